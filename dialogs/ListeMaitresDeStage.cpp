@@ -759,10 +759,7 @@ void AjouterEleveCourant(std::vector<TFicheAffichageListeDesEleves::LigneEleve>&
     l.NumeroNational = el.NumeroNational.Texte();
     l.Redoublant = el.AnneeCourante.Redoublant != 0;
     const double debut = PremiereDateAnneeRelations();
-    if (const uint32_t c = LireClasseEleveEntreDates(e, debut, debut + 364); c && UniteClasses().Table()) {
-        TPositionSauvee garde(UniteClasses().Table());
-        if (StockageAllerAuRecord(UniteClasses().Table(), c)) LireNomClasseCourante(l.Classe);
-    }
+    if (const auto c = LireEnregistrement<Classe>(LireClasseEleveEntreDates(e, debut, debut + 364))) l.Classe = c->Nom.Texte();
     lignes.push_back(std::move(l));
 }
 

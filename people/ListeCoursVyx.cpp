@@ -146,14 +146,12 @@ std::string TexteColonneCoursVyx(const LigneCoursVyx& l, int colonne) {
         return t;
     case 4: return l.Professeurs;
     case 5: {
-        TUniteTable& u = l.Classe ? UniteClasses() : UniteGroupes();
-        const uint32_t n = l.Classe ? l.Classe : l.Groupe;
-        if (!u.Table() || !n) return {};
-        TPositionSauvee garde(u.Table());
-        if (!StockageAllerAuRecord(u.Table(), n)) return {};
-        if (l.Classe) LireNomClasseCourante(t);
-        else t = GroupeCourant().Nom.Texte();
-        return t;
+        if (l.Classe) {
+            const auto c = LireEnregistrement<Classe>(l.Classe);
+            return c ? c->Nom.Texte() : std::string();
+        }
+        const auto g = LireEnregistrement<Groupe>(l.Groupe);
+        return g ? g->Nom.Texte() : std::string();
     }
     case 6: {
         static const char* const kQuinzaines[] = {"SemaineA", "SemaineB", "SemaineAB", "SemaineQ"};

@@ -91,11 +91,8 @@ std::string TexteMotDePasseDravo() {
 }
 
 std::string TexteAutorisation() {
-    TTableStockage* t = UniteAutorisationsProf().Table();
-    const uint32_t profil = ProfesseurCourant().Autorisation;
-    if (!t || profil == 0) return {};
-    TPositionSauvee garde(t);
-    return StockageAllerAuRecord(t, profil) ? AutorisationProfCourante().Libelle.Texte() : std::string();
+    const auto profil = LireEnregistrement<AutorisationProfesseur>(ProfesseurCourant().Autorisation);
+    return profil ? profil->Libelle.Texte() : std::string();
 }
 
 // Les cases : "1" cochée, "0" sinon.

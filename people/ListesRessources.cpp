@@ -451,11 +451,8 @@ void ClassesAfficheesActualiser() {
     LongSetVider(ClassesAffichees);
     const std::vector<uint32_t> s = ClassesSelectionnees();
     for (uint32_t n : s) LongSetAjouter(n, ClassesAffichees);
-    TUniteTable& u = UniteClasses();
-    if (s.empty() || !u.Table()) return;
-    TPositionSauvee p(u.Table());
-    if (StockageAllerAuRecord(u.Table(), s.front()) && ClasseCourante().GenreNotation != 0)
-        AffichagePeriodes.GenreAffiche = ClasseCourante().GenreNotation;
+    if (s.empty()) return;
+    if (const auto c = LireEnregistrement<Classe>(s.front()); c && c->GenreNotation != 0) AffichagePeriodes.GenreAffiche = c->GenreNotation;
 }
 
 namespace {

@@ -1118,6 +1118,14 @@ uint32_t StockageNumeroRecordCourant(TTableStockage* table) {
     return t ? t->Courant : 0;
 }
 
+bool StockageLireRecord(TTableStockage* table, uint32_t numero, void* copie, uint32_t taille) {
+    if (!table || !copie) return false;
+    const Table& t = *Descripteur(table);
+    if (taille > t.TailleRecord || !EstVivant(t, numero)) return false;
+    std::memcpy(copie, Adresse(t, numero), taille);
+    return true;
+}
+
 uint32_t StockageNombreRecords(TTableStockage* table) {
     Table* t = Activer(table);
     return t ? t->Nombre : 0;

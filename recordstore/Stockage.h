@@ -69,6 +69,10 @@ bool StockageModifierRecord(TTableStockage* table);
 bool StockageSupprimerRecord(TTableStockage* table);
 uint32_t StockageNumeroRecordCourant(TTableStockage* table);
 uint32_t StockageNombreRecords(TTableStockage* table);
+// Copies live record n as the table holds it into `copie` (`taille` bytes, at most the record's
+// size), leaving the cursor, the buffer and StockageStatut as they were: a reader that moves
+// nothing. False, the copy untouched, for a number that is not live or a size above the record's.
+bool StockageLireRecord(TTableStockage* table, uint32_t numero, void* copie, uint32_t taille);
 
 void StockageSauverPosition(TTableStockage* table);
 bool StockageRestaurerPosition(TTableStockage* table);

@@ -28,6 +28,7 @@ constexpr uint32_t CM_SUPPRIMER_CHAINE_TEXTE = 0x80720300;
 TUniteTable& UniteChainesTexte();
 DescriptionTable DescriptionChainesTexte();
 ChaineTexte& ChaineTexteCourante();
+TVL_UNITE_DU_RECORD(ChaineTexte, UniteChainesTexte)
 
 void ChainesTexteInitialiserEnregistrement(ChaineTexte& r);
 void CreerChainesTexteParDefaut();

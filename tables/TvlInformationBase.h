@@ -28,6 +28,7 @@ constexpr uint32_t CM_SUPPRIMER_INFORMATION_BASE = 0x80700300;
 TUniteTable& UniteInformationsBase();
 DescriptionTable DescriptionInformationsBase();
 InformationBase& InformationBaseCourante();
+TVL_UNITE_DU_RECORD(InformationBase, UniteInformationsBase)
 
 void InformationsBaseInitialiserEnregistrement(InformationBase& r);
 void InformationsBaseCreerParDefaut();

@@ -281,6 +281,34 @@ T& Courant(const TUniteTable& unite) {
     return *reinterpret_cast<T*>(unite.Table());
 }
 
+// A record of the unit's table in the current base, read as a value by its number: the table's
+// cursor and buffer are left as they were, so a screen holds what it read however the table moves
+// after. None for 0, a free number, no table, or a type that is not the unit's memory record.
+template <class R>
+std::optional<R> LireEnregistrement(const TUniteTable& unite, uint32_t numero) {
+    static_assert(std::is_standard_layout_v<R> && std::is_trivially_copyable_v<R>);
+    if (numero == 0 || !unite.Table() || sizeof(R) != unite.Description().TailleMemoire) return std::nullopt;
+    std::optional<R> r(std::in_place);
+    if (!StockageLireRecord(unite.Table(), numero, &*r, sizeof(R))) return std::nullopt;
+    return r;
+}
+
+// The unit that holds each memory record type, declared beside the record with
+// TVL_UNITE_DU_RECORD; a type without one does not compile in the read below.
+template <class R>
+struct UniteDuRecord;
+#define TVL_UNITE_DU_RECORD(Record, unite)                          \
+    template <>                                                     \
+    struct UniteDuRecord<Record> {                                  \
+        static const TUniteTable& Unite() { return unite(); }       \
+    };
+
+// The same read through the record's own unit: LireEnregistrement<Eleve>(numero).
+template <class R>
+std::optional<R> LireEnregistrement(uint32_t numero) {
+    return LireEnregistrement<R>(UniteDuRecord<R>::Unite(), numero);
+}
+
 // A field of the unit's current record rewritten under a command, found by its member; false
 // without a current record.
 template <class R, class V>

@@ -227,9 +227,8 @@ void TFicheAppreciation::DeclarerColonnes() {
         [this](TVyxCustomList* l, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
             const int i = row - kLignesFixes;
             if (i < 0 || size_t(i) >= Textes.size()) return CelluleEcnAppreciation(l, r, etat, "", false);
-            TPositionSauvee garde(TA());
             std::string texte;
-            if (StockageAllerAuRecord(TA(), Textes[size_t(i)].Texte)) texte = AppreciationGeneriqueCourante().Texte.Texte();
+            if (const auto a = LireEnregistrement<AppreciationGenerique>(Textes[size_t(i)].Texte)) texte = a->Texte.Texte();
             CelluleEcnAppreciation(l, r, etat, texte, ProfConnecte() != 0 && Textes[size_t(i)].Proprietaire == 0);
         },
         [this](TVyxCustomList*, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {

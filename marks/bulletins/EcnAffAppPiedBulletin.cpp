@@ -59,9 +59,8 @@ LignePiedBulletin* LigneDeRangEcnAffAppPiedBulletin(int row) {
 }
 
 std::string NomEleveEcnAffAppPiedBulletin(uint32_t eleve) {
-    TPositionSauvee garde(UniteEleves().Table());
     std::string nom;
-    if (StockageAllerAuRecord(UniteEleves().Table(), eleve)) FormaterNomEleveCourant(2, nom);
+    FormaterNomEleve(eleve, 2, nom);
     return nom;
 }
 
@@ -144,19 +143,18 @@ void TitreEcnAffAppPiedBulletin(TVyxCustomList* l, vcl::TRect& r, const std::str
 // ---- Template -----------------------------------------------------------------------------------
 
 int32_t LongueurMaxAppreciationPiedBulletin() {
-    TPositionSauvee garde(UniteBulletins().Table());
-    if (C_EcnAffAppPiedBulletin().Modele == 0 || !StockageAllerAuRecord(UniteBulletins().Table(), C_EcnAffAppPiedBulletin().Modele)) return 255;
-    const Bulletin& b = BulletinCourant();
+    const auto b = LireEnregistrement<Bulletin>(C_EcnAffAppPiedBulletin().Modele);
+    if (!b) return 255;
     int colonnes = 0;
-    for (int i = 0; i < kNombreRubriquesProfesseurs; ++i) colonnes += i < b.NombreRubriquesProfesseurs && b.Professeurs[i].Affichee ? 1 : 0;
+    for (int i = 0; i < kNombreRubriquesProfesseurs; ++i) colonnes += i < b->NombreRubriquesProfesseurs && b->Professeurs[i].Affichee ? 1 : 0;
     return colonnes == 2 ? 210 : colonnes == 3 ? 180 : 255;
 }
 
 std::string TitreRubriquePiedBulletin(uint32_t rubrique, uint32_t modele) {
     if (modele == 0) modele = C_EcnAffAppPiedBulletin().Modele;
-    TPositionSauvee garde(UniteBulletins().Table());
-    if (rubrique < 1 || rubrique > 7 || modele == 0 || !StockageAllerAuRecord(UniteBulletins().Table(), modele)) return "";
-    return BulletinCourant().Pied[rubrique - 1].Libelle.Texte();
+    if (rubrique < 1 || rubrique > 7) return "";
+    const auto b = LireEnregistrement<Bulletin>(modele);
+    return b ? b->Pied[rubrique - 1].Libelle.Texte() : "";
 }
 
 std::string LibelleRubriquePiedBulletin() {
@@ -189,11 +187,8 @@ void ConstruireLignesPiedBulletin(uint32_t periode, uint32_t rubrique, uint32_t 
         if (StockageAllerAuPremier(UniteBulletins().Table(), 2)) c.Modele = StockageNumeroRecordCourant(UniteBulletins().Table());
     }
     std::vector<bool> actives(8, false);
-    {
-        TPositionSauvee garde(UniteBulletins().Table());
-        if (c.Modele != 0 && StockageAllerAuRecord(UniteBulletins().Table(), c.Modele))
-            for (int h = 1; h <= 7; ++h) actives[size_t(h)] = BulletinCourant().Pied[h - 1].Affichee != 0;
-    }
+    if (const auto b = LireEnregistrement<Bulletin>(c.Modele))
+        for (int h = 1; h <= 7; ++h) actives[size_t(h)] = b->Pied[h - 1].Affichee != 0;
     const SelectionPeriode& s = AffichagePeriodes.Selection;
     std::vector<uint32_t> eleves = ElevesDeClasseEntreDates(c.Classe, s.DateDebut, s.DateFin);
     std::sort(eleves.begin(), eleves.end());

@@ -349,10 +349,7 @@ void ActualiserTitreImpressionBulletins() {
         texte = TraduireCle("EcnImpressionBulletinSelectionnezEleve");
     } else if (eleves.size() == 1) {
         std::string nom;
-        {
-            TPositionSauvee garde(UniteEleves().Table());
-            if (StockageAllerAuRecord(UniteEleves().Table(), eleves.front())) FormaterNomEleveCourant(3, nom);
-        }
+        FormaterNomEleve(eleves.front(), 3, nom);
         texte = TitreAvecNom(TraduireCle("EcnImpressionBulletinTitre"), nom);
     } else {
         texte = std::to_string(eleves.size()) + " " + TraduireCle("EcnImpressionBulletinSelectionnesPourImpression");

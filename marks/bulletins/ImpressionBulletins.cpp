@@ -35,22 +35,15 @@
 
 namespace tvl {
 
-uint8_t ChoixElevesBulletin = 0;
-uint32_t EleveAImprimer = 0;
-bool ImprimerBulletinClasse = false;
-bool ImprimerBulletinVierge = false;
 uint8_t PublipostageImprimerTout = 0;
 uint8_t PublipostageEnvoyerEmails = 0;
-SelectionBulletinsImpression SelectionImpressionBulletins;
-SelectionServicesBulletin SelectionServicesImpression = [] {
-    SelectionServicesBulletin s;
-    s.SansAppreciation = s.SousServicesSansAppreciation = true;
-    return s;
-}();
 BilanImpressionBulletins BilanBulletins;
 
 SelectionServicesBulletin SelectionDesOptionsImpression(const std::array<uint8_t, 19>& o) {
-    SelectionServicesBulletin s = SelectionServicesImpression;
+    return SelectionDesOptionsImpression(o, DemandeImpressionBulletins{}.Services);
+}
+
+SelectionServicesBulletin SelectionDesOptionsImpression(const std::array<uint8_t, 19>& o, SelectionServicesBulletin s) {
     for (size_t i = 0; i < 5; ++i) {
         s.Annotations[i] = o[2 * i] != 0;
         s.AnnotationsSousServices[i] = o[2 * i + 1] != 0;
@@ -67,8 +60,8 @@ SelectionServicesBulletin SelectionDesOptionsImpression(const std::array<uint8_t
     return s;
 }
 
-void LireOptionsImpressionBulletins() {
-    if (BaseChargee()) SelectionServicesImpression = SelectionDesOptionsImpression(Entete.ImpressionBulletins);
+void LireOptionsImpressionBulletins(SelectionServicesBulletin& selection) {
+    if (BaseChargee()) selection = SelectionDesOptionsImpression(Entete.ImpressionBulletins, selection);
 }
 CommunicationPourBulletins CommunicationBulletins;
 ReleveApresBulletin ReleveBulletin;
@@ -77,10 +70,22 @@ namespace {
 
 constexpr uint32_t kIndexNomsImpressionBulletins = 2;
 
+// The request of the run going on (its own copy: a pupil's card with its class card attached turns
+// to a class card for a while); outside a run, a pupil's card of the defaults.
+DemandeImpressionBulletins& DemandeEnCours() {
+    static DemandeImpressionBulletins d;
+    return d;
+}
+const DemandeImpressionBulletins* gDemandeImpressionBulletins = nullptr;
+const DemandeImpressionBulletins& Demande() {
+    static const DemandeImpressionBulletins aucune;
+    return gDemandeImpressionBulletins ? *gDemandeImpressionBulletins : aucune;
+}
+
 // The engine's own report-card data; the screen's is put back at the end of every run.
 TDonneesBulletin& DonneesMoteur() {
     static TDonneesBulletin d;
-    d.Selection = SelectionServicesImpression;
+    d.Selection = Demande().Services;
     d.Selection.ServicesSansNote = ParamImpBulletin.ServicesSansNote != 0;
     return d;
 }
@@ -115,16 +120,14 @@ private:
 };
 
 std::string NomEleveImpressionBulletins(uint32_t eleve) {
-    TPositionSauvee p(UniteEleves().Table());
-    if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) return "?";
+    if (!LireEnregistrement<Eleve>(eleve)) return "?";
     std::string nom;
-    FormaterNomEleveCourant(3, nom);
+    FormaterNomEleve(eleve, 3, nom);
     return nom;
 }
 std::string NomClasseImpressionBulletins(uint32_t classe) {
-    TPositionSauvee p(UniteClasses().Table());
-    if (!StockageAllerAuRecord(UniteClasses().Table(), classe)) return "?";
-    return ClasseCourante().Nom.Texte();
+    const auto c = LireEnregistrement<Classe>(classe);
+    return c ? c->Nom.Texte() : "?";
 }
 
 void NoterOmise(const std::string& qui, const std::string& motif) {
@@ -159,14 +162,14 @@ uint32_t RecordA(TTableStockage* t, uint32_t position) { return t ? StockageReco
 // The rows to print, each pupil once per class, in class then name order (name order with the
 // docked pupil panel).
 std::vector<LigneListe> ConstruireListe() {
-    const SelectionBulletinsImpression& s = SelectionImpressionBulletins;
+    const SelectionBulletinsImpression& s = Demande().Selection;
     std::vector<LigneListe> sortie;
     double debutAnnee = PremiereDateAnneeRelations();
     // the memberships over the period shown (the whole year when it has no dates)
     double debut = AffichagePeriodes.Selection.DateDebut, fin = AffichagePeriodes.Selection.DateFin;
     if (debut <= 0 || fin < debut) DatesPeriodeImprimee(debut, fin);
-    if (EleveAImprimer) {
-        sortie.push_back({EleveAImprimer, LireClasseEleveEntreDates(EleveAImprimer, debutAnnee, debutAnnee + 364), 0});
+    if (const uint32_t eleve = Demande().Eleve) {
+        sortie.push_back({eleve, LireClasseEleveEntreDates(eleve, debutAnnee, debutAnnee + 364), 0});
         return sortie;
     }
     if (s.GenreRessource == kRessourceEleves && s.PanneauEleves) {
@@ -176,8 +179,8 @@ std::vector<LigneListe> ConstruireListe() {
         return sortie;
     }
     CreerTableEleves();
-    if (s.GenreRessource == kRessourceGroupes) RemplirElevesGroupes(s.Eleves, s.Groupes, ChoixElevesBulletin, debut, fin);
-    else RemplirElevesClasses(s.Eleves, s.Classes, ChoixElevesBulletin, debut, fin);
+    if (s.GenreRessource == kRessourceGroupes) RemplirElevesGroupes(s.Eleves, s.Groupes, Demande().ChoixEleves, debut, fin);
+    else RemplirElevesClasses(s.Eleves, s.Classes, Demande().ChoixEleves, debut, fin);
     TTableStockage* t = TableElevesDestinataires();
     std::set<std::pair<uint32_t, uint32_t>> vus;
     if (t) {
@@ -325,7 +328,7 @@ void FermerDocumentBulletins() {
 }
 
 bool ImprimerBulletinDestinataire(uint8_t genre) {
-    return DessinerCopieBulletin(genre, ImprimerBulletinClasse, ImprimerBulletinVierge);
+    return DessinerCopieBulletin(genre, Demande().Classe, Demande().Vierge);
 }
 
 namespace {
@@ -336,7 +339,7 @@ void ImprimerCartesClasses(bool vierge) {
     TPositionSauvee pc(UniteClasses().Table());
     OuvrirDocumentBulletins();
     try {
-        for (uint32_t classe : SelectionImpressionBulletins.Classes) {
+        for (uint32_t classe : Demande().Selection.Classes) {
             // the wait window's button stops the run and says so; a closed preview just ends it
             if (Interrompue()) {
                 BilanBulletins.Interrompue = true;
@@ -360,18 +363,12 @@ void ImprimerCartesClasses(bool vierge) {
     FermerDocumentBulletins();
 }
 
-} // namespace
-
 void ImprimerBulletinsClasses() {
-    ImprimerBulletinClasse = true;
     ImprimerCartesClasses(false);
-    ImprimerBulletinClasse = false;
 }
 
 void ImprimerBulletinsVierges() {
-    ImprimerBulletinVierge = true;
     ImprimerCartesClasses(true);
-    ImprimerBulletinVierge = false;
 }
 
 void ImprimerBulletinsEleves() {
@@ -394,9 +391,10 @@ void ImprimerBulletinsEleves() {
             if (actif) CommunicationBulletins.Deconnecter();
         }
     } deconnexion{courriel};
-    const bool papierPossible = PublipostageImprimerTout || !courriel || (dest & 1) || (respSans && (dest & 2)) ||
+    const uint8_t imprimerTout = Demande().PublipostageImprimerTout, envoyerEmails = Demande().PublipostageEnvoyerEmails;
+    const bool papierPossible = imprimerTout || !courriel || (dest & 1) || (respSans && (dest & 2)) ||
                                 (maitresSans && (dest & 8));
-    GardeDonneesEcran garde(SelectionImpressionBulletins.EcranBulletinsAppelant);
+    GardeDonneesEcran garde(Demande().Selection.EcranBulletinsAppelant);
     TPositionSauvee pe(UniteEleves().Table()), pc(UniteClasses().Table());
     std::unique_ptr<TPositionSauvee> pr;
     if (UniteResponsables().Table()) pr = std::make_unique<TPositionSauvee>(UniteResponsables().Table());
@@ -437,7 +435,7 @@ void ImprimerBulletinsEleves() {
                 }
                 const bool derniere = r + 1 == liste.size() && c + 1 == copies.size();
                 const bool parCourriel = JoignableParCourriel(dd.ParCourriel != 0, dd.Courriel.Texte());
-                if (PublipostageImprimerTout || !courriel || !parCourriel) {
+                if (imprimerTout || !courriel || !parCourriel) {
                     if (!gDocumentOuvert) OuvrirDocumentBulletins();
                     if (Copie(dd.Genre, false, false)) {
                         ++BilanBulletins.CopiesImprimees;
@@ -445,11 +443,11 @@ void ImprimerBulletinsEleves() {
                         NoterOmise(nom, MotifCopieRefusee);
                     }
                     if (joindre) {
-                        ImprimerBulletinClasse = true;
+                        DemandeEnCours().Classe = true;
                         if (PreparerBulletinClasse(ligne.Classe, true, false) && !DonneesMoteur().Services.empty()) {
                             if (!Copie(0, true, false)) NoterOmise(NomClasseImpressionBulletins(ligne.Classe), MotifCopieRefusee);
                         }
-                        ImprimerBulletinClasse = false;
+                        DemandeEnCours().Classe = false;
                         PreparerBulletinEleve(ligne.Eleve, ligne.Classe, true);
                     }
                     if (releve && SurImprimante()) {
@@ -459,7 +457,7 @@ void ImprimerBulletinsEleves() {
                         else documentFerme = true;
                     }
                 }
-                if (courriel && parCourriel && (PublipostageEnvoyerEmails || !PublipostageImprimerTout)) {
+                if (courriel && parCourriel && (envoyerEmails || !imprimerTout)) {
                     const std::string entete = dd.Genre == kGenreMaitreDeStage ? ParamImpBulletin.EnteteEmailMaitresDeStage
                                                                                 : ParamImpBulletin.EnteteEmailResponsables;
                     TCourrielHtml mail;
@@ -490,14 +488,27 @@ void ImprimerBulletinsEleves() {
     if (!documentFerme) FermerDocumentBulletins();
 }
 
-void ExecuterImpressionBulletins() {
+} // namespace
+
+void ExecuterImpressionBulletins(const DemandeImpressionBulletins& demande) {
+    // the request held for the run's whole length, whatever ends it
+    struct Tenue {
+        const DemandeImpressionBulletins* avant = gDemandeImpressionBulletins;
+        DemandeImpressionBulletins copieAvant = DemandeEnCours();
+        ~Tenue() {
+            DemandeEnCours() = copieAvant;
+            gDemandeImpressionBulletins = avant;
+        }
+    } tenue;
+    DemandeEnCours() = demande;
+    gDemandeImpressionBulletins = &DemandeEnCours();
     BilanBulletins = BilanImpressionBulletins{};
     ViderMesuresBulletin();
     const std::string texte = TraduireCle(SurImprimante() ? "TvlPrResImpressionEnCours" : "TvlPrResVeuillezTraitementEnCours");
     try {
-        if (ImprimerBulletinClasse) ExecuterAvecFenetrePatienter(texte, ImprimerBulletinsClasses, false, true);
-        else if (ImprimerBulletinVierge) ExecuterAvecFenetrePatienter(texte, ImprimerBulletinsVierges, false, true);
-        else if (EleveAImprimer) ImprimerBulletinsEleves();
+        if (demande.Classe) ExecuterAvecFenetrePatienter(texte, ImprimerBulletinsClasses, false, true);
+        else if (demande.Vierge) ExecuterAvecFenetrePatienter(texte, ImprimerBulletinsVierges, false, true);
+        else if (demande.Eleve) ImprimerBulletinsEleves();
         else ExecuterAvecFenetrePatienter(texte, ImprimerBulletinsEleves, false, true);
     } catch (const rtl::Exception& e) {
         gDocumentOuvert = false;

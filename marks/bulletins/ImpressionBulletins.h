@@ -4,8 +4,8 @@
 // closed; the wait window's interruption read between pupils. How one copy is laid out and drawn is
 // in marks/bulletins/MiseEnPageBulletin.h.
 //
-// The callers (the print dialog, the launcher of the report-card tab) set the inputs below and
-// call ExecuterImpressionBulletins. What the run could not print is told once, in French, at its
+// The callers (the print dialog, the launcher of the report-card tab) build the run's request and
+// hand it to ExecuterImpressionBulletins. What the run could not print is told once, in French, at its
 // end (BilanImpressionBulletins keeps it for the callers and the tests).
 #include <array>
 #include <cstdint>
@@ -17,28 +17,20 @@
 
 namespace tvl {
 
-// Pupils to print: 0 the selected pupils, 1 the pupils of the selected classes, 2 every class's.
-extern uint8_t ChoixElevesBulletin;
-// A single pupil given by the caller (record number; 0 none): no wait window, its copies only.
-extern uint32_t EleveAImprimer;
-// The class-card run and the blank-card run instead of the pupils' cards.
-extern bool ImprimerBulletinClasse;
-extern bool ImprimerBulletinVierge;
-// The e-mail choice shared with the transcripts: 1 prints a paper copy also for the recipients
-// reached by e-mail; mails go out when PublipostageEnvoyerEmails is 1 or PublipostageImprimerTout 0.
+// The e-mail choice last made, shared with the transcripts (whose own run reads it) and offered
+// first by the next print dialog: 1 prints a paper copy also for the recipients reached by e-mail;
+// mails go out when PublipostageEnvoyerEmails is 1 or PublipostageImprimerTout 0.
 extern uint8_t PublipostageImprimerTout;
 extern uint8_t PublipostageEnvoyerEmails;
 
-// Which services the cards print, read from the base's print options at the start of each run
-// (LireOptionsImpressionBulletins); the settings' own "services without marks" is added at each
-// card. Before any run a service without appraisal is printed.
-extern SelectionServicesBulletin SelectionServicesImpression;
 // The base's print options (19 flags: annotations of services and sub-services by pairs, services
 // and sub-services with no annotation, without test, annotations printed, coefficient zero, without
-// appraisal) as the selection above; any non-zero byte counts as set.
+// appraisal) made the selection `depart`; any non-zero byte counts as set.
+SelectionServicesBulletin SelectionDesOptionsImpression(const std::array<uint8_t, 19>& options, SelectionServicesBulletin depart);
+// The same from the selection of a run that has read no options.
 SelectionServicesBulletin SelectionDesOptionsImpression(const std::array<uint8_t, 19>& options);
-// The open base's options made the selection of the next run (nothing without a base).
-void LireOptionsImpressionBulletins();
+// The open base's options made the selection (left as it is without a base).
+void LireOptionsImpressionBulletins(SelectionServicesBulletin& selection);
 
 // What the current view selects (resource kinds of print/device/UtilitairesImpression.h).
 struct SelectionBulletinsImpression {
@@ -49,7 +41,30 @@ struct SelectionBulletinsImpression {
     bool PanneauEleves = false;          // the docked pupil panel is in use
     bool EcranBulletinsAppelant = false; // launched from the pupils view or the report-card tab
 };
-extern SelectionBulletinsImpression SelectionImpressionBulletins;
+
+// One run's request, built by its caller (the print dialog, the launcher of the report-card tab,
+// the e-mail button): the run reads nothing else of what to print.
+struct DemandeImpressionBulletins {
+    // Pupils to print: 0 the selected pupils, 1 the pupils of the selected classes, 2 every class's.
+    uint8_t ChoixEleves = 0;
+    // A single pupil (record number; 0 none): no wait window, its copies only.
+    uint32_t Eleve = 0;
+    // The class-card run and the blank-card run instead of the pupils' cards.
+    bool Classe = false;
+    bool Vierge = false;
+    // The e-mail choice of this run, as PublipostageImprimerTout and PublipostageEnvoyerEmails.
+    uint8_t PublipostageImprimerTout = 0;
+    uint8_t PublipostageEnvoyerEmails = 0;
+    // Which services the cards print (LireOptionsImpressionBulletins); the settings' own "services
+    // without marks" is added at each card. Until the options are read, a service without appraisal
+    // is printed.
+    SelectionServicesBulletin Services = [] {
+        SelectionServicesBulletin s;
+        s.SansAppreciation = s.SousServicesSansAppreciation = true;
+        return s;
+    }();
+    SelectionBulletinsImpression Selection;
+};
 
 // What the last run did, and the message it showed at its end (empty when all went out).
 struct BilanImpressionBulletins {
@@ -64,12 +79,10 @@ struct BilanImpressionBulletins {
 };
 extern BilanImpressionBulletins BilanBulletins;
 
-void ExecuterImpressionBulletins();
-void ImprimerBulletinsEleves();
-void ImprimerBulletinsClasses();
-void ImprimerBulletinsVierges();
-// One copy of the report card held by the current report-card data; genre 0 for the archive,
-// class and blank cards. False, with nothing drawn, when the card has no line or no room.
+void ExecuterImpressionBulletins(const DemandeImpressionBulletins& demande);
+// One copy of the report card held by the current report-card data, as the running request draws
+// it (a pupil's card outside a run); genre 0 for the archive, class and blank cards. False, with
+// nothing drawn, when the card has no line or no room.
 bool ImprimerBulletinDestinataire(uint8_t genre);
 void OuvrirDocumentBulletins();
 void FermerDocumentBulletins();

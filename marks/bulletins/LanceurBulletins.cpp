@@ -69,8 +69,7 @@ void ChoisirMiseEnPage() {
 }
 
 // What the view selects, for the dialog's counts and the engine.
-void LireSelection(uint32_t eleve) {
-    SelectionBulletinsImpression& s = SelectionImpressionBulletins;
+void LireSelection(SelectionBulletinsImpression& s, uint32_t eleve) {
     switch (VueRessourceCourante) {
         case kVueRessourceClasses: s.GenreRessource = kRessourceClasses; break;
         case kVueRessourceGroupes: s.GenreRessource = kRessourceGroupes; break;
@@ -94,12 +93,21 @@ template <class F> void Liberer(F*& fiche) {
 
 } // namespace
 
+DemandeImpressionBulletins& DemandeDuLanceurBulletins() {
+    static DemandeImpressionBulletins d;
+    return d;
+}
+
 bool ImprimerBulletins(int32_t Mode, uint8_t SeulementSelection, int32_t copies, uint32_t Eleve) {
-    ChoixElevesBulletin = 0;
+    DemandeImpressionBulletins& demande = DemandeDuLanceurBulletins();
+    demande.ChoixEleves = 0;
+    demande.Eleve = 0;
+    demande.PublipostageImprimerTout = PublipostageImprimerTout;
+    demande.PublipostageEnvoyerEmails = PublipostageEnvoyerEmails;
     DestinationDessin().SetZoom(90);
     ChoisirMiseEnPage();
-    if (Mode != kModePrepare) LireSelection(Eleve);
-    LireOptionsImpressionBulletins();
+    if (Mode != kModePrepare) LireSelection(demande.Selection, Eleve);
+    LireOptionsImpressionBulletins(demande.Services);
     NombreCopiesBulletin = copies;
     TVyxPrinter& imprimante = VyxPrinter();
     try {
@@ -116,7 +124,7 @@ bool ImprimerBulletins(int32_t Mode, uint8_t SeulementSelection, int32_t copies,
     for (bool continuer = true; continuer;) {
         continuer = false;
         Liberer(FicheParamImpListeBulletin);
-        FicheParamImpListeBulletin = new TFicheParamImpListeBulletin(nullptr, Mode, SeulementSelection, Eleve);
+        FicheParamImpListeBulletin = new TFicheParamImpListeBulletin(nullptr, demande, Mode, SeulementSelection, Eleve);
         const int reponse = Mode == kModeInteractif || Mode == kModePrepare ? FicheParamImpListeBulletin->ShowModal()
                                                                              : FicheParamImpListeBulletin->ModalResult();
         if (reponse == mrYes || (Mode == kModeApercuDirect && reponse != mrNone)) {
@@ -125,7 +133,7 @@ bool ImprimerBulletins(int32_t Mode, uint8_t SeulementSelection, int32_t copies,
             FichePrevoirPanel->Show();
             resultat = true;
             ApercuBulletins = true;
-            ExecuterImpressionBulletins();
+            ExecuterImpressionBulletins(demande);
             if (ImpressionDemandee && !imprimante.ImprimanteDisponible()) {
                 // printing from the preview needs a printer: say how to add one, back to the dialog
                 ImpressionDemandee = false;
@@ -139,11 +147,14 @@ bool ImprimerBulletins(int32_t Mode, uint8_t SeulementSelection, int32_t copies,
                 ContinuerApercu = true;
                 ImpressionDemandee = false;
                 ApercuBulletins = false;
-                ExecuterImpressionBulletins();
+                ExecuterImpressionBulletins(demande);
             } else {
                 continuer = Mode == kModeInteractif || Mode == kModePrepare;
             }
             ApercuBulletins = false;
+            // a class or blank run done (its print from the preview included), the dialog comes back
+            // with the pupils' cards
+            demande.Classe = demande.Vierge = false;
             FichePrevoirPanel->Close();
             InscrireFicheOuverte(FichePrevoirPanel, &FichePrevoirPanel);
         } else if (reponse == mrOk) {
@@ -154,7 +165,8 @@ bool ImprimerBulletins(int32_t Mode, uint8_t SeulementSelection, int32_t copies,
                     if (!p.Printing()) p.DefinirFichierPdf(std::string());
                 }
             } finPdf{imprimante};
-            ExecuterImpressionBulletins();
+            ExecuterImpressionBulletins(demande);
+            demande.Classe = demande.Vierge = false;
             resultat = true;
         }
         InscrireFicheOuverte(FicheParamImpListeBulletin, &FicheParamImpListeBulletin);
@@ -191,7 +203,8 @@ namespace {
 
 // What the launcher took from the view, for the print counts.
 EtatImpressionBulletins EtatImpressionCourant() {
-    const SelectionBulletinsImpression& s = SelectionImpressionBulletins;
+    const DemandeImpressionBulletins& d = DemandeDuLanceurBulletins();
+    const SelectionBulletinsImpression& s = d.Selection;
     EtatImpressionBulletins e;
     e.GenreRessource = s.GenreRessource;
     // a report-card run produces report cards and nothing else
@@ -201,7 +214,7 @@ EtatImpressionBulletins EtatImpressionCourant() {
     e.Eleves = s.Eleves;
     e.NombreElevesSelectionnes = uint32_t(s.Eleves.size());
     // pupil by pupil, unless one card per class (general or blank) is asked
-    const int32_t mode = ImprimerBulletinClasse || ImprimerBulletinVierge ? 0 : 2;
+    const int32_t mode = d.Classe || d.Vierge ? 0 : 2;
     e.ModeGroupes = e.ModeClasses = mode;
     // No report-card run prints by subject: AvecMatieres and SecondeSelection stay at 0.
     return e;
@@ -210,7 +223,7 @@ EtatImpressionBulletins EtatImpressionCourant() {
 } // namespace
 
 void InitialiserLanceurBulletins() {
-    ChoixElevesBulletin = 0;
+    DemandeDuLanceurBulletins() = {};
     NombreCopiesBulletin = 1;
     ApercuBulletins = false;
     NotesEcrans.EtatImpression = EtatImpressionCourant;

@@ -11,6 +11,7 @@
 namespace tvl {
 
 class TFicheParamImpListeBulletin;
+struct DemandeImpressionBulletins;
 
 // The number of copies of the run (1 to 50).
 extern int32_t NombreCopiesBulletin;
@@ -31,6 +32,10 @@ public:
 extern TFicheParamImpListeBulletin* FicheParamImpListeBulletin;
 extern TFichePrevoirPanel* FichePrevoirPanel;
 
+// The request the launcher builds from the view and hands its dialog, kept between runs: the choice
+// of cards left in a closed dialog comes back with the next one, until a class or blank run is done
+// (previewed then printed from the preview, it prints class or blank cards both times).
+DemandeImpressionBulletins& DemandeDuLanceurBulletins();
 // Mode 0 interactive, 1 direct preview, 2 direct print, 4 interactive for a prepared run; eleve: the
 // one pupil (record number, 0 none). True when cards were printed or previewed.
 bool ImprimerBulletins(int32_t Mode, uint8_t SeulementSelection, int32_t copies, uint32_t Eleve);

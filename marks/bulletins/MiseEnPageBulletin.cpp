@@ -360,10 +360,8 @@ std::string LibelleAnnee() { return TraduireCle("TvlPrBulAnnee") + " " + NotesEc
 std::string NomEleveCopie() {
     const TDonneesBulletin* d = DonneesBulletinCourant;
     if (!d || !d->Eleve) return "";
-    TPositionSauvee p(UniteEleves().Table());
-    if (!StockageAllerAuRecord(UniteEleves().Table(), d->Eleve)) return "";
     std::string nom;
-    FormaterNomEleveCourant(ParamImpBulletin.NomAvantPrenom ? 2 : 3, nom);
+    FormaterNomEleve(d->Eleve, ParamImpBulletin.NomAvantPrenom ? 2 : 3, nom);
     return nom;
 }
 

@@ -161,16 +161,14 @@ constexpr const char* kAlertesMarges[] = {"EcnPrBulAlerteHaut", "EcnPrBulAlerteB
 
 } // namespace
 
-uint32_t CompterElevesAImprimer(uint8_t choix) {
-    if (choix == 0) return uint32_t(SelectionImpressionBulletins.Eleves.size());
-    if (choix == 1)
-        return SelectionImpressionBulletins.GenreRessource == kRessourceGroupes ? CompterElevesGroupes(true) : CompterElevesClasses(true);
+uint32_t CompterElevesAImprimer(const SelectionBulletinsImpression& s, uint8_t choix) {
+    if (choix == 0) return uint32_t(s.Eleves.size());
+    if (choix == 1) return s.GenreRessource == kRessourceGroupes ? CompterElevesGroupes(true) : CompterElevesClasses(true);
     return CompterElevesClasses(false);
 }
 
-uint32_t CompterClassesSelectionnees() {
-    return uint32_t(SelectionImpressionBulletins.GenreRessource == kRessourceGroupes ? SelectionImpressionBulletins.Groupes.size()
-                                                                                   : SelectionImpressionBulletins.Classes.size());
+uint32_t CompterClassesSelectionnees(const SelectionBulletinsImpression& s) {
+    return uint32_t(s.GenreRessource == kRessourceGroupes ? s.Groupes.size() : s.Classes.size());
 }
 
 // The page set-up sheet's three columns as wide as their longest caption in the type this machine
@@ -227,8 +225,9 @@ void TFicheParamImpListeBulletin::AjusterLargeurs() {
     BtnAnnuler->SetBounds(fiche - 116, BtnAnnuler->Top(), BtnAnnuler->Width(), BtnAnnuler->Height());
 }
 
-TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t mode, uint8_t seulementSelection, uint32_t eleve)
-    : TForm(owner), Mode(mode), SeulementSelection(seulementSelection), Eleve(eleve) {
+TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, DemandeImpressionBulletins& demande, int32_t mode,
+                                                         uint8_t seulementSelection, uint32_t eleve)
+    : TForm(owner), Demande(demande), Mode(mode), SeulementSelection(seulementSelection), Eleve(eleve) {
     SetName("FicheParamImpListeBulletin");
     SetCaption("Impression des bulletins");
     SetBorderStyle(TFormBorderStyle::bsDialog);
@@ -428,8 +427,9 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t
         Marges->show();
         SetCaption(T_ParamImpListeBulletin("EcnPrBulImpressionBulletin"));
         GroupBoxChoix->setTitle(CadreParamImpListeBulletin("EcnPrBulImprimerLesEleves"));
-        const uint32_t c0 = CompterElevesAImprimer(0), c1 = CompterElevesAImprimer(1), c2 = CompterElevesAImprimer(2);
-        const uint32_t classes = CompterClassesSelectionnees();
+        const SelectionBulletinsImpression& vue = Demande.Selection;
+        const uint32_t c0 = CompterElevesAImprimer(vue, 0), c1 = CompterElevesAImprimer(vue, 1), c2 = CompterElevesAImprimer(vue, 2);
+        const uint32_t classes = CompterClassesSelectionnees(vue);
         auto texte = [](const char* cle, uint32_t n) { return AnsiToQString(T_ParamImpListeBulletin(cle) + " (" + std::to_string(n) + ")"); };
         RadioBtnSelection->setText(texte("EcnPrBulSelection", c0));
         RadioBtnExtraction->setText(texte("EcnPrBulClassesSelectionnees", c1));
@@ -460,19 +460,19 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t
             RadioBtnImpBulletinClasse->setEnabled(c);
             RadioBtnImpBulletinVierge->setEnabled(v);
         };
-        if (ImprimerBulletinClasse || ImprimerBulletinVierge) {
+        if (Demande.Classe || Demande.Vierge) {
             // checking a pupils' radio clears both flags: the class radios follow the flags as they came
-            const bool classe = ImprimerBulletinClasse, vierge = ImprimerBulletinVierge;
+            const bool classe = Demande.Classe, vierge = Demande.Vierge;
             if (c0 > 0) {
                 Choisir(RadioBtnSelection);
                 activer(true, true, true, true, true);
             } else if (c1 > 0) {
-                ChoixElevesBulletin = 1;
+                Demande.ChoixEleves = 1;
                 Choisir(RadioBtnExtraction);
                 activer(false, true, true, true, true);
             } else {
-                ChoixElevesBulletin = 2;
-                ImprimerBulletinClasse = ImprimerBulletinVierge = false;
+                Demande.ChoixEleves = 2;
+                Demande.Classe = Demande.Vierge = false;
                 Choisir(RadioBtnTotalite);
                 activer(false, false, true, false, false);
             }
@@ -480,25 +480,25 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t
                 if (classe) Choisir(RadioBtnImpBulletinClasse);
                 if (vierge) Choisir(RadioBtnImpBulletinVierge);
             }
-        } else if (ChoixElevesBulletin == 0) {
+        } else if (Demande.ChoixEleves == 0) {
             if (c0 > 0) {
                 Choisir(RadioBtnSelection);
                 activer(true, true, true, true, true);
             } else if (c1 > 0) {
-                ChoixElevesBulletin = 1;
+                Demande.ChoixEleves = 1;
                 Choisir(RadioBtnExtraction);
                 activer(false, true, true, true, true);
             } else {
-                ChoixElevesBulletin = 2;
+                Demande.ChoixEleves = 2;
                 Choisir(RadioBtnTotalite);
                 activer(false, false, true, false, false);
             }
-        } else if (ChoixElevesBulletin == 1) {
+        } else if (Demande.ChoixEleves == 1) {
             if (c1 > 0) {
                 Choisir(RadioBtnExtraction);
                 activer(c0 > 0, true, true, true, true);
             } else {
-                ChoixElevesBulletin = 2;
+                Demande.ChoixEleves = 2;
                 Choisir(RadioBtnTotalite);
                 activer(false, false, true, false, false);
             }
@@ -522,8 +522,8 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t
     MemoEnteteEmailMaitreDeStage->SetText(TexteMemo(ParamImpBulletin.EnteteEmailMaitresDeStage));
     if (Mode != kModeInteractif) {
         ParamImpBulletin.ReleveAvecBulletin = 0;
-        EleveAImprimer = Eleve;
-        ChoixElevesBulletin = SeulementSelection == 1 ? 0 : 1;
+        Demande.Eleve = Eleve;
+        Demande.ChoixEleves = SeulementSelection == 1 ? 0 : 1;
         if (Mode == kModeApercuDirect) BtnPrevoirClick();
         else BtnImprimerClick();
     }
@@ -539,11 +539,11 @@ void TFicheParamImpListeBulletin::Choisir(QRadioButton* bouton) {
 
 void TFicheParamImpListeBulletin::RadioClick(int choix) {
     if (choix < 3) {
-        ChoixElevesBulletin = uint8_t(choix);
-        ImprimerBulletinClasse = ImprimerBulletinVierge = false;
+        Demande.ChoixEleves = uint8_t(choix);
+        Demande.Classe = Demande.Vierge = false;
     } else {
-        ImprimerBulletinClasse = choix == 3;
-        ImprimerBulletinVierge = choix == 4;
+        Demande.Classe = choix == 3;
+        Demande.Vierge = choix == 4;
     }
     MettreAJourGroupBoxChoix();
 }
@@ -796,11 +796,11 @@ void TFicheParamImpListeBulletin::BtnImprimerMailerClick() {
     if (!AccepterAvecDestinataires(mrOk)) return;
     double debut, fin;
     DatesPeriodeImprimee(debut, fin);
-    const SelectionBulletinsImpression& s = SelectionImpressionBulletins;
+    const SelectionBulletinsImpression& s = Demande.Selection;
     const bool avecCourriel =
         VueRessourceCourante == kVueRessourceGroupes
-            ? DestinatairesAvecCourrielGroupes(s.Eleves, s.Groupes, ChoixElevesBulletin, ParamImpBulletin.Destinataires, debut, fin)
-            : DestinatairesAvecCourrielClasses(s.Eleves, s.Classes, ChoixElevesBulletin, ParamImpBulletin.Destinataires, debut, fin);
+            ? DestinatairesAvecCourrielGroupes(s.Eleves, s.Groupes, Demande.ChoixEleves, ParamImpBulletin.Destinataires, debut, fin)
+            : DestinatairesAvecCourrielClasses(s.Eleves, s.Classes, Demande.ChoixEleves, ParamImpBulletin.Destinataires, debut, fin);
     if (!avecCourriel) {
         AfficherMessage(true, T_ParamImpListeBulletin("EcnPrBulAucunEmailSaisi"), "", gmSimple, mbOK, nullptr, true);
         SetModalResult(mrNone);
@@ -812,6 +812,7 @@ void TFicheParamImpListeBulletin::BtnImprimerMailerClick() {
         return;
     }
     PublipostageImprimerTout = PublipostageEnvoyerEmails = choix == 0;
+    Demande.PublipostageImprimerTout = Demande.PublipostageEnvoyerEmails = choix == 0;
     Destiner(true, true, false);
     SetModalResult(mrOk);
 }

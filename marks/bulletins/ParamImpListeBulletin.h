@@ -25,14 +25,20 @@ namespace tvl {
 // prepared (no choice of cards, no printer panel).
 constexpr int32_t kModeInteractif = 0, kModeApercuDirect = 1, kModeImpressionDirecte = 2, kModePrepare = 4;
 
-// The pupils each choice of cards would print (0 the selected pupils, 1 those of the selected classes
-// or groups, 2 those of every class) and the number of selected classes.
-uint32_t CompterElevesAImprimer(uint8_t choix);
-uint32_t CompterClassesSelectionnees();
+struct DemandeImpressionBulletins;
+struct SelectionBulletinsImpression;
+
+// The pupils each choice of cards would print from what the view selects (0 the selected pupils, 1
+// those of the selected classes or groups, 2 those of every class) and the number of selected classes.
+uint32_t CompterElevesAImprimer(const SelectionBulletinsImpression& selection, uint8_t choix);
+uint32_t CompterClassesSelectionnees(const SelectionBulletinsImpression& selection);
 
 class TFicheParamImpListeBulletin : public vcl::TForm {
 public:
-    TFicheParamImpListeBulletin(QWidget* owner, int32_t mode, uint8_t seulementSelection, uint32_t eleve);
+    // The dialog changes the caller's request as the user chooses.
+    TFicheParamImpListeBulletin(QWidget* owner, DemandeImpressionBulletins& demande, int32_t mode, uint8_t seulementSelection,
+                                uint32_t eleve);
+    DemandeImpressionBulletins& Demande;
 
     int32_t Mode;
     uint8_t SeulementSelection;

@@ -554,12 +554,9 @@ bool TFicheAffichageJeuxCoefficients::ChangerJeuEleve(int ligne) {
     const uint32_t eleve = el->Eleve, actuel = el->Jeu;
     if (!EleveJeuCoefficientsModifiable(eleve, D_EcnAffJeuxCoefficients().Periode)) {
         std::string nom, prenom;
-        {
-            TPositionSauvee g(UniteEleves().Table());
-            if (StockageAllerAuRecord(UniteEleves().Table(), eleve)) {
-                nom = EleveCourant().Nom.Texte();
-                prenom = EleveCourant().Prenom.Texte();
-            }
+        if (const auto e = LireEnregistrement<Eleve>(eleve)) {
+            nom = e->Nom.Texte();
+            prenom = e->Prenom.Texte();
         }
         MessageEcnAffJeuxCoefficients(TraduireCle("EcnAffJeuxCoefficientsImpossibleModifierJeuEleve") + " " + nom + " " + prenom + " " +
                 TraduireCle("EcnAffJeuxCoefficientsImpossibleModifierJeuEleveCar"));

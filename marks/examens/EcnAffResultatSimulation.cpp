@@ -238,12 +238,9 @@ void TFicheAffichageResultatSimulationVisualisation::DeclarerListes() {
     for (size_t j = 0; j < k; ++j) {
         const ColonneResultatSimulation colonne = R_EcnAffResultatSimulation().Colonnes[j];
         std::string code, libelle;
-        {
-            TPositionSauvee g(UniteMatieres().Table());
-            if (StockageAllerAuRecord(UniteMatieres().Table(), colonne.Matiere)) {
-                code = MatiereCourante().Code.Texte();
-                libelle = MatiereCourante().Libelle.Texte();
-            }
+        if (const auto m = LireEnregistrement<Matiere>(colonne.Matiere)) {
+            code = m->Code.Texte();
+            libelle = m->Libelle.Texte();
         }
         l->AjouterColonne(
             std::to_string(n + 2 + j), kLargeurNote,

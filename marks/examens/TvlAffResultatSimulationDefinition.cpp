@@ -26,13 +26,13 @@ constexpr uint32_t kIndexNomClasses = 2, kIndexLibelleMatieres = 2;
 DonneesDefinitionSimulations& D_AffResultatSimulationDefinition() { return DefinitionSimulations; }
 
 uint32_t ProprietaireDe(uint32_t simulation) {
-    TPositionSauvee g(UniteSimulations().Table());
-    return StockageAllerAuRecord(UniteSimulations().Table(), simulation) ? SimulationCourante().Proprietaire : 0xFFFFFFFF;
+    const auto s = LireEnregistrement<Simulation>(simulation);
+    return s ? s->Proprietaire : 0xFFFFFFFF;
 }
 
 std::string NomDe(uint32_t simulation) {
-    TPositionSauvee g(UniteSimulations().Table());
-    return StockageAllerAuRecord(UniteSimulations().Table(), simulation) ? SimulationCourante().Nom.Texte() : std::string();
+    const auto s = LireEnregistrement<Simulation>(simulation);
+    return s ? s->Nom.Texte() : std::string();
 }
 
 // The coefficient of the simulation for the subject, 0 when none; the table left on it.
@@ -66,9 +66,8 @@ bool SimulationSupprimable(uint32_t simulation) {
 
 bool ClasseDeLUtilisateur(uint32_t classe) {
     if (ProfesseurConnecte == 0) return true;
-    TPositionSauvee g(UniteClasses().Table());
-    if (!StockageAllerAuRecord(UniteClasses().Table(), classe)) return false;
-    return ClasseCourante().ProfPrincipal == ProfesseurConnecte || ClasseCourante().ProfPrincipal2 == ProfesseurConnecte;
+    const auto c = LireEnregistrement<Classe>(classe);
+    return c && (c->ProfPrincipal == ProfesseurConnecte || c->ProfPrincipal2 == ProfesseurConnecte);
 }
 
 void ConstruireSimulationsAffichees() {
@@ -166,8 +165,8 @@ void LibererDefinitionSimulations() {
 
 TNote ValeurCoefficientSimulation(const LigneCoefficientSimulation& ligne) {
     if (ligne.Coefficient == 0) return 0;
-    TPositionSauvee g(UniteCoefficientsGeneraux().Table());
-    return StockageAllerAuRecord(UniteCoefficientsGeneraux().Table(), ligne.Coefficient) ? CoefficientGeneralCourant().Valeur : 0;
+    const auto c = LireEnregistrement<CoefficientGeneral>(ligne.Coefficient);
+    return c ? c->Valeur : 0;
 }
 
 bool AppliquerCoefficientSimulation(size_t i, TNote valeur) {

@@ -216,7 +216,7 @@ void ActualiserGrapheEleve(uint32_t eleve, uint32_t service, const std::vector<R
         matiere = LibelleMatiereService();
         nom = EleveCourant().Nom.Texte();
         prenom = EleveCourant().Prenom.Texte();
-        if (numeroClasse && StockageAllerAuRecord(UniteClasses().Table(), numeroClasse)) classe = ClasseCourante().Nom.Texte();
+        if (const auto c = LireEnregistrement<Classe>(numeroClasse)) classe = c->Nom.Texte();
         if (!calcules) {
             ConstruireResultatsDevoirsEleve(numeroClasse, service);
             calcules = &ResultatsDevoirsEleve();

@@ -88,11 +88,8 @@ DonneesMaquettesPeriodes ConstruireMaquettesPeriodes() {
     std::map<uint32_t, size_t> parClasse;
     for (size_t i = 0; i < d.Lignes.size(); ++i) parClasse[d.Lignes[i].Classe] = i;
     std::map<uint32_t, uint8_t> genres;
-    {
-        TPositionSauvee garde(UniteClasses().Table());
-        for (const LigneMaquettes& l : d.Lignes)
-            if (StockageAllerAuRecord(UniteClasses().Table(), l.Classe)) genres[l.Classe] = ClasseCourante().GenreNotation;
-    }
+    for (const LigneMaquettes& l : d.Lignes)
+        if (const auto c = LireEnregistrement<Classe>(l.Classe)) genres[l.Classe] = c->GenreNotation;
     struct Liens {
         std::vector<std::pair<uint32_t, RelationPeriodeClasse>> Tous;
     } liens;

@@ -772,9 +772,8 @@ void ModifierMoyenneRegroupements(bool afficher) {
     TListeServicesPropre garde(propre);
     ConstruireListeServices(kListeParClasses, {ClasseConstruite}, true, ClasseConstruite);
     std::vector<uint32_t> aChanger;
-    TPositionSauvee position(TServices());
     for (uint32_t n : MainServicesDeLaClasse())
-        if (AllerService(n) && (ServiceCourant().AfficherMoyenneRegroupement != 0) != afficher) aChanger.push_back(n);
+        if (const auto s = LireEnregistrement<Service>(n); s && (s->AfficherMoyenneRegroupement != 0) != afficher) aChanger.push_back(n);
     if (!aChanger.empty()) ServicesModifierAfficherMoyenneRegroupement(aChanger, afficher);
 }
 
@@ -783,9 +782,8 @@ bool ClasseAfficherMoyenneRegroupement() {
     TListeServices propre;
     TListeServicesPropre garde(propre);
     ConstruireListeServices(kListeParClasses, {ClasseConstruite}, true, ClasseConstruite);
-    TPositionSauvee position(TServices());
     for (uint32_t n : MainServicesDeLaClasse())
-        if (AllerService(n) && ServiceCourant().AfficherMoyenneRegroupement) return true;
+        if (const auto s = LireEnregistrement<Service>(n); s && s->AfficherMoyenneRegroupement) return true;
     return false;
 }
 
@@ -802,10 +800,8 @@ std::string LibelleSousLigne(uint32_t n) {
         LireLibelleMatiere(r->Numero, false, t);
         return t;
     }
-    TTableStockage* t = UniteSousMatieres().Table();
-    if (!t) return {};
-    TPositionSauvee garde(t);
-    return StockageAllerAuRecord(t, r->Numero) ? SousMatiereCourante().Libelle.Texte() : std::string();
+    const auto s = LireEnregistrement<SousMatiere>(r->Numero);
+    return s ? s->Libelle.Texte() : std::string();
 }
 
 std::string GroupeSousLigne(uint32_t n) {

@@ -218,15 +218,11 @@ bool EcrireAppreciationEcnAffReleve(uint32_t service, uint32_t eleve, uint32_t c
 
 // The template of the class (the standard one without), read without moving the table.
 MaquetteReleve MaquetteDeClasseEcnAffReleve(uint32_t classe) {
-    MaquetteReleve m{};
-    TTableStockage* c = UniteClasses().Table();
-    TTableStockage* t = UniteMaquettesReleve().Table();
-    if (!c || !t) return m;
-    TPositionSauvee gc(c), gt(t);
-    uint32_t maquette = StockageAllerAuRecord(c, classe) ? ClasseCourante().MaquetteReleve : 0;
+    if (!UniteClasses().Table() || !UniteMaquettesReleve().Table()) return {};
+    const auto c = LireEnregistrement<Classe>(classe);
+    uint32_t maquette = c ? c->MaquetteReleve : 0;
     if (!maquette) maquette = MaquetteReleveStandard();
-    if (maquette && StockageAllerAuRecord(t, maquette)) m = MaquetteReleveCourante();
-    return m;
+    return LireEnregistrement<MaquetteReleve>(maquette).value_or(MaquetteReleve{});
 }
 
 // The pupils the screen is for: the file's pupil, else the main window's current pupils.
@@ -654,12 +650,9 @@ void TFicheAffichageReleve::Actualiser() {
     }
     const MaquetteReleve m = MaquetteDeClasseEcnAffReleve(Classe);
     // a named teacher sees the whole transcript as the pupil's head teacher or by his profile
-    bool principal = false;
-    if (TTableStockage* c = UniteClasses().Table()) {
-        TPositionSauvee garde(c);
-        principal = ProfesseurConnecte > 1 && StockageAllerAuRecord(c, Classe) &&
-                    (ClasseCourante().ProfPrincipal == ProfesseurConnecte || ClasseCourante().ProfPrincipal2 == ProfesseurConnecte);
-    }
+    const auto classe = LireEnregistrement<tvl::Classe>(Classe);
+    const bool principal = ProfesseurConnecte > 1 && classe &&
+                           (classe->ProfPrincipal == ProfesseurConnecte || classe->ProfPrincipal2 == ProfesseurConnecte);
     const bool sansProf = ProfesseurConnecte == 0 || ProfesseurConnecte == 1;
     const bool complet = sansProf || principal || AdministrationEcrans.AutorisationProfReleve();
     const ContexteEcran contexte;

@@ -109,11 +109,9 @@ LigneAppreciationReleve* LigneDeRangEcnAppreciationReleve(int rang) {
 
 // A class without transcript template shows the service appraisals.
 bool ClasseMontreAppreciations(uint32_t classe) {
-    TTableStockage* t = UniteClasses().Table();
-    if (!t) return false;
-    TPositionSauvee garde(t);
-    if (!StockageAllerAuRecord(t, classe)) return false;
-    if (ClasseCourante().MaquetteReleve == 0) return true;
+    const auto c = LireEnregistrement<Classe>(classe);
+    if (!c) return false;
+    if (c->MaquetteReleve == 0) return true;
     return ClasseAfficherAppreciationsReleve(classe) != 0;
 }
 
@@ -125,11 +123,7 @@ std::vector<uint32_t> ClassesChoisiesEcnAppreciationReleve(bool parGroupes, uint
         return classes;
     }
     // a group's rows lie in the classes of its service's parts; the service's class else
-    TTableStockage* s = UniteServices().Table();
-    if (s && service) {
-        TPositionSauvee garde(s);
-        if (StockageAllerAuRecord(s, service) && ServiceCourant().Classe) classes.push_back(ServiceCourant().Classe);
-    }
+    if (const auto s = LireEnregistrement<Service>(service); s && s->Classe) classes.push_back(s->Classe);
     for (const LigneAppreciationReleve& l : LignesAppreciationReleve())
         if (std::find(classes.begin(), classes.end(), l.Classe) == classes.end()) classes.push_back(l.Classe);
     return classes;

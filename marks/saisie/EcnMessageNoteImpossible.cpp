@@ -160,12 +160,9 @@ TFicheMessageNoteImpossible::TFicheMessageNoteImpossible(uint32_t eleve, uint32_
 
     // 3. Texts.
     std::string nom, texte;
-    {
-        TPositionSauvee garde(UniteEleves().Table());
-        if (StockageAllerAuRecord(UniteEleves().Table(), Eleve)) {
-            FormaterNomEleveCourant(3, texte);
-            nom = EleveCourant().Nom.Texte() + " " + EleveCourant().Prenom.Texte();
-        }
+    if (const auto e = LireEnregistrement<tvl::Eleve>(Eleve)) {
+        FormaterNomEleve(Eleve, 3, texte);
+        nom = e->Nom.Texte() + " " + e->Prenom.Texte();
     }
     texte += " ";
     bool membre = false;

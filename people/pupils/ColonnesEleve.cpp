@@ -116,27 +116,19 @@ void LireColonneElevePrenom3(std::string& texte) { texte = E().Prenom3.Texte(); 
 void LireColonneEleveNaissance(std::string& texte) { texte = Date(E().DateNaissance); }
 void LireColonneEleveLieu(std::string& texte) {
     texte.clear();
-    TTableStockage* table = UniteLieux().Table();
-    if (!table || E().LieuNaissance == 0) return;
-    TPositionSauvee garde(table);
-    if (!StockageAllerAuRecord(table, E().LieuNaissance)) return;
-    texte = LieuCourant().Libelle.Texte();
-    TTableStockage* departements = UniteDepartements().Table();
-    const uint32_t departement = LieuCourant().Departement;
-    if (!departements || departement == 0) return;
-    TPositionSauvee gardeDepartement(departements);
-    if (!StockageAllerAuRecord(departements, departement) || DepartementCourant().Libelle.Longueur == 0) return;
+    const auto lieu = LireEnregistrement<Lieu>(E().LieuNaissance);
+    if (!lieu) return;
+    texte = lieu->Libelle.Texte();
+    const auto departement = LireEnregistrement<Departement>(lieu->Departement);
+    if (!departement || departement->Libelle.Longueur == 0) return;
     ShortString<33> t;
-    t.Affecter(DepartementCourant().Libelle.Texte() + " " + texte);
+    t.Affecter(departement->Libelle.Texte() + " " + texte);
     texte = t.Texte();
 }
 
 void LireVilleNaissanceEleve(std::string& texte) {
     texte.clear();
-    TTableStockage* table = UniteLieux().Table();
-    if (!table || E().LieuNaissance == 0) return;
-    TPositionSauvee garde(table);
-    if (StockageAllerAuRecord(table, E().LieuNaissance)) texte = LieuCourant().Libelle.Texte();
+    if (const auto l = LireEnregistrement<Lieu>(E().LieuNaissance)) texte = l->Libelle.Texte();
 }
 
 void LireColonneEleveNation(std::string& texte) { texte = TextePays(E().Nationalite, true); }

@@ -68,9 +68,7 @@ struct LiensEleve {
 };
 LiensEleve Liens(uint32_t eleve) {
     LiensEleve l;
-    if (!TE_EcnAffInfosEleveEntrep()) return l;
-    TPositionSauvee garde(TE_EcnAffInfosEleveEntrep());
-    if (StockageAllerAuRecord(TE_EcnAffInfosEleveEntrep(), eleve)) l = {EleveCourant().Entreprise, EleveCourant().MaitreStage};
+    if (const auto e = LireEnregistrement<Eleve>(eleve)) l = {e->Entreprise, e->MaitreStage};
     return l;
 }
 

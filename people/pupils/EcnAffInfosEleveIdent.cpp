@@ -187,10 +187,10 @@ void ModifierChampEleves(int champ, uint32_t valeur) {
 uint8_t EtatRepasSelection(int repas, int jour) {
     uint8_t etat = 0;
     const uint8_t bit = repas == 1 ? 1 : 2;
-    TPositionSauvee garde(TE_EcnAffInfosEleveIdent());
     for (uint32_t e : SelectionEcnAffInfosEleveIdent().OrdreSelection()) {
-        if (!StockageAllerAuRecord(TE_EcnAffInfosEleveIdent(), e)) continue;
-        const uint8_t pris = (EleveCourant().Repas[jour] & bit) ? 2 : 1;
+        const auto eleve = LireEnregistrement<Eleve>(e);
+        if (!eleve) continue;
+        const uint8_t pris = (eleve->Repas[jour] & bit) ? 2 : 1;
         etat = etat == 0 ? pris : etat == pris ? etat : 3;
     }
     return etat;

@@ -1100,10 +1100,7 @@ bool EnleverUnEleveDeClasse(uint32_t eleve, uint32_t classe, double debut, doubl
     const uint32_t actuelle = LireClasseEleveEntreDates(eleve, y0, y1);
     if (EleveCompterClasses(debut, fin) == 0) return false;
     std::string nomClasse;
-    if (TTableStockage* tc = UniteClasses().Table()) {
-        TPositionSauvee garde(tc);
-        if (StockageAllerAuRecord(tc, classe)) nomClasse = ClasseCourante().Nom.Texte();
-    }
+    if (const auto c = LireEnregistrement<Classe>(classe)) nomClasse = c->Nom.Texte();
     const auto sortir = [&] {
         StockageAllerAuRecord(TE_EcnEleve(), eleve);
         return AffecterEleveALaClasse(eleve, 0, debut, fin) == ResultatPlacement::Fait;
@@ -1346,8 +1343,7 @@ TFicheListeEleves::TFicheListeEleves(QWidget* owner) : vcl::TForm(owner) {
     ListeEleves->SurParseur = [this](vcl::TObject*, const std::string& t) { return ListeElevesSurParseur(t); };
     ListeEleves->SurAccederInfoFantome = [](vcl::TObject*, int, int) {
         std::string t;
-        TPositionSauvee garde(TE_EcnEleve());
-        if (SelectionEcnEleve().Premier() && StockageAllerAuRecord(TE_EcnEleve(), SelectionEcnEleve().Premier())) LireNomPrenomEleveCourant(t);
+        LireNomPrenomEleve(SelectionEcnEleve().Premier(), t);
         return t;
     };
     // les déplacements et les largeurs choisis par l'utilisateur vont au catalogue

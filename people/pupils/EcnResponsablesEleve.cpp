@@ -39,11 +39,9 @@ QString Formate(const std::string& telephone) {
 
 // Le bloc du responsable (1 ou 2) de l'enregistrement, lu sans déplacer la table.
 bool LireBloc(uint32_t responsables, int rang, BlocResponsable& bloc) {
-    TTableStockage* t = UniteResponsables().Table();
-    if (!t || responsables == 0) return false;
-    TPositionSauvee position(t);
-    if (!StockageAllerAuRecord(t, responsables)) return false;
-    bloc = ResponsablesCourant().R[rang - 1];
+    const auto r = LireEnregistrement<Responsables>(responsables);
+    if (!r) return false;
+    bloc = r->R[rang - 1];
     return true;
 }
 

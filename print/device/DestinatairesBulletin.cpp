@@ -111,35 +111,26 @@ void LibererDestinataires() {
 
 void ConstruireDestinatairesEleve(uint32_t eleve, bool avecResponsables, bool avecMaitreDeStage, bool avecEtablissement) {
     CreerTableDestinataires();
-    TTableStockage* eleves = UniteEleves().Table();
-    if (!eleves) return;
-    TPositionSauvee gardeEleves(eleves);
-    if (!StockageAllerAuRecord(eleves, eleve)) return;
-    const Eleve e = EleveCourant();
+    const auto e = LireEnregistrement<Eleve>(eleve);
+    if (!e) return;
     if (avecResponsables) {
-        TTableStockage* responsables = UniteResponsables().Table();
-        const auto garde = Garder(responsables);
-        if (e.Responsables == 0 || !responsables || !StockageAllerAuRecord(responsables, e.Responsables)) {
+        if (const auto r = LireEnregistrement<Responsables>(e->Responsables); !r) {
             AjouterDestinatairesBulletin(kGenreResponsable1, {}, false, {});
         } else {
-            const Responsables& r = ResponsablesCourant();
             for (int i = 0; i < 2; ++i) {
-                if (!ResponsableDestinataireBulletin(r, i)) continue;
-                const BlocResponsable& g = r.R[i];
+                if (!ResponsableDestinataireBulletin(*r, i)) continue;
+                const BlocResponsable& g = r->R[i];
                 const std::string courriel = g.Email.Texte();
                 AjouterDestinatairesBulletin(uint8_t(kGenreResponsable1 + i), Trim(g.Prenoms.Texte() + " " + g.Nom.Texte()),
                         JoignableParCourriel(g.AutorisationEmail != 0, courriel), courriel);
             }
         }
     }
-    if (avecMaitreDeStage && e.MaitreStage != 0) {
-        TTableStockage* maitres = UniteMaitresDeStage().Table();
-        const auto garde = Garder(maitres);
-        if (maitres && StockageAllerAuRecord(maitres, e.MaitreStage)) {
-            const MaitreDeStage& m = MaitreDeStageCourant();
-            const std::string courriel = m.Email.Texte();
-            AjouterDestinatairesBulletin(kGenreMaitreDeStage, Trim(m.Prenoms.Texte() + " " + m.Nom.Texte()),
-                    JoignableParCourriel(m.DestinataireEmail != 0, courriel), courriel);
+    if (avecMaitreDeStage) {
+        if (const auto m = LireEnregistrement<MaitreDeStage>(e->MaitreStage)) {
+            const std::string courriel = m->Email.Texte();
+            AjouterDestinatairesBulletin(kGenreMaitreDeStage, Trim(m->Prenoms.Texte() + " " + m->Nom.Texte()),
+                    JoignableParCourriel(m->DestinataireEmail != 0, courriel), courriel);
         }
     }
     if (avecEtablissement) AjouterDestinatairesBulletin(kGenreEtablissement, {}, false, {});

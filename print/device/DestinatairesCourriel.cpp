@@ -14,12 +14,10 @@
 namespace tvl {
 
 bool ContactEleve(uint32_t eleve, bool& consentement, std::string& courriel) {
-    TTableStockage* eleves = UniteEleves().Table();
-    if (!eleves || eleve == 0) return false;
-    TPositionSauvee garde(eleves);
-    if (!StockageAllerAuRecord(eleves, eleve)) return false;
-    consentement = EleveCourant().EmailAutorise != 0;
-    courriel = EleveCourant().Email.Texte();
+    const auto e = LireEnregistrement<Eleve>(eleve);
+    if (!e) return false;
+    consentement = e->EmailAutorise != 0;
+    courriel = e->Email.Texte();
     return true;
 }
 

@@ -51,6 +51,7 @@ constexpr uint32_t CM_SUPPRIMER_APPRECIATIONS_DU_TABLEAU = 0x80390303;
 TUniteTable& UniteAppreciations();
 DescriptionTable DescriptionAppreciations();
 Appreciation& AppreciationCourante();
+TVL_UNITE_DU_RECORD(Appreciation, UniteAppreciations)
 void AppreciationInitialiserBuffer(Appreciation& r);
 TVL_DECLARER_FAMILLE(Appreciations)
 

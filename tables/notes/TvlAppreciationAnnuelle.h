@@ -46,6 +46,7 @@ constexpr uint32_t CM_SUPPRIMER_TOUTES_APPRECIATIONS_ANNUELLES = 0x803a0302;
 TUniteTable& UniteAppreciationsAnnuelles();
 DescriptionTable DescriptionAppreciationsAnnuelles();
 AppreciationAnnuelle& AppreciationAnnuelleCourante();
+TVL_UNITE_DU_RECORD(AppreciationAnnuelle, UniteAppreciationsAnnuelles)
 TVL_DECLARER_FAMILLE(AppreciationsAnnuelles)
 
 // The family under the names the base loader uses.

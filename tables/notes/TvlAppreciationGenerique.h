@@ -39,6 +39,7 @@ constexpr uint32_t kIndexTexteAppreciationGenerique = 2;
 TUniteTable& UniteAppreciationsGeneriques();
 DescriptionTable DescriptionAppreciationsGeneriques();
 AppreciationGenerique& AppreciationGeneriqueCourante();
+TVL_UNITE_DU_RECORD(AppreciationGenerique, UniteAppreciationsGeneriques)
 
 TVL_DECLARER_FAMILLE(AppreciationsGeneriques)
 uint32_t AppreciationsGeneriquesNombre();

@@ -133,6 +133,7 @@ constexpr uint32_t CM_SUPPRIMER_TOUS_BULLETINS = 0x80100301;
 TUniteTable& UniteBulletins();
 DescriptionTable DescriptionBulletins();
 Bulletin& BulletinCourant();
+TVL_UNITE_DU_RECORD(Bulletin, UniteBulletins)
 
 // The defaults of a new template, but for the fields it keeps from the record it starts from:
 // the establishment header, head teacher, date and council date flags and every rubric's periods.

@@ -52,6 +52,7 @@ uint32_t PeriodeDeLaSelection();
 TUniteTable& UniteCoefficientsGeneraux();
 DescriptionTable DescriptionCoefficientsGeneraux();
 CoefficientGeneral& CoefficientGeneralCourant();
+TVL_UNITE_DU_RECORD(CoefficientGeneral, UniteCoefficientsGeneraux)
 TVL_DECLARER_FAMILLE(CoefficientsGeneraux)
 
 // The buffer cleared: value 1.00, every other field 0.

@@ -84,6 +84,7 @@ struct LienDevoirSaisi {
 TUniteTable& UniteTableDevoirs();
 DescriptionTable DescriptionDevoirs();
 Devoir& DevoirEnCours();
+TVL_UNITE_DU_RECORD(Devoir, UniteTableDevoirs)
 TVL_DECLARER_FAMILLE(Devoirs)
 
 // The empty buffer: no mean, listed and in the period, scale 0 (the creations give one).

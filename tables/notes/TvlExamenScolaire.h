@@ -37,6 +37,7 @@ constexpr int kFiliereCollege = 0, kFiliereProfessionnelle = 1, kFiliereAutre = 
 TUniteTable& UniteExamensScolaires();
 DescriptionTable DescriptionExamensScolaires();
 ExamenScolaire& ExamenScolaireCourant();
+TVL_UNITE_DU_RECORD(ExamenScolaire, UniteExamensScolaires)
 
 TVL_DECLARER_FAMILLE(ExamensScolaires)
 

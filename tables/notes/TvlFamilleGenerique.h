@@ -55,6 +55,7 @@ std::string LibelleCategorieGenerique(uint8_t categorie);
 TUniteTable& UniteFamillesGeneriques();
 DescriptionTable DescriptionFamillesGeneriques();
 FamilleGenerique& FamilleGeneriqueCourante();
+TVL_UNITE_DU_RECORD(FamilleGenerique, UniteFamillesGeneriques)
 
 TVL_DECLARER_FAMILLE(FamillesGeneriques)
 uint32_t FamillesGeneriquesNombre();

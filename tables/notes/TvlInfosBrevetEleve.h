@@ -56,6 +56,7 @@ TVerificateurInfosBrevetEleve* VerificateurInfosBrevetEleve();
 TUniteTable& UniteInfosBrevetEleve();
 DescriptionTable DescriptionInfosBrevetEleve();
 InfosBrevetEleve& InfosBrevetEleveCourant();
+TVL_UNITE_DU_RECORD(InfosBrevetEleve, UniteInfosBrevetEleve)
 TVL_DECLARER_FAMILLE(InfosBrevetEleve)
 void InfosBrevetEleveDefinir();
 void InfosBrevetEleveLiberer();

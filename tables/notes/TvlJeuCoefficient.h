@@ -37,6 +37,7 @@ constexpr uint32_t CM_SUPPRIMER_JEU_COEFFICIENT = 0x80290301;
 TUniteTable& UniteJeuxCoefficients();
 DescriptionTable DescriptionJeuxCoefficients();
 JeuCoefficient& JeuCoefficientsCourant();
+TVL_UNITE_DU_RECORD(JeuCoefficient, UniteJeuxCoefficients)
 TVL_DECLARER_FAMILLE(JeuxCoefficients)
 
 void JeuxCoefficientsViderBuffer();

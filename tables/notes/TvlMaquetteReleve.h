@@ -62,6 +62,7 @@ constexpr uint32_t kDecalageOptionsMaquetteReleve = offsetof(MaquetteReleve, Aff
 TUniteTable& UniteMaquettesReleve();
 DescriptionTable DescriptionMaquettesReleve();
 MaquetteReleve& MaquetteReleveCourante();
+TVL_UNITE_DU_RECORD(MaquetteReleve, UniteMaquettesReleve)
 TVL_DECLARER_FAMILLE(MaquettesReleve)
 
 // The whole record cleared, then the option defaults.

@@ -34,6 +34,7 @@ constexpr uint32_t CM_SUPPRIMER_TOUTES_NOTES_D_ELEVE = 0x80380301;
 TUniteTable& UniteNotesDEleve();
 DescriptionTable DescriptionNotesDEleve();
 NoteDEleve& NoteDEleveCourante();
+TVL_UNITE_DU_RECORD(NoteDEleve, UniteNotesDEleve)
 TVL_DECLARER_FAMILLE(NotesDEleve)
 
 void NotesDEleveViderBuffer();

@@ -38,6 +38,7 @@ constexpr uint32_t CM_SUPPRIMER_ORIENTATIONELEVE = 0x80550300;
 TUniteTable& UniteOrientationsEleve();
 DescriptionTable DescriptionOrientationsEleve();
 OrientationEleve& OrientationEleveCourante();
+TVL_UNITE_DU_RECORD(OrientationEleve, UniteOrientationsEleve)
 
 TVL_DECLARER_FAMILLE(OrientationsEleve)
 void OrientationsEleveInitialiserEnregistrement(OrientationEleve& r);

@@ -27,6 +27,7 @@ constexpr uint32_t CM_SUPPRIMER_RELATIONCLASSESIMULATION = 0x803D0300;
 TUniteTable& UniteRelationsClasseSimulation();
 DescriptionTable DescriptionRelationsClasseSimulation();
 RelationClasseSimulation& RelationClasseSimulationCourante();
+TVL_UNITE_DU_RECORD(RelationClasseSimulation, UniteRelationsClasseSimulation)
 TVL_DECLARER_FAMILLE(RelationsClasseSimulation)
 
 // The family under the names the base loader uses.

@@ -35,6 +35,7 @@ constexpr uint32_t CM_DETRUIRE_RELATION_DEVOIR_SERVICE = 0x80350300;
 TUniteTable& UniteRelationsDevoirService();
 DescriptionTable DescriptionRelationsDevoirService();
 RelationDevoirService& RelationDevoirServiceCourante();
+TVL_UNITE_DU_RECORD(RelationDevoirService, UniteRelationsDevoirService)
 void RelationsDevoirServiceInitialiserEnregistrement(RelationDevoirService& r);
 void CreerRelationsDevoirServiceParDefaut();
 TVL_DECLARER_FAMILLE(RelationsDevoirService)

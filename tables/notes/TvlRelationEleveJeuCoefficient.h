@@ -30,6 +30,7 @@ constexpr uint32_t CM_SUPPRIMER_RELATION_ELEVE_JEUCOEFFICIENT = 0x80300300;
 TUniteTable& UniteRelationsEleveJeu();
 DescriptionTable DescriptionRelationsEleveJeu();
 RelationEleveJeu& RelationEleveJeuCourante();
+TVL_UNITE_DU_RECORD(RelationEleveJeu, UniteRelationsEleveJeu)
 TVL_DECLARER_FAMILLE(RelationsEleveJeu)
 
 void RelationsEleveJeuViderBuffer();

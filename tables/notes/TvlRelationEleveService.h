@@ -33,6 +33,7 @@ constexpr int16_t kNoteVide = int16_t(kNoteSansValeur);
 TUniteTable& UniteRelationsEleveService();
 DescriptionTable DescriptionRelationsEleveService();
 RelationEleveService& RelationEleveServiceCourante();
+TVL_UNITE_DU_RECORD(RelationEleveService, UniteRelationsEleveService)
 void RelationsEleveServiceInitialiserEnregistrement(RelationEleveService& r);
 void CreerRelationsEleveServiceParDefaut();
 TVL_DECLARER_FAMILLE(RelationsEleveService)

@@ -41,6 +41,7 @@ constexpr uint32_t CM_SUPPRIMER_RELATION_EXAMEN_SCOLAIRE_METAMATIERE = 0x801A030
 TUniteTable& UniteRelationsExamenMetaMatiere();
 DescriptionTable DescriptionRelationsExamenMetaMatiere();
 RelationExamenMetaMatiere& RelationExamenMetaMatiereCourante();
+TVL_UNITE_DU_RECORD(RelationExamenMetaMatiere, UniteRelationsExamenMetaMatiere)
 
 TVL_DECLARER_FAMILLE(RelationsExamenMetaMatiere)
 

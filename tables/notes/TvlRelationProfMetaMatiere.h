@@ -83,6 +83,7 @@ TNote CombinerHarmonisations(TNote note, TNoteCumul somme, uint32_t n);
 TUniteTable& UniteRelationsProfMetaMatiere();
 DescriptionTable DescriptionRelationsProfMetaMatiere();
 RelationProfMetaMatiere& RelationProfMetaMatiereCourante();
+TVL_UNITE_DU_RECORD(RelationProfMetaMatiere, UniteRelationsProfMetaMatiere)
 void RelationsProfMetaMatiereInitialiserEnregistrement(RelationProfMetaMatiere& r);
 TVL_DECLARER_FAMILLE(RelationsProfMetaMatiere)
 

@@ -38,6 +38,7 @@ constexpr uint32_t CM_SUPPRIMER_TOUTES_SIMULATIONS = 0x803B0301;
 TUniteTable& UniteSimulations();
 DescriptionTable DescriptionSimulations();
 Simulation& SimulationCourante();
+TVL_UNITE_DU_RECORD(Simulation, UniteSimulations)
 TVL_DECLARER_FAMILLE(Simulations)
 
 // The family under the names the base loader uses.

@@ -100,6 +100,7 @@ public:
 TUniteTable& UniteAgents();
 DescriptionTable DescriptionAgents();
 Agent& AgentCourant();
+TVL_UNITE_DU_RECORD(Agent, UniteAgents)
 TVerificateurAgent* VerificateurAgents();
 
 void AgentsInitialiserEnregistrement(Agent& r);

@@ -32,6 +32,7 @@ constexpr int kCiviliteResponsables = 1;
 TUniteTable& UniteCivilites();
 DescriptionTable DescriptionCivilites();
 Civilite& CiviliteCourante();
+TVL_UNITE_DU_RECORD(Civilite, UniteCivilites)
 
 void CivilitesInitialiserEnregistrement(Civilite& r);
 void CivilitesCreerParDefaut();

@@ -23,6 +23,7 @@ constexpr uint32_t CM_CREER_DEPARTEMENT = 0x80210100;
 TUniteTable& UniteDepartements();
 DescriptionTable DescriptionDepartements();
 Departement& DepartementCourant();
+TVL_UNITE_DU_RECORD(Departement, UniteDepartements)
 
 void DepartementsInitialiserEnregistrement(Departement& r);
 TVL_DECLARER_FAMILLE(Departements)

@@ -39,6 +39,7 @@ constexpr int kDisciplineProfesseurs = 0;
 TUniteTable& UniteDisciplines();
 DescriptionTable DescriptionDisciplines();
 Discipline& DisciplineCourante();
+TVL_UNITE_DU_RECORD(Discipline, UniteDisciplines)
 
 void DisciplinesInitialiserEnregistrement(Discipline& r);
 // The family; the cursor is saved on the store's own position stack, the unit keeps none.

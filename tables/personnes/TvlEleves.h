@@ -120,6 +120,7 @@ extern LongSet EnsembleEleves;
 TUniteTable& UniteEleves();
 DescriptionTable DescriptionEleves();
 Eleve& EleveCourant();
+TVL_UNITE_DU_RECORD(Eleve, UniteEleves)
 
 TVL_DECLARER_FAMILLE(Eleves)
 void ElevesInitialiserEnregistrement(Eleve& r);

@@ -38,6 +38,7 @@ constexpr uint32_t CM_SUPPRIMER_TOUTES_ENTREPRISES = 0x80270301;
 TUniteTable& UniteEntreprises();
 DescriptionTable DescriptionEntreprises();
 Entreprise& EntrepriseCourante();
+TVL_UNITE_DU_RECORD(Entreprise, UniteEntreprises)
 void EntreprisesInitialiserEnregistrement(Entreprise& r);
 TVL_DECLARER_FAMILLE(Entreprises)
 

@@ -38,6 +38,7 @@ constexpr uint8_t kGenreStatut = 3;
 TUniteTable& UniteEnumerations();
 DescriptionTable DescriptionEnumerations();
 Enumeration& EnumerationCourante();
+TVL_UNITE_DU_RECORD(Enumeration, UniteEnumerations)
 
 void EnumerationsInitialiserEnregistrement(Enumeration& r);
 void CreerEnumerationsParDefaut();

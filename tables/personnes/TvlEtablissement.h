@@ -41,6 +41,7 @@ constexpr int kEtablissementHistorique = 2;
 TUniteTable& UniteEtablissements();
 DescriptionTable DescriptionEtablissements();
 Etablissement& EtablissementCourant();
+TVL_UNITE_DU_RECORD(Etablissement, UniteEtablissements)
 
 void EtablissementsInitialiserEnregistrement(Etablissement& r);
 TVL_DECLARER_FAMILLE(Etablissements)

@@ -71,8 +71,11 @@ DescriptionTable DescriptionFamilles();
 DescriptionTable DescriptionSousFamilles();
 DescriptionTable DescriptionRelationsFamille();
 Famille& FamilleCourante();
+TVL_UNITE_DU_RECORD(Famille, UniteFamilles)
 SousFamille& SousFamilleCourante();
+TVL_UNITE_DU_RECORD(SousFamille, UniteSousFamilles)
 RelationFamille& RelationFamilleCourante();
+TVL_UNITE_DU_RECORD(RelationFamille, UniteRelationsFamille)
 TVL_DECLARER_FAMILLE(Familles)
 TVL_DECLARER_FAMILLE(SousFamilles)
 TVL_DECLARER_FAMILLE(RelationsFamille)

@@ -27,6 +27,7 @@ constexpr uint32_t CM_SUPPRIMER_FONCTION = 0x805F0300;
 TUniteTable& UniteFonctions();
 DescriptionTable DescriptionFonctions();
 Fonction& FonctionCourante();
+TVL_UNITE_DU_RECORD(Fonction, UniteFonctions)
 
 void FonctionsInitialiserEnregistrement(Fonction& r);
 void CreerFonctionsParDefaut();

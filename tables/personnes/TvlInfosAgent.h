@@ -53,6 +53,7 @@ constexpr uint32_t CM_SUPPRIMER_INFOSAGENT = 0x80600300;
 TUniteTable& UniteInfosAgents();
 DescriptionTable DescriptionInfosAgents();
 InfosAgent& InfosAgentCourant();
+TVL_UNITE_DU_RECORD(InfosAgent, UniteInfosAgents)
 // A new image: all zero bytes.
 void InfosAgentsInitialiserEnregistrement(InfosAgent& r);
 TVL_DECLARER_FAMILLE(InfosAgents)

@@ -62,6 +62,7 @@ constexpr uint32_t CM_SUPPRIMER_INFOSPROFESSEUR = 0x80110300;
 TUniteTable& UniteInfosProfesseurs();
 DescriptionTable DescriptionInfosProfesseurs();
 InfosProfesseur& InfosProfesseurCourante();
+TVL_UNITE_DU_RECORD(InfosProfesseur, UniteInfosProfesseurs)
 void InfosProfesseursInitialiserEnregistrement(InfosProfesseur& r);
 TVL_DECLARER_FAMILLE(InfosProfesseurs)
 

@@ -34,6 +34,7 @@ constexpr int kLieuNaissanceEleves = 0;
 TUniteTable& UniteLieux();
 DescriptionTable DescriptionLieux();
 Lieu& LieuCourant();
+TVL_UNITE_DU_RECORD(Lieu, UniteLieux)
 
 void LieuxInitialiserEnregistrement(Lieu& r);
 TVL_DECLARER_FAMILLE(Lieux)

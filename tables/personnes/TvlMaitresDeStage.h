@@ -61,6 +61,7 @@ constexpr uint32_t CM_SUPPRIMER_TOUS_LES_MAITRES_DE_STAGE = 0x80280301;
 TUniteTable& UniteMaitresDeStage();
 DescriptionTable DescriptionMaitresDeStage();
 MaitreDeStage& MaitreDeStageCourant();
+TVL_UNITE_DU_RECORD(MaitreDeStage, UniteMaitresDeStage)
 void MaitresDeStageInitialiserEnregistrement(MaitreDeStage& r);
 TVL_DECLARER_FAMILLE(MaitresDeStage)
 

@@ -38,6 +38,7 @@ constexpr int kPaysResponsables = 2;
 TUniteTable& UnitePays();
 DescriptionTable DescriptionPays();
 Pays& PaysCourant();
+TVL_UNITE_DU_RECORD(Pays, UnitePays)
 
 void PaysInitialiserEnregistrement(Pays& r);
 void PaysCreerParDefaut();

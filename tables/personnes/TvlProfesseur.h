@@ -109,6 +109,7 @@ void SuivreSelectionProfesseursOrdonnes(const std::vector<uint32_t>& selection);
 TUniteTable& UniteProfesseurs();
 DescriptionTable DescriptionProfesseurs();
 Professeur& ProfesseurCourant();
+TVL_UNITE_DU_RECORD(Professeur, UniteProfesseurs)
 // Zero, then extracted, profile 1 and the coded fixed default password.
 void ProfesseursInitialiserEnregistrement(Professeur& r);
 TVL_DECLARER_FAMILLE(Professeurs)

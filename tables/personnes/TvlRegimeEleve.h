@@ -42,6 +42,7 @@ extern std::vector<uint32_t> SelectionRegimes;
 TUniteTable& UniteRegimesEleve();
 DescriptionTable DescriptionRegimesEleve();
 RegimeEleve& RegimeEleveCourant();
+TVL_UNITE_DU_RECORD(RegimeEleve, UniteRegimesEleve)
 
 void RegimesEleveInitialiserEnregistrement(RegimeEleve& r);
 void RegimesEleveCreerParDefaut();

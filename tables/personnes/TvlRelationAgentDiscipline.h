@@ -30,6 +30,7 @@ public:
 TUniteTable& UniteRelationsAgentDiscipline();
 DescriptionTable DescriptionRelationsAgentDiscipline();
 RelationAgentDiscipline& RelationAgentDisciplineCourante();
+TVL_UNITE_DU_RECORD(RelationAgentDiscipline, UniteRelationsAgentDiscipline)
 void RelationsAgentDisciplineInitialiserEnregistrement(RelationAgentDiscipline& r);
 TVL_DECLARER_FAMILLE(RelationsAgentDiscipline)
 // The verifier of the table as last registered; nullptr before.

@@ -46,6 +46,7 @@ enum class ResultatPlacement { Fait, RefuseNotes, Impossible };
 TUniteTable& UniteRelationsClasseEleve();
 DescriptionTable DescriptionRelationsClasseEleve();
 RelationClasseEleve& RelationClasseEleveCourante();
+TVL_UNITE_DU_RECORD(RelationClasseEleve, UniteRelationsClasseEleve)
 TVL_DECLARER_FAMILLE(RelationsClasseEleve)
 void RelationsClasseEleveInitialiserEnregistrement(RelationClasseEleve& r);
 uint32_t RelationsClasseEleveTailleDisque(uint32_t nombre);

@@ -33,6 +33,7 @@ constexpr uint32_t CM_DETRUIRE_RELATION_GROUPE_ELEVE = 0x80370300;
 TUniteTable& UniteRelationsGroupeEleve();
 DescriptionTable DescriptionRelationsGroupeEleve();
 RelationGroupeEleve& RelationGroupeEleveCourante();
+TVL_UNITE_DU_RECORD(RelationGroupeEleve, UniteRelationsGroupeEleve)
 void RelationsGroupeEleveInitialiserEnregistrement(RelationGroupeEleve& r);
 TVL_DECLARER_FAMILLE(RelationsGroupeEleve)
 

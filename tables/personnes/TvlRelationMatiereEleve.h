@@ -44,6 +44,7 @@ TVerificateurRelationsMatiereEleve* VerificateurRelationsMatiereEleve();
 TUniteTable& UniteRelationsMatiereEleve();
 DescriptionTable DescriptionRelationsMatiereEleve();
 RelationMatiereEleve& RelationMatiereEleveCourante();
+TVL_UNITE_DU_RECORD(RelationMatiereEleve, UniteRelationsMatiereEleve)
 TVL_DECLARER_FAMILLE(RelationsMatiereEleve)
 void RelationsMatiereEleveInitialiserEnregistrement(RelationMatiereEleve& r);
 uint32_t RelationsMatiereEleveTailleDisque(uint32_t nombre);

@@ -92,6 +92,7 @@ constexpr uint32_t CM_SUPPRIMER_RESPONSABLES_DU_TABLEAU = 0x80260301;
 TUniteTable& UniteResponsables();
 DescriptionTable DescriptionResponsables();
 Responsables& ResponsablesCourant();
+TVL_UNITE_DU_RECORD(Responsables, UniteResponsables)
 
 TVL_DECLARER_FAMILLE(Responsables)
 void ResponsablesInitialiserEnregistrement(Responsables& r);

@@ -30,6 +30,7 @@ constexpr int kSituationResponsables = 0;
 TUniteTable& UniteSituations();
 DescriptionTable DescriptionSituations();
 Situation& SituationCourante();
+TVL_UNITE_DU_RECORD(Situation, UniteSituations)
 
 void SituationsInitialiserEnregistrement(Situation& r);
 TVL_DECLARER_FAMILLE(Situations)

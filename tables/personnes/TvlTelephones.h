@@ -37,6 +37,7 @@ constexpr uint32_t CM_SUPPRIMER_TELEPHONE_ELEVE = 0x802B0300;
 TUniteTable& UniteTelephones();
 DescriptionTable DescriptionTelephones();
 TelephoneEleve& TelephoneCourant();
+TVL_UNITE_DU_RECORD(TelephoneEleve, UniteTelephones)
 TVL_DECLARER_FAMILLE(Telephones)
 
 // Creates contact `numero` of the pupil (record number); False when the pupil does not exist or

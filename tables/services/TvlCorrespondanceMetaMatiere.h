@@ -38,6 +38,7 @@ std::string NormaliserLibelleMatiere(const std::string& libelle);
 TUniteTable& UniteCorrespondancesMetaMatiere();
 DescriptionTable DescriptionCorrespondancesMetaMatiere();
 CorrespondanceMetaMatiere& CorrespondanceMetaMatiereCourante();
+TVL_UNITE_DU_RECORD(CorrespondanceMetaMatiere, UniteCorrespondancesMetaMatiere)
 
 TVL_DECLARER_FAMILLE(CorrespondancesMetaMatiere)
 void CorrespondancesMetaMatiereInitialiserEnregistrement(CorrespondanceMetaMatiere& r);

@@ -81,6 +81,7 @@ public:
 TUniteTable& UniteMatieres();
 DescriptionTable DescriptionMatieres();
 Matiere& MatiereCourante();
+TVL_UNITE_DU_RECORD(Matiere, UniteMatieres)
 
 TVL_DECLARER_FAMILLE(Matieres)
 void MatieresInitialiserEnregistrement(Matiere& r);

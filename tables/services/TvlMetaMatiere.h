@@ -39,6 +39,7 @@ constexpr uint32_t CM_SUPPRIMER_METAMATIERES = 0x80150301;
 TUniteTable& UniteMetaMatieres();
 DescriptionTable DescriptionMetaMatieres();
 MetaMatiere& MetaMatiereCourante();
+TVL_UNITE_DU_RECORD(MetaMatiere, UniteMetaMatieres)
 
 // A new record: modifiable, yellow, no order, shown in the history.
 void MetaMatieresInitialiserEnregistrement(MetaMatiere& r);

@@ -29,6 +29,7 @@ constexpr uint32_t CM_SUPPRIMER_RELATION_NIVEAU_METAMATIERE = 0x80190300;
 TUniteTable& UniteRelationsNiveauMetaMatiere();
 DescriptionTable DescriptionRelationsNiveauMetaMatiere();
 RelationNiveauMetaMatiere& RelationNiveauMetaMatiereCourante();
+TVL_UNITE_DU_RECORD(RelationNiveauMetaMatiere, UniteRelationsNiveauMetaMatiere)
 void RelationsNiveauMetaMatiereInitialiserEnregistrement(RelationNiveauMetaMatiere& r);
 TVL_DECLARER_FAMILLE(RelationsNiveauMetaMatiere)
 

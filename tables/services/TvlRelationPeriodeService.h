@@ -58,6 +58,7 @@ constexpr int16_t kCoefficientsDifferents = int16_t(0xFFFF);
 TUniteTable& UniteRelationsPeriodeService();
 DescriptionTable DescriptionRelationsPeriodeService();
 RelationPeriodeService& RelationPeriodeServiceCourante();
+TVL_UNITE_DU_RECORD(RelationPeriodeService, UniteRelationsPeriodeService)
 void RelationsPeriodeServiceInitialiserEnregistrement(RelationPeriodeService& r);
 void CreerRelationsPeriodeServiceParDefaut();
 TVL_DECLARER_FAMILLE(RelationsPeriodeService)

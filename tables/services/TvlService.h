@@ -71,6 +71,7 @@ void ServiceInitialiserParDefaut(Service& r);
 TUniteTable& UniteServices();
 DescriptionTable DescriptionServices();
 Service& ServiceCourant();
+TVL_UNITE_DU_RECORD(Service, UniteServices)
 // A new record: a main service, results on, extracted.
 void ServicesInitialiserEnregistrement(Service& r);
 TVL_DECLARER_FAMILLE(Services)

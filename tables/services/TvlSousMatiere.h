@@ -26,6 +26,7 @@ constexpr uint32_t CM_SUPPRIMER_SOUSMATIERE = 0x80180300;
 TUniteTable& UniteSousMatieres();
 DescriptionTable DescriptionSousMatieres();
 SousMatiere& SousMatiereCourante();
+TVL_UNITE_DU_RECORD(SousMatiere, UniteSousMatieres)
 void SousMatieresInitialiserEnregistrement(SousMatiere& r);
 TVL_DECLARER_FAMILLE(SousMatieres)
 

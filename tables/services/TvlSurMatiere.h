@@ -29,6 +29,7 @@ constexpr int kSurMatiereServices = 0;
 TUniteTable& UniteSurMatieres();
 DescriptionTable DescriptionSurMatieres();
 SurMatiere& SurMatiereCourante();
+TVL_UNITE_DU_RECORD(SurMatiere, UniteSurMatieres)
 
 void SurMatieresInitialiserEnregistrement(SurMatiere& r);
 TVL_DECLARER_FAMILLE(SurMatieres)

@@ -127,6 +127,7 @@ DescriptionTable DescriptionClasses();
 // The classes as the tables that refer to them see them (installed as TableClassesInternet).
 TableVoisine TableVoisineClasses();
 Classe& ClasseCourante();
+TVL_UNITE_DU_RECORD(Classe, UniteClasses)
 
 TVL_DECLARER_FAMILLE(Classes)
 void ClassesInitialiserEnregistrement(Classe& r);

@@ -33,6 +33,7 @@ constexpr uint32_t CM_SUPPRIMER_FILIERE_DU_TABLEAU = 0x806B0301;
 TUniteTable& UniteFilieres();
 DescriptionTable DescriptionFilieres();
 Filiere& FiliereCourante();
+TVL_UNITE_DU_RECORD(Filiere, UniteFilieres)
 
 void FilieresInitialiserEnregistrement(Filiere& r);
 void FilieresCreerParDefaut();

@@ -33,6 +33,7 @@ constexpr uint32_t CM_SUPPRIMER_GROUPE = 0x80140300;
 TUniteTable& UniteGroupes();
 DescriptionTable DescriptionGroupes();
 Groupe& GroupeCourant();
+TVL_UNITE_DU_RECORD(Groupe, UniteGroupes)
 void GroupesInitialiserEnregistrement(Groupe& r);
 // The unnamed group, when the base has none.
 void CreerGroupesParDefaut();

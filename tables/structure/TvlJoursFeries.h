@@ -34,6 +34,7 @@ constexpr uint32_t CM_SUPPRIMER_JOURFERIE = 0x803e0300;
 TUniteTable& UniteJoursFeries();
 DescriptionTable DescriptionJoursFeries();
 JourFerie& JourFerieCourant();
+TVL_UNITE_DU_RECORD(JourFerie, UniteJoursFeries)
 
 void JoursFeriesInitialiserEnregistrement(JourFerie& r);
 void CreerJoursFeriesParDefaut();

@@ -37,6 +37,7 @@ constexpr int kMefEleves = 2;
 TUniteTable& UniteMefs();
 DescriptionTable DescriptionMefs();
 Mef& MefCourant();
+TVL_UNITE_DU_RECORD(Mef, UniteMefs)
 
 void MefsInitialiserEnregistrement(Mef& r);
 TVL_DECLARER_FAMILLE(Mefs)

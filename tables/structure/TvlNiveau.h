@@ -36,6 +36,7 @@ constexpr uint32_t CM_SUPPRIMER_NIVEAUX = 0x800E0301;
 TUniteTable& UniteNiveaux();
 DescriptionTable DescriptionNiveaux();
 Niveau& NiveauCourant();
+TVL_UNITE_DU_RECORD(Niveau, UniteNiveaux)
 
 // A new record: modifiable.
 void NiveauxInitialiserEnregistrement(Niveau& r);

@@ -58,6 +58,7 @@ extern LongSet PeriodesMarquees;
 TUniteTable& UnitePeriodes();
 DescriptionTable DescriptionPeriodes();
 Periode& PeriodeCourante();
+TVL_UNITE_DU_RECORD(Periode, UnitePeriodes)
 
 void PeriodesInitialiserEnregistrement(Periode& r);
 void PeriodesCreerParDefaut();

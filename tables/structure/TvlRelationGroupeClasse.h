@@ -15,6 +15,7 @@ constexpr uint32_t CM_SUPPRIMER_RELATION_GROUPE_CLASSE = 0x80360300;
 
 TUniteTable& UniteRelationsGroupeClasse();
 RelationGroupeClasse& RelationGroupeClasseCourante();
+TVL_UNITE_DU_RECORD(RelationGroupeClasse, UniteRelationsGroupeClasse)
 void RelationsGroupeClasseInitialiserEnregistrement(RelationGroupeClasse& r);
 TVL_DECLARER_FAMILLE(RelationsGroupeClasse)
 

@@ -33,6 +33,7 @@ constexpr uint32_t kExclusionPartielle = 0x7FFF;
 TUniteTable& UniteRelationsPeriodeNiveau();
 DescriptionTable DescriptionRelationsPeriodeNiveau();
 RelationNiveauPeriode& RelationPeriodeNiveauCourante();
+TVL_UNITE_DU_RECORD(RelationNiveauPeriode, UniteRelationsPeriodeNiveau)
 TVL_DECLARER_FAMILLE(RelationsPeriodeNiveau)
 
 bool RelationsPeriodeNiveauChercherParPlace(int32_t place);

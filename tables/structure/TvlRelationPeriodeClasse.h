@@ -46,6 +46,7 @@ constexpr uint32_t CM_SUPPRIMER_RELATION_PERIODE_CLASSE = 0x80420300;
 TUniteTable& UniteRelationsPeriodeClasse();
 DescriptionTable DescriptionRelationsPeriodeClasse();
 RelationPeriodeClasse& RelationPeriodeClasseCourante();
+TVL_UNITE_DU_RECORD(RelationPeriodeClasse, UniteRelationsPeriodeClasse)
 void RelationsPeriodeClasseInitialiserEnregistrement(RelationPeriodeClasse& r);
 void CreerRelationsPeriodeClasseParDefaut();
 TVL_DECLARER_FAMILLE(RelationsPeriodeClasse)

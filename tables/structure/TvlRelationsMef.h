@@ -38,7 +38,9 @@ constexpr uint32_t CM_SUPPRIMER_RELATION_MATIERE_MEF = 0x801E0300;
 TUniteTable& UniteRelationsClasseMef();
 TUniteTable& UniteRelationsMatiereMef();
 RelationClasseMef& RelationClasseMefCourante();
+TVL_UNITE_DU_RECORD(RelationClasseMef, UniteRelationsClasseMef)
 RelationMatiereMef& RelationMatiereMefCourante();
+TVL_UNITE_DU_RECORD(RelationMatiereMef, UniteRelationsMatiereMef)
 TVL_DECLARER_FAMILLE(RelationsClasseMef)
 TVL_DECLARER_FAMILLE(RelationsMatiereMef)
 void RelationsClasseMefCreerParDefaut();

@@ -37,6 +37,7 @@ constexpr uint32_t CM_SUPPRIMER_AUTORISATIONPROFESSEUR = 0x806A0300;
 TUniteTable& UniteAutorisationsProf();
 DescriptionTable DescriptionAutorisationsProf();
 AutorisationProfesseur& AutorisationProfCourante();
+TVL_UNITE_DU_RECORD(AutorisationProfesseur, UniteAutorisationsProf)
 
 void AutorisationsProfInitialiserEnregistrement(AutorisationProfesseur& r);
 void CreerAutorisationsProfParDefaut();

@@ -82,6 +82,7 @@ constexpr uint32_t CM_SUPPRIMER_ABSENCES_DU_TABLEAU = 0x80410301;
 TUniteTable& UniteAbsences();
 DescriptionTable DescriptionAbsences();
 Absence& AbsenceCourante();
+TVL_UNITE_DU_RECORD(Absence, UniteAbsences)
 TVL_DECLARER_FAMILLE(Absences)
 // All zeros but the outside-the-establishment flag.
 void AbsenceInitialiserEnregistrement(Absence& r);

@@ -46,6 +46,7 @@ constexpr uint32_t CM_SUPPRIMER_ABSENCEFORMATGEP = 0x80440300;
 TUniteTable& UniteAbsencesFormatGEP();
 DescriptionTable DescriptionAbsencesFormatGEP();
 AbsenceFormatGEP& AbsenceFormatGEPCourante();
+TVL_UNITE_DU_RECORD(AbsenceFormatGEP, UniteAbsencesFormatGEP)
 void AbsenceFormatGEPVider(AbsenceFormatGEP& r);
 TVL_DECLARER_FAMILLE(AbsencesFormatGEP)
 

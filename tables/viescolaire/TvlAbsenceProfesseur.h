@@ -33,6 +33,7 @@ constexpr uint32_t CM_SUPPRIMER_ABSENCE_PROFESSEUR = 0x80970300;
 TUniteTable& UniteAbsencesProfesseurs();
 DescriptionTable DescriptionAbsencesProfesseurs();
 AbsenceProfesseur& AbsenceProfesseurCourante();
+TVL_UNITE_DU_RECORD(AbsenceProfesseur, UniteAbsencesProfesseurs)
 
 TVL_DECLARER_FAMILLE(AbsencesProfesseurs)
 uint32_t AbsencesProfesseursNombre();

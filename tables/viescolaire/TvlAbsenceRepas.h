@@ -65,6 +65,7 @@ static_assert(sizeof(CriteresPublipostage) == 56 && offsetof(CriteresPublipostag
 TUniteTable& UniteAbsencesRepas();
 DescriptionTable DescriptionAbsencesRepas();
 AbsenceRepas& AbsenceRepasCourante();
+TVL_UNITE_DU_RECORD(AbsenceRepas, UniteAbsencesRepas)
 TVL_DECLARER_FAMILLE(AbsencesRepas)
 void AbsencesRepasInitialiserEnregistrement(AbsenceRepas& r);
 uint32_t AbsencesRepasTailleDisque(uint32_t nombre);

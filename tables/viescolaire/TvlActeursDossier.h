@@ -27,6 +27,7 @@ constexpr uint32_t CM_SUPPRIMER_TOUS_ACTEUR_DOSSIER = 0x80850301;
 TUniteTable& UniteActeursDossier();
 DescriptionTable DescriptionActeursDossier();
 ActeurDossier& ActeurDossierCourant();
+TVL_UNITE_DU_RECORD(ActeurDossier, UniteActeursDossier)
 
 void ActeursDossierInitialiserEnregistrement(ActeurDossier& r);
 void CreerActeursDossierParDefaut();

@@ -36,6 +36,7 @@ constexpr uint32_t CM_SUPPRIMER_ACTIONDESUIVI = 0x80620300;
 TUniteTable& UniteActionsDeSuivi();
 DescriptionTable DescriptionActionsDeSuivi();
 ActionDeSuivi& ActionDeSuiviCourante();
+TVL_UNITE_DU_RECORD(ActionDeSuivi, UniteActionsDeSuivi)
 
 void ActionDeSuiviVider(ActionDeSuivi& r);
 TVL_DECLARER_FAMILLE(ActionsDeSuivi)

@@ -43,6 +43,7 @@ constexpr uint32_t CM_DETRUIRE_COMMUNICATION = 0x80860303;
 TUniteTable& UniteCommunications();
 DescriptionTable DescriptionCommunications();
 Communication& CommunicationCourante();
+TVL_UNITE_DU_RECORD(Communication, UniteCommunications)
 
 void CommunicationVider(Communication& r);
 TVL_DECLARER_FAMILLE(Communications)

@@ -36,6 +36,7 @@ constexpr uint32_t CM_SUPPRIMER_DISPENSE_DU_TABLEAU = 0x80710301;
 TUniteTable& UniteDispenses();
 DescriptionTable DescriptionDispenses();
 Dispense& DispenseCourante();
+TVL_UNITE_DU_RECORD(Dispense, UniteDispenses)
 TVL_DECLARER_FAMILLE(Dispenses)
 uint32_t DispensesNombre();
 

@@ -44,6 +44,7 @@ constexpr uint32_t CM_SUPPRIMER_DOSSIER = 0x80880300;
 TUniteTable& UniteDossiers();
 DescriptionTable DescriptionDossiers();
 Dossier& DossierCourant();
+TVL_UNITE_DU_RECORD(Dossier, UniteDossiers)
 
 // Zeroed, expanded and extracted.
 void DossierVider(Dossier& r);

@@ -52,6 +52,7 @@ void DetruireEnregistrementDossier(uint8_t genre);
 TUniteTable& UniteElementsDossier();
 DescriptionTable DescriptionElementsDossier();
 ElementDossier& ElementDossierCourant();
+TVL_UNITE_DU_RECORD(ElementDossier, UniteElementsDossier)
 
 void ElementDossierVider(ElementDossier& r);
 TVL_DECLARER_FAMILLE(ElementsDossier)

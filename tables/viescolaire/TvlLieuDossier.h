@@ -27,6 +27,7 @@ constexpr uint32_t kNombreLieuxDossierParDefaut = 6;
 TUniteTable& UniteLieuxDossier();
 DescriptionTable DescriptionLieuxDossier();
 LieuDossier& LieuDossierCourant();
+TVL_UNITE_DU_RECORD(LieuDossier, UniteLieuxDossier)
 TVL_DECLARER_FAMILLE(LieuxDossier)
 
 void LieuDossierVider(LieuDossier& r);

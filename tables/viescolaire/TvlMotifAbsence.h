@@ -51,6 +51,7 @@ constexpr int kMotifAbsenceAbsences = 0;
 TUniteTable& UniteMotifsAbsence();
 DescriptionTable DescriptionMotifsAbsence();
 MotifAbsence& MotifAbsenceCourant();
+TVL_UNITE_DU_RECORD(MotifAbsence, UniteMotifsAbsence)
 
 void MotifsAbsenceInitialiserEnregistrement(MotifAbsence& r);
 TVL_DECLARER_FAMILLE(MotifsAbsence)

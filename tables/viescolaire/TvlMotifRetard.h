@@ -42,6 +42,7 @@ constexpr int kMotifRetardRetards = 0;
 TUniteTable& UniteMotifsRetard();
 DescriptionTable DescriptionMotifsRetard();
 MotifRetard& MotifRetardCourant();
+TVL_UNITE_DU_RECORD(MotifRetard, UniteMotifsRetard)
 
 void MotifsRetardInitialiserEnregistrement(MotifRetard& r);
 TVL_DECLARER_FAMILLE(MotifsRetard)

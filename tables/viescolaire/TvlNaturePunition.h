@@ -40,6 +40,7 @@ constexpr uint32_t CM_SUPPRIMER_NATURE_PUNITION = 0x808C0300;
 TUniteTable& UniteNaturesPunition();
 DescriptionTable DescriptionNaturesPunition();
 NaturePunition& NaturePunitionCourante();
+TVL_UNITE_DU_RECORD(NaturePunition, UniteNaturesPunition)
 TVL_DECLARER_FAMILLE(NaturesPunition)
 
 // Every field 0 but the kind, 4 (other).

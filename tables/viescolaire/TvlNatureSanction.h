@@ -45,6 +45,7 @@ constexpr uint32_t CM_SUPPRIMER_NATURE_SANCTION = 0x808D0300;
 TUniteTable& UniteNaturesSanction();
 DescriptionTable DescriptionNaturesSanction();
 NatureSanction& NatureSanctionCourante();
+TVL_UNITE_DU_RECORD(NatureSanction, UniteNaturesSanction)
 
 void NatureSanctionVider(NatureSanction& r);
 TVL_DECLARER_FAMILLE(NaturesSanction)

@@ -35,6 +35,7 @@ constexpr uint32_t kNombreObjetsDossierParDefaut = 14;
 TUniteTable& UniteObjetsDossier();
 DescriptionTable DescriptionObjetsDossier();
 ObjetDossier& ObjetDossierCourant();
+TVL_UNITE_DU_RECORD(ObjetDossier, UniteObjetsDossier)
 
 // Zeroed, white.
 void ObjetDossierVider(ObjetDossier& r);

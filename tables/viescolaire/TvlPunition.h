@@ -88,6 +88,7 @@ constexpr uint32_t CM_DETRUIRE_PUNITION = 0x808B0303;
 TUniteTable& UnitePunitions();
 DescriptionTable DescriptionPunitions();
 Punition& PunitionCourante();
+TVL_UNITE_DU_RECORD(Punition, UnitePunitions)
 TVL_DECLARER_FAMILLE(Punitions)
 
 void PunitionVider(Punition& r);

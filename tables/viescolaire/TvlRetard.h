@@ -71,6 +71,7 @@ constexpr uint32_t CM_DECALER_ORIGINE_RETARDS = 0x80450401;
 TUniteTable& UniteRetards();
 DescriptionTable DescriptionRetards();
 Retard& RetardCourant();
+TVL_UNITE_DU_RECORD(Retard, UniteRetards)
 TVL_DECLARER_FAMILLE(Retards)
 void RetardInitialiserEnregistrement(Retard& r);
 bool RetardsTrouverParCle(uint32_t cle);

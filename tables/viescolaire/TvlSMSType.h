@@ -59,6 +59,7 @@ constexpr int kSMSTypeJournal = 3;
 TUniteTable& UniteSMSTypes();
 DescriptionTable DescriptionSMSTypes();
 SMSType& SMSTypeCourant();
+TVL_UNITE_DU_RECORD(SMSType, UniteSMSTypes)
 
 void SMSTypesInitialiserEnregistrement(SMSType& r);
 void SMSTypesCreerParDefaut();

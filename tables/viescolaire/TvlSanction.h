@@ -70,6 +70,7 @@ constexpr uint32_t CM_DETRUIRE_SANCTION = 0x808E0303;
 TUniteTable& UniteSanctions();
 DescriptionTable DescriptionSanctions();
 Sanction& SanctionCourante();
+TVL_UNITE_DU_RECORD(Sanction, UniteSanctions)
 
 void SanctionVider(Sanction& r);
 TVL_DECLARER_FAMILLE(Sanctions)

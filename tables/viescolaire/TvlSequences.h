@@ -44,6 +44,7 @@ constexpr uint32_t CM_SUPPRIMER_SEQUENCEABSENCE = 0x803F0300;
 TUniteTable& UniteSequences();
 DescriptionTable DescriptionSequences();
 Sequence& SequenceCourante();
+TVL_UNITE_DU_RECORD(Sequence, UniteSequences)
 void SequencesInitialiserEnregistrement(Sequence& r);
 TVL_DECLARER_FAMILLE(Sequences)
 
@@ -61,6 +62,7 @@ void ViderSequencesAnciennes();
 TUniteTable& UniteSequencesAbsence();
 DescriptionTable DescriptionSequencesAbsence();
 SequenceAbsence& SequenceAbsenceCourante();
+TVL_UNITE_DU_RECORD(SequenceAbsence, UniteSequencesAbsence)
 void SequencesAbsenceInitialiserEnregistrement(SequenceAbsence& r);
 void SequencesAbsenceCreerParDefaut();
 TVL_DECLARER_FAMILLE(SequencesAbsence)

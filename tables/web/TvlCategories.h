@@ -40,6 +40,7 @@ extern uint32_t CategorieParDefaut;
 TUniteTable& UniteCategories();
 DescriptionTable DescriptionCategories();
 Categorie& CategorieCourante();
+TVL_UNITE_DU_RECORD(Categorie, UniteCategories)
 
 void CategoriesInitialiserEnregistrement(Categorie& r);
 void CreerCategoriesParDefaut();

@@ -36,6 +36,7 @@ extern TableVoisine TableListesReponses;
 TUniteTable& UniteChoixReponse();
 DescriptionTable DescriptionChoixReponse();
 ChoixReponse& ChoixReponseCourant();
+TVL_UNITE_DU_RECORD(ChoixReponse, UniteChoixReponse)
 
 void ChoixReponseInitialiserEnregistrement(ChoixReponse& r);
 void CreerChoixReponseParDefaut();

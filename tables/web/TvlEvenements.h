@@ -48,6 +48,7 @@ constexpr uint32_t CM_SUPPRIMER_INTERNETEVENEMENT = 0x807F0300;
 TUniteTable& UniteEvenements();
 DescriptionTable DescriptionEvenements();
 Evenement& EvenementCourant();
+TVL_UNITE_DU_RECORD(Evenement, UniteEvenements)
 
 void EvenementsInitialiserEnregistrement(Evenement& r);
 void CreerEvenementsParDefaut();

@@ -241,7 +241,7 @@ TEST_F(BulletinsDemo, ChiffresDansLeursColonnesMargesEtEnTete) {
 // Every run reads the base's options afresh: a block changed since the last run is the one used.
 TEST_F(BulletinsDemo, LesOptionsDeLaBaseLuesAChaqueImpression) {
     test::ImprimantesEssai imprimantes;
-    ::essai::GardeCrochet<SelectionServicesBulletin> selection{SelectionServicesImpression};
+    ::essai::GardeCrochet<SelectionServicesBulletin> selection{DemandeDuLanceurBulletins().Services};
     const uint32_t classe = BdClasse("6A");
     ASSERT_NE(classe, 0u);
     ParamImpBulletinParDefaut();
@@ -256,8 +256,8 @@ TEST_F(BulletinsDemo, LesOptionsDeLaBaseLuesAChaqueImpression) {
         Entete.ImpressionBulletins[14] = annotations;
         Entete.ImpressionBulletins[12] = annotations;
         ASSERT_TRUE(ImprimerBulletins(kModeImpressionDirecte, 0, 1, 0));
-        EXPECT_EQ(SelectionServicesImpression.SansAnnotations, annotations == 0);
-        EXPECT_EQ(SelectionServicesImpression.SansDevoir, annotations == 1);
+        EXPECT_EQ(DemandeDuLanceurBulletins().Services.SansAnnotations, annotations == 0);
+        EXPECT_EQ(DemandeDuLanceurBulletins().Services.SansDevoir, annotations == 1);
         EXPECT_GE(BilanBulletins.CopiesImprimees, 1);
     }
 }
@@ -438,9 +438,10 @@ TEST_F(BulletinsDemoFenetre, TitreBoutonEtOptionsGardeesAvecLaBase) {
     ASSERT_TRUE(OuvrirBase(dossier.filePath(QFileInfo(TVL_BASE_DEMO).fileName()).toStdString(), false));
     EXPECT_EQ(Entete.ImpressionBulletins, attendu);
     // the print run reads them: the service exempt choice and the annotations
-    LireOptionsImpressionBulletins();
-    EXPECT_EQ(SelectionServicesImpression.Annotations[2], attendu[4] != 0);
-    EXPECT_EQ(SelectionServicesImpression.SansAnnotations, attendu[14] == 0);
+    SelectionServicesBulletin lue;
+    LireOptionsImpressionBulletins(lue);
+    EXPECT_EQ(lue.Annotations[2], attendu[4] != 0);
+    EXPECT_EQ(lue.SansAnnotations, attendu[14] == 0);
 }
 
 // Who may change the options: the secretary in modification mode; the consultation user, or a head

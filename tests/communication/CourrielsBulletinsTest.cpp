@@ -85,13 +85,13 @@ protected:
         ParamImpBulletin.Destinataires = 6;
         MiseEnPageCourante = 3;
         ParamImpBulletin.Portrait[3] = 1;
-        SelectionImpressionBulletins = {};
-        SelectionImpressionBulletins.GenreRessource = kRessourceClasses;
-        SelectionImpressionBulletins.Classes = {classe};
-        SelectionImpressionBulletins.Eleves = {E};
-        ChoixElevesBulletin = 0;
-        EleveAImprimer = 0;
-        PublipostageImprimerTout = PublipostageEnvoyerEmails = 0;
+        demande_.Selection = {};
+        demande_.Selection.GenreRessource = kRessourceClasses;
+        demande_.Selection.Classes = {classe};
+        demande_.Selection.Eleves = {E};
+        demande_.ChoixEleves = 0;
+        demande_.Eleve = 0;
+        demande_.PublipostageImprimerTout = demande_.PublipostageEnvoyerEmails = 0;
         fenetre_ = ProcExecuterAvecFenetrePatienter;
         ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
         VyxPrinter().SetPrinterIndex(0);
@@ -115,6 +115,7 @@ protected:
     test::ImprimantesEssai imprimantes_;
     test::MessagesScriptes messages_;
     TProcFenetrePatienter fenetre_;
+    DemandeImpressionBulletins demande_;
 };
 
 // The guardian with an address gets the mail, the other one a paper copy.
@@ -122,7 +123,7 @@ TEST_F(CourrielsBulletins, NomEtAppreciationEnTexte) {
     essai::EcouteurSmtp ecouteur("accepte");
     ASSERT_GT(ecouteur.port, 0);
     Reglages(ecouteur.port);
-    ExecuterImpressionBulletins();
+    ExecuterImpressionBulletins(demande_);
     EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
     EXPECT_EQ(BilanBulletins.CourrielsEnvoyes, 1);
     EXPECT_EQ(BilanBulletins.CopiesImprimees, 1) << "the second guardian's paper copy";
@@ -163,7 +164,7 @@ TEST_F(CourrielsBulletins, LIdentiteSuitLaMaquette) {
         essai::EcouteurSmtp ecouteur("accepte");
         ASSERT_GT(ecouteur.port, 0);
         Reglages(ecouteur.port);
-        ExecuterImpressionBulletins();
+        ExecuterImpressionBulletins(demande_);
         const QJsonArray recus = ecouteur.Recus();
         ASSERT_EQ(recus.size(), 1);
         const std::string html = recus[0].toObject()["html"].toString().toStdString();
@@ -188,7 +189,7 @@ TEST_F(CourrielsBulletins, ConnexionRefusee) {
         close(sock);
     }
     Reglages(port);
-    ExecuterImpressionBulletins();
+    ExecuterImpressionBulletins(demande_);
     ASSERT_EQ(messages_.Textes.size(), 1u);
     EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnCtrlsParametresInternetInvalides"));
     EXPECT_FALSE(BilanBulletins.DocumentOuvert);
@@ -201,8 +202,8 @@ TEST_F(CourrielsBulletins, UnCourrielRefuseArreteAvantLElevesSuivant) {
     essai::EcouteurSmtp ecouteur("refuse");
     ASSERT_GT(ecouteur.port, 0);
     Reglages(ecouteur.port);
-    SelectionImpressionBulletins.Eleves = {B, E};
-    ExecuterImpressionBulletins();
+    demande_.Selection.Eleves = {B, E};
+    ExecuterImpressionBulletins(demande_);
     ASSERT_FALSE(messages_.Textes.empty());
     EXPECT_NE(messages_.Textes[0].find("parent@exemple.example"), std::string::npos) << messages_.Textes[0];
     EXPECT_EQ(messages_.Titres[0], TraduireCle("EcnCtrlsEnvoiEmailImpossible"));

@@ -53,6 +53,8 @@ protected:
     test::ImprimantesEssai imprimantes_;
     test::MessagesScriptes messages_;
     int vue_ = VueRessourceCourante;
+    // the launcher's request, which its dialogs and the dialogs shown here change
+    DemandeImpressionBulletins& demande_ = DemandeDuLanceurBulletins();
 
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
@@ -62,8 +64,8 @@ protected:
         VueRessourceCourante = kVueRessourceClasses;
         SelectionRessources.Reinitialiser();
         SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
-        ImprimerBulletinClasse = ImprimerBulletinVierge = false;
-        ChoixElevesBulletin = 0;
+        demande_.Classe = demande_.Vierge = false;
+        demande_.ChoixEleves = 0;
     }
     void TearDown() override {
         VueRessourceCourante = vue_;
@@ -73,10 +75,10 @@ protected:
     }
     // A dialog shown without its modal loop, as its launcher makes it.
     std::unique_ptr<TFicheParamImpListeBulletin> Montrer(int32_t mode = kModeInteractif) {
-        SelectionImpressionBulletins.GenreRessource = kRessourceClasses;
-        SelectionImpressionBulletins.Classes = {classe};
-        SelectionImpressionBulletins.Eleves.clear();
-        auto f = std::make_unique<TFicheParamImpListeBulletin>(nullptr, mode, 1, 0);
+        demande_.Selection.GenreRessource = kRessourceClasses;
+        demande_.Selection.Classes = {classe};
+        demande_.Selection.Eleves.clear();
+        auto f = std::make_unique<TFicheParamImpListeBulletin>(nullptr, demande_, mode, 1, 0);
         f->Show();
         QApplication::processEvents();
         return f;
@@ -379,6 +381,42 @@ TEST_F(DialogueBulletins, LApercuEtLImpressionDepuisLApercu) {
     }
 }
 
+// The class card previewed, then printed from the preview: the print is the class card again, one
+// copy for the class, not its pupils' cards; the next dialog offers the pupils' cards.
+TEST_F(DialogueBulletins, LaCarteDeClasseImprimeeDepuisLApercu) {
+    GardeCrochet<TProcFenetrePatienter> patienter{ProcExecuterAvecFenetrePatienter};
+    ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
+    BulletinsCreerParDefaut();
+    ParamImpBulletin.Destinataires = kBulletinEtablissement;
+    int apercus = 0;
+    test::Repondeur<TFicheParamImpListeBulletin> d([&](TFicheParamImpListeBulletin* f) {
+        QTest::mouseClick(f->RadioBtnImpBulletinClasse, Qt::LeftButton, {}, QPoint(6, 9));
+        QTest::mouseClick(f->BtnPrevoir, Qt::LeftButton);
+    });
+    test::Repondeur<TFichePrevoir> p([&](TFichePrevoir* f) {
+        ++apercus;
+        QTest::mouseClick(f->BtnLancerImpression, Qt::LeftButton);
+    });
+    EXPECT_TRUE(ImprimerBulletins(kModeInteractif, 0, 1, 0));
+    EXPECT_GE(apercus, 1);
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 1) << "one class card, not the class's pupils' cards";
+    EXPECT_FALSE(demande_.Classe);
+}
+
+// The pupil file's direct print of one pupil leaves nothing of him to the next run: the report-card
+// tab's print that follows prints the class's pupils.
+TEST_F(DialogueBulletins, LEleveDUneImpressionDirecteNeResteQuaElle) {
+    GardeCrochet<TProcFenetrePatienter> patienter{ProcExecuterAvecFenetrePatienter};
+    ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
+    BulletinsCreerParDefaut();
+    ParamImpBulletin.Destinataires = kBulletinEtablissement;
+    ASSERT_TRUE(ImprimerBulletins(kModeImpressionDirecte, 1, 1, A));
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 1);
+    test::Repondeur<TFicheParamImpListeBulletin> d([](TFicheParamImpListeBulletin* f) { QTest::mouseClick(f->BtnValider, Qt::LeftButton); });
+    EXPECT_TRUE(ImprimerBulletins(kModeInteractif, 1, 1, 0));
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 3) << "A, B and C of the class in T1";
+}
+
 TEST_F(DialogueBulletins, LeModePrepareEstPlusCourt) {
     int hauteurInteractive = 0;
     {
@@ -403,20 +441,20 @@ TEST_F(DialogueBulletins, LeChoixDesBulletinsRevientAvecLeDialogue) {
     {
         auto f = Montrer();
         // 3A's pupils over the printed period; no pupil selected
-        const uint32_t n = CompterElevesAImprimer(1);
+        const uint32_t n = CompterElevesAImprimer(demande_.Selection, 1);
         EXPECT_GT(n, 0u);
         EXPECT_EQ(f->RadioBtnExtraction->text(),
                   vcl::AnsiToQString(TraduireCle("EcnPrBulClassesSelectionnees") + " (" + std::to_string(n) + ")"));
         EXPECT_TRUE(f->RadioBtnExtraction->isChecked());
         EXPECT_FALSE(f->RadioBtnSelection->isEnabled());
         QTest::mouseClick(f->RadioBtnImpBulletinClasse, Qt::LeftButton, {}, QPoint(6, 9));
-        EXPECT_TRUE(ImprimerBulletinClasse);
+        EXPECT_TRUE(demande_.Classe);
         EXPECT_FALSE(f->CheckBoxBulletinClasse->isEnabled());
     }
     auto f = Montrer();
-    EXPECT_TRUE(ImprimerBulletinClasse);
+    EXPECT_TRUE(demande_.Classe);
     EXPECT_TRUE(f->RadioBtnImpBulletinClasse->isChecked());
-    EXPECT_EQ(ChoixElevesBulletin, 1);
+    EXPECT_EQ(demande_.ChoixEleves, 1);
     test::SauverImage(f.get(), "dialogue-bulletins-choix");
 }
 
@@ -459,7 +497,7 @@ TEST_F(DialogueBulletins, LesComptesDImpressionSuiventLaSelectionDeLaVue) {
         SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
         SelectionRessources[kVueRessourceGroupes].Definir(std::vector<uint32_t>{groupe});
         SelectionRessources[kVueRessourceEleves].Definir(c.eleves);
-        ImprimerBulletinClasse = ImprimerBulletinVierge = false;
+        demande_.Classe = demande_.Vierge = false;
         uint32_t n[3] = {99, 99, 99};
         std::string texteExtraction;
         test::Repondeur<TFicheParamImpListeBulletin> r([&](TFicheParamImpListeBulletin* f) {

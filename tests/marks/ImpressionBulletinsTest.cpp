@@ -262,13 +262,13 @@ protected:
         MiseEnPageCourante = 3;
         ParamImpBulletin.Portrait[3] = 1;
         ParamImpBulletin.PiedDePage[3].Affecter("Lycee Velmar - bulletin a conserver");
-        SelectionImpressionBulletins = {};
-        SelectionImpressionBulletins.GenreRessource = kRessourceClasses;
-        SelectionImpressionBulletins.Classes = {classe};
-        ChoixElevesBulletin = 1;
-        EleveAImprimer = 0;
-        ImprimerBulletinClasse = ImprimerBulletinVierge = false;
-        PublipostageImprimerTout = PublipostageEnvoyerEmails = 0;
+        demande_.Selection = {};
+        demande_.Selection.GenreRessource = kRessourceClasses;
+        demande_.Selection.Classes = {classe};
+        demande_.ChoixEleves = 1;
+        demande_.Eleve = 0;
+        demande_.Classe = demande_.Vierge = false;
+        demande_.PublipostageImprimerTout = demande_.PublipostageEnvoyerEmails = 0;
         ancienneFenetre_ = ProcExecuterAvecFenetrePatienter;
         ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
         VyxPrinter().SetPrinterIndex(0);
@@ -289,12 +289,13 @@ protected:
     test::ImprimantesEssai imprimantes_;
     test::MessagesScriptes messages_;
     TProcFenetrePatienter ancienneFenetre_;
+    DemandeImpressionBulletins demande_;
 };
 
 // The archive copy of each pupil of the class in T1 (A, B and C; D comes in T2): one page each,
 // A4 portrait, subjects, the averages under the pupil's column, the footer text on every page.
 TEST_F(ImpressionBulletinsEcole, ClassePortraitUnePageParEleve) {
-    ExecuterImpressionBulletins();
+    ExecuterImpressionBulletins(demande_);
     EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
     EXPECT_EQ(BilanBulletins.CopiesImprimees, 3);
     const std::string info = Info();
@@ -331,9 +332,9 @@ TEST_F(ImpressionBulletinsEcole, SousServicesEtLeursMoyennes) {
     Service s = ServiceCourant();
     s.AfficherSousServices = s.AfficherMoyennesSousServices = s.AfficherSousMatieres = 1;
     ASSERT_TRUE(ModifierService(s));
-    SelectionImpressionBulletins.Eleves = {A};
-    ChoixElevesBulletin = 0;
-    ExecuterImpressionBulletins();
+    demande_.Selection.Eleves = {A};
+    demande_.ChoixEleves = 0;
+    ExecuterImpressionBulletins(demande_);
     EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
     const auto mots = IbMots(Pdf());
     const IbMot* maths = IbTrouver(mots, "Maths");
@@ -356,9 +357,9 @@ TEST_F(ImpressionBulletinsEcole, PaysageAvecPageDeSuite) {
     ParamImpBulletin.Portrait[3] = 0;
     ParamImpBulletin.HauteurMinCellule[3] = 60;
     ParamImpBulletin.HauteurMaxCellule[3] = 70;
-    SelectionImpressionBulletins.Eleves = {A};
-    ChoixElevesBulletin = 0;
-    ExecuterImpressionBulletins();
+    demande_.Selection.Eleves = {A};
+    demande_.ChoixEleves = 0;
+    ExecuterImpressionBulletins(demande_);
     EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
     const std::string info = Info();
     EXPECT_EQ(test::ChampPdfinfo(info, "Page size").rfind("842", 0), 0u) << "landscape: " << info;
@@ -379,7 +380,7 @@ TEST_F(ImpressionBulletinsEcole, PaysageAvecPageDeSuite) {
 TEST_F(ImpressionBulletinsEcole, PageSansPlaceSignaleeALaFin) {
     ParamImpBulletin.MargeHaut[3] = 120;
     ParamImpBulletin.MargeBas[3] = 120;
-    ExecuterImpressionBulletins();
+    ExecuterImpressionBulletins(demande_);
     EXPECT_EQ(BilanBulletins.CopiesImprimees, 0);
     ASSERT_EQ(messages_.Textes.size(), 1u);
     const std::string& m = messages_.Textes[0];
@@ -403,8 +404,8 @@ TEST_F(ImpressionBulletinsEcole, EleveSansMaquetteNomme) {
     ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
     const uint32_t z = NumeroCourant(UniteEleves());
     ASSERT_TRUE(CreerRelationClasseEleve(autre, z, 45900, 46200));
-    SelectionImpressionBulletins.Classes = {classe, autre};
-    ExecuterImpressionBulletins();
+    demande_.Selection.Classes = {classe, autre};
+    ExecuterImpressionBulletins(demande_);
     EXPECT_EQ(BilanBulletins.CopiesImprimees, 3);
     ASSERT_EQ(messages_.Textes.size(), 1u);
     EXPECT_NE(messages_.Textes[0].find("ZORRO"), std::string::npos) << messages_.Textes[0];
@@ -413,9 +414,9 @@ TEST_F(ImpressionBulletinsEcole, EleveSansMaquetteNomme) {
 
 // The class card: the class's averages in the pupil-average column titled for the class.
 TEST_F(ImpressionBulletinsEcole, CarteDeClasse) {
-    ImprimerBulletinClasse = true;
-    ExecuterImpressionBulletins();
-    ImprimerBulletinClasse = false;
+    demande_.Classe = true;
+    ExecuterImpressionBulletins(demande_);
+    demande_.Classe = false;
     EXPECT_EQ(BilanBulletins.CopiesImprimees, 1);
     const std::string texte = Texte();
     EXPECT_NE(texte.find("13,48"), std::string::npos) << texte;
@@ -425,9 +426,9 @@ TEST_F(ImpressionBulletinsEcole, CarteDeClasse) {
 
 // The blank card: labels and appraisal boxes, every value cell empty.
 TEST_F(ImpressionBulletinsEcole, CarteVierge) {
-    ImprimerBulletinVierge = true;
-    ExecuterImpressionBulletins();
-    ImprimerBulletinVierge = false;
+    demande_.Vierge = true;
+    ExecuterImpressionBulletins(demande_);
+    demande_.Vierge = false;
     EXPECT_EQ(BilanBulletins.CopiesImprimees, 1);
     const std::string texte = Texte();
     EXPECT_NE(texte.find("Francais"), std::string::npos) << texte;
@@ -439,10 +440,10 @@ TEST_F(ImpressionBulletinsEcole, GroupesUnBulletinParEleve) {
     ASSERT_TRUE(GroupesCreer("THEATRE"));
     const uint32_t theatre = NumeroCourant(UniteGroupes());
     ASSERT_TRUE(GroupeAjouterEleve(A, theatre, 45900, 46200));
-    SelectionImpressionBulletins.GenreRessource = kRessourceGroupes;
-    SelectionImpressionBulletins.Classes.clear();
-    SelectionImpressionBulletins.Groupes = {groupe, theatre};
-    ExecuterImpressionBulletins();
+    demande_.Selection.GenreRessource = kRessourceGroupes;
+    demande_.Selection.Classes.clear();
+    demande_.Selection.Groupes = {groupe, theatre};
+    ExecuterImpressionBulletins(demande_);
     EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
     EXPECT_EQ(BilanBulletins.CopiesImprimees, 2);
     EXPECT_EQ(test::ChampPdfinfo(Info(), "Pages"), "2");
@@ -451,9 +452,9 @@ TEST_F(ImpressionBulletinsEcole, GroupesUnBulletinParEleve) {
 // The class's general card joined after each pupil's copy, on a page of its own.
 TEST_F(ImpressionBulletinsEcole, BulletinDeClasseJoint) {
     ParamImpBulletin.JoindreBulletinClasse = 1;
-    SelectionImpressionBulletins.Eleves = {A, B};
-    ChoixElevesBulletin = 0;
-    ExecuterImpressionBulletins();
+    demande_.Selection.Eleves = {A, B};
+    demande_.ChoixEleves = 0;
+    ExecuterImpressionBulletins(demande_);
     EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
     EXPECT_EQ(test::ChampPdfinfo(Info(), "Pages"), "4");
     const auto mots = IbMots(Pdf());
@@ -466,7 +467,7 @@ TEST_F(ImpressionBulletinsEcole, BulletinDeClasseJoint) {
 // Guardians only (set 6) over pupils without guardians: the message, no document.
 TEST_F(ImpressionBulletinsEcole, AucunDestinatairePotentielRienImprime) {
     ParamImpBulletin.Destinataires = 6;
-    ExecuterImpressionBulletins();
+    ExecuterImpressionBulletins(demande_);
     ASSERT_EQ(messages_.Textes.size(), 1u);
     EXPECT_EQ(messages_.Textes[0], TraduireCle("TvlPrBulAucunDestinatairesBulletinsPotentiels"));
     EXPECT_FALSE(BilanBulletins.DocumentOuvert);
@@ -476,7 +477,7 @@ TEST_F(ImpressionBulletinsEcole, AucunDestinatairePotentielRienImprime) {
 // E-mail mode without a mail server: the French message, nothing printed, no document opened.
 TEST_F(ImpressionBulletinsEcole, CourrielSansConnexion) {
     DestinationDessin().SetSurEmail(true);
-    ExecuterImpressionBulletins();
+    ExecuterImpressionBulletins(demande_);
     DestinationDessin().SetSurEmail(false);
     ASSERT_EQ(messages_.Textes.size(), 1u);
     EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnCtrlsParametresInternetInvalides"));
@@ -493,7 +494,7 @@ TEST_F(ImpressionBulletinsEcole, InterruptionAvantLElevesSuivant) {
         f();
         PatienterImp = nullptr;
     };
-    ExecuterImpressionBulletins();
+    ExecuterImpressionBulletins(demande_);
     EXPECT_TRUE(BilanBulletins.Interrompue);
     EXPECT_EQ(BilanBulletins.CopiesImprimees, 0);
     ASSERT_FALSE(messages_.Textes.empty());
@@ -504,8 +505,8 @@ TEST_F(ImpressionBulletinsEcole, InterruptionAvantLElevesSuivant) {
 // The subjects of pupil A's card, top to bottom, in the order the class's layout gives them: the
 // alphabetical order first, then Maths moved to the top through the layout of the class.
 TEST_F(ImpressionBulletinsEcole, OrdrePersonnaliseDeLaClasse) {
-    SelectionImpressionBulletins.Eleves = {A};
-    ChoixElevesBulletin = 0;
+    demande_.Selection.Eleves = {A};
+    demande_.ChoixEleves = 0;
     const auto ordre = [this] {
         const auto mots = IbMots(Pdf());
         std::vector<std::pair<double, std::string>> lignes;
@@ -518,7 +519,7 @@ TEST_F(ImpressionBulletinsEcole, OrdrePersonnaliseDeLaClasse) {
     };
     ConstruireLignesBulletinClasse(classe);
     RafraichirLignesBulletin(false, true);
-    ExecuterImpressionBulletins();
+    ExecuterImpressionBulletins(demande_);
     EXPECT_EQ(ordre(), "Francais Latin Maths ");
     ASSERT_TRUE(LignesBulletinAllerALigne(3));
     const uint32_t maths = StockageNumeroRecordCourant(LignesBulletinTable());
@@ -527,7 +528,7 @@ TEST_F(ImpressionBulletinsEcole, OrdrePersonnaliseDeLaClasse) {
     ASSERT_TRUE(MonterLignes({maths}));
     EXPECT_FALSE(MonterLignes({maths})) << "already at the top";
     LibererLignesBulletin();
-    ExecuterImpressionBulletins();
+    ExecuterImpressionBulletins(demande_);
     EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
     EXPECT_EQ(ordre(), "Maths Francais Latin ");
     IbImages(Pdf(), "bulletins-ordre-personnalise");

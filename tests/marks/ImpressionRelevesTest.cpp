@@ -537,19 +537,18 @@ TEST_F(ImpressionRelevesEcole, ReleveApresChaqueBulletin) {
     ParamImpBulletin.Destinataires = kBulletinEtablissement;
     MiseEnPageCourante = 3;
     ParamImpBulletin.Portrait[3] = 1;
-    SelectionImpressionBulletins = {};
-    SelectionImpressionBulletins.GenreRessource = kRessourceClasses;
-    SelectionImpressionBulletins.Classes = {classe};
-    SelectionImpressionBulletins.Eleves = {A};
-    ChoixElevesBulletin = 0;
-    EleveAImprimer = 0;
-    ImprimerBulletinClasse = ImprimerBulletinVierge = false;
+    DemandeImpressionBulletins demande;
+    demande.Selection.GenreRessource = kRessourceClasses;
+    demande.Selection.Classes = {classe};
+    demande.Selection.Eleves = {A};
+    demande.ChoixEleves = 0;
+    // the transcript after each card keeps the e-mail choice of its own
     PublipostageImprimerTout = PublipostageEnvoyerEmails = 0;
     essai::GardeCrochet<TProcFenetrePatienter> fenetre{ProcExecuterAvecFenetrePatienter};
     ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
     DestinationDessin().SetSurImprimante(true);
     ContinuerApercu = true;
-    ExecuterImpressionBulletins();
+    ExecuterImpressionBulletins(demande);
     ParamImpBulletinParDefaut();
     ParamImpBulletin.ReleveAvecBulletin = 0;
     MiseEnPageCourante = 0;

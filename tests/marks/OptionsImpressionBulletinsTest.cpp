@@ -74,11 +74,11 @@ TEST(OptionsImpressionBulletins, UnDrapeauUnChoix) {
 
 // The settings' own "services without marks" is not one of the block's: it is left as it was.
 TEST(OptionsImpressionBulletins, ChoixDesReglagesInchange) {
-    ::essai::GardeCrochet<SelectionServicesBulletin> garde{SelectionServicesImpression};
     std::array<uint8_t, 19> zeros{};
     for (bool reglage : {false, true}) {
-        SelectionServicesImpression.ServicesSansNote = reglage;
-        EXPECT_EQ(SelectionDesOptionsImpression(zeros).ServicesSansNote, reglage);
+        SelectionServicesBulletin depart;
+        depart.ServicesSansNote = reglage;
+        EXPECT_EQ(SelectionDesOptionsImpression(zeros, depart).ServicesSansNote, reglage);
     }
 }
 

@@ -561,3 +561,35 @@ TEST(StockageRecherche, ReelsEgauxRangesParNumero) {
     EXPECT_FALSE(StockageAllerAuPremier(t, 1));
     StockageLibererTable(t);
 }
+
+TEST_F(TableTest, LectureParNumeroSansDeplacement) {
+    ASSERT_TRUE(Inserer(10, 1, "a"));
+    ASSERT_TRUE(Inserer(20, 2, "b"));
+    ASSERT_TRUE(Inserer(30, 3, "c"));
+    ASSERT_TRUE(StockageAllerAuRecord(t, 1));
+    ASSERT_TRUE(StockageSupprimerRecord(t));
+    ASSERT_TRUE(StockageAllerALaPosition(t, 2, 2));  // record 3 through the value index
+    Tampon().Valeur = 99;
+    StockageStatut = 5;
+    Rec lu{};
+    ASSERT_TRUE(StockageLireRecord(t, 2, &lu, sizeof lu));
+    EXPECT_EQ(lu.Ident, 20u);
+    ASSERT_TRUE(StockageLireRecord(t, 3, &lu, sizeof lu));
+    EXPECT_EQ(lu.Valeur, 3);  // the stored record, not the buffer's edit
+    // Nothing moved: cursor, index position, buffer, status.
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 3u);
+    EXPECT_EQ(StockagePositionCourante(t, 2), 2u);
+    EXPECT_EQ(Tampon().Valeur, 99);
+    EXPECT_EQ(StockageStatut, 5);
+    // A number not live, a size above the record's, a null table: refused, the copy untouched.
+    struct Cas { const char* quoi; TTableStockage* table; uint32_t numero; uint32_t taille; };
+    for (Cas c : {Cas{"free", t, 1, sizeof(Rec)}, Cas{"zero", t, 0, sizeof(Rec)}, Cas{"beyond", t, 4, sizeof(Rec)},
+                  Cas{"too long", t, 2, sizeof(Rec) + 2}, Cas{"null table", nullptr, 2, sizeof(Rec)}}) {
+        Rec copie = FaireRec(77, 77);
+        uint8_t place[sizeof(Rec) + 2] = {};
+        void* cible = c.taille > sizeof(Rec) ? static_cast<void*>(place) : static_cast<void*>(&copie);
+        EXPECT_FALSE(StockageLireRecord(c.table, c.numero, cible, c.taille)) << c.quoi;
+        EXPECT_EQ(copie.Ident, 77u) << c.quoi;
+    }
+    EXPECT_EQ(StockageStatut, 5);
+}

@@ -161,9 +161,8 @@ void TFicheImpressionReleve::ActualiserTitre() {
     } else if (eleves.empty()) {
         texte = TraduireCle("EcnImpressionReleveSelectionnezEleve");
     } else if (eleves.size() == 1) {
-        TPositionSauvee garde(UniteEleves().Table());
         std::string nom;
-        if (StockageAllerAuRecord(UniteEleves().Table(), eleves[0])) FormaterNomEleveCourant(3, nom);
+        FormaterNomEleve(eleves[0], 3, nom);
         texte = TraduireCle("EcnImpressionReleveTitre") + " " + nom;
     } else {
         texte = std::to_string(eleves.size()) + " " + TraduireCle("EcnImpressionReleveSelectionnesPourImpression");

@@ -886,12 +886,9 @@ void TFicheAffichageInfosEleveResp::CaseCliquee(QCheckBox* c) {
     const bool coche = c->checkState() == Qt::Checked;
     LongSet references{};
     LongSetInitialiser(references);
-    {
-        TPositionSauvee garde(TE_EcnAffInfosEleveResp());
-        for (uint32_t e : SelectionEcnAffInfosEleveResp().OrdreSelection())
-            if (StockageAllerAuRecord(TE_EcnAffInfosEleveResp(), e) && EleveCourant().Responsables != 0)
-                LongSetAjouter(CoderReferenceResponsable(EleveCourant().Responsables, rang), references);
-    }
+    for (uint32_t e : SelectionEcnAffInfosEleveResp().OrdreSelection())
+        if (const auto eleve = LireEnregistrement<Eleve>(e); eleve && eleve->Responsables != 0)
+            LongSetAjouter(CoderReferenceResponsable(eleve->Responsables, rang), references);
     if (c == b.CheckBoxDestinataire) ModifierDestinataireBulletinResponsablesDuTableau(references, coche);
     else if (c == b.CheckBoxDestCourrier) ModifierDestinataireCourrierResponsablesDuTableau(references, coche);
     else if (c == b.CheckBoxSMSResp) AutoriserSMSResponsablesDuTableau(references, coche);

@@ -21,10 +21,8 @@ bool Ouvert(int32_t jour) { return EstJourOuvre(IndexRepasDuJour(jour)); }
 
 // Les repas qu'offre le régime d'un élève : bit 0 midi, bit 1 soir.
 uint8_t RepasDuRegime(uint32_t regime) {
-    TTableStockage* t = UniteRegimesEleve().Table();
-    if (!t || regime == 0) return 0;
-    TPositionSauvee garde(t);
-    return StockageAllerAuRecord(t, regime) ? uint8_t(RegimeEleveCourant().Genre & 3) : uint8_t(0);
+    const auto r = LireEnregistrement<RegimeEleve>(regime);
+    return r ? uint8_t(r->Genre & 3) : uint8_t(0);
 }
 
 uint8_t Combiner(uint8_t etat, bool pris) {
