@@ -66,9 +66,7 @@ std::array<TPageDonnees, kNombreVuesGroupe> inscritesDonneeGroupe;
 // La fiche entière se pose dans l'hôte ; elle repart sans parent.
 TEcranAncre<TFicheAffichageDonneeGroupe> ecranDonneeGroupe = [] {
     using F = TFicheAffichageDonneeGroupe;
-    TEcranAncre<F> e;
-    e.HoteFacultatif = true;
-    e.SurPoser = [](F& f, QWidget* h, int32_t) { PoserDansHote(&f, h); };
+    TEcranAncre<F> e = EcranFicheEntiere<F>();
     e.SurAfficher = [](F& f, QWidget*, int32_t) {
         ReafficherVueDonneeGroupe();
         f.PanelDonneeGroupe->show();

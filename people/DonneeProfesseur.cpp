@@ -54,10 +54,8 @@ std::array<TPageDonnees, kNombrePagesProfesseur> inscritesDonneeProfesseur;
 // Les deux fiches entières se posent dans leur hôte ; elles en repartent sans parent.
 TEcranAncre<TFicheAffichageDonneeProfesseur> ecranDonneeProfesseur = [] {
     using F = TFicheAffichageDonneeProfesseur;
-    TEcranAncre<F> e;
-    e.HoteFacultatif = true;
+    TEcranAncre<F> e = EcranFicheEntiere<F>();
     e.SurCreer = [](F& f, QWidget*, int32_t) { f.hide(); };
-    e.SurPoser = [](F& f, QWidget* hote, int32_t) { PoserDansHote(&f, hote); };
     e.SurAfficher = [](F& f, QWidget*, int32_t) {
         // la table n'est remplie qu'au chargement d'une base : un écran monté sans lui la remplit ici
         if (!pages.Page(kPageListeProfesseurs).Ouvrir) RemplirPagesDonneeProfesseur();
@@ -74,9 +72,7 @@ TEcranAncre<TFicheAffichageDonneeProfesseur> ecranDonneeProfesseur = [] {
 
 TEcranAncre<TFicheAffichageListeProf> ecranListeProf = [] {
     using F = TFicheAffichageListeProf;
-    TEcranAncre<F> e;
-    e.HoteFacultatif = true;
-    e.SurPoser = [](F& f, QWidget* hote, int32_t) { PoserDansHote(&f, hote); };
+    TEcranAncre<F> e = EcranFicheEntiere<F>();
     e.SurAfficher = [](F& f, QWidget*, int32_t) {
         SelectionnerVueRessource(kVueRessourceProfesseurs, f.PanelListeProf, 0);
         f.PanelListeProf->show();
