@@ -43,6 +43,8 @@ public:
     bool SuivreTailleHote = false;
     // Variable that other code reads the form through; the base keeps it equal to the form.
     Fiche** Publique = nullptr;
+    // Flag that other code reads the docking through; the base keeps it equal to Affichee().
+    bool* AfficheePublique = nullptr;
     std::function<Fiche*()> Creer;  // needed when the form has no default constructor
     Entree SurCreer;                // the new form, before its panels move
     Entree SurPoser;                // the panels in the host, before they show
@@ -59,7 +61,7 @@ public:
     bool Afficher(QWidget* hote, int32_t argument = 0) {
         if (affichee_ || (!hote && !HoteFacultatif)) return false;
         LibererGardee();
-        affichee_ = true;
+        Marquer(true);
         hote_ = hote;
         if (SuivreTailleHote && hote) {
             if (!suivi_) suivi_ = std::make_unique<SuiviTailleHote>([this] { Redimensionner(); });
@@ -84,7 +86,7 @@ public:
         if (!affichee_) return false;
         Fiche* f = fiche_.data();
         if (f && SurRetirer) SurRetirer(*f);
-        affichee_ = false;
+        Marquer(false);
         if (hote_ && suivi_) hote_->removeEventFilter(suivi_.get());
         if (f) {
             if (SurDetacher) SurDetacher(*f);
@@ -121,7 +123,7 @@ public:
     // panels a host still holds going with the host.
     void Abandonner() {
         if (hote_ && suivi_) hote_->removeEventFilter(suivi_.get());
-        affichee_ = false;
+        Marquer(false);
         hote_ = nullptr;
         LibererGardee();
         suivi_.reset();
@@ -148,6 +150,10 @@ private:
     static Fiche* NouvelleFiche() {
         if constexpr (std::is_default_constructible_v<Fiche>) return new Fiche();
         else return nullptr;
+    }
+    void Marquer(bool affichee) {
+        affichee_ = affichee;
+        if (AfficheePublique) *AfficheePublique = affichee;
     }
     void Retenir(Fiche* f) {
         fiche_ = f;
