@@ -24,6 +24,7 @@ public:
 struct EcranAncre : ::testing::Test {
     TEcranAncre<FicheEcranAncreEssai> ecran;
     FicheEcranAncreEssai* publique = nullptr;
+    bool afficheePublique = false;
     std::vector<std::string> journal;
     QWidget hote;
 
@@ -31,6 +32,7 @@ struct EcranAncre : ::testing::Test {
         LibererFichesOuvertes();
         ecran.Panneaux = {&FicheEcranAncreEssai::Panneau};
         ecran.Publique = &publique;
+        ecran.AfficheePublique = &afficheePublique;
         ecran.SuivreTailleHote = true;
         const auto noter = [this](const char* etape) {
             return [this, etape](FicheEcranAncreEssai& f, QWidget* h, int32_t a) {
@@ -59,6 +61,7 @@ TEST_F(EcranAncre, DockLeaveAndDockAgainFreesTheKeptForm) {
     FicheEcranAncreEssai* premiere = ecran.FicheAffichee();
     ASSERT_NE(premiere, nullptr);
     EXPECT_EQ(publique, premiere);
+    EXPECT_TRUE(afficheePublique);
     EXPECT_EQ(ecran.Hote(), &hote);
     EXPECT_EQ(premiere->Panneau->parentWidget(), &hote);
     EXPECT_EQ(journal, (std::vector<std::string>{"creer fiche 7", "poser hote 7", "afficher hote 7"}));
@@ -70,6 +73,7 @@ TEST_F(EcranAncre, DockLeaveAndDockAgainFreesTheKeptForm) {
     EXPECT_EQ(journal, (std::vector<std::string>{"retirer hote", "rendre fiche"}));
     EXPECT_EQ(premiere->Panneau->parentWidget(), premiere);
     EXPECT_EQ(ecran.FicheAffichee(), nullptr);
+    EXPECT_FALSE(afficheePublique);
     EXPECT_EQ(ecran.FicheCourante(), premiere) << "kept until the next docking";
     EXPECT_EQ(ecran.Hote(), nullptr);
     EXPECT_EQ(NombreFichesOuvertes(), ouvertes + 1);
@@ -130,6 +134,20 @@ TEST_F(EcranAncre, TheModuleEndFreesTheFormDockedOrKept) {
         EXPECT_EQ(publique, nullptr);
         EXPECT_EQ(NombreFichesOuvertes(), ouvertes) << "nothing left for the idle time to free twice";
     }
+}
+
+TEST_F(EcranAncre, GivingUpFreesTheFormWhereItStands) {
+    ASSERT_TRUE(ecran.Afficher(&hote));
+    QPointer<FicheEcranAncreEssai> f(ecran.FicheAffichee());
+    QPointer<TVyxPanel> panneau(f->Panneau);
+    journal.clear();
+    ecran.Abandonner();
+    EXPECT_TRUE(f.isNull());
+    EXPECT_FALSE(afficheePublique);
+    EXPECT_EQ(publique, nullptr);
+    EXPECT_TRUE(journal.empty()) << "nothing given back";
+    EXPECT_FALSE(panneau.isNull()) << "the host still holds the panel";
+    EXPECT_TRUE(ecran.Afficher(&hote));
 }
 
 TEST_F(EcranAncre, HiddenPanelsShowOnceSetInTheHost) {
