@@ -25,6 +25,10 @@ public:
     using Entree = std::function<void(Fiche& fiche, QWidget* hote, int32_t argument)>;
     using Etape = std::function<void(Fiche& fiche)>;
 
+    TEcranAncre() = default;
+    explicit TEcranAncre(Fiche** publique, bool* afficheePublique = nullptr)
+        : Publique(publique), AfficheePublique(afficheePublique) {}
+
     // --- The declaration; every hook may stay empty.
     // The panels lent to the host, moved in this order.
     std::vector<TVyxPanel* Fiche::*> Panneaux;

@@ -491,8 +491,7 @@ struct DemandePanelPeriode {
 // Le panneau remplit l'hôte, au-dessus de ses voisins.
 TEcranAncre<TFicheAffichagePeriode> ecranPanelPeriode = [] {
     using F = TFicheAffichagePeriode;
-    TEcranAncre<F> e;
-    e.Publique = &FicheAffichagePeriode;
+    TEcranAncre<F> e(&FicheAffichagePeriode);
     e.Panneaux = {&F::PanelPeriode};
     e.Masquer = e.MasquerAuRetour = e.MontrerAuRetour = true;
     e.SurCreer = [](F& f, QWidget*, int32_t) { f.AfficherLibelleDates = demandePanelPeriode.LibelleDates; };

@@ -727,9 +727,7 @@ namespace {
 // Le panneau passe caché dans l'hôte, ses colonnes déclarées pour le genre affiché.
 TEcranAncre<TFicheListeElevesSelection> ecranPanelEleves = [] {
     using F = TFicheListeElevesSelection;
-    TEcranAncre<F> e;
-    e.Publique = &FicheListeElevesSelection;
-    e.AfficheePublique = &PanelElevesSelectionAffiche;
+    TEcranAncre<F> e(&FicheListeElevesSelection, &PanelElevesSelectionAffiche);
     e.Panneaux = {&F::PanelElevesSelection};
     e.HoteFacultatif = true;
     e.Masquer = e.VisibiliteQt = e.MasquerAuRetour = e.MontrerAuRetour = true;

@@ -321,9 +321,7 @@ struct DemandePanelPeriodeAbsence {
 // consulter au-delà de la semaine.
 TEcranAncre<TFichePeriodeAbsence> ecranPeriodeAbsence = [] {
     using F = TFichePeriodeAbsence;
-    TEcranAncre<F> e;
-    e.Publique = &FichePeriodeAbsence;
-    e.AfficheePublique = &PanelPeriodeAbsenceAncre;
+    TEcranAncre<F> e(&FichePeriodeAbsence, &PanelPeriodeAbsenceAncre);
     e.Panneaux = {&F::PanelPeriodeAbsence};
     e.SurCreer = [](F& f, QWidget*, int32_t) {
         f.NumeroPeriode = 0;

@@ -25,8 +25,7 @@ namespace {
 // The list and its title go to the host; the period chooser shows only when asked for.
 TEcranAncre<TFicheListePiedBulletin> ecranListePiedBulletin = [] {
     using F = TFicheListePiedBulletin;
-    TEcranAncre<F> e;
-    e.Publique = &FicheListePiedBulletin;
+    TEcranAncre<F> e(&FicheListePiedBulletin);
     e.Panneaux = {&F::PanelPiedBulletinSelection, &F::PanelTitrePiedBulletinSelection};
     e.ParentQt = e.VisibiliteQt = e.Masquer = e.MasquerAuRetour = true;
     e.SurCreer = [](F& f, QWidget*, int32_t avecPeriode) {

@@ -76,8 +76,7 @@ std::vector<NoteEleveListe> gNotesLDE;
 // The list is rebuilt on every docking, the period chooser docked in the title as a list.
 TEcranAncre<TFicheListeDevoir> ecranListeDevoirs = [] {
     using F = TFicheListeDevoir;
-    TEcranAncre<F> e;
-    e.Publique = &FicheListeDevoir;
+    TEcranAncre<F> e(&FicheListeDevoir);
     e.Panneaux = {&F::PanelFondDevoir};
     e.SurCreer = [](F& f, QWidget*, int32_t) {
         ListeDevoirs().Reconstruire = true;

@@ -143,9 +143,7 @@ namespace {
 // shown is the current one, else the last one.
 TEcranAncre<TFicheAffichageDonneesServiceClasse> ecranDonneesServiceClasse = [] {
     using F = TFicheAffichageDonneesServiceClasse;
-    TEcranAncre<F> e;
-    e.Publique = &FicheAffichageDonneesServiceClasse;
-    e.AfficheePublique = &ouvertEcnAffDonneesServiceClasse;
+    TEcranAncre<F> e(&FicheAffichageDonneesServiceClasse, &ouvertEcnAffDonneesServiceClasse);
     e.Panneaux = {&F::PanelDonneesServiceClasse, &F::PanelBoutonsDonneesServiceClasse};
     e.SuivreTailleHote = true;
     e.SurCreer = [](F&, QWidget* hote, int32_t) { hoteConteneurEcnAffDonneesServiceClasse = hote; };

@@ -672,9 +672,7 @@ namespace {
 // The panel fills the host but for a margin of 5.
 TEcranAncre<TFicheAffichageJeuxCoefficients> ecranJeuxCoefficients = [] {
     using F = TFicheAffichageJeuxCoefficients;
-    TEcranAncre<F> e;
-    e.Publique = &FicheAffichageJeuxCoefficients;
-    e.AfficheePublique = &ouvertEcnAffJeuxCoefficients;
+    TEcranAncre<F> e(&FicheAffichageJeuxCoefficients, &ouvertEcnAffJeuxCoefficients);
     e.Panneaux = {&F::PanelJeuxCoefficients};
     e.Masquer = e.VisibiliteQt = true;
     e.SurPoser = [](F& f, QWidget* h, int32_t) {

@@ -499,9 +499,7 @@ namespace {
 // The container and its buttons go to the host; the sub-view shown is the current one, else the last.
 TEcranAncre<TFicheAffichageResultatSimulation> ecranSimulations = [] {
     using F = TFicheAffichageResultatSimulation;
-    TEcranAncre<F> e;
-    e.Publique = &FicheAffichageResultatSimulation;
-    e.AfficheePublique = &conteneurOuvert;
+    TEcranAncre<F> e(&FicheAffichageResultatSimulation, &conteneurOuvert);
     e.Panneaux = {&F::PanelResultatSimulation, &F::PanelBoutonsResultatSimulation};
     e.SuivreTailleHote = true;
     e.SurAfficher = [](F& f, QWidget*, int32_t) {

@@ -405,9 +405,7 @@ namespace {
 
 TEcranAncre<TFicheAffichageResultatSimulationDefinition> ecranDefinitionSimulations = [] {
     using F = TFicheAffichageResultatSimulationDefinition;
-    TEcranAncre<F> e;
-    e.Publique = &FicheAffichageResultatSimulationDefinition;
-    e.AfficheePublique = &montreeEcnAffResultatSimulationDefinition;
+    TEcranAncre<F> e(&FicheAffichageResultatSimulationDefinition, &montreeEcnAffResultatSimulationDefinition);
     e.Panneaux = {&F::PanelAffichageResultatSimulationDefinition};
     e.Masquer = e.VisibiliteQt = true;
     e.SurPoser = [](F& f, QWidget*, int32_t) {

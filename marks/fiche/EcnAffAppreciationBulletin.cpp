@@ -842,9 +842,7 @@ namespace {
 // hidden while the sheet is shown.
 TEcranAncre<TFicheAppreciationBulletin> ecranAppreciationBulletin = [] {
     using F = TFicheAppreciationBulletin;
-    TEcranAncre<F> e;
-    e.Publique = &FicheEcnAffAppreciationBulletin;
-    e.AfficheePublique = &AppreciationBulletinAffichee;
+    TEcranAncre<F> e(&FicheEcnAffAppreciationBulletin, &AppreciationBulletinAffichee);
     e.HoteFacultatif = true;
     e.SurCreer = [](F& f, QWidget* hote, int32_t) {
         VueBulletinCourante = kVueBulletinAppreciationsEleve;

@@ -789,9 +789,7 @@ namespace {
 // The whole file goes to the host, unfolded; it leaves with no parent.
 TEcranAncre<TFicheAffFicheEleve> ecranFicheEleve = [] {
     using F = TFicheAffFicheEleve;
-    TEcranAncre<F> e;
-    e.Publique = &FicheEcnAffFicheEleve;
-    e.AfficheePublique = &ExisteEcnAffFicheEleve;
+    TEcranAncre<F> e(&FicheEcnAffFicheEleve, &ExisteEcnAffFicheEleve);
     e.HoteFacultatif = true;
     e.SurCreer = [](F& f, QWidget* hote, int32_t) {
         FicheEleveDeployee = true;

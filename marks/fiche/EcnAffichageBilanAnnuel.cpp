@@ -449,9 +449,7 @@ namespace {
 // The panel fills the host, when there is one.
 TEcranAncre<TFicheAffichageBilanAnnuel> ecranBilanAnnuel = [] {
     using F = TFicheAffichageBilanAnnuel;
-    TEcranAncre<F> e;
-    e.Publique = &FicheEcnAffichageBilanAnnuel;
-    e.AfficheePublique = &ExisteEcnAffichageBilanAnnuel;
+    TEcranAncre<F> e(&FicheEcnAffichageBilanAnnuel, &ExisteEcnAffichageBilanAnnuel);
     e.HoteFacultatif = true;
     e.SurCreer = [](F& f, QWidget* hote, int32_t) {
         f.PanelAffichageBilanAnnuel->hide();

@@ -137,9 +137,7 @@ namespace {
 // the one remembered at the last leave.
 TEcranAncre<TFicheAffichageMaquetteBulletin> ecranSectionMaquettes = [] {
     using F = TFicheAffichageMaquetteBulletin;
-    TEcranAncre<F> e;
-    e.Publique = &FicheAffichageMaquetteBulletin;
-    e.AfficheePublique = &sectionOuverte;
+    TEcranAncre<F> e(&FicheAffichageMaquetteBulletin, &sectionOuverte);
     e.SuivreTailleHote = true;
     e.SurCreer = [](F& f, QWidget* hote, int32_t) {
         f.PanelAffichageMaquetteBulletin->hide();

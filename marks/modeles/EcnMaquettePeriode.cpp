@@ -401,9 +401,7 @@ namespace {
 // The grid fills the host, no resource view beside it, and follows the host's size.
 TEcranAncre<TFicheAffichageMaquettePeriode> ecranMaquettesParPeriode = [] {
     using F = TFicheAffichageMaquettePeriode;
-    TEcranAncre<F> e;
-    e.Publique = &FicheAffichageMaquettePeriode;
-    e.AfficheePublique = &ouverteMaquettes;
+    TEcranAncre<F> e(&FicheAffichageMaquettePeriode, &ouverteMaquettes);
     e.SuivreTailleHote = true;
     e.SurCreer = [](F& f, QWidget* hote, int32_t) {
         f.PanelMaquette->hide();

@@ -883,8 +883,7 @@ namespace {
 // and their pupils are chosen beside it, in the page's list area.
 TEcranAncre<TFicheAffichageReleve> ecranReleveEleve = [] {
     using F = TFicheAffichageReleve;
-    TEcranAncre<F> e;
-    e.Publique = &FicheAffichageReleve;
+    TEcranAncre<F> e(&FicheAffichageReleve);
     e.HoteFacultatif = true;
     e.SurCreer = [](F& f, QWidget* hote, int32_t dansFicheEleve) {
         f.DansFicheEleve = dansFicheEleve != 0;

@@ -162,9 +162,7 @@ namespace {
 // last leave. The marks tab gives each page a list area beside its host, named after it.
 TEcranAncre<TFicheAffichageSaisieReleve> ecranSaisieReleve = [] {
     using F = TFicheAffichageSaisieReleve;
-    TEcranAncre<F> e;
-    e.Publique = &FicheAffichageSaisieReleve;
-    e.AfficheePublique = &choixAncreEcnAffSaisieReleve;
+    TEcranAncre<F> e(&FicheAffichageSaisieReleve, &choixAncreEcnAffSaisieReleve);
     e.HoteFacultatif = true;
     e.SuivreTailleHote = true;
     e.SurCreer = [](F& f, QWidget* hote, int32_t) {

@@ -561,9 +561,7 @@ namespace {
 // The classes (or groups) and the service chooser go beside the page, in the host's parent.
 TEcranAncre<TFicheAppreciationReleve> ecranAppreciationReleve = [] {
     using F = TFicheAppreciationReleve;
-    TEcranAncre<F> e;
-    e.Publique = &FicheAppreciationReleve;
-    e.AfficheePublique = &pageAfficheeEcnAppreciationReleve;
+    TEcranAncre<F> e(&FicheAppreciationReleve, &pageAfficheeEcnAppreciationReleve);
     e.HoteFacultatif = true;
     e.SurCreer = [](F& f, QWidget* hote, int32_t genre) {
         f.ParGroupes = genre == 4;

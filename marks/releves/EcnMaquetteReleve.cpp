@@ -827,9 +827,7 @@ namespace {
 // The templates' panel, on the template the table stands on (else the first) and the tab last shown.
 TEcranAncre<TFicheMaquetteReleve> ecranMaquetteReleve = [] {
     using F = TFicheMaquetteReleve;
-    TEcranAncre<F> e;
-    e.Publique = &FicheMaquetteReleve;
-    e.AfficheePublique = &pageAfficheeEcnMaquetteReleve;
+    TEcranAncre<F> e(&FicheMaquetteReleve, &pageAfficheeEcnMaquetteReleve);
     e.HoteFacultatif = true;
     e.SurCreer = [](F& f, QWidget* hote, int32_t) {
         f.PanelModeles->hide();

@@ -284,9 +284,7 @@ namespace {
 // The services and their title go to the host, the period chooser above them when asked for.
 TEcranAncre<TFicheListeServicesSelection> ecranListeServices = [] {
     using F = TFicheListeServicesSelection;
-    TEcranAncre<F> e;
-    e.Publique = &FicheListeServicesSelection;
-    e.AfficheePublique = &gAncreeLS;
+    TEcranAncre<F> e(&FicheListeServicesSelection, &gAncreeLS);
     e.SurCreer = [](F& f, QWidget* hote, int32_t avecPeriode) {
         f.PanelListeServicesSelection->Hide();
         f.ActiverPanelPeriode(avecPeriode != 0);

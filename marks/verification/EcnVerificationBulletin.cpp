@@ -50,8 +50,7 @@ using namespace vcl;
 // start on every docking.
 TEcranAncre<TFicheVerificationBulletin> ecranVerification = [] {
     using F = TFicheVerificationBulletin;
-    TEcranAncre<F> e;
-    e.Publique = &FicheVerificationBulletin;
+    TEcranAncre<F> e(&FicheVerificationBulletin);
     e.Panneaux = {&F::PanelVerificationBulletin};
     e.SuivreTailleHote = true;
     e.SurCreer = [](F& f, QWidget*, int32_t) { AfficherPanelPeriode(f.PanelPeriode, 2, false); };

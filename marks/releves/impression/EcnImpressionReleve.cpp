@@ -177,9 +177,7 @@ namespace {
 // The print view beside the classes and their pupils, laid out in its host's size.
 TEcranAncre<TFicheImpressionReleve> ecranImpressionReleve = [] {
     using F = TFicheImpressionReleve;
-    TEcranAncre<F> e;
-    e.Publique = &FicheImpressionReleve;
-    e.AfficheePublique = &VueImpressionReleveActive;
+    TEcranAncre<F> e(&FicheImpressionReleve, &VueImpressionReleveActive);
     e.HoteFacultatif = true;
     e.Creer = [] { return new F(nullptr); };
     e.SurCreer = [](F&, QWidget*, int32_t) { EcranReleveAffiche = true; };
