@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
@@ -22,8 +23,6 @@ using namespace vcl;
 TFicheAffichagePeriode* FicheAffichagePeriode = nullptr;
 
 namespace {
-
-bool Ancre = false;
 
 EtatAffichagePeriodes& E_AffichagePeriode() { return AffichagePeriodes; }
 bool ClasseDeGenre(uint8_t genre) { return ExisteClasseDeGenreNotation(genre) != 0; }
@@ -166,7 +165,7 @@ void TFicheAffichagePeriode::AfficherSaisieDates(bool visible) {
 }
 
 void TFicheAffichagePeriode::RemplirListePeriodes() {
-    if (!Ancre || EnMiseAJour || (ModeListe == 3 && (GenresProposes & 14) == 0)) return;
+    if (!PanelPeriodeAncre() || EnMiseAJour || (ModeListe == 3 && (GenresProposes & 14) == 0)) return;
     EnMiseAJour = true;
     auto& e = E_AffichagePeriode();
     uint8_t& K = e.GenreSelection;
@@ -481,44 +480,48 @@ void TFicheAffichagePeriode::SaisieDateFinPeriodeCloseUp() {
     if (!EnMiseAJour) ActualiserAffichagePeriode();
 }
 
-bool PanelPeriodeAncre() { return Ancre; }
+namespace {
+
+// Ce que demande l'ancrage en cours : la forme de la liste et le libellé des dates.
+struct DemandePanelPeriode {
+    uint8_t ModeListe = 0;
+    bool LibelleDates = false;
+} demandePanelPeriode;
+
+// Le panneau remplit l'hôte, au-dessus de ses voisins.
+TEcranAncre<TFicheAffichagePeriode> ecranPanelPeriode = [] {
+    using F = TFicheAffichagePeriode;
+    TEcranAncre<F> e(&FicheAffichagePeriode);
+    e.Panneaux = {&F::PanelPeriode};
+    e.Masquer = e.MasquerAuRetour = e.MontrerAuRetour = true;
+    e.SurCreer = [](F& f, QWidget*, int32_t) { f.AfficherLibelleDates = demandePanelPeriode.LibelleDates; };
+    e.SurPoser = [](F& f, QWidget* hote, int32_t) {
+        f.PanelPeriode->SetAlign(TAlign::alClient);
+        f.PanelPeriode->SetBounds(0, 0, hote->width(), hote->height());
+        f.ModeListe = demandePanelPeriode.ModeListe;
+        f.LabelDatesPeriode->SetVisible(demandePanelPeriode.LibelleDates);
+        f.RemplirListePeriodes();
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) { f.PanelPeriode->BringToFront(); };
+    return e;
+}();
+
+} // namespace
+
+bool PanelPeriodeAncre() { return ecranPanelPeriode.Affichee(); }
 
 void InitialiserAffichagePeriode() { InstallerCrochets(); }
 
 void AfficherPanelPeriode(QWidget* hote, uint8_t modeListe, bool libelleDates) {
-    if (Ancre) return;
-    if (FicheAffichagePeriode && DesinscrireFicheOuverte(FicheAffichagePeriode)) {
-        delete FicheAffichagePeriode;
-        FicheAffichagePeriode = nullptr;
-    }
-    Ancre = true;
-    FicheAffichagePeriode = new TFicheAffichagePeriode();
-    TFicheAffichagePeriode& f = *FicheAffichagePeriode;
-    f.AfficherLibelleDates = libelleDates;
-    f.PanelPeriode->Hide();
-    f.PanelPeriode->SetParent(hote);
-    f.PanelPeriode->SetAlign(TAlign::alClient);
-    f.PanelPeriode->SetBounds(0, 0, hote->width(), hote->height());
-    f.ModeListe = modeListe;
-    f.LabelDatesPeriode->SetVisible(libelleDates);
-    f.RemplirListePeriodes();
-    f.PanelPeriode->Show();
-    f.PanelPeriode->BringToFront();
+    demandePanelPeriode = {modeListe, libelleDates};
+    ecranPanelPeriode.Afficher(hote);
 }
 
-void RetirerPanelPeriode() {
-    if (!Ancre || !FicheAffichagePeriode) return;
-    TFicheAffichagePeriode& f = *FicheAffichagePeriode;
-    f.PanelPeriode->Hide();
-    f.PanelPeriode->SetParent(&f);
-    f.PanelPeriode->Show();
-    InscrireFicheOuverte(FicheAffichagePeriode, &FicheAffichagePeriode);
-    Ancre = false;
-}
+void RetirerPanelPeriode() { ecranPanelPeriode.Retirer(); }
 
 void DisposerPanelPeriode(bool versLaDroite, bool vertical) {
-    if (!Ancre || !FicheAffichagePeriode) return;
-    TFicheAffichagePeriode& f = *FicheAffichagePeriode;
+    if (!ecranPanelPeriode.FicheAffichee()) return;
+    TFicheAffichagePeriode& f = *ecranPanelPeriode.FicheAffichee();
     f.LabelDatesPeriode->SetAlign(TAlign::alLeft);
     QWidget* hote = f.PanelPeriode->Parent();
     if (!hote) return;

@@ -1,8 +1,8 @@
 #include "dialogs/InfosEleveClient.h"
 
-#include <QPointer>
 #include <algorithm>
 
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/PanelElevesEcrans.h"
@@ -15,14 +15,6 @@
 #include "people/pupils/EcnEleve.h"
 
 namespace tvl {
-
-namespace {
-
-QPointer<TFicheAffichageInfosEleveClient> ficheInfosEleveClient;
-QPointer<QWidget> hoteCourant;
-bool ancree = false;
-
-} // namespace
 
 TFicheAffichageInfosEleveClient::TFicheAffichageInfosEleveClient(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheAffichageInfosEleveClient");
@@ -37,64 +29,63 @@ TFicheAffichageInfosEleveClient::TFicheAffichageInfosEleveClient(QWidget* owner)
     PanelInfosEleveClient->hide();
 }
 
-void AttacherInfosEleveClient(QWidget* hote) {
-    if (ancree || !hote) return;
-    if (ficheInfosEleveClient) {
-        DesinscrireFicheOuverte(ficheInfosEleveClient.data());
-        delete ficheInfosEleveClient.data();
-    }
-    ancree = true;
-    hoteCourant = hote;
-    ficheInfosEleveClient = new TFicheAffichageInfosEleveClient;
-    TVyxPanel* p = ficheInfosEleveClient->PanelInfosEleveClient;
-    p->hide();
-    p->SetParent(hote);
-    p->SetBounds(0, 0, hote->width(), hote->height());
-    // la vue des élèves porte déjà son panneau de choix
-    if (VueRessourceCourante != kVueRessourceEleves) {
-        AfficherPanelElevesSelection(ficheInfosEleveClient->PanelSelection);
-        ActualiserPanelElevesSelection(true);
-    }
-    p->show();
-    DisposerInfosEleveIdent(ficheInfosEleveClient->PanelFiche);
-    ReinitialiserEtatsListeEleves();
-    AdapterTailleEcran(true);
-    DisposerInfosEleveClient();
-}
+namespace {
 
-void DetacherInfosEleveClient() {
-    if (!ancree) return;
-    ancree = false;
-    if (!ficheInfosEleveClient) return;
-    ficheInfosEleveClient->PanelInfosEleveClient->hide();
-    RetirerPanelElevesSelection();
-    RetirerInfosEleveIdent();
-    ficheInfosEleveClient->PanelInfosEleveClient->SetParent(ficheInfosEleveClient.data());
-    ficheInfosEleveClient->PanelInfosEleveClient->show();
-    InscrireFicheOuverte(static_cast<QWidget*>(ficheInfosEleveClient.data()), [] { ficheInfosEleveClient = nullptr; });
-}
+// Le panneau prend l'hôte : le choix des élèves à gauche (sauf dans la vue des élèves, qui porte le
+// sien), la fiche d'identité à droite.
+TEcranAncre<TFicheAffichageInfosEleveClient> ecranInfosEleveClient = [] {
+    using F = TFicheAffichageInfosEleveClient;
+    TEcranAncre<F> e;
+    e.Panneaux = {&F::PanelInfosEleveClient};
+    e.Masquer = e.VisibiliteQt = e.MontrerAuRetour = true;
+    e.SurPoser = [](F& f, QWidget* hote, int32_t) {
+        f.PanelInfosEleveClient->SetBounds(0, 0, hote->width(), hote->height());
+        // la vue des élèves porte déjà son panneau de choix
+        if (VueRessourceCourante != kVueRessourceEleves) {
+            AfficherPanelElevesSelection(f.PanelSelection);
+            ActualiserPanelElevesSelection(true);
+        }
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        DisposerInfosEleveIdent(f.PanelFiche);
+        ReinitialiserEtatsListeEleves();
+        AdapterTailleEcran(true);
+        DisposerInfosEleveClient();
+    };
+    e.SurDetacher = [](F& f) {
+        f.PanelInfosEleveClient->hide();
+        RetirerPanelElevesSelection();
+        RetirerInfosEleveIdent();
+    };
+    e.SurRedimensionner = [](F& f, QWidget* hote) {
+        const int w = hote->width(), h = hote->height();
+        const int classe = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 10, 1, 10);
+        const int gauche = VueRessourceCourante != kVueRessourceEleves ? std::min(w, LargeurEmplacementPanelEleves(classe)) : 0;
+        f.PanelInfosEleveClient->SetBounds(0, 0, w, h);
+        f.PanelSelection->setGeometry(0, 0, gauche, h);
+        f.PanelFiche->setGeometry(gauche, 0, std::max(0, w - gauche), h);
+        for (QWidget* c : f.PanelSelection->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) c->setGeometry(0, 0, gauche, h);
+        for (QWidget* c : f.PanelFiche->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            c->setGeometry(0, 0, std::max(0, w - gauche), h);
+        DimensionnerPanelElevesSelection();
+        if (TFicheAffichageInfosEleveIdent* i = FicheAffichageInfosEleveIdent()) i->Disposer();
+        DimensionnerListeEleves();
+    };
+    return e;
+}();
+
+} // namespace
+
+void AttacherInfosEleveClient(QWidget* hote) { ecranInfosEleveClient.Afficher(hote); }
+void DetacherInfosEleveClient() { ecranInfosEleveClient.Retirer(); }
 
 void ActualiserInfosEleveClient() {
-    if (ancree) RafraichirInfosEleveIdent();
+    if (ecranInfosEleveClient.Affichee()) RafraichirInfosEleveIdent();
 }
 
-void DisposerInfosEleveClient() {
-    if (!ancree || !ficheInfosEleveClient || !hoteCourant) return;
-    const int w = hoteCourant->width(), h = hoteCourant->height();
-    const int classe = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 10, 1, 10);
-    const int gauche = VueRessourceCourante != kVueRessourceEleves ? std::min(w, LargeurEmplacementPanelEleves(classe)) : 0;
-    ficheInfosEleveClient->PanelInfosEleveClient->SetBounds(0, 0, w, h);
-    ficheInfosEleveClient->PanelSelection->setGeometry(0, 0, gauche, h);
-    ficheInfosEleveClient->PanelFiche->setGeometry(gauche, 0, std::max(0, w - gauche), h);
-    for (QWidget* c : ficheInfosEleveClient->PanelSelection->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) c->setGeometry(0, 0, gauche, h);
-    for (QWidget* c : ficheInfosEleveClient->PanelFiche->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        c->setGeometry(0, 0, std::max(0, w - gauche), h);
-    DimensionnerPanelElevesSelection();
-    if (TFicheAffichageInfosEleveIdent* f = FicheAffichageInfosEleveIdent()) f->Disposer();
-    DimensionnerListeEleves();
-}
+void DisposerInfosEleveClient() { ecranInfosEleveClient.Redimensionner(); }
 
-TFicheAffichageInfosEleveClient* FicheInfosEleveClient() { return ancree ? ficheInfosEleveClient.data() : nullptr; }
+TFicheAffichageInfosEleveClient* FicheInfosEleveClient() { return ecranInfosEleveClient.FicheAffichee(); }
 
 void InscrireInfosEleveClient() {
     TPageDonnees p;
@@ -115,12 +106,7 @@ void InscrireInfosEleveClient() {
 }
 
 void FinaliserInfosEleveClient() {
-    DetacherInfosEleveClient();
-    if (ficheInfosEleveClient) {
-        DesinscrireFicheOuverte(ficheInfosEleveClient.data());
-        delete ficheInfosEleveClient.data();
-    }
-    ficheInfosEleveClient = nullptr;
+    ecranInfosEleveClient.Finaliser();
 }
 
 } // namespace tvl

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "controls/EcranAncre.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/IdentiteLignes.h"
@@ -735,15 +736,60 @@ void AppliquerCatalogueColonnesMaitresDeStage() {
 namespace {
 
 TTablePages pages(4);
-QPointer<TFicheAffichageDonneeMaitreDeStage> donnee;
-QPointer<QWidget> hoteDonnee;
-bool donneeOuverte = false;
-QPointer<TFicheAffichageListeDesEleves> eleves;
-QPointer<QWidget> hoteEleves;
-bool elevesOuverte = false;
-// La sous-page 1 (la liste des maîtres elle-même) est ouverte.
-bool listeDonneeOuverte = false;
-QPointer<TFicheAffichageListeMaitreDeStage> listeDonnee;
+
+// Le panneau des pages et celui des boutons passent dans l'hôte ; l'hôte retrouve sa largeur libre au départ.
+TEcranAncre<TFicheAffichageDonneeMaitreDeStage> ecranDonneeMaitreDeStage = [] {
+    using F = TFicheAffichageDonneeMaitreDeStage;
+    TEcranAncre<F> e;
+    e.Panneaux = {&F::PanelDonneeMaitreDeStage, &F::PanelBoutonsDonneeMaitreDeStage};
+    e.MontrerAuRetour = e.VisibiliteQt = true;
+    e.SurCreer = [](F& f, QWidget*, int32_t) {
+        f.PanelDonneeMaitreDeStage->hide();
+        f.PanelBoutonsDonneeMaitreDeStage->hide();
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        ChoisirPageDonneeMaitreDeStage(pages.Courante() != 0 ? pages.Courante() : 2, 0);
+        f.PanelDonneeMaitreDeStage->show();
+        AdapterDonneeMaitreDeStage();
+    };
+    e.SurDetacher = [](F& f) {
+        for (TVyxPanel* p : {f.PanelDonneeMaitreDeStage, f.PanelBoutonsDonneeMaitreDeStage}) p->hide();
+        pages.FermerTout();
+        if (QWidget* hote = ecranDonneeMaitreDeStage.Hote()) {
+            hote->setMinimumWidth(0);
+            hote->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+    };
+    return e;
+}();
+
+// La page des élèves des maîtres (ou des responsables) choisis.
+TEcranAncre<TFicheAffichageListeDesEleves> ecranListeDesEleves = [] {
+    using F = TFicheAffichageListeDesEleves;
+    TEcranAncre<F> e;
+    e.Panneaux = {&F::PanelListeDesEleves};
+    e.HoteFacultatif = true;
+    e.SurCreer = [](F& f, QWidget*, int32_t) { f.PanelListeDesEleves->hide(); };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        RafraichirListeDesEleves(true);
+        f.PanelListeDesEleves->show();
+        AdapterListeDesEleves();
+    };
+    e.SurDetacher = [](F& f) { f.PanelListeDesEleves->hide(); };
+    e.SurRendre = [](F& f) { f.Lignes.clear(); };
+    return e;
+}();
+
+// La sous-page 1, la liste des maîtres elle-même : elle pose la vue de ressources des maîtres.
+TEcranAncre<TFicheAffichageListeMaitreDeStage> ecranListeMaitresDeStageDonnee = [] {
+    using F = TFicheAffichageListeMaitreDeStage;
+    TEcranAncre<F> e;
+    e.Panneaux = {&F::PanelListeMaitreDeStage};
+    e.Masquer = e.VisibiliteQt = true;
+    e.SurPoser = [](F&, QWidget* hote, int32_t) { SelectionnerVueRessource(kVueRessourceMaitresStage, hote, 0); };
+    e.SurRendre = [](F&) { DeselectionnerVueRessource(); };
+    return e;
+}();
 
 void AjouterEleveCourant(std::vector<TFicheAffichageListeDesEleves::LigneEleve>& lignes) {
     const uint32_t e = StockageNumeroRecordCourant(UniteEleves().Table());
@@ -835,34 +881,12 @@ TFicheAffichageListeDesEleves::TFicheAffichageListeDesEleves(QWidget* owner) : v
     PanelPasDeLiens->hide();
 }
 
-void ActiverListeDesEleves(QWidget* hote) {
-    if (elevesOuverte) return;
-    if (eleves) {
-        DesinscrireFicheOuverte(eleves.data());
-        delete eleves.data();
-    }
-    elevesOuverte = true;
-    hoteEleves = hote;
-    eleves = new TFicheAffichageListeDesEleves;
-    eleves->PanelListeDesEleves->hide();
-    eleves->PanelListeDesEleves->SetParent(hote);
-    RafraichirListeDesEleves(true);
-    eleves->PanelListeDesEleves->show();
-    AdapterListeDesEleves();
-}
-
-void DesactiverListeDesEleves() {
-    if (!elevesOuverte) return;
-    elevesOuverte = false;
-    if (!eleves) return;
-    eleves->PanelListeDesEleves->hide();
-    eleves->PanelListeDesEleves->SetParent(eleves.data());
-    eleves->Lignes.clear();
-    InscrireFicheOuverte(static_cast<QWidget*>(eleves.data()), [] { eleves = nullptr; });
-}
+void ActiverListeDesEleves(QWidget* hote) { ecranListeDesEleves.Afficher(hote); }
+void DesactiverListeDesEleves() { ecranListeDesEleves.Retirer(); }
 
 void RafraichirListeDesEleves(bool reconstruire) {
-    if (!elevesOuverte || !eleves) return;
+    TFicheAffichageListeDesEleves* eleves = ecranListeDesEleves.FicheAffichee();
+    if (!eleves) return;
     eleves->PanelPasDeLiens->hide();
     eleves->ListeEleves->show();
     if (reconstruire) {
@@ -908,7 +932,9 @@ void RafraichirListeDesEleves(bool reconstruire) {
 }
 
 void AdapterListeDesEleves() {
-    if (!elevesOuverte || !eleves || !hoteEleves) return;
+    TFicheAffichageListeDesEleves* eleves = ecranListeDesEleves.FicheAffichee();
+    QWidget* hoteEleves = ecranListeDesEleves.Hote();
+    if (!eleves || !hoteEleves) return;
     const bool responsables = VueRessourceCourante == kVueRessourceResponsables;
     const int w = responsables ? kLargeurEleves6 : kLargeursEleves7[ClasseLargeurListeMaitresDeStage() - 1];
     const int h = std::max(0, hoteEleves->height() - (responsables ? 20 : 35));
@@ -921,7 +947,7 @@ void AdapterListeDesEleves() {
     eleves->LabelPasDeLiens->SetBounds(5, 5, std::max(0, w - 10), 70);
 }
 
-TFicheAffichageListeDesEleves* FicheListeDesEleves() { return elevesOuverte ? eleves.data() : nullptr; }
+TFicheAffichageListeDesEleves* FicheListeDesEleves() { return ecranListeDesEleves.FicheAffichee(); }
 
 TFicheAffichageListeMaitreDeStage::TFicheAffichageListeMaitreDeStage(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheAffichageListeMaitreDeStage");
@@ -931,37 +957,15 @@ TFicheAffichageListeMaitreDeStage::TFicheAffichageListeMaitreDeStage(QWidget* ow
     PanelListeMaitreDeStage->hide();
 }
 
-void ActiverListeMaitresDeStageDonnee(QWidget* hote) {
-    if (listeDonneeOuverte || !hote) return;
-    if (listeDonnee) {
-        DesinscrireFicheOuverte(listeDonnee.data());
-        delete listeDonnee.data();
-    }
-    listeDonneeOuverte = true;
-    listeDonnee = new TFicheAffichageListeMaitreDeStage;
-    TVyxPanel* p = listeDonnee->PanelListeMaitreDeStage;
-    p->hide();
-    p->SetParent(hote);
-    SelectionnerVueRessource(kVueRessourceMaitresStage, hote, 0);
-    p->show();
-}
+void ActiverListeMaitresDeStageDonnee(QWidget* hote) { ecranListeMaitresDeStageDonnee.Afficher(hote); }
 
 // Fermer toutes les sous-pages ne retire la vue des maîtres que si celle-ci l'avait posée.
-void DesactiverListeMaitresDeStageDonnee() {
-    if (!listeDonneeOuverte) return;
-    listeDonneeOuverte = false;
-    TFicheAffichageListeMaitreDeStage* f = listeDonnee.data();
-    if (f) f->PanelListeMaitreDeStage->SetParent(f);
-    DeselectionnerVueRessource();
-    if (f)
-        InscrireFicheOuverte(static_cast<QWidget*>(f), [f] {
-            if (listeDonnee == f) listeDonnee = nullptr;
-        });
-}
+void DesactiverListeMaitresDeStageDonnee() { ecranListeMaitresDeStageDonnee.Retirer(); }
 
 // La sous-page n'a aucune largeur : la vue des maîtres garde toute la place de l'onglet.
 void AdapterListeMaitresDeStageDonnee() {
-    if (!listeDonneeOuverte || !listeDonnee) return;
+    TFicheAffichageListeMaitreDeStage* listeDonnee = ecranListeMaitresDeStageDonnee.FicheAffichee();
+    if (!listeDonnee) return;
     TVyxPanel* p = listeDonnee->PanelListeMaitreDeStage;
     if (QWidget* h = p->parentWidget()) p->SetBounds(h->width(), 30, 0, std::max(0, h->height() - 30));
 }
@@ -992,6 +996,7 @@ void InitialiserPagesDonneeMaitreDeStage() {
 int LargeurPageDonnee(int page) { return page == 2 ? kLargeursEleves7[ClasseLargeurListeMaitresDeStage() - 1] : 0; }
 
 void PresserBoutonPage(int page) {
+    TFicheAffichageDonneeMaitreDeStage* donnee = ecranDonneeMaitreDeStage.FicheCourante();
     if (!donnee) return;
     for (int p = 1; p <= 3; ++p)
         if (TVyxSpeedButton* b = donnee->Bouton(p)) b->SetDown(p == page);
@@ -1057,7 +1062,8 @@ void ChoisirPageDonneeMaitreDeStage(int page, int32_t argument) {
         PresserBoutonPage(0);
         return;
     }
-    if (!donneeOuverte || !donnee || page < 1 || page > 3) return;
+    TFicheAffichageDonneeMaitreDeStage* donnee = ecranDonneeMaitreDeStage.FicheAffichee();
+    if (!donnee || page < 1 || page > 3) return;
     if (!pages.Page(2).Ouvrir) InitialiserPagesDonneeMaitreDeStage();
     TPageDonnees p = pages.Page(page);
     p.Argument = argument;
@@ -1067,53 +1073,19 @@ void ChoisirPageDonneeMaitreDeStage(int page, int32_t argument) {
 }
 
 int PageDonneeMaitreDeStageCourante() { return pages.Courante(); }
-TFicheAffichageDonneeMaitreDeStage* FicheDonneeMaitreDeStage() { return donneeOuverte ? donnee.data() : nullptr; }
+TFicheAffichageDonneeMaitreDeStage* FicheDonneeMaitreDeStage() { return ecranDonneeMaitreDeStage.FicheAffichee(); }
 
-void ActiverDonneeMaitreDeStage(QWidget* hote) {
-    if (donneeOuverte || !hote) return;
-    if (donnee) {
-        DesinscrireFicheOuverte(donnee.data());
-        delete donnee.data();
-    }
-    donneeOuverte = true;
-    hoteDonnee = hote;
-    donnee = new TFicheAffichageDonneeMaitreDeStage;
-    for (TVyxPanel* p : {donnee->PanelDonneeMaitreDeStage, donnee->PanelBoutonsDonneeMaitreDeStage}) {
-        p->hide();
-        p->SetParent(hote);
-    }
-    ChoisirPageDonneeMaitreDeStage(pages.Courante() != 0 ? pages.Courante() : 2, 0);
-    donnee->PanelDonneeMaitreDeStage->show();
-    AdapterDonneeMaitreDeStage();
-}
-
-void DesactiverDonneeMaitreDeStage() {
-    if (!donneeOuverte) return;
-    donneeOuverte = false;
-    TFicheAffichageDonneeMaitreDeStage* f = donnee.data();
-    if (f)
-        for (TVyxPanel* p : {f->PanelDonneeMaitreDeStage, f->PanelBoutonsDonneeMaitreDeStage}) p->hide();
-    pages.FermerTout();
-    if (hoteDonnee) {
-        hoteDonnee->setMinimumWidth(0);
-        hoteDonnee->setMaximumWidth(QWIDGETSIZE_MAX);
-    }
-    if (!f) return;
-    for (TVyxPanel* p : {f->PanelDonneeMaitreDeStage, f->PanelBoutonsDonneeMaitreDeStage}) {
-        p->SetParent(f);
-        p->show();
-    }
-    InscrireFicheOuverte(static_cast<QWidget*>(f), [f] {
-        if (donnee == f) donnee = nullptr;
-    });
-}
+void ActiverDonneeMaitreDeStage(QWidget* hote) { ecranDonneeMaitreDeStage.Afficher(hote); }
+void DesactiverDonneeMaitreDeStage() { ecranDonneeMaitreDeStage.Retirer(); }
 
 void RafraichirDonneeMaitreDeStage(bool reconstruire) {
-    if (donneeOuverte) RafraichirListeDesEleves(reconstruire);
+    if (ecranDonneeMaitreDeStage.Affichee()) RafraichirListeDesEleves(reconstruire);
 }
 
 void AdapterDonneeMaitreDeStage() {
-    if (!donneeOuverte || !donnee || !hoteDonnee) return;
+    TFicheAffichageDonneeMaitreDeStage* donnee = ecranDonneeMaitreDeStage.FicheAffichee();
+    QWidget* hoteDonnee = ecranDonneeMaitreDeStage.Hote();
+    if (!donnee || !hoteDonnee) return;
     const int page = pages.Courante();
     // la page des élèves donne sa largeur à l'hôte ; la liste des maîtres garde le reste de l'onglet
     if (page == 2) hoteDonnee->setFixedWidth(LargeurPageDonnee(page) + 5);
@@ -1168,19 +1140,12 @@ void InitialiserListeMaitresDeStage() {
 }
 
 void FinaliserListeMaitresDeStage() {
-    DesactiverDonneeMaitreDeStage();
-    DesactiverListeDesEleves();
-    for (QWidget* w : {static_cast<QWidget*>(eleves.data()), static_cast<QWidget*>(donnee.data()),
-                       static_cast<QWidget*>(listeDonnee.data())})
-        if (w) {
-            DesinscrireFicheOuverte(w);
-            delete w;
-        }
-    eleves = nullptr;
-    donnee = nullptr;
-    listeDonnee = nullptr;
+    ecranDonneeMaitreDeStage.Retirer();
+    ecranListeDesEleves.Retirer();
+    ecranListeDesEleves.Finaliser();
+    ecranDonneeMaitreDeStage.Finaliser();
+    ecranListeMaitresDeStageDonnee.Abandonner();
     pages.Vider();
-    listeDonneeOuverte = false;
     delete liste;
     liste = nullptr;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/IdentiteLignes.h"
 #include "controls/LiensCoquille.h"
@@ -721,32 +722,26 @@ int TFicheListeElevesSelection::ListeElevesSelectionSurParseur(const std::string
 
 // ---- Ancrage ----------------------------------------------------------------------------------------
 
-void AfficherPanelElevesSelection(QWidget* hote) {
-    if (PanelElevesSelectionAffiche) return;
-    if (FicheListeElevesSelection && DesinscrireFicheOuverte(FicheListeElevesSelection)) {
-        delete FicheListeElevesSelection;
-        FicheListeElevesSelection = nullptr;
-    }
-    PanelElevesSelectionAffiche = true;
-    delete FicheListeElevesSelection;
-    FicheListeElevesSelection = new TFicheListeElevesSelection();
-    auto* p = F_PanelEleves()->PanelElevesSelection;
-    p->hide();
-    p->SetParent(hote);
-    DeclarerColonnesPanelElevesSelection();
-    p->show();
-    L_PanelEleves()->SurTerminerEdition = [](TVyxCustomList*) { ActualiserPanelElevesSelection(true); };
-}
+namespace {
 
-void RetirerPanelElevesSelection() {
-    if (!PanelElevesSelectionAffiche || !F_PanelEleves()) return;
-    auto* p = F_PanelEleves()->PanelElevesSelection;
-    p->hide();
-    p->SetParent(F_PanelEleves());
-    p->show();
-    InscrireFicheOuverte(F_PanelEleves(), &FicheListeElevesSelection);
-    PanelElevesSelectionAffiche = false;
-}
+// Le panneau passe caché dans l'hôte, ses colonnes déclarées pour le genre affiché.
+TEcranAncre<TFicheListeElevesSelection> ecranPanelEleves = [] {
+    using F = TFicheListeElevesSelection;
+    TEcranAncre<F> e(&FicheListeElevesSelection, &PanelElevesSelectionAffiche);
+    e.Panneaux = {&F::PanelElevesSelection};
+    e.HoteFacultatif = true;
+    e.Masquer = e.VisibiliteQt = e.MasquerAuRetour = e.MontrerAuRetour = true;
+    e.SurPoser = [](F&, QWidget*, int32_t) { DeclarerColonnesPanelElevesSelection(); };
+    e.SurAfficher = [](F&, QWidget*, int32_t) {
+        L_PanelEleves()->SurTerminerEdition = [](TVyxCustomList*) { ActualiserPanelElevesSelection(true); };
+    };
+    return e;
+}();
+
+} // namespace
+
+void AfficherPanelElevesSelection(QWidget* hote) { ecranPanelEleves.Afficher(hote); }
+void RetirerPanelElevesSelection() { ecranPanelEleves.Retirer(); }
 
 void DeclarerColonnesPanelElevesSelection() {
     auto* l = L_PanelEleves();
@@ -999,12 +994,7 @@ void InitialiserPanelEleves() {
 }
 
 void FinaliserPanelEleves() {
-    if (FicheListeElevesSelection) {
-        DesinscrireFicheOuverte(FicheListeElevesSelection);
-        delete FicheListeElevesSelection;
-        FicheListeElevesSelection = nullptr;
-    }
-    PanelElevesSelectionAffiche = false;
+    ecranPanelEleves.Abandonner();
     LibererTablesPanelElevesSelection();
     LongSetVider(LignesElevesSelectionnees);
     gElevesCourants.clear();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "basefile/OuvertureBase.h"
+#include "controls/EcranAncre.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclSaisie.h"
@@ -306,51 +307,65 @@ void TFichePeriodeAbsence::RecupererLibellePeriode(std::string& texte) const {
         texte = " " + TraduireCle("EcnPeriodeLe") + " " + DateEnTexteCourt(d);
 }
 
+namespace {
+
+// Ce que demande l'ancrage en cours.
+struct DemandePanelPeriodeAbsence {
+    TVyxPanel* Hote = nullptr;
+    PeriodeDates Periode{};
+    TColor CouleurLibelles{};
+    TSurModificationPeriode SurModification;
+} demandePeriodeAbsence;
+
+// Le panneau prend l'hôte et sa couleur ; la liste des périodes ne se voit que pour qui peut
+// consulter au-delà de la semaine.
+TEcranAncre<TFichePeriodeAbsence> ecranPeriodeAbsence = [] {
+    using F = TFichePeriodeAbsence;
+    TEcranAncre<F> e(&FichePeriodeAbsence, &PanelPeriodeAbsenceAncre);
+    e.Panneaux = {&F::PanelPeriodeAbsence};
+    e.SurCreer = [](F& f, QWidget*, int32_t) {
+        f.NumeroPeriode = 0;
+        f.EleveDePeriode = 0;
+        for (TLabel* l : {f.LabelPeriode, f.LabelDu, f.LabelAu}) l->Font().SetColor(demandePeriodeAbsence.CouleurLibelles);
+        ActualiserPanelPeriodeAbsence(demandePeriodeAbsence.Periode);
+        f.SurModificationPeriode = std::move(demandePeriodeAbsence.SurModification);
+    };
+    e.SurPoser = [](F& f, QWidget*, int32_t) {
+        TVyxPanel* panneauHote = demandePeriodeAbsence.Hote;
+        f.PanelPeriodeAbsence->SetColor(panneauHote->Color());
+        f.PanelPeriodeAbsence->SetBounds(0, 0, panneauHote->Width(), panneauHote->Height());
+        f.PanelPeriodeAbsence->SetAlign(TAlign::alClient);
+        f.PanelPeriodeAbsencePreResize();
+        bool combo;
+        if (ModeAcces == kAccesConsultation && AdministrationEcrans.EstAccesAbsencesLimiteSemaine())
+            combo = false;
+        else if (!ModeEnseignant())
+            combo = true;
+        else
+            combo = AutorisationProfConsulterToutesAbsences(ProfesseurConnecte) != 0 ||
+                    VieScolaireEcrans.EcranHorsAbsencesAncre();
+        f.ComboPeriode->SetVisible(combo);
+        f.LabelPeriode->SetVisible(combo);
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) { f.PanelPeriodeAbsence->Show(); };
+    return e;
+}();
+
+} // namespace
+
 void AfficherPanelPeriodeAbsence(TVyxPanel* panneauHote, const PeriodeDates& periode, TColor couleurLibelles,
                                  TSurModificationPeriode surModification) {
     if (PanelPeriodeAbsenceAncre) return;
-    if (FichePeriodeAbsence) {
-        DesinscrireFicheOuverte(FichePeriodeAbsence);
-        delete FichePeriodeAbsence;
-        FichePeriodeAbsence = nullptr;
-    }
-    FichePeriodeAbsence = new TFichePeriodeAbsence();
-    TFichePeriodeAbsence& f = *FichePeriodeAbsence;
-    PanelPeriodeAbsenceAncre = true;
-    f.NumeroPeriode = 0;
-    f.EleveDePeriode = 0;
-    for (TLabel* l : {f.LabelPeriode, f.LabelDu, f.LabelAu}) l->Font().SetColor(couleurLibelles);
-    ActualiserPanelPeriodeAbsence(periode);
-    f.SurModificationPeriode = std::move(surModification);
-    f.PanelPeriodeAbsence->SetParent(panneauHote);
-    f.PanelPeriodeAbsence->SetColor(panneauHote->Color());
-    f.PanelPeriodeAbsence->SetBounds(0, 0, panneauHote->Width(), panneauHote->Height());
-    f.PanelPeriodeAbsence->SetAlign(TAlign::alClient);
-    f.PanelPeriodeAbsencePreResize();
-    bool combo;
-    if (ModeAcces == kAccesConsultation && AdministrationEcrans.EstAccesAbsencesLimiteSemaine())
-        combo = false;
-    else if (!ModeEnseignant())
-        combo = true;
-    else
-        combo = AutorisationProfConsulterToutesAbsences(ProfesseurConnecte) != 0 ||
-                VieScolaireEcrans.EcranHorsAbsencesAncre();
-    f.ComboPeriode->SetVisible(combo);
-    f.LabelPeriode->SetVisible(combo);
-    f.PanelPeriodeAbsence->Show();
+    demandePeriodeAbsence = {panneauHote, periode, couleurLibelles, std::move(surModification)};
+    ecranPeriodeAbsence.Afficher(panneauHote);
+    demandePeriodeAbsence = {};
 }
 
-void RetirerPanelPeriodeAbsence() {
-    if (!PanelPeriodeAbsenceAncre || !FichePeriodeAbsence) return;
-    PanelPeriodeAbsenceAncre = false;
-    TFichePeriodeAbsence& f = *FichePeriodeAbsence;
-    f.PanelPeriodeAbsence->SetParent(&f);
-    InscrireFicheOuverte(FichePeriodeAbsence, &FichePeriodeAbsence);
-}
+void RetirerPanelPeriodeAbsence() { ecranPeriodeAbsence.Retirer(); }
 
 void ActualiserPanelPeriodeAbsence(const PeriodeDates& periode) {
-    if (!PanelPeriodeAbsenceAncre || !FichePeriodeAbsence) return;
-    TFichePeriodeAbsence& f = *FichePeriodeAbsence;
+    if (!ecranPeriodeAbsence.FicheAffichee()) return;
+    TFichePeriodeAbsence& f = *ecranPeriodeAbsence.FicheAffichee();
     f.InitialiserPickerDate(periode);
     // L'hôte est averti de la période que les saisies permettent, et la liste la nomme, pas celle demandée.
     const PeriodeDates permise = PeriodePermise(f, periode);
@@ -433,17 +448,11 @@ void CalculerPeriodeConsultationAbsences(PeriodeDates& periode) {
 }
 
 void InitialiserPeriodeAbsence() {
-    PanelPeriodeAbsenceAncre = false;
     PeriodeConsultationAbsences = {};
 }
 
 void FinaliserPeriodeAbsence() {
-    if (FichePeriodeAbsence) {
-        DesinscrireFicheOuverte(FichePeriodeAbsence);
-        delete FichePeriodeAbsence;
-        FichePeriodeAbsence = nullptr;
-    }
-    PanelPeriodeAbsenceAncre = false;
+    ecranPeriodeAbsence.Abandonner();
     PeriodeConsultationAbsences = {};
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDessin.h"
@@ -30,12 +31,35 @@ constexpr int kHauteurBoutonsAvecListe = 75;
 constexpr int kHauteurBoutonsSansListe = 55;
 constexpr int kCoteFleche = 30;
 
-QPointer<TFicheDefinitionOrdreMatiere> ficheEcnDefinitionOrdreMatiere;
-bool ouvertEcnDefinitionOrdreMatiere = false;
-QPointer<QWidget> hoteCourantEcnDefinitionOrdreMatiere;
 std::unique_ptr<TListeServicesPropre> listePropreEcnDefinitionOrdreMatiere;
 
-TFicheDefinitionOrdreMatiere* F_EcnDefinitionOrdreMatiere() { return ficheEcnDefinitionOrdreMatiere.data(); }
+// The main panel fills the host, the classes' list in its left part when asked for.
+TEcranAncre<TFicheDefinitionOrdreMatiere> ecranDefinitionOrdreMatiere = [] {
+    using F = TFicheDefinitionOrdreMatiere;
+    TEcranAncre<F> e;
+    e.Panneaux = {&F::PanelPrincipal};
+    e.HoteFacultatif = true;
+    e.SurCreer = [](F& f, QWidget*, int32_t avecListeClasses) {
+        f.AvecListeClasses = avecListeClasses != 0;
+        f.PanelPrincipal->hide();
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        listePropreEcnDefinitionOrdreMatiere = std::make_unique<TListeServicesPropre>(f.ListeServicesPropre);
+        DefinitionOrdreMatierePlacer();
+        if (f.AvecListeClasses) SelectionnerVueRessource(kVueRessourceClasses, f.PanelGauche, 0);
+        DefinitionOrdreMatiereRafraichir();
+        f.PanelPrincipal->show();
+    };
+    e.SurDetacher = [](F& f) {
+        f.PanelPrincipal->hide();
+        OrdreMatieresLibererTable();
+        listePropreEcnDefinitionOrdreMatiere.reset();
+        if (f.AvecListeClasses) DeselectionnerVueRessource();
+    };
+    return e;
+}();
+
+TFicheDefinitionOrdreMatiere* F_EcnDefinitionOrdreMatiere() { return ecranDefinitionOrdreMatiere.FicheCourante(); }
 
 const TSelectionRessource& ClassesEcnDefinitionOrdreMatiere() { return SelectionRessources[kVueRessourceClasses]; }
 
@@ -100,9 +124,7 @@ TFicheDefinitionOrdreMatiere::TFicheDefinitionOrdreMatiere(QWidget* owner) : vcl
     FormCreate();
 }
 
-TFicheDefinitionOrdreMatiere::~TFicheDefinitionOrdreMatiere() {
-    if (ficheEcnDefinitionOrdreMatiere == this) ficheEcnDefinitionOrdreMatiere = nullptr;
-}
+TFicheDefinitionOrdreMatiere::~TFicheDefinitionOrdreMatiere() = default;
 
 void TFicheDefinitionOrdreMatiere::FormCreate() {
     BtnOrdreParDefaut->SetCaption(TraduireCle("EcnDefinitionOrdreMatiereOrdreParDefaut"));
@@ -286,40 +308,12 @@ void TFicheDefinitionOrdreMatiere::PanelPrincipalPreResize() {
 
 uint32_t ClasseDefinitionOrdreMatiere() { return ClassesEcnDefinitionOrdreMatiere().Nombre() == 1 ? ClassesEcnDefinitionOrdreMatiere().Premier() : 0; }
 
-void OuvrirDefinitionOrdreMatiere(QWidget* hote, bool avecListeClasses) {
-    if (ouvertEcnDefinitionOrdreMatiere) return;
-    if (ficheEcnDefinitionOrdreMatiere) {
-        DesinscrireFicheOuverte(ficheEcnDefinitionOrdreMatiere.data());
-        delete ficheEcnDefinitionOrdreMatiere.data();
-    }
-    ficheEcnDefinitionOrdreMatiere = new TFicheDefinitionOrdreMatiere;
-    ouvertEcnDefinitionOrdreMatiere = true;
-    hoteCourantEcnDefinitionOrdreMatiere = hote;
-    F_EcnDefinitionOrdreMatiere()->AvecListeClasses = avecListeClasses;
-    F_EcnDefinitionOrdreMatiere()->PanelPrincipal->hide();
-    F_EcnDefinitionOrdreMatiere()->PanelPrincipal->SetParent(hote);
-    listePropreEcnDefinitionOrdreMatiere = std::make_unique<TListeServicesPropre>(F_EcnDefinitionOrdreMatiere()->ListeServicesPropre);
-    DefinitionOrdreMatierePlacer();
-    if (avecListeClasses) SelectionnerVueRessource(kVueRessourceClasses, F_EcnDefinitionOrdreMatiere()->PanelGauche, 0);
-    DefinitionOrdreMatiereRafraichir();
-    F_EcnDefinitionOrdreMatiere()->PanelPrincipal->show();
-}
-
-void FermerDefinitionOrdreMatiere() {
-    if (!ouvertEcnDefinitionOrdreMatiere) return;
-    ouvertEcnDefinitionOrdreMatiere = false;
-    if (!ficheEcnDefinitionOrdreMatiere) return;
-    F_EcnDefinitionOrdreMatiere()->PanelPrincipal->hide();
-    OrdreMatieresLibererTable();
-    listePropreEcnDefinitionOrdreMatiere.reset();
-    if (F_EcnDefinitionOrdreMatiere()->AvecListeClasses) DeselectionnerVueRessource();
-    F_EcnDefinitionOrdreMatiere()->PanelPrincipal->SetParent(F_EcnDefinitionOrdreMatiere());
-    InscrireFicheOuverte(static_cast<QWidget*>(F_EcnDefinitionOrdreMatiere()), [] { ficheEcnDefinitionOrdreMatiere = nullptr; });
-}
+void OuvrirDefinitionOrdreMatiere(QWidget* hote, bool avecListeClasses) { ecranDefinitionOrdreMatiere.Afficher(hote, avecListeClasses); }
+void FermerDefinitionOrdreMatiere() { ecranDefinitionOrdreMatiere.Retirer(); }
 
 void DefinitionOrdreMatiereRafraichir() {
-    if (!ouvertEcnDefinitionOrdreMatiere || !ficheEcnDefinitionOrdreMatiere) return;
-    auto* f = F_EcnDefinitionOrdreMatiere();
+    auto* f = ecranDefinitionOrdreMatiere.FicheAffichee();
+    if (!f) return;
     f->PanelListePerso->SetEnabled(false);
     std::string titre;
     const uint32_t nombre = ClassesEcnDefinitionOrdreMatiere().Nombre();
@@ -346,23 +340,19 @@ void DefinitionOrdreMatiereRafraichir() {
 }
 
 void DefinitionOrdreMatierePlacer() {
-    if (!ouvertEcnDefinitionOrdreMatiere || !ficheEcnDefinitionOrdreMatiere || !hoteCourantEcnDefinitionOrdreMatiere) return;
-    F_EcnDefinitionOrdreMatiere()->PanelPrincipal->SetBounds(0, 0, hoteCourantEcnDefinitionOrdreMatiere->width(), hoteCourantEcnDefinitionOrdreMatiere->height());
+    QWidget* hote = ecranDefinitionOrdreMatiere.Hote();
+    if (!ecranDefinitionOrdreMatiere.FicheAffichee() || !hote) return;
+    F_EcnDefinitionOrdreMatiere()->PanelPrincipal->SetBounds(0, 0, hote->width(), hote->height());
     F_EcnDefinitionOrdreMatiere()->PanelPrincipalPreResize();
 }
 
-bool DefinitionOrdreMatiereOuverte() { return ouvertEcnDefinitionOrdreMatiere; }
-TFicheDefinitionOrdreMatiere* FicheDefinitionOrdreMatiere() { return ouvertEcnDefinitionOrdreMatiere ? F_EcnDefinitionOrdreMatiere() : nullptr; }
+bool DefinitionOrdreMatiereOuverte() { return ecranDefinitionOrdreMatiere.Affichee(); }
+TFicheDefinitionOrdreMatiere* FicheDefinitionOrdreMatiere() { return ecranDefinitionOrdreMatiere.FicheAffichee(); }
 
-void InitialiserDefinitionOrdreMatiere() { ouvertEcnDefinitionOrdreMatiere = false; }
+void InitialiserDefinitionOrdreMatiere() {}
 
 void FinaliserDefinitionOrdreMatiere() {
-    FermerDefinitionOrdreMatiere();
-    if (ficheEcnDefinitionOrdreMatiere) {
-        DesinscrireFicheOuverte(ficheEcnDefinitionOrdreMatiere.data());
-        delete ficheEcnDefinitionOrdreMatiere.data();
-    }
-    ficheEcnDefinitionOrdreMatiere = nullptr;
+    ecranDefinitionOrdreMatiere.Finaliser();
 }
 
 } // namespace tvl

@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "controls/EcranAncre.h"
+
 namespace tvl {
 
 struct TPageDonnees {
@@ -53,5 +55,14 @@ bool TerminerSaisieEnCoursPourClic();
 
 // Un panneau prend tout son hôte (l'hôte reçoit une mise en page vide au besoin).
 void PoserDansHote(QWidget* panneau, QWidget* hote);
+
+// Un écran dont la fiche entière se pose dans l'hôte, même absent ; il la rend sans parent lui-même.
+template <class Fiche>
+TEcranAncre<Fiche> EcranFicheEntiere() {
+    TEcranAncre<Fiche> e;
+    e.HoteFacultatif = true;
+    e.SurPoser = [](Fiche& f, QWidget* hote, int32_t) { PoserDansHote(&f, hote); };
+    return e;
+}
 
 } // namespace tvl

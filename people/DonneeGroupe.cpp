@@ -15,6 +15,7 @@
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
+#include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/PanelElevesEcrans.h"
 #include "controls/PictogrammesVues.h"
@@ -62,9 +63,29 @@ constexpr int kOrdre[] = {1, 2, 5, 3, 4};
 
 TTablePages vues(kNombreVuesGroupe);
 std::array<TPageDonnees, kNombreVuesGroupe> inscritesDonneeGroupe;
-QPointer<TFicheAffichageDonneeGroupe> ficheDonneeGroupe;
-QPointer<QWidget> hote;
-bool ancreeDonneeGroupe = false;
+// La fiche entière se pose dans l'hôte ; elle repart sans parent.
+TEcranAncre<TFicheAffichageDonneeGroupe> ecranDonneeGroupe = [] {
+    using F = TFicheAffichageDonneeGroupe;
+    TEcranAncre<F> e = EcranFicheEntiere<F>();
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        ReafficherVueDonneeGroupe();
+        f.PanelDonneeGroupe->show();
+        f.PanelBoutonsDonneeGroupe->show();
+        f.show();
+        DisposerDonneeGroupe();
+    };
+    e.SurRendre = [](F& f) {
+        f.PanelBoutonsDonneeGroupe->hide();
+        f.PanelDonneeGroupe->hide();
+        FermerVuesDonneeGroupe();
+        f.PanelDonneeGroupe->show();
+        f.PanelBoutonsDonneeGroupe->setVisible(AdministrationEcrans.AutoriseAccesFicheEleve() ||
+                                               AdministrationEcrans.AutoriseAccesSuiviAdministratif());
+        f.hide();
+        f.setParent(nullptr);
+    };
+    return e;
+}();
 
 // ---- Vue 5 : les services des groupes choisis
 
@@ -275,6 +296,7 @@ void TFicheAffichageDonneeGroupe::BtnAfficherClick(int vue) {
 }
 
 void SelectionnerVueDonneeGroupe(int vue, int32_t argument) {
+    TFicheAffichageDonneeGroupe* ficheDonneeGroupe = ecranDonneeGroupe.FicheCourante();
     if (vue == 0) {
         vues.Masquer();
         if (ficheDonneeGroupe)
@@ -305,48 +327,21 @@ void ReafficherVueDonneeGroupe() {
 void ViderVueDonneeGroupe() { SelectionnerVueDonneeGroupe(0, 0); }
 void FermerVuesDonneeGroupe() { vues.FermerTout(); }
 
-void AttacherDonneeGroupe(QWidget* h) {
-    if (ancreeDonneeGroupe) return;
-    if (ficheDonneeGroupe) {
-        DesinscrireFicheOuverte(ficheDonneeGroupe.data());
-        delete ficheDonneeGroupe.data();
-    }
-    ancreeDonneeGroupe = true;
-    hote = h;
-    ficheDonneeGroupe = new TFicheAffichageDonneeGroupe;
-    PoserDansHote(ficheDonneeGroupe, h);
-    ReafficherVueDonneeGroupe();
-    ficheDonneeGroupe->PanelDonneeGroupe->show();
-    ficheDonneeGroupe->PanelBoutonsDonneeGroupe->show();
-    ficheDonneeGroupe->show();
-    DisposerDonneeGroupe();
-}
-
-void DetacherDonneeGroupe() {
-    if (!ancreeDonneeGroupe) return;
-    ancreeDonneeGroupe = false;
-    if (!ficheDonneeGroupe) return;
-    ficheDonneeGroupe->PanelBoutonsDonneeGroupe->hide();
-    ficheDonneeGroupe->PanelDonneeGroupe->hide();
-    FermerVuesDonneeGroupe();
-    ficheDonneeGroupe->PanelDonneeGroupe->show();
-    ficheDonneeGroupe->PanelBoutonsDonneeGroupe->setVisible(AdministrationEcrans.AutoriseAccesFicheEleve() ||
-                                                AdministrationEcrans.AutoriseAccesSuiviAdministratif());
-    ficheDonneeGroupe->hide();
-    ficheDonneeGroupe->setParent(nullptr);
-    InscrireFicheOuverte(static_cast<QWidget*>(ficheDonneeGroupe.data()), [] { ficheDonneeGroupe = nullptr; });
-}
+void AttacherDonneeGroupe(QWidget* h) { ecranDonneeGroupe.Afficher(h); }
+void DetacherDonneeGroupe() { ecranDonneeGroupe.Retirer(); }
 
 void ActualiserDonneeGroupe(int32_t argument) {
-    if (!ancreeDonneeGroupe) return;
+    if (!ecranDonneeGroupe.Affichee()) return;
     // le choix des élèves n'est ancré que dans la vue des informations des élèves
     if (vues.Courante() == kVueInfosElevesGroupe) DialoguesEcrans.ActualiserPanelEleves(argument != 0);
     vues.Actualiser(argument, 0, 0);
 }
 
 void DisposerDonneeGroupe() {
-    if (!ancreeDonneeGroupe || !ficheDonneeGroupe || !hote) return;
-    auto& f = *ficheDonneeGroupe;
+    TFicheAffichageDonneeGroupe* fiche = ecranDonneeGroupe.FicheAffichee();
+    QWidget* hote = ecranDonneeGroupe.Hote();
+    if (!fiche || !hote) return;
+    auto& f = *fiche;
     int x = 4, visibles = 0;
     for (int v : kOrdre) {
         QToolButton* b = f.Boutons[v];
@@ -367,7 +362,7 @@ void DisposerDonneeGroupe() {
 
 int VueDonneeGroupeCourante() { return vues.Courante(); }
 TFicheAffichageService* ServicesDonneeGroupe() { return services.data(); }
-TFicheAffichageDonneeGroupe* FicheDonneeGroupe() { return ancreeDonneeGroupe ? ficheDonneeGroupe.data() : nullptr; }
+TFicheAffichageDonneeGroupe* FicheDonneeGroupe() { return ecranDonneeGroupe.FicheAffichee(); }
 
 void InscrireDonneeGroupe() {
     TPageDonnees p;
@@ -379,16 +374,12 @@ void InscrireDonneeGroupe() {
 }
 
 void FinaliserDonneeGroupe() {
-    DetacherDonneeGroupe();
+    ecranDonneeGroupe.Retirer();
     FermerFicheGroupe();
     FermerServices();
     delete attenteDonneeGroupe.data();
     attenteDonneeGroupe = nullptr;
-    if (ficheDonneeGroupe) {
-        DesinscrireFicheOuverte(ficheDonneeGroupe.data());
-        delete ficheDonneeGroupe.data();
-    }
-    ficheDonneeGroupe = nullptr;
+    ecranDonneeGroupe.Finaliser();
     DesinscrireVuesDonneeGroupe();
 }
 

@@ -11,6 +11,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/ImportsPourEcrans.h"
+#include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "people/FichiersNotesProfesseurs.h"
@@ -50,10 +51,40 @@ constexpr int kOrdreBoutons[] = {1, 4, 9, 2, 3, 5, 6, 7, 8};
 
 TTablePages pages(kNombrePagesProfesseur);
 std::array<TPageDonnees, kNombrePagesProfesseur> inscritesDonneeProfesseur;
-QPointer<TFicheAffichageDonneeProfesseur> ficheDonneeProfesseur;
-bool ouvertDonneeProfesseur = false;
-QPointer<TFicheAffichageListeProf> ficheListe;
-bool listeOuverte = false;
+// Les deux fiches entières se posent dans leur hôte ; elles en repartent sans parent.
+TEcranAncre<TFicheAffichageDonneeProfesseur> ecranDonneeProfesseur = [] {
+    using F = TFicheAffichageDonneeProfesseur;
+    TEcranAncre<F> e = EcranFicheEntiere<F>();
+    e.SurCreer = [](F& f, QWidget*, int32_t) { f.hide(); };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        // la table n'est remplie qu'au chargement d'une base : un écran monté sans lui la remplit ici
+        if (!pages.Page(kPageListeProfesseurs).Ouvrir) RemplirPagesDonneeProfesseur();
+        AfficherPageDonneeProfesseur(pages.Courante() != 0 ? pages.Courante() : kPageListeProfesseurs);
+        f.show();
+    };
+    e.SurRetirer = [](F& f) {
+        f.hide();
+        pages.FermerTout();
+    };
+    e.SurRendre = [](F& f) { f.setParent(nullptr); };
+    return e;
+}();
+
+TEcranAncre<TFicheAffichageListeProf> ecranListeProf = [] {
+    using F = TFicheAffichageListeProf;
+    TEcranAncre<F> e = EcranFicheEntiere<F>();
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        SelectionnerVueRessource(kVueRessourceProfesseurs, f.PanelListeProf, 0);
+        f.PanelListeProf->show();
+        f.show();
+    };
+    e.SurRetirer = [](F&) { DeselectionnerVueRessource(); };
+    e.SurRendre = [](F& f) {
+        f.hide();
+        f.setParent(nullptr);
+    };
+    return e;
+}();
 
 bool BoutonVisible(int page) {
     const AdministrationPourEcrans& a = AdministrationEcrans;
@@ -198,6 +229,7 @@ TFicheAffichageListeProf::TFicheAffichageListeProf(QWidget* parent) : QWidget(pa
 }
 
 void AfficherPageDonneeProfesseur(int page) {
+    TFicheAffichageDonneeProfesseur* ficheDonneeProfesseur = ecranDonneeProfesseur.FicheCourante();
     if (!ficheDonneeProfesseur || page <= 0 || page >= kNombrePagesProfesseur) return;
     pages.Afficher(page, ficheDonneeProfesseur->PanelAffDonneeProfesseur);
     for (int p = 1; p < kNombrePagesProfesseur; ++p) ficheDonneeProfesseur->Boutons[p]->setChecked(p == page);
@@ -207,38 +239,19 @@ void AfficherPageDonneeProfesseur(int page) {
 
 void FermerPagesDonneeProfesseur() { pages.FermerTout(); }
 
-void OuvrirDonneeProfesseur(QWidget* panel) {
-    if (ouvertDonneeProfesseur) return;
-    delete ficheDonneeProfesseur.data();
-    ouvertDonneeProfesseur = true;
-    ficheDonneeProfesseur = new TFicheAffichageDonneeProfesseur;
-    ficheDonneeProfesseur->hide();
-    PoserDansHote(ficheDonneeProfesseur, panel);
-    // la table n'est remplie qu'au chargement d'une base : un écran monté sans lui la remplit ici
-    if (!pages.Page(kPageListeProfesseurs).Ouvrir) RemplirPagesDonneeProfesseur();
-    AfficherPageDonneeProfesseur(pages.Courante() != 0 ? pages.Courante() : kPageListeProfesseurs);
-    ficheDonneeProfesseur->show();
-}
-
-void FermerDonneeProfesseur() {
-    if (!ouvertDonneeProfesseur) return;
-    if (ficheDonneeProfesseur) ficheDonneeProfesseur->hide();
-    pages.FermerTout();
-    ouvertDonneeProfesseur = false;
-    if (ficheDonneeProfesseur) {
-        ficheDonneeProfesseur->setParent(nullptr);
-        InscrireFicheOuverte(static_cast<QWidget*>(ficheDonneeProfesseur.data()), [] { ficheDonneeProfesseur = nullptr; });
-    }
-}
+void OuvrirDonneeProfesseur(QWidget* panel) { ecranDonneeProfesseur.Afficher(panel); }
+void FermerDonneeProfesseur() { ecranDonneeProfesseur.Retirer(); }
 
 void ActualiserDonneeProfesseur(int32_t a, int32_t b, int32_t c) {
-    if (!ouvertDonneeProfesseur || !ficheDonneeProfesseur) return;
+    TFicheAffichageDonneeProfesseur* ficheDonneeProfesseur = ecranDonneeProfesseur.FicheAffichee();
+    if (!ficheDonneeProfesseur) return;
     pages.Actualiser(a, b, c);
     ficheDonneeProfesseur->MettreAJourBoutonsBase();
 }
 
 void DisposerDonneeProfesseur() {
-    if (!ouvertDonneeProfesseur || !ficheDonneeProfesseur) return;
+    TFicheAffichageDonneeProfesseur* ficheDonneeProfesseur = ecranDonneeProfesseur.FicheAffichee();
+    if (!ficheDonneeProfesseur) return;
     ficheDonneeProfesseur->MettreAJourBoutonsPages();
     int visibles = 0;
     for (int p : kOrdreBoutons) visibles += ficheDonneeProfesseur->Boutons[p]->isVisible() ? 1 : 0;
@@ -248,48 +261,24 @@ void DisposerDonneeProfesseur() {
 
 int PageDonneeProfesseurCourante() { return pages.Courante(); }
 const TTablePages& PagesDonneeProfesseur() { return pages; }
-TFicheAffichageDonneeProfesseur* FicheDonneeProfesseur() { return ouvertDonneeProfesseur ? ficheDonneeProfesseur.data() : nullptr; }
+TFicheAffichageDonneeProfesseur* FicheDonneeProfesseur() { return ecranDonneeProfesseur.FicheAffichee(); }
 
-void OuvrirListeProf(QWidget* hote) {
-    if (listeOuverte) return;
-    delete ficheListe.data();
-    listeOuverte = true;
-    ficheListe = new TFicheAffichageListeProf;
-    PoserDansHote(ficheListe, hote);
-    SelectionnerVueRessource(kVueRessourceProfesseurs, ficheListe->PanelListeProf, 0);
-    ficheListe->PanelListeProf->show();
-    ficheListe->show();
-}
-
-void FermerListeProf() {
-    if (!listeOuverte) return;
-    DeselectionnerVueRessource();
-    listeOuverte = false;
-    if (ficheListe) {
-        ficheListe->hide();
-        ficheListe->setParent(nullptr);
-        InscrireFicheOuverte(static_cast<QWidget*>(ficheListe.data()), [] { ficheListe = nullptr; });
-    }
-}
+void OuvrirListeProf(QWidget* hote) { ecranListeProf.Afficher(hote); }
+void FermerListeProf() { ecranListeProf.Retirer(); }
 
 // La liste elle-même : la disposition de la vue courante de la fenêtre est celle de l'onglet, qui
 // revient ici.
 void DisposerListeProf() {
-    if (listeOuverte) DisposerListeProfesseurs();
+    if (ecranListeProf.Affichee()) DisposerListeProfesseurs();
 }
 
-TFicheAffichageListeProf* FicheListeProf() { return listeOuverte ? ficheListe.data() : nullptr; }
+TFicheAffichageListeProf* FicheListeProf() { return ecranListeProf.FicheAffichee(); }
 
 void FinaliserDonneeProfesseur() {
-    FermerDonneeProfesseur();
-    FermerListeProf();
-    for (QWidget* w : {static_cast<QWidget*>(ficheDonneeProfesseur.data()), static_cast<QWidget*>(ficheListe.data())})
-        if (w) {
-            DesinscrireFicheOuverte(w);
-            delete w;
-        }
-    ficheDonneeProfesseur = nullptr;
-    ficheListe = nullptr;
+    ecranDonneeProfesseur.Retirer();
+    ecranListeProf.Retirer();
+    ecranDonneeProfesseur.Finaliser();
+    ecranListeProf.Finaliser();
     DesinscrirePagesDonneeProfesseur();
     ImportsEcrans = {};
 }

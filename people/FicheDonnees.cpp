@@ -8,6 +8,7 @@
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
+#include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "people/DonneeClasse.h"
@@ -45,8 +46,6 @@ constexpr DescriptionPage kPages[kNombrePagesDonnees] = {
 };
 
 std::array<TPageDonnees, kNombrePagesDonnees> ecrans;
-QPointer<TFicheDonnees> ficheFicheDonnees;
-bool ouvertFicheDonnees = false;
 
 // Les pages sans liste de ressources donnent toute leur place à leur écran.
 bool PageSansListe(int page) { return page == kPageProfesseurs || page == kPageCours; }
@@ -156,42 +155,51 @@ void TFicheDonnees::OngletDonneesChange() {
     AdapterTailleEcran(true);
 }
 
-void OuvrirOngletDonnees(QWidget* hote, int32_t page) {
-    if (!ouvertFicheDonnees) {
-        delete ficheFicheDonnees.data();
-        ficheFicheDonnees = new TFicheDonnees;
-        ouvertFicheDonnees = true;
-        EcransActifs.Donnees = true;
-    }
-    PoserDansHote(ficheFicheDonnees, hote);
-    // la page demandée, ou la suivante visible en tournant
+namespace {
+
+// L'onglet se pose dans l'hôte à la page demandée, ou à la suivante visible en tournant.
+void PoserPageDonnees(TFicheDonnees& f, QWidget* hote, int32_t page) {
+    PoserDansHote(&f, hote);
     int p = (page >= 0 && page < kNombrePagesDonnees) ? page : 0;
-    for (int n = 0; n < kNombrePagesDonnees && !ficheFicheDonnees->PageVisible(p); ++n) p = (p + 1) % kNombrePagesDonnees;
+    for (int n = 0; n < kNombrePagesDonnees && !f.PageVisible(p); ++n) p = (p + 1) % kNombrePagesDonnees;
     {
-        const QSignalBlocker b(ficheFicheDonnees->OngletDonnees);
-        ficheFicheDonnees->OngletDonnees->setCurrentIndex(p);
+        const QSignalBlocker b(f.OngletDonnees);
+        f.OngletDonnees->setCurrentIndex(p);
     }
-    ficheFicheDonnees->OngletDonneesChange();
-    ficheFicheDonnees->OngletDonnees->show();
-    ficheFicheDonnees->show();
+    f.OngletDonneesChange();
+    f.OngletDonnees->show();
+    f.show();
 }
 
-void FermerOngletDonnees() {
-    if (!ouvertFicheDonnees) return;
-    FermerEcrans();
-    if (ficheFicheDonnees) {
-        ficheFicheDonnees->OngletDonnees->hide();
-        ficheFicheDonnees->hide();
-        ficheFicheDonnees->setParent(nullptr);
-    }
-    DeselectionnerVueRessource();
-    ouvertFicheDonnees = false;
-    EcransActifs.Donnees = false;
-    if (ficheFicheDonnees) InscrireFicheOuverte(static_cast<QWidget*>(ficheFicheDonnees.data()), [] { ficheFicheDonnees = nullptr; });
+// La fiche entière se pose dans l'hôte ; elle en repart sans parent, ses écrans fermés.
+TEcranAncre<TFicheDonnees> ecranFicheDonnees = [] {
+    TEcranAncre<TFicheDonnees> e;
+    e.HoteFacultatif = true;
+    e.SurCreer = [](TFicheDonnees&, QWidget*, int32_t) { EcransActifs.Donnees = true; };
+    e.SurAfficher = PoserPageDonnees;
+    e.SurRetirer = [](TFicheDonnees& f) {
+        FermerEcrans();
+        f.OngletDonnees->hide();
+        f.hide();
+        f.setParent(nullptr);
+        DeselectionnerVueRessource();
+    };
+    e.SurRendre = [](TFicheDonnees&) { EcransActifs.Donnees = false; };
+    return e;
+}();
+
+} // namespace
+
+void OuvrirOngletDonnees(QWidget* hote, int32_t page) {
+    // déjà ouvert : l'onglet passe à la page demandée
+    if (!ecranFicheDonnees.Afficher(hote, page))
+        if (TFicheDonnees* f = ecranFicheDonnees.FicheAffichee()) PoserPageDonnees(*f, hote, page);
 }
+
+void FermerOngletDonnees() { ecranFicheDonnees.Retirer(); }
 
 void ActualiserOngletDonnees(int32_t a, int32_t b, int32_t c) {
-    if (!ouvertFicheDonnees) return;
+    if (!ecranFicheDonnees.Affichee()) return;
     ActualiserDonneeProfesseur(a, b, c);
     for (int page : {kPageResponsables, kPageMatieres, kPageClasses, kPageGroupes, kPageEleves, kPageMaitresDeStage,
                      kPageCours, kPagePersonnels, kPageInspecteurs})
@@ -199,7 +207,7 @@ void ActualiserOngletDonnees(int32_t a, int32_t b, int32_t c) {
 }
 
 void DisposerOngletDonnees() {
-    if (!ouvertFicheDonnees) return;
+    if (!ecranFicheDonnees.Affichee()) return;
     // la liste de la vue de ressources de la page d'abord : l'écran de données de la page (celui
     // des matières) ne la dispose pas toujours lui-même
     if (VueRessourceCourante != 0)
@@ -209,9 +217,12 @@ void DisposerOngletDonnees() {
         if (e.Disposer) e.Disposer();
 }
 
-TFicheDonnees* FicheDonnees() { return ouvertFicheDonnees ? ficheFicheDonnees.data() : nullptr; }
+TFicheDonnees* FicheDonnees() { return ecranFicheDonnees.FicheAffichee(); }
 
-int PageDonneesCourante() { return ouvertFicheDonnees && ficheFicheDonnees ? ficheFicheDonnees->OngletDonnees->currentIndex() : -1; }
+int PageDonneesCourante() {
+    TFicheDonnees* f = ecranFicheDonnees.FicheAffichee();
+    return f ? f->OngletDonnees->currentIndex() : -1;
+}
 
 void InscrireOngletDonnees() {
     TVueCoquille v;
@@ -238,12 +249,7 @@ void InscrireOngletDonnees() {
 }
 
 void FinaliserOngletDonnees() {
-    FermerOngletDonnees();
-    if (ficheFicheDonnees) {
-        DesinscrireFicheOuverte(ficheFicheDonnees);
-        delete ficheFicheDonnees.data();
-    }
-    ficheFicheDonnees = nullptr;
+    ecranFicheDonnees.Finaliser();
     DesinscrireEcransDonnees();
 }
 

@@ -6,6 +6,7 @@
 #include "controls/CahierTextesPourEcrans.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
 #include "controls/EtatFenetre.h"
+#include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDessin.h"
 #include "controls/VclObDom.h"
@@ -40,8 +41,6 @@ std::vector<LigneCoursVyx> lignesListeCoursVyx;
 std::vector<std::string> professeurs;
 TypeDomaineHebdomadaire semaines{};
 std::string colonneTri1, colonneTri2;
-QPointer<TFicheDonneeVyxCours> ficheListeCoursVyx;
-bool ouvertListeCoursVyx = false;
 
 int IndiceColonneListeCoursVyx(const std::string& nom) {
     for (int i = 0; i < 10; ++i)
@@ -286,60 +285,58 @@ void TFicheDonneeVyxCours::Trier() {
     ListeVyxCours->Liste->update();
 }
 
-void ActualiserListeCoursVyx() {
-    if (!ouvertListeCoursVyx || !ficheListeCoursVyx) return;
-    ControlesDonnees.PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireListeCoursVyx(); });
-    ficheListeCoursVyx->PanelTitre->SetCaption(kTitre + std::to_string(lignesListeCoursVyx.size()));
-    ficheListeCoursVyx->Trier();
-    DisposerListeCoursVyx();
-}
+namespace {
 
-void OuvrirListeCoursVyx(QWidget* panel) {
-    if (ouvertListeCoursVyx) return;
-    if (ficheListeCoursVyx) {
-        DesinscrireFicheOuverte(ficheListeCoursVyx.data());
-        delete ficheListeCoursVyx.data();
-    }
-    ficheListeCoursVyx = new TFicheDonneeVyxCours;
-    ouvertListeCoursVyx = true;
-    ficheListeCoursVyx->PanelAffichageVyxCours->hide();
-    ficheListeCoursVyx->PanelAffichageVyxCours->SetParent(panel);
-    ficheListeCoursVyx->PanelTitre->Font().SetColor(vcl::clBlack);
-    ficheListeCoursVyx->PanelTitre->Font().SetStyle(vcl::fsBold);
-    const uint32_t couleur = CouleurOngletCourant();
-    if (couleur) ficheListeCoursVyx->PanelTitre->SetColor(couleur);
-    ficheListeCoursVyx->PanelTitre->SetCaption(kTitre);
-    ficheListeCoursVyx->PanelAffichageVyxCours->show();
-    ActualiserListeCoursVyx();
-}
+TEcranAncre<TFicheDonneeVyxCours> ecranListeCoursVyx = [] {
+    using F = TFicheDonneeVyxCours;
+    TEcranAncre<F> e;
+    e.Panneaux = {&F::PanelAffichageVyxCours};
+    e.HoteFacultatif = true;
+    e.SurCreer = [](F& f, QWidget*, int32_t) { f.PanelAffichageVyxCours->hide(); };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        f.PanelTitre->Font().SetColor(vcl::clBlack);
+        f.PanelTitre->Font().SetStyle(vcl::fsBold);
+        const uint32_t couleur = CouleurOngletCourant();
+        if (couleur) f.PanelTitre->SetColor(couleur);
+        f.PanelTitre->SetCaption(kTitre);
+        f.PanelAffichageVyxCours->show();
+        ActualiserListeCoursVyx();
+    };
+    e.SurRetirer = [](F& f) {
+        LibererListeCoursVyx();
+        f.PanelAffichageVyxCours->hide();
+    };
+    e.SurRendre = [](F& f) { f.Ordre.clear(); };
+    e.SurActualiser = [](F& f, int32_t) {
+        ControlesDonnees.PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireListeCoursVyx(); });
+        f.PanelTitre->SetCaption(kTitre + std::to_string(lignesListeCoursVyx.size()));
+        f.Trier();
+        DisposerListeCoursVyx();
+    };
+    e.SurRedimensionner = [](F& f, QWidget*) {
+        QWidget* hote = f.PanelAffichageVyxCours->parentWidget();
+        if (!hote) return;
+        const int w = std::max(0, hote->width() - 10), h = std::max(0, hote->height() - 20);
+        const int largeur = std::max(0, w - 5);
+        f.PanelAffichageVyxCours->SetBounds(5, 5, largeur, h);
+        f.PanelDomaine->SetBounds(0, 0, largeur, 35);
+        f.ObjetDomaine->SetBounds(0, 0, largeur, 35);
+        f.PanelTitre->SetBounds(0, 35, largeur, 20);
+        f.PanelEcart->SetBounds(0, 55, largeur, 10);
+        f.PanelDetail->SetBounds(0, 65, largeur, std::max(0, h - 65));
+        f.ListeVyxCours->SetBounds(0, 0, largeur, std::max(0, h - 65));
+    };
+    return e;
+}();
 
-void FermerListeCoursVyx() {
-    if (!ouvertListeCoursVyx) return;
-    ouvertListeCoursVyx = false;
-    LibererListeCoursVyx();
-    if (!ficheListeCoursVyx) return;
-    ficheListeCoursVyx->PanelAffichageVyxCours->hide();
-    ficheListeCoursVyx->PanelAffichageVyxCours->SetParent(ficheListeCoursVyx.data());
-    ficheListeCoursVyx->Ordre.clear();
-    InscrireFicheOuverte(static_cast<QWidget*>(ficheListeCoursVyx.data()), [] { ficheListeCoursVyx = nullptr; });
-}
+} // namespace
 
-void DisposerListeCoursVyx() {
-    if (!ouvertListeCoursVyx || !ficheListeCoursVyx) return;
-    QWidget* hote = ficheListeCoursVyx->PanelAffichageVyxCours->parentWidget();
-    if (!hote) return;
-    const int w = std::max(0, hote->width() - 10), h = std::max(0, hote->height() - 20);
-    const int largeur = std::max(0, w - 5);
-    ficheListeCoursVyx->PanelAffichageVyxCours->SetBounds(5, 5, largeur, h);
-    ficheListeCoursVyx->PanelDomaine->SetBounds(0, 0, largeur, 35);
-    ficheListeCoursVyx->ObjetDomaine->SetBounds(0, 0, largeur, 35);
-    ficheListeCoursVyx->PanelTitre->SetBounds(0, 35, largeur, 20);
-    ficheListeCoursVyx->PanelEcart->SetBounds(0, 55, largeur, 10);
-    ficheListeCoursVyx->PanelDetail->SetBounds(0, 65, largeur, std::max(0, h - 65));
-    ficheListeCoursVyx->ListeVyxCours->SetBounds(0, 0, largeur, std::max(0, h - 65));
-}
+void ActualiserListeCoursVyx() { ecranListeCoursVyx.Actualiser(); }
+void OuvrirListeCoursVyx(QWidget* panel) { ecranListeCoursVyx.Afficher(panel); }
+void FermerListeCoursVyx() { ecranListeCoursVyx.Retirer(); }
+void DisposerListeCoursVyx() { ecranListeCoursVyx.Redimensionner(); }
 
-TFicheDonneeVyxCours* FicheListeCoursVyx() { return ouvertListeCoursVyx ? ficheListeCoursVyx.data() : nullptr; }
+TFicheDonneeVyxCours* FicheListeCoursVyx() { return ecranListeCoursVyx.FicheAffichee(); }
 
 void InscrireListeCoursVyx() {
     TPageDonnees p;
@@ -351,12 +348,7 @@ void InscrireListeCoursVyx() {
 }
 
 void FinaliserListeCoursVyx() {
-    FermerListeCoursVyx();
-    if (ficheListeCoursVyx) {
-        DesinscrireFicheOuverte(ficheListeCoursVyx.data());
-        delete ficheListeCoursVyx.data();
-    }
-    ficheListeCoursVyx = nullptr;
+    ecranListeCoursVyx.Finaliser();
     semaines = {};
     colonneTri1.clear();
     colonneTri2.clear();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "controls/EtatFenetre.h"
+#include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/ResultatsPourEcrans.h"
 #include "controls/VclDessin.h"
@@ -24,9 +25,6 @@ constexpr uint32_t kIndexNomMeta = 2;
 constexpr uint32_t kVertTitre = 3394560; // le vert du titre
 constexpr uint32_t kFormatListeMetaMatiere = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 
-QPointer<TFicheListeMetaMatiere> ficheListeMetaMatiere;
-bool ancreeListeMetaMatiere = false;
-QPointer<QWidget> hoteCourant;
 // La matière d'équivalence choisie : au plus un élément.
 std::vector<uint32_t> selection;
 
@@ -192,45 +190,42 @@ void TFicheListeMetaMatiere::AfficherInfos() {
     TitreSelectionListeMetaMatiere->SetCaption(std::to_string(ListeMetaMatiere->NombreLignesSelectionnees()));
 }
 
-void AfficherListeMetaMatieres(QWidget* hote, bool modeFicheBrevet) {
-    if (ancreeListeMetaMatiere) return;
-    if (ficheListeMetaMatiere) {
-        DesinscrireFicheOuverte(ficheListeMetaMatiere.data());
-        delete ficheListeMetaMatiere.data();
-    }
-    ancreeListeMetaMatiere = true;
-    hoteCourant = hote;
-    ficheListeMetaMatiere = new TFicheListeMetaMatiere;
-    ficheListeMetaMatiere->ModeFicheBrevet = modeFicheBrevet;
-    ficheListeMetaMatiere->PanelTitreMetaMatiere->hide();
-    ficheListeMetaMatiere->PanelListeMetaMatiere->hide();
-    const uint32_t couleur = CouleurOngletCourant();
-    ficheListeMetaMatiere->PanelTitreMetaMatiere->SetColor(couleur ? couleur : vcl::clBtnFace);
-    ficheListeMetaMatiere->PanelTitreMetaMatiere->SetParent(hote);
-    ficheListeMetaMatiere->PanelListeMetaMatiere->SetParent(hote);
-    ficheListeMetaMatiere->DeclarerColonne();
-    if (modeFicheBrevet) RemplirListeDisciplinesBrevet();
-    else RemplirListeMetaMatieres();
-    ficheListeMetaMatiere->PanelTitreMetaMatiere->setVisible(!ResultatsEcrans.HistoriqueOuvert());
-    ficheListeMetaMatiere->TitreSelectionListeMetaMatiere->hide();
-    ficheListeMetaMatiere->PanelListeMetaMatiere->show();
-    DisposerListeMetaMatieres();
-}
+namespace {
 
-void RetirerListeMetaMatieres() {
-    if (!ancreeListeMetaMatiere) return;
-    ancreeListeMetaMatiere = false;
-    if (!ficheListeMetaMatiere) return;
-    for (TVyxPanel* p : {ficheListeMetaMatiere->PanelTitreMetaMatiere, ficheListeMetaMatiere->PanelListeMetaMatiere}) {
-        p->hide();
-        p->SetParent(ficheListeMetaMatiere.data());
-        p->show();
-    }
-    ficheListeMetaMatiere->Lignes.clear();
-    InscrireFicheOuverte(static_cast<QWidget*>(ficheListeMetaMatiere.data()), [] { ficheListeMetaMatiere = nullptr; });
-}
+// Le titre et la liste passent dans l'hôte ; le titre se cache quand l'historique est ouvert.
+TEcranAncre<TFicheListeMetaMatiere> ecranListeMetaMatiere = [] {
+    using F = TFicheListeMetaMatiere;
+    TEcranAncre<F> e;
+    e.Panneaux = {&F::PanelTitreMetaMatiere, &F::PanelListeMetaMatiere};
+    e.HoteFacultatif = true;
+    e.VisibiliteQt = e.MasquerAuRetour = e.MontrerAuRetour = true;
+    e.SurCreer = [](F& f, QWidget*, int32_t modeFicheBrevet) {
+        f.ModeFicheBrevet = modeFicheBrevet != 0;
+        f.PanelTitreMetaMatiere->hide();
+        f.PanelListeMetaMatiere->hide();
+        const uint32_t couleur = CouleurOngletCourant();
+        f.PanelTitreMetaMatiere->SetColor(couleur ? couleur : vcl::clBtnFace);
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        f.DeclarerColonne();
+        if (f.ModeFicheBrevet) RemplirListeDisciplinesBrevet();
+        else RemplirListeMetaMatieres();
+        f.PanelTitreMetaMatiere->setVisible(!ResultatsEcrans.HistoriqueOuvert());
+        f.TitreSelectionListeMetaMatiere->hide();
+        f.PanelListeMetaMatiere->show();
+        DisposerListeMetaMatieres();
+    };
+    e.SurRendre = [](F& f) { f.Lignes.clear(); };
+    return e;
+}();
+
+} // namespace
+
+void AfficherListeMetaMatieres(QWidget* hote, bool modeFicheBrevet) { ecranListeMetaMatiere.Afficher(hote, modeFicheBrevet); }
+void RetirerListeMetaMatieres() { ecranListeMetaMatiere.Retirer(); }
 
 void RemplirListeMetaMatieres() {
+    TFicheListeMetaMatiere* ficheListeMetaMatiere = ecranListeMetaMatiere.FicheCourante();
     if (!ficheListeMetaMatiere) return;
     std::vector<uint32_t> metas;
     if (TM()) ParcourirNumeros(TM(), [&] {
@@ -241,7 +236,8 @@ void RemplirListeMetaMatieres() {
 }
 
 void RemplirListeDisciplinesBrevet() {
-    if (!ancreeListeMetaMatiere || !ficheListeMetaMatiere || !ficheListeMetaMatiere->ModeFicheBrevet) return;
+    TFicheListeMetaMatiere* ficheListeMetaMatiere = ecranListeMetaMatiere.FicheAffichee();
+    if (!ficheListeMetaMatiere || !ficheListeMetaMatiere->ModeFicheBrevet) return;
     // la sélection gardée : les matières d'équivalence des lignes choisies
     std::vector<uint32_t> gardees;
     auto* l = ficheListeMetaMatiere->ListeMetaMatiere;
@@ -271,7 +267,9 @@ void RemplirListeDisciplinesBrevet() {
 }
 
 void DisposerListeMetaMatieres() {
-    if (!ancreeListeMetaMatiere || !ficheListeMetaMatiere || !hoteCourant) return;
+    TFicheListeMetaMatiere* ficheListeMetaMatiere = ecranListeMetaMatiere.FicheAffichee();
+    QWidget* hoteCourant = ecranListeMetaMatiere.Hote();
+    if (!ficheListeMetaMatiere || !hoteCourant) return;
     const int w = std::max(0, hoteCourant->width() - 10);
     const int h = hoteCourant->height();
     auto* l = ficheListeMetaMatiere->ListeMetaMatiere;
@@ -291,19 +289,14 @@ void DisposerListeMetaMatieres() {
     l->SetBounds(1, 1, std::max(0, ficheListeMetaMatiere->PanelListeMetaMatiere->Width() - 2), std::max(0, ficheListeMetaMatiere->PanelListeMetaMatiere->Height() - 2));
 }
 
-TFicheListeMetaMatiere* FicheListeMetaMatiere() { return ancreeListeMetaMatiere ? ficheListeMetaMatiere.data() : nullptr; }
-bool ListeMetaMatieresAncree() { return ancreeListeMetaMatiere; }
+TFicheListeMetaMatiere* FicheListeMetaMatiere() { return ecranListeMetaMatiere.FicheAffichee(); }
+bool ListeMetaMatieresAncree() { return ecranListeMetaMatiere.Affichee(); }
 uint32_t MetaMatiereChoisie() { return selection.empty() ? 0 : selection.front(); }
 
 void InitialiserListeMetaMatiere() { selection.clear(); }
 
 void FinaliserListeMetaMatiere() {
-    RetirerListeMetaMatieres();
-    if (ficheListeMetaMatiere) {
-        DesinscrireFicheOuverte(ficheListeMetaMatiere.data());
-        delete ficheListeMetaMatiere.data();
-    }
-    ficheListeMetaMatiere = nullptr;
+    ecranListeMetaMatiere.Finaliser();
     selection.clear();
     ResultatsEcrans = {};
 }

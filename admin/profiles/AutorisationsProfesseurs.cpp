@@ -11,6 +11,7 @@
 #include "admin/AccesDroits.h"
 #include "admin/parameters/DefautsParametres.h"
 #include "admin/parameters/Parametres.h"
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
@@ -39,9 +40,6 @@ constexpr vcl::TColor kGris = 14869218;
 constexpr uint32_t kFormatAutorisationsProfesseurs = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr uint32_t kFormatCentreAutorisationsProfesseurs = vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr const char* kColonnes[kNombreColonnesAutorisation] = {"ColAutModeEnsTavelin", "ColAutDravo", "ColAutInternet"};
-
-QPointer<TFicheAffichageAutorisationProf> gFiche;
-bool gOuvert = false;
 
 TTableStockage* T_AutorisationsProfesseurs() { return UniteAutorisationsProf().Table(); }
 
@@ -561,42 +559,40 @@ void TFicheAffichageAutorisationProf::Disposer() {
 
 // ---- Ouverture et fermeture ----------------------------------------------------------------------
 
-TFicheAffichageAutorisationProf* FicheAutorisationsProfesseurs() { return gOuvert ? gFiche.data() : nullptr; }
+namespace {
 
-void OuvrirAutorisationsProfesseurs(QWidget* hote) {
-    if (gOuvert) return;
-    if (gFiche) {
-        DesinscrireFicheOuverte(gFiche);
-        delete gFiche.data();
-    }
-    gFiche = new TFicheAffichageAutorisationProf;
-    gOuvert = true;
-    PoserDansHote(gFiche->PanelAffichage, hote);
-    gFiche->RemplirProfils();
-    // le profil du professeur choisi dans la vue des professeurs
-    uint32_t profil = 0;
-    const uint32_t professeur = SelectionRessources[kVueRessourceProfesseurs].Premier();
-    if (professeur) ProfilDuProfesseur(professeur, profil);
-    gFiche->SelectionnerProfil(profil);
-    gFiche->PanelAffichage->show();
-    gFiche->Disposer();
-}
+// Le panneau prend l'hôte, au profil du professeur choisi dans la vue des professeurs.
+TEcranAncre<TFicheAffichageAutorisationProf> ecranAutorisationsProfesseurs = [] {
+    using F = TFicheAffichageAutorisationProf;
+    TEcranAncre<F> e;
+    e.HoteFacultatif = true;
+    e.SurPoser = [](F& f, QWidget* hote, int32_t) { PoserDansHote(f.PanelAffichage, hote); };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        f.RemplirProfils();
+        uint32_t profil = 0;
+        const uint32_t professeur = SelectionRessources[kVueRessourceProfesseurs].Premier();
+        if (professeur) ProfilDuProfesseur(professeur, profil);
+        f.SelectionnerProfil(profil);
+        f.PanelAffichage->show();
+        f.Disposer();
+    };
+    e.SurRendre = [](F& f) {
+        f.Lignes.Vider();
+        f.Affichees.clear();
+        if (f.PanelAffichage) {
+            f.PanelAffichage->hide();
+            f.PanelAffichage->setParent(&f);
+        }
+    };
+    return e;
+}();
 
-void FermerAutorisationsProfesseurs() {
-    if (!gOuvert) return;
-    gOuvert = false;
-    if (!gFiche) return;
-    TFicheAffichageAutorisationProf* f = gFiche.data();
-    f->Lignes.Vider();
-    f->Affichees.clear();
-    if (f->PanelAffichage) {
-        f->PanelAffichage->hide();
-        f->PanelAffichage->setParent(f);
-    }
-    InscrireFicheOuverte(f, [f] {
-        if (gFiche == f) gFiche = nullptr;
-    });
-}
+} // namespace
+
+TFicheAffichageAutorisationProf* FicheAutorisationsProfesseurs() { return ecranAutorisationsProfesseurs.FicheAffichee(); }
+
+void OuvrirAutorisationsProfesseurs(QWidget* hote) { ecranAutorisationsProfesseurs.Afficher(hote); }
+void FermerAutorisationsProfesseurs() { ecranAutorisationsProfesseurs.Retirer(); }
 
 void ActualiserAutorisationsProfesseurs() {
     TFicheAffichageAutorisationProf* f = FicheAutorisationsProfesseurs();
@@ -651,12 +647,7 @@ void InitialiserAutorisationsProfesseurs() {
 }
 
 void FinaliserAutorisationsProfesseurs() {
-    FermerAutorisationsProfesseurs();
-    if (gFiche) {
-        DesinscrireFicheOuverte(gFiche);
-        delete gFiche.data();
-    }
-    gFiche = nullptr;
+    ecranAutorisationsProfesseurs.Finaliser();
 }
 
 } // namespace tvl

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDessin.h"
@@ -21,7 +22,28 @@ TFicheListePiedBulletin* FicheListePiedBulletin = nullptr;
 
 namespace {
 
-bool dockee = false;
+// The list and its title go to the host; the period chooser shows only when asked for.
+TEcranAncre<TFicheListePiedBulletin> ecranListePiedBulletin = [] {
+    using F = TFicheListePiedBulletin;
+    TEcranAncre<F> e(&FicheListePiedBulletin);
+    e.Panneaux = {&F::PanelPiedBulletinSelection, &F::PanelTitrePiedBulletinSelection};
+    e.ParentQt = e.VisibiliteQt = e.Masquer = e.MasquerAuRetour = true;
+    e.SurCreer = [](F& f, QWidget*, int32_t avecPeriode) {
+        f.PanelListePiedBulletinSelection->hide();
+        f.PanelPeriode->setVisible(avecPeriode != 0);
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        ActualiserListePiedBulletin(0);
+        f.PanelListePiedBulletinSelection->show();
+        DimensionnerListePiedBulletin();
+    };
+    e.SurRetirer = [](F& f) {
+        f.PanelPeriode->hide();
+        f.PanelListePiedBulletinSelection->hide();
+        f.Elements.clear();
+    };
+    return e;
+}();
 constexpr uint32_t kFormatGaucheEcnLstPiedBulletin = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr uint32_t kFormatCentreEcnLstPiedBulletin = vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 
@@ -125,45 +147,14 @@ TFicheListePiedBulletin::~TFicheListePiedBulletin() {
     if (FicheListePiedBulletin == this) FicheListePiedBulletin = nullptr;
 }
 
-void DockerListePiedBulletin(QWidget* hote, bool avecPeriode) {
-    if (dockee || !hote) return;
-    if (FicheListePiedBulletin) {
-        DesinscrireFicheOuverte(FicheListePiedBulletin);
-        delete FicheListePiedBulletin;
-    }
-    auto* f = new TFicheListePiedBulletin;
-    FicheListePiedBulletin = f;
-    f->PanelListePiedBulletinSelection->hide();
-    f->PanelPeriode->setVisible(avecPeriode);
-    for (QWidget* p : {static_cast<QWidget*>(f->PanelPiedBulletinSelection), static_cast<QWidget*>(f->PanelTitrePiedBulletinSelection)}) {
-        p->setParent(hote);
-        p->show();
-    }
-    dockee = true;
-    ActualiserListePiedBulletin(0);
-    f->PanelListePiedBulletinSelection->show();
-    DimensionnerListePiedBulletin();
-}
+void DockerListePiedBulletin(QWidget* hote, bool avecPeriode) { ecranListePiedBulletin.Afficher(hote, avecPeriode); }
+void UndockerListePiedBulletin() { ecranListePiedBulletin.Retirer(); }
 
-void UndockerListePiedBulletin() {
-    TFicheListePiedBulletin* f = FicheListePiedBulletin;
-    if (!dockee || !f) return;
-    f->PanelPeriode->hide();
-    f->PanelListePiedBulletinSelection->hide();
-    f->Elements.clear();
-    for (QWidget* p : {static_cast<QWidget*>(f->PanelPiedBulletinSelection), static_cast<QWidget*>(f->PanelTitrePiedBulletinSelection)}) {
-        p->hide();
-        p->setParent(f);
-    }
-    dockee = false;
-    InscrireFicheOuverte(f, &FicheListePiedBulletin);
-}
-
-bool ListePiedBulletinDockee() { return dockee && FicheListePiedBulletin; }
+bool ListePiedBulletinDockee() { return ecranListePiedBulletin.Affichee() && FicheListePiedBulletin; }
 
 void ActualiserListePiedBulletin(int32_t) {
     TFicheListePiedBulletin* f = FicheListePiedBulletin;
-    if (!dockee || !f) return;
+    if (!ecranListePiedBulletin.Affichee() || !f) return;
     const uint32_t classe = SelectionRessources[kVueRessourceClasses].Premier();
     // with no class selected the list keeps what it shows
     if (classe == 0) return;
@@ -176,7 +167,7 @@ void ActualiserListePiedBulletin(int32_t) {
 
 void DimensionnerListePiedBulletin() {
     TFicheListePiedBulletin* f = FicheListePiedBulletin;
-    if (!dockee || !f) return;
+    if (!ecranListePiedBulletin.Affichee() || !f) return;
     QWidget* hote = f->PanelPiedBulletinSelection->parentWidget();
     if (!hote) return;
     const int hh = hote->height();
@@ -196,20 +187,14 @@ void DimensionnerListePiedBulletin() {
 
 const ElementListePiedBulletin* ElementPiedBulletinSelectionne() {
     const TFicheListePiedBulletin* f = FicheListePiedBulletin;
-    if (!dockee || !f || f->ListePiedBulletin->NombreLignesSelectionnees() == 0) return nullptr;
+    if (!ecranListePiedBulletin.Affichee() || !f || f->ListePiedBulletin->NombreLignesSelectionnees() == 0) return nullptr;
     return ElementDeLigne(f->ListePiedBulletin->LigneSelectionnee(1));
 }
 
-void InitialiserListePiedBulletin() { dockee = false; }
+void InitialiserListePiedBulletin() {}
 
 void FinaliserListePiedBulletin() {
-    UndockerListePiedBulletin();
-    if (FicheListePiedBulletin) {
-        DesinscrireFicheOuverte(FicheListePiedBulletin);
-        delete FicheListePiedBulletin;
-        FicheListePiedBulletin = nullptr;
-    }
-    dockee = false;
+    ecranListePiedBulletin.Finaliser();
 }
 
 } // namespace tvl

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/EcranAncre.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/IdentiteLignes.h"
 #include "controls/LiensCoquille.h"
@@ -69,10 +70,31 @@ constexpr ColonneLDE kColonnesLDE[] = {
 constexpr std::array<int, 11> kLargeursTotauxLDE = {108, 108, 150, 76, 76, 76, 76, 76, 170, 38, 38};
 constexpr TColor kGrisLDE = TColor(0xE1E1E1), kFondTotauxLDE = TColor(0xF0E1FF);
 
-bool gAfficheeLDE = false;
 bool gConstructionLDE = false;
-QWidget* gHoteLDE = nullptr;
 std::vector<NoteEleveListe> gNotesLDE;
+
+// The list is rebuilt on every docking, the period chooser docked in the title as a list.
+TEcranAncre<TFicheListeDevoir> ecranListeDevoirs = [] {
+    using F = TFicheListeDevoir;
+    TEcranAncre<F> e(&FicheListeDevoir);
+    e.Panneaux = {&F::PanelFondDevoir};
+    e.SurCreer = [](F& f, QWidget*, int32_t) {
+        ListeDevoirs().Reconstruire = true;
+        ActualiserListeDevoirs();
+        AfficherPanelPeriode(f.PanelAffichagePeriode, 3, false);
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        DisposerListeDevoirs();
+        f.PanelFondDevoir->Show();
+    };
+    e.SurRetirer = [](F&) { RetirerPanelPeriode(); };
+    e.SurRendre = [](F&) {
+        ListeDevoirs().Lignes.clear();
+        gNotesLDE.clear();
+    };
+    e.SurRedimensionner = [](F& f, QWidget*) { f.Disposer(); };
+    return e;
+}();
 
 std::string TitreColonneLDE(const ColonneLDE& c) {
     if (!c.Titre) return c.Numero == 11 ? "+" : "-";
@@ -363,7 +385,7 @@ void SelectionChangeeLDE() {
 
 } // namespace
 
-bool ListeDevoirsAffichee() { return gAfficheeLDE; }
+bool ListeDevoirsAffichee() { return ecranListeDevoirs.Affichee(); }
 
 TFicheListeDevoir::TFicheListeDevoir() {
     SetName("FicheListeDevoir");
@@ -566,7 +588,7 @@ void TFicheListeDevoir::DeclarerColonnes() {
 }
 
 void TFicheListeDevoir::Disposer() {
-    QWidget* hote = gHoteLDE;
+    QWidget* hote = ecranListeDevoirs.Hote();
     const int w = hote ? std::max(0, hote->width() - 10) : 990, h = hote ? std::max(0, hote->height() - 10) : 590;
     PanelFondDevoir->SetBounds(5, 5, w, h);
     const int droite = 160;
@@ -585,44 +607,13 @@ void TFicheListeDevoir::Disposer() {
     ListeDesEleves->ReplacerCurseurs();
 }
 
-void AfficherListeDevoirs(QWidget* hote) {
-    if (gAfficheeLDE || !hote) return;
-    if (FicheListeDevoir) {
-        if (DesinscrireFicheOuverte(FicheListeDevoir)) delete FicheListeDevoir;
-        FicheListeDevoir = nullptr;
-    }
-    FicheListeDevoir = new TFicheListeDevoir();
-    gAfficheeLDE = true;
-    gHoteLDE = hote;
-    ListeDevoirs().Reconstruire = true;
-    ActualiserListeDevoirs();
-    // the period chooser docked in the title, as a list
-    AfficherPanelPeriode(FicheListeDevoir->PanelAffichagePeriode, 3, false);
-    FicheListeDevoir->PanelFondDevoir->SetParent(hote);
-    DisposerListeDevoirs();
-    FicheListeDevoir->PanelFondDevoir->Show();
-}
-
-void MasquerListeDevoirs() {
-    if (!gAfficheeLDE) return;
-    RetirerPanelPeriode();
-    if (TFicheListeDevoir* f = FicheListeDevoir) {
-        f->PanelFondDevoir->SetParent(f);
-        InscrireFicheOuverte(f, &FicheListeDevoir);
-    }
-    ListeDevoirs().Lignes.clear();
-    gNotesLDE.clear();
-    gAfficheeLDE = false;
-    gHoteLDE = nullptr;
-}
-
-void DisposerListeDevoirs() {
-    if (gAfficheeLDE && FicheListeDevoir) FicheListeDevoir->Disposer();
-}
+void AfficherListeDevoirs(QWidget* hote) { ecranListeDevoirs.Afficher(hote); }
+void MasquerListeDevoirs() { ecranListeDevoirs.Retirer(); }
+void DisposerListeDevoirs() { ecranListeDevoirs.Redimensionner(); }
 
 void ActualiserListeDevoirs() {
     TFicheListeDevoir* f = FicheListeDevoir;
-    if (!gAfficheeLDE || !f) return;
+    if (!ecranListeDevoirs.Affichee() || !f) return;
     gConstructionLDE = true;
     auto* l = f->ListeDesDevoirs;
     l->ViderSelection();
@@ -650,9 +641,7 @@ void InitialiserEcranListeDevoirs() {
 }
 
 void FinaliserEcranListeDevoirs() {
-    MasquerListeDevoirs();
-    if (FicheListeDevoir && DesinscrireFicheOuverte(FicheListeDevoir)) delete FicheListeDevoir;
-    FicheListeDevoir = nullptr;
+    ecranListeDevoirs.Finaliser();
 }
 
 } // namespace tvl

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "controls/EcranAncre.h"
 #include "controls/CoquillePourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -19,19 +20,6 @@ namespace tvl {
 TFicheAffichageDonneesServiceClasse* FicheAffichageDonneesServiceClasse = nullptr;
 
 namespace {
-
-// The host's resizes lay the container out again (the host belongs to the screen that docks it).
-class SuiviTailleHoteEcnAffDonneesServiceClasse : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Resize) RedimensionnerDonneesServiceClasse();
-        return false;
-    }
-};
-SuiviTailleHoteEcnAffDonneesServiceClasse* suiviTailleEcnAffDonneesServiceClasse() {
-    static SuiviTailleHoteEcnAffDonneesServiceClasse suivi;
-    return &suivi;
-}
 
 struct SousVue {
     vcl::TColor Couleur;
@@ -149,32 +137,34 @@ void AfficherSousVueServiceClasse(int v) {
     RedimensionnerDonneesServiceClasse();
 }
 
-void OuvrirDonneesServiceClasse(QWidget* hote) {
-    if (ouvertEcnAffDonneesServiceClasse) return;
-    if (F_EcnAffDonneesServiceClasse() && DesinscrireFicheOuverte(F_EcnAffDonneesServiceClasse())) delete F_EcnAffDonneesServiceClasse();
-    FicheAffichageDonneesServiceClasse = new TFicheAffichageDonneesServiceClasse;
-    ouvertEcnAffDonneesServiceClasse = true;
-    hoteConteneurEcnAffDonneesServiceClasse = hote;
-    hote->installEventFilter(suiviTailleEcnAffDonneesServiceClasse());
-    F_EcnAffDonneesServiceClasse()->PanelDonneesServiceClasse->SetParent(hote);
-    F_EcnAffDonneesServiceClasse()->PanelBoutonsDonneesServiceClasse->SetParent(hote);
-    const int v = montreeEcnAffDonneesServiceClasse ? montreeEcnAffDonneesServiceClasse : derniereEcnAffDonneesServiceClasse;
-    montreeEcnAffDonneesServiceClasse = 0;
-    Placer();
-    AfficherSousVueServiceClasse(v);
-}
+namespace {
 
-void FermerDonneesServiceClasse() {
-    if (!ouvertEcnAffDonneesServiceClasse) return;
-    derniereEcnAffDonneesServiceClasse = montreeEcnAffDonneesServiceClasse ? montreeEcnAffDonneesServiceClasse : derniereEcnAffDonneesServiceClasse;
-    DesactiverSousVuesServiceClasse();
-    ouvertEcnAffDonneesServiceClasse = false;
-    if (hoteConteneurEcnAffDonneesServiceClasse) hoteConteneurEcnAffDonneesServiceClasse->removeEventFilter(suiviTailleEcnAffDonneesServiceClasse());
-    if (!F_EcnAffDonneesServiceClasse()) return;
-    F_EcnAffDonneesServiceClasse()->PanelDonneesServiceClasse->SetParent(F_EcnAffDonneesServiceClasse());
-    F_EcnAffDonneesServiceClasse()->PanelBoutonsDonneesServiceClasse->SetParent(F_EcnAffDonneesServiceClasse());
-    InscrireFicheOuverte(F_EcnAffDonneesServiceClasse(), &FicheAffichageDonneesServiceClasse);
-}
+// The container and its buttons go to the host, which stays known after the leave; the sub-view
+// shown is the current one, else the last one.
+TEcranAncre<TFicheAffichageDonneesServiceClasse> ecranDonneesServiceClasse = [] {
+    using F = TFicheAffichageDonneesServiceClasse;
+    TEcranAncre<F> e(&FicheAffichageDonneesServiceClasse, &ouvertEcnAffDonneesServiceClasse);
+    e.Panneaux = {&F::PanelDonneesServiceClasse, &F::PanelBoutonsDonneesServiceClasse};
+    e.SuivreTailleHote = true;
+    e.SurCreer = [](F&, QWidget* hote, int32_t) { hoteConteneurEcnAffDonneesServiceClasse = hote; };
+    e.SurAfficher = [](F&, QWidget*, int32_t) {
+        const int v = montreeEcnAffDonneesServiceClasse ? montreeEcnAffDonneesServiceClasse : derniereEcnAffDonneesServiceClasse;
+        montreeEcnAffDonneesServiceClasse = 0;
+        Placer();
+        AfficherSousVueServiceClasse(v);
+    };
+    e.SurRetirer = [](F&) {
+        derniereEcnAffDonneesServiceClasse = montreeEcnAffDonneesServiceClasse ? montreeEcnAffDonneesServiceClasse : derniereEcnAffDonneesServiceClasse;
+        DesactiverSousVuesServiceClasse();
+    };
+    e.SurRedimensionner = [](F&, QWidget*) { RedimensionnerDonneesServiceClasse(); };
+    return e;
+}();
+
+} // namespace
+
+void OuvrirDonneesServiceClasse(QWidget* hote) { ecranDonneesServiceClasse.Afficher(hote); }
+void FermerDonneesServiceClasse() { ecranDonneesServiceClasse.Retirer(); }
 
 void DesactiverSousVuesServiceClasse() {
     for (int i = 1; i <= 2; ++i)
@@ -195,15 +185,12 @@ void RedimensionnerDonneesServiceClasse() {
 int SousVueServiceClasse() { return montreeEcnAffDonneesServiceClasse; }
 
 void InitialiserDonneesServiceClasse() {
-    ouvertEcnAffDonneesServiceClasse = false;
     derniereEcnAffDonneesServiceClasse = 1;
     InitialiserSousVuesServiceClasse();
 }
 
 void FinaliserDonneesServiceClasse() {
-    FermerDonneesServiceClasse();
-    if (F_EcnAffDonneesServiceClasse() && DesinscrireFicheOuverte(F_EcnAffDonneesServiceClasse())) delete F_EcnAffDonneesServiceClasse();
-    FicheAffichageDonneesServiceClasse = nullptr;
+    ecranDonneesServiceClasse.Finaliser();
 }
 
 } // namespace tvl

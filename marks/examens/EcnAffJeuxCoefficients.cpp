@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "basefile/OuvertureBase.h"
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDessin.h"
@@ -44,7 +45,6 @@ constexpr vcl::TColor kJauneEcnAffJeuxCoefficients = 0x80FFFF, kJauneClair = 0xB
 constexpr TNote kCoefficientMaximumEcnAffJeuxCoefficients = 99 * 256;
 
 bool ouvertEcnAffJeuxCoefficients = false;
-QPointer<QWidget> hoteEcnAffJeuxCoefficients;
 // The presses on the set titles, for the renaming by a second press.
 int compteurAppuis = 0;
 
@@ -664,19 +664,33 @@ int ChoisirJeuDansListe(const std::string& titre, uint32_t classe, uint32_t peri
 
 // ---- Entry points -----------------------------------------------------------------------------
 
-void OuvrirJeuxCoefficients(QWidget* h) {
-    if (ouvertEcnAffJeuxCoefficients) return;
-    if (F_EcnAffJeuxCoefficients() && DesinscrireFicheOuverte(F_EcnAffJeuxCoefficients())) delete F_EcnAffJeuxCoefficients();
-    FicheAffichageJeuxCoefficients = new TFicheAffichageJeuxCoefficients;
-    ouvertEcnAffJeuxCoefficients = true;
-    hoteEcnAffJeuxCoefficients = h;
-    auto* f = F_EcnAffJeuxCoefficients();
-    f->PanelJeuxCoefficients->hide();
-    f->PanelJeuxCoefficients->SetParent(h);
-    f->PanelJeuxCoefficients->SetBounds(5, 5, std::max(0, h->width() - 10), std::max(0, h->height() - 10));
-    RafraichirJeuxCoefficients();
-    f->PanelJeuxCoefficients->show();
-}
+namespace {
+
+// The panel fills the host but for a margin of 5.
+TEcranAncre<TFicheAffichageJeuxCoefficients> ecranJeuxCoefficients = [] {
+    using F = TFicheAffichageJeuxCoefficients;
+    TEcranAncre<F> e(&FicheAffichageJeuxCoefficients, &ouvertEcnAffJeuxCoefficients);
+    e.Panneaux = {&F::PanelJeuxCoefficients};
+    e.Masquer = e.VisibiliteQt = true;
+    e.SurPoser = [](F& f, QWidget* h, int32_t) {
+        f.PanelJeuxCoefficients->SetBounds(5, 5, std::max(0, h->width() - 10), std::max(0, h->height() - 10));
+        RafraichirJeuxCoefficients();
+    };
+    e.SurDetacher = [](F& f) {
+        f.PanelJeuxCoefficients->hide();
+        LibererDonneesJeuxCoefficients();
+        LibererListeServices();
+    };
+    e.SurRedimensionner = [](F& f, QWidget* h) {
+        f.PanelJeuxCoefficients->SetBounds(5, 5, std::max(0, h->width() - 10), std::max(0, h->height() - 10));
+        f.Disposer();
+    };
+    return e;
+}();
+
+} // namespace
+
+void OuvrirJeuxCoefficients(QWidget* h) { ecranJeuxCoefficients.Afficher(h); }
 
 void RafraichirJeuxCoefficients() {
     if (!ouvertEcnAffJeuxCoefficients || !F_EcnAffJeuxCoefficients()) return;
@@ -693,22 +707,8 @@ void RafraichirJeuxCoefficients() {
     f->Disposer();
 }
 
-void RedimensionnerJeuxCoefficients() {
-    if (!ouvertEcnAffJeuxCoefficients || !F_EcnAffJeuxCoefficients() || !hoteEcnAffJeuxCoefficients) return;
-    F_EcnAffJeuxCoefficients()->PanelJeuxCoefficients->SetBounds(5, 5, std::max(0, hoteEcnAffJeuxCoefficients->width() - 10), std::max(0, hoteEcnAffJeuxCoefficients->height() - 10));
-    F_EcnAffJeuxCoefficients()->Disposer();
-}
-
-void FermerJeuxCoefficients() {
-    if (!ouvertEcnAffJeuxCoefficients) return;
-    ouvertEcnAffJeuxCoefficients = false;
-    if (!F_EcnAffJeuxCoefficients()) return;
-    F_EcnAffJeuxCoefficients()->PanelJeuxCoefficients->hide();
-    LibererDonneesJeuxCoefficients();
-    LibererListeServices();
-    F_EcnAffJeuxCoefficients()->PanelJeuxCoefficients->SetParent(F_EcnAffJeuxCoefficients());
-    InscrireFicheOuverte(F_EcnAffJeuxCoefficients(), &FicheAffichageJeuxCoefficients);
-}
+void RedimensionnerJeuxCoefficients() { ecranJeuxCoefficients.Redimensionner(); }
+void FermerJeuxCoefficients() { ecranJeuxCoefficients.Retirer(); }
 
 bool JeuxCoefficientsOuverts() { return ouvertEcnAffJeuxCoefficients; }
 
@@ -763,16 +763,10 @@ void ChangerJeuCoefficientsElevesSelection() {
     f->Reconstruire();
 }
 
-void InitialiserJeuxCoefficientsEcran() {
-    ouvertEcnAffJeuxCoefficients = false;
-    compteurAppuis = 0;
-    FicheAffichageJeuxCoefficients = nullptr;
-}
+void InitialiserJeuxCoefficientsEcran() { compteurAppuis = 0; }
 
 void FinaliserJeuxCoefficientsEcran() {
-    FermerJeuxCoefficients();
-    if (F_EcnAffJeuxCoefficients() && DesinscrireFicheOuverte(F_EcnAffJeuxCoefficients())) delete F_EcnAffJeuxCoefficients();
-    FicheAffichageJeuxCoefficients = nullptr;
+    ecranJeuxCoefficients.Finaliser();
 }
 
 } // namespace tvl

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "basefile/OuvertureBase.h"
+#include "controls/EcranAncre.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CoquillePourEcrans.h"
 #include "controls/EtatFenetre.h"
@@ -31,19 +32,6 @@ TFicheAffichageResultatSimulationVisualisation* FicheAffichageResultatSimulation
 TFicheAffichageResultatSimulation* FicheAffichageResultatSimulation = nullptr;
 
 namespace {
-
-// The host's resizes lay the container out again (the host belongs to the screen that docks it).
-class SuiviTailleHoteEcnAffResultatSimulation : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Resize) RedimensionnerSimulations();
-        return false;
-    }
-};
-SuiviTailleHoteEcnAffResultatSimulation* suiviTailleEcnAffResultatSimulation() {
-    static SuiviTailleHoteEcnAffResultatSimulation suivi;
-    return &suivi;
-}
 
 constexpr int kLargeurNomsEcnAffResultatSimulation = 140, kLargeurNote = 40, kHauteurLigneEcnAffResultatSimulation = 20;
 constexpr vcl::TColor kGrisClairEcnAffResultatSimulation = 0xE1E1E1, kFondMoyennes = 0xDFBFFF, kTurquoise = 0x808000, kAlterne = 0xF4F4F4;
@@ -439,7 +427,6 @@ struct SousVueSimulation_ {
 SousVueSimulation_ sousVuesEcnAffResultatSimulation[3];
 int montreeEcnAffResultatSimulation = 0, derniereEcnAffResultatSimulation = 1;
 bool conteneurOuvert = false;
-QPointer<QWidget> hoteConteneurEcnAffResultatSimulation;
 
 void ChangerSousVueSimulation(int v) {
     if (v == montreeEcnAffResultatSimulation) return;
@@ -504,35 +491,35 @@ void AfficherSousVueSimulation(int v) {
     }
 }
 
-void OuvrirSimulations(QWidget* hote) {
-    if (conteneurOuvert) return;
-    if (C_EcnAffResultatSimulation() && DesinscrireFicheOuverte(C_EcnAffResultatSimulation())) delete C_EcnAffResultatSimulation();
-    FicheAffichageResultatSimulation = new TFicheAffichageResultatSimulation;
-    conteneurOuvert = true;
-    hoteConteneurEcnAffResultatSimulation = hote;
-    hote->installEventFilter(suiviTailleEcnAffResultatSimulation());
-    C_EcnAffResultatSimulation()->PanelResultatSimulation->SetParent(hote);
-    C_EcnAffResultatSimulation()->PanelBoutonsResultatSimulation->SetParent(hote);
-    C_EcnAffResultatSimulation()->PanelBoutonsResultatSimulation->raise();
-    C_EcnAffResultatSimulation()->BtnAffResultatDefinition->setVisible(AdministrationEcrans.AutoriseEditionSimulations());
-    C_EcnAffResultatSimulation()->PanelBoutonsResultatSimulation->setVisible(ModeAcces == kAccesModification);
-    RedimensionnerSimulations();
-    const int v = montreeEcnAffResultatSimulation ? montreeEcnAffResultatSimulation : derniereEcnAffResultatSimulation;
-    montreeEcnAffResultatSimulation = 0;
-    AfficherSousVueSimulation(v);
-}
+namespace {
 
-void FermerSimulations() {
-    if (!conteneurOuvert) return;
-    if (montreeEcnAffResultatSimulation) derniereEcnAffResultatSimulation = montreeEcnAffResultatSimulation;
-    DesactiverSousVuesSimulation();
-    conteneurOuvert = false;
-    if (hoteConteneurEcnAffResultatSimulation) hoteConteneurEcnAffResultatSimulation->removeEventFilter(suiviTailleEcnAffResultatSimulation());
-    if (!C_EcnAffResultatSimulation()) return;
-    C_EcnAffResultatSimulation()->PanelResultatSimulation->SetParent(C_EcnAffResultatSimulation());
-    C_EcnAffResultatSimulation()->PanelBoutonsResultatSimulation->SetParent(C_EcnAffResultatSimulation());
-    InscrireFicheOuverte(C_EcnAffResultatSimulation(), &FicheAffichageResultatSimulation);
-}
+// The container and its buttons go to the host; the sub-view shown is the current one, else the last.
+TEcranAncre<TFicheAffichageResultatSimulation> ecranSimulations = [] {
+    using F = TFicheAffichageResultatSimulation;
+    TEcranAncre<F> e(&FicheAffichageResultatSimulation, &conteneurOuvert);
+    e.Panneaux = {&F::PanelResultatSimulation, &F::PanelBoutonsResultatSimulation};
+    e.SuivreTailleHote = true;
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        f.PanelBoutonsResultatSimulation->raise();
+        f.BtnAffResultatDefinition->setVisible(AdministrationEcrans.AutoriseEditionSimulations());
+        f.PanelBoutonsResultatSimulation->setVisible(ModeAcces == kAccesModification);
+        RedimensionnerSimulations();
+        const int v = montreeEcnAffResultatSimulation ? montreeEcnAffResultatSimulation : derniereEcnAffResultatSimulation;
+        montreeEcnAffResultatSimulation = 0;
+        AfficherSousVueSimulation(v);
+    };
+    e.SurRetirer = [](F&) {
+        if (montreeEcnAffResultatSimulation) derniereEcnAffResultatSimulation = montreeEcnAffResultatSimulation;
+        DesactiverSousVuesSimulation();
+    };
+    e.SurRedimensionner = [](F&, QWidget*) { RedimensionnerSimulations(); };
+    return e;
+}();
+
+} // namespace
+
+void OuvrirSimulations(QWidget* hote) { ecranSimulations.Afficher(hote); }
+void FermerSimulations() { ecranSimulations.Retirer(); }
 
 void DesactiverSousVuesSimulation() {
     for (int i = 1; i <= 2; ++i)
@@ -545,8 +532,9 @@ void RafraichirSimulations() {
 }
 
 void RedimensionnerSimulations() {
-    if (!conteneurOuvert || !C_EcnAffResultatSimulation() || !hoteConteneurEcnAffResultatSimulation) return;
-    const int w = hoteConteneurEcnAffResultatSimulation->width(), h = hoteConteneurEcnAffResultatSimulation->height();
+    QWidget* hote = ecranSimulations.Hote();
+    if (!conteneurOuvert || !C_EcnAffResultatSimulation() || !hote) return;
+    const int w = hote->width(), h = hote->height();
     C_EcnAffResultatSimulation()->PanelBoutonsResultatSimulation->SetBounds(std::max(0, w - 5 - 60), 0, 60, 28);
     C_EcnAffResultatSimulation()->PanelBoutonsResultatSimulation->raise();
     C_EcnAffResultatSimulation()->PanelResultatSimulation->SetBounds(0, 30, w, std::max(0, h - 30));
@@ -556,18 +544,17 @@ void RedimensionnerSimulations() {
 int SousVueSimulation() { return montreeEcnAffResultatSimulation; }
 
 void InitialiserSimulationsEcran() {
-    conteneurOuvert = false;
     resultatsMontres = false;
     derniereEcnAffResultatSimulation = 1;
     InitialiserSousVuesSimulation();
 }
 
 void FinaliserSimulationsEcran() {
-    FermerSimulations();
-    for (vcl::TForm* f : std::initializer_list<vcl::TForm*>{V(), C_EcnAffResultatSimulation()})
-        if (f && DesinscrireFicheOuverte(f)) delete f;
+    ecranSimulations.Retirer();
+    // the results' sheet still docked stays where it is
+    if (V() && DesinscrireFicheOuverte(V())) delete V();
     FicheAffichageResultatSimulationVisualisation = nullptr;
-    FicheAffichageResultatSimulation = nullptr;
+    ecranSimulations.Finaliser();
 }
 
 } // namespace tvl

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "controls/EcranAncre.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/SaisieCelluleListe.h"
@@ -31,7 +32,6 @@ constexpr int kLargeurNomsEcnAffResultatSimulationDefinition = 140, kHauteurLign
 constexpr TNote kCoefficientMaximumEcnAffResultatSimulationDefinition = 99 * 256;
 
 bool montreeEcnAffResultatSimulationDefinition = false;
-QPointer<QWidget> hoteEcnAffResultatSimulationDefinition;
 
 DonneesDefinitionSimulations& D_EcnAffResultatSimulationDefinition() { return DefinitionSimulations; }
 TFicheAffichageResultatSimulationDefinition* F_EcnAffResultatSimulationDefinition() { return FicheAffichageResultatSimulationDefinition; }
@@ -401,29 +401,29 @@ void TFicheAffichageResultatSimulationDefinition::Disposer(int w, int h) {
 
 // ---- Entry points -----------------------------------------------------------------------------
 
-void OuvrirDefinitionSimulations(QWidget* h) {
-    if (montreeEcnAffResultatSimulationDefinition) return;
-    if (F_EcnAffResultatSimulationDefinition() && DesinscrireFicheOuverte(F_EcnAffResultatSimulationDefinition())) delete F_EcnAffResultatSimulationDefinition();
-    FicheAffichageResultatSimulationDefinition = new TFicheAffichageResultatSimulationDefinition;
-    montreeEcnAffResultatSimulationDefinition = true;
-    hoteEcnAffResultatSimulationDefinition = h;
-    auto* f = F_EcnAffResultatSimulationDefinition();
-    f->PanelAffichageResultatSimulationDefinition->hide();
-    f->PanelAffichageResultatSimulationDefinition->SetParent(h);
-    f->BtnNouvelleSimulation->setVisible(AdministrationEcrans.AutoriseEditionSimulations());
-    RafraichirDefinitionSimulations();
-    f->PanelAffichageResultatSimulationDefinition->show();
-}
+namespace {
 
-void FermerDefinitionSimulations() {
-    if (!montreeEcnAffResultatSimulationDefinition) return;
-    montreeEcnAffResultatSimulationDefinition = false;
-    if (!F_EcnAffResultatSimulationDefinition()) return;
-    F_EcnAffResultatSimulationDefinition()->PanelAffichageResultatSimulationDefinition->hide();
-    LibererDefinitionSimulations();
-    F_EcnAffResultatSimulationDefinition()->PanelAffichageResultatSimulationDefinition->SetParent(F_EcnAffResultatSimulationDefinition());
-    InscrireFicheOuverte(F_EcnAffResultatSimulationDefinition(), &FicheAffichageResultatSimulationDefinition);
-}
+TEcranAncre<TFicheAffichageResultatSimulationDefinition> ecranDefinitionSimulations = [] {
+    using F = TFicheAffichageResultatSimulationDefinition;
+    TEcranAncre<F> e(&FicheAffichageResultatSimulationDefinition, &montreeEcnAffResultatSimulationDefinition);
+    e.Panneaux = {&F::PanelAffichageResultatSimulationDefinition};
+    e.Masquer = e.VisibiliteQt = true;
+    e.SurPoser = [](F& f, QWidget*, int32_t) {
+        f.BtnNouvelleSimulation->setVisible(AdministrationEcrans.AutoriseEditionSimulations());
+        RafraichirDefinitionSimulations();
+    };
+    e.SurDetacher = [](F& f) {
+        f.PanelAffichageResultatSimulationDefinition->hide();
+        LibererDefinitionSimulations();
+    };
+    e.SurRedimensionner = [](F& f, QWidget* h) { f.Disposer(h->width(), h->height()); };
+    return e;
+}();
+
+} // namespace
+
+void OuvrirDefinitionSimulations(QWidget* h) { ecranDefinitionSimulations.Afficher(h); }
+void FermerDefinitionSimulations() { ecranDefinitionSimulations.Retirer(); }
 
 void RafraichirDefinitionSimulations() {
     if (!montreeEcnAffResultatSimulationDefinition || !F_EcnAffResultatSimulationDefinition()) return;
@@ -437,22 +437,14 @@ void RafraichirDefinitionSimulations() {
     RedimensionnerDefinitionSimulations();
 }
 
-void RedimensionnerDefinitionSimulations() {
-    if (!montreeEcnAffResultatSimulationDefinition || !F_EcnAffResultatSimulationDefinition() || !hoteEcnAffResultatSimulationDefinition) return;
-    F_EcnAffResultatSimulationDefinition()->Disposer(hoteEcnAffResultatSimulationDefinition->width(), hoteEcnAffResultatSimulationDefinition->height());
-}
+void RedimensionnerDefinitionSimulations() { ecranDefinitionSimulations.Redimensionner(); }
 
 bool DefinitionSimulationsOuverte() { return montreeEcnAffResultatSimulationDefinition; }
 
-void InitialiserDefinitionSimulationsEcran() {
-    montreeEcnAffResultatSimulationDefinition = false;
-    FicheAffichageResultatSimulationDefinition = nullptr;
-}
+void InitialiserDefinitionSimulationsEcran() {}
 
 void FinaliserDefinitionSimulationsEcran() {
-    FermerDefinitionSimulations();
-    if (F_EcnAffResultatSimulationDefinition() && DesinscrireFicheOuverte(F_EcnAffResultatSimulationDefinition())) delete F_EcnAffResultatSimulationDefinition();
-    FicheAffichageResultatSimulationDefinition = nullptr;
+    ecranDefinitionSimulations.Finaliser();
 }
 
 } // namespace tvl

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/EcranAncre.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CahierTextesPourEcrans.h"
 #include "controls/EtatFenetre.h"
@@ -835,62 +836,68 @@ void RemplirClassesAppreciation() {
     f->ComboClasse->blockSignals(false);
 }
 
-void AfficherAppreciationBulletin(QWidget* hote) {
-    if (AppreciationBulletinAffichee) return;
-    if (FicheEcnAffAppreciationBulletin && DesinscrireFicheOuverte(FicheEcnAffAppreciationBulletin)) {
-        delete FicheEcnAffAppreciationBulletin;
-        FicheEcnAffAppreciationBulletin = nullptr;
-    }
-    AppreciationBulletinAffichee = true;
-    VueBulletinCourante = kVueBulletinAppreciationsEleve;
-    FicheEcnAffAppreciationBulletin = new TFicheAppreciationBulletin();
-    TFicheAppreciationBulletin* f = FicheEcnAffAppreciationBulletin;
-    f->PanelAppreciationBulletin->hide();
-    if (hote) {
-        f->PanelAppreciationBulletin->setParent(hote);
-        f->PanelAppreciationBulletin->setGeometry(hote->rect());
-    }
-    HoteFiche = {};
-    AfficherFicheEleve(f->PanelAppreciation);
-    InscrireBoutonPhoto(f->BtnPhoto);
-    // The classes view beside the screen, its title hidden.
-    QWidget* parent = hote ? hote->parentWidget() : nullptr;
-    SelectionnerVueRessource(kVueRessourceClasses, parent, 1);
-    if (TFicheListeRessources* classes = FicheListeClasses()) classes->PanelTitre->hide();
-    PatienterPendantProcedure(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinCalculEnCours"), [] {
-        TFicheAppreciationBulletin* g = FicheAppreciationBulletin();
-        if (!g) return;
-        RemplirClassesAppreciation();
-        CreerFenetrePhoto();
-        ChoisirClasseAppreciation();
-    });
-    if (FicheAppreciationBulletin() != f) return;
-    f->PanelAppreciationBulletin->show();
-    f->PanelAppreciationBulletin->raise();
-    f->PanelAppreciationBulletinPreResize();
-}
+namespace {
 
-void MasquerAppreciationBulletin() {
-    if (!AppreciationBulletinAffichee) return;
-    TFicheAppreciationBulletin* f = FicheEcnAffAppreciationBulletin;
-    f->PanelAppreciationBulletin->hide();
-    ElevesAffiches.clear();
-    PositionsServices.clear();
-    LibererTableResultatsDevoirs();
-    LibererListeServices();
-    LibererFenetrePhoto();
-    DesinscrireBoutonPhoto(f->BtnPhoto);
-    MasquerFicheEleve();
-    MasquerGrapheEleve();
-    FermerBilanAnnuel();
-    f->PanelAppreciationBulletin->setParent(f);
-    InscrireFicheOuverte(FicheEcnAffAppreciationBulletin, &FicheEcnAffAppreciationBulletin);
-    if (TFicheListeRessources* classes = FicheListeClasses()) classes->PanelTitre->show();
-    DeselectionnerVueRessource();
-    AppreciationBulletinAffichee = false;
-    HoteFiche = {};
-    VueBulletinCourante = kVueBulletinAucune;
-}
+// The sheet fills the host, the pupil's file inside it and the classes view beside it, its title
+// hidden while the sheet is shown.
+TEcranAncre<TFicheAppreciationBulletin> ecranAppreciationBulletin = [] {
+    using F = TFicheAppreciationBulletin;
+    TEcranAncre<F> e(&FicheEcnAffAppreciationBulletin, &AppreciationBulletinAffichee);
+    e.HoteFacultatif = true;
+    e.SurCreer = [](F& f, QWidget* hote, int32_t) {
+        VueBulletinCourante = kVueBulletinAppreciationsEleve;
+        f.PanelAppreciationBulletin->hide();
+        if (hote) {
+            f.PanelAppreciationBulletin->setParent(hote);
+            f.PanelAppreciationBulletin->setGeometry(hote->rect());
+        }
+    };
+    e.SurAfficher = [](F& f, QWidget* hote, int32_t) {
+        HoteFiche = {};
+        AfficherFicheEleve(f.PanelAppreciation);
+        InscrireBoutonPhoto(f.BtnPhoto);
+        // The classes view beside the screen, its title hidden.
+        QWidget* parent = hote ? hote->parentWidget() : nullptr;
+        SelectionnerVueRessource(kVueRessourceClasses, parent, 1);
+        if (TFicheListeRessources* classes = FicheListeClasses()) classes->PanelTitre->hide();
+        PatienterPendantProcedure(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinCalculEnCours"), [] {
+            TFicheAppreciationBulletin* g = FicheAppreciationBulletin();
+            if (!g) return;
+            RemplirClassesAppreciation();
+            CreerFenetrePhoto();
+            ChoisirClasseAppreciation();
+        });
+        if (FicheAppreciationBulletin() != &f) return;
+        f.PanelAppreciationBulletin->show();
+        f.PanelAppreciationBulletin->raise();
+        f.PanelAppreciationBulletinPreResize();
+    };
+    e.SurRetirer = [](F& f) {
+        f.PanelAppreciationBulletin->hide();
+        ElevesAffiches.clear();
+        PositionsServices.clear();
+        LibererTableResultatsDevoirs();
+        LibererListeServices();
+        LibererFenetrePhoto();
+        DesinscrireBoutonPhoto(f.BtnPhoto);
+        MasquerFicheEleve();
+        MasquerGrapheEleve();
+        FermerBilanAnnuel();
+        f.PanelAppreciationBulletin->setParent(&f);
+        if (TFicheListeRessources* classes = FicheListeClasses()) classes->PanelTitre->show();
+        DeselectionnerVueRessource();
+    };
+    e.SurRendre = [](F&) {
+        HoteFiche = {};
+        VueBulletinCourante = kVueBulletinAucune;
+    };
+    return e;
+}();
+
+} // namespace
+
+void AfficherAppreciationBulletin(QWidget* hote) { ecranAppreciationBulletin.Afficher(hote); }
+void MasquerAppreciationBulletin() { ecranAppreciationBulletin.Retirer(); }
 
 void DisposerHoteFicheEleve() {
     if (TFicheAppreciationBulletin* f = FicheAppreciationBulletin()) f->PanelAppreciationBulletinPreResize();
@@ -924,9 +931,7 @@ void InitialiserEcranAppreciationBulletin() {
 }
 
 void FinaliserEcranAppreciationBulletin() {
-    MasquerAppreciationBulletin();
-    delete FicheEcnAffAppreciationBulletin;
-    FicheEcnAffAppreciationBulletin = nullptr;
+    ecranAppreciationBulletin.Finaliser();
     ModeTousServices = false;
     ServiceSelection = 0;
     ClasseCouranteAppreciation = 0;

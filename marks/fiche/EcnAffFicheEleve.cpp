@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "controls/EcranAncre.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
 #include "platform/windows/CodePages.h"
@@ -783,31 +784,34 @@ int LancerLeCorrecteurFiche() {
     return corrigees;
 }
 
-void AfficherFicheEleve(QWidget* hote) {
-    if (ExisteEcnAffFicheEleve) return;
-    if (FicheEcnAffFicheEleve && DesinscrireFicheOuverte(FicheEcnAffFicheEleve)) {
-        delete FicheEcnAffFicheEleve;
-        FicheEcnAffFicheEleve = nullptr;
-    }
-    ExisteEcnAffFicheEleve = true;
-    FicheEleveDeployee = true;
-    FicheEcnAffFicheEleve = new TFicheAffFicheEleve();
-    FicheEcnAffFicheEleve->BtnDeploiement->setText("-");
-    if (hote) {
-        FicheEcnAffFicheEleve->setParent(hote);
-        FicheEcnAffFicheEleve->setGeometry(hote->rect());
-        FicheEcnAffFicheEleve->show();
-    }
-}
+namespace {
 
-void MasquerFicheEleve() {
-    if (!ExisteEcnAffFicheEleve) return;
-    LibererIndexAppreciationsEleve();
-    ExisteEcnAffFicheEleve = false;
-    FicheEcnAffFicheEleve->hide();
-    FicheEcnAffFicheEleve->setParent(nullptr);
-    InscrireFicheOuverte(FicheEcnAffFicheEleve, &FicheEcnAffFicheEleve);
-}
+// The whole file goes to the host, unfolded; it leaves with no parent.
+TEcranAncre<TFicheAffFicheEleve> ecranFicheEleve = [] {
+    using F = TFicheAffFicheEleve;
+    TEcranAncre<F> e(&FicheEcnAffFicheEleve, &ExisteEcnAffFicheEleve);
+    e.HoteFacultatif = true;
+    e.SurCreer = [](F& f, QWidget* hote, int32_t) {
+        FicheEleveDeployee = true;
+        f.BtnDeploiement->setText("-");
+        if (hote) {
+            f.setParent(hote);
+            f.setGeometry(hote->rect());
+            f.show();
+        }
+    };
+    e.SurRetirer = [](F&) { LibererIndexAppreciationsEleve(); };
+    e.SurRendre = [](F& f) {
+        f.hide();
+        f.setParent(nullptr);
+    };
+    return e;
+}();
+
+} // namespace
+
+void AfficherFicheEleve(QWidget* hote) { ecranFicheEleve.Afficher(hote); }
+void MasquerFicheEleve() { ecranFicheEleve.Retirer(); }
 
 void ActualiserFicheEleve(uint32_t eleve, uint32_t classe) {
     TFicheAffFicheEleve* f = FicheAffFicheEleve();

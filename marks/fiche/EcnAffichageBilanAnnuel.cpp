@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "controls/EcranAncre.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
 #include "platform/windows/CodePages.h"
@@ -443,30 +444,33 @@ int LancerLeCorrecteurBilan() {
 }
 bool BilanAnnuelExiste() { return ExisteEcnAffichageBilanAnnuel; }
 
-void AfficherBilanAnnuel(QWidget* hote) {
-    if (ExisteEcnAffichageBilanAnnuel) return;
-    if (FicheEcnAffichageBilanAnnuel && DesinscrireFicheOuverte(FicheEcnAffichageBilanAnnuel)) {
-        delete FicheEcnAffichageBilanAnnuel;
-        FicheEcnAffichageBilanAnnuel = nullptr;
-    }
-    ExisteEcnAffichageBilanAnnuel = true;
-    FicheEcnAffichageBilanAnnuel = new TFicheAffichageBilanAnnuel();
-    FicheEcnAffichageBilanAnnuel->PanelAffichageBilanAnnuel->hide();
-    if (hote) {
-        FicheEcnAffichageBilanAnnuel->PanelAffichageBilanAnnuel->setParent(hote);
-        FicheEcnAffichageBilanAnnuel->PanelAffichageBilanAnnuel->setGeometry(hote->rect());
-    }
-    FicheEcnAffichageBilanAnnuel->PanelAffichageBilanAnnuel->show();
-}
+namespace {
 
-void FermerBilanAnnuel() {
-    if (!ExisteEcnAffichageBilanAnnuel) return;
-    FicheEcnAffichageBilanAnnuel->PanelAffichageBilanAnnuel->hide();
-    BilanAnnuelLiberer();
-    FicheEcnAffichageBilanAnnuel->PanelAffichageBilanAnnuel->setParent(FicheEcnAffichageBilanAnnuel);
-    InscrireFicheOuverte(FicheEcnAffichageBilanAnnuel, &FicheEcnAffichageBilanAnnuel);
-    ExisteEcnAffichageBilanAnnuel = false;
-}
+// The panel fills the host, when there is one.
+TEcranAncre<TFicheAffichageBilanAnnuel> ecranBilanAnnuel = [] {
+    using F = TFicheAffichageBilanAnnuel;
+    TEcranAncre<F> e(&FicheEcnAffichageBilanAnnuel, &ExisteEcnAffichageBilanAnnuel);
+    e.HoteFacultatif = true;
+    e.SurCreer = [](F& f, QWidget* hote, int32_t) {
+        f.PanelAffichageBilanAnnuel->hide();
+        if (hote) {
+            f.PanelAffichageBilanAnnuel->setParent(hote);
+            f.PanelAffichageBilanAnnuel->setGeometry(hote->rect());
+        }
+        f.PanelAffichageBilanAnnuel->show();
+    };
+    e.SurRetirer = [](F& f) {
+        f.PanelAffichageBilanAnnuel->hide();
+        BilanAnnuelLiberer();
+        f.PanelAffichageBilanAnnuel->setParent(&f);
+    };
+    return e;
+}();
+
+} // namespace
+
+void AfficherBilanAnnuel(QWidget* hote) { ecranBilanAnnuel.Afficher(hote); }
+void FermerBilanAnnuel() { ecranBilanAnnuel.Retirer(); }
 
 void ActualiserBilanAnnuel(uint32_t classe, uint32_t eleve) {
     TFicheAffichageBilanAnnuel* f = FicheAffichageBilanAnnuel();

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "controls/EcranAncre.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -43,16 +44,6 @@ void Boutons() {
     f->BtnAffModele->setChecked(VueMaquettesCourante == 1);
     f->BtnAffPerso->setChecked(VueMaquettesCourante == 2);
 }
-
-class SuiviHoteSection : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Resize && sectionOuverte) RedimensionnerSectionMaquettes();
-        return QObject::eventFilter(o, e);
-    }
-};
-SuiviHoteSection* suiviSection = nullptr;
 
 } // namespace
 
@@ -140,50 +131,51 @@ void SelectionnerVueMaquettes(int vue) {
     AdapterTailleEcran(true);
 }
 
-void AfficherSectionMaquettes(QWidget* hote) {
-    if (sectionOuverte || !hote) return;
-    if (FicheAffichageMaquetteBulletin) {
-        DesinscrireFicheOuverte(FicheAffichageMaquetteBulletin);
-        delete FicheAffichageMaquetteBulletin;
-        FicheAffichageMaquetteBulletin = nullptr;
-    }
-    sectionOuverte = true;
-    auto* f = new TFicheAffichageMaquetteBulletin;
-    FicheAffichageMaquetteBulletin = f;
-    f->PanelAffichageMaquetteBulletin->hide();
-    f->PanelBoutonsBulletin->hide();
-    f->PanelAffichageMaquetteBulletin->setParent(hote);
-    f->PanelBoutonsBulletin->setParent(hote);
-    f->PanelAffichageMaquetteBulletin->setGeometry(0, 0, hote->width(), hote->height());
-    f->PoserBoutons();
-    int vue = VueMaquettesCourante ? VueMaquettesCourante : VueMaquettesMemorisee;
-    // the per-period view is an administrator's
-    if (vue == 2 && !f->BtnAffPerso->isVisibleTo(f->PanelBoutonsBulletin)) vue = 1;
-    VueMaquettesCourante = 0;
-    ChangerVueMaquettes(vue, 0);
-    Boutons();
-    f->PanelAffichageMaquetteBulletin->show();
-    f->PanelBoutonsBulletin->show();
-    if (!suiviSection) suiviSection = new SuiviHoteSection;
-    hote->installEventFilter(suiviSection);
-    RedimensionnerSectionMaquettes();
-}
+namespace {
 
-void RetirerSectionMaquettes() {
-    TFicheAffichageMaquetteBulletin* f = FicheAffichageMaquetteBulletin;
-    if (!sectionOuverte || !f) return;
-    if (QWidget* hote = f->PanelAffichageMaquetteBulletin->parentWidget(); hote && suiviSection) hote->removeEventFilter(suiviSection);
-    f->PanelAffichageMaquetteBulletin->hide();
-    f->PanelBoutonsBulletin->hide();
-    if (VueMaquettesCourante) VueMaquettesMemorisee = VueMaquettesCourante;
-    ChangerVueMaquettes(0, 0);
-    f->PanelAffichageMaquetteBulletin->setParent(f);
-    f->PanelBoutonsBulletin->setParent(f);
-    f->PanelAffichageMaquetteBulletin->show();
-    f->PanelBoutonsBulletin->show();
-    InscrireFicheOuverte(f, &FicheAffichageMaquetteBulletin);
-    sectionOuverte = false;
-}
+// The section fills the host, its buttons at the top right; the view shown is the current one, else
+// the one remembered at the last leave.
+TEcranAncre<TFicheAffichageMaquetteBulletin> ecranSectionMaquettes = [] {
+    using F = TFicheAffichageMaquetteBulletin;
+    TEcranAncre<F> e(&FicheAffichageMaquetteBulletin, &sectionOuverte);
+    e.SuivreTailleHote = true;
+    e.SurCreer = [](F& f, QWidget* hote, int32_t) {
+        f.PanelAffichageMaquetteBulletin->hide();
+        f.PanelBoutonsBulletin->hide();
+        f.PanelAffichageMaquetteBulletin->setParent(hote);
+        f.PanelBoutonsBulletin->setParent(hote);
+        f.PanelAffichageMaquetteBulletin->setGeometry(0, 0, hote->width(), hote->height());
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        f.PoserBoutons();
+        int vue = VueMaquettesCourante ? VueMaquettesCourante : VueMaquettesMemorisee;
+        // the per-period view is an administrator's
+        if (vue == 2 && !f.BtnAffPerso->isVisibleTo(f.PanelBoutonsBulletin)) vue = 1;
+        VueMaquettesCourante = 0;
+        ChangerVueMaquettes(vue, 0);
+        Boutons();
+        f.PanelAffichageMaquetteBulletin->show();
+        f.PanelBoutonsBulletin->show();
+        RedimensionnerSectionMaquettes();
+    };
+    e.SurRetirer = [](F& f) {
+        f.PanelAffichageMaquetteBulletin->hide();
+        f.PanelBoutonsBulletin->hide();
+        if (VueMaquettesCourante) VueMaquettesMemorisee = VueMaquettesCourante;
+        ChangerVueMaquettes(0, 0);
+        f.PanelAffichageMaquetteBulletin->setParent(&f);
+        f.PanelBoutonsBulletin->setParent(&f);
+        f.PanelAffichageMaquetteBulletin->show();
+        f.PanelBoutonsBulletin->show();
+    };
+    e.SurRedimensionner = [](F&, QWidget*) { RedimensionnerSectionMaquettes(); };
+    return e;
+}();
+
+} // namespace
+
+void AfficherSectionMaquettes(QWidget* hote) { ecranSectionMaquettes.Afficher(hote); }
+void RetirerSectionMaquettes() { ecranSectionMaquettes.Retirer(); }
 
 void ActualiserSectionMaquettes(int32_t argument) {
     if (!sectionOuverte) return;
@@ -203,7 +195,6 @@ void RedimensionnerSectionMaquettes() {
 }
 
 void InitialiserSectionMaquettes() {
-    sectionOuverte = false;
     VueMaquettesMemorisee = 1;
     InitialiserVuesMaquettes();
     TVueCoquille v;
@@ -215,16 +206,9 @@ void InitialiserSectionMaquettes() {
 }
 
 void FinaliserSectionMaquettes() {
-    RetirerSectionMaquettes();
-    if (FicheAffichageMaquetteBulletin) {
-        DesinscrireFicheOuverte(FicheAffichageMaquetteBulletin);
-        delete FicheAffichageMaquetteBulletin;
-        FicheAffichageMaquetteBulletin = nullptr;
-    }
+    ecranSectionMaquettes.Finaliser();
     FinaliserModelesBulletins();
     FinaliserMaquettesParPeriode();
-    delete suiviSection;
-    suiviSection = nullptr;
     VueMaquettesCourante = 0;
 }
 

@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 
+#include "controls/EcranAncre.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -44,17 +45,6 @@ constexpr QRgb kGrisCloture = 0xE0E0E0;
 QString TrM(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 
 bool Contient(const std::vector<uint32_t>& v, uint32_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
-
-// The host's resizes lay the grid out again.
-class SuiviHoteMaquettes : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Resize && ouverteMaquettes) RedimensionnerMaquettesParPeriode();
-        return QObject::eventFilter(o, e);
-    }
-};
-SuiviHoteMaquettes* suiviMaquettes = nullptr;
 
 std::string NomPeriodeEcnMaquettePeriode(uint32_t p) {
     std::string n;
@@ -403,37 +393,37 @@ bool AffecterMaquetteClasses(const std::vector<uint32_t>& classes, uint32_t peri
 
 // ---------------------------------------------------------------- docking
 
-void AfficherMaquettesParPeriode(QWidget* hote) {
-    if (ouverteMaquettes || !hote) return;
-    ouverteMaquettes = true;
-    if (FicheAffichageMaquettePeriode) {
-        DesinscrireFicheOuverte(FicheAffichageMaquettePeriode);
-        delete FicheAffichageMaquettePeriode;
-        FicheAffichageMaquettePeriode = nullptr;
-    }
-    auto* f = new TFicheAffichageMaquettePeriode;
-    FicheAffichageMaquettePeriode = f;
-    f->PanelMaquette->hide();
-    f->PanelMaquette->setParent(hote);
-    f->PanelMaquette->setGeometry(0, 0, hote->width(), hote->height());
-    DeselectionnerVueRessource();
-    if (!suiviMaquettes) suiviMaquettes = new SuiviHoteMaquettes;
-    hote->installEventFilter(suiviMaquettes);
-    f->ActualiserMaquettesParPeriode(true);
-    f->PanelMaquette->show();
-    f->DisposerMaquettesParPeriode();
-}
+namespace {
 
-void RetirerMaquettesParPeriode() {
-    TFicheAffichageMaquettePeriode* f = FicheAffichageMaquettePeriode;
-    if (!ouverteMaquettes || !f) return;
-    if (QWidget* hote = f->PanelMaquette->parentWidget(); hote && suiviMaquettes) hote->removeEventFilter(suiviMaquettes);
-    f->PanelMaquette->hide();
-    f->PanelMaquette->setParent(f);
-    f->PanelMaquette->show();
-    InscrireFicheOuverte(f, &FicheAffichageMaquettePeriode);
-    ouverteMaquettes = false;
-}
+// The grid fills the host, no resource view beside it, and follows the host's size.
+TEcranAncre<TFicheAffichageMaquettePeriode> ecranMaquettesParPeriode = [] {
+    using F = TFicheAffichageMaquettePeriode;
+    TEcranAncre<F> e(&FicheAffichageMaquettePeriode, &ouverteMaquettes);
+    e.SuivreTailleHote = true;
+    e.SurCreer = [](F& f, QWidget* hote, int32_t) {
+        f.PanelMaquette->hide();
+        f.PanelMaquette->setParent(hote);
+        f.PanelMaquette->setGeometry(0, 0, hote->width(), hote->height());
+        DeselectionnerVueRessource();
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        f.ActualiserMaquettesParPeriode(true);
+        f.PanelMaquette->show();
+        f.DisposerMaquettesParPeriode();
+    };
+    e.SurRetirer = [](F& f) {
+        f.PanelMaquette->hide();
+        f.PanelMaquette->setParent(&f);
+        f.PanelMaquette->show();
+    };
+    e.SurRedimensionner = [](F&, QWidget*) { RedimensionnerMaquettesParPeriode(); };
+    return e;
+}();
+
+} // namespace
+
+void AfficherMaquettesParPeriode(QWidget* hote) { ecranMaquettesParPeriode.Afficher(hote); }
+void RetirerMaquettesParPeriode() { ecranMaquettesParPeriode.Retirer(); }
 
 void ActualiserMaquettesParPeriode(bool redeclarer) {
     if (ouverteMaquettes && FicheAffichageMaquettePeriode) FicheAffichageMaquettePeriode->ActualiserMaquettesParPeriode(redeclarer);
@@ -447,14 +437,7 @@ void RedimensionnerMaquettesParPeriode() {
 }
 
 void FinaliserMaquettesParPeriode() {
-    RetirerMaquettesParPeriode();
-    if (FicheAffichageMaquettePeriode) {
-        DesinscrireFicheOuverte(FicheAffichageMaquettePeriode);
-        delete FicheAffichageMaquettePeriode;
-        FicheAffichageMaquettePeriode = nullptr;
-    }
-    delete suiviMaquettes;
-    suiviMaquettes = nullptr;
+    ecranMaquettesParPeriode.Finaliser();
 }
 
 } // namespace tvl

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/EcranAncre.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/RegistreCoquille.h"
@@ -59,7 +60,6 @@ namespace {
 
 constexpr int kLongueurAppreciationEcnAffReleve = 255;
 const vcl::TColor kGrisDateEcnAffReleve = vcl::TColor(225 | (225 << 8) | (225 << 16));
-bool ecranAffiche = false;
 // The photo window's slot of the transcript.
 constexpr int kEmplacementPhotoReleve = 1;
 // The period chooser docked by this screen in the pupil file (the chooser is the program's only one).
@@ -870,77 +870,80 @@ void TFicheAffichageReleve::LancerLeCorrecteur() {
 
 // ---- screen entry points
 
-void AfficherPanelReleveEleve(QWidget* hote, bool dansFicheEleve) {
-    if (ecranAffiche) return;
-    if (FicheAffichageReleve) {
-        DesinscrireFicheOuverte(FicheAffichageReleve);
-        delete FicheAffichageReleve;
-        FicheAffichageReleve = nullptr;
-    }
-    auto* f = new TFicheAffichageReleve;
-    FicheAffichageReleve = f;
-    ecranAffiche = true;
-    f->DansFicheEleve = dansFicheEleve;
-    f->PanelReleveDeNotes->setParent(hote);
-    if (dansFicheEleve && hote && !PanelPeriodeAncre()) {
-        // the pupil is the file's: the period is chosen beside the title
-        AfficherPanelPeriode(f->PanelPeriode, 1, false);
-        periodeAncree = true;
-        f->PanelPeriode->show();
-    }
-    if (!dansFicheEleve && hote) {
-        // the classes and their pupils beside the transcript, in the page's list area
-        if (QWidget* liste = PanelListesReleve()) {
-            SelectionnerVueRessource(kVueRessourceClasses, liste, 1);
-            // the pupils follow the classes chosen
-            if (TFicheListeRessources* classes = FicheListeClasses())
-                suiviClassesEcnAffReleve = QObject::connect(classes->Liste, &QListWidget::itemSelectionChanged, f, [] {
-                    if (PanelElevesSelectionAffiche) ActualiserPanelElevesSelection(true);
-                    ActualiserPanelReleveEleve();
-                });
-            AfficherPanelElevesSelection(liste);
-            ActualiserPanelElevesSelection(true);
-        }
-    }
-    InscrireBoutonPhoto(f->BtnPhoto);
-    CreerFenetrePhoto();
-    f->Actualiser();
-    f->Disposer();
-    f->PanelReleveDeNotes->show();
-}
+namespace {
 
-void RetirerPanelReleveEleve() {
-    TFicheAffichageReleve* f = FicheAffichageReleve;
-    if (!ecranAffiche || !f) return;
-    f->PanelReleveDeNotes->hide();
-    QObject::disconnect(suiviClassesEcnAffReleve);
-    if (!f->DansFicheEleve) {
-        if (PanelElevesSelectionAffiche) RetirerPanelElevesSelection();
-        DeselectionnerVueRessource();
-    }
-    if (periodeAncree) {
-        RetirerPanelPeriode();
-        periodeAncree = false;
-        f->PanelPeriode->hide();
-    }
-    LibererFenetrePhoto();
-    DesinscrireBoutonPhoto(f->BtnPhoto);
-    f->PanelReleveDeNotes->setParent(f);
-    ecranAffiche = false;
-    ContexteAffichageReleve = ContexteReleve{};
-    InscrireFicheOuverte(f, &FicheAffichageReleve);
-}
+// Inside the pupil's file the period is chosen beside the title; on the transcripts' tab the classes
+// and their pupils are chosen beside it, in the page's list area.
+TEcranAncre<TFicheAffichageReleve> ecranReleveEleve = [] {
+    using F = TFicheAffichageReleve;
+    TEcranAncre<F> e(&FicheAffichageReleve);
+    e.HoteFacultatif = true;
+    e.SurCreer = [](F& f, QWidget* hote, int32_t dansFicheEleve) {
+        f.DansFicheEleve = dansFicheEleve != 0;
+        f.PanelReleveDeNotes->setParent(hote);
+    };
+    e.SurAfficher = [](F& f, QWidget* hote, int32_t) {
+        const bool dansFicheEleve = f.DansFicheEleve;
+        if (dansFicheEleve && hote && !PanelPeriodeAncre()) {
+            // the pupil is the file's: the period is chosen beside the title
+            AfficherPanelPeriode(f.PanelPeriode, 1, false);
+            periodeAncree = true;
+            f.PanelPeriode->show();
+        }
+        if (!dansFicheEleve && hote) {
+            // the classes and their pupils beside the transcript, in the page's list area
+            if (QWidget* liste = PanelListesReleve()) {
+                SelectionnerVueRessource(kVueRessourceClasses, liste, 1);
+                // the pupils follow the classes chosen
+                if (TFicheListeRessources* classes = FicheListeClasses())
+                    suiviClassesEcnAffReleve = QObject::connect(classes->Liste, &QListWidget::itemSelectionChanged, &f, [] {
+                        if (PanelElevesSelectionAffiche) ActualiserPanelElevesSelection(true);
+                        ActualiserPanelReleveEleve();
+                    });
+                AfficherPanelElevesSelection(liste);
+                ActualiserPanelElevesSelection(true);
+            }
+        }
+        InscrireBoutonPhoto(f.BtnPhoto);
+        CreerFenetrePhoto();
+        f.Actualiser();
+        f.Disposer();
+        f.PanelReleveDeNotes->show();
+    };
+    e.SurRetirer = [](F& f) {
+        f.PanelReleveDeNotes->hide();
+        QObject::disconnect(suiviClassesEcnAffReleve);
+        if (!f.DansFicheEleve) {
+            if (PanelElevesSelectionAffiche) RetirerPanelElevesSelection();
+            DeselectionnerVueRessource();
+        }
+        if (periodeAncree) {
+            RetirerPanelPeriode();
+            periodeAncree = false;
+            f.PanelPeriode->hide();
+        }
+        LibererFenetrePhoto();
+        DesinscrireBoutonPhoto(f.BtnPhoto);
+        f.PanelReleveDeNotes->setParent(&f);
+    };
+    e.SurRendre = [](F&) { ContexteAffichageReleve = ContexteReleve{}; };
+    return e;
+}();
+
+} // namespace
+
+void AfficherPanelReleveEleve(QWidget* hote, bool dansFicheEleve) { ecranReleveEleve.Afficher(hote, dansFicheEleve); }
+void RetirerPanelReleveEleve() { ecranReleveEleve.Retirer(); }
 
 void ActualiserPanelReleveEleve() {
-    if (ecranAffiche && FicheAffichageReleve && !TesterSaisieEnCours()) FicheAffichageReleve->Actualiser();
+    if (ecranReleveEleve.Affichee() && FicheAffichageReleve && !TesterSaisieEnCours()) FicheAffichageReleve->Actualiser();
 }
 
 void DimensionnerPanelReleveEleve() {
-    if (ecranAffiche && FicheAffichageReleve) FicheAffichageReleve->Disposer();
+    if (ecranReleveEleve.Affichee() && FicheAffichageReleve) FicheAffichageReleve->Disposer();
 }
 
 void InitialiserAffichageReleveEcran() {
-    ecranAffiche = false;
     TVueCoquille v;
     v.Activer = [](QWidget* hote, int32_t) { AfficherPanelReleveEleve(hote, false); };
     v.Desactiver = RetirerPanelReleveEleve;
@@ -952,21 +955,15 @@ void InitialiserAffichageReleveEcran() {
                                                            [](int32_t) { ActualiserPanelReleveEleve(); },
                                                            DimensionnerPanelReleveEleve});
     InscrireSuiviEleveCourant(SuiviEleve::Releve, [] { ActualiserPanelReleveEleve(); });
-    RegistreCoquille().AjouterRepondeur("BtnCorrecteur", {"FicheAffichageReleve", [] { return ecranAffiche && FicheAffichageReleve; },
+    RegistreCoquille().AjouterRepondeur("BtnCorrecteur", {"FicheAffichageReleve", [] { return ecranReleveEleve.Affichee() && FicheAffichageReleve; },
                                                           [](int32_t) {
                                                               if (FicheAffichageReleve) FicheAffichageReleve->LancerLeCorrecteur();
                                                           }});
 }
 
 void FinaliserAffichageReleveEcran() {
-    RetirerPanelReleveEleve();
-    if (FicheAffichageReleve) {
-        DesinscrireFicheOuverte(FicheAffichageReleve);
-        delete FicheAffichageReleve;
-        FicheAffichageReleve = nullptr;
-    }
+    ecranReleveEleve.Finaliser();
     ContexteAffichageReleve = ContexteReleve{};
-    ecranAffiche = false;
 }
 
 } // namespace tvl

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "controls/EcranAncre.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/TableVues.h"
@@ -37,9 +38,6 @@ QPointer<QWidget> listesReleve;
 QString TexteEcnAffSaisieReleve(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 
 bool PeutConsulterReleves() { return AdministrationEcrans.AutoriseAccesReleve(); }
-
-// The host's size changes: the sheet lays itself out again.
-SuiviTailleHote* suiviHoteEcnAffSaisieReleve = nullptr;
 
 } // namespace
 
@@ -158,54 +156,50 @@ void SelectionnerPageReleve(int page) {
 
 void MasquerPagesReleve() { AfficherPageReleve(kPageReleveAucune, 0); }
 
-void AfficherPanelSaisieReleve(QWidget* hote) {
-    if (choixAncreEcnAffSaisieReleve) return;
-    if (FicheAffichageSaisieReleve) {
-        DesinscrireFicheOuverte(FicheAffichageSaisieReleve);
-        delete FicheAffichageSaisieReleve;
-        FicheAffichageSaisieReleve = nullptr;
-    }
-    choixAncreEcnAffSaisieReleve = true;
-    // the marks tab gives each page a list area beside its host, named after it
-    QWidget* parent = hote ? hote->parentWidget() : nullptr;
-    listesReleve = parent ? parent->findChild<QWidget*>(hote->objectName() + "Liste", Qt::FindDirectChildrenOnly) : nullptr;
-    auto* f = new TFicheAffichageSaisieReleve;
-    FicheAffichageSaisieReleve = f;
-    if (!PeutConsulterReleves() && PageReleveCourante == kPageReleveAucune && PageReleveMemorisee == kPageReleveEleve)
-        PageReleveMemorisee = kPageReleveServicesClasses;
-    for (QWidget* p : {f->PanelAffichageReleve, f->PanelBoutonsReleve, f->PanelClasseGroupeAppreciationReleve}) {
-        p->setParent(hote);
-        p->show();
-    }
-    f->PanelClasseGroupeAppreciationReleve->hide();
-    if (hote) {
-        if (!suiviHoteEcnAffSaisieReleve) suiviHoteEcnAffSaisieReleve = new SuiviTailleHote([] {
-                if (choixAncreEcnAffSaisieReleve) DimensionnerPanelSaisieReleve();
-            });
-        hote->installEventFilter(suiviHoteEcnAffSaisieReleve);
-    }
-    const int page = PageReleveCourante != kPageReleveAucune ? PageReleveCourante : PageReleveMemorisee;
-    PageReleveCourante = kPageReleveAucune;
-    AfficherPageReleve(page, arguments[size_t(std::clamp(page, 0, kNombrePagesReleve - 1))]);
-    f->DisposerBoutons();
-    f->AfficherEtatBoutons();
-    DimensionnerPanelSaisieReleve();
-}
+namespace {
 
-void RetirerPanelSaisieReleve() {
-    TFicheAffichageSaisieReleve* f = FicheAffichageSaisieReleve;
-    if (!choixAncreEcnAffSaisieReleve || !f) return;
-    QWidget* hote = f->PanelAffichageReleve->parentWidget();
-    if (hote && suiviHoteEcnAffSaisieReleve) hote->removeEventFilter(suiviHoteEcnAffSaisieReleve);
-    if (PageReleveCourante != kPageReleveAucune) PageReleveMemorisee = PageReleveCourante;
-    MasquerPagesReleve();
-    for (QWidget* p : {f->PanelAffichageReleve, f->PanelBoutonsReleve, f->PanelClasseGroupeAppreciationReleve}) {
-        p->hide();
-        p->setParent(f);
-    }
-    choixAncreEcnAffSaisieReleve = false;
-    InscrireFicheOuverte(f, &FicheAffichageSaisieReleve);
-}
+// The three panels go to the host; the page shown is the current one, else the one remembered at the
+// last leave. The marks tab gives each page a list area beside its host, named after it.
+TEcranAncre<TFicheAffichageSaisieReleve> ecranSaisieReleve = [] {
+    using F = TFicheAffichageSaisieReleve;
+    TEcranAncre<F> e(&FicheAffichageSaisieReleve, &choixAncreEcnAffSaisieReleve);
+    e.HoteFacultatif = true;
+    e.SuivreTailleHote = true;
+    e.SurCreer = [](F& f, QWidget* hote, int32_t) {
+        QWidget* parent = hote ? hote->parentWidget() : nullptr;
+        listesReleve = parent ? parent->findChild<QWidget*>(hote->objectName() + "Liste", Qt::FindDirectChildrenOnly) : nullptr;
+        if (!PeutConsulterReleves() && PageReleveCourante == kPageReleveAucune && PageReleveMemorisee == kPageReleveEleve)
+            PageReleveMemorisee = kPageReleveServicesClasses;
+        for (QWidget* p : {f.PanelAffichageReleve, f.PanelBoutonsReleve, f.PanelClasseGroupeAppreciationReleve}) {
+            p->setParent(hote);
+            p->show();
+        }
+        f.PanelClasseGroupeAppreciationReleve->hide();
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        const int page = PageReleveCourante != kPageReleveAucune ? PageReleveCourante : PageReleveMemorisee;
+        PageReleveCourante = kPageReleveAucune;
+        AfficherPageReleve(page, arguments[size_t(std::clamp(page, 0, kNombrePagesReleve - 1))]);
+        f.DisposerBoutons();
+        f.AfficherEtatBoutons();
+        DimensionnerPanelSaisieReleve();
+    };
+    e.SurRetirer = [](F& f) {
+        if (PageReleveCourante != kPageReleveAucune) PageReleveMemorisee = PageReleveCourante;
+        MasquerPagesReleve();
+        for (QWidget* p : {f.PanelAffichageReleve, f.PanelBoutonsReleve, f.PanelClasseGroupeAppreciationReleve}) {
+            p->hide();
+            p->setParent(&f);
+        }
+    };
+    e.SurRedimensionner = [](F&, QWidget*) { DimensionnerPanelSaisieReleve(); };
+    return e;
+}();
+
+} // namespace
+
+void AfficherPanelSaisieReleve(QWidget* hote) { ecranSaisieReleve.Afficher(hote); }
+void RetirerPanelSaisieReleve() { ecranSaisieReleve.Retirer(); }
 
 void ActualiserPanelSaisieReleve(int32_t argument) {
     if (!choixAncreEcnAffSaisieReleve) return;
@@ -266,7 +260,6 @@ void MasquerChoixClasseGroupeReleve() {
 void InitialiserPagesReleve() {
     PageReleveCourante = kPageReleveAucune;
     PageReleveMemorisee = kPageReleveEleve;
-    choixAncreEcnAffSaisieReleve = false;
     InscrireEcranNotes(1, TPageDonnees{0, 0, [](QWidget* hote, int32_t) { AfficherPanelSaisieReleve(hote); },
                                        RetirerPanelSaisieReleve,
                                        [](int32_t a, int32_t, int32_t) { ActualiserPanelSaisieReleve(a); },
@@ -274,14 +267,7 @@ void InitialiserPagesReleve() {
 }
 
 void FinaliserPagesReleve() {
-    if (choixAncreEcnAffSaisieReleve) RetirerPanelSaisieReleve();
-    if (FicheAffichageSaisieReleve) {
-        DesinscrireFicheOuverte(FicheAffichageSaisieReleve);
-        delete FicheAffichageSaisieReleve;
-        FicheAffichageSaisieReleve = nullptr;
-    }
-    delete suiviHoteEcnAffSaisieReleve;
-    suiviHoteEcnAffSaisieReleve = nullptr;
+    ecranSaisieReleve.Finaliser();
     pages.Vider();
     arguments = {};
     PageReleveCourante = kPageReleveAucune;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "controls/EcranAncre.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/EtatFenetre.h"
@@ -562,49 +563,50 @@ void TFicheAppreciationReleve::Disposer() {
 
 // ---- page entry points
 
-void AfficherPanelAppreciationReleve(QWidget* hote, int32_t genre) {
-    if (pageAfficheeEcnAppreciationReleve) return;
-    if (FicheAppreciationReleve) {
-        DesinscrireFicheOuverte(FicheAppreciationReleve);
-        delete FicheAppreciationReleve;
-        FicheAppreciationReleve = nullptr;
-    }
-    auto* f = new TFicheAppreciationReleve;
-    FicheAppreciationReleve = f;
-    pageAfficheeEcnAppreciationReleve = true;
-    f->ParGroupes = genre == 4;
-    f->PanelAppreciationReleve->hide();
-    f->PanelAppreciationReleve->setParent(hote);
-    PatienterPendantProcedure(TraduireCle("EcnAffAppreciationReleveCalculEnCours"), [] {
-        if (ListeServicesSelectionAncree()) ActualiserListeServicesSelection(true);
-    });
-    AfficherChoixClasseGroupeReleve();
-    // the classes (or groups) and the service chooser beside the page, in the host's parent
-    if (QWidget* liste = PanelListesReleve()) {
-        SelectionnerVueRessource(f->ParGroupes ? kVueRessourceGroupes : kVueRessourceClasses, liste, 0);
-        AfficherListeServicesSelection(liste, true);
-    }
-    f->PanelAppreciationReleve->setGeometry(0, 0, hote ? hote->width() : 800, hote ? hote->height() : 600);
-    f->Actualiser();
-    f->Disposer();
-    f->PanelAppreciationReleve->show();
-}
+namespace {
 
-void RetirerPanelAppreciationReleve() {
-    TFicheAppreciationReleve* f = FicheAppreciationReleve;
-    if (!pageAfficheeEcnAppreciationReleve || !f) return;
-    copie.reset();
-    f->PanelAppreciationReleve->hide();
-    LibererLignesAppreciationReleve();
-    DecoupageAppreciationsReleve = DecoupageAppreciationReleve::TexteEntier;
-    colonneEcnAppreciationReleve.reset();
-    MasquerChoixClasseGroupeReleve();
-    if (ListeServicesSelectionAncree()) RetirerListeServicesSelection();
-    f->PanelAppreciationReleve->setParent(f);
-    pageAfficheeEcnAppreciationReleve = false;
-    InscrireFicheOuverte(f, &FicheAppreciationReleve);
-    DeselectionnerVueRessource();
-}
+// The classes (or groups) and the service chooser go beside the page, in the host's parent.
+TEcranAncre<TFicheAppreciationReleve> ecranAppreciationReleve = [] {
+    using F = TFicheAppreciationReleve;
+    TEcranAncre<F> e(&FicheAppreciationReleve, &pageAfficheeEcnAppreciationReleve);
+    e.HoteFacultatif = true;
+    e.SurCreer = [](F& f, QWidget* hote, int32_t genre) {
+        f.ParGroupes = genre == 4;
+        f.PanelAppreciationReleve->hide();
+        f.PanelAppreciationReleve->setParent(hote);
+    };
+    e.SurAfficher = [](F& f, QWidget* hote, int32_t) {
+        PatienterPendantProcedure(TraduireCle("EcnAffAppreciationReleveCalculEnCours"), [] {
+            if (ListeServicesSelectionAncree()) ActualiserListeServicesSelection(true);
+        });
+        AfficherChoixClasseGroupeReleve();
+        if (QWidget* liste = PanelListesReleve()) {
+            SelectionnerVueRessource(f.ParGroupes ? kVueRessourceGroupes : kVueRessourceClasses, liste, 0);
+            AfficherListeServicesSelection(liste, true);
+        }
+        f.PanelAppreciationReleve->setGeometry(0, 0, hote ? hote->width() : 800, hote ? hote->height() : 600);
+        f.Actualiser();
+        f.Disposer();
+        f.PanelAppreciationReleve->show();
+    };
+    e.SurRetirer = [](F& f) {
+        copie.reset();
+        f.PanelAppreciationReleve->hide();
+        LibererLignesAppreciationReleve();
+        DecoupageAppreciationsReleve = DecoupageAppreciationReleve::TexteEntier;
+        colonneEcnAppreciationReleve.reset();
+        MasquerChoixClasseGroupeReleve();
+        if (ListeServicesSelectionAncree()) RetirerListeServicesSelection();
+        f.PanelAppreciationReleve->setParent(&f);
+    };
+    e.SurRendre = [](F&) { DeselectionnerVueRessource(); };
+    return e;
+}();
+
+} // namespace
+
+void AfficherPanelAppreciationReleve(QWidget* hote, int32_t genre) { ecranAppreciationReleve.Afficher(hote, genre); }
+void RetirerPanelAppreciationReleve() { ecranAppreciationReleve.Retirer(); }
 
 bool PanelAppreciationReleveAffiche() { return pageAfficheeEcnAppreciationReleve && FicheAppreciationReleve; }
 
@@ -653,7 +655,6 @@ void CollerAppreciationsReleve() {
 }
 
 void InitialiserAppreciationReleveEcran() {
-    pageAfficheeEcnAppreciationReleve = false;
     NotesDonnees.EnvelopperAppreciationReleve = EnvelopperEcnAppreciationReleve;
     for (int page : {kPageReleveServicesClasses, kPageReleveServicesGroupes}) {
         TVueCoquille v;
@@ -691,15 +692,9 @@ void InitialiserAppreciationReleveEcran() {
 }
 
 void FinaliserAppreciationReleveEcran() {
-    RetirerPanelAppreciationReleve();
-    if (FicheAppreciationReleve) {
-        DesinscrireFicheOuverte(FicheAppreciationReleve);
-        delete FicheAppreciationReleve;
-        FicheAppreciationReleve = nullptr;
-    }
+    ecranAppreciationReleve.Finaliser();
     copie.reset();
     colonneEcnAppreciationReleve.reset();
-    pageAfficheeEcnAppreciationReleve = false;
 }
 
 } // namespace tvl

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "controls/EcranAncre.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -821,39 +822,41 @@ void TFicheMaquetteReleve::ListeModelesSurSuppression() {
 
 // ---- page entry points
 
-void AfficherPanelMaquetteReleve(QWidget* hote) {
-    if (pageAfficheeEcnMaquetteReleve) return;
-    if (FicheMaquetteReleve) {
-        DesinscrireFicheOuverte(FicheMaquetteReleve);
-        delete FicheMaquetteReleve;
-        FicheMaquetteReleve = nullptr;
-    }
-    auto* f = new TFicheMaquetteReleve;
-    FicheMaquetteReleve = f;
-    pageAfficheeEcnMaquetteReleve = true;
-    f->PanelModeles->hide();
-    f->PanelModeles->setParent(hote);
-    f->RemplirListeModeles();
-    // the template the table stands on, else the first one
-    uint32_t maquette = T_EcnMaquetteReleve() ? StockageNumeroRecordCourant(T_EcnMaquetteReleve()) : 0;
-    if (!maquette || !PositionDeEcnMaquetteReleve(maquette)) maquette = MaquetteALaPosition(1);
-    if (maquette) f->ListeModeles->SelectionnerLigne(PositionDeEcnMaquetteReleve(maquette));
-    f->ListeModelesSurSelection();
-    f->OngletParametresReleve->setCurrentIndex(OngletMaquetteReleveCourant >= 0 && OngletMaquetteReleveCourant <= 3 ? OngletMaquetteReleveCourant : 0);
-    if (f->OngletParametresReleve->currentIndex() == 2) f->OngletParametresReleveChange(2);
-    f->Disposer();
-    f->PanelModeles->show();
-}
+namespace {
 
-void RetirerPanelMaquetteReleve() {
-    TFicheMaquetteReleve* f = FicheMaquetteReleve;
-    if (!pageAfficheeEcnMaquetteReleve || !f) return;
-    f->PanelModeles->hide();
-    FermerDefinitionOrdreMatiere();
-    f->PanelModeles->setParent(f);
-    pageAfficheeEcnMaquetteReleve = false;
-    InscrireFicheOuverte(f, &FicheMaquetteReleve);
-}
+// The templates' panel, on the template the table stands on (else the first) and the tab last shown.
+TEcranAncre<TFicheMaquetteReleve> ecranMaquetteReleve = [] {
+    using F = TFicheMaquetteReleve;
+    TEcranAncre<F> e(&FicheMaquetteReleve, &pageAfficheeEcnMaquetteReleve);
+    e.HoteFacultatif = true;
+    e.SurCreer = [](F& f, QWidget* hote, int32_t) {
+        f.PanelModeles->hide();
+        f.PanelModeles->setParent(hote);
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        f.RemplirListeModeles();
+        // the template the table stands on, else the first one
+        uint32_t maquette = T_EcnMaquetteReleve() ? StockageNumeroRecordCourant(T_EcnMaquetteReleve()) : 0;
+        if (!maquette || !PositionDeEcnMaquetteReleve(maquette)) maquette = MaquetteALaPosition(1);
+        if (maquette) f.ListeModeles->SelectionnerLigne(PositionDeEcnMaquetteReleve(maquette));
+        f.ListeModelesSurSelection();
+        f.OngletParametresReleve->setCurrentIndex(OngletMaquetteReleveCourant >= 0 && OngletMaquetteReleveCourant <= 3 ? OngletMaquetteReleveCourant : 0);
+        if (f.OngletParametresReleve->currentIndex() == 2) f.OngletParametresReleveChange(2);
+        f.Disposer();
+        f.PanelModeles->show();
+    };
+    e.SurRetirer = [](F& f) {
+        f.PanelModeles->hide();
+        FermerDefinitionOrdreMatiere();
+        f.PanelModeles->setParent(&f);
+    };
+    return e;
+}();
+
+} // namespace
+
+void AfficherPanelMaquetteReleve(QWidget* hote) { ecranMaquetteReleve.Afficher(hote); }
+void RetirerPanelMaquetteReleve() { ecranMaquetteReleve.Retirer(); }
 
 void ActualiserPanelMaquetteReleve() {
     TFicheMaquetteReleve* f = FicheMaquetteReleve;
@@ -869,7 +872,6 @@ void DimensionnerPanelMaquetteReleve() {
 }
 
 void InitialiserMaquetteReleveEcran() {
-    pageAfficheeEcnMaquetteReleve = false;
     TVueCoquille v;
     v.Activer = [](QWidget* hote, int32_t) { AfficherPanelMaquetteReleve(hote); };
     v.Desactiver = RetirerPanelMaquetteReleve;
@@ -879,13 +881,7 @@ void InitialiserMaquetteReleveEcran() {
 }
 
 void FinaliserMaquetteReleveEcran() {
-    RetirerPanelMaquetteReleve();
-    if (FicheMaquetteReleve) {
-        DesinscrireFicheOuverte(FicheMaquetteReleve);
-        delete FicheMaquetteReleve;
-        FicheMaquetteReleve = nullptr;
-    }
-    pageAfficheeEcnMaquetteReleve = false;
+    ecranMaquetteReleve.Finaliser();
 }
 
 } // namespace tvl

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "basefile/FamillesTables.h"
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
@@ -51,7 +52,6 @@ constexpr int kMargeListeLS = 6;
 
 bool gAncreeLS = false;
 bool gConstructionLS = false;
-QWidget* gHoteLS = nullptr;
 TListeServices gListeLS;
 std::unique_ptr<TListeServicesPropre> gPropreLS;
 
@@ -279,42 +279,39 @@ void TFicheListeServicesSelection::LargeurColonneChangee(int numero) {
 
 // ---- Interfaces ----------------------------------------------------------------------------------
 
-void AfficherListeServicesSelection(QWidget* hote, bool avecPeriode) {
-    if (gAncreeLS || !hote) return;
-    if (FicheListeServicesSelection) {
-        if (DesinscrireFicheOuverte(FicheListeServicesSelection)) delete FicheListeServicesSelection;
-        FicheListeServicesSelection = nullptr;
-    }
-    gAncreeLS = true;
-    gHoteLS = hote;
-    auto* f = FicheListeServicesSelection = new TFicheListeServicesSelection();
-    f->PanelListeServicesSelection->Hide();
-    f->ActiverPanelPeriode(avecPeriode);
-    f->PanelServicesSelection->SetParent(hote);
-    f->PanelTitreServicesSelection->SetParent(hote);
-    f->PanelServicesSelection->Show();
-    f->PanelTitreServicesSelection->Show();
-    InitialiserListeServicesSelection();
-    f->PanelListeServicesSelection->Show();
-}
+namespace {
 
-void RetirerListeServicesSelection() {
-    if (!gAncreeLS) return;
-    TFicheListeServicesSelection* f = FicheListeServicesSelection;
-    if (f) {
-        f->ActiverPanelPeriode(false);
-        f->PanelListeServicesSelection->Hide();
-    }
-    LibererListeServicesSelection();
-    if (f) {
-        f->PanelServicesSelection->SetParent(f);
-        f->PanelTitreServicesSelection->SetParent(f);
-        f->PanelListeServicesSelection->Show();
-        InscrireFicheOuverte(f, &FicheListeServicesSelection);
-    }
-    gHoteLS = nullptr;
-    gAncreeLS = false;
-}
+// The services and their title go to the host, the period chooser above them when asked for.
+TEcranAncre<TFicheListeServicesSelection> ecranListeServices = [] {
+    using F = TFicheListeServicesSelection;
+    TEcranAncre<F> e(&FicheListeServicesSelection, &gAncreeLS);
+    e.SurCreer = [](F& f, QWidget* hote, int32_t avecPeriode) {
+        f.PanelListeServicesSelection->Hide();
+        f.ActiverPanelPeriode(avecPeriode != 0);
+        f.PanelServicesSelection->SetParent(hote);
+        f.PanelTitreServicesSelection->SetParent(hote);
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        f.PanelServicesSelection->Show();
+        f.PanelTitreServicesSelection->Show();
+        InitialiserListeServicesSelection();
+        f.PanelListeServicesSelection->Show();
+    };
+    e.SurRetirer = [](F& f) {
+        f.ActiverPanelPeriode(false);
+        f.PanelListeServicesSelection->Hide();
+        LibererListeServicesSelection();
+        f.PanelServicesSelection->SetParent(&f);
+        f.PanelTitreServicesSelection->SetParent(&f);
+        f.PanelListeServicesSelection->Show();
+    };
+    return e;
+}();
+
+} // namespace
+
+void AfficherListeServicesSelection(QWidget* hote, bool avecPeriode) { ecranListeServices.Afficher(hote, avecPeriode); }
+void RetirerListeServicesSelection() { ecranListeServices.Retirer(); }
 
 void InitialiserListeServicesSelection() {
     gPropreLS = std::make_unique<TListeServicesPropre>(gListeLS);
@@ -439,20 +436,22 @@ void AdapterListeServicesSelection() {
 }
 
 int BandeHauteLS() {
-    if (!gHoteLS) return 0;
+    QWidget* hote = ecranListeServices.Hote();
+    if (!hote) return 0;
     if (ProfesseurConnecte == 1 && !SaisieBulletinClientAncree) return 0;
-    return (gHoteLS->height() - 10) / 3;
+    return (hote->height() - 10) / 3;
 }
 
 void DisposerListeServicesSelection(int bande) {
     TFicheListeServicesSelection* f = FLS();
-    if (!f || !gHoteLS) return;
+    QWidget* hote = ecranListeServices.Hote();
+    if (!f || !hote) return;
     int c = f->ListeServicesSelection->CalculerLargeurTotale();
     if (DispositionFenetrePrincipale && DispositionFenetrePrincipale->LargeurMaxChoixAncre > 0)
         c = std::min(c, DispositionFenetrePrincipale->LargeurMaxChoixAncre);
     auto* titre = f->PanelTitreServicesSelection;
     if (ProfesseurConnecte == 1 && !SaisieBulletinClientAncree)
-        titre->SetBounds(5, 5 + bande, gHoteLS->width() - 10, 20);
+        titre->SetBounds(5, 5 + bande, hote->width() - 10, 20);
     else
         titre->SetBounds(5, 15 + bande, c + kMargeListeLS, 20);
     f->PanelTitreServicesSelectionPreResize();
@@ -461,7 +460,7 @@ void DisposerListeServicesSelection(int bande) {
         f->PanelServicesSelection->SetBounds(5, titre->Top() + 25, 0, 0);
         return;
     }
-    const int h = std::max(0, gHoteLS->height() - bande - 40);
+    const int h = std::max(0, hote->height() - bande - 40);
     f->PanelServicesSelection->SetBounds(5, titre->Top() + 25, c + kMargeListeLS, h);
     const int bord = f->PanelListeServicesSelection->BorderWidth();
     f->PanelListeServicesSelection->SetBounds(bord, bord, c + kMargeListeLS - 2 * bord, h - 2 * bord);

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 
+#include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDessin.h"
@@ -45,16 +46,38 @@ namespace {
 
 using namespace vcl;
 
-bool affichee = false;
-QWidget* hoteVerification = nullptr;
-
-// The sheet follows its host's size.
-class SuiviHoteVerification : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override;
-};
-SuiviHoteVerification* suiviHoteEcnVerificationBulletin = nullptr;
+// The sheet follows its host's size, its period chooser docked in the title; the check runs from the
+// start on every docking.
+TEcranAncre<TFicheVerificationBulletin> ecranVerification = [] {
+    using F = TFicheVerificationBulletin;
+    TEcranAncre<F> e(&FicheVerificationBulletin);
+    e.Panneaux = {&F::PanelVerificationBulletin};
+    e.SuivreTailleHote = true;
+    e.SurCreer = [](F& f, QWidget*, int32_t) { AfficherPanelPeriode(f.PanelPeriode, 2, false); };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        f.PanelVerificationBulletin->Show();
+        RedimensionnerVerificationBulletin();
+        LancerVerification(true);
+    };
+    e.SurRetirer = [](F&) { RetirerPanelPeriode(); };
+    e.SurDetacher = [](F& f) {
+        f.Niveaux.clear();
+        f.Classes.clear();
+        f.Professeurs.clear();
+        f.LignesSelectionnees.clear();
+    };
+    e.SurRedimensionner = [](F& f, QWidget* hote) {
+        const int w = std::max(0, hote->width() - 5), h = std::max(0, hote->height() - 20);
+        f.PanelVerificationBulletin->SetBounds(0, 0, w, h);
+        f.PanelTitre->SetBounds(0, 0, w, 50);
+        f.PanelTitreSup->SetBounds(0, 0, w, 26);
+        f.PanelTitreInf->setGeometry(6, 28, std::max(0, w - 12), 20);
+        f.PanelTitreSupPreResize();
+        f.PanelFenetreVerification->SetBounds(0, 52, w, std::max(0, h - 52));
+        f.PanelFenetreVerificationPreResize();
+    };
+    return e;
+}();
 
 constexpr TColor kCouleurTitreSup = 12615935;
 constexpr TColor kGrisSansObjet = 14869218;
@@ -489,11 +512,6 @@ void TFicheVerificationBulletin::PanelFenetreVerificationPreResize() {
 
 namespace {
 
-bool SuiviHoteVerification::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::Resize && o == hoteVerification) RedimensionnerVerificationBulletin();
-    return QObject::eventFilter(o, e);
-}
-
 bool SuiviSourisTitres::eventFilter(QObject* o, QEvent* e) {
     TFicheVerificationBulletin* f = FicheVerificationBulletin;
     if (!f || (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease && e->type() != QEvent::MouseMove))
@@ -552,11 +570,11 @@ void SuivreAvecFenetre() {
 
 } // namespace
 
-bool VerificationBulletinAffichee() { return affichee && FicheVerificationBulletin; }
+bool VerificationBulletinAffichee() { return ecranVerification.FicheAffichee(); }
 
 void LancerVerification(bool depuisLeDebut) {
     TFicheVerificationBulletin* f = FicheVerificationBulletin;
-    if (!affichee || !f) return;
+    if (!ecranVerification.Affichee() || !f) return;
     if (depuisLeDebut) RepriseClasseVerification = RepriseServiceVerification = 1;
     f->PanelFenetreVerification->Hide();
     f->ListeVerification->ViderSelection();
@@ -569,7 +587,7 @@ void LancerVerification(bool depuisLeDebut) {
     SuiviVerification = {};
     // the sheet may have been left while the events ran
     f = FicheVerificationBulletin;
-    if (!affichee || !f) return;
+    if (!ecranVerification.Affichee() || !f) return;
     f->BtnRelancerVerification->SetVisible(!VerificationTerminee);
     f->PanelFenetreVerification->Show();
     f->AfficherTitreVerification();
@@ -577,57 +595,11 @@ void LancerVerification(bool depuisLeDebut) {
     RedimensionnerVerificationBulletin();
 }
 
-void RedimensionnerVerificationBulletin() {
-    TFicheVerificationBulletin* f = FicheVerificationBulletin;
-    if (!affichee || !f || !hoteVerification) return;
-    const int w = std::max(0, hoteVerification->width() - 5), h = std::max(0, hoteVerification->height() - 20);
-    f->PanelVerificationBulletin->SetBounds(0, 0, w, h);
-    f->PanelTitre->SetBounds(0, 0, w, 50);
-    f->PanelTitreSup->SetBounds(0, 0, w, 26);
-    f->PanelTitreInf->setGeometry(6, 28, std::max(0, w - 12), 20);
-    f->PanelTitreSupPreResize();
-    f->PanelFenetreVerification->SetBounds(0, 52, w, std::max(0, h - 52));
-    f->PanelFenetreVerificationPreResize();
-}
-
-void AfficherVerificationBulletin(QWidget* hote) {
-    if (affichee || !hote) return;
-    affichee = true;
-    if (FicheVerificationBulletin) {
-        if (DesinscrireFicheOuverte(FicheVerificationBulletin)) delete FicheVerificationBulletin;
-        FicheVerificationBulletin = nullptr;
-    }
-    hoteVerification = hote;
-    if (!suiviHoteEcnVerificationBulletin) suiviHoteEcnVerificationBulletin = new SuiviHoteVerification;
-    hote->installEventFilter(suiviHoteEcnVerificationBulletin);
-    auto* f = new TFicheVerificationBulletin;
-    FicheVerificationBulletin = f;
-    AfficherPanelPeriode(f->PanelPeriode, 2, false);
-    f->PanelVerificationBulletin->SetParent(hote);
-    f->PanelVerificationBulletin->Show();
-    RedimensionnerVerificationBulletin();
-    LancerVerification(true);
-}
-
-void RetirerVerificationBulletin() {
-    TFicheVerificationBulletin* f = FicheVerificationBulletin;
-    if (!affichee) return;
-    RetirerPanelPeriode();
-    affichee = false;
-    if (hoteVerification && suiviHoteEcnVerificationBulletin) hoteVerification->removeEventFilter(suiviHoteEcnVerificationBulletin);
-    hoteVerification = nullptr;
-    if (!f) return;
-    f->Niveaux.clear();
-    f->Classes.clear();
-    f->Professeurs.clear();
-    f->LignesSelectionnees.clear();
-    f->PanelVerificationBulletin->SetParent(f);
-    InscrireFicheOuverte(f, &FicheVerificationBulletin);
-}
+void RedimensionnerVerificationBulletin() { ecranVerification.Redimensionner(); }
+void AfficherVerificationBulletin(QWidget* hote) { ecranVerification.Afficher(hote); }
+void RetirerVerificationBulletin() { ecranVerification.Retirer(); }
 
 void InitialiserEcranVerificationBulletin() {
-    affichee = false;
-    hoteVerification = nullptr;
     RegisterResource("IMAGEHENSB", TResourceType::Bitmap, DessinerIconeManquant);
     TVueCoquille v;
     v.Activer = [](QWidget* hote, int32_t) { AfficherVerificationBulletin(hote); };
@@ -638,15 +610,8 @@ void InitialiserEcranVerificationBulletin() {
 }
 
 void FinaliserEcranVerificationBulletin() {
-    RetirerVerificationBulletin();
-    if (FicheVerificationBulletin) {
-        DesinscrireFicheOuverte(FicheVerificationBulletin);
-        delete FicheVerificationBulletin;
-        FicheVerificationBulletin = nullptr;
-    }
+    ecranVerification.Finaliser();
     FiltresVerification = {};
-    delete suiviHoteEcnVerificationBulletin;
-    suiviHoteEcnVerificationBulletin = nullptr;
 }
 
 } // namespace tvl

@@ -1,48 +1,29 @@
 #pragma once
-// Les onglets de la fiche de l'élève prêtent leur panneau à un hôte, puis le rendent à leur fiche,
-// gardée parmi les fiches ouvertes jusqu'au prochain ancrage.
-#include <QPointer>
+// Les onglets de la fiche de l'élève prêtent leur panneau à un hôte, qu'il remplit, puis le rendent à
+// leur fiche, gardée parmi les fiches ouvertes jusqu'au prochain ancrage.
 #include <QWidget>
 
-#include "controls/LiensCoquille.h"
+#include "controls/EcranAncre.h"
 #include "controls/VclPanel.h"
 
 namespace tvl {
 
-// Une fiche neuve dont le panneau remplit l'hôte, disposée puis rafraîchie ; la fiche gardée est
-// libérée. Faux quand déjà ancrée ou sans hôte.
+// Le panneau change de parent caché, remplit l'hôte, puis la fiche est disposée et rafraîchie avant
+// qu'il ne paraisse.
 template <class Fiche>
-bool AncrerPanneauFiche(QPointer<Fiche>& fiche, bool& ancree, QWidget* hote, TVyxPanel* Fiche::*panneau) {
-    if (ancree || !hote) return false;
-    if (fiche && DesinscrireFicheOuverte(fiche.data())) delete fiche.data();
-    ancree = true;
-    fiche = new Fiche();
-    TVyxPanel* p = fiche->*panneau;
-    p->Hide();
-    p->setParent(hote);
-    p->SetAlign(vcl::TAlign::alClient);
-    p->SetBounds(0, 0, hote->width(), hote->height());
-    fiche->Disposer();
-    fiche->Rafraichir();
-    p->Show();
-    return true;
-}
-
-// Le panneau revient à sa fiche, inscrite parmi les fiches ouvertes (la variable s'efface quand
-// la fiche part).
-template <class Fiche>
-void RendrePanneauFiche(QPointer<Fiche>& fiche, bool& ancree, TVyxPanel* Fiche::*panneau) {
-    if (!ancree || !fiche) return;
-    TVyxPanel* p = fiche->*panneau;
-    p->Hide();
-    p->setParent(fiche.data());
-    p->Show();
-    Fiche* f = fiche.data();
-    QPointer<Fiche>* variable = &fiche;
-    InscrireFicheOuverte(f, [variable, f] {
-        if (*variable == f) *variable = nullptr;
-    });
-    ancree = false;
+TEcranAncre<Fiche> EcranPanneauFiche(TVyxPanel* Fiche::*panneau) {
+    TEcranAncre<Fiche> e;
+    e.Panneaux = {panneau};
+    e.ParentQt = true;
+    e.Masquer = e.MasquerAuRetour = e.MontrerAuRetour = true;
+    e.SurPoser = [panneau](Fiche& f, QWidget* hote, int32_t) {
+        TVyxPanel* p = f.*panneau;
+        p->SetAlign(vcl::TAlign::alClient);
+        p->SetBounds(0, 0, hote->width(), hote->height());
+        f.Disposer();
+        f.Rafraichir();
+    };
+    return e;
 }
 
 } // namespace tvl

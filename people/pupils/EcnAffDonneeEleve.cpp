@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "controls/AffichageEnListe.h"
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/PanelElevesEcrans.h"
 #include "controls/PictogrammesVues.h"
@@ -36,8 +37,34 @@ TPageDonnees statistiquesEcnAffDonneeEleve, pageClient;
 // L'écran d'attente d'une sous-vue qu'aucun sous-système n'a inscrite.
 QPointer<TVyxPanel> attenteEcnAffDonneeEleve;
 
-QPointer<TFicheAffichageDonneeEleve> gFicheEcnAffDonneeEleve;
-bool gAncreeEcnAffDonneeEleve = false;
+// Le panneau des sous-vues et celui des boutons passent cachés dans l'hôte ; au retour, la barre
+// des boutons ne se voit que pour qui peut ouvrir les fiches.
+TEcranAncre<TFicheAffichageDonneeEleve> ecranDonneeEleve = [] {
+    using F = TFicheAffichageDonneeEleve;
+    TEcranAncre<F> e;
+    e.Panneaux = {&F::PanelDonneeEleve, &F::PanelBoutonsDonneeEleve};
+    e.Masquer = e.ParentQt = true;
+    e.SurPoser = [](F&, QWidget*, int32_t) {
+        RedimensionnerDonneeEleve();
+        ChoisirSousVueDonneeEleve(SousVueDonneeEleveCourante ? SousVueDonneeEleveCourante : int(kSousVueListe), 0);
+    };
+    e.SurAfficher = [](F&, QWidget*, int32_t) { RedimensionnerDonneeEleve(); };
+    e.SurRetirer = [](F& f) {
+        f.PanelDonneeEleve->Hide();
+        // la sous-vue courante est gardée pour la prochaine ouverture
+        const int courante = SousVueDonneeEleveCourante;
+        for (const TPageDonnees& p : sousVues)
+            if (p.Fermer) p.Fermer();
+        RetirerFichesEleve();
+        SousVueDonneeEleveCourante = courante;
+    };
+    e.SurRendre = [](F& f) {
+        f.PanelDonneeEleve->Show();
+        f.PanelBoutonsDonneeEleve->SetVisible(AdministrationEcrans.AutoriseAccesFicheEleve() ||
+                                              AdministrationEcrans.AutoriseAccesSuiviAdministratif());
+    };
+    return e;
+}();
 
 std::string TexteEcnAffDonneeEleve(const char* cle) { return TraduireCle(cle); }
 
@@ -166,7 +193,7 @@ void TFicheAffichageDonneeEleve::BtnAfficherClick(TVyxSpeedButton* bouton) {
 
 bool TFicheAffichageDonneeEleve::eventFilter(QObject* o, QEvent* e) {
     // le panneau de contenu change de taille : la sous-vue suit
-    if (o == PanelDonneeEleve && e->type() == QEvent::Resize && gAncreeEcnAffDonneeEleve && gFicheEcnAffDonneeEleve == this) {
+    if (o == PanelDonneeEleve && e->type() == QEvent::Resize && ecranDonneeEleve.FicheAffichee() == this) {
         const TPageDonnees& p = sousVues[size_t(std::clamp(SousVueDonneeEleveCourante, 0, kNombreSousVuesDonneeEleve - 1))];
         if (p.Disposer) p.Disposer();
     }
@@ -220,69 +247,35 @@ void ChoisirSousVueDonneeEleve(int v, int32_t argument) {
     }
     if (v == 0) return;
     SousVueDonneeEleveCourante = v;
-    if (gFicheEcnAffDonneeEleve)
-        for (int i = kSousVueListe; i < kNombreSousVuesDonneeEleve; ++i) gFicheEcnAffDonneeEleve->Bouton(i)->SetDown(i == v);
-    if (sousVues[size_t(v)].Ouvrir && gFicheEcnAffDonneeEleve) sousVues[size_t(v)].Ouvrir(gFicheEcnAffDonneeEleve->PanelDonneeEleve, argument);
+    TFicheAffichageDonneeEleve* fiche = ecranDonneeEleve.FicheCourante();
+    if (fiche)
+        for (int i = kSousVueListe; i < kNombreSousVuesDonneeEleve; ++i) fiche->Bouton(i)->SetDown(i == v);
+    if (sousVues[size_t(v)].Ouvrir && fiche) sousVues[size_t(v)].Ouvrir(fiche->PanelDonneeEleve, argument);
 }
 
 void AfficherDonneeEleveDepuisMenu(int32_t etiquette) {
     const int t = int(etiquette) - 150;
     if (t < kSousVueListe || t > kSousVueServices) return;
     SelectionnerOnglet(kOngletDonnees, kPageEleves);
-    if (!gAncreeEcnAffDonneeEleve || !gFicheEcnAffDonneeEleve) {
+    TFicheAffichageDonneeEleve* fiche = ecranDonneeEleve.FicheAffichee();
+    if (!fiche) {
         // sans fenêtre principale : la sous-vue attend la prochaine ouverture de l'écran
         SousVueDonneeEleveCourante = t;
         return;
     }
-    gFicheEcnAffDonneeEleve->BtnAfficherClick(gFicheEcnAffDonneeEleve->Bouton(t));
+    fiche->BtnAfficherClick(fiche->Bouton(t));
 }
 
 // ---------------------------------------------------------------- l'ancrage
 
-bool DonneeEleveAncree() { return gAncreeEcnAffDonneeEleve; }
-TFicheAffichageDonneeEleve* FicheAffichageDonneeEleve() { return gAncreeEcnAffDonneeEleve ? gFicheEcnAffDonneeEleve.data() : nullptr; }
+bool DonneeEleveAncree() { return ecranDonneeEleve.Affichee(); }
+TFicheAffichageDonneeEleve* FicheAffichageDonneeEleve() { return ecranDonneeEleve.FicheAffichee(); }
 
-void DisposerDonneeEleve(QWidget* hote) {
-    if (gAncreeEcnAffDonneeEleve || !hote) return;
-    if (gFicheEcnAffDonneeEleve && DesinscrireFicheOuverte(gFicheEcnAffDonneeEleve.data())) delete gFicheEcnAffDonneeEleve.data();
-    gFicheEcnAffDonneeEleve = nullptr;
-    gAncreeEcnAffDonneeEleve = true;
-    gFicheEcnAffDonneeEleve = new TFicheAffichageDonneeEleve();
-    for (TVyxPanel* p : {gFicheEcnAffDonneeEleve->PanelDonneeEleve, gFicheEcnAffDonneeEleve->PanelBoutonsDonneeEleve}) {
-        p->Hide();
-        p->setParent(hote);
-    }
-    RedimensionnerDonneeEleve();
-    ChoisirSousVueDonneeEleve(SousVueDonneeEleveCourante ? SousVueDonneeEleveCourante : int(kSousVueListe), 0);
-    gFicheEcnAffDonneeEleve->PanelDonneeEleve->Show();
-    gFicheEcnAffDonneeEleve->PanelBoutonsDonneeEleve->Show();
-    RedimensionnerDonneeEleve();
-}
-
-void RetirerDonneeEleve() {
-    if (!gAncreeEcnAffDonneeEleve) return;
-    TFicheAffichageDonneeEleve* f = gFicheEcnAffDonneeEleve.data();
-    if (f) f->PanelDonneeEleve->Hide();
-    // la sous-vue courante est gardée pour la prochaine ouverture
-    const int courante = SousVueDonneeEleveCourante;
-    for (const TPageDonnees& p : sousVues)
-        if (p.Fermer) p.Fermer();
-    RetirerFichesEleve();
-    SousVueDonneeEleveCourante = courante;
-    gAncreeEcnAffDonneeEleve = false;
-    if (!f) return;
-    f->PanelDonneeEleve->setParent(f);
-    f->PanelBoutonsDonneeEleve->setParent(f);
-    f->PanelDonneeEleve->Show();
-    f->PanelBoutonsDonneeEleve->SetVisible(AdministrationEcrans.AutoriseAccesFicheEleve() ||
-                                           AdministrationEcrans.AutoriseAccesSuiviAdministratif());
-    InscrireFicheOuverte(f, [f] {
-        if (gFicheEcnAffDonneeEleve == f) gFicheEcnAffDonneeEleve = nullptr;
-    });
-}
+void DisposerDonneeEleve(QWidget* hote) { ecranDonneeEleve.Afficher(hote); }
+void RetirerDonneeEleve() { ecranDonneeEleve.Retirer(); }
 
 void RafraichirDonneeEleve() {
-    if (!gAncreeEcnAffDonneeEleve) return;
+    if (!ecranDonneeEleve.Affichee()) return;
     RafraichirFichesEleve(0);
     if (ProfesseurSansFiches() && SousVueDonneeEleveCourante == kSousVueFiches && pageClient.Actualiser)
         pageClient.Actualiser(0, 0, 0);
@@ -290,8 +283,8 @@ void RafraichirDonneeEleve() {
 }
 
 void RedimensionnerDonneeEleve() {
-    if (!gAncreeEcnAffDonneeEleve || !gFicheEcnAffDonneeEleve) return;
-    TFicheAffichageDonneeEleve* f = gFicheEcnAffDonneeEleve;
+    TFicheAffichageDonneeEleve* f = ecranDonneeEleve.FicheAffichee();
+    if (!f) return;
     QWidget* hote = f->PanelDonneeEleve->parentWidget();
     if (!hote) return;
     const int W = hote->width(), H = hote->height();
@@ -336,12 +329,7 @@ void InscrireDonneeEleve() {
 }
 
 void FinaliserDonneeEleve() {
-    RetirerDonneeEleve();
-    if (gFicheEcnAffDonneeEleve) {
-        DesinscrireFicheOuverte(gFicheEcnAffDonneeEleve.data());
-        delete gFicheEcnAffDonneeEleve.data();
-    }
-    gFicheEcnAffDonneeEleve = nullptr;
+    ecranDonneeEleve.Finaliser();
     delete attenteEcnAffDonneeEleve.data();
     attenteEcnAffDonneeEleve = nullptr;
     sousVues = {};

@@ -10,6 +10,7 @@
 
 #include "controls/EtatFenetre.h"
 #include "controls/PanelElevesEcrans.h"
+#include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/OngletsVeto.h"
 #include "objectdb/Traduction.h"
@@ -67,8 +68,8 @@ std::array<TEcranFicheEleve, kNombreEcransFicheEleve> inscrits;
 // Les écrans d'attente des onglets que personne n'a inscrits, ancrés un à la fois.
 std::array<QPointer<TVyxPanel>, kNombreEcransFicheEleve> attentes;
 
-QPointer<TFicheAffichageInfosEleve> gFicheEcnAffInfosEleve;
-bool gAncreeEcnAffInfosEleve = false;
+TEcranAncre<TFicheAffichageInfosEleve>& EcranFichesEleve();
+void DisposerPagesFichesEleve(TFicheAffichageInfosEleve& f);
 
 std::string TexteEcnAffInfosEleve(const char* cle) { return TraduireCle(cle); }
 const AdministrationPourEcrans& Droits() { return AdministrationEcrans; }
@@ -282,11 +283,11 @@ void AfficherOngletBrevet(TFicheAffichageInfosEleve* fiche) {
         }
         o->setTabVisible(kFicheBrevet, visible);
     }
-    if (repli && gAncreeEcnAffInfosEleve && gFicheEcnAffInfosEleve == fiche) fiche->OngletInfosEleveChange();
+    if (repli && fiche && FicheAffichageInfosEleve() == fiche) fiche->OngletInfosEleveChange();
 }
 
 int OngletPremierAutorise() {
-    TFicheAffichageInfosEleve* f = gFicheEcnAffInfosEleve;
+    TFicheAffichageInfosEleve* f = EcranFichesEleve().FicheCourante();
     auto visible = [f](int page) { return f && f->OngletVisible(page); };
     if (visible(OngletFichesEleveCourant)) return OngletFichesEleveCourant;
     const AdministrationPourEcrans& d = Droits();
@@ -327,64 +328,77 @@ int LargeurFichesEleve(int classe) {
 
 // ---------------------------------------------------------------- l'ancrage
 
-bool FichesEleveAncrees() { return gAncreeEcnAffInfosEleve; }
-TFicheAffichageInfosEleve* FicheAffichageInfosEleve() { return gAncreeEcnAffInfosEleve ? gFicheEcnAffInfosEleve.data() : nullptr; }
+bool FichesEleveAncrees() { return EcranFichesEleve().Affichee(); }
+TFicheAffichageInfosEleve* FicheAffichageInfosEleve() { return EcranFichesEleve().FicheAffichee(); }
+
+namespace {
+
+// L'emplacement du choix des élèves que l'ancrage en cours a reçu (nul : le parent de l'hôte).
+QWidget* emplacementChoixFichesEleve = nullptr;
+
+TEcranAncre<TFicheAffichageInfosEleve>& EcranFichesEleve() {
+    using F = TFicheAffichageInfosEleve;
+    static TEcranAncre<F> e = [] {
+        TEcranAncre<F> d;
+        d.Panneaux = {&F::PanelInfosEleve};
+        d.ParentQt = d.Masquer = d.MontrerAuRetour = true;
+        d.SurPoser = [](F& f, QWidget* hote, int32_t) {
+            TVyxPanel* p = f.PanelInfosEleve;
+            p->SetBounds(0, 0, hote->width(), hote->height());
+            p->SetAlign(vcl::TAlign::alClient);
+            if (QWidget* choix = emplacementChoixFichesEleve ? emplacementChoixFichesEleve : hote->parentWidget();
+                VueRessourceCourante != kVueRessourceEleves && DialoguesEcrans.AfficherPanelEleves && choix)
+                DialoguesEcrans.AfficherPanelEleves(choix);
+            if (DialoguesEcrans.ActualiserPanelEleves) DialoguesEcrans.ActualiserPanelEleves(true);
+            AutoriserSuppressionListeEleves(false);
+            EcransAncres.FicheEleve = true;
+        };
+        d.SurAfficher = [](F& f, QWidget*, int32_t) {
+            OngletFichesEleveCourant = OngletPremierAutorise();
+            {
+                const QSignalBlocker b(f.OngletInfosEleve);
+                f.OngletInfosEleve->setCurrentIndex(OngletFichesEleveCourant);
+            }
+            f.OngletInfosEleveChange();
+        };
+        d.SurRetirer = [](F& f) {
+            f.PanelInfosEleve->Hide();
+            AutoriserSuppressionListeEleves(true);
+            if (DialoguesEcrans.RetirerPanelEleves) DialoguesEcrans.RetirerPanelEleves();
+            RetirerTousLesEcrans();
+            EcransAncres.FicheEleve = false;
+        };
+        d.SurActualiser = [](F& f, int32_t argument) {
+            AfficherOngletBrevet(&f);
+            for (int ecran : kOrdreRafraichissement)
+                if (auto r = Ecran(ecran).Rafraichir) r(ecran == kFicheEmploiDuTemps ? argument : 0);
+        };
+        d.SurRedimensionner = [](F& f, QWidget*) { DisposerPagesFichesEleve(f); };
+        return d;
+    }();
+    return e;
+}
+
+} // namespace
 
 void DisposerFichesEleve(QWidget* hote, QWidget* emplacementChoix) {
-    if (gAncreeEcnAffInfosEleve || !hote) return;
-    if (gFicheEcnAffInfosEleve && DesinscrireFicheOuverte(gFicheEcnAffInfosEleve.data())) delete gFicheEcnAffInfosEleve.data();
-    gFicheEcnAffInfosEleve = nullptr;
-    gAncreeEcnAffInfosEleve = true;
-    gFicheEcnAffInfosEleve = new TFicheAffichageInfosEleve();
-    TVyxPanel* p = gFicheEcnAffInfosEleve->PanelInfosEleve;
-    p->Hide();
-    p->setParent(hote);
-    p->SetBounds(0, 0, hote->width(), hote->height());
-    p->SetAlign(vcl::TAlign::alClient);
-    if (QWidget* choix = emplacementChoix ? emplacementChoix : hote->parentWidget();
-        VueRessourceCourante != kVueRessourceEleves && DialoguesEcrans.AfficherPanelEleves && choix)
-        DialoguesEcrans.AfficherPanelEleves(choix);
-    if (DialoguesEcrans.ActualiserPanelEleves) DialoguesEcrans.ActualiserPanelEleves(true);
-    AutoriserSuppressionListeEleves(false);
-    EcransAncres.FicheEleve = true;
-    p->Show();
-    OngletFichesEleveCourant = OngletPremierAutorise();
-    {
-        const QSignalBlocker b(gFicheEcnAffInfosEleve->OngletInfosEleve);
-        gFicheEcnAffInfosEleve->OngletInfosEleve->setCurrentIndex(OngletFichesEleveCourant);
-    }
-    gFicheEcnAffInfosEleve->OngletInfosEleveChange();
+    emplacementChoixFichesEleve = emplacementChoix;
+    EcranFichesEleve().Afficher(hote);
+    emplacementChoixFichesEleve = nullptr;
 }
 
-void RetirerFichesEleve() {
-    if (!gAncreeEcnAffInfosEleve) return;
-    TFicheAffichageInfosEleve* f = gFicheEcnAffInfosEleve.data();
-    if (f) f->PanelInfosEleve->Hide();
-    AutoriserSuppressionListeEleves(true);
-    if (DialoguesEcrans.RetirerPanelEleves) DialoguesEcrans.RetirerPanelEleves();
-    RetirerTousLesEcrans();
-    EcransAncres.FicheEleve = false;
-    gAncreeEcnAffInfosEleve = false;
-    if (!f) return;
-    f->PanelInfosEleve->setParent(f);
-    f->PanelInfosEleve->Show();
-    InscrireFicheOuverte(f, [f] {
-        if (gFicheEcnAffInfosEleve == f) gFicheEcnAffInfosEleve = nullptr;
-    });
-}
+void RetirerFichesEleve() { EcranFichesEleve().Retirer(); }
 
-void RafraichirFichesEleve(int32_t argument) {
-    if (!gAncreeEcnAffInfosEleve || !gFicheEcnAffInfosEleve) return;
-    AfficherOngletBrevet(gFicheEcnAffInfosEleve);
-    for (int e : kOrdreRafraichissement)
-        if (auto r = Ecran(e).Rafraichir) r(e == kFicheEmploiDuTemps ? argument : 0);
-}
+void RafraichirFichesEleve(int32_t argument) { EcranFichesEleve().Actualiser(argument); }
 
-void RedimensionnerFichesEleve() {
-    if (!gAncreeEcnAffInfosEleve || !gFicheEcnAffInfosEleve) return;
+void RedimensionnerFichesEleve() { EcranFichesEleve().Redimensionner(); }
+
+namespace {
+
+void DisposerPagesFichesEleve(TFicheAffichageInfosEleve& f) {
     TDispositionFenetrePrincipale* d = DispositionFenetrePrincipale;
     const int classe = d ? d->ClasseLargeur : 1;
-    QWidget* hote = gFicheEcnAffInfosEleve->PanelInfosEleve->parentWidget();
+    QWidget* hote = f.PanelInfosEleve->parentWidget();
     // la zone de la liste se mesure dans l'hôte de l'écran des données qui porte la fiche
     QWidget* zone = hote && hote->parentWidget() ? hote->parentWidget() : hote;
     const int W = zone ? zone->width() : 0, H = zone ? zone->height() : 0;
@@ -401,8 +415,8 @@ void RedimensionnerFichesEleve() {
         }
         d->ZoneListe = {largeurListe, H};
     }
-    LibellerOngletsFichesEleve(gFicheEcnAffInfosEleve, classe);
-    if (hote) gFicheEcnAffInfosEleve->PanelInfosEleve->SetBounds(0, 0, hote->width(), hote->height());
+    LibellerOngletsFichesEleve(&f, classe);
+    if (hote) f.PanelInfosEleve->SetBounds(0, 0, hote->width(), hote->height());
     DimensionnerListeEleves();
     for (int e : {int(kFicheReleve), int(kFicheBrevet), int(kFicheOrientation), int(kFicheSanctions)})
         if (auto r = Ecran(e).Redimensionner) r();
@@ -412,6 +426,8 @@ void RedimensionnerFichesEleve() {
                   kEcranAbsencesVieScolaire})
         if (auto r = Ecran(e).Redimensionner) r();
 }
+
+} // namespace
 
 // ---------------------------------------------------------------- module
 
@@ -427,12 +443,7 @@ void InscrireFichesEleve() {
 }
 
 void FinaliserFichesEleve() {
-    RetirerFichesEleve();
-    if (gFicheEcnAffInfosEleve) {
-        DesinscrireFicheOuverte(gFicheEcnAffInfosEleve.data());
-        delete gFicheEcnAffInfosEleve.data();
-    }
-    gFicheEcnAffInfosEleve = nullptr;
+    EcranFichesEleve().Finaliser();
     for (auto& a : attentes) {
         delete a.data();
         a = nullptr;

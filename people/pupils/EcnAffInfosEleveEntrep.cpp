@@ -40,8 +40,7 @@ namespace tvl {
 
 namespace {
 
-QPointer<TFicheAffichageInfosEleveEntrep> gFicheEcnAffInfosEleveEntrep;
-bool gAncreeEcnAffInfosEleveEntrep = false;
+TEcranAncre<TFicheAffichageInfosEleveEntrep> ecranInfosEleveEntrep = EcranPanneauFiche(&TFicheAffichageInfosEleveEntrep::PanelInfosEleveEntrep);
 
 QString Q_EcnAffInfosEleveEntrep(const std::string& t) { return win::ToQString(t); }
 std::string A_EcnAffInfosEleveEntrep(const QString& t) { return win::FromQString(t); }
@@ -302,9 +301,7 @@ TFicheAffichageInfosEleveEntrep::TFicheAffichageInfosEleveEntrep(QWidget* owner)
     Disposer();
 }
 
-TFicheAffichageInfosEleveEntrep::~TFicheAffichageInfosEleveEntrep() {
-    if (gFicheEcnAffInfosEleveEntrep == this) gFicheEcnAffInfosEleveEntrep = nullptr;
-}
+TFicheAffichageInfosEleveEntrep::~TFicheAffichageInfosEleveEntrep() = default;
 
 void TFicheAffichageInfosEleveEntrep::Disposer() {
     PanelTitreEleveEntrep->SetBounds(0, 0, PanelInfosEleveEntrep->Width(), 24);
@@ -701,23 +698,20 @@ void TFicheAffichageInfosEleveEntrep::VyxPanelMotDePasseMouseUp() {
 
 // ---- Ancrage -------------------------------------------------------------------------------------------
 
-TFicheAffichageInfosEleveEntrep* FicheAffichageInfosEleveEntrep() { return gAncreeEcnAffInfosEleveEntrep ? gFicheEcnAffInfosEleveEntrep.data() : nullptr; }
-bool InfosEleveEntrepAncree() { return gAncreeEcnAffInfosEleveEntrep; }
+TFicheAffichageInfosEleveEntrep* FicheAffichageInfosEleveEntrep() { return ecranInfosEleveEntrep.FicheAffichee(); }
+bool InfosEleveEntrepAncree() { return ecranInfosEleveEntrep.Affichee(); }
 
-void DisposerInfosEleveEntrep(QWidget* hote) { AncrerPanneauFiche(gFicheEcnAffInfosEleveEntrep, gAncreeEcnAffInfosEleveEntrep, hote, &TFicheAffichageInfosEleveEntrep::PanelInfosEleveEntrep); }
+void DisposerInfosEleveEntrep(QWidget* hote) { ecranInfosEleveEntrep.Afficher(hote); }
 
-void RetirerInfosEleveEntrep() { RendrePanneauFiche(gFicheEcnAffInfosEleveEntrep, gAncreeEcnAffInfosEleveEntrep, &TFicheAffichageInfosEleveEntrep::PanelInfosEleveEntrep); }
+void RetirerInfosEleveEntrep() { ecranInfosEleveEntrep.Retirer(); }
 
 void RafraichirInfosEleveEntrep() {
-    if (gAncreeEcnAffInfosEleveEntrep && gFicheEcnAffInfosEleveEntrep) gFicheEcnAffInfosEleveEntrep->Rafraichir();
+    if (TFicheAffichageInfosEleveEntrep* f = ecranInfosEleveEntrep.FicheAffichee()) f->Rafraichir();
 }
 
 void FinaliserInfosEleveEntrep() {
     // le panneau revient à sa fiche avant qu'elle ne parte
-    RetirerInfosEleveEntrep();
-    if (gFicheEcnAffInfosEleveEntrep && DesinscrireFicheOuverte(gFicheEcnAffInfosEleveEntrep.data())) delete gFicheEcnAffInfosEleveEntrep.data();
-    gFicheEcnAffInfosEleveEntrep = nullptr;
-    gAncreeEcnAffInfosEleveEntrep = false;
+    ecranInfosEleveEntrep.Finaliser();
 }
 
 } // namespace tvl

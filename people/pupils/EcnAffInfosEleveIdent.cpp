@@ -65,8 +65,7 @@ std::string EnMajusculesEcnAffInfosEleveIdent(std::string s) {
     return s;
 }
 
-QPointer<TFicheAffichageInfosEleveIdent> gFicheEcnAffInfosEleveIdent;
-bool gAncreeEcnAffInfosEleveIdent = false;
+TEcranAncre<TFicheAffichageInfosEleveIdent> ecranInfosEleveIdent = EcranPanneauFiche(&TFicheAffichageInfosEleveIdent::PanelInfosEleveIdent);
 
 TTableStockage* TE_EcnAffInfosEleveIdent() { return UniteEleves().Table(); }
 TSelectionRessource& SelectionEcnAffInfosEleveIdent() { return SelectionRessources[kVueRessourceEleves]; }
@@ -134,8 +133,8 @@ std::string TelephoneAfficheEcnAffInfosEleveIdent(const std::string& brut) {
 
 } // namespace
 
-TFicheAffichageInfosEleveIdent* FicheAffichageInfosEleveIdent() { return gAncreeEcnAffInfosEleveIdent ? gFicheEcnAffInfosEleveIdent.data() : nullptr; }
-bool InfosEleveIdentAncree() { return gAncreeEcnAffInfosEleveIdent; }
+TFicheAffichageInfosEleveIdent* FicheAffichageInfosEleveIdent() { return ecranInfosEleveIdent.FicheAffichee(); }
+bool InfosEleveIdentAncree() { return ecranInfosEleveIdent.Affichee(); }
 
 void SignalerEleveExisteDeja() {
     QApplication::beep();
@@ -375,10 +374,7 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) :
 }
 
 TFicheAffichageInfosEleveIdent::~TFicheAffichageInfosEleveIdent() {
-    if (gFicheEcnAffInfosEleveIdent == this) {
-        gFicheEcnAffInfosEleveIdent = nullptr;
-        LibererTableRegimeHebdomadaire();
-    }
+    if (ecranInfosEleveIdent.FicheCourante() == this) LibererTableRegimeHebdomadaire();
 }
 
 void TFicheAffichageInfosEleveIdent::Disposer() {
@@ -813,7 +809,7 @@ void TFicheAffichageInfosEleveIdent::SaisirChamp(TVyxPanel* panel) {
                 break;
             }
     }
-    if (gFicheEcnAffInfosEleveIdent && InfosEleveIdentAncree() && genre != Genre::Adresse) Rafraichir();
+    if (ecranInfosEleveIdent.FicheCourante() && InfosEleveIdentAncree() && genre != Genre::Adresse) Rafraichir();
 }
 
 void TFicheAffichageInfosEleveIdent::SaisirDateNaissance() {
@@ -1023,14 +1019,14 @@ void InscrireCommandesPhotoEleve() {
 
 // ---- Ancrage -------------------------------------------------------------------------------------------
 
-void DisposerInfosEleveIdent(QWidget* hote) { AncrerPanneauFiche(gFicheEcnAffInfosEleveIdent, gAncreeEcnAffInfosEleveIdent, hote, &TFicheAffichageInfosEleveIdent::PanelInfosEleveIdent); }
+void DisposerInfosEleveIdent(QWidget* hote) { ecranInfosEleveIdent.Afficher(hote); }
 
-void RetirerInfosEleveIdent() { RendrePanneauFiche(gFicheEcnAffInfosEleveIdent, gAncreeEcnAffInfosEleveIdent, &TFicheAffichageInfosEleveIdent::PanelInfosEleveIdent); }
+void RetirerInfosEleveIdent() { ecranInfosEleveIdent.Retirer(); }
 
 void ReconstruireInfosEleveIdent() { RafraichirInfosEleveIdent(); }
 
 void RafraichirInfosEleveIdent() {
-    if (gAncreeEcnAffInfosEleveIdent && gFicheEcnAffInfosEleveIdent) gFicheEcnAffInfosEleveIdent->Rafraichir();
+    if (TFicheAffichageInfosEleveIdent* f = ecranInfosEleveIdent.FicheAffichee()) f->Rafraichir();
 }
 
 } // namespace tvl

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "basefile/EnteteBase.h"
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
@@ -170,40 +171,46 @@ void TFicheImpressionReleve::ActualiserTitre() {
     PanelTitreImpression->setText("<b>" + win::ToQString(texte).toHtmlEscaped() + "</b>");
 }
 
-void ActiverVueImpressionReleve(QWidget* hote) {
-    if (VueImpressionReleveActive) return;
-    if (FicheImpressionReleve && DesinscrireFicheOuverte(FicheImpressionReleve)) delete FicheImpressionReleve;
-    FicheImpressionReleve = nullptr;
-    VueImpressionReleveActive = true;
-    EcranReleveAffiche = true;
-    FicheImpressionReleve = new TFicheImpressionReleve(nullptr);
-    QWidget* p = FicheImpressionReleve->PanelImpressionReleve;
-    if (hote) {
+namespace {
+
+// The print view beside the classes and their pupils, laid out in its host's size.
+TEcranAncre<TFicheImpressionReleve> ecranImpressionReleve = [] {
+    using F = TFicheImpressionReleve;
+    TEcranAncre<F> e(&FicheImpressionReleve, &VueImpressionReleveActive);
+    e.HoteFacultatif = true;
+    e.Creer = [] { return new F(nullptr); };
+    e.SurCreer = [](F&, QWidget*, int32_t) { EcranReleveAffiche = true; };
+    e.SurPoser = [](F& f, QWidget* hote, int32_t) {
+        if (!hote) return;
+        QWidget* p = f.PanelImpressionReleve;
         p->hide();
         p->setParent(hote);
         SelectionnerVueRessource(kVueRessourceClasses, hote, 1);
         AfficherPanelElevesSelection(hote);
         ActualiserPanelElevesSelection(true);
-    }
-    DisposerVueImpressionReleve(hote ? hote->width() : 620, hote ? hote->height() - 30 : 470);
-    p->show();
-    FicheImpressionReleve->ActualiserTitre();
-}
-
-void DesactiverVueImpressionReleve() {
-    if (!VueImpressionReleveActive) return;
-    TFicheImpressionReleve* f = FicheImpressionReleve;
-    if (f) {
-        f->PanelImpressionReleve->hide();
+    };
+    e.SurAfficher = [](F& f, QWidget* hote, int32_t) {
+        DisposerVueImpressionReleve(hote ? hote->width() : 620, hote ? hote->height() - 30 : 470);
+        f.PanelImpressionReleve->show();
+        f.ActualiserTitre();
+    };
+    e.SurRetirer = [](F& f) {
+        f.PanelImpressionReleve->hide();
         RetirerPanelElevesSelection();
-        f->PanelImpressionReleve->setParent(f);
-        f->PanelImpressionReleve->show();
-        InscrireFicheOuverte(f, &FicheImpressionReleve);
-    }
-    VueImpressionReleveActive = false;
-    EcranReleveAffiche = false;
-    DeselectionnerVueRessource();
-}
+        f.PanelImpressionReleve->setParent(&f);
+        f.PanelImpressionReleve->show();
+    };
+    e.SurRendre = [](F&) {
+        EcranReleveAffiche = false;
+        DeselectionnerVueRessource();
+    };
+    return e;
+}();
+
+} // namespace
+
+void ActiverVueImpressionReleve(QWidget* hote) { ecranImpressionReleve.Afficher(hote); }
+void DesactiverVueImpressionReleve() { ecranImpressionReleve.Retirer(); }
 
 void ActualiserTitreImpressionReleve() {
     if (VueImpressionReleveActive && FicheImpressionReleve) FicheImpressionReleve->ActualiserTitre();

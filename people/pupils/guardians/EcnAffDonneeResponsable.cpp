@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "controls/EtatFenetre.h"
+#include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/PictogrammesVues.h"
 #include "controls/RegistreCoquille.h"
@@ -24,9 +25,36 @@ namespace {
 
 TTablePages vues(kNombreVuesDonneeResponsable);
 TPageDonnees statistiquesEcnAffDonneeResponsable;
-QPointer<TFicheAffichageDonneeResponsable> gFicheEcnAffDonneeResponsable;
-QPointer<QWidget> gHoteEcnAffDonneeResponsable;
-bool gAncreeEcnAffDonneeResponsable = false;
+
+// Le panneau des vues et celui des boutons passent dans l'hôte ; l'hôte retrouve sa largeur libre au départ.
+TEcranAncre<TFicheAffichageDonneeResponsable> ecranDonneeResponsable = [] {
+    using F = TFicheAffichageDonneeResponsable;
+    TEcranAncre<F> e;
+    e.Panneaux = {&F::PanelDonneeResponsable, &F::PanelBoutonsDonneeResponsable};
+    e.MontrerAuRetour = true;
+    e.SurCreer = [](F& f, QWidget*, int32_t) {
+        f.PanelDonneeResponsable->Hide();
+        f.PanelBoutonsDonneeResponsable->Hide();
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        ReafficherVueDonneeResponsable();
+        f.PanelDonneeResponsable->Show();
+        DisposerDonneeResponsable();
+    };
+    e.SurDetacher = [](F& f) {
+        f.PanelDonneeResponsable->Hide();
+        f.PanelBoutonsDonneeResponsable->Hide();
+        // la vue courante reste connue pour le prochain ancrage
+        vues.FermerTout();
+        DetacherListeRespEleve();
+        if (QWidget* hote = ecranDonneeResponsable.Hote()) {
+            hote->setMinimumWidth(0);
+            hote->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+    };
+    return e;
+}();
+
 
 // Les deux personnes de la liste des responsables sont dessinées ici, les autres images sont celles
 // des boutons de vues.
@@ -55,8 +83,9 @@ int LargeurVue(int vue) {
 }
 
 void Presser(int vue) {
-    if (!gFicheEcnAffDonneeResponsable) return;
-    for (int v = kVueListeResponsables; v < kNombreVuesDonneeResponsable; ++v) gFicheEcnAffDonneeResponsable->Bouton(v)->SetDown(v == vue);
+    TFicheAffichageDonneeResponsable* fiche = ecranDonneeResponsable.FicheCourante();
+    if (!fiche) return;
+    for (int v = kVueListeResponsables; v < kNombreVuesDonneeResponsable; ++v) fiche->Bouton(v)->SetDown(v == vue);
 }
 
 } // namespace
@@ -166,13 +195,14 @@ void SelectionnerVueDonneeResponsable(int vue, int32_t argument) {
         Presser(0);
         return;
     }
-    if (!gFicheEcnAffDonneeResponsable) return;
+    TFicheAffichageDonneeResponsable* fiche = ecranDonneeResponsable.FicheCourante();
+    if (!fiche) return;
     if (!vues.Page(kVueListeRespEleve).Ouvrir) InitialiserVuesDonneeResponsable();
     TPageDonnees p = vues.Page(vue);
     p.Argument = argument;
     vues.Definir(vue, std::move(p));
     Presser(vue);
-    vues.Afficher(vue, gFicheEcnAffDonneeResponsable->PanelDonneeResponsable);
+    vues.Afficher(vue, fiche->PanelDonneeResponsable);
 }
 
 void AfficherVueDonneeResponsable(int vue) {
@@ -192,65 +222,27 @@ int VueDonneeResponsableCourante() { return vues.Courante(); }
 
 // ---- L'ancrage
 
-void AttacherDonneeResponsable(QWidget* hote) {
-    if (gAncreeEcnAffDonneeResponsable || !hote) return;
-    if (gFicheEcnAffDonneeResponsable) {
-        DesinscrireFicheOuverte(gFicheEcnAffDonneeResponsable.data());
-        delete gFicheEcnAffDonneeResponsable.data();
-    }
-    gAncreeEcnAffDonneeResponsable = true;
-    gHoteEcnAffDonneeResponsable = hote;
-    gFicheEcnAffDonneeResponsable = new TFicheAffichageDonneeResponsable;
-    for (TVyxPanel* p : {gFicheEcnAffDonneeResponsable->PanelDonneeResponsable, gFicheEcnAffDonneeResponsable->PanelBoutonsDonneeResponsable}) {
-        p->Hide();
-        p->SetParent(hote);
-    }
-    ReafficherVueDonneeResponsable();
-    gFicheEcnAffDonneeResponsable->PanelDonneeResponsable->Show();
-    DisposerDonneeResponsable();
-}
-
-void DetacherDonneeResponsable() {
-    if (!gAncreeEcnAffDonneeResponsable) return;
-    gAncreeEcnAffDonneeResponsable = false;
-    TFicheAffichageDonneeResponsable* f = gFicheEcnAffDonneeResponsable.data();
-    if (f) {
-        f->PanelDonneeResponsable->Hide();
-        f->PanelBoutonsDonneeResponsable->Hide();
-    }
-    // la vue courante reste connue pour le prochain ancrage
-    vues.FermerTout();
-    DetacherListeRespEleve();
-    if (gHoteEcnAffDonneeResponsable) {
-        gHoteEcnAffDonneeResponsable->setMinimumWidth(0);
-        gHoteEcnAffDonneeResponsable->setMaximumWidth(QWIDGETSIZE_MAX);
-    }
-    if (!f) return;
-    for (TVyxPanel* p : {f->PanelDonneeResponsable, f->PanelBoutonsDonneeResponsable}) {
-        p->SetParent(f);
-        p->Show();
-    }
-    InscrireFicheOuverte(static_cast<QWidget*>(f), [f] {
-        if (gFicheEcnAffDonneeResponsable == f) gFicheEcnAffDonneeResponsable = nullptr;
-    });
-}
+void AttacherDonneeResponsable(QWidget* hote) { ecranDonneeResponsable.Afficher(hote); }
+void DetacherDonneeResponsable() { ecranDonneeResponsable.Retirer(); }
 
 void ActualiserDonneeResponsable(bool reconstruire) {
-    if (gAncreeEcnAffDonneeResponsable) ActualiserListeRespEleve(reconstruire);
+    if (ecranDonneeResponsable.Affichee()) ActualiserListeRespEleve(reconstruire);
 }
 
 void DisposerDonneeResponsable() {
-    if (!gAncreeEcnAffDonneeResponsable || !gFicheEcnAffDonneeResponsable || !gHoteEcnAffDonneeResponsable) return;
-    TFicheAffichageDonneeResponsable& f = *gFicheEcnAffDonneeResponsable;
+    TFicheAffichageDonneeResponsable* fiche = ecranDonneeResponsable.FicheAffichee();
+    QWidget* hote = ecranDonneeResponsable.Hote();
+    if (!fiche || !hote) return;
+    TFicheAffichageDonneeResponsable& f = *fiche;
     const int vue = vues.Courante();
     const int largeur = LargeurVue(vue);
     // l'hôte prend la largeur de la page, la liste des responsables garde le reste
-    if (vue == kVueListeRespEleve) gHoteEcnAffDonneeResponsable->setFixedWidth(largeur + 5);
+    if (vue == kVueListeRespEleve) hote->setFixedWidth(largeur + 5);
     else {
-        gHoteEcnAffDonneeResponsable->setMinimumWidth(0);
-        gHoteEcnAffDonneeResponsable->setMaximumWidth(QWIDGETSIZE_MAX);
+        hote->setMinimumWidth(0);
+        hote->setMaximumWidth(QWIDGETSIZE_MAX);
     }
-    const int W = gHoteEcnAffDonneeResponsable->width(), H = gHoteEcnAffDonneeResponsable->height();
+    const int W = hote->width(), H = hote->height();
     if (DispositionFenetrePrincipale) {
         DispositionFenetrePrincipale->LargeurPageDonnees = largeur;
         DispositionFenetrePrincipale->HauteurPage = std::max(0, H - 20);
@@ -269,8 +261,8 @@ void DisposerDonneeResponsable() {
     DimensionnerListeResponsables();
 }
 
-bool DonneeResponsableAncree() { return gAncreeEcnAffDonneeResponsable; }
-TFicheAffichageDonneeResponsable* FicheDonneeResponsable() { return gAncreeEcnAffDonneeResponsable ? gFicheEcnAffDonneeResponsable.data() : nullptr; }
+bool DonneeResponsableAncree() { return ecranDonneeResponsable.Affichee(); }
+TFicheAffichageDonneeResponsable* FicheDonneeResponsable() { return ecranDonneeResponsable.FicheAffichee(); }
 
 // ---- Module
 
@@ -285,13 +277,7 @@ void InscrireDonneeResponsable() {
 }
 
 void FinaliserDonneeResponsable() {
-    DetacherDonneeResponsable();
-    if (gFicheEcnAffDonneeResponsable) {
-        DesinscrireFicheOuverte(gFicheEcnAffDonneeResponsable.data());
-        delete gFicheEcnAffDonneeResponsable.data();
-    }
-    gFicheEcnAffDonneeResponsable = nullptr;
-    gHoteEcnAffDonneeResponsable = nullptr;
+    ecranDonneeResponsable.Finaliser();
     FinaliserListeRespEleve();
     FinaliserListeResponsable();
     vues.Vider();

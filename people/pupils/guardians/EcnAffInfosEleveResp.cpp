@@ -46,8 +46,7 @@ namespace tvl {
 
 namespace {
 
-QPointer<TFicheAffichageInfosEleveResp> gFicheEcnAffInfosEleveResp;
-bool gAncreeEcnAffInfosEleveResp = false;
+TEcranAncre<TFicheAffichageInfosEleveResp> ecranInfosEleveResp = EcranPanneauFiche(&TFicheAffichageInfosEleveResp::PanelInfosEleveResp);
 
 TTableStockage* TE_EcnAffInfosEleveResp() { return UniteEleves().Table(); }
 TTableStockage* TR_EcnAffInfosEleveResp() { return UniteResponsables().Table(); }
@@ -176,8 +175,8 @@ constexpr uint32_t kCouleurInactive = vcl::clBtnFace;
 
 } // namespace
 
-TFicheAffichageInfosEleveResp* FicheAffichageInfosEleveResp() { return gAncreeEcnAffInfosEleveResp ? gFicheEcnAffInfosEleveResp.data() : nullptr; }
-bool InfosEleveRespAncree() { return gAncreeEcnAffInfosEleveResp; }
+TFicheAffichageInfosEleveResp* FicheAffichageInfosEleveResp() { return ecranInfosEleveResp.FicheAffichee(); }
+bool InfosEleveRespAncree() { return ecranInfosEleveResp.Affichee(); }
 
 // ---- La fiche ------------------------------------------------------------------------------------
 
@@ -341,9 +340,7 @@ TFicheAffichageInfosEleveResp::TFicheAffichageInfosEleveResp(QWidget* owner) : v
     Disposer();
 }
 
-TFicheAffichageInfosEleveResp::~TFicheAffichageInfosEleveResp() {
-    if (gFicheEcnAffInfosEleveResp == this) gFicheEcnAffInfosEleveResp = nullptr;
-}
+TFicheAffichageInfosEleveResp::~TFicheAffichageInfosEleveResp() = default;
 
 void TFicheAffichageInfosEleveResp::Disposer() {
     const int W = PanelInfosEleveResp->Width(), H = PanelInfosEleveResp->Height();
@@ -733,7 +730,7 @@ void TFicheAffichageInfosEleveResp::SaisirChamp(TVyxPanel* panel) {
         QMetaObject::invokeMethod(
             this,
             [this, cible] {
-                if (cible && cible->isEnabled() && gFicheEcnAffInfosEleveResp == this) SaisirChamp(cible);
+                if (cible && cible->isEnabled() && ecranInfosEleveResp.FicheCourante() == this) SaisirChamp(cible);
             },
             Qt::QueuedConnection);
     }
@@ -821,7 +818,7 @@ void TFicheAffichageInfosEleveResp::SaisirNombre(TVyxPanel* panel) {
         QMetaObject::invokeMethod(
             this,
             [this, cible] {
-                if (cible && gFicheEcnAffInfosEleveResp == this) SaisirNombre(cible);
+                if (cible && ecranInfosEleveResp.FicheCourante() == this) SaisirNombre(cible);
             },
             Qt::QueuedConnection);
     }
@@ -945,22 +942,20 @@ void TFicheAffichageInfosEleveResp::BoutonClic(QPushButton* bouton) {
 
 // ---- Ancrage -------------------------------------------------------------------------------------------
 
-void DisposerInfosEleveResp(QWidget* hote) { AncrerPanneauFiche(gFicheEcnAffInfosEleveResp, gAncreeEcnAffInfosEleveResp, hote, &TFicheAffichageInfosEleveResp::PanelInfosEleveResp); }
+void DisposerInfosEleveResp(QWidget* hote) { ecranInfosEleveResp.Afficher(hote); }
 
-void RetirerInfosEleveResp() { RendrePanneauFiche(gFicheEcnAffInfosEleveResp, gAncreeEcnAffInfosEleveResp, &TFicheAffichageInfosEleveResp::PanelInfosEleveResp); }
+void RetirerInfosEleveResp() { ecranInfosEleveResp.Retirer(); }
 
 void RafraichirInfosEleveResp() {
-    if (gAncreeEcnAffInfosEleveResp && gFicheEcnAffInfosEleveResp) gFicheEcnAffInfosEleveResp->Rafraichir();
+    if (TFicheAffichageInfosEleveResp* f = ecranInfosEleveResp.FicheAffichee()) f->Rafraichir();
 }
 
 void RedimensionnerInfosEleveResp() {
-    if (gAncreeEcnAffInfosEleveResp && gFicheEcnAffInfosEleveResp) gFicheEcnAffInfosEleveResp->Disposer();
+    if (TFicheAffichageInfosEleveResp* f = ecranInfosEleveResp.FicheAffichee()) f->Disposer();
 }
 
 void FinaliserInfosEleveResp() {
-    if (gFicheEcnAffInfosEleveResp) delete gFicheEcnAffInfosEleveResp.data();
-    gFicheEcnAffInfosEleveResp = nullptr;
-    gAncreeEcnAffInfosEleveResp = false;
+    ecranInfosEleveResp.Abandonner();
 }
 
 } // namespace tvl

@@ -1,10 +1,10 @@
 #include "people/pupils/guardians/EcnAffListeRespEleve.h"
 
-#include <QPointer>
 #include <QTabWidget>
 #include <algorithm>
 
 #include "controls/EtatFenetre.h"
+#include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/Ressources.h"
 #include "controls/VclDessin.h"
@@ -29,9 +29,6 @@ constexpr uint32_t kFormatEcnAffListeRespEleve = vcl::DT_LEFT | vcl::DT_SINGLELI
 // La largeur de la page par classe de largeur de la fenêtre (1 à 10).
 constexpr int kLargeurs[10] = {200, 200, 200, 200, 200, 200, 200, 200, 200, 200};
 
-QPointer<TFicheAffichageListeRespEleve> gFicheEcnAffListeRespEleve;
-QPointer<QWidget> gHoteEcnAffListeRespEleve;
-bool gAncreeEcnAffListeRespEleve = false;
 std::vector<LigneEleveDuResponsable> gLignesEcnAffListeRespEleve;
 // Le curseur de la table des lignes (à partir de 1, 0 sans ligne) et sa copie sauvée.
 int gCourante = 0, gSauvee = 0;
@@ -183,44 +180,49 @@ void OuvrirEleveDuResponsable(int ligne) {
 
 // ---- L'ancrage
 
-void AttacherListeRespEleve(QWidget* hote) {
-    if (gAncreeEcnAffListeRespEleve || !hote) return;
-    if (gFicheEcnAffListeRespEleve) {
-        DesinscrireFicheOuverte(gFicheEcnAffListeRespEleve.data());
-        delete gFicheEcnAffListeRespEleve.data();
-    }
-    gAncreeEcnAffListeRespEleve = true;
-    gHoteEcnAffListeRespEleve = hote;
-    gFicheEcnAffListeRespEleve = new TFicheAffichageListeRespEleve;
-    gFicheEcnAffListeRespEleve->DeclarerColonne();
-    gFicheEcnAffListeRespEleve->PanelListeRespEleve->SetParent(hote);
-    ElevesDuResponsableConstruire();
-    gFicheEcnAffListeRespEleve->ListeEleves->DefinirNombreLignes(int(gLignesEcnAffListeRespEleve.size()), 2, 0);
-    gFicheEcnAffListeRespEleve->PanelListeRespEleve->Show();
-    DisposerListeRespEleve();
-}
+namespace {
 
-void DetacherListeRespEleve() {
-    if (!gAncreeEcnAffListeRespEleve) return;
-    gAncreeEcnAffListeRespEleve = false;
-    gLignesEcnAffListeRespEleve.clear();
-    gCourante = gSauvee = 0;
-    if (!gFicheEcnAffListeRespEleve) return;
-    TFicheAffichageListeRespEleve* f = gFicheEcnAffListeRespEleve.data();
-    f->PanelListeRespEleve->Hide();
-    f->PanelListeRespEleve->SetParent(f);
-    f->PanelListeRespEleve->Show();
-    InscrireFicheOuverte(static_cast<QWidget*>(f), [f] {
-        if (gFicheEcnAffListeRespEleve == f) gFicheEcnAffListeRespEleve = nullptr;
-    });
-}
+TEcranAncre<TFicheAffichageListeRespEleve> ecranListeRespEleve = [] {
+    using F = TFicheAffichageListeRespEleve;
+    TEcranAncre<F> e;
+    e.Panneaux = {&F::PanelListeRespEleve};
+    e.MasquerAuRetour = e.MontrerAuRetour = true;
+    e.SurCreer = [](F& f, QWidget*, int32_t) { f.DeclarerColonne(); };
+    e.SurPoser = [](F& f, QWidget*, int32_t) {
+        ElevesDuResponsableConstruire();
+        f.ListeEleves->DefinirNombreLignes(int(gLignesEcnAffListeRespEleve.size()), 2, 0);
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        f.PanelListeRespEleve->Show();
+        DisposerListeRespEleve();
+    };
+    e.SurRetirer = [](F&) {
+        gLignesEcnAffListeRespEleve.clear();
+        gCourante = gSauvee = 0;
+    };
+    e.SurActualiser = [](F& f, int32_t) {
+        ElevesDuResponsableConstruire();
+        f.ListeEleves->DefinirNombreLignes(int(gLignesEcnAffListeRespEleve.size()), 2, 0);
+        f.ListeEleves->Invalidate();
+        RedimensionnerVueCourante();
+    };
+    e.SurRedimensionner = [](F& f, QWidget* hote) {
+        const int w = LargeurListeRespEleve();
+        const int h = std::max(0, hote->height() - 20);
+        f.PanelListeRespEleve->SetBounds(0, 0, w, h);
+        f.PanelTitreListeRespEleve->SetBounds(0, 0, w, 19);
+        f.ListeEleves->SetBounds(0, 19, w, std::max(0, h - 19));
+    };
+    return e;
+}();
+
+} // namespace
+
+void AttacherListeRespEleve(QWidget* hote) { ecranListeRespEleve.Afficher(hote); }
+void DetacherListeRespEleve() { ecranListeRespEleve.Retirer(); }
 
 void ActualiserListeRespEleve(bool reconstruire) {
-    if (!gAncreeEcnAffListeRespEleve || !gFicheEcnAffListeRespEleve || !reconstruire) return;
-    ElevesDuResponsableConstruire();
-    gFicheEcnAffListeRespEleve->ListeEleves->DefinirNombreLignes(int(gLignesEcnAffListeRespEleve.size()), 2, 0);
-    gFicheEcnAffListeRespEleve->ListeEleves->Invalidate();
-    RedimensionnerVueCourante();
+    if (reconstruire) ecranListeRespEleve.Actualiser();
 }
 
 int LargeurListeRespEleve() {
@@ -228,27 +230,11 @@ int LargeurListeRespEleve() {
     return kLargeurs[std::clamp(classe, 1, 10) - 1];
 }
 
-void DisposerListeRespEleve() {
-    if (!gAncreeEcnAffListeRespEleve || !gFicheEcnAffListeRespEleve || !gHoteEcnAffListeRespEleve) return;
-    TFicheAffichageListeRespEleve& f = *gFicheEcnAffListeRespEleve;
-    const int w = LargeurListeRespEleve();
-    const int h = std::max(0, gHoteEcnAffListeRespEleve->height() - 20);
-    f.PanelListeRespEleve->SetBounds(0, 0, w, h);
-    f.PanelTitreListeRespEleve->SetBounds(0, 0, w, 19);
-    f.ListeEleves->SetBounds(0, 19, w, std::max(0, h - 19));
-}
+void DisposerListeRespEleve() { ecranListeRespEleve.Redimensionner(); }
 
-bool ListeRespEleveAncree() { return gAncreeEcnAffListeRespEleve; }
-TFicheAffichageListeRespEleve* FicheListeRespEleve() { return gAncreeEcnAffListeRespEleve ? gFicheEcnAffListeRespEleve.data() : nullptr; }
+bool ListeRespEleveAncree() { return ecranListeRespEleve.Affichee(); }
+TFicheAffichageListeRespEleve* FicheListeRespEleve() { return ecranListeRespEleve.FicheAffichee(); }
 
-void FinaliserListeRespEleve() {
-    DetacherListeRespEleve();
-    if (gFicheEcnAffListeRespEleve) {
-        DesinscrireFicheOuverte(gFicheEcnAffListeRespEleve.data());
-        delete gFicheEcnAffListeRespEleve.data();
-    }
-    gFicheEcnAffListeRespEleve = nullptr;
-    gHoteEcnAffListeRespEleve = nullptr;
-}
+void FinaliserListeRespEleve() { ecranListeRespEleve.Finaliser(); }
 
 } // namespace tvl

@@ -1,18 +1,28 @@
 #include "people/pupils/guardians/EcnAffListeResponsable.h"
 
-#include <QPointer>
 #include <algorithm>
 
 #include "controls/EtatFenetre.h"
+#include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 
 namespace tvl {
 
 namespace {
 
-QPointer<TFicheAffichageListeResponsable> gFicheEcnAffListeResponsable;
-QPointer<QWidget> gHoteEcnAffListeResponsable;
-bool gAncreeEcnAffListeResponsable = false;
+// La vue de ressources des responsables occupe l'hôte le temps que la page est ancrée.
+TEcranAncre<TFicheAffichageListeResponsable> ecranListeResponsable = [] {
+    TEcranAncre<TFicheAffichageListeResponsable> e;
+    e.Panneaux = {&TFicheAffichageListeResponsable::PanelListeResponsable};
+    e.Masquer = e.MasquerAuRetour = e.MontrerAuRetour = true;
+    e.SurPoser = [](TFicheAffichageListeResponsable&, QWidget* hote, int32_t) { SelectionnerVueRessource(kVueRessourceResponsables, hote, 0); };
+    e.SurRendre = [](TFicheAffichageListeResponsable&) { DeselectionnerVueRessource(); };
+    e.SurRedimensionner = [](TFicheAffichageListeResponsable& f, QWidget* hote) {
+        const int w = LargeurListeResponsable();
+        f.PanelListeResponsable->SetBounds(hote->width() - w, 30, w, std::max(0, hote->height() - 30));
+    };
+    return e;
+}();
 
 } // namespace
 
@@ -25,56 +35,17 @@ TFicheAffichageListeResponsable::TFicheAffichageListeResponsable(QWidget* owner)
 
 TFicheAffichageListeResponsable::~TFicheAffichageListeResponsable() = default;
 
-void AttacherListeResponsable(QWidget* hote) {
-    if (gAncreeEcnAffListeResponsable || !hote) return;
-    if (gFicheEcnAffListeResponsable) {
-        DesinscrireFicheOuverte(gFicheEcnAffListeResponsable.data());
-        delete gFicheEcnAffListeResponsable.data();
-    }
-    gAncreeEcnAffListeResponsable = true;
-    gHoteEcnAffListeResponsable = hote;
-    gFicheEcnAffListeResponsable = new TFicheAffichageListeResponsable;
-    gFicheEcnAffListeResponsable->PanelListeResponsable->Hide();
-    gFicheEcnAffListeResponsable->PanelListeResponsable->SetParent(hote);
-    SelectionnerVueRessource(kVueRessourceResponsables, hote, 0);
-    gFicheEcnAffListeResponsable->PanelListeResponsable->Show();
-}
-
-void DetacherListeResponsable() {
-    if (!gAncreeEcnAffListeResponsable) return;
-    gAncreeEcnAffListeResponsable = false;
-    if (!gFicheEcnAffListeResponsable) return;
-    TFicheAffichageListeResponsable* f = gFicheEcnAffListeResponsable.data();
-    f->PanelListeResponsable->Hide();
-    f->PanelListeResponsable->SetParent(f);
-    f->PanelListeResponsable->Show();
-    DeselectionnerVueRessource();
-    InscrireFicheOuverte(static_cast<QWidget*>(f), [f] {
-        if (gFicheEcnAffListeResponsable == f) gFicheEcnAffListeResponsable = nullptr;
-    });
-}
-
+void AttacherListeResponsable(QWidget* hote) { ecranListeResponsable.Afficher(hote); }
+void DetacherListeResponsable() { ecranListeResponsable.Retirer(); }
 void ActualiserListeResponsable() {}
 
 int LargeurListeResponsable() { return 0; }
 
-void DisposerListeResponsable() {
-    if (!gAncreeEcnAffListeResponsable || !gFicheEcnAffListeResponsable || !gHoteEcnAffListeResponsable) return;
-    const int w = LargeurListeResponsable();
-    gFicheEcnAffListeResponsable->PanelListeResponsable->SetBounds(gHoteEcnAffListeResponsable->width() - w, 30, w, std::max(0, gHoteEcnAffListeResponsable->height() - 30));
-}
+void DisposerListeResponsable() { ecranListeResponsable.Redimensionner(); }
 
-bool ListeResponsableAncree() { return gAncreeEcnAffListeResponsable; }
-TFicheAffichageListeResponsable* FicheListeResponsable() { return gAncreeEcnAffListeResponsable ? gFicheEcnAffListeResponsable.data() : nullptr; }
+bool ListeResponsableAncree() { return ecranListeResponsable.Affichee(); }
+TFicheAffichageListeResponsable* FicheListeResponsable() { return ecranListeResponsable.FicheAffichee(); }
 
-void FinaliserListeResponsable() {
-    DetacherListeResponsable();
-    if (gFicheEcnAffListeResponsable) {
-        DesinscrireFicheOuverte(gFicheEcnAffListeResponsable.data());
-        delete gFicheEcnAffListeResponsable.data();
-    }
-    gFicheEcnAffListeResponsable = nullptr;
-    gHoteEcnAffListeResponsable = nullptr;
-}
+void FinaliserListeResponsable() { ecranListeResponsable.Finaliser(); }
 
 } // namespace tvl

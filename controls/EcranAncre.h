@@ -1,0 +1,190 @@
+#pragma once
+// A screen docked in the main window. One form at a time lends its panels to a host; when the screen
+// leaves, the panels go back to the form, which waits among the open forms until the next docking
+// (or the idle time) frees it. The screen declares its panels and what it does around each step; the
+// base owns the form, the host, the host's size watch, the open-forms bookkeeping and the view it
+// gives the shell.
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/TableVues.h"
+#include "controls/VclPanel.h"
+
+namespace tvl {
+
+template <class Fiche>
+class TEcranAncre {
+public:
+    using Entree = std::function<void(Fiche& fiche, QWidget* hote, int32_t argument)>;
+    using Etape = std::function<void(Fiche& fiche)>;
+
+    TEcranAncre() = default;
+    explicit TEcranAncre(Fiche** publique, bool* afficheePublique = nullptr)
+        : Publique(publique), AfficheePublique(afficheePublique) {}
+
+    // --- The declaration; every hook may stay empty.
+    // The panels lent to the host, moved in this order.
+    std::vector<TVyxPanel* Fiche::*> Panneaux;
+    // The panels change parent as plain widgets: the old parent is not realigned.
+    bool ParentQt = false;
+    // The panels are hidden while they move in, and shown once SurPoser has run.
+    bool Masquer = false;
+    // On leaving, the panels are hidden before they move back, and shown again in the form.
+    bool MasquerAuRetour = false;
+    bool MontrerAuRetour = false;
+    // Hiding and showing them go to the widget alone: the parent is not asked to realign.
+    bool VisibiliteQt = false;
+    // Some screens dock without a host (their panels then have no parent).
+    bool HoteFacultatif = false;
+    // The host's resizes lay the screen out again.
+    bool SuivreTailleHote = false;
+    // Variable that other code reads the form through; the base keeps it equal to the form.
+    Fiche** Publique = nullptr;
+    // Flag that other code reads the docking through; the base keeps it equal to Affichee().
+    bool* AfficheePublique = nullptr;
+    std::function<Fiche*()> Creer;  // needed when the form has no default constructor
+    Entree SurCreer;                // the new form, before its panels move
+    Entree SurPoser;                // the panels in the host, before they show
+    Entree SurAfficher;             // the panels shown
+    Etape SurRetirer;               // leaving: still docked, nothing moved yet
+    Etape SurDetacher;              // no longer docked, the panels still in the host
+    Etape SurRendre;                // the panels back in the form, not yet among the open forms
+    // Hote() still gives the host that the screen leaves in SurDetacher and SurRendre.
+    std::function<void(Fiche&, QWidget* hote)> SurRedimensionner;  // only while docked
+    std::function<void(Fiche&, int32_t)> SurActualiser;  // only while docked
+
+    // --- The steps, one verb each, the same in every screen.
+    // False when already docked, or without a host that the screen needs.
+    bool Afficher(QWidget* hote, int32_t argument = 0) {
+        if (affichee_ || (!hote && !HoteFacultatif)) return false;
+        LibererGardee();
+        Marquer(true);
+        hote_ = hote;
+        if (SuivreTailleHote && hote) {
+            if (!suivi_) suivi_ = std::make_unique<SuiviTailleHote>([this] { Redimensionner(); });
+            hote->installEventFilter(suivi_.get());
+        }
+        Fiche* f = Creer ? Creer() : NouvelleFiche();
+        Retenir(f);
+        if (SurCreer) SurCreer(*f, hote, argument);
+        for (TVyxPanel* Fiche::*m : Panneaux) {
+            if (Masquer) Montrer(f->*m, false);
+            Deplacer(f->*m, hote);
+        }
+        if (SurPoser) SurPoser(*f, hote, argument);
+        if (Masquer)
+            for (TVyxPanel* Fiche::*m : Panneaux) Montrer(f->*m, true);
+        if (SurAfficher) SurAfficher(*f, hote, argument);
+        return true;
+    }
+
+    // False when not docked.
+    bool Retirer() {
+        if (!affichee_) return false;
+        Fiche* f = fiche_.data();
+        if (f && SurRetirer) SurRetirer(*f);
+        Marquer(false);
+        if (hote_ && suivi_) hote_->removeEventFilter(suivi_.get());
+        if (f) {
+            if (SurDetacher) SurDetacher(*f);
+            for (TVyxPanel* Fiche::*m : Panneaux) {
+                if (MasquerAuRetour) Montrer(f->*m, false);
+                Deplacer(f->*m, f);
+                if (MontrerAuRetour) Montrer(f->*m, true);
+            }
+            if (SurRendre) SurRendre(*f);
+            InscrireFicheOuverte(static_cast<QWidget*>(f), [this, f] {
+                if (fiche_.data() == f) fiche_ = nullptr;
+                if (Publique && *Publique == f) *Publique = nullptr;
+            });
+        }
+        hote_ = nullptr;
+        return true;
+    }
+
+    void Redimensionner() {
+        if (affichee_ && fiche_ && SurRedimensionner) SurRedimensionner(*fiche_, hote_.data());
+    }
+    void Actualiser(int32_t argument = 0) {
+        if (affichee_ && fiche_ && SurActualiser) SurActualiser(*fiche_, argument);
+    }
+
+    // Module end: the screen leaves, and its form, kept or not, is freed.
+    void Finaliser() {
+        Retirer();
+        LibererGardee();
+        suivi_.reset();
+    }
+
+    // Module end of a screen whose host may already be gone: the form is freed where it stands, the
+    // panels a host still holds going with the host.
+    void Abandonner() {
+        if (hote_ && suivi_) hote_->removeEventFilter(suivi_.get());
+        Marquer(false);
+        hote_ = nullptr;
+        LibererGardee();
+        suivi_.reset();
+    }
+
+    // What the shell calls for this screen.
+    TVueCoquille Vue() {
+        TVueCoquille v;
+        v.Activer = [this](QWidget* hote, int32_t argument) { Afficher(hote, argument); };
+        v.Desactiver = [this] { Retirer(); };
+        v.Actualiser = [this](int32_t argument) { Actualiser(argument); };
+        v.Redimensionner = [this] { Redimensionner(); };
+        return v;
+    }
+
+    bool Affichee() const { return affichee_; }
+    // The form while docked, else null.
+    Fiche* FicheAffichee() const { return affichee_ ? fiche_.data() : nullptr; }
+    // The form, docked or kept among the open forms.
+    Fiche* FicheCourante() const { return fiche_.data(); }
+    QWidget* Hote() const { return hote_.data(); }
+
+private:
+    static Fiche* NouvelleFiche() {
+        if constexpr (std::is_default_constructible_v<Fiche>) return new Fiche();
+        else return nullptr;
+    }
+    void Marquer(bool affichee) {
+        affichee_ = affichee;
+        if (AfficheePublique) *AfficheePublique = affichee;
+    }
+    void Retenir(Fiche* f) {
+        fiche_ = f;
+        if (Publique) *Publique = f;
+    }
+    void LibererGardee() {
+        Fiche* f = fiche_.data();
+        if (f) {
+            DesinscrireFicheOuverte(f);
+            delete f;
+        }
+        if (Publique) *Publique = nullptr;
+        fiche_ = nullptr;
+    }
+    void Montrer(TVyxPanel* p, bool visible) {
+        if (VisibiliteQt) p->setVisible(visible);
+        else p->SetVisible(visible);
+    }
+    void Deplacer(TVyxPanel* p, QWidget* parent) {
+        if (ParentQt) p->setParent(parent);
+        else p->SetParent(parent);
+    }
+
+    QPointer<Fiche> fiche_;
+    QPointer<QWidget> hote_;
+    bool affichee_ = false;
+    std::unique_ptr<SuiviTailleHote> suivi_;
+};
+
+} // namespace tvl

@@ -1,0 +1,168 @@
+// The docked-screen base: the panels lent to the host and given back, the form kept among the open
+// forms until the next docking frees it, the idle time clearing the screen's variable, the host's
+// size watch, and the module end freeing whatever form is left.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "controls/EcranAncre.h"
+#include "controls/LiensCoquille.h"
+
+namespace tvl {
+namespace {
+
+class FicheEcranAncreEssai : public QWidget {
+public:
+    FicheEcranAncreEssai() : Panneau(new TVyxPanel(this)) {}
+    TVyxPanel* Panneau;
+};
+
+struct EcranAncre : ::testing::Test {
+    TEcranAncre<FicheEcranAncreEssai> ecran;
+    FicheEcranAncreEssai* publique = nullptr;
+    bool afficheePublique = false;
+    std::vector<std::string> journal;
+    QWidget hote;
+
+    void SetUp() override {
+        LibererFichesOuvertes();
+        ecran.Panneaux = {&FicheEcranAncreEssai::Panneau};
+        ecran.Publique = &publique;
+        ecran.AfficheePublique = &afficheePublique;
+        ecran.SuivreTailleHote = true;
+        const auto noter = [this](const char* etape) {
+            return [this, etape](FicheEcranAncreEssai& f, QWidget* h, int32_t a) {
+                journal.push_back(std::string(etape) + (f.Panneau->parentWidget() == h ? " hote " : " fiche ") + std::to_string(a));
+            };
+        };
+        ecran.SurCreer = noter("creer");
+        ecran.SurPoser = noter("poser");
+        ecran.SurAfficher = noter("afficher");
+        ecran.SurRetirer = [this](FicheEcranAncreEssai& f) { journal.push_back(f.Panneau->parentWidget() == &hote ? "retirer hote" : "retirer fiche"); };
+        ecran.SurRendre = [this](FicheEcranAncreEssai& f) { journal.push_back(f.Panneau->parentWidget() == &f ? "rendre fiche" : "rendre hote"); };
+        ecran.SurRedimensionner = [this](FicheEcranAncreEssai&, QWidget*) { journal.push_back("redimensionner"); };
+        ecran.SurActualiser = [this](FicheEcranAncreEssai&, int32_t a) { journal.push_back("actualiser " + std::to_string(a)); };
+        hote.resize(200, 100);
+    }
+    void TearDown() override {
+        ecran.Finaliser();
+        LibererFichesOuvertes();
+    }
+};
+
+TEST_F(EcranAncre, DockLeaveAndDockAgainFreesTheKeptForm) {
+    EXPECT_FALSE(ecran.Afficher(nullptr));
+    ASSERT_TRUE(ecran.Afficher(&hote, 7));
+    EXPECT_FALSE(ecran.Afficher(&hote)) << "already docked";
+    FicheEcranAncreEssai* premiere = ecran.FicheAffichee();
+    ASSERT_NE(premiere, nullptr);
+    EXPECT_EQ(publique, premiere);
+    EXPECT_TRUE(afficheePublique);
+    EXPECT_EQ(ecran.Hote(), &hote);
+    EXPECT_EQ(premiere->Panneau->parentWidget(), &hote);
+    EXPECT_EQ(journal, (std::vector<std::string>{"creer fiche 7", "poser hote 7", "afficher hote 7"}));
+
+    journal.clear();
+    const size_t ouvertes = NombreFichesOuvertes();
+    EXPECT_TRUE(ecran.Retirer());
+    EXPECT_FALSE(ecran.Retirer());
+    EXPECT_EQ(journal, (std::vector<std::string>{"retirer hote", "rendre fiche"}));
+    EXPECT_EQ(premiere->Panneau->parentWidget(), premiere);
+    EXPECT_EQ(ecran.FicheAffichee(), nullptr);
+    EXPECT_FALSE(afficheePublique);
+    EXPECT_EQ(ecran.FicheCourante(), premiere) << "kept until the next docking";
+    EXPECT_EQ(ecran.Hote(), nullptr);
+    EXPECT_EQ(NombreFichesOuvertes(), ouvertes + 1);
+
+    QPointer<FicheEcranAncreEssai> gardee(premiere);
+    ASSERT_TRUE(ecran.Afficher(&hote));
+    EXPECT_TRUE(gardee.isNull()) << "the kept form is freed at the next docking";
+    EXPECT_EQ(NombreFichesOuvertes(), ouvertes);
+    EXPECT_NE(ecran.FicheAffichee(), nullptr);
+    EXPECT_EQ(publique, ecran.FicheAffichee());
+}
+
+TEST_F(EcranAncre, TheIdleTimeFreesTheKeptFormAndClearsTheVariable) {
+    ASSERT_TRUE(ecran.Afficher(&hote));
+    QPointer<FicheEcranAncreEssai> f(ecran.FicheAffichee());
+    ecran.Retirer();
+    LibererFichesOuvertes();
+    EXPECT_TRUE(f.isNull());
+    EXPECT_EQ(ecran.FicheCourante(), nullptr);
+    EXPECT_EQ(publique, nullptr);
+    EXPECT_TRUE(ecran.Afficher(&hote)) << "a new form after the kept one went";
+}
+
+TEST_F(EcranAncre, RefreshAndLayoutRunOnlyWhileDocked) {
+    ecran.Actualiser(1);
+    ecran.Redimensionner();
+    EXPECT_TRUE(journal.empty());
+    // a hidden widget gets its resize events only when shown
+    hote.show();
+    QApplication::processEvents();
+    ecran.Afficher(&hote);
+    journal.clear();
+    const TVueCoquille v = ecran.Vue();
+    v.Actualiser(3);
+    v.Redimensionner();
+    hote.resize(300, 120);
+    QApplication::processEvents();
+    EXPECT_EQ(journal, (std::vector<std::string>{"actualiser 3", "redimensionner", "redimensionner"}))
+        << "the host's resize lays the screen out";
+    v.Desactiver();
+    journal.clear();
+    hote.resize(250, 110);
+    QApplication::processEvents();
+    v.Actualiser(4);
+    EXPECT_TRUE(journal.empty()) << "the host is no longer watched once the screen left";
+}
+
+TEST_F(EcranAncre, TheModuleEndFreesTheFormDockedOrKept) {
+    for (bool retireAvant : {false, true}) {
+        SCOPED_TRACE(retireAvant ? "kept" : "docked");
+        const size_t ouvertes = NombreFichesOuvertes();
+        ASSERT_TRUE(ecran.Afficher(&hote));
+        QPointer<FicheEcranAncreEssai> f(ecran.FicheAffichee());
+        if (retireAvant) ecran.Retirer();
+        ecran.Finaliser();
+        EXPECT_TRUE(f.isNull());
+        EXPECT_FALSE(ecran.Affichee());
+        EXPECT_EQ(publique, nullptr);
+        EXPECT_EQ(NombreFichesOuvertes(), ouvertes) << "nothing left for the idle time to free twice";
+    }
+}
+
+TEST_F(EcranAncre, GivingUpFreesTheFormWhereItStands) {
+    ASSERT_TRUE(ecran.Afficher(&hote));
+    QPointer<FicheEcranAncreEssai> f(ecran.FicheAffichee());
+    QPointer<TVyxPanel> panneau(f->Panneau);
+    journal.clear();
+    ecran.Abandonner();
+    EXPECT_TRUE(f.isNull());
+    EXPECT_FALSE(afficheePublique);
+    EXPECT_EQ(publique, nullptr);
+    EXPECT_TRUE(journal.empty()) << "nothing given back";
+    EXPECT_FALSE(panneau.isNull()) << "the host still holds the panel";
+    EXPECT_TRUE(ecran.Afficher(&hote));
+}
+
+TEST_F(EcranAncre, HiddenPanelsShowOnceSetInTheHost) {
+    ecran.Masquer = true;
+    ecran.MasquerAuRetour = true;
+    bool visibleEnPosant = true;
+    ecran.SurPoser = [&](FicheEcranAncreEssai& f, QWidget*, int32_t) { visibleEnPosant = f.Panneau->Visible(); };
+    hote.show();
+    ecran.Afficher(&hote);
+    FicheEcranAncreEssai* f = ecran.FicheAffichee();
+    EXPECT_FALSE(visibleEnPosant);
+    EXPECT_TRUE(f->Panneau->Visible());
+    ecran.Retirer();
+    EXPECT_FALSE(f->Panneau->Visible()) << "given back hidden";
+}
+
+} // namespace
+} // namespace tvl
