@@ -17,6 +17,7 @@
 #include "controls/RegistreCoquille.h"
 #include "foundation/Calendrier.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CoquillePourDonnees.h"
@@ -49,8 +50,7 @@ TFicheNettoyage::TFicheNettoyage(QWidget* parent) : QDialog(parent) {
     L2->setFont(gras);
     L3 = label("L3", 72, 34);
     L4 = label("L4", 110, 20);
-    DT1erJour = new TSaisieDate(this);
-    DT1erJour->setObjectName("DT1erJour");
+    DT1erJour = vcl::Child<TSaisieDate>(this, "DT1erJour");
     DT1erJour->SetDropDown(true);
     DT1erJour->setGeometry(16, 132, 140, 24);
     L5 = label("L5", 166, 20);

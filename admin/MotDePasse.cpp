@@ -16,6 +16,7 @@
 #include "dialogs/PeriodeAbsence.h"
 #include "foundation/Codage.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/NetFile.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
@@ -200,8 +201,7 @@ TFicheMotDePasse::TFicheMotDePasse(int mode, QWidget* owner) : TForm(owner), Mod
 
     PanelUsername = Panneau(this, 36);
     LabelUserName = Etiquette(PanelUsername, TraduireCle("EcnMotDePasseNomProfesseur"), 6);
-    UserName = new TChampNom(PanelUsername);
-    UserName->SetName("UserName");
+    UserName = vcl::Child<TChampNom>(PanelUsername, "UserName");
     UserName->SetMaxLength(30);
     UserName->SetBounds(180, 6, 180, 24);
     TaperEnCapitales(UserName);
@@ -241,15 +241,11 @@ TFicheMotDePasse::TFicheMotDePasse(int mode, QWidget* owner) : TForm(owner), Mod
     NewIdentifiant = Champ(PanelNewLogin, "NewIdentifiant", 36, 32, false);
 
     QWidget* boutons = Panneau(this, 42);
-    BtnOk = new TVyxSpeedButton(boutons);
-    BtnOk->SetName("BtnOk");
-    BtnOk->SetCaption(TraduireCle("TvlConstValider"));
+    BtnOk = vcl::Child<TVyxSpeedButton>(boutons, "BtnOk").Caption(TraduireCle("TvlConstValider"));
     BtnOk->Default = true;
     BtnOk->SetBounds(170, 8, 92, 26);
     BtnOk->OnClick = [this](TObject*) { Valider(); };
-    BtnCancel = new TVyxSpeedButton(boutons);
-    BtnCancel->SetName("BtnCancel");
-    BtnCancel->SetCaption(TraduireCle("TvlConstAnnuler"));
+    BtnCancel = vcl::Child<TVyxSpeedButton>(boutons, "BtnCancel").Caption(TraduireCle("TvlConstAnnuler"));
     BtnCancel->Cancel = true;
     BtnCancel->ModalResult = mrCancel;
     BtnCancel->SetBounds(270, 8, 92, 26);

@@ -26,6 +26,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Folders.h"
 #include "recordstore/CrochetsReseau.h"
@@ -203,9 +204,7 @@ TFicheAssistanceEnvoiBase::TFicheAssistanceEnvoiBase(TypeInfosEnvoiBase& infos, 
     BtnParcourir->setObjectName("BtnParcourir");
     BtnParcourir->setGeometry(444, 87, 95, 26);
     etiquette("LabelDescription", "EcnEnvoiBaseAssistanceDescription", true, 12, 120, 300);
-    MemoDescription = new QPlainTextEdit(this);
-    MemoDescription->setObjectName("MemoDescription");
-    MemoDescription->setGeometry(12, 142, 527, 110);
+    MemoDescription = vcl::Child<QPlainTextEdit>(this, "MemoDescription").Bounds(12, 142, 527, 110);
     MemoDescription->setTabChangesFocus(false);
     etiquette("LabelNomEtablissement", "EcnEnvoiBaseAssistanceNomEtablissement", true, 12, 264, 180);
     EditNomEtablissement = edition("EditNomEtablissement", 196, 262, 343);

@@ -17,6 +17,7 @@
 #include "controls/VclPanel.h"
 #include "basefile/OuvertureBase.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 
 namespace tvl {
@@ -140,21 +141,17 @@ TFicheAssistantConstructionBase::TFicheAssistantConstructionBase(QWidget* parent
     BtnConseilsConstruction->WordWrap = true;
     BtnConseilsConstruction->SetBounds(496, 96, 208, 44);
 
-    LabelVousRecuperez = new QLabel(this);
-    LabelVousRecuperez->setObjectName("LabelVousRecuperez");
+    LabelVousRecuperez = vcl::Child<QLabel>(this, "LabelVousRecuperez");
     BtnDetailsDonnees = Bouton(this, "BtnDetailsDonnees", TraduireCle("EcnAssistantConstructionBtnDetailsDonnees"));
-    PanelDetails = new TVyxPanel(this);
-    PanelDetails->setObjectName("PanelDetails");
+    PanelDetails = vcl::Child<TVyxPanel>(this, "PanelDetails");
     PanelDetails->SetBevelOuter(TBevelCut::bvLowered);
     QzhtmlLiteDetails = Visionneuse(PanelDetails, "QzhtmlLiteDetails");
     QzhtmlLiteRecuperez = Visionneuse(this, "QzhtmlLiteRecuperez");
 
-    PanelDesConseils = new TVyxPanel(this);
-    PanelDesConseils->setObjectName("PanelDesConseils");
+    PanelDesConseils = vcl::Child<TVyxPanel>(this, "PanelDesConseils");
     PanelDesConseils->SetBevelOuter(TBevelCut::bvRaised);
     PanelDesConseils->SetBounds(300, 88, kLargeurFiche - 316, 250);
-    PanelConseil = new TVyxPanel(PanelDesConseils);
-    PanelConseil->setObjectName("PanelConseil");
+    PanelConseil = vcl::Child<TVyxPanel>(PanelDesConseils, "PanelConseil");
     PanelConseil->SetBevelOuter(TBevelCut::bvNone);
     PanelConseil->SetBounds(4, 4, PanelDesConseils->Width() - 8, 202);
     QzhtmlLiteConseils = Visionneuse(PanelConseil, "QzhtmlLiteConseils");

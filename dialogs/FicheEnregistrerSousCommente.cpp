@@ -23,6 +23,7 @@
 #include "controls/LiensCoquille.h"
 #include "dialogs/FicheRechercheFichiers.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Folders.h"
 #include "recordstore/CrochetsReseau.h"
@@ -94,8 +95,7 @@ TFicheEnregistrerSousCommente::TFicheEnregistrerSousCommente(int genre, std::str
     };
     setWindowTitle(Q_FicheEnregistrerSousCommente(g.Titre));
 
-    PanelTitreEnrSousCommente = new QWidget(this);
-    PanelTitreEnrSousCommente->setObjectName("PanelTitreEnrSousCommente");
+    PanelTitreEnrSousCommente = vcl::Child<QWidget>(this, "PanelTitreEnrSousCommente");
     PanelTitreEnrSousCommente->setAutoFillBackground(true);
     QPalette blanc = PanelTitreEnrSousCommente->palette();
     blanc.setColor(QPalette::Window, Qt::white);
@@ -107,27 +107,22 @@ TFicheEnregistrerSousCommente::TFicheEnregistrerSousCommente(int genre, std::str
     LabelTitreEnrSousCommente->setFont(gras);
     LabelTitreEnrSousCommente->setGeometry(10, 10, 391, 20);
 
-    PanelCommentaireEnrSousCommente = new QWidget(this);
-    PanelCommentaireEnrSousCommente->setObjectName("PanelCommentaireEnrSousCommente");
+    PanelCommentaireEnrSousCommente = vcl::Child<QWidget>(this, "PanelCommentaireEnrSousCommente");
     LabelCommentaire = new QLabel(Q_FicheEnregistrerSousCommente(g.Note), PanelCommentaireEnrSousCommente);
     LabelCommentaire->setObjectName("LabelCommentaire");
     LabelCommentaire->setWordWrap(true);
     LabelCommentaire->setAlignment(Qt::AlignCenter);
 
-    PanelEnrSousCommente = new QWidget(this);
-    PanelEnrSousCommente->setObjectName("PanelEnrSousCommente");
+    PanelEnrSousCommente = vcl::Child<QWidget>(this, "PanelEnrSousCommente");
     GroupBoxFichier = new QGroupBox(Q_FicheEnregistrerSousCommente(g.TitreGroupe), PanelEnrSousCommente);
     GroupBoxFichier->setObjectName("GroupBoxFichier");
 
-    PanelRepertoire = new QWidget(GroupBoxFichier);
-    PanelRepertoire->setObjectName("PanelRepertoire");
+    PanelRepertoire = vcl::Child<QWidget>(GroupBoxFichier, "PanelRepertoire");
     PanelRepertoire->hide();
     auto* labelLecteurs = new QLabel(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteLecteur")), PanelRepertoire);
     labelLecteurs->setObjectName("LabelLecteurs");
     labelLecteurs->setGeometry(8, 2, 180, 18);
-    DriveComboBoxLecteurs = new QComboBox(PanelRepertoire);
-    DriveComboBoxLecteurs->setObjectName("DriveComboBoxLecteurs");
-    DriveComboBoxLecteurs->setGeometry(8, 20, 180, 24);
+    DriveComboBoxLecteurs = vcl::Child<QComboBox>(PanelRepertoire, "DriveComboBoxLecteurs").Bounds(8, 20, 180, 24);
     for (const std::string& l : TRechercheFichiers::Lecteurs()) DriveComboBoxLecteurs->addItem(Q_FicheEnregistrerSousCommente(l));
     ButtonCreerRepertoire = new QPushButton(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteCreer")), PanelRepertoire);
     ButtonCreerRepertoire->setObjectName("ButtonCreerRepertoire");
@@ -135,40 +130,31 @@ TFicheEnregistrerSousCommente::TFicheEnregistrerSousCommente(int genre, std::str
     auto* labelRepertoires = new QLabel(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteLabelRepertoire")), PanelRepertoire);
     labelRepertoires->setObjectName("LabelRepertoires");
     labelRepertoires->setGeometry(8, 50, 180, 18);
-    DirectoryListBoxRepertoires = new QListWidget(PanelRepertoire);
-    DirectoryListBoxRepertoires->setObjectName("DirectoryListBoxRepertoires");
+    DirectoryListBoxRepertoires = vcl::Child<QListWidget>(PanelRepertoire, "DirectoryListBoxRepertoires");
     LabelFichiersExistants = new QLabel(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteFichiers")), PanelRepertoire);
     LabelFichiersExistants->setObjectName("LabelFichiersExistants");
-    FileListBox1 = new QListWidget(PanelRepertoire);
-    FileListBox1->setObjectName("FileListBox1");
+    FileListBox1 = vcl::Child<QListWidget>(PanelRepertoire, "FileListBox1");
     LabelFichiersExistants->setVisible(g.ListeFichiersVisible);
     FileListBox1->setVisible(g.ListeFichiersVisible);
 
-    PanelCheminFichier = new QWidget(GroupBoxFichier);
-    PanelCheminFichier->setObjectName("PanelCheminFichier");
+    PanelCheminFichier = vcl::Child<QWidget>(GroupBoxFichier, "PanelCheminFichier");
     auto* labelRepertoire = new QLabel(Q_FicheEnregistrerSousCommente(g.LibelleDossier), PanelCheminFichier);
     labelRepertoire->setObjectName("LabelRepertoire");
     labelRepertoire->setGeometry(8, 2, 300, 18);
-    PanelCheminRepertoire = new QFrame(PanelCheminFichier);
-    PanelCheminRepertoire->setObjectName("PanelCheminRepertoire");
+    PanelCheminRepertoire = vcl::Child<QFrame>(PanelCheminFichier, "PanelCheminRepertoire");
     static_cast<QFrame*>(PanelCheminRepertoire)->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    EditRepertoire = new QLabel(PanelCheminRepertoire);
-    EditRepertoire->setObjectName("EditRepertoire");
+    EditRepertoire = vcl::Child<QLabel>(PanelCheminRepertoire, "EditRepertoire");
     BoutonParcourir = new QPushButton(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteParcourir")), PanelCheminFichier);
     BoutonParcourir->setObjectName("BoutonParcourir");
     BoutonParcourir->setVisible(g.ParcourirDabord);
 
-    PanelNomFichier = new QWidget(GroupBoxFichier);
-    PanelNomFichier->setObjectName("PanelNomFichier");
+    PanelNomFichier = vcl::Child<QWidget>(GroupBoxFichier, "PanelNomFichier");
     auto* labelNom = new QLabel(Q_FicheEnregistrerSousCommente(g.LibelleNom), PanelNomFichier);
     labelNom->setObjectName("LabelNomDuFichier");
     labelNom->setGeometry(8, 2, 300, 18);
-    EditNomFichier = new QLineEdit(PanelNomFichier);
-    EditNomFichier->setObjectName("EditNomFichier");
-    EditNomFichier->setGeometry(8, 20, 379, 24);
+    EditNomFichier = vcl::Child<QLineEdit>(PanelNomFichier, "EditNomFichier").Bounds(8, 20, 379, 24);
 
-    PanelBoutons = new QWidget(PanelEnrSousCommente);
-    PanelBoutons->setObjectName("PanelBoutons");
+    PanelBoutons = vcl::Child<QWidget>(PanelEnrSousCommente, "PanelBoutons");
     BtnFermer = new QPushButton(Q_FicheEnregistrerSousCommente(g.LibelleAnnuler), PanelBoutons);
     BtnFermer->setObjectName("BtnFermer");
     BtnFermer->setGeometry(205, 6, 96, 28);

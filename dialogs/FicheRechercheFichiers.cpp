@@ -27,6 +27,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 
@@ -71,18 +72,12 @@ TRechercheFichiers::TRechercheFichiers(int mode, QWidget* parent) : QDialog(pare
     auto* label1 = new QLabel(T_FicheRechercheFichiers("TvlConstNom") + " :", GroupBox1);
     label1->setObjectName("Label1");
     label1->setGeometry(12, 26, 60, 20);
-    EditNom = new QLineEdit(GroupBox1);
-    EditNom->setObjectName("EditNom");
-    EditNom->setGeometry(76, 24, 180, 24);
-    ComboRech = new QComboBox(GroupBox1);
-    ComboRech->setObjectName("ComboRech");
-    ComboRech->setGeometry(266, 24, 330, 24);
+    EditNom = vcl::Child<QLineEdit>(GroupBox1, "EditNom").Bounds(76, 24, 180, 24);
+    ComboRech = vcl::Child<QComboBox>(GroupBox1, "ComboRech").Bounds(266, 24, 330, 24);
     auto* label3 = new QLabel(T_FicheRechercheFichiers("EcnRechRechercherDans"), GroupBox1);
     label3->setObjectName("Label3");
     label3->setGeometry(12, 58, 120, 20);
-    Lecteur = new QComboBox(GroupBox1);
-    Lecteur->setObjectName("Lecteur");
-    Lecteur->setGeometry(136, 56, 200, 24);
+    Lecteur = vcl::Child<QComboBox>(GroupBox1, "Lecteur").Bounds(136, 56, 200, 24);
     for (const std::string& l : Lecteurs()) Lecteur->addItem(win::ToQString(l));
     Rechercher = new QPushButton(T_FicheRechercheFichiers("EcnRechRechercher"), GroupBox1);
     Rechercher->setObjectName("Rechercher");
@@ -95,9 +90,7 @@ TRechercheFichiers::TRechercheFichiers(int mode, QWidget* parent) : QDialog(pare
     auto* label4 = new QLabel(T_FicheRechercheFichiers("EcnRechResultats"), this);
     label4->setObjectName("Label4");
     label4->setGeometry(8, 98, 300, 18);
-    ListeRecherche = new QTreeWidget(this);
-    ListeRecherche->setObjectName("ListeRecherche");
-    ListeRecherche->setGeometry(8, 118, 608, 236);
+    ListeRecherche = vcl::Child<QTreeWidget>(this, "ListeRecherche").Bounds(8, 118, 608, 236);
     ListeRecherche->setRootIsDecorated(false);
     ListeRecherche->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListeRecherche->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -110,14 +103,10 @@ TRechercheFichiers::TRechercheFichiers(int mode, QWidget* parent) : QDialog(pare
     ListeRecherche->setColumnWidth(2, 70);
     ListeRecherche->setColumnWidth(3, 105);
     ListeRecherche->header()->setSectionsClickable(true);
-    PanelTrouve = new QLabel(this);
-    PanelTrouve->setObjectName("PanelTrouve");
-    PanelTrouve->setGeometry(8, 360, 608, 24);
+    PanelTrouve = vcl::Child<QLabel>(this, "PanelTrouve").Bounds(8, 360, 608, 24);
     PanelTrouve->setAutoFillBackground(true);
     PanelTrouve->setStyleSheet("background: #FFFF80; padding-left: 4px;");
-    OuvrirFichier = new QPushButton(this);
-    OuvrirFichier->setObjectName("OuvrirFichier");
-    OuvrirFichier->setGeometry(8, 400, 240, 30);
+    OuvrirFichier = vcl::Child<QPushButton>(this, "OuvrirFichier").Bounds(8, 400, 240, 30);
     OuvrirFichier->setEnabled(false);
     Annuler = new QPushButton(T_FicheRechercheFichiers("TvlConstAnnuler"), this);
     Annuler->setObjectName("Annuler");

@@ -18,6 +18,7 @@
 #include "controls/ParametresSession.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "tables/DialoguesPourDonnees.h"
 
@@ -118,9 +119,7 @@ TFicheImportDonnees::TFicheImportDonnees(QWidget* parent) : QDialog(parent) {
     }
     GroupBoxDonnees->setGeometry(0, 71, largeur, hauteur);
 
-    PanelBoutons = new QWidget(this);
-    PanelBoutons->setObjectName("PanelBoutons");
-    PanelBoutons->setGeometry(0, 71 + hauteur, largeur, 41);
+    PanelBoutons = vcl::Child<QWidget>(this, "PanelBoutons").Bounds(0, 71 + hauteur, largeur, 41);
     BtnAnnuler = new QPushButton(win::ToQString("Annuler"), PanelBoutons);
     BtnAnnuler->setObjectName("BtnAnnuler");
     BtnAnnuler->setGeometry(largeur - 2 * 88 - 16, 8, 88, 25);
@@ -200,12 +199,8 @@ TFicheTransfertHistorique::TFicheTransfertHistorique(const TypeRubriquesInfos& i
     gras.setPixelSize(15);
     gras.setBold(true);
 
-    PanelChoixFichier = new QWidget(this);
-    PanelChoixFichier->setObjectName("PanelChoixFichier");
-    PanelChoixFichier->setGeometry(0, 0, 428, 286);
-    PanelTitrePrincipal = new QWidget(PanelChoixFichier);
-    PanelTitrePrincipal->setObjectName("PanelTitrePrincipal");
-    PanelTitrePrincipal->setGeometry(0, 0, 428, 24);
+    PanelChoixFichier = vcl::Child<QWidget>(this, "PanelChoixFichier").Bounds(0, 0, 428, 286);
+    PanelTitrePrincipal = vcl::Child<QWidget>(PanelChoixFichier, "PanelTitrePrincipal").Bounds(0, 0, 428, 24);
     PanelTitrePrincipal->setAutoFillBackground(true);
     PanelTitrePrincipal->setStyleSheet("background: white;");
     LabelPrincipal = new QLabel(T_ImportDonnees("EcnTransfertHistoriqueImportation"), PanelTitrePrincipal);
@@ -228,9 +223,7 @@ TFicheTransfertHistorique::TFicheTransfertHistorique(const TypeRubriquesInfos& i
     PanelSeparateur->setAlignment(Qt::AlignCenter);
     PanelSeparateur->setGeometry(0, 24, 428, 41);
 
-    PanelListe = new QWidget(PanelChoixFichier);
-    PanelListe->setObjectName("PanelListe");
-    PanelListe->setGeometry(0, 65, 428, 184);
+    PanelListe = vcl::Child<QWidget>(PanelChoixFichier, "PanelListe").Bounds(0, 65, 428, 184);
     ListeInfos = new QTableWidget(7, 2, PanelListe);
     ListeInfos->setObjectName("ListeInfos");
     ListeInfos->setGeometry(0, 0, 428, 184);

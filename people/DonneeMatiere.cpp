@@ -9,6 +9,7 @@
 
 #include "people/FicheServices.h"
 #include "people/TextesEcrans.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "tables/services/ListeServices.h"
 #include "tables/services/TvlMatieres.h"
@@ -39,8 +40,7 @@ TFicheAffichageDonneeMatiere::TFicheAffichageDonneeMatiere(QWidget* parent) : QW
     }
     bande->addStretch(1);
     l->addLayout(bande);
-    ListeMatieres = new QListWidget(this);
-    ListeMatieres->setObjectName("ListeMatieres");
+    ListeMatieres = vcl::Child<QListWidget>(this, "ListeMatieres");
     l->addWidget(ListeMatieres, 1);
     TousLesServices = new TFicheAffichageService(this);
     l->addWidget(TousLesServices, 1);

@@ -30,6 +30,7 @@
 #include "people/DonneeClasse.h"
 #include "people/DonneeGroupe.h"
 #include "people/TextesEcrans.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
@@ -238,8 +239,7 @@ TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) 
     });
     l->addWidget(PanelTitre);
 
-    SaisieCreation = new QLineEdit(this);
-    SaisieCreation->setObjectName("SaisieCreation");
+    SaisieCreation = vcl::Child<QLineEdit>(this, "SaisieCreation");
     SaisieCreation->setPlaceholderText(Texte(classes ? "PplCreerClasse" : "PplCreerGroupe"));
     SaisieCreation->setMaxLength(classes ? kLongueurNomClasse : kLongueurNomGroupe);
     QObject::connect(SaisieCreation, &QLineEdit::returnPressed, this, [this] { CreerDepuisSaisie(); });
@@ -572,8 +572,7 @@ bool ChoisirClassesSelectionCourante() {
     d.setWindowTitle(Texte("EcnCriteresSelectionAbsRetSelectionClasses"));
     auto* l = new QVBoxLayout(&d);
     l->addWidget(new QLabel(Texte("EcnCriteresSelectionAbsRetSelectionCocherClasses"), &d));
-    auto* liste = new QListWidget(&d);
-    liste->setObjectName("ListeACocher");
+    auto* liste = vcl::Child<QListWidget>(&d, "ListeACocher").Get();
     const std::vector<uint32_t> courantes = f->Selection();
     const auto lignes = LignesClasses();
     for (const auto& [numero, nom] : lignes) {

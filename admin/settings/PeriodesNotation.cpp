@@ -28,6 +28,7 @@
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "print/dialogs/ChoixDate.h"
@@ -308,8 +309,7 @@ TPageHorsPeriodes::TPageHorsPeriodes(QWidget* parent) : QWidget(parent) {
     };
     Commentaire1 = commentaire("Commentaire1", TraduireCle("EcnParametreAnneeScolaireHorsPeriodesComment1"), 6);
     Commentaire11 = commentaire("Commentaire11", TraduireCle("EcnParametreAnneeScolaireHorsPeriodesComment2"), 40);
-    ListePeriodes = new TVyxStringList(this);
-    ListePeriodes->setObjectName("ListePeriodes");
+    ListePeriodes = vcl::Child<TVyxStringList>(this, "ListePeriodes");
     ListePeriodes->SetScrollBars(TScrollStyle::ssVertical);
     ListePeriodes->setGeometry(12, 80, 466, 260);
     ListePeriodes->ShowVyxLigne = true;

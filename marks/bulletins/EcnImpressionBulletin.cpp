@@ -28,6 +28,7 @@
 #include "marks/bulletins/TitreBulletin.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
@@ -105,19 +106,15 @@ int OctetOptionDuTag(int tag) {
 TFicheImpressionBulletin::TFicheImpressionBulletin() {
     setObjectName("FicheImpressionBulletin");
     setWindowTitle(T_EcnImpressionBulletin("EcnImpressionBulletinTitreFiche"));
-    PanelImpressionBulletin = new QWidget(this);
-    PanelImpressionBulletin->setObjectName("PanelImpressionBulletin");
-    PanelListesImpression = new QWidget(this);
-    PanelListesImpression->setObjectName("PanelListesImpression");
-    PanelTitreImpression = new QLabel(PanelImpressionBulletin);
-    PanelTitreImpression->setObjectName("PanelTitreImpression");
+    PanelImpressionBulletin = vcl::Child<QWidget>(this, "PanelImpressionBulletin");
+    PanelListesImpression = vcl::Child<QWidget>(this, "PanelListesImpression");
+    PanelTitreImpression = vcl::Child<QLabel>(PanelImpressionBulletin, "PanelTitreImpression");
     PanelTitreImpression->setAlignment(Qt::AlignCenter);
     PanelTitreImpression->setFrameShape(QFrame::StyledPanel);
     QFont gras = PanelTitreImpression->font();
     gras.setBold(true);
     PanelTitreImpression->setFont(gras);
-    PanelFenetreImpression = new QWidget(PanelImpressionBulletin);
-    PanelFenetreImpression->setObjectName("PanelFenetreImpression");
+    PanelFenetreImpression = vcl::Child<QWidget>(PanelImpressionBulletin, "PanelFenetreImpression");
 
     auto groupe = [this](const char* nom, const char* cle) {
         auto* g = new QGroupBox(T_EcnImpressionBulletin(cle), PanelFenetreImpression);

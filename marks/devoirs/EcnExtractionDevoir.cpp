@@ -23,6 +23,7 @@
 #include "marks/devoirs/TvlExtractionDevoir.h"
 #include "objectdb/Traduction.h"
 #include "people/OngletsNotesOrientation.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
@@ -201,9 +202,7 @@ TFicheExtractionDevoir::TFicheExtractionDevoir(QWidget* owner) : vcl::TForm(owne
         p->SetBounds(x, y, w, 20);
     };
     entete(PanelMatiereRessources, "PanelMatiereRessources", "EcnExtractionDevoirMatiereEtRessources", 8, 8, 300);
-    MultiListesExtractionDevoirs = new TMultiListes(this);
-    MultiListesExtractionDevoirs->setObjectName("MultiListesExtractionDevoirs");
-    MultiListesExtractionDevoirs->SetBounds(8, 32, 300, 320);
+    MultiListesExtractionDevoirs = vcl::Child<TMultiListes>(this, "MultiListesExtractionDevoirs").Bounds(8, 32, 300, 320);
     MultiListesExtractionDevoirs->SetListCount(4);
     MultiListesExtractionDevoirs->SetDefaultRowHeight(GrandesPolices ? 20 : 17);
     MultiListesExtractionDevoirs->SetVyxOptions(AvecCreation | AvecSuppression);
@@ -233,9 +232,7 @@ TFicheExtractionDevoir::TFicheExtractionDevoir(QWidget* owner) : vcl::TForm(owne
     for (QRadioButton* r : {BtnRadioAuMoinsUneRessource, BtnRadioToutesLesRessources}) r->setAutoExclusive(false);
 
     entete(VyxPanelPeriode, "VyxPanelPeriode", "EcnExtractionDevoirPeriode", 320, 8, 312);
-    CBPeriode = new QComboBox(this);
-    CBPeriode->setObjectName("CBPeriode");
-    CBPeriode->setGeometry(320, 34, 220, 22);
+    CBPeriode = vcl::Child<QComboBox>(this, "CBPeriode").Bounds(320, 34, 220, 22);
 
     entete(VyxPanelDates, "VyxPanelDates", "EcnExtractionDevoirDates", 320, 68, 312);
     RadioButtonToutesLesDates = new QRadioButton(QEXD(TexteEXD("EcnExtractionDevoirToutesLesDates")), this);
@@ -245,15 +242,11 @@ TFicheExtractionDevoir::TFicheExtractionDevoir(QWidget* owner) : vcl::TForm(owne
     RadioButtonEntreLe->setObjectName("RadioButtonEntreLe");
     RadioButtonEntreLe->setGeometry(320, 120, 80, 20);
     for (QRadioButton* r : {RadioButtonToutesLesDates, RadioButtonEntreLe}) r->setAutoExclusive(false);
-    SaisieDateDebutPeriode = new vcl::TDateTimePicker(this);
-    SaisieDateDebutPeriode->setObjectName("SaisieDateDebutPeriode");
-    SaisieDateDebutPeriode->SetBounds(402, 118, 100, 22);
+    SaisieDateDebutPeriode = vcl::Child<vcl::TDateTimePicker>(this, "SaisieDateDebutPeriode").Bounds(402, 118, 100, 22);
     LabelEtLe = new QLabel(QEXD(TexteEXD("EcnExtractionDevoirEtLe")), this);
     LabelEtLe->setObjectName("LabelEtLe");
     LabelEtLe->setGeometry(506, 121, 24, 16);
-    SaisieDateFinPeriode = new vcl::TDateTimePicker(this);
-    SaisieDateFinPeriode->setObjectName("SaisieDateFinPeriode");
-    SaisieDateFinPeriode->SetBounds(530, 118, 100, 22);
+    SaisieDateFinPeriode = vcl::Child<vcl::TDateTimePicker>(this, "SaisieDateFinPeriode").Bounds(530, 118, 100, 22);
     // a date outside the school year is refused by the pickers
     double debutAnnee = 0, finAnnee = 0;
     AnneeScolaire(debutAnnee, finAnnee);

@@ -27,6 +27,7 @@
 #include "marks/fiche/EcnAffichagePhoto.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
@@ -242,11 +243,9 @@ int NombreMaxDevoirs() {
 
 TFicheAppreciationBulletin::TFicheAppreciationBulletin() {
     setObjectName("FicheAppreciationBulletin");
-    PanelAppreciationBulletin = new QWidget(this);
-    PanelAppreciationBulletin->setObjectName("PanelAppreciationBulletin");
+    PanelAppreciationBulletin = vcl::Child<QWidget>(this, "PanelAppreciationBulletin");
     QWidget* p = PanelAppreciationBulletin;
-    PanelTitre = new QWidget(p);
-    PanelTitre->setObjectName("PanelTitre");
+    PanelTitre = vcl::Child<QWidget>(p, "PanelTitre");
     auto etiquette = [](QWidget* parent, const char* nom, const std::string& texte) {
         auto* l = new QLabel(Q_EcnAffAppreciationBulletin(texte), parent);
         l->setObjectName(nom);
@@ -279,8 +278,7 @@ TFicheAppreciationBulletin::TFicheAppreciationBulletin() {
     BtnOutils->setToolTip(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinParametres")));
     BtnOutils->hide();
 
-    PanelListeNotes = new QWidget(p);
-    PanelListeNotes->setObjectName("PanelListeNotes");
+    PanelListeNotes = vcl::Child<QWidget>(p, "PanelListeNotes");
     for (int k = 1; k <= 3; ++k) {
         auto* l = new TVyxStringList(PanelListeNotes);
         l->setObjectName(QString("ListeNotes%1").arg(k));
@@ -296,12 +294,9 @@ TFicheAppreciationBulletin::TFicheAppreciationBulletin() {
     };
     ListesNotes[1]->OnTopLeftChanged = [this](vcl::TObject*) { ListesNotes[0]->EcrirePremiereColVisible(ListesNotes[1]->LeftCol()); };
 
-    PanelGraphe = new QWidget(p);
-    PanelGraphe->setObjectName("PanelGraphe");
-    PanelInfosEleve = new QWidget(p);
-    PanelInfosEleve->setObjectName("PanelInfosEleve");
-    ListeInfos = new TVyxStringList(PanelInfosEleve);
-    ListeInfos->setObjectName("ListeInfos");
+    PanelGraphe = vcl::Child<QWidget>(p, "PanelGraphe");
+    PanelInfosEleve = vcl::Child<QWidget>(p, "PanelInfosEleve");
+    ListeInfos = vcl::Child<TVyxStringList>(PanelInfosEleve, "ListeInfos");
     ListeInfos->SetVyxOptions(SansSelection);
     ListeInfos->SetScrollBars(TScrollStyle::ssNone);
     ListeInfos->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };

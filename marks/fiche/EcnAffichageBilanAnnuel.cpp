@@ -13,6 +13,7 @@
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include <QTextEdit>
 #include "controls/LiensCoquille.h"
@@ -224,12 +225,10 @@ TFicheAffichageBilanAnnuel::TFicheAffichageBilanAnnuel() {
     auto* panneau = new TPanneauBilan(this);
     PanelAffichageBilanAnnuel = panneau;
     PanelAffichageBilanAnnuel->setObjectName("PanelAffichageBilanAnnuel");
-    ListeBilanAnnuel = new TVyxStringList(PanelAffichageBilanAnnuel);
-    ListeBilanAnnuel->setObjectName("ListeBilanAnnuel");
+    ListeBilanAnnuel = vcl::Child<TVyxStringList>(PanelAffichageBilanAnnuel, "ListeBilanAnnuel");
     ListeBilanAnnuel->SetScrollBars(TScrollStyle::ssVertical);
     ListeBilanAnnuel->SetVyxOptions(TVyxOptions(AvecModification));
-    ListeMoyenne = new TVyxStringList(PanelAffichageBilanAnnuel);
-    ListeMoyenne->setObjectName("ListeMoyenne");
+    ListeMoyenne = vcl::Child<TVyxStringList>(PanelAffichageBilanAnnuel, "ListeMoyenne");
     ListeMoyenne->SetScrollBars(TScrollStyle::ssNone);
     ListeMoyenne->SetVyxOptions(SansSelection);
     for (TVyxStringList* l : {ListeBilanAnnuel, ListeMoyenne}) {

@@ -21,6 +21,7 @@
 #include "controls/LiensCoquille.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
@@ -149,8 +150,7 @@ DonneesMaquettesPeriodes ConstruireMaquettesPeriodes() {
 
 TFicheAffichageMaquettePeriode::TFicheAffichageMaquettePeriode() {
     setObjectName("FicheAffichageMaquettePeriode");
-    PanelMaquette = new QWidget(this);
-    PanelMaquette->setObjectName("PanelMaquette");
+    PanelMaquette = vcl::Child<QWidget>(this, "PanelMaquette");
     LabelTitre = new QLabel("   " + TrM("EcnMaquettePeriodeTitre"), PanelMaquette);
     LabelTitre->setObjectName("LabelTitre");
     LabelTitre->setAutoFillBackground(true);
@@ -166,13 +166,11 @@ TFicheAffichageMaquettePeriode::TFicheAffichageMaquettePeriode() {
     LabelVide = new QLabel(TrM("EcnMaquettePeriodePasDeClasse"), PanelMaquette);
     LabelVide->setObjectName("LabelVide");
     LabelVide->setAlignment(Qt::AlignCenter);
-    ListeMaquette = new QTableWidget(PanelMaquette);
-    ListeMaquette->setObjectName("ListeMaquette");
+    ListeMaquette = vcl::Child<QTableWidget>(PanelMaquette, "ListeMaquette");
     ListeMaquette->verticalHeader()->hide();
     ListeMaquette->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListeMaquette->verticalHeader()->setDefaultSectionSize(19);
-    PanelBoutons = new QWidget(PanelMaquette);
-    PanelBoutons->setObjectName("PanelBoutons");
+    PanelBoutons = vcl::Child<QWidget>(PanelMaquette, "PanelBoutons");
     Modifiable = AdministrationEcrans.AccesModification() && !ModeEnseignant();
     ListeMaquette->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListeMaquette->setSelectionMode(Modifiable ? QAbstractItemView::ExtendedSelection : QAbstractItemView::NoSelection);
@@ -323,8 +321,7 @@ TFicheAffectationMaquette::TFicheAffectationMaquette(bool avecSelection, uint32_
     l->addWidget(LabelTitre);
     auto* ligne = new QHBoxLayout;
     ligne->addWidget(new QLabel(QString::fromUtf8("Affecter la maquette :"), this));
-    CBModeleBulletin = new QComboBox(this);
-    CBModeleBulletin->setObjectName("CBModeleBulletin");
+    CBModeleBulletin = vcl::Child<QComboBox>(this, "CBModeleBulletin");
     const uint32_t n = BulletinsNombre();
     for (uint32_t i = 1; i <= n; ++i) {
         const uint32_t modele = StockageRecordALaPosition(UniteBulletins().Table(), i, kIndexNomBulletins);

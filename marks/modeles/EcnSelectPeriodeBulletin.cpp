@@ -8,6 +8,7 @@
 
 #include "marks/modeles/OptionsModele.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "tables/notes/TvlBulletin.h"
 
@@ -49,8 +50,7 @@ TFichePeriodeBulletin::TFichePeriodeBulletin(int mode, int rubrique, QWidget* pa
         t->setWordWrap(true);
         l->addWidget(t);
     }
-    ListePeriode = new QListWidget(this);
-    ListePeriode->setObjectName("ListePeriode");
+    ListePeriode = vcl::Child<QListWidget>(this, "ListePeriode");
     ListePeriode->setFixedWidth(160);
     ListePeriode->setSelectionMode(QAbstractItemView::NoSelection);
     ListePeriode->setFixedHeight(20 * kLignesPeriodes + 4);

@@ -22,6 +22,7 @@
 #include "marks/perso/LignesBulletin.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
@@ -125,8 +126,7 @@ TFichePersoBulletin::TFichePersoBulletin(QWidget* owner) : vcl::TForm(owner) {
     BtnRegrouper = BoutonEcnPersoBulletin(PanelBtnRegroupement, "BtnRegrouper");
     BtnDissocier = BoutonEcnPersoBulletin(PanelBtnRegroupement, "BtnDissocier");
     PanelCentre = PanneauEcnPersoBulletin(PanelPrincipal, "PanelCentre");
-    ListePerso = new TVyxStringList(PanelCentre);
-    ListePerso->setObjectName("ListePerso");
+    ListePerso = vcl::Child<TVyxStringList>(PanelCentre, "ListePerso");
     PanelDroite = PanneauEcnPersoBulletin(PanelPrincipal, "PanelDroite");
     PanelTitreParametre = PanneauEcnPersoBulletin(PanelDroite, "PanelTitreParametre");
     PanelTitreParametre->Font().SetStyle(vcl::fsBold);
@@ -168,9 +168,8 @@ TFichePersoBulletin::TFichePersoBulletin(QWidget* owner) : vcl::TForm(owner) {
         CaseEcnPersoBulletin(PanelAffichageService, "CBAffProfResponsableService", 4, "EcnPersoBulletinAfficherEnseignantResponsableDuService");
     GroupBoxRegroupement = new QGroupBox(vcl::AnsiToQString(TraduireCle("EcnPersoBulletinRegroupementsTous")), PanelPrincipal);
     GroupBoxRegroupement->setObjectName("GroupBoxRegroupement");
-    CheckBoxAfficherMoyenneRegroupement = new vcl::TCheckBox(GroupBoxRegroupement);
-    CheckBoxAfficherMoyenneRegroupement->SetName("CheckBoxAfficherMoyenneRegroupement");
-    CheckBoxAfficherMoyenneRegroupement->SetBounds(10, 20, 300, 20);
+    CheckBoxAfficherMoyenneRegroupement = vcl::Child<vcl::TCheckBox>(GroupBoxRegroupement, "CheckBoxAfficherMoyenneRegroupement")
+            .Bounds(10, 20, 300, 20);
     BtnAccesParametresParDefaut = PanneauEcnPersoBulletin(PanelPrincipal, "BtnAccesParametresParDefaut");
     Label1 = EtiquetteEcnPersoBulletin(BtnAccesParametresParDefaut, "Label1");
     Label1->SetBounds(40, 4, 150, 16);

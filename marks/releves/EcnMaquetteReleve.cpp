@@ -178,10 +178,8 @@ void TPartieApercuReleve::paintEvent(QPaintEvent*) {
 
 TFicheMaquetteReleve::TFicheMaquetteReleve() {
     setObjectName("FicheMaquetteReleve");
-    PanelModeles = new QWidget(this);
-    PanelModeles->setObjectName("PanelModeles");
-    PanelTitreModeles = new QLabel(PanelModeles);
-    PanelTitreModeles->setObjectName("PanelTitreModeles");
+    PanelModeles = vcl::Child<QWidget>(this, "PanelModeles");
+    PanelTitreModeles = vcl::Child<QLabel>(PanelModeles, "PanelTitreModeles");
     PanelTitreModeles->setAutoFillBackground(true);
     PanelTitreModeles->setText(" " + TexteEcnMaquetteReleve("EcnAffMaquetteReleveTitreMaquette"));
     {
@@ -191,17 +189,12 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
         if (c) pal.setColor(QPalette::Window, QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
         PanelTitreModeles->setPalette(pal);
     }
-    VyxPanelParam1 = new QWidget(PanelModeles);
-    VyxPanelParam1->setObjectName("VyxPanelParam1");
-    VyxPanelParam2 = new QWidget(PanelModeles);
-    VyxPanelParam2->setObjectName("VyxPanelParam2");
-    PanelHautCoinGauche = new QWidget(VyxPanelParam1);
-    PanelHautCoinGauche->setObjectName("PanelHautCoinGauche");
+    VyxPanelParam1 = vcl::Child<QWidget>(PanelModeles, "VyxPanelParam1");
+    VyxPanelParam2 = vcl::Child<QWidget>(PanelModeles, "VyxPanelParam2");
+    PanelHautCoinGauche = vcl::Child<QWidget>(VyxPanelParam1, "PanelHautCoinGauche");
 
     // the list of templates
-    ListeModeles = new TVyxStringList(PanelHautCoinGauche);
-    ListeModeles->setObjectName("ListeModeles");
-    ListeModeles->SetColor(vcl::clWhite);
+    ListeModeles = vcl::Child<TVyxStringList>(PanelHautCoinGauche, "ListeModeles").Color(vcl::clWhite);
     ListeModeles->SetDefaultRowHeight(18);
     ListeModeles->SetFixedCols(0);
     ListeModeles->SetScrollBars(TScrollStyle::ssVertical);
@@ -283,16 +276,11 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
     }
 
     // options
-    OngletParametresReleve = new QTabWidget(VyxPanelParam2);
-    OngletParametresReleve->setObjectName("OngletParametresReleve");
-    TabEnTete = new QWidget;
-    TabEnTete->setObjectName("TabEnTete");
-    TabCorps = new QWidget;
-    TabCorps->setObjectName("TabCorps");
-    TabOrdreMatieres = new QWidget;
-    TabOrdreMatieres->setObjectName("TabOrdreMatieres");
-    TabPied = new QWidget;
-    TabPied->setObjectName("TabPied");
+    OngletParametresReleve = vcl::Child<QTabWidget>(VyxPanelParam2, "OngletParametresReleve");
+    TabEnTete = vcl::Child<QWidget>(nullptr, "TabEnTete");
+    TabCorps = vcl::Child<QWidget>(nullptr, "TabCorps");
+    TabOrdreMatieres = vcl::Child<QWidget>(nullptr, "TabOrdreMatieres");
+    TabPied = vcl::Child<QWidget>(nullptr, "TabPied");
     OngletParametresReleve->addTab(TabEnTete, TexteEcnMaquetteReleve("EcnAffMaquetteReleveTabEnTete"));
     OngletParametresReleve->addTab(TabCorps, TexteEcnMaquetteReleve("EcnAffMaquetteReleveTabCorps"));
     OngletParametresReleve->addTab(TabOrdreMatieres, Brut("Ordre des matières"));
@@ -383,8 +371,7 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
     QObject::connect(OngletParametresReleve, &QTabWidget::currentChanged, this, [this](int i) { OngletParametresReleveChange(i); });
 
     // the preview
-    VyxPanelApercu = new QWidget(VyxPanelParam1);
-    VyxPanelApercu->setObjectName("VyxPanelApercu");
+    VyxPanelApercu = vcl::Child<QWidget>(VyxPanelParam1, "VyxPanelApercu");
     ApercuEntete = new TPartieApercuReleve(VyxPanelApercu, "ApercuEntete");
     ApercuCorps = new TPartieApercuReleve(VyxPanelApercu, "ApercuCorps");
     ApercuPied = new TPartieApercuReleve(VyxPanelApercu, "PanelAppreciationGenerale");

@@ -17,6 +17,7 @@
 #include "people/pupils/EcnAffIdentificationEnregistrement.h"
 #include "people/pupils/EcnAffInfosEleveEntrep.h"
 #include "people/pupils/EcnAffSaisieEntreprise.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/personnes/TvlCivilite.h"
@@ -104,9 +105,7 @@ TFicheSaisieMaitreDeStage::TFicheSaisieMaitreDeStage(MaitreDeStage& saisie, uint
     SetBorderStyle(vcl::TFormBorderStyle::bsDialog);
     Position = vcl::TPosition::poScreenCenter;
     resize(420, 250);
-    ComboBoxCivilite = new QComboBox(this);
-    ComboBoxCivilite->setObjectName("ComboBoxCivilite");
-    ComboBoxCivilite->setGeometry(10, 26, 90, 22);
+    ComboBoxCivilite = vcl::Child<QComboBox>(this, "ComboBoxCivilite").Bounds(10, 26, 90, 22);
     ComboBoxCivilite->setFocusPolicy(Qt::ClickFocus); // Tab passe par-dessus
     OvcAttachedButtonCivilite = new QPushButton("...", this);
     OvcAttachedButtonCivilite->setObjectName("OvcAttachedButtonCivilite");
@@ -119,8 +118,7 @@ TFicheSaisieMaitreDeStage::TFicheSaisieMaitreDeStage(MaitreDeStage& saisie, uint
     ComboBoxPrenoms = ComboEditable(this, "ComboBoxPrenoms", 25);
     ComboBoxPrenoms->setGeometry(280, 26, 130, 22);
     (new QLabel(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageEMail")), this))->setGeometry(10, 58, 200, 16);
-    VyxPanelEMail = new TVyxPanel(this);
-    VyxPanelEMail->setObjectName("VyxPanelEMail");
+    VyxPanelEMail = vcl::Child<TVyxPanel>(this, "VyxPanelEMail");
     VyxPanelEMail->SetBevelOuter(TBevelCut::bvLowered);
     VyxPanelEMail->SetColor(vcl::clWhite);
     VyxPanelEMail->SetAlignment(vcl::TAlignment::taLeftJustify);

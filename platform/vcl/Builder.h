@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
+#include <QRect>
 #include <QVariant>
 #include <QWidget>
 #include <cstdint>
@@ -48,6 +49,7 @@ public:
         return *this;
     }
     TChild& Bounds(const TRect& r) { return Bounds(r.Left, r.Top, r.Width(), r.Height()); }
+    TChild& Bounds(const QRect& r) { return Bounds(r.x(), r.y(), r.width(), r.height()); }
     // The size alone, where the form places the child later.
     TChild& Size(int w, int h) {
         if constexpr (kControl) w_->SetBounds(w_->Left(), w_->Top(), w, h);
@@ -115,8 +117,10 @@ template <class W> TChild<W> Named(W* w, const std::string& name) {
     if (!name.empty()) w->setObjectName(QString::fromStdString(name));
     return TChild<W>(w);
 }
-// A W made in parent and named.
-template <class W> TChild<W> Child(QWidget* parent, const std::string& name = {}) { return Named(new W(parent), name); }
+// A W made in parent (a widget, an object, or nullptr for a page that a tab control adopts) and named.
+template <class W, class P> TChild<W> Child(P&& parent, const std::string& name = {}) {
+    return Named(new W(std::forward<P>(parent)), name);
+}
 
 // One child per name, the i-th at run[i]; each(child, i) gives the rest and keeps the pointer.
 template <class W, class F>

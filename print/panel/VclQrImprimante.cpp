@@ -367,8 +367,7 @@ void TQRVCLImprimante::CreerFenetre() {
     Onglets->addTab(OngletOptions, "Options");
     Onglets->addTab(OngletAutresOptions, "Autres Options");
     if (!Selection) {
-        Selection = new TVyxSelection(OngletContenu);
-        Selection->setObjectName("Selection");
+        Selection = vcl::Child<TVyxSelection>(OngletContenu, "Selection");
         // Sans événement posé, le gestionnaire de colonnes de la liste paramétrable ; sans l'un ni
         // l'autre, un passage et les deux boutons sont permis.
         const auto gestionnaire = [this]() -> IGestionnaireColonnes* {

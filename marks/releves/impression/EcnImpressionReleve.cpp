@@ -13,6 +13,7 @@
 #include "dialogs/PanelEleves.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/ModeAcces.h"
@@ -76,12 +77,10 @@ bool TFicheImpressionReleve::OptionsModifiables() { return AccesEnModification()
 
 TFicheImpressionReleve::TFicheImpressionReleve(QWidget* owner) : TForm(owner) {
     setObjectName("FicheImpressionReleve");
-    PanelImpressionReleve = new QWidget(this);
-    PanelImpressionReleve->setObjectName("PanelImpressionReleve");
+    PanelImpressionReleve = vcl::Child<QWidget>(this, "PanelImpressionReleve");
     PanelImpressionReleve->setAutoFillBackground(true);
-    PanelTitreImpression = new QLabel(PanelImpressionReleve);
-    PanelTitreImpression->setObjectName("PanelTitreImpression");
-    PanelTitreImpression->setText(Q_EcnImpressionReleve("EcnImpressionReleveTitreVue"));
+    PanelTitreImpression = vcl::Child<QLabel>(PanelImpressionReleve, "PanelTitreImpression")
+            .Text(Q_EcnImpressionReleve("EcnImpressionReleveTitreVue"));
     auto groupe = [this](const char* nom, const char* cle) {
         auto* g = new QGroupBox(PanelImpressionReleve);
         g->setObjectName(nom);

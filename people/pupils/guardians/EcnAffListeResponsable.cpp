@@ -5,6 +5,7 @@
 
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "platform/vcl/Builder.h"
 
 namespace tvl {
 
@@ -18,8 +19,7 @@ bool gAncreeEcnAffListeResponsable = false;
 
 TFicheAffichageListeResponsable::TFicheAffichageListeResponsable(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheAffichageListeResponsable");
-    PanelListeResponsable = new TVyxPanel(this);
-    PanelListeResponsable->setObjectName("PanelListeResponsable");
+    PanelListeResponsable = vcl::Child<TVyxPanel>(this, "PanelListeResponsable");
     PanelListeResponsable->SetBevelOuter(TBevelCut::bvNone);
 }
 

@@ -18,6 +18,7 @@
 #include "objectdb/Traduction.h"
 #include "people/pupils/photos/ImagesPhotos.h"
 #include "people/pupils/photos/StockagePhotos.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
@@ -70,9 +71,8 @@ TFrameSelectionPhoto::TFrameSelectionPhoto(QWidget* parent) : QWidget(parent) {
     auto* label = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoDeplacerRetailler"), this);
     label->setObjectName("LabelDeplacerRetailler");
     label->setGeometry(4, 0, kLargeurFiche - kLargeurOutils - 8, kHauteurLabel);
-    PanelRotation = new QWidget(this);
-    PanelRotation->setObjectName("PanelRotation");
-    PanelRotation->setGeometry(4, kHauteurLabel, kLargeurFiche - kLargeurOutils - 8, kHauteurRotation);
+    PanelRotation = vcl::Child<QWidget>(this, "PanelRotation")
+            .Bounds(4, kHauteurLabel, kLargeurFiche - kLargeurOutils - 8, kHauteurRotation);
     auto* lr = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoRotationDeLImage"), PanelRotation);
     lr->setGeometry(0, 6, 200, 20);
     SpeedButtonRotPlus90 = new QPushButton("+90", PanelRotation);
@@ -82,11 +82,8 @@ TFrameSelectionPhoto::TFrameSelectionPhoto(QWidget* parent) : QWidget(parent) {
     SpeedButtonRotMoins90->setObjectName("SpeedButtonRotMoins90");
     SpeedButtonRotMoins90->setGeometry(264, 4, 50, 24);
 
-    ScrollBox1 = new QWidget(this);
-    ScrollBox1->setObjectName("ScrollBox1");
-    ScrollBox1->setGeometry(4, 101, kBoiteLargeur, kBoiteHauteur);
-    ImagePhoto = new QLabel(ScrollBox1);
-    ImagePhoto->setObjectName("ImagePhoto");
+    ScrollBox1 = vcl::Child<QWidget>(this, "ScrollBox1").Bounds(4, 101, kBoiteLargeur, kBoiteHauteur);
+    ImagePhoto = vcl::Child<QLabel>(ScrollBox1, "ImagePhoto");
     ImagePhoto->setCursor(Qt::CrossCursor);
     ImagePhoto->installEventFilter(this);
     ShapeCadrePhoto = new TForme(ScrollBox1, false);
@@ -101,9 +98,8 @@ TFrameSelectionPhoto::TFrameSelectionPhoto(QWidget* parent) : QWidget(parent) {
         ShapeCoin[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
-    PanelOutils = new QWidget(this);
-    PanelOutils->setObjectName("PanelOutils");
-    PanelOutils->setGeometry(kLargeurFiche - kLargeurOutils, 0, kLargeurOutils, kHauteurFiche);
+    PanelOutils = vcl::Child<QWidget>(this, "PanelOutils")
+            .Bounds(kLargeurFiche - kLargeurOutils, 0, kLargeurOutils, kHauteurFiche);
     auto* la = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoApercu"), PanelOutils);
     la->setGeometry(10, 8, 180, 18);
     auto* lm = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoMontreLaPhoto"), PanelOutils);
@@ -344,9 +340,7 @@ TFicheSelectionPhoto::TFicheSelectionPhoto(QWidget* parent) : QDialog(parent) {
     setObjectName("FicheSelectionPhoto");
     setWindowTitle("Retouche de la photo");
     resize(761, 446);
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(0, 0, 761, 446);
+    Panel1 = vcl::Child<QWidget>(this, "Panel1").Bounds(0, 0, 761, 446);
 }
 
 void TFrameSelectionPhoto::MontrerPhotoStockee(const TFluxMemoire& flux, const std::string& qui) {
