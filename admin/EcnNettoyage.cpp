@@ -68,12 +68,12 @@ TFicheNettoyage::TFicheNettoyage(QWidget* parent) : QDialog(parent) {
     CBCompleterHistorique = boite("CBCompleterHistorique", TraduireCle("EcnNettoyageCBHistorique"), 24, 312);
     L7 = label("L7", 340, 34);
     L8 = label("L8", 378, 20);
-    BoutonAnnuler = new QPushButton(Q_EcnNettoyage(TraduireCle("EcnNettoyageBoutonAnnuler")), this);
-    BoutonAnnuler->setObjectName("BoutonAnnuler");
-    BoutonAnnuler->setGeometry(344, 414, 96, 28);
-    BoutonValider = new QPushButton(Q_EcnNettoyage(TraduireCle("EcnNettoyageBoutonValider")), this);
-    BoutonValider->setObjectName("BoutonValider");
-    BoutonValider->setGeometry(448, 414, 96, 28);
+    BoutonAnnuler = vcl::Child<QPushButton>(this, "BoutonAnnuler")
+            .Text(Q_EcnNettoyage(TraduireCle("EcnNettoyageBoutonAnnuler")))
+            .Bounds(344, 414, 96, 28);
+    BoutonValider = vcl::Child<QPushButton>(this, "BoutonValider")
+            .Text(Q_EcnNettoyage(TraduireCle("EcnNettoyageBoutonValider")))
+            .Bounds(448, 414, 96, 28);
     BoutonValider->setDefault(true);
 
     // le jour que montre le calendrier à la validation, quel que soit le chemin qui l'y a mis

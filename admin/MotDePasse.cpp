@@ -189,14 +189,14 @@ TFicheMotDePasse::TFicheMotDePasse(int mode, QWidget* owner) : TForm(owner), Mod
     pile->setSpacing(0);
 
     PanelChoixEntree = Panneau(this, 150);
-    RadioEtablissement = new QRadioButton(AnsiToQString(TraduireCle("EcnMotDePasseEntreeChefEtab")), PanelChoixEntree);
-    RadioEtablissement->setObjectName("RadioEtablissement");
-    RadioEtablissement->setGeometry(16, 8, 350, 22);
+    RadioEtablissement = vcl::Child<QRadioButton>(PanelChoixEntree, "RadioEtablissement")
+            .Text(AnsiToQString(TraduireCle("EcnMotDePasseEntreeChefEtab")))
+            .Bounds(16, 8, 350, 22);
     LabelPasswordEtablissement = Etiquette(PanelChoixEntree, TraduireCle("EcnMotDePasse"), 38, 130, 40);
     PasswordEtablissement = ChampSecret(PanelChoixEntree, "PasswordEtablissement", 38);
-    RadioEnseignant = new QRadioButton(AnsiToQString(TraduireCle("EcnMotDePasseEntreeEnseignant")), PanelChoixEntree);
-    RadioEnseignant->setObjectName("RadioEnseignant");
-    RadioEnseignant->setGeometry(16, 80, 350, 22);
+    RadioEnseignant = vcl::Child<QRadioButton>(PanelChoixEntree, "RadioEnseignant")
+            .Text(AnsiToQString(TraduireCle("EcnMotDePasseEntreeEnseignant")))
+            .Bounds(16, 80, 350, 22);
     Etiquette(PanelChoixEntree, TraduireCle("EcnMotDePasseEnseignantOuverture"), 106, 340, 40);
 
     PanelUsername = Panneau(this, 36);

@@ -71,8 +71,7 @@ TFicheLogo::TFicheLogo(QWidget* parent) : QWidget(parent) {
     sousTitre->setAlignment(Qt::AlignCenter);
     l->addWidget(sousTitre);
     l->addSpacing(24);
-    ButtonCreerBase = new QPushButton(TexteFenetrePrincipale("FenLogoCreerBase"), this);
-    ButtonCreerBase->setObjectName("ButtonCreerBase");
+    ButtonCreerBase = vcl::Child<QPushButton>(this, "ButtonCreerBase").Text(TexteFenetrePrincipale("FenLogoCreerBase"));
     l->addWidget(ButtonCreerBase, 0, Qt::AlignCenter);
     l->addSpacing(16);
     BasesRecentes = vcl::Child<QWidget>(this, "LogoBasesRecentes");

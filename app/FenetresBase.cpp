@@ -109,8 +109,7 @@ TFicheMultiBases::TFicheMultiBases(TMultiFichier& liste, QWidget* parent) : QDia
     setObjectName("FicheMultiBases");
     setWindowTitle(T("EcnMultiBasesAjouterOuEnleverBase"));
     auto* v = new QVBoxLayout(this);
-    auto* principal = new QLabel(T("EcnMultiBasesPrincipale"), this);
-    principal->setObjectName("LabelPrincipal");
+    auto* principal = vcl::Child<QLabel>(this, "LabelPrincipal").Text(T("EcnMultiBasesPrincipale")).Get();
     LabelNomBase = vcl::Child<QLabel>(this, "LabelNomBase");
     LabelNomBase->setAutoFillBackground(true);
     LabelNomBase->setStyleSheet("background: #FFF6C8; padding: 4px;");

@@ -176,9 +176,9 @@ TFicheAssistantConstructionBase::TFicheAssistantConstructionBase(QWidget* parent
 
     // une manière dont la commande n'existe pas dans ce programme est grisée, la raison en bulle et
     // sous la liste : « Construire » ne mène ainsi jamais à un refus
-    LabelVoiesIndisponibles = new QLabel(Q_FicheAssistantConstructionBase(TraduireCle("EcnAssistantConstructionVoiesGrisees")), this);
-    LabelVoiesIndisponibles->setObjectName("LabelVoiesIndisponibles");
-    LabelVoiesIndisponibles->setGeometry(kGaucheTextes, 92 + 26 * 6 - 4, 440, 16);
+    LabelVoiesIndisponibles = vcl::Child<QLabel>(this, "LabelVoiesIndisponibles")
+            .Text(Q_FicheAssistantConstructionBase(TraduireCle("EcnAssistantConstructionVoiesGrisees")))
+            .Bounds(kGaucheTextes, 92 + 26 * 6 - 4, 440, 16);
     QFont petite = LabelVoiesIndisponibles->font();
     petite.setItalic(true);
     LabelVoiesIndisponibles->setFont(petite);

@@ -100,67 +100,67 @@ TFicheEnregistrerSousCommente::TFicheEnregistrerSousCommente(int genre, std::str
     QPalette blanc = PanelTitreEnrSousCommente->palette();
     blanc.setColor(QPalette::Window, Qt::white);
     PanelTitreEnrSousCommente->setPalette(blanc);
-    LabelTitreEnrSousCommente = new QLabel(Q_FicheEnregistrerSousCommente(g.TitrePanel), PanelTitreEnrSousCommente);
-    LabelTitreEnrSousCommente->setObjectName("LabelTitreEnrSousCommente");
+    LabelTitreEnrSousCommente = vcl::Child<QLabel>(PanelTitreEnrSousCommente, "LabelTitreEnrSousCommente")
+            .Text(Q_FicheEnregistrerSousCommente(g.TitrePanel));
     QFont gras = LabelTitreEnrSousCommente->font();
     gras.setBold(true);
     LabelTitreEnrSousCommente->setFont(gras);
     LabelTitreEnrSousCommente->setGeometry(10, 10, 391, 20);
 
     PanelCommentaireEnrSousCommente = vcl::Child<QWidget>(this, "PanelCommentaireEnrSousCommente");
-    LabelCommentaire = new QLabel(Q_FicheEnregistrerSousCommente(g.Note), PanelCommentaireEnrSousCommente);
-    LabelCommentaire->setObjectName("LabelCommentaire");
+    LabelCommentaire = vcl::Child<QLabel>(PanelCommentaireEnrSousCommente, "LabelCommentaire")
+            .Text(Q_FicheEnregistrerSousCommente(g.Note));
     LabelCommentaire->setWordWrap(true);
     LabelCommentaire->setAlignment(Qt::AlignCenter);
 
     PanelEnrSousCommente = vcl::Child<QWidget>(this, "PanelEnrSousCommente");
-    GroupBoxFichier = new QGroupBox(Q_FicheEnregistrerSousCommente(g.TitreGroupe), PanelEnrSousCommente);
-    GroupBoxFichier->setObjectName("GroupBoxFichier");
+    GroupBoxFichier = vcl::Child<QGroupBox>(PanelEnrSousCommente, "GroupBoxFichier")
+            .Text(Q_FicheEnregistrerSousCommente(g.TitreGroupe));
 
     PanelRepertoire = vcl::Child<QWidget>(GroupBoxFichier, "PanelRepertoire");
     PanelRepertoire->hide();
-    auto* labelLecteurs = new QLabel(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteLecteur")), PanelRepertoire);
-    labelLecteurs->setObjectName("LabelLecteurs");
-    labelLecteurs->setGeometry(8, 2, 180, 18);
+    vcl::Child<QLabel>(PanelRepertoire, "LabelLecteurs")
+            .Text(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteLecteur")))
+            .Bounds(8, 2, 180, 18);
     DriveComboBoxLecteurs = vcl::Child<QComboBox>(PanelRepertoire, "DriveComboBoxLecteurs").Bounds(8, 20, 180, 24);
     for (const std::string& l : TRechercheFichiers::Lecteurs()) DriveComboBoxLecteurs->addItem(Q_FicheEnregistrerSousCommente(l));
-    ButtonCreerRepertoire = new QPushButton(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteCreer")), PanelRepertoire);
-    ButtonCreerRepertoire->setObjectName("ButtonCreerRepertoire");
-    ButtonCreerRepertoire->setGeometry(200, 18, 179, 28);
-    auto* labelRepertoires = new QLabel(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteLabelRepertoire")), PanelRepertoire);
-    labelRepertoires->setObjectName("LabelRepertoires");
-    labelRepertoires->setGeometry(8, 50, 180, 18);
+    ButtonCreerRepertoire = vcl::Child<QPushButton>(PanelRepertoire, "ButtonCreerRepertoire")
+            .Text(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteCreer")))
+            .Bounds(200, 18, 179, 28);
+    vcl::Child<QLabel>(PanelRepertoire, "LabelRepertoires")
+            .Text(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteLabelRepertoire")))
+            .Bounds(8, 50, 180, 18);
     DirectoryListBoxRepertoires = vcl::Child<QListWidget>(PanelRepertoire, "DirectoryListBoxRepertoires");
-    LabelFichiersExistants = new QLabel(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteFichiers")), PanelRepertoire);
-    LabelFichiersExistants->setObjectName("LabelFichiersExistants");
+    LabelFichiersExistants = vcl::Child<QLabel>(PanelRepertoire, "LabelFichiersExistants")
+            .Text(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteFichiers")));
     FileListBox1 = vcl::Child<QListWidget>(PanelRepertoire, "FileListBox1");
     LabelFichiersExistants->setVisible(g.ListeFichiersVisible);
     FileListBox1->setVisible(g.ListeFichiersVisible);
 
     PanelCheminFichier = vcl::Child<QWidget>(GroupBoxFichier, "PanelCheminFichier");
-    auto* labelRepertoire = new QLabel(Q_FicheEnregistrerSousCommente(g.LibelleDossier), PanelCheminFichier);
-    labelRepertoire->setObjectName("LabelRepertoire");
-    labelRepertoire->setGeometry(8, 2, 300, 18);
+    vcl::Child<QLabel>(PanelCheminFichier, "LabelRepertoire")
+            .Text(Q_FicheEnregistrerSousCommente(g.LibelleDossier))
+            .Bounds(8, 2, 300, 18);
     PanelCheminRepertoire = vcl::Child<QFrame>(PanelCheminFichier, "PanelCheminRepertoire");
     static_cast<QFrame*>(PanelCheminRepertoire)->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     EditRepertoire = vcl::Child<QLabel>(PanelCheminRepertoire, "EditRepertoire");
-    BoutonParcourir = new QPushButton(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteParcourir")), PanelCheminFichier);
-    BoutonParcourir->setObjectName("BoutonParcourir");
+    BoutonParcourir = vcl::Child<QPushButton>(PanelCheminFichier, "BoutonParcourir")
+            .Text(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteParcourir")));
     BoutonParcourir->setVisible(g.ParcourirDabord);
 
     PanelNomFichier = vcl::Child<QWidget>(GroupBoxFichier, "PanelNomFichier");
-    auto* labelNom = new QLabel(Q_FicheEnregistrerSousCommente(g.LibelleNom), PanelNomFichier);
-    labelNom->setObjectName("LabelNomDuFichier");
-    labelNom->setGeometry(8, 2, 300, 18);
+    vcl::Child<QLabel>(PanelNomFichier, "LabelNomDuFichier")
+            .Text(Q_FicheEnregistrerSousCommente(g.LibelleNom))
+            .Bounds(8, 2, 300, 18);
     EditNomFichier = vcl::Child<QLineEdit>(PanelNomFichier, "EditNomFichier").Bounds(8, 20, 379, 24);
 
     PanelBoutons = vcl::Child<QWidget>(PanelEnrSousCommente, "PanelBoutons");
-    BtnFermer = new QPushButton(Q_FicheEnregistrerSousCommente(g.LibelleAnnuler), PanelBoutons);
-    BtnFermer->setObjectName("BtnFermer");
-    BtnFermer->setGeometry(205, 6, 96, 28);
-    BtnEnregistrerSous = new QPushButton(Q_FicheEnregistrerSousCommente(g.LibelleEnregistrer), PanelBoutons);
-    BtnEnregistrerSous->setObjectName("BtnEnregistrerSous");
-    BtnEnregistrerSous->setGeometry(307, 6, 96, 28);
+    BtnFermer = vcl::Child<QPushButton>(PanelBoutons, "BtnFermer")
+            .Text(Q_FicheEnregistrerSousCommente(g.LibelleAnnuler))
+            .Bounds(205, 6, 96, 28);
+    BtnEnregistrerSous = vcl::Child<QPushButton>(PanelBoutons, "BtnEnregistrerSous")
+            .Text(Q_FicheEnregistrerSousCommente(g.LibelleEnregistrer))
+            .Bounds(307, 6, 96, 28);
 
     connect(BtnFermer, &QPushButton::clicked, this, [this] { reject(); });
     connect(BtnEnregistrerSous, &QPushButton::clicked, this, [this] {

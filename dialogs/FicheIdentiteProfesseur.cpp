@@ -184,8 +184,7 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     Libelle(id, "EcnAffInfosProfesseurIdentTelPortable", 154, 146, 120);
     VyxPanelTelPortable = Champ(id, "VyxPanelTelPortable");
     VyxPanelTelPortable->SetBounds(154, 160, 140, 21);
-    CheckBoxSMS = new QCheckBox("SMS", id);
-    CheckBoxSMS->setObjectName("CheckBoxSMS");
+    CheckBoxSMS = vcl::Child<QCheckBox>(id, "CheckBoxSMS").Text("SMS");
     CheckBoxSMS->setToolTip(QStringLiteral("Destinataire des SMS"));
     CheckBoxSMS->setGeometry(300, 160, 60, 21);
     Libelle(id, "EcnAffInfosProfesseurIdentNumen", 366, 146, 90);
@@ -194,12 +193,12 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     Libelle(id, "EcnAffInfosProfesseurIdentEmail", 8, 186, 120);
     VyxPanelEmail = Champ(id, "VyxPanelEmail");
     VyxPanelEmail->SetBounds(8, 200, 442, 21);
-    CheckBoxEmail = new QCheckBox(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentEmailAdministration")), id);
-    CheckBoxEmail->setObjectName("CheckBoxEmail");
-    CheckBoxEmail->setGeometry(8, 225, 400, 20);
-    CBMailParentsDEleve = new QCheckBox(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentCBMailParentsDEleve")), id);
-    CBMailParentsDEleve->setObjectName("CBMailParentsDEleve");
-    CBMailParentsDEleve->setGeometry(8, 245, 400, 20);
+    CheckBoxEmail = vcl::Child<QCheckBox>(id, "CheckBoxEmail")
+            .Text(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentEmailAdministration")))
+            .Bounds(8, 225, 400, 20);
+    CBMailParentsDEleve = vcl::Child<QCheckBox>(id, "CBMailParentsDEleve")
+            .Text(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentCBMailParentsDEleve")))
+            .Bounds(8, 245, 400, 20);
 
     VyxPanelPhoto = vcl::Child<TVyxPanel>(id, "VyxPanelPhoto");
     VyxPanelPhoto->SetBevelOuter(TBevelCut::bvLowered);
@@ -208,8 +207,7 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     ImagePhoto->setAlignment(Qt::AlignCenter);
     ImagePhoto->setGeometry(1, 1, 78, 100);
     VyxPanelPhoto->setVisible(AdministrationEcrans.AutoriseAccesPhotoEleve());
-    ButtonSelectionPhoto = new QPushButton("...", id);
-    ButtonSelectionPhoto->setObjectName("ButtonSelectionPhoto");
+    ButtonSelectionPhoto = vcl::Child<QPushButton>(id, "ButtonSelectionPhoto").Text("...");
     ButtonSelectionPhoto->setToolTip(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentRecadragePhoto")));
     ButtonSelectionPhoto->setVisible(false);
 
@@ -230,9 +228,9 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     LabelMotDePasse = Libelle(an, "EcnAffInfosProfesseurIdentMotDePasse", 234, 46, 200);
     VyxPanelMotDePasse = Champ(an, "VyxPanelMotDePasse");
     VyxPanelMotDePasse->SetBounds(234, 60, 150, 21);
-    CBAutoriseConsultationCDT = new QCheckBox(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentCBAutoriseConsultationCDT")), an);
-    CBAutoriseConsultationCDT->setObjectName("CBAutoriseConsultationCDT");
-    CBAutoriseConsultationCDT->setGeometry(8, 127, 440, 20);
+    CBAutoriseConsultationCDT = vcl::Child<QCheckBox>(an, "CBAutoriseConsultationCDT")
+            .Text(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentCBAutoriseConsultationCDT")))
+            .Bounds(8, 127, 440, 20);
     CBAutoriseConsultationCDT->setVisible(AdministrationEcrans.EstAdministrateur());
 
     QObject::connect(ComboBoxCivilite, qOverload<int>(&QComboBox::activated), [this](int) { ComboBoxCiviliteChange(); });

@@ -66,30 +66,30 @@ std::string Joindre(const std::string& dossier, const std::string& nom) {
 TRechercheFichiers::TRechercheFichiers(int mode, QWidget* parent) : QDialog(parent), mode_(mode) {
     setObjectName("RechercheFichiers");
     setFixedSize(624, 440);
-    GroupBox1 = new QGroupBox(T_FicheRechercheFichiers(mode_ == 1 ? "EcnRechRechercherFichierApp" : "EcnRechRechercherFichier"), this);
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(8, 4, 608, 88);
-    auto* label1 = new QLabel(T_FicheRechercheFichiers("TvlConstNom") + " :", GroupBox1);
-    label1->setObjectName("Label1");
-    label1->setGeometry(12, 26, 60, 20);
+    GroupBox1 = vcl::Child<QGroupBox>(this, "GroupBox1")
+            .Text(T_FicheRechercheFichiers(mode_ == 1 ? "EcnRechRechercherFichierApp" : "EcnRechRechercherFichier"))
+            .Bounds(8, 4, 608, 88);
+    vcl::Child<QLabel>(GroupBox1, "Label1")
+            .Text(T_FicheRechercheFichiers("TvlConstNom") + " :")
+            .Bounds(12, 26, 60, 20);
     EditNom = vcl::Child<QLineEdit>(GroupBox1, "EditNom").Bounds(76, 24, 180, 24);
     ComboRech = vcl::Child<QComboBox>(GroupBox1, "ComboRech").Bounds(266, 24, 330, 24);
-    auto* label3 = new QLabel(T_FicheRechercheFichiers("EcnRechRechercherDans"), GroupBox1);
-    label3->setObjectName("Label3");
-    label3->setGeometry(12, 58, 120, 20);
+    vcl::Child<QLabel>(GroupBox1, "Label3")
+            .Text(T_FicheRechercheFichiers("EcnRechRechercherDans"))
+            .Bounds(12, 58, 120, 20);
     Lecteur = vcl::Child<QComboBox>(GroupBox1, "Lecteur").Bounds(136, 56, 200, 24);
     for (const std::string& l : Lecteurs()) Lecteur->addItem(win::ToQString(l));
-    Rechercher = new QPushButton(T_FicheRechercheFichiers("EcnRechRechercher"), GroupBox1);
-    Rechercher->setObjectName("Rechercher");
-    Rechercher->setGeometry(346, 54, 120, 28);
-    Arreter = new QPushButton(T_FicheRechercheFichiers("EcnRechArreter"), GroupBox1);
-    Arreter->setObjectName("Arreter");
-    Arreter->setGeometry(476, 54, 120, 28);
+    Rechercher = vcl::Child<QPushButton>(GroupBox1, "Rechercher")
+            .Text(T_FicheRechercheFichiers("EcnRechRechercher"))
+            .Bounds(346, 54, 120, 28);
+    Arreter = vcl::Child<QPushButton>(GroupBox1, "Arreter")
+            .Text(T_FicheRechercheFichiers("EcnRechArreter"))
+            .Bounds(476, 54, 120, 28);
     Arreter->setEnabled(false);
 
-    auto* label4 = new QLabel(T_FicheRechercheFichiers("EcnRechResultats"), this);
-    label4->setObjectName("Label4");
-    label4->setGeometry(8, 98, 300, 18);
+    vcl::Child<QLabel>(this, "Label4")
+            .Text(T_FicheRechercheFichiers("EcnRechResultats"))
+            .Bounds(8, 98, 300, 18);
     ListeRecherche = vcl::Child<QTreeWidget>(this, "ListeRecherche").Bounds(8, 118, 608, 236);
     ListeRecherche->setRootIsDecorated(false);
     ListeRecherche->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -108,9 +108,9 @@ TRechercheFichiers::TRechercheFichiers(int mode, QWidget* parent) : QDialog(pare
     PanelTrouve->setStyleSheet("background: #FFFF80; padding-left: 4px;");
     OuvrirFichier = vcl::Child<QPushButton>(this, "OuvrirFichier").Bounds(8, 400, 240, 30);
     OuvrirFichier->setEnabled(false);
-    Annuler = new QPushButton(T_FicheRechercheFichiers("TvlConstAnnuler"), this);
-    Annuler->setObjectName("Annuler");
-    Annuler->setGeometry(516, 400, 100, 30);
+    Annuler = vcl::Child<QPushButton>(this, "Annuler")
+            .Text(T_FicheRechercheFichiers("TvlConstAnnuler"))
+            .Bounds(516, 400, 100, 30);
 
     connect(Rechercher, &QPushButton::clicked, this, [this] { RechercherClick(); });
     connect(Arreter, &QPushButton::clicked, this, [this] { arret_ = true; });

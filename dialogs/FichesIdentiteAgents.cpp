@@ -286,19 +286,18 @@ void TFicheIdentiteAgent::ComboBoxCiviliteChange() {
 TFicheAffichageInfosPersonnelIdent::TFicheAffichageInfosPersonnelIdent(QWidget* owner) : TFicheIdentiteAgent(false, owner) {
     setObjectName("FicheAffichageInfosPersonnelIdent");
     QWidget* id = VyxPanelIdentite;
-    CheckBoxSMS = new QCheckBox(Q_FichesIdentiteAgents(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentSMS")), id);
-    CheckBoxSMS->setObjectName("CheckBoxSMS");
+    CheckBoxSMS = vcl::Child<QCheckBox>(id, "CheckBoxSMS")
+            .Text(Q_FichesIdentiteAgents(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentSMS")));
     CheckBoxSMS->setToolTip(QStringLiteral("Destinataire des SMS"));
     CheckBoxSMS->setGeometry(300, 160, 150, 21);
-    CheckBoxEmail = new QCheckBox(Q_FichesIdentiteAgents(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentDestEmail")), id);
-    CheckBoxEmail->setObjectName("CheckBoxEmail");
-    CheckBoxEmail->setGeometry(344, 200, 200, 21);
+    CheckBoxEmail = vcl::Child<QCheckBox>(id, "CheckBoxEmail")
+            .Text(Q_FichesIdentiteAgents(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentDestEmail")))
+            .Bounds(344, 200, 200, 21);
     LabelFonction = Libelle(id, "TvlConstFonction", 8, 226, 150);
     ComboBoxFonction = vcl::Child<QComboBox>(id, "ComboBoxFonction");
-    BtnFonction = new QPushButton("...", id);
-    BtnFonction->setObjectName("BtnFonction");
-    CheckBoxAutorisationSanction = new QCheckBox(Q_FichesIdentiteAgents(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentAutorisationSanction")), id);
-    CheckBoxAutorisationSanction->setObjectName("CheckBoxAutorisationSanction");
+    BtnFonction = vcl::Child<QPushButton>(id, "BtnFonction").Text("...");
+    CheckBoxAutorisationSanction = vcl::Child<QCheckBox>(id, "CheckBoxAutorisationSanction")
+            .Text(Q_FichesIdentiteAgents(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentAutorisationSanction")));
     QObject::connect(ComboBoxFonction, qOverload<int>(&QComboBox::activated), this, [this](int) { ComboBoxFonctionChange(); });
     QObject::connect(BtnFonction, &QPushButton::clicked, this, [this] { BtnFonctionClick(); });
     QObject::connect(CheckBoxSMS, &QCheckBox::clicked, this, [this] { CheckBoxSMSClick(); });

@@ -30,10 +30,9 @@ TFicheAffichageDonneeMatiere::TFicheAffichageDonneeMatiere(QWidget* parent) : QW
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     auto* bande = new QHBoxLayout;
-    BtnAfficherListeMatiere = new QPushButton(Texte("PplDonneeMatiereListe"), this);
-    BtnAfficherListeMatiere->setObjectName("BtnAfficherListeMatiere");
-    BtnAfficherTousLesServices = new QPushButton(Texte("PplDonneeMatiereServices"), this);
-    BtnAfficherTousLesServices->setObjectName("BtnAfficherTousLesServices");
+    BtnAfficherListeMatiere = vcl::Child<QPushButton>(this, "BtnAfficherListeMatiere").Text(Texte("PplDonneeMatiereListe"));
+    BtnAfficherTousLesServices = vcl::Child<QPushButton>(this, "BtnAfficherTousLesServices")
+            .Text(Texte("PplDonneeMatiereServices"));
     for (QPushButton* b : {BtnAfficherListeMatiere, BtnAfficherTousLesServices}) {
         b->setCheckable(true);
         bande->addWidget(b);

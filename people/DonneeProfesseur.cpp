@@ -133,8 +133,8 @@ TFicheAffichageDonneeProfesseur::TFicheAffichageDonneeProfesseur(QWidget* parent
     auto* lbb = new QHBoxLayout(PanelBoutonsBase);
     lbb->setContentsMargins(5, 5, 5, 0);
     lbb->setSpacing(2);
-    BtnImporterBase = new QPushButton(QString::fromUtf8("  Importer des fichiers de notes"), PanelBoutonsBase);
-    BtnImporterBase->setObjectName("BtnImporterBase");
+    BtnImporterBase = vcl::Child<QPushButton>(PanelBoutonsBase, "BtnImporterBase")
+            .Text(QString::fromUtf8("  Importer des fichiers de notes"));
     BtnImporterBase->setFixedSize(200, 25);
     BtnGenererBase =
         new QPushButton(QString::fromUtf8("Générer les fichiers de notes des professeurs sélectionnés"), PanelBoutonsBase);

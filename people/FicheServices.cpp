@@ -277,12 +277,10 @@ TFicheService::TFicheService() {
     f.setBold(true);
     Titre->setFont(f);
     haut->addWidget(Titre, 1);
-    BoutonParametres = new QPushButton(Texte("PplFicheServiceParametres"), this);
-    BoutonParametres->setObjectName("BoutonParametres");
+    BoutonParametres = vcl::Child<QPushButton>(this, "BoutonParametres").Text(Texte("PplFicheServiceParametres"));
     BoutonParametres->setCheckable(true);
     haut->addWidget(BoutonParametres);
-    BoutonDetacher = new QPushButton(Texte("PplFicheServiceDetacher"), this);
-    BoutonDetacher->setObjectName("BoutonDetacher");
+    BoutonDetacher = vcl::Child<QPushButton>(this, "BoutonDetacher").Text(Texte("PplFicheServiceDetacher"));
     haut->addWidget(BoutonDetacher);
     l->addLayout(haut);
 
@@ -307,10 +305,10 @@ TFicheService::TFicheService() {
     PanelParametres = vcl::Child<QWidget>(this, "PanelParametres");
     auto* lp = new QVBoxLayout(PanelParametres);
     lp->setContentsMargins(0, 0, 0, 0);
-    CaseSousServices = new QCheckBox(Texte("PplFicheServiceAfficherSousServices"), PanelParametres);
-    CaseSousServices->setObjectName("CaseSousServices");
-    CaseAppreciations = new QCheckBox(Texte("PplFicheServiceSaisirAppreciations"), PanelParametres);
-    CaseAppreciations->setObjectName("CaseAppreciations");
+    CaseSousServices = vcl::Child<QCheckBox>(PanelParametres, "CaseSousServices")
+            .Text(Texte("PplFicheServiceAfficherSousServices"));
+    CaseAppreciations = vcl::Child<QCheckBox>(PanelParametres, "CaseAppreciations")
+            .Text(Texte("PplFicheServiceSaisirAppreciations"));
     lp->addWidget(CaseSousServices);
     lp->addWidget(CaseAppreciations);
     l->addWidget(PanelParametres);

@@ -226,8 +226,7 @@ TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) 
     lt->setContentsMargins(6, 0, 2, 0);
     Titre = new QLabel(Texte(classes ? "PplTitreClasses" : "PplTitreGroupes"), PanelTitre);
     lt->addWidget(Titre, 1);
-    BoutonColonnes = new QPushButton(Texte("PplPersonnaliserColonnes"), PanelTitre);
-    BoutonColonnes->setObjectName("BoutonColonnes");
+    BoutonColonnes = vcl::Child<QPushButton>(PanelTitre, "BoutonColonnes").Text(Texte("PplPersonnaliserColonnes"));
     // ces listes ne montrent que le nom (et, pour les classes, un repère à droite) : aucune colonne du
     // catalogue n'y paraît, le bouton n'a rien à personnaliser
     BoutonColonnes->setVisible(false);

@@ -226,9 +226,9 @@ TFicheModeConsult::TFicheModeConsult(QWidget* owner) : TForm(owner) {
     SetCaption(TraduireCle("EcnModeConsultTitreFenetre"));
     SetBounds(0, 0, 670, 570);
 
-    GroupBoxConsultSansMotDePasse = new QGroupBox(win::ToQString(TraduireCle("EcnModeConsultProvisoireSansMDP")), this);
-    GroupBoxConsultSansMotDePasse->setObjectName("GroupBoxConsultSansMotDePasse");
-    GroupBoxConsultSansMotDePasse->setGeometry(8, 4, 654, 62);
+    GroupBoxConsultSansMotDePasse = vcl::Child<QGroupBox>(this, "GroupBoxConsultSansMotDePasse")
+            .Text(win::ToQString(TraduireCle("EcnModeConsultProvisoireSansMDP")))
+            .Bounds(8, 4, 654, 62);
     LabelModeProvisoire = vcl::Child<TLabel>(GroupBoxConsultSansMotDePasse, "LabelModeProvisoire");
     LabelModeProvisoire->SetWordWrap(true);
     LabelModeProvisoire->SetAutoSize(false);

@@ -113,12 +113,12 @@ TFicheAffichageAutorisationProf::TFicheAffichageAutorisationProf() {
     PanelTitreAutorisations = vcl::Child<TVyxPanel>(PanelAutorisations, "PanelTitreAutorisations");
     PanelTitreAutorisations->SetAlignment(vcl::TAlignment::taLeftJustify);
     PanelTitreAutorisations->Font().SetStyle(vcl::fsBold);
-    GBModeDeSaisie = new QGroupBox(win::ToQString(TraduireCle("EcnAffAutorisationProfModeDeSaisieAuto")), PanelAutorisations);
-    GBModeDeSaisie->setObjectName("GBModeDeSaisie");
-    CBAutorisationDravo = new QCheckBox(win::ToQString(TraduireCle("EcnAffAutorisationProfSaisieDravo")), GBModeDeSaisie);
-    CBAutorisationDravo->setObjectName("CBAutorisationDravo");
-    CBAutorisationTavelin = new QCheckBox(win::ToQString(TraduireCle("EcnAffAutorisationProfSaisieTavelin")), GBModeDeSaisie);
-    CBAutorisationTavelin->setObjectName("CBAutorisationTavelin");
+    GBModeDeSaisie = vcl::Child<QGroupBox>(PanelAutorisations, "GBModeDeSaisie")
+            .Text(win::ToQString(TraduireCle("EcnAffAutorisationProfModeDeSaisieAuto")));
+    CBAutorisationDravo = vcl::Child<QCheckBox>(GBModeDeSaisie, "CBAutorisationDravo")
+            .Text(win::ToQString(TraduireCle("EcnAffAutorisationProfSaisieDravo")));
+    CBAutorisationTavelin = vcl::Child<QCheckBox>(GBModeDeSaisie, "CBAutorisationTavelin")
+            .Text(win::ToQString(TraduireCle("EcnAffAutorisationProfSaisieTavelin")));
     CBAutorisationTavelinNet =
         new QCheckBox(win::ToQString(TraduireCle("EcnAffAutorisationProfSaisieEspaceProf")), GBModeDeSaisie);
     CBAutorisationTavelinNet->setObjectName("CBAutorisationTavelinNet");

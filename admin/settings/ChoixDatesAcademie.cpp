@@ -208,17 +208,17 @@ TFicheChoixDatesAcademie::TFicheChoixDatesAcademie(QWidget* owner) : vcl::TForm(
     MemoCommentaire->SetText(TraduireCle("EcnChoixDatesAcademieCommentaire"));
     MemoCommentaire->SetBounds(8, 8, 356, 44);
 
-    GroupBoxAcademie = new QGroupBox(win::ToQString(" " + TraduireCle("EcnChoixDatesAcademieChoixAcademie") + " "), this);
-    GroupBoxAcademie->setObjectName("GroupBoxAcademie");
-    GroupBoxAcademie->setGeometry(8, 60, 356, 58);
+    GroupBoxAcademie = vcl::Child<QGroupBox>(this, "GroupBoxAcademie")
+            .Text(win::ToQString(" " + TraduireCle("EcnChoixDatesAcademieChoixAcademie") + " "))
+            .Bounds(8, 60, 356, 58);
     ComboBoxAcademie = vcl::Child<QComboBox>(GroupBoxAcademie, "ComboBoxAcademie");
     ComboBoxAcademie->setEditable(false);
     ComboBoxAcademie->setMaxVisibleItems(16);
     ComboBoxAcademie->setGeometry(12, 22, 332, 24);
 
-    GroupBoxDates = new QGroupBox(win::ToQString(" " + TraduireCle("EcnChoixDatesAcademieDatesAAffecter") + " "), this);
-    GroupBoxDates->setObjectName("GroupBoxDates");
-    GroupBoxDates->setGeometry(8, 126, 356, 80);
+    GroupBoxDates = vcl::Child<QGroupBox>(this, "GroupBoxDates")
+            .Text(win::ToQString(" " + TraduireCle("EcnChoixDatesAcademieDatesAAffecter") + " "))
+            .Bounds(8, 126, 356, 80);
     CheckBoxFeriesNationaux = vcl::Child<vcl::TCheckBox>(GroupBoxDates, "CheckBoxFeriesNationaux")
             .Caption(TraduireCle("EcnChoixDatesAcademieFeriesNationaux"))
             .Bounds(12, 22, 332, 22);

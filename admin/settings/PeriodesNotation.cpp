@@ -178,9 +178,9 @@ TPagePeriodesNotation::TPagePeriodesNotation(QWidget* parent) : QWidget(parent) 
         }
         return e;
     };
-    GBInfosPeriode = new QGroupBox(Q_PeriodesNotation(TraduireCle("EcnParametreAnneeScolaireTitreDates")), this);
-    GBInfosPeriode->setObjectName("GBInfosPeriode");
-    GBInfosPeriode->setGeometry(8, 4, 704, 282);
+    GBInfosPeriode = vcl::Child<QGroupBox>(this, "GBInfosPeriode")
+            .Text(Q_PeriodesNotation(TraduireCle("EcnParametreAnneeScolaireTitreDates")))
+            .Bounds(8, 4, 704, 282);
     LabelSaisirDates = libelle(GBInfosPeriode, "LabelSaisirDates", TraduireCle("EcnParametreAnneeScolaireSaisirDates"), 12, 22, 680, false);
 
     // Chaque période est une bande ; les champs des bornes sont posés à cheval sur la limite de deux
@@ -234,9 +234,9 @@ TPagePeriodesNotation::TPagePeriodesNotation(QWidget* parent) : QWidget(parent) 
     Edit1ContDebut = lecture("Edit1ContDebut", x0, y + 46);
     champ(5, "Edit1ContFin", x0 + 3 * l, y + 46);
 
-    GBTypeNotation = new QGroupBox(Q_PeriodesNotation(TraduireCle("EcnParametreTypeNotation")), this);
-    GBTypeNotation->setObjectName("GBTypeNotation");
-    GBTypeNotation->setGeometry(8, 294, 704, 56);
+    GBTypeNotation = vcl::Child<QGroupBox>(this, "GBTypeNotation")
+            .Text(Q_PeriodesNotation(TraduireCle("EcnParametreTypeNotation")))
+            .Bounds(8, 294, 704, 56);
     auto bouton = [this](const char* nom, const std::string& texte, int tag, int x) {
         auto* b = new QRadioButton(Q_PeriodesNotation(texte), GBTypeNotation);
         b->setObjectName(nom);
@@ -313,9 +313,9 @@ TPageHorsPeriodes::TPageHorsPeriodes(QWidget* parent) : QWidget(parent) {
     ListePeriodes->SetScrollBars(TScrollStyle::ssVertical);
     ListePeriodes->setGeometry(12, 80, 466, 260);
     ListePeriodes->ShowVyxLigne = true;
-    BtnSupprimerSelection = new QPushButton(Q_PeriodesNotation(TraduireCle("EcnParametreBtnSupprimerSelection")), this);
-    BtnSupprimerSelection->setObjectName("BtnSupprimerSelection");
-    BtnSupprimerSelection->setGeometry(490, 80, 200, 26);
+    BtnSupprimerSelection = vcl::Child<QPushButton>(this, "BtnSupprimerSelection")
+            .Text(Q_PeriodesNotation(TraduireCle("EcnParametreBtnSupprimerSelection")))
+            .Bounds(490, 80, 200, 26);
     QObject::connect(BtnSupprimerSelection, &QPushButton::clicked, this, [this] { BtnSupprimerSelectionClick(); });
 
     TVyxStringList* l = ListePeriodes;

@@ -146,8 +146,8 @@ TFichePreference::TFichePreference(QWidget* owner) : vcl::TForm(owner) {
         auto* ligne = new QWidget(GroupeImpression);
         auto* l = new QHBoxLayout(ligne);
         l->setContentsMargins(0, 0, 0, 0);
-        CheckBoxImpAvecAlarmeSurNbPages = new QCheckBox("Me prévenir lors de l'envoi d'une impression de plus de", ligne);
-        CheckBoxImpAvecAlarmeSurNbPages->setObjectName("CheckBoxImpAvecAlarmeSurNbPages");
+        CheckBoxImpAvecAlarmeSurNbPages = vcl::Child<QCheckBox>(ligne, "CheckBoxImpAvecAlarmeSurNbPages")
+                .Text("Me prévenir lors de l'envoi d'une impression de plus de");
         EditImpSeuilAlarmeNbPagesEleve = vcl::Child<QLineEdit>(ligne, "EditImpSeuilAlarmeNbPagesEleve");
         EditImpSeuilAlarmeNbPagesEleve->setMaxLength(4);
         EditImpSeuilAlarmeNbPagesEleve->setFixedWidth(50);
@@ -170,8 +170,8 @@ TFichePreference::TFichePreference(QWidget* owner) : vcl::TForm(owner) {
         auto* ligne = new QWidget(GroupeCouleur);
         auto* l = new QHBoxLayout(ligne);
         l->setContentsMargins(0, 0, 0, 0);
-        CheckBoxAlternanceCouleur = new QCheckBox(Q_Preferences(TraduireCle("EcnPreferenceAlternanceCouleur")), ligne);
-        CheckBoxAlternanceCouleur->setObjectName("CheckBoxAlternanceCouleur");
+        CheckBoxAlternanceCouleur = vcl::Child<QCheckBox>(ligne, "CheckBoxAlternanceCouleur")
+                .Text(Q_Preferences(TraduireCle("EcnPreferenceAlternanceCouleur")));
         l->addWidget(CheckBoxAlternanceCouleur);
         l->addWidget(new QLabel(Q_Preferences(TraduireCle("EcnPreferenceLabelCouleur")), ligne));
         PanelCouleur = vcl::Child<QWidget>(ligne, "PanelCouleur");

@@ -139,10 +139,10 @@ TFicheImpressionBulletin::TFicheImpressionBulletin() {
         CasesOptions[size_t(tag)] = b;
         QObject::connect(b, &QCheckBox::clicked, this, [this, tag](bool coche) { StockerOption(OctetOptionDuTag(tag), coche); });
     }
-    RBAnnotation = new QRadioButton(T_EcnImpressionBulletin("EcnImpressionBulletinImprimerAnnotations"), GroupBoxAnnotations);
-    RBAnnotation->setObjectName("RBAnnotation");
-    RBSansAnnotation = new QRadioButton(T_EcnImpressionBulletin("EcnImpressionBulletinSansAnnotations"), GroupBoxAnnotations);
-    RBSansAnnotation->setObjectName("RBSansAnnotation");
+    RBAnnotation = vcl::Child<QRadioButton>(GroupBoxAnnotations, "RBAnnotation")
+            .Text(T_EcnImpressionBulletin("EcnImpressionBulletinImprimerAnnotations"));
+    RBSansAnnotation = vcl::Child<QRadioButton>(GroupBoxAnnotations, "RBSansAnnotation")
+            .Text(T_EcnImpressionBulletin("EcnImpressionBulletinSansAnnotations"));
     QObject::connect(RBAnnotation, &QRadioButton::clicked, this, [this] { StockerOption(kOctetAnnotations, true); });
     QObject::connect(RBSansAnnotation, &QRadioButton::clicked, this, [this] { StockerOption(kOctetAnnotations, false); });
 
@@ -190,8 +190,8 @@ TFicheImpressionBulletin::TFicheImpressionBulletin() {
         l->addWidget(CasesOptions[17]);
         l->addStretch();
     }
-    BtnImprimer = new QPushButton(T_EcnImpressionBulletin("EcnImpressionBulletinImprimerLesBulletins"), PanelFenetreImpression);
-    BtnImprimer->setObjectName("BtnImprimer");
+    BtnImprimer = vcl::Child<QPushButton>(PanelFenetreImpression, "BtnImprimer")
+            .Text(T_EcnImpressionBulletin("EcnImpressionBulletinImprimerLesBulletins"));
     // the main menu's print command, exactly as the menu runs it
     QObject::connect(BtnImprimer, &QPushButton::clicked, this, [] { RegistreCoquille().Executer("PrintBtn", 0); });
 

@@ -220,32 +220,30 @@ TFicheExtractionDevoir::TFicheExtractionDevoir(QWidget* owner) : vcl::TForm(owne
         SupprimerRessource(MultiListesExtractionDevoirs->NumeroListe(static_cast<TVyxCustomList*>(s)));
     };
 
-    BtnRadioAuMoinsUneRessource = new QRadioButton(QEXD(TexteEXD("EcnExtractionDevoirAuMoinsUneDeCes")), this);
-    BtnRadioAuMoinsUneRessource->setObjectName("BtnRadioAuMoinsUneRessource");
-    BtnRadioAuMoinsUneRessource->setGeometry(8, 360, 130, 20);
-    LabelSuiteAuMoinsUneRessource = new QLabel(QEXD(TexteEXD("EcnExtractionDevoirRessources")), this);
-    LabelSuiteAuMoinsUneRessource->setObjectName("LabelSuiteAuMoinsUneRessource");
-    LabelSuiteAuMoinsUneRessource->setGeometry(140, 362, 160, 16);
-    BtnRadioToutesLesRessources = new QRadioButton(QEXD(TexteEXD("EcnExtractionDevoirToutesCesRessources")), this);
-    BtnRadioToutesLesRessources->setObjectName("BtnRadioToutesLesRessources");
-    BtnRadioToutesLesRessources->setGeometry(8, 382, 290, 20);
+    BtnRadioAuMoinsUneRessource = vcl::Child<QRadioButton>(this, "BtnRadioAuMoinsUneRessource")
+            .Text(QEXD(TexteEXD("EcnExtractionDevoirAuMoinsUneDeCes")))
+            .Bounds(8, 360, 130, 20);
+    LabelSuiteAuMoinsUneRessource = vcl::Child<QLabel>(this, "LabelSuiteAuMoinsUneRessource")
+            .Text(QEXD(TexteEXD("EcnExtractionDevoirRessources")))
+            .Bounds(140, 362, 160, 16);
+    BtnRadioToutesLesRessources = vcl::Child<QRadioButton>(this, "BtnRadioToutesLesRessources")
+            .Text(QEXD(TexteEXD("EcnExtractionDevoirToutesCesRessources")))
+            .Bounds(8, 382, 290, 20);
     for (QRadioButton* r : {BtnRadioAuMoinsUneRessource, BtnRadioToutesLesRessources}) r->setAutoExclusive(false);
 
     entete(VyxPanelPeriode, "VyxPanelPeriode", "EcnExtractionDevoirPeriode", 320, 8, 312);
     CBPeriode = vcl::Child<QComboBox>(this, "CBPeriode").Bounds(320, 34, 220, 22);
 
     entete(VyxPanelDates, "VyxPanelDates", "EcnExtractionDevoirDates", 320, 68, 312);
-    RadioButtonToutesLesDates = new QRadioButton(QEXD(TexteEXD("EcnExtractionDevoirToutesLesDates")), this);
-    RadioButtonToutesLesDates->setObjectName("RadioButtonToutesLesDates");
-    RadioButtonToutesLesDates->setGeometry(320, 94, 200, 20);
-    RadioButtonEntreLe = new QRadioButton(QEXD(TexteEXD("EcnExtractionDevoirEntreLe")), this);
-    RadioButtonEntreLe->setObjectName("RadioButtonEntreLe");
-    RadioButtonEntreLe->setGeometry(320, 120, 80, 20);
+    RadioButtonToutesLesDates = vcl::Child<QRadioButton>(this, "RadioButtonToutesLesDates")
+            .Text(QEXD(TexteEXD("EcnExtractionDevoirToutesLesDates")))
+            .Bounds(320, 94, 200, 20);
+    RadioButtonEntreLe = vcl::Child<QRadioButton>(this, "RadioButtonEntreLe")
+            .Text(QEXD(TexteEXD("EcnExtractionDevoirEntreLe")))
+            .Bounds(320, 120, 80, 20);
     for (QRadioButton* r : {RadioButtonToutesLesDates, RadioButtonEntreLe}) r->setAutoExclusive(false);
     SaisieDateDebutPeriode = vcl::Child<vcl::TDateTimePicker>(this, "SaisieDateDebutPeriode").Bounds(402, 118, 100, 22);
-    LabelEtLe = new QLabel(QEXD(TexteEXD("EcnExtractionDevoirEtLe")), this);
-    LabelEtLe->setObjectName("LabelEtLe");
-    LabelEtLe->setGeometry(506, 121, 24, 16);
+    LabelEtLe = vcl::Child<QLabel>(this, "LabelEtLe").Text(QEXD(TexteEXD("EcnExtractionDevoirEtLe"))).Bounds(506, 121, 24, 16);
     SaisieDateFinPeriode = vcl::Child<vcl::TDateTimePicker>(this, "SaisieDateFinPeriode").Bounds(530, 118, 100, 22);
     // a date outside the school year is refused by the pickers
     double debutAnnee = 0, finAnnee = 0;

@@ -310,12 +310,12 @@ TFicheAppreciationBulletin::TFicheAppreciationBulletin() {
     LabelDateEntree = etiquette(PanelInfosEleve, "LabelDateEntree", CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinDateEntree"));
     PanelDateEntree = etiquette(PanelInfosEleve, "PanelDateEntree", "");
     LabelSexe = etiquette(PanelInfosEleve, "LabelSexe", CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinSexe"));
-    BtnSexeM = new QRadioButton(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinSexeM")), PanelInfosEleve);
-    BtnSexeM->setObjectName("BtnSexeM");
-    BtnSexeF = new QRadioButton(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinSexeF")), PanelInfosEleve);
-    BtnSexeF->setObjectName("BtnSexeF");
-    CheckBoxRedoublant = new QCheckBox(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinRedoublant")), PanelInfosEleve);
-    CheckBoxRedoublant->setObjectName("CheckBoxRedoublant");
+    BtnSexeM = vcl::Child<QRadioButton>(PanelInfosEleve, "BtnSexeM")
+            .Text(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinSexeM")));
+    BtnSexeF = vcl::Child<QRadioButton>(PanelInfosEleve, "BtnSexeF")
+            .Text(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinSexeF")));
+    CheckBoxRedoublant = vcl::Child<QCheckBox>(PanelInfosEleve, "CheckBoxRedoublant")
+            .Text(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinRedoublant")));
     for (QWidget* w : std::initializer_list<QWidget*>{PanelNom, PanelPrenom, PanelNaissance, PanelDateEntree, BtnSexeM, BtnSexeF,
                                                       CheckBoxRedoublant})
         w->setEnabled(false);

@@ -91,8 +91,8 @@ TFicheAffGrapheEleve::TFicheAffGrapheEleve() {
     PanelFondTitreGraphe = vcl::Child<QWidget>(PanelGrapheEleve, "PanelFondTitreGraphe");
     auto* t = new QHBoxLayout(PanelFondTitreGraphe);
     t->setContentsMargins(0, 0, 0, 0);
-    PanelTitreGraphe = new QLabel(vcl::AnsiToQString(TraduireCle("EcnAffAppreciationBulletinProgression")), PanelFondTitreGraphe);
-    PanelTitreGraphe->setObjectName("PanelTitreGraphe");
+    PanelTitreGraphe = vcl::Child<QLabel>(PanelFondTitreGraphe, "PanelTitreGraphe")
+            .Text(vcl::AnsiToQString(TraduireCle("EcnAffAppreciationBulletinProgression")));
     PanelTitreGraphe->setAlignment(Qt::AlignCenter);
     PanelTitreGraphe->setAutoFillBackground(true);
     QPalette blanc = PanelTitreGraphe->palette();

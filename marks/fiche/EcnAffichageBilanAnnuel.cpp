@@ -497,8 +497,8 @@ TFicheOptionBilanAnnuel::TFicheOptionBilanAnnuel() {
     setWindowTitle(vcl::AnsiToQString(TraduireCle("EcnOptionBilanAnnuelParamAffichage")));
     SansNotesAuDebut = AfficherServicesSansNotes;
     auto* v = new QVBoxLayout(this);
-    GroupOptionTableau = new QGroupBox(vcl::AnsiToQString(TraduireCle("EcnOptionBilanAnnuelParam")), this);
-    GroupOptionTableau->setObjectName("GroupOptionTableau");
+    GroupOptionTableau = vcl::Child<QGroupBox>(this, "GroupOptionTableau")
+            .Text(vcl::AnsiToQString(TraduireCle("EcnOptionBilanAnnuelParam")));
     auto* g = new QVBoxLayout(GroupOptionTableau);
     auto boite = [&](const char* nom, const char* cle) {
         auto* b = new QCheckBox(vcl::AnsiToQString(TraduireCle(cle)), GroupOptionTableau);
@@ -513,14 +513,13 @@ TFicheOptionBilanAnnuel::TFicheOptionBilanAnnuel() {
     CheckBoxMoyenneBasse = boite("CheckBoxMoyenneBasse", "EcnOptionBilanAnnuelMoyBasse");
     CBAfficherServicesSansNotes = boite("CBAfficherServicesSansNotes", "EcnOptionBilanAnnuelServicesSansNote");
     v->addWidget(GroupOptionTableau);
-    RBSansRegroupement = new QRadioButton(vcl::AnsiToQString(TraduireCle("EcnOptionBilanAnnuelSansRegroupement")), this);
-    RBSansRegroupement->setObjectName("RBSansRegroupement");
-    RBAvecRegroupement = new QRadioButton(vcl::AnsiToQString(TraduireCle("EcnOptionBilanAnnuelAvecRegroupement")), this);
-    RBAvecRegroupement->setObjectName("RBAvecRegroupement");
+    RBSansRegroupement = vcl::Child<QRadioButton>(this, "RBSansRegroupement")
+            .Text(vcl::AnsiToQString(TraduireCle("EcnOptionBilanAnnuelSansRegroupement")));
+    RBAvecRegroupement = vcl::Child<QRadioButton>(this, "RBAvecRegroupement")
+            .Text(vcl::AnsiToQString(TraduireCle("EcnOptionBilanAnnuelAvecRegroupement")));
     v->addWidget(RBSansRegroupement);
     v->addWidget(RBAvecRegroupement);
-    BtnFermer = new QPushButton(vcl::AnsiToQString(TraduireCle("EcnOptionBilanAnnuelFermer")), this);
-    BtnFermer->setObjectName("BtnFermer");
+    BtnFermer = vcl::Child<QPushButton>(this, "BtnFermer").Text(vcl::AnsiToQString(TraduireCle("EcnOptionBilanAnnuelFermer")));
     v->addWidget(BtnFermer);
     // The annual average exists only beside periods.
     if (LireGenreNotationClasse(ClasseCouranteAppreciation) == 3) CheckBoxMoyennesAnnuelles->hide();

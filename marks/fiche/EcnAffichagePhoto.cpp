@@ -108,8 +108,7 @@ TFicheAffichagePhoto::TFicheAffichagePhoto()
     setFixedSize(kLargeurFenetrePhoto, kHauteurFenetrePhoto);
     ImageEleve = vcl::Child<QLabel>(this, "ImageEleve").Bounds(0, 0, kLargeurFenetrePhoto, kHauteurFenetrePhoto);
     ImageEleve->setAlignment(Qt::AlignCenter);
-    LabelInconnu = new QLabel("?", this);
-    LabelInconnu->setObjectName("LabelInconnu");
+    LabelInconnu = vcl::Child<QLabel>(this, "LabelInconnu").Text("?");
     QFont police("Arial");
     police.setBold(true);
     police.setPixelSize(12);

@@ -151,8 +151,7 @@ DonneesMaquettesPeriodes ConstruireMaquettesPeriodes() {
 TFicheAffichageMaquettePeriode::TFicheAffichageMaquettePeriode() {
     setObjectName("FicheAffichageMaquettePeriode");
     PanelMaquette = vcl::Child<QWidget>(this, "PanelMaquette");
-    LabelTitre = new QLabel("   " + TrM("EcnMaquettePeriodeTitre"), PanelMaquette);
-    LabelTitre->setObjectName("LabelTitre");
+    LabelTitre = vcl::Child<QLabel>(PanelMaquette, "LabelTitre").Text("   " + TrM("EcnMaquettePeriodeTitre"));
     LabelTitre->setAutoFillBackground(true);
     {
         QPalette p = LabelTitre->palette();
@@ -163,8 +162,7 @@ TFicheAffichageMaquettePeriode::TFicheAffichageMaquettePeriode() {
         gras.setBold(true);
         LabelTitre->setFont(gras);
     }
-    LabelVide = new QLabel(TrM("EcnMaquettePeriodePasDeClasse"), PanelMaquette);
-    LabelVide->setObjectName("LabelVide");
+    LabelVide = vcl::Child<QLabel>(PanelMaquette, "LabelVide").Text(TrM("EcnMaquettePeriodePasDeClasse"));
     LabelVide->setAlignment(Qt::AlignCenter);
     ListeMaquette = vcl::Child<QTableWidget>(PanelMaquette, "ListeMaquette");
     ListeMaquette->verticalHeader()->hide();
@@ -316,8 +314,8 @@ TFicheAffectationMaquette::TFicheAffectationMaquette(bool avecSelection, uint32_
     setObjectName("FicheAffectationMaquette");
     setWindowTitle(QString::fromUtf8("Affectation des maquettes par période"));
     auto* l = new QVBoxLayout(this);
-    LabelTitre = new QLabel(periode == 0 ? TrM("EcnAffectationMaquetteToutesLesPeriodes") : win::ToQString(NomPeriodeEcnMaquettePeriode(periode)), this);
-    LabelTitre->setObjectName("LabelTitre");
+    LabelTitre = vcl::Child<QLabel>(this, "LabelTitre")
+            .Text(periode == 0 ? TrM("EcnAffectationMaquetteToutesLesPeriodes") : win::ToQString(NomPeriodeEcnMaquettePeriode(periode)));
     l->addWidget(LabelTitre);
     auto* ligne = new QHBoxLayout;
     ligne->addWidget(new QLabel(QString::fromUtf8("Affecter la maquette :"), this));
@@ -330,10 +328,10 @@ TFicheAffectationMaquette::TFicheAffectationMaquette(bool avecSelection, uint32_
     CBModeleBulletin->setCurrentIndex(n ? 0 : -1);
     ligne->addWidget(CBModeleBulletin, 1);
     l->addLayout(ligne);
-    RBSelectionToutesClasse = new QRadioButton(QString::fromUtf8("à toutes les classes"), this);
-    RBSelectionToutesClasse->setObjectName("RBSelectionToutesClasse");
-    RBSelectionsClasses = new QRadioButton(QString::fromUtf8("aux classes sélectionnées"), this);
-    RBSelectionsClasses->setObjectName("RBSelectionsClasses");
+    RBSelectionToutesClasse = vcl::Child<QRadioButton>(this, "RBSelectionToutesClasse")
+            .Text(QString::fromUtf8("à toutes les classes"));
+    RBSelectionsClasses = vcl::Child<QRadioButton>(this, "RBSelectionsClasses")
+            .Text(QString::fromUtf8("aux classes sélectionnées"));
     l->addWidget(RBSelectionToutesClasse);
     l->addWidget(RBSelectionsClasses);
     if (avecSelection) {
@@ -344,10 +342,8 @@ TFicheAffectationMaquette::TFicheAffectationMaquette(bool avecSelection, uint32_
     }
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
-    BtnValider = new QPushButton("Valider", this);
-    BtnValider->setObjectName("BtnValider");
-    BtnAnnuler = new QPushButton("Annuler", this);
-    BtnAnnuler->setObjectName("BtnAnnuler");
+    BtnValider = vcl::Child<QPushButton>(this, "BtnValider").Text("Valider");
+    BtnAnnuler = vcl::Child<QPushButton>(this, "BtnAnnuler").Text("Annuler");
     boutons->addWidget(BtnValider);
     boutons->addWidget(BtnAnnuler);
     l->addLayout(boutons);

@@ -218,8 +218,8 @@ bool AppreciationsDansColonne(int colonne) {
 TFicheAffichageModelesBulletins::TFicheAffichageModelesBulletins() {
     setObjectName("FicheAffichageModelesBulletins");
     PanelModeles = vcl::Child<QWidget>(this, "PanelModeles");
-    PanelTitreModeles = new QLabel(" " + Tr_EcnModelesBulletins("EcnModelesBulletinsTitreModeles"), PanelModeles);
-    PanelTitreModeles->setObjectName("PanelTitreModeles");
+    PanelTitreModeles = vcl::Child<QLabel>(PanelModeles, "PanelTitreModeles")
+            .Text(" " + Tr_EcnModelesBulletins("EcnModelesBulletinsTitreModeles"));
     PanelTitreModeles->setAutoFillBackground(true);
     {
         QPalette p = PanelTitreModeles->palette();
@@ -235,8 +235,8 @@ TFicheAffichageModelesBulletins::TFicheAffichageModelesBulletins() {
     PanelHautCoinGauche = vcl::Child<QWidget>(VyxPanelParam1, "PanelHautCoinGauche");
     PanelFenetreListe = vcl::Child<QWidget>(VyxPanelParam1, "PanelFenetreListe");
     ListeModeles = vcl::Child<TVyxStringList>(PanelFenetreListe, "ListeModeles");
-    BtnCreer = new QPushButton(Tr_EcnModelesBulletins("EcnModelesBulletinsDupliquerMaquette"), PanelHautCoinGauche);
-    BtnCreer->setObjectName("BtnCreer");
+    BtnCreer = vcl::Child<QPushButton>(PanelHautCoinGauche, "BtnCreer")
+            .Text(Tr_EcnModelesBulletins("EcnModelesBulletinsDupliquerMaquette"));
     SpeedButton1 = vcl::Child<QToolButton>(PanelHautCoinGauche, "SpeedButton1").Text(QString(QChar(0x25AF)));
     SpeedButton1->setToolTip(Tr_EcnModelesBulletins("EcnModelesBulletinsPortrait"));
     SpeedButton1->setCheckable(true);

@@ -35,10 +35,8 @@ TFichePeriodeBulletin::TFichePeriodeBulletin(int mode, int rubrique, QWidget* pa
     setObjectName("FichePeriodeBulletin");
     setWindowTitle(Tr_EcnSelectPeriodeBulletin("EcnSelectPeriodeBulletinTitreFenetre"));
     auto* l = new QVBoxLayout(this);
-    Label1 = new QLabel(Tr_EcnSelectPeriodeBulletin("EcnSelectPeriodeBulletinParametrage"), this);
-    Label1->setObjectName("Label1");
-    LabelZone = new QLabel(win::ToQString(LibelleRubrique(mode, rubrique)), this);
-    LabelZone->setObjectName("LabelZone");
+    Label1 = vcl::Child<QLabel>(this, "Label1").Text(Tr_EcnSelectPeriodeBulletin("EcnSelectPeriodeBulletinParametrage"));
+    LabelZone = vcl::Child<QLabel>(this, "LabelZone").Text(win::ToQString(LibelleRubrique(mode, rubrique)));
     QFont gras = LabelZone->font();
     gras.setBold(true);
     LabelZone->setFont(gras);
@@ -55,8 +53,7 @@ TFichePeriodeBulletin::TFichePeriodeBulletin(int mode, int rubrique, QWidget* pa
     ListePeriode->setSelectionMode(QAbstractItemView::NoSelection);
     ListePeriode->setFixedHeight(20 * kLignesPeriodes + 4);
     l->addWidget(ListePeriode, 0, Qt::AlignHCenter);
-    SpeedButton2 = new QPushButton(Tr_EcnSelectPeriodeBulletin("TvlConstFermer"), this);
-    SpeedButton2->setObjectName("SpeedButton2");
+    SpeedButton2 = vcl::Child<QPushButton>(this, "SpeedButton2").Text(Tr_EcnSelectPeriodeBulletin("TvlConstFermer"));
     l->addWidget(SpeedButton2, 0, Qt::AlignRight);
     QObject::connect(SpeedButton2, &QPushButton::clicked, this, [this] { accept(); });
     QObject::connect(ListePeriode, &QListWidget::itemClicked, this,

@@ -131,12 +131,12 @@ TFichePersoBulletin::TFichePersoBulletin(QWidget* owner) : vcl::TForm(owner) {
     PanelTitreParametre = PanneauEcnPersoBulletin(PanelDroite, "PanelTitreParametre");
     PanelTitreParametre->Font().SetStyle(vcl::fsBold);
     PanelChoixPerso = PanneauEcnPersoBulletin(PanelDroite, "PanelChoixPerso");
-    RBParametreParDefaut = new QRadioButton(vcl::AnsiToQString(TraduireCle("EcnPersoBulletinParametresParDefautBouton")), PanelChoixPerso);
-    RBParametreParDefaut->setObjectName("RBParametreParDefaut");
-    RBParametreParDefaut->setGeometry(8, 4, 200, 20);
-    RBPersonnaliser = new QRadioButton(vcl::AnsiToQString(TraduireCle("EcnPersoBulletinParametresPersonnalises")), PanelChoixPerso);
-    RBPersonnaliser->setObjectName("RBPersonnaliser");
-    RBPersonnaliser->setGeometry(8, 26, 200, 20);
+    RBParametreParDefaut = vcl::Child<QRadioButton>(PanelChoixPerso, "RBParametreParDefaut")
+            .Text(vcl::AnsiToQString(TraduireCle("EcnPersoBulletinParametresParDefautBouton")))
+            .Bounds(8, 4, 200, 20);
+    RBPersonnaliser = vcl::Child<QRadioButton>(PanelChoixPerso, "RBPersonnaliser")
+            .Text(vcl::AnsiToQString(TraduireCle("EcnPersoBulletinParametresPersonnalises")))
+            .Bounds(8, 26, 200, 20);
     PanelBtnParamParDefaut1 = PanneauEcnPersoBulletin(PanelChoixPerso, "PanelBtnParamParDefaut1");
     PanelBtnParamParDefaut1->SetBounds(212, 4, 32, 28);
     BtnPersonnaliserParDefaut1 = BoutonEcnPersoBulletin(PanelBtnParamParDefaut1, "BtnPersonnaliserParDefaut1");
@@ -166,8 +166,8 @@ TFichePersoBulletin::TFichePersoBulletin(QWidget* owner) : vcl::TForm(owner) {
     PanelAffichageService = PanneauEcnPersoBulletin(PanelDroite, "PanelAffichageService");
     CBAffProfResponsableService =
         CaseEcnPersoBulletin(PanelAffichageService, "CBAffProfResponsableService", 4, "EcnPersoBulletinAfficherEnseignantResponsableDuService");
-    GroupBoxRegroupement = new QGroupBox(vcl::AnsiToQString(TraduireCle("EcnPersoBulletinRegroupementsTous")), PanelPrincipal);
-    GroupBoxRegroupement->setObjectName("GroupBoxRegroupement");
+    GroupBoxRegroupement = vcl::Child<QGroupBox>(PanelPrincipal, "GroupBoxRegroupement")
+            .Text(vcl::AnsiToQString(TraduireCle("EcnPersoBulletinRegroupementsTous")));
     CheckBoxAfficherMoyenneRegroupement = vcl::Child<vcl::TCheckBox>(GroupBoxRegroupement, "CheckBoxAfficherMoyenneRegroupement")
             .Bounds(10, 20, 300, 20);
     BtnAccesParametresParDefaut = PanneauEcnPersoBulletin(PanelPrincipal, "BtnAccesParametresParDefaut");

@@ -311,15 +311,14 @@ TFicheAffichageReleve::TFicheAffichageReleve() {
     PanelComplements = vcl::Child<QWidget>(PanelReleveDeNotes, "PanelComplements");
     LabelAbsences = vcl::Child<QLabel>(PanelComplements, "LabelAbsences");
     LabelRetards = vcl::Child<QLabel>(PanelComplements, "LabelRetards");
-    LabelRedoublant = new QLabel(TexteEcnAffReleve("EcnAffReleveRedoublant"), PanelComplements);
-    LabelRedoublant->setObjectName("LabelRedoublant");
+    LabelRedoublant = vcl::Child<QLabel>(PanelComplements, "LabelRedoublant").Text(TexteEcnAffReleve("EcnAffReleveRedoublant"));
     LabelRedoublant->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     CadreAppreciation = vcl::Child<QWidget>(PanelReleveDeNotes, "CadreAppreciation");
     CadreAppreciation->setFocusPolicy(Qt::ClickFocus);
     CadreAppreciation->setMouseTracking(true);
     CadreAppreciation->installEventFilter(this);
-    TitreCadreAppreciation = new QLabel(TexteEcnAffReleve("EcnAffReleveAppreciation"), CadreAppreciation);
-    TitreCadreAppreciation->setObjectName("TitreCadreAppreciation");
+    TitreCadreAppreciation = vcl::Child<QLabel>(CadreAppreciation, "TitreCadreAppreciation")
+            .Text(TexteEcnAffReleve("EcnAffReleveAppreciation"));
     QFont gras = TitreCadreAppreciation->font();
     gras.setBold(true);
     gras.setPixelSize(14);

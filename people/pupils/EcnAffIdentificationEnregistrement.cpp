@@ -95,11 +95,11 @@ TFicheIdentificationEnregistrement::TFicheIdentificationEnregistrement(QWidget* 
     PanelHaut->setFont(gras);
     ListeEnregistrements = vcl::Child<QListWidget>(this, "ListeEnregistrements");
     ListeEnregistrements->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    BtnValider = new QPushButton(Q_EcnAffIdentificationEnregistrement(TraduireCle("EcnAffIdentificationEnregistrementValider")), this);
-    BtnValider->setObjectName("BtnValider");
+    BtnValider = vcl::Child<QPushButton>(this, "BtnValider")
+            .Text(Q_EcnAffIdentificationEnregistrement(TraduireCle("EcnAffIdentificationEnregistrementValider")));
     BtnValider->setEnabled(false);
-    BtnAnnuler = new QPushButton(Q_EcnAffIdentificationEnregistrement(TraduireCle("EcnAffIdentificationEnregistrementAnnuler")), this);
-    BtnAnnuler->setObjectName("BtnAnnuler");
+    BtnAnnuler = vcl::Child<QPushButton>(this, "BtnAnnuler")
+            .Text(Q_EcnAffIdentificationEnregistrement(TraduireCle("EcnAffIdentificationEnregistrementAnnuler")));
     QObject::connect(ListeEnregistrements, &QListWidget::itemSelectionChanged, [this] { ListeSelection(); });
     QObject::connect(BtnValider, &QPushButton::clicked, [this] { SetModalResult(vcl::mrOk); });
     QObject::connect(BtnAnnuler, &QPushButton::clicked, [this] {

@@ -264,8 +264,8 @@ void TFicheAffichageInfosEleveIdent::ConstruireScolarite() {
     QWidget* ac = TabSheetAnneeEnCours;
     const QStringList datees{Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("TvlConstNom")), Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEntree")),
                              Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentSortie"))};
-    CBEleveRedoublant = new QCheckBox(Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEleveRedoublant")), ac);
-    CBEleveRedoublant->setObjectName("CBEleveRedoublant");
+    CBEleveRedoublant = vcl::Child<QCheckBox>(ac, "CBEleveRedoublant")
+            .Text(Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEleveRedoublant")));
     LabelClasseAC = Etiquette(ac, TexteEcnAffInfosEleveScolarite("TvlConstClasses"));
     ListeClasses = Liste(ac, "ListeClasses", datees);
     LabelGroupes = Etiquette(ac, TexteEcnAffInfosEleveScolarite("TvlConstGroupes"));
@@ -281,8 +281,8 @@ void TFicheAffichageInfosEleveIdent::ConstruireScolarite() {
         TexteNiveauASSR(n, t);
         CBASSR->addItem(Q_EcnAffInfosEleveScolarite(t));
     }
-    CBTitulaireAFPS = new QCheckBox(Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEleveTitulaireAFPS")), ac);
-    CBTitulaireAFPS->setObjectName("CBTitulaireAFPS");
+    CBTitulaireAFPS = vcl::Child<QCheckBox>(ac, "CBTitulaireAFPS")
+            .Text(Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEleveTitulaireAFPS")));
     SeparateurAnneeEnCours = Separateur(ac, true);
     LabelFormationAC = Etiquette(ac, TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentFormation"));
     CBFormationAC = vcl::Child<QComboBox>(ac, "CBFormationAC");

@@ -92,12 +92,12 @@ TFicheSaisieEntreprise::TFicheSaisieEntreprise(Entreprise& saisie, QWidget* owne
     ComboBoxVille->setGeometry(120, 188, 290, 22);
     auto* obligatoire = new QLabel(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("EcnAffSaisieEntrepriseSaisieObligatoire")), this);
     obligatoire->setGeometry(10, 226, 180, 16);
-    BtnAnnuler = new QPushButton(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("TvlConstAnnuler")), this);
-    BtnAnnuler->setObjectName("BtnAnnuler");
-    BtnAnnuler->setGeometry(220, 222, 90, 28);
-    BtnValider = new QPushButton(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("TvlConstValider")), this);
-    BtnValider->setObjectName("BtnValider");
-    BtnValider->setGeometry(320, 222, 90, 28);
+    BtnAnnuler = vcl::Child<QPushButton>(this, "BtnAnnuler")
+            .Text(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("TvlConstAnnuler")))
+            .Bounds(220, 222, 90, 28);
+    BtnValider = vcl::Child<QPushButton>(this, "BtnValider")
+            .Text(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("TvlConstValider")))
+            .Bounds(320, 222, 90, 28);
     BtnValider->setEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(CBRaisonSociale), static_cast<QWidget*>(ComboBoxCodePostal),
                        static_cast<QWidget*>(ComboBoxVille)}) {

@@ -107,9 +107,7 @@ TFicheSaisieMaitreDeStage::TFicheSaisieMaitreDeStage(MaitreDeStage& saisie, uint
     resize(420, 250);
     ComboBoxCivilite = vcl::Child<QComboBox>(this, "ComboBoxCivilite").Bounds(10, 26, 90, 22);
     ComboBoxCivilite->setFocusPolicy(Qt::ClickFocus); // Tab passe par-dessus
-    OvcAttachedButtonCivilite = new QPushButton("...", this);
-    OvcAttachedButtonCivilite->setObjectName("OvcAttachedButtonCivilite");
-    OvcAttachedButtonCivilite->setGeometry(100, 26, 22, 22);
+    OvcAttachedButtonCivilite = vcl::Child<QPushButton>(this, "OvcAttachedButtonCivilite").Text("...").Bounds(100, 26, 22, 22);
     OvcAttachedButtonCivilite->setFocusPolicy(Qt::ClickFocus);
     (new QLabel(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageNom")), this))->setGeometry(130, 8, 140, 16);
     ComboBoxNom = ComboEditable(this, "ComboBoxNom", 20);
@@ -124,9 +122,9 @@ TFicheSaisieMaitreDeStage::TFicheSaisieMaitreDeStage(MaitreDeStage& saisie, uint
     VyxPanelEMail->SetAlignment(vcl::TAlignment::taLeftJustify);
     VyxPanelEMail->SetBounds(10, 76, 320, 21);
     VyxPanelEMail->installEventFilter(this);
-    CheckBoxDMail = new QCheckBox(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageDMail")), this);
-    CheckBoxDMail->setObjectName("CheckBoxDMail");
-    CheckBoxDMail->setGeometry(340, 76, 75, 21);
+    CheckBoxDMail = vcl::Child<QCheckBox>(this, "CheckBoxDMail")
+            .Text(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageDMail")))
+            .Bounds(340, 76, 75, 21);
     (new QLabel(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageTelFixe")), this))->setGeometry(10, 108, 150, 16);
     MaskFixe = ChampTelephone(this, "MaskFixe");
     MaskFixe->setGeometry(10, 126, 150, 22);
@@ -134,12 +132,12 @@ TFicheSaisieMaitreDeStage::TFicheSaisieMaitreDeStage(MaitreDeStage& saisie, uint
     MaskPort = ChampTelephone(this, "MaskPort");
     MaskPort->setGeometry(180, 126, 150, 22);
     (new QLabel(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageSaisieObligatoire")), this))->setGeometry(10, 214, 180, 16);
-    BtnAnnuler = new QPushButton(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("TvlConstAnnuler")), this);
-    BtnAnnuler->setObjectName("BtnAnnuler");
-    BtnAnnuler->setGeometry(220, 208, 90, 28);
-    BtnValider = new QPushButton(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("TvlConstValider")), this);
-    BtnValider->setObjectName("BtnValider");
-    BtnValider->setGeometry(320, 208, 90, 28);
+    BtnAnnuler = vcl::Child<QPushButton>(this, "BtnAnnuler")
+            .Text(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("TvlConstAnnuler")))
+            .Bounds(220, 208, 90, 28);
+    BtnValider = vcl::Child<QPushButton>(this, "BtnValider")
+            .Text(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("TvlConstValider")))
+            .Bounds(320, 208, 90, 28);
     BtnValider->setEnabled(false);
     for (QComboBox* c : {ComboBoxNom, ComboBoxPrenoms}) {
         c->installEventFilter(this);

@@ -135,11 +135,9 @@ TFicheChangement::TFicheChangement(QWidget* parent) : QDialog(parent) {
     auto* b = new QHBoxLayout;
     l->addLayout(b);
     BtnAnnulerSortie = vcl::Child<QPushButton>(this, "BtnAnnulerSortie");
-    BtnValider = new QPushButton(Texte("TvlConstValider"), this);
-    BtnValider->setObjectName("BtnValider");
+    BtnValider = vcl::Child<QPushButton>(this, "BtnValider").Text(Texte("TvlConstValider"));
     BtnValider->setDefault(true);
-    BtnAnnuler = new QPushButton(Texte("TvlConstAnnuler"), this);
-    BtnAnnuler->setObjectName("BtnAnnuler");
+    BtnAnnuler = vcl::Child<QPushButton>(this, "BtnAnnuler").Text(Texte("TvlConstAnnuler"));
     b->addWidget(BtnAnnulerSortie);
     b->addStretch();
     b->addWidget(BtnValider);

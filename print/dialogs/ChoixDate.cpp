@@ -60,12 +60,12 @@ TFicheChoixDate::TFicheChoixDate() {
     PanelCoches->SetBevelOuter(TBevelCut::bvLowered);
     PanelCoches->SetBorderWidth(5);
     LabelTitreCoche = vcl::Child<TLabel>(PanelCoches, "LabelTitreCoche").Bounds(10, 8, 180, 16).Caption("Affecter");
-    Coche1 = new QRadioButton(AnsiToQString("\xE0 toutes les classes coch\xE9" "es"), PanelCoches);
-    Coche1->setObjectName("Coche1");
-    Coche1->setGeometry(10, 28, 190, 20);
-    Coche2 = new QRadioButton(AnsiToQString("aux classes s\xE9lectionn\xE9" "es"), PanelCoches);
-    Coche2->setObjectName("Coche2");
-    Coche2->setGeometry(10, 52, 190, 20);
+    Coche1 = vcl::Child<QRadioButton>(PanelCoches, "Coche1")
+            .Text(AnsiToQString("\xE0 toutes les classes coch\xE9" "es"))
+            .Bounds(10, 28, 190, 20);
+    Coche2 = vcl::Child<QRadioButton>(PanelCoches, "Coche2")
+            .Text(AnsiToQString("aux classes s\xE9lectionn\xE9" "es"))
+            .Bounds(10, 52, 190, 20);
     PanelComment = vcl::Child<TVyxPanel>(this, "PanelComment").Bounds(0, 255, 215, 45);
     PanelComment->Hide();
     Comment1 = vcl::Child<TLabel>(PanelComment, "Comment1").Bounds(4, 5, 205, 16);

@@ -267,8 +267,8 @@ void TConteneursOpenDialog::Disposer() {
 TCheckBoxOpenDialog::TCheckBoxOpenDialog(QWidget* parent, bool enregistrer) : TConteneursOpenDialog(parent, enregistrer) {
     HauteurPanelMilieu = 30;
     PanelHautVisible = false;
-    GroupBoxParametre = new QGroupBox(Q_VclDlgs(TraduireCle("VclDlgsParametres")), PanneauMilieu);
-    GroupBoxParametre->setObjectName("GroupBoxParametres");
+    GroupBoxParametre = vcl::Child<QGroupBox>(PanneauMilieu, "GroupBoxParametres")
+            .Text(Q_VclDlgs(TraduireCle("VclDlgsParametres")));
     QFont gras = GroupBoxParametre->font();
     gras.setBold(true);
     GroupBoxParametre->setFont(gras);
@@ -395,14 +395,14 @@ TChoixRepDravoDialog::TChoixRepDravoDialog(QWidget* parent) : TChoixRepertoireDi
     mode->SetCaption(TraduireCle("VclDlgsChoisissezModeNumerotation") + "\r\n" + TraduireCle("VclDlgsGeneres"));
     mode->SetBounds(0, 3, 450, 28);
     int haut = mode->Top() + mode->Height() + 10;
-    BoutonNumerotationAutomatique = new QRadioButton(Q_VclDlgs(TraduireCle("VclDlgsNumerotationAutomatique")), PanneauMilieu);
-    BoutonNumerotationAutomatique->setObjectName("BoutonNumerotationAutomatique");
-    BoutonNumerotationAutomatique->setGeometry(0, haut, 300, 20);
+    BoutonNumerotationAutomatique = vcl::Child<QRadioButton>(PanneauMilieu, "BoutonNumerotationAutomatique")
+            .Text(Q_VclDlgs(TraduireCle("VclDlgsNumerotationAutomatique")))
+            .Bounds(0, haut, 300, 20);
     BoutonNumerotationAutomatique->setChecked(true);
     haut += 30;
-    BoutonRenumerotation = new QRadioButton(Q_VclDlgs(TraduireCle("VclDlgsRenum\xE9rotationDesFichiers")), PanneauMilieu);
-    BoutonRenumerotation->setObjectName("BoutonRenumerotation");
-    BoutonRenumerotation->setGeometry(0, haut, 300, 20);
+    BoutonRenumerotation = vcl::Child<QRadioButton>(PanneauMilieu, "BoutonRenumerotation")
+            .Text(Q_VclDlgs(TraduireCle("VclDlgsRenum\xE9rotationDesFichiers")))
+            .Bounds(0, haut, 300, 20);
     PanneauNumero = vcl::Child<TVyxPanel>(PanneauMilieu, "PanneauNumero").Bounds(300, haut - 5, 40, 20).Color(clWhite);
     PanneauNumero->SetBevelInner(TBevelCut::bvLowered);
     PanneauNumero->SetBevelOuter(TBevelCut::bvLowered);

@@ -104,10 +104,10 @@ TFicheImpressionReleve::TFicheImpressionReleve(QWidget* owner) : TForm(owner) {
         c->OnClick = [c](TObject*) { Stocker(OctetDeLEtiquette(int(c->Tag)), c->Checked() ? 1 : 0); };
         Cases[size_t(t)] = c;
     }
-    RBAnnotation = new QRadioButton(Q_EcnImpressionReleve("EcnImpressionReleveImprimerAnnotations"), GroupBoxAnnotations);
-    RBAnnotation->setObjectName("RBAnnotation");
-    RBSansAnnotation = new QRadioButton(Q_EcnImpressionReleve("EcnImpressionReleveSansAnnotations"), GroupBoxAnnotations);
-    RBSansAnnotation->setObjectName("RBSansAnnotation");
+    RBAnnotation = vcl::Child<QRadioButton>(GroupBoxAnnotations, "RBAnnotation")
+            .Text(Q_EcnImpressionReleve("EcnImpressionReleveImprimerAnnotations"));
+    RBSansAnnotation = vcl::Child<QRadioButton>(GroupBoxAnnotations, "RBSansAnnotation")
+            .Text(Q_EcnImpressionReleve("EcnImpressionReleveSansAnnotations"));
     (bloc[16] != 0 ? RBAnnotation : RBSansAnnotation)->setChecked(true);
     QObject::connect(RBAnnotation, &QRadioButton::clicked, this, [] { Stocker(16, 1); });
     QObject::connect(RBSansAnnotation, &QRadioButton::clicked, this, [] { Stocker(16, 0); });
@@ -116,8 +116,8 @@ TFicheImpressionReleve::TFicheImpressionReleve(QWidget* owner) : TForm(owner) {
         // the no-drop shape tells why nothing can be changed
         g->setCursor(modifiable ? Qt::ArrowCursor : Qt::ForbiddenCursor);
     }
-    BtnImprimer = new QPushButton(Q_EcnImpressionReleve("EcnImpressionReleveImprimerLesReleves"), PanelImpressionReleve);
-    BtnImprimer->setObjectName("BtnImprimer");
+    BtnImprimer = vcl::Child<QPushButton>(PanelImpressionReleve, "BtnImprimer")
+            .Text(Q_EcnImpressionReleve("EcnImpressionReleveImprimerLesReleves"));
     QObject::connect(BtnImprimer, &QPushButton::clicked, this, [] { RegistreCoquille().Executer("PrintBtn"); });
     Disposer(0, 620, 470);
 }
