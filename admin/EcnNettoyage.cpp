@@ -69,10 +69,10 @@ TFicheNettoyage::TFicheNettoyage(QWidget* parent) : QDialog(parent) {
     L7 = label("L7", 340, 34);
     L8 = label("L8", 378, 20);
     BoutonAnnuler = vcl::Child<QPushButton>(this, "BoutonAnnuler")
-            .Text(Q_EcnNettoyage(TraduireCle("EcnNettoyageBoutonAnnuler")))
+            .Caption(TraduireCle("EcnNettoyageBoutonAnnuler"))
             .Bounds(344, 414, 96, 28);
     BoutonValider = vcl::Child<QPushButton>(this, "BoutonValider")
-            .Text(Q_EcnNettoyage(TraduireCle("EcnNettoyageBoutonValider")))
+            .Caption(TraduireCle("EcnNettoyageBoutonValider"))
             .Bounds(448, 414, 96, 28);
     BoutonValider->setDefault(true);
 

@@ -109,7 +109,7 @@ TFicheMultiBases::TFicheMultiBases(TMultiFichier& liste, QWidget* parent) : QDia
     setObjectName("FicheMultiBases");
     setWindowTitle(T("EcnMultiBasesAjouterOuEnleverBase"));
     auto* v = new QVBoxLayout(this);
-    auto* principal = vcl::Child<QLabel>(this, "LabelPrincipal").Text(T("EcnMultiBasesPrincipale")).Get();
+    auto* principal = vcl::Child<QLabel>(this, "LabelPrincipal").Caption(TraduireCle("EcnMultiBasesPrincipale")).Get();
     LabelNomBase = vcl::Child<QLabel>(this, "LabelNomBase");
     LabelNomBase->setAutoFillBackground(true);
     LabelNomBase->setStyleSheet("background: #FFF6C8; padding: 4px;");

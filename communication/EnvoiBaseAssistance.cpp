@@ -201,7 +201,7 @@ TFicheAssistanceEnvoiBase::TFicheAssistanceEnvoiBase(TypeInfosEnvoiBase& infos, 
     etiquette("LabelFichier", "EcnEnvoiBaseAssistanceBaseAEnvoyer", true, 12, 90, 180);
     EditNomFichier = edition("EditNomFichier", 196, 88, 240);
     BtnParcourir = vcl::Child<QPushButton>(this, "BtnParcourir")
-            .Text(T("EcnEnvoiBaseAssistanceParcourir"))
+            .Caption(TraduireCle("EcnEnvoiBaseAssistanceParcourir"))
             .Bounds(444, 87, 95, 26);
     etiquette("LabelDescription", "EcnEnvoiBaseAssistanceDescription", true, 12, 120, 300);
     MemoDescription = vcl::Child<QPlainTextEdit>(this, "MemoDescription").Bounds(12, 142, 527, 110);
@@ -214,17 +214,17 @@ TFicheAssistanceEnvoiBase::TFicheAssistanceEnvoiBase(TypeInfosEnvoiBase& infos, 
     EditTelephone = edition("EditTelephone", 196, 322, 130);
     EditTelephone->setMaxLength(17);
     EditTelephone->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9 ]{0,17}"), EditTelephone));
-    RBDirect = vcl::Child<QRadioButton>(this, "RBDirect").Text(T("EcnEnvoiBaseAssistanceDirect")).Bounds(336, 324, 110, 20);
-    RBStandard = vcl::Child<QRadioButton>(this, "RBStandard").Text(T("EcnEnvoiBaseAssistanceStandard")).Bounds(450, 324, 95, 20);
+    RBDirect = vcl::Child<QRadioButton>(this, "RBDirect").Caption(TraduireCle("EcnEnvoiBaseAssistanceDirect")).Bounds(336, 324, 110, 20);
+    RBStandard = vcl::Child<QRadioButton>(this, "RBStandard").Caption(TraduireCle("EcnEnvoiBaseAssistanceStandard")).Bounds(450, 324, 95, 20);
     etiquette("LabelContact", "EcnEnvoiBaseAssistanceContact", false, 12, 354, 180);
     EditContact = edition("EditContact", 196, 352, 343);
     etiquette("LabelMailDest", "EcnEnvoiBaseAssistanceEMailDestinataire", false, 12, 384, 180);
     EditEmailDest = edition("EditEmailDest", 196, 382, 343);
     vcl::Child<QLabel>(this, "LabelObligatoire")
-            .Text(T("EcnEnvoiBaseAssistanceLesChampsMarques"))
+            .Caption(TraduireCle("EcnEnvoiBaseAssistanceLesChampsMarques"))
             .Bounds(12, 418, 527, 20);
-    BtnAnnuler = vcl::Child<QPushButton>(this, "BtnAnnuler").Text(T("EcnEnvoiBaseAssistanceAnnuler")).Bounds(327, 452, 100, 30);
-    BtnValider = vcl::Child<QPushButton>(this, "BtnValider").Text(T("EcnEnvoiBaseAssistanceEnvoyer")).Bounds(439, 452, 100, 30);
+    BtnAnnuler = vcl::Child<QPushButton>(this, "BtnAnnuler").Caption(TraduireCle("EcnEnvoiBaseAssistanceAnnuler")).Bounds(327, 452, 100, 30);
+    BtnValider = vcl::Child<QPushButton>(this, "BtnValider").Caption(TraduireCle("EcnEnvoiBaseAssistanceEnvoyer")).Bounds(439, 452, 100, 30);
     // Enter validates a field, never the whole dialog
     for (QPushButton* b : {BtnParcourir, BtnAnnuler, BtnValider}) b->setAutoDefault(false);
     connect(BtnAnnuler, &QPushButton::clicked, this, [this] { reject(); });

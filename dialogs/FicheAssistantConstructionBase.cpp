@@ -177,7 +177,7 @@ TFicheAssistantConstructionBase::TFicheAssistantConstructionBase(QWidget* parent
     // une manière dont la commande n'existe pas dans ce programme est grisée, la raison en bulle et
     // sous la liste : « Construire » ne mène ainsi jamais à un refus
     LabelVoiesIndisponibles = vcl::Child<QLabel>(this, "LabelVoiesIndisponibles")
-            .Text(Q_FicheAssistantConstructionBase(TraduireCle("EcnAssistantConstructionVoiesGrisees")))
+            .Caption(TraduireCle("EcnAssistantConstructionVoiesGrisees"))
             .Bounds(kGaucheTextes, 92 + 26 * 6 - 4, 440, 16);
     QFont petite = LabelVoiesIndisponibles->font();
     petite.setItalic(true);

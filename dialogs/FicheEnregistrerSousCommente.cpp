@@ -100,66 +100,61 @@ TFicheEnregistrerSousCommente::TFicheEnregistrerSousCommente(int genre, std::str
     QPalette blanc = PanelTitreEnrSousCommente->palette();
     blanc.setColor(QPalette::Window, Qt::white);
     PanelTitreEnrSousCommente->setPalette(blanc);
-    LabelTitreEnrSousCommente = vcl::Child<QLabel>(PanelTitreEnrSousCommente, "LabelTitreEnrSousCommente")
-            .Text(Q_FicheEnregistrerSousCommente(g.TitrePanel));
+    LabelTitreEnrSousCommente = vcl::Child<QLabel>(PanelTitreEnrSousCommente, "LabelTitreEnrSousCommente").Caption(g.TitrePanel);
     QFont gras = LabelTitreEnrSousCommente->font();
     gras.setBold(true);
     LabelTitreEnrSousCommente->setFont(gras);
     LabelTitreEnrSousCommente->setGeometry(10, 10, 391, 20);
 
     PanelCommentaireEnrSousCommente = vcl::Child<QWidget>(this, "PanelCommentaireEnrSousCommente");
-    LabelCommentaire = vcl::Child<QLabel>(PanelCommentaireEnrSousCommente, "LabelCommentaire")
-            .Text(Q_FicheEnregistrerSousCommente(g.Note));
+    LabelCommentaire = vcl::Child<QLabel>(PanelCommentaireEnrSousCommente, "LabelCommentaire").Caption(g.Note);
     LabelCommentaire->setWordWrap(true);
     LabelCommentaire->setAlignment(Qt::AlignCenter);
 
     PanelEnrSousCommente = vcl::Child<QWidget>(this, "PanelEnrSousCommente");
-    GroupBoxFichier = vcl::Child<QGroupBox>(PanelEnrSousCommente, "GroupBoxFichier")
-            .Text(Q_FicheEnregistrerSousCommente(g.TitreGroupe));
+    GroupBoxFichier = vcl::Child<QGroupBox>(PanelEnrSousCommente, "GroupBoxFichier").Caption(g.TitreGroupe);
 
     PanelRepertoire = vcl::Child<QWidget>(GroupBoxFichier, "PanelRepertoire");
     PanelRepertoire->hide();
     vcl::Child<QLabel>(PanelRepertoire, "LabelLecteurs")
-            .Text(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteLecteur")))
+            .Caption(TraduireCle("EcnEnregistrerSousCommenteLecteur"))
             .Bounds(8, 2, 180, 18);
     DriveComboBoxLecteurs = vcl::Child<QComboBox>(PanelRepertoire, "DriveComboBoxLecteurs").Bounds(8, 20, 180, 24);
     for (const std::string& l : TRechercheFichiers::Lecteurs()) DriveComboBoxLecteurs->addItem(Q_FicheEnregistrerSousCommente(l));
     ButtonCreerRepertoire = vcl::Child<QPushButton>(PanelRepertoire, "ButtonCreerRepertoire")
-            .Text(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteCreer")))
+            .Caption(TraduireCle("EcnEnregistrerSousCommenteCreer"))
             .Bounds(200, 18, 179, 28);
     vcl::Child<QLabel>(PanelRepertoire, "LabelRepertoires")
-            .Text(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteLabelRepertoire")))
+            .Caption(TraduireCle("EcnEnregistrerSousCommenteLabelRepertoire"))
             .Bounds(8, 50, 180, 18);
     DirectoryListBoxRepertoires = vcl::Child<QListWidget>(PanelRepertoire, "DirectoryListBoxRepertoires");
     LabelFichiersExistants = vcl::Child<QLabel>(PanelRepertoire, "LabelFichiersExistants")
-            .Text(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteFichiers")));
+            .Caption(TraduireCle("EcnEnregistrerSousCommenteFichiers"));
     FileListBox1 = vcl::Child<QListWidget>(PanelRepertoire, "FileListBox1");
     LabelFichiersExistants->setVisible(g.ListeFichiersVisible);
     FileListBox1->setVisible(g.ListeFichiersVisible);
 
     PanelCheminFichier = vcl::Child<QWidget>(GroupBoxFichier, "PanelCheminFichier");
     vcl::Child<QLabel>(PanelCheminFichier, "LabelRepertoire")
-            .Text(Q_FicheEnregistrerSousCommente(g.LibelleDossier))
+            .Caption(g.LibelleDossier)
             .Bounds(8, 2, 300, 18);
     PanelCheminRepertoire = vcl::Child<QFrame>(PanelCheminFichier, "PanelCheminRepertoire");
     static_cast<QFrame*>(PanelCheminRepertoire)->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     EditRepertoire = vcl::Child<QLabel>(PanelCheminRepertoire, "EditRepertoire");
     BoutonParcourir = vcl::Child<QPushButton>(PanelCheminFichier, "BoutonParcourir")
-            .Text(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteParcourir")));
+            .Caption(TraduireCle("EcnEnregistrerSousCommenteParcourir"));
     BoutonParcourir->setVisible(g.ParcourirDabord);
 
     PanelNomFichier = vcl::Child<QWidget>(GroupBoxFichier, "PanelNomFichier");
     vcl::Child<QLabel>(PanelNomFichier, "LabelNomDuFichier")
-            .Text(Q_FicheEnregistrerSousCommente(g.LibelleNom))
+            .Caption(g.LibelleNom)
             .Bounds(8, 2, 300, 18);
     EditNomFichier = vcl::Child<QLineEdit>(PanelNomFichier, "EditNomFichier").Bounds(8, 20, 379, 24);
 
     PanelBoutons = vcl::Child<QWidget>(PanelEnrSousCommente, "PanelBoutons");
-    BtnFermer = vcl::Child<QPushButton>(PanelBoutons, "BtnFermer")
-            .Text(Q_FicheEnregistrerSousCommente(g.LibelleAnnuler))
-            .Bounds(205, 6, 96, 28);
+    BtnFermer = vcl::Child<QPushButton>(PanelBoutons, "BtnFermer").Caption(g.LibelleAnnuler).Bounds(205, 6, 96, 28);
     BtnEnregistrerSous = vcl::Child<QPushButton>(PanelBoutons, "BtnEnregistrerSous")
-            .Text(Q_FicheEnregistrerSousCommente(g.LibelleEnregistrer))
+            .Caption(g.LibelleEnregistrer)
             .Bounds(307, 6, 96, 28);
 
     connect(BtnFermer, &QPushButton::clicked, this, [this] { reject(); });

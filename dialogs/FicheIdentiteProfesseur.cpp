@@ -194,10 +194,10 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     VyxPanelEmail = Champ(id, "VyxPanelEmail");
     VyxPanelEmail->SetBounds(8, 200, 442, 21);
     CheckBoxEmail = vcl::Child<QCheckBox>(id, "CheckBoxEmail")
-            .Text(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentEmailAdministration")))
+            .Caption(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentEmailAdministration"))
             .Bounds(8, 225, 400, 20);
     CBMailParentsDEleve = vcl::Child<QCheckBox>(id, "CBMailParentsDEleve")
-            .Text(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentCBMailParentsDEleve")))
+            .Caption(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentCBMailParentsDEleve"))
             .Bounds(8, 245, 400, 20);
 
     VyxPanelPhoto = vcl::Child<TVyxPanel>(id, "VyxPanelPhoto");
@@ -229,7 +229,7 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     VyxPanelMotDePasse = Champ(an, "VyxPanelMotDePasse");
     VyxPanelMotDePasse->SetBounds(234, 60, 150, 21);
     CBAutoriseConsultationCDT = vcl::Child<QCheckBox>(an, "CBAutoriseConsultationCDT")
-            .Text(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentCBAutoriseConsultationCDT")))
+            .Caption(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentCBAutoriseConsultationCDT"))
             .Bounds(8, 127, 440, 20);
     CBAutoriseConsultationCDT->setVisible(AdministrationEcrans.EstAdministrateur());
 

@@ -67,7 +67,7 @@ TRechercheFichiers::TRechercheFichiers(int mode, QWidget* parent) : QDialog(pare
     setObjectName("RechercheFichiers");
     setFixedSize(624, 440);
     GroupBox1 = vcl::Child<QGroupBox>(this, "GroupBox1")
-            .Text(T_FicheRechercheFichiers(mode_ == 1 ? "EcnRechRechercherFichierApp" : "EcnRechRechercherFichier"))
+            .Caption(TraduireCle(mode_ == 1 ? "EcnRechRechercherFichierApp" : "EcnRechRechercherFichier"))
             .Bounds(8, 4, 608, 88);
     vcl::Child<QLabel>(GroupBox1, "Label1")
             .Text(T_FicheRechercheFichiers("TvlConstNom") + " :")
@@ -75,20 +75,18 @@ TRechercheFichiers::TRechercheFichiers(int mode, QWidget* parent) : QDialog(pare
     EditNom = vcl::Child<QLineEdit>(GroupBox1, "EditNom").Bounds(76, 24, 180, 24);
     ComboRech = vcl::Child<QComboBox>(GroupBox1, "ComboRech").Bounds(266, 24, 330, 24);
     vcl::Child<QLabel>(GroupBox1, "Label3")
-            .Text(T_FicheRechercheFichiers("EcnRechRechercherDans"))
+            .Caption(TraduireCle("EcnRechRechercherDans"))
             .Bounds(12, 58, 120, 20);
     Lecteur = vcl::Child<QComboBox>(GroupBox1, "Lecteur").Bounds(136, 56, 200, 24);
     for (const std::string& l : Lecteurs()) Lecteur->addItem(win::ToQString(l));
     Rechercher = vcl::Child<QPushButton>(GroupBox1, "Rechercher")
-            .Text(T_FicheRechercheFichiers("EcnRechRechercher"))
+            .Caption(TraduireCle("EcnRechRechercher"))
             .Bounds(346, 54, 120, 28);
-    Arreter = vcl::Child<QPushButton>(GroupBox1, "Arreter")
-            .Text(T_FicheRechercheFichiers("EcnRechArreter"))
-            .Bounds(476, 54, 120, 28);
+    Arreter = vcl::Child<QPushButton>(GroupBox1, "Arreter").Caption(TraduireCle("EcnRechArreter")).Bounds(476, 54, 120, 28);
     Arreter->setEnabled(false);
 
     vcl::Child<QLabel>(this, "Label4")
-            .Text(T_FicheRechercheFichiers("EcnRechResultats"))
+            .Caption(TraduireCle("EcnRechResultats"))
             .Bounds(8, 98, 300, 18);
     ListeRecherche = vcl::Child<QTreeWidget>(this, "ListeRecherche").Bounds(8, 118, 608, 236);
     ListeRecherche->setRootIsDecorated(false);
@@ -108,9 +106,7 @@ TRechercheFichiers::TRechercheFichiers(int mode, QWidget* parent) : QDialog(pare
     PanelTrouve->setStyleSheet("background: #FFFF80; padding-left: 4px;");
     OuvrirFichier = vcl::Child<QPushButton>(this, "OuvrirFichier").Bounds(8, 400, 240, 30);
     OuvrirFichier->setEnabled(false);
-    Annuler = vcl::Child<QPushButton>(this, "Annuler")
-            .Text(T_FicheRechercheFichiers("TvlConstAnnuler"))
-            .Bounds(516, 400, 100, 30);
+    Annuler = vcl::Child<QPushButton>(this, "Annuler").Caption(TraduireCle("TvlConstAnnuler")).Bounds(516, 400, 100, 30);
 
     connect(Rechercher, &QPushButton::clicked, this, [this] { RechercherClick(); });
     connect(Arreter, &QPushButton::clicked, this, [this] { arret_ = true; });

@@ -286,18 +286,17 @@ void TFicheIdentiteAgent::ComboBoxCiviliteChange() {
 TFicheAffichageInfosPersonnelIdent::TFicheAffichageInfosPersonnelIdent(QWidget* owner) : TFicheIdentiteAgent(false, owner) {
     setObjectName("FicheAffichageInfosPersonnelIdent");
     QWidget* id = VyxPanelIdentite;
-    CheckBoxSMS = vcl::Child<QCheckBox>(id, "CheckBoxSMS")
-            .Text(Q_FichesIdentiteAgents(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentSMS")));
+    CheckBoxSMS = vcl::Child<QCheckBox>(id, "CheckBoxSMS").Caption(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentSMS"));
     CheckBoxSMS->setToolTip(QStringLiteral("Destinataire des SMS"));
     CheckBoxSMS->setGeometry(300, 160, 150, 21);
     CheckBoxEmail = vcl::Child<QCheckBox>(id, "CheckBoxEmail")
-            .Text(Q_FichesIdentiteAgents(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentDestEmail")))
+            .Caption(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentDestEmail"))
             .Bounds(344, 200, 200, 21);
     LabelFonction = Libelle(id, "TvlConstFonction", 8, 226, 150);
     ComboBoxFonction = vcl::Child<QComboBox>(id, "ComboBoxFonction");
     BtnFonction = vcl::Child<QPushButton>(id, "BtnFonction").Text("...");
     CheckBoxAutorisationSanction = vcl::Child<QCheckBox>(id, "CheckBoxAutorisationSanction")
-            .Text(Q_FichesIdentiteAgents(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentAutorisationSanction")));
+            .Caption(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentAutorisationSanction"));
     QObject::connect(ComboBoxFonction, qOverload<int>(&QComboBox::activated), this, [this](int) { ComboBoxFonctionChange(); });
     QObject::connect(BtnFonction, &QPushButton::clicked, this, [this] { BtnFonctionClick(); });
     QObject::connect(CheckBoxSMS, &QCheckBox::clicked, this, [this] { CheckBoxSMSClick(); });

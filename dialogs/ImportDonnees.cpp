@@ -72,11 +72,11 @@ TFicheImportDonnees::TFicheImportDonnees(QWidget* parent) : QDialog(parent) {
     normal.setPixelSize(13);
 
     GroupBoxFichier = vcl::Child<QGroupBox>(this, "GroupBoxFichier")
-            .Text(T_ImportDonnees("EcnImportDonneesD1AutreBaseBaseContenant"));
+            .Caption(TraduireCle("EcnImportDonneesD1AutreBaseBaseContenant"));
     GroupBoxFichier->setFont(gras);
     GroupBoxFichier->setGeometry(0, 0, largeur, 71);
     LabelNomFichier = vcl::Child<QLabel>(GroupBoxFichier, "LabelNomFichier")
-            .Text(T_ImportDonnees("EcnImportDonneesD1AutreBaseNomFichier"));
+            .Caption(TraduireCle("EcnImportDonneesD1AutreBaseNomFichier"));
     LabelNomFichier->setFont(normal);
     LabelNomFichier->setWordWrap(true);
     LabelNomFichier->setStyleSheet("color: #008080;");
@@ -85,7 +85,7 @@ TFicheImportDonnees::TFicheImportDonnees(QWidget* parent) : QDialog(parent) {
     BtnParcourir->setFont(normal);
     BtnParcourir->setGeometry(largeur - 96, 28, 88, 25);
 
-    GroupBoxDonnees = vcl::Child<QGroupBox>(this, "GroupBoxDonnees").Text(T_ImportDonnees("EcnImportDonneesD1AutreBaseDonnees"));
+    GroupBoxDonnees = vcl::Child<QGroupBox>(this, "GroupBoxDonnees").Caption(TraduireCle("EcnImportDonneesD1AutreBaseDonnees"));
     GroupBoxDonnees->setFont(gras);
     const struct {
         QCheckBox** Case;
@@ -202,7 +202,7 @@ TFicheTransfertHistorique::TFicheTransfertHistorique(const TypeRubriquesInfos& i
     PanelTitrePrincipal->setAutoFillBackground(true);
     PanelTitrePrincipal->setStyleSheet("background: white;");
     LabelPrincipal = vcl::Child<QLabel>(PanelTitrePrincipal, "LabelPrincipal")
-            .Text(T_ImportDonnees("EcnTransfertHistoriqueImportation"));
+            .Caption(TraduireCle("EcnTransfertHistoriqueImportation"));
     LabelPrincipal->setFont(gras);
     LabelPrincipal->adjustSize();
     LabelPrincipal->move(6, 3);
@@ -213,7 +213,7 @@ TFicheTransfertHistorique::TFicheTransfertHistorique(const TypeRubriquesInfos& i
     LabelAnnee->move(LabelPrincipal->x() + LabelPrincipal->width() + 6, 3);
 
     PanelSeparateur = vcl::Child<QLabel>(PanelChoixFichier, "PanelSeparateur")
-            .Text(T_ImportDonnees("EcnTransfertHistoriqueCaracteristiques"));
+            .Caption(TraduireCle("EcnTransfertHistoriqueCaracteristiques"));
     QFont separateur = police;
     separateur.setBold(true);
     PanelSeparateur->setFont(separateur);

@@ -179,7 +179,7 @@ TPagePeriodesNotation::TPagePeriodesNotation(QWidget* parent) : QWidget(parent) 
         return e;
     };
     GBInfosPeriode = vcl::Child<QGroupBox>(this, "GBInfosPeriode")
-            .Text(Q_PeriodesNotation(TraduireCle("EcnParametreAnneeScolaireTitreDates")))
+            .Caption(TraduireCle("EcnParametreAnneeScolaireTitreDates"))
             .Bounds(8, 4, 704, 282);
     LabelSaisirDates = libelle(GBInfosPeriode, "LabelSaisirDates", TraduireCle("EcnParametreAnneeScolaireSaisirDates"), 12, 22, 680, false);
 
@@ -235,7 +235,7 @@ TPagePeriodesNotation::TPagePeriodesNotation(QWidget* parent) : QWidget(parent) 
     champ(5, "Edit1ContFin", x0 + 3 * l, y + 46);
 
     GBTypeNotation = vcl::Child<QGroupBox>(this, "GBTypeNotation")
-            .Text(Q_PeriodesNotation(TraduireCle("EcnParametreTypeNotation")))
+            .Caption(TraduireCle("EcnParametreTypeNotation"))
             .Bounds(8, 294, 704, 56);
     auto bouton = [this](const char* nom, const std::string& texte, int tag, int x) {
         auto* b = new QRadioButton(Q_PeriodesNotation(texte), GBTypeNotation);
@@ -314,7 +314,7 @@ TPageHorsPeriodes::TPageHorsPeriodes(QWidget* parent) : QWidget(parent) {
     ListePeriodes->setGeometry(12, 80, 466, 260);
     ListePeriodes->ShowVyxLigne = true;
     BtnSupprimerSelection = vcl::Child<QPushButton>(this, "BtnSupprimerSelection")
-            .Text(Q_PeriodesNotation(TraduireCle("EcnParametreBtnSupprimerSelection")))
+            .Caption(TraduireCle("EcnParametreBtnSupprimerSelection"))
             .Bounds(490, 80, 200, 26);
     QObject::connect(BtnSupprimerSelection, &QPushButton::clicked, this, [this] { BtnSupprimerSelectionClick(); });
 

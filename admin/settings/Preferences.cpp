@@ -171,7 +171,7 @@ TFichePreference::TFichePreference(QWidget* owner) : vcl::TForm(owner) {
         auto* l = new QHBoxLayout(ligne);
         l->setContentsMargins(0, 0, 0, 0);
         CheckBoxAlternanceCouleur = vcl::Child<QCheckBox>(ligne, "CheckBoxAlternanceCouleur")
-                .Text(Q_Preferences(TraduireCle("EcnPreferenceAlternanceCouleur")));
+                .Caption(TraduireCle("EcnPreferenceAlternanceCouleur"));
         l->addWidget(CheckBoxAlternanceCouleur);
         l->addWidget(new QLabel(Q_Preferences(TraduireCle("EcnPreferenceLabelCouleur")), ligne));
         PanelCouleur = vcl::Child<QWidget>(ligne, "PanelCouleur");

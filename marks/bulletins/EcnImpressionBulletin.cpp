@@ -140,9 +140,9 @@ TFicheImpressionBulletin::TFicheImpressionBulletin() {
         QObject::connect(b, &QCheckBox::clicked, this, [this, tag](bool coche) { StockerOption(OctetOptionDuTag(tag), coche); });
     }
     RBAnnotation = vcl::Child<QRadioButton>(GroupBoxAnnotations, "RBAnnotation")
-            .Text(T_EcnImpressionBulletin("EcnImpressionBulletinImprimerAnnotations"));
+            .Caption(TraduireCle("EcnImpressionBulletinImprimerAnnotations"));
     RBSansAnnotation = vcl::Child<QRadioButton>(GroupBoxAnnotations, "RBSansAnnotation")
-            .Text(T_EcnImpressionBulletin("EcnImpressionBulletinSansAnnotations"));
+            .Caption(TraduireCle("EcnImpressionBulletinSansAnnotations"));
     QObject::connect(RBAnnotation, &QRadioButton::clicked, this, [this] { StockerOption(kOctetAnnotations, true); });
     QObject::connect(RBSansAnnotation, &QRadioButton::clicked, this, [this] { StockerOption(kOctetAnnotations, false); });
 
@@ -191,7 +191,7 @@ TFicheImpressionBulletin::TFicheImpressionBulletin() {
         l->addStretch();
     }
     BtnImprimer = vcl::Child<QPushButton>(PanelFenetreImpression, "BtnImprimer")
-            .Text(T_EcnImpressionBulletin("EcnImpressionBulletinImprimerLesBulletins"));
+            .Caption(TraduireCle("EcnImpressionBulletinImprimerLesBulletins"));
     // the main menu's print command, exactly as the menu runs it
     QObject::connect(BtnImprimer, &QPushButton::clicked, this, [] { RegistreCoquille().Executer("PrintBtn", 0); });
 

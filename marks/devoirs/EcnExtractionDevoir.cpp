@@ -221,13 +221,13 @@ TFicheExtractionDevoir::TFicheExtractionDevoir(QWidget* owner) : vcl::TForm(owne
     };
 
     BtnRadioAuMoinsUneRessource = vcl::Child<QRadioButton>(this, "BtnRadioAuMoinsUneRessource")
-            .Text(QEXD(TexteEXD("EcnExtractionDevoirAuMoinsUneDeCes")))
+            .Caption(TexteEXD("EcnExtractionDevoirAuMoinsUneDeCes"))
             .Bounds(8, 360, 130, 20);
     LabelSuiteAuMoinsUneRessource = vcl::Child<QLabel>(this, "LabelSuiteAuMoinsUneRessource")
-            .Text(QEXD(TexteEXD("EcnExtractionDevoirRessources")))
+            .Caption(TexteEXD("EcnExtractionDevoirRessources"))
             .Bounds(140, 362, 160, 16);
     BtnRadioToutesLesRessources = vcl::Child<QRadioButton>(this, "BtnRadioToutesLesRessources")
-            .Text(QEXD(TexteEXD("EcnExtractionDevoirToutesCesRessources")))
+            .Caption(TexteEXD("EcnExtractionDevoirToutesCesRessources"))
             .Bounds(8, 382, 290, 20);
     for (QRadioButton* r : {BtnRadioAuMoinsUneRessource, BtnRadioToutesLesRessources}) r->setAutoExclusive(false);
 
@@ -236,14 +236,14 @@ TFicheExtractionDevoir::TFicheExtractionDevoir(QWidget* owner) : vcl::TForm(owne
 
     entete(VyxPanelDates, "VyxPanelDates", "EcnExtractionDevoirDates", 320, 68, 312);
     RadioButtonToutesLesDates = vcl::Child<QRadioButton>(this, "RadioButtonToutesLesDates")
-            .Text(QEXD(TexteEXD("EcnExtractionDevoirToutesLesDates")))
+            .Caption(TexteEXD("EcnExtractionDevoirToutesLesDates"))
             .Bounds(320, 94, 200, 20);
     RadioButtonEntreLe = vcl::Child<QRadioButton>(this, "RadioButtonEntreLe")
-            .Text(QEXD(TexteEXD("EcnExtractionDevoirEntreLe")))
+            .Caption(TexteEXD("EcnExtractionDevoirEntreLe"))
             .Bounds(320, 120, 80, 20);
     for (QRadioButton* r : {RadioButtonToutesLesDates, RadioButtonEntreLe}) r->setAutoExclusive(false);
     SaisieDateDebutPeriode = vcl::Child<vcl::TDateTimePicker>(this, "SaisieDateDebutPeriode").Bounds(402, 118, 100, 22);
-    LabelEtLe = vcl::Child<QLabel>(this, "LabelEtLe").Text(QEXD(TexteEXD("EcnExtractionDevoirEtLe"))).Bounds(506, 121, 24, 16);
+    LabelEtLe = vcl::Child<QLabel>(this, "LabelEtLe").Caption(TexteEXD("EcnExtractionDevoirEtLe")).Bounds(506, 121, 24, 16);
     SaisieDateFinPeriode = vcl::Child<vcl::TDateTimePicker>(this, "SaisieDateFinPeriode").Bounds(530, 118, 100, 22);
     // a date outside the school year is refused by the pickers
     double debutAnnee = 0, finAnnee = 0;

@@ -311,11 +311,11 @@ TFicheAppreciationBulletin::TFicheAppreciationBulletin() {
     PanelDateEntree = etiquette(PanelInfosEleve, "PanelDateEntree", "");
     LabelSexe = etiquette(PanelInfosEleve, "LabelSexe", CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinSexe"));
     BtnSexeM = vcl::Child<QRadioButton>(PanelInfosEleve, "BtnSexeM")
-            .Text(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinSexeM")));
+            .Caption(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinSexeM"));
     BtnSexeF = vcl::Child<QRadioButton>(PanelInfosEleve, "BtnSexeF")
-            .Text(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinSexeF")));
+            .Caption(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinSexeF"));
     CheckBoxRedoublant = vcl::Child<QCheckBox>(PanelInfosEleve, "CheckBoxRedoublant")
-            .Text(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinRedoublant")));
+            .Caption(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinRedoublant"));
     for (QWidget* w : std::initializer_list<QWidget*>{PanelNom, PanelPrenom, PanelNaissance, PanelDateEntree, BtnSexeM, BtnSexeF,
                                                       CheckBoxRedoublant})
         w->setEnabled(false);

@@ -162,7 +162,7 @@ TFicheAffichageMaquettePeriode::TFicheAffichageMaquettePeriode() {
         gras.setBold(true);
         LabelTitre->setFont(gras);
     }
-    LabelVide = vcl::Child<QLabel>(PanelMaquette, "LabelVide").Text(TrM("EcnMaquettePeriodePasDeClasse"));
+    LabelVide = vcl::Child<QLabel>(PanelMaquette, "LabelVide").Caption(TraduireCle("EcnMaquettePeriodePasDeClasse"));
     LabelVide->setAlignment(Qt::AlignCenter);
     ListeMaquette = vcl::Child<QTableWidget>(PanelMaquette, "ListeMaquette");
     ListeMaquette->verticalHeader()->hide();

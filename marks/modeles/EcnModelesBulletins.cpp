@@ -236,7 +236,7 @@ TFicheAffichageModelesBulletins::TFicheAffichageModelesBulletins() {
     PanelFenetreListe = vcl::Child<QWidget>(VyxPanelParam1, "PanelFenetreListe");
     ListeModeles = vcl::Child<TVyxStringList>(PanelFenetreListe, "ListeModeles");
     BtnCreer = vcl::Child<QPushButton>(PanelHautCoinGauche, "BtnCreer")
-            .Text(Tr_EcnModelesBulletins("EcnModelesBulletinsDupliquerMaquette"));
+            .Caption(TraduireCle("EcnModelesBulletinsDupliquerMaquette"));
     SpeedButton1 = vcl::Child<QToolButton>(PanelHautCoinGauche, "SpeedButton1").Text(QString(QChar(0x25AF)));
     SpeedButton1->setToolTip(Tr_EcnModelesBulletins("EcnModelesBulletinsPortrait"));
     SpeedButton1->setCheckable(true);

@@ -35,7 +35,7 @@ TFichePeriodeBulletin::TFichePeriodeBulletin(int mode, int rubrique, QWidget* pa
     setObjectName("FichePeriodeBulletin");
     setWindowTitle(Tr_EcnSelectPeriodeBulletin("EcnSelectPeriodeBulletinTitreFenetre"));
     auto* l = new QVBoxLayout(this);
-    Label1 = vcl::Child<QLabel>(this, "Label1").Text(Tr_EcnSelectPeriodeBulletin("EcnSelectPeriodeBulletinParametrage"));
+    Label1 = vcl::Child<QLabel>(this, "Label1").Caption(TraduireCle("EcnSelectPeriodeBulletinParametrage"));
     LabelZone = vcl::Child<QLabel>(this, "LabelZone").Text(win::ToQString(LibelleRubrique(mode, rubrique)));
     QFont gras = LabelZone->font();
     gras.setBold(true);
@@ -53,7 +53,7 @@ TFichePeriodeBulletin::TFichePeriodeBulletin(int mode, int rubrique, QWidget* pa
     ListePeriode->setSelectionMode(QAbstractItemView::NoSelection);
     ListePeriode->setFixedHeight(20 * kLignesPeriodes + 4);
     l->addWidget(ListePeriode, 0, Qt::AlignHCenter);
-    SpeedButton2 = vcl::Child<QPushButton>(this, "SpeedButton2").Text(Tr_EcnSelectPeriodeBulletin("TvlConstFermer"));
+    SpeedButton2 = vcl::Child<QPushButton>(this, "SpeedButton2").Caption(TraduireCle("TvlConstFermer"));
     l->addWidget(SpeedButton2, 0, Qt::AlignRight);
     QObject::connect(SpeedButton2, &QPushButton::clicked, this, [this] { accept(); });
     QObject::connect(ListePeriode, &QListWidget::itemClicked, this,

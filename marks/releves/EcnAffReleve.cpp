@@ -311,14 +311,14 @@ TFicheAffichageReleve::TFicheAffichageReleve() {
     PanelComplements = vcl::Child<QWidget>(PanelReleveDeNotes, "PanelComplements");
     LabelAbsences = vcl::Child<QLabel>(PanelComplements, "LabelAbsences");
     LabelRetards = vcl::Child<QLabel>(PanelComplements, "LabelRetards");
-    LabelRedoublant = vcl::Child<QLabel>(PanelComplements, "LabelRedoublant").Text(TexteEcnAffReleve("EcnAffReleveRedoublant"));
+    LabelRedoublant = vcl::Child<QLabel>(PanelComplements, "LabelRedoublant").Caption(TraduireCle("EcnAffReleveRedoublant"));
     LabelRedoublant->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     CadreAppreciation = vcl::Child<QWidget>(PanelReleveDeNotes, "CadreAppreciation");
     CadreAppreciation->setFocusPolicy(Qt::ClickFocus);
     CadreAppreciation->setMouseTracking(true);
     CadreAppreciation->installEventFilter(this);
     TitreCadreAppreciation = vcl::Child<QLabel>(CadreAppreciation, "TitreCadreAppreciation")
-            .Text(TexteEcnAffReleve("EcnAffReleveAppreciation"));
+            .Caption(TraduireCle("EcnAffReleveAppreciation"));
     QFont gras = TitreCadreAppreciation->font();
     gras.setBold(true);
     gras.setPixelSize(14);

@@ -95,11 +95,9 @@ TFicheIdentificationEnregistrement::TFicheIdentificationEnregistrement(QWidget* 
     PanelHaut->setFont(gras);
     ListeEnregistrements = vcl::Child<QListWidget>(this, "ListeEnregistrements");
     ListeEnregistrements->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    BtnValider = vcl::Child<QPushButton>(this, "BtnValider")
-            .Text(Q_EcnAffIdentificationEnregistrement(TraduireCle("EcnAffIdentificationEnregistrementValider")));
+    BtnValider = vcl::Child<QPushButton>(this, "BtnValider").Caption(TraduireCle("EcnAffIdentificationEnregistrementValider"));
     BtnValider->setEnabled(false);
-    BtnAnnuler = vcl::Child<QPushButton>(this, "BtnAnnuler")
-            .Text(Q_EcnAffIdentificationEnregistrement(TraduireCle("EcnAffIdentificationEnregistrementAnnuler")));
+    BtnAnnuler = vcl::Child<QPushButton>(this, "BtnAnnuler").Caption(TraduireCle("EcnAffIdentificationEnregistrementAnnuler"));
     QObject::connect(ListeEnregistrements, &QListWidget::itemSelectionChanged, [this] { ListeSelection(); });
     QObject::connect(BtnValider, &QPushButton::clicked, [this] { SetModalResult(vcl::mrOk); });
     QObject::connect(BtnAnnuler, &QPushButton::clicked, [this] {

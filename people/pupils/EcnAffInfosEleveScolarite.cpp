@@ -265,7 +265,7 @@ void TFicheAffichageInfosEleveIdent::ConstruireScolarite() {
     const QStringList datees{Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("TvlConstNom")), Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEntree")),
                              Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentSortie"))};
     CBEleveRedoublant = vcl::Child<QCheckBox>(ac, "CBEleveRedoublant")
-            .Text(Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEleveRedoublant")));
+            .Caption(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEleveRedoublant"));
     LabelClasseAC = Etiquette(ac, TexteEcnAffInfosEleveScolarite("TvlConstClasses"));
     ListeClasses = Liste(ac, "ListeClasses", datees);
     LabelGroupes = Etiquette(ac, TexteEcnAffInfosEleveScolarite("TvlConstGroupes"));
@@ -282,7 +282,7 @@ void TFicheAffichageInfosEleveIdent::ConstruireScolarite() {
         CBASSR->addItem(Q_EcnAffInfosEleveScolarite(t));
     }
     CBTitulaireAFPS = vcl::Child<QCheckBox>(ac, "CBTitulaireAFPS")
-            .Text(Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEleveTitulaireAFPS")));
+            .Caption(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEleveTitulaireAFPS"));
     SeparateurAnneeEnCours = Separateur(ac, true);
     LabelFormationAC = Etiquette(ac, TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentFormation"));
     CBFormationAC = vcl::Child<QComboBox>(ac, "CBFormationAC");

@@ -93,10 +93,10 @@ TFicheSaisieEntreprise::TFicheSaisieEntreprise(Entreprise& saisie, QWidget* owne
     auto* obligatoire = new QLabel(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("EcnAffSaisieEntrepriseSaisieObligatoire")), this);
     obligatoire->setGeometry(10, 226, 180, 16);
     BtnAnnuler = vcl::Child<QPushButton>(this, "BtnAnnuler")
-            .Text(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("TvlConstAnnuler")))
+            .Caption(TexteEcnAffSaisieEntreprise("TvlConstAnnuler"))
             .Bounds(220, 222, 90, 28);
     BtnValider = vcl::Child<QPushButton>(this, "BtnValider")
-            .Text(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("TvlConstValider")))
+            .Caption(TexteEcnAffSaisieEntreprise("TvlConstValider"))
             .Bounds(320, 222, 90, 28);
     BtnValider->setEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(CBRaisonSociale), static_cast<QWidget*>(ComboBoxCodePostal),

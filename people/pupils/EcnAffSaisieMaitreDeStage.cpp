@@ -123,7 +123,7 @@ TFicheSaisieMaitreDeStage::TFicheSaisieMaitreDeStage(MaitreDeStage& saisie, uint
     VyxPanelEMail->SetBounds(10, 76, 320, 21);
     VyxPanelEMail->installEventFilter(this);
     CheckBoxDMail = vcl::Child<QCheckBox>(this, "CheckBoxDMail")
-            .Text(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageDMail")))
+            .Caption(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageDMail"))
             .Bounds(340, 76, 75, 21);
     (new QLabel(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageTelFixe")), this))->setGeometry(10, 108, 150, 16);
     MaskFixe = ChampTelephone(this, "MaskFixe");
@@ -133,10 +133,10 @@ TFicheSaisieMaitreDeStage::TFicheSaisieMaitreDeStage(MaitreDeStage& saisie, uint
     MaskPort->setGeometry(180, 126, 150, 22);
     (new QLabel(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageSaisieObligatoire")), this))->setGeometry(10, 214, 180, 16);
     BtnAnnuler = vcl::Child<QPushButton>(this, "BtnAnnuler")
-            .Text(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("TvlConstAnnuler")))
+            .Caption(TexteEcnAffSaisieMaitreDeStage("TvlConstAnnuler"))
             .Bounds(220, 208, 90, 28);
     BtnValider = vcl::Child<QPushButton>(this, "BtnValider")
-            .Text(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("TvlConstValider")))
+            .Caption(TexteEcnAffSaisieMaitreDeStage("TvlConstValider"))
             .Bounds(320, 208, 90, 28);
     BtnValider->setEnabled(false);
     for (QComboBox* c : {ComboBoxNom, ComboBoxPrenoms}) {

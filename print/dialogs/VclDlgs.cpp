@@ -267,8 +267,7 @@ void TConteneursOpenDialog::Disposer() {
 TCheckBoxOpenDialog::TCheckBoxOpenDialog(QWidget* parent, bool enregistrer) : TConteneursOpenDialog(parent, enregistrer) {
     HauteurPanelMilieu = 30;
     PanelHautVisible = false;
-    GroupBoxParametre = vcl::Child<QGroupBox>(PanneauMilieu, "GroupBoxParametres")
-            .Text(Q_VclDlgs(TraduireCle("VclDlgsParametres")));
+    GroupBoxParametre = vcl::Child<QGroupBox>(PanneauMilieu, "GroupBoxParametres").Caption(TraduireCle("VclDlgsParametres"));
     QFont gras = GroupBoxParametre->font();
     gras.setBold(true);
     GroupBoxParametre->setFont(gras);
@@ -396,12 +395,12 @@ TChoixRepDravoDialog::TChoixRepDravoDialog(QWidget* parent) : TChoixRepertoireDi
     mode->SetBounds(0, 3, 450, 28);
     int haut = mode->Top() + mode->Height() + 10;
     BoutonNumerotationAutomatique = vcl::Child<QRadioButton>(PanneauMilieu, "BoutonNumerotationAutomatique")
-            .Text(Q_VclDlgs(TraduireCle("VclDlgsNumerotationAutomatique")))
+            .Caption(TraduireCle("VclDlgsNumerotationAutomatique"))
             .Bounds(0, haut, 300, 20);
     BoutonNumerotationAutomatique->setChecked(true);
     haut += 30;
     BoutonRenumerotation = vcl::Child<QRadioButton>(PanneauMilieu, "BoutonRenumerotation")
-            .Text(Q_VclDlgs(TraduireCle("VclDlgsRenum\xE9rotationDesFichiers")))
+            .Caption(TraduireCle("VclDlgsRenum\xE9rotationDesFichiers"))
             .Bounds(0, haut, 300, 20);
     PanneauNumero = vcl::Child<TVyxPanel>(PanneauMilieu, "PanneauNumero").Bounds(300, haut - 5, 40, 20).Color(clWhite);
     PanneauNumero->SetBevelInner(TBevelCut::bvLowered);

@@ -80,7 +80,7 @@ TFicheImpressionReleve::TFicheImpressionReleve(QWidget* owner) : TForm(owner) {
     PanelImpressionReleve = vcl::Child<QWidget>(this, "PanelImpressionReleve");
     PanelImpressionReleve->setAutoFillBackground(true);
     PanelTitreImpression = vcl::Child<QLabel>(PanelImpressionReleve, "PanelTitreImpression")
-            .Text(Q_EcnImpressionReleve("EcnImpressionReleveTitreVue"));
+            .Caption(TraduireCle("EcnImpressionReleveTitreVue"));
     auto groupe = [this](const char* nom, const char* cle) {
         auto* g = new QGroupBox(PanelImpressionReleve);
         g->setObjectName(nom);
@@ -105,9 +105,9 @@ TFicheImpressionReleve::TFicheImpressionReleve(QWidget* owner) : TForm(owner) {
         Cases[size_t(t)] = c;
     }
     RBAnnotation = vcl::Child<QRadioButton>(GroupBoxAnnotations, "RBAnnotation")
-            .Text(Q_EcnImpressionReleve("EcnImpressionReleveImprimerAnnotations"));
+            .Caption(TraduireCle("EcnImpressionReleveImprimerAnnotations"));
     RBSansAnnotation = vcl::Child<QRadioButton>(GroupBoxAnnotations, "RBSansAnnotation")
-            .Text(Q_EcnImpressionReleve("EcnImpressionReleveSansAnnotations"));
+            .Caption(TraduireCle("EcnImpressionReleveSansAnnotations"));
     (bloc[16] != 0 ? RBAnnotation : RBSansAnnotation)->setChecked(true);
     QObject::connect(RBAnnotation, &QRadioButton::clicked, this, [] { Stocker(16, 1); });
     QObject::connect(RBSansAnnotation, &QRadioButton::clicked, this, [] { Stocker(16, 0); });
@@ -117,7 +117,7 @@ TFicheImpressionReleve::TFicheImpressionReleve(QWidget* owner) : TForm(owner) {
         g->setCursor(modifiable ? Qt::ArrowCursor : Qt::ForbiddenCursor);
     }
     BtnImprimer = vcl::Child<QPushButton>(PanelImpressionReleve, "BtnImprimer")
-            .Text(Q_EcnImpressionReleve("EcnImpressionReleveImprimerLesReleves"));
+            .Caption(TraduireCle("EcnImpressionReleveImprimerLesReleves"));
     QObject::connect(BtnImprimer, &QPushButton::clicked, this, [] { RegistreCoquille().Executer("PrintBtn"); });
     Disposer(0, 620, 470);
 }

@@ -69,7 +69,7 @@ TFrameSelectionPhoto::TFrameSelectionPhoto(QWidget* parent) : QWidget(parent) {
     setObjectName("FrameSelectionPhoto");
     resize(kLargeurFiche, kHauteurFiche);
     vcl::Child<QLabel>(this, "LabelDeplacerRetailler")
-        .Text(Q_SelectionPhoto("EcnSelectionPhotoDeplacerRetailler"))
+        .Caption(TraduireCle("EcnSelectionPhotoDeplacerRetailler"))
         .Bounds(4, 0, kLargeurFiche - kLargeurOutils - 8, kHauteurLabel);
     PanelRotation = vcl::Child<QWidget>(this, "PanelRotation")
             .Bounds(4, kHauteurLabel, kLargeurFiche - kLargeurOutils - 8, kHauteurRotation);
@@ -101,7 +101,7 @@ TFrameSelectionPhoto::TFrameSelectionPhoto(QWidget* parent) : QWidget(parent) {
     auto* lm = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoMontreLaPhoto"), PanelOutils);
     lm->setWordWrap(true);
     lm->setGeometry(10, 26, kLargeurOutils - 20, 32);
-    PanelApercu = vcl::Child<QLabel>(PanelOutils, "PanelApercu").Text(Q_SelectionPhoto("EcnAffInfosEleveIdentVide"));
+    PanelApercu = vcl::Child<QLabel>(PanelOutils, "PanelApercu").Caption(TraduireCle("EcnAffInfosEleveIdentVide"));
     PanelApercu->setAlignment(Qt::AlignCenter);
     PanelApercu->setFrameShape(QFrame::Panel);
     PanelApercu->setFrameShadow(QFrame::Sunken);
@@ -109,14 +109,14 @@ TFrameSelectionPhoto::TFrameSelectionPhoto(QWidget* parent) : QWidget(parent) {
     auto* lo = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoOutilsDeRetouche"), PanelOutils);
     lo->setGeometry(10, 176, 180, 18);
     LabelContraste = vcl::Child<QLabel>(PanelOutils, "LabelContraste")
-            .Text(Q_SelectionPhoto("EcnSelectionPhotoContraste"))
+            .Caption(TraduireCle("EcnSelectionPhotoContraste"))
             .Bounds(10, 198, 180, 18);
     TrackBarContraste = new QSlider(Qt::Horizontal, PanelOutils);
     TrackBarContraste->setObjectName("TrackBarContraste");
     TrackBarContraste->setRange(-100, 100);
     TrackBarContraste->setGeometry(10, 216, 180, 22);
     LabelLuminosite = vcl::Child<QLabel>(PanelOutils, "LabelLuminosite")
-            .Text(Q_SelectionPhoto("EcnSelectionPhotoLuminosit\xE9"))
+            .Caption(TraduireCle("EcnSelectionPhotoLuminosit\xE9"))
             .Bounds(10, 244, 180, 18);
     TrackBarLuminosite = new QSlider(Qt::Horizontal, PanelOutils);
     TrackBarLuminosite->setObjectName("TrackBarLuminosite");
@@ -124,10 +124,10 @@ TFrameSelectionPhoto::TFrameSelectionPhoto(QWidget* parent) : QWidget(parent) {
     TrackBarLuminosite->setValue(100);
     TrackBarLuminosite->setGeometry(10, 262, 180, 22);
     ButtonAnnuler = vcl::Child<QPushButton>(PanelOutils, "ButtonAnnuler")
-            .Text(Q_SelectionPhoto("EcnSelectionPhotoAnnuler"))
+            .Caption(TraduireCle("EcnSelectionPhotoAnnuler"))
             .Bounds(10, 400, 85, 28);
     ButtonAssocierIndividu = vcl::Child<QPushButton>(PanelOutils, "ButtonAssocierIndividu")
-            .Text(Q_SelectionPhoto("EcnSelectionPhotoValider"))
+            .Caption(TraduireCle("EcnSelectionPhotoValider"))
             .Bounds(105, 400, 85, 28);
 
     QObject::connect(SpeedButtonRotPlus90, &QPushButton::clicked, [this] { SpeedButtonRotationClick(1); });
