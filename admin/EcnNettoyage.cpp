@@ -17,6 +17,7 @@
 #include "controls/RegistreCoquille.h"
 #include "foundation/Calendrier.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CoquillePourDonnees.h"
@@ -49,8 +50,7 @@ TFicheNettoyage::TFicheNettoyage(QWidget* parent) : QDialog(parent) {
     L2->setFont(gras);
     L3 = label("L3", 72, 34);
     L4 = label("L4", 110, 20);
-    DT1erJour = new TSaisieDate(this);
-    DT1erJour->setObjectName("DT1erJour");
+    DT1erJour = vcl::Child<TSaisieDate>(this, "DT1erJour");
     DT1erJour->SetDropDown(true);
     DT1erJour->setGeometry(16, 132, 140, 24);
     L5 = label("L5", 166, 20);
@@ -68,12 +68,12 @@ TFicheNettoyage::TFicheNettoyage(QWidget* parent) : QDialog(parent) {
     CBCompleterHistorique = boite("CBCompleterHistorique", TraduireCle("EcnNettoyageCBHistorique"), 24, 312);
     L7 = label("L7", 340, 34);
     L8 = label("L8", 378, 20);
-    BoutonAnnuler = new QPushButton(Q_EcnNettoyage(TraduireCle("EcnNettoyageBoutonAnnuler")), this);
-    BoutonAnnuler->setObjectName("BoutonAnnuler");
-    BoutonAnnuler->setGeometry(344, 414, 96, 28);
-    BoutonValider = new QPushButton(Q_EcnNettoyage(TraduireCle("EcnNettoyageBoutonValider")), this);
-    BoutonValider->setObjectName("BoutonValider");
-    BoutonValider->setGeometry(448, 414, 96, 28);
+    BoutonAnnuler = vcl::Child<QPushButton>(this, "BoutonAnnuler")
+            .Caption(TraduireCle("EcnNettoyageBoutonAnnuler"))
+            .Bounds(344, 414, 96, 28);
+    BoutonValider = vcl::Child<QPushButton>(this, "BoutonValider")
+            .Caption(TraduireCle("EcnNettoyageBoutonValider"))
+            .Bounds(448, 414, 96, 28);
     BoutonValider->setDefault(true);
 
     // le jour que montre le calendrier à la validation, quel que soit le chemin qui l'y a mis

@@ -16,6 +16,7 @@
 #include "dialogs/PeriodeAbsence.h"
 #include "foundation/Codage.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/NetFile.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
@@ -188,20 +189,19 @@ TFicheMotDePasse::TFicheMotDePasse(int mode, QWidget* owner) : TForm(owner), Mod
     pile->setSpacing(0);
 
     PanelChoixEntree = Panneau(this, 150);
-    RadioEtablissement = new QRadioButton(AnsiToQString(TraduireCle("EcnMotDePasseEntreeChefEtab")), PanelChoixEntree);
-    RadioEtablissement->setObjectName("RadioEtablissement");
-    RadioEtablissement->setGeometry(16, 8, 350, 22);
+    RadioEtablissement = vcl::Child<QRadioButton>(PanelChoixEntree, "RadioEtablissement")
+            .Text(AnsiToQString(TraduireCle("EcnMotDePasseEntreeChefEtab")))
+            .Bounds(16, 8, 350, 22);
     LabelPasswordEtablissement = Etiquette(PanelChoixEntree, TraduireCle("EcnMotDePasse"), 38, 130, 40);
     PasswordEtablissement = ChampSecret(PanelChoixEntree, "PasswordEtablissement", 38);
-    RadioEnseignant = new QRadioButton(AnsiToQString(TraduireCle("EcnMotDePasseEntreeEnseignant")), PanelChoixEntree);
-    RadioEnseignant->setObjectName("RadioEnseignant");
-    RadioEnseignant->setGeometry(16, 80, 350, 22);
+    RadioEnseignant = vcl::Child<QRadioButton>(PanelChoixEntree, "RadioEnseignant")
+            .Text(AnsiToQString(TraduireCle("EcnMotDePasseEntreeEnseignant")))
+            .Bounds(16, 80, 350, 22);
     Etiquette(PanelChoixEntree, TraduireCle("EcnMotDePasseEnseignantOuverture"), 106, 340, 40);
 
     PanelUsername = Panneau(this, 36);
     LabelUserName = Etiquette(PanelUsername, TraduireCle("EcnMotDePasseNomProfesseur"), 6);
-    UserName = new TChampNom(PanelUsername);
-    UserName->SetName("UserName");
+    UserName = vcl::Child<TChampNom>(PanelUsername, "UserName");
     UserName->SetMaxLength(30);
     UserName->SetBounds(180, 6, 180, 24);
     TaperEnCapitales(UserName);
@@ -241,15 +241,11 @@ TFicheMotDePasse::TFicheMotDePasse(int mode, QWidget* owner) : TForm(owner), Mod
     NewIdentifiant = Champ(PanelNewLogin, "NewIdentifiant", 36, 32, false);
 
     QWidget* boutons = Panneau(this, 42);
-    BtnOk = new TVyxSpeedButton(boutons);
-    BtnOk->SetName("BtnOk");
-    BtnOk->SetCaption(TraduireCle("TvlConstValider"));
+    BtnOk = vcl::Child<TVyxSpeedButton>(boutons, "BtnOk").Caption(TraduireCle("TvlConstValider"));
     BtnOk->Default = true;
     BtnOk->SetBounds(170, 8, 92, 26);
     BtnOk->OnClick = [this](TObject*) { Valider(); };
-    BtnCancel = new TVyxSpeedButton(boutons);
-    BtnCancel->SetName("BtnCancel");
-    BtnCancel->SetCaption(TraduireCle("TvlConstAnnuler"));
+    BtnCancel = vcl::Child<TVyxSpeedButton>(boutons, "BtnCancel").Caption(TraduireCle("TvlConstAnnuler"));
     BtnCancel->Cancel = true;
     BtnCancel->ModalResult = mrCancel;
     BtnCancel->SetBounds(270, 8, 92, 26);

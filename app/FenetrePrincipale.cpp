@@ -23,6 +23,7 @@
 #include "controls/VclSaisie.h"
 #include "foundation/ChaineUnicode.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "tables/structure/SelectionPeriodes.h"
 
@@ -70,12 +71,10 @@ TFicheLogo::TFicheLogo(QWidget* parent) : QWidget(parent) {
     sousTitre->setAlignment(Qt::AlignCenter);
     l->addWidget(sousTitre);
     l->addSpacing(24);
-    ButtonCreerBase = new QPushButton(TexteFenetrePrincipale("FenLogoCreerBase"), this);
-    ButtonCreerBase->setObjectName("ButtonCreerBase");
+    ButtonCreerBase = vcl::Child<QPushButton>(this, "ButtonCreerBase").Text(TexteFenetrePrincipale("FenLogoCreerBase"));
     l->addWidget(ButtonCreerBase, 0, Qt::AlignCenter);
     l->addSpacing(16);
-    BasesRecentes = new QWidget(this);
-    BasesRecentes->setObjectName("LogoBasesRecentes");
+    BasesRecentes = vcl::Child<QWidget>(this, "LogoBasesRecentes");
     auto* lr = new QVBoxLayout(BasesRecentes);
     lr->setSpacing(2);
     l->addWidget(BasesRecentes, 0, Qt::AlignCenter);
@@ -121,9 +120,7 @@ TEcranPrincipal::TEcranPrincipal() {
     // the tab buttons paint their own width: they sit in a band of fixed height
     auto* bande = new QWidget(this);
     bande->setFixedHeight(kHauteurBoutonsOnglets);
-    BoutonsGeneraux = new TBoutonsGeneraux(bande);
-    BoutonsGeneraux->SetName("BoutonsGeneraux");
-    BoutonsGeneraux->SetBounds(0, 0, 200, kHauteurBoutonsOnglets);
+    BoutonsGeneraux = vcl::Child<TBoutonsGeneraux>(bande, "BoutonsGeneraux").Bounds(0, 0, 200, kHauteurBoutonsOnglets);
     BoutonsGeneraux->Position().SetRemplissageHaut(2);
     BoutonsGeneraux->Position().SetRemplissageBas(2);
     BoutonsGeneraux->Position().SetBoutonsTop(5);
@@ -135,19 +132,15 @@ TEcranPrincipal::TEcranPrincipal() {
     };
     Disposition->addWidget(bande);
 
-    Hote = new QWidget(this);
-    Hote->setObjectName("Hote");
+    Hote = vcl::Child<QWidget>(this, "Hote");
     Disposition->addWidget(Hote, 1);
     Logo = new TFicheLogo(this);
     Disposition->addWidget(Logo, 1);
     Hote->hide();
-    BarreEtat = new QStatusBar(this);
-    BarreEtat->setObjectName("BarreEtat");
+    BarreEtat = vcl::Child<QStatusBar>(this, "BarreEtat");
     BarreEtat->setSizeGripEnabled(false);
-    LabelDernierEnregistrement = new QLabel(BarreEtat);
-    LabelDernierEnregistrement->setObjectName("LabelDernierEnregistrement");
-    LabelEnregistrementAutomatique = new QLabel(BarreEtat);
-    LabelEnregistrementAutomatique->setObjectName("LabelEnregistrementAutomatique");
+    LabelDernierEnregistrement = vcl::Child<QLabel>(BarreEtat, "LabelDernierEnregistrement");
+    LabelEnregistrementAutomatique = vcl::Child<QLabel>(BarreEtat, "LabelEnregistrementAutomatique");
     for (QLabel* l : {LabelDernierEnregistrement, LabelEnregistrementAutomatique}) l->setContentsMargins(8, 0, 8, 0);
     BarreEtat->addPermanentWidget(LabelDernierEnregistrement);
     BarreEtat->addPermanentWidget(LabelEnregistrementAutomatique);

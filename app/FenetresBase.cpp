@@ -34,6 +34,7 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/RegistreCoquille.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 #include "tables/CatalogueTables.h"
@@ -108,15 +109,12 @@ TFicheMultiBases::TFicheMultiBases(TMultiFichier& liste, QWidget* parent) : QDia
     setObjectName("FicheMultiBases");
     setWindowTitle(T("EcnMultiBasesAjouterOuEnleverBase"));
     auto* v = new QVBoxLayout(this);
-    auto* principal = new QLabel(T("EcnMultiBasesPrincipale"), this);
-    principal->setObjectName("LabelPrincipal");
-    LabelNomBase = new QLabel(this);
-    LabelNomBase->setObjectName("LabelNomBase");
+    auto* principal = vcl::Child<QLabel>(this, "LabelPrincipal").Caption(TraduireCle("EcnMultiBasesPrincipale")).Get();
+    LabelNomBase = vcl::Child<QLabel>(this, "LabelNomBase");
     LabelNomBase->setAutoFillBackground(true);
     LabelNomBase->setStyleSheet("background: #FFF6C8; padding: 4px;");
     LabelNomBase->setText(win::ToQString(TMultiFichier::DonnerNomFichier(&liste_, TMultiFichier::DonnerIndiceCourant(&liste_))));
-    ListeBases = new QTreeWidget(this);
-    ListeBases->setObjectName("ListeBases");
+    ListeBases = vcl::Child<QTreeWidget>(this, "ListeBases");
     ListeBases->setColumnCount(2);
     ListeBases->setHeaderLabels({T("EcnMultiBasesNomFichier"), T("EcnMultiBasesActive")});
     QFont gras = ListeBases->header()->font();
@@ -354,8 +352,7 @@ TFicheInformationBase::TFicheInformationBase(QWidget* parent) : QDialog(parent) 
     histo->setObjectName("LabelTitreHistorique");
     v->addWidget(histo);
     v->addSpacing(4);
-    ListeOperations = new QTreeWidget(this);
-    ListeOperations->setObjectName("ListeOperations");
+    ListeOperations = vcl::Child<QTreeWidget>(this, "ListeOperations");
     ListeOperations->setColumnCount(2);
     ListeOperations->setHeaderHidden(true);
     ListeOperations->setRootIsDecorated(false);
@@ -413,8 +410,7 @@ TFicheZipAb::TFicheZipAb() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Wind
     image->setObjectName("ImagePatience");
     static const QPixmap patience = ImagePatience();
     image->setPixmap(patience);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1 = vcl::Child<QProgressBar>(this, "ProgressBar1");
     ProgressBar1->setTextVisible(false);
     v->addWidget(Titre);
     v->addWidget(image, 0, Qt::AlignHCenter);

@@ -13,6 +13,7 @@
 #include "controls/Ressources.h"
 #include "foundation/ChaineUnicode.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
 #include "platform/spell/Correcteur.h"
@@ -140,8 +141,7 @@ QPixmap TFicheGlobale::Image(const std::string& nom) const {
 
 QColorDialog* TFicheGlobale::DialogueCouleur() {
     if (!couleur_) {
-        couleur_ = new QColorDialog(fenetre_);
-        couleur_->setObjectName("DialogueCouleur");
+        couleur_ = vcl::Child<QColorDialog>(fenetre_, "DialogueCouleur");
         couleur_->setOption(QColorDialog::DontUseNativeDialog);
     }
     return couleur_;
@@ -149,8 +149,7 @@ QColorDialog* TFicheGlobale::DialogueCouleur() {
 
 TParametreZipSaveDialog* TFicheGlobale::ParametreZipSaveDialog1() {
     if (!zip_) {
-        zip_ = new TParametreZipSaveDialog(fenetre_);
-        zip_->setObjectName("ParametreZipSaveDialog1");
+        zip_ = vcl::Child<TParametreZipSaveDialog>(fenetre_, "ParametreZipSaveDialog1");
         zip_->SetNombreDeParametre(4);
         zip_->PanelHautVisible = true;
         zip_->PanelMilieuVisible = true;

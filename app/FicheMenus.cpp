@@ -40,6 +40,7 @@
 #include "objectdb/Traduction.h"
 #include "people/FicheDonnees.h"
 #include "people/FicheServices.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/BaseTavelin.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/Stockage.h"
@@ -370,12 +371,10 @@ std::optional<std::string> ChoisirFichierOuverture(const std::string& titre, con
 
 TFicheMenus::TFicheMenus(TEcranPrincipal* fenetre) : QObject(fenetre), fenetre_(fenetre) {
     ficheMenus = this;
-    BarreMenus = new QMenuBar(fenetre);
-    BarreMenus->setObjectName("BarreMenus");
+    BarreMenus = vcl::Child<QMenuBar>(fenetre, "BarreMenus");
     BarreMenus->setNativeMenuBar(false);
     fenetre->Disposition->setMenuBar(BarreMenus);
-    BarreOutils = new QToolBar(fenetre);
-    BarreOutils->setObjectName("BarreOutils");
+    BarreOutils = vcl::Child<QToolBar>(fenetre, "BarreOutils");
     BarreOutils->setToolButtonStyle(Qt::ToolButtonTextOnly);
     fenetre->Disposition->insertWidget(0, BarreOutils);
     MenuBasesRecentes = new QMenu(TexteQFicheMenus("FenMenuBasesRecentes"), fenetre);
@@ -383,11 +382,9 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* fenetre) : QObject(fenetre), fenetre_(
 
     TRegistre reglages(kCleSauvegarde);
     SauvegardeAutomatique = reglages.LireBooleen("Active", true);
-    TimerSauvegarde = new QTimer(this);
-    TimerSauvegarde->setObjectName("TimerSauvegarde");
+    TimerSauvegarde = vcl::Child<QTimer>(this, "TimerSauvegarde");
     connect(TimerSauvegarde, &QTimer::timeout, this, [this] { SauvegarderBase(); });
-    ComboIntervalle = new QComboBox(fenetre);
-    ComboIntervalle->setObjectName("ComboIntervalle");
+    ComboIntervalle = vcl::Child<QComboBox>(fenetre, "ComboIntervalle");
     ComboIntervalle->hide();
     for (const std::string& t : TextesIntervallesSauvegarde(TexteFicheMenus("EcnPreferenceMinutes"), TexteFicheMenus("EcnPreferenceHeure")))
         ComboIntervalle->addItem(win::ToQString(t));

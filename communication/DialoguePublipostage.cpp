@@ -7,6 +7,7 @@
 
 #include "marks/bulletins/ImpressionBulletins.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 
 namespace tvl {
@@ -18,21 +19,11 @@ TFicheDialoguePublipostage::TFicheDialoguePublipostage() {
     SetBorderStyle(TFormBorderStyle::bsDialog);
     Position = TPosition::poScreenCenter;
     SetBounds(0, 0, 520, 150);
-    RadioGroupCourrier = new QGroupBox(this);
-    RadioGroupCourrier->setObjectName("RadioGroupCourrier");
-    RadioGroupCourrier->setGeometry(8, 8, 504, 90);
-    Choix0 = new QRadioButton(RadioGroupCourrier);
-    Choix0->setObjectName("Choix0");
-    Choix0->setGeometry(10, 24, 488, 22);
-    Choix1 = new QRadioButton(RadioGroupCourrier);
-    Choix1->setObjectName("Choix1");
-    Choix1->setGeometry(10, 54, 488, 22);
-    ButtonRetour = new TButton(this);
-    ButtonRetour->SetName("ButtonRetour");
-    ButtonRetour->SetBounds(8, 112, 160, 27);
-    ButtonImprimer = new TButton(this);
-    ButtonImprimer->SetName("ButtonImprimer");
-    ButtonImprimer->SetBounds(352, 112, 160, 27);
+    RadioGroupCourrier = vcl::Child<QGroupBox>(this, "RadioGroupCourrier").Bounds(8, 8, 504, 90);
+    Choix0 = vcl::Child<QRadioButton>(RadioGroupCourrier, "Choix0").Bounds(10, 24, 488, 22);
+    Choix1 = vcl::Child<QRadioButton>(RadioGroupCourrier, "Choix1").Bounds(10, 54, 488, 22);
+    ButtonRetour = vcl::Child<TButton>(this, "ButtonRetour").Bounds(8, 112, 160, 27);
+    ButtonImprimer = vcl::Child<TButton>(this, "ButtonImprimer").Bounds(352, 112, 160, 27);
     ButtonRetour->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
     ButtonImprimer->OnClick = [this](TObject*) { SetModalResult(mrOk); };
     auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -26,6 +26,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Folders.h"
 #include "recordstore/CrochetsReseau.h"
@@ -199,13 +200,11 @@ TFicheAssistanceEnvoiBase::TFicheAssistanceEnvoiBase(TypeInfosEnvoiBase& infos, 
     commentaire("Commentaire2", "EcnEnvoiBaseAssistanceDecrivez", 46, 36);
     etiquette("LabelFichier", "EcnEnvoiBaseAssistanceBaseAEnvoyer", true, 12, 90, 180);
     EditNomFichier = edition("EditNomFichier", 196, 88, 240);
-    BtnParcourir = new QPushButton(T("EcnEnvoiBaseAssistanceParcourir"), this);
-    BtnParcourir->setObjectName("BtnParcourir");
-    BtnParcourir->setGeometry(444, 87, 95, 26);
+    BtnParcourir = vcl::Child<QPushButton>(this, "BtnParcourir")
+            .Caption(TraduireCle("EcnEnvoiBaseAssistanceParcourir"))
+            .Bounds(444, 87, 95, 26);
     etiquette("LabelDescription", "EcnEnvoiBaseAssistanceDescription", true, 12, 120, 300);
-    MemoDescription = new QPlainTextEdit(this);
-    MemoDescription->setObjectName("MemoDescription");
-    MemoDescription->setGeometry(12, 142, 527, 110);
+    MemoDescription = vcl::Child<QPlainTextEdit>(this, "MemoDescription").Bounds(12, 142, 527, 110);
     MemoDescription->setTabChangesFocus(false);
     etiquette("LabelNomEtablissement", "EcnEnvoiBaseAssistanceNomEtablissement", true, 12, 264, 180);
     EditNomEtablissement = edition("EditNomEtablissement", 196, 262, 343);
@@ -215,25 +214,17 @@ TFicheAssistanceEnvoiBase::TFicheAssistanceEnvoiBase(TypeInfosEnvoiBase& infos, 
     EditTelephone = edition("EditTelephone", 196, 322, 130);
     EditTelephone->setMaxLength(17);
     EditTelephone->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9 ]{0,17}"), EditTelephone));
-    RBDirect = new QRadioButton(T("EcnEnvoiBaseAssistanceDirect"), this);
-    RBDirect->setObjectName("RBDirect");
-    RBDirect->setGeometry(336, 324, 110, 20);
-    RBStandard = new QRadioButton(T("EcnEnvoiBaseAssistanceStandard"), this);
-    RBStandard->setObjectName("RBStandard");
-    RBStandard->setGeometry(450, 324, 95, 20);
+    RBDirect = vcl::Child<QRadioButton>(this, "RBDirect").Caption(TraduireCle("EcnEnvoiBaseAssistanceDirect")).Bounds(336, 324, 110, 20);
+    RBStandard = vcl::Child<QRadioButton>(this, "RBStandard").Caption(TraduireCle("EcnEnvoiBaseAssistanceStandard")).Bounds(450, 324, 95, 20);
     etiquette("LabelContact", "EcnEnvoiBaseAssistanceContact", false, 12, 354, 180);
     EditContact = edition("EditContact", 196, 352, 343);
     etiquette("LabelMailDest", "EcnEnvoiBaseAssistanceEMailDestinataire", false, 12, 384, 180);
     EditEmailDest = edition("EditEmailDest", 196, 382, 343);
-    auto* obligatoire = new QLabel(T("EcnEnvoiBaseAssistanceLesChampsMarques"), this);
-    obligatoire->setObjectName("LabelObligatoire");
-    obligatoire->setGeometry(12, 418, 527, 20);
-    BtnAnnuler = new QPushButton(T("EcnEnvoiBaseAssistanceAnnuler"), this);
-    BtnAnnuler->setObjectName("BtnAnnuler");
-    BtnAnnuler->setGeometry(327, 452, 100, 30);
-    BtnValider = new QPushButton(T("EcnEnvoiBaseAssistanceEnvoyer"), this);
-    BtnValider->setObjectName("BtnValider");
-    BtnValider->setGeometry(439, 452, 100, 30);
+    vcl::Child<QLabel>(this, "LabelObligatoire")
+            .Caption(TraduireCle("EcnEnvoiBaseAssistanceLesChampsMarques"))
+            .Bounds(12, 418, 527, 20);
+    BtnAnnuler = vcl::Child<QPushButton>(this, "BtnAnnuler").Caption(TraduireCle("EcnEnvoiBaseAssistanceAnnuler")).Bounds(327, 452, 100, 30);
+    BtnValider = vcl::Child<QPushButton>(this, "BtnValider").Caption(TraduireCle("EcnEnvoiBaseAssistanceEnvoyer")).Bounds(439, 452, 100, 30);
     // Enter validates a field, never the whole dialog
     for (QPushButton* b : {BtnParcourir, BtnAnnuler, BtnValider}) b->setAutoDefault(false);
     connect(BtnAnnuler, &QPushButton::clicked, this, [this] { reject(); });

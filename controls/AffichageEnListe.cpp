@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/LiensCoquille.h"
+#include "platform/vcl/Builder.h"
 
 namespace tvl {
 
@@ -25,9 +26,7 @@ TFicheAffichageEnListe::TFicheAffichageEnListe() {
     f.SetName("MS Sans Serif");
     f.SetHeight(-11);
     SetFont(f);
-    PanelEnListe = new TVyxPanel(this);
-    PanelEnListe->SetName("PanelEnListe");
-    PanelEnListe->SetBounds(0, 0, 688, 453);
+    PanelEnListe = vcl::Child<TVyxPanel>(this, "PanelEnListe").Bounds(0, 0, 688, 453);
     PanelEnListe->SetBevelInner(TBevelCut::bvRaised);
     PanelEnListe->OnPreResize = [](TObject*) {};
     PanelEnListe->Hide();

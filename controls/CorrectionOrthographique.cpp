@@ -13,6 +13,7 @@
 #include "controls/VclDialogue.h"
 #include "foundation/ChaineUnicode.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 
 namespace tvl {
@@ -45,18 +46,15 @@ TDialogueCorrection::TDialogueCorrection(QTextEdit* zone, spell::TCorrecteurOrth
     setWindowTitle(TexteQ("CorTitre"));
     auto* l = new QVBoxLayout(this);
     l->addWidget(new QLabel(TexteQ("CorMotInconnu"), this));
-    MotInconnu = new QLabel(this);
-    MotInconnu->setObjectName("MotInconnu");
+    MotInconnu = vcl::Child<QLabel>(this, "MotInconnu");
     QFont f = MotInconnu->font();
     f.setBold(true);
     MotInconnu->setFont(f);
     l->addWidget(MotInconnu);
     l->addWidget(new QLabel(TexteQ("CorRemplacerPar"), this));
-    Remplacement = new QLineEdit(this);
-    Remplacement->setObjectName("Remplacement");
+    Remplacement = vcl::Child<QLineEdit>(this, "Remplacement");
     l->addWidget(Remplacement);
-    ListeSuggestions = new QListWidget(this);
-    ListeSuggestions->setObjectName("ListeSuggestions");
+    ListeSuggestions = vcl::Child<QListWidget>(this, "ListeSuggestions");
     l->addWidget(ListeSuggestions, 1);
     auto* boutons = new QHBoxLayout;
     auto bouton = [&](const char* nom, const std::string& cle) {

@@ -1,4 +1,5 @@
 #include "controls/EcranPatience.h"
+#include "platform/vcl/Builder.h"
 
 #include <algorithm>
 
@@ -23,35 +24,27 @@ TFichePatience::TFichePatience() {
     SetCaption("Patientez");
     SetBorderStyle(TFormBorderStyle::bsToolWindow);
     SetStayOnTop(true);
-    PanelFond = new TVyxPanel(this);
-    PanelFond->SetName("PanelFond");
+    PanelFond = vcl::Child<TVyxPanel>(this, "PanelFond");
     PanelFond->SetBevelOuter(TBevelCut::bvNone);
     PanelFond->SetBorderWidth(10);
     PanelFond->SetAlign(TAlign::alClient);
     PanelTexte = Bande(PanelFond, "PanelTexte", 41);
     PanelTexte->SansRaccourci = true;
     PanelTrace = Bande(PanelFond, "PanelTrace", 300);
-    Memo1 = new TMemo(PanelTrace);
-    Memo1->SetName("Memo1");
+    Memo1 = vcl::Child<TMemo>(PanelTrace, "Memo1");
     Memo1->SetReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->SetAlign(TAlign::alClient);
     PanelGauge = Bande(PanelFond, "PanelGauge", 44);
-    Gauge = new TProgressBar(PanelGauge);
-    Gauge->SetName("Gauge");
-    Gauge->SetBounds(0, 12, 400, 20);
-    PanelPourcent = new TVyxPanel(PanelGauge);
-    PanelPourcent->SetName("PanelPourcent");
+    Gauge = vcl::Child<TProgressBar>(PanelGauge, "Gauge").Bounds(0, 12, 400, 20);
+    PanelPourcent = vcl::Child<TVyxPanel>(PanelGauge, "PanelPourcent");
     PanelPourcent->SetBevelOuter(TBevelCut::bvNone);
     PanelPourcent->SetWidth(50);
     PanelPourcent->SetAlign(TAlign::alRight);
     PanelPourcent->SetCaption("0%");
     Gauge->SetAlign(TAlign::alClient);
     PanelBouton = Bande(PanelFond, "PanelBouton", 45);
-    BtnInterrompre = new TButton(PanelBouton);
-    BtnInterrompre->SetName("BtnInterrompre");
-    BtnInterrompre->SetCaption("  Interrompre");
-    BtnInterrompre->SetBounds(0, 10, 110, 25);
+    BtnInterrompre = vcl::Child<TButton>(PanelBouton, "BtnInterrompre").Caption("  Interrompre").Bounds(0, 10, 110, 25);
     BtnInterrompre->OnClick = [this](TObject*) { InterrompreClick(); };
     PanelBouton->OnResize = [this](TObject*) { BtnInterrompre->SetLeft((PanelBouton->Width() - BtnInterrompre->Width()) / 2); };
     OnShow = [this, base = OnShow](TObject* s) {

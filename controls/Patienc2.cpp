@@ -1,4 +1,5 @@
 #include "controls/Patienc2.h"
+#include "platform/vcl/Builder.h"
 
 #include <memory>
 
@@ -17,17 +18,12 @@ TPatience2::TPatience2(QWidget* owner, const std::string& message) : TPatience2(
 TPatience2::TPatience2(QWidget* owner, const std::string& message, int largeurClient, int largeurTexte) {
     if (owner) setParent(owner, windowFlags());
     SetBounds(0, 0, largeurClient, 49);
-    Panel = new TVyxPanel(this);
-    Panel->SetName("Panel");
-    Panel->SetColor(clBlue);
+    Panel = vcl::Child<TVyxPanel>(this, "Panel").Color(clBlue);
     Panel->SetBevelInner(TBevelCut::bvLowered);
     Panel->SetAlign(TAlign::alClient);
-    Image1 = new TImage(Panel);
-    Image1->SetName("Image1");
-    Image1->SetBounds(3, 8, 38, 32);
+    Image1 = vcl::Child<TImage>(Panel, "Image1").Bounds(3, 8, 38, 32);
     Image1->SetPicture(LoadResource("PATIENCE2", TResourceType::Bitmap));
-    Texte = new TLabel(Panel);
-    Texte->SetName("Texte");
+    Texte = vcl::Child<TLabel>(Panel, "Texte");
     TFont f;
     f.SetName("Arial");
     f.SetHeight(-13);

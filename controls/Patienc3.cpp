@@ -1,4 +1,5 @@
 #include "controls/Patienc3.h"
+#include "platform/vcl/Builder.h"
 
 namespace tvl {
 
@@ -7,8 +8,7 @@ using namespace vcl;
 TPatienceCompteur::TPatienceCompteur(QWidget* owner, const std::string& message) : TPatience2(owner, message, 268, 150) {
     SetName("PatienceCompteur");
     SetCaption("Patientez");
-    Compteur = new TLabel(Panel);
-    Compteur->SetName("Compteur");
+    Compteur = vcl::Child<TLabel>(Panel, "Compteur");
     TFont f;
     f.SetName("Arial");
     f.SetHeight(-21);

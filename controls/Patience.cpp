@@ -1,4 +1,5 @@
 #include "controls/Patience.h"
+#include "platform/vcl/Builder.h"
 
 #include <memory>
 
@@ -35,13 +36,10 @@ TPatienter::TPatienter(QWidget* owner, const std::string& message) : TFenetreAtt
     SetName("Patienter");
     SetCaption("Patientez");
     SetBounds(0, 0, 172, 203);
-    PanelFond = new TVyxPanel(this);
-    PanelFond->SetName("PanelFond");
-    PanelFond->SetColor(clWhite);
+    PanelFond = vcl::Child<TVyxPanel>(this, "PanelFond").Color(clWhite);
     PanelFond->SetBevelWidth(2);
     PanelFond->SetAlign(TAlign::alClient);
-    Texte = new TGraphicPanel(PanelFond);
-    Texte->SetName("Texte");
+    Texte = vcl::Child<TGraphicPanel>(PanelFond, "Texte");
     Texte->SetBevelOuter(TBevelCut::bvNone);
     Texte->SetColor(clNavy);
     Texte->SetHeight(31);
@@ -49,8 +47,7 @@ TPatienter::TPatienter(QWidget* owner, const std::string& message) : TFenetreAtt
     Texte->SetFont(PoliceTexte());
     Texte->SansRaccourci = true;
     Texte->SetCaption("Loading...");
-    Image = new TImage(PanelFond);
-    Image->SetName("Image");
+    Image = vcl::Child<TImage>(PanelFond, "Image");
     Image->SetPicture(LoadResource("PATIENCE", TResourceType::Bitmap));
     Image->Center = true;
     Image->SetAlign(TAlign::alClient);

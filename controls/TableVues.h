@@ -4,12 +4,9 @@
 // 1 to N - 1; 0 is "none".
 #include <QEvent>
 #include <QObject>
-#include <QStyle>
-#include <QToolButton>
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <initializer_list>
 #include <utility>
 
 #include "controls/RegistreCoquille.h"
@@ -60,29 +57,6 @@ private:
     std::array<bool, N> inscrites_{};
     std::array<bool, N> actives_{};
 };
-
-// The buttons that choose a view: checkable, flat, one standard icon each, the view's number as
-// their "Tag"; a click calls clic with the button.
-struct BoutonVue {
-    QToolButton** Bouton;
-    const char* Nom;
-    int Tag;
-    QStyle::StandardPixmap Image;
-};
-inline void CreerBoutonsVues(QWidget* parent, std::initializer_list<BoutonVue> boutons,
-                             const std::function<void(QToolButton*)>& clic) {
-    for (const BoutonVue& b : boutons) {
-        auto* t = new QToolButton(parent);
-        t->setObjectName(b.Nom);
-        t->setProperty("Tag", b.Tag);
-        t->setCheckable(true);
-        t->setAutoRaise(true);
-        t->setIcon(parent->style()->standardIcon(b.Image));
-        t->resize(26, 26);
-        QObject::connect(t, &QToolButton::clicked, parent, [clic, t] { clic(t); });
-        *b.Bouton = t;
-    }
-}
 
 // Follows a host's size: each resize calls the screen's layout routine.
 class SuiviTailleHote : public QObject {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "foundation/Trace.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Surveillance.h"
 #include "recordstore/Stockage.h"
 
@@ -128,8 +129,7 @@ TVyxMessageJPEG::TVyxMessageJPEG() {
     f.SetName("Tahoma");
     f.SetHeight(-11);
     SetFont(f);
-    PanelImage = new TVyxPanel(this);
-    PanelImage->SetName("PanelImage");
+    PanelImage = vcl::Child<TVyxPanel>(this, "PanelImage");
     PanelImage->SetBevelOuter(TBevelCut::bvNone);
     PanelImage->SetBounds(0, 0, 58, 122);
     auto image = [&](const char* nom, const char* ressource) {
@@ -143,32 +143,26 @@ TVyxMessageJPEG::TVyxMessageJPEG() {
     ImageConfirmation = image("ImageConfirmation", "MESSAGE_CONFIRMATION");
     ImageAide = image("ImageAide", "MESSAGE_AIDE");
 
-    PanelTexte = new TVyxPanel(this);
-    PanelTexte->SetName("PanelTexte");
+    PanelTexte = vcl::Child<TVyxPanel>(this, "PanelTexte");
     PanelTexte->SetBevelOuter(TBevelCut::bvNone);
     PanelTexte->SetColor(clWhite);
     PanelTexte->SetBounds(58, 4, 438, 118);
-    PanelInterieur = new TVyxPanel(PanelTexte);
-    PanelInterieur->SetName("PanelInterieur");
+    PanelInterieur = vcl::Child<TVyxPanel>(PanelTexte, "PanelInterieur");
     PanelInterieur->SetBevelOuter(TBevelCut::bvNone);
     PanelInterieur->SetColor(clWhite);
-    LabelTitre = new TLabel(PanelInterieur);
-    LabelTitre->SetName("LabelTitre");
+    LabelTitre = vcl::Child<TLabel>(PanelInterieur, "LabelTitre");
     LabelTitre->SetFont(PoliceArial12(true));
-    LabelTexte = new TLabel(PanelInterieur);
-    LabelTexte->SetName("LabelTexte");
+    LabelTexte = vcl::Child<TLabel>(PanelInterieur, "LabelTexte");
     LabelTexte->SetFont(PoliceArial12(false));
     for (TLabel* l : {LabelTitre, LabelTexte}) {
         l->ShowAccelChar = false;
         l->SetWidth(kLargeurLabels);
         l->SetWordWrap(true);
     }
-    BarreDefilement = new TScrollBar(PanelTexte);
-    BarreDefilement->SetName("BarreDefilement");
+    BarreDefilement = vcl::Child<TScrollBar>(PanelTexte, "BarreDefilement");
     BarreDefilement->OnChange = [this](TObject*) { PanelInterieur->SetTop(-BarreDefilement->Position()); };
 
-    PanelBoutons = new TVyxPanel(this);
-    PanelBoutons->SetName("PanelBoutons");
+    PanelBoutons = vcl::Child<TVyxPanel>(this, "PanelBoutons");
     PanelBoutons->SetBevelOuter(TBevelCut::bvNone);
     PanelBoutons->SetBounds(0, 122, 500, 33);
     BtnOui = NouveauBouton(PanelBoutons, 75, mrYes, "BtnOui");

@@ -7,6 +7,7 @@
 #include "controls/Traduction.h"
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 
 namespace tvl {
 
@@ -145,8 +146,7 @@ TObjetDomaine::TObjetDomaine(QWidget* parent) : TVyxCustomPanel(parent) {
         if (SurClickEditer) SurClickEditer(this);
     };
     LabelCalendrier->Show();
-    ListeCalendrier = new TListeCalendrier(PanelCalendrier);
-    ListeCalendrier->SetName("ListeCalendrier");
+    ListeCalendrier = vcl::Child<TListeCalendrier>(PanelCalendrier, "ListeCalendrier");
     ListeCalendrier->OnChange = [this](TObject*) {
         itemIndexCalendriers_ = ListeCalendrier->ItemIndex();
         if (SurChangeCalendrier) SurChangeCalendrier(this, itemIndexCalendriers_);
@@ -162,9 +162,7 @@ TObjetDomaine::TObjetDomaine(QWidget* parent) : TVyxCustomPanel(parent) {
         else ListeCalendrier->DessinerItemParDefaut(i, r, e);
     };
     ListeCalendrier->Show();
-    BoutonCalendrier2 = new TVyxSpeedButton(PanelCalendrier);
-    BoutonCalendrier2->SetName("BoutonCalendrier2");
-    BoutonCalendrier2->SetCaption("...");
+    BoutonCalendrier2 = vcl::Child<TVyxSpeedButton>(PanelCalendrier, "BoutonCalendrier2").Caption("...");
     BoutonCalendrier2->Show();
 
     PanelBoutons = PanneauVclObDom(PanelCommandes);
@@ -205,13 +203,9 @@ TObjetDomaine::TObjetDomaine(QWidget* parent) : TVyxCustomPanel(parent) {
     BoutonValider->OnClick = [this](TObject*) { Valider(); };
 
     PanelCote = PanneauVclObDom(this);
-    BoutonInfo = new TVyxSpeedButton(PanelCote);
-    BoutonInfo->SetName("BoutonInfo");
-    BoutonInfo->SetCaption("i");
+    BoutonInfo = vcl::Child<TVyxSpeedButton>(PanelCote, "BoutonInfo").Caption("i");
     BoutonInfo->Show();
-    BoutonCopie = new TVyxSpeedButton(PanelCote);
-    BoutonCopie->SetName("BoutonCopie");
-    BoutonCopie->SetCaption("=");
+    BoutonCopie = vcl::Child<TVyxSpeedButton>(PanelCote, "BoutonCopie").Caption("=");
     BoutonCopie->OnClick = [this](TObject*) { CopierDomaine(); };
     BoutonCopie->Show();
 

@@ -3,6 +3,7 @@
 #include "controls/Traduction.h"
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 
 namespace tvl {
 
@@ -42,15 +43,13 @@ TAffichageTexte::TAffichageTexte(QWidget* owner, const std::string& titre, QWidg
     PoliceTitre = Police(10, clBlack, fsBold, TAlignment::taLeftJustify);
     PoliceZoneVide = Police(10, clRed, fsBold, TAlignment::taCenter);
 
-    PanelPrincipal = new TVyxPanel(this);
-    PanelPrincipal->SetName("PanelPrincipal");
+    PanelPrincipal = vcl::Child<TVyxPanel>(this, "PanelPrincipal");
     PanelPrincipal->SetBevelOuter(TBevelCut::bvNone);
     PanelPrincipal->SetAlign(TAlign::alClient);
     PanelTitre = PanneauVclZoneTexte(PanelPrincipal, clWhite, 3);
     PanelTitre->SetName("PanelTitre");
     PanelTitre->SetAlign(TAlign::alTop);
-    LabelTitre = new TLabel(PanelTitre);
-    LabelTitre->SetName("LabelTitre");
+    LabelTitre = vcl::Child<TLabel>(PanelTitre, "LabelTitre");
     LabelTitre->ShowAccelChar = false;
     LabelTitre->SetFont(PoliceTitre.VersPolice());
     LabelTitre->SetCaption(titre);
@@ -58,8 +57,7 @@ TAffichageTexte::TAffichageTexte(QWidget* owner, const std::string& titre, QWidg
     LabelTitre->SetTop(3);
     PanelTitre->SetHeight(LabelTitre->Height() + 6);
     PanelTitre->SetVisible(!titre.empty());
-    BarreDeScroll = new TScrollBox(PanelPrincipal);
-    BarreDeScroll->SetName("BarreDeScroll");
+    BarreDeScroll = vcl::Child<TScrollBox>(PanelPrincipal, "BarreDeScroll");
     BarreDeScroll->SetAlign(TAlign::alClient);
     ZonePrincipale = PanneauVclZoneTexte(nullptr, clWhite, 5);
     ZonePrincipale->SetName("ZonePrincipale");

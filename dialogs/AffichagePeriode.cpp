@@ -10,6 +10,7 @@
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"
@@ -77,48 +78,35 @@ TFicheAffichagePeriode::TFicheAffichagePeriode(QWidget* owner) : TForm(owner) {
     gras.SetName("Arial");
     gras.SetStyle(fsBold);
 
-    PanelPeriode = new TVyxPanel(this);
-    PanelPeriode->SetName("PanelPeriode");
+    PanelPeriode = vcl::Child<TVyxPanel>(this, "PanelPeriode");
     PanelPeriode->SetBevelOuter(TBevelCut::bvNone);
     PanelPeriode->SetBounds(0, 0, 420, 26);
 
-    PanelCBPeriode = new TVyxPanel(PanelPeriode);
-    PanelCBPeriode->SetName("PanelCBPeriode");
+    PanelCBPeriode = vcl::Child<TVyxPanel>(PanelPeriode, "PanelCBPeriode");
     PanelCBPeriode->SetBevelOuter(TBevelCut::bvNone);
     PanelCBPeriode->SetBounds(0, 0, 168, 26);
     PanelCBPeriode->SetAlign(TAlign::alLeft);
-    CBPeriode = new TListeCalendrier(PanelCBPeriode);
-    CBPeriode->SetName("CBPeriode");
+    CBPeriode = vcl::Child<TListeCalendrier>(PanelCBPeriode, "CBPeriode");
     CBPeriode->ItemHeight = 14;
     CBPeriode->SetFont(gras);
     CBPeriode->SetBounds(2, 2, 162, 22);
     CBPeriode->OnChange = [this](TObject*) { CBPeriodeChange(CBPeriode->ItemIndex()); };
 
-    PanelDates = new TVyxPanel(PanelPeriode);
-    PanelDates->SetName("PanelDates");
+    PanelDates = vcl::Child<TVyxPanel>(PanelPeriode, "PanelDates");
     PanelDates->SetBevelOuter(TBevelCut::bvNone);
     PanelDates->SetBounds(168, 0, 233, 26);
     PanelDates->SetAlign(TAlign::alLeft);
-    Label1 = new TLabel(PanelDates);
-    Label1->SetName("Label1");
-    Label1->SetBounds(2, 5, 20, 16);
-    SaisieDateDebutPeriode = new TSaisieDate(PanelDates);
-    SaisieDateDebutPeriode->SetName("SaisieDateDebutPeriode");
-    SaisieDateDebutPeriode->SetBounds(24, 3, 92, 20);
-    Label2 = new TLabel(PanelDates);
-    Label2->SetName("Label2");
-    Label2->SetBounds(120, 5, 16, 16);
-    SaisieDateFinPeriode = new TSaisieDate(PanelDates);
-    SaisieDateFinPeriode->SetName("SaisieDateFinPeriode");
-    SaisieDateFinPeriode->SetBounds(138, 3, 92, 20);
+    Label1 = vcl::Child<TLabel>(PanelDates, "Label1").Bounds(2, 5, 20, 16);
+    SaisieDateDebutPeriode = vcl::Child<TSaisieDate>(PanelDates, "SaisieDateDebutPeriode").Bounds(24, 3, 92, 20);
+    Label2 = vcl::Child<TLabel>(PanelDates, "Label2").Bounds(120, 5, 16, 16);
+    SaisieDateFinPeriode = vcl::Child<TSaisieDate>(PanelDates, "SaisieDateFinPeriode").Bounds(138, 3, 92, 20);
     QObject::connect(SaisieDateDebutPeriode, &QDateEdit::editingFinished, SaisieDateDebutPeriode,
                      [this] { SaisieDateDebutPeriodeCloseUp(); });
     QObject::connect(SaisieDateFinPeriode, &QDateEdit::editingFinished, SaisieDateFinPeriode,
                      [this] { SaisieDateFinPeriodeCloseUp(); });
     PanelDates->Hide();
 
-    LabelDatesPeriode = new TLabel(PanelPeriode);
-    LabelDatesPeriode->SetName("LabelDatesPeriode");
+    LabelDatesPeriode = vcl::Child<TLabel>(PanelPeriode, "LabelDatesPeriode");
     LabelDatesPeriode->SetFont(gras);
     LabelDatesPeriode->SetBounds(172, 5, 240, 16);
     LabelDatesPeriode->SetAlign(TAlign::alLeft);

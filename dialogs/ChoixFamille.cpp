@@ -7,6 +7,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -138,8 +139,7 @@ TFicheListeChoixFamille::TFicheListeChoixFamille(QWidget* owner) : TForm(owner) 
     police.SetHeight(-13);
     SetFont(police);
 
-    ListeChoixFamille = new TVyxDrawList(this);
-    ListeChoixFamille->SetName("ListeChoixFamille");
+    ListeChoixFamille = vcl::Child<TVyxDrawList>(this, "ListeChoixFamille");
     ListeChoixFamille->SetBorderStyle(TBorderStyle::bsNone);
     ListeChoixFamille->SetFixedCols(0);
     ListeChoixFamille->SetFixedRows(1);
@@ -149,13 +149,11 @@ TFicheListeChoixFamille::TFicheListeChoixFamille(QWidget* owner) : TForm(owner) 
 
     TFont gras = police;
     gras.SetStyle(fsBold);
-    BtnAnnuler = new TVyxSpeedButton(this);
-    BtnAnnuler->SetName("BtnAnnuler");
+    BtnAnnuler = vcl::Child<TVyxSpeedButton>(this, "BtnAnnuler");
     BtnAnnuler->SetFont(gras);
     BtnAnnuler->ModalResult = mrCancel;
     BtnAnnuler->Cancel = true;
-    BtnValider = new TVyxSpeedButton(this);
-    BtnValider->SetName("BtnValider");
+    BtnValider = vcl::Child<TVyxSpeedButton>(this, "BtnValider");
     BtnValider->SetFont(gras);
     BtnValider->OnClick = [this](TObject*) {
         BtnValiderClick();

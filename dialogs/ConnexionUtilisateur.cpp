@@ -2,6 +2,7 @@
 
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/NetFile.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 
@@ -28,37 +29,29 @@ TFicheConnexion::TFicheConnexion(QWidget* owner) : TForm(owner) {
     Position = TPosition::poScreenCenter;
     SetBounds(0, 0, 330, 132);
 
-    LabelLogin = new TLabel(this);
-    LabelLogin->SetName("LabelLogin");
-    LabelLogin->SetCaption(TraduireCle("UtilisateursConnexionIdentifiant"));
-    LabelLogin->SetBounds(16, 20, 100, 16);
-    UserName = new TCustomEdit(this);
-    UserName->SetName("UserName");
+    LabelLogin = vcl::Child<TLabel>(this, "LabelLogin")
+            .Caption(TraduireCle("UtilisateursConnexionIdentifiant"))
+            .Bounds(16, 20, 100, 16);
+    UserName = vcl::Child<TCustomEdit>(this, "UserName");
     UserName->SetMaxLength(30);
     UserName->SetBounds(124, 16, 190, 24);
     TaperEnCapitales(UserName);
 
-    LabelPassword = new TLabel(this);
-    LabelPassword->SetName("LabelPassword");
-    LabelPassword->SetCaption(TraduireCle("UtilisateursConnexionMotDePasse"));
-    LabelPassword->SetBounds(16, 54, 100, 16);
-    Password = new TCustomEdit(this);
-    Password->SetName("Password");
+    LabelPassword = vcl::Child<TLabel>(this, "LabelPassword")
+            .Caption(TraduireCle("UtilisateursConnexionMotDePasse"))
+            .Bounds(16, 54, 100, 16);
+    Password = vcl::Child<TCustomEdit>(this, "Password");
     Password->SetMaxLength(12);
     Password->SetPasswordChar('*');
     Password->SetBounds(124, 50, 190, 24);
     TaperEnCapitales(Password);
 
-    BtnOk = new TVyxSpeedButton(this);
-    BtnOk->SetName("BtnOk");
-    BtnOk->SetCaption(TraduireCle("UtilisateursConnexionValider"));
+    BtnOk = vcl::Child<TVyxSpeedButton>(this, "BtnOk").Caption(TraduireCle("UtilisateursConnexionValider"));
     BtnOk->Default = true;
     BtnOk->SetBounds(124, 92, 92, 26);
     BtnOk->OnClick = [this](TObject*) { Valider(); };
 
-    BtnCancel = new TVyxSpeedButton(this);
-    BtnCancel->SetName("BtnCancel");
-    BtnCancel->SetCaption(TraduireCle("UtilisateursConnexionAnnuler"));
+    BtnCancel = vcl::Child<TVyxSpeedButton>(this, "BtnCancel").Caption(TraduireCle("UtilisateursConnexionAnnuler"));
     BtnCancel->Cancel = true;
     BtnCancel->ModalResult = mrCancel;
     BtnCancel->SetBounds(222, 92, 92, 26);

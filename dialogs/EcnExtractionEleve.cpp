@@ -24,6 +24,7 @@
 #include "people/pupils/EcnAffSaisieMaitreDeStage.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/ExtractionEleves.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/structure/TvlClasses.h"
@@ -184,6 +185,7 @@ bool ChoisirDansListe(int emplacement) {
 } // namespace
 
 TFicheExtractionEleve::TFicheExtractionEleve(QWidget* owner) : vcl::TForm(owner) {
+    using vcl::Child;
     setObjectName("FicheExtractionEleve");
     SetCaption("Extraction des \xE9l\xE8ves");
     SetBorderStyle(vcl::TFormBorderStyle::bsDialog);
@@ -192,125 +194,81 @@ TFicheExtractionEleve::TFicheExtractionEleve(QWidget* owner) : vcl::TForm(owner)
     miseAJour_ = true;
     QFont gras = font();
     gras.setBold(true);
-    auto* identite = new QLabel(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveIdentite")), this);
-    identite->setFont(gras);
-    identite->setGeometry(10, 8, 200, 16);
-    CheckBoxSexe = new QCheckBox(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveSexe")), this);
-    CheckBoxSexe->setObjectName("CheckBoxSexe");
-    CheckBoxSexe->setGeometry(10, 28, 80, 20);
-    RadioButtonMasculin = new QRadioButton(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveMasculin")), this);
-    RadioButtonMasculin->setObjectName("RadioButtonMasculin");
-    RadioButtonMasculin->setGeometry(100, 28, 100, 20);
-    RadioButtonFeminin = new QRadioButton(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveFeminin")), this);
-    RadioButtonFeminin->setObjectName("RadioButtonFeminin");
-    RadioButtonFeminin->setGeometry(200, 28, 100, 20);
+    const auto T = TexteEcnExtractionEleve;
+    Child<QLabel>(this).Caption(T("EcnExtractionEleveIdentite")).With([&](QLabel* l) { l->setFont(gras); }).Bounds(10, 8, 200, 16);
+    CheckBoxSexe = Child<QCheckBox>(this, "CheckBoxSexe").Caption(T("EcnExtractionEleveSexe")).Bounds(10, 28, 80, 20);
+    RadioButtonMasculin = Child<QRadioButton>(this, "RadioButtonMasculin").Caption(T("EcnExtractionEleveMasculin")).Bounds(100, 28, 100, 20);
+    RadioButtonFeminin = Child<QRadioButton>(this, "RadioButtonFeminin").Caption(T("EcnExtractionEleveFeminin")).Bounds(200, 28, 100, 20);
     for (QRadioButton* r : {RadioButtonMasculin, RadioButtonFeminin}) r->setAutoExclusive(false);
-    CheckBoxNaissance = new QCheckBox(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveNaissance")), this);
-    CheckBoxNaissance->setObjectName("CheckBoxNaissance");
-    CheckBoxNaissance->setGeometry(10, 54, 160, 20);
-    LabelEntre = new QLabel(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveEntre")), this);
-    LabelEntre->setGeometry(172, 56, 40, 16);
-    ComboBoxAnneeDebut = new QComboBox(this);
-    ComboBoxAnneeDebut->setObjectName("ComboBoxAnneeDebut");
-    ComboBoxAnneeDebut->setGeometry(212, 54, 70, 22);
-    LabelEt = new QLabel(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveEt")), this);
-    LabelEt->setGeometry(288, 56, 24, 16);
-    ComboBoxAnneeFin = new QComboBox(this);
-    ComboBoxAnneeFin->setObjectName("ComboBoxAnneeFin");
-    ComboBoxAnneeFin->setGeometry(312, 54, 70, 22);
+    CheckBoxNaissance = Child<QCheckBox>(this, "CheckBoxNaissance").Caption(T("EcnExtractionEleveNaissance")).Bounds(10, 54, 160, 20);
+    LabelEntre = Child<QLabel>(this).Caption(T("EcnExtractionEleveEntre")).Bounds(172, 56, 40, 16);
+    ComboBoxAnneeDebut = Child<QComboBox>(this, "ComboBoxAnneeDebut").Bounds(212, 54, 70, 22);
+    LabelEt = Child<QLabel>(this).Caption(T("EcnExtractionEleveEt")).Bounds(288, 56, 24, 16);
+    ComboBoxAnneeFin = Child<QComboBox>(this, "ComboBoxAnneeFin").Bounds(312, 54, 70, 22);
 
-    auto* scolarite = new QLabel(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveScolarite")), this);
-    scolarite->setFont(gras);
-    scolarite->setGeometry(10, 86, 200, 16);
-    auto ligne = [this](QRadioButton*& rb, QLabel*& compte, QPushButton*& bouton, const char* cle, const char* nom, int y) {
-        rb = new QRadioButton(Q_EcnExtractionEleve(TexteEcnExtractionEleve(cle)), this);
-        rb->setObjectName(nom);
-        rb->setAutoExclusive(false);
-        rb->setGeometry(10, y, 90, 20);
-        compte = new QLabel(this);
-        compte->setGeometry(104, y + 2, 110, 16);
-        bouton = new QPushButton("...", this);
-        bouton->setGeometry(216, y, 24, 20);
-    };
-    ligne(RdBtnClasse, LabelNClasse, BtnSelectionEleve, "EcnExtractionEleveClasse", "RdBtnClasse", 106);
-    ligne(RdBtnGroupe, LabelNGroupe, BtnSelectionGroupe, "EcnExtractionEleveGroupe", "RdBtnGroupe", 130);
-    ligne(RdBtnNiveau, LabelNNiveau, BtnSelectionNiveau, "EcnExtractionEleveNiveau", "RdBtnNiveau", 154);
-    LabelNClasse->setObjectName("LabelNClasse");
-    LabelNGroupe->setObjectName("LabelNGroupe");
-    LabelNNiveau->setObjectName("LabelNNiveau");
-    BtnSelectionEleve->setObjectName("BtnSelectionEleve");
-    CheckBoxRedoublant = new QCheckBox(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveRedoublants")), this);
-    CheckBoxRedoublant->setObjectName("CheckBoxRedoublant");
-    CheckBoxRedoublant->setGeometry(10, 180, 200, 20);
-    auto critere = [this](QLabel*& compte, QPushButton*& bouton, const char* cle, int y, const char* nom) {
-        (new QLabel(Q_EcnExtractionEleve(TexteEcnExtractionEleve(cle)), this))->setGeometry(250, y + 2, 190, 16);
-        compte = new QLabel(this);
-        compte->setObjectName(nom);
-        compte->setGeometry(440, y + 2, 140, 16);
-        bouton = new QPushButton("...", this);
-        bouton->setGeometry(586, y, 24, 20);
-    };
-    critere(LabelNRegime, BtnRegime, "EcnExtractionEleveRegime", 106, "LabelNRegime");
-    critere(LabelNStatut, BtnStatut, "EcnExtractionEleveStatut", 130, "LabelNStatut");
-    critere(LabelNEtablissement, BtnEtablissement, "EcnExtractionEleveDernierEtablissement", 154, "LabelNEtablissement");
-
-    GroupBoxASSR = new QGroupBox(Q_EcnExtractionEleve(" " + TexteEcnExtractionEleve("EcnExtractionEleveASSR") + " "), this);
-    GroupBoxASSR->setGeometry(10, 208, 140, 92);
-    const char* assr[] = {"EcnExtractionEleveAucuneAttestation", "EcnExtractionEleve1erNiveau", "EcnExtractionEleve2emeNiveau"};
-    for (int i = 0; i < 3; ++i) {
-        CheckBoxASSR[i] = new QCheckBox(Q_EcnExtractionEleve(TexteEcnExtractionEleve(assr[i])), GroupBoxASSR);
-        CheckBoxASSR[i]->setObjectName(QString("CheckBoxASSR%1").arg(i));
-        CheckBoxASSR[i]->setGeometry(8, 18 + 22 * i, 128, 20);
+    Child<QLabel>(this).Caption(T("EcnExtractionEleveScolarite")).With([&](QLabel* l) { l->setFont(gras); }).Bounds(10, 86, 200, 16);
+    // the membership lines: the choice, its count and its button
+    const struct {
+        QRadioButton** choix;
+        QLabel** compte;
+        QPushButton** bouton;
+        const char *cle, *nom, *nomCompte, *nomBouton;
+    } appartenances[] = {{&RdBtnClasse, &LabelNClasse, &BtnSelectionEleve, "EcnExtractionEleveClasse", "RdBtnClasse", "LabelNClasse", "BtnSelectionEleve"},
+                         {&RdBtnGroupe, &LabelNGroupe, &BtnSelectionGroupe, "EcnExtractionEleveGroupe", "RdBtnGroupe", "LabelNGroupe", ""},
+                         {&RdBtnNiveau, &LabelNNiveau, &BtnSelectionNiveau, "EcnExtractionEleveNiveau", "RdBtnNiveau", "LabelNNiveau", ""}};
+    int y = 106;
+    for (const auto& a : appartenances) {
+        *a.choix = Child<QRadioButton>(this, a.nom).Caption(T(a.cle)).With([](QRadioButton* r) { r->setAutoExclusive(false); }).Bounds(10, y, 90, 20);
+        *a.compte = Child<QLabel>(this, a.nomCompte).Bounds(104, y + 2, 110, 16);
+        *a.bouton = Child<QPushButton>(this, a.nomBouton).Text("...").Bounds(216, y, 24, 20);
+        y += 24;
     }
-    GroupBoxB2I = new QGroupBox(Q_EcnExtractionEleve(" " + TexteEcnExtractionEleve("EcnExtractionEleveB2I") + " "), this);
-    GroupBoxB2I->setGeometry(160, 208, 140, 112);
+    CheckBoxRedoublant = Child<QCheckBox>(this, "CheckBoxRedoublant").Caption(T("EcnExtractionEleveRedoublants")).Bounds(10, 180, 200, 20);
+    const struct {
+        QLabel** compte;
+        QPushButton** bouton;
+        const char *cle, *nom;
+    } criteres[] = {{&LabelNRegime, &BtnRegime, "EcnExtractionEleveRegime", "LabelNRegime"},
+                    {&LabelNStatut, &BtnStatut, "EcnExtractionEleveStatut", "LabelNStatut"},
+                    {&LabelNEtablissement, &BtnEtablissement, "EcnExtractionEleveDernierEtablissement", "LabelNEtablissement"}};
+    y = 106;
+    for (const auto& c : criteres) {
+        Child<QLabel>(this).Caption(T(c.cle)).Bounds(250, y + 2, 190, 16);
+        *c.compte = Child<QLabel>(this, c.nom).Bounds(440, y + 2, 140, 16);
+        *c.bouton = Child<QPushButton>(this).Text("...").Bounds(586, y, 24, 20);
+        y += 24;
+    }
+
+    // the attestations: one box each, a check box per level
+    GroupBoxASSR = Child<QGroupBox>(this).Caption(" " + T("EcnExtractionEleveASSR") + " ").Bounds(10, 208, 140, 92);
+    const char* assr[] = {"EcnExtractionEleveAucuneAttestation", "EcnExtractionEleve1erNiveau", "EcnExtractionEleve2emeNiveau"};
+    vcl::Children<QCheckBox>(GroupBoxASSR, vcl::NumberedNames("CheckBoxASSR", 0, 3), vcl::Column(8, 18, 128, 20, 22),
+                        [&](vcl::TChild<QCheckBox>& c, int i) { CheckBoxASSR[i] = c.Caption(T(assr[i])); });
+    GroupBoxB2I = Child<QGroupBox>(this).Caption(" " + T("EcnExtractionEleveB2I") + " ").Bounds(160, 208, 140, 112);
     const char* b2i[] = {"EcnExtractionEleveAucunBrevet", "EcnExtractionEleve1erNiveau", "EcnExtractionEleve2emeNiveau",
                          "EcnExtractionEleve3emeNiveau"};
-    for (int i = 0; i < 4; ++i) {
-        CheckBoxB2I[i] = new QCheckBox(Q_EcnExtractionEleve(TexteEcnExtractionEleve(b2i[i])), GroupBoxB2I);
-        CheckBoxB2I[i]->setObjectName(QString("CheckBoxB2I%1").arg(i));
-        CheckBoxB2I[i]->setGeometry(8, 18 + 22 * i, 128, 20);
-    }
-    GroupBoxAFPS = new QGroupBox(" AFPS", this);
-    GroupBoxAFPS->setGeometry(10, 306, 140, 70);
-    CheckBoxTitulaireAFPS = new QCheckBox("Titulaire", GroupBoxAFPS);
-    CheckBoxTitulaireAFPS->setObjectName("CheckBoxTitulaireAFPS");
-    CheckBoxTitulaireAFPS->setGeometry(8, 18, 128, 20);
-    CheckBoxNonTitulaireAFPS = new QCheckBox("Non titulaire", GroupBoxAFPS);
-    CheckBoxNonTitulaireAFPS->setObjectName("CheckBoxNonTitulaireAFPS");
-    CheckBoxNonTitulaireAFPS->setGeometry(8, 40, 128, 20);
-    GroupBoxOptions = new QGroupBox(Q_EcnExtractionEleve(" " + TexteEcnExtractionEleve("EcnExtractionEleveOptions") + " "), this);
-    GroupBoxOptions->setGeometry(160, 326, 240, 92);
+    vcl::Children<QCheckBox>(GroupBoxB2I, vcl::NumberedNames("CheckBoxB2I", 0, 4), vcl::Column(8, 18, 128, 20, 22),
+                        [&](vcl::TChild<QCheckBox>& c, int i) { CheckBoxB2I[i] = c.Caption(T(b2i[i])); });
+    GroupBoxAFPS = Child<QGroupBox>(this).Text(" AFPS").Bounds(10, 306, 140, 70);
+    CheckBoxTitulaireAFPS = Child<QCheckBox>(GroupBoxAFPS, "CheckBoxTitulaireAFPS").Text("Titulaire").Bounds(8, 18, 128, 20);
+    CheckBoxNonTitulaireAFPS = Child<QCheckBox>(GroupBoxAFPS, "CheckBoxNonTitulaireAFPS").Text("Non titulaire").Bounds(8, 40, 128, 20);
+    GroupBoxOptions = Child<QGroupBox>(this).Caption(" " + T("EcnExtractionEleveOptions") + " ").Bounds(160, 326, 240, 92);
     const char* options[] = {"EcnExtractionEleveOption1", "EcnExtractionEleveOption2", "EcnExtractionEleveOption3"};
     for (int i = 0; i < 3; ++i) {
-        (new QLabel(Q_EcnExtractionEleve(TexteEcnExtractionEleve(options[i])), GroupBoxOptions))->setGeometry(8, 20 + 22 * i, 70, 16);
-        LabelNOption[i] = new QLabel(GroupBoxOptions);
-        LabelNOption[i]->setObjectName(QString("LabelNOption%1").arg(i + 1));
-        LabelNOption[i]->setGeometry(80, 20 + 22 * i, 120, 16);
-        BtnOption[i] = new QPushButton("...", GroupBoxOptions);
-        BtnOption[i]->setGeometry(206, 18 + 22 * i, 24, 20);
+        Child<QLabel>(GroupBoxOptions).Caption(T(options[i])).Bounds(8, 20 + 22 * i, 70, 16);
+        LabelNOption[i] = Child<QLabel>(GroupBoxOptions, "LabelNOption" + std::to_string(i + 1)).Bounds(80, 20 + 22 * i, 120, 16);
+        BtnOption[i] = Child<QPushButton>(GroupBoxOptions).Text("...").Bounds(206, 18 + 22 * i, 24, 20);
     }
-    (new QLabel(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveFamille")), this))->setGeometry(410, 190, 60, 16);
-    CBFamille = new QComboBox(this);
-    CBFamille->setObjectName("CBFamille");
-    CBFamille->setGeometry(470, 186, 140, 22);
-    auto* rubriques = new QLabel(Q_EcnExtractionEleve(" " + TexteEcnExtractionEleve("EcnExtractionEleveRubriques")), this);
-    rubriques->setGeometry(410, 212, 200, 16);
-    ListeSousFamille = new QListWidget(this);
-    ListeSousFamille->setObjectName("ListeSousFamille");
-    ListeSousFamille->setGeometry(410, 230, 200, 188);
-    CBLimitationExtraction = new QCheckBox(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveLimiterRecherche")), this);
-    CBLimitationExtraction->setObjectName("CBLimitationExtraction");
-    CBLimitationExtraction->setGeometry(10, 428, 420, 20);
+    Child<QLabel>(this).Caption(T("EcnExtractionEleveFamille")).Bounds(410, 190, 60, 16);
+    CBFamille = Child<QComboBox>(this, "CBFamille").Bounds(470, 186, 140, 22);
+    Child<QLabel>(this).Caption(" " + T("EcnExtractionEleveRubriques")).Bounds(410, 212, 200, 16);
+    ListeSousFamille = Child<QListWidget>(this, "ListeSousFamille").Bounds(410, 230, 200, 188);
+    CBLimitationExtraction = Child<QCheckBox>(this, "CBLimitationExtraction").Caption(T("EcnExtractionEleveLimiterRecherche")).Bounds(10, 428, 420, 20);
     const char* boutons[] = {"EcnExtractionEleveAjouter", "EcnExtractionEleveEnlever", "EcnExtractionEleveExtraire",
                              "EcnExtractionEleveAnnuler"};
     QPushButton** cibles[] = {&BtnAjouter, &BtnEnlever, &BtnExtraire, &BtnAnnuler};
-    const char* noms[] = {"BtnAjouter", "BtnEnlever", "BtnExtraire", "BtnAnnuler"};
-    for (int i = 0; i < 4; ++i) {
-        *cibles[i] = new QPushButton(Q_EcnExtractionEleve(TexteEcnExtractionEleve(boutons[i])), this);
-        (*cibles[i])->setObjectName(noms[i]);
-        (*cibles[i])->setGeometry(230 + 96 * i, 460, 90, 28);
-    }
+    vcl::Children<QPushButton>(this, {"BtnAjouter", "BtnEnlever", "BtnExtraire", "BtnAnnuler"}, vcl::Row(230, 460, 90, 28, 96),
+                          [&](vcl::TChild<QPushButton>& b, int i) { *cibles[i] = b.Caption(T(boutons[i])); });
     BtnExtraire->setDefault(true);
 
     QObject::connect(RdBtnClasse, &QRadioButton::clicked, [this] { RdBtnAppartenanceMouseUp(0); });

@@ -5,6 +5,7 @@
 #include "controls/LiensCoquille.h"
 #include "dialogs/ElementsDialogue.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 
 namespace tvl {
 
@@ -50,13 +51,11 @@ TFicheSaisieChaine::TFicheSaisieChaine(QWidget* owner) : vcl::TForm(owner) {
     Position = vcl::TPosition::poMainFormCenter;
     SetCaption("Commentaire");
     SetBounds(0, 0, 330, 110);
-    LabelTitre = new vcl::TLabel(this);
-    LabelTitre->setObjectName("LabelTitre");
+    LabelTitre = vcl::Child<vcl::TLabel>(this, "LabelTitre");
     LabelTitre->Font().SetStyle(vcl::fsBold);
     LabelTitre->SetCaption("Saisissez le nouveau commentaire ");
     LabelTitre->SetBounds(10, 8, 310, 18);
-    EditSaisieCommentaire = new vcl::TCustomEdit(this);
-    EditSaisieCommentaire->setObjectName("EditSaisieCommentaire");
+    EditSaisieCommentaire = vcl::Child<vcl::TCustomEdit>(this, "EditSaisieCommentaire");
     EditSaisieCommentaire->Font().SetStyle(vcl::fsBold);
     EditSaisieCommentaire->SetBounds(10, 30, 310, 24);
     BtnAnnuler = new TBoutonDialogue(this, true);

@@ -28,6 +28,7 @@
 #include "people/ListesRessources.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/guardians/EcnResponsable.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
 #include "controls/DialoguesPourEcrans.h"
@@ -228,10 +229,7 @@ TFicheEditionDesListes::TFicheEditionDesListes(QWidget* owner) : TForm(owner) {
     police.SetHeight(-11);
     SetFont(police);
 
-    BtnFermer = new TVyxSpeedButton(this);
-    BtnFermer->SetName("BtnFermer");
-    BtnFermer->SetBounds(405, 419, 80, 28);
-    BtnFermer->SetCaption(TraduireCle("TvlConstFermer"));
+    BtnFermer = vcl::Child<TVyxSpeedButton>(this, "BtnFermer").Bounds(405, 419, 80, 28).Caption(TraduireCle("TvlConstFermer"));
     BtnFermer->SetFont(GrasEditionDesListes());
     BtnFermer->OnClick = [this](TObject*) { BtnFermerClick(); };
     // les changements sont faits à mesure : Échap ferme comme « Fermer »
@@ -241,13 +239,11 @@ TFicheEditionDesListes::TFicheEditionDesListes(QWidget* owner) : TForm(owner) {
     Panel1->SetBevelInner(TBevelCut::bvLowered);
     PanelImage = Panneau(Panel1, "PanelImage", 12, 10, 25, 20);
     PanelTitreListe = Panneau(Panel1, "PanelTitreListe", 42, 10, 404, 20);
-    TitreEditionListe = new TLabel(PanelTitreListe);
-    TitreEditionListe->SetName("TitreEditionListe");
+    TitreEditionListe = vcl::Child<TLabel>(PanelTitreListe, "TitreEditionListe");
     TitreEditionListe->SetFont(GrasEditionDesListes());
     TitreEditionListe->SetBounds(10, 2, 248, 18);
 
-    VyxSelectionColonnes = new TVyxSelection(Panel1);
-    VyxSelectionColonnes->SetName("VyxSelectionColonnes");
+    VyxSelectionColonnes = vcl::Child<TVyxSelection>(Panel1, "VyxSelectionColonnes");
     VyxSelectionColonnes->SetBevelOuter(TBevelCut::bvNone);
     VyxSelectionColonnes->AvecRetaillage = false;
     VyxSelectionColonnes->SetBounds(10, 46, 462, 328);
@@ -263,9 +259,7 @@ TFicheEditionDesListes::TFicheEditionDesListes(QWidget* owner) : TForm(owner) {
         p->raise();
     }
 
-    LargeursParDefaut = new TVyxSpeedButton(Panel1);
-    LargeursParDefaut->SetName("LargeursParDefaut");
-    LargeursParDefaut->SetBounds(10, 375, 230, 25);
+    LargeursParDefaut = vcl::Child<TVyxSpeedButton>(Panel1, "LargeursParDefaut").Bounds(10, 375, 230, 25);
     LargeursParDefaut->SetFont(GrasEditionDesListes());
     LargeursParDefaut->OnClick = [this](TObject*) { LargeursParDefautClick(); };
 

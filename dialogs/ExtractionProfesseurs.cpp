@@ -8,6 +8,7 @@
 #include "dialogs/ElementsDialogue.h"
 #include "objectdb/Traduction.h"
 #include "people/ListeProfesseurs.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
 #include "tables/services/TvlCorrespondanceMetaMatiere.h"
@@ -42,25 +43,17 @@ TFicheExtraction::TFicheExtraction(QWidget* owner) : TForm(owner) {
     SetClientHeight(420);
     LongSetInitialiser(MatieresEquivalentesChoisies);
 
-    Memo1 = new TMemo(this);
-    Memo1->SetName("Memo1");
-    Memo1->SetBounds(8, 8, 344, 48);
+    Memo1 = vcl::Child<TMemo>(this, "Memo1").Bounds(8, 8, 344, 48);
     Memo1->SetReadOnly(true);
-    ListeMatieres = new TVyxStringList(this);
-    ListeMatieres->SetName("ListeMatieres");
-    ListeMatieres->SetBounds(8, 62, 344, 314);
+    ListeMatieres = vcl::Child<TVyxStringList>(this, "ListeMatieres").Bounds(8, 62, 344, 314);
     ListeMatieres->SetDefaultRowHeight(19);
     ListeMatieres->SetFixedCols(0);
     ListeMatieres->SetFixedRows(1);
     ListeMatieres->SetScrollBars(TScrollStyle::ssVertical);
-    BtnValider = new TVyxSpeedButton(this);
-    BtnValider->SetName("BtnValider");
-    BtnValider->SetBounds(180, 384, 84, 28);
+    BtnValider = vcl::Child<TVyxSpeedButton>(this, "BtnValider").Bounds(180, 384, 84, 28);
     BtnValider->SetFont(GrasExtractionProfesseurs());
     BtnValider->OnClick = [this](TObject*) { BtnValiderClick(); };
-    BtnFermer = new TVyxSpeedButton(this);
-    BtnFermer->SetName("BtnFermer");
-    BtnFermer->SetBounds(268, 384, 84, 28);
+    BtnFermer = vcl::Child<TVyxSpeedButton>(this, "BtnFermer").Bounds(268, 384, 84, 28);
     BtnFermer->SetFont(GrasExtractionProfesseurs());
     BtnFermer->OnClick = [this](TObject*) { SetModalResult(mrOk); };
 

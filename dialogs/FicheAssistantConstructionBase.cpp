@@ -17,6 +17,7 @@
 #include "controls/VclPanel.h"
 #include "basefile/OuvertureBase.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 
 namespace tvl {
@@ -140,21 +141,17 @@ TFicheAssistantConstructionBase::TFicheAssistantConstructionBase(QWidget* parent
     BtnConseilsConstruction->WordWrap = true;
     BtnConseilsConstruction->SetBounds(496, 96, 208, 44);
 
-    LabelVousRecuperez = new QLabel(this);
-    LabelVousRecuperez->setObjectName("LabelVousRecuperez");
+    LabelVousRecuperez = vcl::Child<QLabel>(this, "LabelVousRecuperez");
     BtnDetailsDonnees = Bouton(this, "BtnDetailsDonnees", TraduireCle("EcnAssistantConstructionBtnDetailsDonnees"));
-    PanelDetails = new TVyxPanel(this);
-    PanelDetails->setObjectName("PanelDetails");
+    PanelDetails = vcl::Child<TVyxPanel>(this, "PanelDetails");
     PanelDetails->SetBevelOuter(TBevelCut::bvLowered);
     QzhtmlLiteDetails = Visionneuse(PanelDetails, "QzhtmlLiteDetails");
     QzhtmlLiteRecuperez = Visionneuse(this, "QzhtmlLiteRecuperez");
 
-    PanelDesConseils = new TVyxPanel(this);
-    PanelDesConseils->setObjectName("PanelDesConseils");
+    PanelDesConseils = vcl::Child<TVyxPanel>(this, "PanelDesConseils");
     PanelDesConseils->SetBevelOuter(TBevelCut::bvRaised);
     PanelDesConseils->SetBounds(300, 88, kLargeurFiche - 316, 250);
-    PanelConseil = new TVyxPanel(PanelDesConseils);
-    PanelConseil->setObjectName("PanelConseil");
+    PanelConseil = vcl::Child<TVyxPanel>(PanelDesConseils, "PanelConseil");
     PanelConseil->SetBevelOuter(TBevelCut::bvNone);
     PanelConseil->SetBounds(4, 4, PanelDesConseils->Width() - 8, 202);
     QzhtmlLiteConseils = Visionneuse(PanelConseil, "QzhtmlLiteConseils");
@@ -179,9 +176,9 @@ TFicheAssistantConstructionBase::TFicheAssistantConstructionBase(QWidget* parent
 
     // une manière dont la commande n'existe pas dans ce programme est grisée, la raison en bulle et
     // sous la liste : « Construire » ne mène ainsi jamais à un refus
-    LabelVoiesIndisponibles = new QLabel(Q_FicheAssistantConstructionBase(TraduireCle("EcnAssistantConstructionVoiesGrisees")), this);
-    LabelVoiesIndisponibles->setObjectName("LabelVoiesIndisponibles");
-    LabelVoiesIndisponibles->setGeometry(kGaucheTextes, 92 + 26 * 6 - 4, 440, 16);
+    LabelVoiesIndisponibles = vcl::Child<QLabel>(this, "LabelVoiesIndisponibles")
+            .Caption(TraduireCle("EcnAssistantConstructionVoiesGrisees"))
+            .Bounds(kGaucheTextes, 92 + 26 * 6 - 4, 440, 16);
     QFont petite = LabelVoiesIndisponibles->font();
     petite.setItalic(true);
     LabelVoiesIndisponibles->setFont(petite);

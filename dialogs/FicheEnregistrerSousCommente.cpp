@@ -23,6 +23,7 @@
 #include "controls/LiensCoquille.h"
 #include "dialogs/FicheRechercheFichiers.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Folders.h"
 #include "recordstore/CrochetsReseau.h"
@@ -94,87 +95,67 @@ TFicheEnregistrerSousCommente::TFicheEnregistrerSousCommente(int genre, std::str
     };
     setWindowTitle(Q_FicheEnregistrerSousCommente(g.Titre));
 
-    PanelTitreEnrSousCommente = new QWidget(this);
-    PanelTitreEnrSousCommente->setObjectName("PanelTitreEnrSousCommente");
+    PanelTitreEnrSousCommente = vcl::Child<QWidget>(this, "PanelTitreEnrSousCommente");
     PanelTitreEnrSousCommente->setAutoFillBackground(true);
     QPalette blanc = PanelTitreEnrSousCommente->palette();
     blanc.setColor(QPalette::Window, Qt::white);
     PanelTitreEnrSousCommente->setPalette(blanc);
-    LabelTitreEnrSousCommente = new QLabel(Q_FicheEnregistrerSousCommente(g.TitrePanel), PanelTitreEnrSousCommente);
-    LabelTitreEnrSousCommente->setObjectName("LabelTitreEnrSousCommente");
+    LabelTitreEnrSousCommente = vcl::Child<QLabel>(PanelTitreEnrSousCommente, "LabelTitreEnrSousCommente").Caption(g.TitrePanel);
     QFont gras = LabelTitreEnrSousCommente->font();
     gras.setBold(true);
     LabelTitreEnrSousCommente->setFont(gras);
     LabelTitreEnrSousCommente->setGeometry(10, 10, 391, 20);
 
-    PanelCommentaireEnrSousCommente = new QWidget(this);
-    PanelCommentaireEnrSousCommente->setObjectName("PanelCommentaireEnrSousCommente");
-    LabelCommentaire = new QLabel(Q_FicheEnregistrerSousCommente(g.Note), PanelCommentaireEnrSousCommente);
-    LabelCommentaire->setObjectName("LabelCommentaire");
+    PanelCommentaireEnrSousCommente = vcl::Child<QWidget>(this, "PanelCommentaireEnrSousCommente");
+    LabelCommentaire = vcl::Child<QLabel>(PanelCommentaireEnrSousCommente, "LabelCommentaire").Caption(g.Note);
     LabelCommentaire->setWordWrap(true);
     LabelCommentaire->setAlignment(Qt::AlignCenter);
 
-    PanelEnrSousCommente = new QWidget(this);
-    PanelEnrSousCommente->setObjectName("PanelEnrSousCommente");
-    GroupBoxFichier = new QGroupBox(Q_FicheEnregistrerSousCommente(g.TitreGroupe), PanelEnrSousCommente);
-    GroupBoxFichier->setObjectName("GroupBoxFichier");
+    PanelEnrSousCommente = vcl::Child<QWidget>(this, "PanelEnrSousCommente");
+    GroupBoxFichier = vcl::Child<QGroupBox>(PanelEnrSousCommente, "GroupBoxFichier").Caption(g.TitreGroupe);
 
-    PanelRepertoire = new QWidget(GroupBoxFichier);
-    PanelRepertoire->setObjectName("PanelRepertoire");
+    PanelRepertoire = vcl::Child<QWidget>(GroupBoxFichier, "PanelRepertoire");
     PanelRepertoire->hide();
-    auto* labelLecteurs = new QLabel(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteLecteur")), PanelRepertoire);
-    labelLecteurs->setObjectName("LabelLecteurs");
-    labelLecteurs->setGeometry(8, 2, 180, 18);
-    DriveComboBoxLecteurs = new QComboBox(PanelRepertoire);
-    DriveComboBoxLecteurs->setObjectName("DriveComboBoxLecteurs");
-    DriveComboBoxLecteurs->setGeometry(8, 20, 180, 24);
+    vcl::Child<QLabel>(PanelRepertoire, "LabelLecteurs")
+            .Caption(TraduireCle("EcnEnregistrerSousCommenteLecteur"))
+            .Bounds(8, 2, 180, 18);
+    DriveComboBoxLecteurs = vcl::Child<QComboBox>(PanelRepertoire, "DriveComboBoxLecteurs").Bounds(8, 20, 180, 24);
     for (const std::string& l : TRechercheFichiers::Lecteurs()) DriveComboBoxLecteurs->addItem(Q_FicheEnregistrerSousCommente(l));
-    ButtonCreerRepertoire = new QPushButton(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteCreer")), PanelRepertoire);
-    ButtonCreerRepertoire->setObjectName("ButtonCreerRepertoire");
-    ButtonCreerRepertoire->setGeometry(200, 18, 179, 28);
-    auto* labelRepertoires = new QLabel(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteLabelRepertoire")), PanelRepertoire);
-    labelRepertoires->setObjectName("LabelRepertoires");
-    labelRepertoires->setGeometry(8, 50, 180, 18);
-    DirectoryListBoxRepertoires = new QListWidget(PanelRepertoire);
-    DirectoryListBoxRepertoires->setObjectName("DirectoryListBoxRepertoires");
-    LabelFichiersExistants = new QLabel(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteFichiers")), PanelRepertoire);
-    LabelFichiersExistants->setObjectName("LabelFichiersExistants");
-    FileListBox1 = new QListWidget(PanelRepertoire);
-    FileListBox1->setObjectName("FileListBox1");
+    ButtonCreerRepertoire = vcl::Child<QPushButton>(PanelRepertoire, "ButtonCreerRepertoire")
+            .Caption(TraduireCle("EcnEnregistrerSousCommenteCreer"))
+            .Bounds(200, 18, 179, 28);
+    vcl::Child<QLabel>(PanelRepertoire, "LabelRepertoires")
+            .Caption(TraduireCle("EcnEnregistrerSousCommenteLabelRepertoire"))
+            .Bounds(8, 50, 180, 18);
+    DirectoryListBoxRepertoires = vcl::Child<QListWidget>(PanelRepertoire, "DirectoryListBoxRepertoires");
+    LabelFichiersExistants = vcl::Child<QLabel>(PanelRepertoire, "LabelFichiersExistants")
+            .Caption(TraduireCle("EcnEnregistrerSousCommenteFichiers"));
+    FileListBox1 = vcl::Child<QListWidget>(PanelRepertoire, "FileListBox1");
     LabelFichiersExistants->setVisible(g.ListeFichiersVisible);
     FileListBox1->setVisible(g.ListeFichiersVisible);
 
-    PanelCheminFichier = new QWidget(GroupBoxFichier);
-    PanelCheminFichier->setObjectName("PanelCheminFichier");
-    auto* labelRepertoire = new QLabel(Q_FicheEnregistrerSousCommente(g.LibelleDossier), PanelCheminFichier);
-    labelRepertoire->setObjectName("LabelRepertoire");
-    labelRepertoire->setGeometry(8, 2, 300, 18);
-    PanelCheminRepertoire = new QFrame(PanelCheminFichier);
-    PanelCheminRepertoire->setObjectName("PanelCheminRepertoire");
+    PanelCheminFichier = vcl::Child<QWidget>(GroupBoxFichier, "PanelCheminFichier");
+    vcl::Child<QLabel>(PanelCheminFichier, "LabelRepertoire")
+            .Caption(g.LibelleDossier)
+            .Bounds(8, 2, 300, 18);
+    PanelCheminRepertoire = vcl::Child<QFrame>(PanelCheminFichier, "PanelCheminRepertoire");
     static_cast<QFrame*>(PanelCheminRepertoire)->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    EditRepertoire = new QLabel(PanelCheminRepertoire);
-    EditRepertoire->setObjectName("EditRepertoire");
-    BoutonParcourir = new QPushButton(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteParcourir")), PanelCheminFichier);
-    BoutonParcourir->setObjectName("BoutonParcourir");
+    EditRepertoire = vcl::Child<QLabel>(PanelCheminRepertoire, "EditRepertoire");
+    BoutonParcourir = vcl::Child<QPushButton>(PanelCheminFichier, "BoutonParcourir")
+            .Caption(TraduireCle("EcnEnregistrerSousCommenteParcourir"));
     BoutonParcourir->setVisible(g.ParcourirDabord);
 
-    PanelNomFichier = new QWidget(GroupBoxFichier);
-    PanelNomFichier->setObjectName("PanelNomFichier");
-    auto* labelNom = new QLabel(Q_FicheEnregistrerSousCommente(g.LibelleNom), PanelNomFichier);
-    labelNom->setObjectName("LabelNomDuFichier");
-    labelNom->setGeometry(8, 2, 300, 18);
-    EditNomFichier = new QLineEdit(PanelNomFichier);
-    EditNomFichier->setObjectName("EditNomFichier");
-    EditNomFichier->setGeometry(8, 20, 379, 24);
+    PanelNomFichier = vcl::Child<QWidget>(GroupBoxFichier, "PanelNomFichier");
+    vcl::Child<QLabel>(PanelNomFichier, "LabelNomDuFichier")
+            .Caption(g.LibelleNom)
+            .Bounds(8, 2, 300, 18);
+    EditNomFichier = vcl::Child<QLineEdit>(PanelNomFichier, "EditNomFichier").Bounds(8, 20, 379, 24);
 
-    PanelBoutons = new QWidget(PanelEnrSousCommente);
-    PanelBoutons->setObjectName("PanelBoutons");
-    BtnFermer = new QPushButton(Q_FicheEnregistrerSousCommente(g.LibelleAnnuler), PanelBoutons);
-    BtnFermer->setObjectName("BtnFermer");
-    BtnFermer->setGeometry(205, 6, 96, 28);
-    BtnEnregistrerSous = new QPushButton(Q_FicheEnregistrerSousCommente(g.LibelleEnregistrer), PanelBoutons);
-    BtnEnregistrerSous->setObjectName("BtnEnregistrerSous");
-    BtnEnregistrerSous->setGeometry(307, 6, 96, 28);
+    PanelBoutons = vcl::Child<QWidget>(PanelEnrSousCommente, "PanelBoutons");
+    BtnFermer = vcl::Child<QPushButton>(PanelBoutons, "BtnFermer").Caption(g.LibelleAnnuler).Bounds(205, 6, 96, 28);
+    BtnEnregistrerSous = vcl::Child<QPushButton>(PanelBoutons, "BtnEnregistrerSous")
+            .Caption(g.LibelleEnregistrer)
+            .Bounds(307, 6, 96, 28);
 
     connect(BtnFermer, &QPushButton::clicked, this, [this] { reject(); });
     connect(BtnEnregistrerSous, &QPushButton::clicked, this, [this] {

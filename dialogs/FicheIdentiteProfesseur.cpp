@@ -37,6 +37,7 @@
 #include "people/pupils/photos/ImagesPhotos.h"
 #include "people/pupils/photos/SelectionPhoto.h"
 #include "people/pupils/photos/StockagePhotos.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
@@ -144,24 +145,18 @@ QLabel* TFicheAffichageInfosProfesseurIdent::Libelle(QWidget* parent, const char
 TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheAffichageInfosProfesseurIdent");
     Chargement = true;
-    PanelInfosProfesseurIdent = new TVyxPanel(this);
-    PanelInfosProfesseurIdent->setObjectName("PanelInfosProfesseurIdent");
+    PanelInfosProfesseurIdent = vcl::Child<TVyxPanel>(this, "PanelInfosProfesseurIdent");
     PanelInfosProfesseurIdent->SetBevelOuter(TBevelCut::bvNone);
-    PanelTitreProfesseurIdent = new TVyxPanel(PanelInfosProfesseurIdent);
-    PanelTitreProfesseurIdent->setObjectName("PanelTitreProfesseurIdent");
+    PanelTitreProfesseurIdent = vcl::Child<TVyxPanel>(PanelInfosProfesseurIdent, "PanelTitreProfesseurIdent");
     PanelTitreProfesseurIdent->Font().SetStyle(vcl::fsBold);
     PanelTitreProfesseurIdent->SetAlignment(vcl::TAlignment::taLeftJustify);
-    PanelProfesseurIdent = new QWidget(PanelInfosProfesseurIdent);
-    PanelProfesseurIdent->setObjectName("PanelProfesseurIdent");
+    PanelProfesseurIdent = vcl::Child<QWidget>(PanelInfosProfesseurIdent, "PanelProfesseurIdent");
 
     LabelIdentite = Libelle(PanelProfesseurIdent, "EcnAffInfosProfesseurIdentIdentite", 5, 0, 300);
-    VyxPanelIdentite = new TVyxPanel(PanelProfesseurIdent);
-    VyxPanelIdentite->setObjectName("VyxPanelIdentite");
+    VyxPanelIdentite = vcl::Child<TVyxPanel>(PanelProfesseurIdent, "VyxPanelIdentite");
     QWidget* id = VyxPanelIdentite;
     Libelle(id, "EcnAffInfosProfesseurIdentCivilite", 8, 4, 90);
-    ComboBoxCivilite = new QComboBox(id);
-    ComboBoxCivilite->setObjectName("ComboBoxCivilite");
-    ComboBoxCivilite->setGeometry(8, 18, 90, 22);
+    ComboBoxCivilite = vcl::Child<QComboBox>(id, "ComboBoxCivilite").Bounds(8, 18, 90, 22);
     Libelle(id, "EcnAffInfosProfesseurIdentNom", 104, 4, 150);
     VyxPanelNom = Champ(id, "VyxPanelNom");
     VyxPanelNom->SetBounds(104, 18, 190, 21);
@@ -189,8 +184,7 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     Libelle(id, "EcnAffInfosProfesseurIdentTelPortable", 154, 146, 120);
     VyxPanelTelPortable = Champ(id, "VyxPanelTelPortable");
     VyxPanelTelPortable->SetBounds(154, 160, 140, 21);
-    CheckBoxSMS = new QCheckBox("SMS", id);
-    CheckBoxSMS->setObjectName("CheckBoxSMS");
+    CheckBoxSMS = vcl::Child<QCheckBox>(id, "CheckBoxSMS").Text("SMS");
     CheckBoxSMS->setToolTip(QStringLiteral("Destinataire des SMS"));
     CheckBoxSMS->setGeometry(300, 160, 60, 21);
     Libelle(id, "EcnAffInfosProfesseurIdentNumen", 366, 146, 90);
@@ -199,51 +193,44 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     Libelle(id, "EcnAffInfosProfesseurIdentEmail", 8, 186, 120);
     VyxPanelEmail = Champ(id, "VyxPanelEmail");
     VyxPanelEmail->SetBounds(8, 200, 442, 21);
-    CheckBoxEmail = new QCheckBox(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentEmailAdministration")), id);
-    CheckBoxEmail->setObjectName("CheckBoxEmail");
-    CheckBoxEmail->setGeometry(8, 225, 400, 20);
-    CBMailParentsDEleve = new QCheckBox(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentCBMailParentsDEleve")), id);
-    CBMailParentsDEleve->setObjectName("CBMailParentsDEleve");
-    CBMailParentsDEleve->setGeometry(8, 245, 400, 20);
+    CheckBoxEmail = vcl::Child<QCheckBox>(id, "CheckBoxEmail")
+            .Caption(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentEmailAdministration"))
+            .Bounds(8, 225, 400, 20);
+    CBMailParentsDEleve = vcl::Child<QCheckBox>(id, "CBMailParentsDEleve")
+            .Caption(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentCBMailParentsDEleve"))
+            .Bounds(8, 245, 400, 20);
 
-    VyxPanelPhoto = new TVyxPanel(id);
-    VyxPanelPhoto->setObjectName("VyxPanelPhoto");
+    VyxPanelPhoto = vcl::Child<TVyxPanel>(id, "VyxPanelPhoto");
     VyxPanelPhoto->SetBevelOuter(TBevelCut::bvLowered);
     VyxPanelPhoto->SetCaption("PHOTO");
-    ImagePhoto = new QLabel(VyxPanelPhoto);
-    ImagePhoto->setObjectName("ImagePhoto");
+    ImagePhoto = vcl::Child<QLabel>(VyxPanelPhoto, "ImagePhoto");
     ImagePhoto->setAlignment(Qt::AlignCenter);
     ImagePhoto->setGeometry(1, 1, 78, 100);
     VyxPanelPhoto->setVisible(AdministrationEcrans.AutoriseAccesPhotoEleve());
-    ButtonSelectionPhoto = new QPushButton("...", id);
-    ButtonSelectionPhoto->setObjectName("ButtonSelectionPhoto");
+    ButtonSelectionPhoto = vcl::Child<QPushButton>(id, "ButtonSelectionPhoto").Text("...");
     ButtonSelectionPhoto->setToolTip(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentRecadragePhoto")));
     ButtonSelectionPhoto->setVisible(false);
 
     LabelAnneeEnCours = Libelle(PanelProfesseurIdent, "EcnAffInfosProfesseurIdentAnneeEnCours", 5, 0, 300);
-    VyxPanelAnneeEnCours = new TVyxPanel(PanelProfesseurIdent);
-    VyxPanelAnneeEnCours->setObjectName("VyxPanelAnneeEnCours");
+    VyxPanelAnneeEnCours = vcl::Child<TVyxPanel>(PanelProfesseurIdent, "VyxPanelAnneeEnCours");
     QWidget* an = VyxPanelAnneeEnCours;
     LabelPrincipalDe = Libelle(an, "EcnAffInfosProfesseurIdentPrincipalDe", 8, 4, 200);
-    VyxPanelPrincipalDe = new TVyxPanel(an);
-    VyxPanelPrincipalDe->setObjectName("VyxPanelPrincipalDe");
+    VyxPanelPrincipalDe = vcl::Child<TVyxPanel>(an, "VyxPanelPrincipalDe");
     VyxPanelPrincipalDe->SetBevelOuter(TBevelCut::bvLowered);
     VyxPanelPrincipalDe->SetColor(vcl::TColor(0xE1E1E1));
     VyxPanelPrincipalDe->SetAlignment(vcl::TAlignment::taLeftJustify);
     VyxPanelPrincipalDe->SetBounds(8, 18, 220, 21);
     LabelAutorisation = Libelle(an, "EcnAffInfosProfesseurIdentAutorisation", 8, 88, 200);
-    ComboBoxAutorisation = new QComboBox(an);
-    ComboBoxAutorisation->setObjectName("ComboBoxAutorisation");
-    ComboBoxAutorisation->setGeometry(8, 102, 220, 22);
+    ComboBoxAutorisation = vcl::Child<QComboBox>(an, "ComboBoxAutorisation").Bounds(8, 102, 220, 22);
     LabelIdentifiant = Libelle(an, "EcnAffInfosProfesseurIdentIdentifiant", 8, 46, 200);
     VyxPanelIdentifiant = Champ(an, "VyxPanelIdentifiant");
     VyxPanelIdentifiant->SetBounds(8, 60, 220, 21);
     LabelMotDePasse = Libelle(an, "EcnAffInfosProfesseurIdentMotDePasse", 234, 46, 200);
     VyxPanelMotDePasse = Champ(an, "VyxPanelMotDePasse");
     VyxPanelMotDePasse->SetBounds(234, 60, 150, 21);
-    CBAutoriseConsultationCDT = new QCheckBox(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentCBAutoriseConsultationCDT")), an);
-    CBAutoriseConsultationCDT->setObjectName("CBAutoriseConsultationCDT");
-    CBAutoriseConsultationCDT->setGeometry(8, 127, 440, 20);
+    CBAutoriseConsultationCDT = vcl::Child<QCheckBox>(an, "CBAutoriseConsultationCDT")
+            .Caption(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentCBAutoriseConsultationCDT"))
+            .Bounds(8, 127, 440, 20);
     CBAutoriseConsultationCDT->setVisible(AdministrationEcrans.EstAdministrateur());
 
     QObject::connect(ComboBoxCivilite, qOverload<int>(&QComboBox::activated), [this](int) { ComboBoxCiviliteChange(); });
@@ -700,14 +687,11 @@ void OuvrirPageFichesProfesseurs(QWidget* hote) {
     if (gPageOuverte) return;
     delete gPage.Page.data();
     gPageOuverte = true;
-    auto* page = new QWidget;
-    page->setObjectName("FicheAffichageInfosProfesseur");
+    auto* page = vcl::Child<QWidget>(nullptr, "FicheAffichageInfosProfesseur").Get();
     gPage.Page = page;
     gPage.ZoneListe = new QWidget(page);
-    gPage.PanelInfosProfesseur = new QWidget(page);
-    gPage.PanelInfosProfesseur->setObjectName("PanelInfosProfesseur");
-    gPage.PanelIdentiteProfesseur = new QWidget(gPage.PanelInfosProfesseur);
-    gPage.PanelIdentiteProfesseur->setObjectName("PanelIdentiteProfesseur");
+    gPage.PanelInfosProfesseur = vcl::Child<QWidget>(page, "PanelInfosProfesseur");
+    gPage.PanelIdentiteProfesseur = vcl::Child<QWidget>(gPage.PanelInfosProfesseur, "PanelIdentiteProfesseur");
     PoserDansHote(gPage.PanelIdentiteProfesseur, gPage.PanelInfosProfesseur);
     PoserDansHote(page, hote);
     page->show();

@@ -27,6 +27,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 
@@ -65,39 +66,29 @@ std::string Joindre(const std::string& dossier, const std::string& nom) {
 TRechercheFichiers::TRechercheFichiers(int mode, QWidget* parent) : QDialog(parent), mode_(mode) {
     setObjectName("RechercheFichiers");
     setFixedSize(624, 440);
-    GroupBox1 = new QGroupBox(T_FicheRechercheFichiers(mode_ == 1 ? "EcnRechRechercherFichierApp" : "EcnRechRechercherFichier"), this);
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(8, 4, 608, 88);
-    auto* label1 = new QLabel(T_FicheRechercheFichiers("TvlConstNom") + " :", GroupBox1);
-    label1->setObjectName("Label1");
-    label1->setGeometry(12, 26, 60, 20);
-    EditNom = new QLineEdit(GroupBox1);
-    EditNom->setObjectName("EditNom");
-    EditNom->setGeometry(76, 24, 180, 24);
-    ComboRech = new QComboBox(GroupBox1);
-    ComboRech->setObjectName("ComboRech");
-    ComboRech->setGeometry(266, 24, 330, 24);
-    auto* label3 = new QLabel(T_FicheRechercheFichiers("EcnRechRechercherDans"), GroupBox1);
-    label3->setObjectName("Label3");
-    label3->setGeometry(12, 58, 120, 20);
-    Lecteur = new QComboBox(GroupBox1);
-    Lecteur->setObjectName("Lecteur");
-    Lecteur->setGeometry(136, 56, 200, 24);
+    GroupBox1 = vcl::Child<QGroupBox>(this, "GroupBox1")
+            .Caption(TraduireCle(mode_ == 1 ? "EcnRechRechercherFichierApp" : "EcnRechRechercherFichier"))
+            .Bounds(8, 4, 608, 88);
+    vcl::Child<QLabel>(GroupBox1, "Label1")
+            .Text(T_FicheRechercheFichiers("TvlConstNom") + " :")
+            .Bounds(12, 26, 60, 20);
+    EditNom = vcl::Child<QLineEdit>(GroupBox1, "EditNom").Bounds(76, 24, 180, 24);
+    ComboRech = vcl::Child<QComboBox>(GroupBox1, "ComboRech").Bounds(266, 24, 330, 24);
+    vcl::Child<QLabel>(GroupBox1, "Label3")
+            .Caption(TraduireCle("EcnRechRechercherDans"))
+            .Bounds(12, 58, 120, 20);
+    Lecteur = vcl::Child<QComboBox>(GroupBox1, "Lecteur").Bounds(136, 56, 200, 24);
     for (const std::string& l : Lecteurs()) Lecteur->addItem(win::ToQString(l));
-    Rechercher = new QPushButton(T_FicheRechercheFichiers("EcnRechRechercher"), GroupBox1);
-    Rechercher->setObjectName("Rechercher");
-    Rechercher->setGeometry(346, 54, 120, 28);
-    Arreter = new QPushButton(T_FicheRechercheFichiers("EcnRechArreter"), GroupBox1);
-    Arreter->setObjectName("Arreter");
-    Arreter->setGeometry(476, 54, 120, 28);
+    Rechercher = vcl::Child<QPushButton>(GroupBox1, "Rechercher")
+            .Caption(TraduireCle("EcnRechRechercher"))
+            .Bounds(346, 54, 120, 28);
+    Arreter = vcl::Child<QPushButton>(GroupBox1, "Arreter").Caption(TraduireCle("EcnRechArreter")).Bounds(476, 54, 120, 28);
     Arreter->setEnabled(false);
 
-    auto* label4 = new QLabel(T_FicheRechercheFichiers("EcnRechResultats"), this);
-    label4->setObjectName("Label4");
-    label4->setGeometry(8, 98, 300, 18);
-    ListeRecherche = new QTreeWidget(this);
-    ListeRecherche->setObjectName("ListeRecherche");
-    ListeRecherche->setGeometry(8, 118, 608, 236);
+    vcl::Child<QLabel>(this, "Label4")
+            .Caption(TraduireCle("EcnRechResultats"))
+            .Bounds(8, 98, 300, 18);
+    ListeRecherche = vcl::Child<QTreeWidget>(this, "ListeRecherche").Bounds(8, 118, 608, 236);
     ListeRecherche->setRootIsDecorated(false);
     ListeRecherche->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListeRecherche->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -110,18 +101,12 @@ TRechercheFichiers::TRechercheFichiers(int mode, QWidget* parent) : QDialog(pare
     ListeRecherche->setColumnWidth(2, 70);
     ListeRecherche->setColumnWidth(3, 105);
     ListeRecherche->header()->setSectionsClickable(true);
-    PanelTrouve = new QLabel(this);
-    PanelTrouve->setObjectName("PanelTrouve");
-    PanelTrouve->setGeometry(8, 360, 608, 24);
+    PanelTrouve = vcl::Child<QLabel>(this, "PanelTrouve").Bounds(8, 360, 608, 24);
     PanelTrouve->setAutoFillBackground(true);
     PanelTrouve->setStyleSheet("background: #FFFF80; padding-left: 4px;");
-    OuvrirFichier = new QPushButton(this);
-    OuvrirFichier->setObjectName("OuvrirFichier");
-    OuvrirFichier->setGeometry(8, 400, 240, 30);
+    OuvrirFichier = vcl::Child<QPushButton>(this, "OuvrirFichier").Bounds(8, 400, 240, 30);
     OuvrirFichier->setEnabled(false);
-    Annuler = new QPushButton(T_FicheRechercheFichiers("TvlConstAnnuler"), this);
-    Annuler->setObjectName("Annuler");
-    Annuler->setGeometry(516, 400, 100, 30);
+    Annuler = vcl::Child<QPushButton>(this, "Annuler").Caption(TraduireCle("TvlConstAnnuler")).Bounds(516, 400, 100, 30);
 
     connect(Rechercher, &QPushButton::clicked, this, [this] { RechercherClick(); });
     connect(Arreter, &QPushButton::clicked, this, [this] { arret_ = true; });

@@ -28,6 +28,7 @@
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
 #include "people/ListeAgents.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
@@ -111,13 +112,10 @@ TFicheIdentiteAgent::TFicheIdentiteAgent(bool inspecteur, QWidget* owner) : vcl:
     PanelTitre->SetAlignment(vcl::TAlignment::taLeftJustify);
 
     LabelIdentite = Libelle(PanelIdent, p + "Identite", 5, 0, 300);
-    VyxPanelIdentite = new TVyxPanel(PanelIdent);
-    VyxPanelIdentite->setObjectName("VyxPanelIdentite");
+    VyxPanelIdentite = vcl::Child<TVyxPanel>(PanelIdent, "VyxPanelIdentite");
     QWidget* id = VyxPanelIdentite;
     Libelle(id, p + "Civilite", 8, 4, 90);
-    ComboBoxCivilite = new QComboBox(id);
-    ComboBoxCivilite->setObjectName("ComboBoxCivilite");
-    ComboBoxCivilite->setGeometry(8, 18, 90, 22);
+    ComboBoxCivilite = vcl::Child<QComboBox>(id, "ComboBoxCivilite").Bounds(8, 18, 90, 22);
     Libelle(id, "TvlConstNom", 104, 4, 150);
     VyxPanelNom = Champ(id, "VyxPanelNom", 104, 18, 190);
     Libelle(id, p + "Prenoms", 300, 4, 150);
@@ -288,20 +286,17 @@ void TFicheIdentiteAgent::ComboBoxCiviliteChange() {
 TFicheAffichageInfosPersonnelIdent::TFicheAffichageInfosPersonnelIdent(QWidget* owner) : TFicheIdentiteAgent(false, owner) {
     setObjectName("FicheAffichageInfosPersonnelIdent");
     QWidget* id = VyxPanelIdentite;
-    CheckBoxSMS = new QCheckBox(Q_FichesIdentiteAgents(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentSMS")), id);
-    CheckBoxSMS->setObjectName("CheckBoxSMS");
+    CheckBoxSMS = vcl::Child<QCheckBox>(id, "CheckBoxSMS").Caption(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentSMS"));
     CheckBoxSMS->setToolTip(QStringLiteral("Destinataire des SMS"));
     CheckBoxSMS->setGeometry(300, 160, 150, 21);
-    CheckBoxEmail = new QCheckBox(Q_FichesIdentiteAgents(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentDestEmail")), id);
-    CheckBoxEmail->setObjectName("CheckBoxEmail");
-    CheckBoxEmail->setGeometry(344, 200, 200, 21);
+    CheckBoxEmail = vcl::Child<QCheckBox>(id, "CheckBoxEmail")
+            .Caption(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentDestEmail"))
+            .Bounds(344, 200, 200, 21);
     LabelFonction = Libelle(id, "TvlConstFonction", 8, 226, 150);
-    ComboBoxFonction = new QComboBox(id);
-    ComboBoxFonction->setObjectName("ComboBoxFonction");
-    BtnFonction = new QPushButton("...", id);
-    BtnFonction->setObjectName("BtnFonction");
-    CheckBoxAutorisationSanction = new QCheckBox(Q_FichesIdentiteAgents(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentAutorisationSanction")), id);
-    CheckBoxAutorisationSanction->setObjectName("CheckBoxAutorisationSanction");
+    ComboBoxFonction = vcl::Child<QComboBox>(id, "ComboBoxFonction");
+    BtnFonction = vcl::Child<QPushButton>(id, "BtnFonction").Text("...");
+    CheckBoxAutorisationSanction = vcl::Child<QCheckBox>(id, "CheckBoxAutorisationSanction")
+            .Caption(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentAutorisationSanction"));
     QObject::connect(ComboBoxFonction, qOverload<int>(&QComboBox::activated), this, [this](int) { ComboBoxFonctionChange(); });
     QObject::connect(BtnFonction, &QPushButton::clicked, this, [this] { BtnFonctionClick(); });
     QObject::connect(CheckBoxSMS, &QCheckBox::clicked, this, [this] { CheckBoxSMSClick(); });
@@ -445,21 +440,16 @@ void TFicheAffichageInfosPersonnelIdent::CheckBoxAutorisationSanctionClick() {
 
 TFicheAffichageInfosInspecteurIdent::TFicheAffichageInfosInspecteurIdent(QWidget* owner) : TFicheIdentiteAgent(true, owner) {
     setObjectName("FicheAffichageInfosInspecteurIdent");
-    PanelEspaceAcademie = new QWidget(PanelIdent);
-    PanelEspaceAcademie->setObjectName("PanelEspaceAcademie");
+    PanelEspaceAcademie = vcl::Child<QWidget>(PanelIdent, "PanelEspaceAcademie");
     LabelAcademie = Libelle(PanelEspaceAcademie, "EcnAffInfosIPAcademie", 5, 0, 300);
-    VyxPanelAcademie = new TVyxPanel(PanelEspaceAcademie);
-    VyxPanelAcademie->setObjectName("VyxPanelAcademie");
-    PanelIdentification = new QWidget(VyxPanelAcademie);
-    PanelIdentification->setObjectName("PanelIdentification");
-    PanelIdentification->setGeometry(0, 0, 450, 46);
+    VyxPanelAcademie = vcl::Child<TVyxPanel>(PanelEspaceAcademie, "VyxPanelAcademie");
+    PanelIdentification = vcl::Child<QWidget>(VyxPanelAcademie, "PanelIdentification").Bounds(0, 0, 450, 46);
     Libelle(PanelIdentification, "EcnAffInfosIPIdentIdentifiant", 8, 4, 200);
     VyxPanelIdentifiant = Champ(PanelIdentification, "VyxPanelIdentifiant", 8, 18, 220);
     Libelle(PanelIdentification, "EcnAffInfosIPIdentMotDePasse", 234, 4, 200);
     VyxPanelMotDePasseInternet = Champ(PanelIdentification, "VyxPanelMotDePasseInternet", 234, 18, 150);
     LabelProf = Libelle(VyxPanelAcademie, "EcnAffInfosIPIdentLabelProf", 8, 50, 300);
-    ListeProfesseurs = new TVyxStringList(VyxPanelAcademie);
-    ListeProfesseurs->setObjectName("ListeProfesseurs");
+    ListeProfesseurs = vcl::Child<TVyxStringList>(VyxPanelAcademie, "ListeProfesseurs");
     ListeProfesseurs->SetFixedCols(0);
     ListeProfesseurs->SetFixedRows(0);
     ListeProfesseurs->SetVyxOptions(0);

@@ -18,6 +18,7 @@
 #include "controls/ParametresSession.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "tables/DialoguesPourDonnees.h"
 
@@ -70,23 +71,21 @@ TFicheImportDonnees::TFicheImportDonnees(QWidget* parent) : QDialog(parent) {
     QFont normal("Arial");
     normal.setPixelSize(13);
 
-    GroupBoxFichier = new QGroupBox(T_ImportDonnees("EcnImportDonneesD1AutreBaseBaseContenant"), this);
-    GroupBoxFichier->setObjectName("GroupBoxFichier");
+    GroupBoxFichier = vcl::Child<QGroupBox>(this, "GroupBoxFichier")
+            .Caption(TraduireCle("EcnImportDonneesD1AutreBaseBaseContenant"));
     GroupBoxFichier->setFont(gras);
     GroupBoxFichier->setGeometry(0, 0, largeur, 71);
-    LabelNomFichier = new QLabel(T_ImportDonnees("EcnImportDonneesD1AutreBaseNomFichier"), GroupBoxFichier);
-    LabelNomFichier->setObjectName("LabelNomFichier");
+    LabelNomFichier = vcl::Child<QLabel>(GroupBoxFichier, "LabelNomFichier")
+            .Caption(TraduireCle("EcnImportDonneesD1AutreBaseNomFichier"));
     LabelNomFichier->setFont(normal);
     LabelNomFichier->setWordWrap(true);
     LabelNomFichier->setStyleSheet("color: #008080;");
     LabelNomFichier->setGeometry(8, 18, largeur - 110, 48);
-    BtnParcourir = new QPushButton(win::ToQString("Parcourir ..."), GroupBoxFichier);
-    BtnParcourir->setObjectName("BtnParcourir");
+    BtnParcourir = vcl::Child<QPushButton>(GroupBoxFichier, "BtnParcourir").Text(win::ToQString("Parcourir ..."));
     BtnParcourir->setFont(normal);
     BtnParcourir->setGeometry(largeur - 96, 28, 88, 25);
 
-    GroupBoxDonnees = new QGroupBox(T_ImportDonnees("EcnImportDonneesD1AutreBaseDonnees"), this);
-    GroupBoxDonnees->setObjectName("GroupBoxDonnees");
+    GroupBoxDonnees = vcl::Child<QGroupBox>(this, "GroupBoxDonnees").Caption(TraduireCle("EcnImportDonneesD1AutreBaseDonnees"));
     GroupBoxDonnees->setFont(gras);
     const struct {
         QCheckBox** Case;
@@ -118,15 +117,13 @@ TFicheImportDonnees::TFicheImportDonnees(QWidget* parent) : QDialog(parent) {
     }
     GroupBoxDonnees->setGeometry(0, 71, largeur, hauteur);
 
-    PanelBoutons = new QWidget(this);
-    PanelBoutons->setObjectName("PanelBoutons");
-    PanelBoutons->setGeometry(0, 71 + hauteur, largeur, 41);
-    BtnAnnuler = new QPushButton(win::ToQString("Annuler"), PanelBoutons);
-    BtnAnnuler->setObjectName("BtnAnnuler");
-    BtnAnnuler->setGeometry(largeur - 2 * 88 - 16, 8, 88, 25);
-    BtnValider = new QPushButton(win::ToQString("Valider"), PanelBoutons);
-    BtnValider->setObjectName("BtnValider");
-    BtnValider->setGeometry(largeur - 88 - 8, 8, 88, 25);
+    PanelBoutons = vcl::Child<QWidget>(this, "PanelBoutons").Bounds(0, 71 + hauteur, largeur, 41);
+    BtnAnnuler = vcl::Child<QPushButton>(PanelBoutons, "BtnAnnuler")
+            .Text(win::ToQString("Annuler"))
+            .Bounds(largeur - 2 * 88 - 16, 8, 88, 25);
+    BtnValider = vcl::Child<QPushButton>(PanelBoutons, "BtnValider")
+            .Text(win::ToQString("Valider"))
+            .Bounds(largeur - 88 - 8, 8, 88, 25);
     BtnValider->setEnabled(false);
     setFixedSize(largeur, 71 + hauteur + 41 + 30);
 
@@ -200,37 +197,30 @@ TFicheTransfertHistorique::TFicheTransfertHistorique(const TypeRubriquesInfos& i
     gras.setPixelSize(15);
     gras.setBold(true);
 
-    PanelChoixFichier = new QWidget(this);
-    PanelChoixFichier->setObjectName("PanelChoixFichier");
-    PanelChoixFichier->setGeometry(0, 0, 428, 286);
-    PanelTitrePrincipal = new QWidget(PanelChoixFichier);
-    PanelTitrePrincipal->setObjectName("PanelTitrePrincipal");
-    PanelTitrePrincipal->setGeometry(0, 0, 428, 24);
+    PanelChoixFichier = vcl::Child<QWidget>(this, "PanelChoixFichier").Bounds(0, 0, 428, 286);
+    PanelTitrePrincipal = vcl::Child<QWidget>(PanelChoixFichier, "PanelTitrePrincipal").Bounds(0, 0, 428, 24);
     PanelTitrePrincipal->setAutoFillBackground(true);
     PanelTitrePrincipal->setStyleSheet("background: white;");
-    LabelPrincipal = new QLabel(T_ImportDonnees("EcnTransfertHistoriqueImportation"), PanelTitrePrincipal);
-    LabelPrincipal->setObjectName("LabelPrincipal");
+    LabelPrincipal = vcl::Child<QLabel>(PanelTitrePrincipal, "LabelPrincipal")
+            .Caption(TraduireCle("EcnTransfertHistoriqueImportation"));
     LabelPrincipal->setFont(gras);
     LabelPrincipal->adjustSize();
     LabelPrincipal->move(6, 3);
-    LabelAnnee = new QLabel(win::ToQString(infos.AnneeScolaire), PanelTitrePrincipal);
-    LabelAnnee->setObjectName("LabelAnnee");
+    LabelAnnee = vcl::Child<QLabel>(PanelTitrePrincipal, "LabelAnnee").Text(win::ToQString(infos.AnneeScolaire));
     LabelAnnee->setFont(gras);
     LabelAnnee->setStyleSheet("color: red; background: white;");
     LabelAnnee->adjustSize();
     LabelAnnee->move(LabelPrincipal->x() + LabelPrincipal->width() + 6, 3);
 
-    PanelSeparateur = new QLabel(T_ImportDonnees("EcnTransfertHistoriqueCaracteristiques"), PanelChoixFichier);
-    PanelSeparateur->setObjectName("PanelSeparateur");
+    PanelSeparateur = vcl::Child<QLabel>(PanelChoixFichier, "PanelSeparateur")
+            .Caption(TraduireCle("EcnTransfertHistoriqueCaracteristiques"));
     QFont separateur = police;
     separateur.setBold(true);
     PanelSeparateur->setFont(separateur);
     PanelSeparateur->setAlignment(Qt::AlignCenter);
     PanelSeparateur->setGeometry(0, 24, 428, 41);
 
-    PanelListe = new QWidget(PanelChoixFichier);
-    PanelListe->setObjectName("PanelListe");
-    PanelListe->setGeometry(0, 65, 428, 184);
+    PanelListe = vcl::Child<QWidget>(PanelChoixFichier, "PanelListe").Bounds(0, 65, 428, 184);
     ListeInfos = new QTableWidget(7, 2, PanelListe);
     ListeInfos->setObjectName("ListeInfos");
     ListeInfos->setGeometry(0, 0, 428, 184);
@@ -264,12 +254,12 @@ TFicheTransfertHistorique::TFicheTransfertHistorique(const TypeRubriquesInfos& i
         ListeInfos->setRowHeight(i, 25);
     }
 
-    BtnValider = new QPushButton(win::ToQString("Valider"), PanelChoixFichier);
-    BtnValider->setObjectName("BtnValider");
-    BtnValider->setGeometry(428 - 2 * 88 - 16, 254, 88, 25);
-    BtnAnnuler = new QPushButton(win::ToQString("Annuler"), PanelChoixFichier);
-    BtnAnnuler->setObjectName("BtnAnnuler");
-    BtnAnnuler->setGeometry(428 - 88 - 8, 254, 88, 25);
+    BtnValider = vcl::Child<QPushButton>(PanelChoixFichier, "BtnValider")
+            .Text(win::ToQString("Valider"))
+            .Bounds(428 - 2 * 88 - 16, 254, 88, 25);
+    BtnAnnuler = vcl::Child<QPushButton>(PanelChoixFichier, "BtnAnnuler")
+            .Text(win::ToQString("Annuler"))
+            .Bounds(428 - 88 - 8, 254, 88, 25);
     connect(BtnValider, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
     Centrer(this);

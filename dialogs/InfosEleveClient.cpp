@@ -13,19 +13,17 @@
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "people/pupils/EcnEleve.h"
+#include "platform/vcl/Builder.h"
 
 namespace tvl {
 
 TFicheAffichageInfosEleveClient::TFicheAffichageInfosEleveClient(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheAffichageInfosEleveClient");
-    PanelInfosEleveClient = new TVyxPanel(this);
-    PanelInfosEleveClient->setObjectName("PanelInfosEleveClient");
+    PanelInfosEleveClient = vcl::Child<TVyxPanel>(this, "PanelInfosEleveClient");
     PanelInfosEleveClient->SetBevelOuter(TBevelCut::bvNone);
-    PanelSelection = new QWidget(PanelInfosEleveClient);
-    PanelSelection->setObjectName("PanelSelectionEleveClient");
+    PanelSelection = vcl::Child<QWidget>(PanelInfosEleveClient, "PanelSelectionEleveClient");
     MarquerEmplacementPanelEleves(PanelSelection);
-    PanelFiche = new QWidget(PanelInfosEleveClient);
-    PanelFiche->setObjectName("PanelFicheEleveClient");
+    PanelFiche = vcl::Child<QWidget>(PanelInfosEleveClient, "PanelFicheEleveClient");
     PanelInfosEleveClient->hide();
 }
 

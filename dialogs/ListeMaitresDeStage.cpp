@@ -28,6 +28,7 @@
 #include "people/FicheDonnees.h"
 #include "people/pupils/EcnAffDonneeEleve.h"
 #include "people/pupils/EcnEleve.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
@@ -280,43 +281,31 @@ void Passer(TVyxCustomList* l, int, int, TypeToucheDeValidation&, bool& continue
 
 TFicheListeMaitreDeStage::TFicheListeMaitreDeStage(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheListeMaitreDeStage");
-    PanelDonneeMaitreDeStage = new TVyxPanel(this);
-    PanelDonneeMaitreDeStage->setObjectName("PanelDonneeMaitreDeStage");
+    PanelDonneeMaitreDeStage = vcl::Child<TVyxPanel>(this, "PanelDonneeMaitreDeStage");
     PanelDonneeMaitreDeStage->SetBevelOuter(TBevelCut::bvNone);
-    PanelTitreMaitreDeStage = new TVyxPanel(PanelDonneeMaitreDeStage);
-    PanelTitreMaitreDeStage->setObjectName("PanelTitreMaitreDeStage");
-    TitreSelectionListeMaitreDeStage = new TVyxPanel(PanelTitreMaitreDeStage);
-    TitreSelectionListeMaitreDeStage->setObjectName("TitreSelectionListeMaitreDeStage");
-    TitreSelectionListeMaitreDeStage->SetColor(vcl::clHighlight);
+    PanelTitreMaitreDeStage = vcl::Child<TVyxPanel>(PanelDonneeMaitreDeStage, "PanelTitreMaitreDeStage");
+    TitreSelectionListeMaitreDeStage = vcl::Child<TVyxPanel>(PanelTitreMaitreDeStage, "TitreSelectionListeMaitreDeStage")
+            .Color(vcl::clHighlight);
     TitreSelectionListeMaitreDeStage->Font().SetColor(vcl::clWhite);
     TitreSelectionListeMaitreDeStage->Font().SetStyle(vcl::fsBold);
     TitreSelectionListeMaitreDeStage->SetCaption("0");
-    SButtonEditerColonnesEleves = new TVyxSpeedButton(PanelTitreMaitreDeStage);
-    SButtonEditerColonnesEleves->setObjectName("SButtonEditerColonnesEleves");
+    SButtonEditerColonnesEleves = vcl::Child<TVyxSpeedButton>(PanelTitreMaitreDeStage, "SButtonEditerColonnesEleves");
     SButtonEditerColonnesEleves->Flat = true;
     SButtonEditerColonnesEleves->SetCaption("...");
     SButtonEditerColonnesEleves->SetHint(TraduireCle("EcnEleveHintPersonnaliserCol"));
     SButtonEditerColonnesEleves->OnClick = [this](vcl::TObject*) { SButtonEditerColonnesElevesClick(); };
-    TitreListeMaitreDeStage = new TVyxPanel(PanelTitreMaitreDeStage);
-    TitreListeMaitreDeStage->setObjectName("TitreListeMaitreDeStage");
-    LabelMaitreDeStage = new vcl::TLabel(TitreListeMaitreDeStage);
-    LabelMaitreDeStage->setObjectName("LabelMaitreDeStage");
+    TitreListeMaitreDeStage = vcl::Child<TVyxPanel>(PanelTitreMaitreDeStage, "TitreListeMaitreDeStage");
+    LabelMaitreDeStage = vcl::Child<vcl::TLabel>(TitreListeMaitreDeStage, "LabelMaitreDeStage");
     LabelMaitreDeStage->Font().SetStyle(vcl::fsBold);
     LabelMaitreDeStage->SetAutoSize(false);
     LabelMaitreDeStage->SetCaption("Ma\xEEtres de stage");
-    LabelClasse = new QLabel(TitreListeMaitreDeStage);
-    LabelClasse->setObjectName("LabelClasse");
-    CBClasses = new QComboBox(TitreListeMaitreDeStage);
-    CBClasses->setObjectName("CBClasses");
-    PanelDetailMaitreDeStage = new TVyxPanel(PanelDonneeMaitreDeStage);
-    PanelDetailMaitreDeStage->setObjectName("PanelDetailMaitreDeStage");
+    LabelClasse = vcl::Child<QLabel>(TitreListeMaitreDeStage, "LabelClasse");
+    CBClasses = vcl::Child<QComboBox>(TitreListeMaitreDeStage, "CBClasses");
+    PanelDetailMaitreDeStage = vcl::Child<TVyxPanel>(PanelDonneeMaitreDeStage, "PanelDetailMaitreDeStage");
     PanelDetailMaitreDeStage->SetBevelOuter(TBevelCut::bvNone);
-    PanelListeMaitreDeStage = new TVyxPanel(PanelDetailMaitreDeStage);
-    PanelListeMaitreDeStage->setObjectName("PanelListeMaitreDeStage");
-    ListeMaitreDeStage = new TVyxSortedStringList(PanelListeMaitreDeStage);
-    ListeMaitreDeStage->setObjectName("ListeMaitreDeStage");
-    PanelStagiaires = new TVyxPanel(PanelDetailMaitreDeStage);
-    PanelStagiaires->setObjectName("PanelStagiaires");
+    PanelListeMaitreDeStage = vcl::Child<TVyxPanel>(PanelDetailMaitreDeStage, "PanelListeMaitreDeStage");
+    ListeMaitreDeStage = vcl::Child<TVyxSortedStringList>(PanelListeMaitreDeStage, "ListeMaitreDeStage");
+    PanelStagiaires = vcl::Child<TVyxPanel>(PanelDetailMaitreDeStage, "PanelStagiaires");
     PanelStagiaires->SetBevelOuter(TBevelCut::bvNone);
     auto* l = ListeMaitreDeStage->Liste;
     l->SetDefaultRowHeight(19);
@@ -813,18 +802,14 @@ void AjouterEleveCourant(std::vector<TFicheAffichageListeDesEleves::LigneEleve>&
 
 TFicheAffichageListeDesEleves::TFicheAffichageListeDesEleves(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheAffichageListeDesEleves");
-    PanelListeDesEleves = new TVyxPanel(this);
-    PanelListeDesEleves->setObjectName("PanelListeDesEleves");
+    PanelListeDesEleves = vcl::Child<TVyxPanel>(this, "PanelListeDesEleves");
     PanelListeDesEleves->SetBevelOuter(TBevelCut::bvNone);
-    PanelTitreListeEleves = new TVyxPanel(PanelListeDesEleves);
-    PanelTitreListeEleves->setObjectName("PanelTitreListeEleves");
-    PanelTitreListeEleves->SetColor(vcl::clWhite);
+    PanelTitreListeEleves = vcl::Child<TVyxPanel>(PanelListeDesEleves, "PanelTitreListeEleves").Color(vcl::clWhite);
     PanelTitreListeEleves->Font().SetStyle(vcl::fsBold);
     PanelTitreListeEleves->SetCaption(TraduireCle(VueRessourceCourante == kVueRessourceResponsables
                                                       ? "EcnAffListeRespEleveElevesDuResponsable"
                                                       : "EcnAffListeDesElevesTitreStagiaire"));
-    ListeEleves = new TVyxSortedStringList(PanelListeDesEleves);
-    ListeEleves->setObjectName("ListeEleves");
+    ListeEleves = vcl::Child<TVyxSortedStringList>(PanelListeDesEleves, "ListeEleves");
     ListeEleves->Liste->SetFixedRows(0);
     ListeEleves->Liste->SetFixedCols(0);
     ListeEleves->Liste->SetDefaultRowHeight(95);
@@ -869,11 +854,9 @@ TFicheAffichageListeDesEleves::TFicheAffichageListeDesEleves(QWidget* owner) : v
         const bool surEleve = ligne >= 0 && size_t(ligne) < Lignes.size();
         l->SetCursor(surEleve ? crDoubleClic : vcl::crDefault);
     };
-    PanelPasDeLiens = new TVyxPanel(PanelListeDesEleves);
-    PanelPasDeLiens->setObjectName("PanelPasDeLiens");
+    PanelPasDeLiens = vcl::Child<TVyxPanel>(PanelListeDesEleves, "PanelPasDeLiens");
     PanelPasDeLiens->SetBevelOuter(TBevelCut::bvLowered);
-    LabelPasDeLiens = new vcl::TLabel(PanelPasDeLiens);
-    LabelPasDeLiens->setObjectName("LabelPasDeLiens");
+    LabelPasDeLiens = vcl::Child<vcl::TLabel>(PanelPasDeLiens, "LabelPasDeLiens");
     LabelPasDeLiens->Font().SetColor(vcl::clRed);
     LabelPasDeLiens->Font().SetStyle(vcl::fsBold);
     LabelPasDeLiens->SetWordWrap(true);
@@ -951,8 +934,7 @@ TFicheAffichageListeDesEleves* FicheListeDesEleves() { return ecranListeDesEleve
 
 TFicheAffichageListeMaitreDeStage::TFicheAffichageListeMaitreDeStage(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheAffichageListeMaitreDeStage");
-    PanelListeMaitreDeStage = new TVyxPanel(this);
-    PanelListeMaitreDeStage->setObjectName("PanelAffichageListeMaitreDeStage");
+    PanelListeMaitreDeStage = vcl::Child<TVyxPanel>(this, "PanelAffichageListeMaitreDeStage");
     PanelListeMaitreDeStage->SetBevelOuter(TBevelCut::bvNone);
     PanelListeMaitreDeStage->hide();
 }
@@ -1004,11 +986,9 @@ void PresserBoutonPage(int page) {
 
 TFicheAffichageDonneeMaitreDeStage::TFicheAffichageDonneeMaitreDeStage(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheAffichageDonneeMaitreDeStage");
-    PanelDonneeMaitreDeStage = new TVyxPanel(this);
-    PanelDonneeMaitreDeStage->setObjectName("PanelDonneeMaitreDeStage");
+    PanelDonneeMaitreDeStage = vcl::Child<TVyxPanel>(this, "PanelDonneeMaitreDeStage");
     PanelDonneeMaitreDeStage->SetBevelOuter(TBevelCut::bvNone);
-    PanelBoutonsDonneeMaitreDeStage = new TVyxPanel(this);
-    PanelBoutonsDonneeMaitreDeStage->setObjectName("PanelBoutonsDonneeMaitreDeStage");
+    PanelBoutonsDonneeMaitreDeStage = vcl::Child<TVyxPanel>(this, "PanelBoutonsDonneeMaitreDeStage");
     PanelBoutonsDonneeMaitreDeStage->SetBevelOuter(TBevelCut::bvNone);
     PanelBoutonsDonneeMaitreDeStage->SetBounds(0, 0, 86, 25);
     int x = 4;

@@ -20,6 +20,7 @@
 #include "dialogs/EditionDesListes.h"
 #include "dialogs/EntreesSelection.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
@@ -278,39 +279,29 @@ struct ColonneListeMatieres {
 
 TFicheListeMatieres::TFicheListeMatieres(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheListeMatieres");
-    PanelTitreMatieres = new TVyxPanel(this);
-    PanelTitreMatieres->setObjectName("PanelTitreMatieres");
-    TitreSelectionListeMatieres = new TVyxPanel(PanelTitreMatieres);
-    TitreSelectionListeMatieres->setObjectName("TitreSelectionListeMatieres");
-    TitreSelectionListeMatieres->SetColor(vcl::clHighlight);
+    PanelTitreMatieres = vcl::Child<TVyxPanel>(this, "PanelTitreMatieres");
+    TitreSelectionListeMatieres = vcl::Child<TVyxPanel>(PanelTitreMatieres, "TitreSelectionListeMatieres")
+            .Color(vcl::clHighlight);
     TitreSelectionListeMatieres->Font().SetStyle(vcl::fsBold);
     TitreSelectionListeMatieres->Font().SetColor(vcl::clWhite);
     TitreSelectionListeMatieres->SetCaption("0");
-    SButtonEditerColonnesMatieres = new TVyxSpeedButton(PanelTitreMatieres);
-    SButtonEditerColonnesMatieres->setObjectName("SButtonEditerColonnesMatieres");
+    SButtonEditerColonnesMatieres = vcl::Child<TVyxSpeedButton>(PanelTitreMatieres, "SButtonEditerColonnesMatieres");
     SButtonEditerColonnesMatieres->Flat = true;
     SButtonEditerColonnesMatieres->SetCaption("...");
     SButtonEditerColonnesMatieres->SetHint(TraduireCle("PplPersonnaliserColonnes"));
     SButtonEditerColonnesMatieres->OnClick = [this](vcl::TObject*) { SButtonEditerColonnesMatieresClick(); };
-    TitreListeMatieres = new TVyxPanel(PanelTitreMatieres);
-    TitreListeMatieres->setObjectName("TitreListeMatieres");
-    TitreListeMatieres->SetColor(vcl::clYellow);
-    LabelMatieres = new vcl::TLabel(TitreListeMatieres);
-    LabelMatieres->setObjectName("LabelMatieres");
+    TitreListeMatieres = vcl::Child<TVyxPanel>(PanelTitreMatieres, "TitreListeMatieres").Color(vcl::clYellow);
+    LabelMatieres = vcl::Child<vcl::TLabel>(TitreListeMatieres, "LabelMatieres");
     LabelMatieres->Font().SetStyle(vcl::fsBold);
     LabelMatieres->Alignment = vcl::TAlignment::taCenter;
     LabelMatieres->SetAutoSize(false);
     LabelMatieres->SetCaption("Mati\xE8res");
-    PanelPeriode = new TVyxPanel(TitreListeMatieres);
-    PanelPeriode->setObjectName("PanelPeriode");
+    PanelPeriode = vcl::Child<TVyxPanel>(TitreListeMatieres, "PanelPeriode");
     PanelPeriode->hide();
     PanelTitreMatieres->OnPreResize = [this](vcl::TObject*) { PanelTitreMatieresPreResize(); };
-    PanelFenetreMatieres = new TVyxPanel(this);
-    PanelFenetreMatieres->setObjectName("PanelFenetreMatieres");
-    PanelListeMatieres = new TVyxPanel(PanelFenetreMatieres);
-    PanelListeMatieres->setObjectName("PanelListeMatieres");
-    ListeMatieres = new TVyxSortedStringList(PanelListeMatieres);
-    ListeMatieres->setObjectName("ListeMatieres");
+    PanelFenetreMatieres = vcl::Child<TVyxPanel>(this, "PanelFenetreMatieres");
+    PanelListeMatieres = vcl::Child<TVyxPanel>(PanelFenetreMatieres, "PanelListeMatieres");
+    ListeMatieres = vcl::Child<TVyxSortedStringList>(PanelListeMatieres, "ListeMatieres");
     auto* l = ListeMatieres->Liste;
     l->Font().SetHeight(-13);
     l->SetDefaultRowHeight(19);

@@ -15,6 +15,7 @@
 #include "dialogs/VieScolairePourDialogues.h"
 #include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 
 namespace tvl {
 
@@ -163,21 +164,15 @@ TFicheListeSelection::TFicheListeSelection(QWidget* owner) : vcl::TForm(owner) {
     Font().SetHeight(-13);
     SetBounds(0, 0, 341, 345);
 
-    MemoCommentaire = new vcl::TMemo(this);
-    MemoCommentaire->setObjectName("MemoCommentaire");
+    MemoCommentaire = vcl::Child<vcl::TMemo>(this, "MemoCommentaire");
     MemoCommentaire->SetReadOnly(true);
     MemoCommentaire->setFocusPolicy(Qt::NoFocus);
     MemoCommentaire->SetBorderStyle(vcl::TBorderStyle::bsNone);
 
-    PanelBtnCoche = new TVyxPanel(this);
-    PanelBtnCoche->setObjectName("PanelBtnCoche");
+    PanelBtnCoche = vcl::Child<TVyxPanel>(this, "PanelBtnCoche");
     PanelBtnCoche->SetBevelOuter(TBevelCut::bvNone);
-    BtnCocher = new vcl::TButton(PanelBtnCoche);
-    BtnCocher->setObjectName("BtnCocher");
-    BtnCocher->SetCaption(TraduireCle("EcnLstSelectionToutCocher"));
-    BtnDecocher = new vcl::TButton(PanelBtnCoche);
-    BtnDecocher->setObjectName("BtnDecocher");
-    BtnDecocher->SetCaption(TraduireCle("EcnLstSelectionToutDecocher"));
+    BtnCocher = vcl::Child<vcl::TButton>(PanelBtnCoche, "BtnCocher").Caption(TraduireCle("EcnLstSelectionToutCocher"));
+    BtnDecocher = vcl::Child<vcl::TButton>(PanelBtnCoche, "BtnDecocher").Caption(TraduireCle("EcnLstSelectionToutDecocher"));
     BtnDecocher->Tag = 1;
     for (vcl::TButton* b : {BtnCocher, BtnDecocher}) {
         b->Font().SetStyle(vcl::fsBold);
@@ -187,8 +182,7 @@ TFicheListeSelection::TFicheListeSelection(QWidget* owner) : vcl::TForm(owner) {
     BtnDecocher->OnClick = [this](vcl::TObject*) { BtnDecocherClick(); };
     PanelBtnCoche->OnPreResize = [this](vcl::TObject*) { PanelBtnCochePreResize(); };
 
-    ListeSelection = new TVyxSortedStringList(this);
-    ListeSelection->setObjectName("ListeSelection");
+    ListeSelection = vcl::Child<TVyxSortedStringList>(this, "ListeSelection");
     auto* l = ListeSelection->Liste;
     l->SetColor(vcl::clWhite);
     l->SetDefaultRowHeight(kHauteurLigneListeSelection);
@@ -248,8 +242,7 @@ TFicheListeSelection::TFicheListeSelection(QWidget* owner) : vcl::TForm(owner) {
             liste->SetCursor(1);
     };
 
-    PanelBouton = new TVyxPanel(this);
-    PanelBouton->setObjectName("PanelBouton");
+    PanelBouton = vcl::Child<TVyxPanel>(this, "PanelBouton");
     PanelBouton->SetBevelOuter(TBevelCut::bvNone);
     BtnAnnuler = new TBoutonDialogue(PanelBouton, true);
     BtnAnnuler->setObjectName("BtnAnnuler");

@@ -24,6 +24,7 @@
 #include "people/ListesRessources.h"
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/EcnEleve.h"
+#include "platform/vcl/Builder.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/EtatBase.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
@@ -511,32 +512,25 @@ std::string NoteEnTexte(int32_t centiemes) {
 
 TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheListeElevesSelection");
-    PanelElevesSelection = new TVyxPanel(this);
-    PanelElevesSelection->setObjectName("PanelElevesSelection");
+    PanelElevesSelection = vcl::Child<TVyxPanel>(this, "PanelElevesSelection");
     PanelElevesSelection->SetBevelOuter(TBevelCut::bvNone);
     PanelElevesSelection->Font().SetStyle(vcl::fsBold);
     PanelElevesSelection->Font().SetHeight(-12);
-    PanelTitreElevesSelection = new TVyxPanel(PanelElevesSelection);
-    PanelTitreElevesSelection->setObjectName("PanelTitreElevesSelection");
-    TitreSelectionListeElevesSelection = new TVyxPanel(PanelTitreElevesSelection);
-    TitreSelectionListeElevesSelection->setObjectName("TitreSelectionListeElevesSelection");
-    TitreSelectionListeElevesSelection->SetColor(vcl::clHighlight);
+    PanelTitreElevesSelection = vcl::Child<TVyxPanel>(PanelElevesSelection, "PanelTitreElevesSelection");
+    TitreSelectionListeElevesSelection = vcl::Child<TVyxPanel>(PanelTitreElevesSelection, "TitreSelectionListeElevesSelection")
+            .Color(vcl::clHighlight);
     TitreSelectionListeElevesSelection->Font().SetStyle(vcl::fsBold);
     TitreSelectionListeElevesSelection->Font().SetColor(vcl::clWhite);
     TitreSelectionListeElevesSelection->SetCaption("0");
-    TitreListeElevesSelection = new TVyxPanel(PanelTitreElevesSelection);
-    TitreListeElevesSelection->setObjectName("TitreListeElevesSelection");
+    TitreListeElevesSelection = vcl::Child<TVyxPanel>(PanelTitreElevesSelection, "TitreListeElevesSelection");
     TitreListeElevesSelection->Font().SetStyle(vcl::fsBold);
-    LabelElevesSelection = new vcl::TLabel(TitreListeElevesSelection);
-    LabelElevesSelection->setObjectName("LabelElevesSelection");
-    LabelElevesSelection->SetCaption(TraduireCle("TvlConstElevesMaj"));
+    LabelElevesSelection = vcl::Child<vcl::TLabel>(TitreListeElevesSelection, "LabelElevesSelection")
+            .Caption(TraduireCle("TvlConstElevesMaj"));
     LabelElevesSelection->Font().SetStyle(vcl::fsBold);
     LabelElevesSelection->Alignment = vcl::TAlignment::taCenter;
     LabelElevesSelection->SetAutoSize(false);
-    PanelListeElevesSelection = new TVyxPanel(PanelElevesSelection);
-    PanelListeElevesSelection->setObjectName("PanelListeElevesSelection");
-    ListeElevesSelection = new TVyxSortedStringList(PanelListeElevesSelection);
-    ListeElevesSelection->setObjectName("ListeElevesSelection");
+    PanelListeElevesSelection = vcl::Child<TVyxPanel>(PanelElevesSelection, "PanelListeElevesSelection");
+    ListeElevesSelection = vcl::Child<TVyxSortedStringList>(PanelListeElevesSelection, "ListeElevesSelection");
     auto* l = ListeElevesSelection->Liste;
     l->Font().SetHeight(-13);
     l->SetDefaultRowHeight(19);

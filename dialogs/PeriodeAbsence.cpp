@@ -13,6 +13,7 @@
 #include "controls/VieScolairePourEcrans.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
@@ -131,8 +132,7 @@ TFichePeriodeAbsence::TFichePeriodeAbsence(QWidget* owner) : TForm(owner) {
     gras.SetName("Arial");
     gras.SetStyle(fsBold);
 
-    PanelPeriodeAbsence = new TVyxPanel(this);
-    PanelPeriodeAbsence->SetName("PanelPeriodeAbsence");
+    PanelPeriodeAbsence = vcl::Child<TVyxPanel>(this, "PanelPeriodeAbsence");
     PanelPeriodeAbsence->SetBevelOuter(TBevelCut::bvNone);
     PanelPeriodeAbsence->SetBounds(0, 0, 410, 36);
     PanelPeriodeAbsence->SetAlign(TAlign::alClient);
@@ -147,8 +147,7 @@ TFichePeriodeAbsence::TFichePeriodeAbsence(QWidget* owner) : TForm(owner) {
         return x;
     };
     LabelPeriode = libelle("LabelPeriode", "P\xE9riode", 10, 7, 48);
-    ComboPeriode = new TListeCalendrier(PanelPeriodeAbsence);
-    ComboPeriode->SetName("ComboPeriode");
+    ComboPeriode = vcl::Child<TListeCalendrier>(PanelPeriodeAbsence, "ComboPeriode");
     ComboPeriode->ItemHeight = 14;
     ComboPeriode->SetFont(gras);
     ComboPeriode->SetBounds(68, 7, 125, 20);
@@ -156,14 +155,10 @@ TFichePeriodeAbsence::TFichePeriodeAbsence(QWidget* owner) : TForm(owner) {
         if (!enRemplissage_) ComboPeriodeChange();
     };
     LabelDu = libelle("LabelDu", "du", 198, 8, 21);
-    SaisieDateDebut = new TSaisieDate(PanelPeriodeAbsence);
-    SaisieDateDebut->SetName("SaisieDateDebut");
-    SaisieDateDebut->SetBounds(219, 7, 83, 22);
+    SaisieDateDebut = vcl::Child<TSaisieDate>(PanelPeriodeAbsence, "SaisieDateDebut").Bounds(219, 7, 83, 22);
     SaisieDateDebut->SetDropDown(true);
     LabelAu = libelle("LabelAu", "au", 304, 8, 18);
-    SaisieDateFin = new TSaisieDate(PanelPeriodeAbsence);
-    SaisieDateFin->SetName("SaisieDateFin");
-    SaisieDateFin->SetBounds(323, 7, 84, 22);
+    SaisieDateFin = vcl::Child<TSaisieDate>(PanelPeriodeAbsence, "SaisieDateFin").Bounds(323, 7, 84, 22);
     SaisieDateFin->SetDropDown(true);
     QObject::connect(SaisieDateDebut, &QDateEdit::editingFinished, SaisieDateDebut, [this] {
         if (!enRemplissage_) SaisieDateDebutExit();

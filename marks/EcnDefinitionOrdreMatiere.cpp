@@ -15,6 +15,7 @@
 #include "dialogs/EntreesSelection.h"
 #include "objectdb/TableauIndices.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"
@@ -82,8 +83,7 @@ TFicheDefinitionOrdreMatiere::TFicheDefinitionOrdreMatiere(QWidget* owner) : vcl
     PanelGauche = panneau(PanelPrincipal, "PanelGauche");
     PanelDroite = panneau(PanelPrincipal, "PanelDroite");
     PanelListePerso = panneau(PanelDroite, "PanelListePerso");
-    ListePerso = new TVyxSortedStringList(PanelListePerso);
-    ListePerso->setObjectName("ListePerso");
+    ListePerso = vcl::Child<TVyxSortedStringList>(PanelListePerso, "ListePerso");
     PanelBoutons = panneau(PanelDroite, "PanelBoutons");
     auto bouton = [this](const char* nom) {
         auto* b = new vcl::TButton(PanelBoutons);

@@ -11,6 +11,7 @@
 #include "controls/VclPanel.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
@@ -134,18 +135,10 @@ TFicheInfosCreationServices::TFicheInfosCreationServices(QWidget* owner) : vcl::
     setObjectName("FicheInfosCreationServices");
     Position = vcl::TPosition::poScreenCenter;
     SetBounds(0, 0, 340, 360);
-    PanelTitre = new TVyxPanel(this);
-    PanelTitre->setObjectName("PanelTitre");
-    PanelTitre->SetBounds(0, 0, 340, 28);
-    ListeInfosCreation = new TVyxSortedStringList(this);
-    ListeInfosCreation->setObjectName("ListeInfosCreation");
-    ListeInfosCreation->SetBounds(4, 32, 332, 286);
-    BitBtn1 = new vcl::TButton(this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->SetBounds(244, 326, 92, 26);
-    BtnPrint = new vcl::TButton(this);
-    BtnPrint->setObjectName("BtnPrint");
-    BtnPrint->SetBounds(4, 326, 92, 26);
+    PanelTitre = vcl::Child<TVyxPanel>(this, "PanelTitre").Bounds(0, 0, 340, 28);
+    ListeInfosCreation = vcl::Child<TVyxSortedStringList>(this, "ListeInfosCreation").Bounds(4, 32, 332, 286);
+    BitBtn1 = vcl::Child<vcl::TButton>(this, "BitBtn1").Bounds(244, 326, 92, 26);
+    BtnPrint = vcl::Child<vcl::TButton>(this, "BtnPrint").Bounds(4, 326, 92, 26);
     BitBtn1->OnClick = [this](vcl::TObject*) { SetModalResult(vcl::mrOk); };
     BtnPrint->OnClick = [this](vcl::TObject*) { BtnPrintClick(); };
     // A list row is the work-table row at its position.

@@ -15,6 +15,7 @@
 #include "foundation/DateHeure.h"
 #include "people/ListesRessources.h"
 #include "people/TextesEcrans.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
@@ -64,8 +65,7 @@ TFicheAffichageEleve::TFicheAffichageEleve() {
     setObjectName("FicheAffichageEleve");
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    Liste = new QTableWidget(this);
-    Liste->setObjectName("ListeEleves");
+    Liste = vcl::Child<QTableWidget>(this, "ListeEleves");
     Liste->setColumnCount(kNombreColonnes);
     QStringList titres;
     for (const char* cle : kTitresAffichageEleve) titres << Texte(cle);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "people/TextesEcrans.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"
@@ -69,8 +70,7 @@ TFicheAffichageEquipe::TFicheAffichageEquipe(QWidget* parent) : QWidget(parent) 
     f.setBold(true);
     Titre->setFont(f);
     l->addWidget(Titre);
-    Liste = new QTableWidget(this);
-    Liste->setObjectName("ListeEquipe");
+    Liste = vcl::Child<QTableWidget>(this, "ListeEquipe");
     Liste->setColumnCount(2);
     Liste->setHorizontalHeaderLabels({Texte("PplEquipeProfesseur"), Texte("PplEquipeMatieres")});
     Liste->verticalHeader()->hide();

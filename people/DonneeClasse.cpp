@@ -22,6 +22,7 @@
 #include "people/FicheServices.h"
 #include "people/ListesRessources.h"
 #include "people/TextesEcrans.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"
@@ -89,8 +90,7 @@ TGrilleCloture::TGrilleCloture(QWidget* parent) : QWidget(parent) {
     setObjectName("GrilleCloture");
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    Grille = new QTableWidget(this);
-    Grille->setObjectName("GrilleClotures");
+    Grille = vcl::Child<QTableWidget>(this, "GrilleClotures");
     Grille->setColumnCount(kNombreColonnesCloture);
     Grille->setHorizontalHeaderLabels({Texte("PplClotureClasse"), Texte("PplCloturePeriode"), Texte("PplClotureNotes"),
                                        Texte("PplClotureAppreciations"), Texte("PplClotureDateVS")});
@@ -202,8 +202,7 @@ TFicheAffichageDonneeClasse::TFicheAffichageDonneeClasse(QWidget* parent) : QWid
     }
     bande->addStretch(1);
     l->addLayout(bande);
-    Zone = new QWidget(this);
-    Zone->setObjectName("ZoneAffichage");
+    Zone = vcl::Child<QWidget>(this, "ZoneAffichage");
     auto* lz = new QVBoxLayout(Zone);
     lz->setContentsMargins(0, 0, 0, 0);
     Cloture = new TGrilleCloture(Zone);
@@ -213,8 +212,7 @@ TFicheAffichageDonneeClasse::TFicheAffichageDonneeClasse(QWidget* parent) : QWid
     auto* liste = new QSplitter(Qt::Horizontal, Zone);
     liste->setObjectName("AffichageListe");
     Liste = liste;
-    PanelEleves = new QWidget(liste);
-    PanelEleves->setObjectName("PanelEleves");
+    PanelEleves = vcl::Child<QWidget>(liste, "PanelEleves");
     auto* le = new QVBoxLayout(PanelEleves);
     le->setContentsMargins(0, 0, 0, 0);
     Equipe = new TFicheAffichageEquipe(liste);

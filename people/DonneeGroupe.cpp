@@ -26,6 +26,7 @@
 #include "people/TextesEcrans.h"
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/EcnEleve.h"
+#include "platform/vcl/Builder.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/services/ListeServices.h"
 #include "controls/DialoguesPourEcrans.h"
@@ -106,8 +107,7 @@ void RafraichirServices(int32_t) {
 
 void OuvrirServices(QWidget* h, int32_t argument) {
     if (!services) {
-        services = new TFicheAffichageService;
-        services->setObjectName("ServicesGroupe");
+        services = vcl::Child<TFicheAffichageService>(nullptr, "ServicesGroupe");
     }
     PoserDansHote(services, h);
     services->show();
@@ -150,13 +150,10 @@ void OuvrirFicheGroupe(QWidget* h, int32_t argument) {
         return;
     }
     ficheComplete = true;
-    cadreFiche = new QWidget(h);
-    cadreFiche->setObjectName("PanelFicheEleveGroupe");
-    emplacementChoix = new QWidget(cadreFiche);
-    emplacementChoix->setObjectName("PanelChoixElevesGroupe");
+    cadreFiche = vcl::Child<QWidget>(h, "PanelFicheEleveGroupe");
+    emplacementChoix = vcl::Child<QWidget>(cadreFiche, "PanelChoixElevesGroupe");
     MarquerEmplacementPanelEleves(emplacementChoix);
-    zoneFiche = new QWidget(cadreFiche);
-    zoneFiche->setObjectName("PanelDossierEleveGroupe");
+    zoneFiche = vcl::Child<QWidget>(cadreFiche, "PanelDossierEleveGroupe");
     cadreFiche->setGeometry(h->rect());
     DisposerFicheGroupe();
     cadreFiche->show();
@@ -248,10 +245,8 @@ void InitialiserVuesDonneeGroupe() {
 
 TFicheAffichageDonneeGroupe::TFicheAffichageDonneeGroupe(QWidget* parent) : QWidget(parent) {
     setObjectName("FicheAffichageDonneeGroupe");
-    PanelBoutonsDonneeGroupe = new QWidget(this);
-    PanelBoutonsDonneeGroupe->setObjectName("PanelBoutonsDonneeGroupe");
-    PanelDonneeGroupe = new QWidget(this);
-    PanelDonneeGroupe->setObjectName("PanelDonneeGroupe");
+    PanelBoutonsDonneeGroupe = vcl::Child<QWidget>(this, "PanelBoutonsDonneeGroupe");
+    PanelDonneeGroupe = vcl::Child<QWidget>(this, "PanelDonneeGroupe");
     PanelBoutonsDonneeGroupe->hide();
     PanelDonneeGroupe->hide();
     for (int v = 1; v < kNombreVuesGroupe; ++v) {

@@ -9,6 +9,7 @@
 
 #include "people/FicheServices.h"
 #include "people/TextesEcrans.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "tables/services/ListeServices.h"
 #include "tables/services/TvlMatieres.h"
@@ -29,18 +30,16 @@ TFicheAffichageDonneeMatiere::TFicheAffichageDonneeMatiere(QWidget* parent) : QW
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     auto* bande = new QHBoxLayout;
-    BtnAfficherListeMatiere = new QPushButton(Texte("PplDonneeMatiereListe"), this);
-    BtnAfficherListeMatiere->setObjectName("BtnAfficherListeMatiere");
-    BtnAfficherTousLesServices = new QPushButton(Texte("PplDonneeMatiereServices"), this);
-    BtnAfficherTousLesServices->setObjectName("BtnAfficherTousLesServices");
+    BtnAfficherListeMatiere = vcl::Child<QPushButton>(this, "BtnAfficherListeMatiere").Text(Texte("PplDonneeMatiereListe"));
+    BtnAfficherTousLesServices = vcl::Child<QPushButton>(this, "BtnAfficherTousLesServices")
+            .Text(Texte("PplDonneeMatiereServices"));
     for (QPushButton* b : {BtnAfficherListeMatiere, BtnAfficherTousLesServices}) {
         b->setCheckable(true);
         bande->addWidget(b);
     }
     bande->addStretch(1);
     l->addLayout(bande);
-    ListeMatieres = new QListWidget(this);
-    ListeMatieres->setObjectName("ListeMatieres");
+    ListeMatieres = vcl::Child<QListWidget>(this, "ListeMatieres");
     l->addWidget(ListeMatieres, 1);
     TousLesServices = new TFicheAffichageService(this);
     l->addWidget(TousLesServices, 1);

@@ -17,6 +17,7 @@
 #include "people/FichiersNotesProfesseurs.h"
 #include "people/ListeProfesseurs.h"
 #include "people/TextesEcrans.h"
+#include "platform/vcl/Builder.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/personnes/TvlProfesseur.h"
 
@@ -137,8 +138,7 @@ TFicheAffichageDonneeProfesseur::TFicheAffichageDonneeProfesseur(QWidget* parent
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 5, 0);
     l->setSpacing(0);
-    PanelBoutonsDonneeProfesseur = new QWidget(this);
-    PanelBoutonsDonneeProfesseur->setObjectName("PanelBoutonsDonneeProfesseur");
+    PanelBoutonsDonneeProfesseur = vcl::Child<QWidget>(this, "PanelBoutonsDonneeProfesseur");
     auto* lb = new QHBoxLayout(PanelBoutonsDonneeProfesseur);
     lb->setContentsMargins(3, 0, 0, 0);
     lb->setSpacing(3);
@@ -157,17 +157,15 @@ TFicheAffichageDonneeProfesseur::TFicheAffichageDonneeProfesseur(QWidget* parent
     }
     // en haut à droite, quelle que soit sa largeur fixée par la disposition
     l->addWidget(PanelBoutonsDonneeProfesseur, 0, Qt::AlignRight);
-    PanelDonneeProfesseur = new QWidget(this);
-    PanelDonneeProfesseur->setObjectName("PanelDonneeProfesseur");
+    PanelDonneeProfesseur = vcl::Child<QWidget>(this, "PanelDonneeProfesseur");
     auto* ld = new QVBoxLayout(PanelDonneeProfesseur);
     ld->setContentsMargins(0, 0, 0, 0);
-    PanelBoutonsBase = new QWidget(PanelDonneeProfesseur);
-    PanelBoutonsBase->setObjectName("PanelBoutonsBase");
+    PanelBoutonsBase = vcl::Child<QWidget>(PanelDonneeProfesseur, "PanelBoutonsBase");
     auto* lbb = new QHBoxLayout(PanelBoutonsBase);
     lbb->setContentsMargins(5, 5, 5, 0);
     lbb->setSpacing(2);
-    BtnImporterBase = new QPushButton(QString::fromUtf8("  Importer des fichiers de notes"), PanelBoutonsBase);
-    BtnImporterBase->setObjectName("BtnImporterBase");
+    BtnImporterBase = vcl::Child<QPushButton>(PanelBoutonsBase, "BtnImporterBase")
+            .Text(QString::fromUtf8("  Importer des fichiers de notes"));
     BtnImporterBase->setFixedSize(200, 25);
     BtnGenererBase =
         new QPushButton(QString::fromUtf8("Générer les fichiers de notes des professeurs sélectionnés"), PanelBoutonsBase);
@@ -177,8 +175,7 @@ TFicheAffichageDonneeProfesseur::TFicheAffichageDonneeProfesseur(QWidget* parent
     lbb->addWidget(BtnGenererBase);
     lbb->addStretch(1);
     ld->addWidget(PanelBoutonsBase);
-    PanelAffDonneeProfesseur = new QWidget(PanelDonneeProfesseur);
-    PanelAffDonneeProfesseur->setObjectName("PanelAffDonneeProfesseur");
+    PanelAffDonneeProfesseur = vcl::Child<QWidget>(PanelDonneeProfesseur, "PanelAffDonneeProfesseur");
     auto* la = new QVBoxLayout(PanelAffDonneeProfesseur);
     la->setContentsMargins(0, 0, 0, 0);
     ld->addWidget(PanelAffDonneeProfesseur, 1);
@@ -220,8 +217,7 @@ TFicheAffichageListeProf::TFicheAffichageListeProf(QWidget* parent) : QWidget(pa
     setObjectName("FicheAffichageListeProf");
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    PanelListeProf = new QWidget(this);
-    PanelListeProf->setObjectName("PanelListeProf");
+    PanelListeProf = vcl::Child<QWidget>(this, "PanelListeProf");
     auto* lp = new QVBoxLayout(PanelListeProf);
     lp->setContentsMargins(0, 0, 0, 0);
     l->addWidget(PanelListeProf);

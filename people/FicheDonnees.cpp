@@ -15,6 +15,7 @@
 #include "people/DonneeMatiere.h"
 #include "people/DonneeProfesseur.h"
 #include "people/TextesEcrans.h"
+#include "platform/vcl/Builder.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/PersonnesPourDonnees.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -88,8 +89,7 @@ TFicheDonnees::TFicheDonnees(QWidget* parent) : QWidget(parent) {
     setObjectName("FicheDonnees");
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    OngletDonnees = new QTabWidget(this);
-    OngletDonnees->setObjectName("OngletDonnees");
+    OngletDonnees = vcl::Child<QTabWidget>(this, "OngletDonnees");
     l->addWidget(OngletDonnees);
     OngletDonnees->hide();
     for (int i = 0; i < kNombrePagesDonnees; ++i) {

@@ -27,6 +27,7 @@
 #include "foundation/LongSet.h"
 #include "people/ListesRessources.h"
 #include "people/TextesEcrans.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "tables/services/ListeServices.h"
@@ -147,8 +148,7 @@ TFicheAffichageService::TFicheAffichageService(QWidget* parent) : QWidget(parent
     setObjectName("FicheAffichageService");
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    Grille = new QTableWidget(this);
-    Grille->setObjectName("GrilleServices");
+    Grille = vcl::Child<QTableWidget>(this, "GrilleServices");
     Grille->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grille->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -277,12 +277,10 @@ TFicheService::TFicheService() {
     f.setBold(true);
     Titre->setFont(f);
     haut->addWidget(Titre, 1);
-    BoutonParametres = new QPushButton(Texte("PplFicheServiceParametres"), this);
-    BoutonParametres->setObjectName("BoutonParametres");
+    BoutonParametres = vcl::Child<QPushButton>(this, "BoutonParametres").Text(Texte("PplFicheServiceParametres"));
     BoutonParametres->setCheckable(true);
     haut->addWidget(BoutonParametres);
-    BoutonDetacher = new QPushButton(Texte("PplFicheServiceDetacher"), this);
-    BoutonDetacher->setObjectName("BoutonDetacher");
+    BoutonDetacher = vcl::Child<QPushButton>(this, "BoutonDetacher").Text(Texte("PplFicheServiceDetacher"));
     haut->addWidget(BoutonDetacher);
     l->addLayout(haut);
 
@@ -304,14 +302,13 @@ TFicheService::TFicheService() {
     formulaire->addRow(Texte("PplFicheServiceFacultatif"), ValeurFacultatif);
     l->addLayout(formulaire);
 
-    PanelParametres = new QWidget(this);
-    PanelParametres->setObjectName("PanelParametres");
+    PanelParametres = vcl::Child<QWidget>(this, "PanelParametres");
     auto* lp = new QVBoxLayout(PanelParametres);
     lp->setContentsMargins(0, 0, 0, 0);
-    CaseSousServices = new QCheckBox(Texte("PplFicheServiceAfficherSousServices"), PanelParametres);
-    CaseSousServices->setObjectName("CaseSousServices");
-    CaseAppreciations = new QCheckBox(Texte("PplFicheServiceSaisirAppreciations"), PanelParametres);
-    CaseAppreciations->setObjectName("CaseAppreciations");
+    CaseSousServices = vcl::Child<QCheckBox>(PanelParametres, "CaseSousServices")
+            .Text(Texte("PplFicheServiceAfficherSousServices"));
+    CaseAppreciations = vcl::Child<QCheckBox>(PanelParametres, "CaseAppreciations")
+            .Text(Texte("PplFicheServiceSaisirAppreciations"));
     lp->addWidget(CaseSousServices);
     lp->addWidget(CaseAppreciations);
     l->addWidget(PanelParametres);
@@ -464,19 +461,16 @@ TFicheServices::TFicheServices() {
     setObjectName("FicheServices");
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(4, 4, 4, 4);
-    auto* gauche = new QWidget(this);
-    gauche->setObjectName("PanelGauche");
+    auto* gauche = vcl::Child<QWidget>(this, "PanelGauche").Get();
     gauche->setFixedWidth(210);
     auto* lg = new QVBoxLayout(gauche);
     lg->setContentsMargins(0, 0, 0, 0);
-    ComboGenre = new QComboBox(gauche);
-    ComboGenre->setObjectName("ComboGenre");
+    ComboGenre = vcl::Child<QComboBox>(gauche, "ComboGenre");
     for (const char* cle : {"PplServicesParMatieres", "PplServicesParProfesseurs", "PplServicesParClasses", "PplServicesParGroupes",
                             "PplServicesParEleves"})
         ComboGenre->addItem(Texte(cle));
     lg->addWidget(ComboGenre);
-    HoteListe = new QWidget(gauche);
-    HoteListe->setObjectName("HoteListe");
+    HoteListe = vcl::Child<QWidget>(gauche, "HoteListe");
     auto* lh = new QVBoxLayout(HoteListe);
     lh->setContentsMargins(0, 0, 0, 0);
     lg->addWidget(HoteListe, 1);
@@ -485,8 +479,7 @@ TFicheServices::TFicheServices() {
     auto* droite = new QSplitter(Qt::Vertical, this);
     droite->setObjectName("PanelDroit");
     AffichageService = new TFicheAffichageService(droite);
-    HoteFicheService = new QWidget(droite);
-    HoteFicheService->setObjectName("PanelService");
+    HoteFicheService = vcl::Child<QWidget>(droite, "PanelService");
     auto* lf = new QVBoxLayout(HoteFicheService);
     lf->setContentsMargins(0, 0, 0, 0);
     droite->addWidget(AffichageService);

@@ -19,6 +19,7 @@
 #include "objectdb/Traduction.h"
 #include "people/ColonnesListesDonnees.h"
 #include "people/FicheDonnees.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
@@ -432,8 +433,7 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
     Label->Font().SetStyle(vcl::fsBold);
     Label->Alignment = vcl::TAlignment::taCenter;
     Label->SetAutoSize(false);
-    PanelPeriode = new TVyxPanel(TitreListe);
-    PanelPeriode->setObjectName("PanelPeriode");
+    PanelPeriode = vcl::Child<TVyxPanel>(TitreListe, "PanelPeriode");
     PanelPeriode->hide();
     PanelFenetre = new TVyxPanel(this);
     PanelFenetre->setObjectName(QString::fromStdString("PanelFenetre" + s));

@@ -13,6 +13,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "people/FicheDonnees.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/Stockage.h"
 #include "tables/viescolaire/DureesPlaces.h"
@@ -166,22 +167,15 @@ std::string TexteColonneCoursVyx(const LigneCoursVyx& l, int colonne) {
 TFicheDonneeVyxCours::TFicheDonneeVyxCours(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheDonneeVyxCours");
     SetCaption("FicheListeVyxCours");
-    PanelAffichageVyxCours = new TVyxPanel(this);
-    PanelAffichageVyxCours->setObjectName("PanelAffichageVyxCours");
-    PanelDomaine = new TVyxPanel(PanelAffichageVyxCours);
-    PanelDomaine->setObjectName("PanelDomaine");
-    ObjetDomaine = new TObjetDomaine(PanelDomaine);
-    ObjetDomaine->setObjectName("ObjetDomaine");
-    PanelTitre = new TVyxPanel(PanelAffichageVyxCours);
-    PanelTitre->setObjectName("PanelTitre");
+    PanelAffichageVyxCours = vcl::Child<TVyxPanel>(this, "PanelAffichageVyxCours");
+    PanelDomaine = vcl::Child<TVyxPanel>(PanelAffichageVyxCours, "PanelDomaine");
+    ObjetDomaine = vcl::Child<TObjetDomaine>(PanelDomaine, "ObjetDomaine");
+    PanelTitre = vcl::Child<TVyxPanel>(PanelAffichageVyxCours, "PanelTitre");
     PanelTitre->SetAlignment(vcl::TAlignment::taLeftJustify);
     PanelTitre->SetColor(vcl::TColor(0x00999933)); // RGB 51, 153, 153
-    PanelEcart = new TVyxPanel(PanelAffichageVyxCours);
-    PanelEcart->setObjectName("PanelEcart");
-    PanelDetail = new TVyxPanel(PanelAffichageVyxCours);
-    PanelDetail->setObjectName("PanelDetail");
-    ListeVyxCours = new TVyxSortedStringList(PanelDetail);
-    ListeVyxCours->setObjectName("ListeVyxCours");
+    PanelEcart = vcl::Child<TVyxPanel>(PanelAffichageVyxCours, "PanelEcart");
+    PanelDetail = vcl::Child<TVyxPanel>(PanelAffichageVyxCours, "PanelDetail");
+    ListeVyxCours = vcl::Child<TVyxSortedStringList>(PanelDetail, "ListeVyxCours");
 
     // sans semaine choisie, la semaine du jour
     if (semaines.EstVide()) DomaineSemaineDuJour(semaines);

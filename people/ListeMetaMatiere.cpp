@@ -9,6 +9,7 @@
 #include "controls/ResultatsPourEcrans.h"
 #include "controls/VclDessin.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/services/ServicesParcours.h"
@@ -58,27 +59,19 @@ bool ProfesseurEnseigneMetaMatiereDansClasse(uint32_t professeur, uint32_t class
 
 TFicheListeMetaMatiere::TFicheListeMetaMatiere(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheListeMetaMatiere");
-    PanelListeMetaMatiere = new TVyxPanel(this);
-    PanelListeMetaMatiere->setObjectName("PanelListeMetaMatiere");
-    ListeMetaMatiere = new TVyxSortedStringList(PanelListeMetaMatiere);
-    ListeMetaMatiere->setObjectName("ListeMetaMatiere");
-    PanelFenetreMetaMatiere = new TVyxPanel(this);
-    PanelFenetreMetaMatiere->setObjectName("PanelFenetreMetaMatiere");
-    PanelTitreMetaMatiere = new TVyxPanel(this);
-    PanelTitreMetaMatiere->setObjectName("PanelTitreMetaMatiere");
-    TitreListeMetaMatiere = new TVyxPanel(PanelTitreMetaMatiere);
-    TitreListeMetaMatiere->setObjectName("TitreListeMetaMatiere");
-    TitreListeMetaMatiere->SetColor(vcl::TColor(kVertTitre));
-    LabelMetaMatiere = new vcl::TLabel(TitreListeMetaMatiere);
-    LabelMetaMatiere->setObjectName("LabelMetaMatiere");
+    PanelListeMetaMatiere = vcl::Child<TVyxPanel>(this, "PanelListeMetaMatiere");
+    ListeMetaMatiere = vcl::Child<TVyxSortedStringList>(PanelListeMetaMatiere, "ListeMetaMatiere");
+    PanelFenetreMetaMatiere = vcl::Child<TVyxPanel>(this, "PanelFenetreMetaMatiere");
+    PanelTitreMetaMatiere = vcl::Child<TVyxPanel>(this, "PanelTitreMetaMatiere");
+    TitreListeMetaMatiere = vcl::Child<TVyxPanel>(PanelTitreMetaMatiere, "TitreListeMetaMatiere").Color(vcl::TColor(kVertTitre));
+    LabelMetaMatiere = vcl::Child<vcl::TLabel>(TitreListeMetaMatiere, "LabelMetaMatiere");
     LabelMetaMatiere->Font().SetStyle(vcl::fsBold);
     LabelMetaMatiere->Alignment = vcl::TAlignment::taCenter;
     LabelMetaMatiere->SetAutoSize(false);
     LabelMetaMatiere->SetCaption("M\xE9tamati\xE8res");
-    TitreSelectionListeMetaMatiere = new TVyxPanel(PanelTitreMetaMatiere);
-    TitreSelectionListeMetaMatiere->setObjectName("TitreSelectionListeMetaMatiere");
-    TitreSelectionListeMetaMatiere->SetColor(vcl::clHighlight);
-    TitreSelectionListeMetaMatiere->SetCaption("0");
+    TitreSelectionListeMetaMatiere = vcl::Child<TVyxPanel>(PanelTitreMetaMatiere, "TitreSelectionListeMetaMatiere")
+            .Color(vcl::clHighlight)
+            .Caption("0");
     auto* l = ListeMetaMatiere->Liste;
     l->SetDefaultMinColWidth(0);
     l->SetFixedCols(0);

@@ -23,6 +23,7 @@
 #include "people/FicheDonnees.h"
 #include "people/MenuFamilles.h"
 #include "people/EditeursProfesseurs.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
 #include "tables/PersonnesPourDonnees.h"
@@ -549,38 +550,29 @@ std::string CleTriProfesseur(int genre) {
 
 TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheListeProfesseurs");
-    PanelTitreProfesseurs = new TVyxPanel(this);
-    PanelTitreProfesseurs->setObjectName("PanelTitreProfesseurs");
-    TitreSelectionListeProfesseurs = new TVyxPanel(PanelTitreProfesseurs);
-    TitreSelectionListeProfesseurs->setObjectName("TitreSelectionListeProfesseurs");
-    TitreSelectionListeProfesseurs->SetColor(vcl::clHighlight);
+    PanelTitreProfesseurs = vcl::Child<TVyxPanel>(this, "PanelTitreProfesseurs");
+    TitreSelectionListeProfesseurs = vcl::Child<TVyxPanel>(PanelTitreProfesseurs, "TitreSelectionListeProfesseurs")
+            .Color(vcl::clHighlight);
     TitreSelectionListeProfesseurs->Font().SetStyle(vcl::fsBold);
     TitreSelectionListeProfesseurs->Font().SetColor(vcl::clWhite);
     TitreSelectionListeProfesseurs->SetCaption("0");
-    SButtonEditerColonnesProfesseurs = new TVyxSpeedButton(PanelTitreProfesseurs);
-    SButtonEditerColonnesProfesseurs->setObjectName("SButtonEditerColonnesProfesseurs");
+    SButtonEditerColonnesProfesseurs = vcl::Child<TVyxSpeedButton>(PanelTitreProfesseurs, "SButtonEditerColonnesProfesseurs");
     SButtonEditerColonnesProfesseurs->Flat = true;
     SButtonEditerColonnesProfesseurs->SetCaption("...");
     SButtonEditerColonnesProfesseurs->SetHint(TraduireCle("PplPersonnaliserColonnes"));
     SButtonEditerColonnesProfesseurs->OnClick = [this](vcl::TObject*) { SButtonEditerColonnesProfesseursClick(); };
     SButtonEditerColonnesProfesseurs->hide();
-    TitreListeProfesseurs = new TVyxPanel(PanelTitreProfesseurs);
-    TitreListeProfesseurs->setObjectName("TitreListeProfesseurs");
+    TitreListeProfesseurs = vcl::Child<TVyxPanel>(PanelTitreProfesseurs, "TitreListeProfesseurs");
     TitreListeProfesseurs->Font().SetStyle(vcl::fsBold);
-    LabelProfesseurs = new vcl::TLabel(TitreListeProfesseurs);
-    LabelProfesseurs->setObjectName("LabelProfesseurs");
+    LabelProfesseurs = vcl::Child<vcl::TLabel>(TitreListeProfesseurs, "LabelProfesseurs");
     LabelProfesseurs->Font().SetStyle(vcl::fsBold);
     LabelProfesseurs->Alignment = vcl::TAlignment::taCenter;
     LabelProfesseurs->SetAutoSize(false);
-    PanelPeriode = new TVyxPanel(TitreListeProfesseurs);
-    PanelPeriode->setObjectName("PanelPeriode");
+    PanelPeriode = vcl::Child<TVyxPanel>(TitreListeProfesseurs, "PanelPeriode");
     PanelPeriode->hide();
-    PanelFenetreProfesseurs = new TVyxPanel(this);
-    PanelFenetreProfesseurs->setObjectName("PanelFenetreProfesseurs");
-    PanelListeProfesseurs = new TVyxPanel(PanelFenetreProfesseurs);
-    PanelListeProfesseurs->setObjectName("PanelListeProfesseurs");
-    ListeProfesseurs = new TVyxSortedStringList(PanelListeProfesseurs);
-    ListeProfesseurs->setObjectName("ListeProfesseurs");
+    PanelFenetreProfesseurs = vcl::Child<TVyxPanel>(this, "PanelFenetreProfesseurs");
+    PanelListeProfesseurs = vcl::Child<TVyxPanel>(PanelFenetreProfesseurs, "PanelListeProfesseurs");
+    ListeProfesseurs = vcl::Child<TVyxSortedStringList>(PanelListeProfesseurs, "ListeProfesseurs");
     auto* l = ListeProfesseurs->Liste;
     l->Font().SetHeight(-13);
     l->SetDefaultRowHeight(19);
@@ -640,13 +632,11 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
         DisposerListeProfesseurs();
     };
     PanelListeProfesseurs->OnPreResize = [this](vcl::TObject*) { PanelListeProfesseursPreResize(); };
-    PopupFamilleProfesseur = new QMenu(this);
-    PopupFamilleProfesseur->setObjectName("PopupFamilleProfesseur");
+    PopupFamilleProfesseur = vcl::Child<QMenu>(this, "PopupFamilleProfesseur");
     ListeProfesseurs->OnMouseUp = [this](vcl::TObject*, vcl::TMouseButton b, vcl::TShiftState, int x, int y) {
         ListeProfesseursMouseUp(b, x, y);
     };
-    BtnExtraire = new TVyxSpeedButton(PanelFenetreProfesseurs);
-    BtnExtraire->setObjectName("BtnExtraire");
+    BtnExtraire = vcl::Child<TVyxSpeedButton>(PanelFenetreProfesseurs, "BtnExtraire");
     BtnExtraire->WordWrap = true;
     BtnExtraire->SetCaption(TraduireCle("EcnProfesseurExtraire"));
     BtnExtraire->OnClick = [this](vcl::TObject*) { BtnExtraireClick(); };

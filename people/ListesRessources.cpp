@@ -30,6 +30,7 @@
 #include "people/DonneeClasse.h"
 #include "people/DonneeGroupe.h"
 #include "people/TextesEcrans.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
@@ -225,8 +226,7 @@ TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) 
     lt->setContentsMargins(6, 0, 2, 0);
     Titre = new QLabel(Texte(classes ? "PplTitreClasses" : "PplTitreGroupes"), PanelTitre);
     lt->addWidget(Titre, 1);
-    BoutonColonnes = new QPushButton(Texte("PplPersonnaliserColonnes"), PanelTitre);
-    BoutonColonnes->setObjectName("BoutonColonnes");
+    BoutonColonnes = vcl::Child<QPushButton>(PanelTitre, "BoutonColonnes").Text(Texte("PplPersonnaliserColonnes"));
     // ces listes ne montrent que le nom (et, pour les classes, un repère à droite) : aucune colonne du
     // catalogue n'y paraît, le bouton n'a rien à personnaliser
     BoutonColonnes->setVisible(false);
@@ -238,8 +238,7 @@ TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) 
     });
     l->addWidget(PanelTitre);
 
-    SaisieCreation = new QLineEdit(this);
-    SaisieCreation->setObjectName("SaisieCreation");
+    SaisieCreation = vcl::Child<QLineEdit>(this, "SaisieCreation");
     SaisieCreation->setPlaceholderText(Texte(classes ? "PplCreerClasse" : "PplCreerGroupe"));
     SaisieCreation->setMaxLength(classes ? kLongueurNomClasse : kLongueurNomGroupe);
     QObject::connect(SaisieCreation, &QLineEdit::returnPressed, this, [this] { CreerDepuisSaisie(); });
@@ -569,8 +568,7 @@ bool ChoisirClassesSelectionCourante() {
     d.setWindowTitle(Texte("EcnCriteresSelectionAbsRetSelectionClasses"));
     auto* l = new QVBoxLayout(&d);
     l->addWidget(new QLabel(Texte("EcnCriteresSelectionAbsRetSelectionCocherClasses"), &d));
-    auto* liste = new QListWidget(&d);
-    liste->setObjectName("ListeACocher");
+    auto* liste = vcl::Child<QListWidget>(&d, "ListeACocher").Get();
     const std::vector<uint32_t> courantes = f->Selection();
     const auto lignes = LignesClasses();
     for (const auto& [numero, nom] : lignes) {

@@ -18,6 +18,7 @@
 #include "foundation/Codage.h"
 #include "foundation/Cryptage.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/ConsultationReseau.h"
@@ -225,29 +226,22 @@ TFicheModeConsult::TFicheModeConsult(QWidget* owner) : TForm(owner) {
     SetCaption(TraduireCle("EcnModeConsultTitreFenetre"));
     SetBounds(0, 0, 670, 570);
 
-    GroupBoxConsultSansMotDePasse = new QGroupBox(win::ToQString(TraduireCle("EcnModeConsultProvisoireSansMDP")), this);
-    GroupBoxConsultSansMotDePasse->setObjectName("GroupBoxConsultSansMotDePasse");
-    GroupBoxConsultSansMotDePasse->setGeometry(8, 4, 654, 62);
-    LabelModeProvisoire = new TLabel(GroupBoxConsultSansMotDePasse);
-    LabelModeProvisoire->SetName("LabelModeProvisoire");
+    GroupBoxConsultSansMotDePasse = vcl::Child<QGroupBox>(this, "GroupBoxConsultSansMotDePasse")
+            .Text(win::ToQString(TraduireCle("EcnModeConsultProvisoireSansMDP")))
+            .Bounds(8, 4, 654, 62);
+    LabelModeProvisoire = vcl::Child<TLabel>(GroupBoxConsultSansMotDePasse, "LabelModeProvisoire");
     LabelModeProvisoire->SetWordWrap(true);
     LabelModeProvisoire->SetAutoSize(false);
     LabelModeProvisoire->SetBounds(10, 20, 634, 36);
     LabelModeProvisoire->SetCaption(TraduireCle("EcnModeConsultModeProvisoire"));
 
-    ButtonMode1 = new TVyxSpeedButton(this);
-    ButtonMode1->SetName("ButtonMode1");
-    ButtonMode1->SetBounds(8, 72, 323, 26);
+    ButtonMode1 = vcl::Child<TVyxSpeedButton>(this, "ButtonMode1").Bounds(8, 72, 323, 26);
     ButtonMode1->OnClick = [this](TObject*) { ButtonMode1Click(); };
-    ButtonMode2 = new TVyxSpeedButton(this);
-    ButtonMode2->SetName("ButtonMode2");
-    ButtonMode2->SetBounds(339, 72, 323, 26);
+    ButtonMode2 = vcl::Child<TVyxSpeedButton>(this, "ButtonMode2").Bounds(339, 72, 323, 26);
     ButtonMode2->OnClick = [this](TObject*) { ButtonMode2Click(); };
     for (int n = 0; n < 2; ++n) ConstruireMode(n);
 
-    BtnFermer = new TVyxSpeedButton(this);
-    BtnFermer->SetName("BtnFermer");
-    BtnFermer->SetCaption(TraduireCle("TvlConstFermer"));
+    BtnFermer = vcl::Child<TVyxSpeedButton>(this, "BtnFermer").Caption(TraduireCle("TvlConstFermer"));
     BtnFermer->Cancel = true;
     BtnFermer->ModalResult = mrCancel;
     BtnFermer->SetBounds(570, 536, 92, 26);

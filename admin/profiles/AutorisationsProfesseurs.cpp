@@ -24,6 +24,7 @@
 #include "people/ConteneurPages.h"
 #include "people/DonneeProfesseur.h"
 #include "platform/rtl/Stream.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 
@@ -90,38 +91,32 @@ void DessinerPliage(vcl::TCanvas& c, const TRect& r, bool depliee) {
 
 TFicheAffichageAutorisationProf::TFicheAffichageAutorisationProf() {
     setObjectName("FicheAffichageAutorisationProf");
-    PanelAffichage = new TVyxPanel(this);
-    PanelAffichage->setObjectName("PanelAffichageAutorisationProf");
+    PanelAffichage = vcl::Child<TVyxPanel>(this, "PanelAffichageAutorisationProf");
     PanelAffichage->SetBevelOuter(TBevelCut::bvNone);
     // posé dans l'hôte, le panneau part avec lui si l'hôte est détruit avant la fermeture
     QObject::connect(PanelAffichage, &QObject::destroyed, this, [this] { PanelAffichage = nullptr; });
     PanelAffichage->OnPostResize = [this](vcl::TObject*) { Disposer(); };
-    PanelTitre = new TVyxPanel(PanelAffichage);
-    PanelTitre->setObjectName("PanelTitre");
-    PanelTitre->SetColor(kCouleurTitrePanneau);
+    PanelTitre = vcl::Child<TVyxPanel>(PanelAffichage, "PanelTitre").Color(kCouleurTitrePanneau);
     PanelTitre->SetAlignment(vcl::TAlignment::taLeftJustify);
     PanelTitre->Font().SetStyle(vcl::fsBold);
     PanelTitre->SetCaption("  " + TraduireCle("EcnAffAutorisationProfTitre"));
 
-    ListeProfils = new TVyxStringList(PanelAffichage);
-    ListeProfils->setObjectName("ListeProfils");
+    ListeProfils = vcl::Child<TVyxStringList>(PanelAffichage, "ListeProfils");
     ListeProfils->SetDefaultRowHeight(19);
     ListeProfils->SetDefaultMinColWidth(0);
     ListeProfils->SetFixedCols(0);
     ListeProfils->SetScrollBars(TScrollStyle::ssVertical);
 
-    PanelAutorisations = new QWidget(PanelAffichage);
-    PanelAutorisations->setObjectName("PanelAutorisations");
-    PanelTitreAutorisations = new TVyxPanel(PanelAutorisations);
-    PanelTitreAutorisations->setObjectName("PanelTitreAutorisations");
+    PanelAutorisations = vcl::Child<QWidget>(PanelAffichage, "PanelAutorisations");
+    PanelTitreAutorisations = vcl::Child<TVyxPanel>(PanelAutorisations, "PanelTitreAutorisations");
     PanelTitreAutorisations->SetAlignment(vcl::TAlignment::taLeftJustify);
     PanelTitreAutorisations->Font().SetStyle(vcl::fsBold);
-    GBModeDeSaisie = new QGroupBox(win::ToQString(TraduireCle("EcnAffAutorisationProfModeDeSaisieAuto")), PanelAutorisations);
-    GBModeDeSaisie->setObjectName("GBModeDeSaisie");
-    CBAutorisationDravo = new QCheckBox(win::ToQString(TraduireCle("EcnAffAutorisationProfSaisieDravo")), GBModeDeSaisie);
-    CBAutorisationDravo->setObjectName("CBAutorisationDravo");
-    CBAutorisationTavelin = new QCheckBox(win::ToQString(TraduireCle("EcnAffAutorisationProfSaisieTavelin")), GBModeDeSaisie);
-    CBAutorisationTavelin->setObjectName("CBAutorisationTavelin");
+    GBModeDeSaisie = vcl::Child<QGroupBox>(PanelAutorisations, "GBModeDeSaisie")
+            .Text(win::ToQString(TraduireCle("EcnAffAutorisationProfModeDeSaisieAuto")));
+    CBAutorisationDravo = vcl::Child<QCheckBox>(GBModeDeSaisie, "CBAutorisationDravo")
+            .Text(win::ToQString(TraduireCle("EcnAffAutorisationProfSaisieDravo")));
+    CBAutorisationTavelin = vcl::Child<QCheckBox>(GBModeDeSaisie, "CBAutorisationTavelin")
+            .Text(win::ToQString(TraduireCle("EcnAffAutorisationProfSaisieTavelin")));
     CBAutorisationTavelinNet =
         new QCheckBox(win::ToQString(TraduireCle("EcnAffAutorisationProfSaisieEspaceProf")), GBModeDeSaisie);
     CBAutorisationTavelinNet->setObjectName("CBAutorisationTavelinNet");
@@ -132,14 +127,12 @@ TFicheAffichageAutorisationProf::TFicheAffichageAutorisationProf() {
         QObject::connect(b, &QCheckBox::clicked, this, [this, tag] { ModeDeSaisieClique(tag); });
         ++tag;
     }
-    Labeltexte = new vcl::TLabel(PanelAutorisations);
-    Labeltexte->setObjectName("Labeltexte");
+    Labeltexte = vcl::Child<vcl::TLabel>(PanelAutorisations, "Labeltexte");
     Labeltexte->SetAutoSize(false);
     Labeltexte->SetWordWrap(true);
     Labeltexte->SetCaption(TraduireCle("EcnAffAutorisationProfAutorisationsParDefautDesProfsPrincipaux"));
 
-    ListeAutorisation = new TVyxStringList(PanelAutorisations);
-    ListeAutorisation->setObjectName("ListeAutorisation");
+    ListeAutorisation = vcl::Child<TVyxStringList>(PanelAutorisations, "ListeAutorisation");
     ListeAutorisation->SetDefaultRowHeight(19);
     ListeAutorisation->SetDefaultMinColWidth(0);
     ListeAutorisation->SetFixedCols(0);

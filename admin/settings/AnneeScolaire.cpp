@@ -37,6 +37,7 @@
 #include "dialogs/PeriodeAbsence.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/FichierBasePourDonnees.h"
@@ -181,114 +182,81 @@ TFicheParametreAnneeScolaire::TFicheParametreAnneeScolaire(QWidget* owner) : vcl
 }
 
 void TFicheParametreAnneeScolaire::Construire() {
+    using vcl::Child;
     resize(746, 448);
-    PanelParametresAnneeScolaire = new QWidget(this);
-    PanelParametresAnneeScolaire->setObjectName("PanelParametresAnneeScolaire");
+    PanelParametresAnneeScolaire = Child<QWidget>(this, "PanelParametresAnneeScolaire");
     auto* l = new QVBoxLayout(PanelParametresAnneeScolaire);
     l->setContentsMargins(0, 0, 0, 0);
-    OngletParametreAnneeScolaire = new TOngletsVeto(PanelParametresAnneeScolaire);
-    OngletParametreAnneeScolaire->setObjectName("OngletParametreAnneeScolaire");
+    OngletParametreAnneeScolaire = Child<TOngletsVeto>(PanelParametresAnneeScolaire, "OngletParametreAnneeScolaire");
     l->addWidget(OngletParametreAnneeScolaire);
 
     // Chaque sous-page : la place de la bande en haut, son contenu dessous.
     auto sousPage = [this](const char* nom, int rang, const char* cle) {
-        auto* page = new QWidget;
-        page->setObjectName(nom);
-        auto* place = new QWidget(page);
-        place->setObjectName(QString("PlaceBande%1").arg(rang));
-        place->setGeometry(0, 0, 740, 32);
-        PlacesBande[size_t(rang)] = place;
+        auto* page = Child<QWidget>(nullptr, nom).Get();
+        PlacesBande[size_t(rang)] = Child<QWidget>(page, "PlaceBande" + std::to_string(rang)).Bounds(0, 0, 740, 32);
         OngletParametreAnneeScolaire->addTab(page, Q_AnneeScolaire(TraduireCle(cle)));
         return page;
     };
     TabCalendriers = sousPage("TabCalendriers", 0, "EcnParametreAnneeScolaireCalendriers");
     TabPeriodesNotation = sousPage("TabPeriodesNotation", 1, "EcnParametreAnneeScolairePeriodesOfficielles");
     TabHorsPeriodes = sousPage("TabHorsPeriodes", 2, "EcnParametreAnneeScolairePeriodesPersonnalisees");
-    PagePeriodesNotation = new TPagePeriodesNotation(TabPeriodesNotation);
-    PagePeriodesNotation->setGeometry(0, 32, 740, 388);
-    PageHorsPeriodes = new TPageHorsPeriodes(TabHorsPeriodes);
-    PageHorsPeriodes->setGeometry(0, 32, 740, 388);
+    PagePeriodesNotation = Child<TPagePeriodesNotation>(TabPeriodesNotation).Bounds(0, 32, 740, 388);
+    PageHorsPeriodes = Child<TPageHorsPeriodes>(TabHorsPeriodes).Bounds(0, 32, 740, 388);
 
     // La bande des dates.
-    PanelPremierLundi = new QWidget(PlacesBande[0]);
-    PanelPremierLundi->setObjectName("PanelPremierLundi");
-    PanelPremierLundi->setGeometry(0, 0, 740, 32);
+    PanelPremierLundi = Child<QWidget>(PlacesBande[0], "PanelPremierLundi").Bounds(0, 0, 740, 32);
     LabelTitreAnneeScolaire = Libelle_AnneeScolaire(PanelPremierLundi, "LabelTitreAnneeScolaire", TraduireCle("EcnParametreAnneeScolaire"), 6, 8, 112, 18);
-    AnneeScolaire = new TVyxPanel(PanelPremierLundi);
-    AnneeScolaire->SetName("AnneeScolaire");
-    AnneeScolaire->SetBevelOuter(TBevelCut::bvLowered);
-    AnneeScolaire->SetColor(vcl::clWhite);
-    AnneeScolaire->SetBounds(120, 4, 96, 24);
+    AnneeScolaire = Child<TVyxPanel>(PanelPremierLundi, "AnneeScolaire").With([](TVyxPanel* p) { p->SetBevelOuter(TBevelCut::bvLowered); })
+                        .Color(vcl::clWhite).Bounds(120, 4, 96, 24);
     LabelDu = Libelle_AnneeScolaire(PanelPremierLundi, "LabelDu", "  du : ", 222, 8, 40, 18);
-    DT1erJour = new TSaisieDate(PanelPremierLundi);
-    DT1erJour->setObjectName("DT1erJour");
-    DT1erJour->SetDropDown(true);
-    DT1erJour->setGeometry(262, 4, 116, 24);
+    DT1erJour = Child<TSaisieDate>(PanelPremierLundi, "DT1erJour").With([](TSaisieDate* d) { d->SetDropDown(true); }).Bounds(262, 4, 116, 24);
     LabelAu = Libelle_AnneeScolaire(PanelPremierLundi, "LabelAu", "  au :  ", 384, 8, 40, 18);
-    DTDernierJour = new TSaisieDate(PanelPremierLundi);
-    DTDernierJour->setObjectName("DTDernierJour");
-    DTDernierJour->SetDropDown(true);
-    DTDernierJour->setGeometry(424, 4, 116, 24);
-    BtnInfosChangement1ereDate = new QPushButton("?", PanelPremierLundi);
-    BtnInfosChangement1ereDate->setObjectName("BtnInfosChangement1ereDate");
-    BtnInfosChangement1ereDate->setGeometry(546, 4, 24, 24);
+    DTDernierJour = Child<TSaisieDate>(PanelPremierLundi, "DTDernierJour").With([](TSaisieDate* d) { d->SetDropDown(true); }).Bounds(424, 4, 116, 24);
+    BtnInfosChangement1ereDate = Child<QPushButton>(PanelPremierLundi, "BtnInfosChangement1ereDate").Text("?").Bounds(546, 4, 24, 24);
 
     // Les demi-journées ouvrées.
-    GroupBox1 = new QGroupBox(Q_AnneeScolaire(TraduireCle("EcnParametreDemiJourneesOuvrees")), TabCalendriers);
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(4, 36, 300, 150);
-    GrilleSaisieOuvres = new TCustomGrille(GroupBox1);
-    GrilleSaisieOuvres->SetName("GrilleSaisieOuvres");
-    GrilleSaisieOuvres->SetColCount(7);
-    GrilleSaisieOuvres->SetRowCount(2);
-    GrilleSaisieOuvres->SetVisibleCol(7);
-    GrilleSaisieOuvres->SetVisibleRow(2);
-    GrilleSaisieOuvres->SetEpaisseurTitreColonnes(20);
-    GrilleSaisieOuvres->SetEpaisseurTitreLignes(GrandesPolices ? 78 : 64);
-    GrilleSaisieOuvres->SetBounds(6, 46, 288, 96);
-    for (int k = 0; k < 7; ++k) {
-        auto* cb = new QCheckBox(GroupBox1);
-        cb->setObjectName(QString("CBJour%1").arg(k + 1));
-        CBJour[size_t(k)] = cb;
-        QObject::connect(cb, &QCheckBox::clicked, this, [this, k] { CBJourClick(k); });
-    }
+    GroupBox1 = Child<QGroupBox>(TabCalendriers, "GroupBox1").Caption(TraduireCle("EcnParametreDemiJourneesOuvrees")).Bounds(4, 36, 300, 150);
+    GrilleSaisieOuvres = Child<TCustomGrille>(GroupBox1, "GrilleSaisieOuvres").With([](TCustomGrille* g) {
+        g->SetColCount(7);
+        g->SetRowCount(2);
+        g->SetVisibleCol(7);
+        g->SetVisibleRow(2);
+        g->SetEpaisseurTitreColonnes(20);
+        g->SetEpaisseurTitreLignes(GrandesPolices ? 78 : 64);
+    }).Bounds(6, 46, 288, 96);
+    for (int k = 0; k < 7; ++k)
+        CBJour[size_t(k)] = Child<QCheckBox>(GroupBox1, "CBJour" + std::to_string(k + 1)).OnClick(this, [this, k] { CBJourClick(k); });
     LabelCommentaireJoursOuvres = Libelle_AnneeScolaire(TabCalendriers, "LabelCommentaireJoursOuvres",
                                           TraduireCle("EcnParametreAnneeScolaireCommJoursOuvres"), 8, 190, 292, 90);
     LabelCommentaireJoursOuvres->setWordWrap(true);
     LabelCommentaireJoursOuvres->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Les vacances et les jours fériés.
-    GroupBox2 = new QGroupBox(Q_AnneeScolaire("Vacances et jours f\xE9ri\xE9s"), TabCalendriers);
-    GroupBox2->setObjectName("GroupBox2");
-    GroupBox2->setGeometry(310, 36, 428, 380);
+    GroupBox2 = Child<QGroupBox>(TabCalendriers, "GroupBox2").Caption("Vacances et jours f\xE9ri\xE9s").Bounds(310, 36, 428, 380);
     PanelJoursFeries = Libelle_AnneeScolaire(GroupBox2, "PanelJoursFeries", TraduireCle("EcnParametreCommentaireEnRouge"), 8, 16, 412, 30);
     PanelJoursFeries->setWordWrap(true);
     PanelJoursFeries->setStyleSheet("color: #c00000;");
-    BtnCalculJoursFeries = new QPushButton(Q_AnneeScolaire(TraduireCle("EcnParametreCalculJoursFeries")), GroupBox2);
-    BtnCalculJoursFeries->setObjectName("BtnCalculJoursFeries");
-    BtnCalculJoursFeries->setGeometry(8, 48, 260, 26);
-    TabSetCalendrier = new QTabBar(GroupBox2);
-    TabSetCalendrier->setObjectName("TabSetCalendrier");
-    TabSetCalendrier->setGeometry(8, 78, 412, 24);
-    TabSetCalendrier->setExpanding(false);
-    TabSetCalendrier->setUsesScrollButtons(true);
-    TabSetCalendrier->setDrawBase(false);
-    TabSetCalendrier->setStyleSheet("QTabBar::tab { padding: 2px 3px; }");
-    GrilleSaisieQuinzaine = new TCustomGrille(GroupBox2);
-    GrilleSaisieQuinzaine->SetName("GrilleSaisieQuinzaine");
-    GrilleSaisieQuinzaine->SetColCount(7);
-    GrilleSaisieQuinzaine->SetRowCount(6);
-    GrilleSaisieQuinzaine->SetVisibleCol(7);
-    GrilleSaisieQuinzaine->SetVisibleRow(6);
-    GrilleSaisieQuinzaine->SetEpaisseurTitreColonnes(22);
-    GrilleSaisieQuinzaine->SetEpaisseurTitreLignes(0);
-    GrilleSaisieQuinzaine->SetBounds(8, 104, 412, 176);
-    ListeJoursFeries = new TVyxStringList(GroupBox2);
-    ListeJoursFeries->setObjectName("ListeJoursFeries");
-    ListeJoursFeries->SetFixedCols(0);
-    ListeJoursFeries->SetFixedRows(1);
-    ListeJoursFeries->SetDefaultRowHeight(18);
-    ListeJoursFeries->SetScrollBars(TScrollStyle::ssVertical);
+    BtnCalculJoursFeries = Child<QPushButton>(GroupBox2, "BtnCalculJoursFeries").Caption(TraduireCle("EcnParametreCalculJoursFeries")).Bounds(8, 48, 260, 26);
+    TabSetCalendrier = Child<QTabBar>(GroupBox2, "TabSetCalendrier").Bounds(8, 78, 412, 24).With([](QTabBar* t) {
+        t->setExpanding(false);
+        t->setUsesScrollButtons(true);
+        t->setDrawBase(false);
+        t->setStyleSheet("QTabBar::tab { padding: 2px 3px; }");
+    });
+    GrilleSaisieQuinzaine = Child<TCustomGrille>(GroupBox2, "GrilleSaisieQuinzaine").With([](TCustomGrille* g) {
+        g->SetColCount(7);
+        g->SetRowCount(6);
+        g->SetVisibleCol(7);
+        g->SetVisibleRow(6);
+        g->SetEpaisseurTitreColonnes(22);
+        g->SetEpaisseurTitreLignes(0);
+    }).Bounds(8, 104, 412, 176);
+    ListeJoursFeries = Child<TVyxStringList>(GroupBox2, "ListeJoursFeries").With([](TVyxStringList* l) {
+        l->SetFixedCols(0);
+        l->SetFixedRows(1);
+        l->SetDefaultRowHeight(18);
+        l->SetScrollBars(TScrollStyle::ssVertical);
+    });
     ListeJoursFeries->setGeometry(8, 282, 292, 92);
     if (GrandesPolices) {
         // en grandes polices, la liste prend toute la largeur et le commentaire des fériés passe sous

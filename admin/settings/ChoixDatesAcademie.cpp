@@ -12,6 +12,7 @@
 #include "dialogs/FicPanelVYXMessage.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/FichierBasePourDonnees.h"
@@ -201,45 +202,37 @@ TFicheChoixDatesAcademie::TFicheChoixDatesAcademie(QWidget* owner) : vcl::TForm(
     SetCaption(TraduireCle("EcnChoixDatesAcademieTitre"));
     SetBounds(0, 0, 372, 286);
 
-    MemoCommentaire = new vcl::TMemo(this);
-    MemoCommentaire->SetName("MemoCommentaire");
+    MemoCommentaire = vcl::Child<vcl::TMemo>(this, "MemoCommentaire");
     MemoCommentaire->SetReadOnly(true);
     MemoCommentaire->setFocusPolicy(Qt::NoFocus);
     MemoCommentaire->SetText(TraduireCle("EcnChoixDatesAcademieCommentaire"));
     MemoCommentaire->SetBounds(8, 8, 356, 44);
 
-    GroupBoxAcademie = new QGroupBox(win::ToQString(" " + TraduireCle("EcnChoixDatesAcademieChoixAcademie") + " "), this);
-    GroupBoxAcademie->setObjectName("GroupBoxAcademie");
-    GroupBoxAcademie->setGeometry(8, 60, 356, 58);
-    ComboBoxAcademie = new QComboBox(GroupBoxAcademie);
-    ComboBoxAcademie->setObjectName("ComboBoxAcademie");
+    GroupBoxAcademie = vcl::Child<QGroupBox>(this, "GroupBoxAcademie")
+            .Text(win::ToQString(" " + TraduireCle("EcnChoixDatesAcademieChoixAcademie") + " "))
+            .Bounds(8, 60, 356, 58);
+    ComboBoxAcademie = vcl::Child<QComboBox>(GroupBoxAcademie, "ComboBoxAcademie");
     ComboBoxAcademie->setEditable(false);
     ComboBoxAcademie->setMaxVisibleItems(16);
     ComboBoxAcademie->setGeometry(12, 22, 332, 24);
 
-    GroupBoxDates = new QGroupBox(win::ToQString(" " + TraduireCle("EcnChoixDatesAcademieDatesAAffecter") + " "), this);
-    GroupBoxDates->setObjectName("GroupBoxDates");
-    GroupBoxDates->setGeometry(8, 126, 356, 80);
-    CheckBoxFeriesNationaux = new vcl::TCheckBox(GroupBoxDates);
-    CheckBoxFeriesNationaux->SetName("CheckBoxFeriesNationaux");
-    CheckBoxFeriesNationaux->SetCaption(TraduireCle("EcnChoixDatesAcademieFeriesNationaux"));
-    CheckBoxFeriesNationaux->SetBounds(12, 22, 332, 22);
+    GroupBoxDates = vcl::Child<QGroupBox>(this, "GroupBoxDates")
+            .Text(win::ToQString(" " + TraduireCle("EcnChoixDatesAcademieDatesAAffecter") + " "))
+            .Bounds(8, 126, 356, 80);
+    CheckBoxFeriesNationaux = vcl::Child<vcl::TCheckBox>(GroupBoxDates, "CheckBoxFeriesNationaux")
+            .Caption(TraduireCle("EcnChoixDatesAcademieFeriesNationaux"))
+            .Bounds(12, 22, 332, 22);
     CheckBoxFeriesNationaux->SetChecked(true);
-    CheckBoxVacancesZone = new vcl::TCheckBox(GroupBoxDates);
-    CheckBoxVacancesZone->SetName("CheckBoxVacancesZone");
-    CheckBoxVacancesZone->SetCaption(TraduireCle("EcnChoixDatesAcademieVacancesZone"));
-    CheckBoxVacancesZone->SetBounds(12, 48, 332, 22);
+    CheckBoxVacancesZone = vcl::Child<vcl::TCheckBox>(GroupBoxDates, "CheckBoxVacancesZone")
+            .Caption(TraduireCle("EcnChoixDatesAcademieVacancesZone"))
+            .Bounds(12, 48, 332, 22);
     CheckBoxVacancesZone->SetChecked(true);
 
-    BtnAnnuler = new TVyxSpeedButton(this);
-    BtnAnnuler->SetName("BtnAnnuler");
-    BtnAnnuler->SetCaption(TraduireCle("EcnChoixDatesAcademieAnnuler"));
+    BtnAnnuler = vcl::Child<TVyxSpeedButton>(this, "BtnAnnuler").Caption(TraduireCle("EcnChoixDatesAcademieAnnuler"));
     BtnAnnuler->Cancel = true;
     BtnAnnuler->ModalResult = vcl::mrCancel;
     BtnAnnuler->SetBounds(180, 220, 88, 26);
-    BtnValider = new TVyxSpeedButton(this);
-    BtnValider->SetName("BtnValider");
-    BtnValider->SetCaption(TraduireCle("EcnChoixDatesAcademieValider"));
+    BtnValider = vcl::Child<TVyxSpeedButton>(this, "BtnValider").Caption(TraduireCle("EcnChoixDatesAcademieValider"));
     BtnValider->Default = true;
     BtnValider->SetBounds(276, 220, 88, 26);
     BtnValider->OnClick = [this](vcl::TObject*) { BtnValiderClick(); };

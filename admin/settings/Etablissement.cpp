@@ -30,6 +30,7 @@
 #include "dialogs/FicheSelection.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
+#include "platform/vcl/Builder.h"
 #include "print/device/CanvasDestination.h"
 #include "print/device/EnTeteEtablissement.h"
 #include "recordstore/ConsultationReseau.h"
@@ -164,34 +165,26 @@ QLabel* Libelle_Etablissement(QWidget* parent, const std::string& texte, int x, 
     return l;
 }
 
-template <class W> W* Nomme(W* w, const char* nom) {
-    w->setObjectName(nom);
-    return w;
-}
-
 } // namespace
 
 TFicheParametreEtablissement::TFicheParametreEtablissement(QWidget* owner) : vcl::TForm(owner) {
+    using vcl::Child;
     setObjectName("FicheParametreEtablissement");
     chargement_ = true;
     resize(746, 448);
-    PanelParametresEtablissement = Nomme(new TVyxPanel(this), "PanelParametresEtablissement");
-    PanelParametresEtablissement->SetBevelOuter(TBevelCut::bvNone);
-    PanelParametresEtablissement->SetBounds(0, 0, 746, 448);
-    OngletParametreEtablissement = Nomme(new TBarreOngletsVeto(PanelParametresEtablissement), "OngletParametreEtablissement");
-    OngletParametreEtablissement->setGeometry(4, 2, 738, 26);
+    PanelParametresEtablissement = Child<TVyxPanel>(this, "PanelParametresEtablissement")
+                                       .With([](TVyxPanel* p) { p->SetBevelOuter(TBevelCut::bvNone); }).Bounds(0, 0, 746, 448);
+    OngletParametreEtablissement = Child<TBarreOngletsVeto>(PanelParametresEtablissement, "OngletParametreEtablissement").Bounds(4, 2, 738, 26);
     OngletParametreEtablissement->addTab(Q_Etablissement(TraduireCle("EcnParametreEtablissementIdentite")));
     OngletParametreEtablissement->addTab(Q_Etablissement(TraduireCle("EcnParametreEtablissementEnTete")));
-    PagesEtablissement = Nomme(new QStackedWidget(PanelParametresEtablissement), "PagesEtablissement");
-    PagesEtablissement->setGeometry(4, 28, 738, 416);
-    TabFicheBrevet = Nomme(new QWidget, "TabFicheBrevet");
-    TabEnTete = Nomme(new QWidget, "TabEnTete");
+    PagesEtablissement = Child<QStackedWidget>(PanelParametresEtablissement, "PagesEtablissement").Bounds(4, 28, 738, 416);
+    TabFicheBrevet = Child<QWidget>(nullptr, "TabFicheBrevet");
+    TabEnTete = Child<QWidget>(nullptr, "TabEnTete");
     PagesEtablissement->addWidget(TabFicheBrevet);
     PagesEtablissement->addWidget(TabEnTete);
 
     // --- l'identité
-    PanelIdentite = Nomme(new QWidget(TabFicheBrevet), "PanelIdentite");
-    PanelIdentite->setGeometry(0, 0, 738, 416);
+    PanelIdentite = Child<QWidget>(TabFicheBrevet, "PanelIdentite").Bounds(0, 0, 738, 416);
     struct Ligne {
         std::string libelle;
         const char* nom;
@@ -228,85 +221,58 @@ TFicheParametreEtablissement::TFicheParametreEtablissement(QWidget* owner) : vcl
     PanelSiteInternet = PanelIdentite->findChild<TVyxPanel*>("PanelSiteInternet");
 
     // --- l'en-tête
-    GroupBox2 = Nomme(new QWidget(TabEnTete), "GroupBox2");
-    GroupBox2->setGeometry(0, 0, 738, 416);
+    GroupBox2 = Child<QWidget>(TabEnTete, "GroupBox2").Bounds(0, 0, 738, 416);
     auto* titre = Libelle_Etablissement(GroupBox2, TraduireCle("EcnParametreEtablissementTitre"), 10, 4, 400);
     titre->setStyleSheet("font-weight: bold");
-    CheckAfficherLogo = Nomme(new QCheckBox(Q_Etablissement(TraduireCle("EcnParametreAfficherLogo")), GroupBox2), "CheckAfficherLogo");
-    CheckAfficherLogo->setGeometry(10, 28, 180, 20);
-    ButtonModifier = Nomme(new QPushButton(Q_Etablissement(TraduireCle("EcnParametreEtablissementModifierLogo")), GroupBox2), "ButtonModifier");
-    ButtonModifier->setGeometry(196, 26, 100, 24);
-    ButtonSupprimer = Nomme(new QPushButton(Q_Etablissement(TraduireCle("EcnParametreEtablissementSupprimerLogo")), GroupBox2), "ButtonSupprimer");
-    ButtonSupprimer->setGeometry(302, 26, 100, 24);
+    CheckAfficherLogo = Child<QCheckBox>(GroupBox2, "CheckAfficherLogo").Caption(TraduireCle("EcnParametreAfficherLogo")).Bounds(10, 28, 180, 20);
+    ButtonModifier = Child<QPushButton>(GroupBox2, "ButtonModifier").Caption(TraduireCle("EcnParametreEtablissementModifierLogo")).Bounds(196, 26, 100, 24);
+    ButtonSupprimer = Child<QPushButton>(GroupBox2, "ButtonSupprimer").Caption(TraduireCle("EcnParametreEtablissementSupprimerLogo")).Bounds(302, 26, 100, 24);
     Libelle_Etablissement(GroupBox2, TraduireCle("EcnParametreRedimensionnerImage"), 10, 56, 300);
-    CheckGarderProportions = Nomme(new QCheckBox(Q_Etablissement(TraduireCle("EcnParametreGarderProportions")), GroupBox2), "CheckGarderProportions");
-    CheckGarderProportions->setGeometry(10, 78, 300, 20);
+    CheckGarderProportions = Child<QCheckBox>(GroupBox2, "CheckGarderProportions").Caption(TraduireCle("EcnParametreGarderProportions")).Bounds(10, 78, 300, 20);
     Libelle_Etablissement(GroupBox2, TraduireCle("EcnParametreTailleHorizontale"), 10, 104, 140);
-    ScrollW = Nomme(new QScrollBar(Qt::Horizontal, GroupBox2), "ScrollW");
-    ScrollW->setGeometry(150, 104, 250, 17);
+    ScrollW = vcl::Named(new QScrollBar(Qt::Horizontal, GroupBox2), "ScrollW").Bounds(150, 104, 250, 17);
     Libelle_Etablissement(GroupBox2, TraduireCle("EcnParametreTailleVerticale"), 10, 128, 140);
-    ScrollH = Nomme(new QScrollBar(Qt::Horizontal, GroupBox2), "ScrollH");
-    ScrollH->setGeometry(150, 128, 250, 17);
+    ScrollH = vcl::Named(new QScrollBar(Qt::Horizontal, GroupBox2), "ScrollH").Bounds(150, 128, 250, 17);
 
-    Cadre = Nomme(new QFrame(GroupBox2), "Cadre");
-    Cadre->setGeometry(440, 26, 256, 88);
-    CadreCanvas = Nomme(new TImageApercu(Cadre), "CadreCanvas");
-    CadreCanvas->setGeometry(2, 2, E::kLargeurCadre, E::kHauteurCadre);
+    Cadre = Child<QFrame>(GroupBox2, "Cadre").Bounds(440, 26, 256, 88);
+    CadreCanvas = Child<TImageApercu>(Cadre, "CadreCanvas").Bounds(2, 2, E::kLargeurCadre, E::kHauteurCadre);
     CadreCanvas->setCursor(Qt::PointingHandCursor);
     CadreCanvas->installEventFilter(this);
 
-    CheckAfficherTexte = Nomme(new QCheckBox(Q_Etablissement(TraduireCle("EcnParametreAfficherTexte")), GroupBox2), "CheckAfficherTexte");
-    CheckAfficherTexte->setGeometry(10, 156, 180, 20);
-    RadioTexteADroite = Nomme(new QRadioButton(Q_Etablissement(TraduireCle("EcnParametreAfficherTexteDroite")), GroupBox2), "RadioTexteADroite");
-    RadioTexteADroite->setGeometry(196, 156, 180, 20);
-    RadioTexteDessous = Nomme(new QRadioButton(Q_Etablissement(TraduireCle("EcnParametreAfficherTexteDessous")), GroupBox2), "RadioTexteDessous");
-    RadioTexteDessous->setGeometry(380, 156, 180, 20);
-    CheckAfficherCadre = Nomme(new QCheckBox(Q_Etablissement(TraduireCle("EcnParametreAfficherCadre")), GroupBox2), "CheckAfficherCadre");
-    CheckAfficherCadre->setGeometry(566, 156, 170, 20);
+    CheckAfficherTexte = Child<QCheckBox>(GroupBox2, "CheckAfficherTexte").Caption(TraduireCle("EcnParametreAfficherTexte")).Bounds(10, 156, 180, 20);
+    RadioTexteADroite = Child<QRadioButton>(GroupBox2, "RadioTexteADroite").Caption(TraduireCle("EcnParametreAfficherTexteDroite")).Bounds(196, 156, 180, 20);
+    RadioTexteDessous = Child<QRadioButton>(GroupBox2, "RadioTexteDessous").Caption(TraduireCle("EcnParametreAfficherTexteDessous")).Bounds(380, 156, 180, 20);
+    CheckAfficherCadre = Child<QCheckBox>(GroupBox2, "CheckAfficherCadre").Caption(TraduireCle("EcnParametreAfficherCadre")).Bounds(566, 156, 170, 20);
 
     Libelle_Etablissement(GroupBox2, TraduireCle("EcnParametreTexte"), 86, 184, 200);
     Libelle_Etablissement(GroupBox2, TraduireCle("EcnParametrePolice"), 424, 184, 160);
     Libelle_Etablissement(GroupBox2, TraduireCle("EcnParametreTaille"), 590, 184, 60);
-    Police1 = Nomme(new QComboBox(GroupBox2), "Police1");
-    Police2 = Nomme(new QComboBox(GroupBox2), "Police2");
+    Police1 = Child<QComboBox>(GroupBox2, "Police1");
+    Police2 = Child<QComboBox>(GroupBox2, "Police2");
     const QStringList polices = QFontDatabase::families();
     for (QComboBox* c : {Police1, Police2}) c->addItems(polices);
     for (int i = 0; i < E::kNombreLignes; ++i) {
         const int yl = 204 + 28 * i;
         const std::string n = std::to_string(i + 1);
         Libelle_Etablissement(GroupBox2, TraduireCle("EcnParametreLigne") + " " + n + " :", 10, yl + 2, 74);
-        Lignes[size_t(i)] = new QLineEdit(GroupBox2);
-        Lignes[size_t(i)]->setObjectName(QString("Ligne%1").arg(i + 1));
-        Lignes[size_t(i)]->setMaxLength(E::kCapaciteLigne);
-        Lignes[size_t(i)]->setGeometry(86, yl, 332, 22);
+        Lignes[size_t(i)] = Child<QLineEdit>(GroupBox2, "Ligne" + n).With([](QLineEdit* e) { e->setMaxLength(E::kCapaciteLigne); }).Bounds(86, yl, 332, 22);
         if (i == 0) Police1->setGeometry(424, yl, 160, 22);
         else if (i == 1) Police2->setGeometry(424, yl, 160, 22);
-        else {
-            Polices[size_t(i)] = new QLabel(GroupBox2);
-            Polices[size_t(i)]->setObjectName(QString("Font%1").arg(i + 1));
-            Polices[size_t(i)]->setGeometry(424, yl + 2, 160, 18);
-        }
-        Tailles[size_t(i)] = new QComboBox(GroupBox2);
-        Tailles[size_t(i)]->setObjectName(QString("Taille%1").arg(i + 1));
-        for (int t = 6; t <= 14; ++t) Tailles[size_t(i)]->addItem(QString::number(t));
-        Tailles[size_t(i)]->setGeometry(590, yl, 50, 22);
-        Styles[size_t(i)] = new QComboBox(GroupBox2);
-        Styles[size_t(i)]->setObjectName(QString("Style%1").arg(i + 1));
-        for (const std::string& style : {TraduireCle("EcnParametreNormal"), TraduireCle("EcnParametreItalique"),
-                                         TraduireCle("EcnParametreGras"), TraduireCle("EcnParametreGrasItalique")})
-            Styles[size_t(i)]->addItem(Q_Etablissement(style));
-        Styles[size_t(i)]->setGeometry(646, yl, 88, 22);
+        else Polices[size_t(i)] = Child<QLabel>(GroupBox2, "Font" + n).Bounds(424, yl + 2, 160, 18);
+        Tailles[size_t(i)] = Child<QComboBox>(GroupBox2, "Taille" + n).With([](QComboBox* c) {
+            for (int t = 6; t <= 14; ++t) c->addItem(QString::number(t));
+        }).Bounds(590, yl, 50, 22);
+        Styles[size_t(i)] = Child<QComboBox>(GroupBox2, "Style" + n).With([](QComboBox* c) {
+            for (const std::string& style : {TraduireCle("EcnParametreNormal"), TraduireCle("EcnParametreItalique"),
+                                             TraduireCle("EcnParametreGras"), TraduireCle("EcnParametreGrasItalique")})
+                c->addItem(Q_Etablissement(style));
+        }).Bounds(646, yl, 88, 22);
     }
-    auto bouton = [&](const char* nom, const char* texte, int x) {
-        auto* b = Nomme(new QToolButton(GroupBox2), nom);
-        b->setText(texte);
-        b->setCheckable(true);
-        b->setGeometry(x, 348, 30, 24);
-        return b;
-    };
-    Fer_Gauche = bouton("Fer_Gauche", "|<", 86);
-    Fer_Centrer = bouton("Fer_Centrer", "><", 118);
-    Fer_Droit = bouton("Fer_Droit", ">|", 150);
+    vcl::Children<QToolButton>(GroupBox2, {"Fer_Gauche", "Fer_Centrer", "Fer_Droit"}, vcl::Row(86, 348, 30, 24, 32), [this](vcl::TChild<QToolButton>& b, int i) {
+        QToolButton** cibles[] = {&Fer_Gauche, &Fer_Centrer, &Fer_Droit};
+        const char* textes[] = {"|<", "><", ">|"};
+        *cibles[i] = b.Text(textes[i]).With([](QToolButton* t) { t->setCheckable(true); });
+    });
 
     // Les droits : sans eux, l'identité reste lisible.
     const bool permis = droits::EstAdministrateurEnModification();

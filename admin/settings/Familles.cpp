@@ -20,6 +20,7 @@
 #include "controls/VclDialogue.h"
 #include "dialogs/ChoixFamille.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
@@ -92,12 +93,10 @@ TFicheParametreFamille::TFicheParametreFamille(QWidget* owner) : vcl::TForm(owne
     SetCaption("Paramètres Familles");
     auto* racine = new QVBoxLayout(this);
     racine->setContentsMargins(0, 0, 0, 0);
-    PanelParametresFamille = new QWidget(this);
-    PanelParametresFamille->setObjectName("PanelParametresFamille");
+    PanelParametresFamille = vcl::Child<QWidget>(this, "PanelParametresFamille");
     racine->addWidget(PanelParametresFamille);
     auto* lp = new QVBoxLayout(PanelParametresFamille);
-    Onglets = new TOngletsVeto(PanelParametresFamille);
-    Onglets->setObjectName("Onglets");
+    Onglets = vcl::Child<TOngletsVeto>(PanelParametresFamille, "Onglets");
     lp->addWidget(Onglets);
     for (auto [nom, cle] : {std::pair{"TabProfesseur", "TvlConstProfesseurs"}, std::pair{"TabClasse", "TvlConstClasses"},
                             std::pair{"TabEleve", "TvlConstElevesMaj"}}) {
@@ -110,8 +109,7 @@ TFicheParametreFamille::TFicheParametreFamille(QWidget* owner) : vcl::TForm(owne
     PanelDetail = new QWidget(Onglets->widget(0));
     PanelDetail->setObjectName("PanelDetail");
     auto* ld = new QVBoxLayout(PanelDetail);
-    LabelFamilles = new QLabel(PanelDetail);
-    LabelFamilles->setObjectName("LabelFamilles");
+    LabelFamilles = vcl::Child<QLabel>(PanelDetail, "LabelFamilles");
     ld->addWidget(LabelFamilles);
     auto* colonnes = new QHBoxLayout();
     ld->addLayout(colonnes, 1);

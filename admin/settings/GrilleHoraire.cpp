@@ -24,6 +24,7 @@
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/FichierBasePourDonnees.h"
@@ -319,32 +320,20 @@ TPageGrilleHoraire::TPageGrilleHoraire(QWidget* parent) : QWidget(parent) {
     const bool admin = EstAdministrateurEnModification();
     // un libellé à la ligne dans un groupe, posé à la hauteur y
     const auto texte = [](QWidget* parent, const std::string& t, int y, int h) {
-        auto* l = new QLabel(vcl::AnsiToQString(t), parent);
-        l->setWordWrap(true);
-        l->setGeometry(8, y, 174, h);
-        return l;
+        return vcl::Child<QLabel>(parent).Caption(t).With([](QLabel* l) { l->setWordWrap(true); }).Bounds(8, y, 174, h).Get();
     };
-    const auto groupe = [this](const char* nom, int y, int h) {
-        auto* g = new QGroupBox(this);
-        g->setObjectName(nom);
-        g->setGeometry(6, y, 190, h);
-        return g;
-    };
+    const auto groupe = [this](const char* nom, int y, int h) { return vcl::Child<QGroupBox>(this, nom).Bounds(6, y, 190, h).Get(); };
     const std::string nomPremierJour = Reglages().NomsLongsJours[size_t(PremierJourSemaine() - 1) % 7];
     static constexpr const char* kPas[4] = {"1 heure", "30 minutes", "15 minutes", "10 minutes"};
     const int choisi = PlacesParHeure() == 1 ? 0 : PlacesParHeure() == 2 ? 1 : PlacesParHeure() == 4 ? 2 : 3;
 
     GroupePremierJour = groupe("GroupePremierJour", 0, gele ? 44 : 78);
-    ComboPremierJour = new QComboBox(GroupePremierJour);
-    ComboPremierJour->setObjectName("ComboPremierJour");
-    ComboPremierJour->setGeometry(8, 52, 174, 20);
+    ComboPremierJour = vcl::Child<QComboBox>(GroupePremierJour, "ComboPremierJour").Bounds(8, 52, 174, 20);
     for (int j = 1; j <= 7; ++j) ComboPremierJour->addItem(vcl::AnsiToQString(Reglages().NomsLongsJours[j % 7]));
     ComboPremierJour->setCurrentIndex(PremierJourSemaine() == 1 ? 6 : PremierJourSemaine() - 2);
 
     GroupeSequences = groupe("GroupeSequences", gele ? 46 : 80, gele ? 44 : 62);
-    ComboSequences = new QComboBox(GroupeSequences);
-    ComboSequences->setObjectName("ComboSequences");
-    ComboSequences->setGeometry(74, 36, 108, 20);
+    ComboSequences = vcl::Child<QComboBox>(GroupeSequences, "ComboSequences").Bounds(74, 36, 108, 20);
     const std::string seq = TraduireCle("EcnParametreGrilleSequences");
     for (int i = 2; i <= 24; ++i)
         ComboSequences->addItem(vcl::AnsiToQString((i < 10 ? " " : "") + std::to_string(i) + " " + seq));
@@ -352,13 +341,11 @@ TPageGrilleHoraire::TPageGrilleHoraire(QWidget* parent) : QWidget(parent) {
 
     GroupePas = groupe("GroupePas", gele ? 92 : 144, gele ? 44 : 110);
     auto* boutons = new QButtonGroup(this);
-    for (int t = 0; t < 4; ++t) {
-        BoutonsPas[size_t(t)] = new QRadioButton(kPas[t], GroupePas);
-        BoutonsPas[size_t(t)]->setObjectName(QString("BoutonPas%1").arg(t));
-        BoutonsPas[size_t(t)]->setGeometry(8, 36 + t * 18, 110, 18);
-        BoutonsPas[size_t(t)]->setChecked(t == choisi);
-        boutons->addButton(BoutonsPas[size_t(t)], t);
-    }
+    vcl::Children<QRadioButton>(GroupePas, vcl::NumberedNames("BoutonPas", 0, 4), vcl::Column(8, 36, 110, 18, 18),
+                                [&](vcl::TChild<QRadioButton>& b, int t) {
+                                    BoutonsPas[size_t(t)] = b.Text(kPas[t]).With([&](QRadioButton* r) { r->setChecked(t == choisi); });
+                                    boutons->addButton(BoutonsPas[size_t(t)], t);
+                                });
 
     if (gele) {
         // la grille vient de l'emploi du temps : ses valeurs se lisent, sans leurs contrôles
@@ -369,12 +356,11 @@ TPageGrilleHoraire::TPageGrilleHoraire(QWidget* parent) : QWidget(parent) {
         const std::string pas = choisi == 0 ? TraduireCle("EcnParametreGrille1Heure")
                                             : std::string(choisi == 1 ? "30 " : choisi == 2 ? "15 " : "10 ") + TraduireCle("EcnParametreGrilleMinutes");
         texte(GroupePas, TraduireCle("EcnparametreGrillePasHoraire") + " " + pas, 16, 24);
-        TitreGrille = new QLabel(vcl::AnsiToQString(TraduireCle("EcnParametreGrilleTitreGrilleHoraireAvecVYX")), this);
-        TitreGrille->setObjectName("TitreGrille");
-        TitreGrille->setFrameShape(QFrame::Panel);
-        TitreGrille->setAlignment(Qt::AlignCenter);
-        TitreGrille->setWordWrap(true);
-        TitreGrille->setGeometry(6, 244, 190, 56);
+        TitreGrille = vcl::Child<QLabel>(this, "TitreGrille").Caption(TraduireCle("EcnParametreGrilleTitreGrilleHoraireAvecVYX")).With([](QLabel* l) {
+            l->setFrameShape(QFrame::Panel);
+            l->setAlignment(Qt::AlignCenter);
+            l->setWordWrap(true);
+        }).Bounds(6, 244, 190, 56);
     } else {
         GroupePremierJour->setTitle(vcl::AnsiToQString(TraduireCle("EcnParametreGrilleChoixPremierJourSemaine")));
         texte(GroupePremierJour, TraduireCle("EcnparametreGrilleChoixPremierJourSemaineL1"), 18, 16);
@@ -384,28 +370,22 @@ TPageGrilleHoraire::TPageGrilleHoraire(QWidget* parent) : QWidget(parent) {
         texte(GroupeSequences, TraduireCle("EcnParametreGrilleNbSequencesParJours"), 36, 20)->setGeometry(8, 36, 64, 20);
         GroupePas->setTitle(vcl::AnsiToQString(TraduireCle("EcnParametreGrilleChoixPasHoraire")));
         texte(GroupePas, TraduireCle("EcnParametreGrilleDefinirDureePourSaisieAbsences"), 18, 16);
-        TitreGrille = new QLabel(vcl::AnsiToQString(TraduireCle("EcnParametreGrilleHeureDebutJournee2")), this);
-        TitreGrille->setObjectName("TitreGrille");
-        TitreGrille->setWordWrap(true);
-        TitreGrille->setGeometry(6, 362, 190, 30);
+        TitreGrille = vcl::Child<QLabel>(this, "TitreGrille").Caption(TraduireCle("EcnParametreGrilleHeureDebutJournee2"))
+                          .With([](QLabel* l) { l->setWordWrap(true); }).Bounds(6, 362, 190, 30);
     }
 
     const int yMi = gele ? 138 : 256;
     GroupeMiJournee = groupe("GroupeMiJournee", yMi, 62);
     texte(GroupeMiJournee, TraduireCle("EcnparametreGrilleCommentaireMiJour"), 18, 16);
-    ComboMiJournee = new QComboBox(GroupeMiJournee);
-    ComboMiJournee->setObjectName("ComboMiJournee");
-    ComboMiJournee->setGeometry(8, 36, 90, 20);
+    ComboMiJournee = vcl::Child<QComboBox>(GroupeMiJournee, "ComboMiJournee").Bounds(8, 36, 90, 20);
     RemplirMiJournee();
 
-    CaseHeuresPleines = new QCheckBox(this);
-    CaseHeuresPleines->setObjectName("CaseHeuresPleines");
+    CaseHeuresPleines = vcl::Child<QCheckBox>(this, "CaseHeuresPleines");
     CaseHeuresPleines->setChecked(Entete.Supplementaires[kMotHeuresPleinesApresMidi] != 0);
     // le libellé est long : il passe à la ligne à côté de la case
     CaseHeuresPleines->setGeometry(8, yMi + 66, 20, 20);
-    auto* lPleines = new QLabel("Recommencer en heures pleines après la pause de la mi-journée", this);
-    lPleines->setWordWrap(true);
-    lPleines->setGeometry(28, yMi + 64, 168, 36);
+    QLabel* lPleines = vcl::Child<QLabel>(this).Text("Recommencer en heures pleines après la pause de la mi-journée")
+                           .With([](QLabel* l) { l->setWordWrap(true); }).Bounds(28, yMi + 64, 168, 36);
     lPleines->setBuddy(CaseHeuresPleines);
 
     Defilement = new QScrollArea(this);
@@ -415,9 +395,8 @@ TPageGrilleHoraire::TPageGrilleHoraire(QWidget* parent) : QWidget(parent) {
     Defilement->setWidgetResizable(false);
     if (!gele) {
         // le titre de la colonne des heures, dans le coin de la grille
-        LabelHorairesSequences = new QLabel(vcl::AnsiToQString(TraduireCle("EcnParametreGrilleLabelHorairesSequences")), Grille);
-        LabelHorairesSequences->setObjectName("LabelHorairesSequences");
-        LabelHorairesSequences->setWordWrap(true);
+        LabelHorairesSequences = vcl::Child<QLabel>(Grille, "LabelHorairesSequences").Caption(TraduireCle("EcnParametreGrilleLabelHorairesSequences"))
+                                     .With([](QLabel* l) { l->setWordWrap(true); });
         LabelHorairesSequences->setAlignment(Qt::AlignCenter);
         QFont f = LabelHorairesSequences->font();
         f.setPointSize(6);

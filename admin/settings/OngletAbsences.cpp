@@ -9,6 +9,7 @@
 #include "controls/LiensCoquille.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
+#include "platform/vcl/Builder.h"
 
 namespace tvl {
 
@@ -23,13 +24,10 @@ TFicheParametreGrille::TFicheParametreGrille(QWidget* owner) : vcl::TForm(owner)
     setObjectName("FicheParametreGrille");
     SetCaption(TraduireCle("EcnParametreGrilleTitreFenetre"));
     resize(746, 448);
-    PanelAbsences = new QWidget(this);
-    PanelAbsences->setObjectName("PanelAbsences");
-    PanelAbsences->setGeometry(0, 0, 746, 448);
+    PanelAbsences = vcl::Child<QWidget>(this, "PanelAbsences").Bounds(0, 0, 746, 448);
     auto* l = new QVBoxLayout(PanelAbsences);
     l->setContentsMargins(0, 0, 0, 0);
-    PageAbsences = new QTabWidget(PanelAbsences);
-    PageAbsences->setObjectName("PageAbsences");
+    PageAbsences = vcl::Child<QTabWidget>(PanelAbsences, "PageAbsences");
     l->addWidget(PageAbsences);
     const std::array<std::pair<const char*, const char*>, 4> pages{{
         {"TabGrilleHoraire", "Grille horaire"},

@@ -28,6 +28,7 @@
 #include "objectdb/Traduction.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "people/pupils/picklists/ListeRegimes.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "print/device/CanvasDestination.h"
 #include "platform/windows/Collation.h"
@@ -454,13 +455,11 @@ TFicheParametre::TFicheParametre(QWidget* owner) : vcl::TForm(owner) {
     SetName("FicheParametre");
     Modifiable = EstAdministrateurEnModification();
 
-    PanelParametres = new QWidget(this);
-    PanelParametres->setObjectName("PanelParametres");
+    PanelParametres = vcl::Child<QWidget>(this, "PanelParametres");
     auto* colonne = new QVBoxLayout(PanelParametres);
     colonne->setContentsMargins(4, 4, 4, 4);
     colonne->setSpacing(2);
-    OngletParametre = new TBarreOngletsVeto(PanelParametres);
-    OngletParametre->setObjectName("OngletParametre");
+    OngletParametre = vcl::Child<TBarreOngletsVeto>(PanelParametres, "OngletParametre");
     OngletParametre->setExpanding(false);
     OngletParametre->setDrawBase(false);
     Pages = new QStackedWidget(PanelParametres);
@@ -482,27 +481,19 @@ TFicheParametre::TFicheParametre(QWidget* owner) : vcl::TForm(owner) {
         OngletParametre->setTabVisible(place, horsEnseignant && (sousPage != sgFilieres || ActiviteFiliere()));
     }
 
-    PanelArticles = new QWidget(this);
-    PanelArticles->setObjectName("PanelArticles");
-    LabelArticles = new QLabel(PanelArticles);
-    LabelArticles->setObjectName("LabelArticles");
-    LabelArticles->setGeometry(4, 2, 300, 18);
-    TitreSelectionListeArticles = new QLabel(PanelArticles);
-    TitreSelectionListeArticles->setObjectName("TitreSelectionListeArticles");
-    TitreSelectionListeArticles->setGeometry(304, 2, 80, 18);
-    ListeArticles = new TVyxSortedStringList(PanelArticles);
-    ListeArticles->setObjectName("ListeArticles");
+    PanelArticles = vcl::Child<QWidget>(this, "PanelArticles");
+    LabelArticles = vcl::Child<QLabel>(PanelArticles, "LabelArticles").Bounds(4, 2, 300, 18);
+    TitreSelectionListeArticles = vcl::Child<QLabel>(PanelArticles, "TitreSelectionListeArticles").Bounds(304, 2, 80, 18);
+    ListeArticles = vcl::Child<TVyxSortedStringList>(PanelArticles, "ListeArticles");
     TVyxStringList* l = ListeArticles->Liste;
     l->SetDefaultRowHeight(19);
     l->SetFixedCols(0);
     l->SetScrollBars(TScrollStyle::ssVertical);
-    ModifierCouleurEquivalences = new TVyxSpeedButton(PanelArticles);
-    ModifierCouleurEquivalences->SetName("ModifierCouleurEquivalences");
-    ModifierCouleurEquivalences->SetCaption(TraduireCle("EcnParametreModifierCouleur"));
+    ModifierCouleurEquivalences = vcl::Child<TVyxSpeedButton>(PanelArticles, "ModifierCouleurEquivalences")
+            .Caption(TraduireCle("EcnParametreModifierCouleur"));
     ModifierCouleurEquivalences->OnClick = [this](TObject*) { ModifierCouleurEquivalencesClick(); };
 
-    PanelFondCommentaire = new QWidget(PanelArticles);
-    PanelFondCommentaire->setObjectName("PanelFondCommentaire");
+    PanelFondCommentaire = vcl::Child<QWidget>(PanelArticles, "PanelFondCommentaire");
     for (int i = 1; i <= 9; ++i) {
         auto* c = new QLabel(PanelFondCommentaire);
         c->setObjectName(QString("L%1").arg(i));
@@ -510,8 +501,7 @@ TFicheParametre::TFicheParametre(QWidget* owner) : vcl::TForm(owner) {
         c->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Commentaires.push_back(c);
     }
-    BtnPurgerArticles = new TVyxSpeedButton(PanelArticles);
-    BtnPurgerArticles->SetName("BtnPurgerArticles");
+    BtnPurgerArticles = vcl::Child<TVyxSpeedButton>(PanelArticles, "BtnPurgerArticles");
     BtnPurgerArticles->OnClick = [this](TObject*) { BtnPurgerArticlesClick(); };
     BtnPurgerArticles->setVisible(ModeAcces == kAccesModification);
     BtnPurgerArticles->setEnabled(Modifiable);
@@ -519,11 +509,8 @@ TFicheParametre::TFicheParametre(QWidget* owner) : vcl::TForm(owner) {
     PanelRegime = new QWidget(Pages->widget(PlaceDeSousPage(sgRegimes)));
     PanelRegime->setObjectName("PanelRegime");
     PanelRegime->setGeometry(0, 0, 738, 410);
-    LabelRegime = new QLabel(PanelRegime);
-    LabelRegime->setObjectName("LabelRegime");
-    LabelRegime->setGeometry(8, 10, 360, 18);
-    ListeRegimeEleve = new TVyxSortedStringList(PanelRegime);
-    ListeRegimeEleve->setObjectName("ListeRegimeEleve");
+    LabelRegime = vcl::Child<QLabel>(PanelRegime, "LabelRegime").Bounds(8, 10, 360, 18);
+    ListeRegimeEleve = vcl::Child<TVyxSortedStringList>(PanelRegime, "ListeRegimeEleve");
     ListeRegimeEleve->Liste->SetDefaultRowHeight(19);
     ListeRegimeEleve->Liste->SetFixedCols(0);
     ListeRegimeEleve->Liste->SetScrollBars(TScrollStyle::ssVertical);

@@ -12,6 +12,7 @@
 #include "controls/VclSaisie.h"
 #include "dialogs/FicheSelection.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "basefile/OuvertureBase.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
@@ -109,16 +110,14 @@ TFicheParamGeneraux::TFicheParamGeneraux(QWidget* owner) : vcl::TForm(owner) {
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(4, 4, 4, 4);
     colonne->setSpacing(2);
-    Onglets = new TBarreOngletsVeto(this);
-    Onglets->setObjectName("Onglets");
+    Onglets = vcl::Child<TBarreOngletsVeto>(this, "Onglets");
     // des onglets dessinés en boutons
     Onglets->setDrawBase(false);
     Onglets->setExpanding(false);
     Onglets->setUsesScrollButtons(false);
     Onglets->setStyleSheet("QTabBar::tab { border: 1px outset #a0a0a0; border-radius: 2px; padding: 4px 5px; margin: 1px; }"
                            "QTabBar::tab:selected { border-style: inset; background: #dcdcdc; }");
-    Pile = new QStackedWidget(this);
-    Pile->setObjectName("Pages");
+    Pile = vcl::Child<QStackedWidget>(this, "Pages");
     for (int place = 0; place < kNombreOngletsParametres; ++place) {
         const int onglet = OngletDeLaPlace(place);
         auto* page = new QWidget(Pile);
@@ -139,9 +138,7 @@ TFicheParamGeneraux::TFicheParamGeneraux(QWidget* owner) : vcl::TForm(owner) {
 
     auto* barre = new QWidget(this);
     barre->setFixedHeight(38);
-    BtnFermer = new TVyxSpeedButton(barre);
-    BtnFermer->SetName("BtnFermer");
-    BtnFermer->SetCaption(TraduireCle("TvlConstFermer"));
+    BtnFermer = vcl::Child<TVyxSpeedButton>(barre, "BtnFermer").Caption(TraduireCle("TvlConstFermer"));
     BtnFermer->Cancel = true;
     BtnFermer->ModalResult = vcl::mrCancel;
     BtnFermer->setFixedSize(92, 26);

@@ -28,6 +28,7 @@
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "print/dialogs/ChoixDate.h"
@@ -177,9 +178,9 @@ TPagePeriodesNotation::TPagePeriodesNotation(QWidget* parent) : QWidget(parent) 
         }
         return e;
     };
-    GBInfosPeriode = new QGroupBox(Q_PeriodesNotation(TraduireCle("EcnParametreAnneeScolaireTitreDates")), this);
-    GBInfosPeriode->setObjectName("GBInfosPeriode");
-    GBInfosPeriode->setGeometry(8, 4, 704, 282);
+    GBInfosPeriode = vcl::Child<QGroupBox>(this, "GBInfosPeriode")
+            .Caption(TraduireCle("EcnParametreAnneeScolaireTitreDates"))
+            .Bounds(8, 4, 704, 282);
     LabelSaisirDates = libelle(GBInfosPeriode, "LabelSaisirDates", TraduireCle("EcnParametreAnneeScolaireSaisirDates"), 12, 22, 680, false);
 
     // Chaque période est une bande ; les champs des bornes sont posés à cheval sur la limite de deux
@@ -233,9 +234,9 @@ TPagePeriodesNotation::TPagePeriodesNotation(QWidget* parent) : QWidget(parent) 
     Edit1ContDebut = lecture("Edit1ContDebut", x0, y + 46);
     champ(5, "Edit1ContFin", x0 + 3 * l, y + 46);
 
-    GBTypeNotation = new QGroupBox(Q_PeriodesNotation(TraduireCle("EcnParametreTypeNotation")), this);
-    GBTypeNotation->setObjectName("GBTypeNotation");
-    GBTypeNotation->setGeometry(8, 294, 704, 56);
+    GBTypeNotation = vcl::Child<QGroupBox>(this, "GBTypeNotation")
+            .Caption(TraduireCle("EcnParametreTypeNotation"))
+            .Bounds(8, 294, 704, 56);
     auto bouton = [this](const char* nom, const std::string& texte, int tag, int x) {
         auto* b = new QRadioButton(Q_PeriodesNotation(texte), GBTypeNotation);
         b->setObjectName(nom);
@@ -308,14 +309,13 @@ TPageHorsPeriodes::TPageHorsPeriodes(QWidget* parent) : QWidget(parent) {
     };
     Commentaire1 = commentaire("Commentaire1", TraduireCle("EcnParametreAnneeScolaireHorsPeriodesComment1"), 6);
     Commentaire11 = commentaire("Commentaire11", TraduireCle("EcnParametreAnneeScolaireHorsPeriodesComment2"), 40);
-    ListePeriodes = new TVyxStringList(this);
-    ListePeriodes->setObjectName("ListePeriodes");
+    ListePeriodes = vcl::Child<TVyxStringList>(this, "ListePeriodes");
     ListePeriodes->SetScrollBars(TScrollStyle::ssVertical);
     ListePeriodes->setGeometry(12, 80, 466, 260);
     ListePeriodes->ShowVyxLigne = true;
-    BtnSupprimerSelection = new QPushButton(Q_PeriodesNotation(TraduireCle("EcnParametreBtnSupprimerSelection")), this);
-    BtnSupprimerSelection->setObjectName("BtnSupprimerSelection");
-    BtnSupprimerSelection->setGeometry(490, 80, 200, 26);
+    BtnSupprimerSelection = vcl::Child<QPushButton>(this, "BtnSupprimerSelection")
+            .Caption(TraduireCle("EcnParametreBtnSupprimerSelection"))
+            .Bounds(490, 80, 200, 26);
     QObject::connect(BtnSupprimerSelection, &QPushButton::clicked, this, [this] { BtnSupprimerSelectionClick(); });
 
     TVyxStringList* l = ListePeriodes;

@@ -29,6 +29,7 @@
 #include "objectdb/Traduction.h"
 #include "people/FicheServices.h"
 #include "people/pupils/EcnEleve.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/ChangementHorsEnregistrements.h"
@@ -102,13 +103,11 @@ TFichePreference::TFichePreference(QWidget* owner) : vcl::TForm(owner) {
     SetCaption(TraduireCle("EcnPreferenceTitreFenetre"));
     auto* racine = new QVBoxLayout(this);
     racine->setContentsMargins(0, 0, 0, 0);
-    PanelPreference = new QWidget(this);
-    PanelPreference->setObjectName("PanelPreference");
+    PanelPreference = vcl::Child<QWidget>(this, "PanelPreference");
     racine->addWidget(PanelPreference);
     auto* lp = new QVBoxLayout(PanelPreference);
     lp->setContentsMargins(4, 4, 4, 4);
-    OngletPreference = new QTabWidget(PanelPreference);
-    OngletPreference->setObjectName("OngletPreference");
+    OngletPreference = vcl::Child<QTabWidget>(PanelPreference, "OngletPreference");
     lp->addWidget(OngletPreference);
     lp->addStretch(1);
 
@@ -124,8 +123,7 @@ TFichePreference::TFichePreference(QWidget* owner) : vcl::TForm(owner) {
         auto* l = new QHBoxLayout(ligne);
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(new QLabel(Q_Preferences(TraduireCle("EcnPreferenceEnrToutesles")), ligne));
-        ComboDelaiSauvegarde = new QComboBox(ligne);
-        ComboDelaiSauvegarde->setObjectName("ComboDelaiSauvegarde");
+        ComboDelaiSauvegarde = vcl::Child<QComboBox>(ligne, "ComboDelaiSauvegarde");
         for (int i = 0; i < 11; ++i)
             ComboDelaiSauvegarde->addItem(QString("%1 ").arg((i + 1) * 5, 2, 10, QChar('0')) + Q_Preferences(TraduireCle("EcnPreferenceMinutes")));
         ComboDelaiSauvegarde->addItem("1 " + Q_Preferences(TraduireCle("EcnPreferenceHeure")));
@@ -148,10 +146,9 @@ TFichePreference::TFichePreference(QWidget* owner) : vcl::TForm(owner) {
         auto* ligne = new QWidget(GroupeImpression);
         auto* l = new QHBoxLayout(ligne);
         l->setContentsMargins(0, 0, 0, 0);
-        CheckBoxImpAvecAlarmeSurNbPages = new QCheckBox("Me prévenir lors de l'envoi d'une impression de plus de", ligne);
-        CheckBoxImpAvecAlarmeSurNbPages->setObjectName("CheckBoxImpAvecAlarmeSurNbPages");
-        EditImpSeuilAlarmeNbPagesEleve = new QLineEdit(ligne);
-        EditImpSeuilAlarmeNbPagesEleve->setObjectName("EditImpSeuilAlarmeNbPagesEleve");
+        CheckBoxImpAvecAlarmeSurNbPages = vcl::Child<QCheckBox>(ligne, "CheckBoxImpAvecAlarmeSurNbPages")
+                .Text("Me prévenir lors de l'envoi d'une impression de plus de");
+        EditImpSeuilAlarmeNbPagesEleve = vcl::Child<QLineEdit>(ligne, "EditImpSeuilAlarmeNbPagesEleve");
         EditImpSeuilAlarmeNbPagesEleve->setMaxLength(4);
         EditImpSeuilAlarmeNbPagesEleve->setFixedWidth(50);
         l->addWidget(CheckBoxImpAvecAlarmeSurNbPages);
@@ -173,12 +170,11 @@ TFichePreference::TFichePreference(QWidget* owner) : vcl::TForm(owner) {
         auto* ligne = new QWidget(GroupeCouleur);
         auto* l = new QHBoxLayout(ligne);
         l->setContentsMargins(0, 0, 0, 0);
-        CheckBoxAlternanceCouleur = new QCheckBox(Q_Preferences(TraduireCle("EcnPreferenceAlternanceCouleur")), ligne);
-        CheckBoxAlternanceCouleur->setObjectName("CheckBoxAlternanceCouleur");
+        CheckBoxAlternanceCouleur = vcl::Child<QCheckBox>(ligne, "CheckBoxAlternanceCouleur")
+                .Caption(TraduireCle("EcnPreferenceAlternanceCouleur"));
         l->addWidget(CheckBoxAlternanceCouleur);
         l->addWidget(new QLabel(Q_Preferences(TraduireCle("EcnPreferenceLabelCouleur")), ligne));
-        PanelCouleur = new QWidget(ligne);
-        PanelCouleur->setObjectName("PanelCouleur");
+        PanelCouleur = vcl::Child<QWidget>(ligne, "PanelCouleur");
         PanelCouleur->setFixedSize(40, 20);
         PanelCouleur->setAutoFillBackground(true);
         PanelCouleur->installEventFilter(this);

@@ -14,6 +14,7 @@
 #include "dialogs/ConnexionUtilisateur.h"
 #include "foundation/Codage.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/Stockage.h"
@@ -196,29 +197,23 @@ TFicheAdministrationUtilisateurs::TFicheAdministrationUtilisateurs(QWidget* owne
     SetBounds(0, 0, 796, 588);
     SetCaption(TraduireCle("EcnAdminAdministrationUtilisateurs"));
 
-    PanelAdministrationUtilisateurs = new TVyxPanel(this);
-    PanelAdministrationUtilisateurs->SetName("PanelAdministrationUtilisateurs");
+    PanelAdministrationUtilisateurs = vcl::Child<TVyxPanel>(this, "PanelAdministrationUtilisateurs");
     PanelAdministrationUtilisateurs->SetBevelOuter(TBevelCut::bvNone);
-    PanelGroupes = new TVyxPanel(PanelAdministrationUtilisateurs);
-    PanelGroupes->SetName("PanelGroupes");
+    PanelGroupes = vcl::Child<TVyxPanel>(PanelAdministrationUtilisateurs, "PanelGroupes");
     PanelGroupes->SetBevelOuter(TBevelCut::bvNone);
-    PanelGroupesModif = new TVyxPanel(PanelGroupes);
-    PanelGroupesModif->SetName("PanelGroupesModif");
+    PanelGroupesModif = vcl::Child<TVyxPanel>(PanelGroupes, "PanelGroupesModif");
     PanelGroupesModif->SetBevelOuter(TBevelCut::bvNone);
-    PanelTitreModif = new TVyxPanel(PanelGroupesModif);
-    PanelTitreModif->SetName("PanelTitreModif");
+    PanelTitreModif = vcl::Child<TVyxPanel>(PanelGroupesModif, "PanelTitreModif");
     PanelTitreModif->SetAlignment(TAlignment::taLeftJustify);
     PanelTitreModif->SetColor(clNavy);
     PanelTitreModif->Font().SetColor(clWhite);
     PanelTitreModif->Font().SetStyle(fsBold);
     PanelTitreModif->SetCaption(" " + TraduireCle("EcnAdminGroupesEnModification"));
-    BtnGroupesModif = new TVyxSpeedButton(PanelTitreModif);
-    BtnGroupesModif->SetName("BtnGroupesModif");
-    BtnGroupesModif->SetCaption(TraduireCle("EcnAdminCreerUnGroupe"));
+    BtnGroupesModif = vcl::Child<TVyxSpeedButton>(PanelTitreModif, "BtnGroupesModif")
+            .Caption(TraduireCle("EcnAdminCreerUnGroupe"));
     BtnGroupesModif->OnClick = [this](TObject*) { BtnCreerGroupesClick(); };
 
-    ListeGroupesModif = new TListeGroupesAdministration(PanelGroupesModif);
-    ListeGroupesModif->SetName("ListeGroupesModif");
+    ListeGroupesModif = vcl::Child<TListeGroupesAdministration>(PanelGroupesModif, "ListeGroupesModif");
     ListeGroupesModif->Tag = kListeModification;
     ListeGroupesModif->SetFixedCols(0);
     ListeGroupesModif->SetFixedRows(1);
@@ -227,15 +222,11 @@ TFicheAdministrationUtilisateurs::TFicheAdministrationUtilisateurs(QWidget* owne
     ListeGroupesModif->SetVyxOptions(AvecSuppression | AvecModification);
     ListeGroupesModif->ShowVyxHint = true;
 
-    PanelAutorisations = new TPanelAutorisations(PanelAdministrationUtilisateurs);
-    PanelAutorisations->setObjectName("PanelAutorisations");
+    PanelAutorisations = vcl::Child<TPanelAutorisations>(PanelAdministrationUtilisateurs, "PanelAutorisations");
 
-    PanelBoutons = new TVyxPanel(PanelAdministrationUtilisateurs);
-    PanelBoutons->SetName("PanelBoutons");
+    PanelBoutons = vcl::Child<TVyxPanel>(PanelAdministrationUtilisateurs, "PanelBoutons");
     PanelBoutons->SetBevelOuter(TBevelCut::bvNone);
-    BtnFermer = new TVyxSpeedButton(PanelBoutons);
-    BtnFermer->SetName("BtnFermer");
-    BtnFermer->SetCaption(TraduireCle("EcnAdminFermer"));
+    BtnFermer = vcl::Child<TVyxSpeedButton>(PanelBoutons, "BtnFermer").Caption(TraduireCle("EcnAdminFermer"));
     BtnFermer->Cancel = true;
     BtnFermer->ModalResult = mrCancel;
 

@@ -12,6 +12,7 @@
 #include "foundation/ChaineRessource.h"
 #include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/NetFile.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 
@@ -218,23 +219,18 @@ const std::vector<PageDroitsDeclaree>& PagesDroitsDeclarees() {
 
 TPanelAutorisations::TPanelAutorisations(QWidget* parent) : QWidget(parent) {
     setObjectName("PanelAutorisations");
-    titre_ = new TVyxPanel(this);
-    titre_->SetName("PanelTitreAutorisations");
+    titre_ = vcl::Child<TVyxPanel>(this, "PanelTitreAutorisations");
     titre_->Font().SetStyle(fsBold);
     titre_->SetAlignment(TAlignment::taLeftJustify);
     titre_->SetBevelOuter(TBevelCut::bvLowered);
-    informations1_ = new TLabel(this);
-    informations1_->SetName("LabelInformations1");
-    informations2_ = new TLabel(this);
-    informations2_->SetName("LabelInformations2");
+    informations1_ = vcl::Child<TLabel>(this, "LabelInformations1");
+    informations2_ = vcl::Child<TLabel>(this, "LabelInformations2");
     for (TLabel* l : {informations1_, informations2_}) {
         l->SetAutoSize(false);
         l->SetWordWrap(true);
     }
 
-    liste_ = new TVyxStringList(this);
-    liste_->SetName("ListeCategories");
-    liste_->SetColor(clWhite);
+    liste_ = vcl::Child<TVyxStringList>(this, "ListeCategories").Color(clWhite);
     liste_->SetDefaultRowHeight(18);
     liste_->SetFixedCols(0);
     liste_->SetVyxOptions(0);
@@ -268,10 +264,8 @@ TPanelAutorisations::TPanelAutorisations(QWidget* parent) : QWidget(parent) {
     liste_->SurAvancer = positionner;
     liste_->SurSelection = [this](TObject*) { AfficherCategorieSelectionnee(); };
 
-    accueil_ = new QWidget(this);
-    accueil_->setObjectName("PanelAccueilGroupBox");
-    parking_ = new QWidget(this);
-    parking_->setObjectName("ScrollBoxAutorisations");
+    accueil_ = vcl::Child<QWidget>(this, "PanelAccueilGroupBox");
+    parking_ = vcl::Child<QWidget>(this, "ScrollBoxAutorisations");
     parking_->hide();
     CreerPages();
 

@@ -22,6 +22,7 @@
 #include "marks/appreciations/EcnParamAppreciation.h"
 #include "marks/bulletins/EcnAffAppPiedBulletin.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/notes/TvlAppreciationGenerique.h"
@@ -136,9 +137,8 @@ TFicheAppreciation::TFicheAppreciation(bool multiCategorie, bool sansSaisie, boo
     BtnValider = bouton(PanelBas, "BtnValider", "EcnAppreciationGeneriqueValiderSaisie");
     BtnAnnuler = bouton(PanelBas, "BtnAnnuler", "EcnAppreciationGeneriquePasserEnSaisie");
     BtnFermer = bouton(PanelBas, "BtnFermer", "TvlConstFermer");
-    CBAffichageAssistant = new vcl::TCheckBox(PanelBas);
-    CBAffichageAssistant->setObjectName("CBAffichageAssistant");
-    CBAffichageAssistant->SetCaption(TraduireCle("EcnAppreciationGeneriquePasUtiliserAssistantSaisie"));
+    CBAffichageAssistant = vcl::Child<vcl::TCheckBox>(PanelBas, "CBAffichageAssistant")
+            .Caption(TraduireCle("EcnAppreciationGeneriquePasUtiliserAssistantSaisie"));
 
     BtnValider->OnClick = [this](vcl::TObject*) { SetModalResult(vcl::mrOk); };
     BtnAnnuler->OnClick = [this](vcl::TObject*) { SetModalResult(vcl::mrYes); };

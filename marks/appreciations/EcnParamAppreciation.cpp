@@ -19,6 +19,7 @@
 #include "marks/bulletins/EcnAffAppPiedBulletin.h"
 #include "marks/impressions/EcnImpEditionDesAppreciations.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/notes/TvlAppreciationGenerique.h"
@@ -54,8 +55,7 @@ TFicheParamAppreciation::TFicheParamAppreciation(QWidget* owner) : vcl::TForm(ow
     SetBounds(0, 0, 820, 400);
     std::fill(std::begin(Panels), std::end(Panels), nullptr);
 
-    OngletGeneraux = new TOngletsVeto(this);
-    OngletGeneraux->setObjectName("OngletGeneraux");
+    OngletGeneraux = vcl::Child<TOngletsVeto>(this, "OngletGeneraux");
     auto page = [](const char* nom) {
         auto* w = new QWidget;
         w->setObjectName(nom);
@@ -98,8 +98,7 @@ TFicheParamAppreciation::TFicheParamAppreciation(QWidget* owner) : vcl::TForm(ow
     OngletGeneraux->addTab(PageVieScolaire, vcl::AnsiToQString(TraduireCle("EcnParamAppreciationTitreVieScolaire")));
     OngletGeneraux->addTab(PageBilan, vcl::AnsiToQString(TraduireCle("EcnParamAppreciationTitreBilan")));
 
-    PanelBas = new TVyxPanel(this);
-    PanelBas->setObjectName("PanelBas");
+    PanelBas = vcl::Child<TVyxPanel>(this, "PanelBas");
     auto bouton = [this](const char* nom, const std::string& texte) {
         auto* b = new vcl::TButton(PanelBas);
         b->setObjectName(nom);
@@ -108,18 +107,14 @@ TFicheParamAppreciation::TFicheParamAppreciation(QWidget* owner) : vcl::TForm(ow
     };
     ButtonSuppressionCat = bouton("ButtonSuppressionCat", TraduireCle("EcnParamAppreciationCaptionBtnSuppressionCat"));
     ButtonSuppressionSel = bouton("ButtonSuppressionSel", TraduireCle("EcnParamAppreciationCaptionBtnSuppressionAppr"));
-    CBAffichageAssistant = new vcl::TCheckBox(PanelBas);
-    CBAffichageAssistant->setObjectName("CBAffichageAssistant");
-    CBAffichageAssistant->SetCaption(TraduireCle("EcnParamAppreciationNePasUtiliser"));
+    CBAffichageAssistant = vcl::Child<vcl::TCheckBox>(PanelBas, "CBAffichageAssistant")
+            .Caption(TraduireCle("EcnParamAppreciationNePasUtiliser"));
     BtnImprimer = bouton("BtnImprimer", TraduireCle("TvlConstImprimer"));
     BtnFermer = bouton("BtnFermer", TraduireCle("TvlConstFermer"));
-    PanelCorrecteur = new TVyxPanel(PanelBas);
-    PanelCorrecteur->setObjectName("PanelCorrecteur");
-    SpeedButtonCorrecteur = new vcl::TButton(PanelCorrecteur);
-    SpeedButtonCorrecteur->setObjectName("SpeedButtonCorrecteur");
-    SpeedButtonCorrecteur->SetCaption(TraduireCle("EcnParamAppreciationCorrecteur"));
-    AddictRichEditCorrecteur = new QTextEdit(this);
-    AddictRichEditCorrecteur->setObjectName("AddictRichEditCorrecteur");
+    PanelCorrecteur = vcl::Child<TVyxPanel>(PanelBas, "PanelCorrecteur");
+    SpeedButtonCorrecteur = vcl::Child<vcl::TButton>(PanelCorrecteur, "SpeedButtonCorrecteur")
+            .Caption(TraduireCle("EcnParamAppreciationCorrecteur"));
+    AddictRichEditCorrecteur = vcl::Child<QTextEdit>(this, "AddictRichEditCorrecteur");
     AddictRichEditCorrecteur->hide();
     AttacherCorrecteur(AddictRichEditCorrecteur);
 

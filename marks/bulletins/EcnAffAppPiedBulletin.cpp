@@ -23,6 +23,7 @@
 #include "marks/appreciations/EcnAppreciation.h"
 #include "marks/bulletins/EcnLstPiedBulletin.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/notes/MoyennesEleves.h"
@@ -264,8 +265,7 @@ TFicheAppPiedBulletin::TFicheAppPiedBulletin(QWidget* owner) : vcl::TForm(owner)
     PanelTitreAppPiedBulletin->Font().SetStyle(vcl::fsBold);
     PanelTitreAppPiedBulletin->SetCaption("Bulletin de ");
     PanelListeEleve = panneau(PanelAppPiedBulletin, "PanelListeEleve");
-    ListeAppPiedBulletin = new TVyxStringList(PanelListeEleve);
-    ListeAppPiedBulletin->setObjectName("ListeAppPiedBulletin");
+    ListeAppPiedBulletin = vcl::Child<TVyxStringList>(PanelListeEleve, "ListeAppPiedBulletin");
     ListeAppPiedBulletin->SetVyxOptions(AvecMultiSelec | AvecModification);
     ListeAppPiedBulletin->SetFixedRows(1);
     ListeAppPiedBulletin->SetScrollBars(TScrollStyle::ssVertical);
@@ -294,19 +294,15 @@ TFicheAppPiedBulletin::TFicheAppPiedBulletin(QWidget* owner) : vcl::TForm(owner)
         else if (touche == tvFlecheHaut)
             decalage = {0, c.Y - 1 >= liste->FixedRows() ? -1 : 0};
     };
-    CheckBoxAssisantSaisie = new vcl::TCheckBox(PanelAppPiedBulletin);
-    CheckBoxAssisantSaisie->setObjectName("CheckBoxAssisantSaisie");
-    CheckBoxAssisantSaisie->SetCaption(TraduireCle("EcnAffAppPiedBulletinAssistant"));
+    CheckBoxAssisantSaisie = vcl::Child<vcl::TCheckBox>(PanelAppPiedBulletin, "CheckBoxAssisantSaisie")
+            .Caption(TraduireCle("EcnAffAppPiedBulletinAssistant"));
     QObject::connect(CheckBoxAssisantSaisie, &QCheckBox::clicked, this, [this] { CheckBoxAssisantSaisieClick(); });
-    BoutonAffectation = new vcl::TButton(ListeAppPiedBulletin);
-    BoutonAffectation->setObjectName("BoutonAffectation");
-    BoutonAffectation->SetCaption("+");
+    BoutonAffectation = vcl::Child<vcl::TButton>(ListeAppPiedBulletin, "BoutonAffectation").Caption("+");
     BoutonAffectation->setToolTip(vcl::AnsiToQString(TraduireCle("EcnAffBulletinClientAffecterUneApp")));
     BoutonAffectation->setCursor(Qt::PointingHandCursor);
     BoutonAffectation->OnClick = [this](vcl::TObject*) { BoutonAffectationClick(); };
 
-    AddictRichEditCorrecteur = new QTextEdit(ListeAppPiedBulletin);
-    AddictRichEditCorrecteur->setObjectName("AddictRichEditCorrecteur");
+    AddictRichEditCorrecteur = vcl::Child<QTextEdit>(ListeAppPiedBulletin, "AddictRichEditCorrecteur");
     AddictRichEditCorrecteur->hide();
     if (AdministrationEcrans.AutoriseCorrecteurOrthographique()) AttacherCorrecteur(AddictRichEditCorrecteur);
 

@@ -45,6 +45,7 @@
 #include "people/ListesRessources.h"
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/EcnEleve.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
@@ -875,22 +876,18 @@ TFicheAffichageBulletin::TFicheAffichageBulletin() {
         f.setBold(true);
         PanelTitre->setFont(f);
     }
-    CheckBoxInfosAssistant = new QCheckBox(PanelTitreBulletin);
-    CheckBoxInfosAssistant->setObjectName("CheckBoxInfosAssistant");
-    BtnPhoto = new QToolButton(PanelTitreBulletin);
-    BtnPhoto->setObjectName("BtnPhoto");
+    CheckBoxInfosAssistant = vcl::Child<QCheckBox>(PanelTitreBulletin, "CheckBoxInfosAssistant");
+    BtnPhoto = vcl::Child<QToolButton>(PanelTitreBulletin, "BtnPhoto");
     BtnPhoto->setCheckable(true);
     BtnPhoto->setAutoRaise(true);
     BtnPhoto->resize(20, 18);
     PanelFenetreBulletin = PanneauEcnAffBulletin(PanelBulletin, "PanelFenetreBulletin");
-    BulletinEleve = new TVyxStringList(PanelFenetreBulletin);
-    BulletinEleve->setObjectName("BulletinEleve");
+    BulletinEleve = vcl::Child<TVyxStringList>(PanelFenetreBulletin, "BulletinEleve");
     BulletinEleve->SetVyxOptions(AvecModification);
     BulletinEleve->SetScrollBars(TScrollStyle::ssVertical);
     BulletinEleve->SetFixedCols(0);
     BulletinEleve->SetFixedRows(1);
-    MemoAppreciation = new QTextEdit(PanelBulletin);
-    MemoAppreciation->setObjectName("MemoAppreciation");
+    MemoAppreciation = vcl::Child<QTextEdit>(PanelBulletin, "MemoAppreciation");
     MemoAppreciation->hide();
     const char* const correcteurs[] = {"AddictRichEditCorrecteur", "AddictRichEditCorrecteur1", "AddictRichEditCorrecteur2",
                                        "AddictRichEditCorrecteur3"};
@@ -918,8 +915,7 @@ TFicheAffichageBulletin::TFicheAffichageBulletin() {
         f.setBold(true);
         l->setFont(f);
     }
-    ListeAbsenceRetard = new TVyxStringList(PanelBulletin);
-    ListeAbsenceRetard->setObjectName("ListeAbsenceRetard");
+    ListeAbsenceRetard = vcl::Child<TVyxStringList>(PanelBulletin, "ListeAbsenceRetard");
     ListeAbsenceRetard->SetScrollBars(TScrollStyle::ssNone);
     PanelASSR = PanneauEcnAffBulletin(PanelBulletin, "PanelASSR");
     LabelASSR = EtiquetteEcnAffBulletin(PanelASSR, "LabelASSR");
@@ -928,14 +924,12 @@ TFicheAffichageBulletin::TFicheAffichageBulletin() {
     LabelB2I = EtiquetteEcnAffBulletin(PanelB2I, "LabelB2I");
     PanelNiveauB2I = EtiquetteEcnAffBulletin(PanelB2I, "PanelNiveauB2I");
     PanelAFPS = PanneauEcnAffBulletin(PanelBulletin, "PanelAFPS");
-    CBAFPS = new QCheckBox(PanelAFPS);
-    CBAFPS->setObjectName("CBAFPS");
+    CBAFPS = vcl::Child<QCheckBox>(PanelAFPS, "CBAFPS");
     for (QLabel* l : {PanelNiveauASSR, PanelNiveauB2I}) {
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
     }
-    OngletAppreciationsBulletin = new QTabWidget(PanelBulletin);
-    OngletAppreciationsBulletin->setObjectName("OngletAppreciationsBulletin");
+    OngletAppreciationsBulletin = vcl::Child<QTabWidget>(PanelBulletin, "OngletAppreciationsBulletin");
     OngletAppreciationsBulletin->setDocumentMode(true);
     auto onglet = [this](const char* nom) {
         auto* t = PanneauEcnAffBulletin(nullptr, nom);
@@ -953,22 +947,17 @@ TFicheAffichageBulletin::TFicheAffichageBulletin() {
     OngletAppreciationsBulletin->addTab(TabCommentaires, QString());
     PanelAppreciationsGenerales = PanneauEcnAffBulletin(PanelBulletin, "PanelAppreciationsGenerales");
     LabelApprGenerales = EtiquetteEcnAffBulletin(PanelBulletin, "LabelApprGenerales", false);
-    ListeAppreciationsGenerales = new TVyxStringList(PanelAppreciationsGenerales);
-    ListeAppreciationsGenerales->setObjectName("ListeAppreciationsGenerales");
-    ListeCommentaires = new TVyxStringList(TabCommentaires);
-    ListeCommentaires->setObjectName("ListeCommentaires");
+    ListeAppreciationsGenerales = vcl::Child<TVyxStringList>(PanelAppreciationsGenerales, "ListeAppreciationsGenerales");
+    ListeCommentaires = vcl::Child<TVyxStringList>(TabCommentaires, "ListeCommentaires");
     TabCommentaires->layout()->addWidget(ListeCommentaires);
-    ListeAppreciationCPE = new TVyxStringList(TabCPE);
-    ListeAppreciationCPE->setObjectName("ListeAppreciationCPE");
+    ListeAppreciationCPE = vcl::Child<TVyxStringList>(TabCPE, "ListeAppreciationCPE");
     TabCPE->layout()->addWidget(ListeAppreciationCPE);
     PanelOrientation = PanneauEcnAffBulletin(TabOrientation, "PanelOrientation");
     TabOrientation->layout()->addWidget(PanelOrientation);
     PanelListeFamille = PanneauEcnAffBulletin(PanelOrientation, "PanelListeFamille");
     PanelListeConseil = PanneauEcnAffBulletin(PanelOrientation, "PanelListeConseil");
-    ListeFamille = new TVyxStringList(PanelListeFamille);
-    ListeFamille->setObjectName("ListeFamille");
-    ListeConseil = new TVyxStringList(PanelListeConseil);
-    ListeConseil->setObjectName("ListeConseil");
+    ListeFamille = vcl::Child<TVyxStringList>(PanelListeFamille, "ListeFamille");
+    ListeConseil = vcl::Child<TVyxStringList>(PanelListeConseil, "ListeConseil");
 
     auto* suivi = new SuiviTailleEcnAffBulletin(this, [this] { PanelBulletinPreResize(); });
     PanelBulletin->installEventFilter(suivi);

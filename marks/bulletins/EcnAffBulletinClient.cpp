@@ -30,6 +30,7 @@
 #include "marks/saisie/EcnLstService.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
@@ -533,20 +534,15 @@ void TMemoAppreciationClient::mousePressEvent(QMouseEvent* e) {
 TFicheBulletinClient::TFicheBulletinClient() {
     setObjectName("FicheBulletinClient");
     resize(980, 600);
-    PanelBulletinClient = new TVyxPanel(this);
-    PanelBulletinClient->SetName("PanelBulletinClient");
+    PanelBulletinClient = vcl::Child<TVyxPanel>(this, "PanelBulletinClient");
     PanelBulletinClient->SetBevelOuter(TBevelCut::bvNone);
-    PanelTitreBulletinClient = new TVyxPanel(PanelBulletinClient);
-    PanelTitreBulletinClient->SetName("PanelTitreBulletinClient");
+    PanelTitreBulletinClient = vcl::Child<TVyxPanel>(PanelBulletinClient, "PanelTitreBulletinClient");
     PanelTitreBulletinClient->Font().SetStyle(fsBold);
-    CheckBoxAssisantSaisieClient = new vcl::TCheckBox(PanelTitreBulletinClient);
-    CheckBoxAssisantSaisieClient->SetName("CheckBoxAssisantSaisieClient");
-    CheckBoxAssisantSaisieClient->SetCaption(T_EcnAffBulletinClient("EcnAffBulletinClientAssistant"));
-    PanelListeEleve = new TVyxPanel(PanelBulletinClient);
-    PanelListeEleve->SetName("PanelListeEleve");
+    CheckBoxAssisantSaisieClient = vcl::Child<vcl::TCheckBox>(PanelTitreBulletinClient, "CheckBoxAssisantSaisieClient")
+            .Caption(T_EcnAffBulletinClient("EcnAffBulletinClientAssistant"));
+    PanelListeEleve = vcl::Child<TVyxPanel>(PanelBulletinClient, "PanelListeEleve");
     PanelListeEleve->SetBevelOuter(TBevelCut::bvNone);
-    ListeBulletinClient = new TVyxSortedStringList(PanelListeEleve);
-    ListeBulletinClient->SetName("ListeBulletinClient");
+    ListeBulletinClient = vcl::Child<TVyxSortedStringList>(PanelListeEleve, "ListeBulletinClient");
     ListeBulletinClient->SetNombreTris(1);
     ListeBulletinClient->Liste->SetFixedCols(0);
     ListeBulletinClient->Liste->SetFixedRows(1);
@@ -565,12 +561,10 @@ TFicheBulletinClient::TFicheBulletinClient() {
     panneau("PanelMoyenne", PanelMoyenne, Label1, "Label1", Panel1, "Panel1", "EcnAffBulletinClientMoyenneGenerale");
     panneau("PanelMoyenneInf", PanelMoyenneInf, Label2, "Label2", Panel3, "Panel3", "EcnAffBulletinClientMoyennePlusBasse");
     panneau("PanelMoyenneSup", PanelMoyenneSup, Label3, "Label3", Panel5, "Panel5", "EcnAffBulletinClientMoyennePlusHaute");
-    LabelAppreciationGene = new vcl::TLabel(PanelBulletinClient);
-    LabelAppreciationGene->SetName("LabelAppreciationGene");
+    LabelAppreciationGene = vcl::Child<vcl::TLabel>(PanelBulletinClient, "LabelAppreciationGene");
     MemoAppreciation = new TMemoAppreciationClient(this, PanelBulletinClient);
     MemoAppreciation->setObjectName("MemoAppreciation");
-    AddictRichEditCorrecteur = new QTextEdit(PanelListeEleve);
-    AddictRichEditCorrecteur->setObjectName("AddictRichEditCorrecteur");
+    AddictRichEditCorrecteur = vcl::Child<QTextEdit>(PanelListeEleve, "AddictRichEditCorrecteur");
     AddictRichEditCorrecteur->setAcceptRichText(false);
     AddictRichEditCorrecteur->hide();
 

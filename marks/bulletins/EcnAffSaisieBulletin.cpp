@@ -3,9 +3,7 @@
 #include <QComboBox>
 #include <algorithm>
 #include <QEvent>
-#include <QSignalBlocker>
 #include <QStyle>
-#include <QToolButton>
 #include <array>
 #include <string>
 
@@ -42,89 +40,41 @@ bool AutoriseAccesPiedBulletin() { return EstProfPrincipalEcnAffSaisieBulletin()
 // The host's size changes: the chooser lays itself out again.
 SuiviTailleHote* suiviHoteEcnAffSaisieBulletin = nullptr;
 
-QString TexteEcnAffSaisieBulletin(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 
 } // namespace
 
 TFicheAffichageSaisieBulletin::TFicheAffichageSaisieBulletin() {
-    setObjectName("FicheAffichageSaisieBulletin");
-    PanelAffichageBulletin = new QWidget(this);
-    PanelAffichageBulletin->setObjectName("PanelAffichageBulletin");
-    PanelBoutonsBulletin = new QWidget(this);
-    PanelBoutonsBulletin->setObjectName("PanelBoutonsBulletin");
-    PanelClasseGroupeBulletinClient = new QWidget(this);
-    PanelClasseGroupeBulletinClient->setObjectName("PanelClasseGroupeBulletinClient");
-    CBClasseGroupeBulletinClient = new QComboBox(PanelClasseGroupeBulletinClient);
-    CBClasseGroupeBulletinClient->setObjectName("CBClasseGroupeBulletinClient");
-    CBClasseGroupeBulletinClient->addItem(TexteEcnAffSaisieBulletin("TvlConstClasses"));
-    CBClasseGroupeBulletinClient->addItem(TexteEcnAffSaisieBulletin("TvlConstGroupes"));
-    CBClasseGroupeBulletinClient->setGeometry(0, 2, 150, 24);
-    PanelClasseGroupeBulletinClient->resize(152, 28);
-    CreerBoutonsVues(PanelBoutonsBulletin,
-                     {{&BtnAffBulletin, "BtnAffBulletin", kVueBulletinEleve, QStyle::SP_FileDialogContentsView},
-                      {&BtnAffListeParClasse, "BtnAffListeParClasse", kVueBulletinServicesClasses, QStyle::SP_FileDialogDetailedView},
-                      {&BtnAffEleve, "BtnAffEleve", kVueBulletinAppreciationsEleve, QStyle::SP_FileDialogInfoView},
-                      {&BtnAffPiedBulletin, "BtnAffPiedBulletin", kVueBulletinPied, QStyle::SP_FileDialogListView}},
-                     [this](QToolButton* t) { BtnAffichageClick(t); });
-    QObject::connect(CBClasseGroupeBulletinClient, qOverload<int>(&QComboBox::activated), this,
-                     [this](int index) { CBClasseGroupeBulletinClientChange(index); });
-}
-
-void TFicheAffichageSaisieBulletin::AfficherEtatBoutons() {
-    const int m = VueBulletinCourante;
-    BtnAffBulletin->setChecked(m == kVueBulletinEleve);
-    BtnAffListeParClasse->setChecked(m == kVueBulletinServicesClasses || m == kVueBulletinServicesGroupes);
-    BtnAffEleve->setChecked(m == kVueBulletinAppreciationsEleve);
-    BtnAffPiedBulletin->setChecked(m == kVueBulletinPied);
-    const QSignalBlocker b(CBClasseGroupeBulletinClient);
-    CBClasseGroupeBulletinClient->setCurrentIndex(m == kVueBulletinServicesGroupes ? 1 : 0);
-}
-
-void TFicheAffichageSaisieBulletin::DisposerBoutons() {
-    const bool consultation = AdministrationEcrans.AccesConsultation();
-    BtnAffBulletin->setToolTip(TexteEcnAffSaisieBulletin(consultation ? "EcnbulletinVisucommentaire" : "EcnbulletinSaisiecommentaire"));
-    BtnAffListeParClasse->setToolTip(TexteEcnAffSaisieBulletin(consultation ? "EcnBulletinVisuAppDiscipline" : "EcnBulletinAppDiscipline"));
-    BtnAffEleve->setToolTip(TexteEcnAffSaisieBulletin(consultation ? "EcnBulletinVisuAppEleve" : "EcnBulletinAppEleve"));
-    BtnAffPiedBulletin->setToolTip(TexteEcnAffSaisieBulletin("EcnBulletinVisuAppPiedBulletin"));
+    const auto inscrite = [](int vue) { return vuesEcnAffSaisieBulletin.Inscrite(vue); };
     // a button shows when the rights allow its view and the view exists
-    const bool visibles[] = {
-        vuesEcnAffSaisieBulletin.Inscrite(kVueBulletinEleve) && (AdministrationEcrans.AutoriseAccesBulletin() || EstProfPrincipalEcnAffSaisieBulletin()),
-        vuesEcnAffSaisieBulletin.Inscrite(kVueBulletinServicesClasses) || vuesEcnAffSaisieBulletin.Inscrite(kVueBulletinServicesGroupes),
-        vuesEcnAffSaisieBulletin.Inscrite(kVueBulletinAppreciationsEleve),
-        vuesEcnAffSaisieBulletin.Inscrite(kVueBulletinPied) && AutoriseAccesPiedBulletin(),
-    };
-    QToolButton* boutons[] = {BtnAffBulletin, BtnAffListeParClasse, BtnAffEleve, BtnAffPiedBulletin};
-    int x = 4;
-    for (size_t i = 0; i < 4; ++i) {
-        boutons[i]->setVisible(visibles[i]);
-        if (!visibles[i]) continue;
-        boutons[i]->move(x, 1);
-        x += boutons[i]->width() + 4;
-    }
-    PanelBoutonsBulletin->resize(x, 28);
-}
-
-void TFicheAffichageSaisieBulletin::BtnAffichageClick(QToolButton* bouton) {
-    if (TerminerChampSaisieActif(false)) {
-        // the click only ended the entry in progress
-        AfficherEtatBoutons();
-        return;
-    }
-    const int tag = bouton->property("Tag").toInt();
-    bouton->setChecked(true);
-    if (tag == kVueBulletinServicesClasses) {
-        ChoisirVueBulletin(CBClasseGroupeBulletinClient->currentIndex() + 2);
-        // the services view is always refreshed, even when it was shown already
-        const int m = VueBulletinCourante;
-        if (m == kVueBulletinServicesClasses || m == kVueBulletinServicesGroupes) vuesEcnAffSaisieBulletin.Actualiser(m, 0);
-    } else {
-        ChoisirVueBulletin(tag);
-    }
-    AfficherEtatBoutons();
-}
-
-void TFicheAffichageSaisieBulletin::CBClasseGroupeBulletinClientChange(int index) {
-    if (index >= 0) ChoisirVueBulletin(index + 2);
+    Construire({"FicheAffichageSaisieBulletin", &PanelAffichageBulletin, "PanelAffichageBulletin", &PanelBoutonsBulletin,
+                "PanelBoutonsBulletin", &PanelClasseGroupeBulletinClient, "PanelClasseGroupeBulletinClient", &CBClasseGroupeBulletinClient,
+                "CBClasseGroupeBulletinClient",
+                {{&BtnAffBulletin, "BtnAffBulletin", kVueBulletinEleve, QStyle::SP_FileDialogContentsView, "EcnbulletinVisucommentaire",
+                  "EcnbulletinSaisiecommentaire",
+                  [=] {
+                      return inscrite(kVueBulletinEleve) &&
+                             (AdministrationEcrans.AutoriseAccesBulletin() || EstProfPrincipalEcnAffSaisieBulletin());
+                  },
+                  {kVueBulletinEleve}},
+                 {&BtnAffListeParClasse, "BtnAffListeParClasse", kVueBulletinServicesClasses, QStyle::SP_FileDialogDetailedView,
+                  "EcnBulletinVisuAppDiscipline", "EcnBulletinAppDiscipline",
+                  [=] { return inscrite(kVueBulletinServicesClasses) || inscrite(kVueBulletinServicesGroupes); },
+                  {kVueBulletinServicesClasses, kVueBulletinServicesGroupes}},
+                 {&BtnAffEleve, "BtnAffEleve", kVueBulletinAppreciationsEleve, QStyle::SP_FileDialogInfoView, "EcnBulletinVisuAppEleve",
+                  "EcnBulletinAppEleve", [=] { return inscrite(kVueBulletinAppreciationsEleve); }, {kVueBulletinAppreciationsEleve}},
+                 {&BtnAffPiedBulletin, "BtnAffPiedBulletin", kVueBulletinPied, QStyle::SP_FileDialogListView,
+                  "EcnBulletinVisuAppPiedBulletin", "EcnBulletinVisuAppPiedBulletin",
+                  [=] { return inscrite(kVueBulletinPied) && AutoriseAccesPiedBulletin(); }, {kVueBulletinPied}}},
+                kVueBulletinServicesClasses,
+                true,
+                [] { return VueBulletinCourante; },
+                [] { return TerminerChampSaisieActif(false); },
+                ChoisirVueBulletin,
+                [] {
+                    // the services view is always refreshed, even when it was shown already
+                    const int m = VueBulletinCourante;
+                    if (m == kVueBulletinServicesClasses || m == kVueBulletinServicesGroupes) vuesEcnAffSaisieBulletin.Actualiser(m, 0);
+                }});
 }
 
 bool InscrireVueBulletin(int mode, TVueCoquille vue) {

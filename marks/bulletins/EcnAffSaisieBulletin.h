@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "controls/FicheChoixVues.h"
 #include "controls/RegistreCoquille.h"
 
 class QComboBox;
@@ -25,7 +26,7 @@ enum ModeVueBulletin : int {
     kNombreVuesBulletin = 6,
 };
 
-class TFicheAffichageSaisieBulletin : public QWidget {
+class TFicheAffichageSaisieBulletin : public TFicheChoixVues {
 public:
     TFicheAffichageSaisieBulletin();
     QWidget* PanelAffichageBulletin;
@@ -37,11 +38,6 @@ public:
     QToolButton* BtnAffEleve;
     QToolButton* BtnAffPiedBulletin;
 
-    void BtnAffichageClick(QToolButton* bouton);
-    void CBClasseGroupeBulletinClientChange(int index);
-    // The buttons' down states and the combo's index from the current view.
-    void AfficherEtatBoutons();
-    void DisposerBoutons();
 };
 
 extern TFicheAffichageSaisieBulletin* FicheAffichageSaisieBulletin;

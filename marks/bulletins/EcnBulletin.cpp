@@ -10,6 +10,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "marks/bulletins/LanceurBulletins.h"
 #include "marks/saisie/EcnLstService.h"
@@ -104,8 +105,7 @@ TFicheBulletins::TFicheBulletins() {
     setObjectName("FicheBulletins");
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    OngletBulletins = new QTabWidget(this);
-    OngletBulletins->setObjectName("OngletBulletins");
+    OngletBulletins = vcl::Child<QTabWidget>(this, "OngletBulletins");
     OngletBulletins->hide();
     l->addWidget(OngletBulletins);
     auto* suivi = new SuiviTailleEcnBulletin(this);

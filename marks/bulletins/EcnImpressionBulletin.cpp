@@ -28,6 +28,7 @@
 #include "marks/bulletins/TitreBulletin.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
@@ -105,19 +106,15 @@ int OctetOptionDuTag(int tag) {
 TFicheImpressionBulletin::TFicheImpressionBulletin() {
     setObjectName("FicheImpressionBulletin");
     setWindowTitle(T_EcnImpressionBulletin("EcnImpressionBulletinTitreFiche"));
-    PanelImpressionBulletin = new QWidget(this);
-    PanelImpressionBulletin->setObjectName("PanelImpressionBulletin");
-    PanelListesImpression = new QWidget(this);
-    PanelListesImpression->setObjectName("PanelListesImpression");
-    PanelTitreImpression = new QLabel(PanelImpressionBulletin);
-    PanelTitreImpression->setObjectName("PanelTitreImpression");
+    PanelImpressionBulletin = vcl::Child<QWidget>(this, "PanelImpressionBulletin");
+    PanelListesImpression = vcl::Child<QWidget>(this, "PanelListesImpression");
+    PanelTitreImpression = vcl::Child<QLabel>(PanelImpressionBulletin, "PanelTitreImpression");
     PanelTitreImpression->setAlignment(Qt::AlignCenter);
     PanelTitreImpression->setFrameShape(QFrame::StyledPanel);
     QFont gras = PanelTitreImpression->font();
     gras.setBold(true);
     PanelTitreImpression->setFont(gras);
-    PanelFenetreImpression = new QWidget(PanelImpressionBulletin);
-    PanelFenetreImpression->setObjectName("PanelFenetreImpression");
+    PanelFenetreImpression = vcl::Child<QWidget>(PanelImpressionBulletin, "PanelFenetreImpression");
 
     auto groupe = [this](const char* nom, const char* cle) {
         auto* g = new QGroupBox(T_EcnImpressionBulletin(cle), PanelFenetreImpression);
@@ -142,10 +139,10 @@ TFicheImpressionBulletin::TFicheImpressionBulletin() {
         CasesOptions[size_t(tag)] = b;
         QObject::connect(b, &QCheckBox::clicked, this, [this, tag](bool coche) { StockerOption(OctetOptionDuTag(tag), coche); });
     }
-    RBAnnotation = new QRadioButton(T_EcnImpressionBulletin("EcnImpressionBulletinImprimerAnnotations"), GroupBoxAnnotations);
-    RBAnnotation->setObjectName("RBAnnotation");
-    RBSansAnnotation = new QRadioButton(T_EcnImpressionBulletin("EcnImpressionBulletinSansAnnotations"), GroupBoxAnnotations);
-    RBSansAnnotation->setObjectName("RBSansAnnotation");
+    RBAnnotation = vcl::Child<QRadioButton>(GroupBoxAnnotations, "RBAnnotation")
+            .Caption(TraduireCle("EcnImpressionBulletinImprimerAnnotations"));
+    RBSansAnnotation = vcl::Child<QRadioButton>(GroupBoxAnnotations, "RBSansAnnotation")
+            .Caption(TraduireCle("EcnImpressionBulletinSansAnnotations"));
     QObject::connect(RBAnnotation, &QRadioButton::clicked, this, [this] { StockerOption(kOctetAnnotations, true); });
     QObject::connect(RBSansAnnotation, &QRadioButton::clicked, this, [this] { StockerOption(kOctetAnnotations, false); });
 
@@ -193,8 +190,8 @@ TFicheImpressionBulletin::TFicheImpressionBulletin() {
         l->addWidget(CasesOptions[17]);
         l->addStretch();
     }
-    BtnImprimer = new QPushButton(T_EcnImpressionBulletin("EcnImpressionBulletinImprimerLesBulletins"), PanelFenetreImpression);
-    BtnImprimer->setObjectName("BtnImprimer");
+    BtnImprimer = vcl::Child<QPushButton>(PanelFenetreImpression, "BtnImprimer")
+            .Caption(TraduireCle("EcnImpressionBulletinImprimerLesBulletins"));
     // the main menu's print command, exactly as the menu runs it
     QObject::connect(BtnImprimer, &QPushButton::clicked, this, [] { RegistreCoquille().Executer("PrintBtn", 0); });
 

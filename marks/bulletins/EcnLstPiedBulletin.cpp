@@ -11,6 +11,7 @@
 #include "controls/VclPanel.h"
 #include "marks/bulletins/EcnAffAppPiedBulletin.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/notes/TvlBulletin.h"
@@ -96,16 +97,14 @@ TFicheListePiedBulletin::TFicheListePiedBulletin(QWidget* owner) : vcl::TForm(ow
     TitreSelectionListePiedBulletinSelection = panneau(PanelTitrePiedBulletinSelection, "TitreSelectionListePiedBulletinSelection");
     TitreSelectionListePiedBulletinSelection->SetCaption("0");
     TitreListePiedBulletinSelection = panneau(PanelTitrePiedBulletinSelection, "TitreListePiedBulletinSelection");
-    LabelPiedBulletinSelection = new vcl::TLabel(TitreListePiedBulletinSelection);
-    LabelPiedBulletinSelection->setObjectName("LabelPiedBulletinSelection");
-    LabelPiedBulletinSelection->SetCaption(TraduireCle("EcnLstPiedBulletinPiedBulletins"));
+    LabelPiedBulletinSelection = vcl::Child<vcl::TLabel>(TitreListePiedBulletinSelection, "LabelPiedBulletinSelection")
+            .Caption(TraduireCle("EcnLstPiedBulletinPiedBulletins"));
     LabelPiedBulletinSelection->Font().SetStyle(vcl::fsBold);
     PanelPeriode = panneau(this, "PanelPeriode");
     PanelPeriode->hide();
     PanelPiedBulletinSelection = panneau(this, "PanelPiedBulletinSelection");
     PanelListePiedBulletinSelection = panneau(PanelPiedBulletinSelection, "PanelListePiedBulletinSelection");
-    ListePiedBulletin = new TVyxStringList(PanelListePiedBulletinSelection);
-    ListePiedBulletin->setObjectName("ListePiedBulletin");
+    ListePiedBulletin = vcl::Child<TVyxStringList>(PanelListePiedBulletinSelection, "ListePiedBulletin");
     ListePiedBulletin->SetVyxOptions(0);
     ListePiedBulletin->SetFixedRows(1);
     ListePiedBulletin->SetDefaultRowHeight(19);

@@ -13,6 +13,7 @@
 #include "marks/bulletins/ImpressionBulletins.h"
 #include "marks/bulletins/MiseEnPageBulletin.h"
 #include "marks/bulletins/ParamImpListeBulletin.h"
+#include "platform/vcl/Builder.h"
 #include "print/device/ApercuImpression.h"
 #include "print/device/CanvasDestination.h"
 #include "print/device/UtilitairesImpression.h"
@@ -39,8 +40,7 @@ TFichePrevoirPanel::TFichePrevoirPanel() {
     Position = TPosition::poScreenCenter;
     setFont(QFont("MS Sans Serif", 8));
     SetEnabled(false);
-    PanelPrevoir = new TVyxPanel(this);
-    PanelPrevoir->SetName("PanelPrevoir");
+    PanelPrevoir = vcl::Child<TVyxPanel>(this, "PanelPrevoir");
     PanelPrevoir->SetAlign(TAlign::alClient);
     OnShow = [this](TObject*) { FormResize(); };
     OnResize = [this](TObject*) { FormResize(); };

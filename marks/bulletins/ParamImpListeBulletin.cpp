@@ -22,6 +22,7 @@
 #include "marks/bulletins/ImpressionBulletins.h"
 #include "marks/bulletins/LanceurBulletins.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "print/device/ApercuImpression.h"
 #include "print/device/CanvasDestination.h"
@@ -234,14 +235,12 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, Demande
     Position = TPosition::poScreenCenter;
     SetBounds(0, 0, 594, kHauteurFiche);
     setFont(QFont("MS Sans Serif", 8));
-    PanelImp = new TVyxPanel(this);
-    PanelImp->SetName("PanelImp");
+    PanelImp = vcl::Child<TVyxPanel>(this, "PanelImp");
     PanelImp->SetBevelOuter(TBevelCut::bvNone);
     PanelImp->SetBounds(0, 0, 594, kHauteurFiche);
 
     // printer panel
-    VyxPanel5 = new TVyxPanel(PanelImp);
-    VyxPanel5->SetName("VyxPanel5");
+    VyxPanel5 = vcl::Child<TVyxPanel>(PanelImp, "VyxPanel5");
     VyxPanel5->SetBevelOuter(TBevelCut::bvLowered);
     VyxPanel5->SetBounds(5, 5, 584, 40);
     LabelImprimante = LibelleFixe(VyxPanel5, "LabelImprimante", 6, 3, 70, "Imprimante :");
@@ -273,22 +272,16 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, Demande
     CBDestEtablissement = CaseACocher(GroupBoxDestinataires, "CBDestEtablissement", 10, 70, 250, "EcnPrBulDestEtablissement");
 
     // pages
-    OngletImpBulletin = new QTabWidget(PanelImp);
-    OngletImpBulletin->setObjectName("OngletImpBulletin");
-    OngletImpBulletin->setGeometry(5, 340, 584, 195);
+    OngletImpBulletin = vcl::Child<QTabWidget>(PanelImp, "OngletImpBulletin").Bounds(5, 340, 584, 195);
     // many boxes on a small page: a smaller type
     OngletImpBulletin->setFont(QFont("MS Sans Serif", 7));
-    TabMiseEnPage = new QWidget;
-    TabMiseEnPage->setObjectName("TabMiseEnPage");
-    TabEmail = new QWidget;
-    TabEmail->setObjectName("TabEmail");
+    TabMiseEnPage = vcl::Child<QWidget>(nullptr, "TabMiseEnPage");
+    TabEmail = vcl::Child<QWidget>(nullptr, "TabEmail");
     OngletImpBulletin->addTab(TabMiseEnPage, AnsiToQString(T_ParamImpListeBulletin("EcnPrBulMiseEnPage")));
     OngletImpBulletin->addTab(TabEmail, AnsiToQString(T_ParamImpListeBulletin("EcnPrBulParametresEmail")));
 
     Polices = CadreGroupe(TabMiseEnPage, "Polices", 4, 2, 186, 82, CadreParamImpListeBulletin("TvlConstPolice"));
-    NomDuFont = new QComboBox(Polices);
-    NomDuFont->setObjectName("NomDuFont");
-    NomDuFont->setGeometry(6, 16, 174, 22);
+    NomDuFont = vcl::Child<QComboBox>(Polices, "NomDuFont").Bounds(6, 16, 174, 22);
     TailleSt = LibelleFixe(Polices, "TailleSt", 6, 42, 128, T_ParamImpListeBulletin("EcnPrBulTaileSt"));
     TailleStandard = ListeNombres(Polices, "TailleStandard", 136, 40, 44, Pas(5, 10, 1));
     TailleComm = LibelleFixe(Polices, "TailleComm", 6, 62, 128, T_ParamImpListeBulletin("EcnPrBulTaileComm"));
@@ -334,21 +327,17 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, Demande
 
     GroupBoxPied = CadreGroupe(TabMiseEnPage, "GroupBoxPied", 384, 112, 190, 56, CadreParamImpListeBulletin("EcnPrBulPiedDePage"));
     CBPiedsDePage = CaseACocher(GroupBoxPied, "CBPiedsDePage", 6, 14, 80, "EcnPrBulPiedsDePage");
-    PanelPiedDePage = new TVyxPanel(GroupBoxPied);
-    PanelPiedDePage->SetName("PanelPiedDePage");
+    PanelPiedDePage = vcl::Child<TVyxPanel>(GroupBoxPied, "PanelPiedDePage");
     PanelPiedDePage->SetBevelOuter(TBevelCut::bvLowered);
     PanelPiedDePage->SetBounds(88, 13, 96, 20);
     CBTracerLignes = CaseACocher(GroupBoxPied, "CBTracerLignes", 6, 34, 178, "EcnPrBulTracerLignes");
 
     GroupBoxEnteteEmail = CadreGroupe(TabEmail, "GroupBoxEnteteEmail", 4, 2, 570, 80, CadreParamImpListeBulletin("EcnPrBulEnteteEmailResponsables"));
-    MemoEnteteEmail = new TMemo(GroupBoxEnteteEmail);
-    MemoEnteteEmail->SetName("MemoEnteteEmail");
-    MemoEnteteEmail->SetBounds(6, 16, 558, 58);
+    MemoEnteteEmail = vcl::Child<TMemo>(GroupBoxEnteteEmail, "MemoEnteteEmail").Bounds(6, 16, 558, 58);
     GroupBoxEnteteEmailMaitreDeStage =
         CadreGroupe(TabEmail, "GroupBoxEnteteEmailMaitreDeStage", 4, 84, 570, 80, CadreParamImpListeBulletin("EcnPrBulEnteteEmailMaitresDeStage"));
-    MemoEnteteEmailMaitreDeStage = new TMemo(GroupBoxEnteteEmailMaitreDeStage);
-    MemoEnteteEmailMaitreDeStage->SetName("MemoEnteteEmailMaitreDeStage");
-    MemoEnteteEmailMaitreDeStage->SetBounds(6, 16, 558, 58);
+    MemoEnteteEmailMaitreDeStage = vcl::Child<TMemo>(GroupBoxEnteteEmailMaitreDeStage, "MemoEnteteEmailMaitreDeStage")
+            .Bounds(6, 16, 558, 58);
 
     // buttons
     BtnValider = BoutonFiche(PanelImp, "BtnValider", 120, 542, 110, "Imprimer");

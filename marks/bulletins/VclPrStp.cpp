@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "print/device/VyxPrinter.h"
 #include "print/panel/VclQrImprimante.h"
@@ -40,14 +41,11 @@ TFicheCnfImpression::TFicheCnfImpression() {
     setFont(police);
     SetCaption(TraduireCle("vclPrStpCaption"));
     GroupBox1 = CadreChoix(this, "GroupBox1", "vclPrStpImprimanteSelectionnee", 7, 7, 390, 39);
-    LabelImprimanteSelection = new TLabel(GroupBox1);
-    LabelImprimanteSelection->SetName("LabelImprimanteSelection");
+    LabelImprimanteSelection = vcl::Child<TLabel>(GroupBox1, "LabelImprimanteSelection");
     LabelImprimanteSelection->SetAutoSize(false);
     LabelImprimanteSelection->SetBounds(20, 20, 357, 13);
     GroupBox2 = CadreChoix(this, "GroupBox2", "vclPrStpImprimantesInstallees", 7, 52, 390, 222);
-    ListeImprimantes = new QListWidget(GroupBox2);
-    ListeImprimantes->setObjectName("ListeImprimantes");
-    ListeImprimantes->setGeometry(7, 20, 377, 163);
+    ListeImprimantes = vcl::Child<QListWidget>(GroupBox2, "ListeImprimantes").Bounds(7, 20, 377, 163);
     ListeImprimantes->setSelectionMode(QAbstractItemView::SingleSelection);
     BoutonDefaut = BoutonChoix(GroupBox2, "BoutonDefaut", 46, 189, 299, 26);
     BoutonDefaut->SetCaption(TraduireCle("vclPrStpSelectionnerLImprimante"));

@@ -23,6 +23,7 @@
 #include "marks/devoirs/TvlExtractionDevoir.h"
 #include "objectdb/Traduction.h"
 #include "people/OngletsNotesOrientation.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
@@ -201,9 +202,7 @@ TFicheExtractionDevoir::TFicheExtractionDevoir(QWidget* owner) : vcl::TForm(owne
         p->SetBounds(x, y, w, 20);
     };
     entete(PanelMatiereRessources, "PanelMatiereRessources", "EcnExtractionDevoirMatiereEtRessources", 8, 8, 300);
-    MultiListesExtractionDevoirs = new TMultiListes(this);
-    MultiListesExtractionDevoirs->setObjectName("MultiListesExtractionDevoirs");
-    MultiListesExtractionDevoirs->SetBounds(8, 32, 300, 320);
+    MultiListesExtractionDevoirs = vcl::Child<TMultiListes>(this, "MultiListesExtractionDevoirs").Bounds(8, 32, 300, 320);
     MultiListesExtractionDevoirs->SetListCount(4);
     MultiListesExtractionDevoirs->SetDefaultRowHeight(GrandesPolices ? 20 : 17);
     MultiListesExtractionDevoirs->SetVyxOptions(AvecCreation | AvecSuppression);
@@ -221,39 +220,31 @@ TFicheExtractionDevoir::TFicheExtractionDevoir(QWidget* owner) : vcl::TForm(owne
         SupprimerRessource(MultiListesExtractionDevoirs->NumeroListe(static_cast<TVyxCustomList*>(s)));
     };
 
-    BtnRadioAuMoinsUneRessource = new QRadioButton(QEXD(TexteEXD("EcnExtractionDevoirAuMoinsUneDeCes")), this);
-    BtnRadioAuMoinsUneRessource->setObjectName("BtnRadioAuMoinsUneRessource");
-    BtnRadioAuMoinsUneRessource->setGeometry(8, 360, 130, 20);
-    LabelSuiteAuMoinsUneRessource = new QLabel(QEXD(TexteEXD("EcnExtractionDevoirRessources")), this);
-    LabelSuiteAuMoinsUneRessource->setObjectName("LabelSuiteAuMoinsUneRessource");
-    LabelSuiteAuMoinsUneRessource->setGeometry(140, 362, 160, 16);
-    BtnRadioToutesLesRessources = new QRadioButton(QEXD(TexteEXD("EcnExtractionDevoirToutesCesRessources")), this);
-    BtnRadioToutesLesRessources->setObjectName("BtnRadioToutesLesRessources");
-    BtnRadioToutesLesRessources->setGeometry(8, 382, 290, 20);
+    BtnRadioAuMoinsUneRessource = vcl::Child<QRadioButton>(this, "BtnRadioAuMoinsUneRessource")
+            .Caption(TexteEXD("EcnExtractionDevoirAuMoinsUneDeCes"))
+            .Bounds(8, 360, 130, 20);
+    LabelSuiteAuMoinsUneRessource = vcl::Child<QLabel>(this, "LabelSuiteAuMoinsUneRessource")
+            .Caption(TexteEXD("EcnExtractionDevoirRessources"))
+            .Bounds(140, 362, 160, 16);
+    BtnRadioToutesLesRessources = vcl::Child<QRadioButton>(this, "BtnRadioToutesLesRessources")
+            .Caption(TexteEXD("EcnExtractionDevoirToutesCesRessources"))
+            .Bounds(8, 382, 290, 20);
     for (QRadioButton* r : {BtnRadioAuMoinsUneRessource, BtnRadioToutesLesRessources}) r->setAutoExclusive(false);
 
     entete(VyxPanelPeriode, "VyxPanelPeriode", "EcnExtractionDevoirPeriode", 320, 8, 312);
-    CBPeriode = new QComboBox(this);
-    CBPeriode->setObjectName("CBPeriode");
-    CBPeriode->setGeometry(320, 34, 220, 22);
+    CBPeriode = vcl::Child<QComboBox>(this, "CBPeriode").Bounds(320, 34, 220, 22);
 
     entete(VyxPanelDates, "VyxPanelDates", "EcnExtractionDevoirDates", 320, 68, 312);
-    RadioButtonToutesLesDates = new QRadioButton(QEXD(TexteEXD("EcnExtractionDevoirToutesLesDates")), this);
-    RadioButtonToutesLesDates->setObjectName("RadioButtonToutesLesDates");
-    RadioButtonToutesLesDates->setGeometry(320, 94, 200, 20);
-    RadioButtonEntreLe = new QRadioButton(QEXD(TexteEXD("EcnExtractionDevoirEntreLe")), this);
-    RadioButtonEntreLe->setObjectName("RadioButtonEntreLe");
-    RadioButtonEntreLe->setGeometry(320, 120, 80, 20);
+    RadioButtonToutesLesDates = vcl::Child<QRadioButton>(this, "RadioButtonToutesLesDates")
+            .Caption(TexteEXD("EcnExtractionDevoirToutesLesDates"))
+            .Bounds(320, 94, 200, 20);
+    RadioButtonEntreLe = vcl::Child<QRadioButton>(this, "RadioButtonEntreLe")
+            .Caption(TexteEXD("EcnExtractionDevoirEntreLe"))
+            .Bounds(320, 120, 80, 20);
     for (QRadioButton* r : {RadioButtonToutesLesDates, RadioButtonEntreLe}) r->setAutoExclusive(false);
-    SaisieDateDebutPeriode = new vcl::TDateTimePicker(this);
-    SaisieDateDebutPeriode->setObjectName("SaisieDateDebutPeriode");
-    SaisieDateDebutPeriode->SetBounds(402, 118, 100, 22);
-    LabelEtLe = new QLabel(QEXD(TexteEXD("EcnExtractionDevoirEtLe")), this);
-    LabelEtLe->setObjectName("LabelEtLe");
-    LabelEtLe->setGeometry(506, 121, 24, 16);
-    SaisieDateFinPeriode = new vcl::TDateTimePicker(this);
-    SaisieDateFinPeriode->setObjectName("SaisieDateFinPeriode");
-    SaisieDateFinPeriode->SetBounds(530, 118, 100, 22);
+    SaisieDateDebutPeriode = vcl::Child<vcl::TDateTimePicker>(this, "SaisieDateDebutPeriode").Bounds(402, 118, 100, 22);
+    LabelEtLe = vcl::Child<QLabel>(this, "LabelEtLe").Caption(TexteEXD("EcnExtractionDevoirEtLe")).Bounds(506, 121, 24, 16);
+    SaisieDateFinPeriode = vcl::Child<vcl::TDateTimePicker>(this, "SaisieDateFinPeriode").Bounds(530, 118, 100, 22);
     // a date outside the school year is refused by the pickers
     double debutAnnee = 0, finAnnee = 0;
     AnneeScolaire(debutAnnee, finAnnee);

@@ -22,6 +22,7 @@
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
 #include "people/OngletsNotesOrientation.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -390,29 +391,21 @@ bool ListeDevoirsAffichee() { return ecranListeDevoirs.Affichee(); }
 TFicheListeDevoir::TFicheListeDevoir() {
     SetName("FicheListeDevoir");
     SetBounds(0, 0, 1000, 600);
-    PanelFondDevoir = new TVyxPanel(this);
-    PanelFondDevoir->SetName("PanelFondDevoir");
+    PanelFondDevoir = vcl::Child<TVyxPanel>(this, "PanelFondDevoir");
     PanelFondDevoir->SetBevelOuter(TBevelCut::bvNone);
-    PanelTitreListeDevoir = new TVyxPanel(PanelFondDevoir);
-    PanelTitreListeDevoir->SetName("PanelTitreListeDevoir");
-    PanelAffichagePeriode = new TVyxPanel(PanelTitreListeDevoir);
-    PanelAffichagePeriode->SetName("PanelAffichagePeriode");
+    PanelTitreListeDevoir = vcl::Child<TVyxPanel>(PanelFondDevoir, "PanelTitreListeDevoir");
+    PanelAffichagePeriode = vcl::Child<TVyxPanel>(PanelTitreListeDevoir, "PanelAffichagePeriode");
     PanelAffichagePeriode->SetBevelOuter(TBevelCut::bvNone);
-    PanelInfosSelection = new TVyxPanel(PanelTitreListeDevoir);
-    PanelInfosSelection->SetName("PanelInfosSelection");
-    PanelInfosSelection->SetColor(clHighlight);
+    PanelInfosSelection = vcl::Child<TVyxPanel>(PanelTitreListeDevoir, "PanelInfosSelection").Color(clHighlight);
     PanelInfosSelection->Font().SetColor(clHighlightText);
-    LabelTitre1 = new TLabel(PanelTitreListeDevoir);
-    LabelTitre1->SetName("LabelTitre1");
+    LabelTitre1 = vcl::Child<TLabel>(PanelTitreListeDevoir, "LabelTitre1");
     LabelTitre1->SetHint(TraduireCle("EcnLstDevoirHintTitreNombres"));
-    ListeDesDevoirs = new TVyxSortedStringList(PanelFondDevoir);
-    ListeDesDevoirs->SetName("ListeDesDevoirs");
+    ListeDesDevoirs = vcl::Child<TVyxSortedStringList>(PanelFondDevoir, "ListeDesDevoirs");
     ListeDesDevoirs->SetNombreTris(2);
     ListeDesDevoirs->Liste->SetFixedCols(0);
     ListeDesDevoirs->Liste->SetFixedRows(1);
     ListeDesDevoirs->Liste->SetDefaultRowHeight(19);
-    PanelTotaux = new TVyxPanel(PanelFondDevoir);
-    PanelTotaux->SetName("ListeTotaux");
+    PanelTotaux = vcl::Child<TVyxPanel>(PanelFondDevoir, "ListeTotaux");
     PanelTotaux->SetBevelOuter(TBevelCut::bvNone);
     PanelTotaux->SetColor(kFondTotauxLDE);
     int x = 0;
@@ -422,13 +415,10 @@ TFicheListeDevoir::TFicheListeDevoir() {
         Totaux[i]->SetBounds(x + 2, 2, kLargeursTotauxLDE[i] - 4, 16);
         x += kLargeursTotauxLDE[i];
     }
-    LabelCommentaire = new TLabel(PanelFondDevoir);
-    LabelCommentaire->SetName("LabelCommentaire");
-    LabelCommentaire->SetCaption(TraduireCle("EcnLstDevoirCommentaireMoyDesMoys"));
-    LabelTitreNotesDevoir = new TLabel(PanelFondDevoir);
-    LabelTitreNotesDevoir->SetName("LabelTitreNotesDevoir");
-    ListeDesEleves = new TVyxSortedStringList(PanelFondDevoir);
-    ListeDesEleves->SetName("ListeDesEleves");
+    LabelCommentaire = vcl::Child<TLabel>(PanelFondDevoir, "LabelCommentaire")
+            .Caption(TraduireCle("EcnLstDevoirCommentaireMoyDesMoys"));
+    LabelTitreNotesDevoir = vcl::Child<TLabel>(PanelFondDevoir, "LabelTitreNotesDevoir");
+    ListeDesEleves = vcl::Child<TVyxSortedStringList>(PanelFondDevoir, "ListeDesEleves");
     ListeDesEleves->SetNombreTris(1);
     ListeDesEleves->Liste->SetFixedCols(0);
     ListeDesEleves->Liste->SetFixedRows(1);

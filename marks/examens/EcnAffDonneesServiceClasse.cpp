@@ -13,6 +13,7 @@
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
 #include "people/FicheServices.h"
+#include "platform/vcl/Builder.h"
 #include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
@@ -83,10 +84,8 @@ void Placer() {
 
 TFicheAffichageDonneesServiceClasse::TFicheAffichageDonneesServiceClasse(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheAffichageDonneesServiceClasse");
-    PanelDonneesServiceClasse = new TVyxPanel(this);
-    PanelDonneesServiceClasse->setObjectName("PanelDonneesServiceClasse");
-    PanelBoutonsDonneesServiceClasse = new TVyxPanel(this);
-    PanelBoutonsDonneesServiceClasse->setObjectName("PanelBoutonsDonneesServiceClasse");
+    PanelDonneesServiceClasse = vcl::Child<TVyxPanel>(this, "PanelDonneesServiceClasse");
+    PanelBoutonsDonneesServiceClasse = vcl::Child<TVyxPanel>(this, "PanelBoutonsDonneesServiceClasse");
     auto bouton = [this](const char* nom, int tag, const char* bulle, const char* texte) {
         return BoutonSousVue(PanelBoutonsDonneesServiceClasse, nom, tag, bulle, texte, [this](TVyxSpeedButton* b) { BtnAfficherClick(b); });
     };

@@ -16,6 +16,7 @@
 #include "marks/examens/TvlAffJeuxCoefficients.h"
 #include "objectdb/Traduction.h"
 #include "people/pupils/EcnEleve.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/services/ListeServices.h"
@@ -162,8 +163,7 @@ TFicheAffichageJeuxCoefficients::TFicheAffichageJeuxCoefficients(QWidget* owner)
     LabelTitreJeuxCoefficients = etiquette(PanelGaucheTitreJeuxCoefficients, "LabelTitreJeuxCoefficients");
     LabelTitreJeuxCoefficients->Font().SetStyle(vcl::fsBold);
     LabelClasse = etiquette(PanelGaucheTitreJeuxCoefficients, "LabelClasse");
-    ComboClasse = new QComboBox(PanelGaucheTitreJeuxCoefficients);
-    ComboClasse->setObjectName("ComboClasse");
+    ComboClasse = vcl::Child<QComboBox>(PanelGaucheTitreJeuxCoefficients, "ComboClasse");
     PanelDroitTitreJeuxCoefficients = panneau(PanelJeuxCoefficients, "PanelDroitTitreJeuxCoefficients");
     PanelDroitTitreJeuxCoefficients->SetColor(vcl::clAqua);
     PanelAffichageJeuxCoefficients = panneau(PanelJeuxCoefficients, "PanelAffichageJeuxCoefficients");
@@ -173,10 +173,8 @@ TFicheAffichageJeuxCoefficients::TFicheAffichageJeuxCoefficients(QWidget* owner)
     PanelTitreListeTotal->SetColor(vcl::clWhite);
     ListeTotal = liste(PanelGaucheJeuxCoefficients, "ListeTotal");
     PanelBoutons = panneau(PanelGaucheJeuxCoefficients, "PanelBoutons");
-    BtnCreer = new vcl::TButton(PanelBoutons);
-    BtnCreer->setObjectName("BtnCreer");
-    BtnSupprimer = new vcl::TButton(PanelBoutons);
-    BtnSupprimer->setObjectName("BtnSupprimer");
+    BtnCreer = vcl::Child<vcl::TButton>(PanelBoutons, "BtnCreer");
+    BtnSupprimer = vcl::Child<vcl::TButton>(PanelBoutons, "BtnSupprimer");
     PanelDroitJeuxCoefficients = panneau(PanelAffichageJeuxCoefficients, "PanelDroitJeuxCoefficients");
     ListeJeuEleve = liste(PanelDroitJeuxCoefficients, "ListeJeuEleve");
     PanelCommentaire = panneau(PanelDroitJeuxCoefficients, "PanelCommentaire");
@@ -627,15 +625,12 @@ TFicheChoixJeuCoefficients::TFicheChoixJeuCoefficients(const std::string& titre,
     Position = vcl::TPosition::poMainFormCenter;
     SetCaption(titre);
     SetBounds(0, 0, 180, 40 + 20 * int(lignes.size()) + 40);
-    auto* liste = new QListWidget(this);
-    liste->setObjectName("ListeChoixJeux");
-    liste->setGeometry(10, 10, 160, 20 * int(lignes.size()) + 24);
+    auto* liste = vcl::Child<QListWidget>(this, "ListeChoixJeux").Bounds(10, 10, 160, 20 * int(lignes.size()) + 24).Get();
     for (const std::string& l : lignes) liste->addItem(vcl::AnsiToQString(l));
     Liste = liste;
-    auto* fermer = new vcl::TButton(this);
-    fermer->setObjectName("BtnFermer");
-    fermer->SetCaption(TraduireCle("EcnAffJeuxCoefficientsFermer"));
-    fermer->SetBounds(50, height() - 34, 80, 26);
+    auto* fermer = vcl::Child<vcl::TButton>(this, "BtnFermer")
+            .Caption(TraduireCle("EcnAffJeuxCoefficientsFermer"))
+            .Bounds(50, height() - 34, 80, 26).Get();
     fermer->OnClick = [this](vcl::TObject*) { SetModalResult(vcl::mrCancel); };
     QObject::connect(liste, &QListWidget::itemActivated, this, [this, liste](QListWidgetItem* item) {
         Choix = liste->row(item);

@@ -21,6 +21,7 @@
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
 #include "people/ListesRessources.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/services/TvlMatieres.h"
@@ -86,25 +87,20 @@ TFicheAffichageResultatSimulationVisualisation::TFicheAffichageResultatSimulatio
     PanelTitreNote = panneau(PanelAffichageResultatSimulationVisualisation, "PanelTitreNote");
     PanelTitreNote->SetColor(vcl::clWhite);
     PanelTitreNote->Font().SetStyle(vcl::fsBold);
-    BtnParam = new TVyxSpeedButton(PanelTitreNote);
-    BtnParam->setObjectName("BtnParam");
-    BtnParam->SetCaption("...");
+    BtnParam = vcl::Child<TVyxSpeedButton>(PanelTitreNote, "BtnParam").Caption("...");
     BtnParam->SetHint(TraduireCle("EcnAffResultatSimulationVisualisationParamAffMatieres"));
     BtnParam->OnClick = [](vcl::TObject*) {
         ResultatsEcrans.OuvrirOptionsMatieresAffichees();
     };
     PanelGrilleNote = panneau(PanelAffichageResultatSimulationVisualisation, "PanelGrilleNote");
-    ListeEleves = new TVyxStringList(PanelGrilleNote);
-    ListeEleves->setObjectName("ListeEleves");
+    ListeEleves = vcl::Child<TVyxStringList>(PanelGrilleNote, "ListeEleves");
     PanelAffichageMoyenne = panneau(PanelAffichageResultatSimulationVisualisation, "PanelAffichageMoyenne");
-    ListeMoyennes = new TVyxStringList(PanelAffichageMoyenne);
-    ListeMoyennes->setObjectName("ListeMoyennes");
+    ListeMoyennes = vcl::Child<TVyxStringList>(PanelAffichageMoyenne, "ListeMoyennes");
     PanelMoyenne = panneau(ListeMoyennes, "PanelMoyenne");
     PanelMoyenne->Font().SetColor(vcl::clBlue);
     PanelMoyenne->Font().SetStyle(vcl::fsBold);
     PanelMoyenne->SetCaption(TraduireCle("EcnAffResultatSimulationVisualisationMoyClasse") + " ");
-    LabelMessageJeuNonStandard = new vcl::TLabel(PanelAffichageResultatSimulationVisualisation);
-    LabelMessageJeuNonStandard->setObjectName("LabelMessageJeuNonStandard");
+    LabelMessageJeuNonStandard = vcl::Child<vcl::TLabel>(PanelAffichageResultatSimulationVisualisation, "LabelMessageJeuNonStandard");
     LabelMessageJeuNonStandard->Font().SetColor(vcl::clRed);
     LabelMessageJeuNonStandard->SetCaption(TraduireCle("EcnAffResultatSimulationVisualisationEleveAsterisque"));
     for (TVyxStringList* l : {ListeEleves, ListeMoyennes}) {
@@ -443,10 +439,8 @@ void ChangerSousVueSimulation(int v) {
 
 TFicheAffichageResultatSimulation::TFicheAffichageResultatSimulation(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheAffichageResultatSimulation");
-    PanelResultatSimulation = new TVyxPanel(this);
-    PanelResultatSimulation->setObjectName("PanelResultatSimulation");
-    PanelBoutonsResultatSimulation = new TVyxPanel(this);
-    PanelBoutonsResultatSimulation->setObjectName("PanelBoutonsResultatSimulation");
+    PanelResultatSimulation = vcl::Child<TVyxPanel>(this, "PanelResultatSimulation");
+    PanelBoutonsResultatSimulation = vcl::Child<TVyxPanel>(this, "PanelBoutonsResultatSimulation");
     auto bouton = [this](const char* nom, int tag, const char* bulle, const char* texte) {
         return BoutonSousVue(PanelBoutonsResultatSimulation, nom, tag, bulle, texte, [this](TVyxSpeedButton* b) { BtnAfficherClick(b); });
     };

@@ -15,6 +15,7 @@
 #include "dialogs/ElementsDialogue.h"
 #include "marks/examens/TvlAffResultatSimulationDefinition.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/services/TvlMatieres.h"
@@ -77,22 +78,16 @@ TFicheAffichageResultatSimulationDefinition::TFicheAffichageResultatSimulationDe
     PanelTitreListeSimulations = panneau(PanelListeSimulations, "PanelTitreListeSimulations");
     PanelTitreListeSimulations->SetColor(vcl::clLime);
     PanelTitreListeSimulations->Font().SetStyle(vcl::fsBold);
-    CheckBoxUniquementExtraits = new vcl::TCheckBox(PanelListeSimulations);
-    CheckBoxUniquementExtraits->setObjectName("CheckBoxUniquementExtraits");
-    ListeSimulations = new TVyxStringList(PanelListeSimulations);
-    ListeSimulations->setObjectName("ListeSimulations");
+    CheckBoxUniquementExtraits = vcl::Child<vcl::TCheckBox>(PanelListeSimulations, "CheckBoxUniquementExtraits");
+    ListeSimulations = vcl::Child<TVyxStringList>(PanelListeSimulations, "ListeSimulations");
     PanelSimulations = panneau(ListeSimulations, "PanelSimulations");
-    LabelSimulations = new vcl::TLabel(PanelSimulations);
-    LabelSimulations->setObjectName("LabelSimulations");
+    LabelSimulations = vcl::Child<vcl::TLabel>(PanelSimulations, "LabelSimulations");
     LabelSimulations->Font().SetColor(vcl::clBlue);
     LabelSimulations->Font().SetStyle(vcl::fsBold);
     PanelBoutons = panneau(PanelListeSimulations, "PanelBoutons");
-    BtnNouvelleSimulation = new TVyxSpeedButton(PanelBoutons);
-    BtnNouvelleSimulation->setObjectName("BtnNouvelleSimulation");
-    BtnDupliquerSimulation = new vcl::TButton(PanelBoutons);
-    BtnDupliquerSimulation->setObjectName("BtnDupliquerSimulation");
-    BtnSupprimerSimulation = new vcl::TButton(PanelBoutons);
-    BtnSupprimerSimulation->setObjectName("BtnSupprimerSimulation");
+    BtnNouvelleSimulation = vcl::Child<TVyxSpeedButton>(PanelBoutons, "BtnNouvelleSimulation");
+    BtnDupliquerSimulation = vcl::Child<vcl::TButton>(PanelBoutons, "BtnDupliquerSimulation");
+    BtnSupprimerSimulation = vcl::Child<vcl::TButton>(PanelBoutons, "BtnSupprimerSimulation");
     PanelListeCoefficients = panneau(PanelAffichageResultatSimulationDefinition, "PanelListeCoefficients");
     PanelTitreListeCoefficients = panneau(PanelListeCoefficients, "PanelTitreListeCoefficients");
     PanelTitreListeCoefficients->SetColor(vcl::clLime);
@@ -100,8 +95,7 @@ TFicheAffichageResultatSimulationDefinition::TFicheAffichageResultatSimulationDe
     PanelLibelleSimulation = panneau(PanelListeCoefficients, "PanelLibelleSimulation");
     PanelLibelleSimulation->SetColor(vcl::clWhite);
     PanelLibelleSimulation->Font().SetStyle(vcl::fsBold);
-    ListeCoefficients = new TVyxStringList(PanelListeCoefficients);
-    ListeCoefficients->setObjectName("ListeCoefficients");
+    ListeCoefficients = vcl::Child<TVyxStringList>(PanelListeCoefficients, "ListeCoefficients");
 
     CheckBoxUniquementExtraits->setChecked(true);
     QObject::connect(CheckBoxUniquementExtraits, &QCheckBox::toggled, this, [this] {

@@ -12,6 +12,7 @@
 #include "foundation/LongSet.h"
 #include "foundation/Times.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "tables/notes/MoyennesClasses.h"
 #include "tables/personnes/Referentiels.h"
@@ -158,39 +159,25 @@ TFicheAffectationAutoMaitriseBrevet::TFicheAffectationAutoMaitriseBrevet(uint8_t
     SetCaption("Affectation automatique du niveau A2");
     const int largeur = mode_ == 0 ? 412 : 512;
     SetBounds(0, 0, largeur, 164);
-    VyxPanel1 = new vcl::TControl(this);
-    VyxPanel1->setObjectName("VyxPanel1");
-    VyxPanel1->SetBounds(0, 0, largeur, 36);
-    BtnValider = new vcl::TButton(VyxPanel1);
-    BtnValider->setObjectName("BtnValider");
-    BtnValider->SetCaption("Appliquer");
-    BtnValider->SetBounds(largeur - 200, 6, 92, 24);
-    Button1 = new vcl::TButton(VyxPanel1);
-    Button1->setObjectName("Button1");
-    Button1->SetCaption("Annuler");
-    Button1->SetBounds(largeur - 100, 6, 92, 24);
+    VyxPanel1 = vcl::Child<vcl::TControl>(this, "VyxPanel1").Bounds(0, 0, largeur, 36);
+    BtnValider = vcl::Child<vcl::TButton>(VyxPanel1, "BtnValider").Caption("Appliquer").Bounds(largeur - 200, 6, 92, 24);
+    Button1 = vcl::Child<vcl::TButton>(VyxPanel1, "Button1").Caption("Annuler").Bounds(largeur - 100, 6, 92, 24);
     BtnValider->OnClick = [this](vcl::TObject*) { SetModalResult(1); };
     Button1->OnClick = [this](vcl::TObject*) { SetModalResult(2); };
 
-    VyxPanel2 = new vcl::TControl(this);
-    VyxPanel2->setObjectName("VyxPanel2");
-    VyxPanel2->SetBounds(0, 36, largeur, 128);
+    VyxPanel2 = vcl::Child<vcl::TControl>(this, "VyxPanel2").Bounds(0, 36, largeur, 128);
     LabelTitre = EtiquetteEcnAffectationAutoMaitriseBrevet(VyxPanel2, "LabelTitre",
                            "Choisissez la moyenne de langue au dessus de laquelle le niveau A2 sera automatiquement affect\xE9 "
                            "aux \xE9l\xE8ves de troisi\xE8me");
     LabelTitre->SetAutoSize(false);
     LabelTitre->SetWordWrap(true);
     LabelTitre->SetBounds(4, 2, largeur - 8, 30);
-    PanelMarqueHaut = new vcl::TControl(VyxPanel2);
-    PanelMarqueHaut->setObjectName("PanelMarqueHaut");
-    PanelMarqueHaut->SetBounds(0, 34, largeur, 18);
+    PanelMarqueHaut = vcl::Child<vcl::TControl>(VyxPanel2, "PanelMarqueHaut").Bounds(0, 34, largeur, 18);
     MarqueChoisie = EtiquetteEcnAffectationAutoMaitriseBrevet(PanelMarqueHaut, "MarqueChoisie", "");
     SeuilMaitrise = new QSlider(Qt::Horizontal, VyxPanel2);
     SeuilMaitrise->setObjectName("SeuilMaitrise");
     SeuilMaitrise->setGeometry(4, 52, mode_ == 0 ? largeur - 12 : 500, 26);
-    PanelMarqueBas = new vcl::TControl(VyxPanel2);
-    PanelMarqueBas->setObjectName("PanelMarqueBas");
-    PanelMarqueBas->SetBounds(0, 78, largeur, 46);
+    PanelMarqueBas = vcl::Child<vcl::TControl>(VyxPanel2, "PanelMarqueBas").Bounds(0, 78, largeur, 46);
     Marque0 = EtiquetteEcnAffectationAutoMaitriseBrevet(PanelMarqueBas, "Marque0", "0");
     Marque5 = EtiquetteEcnAffectationAutoMaitriseBrevet(PanelMarqueBas, "Marque5", "5");
     Marque10 = EtiquetteEcnAffectationAutoMaitriseBrevet(PanelMarqueBas, "Marque10", "10");

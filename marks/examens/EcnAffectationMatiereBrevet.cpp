@@ -8,6 +8,7 @@
 #include "controls/VclDessin.h"
 #include "dialogs/ElementsDialogue.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"
@@ -63,14 +64,11 @@ TFicheAffectationMatiereBrevet::TFicheAffectationMatiereBrevet(QWidget* owner) :
     };
     PanelAffectationMatiereBrevet = panneau(this, "PanelAffectationMatiereBrevet");
     PanelHaut = panneau(PanelAffectationMatiereBrevet, "PanelHaut");
-    ListeQuatrieme = new TVyxStringList(PanelHaut);
-    ListeQuatrieme->setObjectName("ListeQuatrieme");
+    ListeQuatrieme = vcl::Child<TVyxStringList>(PanelHaut, "ListeQuatrieme");
     ListeQuatrieme->hide();
-    ListeTroisieme = new TVyxStringList(PanelHaut);
-    ListeTroisieme->setObjectName("ListeTroisieme");
+    ListeTroisieme = vcl::Child<TVyxStringList>(PanelHaut, "ListeTroisieme");
     PanelTitre = panneau(PanelAffectationMatiereBrevet, "PanelTitre");
-    LabelTitre = new vcl::TLabel(PanelTitre);
-    LabelTitre->setObjectName("LabelTitre");
+    LabelTitre = vcl::Child<vcl::TLabel>(PanelTitre, "LabelTitre");
     LabelTitre->SetWordWrap(true);
     LabelTitre->SetCaption("Cochez les mati\xE8res \xE9quivalentes \xE0 la discipline brevet");
     PanelBoutons = panneau(PanelAffectationMatiereBrevet, "PanelBoutons");

@@ -28,6 +28,7 @@
 #include "marks/fiche/EcnAffichagePhoto.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
@@ -243,11 +244,9 @@ int NombreMaxDevoirs() {
 
 TFicheAppreciationBulletin::TFicheAppreciationBulletin() {
     setObjectName("FicheAppreciationBulletin");
-    PanelAppreciationBulletin = new QWidget(this);
-    PanelAppreciationBulletin->setObjectName("PanelAppreciationBulletin");
+    PanelAppreciationBulletin = vcl::Child<QWidget>(this, "PanelAppreciationBulletin");
     QWidget* p = PanelAppreciationBulletin;
-    PanelTitre = new QWidget(p);
-    PanelTitre->setObjectName("PanelTitre");
+    PanelTitre = vcl::Child<QWidget>(p, "PanelTitre");
     auto etiquette = [](QWidget* parent, const char* nom, const std::string& texte) {
         auto* l = new QLabel(Q_EcnAffAppreciationBulletin(texte), parent);
         l->setObjectName(nom);
@@ -280,8 +279,7 @@ TFicheAppreciationBulletin::TFicheAppreciationBulletin() {
     BtnOutils->setToolTip(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinParametres")));
     BtnOutils->hide();
 
-    PanelListeNotes = new QWidget(p);
-    PanelListeNotes->setObjectName("PanelListeNotes");
+    PanelListeNotes = vcl::Child<QWidget>(p, "PanelListeNotes");
     for (int k = 1; k <= 3; ++k) {
         auto* l = new TVyxStringList(PanelListeNotes);
         l->setObjectName(QString("ListeNotes%1").arg(k));
@@ -297,12 +295,9 @@ TFicheAppreciationBulletin::TFicheAppreciationBulletin() {
     };
     ListesNotes[1]->OnTopLeftChanged = [this](vcl::TObject*) { ListesNotes[0]->EcrirePremiereColVisible(ListesNotes[1]->LeftCol()); };
 
-    PanelGraphe = new QWidget(p);
-    PanelGraphe->setObjectName("PanelGraphe");
-    PanelInfosEleve = new QWidget(p);
-    PanelInfosEleve->setObjectName("PanelInfosEleve");
-    ListeInfos = new TVyxStringList(PanelInfosEleve);
-    ListeInfos->setObjectName("ListeInfos");
+    PanelGraphe = vcl::Child<QWidget>(p, "PanelGraphe");
+    PanelInfosEleve = vcl::Child<QWidget>(p, "PanelInfosEleve");
+    ListeInfos = vcl::Child<TVyxStringList>(PanelInfosEleve, "ListeInfos");
     ListeInfos->SetVyxOptions(SansSelection);
     ListeInfos->SetScrollBars(TScrollStyle::ssNone);
     ListeInfos->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
@@ -316,12 +311,12 @@ TFicheAppreciationBulletin::TFicheAppreciationBulletin() {
     LabelDateEntree = etiquette(PanelInfosEleve, "LabelDateEntree", CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinDateEntree"));
     PanelDateEntree = etiquette(PanelInfosEleve, "PanelDateEntree", "");
     LabelSexe = etiquette(PanelInfosEleve, "LabelSexe", CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinSexe"));
-    BtnSexeM = new QRadioButton(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinSexeM")), PanelInfosEleve);
-    BtnSexeM->setObjectName("BtnSexeM");
-    BtnSexeF = new QRadioButton(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinSexeF")), PanelInfosEleve);
-    BtnSexeF->setObjectName("BtnSexeF");
-    CheckBoxRedoublant = new QCheckBox(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinRedoublant")), PanelInfosEleve);
-    CheckBoxRedoublant->setObjectName("CheckBoxRedoublant");
+    BtnSexeM = vcl::Child<QRadioButton>(PanelInfosEleve, "BtnSexeM")
+            .Caption(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinSexeM"));
+    BtnSexeF = vcl::Child<QRadioButton>(PanelInfosEleve, "BtnSexeF")
+            .Caption(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinSexeF"));
+    CheckBoxRedoublant = vcl::Child<QCheckBox>(PanelInfosEleve, "CheckBoxRedoublant")
+            .Caption(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinRedoublant"));
     for (QWidget* w : std::initializer_list<QWidget*>{PanelNom, PanelPrenom, PanelNaissance, PanelDateEntree, BtnSexeM, BtnSexeF,
                                                       CheckBoxRedoublant})
         w->setEnabled(false);

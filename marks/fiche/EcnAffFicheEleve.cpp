@@ -19,6 +19,7 @@
 #include "controls/EcranAncre.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "controls/LiensCoquille.h"
 #include "controls/SaisieCelluleListe.h"
@@ -209,8 +210,7 @@ bool FicheElevePeutSaisirAppreciations() {
 
 TFicheAffFicheEleve::TFicheAffFicheEleve() {
     setObjectName("FicheAffFicheEleve");
-    OngletFicheEleve = new QTabWidget(this);
-    OngletFicheEleve->setObjectName("OngletFicheEleve");
+    OngletFicheEleve = vcl::Child<QTabWidget>(this, "OngletFicheEleve");
     auto onglet = [this](const char* nom, const char* cle) {
         auto* w = new QWidget;
         w->setObjectName(nom);
@@ -222,11 +222,8 @@ TFicheAffFicheEleve::TFicheAffFicheEleve() {
     TabOrientations = onglet("TabOrientations", "EcnAffFicheEleveOrientations");
     TabResponsables = onglet("TabResponsables", "EcnAffFicheEleveResponsables");
 
-    PanelBtnDeploiement = new QWidget(this);
-    PanelBtnDeploiement->setObjectName("PanelBtnDeploiement");
-    BtnDeploiement = new QToolButton(PanelBtnDeploiement);
-    BtnDeploiement->setObjectName("BtnDeploiement");
-    BtnDeploiement->setGeometry(0, 0, 22, 20);
+    PanelBtnDeploiement = vcl::Child<QWidget>(this, "PanelBtnDeploiement");
+    BtnDeploiement = vcl::Child<QToolButton>(PanelBtnDeploiement, "BtnDeploiement").Bounds(0, 0, 22, 20);
     PanelBtnDeploiement->resize(22, 20);
     QObject::connect(BtnDeploiement, &QToolButton::clicked, this, [this] { BtnDeploiementClick(); });
 
@@ -237,10 +234,8 @@ TFicheAffFicheEleve::TFicheAffFicheEleve() {
     remplir->setContentsMargins(0, 0, 0, 0);
     remplir->addWidget(PanelAppreciations);
     panneau->SurRedimensionnement = [this] { DisposerAppreciations(); };
-    PanelRotatedLabel = new TPeriodesVerticales(PanelAppreciations);
-    PanelRotatedLabel->setObjectName("PanelRotatedLabel");
-    PanelListesAppreciations = new QWidget(PanelAppreciations);
-    PanelListesAppreciations->setObjectName("PanelListesAppreciations");
+    PanelRotatedLabel = vcl::Child<TPeriodesVerticales>(PanelAppreciations, "PanelRotatedLabel");
+    PanelListesAppreciations = vcl::Child<QWidget>(PanelAppreciations, "PanelListesAppreciations");
     for (int t = 1; t <= 3; ++t) {
         auto* l = new TVyxStringList(PanelListesAppreciations);
         l->setObjectName(QString("ListeAppreciation%1").arg(t));
@@ -253,8 +248,7 @@ TFicheAffFicheEleve::TFicheAffFicheEleve() {
         ListesAppreciation[size_t(t - 1)] = l;
     }
 
-    ListeAppreciationAnnuelle = new TVyxStringList(PanelListesAppreciations);
-    ListeAppreciationAnnuelle->setObjectName("ListeAppreciationAnnuelle");
+    ListeAppreciationAnnuelle = vcl::Child<TVyxStringList>(PanelListesAppreciations, "ListeAppreciationAnnuelle");
     ListeAppreciationAnnuelle->SetVyxOptions(TVyxOptions(AvecMultiSelec | AvecModification));
     ListeAppreciationAnnuelle->SetScrollBars(TScrollStyle::ssNone);
     ListeAppreciationAnnuelle->SurSelection = [this](vcl::TObject*) { ListeAppreciationAnnuelle->ViderSelection(); };
@@ -278,8 +272,7 @@ TFicheAffFicheEleve::TFicheAffFicheEleve() {
     ListeAppreciationAnnuelle->DefinirNombreLignes(1, 0, 0);
     ListeAppreciationAnnuelle->hide();
 
-    ListeAbsencesPeriodes = new TVyxStringList(TabAbsencesRetards);
-    ListeAbsencesPeriodes->setObjectName("ListeAbsencesPeriodes");
+    ListeAbsencesPeriodes = vcl::Child<TVyxStringList>(TabAbsencesRetards, "ListeAbsencesPeriodes");
     ListeAbsencesPeriodes->SetVyxOptions(SansSelection);
     ListeAbsencesPeriodes->SetScrollBars(TScrollStyle::ssNone);
     ListeAbsencesPeriodes->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
@@ -308,8 +301,7 @@ TFicheAffFicheEleve::TFicheAffFicheEleve() {
         grille->addWidget(p, 0, r);
         grille->setColumnStretch(r, 3);
     }
-    auto* charges = new QWidget(TabResponsables);
-    charges->setObjectName("VyxPanelEnfantsACharge");
+    auto* charges = vcl::Child<QWidget>(TabResponsables, "VyxPanelEnfantsACharge").Get();
     auto* g = new QGridLayout(charges);
     g->addWidget(new QLabel(QString::fromUtf8("Charges familiales"), charges), 0, 0, 1, 2);
     const char* noms[] = {"VyxPanelNbACharge", "VyxPanelEnfantsDansSecondDegre", "VyxPanelEnfantsDansEts"};

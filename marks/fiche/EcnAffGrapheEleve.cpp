@@ -11,6 +11,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclGrapheCourbe.h"
 #include "foundation/DateHeure.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
@@ -87,12 +88,11 @@ TFicheAffGrapheEleve::TFicheAffGrapheEleve() {
     PanelGrapheEleve->setObjectName("PanelGrapheEleve");
     racine->addWidget(PanelGrapheEleve);
 
-    PanelFondTitreGraphe = new QWidget(PanelGrapheEleve);
-    PanelFondTitreGraphe->setObjectName("PanelFondTitreGraphe");
+    PanelFondTitreGraphe = vcl::Child<QWidget>(PanelGrapheEleve, "PanelFondTitreGraphe");
     auto* t = new QHBoxLayout(PanelFondTitreGraphe);
     t->setContentsMargins(0, 0, 0, 0);
-    PanelTitreGraphe = new QLabel(vcl::AnsiToQString(TraduireCle("EcnAffAppreciationBulletinProgression")), PanelFondTitreGraphe);
-    PanelTitreGraphe->setObjectName("PanelTitreGraphe");
+    PanelTitreGraphe = vcl::Child<QLabel>(PanelFondTitreGraphe, "PanelTitreGraphe")
+            .Text(vcl::AnsiToQString(TraduireCle("EcnAffAppreciationBulletinProgression")));
     PanelTitreGraphe->setAlignment(Qt::AlignCenter);
     PanelTitreGraphe->setAutoFillBackground(true);
     QPalette blanc = PanelTitreGraphe->palette();
@@ -100,8 +100,7 @@ TFicheAffGrapheEleve::TFicheAffGrapheEleve() {
     PanelTitreGraphe->setPalette(blanc);
     t->addWidget(PanelTitreGraphe);
 
-    GrapheCourbe = new TVyxGrapheCourbe(PanelGrapheEleve);
-    GrapheCourbe->SetName("GrapheCourbe");
+    GrapheCourbe = vcl::Child<TVyxGrapheCourbe>(PanelGrapheEleve, "GrapheCourbe");
     GrapheCourbe->SetMargeGauche(20);
     GrapheCourbe->SetMargeBasse(20);
     GrapheCourbe->SetLargeurColonneDefaut(50);
@@ -119,16 +118,13 @@ TFicheAffGrapheEleve::TFicheAffGrapheEleve() {
     GrapheCourbe->SurTitreColSup = [this](vcl::TObject*, int c, int) { return TitreColonne(c); };
     GrapheCourbe->SurMessageGrapheVide = [](vcl::TObject*) { return TraduireCle("EcnAffAppreciationBulletinPasDeNote"); };
 
-    PanelInfosGraphe = new QWidget(PanelGrapheEleve);
-    PanelInfosGraphe->setObjectName("PanelInfosGraphe");
+    PanelInfosGraphe = vcl::Child<QWidget>(PanelGrapheEleve, "PanelInfosGraphe");
     auto* l = new QHBoxLayout(PanelInfosGraphe);
     l->setContentsMargins(4, 2, 4, 2);
     PanelClClasse = Carre(PanelInfosGraphe, "PanelClClasse", Qt::black);
-    LabelNomClasse = new QLabel(PanelInfosGraphe);
-    LabelNomClasse->setObjectName("LabelNomClasse");
+    LabelNomClasse = vcl::Child<QLabel>(PanelInfosGraphe, "LabelNomClasse");
     PanelClEleve = Carre(PanelInfosGraphe, "PanelClEleve", Qt::yellow);
-    LabelNomEleve = new QLabel(PanelInfosGraphe);
-    LabelNomEleve->setObjectName("LabelNomEleve");
+    LabelNomEleve = vcl::Child<QLabel>(PanelInfosGraphe, "LabelNomEleve");
     l->addWidget(PanelClClasse);
     l->addWidget(LabelNomClasse);
     l->addSpacing(20);

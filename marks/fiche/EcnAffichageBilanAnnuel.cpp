@@ -14,6 +14,7 @@
 #include "controls/EcranAncre.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include <QTextEdit>
 #include "controls/LiensCoquille.h"
@@ -225,12 +226,10 @@ TFicheAffichageBilanAnnuel::TFicheAffichageBilanAnnuel() {
     auto* panneau = new TPanneauBilan(this);
     PanelAffichageBilanAnnuel = panneau;
     PanelAffichageBilanAnnuel->setObjectName("PanelAffichageBilanAnnuel");
-    ListeBilanAnnuel = new TVyxStringList(PanelAffichageBilanAnnuel);
-    ListeBilanAnnuel->setObjectName("ListeBilanAnnuel");
+    ListeBilanAnnuel = vcl::Child<TVyxStringList>(PanelAffichageBilanAnnuel, "ListeBilanAnnuel");
     ListeBilanAnnuel->SetScrollBars(TScrollStyle::ssVertical);
     ListeBilanAnnuel->SetVyxOptions(TVyxOptions(AvecModification));
-    ListeMoyenne = new TVyxStringList(PanelAffichageBilanAnnuel);
-    ListeMoyenne->setObjectName("ListeMoyenne");
+    ListeMoyenne = vcl::Child<TVyxStringList>(PanelAffichageBilanAnnuel, "ListeMoyenne");
     ListeMoyenne->SetScrollBars(TScrollStyle::ssNone);
     ListeMoyenne->SetVyxOptions(SansSelection);
     for (TVyxStringList* l : {ListeBilanAnnuel, ListeMoyenne}) {
@@ -502,8 +501,8 @@ TFicheOptionBilanAnnuel::TFicheOptionBilanAnnuel() {
     setWindowTitle(vcl::AnsiToQString(TraduireCle("EcnOptionBilanAnnuelParamAffichage")));
     SansNotesAuDebut = AfficherServicesSansNotes;
     auto* v = new QVBoxLayout(this);
-    GroupOptionTableau = new QGroupBox(vcl::AnsiToQString(TraduireCle("EcnOptionBilanAnnuelParam")), this);
-    GroupOptionTableau->setObjectName("GroupOptionTableau");
+    GroupOptionTableau = vcl::Child<QGroupBox>(this, "GroupOptionTableau")
+            .Text(vcl::AnsiToQString(TraduireCle("EcnOptionBilanAnnuelParam")));
     auto* g = new QVBoxLayout(GroupOptionTableau);
     auto boite = [&](const char* nom, const char* cle) {
         auto* b = new QCheckBox(vcl::AnsiToQString(TraduireCle(cle)), GroupOptionTableau);
@@ -518,14 +517,13 @@ TFicheOptionBilanAnnuel::TFicheOptionBilanAnnuel() {
     CheckBoxMoyenneBasse = boite("CheckBoxMoyenneBasse", "EcnOptionBilanAnnuelMoyBasse");
     CBAfficherServicesSansNotes = boite("CBAfficherServicesSansNotes", "EcnOptionBilanAnnuelServicesSansNote");
     v->addWidget(GroupOptionTableau);
-    RBSansRegroupement = new QRadioButton(vcl::AnsiToQString(TraduireCle("EcnOptionBilanAnnuelSansRegroupement")), this);
-    RBSansRegroupement->setObjectName("RBSansRegroupement");
-    RBAvecRegroupement = new QRadioButton(vcl::AnsiToQString(TraduireCle("EcnOptionBilanAnnuelAvecRegroupement")), this);
-    RBAvecRegroupement->setObjectName("RBAvecRegroupement");
+    RBSansRegroupement = vcl::Child<QRadioButton>(this, "RBSansRegroupement")
+            .Text(vcl::AnsiToQString(TraduireCle("EcnOptionBilanAnnuelSansRegroupement")));
+    RBAvecRegroupement = vcl::Child<QRadioButton>(this, "RBAvecRegroupement")
+            .Text(vcl::AnsiToQString(TraduireCle("EcnOptionBilanAnnuelAvecRegroupement")));
     v->addWidget(RBSansRegroupement);
     v->addWidget(RBAvecRegroupement);
-    BtnFermer = new QPushButton(vcl::AnsiToQString(TraduireCle("EcnOptionBilanAnnuelFermer")), this);
-    BtnFermer->setObjectName("BtnFermer");
+    BtnFermer = vcl::Child<QPushButton>(this, "BtnFermer").Text(vcl::AnsiToQString(TraduireCle("EcnOptionBilanAnnuelFermer")));
     v->addWidget(BtnFermer);
     // The annual average exists only beside periods.
     if (LireGenreNotationClasse(ClasseCouranteAppreciation) == 3) CheckBoxMoyennesAnnuelles->hide();

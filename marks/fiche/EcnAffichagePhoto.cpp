@@ -15,6 +15,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "people/pupils/photos/StockagePhotos.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/ParametresUtilisateur.h"
 #include "tables/PersonnesPourDonnees.h"
@@ -105,21 +106,16 @@ TFicheAffichagePhoto::TFicheAffichagePhoto()
     p.setColor(QPalette::Window, CouleurInfoBulle());
     setPalette(p);
     setFixedSize(kLargeurFenetrePhoto, kHauteurFenetrePhoto);
-    ImageEleve = new QLabel(this);
-    ImageEleve->setObjectName("ImageEleve");
-    ImageEleve->setGeometry(0, 0, kLargeurFenetrePhoto, kHauteurFenetrePhoto);
+    ImageEleve = vcl::Child<QLabel>(this, "ImageEleve").Bounds(0, 0, kLargeurFenetrePhoto, kHauteurFenetrePhoto);
     ImageEleve->setAlignment(Qt::AlignCenter);
-    LabelInconnu = new QLabel("?", this);
-    LabelInconnu->setObjectName("LabelInconnu");
+    LabelInconnu = vcl::Child<QLabel>(this, "LabelInconnu").Text("?");
     QFont police("Arial");
     police.setBold(true);
     police.setPixelSize(12);
     LabelInconnu->setFont(police);
     LabelInconnu->move(35, 40);
     LabelInconnu->hide();
-    ImagePetiteCroix = new QLabel(this);
-    ImagePetiteCroix->setObjectName("ImagePetiteCroix");
-    ImagePetiteCroix->setGeometry(kRectCroix);
+    ImagePetiteCroix = vcl::Child<QLabel>(this, "ImagePetiteCroix").Bounds(kRectCroix);
     ImagePetiteCroix->setScaledContents(true);
     ImagePetiteCroix->setPixmap(DessinCroix());
     // The labels leave the mouse to the window: it tells the close box from the drag area itself.

@@ -27,6 +27,7 @@
 #include "marks/fiche/IndexAppreciationsEleve.h"
 #include "marks/fiche/ResultatsDevoirsEleve.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/windows/CodePages.h"
 #include "print/device/VyxPrinter.h"
@@ -155,8 +156,7 @@ TFicheImpResultatApreciation::TFicheImpResultatApreciation(QWidget* owner) : TFo
     QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.TailleMin = 6, .TailleMax = 30});
     RelierFicheImpression(this);
 
-    GroupBoxOptions = new QGroupBox(this);
-    GroupBoxOptions->setObjectName("GroupBoxOptions");
+    GroupBoxOptions = vcl::Child<QGroupBox>(this, "GroupBoxOptions");
     auto radio = [this](const char* nom, int y) {
         auto* r = new QRadioButton(GroupBoxOptions);
         r->setObjectName(nom);
@@ -168,9 +168,7 @@ TFicheImpResultatApreciation::TFicheImpResultatApreciation(QWidget* owner) : TFo
     Imp2 = radio("Imp2", 42);
     Imp3 = radio("Imp3", 64);
     Imp4 = radio("Imp4", 86);
-    ImprimerLeGraphe = new QCheckBox(GroupBoxOptions);
-    ImprimerLeGraphe->setObjectName("ImprimerLeGraphe");
-    ImprimerLeGraphe->setGeometry(12, 114, 440, 20);
+    ImprimerLeGraphe = vcl::Child<QCheckBox>(GroupBoxOptions, "ImprimerLeGraphe").Bounds(12, 114, 440, 20);
     QObject::connect(ImprimerLeGraphe, &QCheckBox::clicked, this, [this] { ImprimerLeGrapheClick(); });
     GroupBoxOptions->resize(470, 142);
     Imp1->setChecked(OptionsImp.Imp1);

@@ -22,6 +22,7 @@
 #include "marks/fiche/TvlAffBilanAnnuel.h"
 #include "marks/impressions/LignesBilanAnnuel.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "print/device/VyxPrinter.h"
 #include "print/engine/VclQrBande.h"
 #include "print/options/Proprietes.h"
@@ -156,15 +157,10 @@ TFicheImpBilanAnnuel::TFicheImpBilanAnnuel(QWidget* owner) : TForm(owner) {
     QRVCLReport1.LignesFixes = 1;
     QRVCLImprimante1 =
         CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true, .TailleMin = 6, .TailleMax = 30});
-    GroupBoxContenu = new QGroupBox(this);
-    GroupBoxContenu->setObjectName("GroupBoxContenu");
+    GroupBoxContenu = vcl::Child<QGroupBox>(this, "GroupBoxContenu");
     GroupBoxContenu->resize(250, 70);
-    CheckBoxAvecAbsences = new QCheckBox(GroupBoxContenu);
-    CheckBoxAvecAbsences->setObjectName("CheckBoxAvecAbsences");
-    CheckBoxAvecAbsences->setGeometry(10, 18, 230, 20);
-    CheckBoxAvecOrientations = new QCheckBox(GroupBoxContenu);
-    CheckBoxAvecOrientations->setObjectName("CheckBoxAvecOrientations");
-    CheckBoxAvecOrientations->setGeometry(10, 42, 230, 20);
+    CheckBoxAvecAbsences = vcl::Child<QCheckBox>(GroupBoxContenu, "CheckBoxAvecAbsences").Bounds(10, 18, 230, 20);
+    CheckBoxAvecOrientations = vcl::Child<QCheckBox>(GroupBoxContenu, "CheckBoxAvecOrientations").Bounds(10, 42, 230, 20);
     QObject::connect(CheckBoxAvecAbsences, &QCheckBox::clicked, [this] { CheckBoxAvecAbsencesClick(); });
     QObject::connect(CheckBoxAvecOrientations, &QCheckBox::clicked, [this] { CheckBoxAvecOrientationsClick(); });
     RelierFicheImpression(this);

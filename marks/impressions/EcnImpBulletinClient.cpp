@@ -18,6 +18,7 @@
 #include "marks/impressions/ParcoursServicesImpression.h"
 #include "marks/saisie/EcnLstService.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/StdCtrls.h"
 #include "print/device/VyxPrinter.h"
 #include "print/dialogs/Jauge.h"
@@ -197,12 +198,8 @@ TFicheImpBulletinClient::TFicheImpBulletinClient(QWidget* owner) : TForm(owner) 
         CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true, .TailleMin = 6, .TailleMax = 14});
     RelierFicheImpression(this);
 
-    GroupBoxContenu = new QGroupBox(this);
-    GroupBoxContenu->setObjectName("GroupBoxContenu");
-    GroupBoxContenu->setGeometry(10, 10, 440, 50);
-    CheckBoxAppreciationGenerale = new TCheckBox(GroupBoxContenu);
-    CheckBoxAppreciationGenerale->SetName("CheckBoxAppreciationGenerale");
-    CheckBoxAppreciationGenerale->SetBounds(10, 20, 420, 18);
+    GroupBoxContenu = vcl::Child<QGroupBox>(this, "GroupBoxContenu").Bounds(10, 10, 440, 50);
+    CheckBoxAppreciationGenerale = vcl::Child<TCheckBox>(GroupBoxContenu, "CheckBoxAppreciationGenerale").Bounds(10, 20, 420, 18);
     CheckBoxAppreciationGenerale->OnClick = [this](TObject*) { CheckBoxAppreciationGeneraleClick(); };
     QRVCLImprimante1->AjouterControleMiseEnPage(GroupBoxContenu);
 

@@ -15,6 +15,7 @@
 #include "marks/modeles/EcnMaquettePeriode.h"
 #include "marks/modeles/EcnModelesBulletins.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 
 namespace tvl {
@@ -49,10 +50,8 @@ void Boutons() {
 
 TFicheAffichageMaquetteBulletin::TFicheAffichageMaquetteBulletin() {
     setObjectName("FicheAffichageMaquetteBulletin");
-    PanelAffichageMaquetteBulletin = new QWidget(this);
-    PanelAffichageMaquetteBulletin->setObjectName("PanelAffichageMaquetteBulletin");
-    PanelBoutonsBulletin = new QWidget(this);
-    PanelBoutonsBulletin->setObjectName("PanelBoutonsBulletin");
+    PanelAffichageMaquetteBulletin = vcl::Child<QWidget>(this, "PanelAffichageMaquetteBulletin");
+    PanelBoutonsBulletin = vcl::Child<QWidget>(this, "PanelBoutonsBulletin");
     PanelBoutonsBulletin->resize(58, 25);
     auto bouton = [this](const char* nom, const char* texte, int tag) {
         auto* b = new QToolButton(PanelBoutonsBulletin);

@@ -22,6 +22,7 @@
 #include "controls/LiensCoquille.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
@@ -136,10 +137,8 @@ DonneesMaquettesPeriodes ConstruireMaquettesPeriodes() {
 
 TFicheAffichageMaquettePeriode::TFicheAffichageMaquettePeriode() {
     setObjectName("FicheAffichageMaquettePeriode");
-    PanelMaquette = new QWidget(this);
-    PanelMaquette->setObjectName("PanelMaquette");
-    LabelTitre = new QLabel("   " + TrM("EcnMaquettePeriodeTitre"), PanelMaquette);
-    LabelTitre->setObjectName("LabelTitre");
+    PanelMaquette = vcl::Child<QWidget>(this, "PanelMaquette");
+    LabelTitre = vcl::Child<QLabel>(PanelMaquette, "LabelTitre").Text("   " + TrM("EcnMaquettePeriodeTitre"));
     LabelTitre->setAutoFillBackground(true);
     {
         QPalette p = LabelTitre->palette();
@@ -150,16 +149,13 @@ TFicheAffichageMaquettePeriode::TFicheAffichageMaquettePeriode() {
         gras.setBold(true);
         LabelTitre->setFont(gras);
     }
-    LabelVide = new QLabel(TrM("EcnMaquettePeriodePasDeClasse"), PanelMaquette);
-    LabelVide->setObjectName("LabelVide");
+    LabelVide = vcl::Child<QLabel>(PanelMaquette, "LabelVide").Caption(TraduireCle("EcnMaquettePeriodePasDeClasse"));
     LabelVide->setAlignment(Qt::AlignCenter);
-    ListeMaquette = new QTableWidget(PanelMaquette);
-    ListeMaquette->setObjectName("ListeMaquette");
+    ListeMaquette = vcl::Child<QTableWidget>(PanelMaquette, "ListeMaquette");
     ListeMaquette->verticalHeader()->hide();
     ListeMaquette->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListeMaquette->verticalHeader()->setDefaultSectionSize(19);
-    PanelBoutons = new QWidget(PanelMaquette);
-    PanelBoutons->setObjectName("PanelBoutons");
+    PanelBoutons = vcl::Child<QWidget>(PanelMaquette, "PanelBoutons");
     Modifiable = AdministrationEcrans.AccesModification() && !ModeEnseignant();
     ListeMaquette->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListeMaquette->setSelectionMode(Modifiable ? QAbstractItemView::ExtendedSelection : QAbstractItemView::NoSelection);
@@ -305,13 +301,12 @@ TFicheAffectationMaquette::TFicheAffectationMaquette(bool avecSelection, uint32_
     setObjectName("FicheAffectationMaquette");
     setWindowTitle(QString::fromUtf8("Affectation des maquettes par période"));
     auto* l = new QVBoxLayout(this);
-    LabelTitre = new QLabel(periode == 0 ? TrM("EcnAffectationMaquetteToutesLesPeriodes") : win::ToQString(NomPeriodeEcnMaquettePeriode(periode)), this);
-    LabelTitre->setObjectName("LabelTitre");
+    LabelTitre = vcl::Child<QLabel>(this, "LabelTitre")
+            .Text(periode == 0 ? TrM("EcnAffectationMaquetteToutesLesPeriodes") : win::ToQString(NomPeriodeEcnMaquettePeriode(periode)));
     l->addWidget(LabelTitre);
     auto* ligne = new QHBoxLayout;
     ligne->addWidget(new QLabel(QString::fromUtf8("Affecter la maquette :"), this));
-    CBModeleBulletin = new QComboBox(this);
-    CBModeleBulletin->setObjectName("CBModeleBulletin");
+    CBModeleBulletin = vcl::Child<QComboBox>(this, "CBModeleBulletin");
     const uint32_t n = BulletinsNombre();
     for (uint32_t i = 1; i <= n; ++i) {
         const uint32_t modele = StockageRecordALaPosition(UniteBulletins().Table(), i, kIndexNomBulletins);
@@ -320,10 +315,10 @@ TFicheAffectationMaquette::TFicheAffectationMaquette(bool avecSelection, uint32_
     CBModeleBulletin->setCurrentIndex(n ? 0 : -1);
     ligne->addWidget(CBModeleBulletin, 1);
     l->addLayout(ligne);
-    RBSelectionToutesClasse = new QRadioButton(QString::fromUtf8("à toutes les classes"), this);
-    RBSelectionToutesClasse->setObjectName("RBSelectionToutesClasse");
-    RBSelectionsClasses = new QRadioButton(QString::fromUtf8("aux classes sélectionnées"), this);
-    RBSelectionsClasses->setObjectName("RBSelectionsClasses");
+    RBSelectionToutesClasse = vcl::Child<QRadioButton>(this, "RBSelectionToutesClasse")
+            .Text(QString::fromUtf8("à toutes les classes"));
+    RBSelectionsClasses = vcl::Child<QRadioButton>(this, "RBSelectionsClasses")
+            .Text(QString::fromUtf8("aux classes sélectionnées"));
     l->addWidget(RBSelectionToutesClasse);
     l->addWidget(RBSelectionsClasses);
     if (avecSelection) {
@@ -334,10 +329,8 @@ TFicheAffectationMaquette::TFicheAffectationMaquette(bool avecSelection, uint32_
     }
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
-    BtnValider = new QPushButton("Valider", this);
-    BtnValider->setObjectName("BtnValider");
-    BtnAnnuler = new QPushButton("Annuler", this);
-    BtnAnnuler->setObjectName("BtnAnnuler");
+    BtnValider = vcl::Child<QPushButton>(this, "BtnValider").Text("Valider");
+    BtnAnnuler = vcl::Child<QPushButton>(this, "BtnAnnuler").Text("Annuler");
     boutons->addWidget(BtnValider);
     boutons->addWidget(BtnAnnuler);
     l->addLayout(boutons);

@@ -32,6 +32,7 @@
 #include "marks/modeles/EcnSelectPeriodeBulletin.h"
 #include "marks/modeles/OptionsModele.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Forms.h"
 #include "print/device/EnTeteEtablissement.h"
 #include "platform/windows/CodePages.h"
@@ -216,10 +217,9 @@ bool AppreciationsDansColonne(int colonne) {
 
 TFicheAffichageModelesBulletins::TFicheAffichageModelesBulletins() {
     setObjectName("FicheAffichageModelesBulletins");
-    PanelModeles = new QWidget(this);
-    PanelModeles->setObjectName("PanelModeles");
-    PanelTitreModeles = new QLabel(" " + Tr_EcnModelesBulletins("EcnModelesBulletinsTitreModeles"), PanelModeles);
-    PanelTitreModeles->setObjectName("PanelTitreModeles");
+    PanelModeles = vcl::Child<QWidget>(this, "PanelModeles");
+    PanelTitreModeles = vcl::Child<QLabel>(PanelModeles, "PanelTitreModeles")
+            .Text(" " + Tr_EcnModelesBulletins("EcnModelesBulletinsTitreModeles"));
     PanelTitreModeles->setAutoFillBackground(true);
     {
         QPalette p = PanelTitreModeles->palette();
@@ -230,31 +230,21 @@ TFicheAffichageModelesBulletins::TFicheAffichageModelesBulletins() {
         gras.setBold(true);
         PanelTitreModeles->setFont(gras);
     }
-    VyxPanelParam1 = new QWidget(PanelModeles);
-    VyxPanelParam1->setObjectName("VyxPanelParam1");
-    VyxPanelParam2 = new QWidget(PanelModeles);
-    VyxPanelParam2->setObjectName("VyxPanelParam2");
-    PanelHautCoinGauche = new QWidget(VyxPanelParam1);
-    PanelHautCoinGauche->setObjectName("PanelHautCoinGauche");
-    PanelFenetreListe = new QWidget(VyxPanelParam1);
-    PanelFenetreListe->setObjectName("PanelFenetreListe");
-    ListeModeles = new TVyxStringList(PanelFenetreListe);
-    ListeModeles->setObjectName("ListeModeles");
-    BtnCreer = new QPushButton(Tr_EcnModelesBulletins("EcnModelesBulletinsDupliquerMaquette"), PanelHautCoinGauche);
-    BtnCreer->setObjectName("BtnCreer");
-    SpeedButton1 = new QToolButton(PanelHautCoinGauche);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setText(QString(QChar(0x25AF)));
+    VyxPanelParam1 = vcl::Child<QWidget>(PanelModeles, "VyxPanelParam1");
+    VyxPanelParam2 = vcl::Child<QWidget>(PanelModeles, "VyxPanelParam2");
+    PanelHautCoinGauche = vcl::Child<QWidget>(VyxPanelParam1, "PanelHautCoinGauche");
+    PanelFenetreListe = vcl::Child<QWidget>(VyxPanelParam1, "PanelFenetreListe");
+    ListeModeles = vcl::Child<TVyxStringList>(PanelFenetreListe, "ListeModeles");
+    BtnCreer = vcl::Child<QPushButton>(PanelHautCoinGauche, "BtnCreer")
+            .Caption(TraduireCle("EcnModelesBulletinsDupliquerMaquette"));
+    SpeedButton1 = vcl::Child<QToolButton>(PanelHautCoinGauche, "SpeedButton1").Text(QString(QChar(0x25AF)));
     SpeedButton1->setToolTip(Tr_EcnModelesBulletins("EcnModelesBulletinsPortrait"));
     SpeedButton1->setCheckable(true);
-    SpeedButton2 = new QToolButton(PanelHautCoinGauche);
-    SpeedButton2->setObjectName("SpeedButton2");
-    SpeedButton2->setText(QString(QChar(0x25AD)));
+    SpeedButton2 = vcl::Child<QToolButton>(PanelHautCoinGauche, "SpeedButton2").Text(QString(QChar(0x25AD)));
     SpeedButton2->setToolTip(Tr_EcnModelesBulletins("EcnModelesBulletinsPaysage"));
     SpeedButton2->setCheckable(true);
     VyxPanelApercu = new TApercuBulletin(VyxPanelParam1);
-    OngletParametresBulletin = new QTabWidget(VyxPanelParam2);
-    OngletParametresBulletin->setObjectName("OngletParametresBulletin");
+    OngletParametresBulletin = vcl::Child<QTabWidget>(VyxPanelParam2, "OngletParametresBulletin");
     const char* onglets[3][2] = {{"TabEnTete", "EcnModelesBulletinsTabEnTete"}, {"TabCorps", "EcnModelesBulletinsTabCorps"},
                                  {"TabPied", "EcnModelesBulletinsTabPied"}};
     for (int i = 0; i < 3; ++i) {
@@ -423,8 +413,7 @@ QWidget* TFicheAffichageModelesBulletins::ConstruireOnglet(int onglet) {
             RBAbsolu->setObjectName("RBAbsolu");
             RBRelative = new QRadioButton(Tr_EcnModelesBulletins("EcnModelesBulletinsRelative"));
             RBRelative->setObjectName("RBRelative");
-            auto* ligne = new QWidget;
-            ligne->setObjectName("PanelEvolution");
+            auto* ligne = vcl::Child<QWidget>(nullptr, "PanelEvolution").Get();
             auto* h = new QHBoxLayout(ligne);
             h->setContentsMargins(16, 0, 0, 0);
             int tag = 0;
@@ -435,17 +424,14 @@ QWidget* TFicheAffichageModelesBulletins::ConstruireOnglet(int onglet) {
             }
             auto* titre = new QLabel("Tol\xC3\xA9rance");
             titre->setObjectName("LabelTitreTolerance");
-            UpDownTolerance = new QSpinBox;
-            UpDownTolerance->setObjectName("UpDownTolerance");
+            UpDownTolerance = vcl::Child<QSpinBox>(nullptr, "UpDownTolerance");
             UpDownTolerance->setRange(0, 100);
             UpDownTolerance->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
             UpDownTolerance->setFixedWidth(20);
-            LabelTolerance = new QLabel;
-            LabelTolerance->setObjectName("LabelTolerance");
+            LabelTolerance = vcl::Child<QLabel>(nullptr, "LabelTolerance");
             h->addStretch();
             dans(o.Groupe, ligne);
-            auto* ligneTolerance = new QWidget;
-            ligneTolerance->setObjectName("PanelTolerance");
+            auto* ligneTolerance = vcl::Child<QWidget>(nullptr, "PanelTolerance").Get();
             auto* ht = new QHBoxLayout(ligneTolerance);
             ht->setContentsMargins(16, 0, 0, 0);
             ht->addWidget(titre);

@@ -8,6 +8,7 @@
 
 #include "marks/modeles/OptionsModele.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "tables/notes/TvlBulletin.h"
 
@@ -34,10 +35,8 @@ TFichePeriodeBulletin::TFichePeriodeBulletin(int mode, int rubrique, QWidget* pa
     setObjectName("FichePeriodeBulletin");
     setWindowTitle(Tr_EcnSelectPeriodeBulletin("EcnSelectPeriodeBulletinTitreFenetre"));
     auto* l = new QVBoxLayout(this);
-    Label1 = new QLabel(Tr_EcnSelectPeriodeBulletin("EcnSelectPeriodeBulletinParametrage"), this);
-    Label1->setObjectName("Label1");
-    LabelZone = new QLabel(win::ToQString(LibelleRubrique(mode, rubrique)), this);
-    LabelZone->setObjectName("LabelZone");
+    Label1 = vcl::Child<QLabel>(this, "Label1").Caption(TraduireCle("EcnSelectPeriodeBulletinParametrage"));
+    LabelZone = vcl::Child<QLabel>(this, "LabelZone").Text(win::ToQString(LibelleRubrique(mode, rubrique)));
     QFont gras = LabelZone->font();
     gras.setBold(true);
     LabelZone->setFont(gras);
@@ -49,14 +48,12 @@ TFichePeriodeBulletin::TFichePeriodeBulletin(int mode, int rubrique, QWidget* pa
         t->setWordWrap(true);
         l->addWidget(t);
     }
-    ListePeriode = new QListWidget(this);
-    ListePeriode->setObjectName("ListePeriode");
+    ListePeriode = vcl::Child<QListWidget>(this, "ListePeriode");
     ListePeriode->setFixedWidth(160);
     ListePeriode->setSelectionMode(QAbstractItemView::NoSelection);
     ListePeriode->setFixedHeight(20 * kLignesPeriodes + 4);
     l->addWidget(ListePeriode, 0, Qt::AlignHCenter);
-    SpeedButton2 = new QPushButton(Tr_EcnSelectPeriodeBulletin("TvlConstFermer"), this);
-    SpeedButton2->setObjectName("SpeedButton2");
+    SpeedButton2 = vcl::Child<QPushButton>(this, "SpeedButton2").Caption(TraduireCle("TvlConstFermer"));
     l->addWidget(SpeedButton2, 0, Qt::AlignRight);
     QObject::connect(SpeedButton2, &QPushButton::clicked, this, [this] { accept(); });
     QObject::connect(ListePeriode, &QListWidget::itemClicked, this,

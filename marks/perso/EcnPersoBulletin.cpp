@@ -22,6 +22,7 @@
 #include "marks/perso/LignesBulletin.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
@@ -125,18 +126,17 @@ TFichePersoBulletin::TFichePersoBulletin(QWidget* owner) : vcl::TForm(owner) {
     BtnRegrouper = BoutonEcnPersoBulletin(PanelBtnRegroupement, "BtnRegrouper");
     BtnDissocier = BoutonEcnPersoBulletin(PanelBtnRegroupement, "BtnDissocier");
     PanelCentre = PanneauEcnPersoBulletin(PanelPrincipal, "PanelCentre");
-    ListePerso = new TVyxStringList(PanelCentre);
-    ListePerso->setObjectName("ListePerso");
+    ListePerso = vcl::Child<TVyxStringList>(PanelCentre, "ListePerso");
     PanelDroite = PanneauEcnPersoBulletin(PanelPrincipal, "PanelDroite");
     PanelTitreParametre = PanneauEcnPersoBulletin(PanelDroite, "PanelTitreParametre");
     PanelTitreParametre->Font().SetStyle(vcl::fsBold);
     PanelChoixPerso = PanneauEcnPersoBulletin(PanelDroite, "PanelChoixPerso");
-    RBParametreParDefaut = new QRadioButton(vcl::AnsiToQString(TraduireCle("EcnPersoBulletinParametresParDefautBouton")), PanelChoixPerso);
-    RBParametreParDefaut->setObjectName("RBParametreParDefaut");
-    RBParametreParDefaut->setGeometry(8, 4, 200, 20);
-    RBPersonnaliser = new QRadioButton(vcl::AnsiToQString(TraduireCle("EcnPersoBulletinParametresPersonnalises")), PanelChoixPerso);
-    RBPersonnaliser->setObjectName("RBPersonnaliser");
-    RBPersonnaliser->setGeometry(8, 26, 200, 20);
+    RBParametreParDefaut = vcl::Child<QRadioButton>(PanelChoixPerso, "RBParametreParDefaut")
+            .Text(vcl::AnsiToQString(TraduireCle("EcnPersoBulletinParametresParDefautBouton")))
+            .Bounds(8, 4, 200, 20);
+    RBPersonnaliser = vcl::Child<QRadioButton>(PanelChoixPerso, "RBPersonnaliser")
+            .Text(vcl::AnsiToQString(TraduireCle("EcnPersoBulletinParametresPersonnalises")))
+            .Bounds(8, 26, 200, 20);
     PanelBtnParamParDefaut1 = PanneauEcnPersoBulletin(PanelChoixPerso, "PanelBtnParamParDefaut1");
     PanelBtnParamParDefaut1->SetBounds(212, 4, 32, 28);
     BtnPersonnaliserParDefaut1 = BoutonEcnPersoBulletin(PanelBtnParamParDefaut1, "BtnPersonnaliserParDefaut1");
@@ -166,11 +166,10 @@ TFichePersoBulletin::TFichePersoBulletin(QWidget* owner) : vcl::TForm(owner) {
     PanelAffichageService = PanneauEcnPersoBulletin(PanelDroite, "PanelAffichageService");
     CBAffProfResponsableService =
         CaseEcnPersoBulletin(PanelAffichageService, "CBAffProfResponsableService", 4, "EcnPersoBulletinAfficherEnseignantResponsableDuService");
-    GroupBoxRegroupement = new QGroupBox(vcl::AnsiToQString(TraduireCle("EcnPersoBulletinRegroupementsTous")), PanelPrincipal);
-    GroupBoxRegroupement->setObjectName("GroupBoxRegroupement");
-    CheckBoxAfficherMoyenneRegroupement = new vcl::TCheckBox(GroupBoxRegroupement);
-    CheckBoxAfficherMoyenneRegroupement->SetName("CheckBoxAfficherMoyenneRegroupement");
-    CheckBoxAfficherMoyenneRegroupement->SetBounds(10, 20, 300, 20);
+    GroupBoxRegroupement = vcl::Child<QGroupBox>(PanelPrincipal, "GroupBoxRegroupement")
+            .Text(vcl::AnsiToQString(TraduireCle("EcnPersoBulletinRegroupementsTous")));
+    CheckBoxAfficherMoyenneRegroupement = vcl::Child<vcl::TCheckBox>(GroupBoxRegroupement, "CheckBoxAfficherMoyenneRegroupement")
+            .Bounds(10, 20, 300, 20);
     BtnAccesParametresParDefaut = PanneauEcnPersoBulletin(PanelPrincipal, "BtnAccesParametresParDefaut");
     Label1 = EtiquetteEcnPersoBulletin(BtnAccesParametresParDefaut, "Label1");
     Label1->SetBounds(40, 4, 150, 16);

@@ -9,6 +9,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclDessin.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/ChangementHorsEnregistrements.h"
 #include "tables/services/ServicesParcours.h"
@@ -236,11 +237,8 @@ TFichePersoService::TFichePersoService(QWidget* owner) : vcl::TForm(owner) {
     PanelPrincipal = PanneauEcnPersoService(this, "PanelPrincipal");
     PanelTitreParametre = PanneauEcnPersoService(PanelPrincipal, "PanelTitreParametre");
     LabelTitre1 = EtiquetteEcnPersoService(PanelTitreParametre, "LabelTitre1", 8, 6, 500);
-    ListePersoService = new TVyxStringList(PanelPrincipal);
-    ListePersoService->setObjectName("ListePersoService");
-    BtnFermer = new vcl::TButton(PanelPrincipal);
-    BtnFermer->SetName("BtnFermer");
-    BtnFermer->SetCaption("Fermer");
+    ListePersoService = vcl::Child<TVyxStringList>(PanelPrincipal, "ListePersoService");
+    BtnFermer = vcl::Child<vcl::TButton>(PanelPrincipal, "BtnFermer").Caption("Fermer");
     PanelDroite = PanneauEcnPersoService(PanelPrincipal, "PanelDroite");
     VyxPanel1 = PanneauEcnPersoService(PanelDroite, "VyxPanel1");
     PanelParametreHaut = PanneauEcnPersoService(PanelDroite, "PanelParametreHaut");

@@ -37,6 +37,7 @@
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
 #include "people/pupils/EcnAffInfosEleve.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
@@ -242,29 +243,23 @@ uint32_t ClasseDuReleve(uint32_t eleve) {
 
 TFicheAffichageReleve::TFicheAffichageReleve() {
     setObjectName("FicheAffichageReleve");
-    PanelReleveDeNotes = new QWidget(this);
-    PanelReleveDeNotes->setObjectName("PanelReleveDeNotes");
-    PanelTitre = new QLabel(PanelReleveDeNotes);
-    PanelTitre->setObjectName("PanelTitre");
-    BtnParam = new QToolButton(PanelReleveDeNotes);
-    BtnParam->setObjectName("BtnParam");
+    PanelReleveDeNotes = vcl::Child<QWidget>(this, "PanelReleveDeNotes");
+    PanelTitre = vcl::Child<QLabel>(PanelReleveDeNotes, "PanelTitre");
+    BtnParam = vcl::Child<QToolButton>(PanelReleveDeNotes, "BtnParam");
     BtnParam->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
     BtnParam->setToolTip(TexteEcnAffReleve("EcnAffReleveParamAffichageMatieres"));
     BtnParam->setCheckable(true);
     BtnParam->resize(22, 20);
     QObject::connect(BtnParam, &QToolButton::clicked, this, [this] { BtnParamClick(); });
-    BtnPhoto = new QToolButton(PanelReleveDeNotes);
-    BtnPhoto->setObjectName("BtnPhoto");
+    BtnPhoto = vcl::Child<QToolButton>(PanelReleveDeNotes, "BtnPhoto");
     BtnPhoto->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     BtnPhoto->setToolTip(TexteEcnAffReleve("EcnAffResultatClasseGraphiqueEleveBtnPhoto"));
     BtnPhoto->setCheckable(true);
     BtnPhoto->resize(22, 20);
     QObject::connect(BtnPhoto, &QToolButton::clicked, this, [this] { BtnPhotoClick(); });
-    PanelPeriode = new QWidget(PanelReleveDeNotes);
-    PanelPeriode->setObjectName("PanelPeriode");
+    PanelPeriode = vcl::Child<QWidget>(PanelReleveDeNotes, "PanelPeriode");
     PanelPeriode->hide();
-    PanelGrille = new QWidget(PanelReleveDeNotes);
-    PanelGrille->setObjectName("PanelGrille");
+    PanelGrille = vcl::Child<QWidget>(PanelReleveDeNotes, "PanelGrille");
     for (auto [titre, nom, texte] : {std::tuple{&TitreM0, "TitreM0", "Moy."}, std::tuple{&TitreM1, "TitreM1", ""},
                                      std::tuple{&TitreM2, "TitreM2", ""}, std::tuple{&TitreM3, "TitreM3", ""},
                                      std::tuple{&TitreMinf, "TitreMinf", "M. Inf  "}, std::tuple{&TitreMSup, "TitreMSup", "M. Sup"}}) {
@@ -274,9 +269,7 @@ TFicheAffichageReleve::TFicheAffichageReleve() {
         (*titre)->setAutoFillBackground(true);
         (*titre)->hide();
     }
-    ListeReleve = new TVyxStringList(PanelGrille);
-    ListeReleve->setObjectName("ListeReleve");
-    ListeReleve->SetColor(vcl::clWhite);
+    ListeReleve = vcl::Child<TVyxStringList>(PanelGrille, "ListeReleve").Color(vcl::clWhite);
     ListeReleve->SetRowCount(1);
     ListeReleve->SetFixedRows(0);
     ListeReleve->SetVyxOptions(AvecModification);
@@ -311,28 +304,22 @@ TFicheAffichageReleve::TFicheAffichageReleve() {
         }
     };
 
-    PanelComplements = new QWidget(PanelReleveDeNotes);
-    PanelComplements->setObjectName("PanelComplements");
-    LabelAbsences = new QLabel(PanelComplements);
-    LabelAbsences->setObjectName("LabelAbsences");
-    LabelRetards = new QLabel(PanelComplements);
-    LabelRetards->setObjectName("LabelRetards");
-    LabelRedoublant = new QLabel(TexteEcnAffReleve("EcnAffReleveRedoublant"), PanelComplements);
-    LabelRedoublant->setObjectName("LabelRedoublant");
+    PanelComplements = vcl::Child<QWidget>(PanelReleveDeNotes, "PanelComplements");
+    LabelAbsences = vcl::Child<QLabel>(PanelComplements, "LabelAbsences");
+    LabelRetards = vcl::Child<QLabel>(PanelComplements, "LabelRetards");
+    LabelRedoublant = vcl::Child<QLabel>(PanelComplements, "LabelRedoublant").Caption(TraduireCle("EcnAffReleveRedoublant"));
     LabelRedoublant->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    CadreAppreciation = new QWidget(PanelReleveDeNotes);
-    CadreAppreciation->setObjectName("CadreAppreciation");
+    CadreAppreciation = vcl::Child<QWidget>(PanelReleveDeNotes, "CadreAppreciation");
     CadreAppreciation->setFocusPolicy(Qt::ClickFocus);
     CadreAppreciation->setMouseTracking(true);
     CadreAppreciation->installEventFilter(this);
-    TitreCadreAppreciation = new QLabel(TexteEcnAffReleve("EcnAffReleveAppreciation"), CadreAppreciation);
-    TitreCadreAppreciation->setObjectName("TitreCadreAppreciation");
+    TitreCadreAppreciation = vcl::Child<QLabel>(CadreAppreciation, "TitreCadreAppreciation")
+            .Caption(TraduireCle("EcnAffReleveAppreciation"));
     QFont gras = TitreCadreAppreciation->font();
     gras.setBold(true);
     gras.setPixelSize(14);
     TitreCadreAppreciation->setFont(gras);
-    TexteCadreAppreciation = new QLabel(CadreAppreciation);
-    TexteCadreAppreciation->setObjectName("TexteCadreAppreciation");
+    TexteCadreAppreciation = vcl::Child<QLabel>(CadreAppreciation, "TexteCadreAppreciation");
     TexteCadreAppreciation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TexteCadreAppreciation->setWordWrap(true);
     QFont pied = TexteCadreAppreciation->font();
@@ -340,12 +327,10 @@ TFicheAffichageReleve::TFicheAffichageReleve() {
     TexteCadreAppreciation->setFont(pied);
     TexteCadreAppreciation->setAutoFillBackground(true);
     TexteCadreAppreciation->setAttribute(Qt::WA_TransparentForMouseEvents);
-    LabelSansNote = new QLabel(PanelGrille);
-    LabelSansNote->setObjectName("LabelSansNote");
+    LabelSansNote = vcl::Child<QLabel>(PanelGrille, "LabelSansNote");
     LabelSansNote->setAlignment(Qt::AlignCenter);
     LabelSansNote->hide();
-    AddictRichEditCorrecteur = new QTextEdit(PanelReleveDeNotes);
-    AddictRichEditCorrecteur->setObjectName("AddictRichEditCorrecteur");
+    AddictRichEditCorrecteur = vcl::Child<QTextEdit>(PanelReleveDeNotes, "AddictRichEditCorrecteur");
     AddictRichEditCorrecteur->hide();
     TitreCadreAppreciation->setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -3,9 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QPointer>
-#include <QSignalBlocker>
 #include <QStyle>
-#include <QToolButton>
 #include <algorithm>
 #include <array>
 
@@ -35,91 +33,41 @@ std::array<int32_t, kNombrePagesReleve> arguments{};
 bool choixAncreEcnAffSaisieReleve = false;
 QPointer<QWidget> listesReleve;
 
-QString TexteEcnAffSaisieReleve(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 
 bool PeutConsulterReleves() { return AdministrationEcrans.AutoriseAccesReleve(); }
 
 } // namespace
 
 TFicheAffichageSaisieReleve::TFicheAffichageSaisieReleve() {
-    setObjectName("FicheAffichageSaisieReleve");
-    PanelAffichageReleve = new QWidget(this);
-    PanelAffichageReleve->setObjectName("PanelAffichageReleve");
-    PanelBoutonsReleve = new QWidget(this);
-    PanelBoutonsReleve->setObjectName("PanelBoutonsReleve");
-    PanelClasseGroupeAppreciationReleve = new QWidget(this);
-    PanelClasseGroupeAppreciationReleve->setObjectName("PanelClasseGroupeAppreciationReleve");
-    CBClasseGroupeAppreciationReleve = new QComboBox(PanelClasseGroupeAppreciationReleve);
-    CBClasseGroupeAppreciationReleve->setObjectName("CBClasseGroupeAppreciationReleve");
-    CBClasseGroupeAppreciationReleve->addItem(TexteEcnAffSaisieReleve("TvlConstClasses"));
-    CBClasseGroupeAppreciationReleve->addItem(TexteEcnAffSaisieReleve("TvlConstGroupes"));
-    CBClasseGroupeAppreciationReleve->setGeometry(0, 2, 150, 24);
-    PanelClasseGroupeAppreciationReleve->resize(152, 28);
-    CreerBoutonsVues(PanelBoutonsReleve,
-                     {{&BtnAffMaquetteReleve, "BtnAffMaquetteReleve", 1, QStyle::SP_FileDialogContentsView},
-                      {&BtnAffReleve, "BtnAffReleve", 2, QStyle::SP_FileDialogInfoView},
-                      {&BtnAffListeParClasse, "BtnAffListeParClasse", 3, QStyle::SP_FileDialogDetailedView},
-                      {&BtnAffImpression, "BtnAffImpression", 5, QStyle::SP_FileDialogListView}},
-                     [this](QToolButton* t) { BtnAffichageClick(t); });
-    QObject::connect(CBClasseGroupeAppreciationReleve, qOverload<int>(&QComboBox::activated), this,
-                     [this](int index) { CBClasseGroupeAppreciationReleveChange(index); });
-}
-
-void TFicheAffichageSaisieReleve::AfficherEtatBoutons() {
-    const int p = PageReleveCourante;
-    BtnAffMaquetteReleve->setChecked(p == kPageReleveMaquettes);
-    BtnAffReleve->setChecked(p == kPageReleveEleve);
-    BtnAffListeParClasse->setChecked(p == kPageReleveServicesClasses || p == kPageReleveServicesGroupes);
-    BtnAffImpression->setChecked(p == kPageReleveImpression);
-    // elsewhere the combo keeps the kind last chosen
-    if (p != kPageReleveServicesClasses && p != kPageReleveServicesGroupes) return;
-    const QSignalBlocker b(CBClasseGroupeAppreciationReleve);
-    CBClasseGroupeAppreciationReleve->setCurrentIndex(p == kPageReleveServicesGroupes ? 1 : 0);
-}
-
-void TFicheAffichageSaisieReleve::DisposerBoutons() {
-    const bool consultation = AdministrationEcrans.AccesConsultation();
-    BtnAffMaquetteReleve->setToolTip(TexteEcnAffSaisieReleve("EcnAffSaisieReleveMaquette"));
-    BtnAffReleve->setToolTip(TexteEcnAffSaisieReleve(consultation ? "EcnAffSaisieReleveConsultationDesReleves"
-                                                : "EcnAffSaisieReleveConsultationDesRelevesEtSaisie"));
-    BtnAffListeParClasse->setToolTip(TexteEcnAffSaisieReleve(consultation ? "EcnAffSaisieReleveVisualisationParMatiere"
-                                                        : "EcnAffSaisieReleveSaisieParMatiere"));
-    BtnAffImpression->setToolTip(TexteEcnAffSaisieReleve("EcnAffSaisieReleveImpression"));
-    const bool visibles[] = {
-        pages.Inscrite(kPageReleveMaquettes) && AdministrationEcrans.AutoriseModifMaquetteReleve(),
-        pages.Inscrite(kPageReleveEleve) && PeutConsulterReleves(),
-        (pages.Inscrite(kPageReleveServicesClasses) || pages.Inscrite(kPageReleveServicesGroupes)) &&
-            (ProfesseurConnecte > 1 || AdministrationEcrans.AutoriseConsultationReleves()),
-        pages.Inscrite(kPageReleveImpression) && AdministrationEcrans.AutoriseImpressionReleve(),
-    };
-    QToolButton* boutons[] = {BtnAffMaquetteReleve, BtnAffReleve, BtnAffListeParClasse, BtnAffImpression};
-    int x = 4;
-    for (size_t i = 0; i < 4; ++i) {
-        boutons[i]->setVisible(visibles[i]);
-        if (!visibles[i]) continue;
-        boutons[i]->move(x, 1);
-        x += boutons[i]->width() + 4;
-    }
-    PanelBoutonsReleve->resize(x, 28);
-}
-
-void TFicheAffichageSaisieReleve::BtnAffichageClick(QToolButton* bouton) {
-    if (TerminerSaisieEnCours(false)) {
-        // the click only ended the entry in progress
-        AfficherEtatBoutons();
-        return;
-    }
-    const int tag = bouton->property("Tag").toInt();
-    bouton->setChecked(true);
-    if (tag == kPageReleveServicesClasses)
-        SelectionnerPageReleve(kPageReleveServicesClasses + CBClasseGroupeAppreciationReleve->currentIndex());
-    else
-        SelectionnerPageReleve(tag);
-    AfficherEtatBoutons();
-}
-
-void TFicheAffichageSaisieReleve::CBClasseGroupeAppreciationReleveChange(int index) {
-    if (index >= 0 && index <= 1) SelectionnerPageReleve(kPageReleveServicesClasses + index);
+    const auto inscrite = [](int page) { return pages.Inscrite(page); };
+    Construire({"FicheAffichageSaisieReleve", &PanelAffichageReleve, "PanelAffichageReleve", &PanelBoutonsReleve, "PanelBoutonsReleve",
+                &PanelClasseGroupeAppreciationReleve, "PanelClasseGroupeAppreciationReleve", &CBClasseGroupeAppreciationReleve,
+                "CBClasseGroupeAppreciationReleve",
+                {{&BtnAffMaquetteReleve, "BtnAffMaquetteReleve", 1, QStyle::SP_FileDialogContentsView, "EcnAffSaisieReleveMaquette",
+                  "EcnAffSaisieReleveMaquette",
+                  [=] { return inscrite(kPageReleveMaquettes) && AdministrationEcrans.AutoriseModifMaquetteReleve(); },
+                  {kPageReleveMaquettes}},
+                 {&BtnAffReleve, "BtnAffReleve", 2, QStyle::SP_FileDialogInfoView, "EcnAffSaisieReleveConsultationDesReleves",
+                  "EcnAffSaisieReleveConsultationDesRelevesEtSaisie", [=] { return inscrite(kPageReleveEleve) && PeutConsulterReleves(); },
+                  {kPageReleveEleve}},
+                 {&BtnAffListeParClasse, "BtnAffListeParClasse", 3, QStyle::SP_FileDialogDetailedView,
+                  "EcnAffSaisieReleveVisualisationParMatiere", "EcnAffSaisieReleveSaisieParMatiere",
+                  [=] {
+                      return (inscrite(kPageReleveServicesClasses) || inscrite(kPageReleveServicesGroupes)) &&
+                             (ProfesseurConnecte > 1 || AdministrationEcrans.AutoriseConsultationReleves());
+                  },
+                  {kPageReleveServicesClasses, kPageReleveServicesGroupes}},
+                 {&BtnAffImpression, "BtnAffImpression", 5, QStyle::SP_FileDialogListView, "EcnAffSaisieReleveImpression",
+                  "EcnAffSaisieReleveImpression",
+                  [=] { return inscrite(kPageReleveImpression) && AdministrationEcrans.AutoriseImpressionReleve(); },
+                  {kPageReleveImpression}}},
+                kPageReleveServicesClasses,
+                // elsewhere the combo keeps the kind last chosen
+                false,
+                [] { return PageReleveCourante; },
+                [] { return TerminerSaisieEnCours(false); },
+                SelectionnerPageReleve,
+                nullptr});
 }
 
 bool InscrirePageReleve(int page, TVueCoquille routines) {

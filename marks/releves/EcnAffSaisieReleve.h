@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "controls/FicheChoixVues.h"
 #include "controls/RegistreCoquille.h"
 
 class QComboBox;
@@ -25,7 +26,7 @@ enum PageReleve : int {
     kNombrePagesReleve = 6,
 };
 
-class TFicheAffichageSaisieReleve : public QWidget {
+class TFicheAffichageSaisieReleve : public TFicheChoixVues {
 public:
     TFicheAffichageSaisieReleve();
     QWidget* PanelAffichageReleve;
@@ -37,12 +38,6 @@ public:
     QToolButton* BtnAffListeParClasse;
     QToolButton* BtnAffImpression;
 
-    void BtnAffichageClick(QToolButton* bouton);
-    void CBClasseGroupeAppreciationReleveChange(int index);
-    // The buttons' down states and the combo's index from the current page.
-    void AfficherEtatBoutons();
-    // Hints, visibility and placing of the buttons.
-    void DisposerBoutons();
 };
 
 extern TFicheAffichageSaisieReleve* FicheAffichageSaisieReleve;

@@ -26,6 +26,7 @@
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "marks/saisie/EcnLstService.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
@@ -159,14 +160,10 @@ void RefuserPeriodeClose() {
 
 TFicheAppreciationReleve::TFicheAppreciationReleve() {
     setObjectName("FicheAppreciationReleve");
-    PanelAppreciationReleve = new QWidget(this);
-    PanelAppreciationReleve->setObjectName("PanelAppreciationReleve");
-    PanelTitreAppreciationReleve = new QLabel(PanelAppreciationReleve);
-    PanelTitreAppreciationReleve->setObjectName("PanelTitreAppreciationReleve");
-    PanelListe = new QWidget(PanelAppreciationReleve);
-    PanelListe->setObjectName("PanelListe");
-    ListeAppreciationReleve = new TVyxStringList(PanelListe);
-    ListeAppreciationReleve->setObjectName("ListeAppreciationReleve");
+    PanelAppreciationReleve = vcl::Child<QWidget>(this, "PanelAppreciationReleve");
+    PanelTitreAppreciationReleve = vcl::Child<QLabel>(PanelAppreciationReleve, "PanelTitreAppreciationReleve");
+    PanelListe = vcl::Child<QWidget>(PanelAppreciationReleve, "PanelListe");
+    ListeAppreciationReleve = vcl::Child<TVyxStringList>(PanelListe, "ListeAppreciationReleve");
     auto* l = ListeAppreciationReleve;
     l->SetColor(vcl::clWhite);
     l->SetFixedCols(0);
@@ -276,8 +273,7 @@ TFicheAppreciationReleve::TFicheAppreciationReleve() {
         liste->Client()->setCursor(interdit ? Qt::ForbiddenCursor : Qt::ArrowCursor);
     };
 
-    BoutonAffectation = new QToolButton(PanelListe);
-    BoutonAffectation->setObjectName("BoutonAffectation");
+    BoutonAffectation = vcl::Child<QToolButton>(PanelListe, "BoutonAffectation");
     BoutonAffectation->setAutoRaise(true);
     BoutonAffectation->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     BoutonAffectation->resize(16, 16);
@@ -301,8 +297,7 @@ TFicheAppreciationReleve::TFicheAppreciationReleve() {
         *m.valeur = new QLabel(*m.panneau);
         (*m.valeur)->setObjectName(QString(m.nom) + "Valeur");
     }
-    AddictRichEditCorrecteur = new QTextEdit(PanelListe);
-    AddictRichEditCorrecteur->setObjectName("AddictRichEditCorrecteur");
+    AddictRichEditCorrecteur = vcl::Child<QTextEdit>(PanelListe, "AddictRichEditCorrecteur");
     AddictRichEditCorrecteur->hide();
 }
 

@@ -29,6 +29,7 @@
 #include "marks/EcnDefinitionOrdreMatiere.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/windows/CodePages.h"
 #include "print/device/EnTeteEtablissement.h"
@@ -141,13 +142,6 @@ int LargeurListeModeles() {
     return classe <= 3 ? 120 : 140;
 }
 
-QCheckBox* CaseEcnMaquetteReleve(QWidget* parent, const char* nom, const QString& texte, int tag) {
-    auto* c = new QCheckBox(texte, parent);
-    c->setObjectName(nom);
-    c->setProperty("Tag", tag);
-    return c;
-}
-
 QGroupBox* CadreGroupe(QWidget* parent, const char* nom, const QString& titre) {
     auto* g = new QGroupBox(titre, parent);
     g->setObjectName(nom);
@@ -185,10 +179,8 @@ void TPartieApercuReleve::paintEvent(QPaintEvent*) {
 
 TFicheMaquetteReleve::TFicheMaquetteReleve() {
     setObjectName("FicheMaquetteReleve");
-    PanelModeles = new QWidget(this);
-    PanelModeles->setObjectName("PanelModeles");
-    PanelTitreModeles = new QLabel(PanelModeles);
-    PanelTitreModeles->setObjectName("PanelTitreModeles");
+    PanelModeles = vcl::Child<QWidget>(this, "PanelModeles");
+    PanelTitreModeles = vcl::Child<QLabel>(PanelModeles, "PanelTitreModeles");
     PanelTitreModeles->setAutoFillBackground(true);
     PanelTitreModeles->setText(" " + TexteEcnMaquetteReleve("EcnAffMaquetteReleveTitreMaquette"));
     {
@@ -198,17 +190,12 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
         if (c) pal.setColor(QPalette::Window, QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
         PanelTitreModeles->setPalette(pal);
     }
-    VyxPanelParam1 = new QWidget(PanelModeles);
-    VyxPanelParam1->setObjectName("VyxPanelParam1");
-    VyxPanelParam2 = new QWidget(PanelModeles);
-    VyxPanelParam2->setObjectName("VyxPanelParam2");
-    PanelHautCoinGauche = new QWidget(VyxPanelParam1);
-    PanelHautCoinGauche->setObjectName("PanelHautCoinGauche");
+    VyxPanelParam1 = vcl::Child<QWidget>(PanelModeles, "VyxPanelParam1");
+    VyxPanelParam2 = vcl::Child<QWidget>(PanelModeles, "VyxPanelParam2");
+    PanelHautCoinGauche = vcl::Child<QWidget>(VyxPanelParam1, "PanelHautCoinGauche");
 
     // the list of templates
-    ListeModeles = new TVyxStringList(PanelHautCoinGauche);
-    ListeModeles->setObjectName("ListeModeles");
-    ListeModeles->SetColor(vcl::clWhite);
+    ListeModeles = vcl::Child<TVyxStringList>(PanelHautCoinGauche, "ListeModeles").Color(vcl::clWhite);
     ListeModeles->SetDefaultRowHeight(18);
     ListeModeles->SetFixedCols(0);
     ListeModeles->SetScrollBars(TScrollStyle::ssVertical);
@@ -290,88 +277,77 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
     }
 
     // options
-    OngletParametresReleve = new QTabWidget(VyxPanelParam2);
-    OngletParametresReleve->setObjectName("OngletParametresReleve");
-    TabEnTete = new QWidget;
-    TabEnTete->setObjectName("TabEnTete");
-    TabCorps = new QWidget;
-    TabCorps->setObjectName("TabCorps");
-    TabOrdreMatieres = new QWidget;
-    TabOrdreMatieres->setObjectName("TabOrdreMatieres");
-    TabPied = new QWidget;
-    TabPied->setObjectName("TabPied");
+    OngletParametresReleve = vcl::Child<QTabWidget>(VyxPanelParam2, "OngletParametresReleve");
+    TabEnTete = vcl::Child<QWidget>(nullptr, "TabEnTete");
+    TabCorps = vcl::Child<QWidget>(nullptr, "TabCorps");
+    TabOrdreMatieres = vcl::Child<QWidget>(nullptr, "TabOrdreMatieres");
+    TabPied = vcl::Child<QWidget>(nullptr, "TabPied");
     OngletParametresReleve->addTab(TabEnTete, TexteEcnMaquetteReleve("EcnAffMaquetteReleveTabEnTete"));
     OngletParametresReleve->addTab(TabCorps, TexteEcnMaquetteReleve("EcnAffMaquetteReleveTabCorps"));
     OngletParametresReleve->addTab(TabOrdreMatieres, Brut("Ordre des matières"));
     OngletParametresReleve->addTab(TabPied, TexteEcnMaquetteReleve("EcnAffMaquetteReleveTabPied"));
 
+    // each group's check boxes one under the other, the option's tag on each
+    struct CaseOption {
+        QCheckBox** cible;
+        const char* nom;
+        QString texte;
+        int tag;
+    };
+    const auto cases = [](QGroupBox* g, std::initializer_list<CaseOption> options) {
+        for (const CaseOption& o : options) {
+            *o.cible = vcl::Child<QCheckBox>(g, o.nom).Text(o.texte).Tag(o.tag);
+            g->layout()->addWidget(*o.cible);
+        }
+    };
+    const auto T = TexteEcnMaquetteReleve;
     auto* lEntete = new QVBoxLayout(TabEnTete);
-    GroupBoxEnTeteEts = CadreGroupe(TabEnTete, "GroupBoxEnTeteEts", TexteEcnMaquetteReleve("EcnAffMaquetteReleveEnteteEtab"));
-    CheckBoxEnteteEtablissement = CaseEcnMaquetteReleve(GroupBoxEnTeteEts, "CheckBoxEnteteEtablissement", Brut("En-tête de l'établissement"), 1);
-    BtnPersonnaliser = new QPushButton(Brut("Personnaliser"), GroupBoxEnTeteEts);
-    BtnPersonnaliser->setObjectName("BtnPersonnaliser");
+    GroupBoxEnTeteEts = CadreGroupe(TabEnTete, "GroupBoxEnTeteEts", T("EcnAffMaquetteReleveEnteteEtab"));
+    CheckBoxEnteteEtablissement = vcl::Child<QCheckBox>(GroupBoxEnTeteEts, "CheckBoxEnteteEtablissement").Text(Brut("En-tête de l'établissement")).Tag(1);
+    BtnPersonnaliser = vcl::Child<QPushButton>(GroupBoxEnTeteEts, "BtnPersonnaliser").Text(Brut("Personnaliser"));
     GroupBoxEnTeteEts->layout()->addWidget(CheckBoxEnteteEtablissement);
     GroupBoxEnTeteEts->layout()->addWidget(BtnPersonnaliser);
-    GroupBoxEnTeteEleve = CadreGroupe(TabEnTete, "GroupBoxEnTeteEleve", TexteEcnMaquetteReleve("EcnAffMaquetteReleveEnteteEleve"));
-    CheckBoxNoNational = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxNoNational", TexteEcnMaquetteReleve("EcnAffMaquetteReleveNoNational"), 2);
-    CheckBoxRegime = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxRegime", TexteEcnMaquetteReleve("EcnAffMaquetteReleveRegime"), 3);
-    CheckBoxRedoublant = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxRedoublant", TexteEcnMaquetteReleve("EcnAffMaquetteReleveRedoublant"), 4);
-    CheckBoxEtabPrecedent = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxEtabPrecedent", TexteEcnMaquetteReleve("EcnAffMaquetteReleveEtabPrecedent"), 5);
-    CheckBoxProfPrincipal = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxProfPrincipal", Brut("Professeur principal"), 6);
-    CheckBoxAbsences = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxAbsences", TexteEcnMaquetteReleve("EcnAffMaquetteReleveAbsences"), 7);
-    CheckBoxRetards = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxRetards", TexteEcnMaquetteReleve("EcnAffMaquetteReleveRetards"), 8);
-    CheckBoxPhoto = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxPhoto", TexteEcnMaquetteReleve("EcnAffMaquetteReleveAjouterPhotoEleve"), 9);
-    for (QCheckBox* c : {CheckBoxNoNational, CheckBoxRegime, CheckBoxRedoublant, CheckBoxEtabPrecedent, CheckBoxProfPrincipal,
-                         CheckBoxAbsences, CheckBoxRetards, CheckBoxPhoto})
-        GroupBoxEnTeteEleve->layout()->addWidget(c);
-    GroupBoxAdresseEnvoi = CadreGroupe(TabEnTete, "GroupBoxAdresseEnvoi", TexteEcnMaquetteReleve("EcnAffMaquetteReleveAdresseEnvoi"));
-    CheckBoxAdresseEnvoi = CaseEcnMaquetteReleve(GroupBoxAdresseEnvoi, "CheckBoxAdresseEnvoi", TexteEcnMaquetteReleve("EcnAffMaquetteReleveImprimerAdresse"), 10);
-    RadioButtonPrenomNom = new QRadioButton(Brut("Prénom + Nom"), GroupBoxAdresseEnvoi);
-    RadioButtonPrenomNom->setObjectName("RadioButtonPrenomNom");
-    RadioButtonNomPrenom = new QRadioButton(Brut("Nom + Prénom"), GroupBoxAdresseEnvoi);
-    RadioButtonNomPrenom->setObjectName("RadioButtonNomPrenom");
-    for (QWidget* w : std::initializer_list<QWidget*>{CheckBoxAdresseEnvoi, RadioButtonPrenomNom, RadioButtonNomPrenom})
-        GroupBoxAdresseEnvoi->layout()->addWidget(w);
+    GroupBoxEnTeteEleve = CadreGroupe(TabEnTete, "GroupBoxEnTeteEleve", T("EcnAffMaquetteReleveEnteteEleve"));
+    cases(GroupBoxEnTeteEleve, {{&CheckBoxNoNational, "CheckBoxNoNational", T("EcnAffMaquetteReleveNoNational"), 2},
+                                {&CheckBoxRegime, "CheckBoxRegime", T("EcnAffMaquetteReleveRegime"), 3},
+                                {&CheckBoxRedoublant, "CheckBoxRedoublant", T("EcnAffMaquetteReleveRedoublant"), 4},
+                                {&CheckBoxEtabPrecedent, "CheckBoxEtabPrecedent", T("EcnAffMaquetteReleveEtabPrecedent"), 5},
+                                {&CheckBoxProfPrincipal, "CheckBoxProfPrincipal", Brut("Professeur principal"), 6},
+                                {&CheckBoxAbsences, "CheckBoxAbsences", T("EcnAffMaquetteReleveAbsences"), 7},
+                                {&CheckBoxRetards, "CheckBoxRetards", T("EcnAffMaquetteReleveRetards"), 8},
+                                {&CheckBoxPhoto, "CheckBoxPhoto", T("EcnAffMaquetteReleveAjouterPhotoEleve"), 9}});
+    GroupBoxAdresseEnvoi = CadreGroupe(TabEnTete, "GroupBoxAdresseEnvoi", T("EcnAffMaquetteReleveAdresseEnvoi"));
+    cases(GroupBoxAdresseEnvoi, {{&CheckBoxAdresseEnvoi, "CheckBoxAdresseEnvoi", T("EcnAffMaquetteReleveImprimerAdresse"), 10}});
+    RadioButtonPrenomNom = vcl::Child<QRadioButton>(GroupBoxAdresseEnvoi, "RadioButtonPrenomNom").Text(Brut("Prénom + Nom"));
+    RadioButtonNomPrenom = vcl::Child<QRadioButton>(GroupBoxAdresseEnvoi, "RadioButtonNomPrenom").Text(Brut("Nom + Prénom"));
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioButtonPrenomNom, RadioButtonNomPrenom}) GroupBoxAdresseEnvoi->layout()->addWidget(w);
     for (QWidget* g : {GroupBoxEnTeteEts, GroupBoxEnTeteEleve, GroupBoxAdresseEnvoi}) lEntete->addWidget(g);
     lEntete->addStretch();
 
     auto* lCorps = new QVBoxLayout(TabCorps);
-    GroupBoxDetailMoyennes = CadreGroupe(TabCorps, "GroupBoxDetailMoyennes", TexteEcnMaquetteReleve("EcnAffMaquetteReleveMoyennesDevoirs"));
-    CheckBoxMoyenneDevoirs = CaseEcnMaquetteReleve(GroupBoxDetailMoyennes, "CheckBoxMoyenneDevoirs", Brut("la moyenne des devoirs de l'élève"), 11);
-    CheckBoxMoyennesInfEtSup =
-        CaseEcnMaquetteReleve(GroupBoxDetailMoyennes, "CheckBoxMoyennesInfEtSup", Brut("les moyennes inf. et sup. par matière"), 12);
-    CheckBoxMoyenneAnnuelle =
-        CaseEcnMaquetteReleve(GroupBoxDetailMoyennes, "CheckBoxMoyenneAnnuelle", Brut("la moyenne annuelle et son détail par période"), 13);
-    CheckBoxCentrerMoyenne =
-        CaseEcnMaquetteReleve(GroupBoxDetailMoyennes, "CheckBoxCentrerMoyenne", Brut("Centrer les moyennes dans les colonnes"), 14);
-    for (QCheckBox* c : {CheckBoxMoyenneDevoirs, CheckBoxMoyennesInfEtSup, CheckBoxMoyenneAnnuelle, CheckBoxCentrerMoyenne})
-        GroupBoxDetailMoyennes->layout()->addWidget(c);
-    GroupBoxDetailDevoirs = CadreGroupe(TabCorps, "GroupBoxDetailDevoirs", TexteEcnMaquetteReleve("EcnAffMaquetteReleveDetailDevoirs"));
-    CheckBoxComentaireDevoir = CaseEcnMaquetteReleve(GroupBoxDetailDevoirs, "CheckBoxComentaireDevoir",
-                                    Brut("le commentaire du devoir (uniquement à l'impression)"), 15);
-    CheckBoxCoefficientDevoir = CaseEcnMaquetteReleve(GroupBoxDetailDevoirs, "CheckBoxCoefficientDevoir",
-                                     Brut("le coefficient et le barême (si différent de 20) du devoir"), 16);
-    CheckBoxDateDevoir = CaseEcnMaquetteReleve(GroupBoxDetailDevoirs, "CheckBoxDateDevoir", Brut("la date du devoir"), 17);
-    for (QCheckBox* c : {CheckBoxComentaireDevoir, CheckBoxCoefficientDevoir, CheckBoxDateDevoir}) GroupBoxDetailDevoirs->layout()->addWidget(c);
-    GroupBoxAppreciationsProfs = CadreGroupe(TabCorps, "GroupBoxAppreciationsProfs", TexteEcnMaquetteReleve("EcnAffMaquetteReleveAppreciationsProfs"));
-    CheckBoxAppreciationService =
-        CaseEcnMaquetteReleve(GroupBoxAppreciationsProfs, "CheckBoxAppreciationService", Brut("Appréciations des services"), 18);
-    CheckBoxAppreciationSousService = CaseEcnMaquetteReleve(GroupBoxAppreciationsProfs, "CheckBoxAppreciationSousService",
-                                           Brut("Détailler les appréciations par sous-service"), 19);
-    GroupBoxAppreciationsProfs->layout()->addWidget(CheckBoxAppreciationService);
-    GroupBoxAppreciationsProfs->layout()->addWidget(CheckBoxAppreciationSousService);
+    GroupBoxDetailMoyennes = CadreGroupe(TabCorps, "GroupBoxDetailMoyennes", T("EcnAffMaquetteReleveMoyennesDevoirs"));
+    cases(GroupBoxDetailMoyennes, {{&CheckBoxMoyenneDevoirs, "CheckBoxMoyenneDevoirs", Brut("la moyenne des devoirs de l'élève"), 11},
+                                   {&CheckBoxMoyennesInfEtSup, "CheckBoxMoyennesInfEtSup", Brut("les moyennes inf. et sup. par matière"), 12},
+                                   {&CheckBoxMoyenneAnnuelle, "CheckBoxMoyenneAnnuelle", Brut("la moyenne annuelle et son détail par période"), 13},
+                                   {&CheckBoxCentrerMoyenne, "CheckBoxCentrerMoyenne", Brut("Centrer les moyennes dans les colonnes"), 14}});
+    GroupBoxDetailDevoirs = CadreGroupe(TabCorps, "GroupBoxDetailDevoirs", T("EcnAffMaquetteReleveDetailDevoirs"));
+    cases(GroupBoxDetailDevoirs,
+          {{&CheckBoxComentaireDevoir, "CheckBoxComentaireDevoir", Brut("le commentaire du devoir (uniquement à l'impression)"), 15},
+           {&CheckBoxCoefficientDevoir, "CheckBoxCoefficientDevoir", Brut("le coefficient et le barême (si différent de 20) du devoir"), 16},
+           {&CheckBoxDateDevoir, "CheckBoxDateDevoir", Brut("la date du devoir"), 17}});
+    GroupBoxAppreciationsProfs = CadreGroupe(TabCorps, "GroupBoxAppreciationsProfs", T("EcnAffMaquetteReleveAppreciationsProfs"));
+    cases(GroupBoxAppreciationsProfs,
+          {{&CheckBoxAppreciationService, "CheckBoxAppreciationService", Brut("Appréciations des services"), 18},
+           {&CheckBoxAppreciationSousService, "CheckBoxAppreciationSousService", Brut("Détailler les appréciations par sous-service"), 19}});
     for (QWidget* g : {GroupBoxDetailMoyennes, GroupBoxDetailDevoirs, GroupBoxAppreciationsProfs}) lCorps->addWidget(g);
     lCorps->addStretch();
 
     auto* lOrdre = new QVBoxLayout(TabOrdreMatieres);
     GroupBoxDetailMatieres = CadreGroupe(TabOrdreMatieres, "GroupBoxDetailMatieres", QString());
-    RBParametrageBulletin = new QRadioButton(Brut("Appliquer le paramétrage du bulletin"), GroupBoxDetailMatieres);
-    RBParametrageBulletin->setObjectName("RBParametrageBulletin");
-    RBParametrageNiveau =
-        new QRadioButton(Brut("Définir un paramétrage différent pour le relevé de notes"), GroupBoxDetailMatieres);
-    RBParametrageNiveau->setObjectName("RBParametrageNiveau");
-    PanelAffichageParametrageParMatiere = new QWidget(GroupBoxDetailMatieres);
-    PanelAffichageParametrageParMatiere->setObjectName("PanelAffichageParametrageParMatiere");
+    RBParametrageBulletin = vcl::Child<QRadioButton>(GroupBoxDetailMatieres, "RBParametrageBulletin").Text(Brut("Appliquer le paramétrage du bulletin"));
+    RBParametrageNiveau = vcl::Child<QRadioButton>(GroupBoxDetailMatieres, "RBParametrageNiveau")
+                              .Text(Brut("Définir un paramétrage différent pour le relevé de notes"));
+    PanelAffichageParametrageParMatiere = vcl::Child<QWidget>(GroupBoxDetailMatieres, "PanelAffichageParametrageParMatiere");
     GroupBoxDetailMatieres->layout()->addWidget(RBParametrageBulletin);
     GroupBoxDetailMatieres->layout()->addWidget(RBParametrageNiveau);
     static_cast<QVBoxLayout*>(GroupBoxDetailMatieres->layout())->addWidget(PanelAffichageParametrageParMatiere, 1);
@@ -380,8 +356,7 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
 
     auto* lPied = new QVBoxLayout(TabPied);
     GroupBoxPied = CadreGroupe(TabPied, "GroupBoxPied", QString());
-    CheckBoxAppreciationPiedReleve = CaseEcnMaquetteReleve(GroupBoxPied, "CheckBoxAppreciationPiedReleve", Brut("Appréciations"), 20);
-    GroupBoxPied->layout()->addWidget(CheckBoxAppreciationPiedReleve);
+    cases(GroupBoxPied, {{&CheckBoxAppreciationPiedReleve, "CheckBoxAppreciationPiedReleve", Brut("Appréciations"), 20}});
     lPied->addWidget(GroupBoxPied);
     lPied->addStretch();
 
@@ -397,8 +372,7 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
     QObject::connect(OngletParametresReleve, &QTabWidget::currentChanged, this, [this](int i) { OngletParametresReleveChange(i); });
 
     // the preview
-    VyxPanelApercu = new QWidget(VyxPanelParam1);
-    VyxPanelApercu->setObjectName("VyxPanelApercu");
+    VyxPanelApercu = vcl::Child<QWidget>(VyxPanelParam1, "VyxPanelApercu");
     ApercuEntete = new TPartieApercuReleve(VyxPanelApercu, "ApercuEntete");
     ApercuCorps = new TPartieApercuReleve(VyxPanelApercu, "ApercuCorps");
     ApercuPied = new TPartieApercuReleve(VyxPanelApercu, "PanelAppreciationGenerale");

@@ -31,6 +31,7 @@
 #include "people/FicheServices.h"
 #include "people/ListesRessources.h"
 #include "people/OngletsNotesOrientation.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/ModeAcces.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
@@ -191,34 +192,17 @@ TColor CouleurPeriodeNotes(int rang) { return kCouleursPeriodesAN[size_t(std::cl
 TFicheAffichageNote::TFicheAffichageNote() {
     SetName("FicheAffichageNote");
     SetBounds(0, 0, 1000, 600);
-    const auto panneau = [](QWidget* parent, const char* nom) {
-        auto* p = new TVyxPanel(parent);
-        p->SetName(nom);
-        return p;
-    };
-    const auto bouton = [](QWidget* parent, const char* nom, const std::string& texte) {
-        auto* b = new TButton(parent);
-        b->SetName(nom);
-        b->SetCaption(texte);
-        return b;
-    };
-    PanelNote = panneau(this, "PanelNote");
-    PanelNote->SetBounds(0, 0, 1000, 600);
-    PanelTitre = panneau(PanelNote, "PanelTitre");
-    PanelTitre->SetBounds(5, 0, 990, 20);
-    BtnCreer = bouton(PanelTitre, "BtnCreer", T_EcnAffNote("EcnAffNotesBtnCreer"));
-    BtnCreer->SetBounds(0, 0, 110, 20);
+    PanelNote = vcl::Child<TVyxPanel>(this, "PanelNote").Bounds(0, 0, 1000, 600);
+    PanelTitre = vcl::Child<TVyxPanel>(PanelNote, "PanelTitre").Bounds(5, 0, 990, 20);
+    BtnCreer = vcl::Child<TButton>(PanelTitre, "BtnCreer").Caption(T_EcnAffNote("EcnAffNotesBtnCreer")).Bounds(0, 0, 110, 20);
     BtnCreer->setVisible(SaisieNotesPermise());
-    PanelTitreNote = panneau(PanelTitre, "PanelTitreNote");
-    PanelTitreNote->SetBounds(115, 0, 560, 20);
+    PanelTitreNote = vcl::Child<TVyxPanel>(PanelTitre, "PanelTitreNote").Bounds(115, 0, 560, 20);
     PanelTitreNote->CoupeALaFin = true;
     FixerTitreNote({T_EcnAffNote("EcnAffNotesLesServices"), T_EcnAffNote("EcnAffNotesLesServices"), T_EcnAffNote("EcnAffNotesLesServices")});
-    BtnOrdreChronologique = bouton(PanelTitre, "BtnOrdreChronologique", "<");
-    BtnOrdreChronologique->Tag = 1;
-    BtnOrdreChronologique->SetHint(T_EcnAffNote("EcnAffNotesAfficherOrdreChrono"));
-    BtnOrdreChronologiqueInverse = bouton(PanelTitre, "BtnOrdreChronologiqueInverse", ">");
-    BtnOrdreChronologiqueInverse->Tag = 0;
-    BtnOrdreChronologiqueInverse->SetHint(T_EcnAffNote("EcnAffNotesAfficherOrdreNonChrono"));
+    BtnOrdreChronologique =
+        vcl::Child<TButton>(PanelTitre, "BtnOrdreChronologique").Caption("<").Tag(1).Hint(T_EcnAffNote("EcnAffNotesAfficherOrdreChrono"));
+    BtnOrdreChronologiqueInverse = vcl::Child<TButton>(PanelTitre, "BtnOrdreChronologiqueInverse").Caption(">").Tag(0)
+                                       .Hint(T_EcnAffNote("EcnAffNotesAfficherOrdreNonChrono"));
     for (TButton* b : {BtnOrdreChronologique, BtnOrdreChronologiqueInverse}) {
         b->setCheckable(true);
         b->setAutoExclusive(true);
@@ -227,64 +211,49 @@ TFicheAffichageNote::TFicheAffichageNote() {
     BtnOrdreChronologiqueInverse->setChecked(!EtatNotes.OrdreChronologique);
     BtnOrdreChronologique->SetBounds(680, 0, 24, 20);
     BtnOrdreChronologiqueInverse->SetBounds(705, 0, 24, 20);
-    BtnParametresAffichage = bouton(PanelTitre, "BtnParametresAffichage", "...");
-    BtnParametresAffichage->SetHint(T_EcnAffNote("EcnAffNoteChangerLesColonnes"));
-    BtnParametresAffichage->SetBounds(735, 0, 24, 20);
-    BtnOutil = bouton(PanelTitre, "BtnOutil", T_EcnAffNote("EcnAffNoteParametres"));
-    BtnOutil->SetHint(T_EcnAffNote("EcnAffNotesAfficherParam"));
-    BtnOutil->setCheckable(true);
-    BtnOutil->SetBounds(765, 0, 90, 20);
-    PanelAfficherColonnesSousServices = panneau(PanelTitre, "PanelAfficherColonnesSousServices");
-    PanelAfficherColonnesSousServices->SetBounds(860, 0, 24, 20);
+    BtnParametresAffichage = vcl::Child<TButton>(PanelTitre, "BtnParametresAffichage").Caption("...")
+                                 .Hint(T_EcnAffNote("EcnAffNoteChangerLesColonnes")).Bounds(735, 0, 24, 20);
+    BtnOutil = vcl::Child<TButton>(PanelTitre, "BtnOutil").Caption(T_EcnAffNote("EcnAffNoteParametres")).Hint(T_EcnAffNote("EcnAffNotesAfficherParam"))
+                   .With([](TButton* b) { b->setCheckable(true); }).Bounds(765, 0, 90, 20);
+    PanelAfficherColonnesSousServices = vcl::Child<TVyxPanel>(PanelTitre, "PanelAfficherColonnesSousServices").Bounds(860, 0, 24, 20);
     PanelAfficherColonnesSousServices->Hide();
     BtnAfficherColonnesSousServices =
-        bouton(PanelAfficherColonnesSousServices, "BtnAfficherColonnesSousServices", EtatNotes.ColonnesSousServices ? "<<" : ">>");
-    BtnAfficherColonnesSousServices->SetHint(
-        T_EcnAffNote(EtatNotes.ColonnesSousServices ? "EcnAffNotesDesafficherColonnesSS" : "EcnAffNotesAfficherColonnesSS"));
-    BtnAfficherColonnesSousServices->SetBounds(0, 0, 24, 20);
+        vcl::Child<TButton>(PanelAfficherColonnesSousServices, "BtnAfficherColonnesSousServices")
+            .Caption(EtatNotes.ColonnesSousServices ? "<<" : ">>")
+            .Hint(T_EcnAffNote(EtatNotes.ColonnesSousServices ? "EcnAffNotesDesafficherColonnesSS" : "EcnAffNotesAfficherColonnesSS"))
+            .Bounds(0, 0, 24, 20);
 
-    PanelGrilleNote = panneau(PanelNote, "PanelGrilleNote");
-    ListeEleves = new TVyxSortedStringList(PanelGrilleNote);
-    ListeEleves->SetName("ListeEleves");
+    PanelGrilleNote = vcl::Child<TVyxPanel>(PanelNote, "PanelGrilleNote");
+    ListeEleves = vcl::Child<TVyxSortedStringList>(PanelGrilleNote, "ListeEleves");
     ListeEleves->SetNombreTris(1);
     ListeEleves->DefinirLibelleTri(1, T_EcnAffNote("TvlConstTri"));
     auto* l = ListeEleves->Liste;
     l->SetDefaultRowHeight(kHauteurLigneAN);
     l->SetVyxOptions(AvecModification);
     l->SetFixedRows(kLignesTitreAN);
-    ListeMoyennes = new TVyxStringList(PanelGrilleNote);
-    ListeMoyennes->SetName("ListeMoyennes");
+    ListeMoyennes = vcl::Child<TVyxStringList>(PanelGrilleNote, "ListeMoyennes");
     ListeMoyennes->SetDefaultRowHeight(kHauteurLigneAN);
     ListeMoyennes->SetVyxOptions(0);
     ListeMoyennes->SetFixedRows(0);
-    PanelMoyenneClasse = panneau(PanelGrilleNote, "PanelMoyenneClasse");
-    PanelMoyenneClasse->SetCaption(T_EcnAffNote("EcnAffNoteMoyenneClasse") + " ");
-    LabelMessage = new TLabel(PanelGrilleNote);
-    LabelMessage->SetName("LabelMessage");
-    StatusBarInfos = panneau(PanelGrilleNote, "StatusBarInfos");
-    StatusTexte = new TLabel(StatusBarInfos);
-    StatusTexte->SetName("StatusTexte");
-    StatusTexte->SetCaption(T_EcnAffNote("EcnAffNoteStatusNotationPossible"));
-    StatusDevoir = new TLabel(StatusBarInfos);
-    StatusDevoir->SetName("StatusDevoir");
+    PanelMoyenneClasse = vcl::Child<TVyxPanel>(PanelGrilleNote, "PanelMoyenneClasse").Caption(T_EcnAffNote("EcnAffNoteMoyenneClasse") + " ");
+    LabelMessage = vcl::Child<TLabel>(PanelGrilleNote, "LabelMessage");
+    StatusBarInfos = vcl::Child<TVyxPanel>(PanelGrilleNote, "StatusBarInfos");
+    StatusTexte = vcl::Child<TLabel>(StatusBarInfos, "StatusTexte").Caption(T_EcnAffNote("EcnAffNoteStatusNotationPossible"));
+    StatusDevoir = vcl::Child<TLabel>(StatusBarInfos, "StatusDevoir");
     StatusDevoir->Font().SetColor(clBlue);
-    PanelOptions = panneau(PanelNote, "PanelOptions");
+    PanelOptions = vcl::Child<TVyxPanel>(PanelNote, "PanelOptions");
     PanelOptions->Hide();
-    PanelOptionsTop = panneau(PanelOptions, "PanelOptionsTop");
-    BtnDetacher = bouton(PanelOptionsTop, "BtnDetacher", "^");
-    BtnDetacher->SetHint(T_EcnAffNote("EcnAffNoteDetacherOutils"));
-    PanelOptionsClient = new TPanneauFicheServiceAN(PanelOptions);
-    PanelOptionsClient->SetName("PanelOptionsClient");
+    PanelOptionsTop = vcl::Child<TVyxPanel>(PanelOptions, "PanelOptionsTop");
+    BtnDetacher = vcl::Child<TButton>(PanelOptionsTop, "BtnDetacher").Caption("^").Hint(T_EcnAffNote("EcnAffNoteDetacherOutils"));
+    PanelOptionsClient = vcl::Child<TPanneauFicheServiceAN>(PanelOptions, "PanelOptionsClient");
     auto* lo = new QVBoxLayout(PanelOptionsClient);
     lo->setContentsMargins(0, 0, 0, 0);
     // the sheet docks itself in or leaves on its own (its own button, closing its window)
     PanelOptionsClient->installEventFilter(this);
-    PanelMessage = panneau(PanelNote, "PanelMessage");
+    PanelMessage = vcl::Child<TVyxPanel>(PanelNote, "PanelMessage");
     PanelMessage->Hide();
-    SBMessage = new TLabel(PanelMessage);
-    SBMessage->SetName("SBMessage");
-    CBTitreEleve = new QComboBox(PanelGrilleNote);
-    CBTitreEleve->setObjectName("CBTitreEleve");
+    SBMessage = vcl::Child<TLabel>(PanelMessage, "SBMessage");
+    CBTitreEleve = vcl::Child<QComboBox>(PanelGrilleNote, "CBTitreEleve");
     CBTitreEleve->hide();
     // the program's sheet is made at start-up; a window mounted without it gets it here
     CreerFicheService();

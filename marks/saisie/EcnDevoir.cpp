@@ -23,6 +23,7 @@
 #include "marks/saisie/EcnLstService.h"
 #include "marks/saisie/EcnOptionAffichageNote.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
@@ -246,9 +247,7 @@ TFicheDevoir::TFicheDevoir(bool creation, bool periodesSeules, uint32_t service)
 
     PanelInfosDevoir = PanneauEcnDevoir(PanelInfos, "PanelInfosDevoir", 0, 48, 285, 96);
     LabelDate = Libelle(PanelInfosDevoir, "LabelDate", 8, 6, 90);
-    SaisieDateDevoir = new TSaisieDateAnnee(PanelInfosDevoir);
-    SaisieDateDevoir->SetName("SaisieDateDevoir");
-    SaisieDateDevoir->SetBounds(100, 3, 110, 21);
+    SaisieDateDevoir = vcl::Child<TSaisieDateAnnee>(PanelInfosDevoir, "SaisieDateDevoir").Bounds(100, 3, 110, 21);
     SaisieDateDevoir->SetDropDown(true);
     Label2 = Libelle(PanelInfosDevoir, "Label2", 8, 31, 90);
     PanelCoeffDevoir = Valeur(PanelInfosDevoir, "PanelCoeffDevoir", 100, 29, 50);
@@ -270,9 +269,7 @@ TFicheDevoir::TFicheDevoir(bool creation, bool periodesSeules, uint32_t service)
 
     PanelInfosServices = PanneauEcnDevoir(PanelInfos, "PanelInfosServices", 0, 194, 285, 106);
     LabelPeriode = Libelle(PanelInfosServices, "LabelPeriode", 8, 2, 260);
-    ListeDetailDevoir = new TVyxStringList(PanelInfosServices);
-    ListeDetailDevoir->SetName("ListeDetailDevoir");
-    ListeDetailDevoir->SetBounds(8, 20, 256, 82);
+    ListeDetailDevoir = vcl::Child<TVyxStringList>(PanelInfosServices, "ListeDetailDevoir").Bounds(8, 20, 256, 82);
     ListeDetailDevoir->SetFixedCols(0);
     ListeDetailDevoir->SetFixedRows(1);
     ListeDetailDevoir->SetDefaultRowHeight(19);
@@ -281,9 +278,7 @@ TFicheDevoir::TFicheDevoir(bool creation, bool periodesSeules, uint32_t service)
     PanelDevoirVerrouille = Pastille(this, "PanelDevoirVerrouille", 246, 387);
     PanelCommentaire = PanneauEcnDevoir(this, "PanelCommentaire", 0, 406, 285, 22);
     LabelCommentaire = Libelle(PanelCommentaire, "LabelCommentaire", 8, 4, 260);
-    CommentaireDevoir = new TCustomEdit(this);
-    CommentaireDevoir->SetName("CommentaireDevoir");
-    CommentaireDevoir->SetBounds(8, 430, 264, 21);
+    CommentaireDevoir = vcl::Child<TCustomEdit>(this, "CommentaireDevoir").Bounds(8, 430, 264, 21);
     BtnCreerValider = BoutonEcnDevoir(this, "BtnCreerValider", 8, 460, 80);
     BtnSupprimer = BoutonEcnDevoir(this, "BtnSupprimer", 100, 460, 80);
     BtnAnnulerFermer = BoutonEcnDevoir(this, "BtnAnnulerFermer", 192, 460, 80);

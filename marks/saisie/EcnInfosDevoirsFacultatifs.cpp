@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 
 namespace tvl {
 
@@ -57,10 +58,7 @@ TFicheInfosDevoirsFacultatifs::TFicheInfosDevoirsFacultatifs(int mode) {
         hauteur = PanelFondInfosMoyenne->Height();
     }
     PanelBoutonFermer = FondEcnInfosDevoirsFacultatifs(this, "PanelBoutonFermer", hauteur, 1);
-    BtnFermer = new TButton(PanelBoutonFermer);
-    BtnFermer->SetName("BtnFermer");
-    BtnFermer->SetBounds(170, 2, 80, 24);
-    BtnFermer->SetCaption(TraduireCle("TvlConstFermer"));
+    BtnFermer = vcl::Child<TButton>(PanelBoutonFermer, "BtnFermer").Bounds(170, 2, 80, 24).Caption(TraduireCle("TvlConstFermer"));
     QObject::connect(BtnFermer, &QPushButton::clicked, [this] { SetModalResult(mrOk); });
     SetBounds(0, 0, 420, hauteur + PanelBoutonFermer->Height() + 25);
 }

@@ -20,6 +20,7 @@
 #include "dialogs/ColonnesListes.h"
 #include "marks/saisie/EcnOptionAffichageNote.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/personnes/Referentiels.h"
@@ -146,41 +147,31 @@ bool ListeServicesSelectionAncree() { return gAncreeLS; }
 TFicheListeServicesSelection::TFicheListeServicesSelection() {
     SetName("FicheListeServicesSelection");
     SetBounds(0, 0, 300, 500);
-    PanelServicesSelection = new TVyxPanel(this);
-    PanelServicesSelection->SetName("PanelServicesSelection");
+    PanelServicesSelection = vcl::Child<TVyxPanel>(this, "PanelServicesSelection");
     PanelServicesSelection->SetBevelOuter(TBevelCut::bvNone);
     PanelServicesSelection->SetBounds(5, 40, 290, 400);
-    PanelListeServicesSelection = new TVyxPanel(PanelServicesSelection);
-    PanelListeServicesSelection->SetName("PanelListeServicesSelection");
+    PanelListeServicesSelection = vcl::Child<TVyxPanel>(PanelServicesSelection, "PanelListeServicesSelection");
     PanelListeServicesSelection->SetBevelOuter(TBevelCut::bvNone);
     PanelListeServicesSelection->SetBounds(0, 0, 290, 400);
-    ListeServicesSelection = new TVyxSortedStringList(PanelListeServicesSelection);
-    ListeServicesSelection->SetName("ListeServicesSelection");
-    ListeServicesSelection->SetBounds(2, 2, 286, 394);
+    ListeServicesSelection = vcl::Child<TVyxSortedStringList>(PanelListeServicesSelection, "ListeServicesSelection")
+            .Bounds(2, 2, 286, 394);
     ListeServicesSelection->Liste->SetFixedCols(0);
     ListeServicesSelection->Liste->SetFixedRows(1);
     ListeServicesSelection->Liste->SetDefaultRowHeight(19);
     ListeServicesSelection->Liste->ShowHint = true;
     ListeServicesSelection->Liste->SetOptions(ListeServicesSelection->Liste->Options() | goColMoving | goColSizing);
 
-    PanelTitreServicesSelection = new TVyxPanel(this);
-    PanelTitreServicesSelection->SetName("PanelTitreServicesSelection");
-    PanelTitreServicesSelection->SetBounds(5, 15, 290, 20);
-    TitreSelectionListeServicesSelection = new TVyxPanel(PanelTitreServicesSelection);
-    TitreSelectionListeServicesSelection->SetName("TitreSelectionListeServicesSelection");
-    TitreSelectionListeServicesSelection->SetBounds(0, 0, 40, 20);
-    TitreSelectionListeServicesSelection->SetCaption("0");
-    TitreSelectionListeServicesSelection->SetColor(clHighlight);
+    PanelTitreServicesSelection = vcl::Child<TVyxPanel>(this, "PanelTitreServicesSelection").Bounds(5, 15, 290, 20);
+    TitreSelectionListeServicesSelection = vcl::Child<TVyxPanel>(PanelTitreServicesSelection, "TitreSelectionListeServicesSelection")
+            .Bounds(0, 0, 40, 20)
+            .Caption("0")
+            .Color(clHighlight);
     TitreSelectionListeServicesSelection->Font().SetColor(clHighlightText);
-    TitreListeServicesSelection = new TVyxPanel(PanelTitreServicesSelection);
-    TitreListeServicesSelection->SetName("TitreListeServicesSelection");
+    TitreListeServicesSelection = vcl::Child<TVyxPanel>(PanelTitreServicesSelection, "TitreListeServicesSelection");
     TitreListeServicesSelection->SetBevelOuter(TBevelCut::bvNone);
     TitreListeServicesSelection->SetBounds(40, 0, 250, 20);
-    LabelServicesSelection = new TLabel(TitreListeServicesSelection);
-    LabelServicesSelection->SetName("LabelServicesSelection");
-    LabelServicesSelection->SetBounds(4, 2, 90, 16);
-    PanelPeriode = new TVyxPanel(TitreListeServicesSelection);
-    PanelPeriode->SetName("PanelPeriode");
+    LabelServicesSelection = vcl::Child<TLabel>(TitreListeServicesSelection, "LabelServicesSelection").Bounds(4, 2, 90, 16);
+    PanelPeriode = vcl::Child<TVyxPanel>(TitreListeServicesSelection, "PanelPeriode");
     PanelPeriode->SetBevelOuter(TBevelCut::bvNone);
     PanelPeriode->SetBounds(96, 0, 154, 20);
 

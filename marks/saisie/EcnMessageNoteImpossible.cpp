@@ -17,6 +17,7 @@
 #include "objectdb/Traduction.h"
 #include "people/pupils/EcnChangementClasse.h"
 #include "people/pupils/EcnChangementGroupe.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -61,43 +62,23 @@ TFicheMessageNoteImpossible::TFicheMessageNoteImpossible(uint32_t eleve, uint32_
     SetBorderStyle(TFormBorderStyle::bsDialog);
     Position = TPosition::poScreenCenter;
     SetBounds(0, 0, 420, 300);
-    PanelEleve = new TVyxPanel(this);
-    PanelEleve->SetName("PanelEleve");
-    PanelEleve->SetBounds(0, 0, 420, 150);
-    LabelTexte = new TLabel(PanelEleve);
-    LabelTexte->SetName("LabelTexte");
-    LabelTexte->SetBounds(10, 8, 400, 48);
+    PanelEleve = vcl::Child<TVyxPanel>(this, "PanelEleve").Bounds(0, 0, 420, 150);
+    LabelTexte = vcl::Child<TLabel>(PanelEleve, "LabelTexte").Bounds(10, 8, 400, 48);
     LabelTexte->SetWordWrap(true);
-    ListeClassesGroupes = new TVyxStringList(PanelEleve);
-    ListeClassesGroupes->SetName("ListeClassesGroupes");
-    ListeClassesGroupes->SetBounds(10, 60, 284, 60);
+    ListeClassesGroupes = vcl::Child<TVyxStringList>(PanelEleve, "ListeClassesGroupes").Bounds(10, 60, 284, 60);
     ListeClassesGroupes->SetFixedCols(0);
     ListeClassesGroupes->SetFixedRows(1);
     ListeClassesGroupes->SetDefaultRowHeight(19);
     ListeClassesGroupes->SetVyxOptions(AvecModification);
 
-    PanelDevoir = new TVyxPanel(this);
-    PanelDevoir->SetName("PanelDevoir");
-    PanelDevoir->SetBounds(0, 150, 420, 58);
-    LabelChangementClasseGroupe = new TLabel(PanelDevoir);
-    LabelChangementClasseGroupe->SetName("LabelChangementClasseGroupe");
-    LabelChangementClasseGroupe->SetBounds(10, 6, 400, 16);
-    SaisieDateDevoir = new TSaisieDateAnnee(PanelDevoir);
-    SaisieDateDevoir->SetName("SaisieDateDevoir");
-    SaisieDateDevoir->SetBounds(10, 28, 120, 21);
+    PanelDevoir = vcl::Child<TVyxPanel>(this, "PanelDevoir").Bounds(0, 150, 420, 58);
+    LabelChangementClasseGroupe = vcl::Child<TLabel>(PanelDevoir, "LabelChangementClasseGroupe").Bounds(10, 6, 400, 16);
+    SaisieDateDevoir = vcl::Child<TSaisieDateAnnee>(PanelDevoir, "SaisieDateDevoir").Bounds(10, 28, 120, 21);
     SaisieDateDevoir->SetDropDown(true);
 
-    PanelBoutons = new TVyxPanel(this);
-    PanelBoutons->SetName("PanelBoutons");
-    PanelBoutons->SetBounds(0, 208, 420, 36);
-    BtnCreerValider = new TButton(PanelBoutons);
-    BtnCreerValider->SetName("BtnCreerValider");
-    BtnCreerValider->SetBounds(120, 5, 85, 25);
-    BtnCreerValider->SetCaption("Valider");
-    BtnAnnuler = new TButton(PanelBoutons);
-    BtnAnnuler->SetName("BtnAnnuler");
-    BtnAnnuler->SetBounds(215, 5, 85, 25);
-    BtnAnnuler->SetCaption("Annuler");
+    PanelBoutons = vcl::Child<TVyxPanel>(this, "PanelBoutons").Bounds(0, 208, 420, 36);
+    BtnCreerValider = vcl::Child<TButton>(PanelBoutons, "BtnCreerValider").Bounds(120, 5, 85, 25).Caption("Valider");
+    BtnAnnuler = vcl::Child<TButton>(PanelBoutons, "BtnAnnuler").Bounds(215, 5, 85, 25).Caption("Annuler");
     QObject::connect(BtnCreerValider, &QPushButton::clicked, [this] { BtnCreerValiderClick(); });
     QObject::connect(BtnAnnuler, &QPushButton::clicked, [this] { SetModalResult(mrCancel); });
     auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -4,6 +4,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 
 namespace tvl {
 
@@ -50,10 +51,7 @@ TFicheOptionAffichageNote::TFicheOptionAffichageNote(bool offrirSousServices) {
         Radio(this, "RBAfficherNbNotesSupMoyenneClasse", 102, TraduireCle("EcnOptionAffichageNoteSuperieurMoyClasse"));
     CBAfficherColonnesSS = CaseEcnOptionAffichageNote(this, "CBAfficherColonnesSS", 128, "Afficher les colonnes moyennes par sous services");
     const int haut = offrirSousServices ? 160 : 136;
-    BtnFermer = new TButton(this);
-    BtnFermer->SetName("BtnFermer");
-    BtnFermer->SetBounds(120, haut, 90, 25);
-    BtnFermer->SetCaption("Fermer");
+    BtnFermer = vcl::Child<TButton>(this, "BtnFermer").Bounds(120, haut, 90, 25).Caption("Fermer");
     SetBounds(0, 0, 330, haut + 35);
 
     const OptionsAffichageNotes& o = OptionsNotes;

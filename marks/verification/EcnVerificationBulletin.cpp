@@ -22,6 +22,7 @@
 #include "marks/bulletins/EcnBulletin.h"
 #include "marks/verification/TvlVerificationBulletin.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/windows/CodePages.h"
 #include "print/dialogs/Jauge.h"
@@ -158,18 +159,14 @@ public:
 
 TFicheVerificationBulletin::TFicheVerificationBulletin() {
     setObjectName("FicheVerificationBulletin");
-    PanelVerificationBulletin = new TVyxPanel(this);
-    PanelVerificationBulletin->SetName("PanelVerificationBulletin");
+    PanelVerificationBulletin = vcl::Child<TVyxPanel>(this, "PanelVerificationBulletin");
     PanelVerificationBulletin->SetBevelOuter(TBevelCut::bvNone);
-    PanelTitre = new TVyxPanel(PanelVerificationBulletin);
-    PanelTitre->SetName("PanelTitre");
+    PanelTitre = vcl::Child<TVyxPanel>(PanelVerificationBulletin, "PanelTitre");
     PanelTitre->SetBevelOuter(TBevelCut::bvNone);
-    PanelTitreSup = new TVyxPanel(PanelTitre);
-    PanelTitreSup->SetName("PanelTitreSup");
+    PanelTitreSup = vcl::Child<TVyxPanel>(PanelTitre, "PanelTitreSup");
     PanelTitreSup->SetBevelOuter(TBevelCut::bvNone);
     PanelTitreSup->SetColor(kCouleurTitreSup);
-    PanelPeriode = new TVyxPanel(PanelTitreSup);
-    PanelPeriode->SetName("PanelPeriode");
+    PanelPeriode = vcl::Child<TVyxPanel>(PanelTitreSup, "PanelPeriode");
     PanelPeriode->SetBevelOuter(TBevelCut::bvNone);
     const auto combo = [this](const char* nom) {
         auto* c = new QComboBox(PanelTitreSup);
@@ -180,21 +177,16 @@ TFicheVerificationBulletin::TFicheVerificationBulletin() {
     ComboNiveau = combo("ComboNiveau");
     ComboClasse = combo("ComboClasse");
     ComboProf = combo("ComboProf");
-    BtnRelancerVerification = new TButton(PanelTitreSup);
-    BtnRelancerVerification->SetName("BtnRelancerVerification");
-    PanelTitreInf = new QLabel(PanelTitre);
-    PanelTitreInf->setObjectName("PanelTitreInf");
+    BtnRelancerVerification = vcl::Child<TButton>(PanelTitreSup, "BtnRelancerVerification");
+    PanelTitreInf = vcl::Child<QLabel>(PanelTitre, "PanelTitreInf");
     QFont gras = PanelTitreInf->font();
     gras.setBold(true);
     PanelTitreInf->setFont(gras);
-    PanelFenetreVerification = new TVyxPanel(PanelVerificationBulletin);
-    PanelFenetreVerification->SetName("PanelFenetreVerification");
+    PanelFenetreVerification = vcl::Child<TVyxPanel>(PanelVerificationBulletin, "PanelFenetreVerification");
     PanelFenetreVerification->SetBevelOuter(TBevelCut::bvNone);
-    ListeVerification = new TVyxSortedStringList(PanelFenetreVerification);
-    ListeVerification->SetName("ListeVerification");
+    ListeVerification = vcl::Child<TVyxSortedStringList>(PanelFenetreVerification, "ListeVerification");
     ListeVerification->SetNombreTris(1);
-    PanneauBulle = new QLabel(ListeVerification);
-    PanneauBulle->setObjectName("PanneauBulle");
+    PanneauBulle = vcl::Child<QLabel>(ListeVerification, "PanneauBulle");
     PanneauBulle->setAutoFillBackground(true);
     QPalette p = PanneauBulle->palette();
     p.setColor(QPalette::Window, QColor(kJauneBulle & 0xFF, (kJauneBulle >> 8) & 0xFF, (kJauneBulle >> 16) & 0xFF));

@@ -20,6 +20,7 @@
 #include "people/FicheServices.h"
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/EcnEleve.h"
+#include "platform/vcl/Builder.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/DialoguesPourEcrans.h"
@@ -72,10 +73,9 @@ TPageDonnees PageAttente(const char* cle) {
     TPageDonnees p;
     p.Ouvrir = [cle](QWidget* hote, int32_t) {
         if (attenteEcnAffDonneeEleve || !hote) return;
-        auto* panel = new TVyxPanel(hote);
-        panel->setObjectName("PanelAttenteDonneeEleve");
-        panel->SetCaption(TexteEcnAffDonneeEleve(cle));
-        panel->SetBounds(0, 0, hote->width(), hote->height());
+        auto* panel = vcl::Child<TVyxPanel>(hote, "PanelAttenteDonneeEleve")
+                .Caption(TexteEcnAffDonneeEleve(cle))
+                .Bounds(0, 0, hote->width(), hote->height()).Get();
         panel->SetAlign(vcl::TAlign::alClient);
         panel->show();
         attenteEcnAffDonneeEleve = panel;
@@ -122,11 +122,9 @@ bool InscrirePageInformationsEleveClient(TPageDonnees ecran) {
 
 TFicheAffichageDonneeEleve::TFicheAffichageDonneeEleve(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheAffichageDonneeEleve");
-    PanelDonneeEleve = new TVyxPanel(this);
-    PanelDonneeEleve->setObjectName("PanelDonneeEleve");
+    PanelDonneeEleve = vcl::Child<TVyxPanel>(this, "PanelDonneeEleve");
     PanelDonneeEleve->SetBevelOuter(TBevelCut::bvNone);
-    PanelBoutonsDonneeEleve = new TVyxPanel(this);
-    PanelBoutonsDonneeEleve->setObjectName("PanelBoutonsDonneeEleve");
+    PanelBoutonsDonneeEleve = vcl::Child<TVyxPanel>(this, "PanelBoutonsDonneeEleve");
     PanelBoutonsDonneeEleve->SetBevelOuter(TBevelCut::bvNone);
     auto bouton = [this](const char* nom, int etiquette, const char* hint) {
         auto* b = new TVyxSpeedButton(PanelBoutonsDonneeEleve);

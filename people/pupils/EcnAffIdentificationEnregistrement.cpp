@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/personnes/TvlEntreprises.h"
@@ -87,20 +88,16 @@ TFicheIdentificationEnregistrement::TFicheIdentificationEnregistrement(QWidget* 
     SetCaption("Identification du responsable");
     SetBorderStyle(vcl::TFormBorderStyle::bsDialog);
     Position = vcl::TPosition::poScreenCenter;
-    PanelHaut = new QLabel(this);
-    PanelHaut->setObjectName("PanelHaut");
+    PanelHaut = vcl::Child<QLabel>(this, "PanelHaut");
     PanelHaut->setAlignment(Qt::AlignCenter);
     QFont gras = PanelHaut->font();
     gras.setBold(true);
     PanelHaut->setFont(gras);
-    ListeEnregistrements = new QListWidget(this);
-    ListeEnregistrements->setObjectName("ListeEnregistrements");
+    ListeEnregistrements = vcl::Child<QListWidget>(this, "ListeEnregistrements");
     ListeEnregistrements->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    BtnValider = new QPushButton(Q_EcnAffIdentificationEnregistrement(TraduireCle("EcnAffIdentificationEnregistrementValider")), this);
-    BtnValider->setObjectName("BtnValider");
+    BtnValider = vcl::Child<QPushButton>(this, "BtnValider").Caption(TraduireCle("EcnAffIdentificationEnregistrementValider"));
     BtnValider->setEnabled(false);
-    BtnAnnuler = new QPushButton(Q_EcnAffIdentificationEnregistrement(TraduireCle("EcnAffIdentificationEnregistrementAnnuler")), this);
-    BtnAnnuler->setObjectName("BtnAnnuler");
+    BtnAnnuler = vcl::Child<QPushButton>(this, "BtnAnnuler").Caption(TraduireCle("EcnAffIdentificationEnregistrementAnnuler"));
     QObject::connect(ListeEnregistrements, &QListWidget::itemSelectionChanged, [this] { ListeSelection(); });
     QObject::connect(BtnValider, &QPushButton::clicked, [this] { SetModalResult(vcl::mrOk); });
     QObject::connect(BtnAnnuler, &QPushButton::clicked, [this] {

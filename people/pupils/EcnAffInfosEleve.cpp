@@ -17,6 +17,7 @@
 #include "people/ConteneurPages.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "people/pupils/EcnEleve.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
@@ -151,11 +152,9 @@ void DesinscrireEcransFicheEleve() { inscrits = {}; }
 
 TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheAffichageInfosEleve");
-    PanelInfosEleve = new TVyxPanel(this);
-    PanelInfosEleve->setObjectName("PanelInfosEleve");
+    PanelInfosEleve = vcl::Child<TVyxPanel>(this, "PanelInfosEleve");
     PanelInfosEleve->SetBevelOuter(TBevelCut::bvNone);
-    OngletInfosEleve = new TOngletsVeto(PanelInfosEleve);
-    OngletInfosEleve->setObjectName("OngletInfosEleve");
+    OngletInfosEleve = vcl::Child<TOngletsVeto>(PanelInfosEleve, "OngletInfosEleve");
     QFont police("Arial");
     police.setPixelSize(11);
     OngletInfosEleve->setFont(police);

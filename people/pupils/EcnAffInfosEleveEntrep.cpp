@@ -26,6 +26,7 @@
 #include "people/pupils/EcnAffSaisieEntreprise.h"
 #include "people/pupils/EcnAffSaisieMaitreDeStage.h"
 #include "people/pupils/EcnEleve.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/Stockage.h"
@@ -111,11 +112,6 @@ TVyxPanel* ChampEcnAffInfosEleveEntrep(QWidget* parent, const char* nom, QObject
     return p;
 }
 
-QLabel* LibelleEcnAffInfosEleveEntrep(QWidget* parent, const char* cle) {
-    auto* l = new QLabel(Q_EcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep(cle)), parent);
-    return l;
-}
-
 } // namespace
 
 // ---- Les changements de la sélection ---------------------------------------------------------------
@@ -157,88 +153,67 @@ void RetirerMaitreDeStageSelection() {
 // ---- La fiche ---------------------------------------------------------------------------------------
 
 TFicheAffichageInfosEleveEntrep::TFicheAffichageInfosEleveEntrep(QWidget* owner) : vcl::TForm(owner) {
+    using vcl::Child;
+    const auto T = TexteEcnAffInfosEleveEntrep;
     setObjectName("FicheAffichageInfosEleveEntrep");
     MiseAJour = true;
-    PanelInfosEleveEntrep = new TVyxPanel(this);
-    PanelInfosEleveEntrep->setObjectName("PanelInfosEleveEntrep");
-    PanelInfosEleveEntrep->SetBevelOuter(TBevelCut::bvNone);
-    PanelTitreEleveEntrep = new TVyxPanel(PanelInfosEleveEntrep);
-    PanelTitreEleveEntrep->setObjectName("PanelTitreEleveEntrep");
-    PanelTitreEleveEntrep->SetAlignment(vcl::TAlignment::taLeftJustify);
-    PanelTitreEleveEntrep->Font().SetName("Arial");
-    PanelTitreEleveEntrep->Font().SetHeight(-13);
-    PanelTitreEleveEntrep->Font().SetStyle(vcl::fsBold);
+    PanelInfosEleveEntrep = Child<TVyxPanel>(this, "PanelInfosEleveEntrep").With([](TVyxPanel* p) { p->SetBevelOuter(TBevelCut::bvNone); });
+    PanelTitreEleveEntrep = Child<TVyxPanel>(PanelInfosEleveEntrep, "PanelTitreEleveEntrep").With([](TVyxPanel* p) {
+        p->SetAlignment(vcl::TAlignment::taLeftJustify);
+        p->Font().SetName("Arial");
+        p->Font().SetHeight(-13);
+        p->Font().SetStyle(vcl::fsBold);
+    });
 
-    Defilement = new QScrollArea(PanelInfosEleveEntrep);
-    Defilement->setObjectName("DefilementEntrep");
-    Defilement->setFrameShape(QFrame::NoFrame);
-    auto* cadres = new QWidget;
-    cadres->setObjectName("CadresEntrep");
+    Defilement = Child<QScrollArea>(PanelInfosEleveEntrep, "DefilementEntrep").With([](QScrollArea* d) { d->setFrameShape(QFrame::NoFrame); });
+    QWidget* cadres = Child<QWidget>(nullptr, "CadresEntrep");
     Defilement->setWidget(cadres);
-    PanelSociete = new TVyxPanel(cadres);
-    PanelSociete->setObjectName("PanelSociete");
+    // un champ en gras, cerné, que la fiche écoute
+    const auto champ = [this](QWidget* parent, const char* nom, int x, int y, int w) {
+        return vcl::TChild<TVyxPanel>(ChampEcnAffInfosEleveEntrep(parent, nom, this, 12)).Bounds(x, y, w, 21).Get();
+    };
+    const auto libelle = [T](QWidget* parent, const char* cle, int x, int y, int w) { Child<QLabel>(parent).Caption(T(cle)).Bounds(x, y, w, 14); };
+    PanelSociete = Child<TVyxPanel>(cadres, "PanelSociete");
     QWidget* s = PanelSociete;
-    LabelEntreprise = LibelleEcnAffInfosEleveEntrep(s, "EcnAffInfosEleveEntreprise");
-    LabelEntreprise->setObjectName("LabelEntreprise");
+    LabelEntreprise = Child<QLabel>(s, "LabelEntreprise").Caption(T("EcnAffInfosEleveEntreprise"));
     QFont gras = LabelEntreprise->font();
     gras.setBold(true);
     LabelEntreprise->setFont(gras);
     LabelEntreprise->setGeometry(8, 4, 260, 16);
-    LibelleEcnAffInfosEleveEntrep(s, "EcnAffMaitreDeStageRaisonSociale")->setGeometry(8, 24, 260, 14);
-    PanelRaisonSociale = ChampEcnAffInfosEleveEntrep(s, "PanelRaisonSociale", this, 12);
-    PanelRaisonSociale->SetBounds(8, 40, 262, 21);
-    LibelleEcnAffInfosEleveEntrep(s, "TvlConstAdresse")->setGeometry(8, 66, 260, 14);
+    libelle(s, "EcnAffMaitreDeStageRaisonSociale", 8, 24, 260);
+    PanelRaisonSociale = champ(s, "PanelRaisonSociale", 8, 40, 262);
+    libelle(s, "TvlConstAdresse", 8, 66, 260);
     PanelAdres1Entrep = ChampEcnAffInfosEleveEntrep(s, "PanelAdres1Entrep", this, 12);
     PanelAdres2Entrep = ChampEcnAffInfosEleveEntrep(s, "PanelAdres2Entrep", this, 12);
     PanelAdres3Entrep = ChampEcnAffInfosEleveEntrep(s, "PanelAdres3Entrep", this, 12);
     PanelAdres4Entrep = ChampEcnAffInfosEleveEntrep(s, "PanelAdres4Entrep", this, 12);
-    int y = 82;
-    for (TVyxPanel* p : {PanelAdres1Entrep, PanelAdres2Entrep, PanelAdres3Entrep, PanelAdres4Entrep}) {
-        p->SetBounds(8, y, 262, 21);
-        y += 24;
-    }
-    LibelleEcnAffInfosEleveEntrep(s, "TvlColonCodePostalLong")->setGeometry(8, 180, 90, 14);
-    LibelleEcnAffInfosEleveEntrep(s, "TvlColonVilleLong")->setGeometry(96, 180, 170, 14);
-    PanelCodePostalEntrep = ChampEcnAffInfosEleveEntrep(s, "PanelCodePostalEntrep", this, 12);
-    PanelCodePostalEntrep->SetBounds(8, 196, 80, 21);
-    PanelVilleEntrep = ChampEcnAffInfosEleveEntrep(s, "PanelVilleEntrep", this, 12);
-    PanelVilleEntrep->SetBounds(96, 196, 174, 21);
-    BtAffecterSupprimerEntreprise = new QPushButton(s);
-    BtAffecterSupprimerEntreprise->setObjectName("BtAffecterSupprimerEntreprise");
-    BtAffecterSupprimerEntreprise->setText("Affecter une entreprise");
+    const vcl::TRun adresses = vcl::Column(8, 82, 262, 21, 24);
+    int i = 0;
+    for (TVyxPanel* p : {PanelAdres1Entrep, PanelAdres2Entrep, PanelAdres3Entrep, PanelAdres4Entrep}) vcl::TChild<TVyxPanel>(p).Bounds(adresses[i++]);
+    libelle(s, "TvlColonCodePostalLong", 8, 180, 90);
+    libelle(s, "TvlColonVilleLong", 96, 180, 170);
+    PanelCodePostalEntrep = champ(s, "PanelCodePostalEntrep", 8, 196, 80);
+    PanelVilleEntrep = champ(s, "PanelVilleEntrep", 96, 196, 174);
+    BtAffecterSupprimerEntreprise = Child<QPushButton>(s, "BtAffecterSupprimerEntreprise").Text("Affecter une entreprise");
 
-    PanelMaitreDeStage = new TVyxPanel(cadres);
-    PanelMaitreDeStage->setObjectName("PanelMaitreDeStage");
+    PanelMaitreDeStage = Child<TVyxPanel>(cadres, "PanelMaitreDeStage");
     QWidget* m = PanelMaitreDeStage;
-    LabelMaitreStage = LibelleEcnAffInfosEleveEntrep(m, "EcnAffInfosEleveEntrepLabelMaitreDeStage");
-    LabelMaitreStage->setObjectName("LabelMaitreStage");
-    LabelMaitreStage->setFont(gras);
-    LabelMaitreStage->setGeometry(8, 4, 260, 16);
-    CBCiviliteMaitreDeStage = new QComboBox(m);
-    CBCiviliteMaitreDeStage->setObjectName("CBCiviliteMaitreDeStage");
-    CBCiviliteMaitreDeStage->setGeometry(8, 40, 70, 21);
-    OvcAttachedBtnCBMaitreStage = new QPushButton("...", m);
-    OvcAttachedBtnCBMaitreStage->setObjectName("OvcAttachedBtnCBMaitreStage");
-    OvcAttachedBtnCBMaitreStage->setToolTip(Q_EcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("EcnAffInfosEleveEntrepVyxCivilite")));
-    OvcAttachedBtnCBMaitreStage->setGeometry(78, 40, 20, 21);
-    LibelleEcnAffInfosEleveEntrep(m, "TvlConstNom")->setGeometry(104, 24, 100, 14);
-    PanelNomMaitreStage = ChampEcnAffInfosEleveEntrep(m, "PanelNomMaitreStage", this, 12);
-    PanelNomMaitreStage->SetBounds(104, 40, 166, 21);
-    LibelleEcnAffInfosEleveEntrep(m, "TvlConstPrenomsResp")->setGeometry(8, 66, 200, 14);
-    PanelPrenomMaitreStage = ChampEcnAffInfosEleveEntrep(m, "PanelPrenomMaitreStage", this, 12);
-    PanelPrenomMaitreStage->SetBounds(8, 82, 262, 21);
-    LibelleEcnAffInfosEleveEntrep(m, "EcnAffSaisieMaitreDeStageEMail")->setGeometry(8, 108, 200, 14);
-    PanelEMailMaitreStage = ChampEcnAffInfosEleveEntrep(m, "PanelEMailMaitreStage", this, 12);
-    PanelEMailMaitreStage->SetBounds(8, 124, 190, 21);
-    CheckBoxEMail = new QCheckBox(Q_EcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("EcnAffSaisieMaitreDeStageDMail")), m);
-    CheckBoxEMail->setObjectName("CheckBoxEMail");
-    CheckBoxEMail->setGeometry(204, 124, 70, 21);
-    LibelleEcnAffInfosEleveEntrep(m, "EcnAffSaisieMaitreDeStageTelFixe")->setGeometry(8, 150, 120, 14);
-    LibelleEcnAffInfosEleveEntrep(m, "EcnAffSaisieMaitreDeStageTelPort")->setGeometry(140, 150, 120, 14);
-    MaskFixeMaitreStage = new QLineEdit(m);
-    MaskFixeMaitreStage->setObjectName("MaskFixeMaitreStage");
-    MaskPortMaitreStage = new QLineEdit(m);
-    MaskPortMaitreStage->setObjectName("MaskPortMaitreStage");
+    LabelMaitreStage = Child<QLabel>(m, "LabelMaitreStage").Caption(T("EcnAffInfosEleveEntrepLabelMaitreDeStage"))
+                           .With([&](QLabel* l) { l->setFont(gras); }).Bounds(8, 4, 260, 16);
+    CBCiviliteMaitreDeStage = Child<QComboBox>(m, "CBCiviliteMaitreDeStage").Bounds(8, 40, 70, 21);
+    OvcAttachedBtnCBMaitreStage =
+        Child<QPushButton>(m, "OvcAttachedBtnCBMaitreStage").Text("...").Hint(T("EcnAffInfosEleveEntrepVyxCivilite")).Bounds(78, 40, 20, 21);
+    libelle(m, "TvlConstNom", 104, 24, 100);
+    PanelNomMaitreStage = champ(m, "PanelNomMaitreStage", 104, 40, 166);
+    libelle(m, "TvlConstPrenomsResp", 8, 66, 200);
+    PanelPrenomMaitreStage = champ(m, "PanelPrenomMaitreStage", 8, 82, 262);
+    libelle(m, "EcnAffSaisieMaitreDeStageEMail", 8, 108, 200);
+    PanelEMailMaitreStage = champ(m, "PanelEMailMaitreStage", 8, 124, 190);
+    CheckBoxEMail = Child<QCheckBox>(m, "CheckBoxEMail").Caption(T("EcnAffSaisieMaitreDeStageDMail")).Bounds(204, 124, 70, 21);
+    libelle(m, "EcnAffSaisieMaitreDeStageTelFixe", 8, 150, 120);
+    libelle(m, "EcnAffSaisieMaitreDeStageTelPort", 140, 150, 120);
+    MaskFixeMaitreStage = Child<QLineEdit>(m, "MaskFixeMaitreStage");
+    MaskPortMaitreStage = Child<QLineEdit>(m, "MaskPortMaitreStage");
     for (QLineEdit* l : {MaskFixeMaitreStage, MaskPortMaitreStage}) {
         l->setInputMask("00 00 00 00 00 00");
         l->setMaxLength(17);
@@ -246,31 +221,19 @@ TFicheAffichageInfosEleveEntrep::TFicheAffichageInfosEleveEntrep(QWidget* owner)
     }
     MaskFixeMaitreStage->setGeometry(8, 166, 126, 21);
     MaskPortMaitreStage->setGeometry(140, 166, 126, 21);
-    CheckBoxSMSMStg = new QCheckBox(Q_EcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("EcnAffSaisieMaitreDeStageDSMS")), m);
-    CheckBoxSMSMStg->setObjectName("CheckBoxSMSMStg");
-    CheckBoxSMSMStg->setToolTip("Destinataire des SMS");
-    CBDestinataireBulletin = new QCheckBox(Q_EcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("EcnAffSaisieMaitreDeStageDBulletins")), m);
-    CBDestinataireBulletin->setObjectName("CBDestinataireBulletin");
-    CBDestinataireBulletin->setToolTip("Destinataire des bulletins");
-    CBDestinataireCourrier = new QCheckBox(Q_EcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("EcnAffSaisieMaitreDeStageDCourriers")), m);
-    CBDestinataireCourrier->setObjectName("CBDestinataireCourrier");
-    CBDestinataireCourrier->setToolTip("Destinataire des courriers");
+    CheckBoxSMSMStg = Child<QCheckBox>(m, "CheckBoxSMSMStg").Caption(T("EcnAffSaisieMaitreDeStageDSMS")).Hint("Destinataire des SMS");
+    CBDestinataireBulletin = Child<QCheckBox>(m, "CBDestinataireBulletin").Caption(T("EcnAffSaisieMaitreDeStageDBulletins")).Hint("Destinataire des bulletins");
+    CBDestinataireCourrier = Child<QCheckBox>(m, "CBDestinataireCourrier").Caption(T("EcnAffSaisieMaitreDeStageDCourriers")).Hint("Destinataire des courriers");
     for (QCheckBox* c : {CheckBoxSMSMStg, CBDestinataireBulletin, CBDestinataireCourrier}) c->setVisible(false);
-    PanelIdentifiant = new TVyxPanel(m);
-    PanelIdentifiant->setObjectName("PanelIdentifiant");
-    PanelIdentifiant->SetBevelOuter(TBevelCut::bvNone);
-    LibelleEcnAffInfosEleveEntrep(PanelIdentifiant, "EcnAffInfosEleveEntrepIdentifiant")->setGeometry(0, 4, 90, 14);
-    VyxPanelIdentifiant = ChampEcnAffInfosEleveEntrep(PanelIdentifiant, "VyxPanelIdentifiant", this, 12);
-    VyxPanelIdentifiant->SetBounds(96, 0, 166, 21);
-    PanelMotDePasse = new TVyxPanel(m);
-    PanelMotDePasse->setObjectName("PanelMotDePasse");
-    PanelMotDePasse->SetBevelOuter(TBevelCut::bvNone);
-    LibelleEcnAffInfosEleveEntrep(PanelMotDePasse, "EcnAffInfosEleveEntrepMotDePasse")->setGeometry(0, 4, 90, 14);
-    VyxPanelMotDePasse = ChampEcnAffInfosEleveEntrep(PanelMotDePasse, "VyxPanelMotDePasse", this, 12);
-    VyxPanelMotDePasse->SetBounds(96, 0, 166, 21);
-    BtAffecterSupprimerMaitreDeStage = new QPushButton(m);
-    BtAffecterSupprimerMaitreDeStage->setObjectName("BtAffecterSupprimerMaitreDeStage");
-    BtAffecterSupprimerMaitreDeStage->setText("Affecter un maitre de stage");
+    // l'identifiant et le mot de passe : un panneau sans bord, son libellé et son champ
+    const auto ligneWeb = [&](TVyxPanel*& panneau, TVyxPanel*& champWeb, const char* nom, const char* cle, const char* nomChamp) {
+        panneau = Child<TVyxPanel>(m, nom).With([](TVyxPanel* p) { p->SetBevelOuter(TBevelCut::bvNone); });
+        libelle(panneau, cle, 0, 4, 90);
+        champWeb = champ(panneau, nomChamp, 96, 0, 166);
+    };
+    ligneWeb(PanelIdentifiant, VyxPanelIdentifiant, "PanelIdentifiant", "EcnAffInfosEleveEntrepIdentifiant", "VyxPanelIdentifiant");
+    ligneWeb(PanelMotDePasse, VyxPanelMotDePasse, "PanelMotDePasse", "EcnAffInfosEleveEntrepMotDePasse", "VyxPanelMotDePasse");
+    BtAffecterSupprimerMaitreDeStage = Child<QPushButton>(m, "BtAffecterSupprimerMaitreDeStage").Text("Affecter un maitre de stage");
 
     // les identifiants web ne se voient qu'en administration
     const bool web = EstAdministrateurEnModification();

@@ -42,6 +42,7 @@
 #include "people/pupils/picklists/ListesChoixIdentite.h"
 #include "people/pupils/picklists/RegimeHebdomadaire.h"
 #include "people/pupils/photos/SelectionPhoto.h"
+#include "platform/vcl/Builder.h"
 #include "people/pupils/photos/StockagePhotos.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
@@ -235,61 +236,48 @@ QLabel* TFicheAffichageInfosEleveIdent::Libelle(QWidget* parent, const std::stri
 }
 
 TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) : vcl::TForm(owner) {
+    using vcl::Child;
+    const auto T = TexteEcnAffInfosEleveIdent;
     setObjectName("FicheAffichageInfosEleveIdent");
     MiseAJour = true;
-    PanelInfosEleveIdent = new TVyxPanel(this);
-    PanelInfosEleveIdent->setObjectName("PanelInfosEleveIdent");
-    PanelInfosEleveIdent->SetBevelOuter(TBevelCut::bvNone);
-    PanelTitreEleveIdent = new TVyxPanel(PanelInfosEleveIdent);
-    PanelTitreEleveIdent->setObjectName("PanelTitreEleveIdent");
-    PanelTitreEleveIdent->Font().SetStyle(vcl::fsBold);
-    PanelTitreEleveIdent->SetAlignment(vcl::TAlignment::taLeftJustify);
-    Defilement = new QScrollArea(PanelInfosEleveIdent);
-    Defilement->setFrameShape(QFrame::NoFrame);
-    PanelEleveIdent = new QWidget;
-    PanelEleveIdent->setObjectName("PanelEleveIdent");
+    PanelInfosEleveIdent = Child<TVyxPanel>(this, "PanelInfosEleveIdent").With([](TVyxPanel* p) { p->SetBevelOuter(TBevelCut::bvNone); });
+    PanelTitreEleveIdent = Child<TVyxPanel>(PanelInfosEleveIdent, "PanelTitreEleveIdent").With([](TVyxPanel* p) {
+        p->Font().SetStyle(vcl::fsBold);
+        p->SetAlignment(vcl::TAlignment::taLeftJustify);
+    });
+    Defilement = Child<QScrollArea>(PanelInfosEleveIdent).With([](QScrollArea* d) { d->setFrameShape(QFrame::NoFrame); });
+    PanelEleveIdent = Child<QWidget>(nullptr, "PanelEleveIdent");
     Defilement->setWidget(PanelEleveIdent);
-    VyxPanelIdentite = new TVyxPanel(PanelEleveIdent);
-    VyxPanelIdentite->setObjectName("VyxPanelIdentite");
+    VyxPanelIdentite = Child<TVyxPanel>(PanelEleveIdent, "VyxPanelIdentite");
     QWidget* id = VyxPanelIdentite;
 
-    QLabel* l = Libelle(id, TexteEcnAffInfosEleveIdent("TvlConstNom"), 8, 4, 150);
+    QLabel* l = Libelle(id, T("TvlConstNom"), 8, 4, 150);
     VyxPanelNom = Champ(id, "VyxPanelNom");
     Legendes.push_back({l, VyxPanelNom});
-    l = Libelle(id, TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentPrenoms"), 178, 4, 150);
+    l = Libelle(id, T("EcnAffInfosEleveIdentPrenoms"), 178, 4, 150);
     VyxPanelPrenoms = Champ(id, "VyxPanelPrenoms");
     Legendes.push_back({l, VyxPanelPrenoms});
     VyxPanelPrenom2 = Champ(id, "VyxPanelPrenom2");
     VyxPanelPrenom3 = Champ(id, "VyxPanelPrenom3");
-    l = Libelle(id, TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentDateNaiss"), 8, 42, 150);
+    l = Libelle(id, T("EcnAffInfosEleveIdentDateNaiss"), 8, 42, 150);
     VyxPanelDateNaissance = Champ(id, "VyxPanelDateNaissance");
     Legendes.push_back({l, VyxPanelDateNaissance});
-    l = Libelle(id, TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentLieuNaiss"), 130, 42, 150);
-    CBLieuNaissance = new QComboBox(id);
-    CBLieuNaissance->setObjectName("CBLieuNaissance");
+    l = Libelle(id, T("EcnAffInfosEleveIdentLieuNaiss"), 130, 42, 150);
+    CBLieuNaissance = Child<QComboBox>(id, "CBLieuNaissance");
     Legendes.push_back({l, CBLieuNaissance});
-    BtnLieuNaissance = new QPushButton("...", id);
-    BtnLieuNaissance->setObjectName("BtnLieuNaissance");
-    BtnLieuNaissance->setToolTip(Q_EcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentEdLieuNaissance")));
-    l = Libelle(id, TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentNationalite"), 320, 42, 150);
-    CBNationalite = new QComboBox(id);
-    CBNationalite->setObjectName("CBNationalite");
+    BtnLieuNaissance = Child<QPushButton>(id, "BtnLieuNaissance").Text("...").Hint(T("EcnAffInfosEleveIdentEdLieuNaissance"));
+    l = Libelle(id, T("EcnAffInfosEleveIdentNationalite"), 320, 42, 150);
+    CBNationalite = Child<QComboBox>(id, "CBNationalite");
     Legendes.push_back({l, CBNationalite});
-    BtnNationalite = new QPushButton("...", id);
-    BtnNationalite->setObjectName("BtnNationalite");
-    BtnNationalite->setToolTip(Q_EcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentEdNationalite")));
-    l = Libelle(id, TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentSexe"), 8, 80, 100);
-    RBMasculin = new QRadioButton(Q_EcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentMasculin")), id);
-    RBMasculin->setObjectName("RBMasculin");
-    RBFeminin = new QRadioButton(Q_EcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentFeminin")), id);
-    RBFeminin->setObjectName("RBFeminin");
+    BtnNationalite = Child<QPushButton>(id, "BtnNationalite").Text("...").Hint(T("EcnAffInfosEleveIdentEdNationalite"));
+    l = Libelle(id, T("EcnAffInfosEleveIdentSexe"), 8, 80, 100);
+    RBMasculin = Child<QRadioButton>(id, "RBMasculin").Caption(T("EcnAffInfosEleveIdentMasculin"));
+    RBFeminin = Child<QRadioButton>(id, "RBFeminin").Caption(T("EcnAffInfosEleveIdentFeminin"));
     RBFeminin->setAutoExclusive(false);
     RBMasculin->setAutoExclusive(false);
     Legendes.push_back({l, RBMasculin});
-    CBEleveMajeur = new QCheckBox(Q_EcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentEleveMajeur")), id);
-    CBEleveMajeur->setObjectName("CBEleveMajeur");
-    CBEleveMajeur->setEnabled(false);
-    l = Libelle(id, TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentNumNational"), 320, 80, 150);
+    CBEleveMajeur = Child<QCheckBox>(id, "CBEleveMajeur").Caption(T("EcnAffInfosEleveIdentEleveMajeur")).With([](QCheckBox* c) { c->setEnabled(false); });
+    l = Libelle(id, T("EcnAffInfosEleveIdentNumNational"), 320, 80, 150);
     VyxPanelNumeroNational = Champ(id, "VyxPanelNumeroNational");
     Legendes.push_back({l, VyxPanelNumeroNational});
     l = Libelle(id, "Identifiant", 8, 118, 100);
@@ -299,9 +287,7 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) :
     VyxPanelMotDePasse = Champ(id, "VyxPanelMotDePasse");
     Legendes.push_back({l, VyxPanelMotDePasse});
 
-    VyxPanelAdresse = new TVyxPanel(id);
-    VyxPanelAdresse->setObjectName("VyxPanelAdresse");
-    VyxPanelAdresse->SetBevelOuter(TBevelCut::bvNone);
+    VyxPanelAdresse = Child<TVyxPanel>(id, "VyxPanelAdresse").With([](TVyxPanel* p) { p->SetBevelOuter(TBevelCut::bvNone); });
     QWidget* ad = VyxPanelAdresse;
     Libelle(ad, "Adresse", 8, 0, 100);
     VyxPanelAdresse1 = Champ(ad, "VyxPanelAdresse1");
@@ -313,41 +299,30 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) :
     Libelle(ad, "Ville", 400, 0, 90);
     VyxPanelVille1 = Champ(ad, "VyxPanelVille1");
     Libelle(ad, "Pays", 300, 38, 90);
-    CBPays1 = new QComboBox(ad);
-    CBPays1->setObjectName("CBPays1");
-    BtnNationalite1 = new QPushButton("...", ad);
-    BtnNationalite1->setObjectName("BtnNationalite1");
-    BtnNationalite1->setToolTip(Q_EcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentEdNationalite")));
+    CBPays1 = Child<QComboBox>(ad, "CBPays1");
+    BtnNationalite1 = Child<QPushButton>(ad, "BtnNationalite1").Text("...").Hint(T("EcnAffInfosEleveIdentEdNationalite"));
     Libelle(ad, "T\xE9l. Port.", 300, 76, 90);
-    MaskPortable1 = new QLineEdit(ad);
-    MaskPortable1->setObjectName("MaskPortable1");
-    MaskPortable1->setInputMask("00 00 00 00 00 00");
-    MaskPortable1->setMaxLength(17);
-    MaskPortable1->installEventFilter(this);
+    MaskPortable1 = Child<QLineEdit>(ad, "MaskPortable1").With([this](QLineEdit* e) {
+        e->setInputMask("00 00 00 00 00 00");
+        e->setMaxLength(17);
+        e->installEventFilter(this);
+    });
     Libelle(ad, "E-mail", 300, 114, 90);
     VyxPanelEmail1 = Champ(ad, "VyxPanelEmail1");
 
-    VyxPanelPhoto = new TVyxPanel(id);
-    VyxPanelPhoto->setObjectName("VyxPanelPhoto");
-    VyxPanelPhoto->SetBevelOuter(TBevelCut::bvLowered);
-    ImagePhoto = new QLabel(VyxPanelPhoto);
-    ImagePhoto->setObjectName("ImagePhoto");
-    ImagePhoto->setAlignment(Qt::AlignCenter);
-    ImagePhoto->setGeometry(1, 1, 78, 100);
+    VyxPanelPhoto = Child<TVyxPanel>(id, "VyxPanelPhoto").With([](TVyxPanel* p) { p->SetBevelOuter(TBevelCut::bvLowered); });
+    ImagePhoto = Child<QLabel>(VyxPanelPhoto, "ImagePhoto").With([](QLabel* i) { i->setAlignment(Qt::AlignCenter); }).Bounds(1, 1, 78, 100);
     ImagePhoto->installEventFilter(this);
     VyxPanelPhoto->setVisible(AdministrationEcrans.AutoriseAccesPhotoEleve());
-    ButtonSelectionPhoto = new QPushButton(id);
-    ButtonSelectionPhoto->setObjectName("ButtonSelectionPhoto");
-    ButtonSelectionPhoto->setText("...");
-    ButtonSelectionPhoto->setToolTip(Q_EcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentRecadragePhoto")));
+    ButtonSelectionPhoto = Child<QPushButton>(id, "ButtonSelectionPhoto").Text("...").Hint(T("EcnAffInfosEleveIdentRecadragePhoto"));
 
     ConstruireScolarite();
-    PanelSortieEtablissement = new TVyxPanel(PanelInfosEleveIdent);
-    PanelSortieEtablissement->setObjectName("PanelSortieEtablissement");
-    PanelSortieEtablissement->Font().SetColor(vcl::clRed);
-    PanelSortieEtablissement->Font().SetStyle(vcl::fsBold);
-    PanelSortieEtablissement->SetAlignment(vcl::TAlignment::taLeftJustify);
-    PanelSortieEtablissement->setVisible(false);
+    PanelSortieEtablissement = Child<TVyxPanel>(PanelInfosEleveIdent, "PanelSortieEtablissement").With([](TVyxPanel* p) {
+        p->Font().SetColor(vcl::clRed);
+        p->Font().SetStyle(vcl::fsBold);
+        p->SetAlignment(vcl::TAlignment::taLeftJustify);
+        p->setVisible(false);
+    });
 
     ChoisirFichierPhoto = [this] {
         const QString f = QFileDialog::getOpenFileName(

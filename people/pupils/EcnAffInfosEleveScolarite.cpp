@@ -39,6 +39,7 @@
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/picklists/ListesChoixIdentite.h"
 #include "people/pupils/picklists/RegimeHebdomadaire.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/structure/TvlClasses.h"
@@ -240,9 +241,7 @@ int HauteurLignes(QTableWidget* l, int n) {
 
 void TFicheAffichageInfosEleveIdent::ConstruireScolarite() {
     QWidget* p = PanelEleveIdent;
-    VyxPanelScolarite = new TVyxPanel(p);
-    VyxPanelScolarite->setObjectName("VyxPanelScolarite");
-    VyxPanelScolarite->SetColor(vcl::clNavy);
+    VyxPanelScolarite = vcl::Child<TVyxPanel>(p, "VyxPanelScolarite").Color(vcl::clNavy);
     VyxPanelScolarite->Font().SetColor(vcl::clWhite);
     VyxPanelScolarite->Font().SetStyle(vcl::fsBold);
     VyxPanelScolarite->SetAlignment(vcl::TAlignment::taLeftJustify);
@@ -251,36 +250,30 @@ void TFicheAffichageInfosEleveIdent::ConstruireScolarite() {
     LabelDateDeSortie = Etiquette(p, TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentDateDeSortie"));
     VyxPanelDateDeSortie = Champ(p, "VyxPanelDateDeSortie");
     LabelDernierEtablissement = Etiquette(p, TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentDernierEtab"));
-    CBDernierEtablissement = new QComboBox(p);
-    CBDernierEtablissement->setObjectName("CBDernierEtablissement");
+    CBDernierEtablissement = vcl::Child<QComboBox>(p, "CBDernierEtablissement");
     BtnDernierEtablissement = Bouton(p, "BtnDernierEtablissement", TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEdDernierEtab"));
     SeparateurScolarite = Separateur(p, false);
 
-    PageControlAnnees = new QTabWidget(p);
-    PageControlAnnees->setObjectName("PageControlAnnees");
+    PageControlAnnees = vcl::Child<QTabWidget>(p, "PageControlAnnees");
     PageControlAnnees->setDocumentMode(true);
-    TabSheetAnneeEnCours = new QWidget;
-    TabSheetAnneeEnCours->setObjectName("TabSheetAnneeEnCours");
-    TabSheetAnneePrecedente = new QWidget;
-    TabSheetAnneePrecedente->setObjectName("TabSheetAnneePrecedente");
+    TabSheetAnneeEnCours = vcl::Child<QWidget>(nullptr, "TabSheetAnneeEnCours");
+    TabSheetAnneePrecedente = vcl::Child<QWidget>(nullptr, "TabSheetAnneePrecedente");
     PageControlAnnees->addTab(TabSheetAnneeEnCours, Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentAnneeEnCours")));
     PageControlAnnees->addTab(TabSheetAnneePrecedente, Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveAnneePrecedente")));
 
     QWidget* ac = TabSheetAnneeEnCours;
     const QStringList datees{Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("TvlConstNom")), Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEntree")),
                              Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentSortie"))};
-    CBEleveRedoublant = new QCheckBox(Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEleveRedoublant")), ac);
-    CBEleveRedoublant->setObjectName("CBEleveRedoublant");
+    CBEleveRedoublant = vcl::Child<QCheckBox>(ac, "CBEleveRedoublant")
+            .Caption(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEleveRedoublant"));
     LabelClasseAC = Etiquette(ac, TexteEcnAffInfosEleveScolarite("TvlConstClasses"));
     ListeClasses = Liste(ac, "ListeClasses", datees);
     LabelGroupes = Etiquette(ac, TexteEcnAffInfosEleveScolarite("TvlConstGroupes"));
     ListeGroupes = Liste(ac, "ListeGroupes", datees);
     LabelB2i = Etiquette(ac, TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentB2i"));
-    CBB2I = new QComboBox(ac);
-    CBB2I->setObjectName("CBB2I");
+    CBB2I = vcl::Child<QComboBox>(ac, "CBB2I");
     LabelASSR = Etiquette(ac, TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentASSR"));
-    CBASSR = new QComboBox(ac);
-    CBASSR->setObjectName("CBASSR");
+    CBASSR = vcl::Child<QComboBox>(ac, "CBASSR");
     for (uint8_t n = 0; n <= 3; ++n) {
         std::string t;
         TexteNiveauB2I(n, t);
@@ -288,44 +281,38 @@ void TFicheAffichageInfosEleveIdent::ConstruireScolarite() {
         TexteNiveauASSR(n, t);
         CBASSR->addItem(Q_EcnAffInfosEleveScolarite(t));
     }
-    CBTitulaireAFPS = new QCheckBox(Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEleveTitulaireAFPS")), ac);
-    CBTitulaireAFPS->setObjectName("CBTitulaireAFPS");
+    CBTitulaireAFPS = vcl::Child<QCheckBox>(ac, "CBTitulaireAFPS")
+            .Caption(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEleveTitulaireAFPS"));
     SeparateurAnneeEnCours = Separateur(ac, true);
     LabelFormationAC = Etiquette(ac, TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentFormation"));
-    CBFormationAC = new QComboBox(ac);
-    CBFormationAC->setObjectName("CBFormationAC");
+    CBFormationAC = vcl::Child<QComboBox>(ac, "CBFormationAC");
     BtnFormationAC = Bouton(ac, "BtnFormationAC", TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEdFormationAC"));
     LabelOptions = Etiquette(ac, TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentOptions"));
     const QStringList options{QString(), Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("TvlConstCode")), Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("TvlConstLibelle"))};
     ListeOptions = Liste(ac, "ListeOptions", options);
     LabelQualite = Etiquette(ac, TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentQualite"));
-    CBQualite = new QComboBox(ac);
-    CBQualite->setObjectName("CBQualite");
+    CBQualite = vcl::Child<QComboBox>(ac, "CBQualite");
     BtnQualite = Bouton(ac, "BtnQualite", TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEdQualite"));
     ListeRegimeHebdomadaire = Liste(ac, "ListeRegimeHebdomadaire",
                                     {Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentJours")), Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentMidi")),
                                      Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentSoir"))});
     ListeRegimeHebdomadaire->setSelectionMode(QAbstractItemView::NoSelection);
     LabelStatutEleve = Etiquette(ac, TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentStatut"));
-    CBStatutEleve = new QComboBox(ac);
-    CBStatutEleve->setObjectName("CBStatutEleve");
+    CBStatutEleve = vcl::Child<QComboBox>(ac, "CBStatutEleve");
     BtnStatutEleve = Bouton(ac, "BtnStatutEleve", TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEdStatut"));
 
     QWidget* ap = TabSheetAnneePrecedente;
     LabelFormationAP = Etiquette(ap, TexteEcnAffInfosEleveScolarite("EcnAffAnneePrecedenteFormation"));
-    CBFormationAP = new QComboBox(ap);
-    CBFormationAP->setObjectName("CBFormationAP");
+    CBFormationAP = vcl::Child<QComboBox>(ap, "CBFormationAP");
     BtnFormationAP = Bouton(ap, "BtnFormationAP");
     LabelOptionsAP = Etiquette(ap, TexteEcnAffInfosEleveScolarite("EcnAffAnneePrecedenteOptions"));
     ListeOptionsAnneePrecedente = Liste(ap, "ListeOptionsAnneePrecedente", options);
     SeparateurAnneePrecedente = Separateur(ap, true);
     LabelClasseAP = Etiquette(ap, TexteEcnAffInfosEleveScolarite("TvlConstClasse"));
-    CBClasseAP = new QComboBox(ap);
-    CBClasseAP->setObjectName("CBClasseAP");
+    CBClasseAP = vcl::Child<QComboBox>(ap, "CBClasseAP");
     BtnClasseAP = Bouton(ap, "BtnClasseAP");
     LabelEtablissementAP = Etiquette(ap, TexteEcnAffInfosEleveScolarite("EcnAffAnneePrecedenteEtablissement"));
-    CBEtablissementAP = new QComboBox(ap);
-    CBEtablissementAP->setObjectName("CBEtablissementAP");
+    CBEtablissementAP = vcl::Child<QComboBox>(ap, "CBEtablissementAP");
     BtnEtablissementAP = Bouton(ap, "BtnEtablissementAP");
 
     // Les droits du moment de la création décident une fois pour toutes des listes modifiables.

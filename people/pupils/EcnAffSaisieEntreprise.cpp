@@ -16,6 +16,7 @@
 #include "objectdb/Traduction.h"
 #include "people/pupils/EcnAffIdentificationEnregistrement.h"
 #include "people/pupils/EcnAffInfosEleveEntrep.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
@@ -56,8 +57,7 @@ TFicheSaisieEntreprise::TFicheSaisieEntreprise(Entreprise& saisie, QWidget* owne
     resize(420, 262);
     LabelRaisonSociale = new QLabel(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("EcnAffSaisieEntrepriseRaisonSociale")), this);
     LabelRaisonSociale->setGeometry(10, 8, 300, 16);
-    CBRaisonSociale = new QComboBox(this);
-    CBRaisonSociale->setObjectName("CBRaisonSociale");
+    CBRaisonSociale = vcl::Child<QComboBox>(this, "CBRaisonSociale");
     CBRaisonSociale->setEditable(true);
     CBRaisonSociale->setInsertPolicy(QComboBox::NoInsert);
     CBRaisonSociale->lineEdit()->setMaxLength(50);
@@ -78,28 +78,26 @@ TFicheSaisieEntreprise::TFicheSaisieEntreprise(Entreprise& saisie, QWidget* owne
     }
     auto* cp = new QLabel(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("EcnAffSaisieEntrepriseCodePostal")), this);
     cp->setGeometry(10, 170, 90, 16);
-    ComboBoxCodePostal = new QComboBox(this);
-    ComboBoxCodePostal->setObjectName("ComboBoxCodePostal");
+    ComboBoxCodePostal = vcl::Child<QComboBox>(this, "ComboBoxCodePostal");
     ComboBoxCodePostal->setEditable(true);
     ComboBoxCodePostal->setInsertPolicy(QComboBox::NoInsert);
     ComboBoxCodePostal->lineEdit()->setMaxLength(10);
     ComboBoxCodePostal->setGeometry(10, 188, 100, 22);
     auto* ville = new QLabel(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("EcnAffSaisieEntrepriseVille")), this);
     ville->setGeometry(120, 170, 200, 16);
-    ComboBoxVille = new QComboBox(this);
-    ComboBoxVille->setObjectName("ComboBoxVille");
+    ComboBoxVille = vcl::Child<QComboBox>(this, "ComboBoxVille");
     ComboBoxVille->setEditable(true);
     ComboBoxVille->setInsertPolicy(QComboBox::NoInsert);
     ComboBoxVille->lineEdit()->setMaxLength(30);
     ComboBoxVille->setGeometry(120, 188, 290, 22);
     auto* obligatoire = new QLabel(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("EcnAffSaisieEntrepriseSaisieObligatoire")), this);
     obligatoire->setGeometry(10, 226, 180, 16);
-    BtnAnnuler = new QPushButton(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("TvlConstAnnuler")), this);
-    BtnAnnuler->setObjectName("BtnAnnuler");
-    BtnAnnuler->setGeometry(220, 222, 90, 28);
-    BtnValider = new QPushButton(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("TvlConstValider")), this);
-    BtnValider->setObjectName("BtnValider");
-    BtnValider->setGeometry(320, 222, 90, 28);
+    BtnAnnuler = vcl::Child<QPushButton>(this, "BtnAnnuler")
+            .Caption(TexteEcnAffSaisieEntreprise("TvlConstAnnuler"))
+            .Bounds(220, 222, 90, 28);
+    BtnValider = vcl::Child<QPushButton>(this, "BtnValider")
+            .Caption(TexteEcnAffSaisieEntreprise("TvlConstValider"))
+            .Bounds(320, 222, 90, 28);
     BtnValider->setEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(CBRaisonSociale), static_cast<QWidget*>(ComboBoxCodePostal),
                        static_cast<QWidget*>(ComboBoxVille)}) {

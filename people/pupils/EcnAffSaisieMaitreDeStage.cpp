@@ -17,6 +17,7 @@
 #include "people/pupils/EcnAffIdentificationEnregistrement.h"
 #include "people/pupils/EcnAffInfosEleveEntrep.h"
 #include "people/pupils/EcnAffSaisieEntreprise.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/personnes/TvlCivilite.h"
@@ -104,13 +105,9 @@ TFicheSaisieMaitreDeStage::TFicheSaisieMaitreDeStage(MaitreDeStage& saisie, uint
     SetBorderStyle(vcl::TFormBorderStyle::bsDialog);
     Position = vcl::TPosition::poScreenCenter;
     resize(420, 250);
-    ComboBoxCivilite = new QComboBox(this);
-    ComboBoxCivilite->setObjectName("ComboBoxCivilite");
-    ComboBoxCivilite->setGeometry(10, 26, 90, 22);
+    ComboBoxCivilite = vcl::Child<QComboBox>(this, "ComboBoxCivilite").Bounds(10, 26, 90, 22);
     ComboBoxCivilite->setFocusPolicy(Qt::ClickFocus); // Tab passe par-dessus
-    OvcAttachedButtonCivilite = new QPushButton("...", this);
-    OvcAttachedButtonCivilite->setObjectName("OvcAttachedButtonCivilite");
-    OvcAttachedButtonCivilite->setGeometry(100, 26, 22, 22);
+    OvcAttachedButtonCivilite = vcl::Child<QPushButton>(this, "OvcAttachedButtonCivilite").Text("...").Bounds(100, 26, 22, 22);
     OvcAttachedButtonCivilite->setFocusPolicy(Qt::ClickFocus);
     (new QLabel(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageNom")), this))->setGeometry(130, 8, 140, 16);
     ComboBoxNom = ComboEditable(this, "ComboBoxNom", 20);
@@ -119,16 +116,15 @@ TFicheSaisieMaitreDeStage::TFicheSaisieMaitreDeStage(MaitreDeStage& saisie, uint
     ComboBoxPrenoms = ComboEditable(this, "ComboBoxPrenoms", 25);
     ComboBoxPrenoms->setGeometry(280, 26, 130, 22);
     (new QLabel(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageEMail")), this))->setGeometry(10, 58, 200, 16);
-    VyxPanelEMail = new TVyxPanel(this);
-    VyxPanelEMail->setObjectName("VyxPanelEMail");
+    VyxPanelEMail = vcl::Child<TVyxPanel>(this, "VyxPanelEMail");
     VyxPanelEMail->SetBevelOuter(TBevelCut::bvLowered);
     VyxPanelEMail->SetColor(vcl::clWhite);
     VyxPanelEMail->SetAlignment(vcl::TAlignment::taLeftJustify);
     VyxPanelEMail->SetBounds(10, 76, 320, 21);
     VyxPanelEMail->installEventFilter(this);
-    CheckBoxDMail = new QCheckBox(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageDMail")), this);
-    CheckBoxDMail->setObjectName("CheckBoxDMail");
-    CheckBoxDMail->setGeometry(340, 76, 75, 21);
+    CheckBoxDMail = vcl::Child<QCheckBox>(this, "CheckBoxDMail")
+            .Caption(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageDMail"))
+            .Bounds(340, 76, 75, 21);
     (new QLabel(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageTelFixe")), this))->setGeometry(10, 108, 150, 16);
     MaskFixe = ChampTelephone(this, "MaskFixe");
     MaskFixe->setGeometry(10, 126, 150, 22);
@@ -136,12 +132,12 @@ TFicheSaisieMaitreDeStage::TFicheSaisieMaitreDeStage(MaitreDeStage& saisie, uint
     MaskPort = ChampTelephone(this, "MaskPort");
     MaskPort->setGeometry(180, 126, 150, 22);
     (new QLabel(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageSaisieObligatoire")), this))->setGeometry(10, 214, 180, 16);
-    BtnAnnuler = new QPushButton(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("TvlConstAnnuler")), this);
-    BtnAnnuler->setObjectName("BtnAnnuler");
-    BtnAnnuler->setGeometry(220, 208, 90, 28);
-    BtnValider = new QPushButton(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("TvlConstValider")), this);
-    BtnValider->setObjectName("BtnValider");
-    BtnValider->setGeometry(320, 208, 90, 28);
+    BtnAnnuler = vcl::Child<QPushButton>(this, "BtnAnnuler")
+            .Caption(TexteEcnAffSaisieMaitreDeStage("TvlConstAnnuler"))
+            .Bounds(220, 208, 90, 28);
+    BtnValider = vcl::Child<QPushButton>(this, "BtnValider")
+            .Caption(TexteEcnAffSaisieMaitreDeStage("TvlConstValider"))
+            .Bounds(320, 208, 90, 28);
     BtnValider->setEnabled(false);
     for (QComboBox* c : {ComboBoxNom, ComboBoxPrenoms}) {
         c->installEventFilter(this);

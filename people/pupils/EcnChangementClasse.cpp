@@ -19,6 +19,7 @@
 #include "objectdb/Traduction.h"
 #include "people/TextesEcrans.h"
 #include "people/pupils/EcnEleve.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
@@ -106,8 +107,7 @@ TFicheChangement::TFicheChangement(QWidget* parent) : QDialog(parent) {
     LabelNouvelleClasse = libelle("LabelNouvelleClasse");
     PanelNouvelleClasse = panneau("PanelNouvelleClasse");
     LabelDateChangement = libelle("LabelDateChangement");
-    SaisieDateChangement = new TSaisieDate(this);
-    SaisieDateChangement->setObjectName("SaisieDateChangement");
+    SaisieDateChangement = vcl::Child<TSaisieDate>(this, "SaisieDateChangement");
     SaisieDateChangement->setDisplayFormat("dd/MM/yyyy");
     SaisieDateChangement->setCalendarPopup(true);
     g->addWidget(LabelNomEleve, 0, 0);
@@ -128,20 +128,16 @@ TFicheChangement::TFicheChangement(QWidget* parent) : QDialog(parent) {
     }
     LabelGroupesAffectes = libelle("LabelGroupesAffectes");
     l->addWidget(LabelGroupesAffectes);
-    ListeGroupesAffectes = new QTreeWidget(this);
-    ListeGroupesAffectes->setObjectName("ListeGroupesAffectes");
+    ListeGroupesAffectes = vcl::Child<QTreeWidget>(this, "ListeGroupesAffectes");
     ListeGroupesAffectes->setRootIsDecorated(false);
     ListeGroupesAffectes->setColumnCount(2);
     l->addWidget(ListeGroupesAffectes);
     auto* b = new QHBoxLayout;
     l->addLayout(b);
-    BtnAnnulerSortie = new QPushButton(this);
-    BtnAnnulerSortie->setObjectName("BtnAnnulerSortie");
-    BtnValider = new QPushButton(Texte("TvlConstValider"), this);
-    BtnValider->setObjectName("BtnValider");
+    BtnAnnulerSortie = vcl::Child<QPushButton>(this, "BtnAnnulerSortie");
+    BtnValider = vcl::Child<QPushButton>(this, "BtnValider").Text(Texte("TvlConstValider"));
     BtnValider->setDefault(true);
-    BtnAnnuler = new QPushButton(Texte("TvlConstAnnuler"), this);
-    BtnAnnuler->setObjectName("BtnAnnuler");
+    BtnAnnuler = vcl::Child<QPushButton>(this, "BtnAnnuler").Text(Texte("TvlConstAnnuler"));
     b->addWidget(BtnAnnulerSortie);
     b->addStretch();
     b->addWidget(BtnValider);

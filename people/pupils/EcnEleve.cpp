@@ -44,6 +44,7 @@
 #include "people/pupils/EcnChangementGroupe.h"
 #include "people/pupils/picklists/ListesChoixIdentite.h"
 #include "controls/InfoFantomeListe.h"
+#include "platform/vcl/Builder.h"
 #include "tables/viescolaire/ComptesEntreDates.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/personnes/TvlEntreprises.h"
@@ -1247,8 +1248,7 @@ bool ChoisirClasseDansListe(QWidget* sur, int& ligne, uint32_t& classe) {
     d.setObjectName("ChoixClasseEleves");
     d.setWindowTitle(win::ToQString(TexteEcnEleve("TvlConstClasse")));
     auto* l = new QVBoxLayout(&d);
-    auto* liste = new QListWidget(&d);
-    liste->setObjectName("ListeClasses");
+    auto* liste = vcl::Child<QListWidget>(&d, "ListeClasses").Get();
     std::vector<uint32_t> numeros{0};
     liste->addItem(win::ToQString(TexteEcnEleve("EcnEleveAucuneClasse")));
     if (TTableStockage* tc = UniteClasses().Table()) {
@@ -1278,37 +1278,25 @@ bool ChoisirClasseDansListe(QWidget* sur, int& ligne, uint32_t& classe) {
 
 TFicheListeEleves::TFicheListeEleves(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheListeEleves");
-    PanelFenetreEleves = new TVyxPanel(this);
-    PanelFenetreEleves->setObjectName("PanelFenetreEleves");
+    PanelFenetreEleves = vcl::Child<TVyxPanel>(this, "PanelFenetreEleves");
     PanelFenetreEleves->SetBevelOuter(TBevelCut::bvNone);
-    PanelListeEleves = new TVyxPanel(PanelFenetreEleves);
-    PanelListeEleves->setObjectName("PanelListeEleves");
-    ListeEleves = new TVyxSortedStringList(PanelListeEleves);
-    ListeEleves->setObjectName("ListeEleves");
-    PanelTitreEleves = new TVyxPanel(this);
-    PanelTitreEleves->setObjectName("PanelTitreEleves");
-    TitreSelectionListeEleves = new TVyxPanel(PanelTitreEleves);
-    TitreSelectionListeEleves->setObjectName("TitreSelectionListeEleves");
-    TitreSelectionListeEleves->SetColor(vcl::clHighlight);
+    PanelListeEleves = vcl::Child<TVyxPanel>(PanelFenetreEleves, "PanelListeEleves");
+    ListeEleves = vcl::Child<TVyxSortedStringList>(PanelListeEleves, "ListeEleves");
+    PanelTitreEleves = vcl::Child<TVyxPanel>(this, "PanelTitreEleves");
+    TitreSelectionListeEleves = vcl::Child<TVyxPanel>(PanelTitreEleves, "TitreSelectionListeEleves").Color(vcl::clHighlight);
     TitreSelectionListeEleves->Font().SetStyle(vcl::fsBold);
     TitreSelectionListeEleves->Font().SetColor(vcl::clWhite);
     TitreSelectionListeEleves->SetCaption("0");
-    SButtonEditerColonnesEleves = new TVyxSpeedButton(PanelTitreEleves);
-    SButtonEditerColonnesEleves->setObjectName("SButtonEditerColonnesEleves");
+    SButtonEditerColonnesEleves = vcl::Child<TVyxSpeedButton>(PanelTitreEleves, "SButtonEditerColonnesEleves");
     SButtonEditerColonnesEleves->Flat = true;
     SButtonEditerColonnesEleves->SetCaption("...");
-    TitreListeEleves = new TVyxPanel(PanelTitreEleves);
-    TitreListeEleves->setObjectName("TitreListeEleves");
-    TitreListeEleves->SetColor(vcl::clYellow);
+    TitreListeEleves = vcl::Child<TVyxPanel>(PanelTitreEleves, "TitreListeEleves").Color(vcl::clYellow);
     TitreListeEleves->Font().SetStyle(vcl::fsBold);
-    LabelEleves = new vcl::TLabel(TitreListeEleves);
-    LabelEleves->setObjectName("LabelEleves");
-    LabelEleves->SetCaption(TexteEcnEleve("TvlConstElevesMaj"));
+    LabelEleves = vcl::Child<vcl::TLabel>(TitreListeEleves, "LabelEleves").Caption(TexteEcnEleve("TvlConstElevesMaj"));
     LabelEleves->Font().SetStyle(vcl::fsBold);
     LabelEleves->Alignment = vcl::TAlignment::taCenter;
     LabelEleves->SetAutoSize(false);
-    PanelPeriode = new TVyxPanel(TitreListeEleves);
-    PanelPeriode->setObjectName("PanelPeriode");
+    PanelPeriode = vcl::Child<TVyxPanel>(TitreListeEleves, "PanelPeriode");
     PanelPeriode->Hide();
 
     auto* l = ListeEleves->Liste;
@@ -1358,8 +1346,7 @@ TFicheListeEleves::TFicheListeEleves(QWidget* owner) : vcl::TForm(owner) {
         DialoguesEcrans.EcrireLargeurColonneEleves(ListeEleves->Liste->LireNomColonne(numero), ListeEleves->Liste->LireLargeurColonne(numero));
     };
     ListeEleves->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState st, int x, int y) { ListeElevesMouseMove(st, x, y); };
-    PopupFamilleEleve = new QMenu(this);
-    PopupFamilleEleve->setObjectName("PopupFamilleEleve");
+    PopupFamilleEleve = vcl::Child<QMenu>(this, "PopupFamilleEleve");
     ListeEleves->OnMouseUp = [this](vcl::TObject*, vcl::TMouseButton b, vcl::TShiftState, int x, int y) { ListeElevesMouseUp(b, x, y); };
     ListeEleves->SurTerminerEdition = [this](TVyxCustomList*) {
         EleveCree = 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "controls/LiensCoquille.h"
+#include "platform/vcl/Builder.h"
 #include "print/device/VyxPrinter.h"
 
 namespace tvl {
@@ -48,18 +49,14 @@ TFichePrevoir::TFichePrevoir() {
     SetBorderStyle(TFormBorderStyle::bsNone);
     SetStayOnTop(true);
     Position = TPosition::poScreenCenter;
-    PanelPrevoir = new TVyxPanel(this);
-    PanelPrevoir->SetName("PanelPrevoir");
+    PanelPrevoir = vcl::Child<TVyxPanel>(this, "PanelPrevoir");
     PanelPrevoir->SetAlign(TAlign::alClient);
-    ScrollBox1 = new QScrollArea(PanelPrevoir);
-    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1 = vcl::Child<QScrollArea>(PanelPrevoir, "ScrollBox1");
     ScrollBox1->setAlignment(Qt::AlignCenter);
     ScrollBox1->setWidgetResizable(false);
-    ImagePrevoir = new TImageApercu();
-    ImagePrevoir->setObjectName("ImagePrevoir");
+    ImagePrevoir = vcl::Child<TImageApercu>(nullptr, "ImagePrevoir");
     ScrollBox1->setWidget(ImagePrevoir);
-    BtnPercentage = new QComboBox(PanelPrevoir);
-    BtnPercentage->setObjectName("BtnPercentage");
+    BtnPercentage = vcl::Child<QComboBox>(PanelPrevoir, "BtnPercentage");
     for (int i = 1; i <= 20; ++i) BtnPercentage->addItem(QString::number(i * 10) + "%");
     BtnPercentage->resize(80, kHauteurBoutonApercuImpression);
     BtnDiminuer = BoutonApercuImpression(PanelPrevoir, "BtnDiminuer", "-", false);

@@ -10,6 +10,7 @@
 #include "controls/VieScolairePourEcrans.h"
 #include "objectdb/Traduction.h"
 #include "people/ImpressionPourPersonnes.h"
+#include "platform/vcl/Builder.h"
 
 namespace tvl {
 
@@ -47,9 +48,7 @@ TFicheChoixDate::TFicheChoixDate() {
     SetCaption("Choix de la date");
     SetBorderStyle(TFormBorderStyle::bsDialog);
     SetBounds(0, 0, 212, 349);
-    Calendrier = new QCalendarWidget(this);
-    Calendrier->setObjectName("Calendrier");
-    Calendrier->setGeometry(0, 40, 213, 177);
+    Calendrier = vcl::Child<QCalendarWidget>(this, "Calendrier").Bounds(0, 40, 213, 177);
     Calendrier->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     Calendrier->setFirstDayOfWeek(Qt::Monday);
     Calendrier->setLocale(QLocale(QLocale::French, QLocale::France));
@@ -57,31 +56,20 @@ TFicheChoixDate::TFicheChoixDate() {
     BtnOk = BoutonChoixDate(this, "BtnOk", 137, 224, "Valider");
     BtnCancel = BoutonChoixDate(this, "BtnCancel", 57, 224, "Annuler");
     Bouton1 = PanneauBouton(this, "Bouton1", 4, 8, "");
-    PanelCoches = new TVyxPanel(this);
-    PanelCoches->SetName("PanelCoches");
-    PanelCoches->SetBounds(0, 264, 209, 80);
+    PanelCoches = vcl::Child<TVyxPanel>(this, "PanelCoches").Bounds(0, 264, 209, 80);
     PanelCoches->SetBevelOuter(TBevelCut::bvLowered);
     PanelCoches->SetBorderWidth(5);
-    LabelTitreCoche = new TLabel(PanelCoches);
-    LabelTitreCoche->SetName("LabelTitreCoche");
-    LabelTitreCoche->SetBounds(10, 8, 180, 16);
-    LabelTitreCoche->SetCaption("Affecter");
-    Coche1 = new QRadioButton(AnsiToQString("\xE0 toutes les classes coch\xE9" "es"), PanelCoches);
-    Coche1->setObjectName("Coche1");
-    Coche1->setGeometry(10, 28, 190, 20);
-    Coche2 = new QRadioButton(AnsiToQString("aux classes s\xE9lectionn\xE9" "es"), PanelCoches);
-    Coche2->setObjectName("Coche2");
-    Coche2->setGeometry(10, 52, 190, 20);
-    PanelComment = new TVyxPanel(this);
-    PanelComment->SetName("PanelComment");
-    PanelComment->SetBounds(0, 255, 215, 45);
+    LabelTitreCoche = vcl::Child<TLabel>(PanelCoches, "LabelTitreCoche").Bounds(10, 8, 180, 16).Caption("Affecter");
+    Coche1 = vcl::Child<QRadioButton>(PanelCoches, "Coche1")
+            .Text(AnsiToQString("\xE0 toutes les classes coch\xE9" "es"))
+            .Bounds(10, 28, 190, 20);
+    Coche2 = vcl::Child<QRadioButton>(PanelCoches, "Coche2")
+            .Text(AnsiToQString("aux classes s\xE9lectionn\xE9" "es"))
+            .Bounds(10, 52, 190, 20);
+    PanelComment = vcl::Child<TVyxPanel>(this, "PanelComment").Bounds(0, 255, 215, 45);
     PanelComment->Hide();
-    Comment1 = new TLabel(PanelComment);
-    Comment1->SetName("Comment1");
-    Comment1->SetBounds(4, 5, 205, 16);
-    Comment2 = new TLabel(PanelComment);
-    Comment2->SetName("Comment2");
-    Comment2->SetBounds(4, 25, 205, 16);
+    Comment1 = vcl::Child<TLabel>(PanelComment, "Comment1").Bounds(4, 5, 205, 16);
+    Comment2 = vcl::Child<TLabel>(PanelComment, "Comment2").Bounds(4, 25, 205, 16);
 
     // FormCreate
     PanelAucune->SetCaption(TraduireCle("EcnChoixDateAucuneDate"));

@@ -1,6 +1,7 @@
 // La jauge des longues impressions.
 #include "print/dialogs/Jauge.h"
 
+#include "platform/vcl/Builder.h"
 #include "print/device/CanvasDestination.h"
 
 namespace tvl {
@@ -23,24 +24,20 @@ TJauge::TJauge(QWidget* parent) : TVyxCustomPanel(parent), couleurFond_(Color())
     SetBevelOuter(TBevelCut::bvNone);
     SetBevelInner(TBevelCut::bvNone);
     SetCaption("");
-    Cadre = new TVyxPanel(this);
-    Cadre->SetName("Cadre");
+    Cadre = vcl::Child<TVyxPanel>(this, "Cadre");
     Cadre->SetBevelInner(TBevelCut::bvLowered);
     Cadre->SetBevelOuter(TBevelCut::bvRaised);
     Cadre->SetBevelWidth(1);
     Cadre->SetBorderWidth(1);
     Cadre->SetColor(couleurFond_);
-    Remplissage = new TVyxPanel(Cadre);
-    Remplissage->SetName("Remplissage");
+    Remplissage = vcl::Child<TVyxPanel>(Cadre, "Remplissage");
     Remplissage->SetBevelOuter(TBevelCut::bvRaised);
     Remplissage->SetColor(couleurGauche_);
-    Reste = new TVyxPanel(Cadre);
-    Reste->SetName("Reste");
+    Reste = vcl::Child<TVyxPanel>(Cadre, "Reste");
     Reste->SetBevelOuter(TBevelCut::bvRaised);
     Reste->SetColor(couleurDroite_);
     Reste->Hide();
-    Repere = new TVyxPanel(this);
-    Repere->SetName("Repere");
+    Repere = vcl::Child<TVyxPanel>(this, "Repere");
     Repere->SetBevelOuter(TBevelCut::bvRaised);
     Repere->SetWidth(3);
     LabelDepart = Etiquette(this, "LabelDepart");

@@ -5,6 +5,7 @@
 
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 
 namespace tvl {
 
@@ -43,41 +44,29 @@ void TPatienterImp::Construire(const std::string& texte, const Textes& textes) {
     SetBounds(0, 0, 172, 182);
     Position = TPosition::poMainFormCenter;
     question_ = textes.question;
-    Panel1 = new TVyxPanel(this);
-    Panel1->SetName("Panel1");
+    Panel1 = vcl::Child<TVyxPanel>(this, "Panel1");
     Panel1->SetBevelInner(TBevelCut::bvLowered);
     Panel1->SetBevelWidth(2);
     Panel1->SetAlign(TAlign::alClient);
-    Image1 = new TImage(Panel1);
-    Image1->SetName("Image1");
-    Image1->SetBounds(4, 14, 164, 107);
+    Image1 = vcl::Child<TImage>(Panel1, "Image1").Bounds(4, 14, 164, 107);
     Image1->Center = true;
-    Interrompre = new TButton(Panel1);
-    Interrompre->SetName("Interrompre");
-    Interrompre->SetBounds(4, 122, 163, 25);
+    Interrompre = vcl::Child<TButton>(Panel1, "Interrompre").Bounds(4, 122, 163, 25);
     QFont gras = Interrompre->font();
     gras.setBold(true);
     Interrompre->setFont(gras);
     Interrompre->SetCaption(textes.interrompre);
     Interrompre->OnClick = [this](TObject*) { InterrompreClick(); };
-    Texte = new TGraphicPanel(Panel1);
-    Texte->SetName("Texte");
+    Texte = vcl::Child<TGraphicPanel>(Panel1, "Texte");
     Texte->SetBevelOuter(TBevelCut::bvNone);
     Texte->SetBounds(4, 152, 164, 25);
     Texte->SetFont(PoliceTexte());
     Texte->SansRaccourci = true;
-    PanelJauge = new TVyxPanel(Panel1);
-    PanelJauge->SetName("PanelJauge");
+    PanelJauge = vcl::Child<TVyxPanel>(Panel1, "PanelJauge");
     PanelJauge->SetBevelOuter(TBevelCut::bvNone);
     PanelJauge->SetBounds(4, 148, 164, 30);
     PanelJauge->Hide();
-    LabelGeneration = new TLabel(PanelJauge);
-    LabelGeneration->SetName("LabelGeneration");
-    LabelGeneration->SetBounds(0, 0, 164, 14);
-    LabelGeneration->SetCaption(textes.generation);
-    Jauge = new TJauge(PanelJauge);
-    Jauge->SetName("Jauge");
-    Jauge->SetBounds(0, 14, 164, 16);
+    LabelGeneration = vcl::Child<TLabel>(PanelJauge, "LabelGeneration").Bounds(0, 0, 164, 14).Caption(textes.generation);
+    Jauge = vcl::Child<TJauge>(PanelJauge, "Jauge").Bounds(0, 14, 164, 16);
     Jauge->SetDepartVisible(false);
     Jauge->SetArriveVisible(false);
     Jauge->SetCouleurFond(clBtnFace);

@@ -20,6 +20,7 @@
 
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Forms.h"
 
 namespace tvl {
@@ -201,8 +202,7 @@ TChoixRepertoireDialog::TChoixRepertoireDialog(QWidget* parent) : TVyxOpenDialog
     setFileMode(QFileDialog::Directory);
     setOption(QFileDialog::ShowDirsOnly, true);
     setSizeGripEnabled(false);
-    ButtonAction = new TButton(this);
-    ButtonAction->SetName("ButtonAction");
+    ButtonAction = vcl::Child<TButton>(this, "ButtonAction");
     ButtonAction->OnClick = [this](TObject*) { ValiderRepertoireChoisi(); };
     connect(this, &QFileDialog::directoryEntered, [this] { SurChangementDossier(); });
     connect(this, &QFileDialog::currentChanged, [this] { SurChangementSelection(); });
@@ -267,8 +267,7 @@ void TConteneursOpenDialog::Disposer() {
 TCheckBoxOpenDialog::TCheckBoxOpenDialog(QWidget* parent, bool enregistrer) : TConteneursOpenDialog(parent, enregistrer) {
     HauteurPanelMilieu = 30;
     PanelHautVisible = false;
-    GroupBoxParametre = new QGroupBox(Q_VclDlgs(TraduireCle("VclDlgsParametres")), PanneauMilieu);
-    GroupBoxParametre->setObjectName("GroupBoxParametres");
+    GroupBoxParametre = vcl::Child<QGroupBox>(PanneauMilieu, "GroupBoxParametres").Caption(TraduireCle("VclDlgsParametres"));
     QFont gras = GroupBoxParametre->font();
     gras.setBold(true);
     GroupBoxParametre->setFont(gras);
@@ -313,20 +312,15 @@ TParametreZipSaveDialog::TParametreZipSaveDialog(QWidget* parent) : TCustomCheck
     auto* gauche = Conteneur(PanneauHaut, "PanneauGauche");
     gauche->SetWidth(93);
     gauche->SetAlign(TAlign::alLeft);
-    LabelBase = new TLabel(gauche);
-    LabelBase->SetName("LabelBase");
-    LabelBase->SetCaption(TraduireCle("VclDlgsBaseACompacter"));
-    LabelBase->SetBounds(0, 5, 93, 16);
+    LabelBase = vcl::Child<TLabel>(gauche, "LabelBase").Caption(TraduireCle("VclDlgsBaseACompacter")).Bounds(0, 5, 93, 16);
     auto* droite = Conteneur(PanneauHaut, "PanneauDroit");
     droite->SetWidth(90);
     droite->SetAlign(TAlign::alRight);
-    BoutonParcourir = new TButton(droite);
-    BoutonParcourir->SetName("BoutonParcourir");
-    BoutonParcourir->SetCaption(TraduireCle("VclDlgsParcourir"));
-    BoutonParcourir->SetBounds(10, 0, 80, 25);
+    BoutonParcourir = vcl::Child<TButton>(droite, "BoutonParcourir")
+            .Caption(TraduireCle("VclDlgsParcourir"))
+            .Bounds(10, 0, 80, 25);
     BoutonParcourir->OnClick = [this](TObject*) { Parcourir(); };
-    PanneauChemin = new TVyxPanel(PanneauHaut);
-    PanneauChemin->SetName("PanneauChemin");
+    PanneauChemin = vcl::Child<TVyxPanel>(PanneauHaut, "PanneauChemin");
     PanneauChemin->SetAlign(TAlign::alClient);
     PanneauChemin->SetAlignment(TAlignment::taLeftJustify);
     PanneauChemin->SetBevelInner(TBevelCut::bvLowered);
@@ -338,8 +332,7 @@ TParametreZipSaveDialog::TParametreZipSaveDialog(QWidget* parent) : TCustomCheck
     PanneauChemin->SetColor(clWhite);
     PanneauChemin->SetCaption("");
     PanneauChemin->OnDblClick = [this](TObject*) { SaisirChemin(); };
-    ParcourirOpenDialog = new TVyxOpenDialog(this);
-    ParcourirOpenDialog->setObjectName("ParcourirOpenDialog");
+    ParcourirOpenDialog = vcl::Child<TVyxOpenDialog>(this, "ParcourirOpenDialog");
     // Son coin haut gauche au milieu de la largeur et au quart de la hauteur de l'écran de la fiche
     // active (de la fenêtre principale sans fiche active), sa taille gardée.
     ParcourirOpenDialog->OnShow = [this] {
@@ -388,33 +381,28 @@ TChoixRepDravoDialog::TChoixRepDravoDialog(QWidget* parent) : TChoixRepertoireDi
     setNameFilters({"* (*.dvr)"});
     PanneauHaut = Conteneur(this, "MonConteneurHaut");
     PanneauMilieu = Conteneur(this, "MonConteneurMilieu");
-    LabelTitre = new TLabel(PanneauHaut);
-    LabelTitre->SetName("LabelTitre");
+    LabelTitre = vcl::Child<TLabel>(PanneauHaut, "LabelTitre");
     LabelTitre->SetWordWrap(true);
     LabelTitre->SetBounds(10, 5, 600, 20);
     TFont gras = LabelTitre->Font();
     gras.SetStyle(fsBold);
     LabelTitre->SetFont(gras);
     LabelTitre->SetCaption("Choisissez le r\xE9pertoire de g\xE9n\xE9ration des copies pour les X professeurs s\xE9lectionn\xE9s :");
-    auto* mode = new TLabel(PanneauMilieu);
-    mode->SetName("LabelMode");
+    auto* mode = vcl::Child<TLabel>(PanneauMilieu, "LabelMode").Get();
     mode->SetWordWrap(true);
     mode->SetFont(gras);
     mode->SetCaption(TraduireCle("VclDlgsChoisissezModeNumerotation") + "\r\n" + TraduireCle("VclDlgsGeneres"));
     mode->SetBounds(0, 3, 450, 28);
     int haut = mode->Top() + mode->Height() + 10;
-    BoutonNumerotationAutomatique = new QRadioButton(Q_VclDlgs(TraduireCle("VclDlgsNumerotationAutomatique")), PanneauMilieu);
-    BoutonNumerotationAutomatique->setObjectName("BoutonNumerotationAutomatique");
-    BoutonNumerotationAutomatique->setGeometry(0, haut, 300, 20);
+    BoutonNumerotationAutomatique = vcl::Child<QRadioButton>(PanneauMilieu, "BoutonNumerotationAutomatique")
+            .Caption(TraduireCle("VclDlgsNumerotationAutomatique"))
+            .Bounds(0, haut, 300, 20);
     BoutonNumerotationAutomatique->setChecked(true);
     haut += 30;
-    BoutonRenumerotation = new QRadioButton(Q_VclDlgs(TraduireCle("VclDlgsRenum\xE9rotationDesFichiers")), PanneauMilieu);
-    BoutonRenumerotation->setObjectName("BoutonRenumerotation");
-    BoutonRenumerotation->setGeometry(0, haut, 300, 20);
-    PanneauNumero = new TVyxPanel(PanneauMilieu);
-    PanneauNumero->SetName("PanneauNumero");
-    PanneauNumero->SetBounds(300, haut - 5, 40, 20);
-    PanneauNumero->SetColor(clWhite);
+    BoutonRenumerotation = vcl::Child<QRadioButton>(PanneauMilieu, "BoutonRenumerotation")
+            .Caption(TraduireCle("VclDlgsRenum\xE9rotationDesFichiers"))
+            .Bounds(0, haut, 300, 20);
+    PanneauNumero = vcl::Child<TVyxPanel>(PanneauMilieu, "PanneauNumero").Bounds(300, haut - 5, 40, 20).Color(clWhite);
     PanneauNumero->SetBevelInner(TBevelCut::bvLowered);
     PanneauNumero->SetBevelOuter(TBevelCut::bvLowered);
     PanneauNumero->SetCaption(" 2");
@@ -427,21 +415,17 @@ TChoixRepDravoDialog::TChoixRepDravoDialog(QWidget* parent) : TChoixRepertoireDi
         if (BoutonRenumerotation->isChecked()) PanneauNumero->SetEnabled(true);
     });
     haut += 30;
-    CaseEnvoyerParEmail = new TCheckBox(PanneauMilieu);
-    CaseEnvoyerParEmail->SetName("CaseEnvoyerParEmail");
-    CaseEnvoyerParEmail->SetCaption(TraduireCle("VclDlgsEnvoyerParEmail"));
+    CaseEnvoyerParEmail = vcl::Child<TCheckBox>(PanneauMilieu, "CaseEnvoyerParEmail")
+            .Caption(TraduireCle("VclDlgsEnvoyerParEmail"));
     CaseEnvoyerParEmail->SetChecked(true);
     CaseEnvoyerParEmail->SetBounds(0, haut, 300, 20);
     haut += 30;
-    auto* courriel = new TLabel(PanneauMilieu);
-    courriel->SetName("LabelEmail");
+    auto* courriel = vcl::Child<TLabel>(PanneauMilieu, "LabelEmail").Get();
     courriel->SetFont(gras);
     courriel->SetCaption(TraduireCle("VclDlgsMessageDeLEmail"));
     courriel->SetBounds(0, haut, 450, 16);
     haut += 26;
-    MemoMessage = new TMemo(PanneauMilieu);
-    MemoMessage->SetName("MemoMessage");
-    MemoMessage->SetBounds(0, haut, 450, 140);
+    MemoMessage = vcl::Child<TMemo>(PanneauMilieu, "MemoMessage").Bounds(0, haut, 450, 140);
     connect(MemoMessage, &QPlainTextEdit::textChanged, [this] {
         const QString t = MemoMessage->toPlainText();
         if (t.size() > 509) MemoMessage->setPlainText(t.left(509));

@@ -7,6 +7,7 @@
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 
 namespace tvl {
 
@@ -60,8 +61,7 @@ TQRVCLListeParametrable::TQRVCLListeParametrable(QWidget* parent) : TVyxCustomPa
     LibelleHorsZone = Libelle(BandeauZone, "LibelleHorsZone");
     LibelleHorsZone->Transparent = false;
 
-    Liste = new TVyxSortedStringList(PanneauInterieur);
-    Liste->SetName("Liste");
+    Liste = vcl::Child<TVyxSortedStringList>(PanneauInterieur, "Liste");
     Liste->SetNombreTris(0);
     Liste->Liste->SetVyxOptions(AvecModification | AvecDeplacement);
     Liste->Liste->SetOptions(Liste->Liste->Options() | goColMoving | goColSizing);

@@ -19,6 +19,7 @@
 
 #include "controls/VclSelec.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "print/device/VyxPrinter.h"
 #include "print/engine/VclQrListeParametrable.h"
@@ -96,7 +97,6 @@ int IndexPolice(const QComboBox* combo, const std::string& nom) {
 }
 
 
-QString Q_VclQrImprimante(std::string_view s) { return AnsiToQString(s); }
 
 // Les défauts des huit textes, dans l'ordre portrait (haut, bas, gauche, droite) puis paysage.
 constexpr const char* kMargesDefaut[8] = {"100", "200", "100", "100", "100", "100", "100", "200"};
@@ -189,62 +189,36 @@ TQRVCLImprimante::~TQRVCLImprimante() {
 }
 
 void TQRVCLImprimante::Construire() {
+    using vcl::Child;
     const bool petit = QGuiApplication::primaryScreen() && QGuiApplication::primaryScreen()->logicalDotsPerInchY() < 100;
     QFont police = petit ? QFont("MS Sans Serif", 9) : QFont("Arial", 7);
     setFont(police);
-    const auto label = [](QWidget* parent, const char* nom, const QString& texte) {
-        auto* l = new QLabel(texte, parent);
-        l->setObjectName(nom);
-        return l;
-    };
-    const auto check = [](QWidget* parent, const char* nom, const QString& texte) {
-        auto* c = new QCheckBox(texte, parent);
-        c->setObjectName(nom);
-        return c;
-    };
-    const auto groupe = [](QWidget* parent, const char* nom, const QString& titre) {
-        auto* g = new QGroupBox(titre, parent);
-        g->setObjectName(nom);
-        return g;
-    };
 
-    BandeauTitre = label(this, "BandeauTitre", QString());
-    BandeauTitre->setAutoFillBackground(true);
-    BandeauTitre->setStyleSheet("background-color: teal; color: white; font-weight: bold; padding-left: 4px;");
+    BandeauTitre = Child<QLabel>(this, "BandeauTitre").With([](QLabel* l) {
+        l->setAutoFillBackground(true);
+        l->setStyleSheet("background-color: teal; color: white; font-weight: bold; padding-left: 4px;");
+    });
 
-    ZoneImprimante = new QWidget(this);
-    ZoneImprimante->setObjectName("ZoneImprimante");
-    LabelImprimante = label(ZoneImprimante, "LabelImprimante", "Imprimante : ");
-    LabelImprimante->setGeometry(0, 2, 90, 16);
-    LabelNomImprimante = label(ZoneImprimante, "LabelNomImprimante", QString());
-    LabelNomImprimante->setGeometry(90, 2, 300, 16);
-    LabelFormat = label(ZoneImprimante, "LabelFormat", "Format :");
-    LabelFormat->setGeometry(0, 20, 90, 16);
-    LabelNomFormat = label(ZoneImprimante, "LabelNomFormat", QString());
-    LabelNomFormat->setGeometry(90, 20, 300, 16);
-    LabelCopies = label(ZoneImprimante, "LabelCopies", "Nombre de copies :");
-    LabelCopies->setGeometry(0, 40, 110, 18);
-    ComboCopies = new QComboBox(ZoneImprimante);
-    ComboCopies->setObjectName("ComboCopies");
-    ComboCopies->setGeometry(112, 38, 50, 20);
-    CheckNoirEtBlanc = check(ZoneImprimante, "CheckNoirEtBlanc", "Impression en noir et blanc");
-    CheckNoirEtBlanc->setGeometry(0, 58, 250, 17);
-    BtnConfiguration = new QPushButton("Configuration", ZoneImprimante);
-    BtnConfiguration->setObjectName("BtnConfiguration");
-    BtnConfiguration->resize(kLargeurBoutonVclQrImprimante, kHauteurBoutonVclQrImprimante);
+    ZoneImprimante = Child<QWidget>(this, "ZoneImprimante");
+    LabelImprimante = Child<QLabel>(ZoneImprimante, "LabelImprimante").Text("Imprimante : ").Bounds(0, 2, 90, 16);
+    LabelNomImprimante = Child<QLabel>(ZoneImprimante, "LabelNomImprimante").Bounds(90, 2, 300, 16);
+    LabelFormat = Child<QLabel>(ZoneImprimante, "LabelFormat").Text("Format :").Bounds(0, 20, 90, 16);
+    LabelNomFormat = Child<QLabel>(ZoneImprimante, "LabelNomFormat").Bounds(90, 20, 300, 16);
+    LabelCopies = Child<QLabel>(ZoneImprimante, "LabelCopies").Text("Nombre de copies :").Bounds(0, 40, 110, 18);
+    ComboCopies = Child<QComboBox>(ZoneImprimante, "ComboCopies").Bounds(112, 38, 50, 20);
+    CheckNoirEtBlanc = Child<QCheckBox>(ZoneImprimante, "CheckNoirEtBlanc").Text("Impression en noir et blanc").Bounds(0, 58, 250, 17);
+    BtnConfiguration = Child<QPushButton>(ZoneImprimante, "BtnConfiguration").Text("Configuration")
+                           .Size(kLargeurBoutonVclQrImprimante, kHauteurBoutonVclQrImprimante);
 
-    GroupeRessources = groupe(this, "GroupeRessources", Q_VclQrImprimante(" Donn\xE9" "es \xE0 imprimer "));
+    GroupeRessources = Child<QGroupBox>(this, "GroupeRessources").Caption(" Donn\xE9" "es \xE0 imprimer ");
     QFont gras = GroupeRessources->font();
     gras.setBold(true);
     GroupeRessources->setFont(gras);
-    RadioSelection = new QRadioButton(Q_VclQrImprimante("S\xE9lection"), GroupeRessources);
-    RadioExtraction = new QRadioButton("Extraction", GroupeRessources);
-    RadioTout = new QRadioButton("Tout", GroupeRessources);
-    RadioSelection->setObjectName("RadioSelection");
-    RadioExtraction->setObjectName("RadioExtraction");
-    RadioTout->setObjectName("RadioTout");
-    LabelDetail = label(GroupeRessources, "LabelDetail", Q_VclQrImprimante("D\xE9tail :"));
-    LabelTexteDetail = label(GroupeRessources, "LabelTexteDetail", QString());
+    RadioSelection = Child<QRadioButton>(GroupeRessources, "RadioSelection").Caption("S\xE9lection");
+    RadioExtraction = Child<QRadioButton>(GroupeRessources, "RadioExtraction").Text("Extraction");
+    RadioTout = Child<QRadioButton>(GroupeRessources, "RadioTout").Text("Tout");
+    LabelDetail = Child<QLabel>(GroupeRessources, "LabelDetail").Caption("D\xE9tail :");
+    LabelTexteDetail = Child<QLabel>(GroupeRessources, "LabelTexteDetail");
     // Le titre du groupe est gras, ses boutons non.
     QFont maigre = police;
     maigre.setBold(false);
@@ -255,35 +229,20 @@ void TQRVCLImprimante::Construire() {
     LabelTexteDetail->hide();
     libellesRessources_ = {QStringToAnsi(RadioSelection->text()), "Extraction", "Tout"};
 
-    Onglets = new QTabWidget(this);
-    Onglets->setObjectName("Onglets");
-    OngletMiseEnPage = new QWidget();
-    OngletMiseEnPage->setObjectName("OngletMiseEnPage");
-    OngletContenu = new QWidget();
-    OngletContenu->setObjectName("OngletContenu");
-    OngletOptions = new QWidget();
-    OngletOptions->setObjectName("OngletOptions");
-    OngletAutresOptions = new QWidget();
-    OngletAutresOptions->setObjectName("OngletAutresOptions");
+    Onglets = Child<QTabWidget>(this, "Onglets");
+    OngletMiseEnPage = Child<QWidget>(nullptr, "OngletMiseEnPage");
+    OngletContenu = Child<QWidget>(nullptr, "OngletContenu");
+    OngletOptions = Child<QWidget>(nullptr, "OngletOptions");
+    OngletAutresOptions = Child<QWidget>(nullptr, "OngletAutresOptions");
 
-    ZoneMiseEnPage = new QWidget(OngletMiseEnPage);
-    ZoneMiseEnPage->setObjectName("ZoneMiseEnPage");
-    GroupePolice = groupe(ZoneMiseEnPage, "GroupePolice", " Police ");
-    GroupePolice->setGeometry(0, 0, 170, 80);
-    ComboPolice = new QComboBox(GroupePolice);
-    ComboPolice->setObjectName("ComboPolice");
-    ComboPolice->setGeometry(8, 18, 154, 20);
-    LabelTaille = label(GroupePolice, "LabelTaille", "Taille standard");
-    LabelTaille->setGeometry(8, 48, 90, 18);
-    ComboTaille = new QComboBox(GroupePolice);
-    ComboTaille->setObjectName("ComboTaille");
-    ComboTaille->setGeometry(104, 46, 58, 20);
-    GroupeOrientation = groupe(ZoneMiseEnPage, "GroupeOrientation", " Orientation ");
-    GroupeOrientation->resize(100, 80);
-    BtnPortrait = new QToolButton(GroupeOrientation);
-    BtnPortrait->setObjectName("BtnPortrait");
-    BtnPaysage = new QToolButton(GroupeOrientation);
-    BtnPaysage->setObjectName("BtnPaysage");
+    ZoneMiseEnPage = Child<QWidget>(OngletMiseEnPage, "ZoneMiseEnPage");
+    GroupePolice = Child<QGroupBox>(ZoneMiseEnPage, "GroupePolice").Text(" Police ").Bounds(0, 0, 170, 80);
+    ComboPolice = Child<QComboBox>(GroupePolice, "ComboPolice").Bounds(8, 18, 154, 20);
+    LabelTaille = Child<QLabel>(GroupePolice, "LabelTaille").Text("Taille standard").Bounds(8, 48, 90, 18);
+    ComboTaille = Child<QComboBox>(GroupePolice, "ComboTaille").Bounds(104, 46, 58, 20);
+    GroupeOrientation = Child<QGroupBox>(ZoneMiseEnPage, "GroupeOrientation").Text(" Orientation ").Size(100, 80);
+    BtnPortrait = Child<QToolButton>(GroupeOrientation, "BtnPortrait");
+    BtnPaysage = Child<QToolButton>(GroupeOrientation, "BtnPaysage");
     for (auto [b, y, texte] : {std::tuple{BtnPortrait, 18, "Portrait"}, std::tuple{BtnPaysage, 46, "Paysage"}}) {
         b->setCheckable(true);
         b->setAutoExclusive(true);
@@ -291,79 +250,54 @@ void TQRVCLImprimante::Construire() {
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setGeometry(8, y, 84, 24);
     }
-    LabelPortrait = label(GroupeOrientation, "LabelPortrait", QString());
-    LabelPaysage = label(GroupeOrientation, "LabelPaysage", QString());
+    LabelPortrait = Child<QLabel>(GroupeOrientation, "LabelPortrait");
+    LabelPaysage = Child<QLabel>(GroupeOrientation, "LabelPaysage");
     LabelPortrait->hide();
     LabelPaysage->hide();
-    GroupeMarges = groupe(ZoneMiseEnPage, "GroupeMarges", " Marges (cm) ");
-    GroupeMarges->resize(196, 80);
+    GroupeMarges = Child<QGroupBox>(ZoneMiseEnPage, "GroupeMarges").Text(" Marges (cm) ").Size(196, 80);
     const char* nomsCotes[4] = {"Haut :", "Bas :", "Gauche :", "Droite :"};
     const char* nomsEdits[4] = {"EditMargeHaut", "EditMargeBas", "EditMargeGauche", "EditMargeDroite"};
     for (int i = 0; i < 4; ++i) {
         const int x = 8 + (i / 2) * 92, y = 20 + (i % 2) * 28;
-        LabelsMarges[i] = label(GroupeMarges, nomsEdits[i] + 4, nomsCotes[i]);
-        LabelsMarges[i]->setGeometry(x, y + 2, 52, 18);
-        EditsMarges[i] = new QLineEdit(GroupeMarges);
-        EditsMarges[i]->setObjectName(nomsEdits[i]);
-        EditsMarges[i]->setInputMask("9,99");
-        EditsMarges[i]->setGeometry(x + 52, y, 36, 20);
+        LabelsMarges[i] = Child<QLabel>(GroupeMarges, nomsEdits[i] + 4).Text(nomsCotes[i]).Bounds(x, y + 2, 52, 18);
+        EditsMarges[i] = Child<QLineEdit>(GroupeMarges, nomsEdits[i]).With([](QLineEdit* e) { e->setInputMask("9,99"); }).Bounds(x + 52, y, 36, 20);
         const Cote cote = static_cast<Cote>(i);
         connect(EditsMarges[i], &QLineEdit::editingFinished, this, [this, cote] { SortieMarge(cote); });
     }
 
-    GroupeEntetePied = groupe(OngletMiseEnPage, "GroupeEntetePied", QString());
-    LabelEntete = label(GroupeEntetePied, "LabelEntete", Q_VclQrImprimante("Ent\xEAte :"));
-    LabelEntete->setGeometry(8, 8, 100, 18);
-    CheckDate = check(GroupeEntetePied, "CheckDate", "Date et heure");
-    CheckDate->setGeometry(110, 8, 120, 18);
-    CheckNumeroPage = check(GroupeEntetePied, "CheckNumeroPage", Q_VclQrImprimante("Num\xE9ro de page"));
-    CheckNumeroPage->setGeometry(235, 8, 120, 18);
-    CheckEtablissement = check(GroupeEntetePied, "CheckEtablissement", Q_VclQrImprimante("Nom de l'\xE9tablissement"));
-    CheckEtablissement->setGeometry(360, 8, 170, 18);
+    GroupeEntetePied = Child<QGroupBox>(OngletMiseEnPage, "GroupeEntetePied");
+    LabelEntete = Child<QLabel>(GroupeEntetePied, "LabelEntete").Caption("Ent\xEAte :").Bounds(8, 8, 100, 18);
+    CheckDate = Child<QCheckBox>(GroupeEntetePied, "CheckDate").Text("Date et heure").Bounds(110, 8, 120, 18);
+    CheckNumeroPage = Child<QCheckBox>(GroupeEntetePied, "CheckNumeroPage").Caption("Num\xE9ro de page").Bounds(235, 8, 120, 18);
+    CheckEtablissement = Child<QCheckBox>(GroupeEntetePied, "CheckEtablissement").Caption("Nom de l'\xE9tablissement").Bounds(360, 8, 170, 18);
     CheckDate->setChecked(true);
     CheckNumeroPage->setChecked(true);
-    LabelTitrePage = label(GroupeEntetePied, "LabelTitrePage", "Titre de page :");
-    LabelTitrePage->setGeometry(8, 36, 88, 18);
-    CheckTitrePage = check(GroupeEntetePied, "CheckTitrePage", QString());
-    CheckTitrePage->setGeometry(96, 36, 18, 18);
-    EditTitrePage = new QLineEdit(GroupeEntetePied);
-    EditTitrePage->setObjectName("EditTitrePage");
-    EditTitrePage->setGeometry(116, 35, 300, 20);
-    LabelPiedPage = label(GroupeEntetePied, "LabelPiedPage", "Pied de page :");
-    LabelPiedPage->setGeometry(8, 64, 88, 18);
-    CheckPiedPage = check(GroupeEntetePied, "CheckPiedPage", QString());
-    CheckPiedPage->setGeometry(96, 64, 18, 18);
-    EditPiedPage = new QLineEdit(GroupeEntetePied);
-    EditPiedPage->setObjectName("EditPiedPage");
-    EditPiedPage->setGeometry(116, 63, 300, 20);
+    LabelTitrePage = Child<QLabel>(GroupeEntetePied, "LabelTitrePage").Text("Titre de page :").Bounds(8, 36, 88, 18);
+    CheckTitrePage = Child<QCheckBox>(GroupeEntetePied, "CheckTitrePage").Bounds(96, 36, 18, 18);
+    EditTitrePage = Child<QLineEdit>(GroupeEntetePied, "EditTitrePage").Bounds(116, 35, 300, 20);
+    LabelPiedPage = Child<QLabel>(GroupeEntetePied, "LabelPiedPage").Text("Pied de page :").Bounds(8, 64, 88, 18);
+    CheckPiedPage = Child<QCheckBox>(GroupeEntetePied, "CheckPiedPage").Bounds(96, 64, 18, 18);
+    EditPiedPage = Child<QLineEdit>(GroupeEntetePied, "EditPiedPage").Bounds(116, 63, 300, 20);
     for (QLineEdit* e : {EditTitrePage, EditPiedPage}) {
         e->setMaxLength(250);
         e->setEnabled(false);
     }
-    GroupeOptionsListes = groupe(OngletMiseEnPage, "GroupeOptionsListes", " Options de listes ");
-    CheckTraitLignes = check(GroupeOptionsListes, "CheckTraitLignes", Q_VclQrImprimante("Trait de s\xE9paration entre les lignes"));
-    CheckTraitLignes->setGeometry(8, 20, 250, 18);
-    CheckTraitColonnes = check(GroupeOptionsListes, "CheckTraitColonnes", Q_VclQrImprimante("Trait de s\xE9paration entre les colonnes"));
-    CheckTraitColonnes->setGeometry(260, 20, 250, 18);
-    CheckEncadrer = check(GroupeOptionsListes, "CheckEncadrer", "Encadrer l'impression");
-    CheckEncadrer->setGeometry(260, 2, 200, 18);
+    GroupeOptionsListes = Child<QGroupBox>(OngletMiseEnPage, "GroupeOptionsListes").Text(" Options de listes ");
+    CheckTraitLignes = Child<QCheckBox>(GroupeOptionsListes, "CheckTraitLignes").Caption("Trait de s\xE9paration entre les lignes").Bounds(8, 20, 250, 18);
+    CheckTraitColonnes =
+        Child<QCheckBox>(GroupeOptionsListes, "CheckTraitColonnes").Caption("Trait de s\xE9paration entre les colonnes").Bounds(260, 20, 250, 18);
+    CheckEncadrer = Child<QCheckBox>(GroupeOptionsListes, "CheckEncadrer").Text("Encadrer l'impression").Bounds(260, 2, 200, 18);
     CheckTraitColonnes->hide();
     CheckEncadrer->hide();
 
-    PanneauOptions = new QWidget(OngletOptions);
-    PanneauOptions->setObjectName("PanneauOptions");
-    PanneauAutresOptions = new QWidget(OngletAutresOptions);
-    PanneauAutresOptions->setObjectName("PanneauAutresOptions");
+    PanneauOptions = Child<QWidget>(OngletOptions, "PanneauOptions");
+    PanneauAutresOptions = Child<QWidget>(OngletAutresOptions, "PanneauAutresOptions");
 
-    BarreBoutons = new QWidget(this);
-    BarreBoutons->setObjectName("BarreBoutons");
-    const auto bouton = [this](const char* nom, const QString& texte) {
-        auto* b = new QPushButton(texte, BarreBoutons);
-        b->setObjectName(nom);
-        b->resize(kLargeurBoutonVclQrImprimante, kHauteurBoutonVclQrImprimante);
-        return b;
+    BarreBoutons = Child<QWidget>(this, "BarreBoutons");
+    const auto bouton = [this](const char* nom, const std::string& texte) {
+        return Child<QPushButton>(BarreBoutons, nom).Caption(texte).Size(kLargeurBoutonVclQrImprimante, kHauteurBoutonVclQrImprimante).Get();
     };
-    BtnApercu = bouton("BtnApercu", Q_VclQrImprimante("Aper\xE7u"));
+    BtnApercu = bouton("BtnApercu", "Aper\xE7u");
     BtnImprimer = bouton("BtnImprimer", "Imprimer");
     BtnFermer = bouton("BtnFermer", "Fermer");
     BtnMail = bouton("BtnMail", "Imprimer avec e-mail");
@@ -433,8 +367,7 @@ void TQRVCLImprimante::CreerFenetre() {
     Onglets->addTab(OngletOptions, "Options");
     Onglets->addTab(OngletAutresOptions, "Autres Options");
     if (!Selection) {
-        Selection = new TVyxSelection(OngletContenu);
-        Selection->setObjectName("Selection");
+        Selection = vcl::Child<TVyxSelection>(OngletContenu, "Selection");
         // Sans événement posé, le gestionnaire de colonnes de la liste paramétrable ; sans l'un ni
         // l'autre, un passage et les deux boutons sont permis.
         const auto gestionnaire = [this]() -> IGestionnaireColonnes* {

@@ -14,6 +14,7 @@
 #include "dialogs/PanelEleves.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/ModeAcces.h"
@@ -77,12 +78,10 @@ bool TFicheImpressionReleve::OptionsModifiables() { return AccesEnModification()
 
 TFicheImpressionReleve::TFicheImpressionReleve(QWidget* owner) : TForm(owner) {
     setObjectName("FicheImpressionReleve");
-    PanelImpressionReleve = new QWidget(this);
-    PanelImpressionReleve->setObjectName("PanelImpressionReleve");
+    PanelImpressionReleve = vcl::Child<QWidget>(this, "PanelImpressionReleve");
     PanelImpressionReleve->setAutoFillBackground(true);
-    PanelTitreImpression = new QLabel(PanelImpressionReleve);
-    PanelTitreImpression->setObjectName("PanelTitreImpression");
-    PanelTitreImpression->setText(Q_EcnImpressionReleve("EcnImpressionReleveTitreVue"));
+    PanelTitreImpression = vcl::Child<QLabel>(PanelImpressionReleve, "PanelTitreImpression")
+            .Caption(TraduireCle("EcnImpressionReleveTitreVue"));
     auto groupe = [this](const char* nom, const char* cle) {
         auto* g = new QGroupBox(PanelImpressionReleve);
         g->setObjectName(nom);
@@ -106,10 +105,10 @@ TFicheImpressionReleve::TFicheImpressionReleve(QWidget* owner) : TForm(owner) {
         c->OnClick = [c](TObject*) { Stocker(OctetDeLEtiquette(int(c->Tag)), c->Checked() ? 1 : 0); };
         Cases[size_t(t)] = c;
     }
-    RBAnnotation = new QRadioButton(Q_EcnImpressionReleve("EcnImpressionReleveImprimerAnnotations"), GroupBoxAnnotations);
-    RBAnnotation->setObjectName("RBAnnotation");
-    RBSansAnnotation = new QRadioButton(Q_EcnImpressionReleve("EcnImpressionReleveSansAnnotations"), GroupBoxAnnotations);
-    RBSansAnnotation->setObjectName("RBSansAnnotation");
+    RBAnnotation = vcl::Child<QRadioButton>(GroupBoxAnnotations, "RBAnnotation")
+            .Caption(TraduireCle("EcnImpressionReleveImprimerAnnotations"));
+    RBSansAnnotation = vcl::Child<QRadioButton>(GroupBoxAnnotations, "RBSansAnnotation")
+            .Caption(TraduireCle("EcnImpressionReleveSansAnnotations"));
     (bloc[16] != 0 ? RBAnnotation : RBSansAnnotation)->setChecked(true);
     QObject::connect(RBAnnotation, &QRadioButton::clicked, this, [] { Stocker(16, 1); });
     QObject::connect(RBSansAnnotation, &QRadioButton::clicked, this, [] { Stocker(16, 0); });
@@ -118,8 +117,8 @@ TFicheImpressionReleve::TFicheImpressionReleve(QWidget* owner) : TForm(owner) {
         // the no-drop shape tells why nothing can be changed
         g->setCursor(modifiable ? Qt::ArrowCursor : Qt::ForbiddenCursor);
     }
-    BtnImprimer = new QPushButton(Q_EcnImpressionReleve("EcnImpressionReleveImprimerLesReleves"), PanelImpressionReleve);
-    BtnImprimer->setObjectName("BtnImprimer");
+    BtnImprimer = vcl::Child<QPushButton>(PanelImpressionReleve, "BtnImprimer")
+            .Caption(TraduireCle("EcnImpressionReleveImprimerLesReleves"));
     QObject::connect(BtnImprimer, &QPushButton::clicked, this, [] { RegistreCoquille().Executer("PrintBtn"); });
     Disposer(0, 620, 470);
 }

@@ -22,6 +22,7 @@
 #include "marks/bulletins/ImpressionBulletins.h"
 #include "marks/releves/impression/EcnImpressionReleve.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "platform/xml/XmlDocument.h"
 #include "print/device/CourrielBulletin.h"
@@ -171,15 +172,11 @@ void TFicheImpNotesReleve::Construire() {
     };
     RelierFicheImpression(this);
 
-    auto* destinataires = new QGroupBox(this);
-    destinataires->setObjectName("GroupBoxDestinataires");
-    destinataires->setGeometry(10, 10, 590, 46);
+    auto* destinataires = vcl::Child<QGroupBox>(this, "GroupBoxDestinataires").Bounds(10, 10, 590, 46).Get();
     CBDestEtablissement = CaseReleve(destinataires, "CBDestEtablissement", 10, 20, 190);
     CBDestResponsables = CaseReleve(destinataires, "CBDestResponsables", 205, 20, 170);
     CBDestMaitreDeStage = CaseReleve(destinataires, "CBDestMaitreDeStage", 380, 20, 190);
-    auto* contenu = new QGroupBox(this);
-    contenu->setObjectName("GroupBoxContenu");
-    contenu->setGeometry(10, 60, 590, 110);
+    auto* contenu = vcl::Child<QGroupBox>(this, "GroupBoxContenu").Bounds(10, 60, 590, 110).Get();
     CheckBoxFormatEnveloppe = CaseReleve(contenu, "CheckBoxFormatEnveloppe", 10, 18, 280);
     CheckBoxCadreAdresse = CaseReleve(contenu, "CheckBoxCadreAdresse", 30, 40, 260);
     CBLibelleLongMatiere = CaseReleve(contenu, "CBLibelleLongMatiere", 300, 18, 280);
@@ -191,17 +188,11 @@ void TFicheImpNotesReleve::Construire() {
     destinataires->setParent(QRVCLImprimante1->OngletMiseEnPage);
     destinataires->setGeometry(contenu->x(), contenu->geometry().bottom() + 4, 590, 44);
     destinataires->show();
-    auto* enteteMail = new QGroupBox(this);
-    enteteMail->setObjectName("GroupEnteteMail");
-    enteteMail->setGeometry(4, 4, 590, 120);
-    auto* enteteMds = new QGroupBox(this);
-    enteteMds->setObjectName("GBEnTeteEmailMDS");
-    enteteMds->setGeometry(4, 128, 590, 120);
-    MemoEnteteEmail = new TMemo(enteteMail);
-    MemoEnteteEmail->SetName("MemoEnteteEmail");
+    auto* enteteMail = vcl::Child<QGroupBox>(this, "GroupEnteteMail").Bounds(4, 4, 590, 120).Get();
+    auto* enteteMds = vcl::Child<QGroupBox>(this, "GBEnTeteEmailMDS").Bounds(4, 128, 590, 120).Get();
+    MemoEnteteEmail = vcl::Child<TMemo>(enteteMail, "MemoEnteteEmail");
     MemoEnteteEmail->setGeometry(8, 20, 574, 92);
-    MemoMDS = new TMemo(enteteMds);
-    MemoMDS->SetName("MemoMDS");
+    MemoMDS = vcl::Child<TMemo>(enteteMds, "MemoMDS");
     MemoMDS->setGeometry(8, 20, 574, 92);
     QRVCLImprimante1->AjouterControleOptions(enteteMail);
     QRVCLImprimante1->AjouterControleOptions(enteteMds);

@@ -18,6 +18,7 @@
 #include "people/pupils/guardians/EcnAffListeRespEleve.h"
 #include "people/pupils/guardians/EcnAffListeResponsable.h"
 #include "people/pupils/guardians/EcnResponsable.h"
+#include "platform/vcl/Builder.h"
 
 namespace tvl {
 
@@ -100,11 +101,9 @@ bool InscrireStatistiquesDonneeResponsable(TPageDonnees ecran) {
 
 TFicheAffichageDonneeResponsable::TFicheAffichageDonneeResponsable(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheAffichageDonneeResponsable");
-    PanelDonneeResponsable = new TVyxPanel(this);
-    PanelDonneeResponsable->setObjectName("PanelDonneeResponsable");
+    PanelDonneeResponsable = vcl::Child<TVyxPanel>(this, "PanelDonneeResponsable");
     PanelDonneeResponsable->SetBevelOuter(TBevelCut::bvNone);
-    PanelBoutonsDonneeResponsable = new TVyxPanel(this);
-    PanelBoutonsDonneeResponsable->setObjectName("PanelBoutonsDonneeResponsable");
+    PanelBoutonsDonneeResponsable = vcl::Child<TVyxPanel>(this, "PanelBoutonsDonneeResponsable");
     PanelBoutonsDonneeResponsable->SetBevelOuter(TBevelCut::bvNone);
     auto bouton = [this](const char* nom, int vue, const char* hint) {
         auto* b = new TVyxSpeedButton(PanelBoutonsDonneeResponsable);

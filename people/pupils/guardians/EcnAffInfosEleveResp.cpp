@@ -26,6 +26,7 @@
 #include "objectdb/Traduction.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/guardians/IdentifiantsResponsable.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/Stockage.h"
@@ -286,18 +287,15 @@ void TFicheAffichageInfosEleveResp::CreerBloc(uint32_t rang) {
 TFicheAffichageInfosEleveResp::TFicheAffichageInfosEleveResp(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheAffichageInfosEleveResp");
     MiseAJour = true;
-    PanelInfosEleveResp = new TVyxPanel(this);
-    PanelInfosEleveResp->setObjectName("PanelInfosEleveResp");
+    PanelInfosEleveResp = vcl::Child<TVyxPanel>(this, "PanelInfosEleveResp");
     PanelInfosEleveResp->SetBevelOuter(TBevelCut::bvNone);
-    PanelTitreEleveResp = new TVyxPanel(PanelInfosEleveResp);
-    PanelTitreEleveResp->setObjectName("PanelTitreEleveResp");
+    PanelTitreEleveResp = vcl::Child<TVyxPanel>(PanelInfosEleveResp, "PanelTitreEleveResp");
     PanelTitreEleveResp->Font().SetStyle(vcl::fsBold);
     PanelTitreEleveResp->Font().SetHeight(-13);
     PanelTitreEleveResp->SetAlignment(vcl::TAlignment::taLeftJustify);
     Defilement = new QScrollArea(PanelInfosEleveResp);
     Defilement->setFrameShape(QFrame::NoFrame);
-    PanelEleveResp = new QWidget;
-    PanelEleveResp->setObjectName("PanelEleveResp");
+    PanelEleveResp = vcl::Child<QWidget>(nullptr, "PanelEleveResp");
     Defilement->setWidget(PanelEleveResp);
     CreerBloc(1);
     CreerBloc(2);

@@ -14,6 +14,7 @@
 #include "people/FicheDonnees.h"
 #include "people/pupils/EcnAffDonneeEleve.h"
 #include "people/pupils/EcnEleve.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
@@ -74,16 +75,12 @@ void EditerEleveDuResponsable(TVyxCustomList* liste, int, int row, TypeToucheDeV
 
 TFicheAffichageListeRespEleve::TFicheAffichageListeRespEleve(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheAffichageListeRespEleve");
-    PanelListeRespEleve = new TVyxPanel(this);
-    PanelListeRespEleve->setObjectName("PanelListeRespEleve");
+    PanelListeRespEleve = vcl::Child<TVyxPanel>(this, "PanelListeRespEleve");
     PanelListeRespEleve->SetBevelOuter(TBevelCut::bvNone);
-    PanelTitreListeRespEleve = new TVyxPanel(PanelListeRespEleve);
-    PanelTitreListeRespEleve->setObjectName("PanelTitreListeRespEleve");
-    PanelTitreListeRespEleve->SetColor(vcl::clWhite);
+    PanelTitreListeRespEleve = vcl::Child<TVyxPanel>(PanelListeRespEleve, "PanelTitreListeRespEleve").Color(vcl::clWhite);
     PanelTitreListeRespEleve->Font().SetStyle(vcl::fsBold);
     PanelTitreListeRespEleve->SetCaption(TraduireCle("EcnAffListeRespEleveElevesDuResponsable"));
-    ListeEleves = new TVyxSortedStringList(PanelListeRespEleve);
-    ListeEleves->setObjectName("ListeEleves");
+    ListeEleves = vcl::Child<TVyxSortedStringList>(PanelListeRespEleve, "ListeEleves");
     auto* l = ListeEleves->Liste;
     l->SetFixedRows(0);
     l->SetFixedCols(0);

@@ -5,6 +5,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
+#include "platform/vcl/Builder.h"
 
 namespace tvl {
 
@@ -28,8 +29,7 @@ TEcranAncre<TFicheAffichageListeResponsable> ecranListeResponsable = [] {
 
 TFicheAffichageListeResponsable::TFicheAffichageListeResponsable(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheAffichageListeResponsable");
-    PanelListeResponsable = new TVyxPanel(this);
-    PanelListeResponsable->setObjectName("PanelListeResponsable");
+    PanelListeResponsable = vcl::Child<TVyxPanel>(this, "PanelListeResponsable");
     PanelListeResponsable->SetBevelOuter(TBevelCut::bvNone);
 }
 

@@ -20,6 +20,7 @@
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/guardians/EcnAffInfosEleveResp.h"
 #include "people/pupils/guardians/IdentifiantsResponsable.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
@@ -720,44 +721,33 @@ std::string LireAccesEnfantsResponsableLigne() {
 
 TFicheListeResponsables::TFicheListeResponsables(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheListeResponsables");
-    PanelTitreResponsables = new TVyxPanel(this);
-    PanelTitreResponsables->setObjectName("PanelTitreResponsables");
-    TitreSelectionListeResponsables = new TVyxPanel(PanelTitreResponsables);
-    TitreSelectionListeResponsables->setObjectName("TitreSelectionListeResponsables");
-    TitreSelectionListeResponsables->SetColor(vcl::clHighlight);
+    PanelTitreResponsables = vcl::Child<TVyxPanel>(this, "PanelTitreResponsables");
+    TitreSelectionListeResponsables = vcl::Child<TVyxPanel>(PanelTitreResponsables, "TitreSelectionListeResponsables")
+            .Color(vcl::clHighlight);
     TitreSelectionListeResponsables->Font().SetStyle(vcl::fsBold);
     TitreSelectionListeResponsables->Font().SetColor(vcl::clWhite);
     TitreSelectionListeResponsables->SetCaption("0");
-    SButtonEditerColonnesResponsables = new TVyxSpeedButton(PanelTitreResponsables);
-    SButtonEditerColonnesResponsables->setObjectName("SButtonEditerColonnesResponsables");
+    SButtonEditerColonnesResponsables = vcl::Child<TVyxSpeedButton>(PanelTitreResponsables, "SButtonEditerColonnesResponsables");
     SButtonEditerColonnesResponsables->Flat = true;
     SButtonEditerColonnesResponsables->SetCaption("...");
     SButtonEditerColonnesResponsables->SetHint(TraduireCle("EcnResponsableHintPersonnaliserColonnes"));
     SButtonEditerColonnesResponsables->OnClick = [this](vcl::TObject*) { SButtonEditerColonnesResponsablesClick(); };
-    TitreListeResponsables = new TVyxPanel(PanelTitreResponsables);
-    TitreListeResponsables->setObjectName("TitreListeResponsables");
-    LabelResponsables = new vcl::TLabel(TitreListeResponsables);
-    LabelResponsables->setObjectName("LabelResponsables");
+    TitreListeResponsables = vcl::Child<TVyxPanel>(PanelTitreResponsables, "TitreListeResponsables");
+    LabelResponsables = vcl::Child<vcl::TLabel>(TitreListeResponsables, "LabelResponsables");
     LabelResponsables->Font().SetStyle(vcl::fsBold);
     LabelResponsables->SetAutoSize(false);
-    LabelClasses = new vcl::TLabel(TitreListeResponsables);
-    LabelClasses->setObjectName("LabelClasses");
-    LabelClasses->SetCaption(TraduireCle("TvlConstClasses"));
+    LabelClasses = vcl::Child<vcl::TLabel>(TitreListeResponsables, "LabelClasses").Caption(TraduireCle("TvlConstClasses"));
     LabelClasses->SetAutoSize(false);
-    ComboBoxClasses = new QComboBox(TitreListeResponsables);
-    ComboBoxClasses->setObjectName("ComboBoxClasses");
+    ComboBoxClasses = vcl::Child<QComboBox>(TitreListeResponsables, "ComboBoxClasses");
     QFont gras = ComboBoxClasses->font();
     gras.setBold(true);
     ComboBoxClasses->setFont(gras);
     CBUniquement1ErsResp = new QCheckBox(win::ToQString(TraduireCle("EcnResponsableAfficherUniquementLesPremiersResponsables")),
                                          TitreListeResponsables);
     CBUniquement1ErsResp->setObjectName("CBUniquement1ErsResp");
-    PanelFenetreResponsables = new TVyxPanel(this);
-    PanelFenetreResponsables->setObjectName("PanelFenetreResponsables");
-    PanelListeResponsables = new TVyxPanel(PanelFenetreResponsables);
-    PanelListeResponsables->setObjectName("PanelListeResponsables");
-    ListeResponsables = new TVyxSortedStringList(PanelListeResponsables);
-    ListeResponsables->setObjectName("ListeResponsables");
+    PanelFenetreResponsables = vcl::Child<TVyxPanel>(this, "PanelFenetreResponsables");
+    PanelListeResponsables = vcl::Child<TVyxPanel>(PanelFenetreResponsables, "PanelListeResponsables");
+    ListeResponsables = vcl::Child<TVyxSortedStringList>(PanelListeResponsables, "ListeResponsables");
     auto* l = ListeResponsables->Liste;
     l->Font().SetHeight(-13);
     l->SetDefaultRowHeight(19);

@@ -26,6 +26,7 @@
 #include "people/pupils/photos/ImagesPhotos.h"
 #include "people/pupils/photos/StockagePhotos.h"
 #include "people/DonneeGroupe.h"
+#include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -97,27 +98,22 @@ std::vector<uint32_t> DansLOrdreDesNoms(const std::set<uint32_t>& eleves) {
 
 TFicheTrombinoscope::TFicheTrombinoscope(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheTrombinoscope");
-    PanelTitreEleve = new TVyxPanel(this);
-    PanelTitreEleve->setObjectName("PanelTitreEleve");
+    PanelTitreEleve = vcl::Child<TVyxPanel>(this, "PanelTitreEleve");
     PanelTitreEleve->SetBevelOuter(TBevelCut::bvNone);
     PanelTitreEleve->SetCaption("ELEVES");
     PanelTitreEleve->SetColor(vcl::clWhite);
     PanelTitreEleve->Font().SetName("Arial");
     PanelTitreEleve->Font().SetStyle(vcl::fsBold);
-    CmdOptionEleves = new TVyxSpeedButton(PanelTitreEleve);
-    CmdOptionEleves->setObjectName("CmdOptionEleves");
+    CmdOptionEleves = vcl::Child<TVyxSpeedButton>(PanelTitreEleve, "CmdOptionEleves");
     CmdOptionEleves->Flat = true;
     CmdOptionEleves->GroupIndex = 1;
     CmdOptionEleves->SetAllowAllUp(true);
     CmdOptionEleves->SetHint("Classes");
-    CBOptionsAffichage = new QCheckBox(this);
-    CBOptionsAffichage->setObjectName("CBOptionsAffichage");
-    ScrollBoxTrombinoscope = new QScrollArea(this);
-    ScrollBoxTrombinoscope->setObjectName("ScrollBoxTrombinoscope");
+    CBOptionsAffichage = vcl::Child<QCheckBox>(this, "CBOptionsAffichage");
+    ScrollBoxTrombinoscope = vcl::Child<QScrollArea>(this, "ScrollBoxTrombinoscope");
     ScrollBoxTrombinoscope->setWidgetResizable(false);
     ScrollBoxTrombinoscope->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    GrilleTrombinoscope = new QWidget;
-    GrilleTrombinoscope->setObjectName("GrilleTrombinoscope");
+    GrilleTrombinoscope = vcl::Child<QWidget>(nullptr, "GrilleTrombinoscope");
     ScrollBoxTrombinoscope->setWidget(GrilleTrombinoscope);
     OpenPictureDialogPhoto = [this] {
         return QFileDialog::getOpenFileName(this, QString(), QString(),

@@ -18,6 +18,7 @@
 #include "objectdb/Traduction.h"
 #include "people/pupils/photos/ImagesPhotos.h"
 #include "people/pupils/photos/StockagePhotos.h"
+#include "platform/vcl/Builder.h"
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
@@ -67,26 +68,18 @@ int Arrondi(double v) { return ArrondiPair(v); }
 TFrameSelectionPhoto::TFrameSelectionPhoto(QWidget* parent) : QWidget(parent) {
     setObjectName("FrameSelectionPhoto");
     resize(kLargeurFiche, kHauteurFiche);
-    auto* label = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoDeplacerRetailler"), this);
-    label->setObjectName("LabelDeplacerRetailler");
-    label->setGeometry(4, 0, kLargeurFiche - kLargeurOutils - 8, kHauteurLabel);
-    PanelRotation = new QWidget(this);
-    PanelRotation->setObjectName("PanelRotation");
-    PanelRotation->setGeometry(4, kHauteurLabel, kLargeurFiche - kLargeurOutils - 8, kHauteurRotation);
+    vcl::Child<QLabel>(this, "LabelDeplacerRetailler")
+        .Caption(TraduireCle("EcnSelectionPhotoDeplacerRetailler"))
+        .Bounds(4, 0, kLargeurFiche - kLargeurOutils - 8, kHauteurLabel);
+    PanelRotation = vcl::Child<QWidget>(this, "PanelRotation")
+            .Bounds(4, kHauteurLabel, kLargeurFiche - kLargeurOutils - 8, kHauteurRotation);
     auto* lr = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoRotationDeLImage"), PanelRotation);
     lr->setGeometry(0, 6, 200, 20);
-    SpeedButtonRotPlus90 = new QPushButton("+90", PanelRotation);
-    SpeedButtonRotPlus90->setObjectName("SpeedButtonRotPlus90");
-    SpeedButtonRotPlus90->setGeometry(210, 4, 50, 24);
-    SpeedButtonRotMoins90 = new QPushButton("-90", PanelRotation);
-    SpeedButtonRotMoins90->setObjectName("SpeedButtonRotMoins90");
-    SpeedButtonRotMoins90->setGeometry(264, 4, 50, 24);
+    SpeedButtonRotPlus90 = vcl::Child<QPushButton>(PanelRotation, "SpeedButtonRotPlus90").Text("+90").Bounds(210, 4, 50, 24);
+    SpeedButtonRotMoins90 = vcl::Child<QPushButton>(PanelRotation, "SpeedButtonRotMoins90").Text("-90").Bounds(264, 4, 50, 24);
 
-    ScrollBox1 = new QWidget(this);
-    ScrollBox1->setObjectName("ScrollBox1");
-    ScrollBox1->setGeometry(4, 101, kBoiteLargeur, kBoiteHauteur);
-    ImagePhoto = new QLabel(ScrollBox1);
-    ImagePhoto->setObjectName("ImagePhoto");
+    ScrollBox1 = vcl::Child<QWidget>(this, "ScrollBox1").Bounds(4, 101, kBoiteLargeur, kBoiteHauteur);
+    ImagePhoto = vcl::Child<QLabel>(ScrollBox1, "ImagePhoto");
     ImagePhoto->setCursor(Qt::CrossCursor);
     ImagePhoto->installEventFilter(this);
     ShapeCadrePhoto = new TForme(ScrollBox1, false);
@@ -101,43 +94,41 @@ TFrameSelectionPhoto::TFrameSelectionPhoto(QWidget* parent) : QWidget(parent) {
         ShapeCoin[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
-    PanelOutils = new QWidget(this);
-    PanelOutils->setObjectName("PanelOutils");
-    PanelOutils->setGeometry(kLargeurFiche - kLargeurOutils, 0, kLargeurOutils, kHauteurFiche);
+    PanelOutils = vcl::Child<QWidget>(this, "PanelOutils")
+            .Bounds(kLargeurFiche - kLargeurOutils, 0, kLargeurOutils, kHauteurFiche);
     auto* la = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoApercu"), PanelOutils);
     la->setGeometry(10, 8, 180, 18);
     auto* lm = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoMontreLaPhoto"), PanelOutils);
     lm->setWordWrap(true);
     lm->setGeometry(10, 26, kLargeurOutils - 20, 32);
-    PanelApercu = new QLabel(Q_SelectionPhoto("EcnAffInfosEleveIdentVide"), PanelOutils);
-    PanelApercu->setObjectName("PanelApercu");
+    PanelApercu = vcl::Child<QLabel>(PanelOutils, "PanelApercu").Caption(TraduireCle("EcnAffInfosEleveIdentVide"));
     PanelApercu->setAlignment(Qt::AlignCenter);
     PanelApercu->setFrameShape(QFrame::Panel);
     PanelApercu->setFrameShadow(QFrame::Sunken);
     PanelApercu->setGeometry(60, 64, 78, 100);
     auto* lo = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoOutilsDeRetouche"), PanelOutils);
     lo->setGeometry(10, 176, 180, 18);
-    LabelContraste = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoContraste"), PanelOutils);
-    LabelContraste->setObjectName("LabelContraste");
-    LabelContraste->setGeometry(10, 198, 180, 18);
+    LabelContraste = vcl::Child<QLabel>(PanelOutils, "LabelContraste")
+            .Caption(TraduireCle("EcnSelectionPhotoContraste"))
+            .Bounds(10, 198, 180, 18);
     TrackBarContraste = new QSlider(Qt::Horizontal, PanelOutils);
     TrackBarContraste->setObjectName("TrackBarContraste");
     TrackBarContraste->setRange(-100, 100);
     TrackBarContraste->setGeometry(10, 216, 180, 22);
-    LabelLuminosite = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoLuminosit\xE9"), PanelOutils);
-    LabelLuminosite->setObjectName("LabelLuminosite");
-    LabelLuminosite->setGeometry(10, 244, 180, 18);
+    LabelLuminosite = vcl::Child<QLabel>(PanelOutils, "LabelLuminosite")
+            .Caption(TraduireCle("EcnSelectionPhotoLuminosit\xE9"))
+            .Bounds(10, 244, 180, 18);
     TrackBarLuminosite = new QSlider(Qt::Horizontal, PanelOutils);
     TrackBarLuminosite->setObjectName("TrackBarLuminosite");
     TrackBarLuminosite->setRange(0, 200);
     TrackBarLuminosite->setValue(100);
     TrackBarLuminosite->setGeometry(10, 262, 180, 22);
-    ButtonAnnuler = new QPushButton(Q_SelectionPhoto("EcnSelectionPhotoAnnuler"), PanelOutils);
-    ButtonAnnuler->setObjectName("ButtonAnnuler");
-    ButtonAnnuler->setGeometry(10, 400, 85, 28);
-    ButtonAssocierIndividu = new QPushButton(Q_SelectionPhoto("EcnSelectionPhotoValider"), PanelOutils);
-    ButtonAssocierIndividu->setObjectName("ButtonAssocierIndividu");
-    ButtonAssocierIndividu->setGeometry(105, 400, 85, 28);
+    ButtonAnnuler = vcl::Child<QPushButton>(PanelOutils, "ButtonAnnuler")
+            .Caption(TraduireCle("EcnSelectionPhotoAnnuler"))
+            .Bounds(10, 400, 85, 28);
+    ButtonAssocierIndividu = vcl::Child<QPushButton>(PanelOutils, "ButtonAssocierIndividu")
+            .Caption(TraduireCle("EcnSelectionPhotoValider"))
+            .Bounds(105, 400, 85, 28);
 
     QObject::connect(SpeedButtonRotPlus90, &QPushButton::clicked, [this] { SpeedButtonRotationClick(1); });
     QObject::connect(SpeedButtonRotMoins90, &QPushButton::clicked, [this] { SpeedButtonRotationClick(2); });
@@ -344,9 +335,7 @@ TFicheSelectionPhoto::TFicheSelectionPhoto(QWidget* parent) : QDialog(parent) {
     setObjectName("FicheSelectionPhoto");
     setWindowTitle("Retouche de la photo");
     resize(761, 446);
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(0, 0, 761, 446);
+    Panel1 = vcl::Child<QWidget>(this, "Panel1").Bounds(0, 0, 761, 446);
 }
 
 void TFrameSelectionPhoto::MontrerPhotoStockee(const TFluxMemoire& flux, const std::string& qui) {
