@@ -111,7 +111,8 @@ bool ModifierLoginAgent(const std::string& login);
 // A details record other than the current member's holds this login: plain, or coded.
 bool LoginPrisAgent(const std::string& login);
 bool LoginInfosAgentUtiliseParAutre(const std::string& loginCode);
-// Coded logins for the current member by the rules below, not held by another details record.
+// Coded logins for the current member (from the name, the initials, at random), not held by
+// another details record.
 std::string CalculerLoginNomAgent();
 std::string CalculerLoginInitialesAgent();
 std::string CalculerLoginAleatoireAgent();

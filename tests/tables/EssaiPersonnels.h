@@ -41,31 +41,52 @@ private:
     uint32_t numero_ = 0;
 };
 
-// The users base in memory holding CPE, PRI and DUP, records 1 to 3 of Idents 901 to 903, as a
-// profiles file gives them; what it held comes back when this goes.
+// The users base in memory read from a profiles file whose users are CPE, PRI and DUP of Idents
+// 901 to 903 (records 1 to 3; the built-ins come after them); what it held comes back when this goes.
 class UtilisateursPersonnels {
 public:
     UtilisateursPersonnels() : avant_(tvl::EcrireBaseUtilisateursOctets()), vide_(tvl::NombreUtilisateurs() == 0) {
-        tvl::ViderBaseUtilisateurs();
+        std::string fichier;
+        const auto u16 = [&](uint16_t v) { fichier.append({char(v & 0xFF), char(v >> 8)}); };
+        const auto u32 = [&](uint32_t v) {
+            for (int i = 0; i < 4; ++i) fichier += char((v >> (8 * i)) & 0xFF);
+        };
+        const auto chaine = [&](const std::string& texte, size_t taille) {
+            fichier += char(texte.size());
+            fichier += texte;
+            fichier.append(taille - texte.size(), '\0');
+        };
+        u16(tvl::kVersionUtilisateurs);
+        u32(3);
         uint32_t ident = 901;
         for (const char* code : {"CPE", "PRI", "DUP"}) {
-            tvl::TUtilisateur& u = tvl::UtilisateurCourant();
-            u = {};
-            u.Ident = ident++;
-            u.Code.Affecter(code);
-            u.Login.Affecter(code);
-            tvl::StockageAjouterRecord(tvl::BaseUtilisateurs.Utilisateurs);
-            EXPECT_EQ(tvl::StockageStatut, 1) << code;
+            u32(ident++);
+            chaine("", 32);
+            chaine(code, 3);
+            chaine(code, 30);
+            chaine("", 16);
+            fichier.append(11, '\0');
         }
+        u16(tvl::kVersionGroupesUtilisateurs);
+        u32(0);
+        u16(tvl::kFinSectionGroupes);
+        u16(tvl::kVersionProfilsServeur);
+        u32(0);
+        u16(tvl::kVersionAffectations);
+        u32(0);
+        EXPECT_TRUE(Lire(fichier)) << tvl::ErreurBaseUtilisateurs;
     }
     ~UtilisateursPersonnels() {
         tvl::ViderBaseUtilisateurs();
-        if (!vide_) tvl::LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(avant_.data()), avant_.size(), nullptr);
+        if (!vide_) Lire(avant_);
     }
     UtilisateursPersonnels(const UtilisateursPersonnels&) = delete;
     UtilisateursPersonnels& operator=(const UtilisateursPersonnels&) = delete;
 
 private:
+    static bool Lire(const std::string& octets) {
+        return tvl::LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(octets.data()), octets.size(), nullptr);
+    }
     std::string avant_;
     bool vide_;
 };
