@@ -600,7 +600,7 @@ bool TFicheAffichageInfosInspecteurIdent::SaisirAcademie(TVyxPanel* panel) {
         std::string actuel;
         LireLoginAgentCourant(actuel);
         // un identifiant tenu par un autre membre est refusé avant d'être stocké
-        const bool pris = l != actuel && InfosEtComptesAgents.LoginPris(l);
+        const bool pris = l != actuel && LoginPrisAgent(l);
         if (!pris && ModifierLoginCodeAgent(TLogin::Coder(l, ""))) ActualiserListe();
         else refus();
         Actualiser();

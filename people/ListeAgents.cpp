@@ -26,6 +26,7 @@
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/CrochetsTables.h"
 #include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlInfosAgent.h"
 #include "tables/personnes/TvlFonctions.h"
 #include "tables/personnes/TvlRelationAgentDiscipline.h"
 #include "controls/DialoguesPourEcrans.h"
@@ -97,10 +98,7 @@ ChampListeAgents ChampInspecteur(int i) {
 // parents d'élèves autorise leur correspondance.
 constexpr uint8_t kExpediteurParents = 2;
 uint32_t InfosCourantes() { return AgentCourant().InfosAgent; }
-uint8_t Expediteurs() {
-    const uint32_t infos = InfosCourantes();
-    return infos ? InfosEtComptesAgents.LireExpediteurs(infos) : 0;
-}
+uint8_t Expediteurs() { return ExpediteursInfosAgentDe(InfosCourantes()); }
 
 std::string TexteListeAgents(ChampListeAgents c, bool affiche) {
     std::string t;
@@ -271,7 +269,7 @@ void EditerLoginListeAgents(TVyxCustomList* liste, int col, int row, TypeToucheD
     std::string actuel;
     LireLoginAgentCourant(actuel);
     if (!AllerALaCelluleListeAgents(liste, row) ||
-        (win::UpperCase1252(login) != actuel && InfosEtComptesAgents.LoginPris(win::UpperCase1252(login))) ||
+        (win::UpperCase1252(login) != actuel && LoginPrisAgent(win::UpperCase1252(login))) ||
         !ModifierLoginAgent(login))
         return RefusListeAgents("TvlProfesseurLoginDejaExistant", touche);
     ReconstruireListeAgents(FicheDe(liste));
@@ -459,11 +457,11 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
     Liste->SurSauverPointeurs = [toutes](vcl::TObject*) {
         if (toutes) return SauverPositionsTables();
         UniteAgents().SauverPosition();
-        if (InfosEtComptesAgents.Infos.SauverPosition) InfosEtComptesAgents.Infos.SauverPosition();
+        UniteInfosAgents().SauverPosition();
     };
     Liste->SurRestaurerPointeurs = [toutes](vcl::TObject*) {
         if (toutes) return RestaurerPositionsTables();
-        if (InfosEtComptesAgents.Infos.RestaurerPosition) InfosEtComptesAgents.Infos.RestaurerPosition();
+        UniteInfosAgents().RestaurerPosition();
         UniteAgents().RestaurerPosition();
     };
     Liste->SurAfficherInfos = [this](vcl::TObject*) { AfficherTitre(); };

@@ -13,18 +13,18 @@
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/OrdresTables.h"
 #include "tables/personnes/FamillePersonnels.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlFonctions.h"
+#include "tables/personnes/TvlInfosAgent.h"
 #include "tables/personnes/TvlRelationAgentDiscipline.h"
 #include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
-
-InfosEtComptesPourAgents InfosEtComptesAgents;
 
 TVL_DEFINIR_CLASSE(TVerificateurAgent, TVerificateurNetQa)
 
@@ -37,11 +37,13 @@ constexpr uint32_t kTailleDisqueAgent = 72;
 
 std::unique_ptr<TUniteTable> UniteAgent;
 std::unique_ptr<TVerificateurAgent> VerificateurAgent;
-TableVoisine CivilitesAgent, Fonctions;
+TableVoisine CivilitesAgent, Fonctions, InfosDesAgents;
+// The users of the users base, by record number in memory and by Ident on disk.
+TableVoisine UtilisateursDesAgents = VoisineAbsente("");
+std::vector<uint32_t> PositionsUtilisateursAgent;
 
 TTableStockage* T_Agent() { return UniteAgent->Table(); }
 Agent& C_Agent() { return AgentCourant(); }
-InfosEtComptesPourAgents& H_Agent() { return InfosEtComptesAgents; }
 
 std::string TraduitAgent(const std::string& cle) { return TraduireCle(cle); }
 
@@ -86,7 +88,42 @@ uint32_t FonctionDuNomAncien(const std::string& nom) {
 }
 
 uint32_t UtilisateurDeCode(const std::string& code) {
-    return H_Agent().UtilisateurDeCode(code.substr(0, 3));
+    TTableStockage* u = BaseUtilisateurs.Utilisateurs;
+    if (!u) return 0;
+    TPositionSauvee position(u);
+    return ChercherUtilisateurParCode(code.substr(0, 3)) ? StockageNumeroRecordCourant(u) : 0;
+}
+
+TableVoisine VoisineUtilisateursAgent() {
+    TableVoisine t;
+    t.NumeroParIdent = [](uint32_t ident) -> uint32_t {
+        TTableStockage* u = BaseUtilisateurs.Utilisateurs;
+        if (ident == 0 || !u) return 0;
+        TPositionSauvee position(u);
+        return ChercherUtilisateurParIdent(ident) ? StockageNumeroRecordCourant(u) : 0;
+    };
+    t.IdentDe = [](uint32_t numero) -> uint32_t {
+        TTableStockage* u = BaseUtilisateurs.Utilisateurs;
+        if (numero == 0 || !u) return 0;
+        TPositionSauvee position(u);
+        return StockageAllerAuRecord(u, numero) ? UtilisateurCourant().Ident : 0;
+    };
+    t.NumeroCourant = []() -> uint32_t {
+        return BaseUtilisateurs.Utilisateurs ? StockageNumeroRecordCourant(BaseUtilisateurs.Utilisateurs) : 0;
+    };
+    t.SauverPosition = [] {
+        PositionsUtilisateursAgent.push_back(BaseUtilisateurs.Utilisateurs ? StockageNumeroRecordCourant(BaseUtilisateurs.Utilisateurs) : 0);
+    };
+    t.RestaurerPosition = [] {
+        if (PositionsUtilisateursAgent.empty()) return;
+        const uint32_t numero = PositionsUtilisateursAgent.back();
+        PositionsUtilisateursAgent.pop_back();
+        if (BaseUtilisateurs.Utilisateurs && numero) StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, numero);
+    };
+    t.AllerA = [](uint32_t numero) {
+        return BaseUtilisateurs.Utilisateurs && numero != 0 && StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, numero);
+    };
+    return t;
 }
 
 void DebutAncienAgent(const uint8_t* d, Agent& r, const std::string& nom) {
@@ -132,8 +169,8 @@ bool DecoderAgent(const uint8_t* d, void* m, const DescriptionTable&) {
     r.Nom.Lire(d + 8);
     r.Prenoms.Lire(d + 39);
     r.Fonction = NumeroDepuisIdentLu(Fonctions, LireU32(d + 56));
-    r.InfosAgent = NumeroDepuisIdentLu(H_Agent().Infos, LireU32(d + 60));
-    r.Utilisateur = NumeroDepuisIdentLu(H_Agent().Utilisateurs, LireU32(d + 64));
+    r.InfosAgent = NumeroDepuisIdentLu(InfosDesAgents, LireU32(d + 60));
+    r.Utilisateur = NumeroDepuisIdentLu(UtilisateursDesAgents, LireU32(d + 64));
     r.AutorisationSanction = d[68];
     if (DecodageDepuisFichierTable && OperationDecodee == kOperationCreation) r.Extrait = 1;
     return true;
@@ -146,8 +183,8 @@ void CoderAgent(const void* m, uint8_t* d, const DescriptionTable&) {
     r.Nom.Ecrire(d + 8);
     r.Prenoms.Ecrire(d + 39);
     EcrireU32(IdentPourDisque(Fonctions, r.Fonction), d + 56);
-    EcrireU32(IdentPourDisque(H_Agent().Infos, r.InfosAgent), d + 60);
-    EcrireU32(IdentPourDisque(H_Agent().Utilisateurs, r.Utilisateur), d + 64);
+    EcrireU32(IdentPourDisque(InfosDesAgents, r.InfosAgent), d + 60);
+    EcrireU32(IdentPourDisque(UtilisateursDesAgents, r.Utilisateur), d + 64);
     d[68] = r.AutorisationSanction;
 }
 
@@ -220,14 +257,12 @@ std::string ChiffresAleatoires(size_t n) {
     return chiffres;
 }
 
-bool LoginPrisAgent(const std::string& login) { return H_Agent().LoginPris(login); }
-
 // A new details record for the current member: a login from the name and a fresh password.
 uint32_t CreerInfos() {
     std::string motDePasse;
     AgentsGenererMotDePasse(6, motDePasse);
     const std::string login = GenererLoginAgent(0, C_Agent().Nom.Texte(), C_Agent().Prenoms.Texte());
-    return H_Agent().Creer("", TLogin::Coder(login, ""), TCustomCodage::Coder(motDePasse, ""), false);
+    return CreerInfosAgentNumero("", TLogin::Coder(login, ""), TCustomCodage::Coder(motDePasse, ""), false);
 }
 
 // --- the details of the current member
@@ -239,19 +274,19 @@ auto SurInfos(F&& f, decltype(f(0u)) defaut) -> decltype(f(0u)) {
 
 bool ModifierChampInfos(ChampInfosAgent champ, const std::string& valeur, size_t largeur, bool masque = false) {
     return SurInfos(
-        [&](uint32_t infos) { return H_Agent().Modifier(infos, champ, valeur.substr(0, largeur), masque); }, false);
+        [&](uint32_t infos) { return ModifierChampInfosAgent(infos, champ, valeur.substr(0, largeur), masque); }, false);
 }
 
 void LireChampInfos(ChampInfosAgent champ, std::string& texte) {
-    texte = SurInfos([&](uint32_t infos) { return H_Agent().Lire(infos, champ); }, std::string());
+    texte = SurInfos([&](uint32_t infos) { return LireChampInfosAgent(infos, champ); }, std::string());
 }
 
 bool LireDrapeauInfos(DrapeauInfosAgent drapeau) {
-    return SurInfos([&](uint32_t infos) { return H_Agent().LireDrapeau(infos, drapeau); }, false);
+    return SurInfos([&](uint32_t infos) { return LireDrapeauInfosAgent(infos, drapeau); }, false);
 }
 
 bool ModifierDrapeauInfos(DrapeauInfosAgent drapeau, bool valeur) {
-    return SurInfos([&](uint32_t infos) { return H_Agent().ModifierDrapeau(infos, drapeau, valeur); }, false);
+    return SurInfos([&](uint32_t infos) { return ModifierDrapeauInfosAgent(infos, drapeau, valeur); }, false);
 }
 
 struct PersonnelsAgent {
@@ -455,7 +490,7 @@ bool ModifierFonctionAgent(uint32_t fonction) {
 }
 
 bool ModifierUtilisateurAgent(uint32_t utilisateur) {
-    const bool ok = ModifierReferenceAgent(CM_MODIFIER_UTILISATEUR_AGENT, offsetof(Agent, Utilisateur), H_Agent().Utilisateurs, utilisateur);
+    const bool ok = ModifierReferenceAgent(CM_MODIFIER_UTILISATEUR_AGENT, offsetof(Agent, Utilisateur), UtilisateursDesAgents, utilisateur);
     if (ok) ReconstruireDonneurs();
     return ok;
 }
@@ -490,7 +525,7 @@ void SupprimerAgentCourant() {
     UniteAgent->RestaurerPosition();
     if (StockageStatut != 1) return;
     const uint32_t numero = StockageNumeroRecordCourant(T_Agent());
-    if (C_Agent().InfosAgent != 0) H_Agent().Supprimer(C_Agent().InfosAgent);
+    if (C_Agent().InfosAgent != 0) SupprimerInfosAgent(C_Agent().InfosAgent);
     if (EstInspecteur()) SupprimerRelationsAgentCourant();
     if (!StockageAllerAuRecord(T_Agent(), numero)) return;
     SupprimerCourantJournalise(*UniteAgent);
@@ -590,7 +625,7 @@ bool ModifierAutorisationSMSAgent(bool v) { return ModifierDrapeauInfos(DrapeauI
 bool ModifierAutorisationEmailAgent(bool v) { return ModifierDrapeauInfos(DrapeauInfosAgent::AutorisationEmail, v); }
 
 bool ModifierExpediteursAutorisesAgent(uint8_t expediteurs) {
-    return SurInfos([&](uint32_t infos) { return H_Agent().ModifierExpediteurs(infos, expediteurs); }, false);
+    return SurInfos([&](uint32_t infos) { return ModifierExpediteursInfosAgentDe(infos, expediteurs); }, false);
 }
 
 bool ModifierLoginCodeAgent(const std::string& code) {
@@ -675,9 +710,27 @@ bool AutorisationSMSAgent(uint32_t agent) { return MembresAgent::Sur(agent, [] {
 
 bool AgentEstExpediteurAutorise(uint32_t agent) {
     return MembresAgent::Sur(agent, [] {
-        return SurInfos([](uint32_t infos) { return (H_Agent().LireExpediteurs(infos) & 0x02) != 0; }, false);
+        return SurInfos([](uint32_t infos) { return CorrespondanceParentsInfosAgent(infos); }, false);
     }, false);
 }
+
+bool LoginInfosAgentUtiliseParAutre(const std::string& loginCode) {
+    const uint32_t siennes = T_Agent() && StockageNumeroRecordCourant(T_Agent()) != 0 ? C_Agent().InfosAgent : 0;
+    return LoginInfosAgentTenuHors(loginCode, siennes);
+}
+
+bool LoginPrisAgent(const std::string& login) { return LoginInfosAgentUtiliseParAutre(TLogin::Coder(login, "")); }
+
+namespace {
+// The login by the rule for the current member; the plain login is coded.
+std::string LoginCodeAgent(uint8_t regle) {
+    return TLogin::Coder(GenererLoginAgent(regle, C_Agent().Nom.Texte(), C_Agent().Prenoms.Texte()), "");
+}
+} // namespace
+
+std::string CalculerLoginNomAgent() { return LoginCodeAgent(0); }
+std::string CalculerLoginInitialesAgent() { return LoginCodeAgent(1); }
+std::string CalculerLoginAleatoireAgent() { return LoginCodeAgent(2); }
 
 std::string GenererLoginAgent(uint8_t regle, const std::string& nom, const std::string& prenoms) {
     if (regle == 2) {
@@ -709,7 +762,7 @@ std::string GenererLoginAgent(uint8_t regle, const std::string& nom, const std::
 
 void RegenererLoginsAgents(LongSet& ensemble, uint8_t regle) {
     MembresAgent::ChangerEnsemble(ensemble, CM_MODIFIER_LOGIN_AGENT_DU_TABLEAU, [regle] {
-        ModifierLoginCodeAgent(TLogin::Coder(GenererLoginAgent(regle, C_Agent().Nom.Texte(), C_Agent().Prenoms.Texte()), ""));
+        ModifierLoginCodeAgent(LoginCodeAgent(regle));
         return true;
     });
 }
@@ -893,7 +946,7 @@ bool AgentCourantEstInspecteur() { return EstInspecteur(); }
 
 bool AgentCourantAInfos() {
     const uint32_t infos = C_Agent().InfosAgent;
-    return infos != 0 && H_Agent().Infos.Existe(infos) && (!H_Agent().Infos.AllerA || H_Agent().Infos.AllerA(infos));
+    return infos != 0 && InfosDesAgents.Existe(infos) && InfosDesAgents.AllerA(infos);
 }
 
 bool AgentExiste(uint32_t agent) { return MembresAgent::Sur(agent, [] { return true; }, false); }
@@ -1054,10 +1107,15 @@ void InitialiserAgents() {
     InscrireUniteTable(".AGE", *UniteAgent);
     CivilitesAgent = VoisineDeUnite(UniteCivilites);
     Fonctions = VoisineDeUnite(UniteFonctions);
+    // The details start after the staff: found by their tag at each call.
+    InfosDesAgents = VoisineParTag(".IFA");
+    UtilisateursDesAgents = VoisineUtilisateursAgent();
 }
 
 void FinaliserAgents() {
-    InfosEtComptesAgents = {};
+    InfosDesAgents = VoisineAbsente(".IFA");
+    UtilisateursDesAgents = VoisineAbsente("");
+    PositionsUtilisateursAgent.clear();
     VerificateurAgent.reset();
     UniteAgent.reset();
 }

@@ -49,47 +49,6 @@ constexpr uint32_t CM_MODIFIER_LOGIN_AGENT_DU_TABLEAU = 0x80610209;
 constexpr uint32_t CM_MODIFIER_MOT_DE_PASSE_AGENT_DU_TABLEAU = 0x8061020A;
 constexpr uint32_t CM_SUPPRIMER_AGENT = 0x80610300;
 
-// The texts of a details record; the login and the password are held coded.
-enum class ChampInfosAgent : uint8_t {
-    Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, Ville, TelFixe, TelPortable, Email, LoginCode, MotDePasseCode
-};
-enum class DrapeauInfosAgent : uint8_t { AutorisationSMS, AutorisationEmail, MotDePasseMasque };
-
-// What the staff need of the staff-details table and of the users base, installed by them. The
-// defaults stand for "no details record" (creations and changes fail, reads are empty) and "no
-// user account".
-struct InfosEtComptesPourAgents {
-    // The details table by record number and Ident (".IFA").
-    TableVoisine Infos = VoisineAbsente(".IFA");
-    // Creates a details record (e-mail, coded login, coded password, hidden password): its record
-    // number, 0 on failure.
-    std::function<uint32_t(const std::string& email, const std::string& loginCode,
-                           const std::string& motDePasseCode, bool masque)>
-        Creer = [](const std::string&, const std::string&, const std::string&, bool) { return 0u; };
-    std::function<void(uint32_t infos)> Supprimer = [](uint32_t) {};
-    std::function<std::string(uint32_t infos, ChampInfosAgent champ)> Lire = [](uint32_t, ChampInfosAgent) {
-        return std::string();
-    };
-    std::function<bool(uint32_t infos, ChampInfosAgent champ, const std::string& valeur, bool masque)>
-        Modifier = [](uint32_t, ChampInfosAgent, const std::string&, bool) { return false; };
-    std::function<bool(uint32_t infos, DrapeauInfosAgent drapeau)> LireDrapeau =
-        [](uint32_t, DrapeauInfosAgent) { return false; };
-    std::function<bool(uint32_t infos, DrapeauInfosAgent drapeau, bool valeur)> ModifierDrapeau =
-        [](uint32_t, DrapeauInfosAgent, bool) { return false; };
-    std::function<uint8_t(uint32_t infos)> LireExpediteurs = [](uint32_t) { return uint8_t(0); };
-    std::function<bool(uint32_t infos, uint8_t expediteurs)> ModifierExpediteurs = [](uint32_t, uint8_t) {
-        return false;
-    };
-    // Some details record holds this login (compared in clear).
-    std::function<bool(const std::string& login)> LoginPris = [](const std::string&) { return false; };
-    // The users table of the users base by record number and Ident, and the account of a code.
-    TableVoisine Utilisateurs = VoisineAbsente("");
-    std::function<uint32_t(const std::string& code)> UtilisateurDeCode = [](const std::string&) {
-        return 0u;
-    };
-};
-extern InfosEtComptesPourAgents InfosEtComptesAgents;
-
 class TVerificateurAgent : public TVerificateurNetQa {
     TVL_CLASSE(TVerificateurAgent)
 public:
@@ -150,6 +109,14 @@ bool ModifierExpediteursAutorisesAgent(uint8_t expediteurs);
 bool ModifierLoginCodeAgent(const std::string& code);
 bool ModifierMotDePasseCodeAgent(const std::string& code);
 bool ModifierLoginAgent(const std::string& login);
+// A details record other than the current member's holds this login: plain, or coded.
+bool LoginPrisAgent(const std::string& login);
+bool LoginInfosAgentUtiliseParAutre(const std::string& loginCode);
+// Coded logins for the current member (from the name, the initials, at random), not held by
+// another details record.
+std::string CalculerLoginNomAgent();
+std::string CalculerLoginInitialesAgent();
+std::string CalculerLoginAleatoireAgent();
 void LireEmailAgentCourant(std::string& texte);
 void LireAdresse1AgentCourant(std::string& texte);
 void LireAdresse2AgentCourant(std::string& texte);

@@ -10,7 +10,6 @@
 #include "tables/EtatBase.h"
 #include "tables/OrdresTables.h"
 #include "tables/personnes/Referentiels.h"
-#include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlOrdresInfosAgent.h"
 
 namespace tvl {
@@ -104,105 +103,11 @@ bool ModifierAdresseInfosAgent(int ligne, const std::string& texte) {
     }
 }
 
-// The login by the staff unit's rule, for its current member; the plain login is coded.
-std::string LoginAgent(uint8_t regle) {
-    std::string nom, prenoms;
-    LireNomAgentCourant(nom);
-    LirePrenomsAgentCourant(prenoms);
-    return TLogin::Coder(GenererLoginAgent(regle, nom, prenoms), "");
-}
-
 // A record read from the whole-base file is inserted without the load check: one the table refuses
 // (a login already held) is left out and the load goes on. Merges never reach here.
 void InsererLuInfosAgent(void* m, uint32_t) {
     C_InfosAgent() = *static_cast<const InfosAgent*>(m);
     StockageAjouterRecord(T_InfosAgent());
-}
-
-// What the staff unit asks of its details, by record number.
-void InstallerPourAgents() {
-    InfosEtComptesPourAgents& h = InfosEtComptesAgents;
-    h.Infos = VoisineDeUnite(UniteInfosAgents);
-    h.Creer = [](const std::string& email, const std::string& login, const std::string& motDePasse, bool masque) -> uint32_t {
-        return CreerInfosAgent(email, login, motDePasse, masque) ? StockageNumeroRecordCourant(T_InfosAgent()) : 0;
-    };
-    h.Supprimer = [](uint32_t infos) { SupprimerInfosAgent(infos); };
-    h.Lire = [](uint32_t infos, ChampInfosAgent champ) {
-        return SurInfosInfosAgent(
-            infos,
-            [champ]() -> std::string {
-                switch (champ) {
-                case ChampInfosAgent::Adresse1: return C_InfosAgent().Adresse[0].Texte();
-                case ChampInfosAgent::Adresse2: return C_InfosAgent().Adresse[1].Texte();
-                case ChampInfosAgent::Adresse3: return C_InfosAgent().Adresse[2].Texte();
-                case ChampInfosAgent::Adresse4: return C_InfosAgent().Adresse[3].Texte();
-                case ChampInfosAgent::CodePostal: return C_InfosAgent().CodePostal.Texte();
-                case ChampInfosAgent::Ville: return C_InfosAgent().Ville.Texte();
-                case ChampInfosAgent::TelFixe: return C_InfosAgent().TelFixe.Texte();
-                case ChampInfosAgent::TelPortable: return C_InfosAgent().TelPort.Texte();
-                case ChampInfosAgent::Email: return C_InfosAgent().Email.Texte();
-                case ChampInfosAgent::LoginCode: return C_InfosAgent().LoginCrypte.Texte();
-                case ChampInfosAgent::MotDePasseCode: return C_InfosAgent().MotDePasse.Texte();
-                }
-                return {};
-            },
-            std::string());
-    };
-    h.Modifier = [](uint32_t infos, ChampInfosAgent champ, const std::string& v, bool masque) {
-        return SurInfosInfosAgent(
-            infos,
-            [&]() {
-                switch (champ) {
-                case ChampInfosAgent::Adresse1: return ModifierAdresse1InfosAgent(v);
-                case ChampInfosAgent::Adresse2: return ModifierAdresse2InfosAgent(v);
-                case ChampInfosAgent::Adresse3: return ModifierAdresse3InfosAgent(v);
-                case ChampInfosAgent::Adresse4: return ModifierAdresse4InfosAgent(v);
-                case ChampInfosAgent::CodePostal: return ModifierCodePostalInfosAgent(v);
-                case ChampInfosAgent::Ville: return ModifierVilleInfosAgent(v);
-                case ChampInfosAgent::TelFixe: return ModifierTelFixeInfosAgent(v);
-                case ChampInfosAgent::TelPortable: return ModifierTelPortInfosAgent(v);
-                case ChampInfosAgent::Email: return ModifierEmailInfosAgent(v);
-                case ChampInfosAgent::LoginCode: return ModifierLoginCrypteInfosAgent(v);
-                case ChampInfosAgent::MotDePasseCode: return ModifierMotDePasseInfosAgent(v, masque);
-                }
-                return false;
-            },
-            false);
-    };
-    h.LireDrapeau = [](uint32_t infos, DrapeauInfosAgent drapeau) {
-        return SurInfosInfosAgent(
-            infos,
-            [drapeau] {
-                switch (drapeau) {
-                case DrapeauInfosAgent::AutorisationSMS: return C_InfosAgent().SMSAutorise != 0;
-                case DrapeauInfosAgent::AutorisationEmail: return C_InfosAgent().EmailAutorise != 0;
-                case DrapeauInfosAgent::MotDePasseMasque: return C_InfosAgent().MotDePasseMasque != 0;
-                }
-                return false;
-            },
-            false);
-    };
-    h.ModifierDrapeau = [](uint32_t infos, DrapeauInfosAgent drapeau, bool valeur) {
-        return SurInfosInfosAgent(
-            infos,
-            [&] {
-                switch (drapeau) {
-                case DrapeauInfosAgent::AutorisationSMS: return ModifierAutorisationSMSInfosAgent(valeur);
-                case DrapeauInfosAgent::AutorisationEmail: return ModifierAutorisationEmailInfosAgent(valeur);
-                case DrapeauInfosAgent::MotDePasseMasque:
-                    return ModifierOctetInfosAgent(CM_MODIFIER_MASQUER_MDP_INFOSAGENT, offsetof(InfosAgent, MotDePasseMasque), valeur);
-                }
-                return false;
-            },
-            false);
-    };
-    h.LireExpediteurs = [](uint32_t infos) {
-        return SurInfosInfosAgent(infos, [] { return C_InfosAgent().ExpediteursAutorises; }, uint8_t(0));
-    };
-    h.ModifierExpediteurs = [](uint32_t infos, uint8_t valeur) {
-        return SurInfosInfosAgent(infos, [valeur] { return ModifierExpediteursAutorisesInfosAgent(valeur); }, false);
-    };
-    h.LoginPris = [](const std::string& login) { return LoginInfosAgentUtiliseParAutre(TLogin::Coder(login, "")); };
 }
 
 } // namespace
@@ -233,18 +138,15 @@ TVL_DEFINIR_FAMILLE(InfosAgents, *UniteInfosAgent)
 uint32_t InfosAgentIdentDeNumero(uint32_t infos) { return SurInfosInfosAgent(infos, [] { return C_InfosAgent().Ident; }, 0u); }
 bool InfosAgentExiste(uint32_t infos) { return SurInfosInfosAgent(infos, [] { return true; }, false); }
 
-bool LoginInfosAgentUtiliseParAutre(const std::string& loginCode) {
+bool LoginInfosAgentTenuHors(const std::string& loginCode, uint32_t sauf) {
     if (!T_InfosAgent()) return false;
-    const uint32_t siennes = UniteAgents().Table() && StockageNumeroRecordCourant(UniteAgents().Table()) != 0
-                                 ? AgentCourant().InfosAgent
-                                 : 0;
     const std::string clair = TLogin::Decoder(loginCode);
     TPositionSauvee position(T_InfosAgent());
     C_InfosAgent().LoginCrypte.Affecter(loginCode);
     bool pris = false;
     ParcourirIndex(
         T_InfosAgent(), kIndexLoginInfosAgent, true, false, [&] { return TLogin::Decoder(C_InfosAgent().LoginCrypte.Texte()) == clair; },
-        [&] { return StockageNumeroRecordCourant(T_InfosAgent()) != siennes; }, [&] { return pris = true; });
+        [&] { return StockageNumeroRecordCourant(T_InfosAgent()) != sauf; }, [&] { return pris = true; });
     return pris;
 }
 
@@ -260,6 +162,11 @@ bool CreerInfosAgent(const std::string& email, const std::string& loginCode, con
 }
 
 bool CreerInfosAgentImage(const InfosAgent& image) { return T_InfosAgent() && UniteInfosAgent->Creer(&image, CM_CREER_INFOSAGENT); }
+
+uint32_t CreerInfosAgentNumero(const std::string& email, const std::string& loginCode, const std::string& motDePasseCode,
+                               bool masque) {
+    return CreerInfosAgent(email, loginCode, motDePasseCode, masque) ? StockageNumeroRecordCourant(T_InfosAgent()) : 0;
+}
 
 bool ModifierInfosAgent(const InfosAgent& image) {
     if (!T_InfosAgent()) return false;
@@ -338,10 +245,6 @@ bool SupprimerInfosAgent(uint32_t infos) {
     return true;
 }
 
-std::string CalculerLoginNomAgent() { return LoginAgent(0); }
-std::string CalculerLoginInitialesAgent() { return LoginAgent(1); }
-std::string CalculerLoginAleatoireAgent() { return LoginAgent(2); }
-
 std::string RecupererLoginInfosAgent() { return T_InfosAgent() ? TLogin::Decoder(C_InfosAgent().LoginCrypte.Texte()) : std::string(); }
 std::string RecupererMotDePasseInfosAgent() { return T_InfosAgent() ? TCustomCodage::Decoder(C_InfosAgent().MotDePasse.Texte()) : std::string(); }
 std::string RecupererMotDePasseAffichableInfosAgent() {
@@ -359,13 +262,91 @@ std::string RecupererTelFixeInfosAgent() { return T_InfosAgent() ? C_InfosAgent(
 std::string RecupererTelPortInfosAgent() { return T_InfosAgent() ? C_InfosAgent().TelPort.Texte() : std::string(); }
 bool RecupererAutorisationSMSInfosAgent() { return T_InfosAgent() && C_InfosAgent().SMSAutorise != 0; }
 bool RecupererAutorisationEmailInfosAgent() { return T_InfosAgent() && C_InfosAgent().EmailAutorise != 0; }
-std::string RecupererEmailInfosAgentDe(uint32_t infos) { return SurInfosInfosAgent(infos, [] { return C_InfosAgent().Email.Texte(); }, std::string()); }
-std::string RecupererTelPortInfosAgentDe(uint32_t infos) {
-    return SurInfosInfosAgent(infos, [] { return C_InfosAgent().TelPort.Texte(); }, std::string());
+std::string RecupererEmailInfosAgentDe(uint32_t infos) { return LireChampInfosAgent(infos, ChampInfosAgent::Email); }
+std::string RecupererTelPortInfosAgentDe(uint32_t infos) { return LireChampInfosAgent(infos, ChampInfosAgent::TelPortable); }
+bool RecupererAutorisationSMSInfosAgentDe(uint32_t infos) { return LireDrapeauInfosAgent(infos, DrapeauInfosAgent::AutorisationSMS); }
+bool CorrespondanceParentsInfosAgent(uint32_t infos) { return (ExpediteursInfosAgentDe(infos) & 0x02) != 0; }
+
+std::string LireChampInfosAgent(uint32_t infos, ChampInfosAgent champ) {
+    return SurInfosInfosAgent(
+        infos,
+        [champ]() -> std::string {
+            const InfosAgent& r = C_InfosAgent();
+            switch (champ) {
+            case ChampInfosAgent::Adresse1: return r.Adresse[0].Texte();
+            case ChampInfosAgent::Adresse2: return r.Adresse[1].Texte();
+            case ChampInfosAgent::Adresse3: return r.Adresse[2].Texte();
+            case ChampInfosAgent::Adresse4: return r.Adresse[3].Texte();
+            case ChampInfosAgent::CodePostal: return r.CodePostal.Texte();
+            case ChampInfosAgent::Ville: return r.Ville.Texte();
+            case ChampInfosAgent::TelFixe: return r.TelFixe.Texte();
+            case ChampInfosAgent::TelPortable: return r.TelPort.Texte();
+            case ChampInfosAgent::Email: return r.Email.Texte();
+            case ChampInfosAgent::LoginCode: return r.LoginCrypte.Texte();
+            case ChampInfosAgent::MotDePasseCode: return r.MotDePasse.Texte();
+            }
+            return {};
+        },
+        std::string());
 }
-bool RecupererAutorisationSMSInfosAgentDe(uint32_t infos) { return SurInfosInfosAgent(infos, [] { return C_InfosAgent().SMSAutorise != 0; }, false); }
-bool CorrespondanceParentsInfosAgent(uint32_t infos) {
-    return SurInfosInfosAgent(infos, [] { return (C_InfosAgent().ExpediteursAutorises & 0x02) != 0; }, false);
+
+bool ModifierChampInfosAgent(uint32_t infos, ChampInfosAgent champ, const std::string& v, bool masque) {
+    return SurInfosInfosAgent(
+        infos,
+        [&]() {
+            switch (champ) {
+            case ChampInfosAgent::Adresse1: return ModifierAdresse1InfosAgent(v);
+            case ChampInfosAgent::Adresse2: return ModifierAdresse2InfosAgent(v);
+            case ChampInfosAgent::Adresse3: return ModifierAdresse3InfosAgent(v);
+            case ChampInfosAgent::Adresse4: return ModifierAdresse4InfosAgent(v);
+            case ChampInfosAgent::CodePostal: return ModifierCodePostalInfosAgent(v);
+            case ChampInfosAgent::Ville: return ModifierVilleInfosAgent(v);
+            case ChampInfosAgent::TelFixe: return ModifierTelFixeInfosAgent(v);
+            case ChampInfosAgent::TelPortable: return ModifierTelPortInfosAgent(v);
+            case ChampInfosAgent::Email: return ModifierEmailInfosAgent(v);
+            case ChampInfosAgent::LoginCode: return ModifierLoginCrypteInfosAgent(v);
+            case ChampInfosAgent::MotDePasseCode: return ModifierMotDePasseInfosAgent(v, masque);
+            }
+            return false;
+        },
+        false);
+}
+
+bool LireDrapeauInfosAgent(uint32_t infos, DrapeauInfosAgent drapeau) {
+    return SurInfosInfosAgent(
+        infos,
+        [drapeau] {
+            switch (drapeau) {
+            case DrapeauInfosAgent::AutorisationSMS: return C_InfosAgent().SMSAutorise != 0;
+            case DrapeauInfosAgent::AutorisationEmail: return C_InfosAgent().EmailAutorise != 0;
+            case DrapeauInfosAgent::MotDePasseMasque: return C_InfosAgent().MotDePasseMasque != 0;
+            }
+            return false;
+        },
+        false);
+}
+
+bool ModifierDrapeauInfosAgent(uint32_t infos, DrapeauInfosAgent drapeau, bool valeur) {
+    return SurInfosInfosAgent(
+        infos,
+        [&] {
+            switch (drapeau) {
+            case DrapeauInfosAgent::AutorisationSMS: return ModifierAutorisationSMSInfosAgent(valeur);
+            case DrapeauInfosAgent::AutorisationEmail: return ModifierAutorisationEmailInfosAgent(valeur);
+            case DrapeauInfosAgent::MotDePasseMasque:
+                return ModifierOctetInfosAgent(CM_MODIFIER_MASQUER_MDP_INFOSAGENT, offsetof(InfosAgent, MotDePasseMasque), valeur);
+            }
+            return false;
+        },
+        false);
+}
+
+uint8_t ExpediteursInfosAgentDe(uint32_t infos) {
+    return SurInfosInfosAgent(infos, [] { return C_InfosAgent().ExpediteursAutorises; }, uint8_t(0));
+}
+
+bool ModifierExpediteursInfosAgentDe(uint32_t infos, uint8_t valeur) {
+    return SurInfosInfosAgent(infos, [valeur] { return ModifierExpediteursAutorisesInfosAgent(valeur); }, false);
 }
 
 void InitialiserInfosAgents() {
@@ -374,7 +355,6 @@ void InitialiserInfosAgents() {
     InscrireUniteTable(".IFA", *UniteInfosAgent);
     PaysInfos = VoisineParTag(".PAY");
     InitialiserOrdresInfosAgent();
-    InstallerPourAgents();
 }
 
 void FinaliserInfosAgents() {

@@ -50,6 +50,12 @@ constexpr uint32_t CM_MODIFIER_EMAIL_INFOSAGENT = 0x8060020A;
 constexpr uint32_t CM_MODIFIER_AUTORISATION_EMAIL_INFOSAGENT = 0x8060020B;
 constexpr uint32_t CM_SUPPRIMER_INFOSAGENT = 0x80600300;
 
+// The texts of a details record; the login and the password are held coded.
+enum class ChampInfosAgent : uint8_t {
+    Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, Ville, TelFixe, TelPortable, Email, LoginCode, MotDePasseCode
+};
+enum class DrapeauInfosAgent : uint8_t { AutorisationSMS, AutorisationEmail, MotDePasseMasque };
+
 TUniteTable& UniteInfosAgents();
 DescriptionTable DescriptionInfosAgents();
 InfosAgent& InfosAgentCourant();
@@ -60,13 +66,17 @@ TVL_DECLARER_FAMILLE(InfosAgents)
 
 uint32_t InfosAgentIdentDeNumero(uint32_t infos);
 bool InfosAgentExiste(uint32_t infos);
-// Another details record than the current staff member's holds this login (decoded values compared).
-bool LoginInfosAgentUtiliseParAutre(const std::string& loginCode);
+// A details record other than `sauf` (a record number, 0: none) holds this login (decoded values
+// compared).
+bool LoginInfosAgentTenuHors(const std::string& loginCode, uint32_t sauf);
 
 // Creation: False when the login is already held (the empty one included); the ident is given back.
 bool CreerInfosAgent(const std::string& email, const std::string& loginCode, const std::string& motDePasseCode,
                      bool masque);
 bool CreerInfosAgentImage(const InfosAgent& image);
+// The same, answering the new record's number (0 when refused).
+uint32_t CreerInfosAgentNumero(const std::string& email, const std::string& loginCode, const std::string& motDePasseCode,
+                               bool masque);
 
 // Mutators of the current record.
 bool ModifierInfosAgent(const InfosAgent& image);
@@ -89,11 +99,6 @@ bool ModifierExpediteursAutorisesInfosAgent(uint8_t valeur);
 void SupprimerInfosAgentCourant();
 bool SupprimerInfosAgent(uint32_t infos);
 
-// Coded logins for the current staff member, not held by another details record.
-std::string CalculerLoginNomAgent();
-std::string CalculerLoginInitialesAgent();
-std::string CalculerLoginAleatoireAgent();
-
 // Readers of the current record; the forms taking a record number keep the cursor and answer
 // empty (or False) for an unknown number.
 std::string RecupererLoginInfosAgent();
@@ -112,6 +117,15 @@ std::string RecupererEmailInfosAgentDe(uint32_t infos);
 std::string RecupererTelPortInfosAgentDe(uint32_t infos);
 bool RecupererAutorisationSMSInfosAgentDe(uint32_t infos);
 bool CorrespondanceParentsInfosAgent(uint32_t infos);
+
+// A record by its number, the cursor kept: an unknown number reads empty (or False, 0) and
+// changes nothing. The password's change sets its hidden mark with it.
+std::string LireChampInfosAgent(uint32_t infos, ChampInfosAgent champ);
+bool ModifierChampInfosAgent(uint32_t infos, ChampInfosAgent champ, const std::string& valeur, bool masque);
+bool LireDrapeauInfosAgent(uint32_t infos, DrapeauInfosAgent drapeau);
+bool ModifierDrapeauInfosAgent(uint32_t infos, DrapeauInfosAgent drapeau, bool valeur);
+uint8_t ExpediteursInfosAgentDe(uint32_t infos);
+bool ModifierExpediteursInfosAgentDe(uint32_t infos, uint8_t expediteurs);
 
 void InitialiserInfosAgents();
 void FinaliserInfosAgents();

@@ -12,7 +12,6 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/Collation.h"
 #include "platform/windows/Folders.h"
-#include "tables/personnes/TvlAgent.h"
 #include "platform/windows/SettingsStore.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
@@ -881,47 +880,6 @@ void ConstruireLignesAdministration() {
 
 // ---------------------------------------------------------------- module
 
-namespace {
-// The staff refer to the users of the users base by record number in memory and by Ident on disk.
-std::vector<uint32_t> PositionsPourAgents;
-
-void InstallerUtilisateursPourAgents() {
-    TableVoisine& t = InfosEtComptesAgents.Utilisateurs;
-    t.Tag.clear();
-    t.NumeroParIdent = [](uint32_t ident) -> uint32_t {
-        TTableStockage* u = BaseUtilisateurs.Utilisateurs;
-        if (ident == 0 || !u) return 0;
-        TPositionSauvee position(u);
-        return ChercherUtilisateurParIdent(ident) ? StockageNumeroRecordCourant(u) : 0;
-    };
-    t.IdentDe = [](uint32_t numero) -> uint32_t {
-        TTableStockage* u = BaseUtilisateurs.Utilisateurs;
-        if (numero == 0 || !u) return 0;
-        TPositionSauvee position(u);
-        return StockageAllerAuRecord(u, numero) ? UtilisateurCourant().Ident : 0;
-    };
-    t.NumeroCourant = []() -> uint32_t {
-        return BaseUtilisateurs.Utilisateurs ? StockageNumeroRecordCourant(BaseUtilisateurs.Utilisateurs) : 0;
-    };
-    t.SauverPosition = [] { PositionsPourAgents.push_back(BaseUtilisateurs.Utilisateurs ? StockageNumeroRecordCourant(BaseUtilisateurs.Utilisateurs) : 0); };
-    t.RestaurerPosition = [] {
-        if (PositionsPourAgents.empty()) return;
-        const uint32_t numero = PositionsPourAgents.back();
-        PositionsPourAgents.pop_back();
-        if (BaseUtilisateurs.Utilisateurs && numero) StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, numero);
-    };
-    t.AllerA = [](uint32_t numero) {
-        return BaseUtilisateurs.Utilisateurs && numero != 0 && StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, numero);
-    };
-    InfosEtComptesAgents.UtilisateurDeCode = [](const std::string& code) -> uint32_t {
-        TTableStockage* u = BaseUtilisateurs.Utilisateurs;
-        if (!u) return 0;
-        TPositionSauvee position(u);
-        return ChercherUtilisateurParCode(code) ? StockageNumeroRecordCourant(u) : 0;
-    };
-}
-} // namespace
-
 void InitialiserBaseUtilisateurs() {
     {
         win::SettingsStore reglages;
@@ -943,7 +901,6 @@ void InitialiserBaseUtilisateurs() {
     TablesDonnees.EstAdministrateur = [] { return EstUtilisateurCourantAdministrateur(); };
     // the users base's own rule for a program without shell; the shell puts its own in place
     CoquilleDonnees.EstSuperviseurConnecte = [] { return SuperviseurEstConnecte(); };
-    InstallerUtilisateursPourAgents();
 }
 
 void FinaliserBaseUtilisateurs() {

@@ -39,6 +39,7 @@
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlActeursDossier.h"
 #include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlInfosAgent.h"
 #include "tables/viescolaire/TvlSanction.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/ChargementTables.h"
@@ -204,13 +205,9 @@ protected:
         const uint32_t latin = StockageNumeroRecordCourant(UniteGroupes().Table());
         EXPECT_TRUE(GroupeAjouterEleve(eleve, latin, PremiereDateAnneeRelations(), PremiereDateAnneeRelations() + 364));
         EXPECT_TRUE(CreerRelationGroupeClasse(StockageNumeroRecordCourant(UniteClasses().Table()), latin));
-        {
-            // A member without details, as an older base may hold one.
-            const auto creer = InfosEtComptesAgents.Creer;
-            InfosEtComptesAgents.Creer = [](const std::string&, const std::string&, const std::string&, bool) { return 0u; };
-            EXPECT_TRUE(CreerAgent("DURAND", "Paul"));
-            InfosEtComptesAgents.Creer = creer;
-        }
+        // A member without details, as an older base may hold one.
+        EXPECT_TRUE(CreerAgent("DURAND", "Paul"));
+        EXPECT_TRUE(SupprimerInfosAgent(AgentCourant().InfosAgent));
         EXPECT_TRUE(CreerMatiere("Latin", "LATIN", 0, 0, false));
         EXPECT_TRUE(EcrireMetaMatiereMatiere(0));
         EXPECT_GT(UnitePeriodes().Compter(), 1u);
@@ -250,7 +247,7 @@ protected:
         EXPECT_TRUE(StockageAllerAuPremier(UniteResponsables().Table(), 1));
         return ResponsablesCourant();
     }
-    essai::GardeCrochet<InfosEtComptesPourAgents> infos_{InfosEtComptesAgents};
+    static bool DurandADesInfos() { return AgentsChercherParNom("DURAND", "Paul") && AgentCourantAInfos(); }
 };
 
 // Read with Shift held (a repair asked): the periods get their period-class links, the pupils their
@@ -258,11 +255,6 @@ protected:
 // checks of the opening then give each member of staff a details record.
 TEST_F(ApresChargement, LeChargementPasseParLesEtapesDesTables) {
     const std::string chemin = Ecrire();
-    std::vector<std::string> agentsCompletes;
-    InfosEtComptesAgents.Creer = [&](const std::string&, const std::string&, const std::string&, bool) {
-        agentsCompletes.push_back(AgentCourant().Nom.Texte());
-        return 0u;
-    };
     essai::GardeCrochet<std::function<bool()>> majuscule(ControlesDonnees.MajusculeEnfoncee);
     ControlesDonnees.MajusculeEnfoncee = [] { return true; };
 
@@ -274,10 +266,10 @@ TEST_F(ApresChargement, LeChargementPasseParLesEtapesDesTables) {
     ASSERT_TRUE(MatieresChercherParLibelleEtCode("Latin", "LATIN"));
     EXPECT_NE(MatiereCourante().MetaMatiere, 0u);
     EXPECT_EQ(CompteursIdents[0][EmplacementPeriodes()], DernierePeriode);
-    EXPECT_TRUE(agentsCompletes.empty());
+    EXPECT_FALSE(DurandADesInfos());
 
     VerifierToutesLesTables();
-    EXPECT_NE(std::find(agentsCompletes.begin(), agentsCompletes.end(), "DURAND"), agentsCompletes.end());
+    EXPECT_TRUE(DurandADesInfos());
 }
 
 // A plain read of a current file repairs nothing: no period links, no reference subject given.

@@ -45,7 +45,6 @@ struct GardesPortsBase {
     GardeCrochet<tvl::VieScolairePourDonnees> vieScolaire{tvl::VieScolaireDonnees};
     GardeCrochet<tvl::EditionsPourDonnees> editions{tvl::EditionsDonnees};
     GardeCrochet<tvl::CahierTextesPourDonnees> cahier{tvl::CahierTextesDonnees};
-    GardeCrochet<tvl::InfosEtComptesPourAgents> agents{tvl::InfosEtComptesAgents};
     GardeCrochet<tvl::OuverturePourChargement> chargement{tvl::OuvertureChargement};
     GardeCrochet<tvl::OuverturePourEcriture> ecriture{tvl::OuvertureEcriture};
     GardeCrochet<decltype(tvl::HorlogeBase)> horloge{tvl::HorlogeBase};

@@ -46,6 +46,7 @@
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlInfosAgent.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/structure/TvlJoursFeries.h"
 
@@ -286,25 +287,17 @@ TEST_F(Base, BaseCouranteLueDansLesDispositionsCourantes) {
 // school-life week: the staff lacking details get theirs.
 TEST_F(Base, OuvertureVerifieLesTablesEtPrepareLaBase) {
     ASSERT_TRUE(Creer(Chemin("c.TVL")));
-    {
-        // A member without details, as an older base may hold one.
-        essai::GardeCrochet<InfosEtComptesPourAgents> sansInfos(InfosEtComptesAgents);
-        InfosEtComptesAgents.Creer = [](const std::string&, const std::string&, const std::string&, bool) { return 0u; };
-        ASSERT_TRUE(CreerAgent("DURAND", "Paul"));
-    }
+    // A member without details, as an older base may hold one.
+    ASSERT_TRUE(CreerAgent("DURAND", "Paul"));
+    ASSERT_TRUE(SupprimerInfosAgent(AgentCourant().InfosAgent));
     EnregistrerBase(0);
     FermerBase();
 
     FixerOrigineGrille(0.5);
     VieScolaire.DateDebut = VieScolaire.DateFin = -1;
-    essai::GardeCrochet<InfosEtComptesPourAgents> infos(InfosEtComptesAgents);
-    std::vector<std::string> completes;
-    InfosEtComptesAgents.Creer = [&](const std::string&, const std::string&, const std::string&, bool) {
-        completes.push_back(AgentCourant().Nom.Texte());
-        return 0u;
-    };
     ASSERT_TRUE(OuvrirBase(Chemin("c.TVL"), false));
-    EXPECT_NE(std::find(completes.begin(), completes.end(), "DURAND"), completes.end());
+    ASSERT_TRUE(AgentsChercherParNom("DURAND", "Paul"));
+    EXPECT_TRUE(AgentCourantAInfos());
     // the origin of this base's year, as its computation gives it
     const double origine = OrigineGrille();
     EXPECT_NE(origine, 0.5);

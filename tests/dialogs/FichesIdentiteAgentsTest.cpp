@@ -95,7 +95,6 @@ public:
         EtatUtilisateur.Verrouille = false;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
-        essai::FaussesInfos::Installer();
         essai::InstallerInterlocuteurLocal();
         ASSERT_TRUE(CreerAgent("Petit", "Jean"));
         ASSERT_TRUE(ModifierTelPortableAgent("0611223344"));
@@ -123,7 +122,6 @@ public:
         OngletCourant = 0;
         LibererFichesOuvertes();
         FermerBase();
-        essai::FaussesInfos::Retirer();
         TGestionnaireTypesInterlocuteur::Finaliser();
         CoquilleEcrans = anciensLiens;
         DispositionFenetrePrincipale = ancienneDisposition;
@@ -434,7 +432,7 @@ TEST_F(DonneesInspecteurs, ProfesseursInspectablesEtChamps) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.tape);
         messages.clear();
-        const std::string login = essai::FaussesInfos::Login(infos), mdp = essai::FaussesInfos::MotDePasse(infos);
+        const std::string login = essai::LoginInfos(infos), mdp = essai::MotDePasseInfos(infos);
         Saisir(c.champ, {c.tape});
         if (*c.message) {
             ASSERT_EQ(messages.size(), 1u);
@@ -442,8 +440,8 @@ TEST_F(DonneesInspecteurs, ProfesseursInspectablesEtChamps) {
         } else {
             EXPECT_TRUE(messages.empty());
         }
-        EXPECT_EQ(essai::FaussesInfos::Login(infos), c.login ? std::string(c.login) : login);
-        EXPECT_EQ(essai::FaussesInfos::MotDePasse(infos), c.motDePasse ? std::string(c.motDePasse) : mdp);
+        EXPECT_EQ(essai::LoginInfos(infos), c.login ? std::string(c.login) : login);
+        EXPECT_EQ(essai::MotDePasseInfos(infos), c.motDePasse ? std::string(c.motDePasse) : mdp);
     }
     test::SauverImage(&fenetre, "DonneeInspecteur-Fiche");
 

@@ -27,13 +27,13 @@
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "tables/CrochetsTables.h"
-#include "tables/EssaiPersonnels.h"
 #include "tables/EssaiTables.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "objectdb/TableauIndices.h"
 #include "tables/personnes/TvlDiscipline.h"
 #include "tables/personnes/TvlFonctions.h"
+#include "tables/personnes/TvlInfosAgent.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationAgentDiscipline.h"
 #include "controls/Ecran.h"
@@ -104,7 +104,6 @@ public:
         EtatUtilisateur.Verrouille = false;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
-        essai::FaussesInfos::Installer();
         essai::InstallerInterlocuteurLocal();
         ASSERT_TRUE(CreerAgent("Petit", "Jean"));
         ExtraireTousAgents();
@@ -121,7 +120,6 @@ public:
         Montrer(0);
         OngletCourant = 0;
         FermerBase();
-        essai::FaussesInfos::Retirer();
         TGestionnaireTypesInterlocuteur::Finaliser();
         SelectionRessources.Reinitialiser();
     }
@@ -547,7 +545,7 @@ TEST_F(ListesAgents, CorrespondanceDesParents) {
     auto bits = [&] {
         EXPECT_TRUE(Aller("Petit", "Jean"));
         const uint32_t infos = AgentCourant().InfosAgent;
-        return infos ? essai::FaussesInfos::Fiches[infos].Expediteurs : uint8_t(0xFF);
+        return infos ? ExpediteursInfosAgentDe(infos) : uint8_t(0xFF);
     };
     ASSERT_TRUE(Aller("Petit", "Jean"));
     std::string email;

@@ -1,88 +1,94 @@
 #pragma once
-// Test helper of the staff tables: a details table kept in memory in place of the real one, so that
-// the tests fix its record numbers and Idents and can make a creation fail.
-#include <map>
+// Test helper of the staff tables, over the real details table and users base: a member's details
+// as stored, a details table that refuses its creations, and the users that old staff records name.
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "foundation/Codage.h"
-#include "tables/CrochetsTables.h"
-#include "tables/personnes/TvlAgent.h"
+#include "recordstore/Stockage.h"
+#include "tables/personnes/TvlInfosAgent.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace essai {
 
-// Details records by record number (Ident = number + 500), and users by code (Ident = number + 900).
-struct FaussesInfos {
-    struct Fiche {
-        std::map<tvl::ChampInfosAgent, std::string> Textes;
-        std::map<tvl::DrapeauInfosAgent, bool> Drapeaux;
-        uint8_t Expediteurs = 0;
-    };
-    static inline std::map<uint32_t, Fiche> Fiches;
-    static inline uint32_t Dernier = 0;
-    static inline bool Refuser = false;
-    static inline std::map<std::string, uint32_t> Utilisateurs;
+// The stored login and password of a details record (a record number), decoded.
+inline std::string LoginInfos(uint32_t infos) {
+    return tvl::TLogin::Decoder(tvl::LireChampInfosAgent(infos, tvl::ChampInfosAgent::LoginCode));
+}
+inline std::string MotDePasseInfos(uint32_t infos) {
+    return tvl::TCustomCodage::Decoder(tvl::LireChampInfosAgent(infos, tvl::ChampInfosAgent::MotDePasseCode));
+}
 
-    // The hook as the module starts installed it (the users of the users base), put back by Retirer.
-    static inline tvl::InfosEtComptesPourAgents Sauves;
-    static void Installer() {
-        Sauves = tvl::InfosEtComptesAgents;
-        Fiches.clear();
-        Dernier = 0;
-        Refuser = false;
-        Utilisateurs = {{"CPE", 1}, {"PRI", 2}, {"DUP", 3}};
-        auto& h = tvl::InfosEtComptesAgents;
-        h.Infos.Tag = ".IFA";
-        h.Infos.NumeroParIdent = [](uint32_t i) { return Fiches.count(i - 500) ? i - 500 : 0u; };
-        h.Infos.IdentDe = [](uint32_t n) { return Fiches.count(n) ? n + 500 : 0u; };
-        h.Infos.AllerA = [](uint32_t n) { return Fiches.count(n) != 0; };
-        h.Creer = [](const std::string& email, const std::string& login, const std::string& mdp, bool masque) -> uint32_t {
-            if (Refuser) return 0;
-            Fiche f;
-            f.Textes[tvl::ChampInfosAgent::Email] = email;
-            f.Textes[tvl::ChampInfosAgent::LoginCode] = login;
-            f.Textes[tvl::ChampInfosAgent::MotDePasseCode] = mdp;
-            f.Drapeaux[tvl::DrapeauInfosAgent::MotDePasseMasque] = masque;
-            Fiches[++Dernier] = f;
-            return Dernier;
-        };
-        h.Supprimer = [](uint32_t n) { Fiches.erase(n); };
-        h.Lire = [](uint32_t n, tvl::ChampInfosAgent c) { return Fiches[n].Textes[c]; };
-        h.Modifier = [](uint32_t n, tvl::ChampInfosAgent c, const std::string& v, bool masque) {
-            Fiches[n].Textes[c] = v;
-            if (c == tvl::ChampInfosAgent::MotDePasseCode) Fiches[n].Drapeaux[tvl::DrapeauInfosAgent::MotDePasseMasque] = masque;
-            return true;
-        };
-        h.LireDrapeau = [](uint32_t n, tvl::DrapeauInfosAgent d) { return Fiches[n].Drapeaux[d]; };
-        h.ModifierDrapeau = [](uint32_t n, tvl::DrapeauInfosAgent d, bool v) {
-            Fiches[n].Drapeaux[d] = v;
-            return true;
-        };
-        h.LireExpediteurs = [](uint32_t n) { return Fiches[n].Expediteurs; };
-        h.ModifierExpediteurs = [](uint32_t n, uint8_t v) {
-            Fiches[n].Expediteurs = v;
-            return true;
-        };
-        h.LoginPris = [](const std::string& login) {
-            for (auto& [n, f] : Fiches)
-                if (tvl::TLogin::Decoder(f.Textes[tvl::ChampInfosAgent::LoginCode]) == login) return true;
-            return false;
-        };
-        h.Utilisateurs.Tag = ".UTI";
-        h.Utilisateurs.NumeroParIdent = [](uint32_t i) { return i > 900 && i <= 903 ? i - 900 : 0u; };
-        h.Utilisateurs.IdentDe = [](uint32_t n) { return n >= 1 && n <= 3 ? n + 900 : 0u; };
-        h.UtilisateurDeCode = [](const std::string& code) {
-            const auto it = Utilisateurs.find(code);
-            return it == Utilisateurs.end() ? 0u : it->second;
-        };
+// The details' counter left behind their last record, as a damaged file may leave it: while this
+// lives every creation of details collides with that record's Ident and is refused. The record it
+// needs for that goes when it does.
+class InfosRefusees {
+public:
+    InfosRefusees() {
+        EXPECT_TRUE(tvl::CreerInfosAgent("", tvl::TLogin::Coder("BUTEE", ""), "", false));
+        numero_ = tvl::StockageNumeroRecordCourant(tvl::UniteInfosAgents().Table());
+        --tvl::UniteInfosAgents().Compteur();
     }
-    static void Retirer() {
-        tvl::InfosEtComptesAgents = Sauves;
-        Fiches.clear();
+    ~InfosRefusees() {
+        ++tvl::UniteInfosAgents().Compteur();
+        tvl::SupprimerInfosAgent(numero_);
     }
-    static std::string Login(uint32_t n) { return tvl::TLogin::Decoder(Fiches[n].Textes[tvl::ChampInfosAgent::LoginCode]); }
-    static std::string MotDePasse(uint32_t n) {
-        return tvl::TCustomCodage::Decoder(Fiches[n].Textes[tvl::ChampInfosAgent::MotDePasseCode]);
+    InfosRefusees(const InfosRefusees&) = delete;
+    InfosRefusees& operator=(const InfosRefusees&) = delete;
+
+private:
+    uint32_t numero_ = 0;
+};
+
+// The users base in memory read from a profiles file whose users are CPE, PRI and DUP of Idents
+// 901 to 903 (records 1 to 3; the built-ins come after them); what it held comes back when this goes.
+class UtilisateursPersonnels {
+public:
+    UtilisateursPersonnels() : avant_(tvl::EcrireBaseUtilisateursOctets()), vide_(tvl::NombreUtilisateurs() == 0) {
+        std::string fichier;
+        const auto u16 = [&](uint16_t v) { fichier.append({char(v & 0xFF), char(v >> 8)}); };
+        const auto u32 = [&](uint32_t v) {
+            for (int i = 0; i < 4; ++i) fichier += char((v >> (8 * i)) & 0xFF);
+        };
+        const auto chaine = [&](const std::string& texte, size_t taille) {
+            fichier += char(texte.size());
+            fichier += texte;
+            fichier.append(taille - texte.size(), '\0');
+        };
+        u16(tvl::kVersionUtilisateurs);
+        u32(3);
+        uint32_t ident = 901;
+        for (const char* code : {"CPE", "PRI", "DUP"}) {
+            u32(ident++);
+            chaine("", 32);
+            chaine(code, 3);
+            chaine(code, 30);
+            chaine("", 16);
+            fichier.append(11, '\0');
+        }
+        u16(tvl::kVersionGroupesUtilisateurs);
+        u32(0);
+        u16(tvl::kFinSectionGroupes);
+        u16(tvl::kVersionProfilsServeur);
+        u32(0);
+        u16(tvl::kVersionAffectations);
+        u32(0);
+        EXPECT_TRUE(Lire(fichier)) << tvl::ErreurBaseUtilisateurs;
     }
+    ~UtilisateursPersonnels() {
+        tvl::ViderBaseUtilisateurs();
+        if (!vide_) Lire(avant_);
+    }
+    UtilisateursPersonnels(const UtilisateursPersonnels&) = delete;
+    UtilisateursPersonnels& operator=(const UtilisateursPersonnels&) = delete;
+
+private:
+    static bool Lire(const std::string& octets) {
+        return tvl::LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(octets.data()), octets.size(), nullptr);
+    }
+    std::string avant_;
+    bool vide_;
 };
 
 } // namespace essai

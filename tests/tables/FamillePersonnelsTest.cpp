@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "foundation/LongSet.h"
-#include "tables/EssaiPersonnels.h"
 #include "tables/EssaiTables.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlCivilite.h"
@@ -56,13 +55,11 @@ protected:
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
-        essai::FaussesInfos::Installer();
         CivilitesCreerParDefaut();
         CreerAutorisationsProfParDefaut();
         ProfesseursCreerParDefaut();
     }
     void TearDown() override {
-        essai::FaussesInfos::Retirer();
         essai::RendreBase();
     }
     static uint32_t Courant() { return StockageNumeroRecordCourant(GetParam().Unite().Table()); }

@@ -16,6 +16,7 @@
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlDiscipline.h"
 #include "tables/personnes/TvlFonctions.h"
+#include "tables/personnes/TvlInfosAgent.h"
 #include "tables/personnes/TvlRelationAgentDiscipline.h"
 
 using namespace tvl;
@@ -29,17 +30,17 @@ protected:
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
-        essai::FaussesInfos::Installer();
         // Civilities 1 to 5, functions 1 Professeur, 2 Inspecteur, 3 Assistante sociale, 4 Proviseur,
         // 5 Surveillant, 6 CPE; one details record of Ident 501; users 901 CPE, 902 PRI, 903 DUP.
         CivilitesCreerParDefaut();
         CreerFonctionsParDefaut();
-        essai::FaussesInfos::Fiches[1] = {};
+        UniteInfosAgents().Compteur() = 500;
+        ASSERT_TRUE(CreerInfosAgent("", TLogin::Coder("DUPONT", ""), "", false));
+        ASSERT_EQ(NumeroCourant(UniteInfosAgents()), 1u);
     }
     void TearDown() override {
         ConversionEnCours = false;
         ReseauLibererRegistre();
-        essai::FaussesInfos::Retirer();
         essai::RendreBase();
     }
     static std::vector<uint8_t> Ecrit(TUniteTable& u) {
@@ -47,6 +48,7 @@ protected:
         u.Enregistrer(sortie, nullptr);
         return sortie.Octets();
     }
+    essai::UtilisateursPersonnels utilisateurs_;
 };
 
 struct CasAgent {

@@ -25,6 +25,7 @@
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlDiscipline.h"
 #include "tables/personnes/TvlFonctions.h"
+#include "tables/personnes/TvlInfosAgent.h"
 #include "tables/personnes/TvlOrdresDiscipline.h"
 #include "tables/personnes/TvlOrdresRelationAgentDiscipline.h"
 #include "tables/personnes/TvlRelationAgentDiscipline.h"
@@ -40,12 +41,10 @@ protected:
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
-        essai::FaussesInfos::Installer();
         essai::InstallerInterlocuteurLocal();
     }
     void TearDown() override {
         TGestionnaireTypesInterlocuteur::Finaliser();
-        essai::FaussesInfos::Retirer();
         VieScolaireDonnees = {};
         PersonnesDonnees.AfficherMessage = PersonnesPourDonnees{}.AfficherMessage;
         connexion.QuitterModeEnseignant();
@@ -70,6 +69,7 @@ protected:
     }
     static void Aller(uint32_t agent) { ASSERT_TRUE(StockageAllerAuRecord(UniteAgents().Table(), agent)); }
     essai::ConnexionDonnees connexion;
+    essai::UtilisateursPersonnels utilisateurs_;
 };
 
 std::string MessagesPersonnels(TErreur* e) {
@@ -310,14 +310,14 @@ TEST_F(Personnels, CreationEtChangementsDUnMembre) {
     EXPECT_EQ(AgentCourant().Extrait, 1);
     ASSERT_NE(AgentCourant().InfosAgent, 0u);
     const uint32_t infos = AgentCourant().InfosAgent;
-    EXPECT_EQ(essai::FaussesInfos::Login(infos), std::string(30, 'N'));
-    const std::string mdp = essai::FaussesInfos::MotDePasse(infos);
+    EXPECT_EQ(essai::LoginInfos(infos), std::string(30, 'N'));
+    const std::string mdp = essai::MotDePasseInfos(infos);
     EXPECT_EQ(mdp.size(), 6u);
     EXPECT_EQ(mdp.find_first_of("GILO01abcdefghijklmnopqrstuvwxyz6"), std::string::npos) << mdp;
     // Same name and first names in another letter case: refused, the counter given back, no details.
     EXPECT_FALSE(CreerAgent(std::string(30, 'N'), "JEAN-PIERRE ALEX"));
     EXPECT_EQ(UniteAgents().Compteur(), 1u);
-    EXPECT_EQ(essai::FaussesInfos::Fiches.size(), 1u);
+    EXPECT_EQ(UniteInfosAgents().Compter(), 1u);
 
     ASSERT_TRUE(CreerAgent("Leroy", "Anne"));
     ASSERT_TRUE(CreerAgent("Leroy", "Paul"));
@@ -352,7 +352,7 @@ TEST_F(Personnels, CreationEtChangementsDUnMembre) {
     Aller(NumeroAgent("Leroy", "Anne"));
     SupprimerAgentCourant();
     EXPECT_EQ(reconstruits, 2);
-    EXPECT_EQ(essai::FaussesInfos::Fiches.size(), 1u) << "the details go with the member";
+    EXPECT_EQ(UniteInfosAgents().Compter(), 1u) << "the details go with the member";
 }
 
 TEST_F(Personnels, ChangementsDuTableau) {
@@ -427,16 +427,18 @@ TEST_F(Personnels, Formateurs) {
 
 TEST_F(Personnels, CoordonneesIdentifiantsEtMotsDePasse) {
     // Without details every change fails and every read is empty.
-    essai::FaussesInfos::Refuser = true;
-    ASSERT_TRUE(CreerAgent("Sans", "Fiche"));
+    std::string t = "x";
+    {
+        essai::InfosRefusees refus;
+        ASSERT_TRUE(CreerAgent("Sans", "Fiche"));
+        EXPECT_EQ(AgentCourant().InfosAgent, 0u);
+    }
     EXPECT_FALSE(ModifierVilleAgent("Lyon"));
     EXPECT_FALSE(ModifierLoginAgent("x"));
     EXPECT_FALSE(ModifierAutorisationSMSAgent(true));
-    std::string t = "x";
     LireVilleAgentCourant(t);
     EXPECT_EQ(t, "");
     EXPECT_FALSE(AutorisationSMSAgentCourant());
-    essai::FaussesInfos::Refuser = false;
 
     ASSERT_TRUE(CreerAgent("Bernard", "Luc"));
     const uint32_t agent = StockageNumeroRecordCourant(UniteAgents().Table());
@@ -446,8 +448,7 @@ TEST_F(Personnels, CoordonneesIdentifiantsEtMotsDePasse) {
     EXPECT_TRUE(ModifierLoginAgent("  bernard.l  "));
     LireLoginAgentCourant(t);
     EXPECT_EQ(t, "BERNARD.L");
-    EXPECT_EQ(TLogin::Decoder(essai::FaussesInfos::Fiches[AgentCourant().InfosAgent].Textes[ChampInfosAgent::LoginCode]),
-              "BERNARD.L") << "stored coded";
+    EXPECT_EQ(essai::LoginInfos(AgentCourant().InfosAgent), "BERNARD.L") << "stored coded";
     EXPECT_TRUE(ModifierMotDePasseCodeAgent(TCustomCodage::Coder("ABC234", "")));
     LireMotDePasseAgentCourant(t);
     EXPECT_EQ(t, "ABC234");
@@ -489,7 +490,7 @@ TEST_F(Personnels, CoordonneesIdentifiantsEtMotsDePasse) {
 TEST_F(Personnels, RegenerationAvecConfirmation) {
     ASSERT_TRUE(CreerAgent("Moreau", "Eve"));
     const uint32_t infos = AgentCourant().InfosAgent;
-    const std::string login = essai::FaussesInfos::Login(infos), mdp = essai::FaussesInfos::MotDePasse(infos);
+    const std::string login = essai::LoginInfos(infos), mdp = essai::MotDePasseInfos(infos);
     EXPECT_EQ(login, "MOREAU");
     LongSet un{};
     LongSetAjouter(NumeroAgent("Moreau", "Eve"), un);
@@ -499,24 +500,24 @@ TEST_F(Personnels, RegenerationAvecConfirmation) {
         return 7;
     };
     RegenererMotsDePasseAgentsAvecConfirmation(un);
-    EXPECT_EQ(essai::FaussesInfos::MotDePasse(infos), mdp) << "answered no";
+    EXPECT_EQ(essai::MotDePasseInfos(infos), mdp) << "answered no";
     EXPECT_EQ(question, TraduireCle("TvlAgentVoulezVousRemplacer") + " " + TraduireCle("TvlAgentMDPSelectionne"));
     PersonnesDonnees.AfficherMessage = [](const std::string&, bool) { return 6; };
     RegenererLoginsAgentsAvecConfirmation(un, 1);
-    EXPECT_EQ(essai::FaussesInfos::Login(infos), "MOREV");
+    EXPECT_EQ(essai::LoginInfos(infos), "MOREV");
     EXPECT_EQ(un.Nombre, 1u);
     RegenererMotsDePasseAgents(un);
-    EXPECT_NE(essai::FaussesInfos::MotDePasse(infos), mdp);
+    EXPECT_NE(essai::MotDePasseInfos(infos), mdp);
     // A login already held gets a number.
     ASSERT_TRUE(CreerAgent("Li", ""));
-    const std::string court = essai::FaussesInfos::Login(AgentCourant().InfosAgent);
+    const std::string court = essai::LoginInfos(AgentCourant().InfosAgent);
     ASSERT_EQ(court.size(), 5u);
     EXPECT_EQ(court.substr(0, 2), "LI");
     EXPECT_EQ(court.substr(2).find_first_not_of("0123456789"), std::string::npos) << court;
     ASSERT_TRUE(CreerAgent("Moreau", "Paul"));
-    EXPECT_EQ(essai::FaussesInfos::Login(AgentCourant().InfosAgent), "MOREAU") << "freed by the new rule";
+    EXPECT_EQ(essai::LoginInfos(AgentCourant().InfosAgent), "MOREAU") << "freed by the new rule";
     ASSERT_TRUE(CreerAgent("Moreau", "Zo\xE9"));
-    EXPECT_EQ(essai::FaussesInfos::Login(AgentCourant().InfosAgent), "MOREAU1");
+    EXPECT_EQ(essai::LoginInfos(AgentCourant().InfosAgent), "MOREAU1");
     LongSetLiberer(un);
 }
 
@@ -531,11 +532,12 @@ TEST_F(Personnels, VerificateurDuPersonnel) {
     const uint32_t docteur = NumeroCourant(UniteCivilites());
     ASSERT_TRUE(ModifierCiviliteAgent(docteur));
     const uint32_t anciennes = AgentCourant().InfosAgent;
-    const std::string login = essai::FaussesInfos::Login(anciennes);
+    const std::string login = essai::LoginInfos(anciennes);
+    const uint32_t identAnciennes = InfosAgentIdentDeNumero(anciennes);
     StockageAllerAuRecord(UniteFonctions().Table(), documentaliste);
     SupprimerFonction();
     SurEnregistrement(UniteCivilites(), docteur, [] { SupprimerCivilite(); });
-    essai::FaussesInfos::Fiches.erase(anciennes);
+    ASSERT_TRUE(SupprimerInfosAgent(anciennes));
     TVerificateurAgent verificateur(0);
     const std::vector<std::string> attendus = {
         "V\xE9rification Agent : Perte r\xE9" "f\xE9rence fonction[Ident = 1;Nom = 'Petit';Pr\xE9noms = 'Lou';]",
@@ -552,11 +554,12 @@ TEST_F(Personnels, VerificateurDuPersonnel) {
     Aller(agent);
     EXPECT_EQ(AgentCourant().Fonction, 0u);
     EXPECT_EQ(AgentCourant().Civilite, 0u);
-    ASSERT_NE(AgentCourant().InfosAgent, anciennes);
-    EXPECT_EQ(essai::FaussesInfos::Login(AgentCourant().InfosAgent), login) << "the freed login drawn again";
+    ASSERT_TRUE(AgentCourantAInfos());
+    EXPECT_NE(InfosAgentIdentDeNumero(AgentCourant().InfosAgent), identAnciennes) << "new details";
+    EXPECT_EQ(essai::LoginInfos(AgentCourant().InfosAgent), login) << "the freed login drawn again";
     // Details that cannot be made: the member is deleted.
-    essai::FaussesInfos::Fiches.erase(AgentCourant().InfosAgent);
-    essai::FaussesInfos::Refuser = true;
+    essai::InfosRefusees refus;
+    ASSERT_TRUE(SupprimerInfosAgent(AgentCourant().InfosAgent));
     TErreur* e = nullptr;
     EXPECT_FALSE(verificateur.VerifierArticle(e));
     std::unique_ptr<TErreur> garde(e);
