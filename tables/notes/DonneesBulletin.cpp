@@ -127,12 +127,13 @@ std::vector<std::string> Envelopper(TDonneesBulletin& d, const std::string& text
     return DecouperLignesDonneesBulletin(texte);
 }
 
-TNote Points(TNote moyenne, int16_t coefficient, bool facultatif) {
+// An accumulator: 19.50 with coefficient 15 is 292.5 points, beyond what a mark value holds.
+TNoteCumul Points(TNote moyenne, int16_t coefficient, bool facultatif) {
     if (!NoteEstNumerique(moyenne)) return kNoteSansValeur;
     double m = NoteEnReel(moyenne);
     if (facultatif) m = m > 10.0 ? m - 10.0 : 0.0;
     const double p = std::round(m * coefficient / 256.0 * 2.0) / 2.0;
-    return ReelEnNote(p);
+    return ReelEnNoteCumul(p);
 }
 
 bool ServiceSurRecord(uint32_t service) { return StockageAllerAuRecord(UniteServices().Table(), service); }
@@ -501,7 +502,7 @@ void CalculerMoyennesGeneralesBulletin(TDonneesBulletin& d, const Bulletin& mode
     if (d.PointsAffiches)
         for (const ServiceBulletin& s : d.Services)
             for (const LigneNotesBulletin& l : s.Lignes)
-                if (NoteEstNumerique(TNote(l.Points)) && l.Points != kNoteSansValeur) d.TotalPoints += l.Points;
+                if (!NoteCumulEstCode(l.Points)) d.TotalPoints = NoteCumulAdditionner(d.TotalPoints, l.Points);
 }
 
 void CalculerColonnesBulletin(TDonneesBulletin& d, const Bulletin& m) {
@@ -1115,10 +1116,8 @@ std::string LireMoyenneHauteLigne(int32_t n) {
 std::string LirePointsLigne(int32_t n) {
     const LigneNotesBulletin* l = LigneCouranteN(n);
     if (!l) return "";
-    if (l->Points == kNoteSansValeur || l->Points > 0xFFFF) return "";
-    const TNote p = TNote(l->Points);
-    if (!NoteEstNumerique(p)) return TexteNote(p);
-    return TexteUneDecimale(NoteEnReel(p));
+    if (NoteCumulEstCode(l->Points)) return TexteNote(TNote(l->Points));
+    return TexteUneDecimale(NoteCumulEnReel(l->Points));
 }
 
 std::string LireCoefficientLigne(int32_t n) {
