@@ -51,7 +51,6 @@ bool pageAfficheeEcnMaquetteReleve = false;
 
 TTableStockage* T_EcnMaquetteReleve() { return UniteMaquettesReleve().Table(); }
 QString TexteEcnMaquetteReleve(const char* cle) { return win::ToQString(TraduireCle(cle)); }
-QString Brut(const char* texte) { return QString::fromUtf8(texte); }
 
 std::string RognerEcnMaquetteReleve(const std::string& s) {
     const size_t d = s.find_first_not_of(' ');
@@ -301,13 +300,13 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
     TabPied->setObjectName("TabPied");
     OngletParametresReleve->addTab(TabEnTete, TexteEcnMaquetteReleve("EcnAffMaquetteReleveTabEnTete"));
     OngletParametresReleve->addTab(TabCorps, TexteEcnMaquetteReleve("EcnAffMaquetteReleveTabCorps"));
-    OngletParametresReleve->addTab(TabOrdreMatieres, Brut("Ordre des matières"));
+    OngletParametresReleve->addTab(TabOrdreMatieres, TexteEcnMaquetteReleve("EcnMaquetteReleveOrdreDesMatieres"));
     OngletParametresReleve->addTab(TabPied, TexteEcnMaquetteReleve("EcnAffMaquetteReleveTabPied"));
 
     auto* lEntete = new QVBoxLayout(TabEnTete);
     GroupBoxEnTeteEts = CadreGroupe(TabEnTete, "GroupBoxEnTeteEts", TexteEcnMaquetteReleve("EcnAffMaquetteReleveEnteteEtab"));
-    CheckBoxEnteteEtablissement = CaseEcnMaquetteReleve(GroupBoxEnTeteEts, "CheckBoxEnteteEtablissement", Brut("En-tête de l'établissement"), 1);
-    BtnPersonnaliser = new QPushButton(Brut("Personnaliser"), GroupBoxEnTeteEts);
+    CheckBoxEnteteEtablissement = CaseEcnMaquetteReleve(GroupBoxEnTeteEts, "CheckBoxEnteteEtablissement", TexteEcnMaquetteReleve("EcnMaquetteReleveEnTeteDeLEtablissement"), 1);
+    BtnPersonnaliser = new QPushButton(TexteEcnMaquetteReleve("EcnMaquetteRelevePersonnaliser"), GroupBoxEnTeteEts);
     BtnPersonnaliser->setObjectName("BtnPersonnaliser");
     GroupBoxEnTeteEts->layout()->addWidget(CheckBoxEnteteEtablissement);
     GroupBoxEnTeteEts->layout()->addWidget(BtnPersonnaliser);
@@ -316,7 +315,7 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
     CheckBoxRegime = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxRegime", TexteEcnMaquetteReleve("EcnAffMaquetteReleveRegime"), 3);
     CheckBoxRedoublant = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxRedoublant", TexteEcnMaquetteReleve("EcnAffMaquetteReleveRedoublant"), 4);
     CheckBoxEtabPrecedent = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxEtabPrecedent", TexteEcnMaquetteReleve("EcnAffMaquetteReleveEtabPrecedent"), 5);
-    CheckBoxProfPrincipal = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxProfPrincipal", Brut("Professeur principal"), 6);
+    CheckBoxProfPrincipal = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxProfPrincipal", TexteEcnMaquetteReleve("EcnMaquetteReleveProfesseurPrincipal"), 6);
     CheckBoxAbsences = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxAbsences", TexteEcnMaquetteReleve("EcnAffMaquetteReleveAbsences"), 7);
     CheckBoxRetards = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxRetards", TexteEcnMaquetteReleve("EcnAffMaquetteReleveRetards"), 8);
     CheckBoxPhoto = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxPhoto", TexteEcnMaquetteReleve("EcnAffMaquetteReleveAjouterPhotoEleve"), 9);
@@ -325,9 +324,9 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
         GroupBoxEnTeteEleve->layout()->addWidget(c);
     GroupBoxAdresseEnvoi = CadreGroupe(TabEnTete, "GroupBoxAdresseEnvoi", TexteEcnMaquetteReleve("EcnAffMaquetteReleveAdresseEnvoi"));
     CheckBoxAdresseEnvoi = CaseEcnMaquetteReleve(GroupBoxAdresseEnvoi, "CheckBoxAdresseEnvoi", TexteEcnMaquetteReleve("EcnAffMaquetteReleveImprimerAdresse"), 10);
-    RadioButtonPrenomNom = new QRadioButton(Brut("Prénom + Nom"), GroupBoxAdresseEnvoi);
+    RadioButtonPrenomNom = new QRadioButton(TexteEcnMaquetteReleve("EcnMaquetteRelevePrenomNom"), GroupBoxAdresseEnvoi);
     RadioButtonPrenomNom->setObjectName("RadioButtonPrenomNom");
-    RadioButtonNomPrenom = new QRadioButton(Brut("Nom + Prénom"), GroupBoxAdresseEnvoi);
+    RadioButtonNomPrenom = new QRadioButton(TexteEcnMaquetteReleve("EcnMaquetteReleveNomPrenom"), GroupBoxAdresseEnvoi);
     RadioButtonNomPrenom->setObjectName("RadioButtonNomPrenom");
     for (QWidget* w : std::initializer_list<QWidget*>{CheckBoxAdresseEnvoi, RadioButtonPrenomNom, RadioButtonNomPrenom})
         GroupBoxAdresseEnvoi->layout()->addWidget(w);
@@ -336,27 +335,27 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
 
     auto* lCorps = new QVBoxLayout(TabCorps);
     GroupBoxDetailMoyennes = CadreGroupe(TabCorps, "GroupBoxDetailMoyennes", TexteEcnMaquetteReleve("EcnAffMaquetteReleveMoyennesDevoirs"));
-    CheckBoxMoyenneDevoirs = CaseEcnMaquetteReleve(GroupBoxDetailMoyennes, "CheckBoxMoyenneDevoirs", Brut("la moyenne des devoirs de l'élève"), 11);
+    CheckBoxMoyenneDevoirs = CaseEcnMaquetteReleve(GroupBoxDetailMoyennes, "CheckBoxMoyenneDevoirs", TexteEcnMaquetteReleve("EcnMaquetteReleveLaMoyenneDesDevoirsDe"), 11);
     CheckBoxMoyennesInfEtSup =
-        CaseEcnMaquetteReleve(GroupBoxDetailMoyennes, "CheckBoxMoyennesInfEtSup", Brut("les moyennes inf. et sup. par matière"), 12);
+        CaseEcnMaquetteReleve(GroupBoxDetailMoyennes, "CheckBoxMoyennesInfEtSup", TexteEcnMaquetteReleve("EcnMaquetteReleveLesMoyennesInfEtSup"), 12);
     CheckBoxMoyenneAnnuelle =
-        CaseEcnMaquetteReleve(GroupBoxDetailMoyennes, "CheckBoxMoyenneAnnuelle", Brut("la moyenne annuelle et son détail par période"), 13);
+        CaseEcnMaquetteReleve(GroupBoxDetailMoyennes, "CheckBoxMoyenneAnnuelle", TexteEcnMaquetteReleve("EcnMaquetteReleveLaMoyenneAnnuelleEtSon"), 13);
     CheckBoxCentrerMoyenne =
-        CaseEcnMaquetteReleve(GroupBoxDetailMoyennes, "CheckBoxCentrerMoyenne", Brut("Centrer les moyennes dans les colonnes"), 14);
+        CaseEcnMaquetteReleve(GroupBoxDetailMoyennes, "CheckBoxCentrerMoyenne", TexteEcnMaquetteReleve("EcnMaquetteReleveCentrerLesMoyennesDansLes"), 14);
     for (QCheckBox* c : {CheckBoxMoyenneDevoirs, CheckBoxMoyennesInfEtSup, CheckBoxMoyenneAnnuelle, CheckBoxCentrerMoyenne})
         GroupBoxDetailMoyennes->layout()->addWidget(c);
     GroupBoxDetailDevoirs = CadreGroupe(TabCorps, "GroupBoxDetailDevoirs", TexteEcnMaquetteReleve("EcnAffMaquetteReleveDetailDevoirs"));
     CheckBoxComentaireDevoir = CaseEcnMaquetteReleve(GroupBoxDetailDevoirs, "CheckBoxComentaireDevoir",
-                                    Brut("le commentaire du devoir (uniquement à l'impression)"), 15);
+                                    TexteEcnMaquetteReleve("EcnMaquetteReleveLeCommentaireDuDevoirUniquement"), 15);
     CheckBoxCoefficientDevoir = CaseEcnMaquetteReleve(GroupBoxDetailDevoirs, "CheckBoxCoefficientDevoir",
-                                     Brut("le coefficient et le barême (si différent de 20) du devoir"), 16);
-    CheckBoxDateDevoir = CaseEcnMaquetteReleve(GroupBoxDetailDevoirs, "CheckBoxDateDevoir", Brut("la date du devoir"), 17);
+                                     TexteEcnMaquetteReleve("EcnMaquetteReleveLeCoefficientEtLeBareme"), 16);
+    CheckBoxDateDevoir = CaseEcnMaquetteReleve(GroupBoxDetailDevoirs, "CheckBoxDateDevoir", TexteEcnMaquetteReleve("EcnMaquetteReleveLaDateDuDevoir"), 17);
     for (QCheckBox* c : {CheckBoxComentaireDevoir, CheckBoxCoefficientDevoir, CheckBoxDateDevoir}) GroupBoxDetailDevoirs->layout()->addWidget(c);
     GroupBoxAppreciationsProfs = CadreGroupe(TabCorps, "GroupBoxAppreciationsProfs", TexteEcnMaquetteReleve("EcnAffMaquetteReleveAppreciationsProfs"));
     CheckBoxAppreciationService =
-        CaseEcnMaquetteReleve(GroupBoxAppreciationsProfs, "CheckBoxAppreciationService", Brut("Appréciations des services"), 18);
+        CaseEcnMaquetteReleve(GroupBoxAppreciationsProfs, "CheckBoxAppreciationService", TexteEcnMaquetteReleve("EcnMaquetteReleveAppreciationsDesServices"), 18);
     CheckBoxAppreciationSousService = CaseEcnMaquetteReleve(GroupBoxAppreciationsProfs, "CheckBoxAppreciationSousService",
-                                           Brut("Détailler les appréciations par sous-service"), 19);
+                                           TexteEcnMaquetteReleve("EcnMaquetteReleveDetaillerLesAppreciationsParSous"), 19);
     GroupBoxAppreciationsProfs->layout()->addWidget(CheckBoxAppreciationService);
     GroupBoxAppreciationsProfs->layout()->addWidget(CheckBoxAppreciationSousService);
     for (QWidget* g : {GroupBoxDetailMoyennes, GroupBoxDetailDevoirs, GroupBoxAppreciationsProfs}) lCorps->addWidget(g);
@@ -364,10 +363,10 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
 
     auto* lOrdre = new QVBoxLayout(TabOrdreMatieres);
     GroupBoxDetailMatieres = CadreGroupe(TabOrdreMatieres, "GroupBoxDetailMatieres", QString());
-    RBParametrageBulletin = new QRadioButton(Brut("Appliquer le paramétrage du bulletin"), GroupBoxDetailMatieres);
+    RBParametrageBulletin = new QRadioButton(TexteEcnMaquetteReleve("EcnMaquetteReleveAppliquerLeParametrageDuBulletin"), GroupBoxDetailMatieres);
     RBParametrageBulletin->setObjectName("RBParametrageBulletin");
     RBParametrageNiveau =
-        new QRadioButton(Brut("Définir un paramétrage différent pour le relevé de notes"), GroupBoxDetailMatieres);
+        new QRadioButton(TexteEcnMaquetteReleve("EcnMaquetteReleveDefinirUnParametrageDifferentPour"), GroupBoxDetailMatieres);
     RBParametrageNiveau->setObjectName("RBParametrageNiveau");
     PanelAffichageParametrageParMatiere = new QWidget(GroupBoxDetailMatieres);
     PanelAffichageParametrageParMatiere->setObjectName("PanelAffichageParametrageParMatiere");
@@ -379,7 +378,7 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
 
     auto* lPied = new QVBoxLayout(TabPied);
     GroupBoxPied = CadreGroupe(TabPied, "GroupBoxPied", QString());
-    CheckBoxAppreciationPiedReleve = CaseEcnMaquetteReleve(GroupBoxPied, "CheckBoxAppreciationPiedReleve", Brut("Appréciations"), 20);
+    CheckBoxAppreciationPiedReleve = CaseEcnMaquetteReleve(GroupBoxPied, "CheckBoxAppreciationPiedReleve", TexteEcnMaquetteReleve("EcnMaquetteReleveAppreciations"), 20);
     GroupBoxPied->layout()->addWidget(CheckBoxAppreciationPiedReleve);
     lPied->addWidget(GroupBoxPied);
     lPied->addStretch();
@@ -401,7 +400,7 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
     ApercuEntete = new TPartieApercuReleve(VyxPanelApercu, "ApercuEntete");
     ApercuCorps = new TPartieApercuReleve(VyxPanelApercu, "ApercuCorps");
     ApercuPied = new TPartieApercuReleve(VyxPanelApercu, "PanelAppreciationGenerale");
-    ApercuPied->Texte = win::FromQString(Brut("Appréciation générale"));
+    ApercuPied->Texte = TraduireCle("EcnMaquetteReleveAppreciationGenerale");
     PanelApercuEtab = new TPartieApercuReleve(ApercuEntete, "PanelApercuEtab");
     PanelApercuEtab->Dessin = [this](QPainter& p) {
         QImage logo = LogoEtablissement();

@@ -103,24 +103,8 @@ std::vector<std::string> DecouperLignesDonneesBulletin(const std::string& texte)
     return lignes;
 }
 
-// Cut at a character count, never inside a UTF-8 sequence.
-std::string CouperCaracteresDonneesBulletin(const std::string& texte, size_t maximum) {
-    size_t n = 0;
-    for (size_t i = 0; i < texte.size(); ++i) {
-        if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80) {
-            if (n == maximum) return texte.substr(0, i);
-            ++n;
-        }
-    }
-    return texte;
-}
-
-size_t CompterCaracteresDonneesBulletin(const std::string& texte) {
-    size_t n = 0;
-    for (unsigned char c : texte)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
+// Stored texts are 1252: one byte, one character.
+std::string CouperCaracteresDonneesBulletin(const std::string& texte, size_t maximum) { return texte.substr(0, maximum); }
 
 std::vector<std::string> Envelopper(TDonneesBulletin& d, const std::string& texte, int colonne) {
     if (d.Envelopper) return d.Envelopper(texte, colonne);
@@ -951,7 +935,7 @@ std::string LireLigneAppreciation(int colonne, int32_t n) {
     const uint32_t prof = ProfesseurConnecteNumeroDonneesBulletin();
     if (DonneesBulletinCourant->MasquerAutres && prof &&
         std::find(s->Professeurs.begin(), s->Professeurs.end(), prof) == s->Professeurs.end())
-        return std::string(CompterCaracteresDonneesBulletin(texte), '*');
+        return std::string(texte.size(), '*');
     return texte;
 }
 
@@ -1166,7 +1150,9 @@ std::string LireRappelMoyenneGenerale(int rappel) {
     if (!DonneesBulletinCourant || rappel < 1 || rappel > 2) return "";
     return TexteNote(DonneesBulletinCourant->RappelsGeneraux[size_t(rappel - 1)]);
 }
-std::string LireRangEleve(uint32_t rang) { return std::to_string(rang) + (rang == 1 ? "er" : "ème"); }
+std::string LireRangEleve(uint32_t rang) {
+    return std::to_string(rang) + TraduireCle(rang == 1 ? "TvlAffBulletinRangPremier" : "TvlAffBulletinRangSuivant");
+}
 
 std::string LireTotalPoints() {
     if (!DonneesBulletinCourant || DonneesBulletinCourant->TotalPoints == 0) return "";
@@ -1193,10 +1179,11 @@ std::string TexteAbsencesInjustifiees() {
     if (!d || !d->Affichages[23] || !(d->DemiJourneesAbsence > 0)) return "";
     const int32_t u = ArrondirDemiJournees(d->DemiJourneesInjustifiees);
     const int32_t a = ArrondirDemiJournees(d->DemiJourneesAbsence);
-    if (u <= 0) return a >= 2 ? " justifiées" : a == 1 ? " justifiée" : "";
-    if (d->DemiJourneesInjustifiees == d->DemiJourneesAbsence) return u < 2 ? " injustifiée" : " injustifiées";
-    if (u >= 2) return " dont " + std::to_string(u) + " sont injustifiées";
-    return " dont " + std::to_string(u) + " est injustifiée";
+    if (u <= 0) return a >= 2 ? TraduireCle("TvlAffBulletinJustifiees") : a == 1 ? TraduireCle("TvlAffBulletinJustifiee") : "";
+    if (d->DemiJourneesInjustifiees == d->DemiJourneesAbsence)
+        return TraduireCle(u < 2 ? "TvlAffBulletinInjustifiee" : "TvlAffBulletinInjustifiees");
+    return TraduireCle("TvlAffBulletinDont") + std::to_string(u) +
+           TraduireCle(u >= 2 ? "TvlAffBulletinSontInjustifiees" : "TvlAffBulletinEstInjustifiee");
 }
 
 std::string TexteCoursManquesBulletin() {
