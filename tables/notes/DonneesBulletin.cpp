@@ -196,11 +196,15 @@ bool AjouterLigneMoyenneRegroupement(TDonneesBulletin& d, size_t rang) {
     Cumul eleve, classe, basse, haute, r1, r2;
     LigneNotesBulletin g;
     int32_t coefficients = 0;
+    // Optional services count in full when the grouping holds nothing else.
+    bool queFacultatifs = true;
+    for (const ServiceBulletin& autre : d.Services)
+        if (autre.Ordre == s.Ordre && !autre.Lignes.empty() && !autre.Facultatif) queFacultatifs = false;
     for (const ServiceBulletin& autre : d.Services) {
         if (autre.Ordre != s.Ordre || autre.Lignes.empty()) continue;
         const LigneNotesBulletin& l = autre.Lignes[0];
         const double c = l.Coefficient / 256.0;
-        const bool f = autre.Facultatif != 0;
+        const bool f = autre.Facultatif != 0 && !queFacultatifs;
         eleve.Ajouter(l.MoyenneEleve, c, f);
         classe.Ajouter(l.MoyenneClasse, c, f);
         basse.Ajouter(l.MoyenneBasse, c, f);
