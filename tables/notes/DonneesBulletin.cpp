@@ -145,6 +145,13 @@ FiguresLigne FiguresDonneesBulletin(uint32_t classe, uint32_t groupe, uint32_t s
         if (e.Eleve == eleve) f.Eleve = m;
     }
     if (eleve) f.Rang = RangDansFigures(fc, f.Eleve);
+    // A group's pupils may come from several classes: the card gives the extremes of its own class.
+    if (groupe && ServiceSurRecord(service)) {
+        TNote basseBrute, hauteBrute, basse, haute, basseTroisieme, hauteTroisieme;
+        CalculerExtremesMoyennes(classe, avecSous, avecSous, basseBrute, hauteBrute, basse, haute, basseTroisieme, hauteTroisieme);
+        f.Basse = NoteEstNumerique(basse) ? basse : kNoteSansValeur;
+        f.Haute = NoteEstNumerique(haute) ? haute : kNoteSansValeur;
+    }
     return f;
 }
 
