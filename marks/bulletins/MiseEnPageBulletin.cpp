@@ -806,8 +806,10 @@ void DessinerMoyennesGenerales(int32_t y) {
     };
     droite(7, LireRappelMoyenneGenerale(1));
     droite(8, LireRappelMoyenneGenerale(2));
+    // the label runs left of the points column, the figure ends at its right edge
     const std::string points = LireTotalPoints();
-    droite(9, points.empty() ? points : TraduireCle("TvlPrBulTotalPointsEleve") + " " + points);
+    if (Col(9) && !vierge && !points.empty())
+        BulTexteDroite(XColonne(9) + gCopie.Largeurs[9] - f, y, TraduireCle("TvlPrBulTotalPointsEleve") + " " + points);
     droite(10, LireMoyenneGeneraleEleve());
     BulPolice(T);
     droite(11, LireMoyenneGeneraleClasse());
