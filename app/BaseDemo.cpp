@@ -421,7 +421,8 @@ bool RemplirAnneeScolaire(const std::vector<uint32_t>& classes, const std::vecto
             }
             for (size_t e = 0; e < eleves[c].size(); ++e) {
                 const int demis = nombres[e] ? sommes[e] / nombres[e] : 20;
-                ok = CreerAppreciation(eleves[c][e], classe, 0, 1, t, kAvisConseil[size_t(std::clamp((demis - 12) / 6, 0, 4))]) && ok;
+                // the overall appraisal, the council's heading the standard template prints
+                ok = CreerAppreciation(eleves[c][e], classe, 0, 3, t, kAvisConseil[size_t(std::clamp((demis - 12) / 6, 0, 4))]) && ok;
             }
         }
         // a few absences (a morning) and lateness per pupil, on school days of the year

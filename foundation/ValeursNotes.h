@@ -36,6 +36,9 @@ constexpr double kAucuneNoteApres = 9223372036854775808.0;
 
 constexpr bool NoteEstNumerique(TNote n) { return n < kNoteNonRendu; }
 constexpr bool NoteEstRenseignee(TNote n) { return n != kNoteSansValeur && n != kNoteSansValeurEncore; }
+// Un cumul qui porte un code entier (kNoteSansValeur…) n'est jamais un nombre : les centièmes d'un
+// cumul restent sous 100.
+constexpr bool NoteCumulEstCode(TNoteCumul c) { return c <= 0xFFFF && !NoteEstNumerique(TNote(c)); }
 
 // Au-delà de 255 unités, la valeur reste à 255.99 au lieu de déborder (300 deviendrait 44.00).
 void NoteComposer(uint32_t unites, uint32_t centiemes, TNote& note);

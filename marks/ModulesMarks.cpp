@@ -70,6 +70,7 @@
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlRelationNiveauPeriode.h"
 
 namespace tvl {
@@ -140,7 +141,11 @@ void InitialiserDevoirsSelection() {
     auto& d = DevoirsSelectionPeriodes;
     d.ClasseAEleves = [](uint32_t classe, double date) { return !ElevesDeClasseEntreDates(classe, date, date).empty(); };
     d.ElevesDeClasseDansGroupe = [](uint32_t classe, uint32_t groupe, double date) {
-        return GroupeAEleveDansClasses(groupe, {classe}, date);
+        if (classe != 0) return GroupeAEleveDansClasses(groupe, {classe}, date);
+        // A group taught without a class: its pupils of any class.
+        std::vector<uint32_t> eleves;
+        SurEnregistrement(UniteGroupes(), groupe, [&] { GroupeListerElevesEntreDates(eleves, date, date); });
+        return !eleves.empty();
     };
 }
 

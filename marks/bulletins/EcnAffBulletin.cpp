@@ -1582,7 +1582,7 @@ void RemplirLigneMoyennes(TFicheAffichageBulletin* f) {
     f->PanelT2->setText(Q_EcnAffBulletin(LireRappelMoyenneGenerale(2)));
     f->PanelMoyAnnuelle->setText(Q_EcnAffBulletin(LireMoyenneGeneraleAnnuelle()));
     const uint32_t rang = gDonnees.RangGeneral;
-    f->PanelClassementGeneral->setText(rang == 0 ? QString() : Q_EcnAffBulletin(std::to_string(rang) + (rang == 1 ? "er" : "ème")));
+    f->PanelClassementGeneral->setText(rang == 0 ? QString() : Q_EcnAffBulletin(LireRangEleve(rang)));
     f->PanelNbPoints->setText(gDonnees.TotalPoints == 0 ? QString() : Q_EcnAffBulletin(LireTotalPoints()));
     f->PanelVolumeHoraire->clear();
     const std::string signe = LireEvolutionGenerale();

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/NotesPourEcrans.h"
 #include "marks/bulletins/ImpressionBulletins.h"
 #include "objectdb/Traduction.h"
@@ -775,9 +776,14 @@ void DessinerLignesService(int32_t rang, int32_t y, bool decale) {
 
 // ---- general averages and footer ------------------------------------------------------------------
 
+// The template shows the general averages' row and the base lets them be printed.
+bool MoyennesGeneralesImprimees() {
+    return Aff(kAffMoyenneGenerale) && AdministrationEcrans.ImpressionMoyenneGeneraleAutorisee();
+}
+
 void DessinerMoyennesGenerales(int32_t y) {
     const TDonneesBulletin& d = *DonneesBulletinCourant;
-    if (!Aff(kAffMoyenneGenerale) || (!Col(10) && !Col(11))) return;
+    if (!MoyennesGeneralesImprimees()) return;
     const int32_t u = gMetriques.U, T = gCopie.T;
     const int32_t f = T & ~1;
     BulPolice(T, vcl::fsBold);
@@ -786,20 +792,32 @@ void DessinerMoyennesGenerales(int32_t y) {
     if (Col(11) || Col(6) || Col(7) || Col(8)) libelle = TraduireCle("TvlPrBulMoyennesGenerales");
     else if (Col(10)) libelle = TraduireCle("TvlPrBulMoyenneGenerale");
     BulTexte(u / 2, y, libelle);
-    if (Col(4) && !vierge && d.RangGeneral)
-        BulTexte(u / 2, y + BulHauteurTexte(), TraduireCle("TvlPrBulClassementGeneralEleve") + " " + LireRangEleve(d.RangGeneral));
+    const int32_t dessous = y + BulHauteurTexte();
+    std::string rang;
+    if (Col(4) && !vierge && d.RangGeneral) {
+        rang = TraduireCle("TvlPrBulClassementGeneralEleve") + " " + LireRangEleve(d.RangGeneral);
+        BulTexte(u / 2, dessous, rang);
+    }
     auto droite = [&](int32_t c, const std::string& t) {
         if (!Col(c) || vierge || t.empty()) return;
         FigureDansColonne(XColonne(c) + gCopie.Largeurs[size_t(c)] - f, gCopie.Largeurs[size_t(c)] - f - f / 2, y, t);
     };
     droite(7, LireRappelMoyenneGenerale(1));
     droite(8, LireRappelMoyenneGenerale(2));
-    droite(9, LireTotalPoints());
+    // the label runs left of the points column, the figure ends at its right edge
+    const std::string points = LireTotalPoints();
+    if (Col(9) && !vierge && !points.empty())
+        BulTexteDroite(XColonne(9) + gCopie.Largeurs[9] - f, y, TraduireCle("TvlPrBulTotalPointsEleve") + " " + points);
     droite(10, LireMoyenneGeneraleEleve());
     BulPolice(T);
     droite(11, LireMoyenneGeneraleClasse());
-    if (Col(6) && !vierge)
-        BulTexte(u / 2, y + 2 * BulHauteurTexte(), TraduireCle("TvlPrBulAnnuelleLong") + " " + LireMoyenneGeneraleAnnuelle());
+    if (Col(6) && !vierge) {
+        // after the rank when the rank is shown, else under the label
+        BulPolice(T, vcl::fsBold);
+        const std::string annuelle = LireMoyenneGeneraleAnnuelle();
+        if (!rang.empty()) BulTexte(u / 2 + BulLargeur(rang) + 2 * f, dessous, TraduireCle("TvlPrBulAnnuelleCourt") + " " + annuelle);
+        else BulTexte(u / 2, dessous, TraduireCle("TvlPrBulAnnuelleLong") + " " + annuelle);
+    }
 }
 
 // Writes a text word by word from left + u2 at the footer line, returns the printed lines.
@@ -852,7 +870,7 @@ int32_t BlocRubriques(int32_t de, int32_t a, int32_t gauche, int32_t droite, int
         if (texte.empty() || gCopie.Vierge) {
             // room left for writing by hand
             int32_t place = 2;
-            if (!commentaires) {
+            if (!commentaires && k != 7) {
                 place = 0;
                 if (k <= 2) {
                     place = 2;
@@ -1385,7 +1403,7 @@ bool DessinerCopieBulletin(uint8_t genre, bool classe, bool vierge) {
         for (int32_t i = premieres[p]; i < fin; ++i) s += HauteurDessinee(d->Services[size_t(i)], u);
         return s;
     };
-    const bool annonce = Aff(kAffMoyenneGenerale) && (Col(10) || Col(11));
+    const bool annonce = MoyennesGeneralesImprimees();
     const int32_t y1 = z.Yt + 18 * u / 5;
     const int32_t basPremiere = ParamImpBulletin.SupprimerEspaces ? y1 + hauteurPage(0) : (pages < 2 ? z.Yf : z.Yend);
     DessinerTitresColonnes(z.Yt, basPremiere, pages < 2 && annonce);
@@ -1464,13 +1482,13 @@ bool DessinerCopieBulletin(uint8_t genre, bool classe, bool vierge) {
 std::string TexteAbsencesPied(bool avecHeures) {
     const TDonneesBulletin* d = DonneesBulletinCourant;
     if (!d) return "";
-    const int32_t n = ArrondirDemiJournees(d->DemiJourneesAbsence);
+    // The printed card rounds to the nearest (a half to the even), so 0.4 half-day is no absence.
+    const int32_t n = NintPair(d->DemiJourneesAbsence);
     std::string t;
-    if (n == 0) t = TraduireCle("TvlPrBulAbsenceAucune");
+    if (n <= 0) t = TraduireCle("TvlPrBulAbsenceAucune");
     else
         t = TraduireCle("TvlPrBulAbsence") + std::to_string(n) + " " +
-            TraduireCle(n == 1 ? "TvlPrBulDemiJournee" : "TvlPrBulDemiJournees");
-    t += TexteAbsencesInjustifiees();
+            TraduireCle(n == 1 ? "TvlPrBulDemiJournee" : "TvlPrBulDemiJournees") + TexteAbsencesInjustifiees();
     if (avecHeures) {
         const std::string h = TexteCoursManquesBulletin();
         if (!h.empty()) t += " (" + h + " " + TraduireCle("TvlPrBulhDeCours") + ")";

@@ -36,9 +36,8 @@ TTableStockage* TableEcnAffectationAutoMaitriseBrevet = nullptr;
 LigneAffectationBrevet& R_EcnAffectationAutoMaitriseBrevet() { return EnregistrementCourant<LigneAffectationBrevet>(TableEcnAffectationAutoMaitriseBrevet); }
 TTableStockage* TE_EcnAffectationAutoMaitriseBrevet() { return UniteEleves().Table(); }
 
-// A points accumulator holding one of the codes as a whole (a pupil without exam): never a number,
-// since an accumulator's hundredths stay below 100.
-bool PointsEstCode(TNoteCumul points) { return points <= 0xFFFF && !NoteEstNumerique(TNote(points)); }
+// A points accumulator holding one of the codes as a whole: the pupil has no exam.
+bool PointsEstCode(TNoteCumul points) { return NoteCumulEstCode(points); }
 
 template <class Valeur, class Lire, class EstCode>
 ComptesAffectationBrevet CompterEcnAffectationAutoMaitriseBrevet(Valeur seuil, bool appliquer, Lire lire, EstCode estCode,

@@ -279,18 +279,19 @@ TFicheAffFicheEleve::TFicheAffFicheEleve() {
     ListeAbsencesPeriodes->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
 
     auto* grille = new QGridLayout(TabResponsables);
-    const char* titres[] = {"Premier responsable ", "Second responsable "};
+    const char* titres[] = {"EcnAffFicheElevePremierResponsable", "EcnAffFicheEleveSecondResponsable"};
     const char* champs[] = {"Civilite", "NomResp", "Prenoms", "Situation", "Categorie"};
-    const char* libelles[] = {"", "Nom", "Prénoms", "Situation", "Catégorie Socio-Professionnelle"};
+    const char* libelles[] = {"", "EcnAffFicheEleveNomResponsable", "EcnAffFicheElevePrenomsResponsable",
+                              "EcnAffFicheEleveSituationResponsable", "EcnAffFicheEleveCategorieResponsable"};
     for (int r = 0; r < 2; ++r) {
         auto* p = new QWidget(TabResponsables);
         p->setObjectName(QString("VyxPanelResp%1").arg(r + 1));
         auto* g = new QGridLayout(p);
-        g->addWidget(new QLabel(QString::fromUtf8(titres[r]), p), 0, 0, 1, 2);
+        g->addWidget(new QLabel(vcl::AnsiToQString(TraduireCle(titres[r])), p), 0, 0, 1, 2);
         for (int k = 0; k < 5; ++k) {
             auto* v = new QLabel(p);
             v->setObjectName(QString("VyxPanel%1%2").arg(champs[k]).arg(r + 1));
-            auto* libelle = new QLabel(QString::fromUtf8(libelles[k]), p);
+            auto* libelle = new QLabel(*libelles[k] ? vcl::AnsiToQString(TraduireCle(libelles[k])) : QString(), p);
             libelle->setObjectName(QString("Label%1%2").arg(champs[k]).arg(r + 1));
             g->addWidget(libelle, k + 1, 0);
             g->addWidget(v, k + 1, 1);
@@ -303,14 +304,14 @@ TFicheAffFicheEleve::TFicheAffFicheEleve() {
     }
     auto* charges = vcl::Child<QWidget>(TabResponsables, "VyxPanelEnfantsACharge").Get();
     auto* g = new QGridLayout(charges);
-    g->addWidget(new QLabel(QString::fromUtf8("Charges familiales"), charges), 0, 0, 1, 2);
+    g->addWidget(new QLabel(vcl::AnsiToQString(TraduireCle("EcnAffFicheEleveChargesFamiliales")), charges), 0, 0, 1, 2);
     const char* noms[] = {"VyxPanelNbACharge", "VyxPanelEnfantsDansSecondDegre", "VyxPanelEnfantsDansEts"};
-    const char* textes[] = {"Enfants à charge", "Enfants scolarisés dans le second degré",
-                            "Enfants scolarisés dans l'établissement"};
+    const char* textes[] = {"EcnAffFicheEleveEnfantsACharge", "EcnAffFicheEleveEnfantsSecondDegre",
+                            "EcnAffFicheEleveEnfantsEtablissement"};
     for (int k = 0; k < 3; ++k) {
         auto* v = new QLabel(charges);
         v->setObjectName(noms[k]);
-        g->addWidget(new QLabel(QString::fromUtf8(textes[k]), charges), k + 1, 0);
+        g->addWidget(new QLabel(vcl::AnsiToQString(TraduireCle(textes[k])), charges), k + 1, 0);
         g->addWidget(v, k + 1, 1);
         ValeursCharges[size_t(k)] = v;
     }

@@ -53,7 +53,6 @@ bool pageAfficheeEcnMaquetteReleve = false;
 
 TTableStockage* T_EcnMaquetteReleve() { return UniteMaquettesReleve().Table(); }
 QString TexteEcnMaquetteReleve(const char* cle) { return win::ToQString(TraduireCle(cle)); }
-QString Brut(const char* texte) { return QString::fromUtf8(texte); }
 
 std::string RognerEcnMaquetteReleve(const std::string& s) {
     const size_t d = s.find_first_not_of(' ');
@@ -284,7 +283,7 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
     TabPied = vcl::Child<QWidget>(nullptr, "TabPied");
     OngletParametresReleve->addTab(TabEnTete, TexteEcnMaquetteReleve("EcnAffMaquetteReleveTabEnTete"));
     OngletParametresReleve->addTab(TabCorps, TexteEcnMaquetteReleve("EcnAffMaquetteReleveTabCorps"));
-    OngletParametresReleve->addTab(TabOrdreMatieres, Brut("Ordre des matières"));
+    OngletParametresReleve->addTab(TabOrdreMatieres, TexteEcnMaquetteReleve("EcnMaquetteReleveOrdreDesMatieres"));
     OngletParametresReleve->addTab(TabPied, TexteEcnMaquetteReleve("EcnAffMaquetteReleveTabPied"));
 
     // each group's check boxes one under the other, the option's tag on each
@@ -303,8 +302,8 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
     const auto T = TexteEcnMaquetteReleve;
     auto* lEntete = new QVBoxLayout(TabEnTete);
     GroupBoxEnTeteEts = CadreGroupe(TabEnTete, "GroupBoxEnTeteEts", T("EcnAffMaquetteReleveEnteteEtab"));
-    CheckBoxEnteteEtablissement = vcl::Child<QCheckBox>(GroupBoxEnTeteEts, "CheckBoxEnteteEtablissement").Text(Brut("En-tête de l'établissement")).Tag(1);
-    BtnPersonnaliser = vcl::Child<QPushButton>(GroupBoxEnTeteEts, "BtnPersonnaliser").Text(Brut("Personnaliser"));
+    CheckBoxEnteteEtablissement = vcl::Child<QCheckBox>(GroupBoxEnTeteEts, "CheckBoxEnteteEtablissement").Text(T("EcnMaquetteReleveEnTeteDeLEtablissement")).Tag(1);
+    BtnPersonnaliser = vcl::Child<QPushButton>(GroupBoxEnTeteEts, "BtnPersonnaliser").Text(T("EcnMaquetteRelevePersonnaliser"));
     GroupBoxEnTeteEts->layout()->addWidget(CheckBoxEnteteEtablissement);
     GroupBoxEnTeteEts->layout()->addWidget(BtnPersonnaliser);
     GroupBoxEnTeteEleve = CadreGroupe(TabEnTete, "GroupBoxEnTeteEleve", T("EcnAffMaquetteReleveEnteteEleve"));
@@ -312,41 +311,41 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
                                 {&CheckBoxRegime, "CheckBoxRegime", T("EcnAffMaquetteReleveRegime"), 3},
                                 {&CheckBoxRedoublant, "CheckBoxRedoublant", T("EcnAffMaquetteReleveRedoublant"), 4},
                                 {&CheckBoxEtabPrecedent, "CheckBoxEtabPrecedent", T("EcnAffMaquetteReleveEtabPrecedent"), 5},
-                                {&CheckBoxProfPrincipal, "CheckBoxProfPrincipal", Brut("Professeur principal"), 6},
+                                {&CheckBoxProfPrincipal, "CheckBoxProfPrincipal", T("EcnMaquetteReleveProfesseurPrincipal"), 6},
                                 {&CheckBoxAbsences, "CheckBoxAbsences", T("EcnAffMaquetteReleveAbsences"), 7},
                                 {&CheckBoxRetards, "CheckBoxRetards", T("EcnAffMaquetteReleveRetards"), 8},
                                 {&CheckBoxPhoto, "CheckBoxPhoto", T("EcnAffMaquetteReleveAjouterPhotoEleve"), 9}});
     GroupBoxAdresseEnvoi = CadreGroupe(TabEnTete, "GroupBoxAdresseEnvoi", T("EcnAffMaquetteReleveAdresseEnvoi"));
     cases(GroupBoxAdresseEnvoi, {{&CheckBoxAdresseEnvoi, "CheckBoxAdresseEnvoi", T("EcnAffMaquetteReleveImprimerAdresse"), 10}});
-    RadioButtonPrenomNom = vcl::Child<QRadioButton>(GroupBoxAdresseEnvoi, "RadioButtonPrenomNom").Text(Brut("Prénom + Nom"));
-    RadioButtonNomPrenom = vcl::Child<QRadioButton>(GroupBoxAdresseEnvoi, "RadioButtonNomPrenom").Text(Brut("Nom + Prénom"));
+    RadioButtonPrenomNom = vcl::Child<QRadioButton>(GroupBoxAdresseEnvoi, "RadioButtonPrenomNom").Text(T("EcnMaquetteRelevePrenomNom"));
+    RadioButtonNomPrenom = vcl::Child<QRadioButton>(GroupBoxAdresseEnvoi, "RadioButtonNomPrenom").Text(T("EcnMaquetteReleveNomPrenom"));
     for (QWidget* w : std::initializer_list<QWidget*>{RadioButtonPrenomNom, RadioButtonNomPrenom}) GroupBoxAdresseEnvoi->layout()->addWidget(w);
     for (QWidget* g : {GroupBoxEnTeteEts, GroupBoxEnTeteEleve, GroupBoxAdresseEnvoi}) lEntete->addWidget(g);
     lEntete->addStretch();
 
     auto* lCorps = new QVBoxLayout(TabCorps);
     GroupBoxDetailMoyennes = CadreGroupe(TabCorps, "GroupBoxDetailMoyennes", T("EcnAffMaquetteReleveMoyennesDevoirs"));
-    cases(GroupBoxDetailMoyennes, {{&CheckBoxMoyenneDevoirs, "CheckBoxMoyenneDevoirs", Brut("la moyenne des devoirs de l'élève"), 11},
-                                   {&CheckBoxMoyennesInfEtSup, "CheckBoxMoyennesInfEtSup", Brut("les moyennes inf. et sup. par matière"), 12},
-                                   {&CheckBoxMoyenneAnnuelle, "CheckBoxMoyenneAnnuelle", Brut("la moyenne annuelle et son détail par période"), 13},
-                                   {&CheckBoxCentrerMoyenne, "CheckBoxCentrerMoyenne", Brut("Centrer les moyennes dans les colonnes"), 14}});
+    cases(GroupBoxDetailMoyennes, {{&CheckBoxMoyenneDevoirs, "CheckBoxMoyenneDevoirs", T("EcnMaquetteReleveLaMoyenneDesDevoirsDe"), 11},
+                                   {&CheckBoxMoyennesInfEtSup, "CheckBoxMoyennesInfEtSup", T("EcnMaquetteReleveLesMoyennesInfEtSup"), 12},
+                                   {&CheckBoxMoyenneAnnuelle, "CheckBoxMoyenneAnnuelle", T("EcnMaquetteReleveLaMoyenneAnnuelleEtSon"), 13},
+                                   {&CheckBoxCentrerMoyenne, "CheckBoxCentrerMoyenne", T("EcnMaquetteReleveCentrerLesMoyennesDansLes"), 14}});
     GroupBoxDetailDevoirs = CadreGroupe(TabCorps, "GroupBoxDetailDevoirs", T("EcnAffMaquetteReleveDetailDevoirs"));
     cases(GroupBoxDetailDevoirs,
-          {{&CheckBoxComentaireDevoir, "CheckBoxComentaireDevoir", Brut("le commentaire du devoir (uniquement à l'impression)"), 15},
-           {&CheckBoxCoefficientDevoir, "CheckBoxCoefficientDevoir", Brut("le coefficient et le barême (si différent de 20) du devoir"), 16},
-           {&CheckBoxDateDevoir, "CheckBoxDateDevoir", Brut("la date du devoir"), 17}});
+          {{&CheckBoxComentaireDevoir, "CheckBoxComentaireDevoir", T("EcnMaquetteReleveLeCommentaireDuDevoirUniquement"), 15},
+           {&CheckBoxCoefficientDevoir, "CheckBoxCoefficientDevoir", T("EcnMaquetteReleveLeCoefficientEtLeBareme"), 16},
+           {&CheckBoxDateDevoir, "CheckBoxDateDevoir", T("EcnMaquetteReleveLaDateDuDevoir"), 17}});
     GroupBoxAppreciationsProfs = CadreGroupe(TabCorps, "GroupBoxAppreciationsProfs", T("EcnAffMaquetteReleveAppreciationsProfs"));
     cases(GroupBoxAppreciationsProfs,
-          {{&CheckBoxAppreciationService, "CheckBoxAppreciationService", Brut("Appréciations des services"), 18},
-           {&CheckBoxAppreciationSousService, "CheckBoxAppreciationSousService", Brut("Détailler les appréciations par sous-service"), 19}});
+          {{&CheckBoxAppreciationService, "CheckBoxAppreciationService", T("EcnMaquetteReleveAppreciationsDesServices"), 18},
+           {&CheckBoxAppreciationSousService, "CheckBoxAppreciationSousService", T("EcnMaquetteReleveDetaillerLesAppreciationsParSous"), 19}});
     for (QWidget* g : {GroupBoxDetailMoyennes, GroupBoxDetailDevoirs, GroupBoxAppreciationsProfs}) lCorps->addWidget(g);
     lCorps->addStretch();
 
     auto* lOrdre = new QVBoxLayout(TabOrdreMatieres);
     GroupBoxDetailMatieres = CadreGroupe(TabOrdreMatieres, "GroupBoxDetailMatieres", QString());
-    RBParametrageBulletin = vcl::Child<QRadioButton>(GroupBoxDetailMatieres, "RBParametrageBulletin").Text(Brut("Appliquer le paramétrage du bulletin"));
+    RBParametrageBulletin = vcl::Child<QRadioButton>(GroupBoxDetailMatieres, "RBParametrageBulletin").Text(T("EcnMaquetteReleveAppliquerLeParametrageDuBulletin"));
     RBParametrageNiveau = vcl::Child<QRadioButton>(GroupBoxDetailMatieres, "RBParametrageNiveau")
-                              .Text(Brut("Définir un paramétrage différent pour le relevé de notes"));
+                              .Text(T("EcnMaquetteReleveDefinirUnParametrageDifferentPour"));
     PanelAffichageParametrageParMatiere = vcl::Child<QWidget>(GroupBoxDetailMatieres, "PanelAffichageParametrageParMatiere");
     GroupBoxDetailMatieres->layout()->addWidget(RBParametrageBulletin);
     GroupBoxDetailMatieres->layout()->addWidget(RBParametrageNiveau);
@@ -356,7 +355,7 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
 
     auto* lPied = new QVBoxLayout(TabPied);
     GroupBoxPied = CadreGroupe(TabPied, "GroupBoxPied", QString());
-    cases(GroupBoxPied, {{&CheckBoxAppreciationPiedReleve, "CheckBoxAppreciationPiedReleve", Brut("Appréciations"), 20}});
+    cases(GroupBoxPied, {{&CheckBoxAppreciationPiedReleve, "CheckBoxAppreciationPiedReleve", T("EcnMaquetteReleveAppreciations"), 20}});
     lPied->addWidget(GroupBoxPied);
     lPied->addStretch();
 
@@ -376,7 +375,7 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
     ApercuEntete = new TPartieApercuReleve(VyxPanelApercu, "ApercuEntete");
     ApercuCorps = new TPartieApercuReleve(VyxPanelApercu, "ApercuCorps");
     ApercuPied = new TPartieApercuReleve(VyxPanelApercu, "PanelAppreciationGenerale");
-    ApercuPied->Texte = win::FromQString(Brut("Appréciation générale"));
+    ApercuPied->Texte = TraduireCle("EcnMaquetteReleveAppreciationGenerale");
     PanelApercuEtab = new TPartieApercuReleve(ApercuEntete, "PanelApercuEtab");
     PanelApercuEtab->Dessin = [this](QPainter& p) {
         QImage logo = LogoEtablissement();

@@ -103,36 +103,21 @@ std::vector<std::string> DecouperLignesDonneesBulletin(const std::string& texte)
     return lignes;
 }
 
-// Cut at a character count, never inside a UTF-8 sequence.
-std::string CouperCaracteresDonneesBulletin(const std::string& texte, size_t maximum) {
-    size_t n = 0;
-    for (size_t i = 0; i < texte.size(); ++i) {
-        if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80) {
-            if (n == maximum) return texte.substr(0, i);
-            ++n;
-        }
-    }
-    return texte;
-}
-
-size_t CompterCaracteresDonneesBulletin(const std::string& texte) {
-    size_t n = 0;
-    for (unsigned char c : texte)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
+// Stored texts are 1252: one byte, one character.
+std::string CouperCaracteresDonneesBulletin(const std::string& texte, size_t maximum) { return texte.substr(0, maximum); }
 
 std::vector<std::string> Envelopper(TDonneesBulletin& d, const std::string& texte, int colonne) {
     if (d.Envelopper) return d.Envelopper(texte, colonne);
     return DecouperLignesDonneesBulletin(texte);
 }
 
-TNote Points(TNote moyenne, int16_t coefficient, bool facultatif) {
+// An accumulator: 19.50 with coefficient 15 is 292.5 points, beyond what a mark value holds.
+TNoteCumul Points(TNote moyenne, int16_t coefficient, bool facultatif) {
     if (!NoteEstNumerique(moyenne)) return kNoteSansValeur;
     double m = NoteEnReel(moyenne);
     if (facultatif) m = m > 10.0 ? m - 10.0 : 0.0;
     const double p = std::round(m * coefficient / 256.0 * 2.0) / 2.0;
-    return ReelEnNote(p);
+    return ReelEnNoteCumul(p);
 }
 
 bool ServiceSurRecord(uint32_t service) { return StockageAllerAuRecord(UniteServices().Table(), service); }
@@ -160,6 +145,13 @@ FiguresLigne FiguresDonneesBulletin(uint32_t classe, uint32_t groupe, uint32_t s
         if (e.Eleve == eleve) f.Eleve = m;
     }
     if (eleve) f.Rang = RangDansFigures(fc, f.Eleve);
+    // A group's pupils may come from several classes: the card gives the extremes of its own class.
+    if (groupe && ServiceSurRecord(service)) {
+        TNote basseBrute, hauteBrute, basse, haute, basseTroisieme, hauteTroisieme;
+        CalculerExtremesMoyennes(classe, avecSous, avecSous, basseBrute, hauteBrute, basse, haute, basseTroisieme, hauteTroisieme);
+        f.Basse = NoteEstNumerique(basse) ? basse : kNoteSansValeur;
+        f.Haute = NoteEstNumerique(haute) ? haute : kNoteSansValeur;
+    }
     return f;
 }
 
@@ -211,11 +203,15 @@ bool AjouterLigneMoyenneRegroupement(TDonneesBulletin& d, size_t rang) {
     Cumul eleve, classe, basse, haute, r1, r2;
     LigneNotesBulletin g;
     int32_t coefficients = 0;
+    // Optional services count in full when the grouping holds nothing else.
+    bool queFacultatifs = true;
+    for (const ServiceBulletin& autre : d.Services)
+        if (autre.Ordre == s.Ordre && !autre.Lignes.empty() && !autre.Facultatif) queFacultatifs = false;
     for (const ServiceBulletin& autre : d.Services) {
         if (autre.Ordre != s.Ordre || autre.Lignes.empty()) continue;
         const LigneNotesBulletin& l = autre.Lignes[0];
         const double c = l.Coefficient / 256.0;
-        const bool f = autre.Facultatif != 0;
+        const bool f = autre.Facultatif != 0 && !queFacultatifs;
         eleve.Ajouter(l.MoyenneEleve, c, f);
         classe.Ajouter(l.MoyenneClasse, c, f);
         basse.Ajouter(l.MoyenneBasse, c, f);
@@ -501,7 +497,7 @@ void CalculerMoyennesGeneralesBulletin(TDonneesBulletin& d, const Bulletin& mode
     if (d.PointsAffiches)
         for (const ServiceBulletin& s : d.Services)
             for (const LigneNotesBulletin& l : s.Lignes)
-                if (NoteEstNumerique(TNote(l.Points)) && l.Points != kNoteSansValeur) d.TotalPoints += l.Points;
+                if (!NoteCumulEstCode(l.Points)) d.TotalPoints = NoteCumulAdditionner(d.TotalPoints, l.Points);
 }
 
 void CalculerColonnesBulletin(TDonneesBulletin& d, const Bulletin& m) {
@@ -950,7 +946,7 @@ std::string LireLigneAppreciation(int colonne, int32_t n) {
     const uint32_t prof = ProfesseurConnecteNumeroDonneesBulletin();
     if (DonneesBulletinCourant->MasquerAutres && prof &&
         std::find(s->Professeurs.begin(), s->Professeurs.end(), prof) == s->Professeurs.end())
-        return std::string(CompterCaracteresDonneesBulletin(texte), '*');
+        return std::string(texte.size(), '*');
     return texte;
 }
 
@@ -1115,10 +1111,8 @@ std::string LireMoyenneHauteLigne(int32_t n) {
 std::string LirePointsLigne(int32_t n) {
     const LigneNotesBulletin* l = LigneCouranteN(n);
     if (!l) return "";
-    if (l->Points == kNoteSansValeur || l->Points > 0xFFFF) return "";
-    const TNote p = TNote(l->Points);
-    if (!NoteEstNumerique(p)) return TexteNote(p);
-    return TexteUneDecimale(NoteEnReel(p));
+    if (NoteCumulEstCode(l->Points)) return TexteNote(TNote(l->Points));
+    return TexteUneDecimale(NoteCumulEnReel(l->Points));
 }
 
 std::string LireCoefficientLigne(int32_t n) {
@@ -1167,7 +1161,9 @@ std::string LireRappelMoyenneGenerale(int rappel) {
     if (!DonneesBulletinCourant || rappel < 1 || rappel > 2) return "";
     return TexteNote(DonneesBulletinCourant->RappelsGeneraux[size_t(rappel - 1)]);
 }
-std::string LireRangEleve(uint32_t rang) { return std::to_string(rang) + (rang == 1 ? "er" : "ème"); }
+std::string LireRangEleve(uint32_t rang) {
+    return std::to_string(rang) + TraduireCle(rang == 1 ? "TvlAffBulletinRangPremier" : "TvlAffBulletinRangSuivant");
+}
 
 std::string LireTotalPoints() {
     if (!DonneesBulletinCourant || DonneesBulletinCourant->TotalPoints == 0) return "";
@@ -1194,10 +1190,11 @@ std::string TexteAbsencesInjustifiees() {
     if (!d || !d->Affichages[23] || !(d->DemiJourneesAbsence > 0)) return "";
     const int32_t u = ArrondirDemiJournees(d->DemiJourneesInjustifiees);
     const int32_t a = ArrondirDemiJournees(d->DemiJourneesAbsence);
-    if (u <= 0) return a >= 2 ? " justifiées" : a == 1 ? " justifiée" : "";
-    if (d->DemiJourneesInjustifiees == d->DemiJourneesAbsence) return u < 2 ? " injustifiée" : " injustifiées";
-    if (u >= 2) return " dont " + std::to_string(u) + " sont injustifiées";
-    return " dont " + std::to_string(u) + " est injustifiée";
+    if (u <= 0) return a >= 2 ? TraduireCle("TvlAffBulletinJustifiees") : a == 1 ? TraduireCle("TvlAffBulletinJustifiee") : "";
+    if (d->DemiJourneesInjustifiees == d->DemiJourneesAbsence)
+        return TraduireCle(u < 2 ? "TvlAffBulletinInjustifiee" : "TvlAffBulletinInjustifiees");
+    return TraduireCle("TvlAffBulletinDont") + std::to_string(u) +
+           TraduireCle(u >= 2 ? "TvlAffBulletinSontInjustifiees" : "TvlAffBulletinEstInjustifiee");
 }
 
 std::string TexteCoursManquesBulletin() {

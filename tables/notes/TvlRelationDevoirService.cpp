@@ -158,11 +158,6 @@ bool Marcher(uint32_t service, RappelRelationDevoirService rappel, void* donnees
     const auto encore = [&](uint32_t autre) {
         return Marcher(autre, rappel, donnees, avecSous, avecRattaches, chaqueLien, sauterClotures, dansPeriode, professeurs);
     };
-    if (!s.Classe) {
-        for (uint32_t sous : Collecter(service, ServiceParcourirSousServices))
-            if (encore(sous)) return true;
-        return false;
-    }
     bool arret = false;
     if (ProfesseurRetenu(service, s, professeurs)) {
         TUniteTable* devoirs = UniteDevoirsRelationDevoirService();
@@ -182,6 +177,13 @@ bool Marcher(uint32_t service, RappelRelationDevoirService rappel, void* donnees
             if (!chaqueLien && !Visites->insert(lien.Devoir).second) return false;
             return rappel(donnees);
         });
+    }
+    // A group service without a class: its own tests count for its pupils of every class, then each
+    // of its sub-services is walked.
+    if (!arret && !s.Classe) {
+        for (uint32_t sous : Collecter(service, ServiceParcourirSousServices))
+            if (encore(sous)) return true;
+        return false;
     }
     if (arret || !s.Principal) return arret;
     if (avecSous)

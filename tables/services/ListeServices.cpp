@@ -196,7 +196,9 @@ void ConstruireListeServices(uint8_t genre, const std::vector<uint32_t>& ressour
     for (uint32_t n : choisis) {
         if (!StockageAllerAuRecord(UniteServices().Table(), n)) continue;
         const Service& s = ServiceCourant();
-        if (classe && s.Classe != classe && !(s.Classe == 0 && genre == kListeParClasses)) continue;
+        // A group service without class is the class's, and its pupils', whatever their class.
+        if (classe && s.Classe != classe && !(s.Classe == 0 && (genre == kListeParClasses || genre == kListeParEleves)))
+            continue;
         if (!sansProfesseurParticulier && connecte && !ServiceEstDuProfesseurDe(n, connecte)) continue;
         liste.Lignes.push_back(RemplirListeServices(nullptr));
         ServiceParcourirSousServicesDansPeriode(AjouterSousService, &liste.Lignes, true, PeriodeSelectionServices);

@@ -189,7 +189,8 @@ bool DevoirDansSelection(const uint32_t* classe, bool strict) {
     const double date = d.DateDevoir();
     for (const LienDevoir& l : d.LiensDevoir()) {
         if (l.Exclu) continue;
-        if (classe && *classe != 0 && l.Classe != *classe) continue;
+        // A group service without a class counts for every pupil of the group, whatever his class.
+        if (classe && *classe != 0 && l.Classe != *classe && !(l.Classe == 0 && l.Groupe != 0)) continue;
         if (!TesterPeriodeDansSelection(l.PeriodePrincipale, strict) &&
             !TesterPeriodeDansSelection(l.PeriodeSecondaire, strict))
             continue;

@@ -49,6 +49,7 @@ struct LienDevoir {
 struct DevoirsPourSelectionPeriodes {
     std::function<double()> DateDevoir = [] { return 0.0; };
     std::function<std::vector<LienDevoir>()> LiensDevoir = [] { return std::vector<LienDevoir>(); };
+    // The group has pupils of the class on the date (classe 0: in any class).
     std::function<bool(uint32_t classe, uint32_t groupe, double date)> ElevesDeClasseDansGroupe =
         [](uint32_t, uint32_t, double) { return false; };
     std::function<bool(uint32_t classe, double date)> ClasseAEleves = [](uint32_t, double) { return false; };

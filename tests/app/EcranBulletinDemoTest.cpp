@@ -53,7 +53,6 @@ void EbdModeleStandard() {
     Bulletin b = BulletinCourant();
     b.MoyenneEleve = b.MoyenneClasse = b.MoyennesExtremes = b.MoyenneGenerale = 1;
     b.Professeurs[0].Affichee = 1;
-    b.Pied[0].Affichee = 1;
     BulletinModifier(b);
 }
 

@@ -75,7 +75,6 @@ void BdModeleStandard(bool portrait) {
     b.Portrait = portrait ? 1 : 0;
     b.MoyenneEleve = b.MoyenneClasse = b.MoyennesExtremes = 1;
     b.Professeurs[0].Affichee = 1;
-    b.Pied[0].Affichee = 1;
     BulletinModifier(b);
 }
 

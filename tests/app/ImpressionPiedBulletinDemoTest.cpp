@@ -59,12 +59,11 @@ TEST_F(PiedBulletinDemo, ConseilDUneClasseEnPdf) {
     ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& fn, bool, bool) { fn(); };
     test::ImprimantesEssai imprimantes;
     ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesBulletin}, 1300, 860));
-    // the standard template with the council's heading
+    // the standard template, whose council block shows the overall appraisal (heading 3)
     ASSERT_TRUE(essai_demo::AllerAuBulletinStandard());
-    Bulletin b = BulletinCourant();
-    b.Pied[0].Affichee = 1;
-    ASSERT_TRUE(BulletinModifier(b));
-    const std::string rubrique = b.Pied[0].Libelle.Texte();
+    const Bulletin b = BulletinCourant();
+    ASSERT_EQ(b.Pied[2].Affichee, 1);
+    const std::string rubrique = b.Pied[2].Libelle.Texte();
     AffichagePeriodes.GenreAffiche = 1;
     ChoisirPeriodeCalcul(2, kPeriodeT1);
     SelectionnerOnglet(kOngletBulletins, kPageBulletinsSaisie, true);
@@ -82,7 +81,7 @@ TEST_F(PiedBulletinDemo, ConseilDUneClasseEnPdf) {
     const auto& elements = FicheListePiedBulletin->Elements;
     int rang = -1;
     for (size_t i = 0; i < elements.size(); ++i)
-        if (elements[i].Bloc == 1 && elements[i].Rubrique == 1) rang = int(i) + 1;
+        if (elements[i].Bloc == 1 && elements[i].Rubrique == 3) rang = int(i) + 1;
     ASSERT_GT(rang, 0) << elements.size() << " elements, classes " << SelectionRessources[kVueRessourceClasses].Nombre()
                        << " view " << VueRessourceCourante;
     TVyxStringList* liste = FicheListePiedBulletin->ListePiedBulletin;

@@ -714,8 +714,9 @@ TEST_F(DonneesBulletinEcole, NoTemplateNoCard) {
     EXPECT_TRUE(DonneesBulletinCourant->Services.empty());
 }
 
-// The absence zone's texts: half-days to the nearest (an exact half to the even neighbour, a
-// count below one half still 1), the unjustified detail, and the counts with and without label.
+// The absence zone's texts, in 1252 as every program string: half-days to the nearest (an exact
+// half to the even neighbour, a count below one half still 1), the unjustified detail, and the
+// counts with and without label.
 TEST(DonneesBulletinTextes, AbsencesAndLateness) {
     DbInstance instance;
     TDonneesBulletin& d = instance.donnees;
@@ -730,16 +731,16 @@ TEST(DonneesBulletinTextes, AbsencesAndLateness) {
     };
     const Cas cas[] = {
         {0.0f, 0.0f, "0", ""},
-        {0.4f, 0.0f, "1  " + un, " justifiée"},
-        {0.4f, 0.4f, "1  " + un, " injustifiée"},
-        {1.4f, 0.0f, "1  " + un, " justifiée"},
-        {2.5f, 0.0f, "2  " + plusieurs, " justifiées"},
-        {2.5f, 2.5f, "2  " + plusieurs, " injustifiées"},
-        {3.0f, 3.0f, "3  " + plusieurs, " injustifiées"},
-        {3.0f, 1.0f, "3  " + plusieurs, " dont 1 est injustifiée"},
-        {3.0f, 0.4f, "3  " + plusieurs, " dont 1 est injustifiée"},
-        {3.0f, 2.0f, "3  " + plusieurs, " dont 2 sont injustifiées"},
-        {3.5f, 0.0f, "4  " + plusieurs, " justifiées"},
+        {0.4f, 0.0f, "1  " + un, " justifi\xE9" "e"},
+        {0.4f, 0.4f, "1  " + un, " injustifi\xE9" "e"},
+        {1.4f, 0.0f, "1  " + un, " justifi\xE9" "e"},
+        {2.5f, 0.0f, "2  " + plusieurs, " justifi\xE9" "es"},
+        {2.5f, 2.5f, "2  " + plusieurs, " injustifi\xE9" "es"},
+        {3.0f, 3.0f, "3  " + plusieurs, " injustifi\xE9" "es"},
+        {3.0f, 1.0f, "3  " + plusieurs, " dont 1 est injustifi\xE9" "e"},
+        {3.0f, 0.4f, "3  " + plusieurs, " dont 1 est injustifi\xE9" "e"},
+        {3.0f, 2.0f, "3  " + plusieurs, " dont 2 sont injustifi\xE9" "es"},
+        {3.5f, 0.0f, "4  " + plusieurs, " justifi\xE9" "es"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.DemiJournees) + " / " + std::to_string(c.Injustifiees));
@@ -764,7 +765,7 @@ TEST(DonneesBulletinTextes, AbsencesAndLateness) {
     EXPECT_EQ(TextePunitionsBulletin(true), TraduireCle("TvlAffBulletinAucunePunition"));
     EXPECT_EQ(TexteSanctionsBulletin(false), "0");
     EXPECT_EQ(LireRangEleve(1), "1er");
-    EXPECT_EQ(LireRangEleve(2), "2ème");
+    EXPECT_EQ(LireRangEleve(2), "2\xE8me") << "1252, as every program string";
 }
 
 // Without an instance every operation does nothing.

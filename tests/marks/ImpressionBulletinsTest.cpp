@@ -17,6 +17,8 @@
 
 #include "Artefacts.h"
 #include "EcoleMoyennes.h"
+#include "GardeCrochet.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "marks/bulletins/ImpressionBulletins.h"
 #include "marks/bulletins/MiseEnPageBulletin.h"
@@ -534,5 +536,63 @@ TEST_F(ImpressionBulletinsEcole, OrdrePersonnaliseDeLaClasse) {
     IbImages(Pdf(), "bulletins-ordre-personnalise");
 }
 
-} // namespace
+// The general averages' row of A's card in T1 (general 16,08, first of three, 32,5 points) under
+// each setting that moves it, read back from the PDF.
+TEST_F(ImpressionBulletinsEcole, LigneDesMoyennesGenerales) {
+    essai::GardeCrochet<AdministrationPourEcrans> garde(AdministrationEcrans);
+    struct Cas {
+        const char* nom;
+        bool autorisee, colonnes, rang, annuelle;
+        std::vector<std::string> presents, absents;
+        bool annuelleApresRang = false;
+    };
+    const std::string general = "Moyennes g\xC3\xA9n\xC3\xA9rales";
+    const Cas cas[] = {
+        {"the base forbids it", false, true, true, false, {}, {general, "16,08", "Rang :", "32,5"}},
+        {"no average column: the row stays", true, false, true, false, {"Rang : 1er", "Total des points : 32,5"}, {"16,08"}},
+        {"the year after the rank", true, true, true, true, {general, "16,08", "Rang : 1er", "Annuelle :"}, {"Moyenne annuelle"}, true},
+        {"the year under the label", true, true, false, true, {"Moyenne annuelle :"}, {"Rang :", "Annuelle :"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        AdministrationEcrans.ImpressionMoyenneGeneraleAutorisee = [&c] { return c.autorisee; };
+        ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+        Bulletin b = BulletinCourant();
+        b.MoyenneGenerale = 1;
+        b.MoyenneEleve = b.MoyenneClasse = uint8_t(c.colonnes);
+        b.Rang = uint8_t(c.rang);
+        b.MoyenneAnnuelle = uint8_t(c.annuelle);
+        BulletinModifier(b);
+        ExecuterImpressionBulletins();
+        const std::string page = test::PageImprimee(1);
+        for (const std::string& t : c.presents) EXPECT_NE(page.find(t), std::string::npos) << t << "\n" << page;
+        for (const std::string& t : c.absents) EXPECT_EQ(page.find(t), std::string::npos) << t << "\n" << page;
+        if (c.annuelleApresRang) {
+            const size_t rang = page.find("Rang : 1er");
+            ASSERT_NE(rang, std::string::npos);
+            const std::string ligne = page.substr(rang, page.find('\n', rang) - rang);
+            EXPECT_NE(ligne.find("Annuelle :"), std::string::npos) << ligne;
+        }
+    }
+}
 
+// The footer's absence count rounds to the nearest, a half to the even neighbour: 0.4 half-day is
+// no absence at all, where the report-card data (which counts any absence) says one.
+TEST(PiedDePageBulletin, AbsencesArrondiesAuPlusProche) {
+    TDonneesBulletin donnees;
+    DonneesBulletinCourant = &donnees;
+    const std::string aucune = TraduireCle("TvlPrBulAbsenceAucune"), absences = TraduireCle("TvlPrBulAbsence");
+    const std::string une = TraduireCle("TvlPrBulDemiJournee"), plusieurs = TraduireCle("TvlPrBulDemiJournees");
+    const struct {
+        float demiJournees;
+        std::string attendu;
+    } cas[] = {{0.0f, aucune}, {0.4f, aucune}, {0.5f, aucune}, {1.4f, absences + "1 " + une}, {1.5f, absences + "2 " + plusieurs},
+               {2.5f, absences + "2 " + plusieurs}, {3.0f, absences + "3 " + plusieurs}};
+    for (const auto& c : cas) {
+        donnees.DemiJourneesAbsence = c.demiJournees;
+        EXPECT_EQ(TexteAbsencesPied(false), c.attendu) << c.demiJournees;
+    }
+    DonneesBulletinCourant = nullptr;
+}
+
+} // namespace
