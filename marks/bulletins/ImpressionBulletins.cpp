@@ -71,7 +71,6 @@ void LireOptionsImpressionBulletins() {
     if (BaseChargee()) SelectionServicesImpression = SelectionDesOptionsImpression(Entete.ImpressionBulletins);
 }
 CommunicationPourBulletins CommunicationBulletins;
-ReleveApresBulletin ReleveBulletin;
 
 namespace {
 
@@ -454,7 +453,7 @@ void ImprimerBulletinsEleves() {
                     }
                     if (releve && SurImprimante()) {
                         FermerDocumentBulletins();
-                        ReleveBulletin.Lancer(dd.Genre, false);
+                        LancerReleveApresBulletin(dd.Genre, false);
                         if (!derniere) OuvrirDocumentBulletins();
                         else documentFerme = true;
                     }
@@ -466,7 +465,7 @@ void ImprimerBulletinsEleves() {
                     const bool pret = PreparerCourrielBulletin(mail, entete, DonneesCourrielBulletin);
                     if (pret && CommunicationBulletins.Envoyer(dd.Courriel.Texte(), dd.Nom.Texte(), mail.Sujet, mail.Corps)) {
                         ++BilanBulletins.CourrielsEnvoyes;
-                        if (releve) ReleveBulletin.Lancer(dd.Genre, true);
+                        if (releve) LancerReleveApresBulletin(dd.Genre, true);
                     } else {
                         const std::string adresse = dd.Courriel.Texte();
                         BilanBulletins.CourrielsEchoues.push_back(nom + " <" + adresse + ">");
