@@ -30,6 +30,7 @@
 #include "people/DonneeClasse.h"
 #include "people/DonneeGroupe.h"
 #include "people/TextesEcrans.h"
+#include "people/pupils/photos/EcnTrombinoscope.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
@@ -45,7 +46,6 @@
 
 namespace tvl {
 
-TrombinoscopePourListes TrombinoscopeListes;
 LongSet ClassesAffichees{};
 
 namespace {
@@ -346,7 +346,7 @@ bool TFicheListeRessources::SupprimerSelection() {
     if (s.empty()) return false;
     bool supprime = false;
     if (Genre == GenreListe::Classes) {
-        if (TrombinoscopeListes.EstAncre()) {
+        if (TrombinoscopeAncre()) {
             Informer("PplSuppressionTrombinoscope");
             return false;
         }

@@ -19,13 +19,6 @@ class QPushButton;
 
 namespace tvl {
 
-// Le trombinoscope (écran d'un sous-système ultérieur) pour les listes : tant qu'il est ancré, la
-// suppression des classes est refusée. Non posé : jamais ancré.
-struct TrombinoscopePourListes {
-    std::function<bool()> EstAncre = [] { return false; };
-};
-extern TrombinoscopePourListes TrombinoscopeListes;
-
 enum class GenreListe : uint8_t { Classes, Groupes };
 
 // Le texte de la colonne 2 d'une ligne de la liste des classes (vide hors des vues 6 et 10).

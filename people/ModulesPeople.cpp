@@ -47,7 +47,6 @@ void FinaliserEcransClasses() {
     FermerDonneeMatiere();
     FinaliserFicheServices();
     FinaliserListesRessources();
-    TrombinoscopeListes = {};
     DialoguesPersonnes = {};
     NotesEcrans = {};
     EditionsEcrans = {};

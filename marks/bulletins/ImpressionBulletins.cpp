@@ -64,7 +64,6 @@ void LireOptionsImpressionBulletins(SelectionServicesBulletin& selection) {
     if (BaseChargee()) selection = SelectionDesOptionsImpression(Entete.ImpressionBulletins, selection);
 }
 CommunicationPourBulletins CommunicationBulletins;
-ReleveApresBulletin ReleveBulletin;
 
 namespace {
 
@@ -452,7 +451,7 @@ void ImprimerBulletinsEleves() {
                     }
                     if (releve && SurImprimante()) {
                         FermerDocumentBulletins();
-                        ReleveBulletin.Lancer(dd.Genre, false);
+                        LancerReleveApresBulletin(dd.Genre, false);
                         if (!derniere) OuvrirDocumentBulletins();
                         else documentFerme = true;
                     }
@@ -464,7 +463,7 @@ void ImprimerBulletinsEleves() {
                     const bool pret = PreparerCourrielBulletin(mail, entete, DonneesCourrielBulletin);
                     if (pret && CommunicationBulletins.Envoyer(dd.Courriel.Texte(), dd.Nom.Texte(), mail.Sujet, mail.Corps)) {
                         ++BilanBulletins.CourrielsEnvoyes;
-                        if (releve) ReleveBulletin.Lancer(dd.Genre, true);
+                        if (releve) LancerReleveApresBulletin(dd.Genre, true);
                     } else {
                         const std::string adresse = dd.Courriel.Texte();
                         BilanBulletins.CourrielsEchoues.push_back(nom + " <" + adresse + ">");

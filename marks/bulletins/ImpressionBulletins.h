@@ -117,10 +117,8 @@ struct CommunicationPourBulletins {
 };
 extern CommunicationPourBulletins CommunicationBulletins;
 
-// The transcript after each copy: a hook that prints and sends nothing until transcripts exist.
-struct ReleveApresBulletin {
-    std::function<void(uint8_t genre, bool parCourriel)> Lancer = [](uint8_t, bool) {};
-};
-extern ReleveApresBulletin ReleveBulletin;
+// The transcript after each copy: its recipient's copy, printed or mailed, without a word
+// (marks/releves/impression/ImpressionReleve, declared here so that neither unit includes the other).
+void LancerReleveApresBulletin(uint8_t genre, bool parCourriel);
 
 } // namespace tvl

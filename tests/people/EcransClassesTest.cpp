@@ -47,6 +47,7 @@
 #include "people/ConnexionPersonnes.h"
 #include "people/DialoguesServices.h"
 #include "people/DonneeClasse.h"
+#include "people/pupils/photos/EcnTrombinoscope.h"
 #include "people/DonneeMatiere.h"
 #include "people/FicheServices.h"
 #include "people/ListesRessources.h"
@@ -111,7 +112,6 @@ class Ecrans : public ::testing::Test {
 public:
     // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
-    essai::GardeCrochet<TrombinoscopePourListes> gardeTrombinoscope{TrombinoscopeListes};
     essai::GardeCrochet<EditionsPourEcrans> gardeEditions{EditionsEcrans};
     essai::GardeCrochet<NotesPourEcrans> gardeNotes{NotesEcrans};
     // le superviseur, qui crée la base avec ce qu'elle a par défaut ; l'utilisateur en consultation
@@ -297,14 +297,23 @@ TEST_F(Ecrans, PlageALaSourisPuisSuppressionConfirmee) {
     EXPECT_FALSE(ClasseNommee("5A"));
     EXPECT_TRUE(ClassesPositionnerSurNom("6B"));
 
-    // le trombinoscope ancré : la suppression est refusée avec un message, sans question
-    TrombinoscopeListes.EstAncre = [] { return true; };
+    // le trombinoscope ouvert dans l'écran des données de classe : la suppression est refusée avec
+    // un message, sans question
+    hoteDonnees->show();
+    OuvrirDonneeClasse(hoteDonnees, 1);
+    TFicheAffichageDonneeClasse* d = FicheDonneeClasse();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->Boutons[4]->isVisibleTo(d));
+    QTest::mouseClick(d->Boutons[4], Qt::LeftButton);
+    ASSERT_TRUE(TrombinoscopeAncre());
     QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, Centre(f->Liste, 0));
     messages.clear();
     QTest::keyClick(f->Liste, Qt::Key_Delete);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("trombinoscope"), std::string::npos);
     EXPECT_TRUE(ClassesPositionnerSurNom("3A"));
+    QTest::mouseClick(d->Boutons[1], Qt::LeftButton);
+    EXPECT_FALSE(TrombinoscopeAncre());
 }
 
 TEST_F(Ecrans, SuppressionDeGroupesConfirmee) {

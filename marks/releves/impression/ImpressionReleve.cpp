@@ -789,6 +789,25 @@ bool LancerImpressionReleves(bool requeteSeule) {
 }
 
 
+void LancerReleveApresBulletin(uint8_t genre, bool parCourriel) {
+    TTableStockage* td = TableDestinataires();
+    TTableStockage* te = UniteEleves().Table();
+    if (!td || !te) return;
+    DestinataireDocument d{};
+    bool trouve = false;
+    {
+        TPositionSauvee garde(td);
+        for (bool ok = StockageAllerAuPremier(td, 1); ok && !trouve; ok = StockageAllerAuSuivant(td, 1))
+            if (EnregistrementCourant<DestinataireDocument>(td).Genre == genre) {
+                d = EnregistrementCourant<DestinataireDocument>(td);
+                trouve = true;
+            }
+    }
+    if (!trouve) return;
+    TFicheImpNotesReleve fiche(nullptr, 2);
+    fiche.LancerImpressionReleve(2, parCourriel, StockageNumeroRecordCourant(te), &d, true);
+}
+
 void InitialiserImpressionReleves() {
     ImpParametresReleve = TypeImpParametresReleve{};
     InscrireVueImpressionReleve();
@@ -799,25 +818,6 @@ void InitialiserImpressionReleves() {
         return std::array<bool, 3>{x->Maquette.AfficherNoNational != 0, x->Maquette.AfficherRedoublant != 0,
                                    x->Maquette.AfficherRegime != 0};
     };
-    // after each report card: its recipient's copy, printed or mailed, without a word
-    ReleveBulletin.Lancer = [](uint8_t genre, bool parCourriel) {
-        TTableStockage* td = TableDestinataires();
-        TTableStockage* te = UniteEleves().Table();
-        if (!td || !te) return;
-        DestinataireDocument d{};
-        bool trouve = false;
-        {
-            TPositionSauvee garde(td);
-            for (bool ok = StockageAllerAuPremier(td, 1); ok && !trouve; ok = StockageAllerAuSuivant(td, 1))
-                if (EnregistrementCourant<DestinataireDocument>(td).Genre == genre) {
-                    d = EnregistrementCourant<DestinataireDocument>(td);
-                    trouve = true;
-                }
-        }
-        if (!trouve) return;
-        TFicheImpNotesReleve fiche(nullptr, 2);
-        fiche.LancerImpressionReleve(2, parCourriel, StockageNumeroRecordCourant(te), &d, true);
-    };
     // the print command asks the transcripts' screens while one is shown
     RegistreCoquille().AjouterRepondeurImpression("ImpressionReleves", LancerImpressionReleves);
 }
@@ -825,7 +825,6 @@ void InitialiserImpressionReleves() {
 void FinaliserImpressionReleves() {
     if (OuverteImpressionReleve) OuverteImpressionReleve->Close();
     DesactiverVueImpressionReleve();
-    ReleveBulletin = ReleveApresBulletin{};
 }
 
 } // namespace tvl

@@ -433,7 +433,6 @@ void InscrireTrombinoscope() {
     g.Actualiser = [](int32_t, int32_t, int32_t) { RafraichirTrombinoscope(); };
     g.Disposer = RedimensionnerTrombinoscope;
     InscrireVueDonneeGroupe(kVueTrombinoscopeGroupe, g);
-    TrombinoscopeListes.EstAncre = [] { return gAncre; };
 }
 
 void FinaliserTrombinoscope() {
