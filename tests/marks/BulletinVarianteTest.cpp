@@ -217,13 +217,9 @@ protected:
         ParamImpBulletin.Destinataires = kBulletinEtablissement;
         MiseEnPageCourante = 3;
         ParamImpBulletin.Portrait[3] = 1;
-        SelectionImpressionBulletins = {};
-        SelectionImpressionBulletins.GenreRessource = kRessourceClasses;
-        SelectionImpressionBulletins.Classes = {classe, classeB};
-        ChoixElevesBulletin = 1;
-        EleveAImprimer = 0;
-        ImprimerBulletinClasse = ImprimerBulletinVierge = false;
-        PublipostageImprimerTout = PublipostageEnvoyerEmails = 0;
+        demande_.Selection.GenreRessource = kRessourceClasses;
+        demande_.Selection.Classes = {classe, classeB};
+        demande_.ChoixEleves = 1;
         ancienneFenetre_ = ProcExecuterAvecFenetrePatienter;
         ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
         VyxPrinter().SetPrinterIndex(0);
@@ -255,6 +251,7 @@ protected:
         return {};
     }
 
+    DemandeImpressionBulletins demande_;
     test::ImprimantesEssai imprimantes_;
     test::MessagesScriptes messages_;
     TProcFenetrePatienter ancienneFenetre_;
@@ -262,7 +259,7 @@ protected:
 
 // The same figures on paper: A's page is the first, E's the last (3A prints A, B and C in T1).
 TEST_F(BulletinVarianteImprime, FiguresOfThePdf) {
-    ExecuterImpressionBulletins();
+    ExecuterImpressionBulletins(demande_);
     EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
     ASSERT_EQ(BilanBulletins.CopiesImprimees, 4);
     const auto verifier = [&](int page, const BvCas* debut, const BvCas* fin) {

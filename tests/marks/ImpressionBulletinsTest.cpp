@@ -563,7 +563,7 @@ TEST_F(ImpressionBulletinsEcole, LigneDesMoyennesGenerales) {
         b.Rang = uint8_t(c.rang);
         b.MoyenneAnnuelle = uint8_t(c.annuelle);
         BulletinModifier(b);
-        ExecuterImpressionBulletins();
+        ExecuterImpressionBulletins(demande_);
         const std::string page = test::PageImprimee(1);
         for (const std::string& t : c.presents) EXPECT_NE(page.find(t), std::string::npos) << t << "\n" << page;
         for (const std::string& t : c.absents) EXPECT_EQ(page.find(t), std::string::npos) << t << "\n" << page;
