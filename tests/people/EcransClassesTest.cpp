@@ -114,6 +114,9 @@ public:
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     essai::GardeCrochet<EditionsPourEcrans> gardeEditions{EditionsEcrans};
     essai::GardeCrochet<NotesPourEcrans> gardeNotes{NotesEcrans};
+    // une base fermée en consultation laisse le réseau inactif pour la session, comme au démarrage
+    // d'une consultation : l'essai suivant retrouve le réseau d'avant
+    essai::GardeCrochet<bool> gardeInactif{ReseauInactif};
     // le superviseur, qui crée la base avec ce qu'elle a par défaut ; l'utilisateur en consultation
     // là où un essai regarde ce qu'elle refuse
     essai::ConnexionPersonnes connexion;

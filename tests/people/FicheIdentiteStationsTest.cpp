@@ -67,6 +67,7 @@ private:
 class FicheIdentiteDeuxStations : public ::testing::Test {
 protected:
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    essai::GardeCrochet<bool> gardeInactif{ReseauInactif};
     // la secrétaire, avec tous les droits d'un groupe en modification
     essai::ConnexionPersonnes connexion;
     QTemporaryDir dossier;
@@ -90,6 +91,8 @@ TEST_F(FicheIdentiteDeuxStations, AdresseJusquALEmailVueParLAutreStation) {
     // cette station ouvre la même base, comme le fait le chargement d'une base partagée, une fois
     // l'utilisateur connecté
     ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
+    // l'ouverture d'une base partagée rend le réseau actif, quoi qu'une base déchargée avant ait laissé
+    ReseauInactif = false;
     ReseauLibererRegistre();
     DefinirTables();
     DeclarerTables();
