@@ -29,6 +29,7 @@
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
+#include "stations/PosteBasePartagee.h"
 #include "stations/ProcessusStation.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ChargementTables.h"
@@ -67,18 +68,17 @@ private:
 class FicheIdentiteDeuxStations : public ::testing::Test {
 protected:
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
-    essai::GardeCrochet<bool> gardeInactif{ReseauInactif};
     // la secrétaire, avec tous les droits d'un groupe en modification
     essai::ConnexionPersonnes connexion;
     QTemporaryDir dossier;
+    test::PosteBasePartagee poste;
     std::vector<std::string> messages;
     QWidget fenetre;
 
     void TearDown() override {
         RetirerInfosEleveIdent();
         LibererFichesOuvertes();
-        ReseauDeconnecter(nullptr);
-        ReseauLibererRegistre();
+        poste.Fermer();
         SelectionRessources.Reinitialiser();
     }
 };
@@ -91,17 +91,8 @@ TEST_F(FicheIdentiteDeuxStations, AdresseJusquALEmailVueParLAutreStation) {
     // cette station ouvre la même base, comme le fait le chargement d'une base partagée, une fois
     // l'utilisateur connecté
     ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
-    // l'ouverture d'une base partagée rend le réseau actif, quoi qu'une base déchargée avant ait laissé
-    ReseauInactif = false;
-    ReseauLibererRegistre();
-    DefinirTables();
-    DeclarerTables();
-    CheminBase = base;
-    ModeFichiersParTable = true;
-    ASSERT_TRUE(ReseauPreparerFichiersBase(base, 0, true));
-    ASSERT_TRUE(ReseauConnecter([](bool*) {}, ""));
-    ModeFichiersParTable = true;
-    AjusterCompteursUnites();
+    poste.Ouvrir(base);
+    if (HasFatalFailure()) return;
     ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
         messages.push_back(texte);
         return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);

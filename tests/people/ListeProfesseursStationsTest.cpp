@@ -33,6 +33,7 @@
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
+#include "stations/PosteBasePartagee.h"
 #include "stations/ProcessusStation.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ChargementTables.h"
@@ -100,6 +101,7 @@ protected:
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     essai::GardeCrochet<TDispositionFenetrePrincipale*> gardeDisposition{DispositionFenetrePrincipale};
     QTemporaryDir dossier;
+    test::PosteBasePartagee poste;
     std::vector<std::string> messages;
     TDispositionFenetrePrincipale disposition;
     QWidget fenetre;
@@ -108,8 +110,7 @@ protected:
         if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
         VueRessourceCourante = 0;
         RegistreCoquille().FermerVues();
-        ReseauDeconnecter(nullptr);
-        ReseauLibererRegistre();
+        poste.Fermer();
         OngletCourant = 0;
         SelectionRessources.Reinitialiser();
     }
@@ -121,15 +122,8 @@ TEST_F(ListeProfesseursDeuxStations, ProfesseurCreeEtSesIdentifiantsVusParLAutre
     ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
     ASSERT_EQ(autre.Demander("professeur Martin Anne"), "ok");
 
-    ReseauLibererRegistre();
-    DefinirTables();
-    DeclarerTables();
-    CheminBase = base;
-    ModeFichiersParTable = true;
-    ASSERT_TRUE(ReseauPreparerFichiersBase(base, 0, true));
-    ASSERT_TRUE(ReseauConnecter([](bool*) {}, ""));
-    ModeFichiersParTable = true;
-    AjusterCompteursUnites();
+    poste.Ouvrir(base);
+    if (HasFatalFailure()) return;
     // la secrétaire, avec tous les droits, tels que le programme les donne
     ::essai::DroitsDuProgramme droits;
     ::essai::ConnexionEssai connexion;

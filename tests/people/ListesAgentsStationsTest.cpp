@@ -31,6 +31,7 @@
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
+#include "stations/PosteBasePartagee.h"
 #include "stations/ProcessusStation.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ChargementTables.h"
@@ -119,6 +120,7 @@ protected:
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     essai::GardeCrochet<TDispositionFenetrePrincipale*> gardeDisposition{DispositionFenetrePrincipale};
     QTemporaryDir dossier;
+    test::PosteBasePartagee poste;
     std::vector<std::string> messages;
     TDispositionFenetrePrincipale disposition;
     QWidget fenetre;
@@ -127,8 +129,7 @@ protected:
         if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
         VueRessourceCourante = 0;
         RegistreCoquille().FermerVues();
-        ReseauDeconnecter(nullptr);
-        ReseauLibererRegistre();
+        poste.Fermer();
         TGestionnaireTypesInterlocuteur::Finaliser();
         OngletCourant = 0;
         SelectionRessources.Reinitialiser();
@@ -145,18 +146,11 @@ TEST_F(ListesAgentsDeuxStations, PersonnelEtInspecteurVusParLAutreStation) {
         ASSERT_EQ(autre.Demander(d), "ok");
     ASSERT_EQ(autre.Demander("inspecteur Garnier MATH"), "ok");
 
-    ReseauLibererRegistre();
-    DefinirTables();
-    DeclarerTables();
-    CheminBase = base;
-    ModeFichiersParTable = true;
-    ASSERT_TRUE(ReseauPreparerFichiersBase(base, 0, true));
-    ASSERT_TRUE(ReseauConnecter([](bool*) {}, ""));
+    poste.Ouvrir(base);
+    if (HasFatalFailure()) return;
     // les ordres (les disciplines des inspecteurs) s'exécutent sur cette station, comme avec
     // l'interlocuteur de la base ouverte
     essai::InstallerInterlocuteurLocal();
-    ModeFichiersParTable = true;
-    AjusterCompteursUnites();
     // la secrétaire, avec tous les droits, tels que le programme les donne
     ::essai::DroitsDuProgramme droits;
     ::essai::ConnexionEssai connexion;

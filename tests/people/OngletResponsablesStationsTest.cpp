@@ -24,6 +24,7 @@
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
+#include "stations/PosteBasePartagee.h"
 #include "stations/ProcessusStation.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ChargementTables.h"
@@ -36,6 +37,7 @@ class OngletResponsablesDeuxStations : public ::testing::Test {
 protected:
     ::essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     QTemporaryDir dossier;
+    test::PosteBasePartagee poste;
     std::vector<std::string> messages;
     QWidget fenetre;
     // le superviseur, avec les droits du programme : le mot de passe d'un responsable ne se saisit
@@ -46,8 +48,7 @@ protected:
     void TearDown() override {
         RetirerInfosEleveResp();
         LibererFichesOuvertes();
-        ReseauDeconnecter(nullptr);
-        ReseauLibererRegistre();
+        poste.Fermer();
         SelectionRessources.Reinitialiser();
     }
 };
@@ -57,15 +58,8 @@ TEST_F(OngletResponsablesDeuxStations, ResponsableSaisiVuParLAutreStation) {
     test::ProcessusStation autre(TVL_STATION_TABLES);
     ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
 
-    ReseauLibererRegistre();
-    DefinirTables();
-    DeclarerTables();
-    CheminBase = base;
-    ModeFichiersParTable = true;
-    ASSERT_TRUE(ReseauPreparerFichiersBase(base, 0, true));
-    ASSERT_TRUE(ReseauConnecter([](bool*) {}, ""));
-    ModeFichiersParTable = true;
-    AjusterCompteursUnites();
+    poste.Ouvrir(base);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
     ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
         messages.push_back(texte);
