@@ -32,6 +32,9 @@ public:
     // --- The declaration; every hook may stay empty.
     // The panels lent to the host, moved in this order.
     std::vector<TVyxPanel* Fiche::*> Panneaux;
+    // Widgets of any kind lent after them (a member of the form, `&Fiche::Liste`), moved and shown as
+    // plain widgets whatever the flags below say.
+    std::vector<std::function<QWidget*(Fiche&)>> PanneauxQt;
     // The panels change parent as plain widgets: the old parent is not realigned.
     bool ParentQt = false;
     // The panels are hidden while they move in, and shown once SurPoser has run.
@@ -49,6 +52,9 @@ public:
     Fiche** Publique = nullptr;
     // Flag that other code reads the docking through; the base keeps it equal to Affichee().
     bool* AfficheePublique = nullptr;
+    // The form left among the open forms is taken back at the next docking instead of freed; only a
+    // new form goes through Creer and SurCreer.
+    bool Reprendre = false;
     std::function<Fiche*()> Creer;  // needed when the form has no default constructor
     Entree SurCreer;                // the new form, before its panels move
     Entree SurPoser;                // the panels in the host, before they show
@@ -64,23 +70,26 @@ public:
     // False when already docked, or without a host that the screen needs.
     bool Afficher(QWidget* hote, int32_t argument = 0) {
         if (affichee_ || (!hote && !HoteFacultatif)) return false;
-        LibererGardee();
+        Fiche* f = Reprendre ? fiche_.data() : nullptr;
+        if (f) DesinscrireFicheOuverte(f);
+        else LibererGardee();
         Marquer(true);
         hote_ = hote;
         if (SuivreTailleHote && hote) {
             if (!suivi_) suivi_ = std::make_unique<SuiviTailleHote>([this] { Redimensionner(); });
             hote->installEventFilter(suivi_.get());
         }
-        Fiche* f = Creer ? Creer() : NouvelleFiche();
-        Retenir(f);
-        if (SurCreer) SurCreer(*f, hote, argument);
-        for (TVyxPanel* Fiche::*m : Panneaux) {
-            if (Masquer) Montrer(f->*m, false);
-            Deplacer(f->*m, hote);
+        if (!f) {
+            f = Creer ? Creer() : NouvelleFiche();
+            Retenir(f);
+            if (SurCreer) SurCreer(*f, hote, argument);
         }
+        PourChaquePanneau(*f, [&](QWidget* p, bool qt) {
+            if (Masquer) Montrer(p, qt, false);
+            Deplacer(p, qt, hote);
+        });
         if (SurPoser) SurPoser(*f, hote, argument);
-        if (Masquer)
-            for (TVyxPanel* Fiche::*m : Panneaux) Montrer(f->*m, true);
+        if (Masquer) PourChaquePanneau(*f, [&](QWidget* p, bool qt) { Montrer(p, qt, true); });
         if (SurAfficher) SurAfficher(*f, hote, argument);
         return true;
     }
@@ -94,11 +103,11 @@ public:
         if (hote_ && suivi_) hote_->removeEventFilter(suivi_.get());
         if (f) {
             if (SurDetacher) SurDetacher(*f);
-            for (TVyxPanel* Fiche::*m : Panneaux) {
-                if (MasquerAuRetour) Montrer(f->*m, false);
-                Deplacer(f->*m, f);
-                if (MontrerAuRetour) Montrer(f->*m, true);
-            }
+            PourChaquePanneau(*f, [&](QWidget* p, bool qt) {
+                if (MasquerAuRetour) Montrer(p, qt, false);
+                Deplacer(p, qt, f);
+                if (MontrerAuRetour) Montrer(p, qt, true);
+            });
             if (SurRendre) SurRendre(*f);
             InscrireFicheOuverte(static_cast<QWidget*>(f), [this, f] {
                 if (fiche_.data() == f) fiche_ = nullptr;
@@ -172,13 +181,18 @@ private:
         if (Publique) *Publique = nullptr;
         fiche_ = nullptr;
     }
-    void Montrer(TVyxPanel* p, bool visible) {
-        if (VisibiliteQt) p->setVisible(visible);
-        else p->SetVisible(visible);
+    template <class Faire>
+    void PourChaquePanneau(Fiche& f, Faire faire) {
+        for (TVyxPanel* Fiche::*m : Panneaux) faire(f.*m, false);
+        for (const std::function<QWidget*(Fiche&)>& w : PanneauxQt) faire(w(f), true);
     }
-    void Deplacer(TVyxPanel* p, QWidget* parent) {
-        if (ParentQt) p->setParent(parent);
-        else p->SetParent(parent);
+    void Montrer(QWidget* p, bool qt, bool visible) {
+        if (qt || VisibiliteQt) p->setVisible(visible);
+        else static_cast<TVyxPanel*>(p)->SetVisible(visible);
+    }
+    void Deplacer(QWidget* p, bool qt, QWidget* parent) {
+        if (qt || ParentQt) p->setParent(parent);
+        else static_cast<TVyxPanel*>(p)->SetParent(parent);
     }
 
     QPointer<Fiche> fiche_;

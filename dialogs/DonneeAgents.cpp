@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "basefile/OuvertureBase.h"
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
@@ -52,16 +53,30 @@ const DescriptionEcran kInspecteur = {
     "FicheAffichageListeInspecteur", "PanelListeInspecteur", "FicheAffichageInfosInspecteur", "PanelInfosInspecteur",
     "PanelIdentiteInspecteur"};
 
+struct Ecran;
+void OuvrirInfos(Ecran& e);
+void FermerInfos(Ecran& e);
+
+// L'écran entier se pose dans l'hôte ; ses pages se ferment avant qu'il ne parte, et l'hôte reprend
+// toute largeur.
+TEcranAncre<TFicheAffichageDonneeAgents> EcranDonneeAgents(Ecran& e);
+
+// Une page (la liste ou la fiche) se pose dans l'hôte des pages ; une fiche restée inscrite comme
+// ouverte est reprise.
+TEcranAncre<TFicheAffichagePageAgents> EcranPageAgents(Ecran& e, bool infos);
+
 // L'état d'un écran : sa table de pages, ses fiches (une instance chacune) et leurs drapeaux.
 struct Ecran {
+    Ecran(const DescriptionEcran& d, bool inspecteur)
+        : D(d), Inspecteur(inspecteur), Principal(EcranDonneeAgents(*this)), Liste(EcranPageAgents(*this, false)),
+          Infos(EcranPageAgents(*this, true)) {}
     const DescriptionEcran& D;
     bool Inspecteur;
     TTablePages Pages{3};
-    QPointer<TFicheAffichageDonneeAgents> Fiche{};
-    QPointer<QWidget> Hote{};
     bool Ouvert = false;
-    QPointer<TFicheAffichagePageAgents> Liste{}, Infos{};
     bool ListeOuverte = false, InfosOuverte = false;
+    TEcranAncre<TFicheAffichageDonneeAgents> Principal;
+    TEcranAncre<TFicheAffichagePageAgents> Liste, Infos;
 };
 Ecran personnel{kPersonnel, false};
 Ecran inspecteur{kInspecteur, true};
@@ -71,51 +86,39 @@ int ClasseAgents() {
 }
 int LargeurPage(int page) { return page == kPageFicheAgents ? kLargeursFiche[ClasseAgents() - 1] : 0; }
 
-void InscrireOuverte(QPointer<TFicheAffichagePageAgents>& f) {
-    if (!f) return;
-    f->setParent(nullptr);
-    QPointer<TFicheAffichagePageAgents>* v = &f;
-    InscrireFicheOuverte(static_cast<QWidget*>(f.data()), [v] { *v = nullptr; });
+TEcranAncre<TFicheAffichagePageAgents> EcranPageAgents(Ecran& e, bool infos) {
+    TEcranAncre<TFicheAffichagePageAgents> p(nullptr, infos ? &e.InfosOuverte : &e.ListeOuverte);
+    p.Reprendre = true;
+    p.HoteFacultatif = true;
+    const DescriptionEcran* d = &e.D;
+    Ecran* ecran = &e;
+    p.Creer = [d, infos] { return new TFicheAffichagePageAgents(infos ? d->FicheInfos : d->FicheListe, infos ? d->PanelInfos : d->PanelListe); };
+    p.SurPoser = [d, infos](TFicheAffichagePageAgents& f, QWidget* hote, int32_t) {
+        if (infos && !f.PanelIdentite) {
+            f.PanelIdentite = new QWidget(f.Panel);
+            f.PanelIdentite->setObjectName(d->PanelIdentite);
+            PoserDansHote(f.PanelIdentite, f.Panel);
+        }
+        PoserDansHote(&f, hote);
+        f.show();
+    };
+    if (infos) p.SurAfficher = [ecran](TFicheAffichagePageAgents&, QWidget*, int32_t) { OuvrirInfos(*ecran); };
+    p.SurDetacher = [ecran, infos](TFicheAffichagePageAgents& f) {
+        if (infos) FermerInfos(*ecran);
+        f.hide();
+    };
+    p.SurRendre = [](TFicheAffichagePageAgents& f) { f.setParent(nullptr); };
+    return p;
 }
 
-// Une page se pose dans l'hôte des pages ; une fiche restée inscrite comme ouverte est reprise.
-void Poser(QPointer<TFicheAffichagePageAgents>& f, bool infos, const DescriptionEcran& d, QWidget* hote) {
-    if (!f) f = new TFicheAffichagePageAgents(infos ? d.FicheInfos : d.FicheListe, infos ? d.PanelInfos : d.PanelListe);
-    DesinscrireFicheOuverte(f.data());
-    if (infos && !f->PanelIdentite) {
-        f->PanelIdentite = new QWidget(f->Panel);
-        f->PanelIdentite->setObjectName(d.PanelIdentite);
-        PoserDansHote(f->PanelIdentite, f->Panel);
-    }
-    PoserDansHote(f, hote);
-    f->show();
-}
-
-void OuvrirListe(Ecran& e, QWidget* hote) {
-    if (e.ListeOuverte) return;
-    e.ListeOuverte = true;
-    Poser(e.Liste, false, e.D, hote);
-}
-void FermerListe(Ecran& e) {
-    if (!e.ListeOuverte) return;
-    e.ListeOuverte = false;
-    if (e.Liste) e.Liste->hide();
-    InscrireOuverte(e.Liste);
-}
-void OuvrirInfos(Ecran& e, QWidget* hote) {
-    if (e.InfosOuverte) return;
-    e.InfosOuverte = true;
-    Poser(e.Infos, true, e.D, hote);
-    if (e.Inspecteur) OuvrirFicheIdentiteInspecteur(e.Infos->PanelIdentite);
-    else OuvrirFicheIdentitePersonnel(e.Infos->PanelIdentite);
+void OuvrirInfos(Ecran& e) {
+    TFicheAffichagePageAgents* f = e.Infos.FicheCourante();
+    if (e.Inspecteur) OuvrirFicheIdentiteInspecteur(f->PanelIdentite);
+    else OuvrirFicheIdentitePersonnel(f->PanelIdentite);
 }
 void FermerInfos(Ecran& e) {
-    if (!e.InfosOuverte) return;
-    e.InfosOuverte = false;
     if (e.Inspecteur) FermerFicheIdentiteInspecteur();
     else FermerFicheIdentitePersonnel();
-    if (e.Infos) e.Infos->hide();
-    InscrireOuverte(e.Infos);
 }
 
 void Initialiser(Ecran& e) {
@@ -124,13 +127,13 @@ void Initialiser(Ecran& e) {
     const uint32_t couleur = RegistreCoquille().CouleurOnglet(kOngletDonnees);
     TPageDonnees liste;
     liste.Couleur = couleur;
-    liste.Ouvrir = [p](QWidget* h, int32_t) { OuvrirListe(*p, h); };
-    liste.Fermer = [p] { FermerListe(*p); };
+    liste.Ouvrir = [p](QWidget* h, int32_t) { p->Liste.Afficher(h); };
+    liste.Fermer = [p] { p->Liste.Retirer(); };
     e.Pages.Definir(kPageListeAgents, liste);
     TPageDonnees infos;
     infos.Couleur = couleur;
-    infos.Ouvrir = [p](QWidget* h, int32_t) { OuvrirInfos(*p, h); };
-    infos.Fermer = [p] { FermerInfos(*p); };
+    infos.Ouvrir = [p](QWidget* h, int32_t) { p->Infos.Afficher(h); };
+    infos.Fermer = [p] { p->Infos.Retirer(); };
     infos.Actualiser = [p](int32_t, int32_t, int32_t) {
         if (p->Inspecteur) ActualiserFicheIdentiteInspecteur();
         else ActualiserFicheIdentitePersonnel();
@@ -143,14 +146,15 @@ void Disposer(Ecran& e);
 void AfficherPage(Ecran& e, int page, int32_t) {
     if (page == kPageAucuneAgents) {
         e.Pages.Masquer();
-        if (e.Fiche)
-            for (int b = 1; b <= 2; ++b) e.Fiche->Boutons[b]->setChecked(false);
+        if (TFicheAffichageDonneeAgents* f = e.Principal.FicheCourante())
+            for (int b = 1; b <= 2; ++b) f->Boutons[b]->setChecked(false);
         return;
     }
-    if (!e.Fiche || page < kPageListeAgents || page > kPageFicheAgents) return;
+    TFicheAffichageDonneeAgents* f = e.Principal.FicheCourante();
+    if (!f || page < kPageListeAgents || page > kPageFicheAgents) return;
     if (!e.Pages.Page(page).Ouvrir) Initialiser(e);
-    e.Pages.Afficher(page, e.Fiche->PanelDonnee);
-    for (int b = 1; b <= 2; ++b) e.Fiche->Boutons[b]->setChecked(b == page);
+    e.Pages.Afficher(page, f->PanelDonnee);
+    for (int b = 1; b <= 2; ++b) f->Boutons[b]->setChecked(b == page);
 }
 
 void ChoisirDonneeAgents(Ecran& e, int page) {
@@ -160,38 +164,39 @@ void ChoisirDonneeAgents(Ecran& e, int page) {
     AdapterTailleEcran(true);
 }
 
-void OuvrirDonneeAgents(Ecran& e, QWidget* hote) {
-    if (e.Ouvert) return;
-    if (e.Fiche) {
-        DesinscrireFicheOuverte(e.Fiche.data());
-        delete e.Fiche.data();
-    }
-    e.Ouvert = true;
-    e.Hote = hote;
-    e.Fiche = new TFicheAffichageDonneeAgents(e.Inspecteur);
-    e.Fiche->hide();
-    PoserDansHote(e.Fiche, hote);
-    if (!e.Pages.Page(kPageListeAgents).Ouvrir) Initialiser(e);
-    AfficherPage(e, e.Pages.Courante() != 0 ? e.Pages.Courante() : kPageListeAgents, 0);
-    e.Fiche->show();
-    Disposer(e);
+TEcranAncre<TFicheAffichageDonneeAgents> EcranDonneeAgents(Ecran& e) {
+    using F = TFicheAffichageDonneeAgents;
+    TEcranAncre<F> p(nullptr, &e.Ouvert);
+    Ecran* ecran = &e;
+    p.HoteFacultatif = true;
+    p.Creer = [ecran] { return new F(ecran->Inspecteur); };
+    p.SurCreer = [](F& f, QWidget*, int32_t) { f.hide(); };
+    p.SurPoser = [ecran](F& f, QWidget* hote, int32_t) {
+        PoserDansHote(&f, hote);
+        if (!ecran->Pages.Page(kPageListeAgents).Ouvrir) Initialiser(*ecran);
+        AfficherPage(*ecran, ecran->Pages.Courante() != 0 ? ecran->Pages.Courante() : kPageListeAgents, 0);
+    };
+    p.SurAfficher = [ecran](F& f, QWidget*, int32_t) {
+        f.show();
+        Disposer(*ecran);
+    };
+    p.SurRetirer = [ecran](F& f) {
+        f.hide();
+        ecran->Pages.FermerTout();
+    };
+    p.SurDetacher = [ecran](F&) {
+        if (QWidget* hote = ecran->Principal.Hote()) {
+            hote->setMinimumWidth(0);
+            hote->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+    };
+    p.SurRendre = [](F& f) { f.setParent(nullptr); };
+    return p;
 }
 
-void FermerDonneeAgents(Ecran& e) {
-    if (!e.Ouvert) return;
-    if (e.Fiche) e.Fiche->hide();
-    e.Pages.FermerTout();
-    e.Ouvert = false;
-    if (e.Hote) {
-        e.Hote->setMinimumWidth(0);
-        e.Hote->setMaximumWidth(QWIDGETSIZE_MAX);
-    }
-    if (e.Fiche) {
-        e.Fiche->setParent(nullptr);
-        QPointer<TFicheAffichageDonneeAgents>* v = &e.Fiche;
-        InscrireFicheOuverte(static_cast<QWidget*>(e.Fiche.data()), [v] { *v = nullptr; });
-    }
-}
+void OuvrirDonneeAgents(Ecran& e, QWidget* hote) { e.Principal.Afficher(hote); }
+
+void FermerDonneeAgents(Ecran& e) { e.Principal.Retirer(); }
 
 void ActualiserDonneeAgents(Ecran& e) {
     if (!e.Ouvert) return;
@@ -199,8 +204,9 @@ void ActualiserDonneeAgents(Ecran& e) {
 }
 
 void Disposer(Ecran& e) {
-    if (!e.Ouvert || !e.Fiche) return;
-    TFicheAffichageDonneeAgents& f = *e.Fiche;
+    if (!e.Principal.FicheAffichee()) return;
+    TFicheAffichageDonneeAgents& f = *e.Principal.FicheAffichee();
+    QWidget* hote = e.Principal.Hote();
     const int largeur = LargeurPage(e.Pages.Courante());
     const bool b1 = f.Boutons[1]->isVisibleTo(&f);
     f.Boutons[1]->setGeometry(4, 0, 25, 25);
@@ -209,8 +215,8 @@ void Disposer(Ecran& e) {
     const int bande = 29 * visibles + 8;
     // l'hôte de l'écran prend la largeur de la page (la liste garde le reste)
     const int w = std::max(largeur, bande);
-    if (e.Hote) e.Hote->setFixedWidth(w);
-    const int h = e.Hote ? e.Hote->height() : f.height();
+    if (hote) hote->setFixedWidth(w);
+    const int h = hote ? hote->height() : f.height();
     if (DispositionFenetrePrincipale) {
         DispositionFenetrePrincipale->LargeurPageDonnees = largeur;
         DispositionFenetrePrincipale->HauteurPage = std::max(0, h - 20);
@@ -284,7 +290,7 @@ void ChoisirPageDonneePersonnel(int page) { ChoisirDonneeAgents(personnel, page)
 void AfficherPageDonneePersonnel(int page, int32_t argument) { AfficherPage(personnel, page, argument); }
 void MasquerPagesDonneePersonnel() { AfficherPage(personnel, kPageAucuneAgents, 0); }
 int PageDonneePersonnelCourante() { return personnel.Pages.Courante(); }
-TFicheAffichageDonneeAgents* FicheDonneePersonnel() { return personnel.Ouvert ? personnel.Fiche.data() : nullptr; }
+TFicheAffichageDonneeAgents* FicheDonneePersonnel() { return personnel.Principal.FicheAffichee(); }
 int LargeurPageDonneePersonnel(int page) { return LargeurPage(page); }
 
 void InitialiserPagesDonneeInspecteur() { Initialiser(inspecteur); }
@@ -296,7 +302,7 @@ void ChoisirPageDonneeInspecteur(int page) { ChoisirDonneeAgents(inspecteur, pag
 void AfficherPageDonneeInspecteur(int page, int32_t argument) { AfficherPage(inspecteur, page, argument); }
 void MasquerPagesDonneeInspecteur() { AfficherPage(inspecteur, kPageAucuneAgents, 0); }
 int PageDonneeInspecteurCourante() { return inspecteur.Pages.Courante(); }
-TFicheAffichageDonneeAgents* FicheDonneeInspecteur() { return inspecteur.Ouvert ? inspecteur.Fiche.data() : nullptr; }
+TFicheAffichageDonneeAgents* FicheDonneeInspecteur() { return inspecteur.Principal.FicheAffichee(); }
 int LargeurPageDonneeInspecteur(int page) { return LargeurPage(page); }
 
 void InscrireDonneesAgents() {
@@ -353,17 +359,11 @@ void InscrireDonneesAgents() {
 void FinaliserDonneesAgents() {
     for (Ecran* e : {&personnel, &inspecteur}) {
         FermerDonneeAgents(*e);
-        FermerListe(*e);
-        FermerInfos(*e);
-        for (QWidget* w : {static_cast<QWidget*>(e->Fiche.data()), static_cast<QWidget*>(e->Liste.data()),
-                           static_cast<QWidget*>(e->Infos.data())})
-            if (w) {
-                DesinscrireFicheOuverte(w);
-                delete w;
-            }
-        e->Fiche = nullptr;
-        e->Liste = nullptr;
-        e->Infos = nullptr;
+        e->Liste.Retirer();
+        e->Infos.Retirer();
+        e->Principal.Finaliser();
+        e->Liste.Finaliser();
+        e->Infos.Finaliser();
         e->Pages.Vider();
     }
     FinaliserFichesIdentiteAgents();

@@ -46,10 +46,6 @@ namespace {
 constexpr uint32_t kIndexLibelleFichesIdentiteAgents = 2;
 constexpr uint32_t kIndexNomFonction = 2;
 
-QPointer<TFicheAffichageInfosPersonnelIdent> gPersonnel;
-bool gPersonnelOuverte = false;
-QPointer<TFicheAffichageInfosInspecteurIdent> gInspecteur;
-bool gInspecteurOuverte = false;
 
 TTableStockage* TA() { return UniteAgents().Table(); }
 std::string TexteFichesIdentiteAgents(const std::string& cle) { return TraduireCle(cle); }
@@ -623,28 +619,6 @@ bool TFicheAffichageInfosInspecteurIdent::SaisirAcademie(TVyxPanel* panel) {
 // ---- Ouverture et fermeture ----------------------------------------------------------------------
 
 namespace {
-template <class F>
-void OuvrirFichesIdentiteAgents(QPointer<F>& fiche, bool& ouverte, QWidget* panel) {
-    if (!fiche) fiche = new F;
-    DesinscrireFicheOuverte(fiche.data());
-    ouverte = true;
-    PoserDansHote(fiche->PanelInfosIdent, panel);
-    fiche->Actualiser();
-    fiche->PanelInfosIdent->show();
-    fiche->Disposer();
-}
-template <class F>
-void FermerFichesIdentiteAgents(QPointer<F>& fiche, bool& ouverte) {
-    if (!ouverte) return;
-    ouverte = false;
-    if (!fiche) return;
-    fiche->PanelInfosIdent->hide();
-    fiche->PanelInfosIdent->setParent(fiche.data());
-    fiche->PanelInfosIdent->show();
-    QPointer<F>* variable = &fiche;
-    InscrireFicheOuverte(static_cast<QWidget*>(fiche.data()), [variable] { *variable = nullptr; });
-}
-
 // La fiche suit la taille du panneau où elle est posée.
 class SuiviTaille : public QObject {
 public:
@@ -663,40 +637,50 @@ void SuivreTaille(F* fiche) {
     fiche->PanelInfosIdent->installEventFilter(s);
     fiche->PanelInfosIdent->setProperty("suivi", true);
 }
+
+// La fiche se pose dans la page des informations et suit la taille de son panneau ; une fiche
+// restée parmi les fiches ouvertes est reprise plutôt que recréée.
+template <class F>
+TEcranAncre<F> EcranFicheIdentiteAgents() {
+    TEcranAncre<F> e;
+    e.Reprendre = true;
+    e.HoteFacultatif = true;
+    e.SurPoser = [](F& f, QWidget* panel, int32_t) {
+        PoserDansHote(f.PanelInfosIdent, panel);
+        f.Actualiser();
+        f.PanelInfosIdent->show();
+        f.Disposer();
+        SuivreTaille(&f);
+    };
+    e.SurDetacher = [](F& f) { f.PanelInfosIdent->hide(); };
+    e.SurRendre = [](F& f) {
+        f.PanelInfosIdent->setParent(&f);
+        f.PanelInfosIdent->show();
+    };
+    return e;
+}
+
+TEcranAncre<TFicheAffichageInfosPersonnelIdent> ecranIdentitePersonnel = EcranFicheIdentiteAgents<TFicheAffichageInfosPersonnelIdent>();
+TEcranAncre<TFicheAffichageInfosInspecteurIdent> ecranIdentiteInspecteur = EcranFicheIdentiteAgents<TFicheAffichageInfosInspecteurIdent>();
 } // namespace
 
-void OuvrirFicheIdentitePersonnel(QWidget* panel) {
-    if (gPersonnelOuverte) return;
-    OuvrirFichesIdentiteAgents(gPersonnel, gPersonnelOuverte, panel);
-    SuivreTaille(gPersonnel.data());
-}
-void FermerFicheIdentitePersonnel() { FermerFichesIdentiteAgents(gPersonnel, gPersonnelOuverte); }
+void OuvrirFicheIdentitePersonnel(QWidget* panel) { ecranIdentitePersonnel.Afficher(panel); }
+void FermerFicheIdentitePersonnel() { ecranIdentitePersonnel.Retirer(); }
 void ActualiserFicheIdentitePersonnel() {
-    if (gPersonnelOuverte && gPersonnel) gPersonnel->Actualiser();
+    if (TFicheAffichageInfosPersonnelIdent* f = ecranIdentitePersonnel.FicheAffichee()) f->Actualiser();
 }
-TFicheAffichageInfosPersonnelIdent* FicheIdentitePersonnel() { return gPersonnelOuverte ? gPersonnel.data() : nullptr; }
+TFicheAffichageInfosPersonnelIdent* FicheIdentitePersonnel() { return ecranIdentitePersonnel.FicheAffichee(); }
 
-void OuvrirFicheIdentiteInspecteur(QWidget* panel) {
-    if (gInspecteurOuverte) return;
-    OuvrirFichesIdentiteAgents(gInspecteur, gInspecteurOuverte, panel);
-    SuivreTaille(gInspecteur.data());
-}
-void FermerFicheIdentiteInspecteur() { FermerFichesIdentiteAgents(gInspecteur, gInspecteurOuverte); }
+void OuvrirFicheIdentiteInspecteur(QWidget* panel) { ecranIdentiteInspecteur.Afficher(panel); }
+void FermerFicheIdentiteInspecteur() { ecranIdentiteInspecteur.Retirer(); }
 void ActualiserFicheIdentiteInspecteur() {
-    if (gInspecteurOuverte && gInspecteur) gInspecteur->Actualiser();
+    if (TFicheAffichageInfosInspecteurIdent* f = ecranIdentiteInspecteur.FicheAffichee()) f->Actualiser();
 }
-TFicheAffichageInfosInspecteurIdent* FicheIdentiteInspecteur() { return gInspecteurOuverte ? gInspecteur.data() : nullptr; }
+TFicheAffichageInfosInspecteurIdent* FicheIdentiteInspecteur() { return ecranIdentiteInspecteur.FicheAffichee(); }
 
 void FinaliserFichesIdentiteAgents() {
-    FermerFicheIdentitePersonnel();
-    FermerFicheIdentiteInspecteur();
-    for (QWidget* w : {static_cast<QWidget*>(gPersonnel.data()), static_cast<QWidget*>(gInspecteur.data())})
-        if (w) {
-            DesinscrireFicheOuverte(w);
-            delete w;
-        }
-    gPersonnel = nullptr;
-    gInspecteur = nullptr;
+    ecranIdentitePersonnel.Finaliser();
+    ecranIdentiteInspecteur.Finaliser();
 }
 
 } // namespace tvl

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
@@ -28,7 +29,6 @@ std::array<TPageDonnees, 2> ecransOrientation;
 
 // Un classeur : ses pages, chacune avec un panneau (liste à gauche, écran à droite).
 struct Classeur {
-    QPointer<QWidget> Fiche;
     QTabWidget* Onglets = nullptr;
     std::vector<QWidget*> Listes, Ecrans;
     int Page = -1;
@@ -36,7 +36,7 @@ struct Classeur {
 };
 Classeur notes, orientation;
 
-void Construire(Classeur& c, const char* nomFiche, const char* nomOnglets, const std::vector<std::pair<const char*, const char*>>& pages) {
+QWidget* Construire(Classeur& c, const char* nomFiche, const char* nomOnglets, const std::vector<std::pair<const char*, const char*>>& pages) {
     auto* f = new QWidget;
     f->setObjectName(nomFiche);
     auto* l = new QVBoxLayout(f);
@@ -66,7 +66,7 @@ void Construire(Classeur& c, const char* nomFiche, const char* nomOnglets, const
         c.Ecrans.push_back(droite);
         c.Onglets->addTab(t, QString());
     }
-    c.Fiche = f;
+    return f;
 }
 
 void Fermer(const TPageDonnees& e) {
@@ -99,8 +99,8 @@ void ChangerPageNotes() {
     AdapterTailleEcran(true);
 }
 
-void ConstruireNotes() {
-    Construire(notes, "FicheNotes", "OngletNotes",
+QWidget* ConstruireNotes() {
+    QWidget* f = Construire(notes, "FicheNotes", "OngletNotes",
                {{"TabMatieres", "PanelMatieres"}, {"TabProfesseurs", "PanelProfesseurs"}, {"TabClasses", "PanelClasses"},
                 {"TabGroupes", "PanelGroupes"}, {"TabReleve", "PanelReleve"}, {"TabListeDevoir", "PanelAffichageDevoir"}});
     QTabWidget* o = notes.Onglets;
@@ -133,6 +133,7 @@ void ConstruireNotes() {
         }
         ChangerPageNotes();
     });
+    return f;
 }
 
 // ---- orientation
@@ -149,8 +150,8 @@ void ChangerPageOrientation() {
     AdapterTailleEcran(true);
 }
 
-void ConstruireOrientation() {
-    Construire(orientation, "FicheOrientation", "OngletOrientation",
+QWidget* ConstruireOrientation() {
+    QWidget* f = Construire(orientation, "FicheOrientation", "OngletOrientation",
                {{"TabOrientation1", "PanelOrientation1"}, {"TabOrientation2", "PanelOrientation3"}});
     QTabWidget* o = orientation.Onglets;
     o->setTabText(0, Texte(AdministrationEcrans.AutoriseSaisieOrientation() ? "EcnMenusAfficherSaisieOrientation"
@@ -166,15 +167,12 @@ void ConstruireOrientation() {
         }
         ChangerPageOrientation();
     });
+    return f;
 }
 
-void OuvrirClasseur(Classeur& c, void (*construire)(), QWidget* hote, int32_t page, bool cyclique, void (*changer)()) {
-    if (!c.Ouvert) {
-        delete c.Fiche.data();
-        construire();
-        c.Ouvert = true;
-    }
-    PoserDansHote(c.Fiche, hote);
+// Le classeur se pose dans l'hôte sur la page demandée (la suivante visible quand il est cyclique).
+void PoserClasseur(Classeur& c, QWidget& f, QWidget* hote, int32_t page, bool cyclique, void (*changer)()) {
+    PoserDansHote(&f, hote);
     const int n = c.Onglets->count();
     int p = page >= 0 && page < n ? page : 0;
     if (cyclique)
@@ -185,21 +183,43 @@ void OuvrirClasseur(Classeur& c, void (*construire)(), QWidget* hote, int32_t pa
     }
     changer();
     c.Onglets->show();
-    c.Fiche->show();
+    f.show();
 }
 
-void FermerClasseur(Classeur& c, bool deselectionner) {
-    if (!c.Ouvert) return;
-    if (c.Onglets) c.Onglets->hide();
-    if (deselectionner) DeselectionnerVueRessource();
-    c.Ouvert = false;
-    c.Page = -1;
-    if (c.Fiche) {
-        c.Fiche->hide();
-        c.Fiche->setParent(nullptr);
-        QWidget* f = c.Fiche.data();
-        InscrireFicheOuverte(f, [&c] { c.Fiche = nullptr; });
-    }
+// La fiche entière du classeur se pose dans l'hôte ; ses écrans se ferment avant qu'il ne parte, et
+// elle repart sans parent.
+TEcranAncre<QWidget> EcranClasseur(Classeur& c, QWidget* (*construire)(), const std::array<TPageDonnees, 3>* ecrans3,
+                                   const std::array<TPageDonnees, 2>* ecrans2, bool cyclique, void (*changer)()) {
+    TEcranAncre<QWidget> e(nullptr, &c.Ouvert);
+    Classeur* classeur = &c;
+    e.HoteFacultatif = true;
+    e.Creer = construire;
+    e.SurAfficher = [classeur, cyclique, changer](QWidget& f, QWidget* hote, int32_t page) { PoserClasseur(*classeur, f, hote, page, cyclique, changer); };
+    e.SurRetirer = [classeur, ecrans3, ecrans2](QWidget&) {
+        if (ecrans3)
+            for (const TPageDonnees& p : *ecrans3) Fermer(p);
+        if (ecrans2)
+            for (const TPageDonnees& p : *ecrans2) Fermer(p);
+        if (classeur->Onglets) classeur->Onglets->hide();
+        // le classeur des notes laisse aussi la vue de ressources
+        if (ecrans3) DeselectionnerVueRessource();
+    };
+    e.SurRendre = [classeur](QWidget& f) {
+        classeur->Page = -1;
+        f.hide();
+        f.setParent(nullptr);
+    };
+    return e;
+}
+
+TEcranAncre<QWidget> ecranClasseurNotes = EcranClasseur(notes, ConstruireNotes, &ecransNotes, nullptr, false, ChangerPageNotes);
+TEcranAncre<QWidget> ecranClasseurOrientation =
+    EcranClasseur(orientation, ConstruireOrientation, nullptr, &ecransOrientation, true, ChangerPageOrientation);
+
+// Déjà posé, le classeur passe à la page demandée.
+void OuvrirClasseur(TEcranAncre<QWidget>& ecran, Classeur& c, QWidget* hote, int32_t page, bool cyclique, void (*changer)()) {
+    if (!ecran.Afficher(hote, page))
+        if (QWidget* f = ecran.FicheAffichee()) PoserClasseur(c, *f, hote, page, cyclique, changer);
 }
 
 } // namespace
@@ -219,24 +239,18 @@ bool InscrireEcranOrientation(int ecran, TPageDonnees routines) {
 QTabWidget* OngletNotes() { return notes.Ouvert ? notes.Onglets : nullptr; }
 QTabWidget* OngletOrientation() { return orientation.Ouvert ? orientation.Onglets : nullptr; }
 
-void OuvrirOngletNotes(QWidget* hote, int32_t page) { OuvrirClasseur(notes, ConstruireNotes, hote, page, false, ChangerPageNotes); }
+void OuvrirOngletNotes(QWidget* hote, int32_t page) { OuvrirClasseur(ecranClasseurNotes, notes, hote, page, false, ChangerPageNotes); }
 
 void FermerOngletNotes() {
-    if (!notes.Ouvert) return;
-    for (const TPageDonnees& e : ecransNotes) Fermer(e);
-    FermerClasseur(notes, true);
-    PageNotesCourante = 0;
+    if (ecranClasseurNotes.Retirer()) PageNotesCourante = 0;
 }
 
 void OuvrirOngletOrientation(QWidget* hote, int32_t page) {
-    OuvrirClasseur(orientation, ConstruireOrientation, hote, page, true, ChangerPageOrientation);
+    OuvrirClasseur(ecranClasseurOrientation, orientation, hote, page, true, ChangerPageOrientation);
 }
 
 void FermerOngletOrientation() {
-    if (!orientation.Ouvert) return;
-    for (const TPageDonnees& e : ecransOrientation) Fermer(e);
-    FermerClasseur(orientation, false);
-    PageOrientationCourante = 0;
+    if (ecranClasseurOrientation.Retirer()) PageOrientationCourante = 0;
 }
 
 TVueCoquille VueOngletNotes() {
@@ -276,13 +290,8 @@ TVueCoquille VueOngletOrientation() {
 void FinaliserOngletsNotesOrientation() {
     FermerOngletNotes();
     FermerOngletOrientation();
-    for (Classeur* c : {&notes, &orientation}) {
-        if (c->Fiche) {
-            DesinscrireFicheOuverte(c->Fiche);
-            delete c->Fiche.data();
-        }
-        c->Fiche = nullptr;
-    }
+    ecranClasseurNotes.Finaliser();
+    ecranClasseurOrientation.Finaliser();
     ecransNotes = {};
     ecransOrientation = {};
     ClassesAvecGroupes = false;

@@ -21,6 +21,7 @@
 #include "admin/settings/ChoixDatesAcademie.h"
 #include "admin/settings/ParametresGeneraux.h"
 #include "admin/settings/PeriodesNotation.h"
+#include "controls/EcranAncre.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/GrilleLibellee.h"
@@ -872,47 +873,54 @@ void TFicheParametreAnneeScolaire::BtnCalculJoursFeriesClick() {
 
 // ---- Ouverture et fermeture
 
+namespace {
+
+// Le panneau des paramètres prend place dans la mise en page de l'hôte. En partant, une date en
+// cours de saisie compte : elle est écrite avant les conséquences des changements du calendrier.
+TEcranAncre<TFicheParametreAnneeScolaire> ecranAnneeScolaire = [] {
+    using F = TFicheParametreAnneeScolaire;
+    TEcranAncre<F> e(&FicheParametreAnneeScolaire);
+    e.SurPoser = [](F& f, QWidget* hote, int32_t sousPage) {
+        QWidget* panneau = f.PanelParametresAnneeScolaire;
+        if (!hote->layout()) {
+            auto* l = new QVBoxLayout(hote);
+            l->setContentsMargins(0, 0, 0, 0);
+        }
+        hote->layout()->addWidget(panneau);
+        panneau->show();
+        if (sousPage == 0 && !EstAdministrateur()) sousPage = 1;
+        f.AfficherSousPage(sousPage);
+    };
+    e.SurRetirer = [](F& f) {
+        f.TerminerSaisieDates();
+        f.Fermee = true;
+        // une date tapée et non validée dans les périodes compte avant les conséquences du calendrier
+        FermerPeriodesNotation(f.PagePeriodesNotation, f.PageHorsPeriodes);
+        f.PanelPremierLundi->setParent(f.PlacesBande[0]);
+        if (JoursOuvres() != f.JoursOuvresOuverture || CalendrierModifie) SupprimerDonneesVieScolaireJoursFermes();
+        CalendrierModifie = false;
+        if (OrigineGrille() != f.OrigineOuverture || DerniereDate() != f.DerniereDateOuverture) {
+            ReinitialiserSemainesCourantes();
+            RecalerDonneesSurNouvelleOrigine(f.OrigineOuverture);
+        }
+        VieScolaireEcrans.ActualiserAbsencesApresCalendrier();
+        f.PanelParametresAnneeScolaire->hide();
+    };
+    e.SurRendre = [](F& f) { f.PanelParametresAnneeScolaire->setParent(&f); };
+    return e;
+}();
+
+} // namespace
+
+// Un onglet encore ouvert se ferme avant de revenir.
 int32_t OuvrirOngletAnneeScolaire(QWidget* hote, int32_t sousPage) {
     SousPageAnneeScolaire = sousPage;
-    if (FicheParametreAnneeScolaire && !FicheParametreAnneeScolaire->Fermee) FermerOngletAnneeScolaire();
-    if (FicheParametreAnneeScolaire && DesinscrireFicheOuverte(FicheParametreAnneeScolaire)) {
-        delete FicheParametreAnneeScolaire;
-        FicheParametreAnneeScolaire = nullptr;
-    }
-    auto* f = new TFicheParametreAnneeScolaire();
-    FicheParametreAnneeScolaire = f;
-    QWidget* panneau = f->PanelParametresAnneeScolaire;
-    if (!hote->layout()) {
-        auto* l = new QVBoxLayout(hote);
-        l->setContentsMargins(0, 0, 0, 0);
-    }
-    hote->layout()->addWidget(panneau);
-    panneau->show();
-    if (sousPage == 0 && !EstAdministrateur()) sousPage = 1;
-    f->AfficherSousPage(sousPage);
+    ecranAnneeScolaire.Retirer();
+    ecranAnneeScolaire.Afficher(hote, sousPage);
     return 0;
 }
 
-void FermerOngletAnneeScolaire() {
-    TFicheParametreAnneeScolaire* f = FicheParametreAnneeScolaire;
-    if (!f || f->Fermee) return;
-    // une date en cours de saisie compte : elle est écrite avant les conséquences des changements
-    f->TerminerSaisieDates();
-    f->Fermee = true;
-    // une date tapée et non validée dans les périodes compte avant les conséquences du calendrier
-    FermerPeriodesNotation(f->PagePeriodesNotation, f->PageHorsPeriodes);
-    f->PanelPremierLundi->setParent(f->PlacesBande[0]);
-    if (JoursOuvres() != f->JoursOuvresOuverture || CalendrierModifie) SupprimerDonneesVieScolaireJoursFermes();
-    CalendrierModifie = false;
-    if (OrigineGrille() != f->OrigineOuverture || DerniereDate() != f->DerniereDateOuverture) {
-        ReinitialiserSemainesCourantes();
-        RecalerDonneesSurNouvelleOrigine(f->OrigineOuverture);
-    }
-    VieScolaireEcrans.ActualiserAbsencesApresCalendrier();
-    f->PanelParametresAnneeScolaire->hide();
-    f->PanelParametresAnneeScolaire->setParent(f);
-    InscrireFicheOuverte(f, &FicheParametreAnneeScolaire);
-}
+void FermerOngletAnneeScolaire() { ecranAnneeScolaire.Retirer(); }
 
 void InitialiserAnneeScolaire() {
     MoisCourantCalendrier = -1;
@@ -925,9 +933,6 @@ void TerminerSaisieAnneeScolaire() {
     if (FicheParametreAnneeScolaire) FicheParametreAnneeScolaire->TerminerSaisieDates();
 }
 
-void FinaliserAnneeScolaire() {
-    if (FicheParametreAnneeScolaire && DesinscrireFicheOuverte(FicheParametreAnneeScolaire)) delete FicheParametreAnneeScolaire;
-    FicheParametreAnneeScolaire = nullptr;
-}
+void FinaliserAnneeScolaire() { ecranAnneeScolaire.Abandonner(); }
 
 } // namespace tvl

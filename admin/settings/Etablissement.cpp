@@ -22,6 +22,7 @@
 #include "admin/parameters/Parametres.h"
 #include "admin/settings/ParametresGeneraux.h"
 #include "basefile/EnteteBase.h"
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/OngletsVeto.h"
@@ -649,18 +650,32 @@ void TFicheParametreEtablissement::ButtonSupprimerClick() {
 
 // ---- L'ouvreur et le fermeur ----------------------------------------------------------------------
 
+namespace {
+
+// Le panneau se pose dans l'hôte sur la page retenue ; il revient à la fiche à sa taille de conception.
+TEcranAncre<TFicheParametreEtablissement> ecranEtablissement = [] {
+    using F = TFicheParametreEtablissement;
+    TEcranAncre<F> e(&FicheParametreEtablissement);
+    e.SurPoser = [](F& f, QWidget* hote, int32_t) {
+        f.SelectionnerPage(PageMemorisee);
+        PoserDansHote(f.PanelParametresEtablissement, hote);
+        f.PanelParametresEtablissement->show();
+    };
+    e.SurRendre = [](F& f) {
+        if (f.PanelParametresEtablissement->parentWidget() != &f) {
+            f.PanelParametresEtablissement->setParent(&f);
+            f.PanelParametresEtablissement->SetBounds(0, 0, 746, 448);
+        }
+    };
+    return e;
+}();
+
+} // namespace
+
 int32_t OuvrirOngletEtablissement(QWidget* hote, int32_t page) {
     PageMemorisee = page == 1 ? 1 : 0;
-    if (FicheParametreEtablissement) {
-        DesinscrireFicheOuverte(FicheParametreEtablissement);
-        delete FicheParametreEtablissement;
-        FicheParametreEtablissement = nullptr;
-    }
-    auto* f = new TFicheParametreEtablissement();
-    FicheParametreEtablissement = f;
-    f->SelectionnerPage(PageMemorisee);
-    PoserDansHote(f->PanelParametresEtablissement, hote);
-    f->PanelParametresEtablissement->show();
+    ecranEtablissement.Retirer();
+    ecranEtablissement.Afficher(hote);
     return 0;
 }
 
@@ -669,23 +684,13 @@ void FermerOngletEtablissement() {
     d.SetSurImprimante(false);
     d.DefinirImage(nullptr);
     d.DefinirBoiteDefilement(nullptr);
-    TFicheParametreEtablissement* f = FicheParametreEtablissement;
-    if (!f) return;
-    if (f->PanelParametresEtablissement->parentWidget() != f) {
-        f->PanelParametresEtablissement->setParent(f);
-        f->PanelParametresEtablissement->SetBounds(0, 0, 746, 448);
-    }
-    InscrireFicheOuverte(f, &FicheParametreEtablissement);
+    ecranEtablissement.Retirer();
 }
 
 void InitialiserOngletEtablissement() { EnregistrerOngletParametres(opEtablissement, {OuvrirOngletEtablissement, FermerOngletEtablissement}); }
 
 void FinaliserOngletEtablissement() {
-    if (FicheParametreEtablissement) {
-        DesinscrireFicheOuverte(FicheParametreEtablissement);
-        delete FicheParametreEtablissement;
-    }
-    FicheParametreEtablissement = nullptr;
+    ecranEtablissement.Abandonner();
     PageMemorisee = 0;
 }
 

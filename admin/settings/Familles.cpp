@@ -14,6 +14,7 @@
 
 #include "admin/AccesDroits.h"
 #include "admin/settings/ParametresGeneraux.h"
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/OngletsVeto.h"
@@ -415,28 +416,41 @@ bool TFicheParametreFamille::eventFilter(QObject* objet, QEvent* evenement) {
     return vcl::TForm::eventFilter(objet, evenement);
 }
 
+namespace {
+
+// Le panneau couvre l'hôte ; ce qui a été tapé est pris avant que l'onglet parte, un nom refusé est
+// perdu avec lui, et le panneau reprend sa place dans la mise en page de la fiche.
+TEcranAncre<TFicheParametreFamille> ecranFamilles = [] {
+    using F = TFicheParametreFamille;
+    TEcranAncre<F> e(&FicheParametreFamille);
+    e.PanneauxQt = {&F::PanelParametresFamille};
+    e.SurCreer = [](F&, QWidget*, int32_t sousPage) {
+        if (sousPage >= 0 && sousPage <= 2) sousPageRetenue = sousPage;
+    };
+    e.SurPoser = [](F& f, QWidget* hote, int32_t) {
+        QWidget* panneau = f.PanelParametresFamille;
+        panneau->move(0, 0);
+        panneau->resize(hote->size());
+        panneau->show();
+        f.MontrerSousPage(sousPageRetenue);
+    };
+    e.SurRetirer = [](F& f) {
+        f.TerminerSaisie();
+        f.FermerEditeur();
+    };
+    e.SurRendre = [](F& f) { f.layout()->addWidget(f.PanelParametresFamille); };
+    return e;
+}();
+
+} // namespace
+
 int32_t OuvrirOngletFamilles(QWidget* hote, int32_t sousPage) {
-    if (FicheParametreFamille && DesinscrireFicheOuverte(FicheParametreFamille)) delete FicheParametreFamille;
-    FicheParametreFamille = new TFicheParametreFamille();
-    if (sousPage >= 0 && sousPage <= 2) sousPageRetenue = sousPage;
-    QWidget* panneau = FicheParametreFamille->PanelParametresFamille;
-    panneau->setParent(hote);
-    panneau->move(0, 0);
-    panneau->resize(hote->size());
-    panneau->show();
-    FicheParametreFamille->MontrerSousPage(sousPageRetenue);
+    ecranFamilles.Retirer();
+    ecranFamilles.Afficher(hote, sousPage);
     return 0;
 }
 
-void FermerOngletFamilles() {
-    if (!FicheParametreFamille) return;
-    // ce qui a été tapé est pris avant que l'onglet parte ; un nom refusé est perdu avec lui
-    FicheParametreFamille->TerminerSaisie();
-    FicheParametreFamille->FermerEditeur();
-    FicheParametreFamille->PanelParametresFamille->setParent(FicheParametreFamille);
-    FicheParametreFamille->layout()->addWidget(FicheParametreFamille->PanelParametresFamille);
-    InscrireFicheOuverte(FicheParametreFamille, &FicheParametreFamille);
-}
+void FermerOngletFamilles() { ecranFamilles.Retirer(); }
 
 void InitialiserOngletFamilles() {
     sousPageRetenue = 0;

@@ -6,6 +6,7 @@
 #include "admin/AccesDroits.h"
 #include "admin/settings/GrilleHoraire.h"
 #include "admin/settings/ParametresGeneraux.h"
+#include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
@@ -61,30 +62,37 @@ int TFicheParametreGrille::AfficherSousPage(int sousPage) {
     return montree;
 }
 
+namespace {
+
+// Le panneau des absences se pose dans l'hôte ; en partant, la page de la grille applique sa fermeture.
+TEcranAncre<TFicheParametreGrille> ecranOngletAbsences = [] {
+    using F = TFicheParametreGrille;
+    TEcranAncre<F> e(&FicheParametreGrille);
+    e.SurPoser = [](F& f, QWidget* hote, int32_t sousPage) {
+        PoserDansHote(f.PanelAbsences, hote);
+        f.PanelAbsences->show();
+        f.AfficherSousPage(sousPage);
+    };
+    e.SurRetirer = [](F& f) {
+        f.Fermee = true;
+        f.PageGrille->AppliquerFermeture();
+        f.PanelAbsences->hide();
+    };
+    e.SurRendre = [](F& f) { f.PanelAbsences->setParent(&f); };
+    return e;
+}();
+
+} // namespace
+
+// Un onglet encore ouvert se ferme avant de revenir.
 int32_t OuvrirOngletAbsences(QWidget* hote, int32_t sousPage) {
     SousPageAbsencesRetenue = sousPage;
-    if (FicheParametreGrille && !FicheParametreGrille->Fermee) FermerOngletAbsences();
-    if (FicheParametreGrille && DesinscrireFicheOuverte(FicheParametreGrille)) {
-        delete FicheParametreGrille;
-        FicheParametreGrille = nullptr;
-    }
-    auto* f = new TFicheParametreGrille();
-    FicheParametreGrille = f;
-    PoserDansHote(f->PanelAbsences, hote);
-    f->PanelAbsences->show();
-    f->AfficherSousPage(sousPage);
+    ecranOngletAbsences.Retirer();
+    ecranOngletAbsences.Afficher(hote, sousPage);
     return 0;
 }
 
-void FermerOngletAbsences() {
-    TFicheParametreGrille* f = FicheParametreGrille;
-    if (!f || f->Fermee) return;
-    f->Fermee = true;
-    f->PageGrille->AppliquerFermeture();
-    f->PanelAbsences->hide();
-    f->PanelAbsences->setParent(f);
-    InscrireFicheOuverte(f, &FicheParametreGrille);
-}
+void FermerOngletAbsences() { ecranOngletAbsences.Retirer(); }
 
 void InitialiserOngletAbsences() {
     SousPageAbsencesRetenue = 0;
@@ -92,8 +100,7 @@ void InitialiserOngletAbsences() {
 }
 
 void FinaliserOngletAbsences() {
-    if (FicheParametreGrille && DesinscrireFicheOuverte(FicheParametreGrille)) delete FicheParametreGrille;
-    FicheParametreGrille = nullptr;
+    ecranOngletAbsences.Abandonner();
     EnregistrerOngletParametres(opAbsences, {});
 }
 

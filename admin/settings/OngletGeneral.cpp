@@ -14,6 +14,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CoquillePourEcrans.h"
 #include "controls/DialoguesPourEcrans.h"
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/OngletsVeto.h"
@@ -857,25 +858,41 @@ uint32_t TFicheParametre::PositionChoisie() const {
     return StockagePositionDuRecord(t, Selection.front(), kIndexLibelleOngletGeneral);
 }
 
-int32_t OuvrirOngletGeneral(QWidget* hote, int32_t sousPage) {
-    if (FicheParametre) {
-        FermerOngletGeneral();
-        if (DesinscrireFicheOuverte(FicheParametre)) delete FicheParametre;
-        FicheParametre = nullptr;
-    }
-    const bool selectionVisible = FicheSelection && FicheSelection->isVisible();
-    if (selectionVisible) MemoriserPreparationSelection();
-    auto* f = new TFicheParametre();
-    FicheParametre = f;
-    if (hote) {
-        f->PanelParametres->setParent(hote);
+namespace {
+
+// Le panneau des paramètres prend place dans la mise en page de l'hôte, quand il y en a un.
+TEcranAncre<TFicheParametre> ecranOngletGeneral = [] {
+    using F = TFicheParametre;
+    TEcranAncre<F> e(&FicheParametre);
+    e.HoteFacultatif = true;
+    e.SurPoser = [](F& f, QWidget* hote, int32_t) {
+        if (!hote) return;
+        f.PanelParametres->setParent(hote);
         if (!hote->layout()) {
             auto* l = new QVBoxLayout(hote);
             l->setContentsMargins(0, 0, 0, 0);
         }
-        hote->layout()->addWidget(f->PanelParametres);
-        f->PanelParametres->show();
-    }
+        hote->layout()->addWidget(f.PanelParametres);
+        f.PanelParametres->show();
+    };
+    e.SurDetacher = [](F& f) {
+        if (QWidget* hote = ecranOngletGeneral.Hote(); hote && hote->layout()) hote->layout()->removeWidget(f.PanelParametres);
+        f.PanelParametres->hide();
+    };
+    e.SurRendre = [](F& f) { f.PanelParametres->setParent(&f); };
+    return e;
+}();
+
+} // namespace
+
+// Un onglet encore ouvert se ferme avant de revenir ; la préparation d'une sélection montrée survit
+// à la nouvelle fiche.
+int32_t OuvrirOngletGeneral(QWidget* hote, int32_t sousPage) {
+    if (FicheParametre) FermerOngletGeneral();
+    const bool selectionVisible = FicheSelection && FicheSelection->isVisible();
+    if (selectionVisible) MemoriserPreparationSelection();
+    ecranOngletGeneral.Afficher(hote, sousPage);
+    TFicheParametre* f = FicheParametre;
     if (selectionVisible) RestaurerPreparationSelection();
     f->MontrerSousPage(PlaceDeSousPage(sousPage) >= 0 ? sousPage : sgNiveaux);
     if (f->Genre != sousPage) return 0;
@@ -887,12 +904,7 @@ void FermerOngletGeneral() {
     d.SetSurImprimante(false);
     d.DefinirImage(nullptr);
     d.DefinirBoiteDefilement(nullptr);
-    TFicheParametre* f = FicheParametre;
-    if (!f || f->PanelParametres->parentWidget() == f) return;
-    if (QWidget* hote = f->PanelParametres->parentWidget(); hote && hote->layout()) hote->layout()->removeWidget(f->PanelParametres);
-    f->PanelParametres->hide();
-    f->PanelParametres->setParent(f);
-    InscrireFicheOuverte(f, &FicheParametre);
+    ecranOngletGeneral.Retirer();
 }
 
 void InitialiserOngletGeneral() {
@@ -904,11 +916,8 @@ void InitialiserOngletGeneral() {
 }
 
 void FinaliserOngletGeneral() {
-    if (FicheParametre) {
-        FermerOngletGeneral();
-        if (DesinscrireFicheOuverte(FicheParametre)) delete FicheParametre;
-    }
-    FicheParametre = nullptr;
+    if (FicheParametre) FermerOngletGeneral();
+    ecranOngletGeneral.Finaliser();
     gCreation = {};
 }
 

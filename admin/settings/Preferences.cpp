@@ -22,6 +22,7 @@
 #include "basefile/FichiersAnnexes.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/CoquillePourEcrans.h"
+#include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
 #include "controls/VclDialogue.h"
@@ -399,24 +400,36 @@ bool TFichePreference::eventFilter(QObject* objet, QEvent* evenement) {
     return vcl::TForm::eventFilter(objet, evenement);
 }
 
+namespace {
+
+// Le panneau couvre l'hôte, à sa taille d'usage au moins, et reprend sa place dans la mise en page
+// de la fiche en partant.
+TEcranAncre<TFichePreference> ecranPreferences = [] {
+    using F = TFichePreference;
+    TEcranAncre<F> e(&FichePreference);
+    e.PanneauxQt = {&F::PanelPreference};
+    e.SurCreer = [](F& f, QWidget*, int32_t sousPage) {
+        f.SousPage = sousPage;
+        f.SelectionnerSousPage();
+    };
+    e.SurPoser = [](F& f, QWidget* hote, int32_t) {
+        f.PanelPreference->move(0, 0);
+        f.PanelPreference->resize(hote->size().expandedTo(f.PanelPreference->sizeHint()));
+        f.PanelPreference->show();
+    };
+    e.SurRendre = [](F& f) { f.layout()->addWidget(f.PanelPreference); };
+    return e;
+}();
+
+} // namespace
+
 int32_t OuvrirOngletPreferences(QWidget* hote, int32_t sousPage, bool) {
-    if (FichePreference && DesinscrireFicheOuverte(FichePreference)) delete FichePreference;
-    FichePreference = new TFichePreference();
-    FichePreference->SousPage = sousPage;
-    FichePreference->SelectionnerSousPage();
-    FichePreference->PanelPreference->setParent(hote);
-    FichePreference->PanelPreference->move(0, 0);
-    FichePreference->PanelPreference->resize(hote->size().expandedTo(FichePreference->PanelPreference->sizeHint()));
-    FichePreference->PanelPreference->show();
+    ecranPreferences.Retirer();
+    ecranPreferences.Afficher(hote, sousPage);
     return 0;
 }
 
-void FermerOngletPreferences() {
-    if (!FichePreference) return;
-    FichePreference->PanelPreference->setParent(FichePreference);
-    FichePreference->layout()->addWidget(FichePreference->PanelPreference);
-    InscrireFicheOuverte(FichePreference, &FichePreference);
-}
+void FermerOngletPreferences() { ecranPreferences.Retirer(); }
 
 void InitialiserPreferences() {
     Preferences = {};

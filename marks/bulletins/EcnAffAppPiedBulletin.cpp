@@ -11,6 +11,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
@@ -539,43 +540,51 @@ void TFicheAppPiedBulletin::resizeEvent(QResizeEvent* e) { vcl::TForm::resizeEve
 
 // ---- The view -----------------------------------------------------------------------------------
 
-void ActiverSaisiePiedBulletin(QWidget* hote) {
-    if (active || !hote) return;
-    if (FicheAppPiedBulletin) {
-        DesinscrireFicheOuverte(FicheAppPiedBulletin);
-        delete FicheAppPiedBulletin;
-    }
-    VueBulletinCourante = kVueBulletinPied;
-    auto* f = new TFicheAppPiedBulletin;
-    FicheAppPiedBulletin = f;
-    QWidget* parent = hote->parentWidget();
-    if (parent) parent->hide();
-    f->PanelAppPiedBulletin->setParent(hote);
-    f->PanelAppPiedBulletin->show();
-    active = true;
-    DockerListePiedBulletin(parent ? parent : hote, false);
-    PatienterPendantProcedure(TraduireCle("EcnAffAppPiedBulletinCalculEnCours"), [] {
-        ActualiserSaisiePiedBulletin(0);
-        ActualiserListePiedBulletin(0);
-    });
-    SelectionnerVueRessource(kVueRessourceClasses, parent, 0);
-    if (parent) parent->show();
-    f->PanelAppPiedBulletin->show();
-    DimensionnerSaisiePiedBulletin();
-}
+namespace {
 
-void DesactiverSaisiePiedBulletin() {
-    TFicheAppPiedBulletin* f = FicheAppPiedBulletin;
-    if (!active || !f) return;
-    f->PanelAppPiedBulletin->hide();
-    C_EcnAffAppPiedBulletin() = ContexteAppPiedBulletin();
-    UndockerListePiedBulletin();
-    f->PanelAppPiedBulletin->setParent(f);
-    InscrireFicheOuverte(f, &FicheAppPiedBulletin);
-    active = false;
-    SelectionnerVueRessource(0, nullptr, 0);
-    VueBulletinCourante = kVueBulletinAucune;
-}
+// The grid takes the host, its parent hidden while the headings list docks beside it and the
+// grid is computed.
+TEcranAncre<TFicheAppPiedBulletin> ecranAppPiedBulletin = [] {
+    using F = TFicheAppPiedBulletin;
+    TEcranAncre<F> e(&FicheAppPiedBulletin, &active);
+    e.Panneaux = {&F::PanelAppPiedBulletin};
+    e.ParentQt = true;
+    e.SurCreer = [](F&, QWidget* hote, int32_t) {
+        VueBulletinCourante = kVueBulletinPied;
+        if (QWidget* parent = hote->parentWidget()) parent->hide();
+    };
+    e.SurPoser = [](F& f, QWidget* hote, int32_t) {
+        f.PanelAppPiedBulletin->show();
+        QWidget* parent = hote->parentWidget();
+        DockerListePiedBulletin(parent ? parent : hote, false);
+        PatienterPendantProcedure(TraduireCle("EcnAffAppPiedBulletinCalculEnCours"), [] {
+            ActualiserSaisiePiedBulletin(0);
+            ActualiserListePiedBulletin(0);
+        });
+        SelectionnerVueRessource(kVueRessourceClasses, parent, 0);
+    };
+    e.SurAfficher = [](F& f, QWidget* hote, int32_t) {
+        if (QWidget* parent = hote->parentWidget()) parent->show();
+        f.PanelAppPiedBulletin->show();
+        DimensionnerSaisiePiedBulletin();
+    };
+    e.SurRetirer = [](F& f) {
+        f.PanelAppPiedBulletin->hide();
+        C_EcnAffAppPiedBulletin() = ContexteAppPiedBulletin();
+        UndockerListePiedBulletin();
+    };
+    e.SurRendre = [](F&) {
+        SelectionnerVueRessource(0, nullptr, 0);
+        VueBulletinCourante = kVueBulletinAucune;
+    };
+    return e;
+}();
+
+} // namespace
+
+void ActiverSaisiePiedBulletin(QWidget* hote) { ecranAppPiedBulletin.Afficher(hote); }
+
+void DesactiverSaisiePiedBulletin() { ecranAppPiedBulletin.Retirer(); }
 
 void ActualiserSaisiePiedBulletin(int32_t) {
     TFicheAppPiedBulletin* f = FicheAppPiedBulletin;
@@ -634,9 +643,8 @@ bool SaisiePiedBulletinActive() { return active; }
 void InitialiserSaisiePiedBulletin() {
     active = false;
     InitialiserListePiedBulletin();
-    TVueCoquille v;
-    v.Activer = [](QWidget* hote, int32_t) { ActiverSaisiePiedBulletin(hote); };
-    v.Desactiver = DesactiverSaisiePiedBulletin;
+    TVueCoquille v = ecranAppPiedBulletin.Vue();
+    // the refresh empties the kept grid's selection even while another view shows
     v.Actualiser = [](int32_t argument) {
         if (FicheAppPiedBulletin) FicheAppPiedBulletin->ListeAppPiedBulletin->ViderSelection();
         ActualiserListePiedBulletin(0);
@@ -652,13 +660,9 @@ void InitialiserSaisiePiedBulletin() {
 }
 
 void FinaliserSaisiePiedBulletin() {
-    DesactiverSaisiePiedBulletin();
+    ecranAppPiedBulletin.Retirer();
     FinaliserListePiedBulletin();
-    if (FicheAppPiedBulletin) {
-        DesinscrireFicheOuverte(FicheAppPiedBulletin);
-        delete FicheAppPiedBulletin;
-        FicheAppPiedBulletin = nullptr;
-    }
+    ecranAppPiedBulletin.Finaliser();
     C_EcnAffAppPiedBulletin() = ContexteAppPiedBulletin();
     active = false;
 }

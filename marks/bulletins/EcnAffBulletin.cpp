@@ -27,6 +27,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/DialoguesPourEcrans.h"
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
@@ -1099,70 +1100,79 @@ void LibererAffichageBulletin() {
 
 } // namespace
 
-void ActiverAffichageBulletin(QWidget* hote) {
-    if (AffichageBulletinOuvert || !hote) return;
-    if (FicheAffichageBulletin && DesinscrireFicheOuverte(FicheAffichageBulletin)) {
-        delete FicheAffichageBulletin;
-        FicheAffichageBulletin = nullptr;
-    }
-    AffichageBulletinOuvert = true;
-    gHote = hote;
-    gFicheEleve = DansDonnees();
-    if (!gFicheEleve) EcransAncres.Bulletin = true;
-    VueBulletinCourante = kVueBulletinEleve;
-    FicheAffichageBulletin = new TFicheAffichageBulletin;
-    TFicheAffichageBulletin* f = FicheAffichageBulletin;
-    QWidget* parent = hote->parentWidget();
-    if (parent) parent->hide();
-    f->PanelBulletin->hide();
-    f->PanelBulletin->setParent(hote);
-    f->PanelBulletin->setGeometry(0, 0, hote->width(), hote->height());
-    // the screen fills its host, whichever host sizes it
-    hote->installEventFilter(new SuiviTailleEcnAffBulletin(f, [] { DimensionnerAffichageBulletin(); }));
-    if (!gFicheEleve && parent) {
-        // the classes list and the pupils panel at the left of the sheet, where the page leaves room
-        f->PanelListesBulletin->setParent(parent);
-        f->PanelListesBulletin->show();
-        SelectionnerVueRessource(kVueRessourceClasses, f->PanelListesBulletin, 1);
-        // the pupils panel, and through it the card, follow the classes chosen
-        if (TFicheListeRessources* liste = FicheListeClasses())
-            gSuiviClasses = QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, f, [] {
-                if (AffichageBulletinOuvert) ActualiserPanelElevesSelection(true);
-            });
-        AfficherPanelElevesSelection(f->PanelListesBulletin);
-    } else if (!gFicheEleve) {
-        SelectionnerVueRessource(kVueRessourceClasses, hote, 0);
-    } else if (VueClassesOuGroupes() && parent) {
-        AfficherPanelElevesSelection(parent);
-    }
-    DeclarerColonnesBulletin();
-    if (gFicheEleve && VueRessourceCourante == kVueRessourceEleves) AfficherPanelPeriodeBulletin(true);
-    PatienterPendantProcedure(TexteEcnAffBulletin("EcnAffBulletinPr\xE9parationDuBulletin"), [] { PreparerAffichageBulletin(); });
-    if (parent) parent->show();
-    f->PanelBulletin->show();
-}
+namespace {
 
-void DesactiverAffichageBulletin() {
-    TFicheAffichageBulletin* f = F_EcnAffBulletin();
-    if (!f) return;
-    TerminerSaisieEnCours(true);
-    f->PanelBulletin->hide();
-    LibererAffichageBulletin();
-    if (!gFicheEleve) {
-        RetirerPanelElevesSelection();
-        f->PanelListesBulletin->hide();
-        f->PanelListesBulletin->setParent(f);
-    }
-    QObject::disconnect(gSuiviClasses);
-    f->PanelBulletin->setParent(f);
-    if (gFicheEleve) AfficherPanelPeriodeBulletin(false);
-    InscrireFicheOuverte(f, &FicheAffichageBulletin);
-    AffichageBulletinOuvert = false;
-    if (!gFicheEleve) EcransAncres.Bulletin = false;
-    if (!gFicheEleve) DeselectionnerVueRessource();
-    VueBulletinCourante = kVueBulletinAucune;
-    gHote = nullptr;
-}
+// In the report-cards tab the card takes the host with the classes list and the pupils panel at
+// its left; in the pupil file it takes the host alone. Its parent stays hidden while it is built.
+TEcranAncre<TFicheAffichageBulletin> ecranAffichageBulletin = [] {
+    using F = TFicheAffichageBulletin;
+    TEcranAncre<F> e(&FicheAffichageBulletin, &AffichageBulletinOuvert);
+    e.PanneauxQt = {&F::PanelBulletin};
+    e.SurCreer = [](F& f, QWidget* hote, int32_t) {
+        gHote = hote;
+        gFicheEleve = DansDonnees();
+        if (!gFicheEleve) EcransAncres.Bulletin = true;
+        VueBulletinCourante = kVueBulletinEleve;
+        if (QWidget* parent = hote->parentWidget()) parent->hide();
+        f.PanelBulletin->hide();
+    };
+    e.SurPoser = [](F& f, QWidget* hote, int32_t) {
+        QWidget* parent = hote->parentWidget();
+        f.PanelBulletin->setGeometry(0, 0, hote->width(), hote->height());
+        // the screen fills its host, whichever host sizes it
+        hote->installEventFilter(new SuiviTailleEcnAffBulletin(&f, [] { DimensionnerAffichageBulletin(); }));
+        if (!gFicheEleve && parent) {
+            // the classes list and the pupils panel at the left of the sheet, where the page leaves room
+            f.PanelListesBulletin->setParent(parent);
+            f.PanelListesBulletin->show();
+            SelectionnerVueRessource(kVueRessourceClasses, f.PanelListesBulletin, 1);
+            // the pupils panel, and through it the card, follow the classes chosen
+            if (TFicheListeRessources* liste = FicheListeClasses())
+                gSuiviClasses = QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, &f, [] {
+                    if (AffichageBulletinOuvert) ActualiserPanelElevesSelection(true);
+                });
+            AfficherPanelElevesSelection(f.PanelListesBulletin);
+        } else if (!gFicheEleve) {
+            SelectionnerVueRessource(kVueRessourceClasses, hote, 0);
+        } else if (VueClassesOuGroupes() && parent) {
+            AfficherPanelElevesSelection(parent);
+        }
+        DeclarerColonnesBulletin();
+        if (gFicheEleve && VueRessourceCourante == kVueRessourceEleves) AfficherPanelPeriodeBulletin(true);
+        PatienterPendantProcedure(TexteEcnAffBulletin("EcnAffBulletinPr\xE9parationDuBulletin"), [] { PreparerAffichageBulletin(); });
+    };
+    e.SurAfficher = [](F& f, QWidget* hote, int32_t) {
+        if (QWidget* parent = hote->parentWidget()) parent->show();
+        f.PanelBulletin->show();
+    };
+    e.SurRetirer = [](F& f) {
+        TerminerSaisieEnCours(true);
+        f.PanelBulletin->hide();
+        LibererAffichageBulletin();
+        if (!gFicheEleve) {
+            RetirerPanelElevesSelection();
+            f.PanelListesBulletin->hide();
+            f.PanelListesBulletin->setParent(&f);
+        }
+        QObject::disconnect(gSuiviClasses);
+    };
+    e.SurRendre = [](F&) {
+        if (gFicheEleve) AfficherPanelPeriodeBulletin(false);
+        if (!gFicheEleve) EcransAncres.Bulletin = false;
+        if (!gFicheEleve) DeselectionnerVueRessource();
+        VueBulletinCourante = kVueBulletinAucune;
+        gHote = nullptr;
+    };
+    e.SurActualiser = [](F&, int32_t argument) { ActualiserAffichageBulletin(argument); };
+    e.SurRedimensionner = [](F&, QWidget*) { DimensionnerAffichageBulletin(); };
+    return e;
+}();
+
+} // namespace
+
+void ActiverAffichageBulletin(QWidget* hote) { ecranAffichageBulletin.Afficher(hote); }
+
+void DesactiverAffichageBulletin() { ecranAffichageBulletin.Retirer(); }
 
 void DimensionnerAffichageBulletin() {
     TFicheAffichageBulletin* f = F_EcnAffBulletin();
@@ -2283,11 +2293,8 @@ void TFicheAffichageBulletin::LancerLeCorrecteur() {
 // ---- Registration --------------------------------------------------------------------------------
 
 void InscrireAffichageBulletin() {
-    TVueCoquille vue;
-    vue.Activer = [](QWidget* hote, int32_t) { ActiverAffichageBulletin(hote); };
-    vue.Desactiver = DesactiverAffichageBulletin;
+    TVueCoquille vue = ecranAffichageBulletin.Vue();
     vue.Actualiser = ActualiserAffichageBulletin;
-    vue.Redimensionner = DimensionnerAffichageBulletin;
     InscrireVueBulletin(kVueBulletinEleve, vue);
     InscrireEcranFicheEleve(kFicheBulletin, TEcranFicheEleve{ActiverAffichageBulletin, DesactiverAffichageBulletin,
                                                               ActualiserAffichageBulletin, DimensionnerAffichageBulletin});
@@ -2302,12 +2309,6 @@ void InscrireAffichageBulletin() {
                           }});
 }
 
-void FinaliserAffichageBulletin() {
-    if (AffichageBulletinOuvert) DesactiverAffichageBulletin();
-    DesinscrireFicheOuverte(FicheAffichageBulletin);
-    delete FicheAffichageBulletin;
-    FicheAffichageBulletin = nullptr;
-    AffichageBulletinOuvert = false;
-}
+void FinaliserAffichageBulletin() { ecranAffichageBulletin.Finaliser(); }
 
 } // namespace tvl

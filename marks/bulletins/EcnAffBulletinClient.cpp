@@ -19,6 +19,7 @@
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
@@ -67,17 +68,6 @@ constexpr vcl::TColor kGrisBc = 14869218;
 
 bool gAncreBc = false;
 
-// The host is laid out by the entry sheet after the view is shown (and again with the window):
-// the screen follows its size.
-class SuiviHoteBc : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Resize) DisposerSaisieBulletinClient();
-        return QObject::eventFilter(o, e);
-    }
-};
-SuiviHoteBc* gSuiviHoteBc = nullptr;
 // The classes' or groups' list chosen: the service chooser follows it.
 QMetaObject::Connection gSuiviRessourcesBc;
 
@@ -94,7 +84,7 @@ TFicheListeRessources* ListeRessourcesBc() {
     return gVueRessourceBc == kVueRessourceGroupes ? FicheListeGroupes() : FicheListeClasses();
 }
 
-QWidget* gHoteBc = nullptr;
+QWidget* HoteBc();
 
 std::string T_EcnAffBulletinClient(const char* cle) { return TraduireCle(cle); }
 TFicheBulletinClient* F_EcnAffBulletinClient() { return FicheBulletinClient; }
@@ -882,39 +872,63 @@ void TFicheBulletinClient::EnregistreAppreciation() {
 
 // ---- Docking, refresh --------------------------------------------------------------------------
 
+namespace {
+
+// The sheet takes the host's right part, the classes' or groups' list (the argument) and the
+// service chooser docked in the zone around it. The host is laid out by the entry sheet after the
+// view is shown (and again with the window): the screen follows its size.
+TEcranAncre<TFicheBulletinClient> ecranBulletinClient = [] {
+    using F = TFicheBulletinClient;
+    TEcranAncre<F> e(&FicheBulletinClient, &gAncreBc);
+    e.Panneaux = {&F::PanelBulletinClient};
+    e.Masquer = true;
+    e.SuivreTailleHote = true;
+    e.SurCreer = [](F&, QWidget*, int32_t vueRessource) {
+        gVueRessourceBc = vueRessource;
+        VueBulletinCourante = vueRessource == kVueRessourceGroupes ? kVueBulletinServicesGroupes : kVueBulletinServicesClasses;
+    };
+    e.SurPoser = [](F& f, QWidget* hote, int32_t vueRessource) {
+        SaisieBulletinClientAncree = true;
+        CalculerSaisieBulletinClient();
+        QWidget* zone = hote->parentWidget() ? hote->parentWidget() : hote;
+        SelectionnerVueRessource(vueRessource, zone, 0);
+        AfficherListeServicesSelection(zone, false);
+        if (TFicheListeRessources* liste = ListeRessourcesBc(); liste && liste->Liste)
+            gSuiviRessourcesBc = QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, &f, [] {
+                if (gAncreBc && ListeServicesSelectionAncree()) ActualiserListeServicesSelection(true);
+            });
+    };
+    e.SurAfficher = [](F&, QWidget*, int32_t) {
+        DisposerSaisieBulletinClient();
+        ActualiserSaisieBulletinClient(0);
+    };
+    e.SurRetirer = [](F& f) {
+        if (f.AppreciationGeneraleModifiee && !f.EntreeVientDeSauver) f.EnregistreAppreciation();
+        f.PanelBulletinClient->Hide();
+        QObject::disconnect(gSuiviRessourcesBc);
+        LibererSaisieBulletinClient();
+        RetirerListeServicesSelection();
+        SaisieBulletinClientAncree = false;
+    };
+    e.SurRendre = [](F&) {
+        DeselectionnerVueRessource();
+        if (VueBulletinCourante == kVueBulletinServicesClasses || VueBulletinCourante == kVueBulletinServicesGroupes)
+            VueBulletinCourante = kVueBulletinAucune;
+    };
+    e.SurRedimensionner = [](F&, QWidget*) { DisposerSaisieBulletinClient(); };
+    return e;
+}();
+
+QWidget* HoteBc() { return ecranBulletinClient.Hote(); }
+
+} // namespace
+
 bool SaisieBulletinClientAffichee() { return gAncreBc; }
 
 void AfficherSaisieBulletinClientClasses(QWidget* hote, int32_t argument) { AfficherSaisieBulletinClient(hote, argument, kVueRessourceClasses); }
 void AfficherSaisieBulletinClientGroupes(QWidget* hote, int32_t argument) { AfficherSaisieBulletinClient(hote, argument, kVueRessourceGroupes); }
 
-void AfficherSaisieBulletinClient(QWidget* hote, int32_t, int vueRessource) {
-    if (gAncreBc || !hote) return;
-    if (FicheBulletinClient) {
-        if (DesinscrireFicheOuverte(FicheBulletinClient)) delete FicheBulletinClient;
-        FicheBulletinClient = nullptr;
-    }
-    gAncreBc = true;
-    gHoteBc = hote;
-    if (!gSuiviHoteBc) gSuiviHoteBc = new SuiviHoteBc;
-    hote->installEventFilter(gSuiviHoteBc);
-    gVueRessourceBc = vueRessource;
-    VueBulletinCourante = vueRessource == kVueRessourceGroupes ? kVueBulletinServicesGroupes : kVueBulletinServicesClasses;
-    auto* f = FicheBulletinClient = new TFicheBulletinClient();
-    f->PanelBulletinClient->Hide();
-    f->PanelBulletinClient->SetParent(hote);
-    SaisieBulletinClientAncree = true;
-    CalculerSaisieBulletinClient();
-    QWidget* zone = hote->parentWidget() ? hote->parentWidget() : hote;
-    SelectionnerVueRessource(vueRessource, zone, 0);
-    AfficherListeServicesSelection(zone, false);
-    if (TFicheListeRessources* liste = ListeRessourcesBc(); liste && liste->Liste)
-        gSuiviRessourcesBc = QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, f, [] {
-            if (gAncreBc && ListeServicesSelectionAncree()) ActualiserListeServicesSelection(true);
-        });
-    f->PanelBulletinClient->Show();
-    DisposerSaisieBulletinClient();
-    ActualiserSaisieBulletinClient(0);
-}
+void AfficherSaisieBulletinClient(QWidget* hote, int32_t, int vueRessource) { ecranBulletinClient.Afficher(hote, vueRessource); }
 
 void CalculerSaisieBulletinClient() {
     if (!F_EcnAffBulletinClient()) return;
@@ -934,36 +948,18 @@ void LibererSaisieBulletinClient() {
     MasquerChoixClasseGroupe();
 }
 
-void RetirerSaisieBulletinClient() {
-    if (!gAncreBc) return;
-    TFicheBulletinClient* f = F_EcnAffBulletinClient();
-    if (f && f->AppreciationGeneraleModifiee && !f->EntreeVientDeSauver) f->EnregistreAppreciation();
-    if (f) f->PanelBulletinClient->Hide();
-    QObject::disconnect(gSuiviRessourcesBc);
-    LibererSaisieBulletinClient();
-    RetirerListeServicesSelection();
-    SaisieBulletinClientAncree = false;
-    if (f) {
-        f->PanelBulletinClient->SetParent(f);
-        InscrireFicheOuverte(f, &FicheBulletinClient);
-    }
-    gAncreBc = false;
-    if (gHoteBc && gSuiviHoteBc) gHoteBc->removeEventFilter(gSuiviHoteBc);
-    gHoteBc = nullptr;
-    DeselectionnerVueRessource();
-    if (VueBulletinCourante == kVueBulletinServicesClasses || VueBulletinCourante == kVueBulletinServicesGroupes)
-        VueBulletinCourante = kVueBulletinAucune;
-}
+void RetirerSaisieBulletinClient() { ecranBulletinClient.Retirer(); }
 
 void DisposerSaisieBulletinClient() {
     TFicheBulletinClient* f = F_EcnAffBulletinClient();
-    if (!gAncreBc || !f || !gHoteBc) return;
+    QWidget* hote = HoteBc();
+    if (!gAncreBc || !f || !hote) return;
     // the width of the width class at the host's right edge; the service chooser keeps the rest
     static constexpr std::array<int, 6> kLargeurs = {400, 670, 820, 980, 1130, 1300};
-    const int w = std::min(kLargeurs[size_t(ClasseLargeurBcEcnAffBulletinClient() - 1)], gHoteBc->width());
-    f->PanelBulletinClient->SetBounds(gHoteBc->width() - w, 0, w, gHoteBc->height());
+    const int w = std::min(kLargeurs[size_t(ClasseLargeurBcEcnAffBulletinClient() - 1)], hote->width());
+    f->PanelBulletinClient->SetBounds(hote->width() - w, 0, w, hote->height());
     if (DispositionFenetrePrincipale) {
-        const QWidget* zone = gHoteBc->parentWidget() ? gHoteBc->parentWidget() : gHoteBc;
+        const QWidget* zone = hote->parentWidget() ? hote->parentWidget() : hote;
         const int maximum = std::max(0, zone->width() - w - 10 - 20);
         if (DispositionFenetrePrincipale->LargeurMaxChoixAncre != maximum) {
             DispositionFenetrePrincipale->LargeurMaxChoixAncre = maximum;
@@ -971,9 +967,9 @@ void DisposerSaisieBulletinClient() {
         }
     }
     // the list docked in the zone takes its whole width: it keeps to the left of the grid
-    const QWidget* zone = gHoteBc->parentWidget();
+    const QWidget* zone = hote->parentWidget();
     if (TFicheListeRessources* liste = ListeRessourcesBc(); liste && zone && liste->parentWidget() == zone)
-        liste->resize(std::max(0, gHoteBc->x() + f->PanelBulletinClient->x() - 5 - liste->x()), liste->height());
+        liste->resize(std::max(0, hote->x() + f->PanelBulletinClient->x() - 5 - liste->x()), liste->height());
     f->PanelBulletinClientPreResize();
 }
 
@@ -1121,11 +1117,9 @@ void LancerLeCorrecteur() {
 void InscrireVuesSaisieBulletinClient() {
     for (int vue : {kVueBulletinServicesClasses, kVueBulletinServicesGroupes}) {
         if (VueBulletinInscrite(vue)) continue;
-        TVueCoquille v;
+        TVueCoquille v = ecranBulletinClient.Vue();
         v.Activer = vue == kVueBulletinServicesClasses ? AfficherSaisieBulletinClientClasses : AfficherSaisieBulletinClientGroupes;
-        v.Desactiver = RetirerSaisieBulletinClient;
         v.Actualiser = ActualiserSaisieBulletinClient;
-        v.Redimensionner = DisposerSaisieBulletinClient;
         InscrireVueBulletin(vue, std::move(v));
     }
 }
@@ -1139,15 +1133,7 @@ void InitialiserSaisieBulletinClient() {
 }
 
 void FinaliserSaisieBulletinClient() {
-    if (gAncreBc) RetirerSaisieBulletinClient();
-    if (FicheBulletinClient) {
-        DesinscrireFicheOuverte(FicheBulletinClient);
-        delete FicheBulletinClient;
-        FicheBulletinClient = nullptr;
-    }
-    gAncreBc = false;
-    delete gSuiviHoteBc;
-    gSuiviHoteBc = nullptr;
+    ecranBulletinClient.Finaliser();
     ContexteBulletinClientCourant = nullptr;
 }
 

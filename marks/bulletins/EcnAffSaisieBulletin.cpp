@@ -8,6 +8,7 @@
 #include <string>
 
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/TableVues.h"
 #include "controls/VclSaisie.h"
@@ -37,9 +38,33 @@ bool EstProfPrincipalEcnAffSaisieBulletin() { return ProfesseurConnecte != 0 && 
 bool SansBulletinEleve() { return ProfesseurConnecte != 0 && !EstProfPrincipalEcnAffSaisieBulletin() && !AdministrationEcrans.AutoriseAccesBulletin(); }
 bool AutoriseAccesPiedBulletin() { return EstProfPrincipalEcnAffSaisieBulletin() || AdministrationEcrans.AutoriseAccesBulletin(); }
 
-// The host's size changes: the chooser lays itself out again.
-SuiviTailleHote* suiviHoteEcnAffSaisieBulletin = nullptr;
-
+// The views' panel, the buttons and the class-or-group chooser go to the host (the chooser hidden
+// until a services view asks for it); the host's size changes lay the chooser out again. Leaving, the
+// current view is remembered for the next docking.
+TEcranAncre<TFicheAffichageSaisieBulletin> ecranChoixVuesBulletin = [] {
+    using F = TFicheAffichageSaisieBulletin;
+    TEcranAncre<F> e(&FicheAffichageSaisieBulletin, &choixAncreEcnAffSaisieBulletin);
+    e.PanneauxQt = {&F::PanelAffichageBulletin, &F::PanelBoutonsBulletin, &F::PanelClasseGroupeBulletinClient};
+    e.Masquer = true;
+    e.HoteFacultatif = true;
+    e.SuivreTailleHote = true;
+    e.SurCreer = [](F&, QWidget*, int32_t) {
+        if (SansBulletinEleve() && VueBulletinCourante == kVueBulletinAucune) VueBulletinMemorisee = kVueBulletinServicesClasses;
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        f.PanelClasseGroupeBulletinClient->hide();
+        RestaurerVueBulletin();
+        f.DisposerBoutons();
+        f.AfficherEtatBoutons();
+        DimensionnerChoixVuesBulletin();
+    };
+    e.SurRetirer = [](F& f) {
+        for (QWidget* p : {f.PanelAffichageBulletin, f.PanelBoutonsBulletin, f.PanelClasseGroupeBulletinClient}) p->hide();
+        MemoriserVueBulletin();
+    };
+    e.SurRedimensionner = [](F&, QWidget*) { DimensionnerChoixVuesBulletin(); };
+    return e;
+}();
 
 } // namespace
 
@@ -80,11 +105,8 @@ TFicheAffichageSaisieBulletin::TFicheAffichageSaisieBulletin() {
 bool InscrireVueBulletin(int mode, TVueCoquille vue) {
     if (!vuesEcnAffSaisieBulletin.Inscrire(mode, std::move(vue))) return false;
     if (!EcranBulletinsInscrit(kPageBulletinsSaisie)) {
-        TVueCoquille page;
-        page.Activer = [](QWidget* hote, int32_t) { ActiverChoixVuesBulletin(hote); };
-        page.Desactiver = DesactiverChoixVuesBulletin;
+        TVueCoquille page = ecranChoixVuesBulletin.Vue();
         page.Actualiser = ActualiserVueBulletin;
-        page.Redimensionner = DimensionnerChoixVuesBulletin;
         InscrireEcranBulletins(kPageBulletinsSaisie, std::move(page));
     }
     if (FicheAffichageSaisieBulletin && choixAncreEcnAffSaisieBulletin) FicheAffichageSaisieBulletin->DisposerBoutons();
@@ -126,45 +148,9 @@ void ChoisirVueBulletin(int mode) {
 
 void DeselectionnerVuesBulletin() { ActiverVueBulletin(kVueBulletinAucune, 0); }
 
-void ActiverChoixVuesBulletin(QWidget* hote) {
-    if (choixAncreEcnAffSaisieBulletin) return;
-    if (FicheAffichageSaisieBulletin) {
-        DesinscrireFicheOuverte(FicheAffichageSaisieBulletin);
-        delete FicheAffichageSaisieBulletin;
-        FicheAffichageSaisieBulletin = nullptr;
-    }
-    choixAncreEcnAffSaisieBulletin = true;
-    auto* f = new TFicheAffichageSaisieBulletin;
-    FicheAffichageSaisieBulletin = f;
-    if (SansBulletinEleve() && VueBulletinCourante == kVueBulletinAucune) VueBulletinMemorisee = kVueBulletinServicesClasses;
-    for (QWidget* p : {f->PanelAffichageBulletin, f->PanelBoutonsBulletin, f->PanelClasseGroupeBulletinClient}) {
-        p->setParent(hote);
-        p->show();
-    }
-    f->PanelClasseGroupeBulletinClient->hide();
-    if (hote) {
-        if (!suiviHoteEcnAffSaisieBulletin) suiviHoteEcnAffSaisieBulletin = new SuiviTailleHote([] {
-                if (choixAncreEcnAffSaisieBulletin) DimensionnerChoixVuesBulletin();
-            });
-        hote->installEventFilter(suiviHoteEcnAffSaisieBulletin);
-    }
-    RestaurerVueBulletin();
-    f->DisposerBoutons();
-    f->AfficherEtatBoutons();
-    DimensionnerChoixVuesBulletin();
-}
+void ActiverChoixVuesBulletin(QWidget* hote) { ecranChoixVuesBulletin.Afficher(hote); }
 
-void DesactiverChoixVuesBulletin() {
-    TFicheAffichageSaisieBulletin* f = FicheAffichageSaisieBulletin;
-    if (!choixAncreEcnAffSaisieBulletin || !f) return;
-    QWidget* hote = f->PanelAffichageBulletin->parentWidget();
-    if (hote && suiviHoteEcnAffSaisieBulletin) hote->removeEventFilter(suiviHoteEcnAffSaisieBulletin);
-    for (QWidget* p : {f->PanelAffichageBulletin, f->PanelBoutonsBulletin, f->PanelClasseGroupeBulletinClient}) p->hide();
-    MemoriserVueBulletin();
-    for (QWidget* p : {f->PanelAffichageBulletin, f->PanelBoutonsBulletin, f->PanelClasseGroupeBulletinClient}) p->setParent(f);
-    choixAncreEcnAffSaisieBulletin = false;
-    InscrireFicheOuverte(f, &FicheAffichageSaisieBulletin);
-}
+void DesactiverChoixVuesBulletin() { ecranChoixVuesBulletin.Retirer(); }
 
 void ActualiserVueBulletin(int32_t argument) {
     if (!choixAncreEcnAffSaisieBulletin) return;
@@ -243,14 +229,7 @@ void InitialiserChoixVuesBulletin() {
 }
 
 void FinaliserChoixVuesBulletin() {
-    if (choixAncreEcnAffSaisieBulletin) DesactiverChoixVuesBulletin();
-    if (FicheAffichageSaisieBulletin) {
-        DesinscrireFicheOuverte(FicheAffichageSaisieBulletin);
-        delete FicheAffichageSaisieBulletin;
-        FicheAffichageSaisieBulletin = nullptr;
-    }
-    delete suiviHoteEcnAffSaisieBulletin;
-    suiviHoteEcnAffSaisieBulletin = nullptr;
+    ecranChoixVuesBulletin.Finaliser();
     vuesEcnAffSaisieBulletin.Vider();
     VueBulletinCourante = kVueBulletinAucune;
     VueBulletinMemorisee = kVueBulletinEleve;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclSaisie.h"
@@ -166,55 +167,65 @@ bool InscrireEcranBulletins(int page, TVueCoquille ecran) {
 
 bool EcranBulletinsInscrit(int page) { return page >= 0 && page < kNombrePagesBulletins && ecransInscrits[size_t(page)]; }
 
-void ActiverOngletBulletins(QWidget* hote, int32_t index) {
-    if (!ongletActif) {
-        if (FicheBulletins) {
-            DesinscrireFicheOuverte(FicheBulletins);
-            delete FicheBulletins;
-            FicheBulletins = nullptr;
-        }
-        ongletActif = true;
-        // a teacher who is head teacher of no class has no checking: he gets the entry instead
-        if (ProfesseurConnecte > 1 && !ProfesseurConnecteEstProfPrincipal && index == kPageBulletinsVerification)
-            index = kPageBulletinsSaisie;
-        FicheBulletins = new TFicheBulletins;
-    }
-    TFicheBulletins* f = FicheBulletins;
-    Poser(f->OngletBulletins, hote);
-    // the asked sheet, or the next visible one after it, wrapping
+namespace {
+
+// The tab goes into its host's layout on the sheet asked for, or the next one visible after it.
+void PoserOngletBulletins(TFicheBulletins& f, QWidget* hote, int32_t index) {
+    Poser(f.OngletBulletins, hote);
     int page = index >= 0 && index < kNombrePagesBulletins ? index : 0;
     int k = 0;
-    while (k < kNombrePagesBulletins && !f->OngletBulletins->isTabVisible(page)) {
+    while (k < kNombrePagesBulletins && !f.OngletBulletins->isTabVisible(page)) {
         page = (page + 1) % kNombrePagesBulletins;
         ++k;
     }
     if (k == kNombrePagesBulletins) page = -1;
     {
-        const QSignalBlocker b(f->OngletBulletins);
-        if (page >= 0) f->OngletBulletins->setCurrentIndex(page);
+        const QSignalBlocker b(f.OngletBulletins);
+        if (page >= 0) f.OngletBulletins->setCurrentIndex(page);
     }
     if (page >= 0) {
-        f->OngletBulletinsChange();
+        f.OngletBulletinsChange();
     } else {
-        f->PageCourante = -1;
+        f.PageCourante = -1;
         FermerEcrans();
     }
-    f->OngletBulletins->show();
+    f.OngletBulletins->show();
     RegistreCoquille().AppelerCrochets(kCrochetActualiserSaisieBulletinClient, 0);
 }
 
-void DesactiverOngletBulletins() {
-    if (!ongletActif) return;
-    FermerEcrans();
-    TFicheBulletins* f = FicheBulletins;
-    f->OngletBulletins->hide();
-    DeselectionnerVueRessource();
-    f->OngletBulletins->setParent(f);
-    f->layout()->addWidget(f->OngletBulletins);
-    f->PageCourante = -1;
-    ongletActif = false;
-    InscrireFicheOuverte(f, &FicheBulletins);
+// The sheets' screens close before the tab leaves its host.
+TEcranAncre<TFicheBulletins> ecranOngletBulletins = [] {
+    using F = TFicheBulletins;
+    TEcranAncre<F> e(&FicheBulletins, &ongletActif);
+    e.HoteFacultatif = true;
+    e.SurAfficher = PoserOngletBulletins;
+    e.SurRetirer = [](F& f) {
+        FermerEcrans();
+        f.OngletBulletins->hide();
+        DeselectionnerVueRessource();
+    };
+    e.SurRendre = [](F& f) {
+        f.OngletBulletins->setParent(&f);
+        f.layout()->addWidget(f.OngletBulletins);
+        f.PageCourante = -1;
+    };
+    e.SurActualiser = [](F&, int32_t) { ActualiserOngletBulletins(); };
+    e.SurRedimensionner = [](F&, QWidget*) { RedimensionnerOngletBulletins(); };
+    return e;
+}();
+
+} // namespace
+
+void ActiverOngletBulletins(QWidget* hote, int32_t index) {
+    // a teacher who is head teacher of no class has no checking: he gets the entry instead
+    if (!ongletActif && ProfesseurConnecte > 1 && !ProfesseurConnecteEstProfPrincipal && index == kPageBulletinsVerification)
+        index = kPageBulletinsSaisie;
+    // docked already, the tab moves to the sheet asked for
+    if (!ecranOngletBulletins.Afficher(hote, index))
+        if (TFicheBulletins* f = ecranOngletBulletins.FicheAffichee()) PoserOngletBulletins(*f, hote, index);
 }
+
+void DesactiverOngletBulletins() { ecranOngletBulletins.Retirer(); }
 
 void ActualiserOngletBulletins() {
     if (!ongletActif || OngletCourant != kOngletBulletins) return;
@@ -235,11 +246,8 @@ void RedimensionnerOngletBulletins() {
 }
 
 TVueCoquille VueOngletBulletins() {
-    TVueCoquille v;
+    TVueCoquille v = ecranOngletBulletins.Vue();
     v.Activer = ActiverOngletBulletins;
-    v.Desactiver = DesactiverOngletBulletins;
-    v.Actualiser = [](int32_t) { ActualiserOngletBulletins(); };
-    v.Redimensionner = RedimensionnerOngletBulletins;
     return v;
 }
 
@@ -251,12 +259,7 @@ void InitialiserOngletBulletins() {
 }
 
 void FinaliserOngletBulletins() {
-    if (ongletActif) DesactiverOngletBulletins();
-    if (FicheBulletins) {
-        DesinscrireFicheOuverte(FicheBulletins);
-        delete FicheBulletins;
-        FicheBulletins = nullptr;
-    }
+    ecranOngletBulletins.Finaliser();
     ecrans = {};
     ecransInscrits = {};
     ecransOuverts = {};

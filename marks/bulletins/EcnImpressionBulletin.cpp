@@ -19,6 +19,7 @@
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/PanelElevesEcrans.h"
@@ -41,7 +42,6 @@ TFicheImpressionBulletin* FicheImpressionBulletin = nullptr;
 namespace {
 
 bool ouverteEcnImpressionBulletin = false;
-QObject* suiviHoteEcnImpressionBulletin = nullptr;
 // The pupils panel follows the classes list, once the window's selection has followed it.
 QMetaObject::Connection suiviClassesEcnImpressionBulletin;
 
@@ -83,16 +83,6 @@ QLabel* LigneEcnImpressionBulletin(QWidget* parent, const char* cle) {
     l->setWordWrap(true);
     return l;
 }
-
-// The host's resizes lay the sheet out again.
-class SuiviHoteImpression : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Resize && ouverteEcnImpressionBulletin) RedimensionnerImpressionBulletins();
-        return QObject::eventFilter(o, e);
-    }
-};
 
 } // namespace
 
@@ -266,50 +256,51 @@ void TFicheImpressionBulletin::PanelFenetreImpressionPreResize() {
 
 bool ImpressionBulletinsAffichee() { return ouverteEcnImpressionBulletin && FicheImpressionBulletin; }
 
-void AfficherImpressionBulletins(QWidget* hote) {
-    if (ouverteEcnImpressionBulletin || !hote) return;
-    if (FicheImpressionBulletin) {
-        DesinscrireFicheOuverte(FicheImpressionBulletin);
-        delete FicheImpressionBulletin;
-        FicheImpressionBulletin = nullptr;
-    }
-    ouverteEcnImpressionBulletin = true;
-    auto* f = new TFicheImpressionBulletin;
-    FicheImpressionBulletin = f;
-    f->PanelImpressionBulletin->hide();
-    f->PanelImpressionBulletin->setParent(hote);
-    f->PanelListesImpression->setParent(hote);
-    f->PanelListesImpression->show();
-    RedimensionnerImpressionBulletins();
-    QWidget* listes = f->PanelListesImpression;
-    SelectionnerVueRessource(kVueRessourceClasses, listes, 1);
-    // the pupils panel and the title follow the classes chosen
-    if (TFicheListeRessources* liste = FicheListeClasses())
-        suiviClassesEcnImpressionBulletin = QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, f, [] { ActualiserImpressionBulletins(); });
-    AfficherPanelElevesSelection(listes);
-    ActualiserPanelElevesSelection(true);
-    if (!suiviHoteEcnImpressionBulletin) suiviHoteEcnImpressionBulletin = new SuiviHoteImpression;
-    hote->installEventFilter(suiviHoteEcnImpressionBulletin);
-    f->PanelImpressionBulletin->show();
-    RedimensionnerImpressionBulletins();
-    ActualiserTitreImpressionBulletins();
-}
+namespace {
 
-void RetirerImpressionBulletins() {
-    TFicheImpressionBulletin* f = FicheImpressionBulletin;
-    if (!ouverteEcnImpressionBulletin || !f) return;
-    QWidget* hote = f->PanelImpressionBulletin->parentWidget();
-    if (hote && suiviHoteEcnImpressionBulletin) hote->removeEventFilter(suiviHoteEcnImpressionBulletin);
-    f->PanelImpressionBulletin->hide();
-    RetirerPanelElevesSelection();
-    f->PanelImpressionBulletin->setParent(f);
-    f->PanelImpressionBulletin->show();
-    f->PanelListesImpression->setParent(f);
-    InscrireFicheOuverte(f, &FicheImpressionBulletin);
-    ouverteEcnImpressionBulletin = false;
-    QObject::disconnect(suiviClassesEcnImpressionBulletin);
-    DeselectionnerVueRessource();
-}
+// The lists at the left of the host, the options beside them; the host's resizes lay the sheet out
+// again.
+TEcranAncre<TFicheImpressionBulletin> ecranImpressionBulletins = [] {
+    using F = TFicheImpressionBulletin;
+    TEcranAncre<F> e(&FicheImpressionBulletin, &ouverteEcnImpressionBulletin);
+    e.PanneauxQt = {&F::PanelImpressionBulletin, &F::PanelListesImpression};
+    e.SuivreTailleHote = true;
+    e.SurCreer = [](F& f, QWidget*, int32_t) { f.PanelImpressionBulletin->hide(); };
+    e.SurPoser = [](F& f, QWidget*, int32_t) {
+        f.PanelListesImpression->show();
+        RedimensionnerImpressionBulletins();
+        QWidget* listes = f.PanelListesImpression;
+        SelectionnerVueRessource(kVueRessourceClasses, listes, 1);
+        // the pupils panel and the title follow the classes chosen
+        if (TFicheListeRessources* liste = FicheListeClasses())
+            suiviClassesEcnImpressionBulletin =
+                QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, &f, [] { ActualiserImpressionBulletins(); });
+        AfficherPanelElevesSelection(listes);
+        ActualiserPanelElevesSelection(true);
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        f.PanelImpressionBulletin->show();
+        RedimensionnerImpressionBulletins();
+        ActualiserTitreImpressionBulletins();
+    };
+    e.SurRetirer = [](F& f) {
+        f.PanelImpressionBulletin->hide();
+        RetirerPanelElevesSelection();
+    };
+    e.SurRendre = [](F& f) {
+        f.PanelImpressionBulletin->show();
+        QObject::disconnect(suiviClassesEcnImpressionBulletin);
+        DeselectionnerVueRessource();
+    };
+    e.SurRedimensionner = [](F&, QWidget*) { RedimensionnerImpressionBulletins(); };
+    return e;
+}();
+
+} // namespace
+
+void AfficherImpressionBulletins(QWidget* hote) { ecranImpressionBulletins.Afficher(hote); }
+
+void RetirerImpressionBulletins() { ecranImpressionBulletins.Retirer(); }
 
 void ActualiserImpressionBulletins() {
     if (ouverteEcnImpressionBulletin) ActualiserPanelElevesSelection(true);
@@ -358,24 +349,12 @@ void ActualiserTitreImpressionBulletins() {
 
 void InitialiserEcranImpressionBulletins() {
     ouverteEcnImpressionBulletin = false;
-    TVueCoquille v;
-    v.Activer = [](QWidget* hote, int32_t) { AfficherImpressionBulletins(hote); };
-    v.Desactiver = RetirerImpressionBulletins;
+    TVueCoquille v = ecranImpressionBulletins.Vue();
     v.Actualiser = [](int32_t) { ActualiserImpressionBulletins(); };
-    v.Redimensionner = RedimensionnerImpressionBulletins;
     InscrireEcranBulletins(kPageBulletinsImpression, std::move(v));
     InscrireSuiviEleveCourant(SuiviEleve::ImpressionBulletin, ActualiserTitreImpressionBulletins);
 }
 
-void FinaliserEcranImpressionBulletins() {
-    RetirerImpressionBulletins();
-    if (FicheImpressionBulletin) {
-        DesinscrireFicheOuverte(FicheImpressionBulletin);
-        delete FicheImpressionBulletin;
-        FicheImpressionBulletin = nullptr;
-    }
-    delete suiviHoteEcnImpressionBulletin;
-    suiviHoteEcnImpressionBulletin = nullptr;
-}
+void FinaliserEcranImpressionBulletins() { ecranImpressionBulletins.Finaliser(); }
 
 } // namespace tvl

@@ -42,10 +42,48 @@ TFicheAffichageResultatSimulationVisualisation* V() { return FicheAffichageResul
 TFicheAffichageResultatSimulation* C_EcnAffResultatSimulation() { return FicheAffichageResultatSimulation; }
 
 bool resultatsMontres = false;
-QPointer<QWidget> hoteResultats;
 // What the classes list was doing before the results took it over: one class at a time here.
 std::function<void()> ancienSuiviClasses;
 int ancienModeClasses = -1;
+
+// The results' sheet in the container's host; it keeps the classes list to one class while it shows,
+// and gives the list back its mode and follower when it leaves.
+TEcranAncre<TFicheAffichageResultatSimulationVisualisation> ecranVisualisationSimulations = [] {
+    using F = TFicheAffichageResultatSimulationVisualisation;
+    TEcranAncre<F> e(&FicheAffichageResultatSimulationVisualisation, &resultatsMontres);
+    e.Panneaux = {&F::PanelAffichageResultatSimulationVisualisation};
+    e.Masquer = e.VisibiliteQt = true;
+    e.SurPoser = [](F&, QWidget*, int32_t) {
+        // one class at a time: the first of the selection stays
+        TSelectionRessource& classes = SelectionRessources[kVueRessourceClasses];
+        if (classes.Nombre() >= 2) {
+            const uint32_t premiere = classes.Premier();
+            classes.Remplacer(premiere);
+        }
+        if (TFicheListeRessources* liste = FicheListeClasses()) {
+            ancienModeClasses = int(liste->Liste->selectionMode());
+            liste->Liste->setSelectionMode(QAbstractItemView::SingleSelection);
+            if (classes.Nombre() == 1) liste->Selectionner({classes.Premier()});
+            ancienSuiviClasses = liste->SurChangementSelection;
+            liste->SurChangementSelection = [] { RafraichirVisualisationSimulations(); };
+        }
+        RafraichirVisualisationSimulations();
+    };
+    e.SurDetacher = [](F& f) {
+        f.PanelAffichageResultatSimulationVisualisation->hide();
+        LibererResultatsSimulation();
+        if (TFicheListeRessources* liste = FicheListeClasses(); liste && ancienModeClasses >= 0) {
+            liste->Liste->setSelectionMode(QAbstractItemView::SelectionMode(ancienModeClasses));
+            liste->SurChangementSelection = ancienSuiviClasses;
+        }
+        ancienModeClasses = -1;
+        ancienSuiviClasses = nullptr;
+    };
+    e.SurRendre = [](F&) {
+        if (RegistreCoquille().VueRessourceEnregistree(kVueRessourceClasses)) DeselectionnerVueRessource();
+    };
+    return e;
+}();
 
 void RemplirEcnAffResultatSimulation(vcl::TCanvas& c, const vcl::TRect& r, vcl::TColor fond) {
     c.Brush.Color = fond;
@@ -341,45 +379,10 @@ void OuvrirVisualisationSimulations(QWidget* h) {
     if (resultatsMontres) return;
     if (RegistreCoquille().VueRessourceEnregistree(kVueRessourceClasses) && h->parentWidget())
         SelectionnerVueRessource(kVueRessourceClasses, h->parentWidget(), 0);
-    if (V() && DesinscrireFicheOuverte(V())) delete V();
-    FicheAffichageResultatSimulationVisualisation = new TFicheAffichageResultatSimulationVisualisation;
-    resultatsMontres = true;
-    hoteResultats = h;
-    V()->PanelAffichageResultatSimulationVisualisation->hide();
-    V()->PanelAffichageResultatSimulationVisualisation->SetParent(h);
-    // one class at a time: the first of the selection stays
-    TSelectionRessource& classes = SelectionRessources[kVueRessourceClasses];
-    if (classes.Nombre() >= 2) {
-        const uint32_t premiere = classes.Premier();
-        classes.Remplacer(premiere);
-    }
-    if (TFicheListeRessources* liste = FicheListeClasses()) {
-        ancienModeClasses = int(liste->Liste->selectionMode());
-        liste->Liste->setSelectionMode(QAbstractItemView::SingleSelection);
-        if (classes.Nombre() == 1) liste->Selectionner({classes.Premier()});
-        ancienSuiviClasses = liste->SurChangementSelection;
-        liste->SurChangementSelection = [] { RafraichirVisualisationSimulations(); };
-    }
-    RafraichirVisualisationSimulations();
-    V()->PanelAffichageResultatSimulationVisualisation->show();
+    ecranVisualisationSimulations.Afficher(h);
 }
 
-void FermerVisualisationSimulations() {
-    if (!resultatsMontres) return;
-    resultatsMontres = false;
-    if (!V()) return;
-    V()->PanelAffichageResultatSimulationVisualisation->hide();
-    LibererResultatsSimulation();
-    if (TFicheListeRessources* liste = FicheListeClasses(); liste && ancienModeClasses >= 0) {
-        liste->Liste->setSelectionMode(QAbstractItemView::SelectionMode(ancienModeClasses));
-        liste->SurChangementSelection = ancienSuiviClasses;
-    }
-    ancienModeClasses = -1;
-    ancienSuiviClasses = nullptr;
-    V()->PanelAffichageResultatSimulationVisualisation->SetParent(V());
-    InscrireFicheOuverte(V(), &FicheAffichageResultatSimulationVisualisation);
-    if (RegistreCoquille().VueRessourceEnregistree(kVueRessourceClasses)) DeselectionnerVueRessource();
-}
+void FermerVisualisationSimulations() { ecranVisualisationSimulations.Retirer(); }
 
 void RafraichirVisualisationSimulations() {
     if (!resultatsMontres || !V()) return;
@@ -405,8 +408,9 @@ void RafraichirVisualisationSimulations() {
 }
 
 void RedimensionnerVisualisationSimulations() {
-    if (!resultatsMontres || !V() || !hoteResultats) return;
-    V()->Disposer(hoteResultats->width(), hoteResultats->height());
+    QWidget* hote = ecranVisualisationSimulations.Hote();
+    if (!resultatsMontres || !V() || !hote) return;
+    V()->Disposer(hote->width(), hote->height());
 }
 
 // ---- The container ----------------------------------------------------------------------------
@@ -545,9 +549,8 @@ void InitialiserSimulationsEcran() {
 
 void FinaliserSimulationsEcran() {
     ecranSimulations.Retirer();
-    // the results' sheet still docked stays where it is
-    if (V() && DesinscrireFicheOuverte(V())) delete V();
-    FicheAffichageResultatSimulationVisualisation = nullptr;
+    // the results' sheet still docked is freed where it stands, its panel going with the host
+    ecranVisualisationSimulations.Abandonner();
     ecranSimulations.Finaliser();
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
@@ -749,34 +750,35 @@ void TFicheAffichageModelesBulletins::Disposer() {
 
 // ---------------------------------------------------------------- docking
 
-void AfficherModelesBulletins(QWidget* hote) {
-    if (ModelesBulletinsOuvert || !hote) return;
-    if (FicheAffichageModelesBulletins) {
-        DesinscrireFicheOuverte(FicheAffichageModelesBulletins);
-        delete FicheAffichageModelesBulletins;
-        FicheAffichageModelesBulletins = nullptr;
-    }
-    ModelesBulletinsOuvert = true;
-    auto* f = new TFicheAffichageModelesBulletins;
-    FicheAffichageModelesBulletins = f;
-    f->PanelModeles->hide();
-    f->PanelModeles->setParent(hote);
-    f->PanelModeles->setGeometry(0, 0, hote->width(), hote->height());
-    ControlesDonnees.PatienterPendantProcedure(TraduireCle("EcnModelesBulletinsPreparation"), [f] { f->ChargerListeModeles(); });
-    f->PanelModeles->show();
-    f->Disposer();
-}
+namespace {
 
-void RetirerModelesBulletins() {
-    TFicheAffichageModelesBulletins* f = FicheAffichageModelesBulletins;
-    if (!ModelesBulletinsOuvert || !f) return;
-    f->PanelModeles->hide();
-    LigneModeleCourante = f->ListeModeles->LigneSelectionnee(1);
-    f->PanelModeles->setParent(f);
-    f->PanelModeles->show();
-    InscrireFicheOuverte(f, &FicheAffichageModelesBulletins);
-    ModelesBulletinsOuvert = false;
-}
+// The sheet fills its host; the row chosen is kept for the next docking.
+TEcranAncre<TFicheAffichageModelesBulletins> ecranModelesBulletins = [] {
+    using F = TFicheAffichageModelesBulletins;
+    TEcranAncre<F> e(&FicheAffichageModelesBulletins, &ModelesBulletinsOuvert);
+    e.PanneauxQt = {&F::PanelModeles};
+    e.MontrerAuRetour = true;
+    e.SurCreer = [](F& f, QWidget*, int32_t) { f.PanelModeles->hide(); };
+    e.SurPoser = [](F& f, QWidget* hote, int32_t) {
+        f.PanelModeles->setGeometry(0, 0, hote->width(), hote->height());
+        ControlesDonnees.PatienterPendantProcedure(TraduireCle("EcnModelesBulletinsPreparation"), [&f] { f.ChargerListeModeles(); });
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        f.PanelModeles->show();
+        f.Disposer();
+    };
+    e.SurRetirer = [](F& f) {
+        f.PanelModeles->hide();
+        LigneModeleCourante = f.ListeModeles->LigneSelectionnee(1);
+    };
+    return e;
+}();
+
+} // namespace
+
+void AfficherModelesBulletins(QWidget* hote) { ecranModelesBulletins.Afficher(hote); }
+
+void RetirerModelesBulletins() { ecranModelesBulletins.Retirer(); }
 
 void ActualiserModelesBulletins() {
     if (ModelesBulletinsOuvert && FicheAffichageModelesBulletins) FicheAffichageModelesBulletins->RemplirListeModeles();
@@ -790,13 +792,7 @@ void RedimensionnerModelesBulletins() {
 }
 
 void FinaliserModelesBulletins() {
-    RetirerModelesBulletins();
-    if (FicheAffichageModelesBulletins) {
-        DesinscrireFicheOuverte(FicheAffichageModelesBulletins);
-        delete FicheAffichageModelesBulletins;
-        FicheAffichageModelesBulletins = nullptr;
-    }
-    ModelesBulletinsOuvert = false;
+    ecranModelesBulletins.Finaliser();
     LigneModeleCourante = 1;
     OngletModeleCourant = 0;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
@@ -39,28 +40,53 @@ constexpr int kLargeurBande = 20;
 constexpr int kLargeurMoyenne = 60;
 constexpr int kHauteurTitreEcnPersoBulletin = 20;
 
-QPointer<TFichePersoBulletin> ficheEcnPersoBulletin;
 bool actif = false;
-QPointer<QWidget> hoteCourantEcnPersoBulletin;
 std::unique_ptr<TListeServicesPropre> listePropreEcnPersoBulletin;
 QMetaObject::Connection suiviClassesEcnPersoBulletin;
 // The docked panel: gone with its host when the window closes without deactivating the sheet.
 QPointer<QWidget> panneauDocke;
 
-TFichePersoBulletin* F_EcnPersoBulletin() { return ficheEcnPersoBulletin.data(); }
+// The sheet at the right of the host, the classes list at its left; the sheet shows once filled.
+TEcranAncre<TFichePersoBulletin> ecranPersoBulletin = [] {
+    using F = TFichePersoBulletin;
+    TEcranAncre<F> e(nullptr, &actif);
+    e.Panneaux = {&F::PanelPrincipal};
+    e.PanneauxQt = {&F::PanelListeClasses};
+    e.SurCreer = [](F& f, QWidget*, int32_t) { f.PanelPrincipal->hide(); };
+    e.SurPoser = [](F& f, QWidget*, int32_t) {
+        panneauDocke = f.PanelPrincipal;
+        f.PanelListeClasses->show();
+        listePropreEcnPersoBulletin = std::make_unique<TListeServicesPropre>(f.ListeServicesPropre);
+        SelectionnerVueRessource(kVueRessourceClasses, f.PanelListeClasses, 0);
+        if (TFicheListeRessources* liste = FicheListeClasses())
+            suiviClassesEcnPersoBulletin = QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, &f, [] { ActualiserPersoBulletin(); });
+        DimensionnerPersoBulletin();
+        ActualiserPersoBulletin();
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) { f.PanelPrincipal->show(); };
+    e.SurDetacher = [](F& f) {
+        QObject::disconnect(suiviClassesEcnPersoBulletin);
+        f.PanelPrincipal->hide();
+        LibererLignesBulletin();
+        LibererListeServices();
+        listePropreEcnPersoBulletin.reset();
+        DeselectionnerVueRessource();
+    };
+    return e;
+}();
+
+TFichePersoBulletin* F_EcnPersoBulletin() { return ecranPersoBulletin.FicheCourante(); }
 
 // Active with its panel still there; a panel destroyed with its host ends the activity, and the
 // form, whose panels went with the host, is freed.
 bool Vivant() {
     if (actif && !panneauDocke) {
-        actif = false;
         QObject::disconnect(suiviClassesEcnPersoBulletin);
         LibererLignesBulletin();
         listePropreEcnPersoBulletin.reset();
-        delete ficheEcnPersoBulletin.data();
-        ficheEcnPersoBulletin = nullptr;
+        ecranPersoBulletin.Abandonner();
     }
-    return actif && ficheEcnPersoBulletin;
+    return actif && F_EcnPersoBulletin();
 }
 
 const TSelectionRessource& ClassesEcnPersoBulletin() { return SelectionRessources[kVueRessourceClasses]; }
@@ -246,9 +272,7 @@ TFichePersoBulletin::TFichePersoBulletin(QWidget* owner) : vcl::TForm(owner) {
     FormCreate();
 }
 
-TFichePersoBulletin::~TFichePersoBulletin() {
-    if (ficheEcnPersoBulletin == this) ficheEcnPersoBulletin = nullptr;
-}
+TFichePersoBulletin::~TFichePersoBulletin() = default;
 
 void TFichePersoBulletin::FormCreate() {
     SetCaption(TraduireCle("EcnPersoBulletinTitreFenetre"));
@@ -752,41 +776,12 @@ TFichePersoBulletin* FichePersoBulletin() { return Vivant() ? F_EcnPersoBulletin
 bool PersoBulletinActif() { return Vivant(); }
 
 void ActiverPersoBulletin(QWidget* hote) {
-    if (Vivant() || !hote) return;
-    if (ficheEcnPersoBulletin) {
-        DesinscrireFicheOuverte(ficheEcnPersoBulletin.data());
-        delete ficheEcnPersoBulletin.data();
-    }
-    actif = true;
-    ficheEcnPersoBulletin = new TFichePersoBulletin;
-    hoteCourantEcnPersoBulletin = hote;
-    F_EcnPersoBulletin()->PanelPrincipal->hide();
-    F_EcnPersoBulletin()->PanelPrincipal->SetParent(hote);
-    panneauDocke = F_EcnPersoBulletin()->PanelPrincipal;
-    F_EcnPersoBulletin()->PanelListeClasses->setParent(hote);
-    F_EcnPersoBulletin()->PanelListeClasses->show();
-    listePropreEcnPersoBulletin = std::make_unique<TListeServicesPropre>(F_EcnPersoBulletin()->ListeServicesPropre);
-    SelectionnerVueRessource(kVueRessourceClasses, F_EcnPersoBulletin()->PanelListeClasses, 0);
-    if (TFicheListeRessources* liste = FicheListeClasses())
-        suiviClassesEcnPersoBulletin = QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, F_EcnPersoBulletin(), [] { ActualiserPersoBulletin(); });
-    DimensionnerPersoBulletin();
-    ActualiserPersoBulletin();
-    F_EcnPersoBulletin()->PanelPrincipal->show();
+    Vivant();
+    ecranPersoBulletin.Afficher(hote);
 }
 
 void DesactiverPersoBulletin() {
-    if (!Vivant()) return;
-    actif = false;
-    QObject::disconnect(suiviClassesEcnPersoBulletin);
-    if (!ficheEcnPersoBulletin) return;
-    F_EcnPersoBulletin()->PanelPrincipal->hide();
-    LibererLignesBulletin();
-    LibererListeServices();
-    listePropreEcnPersoBulletin.reset();
-    DeselectionnerVueRessource();
-    F_EcnPersoBulletin()->PanelPrincipal->SetParent(F_EcnPersoBulletin());
-    F_EcnPersoBulletin()->PanelListeClasses->setParent(F_EcnPersoBulletin());
-    InscrireFicheOuverte(static_cast<QWidget*>(F_EcnPersoBulletin()), [] { ficheEcnPersoBulletin = nullptr; });
+    if (Vivant()) ecranPersoBulletin.Retirer();
 }
 
 void ActualiserPersoBulletin() {
@@ -830,8 +825,9 @@ void ActualiserPersoBulletin() {
 }
 
 void DimensionnerPersoBulletin() {
-    if (!Vivant() || !hoteCourantEcnPersoBulletin) return;
-    const int l = hoteCourantEcnPersoBulletin->width(), h = hoteCourantEcnPersoBulletin->height();
+    QWidget* hote = ecranPersoBulletin.Hote();
+    if (!Vivant() || !hote) return;
+    const int l = hote->width(), h = hote->height();
     const int gauche = std::min(l / 4, 220);
     F_EcnPersoBulletin()->PanelListeClasses->setGeometry(0, 0, gauche, h);
     F_EcnPersoBulletin()->PanelPrincipal->SetBounds(gauche, 30, std::max(0, l - gauche), std::max(0, h - 30));
@@ -841,7 +837,7 @@ void DimensionnerPersoBulletin() {
 
 void ViderSelectionPersoBulletin() {
     Vivant();
-    if (ficheEcnPersoBulletin) F_EcnPersoBulletin()->ListePerso->ViderSelection();
+    if (F_EcnPersoBulletin()) F_EcnPersoBulletin()->ListePerso->ViderSelection();
 }
 
 void InitialiserPersoBulletin() {
@@ -850,6 +846,7 @@ void InitialiserPersoBulletin() {
     TVueCoquille v;
     v.Activer = [](QWidget* hote, int32_t) { ActiverPersoBulletin(hote); };
     v.Desactiver = DesactiverPersoBulletin;
+    // the screen's own check first: its panel may have gone with the host
     v.Actualiser = [](int32_t) { ActualiserPersoBulletin(); };
     v.Redimensionner = DimensionnerPersoBulletin;
     InscrireEcranBulletins(kPageBulletinsPersonnalisation, std::move(v));
@@ -857,11 +854,7 @@ void InitialiserPersoBulletin() {
 
 void FinaliserPersoBulletin() {
     DesactiverPersoBulletin();
-    if (ficheEcnPersoBulletin && !actif) {
-        DesinscrireFicheOuverte(ficheEcnPersoBulletin.data());
-        delete ficheEcnPersoBulletin.data();
-    }
-    ficheEcnPersoBulletin = nullptr;
+    ecranPersoBulletin.Finaliser();
     LibererLignesBulletin();
 }
 

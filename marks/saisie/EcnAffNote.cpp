@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
@@ -814,8 +815,6 @@ void TFicheAffichageNote::SuivreFicheService() {
 bool TFicheAffichageNote::eventFilter(QObject* o, QEvent* e) {
     if (o == PanelOptionsClient && (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved))
         QTimer::singleShot(0, this, [this] { SuivreFicheService(); });
-    else if (o == gHoteAN && e->type() == QEvent::Resize)
-        DisposerAffichageNotes();
     return TForm::eventFilter(o, e);
 }
 
@@ -1021,46 +1020,50 @@ void SaisirBonusCellule(TVyxCustomList* liste, int col, int row, bool& continuer
 
 // ---- Docking, refresh, layout -------------------------------------------------------------------------
 
-void AfficherNotesDansPanneau(QWidget* hote) {
-    if (EtatNotes.Ancre || !hote) return;
-    if (FicheAffichageNote) {
-        if (DesinscrireFicheOuverte(FicheAffichageNote)) delete FicheAffichageNote;
-        FicheAffichageNote = nullptr;
-    }
-    FicheAffichageNote = new TFicheAffichageNote();
-    gHoteAN = hote;
-    EtatNotes.Ancre = true;
-    ActiverAffichageNotes();
-    // placed beside the service chooser, not by the host's layout
-    FicheAffichageNote->PanelNote->SetParent(hote);
-    FicheAffichageNote->PanelNote->Show();
-    hote->installEventFilter(FicheAffichageNote);
-    AfficherListeServicesSelection(hote, ProfesseurConnecte == 1);
-    for (const auto& [liste, vue] : {std::pair{FicheListeClasses(), int(kVueRessourceClasses)}, std::pair{FicheListeGroupes(), int(kVueRessourceGroupes)}}) {
-        if (!liste || !liste->Liste) continue;
-        gSuiviRessourcesAN.push_back(QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, FicheAffichageNote, [vue] {
-            if (EtatNotes.Ancre && SelectionRessources.Genre == vue) ActualiserListeServicesSelection(true);
-        }));
-    }
-    ActualiserAffichageNotes();
-    DisposerAffichageNotes();
-}
+namespace {
 
-void RetirerNotesDuPanneau() {
-    if (!EtatNotes.Ancre) return;
-    TFicheAffichageNote* f = F_EcnAffNote();
-    EtatNotes.Ancre = false;
-    gHoteAN = nullptr;
-    for (const QMetaObject::Connection& c : gSuiviRessourcesAN) QObject::disconnect(c);
-    gSuiviRessourcesAN.clear();
-    if (!f) return;
-    f->PanelNote->Hide();
-    if (QWidget* hote = f->PanelNote->parentWidget()) hote->removeEventFilter(f);
-    DesactiverAffichageNotes();
-    RetirerListeServicesSelection();
-    f->PanelNote->SetParent(f);
-    InscrireFicheOuverte(f, &FicheAffichageNote);
-}
+// The grid is placed beside the service chooser, not by the host's layout, and follows the host's
+// size; the classes' and groups' lists picked meanwhile list the chooser's services again.
+TEcranAncre<TFicheAffichageNote> ecranAffichageNotes = [] {
+    using F = TFicheAffichageNote;
+    TEcranAncre<F> e(&FicheAffichageNote, &EtatNotes.Ancre);
+    e.Panneaux = {&F::PanelNote};
+    e.SuivreTailleHote = true;
+    e.SurCreer = [](F&, QWidget* hote, int32_t) {
+        gHoteAN = hote;
+        ActiverAffichageNotes();
+    };
+    e.SurPoser = [](F& f, QWidget* hote, int32_t) {
+        f.PanelNote->Show();
+        AfficherListeServicesSelection(hote, ProfesseurConnecte == 1);
+        for (const auto& [liste, vue] : {std::pair{FicheListeClasses(), int(kVueRessourceClasses)}, std::pair{FicheListeGroupes(), int(kVueRessourceGroupes)}}) {
+            if (!liste || !liste->Liste) continue;
+            gSuiviRessourcesAN.push_back(QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, &f, [vue] {
+                if (EtatNotes.Ancre && SelectionRessources.Genre == vue) ActualiserListeServicesSelection(true);
+            }));
+        }
+    };
+    e.SurAfficher = [](F&, QWidget*, int32_t) {
+        ActualiserAffichageNotes();
+        DisposerAffichageNotes();
+    };
+    e.SurDetacher = [](F& f) {
+        gHoteAN = nullptr;
+        for (const QMetaObject::Connection& c : gSuiviRessourcesAN) QObject::disconnect(c);
+        gSuiviRessourcesAN.clear();
+        f.PanelNote->Hide();
+        DesactiverAffichageNotes();
+        RetirerListeServicesSelection();
+    };
+    e.SurRedimensionner = [](F&, QWidget*) { DisposerAffichageNotes(); };
+    return e;
+}();
+
+} // namespace
+
+void AfficherNotesDansPanneau(QWidget* hote) { ecranAffichageNotes.Afficher(hote); }
+
+void RetirerNotesDuPanneau() { ecranAffichageNotes.Retirer(); }
 
 void ActiverAffichageNotes() {
     TFicheAffichageNote* f = F_EcnAffNote();
@@ -1273,12 +1276,7 @@ void InitialiserAffichageNotes() {
 }
 
 void FinaliserAffichageNotes() {
-    RetirerNotesDuPanneau();
-    if (TFicheAffichageNote* f = FicheAffichageNote) {
-        DesinscrireFicheOuverte(f);
-        delete f;
-    }
-    FicheAffichageNote = nullptr;
+    ecranAffichageNotes.Finaliser();
     EtatNotes = EtatAffichageNotes{};
 }
 

@@ -1,9 +1,10 @@
-// The docked-screen base: the panels lent to the host and given back, the form kept among the open
-// forms until the next docking frees it, the idle time clearing the screen's variable, the host's
-// size watch, and the module end freeing whatever form is left.
+// The docked-screen base: the panels and plain widgets lent to the host and given back, the form kept
+// among the open forms until the next docking frees it (or takes it back), the idle time clearing the
+// screen's variable, the host's size watch, and the module end freeing whatever form is left.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 #include <string>
@@ -17,8 +18,9 @@ namespace {
 
 class FicheEcranAncreEssai : public QWidget {
 public:
-    FicheEcranAncreEssai() : Panneau(new TVyxPanel(this)) {}
+    FicheEcranAncreEssai() : Panneau(new TVyxPanel(this)), Etiquette(new QLabel(this)) {}
     TVyxPanel* Panneau;
+    QLabel* Etiquette;
 };
 
 struct EcranAncre : ::testing::Test {
@@ -162,6 +164,42 @@ TEST_F(EcranAncre, HiddenPanelsShowOnceSetInTheHost) {
     EXPECT_TRUE(f->Panneau->Visible());
     ecran.Retirer();
     EXPECT_FALSE(f->Panneau->Visible()) << "given back hidden";
+}
+
+TEST_F(EcranAncre, PlainWidgetsGoWithThePanels) {
+    ecran.PanneauxQt = {&FicheEcranAncreEssai::Etiquette};
+    ecran.Masquer = true;
+    ecran.MasquerAuRetour = true;
+    bool posesCaches = false;
+    ecran.SurPoser = [&](FicheEcranAncreEssai& f, QWidget* h, int32_t) {
+        posesCaches = f.Panneau->parentWidget() == h && f.Etiquette->parentWidget() == h && f.Etiquette->isHidden() && !f.Panneau->Visible();
+    };
+    hote.show();
+    ASSERT_TRUE(ecran.Afficher(&hote));
+    FicheEcranAncreEssai* f = ecran.FicheAffichee();
+    EXPECT_TRUE(posesCaches) << "both in the host, hidden, when the screen sets them";
+    EXPECT_TRUE(f->Etiquette->isVisible());
+    ecran.Retirer();
+    EXPECT_EQ(f->Etiquette->parentWidget(), f);
+}
+
+TEST_F(EcranAncre, AKeptFormIsTakenBackWhenTheScreenAsks) {
+    ecran.Reprendre = true;
+    ASSERT_TRUE(ecran.Afficher(&hote));
+    QPointer<FicheEcranAncreEssai> premiere(ecran.FicheAffichee());
+    const size_t ouvertes = NombreFichesOuvertes();
+    ecran.Retirer();
+    journal.clear();
+    ASSERT_TRUE(ecran.Afficher(&hote, 2));
+    EXPECT_EQ(ecran.FicheAffichee(), premiere.data()) << "the same form, docked again";
+    EXPECT_EQ(NombreFichesOuvertes(), ouvertes) << "out of the open forms";
+    EXPECT_EQ(journal, (std::vector<std::string>{"poser hote 2", "afficher hote 2"})) << "not created again";
+    ecran.Retirer();
+    LibererFichesOuvertes();
+    EXPECT_TRUE(premiere.isNull());
+    journal.clear();
+    ASSERT_TRUE(ecran.Afficher(&hote));
+    EXPECT_EQ(journal.front(), "creer fiche 0") << "once the idle time freed it, a new form";
 }
 
 } // namespace

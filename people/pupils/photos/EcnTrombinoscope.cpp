@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <set>
 
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclBtns.h"
@@ -47,7 +48,6 @@ constexpr int kAffichageTrombinoscope = 4, kAffichageTrombinoscopeProf = 9;
 constexpr int kLargeurImage = 78, kHauteurImage = 100, kLargeurNom = 90, kHauteurNom = 35;
 constexpr int kPasColonne = 115, kPasRangee = 170, kMarge = 10;
 
-QPointer<TFicheTrombinoscope> gFicheEcnTrombinoscope;
 bool gAncre = false;
 // La case d'option reste cachée après le trombinoscope des professeurs jusqu'au prochain ancrage.
 bool gOptionCachee = false;
@@ -337,63 +337,62 @@ void TFicheTrombinoscope::PanelTitreElevePreResize() { RedimensionnerTrombinosco
 
 // ---------------------------------------------------------------- l'ancrage
 
+namespace {
+
+// Le titre, la case d'option et la zone défilante passent à l'hôte ; au retour, les cellules
+// partent avec leur nombre gardé, et la case d'option revient aussi : laissée à l'hôte, elle
+// resterait sur les autres affichages.
+TEcranAncre<TFicheTrombinoscope> ecranTrombinoscope = [] {
+    using F = TFicheTrombinoscope;
+    TEcranAncre<F> e(nullptr, &gAncre);
+    e.PanneauxQt = {&F::PanelTitreEleve, &F::CBOptionsAffichage, &F::ScrollBoxTrombinoscope};
+    e.Masquer = true;
+    e.SurCreer = [](F&, QWidget*, int32_t) { gOptionCachee = false; };
+    e.SurDetacher = [](F& f) {
+        f.ScrollBoxTrombinoscope->hide();
+        f.PanelTitreEleve->hide();
+        const int nombre = f.NombreCellules;
+        f.LibererCellules();
+        f.NombreCellules = nombre;
+        f.CBOptionsAffichage->hide();
+    };
+    e.SurRendre = [](F& f) {
+        f.ScrollBoxTrombinoscope->show();
+        f.PanelTitreEleve->show();
+    };
+    return e;
+}();
+
+TFicheTrombinoscope* FicheCouranteEcnTrombinoscope() { return ecranTrombinoscope.FicheCourante(); }
+
+} // namespace
+
 bool TrombinoscopeAncre() { return gAncre; }
-TFicheTrombinoscope* FicheTrombinoscope() { return gAncre ? gFicheEcnTrombinoscope.data() : nullptr; }
+TFicheTrombinoscope* FicheTrombinoscope() { return ecranTrombinoscope.FicheAffichee(); }
 
 void DisposerTrombinoscope(QWidget* hote) {
-    if (!gAncre && hote) {
-        if (gFicheEcnTrombinoscope && DesinscrireFicheOuverte(gFicheEcnTrombinoscope.data())) delete gFicheEcnTrombinoscope.data();
-        gFicheEcnTrombinoscope = new TFicheTrombinoscope();
-        gOptionCachee = false;
-        for (QWidget* w : {static_cast<QWidget*>(gFicheEcnTrombinoscope->PanelTitreEleve), static_cast<QWidget*>(gFicheEcnTrombinoscope->CBOptionsAffichage),
-                           static_cast<QWidget*>(gFicheEcnTrombinoscope->ScrollBoxTrombinoscope)}) {
-            w->hide();
-            w->setParent(hote);
-            w->show();
-        }
-        gAncre = true;
-    }
+    ecranTrombinoscope.Afficher(hote);
     RafraichirTrombinoscope();
 }
 
-void RetirerTrombinoscope() {
-    if (!gAncre) return;
-    gAncre = false;
-    TFicheTrombinoscope* f = gFicheEcnTrombinoscope.data();
-    if (!f) return;
-    f->ScrollBoxTrombinoscope->hide();
-    f->PanelTitreEleve->hide();
-    // les cellules partent ; leur nombre reste celui du dernier remplissage
-    const int nombre = f->NombreCellules;
-    f->LibererCellules();
-    f->NombreCellules = nombre;
-    // la case d'option revient aussi : laissée à l'hôte, elle resterait sur les autres affichages
-    f->CBOptionsAffichage->hide();
-    for (QWidget* w : {static_cast<QWidget*>(f->ScrollBoxTrombinoscope), static_cast<QWidget*>(f->PanelTitreEleve),
-                       static_cast<QWidget*>(f->CBOptionsAffichage)})
-        w->setParent(f);
-    f->ScrollBoxTrombinoscope->show();
-    f->PanelTitreEleve->show();
-    InscrireFicheOuverte(f, [f] {
-        if (gFicheEcnTrombinoscope == f) gFicheEcnTrombinoscope = nullptr;
-    });
-}
+void RetirerTrombinoscope() { ecranTrombinoscope.Retirer(); }
 
 void RafraichirTrombinoscope() {
-    if (!gAncre || !gFicheEcnTrombinoscope) return;
+    TFicheTrombinoscope* f = FicheCouranteEcnTrombinoscope();
+    if (!gAncre || !f) return;
     GenreTrombinoscope genre = GenreTrombinoscope::ElevesClasse;
     if (GenreSelectionCourante() == kVueRessourceGroupes) genre = GenreTrombinoscope::ElevesGroupe;
     else if (AffichageDonneeClasse == kAffichageTrombinoscopeProf) genre = GenreTrombinoscope::ProfesseursClasse;
     // la zone défilante prend sa largeur avant que les rangées se forment
     RedimensionnerTrombinoscope();
-    gFicheEcnTrombinoscope->Remplir(genre);
+    f->Remplir(genre);
     RedimensionnerVueCourante();
     RedimensionnerTrombinoscope();
 }
 
 void RedimensionnerTrombinoscope() {
-    if (!gAncre || !gFicheEcnTrombinoscope) return;
-    TFicheTrombinoscope* f = gFicheEcnTrombinoscope;
+    TFicheTrombinoscope* f = FicheCouranteEcnTrombinoscope();
+    if (!gAncre || !f) return;
     QWidget* hote = f->ScrollBoxTrombinoscope->parentWidget();
     if (!hote) return;
     const int W = hote->width(), H = hote->height();
@@ -436,12 +435,7 @@ void InscrireTrombinoscope() {
 }
 
 void FinaliserTrombinoscope() {
-    RetirerTrombinoscope();
-    if (gFicheEcnTrombinoscope) {
-        DesinscrireFicheOuverte(gFicheEcnTrombinoscope.data());
-        delete gFicheEcnTrombinoscope.data();
-    }
-    gFicheEcnTrombinoscope = nullptr;
+    ecranTrombinoscope.Finaliser();
     gOptionCachee = false;
     ListesElevesSurAnneeEntiere = true;
 }
