@@ -363,8 +363,6 @@ TEcranAncre<TFicheTrombinoscope> ecranTrombinoscope = [] {
     return e;
 }();
 
-TFicheTrombinoscope* FicheCouranteEcnTrombinoscope() { return ecranTrombinoscope.FicheCourante(); }
-
 } // namespace
 
 bool TrombinoscopeAncre() { return gAncre; }
@@ -378,8 +376,8 @@ void DisposerTrombinoscope(QWidget* hote) {
 void RetirerTrombinoscope() { ecranTrombinoscope.Retirer(); }
 
 void RafraichirTrombinoscope() {
-    TFicheTrombinoscope* f = FicheCouranteEcnTrombinoscope();
-    if (!gAncre || !f) return;
+    TFicheTrombinoscope* f = FicheTrombinoscope();
+    if (!f) return;
     GenreTrombinoscope genre = GenreTrombinoscope::ElevesClasse;
     if (GenreSelectionCourante() == kVueRessourceGroupes) genre = GenreTrombinoscope::ElevesGroupe;
     else if (AffichageDonneeClasse == kAffichageTrombinoscopeProf) genre = GenreTrombinoscope::ProfesseursClasse;
@@ -391,8 +389,8 @@ void RafraichirTrombinoscope() {
 }
 
 void RedimensionnerTrombinoscope() {
-    TFicheTrombinoscope* f = FicheCouranteEcnTrombinoscope();
-    if (!gAncre || !f) return;
+    TFicheTrombinoscope* f = FicheTrombinoscope();
+    if (!f) return;
     QWidget* hote = f->ScrollBoxTrombinoscope->parentWidget();
     if (!hote) return;
     const int W = hote->width(), H = hote->height();
