@@ -1334,6 +1334,15 @@ std::array<int32_t, 17> CalculerLargeursColonnes(int32_t colonnes, bool avecRegr
     return l;
 }
 
+namespace {
+// How many first characters of a word wider than the width fit in it, one at least.
+size_t CaracteresDansLaLargeur(const std::string& mot, int32_t largeur, const std::function<int32_t(const std::string&)>& mesurer) {
+    size_t n = 1;
+    while (n < mot.size() && mesurer(mot.substr(0, n + 1)) <= largeur) ++n;
+    return n;
+}
+} // namespace
+
 std::vector<std::string> LignesTexteBloc(const std::string& texte, int32_t largeur,
                                          const std::function<int32_t(const std::string&)>& mesurer) {
     std::vector<std::string> lignes;
@@ -1351,8 +1360,7 @@ std::vector<std::string> LignesTexteBloc(const std::string& texte, int32_t large
                 continue;
             }
             // alone and too wide: as many characters as fit, at least one
-            size_t n = 1;
-            while (n < mot.size() && mesurer(mot.substr(0, n + 1)) <= largeur) ++n;
+            const size_t n = CaracteresDansLaLargeur(mot, largeur, mesurer);
             lignes.push_back(mot.substr(0, n));
             mot.erase(0, n);
         }
@@ -1416,8 +1424,7 @@ std::vector<std::string> LignesPiedDePage(const std::string& texte, int32_t larg
                         courante.clear();
                         continue;
                     }
-                    size_t n = 1;
-                    while (n < mot.size() && mesurer(mot.substr(0, n + 1)) <= largeur) ++n;
+                    const size_t n = CaracteresDansLaLargeur(mot, largeur, mesurer);
                     sortie.push_back(mot.substr(0, n));
                     mot.erase(0, n);
                 }

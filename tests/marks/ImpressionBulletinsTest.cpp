@@ -607,9 +607,9 @@ TEST_F(ImpressionBulletinsEcole, LigneDesMoyennesGenerales) {
 
 // Each element of the footer and the main teachers' line of the header, on A's card, read back
 // from the PDF: the main teachers under the class name (one, two, or not shown by the template);
-// the general evolution's picture; the guidance block's labels in T2, the periods of its kinds; a
-// comment in the compact mode whose third line is what its two lines leave; and the two blank
-// lines an empty school-life heading leaves above the signatory.
+// the general evolution's picture; the guidance block's labels in T2, none in T1 nor on the class
+// card; a comment in the compact mode whose third line is what its two lines leave; and the two
+// blank lines an empty school-life heading leaves above the signatory.
 TEST_F(ImpressionBulletinsEcole, ElementsDuPiedLusDansLePdf) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
     const Bulletin depart = BulletinCourant();
@@ -644,6 +644,7 @@ TEST_F(ImpressionBulletinsEcole, ElementsDuPiedLusDansLePdf) {
         uint32_t prof1, prof2;
         std::function<void(Bulletin&)> modele;
         std::function<void(const std::string& page)> verifier;
+        bool carteClasse = false;
     };
     const Cas cas[] = {
         {"one main teacher", 1, p1, 0, [](Bulletin& b) { b.ProfesseurPrincipal = 1; },
@@ -688,6 +689,12 @@ TEST_F(ImpressionBulletinsEcole, ElementsDuPiedLusDansLePdf) {
          }},
         {"no guidance in T1", 1, 0, 0, nullptr,
          [&](const std::string& page) { EXPECT_EQ(page.find("Demande de la famille"), std::string::npos) << page; }},
+        {"no guidance on the class card", 2, 0, 0, nullptr,
+         [&](const std::string& page) {
+             EXPECT_NE(page.find("Avis g\xC3\xA9n\xC3\xA9ral sur la classe"), std::string::npos) << "the class card: " << page;
+             EXPECT_EQ(page.find("Demande de la famille"), std::string::npos) << page;
+         },
+         true},
         {"compact comment with its remainder line", 1, 0, 0,
          [&](Bulletin& b) {
              b.Pied[3].Affichee = 1;
@@ -732,7 +739,9 @@ TEST_F(ImpressionBulletinsEcole, ElementsDuPiedLusDansLePdf) {
         ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
         ModifierProfsPrincipauxClasse(c.prof1, c.prof2);
         Periode(c.periode);
+        demande_.Classe = c.carteClasse;
         ExecuterImpressionBulletins(demande_);
+        demande_.Classe = false;
         EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
         c.verifier(test::PageImprimee(1));
     }
