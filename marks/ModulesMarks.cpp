@@ -39,6 +39,7 @@
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
+#include "marks/bulletins/MiseEnPageBulletin.h"
 #include "marks/bulletins/EcnAffBulletinClient.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/bulletins/EcnAffAppPiedBulletin.h"
@@ -149,8 +150,10 @@ void InitialiserDevoirsSelection() {
     };
 }
 
-// The period the report cards print: the period shown, as a trimester or semester when it is one.
+// The period the report cards print: the period shown, as a trimester or semester when it is one;
+// the pictures their general row draws.
 void InitialiserImpressionBulletins() {
+    InscrireImagesEvolutionBulletin();
     NotesImpression.Periode = [] {
         TPeriodeImprimee p;
         const uint32_t periode = AffichagePeriodes.PeriodeAffichee;

@@ -8,6 +8,8 @@
 #include "marks/bulletins/MiseEnPageBulletin.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -131,46 +133,8 @@ void BulRemplirGris(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     c.Brush.Style = vcl::TBrushStyle::bsClear;
 }
 
-// Words of a text (cut at spaces and line breaks) filled into lines narrower than the width; a
-// word wider than the width is cut at the width.
 std::vector<std::string> BulDecouper(const std::string& texte, int32_t largeur) {
-    std::vector<std::string> lignes;
-    std::string courante;
-    auto pousserMot = [&](std::string mot) {
-        while (!mot.empty()) {
-            const std::string essai = courante.empty() ? mot : courante + " " + mot;
-            if (BulLargeur(essai) <= largeur) {
-                courante = essai;
-                return;
-            }
-            if (!courante.empty()) {
-                lignes.push_back(courante);
-                courante.clear();
-                continue;
-            }
-            // alone and too wide: as many characters as fit, at least one
-            size_t n = 1;
-            while (n < mot.size() && BulLargeur(mot.substr(0, n + 1)) <= largeur) ++n;
-            lignes.push_back(mot.substr(0, n));
-            mot.erase(0, n);
-        }
-    };
-    std::string mot;
-    for (size_t i = 0; i <= texte.size(); ++i) {
-        const char c = i < texte.size() ? texte[i] : '\n';
-        if (c == ' ' || c == '\n' || c == '\r') {
-            if (!mot.empty()) pousserMot(mot);
-            mot.clear();
-            if (c == '\n' && i < texte.size()) {
-                lignes.push_back(courante);
-                courante.clear();
-            }
-        } else {
-            mot += c;
-        }
-    }
-    if (!courante.empty()) lignes.push_back(courante);
-    return lignes;
+    return LignesTexteBloc(texte, largeur, BulLargeur);
 }
 
 uint8_t L_MiseEnPageBulletin() { return std::min<uint8_t>(MiseEnPageCourante, 3); }
@@ -373,6 +337,16 @@ std::string TexteEffectif() {
     return "(" + std::to_string(n) + " \xE9l\xE8ves)";
 }
 
+// The main teachers' line under the class name when the template shows them; returns the bottom.
+int32_t LigneProfesseursPrincipaux(int32_t x, int32_t y) {
+    if (!Aff(kAffProfPrincipal)) return y;
+    const std::string texte = TexteProfesseursPrincipaux(true);
+    if (texte.empty()) return y;
+    BulPolice(gMetriques.S / 60);
+    BulTexte(x, y, texte);
+    return y + BulHauteurTexte();
+}
+
 // The class header across the page; returns its bottom plus u.
 int32_t DessinerEnteteClasse() {
     const MetriquesBulletin& m = gMetriques;
@@ -393,6 +367,7 @@ int32_t DessinerEnteteClasse() {
         BulPolice(m.S / 60);
         BulTexte(finClasse + BulLargeur("W"), z.Yh + u / 2 + (hClasse - BulHauteurTexte()) / 2, TexteEffectif());
     }
+    bas = LigneProfesseursPrincipaux(u, bas);
     BulPolice(m.S / 48);
     const std::string annee = LibelleAnnee();
     const int32_t xAnnee = m.W - BulLargeur(annee);
@@ -501,6 +476,7 @@ void DessinerEnteteBulletin() {
         BulReduire(classe, z.Xm - 2 * u);
         BulTexte(u, y, classe);
         y += BulHauteurTexte();
+        y = LigneProfesseursPrincipaux(u, y);
         BulPolice(m.S / 37, vcl::fsBold);
         const std::string titre = TitreBulletin();
         BulReduire(titre, z.Xm - 2 * u);
@@ -781,6 +757,26 @@ bool MoyennesGeneralesImprimees() {
     return Aff(kAffMoyenneGenerale) && AdministrationEcrans.ImpressionMoyenneGeneraleAutorisee();
 }
 
+// The names of the evolution signs' pictures, by code (1 "+", 2 "=", 3 "-").
+constexpr const char* kImagesEvolution[4] = {"", "ENHAUSSE_N", "STABLEBULL", "ENBAISSE_N"};
+
+// An evolution sign's picture in a square box: as wide as the largest multiple of the bitmap's
+// width within the height of an "I" (one width at least), as high as that or the box, centred
+// across the box.
+void DessinerImageEvolution(uint8_t code, int32_t gauche, int32_t haut, int32_t cote) {
+    if (!gDessiner || code < 1 || code > 3 || cote <= 0) return;
+    vcl::TBitmap image;
+    image.SetImage(vcl::LoadResource(kImagesEvolution[code], vcl::TResourceType::Bitmap));
+    if (image.Empty()) return;
+    const int32_t largeur = std::max(1, BulHauteurTexte() / image.Width()) * image.Width();
+    const int32_t hauteur = std::min(largeur, cote);
+    const int32_t x = gauche + (cote - largeur) / 2;
+    BulCrayon(4);
+    vcl::TRect r;
+    RectAvecMarges(x, haut, x + largeur, haut + hauteur, r);
+    DestinationDessin().EtirerGraphique(r, image);
+}
+
 void DessinerMoyennesGenerales(int32_t y) {
     const TDonneesBulletin& d = *DonneesBulletinCourant;
     if (!MoyennesGeneralesImprimees()) return;
@@ -802,29 +798,53 @@ void DessinerMoyennesGenerales(int32_t y) {
         if (!Col(c) || vierge || t.empty()) return;
         FigureDansColonne(XColonne(c) + gCopie.Largeurs[size_t(c)] - f, gCopie.Largeurs[size_t(c)] - f - f / 2, y, t);
     };
-    droite(7, LireRappelMoyenneGenerale(1));
-    droite(8, LireRappelMoyenneGenerale(2));
-    // the label runs left of the points column, the figure ends at its right edge
+    // what the row's first line holds left of the points column: the label, the evolution's
+    // picture, the reminders
+    int32_t libre = u / 2 + BulLargeur(libelle);
+    auto occupee = [&](int32_t c) { libre = std::max(libre, XColonne(c) + gCopie.Largeurs[size_t(c)]); };
+    if (Col(5) && !vierge && d.EvolutionGenerale) {
+        // the box centred in the column
+        const int32_t cote = u - u / 10 + 10;
+        DessinerImageEvolution(d.EvolutionGenerale, XColonne(5) + (gCopie.Largeurs[5] - cote) / 2, y + u / 10, cote);
+        occupee(5);
+    }
+    for (int32_t c : {7, 8}) {
+        const std::string rappel = LireRappelMoyenneGenerale(c - 6);
+        droite(c, rappel);
+        if (Col(c) && !vierge && !rappel.empty()) occupee(c);
+    }
+    // the year on the line under: after the rank when the rank is shown, else under the label
+    int32_t libreDessous = rang.empty() ? 0 : u / 2 + BulLargeur(rang);
+    if (Col(6) && !vierge) {
+        const std::string annuelle = LireMoyenneGeneraleAnnuelle();
+        const int32_t x = rang.empty() ? u / 2 : u / 2 + BulLargeur(rang) + 2 * f;
+        const std::string t = TraduireCle(rang.empty() ? "TvlPrBulAnnuelleLong" : "TvlPrBulAnnuelleCourt") + " " + annuelle;
+        BulTexte(x, dessous, t);
+        libreDessous = x + BulLargeur(t);
+    }
+    // the total's label runs left of the points column, the figure ending at the column's right
+    // edge; where the first line holds too much for it, it goes to the line under
     const std::string points = LireTotalPoints();
-    if (Col(9) && !vierge && !points.empty())
-        BulTexteDroite(XColonne(9) + gCopie.Largeurs[9] - f, y, TraduireCle("TvlPrBulTotalPointsEleve") + " " + points);
+    if (Col(9) && !vierge && !points.empty()) {
+        const int32_t fin = XColonne(9) + gCopie.Largeurs[9] - f;
+        const std::string total = TraduireCle("TvlPrBulTotalPointsEleve") + " " + points;
+        if (BulLargeur(total) <= fin - libre - f) BulTexteDroite(fin, y, total);
+        else FigureDansColonne(fin, fin - libreDessous - f, dessous, total);
+    }
     droite(10, LireMoyenneGeneraleEleve());
     BulPolice(T);
     droite(11, LireMoyenneGeneraleClasse());
-    if (Col(6) && !vierge) {
-        // after the rank when the rank is shown, else under the label
-        BulPolice(T, vcl::fsBold);
-        const std::string annuelle = LireMoyenneGeneraleAnnuelle();
-        if (!rang.empty()) BulTexte(u / 2 + BulLargeur(rang) + 2 * f, dessous, TraduireCle("TvlPrBulAnnuelleCourt") + " " + annuelle);
-        else BulTexte(u / 2, dessous, TraduireCle("TvlPrBulAnnuelleLong") + " " + annuelle);
-    }
 }
 
-// Writes a text word by word from left + u2 at the footer line, returns the printed lines.
-int32_t EcrireTexteMultiLigne(const std::string& texte, int32_t gauche, int32_t largeur, int32_t ligne) {
+// Writes a text from left + u2 at the footer line, in the block or the compact mode; returns the
+// printed lines.
+int32_t EcrireTexteMultiLigne(const std::string& texte, int32_t gauche, int32_t largeur, int32_t ligne, bool compact = false,
+                              bool avecReste = false) {
     const MetriquesBulletin& m = gMetriques;
     BulPolice(m.U2);
-    const std::vector<std::string> lignes = BulDecouper(texte, std::max(1, largeur - m.U2));
+    const int32_t place = std::max(1, largeur - m.U2);
+    const std::vector<std::string> lignes = compact ? LignesTexteCompact(texte, place, avecReste, BulLargeur)
+                                                    : BulDecouper(texte, place);
     const int32_t hW = BulHauteurTexte();
     const int32_t y0 = gZones.Yf1 + ligne * m.U2;
     for (size_t i = 0; i < lignes.size(); ++i) BulTexte(gauche + m.U2, y0 + int32_t(i) * hW, lignes[i]);
@@ -881,7 +901,8 @@ int32_t BlocRubriques(int32_t de, int32_t a, int32_t gauche, int32_t droite, int
             if (lignesAMain) BulLigne(gauche, yLibelle + 2 * m.U2, droite, yLibelle + 2 * m.U2);
             ligne += place;
         } else {
-            ligne += EcrireTexteMultiLigne(texte, gauche, droite - gauche, ligne);
+            // the comments in the compact mode, keeping what their two lines leave
+            ligne += EcrireTexteMultiLigne(texte, gauche, droite - gauche, ligne, commentaires, commentaires);
         }
     }
     if (commentaires && ligne > debut) ligne += 2;
@@ -920,6 +941,39 @@ int32_t BlocVieScolaire(int32_t gauche, int32_t droite, int32_t ligne) {
     return ligne - debut + 1;
 }
 
+// The guidance block across the table, framed: the kinds in their two pairs (1 and 3, 2 and 4),
+// each shown kind's label in bold, the second of a pair under the first's entries. The entries
+// wait for the guidance: each kind keeps its label's line. Returns the lines used.
+int32_t BlocOrientation() {
+    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    const MetriquesBulletin& m = gMetriques;
+    const ZonesBulletin& z = gZones;
+    if (gCopie.Classe) return 0;
+    int32_t ligne = 0, basDernier = -1;
+    for (const auto& [premier, second] : {std::pair{1, 3}, std::pair{2, 4}}) {
+        const RubriqueDonneesBulletin& r1 = d.RubriquesOrientation[size_t(premier)];
+        const RubriqueDonneesBulletin& r2 = d.RubriquesOrientation[size_t(second)];
+        BulPolice(m.U2, vcl::fsBold);
+        if (r1.Affichee) {
+            const int32_t y = z.Yf1 + ligne * m.U2 + m.U2 / 4;
+            BulTexte(m.U2 / 4, y, r1.Titre.empty() ? std::string() : r1.Titre + " : ");
+            basDernier = y + m.U2;
+            ++ligne;
+        }
+        if (r2.Affichee) {
+            const int32_t y = z.Yf1 + ligne * m.U2 + (r1.Affichee ? m.U2 / 2 : m.U2 / 4);
+            BulTexte(m.U2 / 4, y, r2.Titre.empty() ? std::string() : r2.Titre + " : ");
+            basDernier = y + m.U2;
+            ++ligne;
+        }
+    }
+    if (basDernier < 0) return 0;
+    BulCrayon(5);
+    BulCadre(0, z.Yf1, z.Xr, basDernier);
+    // what follows starts under the frame
+    return (basDernier - z.Yf1 + m.U2 - 1) / m.U2;
+}
+
 // Lays out (and, unless measuring, draws) the footer; returns its line count (2 at least).
 int32_t MesurerDessinerPied(bool mesureSeule) {
     const bool sauve = gDessiner;
@@ -928,7 +982,7 @@ int32_t MesurerDessinerPied(bool mesureSeule) {
     const MetriquesBulletin& m = gMetriques;
     const ZonesBulletin& z = gZones;
     BulCrayon(5);
-    int32_t ligne = 0;
+    int32_t ligne = BlocOrientation();
     if (!gCopie.Classe)
         for (const auto& a : d.Attestations)
             if (a.Affichee && !a.Titre.empty()) {
@@ -1280,6 +1334,75 @@ std::array<int32_t, 17> CalculerLargeursColonnes(int32_t colonnes, bool avecRegr
     return l;
 }
 
+namespace {
+// How many first characters of a word wider than the width fit in it, one at least.
+size_t CaracteresDansLaLargeur(const std::string& mot, int32_t largeur, const std::function<int32_t(const std::string&)>& mesurer) {
+    size_t n = 1;
+    while (n < mot.size() && mesurer(mot.substr(0, n + 1)) <= largeur) ++n;
+    return n;
+}
+} // namespace
+
+std::vector<std::string> LignesTexteBloc(const std::string& texte, int32_t largeur,
+                                         const std::function<int32_t(const std::string&)>& mesurer) {
+    std::vector<std::string> lignes;
+    std::string courante;
+    auto pousserMot = [&](std::string mot) {
+        while (!mot.empty()) {
+            const std::string essai = courante.empty() ? mot : courante + " " + mot;
+            if (mesurer(essai) <= largeur) {
+                courante = essai;
+                return;
+            }
+            if (!courante.empty()) {
+                lignes.push_back(courante);
+                courante.clear();
+                continue;
+            }
+            // alone and too wide: as many characters as fit, at least one
+            const size_t n = CaracteresDansLaLargeur(mot, largeur, mesurer);
+            lignes.push_back(mot.substr(0, n));
+            mot.erase(0, n);
+        }
+    };
+    std::string mot;
+    for (size_t i = 0; i <= texte.size(); ++i) {
+        const char c = i < texte.size() ? texte[i] : '\n';
+        if (c == ' ' || c == '\n' || c == '\r') {
+            if (!mot.empty()) pousserMot(mot);
+            mot.clear();
+            if (c == '\n' && i < texte.size()) {
+                lignes.push_back(courante);
+                courante.clear();
+            }
+        } else {
+            mot += c;
+        }
+    }
+    if (!courante.empty()) lignes.push_back(courante);
+    return lignes;
+}
+
+
+std::vector<std::string> LignesTexteCompact(const std::string& texte, int32_t largeur, bool avecReste,
+                                            const std::function<int32_t(const std::string&)>& mesurer) {
+    if (texte.find_first_of("\r\n") == std::string::npos) {
+        const int32_t l = mesurer(texte);
+        if (l <= largeur) return texte.empty() ? std::vector<std::string>{} : std::vector<std::string>{texte};
+        if (l < 2 * largeur) {
+            std::vector<std::string> lignes = LignesTexteBloc(texte, largeur, mesurer);
+            if (lignes.size() > 2) {
+                std::string reste;
+                for (size_t i = 2; i < lignes.size(); ++i) reste += (reste.empty() ? "" : " ") + lignes[i];
+                lignes.resize(2);
+                if (avecReste) lignes.push_back(reste);
+            }
+            return lignes;
+        }
+    }
+    return LignesTexteBloc(texte, largeur, mesurer);
+}
+
 std::vector<std::string> LignesPiedDePage(const std::string& texte, int32_t largeur,
                                           const std::function<int32_t(const std::string&)>& mesurer) {
     std::vector<std::string> sortie;
@@ -1301,8 +1424,7 @@ std::vector<std::string> LignesPiedDePage(const std::string& texte, int32_t larg
                         courante.clear();
                         continue;
                     }
-                    size_t n = 1;
-                    while (n < mot.size() && mesurer(mot.substr(0, n + 1)) <= largeur) ++n;
+                    const size_t n = CaracteresDansLaLargeur(mot, largeur, mesurer);
                     sortie.push_back(mot.substr(0, n));
                     mot.erase(0, n);
                 }
@@ -1509,6 +1631,46 @@ std::string TexteSanctionsPied() {
     const TDonneesBulletin* d = DonneesBulletinCourant;
     if (d && d->Sanctions > 0) return TraduireCle("TvlPrBulNombreSanctions") + " " + std::to_string(d->Sanctions);
     return TraduireCle("TvlPrBulAucuneSanction");
+}
+
+std::string TexteProfesseursPrincipaux(bool avecLibelle) {
+    const TDonneesBulletin* d = DonneesBulletinCourant;
+    if (!d || !d->Classe) return "";
+    std::vector<uint32_t> professeurs;
+    {
+        TPositionSauvee p(UniteClasses().Table());
+        if (!StockageAllerAuRecord(UniteClasses().Table(), d->Classe)) return "";
+        for (uint32_t prof : {ClasseCourante().ProfPrincipal, ClasseCourante().ProfPrincipal2})
+            if (prof) professeurs.push_back(prof);
+    }
+    std::string noms;
+    int32_t nombre = 0;
+    for (uint32_t prof : professeurs) {
+        const std::string nom = FormaterNomProfesseur(prof, true, 3);
+        if (nom.empty()) continue;
+        noms += (noms.empty() ? "" : ", ") + nom;
+        ++nombre;
+    }
+    if (nombre == 0 || !avecLibelle) return noms;
+    return TraduireCle(nombre > 1 ? "EcnAffEquipesProfesseurPrincipaux" : "EcnAffEquipesProfesseurPrincipal") + " " + noms;
+}
+
+void InscrireImagesEvolutionBulletin() {
+    // black arrows up, level and down, on a clear ground
+    for (int code = 1; code <= 3; ++code)
+        vcl::RegisterResource(kImagesEvolution[code], vcl::TResourceType::Bitmap, [code] {
+            QImage image(16, 16, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.translate(8, 8);
+            p.rotate(code == 1 ? -45 : code == 3 ? 45 : 0);
+            const QPointF fleche[] = {{-7, -2}, {1, -2}, {1, -6}, {7, 0}, {1, 6}, {1, 2}, {-7, 2}};
+            p.drawPolygon(fleche, 7);
+            return image;
+        });
 }
 
 void ViderMesuresBulletin() { CacheLargeurs().clear(); }

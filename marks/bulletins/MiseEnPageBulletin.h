@@ -73,6 +73,16 @@ std::array<int32_t, 17> CalculerLargeursColonnes(int32_t colonnes, bool avecRegr
 std::vector<std::string> LignesPiedDePage(const std::string& texte, int32_t largeur,
                                           const std::function<int32_t(const std::string&)>& mesurer);
 
+// A footer text's printed lines in the block mode: filled word by word to the width (words end at
+// spaces and line breaks); a word wider than the width is cut at the width.
+std::vector<std::string> LignesTexteBloc(const std::string& texte, int32_t largeur,
+                                         const std::function<int32_t(const std::string&)>& mesurer);
+// The same in the compact mode: a text narrower than the width on one line; one narrower than twice
+// the width on two lines, what they leave going to a third line only with `avecReste`; any other
+// text (a line break in it included) as in the block mode.
+std::vector<std::string> LignesTexteCompact(const std::string& texte, int32_t largeur, bool avecReste,
+                                            const std::function<int32_t(const std::string&)>& mesurer);
+
 // Draws one copy of the card held by the current report-card data, over as many pages as it needs.
 // False, with nothing drawn and the reason in MotifCopieRefusee, when it has no line or no room.
 bool DessinerCopieBulletin(uint8_t genre, bool classe, bool vierge);
@@ -91,5 +101,11 @@ std::string TexteAbsencesPied(bool avecHeures);
 std::string TexteRetardsPied();
 std::string TextePunitionsPied();
 std::string TexteSanctionsPied();
+// The class's main teachers with their civility, joined by ", ", after their label when asked;
+// empty when the class has none.
+std::string TexteProfesseursPrincipaux(bool avecLibelle);
+
+// Registers the pictures of the evolution signs the general averages' row draws.
+void InscrireImagesEvolutionBulletin();
 
 } // namespace tvl

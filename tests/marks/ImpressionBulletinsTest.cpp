@@ -4,6 +4,7 @@
 // under build/test-artifacts for a person to look at.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -31,12 +32,14 @@
 #include "print/device/VyxPrinter.h"
 #include "print/dialogs/PatienterImpression.h"
 #include "print/options/ParamImpBulletin.h"
+#include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
 #include "tables/notes/DonneesBulletin.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlBulletin.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
@@ -206,6 +209,31 @@ TEST(PiedDePageBulletin, LignesImprimees) {
     for (const Cas& c : cas) EXPECT_EQ(LignesPiedDePage(c.texte, c.largeur, mesure), c.attendu) << c.nom;
 }
 
+// The compact mode keeps to one or two lines what fits in twice the width, the rest on a third
+// line only when asked; any other text is written as in the block mode.
+TEST(PiedDePageBulletin, ModeCompact) {
+    const auto mesure = [](const std::string& t) { return int32_t(t.size()) * 10; };
+    struct Cas {
+        const char* nom;
+        std::string texte;
+        int32_t largeur;
+        std::vector<std::string> sansReste, avecReste;
+    };
+    const std::vector<Cas> cas = {
+        {"empty", "", 100, {}, {}},
+        {"narrower than the width", "un deux", 100, {"un deux"}, {"un deux"}},
+        {"two lines", "aaaa bbbb cccc", 100, {"aaaa bbbb", "cccc"}, {"aaaa bbbb", "cccc"}},
+        {"what two lines leave", "aaaaaa bbbbbb cccc d", 105, {"aaaaaa", "bbbbbb"}, {"aaaaaa", "bbbbbb", "cccc d"}},
+        {"twice the width or more", "aa bb cc dd ee ff", 50, {"aa bb", "cc dd", "ee ff"}, {"aa bb", "cc dd", "ee ff"}},
+        {"a line break", "un\ndeux trois quatre", 100, {"un", "deux trois", "quatre"}, {"un", "deux trois", "quatre"}},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(LignesTexteCompact(c.texte, c.largeur, false, mesure), c.sansReste) << c.nom;
+        EXPECT_EQ(LignesTexteCompact(c.texte, c.largeur, true, mesure), c.avecReste) << c.nom;
+    }
+    EXPECT_EQ(LignesTexteBloc("aaaaaa bbbbbb cccc d", 105, mesure), (std::vector<std::string>{"aaaaaa", "bbbbbb", "cccc d"}));
+}
+
 TEST(DestinatairesBulletin, AucunDestinatairePotentiel) {
     struct Cas {
         bool responsables, maitres;
@@ -233,9 +261,10 @@ const IbMot* IbTrouver(const std::vector<IbMot>& mots, const std::string& texte,
     return nullptr;
 }
 
-void IbImages(const std::string& pdf, const std::string& nom) {
+void IbImages(const std::string& pdf, const std::string& nom, int resolution = 60) {
     QProcess p;
-    p.start("pdftoppm", {"-png", "-r", "60", QString::fromStdString(pdf), essai::DossierArtefacts() + "/" + QString::fromStdString(nom)});
+    p.start("pdftoppm", {"-png", "-r", QString::number(resolution), QString::fromStdString(pdf),
+                         essai::DossierArtefacts() + "/" + QString::fromStdString(nom)});
     p.waitForFinished(60000);
 }
 
@@ -574,6 +603,163 @@ TEST_F(ImpressionBulletinsEcole, LigneDesMoyennesGenerales) {
             EXPECT_NE(ligne.find("Annuelle :"), std::string::npos) << ligne;
         }
     }
+}
+
+// Each element of the footer and the main teachers' line of the header, on A's card, read back
+// from the PDF: the main teachers under the class name (one, two, or not shown by the template);
+// the general evolution's picture; the guidance block's labels in T2, none in T1 nor on the class
+// card; a comment in the compact mode whose third line is what its two lines leave; and the two
+// blank lines an empty school-life heading leaves above the signatory.
+TEST_F(ImpressionBulletinsEcole, ElementsDuPiedLusDansLePdf) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    const Bulletin depart = BulletinCourant();
+    demande_.Selection.Eleves = {A};
+    demande_.ChoixEleves = 0;
+    const std::string p1Nom = FormaterNomProfesseur(p1, true, 3), p2Nom = FormaterNomProfesseur(p2, true, 3);
+    ASSERT_FALSE(p1Nom.empty());
+    // a point of the PDF in the printer's pixels (600 dpi)
+    const double pt = 72.0 / 600;
+    const auto mots = [this] { return IbMots(Pdf()); };
+    const auto y = [](const std::vector<IbMot>& m, const std::string& t) {
+        const IbMot* x = IbTrouver(m, t, 1);
+        EXPECT_TRUE(x) << t;
+        return x ? x->yMin : -1.0;
+    };
+    // the pictures of page 1 (their transparency masks left out)
+    const auto images = [this] {
+        std::istringstream liste(test::Poppler("pdfimages", {"-list", "-f", "1", "-l", "1", QString::fromStdString(Pdf())}));
+        int n = 0;
+        for (std::string ligne; std::getline(liste, ligne);) {
+            std::istringstream champs(ligne);
+            std::string page, numero, genre;
+            champs >> page >> numero >> genre;
+            n += genre == "image";
+        }
+        return n;
+    };
+    std::string chiffres;  // the three words of the compact comment, set by its case
+    struct Cas {
+        const char* nom;
+        uint32_t periode;
+        uint32_t prof1, prof2;
+        std::function<void(Bulletin&)> modele;
+        std::function<void(const std::string& page)> verifier;
+        bool carteClasse = false;
+    };
+    const Cas cas[] = {
+        {"one main teacher", 1, p1, 0, [](Bulletin& b) { b.ProfesseurPrincipal = 1; },
+         [&](const std::string& page) {
+             EXPECT_NE(page.find("Professeur principal : " + p1Nom), std::string::npos) << page;
+             const auto m = mots();
+             EXPECT_GT(y(m, "principal"), y(m, "3A")) << "under the class name";
+             EXPECT_LT(y(m, "principal"), y(m, "Bulletin")) << "above the title";
+         }},
+        {"two main teachers", 1, p1, p2, [](Bulletin& b) { b.ProfesseurPrincipal = 1; },
+         [&](const std::string& page) {
+             EXPECT_NE(page.find("Professeurs principaux : " + p1Nom + ", " + p2Nom), std::string::npos) << page;
+         }},
+        {"main teachers not shown", 1, p1, p2, [](Bulletin& b) { b.ProfesseurPrincipal = 0; },
+         [&](const std::string& page) { EXPECT_EQ(page.find("principa"), std::string::npos) << page; }},
+        {"general evolution picture", 2, 0, 0,
+         [](Bulletin& b) {
+             b.Evolution = 1;
+             b.ReferenceEvolution = 1;
+         },
+         [&](const std::string& page) {
+             EXPECT_EQ(images(), 1) << "the general row's sign";
+             // the total, too wide for what the picture leaves of the first line, goes under it
+             const auto m = mots();
+             EXPECT_NEAR(y(m, "Total"), y(m, "1er"), 1.0) << "on the rank's line\n" << page;
+         }},
+        {"no evolution column, no picture", 2, 0, 0, [](Bulletin& b) { b.Evolution = 0; },
+         [&](const std::string&) { EXPECT_EQ(images(), 0); }},
+        {"guidance labels in T2", 2, 0, 0, nullptr,
+         [&](const std::string& page) {
+             const auto m = mots();
+             const IbMot* demande = IbTrouver(m, "Demande", 1);
+             const IbMot* avis = IbTrouver(m, "Avis", 1);
+             ASSERT_TRUE(demande && avis) << page;
+             EXPECT_NE(page.find("Demande de la famille :"), std::string::npos) << page;
+             EXPECT_NE(page.find("Avis du conseil de classe :"), std::string::npos) << page;
+             EXPECT_GT(avis->yMin, demande->yMax) << "the second kind under the first";
+             EXPECT_LT(std::abs(avis->xMin - demande->xMin), 1.0);
+             EXPECT_GT(demande->yMin, y(m, "Moyennes")) << "under the general row";
+             EXPECT_EQ(page.find("Demande de la famille :", page.find("Demande de la famille :") + 1), std::string::npos)
+                 << "one pair a period";
+         }},
+        {"no guidance in T1", 1, 0, 0, nullptr,
+         [&](const std::string& page) { EXPECT_EQ(page.find("Demande de la famille"), std::string::npos) << page; }},
+        {"no guidance on the class card", 2, 0, 0, nullptr,
+         [&](const std::string& page) {
+             EXPECT_NE(page.find("Avis g\xC3\xA9n\xC3\xA9ral sur la classe"), std::string::npos) << "the class card: " << page;
+             EXPECT_EQ(page.find("Demande de la famille"), std::string::npos) << page;
+         },
+         true},
+        {"compact comment with its remainder line", 1, 0, 0,
+         [&](Bulletin& b) {
+             b.Pied[3].Affichee = 1;
+             b.Pied[3].DefinirPeriodes(0xFFFE);
+             // three words of 0.6 of the comment's room each: within twice the room, over three lines
+             ChargerMetriquesBulletin();
+             const MetriquesBulletin& mt = MetriquesCourantes();
+             vcl::TFont f;
+             f.SetName(mt.Police.empty() ? std::string("Arial") : mt.Police);
+             f.SetHeight(mt.U2);
+             const int32_t chiffre = QFontMetrics(f.ToQFont()).horizontalAdvance("0");
+             const size_t n = size_t((mt.W - mt.W / 2 - mt.U2) * 6 / 10 / chiffre);
+             chiffres = std::string(n, '1') + " " + std::string(n, '2') + " " + std::string(n, '3');
+             ASSERT_TRUE(CreerAppreciation(A, classe, 0, 4, 1, chiffres));
+         },
+         [&](const std::string& page) {
+             const auto m = mots();
+             const double milieu = MetriquesCourantes().W / 2 * pt;
+             double avant = 0;
+             for (char c : std::string("123")) {
+                 const IbMot* mot = IbTrouver(m, std::string(chiffres.find(' '), c), 1);
+                 ASSERT_TRUE(mot) << c << "\n" << page;
+                 EXPECT_GT(mot->yMin, avant) << c << ": a line of its own";
+                 EXPECT_GT(mot->xMin, milieu) << "in the right column";
+                 avant = mot->yMax;
+             }
+         }},
+        {"empty school-life heading", 1, 0, 0, [](Bulletin& b) { b.Pied[6].Affichee = 1; },
+         [&](const std::string& page) {
+             const auto m = mots();
+             // the label's line, two blank lines and the block's last one, then the signatory
+             const double ecart = y(m, "chef") - y(m, "CPE");
+             EXPECT_NEAR(ecart, 4 * MetriquesCourantes().U2 * pt, 1.0) << page;
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Bulletin b = depart;
+        if (c.modele) c.modele(b);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+        ASSERT_TRUE(BulletinModifier(b));
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+        ModifierProfsPrincipauxClasse(c.prof1, c.prof2);
+        Periode(c.periode);
+        demande_.Classe = c.carteClasse;
+        ExecuterImpressionBulletins(demande_);
+        demande_.Classe = false;
+        EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+        c.verifier(test::PageImprimee(1));
+    }
+    // every element on one card, for a person to look at
+    Bulletin b = depart;
+    b.ProfesseurPrincipal = b.Evolution = b.ReferenceEvolution = 1;
+    b.Pied[3].Affichee = b.Pied[6].Affichee = 1;
+    b.Pied[3].DefinirPeriodes(0xFFFE);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    ASSERT_TRUE(BulletinModifier(b));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    ModifierProfsPrincipauxClasse(p1, p2);
+    ASSERT_TRUE(CreerAppreciation(A, classe, 0, 4, 2, chiffres));
+    Periode(2);
+    ExecuterImpressionBulletins(demande_);
+    EXPECT_EQ(images(), 1);
+    IbImages(Pdf(), "bulletins-pied-complet", 100);
+    Periode(1);
 }
 
 // The footer's absence count rounds to the nearest, a half to the even neighbour: 0.4 half-day is
