@@ -32,6 +32,7 @@
 #include "tables/structure/TvlJoursFeries.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlBulletin.h"
+#include "tables/notes/TvlCoefficientGeneral.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -91,6 +92,23 @@ constexpr MatiereDemo kMatieres[] = {
     // the label holds 30 characters: the usual short form of the subject
     {"Sciences vie et Terre", "SVT", 0x008080, {90, 90, 90, 90}},
 };
+// Latin, taught to the Latin group of 5A and 5B pupils as one service without a class, by the French
+// teacher as is usual.
+constexpr MatiereDemo kLatin = {"Latin", "LATIN", 0x800080, {0, 60, 0, 0}};
+constexpr size_t kProfesseurLatin = 0;
+// What a school's cards hold beside the ordinary, in 5A: French of general coefficient 15, and in the
+// first trimester the first mathematics test on /40 and the fourth English test optional.
+constexpr size_t kClasseParticuliere = 2;
+constexpr size_t kMatiereCoefficient = 0;
+constexpr TNote kCoefficientParticulier = 15 * 256;
+struct DevoirParticulier {
+    size_t matiere;
+    int rang; // among the service's tests of the trimester
+};
+constexpr DevoirParticulier kDevoirSur40 = {1, 0};
+constexpr DevoirParticulier kDevoirFacultatif = {3, 3};
+constexpr TNote kBareme40 = 40 * 256;
+static_assert(kClasses[kClasseParticuliere].nom[0] == '5' && kClasses[kClasseParticuliere].nom[1] == 'A');
 // The disciplines of the staff and inspectors, with their national codes.
 struct DisciplineDemo {
     const char* code;
@@ -345,12 +363,56 @@ Responsables ImageFamille(const FamilleDemo& f, int numero) {
     return r;
 }
 
+// The rank of a mean in half points on /20 among the appraisals by level.
+size_t RangDuNiveau(int demis) { return size_t(std::clamp((demis - 12) / 6, 0, 4)); }
+
+// One service's tests of a trimester with their marks around each pupil's level (a few absent and
+// exempted); answers each pupil's mean in half points on /20, 20 without a mark. The test of rank
+// `sur40` is on /40, its marks the draws doubled; the one of rank `facultatif` is optional.
+std::vector<int> NoterService(Graine& graine, uint32_t service, uint32_t trimestre, double debut, double fin,
+                              const std::vector<uint32_t>& eleves, const std::vector<int>& niveaux, int sur40, int facultatif,
+                              bool& ok) {
+    const int devoirs = 4 + int(graine.Suivant(3));
+    std::vector<int> somme(eleves.size(), 0), nombre(eleves.size(), 0);
+    for (int d = 0; d < devoirs; ++d) {
+        const double date = JourDeClasseDans(std::floor(debut + (fin - debut) * (d + 1) / (devoirs + 1)), debut, fin);
+        if (!CreerDevoir(service, kNoteUn, false, date, d == facultatif, false, "", d == sur40 ? kBareme40 : kNoteVingt, false,
+                         {{service, trimestre, 0}})) {
+            ok = false;
+            continue;
+        }
+        const uint32_t devoir = StockageNumeroRecordCourant(UniteTableDevoirs().Table());
+        for (size_t e = 0; e < eleves.size(); ++e) {
+            const uint32_t tirage = graine.Suivant(100);
+            TNote note;
+            if (tirage < 2) note = kNoteAbsent;
+            else if (tirage < 3) note = kNoteDispense;
+            else {
+                // half points from 0 to 20 around the pupil's level
+                const int demis = std::clamp(14 + niveaux[e] * 6 + int(graine.Suivant(17)) - 8, 0, 40);
+                note = d == sur40 ? TNote(demis * 256) : TNote((demis / 2) * 256 + (demis % 2) * 50);
+                somme[e] += demis;
+                ++nombre[e];
+            }
+            ok = NoteDEleveCreer(note, eleves[e], devoir, false) && ok;
+        }
+        // the test's average and spreads once, after its marks, as the marks grid leaves them
+        DevoirRecalculerMoyenne(devoir);
+    }
+    std::vector<int> moyennes(eleves.size(), 20);
+    for (size_t e = 0; e < eleves.size(); ++e)
+        if (nombre[e]) moyennes[e] = somme[e] / nombre[e];
+    return moyennes;
+}
+
+constexpr uint32_t kTrimestres[] = {kPeriodeT1, kPeriodeT2, kPeriodeT3};
+
 // The year's work: trimesters with the standard report card on every link of a class to them, 4 to
-// 6 tests a service a trimester with their marks (a few absent and exempted), an appraisal per pupil
-// and service and the council's, and a few absences and lateness per pupil.
+// 6 tests a service a trimester with their marks (a few absent and exempted; 5A's test on /40 and its
+// optional test), an appraisal per pupil and service and the council's, and a few absences and
+// lateness per pupil.
 bool RemplirAnneeScolaire(const std::vector<uint32_t>& classes, const std::vector<std::vector<uint32_t>>& eleves,
                           const std::vector<std::vector<uint32_t>>& servicesClasses) {
-    auto numero = [](TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); };
     bool ok = true;
     if (UnitePeriodes().Compter() == 0) PeriodesCreerParDefaut();
     if (UniteBulletins().Compter() == 0) BulletinsCreerParDefaut();
@@ -360,7 +422,6 @@ bool RemplirAnneeScolaire(const std::vector<uint32_t>& classes, const std::vecto
         return standard != 0;
     });
     ok = standard != 0 && ok;
-    constexpr uint32_t kTrimestres[] = {kPeriodeT1, kPeriodeT2, kPeriodeT3};
     Graine graine(20260901);
     for (size_t c = 0; c < classes.size(); ++c) {
         const uint32_t classe = classes[c];
@@ -384,45 +445,21 @@ bool RemplirAnneeScolaire(const std::vector<uint32_t>& classes, const std::vecto
                 continue;
             }
             std::vector<int> sommes(eleves[c].size(), 0), nombres(eleves[c].size(), 0);
-            for (uint32_t service : services) {
-                const int devoirs = 4 + int(graine.Suivant(3));
-                std::vector<int> sommeService(eleves[c].size(), 0), nombreService(eleves[c].size(), 0);
-                for (int d = 0; d < devoirs; ++d) {
-                    const double date = JourDeClasseDans(std::floor(debut + (fin - debut) * (d + 1) / (devoirs + 1)), debut, fin);
-                    if (!CreerDevoir(service, kNoteUn, false, date, false, false, "", kNoteVingt, false, {{service, t, 0}})) {
-                        ok = false;
-                        continue;
-                    }
-                    const uint32_t devoir = numero(UniteTableDevoirs());
-                    for (size_t e = 0; e < eleves[c].size(); ++e) {
-                        const uint32_t tirage = graine.Suivant(100);
-                        TNote note;
-                        if (tirage < 2) note = kNoteAbsent;
-                        else if (tirage < 3) note = kNoteDispense;
-                        else {
-                            // half points from 0 to 20 around the pupil's level
-                            const int demis = std::clamp(14 + niveaux[e] * 6 + int(graine.Suivant(17)) - 8, 0, 40);
-                            note = TNote((demis / 2) * 256 + (demis % 2) * 50);
-                            sommeService[e] += demis;
-                            ++nombreService[e];
-                        }
-                        ok = NoteDEleveCreer(note, eleves[c][e], devoir, false) && ok;
-                    }
-                    // the test's average and spreads once, after its marks, as the marks grid leaves them
-                    DevoirRecalculerMoyenne(devoir);
-                }
+            for (size_t i = 0; i < services.size(); ++i) {
+                const bool particulier = c == kClasseParticuliere && t == kPeriodeT1;
+                const int sur40 = particulier && i == kDevoirSur40.matiere ? kDevoirSur40.rang : -1;
+                const int facultatif = particulier && i == kDevoirFacultatif.matiere ? kDevoirFacultatif.rang : -1;
+                const std::vector<int> moyennes = NoterService(graine, services[i], t, debut, fin, eleves[c], niveaux, sur40, facultatif, ok);
                 for (size_t e = 0; e < eleves[c].size(); ++e) {
-                    const int demis = nombreService[e] ? sommeService[e] / nombreService[e] : 20;
-                    sommes[e] += demis;
+                    sommes[e] += moyennes[e];
                     ++nombres[e];
-                    const size_t rang = size_t(std::clamp((demis - 12) / 6, 0, 4));
-                    ok = CreerAppreciation(eleves[c][e], classe, service, 1, t, kAppreciations[rang]) && ok;
+                    ok = CreerAppreciation(eleves[c][e], classe, services[i], 1, t, kAppreciations[RangDuNiveau(moyennes[e])]) && ok;
                 }
             }
             for (size_t e = 0; e < eleves[c].size(); ++e) {
                 const int demis = nombres[e] ? sommes[e] / nombres[e] : 20;
                 // the overall appraisal, the council's heading the standard template prints
-                ok = CreerAppreciation(eleves[c][e], classe, 0, 3, t, kAvisConseil[size_t(std::clamp((demis - 12) / 6, 0, 4))]) && ok;
+                ok = CreerAppreciation(eleves[c][e], classe, 0, 3, t, kAvisConseil[RangDuNiveau(demis)]) && ok;
             }
         }
         // a few absences (a morning) and lateness per pupil, on school days of the year
@@ -442,6 +479,30 @@ bool RemplirAnneeScolaire(const std::vector<uint32_t>& classes, const std::vecto
                     ok = RetardCreer(eleve, PremierePlaceDemiJournee(place), 0, 0, "", 5 + int(graine.Suivant(20))) && ok;
             }
         }
+    }
+    return ok;
+}
+
+// The group service's year, marked and appraised as a class's, each pupil's appraisal in his class;
+// from draws of its own, so that the classes' marks stay as they were.
+bool RemplirServiceGroupe(uint32_t service, const std::vector<uint32_t>& eleves, const std::vector<uint32_t>& classesEleves) {
+    if (!service || eleves.empty()) return false;
+    bool ok = true;
+    Graine graine(20260902);
+    std::vector<int> niveaux;
+    for (size_t e = 0; e < eleves.size(); ++e) niveaux.push_back(int(graine.Suivant(5)));
+    CreerRelationsPeriodeServicePourService(service);
+    for (uint32_t t : kTrimestres) {
+        double debut = 0, fin = 0;
+        // the classes share their trimesters
+        LireDatesPeriodeClasse(classesEleves.front(), t, debut, fin);
+        if (fin <= debut) {
+            ok = false;
+            continue;
+        }
+        const std::vector<int> moyennes = NoterService(graine, service, t, debut, fin, eleves, niveaux, -1, -1, ok);
+        for (size_t e = 0; e < eleves.size(); ++e)
+            ok = CreerAppreciation(eleves[e], classesEleves[e], service, 1, t, kAppreciations[RangDuNiveau(moyennes[e])]) && ok;
     }
     return ok;
 }
@@ -581,11 +642,15 @@ bool ConstruireBaseDemo(const std::string& chemin) {
         if (const uint32_t niveau = NiveauDe(c.niveau)) ModifierNiveauClasse(niveau);
     }
     for (const char* g : kGroupes) ok = GroupesCreer(g) && ok;
-    for (const MatiereDemo& m : kMatieres) {
+    uint32_t latin = 0;
+    if (GroupesTrouverParNom(kGroupes[0])) latin = numero(UniteGroupes());
+    auto matiere = [&](const MatiereDemo& m) {
         const bool cree = CreerMatiere(m.libelle, m.code, 0, m.couleur, false);
         ok = cree && ok;
-        matieres.push_back(cree ? numero(UniteMatieres()) : 0);
-    }
+        return cree ? numero(UniteMatieres()) : 0;
+    };
+    for (const MatiereDemo& m : kMatieres) matieres.push_back(matiere(m));
+    const uint32_t matiereLatin = matiere(kLatin);
     for (const ProfesseurDemo& p : kProfesseurs) {
         const bool cree = CreerProfesseur(p.nom, p.prenom);
         ok = cree && ok;
@@ -595,28 +660,35 @@ bool ConstruireBaseDemo(const std::string& chemin) {
     for (const DisciplineDemo& d : kDisciplines) ok = CreerDiscipline(d.code, d.libelle) && ok;
     ok = NommerPersonnels() && ok;
     ok = NommerEtablissement() && ok;
+    auto service = [&](uint32_t matiere, uint32_t classe, uint32_t groupe, uint32_t professeur, int minutes) {
+        Service s;
+        ServicesInitialiserEnregistrement(s);
+        s.Matiere = matiere;
+        s.Classe = classe;
+        s.Groupe = groupe;
+        s.Professeur = professeur;
+        s.VolumeHoraire = Places(minutes);
+        const bool cree = ServicesCreer(s, nullptr, true);
+        ok = cree && ok;
+        return cree ? numero(UniteServices()) : 0;
+    };
     // every class has every subject, taught by the subject's teacher, for the weekly time of its level
     std::vector<std::vector<uint32_t>> servicesClasses(classes.size());
     for (size_t c = 0; c < classes.size(); ++c)
         for (size_t i = 0; i < matieres.size(); ++i) {
             if (!classes[c] || !matieres[i]) continue;
-            Service s;
-            ServicesInitialiserEnregistrement(s);
-            s.Matiere = matieres[i];
-            s.Classe = classes[c];
-            s.Professeur = professeurs[i];
-            s.VolumeHoraire = Places(kMatieres[i].minutes['6' - kClasses[c].niveau[0]]);
-            const bool cree = ServicesCreer(s, nullptr, true);
-            ok = cree && ok;
-            if (cree) servicesClasses[c].push_back(numero(UniteServices()));
+            if (const uint32_t s = service(matieres[i], classes[c], 0, professeurs[i], kMatieres[i].minutes['6' - kClasses[c].niveau[0]]))
+                servicesClasses[c].push_back(s);
         }
+    // the ordinary periods' coefficient, which the first trimester's handle carries
+    if (classes[kClasseParticuliere] && matieres[kMatiereCoefficient])
+        ok = EcrireCoefficientGeneralClasse(classes[kClasseParticuliere], matieres[kMatiereCoefficient], kPeriodeT1, kCoefficientParticulier) && ok;
     // The pupils, of the age of their level in the base's school year, with their guardians; the
     // 5e pupils learn Latin over the whole year.
     int annee, mois, jour;
     DecoderDate(PremiereDate(), annee, mois, jour);
     std::vector<uint32_t> familles(std::size(kFamilles), 0);
-    uint32_t latin = 0;
-    if (GroupesTrouverParNom(kGroupes[0])) latin = numero(UniteGroupes());
+    std::vector<uint32_t> latinistes, classesLatinistes;
     for (size_t i = 0; i < std::size(kEleves); ++i) {
         const EleveDemo& e = kEleves[i];
         const FamilleDemo& f = kFamilles[e.famille];
@@ -640,8 +712,15 @@ bool ConstruireBaseDemo(const std::string& chemin) {
         } else {
             ok = false;
         }
-        if (latin && classe.niveau[0] == '5') ok = GroupeAjouterEleve(eleve, latin, PremiereDate(), PremiereDate() + 364) && ok;
+        if (latin && classe.niveau[0] == '5') {
+            ok = GroupeAjouterEleve(eleve, latin, PremiereDate(), PremiereDate() + 364) && ok;
+            latinistes.push_back(eleve);
+            classesLatinistes.push_back(classes[i / kElevesParClasse]);
+        }
     }
+    // The group's service once its pupils are in: a service of the group made before would be copied
+    // into the class of each pupil who joins.
+    const uint32_t serviceLatin = latin && matiereLatin ? service(matiereLatin, 0, latin, professeurs[kProfesseurLatin], kLatin.minutes['6' - '5']) : 0;
     // The other pupils of each class, each with a family of his own.
     std::vector<std::vector<uint32_t>> elevesClasses(classes.size());
     ParcourirNumeros(UniteEleves().Table(), [&] {
@@ -689,6 +768,7 @@ bool ConstruireBaseDemo(const std::string& chemin) {
     }
     ok = PoserConges() && ok;
     ok = RemplirAnneeScolaire(classes, elevesClasses, servicesClasses) && ok;
+    ok = RemplirServiceGroupe(serviceLatin, latinistes, classesLatinistes) && ok;
     // What the next opening would add to these records (the school exams' subjects that follow the
     // reference subjects made above) is made now: the base opens unchanged.
     CreerEnregistrementsParDefaut();

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <map>
@@ -30,6 +31,8 @@
 #include "tables/notes/TvlBulletin.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/notes/TvlDevoir.h"
 #include "tables/personnes/TvlDiscipline.h"
 #include "tables/personnes/TvlEleves.h"
@@ -122,14 +125,17 @@ protected:
             return false;
         });
         EXPECT_EQ(disciplines, 7);
-        int services = 0;
+        int services = 0, sansClasse = 0;
         ParcourirNumeros(UniteServices().Table(), [&] {
             ++services;
+            sansClasse += ServiceCourant().Classe == 0 && ServiceCourant().Groupe != 0;
             EXPECT_GT(ServiceCourant().VolumeHoraire, 0u);
             lu += std::to_string(ServiceCourant().VolumeHoraire) + " ";
             return false;
         });
-        EXPECT_EQ(services, 7 * 5);
+        // five subjects in each class, and Latin taught to its group without a class
+        EXPECT_EQ(services, 7 * 5 + 1);
+        EXPECT_EQ(sansClasse, 1);
         FermerBase();
         return lu;
     }
@@ -148,8 +154,9 @@ TEST_F(BaseDemoConstruite, DesElevesAvecLeursResponsablesDansChaqueClasseEtLaMem
 
 // The year the cards print: the school year in the saved header, the trimesters of every class
 // with the standard report card, 4 to 6 tests a service a trimester with their marks (a few absent
-// and exempted), an appraisal per pupil, service and trimester and the council's, one recipient per
-// family (some with an e-mail address), and absences and lateness; built in a few seconds.
+// and exempted; one test on /40 and one optional), an appraisal per pupil, service and trimester and
+// the council's, one recipient per family (some with an e-mail address), and absences and lateness;
+// built in a few seconds.
 TEST_F(BaseDemoConstruite, UneAnneeDeNotesDAppreciationsEtDeVieScolaire) {
     const std::string chemin = dossier.path().toStdString() + "/Demo.TVL";
     QElapsedTimer chrono;
@@ -201,14 +208,21 @@ TEST_F(BaseDemoConstruite, UneAnneeDeNotesDAppreciationsEtDeVieScolaire) {
     EXPECT_LT(avecCourriel, familles / 2);
 
     std::map<uint32_t, int> devoirsParService;
+    std::map<uint32_t, TNote> baremes;
+    int sur40 = 0, facultatifs = 0;
     ParcourirNumeros(UniteTableDevoirs().Table(), [&] {
-        ++devoirsParService[DevoirEnCours().Service];
-        // the tests list shows each test's average: stored once its marks are in
-        const TNote moyenne = DevoirEnCours().Moyenne;
-        EXPECT_TRUE(NoteEstNumerique(moyenne) && moyenne <= kNoteVingt) << DevoirEnCours().Ident;
+        const Devoir& d = DevoirEnCours();
+        ++devoirsParService[d.Service];
+        baremes[StockageNumeroRecordCourant(UniteTableDevoirs().Table())] = d.Bareme;
+        sur40 += d.Bareme == 40 * 256;
+        facultatifs += d.Facultatif != 0;
+        // the tests list shows each test's average, on its scale: stored once its marks are in
+        EXPECT_TRUE(NoteEstNumerique(d.Moyenne) && d.Moyenne <= d.Bareme) << d.Ident;
         return false;
     });
-    ASSERT_EQ(devoirsParService.size(), 35u);
+    ASSERT_EQ(devoirsParService.size(), 7u * 5 + 1);
+    EXPECT_EQ(sur40, 1);
+    EXPECT_EQ(facultatifs, 1);
     for (const auto& [service, n] : devoirsParService) {
         EXPECT_GE(n, 3 * 4) << service;
         EXPECT_LE(n, 3 * 6) << service;
@@ -220,7 +234,7 @@ TEST_F(BaseDemoConstruite, UneAnneeDeNotesDAppreciationsEtDeVieScolaire) {
         absents += n == kNoteAbsent;
         dispenses += n == kNoteDispense;
         if (NoteEstNumerique(n)) {
-            EXPECT_LE(n, kNoteVingt);
+            EXPECT_LE(n, baremes[NoteDEleveCourante().Devoir]);
         }
         return false;
     });
@@ -228,7 +242,12 @@ TEST_F(BaseDemoConstruite, UneAnneeDeNotesDAppreciationsEtDeVieScolaire) {
     EXPECT_GT(dispenses, 0);
     EXPECT_LT(absents + dispenses, notes / 20);
 
-    // per pupil and trimester: one appraisal per service and the council's
+    // per pupil and trimester: one appraisal per service he follows (his class's five, and Latin for
+    // the Latin group's pupils) and the council's
+    std::vector<uint32_t> latinistes;
+    ASSERT_TRUE(GroupesTrouverParNom("Latin 5e"));
+    GroupeListerElevesEntreDates(latinistes, PremiereDate(), DerniereDate());
+    EXPECT_EQ(latinistes.size(), 10u);
     std::map<std::pair<uint32_t, uint32_t>, std::pair<int, int>> appreciations;
     ParcourirNumeros(UniteAppreciations().Table(), [&] {
         const Appreciation& a = AppreciationCourante();
@@ -239,7 +258,8 @@ TEST_F(BaseDemoConstruite, UneAnneeDeNotesDAppreciationsEtDeVieScolaire) {
     });
     EXPECT_EQ(appreciations.size(), 7u * 25 * 3);
     for (const auto& [cle, compte] : appreciations) {
-        EXPECT_EQ(compte.first, 5) << cle.first << " " << cle.second;
+        const bool latiniste = std::find(latinistes.begin(), latinistes.end(), cle.first) != latinistes.end();
+        EXPECT_EQ(compte.first, latiniste ? 6 : 5) << cle.first << " " << cle.second;
         EXPECT_EQ(compte.second, 1) << cle.first << " " << cle.second;
     }
     std::set<uint32_t> absentsVS, enRetard;

@@ -1,8 +1,8 @@
 // The tests' extraction from the real main window on the demonstration base: the extraction command
 // of the edit menu, enabled while the tests list of the marks tab is shown, opens the dialog (over
 // the pupils list it opens the pupils' one); the compulsory tests extracted with the mouse; the list
-// follows; the base saved and opened again keeps the extraction, and the criteria start again from
-// nothing with the base opened.
+// follows; the base saved and opened again from its per-table files lists every test again, and the
+// criteria start again from nothing with the base opened.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -148,7 +148,8 @@ TEST_F(ExtractionDevoirsDemo, DuMenuALaListeEtALaBaseRelue) {
     FermerBase();
     ASSERT_TRUE(OuvrirBase(dossier.filePath(QFileInfo(TVL_BASE_DEMO).fileName()).toStdString(), false));
     essai_coquille::TournerJusquAOisivete();
-    EXPECT_EQ(ExtraitsEDD(), extraits) << "the extraction read back";
+    // the per-table files carry no extraction: every test read is listed again, the optional one too
+    EXPECT_EQ(ExtraitsEDD().size(), extraits.size() + FacultatifsEDD()) << "every test listed again";
     EXPECT_FALSE(CriteresExtractionDevoirs.Obligatoires) << "the criteria start again with the base opened";
 }
 

@@ -3,6 +3,9 @@
 // base, a class chosen in the classes list, the print command, the dialog's preview and its picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -111,6 +114,28 @@ protected:
         if (BaseChargee()) FermerBase();
         LibererFichesOuvertes();
     }
+
+    // The class's cards in a direct run, in portrait on the standard template (changed first by
+    // `modele` when given), in the first trimester.
+    void ImprimerClasseEnPortrait(const std::string& nom, decltype(ParamImpBulletin.Destinataires) destinataires,
+                                  const std::function<void(Bulletin&)>& modele = nullptr) {
+        const uint32_t classe = BdClasse(nom);
+        ASSERT_NE(classe, 0u);
+        ParamImpBulletinParDefaut();
+        ParamImpBulletin.Destinataires = destinataires;
+        VueRessourceCourante = kVueRessourceClasses;
+        SelectionRessources.Reinitialiser();
+        SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
+        VyxPrinter().SetPrinterIndex(0);
+        ASSERT_NO_FATAL_FAILURE(BdModeleStandard(true));
+        if (modele) {
+            Bulletin b = BulletinCourant();
+            modele(b);
+            ASSERT_TRUE(BulletinModifier(b));
+        }
+        BdPremierTrimestre();
+        ASSERT_TRUE(ImprimerBulletins(kModeImpressionDirecte, 0, 1, 0));
+    }
 };
 
 // 6A's cards, one copy for each pupil's guardian, in a direct run: A4 portrait, then landscape.
@@ -163,17 +188,7 @@ TEST_F(BulletinsDemo, UneClasseEnPdfPortraitEtPaysage) {
 // figure and title of the table inside the rules of its column.
 TEST_F(BulletinsDemo, ChiffresDansLeursColonnesMargesEtEnTete) {
     test::ImprimantesEssai imprimantes;
-    const uint32_t classe = BdClasse("6A");
-    ASSERT_NE(classe, 0u);
-    ParamImpBulletinParDefaut();
-    ParamImpBulletin.Destinataires = kBulletinResponsables;
-    VueRessourceCourante = kVueRessourceClasses;
-    SelectionRessources.Reinitialiser();
-    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
-    VyxPrinter().SetPrinterIndex(0);
-    ASSERT_NO_FATAL_FAILURE(BdModeleStandard(true));
-    BdPremierTrimestre();
-    ASSERT_TRUE(ImprimerBulletins(kModeImpressionDirecte, 0, 1, 0));
+    ASSERT_NO_FATAL_FAILURE(ImprimerClasseEnPortrait("6A", kBulletinResponsables));
     ASSERT_GE(BilanBulletins.CopiesImprimees, 1);
     const std::string pdf = test::ImprimantesEssai::Fichier("Bureau");
     BdImages(pdf, "bulletins-demo-6A-colonnes");
@@ -235,6 +250,91 @@ TEST_F(BulletinsDemo, ChiffresDansLeursColonnesMargesEtEnTete) {
     const size_t fin = l[13] > 0 ? 13 : l[11] > 0 ? 11 : 10;
     EXPECT_GE(moyenne->xMin, bord[10]);
     EXPECT_LE(moyenne->xMax, bord[fin + 1]);
+}
+
+// The words of the line of a page that starts with the label's words.
+std::vector<std::string> BdLigne(const std::string& page, const std::string& libelle) {
+    const QStringList cherches = QString::fromStdString(libelle).split(' ', Qt::SkipEmptyParts);
+    for (const QString& ligne : QString::fromStdString(page).split('\n')) {
+        const QStringList mots = ligne.split(' ', Qt::SkipEmptyParts);
+        if (mots.size() < cherches.size() || mots.mid(0, cherches.size()) != cherches) continue;
+        std::vector<std::string> r;
+        for (const QString& m : mots.mid(cherches.size())) r.push_back(m.toStdString());
+        return r;
+    }
+    return {};
+}
+
+// The printed cards of a pupil of 5A and of a pupil of 5B in the Latin group, in the first trimester,
+// the standard template showing besides the coefficients, the points and the rank; read back with
+// pdftotext. The figures, worked out by hand from the marks (the class's figures from the 25 pupils'
+// averages, the points each line's rounded to the nearest half point):
+//   Latin, the group's service without a class: Jules LEGRAND (AB, 7,50, 6,00, 6,00) 19,50 / 3 = 6,50,
+//     Zoe GAUTHIER (6, 4, 10, 3) 23 / 4 = 5,75; on both cards the group's average, 126,14 / 10 = 12,61
+//     over its pupils of 5A and 5B, and the rank in the group (9 and 10); the lowest and highest are
+//     those of the card's class: 6,50 and 19,50 among 5A's five, 5,75 and 18,38 among 5B's;
+//   5A's French, coefficient 15 (20, 19, 20, 20, 20, 15): 19,00, whose 285,0 points pass 255,99;
+//   5A's mathematics, the first test on /40 (33/40, then 20, 16 and 17,50 three times):
+//     20 x 121,5 / 140 = 17,36, where the same mark as 16,50 on /20 gives 17,50;
+//   5A's English, the fourth test optional (20, 20, 20, then 15,50 optional, 19, 16,50): its 15,50 under
+//     the mean of the others leaves 95,5 / 5 = 19,10, where an ordinary test gives 18,50;
+//   Jules's total 285,0 + 17,5 + 19,5 + 19,0 + 17,0 + 6,5 = 364,5, his general average (19,00 x 15 +
+//     17,36 + 19,42 + 19,10 + 16,90 + 6,50) / 20 = 364,28 / 20 = 18,21, 5A's 12,34;
+//   Zoe's total 18,5 + 18,0 + 19,0 + 18,5 + 18,0 + 6,0 = 98,0, her general average with Latin counted
+//     (18,50 + 17,83 + 18,80 + 18,70 + 18,00 + 5,75) / 6 = 16,26 (18,37 without), 5B's 12,05.
+TEST_F(BulletinsDemo, LesLatinistesDe5AEt5BAvecLeCoefficient15LeDevoirSur40EtLeFacultatif) {
+    test::ImprimantesEssai imprimantes;
+    struct Ligne {
+        const char* libelle;
+        std::vector<std::string> cellules; // pupil, class, lowest, highest, rank, coefficient, points
+    };
+    const struct {
+        const char* classe;
+        const char* eleve;
+        std::vector<Ligne> lignes;
+        const char* image;
+    } cartes[] = {
+        {"5A",
+         "Jules LEGRAND",
+         {{"Latin", {"06,50", "12,61", "06,50", "19,50", "9", "01,00", "6,5"}},
+          {"Fran\xC3\xA7" "ais", {"19,00", "12,35", "05,83", "19,00", "1", "15,00", "285,0"}},
+          {"Math\xC3\xA9matiques", {"17,36", "12,03", "05,14", "18,64", "3", "01,00", "17,5"}},
+          {"Anglais LV1", {"19,10", "12,62", "05,50", "19,25", "2", "01,00", "19,0"}},
+          {"Histoire-G\xC3\xA9ographie", {"19,42", "12,28", "05,58", "19,42", "1", "01,00", "19,5"}},
+          {"Sciences vie et Terre", {"16,90", "12,47", "06,00", "19,10", "4", "01,00", "17,0"}},
+          {"Moyennes g\xC3\xA9n\xC3\xA9rales", {"364,5", "18,21", "12,34"}}},
+         "bulletins-demo-5A-latiniste"},
+        {"5B",
+         "Zo\xC3\xA9 GAUTHIER",
+         {{"Latin", {"05,75", "12,61", "05,75", "18,38", "10", "01,00", "6,0"}},
+          {"Moyennes g\xC3\xA9n\xC3\xA9rales", {"98,0", "16,26", "12,05"}}},
+         nullptr},
+    };
+    for (const auto& carte : cartes) {
+        SCOPED_TRACE(carte.eleve);
+        ASSERT_NO_FATAL_FAILURE(ImprimerClasseEnPortrait(carte.classe, kBulletinEtablissement,
+                                                         [](Bulletin& b) { b.Coefficients = b.PointsObtenus = b.Rang = 1; }));
+        EXPECT_TRUE(BilanBulletins.CopiesOmises.empty()) << BilanBulletins.Message;
+        EXPECT_EQ(BilanBulletins.CopiesImprimees, 25);
+        const int pages = test::PagesImprimees();
+        int page = 0;
+        std::string texte;
+        for (int n = 1; n <= pages && !page; ++n)
+            if ((texte = test::PageImprimee(n)).find(carte.eleve) != std::string::npos) page = n;
+        ASSERT_GT(page, 0) << "the card";
+        for (const Ligne& l : carte.lignes) {
+            SCOPED_TRACE(l.libelle);
+            const std::vector<std::string> lus = BdLigne(texte, l.libelle);
+            for (const std::string& attendu : l.cellules)
+                EXPECT_NE(std::find(lus.begin(), lus.end(), attendu), lus.end()) << attendu << "\n" << texte;
+        }
+        if (!carte.image) continue;
+        QProcess p;
+        p.start("pdftoppm", {"-png", "-r", "80", "-f", QString::number(page), "-l", QString::number(page), "-singlefile",
+                             QString::fromStdString(test::ImprimantesEssai::Fichier("Bureau")),
+                             ::essai::DossierArtefacts() + "/" + carte.image});
+        p.waitForFinished(60000);
+    }
 }
 
 // Every run reads the base's options afresh: a block changed since the last run is the one used.
