@@ -117,6 +117,10 @@ void InitialiserDroits() {
     e.AfficherMoyenneGenerale = [] { return AfficherMoyenneGenerale(); };
     e.AutoriseAccesSuiviPluriannuel = AutoriseAccesSuiviPluriannuel;
     e.AutoriseAccesFicheBrevet = AutoriseAccesFicheBrevet;
+    e.AutoriseModifFichesBrevets = AutoriseModifFichesBrevets;
+    e.AutoriseSaisieB2i = AutoriseSaisieB2i;
+    e.AutoriseExportNotanet = AutoriseExportNotanet;
+    e.AutoriseAccesSimulations = AutoriseAccesSimulations;
     e.AutoriseAccesOrientation = AutoriseAccesOrientation;
     e.AutoriseSaisieAppreciationService = [] { return AutoriseSaisieAppreciationService(); };
     e.AutoriseSaisieAppreciationAnnuelle = [] { return AutoriseSaisieAppreciationAnnuelle(); };

@@ -90,6 +90,12 @@ struct AdministrationPourEcrans {
     std::function<bool()> AfficherMoyenneGenerale = [] { return true; };
     std::function<bool()> AutoriseAccesSuiviPluriannuel = [] { return false; };
     std::function<bool()> AutoriseAccesFicheBrevet = [] { return false; };
+    // The national exam: the pupils' exam information changed (A2 level, opinion), the B2I entered,
+    // the ministry's file written; the simulations' results consulted. By default not.
+    std::function<bool()> AutoriseModifFichesBrevets = [] { return false; };
+    std::function<bool()> AutoriseSaisieB2i = [] { return false; };
+    std::function<bool()> AutoriseExportNotanet = [] { return false; };
+    std::function<bool()> AutoriseAccesSimulations = [] { return false; };
     std::function<bool()> AutoriseAccesOrientation = [] { return false; };
     // The user may write the subject appraisals of the report cards, the annual appraisals.
     std::function<bool()> AutoriseSaisieAppreciationService = [] { return false; };

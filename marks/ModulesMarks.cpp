@@ -38,6 +38,7 @@
 #include "marks/impressions/EcnImpAppreciationReleve.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
+#include "marks/examens/CommandesBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
 #include "marks/bulletins/MiseEnPageBulletin.h"
 #include "marks/bulletins/EcnAffBulletinClient.h"
@@ -249,6 +250,7 @@ constexpr Module kModules[] = {
     {"JeuxCoefficientsEcrans", InitialiserJeuxCoefficientsEcrans, nullptr},
     {"DefinitionSimulations", InitialiserDefinitionSimulationsEcran, FinaliserDefinitionSimulationsEcran},
     {"Simulations", InitialiserSimulationsEcran, FinaliserSimulationsEcran},
+    {"CommandesBrevet", InitialiserCommandesBrevet, FinaliserCommandesBrevet},
     {"AffichageNotes", InitialiserAffichageNotes, FinaliserAffichageNotes},
     {"EcranListeDevoirs", InitialiserEcranListeDevoirs, FinaliserEcranListeDevoirs},
     {"PagesReleve", InitialiserPagesReleve, FinaliserPagesReleve},

@@ -417,6 +417,8 @@ void RedimensionnerVisualisationSimulations() {
 
 namespace {
 
+constexpr int kLargeurClassesEcnAffResultatSimulation = 200;
+
 struct SousVueSimulation_ {
     vcl::TColor Couleur;
     void (*Ouvrir)(QWidget*);
@@ -533,9 +535,15 @@ void RedimensionnerSimulations() {
     QWidget* hote = ecranSimulations.Hote();
     if (!conteneurOuvert || !C_EcnAffResultatSimulation() || !hote) return;
     const int w = hote->width(), h = hote->height();
+    // the classes list the results dock beside them keeps the left of the host
+    int gauche = 0;
+    if (TFicheListeRessources* liste = FicheListeClasses(); liste && resultatsMontres && liste->parentWidget() == hote) {
+        gauche = std::min(kLargeurClassesEcnAffResultatSimulation, w / 3);
+        liste->setGeometry(0, 0, std::max(0, gauche - 5), h);
+    }
     C_EcnAffResultatSimulation()->PanelBoutonsResultatSimulation->SetBounds(std::max(0, w - 5 - 60), 0, 60, 28);
     C_EcnAffResultatSimulation()->PanelBoutonsResultatSimulation->raise();
-    C_EcnAffResultatSimulation()->PanelResultatSimulation->SetBounds(0, 30, w, std::max(0, h - 30));
+    C_EcnAffResultatSimulation()->PanelResultatSimulation->SetBounds(gauche, 30, std::max(0, w - gauche), std::max(0, h - 30));
     if (sousVuesEcnAffResultatSimulation[montreeEcnAffResultatSimulation].Redimensionner) sousVuesEcnAffResultatSimulation[montreeEcnAffResultatSimulation].Redimensionner();
 }
 

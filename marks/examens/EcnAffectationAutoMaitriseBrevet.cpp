@@ -3,6 +3,7 @@
 #include <QSlider>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "platform/vcl/Builder.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "tables/notes/MoyennesClasses.h"
+#include "tables/notes/MoyennesEleves.h"
+#include "tables/services/TvlMatieres.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
@@ -69,13 +72,44 @@ ComptesAffectationBrevet CompterEcnAffectationAutoMaitriseBrevet(Valeur seuil, b
     return comptes;
 }
 
-bool AjouterPointsEleve(void*) {
+// The value the row needs: the points (mode 1), also the language average when no recap gave it.
+struct RemplissageAffectationBrevet {
+    bool Points = true;
+    bool Moyenne = false;
+};
+
+// The year average in the reference subject of the current pupil's A2 subject, in the current class.
+TNote MoyenneLangueEleveCourant() {
+    const uint32_t matiere = LireMatiereA2EleveCourant();
+    const std::optional<Matiere> m = matiere ? LireEnregistrement<Matiere>(matiere) : std::nullopt;
+    if (!m || m->MetaMatiere == 0 || !UniteClasses().Table()) return kNoteSansValeur;
+    return MoyenneAnneeEleveMetaMatiere(m->MetaMatiere, NumeroCourant(UniteClasses()));
+}
+
+bool AjouterPointsEleve(void* donnees) {
     if (!EleveCourantEstDansClasseCourante()) return false;
+    const RemplissageAffectationBrevet quoi = donnees ? *static_cast<const RemplissageAffectationBrevet*>(donnees) : RemplissageAffectationBrevet{};
     TNoteCumul points = 0xFFFE, maximum = 0;
-    if (EleveCourant().ExamenScolaire != 0) CalculerPointsExamenEleve(points, maximum);
-    AffectationBrevetAjouter(StockagePositionDuRecord(TE_EcnAffectationAutoMaitriseBrevet(), StockageNumeroRecordCourant(TE_EcnAffectationAutoMaitriseBrevet()), 2), kNoteSansValeur, points);
+    if (quoi.Points && EleveCourant().ExamenScolaire != 0) CalculerPointsExamenEleve(points, maximum);
+    const TNote moyenne = quoi.Moyenne ? MoyenneLangueEleveCourant() : kNoteSansValeur;
+    AffectationBrevetAjouter(StockagePositionDuRecord(TE_EcnAffectationAutoMaitriseBrevet(), StockageNumeroRecordCourant(TE_EcnAffectationAutoMaitriseBrevet()), 2), moyenne, points);
     return false;
 }
+
+// Every pupil of the school year of those classes, under the wait window.
+void AjouterElevesDesClasses(const std::vector<uint32_t>& classes, RemplissageAffectationBrevet quoi) {
+    ControlesDonnees.PatienterPendantProcedure(TraduireCle("EcnAffectationAutoMaitriseBrevetTraitement"), [&] {
+        TTableStockage* tc = UniteClasses().Table();
+        if (!tc || !TE_EcnAffectationAutoMaitriseBrevet()) return;
+        TPositionSauvee pc(tc), pe(TE_EcnAffectationAutoMaitriseBrevet());
+        const double debut = PremiereDateAnneeRelations();
+        for (uint32_t classe : classes)
+            if (StockageAllerAuRecord(tc, classe)) ClasseParcourirEleves(AjouterPointsEleve, &quoi, false, debut, debut + 364);
+    });
+}
+
+// The dialog on the working table already filled; True when applied.
+bool MontrerAffectationAutoMaitriseBrevet(uint8_t mode);
 
 // "12" or "12,5": the user's decimal separator, no decimals for a whole number.
 std::string NombreEcnAffectationAutoMaitriseBrevet(double valeur) {
@@ -120,17 +154,15 @@ bool AffectationBrevetAjouter(uint32_t eleve, TNote moyenne, TNoteCumul points) 
 void RemplirAffectationAutoMaitriseBrevet(uint8_t mode) {
     if (!TableEcnAffectationAutoMaitriseBrevet) return;
     if (mode == 1 && ResultatsEcrans.MarqueurCalculRecapBrevet() != -1) {
-        ControlesDonnees.PatienterPendantProcedure(TraduireCle("EcnAffectationAutoMaitriseBrevetTraitement"), [] {
-            TTableStockage* tc = UniteClasses().Table();
-            if (!tc || !TE_EcnAffectationAutoMaitriseBrevet()) return;
-            TPositionSauvee pc(tc), pe(TE_EcnAffectationAutoMaitriseBrevet());
-            const double debut = PremiereDateAnneeRelations();
-            for (uint32_t classe : ResultatsEcrans.ClassesRecapBrevet())
-                if (StockageAllerAuRecord(tc, classe)) ClasseParcourirEleves(AjouterPointsEleve, nullptr, false, debut, debut + 364);
-        });
+        AjouterElevesDesClasses(ResultatsEcrans.ClassesRecapBrevet(), {});
         return;
     }
     for (const LigneRecapBrevet& l : ResultatsEcrans.LignesRecapBrevet()) AffectationBrevetAjouter(l.Eleve, l.MoyenneLangue, l.Points);
+}
+
+void RemplirAffectationBrevetDepuisClasses(uint8_t mode, const std::vector<uint32_t>& classes) {
+    if (!TableEcnAffectationAutoMaitriseBrevet) return;
+    AjouterElevesDesClasses(classes, RemplissageAffectationBrevet{mode == 1, mode == 0});
 }
 
 ComptesAffectationBrevet CompterAffecterNiveauA2(TNote seuil, bool appliquer) {
@@ -253,6 +285,17 @@ void TFicheAffectationAutoMaitriseBrevet::SeuilMaitriseChange() {
 bool OuvrirAffectationAutoMaitriseBrevet(uint8_t mode) {
     AffectationBrevetDefinirTable();
     RemplirAffectationAutoMaitriseBrevet(mode);
+    return MontrerAffectationAutoMaitriseBrevet(mode);
+}
+
+bool OuvrirAffectationAutoMaitriseBrevet(uint8_t mode, const std::vector<uint32_t>& classes) {
+    AffectationBrevetDefinirTable();
+    RemplirAffectationBrevetDepuisClasses(mode, classes);
+    return MontrerAffectationAutoMaitriseBrevet(mode);
+}
+
+namespace {
+bool MontrerAffectationAutoMaitriseBrevet(uint8_t mode) {
     bool applique = false;
     {
         TFicheAffectationAutoMaitriseBrevet fiche(mode);
@@ -275,6 +318,7 @@ bool OuvrirAffectationAutoMaitriseBrevet(uint8_t mode) {
     AffectationBrevetLibererTable();
     return applique;
 }
+} // namespace
 
 void InitialiserAffectationAutoMaitriseBrevet() {
     TableEcnAffectationAutoMaitriseBrevet = nullptr;

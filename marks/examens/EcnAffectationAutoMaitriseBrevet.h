@@ -6,6 +6,7 @@
 // nothing. Points are compared as whole 32-bit accumulators, so totals above 255.99 count right.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
@@ -81,6 +82,11 @@ private:
 
 // True when the user applied.
 bool OuvrirAffectationAutoMaitriseBrevet(uint8_t mode);
+// The same from a menu, with no recap to take the rows from: the pupils of the school year of
+// those classes, each in his class of the year, with his language average (his year average in his
+// A2 subject's reference subject) in mode 0 and his exam points in mode 1.
+bool OuvrirAffectationAutoMaitriseBrevet(uint8_t mode, const std::vector<uint32_t>& classes);
+void RemplirAffectationBrevetDepuisClasses(uint8_t mode, const std::vector<uint32_t>& classes);
 
 void InitialiserAffectationAutoMaitriseBrevet();
 void FinaliserAffectationAutoMaitriseBrevet();
