@@ -195,15 +195,11 @@ std::vector<LigneListe> ConstruireListe() {
 void CompterPotentiels(const std::vector<LigneListe>& liste, bool& responsables, bool& maitres, bool& responsablesSansCourriel,
                        bool& maitresSansCourriel) {
     responsables = maitres = responsablesSansCourriel = maitresSansCourriel = false;
-    TTableStockage* tr = UniteResponsables().Table();
-    TPositionSauvee pe(UniteEleves().Table());
-    std::unique_ptr<TPositionSauvee> pr;
-    if (tr) pr = std::make_unique<TPositionSauvee>(tr);
     for (const LigneListe& l : liste) {
-        if (!StockageAllerAuRecord(UniteEleves().Table(), l.Eleve)) continue;
-        const uint32_t famille = EleveCourant().Responsables;
-        if (famille && tr && StockageAllerAuRecord(tr, famille)) {
-            const Responsables& r = ResponsablesCourant();
+        const auto eleve = LireEnregistrement<Eleve>(l.Eleve);
+        if (!eleve) continue;
+        if (const auto famille = LireEnregistrement<Responsables>(eleve->Responsables)) {
+            const Responsables& r = *famille;
             for (int i = 0; i < 2; ++i) {
                 if (!ResponsableDestinataireBulletin(r, i)) continue;
                 responsables = true;
