@@ -970,10 +970,7 @@ bool SelectionnerServices(QWidget*, bool sousServices) {
                 if (ServiceCourant().Principal && ServiceAvecSousServices())
                     return TexteEntreesSelection(liste, r, std::to_string(ServiceCompterProfesseursSousServices()) + " " + TraduireCle("TvlAffServiceCoEnseignants"));
                 const uint32_t professeur = ServiceCourant().Professeur;
-                TTableStockage* p = UniteProfesseurs().Table();
-                if (!p || professeur == 0) return;
-                TPositionSauvee garde(p);
-                if (StockageAllerAuRecord(p, professeur)) TexteEntreesSelection(liste, r, FormaterNomPrenomProfesseurCourant(false, true));
+                if (LireEnregistrement<Professeur>(professeur)) TexteEntreesSelection(liste, r, FormaterNomPrenomProfesseur(professeur, false, true));
             }));
     ChoixSimple(false);
     LignesEntreesSelection();
