@@ -137,13 +137,14 @@ void PageSuivante() {
 }
 
 // One copy on a page of its own; a copy that cannot be printed starts no page.
-bool Copie(uint8_t genre, bool classe, bool vierge) {
+CopieBulletin Copie(uint8_t genre, bool classe, bool vierge) {
     ChargerMetriquesBulletin();
-    if (!CopieBulletinPossible(DonneesMoteur(), genre, classe, vierge)) return false;
+    const CopieBulletin possible = CopieBulletinPossible(DonneesMoteur(), genre, classe, vierge);
+    if (!possible.Faite) return possible;
     PageSuivante();
-    const bool ok = DessinerCopieBulletin(DonneesMoteur(), genre, classe, vierge);
-    if (ok) BilanBulletins.Pages += PagesCopie - 1;
-    return ok;
+    const CopieBulletin copie = DessinerCopieBulletin(DonneesMoteur(), genre, classe, vierge);
+    if (copie.Faite) BilanBulletins.Pages += copie.Pages - 1;
+    return copie;
 }
 
 struct LigneListe {
@@ -316,7 +317,7 @@ void FermerDocumentBulletins() {
 }
 
 bool ImprimerBulletinDestinataire(TDonneesBulletin& donnees, uint8_t genre) {
-    return DessinerCopieBulletin(donnees, genre, Demande().Classe, Demande().Vierge);
+    return DessinerCopieBulletin(donnees, genre, Demande().Classe, Demande().Vierge).Faite;
 }
 
 TDonneesBulletin& DonneesImpressionBulletins() { return DonneesMoteur(); }
@@ -341,8 +342,9 @@ void ImprimerCartesClasses(bool vierge) {
                 NoterOmise(NomClasseImpressionBulletins(classe), DonneesMoteur().Motif);
                 continue;
             }
-            if (Copie(0, true, vierge)) ++BilanBulletins.CopiesImprimees;
-            else NoterOmise(NomClasseImpressionBulletins(classe), MotifCopieRefusee);
+            const CopieBulletin copie = Copie(0, true, vierge);
+            if (copie.Faite) ++BilanBulletins.CopiesImprimees;
+            else NoterOmise(NomClasseImpressionBulletins(classe), copie.Motif);
             LibererBulletin(DonneesMoteur());
         }
     } catch (...) {
@@ -424,15 +426,17 @@ void ImprimerBulletinsEleves() {
                 const bool parCourriel = JoignableParCourriel(dd.ParCourriel != 0, dd.Courriel.Texte());
                 if (imprimerTout || !courriel || !parCourriel) {
                     if (!gDocumentOuvert) OuvrirDocumentBulletins();
-                    if (Copie(dd.Genre, false, false)) {
+                    const CopieBulletin copie = Copie(dd.Genre, false, false);
+                    if (copie.Faite) {
                         ++BilanBulletins.CopiesImprimees;
                     } else {
-                        NoterOmise(nom, MotifCopieRefusee);
+                        NoterOmise(nom, copie.Motif);
                     }
                     if (joindre) {
                         DemandeEnCours().Classe = true;
                         if (PreparerBulletinClasse(DonneesMoteur(), ligne.Classe, true, false) && !DonneesMoteur().Services.empty()) {
-                            if (!Copie(0, true, false)) NoterOmise(NomClasseImpressionBulletins(ligne.Classe), MotifCopieRefusee);
+                            const CopieBulletin carte = Copie(0, true, false);
+                            if (!carte.Faite) NoterOmise(NomClasseImpressionBulletins(ligne.Classe), carte.Motif);
                         }
                         DemandeEnCours().Classe = false;
                         PreparerBulletinEleve(DonneesMoteur(), ligne.Eleve, ligne.Classe, true);

@@ -1328,15 +1328,18 @@ std::vector<std::string> LignesPiedDePage(const std::string& texte, int32_t larg
 
 // ---- one copy ---------------------------------------------------------------------------------------
 
-std::string MotifCopieRefusee;
-int32_t PagesCopie = 0;
-
 std::array<bool, 4> IdentiteBulletin(const TDonneesBulletin& d) {
     return {d.Affichages[kAffNaissance] != 0, d.Affichages[kAffNumeroNational] != 0, d.Affichages[kAffRedoublant] != 0,
             d.Affichages[kAffRegime] != 0};
 }
 
 namespace {
+// The reason the last copy was refused (empty when it was not) and the pages it took.
+std::string MotifCopieRefusee;
+int32_t PagesCopie = 0;
+
+CopieBulletin ResultatCopie(bool faite) { return {faite, MotifCopieRefusee, PagesCopie}; }
+
 // Zones, room and fitting of a copy, nothing drawn; false with the reason when it cannot be printed.
 bool PreparerCopie(TDonneesBulletin& d, uint8_t genre, bool classe, bool vierge) {
     MotifCopieRefusee.clear();
@@ -1368,12 +1371,12 @@ bool PreparerCopie(TDonneesBulletin& d, uint8_t genre, bool classe, bool vierge)
 }
 } // namespace
 
-bool CopieBulletinPossible(TDonneesBulletin& d, uint8_t genre, bool classe, bool vierge) {
-    return PreparerCopie(d, genre, classe, vierge);
+CopieBulletin CopieBulletinPossible(TDonneesBulletin& d, uint8_t genre, bool classe, bool vierge) {
+    return ResultatCopie(PreparerCopie(d, genre, classe, vierge));
 }
 
-bool DessinerCopieBulletin(TDonneesBulletin& donnees, uint8_t genre, bool classe, bool vierge) {
-    if (!PreparerCopie(donnees, genre, classe, vierge)) return false;
+CopieBulletin DessinerCopieBulletin(TDonneesBulletin& donnees, uint8_t genre, bool classe, bool vierge) {
+    if (!PreparerCopie(donnees, genre, classe, vierge)) return ResultatCopie(false);
     TDonneesBulletin* d = gCopie.Donnees;
     MetriquesBulletin& m = gMetriques;
     ZonesBulletin& z = gZones;
@@ -1482,7 +1485,7 @@ bool DessinerCopieBulletin(TDonneesBulletin& donnees, uint8_t genre, bool classe
     MesurerDessinerPied(false);
     DessinerPiedDePageBulletin();
     m.U = m.U0;
-    return true;
+    return ResultatCopie(true);
 }
 
 std::string TexteAbsencesPied(const TDonneesBulletin& d, bool avecHeures) {

@@ -75,13 +75,17 @@ std::array<int32_t, 17> CalculerLargeursColonnes(int32_t colonnes, bool avecRegr
 std::vector<std::string> LignesPiedDePage(const std::string& texte, int32_t largeur,
                                           const std::function<int32_t(const std::string&)>& mesurer);
 
-// Draws one copy of the card the run's report-card data holds, over as many pages as it needs.
-// False, with nothing drawn and the reason in MotifCopieRefusee, when it has no line or no room.
-bool DessinerCopieBulletin(TDonneesBulletin& donnees, uint8_t genre, bool classe, bool vierge);
-// The same checks without drawing: whether the copy can be printed (the reason in MotifCopieRefusee).
-bool CopieBulletinPossible(TDonneesBulletin& donnees, uint8_t genre, bool classe, bool vierge);
-extern std::string MotifCopieRefusee;
-extern int32_t PagesCopie;
+// What the layout made of one copy: drawn (or printable), else why not; and the pages it took.
+struct CopieBulletin {
+    bool Faite = false;
+    std::string Motif;
+    int32_t Pages = 0;
+};
+// Draws one copy of the card the run's report-card data holds, over as many pages as it needs;
+// with nothing drawn and the reason given when it has no line or no room.
+CopieBulletin DessinerCopieBulletin(TDonneesBulletin& donnees, uint8_t genre, bool classe, bool vierge);
+// The same checks without drawing: whether the copy can be printed, else why not.
+CopieBulletin CopieBulletinPossible(TDonneesBulletin& donnees, uint8_t genre, bool classe, bool vierge);
 // The identity lines the card's template shows (birth date, national number, repeating the year,
 // regime).
 std::array<bool, 4> IdentiteBulletin(const TDonneesBulletin& donnees);
