@@ -153,7 +153,7 @@ bool VueClientCourante() {
 
 std::string NomPeriodeEcnImpBulletinClient(uint32_t periode) {
     std::string n;
-    SurEnregistrement(UnitePeriodes(), periode, [&] { n = PeriodeCourante().Nom.Texte(); });
+    if (const auto lu = LireEnregistrement<Periode>(periode)) n = lu->Nom.Texte();
     return n;
 }
 
