@@ -137,13 +137,12 @@ void BM_BulletinEleveSuivant(benchmark::State& etat) {
     AffichagePeriodes.GenreAffiche = 1;
     ChoisirPeriodeCalcul(2, 1);
     TDonneesBulletin donnees;
-    DonneesBulletinCourant = &donnees;
     for (auto _ : etat) {
         // The screen: each move builds the next pupil's card afresh.
         double total = 0, pire = 0;
         for (uint32_t eleve : c.Eleves) {
             bool ok = false;
-            const double t = Mesurer([&] { ok = PreparerBulletinEleve(eleve, c.Classe, false); });
+            const double t = Mesurer([&] { ok = PreparerBulletinEleve(donnees, eleve, c.Classe, false); });
             if (!ok || donnees.Services.size() != kServicesBul) etat.SkipWithError("bulletin incomplet");
             total += t;
             pire = std::max(pire, t);
@@ -155,10 +154,9 @@ void BM_BulletinEleveSuivant(benchmark::State& etat) {
         Impression = Mesurer([&] {
             GardeFiguresClasses run;
             for (uint32_t eleve : c.Eleves)
-                if (PreparerBulletinEleve(eleve, c.Classe, true)) LignesBul += donnees.Services.size();
+                if (PreparerBulletinEleve(donnees, eleve, c.Classe, true)) LignesBul += donnees.Services.size();
         });
     }
-    DonneesBulletinCourant = nullptr;
 }
 
 void ResumeBulletin(benchmark::State& etat) {

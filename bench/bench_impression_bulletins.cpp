@@ -92,24 +92,22 @@ double PairIb(const std::vector<uint32_t>& classes, int32_t& pages) {
     };
     std::vector<Carte> cartes;
     TDonneesBulletin d;
-    DonneesBulletinCourant = &d;
     {
         GardeFiguresClasses garde;
         for (uint32_t classe : classes)
             for (uint32_t e : ElevesDeClasseEntreDates(classe, 45900, 45990)) {
-                if (!PreparerBulletinEleve(e, classe, true)) continue;
+                if (!PreparerBulletinEleve(d, e, classe, true)) continue;
                 Carte c;
                 c.nom = "NOM " + std::to_string(e);
                 for (size_t r = 0; r < d.Services.size(); ++r) {
-                    AllerLigneBulletin(0, int32_t(r));
-                    c.lignes.push_back({LireLibelleMatiereBulletin(false), LireCoefficientLigne(0), LireRangLigne(0),
-                                        LireMoyenneEleveLigne(0), LireMoyenneClasseLigne(0), LireMoyenneBasseLigne(0),
-                                        LireMoyenneHauteLigne(0)});
+                    AllerLigneBulletin(d, 0, int32_t(r));
+                    c.lignes.push_back({LireLibelleMatiereBulletin(d, false), LireCoefficientLigne(d, 0), LireRangLigne(d, 0),
+                                        LireMoyenneEleveLigne(d, 0), LireMoyenneClasseLigne(d, 0), LireMoyenneBasseLigne(d, 0),
+                                        LireMoyenneHauteLigne(d, 0)});
                 }
                 cartes.push_back(std::move(c));
             }
     }
-    DonneesBulletinCourant = nullptr;
     pages = int32_t(cartes.size());
     return Mesurer([&] {
         QPdfWriter w(kPdfPairIb);

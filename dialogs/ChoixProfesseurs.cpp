@@ -80,11 +80,8 @@ bool ChoisirCiviliteProfesseur(QWidget*, uint32_t& civilite) {
                               [t](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
                                   const int n = row - liste->FixedRows();
                                   if (n == 0) return CelluleChoixProfesseurs(liste, r, etat, TraduireCle("TvlConstAucune"), true);
-                                  TPositionSauvee garde(t);
-                                  const uint32_t c = StockageRecordALaPosition(t, uint32_t(n + 1), kIndexLibelleChoixProfesseurs);
-                                  CelluleChoixProfesseurs(liste, r, etat,
-                                          c && StockageAllerAuRecord(t, c) ? CiviliteCourante().Libelle.Texte() : std::string(),
-                                          false);
+                                  const auto c = LireEnregistrement<Civilite>(StockageRecordALaPosition(t, uint32_t(n + 1), kIndexLibelleChoixProfesseurs));
+                                  CelluleChoixProfesseurs(liste, r, etat, c ? c->Libelle.Texte() : std::string(), false);
                               });
     if (!ok || !ExecuterChoixProfesseurs(int(UniteCivilites().Compter())) || L_ChoixProfesseurs()->NombreLignesSelectionnees() == 0) return false;
     const int n = L_ChoixProfesseurs()->LigneSelectionnee(1) - 1;
@@ -101,10 +98,8 @@ bool ChoisirAutorisationProfesseur(QWidget*, uint32_t& profil) {
                               [t](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
                                   uint32_t e = 0;
                                   std::string texte;
-                                  if (Element(liste, row, e) && e) {
-                                      TPositionSauvee garde(t);
-                                      if (StockageAllerAuRecord(t, e)) texte = AutorisationProfCourante().Libelle.Texte();
-                                  }
+                                  if (Element(liste, row, e))
+                                      if (const auto a = LireEnregistrement<AutorisationProfesseur>(e)) texte = a->Libelle.Texte();
                                   CelluleChoixProfesseurs(liste, r, etat, texte, false);
                               });
     if (!ok || !ExecuterChoixProfesseurs(CompterLignesAffichees())) return false;

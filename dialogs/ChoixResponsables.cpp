@@ -1,5 +1,6 @@
 #include "dialogs/ChoixResponsables.h"
 
+#include <optional>
 #include <QApplication>
 #include <algorithm>
 #include <string>
@@ -51,6 +52,11 @@ void Refuser(const char* cle) {
 // Le code tapé sur la ligne de création, en attendant le libellé.
 std::string gCodeEnCreation;
 
+// La situation de la ligne, lue sans déplacer le curseur.
+std::optional<Situation> SituationDeLaLigne(int ligne) {
+    if (!TS() || ligne <= 0) return std::nullopt;
+    return LireEnregistrement<Situation>(StockageRecordALaPosition(TS(), uint32_t(ligne), kIndexSituations));
+}
 bool AllerALaSituation(int ligne) { return TS() && ligne > 0 && StockageAllerALaPosition(TS(), kIndexSituations, uint32_t(ligne)); }
 
 void RafraichirSituations() {
@@ -87,10 +93,8 @@ TDessinColonne CelluleSituation(bool code) {
         const bool choisie = etat & gdSelected;
         c.Brush.Color = choisie ? vcl::clNavy : vcl::clWhite;
         c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
-        TPositionSauvee garde(TS());
         std::string t;
-        if (AllerALaSituation(row - liste->FixedRows() + 1))
-            t = code ? SituationCourante().Code.Texte() : SituationCourante().Libelle.Texte();
+        if (const auto s = SituationDeLaLigne(row - liste->FixedRows() + 1)) t = code ? s->Code.Texte() : s->Libelle.Texte();
         DessinerTexteCellule(c, r, 2, 0, t, kFormatChoixResponsables);
     };
 }

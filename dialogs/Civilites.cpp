@@ -1,5 +1,6 @@
 #include "dialogs/Civilites.h"
 
+#include <optional>
 #include <QApplication>
 #include <QComboBox>
 #include <algorithm>
@@ -51,6 +52,11 @@ int ColonneDe(TVyxCustomList* liste, int col) {
     return std::atoi(l->LireNomColonneAffichee(col + 1).c_str());
 }
 
+// Le pays de la ligne, lu sans déplacer le curseur.
+std::optional<Pays> PaysDeLaLigne(int ligne) {
+    if (ligne <= 0 || !P()) return std::nullopt;
+    return LireEnregistrement<Pays>(StockageRecordALaPosition(P(), uint32_t(ligne), kIndexNomPays));
+}
 bool AllerALaLignePays(int ligne) { return ligne > 0 && P() && StockageAllerALaPosition(P(), kIndexNomPays, uint32_t(ligne)); }
 
 void ActualiserListeNationalites() {
@@ -136,8 +142,8 @@ void PreparerListeNationalites() {
                 const bool choisie = etat & gdSelected;
                 k.Brush.Color = choisie ? clNavy : clWhite;
                 k.Font.SetColor(choisie ? clWhite : clBlack);
-                TPositionSauvee garde(P());
-                const std::string t = AllerALaLignePays(row - liste->FixedRows() + 1) ? Champ(PaysCourant(), numero) : std::string();
+                const auto pays = PaysDeLaLigne(row - liste->FixedRows() + 1);
+                const std::string t = pays ? Champ(*pays, numero) : std::string();
                 DessinerTexteCellule(k, r, 2, 0, t, DT_LEFT | DT_VCENTER);
             },
             SaisirPays, "");

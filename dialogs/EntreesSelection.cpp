@@ -838,17 +838,13 @@ void EncreLigne(TVyxCustomList* liste, TListVyxDrawState etat, bool active) {
 // La période d'une ligne des genres 21 (un lien) et 22 (une période).
 uint32_t PeriodeDeLigne(const LigneSelection& l) {
     if (F_EntreesSelection()->Genre() != 21) return l.Element;
-    TTableStockage* t = UniteRelationsPeriodeService().Table();
-    if (!t) return 0;
-    TPositionSauvee garde(t);
-    return StockageAllerAuRecord(t, l.Element) ? RelationPeriodeServiceCourante().Periode : 0;
+    const auto r = LireEnregistrement<RelationPeriodeService>(l.Element);
+    return r ? r->Periode : 0;
 }
 
 bool LienActif(uint32_t lien) {
-    TTableStockage* t = UniteRelationsPeriodeService().Table();
-    if (!t) return false;
-    TPositionSauvee garde(t);
-    return StockageAllerAuRecord(t, lien) && RelationPeriodeServiceCourante().PeriodeActive;
+    const auto r = LireEnregistrement<RelationPeriodeService>(lien);
+    return r && r->PeriodeActive;
 }
 
 void CellulePeriodeActive(TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState etat) {
@@ -887,12 +883,9 @@ void BasculerPeriodeActive(TVyxCustomList* liste, int, int, TypeToucheDeValidati
         const uint32_t periode = l.Element;
         for (uint32_t s : ServicesPeriodesActives) {
             TPositionSauvee garde(liens);
-            Service sv{};
-            {
-                TPositionSauvee gs(UniteServices().Table());
-                if (!StockageAllerAuRecord(UniteServices().Table(), s)) continue;
-                sv = ServiceCourant();
-            }
+            const auto lu = LireEnregistrement<Service>(s);
+            if (!lu) continue;
+            const Service& sv = *lu;
             // un service de classe et de groupe emprunte les liens de son groupe : on ne les change pas par lui
             if (sv.Classe != 0 && sv.Groupe != 0) continue;
             if (!ChercherRelationPeriodeService(periode, s)) continue;
@@ -946,14 +939,12 @@ bool SelectionnerServices(QWidget*, bool sousServices) {
         if (sousServices) {
             titre = TraduireCle("EcnSelectionSousServicesDuService") + " " + LibelleMatiereService();
         } else if (s.Groupe != 0) {
-            TPositionSauvee gg(UniteGroupes().Table());
             std::string nom;
-            if (StockageAllerAuRecord(UniteGroupes().Table(), s.Groupe)) nom = RecEntreesSelection<Groupe>(UniteGroupes()).Nom.Texte();
+            if (const auto g = LireEnregistrement<Groupe>(s.Groupe)) nom = g->Nom.Texte();
             titre = TraduireCle("TvlConstServices") + " " + TraduireCle("EcnSelectionDuGroupe") + " " + nom;
         } else {
-            TPositionSauvee gc(UniteClasses().Table());
             std::string nom;
-            if (StockageAllerAuRecord(UniteClasses().Table(), s.Classe)) nom = RecEntreesSelection<Classe>(UniteClasses()).Nom.Texte();
+            if (const auto c = LireEnregistrement<Classe>(s.Classe)) nom = c->Nom.Texte();
             titre = TraduireCle("TvlConstServices") + " " + TraduireCle("EcnSelectionDeLaClasse") + " " + nom;
         }
     }
@@ -979,10 +970,7 @@ bool SelectionnerServices(QWidget*, bool sousServices) {
                 if (ServiceCourant().Principal && ServiceAvecSousServices())
                     return TexteEntreesSelection(liste, r, std::to_string(ServiceCompterProfesseursSousServices()) + " " + TraduireCle("TvlAffServiceCoEnseignants"));
                 const uint32_t professeur = ServiceCourant().Professeur;
-                TTableStockage* p = UniteProfesseurs().Table();
-                if (!p || professeur == 0) return;
-                TPositionSauvee garde(p);
-                if (StockageAllerAuRecord(p, professeur)) TexteEntreesSelection(liste, r, FormaterNomPrenomProfesseurCourant(false, true));
+                if (LireEnregistrement<Professeur>(professeur)) TexteEntreesSelection(liste, r, FormaterNomPrenomProfesseur(professeur, false, true));
             }));
     ChoixSimple(false);
     LignesEntreesSelection();

@@ -633,11 +633,9 @@ bool SurServiceEtPeriode(uint32_t service, uint32_t periode, F f) {
 }
 
 bool LireServiceSel(uint32_t service, Service& s) {
-    TTableStockage* t = UniteServices().Table();
-    if (!t || service == 0) return false;
-    TPositionSauvee garde(t);
-    if (!StockageAllerAuRecord(t, service)) return false;
-    s = ServiceCourant();
+    const auto lu = LireEnregistrement<Service>(service);
+    if (!lu) return false;
+    s = *lu;
     return true;
 }
 

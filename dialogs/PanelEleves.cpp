@@ -566,10 +566,10 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* owner) : vcl::TF
     ListeElevesSelection->SurAccederInfoFantome = [](vcl::TObject*, int, int) {
         std::string t;
         if (gElevesCourants.empty()) return t;
-        TPositionSauvee garde(UniteEleves().Table());
-        if (!StockageAllerAuRecord(UniteEleves().Table(), gElevesCourants.front())) return t;
-        t = EleveCourant().Nom.Texte();
-        if (!EleveCourant().Prenom.Texte().empty()) t += " " + EleveCourant().Prenom.Texte();
+        const auto e = LireEnregistrement<Eleve>(gElevesCourants.front());
+        if (!e) return t;
+        t = e->Nom.Texte();
+        if (!e->Prenom.Texte().empty()) t += " " + e->Prenom.Texte();
         return t;
     };
     ListeElevesSelection->SurSelection = [](vcl::TObject*) { ChangerSelectionPanelElevesSelection(); };

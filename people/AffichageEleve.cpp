@@ -53,10 +53,8 @@ QString TexteSortie(const LigneListeEleves& l, double finPeriode) {
 }
 
 std::string NomClasseAffichageEleve(uint32_t classe) {
-    TUniteTable& u = UniteClasses();
-    if (classe == 0 || !u.Table()) return {};
-    TPositionSauvee p(u.Table());
-    return StockageAllerAuRecord(u.Table(), classe) ? ClasseCourante().Nom.Texte() : std::string{};
+    const auto c = LireEnregistrement<Classe>(classe);
+    return c ? c->Nom.Texte() : std::string{};
 }
 
 } // namespace

@@ -85,10 +85,7 @@ void TFicheAffichageEquipe::Rafraichir(uint32_t classe) {
     classe_ = classe;
     const std::vector<MembreEquipe> equipe = EquipeDeLaClasse(classe);
     std::string nomClasse;
-    if (classe != 0 && UniteClasses().Table()) {
-        TPositionSauvee p(UniteClasses().Table());
-        if (StockageAllerAuRecord(UniteClasses().Table(), classe)) nomClasse = ClasseCourante().Nom.Texte();
-    }
+    if (const auto c = LireEnregistrement<tvl::Classe>(classe)) nomClasse = c->Nom.Texte();
     Titre->setText(nomClasse.empty() ? Texte("PplEquipeTitre") : Texte("PplEquipeTitre") + " - " + win::ToQString(nomClasse));
     Liste->setRowCount(int(equipe.size()));
     for (int r = 0; r < int(equipe.size()); ++r) {

@@ -103,6 +103,9 @@ struct NotesPourDonnees {
     std::function<std::vector<std::string>(const std::string& texte)> EnvelopperAppreciationReleve = [](const std::string& texte) {
         return std::vector<std::string>{texte};
     };
+    // The characters of a subject appraisal that the report-card screen shows (fewer with two or
+    // three appraisal columns); 255 while it shows no card.
+    std::function<int32_t()> LongueurAppreciationBulletin = [] { return int32_t(255); };
 };
 extern NotesPourDonnees NotesDonnees;
 

@@ -294,8 +294,10 @@ void TFicheParametreAnneeScolaire::Construire() {
             c.Brush.Color = choisie ? vcl::clHighlight : (genre < 2 ? kGrisClairAnneeScolaire : vcl::clWhite);
             c.Font.SetColor(choisie ? vcl::clHighlightText : vcl::clBlack);
             c.FillRect(r);
-            if (i >= periodes_.size() || !AllerALaPeriode(periodes_[i])) return;
-            const JourFerie& p = JourFerieCourant();
+            if (i >= periodes_.size()) return;
+            const auto ferie = LireEnregistrement<JourFerie>(periodes_[i]);
+            if (!ferie) return;
+            const JourFerie& p = *ferie;
             const std::string texte = genre == 0 ? DateEnTexteCourt(p.DateDebut)
                                       : genre == 1 ? DateEnTexteCourt(p.DateFin)
                                                    : p.Libelle.Texte();
@@ -329,10 +331,11 @@ void TFicheParametreAnneeScolaire::Construire() {
     ListeJoursFeries->SurSuppression = [this](vcl::TObject*) { ListeJoursFeriesSurSuppression(); };
     ListeJoursFeries->OnVyxHint = [this](vcl::TObject*, int col, int row) -> std::string {
         const size_t i = size_t(row - ListeJoursFeries->FixedRows());
-        if (ListeJoursFeries->LireNomColonneAffichee(col + 1) != "3" || i >= periodes_.size() || !AllerALaPeriode(periodes_[i]))
-            return {};
+        if (ListeJoursFeries->LireNomColonneAffichee(col + 1) != "3" || i >= periodes_.size()) return {};
+        const auto ferie = LireEnregistrement<JourFerie>(periodes_[i]);
+        if (!ferie) return {};
         // le libellé entier seulement quand la colonne le coupe
-        const std::string libelle = JourFerieCourant().Libelle.Texte();
+        const std::string libelle = ferie->Libelle.Texte();
         if (ListeJoursFeries->fontMetrics().horizontalAdvance(Q_AnneeScolaire(libelle)) + 4 <= ListeJoursFeries->LireLargeurColonneNommee("3")) return {};
         return libelle;
     };

@@ -804,10 +804,7 @@ void TFicheParametre::ModifierCouleurEquivalencesClick() {
     if (Genre != sgMetaMatieres || Selection.empty()) return;
     TTableStockage* t = T_OngletGeneral(Genre);
     uint32_t couleur = 0;
-    {
-        TPositionSauvee garde(t);
-        if (StockageAllerAuRecord(t, Selection.front())) couleur = MetaMatiereCourante().Couleur;
-    }
+    if (const auto m = LireEnregistrement<MetaMatiere>(Selection.front())) couleur = m->Couleur;
     if (!CoquilleEcrans.ChoisirCouleur(couleur)) return;
     {
         TPositionSauvee garde(t);

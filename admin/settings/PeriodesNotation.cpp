@@ -87,11 +87,11 @@ std::string TexteDate(double d) { return d > 0 ? DateEnTexteCourt(d) : std::stri
 std::string LibelleNiveauxPeriode(uint32_t periode) {
     std::string texte;
     if (!UniteNiveaux().Table()) return texte;
-    TPositionSauvee garde(UniteNiveaux().Table());
     for (const uint32_t n : NotesEcrans.NiveauxPeriode(periode)) {
-        if (!StockageAllerAuRecord(UniteNiveaux().Table(), n)) continue;
+        const auto niveau = LireEnregistrement<Niveau>(n);
+        if (!niveau) continue;
         if (!texte.empty()) texte += ",";
-        texte += NiveauCourant().Nom.Texte();
+        texte += niveau->Nom.Texte();
     }
     return texte;
 }

@@ -598,10 +598,7 @@ void ActualiserSaisiePiedBulletin(int32_t) {
                           : e->Bloc == 2 ? "EcnLstPiedBulletinAppreciationCommentaire"
                                          : "EcnLstPiedBulletinAppreciationVieScolaire";
         std::string nom;
-        {
-            TPositionSauvee garde(UniteClasses().Table());
-            if (StockageAllerAuRecord(UniteClasses().Table(), classe)) LireNomClasseCourante(nom);
-        }
+        LireNomClasse(classe, nom);
         f->PanelTitreAppPiedBulletin->SetCaption(TraduireCle(cle) + " " + nom);
         f->PanelListeEleve->show();
         f->CheckBoxAssisantSaisie->setVisible(assistant);
@@ -611,9 +608,8 @@ void ActualiserSaisiePiedBulletin(int32_t) {
         f->PanelListeEleve->hide();
         f->CheckBoxAssisantSaisie->hide();
         if (classe != 0) {
-            TPositionSauvee garde(UniteClasses().Table());
             std::string nom;
-            if (StockageAllerAuRecord(UniteClasses().Table(), classe)) LireNomClasseCourante(nom);
+            LireNomClasse(classe, nom);
             f->PanelTitreAppPiedBulletin->SetCaption(TraduireCle("EcnAffAppPiedBulletinAppreciationClasseSelectionnee") + " " + nom);
         } else {
             f->PanelTitreAppPiedBulletin->SetCaption(TraduireCle("EcnAffAppPiedBulletinSelectionnezUneClasse"));

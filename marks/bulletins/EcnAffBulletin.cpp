@@ -50,6 +50,7 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/notes/DonneesBulletin.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/notes/TvlAppreciation.h"
@@ -86,6 +87,8 @@ int OngletAppreciationsBulletinMemorise = 2;
 namespace {
 
 TDonneesBulletin gDonnees;
+// From the card's preparation to its release, while the screen is shown.
+bool gDonneesPretes = false;
 // The host is the pupil file (the data tab).
 bool gFicheEleve = false;
 QPointer<QWidget> gHote;
@@ -235,18 +238,18 @@ std::string TexteFigure(TNote n) { return (n == kNoteSansValeur || n == kNoteSan
 // The text of line n of the current row in a numeric column.
 std::string TexteValeurEcnAffBulletin(int colonne, int32_t n) {
     switch (colonne) {
-        case kColVolumeHoraire: return LireHeuresLigne(n);
-        case kColCoeff: return LireCoefficientLigne(n);
-        case kColNbDevoirs: return LireNombreDevoirsLigne(n);
-        case kColClassement: return LireRangLigne(n);
-        case kColMoyenneAnnuelle: return LireMoyenneAnnuelleLigne(n);
-        case kColRappel1: return LireRappelLigne(n, 1);
-        case kColRappel2: return LireRappelLigne(n, 2);
-        case kColNbPoints: return LirePointsLigne(n);
-        case kColMoyenneEleve: return LireMoyenneEleveLigne(n);
-        case kColMoyenneClasse: return LireMoyenneClasseLigne(n);
-        case kColMoyenneInf: return LireMoyenneBasseLigne(n);
-        case kColMoyenneSup: return LireMoyenneHauteLigne(n);
+        case kColVolumeHoraire: return LireHeuresLigne(gDonnees, n);
+        case kColCoeff: return LireCoefficientLigne(gDonnees, n);
+        case kColNbDevoirs: return LireNombreDevoirsLigne(gDonnees, n);
+        case kColClassement: return LireRangLigne(gDonnees, n);
+        case kColMoyenneAnnuelle: return LireMoyenneAnnuelleLigne(gDonnees, n);
+        case kColRappel1: return LireRappelLigne(gDonnees, n, 1);
+        case kColRappel2: return LireRappelLigne(gDonnees, n, 2);
+        case kColNbPoints: return LirePointsLigne(gDonnees, n);
+        case kColMoyenneEleve: return LireMoyenneEleveLigne(gDonnees, n);
+        case kColMoyenneClasse: return LireMoyenneClasseLigne(gDonnees, n);
+        case kColMoyenneInf: return LireMoyenneBasseLigne(gDonnees, n);
+        case kColMoyenneSup: return LireMoyenneHauteLigne(gDonnees, n);
         default: return "";
     }
 }
@@ -307,14 +310,14 @@ void DessinerCelluleMatiere(TVyxCustomList* l, int row, TRect& r, TListVyxDrawSt
         const size_t i = size_t(row - 1);
         const bool premier = i == 0 || gDonnees.Services[i - 1].Regroupement != s->Regroupement;
         if (premier) {
-            AllerLigneBulletin(0, int32_t(i));
+            AllerLigneBulletin(gDonnees, 0, int32_t(i));
             int hauteur = 0;
             for (size_t j = i; j < gDonnees.Services.size() && gDonnees.Services[j].Regroupement == s->Regroupement; ++j)
                 hauteur += l->LireHauteurLigne(int(j) + 1) + 1;
             PoliceEcnAffBulletin(c, 12, false);
             c.Font.SetColor(vcl::clBlack);
             DessinerTexteIncline(c, Rect(r.Left, r.Top, r.Left + bande, r.Top + hauteur), 1, 0, 90,
-                                 LireLibelleRegroupement(false));
+                                 LireLibelleRegroupement(gDonnees, false));
         }
         c.Pen.Color = vcl::clGray;
         c.MoveTo(r.Left + bande, r.Top);
@@ -323,24 +326,24 @@ void DessinerCelluleMatiere(TVyxCustomList* l, int row, TRect& r, TListVyxDrawSt
     }
     for (const PasLigne& p : Marche(*s, L)) {
         const TRect ligne = Rect(cell.Left, r.Top + p.Haut, cell.Right, r.Top + p.Haut + L);
-        AllerLigneBulletin(std::max(0, p.Ligne), row - 1);
-        const bool grise = !(etat & gdSelected) && p.Ligne >= 0 && CouleurLigneBulletin(p.Ligne) != 0;
+        AllerLigneBulletin(gDonnees, std::max(0, p.Ligne), row - 1);
+        const bool grise = !(etat & gdSelected) && p.Ligne >= 0 && CouleurLigneBulletin(gDonnees, p.Ligne) != 0;
         c.Font.SetColor(grise ? vcl::clBtnFace : vcl::clBlack);
         switch (p.Genre) {
             case kPasEntete:
-                DessinerBandeEntete(c, Rect(cell.Left, r.Top, cell.Right, r.Bottom), L, LireLibelleRegroupement(false), DT_LEFT);
+                DessinerBandeEntete(c, Rect(cell.Left, r.Top, cell.Right, r.Bottom), L, LireLibelleRegroupement(gDonnees, false), DT_LEFT);
                 break;
             case kPasLigne:
                 if (p.Ligne == 0) {
                     // a long subject name narrows its font before it is cut: the reader must know it
-                    const std::string libelle = LireLibelleLigne(0);
+                    const std::string libelle = LireLibelleLigne(gDonnees, 0);
                     int taille = 15;
                     PoliceEcnAffBulletin(c, taille, true);
                     while (taille > 10 && c.TextWidth(libelle) + 4 > ligne.Width()) PoliceEcnAffBulletin(c, --taille, true);
                     DessinerTexteCellule(c, ligne, 2, 2, libelle, DT_LEFT);
                 } else {
                     PoliceEcnAffBulletin(c, 14, false);
-                    const std::string libelle = LireLibelleLigne(p.Ligne);
+                    const std::string libelle = LireLibelleLigne(gDonnees, p.Ligne);
                     const bool tient = c.TextWidth(libelle) + 4 <= ligne.Width();
                     DessinerTexteCellule(c, ligne, 2, 0, libelle, tient ? DT_RIGHT : DT_LEFT);
                 }
@@ -348,12 +351,12 @@ void DessinerCelluleMatiere(TVyxCustomList* l, int row, TRect& r, TListVyxDrawSt
             case kPasProfesseur:
                 PoliceEcnAffBulletin(c, 12, false);
                 DessinerTexteCellule(c, ligne, 2, 0,
-                                     Resserrer(s->AfficherEnseignantsSurMemeLigne ? LireEnseignantsService() : LireEnseignantLigne(0)),
+                                     Resserrer(s->AfficherEnseignantsSurMemeLigne ? LireEnseignantsService(gDonnees) : LireEnseignantLigne(gDonnees, 0)),
                                      DT_LEFT);
                 break;
             case kPasSousProfesseur:
                 PoliceEcnAffBulletin(c, 12, false);
-                DessinerTexteCellule(c, ligne, 2, 0, Resserrer(LireEnseignantLigne(p.Ligne)), DT_RIGHT);
+                DessinerTexteCellule(c, ligne, 2, 0, Resserrer(LireEnseignantLigne(gDonnees, p.Ligne)), DT_RIGHT);
                 break;
         }
     }
@@ -372,7 +375,7 @@ void DessinerCelluleValeurs(TVyxCustomList* l, int colonne, int row, TRect& r, T
         switch (p.Genre) {
             case kPasEntete: DessinerBandeEntete(c, r, L, FigureEntete(*s, colonne), DT_RIGHT); break;
             case kPasLigne: {
-                AllerLigneBulletin(p.Ligne, row - 1);
+                AllerLigneBulletin(gDonnees, p.Ligne, row - 1);
                 const std::string t = TexteValeurEcnAffBulletin(colonne, p.Ligne);
                 if (p.Ligne == 0) {
                     PoliceEcnAffBulletin(c, 15, propres && !t.starts_with("("));
@@ -460,13 +463,13 @@ void DessinerCelluleAppreciation(TVyxCustomList* l, int colonne, int row, TRect&
             continue;
         }
         if (p.Genre != kPasLigne) continue;
-        AllerLigneBulletin(p.Ligne, row - 1);
+        AllerLigneBulletin(gDonnees, p.Ligne, row - 1);
         const auto& lignes = s->Lignes[size_t(p.Ligne)].Appreciations[size_t(n - 1)];
         for (size_t k = 0; k < lignes.size() && int(k) < std::max(p.Hauteur, int(lignes.size())); ++k) {
             const TRect t = Rect(r.Left, r.Top + p.Haut + int(k) * L, r.Right, r.Top + p.Haut + int(k + 1) * L);
             if (ParSousService(*s) && int(k) >= p.Hauteur) break;
             c.Brush.Color = assistant && gRectAssistant.Top <= t.Top && gRectAssistant.Bottom >= t.Bottom ? kJauneEcnAffBulletin : c.Brush.Color;
-            DessinerTexteCellule(c, t, 4, 0, LireLigneAppreciation(n, int32_t(k)), DT_LEFT);
+            DessinerTexteCellule(c, t, 4, 0, LireLigneAppreciation(gDonnees, n, int32_t(k)), DT_LEFT);
         }
         if (ParSousService(*s) && p.Ligne + 1 < int(s->Lignes.size())) {
             c.Pen.Color = vcl::clBtnFace;
@@ -540,7 +543,7 @@ void DessinerTitreEcnAffBulletin(TVyxCustomList* l, int colonne, TRect& r) {
     if (colonne >= kColAppreciation1) {
         const int n = colonne - kColAppreciation1 + 1;
         static const char* const cles[] = {"EcnAffBulletinAppA", "EcnAffBulletinAppB", "EcnAffBulletinAppC"};
-        t = EstEleve() ? TexteEcnAffBulletin(cles[n - 1]) + " " + LireTitreColonneAppreciation(n) : LireTitreColonneAppreciation(n);
+        t = EstEleve() ? TexteEcnAffBulletin(cles[n - 1]) + " " + LireTitreColonneAppreciation(gDonnees, n) : LireTitreColonneAppreciation(gDonnees, n);
     } else if (colonne >= kColNbPoints && colonne <= kColMoyenneSup) {
         DessinerTitreNotes(static_cast<TVyxStringList*>(l), colonne, r);
         return;
@@ -672,15 +675,15 @@ void DessinerCelluleOrientation(TVyxCustomList* l, int colonne, int rang, bool f
     PoliceEcnAffBulletin(c, 15, false);
     const int L = HauteurLigneBulletin();
     switch (colonne) {
-        case 2: DessinerTexteCellule(c, r, 4, 2, LireLibelleOrientation(rang), DT_LEFT); break;
-        case 3: DessinerTexteCellule(c, r, 4, 2, LireLibelleSpecialite(rang), DT_LEFT); break;
+        case 2: DessinerTexteCellule(c, r, 4, 2, LireLibelleOrientation(gDonnees, rang), DT_LEFT); break;
+        case 3: DessinerTexteCellule(c, r, 4, 2, LireLibelleSpecialite(gDonnees, rang), DT_LEFT); break;
         case 4: break;   // the options: none while guidance gives none
         case 5:
             for (int n = 1; n <= int(gDonnees.Orientations[size_t(rang)].Lignes.size()); ++n)
-                DessinerTexteCellule(c, Rect(r.Left, r.Top + (n - 1) * L, r.Right, r.Top + n * L), 4, 0, LireLigneOrientation(rang, n),
+                DessinerTexteCellule(c, Rect(r.Left, r.Top + (n - 1) * L, r.Right, r.Top + n * L), 4, 0, LireLigneOrientation(gDonnees, rang, n),
                                      DT_LEFT);
             break;
-        case 6: DessinerTexteCellule(c, r, 2, 2, LireAvisOrientation(rang, false), DT_CENTER); break;
+        case 6: DessinerTexteCellule(c, r, 2, 2, LireAvisOrientation(gDonnees, rang, false), DT_CENTER); break;
         default: break;
     }
 }
@@ -805,6 +808,8 @@ bool PeriodeCloturee() { return TesterClotureAppreciationsPeriodeClasse(gDonnees
 } // namespace
 
 TDonneesBulletin& DonneesAffichageBulletin() { return gDonnees; }
+
+int32_t LongueurAppreciationBulletinAffiche() { return gDonneesPretes ? LongueurMaxAppreciation(gDonnees) : 255; }
 
 int HauteurLigneBulletin() { return kHauteurLigneEcnAffBulletin[size_t(ClasseHauteur() - 1)]; }
 
@@ -1076,7 +1081,7 @@ void AfficherPanelPeriodeBulletin(bool ancrer) {
 }
 
 void PreparerAffichageBulletin() {
-    DonneesBulletinCourant = &gDonnees;
+    gDonneesPretes = true;
     CreerFenetrePhoto();
     gDonnees.Envelopper = [](const std::string& texte, int colonne) {
         TFicheAffichageBulletin* f = FicheAffichageBulletin;
@@ -1093,9 +1098,9 @@ void PreparerAffichageBulletin() {
 
 void LibererAffichageBulletin() {
     gTitres.clear();
-    LibererBulletin();
+    LibererBulletin(gDonnees);
     gDonnees.Envelopper = nullptr;
-    if (DonneesBulletinCourant == &gDonnees) DonneesBulletinCourant = nullptr;
+    gDonneesPretes = false;
 }
 
 } // namespace
@@ -1235,11 +1240,11 @@ void DeclarerColonnesBulletin() {
                           nullptr, cellule, edition, bulle);
     }
     g->SurAccederAuPremier = [](vcl::TObject*, TListCoord c) {
-        AllerLigneBulletin(0, c.Y - 1);
+        AllerLigneBulletin(gDonnees, 0, c.Y - 1);
         return true;
     };
     g->SurAvancer = [](vcl::TObject*, TListCoord c) {
-        AllerLigneBulletin(0, c.Y - 1);
+        AllerLigneBulletin(gDonnees, 0, c.Y - 1);
         return true;
     };
     g->SurRequeteModification = [f](vcl::TObject*, TListCoord c) { return f->BulletinElevePassageEnEdition(c); };
@@ -1267,15 +1272,15 @@ void DeclarerColonnesBulletin() {
                 std::string t;
                 switch (c) {
                     case 1: t = TexteEcnAffBulletin("EcnAffBulletinsAbsences"); break;
-                    case 2: t = TexteAbsencesBulletin(false); break;
-                    case 3: t = TexteAbsencesInjustifiees(); break;
-                    case 4: t = TexteCoursManquesBulletin(); break;
+                    case 2: t = TexteAbsencesBulletin(gDonnees, false); break;
+                    case 3: t = TexteAbsencesInjustifiees(gDonnees); break;
+                    case 4: t = TexteCoursManquesBulletin(gDonnees); break;
                     case 5: t = TexteEcnAffBulletin("EcnAffBulletinsRetards"); break;
-                    case 6: t = TexteRetardsBulletin(false); break;
+                    case 6: t = TexteRetardsBulletin(gDonnees, false); break;
                     case 7: t = TexteEcnAffBulletin("EcnAffBulletinsPunitions"); break;
-                    case 8: t = TextePunitionsBulletin(false); break;
+                    case 8: t = TextePunitionsBulletin(gDonnees, false); break;
                     case 9: t = TexteEcnAffBulletin("EcnAffBulletinsSanctions"); break;
-                    case 10: t = TexteSanctionsBulletin(false); break;
+                    case 10: t = TexteSanctionsBulletin(gDonnees, false); break;
                     default: break;
                 }
                 DessinerTexteCellule(cv, r, 2, 2, t, libelle ? DT_LEFT : DT_CENTER);
@@ -1586,16 +1591,16 @@ void MasquerContenu(TFicheAffichageBulletin* f) {
 }
 
 void RemplirLigneMoyennes(TFicheAffichageBulletin* f) {
-    f->Panel1->setText(Q_EcnAffBulletin(LireMoyenneGeneraleEleve()));
-    f->Panel2->setText(Q_EcnAffBulletin(LireMoyenneGeneraleClasse()));
-    f->PanelT1->setText(Q_EcnAffBulletin(LireRappelMoyenneGenerale(1)));
-    f->PanelT2->setText(Q_EcnAffBulletin(LireRappelMoyenneGenerale(2)));
-    f->PanelMoyAnnuelle->setText(Q_EcnAffBulletin(LireMoyenneGeneraleAnnuelle()));
+    f->Panel1->setText(Q_EcnAffBulletin(LireMoyenneGeneraleEleve(gDonnees)));
+    f->Panel2->setText(Q_EcnAffBulletin(LireMoyenneGeneraleClasse(gDonnees)));
+    f->PanelT1->setText(Q_EcnAffBulletin(LireRappelMoyenneGenerale(gDonnees, 1)));
+    f->PanelT2->setText(Q_EcnAffBulletin(LireRappelMoyenneGenerale(gDonnees, 2)));
+    f->PanelMoyAnnuelle->setText(Q_EcnAffBulletin(LireMoyenneGeneraleAnnuelle(gDonnees)));
     const uint32_t rang = gDonnees.RangGeneral;
     f->PanelClassementGeneral->setText(rang == 0 ? QString() : Q_EcnAffBulletin(LireRangEleve(rang)));
-    f->PanelNbPoints->setText(gDonnees.TotalPoints == 0 ? QString() : Q_EcnAffBulletin(LireTotalPoints()));
+    f->PanelNbPoints->setText(gDonnees.TotalPoints == 0 ? QString() : Q_EcnAffBulletin(LireTotalPoints(gDonnees)));
     f->PanelVolumeHoraire->clear();
-    const std::string signe = LireEvolutionGenerale();
+    const std::string signe = LireEvolutionGenerale(gDonnees);
     f->PanelEvolution->setPixmap(ImageEvolution(gDonnees.EvolutionGenerale, QSize(28, 18)));
     f->PanelEvolution->setProperty("signe", Q_EcnAffBulletin(signe));
 }
@@ -1676,7 +1681,7 @@ void Requete(TFicheAffichageBulletin* f, const std::string& texte, bool rouge, M
 
 void ActualiserAffichageBulletin(int32_t) {
     TFicheAffichageBulletin* f = F_EcnAffBulletin();
-    if (!f || DonneesBulletinCourant != &gDonnees) return;
+    if (!f || !gDonneesPretes) return;
     TTableStockage* te = UniteEleves().Table();
     std::unique_ptr<TPositionSauvee> garde;
     if (te) garde = std::make_unique<TPositionSauvee>(te);
@@ -1712,7 +1717,7 @@ void ActualiserAffichageBulletin(int32_t) {
                 std::string nom;
                 LireNomClasse(classe, nom);
                 f->PanelTitre->setText(Q_EcnAffBulletin(TexteEcnAffBulletin("EcnAffBulletinBulletinGeneralDeLaClasse") + " " + nom));
-                if (PreparerBulletinClasse(classe, false, false)) {
+                if (PreparerBulletinClasse(gDonnees, classe, false, false)) {
                     f->PanelFenetreBulletin->show();
                     AppliquerColonnesBulletin(3);
                     Construire(f, 3);
@@ -1729,7 +1734,7 @@ void ActualiserAffichageBulletin(int32_t) {
             if (te && StockageAllerAuRecord(te, eleve)) FormaterNomEleveCourant(3, nom);
             const std::string titre = TitreAvecNom(TexteEcnAffBulletin(ProfNonPrincipal(classe) ? "EcnAffBulletinTitreClient" : "EcnAffBulletinTitre"), nom);
             f->PanelTitre->setText(Q_EcnAffBulletin(titre));
-            if (classe && PreparerBulletinEleve(eleve, classe, false)) {
+            if (classe && PreparerBulletinEleve(gDonnees, eleve, classe, false)) {
                 f->PanelFenetreBulletin->show();
                 AppliquerColonnesBulletin(5);
                 Construire(f, 5);
@@ -1808,7 +1813,7 @@ int32_t LignesLibelle(const ServiceBulletin& s, size_t k) {
 // Rebuilds the row's lines from what the table holds.
 void RecalculerRang(ServiceBulletin& s) {
     const int colonnes = EstEleve() ? gDonnees.ColonnesAppreciation : 1;
-    const int32_t maximum = LongueurMaxAppreciation();
+    const int32_t maximum = LongueurMaxAppreciation(gDonnees);
     for (size_t k = 0; k < s.Lignes.size(); ++k) {
         LigneNotesBulletin& l = s.Lignes[k];
         const uint32_t service = k == 0 ? s.Service : l.Ligne;
@@ -1841,7 +1846,7 @@ void RecalculerRang(ServiceBulletin& s) {
 void EnvelopperSelonColonnes() {
     for (ServiceBulletin& s : gDonnees.Services) RecalculerRang(s);
     for (AppreciationGeneraleBulletin& a : gDonnees.AppreciationsGenerales)
-        a.Lignes = ChargerLignesAppreciationGenerale(a.Record, a.Hauteur, a.Genre);
+        a.Lignes = ChargerLignesAppreciationGenerale(gDonnees, a.Record, a.Hauteur, a.Genre);
 }
 
 } // namespace
@@ -1903,7 +1908,7 @@ void TFicheAffichageBulletin::EditerAppreciationBulletin(int col, int row, TypeT
     }
     RequeteNavigation = 0;
     const uint32_t service = ligne == 0 ? s->Service : s->Lignes[size_t(ligne)].Ligne;
-    const int32_t maximum = LongueurMaxAppreciation();
+    const int32_t maximum = LongueurMaxAppreciation(gDonnees);
     std::string actuel;
     if (ChercherAppreciation(service, genre)) {
         if (genre == kGenreEvolution) EvolutionEnTexte(AppreciationCourante().Texte.Longueur, actuel);
@@ -2061,7 +2066,7 @@ void TFicheAffichageBulletin::PanelEvolutionDblClick() {
         return;
     }
     std::string signe;
-    if (!ChoisirEvolution(PanelEvolution, LireEvolutionGenerale(), signe)) return;
+    if (!ChoisirEvolution(PanelEvolution, LireEvolutionGenerale(gDonnees), signe)) return;
     const bool existe = AppreciationTrouver(0, gDonnees.Eleve, kGenreEvolution, gDonnees.Classe, gDonnees.Periode);
     if (existe && signe.empty()) SupprimerAppreciation();
     else if (existe) ModifierEvolutionAppreciation(EvolutionDepuisTexte(signe));
@@ -2138,7 +2143,7 @@ void TFicheAffichageBulletin::EditerGenerale(TVyxStringList* liste, int row, int
                 touche = tvAucune;
             }
         }
-        a.Lignes = ChargerLignesAppreciationGenerale(a.Record, a.Hauteur, a.Genre);
+        a.Lignes = ChargerLignesAppreciationGenerale(gDonnees, a.Record, a.Hauteur, a.Genre);
         FichierBaseDonnees.MarquerBaseModifiee();
         DimensionnerListePied(liste, decalage, liste->RowCount());
         liste->Invalidate();
@@ -2213,7 +2218,7 @@ void TFicheAffichageBulletin::LancerLeCorrecteur() {
         return;
     }
     if (Mode != kModeBulletinEleve && Mode != kModeBulletinClasse) return;
-    const int32_t maximum = LongueurMaxAppreciation();
+    const int32_t maximum = LongueurMaxAppreciation(gDonnees);
     std::vector<CelluleEcnAffBulletin> grille;
     for (size_t r = 0; r < gDonnees.Services.size(); ++r) {
         ServiceBulletin& s = gDonnees.Services[r];
@@ -2259,7 +2264,7 @@ void TFicheAffichageBulletin::LancerLeCorrecteur() {
                                     if (!AppreciationGeneraleTrouver(gDonnees.Eleve, genre, gDonnees.Classe, gDonnees.Periode)) return;
                                     ModifierIntituleAppreciation(CouperTexte(t, 255));
                                     AppreciationGeneraleBulletin& g = gDonnees.AppreciationsGenerales[i];
-                                    g.Lignes = ChargerLignesAppreciationGenerale(g.Record, g.Hauteur, g.Genre);
+                                    g.Lignes = ChargerLignesAppreciationGenerale(gDonnees, g.Record, g.Hauteur, g.Genre);
                                     FichierBaseDonnees.MarquerBaseModifiee();
                                 }});
         }
@@ -2293,6 +2298,7 @@ void TFicheAffichageBulletin::LancerLeCorrecteur() {
 // ---- Registration --------------------------------------------------------------------------------
 
 void InscrireAffichageBulletin() {
+    NotesDonnees.LongueurAppreciationBulletin = LongueurAppreciationBulletinAffiche;
     TVueCoquille vue = ecranAffichageBulletin.Vue();
     vue.Actualiser = ActualiserAffichageBulletin;
     InscrireVueBulletin(kVueBulletinEleve, vue);

@@ -4,8 +4,8 @@
 // of general figures, the absence row, the certificates and the footer (class council, comments,
 // school life, guidance). Appraisals are typed in place and spell-checked on demand. The screen is
 // docked by the pupil file's report-card tab or by the report-cards tab's chooser of views, through
-// the same four routines; one instance at most, which owns the report-card data it shows and points
-// DonneesBulletinCourant at it while it is open.
+// the same four routines; one instance at most, which owns the report-card data it shows and hands
+// it to every read of the card.
 #include <QPoint>
 #include <QWidget>
 #include <array>
@@ -118,6 +118,8 @@ extern bool AffichageBulletinOuvert;
 extern int OngletAppreciationsBulletinMemorise;
 // The screen's own report-card data (never the print engine's).
 TDonneesBulletin& DonneesAffichageBulletin();
+// The characters of a subject appraisal the card shown keeps (NotesDonnees.LongueurAppreciationBulletin).
+int32_t LongueurAppreciationBulletinAffiche();
 
 void ActiverAffichageBulletin(QWidget* hote);
 void DesactiverAffichageBulletin();

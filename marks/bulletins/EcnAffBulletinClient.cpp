@@ -141,7 +141,7 @@ bool NotationInactiveBc(uint32_t service, uint32_t periode) {
 
 std::string NomPeriodeBc(uint32_t periode) {
     std::string n;
-    SurEnregistrement(UnitePeriodes(), periode, [&] { n = PeriodeCourante().Nom.Texte(); });
+    if (const auto lu = LireEnregistrement<Periode>(periode)) n = lu->Nom.Texte();
     return n;
 }
 
@@ -171,7 +171,7 @@ uint32_t ServiceSelectionneBc() { return SelectionServices.Services.size() == 1 
 
 uint32_t ClasseServiceBc(uint32_t service) {
     uint32_t c = 0;
-    SurEnregistrement(UniteServices(), service, [&] { c = ServiceCourant().Classe; });
+    if (const auto lu = LireEnregistrement<Service>(service)) c = lu->Classe;
     return c;
 }
 

@@ -65,9 +65,9 @@ uint32_t BlocPiedBulletin(uint32_t rubrique) { return rubrique >= 7 ? 3 : (rubri
 std::vector<ElementListePiedBulletin> ConstruireListePiedBulletin(uint32_t classe, uint32_t periode) {
     std::vector<ElementListePiedBulletin> e;
     const uint32_t modele = RecupererBulletinPeriodeDeClasse(classe, periode);
-    TPositionSauvee garde(UniteBulletins().Table());
-    if (modele == 0 || !StockageAllerAuRecord(UniteBulletins().Table(), modele)) return e;
-    const Bulletin& b = BulletinCourant();
+    const auto lu = LireEnregistrement<Bulletin>(modele);
+    if (!lu) return e;
+    const Bulletin& b = *lu;
     auto bloc = [&](uint8_t de, uint8_t a, uint32_t numero) {
         bool un = false;
         for (uint8_t i = de; i < a; ++i)

@@ -97,25 +97,19 @@ bool SurImprimante() { return DestinationDessin().SurImprimante(); }
 bool ModeCourriel() { return DestinationDessin().SurEmail(); }
 bool Interrompue() { return PatienterImp && PatienterImp->Interrompu; }
 
-// Puts the screen's report-card data back on every path.
-class GardeDonneesEcran {
+// Frees the engine's report-card data on every path, unless the report-card screens launched the
+// run.
+class GardeDonneesMoteur {
 public:
-    explicit GardeDonneesEcran(bool remettre) : sauvee_(DonneesBulletinCourant), remettre_(remettre) {}
-    ~GardeDonneesEcran() {
-        if (remettre_) {
-            DonneesBulletinCourant = sauvee_;
-        } else {
-            DonneesBulletinCourant = &DonneesMoteur();
-            LibererBulletin();
-            DonneesBulletinCourant = nullptr;
-        }
+    explicit GardeDonneesMoteur(bool garder) : garder_(garder) {}
+    ~GardeDonneesMoteur() {
+        if (!garder_) LibererBulletin(DonneesMoteur());
     }
-    GardeDonneesEcran(const GardeDonneesEcran&) = delete;
-    GardeDonneesEcran& operator=(const GardeDonneesEcran&) = delete;
+    GardeDonneesMoteur(const GardeDonneesMoteur&) = delete;
+    GardeDonneesMoteur& operator=(const GardeDonneesMoteur&) = delete;
 
 private:
-    TDonneesBulletin* sauvee_;
-    bool remettre_;
+    bool garder_;
 };
 
 std::string NomEleveImpressionBulletins(uint32_t eleve) {
@@ -143,13 +137,14 @@ void PageSuivante() {
 }
 
 // One copy on a page of its own; a copy that cannot be printed starts no page.
-bool Copie(uint8_t genre, bool classe, bool vierge) {
+CopieBulletin Copie(uint8_t genre, bool classe, bool vierge) {
     ChargerMetriquesBulletin();
-    if (!CopieBulletinPossible(genre, classe, vierge)) return false;
+    const CopieBulletin possible = CopieBulletinPossible(DonneesMoteur(), genre, classe, vierge);
+    if (!possible.Faite) return possible;
     PageSuivante();
-    const bool ok = DessinerCopieBulletin(genre, classe, vierge);
-    if (ok) BilanBulletins.Pages += PagesCopie - 1;
-    return ok;
+    const CopieBulletin copie = DessinerCopieBulletin(DonneesMoteur(), genre, classe, vierge);
+    if (copie.Faite) BilanBulletins.Pages += copie.Pages - 1;
+    return copie;
 }
 
 struct LigneListe {
@@ -201,15 +196,11 @@ std::vector<LigneListe> ConstruireListe() {
 void CompterPotentiels(const std::vector<LigneListe>& liste, bool& responsables, bool& maitres, bool& responsablesSansCourriel,
                        bool& maitresSansCourriel) {
     responsables = maitres = responsablesSansCourriel = maitresSansCourriel = false;
-    TTableStockage* tr = UniteResponsables().Table();
-    TPositionSauvee pe(UniteEleves().Table());
-    std::unique_ptr<TPositionSauvee> pr;
-    if (tr) pr = std::make_unique<TPositionSauvee>(tr);
     for (const LigneListe& l : liste) {
-        if (!StockageAllerAuRecord(UniteEleves().Table(), l.Eleve)) continue;
-        const uint32_t famille = EleveCourant().Responsables;
-        if (famille && tr && StockageAllerAuRecord(tr, famille)) {
-            const Responsables& r = ResponsablesCourant();
+        const auto eleve = LireEnregistrement<Eleve>(l.Eleve);
+        if (!eleve) continue;
+        if (const auto famille = LireEnregistrement<Responsables>(eleve->Responsables)) {
+            const Responsables& r = *famille;
             for (int i = 0; i < 2; ++i) {
                 if (!ResponsableDestinataireBulletin(r, i)) continue;
                 responsables = true;
@@ -244,9 +235,8 @@ std::string Utf8ImpressionBulletins(const std::string& ansi) { return win::ToQSt
 
 // The card's data for the mail's stylesheet. Every name and appraisal goes in through the
 // document's own text and attribute setters, which escape it: a "<" or "&" in a name stays text.
-void DonneesCourrielBulletin(XmlElement racine, const TPeriodeImprimee&) {
-    const TDonneesBulletin* d = DonneesBulletinCourant;
-    if (!d) return;
+void DonneesCourrielBulletin(TDonneesBulletin& donnees, XmlElement racine, const TPeriodeImprimee&) {
+    const TDonneesBulletin* d = &donnees;
     auto vue = [&](int b) { return (d->Colonnes >> b) & 1; };
     XmlElement p = racine.AddChild("ParametresAffichage");
     const std::pair<int, const char*> drapeaux[] = {{2, "AvecCoefficient"}, {3, "AvecNombreDevoirs"}, {4, "AvecClassementEleve"},
@@ -257,41 +247,41 @@ void DonneesCourrielBulletin(XmlElement racine, const TPeriodeImprimee&) {
     if (vue(12) || vue(13)) p.AddChild("AvecMoyenneInfSup");
     if (vue(10)) p.AddChild("AvecMoyenneGenerale");
     for (int c = 1; c <= 3; ++c)
-        if (vue(13 + c)) p.AddChild("IntituleAppreciation").SetText(Utf8ImpressionBulletins(LireTitreColonneAppreciation(c)));
+        if (vue(13 + c)) p.AddChild("IntituleAppreciation").SetText(Utf8ImpressionBulletins(LireTitreColonneAppreciation(donnees, c)));
     XmlElement liste = racine.AddChild("ListeServices");
     for (size_t r = 0; r < d->Services.size(); ++r) {
         const ServiceBulletin& sb = d->Services[r];
-        AllerLigneBulletin(0, int32_t(r));
+        AllerLigneBulletin(donnees, 0, int32_t(r));
         XmlElement s = liste.AddChild("Service");
-        s.AddChild("Matiere").SetAttribute("L", Utf8ImpressionBulletins(LireLibelleMatiereBulletin(ParamImpBulletin.LibelleLongMatiere != 0)));
-        const std::string profs = LireEnseignantsService();
+        s.AddChild("Matiere").SetAttribute("L", Utf8ImpressionBulletins(LireLibelleMatiereBulletin(donnees, ParamImpBulletin.LibelleLongMatiere != 0)));
+        const std::string profs = LireEnseignantsService(donnees);
         if (!profs.empty()) s.AddChild("Professeur").SetAttribute("L", Utf8ImpressionBulletins(profs));
         s.AddChild("OrdreRegroupement").SetText(std::to_string(sb.Ordre));
         s.AddChild("OrdreDansRegroupement").SetText(std::to_string(sb.SousOrdre));
-        s.AddChild("Coefficient").SetText(Utf8ImpressionBulletins(LireCoefficientLigne(0)));
-        s.AddChild("NombreDevoirs").SetText(Utf8ImpressionBulletins(LireNombreDevoirsLigne(0)));
-        s.AddChild("ClassementEleve").SetText(Utf8ImpressionBulletins(LireRangLigne(0)));
-        s.AddChild("MoyenneEleve").SetText(Utf8ImpressionBulletins(LireMoyenneEleveLigne(0)));
-        s.AddChild("MoyenneClasse").SetText(Utf8ImpressionBulletins(LireMoyenneClasseLigne(0)));
-        s.AddChild("MoyenneInf").SetText(Utf8ImpressionBulletins(LireMoyenneBasseLigne(0)));
-        s.AddChild("MoyenneSup").SetText(Utf8ImpressionBulletins(LireMoyenneHauteLigne(0)));
+        s.AddChild("Coefficient").SetText(Utf8ImpressionBulletins(LireCoefficientLigne(donnees, 0)));
+        s.AddChild("NombreDevoirs").SetText(Utf8ImpressionBulletins(LireNombreDevoirsLigne(donnees, 0)));
+        s.AddChild("ClassementEleve").SetText(Utf8ImpressionBulletins(LireRangLigne(donnees, 0)));
+        s.AddChild("MoyenneEleve").SetText(Utf8ImpressionBulletins(LireMoyenneEleveLigne(donnees, 0)));
+        s.AddChild("MoyenneClasse").SetText(Utf8ImpressionBulletins(LireMoyenneClasseLigne(donnees, 0)));
+        s.AddChild("MoyenneInf").SetText(Utf8ImpressionBulletins(LireMoyenneBasseLigne(donnees, 0)));
+        s.AddChild("MoyenneSup").SetText(Utf8ImpressionBulletins(LireMoyenneHauteLigne(donnees, 0)));
         for (int c = 1; c <= 3; ++c) {
             if (!vue(13 + c) || sb.Lignes.empty()) continue;
             std::string texte;
             for (size_t i = 0; i < sb.Lignes[0].Appreciations[size_t(c - 1)].size(); ++i)
-                texte += (i ? " " : "") + LireLigneAppreciation(c, int32_t(i));
+                texte += (i ? " " : "") + LireLigneAppreciation(donnees, c, int32_t(i));
             s.AddChild("Appreciation").SetAttribute("L", Utf8ImpressionBulletins(texte));
         }
     }
     XmlElement g = racine.AddChild("General");
-    g.AddChild("MoyenneEleve").SetText(Utf8ImpressionBulletins(LireMoyenneGeneraleEleve()));
-    g.AddChild("MoyenneClasse").SetText(Utf8ImpressionBulletins(LireMoyenneGeneraleClasse()));
+    g.AddChild("MoyenneEleve").SetText(Utf8ImpressionBulletins(LireMoyenneGeneraleEleve(donnees)));
+    g.AddChild("MoyenneClasse").SetText(Utf8ImpressionBulletins(LireMoyenneGeneraleClasse(donnees)));
     if (!d->AppreciationsGenerales.empty()) {
         XmlElement la = racine.AddChild("ListeAppreciations");
         for (size_t k = 0; k < d->AppreciationsGenerales.size(); ++k) {
             const AppreciationGeneraleBulletin& a = d->AppreciationsGenerales[k];
             std::string texte;
-            for (int32_t j = 0; j < a.Hauteur; ++j) texte += (j ? " " : "") + LireLigneAppreciationGenerale(int32_t(k), j);
+            for (int32_t j = 0; j < a.Hauteur; ++j) texte += (j ? " " : "") + LireLigneAppreciationGenerale(donnees, int32_t(k), j);
             XmlElement e = la.AddChild("Appreciation");
             e.SetAttribute("L", Utf8ImpressionBulletins(texte));
             const RubriqueDonneesBulletin& rub = a.Genre == 7 ? d->VieScolaire : d->GenresAppreciationGenerale[size_t(a.Genre - 1)];
@@ -326,15 +316,17 @@ void FermerDocumentBulletins() {
     TerminerDocument(true);
 }
 
-bool ImprimerBulletinDestinataire(uint8_t genre) {
-    return DessinerCopieBulletin(genre, Demande().Classe, Demande().Vierge);
+bool ImprimerBulletinDestinataire(TDonneesBulletin& donnees, uint8_t genre) {
+    return DessinerCopieBulletin(donnees, genre, Demande().Classe, Demande().Vierge).Faite;
 }
+
+TDonneesBulletin& DonneesImpressionBulletins() { return DonneesMoteur(); }
 
 namespace {
 
 // The class runs: the general card of each selected class, or its blank card.
 void ImprimerCartesClasses(bool vierge) {
-    GardeDonneesEcran garde(true);
+    GardeDonneesMoteur garde(true);
     TPositionSauvee pc(UniteClasses().Table());
     OuvrirDocumentBulletins();
     try {
@@ -345,15 +337,15 @@ void ImprimerCartesClasses(bool vierge) {
                 break;
             }
             if (!ContinuerApercu) break;
-            DonneesBulletinCourant = &DonneesMoteur();
-            const bool pret = PreparerBulletinClasse(classe, true, vierge);
+            const bool pret = PreparerBulletinClasse(DonneesMoteur(), classe, true, vierge);
             if (!pret || (!vierge && DonneesMoteur().Services.empty())) {
                 NoterOmise(NomClasseImpressionBulletins(classe), DonneesMoteur().Motif);
                 continue;
             }
-            if (Copie(0, true, vierge)) ++BilanBulletins.CopiesImprimees;
-            else NoterOmise(NomClasseImpressionBulletins(classe), MotifCopieRefusee);
-            LibererBulletin();
+            const CopieBulletin copie = Copie(0, true, vierge);
+            if (copie.Faite) ++BilanBulletins.CopiesImprimees;
+            else NoterOmise(NomClasseImpressionBulletins(classe), copie.Motif);
+            LibererBulletin(DonneesMoteur());
         }
     } catch (...) {
         FermerDocumentBulletins();
@@ -393,7 +385,7 @@ void ImprimerBulletinsEleves() {
     const uint8_t imprimerTout = Demande().PublipostageImprimerTout, envoyerEmails = Demande().PublipostageEnvoyerEmails;
     const bool papierPossible = imprimerTout || !courriel || (dest & 1) || (respSans && (dest & 2)) ||
                                 (maitresSans && (dest & 8));
-    GardeDonneesEcran garde(Demande().Selection.EcranBulletinsAppelant);
+    GardeDonneesMoteur garde(Demande().Selection.EcranBulletinsAppelant);
     TPositionSauvee pe(UniteEleves().Table()), pc(UniteClasses().Table());
     std::unique_ptr<TPositionSauvee> pr;
     if (UniteResponsables().Table()) pr = std::make_unique<TPositionSauvee>(UniteResponsables().Table());
@@ -416,7 +408,6 @@ void ImprimerBulletinsEleves() {
             const LigneListe& ligne = liste[r];
             StockageAllerAuRecord(UniteEleves().Table(), ligne.Eleve);
             StockageAllerAuRecord(UniteClasses().Table(), ligne.Classe);
-            DonneesBulletinCourant = &DonneesMoteur();
             ConstruireDestinatairesEleve(ligne.Eleve, dest & 2, dest & 8, dest & 1);
             TTableStockage* td = TableDestinataires();
             std::vector<DestinataireDocument> copies;
@@ -426,8 +417,7 @@ void ImprimerBulletinsEleves() {
             const std::string nom = NomEleveImpressionBulletins(ligne.Eleve);
             for (size_t c = 0; c < copies.size(); ++c) {
                 const DestinataireDocument& dd = copies[c];
-                DonneesBulletinCourant = &DonneesMoteur();
-                if (!PreparerBulletinEleve(ligne.Eleve, ligne.Classe, true) || DonneesMoteur().Services.empty()) {
+                if (!PreparerBulletinEleve(DonneesMoteur(), ligne.Eleve, ligne.Classe, true) || DonneesMoteur().Services.empty()) {
                     // one line per pupil, not one per recipient
                     if (c == 0) NoterOmise(nom, DonneesMoteur().Motif);
                     continue;
@@ -436,18 +426,20 @@ void ImprimerBulletinsEleves() {
                 const bool parCourriel = JoignableParCourriel(dd.ParCourriel != 0, dd.Courriel.Texte());
                 if (imprimerTout || !courriel || !parCourriel) {
                     if (!gDocumentOuvert) OuvrirDocumentBulletins();
-                    if (Copie(dd.Genre, false, false)) {
+                    const CopieBulletin copie = Copie(dd.Genre, false, false);
+                    if (copie.Faite) {
                         ++BilanBulletins.CopiesImprimees;
                     } else {
-                        NoterOmise(nom, MotifCopieRefusee);
+                        NoterOmise(nom, copie.Motif);
                     }
                     if (joindre) {
                         DemandeEnCours().Classe = true;
-                        if (PreparerBulletinClasse(ligne.Classe, true, false) && !DonneesMoteur().Services.empty()) {
-                            if (!Copie(0, true, false)) NoterOmise(NomClasseImpressionBulletins(ligne.Classe), MotifCopieRefusee);
+                        if (PreparerBulletinClasse(DonneesMoteur(), ligne.Classe, true, false) && !DonneesMoteur().Services.empty()) {
+                            const CopieBulletin carte = Copie(0, true, false);
+                            if (!carte.Faite) NoterOmise(NomClasseImpressionBulletins(ligne.Classe), carte.Motif);
                         }
                         DemandeEnCours().Classe = false;
-                        PreparerBulletinEleve(ligne.Eleve, ligne.Classe, true);
+                        PreparerBulletinEleve(DonneesMoteur(), ligne.Eleve, ligne.Classe, true);
                     }
                     if (releve && SurImprimante()) {
                         FermerDocumentBulletins();
@@ -460,7 +452,9 @@ void ImprimerBulletinsEleves() {
                     const std::string entete = dd.Genre == kGenreMaitreDeStage ? ParamImpBulletin.EnteteEmailMaitresDeStage
                                                                                 : ParamImpBulletin.EnteteEmailResponsables;
                     TCourrielHtml mail;
-                    const bool pret = PreparerCourrielBulletin(mail, entete, DonneesCourrielBulletin);
+                    const bool pret = PreparerCourrielBulletin(mail, entete, [](XmlElement racine, const TPeriodeImprimee& periode) {
+                        DonneesCourrielBulletin(DonneesMoteur(), racine, periode);
+                    });
                     if (pret && CommunicationBulletins.Envoyer(dd.Courriel.Texte(), dd.Nom.Texte(), mail.Sujet, mail.Corps)) {
                         ++BilanBulletins.CourrielsEnvoyes;
                         if (releve) LancerReleveApresBulletin(dd.Genre, true);
@@ -478,7 +472,7 @@ void ImprimerBulletinsEleves() {
                 }
             }
             LibererDestinataires();
-            LibererBulletin();
+            LibererBulletin(DonneesMoteur());
         }
     } catch (...) {
         if (!documentFerme) FermerDocumentBulletins();

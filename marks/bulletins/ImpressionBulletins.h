@@ -80,18 +80,20 @@ struct BilanImpressionBulletins {
 extern BilanImpressionBulletins BilanBulletins;
 
 void ExecuterImpressionBulletins(const DemandeImpressionBulletins& demande);
-// One copy of the report card held by the current report-card data, as the running request draws
-// it (a pupil's card outside a run); genre 0 for the archive, class and blank cards. False, with
-// nothing drawn, when the card has no line or no room.
-bool ImprimerBulletinDestinataire(uint8_t genre);
+// One copy of the report card the data holds, as the running request draws it (a pupil's card
+// outside a run); genre 0 for the archive, class and blank cards. False, with nothing drawn, when
+// the card has no line or no room.
+bool ImprimerBulletinDestinataire(TDonneesBulletin& donnees, uint8_t genre);
+// The run's own report-card data, never the screen's: the card being printed or mailed.
+TDonneesBulletin& DonneesImpressionBulletins();
 void OuvrirDocumentBulletins();
 void FermerDocumentBulletins();
 bool AucunDestinatairePotentiel(bool responsablesTrouves, bool maitresTrouves, uint8_t destinataires);
 
-// The current card's data under the root of the mail's XML document.
+// The card's data under the root of the mail's XML document.
 class XmlElement;
 struct TPeriodeImprimee;
-void DonneesCourrielBulletin(XmlElement racine, const TPeriodeImprimee& periode);
+void DonneesCourrielBulletin(TDonneesBulletin& donnees, XmlElement racine, const TPeriodeImprimee& periode);
 
 // The launcher of the report-card tab and of the pupils' documents (defined with the print
 // dialog): Mode 0 interactive, 1 direct preview, 2 direct print, 4 interactive prepared run.

@@ -228,7 +228,7 @@ void InitialiserLanceurBulletins() {
     ApercuBulletins = false;
     NotesEcrans.EtatImpression = EtatImpressionCourant;
     // the identity lines of a mailed card follow the template of the card being printed
-    NotesEcrans.IdentiteBulletin = IdentiteBulletinCourant;
+    NotesEcrans.IdentiteBulletin = [] { return IdentiteBulletin(DonneesImpressionBulletins()); };
 }
 
 void FinaliserLanceurBulletins() {

@@ -169,6 +169,22 @@ std::vector<RangeeAjustement> RangeesDuBulletin(const TDonneesBulletin& d) {
     return r;
 }
 
+// ---- state of one copy ------------------------------------------------------------------------------
+
+struct EtatCopie {
+    TDonneesBulletin* Donnees = nullptr; // given by the run with the copy
+    uint8_t Genre = 0;
+    bool Vierge = false, Classe = false, AvecAdresse = false;
+    int32_t T = 1;                    // title unit
+    std::array<int32_t, 17> Largeurs{};
+    int32_t Colonnes = 0;
+    ResultatAjustement Ajustement;
+    int32_t Page = 1;
+    int32_t LignesPied = 2;
+};
+EtatCopie gCopie;
+TDonneesBulletin& DonneesCopie() { return *gCopie.Donnees; }
+
 // One printed line of a row: the cells of the columns 0..16 plus the label cells.
 struct LigneImprimee {
     std::array<std::string, 17> Cellules;
@@ -177,28 +193,28 @@ struct LigneImprimee {
 };
 
 void ValeursLigne(LigneImprimee& l, int32_t n) {
-    l.Cellules[2] = LireCoefficientLigne(n);
-    l.Cellules[3] = LireNombreDevoirsLigne(n);
-    l.Cellules[4] = LireRangLigne(n);
-    l.Cellules[5] = LireEvolutionLigne(n);
-    l.Cellules[6] = LireMoyenneAnnuelleLigne(n);
-    l.Cellules[7] = LireRappelLigne(n, 1);
-    l.Cellules[8] = LireRappelLigne(n, 2);
-    l.Cellules[9] = LirePointsLigne(n);
-    l.Cellules[10] = LireMoyenneEleveLigne(n);
-    l.Cellules[11] = LireMoyenneClasseLigne(n);
-    l.Cellules[12] = LireMoyenneBasseLigne(n);
-    l.Cellules[13] = LireMoyenneHauteLigne(n);
+    l.Cellules[2] = LireCoefficientLigne(DonneesCopie(), n);
+    l.Cellules[3] = LireNombreDevoirsLigne(DonneesCopie(), n);
+    l.Cellules[4] = LireRangLigne(DonneesCopie(), n);
+    l.Cellules[5] = LireEvolutionLigne(DonneesCopie(), n);
+    l.Cellules[6] = LireMoyenneAnnuelleLigne(DonneesCopie(), n);
+    l.Cellules[7] = LireRappelLigne(DonneesCopie(), n, 1);
+    l.Cellules[8] = LireRappelLigne(DonneesCopie(), n, 2);
+    l.Cellules[9] = LirePointsLigne(DonneesCopie(), n);
+    l.Cellules[10] = LireMoyenneEleveLigne(DonneesCopie(), n);
+    l.Cellules[11] = LireMoyenneClasseLigne(DonneesCopie(), n);
+    l.Cellules[12] = LireMoyenneBasseLigne(DonneesCopie(), n);
+    l.Cellules[13] = LireMoyenneHauteLigne(DonneesCopie(), n);
 }
 void AppreciationsLigne(LigneImprimee& l, int32_t n, size_t longueur) {
-    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    const TDonneesBulletin& d = DonneesCopie();
     const ServiceBulletin& s = d.Services[size_t(d.RangCourant)];
     if (n < 0 || size_t(n) >= s.Lignes.size()) return;
-    AllerLigneBulletin(n, d.RangCourant);
+    AllerLigneBulletin(DonneesCopie(), n, d.RangCourant);
     for (int c = 1; c <= 3; ++c) {
         std::string texte;
         const auto& lignes = s.Lignes[size_t(n)].Appreciations[size_t(c - 1)];
-        for (size_t i = 0; i < lignes.size(); ++i) texte += (i ? "\n" : "") + LireLigneAppreciation(c, int32_t(i));
+        for (size_t i = 0; i < lignes.size(); ++i) texte += (i ? "\n" : "") + LireLigneAppreciation(DonneesCopie(), c, int32_t(i));
         if (texte.size() > longueur) texte.resize(longueur);
         l.Cellules[size_t(13 + c)] = texte;
     }
@@ -211,16 +227,16 @@ std::string EnseignantSousLigne(const ServiceBulletin& s, int32_t j) {
 }
 
 std::vector<LigneImprimee> RemplirLignesService(int32_t rang, bool vierge) {
-    TDonneesBulletin& d = *DonneesBulletinCourant;
+    TDonneesBulletin& d = DonneesCopie();
     const ServiceBulletin& s = d.Services[size_t(rang)];
-    AllerLigneBulletin(0, rang);
+    AllerLigneBulletin(DonneesCopie(), 0, rang);
     const int32_t nCols = d.ColonnesAppreciation;
     const size_t longueur = nCols == 3 ? 180 : nCols == 2 ? 210 : 255;
     std::vector<LigneImprimee> lignes;
-    if (AllerLigneRegroupementService(rang)) {
+    if (AllerLigneRegroupementService(DonneesCopie(), rang)) {
         LigneImprimee t;
         t.Total = true;
-        t.Cellules[0] = LireLibelleRegroupement(false);
+        t.Cellules[0] = LireLibelleRegroupement(DonneesCopie(), false);
         const LigneNotesBulletin& g = s.LigneRegroupement;
         t.Cellules[10] = NoteEstNumerique(g.MoyenneEleve) ? std::to_string(NoteUnites(g.MoyenneEleve)) + "," +
                                                                  (NoteCentiemes(g.MoyenneEleve) < 10 ? "0" : "") +
@@ -231,17 +247,17 @@ std::vector<LigneImprimee> RemplirLignesService(int32_t rang, bool vierge) {
     const int32_t n = std::max(1, NombreLignesLibelleService(SousLignesMiseEnPageBulletin(s), s));
     LigneImprimee l1;
     l1.Premiere = true;
-    l1.Cellules[0] = LireLibelleMatiereBulletin(ParamImpBulletin.LibelleLongMatiere != 0);
+    l1.Cellules[0] = LireLibelleMatiereBulletin(DonneesCopie(), ParamImpBulletin.LibelleLongMatiere != 0);
     ValeursLigne(l1, 0);
     AppreciationsLigne(l1, 0, longueur);
-    AllerLigneBulletin(0, rang);
+    AllerLigneBulletin(DonneesCopie(), 0, rang);
     lignes.push_back(l1);
     int32_t reste = n - 1;
     if (Detaillee(s) && reste > 0) {
         LigneImprimee l2;
         l2.SecondeDetaillee = true;
-        if (s.AfficherSousServices && s.AfficherEnseignantsSurMemeLigne) l2.SecondeLigne = LireEnseignantsService();
-        else if (s.ProfesseurResponsable || !s.AfficherSousServices) l2.SecondeLigne = LireEnseignantsService();
+        if (s.AfficherSousServices && s.AfficherEnseignantsSurMemeLigne) l2.SecondeLigne = LireEnseignantsService(DonneesCopie());
+        else if (s.ProfesseurResponsable || !s.AfficherSousServices) l2.SecondeLigne = LireEnseignantsService(DonneesCopie());
         lignes.push_back(l2);
         --reste;
     }
@@ -253,7 +269,7 @@ std::vector<LigneImprimee> RemplirLignesService(int32_t rang, bool vierge) {
     const bool profsMontres = s.ProfesseursAffiches && s.ProfesseursDifferents;
     for (int32_t j = 1; reste > 0 && j <= SousLignesMiseEnPageBulletin(s); ++j) {
         LigneImprimee l;
-        const std::string libelle = LireLibelleLigne(j);
+        const std::string libelle = LireLibelleLigne(DonneesCopie(), j);
         const std::string prof = EnseignantSousLigne(s, j);
         if (deuxLignes) {
             l.LibelleSousLigne = libelle;
@@ -269,7 +285,7 @@ std::vector<LigneImprimee> RemplirLignesService(int32_t rang, bool vierge) {
         }
         if (s.AfficherMoyennesSousServices) ValeursLigne(l, j);
         AppreciationsLigne(l, j, longueur);
-        AllerLigneBulletin(0, rang);
+        AllerLigneBulletin(DonneesCopie(), 0, rang);
         lignes.push_back(l);
         --reste;
         if (deuxLignes && reste > 0) {
@@ -286,19 +302,6 @@ std::vector<LigneImprimee> RemplirLignesService(int32_t rang, bool vierge) {
     return lignes;
 }
 
-// ---- state of one copy ------------------------------------------------------------------------------
-
-struct EtatCopie {
-    uint8_t Genre = 0;
-    bool Vierge = false, Classe = false, AvecAdresse = false;
-    int32_t T = 1;                    // title unit
-    std::array<int32_t, 17> Largeurs{};
-    int32_t Colonnes = 0;
-    ResultatAjustement Ajustement;
-    int32_t Page = 1;
-    int32_t LignesPied = 2;
-};
-EtatCopie gCopie;
 
 bool Col(int32_t bit) { return (gCopie.Colonnes >> bit) & 1; }
 
@@ -309,7 +312,7 @@ enum : size_t {
     kAffDate = 11, kAffConseil = 12, kAffRegime = 13, kAffMef = 14, kAffNumeroNational = 15, kAffAbsencesVS = 16,
     kAffRetardsVS = 17, kAffPunitionsVS = 18, kAffSanctionsVS = 19, kAffMoyenneGenerale = 21
 };
-bool Aff(size_t i) { return DonneesBulletinCourant && DonneesBulletinCourant->Affichages[i] != 0; }
+bool Aff(size_t i) { return gCopie.Donnees && gCopie.Donnees->Affichages[i] != 0; }
 
 int32_t CelluleU(int32_t u) { return 6 * u / 5; }
 
@@ -323,7 +326,7 @@ std::string TitreBulletin() {
 std::string LibelleAnnee() { return TraduireCle("TvlPrBulAnnee") + " " + NotesEcrans.LibelleAnneeScolaire(); }
 
 std::string NomEleveCopie() {
-    const TDonneesBulletin* d = DonneesBulletinCourant;
+    const TDonneesBulletin* d = gCopie.Donnees;
     if (!d || !d->Eleve) return "";
     std::string nom;
     FormaterNomEleve(d->Eleve, ParamImpBulletin.NomAvantPrenom ? 2 : 3, nom);
@@ -331,7 +334,7 @@ std::string NomEleveCopie() {
 }
 
 std::string TexteEffectif() {
-    const TDonneesBulletin* d = DonneesBulletinCourant;
+    const TDonneesBulletin* d = gCopie.Donnees;
     const double debut = PremiereDateAnneeRelations();
     const size_t n = d ? ElevesDeClasseEntreDates(d->Classe, debut, debut + 364).size() : 0;
     return "(" + std::to_string(n) + " \xE9l\xE8ves)";
@@ -340,7 +343,7 @@ std::string TexteEffectif() {
 // The main teachers' line under the class name when the template shows them; returns the bottom.
 int32_t LigneProfesseursPrincipaux(int32_t x, int32_t y) {
     if (!Aff(kAffProfPrincipal)) return y;
-    const std::string texte = TexteProfesseursPrincipaux(true);
+    const std::string texte = TexteProfesseursPrincipaux(DonneesCopie(), true);
     if (texte.empty()) return y;
     BulPolice(gMetriques.S / 60);
     BulTexte(x, y, texte);
@@ -355,7 +358,7 @@ int32_t DessinerEnteteClasse() {
     BulPolice(m.S / 37, vcl::fsBold);
     const std::string titre = TitreBulletin();
     const int32_t xt = (m.W - BulLargeur(titre)) / 2;
-    std::string classe = LireNomClasseBulletin();
+    std::string classe = LireNomClasseBulletin(DonneesCopie());
     if (xt > 3 * u) BulReduire(classe, xt - 3 * u);
     const int32_t hClasse = BulHauteurTexte();
     BulTexte(u, z.Yh + u / 2, classe);
@@ -395,7 +398,7 @@ void DessinerBlocEleve(int32_t x) {
     EleveCourantPourImpression e;
     {
         TPositionSauvee p(UniteEleves().Table());
-        if (StockageAllerAuRecord(UniteEleves().Table(), DonneesBulletinCourant->Eleve)) e = LireEleveCourantPourImpression();
+        if (StockageAllerAuRecord(UniteEleves().Table(), DonneesCopie().Eleve)) e = LireEleveCourantPourImpression();
     }
     auto ligne = [&](const std::string& t) {
         if (t.empty()) return;
@@ -407,15 +410,15 @@ void DessinerBlocEleve(int32_t x) {
     if (Aff(kAffNumeroNational) && !e.NumeroNational.empty()) ligne(TraduireCle("TvlPrBulNumeroNational") + " " + e.NumeroNational);
     if (Aff(kAffRegime)) ligne(e.Regime);
     if (Aff(kAffRedoublant) && e.Redoublant) ligne(TraduireCle(e.Feminin ? "TvlPrBulRedoublante" : "TvlPrBulRedoublant"));
-    std::string absences = Aff(kAffAbsencesEntete) ? TexteAbsencesPied(true) : std::string();
+    std::string absences = Aff(kAffAbsencesEntete) ? TexteAbsencesPied(DonneesCopie(), true) : std::string();
     if (!absences.empty()) {
         BulReduire(absences, m.W - x);
         BulTexte(x + u, y, absences);
     }
     if (Aff(kAffRetardsEntete)) {
-        const std::string retards = TexteRetardsPied();
+        const std::string retards = TexteRetardsPied(DonneesCopie());
         const bool dessous = absences.empty() ||
-                             (m.Portrait && (!TexteAbsencesInjustifiees().empty() || !TexteCoursManquesBulletin().empty()));
+                             (m.Portrait && (!TexteAbsencesInjustifiees(DonneesCopie()).empty() || !TexteCoursManquesBulletin(DonneesCopie()).empty()));
         if (dessous) {
             if (!absences.empty()) y += BulHauteurTexte();
             BulTexte(x + u, y, retards);
@@ -464,7 +467,7 @@ void DessinerEnteteBulletin() {
         RectAvecMarges(0, 0, z.Xe, z.Yh, r);
         if (gDessiner) DessinerEnTeteEtablissement(DestinationDessin(), r, true);
     } else {
-        BulTexte(u, u, DonneesBulletinCourant->Titre2);
+        BulTexte(u, u, DonneesCopie().Titre2);
     }
     BulCrayon(1);
     if (m.Portrait && gCopie.AvecAdresse) {
@@ -472,7 +475,7 @@ void DessinerEnteteBulletin() {
         // stacked class header
         int32_t y = z.Yh + (z.Yb - z.Ya) / 6;
         BulPolice(m.S / 37, vcl::fsBold);
-        const std::string classe = LireNomClasseBulletin();
+        const std::string classe = LireNomClasseBulletin(DonneesCopie());
         BulReduire(classe, z.Xm - 2 * u);
         BulTexte(u, y, classe);
         y += BulHauteurTexte();
@@ -520,7 +523,7 @@ void DessinerEntetePageSuite(int32_t i, int32_t n) {
     BulPolice(m.S / 48);
     if (m.W - BulLargeur(titre) > finNom) BulTexteDroite(m.W, y, titre);
     else BulTexte(finNom + BulLargeur(" "), y, titre);
-    BulTexte(4, y + hNom, LireNomClasseBulletin());
+    BulTexte(4, y + hNom, LireNomClasseBulletin(DonneesCopie()));
     BulPolice(m.S / 60);
     BulTexteDroite(m.W, y + hNom, TraduireCle("TvlPrBulPage") + std::to_string(i) + "/" + std::to_string(n));
 }
@@ -569,7 +572,7 @@ void DessinerTitresColonnes(int32_t haut, int32_t bas, bool moyenneAnnoncee) {
     BulCadre(0, haut, z.Xr, bas);
     BulPolice(T, vcl::fsBold);
     BulCrayon(3);
-    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    const TDonneesBulletin& d = DonneesCopie();
     const int32_t v = moyenneAnnoncee ? (Col(6) || Col(4) ? T / 3 : 0) + 2 * T : 0;
     struct Titre {
         const char* l1;
@@ -623,7 +626,7 @@ void DessinerTitresColonnes(int32_t haut, int32_t bas, bool moyenneAnnoncee) {
                 TexteTitreDansColonne(x, w, haut + l + m.U0 * 6 / 50, t1);
             }
         } else {
-            const std::string titre = LireTitreColonneAppreciation(c - 13);
+            const std::string titre = LireTitreColonneAppreciation(DonneesCopie(), c - 13);
             if (BulLargeur(titre) < w) {
                 BulTexteCentre(x, w, haut + l + m.U0 * 6 / 50, titre);
             } else {
@@ -663,7 +666,7 @@ void DessinerLignesService(int32_t rang, int32_t y, bool decale) {
     const MetriquesBulletin& m = gMetriques;
     const int32_t u = m.U, T = gCopie.T;
     const int32_t cellule = CelluleU(u), p = u / 4;
-    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    const TDonneesBulletin& d = DonneesCopie();
     const ServiceBulletin& s = d.Services[size_t(rang)];
     const std::vector<LigneImprimee> lignes = RemplirLignesService(rang, gCopie.Vierge);
     const int32_t n = std::max(1, NombreLignesLibelleService(SousLignesMiseEnPageBulletin(s), s));
@@ -778,7 +781,7 @@ void DessinerImageEvolution(uint8_t code, int32_t gauche, int32_t haut, int32_t 
 }
 
 void DessinerMoyennesGenerales(int32_t y) {
-    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    const TDonneesBulletin& d = DonneesCopie();
     if (!MoyennesGeneralesImprimees()) return;
     const int32_t u = gMetriques.U, T = gCopie.T;
     const int32_t f = T & ~1;
@@ -809,14 +812,14 @@ void DessinerMoyennesGenerales(int32_t y) {
         occupee(5);
     }
     for (int32_t c : {7, 8}) {
-        const std::string rappel = LireRappelMoyenneGenerale(c - 6);
+        const std::string rappel = LireRappelMoyenneGenerale(DonneesCopie(), c - 6);
         droite(c, rappel);
         if (Col(c) && !vierge && !rappel.empty()) occupee(c);
     }
     // the year on the line under: after the rank when the rank is shown, else under the label
     int32_t libreDessous = rang.empty() ? 0 : u / 2 + BulLargeur(rang);
     if (Col(6) && !vierge) {
-        const std::string annuelle = LireMoyenneGeneraleAnnuelle();
+        const std::string annuelle = LireMoyenneGeneraleAnnuelle(DonneesCopie());
         const int32_t x = rang.empty() ? u / 2 : u / 2 + BulLargeur(rang) + 2 * f;
         const std::string t = TraduireCle(rang.empty() ? "TvlPrBulAnnuelleLong" : "TvlPrBulAnnuelleCourt") + " " + annuelle;
         BulTexte(x, dessous, t);
@@ -824,16 +827,16 @@ void DessinerMoyennesGenerales(int32_t y) {
     }
     // the total's label runs left of the points column, the figure ending at the column's right
     // edge; where the first line holds too much for it, it goes to the line under
-    const std::string points = LireTotalPoints();
+    const std::string points = LireTotalPoints(DonneesCopie());
     if (Col(9) && !vierge && !points.empty()) {
         const int32_t fin = XColonne(9) + gCopie.Largeurs[9] - f;
         const std::string total = TraduireCle("TvlPrBulTotalPointsEleve") + " " + points;
         if (BulLargeur(total) <= fin - libre - f) BulTexteDroite(fin, y, total);
         else FigureDansColonne(fin, fin - libreDessous - f, dessous, total);
     }
-    droite(10, LireMoyenneGeneraleEleve());
+    droite(10, LireMoyenneGeneraleEleve(DonneesCopie()));
     BulPolice(T);
-    droite(11, LireMoyenneGeneraleClasse());
+    droite(11, LireMoyenneGeneraleClasse(DonneesCopie()));
 }
 
 // Writes a text from left + u2 at the footer line, in the block or the compact mode; returns the
@@ -854,16 +857,16 @@ int32_t EcrireTexteMultiLigne(const std::string& texte, int32_t gauche, int32_t 
 
 // No heading text on the card (the guidance has no entry in the report-card data yet).
 bool PiedVide() {
-    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    const TDonneesBulletin& d = DonneesCopie();
     for (size_t i = 0; i < d.AppreciationsGenerales.size(); ++i)
         for (int32_t j = 0; j < d.AppreciationsGenerales[i].Hauteur; ++j)
-            if (!LireLigneAppreciationGenerale(int32_t(i), j).empty()) return false;
+            if (!LireLigneAppreciationGenerale(DonneesCopie(), int32_t(i), j).empty()) return false;
     return true;
 }
 
 // The heading blocks of kinds [de, a]: label in bold, then the text; returns the lines used.
 int32_t BlocRubriques(int32_t de, int32_t a, int32_t gauche, int32_t droite, int32_t ligne, bool commentaires) {
-    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    const TDonneesBulletin& d = DonneesCopie();
     const MetriquesBulletin& m = gMetriques;
     const int32_t debut = ligne;
     for (int32_t k = de; k <= a; ++k) {
@@ -873,7 +876,7 @@ int32_t BlocRubriques(int32_t de, int32_t a, int32_t gauche, int32_t droite, int
         for (size_t i = 0; i < d.AppreciationsGenerales.size(); ++i)
             if (d.AppreciationsGenerales[i].Genre == k)
                 for (int32_t j = 0; j < d.AppreciationsGenerales[i].Hauteur; ++j) {
-                    const std::string l = LireLigneAppreciationGenerale(int32_t(i), j);
+                    const std::string l = LireLigneAppreciationGenerale(DonneesCopie(), int32_t(i), j);
                     if (!l.empty()) texte += (texte.empty() ? "" : "\n") + l;
                 }
         BulPolice(m.U2, vcl::fsBold);
@@ -910,7 +913,7 @@ int32_t BlocRubriques(int32_t de, int32_t a, int32_t gauche, int32_t droite, int
 }
 
 int32_t BlocVieScolaire(int32_t gauche, int32_t droite, int32_t ligne) {
-    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    const TDonneesBulletin& d = DonneesCopie();
     const MetriquesBulletin& m = gMetriques;
     if (!(d.VieScolaire.Affichee || Aff(20)) || gCopie.Classe) return 0;
     const int32_t debut = ligne;
@@ -919,22 +922,22 @@ int32_t BlocVieScolaire(int32_t gauche, int32_t droite, int32_t ligne) {
         const int32_t x = gauche + m.U2 / 4;
         auto yl = [&] { return gZones.Yf1 + ligne * m.U2 + m.U2 / 4; };
         if (Aff(kAffAbsencesVS)) {
-            BulTexte(x, yl(), TexteAbsencesPied(false));
+            BulTexte(x, yl(), TexteAbsencesPied(DonneesCopie(), false));
             ++ligne;
-            const std::string heures = TexteCoursManquesBulletin();
+            const std::string heures = TexteCoursManquesBulletin(DonneesCopie());
             if (!heures.empty()) {
                 BulTexte(x + BulLargeur(TraduireCle("TvlPrBulAbsence")), yl(), "(" + heures + " " + TraduireCle("TvlPrBulhDeCours") + ")");
                 ++ligne;
             }
         }
         if (Aff(kAffRetardsVS)) {
-            BulTexte(x, yl(), TexteRetardsPied());
+            BulTexte(x, yl(), TexteRetardsPied(DonneesCopie()));
             ++ligne;
         }
         const bool pun = Aff(kAffPunitionsVS), san = Aff(kAffSanctionsVS);
-        const std::string tp = pun ? TextePunitionsPied() : std::string();
+        const std::string tp = pun ? TextePunitionsPied(DonneesCopie()) : std::string();
         if (pun) BulTexte(x, yl(), tp);
-        if (san) BulTexte(pun ? x + BulLargeur(tp) + 2 * m.U2 : x, yl(), TexteSanctionsPied());
+        if (san) BulTexte(pun ? x + BulLargeur(tp) + 2 * m.U2 : x, yl(), TexteSanctionsPied(DonneesCopie()));
         if (pun || san) ++ligne;
     }
     ligne += BlocRubriques(7, 7, gauche, droite, ligne, false);
@@ -945,7 +948,7 @@ int32_t BlocVieScolaire(int32_t gauche, int32_t droite, int32_t ligne) {
 // each shown kind's label in bold, the second of a pair under the first's entries. The entries
 // wait for the guidance: each kind keeps its label's line. Returns the lines used.
 int32_t BlocOrientation() {
-    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    const TDonneesBulletin& d = DonneesCopie();
     const MetriquesBulletin& m = gMetriques;
     const ZonesBulletin& z = gZones;
     if (gCopie.Classe) return 0;
@@ -978,7 +981,7 @@ int32_t BlocOrientation() {
 int32_t MesurerDessinerPied(bool mesureSeule) {
     const bool sauve = gDessiner;
     gDessiner = !mesureSeule;
-    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    const TDonneesBulletin& d = DonneesCopie();
     const MetriquesBulletin& m = gMetriques;
     const ZonesBulletin& z = gZones;
     BulCrayon(5);
@@ -1117,7 +1120,7 @@ void ChargerMetriquesBulletin() {
 void CalculerZonesBulletin(uint8_t genre) {
     const MetriquesBulletin& m = gMetriques;
     ZonesBulletin& z = gZones;
-    const TDonneesBulletin* d = DonneesBulletinCourant;
+    const TDonneesBulletin* d = gCopie.Donnees;
     const int32_t u = m.U, W = m.W, H = m.H;
     gCopie.Genre = genre;
     gCopie.AvecAdresse = Aff(kAffAdresse);
@@ -1447,28 +1450,32 @@ std::vector<std::string> LignesPiedDePage(const std::string& texte, int32_t larg
 
 // ---- one copy ---------------------------------------------------------------------------------------
 
-std::string MotifCopieRefusee;
-int32_t PagesCopie = 0;
-
-std::array<bool, 4> IdentiteBulletinCourant() {
-    return {Aff(kAffNaissance), Aff(kAffNumeroNational), Aff(kAffRedoublant), Aff(kAffRegime)};
+std::array<bool, 4> IdentiteBulletin(const TDonneesBulletin& d) {
+    return {d.Affichages[kAffNaissance] != 0, d.Affichages[kAffNumeroNational] != 0, d.Affichages[kAffRedoublant] != 0,
+            d.Affichages[kAffRegime] != 0};
 }
 
 namespace {
+// The reason the last copy was refused (empty when it was not) and the pages it took.
+std::string MotifCopieRefusee;
+int32_t PagesCopie = 0;
+
+CopieBulletin ResultatCopie(bool faite) { return {faite, MotifCopieRefusee, PagesCopie}; }
+
 // Zones, room and fitting of a copy, nothing drawn; false with the reason when it cannot be printed.
-bool PreparerCopie(uint8_t genre, bool classe, bool vierge) {
+bool PreparerCopie(TDonneesBulletin& d, uint8_t genre, bool classe, bool vierge) {
     MotifCopieRefusee.clear();
     PagesCopie = 0;
-    TDonneesBulletin* d = DonneesBulletinCourant;
-    if (!d || d->Services.empty()) {
+    if (d.Services.empty()) {
         MotifCopieRefusee = TraduireCle("TvlPrBulMotifSansLigne");
         return false;
     }
     MetriquesBulletin& m = gMetriques;
     gCopie = EtatCopie{};
+    gCopie.Donnees = &d;
     gCopie.Classe = classe;
     gCopie.Vierge = vierge;
-    gCopie.Colonnes = d->Colonnes;
+    gCopie.Colonnes = d.Colonnes;
     m.U = m.U0;
     CalculerZonesBulletin(genre);
     const ZonesBulletin& z = gZones;
@@ -1477,7 +1484,7 @@ bool PreparerCopie(uint8_t genre, bool classe, bool vierge) {
         MotifCopieRefusee = TraduireCle("TvlPrBulMotifSansPlace");
         return false;
     }
-    gCopie.Ajustement = RepartirPages(RangeesDuBulletin(*d), {m.HauteurMin, m.HauteurMax, z.Yt, z.Yc, z.Yf, z.Yend});
+    gCopie.Ajustement = RepartirPages(RangeesDuBulletin(d), {m.HauteurMin, m.HauteurMax, z.Yt, z.Yc, z.Yf, z.Yend});
     if (gCopie.Ajustement.Borne) {
         MotifCopieRefusee = TraduireCle("TvlPrBulMotifSansPlace");
         return false;
@@ -1486,11 +1493,13 @@ bool PreparerCopie(uint8_t genre, bool classe, bool vierge) {
 }
 } // namespace
 
-bool CopieBulletinPossible(uint8_t genre, bool classe, bool vierge) { return PreparerCopie(genre, classe, vierge); }
+CopieBulletin CopieBulletinPossible(TDonneesBulletin& d, uint8_t genre, bool classe, bool vierge) {
+    return ResultatCopie(PreparerCopie(d, genre, classe, vierge));
+}
 
-bool DessinerCopieBulletin(uint8_t genre, bool classe, bool vierge) {
-    if (!PreparerCopie(genre, classe, vierge)) return false;
-    TDonneesBulletin* d = DonneesBulletinCourant;
+CopieBulletin DessinerCopieBulletin(TDonneesBulletin& donnees, uint8_t genre, bool classe, bool vierge) {
+    if (!PreparerCopie(donnees, genre, classe, vierge)) return ResultatCopie(false);
+    TDonneesBulletin* d = gCopie.Donnees;
     MetriquesBulletin& m = gMetriques;
     ZonesBulletin& z = gZones;
     const ResultatAjustement& a = gCopie.Ajustement;
@@ -1561,8 +1570,8 @@ bool DessinerCopieBulletin(uint8_t genre, bool classe, bool vierge) {
         if (s.Regroupement && finRegroupement && debutRegroupement >= 0) {
             BulCadre(0, debutRegroupement, CelluleU(u), y);
             const std::string libelle = [&] {
-                AllerLigneBulletin(0, int32_t(i));
-                return LireLibelleRegroupement(false);
+                AllerLigneBulletin(DonneesCopie(), 0, int32_t(i));
+                return LireLibelleRegroupement(DonneesCopie(), false);
             }();
             BulPolice(u);
             while (gPolice.Hauteur > 1 && BulLargeur("W") > 6 * u / 10) BulPolice(gPolice.Hauteur - 1);
@@ -1598,51 +1607,43 @@ bool DessinerCopieBulletin(uint8_t genre, bool classe, bool vierge) {
     MesurerDessinerPied(false);
     DessinerPiedDePageBulletin();
     m.U = m.U0;
-    return true;
+    return ResultatCopie(true);
 }
 
-std::string TexteAbsencesPied(bool avecHeures) {
-    const TDonneesBulletin* d = DonneesBulletinCourant;
-    if (!d) return "";
+std::string TexteAbsencesPied(const TDonneesBulletin& d, bool avecHeures) {
     // The printed card rounds to the nearest (a half to the even), so 0.4 half-day is no absence.
-    const int32_t n = NintPair(d->DemiJourneesAbsence);
+    const int32_t n = NintPair(d.DemiJourneesAbsence);
     std::string t;
     if (n <= 0) t = TraduireCle("TvlPrBulAbsenceAucune");
     else
         t = TraduireCle("TvlPrBulAbsence") + std::to_string(n) + " " +
-            TraduireCle(n == 1 ? "TvlPrBulDemiJournee" : "TvlPrBulDemiJournees") + TexteAbsencesInjustifiees();
+            TraduireCle(n == 1 ? "TvlPrBulDemiJournee" : "TvlPrBulDemiJournees") + TexteAbsencesInjustifiees(d);
     if (avecHeures) {
-        const std::string h = TexteCoursManquesBulletin();
+        const std::string h = TexteCoursManquesBulletin(d);
         if (!h.empty()) t += " (" + h + " " + TraduireCle("TvlPrBulhDeCours") + ")";
     }
     return t;
 }
-std::string TexteRetardsPied() {
-    const TDonneesBulletin* d = DonneesBulletinCourant;
-    if (d && d->Retards > 0) return TraduireCle("TvlPrBulNombreRetards") + std::to_string(d->Retards);
+std::string TexteRetardsPied(const TDonneesBulletin& d) {
+    if (d.Retards > 0) return TraduireCle("TvlPrBulNombreRetards") + std::to_string(d.Retards);
     return TraduireCle("TvlPrBulAucunRetard");
 }
-std::string TextePunitionsPied() {
-    const TDonneesBulletin* d = DonneesBulletinCourant;
-    if (d && d->Punitions > 0) return TraduireCle("TvlPrBulNombrePunitions") + " " + std::to_string(d->Punitions);
+std::string TextePunitionsPied(const TDonneesBulletin& d) {
+    if (d.Punitions > 0) return TraduireCle("TvlPrBulNombrePunitions") + " " + std::to_string(d.Punitions);
     return TraduireCle("TvlPrBulAucunePunition");
 }
-std::string TexteSanctionsPied() {
-    const TDonneesBulletin* d = DonneesBulletinCourant;
-    if (d && d->Sanctions > 0) return TraduireCle("TvlPrBulNombreSanctions") + " " + std::to_string(d->Sanctions);
+std::string TexteSanctionsPied(const TDonneesBulletin& d) {
+    if (d.Sanctions > 0) return TraduireCle("TvlPrBulNombreSanctions") + " " + std::to_string(d.Sanctions);
     return TraduireCle("TvlPrBulAucuneSanction");
 }
 
-std::string TexteProfesseursPrincipaux(bool avecLibelle) {
-    const TDonneesBulletin* d = DonneesBulletinCourant;
-    if (!d || !d->Classe) return "";
+std::string TexteProfesseursPrincipaux(const TDonneesBulletin& d, bool avecLibelle) {
+    if (!d.Classe) return "";
+    const auto classe = LireEnregistrement<Classe>(d.Classe);
+    if (!classe) return "";
     std::vector<uint32_t> professeurs;
-    {
-        TPositionSauvee p(UniteClasses().Table());
-        if (!StockageAllerAuRecord(UniteClasses().Table(), d->Classe)) return "";
-        for (uint32_t prof : {ClasseCourante().ProfPrincipal, ClasseCourante().ProfPrincipal2})
-            if (prof) professeurs.push_back(prof);
-    }
+    for (uint32_t prof : {classe->ProfPrincipal, classe->ProfPrincipal2})
+        if (prof) professeurs.push_back(prof);
     std::string noms;
     int32_t nombre = 0;
     for (uint32_t prof : professeurs) {

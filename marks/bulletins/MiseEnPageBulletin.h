@@ -10,6 +10,8 @@
 
 namespace tvl {
 
+struct TDonneesBulletin;
+
 struct MetriquesBulletin {
     int32_t LargeurPage = 0, HauteurPage = 0;
     bool Portrait = true;
@@ -83,27 +85,31 @@ std::vector<std::string> LignesTexteBloc(const std::string& texte, int32_t large
 std::vector<std::string> LignesTexteCompact(const std::string& texte, int32_t largeur, bool avecReste,
                                             const std::function<int32_t(const std::string&)>& mesurer);
 
-// Draws one copy of the card held by the current report-card data, over as many pages as it needs.
-// False, with nothing drawn and the reason in MotifCopieRefusee, when it has no line or no room.
-bool DessinerCopieBulletin(uint8_t genre, bool classe, bool vierge);
-// The same checks without drawing: whether the copy can be printed (the reason in MotifCopieRefusee).
-bool CopieBulletinPossible(uint8_t genre, bool classe, bool vierge);
-extern std::string MotifCopieRefusee;
-extern int32_t PagesCopie;
-// The identity lines the current report-card data's template shows (birth date, national number,
-// repeating the year, regime); none without current data.
-std::array<bool, 4> IdentiteBulletinCourant();
+// What the layout made of one copy: drawn (or printable), else why not; and the pages it took.
+struct CopieBulletin {
+    bool Faite = false;
+    std::string Motif;
+    int32_t Pages = 0;
+};
+// Draws one copy of the card the run's report-card data holds, over as many pages as it needs;
+// with nothing drawn and the reason given when it has no line or no room.
+CopieBulletin DessinerCopieBulletin(TDonneesBulletin& donnees, uint8_t genre, bool classe, bool vierge);
+// The same checks without drawing: whether the copy can be printed, else why not.
+CopieBulletin CopieBulletinPossible(TDonneesBulletin& donnees, uint8_t genre, bool classe, bool vierge);
+// The identity lines the card's template shows (birth date, national number, repeating the year,
+// regime).
+std::array<bool, 4> IdentiteBulletin(const TDonneesBulletin& donnees);
 // Forgets the cached text widths (the tests compare measures across fonts).
 void ViderMesuresBulletin();
 
 // The school-life texts of the footer and of the pupil block.
-std::string TexteAbsencesPied(bool avecHeures);
-std::string TexteRetardsPied();
-std::string TextePunitionsPied();
-std::string TexteSanctionsPied();
+std::string TexteAbsencesPied(const TDonneesBulletin& donnees, bool avecHeures);
+std::string TexteRetardsPied(const TDonneesBulletin& donnees);
+std::string TextePunitionsPied(const TDonneesBulletin& donnees);
+std::string TexteSanctionsPied(const TDonneesBulletin& donnees);
 // The class's main teachers with their civility, joined by ", ", after their label when asked;
 // empty when the class has none.
-std::string TexteProfesseursPrincipaux(bool avecLibelle);
+std::string TexteProfesseursPrincipaux(const TDonneesBulletin& donnees, bool avecLibelle);
 
 // Registers the pictures of the evolution signs the general averages' row draws.
 void InscrireImagesEvolutionBulletin();

@@ -127,7 +127,7 @@ bool HorsServiceLDE(uint32_t devoir, const char* texte) {
     const uint32_t service = ServiceDuDevoirDonne(devoir);
     if (ServiceEstDuProfesseurDe(service, ProfesseurConnecte)) return false;
     uint32_t prof = 0;
-    SurEnregistrement(UniteServices(), service, [&] { prof = ServiceCourant().Professeur; });
+    if (const auto lu = LireEnregistrement<Service>(service)) prof = lu->Professeur;
     AfficherMessage(true, TraduireCle(texte) + " " + FormaterNomPrenomProfesseur(prof, false, false) + " !", "", gmSimple, mbOK);
     return true;
 }

@@ -25,6 +25,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlMetaMatiere.h"
 #include "tables/services/TvlService.h"
 
 namespace tvl {
@@ -285,10 +286,7 @@ void TFicheAffichageResultatSimulationVisualisation::DeclarerListes() {
                     return;
                 }
                 vcl::TColor couleur = vcl::clWhite;
-                {
-                    TPositionSauvee g(UniteMatieres().Table());
-                    if (StockageAllerAuRecord(UniteMatieres().Table(), colonne.Matiere)) couleur = vcl::TColor(LireCouleurMatiereCourante());
-                }
+                if (const auto m = LireEnregistrement<Matiere>(colonne.Matiere)) couleur = vcl::TColor(CouleurDeMetaMatiere(m->MetaMatiere));
                 RemplirEcnAffResultatSimulation(c, r, couleur);
                 EcrireEcnAffResultatSimulation(c, r, CoefficientEnTexte(coefficient, true), CouleurTexteContrastee(couleur), false, vcl::DT_CENTER);
             },

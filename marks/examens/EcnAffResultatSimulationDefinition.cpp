@@ -19,6 +19,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlMetaMatiere.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/notes/TvlRelationClasseSimulation.h"
 #include "tables/notes/TvlSimulation.h"
@@ -264,11 +265,11 @@ void TFicheAffichageResultatSimulationDefinition::AfficherSimulationSelectionnee
             RemplirEcnAffResultatSimulationDefinition(c, r, vcl::clWhite);
             const LigneCoefficientSimulation* x = ligne(row);
             if (!x) return;
-            TPositionSauvee g(UniteMatieres().Table());
-            if (!StockageAllerAuRecord(UniteMatieres().Table(), x->Matiere)) return;
+            const auto m = LireEnregistrement<Matiere>(x->Matiere);
+            if (!m) return;
             const int cote = r.Bottom - r.Top;
-            RemplirEcnAffResultatSimulationDefinition(c, vcl::TRect{r.Left, r.Top, r.Left + cote, r.Bottom}, vcl::TColor(LireCouleurMatiereCourante()));
-            EcrireEcnAffResultatSimulationDefinition(c, vcl::TRect{r.Left + cote, r.Top, r.Right, r.Bottom}, MatiereCourante().Libelle.Texte(), vcl::clBlack, true, vcl::DT_LEFT);
+            RemplirEcnAffResultatSimulationDefinition(c, vcl::TRect{r.Left, r.Top, r.Left + cote, r.Bottom}, vcl::TColor(CouleurDeMetaMatiere(m->MetaMatiere)));
+            EcrireEcnAffResultatSimulationDefinition(c, vcl::TRect{r.Left + cote, r.Top, r.Right, r.Bottom}, m->Libelle.Texte(), vcl::clBlack, true, vcl::DT_LEFT);
         },
         nullptr, "");
     l->AjouterColonne(

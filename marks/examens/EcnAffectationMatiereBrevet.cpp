@@ -40,13 +40,13 @@ bool AjouterMatiereDuService(void* p) {
     // a subject reached through several services is listed once
     for (const LigneAffectationMatiereBrevet& l : *c->Lignes)
         if (l.Matiere == matiere && l.Liste == 1) return false;
-    TPositionSauvee garde(UniteMatieres().Table());
-    if (!StockageAllerAuRecord(UniteMatieres().Table(), matiere)) return false;
+    const auto m = LireEnregistrement<Matiere>(matiere);
+    if (!m) return false;
     LigneAffectationMatiereBrevet l;
     l.Matiere = matiere;
-    l.Coche = MatiereCourante().MetaMatiere == c->MetaMatiere;
+    l.Coche = m->MetaMatiere == c->MetaMatiere;
     l.Position = StockagePositionDuRecord(UniteMatieres().Table(), matiere, kIndexAffichageMatieres);
-    l.Libelle = MatiereCourante().Libelle.Texte();
+    l.Libelle = m->Libelle.Texte();
     c->Lignes->push_back(l);
     return false;
 }

@@ -51,11 +51,11 @@ std::vector<uint32_t> ClassesJeuxCoefficients(uint32_t periode) {
     LongSetInitialiser(niveaux);
     if (periode != 1) PeriodeCollecterNiveauxDe(periode, niveaux);
     for (uint32_t c : extraites) {
-        TPositionSauvee garde(UniteClasses().Table());
-        if (!StockageAllerAuRecord(UniteClasses().Table(), c) || !ClasseCourante().Active) continue;
+        const auto classe = LireEnregistrement<Classe>(c);
+        if (!classe || !classe->Active) continue;
         if (periode != 1) {
             uint32_t p;
-            if (!LongSetChercher(ClasseCourante().Niveau, niveaux, p)) continue;
+            if (!LongSetChercher(classe->Niveau, niveaux, p)) continue;
         }
         classes.push_back(c);
     }

@@ -105,12 +105,13 @@ std::string TexteLigneService(const LigneService& l) {
     LireLibelleMatiere(l.Matiere, false, matiere);
     if (!l.SousService) {
         std::string cg;
-        if (l.Groupe) SurEnregistrement(UniteGroupes(), l.Groupe, [&] { cg = GroupeCourant().Nom.Texte(); });
-        else SurEnregistrement(UniteClasses(), l.Classe, [&] { cg = ClasseCourante().Nom.Texte(); });
+        if (l.Groupe) {
+            if (const auto lu = LireEnregistrement<Groupe>(l.Groupe)) cg = lu->Nom.Texte();
+        } else if (const auto lu = LireEnregistrement<Classe>(l.Classe)) cg = lu->Nom.Texte();
         return matiere + "  " + cg;
     }
     std::string sous;
-    SurEnregistrement(UniteSousMatieres(), l.SousMatiere, [&] { sous = SousMatiereCourante().Libelle.Texte(); });
+    if (const auto lu = LireEnregistrement<SousMatiere>(l.SousMatiere)) sous = lu->Libelle.Texte();
     return ("     " + sous).substr(0, 25) + " ( " + matiere + " )";
 }
 
@@ -207,7 +208,7 @@ std::string TexteNomEleveAbrege() {
 
 std::string TexteClasseAppreciation() {
     std::string nom;
-    SurEnregistrement(UniteClasses(), ClasseCouranteAppreciation, [&] { nom = ClasseCourante().Nom.Texte(); });
+    if (const auto lu = LireEnregistrement<Classe>(ClasseCouranteAppreciation)) nom = lu->Nom.Texte();
     return nom;
 }
 
@@ -820,7 +821,7 @@ void RemplirClassesAppreciation() {
     int choix = ClassesOffertes.empty() ? -1 : 0, precedente = -1;
     for (size_t i = 0; i < ClassesOffertes.size(); ++i) {
         std::string nom;
-        SurEnregistrement(UniteClasses(), ClassesOffertes[i], [&] { nom = ClasseCourante().Nom.Texte(); });
+        if (const auto lu = LireEnregistrement<Classe>(ClassesOffertes[i])) nom = lu->Nom.Texte();
         f->ComboClasse->addItem(Q_EcnAffAppreciationBulletin(nom));
         if (ClassesOffertes[i] == ClasseCouranteAppreciation) precedente = int(i);
         if (selectionnee && ClassesOffertes[i] == selectionnee) choix = int(i);

@@ -134,7 +134,7 @@ std::string TexteAppreciationIndex(uint32_t periode, uint8_t colonne) {
     if (!e) return {};
     std::string t;
     if (colonne == kColonneAnnuelle) {
-        SurEnregistrement(UniteAppreciationsAnnuelles(), e->Appreciation, [&] { t = AppreciationAnnuelleCourante().Texte.Texte(); });
+        if (const auto lu = LireEnregistrement<AppreciationAnnuelle>(e->Appreciation)) t = lu->Texte.Texte();
         if (TexteMasque()) t.assign(t.size(), '*');
         return t;
     }
@@ -693,7 +693,7 @@ void TFicheAffFicheEleve::ActualiserResponsables() {
     const size_t selection = PersonnesDonnees.SelectionEleves().size();
     if (selection != 1) return;
     uint32_t numero = 0;
-    SurEnregistrement(UniteEleves(), Eleve, [&] { numero = EleveCourant().Responsables; });
+    if (const auto lu = LireEnregistrement<tvl::Eleve>(Eleve)) numero = lu->Responsables;
     Responsables r{};
     bool trouve = false;
     SurEnregistrement(UniteResponsables(), numero, [&] {

@@ -103,8 +103,8 @@ void ConstruireIndexAppreciationsEleve(const EcranIndexAppreciations& ecran) {
     }
 
     uint32_t metaMatiere = 0, niveau = 0;
-    SurEnregistrement(UniteMatieres(), ServiceDonnerMatiere(), [&] { metaMatiere = MatiereCourante().MetaMatiere; });
-    SurEnregistrement(UniteClasses(), classe, [&] { niveau = ClasseCourante().Niveau; });
+    if (const auto lu = LireEnregistrement<Matiere>(ServiceDonnerMatiere())) metaMatiere = lu->MetaMatiere;
+    if (const auto lu = LireEnregistrement<Classe>(classe)) niveau = lu->Niveau;
     TPositionSauvee annuelles(UniteAppreciationsAnnuelles().Table());
     const AppreciationAnnuelle& annuelle = AppreciationAnnuelleCourante();
     if (AppreciationAnnuelleChercher(eleve, niveau, metaMatiere, ecran.ServiceSelectionne) && annuelle.Genre == 0 &&

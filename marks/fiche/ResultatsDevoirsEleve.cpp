@@ -47,7 +47,7 @@ Service LireServiceRdv(uint32_t numero) {
 std::string NomSousMatiere(const Service& s) {
     if (s.Principal) return {};
     std::string nom;
-    SurEnregistrement(UniteSousMatieres(), s.Matiere, [&] { nom = SousMatiereCourante().Libelle.Texte(); });
+    if (const auto lu = LireEnregistrement<SousMatiere>(s.Matiere)) nom = lu->Libelle.Texte();
     return nom.substr(0, 20);
 }
 

@@ -174,7 +174,7 @@ void RemplirLigne(LigneBilanAnnuel& l, bool eleveSeulement) {
 
 uint32_t MetaMatiereDuService(const Service& s) {
     uint32_t meta = 0;
-    SurEnregistrement(UniteMatieres(), s.Principal ? s.Matiere : 0, [&] { meta = MatiereCourante().MetaMatiere; });
+    if (const auto lu = LireEnregistrement<Matiere>(s.Principal ? s.Matiere : 0)) meta = lu->MetaMatiere;
     return meta;
 }
 
@@ -334,7 +334,7 @@ uint32_t MetaMatiereAppreciationAnnuelle(uint32_t service) {
 
 uint32_t NiveauAppreciationAnnuelle(uint32_t classe) {
     uint32_t niveau = 0;
-    SurEnregistrement(UniteClasses(), classe, [&] { niveau = ClasseCourante().Niveau; });
+    if (const auto lu = LireEnregistrement<Classe>(classe)) niveau = lu->Niveau;
     return niveau;
 }
 
@@ -472,7 +472,7 @@ int32_t BilanAnnuelCalculerLignesAppreciation(uint32_t metaMatiere, int32_t mini
     if (!l) return minimum;
     l->LignesAppreciation.clear();
     uint32_t niveau = 0;
-    SurEnregistrement(UniteClasses(), CtxAffBilanAnnuel().Classe, [&] { niveau = ClasseCourante().Niveau; });
+    if (const auto lu = LireEnregistrement<Classe>(CtxAffBilanAnnuel().Classe)) niveau = lu->Niveau;
     TPositionSauvee annuelles(UniteAppreciationsAnnuelles().Table());
     const AppreciationAnnuelle& a = AppreciationAnnuelleCourante();
     if (!AppreciationAnnuelleChercher(CtxAffBilanAnnuel().Eleve, niveau, metaMatiere, l->Service) || a.Genre != 0 ||
@@ -502,7 +502,7 @@ std::string BilanAnnuelTexteMatiere() {
     std::string texte;
     if (!l) return texte;
     SurEnregistrement(UniteServices(), l->Service, [&] {
-        SurEnregistrement(UniteMatieres(), ServiceCourant().Matiere, [&] { texte = MatiereCourante().Libelle.Texte(); });
+        if (const auto lu = LireEnregistrement<Matiere>(ServiceCourant().Matiere)) texte = lu->Libelle.Texte();
     });
     return texte;
 }
@@ -512,20 +512,24 @@ std::string BilanAnnuelTexteProfesseur() {
     std::string texte;
     if (!l) return texte;
     SurEnregistrement(UniteServices(), l->Service, [&] {
-        SurEnregistrement(UniteProfesseurs(), ServiceCourant().Professeur, [&] { texte = ProfesseurCourant().Nom.Texte(); });
+        if (const auto lu = LireEnregistrement<Professeur>(ServiceCourant().Professeur)) texte = lu->Nom.Texte();
     });
     return texte;
 }
 
 std::string BilanAnnuelTexteEleve() {
     std::string texte;
-    if (CtxAffBilanAnnuel().TableCreee) SurEnregistrement(UniteEleves(), CtxAffBilanAnnuel().Eleve, [&] { texte = EleveCourant().Nom.Texte(); });
+    if (CtxAffBilanAnnuel().TableCreee) {
+        if (const auto lu = LireEnregistrement<Eleve>(CtxAffBilanAnnuel().Eleve)) texte = lu->Nom.Texte();
+    }
     return texte;
 }
 
 std::string BilanAnnuelTexteClasse() {
     std::string texte;
-    if (CtxAffBilanAnnuel().TableCreee) SurEnregistrement(UniteClasses(), CtxAffBilanAnnuel().Classe, [&] { texte = ClasseCourante().Nom.Texte(); });
+    if (CtxAffBilanAnnuel().TableCreee) {
+        if (const auto lu = LireEnregistrement<Classe>(CtxAffBilanAnnuel().Classe)) texte = lu->Nom.Texte();
+    }
     return texte;
 }
 
@@ -535,7 +539,7 @@ std::string BilanAnnuelTexteRegroupement() {
     const uint32_t numero =
         StockageRecordALaPosition(UniteSurMatieres().Table(), uint32_t(l->PositionRegroupement), kIndexNomSurMatieres);
     std::string texte;
-    SurEnregistrement(UniteSurMatieres(), numero, [&] { texte = SurMatiereCourante().Libelle.Texte(); });
+    if (const auto lu = LireEnregistrement<SurMatiere>(numero)) texte = lu->Libelle.Texte();
     return texte;
 }
 

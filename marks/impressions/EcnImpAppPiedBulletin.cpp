@@ -42,17 +42,15 @@ constexpr uint8_t kTousBordsEcnImpAppPiedBulletin = bcGauche | bcBas | bcDroite 
 TFicheImpAppPiedBulletin* OuverteEcnImpAppPiedBulletin = nullptr;
 
 std::string NomPrenomEleve(uint32_t eleve) {
-    TPositionSauvee garde(UniteEleves().Table());
-    if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) return "";
-    const Eleve& e = EleveCourant();
-    std::string nom = e.Nom.Texte().substr(0, 26) + " " + e.Prenom.Texte();
+    const auto e = LireEnregistrement<Eleve>(eleve);
+    if (!e) return "";
+    std::string nom = e->Nom.Texte().substr(0, 26) + " " + e->Prenom.Texte();
     return nom.substr(0, 51);
 }
 
 std::string NomClasseEcnImpAppPiedBulletin(uint32_t classe) {
-    TPositionSauvee garde(UniteClasses().Table());
     std::string nom;
-    if (classe != 0 && StockageAllerAuRecord(UniteClasses().Table(), classe)) LireNomClasseCourante(nom);
+    if (classe != 0) LireNomClasse(classe, nom);
     return nom;
 }
 

@@ -162,11 +162,7 @@ std::string TFicheImpAppreciationReleve::TitreProfesseur(bool suite) const {
 }
 
 std::string TFicheImpAppreciationReleve::DetailsService() const {
-    Service s{};
-    {
-        TPositionSauvee garde(UniteServices().Table());
-        if (StockageAllerAuRecord(UniteServices().Table(), service_)) s = ServiceCourant();
-    }
+    const Service s = LireEnregistrement<Service>(service_).value_or(Service{});
     std::string d;
     if (GenreRessource == kParcoursGroupes)
         d = TraduireCle("TvlConstGroupe") + " : " + SurRecordTexte(UniteGroupes(), s.Groupe, [] { return LireNomGroupeCourant(); });

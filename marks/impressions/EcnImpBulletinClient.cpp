@@ -153,7 +153,7 @@ bool VueClientCourante() {
 
 std::string NomPeriodeEcnImpBulletinClient(uint32_t periode) {
     std::string n;
-    SurEnregistrement(UnitePeriodes(), periode, [&] { n = PeriodeCourante().Nom.Texte(); });
+    if (const auto lu = LireEnregistrement<Periode>(periode)) n = lu->Nom.Texte();
     return n;
 }
 
@@ -478,14 +478,8 @@ void TFicheImpBulletinClient::AjouterAppreciationGeneraleService() {
     for (const std::string& s : x.LignesAppreciationGenerale) texte += (texte.empty() ? "" : " ") + s;
     if (texte.empty() || !x.Matiere) return;
     std::string classe, matiere;
-    {
-        TPositionSauvee services(UniteServices().Table());
-        if (StockageAllerAuRecord(UniteServices().Table(), x.Service)) {
-            const Service s = ServiceCourant();
-            if (s.Classe) LireNomClasse(s.Classe, classe);
-        }
-    }
-    SurEnregistrement(UniteMatieres(), x.Matiere, [&] { matiere = MatiereCourante().Libelle.Texte(); });
+    if (const auto s = LireEnregistrement<Service>(x.Service); s && s->Classe) LireNomClasse(s->Classe, classe);
+    if (const auto m = LireEnregistrement<Matiere>(x.Matiere)) matiere = m->Libelle.Texte();
     AjouterLigneVideClient();
     // the report measures the text over the whole width
     TQRVCLReport& r = QRVCLReport1;

@@ -578,7 +578,6 @@ void CopierPresentationClasseModele(uint32_t modele, const std::vector<uint32_t>
     TTableStockage* surMatieres = UniteSurMatieres().Table();
     for (uint32_t classe : classes) {
         ConstruireLignesBulletinClasse(classe);
-        LibererBulletin();
         // The model's main services, read once the class's lines are built.
         std::vector<Service> services;
         {

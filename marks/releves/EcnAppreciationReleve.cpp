@@ -620,10 +620,9 @@ void DimensionnerPanelAppreciationReleve() {
 void CopierAppreciationsReleve() {
     TFicheAppreciationReleve* f = FicheAppreciationReleve;
     if (!pageAfficheeEcnAppreciationReleve || !f || !f->Service) return;
-    TTableStockage* s = UniteServices().Table();
-    TPositionSauvee garde(s);
-    if (!StockageAllerAuRecord(s, f->Service)) return;
-    copie = std::make_unique<TDataCopieAppreciation>(ServiceCourant().Classe, ServiceCourant().Groupe, f->Service);
+    const auto service = LireEnregistrement<Service>(f->Service);
+    if (!service) return;
+    copie = std::make_unique<TDataCopieAppreciation>(service->Classe, service->Groupe, f->Service);
     copie->DefinirCible(f->Service, PeriodeReleveEcnAppreciationReleve());
     copie->PeriodeSource = PeriodeReleveEcnAppreciationReleve();
 }
@@ -631,14 +630,9 @@ void CopierAppreciationsReleve() {
 void CollerAppreciationsReleve() {
     TFicheAppreciationReleve* f = FicheAppreciationReleve;
     if (!pageAfficheeEcnAppreciationReleve || !f || !f->Service || !copie) return;
-    uint32_t classe = 0, groupe = 0;
-    {
-        TTableStockage* s = UniteServices().Table();
-        TPositionSauvee garde(s);
-        if (!StockageAllerAuRecord(s, f->Service)) return;
-        classe = ServiceCourant().Classe;
-        groupe = ServiceCourant().Groupe;
-    }
+    const auto service = LireEnregistrement<Service>(f->Service);
+    if (!service) return;
+    const uint32_t classe = service->Classe, groupe = service->Groupe;
     if (!copie->PeutColler(f->Service, classe, groupe)) return;
     copie->DefinirCible(f->Service, PeriodeReleveEcnAppreciationReleve());
     if (copie->Coller()) {

@@ -88,11 +88,7 @@ constexpr uint32_t kOptionsParTag[21] = {
 
 // The template shown, read from the table (its cursor put back).
 MaquetteReleve Lue(uint32_t maquette) {
-    MaquetteReleve r{};
-    if (!T_EcnMaquetteReleve() || !maquette) return r;
-    TPositionSauvee position(T_EcnMaquetteReleve());
-    if (StockageAllerAuRecord(T_EcnMaquetteReleve(), maquette)) r = MaquetteReleveCourante();
-    return r;
+    return LireEnregistrement<MaquetteReleve>(maquette).value_or(MaquetteReleve{});
 }
 bool OptionLue(const MaquetteReleve& r, uint32_t option) {
     return reinterpret_cast<const uint8_t*>(&r)[kDecalageOptionsMaquetteReleve + option] != 0;

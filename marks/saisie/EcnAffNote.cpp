@@ -115,7 +115,7 @@ std::string NomClasseAN(uint32_t classe) {
 
 std::string NomGroupeAN(uint32_t groupe) {
     std::string t;
-    SurEnregistrement(UniteGroupes(), groupe, [&] { t = GroupeCourant().Nom.Texte(); });
+    if (const auto lu = LireEnregistrement<Groupe>(groupe)) t = lu->Nom.Texte();
     return t;
 }
 
@@ -1102,7 +1102,7 @@ void ActualiserAffichageNotes() {
             f->BtnCreer->Hide();
             f->PanelGrilleNote->Hide();
             std::string periode;
-            SurEnregistrement(UnitePeriodes(), sel.Periode, [&] { periode = PeriodeCourante().Nom.Texte(); });
+            if (const auto lu = LireEnregistrement<Periode>(sel.Periode)) periode = lu->Nom.Texte();
             const std::string inactif = T_EcnAffNote("EcnaffNotesServiceNotationInactif") + " " + periode;
             f->FixerTitreNote({inactif, inactif, inactif});
             // the columns follow the emptied work tables
@@ -1135,7 +1135,7 @@ void ActualiserAffichageNotes() {
         }
         if (SelectionRessources.Genre == 3 && s.Professeur) {
             std::string prof;
-            SurEnregistrement(UniteProfesseurs(), s.Professeur, [&] { prof = ProfesseurCourant().Nom.Texte(); });
+            if (const auto lu = LireEnregistrement<Professeur>(s.Professeur)) prof = lu->Nom.Texte();
             for (std::string& t : titres) t += " (" + prof + ")";
         }
         f->FixerTitreNote(titres);

@@ -68,13 +68,13 @@ Devoir LireDevoir(uint32_t numero) {
 
 std::string NomClasseEcnDevoir(uint32_t classe) {
     std::string nom;
-    SurEnregistrement(UniteClasses(), classe, [&] { nom = ClasseCourante().Nom.Texte(); });
+    if (const auto lu = LireEnregistrement<Classe>(classe)) nom = lu->Nom.Texte();
     return nom;
 }
 
 std::string NomGroupeEcnDevoir(uint32_t groupe) {
     std::string nom;
-    SurEnregistrement(UniteGroupes(), groupe, [&] { nom = GroupeCourant().Nom.Texte(); });
+    if (const auto lu = LireEnregistrement<Groupe>(groupe)) nom = lu->Nom.Texte();
     return nom;
 }
 
@@ -482,7 +482,9 @@ void TFicheDevoir::FormShow() {
         matiere = MatiereCourante().Libelle.Texte();
         couleur = LireCouleurMatiereCourante();
     });
-    if (!s.Principal) SurEnregistrement(UniteSousMatieres(), s.Matiere, [&] { sousMatiere = SousMatiereCourante().Libelle.Texte(); });
+    if (!s.Principal) {
+        if (const auto lu = LireEnregistrement<SousMatiere>(s.Matiere)) sousMatiere = lu->Libelle.Texte();
+    }
     if (s.Principal) {
         PanelMatiereDevoir->SetCaption(matiere + "  ");
         LabelMatiereDevoir->SetCaption(TraduireCle("TvlConstMatiere") + " :");

@@ -41,10 +41,11 @@ double PremierJourNI() { return LireCalendrier().PremierJour; }
 
 std::string NomClasseOuGroupe(bool groupe, uint32_t numero) {
     std::string nom;
-    if (groupe)
-        SurEnregistrement(UniteGroupes(), numero, [&] { nom = GroupeCourant().Nom.Texte(); });
-    else
-        SurEnregistrement(UniteClasses(), numero, [&] { nom = ClasseCourante().Nom.Texte(); });
+    if (groupe) {
+        if (const auto lu = LireEnregistrement<Groupe>(numero)) nom = lu->Nom.Texte();
+    } else if (const auto lu = LireEnregistrement<Classe>(numero)) {
+        nom = lu->Nom.Texte();
+    }
     return nom;
 }
 

@@ -452,7 +452,7 @@ int TFicheVerificationBulletin::ListeVerificationSurParseur(const std::string& t
         else if (rang == 2) LireNomPrenomEleveALaPosition(p, nom);
         else if (rang == 3) {
             const uint32_t m = RecordALaPositionEcnVerificationBulletin(UniteMatieres(), p);
-            SurEnregistrement(UniteMatieres(), m, [&] { nom = MatiereCourante().Libelle.Texte(); });
+            if (const auto lu = LireEnregistrement<Matiere>(m)) nom = lu->Libelle.Texte();
         } else {
             nom = FormaterNomProfesseur(RecordALaPositionEcnVerificationBulletin(UniteProfesseurs(), p), false, 0);
         }

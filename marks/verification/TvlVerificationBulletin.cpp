@@ -384,7 +384,7 @@ bool ParcourirVerificationBulletin(uint32_t nombre, uint32_t& reprise, const std
 std::string NomMatiere(uint32_t position) {
     const uint32_t m = RecordALaPositionVerificationBulletin(UniteMatieres(), position);
     std::string nom;
-    SurEnregistrement(UniteMatieres(), m, [&] { nom = MatiereCourante().Libelle.Texte(); });
+    if (const auto lu = LireEnregistrement<Matiere>(m)) nom = lu->Libelle.Texte();
     return nom;
 }
 
@@ -529,7 +529,7 @@ std::string LireMatiereVerification() {
     if (l.SousMatiere && !l.Rattache) {
         const uint32_t sm = RecordALaPositionVerificationBulletin(UniteSousMatieres(), l.SousMatiere);
         std::string nom;
-        SurEnregistrement(UniteSousMatieres(), sm, [&] { nom = SousMatiereCourante().Libelle.Texte(); });
+        if (const auto lu = LireEnregistrement<SousMatiere>(sm)) nom = lu->Libelle.Texte();
         texte += " (" + nom + ")";
     }
     return texte;

@@ -89,13 +89,10 @@ TFicheChangementGroupe::~TFicheChangementGroupe() {
 }
 
 void TFicheChangementGroupe::Disposer() {
-    {
-        TPositionSauvee pe(UniteEleves().Table());
-        if (StockageAllerAuRecord(UniteEleves().Table(), Eleve)) {
-            std::string nom;
-            LireNomPrenomEleveCourant(nom);
-            PanelNomEleve->setText(win::ToQString(nom));
-        }
+    if (LireEnregistrement<tvl::Eleve>(Eleve)) {
+        std::string nom;
+        LireNomPrenomEleve(Eleve, nom);
+        PanelNomEleve->setText(win::ToQString(nom));
     }
     PanelAncienneClasse->setText(win::ToQString(NomGroupe(Groupe)));
     if (ModeDate)

@@ -41,13 +41,13 @@ void AjouterDestinatairesBulletin(uint8_t genre, const std::string& nom, bool pa
 
 std::string LibelleCivilite(uint32_t civilite) {
     std::string t;
-    if (civilite != 0) SurEnregistrement(UniteCivilites(), civilite, [&] { t = CiviliteCourante().Libelle.Texte(); });
+    if (const auto lu = LireEnregistrement<Civilite>(civilite)) t = lu->Libelle.Texte();
     return t;
 }
 
 std::string LibellePays(uint32_t pays) {
     std::string t;
-    if (pays != 0) SurEnregistrement(UnitePays(), pays, [&] { t = PaysCourant().Nom.Texte(); });
+    if (const auto lu = LireEnregistrement<Pays>(pays)) t = lu->Nom.Texte();
     return t;
 }
 

@@ -41,8 +41,6 @@
 
 namespace tvl {
 
-TDonneesBulletin* DonneesBulletinCourant = nullptr;
-
 namespace {
 
 // Every cursor a build may move, put back however it leaves.
@@ -157,7 +155,7 @@ FiguresLigne FiguresDonneesBulletin(uint32_t classe, uint32_t groupe, uint32_t s
 
 void ChargerAppreciationsLigne(TDonneesBulletin& d, LigneNotesBulletin& l, uint32_t service) {
     const int colonnes = d.Eleve ? d.ColonnesAppreciation : 1;
-    const size_t maximum = size_t(LongueurMaxAppreciation());
+    const size_t maximum = size_t(LongueurMaxAppreciation(d));
     for (int c = 0; c < colonnes && c < 3; ++c) {
         l.Appreciations[size_t(c)].clear();
         l.RecordsAppreciations[size_t(c)] = 0;
@@ -661,7 +659,7 @@ bool PeriodeDansEnsemble(uint16_t ensemble, uint32_t periode) { return periode <
 
 // Steps shared by both cards: the template, class and pupil, the absence zone, the columns.
 bool Commencer(TDonneesBulletin& d, uint32_t classe, uint32_t eleve, bool pourImpression, Bulletin& modele) {
-    CreerTablesBulletin();
+    CreerTablesBulletin(d);
     d.Motif.clear();
     d.Periode = AffichagePeriodes.PeriodeAffichee;
     if (!StockageAllerAuRecord(UniteClasses().Table(), classe)) {
@@ -748,108 +746,100 @@ int32_t CompterAffichees(const auto& rubriques, size_t de, size_t a) {
 
 } // namespace
 
-void CreerTablesBulletin() {
-    TDonneesBulletin* d = DonneesBulletinCourant;
-    if (!d) return;
-    d->Services.clear();
-    d->AppreciationsGenerales.clear();
-    d->Orientations.clear();
-    d->Photo.clear();
-    d->RangCourant = -1;
-    d->LigneCourante = 0;
-    d->Heures = 0;
-    d->MoyenneGeneraleAnnuelle = d->MoyenneGeneraleEleve = d->MoyenneGeneraleClasse = kNoteSansValeur;
-    d->MoyenneGeneraleBasse = d->MoyenneGeneraleHaute = kNoteSansValeur;
-    d->RappelsGeneraux = {kNoteSansValeur, kNoteSansValeur};
-    d->EvolutionGenerale = 0;
-    d->RangGeneral = 0;
-    d->TotalPoints = 0;
+void CreerTablesBulletin(TDonneesBulletin& d) {
+    d.Services.clear();
+    d.AppreciationsGenerales.clear();
+    d.Orientations.clear();
+    d.Photo.clear();
+    d.RangCourant = -1;
+    d.LigneCourante = 0;
+    d.Heures = 0;
+    d.MoyenneGeneraleAnnuelle = d.MoyenneGeneraleEleve = d.MoyenneGeneraleClasse = kNoteSansValeur;
+    d.MoyenneGeneraleBasse = d.MoyenneGeneraleHaute = kNoteSansValeur;
+    d.RappelsGeneraux = {kNoteSansValeur, kNoteSansValeur};
+    d.EvolutionGenerale = 0;
+    d.RangGeneral = 0;
+    d.TotalPoints = 0;
 }
 
-void LibererBulletin() {
-    if (DonneesBulletinCourant) CreerTablesBulletin();
+void LibererBulletin(TDonneesBulletin& d) {
+    CreerTablesBulletin(d);
 }
 
-bool PreparerBulletinEleve(uint32_t eleve, uint32_t classe, bool pourImpression) {
-    TDonneesBulletin* d = DonneesBulletinCourant;
-    if (!d) return false;
+bool PreparerBulletinEleve(TDonneesBulletin& d, uint32_t eleve, uint32_t classe, bool pourImpression) {
     GardeCurseursBulletin curseurs;
     GardeFiguresClasses figures;
     Bulletin modele{};
-    if (!Commencer(*d, classe, eleve, pourImpression, modele)) return false;
-    const uint8_t g = Masquage(*d);
-    CopierRubriquesModele(*d, modele);
+    if (!Commencer(d, classe, eleve, pourImpression, modele)) return false;
+    const uint8_t g = Masquage(d);
+    CopierRubriquesModele(d, modele);
     // A printed card names the pupil's level beside each certificate.
-    if (d->PourImpression && StockageAllerAuRecord(UniteEleves().Table(), eleve)) {
+    if (d.PourImpression && StockageAllerAuRecord(UniteEleves().Table(), eleve)) {
         void (*const niveaux[3])(std::string&) = {LireNiveauASSREleveCourant, LireNiveauB2IEleveCourant, LireAFPSEleveCourant};
         for (size_t i = 0; i < 3; ++i) {
             std::string niveau;
             niveaux[i](niveau);
-            d->Attestations[i].Titre += ": " + niveau;
+            d.Attestations[i].Titre += ": " + niveau;
         }
     }
-    d->ColonnesAppreciation = CompterAffichees(d->RubriquesAppreciation, 0, 3);
-    d->LignesConseil = CompterAffichees(d->GenresAppreciationGenerale, 0, 3);
-    d->LignesCommentaires = CompterAffichees(d->GenresAppreciationGenerale, 3, 6);
-    d->GenresOrientation = CompterAffichees(d->RubriquesOrientation, 0, d->RubriquesOrientation.size());
-    Affichages(*d, modele, g);
-    ConstruireLignesBulletin(*d, modele);
-    if (d->Services.empty()) {
-        d->Motif = TraduireCle("TvlAffBulletinSansService");
-        CreerTablesBulletin();
+    d.ColonnesAppreciation = CompterAffichees(d.RubriquesAppreciation, 0, 3);
+    d.LignesConseil = CompterAffichees(d.GenresAppreciationGenerale, 0, 3);
+    d.LignesCommentaires = CompterAffichees(d.GenresAppreciationGenerale, 3, 6);
+    d.GenresOrientation = CompterAffichees(d.RubriquesOrientation, 0, d.RubriquesOrientation.size());
+    Affichages(d, modele, g);
+    ConstruireLignesBulletin(d, modele);
+    if (d.Services.empty()) {
+        d.Motif = TraduireCle("TvlAffBulletinSansService");
+        CreerTablesBulletin(d);
         return false;
     }
-    CalculerMoyennesGeneralesBulletin(*d, modele);
-    NumeroterServicesBulletin(*d);
-    ConstruireAppreciationsGenerales(*d);
-    if (d->PourImpression && d->ImprimerPhoto) d->Photo = PersonnesDonnees.PhotoEleveJPEG(eleve);
+    CalculerMoyennesGeneralesBulletin(d, modele);
+    NumeroterServicesBulletin(d);
+    ConstruireAppreciationsGenerales(d);
+    if (d.PourImpression && d.ImprimerPhoto) d.Photo = PersonnesDonnees.PhotoEleveJPEG(eleve);
     return true;
 }
 
-bool PreparerBulletinClasse(uint32_t classe, bool pourImpression, bool vierge) {
-    TDonneesBulletin* d = DonneesBulletinCourant;
-    if (!d) return false;
+bool PreparerBulletinClasse(TDonneesBulletin& d, uint32_t classe, bool pourImpression, bool vierge) {
     GardeCurseursBulletin curseurs;
     GardeFiguresClasses figures;
     Bulletin modele{};
-    if (!Commencer(*d, classe, 0, pourImpression, modele)) return false;
-    const uint8_t g = Masquage(*d);
-    CopierRubriquesModele(*d, modele);
+    if (!Commencer(d, classe, 0, pourImpression, modele)) return false;
+    const uint8_t g = Masquage(d);
+    CopierRubriquesModele(d, modele);
     if (vierge) {
-        d->ColonnesAppreciation = CompterAffichees(d->RubriquesAppreciation, 0, 3);
-        d->LignesConseil = CompterAffichees(d->GenresAppreciationGenerale, 0, 3);
-        d->LignesCommentaires = CompterAffichees(d->GenresAppreciationGenerale, 3, 6);
+        d.ColonnesAppreciation = CompterAffichees(d.RubriquesAppreciation, 0, 3);
+        d.LignesConseil = CompterAffichees(d.GenresAppreciationGenerale, 0, 3);
+        d.LignesCommentaires = CompterAffichees(d.GenresAppreciationGenerale, 3, 6);
     } else {
-        d->RubriquesAppreciation[0].Titre = TraduireCle("TvlAffBulletinAppreciationsGeneralesClasse");
-        d->RubriquesAppreciation[0].Affichee = 1;
-        d->RubriquesAppreciation[1].Affichee = d->RubriquesAppreciation[2].Affichee = 0;
-        d->GenresAppreciationGenerale[0].Titre = TraduireCle("TvlAffBulletinAvisGeneralClasse");
-        d->GenresAppreciationGenerale[0].Affichee = 1;
-        d->GenresAppreciationGenerale[0].Periodes = 0;
-        for (size_t k = 1; k < 6; ++k) d->GenresAppreciationGenerale[k].Affichee = 0;
-        d->ColonnesAppreciation = 1;
-        d->LignesConseil = 1;
-        d->LignesCommentaires = 0;
+        d.RubriquesAppreciation[0].Titre = TraduireCle("TvlAffBulletinAppreciationsGeneralesClasse");
+        d.RubriquesAppreciation[0].Affichee = 1;
+        d.RubriquesAppreciation[1].Affichee = d.RubriquesAppreciation[2].Affichee = 0;
+        d.GenresAppreciationGenerale[0].Titre = TraduireCle("TvlAffBulletinAvisGeneralClasse");
+        d.GenresAppreciationGenerale[0].Affichee = 1;
+        d.GenresAppreciationGenerale[0].Periodes = 0;
+        for (size_t k = 1; k < 6; ++k) d.GenresAppreciationGenerale[k].Affichee = 0;
+        d.ColonnesAppreciation = 1;
+        d.LignesConseil = 1;
+        d.LignesCommentaires = 0;
     }
-    d->GenresOrientation = 0;
-    Affichages(*d, modele, g);
-    ConstruireLignesBulletin(*d, modele);
-    CalculerMoyennesGeneralesBulletin(*d, modele);
-    d->MoyenneGeneraleClasse = kNoteSansValeur;
-    NumeroterServicesBulletin(*d);
-    ConstruireAppreciationsGenerales(*d);
+    d.GenresOrientation = 0;
+    Affichages(d, modele, g);
+    ConstruireLignesBulletin(d, modele);
+    CalculerMoyennesGeneralesBulletin(d, modele);
+    d.MoyenneGeneraleClasse = kNoteSansValeur;
+    NumeroterServicesBulletin(d);
+    ConstruireAppreciationsGenerales(d);
     return true;
 }
 
-void AllerLigneBulletin(int32_t n, int32_t rang) {
-    if (!DonneesBulletinCourant) return;
-    DonneesBulletinCourant->RangCourant = rang;
-    DonneesBulletinCourant->LigneCourante = n;
+void AllerLigneBulletin(TDonneesBulletin& d, int32_t n, int32_t rang) {
+    d.RangCourant = rang;
+    d.LigneCourante = n;
 }
 
-bool AllerLigneRegroupementService(int32_t rang) {
-    const TDonneesBulletin* d = DonneesBulletinCourant;
-    return d && rang >= 0 && size_t(rang) < d->Services.size() && d->Services[size_t(rang)].AvecLigneRegroupement;
+bool AllerLigneRegroupementService(const TDonneesBulletin& d, int32_t rang) {
+    return rang >= 0 && size_t(rang) < d.Services.size() && d.Services[size_t(rang)].AvecLigneRegroupement;
 }
 
 int32_t NombreLignesSousServices(int32_t a, const ServiceBulletin& s) {
@@ -866,31 +856,29 @@ int32_t NombreLignesLibelleService(int32_t a, const ServiceBulletin& s) {
     return e;
 }
 
-int32_t CompterColonnesAppreciation() { return DonneesBulletinCourant ? DonneesBulletinCourant->ColonnesAppreciation : 0; }
-int32_t CompterAppreciationsConseil() { return DonneesBulletinCourant ? DonneesBulletinCourant->LignesConseil : 0; }
-int32_t CompterCommentaires() { return DonneesBulletinCourant ? DonneesBulletinCourant->LignesCommentaires : 0; }
-int32_t CompterOrientations() { return DonneesBulletinCourant ? DonneesBulletinCourant->GenresOrientation : 0; }
-uint8_t VieScolaireAffichee() { return DonneesBulletinCourant ? DonneesBulletinCourant->VieScolaire.Affichee : 0; }
+int32_t CompterColonnesAppreciation(const TDonneesBulletin& d) { return d.ColonnesAppreciation; }
+int32_t CompterAppreciationsConseil(const TDonneesBulletin& d) { return d.LignesConseil; }
+int32_t CompterCommentaires(const TDonneesBulletin& d) { return d.LignesCommentaires; }
+int32_t CompterOrientations(const TDonneesBulletin& d) { return d.GenresOrientation; }
+uint8_t VieScolaireAffichee(const TDonneesBulletin& d) { return d.VieScolaire.Affichee; }
 
-int32_t LongueurMaxAppreciation() {
-    const int32_t n = CompterColonnesAppreciation();
+int32_t LongueurMaxAppreciation(const TDonneesBulletin& d) {
+    const int32_t n = CompterColonnesAppreciation(d);
     return n == 2 ? 210 : n == 3 ? 180 : 255;
 }
 
 namespace {
 
-const LigneNotesBulletin* LigneCouranteN(int32_t n) {
-    const TDonneesBulletin* d = DonneesBulletinCourant;
-    if (!d || d->RangCourant < 0 || size_t(d->RangCourant) >= d->Services.size()) return nullptr;
-    const ServiceBulletin& s = d->Services[size_t(d->RangCourant)];
+const LigneNotesBulletin* LigneCouranteN(const TDonneesBulletin& d, int32_t n) {
+    if (d.RangCourant < 0 || size_t(d.RangCourant) >= d.Services.size()) return nullptr;
+    const ServiceBulletin& s = d.Services[size_t(d.RangCourant)];
     if (n < 0 || size_t(n) >= s.Lignes.size()) return nullptr;
     return &s.Lignes[size_t(n)];
 }
 
-const ServiceBulletin* RangCourant() {
-    const TDonneesBulletin* d = DonneesBulletinCourant;
-    if (!d || d->RangCourant < 0 || size_t(d->RangCourant) >= d->Services.size()) return nullptr;
-    return &d->Services[size_t(d->RangCourant)];
+const ServiceBulletin* RangCourant(const TDonneesBulletin& d) {
+    if (d.RangCourant < 0 || size_t(d.RangCourant) >= d.Services.size()) return nullptr;
+    return &d.Services[size_t(d.RangCourant)];
 }
 
 std::string TexteNote(TNote n) {
@@ -899,17 +887,17 @@ std::string TexteNote(TNote n) {
 }
 
 // An optional row whose pupil average is at most 10.00.
-bool FacultatifSousDix() {
-    const ServiceBulletin* s = RangCourant();
+bool FacultatifSousDix(const TDonneesBulletin& d) {
+    const ServiceBulletin* s = RangCourant(d);
     if (!s || !s->Facultatif || s->Lignes.empty()) return false;
     const TNote m = s->Lignes[0].MoyenneEleve;
     return NoteEstNumerique(m) && m <= kNoteDix;
 }
 
-std::string TexteMoyenneFacultative(int32_t n, TNote m) {
-    const LigneNotesBulletin* l = LigneCouranteN(n);
+std::string TexteMoyenneFacultative(const TDonneesBulletin& d, int32_t n, TNote m) {
+    const LigneNotesBulletin* l = LigneCouranteN(d, n);
     if (!l) return "";
-    const ServiceBulletin* s = RangCourant();
+    const ServiceBulletin* s = RangCourant(d);
     if (s->Facultatif && NoteEstNumerique(m) && m <= kNoteDix) return n == 0 ? "(" + TexteNote(m) + ")" : "";
     return TexteNote(m);
 }
@@ -931,75 +919,71 @@ std::string TexteCompte(int32_t nombre, bool avecLibelle, const char* cle, const
 
 } // namespace
 
-std::string LireTitreColonneAppreciation(int i) {
-    if (!DonneesBulletinCourant || i < 1 || i > 3) return "";
-    return DonneesBulletinCourant->RubriquesAppreciation[size_t(i - 1)].Titre;
+std::string LireTitreColonneAppreciation(const TDonneesBulletin& d, int i) {
+    if (i < 1 || i > 3) return "";
+    return d.RubriquesAppreciation[size_t(i - 1)].Titre;
 }
 
-std::string LireLigneAppreciation(int colonne, int32_t n) {
-    const ServiceBulletin* s = RangCourant();
-    const LigneNotesBulletin* l = LigneCouranteN(DonneesBulletinCourant ? DonneesBulletinCourant->LigneCourante : 0);
+std::string LireLigneAppreciation(const TDonneesBulletin& d, int colonne, int32_t n) {
+    const ServiceBulletin* s = RangCourant(d);
+    const LigneNotesBulletin* l = LigneCouranteN(d, d.LigneCourante);
     if (!s || !l || colonne < 1 || colonne > 3) return "";
     const auto& lignes = l->Appreciations[size_t(colonne - 1)];
     if (n < 0 || size_t(n) >= lignes.size()) return "";
     const std::string& texte = lignes[size_t(n)];
     const uint32_t prof = ProfesseurConnecteNumeroDonneesBulletin();
-    if (DonneesBulletinCourant->MasquerAutres && prof &&
+    if (d.MasquerAutres && prof &&
         std::find(s->Professeurs.begin(), s->Professeurs.end(), prof) == s->Professeurs.end())
         return std::string(texte.size(), '*');
     return texte;
 }
 
-std::string LireLigneAppreciationGenerale(int32_t rang, int32_t n) {
-    const TDonneesBulletin* d = DonneesBulletinCourant;
-    if (!d || rang < 0 || size_t(rang) >= d->AppreciationsGenerales.size()) return "";
-    const auto& l = d->AppreciationsGenerales[size_t(rang)].Lignes;
+std::string LireLigneAppreciationGenerale(const TDonneesBulletin& d, int32_t rang, int32_t n) {
+    if (rang < 0 || size_t(rang) >= d.AppreciationsGenerales.size()) return "";
+    const auto& l = d.AppreciationsGenerales[size_t(rang)].Lignes;
     return n >= 0 && size_t(n) < l.size() ? l[size_t(n)] : "";
 }
 
 namespace {
-const OrientationBulletin* OrientationDuRang(int32_t rang) {
-    const TDonneesBulletin* d = DonneesBulletinCourant;
-    if (!d || rang < 0 || size_t(rang) >= d->Orientations.size()) return nullptr;
-    return &d->Orientations[size_t(rang)];
+const OrientationBulletin* OrientationDuRang(const TDonneesBulletin& d, int32_t rang) {
+    if (rang < 0 || size_t(rang) >= d.Orientations.size()) return nullptr;
+    return &d.Orientations[size_t(rang)];
 }
 } // namespace
 
-std::vector<std::string> ChargerLignesAppreciationGenerale(uint32_t& record, int32_t& hauteur, uint8_t genre) {
+std::vector<std::string> ChargerLignesAppreciationGenerale(TDonneesBulletin& d, uint32_t& record, int32_t& hauteur, uint8_t genre) {
     record = 0;
     hauteur = 1;
-    TDonneesBulletin* d = DonneesBulletinCourant;
-    if (!d) return {""};
     TPositionSauvee p(UniteAppreciations().Table());
-    std::vector<std::string> lignes = LignesAppreciationGenerale(*d, genre, record);
+    std::vector<std::string> lignes = LignesAppreciationGenerale(d, genre, record);
     hauteur = int32_t(std::max<size_t>(lignes.size(), 1));
     return lignes;
 }
 
-std::string LireLigneOrientation(int32_t rang, int32_t n) {
-    const OrientationBulletin* o = OrientationDuRang(rang);
+std::string LireLigneOrientation(const TDonneesBulletin& d, int32_t rang, int32_t n) {
+    const OrientationBulletin* o = OrientationDuRang(d, rang);
     if (!o || n < 0) return "";
     if (n == 0) return o->TexteCommentaire;
     return size_t(n) <= o->Lignes.size() ? o->Lignes[size_t(n - 1)] : "";
 }
 
-std::string LireLibelleOrientation(int32_t rang) {
-    const OrientationBulletin* o = OrientationDuRang(rang);
+std::string LireLibelleOrientation(const TDonneesBulletin& d, int32_t rang) {
+    const OrientationBulletin* o = OrientationDuRang(d, rang);
     return o && o->Orientation ? OrientationDonnees.LibelleOrientation(o->Orientation) : "";
 }
 
-std::string LireLibelleSpecialite(int32_t rang) {
-    const OrientationBulletin* o = OrientationDuRang(rang);
+std::string LireLibelleSpecialite(const TDonneesBulletin& d, int32_t rang) {
+    const OrientationBulletin* o = OrientationDuRang(d, rang);
     return o && o->Specialite ? OrientationDonnees.LibelleSpecialite(o->Specialite) : "";
 }
 
-std::string LireTexteOrientation(int32_t rang) {
-    const OrientationBulletin* o = OrientationDuRang(rang);
+std::string LireTexteOrientation(const TDonneesBulletin& d, int32_t rang) {
+    const OrientationBulletin* o = OrientationDuRang(d, rang);
     return o ? o->TexteCommentaire : "";
 }
 
-std::string LireAvisOrientation(int32_t rang, bool long_) {
-    const OrientationBulletin* o = OrientationDuRang(rang);
+std::string LireAvisOrientation(const TDonneesBulletin& d, int32_t rang, bool long_) {
+    const OrientationBulletin* o = OrientationDuRang(d, rang);
     std::string texte;
     if (!o || !o->Record) return texte;
     if (long_) TexteAvisOrientation(o->Avis, texte);
@@ -1007,15 +991,14 @@ std::string LireAvisOrientation(int32_t rang, bool long_) {
     return texte;
 }
 
-std::string LireNomClasseBulletin() {
-    if (!DonneesBulletinCourant) return "";
+std::string LireNomClasseBulletin(const TDonneesBulletin& d) {
     TPositionSauvee p(UniteClasses().Table());
-    if (!StockageAllerAuRecord(UniteClasses().Table(), DonneesBulletinCourant->Classe)) return "";
+    if (!StockageAllerAuRecord(UniteClasses().Table(), d.Classe)) return "";
     return ClasseCourante().Nom.Texte();
 }
 
-std::string LireLibelleLigne(int32_t n) {
-    const LigneNotesBulletin* l = LigneCouranteN(n);
+std::string LireLibelleLigne(const TDonneesBulletin& d, int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(d, n);
     if (!l) return "";
     TPositionSauvee ps(UniteServices().Table());
     TPositionSauvee pm(UniteMatieres().Table());
@@ -1029,8 +1012,8 @@ std::string LireLibelleLigne(int32_t n) {
     return MatiereCourante().Libelle.Texte();
 }
 
-std::string LireLibelleMatiereBulletin(bool long_) {
-    const ServiceBulletin* s = RangCourant();
+std::string LireLibelleMatiereBulletin(const TDonneesBulletin& d, bool long_) {
+    const ServiceBulletin* s = RangCourant(d);
     if (!s) return "";
     TPositionSauvee pm(UniteMatieres().Table());
     if (!StockageAllerAuRecord(UniteMatieres().Table(), s->Matiere)) return "";
@@ -1040,40 +1023,40 @@ std::string LireLibelleMatiereBulletin(bool long_) {
     return long_ && !vide ? l : m.Libelle.Texte();
 }
 
-std::string LireLibelleRegroupement(bool avecMoyenne) {
-    const ServiceBulletin* s = RangCourant();
+std::string LireLibelleRegroupement(const TDonneesBulletin& d, bool avecMoyenne) {
+    const ServiceBulletin* s = RangCourant(d);
     if (!s || !s->Regroupement) return "";
     TPositionSauvee p(UniteSurMatieres().Table());
     if (!StockageAllerAuRecord(UniteSurMatieres().Table(), s->Regroupement)) return "";
     std::string texte = SurMatiereCourante().Libelle.Texte();
     if (avecMoyenne && s->MoyenneRegroupementAffichee) {
-        for (const ServiceBulletin& autre : DonneesBulletinCourant->Services)
+        for (const ServiceBulletin& autre : d.Services)
             if (autre.AvecLigneRegroupement && autre.Ordre == s->Ordre)
                 return texte + " " + TexteNote(autre.LigneRegroupement.MoyenneEleve);
     }
     return texte;
 }
 
-std::string LireEvolutionLigne(int32_t n) {
-    const LigneNotesBulletin* l = LigneCouranteN(n);
+std::string LireEvolutionLigne(const TDonneesBulletin& d, int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(d, n);
     std::string texte;
     if (l) EvolutionEnTexte(l->Evolution, texte);
     return texte;
 }
 
-std::string LireEvolutionGenerale() {
+std::string LireEvolutionGenerale(const TDonneesBulletin& d) {
     std::string texte;
-    if (DonneesBulletinCourant) EvolutionEnTexte(DonneesBulletinCourant->EvolutionGenerale, texte);
+    EvolutionEnTexte(d.EvolutionGenerale, texte);
     return texte;
 }
 
-bool LigneNonSelectionnee(int32_t n) {
-    const LigneNotesBulletin* l = LigneCouranteN(n);
+bool LigneNonSelectionnee(const TDonneesBulletin& d, int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(d, n);
     return l && l->NonSelectionnee;
 }
 
-std::string LireEnseignantsService() {
-    const ServiceBulletin* s = RangCourant();
+std::string LireEnseignantsService(const TDonneesBulletin& d) {
+    const ServiceBulletin* s = RangCourant(d);
     if (!s) return "";
     TPositionSauvee p(UniteProfesseurs().Table());
     std::string texte;
@@ -1082,68 +1065,68 @@ std::string LireEnseignantsService() {
     return texte;
 }
 
-std::string LireMoyenneEleveLigne(int32_t n) {
-    const LigneNotesBulletin* l = LigneCouranteN(n);
-    return l ? TexteMoyenneFacultative(n, l->MoyenneEleve) : "";
+std::string LireMoyenneEleveLigne(const TDonneesBulletin& d, int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(d, n);
+    return l ? TexteMoyenneFacultative(d, n, l->MoyenneEleve) : "";
 }
-std::string LireMoyenneAnnuelleLigne(int32_t n) {
-    const LigneNotesBulletin* l = LigneCouranteN(n);
-    return l ? TexteMoyenneFacultative(n, l->MoyenneAnnuelle) : "";
+std::string LireMoyenneAnnuelleLigne(const TDonneesBulletin& d, int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(d, n);
+    return l ? TexteMoyenneFacultative(d, n, l->MoyenneAnnuelle) : "";
 }
-std::string LireRappelLigne(int32_t n, int rappel) {
-    const LigneNotesBulletin* l = LigneCouranteN(n);
+std::string LireRappelLigne(const TDonneesBulletin& d, int32_t n, int rappel) {
+    const LigneNotesBulletin* l = LigneCouranteN(d, n);
     if (!l || rappel < 1 || rappel > 2) return "";
-    return TexteMoyenneFacultative(n, l->Rappels[size_t(rappel - 1)]);
+    return TexteMoyenneFacultative(d, n, l->Rappels[size_t(rappel - 1)]);
 }
-std::string LireMoyenneClasseLigne(int32_t n) {
-    const LigneNotesBulletin* l = LigneCouranteN(n);
-    return l && !FacultatifSousDix() ? TexteNote(l->MoyenneClasse) : "";
+std::string LireMoyenneClasseLigne(const TDonneesBulletin& d, int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(d, n);
+    return l && !FacultatifSousDix(d) ? TexteNote(l->MoyenneClasse) : "";
 }
-std::string LireMoyenneBasseLigne(int32_t n) {
-    const LigneNotesBulletin* l = LigneCouranteN(n);
-    return l && !FacultatifSousDix() ? TexteNote(l->MoyenneBasse) : "";
+std::string LireMoyenneBasseLigne(const TDonneesBulletin& d, int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(d, n);
+    return l && !FacultatifSousDix(d) ? TexteNote(l->MoyenneBasse) : "";
 }
-std::string LireMoyenneHauteLigne(int32_t n) {
-    const LigneNotesBulletin* l = LigneCouranteN(n);
-    return l && !FacultatifSousDix() ? TexteNote(l->MoyenneHaute) : "";
+std::string LireMoyenneHauteLigne(const TDonneesBulletin& d, int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(d, n);
+    return l && !FacultatifSousDix(d) ? TexteNote(l->MoyenneHaute) : "";
 }
 
-std::string LirePointsLigne(int32_t n) {
-    const LigneNotesBulletin* l = LigneCouranteN(n);
+std::string LirePointsLigne(const TDonneesBulletin& d, int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(d, n);
     if (!l) return "";
     if (NoteCumulEstCode(l->Points)) return TexteNote(TNote(l->Points));
     return TexteUneDecimale(NoteCumulEnReel(l->Points));
 }
 
-std::string LireCoefficientLigne(int32_t n) {
-    const LigneNotesBulletin* l = LigneCouranteN(n);
+std::string LireCoefficientLigne(const TDonneesBulletin& d, int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(d, n);
     return l ? MoyenneEnTexte(TNote(l->Coefficient), true) : "";
 }
 
-std::string LireNombreDevoirsLigne(int32_t n) {
-    const LigneNotesBulletin* l = LigneCouranteN(n);
+std::string LireNombreDevoirsLigne(const TDonneesBulletin& d, int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(d, n);
     if (!l || l->NombreDevoirs == 0) return "";
-    if (DonneesBulletinCourant->Eleve) return std::to_string(l->NombreNotes) + "/" + std::to_string(l->NombreDevoirs);
+    if (d.Eleve) return std::to_string(l->NombreNotes) + "/" + std::to_string(l->NombreDevoirs);
     return std::to_string(l->NombreDevoirs);
 }
 
-std::string LireRangLigne(int32_t n) {
-    const LigneNotesBulletin* l = LigneCouranteN(n);
+std::string LireRangLigne(const TDonneesBulletin& d, int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(d, n);
     return l && l->Rang ? std::to_string(l->Rang) : "";
 }
 
-uint32_t CouleurLigneBulletin(int32_t n) { return LigneNonSelectionnee(n) ? kCouleurLigneNonSelectionnee : 0; }
+uint32_t CouleurLigneBulletin(const TDonneesBulletin& d, int32_t n) { return LigneNonSelectionnee(d, n) ? kCouleurLigneNonSelectionnee : 0; }
 
-std::string LireHeuresLigne(int32_t n) {
-    const LigneNotesBulletin* l = LigneCouranteN(n);
+std::string LireHeuresLigne(const TDonneesBulletin& d, int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(d, n);
     if (!l || l->Heures == 0) return "";
     std::string texte;
     FormaterDureeDePlaces(l->Heures, texte);
     return texte;
 }
 
-std::string LireEnseignantLigne(int32_t n) {
-    const LigneNotesBulletin* l = LigneCouranteN(n);
+std::string LireEnseignantLigne(const TDonneesBulletin& d, int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(d, n);
     if (!l || !l->Professeur) return "";
     TPositionSauvee p(UniteProfesseurs().Table());
     if (!StockageAllerAuRecord(UniteProfesseurs().Table(), l->Professeur)) return "";
@@ -1152,22 +1135,22 @@ std::string LireEnseignantLigne(int32_t n) {
     return civilite + ProfesseurCourant().Nom.Texte().substr(0, 51);
 }
 
-std::string LireMoyenneGeneraleEleve() { return DonneesBulletinCourant ? TexteNote(DonneesBulletinCourant->MoyenneGeneraleEleve) : ""; }
-std::string LireMoyenneGeneraleAnnuelle() {
-    return DonneesBulletinCourant ? TexteNote(DonneesBulletinCourant->MoyenneGeneraleAnnuelle) : "";
+std::string LireMoyenneGeneraleEleve(const TDonneesBulletin& d) { return TexteNote(d.MoyenneGeneraleEleve); }
+std::string LireMoyenneGeneraleAnnuelle(const TDonneesBulletin& d) {
+    return TexteNote(d.MoyenneGeneraleAnnuelle);
 }
-std::string LireMoyenneGeneraleClasse() { return DonneesBulletinCourant ? TexteNote(DonneesBulletinCourant->MoyenneGeneraleClasse) : ""; }
-std::string LireRappelMoyenneGenerale(int rappel) {
-    if (!DonneesBulletinCourant || rappel < 1 || rappel > 2) return "";
-    return TexteNote(DonneesBulletinCourant->RappelsGeneraux[size_t(rappel - 1)]);
+std::string LireMoyenneGeneraleClasse(const TDonneesBulletin& d) { return TexteNote(d.MoyenneGeneraleClasse); }
+std::string LireRappelMoyenneGenerale(const TDonneesBulletin& d, int rappel) {
+    if (rappel < 1 || rappel > 2) return "";
+    return TexteNote(d.RappelsGeneraux[size_t(rappel - 1)]);
 }
 std::string LireRangEleve(uint32_t rang) {
     return std::to_string(rang) + TraduireCle(rang == 1 ? "TvlAffBulletinRangPremier" : "TvlAffBulletinRangSuivant");
 }
 
-std::string LireTotalPoints() {
-    if (!DonneesBulletinCourant || DonneesBulletinCourant->TotalPoints == 0) return "";
-    return TexteUneDecimale(NoteCumulEnReel(DonneesBulletinCourant->TotalPoints));
+std::string LireTotalPoints(const TDonneesBulletin& d) {
+    if (d.TotalPoints == 0) return "";
+    return TexteUneDecimale(NoteCumulEnReel(d.TotalPoints));
 }
 
 int32_t ArrondirDemiJournees(float demiJournees) {
@@ -1176,47 +1159,40 @@ int32_t ArrondirDemiJournees(float demiJournees) {
     return n < 1 ? 1 : int32_t(n);
 }
 
-std::string TexteAbsencesBulletin(bool avecLibelle) {
-    const TDonneesBulletin* d = DonneesBulletinCourant;
-    if (!d) return "";
-    if (d->DemiJourneesAbsence == 0) return avecLibelle ? TraduireCle("TvlAffBulletinAucuneAbsence") : "0";
-    const int32_t n = ArrondirDemiJournees(d->DemiJourneesAbsence);
+std::string TexteAbsencesBulletin(const TDonneesBulletin& d, bool avecLibelle) {
+    if (d.DemiJourneesAbsence == 0) return avecLibelle ? TraduireCle("TvlAffBulletinAucuneAbsence") : "0";
+    const int32_t n = ArrondirDemiJournees(d.DemiJourneesAbsence);
     return (avecLibelle ? TraduireCle("TvlAffBulletinAbsence") : "") + std::to_string(n) + "  " +
            TraduireCle(n == 1 ? "TvlAffBulletinlDemiJournee" : "TvlAffBulletinlDemiJournees");
 }
 
-std::string TexteAbsencesInjustifiees() {
-    const TDonneesBulletin* d = DonneesBulletinCourant;
-    if (!d || !d->Affichages[23] || !(d->DemiJourneesAbsence > 0)) return "";
-    const int32_t u = ArrondirDemiJournees(d->DemiJourneesInjustifiees);
-    const int32_t a = ArrondirDemiJournees(d->DemiJourneesAbsence);
+std::string TexteAbsencesInjustifiees(const TDonneesBulletin& d) {
+    if (!d.Affichages[23] || !(d.DemiJourneesAbsence > 0)) return "";
+    const int32_t u = ArrondirDemiJournees(d.DemiJourneesInjustifiees);
+    const int32_t a = ArrondirDemiJournees(d.DemiJourneesAbsence);
     if (u <= 0) return a >= 2 ? TraduireCle("TvlAffBulletinJustifiees") : a == 1 ? TraduireCle("TvlAffBulletinJustifiee") : "";
-    if (d->DemiJourneesInjustifiees == d->DemiJourneesAbsence)
+    if (d.DemiJourneesInjustifiees == d.DemiJourneesAbsence)
         return TraduireCle(u < 2 ? "TvlAffBulletinInjustifiee" : "TvlAffBulletinInjustifiees");
     return TraduireCle("TvlAffBulletinDont") + std::to_string(u) +
            TraduireCle(u >= 2 ? "TvlAffBulletinSontInjustifiees" : "TvlAffBulletinEstInjustifiee");
 }
 
-std::string TexteCoursManquesBulletin() {
-    const TDonneesBulletin* d = DonneesBulletinCourant;
-    if (!d || !d->Affichages[22] || d->CoursManques == 0) return "";
+std::string TexteCoursManquesBulletin(const TDonneesBulletin& d) {
+    if (!d.Affichages[22] || d.CoursManques == 0) return "";
     std::string texte;
-    FormaterDureeDePlaces(d->CoursManques, texte);
+    FormaterDureeDePlaces(d.CoursManques, texte);
     return texte;
 }
 
-std::string TexteRetardsBulletin(bool avecLibelle) {
-    if (!DonneesBulletinCourant) return "";
-    return TexteCompte(DonneesBulletinCourant->Retards, avecLibelle, "TvlAffBulletinNombreRetards", "TvlAffBulletinAucunRetard");
+std::string TexteRetardsBulletin(const TDonneesBulletin& d, bool avecLibelle) {
+    return TexteCompte(d.Retards, avecLibelle, "TvlAffBulletinNombreRetards", "TvlAffBulletinAucunRetard");
 }
-std::string TextePunitionsBulletin(bool avecLibelle) {
-    if (!DonneesBulletinCourant) return "";
-    return TexteCompte(DonneesBulletinCourant->Punitions, avecLibelle, "TvlAffBulletinNombrePunitions",
+std::string TextePunitionsBulletin(const TDonneesBulletin& d, bool avecLibelle) {
+    return TexteCompte(d.Punitions, avecLibelle, "TvlAffBulletinNombrePunitions",
                        "TvlAffBulletinAucunePunition");
 }
-std::string TexteSanctionsBulletin(bool avecLibelle) {
-    if (!DonneesBulletinCourant) return "";
-    return TexteCompte(DonneesBulletinCourant->Sanctions, avecLibelle, "TvlAffBulletinNombreSanctions",
+std::string TexteSanctionsBulletin(const TDonneesBulletin& d, bool avecLibelle) {
+    return TexteCompte(d.Sanctions, avecLibelle, "TvlAffBulletinNombreSanctions",
                        "TvlAffBulletinAucuneSanction");
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // What a report card says, figure by figure: the data of one pupil's report card, or of a class's
 // general report card, for the period shown, and the text each cell shows. The report-card screen
-// and the print engine each own one TDonneesBulletin and point DonneesBulletinCourant at it before
-// any call; every operation works on that instance and does nothing while it is null. Every table
-// cursor an operation moves is put back before it returns.
+// and the print engine each own one TDonneesBulletin and hand it to every operation, which works on
+// that instance only. Every table cursor an operation moves is put back before it returns.
 //
 // A print run that builds the cards of a whole class holds a GardeFiguresClasses
 // (tables/notes/MoyennesClasses.h) around the run, so that each (class, period, service) figure and each
@@ -172,9 +171,6 @@ struct TDonneesBulletin {
     int32_t RangCourant = -1, LigneCourante = 0;
 };
 
-// The instance every operation works on (BulletinCourant() is the templates' current record).
-extern TDonneesBulletin* DonneesBulletinCourant;
-
 // The column Envelopper is given for a guidance comment.
 constexpr int kColonneOrientation = 4;
 
@@ -188,86 +184,86 @@ enum : int32_t {
     kColBulletinAppreciation2 = 1 << 15, kColBulletinAppreciation3 = 1 << 16,
 };
 
-// Builds the current instance for the pupil in the class for the period shown; False (and the
+// Builds the instance for the pupil in the class for the period shown; False (and the
 // reason in Motif) when the class has no template for the period or the pupil no service.
-bool PreparerBulletinEleve(uint32_t eleve, uint32_t classe, bool pourImpression);
+bool PreparerBulletinEleve(TDonneesBulletin& d, uint32_t eleve, uint32_t classe, bool pourImpression);
 // The general report card of the class. `vierge`: the template's appraisal structure whole (the
 // blank-card run); otherwise one appraisal column and one council row of the class card's own.
-bool PreparerBulletinClasse(uint32_t classe, bool pourImpression, bool vierge);
-void LibererBulletin();
-void CreerTablesBulletin();
+bool PreparerBulletinClasse(TDonneesBulletin& d, uint32_t classe, bool pourImpression, bool vierge);
+void LibererBulletin(TDonneesBulletin& d);
+void CreerTablesBulletin(TDonneesBulletin& d);
 
 // Positions on line n (0 the main line) of the row.
-void AllerLigneBulletin(int32_t n, int32_t rang);
+void AllerLigneBulletin(TDonneesBulletin& d, int32_t n, int32_t rang);
 // The system's button-face colour, which greys a line the printout leaves out.
 constexpr uint32_t kCouleurLigneNonSelectionnee = 0x8000000F;
 // kCouleurLigneNonSelectionnee for such a line of the current row, else 0.
-uint32_t CouleurLigneBulletin(int32_t n);
-bool AllerLigneRegroupementService(int32_t rang);
+uint32_t CouleurLigneBulletin(const TDonneesBulletin& d, int32_t n);
+bool AllerLigneRegroupementService(const TDonneesBulletin& d, int32_t rang);
 int32_t NombreLignesLibelleService(int32_t sousLignes, const ServiceBulletin& s);
 int32_t NombreLignesSousServices(int32_t sousLignes, const ServiceBulletin& s);
-int32_t CompterColonnesAppreciation();
-int32_t CompterAppreciationsConseil();
-int32_t CompterCommentaires();
-int32_t CompterOrientations();
-uint8_t VieScolaireAffichee();
+int32_t CompterColonnesAppreciation(const TDonneesBulletin& d);
+int32_t CompterAppreciationsConseil(const TDonneesBulletin& d);
+int32_t CompterCommentaires(const TDonneesBulletin& d);
+int32_t CompterOrientations(const TDonneesBulletin& d);
+uint8_t VieScolaireAffichee(const TDonneesBulletin& d);
 // 210 with two appraisal columns, 180 with three, else 255.
-int32_t LongueurMaxAppreciation();
+int32_t LongueurMaxAppreciation(const TDonneesBulletin& d);
 
 // Texts of line n of the current row.
-std::string LireTitreColonneAppreciation(int i);
-std::string LireLigneAppreciation(int colonne, int32_t n);
-std::string LireLigneAppreciationGenerale(int32_t rang, int32_t n);
+std::string LireTitreColonneAppreciation(const TDonneesBulletin& d, int i);
+std::string LireLigneAppreciation(const TDonneesBulletin& d, int colonne, int32_t n);
+std::string LireLigneAppreciationGenerale(const TDonneesBulletin& d, int32_t rang, int32_t n);
 // The lines of the general appraisal of that kind (1..7) for the card's pupil (none on a class
 // card), class and period, wrapped by Envelopper when set, else one line; `record` its record, 0
 // when there is none; `hauteur` its number of lines, at least 1. What an entry calls after it
 // stored the text, to give the row its lines again.
-std::vector<std::string> ChargerLignesAppreciationGenerale(uint32_t& record, int32_t& hauteur, uint8_t genre);
+std::vector<std::string> ChargerLignesAppreciationGenerale(TDonneesBulletin& d, uint32_t& record, int32_t& hauteur, uint8_t genre);
 // Of guidance row `rang`: n > 0 its comment's line n (from 1), n = 0 the whole comment.
-std::string LireLigneOrientation(int32_t rang, int32_t n);
-std::string LireLibelleOrientation(int32_t rang);
-std::string LireLibelleSpecialite(int32_t rang);
-std::string LireTexteOrientation(int32_t rang);
+std::string LireLigneOrientation(const TDonneesBulletin& d, int32_t rang, int32_t n);
+std::string LireLibelleOrientation(const TDonneesBulletin& d, int32_t rang);
+std::string LireLibelleSpecialite(const TDonneesBulletin& d, int32_t rang);
+std::string LireTexteOrientation(const TDonneesBulletin& d, int32_t rang);
 // The council's opinion, long or short.
-std::string LireAvisOrientation(int32_t rang, bool long_);
-std::string LireNomClasseBulletin();
-std::string LireLibelleLigne(int32_t n);
+std::string LireAvisOrientation(const TDonneesBulletin& d, int32_t rang, bool long_);
+std::string LireNomClasseBulletin(const TDonneesBulletin& d);
+std::string LireLibelleLigne(const TDonneesBulletin& d, int32_t n);
 // The long label when asked and not blank, else the short one.
-std::string LireLibelleMatiereBulletin(bool long_);
+std::string LireLibelleMatiereBulletin(const TDonneesBulletin& d, bool long_);
 // With the average of the order's grouping line when it is shown and asked for.
-std::string LireLibelleRegroupement(bool avecMoyenne);
-std::string LireEvolutionLigne(int32_t n);
-std::string LireEvolutionGenerale();
+std::string LireLibelleRegroupement(const TDonneesBulletin& d, bool avecMoyenne);
+std::string LireEvolutionLigne(const TDonneesBulletin& d, int32_t n);
+std::string LireEvolutionGenerale(const TDonneesBulletin& d);
 // The printout would leave the line out (the screen greys it).
-bool LigneNonSelectionnee(int32_t n);
-std::string LireEnseignantsService();
-std::string LireMoyenneEleveLigne(int32_t n);
-std::string LireMoyenneAnnuelleLigne(int32_t n);
-std::string LireRappelLigne(int32_t n, int rappel);
-std::string LireMoyenneClasseLigne(int32_t n);
-std::string LireMoyenneBasseLigne(int32_t n);
-std::string LireMoyenneHauteLigne(int32_t n);
-std::string LirePointsLigne(int32_t n);
-std::string LireCoefficientLigne(int32_t n);
-std::string LireNombreDevoirsLigne(int32_t n);
-std::string LireRangLigne(int32_t n);
+bool LigneNonSelectionnee(const TDonneesBulletin& d, int32_t n);
+std::string LireEnseignantsService(const TDonneesBulletin& d);
+std::string LireMoyenneEleveLigne(const TDonneesBulletin& d, int32_t n);
+std::string LireMoyenneAnnuelleLigne(const TDonneesBulletin& d, int32_t n);
+std::string LireRappelLigne(const TDonneesBulletin& d, int32_t n, int rappel);
+std::string LireMoyenneClasseLigne(const TDonneesBulletin& d, int32_t n);
+std::string LireMoyenneBasseLigne(const TDonneesBulletin& d, int32_t n);
+std::string LireMoyenneHauteLigne(const TDonneesBulletin& d, int32_t n);
+std::string LirePointsLigne(const TDonneesBulletin& d, int32_t n);
+std::string LireCoefficientLigne(const TDonneesBulletin& d, int32_t n);
+std::string LireNombreDevoirsLigne(const TDonneesBulletin& d, int32_t n);
+std::string LireRangLigne(const TDonneesBulletin& d, int32_t n);
 // Hours and minutes a week; empty when 0.
-std::string LireHeuresLigne(int32_t n);
+std::string LireHeuresLigne(const TDonneesBulletin& d, int32_t n);
 // The teacher's civility padded with blanks to 21 characters, then his name (51 at most).
-std::string LireEnseignantLigne(int32_t n);
-std::string LireMoyenneGeneraleEleve();
-std::string LireMoyenneGeneraleAnnuelle();
-std::string LireMoyenneGeneraleClasse();
-std::string LireRappelMoyenneGenerale(int rappel);
+std::string LireEnseignantLigne(const TDonneesBulletin& d, int32_t n);
+std::string LireMoyenneGeneraleEleve(const TDonneesBulletin& d);
+std::string LireMoyenneGeneraleAnnuelle(const TDonneesBulletin& d);
+std::string LireMoyenneGeneraleClasse(const TDonneesBulletin& d);
+std::string LireRappelMoyenneGenerale(const TDonneesBulletin& d, int rappel);
 std::string LireRangEleve(uint32_t rang);
-std::string LireTotalPoints();
+std::string LireTotalPoints(const TDonneesBulletin& d);
 
-std::string TexteAbsencesBulletin(bool avecLibelle);
-std::string TexteAbsencesInjustifiees();
-std::string TexteCoursManquesBulletin();
-std::string TexteRetardsBulletin(bool avecLibelle);
-std::string TextePunitionsBulletin(bool avecLibelle);
-std::string TexteSanctionsBulletin(bool avecLibelle);
+std::string TexteAbsencesBulletin(const TDonneesBulletin& d, bool avecLibelle);
+std::string TexteAbsencesInjustifiees(const TDonneesBulletin& d);
+std::string TexteCoursManquesBulletin(const TDonneesBulletin& d);
+std::string TexteRetardsBulletin(const TDonneesBulletin& d, bool avecLibelle);
+std::string TextePunitionsBulletin(const TDonneesBulletin& d, bool avecLibelle);
+std::string TexteSanctionsBulletin(const TDonneesBulletin& d, bool avecLibelle);
 
 // Half-days as a report card counts them: to the nearest, an exact half to the even neighbour;
 // 1 for a count above 0 that rounds to 0.

@@ -315,7 +315,7 @@ int32_t CompterLignesAppreciationReleve(int32_t minimum, uint32_t periode) {
         return minimum;
     }
     // Only the first characters the report-card layout shows; the stored text is unchanged.
-    l.LignesTexte = NotesDonnees.EnvelopperAppreciationReleve(CouperCaracteresAffAppreciationReleve(texte, size_t(LongueurMaxAppreciation())));
+    l.LignesTexte = NotesDonnees.EnvelopperAppreciationReleve(CouperCaracteresAffAppreciationReleve(texte, size_t(NotesDonnees.LongueurAppreciationBulletin())));
     return std::max(int32_t(l.LignesTexte.size()), minimum);
 }
 

@@ -27,6 +27,7 @@
 #include "marks/bulletins/EcnAffBulletin.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/bulletins/EcnBulletin.h"
+#include "marks/bulletins/ImpressionBulletins.h"
 #include "marks/bulletins/LanceurBulletins.h"
 #include "objectdb/Traduction.h"
 #include "people/FicheDonnees.h"
@@ -80,7 +81,7 @@ TEST_F(EcranBulletinDemo, OngletBulletinsPuisFicheEleve) {
     ASSERT_TRUE(AffichageBulletinOuvert);
     ASSERT_NE(FicheAffichageBulletin, nullptr);
     EXPECT_EQ(VueBulletinCourante, kVueBulletinEleve);
-    EXPECT_EQ(DonneesBulletinCourant, &DonneesAffichageBulletin());
+    EXPECT_NE(&DonneesAffichageBulletin(), &DonneesImpressionBulletins());
     TFicheAffichageBulletin* e = FicheAffichageBulletin;
     auto titre = [&] { return win::FromQString(e->PanelTitre->text()); };
     EXPECT_TRUE(e->PanelBulletin->isVisible());

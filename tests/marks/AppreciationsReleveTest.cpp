@@ -160,7 +160,6 @@ TEST_F(AppreciationsReleveEcole, WrappedLinesOfTheShownLength) {
     ASSERT_TRUE(CreerAppreciation(A, classe, FR, kGenreReleve, 1, longue));
     TDonneesBulletin bulletin;
     bulletin.ColonnesAppreciation = 2;
-    DonneesBulletinCourant = &bulletin;
     size_t recu = 0;
     essai::GardeCrochet<decltype(NotesDonnees.EnvelopperAppreciationReleve)> page{NotesDonnees.EnvelopperAppreciationReleve};
     DecoupageAppreciationsReleve = DecoupageAppreciationReleve::ColonneDeLaPage;
@@ -170,8 +169,11 @@ TEST_F(AppreciationsReleveEcole, WrappedLinesOfTheShownLength) {
         for (size_t i = 0; i < texte.size(); i += 100) lignes.push_back(texte.substr(i, 100));
         return lignes;
     };
-    ConstruireLignesAppreciationReleve(FR, 1, true);
-    DonneesBulletinCourant = nullptr;
+    {
+        essai::GardeCrochet<decltype(NotesDonnees.LongueurAppreciationBulletin)> carte{NotesDonnees.LongueurAppreciationBulletin};
+        NotesDonnees.LongueurAppreciationBulletin = [&bulletin] { return LongueurMaxAppreciation(bulletin); };
+        ConstruireLignesAppreciationReleve(FR, 1, true);
+    }
     ASSERT_TRUE(AllerLigneAppreciationReleve(0));
     EXPECT_EQ(recu, 210u);
     EXPECT_EQ(LignesAppreciationReleve()[0].NombreLignes, 3);

@@ -114,13 +114,16 @@ struct BvLigne {
     std::string Libelle, Eleve, Classe, Basse, Haute, Rang, Points, Coefficient;
 };
 
+// The instance of the test going on, which every read is given.
+TDonneesBulletin* gBv = nullptr;
+
 std::vector<BvLigne> BvLignes() {
     std::vector<BvLigne> lignes;
-    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    const TDonneesBulletin& d = *gBv;
     for (size_t r = 0; r < d.Services.size(); ++r) {
-        AllerLigneBulletin(0, int32_t(r));
-        lignes.push_back({LireLibelleLigne(0), LireMoyenneEleveLigne(0), LireMoyenneClasseLigne(0), LireMoyenneBasseLigne(0),
-                          LireMoyenneHauteLigne(0), LireRangLigne(0), LirePointsLigne(0), LireCoefficientLigne(0)});
+        AllerLigneBulletin(*gBv, 0, int32_t(r));
+        lignes.push_back({LireLibelleLigne(*gBv, 0), LireMoyenneEleveLigne(*gBv, 0), LireMoyenneClasseLigne(*gBv, 0), LireMoyenneBasseLigne(*gBv, 0),
+                          LireMoyenneHauteLigne(*gBv, 0), LireRangLigne(*gBv, 0), LirePointsLigne(*gBv, 0), LireCoefficientLigne(*gBv, 0)});
     }
     return lignes;
 }
@@ -133,8 +136,8 @@ const BvLigne* BvTrouver(const std::vector<BvLigne>& lignes, const std::string& 
 
 struct BvInstance {
     TDonneesBulletin donnees;
-    BvInstance() { DonneesBulletinCourant = &donnees; }
-    ~BvInstance() { DonneesBulletinCourant = nullptr; }
+    BvInstance() { gBv = &donnees; }
+    ~BvInstance() { gBv = nullptr; }
 };
 
 // The hand-computed figures of the lines of A's card (3A) and E's (3B):
@@ -178,32 +181,32 @@ void BvVerifier(const std::vector<BvLigne>& lignes, const BvCas* debut, const Bv
 
 TEST_F(BulletinVariante, FiguresOfTheData) {
     BvInstance instance;
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    ASSERT_TRUE(PreparerBulletinEleve(*gBv, A, classe, false));
     BvVerifier(BvLignes(), std::begin(kBvCasA), std::end(kBvCasA));
-    const TDonneesBulletin& d = *DonneesBulletinCourant;
-    EXPECT_EQ(LireTotalPoints(), "407,0");
-    EXPECT_EQ(LireMoyenneGeneraleEleve(), "16,94");
+    const TDonneesBulletin& d = *gBv;
+    EXPECT_EQ(LireTotalPoints(*gBv), "407,0");
+    EXPECT_EQ(LireMoyenneGeneraleEleve(*gBv), "16,94");
     const ServiceBulletin* options = nullptr;
     for (const ServiceBulletin& s : d.Services)
         if (s.AvecLigneRegroupement) options = &s;
     ASSERT_TRUE(options);
     EXPECT_EQ(essai::EmTexte(options->LigneRegroupement.MoyenneEleve), "14.00");
 
-    ASSERT_TRUE(PreparerBulletinEleve(E, classeB, false));
+    ASSERT_TRUE(PreparerBulletinEleve(*gBv, E, classeB, false));
     BvVerifier(BvLignes(), std::begin(kBvCasE), std::end(kBvCasE));
-    EXPECT_EQ(LireTotalPoints(), "17,0");
-    EXPECT_EQ(LireMoyenneGeneraleEleve(), "17,00");
+    EXPECT_EQ(LireTotalPoints(*gBv), "17,0");
+    EXPECT_EQ(LireMoyenneGeneraleEleve(*gBv), "17,00");
 }
 
 // The group service counts for its pupils whatever their class: the general average of 3B is E's.
 TEST_F(BulletinVariante, GroupServiceInTheClassFigures) {
     BvInstance instance;
-    ASSERT_TRUE(PreparerBulletinClasse(classeB, false, false));
+    ASSERT_TRUE(PreparerBulletinClasse(*gBv, classeB, false, false));
     const std::vector<BvLigne> lignes = BvLignes();
     const BvLigne* grec = BvTrouver(lignes, "Grec");
     ASSERT_TRUE(grec);
     EXPECT_EQ(grec->Eleve, "14,00") << "the group's average on the class card";
-    EXPECT_EQ(essai::EmTexte(DonneesBulletinCourant->MoyenneGeneraleBasse), "17.00");
+    EXPECT_EQ(essai::EmTexte(gBv->MoyenneGeneraleBasse), "17.00");
 }
 
 class BulletinVarianteImprime : public BulletinVariante {

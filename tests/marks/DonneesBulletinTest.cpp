@@ -78,33 +78,36 @@ using essai::kEmRien;
 using essai::kEmT1;
 using essai::kEmT2;
 
-// Points DonneesBulletinCourant at a fresh instance for the test's life.
+// The instance of the test going on, which every read is given.
+TDonneesBulletin* gDb = nullptr;
+
+// A fresh instance for the test's life.
 struct DbInstance {
     TDonneesBulletin donnees;
-    DbInstance() { DonneesBulletinCourant = &donnees; }
-    ~DbInstance() { DonneesBulletinCourant = nullptr; }
+    DbInstance() { gDb = &donnees; }
+    ~DbInstance() { gDb = nullptr; }
 };
 
 // Every row and line of the current instance, one line of text each.
 std::string DbDump() {
-    TDonneesBulletin& d = *DonneesBulletinCourant;
+    TDonneesBulletin& d = *gDb;
     std::string s;
     for (size_t r = 0; r < d.Services.size(); ++r) {
         const ServiceBulletin& row = d.Services[r];
         s += "row " + std::to_string(row.Ordre) + "." + std::to_string(row.SousOrdre) + " h" + std::to_string(row.Hauteur) + "\n";
         for (size_t n = 0; n < row.Lignes.size(); ++n) {
-            AllerLigneBulletin(int32_t(n), int32_t(r));
+            AllerLigneBulletin(*gDb, int32_t(n), int32_t(r));
             const int32_t i = int32_t(n);
-            s += "  " + LireLibelleLigne(i) + " | " + LireMoyenneEleveLigne(i) + " | " + LireMoyenneClasseLigne(i) + " | " +
-                 LireMoyenneBasseLigne(i) + " | " + LireMoyenneHauteLigne(i) + " | " + LireRangLigne(i) + " | " +
-                 LirePointsLigne(i) + " | " + LireCoefficientLigne(i) + " | " + LireLigneAppreciation(1, 0) +
+            s += "  " + LireLibelleLigne(*gDb, i) + " | " + LireMoyenneEleveLigne(*gDb, i) + " | " + LireMoyenneClasseLigne(*gDb, i) + " | " +
+                 LireMoyenneBasseLigne(*gDb, i) + " | " + LireMoyenneHauteLigne(*gDb, i) + " | " + LireRangLigne(*gDb, i) + " | " +
+                 LirePointsLigne(*gDb, i) + " | " + LireCoefficientLigne(*gDb, i) + " | " + LireLigneAppreciation(*gDb, 1, 0) +
                  (row.Lignes[n].NonSelectionnee ? " | not selected" : "") + "\n";
         }
     }
-    s += "general " + LireMoyenneGeneraleEleve() + " | " + LireMoyenneGeneraleClasse() + " | " + EmTexte(d.MoyenneGeneraleBasse) +
-         " | " + EmTexte(d.MoyenneGeneraleHaute) + " | rank " + std::to_string(d.RangGeneral) + " | points " + LireTotalPoints() + "\n";
+    s += "general " + LireMoyenneGeneraleEleve(*gDb) + " | " + LireMoyenneGeneraleClasse(*gDb) + " | " + EmTexte(d.MoyenneGeneraleBasse) +
+         " | " + EmTexte(d.MoyenneGeneraleHaute) + " | rank " + std::to_string(d.RangGeneral) + " | points " + LireTotalPoints(*gDb) + "\n";
     for (size_t k = 0; k < d.AppreciationsGenerales.size(); ++k)
-        s += "footer " + std::to_string(d.AppreciationsGenerales[k].Genre) + " " + LireLigneAppreciationGenerale(int32_t(k), 0) + "\n";
+        s += "footer " + std::to_string(d.AppreciationsGenerales[k].Genre) + " " + LireLigneAppreciationGenerale(*gDb, int32_t(k), 0) + "\n";
     return s;
 }
 
@@ -136,7 +139,7 @@ protected:
 // 14.00); the optional Latin 15.00 in the group {A 15, B 9} counts (15 - 10) points; general 16.08
 // among 16.08, 11.14, 14.00 (class 13.74); points 14 + 13.5 + 5 rounded to the half point.
 TEST_F(DonneesBulletinEcole, PupilCardOfTheFirstTrimester) {
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, A, classe, false));
     EXPECT_EQ(DbDump(),
               "row -1.1 h2\n"
               "  Francais | 13,83 | 13,48 | 11,60 | 15,00 | 2 | 14,0 | 01,00 | Bon trimestre.\n"
@@ -148,9 +151,9 @@ TEST_F(DonneesBulletinEcole, PupilCardOfTheFirstTrimester) {
               "  Latin | 15,00 | 12,00 | 09,00 | 15,00 | 1 | 5,0 | 01,00 | Latin solide.\n"
               "general 16,08 | 13,74 | 11.14 | 16.08 | rank 1 | points 32,5\n"
               "footer 1 Élève sérieux.\n");
-    EXPECT_EQ(DonneesBulletinCourant->Motif, "");
-    EXPECT_EQ(DonneesBulletinCourant->Attestations[1].Titre, BulletinCourant().LibelleB2I.Texte());
-    EXPECT_EQ(DonneesBulletinCourant->Colonnes & (kColBulletinClasse | kColBulletinRang | kColBulletinPoints),
+    EXPECT_EQ(gDb->Motif, "");
+    EXPECT_EQ(gDb->Attestations[1].Titre, BulletinCourant().LibelleB2I.Texte());
+    EXPECT_EQ(gDb->Colonnes & (kColBulletinClasse | kColBulletinRang | kColBulletinPoints),
               kColBulletinClasse | kColBulletinRang | kColBulletinPoints);
 }
 
@@ -172,18 +175,18 @@ TEST_F(DonneesBulletinEcole, AbsenceZoneFromThePupilsAbsences) {
     b.AbsencesEntete = b.RetardsEntete = 1;
     ASSERT_TRUE(BulletinModifier(b));
 
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
-    EXPECT_FLOAT_EQ(DonneesBulletinCourant->DemiJourneesAbsence, 3.0f);
-    EXPECT_EQ(DonneesBulletinCourant->Retards, 2);
-    ASSERT_TRUE(PreparerBulletinEleve(B, classe, false));
-    EXPECT_FLOAT_EQ(DonneesBulletinCourant->DemiJourneesAbsence, 0.0f);
-    EXPECT_EQ(DonneesBulletinCourant->Retards, 0);
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, A, classe, false));
+    EXPECT_FLOAT_EQ(gDb->DemiJourneesAbsence, 3.0f);
+    EXPECT_EQ(gDb->Retards, 2);
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, B, classe, false));
+    EXPECT_FLOAT_EQ(gDb->DemiJourneesAbsence, 0.0f);
+    EXPECT_EQ(gDb->Retards, 0);
 }
 
 // Pupil B: the optional Latin at 9.00 shows between parentheses with its class, lowest and
 // highest cells empty and no points.
 TEST_F(DonneesBulletinEcole, OptionalServiceAtMostTen) {
-    ASSERT_TRUE(PreparerBulletinEleve(B, classe, false));
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, B, classe, false));
     const std::string dump = DbDump();
     EXPECT_NE(dump.find("  Latin | (09,00) |  |  |  | 2 | 0,0 | 01,00 | \n"), std::string::npos) << dump;
     EXPECT_NE(dump.find("general 11,14 | 13,74 | 11.14 | 16.08 | rank 3 |"), std::string::npos) << dump;
@@ -192,9 +195,9 @@ TEST_F(DonneesBulletinEcole, OptionalServiceAtMostTen) {
 // The class card: the class's averages in the pupil column, no rank, no points, the class-card
 // appraisal (kind 9) and its own single council row; the blank card keeps the template's.
 TEST_F(DonneesBulletinEcole, ClassCardAndBlankCard) {
-    ASSERT_TRUE(PreparerBulletinClasse(classe, false, false));
-    EXPECT_EQ(DonneesBulletinCourant->RubriquesAppreciation[0].Titre, TraduireCle("TvlAffBulletinAppreciationsGeneralesClasse"));
-    EXPECT_EQ(DonneesBulletinCourant->GenresAppreciationGenerale[0].Titre, TraduireCle("TvlAffBulletinAvisGeneralClasse"));
+    ASSERT_TRUE(PreparerBulletinClasse(*gDb, classe, false, false));
+    EXPECT_EQ(gDb->RubriquesAppreciation[0].Titre, TraduireCle("TvlAffBulletinAppreciationsGeneralesClasse"));
+    EXPECT_EQ(gDb->GenresAppreciationGenerale[0].Titre, TraduireCle("TvlAffBulletinAvisGeneralClasse"));
     const std::string classeAttendue =
         "row -1.1 h2\n"
         "  Francais | 13,48 | 13,48 | 11,60 | 15,00 |  |  | 01,00 | Classe agréable.\n"
@@ -207,8 +210,8 @@ TEST_F(DonneesBulletinEcole, ClassCardAndBlankCard) {
         "general  |  | 11.14 | 16.08 | rank 0 | points \n"
         "footer 1 \n";
     EXPECT_EQ(DbDump(), classeAttendue);
-    ASSERT_TRUE(PreparerBulletinClasse(classe, true, true));
-    EXPECT_EQ(DonneesBulletinCourant->GenresAppreciationGenerale[0].Titre, BulletinCourant().Pied[0].Libelle.Texte());
+    ASSERT_TRUE(PreparerBulletinClasse(*gDb, classe, true, true));
+    EXPECT_EQ(gDb->GenresAppreciationGenerale[0].Titre, BulletinCourant().Pied[0].Libelle.Texte());
     EXPECT_EQ(DbDump(), classeAttendue);
 }
 
@@ -218,8 +221,8 @@ TEST_F(DonneesBulletinEcole, MaskedTeacher) {
     essai::ConnexionNotes connexion;
     ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p2));
     ASSERT_TRUE(connexion.ConnecterProfesseur(p2));
-    const bool ok = PreparerBulletinEleve(A, classe, false);
-    const uint8_t masquer = ok ? DonneesBulletinCourant->MasquerAutres : 0;
+    const bool ok = PreparerBulletinEleve(*gDb, A, classe, false);
+    const uint8_t masquer = ok ? gDb->MasquerAutres : 0;
     const std::string dump = ok ? DbDump() : "";
     ASSERT_TRUE(ok);
     EXPECT_EQ(masquer, 1);
@@ -233,22 +236,22 @@ TEST_F(DonneesBulletinEcole, PrintingSelectionAndCursorsKept) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), C));
     ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), MAO));
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, true));
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, A, classe, true));
     EXPECT_EQ(NumeroCourant(UniteClasses()), classe);
     EXPECT_EQ(NumeroCourant(UniteEleves()), C);
     EXPECT_EQ(NumeroCourant(UniteServices()), MAO);
-    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    const TDonneesBulletin& d = *gDb;
     ASSERT_EQ(d.Services.size(), 3u);
     EXPECT_EQ(d.Services[0].Lignes[0].NonSelectionnee, 0) << "French has an appraisal";
     EXPECT_EQ(d.Services[1].Lignes[0].NonSelectionnee, 1) << "maths has none";
     EXPECT_EQ(d.Services[1].Lignes.size(), 1u) << "its sub-services are not printed either";
     EXPECT_EQ(d.Services[2].Lignes[0].NonSelectionnee, 0);
-    DonneesBulletinCourant->Selection.SansAppreciation = true;
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, true));
+    gDb->Selection.SansAppreciation = true;
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, A, classe, true));
     EXPECT_EQ(d.Services[1].Lignes[0].NonSelectionnee, 0);
     EXPECT_EQ(d.Services[1].Lignes.size(), 1u) << "the sub-services have a choice of their own";
-    DonneesBulletinCourant->Selection.SousServicesSansAppreciation = true;
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, true));
+    gDb->Selection.SousServicesSansAppreciation = true;
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, A, classe, true));
     EXPECT_EQ(d.Services[1].Lignes.size(), 3u);
 }
 
@@ -261,21 +264,21 @@ TEST_F(DonneesBulletinEcole, AppraisalCutAndWrapped) {
     for (auto& r : b.Professeurs) r.Affichee = 1;
     ASSERT_TRUE(BulletinModifier(b));
     ASSERT_TRUE(CreerAppreciation(A, classe, MA, 2, 1, std::string(250, 'x')));
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
-    EXPECT_EQ(LongueurMaxAppreciation(), 180);
-    AllerLigneBulletin(0, 1);
-    EXPECT_EQ(LireLigneAppreciation(2, 0), std::string(180, 'x'));
-    DonneesBulletinCourant->Envelopper = [](const std::string& texte, int) {
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, A, classe, false));
+    EXPECT_EQ(LongueurMaxAppreciation(*gDb), 180);
+    AllerLigneBulletin(*gDb, 0, 1);
+    EXPECT_EQ(LireLigneAppreciation(*gDb, 2, 0), std::string(180, 'x'));
+    gDb->Envelopper = [](const std::string& texte, int) {
         std::vector<std::string> lignes;
         for (size_t i = 0; i < texte.size(); i += 60) lignes.push_back(texte.substr(i, 60));
         return lignes;
     };
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
-    AllerLigneBulletin(0, 1);
-    EXPECT_EQ(LireLigneAppreciation(2, 2), std::string(60, 'x'));
-    EXPECT_EQ(LireLigneAppreciation(2, 3), "");
-    EXPECT_EQ(DonneesBulletinCourant->Services[1].Lignes[0].Hauteur, 3);
-    EXPECT_EQ(DonneesBulletinCourant->Services[1].Hauteur, 4) << "the label's four lines: the subject and its teacher, two sub-services";
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, A, classe, false));
+    AllerLigneBulletin(*gDb, 0, 1);
+    EXPECT_EQ(LireLigneAppreciation(*gDb, 2, 2), std::string(60, 'x'));
+    EXPECT_EQ(LireLigneAppreciation(*gDb, 2, 3), "");
+    EXPECT_EQ(gDb->Services[1].Lignes[0].Hauteur, 3);
+    EXPECT_EQ(gDb->Services[1].Hauteur, 4) << "the label's four lines: the subject and its teacher, two sub-services";
 }
 
 // French and maths in one order with a grouping average: one grouping line, the coefficient-weighted
@@ -291,8 +294,8 @@ TEST_F(DonneesBulletinEcole, GroupingLineAndNumbering) {
         s.AfficherMoyenneRegroupement = s.EstRegroupe;
         ASSERT_TRUE(ModifierService(s));
     }
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
-    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, A, classe, false));
+    const TDonneesBulletin& d = *gDb;
     ASSERT_EQ(d.Services.size(), 3u);
     EXPECT_EQ(d.Services[0].Ordre, 1);
     EXPECT_EQ(d.Services[0].SousOrdre, 1);
@@ -303,7 +306,7 @@ TEST_F(DonneesBulletinEcole, GroupingLineAndNumbering) {
     int lignes = 0;
     for (const ServiceBulletin& s : d.Services) lignes += s.AvecLigneRegroupement ? 1 : 0;
     EXPECT_EQ(lignes, 1);
-    EXPECT_TRUE(AllerLigneRegroupementService(0));
+    EXPECT_TRUE(AllerLigneRegroupementService(*gDb, 0));
     EXPECT_EQ(d.Services[0].LignesRegroupement, 1);
     EXPECT_EQ(d.Services[0].Hauteur, 3);
     EXPECT_EQ(EmTexte(d.Services[0].LigneRegroupement.MoyenneEleve), "13.58");
@@ -333,23 +336,23 @@ TEST_F(DonneesBulletinEcole, HoursTeacherLinesAndClassData) {
     const uint32_t niveau = ClasseCourante().Niveau;
     const int32_t dateBulletins = int32_t(ClasseCourante().DatesBulletins[0]);
 
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, true));
-    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, A, classe, true));
+    const TDonneesBulletin& d = *gDb;
     std::string huit, trois;
     FormaterDureeDePlaces(8, huit);
     FormaterDureeDePlaces(3, trois);
     ASSERT_EQ(d.Services.size(), 3u);
-    AllerLigneBulletin(0, 0);
-    EXPECT_EQ(LireHeuresLigne(0), huit);
-    EXPECT_EQ(LireEnseignantLigne(0), "Mme" + std::string(18, ' ') + "PREMIER");
-    EXPECT_EQ(CouleurLigneBulletin(0), 0u);
-    AllerLigneBulletin(0, 1);
-    EXPECT_EQ(LireHeuresLigne(0), "") << "maths has no hours";
-    EXPECT_EQ(CouleurLigneBulletin(0), kCouleurLigneNonSelectionnee) << "maths has no appraisal: not printed";
-    AllerLigneBulletin(0, 2);
-    EXPECT_EQ(LireHeuresLigne(0), trois);
-    EXPECT_EQ(LireEnseignantLigne(0), std::string(21, ' ') + "SECOND");
-    EXPECT_EQ(LireEnseignantLigne(5), "") << "no such line";
+    AllerLigneBulletin(*gDb, 0, 0);
+    EXPECT_EQ(LireHeuresLigne(*gDb, 0), huit);
+    EXPECT_EQ(LireEnseignantLigne(*gDb, 0), "Mme" + std::string(18, ' ') + "PREMIER");
+    EXPECT_EQ(CouleurLigneBulletin(*gDb, 0), 0u);
+    AllerLigneBulletin(*gDb, 0, 1);
+    EXPECT_EQ(LireHeuresLigne(*gDb, 0), "") << "maths has no hours";
+    EXPECT_EQ(CouleurLigneBulletin(*gDb, 0), kCouleurLigneNonSelectionnee) << "maths has no appraisal: not printed";
+    AllerLigneBulletin(*gDb, 0, 2);
+    EXPECT_EQ(LireHeuresLigne(*gDb, 0), trois);
+    EXPECT_EQ(LireEnseignantLigne(*gDb, 0), std::string(21, ' ') + "SECOND");
+    EXPECT_EQ(LireEnseignantLigne(*gDb, 5), "") << "no such line";
     EXPECT_EQ(d.Heures, 11);
     EXPECT_EQ(d.DonneesClasse, (std::array<int32_t, 3>{int32_t(niveau), 46001, dateBulletins}));
 
@@ -357,10 +360,10 @@ TEST_F(DonneesBulletinEcole, HoursTeacherLinesAndClassData) {
     b.HeuresHebdomadaires = 0;
     ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
     ASSERT_TRUE(BulletinModifier(b));
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, A, classe, false));
     EXPECT_EQ(d.Heures, 0);
-    AllerLigneBulletin(0, 0);
-    EXPECT_EQ(LireHeuresLigne(0), "");
+    AllerLigneBulletin(*gDb, 0, 0);
+    EXPECT_EQ(LireHeuresLigne(*gDb, 0), "");
 }
 
 // The printout's choice of the lines without marks: music has one test in T1, A marked 12, B
@@ -389,11 +392,11 @@ TEST_F(DonneesBulletinEcole, PrintingSelectionOfLinesWithoutMarks) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        DonneesBulletinCourant->Selection = {};
-        DonneesBulletinCourant->Selection.SansAppreciation = true;
-        c.Choix(DonneesBulletinCourant->Selection);
-        ASSERT_TRUE(PreparerBulletinEleve(c.Eleve, classe, true));
-        const TDonneesBulletin& d = *DonneesBulletinCourant;
+        gDb->Selection = {};
+        gDb->Selection.SansAppreciation = true;
+        c.Choix(gDb->Selection);
+        ASSERT_TRUE(PreparerBulletinEleve(*gDb, c.Eleve, classe, true));
+        const TDonneesBulletin& d = *gDb;
         bool trouve = false;
         for (const ServiceBulletin& row : d.Services)
             if (row.Service == musique) {
@@ -406,15 +409,15 @@ TEST_F(DonneesBulletinEcole, PrintingSelectionOfLinesWithoutMarks) {
     // C's oral has a test but no mark of his: kept only with the sub-services' choice of lines
     // without any mark.
     const auto lignesMaths = [&] {
-        EXPECT_TRUE(PreparerBulletinEleve(C, classe, true));
-        for (const ServiceBulletin& row : DonneesBulletinCourant->Services)
+        EXPECT_TRUE(PreparerBulletinEleve(*gDb, C, classe, true));
+        for (const ServiceBulletin& row : gDb->Services)
             if (row.Service == MA) return row.Lignes.size();
         return size_t(0);
     };
-    DonneesBulletinCourant->Selection = {};
-    DonneesBulletinCourant->Selection.SansAppreciation = DonneesBulletinCourant->Selection.SousServicesSansAppreciation = true;
+    gDb->Selection = {};
+    gDb->Selection.SansAppreciation = gDb->Selection.SousServicesSansAppreciation = true;
     EXPECT_EQ(lignesMaths(), 2u) << "the written part only";
-    DonneesBulletinCourant->Selection.SousServicesSansNote = true;
+    gDb->Selection.SousServicesSansNote = true;
     EXPECT_EQ(lignesMaths(), 3u);
 }
 
@@ -426,28 +429,28 @@ TEST_F(DonneesBulletinEcole, TestCountsAndAnnotationsNotPrinted) {
     const uint32_t musique = NouveauService(NumeroCourant(UniteMatieres()), classe, 0, p1);
     Noter(Test(musique, 1, kEmT1), {EmN(12), kEmAB, kEmDI, kEmRien});
     const auto ligneMusique = [&](uint32_t eleve, bool impression) {
-        EXPECT_TRUE(PreparerBulletinEleve(eleve, classe, impression));
-        const auto& services = DonneesBulletinCourant->Services;
+        EXPECT_TRUE(PreparerBulletinEleve(*gDb, eleve, classe, impression));
+        const auto& services = gDb->Services;
         for (size_t r = 0; r < services.size(); ++r)
-            if (services[r].Service == musique) AllerLigneBulletin(0, int32_t(r));
+            if (services[r].Service == musique) AllerLigneBulletin(*gDb, 0, int32_t(r));
     };
-    ASSERT_TRUE(PreparerBulletinEleve(C, classe, false));
-    AllerLigneBulletin(0, 0);
-    EXPECT_EQ(LireNombreDevoirsLigne(0), "2/4") << "C: French 15 and absent, nothing in the two others";
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, C, classe, false));
+    AllerLigneBulletin(*gDb, 0, 0);
+    EXPECT_EQ(LireNombreDevoirsLigne(*gDb, 0), "2/4") << "C: French 15 and absent, nothing in the two others";
     ligneMusique(B, false);
-    const std::string absent = LireMoyenneEleveLigne(0);
+    const std::string absent = LireMoyenneEleveLigne(*gDb, 0);
     EXPECT_NE(absent, "") << "the screen shows the annotation";
-    DonneesBulletinCourant->Selection.SansAnnotations = true;
+    gDb->Selection.SansAnnotations = true;
     ligneMusique(B, false);
-    EXPECT_EQ(LireMoyenneEleveLigne(0), absent) << "the screen always does";
+    EXPECT_EQ(LireMoyenneEleveLigne(*gDb, 0), absent) << "the screen always does";
     ligneMusique(B, true);
-    EXPECT_EQ(LireMoyenneEleveLigne(0), "");
-    EXPECT_EQ(LirePointsLigne(0), "");
+    EXPECT_EQ(LireMoyenneEleveLigne(*gDb, 0), "");
+    EXPECT_EQ(LirePointsLigne(*gDb, 0), "");
     ligneMusique(A, true);
-    EXPECT_EQ(LireMoyenneEleveLigne(0), "12,00") << "a mark is printed";
-    DonneesBulletinCourant->Selection.SansAnnotations = false;
+    EXPECT_EQ(LireMoyenneEleveLigne(*gDb, 0), "12,00") << "a mark is printed";
+    gDb->Selection.SansAnnotations = false;
     ligneMusique(B, true);
-    EXPECT_EQ(LireMoyenneEleveLigne(0), absent);
+    EXPECT_EQ(LireMoyenneEleveLigne(*gDb, 0), absent);
 }
 
 // Guidance in T2, where the template shows the family's requests (kind 1) and the council's
@@ -472,9 +475,9 @@ TEST_F(DonneesBulletinEcole, GuidanceRows) {
     TexteAvisOrientationCourt(1, fav);
 
     Periode(2);
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
-    const TDonneesBulletin& d = *DonneesBulletinCourant;
-    EXPECT_EQ(CompterOrientations(), 2);
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, A, classe, false));
+    const TDonneesBulletin& d = *gDb;
+    EXPECT_EQ(CompterOrientations(*gDb), 2);
     EXPECT_EQ(d.RubriquesOrientation[1].Titre, LibelleZoneOrientation(1));
     ASSERT_EQ(d.Orientations.size(), 5u);
     EXPECT_EQ(d.Orientations[1].Genre, 1);
@@ -482,39 +485,39 @@ TEST_F(DonneesBulletinEcole, GuidanceRows) {
     EXPECT_EQ(d.Orientations[1].Record, entree);
     EXPECT_EQ(d.Orientations[0].Record, 0u);
     EXPECT_EQ(d.Orientations[4].Genre, 3);
-    EXPECT_EQ(LireLibelleOrientation(1), "") << "no guidance to name it";
-    EXPECT_EQ(LireAvisOrientation(1, true), favorable);
-    EXPECT_EQ(LireAvisOrientation(1, false), fav);
-    EXPECT_EQ(LireAvisOrientation(0, true), "");
+    EXPECT_EQ(LireLibelleOrientation(*gDb, 1), "") << "no guidance to name it";
+    EXPECT_EQ(LireAvisOrientation(*gDb, 1, true), favorable);
+    EXPECT_EQ(LireAvisOrientation(*gDb, 1, false), fav);
+    EXPECT_EQ(LireAvisOrientation(*gDb, 0, true), "");
 
     essai::GardeCrochet<OrientationPourDonnees> garde(OrientationDonnees);
     OrientationDonnees.LibelleOrientation = [](uint32_t o) { return "orientation " + std::to_string(o); };
     OrientationDonnees.LibelleSpecialite = [](uint32_t s) { return "spécialité " + std::to_string(s); };
     OrientationDonnees.TexteCommentaire = [](uint32_t c) { return c == 9 ? std::string("Projet solide, à confirmer.") : ""; };
-    DonneesBulletinCourant->Envelopper = [](const std::string& texte, int colonne) {
+    gDb->Envelopper = [](const std::string& texte, int colonne) {
         const size_t coupe = texte.find(", ");
         return coupe == std::string::npos || colonne != kColonneOrientation ? std::vector<std::string>{texte}
                                           : std::vector<std::string>{texte.substr(0, coupe + 1), texte.substr(coupe + 2)};
     };
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
-    EXPECT_EQ(LireLibelleOrientation(1), "orientation 7");
-    EXPECT_EQ(LireLibelleSpecialite(1), "spécialité 5");
-    EXPECT_EQ(LireTexteOrientation(1), "Projet solide, à confirmer.");
-    EXPECT_EQ(LireLigneOrientation(1, 0), "Projet solide, à confirmer.");
-    EXPECT_EQ(LireLigneOrientation(1, 1), "Projet solide,");
-    EXPECT_EQ(LireLigneOrientation(1, 2), "à confirmer.");
-    EXPECT_EQ(LireLigneOrientation(1, 3), "");
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, A, classe, false));
+    EXPECT_EQ(LireLibelleOrientation(*gDb, 1), "orientation 7");
+    EXPECT_EQ(LireLibelleSpecialite(*gDb, 1), "spécialité 5");
+    EXPECT_EQ(LireTexteOrientation(*gDb, 1), "Projet solide, à confirmer.");
+    EXPECT_EQ(LireLigneOrientation(*gDb, 1, 0), "Projet solide, à confirmer.");
+    EXPECT_EQ(LireLigneOrientation(*gDb, 1, 1), "Projet solide,");
+    EXPECT_EQ(LireLigneOrientation(*gDb, 1, 2), "à confirmer.");
+    EXPECT_EQ(LireLigneOrientation(*gDb, 1, 3), "");
     EXPECT_EQ(d.Orientations[1].Hauteur, 2);
     EXPECT_EQ(d.Orientations[0].Hauteur, 1);
-    EXPECT_EQ(LireLibelleOrientation(0), "");
-    EXPECT_EQ(LireLigneOrientation(9, 0), "");
+    EXPECT_EQ(LireLibelleOrientation(*gDb, 0), "");
+    EXPECT_EQ(LireLigneOrientation(*gDb, 9, 0), "");
 
-    ASSERT_TRUE(PreparerBulletinClasse(classe, false, true));
-    EXPECT_EQ(CompterOrientations(), 0);
+    ASSERT_TRUE(PreparerBulletinClasse(*gDb, classe, false, true));
+    EXPECT_EQ(CompterOrientations(*gDb), 0);
     EXPECT_TRUE(d.Orientations.empty());
     Periode(1);
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
-    EXPECT_EQ(CompterOrientations(), 0);
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, A, classe, false));
+    EXPECT_EQ(CompterOrientations(*gDb), 0);
     EXPECT_TRUE(d.Orientations.empty());
 }
 
@@ -530,24 +533,24 @@ TEST_F(DonneesBulletinEcole, CertificatesNameTheLevelWhenPrinted) {
     TexteNiveauB2I(0, b2i);
     ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
     const Bulletin b = BulletinCourant();
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, true));
-    const auto& a = DonneesBulletinCourant->Attestations;
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, A, classe, true));
+    const auto& a = gDb->Attestations;
     EXPECT_EQ(a[0].Titre, b.LibelleASSR.Texte() + ": " + assr);
     EXPECT_EQ(a[1].Titre, b.LibelleB2I.Texte() + ": " + b2i);
     EXPECT_EQ(a[2].Titre, b.LibelleAFPS.Texte() + ": " + TraduireCle("TvlEleveAFPSOui"));
-    ASSERT_TRUE(PreparerBulletinEleve(B, classe, true));
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, B, classe, true));
     EXPECT_EQ(a[2].Titre, b.LibelleAFPS.Texte() + ": " + TraduireCle("TvlEleveAFPSNon")) << "B's, not A's";
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, A, classe, false));
     EXPECT_EQ(a[2].Titre, b.LibelleAFPS.Texte());
 }
 
 // An entry that stored a general appraisal gives its row the lines again: the stored text through
 // the screen's wrapper, its record and its height; a kind with no appraisal gives one empty line.
 TEST_F(DonneesBulletinEcole, GeneralAppraisalLinesAgainAfterAnEntry) {
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, A, classe, false));
     ASSERT_TRUE(CreerAppreciation(A, classe, 0, 2, 1, "Des progrès. Continuez."));
     const uint32_t stockee = NumeroCourant(UniteAppreciations());
-    DonneesBulletinCourant->Envelopper = [](const std::string& texte, int colonne) {
+    gDb->Envelopper = [](const std::string& texte, int colonne) {
         EXPECT_EQ(colonne, 0);
         const size_t coupe = texte.find(". ");
         return std::vector<std::string>{texte.substr(0, coupe + 1), texte.substr(coupe + 2)};
@@ -555,11 +558,11 @@ TEST_F(DonneesBulletinEcole, GeneralAppraisalLinesAgainAfterAnEntry) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteAppreciations().Table(), 1));
     uint32_t record = 99;
     int32_t hauteur = 0;
-    EXPECT_EQ(ChargerLignesAppreciationGenerale(record, hauteur, 2), (std::vector<std::string>{"Des progrès.", "Continuez."}));
+    EXPECT_EQ(ChargerLignesAppreciationGenerale(*gDb, record, hauteur, 2), (std::vector<std::string>{"Des progrès.", "Continuez."}));
     EXPECT_EQ(record, stockee);
     EXPECT_EQ(hauteur, 2);
     EXPECT_EQ(NumeroCourant(UniteAppreciations()), 1u) << "the appraisals' cursor put back";
-    EXPECT_EQ(ChargerLignesAppreciationGenerale(record, hauteur, 3), std::vector<std::string>{""});
+    EXPECT_EQ(ChargerLignesAppreciationGenerale(*gDb, record, hauteur, 3), std::vector<std::string>{""});
     EXPECT_EQ(record, 0u);
     EXPECT_EQ(hauteur, 1);
 }
@@ -573,7 +576,7 @@ TEST_F(DonneesBulletinEcole, EntryRightsFromAdministration) {
     Bulletin b = BulletinCourant();
     b.Pied[6].Affichee = 1;
     ASSERT_TRUE(BulletinModifier(b));
-    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    const TDonneesBulletin& d = *gDb;
     // Subject rows, general rows 1 and 7.
     const auto droits = [&] {
         std::string t;
@@ -586,7 +589,7 @@ TEST_F(DonneesBulletinEcole, EntryRightsFromAdministration) {
         // a program without the administration: its ports at their defaults
         essai::GardeCrochet<AdministrationPourDonnees> garde(AdministrationDonnees);
         AdministrationDonnees = {};
-        ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+        ASSERT_TRUE(PreparerBulletinEleve(*gDb, A, classe, false));
         EXPECT_EQ(droits(), "000 00");
     }
 
@@ -631,7 +634,7 @@ TEST_F(DonneesBulletinEcole, EntryRightsFromAdministration) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.Utilisateur) + " on " + std::to_string(c.Eleve));
         ASSERT_TRUE(connecter(c.Utilisateur));
-        const bool ok = c.Eleve ? PreparerBulletinEleve(c.Eleve, classe, false) : PreparerBulletinClasse(classe, false, false);
+        const bool ok = c.Eleve ? PreparerBulletinEleve(*gDb, c.Eleve, classe, false) : PreparerBulletinClasse(*gDb, classe, false, false);
         ASSERT_TRUE(ok);
         EXPECT_EQ(droits(), c.Attendu);
     }
@@ -646,7 +649,7 @@ TEST_F(DonneesBulletinEcole, PhotoOnlyWhenPrinted) {
         ++lectures;
         return eleve == A ? jpeg : std::vector<uint8_t>();
     };
-    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    const TDonneesBulletin& d = *gDb;
     for (const uint8_t photo : {uint8_t(0), uint8_t(1)}) {
         ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
         Bulletin b = BulletinCourant();
@@ -655,13 +658,13 @@ TEST_F(DonneesBulletinEcole, PhotoOnlyWhenPrinted) {
         for (const bool impression : {false, true}) {
             SCOPED_TRACE(std::to_string(photo) + (impression ? " printed" : " on screen"));
             lectures = 0;
-            ASSERT_TRUE(PreparerBulletinEleve(A, classe, impression));
+            ASSERT_TRUE(PreparerBulletinEleve(*gDb, A, classe, impression));
             const bool attendue = photo && impression;
             EXPECT_EQ(d.Photo, attendue ? jpeg : std::vector<uint8_t>());
             EXPECT_EQ(lectures, attendue ? 1 : 0);
         }
     }
-    ASSERT_TRUE(PreparerBulletinEleve(B, classe, true));
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, B, classe, true));
     EXPECT_TRUE(d.Photo.empty()) << "B has none; A's is not kept";
 }
 
@@ -671,8 +674,8 @@ TEST_F(DonneesBulletinEcole, NoServiceNoCard) {
     ElevesInitialiserEnregistrement(e);
     e.Nom.Affecter("E");
     ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
-    EXPECT_FALSE(PreparerBulletinEleve(NumeroCourant(UniteEleves()), classe, false));
-    EXPECT_EQ(DonneesBulletinCourant->Motif, TraduireCle("TvlAffBulletinSansService"));
+    EXPECT_FALSE(PreparerBulletinEleve(*gDb, NumeroCourant(UniteEleves()), classe, false));
+    EXPECT_EQ(gDb->Motif, TraduireCle("TvlAffBulletinSansService"));
 }
 
 // The display flags follow the template's bytes, the pupil-only ones cleared on the class card;
@@ -687,8 +690,8 @@ TEST_F(DonneesBulletinEcole, DisplayFlags) {
     b.MoyenneGenerale = 1;        // flag 22
     b.MoyenneAnnuelle = 1;        // flag 25, pupil only
     ASSERT_TRUE(BulletinModifier(b));
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
-    const auto& f = DonneesBulletinCourant->Affichages;
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, A, classe, false));
+    const auto& f = gDb->Affichages;
     EXPECT_EQ(f[0], 1);
     EXPECT_EQ(f[1], 1);
     EXPECT_EQ(f[4], 1);
@@ -696,7 +699,7 @@ TEST_F(DonneesBulletinEcole, DisplayFlags) {
     EXPECT_EQ(f[21], 1);
     EXPECT_EQ(f[24], 1);
     EXPECT_EQ(f[25], 1) << "the rank, shown by the fixture's template";
-    ASSERT_TRUE(PreparerBulletinClasse(classe, false, false));
+    ASSERT_TRUE(PreparerBulletinClasse(*gDb, classe, false, false));
     EXPECT_EQ(f[0], 0);
     EXPECT_EQ(f[1], 1);
     EXPECT_EQ(f[4], 1);
@@ -709,9 +712,9 @@ TEST_F(DonneesBulletinEcole, DisplayFlags) {
 TEST_F(DonneesBulletinEcole, NoTemplateNoCard) {
     ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 1));
     ASSERT_TRUE(ModifierBulletinRelationPeriodeClasse(0));
-    EXPECT_FALSE(PreparerBulletinEleve(A, classe, true));
-    EXPECT_EQ(DonneesBulletinCourant->Motif, TraduireCle("TvlAffBulletinSansMaquette"));
-    EXPECT_TRUE(DonneesBulletinCourant->Services.empty());
+    EXPECT_FALSE(PreparerBulletinEleve(*gDb, A, classe, true));
+    EXPECT_EQ(gDb->Motif, TraduireCle("TvlAffBulletinSansMaquette"));
+    EXPECT_TRUE(gDb->Services.empty());
 }
 
 // The absence zone's texts, in 1252 as every program string: half-days to the nearest (an exact
@@ -746,36 +749,26 @@ TEST(DonneesBulletinTextes, AbsencesAndLateness) {
         SCOPED_TRACE(std::to_string(c.DemiJournees) + " / " + std::to_string(c.Injustifiees));
         d.DemiJourneesAbsence = c.DemiJournees;
         d.DemiJourneesInjustifiees = c.Injustifiees;
-        EXPECT_EQ(TexteAbsencesBulletin(false), c.Sans);
-        EXPECT_EQ(TexteAbsencesBulletin(true),
+        EXPECT_EQ(TexteAbsencesBulletin(*gDb, false), c.Sans);
+        EXPECT_EQ(TexteAbsencesBulletin(*gDb, true),
                   c.DemiJournees == 0 ? TraduireCle("TvlAffBulletinAucuneAbsence") : TraduireCle("TvlAffBulletinAbsence") + c.Sans);
-        EXPECT_EQ(TexteAbsencesInjustifiees(), c.Detail);
+        EXPECT_EQ(TexteAbsencesInjustifiees(*gDb), c.Detail);
     }
     d.DemiJourneesAbsence = 3;
     d.DemiJourneesInjustifiees = 1;
     d.Affichages[23] = 0;
-    EXPECT_EQ(TexteAbsencesInjustifiees(), "");
+    EXPECT_EQ(TexteAbsencesInjustifiees(*gDb), "");
 
     d.Retards = 0;
-    EXPECT_EQ(TexteRetardsBulletin(false), "0");
-    EXPECT_EQ(TexteRetardsBulletin(true), TraduireCle("TvlAffBulletinAucunRetard"));
+    EXPECT_EQ(TexteRetardsBulletin(*gDb, false), "0");
+    EXPECT_EQ(TexteRetardsBulletin(*gDb, true), TraduireCle("TvlAffBulletinAucunRetard"));
     d.Retards = 3;
-    EXPECT_EQ(TexteRetardsBulletin(false), "3");
-    EXPECT_EQ(TexteRetardsBulletin(true), TraduireCle("TvlAffBulletinNombreRetards") + "3");
-    EXPECT_EQ(TextePunitionsBulletin(true), TraduireCle("TvlAffBulletinAucunePunition"));
-    EXPECT_EQ(TexteSanctionsBulletin(false), "0");
+    EXPECT_EQ(TexteRetardsBulletin(*gDb, false), "3");
+    EXPECT_EQ(TexteRetardsBulletin(*gDb, true), TraduireCle("TvlAffBulletinNombreRetards") + "3");
+    EXPECT_EQ(TextePunitionsBulletin(*gDb, true), TraduireCle("TvlAffBulletinAucunePunition"));
+    EXPECT_EQ(TexteSanctionsBulletin(*gDb, false), "0");
     EXPECT_EQ(LireRangEleve(1), "1er");
     EXPECT_EQ(LireRangEleve(2), "2\xE8me") << "1252, as every program string";
-}
-
-// Without an instance every operation does nothing.
-TEST(DonneesBulletinTextes, NothingWithoutInstance) {
-    ASSERT_EQ(DonneesBulletinCourant, nullptr);
-    EXPECT_FALSE(PreparerBulletinEleve(1, 1, false));
-    EXPECT_FALSE(PreparerBulletinClasse(1, false, false));
-    EXPECT_EQ(TexteAbsencesBulletin(true), "");
-    EXPECT_EQ(LongueurMaxAppreciation(), 255);
-    LibererBulletin();
 }
 
 // The appraisal's length by the number of appraisal columns.
@@ -784,7 +777,7 @@ TEST(DonneesBulletinTextes, AppraisalLength) {
     const int32_t attendus[] = {255, 255, 210, 180};
     for (int32_t n = 0; n <= 3; ++n) {
         instance.donnees.ColonnesAppreciation = n;
-        EXPECT_EQ(LongueurMaxAppreciation(), attendus[n]);
+        EXPECT_EQ(LongueurMaxAppreciation(*gDb), attendus[n]);
     }
 }
 

@@ -48,6 +48,7 @@
 #include "marks/bulletins/TitreBulletin.h"
 #include "marks/bulletins/EcnAffBulletin.h"
 #include "marks/bulletins/EtatsEcransBulletin.h"
+#include "marks/bulletins/ImpressionBulletins.h"
 #include "marks/bulletins/LanceurBulletins.h"
 #include "objectdb/Traduction.h"
 #include "people/FicheDonnees.h"
@@ -315,7 +316,7 @@ TEST_F(EcranBulletin, CarteDeLEleveCommeLesDonnees) {
     FormaterNomEleveCourant(3, nom);
     EXPECT_EQ(Titre(), TitreAvecNom(TraduireCle("EcnAffBulletinTitre"), nom));
     // the screen shows its own data, which the print engine never shares
-    EXPECT_EQ(DonneesBulletinCourant, &M());
+    EXPECT_NE(&M(), &DonneesImpressionBulletins());
     EXPECT_EQ(M().Eleve, A);
     // every row of the data, each as high as its lines, the title row three lines high
     const int L = HauteurLigneBulletin();
@@ -328,8 +329,8 @@ TEST_F(EcranBulletin, CarteDeLEleveCommeLesDonnees) {
             << kNomsColonnesBulletin[size_t(c)];
     // the general figures equal the data's and the hand-worked ones
     EXPECT_EQ(F()->Panel1->text().toStdString(), "16,08");
-    EXPECT_EQ(F()->Panel1->text().toStdString(), LireMoyenneGeneraleEleve());
-    EXPECT_EQ(F()->Panel2->text().toStdString(), LireMoyenneGeneraleClasse());
+    EXPECT_EQ(F()->Panel1->text().toStdString(), LireMoyenneGeneraleEleve(M()));
+    EXPECT_EQ(F()->Panel2->text().toStdString(), LireMoyenneGeneraleClasse(M()));
     EXPECT_EQ(win::FromQString(F()->PanelClassementGeneral->text()), "1er");
     EXPECT_EQ(F()->PanelNbPoints->text().toStdString(), "32,5");
     // what the grid draws in the French row, each figure in its own column, as worked out by hand
@@ -356,24 +357,21 @@ TEST_F(EcranBulletin, CarteDeLEleveCommeLesDonnees) {
 
     // the print engine's own build of the same card reads the same texts, row by row
     std::vector<std::string> ecran, imprime;
-    auto lire = [](std::vector<std::string>& v) {
-        const TDonneesBulletin& d = *DonneesBulletinCourant;
+    auto lire = [](TDonneesBulletin& d, std::vector<std::string>& v) {
         for (size_t r = 0; r < d.Services.size(); ++r)
             for (size_t n = 0; n < d.Services[r].Lignes.size(); ++n) {
-                AllerLigneBulletin(int32_t(n), int32_t(r));
+                AllerLigneBulletin(d, int32_t(n), int32_t(r));
                 const int32_t i = int32_t(n);
-                v.push_back(LireLibelleLigne(i) + "|" + LireMoyenneEleveLigne(i) + "|" + LireMoyenneClasseLigne(i) + "|" +
-                            LireRangLigne(i) + "|" + LirePointsLigne(i) + "|" + LireCoefficientLigne(i) + "|" +
-                            LireMoyenneBasseLigne(i) + "|" + LireMoyenneHauteLigne(i));
+                v.push_back(LireLibelleLigne(d, i) + "|" + LireMoyenneEleveLigne(d, i) + "|" + LireMoyenneClasseLigne(d, i) + "|" +
+                            LireRangLigne(d, i) + "|" + LirePointsLigne(d, i) + "|" + LireCoefficientLigne(d, i) + "|" +
+                            LireMoyenneBasseLigne(d, i) + "|" + LireMoyenneHauteLigne(d, i));
             }
-        v.push_back(LireMoyenneGeneraleEleve() + "|" + LireMoyenneGeneraleClasse() + "|" + LireTotalPoints());
+        v.push_back(LireMoyenneGeneraleEleve(d) + "|" + LireMoyenneGeneraleClasse(d) + "|" + LireTotalPoints(d));
     };
-    lire(ecran);
+    lire(M(), ecran);
     TDonneesBulletin impression;
-    DonneesBulletinCourant = &impression;
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, true));
-    lire(imprime);
-    DonneesBulletinCourant = &M();
+    ASSERT_TRUE(PreparerBulletinEleve(impression, A, classe, true));
+    lire(impression, imprime);
     // the printout leaves out the sub-service lines it does not select; every line it prints reads
     // as the screen's
     ASSERT_EQ(imprime.size(), 4u);
@@ -421,7 +419,7 @@ TEST_F(EcranBulletin, AppreciationsTapeesVideesCoupeesEtRefusees) {
     ModifierModele(b);
     Ouvrir();
     ASSERT_EQ(M().ColonnesAppreciation, 3);
-    ASSERT_EQ(LongueurMaxAppreciation(), 180);
+    ASSERT_EQ(LongueurMaxAppreciation(M()), 180);
     const int fr = RangDe(FR), la = RangDe(LAT);
     // the stored text opens the editor, a new one replaces it
     {
@@ -492,7 +490,7 @@ TEST_F(EcranBulletin, AssistantDansLaCellule) {
     for (int i = 0; i < 3; ++i) b.Professeurs[i].Affichee = 1;
     ModifierModele(b);
     Ouvrir();
-    ASSERT_EQ(LongueurMaxAppreciation(), 180);
+    ASSERT_EQ(LongueurMaxAppreciation(M()), 180);
     const int la = RangDe(LAT);
     ASSERT_TRUE(CreerFamilleGenerique(1, "Travail", 0));
     ASSERT_TRUE(CreerAppreciationGenerique(NumeroCourant(UniteFamillesGeneriques()), std::string(200, 'a'), 0));
@@ -627,8 +625,8 @@ TEST_F(EcranBulletin, EnseignantPrincipalOuNon) {
         EXPECT_EQ(G()->Client()->cursor().shape(), Qt::ForbiddenCursor);
     }
     // P1's French appraisal shows as stars to P2
-    AllerLigneBulletin(0, RangDe(FR) - 1);
-    EXPECT_EQ(LireLigneAppreciation(1, 0), std::string(std::string("Bon trimestre.").size(), '*'));
+    AllerLigneBulletin(M(), 0, RangDe(FR) - 1);
+    EXPECT_EQ(LireLigneAppreciation(M(), 1, 0), std::string(std::string("Bon trimestre.").size(), '*'));
     // no footer appraisal for him, and no message
     {
         EbFrappes frappes({EbTaper("Refus silencieux.")});

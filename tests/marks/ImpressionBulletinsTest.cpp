@@ -766,7 +766,6 @@ TEST_F(ImpressionBulletinsEcole, ElementsDuPiedLusDansLePdf) {
 // no absence at all, where the report-card data (which counts any absence) says one.
 TEST(PiedDePageBulletin, AbsencesArrondiesAuPlusProche) {
     TDonneesBulletin donnees;
-    DonneesBulletinCourant = &donnees;
     const std::string aucune = TraduireCle("TvlPrBulAbsenceAucune"), absences = TraduireCle("TvlPrBulAbsence");
     const std::string une = TraduireCle("TvlPrBulDemiJournee"), plusieurs = TraduireCle("TvlPrBulDemiJournees");
     const struct {
@@ -776,9 +775,8 @@ TEST(PiedDePageBulletin, AbsencesArrondiesAuPlusProche) {
                {2.5f, absences + "2 " + plusieurs}, {3.0f, absences + "3 " + plusieurs}};
     for (const auto& c : cas) {
         donnees.DemiJourneesAbsence = c.demiJournees;
-        EXPECT_EQ(TexteAbsencesPied(false), c.attendu) << c.demiJournees;
+        EXPECT_EQ(TexteAbsencesPied(donnees, false), c.attendu) << c.demiJournees;
     }
-    DonneesBulletinCourant = nullptr;
 }
 
 } // namespace

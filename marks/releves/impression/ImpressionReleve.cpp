@@ -569,11 +569,8 @@ int32_t TFicheImpNotesReleve::CalculerLignesParPage(bool premiere, uint8_t genre
         place = 10 * h - 6 * l;
     } else {
         int32_t profs = 0;
-        if (m.AfficherProfPrincipal && UniteClasses().Table()) {
-            TPositionSauvee pc(UniteClasses().Table());
-            if (x.Classe && StockageAllerAuRecord(UniteClasses().Table(), x.Classe))
-                profs = (ClasseCourante().ProfPrincipal ? 1 : 0) + (ClasseCourante().ProfPrincipal2 ? 1 : 0);
-        }
+        if (m.AfficherProfPrincipal)
+            if (const auto c = LireEnregistrement<Classe>(x.Classe)) profs = (c->ProfPrincipal ? 1 : 0) + (c->ProfPrincipal2 ? 1 : 0);
         const int32_t n = 2 + profs + m.AfficherRedoublant + ((m.AfficherAbsences || m.AfficherRetards) ? 1 : 0) +
                           m.AfficherNoNational + m.AfficherRegime + m.AfficherEtabPrecedent;
         place = 10 * h - 4 * l;

@@ -1,5 +1,6 @@
 #include "people/pupils/picklists/ListeRegimes.h"
 
+#include <optional>
 #include <QApplication>
 #include <string>
 
@@ -32,6 +33,13 @@ TTableStockage* T_ListeRegimes() { return UniteRegimesEleve().Table(); }
 bool AllerALigneListeRegimes(TVyxCustomList* liste, int row) {
     const int ligne = row - liste->FixedRows() + 1;
     return T_ListeRegimes() && ligne > 0 && StockageAllerALaPosition(T_ListeRegimes(), kIndexLibelleListeRegimes, uint32_t(ligne));
+}
+
+// Le régime affiché à cette ligne, lu sans déplacer le curseur ; aucun hors des lignes de données.
+std::optional<RegimeEleve> RegimeDeLaLigne(TVyxCustomList* liste, int row) {
+    const int ligne = row - liste->FixedRows() + 1;
+    if (!T_ListeRegimes() || ligne <= 0) return std::nullopt;
+    return LireEnregistrement<RegimeEleve>(StockageRecordALaPosition(T_ListeRegimes(), uint32_t(ligne), kIndexLibelleListeRegimes));
 }
 
 void CelluleListeRegimes(TVyxCustomList* liste, vcl::TRect& r, TListVyxDrawState etat, const std::string& texte, uint32_t format) {
@@ -81,8 +89,8 @@ void DessinerCreationRegime(TVyxCustomList* liste, int, int, vcl::TRect& r, TLis
 }
 
 void DessinerLibelleRegime(TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
-    TPositionSauvee garde(T_ListeRegimes());
-    CelluleListeRegimes(liste, r, etat, AllerALigneListeRegimes(liste, row) ? RegimeEleveCourant().Libelle.Texte() : std::string(), kFormatListeRegimes);
+    const auto regime = RegimeDeLaLigne(liste, row);
+    CelluleListeRegimes(liste, r, etat, regime ? regime->Libelle.Texte() : std::string(), kFormatListeRegimes);
 }
 
 void DessinerTitreRepasMidi(TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
@@ -93,12 +101,12 @@ void DessinerTitreRepasSoir(TVyxCustomList* liste, int, int, vcl::TRect& r, TLis
 }
 
 void DessinerRepasMidiRegime(TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
-    TPositionSauvee garde(T_ListeRegimes());
-    CelluleListeRegimes(liste, r, etat, AllerALigneListeRegimes(liste, row) && (RegimeEleveCourant().Genre & 1) ? "RM" : "", kFormatCentre);
+    const auto regime = RegimeDeLaLigne(liste, row);
+    CelluleListeRegimes(liste, r, etat, regime && (regime->Genre & 1) ? "RM" : "", kFormatCentre);
 }
 void DessinerRepasSoirRegime(TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
-    TPositionSauvee garde(T_ListeRegimes());
-    CelluleListeRegimes(liste, r, etat, AllerALigneListeRegimes(liste, row) && (RegimeEleveCourant().Genre & 2) ? "RS" : "", kFormatCentre);
+    const auto regime = RegimeDeLaLigne(liste, row);
+    CelluleListeRegimes(liste, r, etat, regime && (regime->Genre & 2) ? "RS" : "", kFormatCentre);
 }
 
 void SaisirLibelleRegime(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {

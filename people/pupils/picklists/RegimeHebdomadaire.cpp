@@ -61,12 +61,11 @@ void CalculerRegimeHebdomadaire(const LongSet& eleves) {
     if (eleves.Nombre == 0) return;
     CreerTableRegimeHebdomadaire();
     RemplirJoursRegimeHebdomadaire();
-    TTableStockage* t = UniteEleves().Table();
-    if (!t) return;
-    TPositionSauvee garde(t);
+    if (!UniteEleves().Table()) return;
     for (uint32_t i = 1; i <= eleves.Nombre; ++i) {
-        if (!StockageAllerAuRecord(t, eleves[i])) continue;
-        const Eleve& e = EleveCourant();
+        const auto lu = LireEnregistrement<Eleve>(eleves[i]);
+        if (!lu) continue;
+        const Eleve& e = *lu;
         const uint8_t offerts = RepasDuRegime(e.AnneeCourante.Regime);
         for (JourRegimeHebdomadaire& j : *gJours) {
             const uint8_t repas = e.Repas[IndexRepasDuJour(j.Jour)];
