@@ -78,6 +78,11 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseAccesEmploiDuTempsEleve = [] { return false; };
     std::function<bool()> AutoriseAccesSuiviAdministratif = [] { return false; };
     std::function<bool()> AutoriseAccesBulletin = [] { return false; };
+    // The general report card of a class, on screen and printed (a named teacher: head teacher).
+    std::function<bool()> AutoriseAccesBulletinClasse = [] { return false; };
+    // The report-cards tab: a teacher, or one of its sheets open to the user; without administration
+    // nobody restricts it.
+    std::function<bool()> AutoriseMenuBulletins = [] { return true; };
     // The user may print the report cards; may send them by e-mail too.
     std::function<bool()> AutoriseImpressionBulletin = [] { return false; };
     std::function<bool()> AutoriseEnvoiBulletinsEmail = [] { return false; };

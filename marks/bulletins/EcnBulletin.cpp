@@ -246,8 +246,10 @@ TVueCoquille VueOngletBulletins() {
 void InitialiserOngletBulletins() {
     ongletActif = false;
     ecransOuverts = {};
-    // the tab's colour on the tab bar
-    RegistreCoquille().AjouterVueOnglet(kOngletBulletins, 0x00C08040, VueOngletBulletins());
+    // the tab's colour on the tab bar; its button only for a user whose rights open the report cards
+    TVueCoquille v = VueOngletBulletins();
+    v.Autorisee = [] { return AdministrationEcrans.AutoriseMenuBulletins(); };
+    RegistreCoquille().AjouterVueOnglet(kOngletBulletins, 0x00C08040, std::move(v));
 }
 
 void FinaliserOngletBulletins() {

@@ -797,6 +797,9 @@ TEST_F(EcranBulletin, DeplacementsDansLesLignesDesSousServices) {
 // which ends the grid's pass only: the council's pass still runs and reports the end of the check.
 // A second run: the appraisal deleted while its dialog is open is not created again.
 TEST_F(EcranBulletin, CorrecteurDeuxFautesEtAnnulation) {
+    // the run goes through the council's appraisal too: an administrator's
+    ASSERT_TRUE(connexion_.Connecter(kSuperviseur));
+    AdministrationEcrans.ActiverAssistantAppreciation(false);
     spell::TCorrecteurOrthographique correcteur;
     ASSERT_TRUE(correcteur.Charger("fr")) << "hunspell-fr";
     DefinirCorrecteurPartage(&correcteur);
@@ -915,6 +918,9 @@ TEST(EtatsEcransBulletin, ValeursDeDepart) {
 // council's appraisal emptied (deleted, its row back to one line); the class card keeps the council
 // tab only; the tab chosen is shown again at the next opening.
 TEST_F(EcranBulletin, PiedDuBulletin) {
+    // the council's appraisal is an administrator's
+    ASSERT_TRUE(connexion_.Connecter(kSuperviseur));
+    AdministrationEcrans.ActiverAssistantAppreciation(false);
     ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
     Bulletin b = BulletinCourant();
     b.Pied[3].Affichee = 1;
