@@ -88,6 +88,7 @@ const CasDroitsBulletin kCasDroitsBulletin[] = {
     {"principal-avec-droit-autres", QuiDroitsBulletin::PrincipalAvecAutres, true, VerdictDroitsBulletin::Faite, VerdictDroitsBulletin::Faite, VerdictDroitsBulletin::Faite, true},
     // the council's appraisal is an administrator's
     {"secretaire", QuiDroitsBulletin::Secretaire, true, VerdictDroitsBulletin::Faite, VerdictDroitsBulletin::Faite, VerdictDroitsBulletin::Grisee, true},
+    // no sheet of the report cards is his: no tab, no class card; what his group types stays his
     {"sans-bulletins", QuiDroitsBulletin::SansBulletins, false, VerdictDroitsBulletin::Faite, VerdictDroitsBulletin::Faite, VerdictDroitsBulletin::Grisee, false},
     {"superviseur", QuiDroitsBulletin::Superviseur, true, VerdictDroitsBulletin::Faite, VerdictDroitsBulletin::Faite, VerdictDroitsBulletin::Faite, true},
     {"consultation", QuiDroitsBulletin::Consultation, true, VerdictDroitsBulletin::Grisee, VerdictDroitsBulletin::Grisee, VerdictDroitsBulletin::Grisee, true},
@@ -169,7 +170,8 @@ protected:
         case QuiDroitsBulletin::PrincipalAvecAutres: ASSERT_TRUE(connexion_.ConnecterProfesseur(p2)); break;
         case QuiDroitsBulletin::Secretaire: ASSERT_TRUE(connexion_.Connecter(kSecretaire)); break;
         case QuiDroitsBulletin::SansBulletins:
-            ASSERT_TRUE(connexion_.ConnecterSans({Droit::SBAccesBulletin, Droit::SBModifParametrageBulletin, Droit::SBAutoriseVerifBull}));
+            ASSERT_TRUE(connexion_.ConnecterSans(
+                {Droit::SBAccesBulletin, Droit::SBModifParametrageBulletin, Droit::SBAutoriseVerifBull, Droit::SBImpBull}));
             break;
         case QuiDroitsBulletin::Superviseur: ASSERT_TRUE(connexion_.Connecter(kSuperviseur)); break;
         case QuiDroitsBulletin::Consultation: ASSERT_TRUE(connexion_.Connecter(kConsultation)); break;
