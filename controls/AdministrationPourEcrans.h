@@ -80,8 +80,8 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseAccesBulletin = [] { return false; };
     // The general report card of a class, on screen and printed (a named teacher: head teacher).
     std::function<bool()> AutoriseAccesBulletinClasse = [] { return false; };
-    // The report-cards tab: a teacher, or one of its sheets open to the user; without administration
-    // nobody restricts it.
+    // The report cards' menu: a teacher, or the right to reach, set up or check the report cards;
+    // without administration nobody restricts it.
     std::function<bool()> AutoriseMenuBulletins = [] { return true; };
     // The user may print the report cards; may send them by e-mail too.
     std::function<bool()> AutoriseImpressionBulletin = [] { return false; };

@@ -95,7 +95,6 @@ std::vector<std::string> Envelopper(const std::string& texte) {
     return lignes;
 }
 
-// The row's lines from its stored appraisal.
 // The user may type that heading of the pupil's card: the council's under its own right too; this
 // grid gives the school life's to whoever may type the pupil's card.
 bool DroitPiedEcnAffAppPiedBulletin(uint32_t eleve, uint32_t classe, uint32_t rubrique) {
@@ -103,6 +102,7 @@ bool DroitPiedEcnAffAppPiedBulletin(uint32_t eleve, uint32_t classe, uint32_t ru
     return DroitSaisieAppreciationBulletin(eleve, classe, 0, int32_t(rubrique));
 }
 
+// The row's lines from its stored appraisal.
 void ChargerLignes(LignePiedBulletin& l) {
     l.Lignes.clear();
     l.NombreLignes = 1;
