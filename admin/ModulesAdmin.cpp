@@ -64,6 +64,8 @@ void InitialiserDroits() {
                StockageAllerAuRecord(UniteClasses().Table(), classe) &&
                (eleve == 0 || StockageAllerAuRecord(UniteEleves().Table(), eleve)) && AutoriseSaisieAppreciationService();
     };
+    AdministrationDonnees.SaisieAppreciationsConseil = AutoriseSaisieAppreciationsConseil;
+    AdministrationDonnees.ModifAppreciationsAutresProfesseurs = AutoriseModifAppreciationsAutresProfesseurs;
     AdministrationDonnees.ModeModification = [] { return ModeAcces == kAccesModification; };
 
     AdministrationPourEcrans& e = AdministrationEcrans;
@@ -110,6 +112,8 @@ void InitialiserDroits() {
     e.AutoriseAccesAbsencesEleve = AutoriseAccesAbsences;
     e.AutoriseAccesSuiviAdministratif = AutoriseAccesSuiviAdministratif;
     e.AutoriseAccesBulletin = AutoriseAccesBulletin;
+    e.AutoriseAccesBulletinClasse = AutoriseAccesBulletinClasse;
+    e.AutoriseMenuBulletins = AutoriseMenuBulletins;
     e.AutoriseImpressionBulletin = AutoriseImpressionBulletin;
     e.AutoriseEnvoiBulletinsEmail = AutoriseEnvoiBulletinsEmail;
     e.AutoriseParametrageBulletins = AutoriseParametrageBulletins;

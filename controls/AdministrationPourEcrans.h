@@ -78,6 +78,11 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseAccesEmploiDuTempsEleve = [] { return false; };
     std::function<bool()> AutoriseAccesSuiviAdministratif = [] { return false; };
     std::function<bool()> AutoriseAccesBulletin = [] { return false; };
+    // The general report card of a class, on screen and printed (a named teacher: head teacher).
+    std::function<bool()> AutoriseAccesBulletinClasse = [] { return false; };
+    // The report cards' menu: a teacher, or the right to reach, set up or check the report cards;
+    // without administration nobody restricts it.
+    std::function<bool()> AutoriseMenuBulletins = [] { return true; };
     // The user may print the report cards; may send them by e-mail too.
     std::function<bool()> AutoriseImpressionBulletin = [] { return false; };
     std::function<bool()> AutoriseEnvoiBulletinsEmail = [] { return false; };

@@ -78,6 +78,12 @@ struct AdministrationPourDonnees {
     // mode only; no entry until administration answers.
     std::function<bool(uint32_t service, uint32_t classe, uint32_t eleve)> SaisieAppreciationService =
         [](uint32_t, uint32_t, uint32_t) { return false; };
+    // The council's appraisals of the card (headings 1 to 3) may be entered: a named teacher whose
+    // profile writes the general appraisals, else an administrator in modification mode. A named
+    // teacher may change the appraisals of the services he does not teach (his profile's right).
+    // No until administration answers.
+    std::function<bool()> SaisieAppreciationsConseil = [] { return false; };
+    std::function<bool()> ModifAppreciationsAutresProfesseurs = [] { return false; };
     // The base is open for modification, not in consultation; no until administration answers.
     std::function<bool()> ModeModification = [] { return false; };
     // The national exam's evaluations are labelled by their short codes ("MS", "ME"...): no, as in

@@ -27,6 +27,8 @@
 #include "platform/vcl/Builder.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/notes/DonneesBulletin.h"
 #include "tables/notes/MoyennesEleves.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/notes/TvlAppreciation.h"
@@ -92,6 +94,13 @@ std::vector<std::string> Envelopper(const std::string& texte) {
     }
     while (!lignes.empty() && lignes.back().empty()) lignes.pop_back();
     return lignes;
+}
+
+// The user may type that heading of the pupil's card: the council's under its own right too; this
+// grid gives the school life's to whoever may type the pupil's card.
+bool DroitPiedEcnAffAppPiedBulletin(uint32_t eleve, uint32_t classe, uint32_t rubrique) {
+    if (rubrique == 7) return AdministrationDonnees.SaisieAppreciationsBulletinEleve(eleve);
+    return DroitSaisieAppreciationBulletin(eleve, classe, 0, int32_t(rubrique));
 }
 
 // The row's lines from its stored appraisal.
@@ -202,13 +211,12 @@ void ConstruireLignesPiedBulletin(uint32_t periode, uint32_t rubrique, uint32_t 
         TNote brute = kNoteSansValeurEncore, ponderee = kNoteSansValeurEncore, troisieme = kNoteSansValeurEncore;
         CalculerMoyenneGeneraleElevePeriode(0, c.Classe, periode, brute, ponderee, troisieme);
         StockageAllerAuRecord(UniteEleves().Table(), eleve);
-        const bool editable = AdministrationEcrans.AutoriseSaisieAppreciationBulletinEleve();
         auto ajouter = [&](uint32_t h) {
             LignePiedBulletin l;
             l.PositionEleve = position;
             l.Rubrique = h;
             l.Eleve = eleve;
-            l.Editable = editable;
+            l.Editable = DroitPiedEcnAffAppPiedBulletin(eleve, c.Classe, h);
             l.Moyenne = ponderee;
             ChargerLignes(l);
             c.Lignes.push_back(std::move(l));
@@ -236,6 +244,7 @@ void ConstruireLignesPiedBulletin(uint32_t periode, uint32_t rubrique, uint32_t 
 bool EcrireAppreciationPiedBulletin(uint32_t eleve, uint32_t rubrique, const std::string& texte) {
     const uint32_t classe = C_EcnAffAppPiedBulletin().Classe, periode = PeriodeAfficheePied();
     if (eleve == 0 || rubrique < 1 || rubrique > 7 || classe == 0) return false;
+    if (!DroitPiedEcnAffAppPiedBulletin(eleve, classe, rubrique)) return false;
     bool ecrit = true;
     if (!AppreciationGeneraleTrouver(eleve, int32_t(rubrique), classe, periode)) {
         if (texte.empty()) return true;

@@ -131,6 +131,11 @@ bool ProfNonPrincipal(uint32_t classe) {
     return ProfesseurConnecte != 0 && !ProfesseurEstProfPrincipalDeClasse(ProfesseurConnecte, classe);
 }
 
+// The right asked again before each write: the card's flags were set when it was built.
+bool DroitEcritureEcnAffBulletin(uint32_t service, int32_t genre) {
+    return DroitSaisieAppreciationBulletin(gDonnees.Eleve, gDonnees.Classe, service, genre);
+}
+
 // At most `maximum` characters (one byte each in the program's code page).
 std::string CouperTexte(const std::string& s, int32_t maximum) { return s.substr(0, size_t(std::max(0, maximum))); }
 
@@ -1708,7 +1713,9 @@ void ActualiserAffichageBulletin(int32_t) {
     }
     if (!fait) {
         if (nbEleves == 0) {
-            if (donnees || (ProfNonPrincipal(classe) && AutorisationProfConsulterNotesBulletins(ProfesseurConnecte, false) == 0)) {
+            // the class's card needs its own right besides the teacher's sight of the class
+            if (donnees || (ProfNonPrincipal(classe) && AutorisationProfConsulterNotesBulletins(ProfesseurConnecte, false) == 0) ||
+                !AdministrationEcrans.AutoriseAccesBulletinClasse()) {
                 Requete(f, TexteEcnAffBulletin("EcnAffBulletinSelectionnezEleve"), true);
             } else {
                 MasquerContenu(f);
@@ -1908,6 +1915,7 @@ void TFicheAffichageBulletin::EditerAppreciationBulletin(int col, int row, TypeT
     }
     RequeteNavigation = 0;
     const uint32_t service = ligne == 0 ? s->Service : s->Lignes[size_t(ligne)].Ligne;
+    if (!DroitEcritureEcnAffBulletin(service, genre)) return;
     const int32_t maximum = LongueurMaxAppreciation(gDonnees);
     std::string actuel;
     if (ChercherAppreciation(service, genre)) {
@@ -2052,8 +2060,10 @@ void TFicheAffichageBulletin::BulletinEleveSurSuppression() {
     ServiceBulletin* s = RangEcnAffBulletin(row);
     if (!s || !s->Modifiable) return;
     const int colonnes = EstEleve() ? gDonnees.ColonnesAppreciation : 1;
-    for (int k = 1; k <= colonnes; ++k)
-        if (ChercherAppreciation(s->Service, EstEleve() ? k : kGenreClasse)) SupprimerAppreciation();
+    for (int k = 1; k <= colonnes; ++k) {
+        const int genre = EstEleve() ? k : kGenreClasse;
+        if (DroitEcritureEcnAffBulletin(s->Service, genre) && ChercherAppreciation(s->Service, genre)) SupprimerAppreciation();
+    }
     RecalculerRang(*s);
     DefinirHauteursLignesBulletin();
     BulletinEleve->Invalidate();
@@ -2117,7 +2127,7 @@ void TFicheAffichageBulletin::EditerGenerale(TVyxStringList* liste, int row, int
     if (i >= gDonnees.AppreciationsGenerales.size()) return;
     AppreciationGeneraleBulletin& a = gDonnees.AppreciationsGenerales[i];
     if (ProfNonPrincipal(gDonnees.Classe)) return;
-    if (!a.Modifiable) return;
+    if (!a.Modifiable || !DroitEcritureEcnAffBulletin(0, a.Genre)) return;
     if (PeriodeCloturee()) {
         RefusPeriodeCloturee();
         return;
@@ -2237,8 +2247,8 @@ void TFicheAffichageBulletin::LancerLeCorrecteur() {
                                                                               : std::string();
                               },
                               [this, service, genre, maximum, r](const std::string& t) {
-                                  // deleted meanwhile: the correction is dropped
-                                  if (!ChercherAppreciation(service, genre)) return;
+                                  // deleted meanwhile, or no longer the user's to write: the correction is dropped
+                                  if (!DroitEcritureEcnAffBulletin(service, genre) || !ChercherAppreciation(service, genre)) return;
                                   ModifierIntituleAppreciation(CouperTexte(t, maximum));
                                   RecalculerRang(gDonnees.Services[r]);
                                   FichierBaseDonnees.MarquerBaseModifiee();
@@ -2261,7 +2271,9 @@ void TFicheAffichageBulletin::LancerLeCorrecteur() {
                                                : std::string();
                                 },
                                 [i, genre](const std::string& t) {
-                                    if (!AppreciationGeneraleTrouver(gDonnees.Eleve, genre, gDonnees.Classe, gDonnees.Periode)) return;
+                                    if (!DroitEcritureEcnAffBulletin(0, genre) ||
+                                        !AppreciationGeneraleTrouver(gDonnees.Eleve, genre, gDonnees.Classe, gDonnees.Periode))
+                                        return;
                                     ModifierIntituleAppreciation(CouperTexte(t, 255));
                                     AppreciationGeneraleBulletin& g = gDonnees.AppreciationsGenerales[i];
                                     g.Lignes = ChargerLignesAppreciationGenerale(gDonnees, g.Record, g.Hauteur, g.Genre);

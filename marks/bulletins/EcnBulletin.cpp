@@ -254,8 +254,11 @@ TVueCoquille VueOngletBulletins() {
 void InitialiserOngletBulletins() {
     ongletActif = false;
     ecransOuverts = {};
-    // the tab's colour on the tab bar
-    RegistreCoquille().AjouterVueOnglet(kOngletBulletins, 0x00C08040, VueOngletBulletins());
+    // the tab's colour on the tab bar; its button only for a user to whom one of its sheets is open:
+    // the report cards' menu right, or the printing sheet's
+    TVueCoquille v = VueOngletBulletins();
+    v.Autorisee = [] { return AdministrationEcrans.AutoriseMenuBulletins() || AdministrationEcrans.AutoriseImpressionBulletin(); };
+    RegistreCoquille().AjouterVueOnglet(kOngletBulletins, 0x00C08040, std::move(v));
 }
 
 void FinaliserOngletBulletins() {

@@ -8,6 +8,7 @@
 
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/NotesPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "marks/bulletins/MiseEnPageBulletin.h"
@@ -355,7 +356,7 @@ void ImprimerCartesClasses(bool vierge) {
 }
 
 void ImprimerBulletinsClasses() {
-    ImprimerCartesClasses(false);
+    if (AdministrationEcrans.AutoriseAccesBulletinClasse()) ImprimerCartesClasses(false);
 }
 
 void ImprimerBulletinsVierges() {
@@ -392,7 +393,7 @@ void ImprimerBulletinsEleves() {
     // each (class, period, service) figure computed once for the run, not once per card
     GardeFiguresClasses figures;
     if (papierPossible) OuvrirDocumentBulletins();
-    const bool joindre = ParamImpBulletin.JoindreBulletinClasse != 0;
+    const bool joindre = ParamImpBulletin.JoindreBulletinClasse != 0 && AdministrationEcrans.AutoriseAccesBulletinClasse();
     const bool releve = ParamImpBulletin.ReleveAvecBulletin != 0;
     bool documentFerme = false;
     bool arret = false;

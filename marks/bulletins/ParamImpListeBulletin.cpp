@@ -446,7 +446,8 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, Demande
             RadioBtnSelection->setEnabled(s);
             RadioBtnExtraction->setEnabled(e);
             RadioBtnTotalite->setEnabled(t);
-            RadioBtnImpBulletinClasse->setEnabled(c);
+            // the class's card, alone or joined, only under its right
+            RadioBtnImpBulletinClasse->setEnabled(c && AdministrationEcrans.AutoriseAccesBulletinClasse());
             RadioBtnImpBulletinVierge->setEnabled(v);
         };
         if (Demande.Classe || Demande.Vierge) {
@@ -466,7 +467,7 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, Demande
                 activer(false, false, true, false, false);
             }
             if (c0 > 0 || c1 > 0) {
-                if (classe) Choisir(RadioBtnImpBulletinClasse);
+                if (classe && RadioBtnImpBulletinClasse->isEnabled()) Choisir(RadioBtnImpBulletinClasse);
                 if (vierge) Choisir(RadioBtnImpBulletinVierge);
             }
         } else if (Demande.ChoixEleves == 0) {
@@ -539,7 +540,7 @@ void TFicheParamImpListeBulletin::RadioClick(int choix) {
 
 void TFicheParamImpListeBulletin::MettreAJourGroupBoxChoix() {
     const bool eleves = !RadioBtnImpBulletinClasse->isChecked() && !RadioBtnImpBulletinVierge->isChecked();
-    CheckBoxBulletinClasse->setEnabled(eleves);
+    CheckBoxBulletinClasse->setEnabled(eleves && AdministrationEcrans.AutoriseAccesBulletinClasse());
     CheckBoxReleveAvecBulletin->setEnabled(eleves);
     CheckBoxBulletinClasse->SetChecked(ParamImpBulletin.JoindreBulletinClasse != 0);
     CheckBoxReleveAvecBulletin->SetChecked(eleves && ParamImpBulletin.ReleveAvecBulletin != 0);

@@ -292,19 +292,12 @@ bool ServiceSelectionne(const TDonneesBulletin& d, const LigneService& ls, const
     return l.Coefficient != 0 || coefficientZero;
 }
 
-// The user may enter the card's appraisals: the pupil's card's right, or the class card's.
-bool DroitSaisieBulletin(const TDonneesBulletin& d) {
-    return d.Eleve ? AdministrationDonnees.SaisieAppreciationsBulletinEleve(d.Eleve)
-                   : AdministrationDonnees.SaisieAppreciationsBulletinClasse(d.Classe);
-}
-
 void ConstruireLignesBulletin(TDonneesBulletin& d, const Bulletin& modele) {
     TListeServices propre;
     TListeServicesPropre garde(propre);
     const bool eleve = d.Eleve != 0;
     ConstruireListeServices(eleve ? kListeParEleves : kListeParClasses, {eleve ? d.Eleve : d.Classe}, true, d.Classe);
     const bool rappels = modele.MoyennesPeriodesPrecedentes || modele.MoyenneAnnuelle;
-    const bool droitSaisie = DroitSaisieBulletin(d);
     ServiceBulletin* s = nullptr;
     for (const LigneService& ls : ListeServices().Lignes) {
         if (!ServiceSurRecord(ls.Service)) continue;
@@ -329,7 +322,7 @@ void ConstruireLignesBulletin(TDonneesBulletin& d, const Bulletin& modele) {
             s->AfficherSousMatiereEtEnseignant = sv.AfficherSousMatiereEtEnseignant;
             s->AfficherSousMatieres = sv.AfficherSousMatieres;
             s->Facultatif = ls.Facultatif;
-            s->Modifiable = uint8_t(droitSaisie);
+            s->Modifiable = uint8_t(DroitSaisieAppreciationBulletin(d.Eleve, d.Classe, ls.Service, eleve ? 1 : kGenreClasse));
             if (sv.Professeur) s->Professeurs.push_back(sv.Professeur);
         } else if (!s) {
             continue;
@@ -640,7 +633,6 @@ void ConstruireLignesOrientation(TDonneesBulletin& d) {
 
 void ConstruireAppreciationsGenerales(TDonneesBulletin& d) {
     d.AppreciationsGenerales.clear();
-    const bool saisie = DroitSaisieBulletin(d);
     auto ajouter = [&](uint8_t genre, uint8_t modifiable) {
         AppreciationGeneraleBulletin a;
         a.Genre = genre;
@@ -650,8 +642,8 @@ void ConstruireAppreciationsGenerales(TDonneesBulletin& d) {
         d.AppreciationsGenerales.push_back(std::move(a));
     };
     for (uint8_t k = 1; k <= 6; ++k)
-        if (d.GenresAppreciationGenerale[k - 1].Affichee) ajouter(k, uint8_t(saisie));
-    if (d.VieScolaire.Affichee) ajouter(7, uint8_t(ProfesseurConnecte == 0 && AdministrationDonnees.ModeModification()));
+        if (d.GenresAppreciationGenerale[k - 1].Affichee) ajouter(k, uint8_t(DroitSaisieAppreciationBulletin(d.Eleve, d.Classe, 0, k)));
+    if (d.VieScolaire.Affichee) ajouter(7, uint8_t(DroitSaisieAppreciationBulletin(d.Eleve, d.Classe, 0, 7)));
     ConstruireLignesOrientation(d);
 }
 
@@ -760,6 +752,17 @@ void CreerTablesBulletin(TDonneesBulletin& d) {
     d.EvolutionGenerale = 0;
     d.RangGeneral = 0;
     d.TotalPoints = 0;
+}
+
+bool DroitSaisieAppreciationBulletin(uint32_t eleve, uint32_t classe, uint32_t service, int32_t genre) {
+    if (service == 0 && genre == 7) return ProfesseurConnecte == 0 && AdministrationDonnees.ModeModification();
+    const bool carte = eleve ? AdministrationDonnees.SaisieAppreciationsBulletinEleve(eleve)
+                             : AdministrationDonnees.SaisieAppreciationsBulletinClasse(classe);
+    if (!carte) return false;
+    if (service == 0) return genre < 1 || genre > 3 || AdministrationDonnees.SaisieAppreciationsConseil();
+    // the default teacher stands for no teacher: the card's right is his
+    return ProfesseurConnecte <= 1 || ServiceEstDuProfesseurDe(service, ProfesseurConnecte) ||
+           AdministrationDonnees.ModifAppreciationsAutresProfesseurs();
 }
 
 void LibererBulletin(TDonneesBulletin& d) {

@@ -192,6 +192,12 @@ bool PreparerBulletinEleve(TDonneesBulletin& d, uint32_t eleve, uint32_t classe,
 bool PreparerBulletinClasse(TDonneesBulletin& d, uint32_t classe, bool pourImpression, bool vierge);
 void LibererBulletin(TDonneesBulletin& d);
 void CreerTablesBulletin(TDonneesBulletin& d);
+// The user may enter that appraisal on the card of the pupil (0: the class's card) in the class.
+// The school life's (heading 7): modification mode without a connected teacher. The others need
+// the card's right first; then, without a service, the council's right for headings 1 to 3; with
+// a service, a named teacher types his own services' appraisals, another's only under the right to
+// change other teachers' appraisals. Asked when the card is built and again before each write.
+bool DroitSaisieAppreciationBulletin(uint32_t eleve, uint32_t classe, uint32_t service, int32_t genre);
 
 // Positions on line n (0 the main line) of the row.
 void AllerLigneBulletin(TDonneesBulletin& d, int32_t n, int32_t rang);

@@ -52,9 +52,9 @@ TEST(DeuxPostesBulletin, AppreciationDuConseilVueSurLAutrePosteApresActualisatio
     essai::GardeCrochet<int> onglet{OngletCourant};
     essai::GardeCrochet<int> vue{VueRessourceCourante};
     GardeContexteCalcul contexte;
-    // the secretary, who sees the report cards and enters their appraisals
+    // the supervisor, who sees the report cards and enters the council's appraisal
     ::essai::ConnexionNotes connexion;
-    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
 
     // A class of two pupils, one service, the standard template with the council's appraisal.
     ::essai::PetiteClasse petite;

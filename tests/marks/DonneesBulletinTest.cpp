@@ -568,7 +568,8 @@ TEST_F(DonneesBulletinEcole, GeneralAppraisalLinesAgainAfterAnEntry) {
 }
 
 // What the user may enter on the card comes from administration: its pupil's right (or the class
-// card's right) for the subject rows and the general appraisals, the school-life appraisal in
+// card's right) for the subject rows and the general appraisals, the council's (row 1) under its
+// own right too, an administrator's outside teacher mode; the school-life appraisal in
 // modification mode without a connected teacher. Without administration, nothing; with the
 // program's rights, what the user logged in may.
 TEST_F(DonneesBulletinEcole, EntryRightsFromAdministration) {
@@ -603,9 +604,10 @@ TEST_F(DonneesBulletinEcole, EntryRightsFromAdministration) {
     ASSERT_TRUE(CreerProfesseur("TROISIEME", "P"));
     const uint32_t p3 = NumeroCourant(UniteProfesseurs());
     for (uint32_t p : {p2, p3}) ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p));
-    enum Qui { Secretaire, SansAppreciations, Lecture, Principal, Professeur };
+    enum Qui { Superviseur, Secretaire, SansAppreciations, Lecture, Principal, Professeur };
     const auto connecter = [&](Qui qui) {
         switch (qui) {
+        case Superviseur: return connexion.Connecter(essai::kSuperviseur);
         case Secretaire: return connexion.Connecter(essai::kSecretaire);
         case SansAppreciations: return connexion.ConnecterSans({Droit::SBSaisieAppBull});
         case Lecture: return connexion.Connecter(essai::kConsultation);
@@ -620,8 +622,11 @@ TEST_F(DonneesBulletinEcole, EntryRightsFromAdministration) {
         const char* Attendu;
     };
     const Cas cas[] = {
-        {Secretaire, A, "111 11"},
-        {Secretaire, 0, "111 11"},
+        {Superviseur, A, "111 11"},
+        {Superviseur, 0, "111 11"},
+        // the secretary is no administrator: not the council's
+        {Secretaire, A, "111 01"},
+        {Secretaire, 0, "111 01"},
         // the group without the report cards' appraisals keeps the school life's
         {SansAppreciations, B, "000 01"},
         // a teacher never writes the school life's

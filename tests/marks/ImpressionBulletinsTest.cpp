@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Artefacts.h"
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -443,9 +444,16 @@ TEST_F(ImpressionBulletinsEcole, EleveSansMaquetteNomme) {
     EXPECT_EQ(test::ChampPdfinfo(Info(), "Pages"), "3");
 }
 
-// The class card: the class's averages in the pupil-average column titled for the class.
+// The class card: the class's averages in the pupil-average column titled for the class. Printed
+// under its right: a group that does not read the report cards gets no page, the secretary's does.
 TEST_F(ImpressionBulletinsEcole, CarteDeClasse) {
+    essai::ConnexionNotes connexion;
+    ASSERT_TRUE(connexion.ConnecterSans({Droit::SBAccesBulletin}));
     demande_.Classe = true;
+    ExecuterImpressionBulletins(demande_);
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 0);
+    EXPECT_EQ(BilanBulletins.Pages, 0);
+    ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
     ExecuterImpressionBulletins(demande_);
     demande_.Classe = false;
     EXPECT_EQ(BilanBulletins.CopiesImprimees, 1);
@@ -480,8 +488,11 @@ TEST_F(ImpressionBulletinsEcole, GroupesUnBulletinParEleve) {
     EXPECT_EQ(test::ChampPdfinfo(Info(), "Pages"), "2");
 }
 
-// The class's general card joined after each pupil's copy, on a page of its own.
+// The class's general card joined after each pupil's copy, on a page of its own, for a user who
+// may see it.
 TEST_F(ImpressionBulletinsEcole, BulletinDeClasseJoint) {
+    essai::ConnexionNotes connexion;
+    ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
     ParamImpBulletin.JoindreBulletinClasse = 1;
     demande_.Selection.Eleves = {A, B};
     demande_.ChoixEleves = 0;

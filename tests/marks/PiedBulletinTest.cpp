@@ -308,6 +308,41 @@ TEST_F(PiedBulletin, RubriqueSaisieEnPlaceEtCloture) {
     EXPECT_EQ(PbTexte(A, 1, classe, 1), "<none>");
 }
 
+// The council's headings under their own right: the secretary, no administrator, types the comment
+// but not the council's appraisal (its rows no-drop, nothing written); the supervisor types both.
+TEST_F(PiedBulletin, ConseilSousSonDroit) {
+    struct Cas {
+        CompteEssai compte;
+        const char* nom;
+        bool conseil;
+    };
+    for (const Cas& c : {Cas{kSecretaire, "secretaire", false}, Cas{kSuperviseur, "superviseur", true}}) {
+        SCOPED_TRACE(c.nom);
+        Remettre();
+        ASSERT_TRUE(connexion_.Connecter(c.compte));
+        AdministrationEcrans.ActiverAssistantAppreciation(false);
+        ASSERT_NO_FATAL_FAILURE(Ouvrir());
+        ChoisirElement(1, 1);
+        const char* marque = c.conseil ? "" : "-";
+        EXPECT_EQ(Lignes(), (std::vector<std::string>{std::string("A/1") + marque, std::string("B/1") + marque,
+                                                       std::string("C/1") + marque}));
+        {
+            PbRepondeurRiche riche({std::string("Avis ") + c.nom});
+            PbCliquer(G(), 2, Rang(A, 1), {}, true);
+        }
+        EXPECT_EQ(PbTexte(A, 1, classe, 1), c.conseil ? std::string("Avis ") + c.nom : "<none>");
+        test::SauverImage(FicheAppPiedBulletin->PanelAppPiedBulletin, std::string("pied-bulletin-conseil-") + c.nom);
+        ChoisirElement(2, 4);
+        EXPECT_EQ(Lignes(), (std::vector<std::string>{"A/4", "B/4", "C/4"}));
+        {
+            PbRepondeurRiche riche({std::string("Note ") + c.nom});
+            PbCliquer(G(), 2, Rang(A, 4), {}, true);
+        }
+        EXPECT_EQ(PbTexte(A, 4, classe, 1), std::string("Note ") + c.nom);
+    }
+    EXPECT_TRUE(messages.empty()) << "the refusal is silent";
+}
+
 TEST_F(PiedBulletin, BlocEntierEtAffectationAuxElevesChoisis) {
     ASSERT_NO_FATAL_FAILURE(Ouvrir());
     ASSERT_TRUE(CreerAppreciation(B, classe, 0, 2, 1, "Ancien texte"));
