@@ -18,6 +18,7 @@
 #include "dialogs/EntreesSelection.h"
 #include "dialogs/ReglagesListeSelection.h"
 #include "marks/bulletins/EcnBulletin.h"
+#include "marks/bulletins/LanceurBulletins.h"
 #include "marks/perso/EcnPersoService.h"
 #include "marks/perso/LignesBulletin.h"
 #include "objectdb/Traduction.h"
@@ -54,6 +55,7 @@ TFichePersoBulletin* F_EcnPersoBulletin() { return ficheEcnPersoBulletin.data();
 bool Vivant() {
     if (actif && !panneauDocke) {
         actif = false;
+        SousEcransBulletins.Personnalisation = false;
         QObject::disconnect(suiviClassesEcnPersoBulletin);
         LibererLignesBulletin();
         listePropreEcnPersoBulletin.reset();
@@ -758,6 +760,8 @@ void ActiverPersoBulletin(QWidget* hote) {
         delete ficheEcnPersoBulletin.data();
     }
     actif = true;
+    // while it is docked, the print command prints no report card
+    SousEcransBulletins.Personnalisation = true;
     ficheEcnPersoBulletin = new TFichePersoBulletin;
     hoteCourantEcnPersoBulletin = hote;
     F_EcnPersoBulletin()->PanelPrincipal->hide();
@@ -777,6 +781,7 @@ void ActiverPersoBulletin(QWidget* hote) {
 void DesactiverPersoBulletin() {
     if (!Vivant()) return;
     actif = false;
+    SousEcransBulletins.Personnalisation = false;
     QObject::disconnect(suiviClassesEcnPersoBulletin);
     if (!ficheEcnPersoBulletin) return;
     F_EcnPersoBulletin()->PanelPrincipal->hide();
