@@ -485,19 +485,9 @@ const std::vector<CommandeLDE>& CommandesLDE() {
 void InscrireCommandesListeDevoirs() {
     TRegistreCoquille& r = RegistreCoquille();
     for (const CommandeLDE& c : CommandesLDE()) {
-        if (c.Partagee) {
-            r.AjouterRepondeur(c.Id, {"ListeDevoirs", c.Active, [executer = c.Executer](int32_t) { executer(); }});
-            continue;
-        }
-        TCommandeCoquille commande;
-        commande.Id = c.Id;
-        commande.Libelle = c.Libelle;
-        commande.Menu = "MenuEdition";
-        commande.Ordre = c.Ordre;
-        commande.Onglets = 1u << kOngletNotes;
-        commande.Executer = [executer = c.Executer](int32_t) { executer(); };
-        commande.Active = c.Active;
-        r.AjouterCommande(std::move(commande));
+        auto executer = [f = c.Executer](int32_t) { f(); };
+        if (c.Partagee) r.AjouterRepondeur(c.Id, {"ListeDevoirs", c.Active, executer});
+        else r.AjouterCommande({c.Id, c.Libelle, "MenuEdition", c.Ordre, 0, -1, 1u << kOngletNotes, executer, c.Active});
     }
 }
 

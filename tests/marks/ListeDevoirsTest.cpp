@@ -1156,6 +1156,16 @@ TEST_F(CommandesListeDevoirs, ChaqueCommandeDuMenuContextuel) {
         EXPECT_EQ(initial, "1,00") << "the common coefficient";
     }
     {
+        // asked again, the dialog starts from the coefficient written; Escape keeps it
+        std::string initial;
+        test::Repondeur<QDialog> echap([&](QDialog* d) {
+            initial = d->findChild<QLineEdit*>("SaisieCoefficient")->text().toStdString();
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        Menu(F1, "CmdCoefficientDevoirs");
+        EXPECT_EQ(initial, "2,50");
+    }
+    {
         test::Repondeur<TFicheChoixDate> r([](TFicheChoixDate* f) {
             QWidget* vue = f->Calendrier->findChild<QTableView*>();
             ASSERT_NE(vue, nullptr);
