@@ -113,6 +113,7 @@ struct QuestionsListeDevoirs {
     QuestionsListeDevoirs();
 };
 extern QuestionsListeDevoirs QuestionsDevoirs;
+
 // The list screen shown again (defined with the screen, marks/devoirs/EcnLstDevoir); nothing while
 // it is not shown.
 void ActualiserListeDevoirs();
