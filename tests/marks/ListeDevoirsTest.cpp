@@ -1056,6 +1056,19 @@ TEST_F(CommandesListeDevoirs, EntreesActivesSelonUtilisateurEtSelection) {
     CreerRelationsPeriodeClassePourClasse(classeB);
     const uint32_t B1 = Test(NouveauService(francais, classeB, 0, p1), 1, kEmT1);
     const uint32_t L1 = t1[7];
+    // G1: a test of the group LATIN alone (its pupils in 3A); G2: of a group with a pupil of 3A
+    // and one of 3B
+    const uint32_t G1 = Test(NouveauService(francais, 0, groupe, p1), 1, kEmT1);
+    ASSERT_TRUE(GroupesCreer("GREC"));
+    const uint32_t grec = NumeroCourant(UniteGroupes());
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("E");
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    const uint32_t E = NumeroCourant(UniteEleves());
+    ASSERT_TRUE(CreerRelationClasseEleve(classeB, E, 45900, 46200));
+    for (uint32_t eleve : {A, E}) ASSERT_TRUE(GroupeAjouterEleve(eleve, grec, 45900, 46200));
+    const uint32_t G2 = Test(NouveauService(francais, 0, grec, p1), 1, kEmT1);
     for (uint32_t p : {p1, p2}) ASSERT_TRUE(ConnexionNotes::DonnerProfil(p));
     ASSERT_TRUE(connexion_.DonnerGroupeAuxEnseignants());
 
@@ -1080,6 +1093,9 @@ TEST_F(CommandesListeDevoirs, EntreesActivesSelonUtilisateurEtSelection) {
         {"superviseur, X dans une periode close", Superviseur, {X}, sauf({"CmdVerrouillerDevoirs", "CmdDeverrouillerDevoirs"})},
         {"superviseur, F1 et F2", Superviseur, {F1, F2}, sauf({"CmdFacultatifDevoirs"})},
         {"superviseur, F1 et B1 en semestres", Superviseur, {F1, B1},
+         sauf({"CmdDeverrouillerDevoirs", "CmdPeriodePrincipaleDevoirs", "CmdPeriodeSecondaireDevoirs"})},
+        {"superviseur, F1 et G1 d'un groupe de 3A", Superviseur, {F1, G1}, sauf({"CmdDeverrouillerDevoirs"})},
+        {"superviseur, G2 d'un groupe de 3A et 3B", Superviseur, {G2},
          sauf({"CmdDeverrouillerDevoirs", "CmdPeriodePrincipaleDevoirs", "CmdPeriodeSecondaireDevoirs"})},
         {"bureau, droit de saisir les notes", Secretaire, {F1}, lecture},
         {"utilisateur en consultation", Consultation, {F1}, lecture},
