@@ -43,8 +43,9 @@ bool ImprimerBulletins(int32_t Mode, uint8_t SeulementSelection, int32_t copies,
 // (interactive) and answers false. A non-zero context answers false.
 bool TesterImpressionBulletins(int32_t contexte, bool requete);
 
-// What the report-card tab shows besides the cards (the checking of the cards, the class
-// appraisals, the layout customisation): none until those screens are built.
+// What the report-card tab shows besides the cards, each set by its screen while it is docked: the
+// checking of the cards, the class appraisals (none until that screen is built), the layout
+// customisation.
 struct EcransOngletBulletins {
     bool Verification = false;
     bool AppreciationsClasse = false;

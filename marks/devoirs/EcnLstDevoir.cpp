@@ -1,16 +1,22 @@
 // The tests list screen. The rows, keys and commands live in TvlLstDevoir; the screen draws them,
-// turns the list's selection into the tests table's selection set and runs the in-place editors.
+// turns the list's selection into the tests table's selection set, runs the in-place editors and
+// offers the commands in the edit menu of the marks tab and in the list's context menu.
 #include "marks/devoirs/EcnLstDevoir.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "controls/EcranAncre.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/IdentiteLignes.h"
 #include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
@@ -23,6 +29,7 @@
 #include "people/ConteneurPages.h"
 #include "people/OngletsNotesOrientation.h"
 #include "platform/vcl/Builder.h"
+#include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -384,6 +391,125 @@ void SelectionChangeeLDE() {
     AfficherSelectionLDE();
 }
 
+// The editors and the commands that change the tests: an administrator, or a teacher, working in
+// modification mode.
+bool ListeDevoirsModifiable() {
+    const AdministrationPourEcrans& a = AdministrationEcrans;
+    return a.EstAdministrateurEnModification() || (ProfesseurConnecte != 0 && a.AccesModification && a.AccesModification());
+}
+
+// The period chooser over the list (for the secondary period with a line for none), then the
+// period chosen set on the selected tests.
+void ChoisirPeriodeDevoirsSelectionnes(bool principale) {
+    const uint32_t premier = PremierSelectionneLDE();
+    if (!FicheListeDevoir || !premier) return;
+    uint32_t periode = 0;
+    bool choisi = false;
+    {
+        // the chooser offers the periods of the first selected test's service
+        TPositionSauvee devoirs(UniteTableDevoirs().Table());
+        StockageAllerAuRecord(UniteTableDevoirs().Table(), premier);
+        choisi = SurServiceDuDevoirLDE(premier, [&] {
+            if (!SelectionnerPeriode(FicheListeDevoir->ListeDesDevoirs->Liste, !principale) || ElementsChoisis().empty()) return false;
+            periode = ElementsChoisis().front();
+            return true;
+        });
+    }
+    if (!choisi || (principale && periode == 0)) return;
+    ModifierPeriodeDevoirsSelectionnes(principale, periode);
+    ActualiserVueCourante(false, 0);
+}
+
+// The optional chooser over the list, then the kind chosen set on the selected tests.
+void ChoisirFacultatifDevoirsSelectionnes() {
+    const uint32_t premier = PremierSelectionneLDE();
+    if (!FicheListeDevoir || !premier) return;
+    int ligne = 0;
+    {
+        TPositionSauvee devoirs(UniteTableDevoirs().Table());
+        StockageAllerAuRecord(UniteTableDevoirs().Table(), premier);
+        SurServiceDuDevoirLDE(premier, [&] {
+            if (!SelectionnerModeDevoirFacultatif(FicheListeDevoir->ListeDesDevoirs->Liste) || LignesChoisies().empty()) return false;
+            ligne = LignesChoisies().front();
+            return true;
+        });
+    }
+    if (ligne >= 1 && ligne <= 3) ModifierFacultatifDevoirsSelectionnes(ligne);
+}
+
+struct CommandeLDE {
+    const char* Id;
+    const char* Libelle;
+    int32_t Ordre;
+    // select all and delete the selection are the edit menu's own: the list answers them
+    bool Partagee;
+    std::function<void()> Executer;
+    std::function<bool()> Active;
+};
+
+bool SelectionLDE() { return ListeDevoirsAffichee() && SelectionDevoirs().Nombre > 0; }
+bool ModificationLDE() { return SelectionLDE() && ListeDevoirsModifiable(); }
+
+const std::vector<CommandeLDE>& CommandesLDE() {
+    static const std::vector<CommandeLDE> commandes = {
+        {"CmdToutSelectionner", "FenCmdToutSelectionner", 10, true, SelectionnerTousLesDevoirs,
+         [] { return ListeDevoirsAffichee() && !ListeDevoirs().Lignes.empty(); }},
+        {"CmdSupprimerSelection", "FenCmdSupprimerSelection", 11, true, SupprimerDevoirsSelectionnes, ModificationLDE},
+        {"CmdGarderDevoirsSelectionnes", "EcnLstDevoirCmdGarder", 22, false, GarderDevoirsSelectionnes, SelectionLDE},
+        {"CmdRetirerDevoirsSelectionnes", "EcnLstDevoirCmdRetirer", 23, false, RetirerDevoirsSelectionnes, SelectionLDE},
+        {"CmdAfficherTousLesDevoirs", "EcnLstDevoirCmdAfficherTous", 24, false, AfficherTousLesDevoirs, ListeDevoirsAffichee},
+        // lock and unlock: some selected test, not closed and the user's, is in the other state
+        {"CmdVerrouillerDevoirs", "EcnLstDevoirCmdVerrouiller", 30, false, [] { VerrouillerDevoirsSelectionnes(true); },
+         [] { return ModificationLDE() && CompterDevoirsSelectionnesAVerrouiller(true) > 0; }},
+        {"CmdDeverrouillerDevoirs", "EcnLstDevoirCmdDeverrouiller", 31, false, [] { VerrouillerDevoirsSelectionnes(false); },
+         [] { return ModificationLDE() && CompterDevoirsSelectionnesAVerrouiller(false) > 0; }},
+        {"CmdCommentaireDevoirs", "EcnLstDevoirCmdCommentaire", 32, false, ModifierCommentaireDevoirsSelectionnes, ModificationLDE},
+        {"CmdCoefficientDevoirs", "EcnLstDevoirCmdCoefficient", 33, false, ModifierCoefficientDevoirsSelectionnes, ModificationLDE},
+        {"CmdDateDevoirs", "EcnLstDevoirCmdDate", 34, false, ChangerDateDevoirsSelectionnes, ModificationLDE},
+        // one chooser of periods serves the whole selection only over one period scheme
+        {"CmdPeriodePrincipaleDevoirs", "EcnLstDevoirCmdPeriodePrincipale", 35, false, [] { ChoisirPeriodeDevoirsSelectionnes(true); },
+         [] { return ModificationLDE() && DevoirsSelectionnesMemeGenrePeriode(); }},
+        {"CmdPeriodeSecondaireDevoirs", "EcnLstDevoirCmdPeriodeSecondaire", 36, false, [] { ChoisirPeriodeDevoirsSelectionnes(false); },
+         [] { return ModificationLDE() && DevoirsSelectionnesMemeGenrePeriode(); }},
+        {"CmdFacultatifDevoirs", "EcnLstDevoirCmdFacultatif", 37, false, ChoisirFacultatifDevoirsSelectionnes, [] {
+             const AdministrationPourEcrans& a = AdministrationEcrans;
+             return ModificationLDE() && DevoirsSelectionnesFacultatifModifiables(a.AutoriseSaisieNotes && a.AutoriseSaisieNotes());
+         }},
+    };
+    return commandes;
+}
+
+// The list's commands in one table: the edit menu reads it through the shell's registry, the context
+// menu directly, so that an entry is enabled by the same rule in both. The commands tell the user
+// themselves why part of a selection does not change; the rules grey only what cannot start.
+void InscrireCommandesListeDevoirs() {
+    TRegistreCoquille& r = RegistreCoquille();
+    for (const CommandeLDE& c : CommandesLDE()) {
+        auto executer = [f = c.Executer](int32_t) { f(); };
+        if (c.Partagee) r.AjouterRepondeur(c.Id, {"ListeDevoirs", c.Active, executer});
+        else r.AjouterCommande({c.Id, c.Libelle, "MenuEdition", c.Ordre, 0, -1, 1u << kOngletNotes, executer, c.Active});
+    }
+}
+
+// The context menu at that point of the screen; the command chosen runs once it is closed.
+void OuvrirMenuContextuelListeDevoirs(QWidget* parent, QPoint ecran) {
+    QMenu menu(parent);
+    menu.setObjectName("MenuContextuelListeDevoirs");
+    const CommandeLDE* choisie = nullptr;
+    int32_t dizaine = -1;
+    for (const CommandeLDE& c : CommandesLDE()) {
+        if (dizaine >= 0 && c.Ordre / 10 != dizaine) menu.addSeparator();
+        dizaine = c.Ordre / 10;
+        QAction* a = menu.addAction(win::ToQString(TraduireCle(c.Libelle)));
+        a->setObjectName(c.Id);
+        a->setEnabled(c.Active());
+        QObject::connect(a, &QAction::triggered, [&choisie, &c] { choisie = &c; });
+    }
+    menu.exec(ecran);
+    // a command's own dialogs then take the keyboard
+    if (choisie && choisie->Active()) choisie->Executer();
+}
+
 } // namespace
 
 bool ListeDevoirsAffichee() { return ecranListeDevoirs.Affichee(); }
@@ -429,6 +555,12 @@ TFicheListeDevoir::TFicheListeDevoir() {
     l->SurRestaurerPointeurs = [](TObject*) { UniteTableDevoirs().RestaurerPosition(); };
     l->SurSelection = [](TObject*) { SelectionChangeeLDE(); };
     l->SurSuppression = [](TObject*) { SupprimerDevoirsSelectionnes(); };
+    // the right button released over the rows: the list's commands, on the selection as it stands
+    l->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int y) {
+        TVyxStringList* g = ListeDesDevoirs->Liste;
+        if (b != TMouseButton::mbRight || !LigneLDE(g->CelluleSousSouris(x, y).Y)) return;
+        OuvrirMenuContextuelListeDevoirs(g, g->Client()->mapToGlobal(QPoint(x, y)));
+    };
     l->SurTrierColonnes = [this](TObject*, TypeTrisChanges) {
         ListeDevoirs().Tri1 = std::max(0, NumeroColonneListeDevoirs(ListeDesDevoirs->LireColonneTri(1)));
         ListeDevoirs().Tri2 = std::max(0, NumeroColonneListeDevoirs(ListeDesDevoirs->LireColonneTri(2)));
@@ -490,13 +622,11 @@ TFicheListeDevoir::TFicheListeDevoir() {
 
 void TFicheListeDevoir::DeclarerColonnes() {
     auto* l = ListeDesDevoirs;
-    // The editors belong to an administrator or a teacher working in modification mode; the list is
-    // read-only in consultation, and for anyone else when no teacher is connected.
+    // The list is read-only in consultation, and for anyone but an administrator when no teacher
+    // is connected.
     const AdministrationPourEcrans& a = AdministrationEcrans;
-    const bool enModification = a.AccesModification && a.AccesModification();
-    const bool administrateur = a.EstAdministrateurEnModification();
-    const bool modifiable = administrateur || (ProfesseurConnecte != 0 && enModification);
-    const bool consultation = (a.AccesConsultation && a.AccesConsultation()) || (ProfesseurConnecte == 0 && !administrateur);
+    const bool modifiable = ListeDevoirsModifiable();
+    const bool consultation = (a.AccesConsultation && a.AccesConsultation()) || (ProfesseurConnecte == 0 && !a.EstAdministrateurEnModification());
     for (const ColonneLDE& c : kColonnesLDE) {
         TEditionColonne edition;
         if (modifiable && c.Numero == 8) edition = EditerCommentaireLDE;
@@ -628,6 +758,7 @@ void InitialiserEcranListeDevoirs() {
     };
     p.Disposer = DisposerListeDevoirs;
     InscrireEcranNotes(2, std::move(p));
+    InscrireCommandesListeDevoirs();
 }
 
 void FinaliserEcranListeDevoirs() {

@@ -27,6 +27,7 @@
 #include "tables/notes/TvlDevoir.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlGroupe.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/notes/TvlNotesDEleve.h"
 #include "tables/structure/TvlPeriodes.h"
@@ -45,9 +46,18 @@ const char* const kColonnesListeDevoirs[18] = {
     "ColNoteBasseDuDevoir",  "ColNoteMedianeDuDevoir", "ColCoeffDuDevoir",      "ColEtatDuDevoir",
     "ColDevoirImporte",      "ColDevoirDateCreation"};
 
-bool (*DemanderCommentaireDevoirs)(std::string& texte) = nullptr;
-bool (*DemanderCoefficientDevoirs)(TNote& coefficient) = nullptr;
-bool (*DemanderDateDevoirs)(double& date) = nullptr;
+QuestionsListeDevoirs::QuestionsListeDevoirs()
+    : Commentaire([](std::string& texte) { return SaisirChaine(mscCommentaire, texte, int(kLongueurCommentaireDevoir), false); }),
+      // the dialog counts in 256ths, a test's coefficient in units and hundredths
+      Coefficient([](TNote& coefficient) {
+          uint16_t v = uint16_t(std::lround(NoteEnReel(coefficient) * 256));
+          if (!SaisirCoefficient(v)) return false;
+          const long centiemes = std::lround(v * 100.0 / 256);
+          NoteComposer(uint32_t(centiemes / 100), uint32_t(centiemes % 100), coefficient);
+          return true;
+      }),
+      Date([](double& date) { return SaisirDate(date); }) {}
+QuestionsListeDevoirs QuestionsDevoirs;
 
 namespace {
 
@@ -559,6 +569,23 @@ bool DevoirsSelectionnesFacultatifModifiables(bool saisieNotesPermise) {
     return true;
 }
 
+bool DevoirsSelectionnesMemeGenrePeriode() {
+    const auto sel = SelectionLD();
+    if (sel.empty()) return false;
+    CurseursLD garde;
+    TPositionSauvee groupes(UniteGroupes().Table());
+    std::set<uint8_t> genres;
+    for (uint32_t d : sel) {
+        const Service s = LireLD<Service>(UniteServices(), ServiceDuDevoirDonne(d));
+        const double date = std::floor(LireLD<Devoir>(UniteTableDevoirs(), d).Date);
+        // a group's test: the classes its pupils are in on the test's day
+        const std::vector<uint32_t> classes = s.Classe ? std::vector<uint32_t>{s.Classe} : ClassesDesElevesDuGroupe(s.Groupe, date, date);
+        for (uint32_t c : classes) genres.insert(LireLD<Classe>(UniteClasses(), c).GenreNotation);
+        if (genres.size() > 1) return false;
+    }
+    return true;
+}
+
 bool DevoirsSelectionnesDuProfesseurConnecte() {
     for (uint32_t d : SelectionLD())
         if (!ServiceEstDuProfesseurDe(ServiceDuDevoirDonne(d), ProfesseurConnecte)) return false;
@@ -659,9 +686,7 @@ void ModifierCommentaireDevoirsSelectionnes() {
         else if (texte != c) texte.clear();
         premier = false;
     }
-    const bool valide = DemanderCommentaireDevoirs ? DemanderCommentaireDevoirs(texte)
-                                                   : SaisirChaine(mscCommentaire, texte, int(kLongueurCommentaireDevoir), false);
-    if (!valide) return;
+    if (!QuestionsDevoirs.Commentaire(texte)) return;
     texte = texte.substr(0, kLongueurCommentaireDevoir);
     for (uint32_t d : sel) {
         if (!DevoirModifiable(d) || (seulementLesSiens && !DuProfesseurLD(d))) continue;
@@ -697,8 +722,7 @@ void ModifierCoefficientDevoirsSelectionnes() {
         else if (coefficient != c) coefficient = kNoteUn;
         premier = false;
     }
-    const bool valide = DemanderCoefficientDevoirs ? DemanderCoefficientDevoirs(coefficient) : SaisirCoefficient(coefficient);
-    if (!valide) return;
+    if (!QuestionsDevoirs.Coefficient(coefficient)) return;
     for (uint32_t d : sel) {
         if (seulementLesSiens && !DuProfesseurLD(d)) continue;
         SurEnregistrement(UniteTableDevoirs(), d, [&] { ModifierCoefficientDevoir(coefficient); });
@@ -723,8 +747,7 @@ void ChangerDateDevoirsSelectionnes() {
     const double debut = LireCalendrier().PremierJour;
     double date = std::clamp(std::floor(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(QDate(1899, 12, 30).daysTo(QDate::currentDate()))),
                              debut, debut + 364);
-    const bool valide = DemanderDateDevoirs ? DemanderDateDevoirs(date) : SaisirDate(date);
-    if (!valide) return;
+    if (!QuestionsDevoirs.Date(date)) return;
     for (uint32_t d : changeables) SurEnregistrement(UniteTableDevoirs(), d, [&] { ModifierDateDevoir(date); });
     ActualiserLD();
 }

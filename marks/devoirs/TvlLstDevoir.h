@@ -3,6 +3,7 @@
 // criteria, the totals of the selection, and the commands that change every selected test at once.
 // The selection is the tests table's own set, so it survives the rebuilds of the rows.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,10 +85,10 @@ void ModifierCommentaireDevoirsSelectionnes();
 void ModifierCoefficientDevoirsSelectionnes();
 void ChangerDateDevoirsSelectionnes();
 void VerrouillerDevoirsSelectionnes(bool verrouiller);
-void ModifierFacultatifDevoirsSelectionnes(int ligne);
+void ModifierFacultatifDevoirsSelectionnes(int ligne);  // 1 not optional, 2 bonus, 3 as a mark
 // The period the chooser gave (0: none, for the secondary period only) set on the selected tests
 // that may change.
-void ModifierPeriodeDevoirsSelectionnes(bool principale, uint32_t periode);  // 1 not optional, 2 bonus, 3 as a mark
+void ModifierPeriodeDevoirsSelectionnes(bool principale, uint32_t periode);
 
 uint32_t CompterDevoirsSelectionnesNonModifiables();
 uint32_t CompterDevoirsSelectionnesClotures();
@@ -99,10 +100,20 @@ uint32_t CompterDevoirsSelectionnesNonVerrouilles();
 // The optional command may run: marks entry allowed, every selected test unlocked and the teacher's.
 bool DevoirsSelectionnesFacultatifModifiables(bool saisieNotesPermise);
 
-// Test seams: the comment and coefficient asked (the dialogs by default).
-extern bool (*DemanderCommentaireDevoirs)(std::string& texte);
-extern bool (*DemanderCoefficientDevoirs)(TNote& coefficient);
-extern bool (*DemanderDateDevoirs)(double& date);
+// The selected tests share one period scheme: a class service's class, or the classes of a group's
+// pupils at the test's date (False without a selection).
+bool DevoirsSelectionnesMemeGenrePeriode();
+
+// The values the comment, coefficient and date commands ask: the dialogs, which tests may answer
+// in their place.
+struct QuestionsListeDevoirs {
+    std::function<bool(std::string& texte)> Commentaire;
+    std::function<bool(TNote& coefficient)> Coefficient;
+    std::function<bool(double& date)> Date;
+    QuestionsListeDevoirs();
+};
+extern QuestionsListeDevoirs QuestionsDevoirs;
+
 // The list screen shown again (defined with the screen, marks/devoirs/EcnLstDevoir); nothing while
 // it is not shown.
 void ActualiserListeDevoirs();

@@ -19,6 +19,7 @@
 #include "dialogs/EntreesSelection.h"
 #include "dialogs/ReglagesListeSelection.h"
 #include "marks/bulletins/EcnBulletin.h"
+#include "marks/bulletins/LanceurBulletins.h"
 #include "marks/perso/EcnPersoService.h"
 #include "marks/perso/LignesBulletin.h"
 #include "objectdb/Traduction.h"
@@ -54,6 +55,8 @@ TEcranAncre<TFichePersoBulletin> ecranPersoBulletin = [] {
     e.PanneauxQt = {&F::PanelListeClasses};
     e.SurCreer = [](F& f, QWidget*, int32_t) { f.PanelPrincipal->hide(); };
     e.SurPoser = [](F& f, QWidget*, int32_t) {
+        // while it is docked, the print command prints no report card
+        SousEcransBulletins.Personnalisation = true;
         panneauDocke = f.PanelPrincipal;
         f.PanelListeClasses->show();
         listePropreEcnPersoBulletin = std::make_unique<TListeServicesPropre>(f.ListeServicesPropre);
@@ -65,6 +68,7 @@ TEcranAncre<TFichePersoBulletin> ecranPersoBulletin = [] {
     };
     e.SurAfficher = [](F& f, QWidget*, int32_t) { f.PanelPrincipal->show(); };
     e.SurDetacher = [](F& f) {
+        SousEcransBulletins.Personnalisation = false;
         QObject::disconnect(suiviClassesEcnPersoBulletin);
         f.PanelPrincipal->hide();
         LibererLignesBulletin();
@@ -81,6 +85,7 @@ TFichePersoBulletin* F_EcnPersoBulletin() { return ecranPersoBulletin.FicheCoura
 // form, whose panels went with the host, is freed.
 bool Vivant() {
     if (actif && !panneauDocke) {
+        SousEcransBulletins.Personnalisation = false;
         QObject::disconnect(suiviClassesEcnPersoBulletin);
         LibererLignesBulletin();
         listePropreEcnPersoBulletin.reset();

@@ -20,6 +20,7 @@
 #include "controls/VclPanel.h"
 #include "dialogs/AffichagePeriode.h"
 #include "marks/bulletins/EcnBulletin.h"
+#include "marks/bulletins/LanceurBulletins.h"
 #include "marks/verification/TvlVerificationBulletin.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
@@ -54,13 +55,20 @@ TEcranAncre<TFicheVerificationBulletin> ecranVerification = [] {
     TEcranAncre<F> e(&FicheVerificationBulletin);
     e.Panneaux = {&F::PanelVerificationBulletin};
     e.SuivreTailleHote = true;
-    e.SurCreer = [](F& f, QWidget*, int32_t) { AfficherPanelPeriode(f.PanelPeriode, 2, false); };
+    // while it is docked, the print command prints the list and no report card
+    e.SurCreer = [](F& f, QWidget*, int32_t) {
+        SousEcransBulletins.Verification = true;
+        AfficherPanelPeriode(f.PanelPeriode, 2, false);
+    };
     e.SurAfficher = [](F& f, QWidget*, int32_t) {
         f.PanelVerificationBulletin->Show();
         RedimensionnerVerificationBulletin();
         LancerVerification(true);
     };
-    e.SurRetirer = [](F&) { RetirerPanelPeriode(); };
+    e.SurRetirer = [](F&) {
+        SousEcransBulletins.Verification = false;
+        RetirerPanelPeriode();
+    };
     e.SurDetacher = [](F& f) {
         f.Niveaux.clear();
         f.Classes.clear();

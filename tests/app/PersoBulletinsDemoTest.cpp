@@ -62,6 +62,9 @@ TEST_F(PersoBulletinsDemo, MatiereMonteeEtBulletinImprime) {
     TFichePersoBulletin* fiche = FichePersoBulletin();
     ASSERT_NE(fiche, nullptr);
     EXPECT_TRUE(fiche->PanelPrincipal->isVisible());
+    // the sheet shown over the classes, the print command offers no report card
+    EXPECT_EQ(VueRessourceCourante, int(kVueRessourceClasses));
+    EXPECT_FALSE(TesterImpressionBulletins(0, true));
     TFicheListeRessources* classes = FicheListeClasses();
     ASSERT_NE(classes, nullptr);
     ASSERT_TRUE(classes->Liste->isVisible());

@@ -207,6 +207,26 @@ TEST_F(EcranVerificationEcole, InterruptionEtReprise) {
     EXPECT_EQ(Titre(), TraduireCle("EcnVerificationBulletinTitre") + " 13");
 }
 
+// While the sheet is docked, the print command leaves the report cards of the groups and pupils
+// views alone (the sheet prints its own list); once it is left, they are printed again.
+TEST_F(EcranVerificationEcole, CommandeImprimerSansBulletinsPendantLaVerification) {
+    GardeCrochet<int> vue_{VueRessourceCourante};
+    const auto bulletins = [] {
+        std::vector<bool> v;
+        for (int vue : {int(kVueRessourceGroupes), int(kVueRessourceEleves)}) {
+            VueRessourceCourante = vue;
+            v.push_back(TesterImpressionBulletins(0, true));
+        }
+        return v;
+    };
+    EXPECT_EQ(bulletins(), (std::vector<bool>{true, true})) << "no sheet yet";
+    Ouvrir();
+    EXPECT_EQ(bulletins(), (std::vector<bool>{false, false}));
+    RetirerVerificationBulletin();
+    EXPECT_FALSE(VerificationBulletinAffichee());
+    EXPECT_EQ(bulletins(), (std::vector<bool>{true, true}));
+}
+
 // In the second trimester the two T2 guidance columns show and their items are missing on the
 // principal's rows; in the third only the T3 columns.
 TEST_F(EcranVerificationEcole, ColonnesOrientationSelonLaPeriode) {

@@ -5,7 +5,12 @@
 // the base read back.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -14,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +27,7 @@
 #include "EssaiSaisieDevoirs.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListeTriee.h"
@@ -32,6 +39,7 @@
 #include "marks/devoirs/EcnLstDevoir.h"
 #include "marks/devoirs/TvlLstDevoir.h"
 #include "objectdb/Traduction.h"
+#include "print/dialogs/ChoixDate.h"
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/ParametresUtilisateur.h"
 #include "tables/personnes/TvlCivilite.h"
@@ -94,8 +102,7 @@ private:
 
 class ListeDevoirsEcran : public SaisieDevoirsEcole {
 protected:
-    GardeCrochet<bool (*)(double&)> date_{DemanderDateDevoirs};
-    GardeCrochet<bool (*)(TNote&)> coefficient_{DemanderCoefficientDevoirs};
+    GardeCrochet<QuestionsListeDevoirs> questions_{QuestionsDevoirs};
     QWidget hote_;
     std::vector<uint32_t> t1;  // F1 F2 F3 F4 E1 E2 O1 L1, then X
     uint32_t F1 = 0, F2 = 0, F3 = 0, X = 0;
@@ -338,7 +345,7 @@ TEST_F(ListeDevoirsEcran, CommandesSurLaSelection) {
 
     messages.clear();
     reponses = {true};
-    DemanderDateDevoirs = [](double& d) {
+    QuestionsDevoirs.Date = [](double& d) {
         d = kEmT1 + 2;
         return true;
     };
@@ -403,7 +410,7 @@ TEST_F(ListeDevoirsEcran, CommandesSurLaSelection) {
 TEST_F(ListeDevoirsEcran, CoefficientSurLaSelection) {
     static TNote propose, choisi;
     static int demandes;
-    DemanderCoefficientDevoirs = [](TNote& c) {
+    QuestionsDevoirs.Coefficient = [](TNote& c) {
         ++demandes;
         propose = c;
         c = choisi;
@@ -501,8 +508,8 @@ TEST_F(ListeDevoirsEcran, CoefficientSurLaSelection) {
 TEST_F(ListeDevoirsEcran, RefusSurUnSeulDevoir) {
     static int demandes;
     demandes = 0;
-    DemanderCoefficientDevoirs = [](TNote&) { return ++demandes, true; };
-    DemanderDateDevoirs = [](double&) { return ++demandes, true; };
+    QuestionsDevoirs.Coefficient = [](TNote&) { return ++demandes, true; };
+    QuestionsDevoirs.Date = [](double&) { return ++demandes, true; };
     const std::string verrouille = TraduireCle("TvlLstDevoirDevoirVerrouille"), clos = TraduireCle("TvlLstDevoirDevoirCloture");
     const struct {
         const char* nom;
@@ -984,6 +991,278 @@ TEST_F(ListeDevoirsQuarante, TrisSelectionEtVerrouEnBloc) {
     for (uint32_t d : anglais) EXPECT_FALSE(Lire(d).Verrouille) << d;
     EXPECT_TRUE(Lire(F1).Verrouille && Lire(F2).Verrouille && Lire(t1[7]).Verrouille);
     EXPECT_FALSE(Lire(X).Verrouille);
+}
+
+// The list's context menu opened with the right button over a test's row: while it is open, each
+// entry's state is kept by its id, its picture saved when named, and the entry named is clicked
+// (none: Escape); the command then runs, its dialogs answered by the scripts the test set up.
+struct MenuContextuelLDT {
+    std::map<std::string, bool> actives;
+    int ouvertures = 0;
+};
+MenuContextuelLDT OuvrirMenuLDT(QWidget* liste, QPoint point, const std::string& clic = "", const std::string& image = "") {
+    MenuContextuelLDT r;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!m || r.ouvertures) return;
+        ++r.ouvertures;
+        EXPECT_EQ(m->objectName(), "MenuContextuelListeDevoirs");
+        QAction* choisie = nullptr;
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator()) continue;
+            r.actives[a->objectName().toStdString()] = a->isEnabled();
+            if (a->objectName().toStdString() == clic) choisie = a;
+        }
+        if (!image.empty()) m->grab().save(DossierArtefacts() + "/" + QString::fromStdString(image));
+        if (!clic.empty() && !(choisie && choisie->isEnabled())) ADD_FAILURE() << clic << " not offered";
+        if (choisie && choisie->isEnabled()) QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(choisie).center());
+        else QTest::keyClick(m, Qt::Key_Escape);
+    });
+    minuteur.start(5);
+    QTest::mouseClick(liste, Qt::RightButton, {}, point);
+    QApplication::processEvents();
+    EXPECT_EQ(r.ouvertures, 1) << "the context menu";
+    return r;
+}
+
+// The entries of the context menu, which the edit menu of the marks tab holds too.
+const std::vector<std::string> kCommandesLDT = {
+    "CmdToutSelectionner",     "CmdSupprimerSelection",       "CmdGarderDevoirsSelectionnes", "CmdRetirerDevoirsSelectionnes",
+    "CmdAfficherTousLesDevoirs", "CmdVerrouillerDevoirs",     "CmdDeverrouillerDevoirs",      "CmdCommentaireDevoirs",
+    "CmdCoefficientDevoirs",   "CmdDateDevoirs",              "CmdPeriodePrincipaleDevoirs",  "CmdPeriodeSecondaireDevoirs",
+    "CmdFacultatifDevoirs"};
+
+// An entry the list registers itself (select all and delete the selection are the shell's).
+bool PropreAuMenuLDT(const std::string& id) { return RegistreCoquille().Commande(id) && RegistreCoquille().Commande(id)->Executer; }
+
+class CommandesListeDevoirs : public ListeDevoirsEcran {
+protected:
+    MenuContextuelLDT Menu(uint32_t devoir, const std::string& clic = "", const std::string& image = "") {
+        return OuvrirMenuLDT(L()->Client(), Centre("ColMatiereDuDevoir", devoir), clic, image);
+    }
+};
+
+// Which entries each user gets over which selection: the selection's own commands for anyone who
+// sees the list; those that change tests for an administrator or a teacher in modification mode,
+// then lock where some test may be locked, unlock where some may be unlocked, the periods over one
+// period scheme, the optional flag over unlocked tests with the right to type marks. The edit menu
+// answers as the context menu does.
+TEST_F(CommandesListeDevoirs, EntreesActivesSelonUtilisateurEtSelection) {
+    // B1: a test of 3B, a class in semesters
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t classeB = NumeroCourant(UniteClasses());
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classeB, 2));
+    CreerRelationsPeriodeClassePourClasse(classeB);
+    const uint32_t B1 = Test(NouveauService(francais, classeB, 0, p1), 1, kEmT1);
+    const uint32_t L1 = t1[7];
+    // G1: a test of the group LATIN alone (its pupils in 3A); G2: of a group with a pupil of 3A
+    // and one of 3B
+    const uint32_t G1 = Test(NouveauService(francais, 0, groupe, p1), 1, kEmT1);
+    ASSERT_TRUE(GroupesCreer("GREC"));
+    const uint32_t grec = NumeroCourant(UniteGroupes());
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("E");
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    const uint32_t E = NumeroCourant(UniteEleves());
+    ASSERT_TRUE(CreerRelationClasseEleve(classeB, E, 45900, 46200));
+    for (uint32_t eleve : {A, E}) ASSERT_TRUE(GroupeAjouterEleve(eleve, grec, 45900, 46200));
+    const uint32_t G2 = Test(NouveauService(francais, 0, grec, p1), 1, kEmT1);
+    for (uint32_t p : {p1, p2}) ASSERT_TRUE(ConnexionNotes::DonnerProfil(p));
+    ASSERT_TRUE(connexion_.DonnerGroupeAuxEnseignants());
+
+    enum Qui { Superviseur, Secretaire, Consultation, Latiniste };
+    const std::set<std::string> tout(kCommandesLDT.begin(), kCommandesLDT.end());
+    const auto sauf = [&](std::initializer_list<const char*> retirees) {
+        std::set<std::string> s = tout;
+        for (const char* r : retirees) s.erase(r);
+        return s;
+    };
+    const std::set<std::string> lecture = {"CmdToutSelectionner", "CmdGarderDevoirsSelectionnes", "CmdRetirerDevoirsSelectionnes",
+                                           "CmdAfficherTousLesDevoirs"};
+    const struct {
+        const char* nom;
+        Qui qui;
+        std::vector<uint32_t> selection;
+        std::set<std::string> actives;
+    } cas[] = {
+        {"superviseur, rien de choisi", Superviseur, {}, {"CmdToutSelectionner", "CmdAfficherTousLesDevoirs"}},
+        {"superviseur, F1", Superviseur, {F1}, sauf({"CmdDeverrouillerDevoirs"})},
+        {"superviseur, F2 verrouille", Superviseur, {F2}, sauf({"CmdVerrouillerDevoirs", "CmdFacultatifDevoirs"})},
+        {"superviseur, X dans une periode close", Superviseur, {X}, sauf({"CmdVerrouillerDevoirs", "CmdDeverrouillerDevoirs"})},
+        {"superviseur, F1 et F2", Superviseur, {F1, F2}, sauf({"CmdFacultatifDevoirs"})},
+        {"superviseur, F1 et B1 en semestres", Superviseur, {F1, B1},
+         sauf({"CmdDeverrouillerDevoirs", "CmdPeriodePrincipaleDevoirs", "CmdPeriodeSecondaireDevoirs"})},
+        {"superviseur, F1 et G1 d'un groupe de 3A", Superviseur, {F1, G1}, sauf({"CmdDeverrouillerDevoirs"})},
+        {"superviseur, G2 d'un groupe de 3A et 3B", Superviseur, {G2},
+         sauf({"CmdDeverrouillerDevoirs", "CmdPeriodePrincipaleDevoirs", "CmdPeriodeSecondaireDevoirs"})},
+        {"bureau, droit de saisir les notes", Secretaire, {F1}, lecture},
+        {"utilisateur en consultation", Consultation, {F1}, lecture},
+        {"professeur du latin", Latiniste, {L1}, sauf({"CmdDeverrouillerDevoirs"})},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        MasquerListeDevoirs();
+        LongSetVider(SelectionDevoirs());
+        switch (c.qui) {
+        case Superviseur: ASSERT_TRUE(connexion_.Connecter(kSuperviseur)); break;
+        case Secretaire: ASSERT_TRUE(connexion_.Connecter(kSecretaire)); break;
+        case Consultation: ASSERT_TRUE(connexion_.Connecter(kConsultation)); break;
+        case Latiniste: ASSERT_TRUE(connexion_.ConnecterProfesseur(p2)); break;
+        }
+        AfficherListeDevoirs(&hote_);
+        if (!c.selection.empty()) {
+            ASSERT_NO_FATAL_FAILURE(Selectionner(c.selection));
+        }
+        const uint32_t ligne = c.selection.empty() ? ListeDevoirs().Lignes.front().Devoir : c.selection.front();
+        const MenuContextuelLDT m = Menu(ligne);
+        std::set<std::string> actives;
+        for (const std::string& id : kCommandesLDT) {
+            ASSERT_TRUE(m.actives.count(id)) << id << " missing from the context menu";
+            if (m.actives.at(id)) actives.insert(id);
+            if (PropreAuMenuLDT(id)) {
+                EXPECT_EQ(RegistreCoquille().Active(id), m.actives.at(id)) << id;
+            }
+        }
+        EXPECT_EQ(actives, c.actives);
+        EXPECT_EQ(SelectionDevoirs().Nombre, c.selection.size()) << "the right button leaves the selection";
+    }
+    MasquerListeDevoirs();
+    for (const std::string& id : kCommandesLDT) {
+        if (PropreAuMenuLDT(id)) {
+            EXPECT_FALSE(RegistreCoquille().Active(id)) << id << " with the list hidden";
+        }
+    }
+}
+
+// Every command run from the context menu by the supervisor, each dialog answered with the keyboard
+// or the mouse, over F1 and F3 (then F3 and F4): the values land on both tests and nowhere else,
+// every cursor stays, the list operations show, keep and remove rows, and the base read back keeps
+// what the commands wrote.
+TEST_F(CommandesListeDevoirs, ChaqueCommandeDuMenuContextuel) {
+    const uint32_t F4 = t1[3];
+    AujourdhuiPeriodes = [] { return kEmT1 + 1; };
+    ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), t1[6]));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), LAT));
+    const auto avant = CurseursLDT();
+    ASSERT_NO_FATAL_FAILURE(Selectionner({F1, F3}));
+    {
+        std::string initial = "?";
+        test::Repondeur<TFicheSaisieChaine> r([&](TFicheSaisieChaine* f) {
+            initial = f->EditSaisieCommentaire->Text();
+            QTest::keyClicks(f->EditSaisieCommentaire, "Revu");
+            QTest::keyClick(f->EditSaisieCommentaire, Qt::Key_Return);
+            QTest::keyClick(f->BtnValider, Qt::Key_Return);
+        });
+        Menu(F1, "CmdCommentaireDevoirs", "ListeDevoirs-menu-contextuel-superviseur.png");
+        EXPECT_EQ(initial, "") << "the comments differ";
+    }
+    {
+        std::string initial;
+        test::Repondeur<QDialog> r([&](QDialog* d) {
+            auto* saisie = d->findChild<QLineEdit*>("SaisieCoefficient");
+            ASSERT_NE(saisie, nullptr) << d->objectName().toStdString();
+            initial = saisie->text().toStdString();
+            saisie->selectAll();
+            QTest::keyClicks(saisie, "2,5");
+            QTest::keyClick(saisie, Qt::Key_Return);
+        });
+        Menu(F1, "CmdCoefficientDevoirs");
+        EXPECT_EQ(initial, "1,00") << "the common coefficient";
+    }
+    {
+        // asked again, the dialog starts from the coefficient written; Escape keeps it
+        std::string initial;
+        test::Repondeur<QDialog> echap([&](QDialog* d) {
+            initial = d->findChild<QLineEdit*>("SaisieCoefficient")->text().toStdString();
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        Menu(F1, "CmdCoefficientDevoirs");
+        EXPECT_EQ(initial, "2,50");
+    }
+    {
+        test::Repondeur<TFicheChoixDate> r([](TFicheChoixDate* f) {
+            QWidget* vue = f->Calendrier->findChild<QTableView*>();
+            ASSERT_NE(vue, nullptr);
+            vue->setFocus();
+            for (int i = 0; i < 2; ++i) QTest::keyClick(vue, Qt::Key_Right);
+            QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+        });
+        Menu(F1, "CmdDateDevoirs");
+    }
+    {
+        ChoixLDT choix(3);
+        Menu(F1, "CmdPeriodeSecondaireDevoirs");
+        EXPECT_EQ(choix.ouvertures, 1);
+        ASSERT_FALSE(choix.vus.empty());
+        EXPECT_EQ(choix.vus.front(), 0u) << "none first for the secondary period";
+    }
+    {
+        ChoixLDT choix(0, 2);  // as a bonus
+        Menu(F1, "CmdFacultatifDevoirs");
+        EXPECT_EQ(choix.ouvertures, 1);
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    for (uint32_t d : {F1, F3}) {
+        SCOPED_TRACE(d);
+        const Devoir lu = Lire(d);
+        EXPECT_EQ(CommentaireDevoir(lu), "Revu");
+        EXPECT_EQ(lu.Coefficient, EmN(2, 50));
+        EXPECT_EQ(lu.Date, kEmT1 + 3);
+        EXPECT_EQ(LibellesPeriodesDevoir(d, false), TraduireCle("TvlLstDevoirT3"));
+        EXPECT_EQ(LibellesPeriodesDevoir(d, true), TraduireCle("TvlLstDevoirT1"));
+        EXPECT_TRUE(lu.Facultatif && lu.FacultatifCommeBonus);
+    }
+    EXPECT_EQ(CommentaireDevoir(Lire(F4)), "");
+    EXPECT_EQ(Lire(F4).Coefficient, kNoteUn);
+    EXPECT_EQ(Lire(F4).Date, kEmT1);
+    Menu(F1, "CmdVerrouillerDevoirs");
+    EXPECT_TRUE(Lire(F1).Verrouille && Lire(F3).Verrouille);
+    EXPECT_FALSE(Lire(F4).Verrouille);
+    EXPECT_TRUE(messages.empty()) << "all of them could be locked";
+    EXPECT_EQ(CurseursLDT(), avant);
+
+    // the list operations: keep F1 alone, show all again, remove F1
+    ASSERT_NO_FATAL_FAILURE(Selectionner({F1}));
+    Menu(F1, "CmdGarderDevoirsSelectionnes");
+    EXPECT_EQ(Ordre(), (std::vector<uint32_t>{F1}));
+    Menu(F1, "CmdAfficherTousLesDevoirs");
+    EXPECT_EQ(ListeDevoirs().Lignes.size(), 9u);
+    ASSERT_NO_FATAL_FAILURE(Selectionner({F1}));
+    Menu(F1, "CmdRetirerDevoirsSelectionnes");
+    EXPECT_EQ(ListeDevoirs().Lignes.size(), 8u);
+    EXPECT_EQ(LigneDuDevoir(F1), 0);
+    EXPECT_EQ(SelectionDevoirs().Nombre, 0u);
+    Menu(F3, "CmdToutSelectionner");
+    EXPECT_EQ(SelectionDevoirs().Nombre, 8u);
+
+    // F3 locked now: deleting F3 and F4 asks, then deletes F4 alone
+    ASSERT_NO_FATAL_FAILURE(Selectionner({F3, F4}));
+    reponses = {true};
+    Menu(F3, "CmdSupprimerSelection");
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("TvlLstDevoirCertainsDevoirsSuppressionImpossible")}));
+    EXPECT_FALSE(EnregistrementExiste(UniteTableDevoirs(), F4));
+    EXPECT_TRUE(EnregistrementExiste(UniteTableDevoirs(), F3));
+    EXPECT_EQ(CurseursLDT(), avant);
+    Photo("ListeDevoirs-commandes-menu-contextuel-superviseur.png");
+    const uint32_t devoirs = StockageNombreRecords(UniteTableDevoirs().Table());
+
+    MasquerListeDevoirs();
+    EnregistrerEtRelire();
+    // read back, the records are numbered in their order again: F1 to F3 keep theirs, F4 stays gone
+    EXPECT_EQ(StockageNombreRecords(UniteTableDevoirs().Table()), devoirs);
+    for (uint32_t d : {F1, F3}) {
+        SCOPED_TRACE(d);
+        const Devoir lu = Lire(d);
+        EXPECT_EQ(CommentaireDevoir(lu), "Revu");
+        EXPECT_EQ(lu.Coefficient, EmN(2, 50));
+        EXPECT_EQ(lu.Date, kEmT1 + 3);
+        EXPECT_TRUE(lu.Verrouille);
+        EXPECT_TRUE(lu.Facultatif && lu.FacultatifCommeBonus);
+        EXPECT_EQ(LibellesPeriodesDevoir(d, false), TraduireCle("TvlLstDevoirT3"));
+    }
+    EXPECT_FALSE(Lire(F2).Facultatif);
 }
 
 } // namespace
