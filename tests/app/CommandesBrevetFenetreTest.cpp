@@ -116,12 +116,7 @@ public:
         MoyennesExport.Moyenne = [](uint32_t, uint32_t) { return NoteBrevet(12); };
         MoyennesExport.NoteExamen = MoyennesExport.Moyenne;
         chemin = dossier.filePath("College.TVL").toStdString();
-        CoquilleDonnees.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) {
-            return std::optional<std::string>(chemin);
-        };
-        ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
-        TournerJusquAOisivete();
-        ASSERT_TRUE(BaseChargee());
+        ASSERT_NO_FATAL_FAILURE(NouvelleBase(chemin));
         ASSERT_NO_FATAL_FAILURE(ConstruireTroisieme());
         for (auto [nom, numero] : {std::pair{"DURAND", &principal}, std::pair{"MARTIN", &autreProfesseur}}) {
             ASSERT_TRUE(CreerProfesseur(nom, "Luc"));
