@@ -22,6 +22,8 @@
 #include "platform/vcl/Forms.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "tables/notes/TvlInfosBrevetEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/utilisateurs/ModeAcces.h"
@@ -65,9 +67,17 @@ bool AutoriseInfoCommandesBrevet(InfoBrevet info) {
     if (!EnModificationCommandesBrevet()) return false;
     return info == InfoBrevet::EvaluationB2I ? AdministrationEcrans.AutoriseSaisieB2i() : AdministrationEcrans.AutoriseModifFichesBrevets();
 }
-bool ElevesSelectionnesCommandesBrevet() {
-    return VueRessourceCourante == kVueRessourceEleves && SelectionRessources[kVueRessourceEleves].Nombre() > 0;
+// The selected pupils of a final-year class over the year: the exam information is theirs alone.
+std::vector<uint32_t> ElevesDeTroisiemeCommandesBrevet() {
+    std::vector<uint32_t> eleves;
+    TTableStockage* te = UniteEleves().Table();
+    if (VueRessourceCourante != kVueRessourceEleves || !te) return eleves;
+    TPositionSauvee position(te);
+    for (uint32_t e : SelectionRessources[kVueRessourceEleves].OrdreSelection())
+        if (StockageAllerAuRecord(te, e) && EleveCourantEstEnTroisieme()) eleves.push_back(e);
+    return eleves;
 }
+bool ElevesSelectionnesCommandesBrevet() { return !ElevesDeTroisiemeCommandesBrevet().empty(); }
 
 bool RefuserCommandesBrevet() {
     AfficherMessage(true, TraduireCle("EcnCommandesBrevetRefus"), "", gmInformation, mbOK);
@@ -148,9 +158,11 @@ bool AffecterBrevetAutomatiquementDepuisMenu(uint8_t mode) {
 
 bool AffecterInfoBrevetElevesSelectionnes(InfoBrevet info, uint8_t valeur) {
     if (!AutoriseInfoCommandesBrevet(info)) return RefuserCommandesBrevet();
-    if (!ElevesSelectionnesCommandesBrevet()) return false;
+    const std::vector<uint32_t> troisieme = ElevesDeTroisiemeCommandesBrevet();
+    if (troisieme.empty()) return false;
     LongSet eleves{};
-    LongSetCopier(SelectionRessources[kVueRessourceEleves].Ensemble(), eleves);
+    LongSetInitialiser(eleves);
+    for (uint32_t e : troisieme) LongSetAjouter(e, eleves);
     switch (info) {
     case InfoBrevet::MatiereA2: AffecterLV1MatiereA2Eleves(eleves); break;
     case InfoBrevet::EvaluationA2: AffecterEvaluationA2Eleves(eleves, valeur); break;

@@ -1,7 +1,8 @@
 #pragma once
 // The national exam's ways in from the menus: the ministry's file written from the exchanges menu,
 // the automatic A2 level and opinion and the simulations from the marks menu, and the exam
-// information of the pupils selected in the pupils' list from the pupils' menu. Each command is
+// information of the final-year pupils selected in the pupils' list from the pupils' menu (the
+// others selected with them are left out; a selection without one greys the entries). Each command is
 // greyed while the user's rights refuse it, and its routine asks them again, so that a call that
 // does not come through the menu is refused with its message and changes nothing.
 #include <cstdint>

@@ -50,6 +50,7 @@
 #include "tables/notes/TvlInfosBrevetEleve.h"
 #include "tables/notes/TvlRelationExamenScolaireMetaMatiere.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/services/TvlMetaMatiere.h"
@@ -105,7 +106,7 @@ public:
     QTemporaryDir dossier;
     std::string chemin;
     std::vector<uint32_t> eleves;
-    uint32_t principal = 0, autreProfesseur = 0, classe3A = 0;
+    uint32_t principal = 0, autreProfesseur = 0, classe3A = 0, quatrieme = 0;
     std::vector<std::string> messages;
 
     void SetUp() override {
@@ -115,12 +116,7 @@ public:
         MoyennesExport.Moyenne = [](uint32_t, uint32_t) { return NoteBrevet(12); };
         MoyennesExport.NoteExamen = MoyennesExport.Moyenne;
         chemin = dossier.filePath("College.TVL").toStdString();
-        CoquilleDonnees.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) {
-            return std::optional<std::string>(chemin);
-        };
-        ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
-        TournerJusquAOisivete();
-        ASSERT_TRUE(BaseChargee());
+        ASSERT_NO_FATAL_FAILURE(NouvelleBase(chemin));
         ASSERT_NO_FATAL_FAILURE(ConstruireTroisieme());
         for (auto [nom, numero] : {std::pair{"DURAND", &principal}, std::pair{"MARTIN", &autreProfesseur}}) {
             ASSERT_TRUE(CreerProfesseur(nom, "Luc"));
@@ -184,6 +180,11 @@ public:
             eleves.push_back(NumeroCourant(UniteEleves()));
             ASSERT_TRUE(CreerRelationClasseEleve(classe, eleves.back(), debut, debut + 364));
         }
+        // a pupil of another level, selected with them: the exam is not his
+        ASSERT_TRUE(CreerClasse("4A"));
+        ASSERT_NE(ClasseCourante().Niveau, troisieme);
+        ASSERT_TRUE(CreerEleve("CARON", "Luc", NumeroCourant(UniteClasses()), 39000));
+        quatrieme = NumeroCourant(UniteEleves());
     }
     // The base closed, that user logged in, the base opened again.
     void Reouvrir(::essai::CompteEssai compte, bool sansBrevet = false) {
@@ -205,20 +206,21 @@ public:
         SelectionnerOnglet(kOngletDonnees, 0, true);
         TournerJusquAOisivete();
     }
-    // The pupils' list of the data tab, both pupils chosen with the mouse.
+    // A row of the pupils' list clicked (Ctrl to add it).
+    static void CliquerEleve(int rang, Qt::KeyboardModifiers touches = {}) {
+        TVyxSortedStringList* liste = FicheListeEleves()->ListeEleves;
+        vcl::TRect r;
+        liste->Liste->RectangleCellule(0, liste->Liste->FixedRows() + rang, r);
+        QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, touches, QPoint(r.Left + 4, (r.Top + r.Bottom) / 2));
+        TournerJusquAOisivete();
+    }
+    // The pupils' list of the data tab, the three pupils chosen with the mouse.
     void ChoisirLesEleves() {
         SelectionnerOnglet(kOngletDonnees, kPageEleves, true);
         TournerJusquAOisivete();
         ASSERT_NE(FicheListeEleves(), nullptr);
-        TVyxSortedStringList* liste = FicheListeEleves()->ListeEleves;
-        for (int rang = 0; rang < 2; ++rang) {
-            vcl::TRect r;
-            liste->Liste->RectangleCellule(0, liste->Liste->FixedRows() + rang, r);
-            QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, rang ? Qt::ControlModifier : Qt::KeyboardModifiers{},
-                              QPoint(r.Left + 4, (r.Top + r.Bottom) / 2));
-            TournerJusquAOisivete();
-        }
-        ASSERT_EQ(SelectionRessources[kVueRessourceEleves].Nombre(), 2u);
+        for (int rang = 0; rang < 3; ++rang) CliquerEleve(rang, rang ? Qt::ControlModifier : Qt::KeyboardModifiers{});
+        ASSERT_EQ(SelectionRessources[kVueRessourceEleves].Nombre(), 3u);
     }
     static void FermerMenus() {
         for (int i = 0; i < 5 && QApplication::activePopupWidget(); ++i) {
@@ -342,6 +344,13 @@ TEST_F(CommandesBrevetFenetre, LeSuperviseurRemplitExporteEtRetrouveSesFiches) {
     ASSERT_TRUE(Ouvrir(entree("CmdEvaluationA2AcquisEleves"), "", true));
     EXPECT_EQ(Valeurs(LireEvaluationB2IEleveCourant), (std::vector<uint8_t>{1, 1}));
     EXPECT_EQ(Valeurs(LireEvaluationA2EleveCourant), (std::vector<uint8_t>{1, 1}));
+    EXPECT_FALSE(InfosBrevetEleveChercher(quatrieme));
+
+    // the fourth-year pupil alone: the pupils' entries greyed
+    CliquerEleve(2);
+    ASSERT_EQ(SelectionRessources[kVueRessourceEleves].OrdreSelection(), std::vector<uint32_t>{quatrieme});
+    EXPECT_FALSE(Ouvrir(entree("CmdEvaluationB2ICompleteEleves"), "brevet-superviseur-eleve-de-quatrieme", false));
+    ASSERT_NO_FATAL_FAILURE(ChoisirLesEleves());
 
     // the automatic A2: two rows previewed, cancelled
     {

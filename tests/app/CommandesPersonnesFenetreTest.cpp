@@ -88,12 +88,7 @@ public:
 
         OuvrirFenetre(1280, 760);
         chemin = dossier.filePath("College.TVL").toStdString();
-        CoquilleDonnees.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) {
-            return std::optional<std::string>(chemin);
-        };
-        ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
-        TournerJusquAOisivete();
-        ASSERT_TRUE(BaseChargee());
+        ASSERT_NO_FATAL_FAILURE(NouvelleBase(chemin));
         ASSERT_TRUE(CreerClasse("6A"));
         classe = StockageNumeroRecordCourant(UniteClasses().Table());
         for (const char* nom : {"BERNARD", "DUBOIS", "MARTIN"}) {

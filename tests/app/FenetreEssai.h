@@ -61,6 +61,16 @@ public:
             return std::optional<std::string>();
         };
     }
+    // A new base made by File > New, named that path when its save asks for one.
+    static void NouvelleBase(const std::string& chemin) {
+        using namespace tvl;
+        CoquilleDonnees.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
+            return std::optional<std::string>(chemin);
+        };
+        ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
+        TournerJusquAOisivete();
+        ASSERT_TRUE(BaseChargee());
+    }
     void TearDown() override {
         using namespace tvl;
         if (f) {

@@ -24,13 +24,7 @@ protected:
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
         // A's exam as in the averages' tests: 28.50 points; his A2 level assessed in French (12.96)
-        ASSERT_TRUE(CreerExamenScolaire("BREVET", "COL", "Brevet des colleges", ""));
-        const uint32_t examen = NumeroCourant(UniteExamensScolaires());
-        ASSERT_TRUE(CreerRelationExamenMetaMatiere(metaFR, examen, 1, "101", EmN(2), false, false));
-        ASSERT_TRUE(CreerRelationExamenMetaMatiere(metaMA, examen, 2, "102", kNoteUn, false, true));
-        ASSERT_TRUE(CreerRelationExamenMetaMatiere(metaLAT, examen, 3, "103", kNoteUn, true, false));
-        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
-        ASSERT_TRUE(ModifierChampEleve(ChampEleve::ExamenScolaire, examen));
+        ASSERT_NO_FATAL_FAILURE(DonnerExamenAA());
         ASSERT_TRUE(AffecterMatiereA2EleveCourant(francais));
     }
     void TearDown() override {

@@ -212,6 +212,17 @@ protected:
             }
     }
     static void Periode(uint32_t p) { ChoisirPeriodeCalcul(2, p); }
+    // A's school exam, A left current: French coefficient 2, maths optional, Latin out of total
+    // (28.50 points out of 40.00).
+    void DonnerExamenAA() {
+        ASSERT_TRUE(CreerExamenScolaire("BREVET", "COL", "Brevet des colleges", ""));
+        const uint32_t examen = NumeroCourant(UniteExamensScolaires());
+        ASSERT_TRUE(CreerRelationExamenMetaMatiere(metaFR, examen, 1, "101", EmN(2), false, false));
+        ASSERT_TRUE(CreerRelationExamenMetaMatiere(metaMA, examen, 2, "102", kNoteUn, false, true));
+        ASSERT_TRUE(CreerRelationExamenMetaMatiere(metaLAT, examen, 3, "103", kNoteUn, true, false));
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
+        ASSERT_TRUE(ModifierChampEleve(ChampEleve::ExamenScolaire, examen));
+    }
     // Maths then French grouped under a new super-subject "Sciences", Latin after them on its own;
     // the responsible teacher shown for Maths, or for all three.
     void GrouperSciences(bool responsableTous) {

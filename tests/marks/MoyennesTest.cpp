@@ -432,13 +432,7 @@ TEST_F(MoyennesEcole, JeuDeCoefficientsDUnEleve) {
 // 13.00 -> 26.00 points out of 40; maths optional, (13.33 + 12 + 12 x 2) / 4 = 12.33 -> 12.50,
 // adds 2.50 and nothing to the maximum; Latin out of total adds nothing. 28.50 out of 40.00.
 TEST_F(MoyennesEcole, PointsDeLExamenDUnEleve) {
-    ASSERT_TRUE(CreerExamenScolaire("BREVET", "COL", "Brevet des colleges", ""));
-    const uint32_t examen = NumeroCourant(UniteExamensScolaires());
-    ASSERT_TRUE(CreerRelationExamenMetaMatiere(metaFR, examen, 1, "101", EmN(2), false, false));
-    ASSERT_TRUE(CreerRelationExamenMetaMatiere(metaMA, examen, 2, "102", kNoteUn, false, true));
-    ASSERT_TRUE(CreerRelationExamenMetaMatiere(metaLAT, examen, 3, "103", kNoteUn, true, false));
-    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
-    ASSERT_TRUE(ModifierChampEleve(ChampEleve::ExamenScolaire, examen));
+    ASSERT_NO_FATAL_FAILURE(DonnerExamenAA());
     TNoteCumul points = 1, maximum = 1;
     CalculerPointsExamenEleve(points, maximum);
     EXPECT_EQ(NoteCumulUnites(points), 28u);
