@@ -2,9 +2,12 @@
 
 #include <QApplication>
 
+#include "basefile/EnteteBase.h"
 #include "basefile/FichiersAnnexes.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/EtatFenetre.h"
 #include "controls/ImportsPourEcrans.h"
+#include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/FicheRechercheFichiers.h"
@@ -48,7 +51,44 @@ void ExporterChoisi() {
     if (chemin) ExporterBanqueAppreciations(*chemin);
 }
 
+// The teachers selected in the teachers' list, outside teacher mode.
+bool ProfesseursSelectionnes() {
+    return BaseChargee() && UniteFamillesGeneriques().Table() && !ModeEnseignant() && VueRessourceCourante == kVueRessourceProfesseurs &&
+           SelectionRessources[kVueRessourceProfesseurs].Nombre() > 0;
+}
+
+void ExporterSelectionnes() {
+    if (!ProfesseursSelectionnes()) return;
+    std::vector<uint32_t> professeurs;
+    const LongSet& e = SelectionRessources[kVueRessourceProfesseurs].Ensemble();
+    for (uint32_t i = 1; i <= e.Nombre; ++i) professeurs.push_back(e[i]);
+    const std::string dossier =
+        ChoisirDossierSimple(TraduireCle("ImpBanqueAppreciationsChoixDossier"), DossierBase(), "DialogueDossierBanquesAppreciations");
+    if (!dossier.empty()) ExporterBanquesProfesseurs(dossier, professeurs);
+}
+
 } // namespace
+
+bool ExporterBanquesProfesseurs(const std::string& dossier, const std::vector<uint32_t>& professeurs) {
+    const bool nomsCourts = Entete.Reglages[10] != 0;
+    int32_t total = 0;
+    size_t fichiers = 0;
+    std::string refus;
+    for (uint32_t p : professeurs) {
+        const std::string chemin = dossier + "/" + NomFichierBanqueProfesseur(p, nomsCourts) + ".app";
+        int32_t nombre = -1;
+        EcrireFichierAppreciations(chemin, nombre, p);
+        if (nombre < 0) {
+            refus += "\r\n" + TraduireCle("ImpBanqueAppreciationsNonEcrite") + " " + chemin;
+            continue;
+        }
+        total += nombre;
+        ++fichiers;
+    }
+    Informer(std::to_string(total) + " " + TraduireCle("ImpBanqueAppreciationsExporteesDans") + " " + std::to_string(fichiers) + " " +
+             TraduireCle("ImpBanqueAppreciationsFichiersDuDossier") + " " + dossier + refus);
+    return refus.empty();
+}
 
 bool BanqueAppreciationsModifiable() { return BaseChargee() && AccesEnModification() && UniteFamillesGeneriques().Table(); }
 
@@ -101,6 +141,8 @@ void InitialiserImportBanqueAppreciations() {
                        BanqueAppreciationsModifiable});
     r.AjouterCommande({"CmdExporterApp", "ImpCmdExporterApp", kMenuEchanges, 61, 0, -1, 0, [](int32_t) { ExporterChoisi(); },
                        [] { return BaseChargee() && UniteFamillesGeneriques().Table() != nullptr; }});
+    r.AjouterCommande({"CmdExporterAppreciationsProfSelectionnes", "ImpCmdExporterAppreciationsProfSelectionnes", kMenuEchanges, 62,
+                       0, -1, 0, [](int32_t) { ExporterSelectionnes(); }, ProfesseursSelectionnes});
 }
 
 void FinaliserImportBanqueAppreciations() {

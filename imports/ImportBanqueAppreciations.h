@@ -5,6 +5,7 @@
 // (basefile/FichiersAnnexes).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tvl {
 
@@ -15,6 +16,10 @@ bool ImporterBanqueAppreciations(const std::string& chemin);
 // Writes the connected teacher's bank (the common one without a teacher) to the path with the
 // extension ".app" and says how many appraisals went; False when the file could not be written.
 bool ExporterBanqueAppreciations(const std::string& chemin);
+// Writes each teacher's bank (his own and the common one) into the folder under his bank file
+// name, and says how many appraisals went into how many files, and which files could not be
+// written; False when one could not.
+bool ExporterBanquesProfesseurs(const std::string& dossier, const std::vector<uint32_t>& professeurs);
 // The name proposed for that file: the teacher's bank file name, else the base's shown name.
 std::string NomFichierBanqueProposee();
 

@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QDialogButtonBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -28,12 +30,17 @@
 #include "controls/RegistreCoquille.h"
 #include "dialogs/FicheRechercheFichiers.h"
 #include "objectdb/Traduction.h"
+#include "people/ListeProfesseurs.h"
+#include "controls/VclListeTriee.h"
+#include "controls/EtatFenetre.h"
+#include "tables/personnes/Referentiels.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
 #include "tables/notes/TvlAppreciationGenerique.h"
 #include "tables/notes/TvlFamilleGenerique.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace tvl {
@@ -187,6 +194,53 @@ TEST_F(BanqueAppreciationsFenetre, ExporteeRelueApresEnregistrementEtReouverture
                                                  TraduireCle("TvlFichierExplicationAucunImport1") + " " + fichier + " " +
                                                  TraduireCle("TvlFichierExplicationAucunImport2")});
     EXPECT_EQ(AppreciationsGeneriquesNombre(), 3u);
+}
+
+// The selected teachers' banks from the exchanges menu, greyed until a teacher is selected in the
+// teachers' list: each teacher's file holds his own texts and the common ones, under his name.
+TEST_F(BanqueAppreciationsFenetre, BanquesDesProfesseursSelectionnes) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(BanqueDeDepart());
+    ASSERT_NO_FATAL_FAILURE(Page(kPageProfesseurs));
+    EXPECT_FALSE(RegistreCoquille().Active("CmdExporterAppreciationsProfSelectionnes")) << "no teacher selected";
+    TVyxSortedStringList* liste = FicheListeProfesseurs()->ListeProfesseurs;
+    vcl::TRect r;
+    liste->Liste->RectangleCellule(0, liste->Liste->FixedRows(), r);
+    QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, {}, QPoint(r.Left + 4, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(SelectionRessources[kVueRessourceProfesseurs].Nombre(), 1u);
+    const uint32_t professeur = SelectionRessources[kVueRessourceProfesseurs].Premier();
+    ASSERT_TRUE(CreerFamilleGenerique(2, "Conseils", professeur));
+    ASSERT_TRUE(CreerAppreciationGenerique(StockageNumeroRecordCourant(UniteFamillesGeneriques().Table()), "Relire ses cours.", professeur));
+
+    QDir().mkpath(dossier.filePath("professeurs"));
+    const std::string dossierExport = dossier.filePath("professeurs").toStdString();
+    int choix = 0;
+    messages.clear();
+    {
+        test::Repondeur<QFileDialog> r([&](QFileDialog* d) {
+            ++choix;
+            EXPECT_EQ(d->objectName(), "DialogueDossierBanquesAppreciations");
+            // the folder shown, nothing typed: its Choose button takes it
+            d->setDirectory(QString::fromStdString(dossierExport));
+            auto* boutons = d->findChild<QDialogButtonBox*>("buttonBox");
+            ASSERT_NE(boutons, nullptr);
+            ASSERT_NE(boutons->button(QDialogButtonBox::Open), nullptr);
+            QTest::mouseClick(boutons->button(QDialogButtonBox::Open), Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(CommandeBAF(kMenuEchanges, "CmdExporterAppreciationsProfSelectionnes"));
+    }
+    EXPECT_EQ(choix, 1);
+    std::string nom;
+    SurEnregistrement(UniteProfesseurs(), professeur, [&] { nom = ProfesseurCourant().Nom.Texte() + "_" + ProfesseurCourant().Prenom.Texte(); });
+    const std::string fichier = dossierExport + "/" + nom + ".app";
+    EXPECT_EQ(QDir(win::ToQString(dossierExport)).entryList(QDir::Files), QStringList{win::ToQString(nom + ".app")});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("4 " + TraduireCle("ImpBanqueAppreciationsExporteesDans") + " 1 ", 0), 0u) << messages[0];
+    const Octets o = LireOctets(fichier);
+    ASSERT_EQ(o.size(), 66u + 3 * 64 + 4 * 272) << messages[0] << " / " << fichier;
+    EXPECT_EQ(Octets(o.begin() + 10, o.begin() + 14), (Octets{3, 0, 4, 0}));
+    test::SauverImage(f, "banque-appreciations-professeurs-" + CodeUtilisateurCourant);
 }
 
 // Files that are no appraisal file, or one cut short: their message, the bank as it was, the file
