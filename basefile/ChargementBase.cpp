@@ -22,6 +22,7 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/viescolaire/TvlSanction.h"
 #include "tables/VieScolairePourDonnees.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
 
@@ -182,12 +183,12 @@ bool LireFichierBase(const std::string& chemin) {
     if (!EstImportPartiel && !LectureAutreBase) ModifierMotDePasseProfesseur(1, LireMotDePasseSuperviseur());
     if (!EstImportPartiel && !LectureAutreBase && !LectureFichierProfesseur) {
         OuvertureChargement.BaseChargee(chemin);
-        LireFichiersAnnexesBase(nom);
+        LireFichiersAnnexesBase(nom, fs::path(chemin).parent_path().string());
     }
     return true;
 }
 
-void LireFichiersAnnexesBase(const std::string& nomBase) {
+void LireFichiersAnnexesBase(const std::string& nomBase, const std::string& dossierBase) {
     // An older installation kept them beside the program: here the folder of what the program
     // keeps beside itself. The print settings first, their columns then taken over by the
     // configuration's.
@@ -195,6 +196,13 @@ void LireFichiersAnnexesBase(const std::string& nomBase) {
     LireFichierImpression(dossier, nomBase,
                           {VersionFichierLu.Majeure, VersionFichierLu.Mineure, VersionFichierLu.Revision, VersionFichierLu.Construction});
     LireFichierConfiguration(dossier, nomBase);
+    // From 5.0.0.0 the appraisal bank travels inside the base; an older base kept it in its file,
+    // a teacher's own beside his base from 2.0.0.11, the establishment's then added to it.
+    if (!EstVersionFichierAnterieure(5, 0, 0, 0)) return;
+    const uint32_t professeur = ProfesseurConnecte;
+    const bool aCoteDeLaBase = !EstVersionFichierAnterieure(2, 0, 0, 11) && professeur > 1 && !dossierBase.empty();
+    LireFichierAppreciations(aCoteDeLaBase ? dossierBase + "/" : dossier, false, professeur, nomBase);
+    if (professeur != 0) LireFichierAppreciationsEtablissement(dossier, nomBase, professeur);
 }
 
 namespace {

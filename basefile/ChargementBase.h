@@ -48,8 +48,9 @@ extern OuverturePourChargement OuvertureChargement;
 // the current one then takes the settings of its sidecar files.
 bool LireFichierBase(const std::string& chemin);
 // The ".imp" then ".cfg" files that an older installation kept for the base of that name: what
-// they hold is applied, their defaults when there are none.
-void LireFichiersAnnexesBase(const std::string& nomBase);
+// they hold is applied, their defaults when there are none. A base older than 5.0.0.0 also takes
+// its appraisal bank from its ".app" (a teacher's beside his base, in dossierBase).
+void LireFichiersAnnexesBase(const std::string& nomBase, const std::string& dossierBase = {});
 // Reads every table; False when a record was refused (message shown, base closed).
 bool ChargerTablesBase(FluxBase& flux);
 // The fixed-order reading of the tables with the counts of the header. Raises EChargementBase.

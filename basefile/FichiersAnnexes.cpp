@@ -299,13 +299,19 @@ void EcrireFichierAppreciations(const std::string& nom, int32_t& nombre, uint32_
     nombre = ecrits;
 }
 
-bool LireFluxAppreciations(const std::vector<uint8_t>& octets, bool reinitialiser, bool importer, uint32_t proprietaire) {
-    if (octets.size() < 2 || (octets[0] | octets[1] << 8) != kMarqueAppreciations) {
+namespace {
+
+// The marker, the header and every record checked before the bank changes: a refused file leaves
+// it as it was. avertir: the refusal is shown (the establishment's bank beside a teacher's is
+// passed over in silence).
+bool LireContenuAppreciations(const std::vector<uint8_t>& octets, bool reinitialiser, bool importer, uint32_t proprietaire,
+                              bool avertir) {
+    auto refuser = [&](const char* cle) {
         EchecChargementAnnexe = true;
-        Avertir("TvlFichierFichierInconnu");
+        if (avertir) Avertir(cle);
         return false;
-    }
-    // The whole file is checked before the bank changes: a refused file leaves it as it was.
+    };
+    if (octets.size() < 2 || (octets[0] | octets[1] << 8) != kMarqueAppreciations) return refuser("TvlFichierFichierInconnu");
     EnregistrementsAppreciations e;
     VersionAnnexe v{};
     try {
@@ -313,18 +319,13 @@ bool LireFluxAppreciations(const std::vector<uint8_t>& octets, bool reinitialise
         l.Bloc(2);
         const uint8_t* h = l.Bloc(64);
         v = {Mot(h, 0), Mot(h, 2), Mot(h, 4), Mot(h, 6)};
-        if (Apres(v, kVersionEcrite[0], kVersionEcrite[1], kVersionEcrite[2], kVersionEcrite[3])) {
-            EchecChargementAnnexe = true;
-            Avertir("TvlFichierAppreciationsVersionUlterieure");
-            return false;
-        }
+        if (Apres(v, kVersionEcrite[0], kVersionEcrite[1], kVersionEcrite[2], kVersionEcrite[3]))
+            return refuser("TvlFichierAppreciationsVersionUlterieure");
         for (const uint8_t* r : l.Enregistrements(Mot(h, 8), TailleFamille(v))) e.Familles.emplace_back(r, r + TailleFamille(v));
         for (const uint8_t* r : l.Enregistrements(Mot(h, 10), TailleAppreciation(v)))
             e.Appreciations.emplace_back(r, r + TailleAppreciation(v));
     } catch (const EFinAnnexe&) {
-        EchecChargementAnnexe = true;
-        Avertir("TvlFichierInvalide");
-        return false;
+        return refuser("TvlFichierInvalide");
     }
     VersionAppreciations = v;
     if (reinitialiser && !importer) ReinitialiserBanqueAppreciations();
@@ -332,29 +333,42 @@ bool LireFluxAppreciations(const std::vector<uint8_t>& octets, bool reinitialise
     return true;
 }
 
+// The base's bank file name: its shown name, with short file names without its spaces and cut to
+// eight characters; ".app".
+std::string NomBanqueBase(const std::string& nomBase) {
+    std::string nom = NomAffichageBase(nomBase);
+    if (Entete.Reglages[10] != 0) {
+        std::string court;
+        for (char c : AvecExtension(nom, "")) if (c != ' ') court += c;
+        nom = court.substr(0, 8);
+    }
+    return AvecExtension(nom, ".app");
+}
+
+} // namespace
+
+bool LireFluxAppreciations(const std::vector<uint8_t>& octets, bool reinitialiser, bool importer, uint32_t proprietaire) {
+    return LireContenuAppreciations(octets, reinitialiser, importer, proprietaire, true);
+}
+
 bool LireFichierAppreciations(const std::string& repertoireOuChemin, bool importer, uint32_t proprietaire, const std::string& nomBase) {
     std::string chemin = repertoireOuChemin;
-    if (!importer) {
-        std::string nom;
-        if (proprietaire == 0) {
-            nom = NomAffichageBase(nomBase);
-            if (Entete.Reglages[10] != 0) {
-                // short file names: no spaces, eight characters
-                std::string court;
-                for (char c : AvecExtension(nom, "")) if (c != ' ') court += c;
-                nom = court.substr(0, 8);
-            }
-        } else {
-            nom = NomFichierBanqueProfesseur(proprietaire, Entete.Reglages[10] != 0);
-        }
-        chemin = JoindreFichiersAnnexes(repertoireOuChemin, AvecExtension(nom, ".app"));
-    }
+    if (!importer)
+        chemin = JoindreFichiersAnnexes(repertoireOuChemin, proprietaire == 0
+                                                               ? NomBanqueBase(nomBase)
+                                                               : AvecExtension(NomFichierBanqueProfesseur(proprietaire, Entete.Reglages[10] != 0), ".app"));
     std::vector<uint8_t> octets;
     if (!LireFichier(chemin, octets)) {
         if (!importer) ReinitialiserBanqueAppreciations();
         return !importer;
     }
     return LireFluxAppreciations(octets, true, importer, proprietaire);
+}
+
+bool LireFichierAppreciationsEtablissement(const std::string& repertoire, const std::string& nomBase, uint32_t proprietaire) {
+    std::vector<uint8_t> octets;
+    if (!LireFichier(JoindreFichiersAnnexes(repertoire, NomBanqueBase(nomBase)), octets)) return true;
+    return LireContenuAppreciations(octets, false, false, proprietaire, false);
 }
 
 void InitialiserFichiersAnnexes() {

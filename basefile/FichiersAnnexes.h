@@ -80,6 +80,9 @@ bool LireFluxAppreciations(const std::vector<uint8_t>& octets, bool reinitialise
 // ".app" in the folder. A missing file empties the bank, but when importing.
 bool LireFichierAppreciations(const std::string& repertoireOuChemin, bool importer, uint32_t proprietaire,
                               const std::string& nomBase = {});
+// The establishment's bank (the base's ".app") added to a teacher's, as the file gives its owners;
+// a missing or refused file changes nothing and says nothing. False when refused.
+bool LireFichierAppreciationsEtablissement(const std::string& repertoire, const std::string& nomBase, uint32_t proprietaire);
 // Set when an appraisal file could not be read during a base load.
 extern bool EchecChargementAnnexe;
 

@@ -527,8 +527,8 @@ void AppliquerTable(TUniteTable& u, const DeclarationImport& declaration, int so
             continue;
         }
         if (!declaration.CreerSiAbsent) continue;
-        if (declaration.Renommer && !declaration.Renommer(lu.data())) continue;
-        if (u.Creer(lu.data(), creation) && apparier) Correspondances[{d.NumeroTable, identLu}] = IdentEnregistrement(u.Tampon());
+        const bool ajoute = declaration.Ajouter ? declaration.Ajouter(lu.data()) : u.Creer(lu.data(), creation);
+        if (ajoute && apparier) Correspondances[{d.NumeroTable, identLu}] = IdentEnregistrement(u.Tampon());
     }
 }
 

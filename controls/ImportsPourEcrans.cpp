@@ -12,9 +12,12 @@ namespace tvl {
 ImportsPourEcrans ImportsEcrans;
 
 std::string ChoisirDossierFichiersNotes(const std::string& propose) {
-    QFileDialog d(QApplication::activeWindow(), win::ToQString(TraduireCle("TvlFichierChoisirDossierNotes")),
-                  QString::fromStdString(propose));
-    d.setObjectName("DialogueDossierFichiersNotes");
+    return ChoisirDossierSimple(TraduireCle("TvlFichierChoisirDossierNotes"), propose, "DialogueDossierFichiersNotes");
+}
+
+std::string ChoisirDossierSimple(const std::string& titre, const std::string& propose, const char* nom) {
+    QFileDialog d(QApplication::activeWindow(), win::ToQString(titre), QString::fromStdString(propose));
+    d.setObjectName(nom);
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setOption(QFileDialog::ShowDirsOnly);
     d.setFileMode(QFileDialog::Directory);

@@ -9,6 +9,9 @@
 
 namespace tvl {
 
+// A plain folder dialog under that title (the dialog named nom): the folder, or empty when
+// cancelled.
+std::string ChoisirDossierSimple(const std::string& titre, const std::string& propose, const char* nom);
 // The plain choice of the folder of the teachers' files, in the folder dialog: the folder, or empty
 // when cancelled.
 std::string ChoisirDossierFichiersNotes(const std::string& propose);

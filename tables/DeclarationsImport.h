@@ -27,9 +27,9 @@ struct DeclarationImport {
     std::vector<uint32_t> Extremites;
     // A record that is never brought over (one of a teacher's own, a built-in template).
     bool (*Ignorer)(const void* lu) = nullptr;
-    // Before a record is added: gives it a name of its own when its name is taken; False refuses
-    // it.
-    bool (*Renommer)(void* lu) = nullptr;
+    // Adds a record with no match itself, by the unit's own rule (a name of its own when its name
+    // is taken), leaving it current; False when it was refused. Unset: created as it was read.
+    bool (*Ajouter)(const void* lu) = nullptr;
     // The commands of the creation and of the overwrite; 0: the unit's generic ones.
     uint32_t CommandeCreation = 0;
     uint32_t CommandeModification = 0;

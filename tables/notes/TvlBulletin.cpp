@@ -386,12 +386,7 @@ void InsererLuBulletin(void* m, uint32_t identFichier) {
 
 // Another base's standard template is never brought over; a name taken gets "2_" before it.
 bool IgnorerALImportBulletin(const void* lu) { return static_cast<const Bulletin*>(lu)->Nom.Texte() == NomStandard(); }
-bool RenommerALImport(void* lu) {
-    auto& b = *static_cast<Bulletin*>(lu);
-    if (!ChercherNomBulletin(b.Nom)) return true;
-    b.Nom.Affecter(NomSecondExemplaire(b.Nom.Texte()));
-    return !ChercherNomBulletin(b.Nom);
-}
+bool AjouterALImport(const void* lu) { return BulletinsImporterModele(*static_cast<const Bulletin*>(lu)); }
 
 // The fields a new template takes from the record current when it is made.
 Bulletin ModeleDeCreation() {
@@ -773,7 +768,7 @@ void InitialiserBulletins() {
     DeclarationImport import;
     import.IndexCle = 0;
     import.Ignorer = IgnorerALImportBulletin;
-    import.Renommer = RenommerALImport;
+    import.Ajouter = AjouterALImport;
     import.CommandeCreation = CM_CREER_BULLETIN;
     import.CommandeModification = CM_MODIFIER_BULLETIN;
     DeclarerImport(*UniteBulletin, import);

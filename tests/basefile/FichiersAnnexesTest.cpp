@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "GardeCrochet.h"
 #include "GardesPorts.h"
+#include "basefile/ChargementBase.h"
 #include "basefile/EditionsPourDonnees.h"
 #include "basefile/FichiersAnnexes.h"
 #include "objectdb/Traduction.h"
+#include "platform/windows/Folders.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/CrochetsReseau.h"
+#include "recordstore/Stockage.h"
 #include "tables/DialoguesPourDonnees.h"
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
@@ -379,4 +383,34 @@ TEST_F(Annexes, AppreciationsEndommagees) {
     EXPECT_NE(FamillesGeneriquesNombre(), 0u);
     EXPECT_TRUE(LireFichierAppreciations(dossier.path().toStdString(), false, 0, "College.TVL"));
     EXPECT_EQ(FamillesGeneriquesNombre(), 0u);
+}
+
+// A base loaded from a file older than 5.0.0.0 takes its bank from the base's ".app" beside the
+// program, into an emptied bank; a newer one carries its bank and leaves the file alone.
+TEST_F(Annexes, BanqueDUneBaseAncienneLueAuChargement) {
+    essai::GardeCrochet<VersionFichier> version(VersionFichierLu);
+    const std::string programme = win::DataFolder();
+    BanqueVide();
+    ASSERT_TRUE(CreerFamilleGenerique(0, "Ancienne", 0));
+    ASSERT_TRUE(CreerAppreciationGenerique(StockageNumeroRecordCourant(UniteFamillesGeneriques().Table()), "Assidu.", 0));
+    int32_t nombre = -1;
+    EcrireFichierAppreciations(programme + "/College.TVL", nombre, 0);
+    ASSERT_EQ(nombre, 1);
+    const struct {
+        VersionFichier v;
+        bool lue;
+    } cas[] = {{{4, 9, 9, 9}, true}, {{5, 0, 0, 0}, false}, {{9, 0, 1, 6}, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.v.Majeure);
+        ViderBanque();
+        ASSERT_TRUE(CreerFamilleGenerique(2, "Avant", 0));
+        VersionFichierLu = c.v;
+        messages.clear();
+        LireFichiersAnnexesBase("College.TVL", dossier.path().toStdString());
+        EXPECT_EQ(FamilleGeneriqueTrouver(0, "Ancienne", 0), c.lue);
+        EXPECT_EQ(FamilleGeneriqueTrouver(2, "Avant", 0), !c.lue) << "the file's bank replaces the bank";
+        EXPECT_EQ(AppreciationsGeneriquesNombre(), c.lue ? 1u : 0u);
+        EXPECT_TRUE(messages.empty());
+    }
+    QFile::remove(QString::fromStdString(programme + "/College.app"));
 }

@@ -361,7 +361,7 @@ TEST(RechercheFichiers, ArretPendantLeParcours) {
 
 TEST(RechercheFichiers, CommandesEtLecteurs) {
     EXPECT_TRUE(RegistreCoquille().Visible("CmdRechercherBase"));
-    // registered with the appraisal import only, which no folder gives yet
+    // registered with the appraisal import by the imports folder, which this test's layer does not start
     EXPECT_FALSE(RegistreCoquille().Visible("CmdRechercherFichierAppreciations"));
     const std::vector<std::string> l = TRechercheFichiers::Lecteurs();
     ASSERT_FALSE(l.empty());

@@ -603,8 +603,9 @@ TEST_F(Bulletins, ImportDUneAutreBase) {
     EXPECT_EQ(Noms(), (std::vector<std::string>{"2_Notes", "2_standard", "Autre", "Notes", BuStandard()}));
 }
 
-// The import of a chosen table from another base: its standard template is not taken, a taken
-// name gets "2_".
+// The import of a chosen table from another base: its standard template is not taken; a template
+// is added by the import of one template, under "2_" when its name is taken, and not at all when
+// that name is taken as well.
 TEST_F(Bulletins, DeclarationDImport) {
     TUniteTable* unite = nullptr;
     const DeclarationImport* d = ImportDeclare(6, &unite);
@@ -619,14 +620,15 @@ TEST_F(Bulletins, DeclarationDImport) {
     EXPECT_TRUE(d->Ignorer(&lu));
     lu.Nom.Affecter("Notes");
     EXPECT_FALSE(d->Ignorer(&lu));
-    ASSERT_TRUE(d->Renommer(&lu));
-    EXPECT_EQ(lu.Nom.Texte(), "2_Notes");
-    ASSERT_TRUE(BulletinsCreer("2_Notes"));
-    lu.Nom.Affecter("Notes");
-    EXPECT_FALSE(d->Renommer(&lu));
+    lu.ToleranceEvolution = 12;
+    ASSERT_TRUE(d->Ajouter(&lu));
+    EXPECT_EQ(BulletinCourant().Nom.Texte(), "2_Notes");
+    EXPECT_EQ(BulletinCourant().ToleranceEvolution, 12u);
+    EXPECT_FALSE(d->Ajouter(&lu)) << "\"2_Notes\" is taken now";
     lu.Nom.Affecter("Libre");
-    EXPECT_TRUE(d->Renommer(&lu));
-    EXPECT_EQ(lu.Nom.Texte(), "Libre");
+    EXPECT_TRUE(d->Ajouter(&lu));
+    EXPECT_EQ(BulletinCourant().Nom.Texte(), "Libre");
+    EXPECT_EQ(Noms(), (std::vector<std::string>{"2_Notes", "Libre", "Notes", BuStandard()}));
 }
 
 // A teacher's file: a template is paired by ident, then by name; one with no match is created
