@@ -622,6 +622,9 @@ TEST_F(ImpressionBulletinsEcole, LigneDesMoyennesGenerales) {
 // card; a comment in the compact mode whose third line is what its two lines leave; and the two
 // blank lines an empty school-life heading leaves above the signatory.
 TEST_F(ImpressionBulletinsEcole, ElementsDuPiedLusDansLePdf) {
+    // the class card's case needs its right: the secretary has it
+    essai::ConnexionNotes connexion;
+    ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
     ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
     const Bulletin depart = BulletinCourant();
     demande_.Selection.Eleves = {A};
