@@ -1407,7 +1407,8 @@ void TVyxCustomList::KeyDown(uint16_t& key, TShiftState s) {
     TControlState::KeyDown(key, s);
     const bool ctrl = s & ssCtrl;
     if (key == VK_DELETE) {
-        if (selection_.Nombre > 0) {
+        // a read-only list removes nothing, whatever its owner would do with the row
+        if (Editable && selection_.Nombre > 0) {
             const TListCoord c{fixedCols_, LigneSelectionnee(1) + fixedRows_ - 1};
             if (PeutSupprimer(c)) Suppression();
         }

@@ -638,6 +638,12 @@ void TFicheListeDevoir::DeclarerColonnes() {
         if (modifiable && c.Numero == 5) edition = EditerPeriode1LDE;
         if (modifiable && c.Numero == 6) edition = EditerPeriode2LDE;
         if (modifiable && c.Numero == 7) edition = EditerFacultatifLDE;
+        // the editors write as the commands do: only under the right to enter marks
+        if (edition)
+            edition = [edition](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+                continuer = false;
+                if (!RefuserSansSaisieNotes()) edition(liste, col, row, touche, continuer);
+            };
         const int numero = c.Numero;
         l->AjouterColonne(
             kColonnesListeDevoirs[numero], c.Largeur,
@@ -671,6 +677,7 @@ void TFicheListeDevoir::DeclarerColonnes() {
     l->DefinirColonneTri(2, kColonnesListeDevoirs[ListeDevoirs().Tri2]);
     l->AfficherColonneNommee(kColonnesListeDevoirs[0], ColonneProfesseurListeDevoirsVisible());
     l->Liste->SetVyxOptions(consultation ? AvecMultiSelec : (AvecMultiSelec | AvecSuppression | AvecModification));
+    l->Liste->Editable = !consultation;
     if (modifiable) l->Liste->SetOptions(l->Liste->Options() | goEditing);
 
     auto* e = ListeDesEleves;

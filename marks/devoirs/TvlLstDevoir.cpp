@@ -98,6 +98,18 @@ bool ConfirmerLD(const std::string& texte) {
 }
 std::string T_LstDevoir(const char* cle) { return TraduireCle(cle); }
 
+} // namespace
+
+// Whatever reached the command (its menu, the list's Delete key, an in-place editor), tests and
+// marks change only under the right to enter marks, in modification mode.
+bool RefuserSansSaisieNotes() {
+    if (AdministrationEcrans.AutoriseSaisieNotes()) return false;
+    MessageLD(T_LstDevoir("TvlLstDevoirSaisieNotesNonAutorisee"));
+    return true;
+}
+
+namespace {
+
 template <class R>
 R LireLD(const TUniteTable& unite, uint32_t numero) {
     R r{};
@@ -630,6 +642,7 @@ void SupprimerDevoirsSelectionnes() {
     CurseursLD garde;
     const auto sel = SelectionLD();
     if (sel.empty()) return;
+    if (RefuserSansSaisieNotes()) return;
     const uint32_t n = CompterDevoirsSelectionnesNonModifiables();
     if (n == sel.size()) {
         if (sel.size() == 1)
@@ -659,6 +672,7 @@ void SupprimerDevoirsSelectionnes() {
 
 void ModifierCommentaireDevoirsSelectionnes() {
     CurseursLD garde;
+    if (SelectionLD().empty() || RefuserSansSaisieNotes()) return;
     if (RefuserNonModifiablesLD("TvlLstDevoirCommentaireNePeutEtreModifie", "TvlLstDevoirAucunCommentaireNePeutEtreModifie",
                                 "TvlLstDevoirAucunCommentaireNeSeraModifie", true))
         return;
@@ -697,6 +711,7 @@ void ModifierCommentaireDevoirsSelectionnes() {
 
 void ModifierCoefficientDevoirsSelectionnes() {
     CurseursLD garde;
+    if (SelectionLD().empty() || RefuserSansSaisieNotes()) return;
     if (RefuserNonModifiablesLD("TvlLstDevoirLeCoefficientNePeutEtreModifie", "TvlLstDevoirAucunCommentaireNePeutEtreModifie",
                                 "TvlLstDevoirCertainsCoeffNePeuventEtreModifie", false))
         return;
@@ -734,6 +749,7 @@ void ChangerDateDevoirsSelectionnes() {
     CurseursLD garde;
     const auto sel = SelectionLD();
     if (sel.empty()) return;
+    if (RefuserSansSaisieNotes()) return;
     std::vector<uint32_t> changeables;
     for (uint32_t d : sel)
         if (DevoirModifiable(d) && DuProfesseurLD(d)) changeables.push_back(d);
@@ -756,6 +772,7 @@ void VerrouillerDevoirsSelectionnes(bool verrouiller) {
     CurseursLD garde;
     const auto sel = SelectionLD();
     if (sel.empty()) return;
+    if (RefuserSansSaisieNotes()) return;
     EnsembleLD e1, e2, e3, e4;
     LongSet &clotures = e1.S, &dejaDansEtat = e2.S, &aChanger = e3.S, &autres = e4.S;
     for (uint32_t d : sel) {
@@ -786,6 +803,7 @@ void ModifierPeriodeDevoirsSelectionnes(bool principale, uint32_t periode) {
     CurseursLD garde;
     const auto sel = SelectionLD();
     if (sel.empty() || (principale && periode == 0)) return;
+    if (RefuserSansSaisieNotes()) return;
     EnsembleLD ensemble;
     for (uint32_t d : sel)
         if (DevoirModifiable(d) && DuProfesseurLD(d)) LongSetAjouter(d, ensemble.S);
@@ -802,6 +820,7 @@ void ModifierPeriodeDevoirsSelectionnes(bool principale, uint32_t periode) {
 void ModifierFacultatifDevoirsSelectionnes(int ligne) {
     CurseursLD garde;
     if (ligne < 1 || ligne > 3) return;
+    if (RefuserSansSaisieNotes()) return;
     ModifierFacultatifDevoirsDuTableau(SelectionDevoirs(), ligne != 1, ligne == 2);
     ActualiserLD();
 }

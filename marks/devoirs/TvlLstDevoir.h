@@ -80,6 +80,9 @@ void RetirerDevoirsSelectionnes();
 
 // The commands over the selection: each tells what cannot change, asks when only part will, asks
 // the value, then changes what may change. The refresh callback is called when data changed.
+// Refused, with its message, without the right to enter marks in modification mode: every command
+// below and the list's in-place editors ask it before anything else.
+bool RefuserSansSaisieNotes();
 void SupprimerDevoirsSelectionnes();
 void ModifierCommentaireDevoirsSelectionnes();
 void ModifierCoefficientDevoirsSelectionnes();

@@ -458,6 +458,8 @@ TEST_F(ListeDevoirsEcran, CoefficientSurLaSelection) {
     // SECOND, head teacher of the class with the extended view, sees PREMIER's tests too
     SurEnregistrement(UniteClasses(), classe, [this] { ASSERT_TRUE(ModifierProfPrincipalClasse(p2)); });
     ASSERT_TRUE(ConnexionNotes::DonnerProfil(p2));
+    // the teachers' group gives the right to enter marks; the profile the rest
+    ASSERT_TRUE(connexion_.DonnerGroupeAuxEnseignants());
     ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
     // seam: no module of the program answers the teacher's extended-view flag; this test stands in for it
     AdministrationEcrans.DrapeauProfesseurConnecte = [] { return true; };
@@ -591,6 +593,8 @@ TEST_F(ListeDevoirsEcran, SuppressionEtFacultatif) {
 // and command keeps to his tests.
 TEST_F(ListeDevoirsEcran, ProfesseurConnecte) {
     for (uint32_t p : {p1, p2}) ASSERT_TRUE(ConnexionNotes::DonnerProfil(p));
+    // the teachers' group gives the right to enter marks; the profile the rest
+    ASSERT_TRUE(connexion_.DonnerGroupeAuxEnseignants());
     MasquerListeDevoirs();
     ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
     AfficherListeDevoirs(&hote_);
@@ -666,6 +670,8 @@ TEST_F(ListeDevoirsEcran, DroitsDesEditeurs) {
         {"professeur en consultation", GeneriqueEnConsultation, false, false},
     };
     ASSERT_TRUE(ConnexionNotes::DonnerProfil(p1));
+    // the teachers' group gives the right to enter marks; the profile the rest
+    ASSERT_TRUE(connexion_.DonnerGroupeAuxEnseignants());
     bool verrou = Lire(F1).Verrouille;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -696,6 +702,128 @@ TEST_F(ListeDevoirsEcran, DroitsDesEditeurs) {
         EXPECT_EQ(Lire(F1).Verrouille, verrou);
         EXPECT_TRUE(messages.empty());
     }
+}
+
+// Who may delete and lock the tests, whatever reaches the command: the supervisor; the teacher of
+// the service, his own; not the teacher of another service, not a secretary whose group may not
+// enter marks, not a user in consultation. The base written and read back keeps what each left.
+TEST_F(ListeDevoirsEcran, DroitDeSaisieDesCommandes) {
+    enum Qui { Superviseur, SansNotes, DuService, AutreService, Consultation };
+    static constexpr CompteEssai kSansNotes{"SNO", "SANSNOTE"};
+    for (uint32_t p : {p1, p2}) ASSERT_TRUE(ConnexionNotes::DonnerProfil(p));
+    SurEnregistrement(UniteClasses(), classe, [this] { ASSERT_TRUE(ModifierProfPrincipalClasse(p2)); });
+    ASSERT_TRUE(connexion_.DonnerGroupeAuxEnseignants());
+    const uint32_t L1 = t1[7];
+    const std::string sansDroit = TraduireCle("TvlLstDevoirSaisieNotesNonAutorisee");
+    const std::string suppression = TraduireCle("TvlLstDevoirVoulezVousSupprimer");
+    const std::string second = FormaterNomPrenomProfesseur(p2, false, true);
+    const struct {
+        const char* nom;
+        Qui qui;
+        uint32_t devoir;
+        std::vector<std::string> verrou, supprimer;
+        bool verrouille, supprime;
+    } cas[] = {
+        {"bureau sans le droit de saisir les notes", SansNotes, F1, {sansDroit}, {sansDroit}, false, false},
+        {"utilisateur en consultation", Consultation, F1, {sansDroit}, {sansDroit}, false, false},
+        {"professeur d'un autre service", AutreService, F1,
+         {TraduireCle("TvlLstDevoirModificationImpossible") + "\r\n" + TraduireCle("TvlLstDevoirTousSontPasDuService")},
+         {suppression, TraduireCle("EcnLstDevoirSeulsLesDevoirsDuProfesseur") + " " + second + " " + TraduireCle("EcnLstDevoirSerontSupprimes")},
+         false, false},
+        // locked, then unlocked to be deleted
+        {"professeur du service", DuService, L1, {}, {suppression}, true, true},
+        {"superviseur", Superviseur, F3, {}, {suppression}, true, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        MasquerListeDevoirs();
+        switch (c.qui) {
+        case Superviseur: ASSERT_TRUE(connexion_.Connecter(kSuperviseur)); break;
+        case SansNotes: ASSERT_TRUE(connexion_.ConnecterSans(kSansNotes, {Droit::SBSaisieDeNotes})); break;
+        case Consultation: ASSERT_TRUE(connexion_.Connecter(kConsultation)); break;
+        case DuService:
+        case AutreService:
+            ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
+            // seam: no module of the program answers the teacher's extended-view flag; this test stands in for it
+            AdministrationEcrans.DrapeauProfesseurConnecte = [] { return true; };
+            break;
+        }
+        AfficherListeDevoirs(&hote_);
+        ASSERT_GT(LigneDuDevoir(c.devoir), 0);
+        const uint32_t devoirs = StockageNombreRecords(UniteTableDevoirs().Table());
+        // the commands as a menu calls them, over the selection
+        LongSetVider(SelectionDevoirs());
+        LongSetAjouter(c.devoir, SelectionDevoirs());
+        messages.clear();
+        VerrouillerDevoirsSelectionnes(true);
+        EXPECT_EQ(messages, c.verrou);
+        EXPECT_EQ(Lire(c.devoir).Verrouille, c.verrouille);
+        if (c.verrouille) VerrouillerDevoirsSelectionnes(false);
+        LongSetVider(SelectionDevoirs());
+        LongSetAjouter(c.devoir, SelectionDevoirs());
+        messages.clear();
+        reponses = {true};
+        SupprimerDevoirsSelectionnes();
+        EXPECT_EQ(messages, c.supprimer);
+        EXPECT_EQ(EnregistrementExiste(UniteTableDevoirs(), c.devoir), !c.supprime);
+        MasquerListeDevoirs();
+        // read back, the records are numbered again: the count tells
+        EnregistrerEtRelire();
+        EXPECT_EQ(StockageNombreRecords(UniteTableDevoirs().Table()), devoirs - (c.supprime ? 1 : 0));
+        if (!c.supprime) {
+            EXPECT_FALSE(Lire(c.devoir).Verrouille);
+        }
+    }
+}
+
+// The list's Delete key, typed on the keyboard: a secretary whose group may not enter marks has a
+// read-only list, where the key deletes nothing and asks nothing; a teacher whose group has no marks
+// right is refused by the command itself; the supervisor deletes.
+TEST_F(ListeDevoirsEcran, ToucheSupprimerSelonLeDroit) {
+    enum Qui { Superviseur, SansNotes, ProfesseurSansNotes };
+    static constexpr CompteEssai kSansNotes{"SNO", "SANSNOTE"};
+    ASSERT_TRUE(ConnexionNotes::DonnerProfil(p2));
+    const uint32_t L1 = t1[7];
+    const struct {
+        const char* nom;
+        const char* photo;
+        Qui qui;
+        uint32_t devoir;
+        std::vector<std::string> messages;
+        bool supprime;
+    } cas[] = {
+        {"bureau sans le droit de saisir les notes", "ListeDevoirs-suppr-bureau-sans-notes.png", SansNotes, F1, {}, false},
+        {"professeur sans le droit de saisir les notes", "ListeDevoirs-suppr-professeur-sans-notes.png", ProfesseurSansNotes, L1,
+         {TraduireCle("TvlLstDevoirSaisieNotesNonAutorisee")}, false},
+        {"superviseur", "ListeDevoirs-suppr-superviseur.png", Superviseur, F1, {TraduireCle("TvlLstDevoirVoulezVousSupprimer")}, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        MasquerListeDevoirs();
+        switch (c.qui) {
+        case Superviseur: ASSERT_TRUE(connexion_.Connecter(kSuperviseur)); break;
+        case SansNotes: ASSERT_TRUE(connexion_.ConnecterSans(kSansNotes, {Droit::SBSaisieDeNotes})); break;
+        case ProfesseurSansNotes:
+            ASSERT_TRUE(connexion_.DonnerGroupeAuxEnseignants({Droit::SBSaisieDeNotes}));
+            ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
+            break;
+        }
+        ASSERT_EQ(AdministrationEcrans.AutoriseSaisieNotes(), c.qui == Superviseur);
+        AfficherListeDevoirs(&hote_);
+        Cliquer(c.devoir);
+        messages.clear();
+        reponses = {true};
+        L()->Client()->setFocus();
+        QTest::keyClick(L()->Client(), Qt::Key_Delete);
+        QApplication::processEvents();
+        Photo(c.photo);
+        EXPECT_EQ(messages, c.messages);
+        EXPECT_EQ(EnregistrementExiste(UniteTableDevoirs(), c.devoir), !c.supprime);
+    }
+    const uint32_t devoirs = StockageNombreRecords(UniteTableDevoirs().Table());
+    MasquerListeDevoirs();
+    EnregistrerEtRelire();
+    EXPECT_EQ(StockageNombreRecords(UniteTableDevoirs().Table()), devoirs);
 }
 
 // The selection window's answer: the row of an element (or the row at a position) clicked, then
@@ -975,6 +1103,8 @@ TEST_F(ListeDevoirsQuarante, TrisSelectionEtVerrouEnBloc) {
     // TROISIEME connected: his thirteen tests only, unlocked without a question
     MasquerListeDevoirs();
     ASSERT_TRUE(ConnexionNotes::DonnerProfil(p3));
+    // the teachers' group gives the right to enter marks; the profile the rest
+    ASSERT_TRUE(connexion_.DonnerGroupeAuxEnseignants());
     ASSERT_TRUE(connexion_.ConnecterProfesseur(p3));
     AfficherListeDevoirs(&hote_);
     ASSERT_EQ(ListeDevoirs().Lignes.size(), 13u);
