@@ -1,7 +1,6 @@
 #pragma once
 // What the pupils' guidance wishes ask of guidance. Unset: deleting a comment does nothing, a
-// comment's pupil is unknown (the link is kept), no teacher may bring wishes in a merge and no pupil
-// is taught by the current teacher.
+// comment's pupil is unknown (the link is kept) and no teacher may bring wishes in a merge.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,8 +13,6 @@ struct OrientationPourDonnees {
     std::function<uint32_t(uint32_t commentaire)> EleveDuCommentaire = [](uint32_t) { return 0u; };
     // The connected teacher may enter the guidance of the pupil of that Ident in a merge.
     std::function<bool(uint32_t identEleve)> ProfesseurPeutSaisir = [](uint32_t) { return false; };
-    // The current teacher teaches the pupil during the school year.
-    std::function<bool(uint32_t eleve)> EleveDuProfesseurCourant = [](uint32_t) { return false; };
     // The merge counter of the base loader.
     std::function<void()> CompterFusion = [] {};
     // The first and last dates of the guidance settings; unset, both 0: the wishes of the pupils of

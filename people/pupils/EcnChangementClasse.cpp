@@ -215,11 +215,6 @@ bool GroupeVu(void* d) {
     c->fiche->AjouterGroupeAffecte(StockageNumeroRecordCourant(UniteGroupes().Table()), c->classe);
     return false;
 }
-bool EleveDeLaCible(void* d) {
-    auto* c = static_cast<Collecte*>(d);
-    EleveParcourirGroupes(GroupeVu, d, false, c->debut, c->fin);
-    return false;
-}
 struct NomsClasses {
     std::string texte;
 };
@@ -241,8 +236,9 @@ void TFicheChangementClasse::ConstruireGroupes() {
         EleveParcourirGroupes(GroupeVu, &c, false, DateDernierDevoir, DateDernierDevoir);
     }
     if (ClasseCible && StockageAllerAuRecord(UniteClasses().Table(), ClasseCible)) {
+        // each group once, however many of the target's pupils hold it: a second visit would tick it
         Collecte c{this, ClasseCible, DateChoisie, DernierJour()};
-        ClasseParcourirEleves(EleveDeLaCible, &c, false, DateChoisie, DernierJour());
+        ClasseParcourirGroupes(GroupeVu, &c, DateChoisie, DernierJour());
     }
 }
 

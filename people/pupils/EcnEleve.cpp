@@ -1115,9 +1115,9 @@ bool EnleverUnEleveDeClasse(uint32_t eleve, uint32_t classe, double debut, doubl
         if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return false;
         return sortir();
     }
-    const uint32_t donnees =
-        EvenementsEleveEntreDates(eleve, debut, fin) | (aDesNotes(eleve, debut, fin) ? 2u : 0u);
-    if (donnees & 2) {
+    StockageAllerAuRecord(TE_EcnEleve(), eleve);
+    const uint32_t donnees = EleveEvenementsEntreDates(debut, fin);
+    if (donnees & kEvenementsNotes) {
         AfficherMessage(true, TexteEcnEleve("EcnEleveDesNotesOntEteSaisies"), TexteEcnEleve("EcnEleveSuppressionImpossible"), gmInformation,
                         mbOK);
         return false;

@@ -9,6 +9,8 @@
 #include "tables/CatalogueTables.h"
 #include "tables/OrientationPourDonnees.h"
 #include "tables/personnes/Referentiels.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/services/ServicesParcours.h"
 #include "tables/ShortString.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
@@ -266,8 +268,11 @@ uint32_t EleveCompterToutesOrientations() {
 
 uint32_t OrientationsEleveCompterDuProfesseur() {
     uint32_t n = 0;
+    const double debut = PremiereDateAnneeRelations();
     ParcourirNumeros(T_OrientationEleve(), [&] {
-        if (OrientationDonnees.EleveDuProfesseurCourant(C_OrientationEleve().Eleve)) ++n;
+        SurEnregistrement(UniteEleves(), C_OrientationEleve().Eleve, [&] {
+            if (EleveAProfesseurEntreDates(debut, debut + 364)) ++n;
+        });
         return false;
     });
     return n;

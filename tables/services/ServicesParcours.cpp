@@ -501,6 +501,12 @@ bool EleveParcourirServices(RappelService rappel, void* donnees, double debut, d
                    rappel, donnees);
 }
 
+bool EleveAProfesseurEntreDates(double debut, double fin) {
+    uint32_t professeur = NumeroProfesseurCourant();
+    if (professeur == 0) return false;
+    return EleveParcourirServices([](void* p) { return ServiceEstDuProfesseur(*static_cast<uint32_t*>(p)); }, &professeur, debut, fin);
+}
+
 bool ProfesseurParcourirServices(uint32_t professeur, RappelService rappel, void* donnees) {
     if (professeur == 0) return false;
     std::set<uint32_t> numeros;

@@ -136,6 +136,8 @@ bool ClasseParcourirServices(RappelService rappel, void* donnees, bool avecGroup
 bool ClassesParcourirServices(const std::vector<uint32_t>& classes, RappelService rappel, void* donnees);
 // Each service of the current pupil's classes and groups over the interval, once.
 bool EleveParcourirServices(RappelService rappel, void* donnees, double debut, double fin);
+// One of those services is taught by the teachers table's current teacher.
+bool EleveAProfesseurEntreDates(double debut, double fin);
 // The teacher's services and the other sub-services of the main services he teaches a part of.
 // The teachers' cursor is saved around each call.
 bool ProfesseurParcourirServices(uint32_t professeur, RappelService rappel, void* donnees);

@@ -19,6 +19,7 @@
 #include "tables/notes/TvlDevoir.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/notes/TvlNotesDEleve.h"
+#include "tables/notes/TvlOrientationEleve.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/notes/TvlRelationDevoirService.h"
 #include "tables/notes/TvlRelationEleveService.h"
@@ -44,9 +45,9 @@ void CorrigerBulletinsDeClasse(uint32_t classe) {
         nullptr);
 }
 
-// A class changed scheme: its tests take the periods of the new scheme, its pupils' bonuses and
-// appraisals move, its links drop the templates outside the scheme, and a continuous class loses
-// its roundings.
+// A class changed scheme: its tests take the periods of the new scheme, its pupils' bonuses,
+// appraisals and guidance follow, its links drop the templates outside the scheme, and a continuous
+// class loses its roundings.
 void AdapterClasseAuGenre(uint32_t classe, uint8_t genre) {
     TTableStockage* classes = UniteClasses().Table();
     TPositionSauvee position(classes);
@@ -59,9 +60,8 @@ void AdapterClasseAuGenre(uint32_t classe, uint8_t genre) {
     const double debut = LireCalendrier().PremierJour;
     for (uint32_t eleve : ElevesDeClasseEntreDates(classe, debut, debut + 364))
         SurEnregistrement(UniteEleves(), eleve, [&] {
-            PourChaqueRelationEleveServiceDEleve([](void* g) { return RemanierBonusSelonGenre(*static_cast<uint8_t*>(g)); }, &genre);
-            int schema = genre;
-            EleveParcourirAppreciations(AppreciationConvertirPeriodeRythme, &schema);
+            int code = genre;
+            EleveAdapterAuGenreNotation(&code);
         });
     CorrigerBulletinsDeClasse(classe);
     if (genre == 3) {
@@ -172,6 +172,14 @@ void RetirerResultatsDuService(uint32_t service) {
 }
 
 } // namespace
+
+bool EleveAdapterAuGenreNotation(void* code) {
+    uint8_t genre = static_cast<uint8_t>(*static_cast<int*>(code));
+    PourChaqueRelationEleveServiceDEleve([](void* g) { return RemanierBonusSelonGenre(*static_cast<uint8_t*>(g)); }, &genre);
+    EleveParcourirAppreciations(AppreciationConvertirPeriodeRythme, code);
+    EleveParcourirOrientations(OrientationEleveSupprimerDemandes, code);
+    return false;
+}
 
 void InstallerReponsesLiensPeriodes() {
     EvenementsTable& classes = EvenementsDe(".CLA");

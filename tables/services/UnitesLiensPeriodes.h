@@ -16,4 +16,9 @@ void InitialiserUnitesLiensPeriodes();
 void InstallerReponsesLiensPeriodes();
 void FinaliserUnitesLiensPeriodes();
 
+// Walk action over the pupils of a class whose scheme changed (`code`: an int, the new scheme 1 to
+// 3): the current pupil's bonuses and appraisals move to its periods, and a continuous scheme takes
+// his trimester and semester wishes away.
+bool EleveAdapterAuGenreNotation(void* code);
+
 } // namespace tvl

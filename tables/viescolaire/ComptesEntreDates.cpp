@@ -9,9 +9,13 @@
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/personnes/Referentiels.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/viescolaire/TvlRetard.h"
+#include "tables/notes/TvlNotesDEleve.h"
+#include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlSanction.h"
 
 namespace tvl {
 
@@ -89,14 +93,14 @@ uint32_t CompterCoursManquesClasseEntreDates(double debut, double fin) {
     return n;
 }
 
-uint32_t EvenementsEleveEntreDates(uint32_t eleve, double debut, double fin) {
-    TTableStockage* eleves = UniteEleves().Table();
-    uint32_t de = 0, a = 0;
-    if (!eleves || !PlageComptesEntreDates(debut, fin, de, a)) return 0;
-    TPositionSauvee position(eleves);
-    if (!StockageAllerAuRecord(eleves, eleve)) return 0;
+uint32_t EleveEvenementsEntreDates(double debut, double fin) {
+    if (NumeroCourant(UniteEleves()) == 0 || !(debut <= fin)) return 0;
     uint32_t evenements = 0;
-    if (EleveEstAbsentEntrePlaces(de, a)) evenements |= kEvenementsAbsences;
+    uint32_t de = 0, a = 0;
+    if (PlageComptesEntreDates(debut, fin, de, a) && EleveEstAbsentEntrePlaces(de, a)) evenements |= kEvenementsAbsences;
+    if (NotesDEleveCompterEntreDates(debut, fin) != 0) evenements |= kEvenementsNotes;
+    if (EleveCompterPunitions(debut, fin) != 0) evenements |= kEvenementsPunitions;
+    if (EleveCompterSanctions(debut, fin) != 0) evenements |= kEvenementsSanctions;
     if (EleveCompterExclusionsEntreDates(std::trunc(debut), std::trunc(fin)) != 0) evenements |= kEvenementsExclusions;
     return evenements;
 }

@@ -20,9 +20,15 @@ float CompterAbsencesClasseEntreDates(bool justifieesSeulement, double debut, do
 uint32_t CompterRetardsClasseEntreDates(double debut, double fin);
 uint32_t CompterCoursManquesClasseEntreDates(double debut, double fin);
 
-// What the pupil given has between the dates besides marks, as a pupil leaving his class is told of
-// it: absences, exclusions from class (the pupils table's cursor kept).
-enum : uint32_t { kEvenementsAbsences = 1, kEvenementsExclusions = 16 };
-uint32_t EvenementsEleveEntreDates(uint32_t eleve, double debut, double fin);
+// What the current pupil has between the dates, as a pupil leaving his class is told of it: one bit
+// for each kind of record found.
+enum : uint32_t {
+    kEvenementsAbsences = 1,
+    kEvenementsNotes = 2,
+    kEvenementsPunitions = 4,
+    kEvenementsSanctions = 8,
+    kEvenementsExclusions = 16
+};
+uint32_t EleveEvenementsEntreDates(double debut, double fin);
 
 } // namespace tvl

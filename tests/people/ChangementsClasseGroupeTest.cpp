@@ -158,6 +158,32 @@ TEST_F(ChangementsEleve, ChangementDeClasseParLeDialogue) {
     EXPECT_TRUE(messages.empty());
 }
 
+// Un groupe de la classe cible se propose une fois, non coché, qu'un ou plusieurs de ses élèves y
+// soient : Paul ne le suit pas.
+TEST_F(ChangementsEleve, UnGroupeDeLaCibleSuiviParPlusieursElevesResteDecoche) {
+    NotesDePaulJusquA(f + 30);
+    ASSERT_TRUE(CreerEleve("PETIT", "Louise", classeB, 39200));
+    const uint32_t louise = StockageNumeroRecordCourant(UniteEleves().Table());
+    ASSERT_TRUE(GroupeAjouterEleve(louise, anglais, f, z));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), paul));
+    bool vu = false;
+    test::Repondeur<TFicheChangementClasse> script([&](TFicheChangementClasse* d) {
+        vu = true;
+        QTreeWidget* l = d->ListeGroupesAffectes;
+        ASSERT_EQ(l->topLevelItemCount(), 2);
+        EXPECT_EQ(l->topLevelItem(0)->text(0).toStdString(), "LATIN");
+        EXPECT_EQ(l->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        EXPECT_EQ(l->topLevelItem(1)->text(0).toStdString(), "ANGLAIS");
+        EXPECT_EQ(l->topLevelItem(1)->checkState(0), Qt::Unchecked) << "two pupils of 6B in it: still not his";
+        QTest::mouseClick(d->BtnValider, Qt::LeftButton);
+    });
+    PersonnesEcrans.ChangerEleveDeClasse(classeB);
+    ASSERT_TRUE(vu);
+    EXPECT_EQ(ClasseDe(paul, z), classeB);
+    EXPECT_FALSE(DansGroupe(paul, anglais, z)) << "left unticked: he does not join it";
+    EXPECT_FALSE(DansGroupe(paul, latin, z));
+}
+
 // Annuler ne change rien ; l'instance reste jusqu'à l'appel suivant, qui la remplace.
 TEST_F(ChangementsEleve, AnnulerNeChangeRienEtUneSeuleInstance) {
     int vus = 0;

@@ -1,5 +1,6 @@
-// Un élève sorti de son ancienne classe, comme le fait la liste des élèves : la confirmation parle des
-// absences et des exclusions de cours qu'il y a sur les dates, et de rien d'autre.
+// Un élève sorti de son ancienne classe, comme le fait la liste des élèves : ce qu'il a sur les dates
+// (absences, punitions, sanctions, exclusions de cours) ; la confirmation parle des absences et des
+// exclusions, et de rien d'autre.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,6 +24,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlSanction.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 
 namespace tvl {
@@ -77,40 +79,63 @@ protected:
         r.Duree = 1;
         ASSERT_TRUE(PunitionCreer(r, false));
     }
+    void Retenue(double jour) {
+        Punition r;
+        PunitionVider(r);
+        r.Eleve = eleve;
+        r.Nature = NaturePunitionDeGenre(kGenrePunitionRetenue);
+        r.DateDemande = jour;
+        ASSERT_TRUE(PunitionCreer(r, false));
+    }
+    void SanctionLe(double jour) {
+        Sanction r;
+        SanctionVider(r);
+        r.Eleve = eleve;
+        r.Date = jour;
+        ASSERT_TRUE(SanctionCreer(r));
+    }
 };
 
 // L'élève, en 6A le premier mois et en 6B ensuite, est sorti de 6A.
 TEST_F(SortieClasse, LaConfirmationNommeCeQuIlADansLAncienneClasse) {
     const std::string absences = TraduireCle("EcnEleveLEleveADesAbsencesDansSonAncienneClasse"),
                       exclusions = TraduireCle("EcnEleveLEleveADesExclusionsDansSonAncienneClasse");
+    constexpr uint32_t A = kEvenementsAbsences, P = kEvenementsPunitions, S = kEvenementsSanctions, X = kEvenementsExclusions;
     const struct {
         const char* Cas;
-        std::vector<double> Absences, Exclusions; // jours après la première date
-        bool Absent, Exclu;
+        std::vector<double> Absences, Exclusions, Retenues, Sanctions; // jours après la première date
+        uint32_t Evenements;
     } cas[] = {
-        {"rien", {}, {}, false, false},
-        {"une absence le premier mardi", {1}, {}, true, false},
-        {"une absence après les dates", {43}, {}, false, false},
-        {"une exclusion le dernier jour des dates", {}, {29}, false, true},
-        {"une exclusion le lendemain", {}, {30}, false, false},
-        {"les deux", {8}, {9}, true, true},
+        {"rien", {}, {}, {}, {}, 0},
+        {"une absence le premier mardi", {1}, {}, {}, {}, A},
+        {"une absence après les dates", {43}, {}, {}, {}, 0},
+        {"une exclusion le dernier jour des dates", {}, {29}, {}, {}, P | X},
+        {"une exclusion le lendemain", {}, {30}, {}, {}, 0},
+        {"les deux", {8}, {9}, {}, {}, A | P | X},
+        {"une retenue", {}, {}, {3}, {}, P},
+        {"une retenue après les dates", {}, {}, {31}, {}, 0},
+        {"une sanction", {}, {}, {}, {5}, S},
+        {"une sanction après les dates", {}, {}, {}, {40}, 0},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Cas);
         ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
         EleveSupprimerAbsences();
         PunitionsSupprimerToutes();
+        SanctionsSupprimerToutes();
         for (double j : c.Absences) Absence(f + j);
         for (double j : c.Exclusions) Exclusion(f + j);
-        EXPECT_EQ(EvenementsEleveEntreDates(eleve, f, f + 29),
-                  (c.Absent ? kEvenementsAbsences : 0u) | (c.Exclu ? kEvenementsExclusions : 0u));
+        for (double j : c.Retenues) Retenue(f + j);
+        for (double j : c.Sanctions) SanctionLe(f + j);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+        EXPECT_EQ(EleveEvenementsEntreDates(f, f + 29), c.Evenements);
         messages.clear();
         // la confirmation répondue Non : l'élève reste
         EXPECT_FALSE(EnleverUnEleveDeClasse(
             eleve, classeA, f, f + 29, [](uint32_t, double, double) { return false; }, [](uint32_t) { return true; }));
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].find(absences) != std::string::npos, c.Absent) << messages[0];
-        EXPECT_EQ(messages[0].find(exclusions) != std::string::npos, c.Exclu) << messages[0];
+        EXPECT_EQ(messages[0].find(absences) != std::string::npos, (c.Evenements & A) != 0) << messages[0];
+        EXPECT_EQ(messages[0].find(exclusions) != std::string::npos, (c.Evenements & X) != 0) << messages[0];
         EXPECT_EQ(LireClasseEleveALaDate(eleve, f + 1), classeA);
     }
 }
