@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,39 @@ double NotreCalcul(const EcoleMoy& e, bool annee, double& controle) {
     return double(resultats);
 }
 
+// Every (pupil, service, period) average and rank, and each general one, one line each, for
+// comparing two builds' figures, or the kept and indexed path with the plain one (no guard):
+// written when TVL_MOYENNES_SORTIE names a file.
+void EcrireMoyennes(const EcoleMoy& e, bool annee, bool garde, std::FILE* sortie) {
+    GardeContexteCalcul contexte;
+    std::optional<GardeFiguresClasses> figures;
+    if (garde) figures.emplace();
+    AffichagePeriodes.GenreAffiche = 1;
+    ChoisirPeriodeCalcul(annee ? 1 : 2, annee ? 3 : 1);
+    const auto ecrire = [&](uint32_t classe, uint32_t service, const FiguresClasse& f) {
+        const std::vector<uint32_t> rangs = RangsDesFigures(f);
+        for (size_t i = 0; i < f.Eleves.size(); ++i) {
+            const MoyennesTrois& m = f.Eleves[i].Moyennes;
+            std::fprintf(sortie, "%s %u %u %u %04x %04x %04x %u\n", annee ? "annee" : "T1", classe, service, f.Eleves[i].Eleve,
+                         unsigned(m.Brute), unsigned(m.Ponderee), unsigned(m.Troisieme), rangs[i]);
+        }
+        std::fprintf(sortie, "%s %u %u classe %04x %04x %04x\n", annee ? "annee" : "T1", classe, service, unsigned(f.Classe.Brute),
+                     unsigned(f.Classe.Ponderee), unsigned(f.Classe.Troisieme));
+    };
+    for (size_t k = 0; k < e.Classes.size(); ++k) {
+        for (uint32_t service : e.Services[k]) ecrire(e.Classes[k], service, FiguresService(e.Classes[k], 0, service, true, true));
+        if (annee) {
+            for (uint32_t eleve : ElevesDeClasseEntreDates(e.Classes[k], 45900, 46200)) {
+                const MoyennesTrois m = MoyenneGeneraleEleveAnnee(eleve, 0, e.Classes[k]);
+                std::fprintf(sortie, "annee %u generale %u %04x %04x %04x\n", e.Classes[k], eleve, unsigned(m.Brute), unsigned(m.Ponderee),
+                             unsigned(m.Troisieme));
+            }
+        } else {
+            ecrire(e.Classes[k], 0, FiguresGenerales(e.Classes[k], 0));
+        }
+    }
+}
+
 // ---- one pass over a flat array.
 double CalculPlat(const EcoleMoy& e, bool annee, double& controle) {
     const size_t n = e.Eleves + 8;
@@ -327,6 +362,12 @@ void BM_Moyennes(benchmark::State& etat) {
             m.Plat = Mesurer([&] { n = CalculPlat(e, annee, m.ControlePlat); });
         }
     }
+    if (const char* chemin = std::getenv("TVL_MOYENNES_SORTIE"))
+        for (bool garde : {true, false})
+            if (std::FILE* sortie = std::fopen((std::string(chemin) + (garde ? ".garde" : ".sans")).c_str(), "w")) {
+                for (bool annee : {false, true}) EcrireMoyennes(e, annee, garde, sortie);
+                std::fclose(sortie);
+            }
     etat.counters["notes"] = double(NombreNotesMoy);
 }
 

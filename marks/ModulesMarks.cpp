@@ -141,7 +141,7 @@ void InitialiserSaisieTexteDonnees() {
 // test's date: the period selection keeps only such tests.
 void InitialiserDevoirsSelection() {
     auto& d = DevoirsSelectionPeriodes;
-    d.ClasseAEleves = [](uint32_t classe, double date) { return !ElevesDeClasseEntreDates(classe, date, date).empty(); };
+    d.ClasseAEleves = ClasseAEleveALaDate;
     d.ElevesDeClasseDansGroupe = [](uint32_t classe, uint32_t groupe, double date) {
         if (classe != 0) return GroupeAEleveDansClasses(groupe, {classe}, date);
         // A group taught without a class: its pupils of any class.

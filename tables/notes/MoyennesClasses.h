@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "tables/notes/MoyennesEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/services/ServicesParcours.h"
 
 namespace tvl {
 
@@ -32,7 +34,8 @@ FiguresClasse FiguresGenerales(uint32_t classe, uint32_t professeur);
 // While one lives, the figures of a (class or group, service or teacher filter, flags, context) are
 // computed once and given again, and so is each pupil's average in a service (GardeMoyennesEleves):
 // for a caller that asks a class's average or ranks pupil after pupil (a report card, a council),
-// over marks that do not change meanwhile.
+// over marks that do not change meanwhile. It also keeps which classes have pupils at a test's date
+// and the index of the services by class, group and attachment.
 class GardeFiguresClasses {
 public:
     GardeFiguresClasses();
@@ -41,6 +44,8 @@ public:
     GardeFiguresClasses& operator=(const GardeFiguresClasses&) = delete;
 
 private:
+    GardeClassesAEleves classesAEleves_;
+    GardeIndexServices services_;
     GardeMoyennesEleves eleves_;
     bool premiere_;
 };

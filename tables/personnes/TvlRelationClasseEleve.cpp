@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 
 #include "foundation/DateHeure.h"
@@ -566,6 +567,43 @@ std::vector<uint32_t> ElevesDeClasseEntreDates(uint32_t classe, double debut, do
     });
     std::sort(eleves.begin(), eleves.end());
     return eleves;
+}
+
+namespace {
+std::unique_ptr<std::map<std::pair<uint32_t, double>, bool>> ClassesAElevesGardees;
+void OublierClassesAEleves(uint32_t) {
+    if (ClassesAElevesGardees) ClassesAElevesGardees->clear();
+}
+} // namespace
+
+bool ClasseAEleveALaDate(uint32_t classe, double date) {
+    const auto calcul = [&] {
+        bool trouve = false;
+        PourChaqueRelationClasseEleve(DeLaClasse(classe, date), date, date, [&](const RelationClasseEleve&) { return trouve = true; });
+        return trouve;
+    };
+    if (!ClassesAElevesGardees) return calcul();
+    const auto cle = std::make_pair(classe, date);
+    const auto it = ClassesAElevesGardees->find(cle);
+    if (it != ClassesAElevesGardees->end()) return it->second;
+    return ClassesAElevesGardees->emplace(cle, calcul()).first->second;
+}
+
+constexpr const char* kAbonneClassesAEleves = "ClassesAEleves";
+
+// A membership written drops the kept answers; the guard follows the events for its own life.
+GardeClassesAEleves::GardeClassesAEleves() : premiere_(!ClassesAElevesGardees) {
+    if (!premiere_) return;
+    ClassesAElevesGardees = std::make_unique<std::map<std::pair<uint32_t, double>, bool>>();
+    EvenementsTable& relations = EvenementsDe(".RCE");
+    relations.AbonnerCreation(kAbonneClassesAEleves, OublierClassesAEleves);
+    relations.AbonnerModification(kAbonneClassesAEleves, ChampModifie::Enregistrement, [](uint32_t n, const Modification&) { OublierClassesAEleves(n); });
+    relations.AbonnerSuppression(kAbonneClassesAEleves, OublierClassesAEleves);
+}
+GardeClassesAEleves::~GardeClassesAEleves() {
+    if (!premiere_) return;
+    EvenementsEnregistrements.Desabonner(kAbonneClassesAEleves);
+    ClassesAElevesGardees.reset();
 }
 
 std::vector<uint32_t> ClassesDeLEleveEntreDates(uint32_t eleve, double debut, double fin) {

@@ -141,6 +141,19 @@ bool ClasseAElevesAvecJeuCoefficients();
 // The distinct pupils (classes) of a class (pupil) over a period, by ascending record number.
 std::vector<uint32_t> ElevesDeClasseEntreDates(uint32_t classe, double debut, double fin);
 std::vector<uint32_t> ClassesDeLEleveEntreDates(uint32_t eleve, double debut, double fin);
+// Whether the class has a pupil at that date; stops at the first. While a GardeClassesAEleves
+// lives, each (class, date) is answered once, until a membership is written.
+bool ClasseAEleveALaDate(uint32_t classe, double date);
+class GardeClassesAEleves {
+public:
+    GardeClassesAEleves();
+    ~GardeClassesAEleves();
+    GardeClassesAEleves(const GardeClassesAEleves&) = delete;
+    GardeClassesAEleves& operator=(const GardeClassesAEleves&) = delete;
+
+private:
+    bool premiere_;
+};
 
 // After a load.
 void RelationsClasseEleveAlignerSurAnnee();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <cstddef>
 #include <cstring>
 #include <set>
@@ -12,6 +13,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/Stockage.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/services/CrochetsServices.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/structure/TvlGroupe.h"
@@ -483,6 +485,73 @@ bool ClassesParcourirServices(const std::vector<uint32_t>& classes, RappelServic
     return false;
 }
 
+namespace {
+// The main services in record order, with what the walks below select them by, and the positions
+// of those of each class, group and attachment.
+struct IndexServices {
+    struct Entree {
+        uint32_t Numero, Classe, Groupe;
+    };
+    std::vector<Entree> Services;
+    std::map<uint32_t, std::vector<size_t>> ParClasse, ParGroupe, ParRattachement;
+};
+bool IndexServicesOuvert = false;
+std::unique_ptr<IndexServices> IndexServicesGarde;
+
+const IndexServices* IndexDesServices() {
+    if (!IndexServicesOuvert) return nullptr;
+    if (!IndexServicesGarde) {
+        auto index = std::make_unique<IndexServices>();
+        ParcourirNumeros(T_ServicesParcours(), [&] {
+            const Service& s = C_ServicesParcours();
+            if (!s.Principal) return false;
+            const size_t i = index->Services.size();
+            index->Services.push_back({NumServicesParcours(), s.Classe, s.Groupe});
+            if (s.Classe) index->ParClasse[s.Classe].push_back(i);
+            if (s.Groupe) index->ParGroupe[s.Groupe].push_back(i);
+            if (s.Rattachement) index->ParRattachement[s.Rattachement].push_back(i);
+            return false;
+        });
+        IndexServicesGarde = std::move(index);
+    }
+    return IndexServicesGarde.get();
+}
+
+// The numbers at the positions, in record order, each once.
+std::vector<uint32_t> NumerosIndexes(const IndexServices& index, std::vector<size_t> positions) {
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    std::vector<uint32_t> numeros;
+    for (size_t i : positions) numeros.push_back(index.Services[i].Numero);
+    return numeros;
+}
+
+const std::vector<size_t>& PositionsDe(const std::map<uint32_t, std::vector<size_t>>& par, uint32_t cle) {
+    static const std::vector<size_t> aucune;
+    const auto it = par.find(cle);
+    return it != par.end() ? it->second : aucune;
+}
+} // namespace
+
+constexpr const char* kAbonneIndexServices = "IndexServices";
+
+// The guard follows the services' events for its own life, whatever resets the module's.
+GardeIndexServices::GardeIndexServices() : premiere_(!IndexServicesOuvert) {
+    if (!premiere_) return;
+    IndexServicesOuvert = true;
+    EvenementsTable& services = EvenementsDe(".SER");
+    services.AbonnerCreation(kAbonneIndexServices, [](uint32_t) { OublierIndexServices(); });
+    services.AbonnerModification(kAbonneIndexServices, ChampModifie::Enregistrement, [](uint32_t, const Modification&) { OublierIndexServices(); });
+    services.AbonnerSuppression(kAbonneIndexServices, [](uint32_t) { OublierIndexServices(); });
+}
+GardeIndexServices::~GardeIndexServices() {
+    if (!premiere_) return;
+    EvenementsEnregistrements.Desabonner(kAbonneIndexServices);
+    IndexServicesOuvert = false;
+    IndexServicesGarde.reset();
+}
+void OublierIndexServices() { IndexServicesGarde.reset(); }
+
 bool EleveParcourirServices(RappelService rappel, void* donnees, double debut, double fin) {
     const uint32_t eleve = ElevesVoisins().NumeroCourant();
     if (eleve == 0) return false;
@@ -492,13 +561,22 @@ bool EleveParcourirServices(RappelService rappel, void* donnees, double debut, d
         TPositionSauvee position(UniteGroupes().Table());
         EleveParcourirGroupes(CollecterGroupeCourant, &groupes, false, debut, fin);
     }
+    const auto retenir = [&](uint32_t classe, uint32_t groupe) {
+        if (groupe == 0) return classe != 0 && ContientServicesParcours(classes, classe);
+        return ContientServicesParcours(groupes.Numeros, groupe) && (classe == 0 || ContientServicesParcours(classes, classe));
+    };
     // Each service once, however many of the pupil's classes and groups lead to it.
-    return VisiterServicesParcours(ListerServicesParcours([&](const Service& s) {
-                       if (!s.Principal) return false;
-                       if (s.Groupe == 0) return s.Classe != 0 && ContientServicesParcours(classes, s.Classe);
-                       return ContientServicesParcours(groupes.Numeros, s.Groupe) && (s.Classe == 0 || ContientServicesParcours(classes, s.Classe));
-                   }),
-                   rappel, donnees);
+    if (const IndexServices* index = IndexDesServices()) {
+        std::vector<size_t> positions;
+        for (uint32_t c : classes)
+            for (size_t i : PositionsDe(index->ParClasse, c)) positions.push_back(i);
+        for (uint32_t g : groupes.Numeros)
+            for (size_t i : PositionsDe(index->ParGroupe, g)) positions.push_back(i);
+        std::erase_if(positions, [&](size_t i) { return !retenir(index->Services[i].Classe, index->Services[i].Groupe); });
+        return VisiterServicesParcours(NumerosIndexes(*index, std::move(positions)), rappel, donnees);
+    }
+    return VisiterServicesParcours(ListerServicesParcours([&](const Service& s) { return s.Principal && retenir(s.Classe, s.Groupe); }),
+                                   rappel, donnees);
 }
 
 bool EleveAProfesseurEntreDates(double debut, double fin) {
@@ -571,6 +649,8 @@ bool ServiceParcourirSousServicesDansPeriode(RappelService rappel, void* donnees
 bool ServiceParcourirRattaches(RappelService rappel, void* donnees) {
     if (NumServicesParcours() == 0) return false;
     const uint32_t ident = C_ServicesParcours().Ident;
+    if (const IndexServices* index = IndexDesServices())
+        return VisiterServicesParcours(NumerosIndexes(*index, PositionsDe(index->ParRattachement, ident)), rappel, donnees);
     return VisiterServicesParcours(ListerServicesParcours([ident](const Service& s) { return s.Principal && s.Rattachement == ident; }), rappel, donnees);
 }
 

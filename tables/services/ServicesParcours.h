@@ -138,6 +138,21 @@ bool ClassesParcourirServices(const std::vector<uint32_t>& classes, RappelServic
 bool EleveParcourirServices(RappelService rappel, void* donnees, double debut, double fin);
 // One of those services is taught by the teachers table's current teacher.
 bool EleveAProfesseurEntreDates(double debut, double fin);
+// While one lives, the pupil's services and a service's attached ones are found through an index of
+// the main services by class, group and attachment, made at the first walk and dropped when a
+// service is written, instead of a walk of the whole table for each.
+class GardeIndexServices {
+public:
+    GardeIndexServices();
+    ~GardeIndexServices();
+    GardeIndexServices(const GardeIndexServices&) = delete;
+    GardeIndexServices& operator=(const GardeIndexServices&) = delete;
+
+private:
+    bool premiere_;
+};
+// Drops the index a GardeIndexServices keeps (a service written).
+void OublierIndexServices();
 // The teacher's services and the other sub-services of the main services he teaches a part of.
 // The teachers' cursor is saved around each call.
 bool ProfesseurParcourirServices(uint32_t professeur, RappelService rappel, void* donnees);

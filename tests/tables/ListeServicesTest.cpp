@@ -309,7 +309,7 @@ TEST_F(ListeEtLiens, DevoirsEtPeriodesDesLignes) {
     for (uint32_t s : {FR, FR, MA, MA, MA})
         ASSERT_TRUE(CreerDevoir(s, kNoteUn, false, 45950.5, false, false, "", kNoteVingt, false, {{s, 1, 0}}));
     // The marks' answer, whose folder this test does not start (the fixture puts the program's back).
-    DevoirsSelectionPeriodes.ClasseAEleves = [](uint32_t classe, double date) { return !ElevesDeClasseEntreDates(classe, date, date).empty(); };
+    DevoirsSelectionPeriodes.ClasseAEleves = ClasseAEleveALaDate;
     // The first trimester displayed: the tests fall in it.
     AffichagePeriodes.Selection.Genre = 1;
     AffichagePeriodes.Selection.Periode = 1;

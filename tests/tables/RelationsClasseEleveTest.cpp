@@ -3,6 +3,7 @@
 // begins and ends, the queries and counts, and the three disk layouts byte for byte.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -287,6 +288,28 @@ TEST_F(RelationsClasse, ComptesRestreints) {
     EXPECT_EQ(ClasseCompterElevesDuJeuCoefficients(7), 1u);
     EXPECT_EQ(ClasseCompterElevesDuJeuCoefficients(0), 1u);
     EXPECT_TRUE(ClasseAElevesAvecJeuCoefficients());
+}
+
+TEST_F(RelationsClasse, UneClasseAUnEleveALaDate) {
+    Poser(eleve, 'A', P + 10, P + 20);
+    Poser(autre, 'A', P + 30, kFinOuverte);
+    const struct {
+        char Classe;
+        double Date;
+        bool Attendu;
+    } cas[] = {{'A', P + 9, false}, {'A', P + 10, true}, {'A', P + 20, true}, {'A', P + 25, false},
+               {'A', P + 30, true}, {'A', Y, true},      {'B', P + 15, false}, {'-', P + 15, false}};
+    for (bool garde : {false, true}) {
+        std::optional<GardeClassesAEleves> g;
+        if (garde) g.emplace();
+        for (const auto& c : cas)
+            EXPECT_EQ(ClasseAEleveALaDate(K(c.Classe), c.Date), c.Attendu) << c.Classe << " " << Jour(c.Date) << (garde ? " (kept)" : "");
+    }
+    // A membership written under the guard is seen at once.
+    GardeClassesAEleves g;
+    EXPECT_FALSE(ClasseAEleveALaDate(K('B'), P + 15));
+    Poser(eleve, 'B', P + 15, P + 16);
+    EXPECT_TRUE(ClasseAEleveALaDate(K('B'), P + 15));
 }
 
 TEST_F(RelationsClasse, DatesDesTableauxEtSortie) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,9 +172,14 @@ TEST_F(ServicesParcours, OrdreDesParcours) {
         {"autres services de la classe de FR", service(FR), [](RappelService r, void* d) { return ServicesDeLaClasseParcourir(r, d); },
          "EPS", "EPS"},
     };
+    // The pupil's services and the attached ones are found through the index while a guard lives:
+    // the same visits, in the same order.
+    for (bool indexe : {false, true})
     for (const Cas& c : cas) {
+        std::optional<GardeIndexServices> index;
+        if (indexe) index.emplace();
         for (bool arreter : {false, true}) {
-            SCOPED_TRACE(std::string(c.Quoi) + (arreter ? " (arret)" : ""));
+            SCOPED_TRACE(std::string(c.Quoi) + (arreter ? " (arret)" : "") + (indexe ? " (index)" : ""));
             c.Placer();
             const uint32_t avant = Num();
             StockageAllerAuRecord(UniteGroupes().Table(), latin);
@@ -186,6 +192,20 @@ TEST_F(ServicesParcours, OrdreDesParcours) {
             EXPECT_EQ(StockageNumeroRecordCourant(UniteGroupes().Table()), latin) << "the groups' cursor is put back";
         }
     }
+}
+
+TEST_F(ServicesParcours, UnServiceEcritRefaitLIndex) {
+    GardeIndexServices index;
+    const auto rattaches = [this](uint32_t s) {
+        Aller(s);
+        VisitesServices v{this, "", "", [this] { return Nom(Num()); }};
+        ServiceParcourirRattaches(Noter, &v);
+        return v.Ordre;
+    };
+    EXPECT_EQ(rattaches(FR), "EPS");
+    Aller(MA);
+    ASSERT_TRUE(AffecterRattachementService(FR));
+    EXPECT_EQ(rattaches(FR), "MA EPS") << "an attachment written under the guard is seen";
 }
 
 TEST_F(ServicesParcours, LeCurseurDesProfesseursEstGardeAChaqueAppel) {
