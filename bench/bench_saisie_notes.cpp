@@ -172,6 +172,8 @@ void BM_SaisieGrilleNotes(benchmark::State& etat) {
         for (uint32_t d = 0; d < kDevoirsSN; ++d) {
             const int col = liste->LirePositionAfficheeColonne(f->NumeroPremiereColonneDevoir() + int(d)) - 1;
             liste->EcrirePremiereColVisible(std::max(liste->FixedCols(), col - 2));
+            // The previous column's Enters scrolled the grid down: its first pupil back in view.
+            liste->EcrirePremiereLigneVisible(liste->FixedRows());
             const vcl::TRect r = liste->CalculerRectangleCellule(col, 3);
             attente = false;  // a new column starts with a click, not with Enter
             DoubleClicSN(liste->Client(), QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
@@ -179,6 +181,7 @@ void BM_SaisieGrilleNotes(benchmark::State& etat) {
         }
         minuteur.stop();
         NotesSN = NotesDEleveNombre();
+        if (NotesSN != size_t(eleves) * kDevoirsSN) etat.SkipWithError("des notes manquent");
         ElevesSN = eleves;
         RetirerNotesDuPanneau();
     }

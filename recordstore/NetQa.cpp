@@ -122,11 +122,24 @@ void ChargerTable(DescripteurTable& e) {
     TableStockage table = e.Table();
     uint8_t* tampon = static_cast<uint8_t*>(e.TamponDisque);
     e.Refuses.clear();
-    FichierLire(e.Fichier, tampon); // slot 0: reserved
+    // The file in one read (a read per record was a quarter of the opening); records a station
+    // adds meanwhile are read after it, one by one.
+    std::vector<uint8_t> contenu(octets > 0 ? static_cast<size_t>(octets) : 0);
+    const int64_t lus = contenu.empty() ? 0 : std::max<int64_t>(e.Fichier.Flux->Lire(contenu.data(), octets), 0);
+    const size_t complets = static_cast<size_t>(lus) / taille;
+    const bool suite = static_cast<size_t>(lus) % taille == 0;
+    size_t rang = 1; // slot 0: reserved
+    const auto lireSlot = [&] {
+        if (rang < complets) {
+            std::memcpy(tampon, contenu.data() + rang++ * taille, taille);
+            return true;
+        }
+        // A trailing partial slot is not a record: it is left out.
+        return suite && complets > 0 && FichierLire(e.Fichier, tampon) == static_cast<int64_t>(taille);
+    };
     uint32_t slot = 1;
     uint32_t cle = static_cast<uint32_t>(taille);
-    // A trailing partial slot is not a record: it is left out.
-    while (!ReseauAbandon && FichierLire(e.Fichier, tampon) == static_cast<int64_t>(taille)) {
+    while (!ReseauAbandon && lireSlot()) {
         if (std::memcmp(tampon, libre.data(), taille) == 0) {
             AjouterSlotLibre(e.Libres, slot);
         } else if (e.DisqueVersMemoire(tampon, table, cle, kOperationCreation)) {

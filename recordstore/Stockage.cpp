@@ -42,6 +42,8 @@ struct Index {
     uint32_t PositionCache = 0;
     TOrdreIndex Ordre;
     bool Unique = false;
+    // Keys dear to compare (codes decoded first): no insert compares them, every number waits.
+    bool Differe = false;
     // Numbers inserted out of key order into a non-unique index, not yet placed: an index is
     // brought up to date before anything reads it, so loading in any order costs one sort.
     std::vector<uint32_t> EnAttente;
@@ -804,7 +806,7 @@ void InsererDansIndex(Table& t, uint32_t i, uint32_t numero, uint32_t positionUn
         return;
     }
     const uint32_t taille = ix.Ordre.Taille();
-    if (ix.EnAttente.empty()) {
+    if (ix.EnAttente.empty() && !ix.Differe) {
         if (taille == 0) {
             ix.Ordre.Ajouter(numero, ExtraireCle(ix, rec));
             return;
@@ -870,7 +872,15 @@ bool StockageDefinirIndex(TTableStockage* table, uint32_t index, uint32_t nombre
     Index& ix = t->Indexes[index];
     ix.Parties.assign(nombreParties, PartieCle{});
     ix.Unique = unique;
+    ix.Differe = false;
     ix.PositionCache = 0;
+    return true;
+}
+
+bool StockageDiffererIndex(TTableStockage* table, uint32_t index) {
+    Table* t = Activer(table);
+    if (!t || t->Rempli || index == 0 || index >= t->NombreIndex || t->Indexes[index].Unique) return false;
+    t->Indexes[index].Differe = true;
     return true;
 }
 

@@ -46,6 +46,10 @@ bool StockageDefinirIndex(TTableStockage* table, uint32_t index, uint32_t nombre
 // once a record has been inserted.
 bool StockageDefinirPartieCle(TTableStockage* table, uint32_t index, uint32_t partie, const void* champ,
                               uint32_t taille, TFonctionComparaison comparer);
+// Index n, not unique, compares its keys at no insert: every number inserted waits for the next
+// read of the index, the first after a load sorting them all at once. For keys dear to compare
+// (codes decoded first). False as StockageDefinirIndex is, and for a unique index.
+bool StockageDiffererIndex(TTableStockage* table, uint32_t index);
 // Frees the table (null ignored); the caller clears its handle.
 void StockageLibererTable(TTableStockage* table);
 // A full independent copy; a null table leaves the copy untouched.

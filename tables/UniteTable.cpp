@@ -279,7 +279,8 @@ void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
         // Records not read are still consumed, so that the next table starts at its place.
         if (ignorer || !disposition->Decoder || FichierBaseDonnees.EstTableNonSelectionnee(d_.NumeroTable)) continue;
         if (ModeTransfert && !d_.FusionEnTransfert) continue;
-        InitialiserEnregistrement(memoire.data());
+        if (d_.DefautsAuDecodage) std::memset(memoire.data(), 0, d_.TailleMemoire);
+        else InitialiserEnregistrement(memoire.data());
         disposition->Decoder(disque, memoire.data(), d_);
         Entete(memoire.data()).CleFichier = 0;
         const uint32_t identFichier = Entete(memoire.data()).Ident;

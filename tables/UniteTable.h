@@ -55,6 +55,9 @@ struct DescriptionTable {
     std::vector<DispositionDisque> Dispositions; // by ascending version; the last is the current one
     void (*Coder)(const void* memoire, uint8_t* disque, const DescriptionTable& d) = nullptr;
     void (*InitialiserChamps)(void* memoire) = nullptr;      // defaults after the zero fill
+    // True when the base file's decoders give every field InitialiserChamps sets its default where
+    // the image has none: a record read is only zero-filled, its defaults (coded, dear) made once.
+    bool DefautsAuDecodage = false;
     void (*ApresIdent)(void* memoire) = nullptr;             // completes a new record once its ident is given
     uint32_t NombreIndex = 2;                                 // index 1 Ident ... file-key index
     void (*DefinirIndex)(TTableStockage* table) = nullptr;   // the indexes other than Ident and file key

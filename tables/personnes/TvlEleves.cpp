@@ -332,12 +332,17 @@ void CoderIdentifiants(const Eleve& r, uint8_t* d, const DispositionEleves& l) {
     std::memcpy(d + o[cRepas], r.Repas, 7);
 }
 
-// A coded field all of zeros keeps the default it holds (a single-file base written without them).
+// A coded field all of zeros gets its default (a single-file base written without them), made
+// here rather than before the read: most records have their codes.
 void DecoderIdentifiants(const uint8_t* d, const DispositionEleves& l, Eleve& r, bool zerosAbsents) {
     const int* o = l.Decalages;
     auto code = [&](ShortString<36>* l36, ShortString<16>* l16, int champ) {
         const int n = kTailles[champ];
-        if (zerosAbsents && Nul(d + o[champ], n)) return;
+        if (zerosAbsents && Nul(d + o[champ], n)) {
+            if (l36) l36->Affecter(CodeLoginVide());
+            if (l16) l16->Affecter(CodeMotDePasseParDefaut());
+            return;
+        }
         if (l36) l36->Affecter(CodeEleves(d + o[champ], n));
         if (l16) l16->Affecter(CodeEleves(d + o[champ], n));
     };
@@ -480,6 +485,9 @@ void DefinirIndexEleves(TTableStockage* t) {
     StockageDefinirPartieCle(t, kIndexLoginENT, 1, &b.LoginENT, sizeof b.LoginENT, ComparerCodesLongs);
     StockageDefinirIndex(t, kIndexLoginEleves, 1, false);
     StockageDefinirPartieCle(t, kIndexLoginEleves, 1, &b.LoginInternet, sizeof b.LoginInternet, ComparerCodesLongs);
+    // Ordered at their first search, not at the load: each key decodes its code to compare.
+    StockageDiffererIndex(t, kIndexLoginENT);
+    StockageDiffererIndex(t, kIndexLoginEleves);
 }
 
 bool ChercherEleves(const Eleve& image, uint32_t index) {
@@ -563,6 +571,8 @@ DescriptionTable DescriptionEleves() {
     d.TailleCompacte = kTailleEleveCompact;
     d.InsererLu = InsererLuEleves;
     d.InitialiserChamps = InitialiserChampsEleves;
+    // Every base layout is read through ElevesFichierVersMemoire, which sets each of those fields.
+    d.DefautsAuDecodage = true;
     d.NombreIndex = 12;
     d.DefinirIndex = DefinirIndexEleves;
     d.IndexNom = kIndexIdentiteEleves;

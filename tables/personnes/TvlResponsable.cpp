@@ -261,6 +261,8 @@ void DefinirIndexResponsable(TTableStockage* t) {
         StockageDefinirPartieCle(t, kIndexLogin1 + g, 1, &r.LoginCrypte, sizeof r.LoginCrypte, ComparerCodesLongs);
         StockageDefinirIndex(t, kIndexLoginENT1 + g, 1, false);
         StockageDefinirPartieCle(t, kIndexLoginENT1 + g, 1, &r.LoginENTCrypte, sizeof r.LoginENTCrypte, ComparerCodesLongs);
+        // Ordered at their first search, not at the load: each key decodes its code to compare.
+        for (uint32_t index : {kIndexMotDePasse1 + g, kIndexLogin1 + g, kIndexLoginENT1 + g}) StockageDiffererIndex(t, index);
     }
 }
 
@@ -417,6 +419,8 @@ DescriptionTable DescriptionResponsables() {
                       {{9, 0, 0, 0}, kTailleResponsablesDisque, DecoderResponsable}};
     d.Coder = CoderResponsable;
     d.InitialiserChamps = InitialiserChampsResponsable;
+    // Every block's codes are read from the image (zeros included): the decoder sets them all.
+    d.DefautsAuDecodage = true;
     d.NombreIndex = 11;
     d.DefinirIndex = DefinirIndexResponsable;
     d.IndexCleFichier = 2;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,116 @@ TEST(ComparateursCodes, ValeursDecodees) {
         l3(TLogin::Coder("jean.durand", ""));
     EXPECT_EQ(ComparerCodesLongs(l1.o, l2.o, 37), 0);
     EXPECT_EQ(ComparerCodesLongs(l1.o, l3.o, 37), -1);
+}
+
+// A logins' index ordered at its first read only, not at the load: after logins added, changed
+// (twice on one record), deleted, before or after that first read, its order and its searches are
+// those of the table as it stands. 100 records loaded: the waiting numbers go in one sort.
+TEST(ComparateursCodes, IndexDesLoginsRangeALaPremiereLecture) {
+    struct RecLogin {
+        uint32_t CleFichier, Ident;
+        unsigned char Login[37];
+        unsigned char Reserve[3];
+    };
+    struct Etape {
+        char operation;  // 'a' add, 'm' change, 's' delete (by Ident), 'l' read the index once
+        uint32_t ident;
+        const char* login;
+    };
+    const std::vector<std::vector<Etape>> kScenarios = {
+        {},
+        {{'a', 500, "ALAIN"}},
+        {{'m', 2, "ZOE"}},
+        {{'s', 3, ""}},
+        {{'m', 4, "BRUNO"}, {'m', 4, "AAA"}, {'s', 1, ""}, {'a', 501, "CLARA"}, {'m', 501, ""}},
+        {{'l', 0, ""}, {'m', 5, "ALAIN"}, {'a', 502, "ALAIN"}, {'s', 6, ""}},
+        {{'m', 7, "martin"}, {'l', 0, ""}, {'m', 7, "MARTIN"}},
+    };
+    const std::vector<std::string> noms = {"MARTIN", "", "DURAND", "ALAIN", "BERNARD", "ZOE", "durand"};
+    const auto code = [](const std::string& clair) { return clair.empty() ? std::string() : TLogin::Coder(clair, "").substr(0, 36); };
+    for (size_t s = 0; s < kScenarios.size(); ++s) {
+        SCOPED_TRACE("scenario " + std::to_string(s));
+        TTableStockage* t = nullptr;
+        ASSERT_TRUE(StockageCreerTable(t, 0, sizeof(RecLogin), 2));
+        RecLogin& b = EnregistrementCourant<RecLogin>(t);
+        ASSERT_TRUE(StockageDefinirIndex(t, 1, 1, true));
+        ASSERT_TRUE(StockageDefinirPartieCle(t, 1, 1, &b.Ident, 4, ComparerCardinal));
+        ASSERT_TRUE(StockageDefinirIndex(t, 2, 1, false));
+        ASSERT_TRUE(StockageDefinirPartieCle(t, 2, 1, b.Login, sizeof b.Login, ComparerCodesLongs));
+        ASSERT_TRUE(StockageDiffererIndex(t, 2));
+        std::map<uint32_t, std::pair<uint32_t, std::string>> vivants;  // number -> (Ident, code)
+        const auto ecrire = [&](uint32_t ident, const std::string& c) {
+            b.Ident = ident;
+            std::memset(b.Login, 0, sizeof b.Login);
+            b.Login[0] = uint8_t(c.size());
+            std::memcpy(b.Login + 1, c.data(), c.size());
+        };
+        const auto numeroDe = [&](uint32_t ident) {
+            for (const auto& [n, v] : vivants)
+                if (v.first == ident) return n;
+            return 0u;
+        };
+        for (uint32_t i = 1; i <= 100; ++i) {
+            const std::string c = code(noms[(i * 5) % noms.size()] + (i % 3 ? std::to_string(i % 7) : ""));
+            ecrire(i, c);
+            ASSERT_TRUE(StockageAjouterRecord(t));
+            vivants[StockageNumeroRecordCourant(t)] = {i, c};
+        }
+        for (const Etape& e : kScenarios[s]) {
+            if (e.operation == 'l') {
+                StockageAllerAuPremier(t, 2);
+                continue;
+            }
+            if (e.operation == 'a') {
+                ecrire(e.ident, code(e.login));
+                ASSERT_TRUE(StockageAjouterRecord(t));
+                vivants[StockageNumeroRecordCourant(t)] = {e.ident, code(e.login)};
+                continue;
+            }
+            const uint32_t n = numeroDe(e.ident);
+            ASSERT_TRUE(StockageAllerAuRecord(t, n));
+            if (e.operation == 's') {
+                ASSERT_TRUE(StockageSupprimerRecord(t));
+                vivants.erase(n);
+                continue;
+            }
+            const std::string c = code(e.login);
+            ecrire(e.ident, c);
+            ASSERT_TRUE(StockageModifierRecord(t));
+            vivants[n].second = c;
+        }
+        std::vector<uint32_t> attendu;
+        for (const auto& [n, v] : vivants) attendu.push_back(n);
+        std::sort(attendu.begin(), attendu.end(), [&](uint32_t x, uint32_t y) {
+            const Champ<37> cx(vivants[x].second), cy(vivants[y].second);
+            const int32_t c = ComparerCodesLongs(cx.o, cy.o, 37);
+            return c < 0 || (c == 0 && x < y);
+        });
+        std::vector<uint32_t> obtenu;
+        for (bool ok = StockageAllerAuPremier(t, 2); ok; ok = StockageAllerAuSuivant(t, 2))
+            obtenu.push_back(StockageNumeroRecordCourant(t));
+        EXPECT_EQ(obtenu, attendu);
+        // Each login sought by another coding of its text; one deleted or changed away is not found.
+        for (const std::string clair : {"ALAIN", "ZOE", "BRUNO", "AAA", "CLARA", "MARTIN", "martin", "DURAND3", "MARTIN1"}) {
+            uint32_t premier = 0;
+            for (uint32_t n : attendu) {
+                const Champ<37> cn(vivants[n].second), cc(code(clair));
+                if (ComparerCodesLongs(cn.o, cc.o, 37) == 0) {
+                    premier = n;
+                    break;
+                }
+            }
+            ecrire(0, code(clair));
+            StockageChercherCle(t, 2);
+            if (premier) {
+                EXPECT_EQ(StockageStatut, 1) << clair;
+                EXPECT_EQ(StockageNumeroRecordCourant(t), premier) << clair;
+            } else {
+                EXPECT_NE(StockageStatut, 1) << clair;
+            }
+        }
+        StockageLibererTable(t);
+    }
 }
 
 class ConversionsTest : public TableTest {};

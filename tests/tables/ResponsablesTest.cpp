@@ -516,6 +516,29 @@ TEST_F(Responsables_, LoginDejaPris) {
     EXPECT_EQ(Clair(Lire(a).R[0].LoginENTCrypte), Clair(Lire(b).R[0].LoginENTCrypte));
 }
 
+// The logins' indexes are ordered at their first search, not at the load: read from the base file,
+// then changed, created and deleted before any search, every web login is found where it stands.
+TEST_F(Responsables_, LoginsCherchesApresLeChargement) {
+    const uint32_t a = Creer(Famille("MARTIN", "ALICE")), b = Creer(Famille("THOMAS")), c = Creer(Famille("BERNARD"));
+    FluxBaseMemoire flux;
+    ResponsablesEnregistrer(flux, nullptr);
+    UniteResponsables().DefinirTable();
+    Charger({9, 0, 1, 6}, flux.Octets(), 3);
+    ASSERT_EQ(ResponsablesCompter(), 3u);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), a));
+    EXPECT_TRUE(ModifierLoginCrypteResponsable(Login("MARTINE"), 1));
+    EXPECT_TRUE(SupprimerResponsablesEnregistrement(c));
+    Creer(Famille("DURAND"));
+    struct Cas {
+        const char* login;
+        bool existe;
+    };
+    for (const Cas& k : {Cas{"MARTIN", false}, Cas{"MARTINE", true}, Cas{"ALICE", true}, Cas{"THOMAS", true},
+                         Cas{"BERNARD", false}, Cas{"DURAND", true}})
+        EXPECT_EQ(LoginResponsableExiste(Login(k.login)), k.existe) << k.login;
+    EXPECT_EQ(Clair(Lire(b).R[0].LoginCrypte), "THOMAS");
+}
+
 // Two records already holding the same web login: a third guardian cannot take it, whichever of
 // the two the index meets first, and neither of the two can give it to its other guardian.
 TEST_F(Responsables_, LoginDejaPrisParPlusieurs) {
