@@ -9,7 +9,8 @@ The scratch dir is configured, if it is not yet, with -O0 (nothing inlined away)
 function's file), -ffunction-sections and --gc-sections, and only `tavelin` is built in it; never
 point it at the test build. A function is unreachable when it is defined in one of the folders'
 files (the static libraries' objects, archive members never pulled in included) and absent from
-the linked program. --liste names them, by file."""
+the linked program (by name: a static function counts as linked when one of that name is). --liste
+names them, by file."""
 import os
 import re
 import subprocess
@@ -53,8 +54,13 @@ bibliotheques = []
 for base, _, noms in os.walk(build):
     bibliotheques += [os.path.join(base, n) for n in noms if n.startswith('libtvl_') and n.endswith('.a')]
 definies = fonctions(sorted(bibliotheques))
-liees = fonctions([os.path.join(build, 'tavelin')])
-restantes = definies - liees
+# the program's own names only: nm -l over the whole program takes minutes
+liees = set()
+for l in subprocess.run(['nm', '-C', '--defined-only', os.path.join(build, 'tavelin')], capture_output=True, text=True).stdout.splitlines():
+    champs = l.split(' ', 2)
+    if len(champs) == 3 and champs[1] in 'TtWw':
+        liees.add(champs[2])
+restantes = {f for f in definies if f[2] not in liees}
 
 print(f"{'folder':16} {'defined':>8} {'unreachable':>12}")
 for d in sorted(dossiers):
