@@ -30,6 +30,8 @@
 #include "admin/DroitsFonctionnels.h"
 #include "controls/RegistreCoquille.h"
 #include "foundation/Codage.h"
+#include "marks/bulletins/LanceurBulletins.h"
+#include "people/OngletsNotesOrientation.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace {
@@ -360,6 +362,65 @@ TEST(Parcours, UneAppreciationTapeeAuBulletinRelueApresReouverture) {
             EXPECT_EQ(a[3], a[1]) << "the base opened again holds another appraisal";
         }
         EXPECT_TRUE(QFileInfo::exists(essai::DossierArtefacts() + QString("/parcours-%1-appreciation.png").arg(QString::fromStdString(t.utilisateur))));
+    }
+}
+
+
+// ---------------------------------------------------------------- the marks and report cards, user by user
+
+// The commands of the marks tab's tests list (two of its tests chosen) and of the report cards'
+// entry sheet, walked by each user through the login, each verdict the one his rights give: the
+// supervisor may do everything; the secretary with the marks and the consultation user see the
+// list and may only change which tests it shows (without a teacher, only the administrator changes
+// tests); the user without the marks has no marks tab, so its commands never show, and keeps the
+// report cards. Teacher mode is not in the table: a
+// teacher logs in on his own marks file only. The walks go to parcours-notes-<user>.txt.
+TEST(Parcours, LesCommandesDesNotesEtDesBulletinsSuiventLesDroits) {
+    ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
+    const std::vector<std::string> utilisateurs = {"spr", "mm", "con", "res"};
+    // command -> verdict for spr, mm, con, res
+    const std::map<std::string, std::vector<std::string>> attendu = {
+        {"CmdGarderDevoirsSelectionnes", {"vue", "vue", "vue", "masquee"}},
+        {"CmdRetirerDevoirsSelectionnes", {"vue", "vue", "vue", "masquee"}},
+        {"CmdAfficherTousLesDevoirs", {"vue", "vue", "vue", "masquee"}},
+        {"CmdVerrouillerDevoirs", {"base", "grisee", "grisee", "masquee"}},
+        // the two tests chosen are not locked
+        {"CmdDeverrouillerDevoirs", {"grisee", "grisee", "grisee", "masquee"}},
+        {"CmdCommentaireDevoirs", {"fenetre", "grisee", "grisee", "masquee"}},
+        {"CmdCoefficientDevoirs", {"fenetre", "grisee", "grisee", "masquee"}},
+        {"CmdDateDevoirs", {"fenetre", "grisee", "grisee", "masquee"}},
+        {"CmdPeriodePrincipaleDevoirs", {"fenetre", "grisee", "grisee", "masquee"}},
+        {"CmdPeriodeSecondaireDevoirs", {"fenetre", "grisee", "grisee", "masquee"}},
+        {"CmdFacultatifDevoirs", {"fenetre", "grisee", "grisee", "masquee"}},
+        {"MenuSaisieAppreciationParEleve", {"vue", "vue", "vue", "vue"}},
+        {"MenuSaisieAppreciationParServiceClasse", {"vue", "vue", "vue", "vue"}},
+        {"MenuSaisieAppreciationParServiceGroupe", {"vue", "vue", "vue", "vue"}},
+        {"MenuSaisieAppreciationAvecRecapitulatif", {"vue", "vue", "vue", "vue"}},
+        {"MenuSaisieAppreciationPiedBulletin", {"vue", "vue", "vue", "vue"}},
+    };
+    // every command of those two tabs is in the table
+    std::string ids;
+    for (const tvl::TCommandeCoquille& c : tvl::RegistreCoquille().Commandes()) {
+        if (c.Onglets == 0 || (c.Onglets & ~((1u << tvl::kOngletNotes) | (1u << tvl::kOngletBulletins)))) continue;
+        EXPECT_EQ(attendu.count(c.Id), 1u) << c.Id << " has no expected verdict";
+        ids += (ids.empty() ? "" : ",") + c.Id;
+    }
+    const std::string profils = essai_parcours::ProfilsDuParcours();
+    Variable sansTravaux("TAVELIN_ESSAI_TRAVAUX", "0");
+    Variable seules("TAVELIN_ESSAI_COMMANDES", QByteArray::fromStdString(ids));
+    const std::map<std::string, const char*> connexions = {{"spr", "SPR:CHEF"}, {"mm", "MM:ECOLE"}, {"con", "CON:LECTURE"}, {"res", "RES:RESTE"}};
+    for (size_t u = 0; u < utilisateurs.size(); ++u) {
+        SCOPED_TRACE(utilisateurs[u]);
+        const Parcours p = Parcourir(profils, connexions.at(utilisateurs[u]));
+        QFile journal(essai::DossierArtefacts() + QString::fromStdString("/parcours-notes-" + utilisateurs[u] + ".txt"));
+        journal.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        for (const std::string& l : p.commandes) journal.write((l + "\n").c_str());
+        ASSERT_TRUE(p.fini && p.quitter) << Tout(p);
+        for (const std::string& l : p.lignes) EXPECT_EQ(l.rfind("ECHEC", 0), std::string::npos) << l;
+        for (const auto& [id, verdicts] : attendu) {
+            ASSERT_EQ(p.verdicts.count(id), 1u) << id << " not walked\n" << Tout(p);
+            EXPECT_EQ(p.verdicts.at(id), verdicts[u]) << id;
+        }
     }
 }
 

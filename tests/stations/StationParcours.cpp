@@ -71,6 +71,8 @@
 #include "marks/bulletins/EcnBulletin.h"
 #include "marks/bulletins/LanceurBulletins.h"
 #include "marks/bulletins/ParamImpListeBulletin.h"
+#include "marks/devoirs/EcnLstDevoir.h"
+#include "marks/devoirs/TvlLstDevoir.h"
 #include "marks/saisie/EcnAffNote.h"
 #include "marks/saisie/EcnLstService.h"
 #include "people/ListesRessources.h"
@@ -81,6 +83,7 @@
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/notes/TvlNotesDEleve.h"
+#include "tables/notes/TvlRelationDevoirService.h"
 #include "admin/MotDePasse.h"
 #include "app/ApplicationTavelin.h"
 #include "app/Boucle.h"
@@ -107,6 +110,7 @@ std::atomic<int64_t> debutEtape{0};
 std::string commandeEnCours; // read by the watchdog: written before its clock
 std::atomic<bool> commandeLue{false};
 constexpr int kChienDeGardeS = 60;
+constexpr int32_t kPageListeDevoirs = 5; // the marks tab's page of the tests list
 
 void Dire(const std::string& ligne) {
     std::printf("%s\n", ligne.c_str());
@@ -244,7 +248,8 @@ Fermeur* fermeur = nullptr;
 struct Etat {
     std::set<QWidget*> Fenetres;
     QByteArray Image;
-    bool Chargee = false, Modifiee = false;
+    // Ecrites: a change the shared base's journal has already written to its files
+    bool Chargee = false, Modifiee = false, Ecrites = false;
     QString Titre, PressePapiers, Coches;
     int Onglet = 0, Page = -1;
 };
@@ -262,6 +267,7 @@ Etat Lire() {
     }
     e.Chargee = tvl::BaseChargee();
     e.Modifiee = tvl::BaseModifiee();
+    e.Ecrites = tvl::ModificationsEcritesDepuisEnregistrement();
     e.PressePapiers = QApplication::clipboard()->text();
     e.Onglet = tvl::OngletCourant;
     e.Page = tvl::PageDonneesCourante();
@@ -332,7 +338,41 @@ void ChoisirPremier(int page) {
     Oisivete();
 }
 
-// The base as it was, on the tab (0: no base; on the data tab, the page).
+// The marks tab's tests list, its first two tests that may change chosen with the mouse, the second
+// with Ctrl: what its commands act on. Nothing chosen where the user has no tab or no such test.
+void ChoisirDeuxDevoirs() {
+    tvl::SelectionnerOnglet(tvl::kOngletNotes, kPageListeDevoirs, true);
+    Oisivete();
+    if (tvl::OngletCourant != tvl::kOngletNotes || !tvl::ListeDevoirsAffichee() || !tvl::FicheListeDevoir) return;
+    std::vector<uint32_t> deux;
+    for (const tvl::LigneListeDevoir& l : tvl::ListeDevoirs().Lignes)
+        if (deux.size() < 2 && tvl::DevoirModifiable(l.Devoir)) deux.push_back(l.Devoir);
+    tvl::TVyxSortedStringList* s = tvl::FicheListeDevoir->ListeDesDevoirs;
+    const int col = s->LirePositionAfficheeColonne(s->LireNumeroColonne("ColMatiereDuDevoir")) - 1;
+    for (size_t i = 0; i < deux.size(); ++i) {
+        tvl::vcl::TRect r;
+        s->Liste->RectangleCellule(col, tvl::LigneDuDevoir(deux[i]) - 1 + s->Liste->FixedRows(), r);
+        QTest::mouseClick(s->Liste->Client(), Qt::LeftButton, i ? Qt::ControlModifier : Qt::NoModifier,
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        Oisivete();
+    }
+}
+
+// The report cards' entry sheet; on arriving, the view by service of the classes chosen with its
+// button, so that the view the sheet opens on is one its menu may still choose. Already there, the
+// view stays the one the last command chose.
+void ArriverSurLaSaisieDesBulletins() {
+    if (tvl::OngletCourant == tvl::kOngletBulletins && tvl::FicheBulletins && tvl::FicheBulletins->PageCourante == tvl::kPageBulletinsSaisie)
+        return;
+    tvl::SelectionnerOnglet(tvl::kOngletBulletins, tvl::kPageBulletinsSaisie, true);
+    Oisivete();
+    tvl::TFicheAffichageSaisieBulletin* choix = tvl::FicheAffichageSaisieBulletin;
+    if (tvl::OngletCourant == tvl::kOngletBulletins && choix && choix->BtnAffListeParClasse->isVisible())
+        QTest::mouseClick(choix->BtnAffListeParClasse, Qt::LeftButton);
+}
+
+// The base as it was, on the tab (0: no base; on the data tab, the page; on the marks tab, the
+// tests list and two of its tests; on the report cards' tab, the entry sheet).
 bool Contexte(int onglet, int page = tvl::kPageEleves) {
     if (onglet == 0) {
         if (tvl::BaseChargee()) tvl::FermerBase();
@@ -340,10 +380,13 @@ bool Contexte(int onglet, int page = tvl::kPageEleves) {
         return !tvl::BaseChargee();
     }
     // another base (a new one made, another opened) or this one changed: back to the base as it was
-    if (!tvl::BaseChargee() || tvl::BaseModifiee() || tvl::EcranPrincipal()->windowTitle() != titreBase) {
+    if (!tvl::BaseChargee() || tvl::BaseModifiee() || tvl::ModificationsEcritesDepuisEnregistrement() ||
+        tvl::EcranPrincipal()->windowTitle() != titreBase) {
         if (!RemettreBase()) return false;
     }
     if (onglet == tvl::kOngletDonnees) ChoisirPremier(page);
+    else if (onglet == tvl::kOngletNotes) ChoisirDeuxDevoirs();
+    else if (onglet == tvl::kOngletBulletins) ArriverSurLaSaisieDesBulletins();
     else tvl::SelectionnerOnglet(onglet, 0, true);
     Oisivete();
     return tvl::BaseChargee();
@@ -429,9 +472,10 @@ void Essayer(const tvl::TCommandeCoquille& c) {
         }
     for (size_t i = 0; i < fermeur->Vues.size(); ++i) detail += (i ? " | " : "") + fermeur->Vues[i];
     if (!fermeur->Vues.empty()) Dire(Ligne(c, "fenetre", detail));
-    else if (apres.Chargee != avant.Chargee || apres.Modifiee != avant.Modifiee || apres.Titre != avant.Titre)
+    else if (apres.Chargee != avant.Chargee || apres.Modifiee != avant.Modifiee || apres.Ecrites != avant.Ecrites || apres.Titre != avant.Titre)
         Dire(Ligne(c, "base", ou + "chargee " + std::to_string(avant.Chargee) + "->" + std::to_string(apres.Chargee) + ", modifiee " +
-                                   std::to_string(avant.Modifiee) + "->" + std::to_string(apres.Modifiee) + ", titre " + apres.Titre.toStdString()));
+                                   std::to_string(avant.Modifiee) + "->" + std::to_string(apres.Modifiee) + ", ecrite " +
+                                   std::to_string(avant.Ecrites) + "->" + std::to_string(apres.Ecrites) + ", titre " + apres.Titre.toStdString()));
     else if (apres.Onglet != avant.Onglet || apres.Page != avant.Page || apres.Image != avant.Image)
         Dire(Ligne(c, "vue", ou + "onglet " + std::to_string(avant.Onglet) + "->" + std::to_string(apres.Onglet) + ", page " +
                                   std::to_string(avant.Page) + "->" + std::to_string(apres.Page)));
