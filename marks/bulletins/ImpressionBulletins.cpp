@@ -143,7 +143,8 @@ CopieBulletin Copie(uint8_t genre, bool classe, bool vierge) {
     const CopieBulletin possible = CopieBulletinPossible(DonneesMoteur(), genre, classe, vierge);
     if (!possible.Faite) return possible;
     PageSuivante();
-    const CopieBulletin copie = DessinerCopieBulletin(DonneesMoteur(), genre, classe, vierge);
+    // laid out once: the check above left the copy ready to draw
+    const CopieBulletin copie = DessinerCopiePreparee();
     if (copie.Faite) BilanBulletins.Pages += copie.Pages - 1;
     return copie;
 }

@@ -184,6 +184,7 @@ struct EtatCopie {
 };
 EtatCopie gCopie;
 TDonneesBulletin& DonneesCopie() { return *gCopie.Donnees; }
+bool gCopiePrete = false; // laid out by PreparerCopie and not drawn yet
 
 // One printed line of a row: the cells of the columns 0..16 plus the label cells.
 struct LigneImprimee {
@@ -1466,6 +1467,7 @@ CopieBulletin ResultatCopie(bool faite) { return {faite, MotifCopieRefusee, Page
 bool PreparerCopie(TDonneesBulletin& d, uint8_t genre, bool classe, bool vierge) {
     MotifCopieRefusee.clear();
     PagesCopie = 0;
+    gCopiePrete = false;
     if (d.Services.empty()) {
         MotifCopieRefusee = TraduireCle("TvlPrBulMotifSansLigne");
         return false;
@@ -1489,6 +1491,7 @@ bool PreparerCopie(TDonneesBulletin& d, uint8_t genre, bool classe, bool vierge)
         MotifCopieRefusee = TraduireCle("TvlPrBulMotifSansPlace");
         return false;
     }
+    gCopiePrete = true;
     return true;
 }
 } // namespace
@@ -1499,6 +1502,11 @@ CopieBulletin CopieBulletinPossible(TDonneesBulletin& d, uint8_t genre, bool cla
 
 CopieBulletin DessinerCopieBulletin(TDonneesBulletin& donnees, uint8_t genre, bool classe, bool vierge) {
     if (!PreparerCopie(donnees, genre, classe, vierge)) return ResultatCopie(false);
+    return DessinerCopiePreparee();
+}
+
+CopieBulletin DessinerCopiePreparee() {
+    if (!gCopiePrete) return ResultatCopie(false);
     TDonneesBulletin* d = gCopie.Donnees;
     MetriquesBulletin& m = gMetriques;
     ZonesBulletin& z = gZones;
@@ -1607,6 +1615,8 @@ CopieBulletin DessinerCopieBulletin(TDonneesBulletin& donnees, uint8_t genre, bo
     MesurerDessinerPied(false);
     DessinerPiedDePageBulletin();
     m.U = m.U0;
+    // the zones and widths are now those of the drawing: a copy is laid out again before the next
+    gCopiePrete = false;
     return ResultatCopie(true);
 }
 

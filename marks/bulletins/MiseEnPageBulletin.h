@@ -96,6 +96,9 @@ struct CopieBulletin {
 CopieBulletin DessinerCopieBulletin(TDonneesBulletin& donnees, uint8_t genre, bool classe, bool vierge);
 // The same checks without drawing: whether the copy can be printed, else why not.
 CopieBulletin CopieBulletinPossible(TDonneesBulletin& donnees, uint8_t genre, bool classe, bool vierge);
+// Draws the copy CopieBulletinPossible has just laid out, without laying it out again; nothing when
+// that check failed or its copy is already drawn.
+CopieBulletin DessinerCopiePreparee();
 // The identity lines the card's template shows (birth date, national number, repeating the year,
 // regime).
 std::array<bool, 4> IdentiteBulletin(const TDonneesBulletin& donnees);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace tvl::vcl {
 
@@ -145,27 +146,43 @@ bool TFont::operator==(const TFont& o) const {
            pitch_ == o.pitch_ && orientation_ == o.orientation_;
 }
 
-QFont TFont::ToQFont() const {
+namespace {
+QFont ConstruireQFont(const std::string& nom, int hauteur, TFontStyles style, TFontPitch pas) {
     QFont f;
     // A glyph the family lacks is taken from the broadest installed family, not fontconfig's choice.
-    f.setFamilies({MapFontName(name_), kPoliceLarge});
+    f.setFamilies({MapFontName(nom), kPoliceLarge});
     // No shaping for Latin text: no ligature glyph, so "ff" in a PDF reads back as two letters.
     f.setStyleStrategy(QFont::PreferNoShaping);
-    int px = height_ < 0 ? -height_ : height_;
-    if (height_ > 0) {
+    int px = hauteur < 0 ? -hauteur : hauteur;
+    if (hauteur > 0) {
         // A positive height is the whole cell: take the internal leading off.
         QFont probe(f);
         probe.setPixelSize(100);
         const QFontMetricsF m(probe);
-        px = static_cast<int>(std::lround(height_ * 100.0 / (m.ascent() + m.descent())));
+        px = static_cast<int>(std::lround(hauteur * 100.0 / (m.ascent() + m.descent())));
     }
     f.setPixelSize(std::max(1, px));
-    f.setBold(style_ & fsBold);
-    f.setItalic(style_ & fsItalic);
-    f.setUnderline(style_ & fsUnderline);
-    f.setStrikeOut(style_ & fsStrikeOut);
-    if (pitch_ == TFontPitch::fpFixed) f.setFixedPitch(true);
+    f.setBold(style & fsBold);
+    f.setItalic(style & fsItalic);
+    f.setUnderline(style & fsUnderline);
+    f.setStrikeOut(style & fsStrikeOut);
+    if (pas == TFontPitch::fpFixed) f.setFixedPitch(true);
     return f;
+}
+
+} // namespace
+
+// A printout asks the same few fonts for each text it draws or measures: each is built (and, for a
+// cell height, probed) once.
+QFont TFont::ToQFont() const {
+    using Cle = std::tuple<std::string, int, TFontStyles, TFontPitch, bool>;
+    static QMutex verrou;
+    static std::map<Cle, QFont> faites;
+    Cle cle{name_, height_, style_, pitch_, AvecBasePolices()};
+    QMutexLocker garde(&verrou);
+    if (auto it = faites.find(cle); it != faites.end()) return it->second;
+    if (faites.size() > 1024) faites.clear();
+    return faites.emplace(std::move(cle), ConstruireQFont(name_, height_, style_, pitch_)).first->second;
 }
 
 // ---- Canvas -----------------------------------------------------------------------------------
@@ -289,12 +306,13 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
     painter_->setFont(f);
     painter_->translate(x, y);
     if (Font.Orientation() != 0) painter_->rotate(-Font.Orientation() / 10.0);
+    const int largeur = m.horizontalAdvance(s);
     if (!TransparentText && Brush.Style == TBrushStyle::bsSolid)
-        painter_->fillRect(QRect(0, 0, m.horizontalAdvance(s), m.height()), ToQColor(Brush.Color));
+        painter_->fillRect(QRect(0, 0, largeur, m.height()), ToQColor(Brush.Color));
     painter_->setPen(ToQColor(Font.Color()));
     painter_->drawText(0, m.ascent(), s);
     painter_->restore();
-    pos_ = {x + m.horizontalAdvance(s), y};
+    pos_ = {x + largeur, y};
 }
 
 void TCanvas::TextRect(const TRect& r, int x, int y, std::string_view text) {

@@ -454,7 +454,9 @@ void NumeroterServicesBulletin(TDonneesBulletin& d) {
 
 void CalculerMoyennesGeneralesBulletin(TDonneesBulletin& d, const Bulletin& modele) {
     if (d.Eleve) {
-        d.MoyenneGeneraleAnnuelle = MoyenneGeneraleEleveAnnee(d.Eleve, 0, d.Classe).Ponderee;
+        // the year's general average walks every period of every service: only for a card that shows it
+        if (d.Colonnes & kColBulletinAnnuelle)
+            d.MoyenneGeneraleAnnuelle = MoyenneGeneraleEleveAnnee(d.Eleve, 0, d.Classe).Ponderee;
         for (int r = 1; r <= 2; ++r) {
             const uint32_t p = PeriodeRappel(d.Periode, r);
             if (!p) continue;
