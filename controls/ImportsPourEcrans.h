@@ -34,8 +34,7 @@ struct ImportsPourEcrans {
     std::function<bool()> CompresserFichiers = [] { return false; };
 
     // The transfer of the teachers' files: by default a plain folder dialog (no mail, no message),
-    // every teacher is allowed, a mail cannot leave, no progress is shown, nothing is compressed and
-    // the history keeps nothing.
+    // a mail cannot leave, no progress is shown, nothing is compressed and the history keeps nothing.
     // The folder chosen (empty: cancelled), the sending by mail and the message typed.
     std::function<std::string(const std::string& propose, const LongSet& professeurs, bool modeProfesseur,
                               bool& parCourrier, std::string& message)>
@@ -45,7 +44,6 @@ struct ImportsPourEcrans {
     std::function<void(const LongSet& professeurs)> MontrerProgression = [](const LongSet&) {};
     std::function<void(const std::string& nomFichier)> AfficherFichier = [](const std::string&) {};
     std::function<void()> CacherProgression = [] {};
-    std::function<bool(uint32_t professeur)> ProfesseurAutoriseFichierNotes = [](uint32_t) { return true; };
     // The sending of an attached file: recipient, subject, HTML body, path; False on failure.
     std::function<bool(const std::string& adresse, const std::string& objet, const std::string& corps,
                        const std::string& piece)>

@@ -28,6 +28,7 @@
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/personnes/TvlFamilles.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
 
 namespace fs = std::filesystem;
 
@@ -293,7 +294,7 @@ void GenererFichiersProfesseurs(const LongSet& ensemble, bool modeProfesseur) {
     std::string refuses;
     size_t nombreRefuses = 0;
     for (size_t i = professeurs.size(); i-- > 0;) {
-        if (ImportsEcrans.ProfesseurAutoriseFichierNotes(professeurs[i])) continue;
+        if (ProfesseurAutoriseFichierNotes(professeurs[i])) continue;
         if (StockageAllerAuRecord(table, professeurs[i]))
             refuses += " -" + ProfesseurCourant().Nom.Texte() + " " + ProfesseurCourant().Prenom.Texte() + "\r\n";
         professeurs.erase(professeurs.begin() + std::ptrdiff_t(i));

@@ -222,6 +222,11 @@ int32_t ModeDeSaisie(uint32_t professeur, int genre) {
     if (genre < 1 || genre > 3) return 0;
     return Droit(professeur, genre == 1 ? kHorsLigne : genre == 2 ? kProf : kWeb, 0);
 }
+// No teacher, or the default one, may use every column.
+int32_t ModeDeSaisieSaufDefaut(uint32_t professeur, int genre) {
+    if (professeur == 0 || professeur == 1) return 1;
+    return ModeDeSaisie(professeur, genre);
+}
 
 void CreerDefaut(const char* nom, std::initializer_list<int> o, std::initializer_list<int> t,
                  std::initializer_list<int> w) {
@@ -397,17 +402,8 @@ int32_t AutorisationProfModifierPhotos(uint32_t p) { return Droit(p, kProf, 43);
 int32_t AutorisationProfConsulterActualites(uint32_t p) { return Droit(p, kProf, 50); }
 int32_t AutorisationProfSaisirActualites(uint32_t p) { return Droit(p, kProf, 51); }
 
-// With no teacher connected, or the default teacher, every column may be used.
-int32_t AutorisationProfModeDeSaisieConnecte(int genre) {
-    if (ProfesseurConnecte == 0 || ProfesseurConnecte == 1) return 1;
-    return ModeDeSaisie(ProfesseurConnecte, genre);
-}
-
-int32_t AutorisationProfModeDeSaisie(int genre) {
-    const uint32_t courant = NumeroProfesseurCourant();
-    if (courant == 0 || courant == 1) return 1;
-    return ModeDeSaisie(courant, genre);
-}
+int32_t AutorisationProfModeDeSaisieConnecte(int genre) { return ModeDeSaisieSaufDefaut(ProfesseurConnecte, genre); }
+int32_t AutorisationProfModeDeSaisie(int genre) { return ModeDeSaisieSaufDefaut(NumeroProfesseurCourant(), genre); }
 
 int32_t AutorisationProfConnecteHorsLigne() { return AutorisationProfModeDeSaisieConnecte(1); }
 int32_t AutorisationProfConnecteModeEnseignant() { return AutorisationProfModeDeSaisieConnecte(2); }
@@ -425,6 +421,10 @@ bool ProfesseurAUneAutorisation(uint32_t professeur) {
     if (!TableAutorisationsProf() || !ProfilDe(professeur, profil) || profil == 0) return false;
     TPositionSauvee position(TableAutorisationsProf());
     return StockageAllerAuRecord(TableAutorisationsProf(), profil);
+}
+
+bool ProfesseurAutoriseFichierNotes(uint32_t professeur) {
+    return TableAutorisationsProf() && ModeDeSaisieSaufDefaut(professeur, 1) != 0;
 }
 
 void InitialiserAutorisationsProf() {

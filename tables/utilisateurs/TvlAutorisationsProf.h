@@ -107,6 +107,9 @@ int32_t AutorisationProfAssistantSaisie(uint32_t professeur);
 int32_t AutorisationProfCorrecteurOrthographique(uint32_t professeur, int genre);
 int32_t AutorisationProfCorrecteurOrthographiqueModeEnseignant(uint32_t professeur);
 bool ProfesseurAUneAutorisation(uint32_t professeur);
+// The teacher (a record number) may be given a marks file for the offline application: his
+// profile's offline column, the default teacher always; no when the base has no profiles table.
+bool ProfesseurAutoriseFichierNotes(uint32_t professeur);
 
 void InitialiserAutorisationsProf();
 void FinaliserAutorisationsProf();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProfesseursEssai.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/CorrespondancesIdents.h"
 #include "basefile/CreationBase.h"
@@ -166,6 +167,10 @@ public:
         return v;
     }
     static uint16_t Mot(const std::vector<uint8_t>& v, size_t o) { return uint16_t(v[o] | (v[o + 1] << 8)); }
+    // Un profil qui ferme au professeur la colonne du logiciel hors ligne, donc son fichier de notes.
+    static void SansFichierDeNotes(uint32_t prof) {
+        ASSERT_TRUE(essai::DonnerProfilProfesseur(prof, "Sans fichier " + std::to_string(prof), {}));
+    }
 };
 
 TEST_F(Generation, DeuxProfesseursNumerotesEnTeteEtRelecture) {
@@ -396,7 +401,7 @@ TEST_F(Generation, NomsCourtsEtVerrouCourt) {
 }
 
 TEST_F(Generation, ProfesseursNonAutorisesEtAnnulation) {
-    ImportsEcrans.ProfesseurAutoriseFichierNotes = [this](uint32_t p) { return p != a; };
+    SansFichierDeNotes(a);
     Generer({a, b});
     ASSERT_GE(messages.size(), 1u);
     EXPECT_EQ(messages[0], TraduireCle("TvlGenerationFichierProfLeProfNEstPasAutorise") + ":\r\n -Martin Anne\r\n" +
@@ -405,7 +410,7 @@ TEST_F(Generation, ProfesseursNonAutorisesEtAnnulation) {
     EXPECT_TRUE(fs::exists(D() + "/Bernard Luc - College Rabelais - 100.dvr"));
     // aucun autorisé : l'opération est annulée, rien n'est demandé au dialogue
     messages.clear();
-    ImportsEcrans.ProfesseurAutoriseFichierNotes = [](uint32_t) { return false; };
+    SansFichierDeNotes(b);
     bool dialogue = false;
     ImportsEcrans.ChoisirDossier = [&](const std::string&, const LongSet&, bool, bool&, std::string&) {
         dialogue = true;
@@ -419,7 +424,8 @@ TEST_F(Generation, ProfesseursNonAutorisesEtAnnulation) {
 
 // Deux refusés : la liste suit le parcours de l'ensemble, du dernier au premier.
 TEST_F(Generation, RefusesListesDuDernierAuPremier) {
-    ImportsEcrans.ProfesseurAutoriseFichierNotes = [this](uint32_t p) { return p != a && p != b; };
+    SansFichierDeNotes(a);
+    SansFichierDeNotes(b);
     ASSERT_TRUE(CreerProfesseur("Durand", "Paul"));
     const uint32_t c = StockageNumeroRecordCourant(UniteProfesseurs().Table());
     Generer({a, b, c});

@@ -178,6 +178,27 @@ TEST_F(AutorisationsProf, Droits) {
     EXPECT_EQ(AutorisationProfModeDeSaisieConnecte(4), 0);
 }
 
+// A marks file for the offline application follows the profile's offline column (o0); the default
+// teacher always has one, a teacher without a profile or of an unknown record none, nobody when the
+// base has no profiles table.
+TEST_F(AutorisationsProf, FichierDeNotesSelonLaColonneHorsLigne) {
+    const uint32_t avec = Creer("Avec", {0}, {}, {});
+    const uint32_t sans = Creer("Sans", {1, 2, 3, 4, 5}, {0}, {0});
+    ASSERT_NO_FATAL_FAILURE(Profils({{2, avec}, {3, sans}, {4, 0}, {5, 99}}));
+    struct Cas {
+        const char* Nom;
+        uint32_t Professeur;
+        bool Autorise;
+    } cas[] = {
+        {"default teacher", 1, true}, {"o0", 2, true}, {"no o0", 3, false},
+        {"no profile", 4, false},     {"deleted profile", 5, false}, {"unknown teacher", 8, false},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(ProfesseurAutoriseFichierNotes(c.Professeur), c.Autorise) << c.Nom;
+    AutorisationsProfLibererTable();
+    EXPECT_FALSE(ProfesseurAutoriseFichierNotes(1)) << "no profiles table";
+    EXPECT_FALSE(ProfesseurAutoriseFichierNotes(2)) << "no profiles table";
+}
+
 // Old records, hand-made from the layouts: Ident, then the name, then the rights at the offsets
 // of their version.
 std::vector<uint8_t> AncienAutorisations(uint32_t taille, uint32_t ident, std::initializer_list<std::pair<int, uint8_t>> octets) {
