@@ -187,10 +187,9 @@ TEST_F(DonneeGroupeFenetre, LeProfesseurSansLesFichesALaPageDesInformations) {
     ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
     const uint32_t martin = StockageNumeroRecordCourant(UniteProfesseurs().Table());
     ASSERT_TRUE(::essai::DonnerProfilProfesseur(martin, "Sans les fiches", {}));
-    // The teacher's entry, taken with a base open, closes it first: the teacher is connected over
-    // the base the test built, his rights read from his profile by the program's rights.
-    // seam: no login keeps this base open
-    ProfesseurConnecte = martin;
+    // The teacher's entry, taken with a base open, closes it first: the teacher logs in below the
+    // window over the base the test built, his rights read from his profile by the program's rights.
+    ASSERT_TRUE(connexion_.ConnecterProfesseurSansFenetre(martin));
     ASSERT_NO_FATAL_FAILURE(OuvrirPageGroupes());
     ASSERT_TRUE(FicheDonneeGroupe()->Boutons[kVueInfosElevesGroupe]->isVisible());
     // a creation row's pupil left in the pupils list does not outlive the page's docking

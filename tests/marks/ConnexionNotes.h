@@ -59,15 +59,13 @@ public:
     // those (with a user of its own, "ENS"), added to the profiles file: the rights a teacher reads from the
     // user's group, marks entry among them, are then given, and his profile decides the rest.
     bool DonnerGroupeAuxEnseignants(std::initializer_list<tvl::Droit> sans = {}) {
-        std::function<void()> retirer = SansDroits(sans);
-        return connexion_.AjouterGroupe({{"ENS", "ENSEIGNE"}, "Enseignants", tvl::ngModification, [retirer] {
-            using namespace tvl;
-            retirer();
-            const uint32_t groupe = GroupeUtilisateursCourant().Ident;
-            TPositionSauvee utilisateurs(BaseUtilisateurs.Utilisateurs);
-            if (ChercherUtilisateurParCode(kCodeInvite))
-                AffecterUtilisateurAuProfilUtilPourPrfSrv(UtilisateurCourant().Ident, groupe, ChercherIdentProfilServeur(kProfilBidon));
-        }});
+        return GroupeDeLInvite({{"ENS", "ENSEIGNE"}, "Enseignants", tvl::ngModification, SansDroits(sans)});
+    }
+
+    // The guest moved to a consultation group (with a user of its own, "ENL"): the teacher's entry
+    // then lowers the access mode to consultation, as the login of any user of such a group does.
+    bool MettreEnseignantsEnConsultation() {
+        return GroupeDeLInvite({{"ENL", "LECTURE"}, "Enseignants lecteurs", tvl::ngConsultation});
     }
 
     // kRestreint, in a modification group with every right but those, added to the profiles file.
@@ -83,6 +81,20 @@ public:
     }
 
 private:
+    // That group added to the profiles file, the guest moved into it.
+    bool GroupeDeLInvite(GroupeEssai e) {
+        std::function<void()> droits = e.Droits;
+        e.Droits = [droits] {
+            using namespace tvl;
+            if (droits) droits();
+            const uint32_t groupe = GroupeUtilisateursCourant().Ident;
+            TPositionSauvee utilisateurs(BaseUtilisateurs.Utilisateurs);
+            if (ChercherUtilisateurParCode(kCodeInvite))
+                AffecterUtilisateurAuProfilUtilPourPrfSrv(UtilisateurCourant().Ident, groupe, ChercherIdentProfilServeur(kProfilBidon));
+        };
+        return connexion_.AjouterGroupe(e);
+    }
+
     DroitsDuProgramme droits_;
     ConnexionEssai connexion_;
 };

@@ -684,11 +684,13 @@ TEST_F(ListeDevoirsEcran, DroitsDesEditeurs) {
             break;
         case Consultation: ASSERT_TRUE(connexion_.Connecter(kConsultation)); break;
         case Generique:
-        case GeneriqueEnConsultation:
             // P1, the base's first teacher, is the generic one
             ASSERT_TRUE(connexion_.ConnecterProfesseurGenerique());
-            // seam: a teacher reads a base in consultation when the base was opened so, which no login gives
-            if (c.qui == GeneriqueEnConsultation) ModeAcces = kAccesConsultation;
+            break;
+        case GeneriqueEnConsultation:
+            ASSERT_TRUE(connexion_.MettreEnseignantsEnConsultation());
+            ASSERT_TRUE(connexion_.ConnecterProfesseurGenerique());
+            ASSERT_EQ(ModeAcces, kAccesConsultation);
             break;
         }
         AfficherListeDevoirs(&hote_);

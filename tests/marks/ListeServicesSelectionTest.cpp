@@ -217,11 +217,9 @@ TEST_F(ListeServicesSelectionEssai, ColonneProfesseurMasquee) {
         bool Professeur;
         int Matiere, ClasseGroupe;
     };
-    GardeCrochet<uint32_t> connecte{ProfesseurConnecte};
     for (const Cas& c : std::vector<Cas>{{0, true, 50, 50}, {1, false, 70, 70}}) {
         SCOPED_TRACE(c.Connecte);
-        // seam: the default teacher comes with a teacher's file (its header names him), no login gives him
-        ProfesseurConnecte = c.Connecte;
+        if (c.Connecte == 1) { ASSERT_TRUE(connexion_.ConnecterProfesseurGenerique()); }
         AfficherListeServicesSelection(hote, false);
         EXPECT_EQ(Liste()->EstColonneNommeeAffichee("ColServiceSelectionProfesseur"), c.Professeur);
         EXPECT_EQ(Liste()->LireLargeurColonneNommee("ColServiceSelectionMatiere"), c.Matiere);

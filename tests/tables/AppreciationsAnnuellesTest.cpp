@@ -281,8 +281,9 @@ TEST_F(AppreciationsAnnuelles_, FichierProfesseurFusionne) {
                                      .Chaine(25, c.Texte);
         octets.insert(octets.end(), r.begin(), r.end());
     }
-    // seam: a merge takes its teacher from the file's teachers as it reads them, not from a login
-    ProfesseurConnecte = 5;
+    // the file's teacher, connected as the reading of his file connects him
+    essai::ProfesseursJusquA(5);
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(5));
     ModeTransfert = true;
     AppreciationsAnnuellesMarquesIgnorees = 0;
     FluxBaseMemoire flux(octets);
@@ -309,8 +310,7 @@ TEST_F(AppreciationsAnnuelles_, FichierProfesseurFusionne) {
                                         .U32(16, ApaIdent(UniteNiveaux(), autreNiveau))
                                         .U32(20, ApaIdent(UniteServices(), service))
                                         .Chaine(25, "Nouvelle");
-    // seam: a merge takes its teacher from the file's teachers as it reads them, not from a login
-    ProfesseurConnecte = 5;
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(5));
     ModeTransfert = true;
     FluxBaseMemoire flux2(nouvelle);
     AppreciationsAnnuellesCharger(flux2, 1);

@@ -228,9 +228,9 @@ TEST_F(BanqueGenerique, FichierProfesseurRelu) {
 
     std::vector<std::pair<uint32_t, uint32_t>> paires;
     FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int, uint32_t lu, uint32_t base) { paires.push_back({lu, base}); };
+    // the file's teacher, connected as the reading of his file connects him
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(martin));
     ModeTransfert = true;
-    // seam: a merge takes its teacher from the file's teachers as it reads them, not from a login
-    ProfesseurConnecte = martin;
     const AgnOctets familles = [&] {
         AgnOctets o;
         auto ajouter = [&](uint32_t ident, uint8_t supprime, const std::string& nom, uint32_t proprietaire) {

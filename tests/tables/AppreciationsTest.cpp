@@ -594,9 +594,10 @@ TEST_F(Appreciations_, FichierProfesseurRelu) {
         if (c.Genre == kGenreEvolution) r.U8(28, kEvolutionMoins);
         octets.insert(octets.end(), r.Vecteur().begin(), r.Vecteur().end());
     }
+    // the file's teacher, connected as the reading of his file connects him
+    essai::ProfesseursJusquA(5);
     essai::ConnexionDonnees connexion;
-    // seam: a merge takes its teacher from the file's teachers as it reads them, not from a login
-    ProfesseurConnecte = 5;
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(5));
     ModeTransfert = true;
     AppreciationsCreeesParTransfert = AppreciationsSupprimeesParTransfert = 0;
     FluxBaseMemoire flux(octets);
@@ -622,8 +623,7 @@ TEST_F(Appreciations_, FichierProfesseurRelu) {
     // An ordinary load keeps a record deleted in a teacher's file only while a teacher is connected.
     for (uint32_t professeur : {0u, 5u}) {
         AppreciationsDefinirTable();
-        // seam: a teacher's file carries its teacher in its header, read before its tables
-        ProfesseurConnecte = professeur;
+        ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(professeur));
         FluxBaseMemoire encore(octets);
         AppreciationsCharger(encore, 2);
         connexion.QuitterModeEnseignant();

@@ -343,9 +343,11 @@ TEST_F(TableDevoirs, FichierProfesseurRelu) {
                           lu(504, FR, 46003, true, false), lu(505, LAT, 46010, true, false), lu(506, FR, 46001, false, true)})
         octets.insert(octets.end(), r.begin(), r.end());
     VersionFichierLu = VersionFichier{6, 0, 0, 0};
+    // the file's teacher, connected as the reading of his file connects him
+    ProfesseursDefinirTable();
+    essai::ProfesseursJusquA(1);
     essai::ConnexionDonnees connexion;
-    // seam: a merge takes its teacher from the file's teachers as it reads them, not from a login
-    ProfesseurConnecte = 1;
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(1));
     ModeTransfert = true;
     DevoirsLusParTransfert = DevoirsCreesParTransfert = 0;
     FluxBaseMemoire flux(octets);

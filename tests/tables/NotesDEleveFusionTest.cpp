@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ComptesEssai.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EcoleServicesLiens.h"
 #include "tables/OctetsHex.h"
@@ -41,10 +42,11 @@ protected:
     }
     void TearDown() override {
         ModeTransfert = false;
-        ReinitialiserProfesseurConnecte();
+        connexion.QuitterModeEnseignant();
         EcoleLiens::TearDown();
     }
     uint32_t nonModifie = 0;
+    essai::ConnexionDonnees connexion;
 };
 
 TEST_F(FusionNotes, SeulesLesNotesOuvertesDuProfesseur) {
@@ -65,8 +67,8 @@ TEST_F(FusionNotes, SeulesLesNotesOuvertesDuProfesseur) {
         SCOPED_TRACE(c.Nom);
         NotesDEleveDefinirTable();
         CompteurIdent(46) = 10;
-        // seam: a merge takes its teacher from the file's teachers as it reads them, not from a login
-        ProfesseurConnecte = c.Professeur;
+        // the file's teacher, connected as the reading of his file connects him
+        ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(c.Professeur));
         nonModifie = c.NonModifie;
         ModeTransfert = true;
         FluxBaseMemoire flux(essai::Disque(16).U32(0, 0x51).Octet(5, 12).U32(8, c.Eleve).U32(12, c.Devoir));
@@ -85,8 +87,7 @@ TEST_F(FusionNotes, SeulesLesNotesOuvertesDuProfesseur) {
 TEST_F(FusionNotes, DevoirsRecalculesApresLecture) {
     std::vector<uint32_t> recalcules;
     NotesDonnees.RecalculerStatistiquesDevoir = [&](uint32_t d) { recalcules.push_back(d); };
-    // seam: a merge takes its teacher from the file's teachers as it reads them, not from a login
-    ProfesseurConnecte = 1;
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(1));
     ModeTransfert = true;
     FluxBaseMemoire flux(essai::Hex("51000000 000C 0000 01000000 02000000"
                                     "52000000 000A 0000 01000000 01000000"

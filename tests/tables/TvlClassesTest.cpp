@@ -188,8 +188,9 @@ TEST_F(Classes, FichierDeBase184) {
     EXPECT_EQ(ancien.MaquetteReleve, 0u);
     EXPECT_EQ(ancien.DatesBulletins[2], 23);
     // A historical class is inactive; in teacher mode it is not extracted either.
-    // seam: a teacher's file carries its teacher in its header, read before its tables
-    ProfesseurConnecte = 1;
+    ProfesseursDefinirTable();
+    essai::ProfesseursJusquA(1);
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(1));
     const Classe historique = Lire({9, 0, 1, 6}, essai::Octets(Base184(1)).U8(4, 1));
     EXPECT_EQ(historique.Active, 0);
     EXPECT_EQ(historique.Extraite, 0);
