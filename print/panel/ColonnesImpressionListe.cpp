@@ -83,7 +83,8 @@ void TColonnesImpressionListe::ReprendreColonnesEcran(const std::vector<ColonneE
         if (ChercherColonneListe(Genre, nom)) autres.emplace_back(LigneCouranteColonnes().Ordre, nom);
     }
     std::stable_sort(autres.begin(), autres.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    uint32_t ordre = 0;
+    // les rangs de la liste comptent à partir de 1
+    uint32_t ordre = 1;
     int64_t fait = 0;
     for (size_t i = 0; i < prises.size(); ++i) {
         if (!ChercherColonneListe(Genre, prises[i].Nom)) continue;

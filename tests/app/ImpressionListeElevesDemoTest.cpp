@@ -39,8 +39,35 @@ std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toStdStr
 
 std::string NomEleve(uint32_t eleve) {
     const auto e = LireEnregistrement<Eleve>(eleve);
-    return e ? Utf8(e->Nom.Texte() + " ") : std::string();
+    return e ? Utf8(e->Nom.Texte() + " " + e->Prenom.Texte()) : std::string();
 }
+
+bool MotDe(const std::string& ligne, const std::string& mot) {
+    for (size_t q = ligne.find(mot); q != std::string::npos; q = ligne.find(mot, q + 1)) {
+        const size_t fin = q + mot.size();
+        if ((q == 0 || ligne[q - 1] == ' ') && (fin == ligne.size() || ligne[fin] == ' ')) return true;
+    }
+    return false;
+}
+
+// The first line from `depuis` (counted from 0) that holds the pupil's name and first name as words;
+// npos without one. Two pupils of the demo base may share a name, not both.
+size_t LigneDe(const std::string& texte, uint32_t eleve, size_t depuis = 0) {
+    const auto e = LireEnregistrement<Eleve>(eleve);
+    if (!e) return std::string::npos;
+    const std::string nom = Utf8(e->Nom.Texte()), prenom = Utf8(e->Prenom.Texte());
+    size_t n = 0, debut = 0;
+    while (debut <= texte.size()) {
+        size_t fin = texte.find('\n', debut);
+        if (fin == std::string::npos) fin = texte.size();
+        const std::string ligne = texte.substr(debut, fin - debut);
+        if (n >= depuis && MotDe(ligne, nom) && MotDe(ligne, prenom)) return n;
+        ++n;
+        debut = fin + 1;
+    }
+    return std::string::npos;
+}
+size_t Chercher(const std::string& texte, uint32_t eleve) { return LigneDe(texte, eleve); }
 
 // The pupils of the screen's rows, in their order.
 std::vector<uint32_t> LignesEcran() {
@@ -64,7 +91,7 @@ std::vector<int> LignesSelectionnees(TVyxSortedStringList* l) {
 bool DansLOrdre(const std::string& texte, const std::vector<uint32_t>& eleves, std::string& manquant) {
     size_t p = 0;
     for (uint32_t e : eleves) {
-        const size_t q = texte.find(NomEleve(e), p);
+        const size_t q = LigneDe(texte, e, p);
         if (q == std::string::npos) {
             manquant = NomEleve(e);
             return false;
@@ -167,6 +194,8 @@ TEST_F(ListeElevesDemo, ToutSelectionExtraction) {
         QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
         QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
     });
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     QTest::keyClick(f, Qt::Key_P, Qt::ControlModifier);
     essai_coquille::TournerJusquAOisivete();
     ASSERT_EQ(formes, 1) << "Ctrl+P opens the pupils list printout";
@@ -188,26 +217,30 @@ TEST_F(ListeElevesDemo, ToutSelectionExtraction) {
         if (e != historique) ecranSansHistorique.push_back(e);
     std::string manquant;
     EXPECT_TRUE(DansLOrdre(tout, ecranSansHistorique, manquant)) << manquant;
-    for (uint32_t e : horsExtraction) EXPECT_NE(tout.find(NomEleve(e)), std::string::npos) << NomEleve(e);
-    EXPECT_EQ(tout.find(NomEleve(historique)), std::string::npos) << NomEleve(historique);
+    for (uint32_t e : horsExtraction) EXPECT_NE(Chercher(tout, e), std::string::npos) << NomEleve(e);
+    EXPECT_EQ(Chercher(tout, historique), std::string::npos) << NomEleve(historique);
     EXPECT_NE(tout.find(Utf8(TraduireCle("EcnImpListeEleveListeDesEleves"))), std::string::npos);
     // Sélection: the three rows in the list's order
     const std::string sel = TextePdf(pdf("selection"));
     const std::vector<uint32_t> trois{lignes[1], lignes[3], lignes[5]};
     EXPECT_TRUE(DansLOrdre(sel, trois, manquant)) << manquant << "\n" << sel;
-    for (uint32_t e : lignes)
-        if (std::find(trois.begin(), trois.end(), e) == trois.end() && NomEleve(e) != NomEleve(trois[0]) &&
-            NomEleve(e) != NomEleve(trois[1]) && NomEleve(e) != NomEleve(trois[2]))
-            EXPECT_EQ(sel.find(NomEleve(e)), std::string::npos) << NomEleve(e);
+    for (uint32_t e : lignes) {
+        const bool imprime = std::any_of(trois.begin(), trois.end(), [&](uint32_t t) { return NomEleve(t) == NomEleve(e); });
+        if (!imprime) {
+            EXPECT_EQ(Chercher(sel, e), std::string::npos) << NomEleve(e);
+        }
+    }
     // Extraction: the screen's rows without the historical pupil, nobody out of the extraction
     const std::string ext = TextePdf(pdf("extraction"));
     EXPECT_TRUE(DansLOrdre(ext, ecranSansHistorique, manquant)) << manquant;
-    for (uint32_t e : horsExtraction) EXPECT_EQ(ext.find(NomEleve(e)), std::string::npos) << NomEleve(e);
+    for (uint32_t e : horsExtraction) EXPECT_EQ(Chercher(ext, e), std::string::npos) << NomEleve(e);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(dossier + "/liste-eleves-apercu-1.png")) ||
                 QFile::exists(QString::fromStdString(dossier + "/liste-eleves-apercu1.png")) ||
                 !QDir(QString::fromStdString(dossier)).entryList({"liste-eleves-apercu*.png"}).isEmpty());
 
     // opened again: the user's choices came back
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     QTest::keyClick(f, Qt::Key_P, Qt::ControlModifier);
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(formes, 2);
