@@ -50,10 +50,10 @@ std::vector<ColonneEcran> ColonnesEcranEleves() {
     return v;
 }
 
-// La coche des titulaires du brevet de secourisme, à la hauteur de la cellule.
-const QImage& CocheVerteEcnImpListeEleve(int cote) {
-    static QImage image;
-    if (image.isNull() || image.height() != cote) image = DessinerImageCoche(QColor(0, 150, 0), std::max(4, cote));
+// La coche des titulaires du brevet de secourisme : dessinée petite, étirée à la cellule, pour que
+// son trait garde l'épaisseur de celle des écrans.
+const QImage& CocheVerteEcnImpListeEleve() {
+    static const QImage image = DessinerImageCoche(QColor(0, 150, 0), 16);
     return image;
 }
 
@@ -189,8 +189,10 @@ void TFicheImpListeEleve::DessinerCellule(int code, TQRVCLBande& b, int32_t lign
             b.DessinerCellule(c, rect, "V", DT_CENTER | DT_VCENTER, 15, clWhite, 0, clBlack, false);
             return;
         }
-        const QImage& coche = CocheVerteEcnImpListeEleve(rect.Height() * 3 / 4);
-        c.Draw(rect.Left + rect.Width() / 2 - rect.Height() / 2, rect.Top + (rect.Height() - coche.height()) / 2, coche);
+        // son bord gauche au centre de la cellule moins une demi-hauteur, centrée en hauteur
+        const int cote = rect.Height() * 3 / 4, gauche = rect.Left + rect.Width() / 2 - rect.Height() / 2;
+        const int haut = rect.Top + (rect.Height() - cote) / 2;
+        c.StretchDraw(TRect{gauche, haut, gauche + cote, haut + cote}, CocheVerteEcnImpListeEleve());
         return;
     }
     std::string texte;
