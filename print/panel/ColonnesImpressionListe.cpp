@@ -30,6 +30,8 @@ TColonnesImpressionListe::TColonnesImpressionListe(QWidget* fiche, TQRVCLImprima
     Liste = new TQRVCLListeParametrable(fiche);
     Liste->setObjectName("QRVCLListeParametrable1");
     panneau_.ListeParametrable = Liste;
+    // l'onglet "Contenu" porte le sélecteur des colonnes
+    panneau_.SetContenu_Affichage(true);
 }
 
 TColonnesImpressionListe::~TColonnesImpressionListe() { Liberer(); }

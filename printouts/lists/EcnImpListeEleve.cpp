@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRadioButton>
 #include <algorithm>
 #include <vector>
 
@@ -119,6 +120,11 @@ void TFicheImpListeEleve::FormShow() {
     ChargerPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpListeEleve);
     QRVCLImprimante1->SetA_Titre(TraduireCle("EcnImpListeEleveListeDesEleves"));
     DefinirNombresRessources(*QRVCLImprimante1, SourceListeEleves());
+    // "Tout" et son nombre lisibles en entier, à droite du cadre
+    if (QRadioButton* tout = QRVCLImprimante1->RadioTout; tout && tout->parentWidget()) {
+        const int largeur = std::max(tout->width(), tout->sizeHint().width());
+        tout->setGeometry(tout->parentWidget()->width() - largeur - 10, tout->y(), largeur, tout->height());
+    }
     // à la première utilisation, les colonnes que la liste montre ; ensuite le choix de l'utilisateur
     Colonnes->Charger(premiereUtilisation_ ? ColonnesEcranEleves() : std::vector<ColonneEcran>{});
 }

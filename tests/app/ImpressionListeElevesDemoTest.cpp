@@ -5,11 +5,13 @@
 // the same afterwards, and the options come back when the printout is opened again.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <algorithm>
 #include <string>
@@ -17,6 +19,7 @@
 
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
+#include "controls/EditionsPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/VclListeTriee.h"
@@ -140,6 +143,10 @@ TEST_F(ListeElevesDemo, ToutSelectionExtraction) {
     ReconstruireSelectionEleves();
     essai_coquille::TournerJusquAOisivete();
     ASSERT_TRUE(FicheMenus()->Action("PrintBtn")->isEnabled()) << "the pupils list has its printout";
+    // the menu's question creates nothing
+    const qsizetype fenetres = QApplication::topLevelWidgets().size();
+    EXPECT_TRUE(EditionsEcrans.LancerImpressionEcranCourant(true));
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), fenetres);
 
     const std::vector<uint32_t> lignes = LignesEcran();
     const std::vector<int> selection = LignesSelectionnees(l);
@@ -171,6 +178,11 @@ TEST_F(ListeElevesDemo, ToutSelectionExtraction) {
             return;
         }
         test::SauverImage(fi, "liste-eleves-panneau");
+        // the column chooser on its tab, the printed columns on its right
+        ASSERT_TRUE(p->Onglets->isTabVisible(p->Onglets->indexOf(p->OngletContenu)));
+        p->Onglets->setCurrentWidget(p->OngletContenu);
+        test::SauverImage(fi, "liste-eleves-colonnes");
+        p->Onglets->setCurrentIndex(0);
         imprimees = fi->Colonnes->ColonnesImprimees();
         for (QRadioButton* r : {p->RadioSelection, p->RadioExtraction, p->RadioTout}) libelles.push_back(r->text().toStdString());
         struct Passe {
