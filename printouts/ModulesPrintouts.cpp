@@ -2,7 +2,10 @@
 
 #include "printouts/PortsEditions.h"
 #include "printouts/dispatch/LancementImpressions.h"
+#include "printouts/lists/EcnImpListeClasse.h"
 #include "printouts/lists/EcnImpListeEleve.h"
+#include "printouts/lists/EcnImpListeGroupe.h"
+#include "printouts/lists/EcnImpListeMatiere.h"
 
 namespace tvl {
 
@@ -12,6 +15,9 @@ constexpr Module kModules[] = {
     {"PortsEditions", InitialiserPortsEditions, FinaliserPortsEditions},
     {"LancementImpressions", InitialiserLancementImpressions, FinaliserLancementImpressions},
     {"EcnImpListeEleve", InitialiserImpListeEleve, FinaliserImpListeEleve},
+    {"EcnImpListeClasse", InitialiserImpListeClasse, FinaliserImpListeClasse},
+    {"EcnImpListeGroupe", InitialiserImpListeGroupe, FinaliserImpListeGroupe},
+    {"EcnImpListeMatiere", InitialiserImpListeMatiere, FinaliserImpListeMatiere},
 };
 } // namespace
 
