@@ -322,8 +322,10 @@ void InscrireCommandesFichier() {
     r.AjouterCommande({"PrintBtn", "FenCmdImprimer", kMenuFichier, 8, 0, 3, 0,
                        [](int32_t tag) {
                            if (RegistreCoquille().ExecuterRepondeur("PrintBtn", tag)) return;
-                           if (EditionsEcrans.LancerImpressionEcranCourant(false)) return;
+                           // what is printed is what the screen would show now: a name typed in
+                           // place and not validated yet goes in first
                            TerminerSaisieEnCours(false);
+                           if (EditionsEcrans.LancerImpressionEcranCourant(false)) return;
                            NotesEcrans.TesterImpressionBulletins(false);
                        },
                        [] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -107,7 +108,15 @@ void AnneeScolaireEleves(double& debut, double& fin) {
     fin = debut + 364;
 }
 
-bool EleveEstMajeur(double naissance, double maintenant) { return naissance > 0 && maintenant - naissance > 6575; }
+bool EleveEstMajeur(double naissance, double maintenant) {
+    if (naissance <= 0) return false;
+    int32_t a = 0, m = 0, j = 0;
+    DecoderDate(naissance, a, m, j);
+    // le 18e anniversaire au calendrier ; né un 29 février, le 1er mars (l'année des 18 ans n'est
+    // jamais bissextile)
+    if (m == 2 && j == 29) m = 3, j = 1;
+    return std::floor(maintenant) >= EncoderDate(a + 18, m, j);
+}
 
 void LireColonneEleveNom(std::string& texte) { texte = E().Nom.Texte(); }
 void LireColonneElevePrenom(std::string& texte) { texte = E().Prenom.Texte(); }
@@ -274,6 +283,55 @@ void LireColonneEleveJeuCoeff(std::string& texte) {
 }
 void LireColonneEleveFamille(std::string& texte) {
     texte = DialoguesEcrans.LibelleFamille ? DialoguesEcrans.LibelleFamille() : std::string();
+}
+
+void TexteColonneEleve(int numero, std::string& texte) {
+    texte.clear();
+    switch (numero) {
+    case 3: LireColonneEleveNom(texte); break;
+    case 4: LireColonneElevePrenom(texte); break;
+    case 5: LireColonneElevePrenom2(texte); break;
+    case 6: LireColonneElevePrenom3(texte); break;
+    case 7: LireColonneEleveNaissance(texte); break;
+    case 8: LireColonneEleveSexe(texte); break;
+    case 9: LireColonneEleveAdresse1(texte); break;
+    case 10: LireColonneEleveAdresse2(texte); break;
+    case 11: LireColonneEleveAdresse3(texte); break;
+    case 12: LireColonneEleveAdresse4(texte); break;
+    case 13: LireColonneEleveCodePostal(texte); break;
+    case 14: LireColonneEleveVille(texte); break;
+    case 15: LireColonneElevePays(texte); break;
+    case 16: LireColonneEleveEmail(texte); break;
+    case 17: LireColonneEleveTelPort(texte); break;
+    case 20: LireColonneEleveClasse(texte); break;
+    case 21: LireColonneEleveLogin(texte); break;
+    case 22: LireColonneEleveMotDePasse(texte); break;
+    case 23: LireColonneEleveLoginENT(texte); break;
+    case 24: LireColonneEleveLieu(texte); break;
+    case 25: LireColonneEleveNation(texte); break;
+    case 26: LireColonneEleveMajeur(texte); break;
+    case 29: LireColonneEleveNoNation(texte); break;
+    case 30: LireColonneEleveDateEntree(texte); break;
+    case 31: LireColonneEleveDateSortie(texte); break;
+    case 32: LireColonneEleveDernEtb(texte); break;
+    case 33: LireColonneEleveEtbPrece(texte); break;
+    case 34: LireColonneEleveFormation(texte); break;
+    case 35: LireColonneEleveRedoubl(texte); break;
+    case 36: LireColonneEleveGroupes(texte); break;
+    case 37: LireColonneEleveOptions(texte); break;
+    case 38: case 39: case 40: case 41: case 42: case 43: LireColonneEleveOption(numero - 37, texte); break;
+    case 44: LireColonneEleveQualite(texte); break;
+    case 45: LireColonneEleveStatut(texte); break;
+    case 46: LireColonneEleveDernForma(texte); break;
+    case 47: LireColonneEleveDernClasse(texte); break;
+    case 82: LireColonneEleveJeuCoeff(texte); break;
+    case 92: LireColonneEleveCertifSecurite(texte); break;
+    case 93: LireColonneEleveBrevetInfoInternet(texte); break;
+    case 94: LireColonneEleveEntreprise(texte); break;
+    case 95: LireColonneEleveExamenScolaire(texte); break;
+    case 97: LireColonneEleveFamille(texte); break;
+    default: break;
+    }
 }
 
 bool CleTriEleve(int numero, std::string& cle) {

@@ -21,6 +21,10 @@ int NumeroColonneEleve(const std::string& nom);
 // (la clé est alors laissée telle quelle).
 bool CleTriEleve(int numero, std::string& cle);
 
+// Le texte d'une colonne (0 à 100) pour l'élève courant, tel que l'écran et les impressions de listes
+// le montrent ; vide pour une colonne qui n'a pas de texte (cases, compteurs, colonnes cachées).
+void TexteColonneEleve(int numero, std::string& texte);
+
 // Les lecteurs, chacun pour l'élève courant.
 void LireColonneEleveNom(std::string& texte);
 void LireColonneElevePrenom(std::string& texte);
@@ -87,7 +91,8 @@ void LireColonneEleveJeuCoeff(std::string& texte);
 void LireColonneEleveFamille(std::string& texte);
 
 
-// Majeur : une date de naissance et plus de 6575 jours entre elle et l'instant donné.
+// Majeur : une date de naissance et, à l'instant donné, le 18e anniversaire atteint au calendrier
+// (né un 29 février : à partir du 1er mars). L'écran, la fiche de l'élève et les impressions le lisent.
 bool EleveEstMajeur(double naissance, double maintenant);
 // L'année scolaire : son premier jour et ce jour + 364.
 void AnneeScolaireEleves(double& debut, double& fin);

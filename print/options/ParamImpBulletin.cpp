@@ -5,7 +5,6 @@
 
 #include "basefile/EnteteBase.h"
 #include "basefile/FichiersAnnexes.h"
-#include "basefile/EditionsPourDonnees.h"
 #include "objectdb/Traduction.h"
 #include "tables/utilisateurs/ParametresUtilisateur.h"
 
@@ -277,14 +276,10 @@ void InitialiserParamImpBulletin() {
     AjouterBlocParametresUtilisateurOctets(
         kBlocParamImpBulletin, 1, [](const uint8_t* octets, size_t taille, uint16_t) { return ChargerParamImpBulletin(octets, taille); },
         [](FluxBase& flux) { flux.Ecrire(&ParamImpBulletin, kTailleParamImpBulletin); }, ParamImpBulletinParDefaut);
-    EditionsDonnees.DefautsBulletins = ParamImpBulletinParDefaut;
-    EditionsDonnees.LireSuite = ConvertirParamImpBulletinAnnexe;
 }
 
 void FinaliserParamImpBulletin() {
     RetirerBlocParametresUtilisateur(kBlocParamImpBulletin);
-    EditionsDonnees.DefautsBulletins = [] {};
-    EditionsDonnees.LireSuite = [](const uint8_t*, size_t) {};
 }
 
 } // namespace tvl

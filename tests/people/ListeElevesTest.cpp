@@ -271,8 +271,28 @@ TEST_F(ListeEleves, ClesDeTri) {
     EXPECT_EQ(NumeroColonneEleve("ColEleveNumeroGEP"), 100);
     EXPECT_EQ(NumeroColonneEleve("ColELeveTelPort"), 17);
     EXPECT_TRUE(EleveEstMajeur(1000, 1000 + 6575.01));
-    EXPECT_FALSE(EleveEstMajeur(1000, 1000 + 6575));
     EXPECT_FALSE(EleveEstMajeur(0, 99999));
+}
+
+// Majeur au 18e anniversaire du calendrier, quel que soit le nombre de jours bissextiles entre les
+// deux ; né un 29 février, le 1er mars.
+TEST(Majorite, AuDixHuitiemeAnniversaire) {
+    struct Cas {
+        int32_t a, m, j;     // naissance
+        int32_t aa, mm, jj;  // le jour regardé
+        double heure;        // la fraction du jour
+        bool majeur;
+    };
+    const Cas cas[] = {
+        {2005, 1, 15, 2023, 1, 14, 0.99, false}, {2005, 1, 15, 2023, 1, 15, 0.0, true},
+        {2005, 1, 15, 2023, 1, 16, 0.5, true},   {2004, 3, 1, 2022, 2, 28, 0.9, false},
+        {2004, 3, 1, 2022, 3, 1, 0.0, true},     {2004, 2, 29, 2022, 2, 28, 0.9, false},
+        {2004, 2, 29, 2022, 3, 1, 0.0, true},    {2006, 12, 31, 2024, 12, 30, 0.5, false},
+        {2006, 12, 31, 2024, 12, 31, 0.0, true}, {2006, 6, 10, 2030, 1, 1, 0.0, true},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(EleveEstMajeur(EncoderDate(c.a, c.m, c.j), EncoderDate(c.aa, c.mm, c.jj) + c.heure), c.majeur)
+            << c.j << "/" << c.m << "/" << c.a << " regarde le " << c.jj << "/" << c.mm << "/" << c.aa;
 }
 
 // La ligne de création au clavier : nom, prénom, les prénoms suivants, la date qui crée l'élève,

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "basefile/EditionsPourDonnees.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FichiersAnnexes.h"
 #include "print/options/ParamImpBulletin.h"
@@ -369,11 +368,11 @@ TEST(ParamImpBulletin, FichiersAnnexes) {
         ConvertirParamImpBulletinAnnexe(nullptr, 0);
         PibAttendreDefauts(ParamImpBulletin);
     }
-    // the sidecar reader hands over what follows its printers through the slot the module installs
+    // what follows the printers in a sidecar of this version: the layouts as they are
     std::vector<uint8_t> s(5532, 0);
     PibMisesEnPage(s);
     VersionFichierAnnexe = {9, 0, 1, 0};
-    EditionsDonnees.LireSuite(s.data(), s.size());
+    ConvertirParamImpBulletinAnnexe(s.data(), s.size());
     PibAttendreMisesEnPage(ParamImpBulletin);
 }
 

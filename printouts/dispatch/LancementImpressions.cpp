@@ -1,0 +1,118 @@
+#include "printouts/dispatch/LancementImpressions.h"
+
+#include <map>
+#include <string>
+
+#include "controls/EditionsPourEcrans.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "dialogs/DonneeAgents.h"
+#include "dialogs/ListeMaitresDeStage.h"
+#include "people/DonneeClasse.h"
+#include "people/DonneeGroupe.h"
+#include "people/DonneeMatiere.h"
+#include "people/DonneeProfesseur.h"
+#include "people/FicheDonnees.h"
+#include "people/FicheServices.h"
+#include "people/pupils/EcnAffDonneeEleve.h"
+#include "people/pupils/guardians/EcnAffDonneeResponsable.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr int kOngletServicesImpression = 2;
+
+std::map<std::string, TOuvertureImpression>& Inscrites() {
+    static std::map<std::string, TOuvertureImpression> m;
+    return m;
+}
+
+// Les services d'une ressource, une clé par genre (1 matières, 2 professeurs, 3 classes, 4 groupes,
+// 5 élèves), comme les vues de ressources les numérotent.
+const char* CleServices(int genre) {
+    static const char* const kCles[] = {"impServiceMatiere", "impServiceProfesseur", "impServiceClasse", "impServiceGroupe",
+                                        "impServiceEleve"};
+    return genre >= 1 && genre <= 5 ? kCles[genre - 1] : nullptr;
+}
+
+// L'onglet des données, par vue de ressources ; la page des professeurs n'en choisit aucune.
+const char* ImpressionRessources(const EtatEcransImpression& e) {
+    switch (e.Vue) {
+    case kVueRessourceMatieres:
+        if (e.AffichageMatiere == 1) return "impListeMatiere";
+        if (e.AffichageMatiere == 2) return CleServices(1);
+        return nullptr;
+    case kVueRessourceAucune:
+    case kVueRessourceProfesseurs:
+        if (e.MaitreDeStageAffiche) return "impDonneeMaitreDeStage";
+        if (e.PageDonnees != kPageProfesseurs) return nullptr;
+        if (e.PageProfesseur == kPageListeProfesseurs) return "impListeProfesseur";
+        if (e.PageProfesseur == kPageServicesProfesseurs) return CleServices(2);
+        return nullptr;
+    case kVueRessourceClasses:
+        if (e.AffichageClasse == 1) return "impListeClasse";
+        if (e.AffichageClasse == 7) return CleServices(3);
+        return nullptr;
+    case kVueRessourceGroupes:
+        if (e.VueGroupe == kVueListeGroupe) return "impListeGroupe";
+        if (e.VueGroupe == kVueServicesGroupe) return CleServices(4);
+        return nullptr;
+    case kVueRessourceEleves:
+        if (e.SousVueEleve == kSousVueListe) return "impListeEleve";
+        if (e.SousVueEleve == kSousVueServices) return CleServices(5);
+        return nullptr;
+    case kVueRessourceResponsables:
+        return e.VueResponsable == kVueListeResponsables || e.VueResponsable == kVueListeRespEleve ? "impListeResponsable"
+                                                                                                   : nullptr;
+    case kVueRessourceMaitresStage: return e.MaitreDeStageAffiche ? "impDonneeMaitreDeStage" : nullptr;
+    case kVueRessourcePersonnels: return e.FichePersonnelAffichee ? nullptr : "impListePersonnel";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+EtatEcransImpression LireEtatEcransImpression() {
+    EtatEcransImpression e;
+    e.Onglet = OngletCourant;
+    e.Vue = SelectionRessources.Genre;
+    e.PageDonnees = PageDonneesCourante();
+    e.AffichageMatiere = AffichageDonneeMatiere;
+    e.PageProfesseur = PageDonneeProfesseurCourante();
+    e.AffichageClasse = AffichageDonneeClasse;
+    e.VueGroupe = VueDonneeGroupeCourante();
+    e.SousVueEleve = SousVueDonneeEleveCourante;
+    e.VueResponsable = VueDonneeResponsableCourante();
+    e.MaitreDeStageAffiche = FicheDonneeMaitreDeStage() != nullptr;
+    e.FichePersonnelAffichee = PageDonneePersonnelCourante() == kPageFicheAgents;
+    e.GenreServices = FicheServices() ? FicheServices()->Genre() : 0;
+    return e;
+}
+
+const char* ImpressionDeLEcran(const EtatEcransImpression& e) {
+    if (e.Onglet == kOngletDonnees) return ImpressionRessources(e);
+    // l'onglet des services imprime les services du genre montré, comme leurs affichages de l'onglet 1
+    if (e.Onglet == kOngletServicesImpression) return CleServices(e.GenreServices);
+    return nullptr;
+}
+
+void InscrireImpressionEcran(const char* cle, TOuvertureImpression ouvrir) { Inscrites()[cle] = std::move(ouvrir); }
+void DesinscrireImpressionEcran(const char* cle) { Inscrites().erase(cle); }
+
+bool LancerImpressionEcranCourant(bool requeteSeule) {
+    const char* cle = ImpressionDeLEcran(LireEtatEcransImpression());
+    if (!cle) return false;
+    const auto i = Inscrites().find(cle);
+    if (i == Inscrites().end() || !i->second) return false;
+    return i->second(requeteSeule);
+}
+
+void InitialiserLancementImpressions() { EditionsEcrans.LancerImpressionEcranCourant = LancerImpressionEcranCourant; }
+
+void FinaliserLancementImpressions() {
+    EditionsEcrans.LancerImpressionEcranCourant = [](bool) { return false; };
+    Inscrites().clear();
+}
+
+} // namespace tvl

@@ -1,0 +1,111 @@
+#include "printouts/lists/EcnImpListeGroupe.h"
+
+#include "controls/EtatFenetre.h"
+#include "objectdb/Traduction.h"
+#include "people/ListeElevesTemporaire.h"
+#include "people/ListesRessources.h"
+#include "print/engine/VclQrBande.h"
+#include "print/panel/LiaisonFicheImpression.h"
+#include "printouts/dispatch/LancementImpressions.h"
+#include "tables/UniteTable.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/structure/TextesClasses.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/structure/TvlPeriodes.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+namespace {
+
+const DescriptionImpListeRessource kDescriptionGroupes{
+    "impListeGroupe", 628, 567, "EcnImpListeGroupeTitreFenetre", "SurImpressionListeDesGroupes", "ListeDesGroupes",
+    "ListeDesElevesParGroupe", "EcnImpListeGroupeLaListeDesGroupes", "EcnImpListeGroupeLaListeDesElevesParGroupe",
+    "EcnImpListeGroupeListeDesGroupes", "EcnImpListeGroupeListeDesEleves", "EcnImpListeGroupeTitreDocument",
+    "EcnImpCourriersEnvoyesEspaceImpressionInsuffisant", 5, 11, kListeElevesGroupes};
+
+TFicheImpListeGroupe* OuverteEcnImpListeGroupe = nullptr;
+
+} // namespace
+
+TFicheImpListeGroupe::TFicheImpListeGroupe(QWidget* owner) : TFicheImpListeRessource(kDescriptionGroupes, owner) {
+    setObjectName("FicheImpListeGroupe");
+    if (SelectionRessources.Genre == kVueRessourceGroupes && GroupesCompter() == 0)
+        Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+    OuverteEcnImpListeGroupe = this;
+}
+
+TFicheImpListeGroupe::~TFicheImpListeGroupe() {
+    if (OuverteEcnImpListeGroupe == this) OuverteEcnImpListeGroupe = nullptr;
+}
+
+std::vector<LigneTriRessource> TFicheImpListeGroupe::Ressources(TRessourceImpression ressource) const {
+    if (ressource == TRessourceImpression::Tout) return ReconstruireTableTriGroupes(false);
+    const std::vector<uint32_t> numeros = ressource == TRessourceImpression::Selection
+                                              ? GroupesSelectionnes()
+                                              : (FicheListeGroupes() ? FicheListeGroupes()->Lignes : std::vector<uint32_t>{});
+    // l'effectif de chacun, lu sur la table de tous
+    const std::vector<LigneTriRessource> tous = ReconstruireTableTriGroupes(false);
+    std::vector<LigneTriRessource> v;
+    for (const uint32_t n : numeros) {
+        LigneTriRessource l{n, 0};
+        for (const LigneTriRessource& t : tous)
+            if (t.Numero == n) l.Effectif = t.Effectif;
+        v.push_back(l);
+    }
+    return v;
+}
+
+uint32_t TFicheImpListeGroupe::NombreTout() const { return uint32_t(ReconstruireTableTriGroupes(false).size()); }
+uint32_t TFicheImpListeGroupe::NombreSelection() const { return uint32_t(GroupesSelectionnes().size()); }
+uint32_t TFicheImpListeGroupe::NombreExtraction() const {
+    return FicheListeGroupes() ? uint32_t(FicheListeGroupes()->Lignes.size()) : 0;
+}
+
+std::string TFicheImpListeGroupe::NomRessource(uint32_t ressource) const {
+    TTableStockage* t = UniteGroupes().Table();
+    if (!t) return {};
+    TPositionSauvee garde(t);
+    return StockageAllerAuRecord(t, ressource) ? GroupeCourant().Nom.Texte() : std::string();
+}
+
+void TFicheImpListeGroupe::DessinerCelluleListe(int code, TQRVCLBande& b, TCanvas& c, TRect& rect, const LigneImpListeRessource& l) {
+    TTableStockage* t = UniteGroupes().Table();
+    if (!t) return;
+    TPositionSauvee garde(t);
+    if (!StockageAllerAuRecord(t, l.Ressource)) return;
+    std::string texte;
+    // un groupe sans élève en rouge
+    TColor encre = l.Effectif ? clBlack : clRed;
+    uint16_t format = DT_LEFT | DT_TOP;
+    switch (code) {
+    case 1: texte = GroupeCourant().Nom.Texte(); break;
+    case 2: LireClassesGroupeCourant(texte); break;
+    case 3:
+        texte = std::to_string(l.Effectif);
+        format = DT_RIGHT | DT_VCENTER;
+        encre = clBlack;
+        break;
+    case 4:
+        RecupererLibelleGenrePeriodes(GroupeCourant().GenrePeriodes, texte);
+        encre = texte == TraduireCle("EcnGroupeIndeterminee") ? clRed : clBlack;
+        break;
+    default: break;
+    }
+    b.DessinerCellule(c, rect, texte, format, 15, clWhite, 0, encre, true);
+}
+
+bool LancerImpListeGroupe(bool requeteSeule) {
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheImpListeGroupe>(TraduireCle("TvlRepImpressionImpressionImpossible"));
+}
+
+void InitialiserImpListeGroupe() { InscrireImpressionEcran(kDescriptionGroupes.Cle, LancerImpListeGroupe); }
+
+void FinaliserImpListeGroupe() {
+    if (OuverteEcnImpListeGroupe) OuverteEcnImpListeGroupe->Close();
+    DesinscrireImpressionEcran(kDescriptionGroupes.Cle);
+}
+
+} // namespace tvl

@@ -1,0 +1,295 @@
+#include "printouts/lists/EcnImpListeMatiere.h"
+
+#include <QRadioButton>
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "controls/EtatFenetre.h"
+#include "controls/VclListeTriee.h"
+#include "dialogs/ColonnesListes.h"
+#include "dialogs/ListeMatieres.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/Collation.h"
+#include "print/engine/VclQrBande.h"
+#include "print/engine/VclQrListeParametrable.h"
+#include "print/panel/ColonnesImpressionListe.h"
+#include "print/panel/LiaisonFicheImpression.h"
+#include "print/panel/VclQrImprimante.h"
+#include "printouts/dispatch/LancementImpressions.h"
+#include "tables/UniteTable.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlMetaMatiere.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+namespace {
+
+constexpr const char* kOptionsEcnImpListeMatiere = "impListeMatiere";
+constexpr uint8_t kGenreImpressionMatieres = 1;
+constexpr int kCodeEquivalence = 4, kCodeEquivalenceLongue = 5;
+const char* const kColonnesEcnImpListeMatiere[] = {"ColMatiereBidon", "ColMatiereCode", "ColMatiereLibelle",
+                                                   "ColMatiereLibelleLong", "ColMatiereEquivalence",
+                                                   "ColMatiereEquivalenceLong"};
+
+TFicheImpListeMatiere* OuverteEcnImpListeMatiere = nullptr;
+
+// Les colonnes que la liste des matières montre, dans son ordre, à leurs largeurs.
+std::vector<ColonneEcran> ColonnesEcranMatieres() {
+    std::vector<ColonneEcran> v;
+    TFicheListeMatieres* f = FicheListeMatieres();
+    if (!f || !f->ListeMatieres) return v;
+    TVyxSortedStringList* l = f->ListeMatieres;
+    for (int p = 1; p <= l->Liste->ColCount(); ++p) {
+        const std::string nom = l->LireNomColonneAffichee(p);
+        if (!nom.empty()) v.push_back({nom, l->LireLargeurColonne(l->LireNumeroColonneAffichee(p))});
+    }
+    return v;
+}
+
+// La matière d'équivalence de la matière courante, nulle sans elle ou quand elle n'existe plus ;
+// la table des matières d'équivalence reste sur elle tant que la garde de l'appelant vit.
+const MetaMatiere* EquivalenceCourante() {
+    TTableStockage* t = UniteMetaMatieres().Table();
+    const uint32_t m = MatiereCourante().MetaMatiere;
+    if (!m || !t || !StockageAllerAuRecord(t, m)) return nullptr;
+    return &MetaMatiereCourante();
+}
+
+} // namespace
+
+int CodeColonneMatiere(const std::string& nom) {
+    for (int i = 0; i < int(std::size(kColonnesEcnImpListeMatiere)); ++i)
+        if (nom == kColonnesEcnImpListeMatiere[i]) return i;
+    return -1;
+}
+
+std::vector<uint32_t> MatieresAImprimer(TRessourceImpression ressource) {
+    std::vector<uint32_t> v;
+    TFicheListeMatieres* f = FicheListeMatieres();
+    const bool listee = f && f->TableExiste;
+    switch (ressource) {
+    case TRessourceImpression::Selection: {
+        if (!listee) return v;
+        std::vector<int> rangs;
+        for (int i = 1; i <= f->ListeMatieres->NombreLignesSelectionnees(); ++i) rangs.push_back(f->ListeMatieres->LigneSelectionnee(i));
+        std::sort(rangs.begin(), rangs.end());
+        for (const int r : rangs)
+            if (r >= 1 && size_t(r) <= f->Lignes.size()) v.push_back(f->Lignes[size_t(r) - 1].Matiere);
+        return v;
+    }
+    case TRessourceImpression::Extraction:
+        if (listee)
+            for (const auto& l : f->Lignes) v.push_back(l.Matiere);
+        return v;
+    case TRessourceImpression::Tout: {
+        TUniteTable& u = UniteMatieres();
+        if (!u.Table()) return v;
+        TPositionSauvee garde(u.Table());
+        // toutes sauf la matière par défaut, celles sans matière d'équivalence comprises, triées
+        // sur la colonne de tri de la liste puis sur le code, comme la liste trie les siennes
+        struct Triee {
+            std::string Cle1, Cle2;
+            uint32_t Matiere;
+        };
+        std::vector<Triee> t;
+        const std::string colonne = f ? f->ColonneTri : "ColMatiereCode";
+        u.Parcourir(1, [&] {
+            if (MatiereEstParDefaut()) return false;
+            const uint32_t m = StockageNumeroRecordCourant(u.Table());
+            if (f) t.push_back({f->Cle(colonne), f->Cle("ColMatiereCode"), m});
+            else t.push_back({MatiereCourante().Code.Texte(), {}, m});
+            return false;
+        });
+        std::stable_sort(t.begin(), t.end(), [](const Triee& a, const Triee& b) {
+            if (const int c = win::CompareIgnoreCase1252(a.Cle1, b.Cle1); c != 0) return c < 0;
+            return win::CompareIgnoreCase1252(a.Cle2, b.Cle2) < 0;
+        });
+        for (const Triee& x : t) v.push_back(x.Matiere);
+        return v;
+    }
+    }
+    return v;
+}
+
+TFicheImpListeMatiere::TFicheImpListeMatiere(QWidget* owner) : TForm(owner) {
+    setObjectName("FicheImpListeMatiere");
+    QRVCLReport1.LignesFixes = 2;
+    QRVCLReport1.CoeffHauteurLigne = 1.2;
+    QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true});
+    Colonnes = std::make_unique<TColonnesImpressionListe>(this, *QRVCLImprimante1, kGenreImpressionMatieres);
+    RelierFicheImpression(this);
+    TTableStockage* t = UniteMatieres().Table();
+    // la matière par défaut seule : rien à imprimer
+    if (SelectionRessources.Genre == kVueRessourceMatieres && (!t || StockageNombreRecords(t) <= 1))
+        Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+    OuverteEcnImpListeMatiere = this;
+}
+
+TFicheImpListeMatiere::~TFicheImpListeMatiere() {
+    if (OuverteEcnImpListeMatiere == this) OuverteEcnImpListeMatiere = nullptr;
+}
+
+void TFicheImpListeMatiere::FormShow() {
+    constexpr int kLargeur = 628, kHauteur = 567, kHauteurListe = 96;
+    OuvrirPanneauImpression(*this, *QRVCLImprimante1, kLargeur, kHauteur,
+                            TraduireCle("EcnImpListeMatiereImpressionListeDesMatieres"));
+    QRVCLImprimante1->setGeometry(0, 0, kLargeur, kHauteur - kHauteurListe);
+    Colonnes->Liste->SetBounds(4, kHauteur - kHauteurListe, kLargeur - 8, kHauteurListe - 4);
+    premiereUtilisation_ = false;
+    ChargerPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpListeMatiere);
+    QRVCLImprimante1->SetA_Titre(TraduireCle("EcnImpListeMatiereListeDesMatieres"));
+    QRVCLImprimante1->DefinirNombreSelection(int32_t(MatieresAImprimer(TRessourceImpression::Selection).size()), true);
+    QRVCLImprimante1->DefinirNombreExtraction(int32_t(MatieresAImprimer(TRessourceImpression::Extraction).size()), true);
+    // le nombre que "Tout" imprime
+    QRVCLImprimante1->DefinirNombreTout(int32_t(MatieresAImprimer(TRessourceImpression::Tout).size()), true);
+    if (QRadioButton* tout = QRVCLImprimante1->RadioTout; tout && tout->parentWidget()) {
+        const int largeur = std::max(tout->width(), tout->sizeHint().width());
+        tout->setGeometry(tout->parentWidget()->width() - largeur - 10, tout->y(), largeur, tout->height());
+    }
+    Colonnes->Charger(premiereUtilisation_ ? ColonnesEcranMatieres() : std::vector<ColonneEcran>{});
+}
+
+void TFicheImpListeMatiere::FormClose() {
+    SauverPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpListeMatiere);
+    Colonnes->Liberer();
+}
+
+void TFicheImpListeMatiere::QRVCLImprimante1InitialiserLesParametres() {
+    EnteteSansPiedImpression(*QRVCLImprimante1, true, TraduireCle("EcnImpListeMatiereListeDesMatieres"));
+    AppliquerDisponibiliteColonnes();
+    premiereUtilisation_ = true;
+}
+
+void TFicheImpListeMatiere::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
+
+bool TFicheImpListeMatiere::Imprimer(bool apercu) {
+    PassageImpression p;
+    p.TitreDocument = "Tavelin - " + TraduireCle("EcnImpListeMatiereListeDesMatieres");
+    p.LignesFixes = 2;
+    p.CleEspaceInsuffisant = "TvlRepImpressionEspaceImpressionInsuffisant";
+    p.Remplir = [this](uint32_t) {
+        for (const uint32_t m : MatieresAImprimer(RessourceCochee(*QRVCLImprimante1))) {
+            lignes_.Nouvelle().NumeroEnregistrement = m;
+            lignes_.Ajouter();
+        }
+    };
+    DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, lignes_, p);
+    return DernierPassage.Imprime;
+}
+
+void TFicheImpListeMatiere::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
+    bande->LibererColonnes();
+    positionEquivalence_ = positionEquivalenceLongue_ = 0;
+    if (QRVCLReport1.PageEnCours == 0) return;
+    // une colonne sans routine n'ajoute rien : les positions sont celles de la page
+    int32_t position = 0;
+    for (int32_t i = 1; i <= Colonnes->Liste->NombreColonnesImprimees(); ++i) {
+        std::string nom;
+        Colonnes->Liste->DonnerCodeColonne(i, nom);
+        const int code = CodeColonneMatiere(nom);
+        if (code < 1) continue;
+        ++position;
+        if (code == kCodeEquivalence) positionEquivalence_ = position;
+        if (code == kCodeEquivalenceLongue) positionEquivalenceLongue_ = position;
+        bande->AjouterColonne(0, 255, Colonnes->Liste->DonnerLargeurColonne(i),
+                              [this, code](TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, TCanvas& c, TRect& r) {
+                                  if (etat.LigneTitre) DessinerTitre(code, b, ligne, c, r);
+                                  else DessinerCellule(code, b, ligne, etat, c, r);
+                              });
+    }
+}
+
+bool TFicheImpListeMatiere::QRVCLReport1Lire(uint32_t ligne) {
+    lignes_.Lire(ligne);
+    return false;
+}
+
+// Deux lignes de titre ; les deux colonnes d'équivalence côte à côte partagent la première.
+void TFicheImpListeMatiere::DessinerTitre(int code, TQRVCLBande& b, int32_t ligne, TCanvas& c, TRect& rect) {
+    const bool groupees = positionEquivalence_ && positionEquivalenceLongue_ &&
+                          std::abs(positionEquivalence_ - positionEquivalenceLongue_) == 1;
+    const bool equivalence = code == kCodeEquivalence || code == kCodeEquivalenceLongue;
+    auto cellule = [&](TRect r, const std::string& texte, uint16_t format) {
+        b.DefinirPoliceCellule(c, clBlack, fsBold);
+        b.DessinerCellule(c, r, texte, format, 15, clSilver, fsBold, clBlack, true);
+    };
+    const std::string nom = kColonnesEcnImpListeMatiere[code];
+    if (!equivalence || !groupees) {
+        // sur les deux lignes de titre
+        if (ligne != 0) return;
+        TRect r = rect;
+        b.CalculerPositionLignes(r, 0, 1);
+        b.DefinirPoliceCellule(c, clBlack, fsBold);
+        const std::string titre = code == kCodeEquivalenceLongue ? TraduireCle("EcnMatiereLibelleBrevet")
+                                                                 : Colonnes->TitreColonne(nom, c, r.Width() - 2 * c.TextWidth("i"));
+        cellule(r, titre, DT_CENTER | DT_VCENTER);
+        return;
+    }
+    if (ligne == 0) {
+        // le titre commun, dessiné par la première des deux sur leur largeur
+        const int32_t premiere = std::min(positionEquivalence_, positionEquivalenceLongue_);
+        const int32_t moi = code == kCodeEquivalence ? positionEquivalence_ : positionEquivalenceLongue_;
+        if (moi != premiere) return;
+        TRect r = rect;
+        b.CalculerPositionColonnes(r, premiere, premiere + 1);
+        rect.Right = std::max(rect.Right, r.Right);
+        cellule(r, TraduireCle("EcnMatiereEquivalence"), DT_CENTER | DT_TOP);
+        return;
+    }
+    cellule(rect, TraduireCle(code == kCodeEquivalence ? "TvlConstLibelle" : "EcnMatiereLibelleBrevet"), DT_CENTER | DT_VCENTER);
+}
+
+void TFicheImpListeMatiere::DessinerCellule(int code, TQRVCLBande& b, int32_t, const TEtatLigne& etat, TCanvas& c, TRect& rect) {
+    if (!etat.LigneLue || !lignes_.Existe()) return;
+    TTableStockage* t = UniteMatieres().Table();
+    if (!t) return;
+    TPositionSauvee garde(t);
+    if (!StockageAllerAuRecord(t, lignes_.Courante().NumeroEnregistrement)) return;
+    const Matiere& m = MatiereCourante();
+    auto texte = [&](const std::string& s) { b.DessinerCellule(c, rect, s, DT_LEFT | DT_TOP, 15, clWhite, 0, clBlack, true); };
+    switch (code) {
+    case 1: return texte(m.Code.Texte());
+    case 2: return texte(m.Libelle.Texte());
+    case 3: return texte(m.LibelleLong.Texte());
+    default: break;
+    }
+    TTableStockage* tm = UniteMetaMatieres().Table();
+    std::optional<TPositionSauvee> gardeMeta;
+    if (tm) gardeMeta.emplace(tm);
+    const MetaMatiere* mm = EquivalenceCourante();
+    // sans matière d'équivalence, les deux cellules restent vides
+    if (!mm) return texte("");
+    if (code == kCodeEquivalenceLongue) return texte(mm->Libelle.Texte());
+    // la pastille : une fois et demie la hauteur de ligne, à gauche, puis le nom court
+    const int largeur = int(rect.Height() * 1.5);
+    TRect pastille = rect;
+    pastille.Right = std::min(rect.Right, rect.Left + largeur);
+    b.RemplirFondCellule(c, pastille, TColor(mm->Couleur), true);
+    if (mm->Modifiable == 0) {
+        const bool noire = mm->Couleur == 0;
+        b.DefinirPoliceCellule(c, noire ? clWhite : clBlack, 0);
+        b.EcrireTexteCellule(c, pastille, TraduireCle("TvlConstBv"), DT_CENTER | DT_TOP, true, ".");
+    }
+    TQRVCLBande::TracerBordsCellule(c, pastille, 15, clBlack);
+    TRect reste = rect;
+    reste.Left = pastille.Right;
+    b.DessinerCellule(c, reste, mm->Nom.Texte(), DT_LEFT | DT_TOP, 15, clWhite, 0, clBlack, true);
+}
+
+bool LancerImpListeMatiere(bool requeteSeule) {
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheImpListeMatiere>(TraduireCle("TvlRepImpressionImpressionImpossible"));
+}
+
+void InitialiserImpListeMatiere() { InscrireImpressionEcran(kOptionsEcnImpListeMatiere, LancerImpListeMatiere); }
+
+void FinaliserImpListeMatiere() {
+    if (OuverteEcnImpListeMatiere) OuverteEcnImpListeMatiere->Close();
+    DesinscrireImpressionEcran(kOptionsEcnImpListeMatiere);
+}
+
+} // namespace tvl

@@ -1,0 +1,129 @@
+// The print dispatcher of the data and services tabs as a table of screen states, each giving its
+// printout's key or none, the slots the printouts folder answers the data layers, and the printer
+// set-ups of an older installation's ".imp" handed to the printer of their name.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "basefile/EditionsPourDonnees.h"
+#include "basefile/FichiersAnnexes.h"
+#include "controls/EtatFenetre.h"
+#include "dialogs/DonneeAgents.h"
+#include "people/DonneeProfesseur.h"
+#include "people/FicheDonnees.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/device/VyxPrinter.h"
+#include "print/options/ParamImpBulletin.h"
+#include "printouts/dispatch/LancementImpressions.h"
+
+namespace tvl {
+namespace {
+
+EtatEcransImpression Donnees(int vue, int page) {
+    EtatEcransImpression e;
+    e.Onglet = kOngletDonnees;
+    e.Vue = vue;
+    e.PageDonnees = page;
+    return e;
+}
+
+TEST(LancementImpressions, UneImpressionParEcran) {
+    struct Cas {
+        const char* ecran;
+        EtatEcransImpression etat;
+        const char* cle;  // nullptr: no printout
+    };
+    auto avec = [](EtatEcransImpression e, auto modifier) {
+        modifier(e);
+        return e;
+    };
+    const Cas cas[] = {
+        {"subjects list", avec(Donnees(kVueRessourceMatieres, kPageMatieres), [](auto& e) { e.AffichageMatiere = 1; }), "impListeMatiere"},
+        {"all services of the subjects", avec(Donnees(kVueRessourceMatieres, kPageMatieres), [](auto& e) { e.AffichageMatiere = 2; }), "impServiceMatiere"},
+        {"subjects screen left", Donnees(kVueRessourceMatieres, kPageMatieres), nullptr},
+        {"teachers list", avec(Donnees(kVueRessourceAucune, kPageProfesseurs), [](auto& e) { e.PageProfesseur = kPageListeProfesseurs; }), "impListeProfesseur"},
+        {"teachers list, view 2", avec(Donnees(kVueRessourceProfesseurs, kPageProfesseurs), [](auto& e) { e.PageProfesseur = kPageListeProfesseurs; }), "impListeProfesseur"},
+        {"teachers' services", avec(Donnees(kVueRessourceAucune, kPageProfesseurs), [](auto& e) { e.PageProfesseur = kPageServicesProfesseurs; }), "impServiceProfesseur"},
+        {"teacher identity sheet (a later printout)", avec(Donnees(kVueRessourceAucune, kPageProfesseurs), [](auto& e) { e.PageProfesseur = kPageFichesProfesseurs; }), nullptr},
+        {"teacher absences (a later printout)", avec(Donnees(kVueRessourceAucune, kPageProfesseurs), [](auto& e) { e.PageProfesseur = kPageAbsencesProfesseurs; }), nullptr},
+        {"courses page", avec(Donnees(kVueRessourceAucune, kPageCours), [](auto& e) { e.PageProfesseur = kPageListeProfesseurs; }), nullptr},
+        {"classes list", avec(Donnees(kVueRessourceClasses, kPageClasses), [](auto& e) { e.AffichageClasse = 1; }), "impListeClasse"},
+        {"classes' services", avec(Donnees(kVueRessourceClasses, kPageClasses), [](auto& e) { e.AffichageClasse = 7; }), "impServiceClasse"},
+        {"class photo board (a later printout)", avec(Donnees(kVueRessourceClasses, kPageClasses), [](auto& e) { e.AffichageClasse = 4; }), nullptr},
+        {"class timetable", avec(Donnees(kVueRessourceClasses, kPageClasses), [](auto& e) { e.AffichageClasse = 6; }), nullptr},
+        {"groups list", avec(Donnees(kVueRessourceGroupes, kPageGroupes), [](auto& e) { e.VueGroupe = 1; }), "impListeGroupe"},
+        {"groups' services", avec(Donnees(kVueRessourceGroupes, kPageGroupes), [](auto& e) { e.VueGroupe = 5; }), "impServiceGroupe"},
+        {"group documents (a later printout)", avec(Donnees(kVueRessourceGroupes, kPageGroupes), [](auto& e) { e.VueGroupe = 2; }), nullptr},
+        {"pupils list", avec(Donnees(kVueRessourceEleves, kPageEleves), [](auto& e) { e.SousVueEleve = 1; }), "impListeEleve"},
+        {"pupils' services", avec(Donnees(kVueRessourceEleves, kPageEleves), [](auto& e) { e.SousVueEleve = 4; }), "impServiceEleve"},
+        {"pupil files (a later printout)", avec(Donnees(kVueRessourceEleves, kPageEleves), [](auto& e) { e.SousVueEleve = 2; }), nullptr},
+        {"pupils' statistics", avec(Donnees(kVueRessourceEleves, kPageEleves), [](auto& e) { e.SousVueEleve = 3; }), nullptr},
+        {"guardians list", avec(Donnees(kVueRessourceResponsables, kPageResponsables), [](auto& e) { e.VueResponsable = 1; }), "impListeResponsable"},
+        {"guardians of the pupils", avec(Donnees(kVueRessourceResponsables, kPageResponsables), [](auto& e) { e.VueResponsable = 2; }), "impListeResponsable"},
+        {"guardians' statistics", avec(Donnees(kVueRessourceResponsables, kPageResponsables), [](auto& e) { e.VueResponsable = 3; }), nullptr},
+        {"supervisors", avec(Donnees(kVueRessourceMaitresStage, kPageMaitresDeStage), [](auto& e) { e.MaitreDeStageAffiche = true; }), "impDonneeMaitreDeStage"},
+        {"supervisors' page without its screen", Donnees(kVueRessourceMaitresStage, kPageMaitresDeStage), nullptr},
+        {"staff list", Donnees(kVueRessourcePersonnels, kPagePersonnels), "impListePersonnel"},
+        {"staff identity sheet (a later printout)", avec(Donnees(kVueRessourcePersonnels, kPagePersonnels), [](auto& e) { e.FichePersonnelAffichee = true; }), nullptr},
+        {"inspectors (a later printout)", Donnees(kVueRessourceInspecteurs, kPageInspecteurs), nullptr},
+        {"a view above 9", Donnees(10, kPageInspecteurs), nullptr},
+        {"services of the subjects", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 2, e.GenreServices = 1; }), "impServiceMatiere"},
+        {"services of the teachers", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 2, e.GenreServices = 2; }), "impServiceProfesseur"},
+        {"services of the classes", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 2, e.GenreServices = 3; }), "impServiceClasse"},
+        {"services of the groups", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 2, e.GenreServices = 4; }), "impServiceGroupe"},
+        {"services of the pupils", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 2, e.GenreServices = 5; }), "impServiceEleve"},
+        {"services tab without its chooser", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 2; }), nullptr},
+        {"no tab", avec(Donnees(kVueRessourceEleves, kPageEleves), [](auto& e) { e.Onglet = 0, e.SousVueEleve = 1; }), nullptr},
+        {"guidance tab", avec(Donnees(kVueRessourceEleves, kPageEleves), [](auto& e) { e.Onglet = 12, e.SousVueEleve = 1; }), nullptr},
+    };
+    for (const Cas& c : cas) {
+        const char* cle = ImpressionDeLEcran(c.etat);
+        EXPECT_EQ(std::string(cle ? cle : "(none)"), std::string(c.cle ? c.cle : "(none)")) << c.ecran;
+    }
+}
+
+// What the data layers ask the printouts: the report-card layouts' defaults and the rest of the
+// ".imp" file (one routine with the report cards' own settings), and each printer set-up kept for
+// the installed printer of its name, an unknown printer's left.
+TEST(PortsEditions, ReglagesDuFichierImp) {
+    // the report cards' settings and the file's version as the program had them
+    struct Remettre {
+        const TParamImpBulletin parametres = ParamImpBulletin;
+        const VersionAnnexe version = VersionFichierAnnexe;
+        ~Remettre() {
+            ParamImpBulletin = parametres;
+            VersionFichierAnnexe = version;
+        }
+    } remettre;
+    std::memset(&ParamImpBulletin, 0x5A, sizeof ParamImpBulletin);
+    EditionsDonnees.DefautsBulletins();
+    const std::string apres = EcrireParamImpBulletin();
+    ParamImpBulletinParDefaut();
+    EXPECT_EQ(apres, EcrireParamImpBulletin());
+    std::memset(&ParamImpBulletin, 0x5A, sizeof ParamImpBulletin);
+    VersionFichierAnnexe = {9, 0, 1, 0};
+    EditionsDonnees.LireSuite(nullptr, 0);
+    EXPECT_EQ(apres, EcrireParamImpBulletin()) << "a sidecar without report-card layouts gives the defaults";
+
+    test::ImprimantesEssai imprimantes({"Bureau", "Salle 12"});
+    auto enregistrement = [](const std::string& nom, uint8_t remplissage) {
+        std::vector<uint8_t> o(156, remplissage);
+        for (size_t i = 0; i < 32; ++i) o[i] = i < nom.size() ? uint8_t(nom[i]) : 0;
+        o[36] = 156;
+        o[37] = 0;
+        o[38] = o[39] = 0;
+        return o;
+    };
+    const std::vector<uint8_t> bureau = enregistrement("Bureau", 0x22), inconnue = enregistrement("Inconnue", 0x11);
+    EditionsDonnees.GarderReglageImprimante(inconnue.data(), inconnue.size());
+    EditionsDonnees.GarderReglageImprimante(bureau.data(), bureau.size());
+    EditionsDonnees.GarderReglageImprimante(nullptr, 0);
+    ASSERT_TRUE(VyxPrinter().Device(0).StoredSettings);
+    EXPECT_EQ(VyxPrinter().Device(0).StoredSettings->octets, bureau);
+    EXPECT_FALSE(VyxPrinter().Device(1).StoredSettings) << "no set-up of its own";
+}
+
+} // namespace
+} // namespace tvl
