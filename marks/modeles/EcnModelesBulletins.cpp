@@ -29,6 +29,7 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
+#include "marks/RefusDroits.h"
 #include "marks/modeles/ApercuBulletin.h"
 #include "marks/modeles/EcnSelectPeriodeBulletin.h"
 #include "marks/modeles/OptionsModele.h"
@@ -60,6 +61,11 @@ constexpr uint32_t kFormatModele = vcl::DT_SINGLELINE | vcl::DT_VCENTER | vcl::D
 TTableStockage* T_EcnModelesBulletins() { return UniteBulletins().Table(); }
 QString Tr_EcnModelesBulletins(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 void MessageEcnModelesBulletins(const char* cle) { AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK); }
+// Templates are created, renamed, copied, changed and deleted only under the right to set up the
+// report cards, whatever reached the change.
+bool RefuserModificationModeles() {
+    return RefuserSansDroit(AdministrationEcrans.AutoriseParametrageBulletins(), "EcnModelesBulletinsModificationNonAutorisee");
+}
 bool Quitte() { return FinSaisie & (fsAbandonnee | fsSortie); }
 // The position saved by the list's save-pointers event (one slot, not a stack).
 uint32_t positionSauvee = 0;
@@ -291,6 +297,7 @@ TFicheAffichageModelesBulletins::TFicheAffichageModelesBulletins() {
             const bool creation = liste->EtatSaisie & esCreation;
             continuer = false;
             if (!creation && !AllerALaLigne(row)) return;
+            if (RefuserModificationModeles()) return;
             std::string texte = creation ? std::string() : BulletinCourant().Nom.Texte();
             if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 20, true, true, nullptr, touche, texte)) return;
             const bool sortie = Quitte();
@@ -553,7 +560,7 @@ void TFicheAffichageModelesBulletins::ChargerModeleDansFiche() {
     ChargementEnCours = false;
 }
 
-bool TFicheAffichageModelesBulletins::ModifierModeleCourant(const Bulletin& r) { return BulletinModifier(r); }
+bool TFicheAffichageModelesBulletins::ModifierModeleCourant(const Bulletin& r) { return !RefuserModificationModeles() && BulletinModifier(r); }
 
 void TFicheAffichageModelesBulletins::RafraichirApercu() {
     const Bulletin& r = BulletinCourant();
@@ -675,7 +682,7 @@ void TFicheAffichageModelesBulletins::AppliquerTolerance(int valeur) {
 
 void TFicheAffichageModelesBulletins::ListeModelesSurSuppression() {
     const uint32_t modele = ModeleSelectionne();
-    if (modele == 0 || !StockageAllerAuRecord(T_EcnModelesBulletins(), modele)) return;
+    if (modele == 0 || !StockageAllerAuRecord(T_EcnModelesBulletins(), modele) || RefuserModificationModeles()) return;
     if (modele < 2) {
         MessageEcnModelesBulletins("EcnModelesBulletinsImpossibleDeSupprimerStandard");
     } else if (BulletinEstAffecte()) {
@@ -691,7 +698,7 @@ void TFicheAffichageModelesBulletins::ListeModelesSurSuppression() {
 void TFicheAffichageModelesBulletins::BtnCreerClick() {
     if (TerminerSaisieEnCours(false)) return;
     const uint32_t modele = ModeleSelectionne();
-    if (modele == 0) return;
+    if (modele == 0 || RefuserModificationModeles()) return;
     Bulletin copie{};
     {
         TPositionSauvee garde(T_EcnModelesBulletins());

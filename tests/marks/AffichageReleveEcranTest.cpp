@@ -32,6 +32,7 @@
 #include "dialogs/PanelEleves.h"
 #include "marks/fiche/EcnAffichagePhoto.h"
 #include "marks/releves/EcnAffReleve.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
 #include "tables/notes/DonneesReleve.h"
@@ -256,6 +257,58 @@ TEST_F(AffichageReleveEcran, AppreciationDuPied) {
     EXPECT_EQ(F()->TexteCadreAppreciation->text().toStdString(), "Trimestre correct.");
     F()->CadreAppreciation->setFocus();
     QTest::keyClick(F()->CadreAppreciation, Qt::Key_Delete);
+    EXPECT_EQ(AfrTexte(0, A, classe), "<aucune>");
+}
+
+// Who may delete the foot's general appraisal, whatever reaches the routine: an administrator in
+// modification mode, never in a closed period. For the others the Delete key does nothing and the
+// routine itself refuses with the message; the base written and read back keeps what was allowed.
+TEST_F(AffichageReleveEcran, SuppressionDuPiedSelonLeDroit) {
+    enum Qui { Superviseur, Secretaire, Consultation, Professeur };
+    ASSERT_TRUE(CreerAppreciation(A, classe, 0, kGenreReleve, 1, "Trimestre correct."));
+    // the first profile does not open the general appraisals
+    ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p2, "Profil 1"));
+    const std::string refus = TraduireCle("EcnAffReleveAppreciationGeneraleNonAutorisee");
+    const std::string cloture = TraduireCle("EcnAffReleveSaisieImpossiblePeriodeCloturee");
+    const struct {
+        const char* nom;
+        Qui qui;
+        bool close;
+        std::vector<std::string> touche, routine;
+        bool supprimee;
+    } cas[] = {
+        {"secr\xE9taire, pas administrateur", Secretaire, false, {}, {refus}, false},
+        {"utilisateur en consultation", Consultation, false, {}, {refus}, false},
+        {"professeur sans les appr\xE9" "ciations g\xE9n\xE9rales", Professeur, false, {}, {refus}, false},
+        {"superviseur, p\xE9riode close", Superviseur, true, {cloture}, {cloture}, false},
+        {"superviseur", Superviseur, false, {}, {}, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        RetirerPanelReleveEleve();
+        switch (c.qui) {
+        case Superviseur: ASSERT_TRUE(connexion_.Connecter(essai::kSuperviseur)); break;
+        case Secretaire: ASSERT_TRUE(connexion_.Connecter(essai::kSecretaire)); break;
+        case Consultation: ASSERT_TRUE(connexion_.Connecter(essai::kConsultation)); break;
+        case Professeur: ASSERT_TRUE(connexion_.ConnecterProfesseur(p2)); break;
+        }
+        ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 1));
+        ASSERT_TRUE(ModifierClotureApprRelationPeriodeClasse(c.close));
+        AfficherPanelReleveEleve(hote, false);
+        messages.clear();
+        F()->CadreAppreciation->setFocus();
+        QTest::keyClick(F()->CadreAppreciation, Qt::Key_Delete);
+        EXPECT_EQ(messages, c.touche);
+        EXPECT_EQ(AfrTexte(0, A, classe) == "<aucune>", c.supprimee);
+        if (c.supprimee) continue;
+        messages.clear();
+        F()->CadreAppreciationSurSuppression();
+        EXPECT_EQ(messages, c.routine);
+        EXPECT_EQ(AfrTexte(0, A, classe), "Trimestre correct.");
+    }
+    RetirerPanelReleveEleve();
+    essai::RelectureEcole relecture;
+    ASSERT_TRUE(relecture.EcrireEtRelire());
     EXPECT_EQ(AfrTexte(0, A, classe), "<aucune>");
 }
 

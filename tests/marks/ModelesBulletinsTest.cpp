@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <cstring>
@@ -24,6 +25,8 @@
 #include "../controls/Ecran.h"
 #include "../dialogs/RepondeurSaisie.h"
 #include "ConnexionNotes.h"
+#include "FichierEcoleEssai.h"
+#include "basefile/GardesPorts.h"
 #include "admin/parameters/Parametres.h"
 #include "basefile/EnteteBase.h"
 #include "GardeCrochet.h"
@@ -39,6 +42,7 @@
 #include "marks/modeles/EcnModelesBulletins.h"
 #include "marks/modeles/EcnSelectPeriodeBulletin.h"
 #include "marks/modeles/OptionsModele.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -487,6 +491,65 @@ TEST_F(ModelesBulletinsEcran, CreerRenommerDupliquerSupprimer) {
     QTest::keyClick(l, Qt::Key_Delete);
     EXPECT_EQ(Modele("Copie"), 0u);
     EXPECT_EQ(messages.size(), 2u) << "the two confirmations";
+}
+
+// Who may change the report-card templates, whatever reaches the change: the Delete key, the copy
+// button, an option box. The supervisor does; a secretary whose group may not set up the report
+// cards and a consultation user are refused with the message, nothing written. The base written
+// and read back keeps what was allowed.
+TEST_F(ModelesBulletinsEcran, DroitDeModifierLesModeles) {
+    enum Qui { Superviseur, SansParametrage, Consultation };
+    ASSERT_TRUE(BulletinsCreer("Copie"));
+    const std::string refus = TraduireCle("EcnModelesBulletinsModificationNonAutorisee");
+    const struct {
+        const char* nom;
+        Qui qui;
+        std::vector<std::string> option, copie, suppression;
+        bool change;
+    } cas[] = {
+        {"bureau sans le param\xE9trage des bulletins", SansParametrage, {refus}, {refus}, {refus}, false},
+        {"utilisateur en consultation", Consultation, {refus}, {refus}, {refus}, false},
+        {"superviseur", Superviseur, {}, {}, {TraduireCle("EcnModelesBulletinsSuppressionConfirme")}, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        RetirerModelesBulletins();
+        switch (c.qui) {
+        case Superviseur: ASSERT_TRUE(connexion_.Connecter(essai::kSuperviseur)); break;
+        case SansParametrage: ASSERT_TRUE(connexion_.ConnecterSans({Droit::SBModifParametrageBulletin})); break;
+        case Consultation: ASSERT_TRUE(connexion_.Connecter(essai::kConsultation)); break;
+        }
+        AfficherModelesBulletins(hote);
+        TVyxStringList* l = F()->ListeModeles;
+        // an option box clicked on the standard template
+        Cliquer(l, Ligne(1));
+        F()->OngletParametresBulletin->setCurrentIndex(0);
+        messages.clear();
+        QCheckBox* photo = F()->Cases["CheckBoxPhoto"];
+        QTest::mouseClick(photo, Qt::LeftButton, {}, QPoint(6, photo->height() / 2));
+        EXPECT_EQ(messages, c.option);
+        SurEnregistrement(UniteBulletins(), 1, [&] { EXPECT_EQ(BulletinCourant().Photo, c.change ? 1 : 0); });
+        EXPECT_EQ(photo->isChecked(), c.change) << "the box shows the template";
+        // the copy button on it
+        messages.clear();
+        {
+            test::RepondeurSaisie saisies({"Double"});
+            QTest::mouseClick(F()->BtnCreer, Qt::LeftButton);
+        }
+        EXPECT_EQ(messages, c.copie);
+        EXPECT_EQ(Modele("Double") != 0, c.change);
+        // the Delete key on another
+        Cliquer(l, Ligne(Modele("Copie")));
+        messages.clear();
+        QTest::keyClick(l, Qt::Key_Delete);
+        EXPECT_EQ(messages, c.suppression);
+        EXPECT_EQ(Modele("Copie") == 0, c.change);
+    }
+    essai::GardesPortsBase ports;
+    QTemporaryDir dossier;
+    ASSERT_NO_FATAL_FAILURE(essai::EcrireEtLireFichierEcole(dossier, [] { RetirerModelesBulletins(); }, messages));
+    EXPECT_EQ(Noms(), (std::vector<std::string>{"Double", "Standard"}));
+    SurEnregistrement(UniteBulletins(), 1, [] { EXPECT_EQ(BulletinCourant().Photo, 1); });
 }
 
 // The option boxes on screen: a tie stored at once, the last council zone kept, the period chooser
