@@ -264,7 +264,6 @@ TEST_F(AffichageReleveEcran, AppreciationDuPied) {
 // modification mode, never in a closed period. For the others the Delete key does nothing and the
 // routine itself refuses with the message; the base written and read back keeps what was allowed.
 TEST_F(AffichageReleveEcran, SuppressionDuPiedSelonLeDroit) {
-    enum Qui { Superviseur, Secretaire, Consultation, Professeur };
     ASSERT_TRUE(CreerAppreciation(A, classe, 0, kGenreReleve, 1, "Trimestre correct."));
     // the first profile does not open the general appraisals
     ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p2, "Profil 1"));
@@ -272,26 +271,21 @@ TEST_F(AffichageReleveEcran, SuppressionDuPiedSelonLeDroit) {
     const std::string cloture = TraduireCle("EcnAffReleveSaisieImpossiblePeriodeCloturee");
     const struct {
         const char* nom;
-        Qui qui;
+        essai::UtilisateurNotes qui;
         bool close;
         std::vector<std::string> touche, routine;
         bool supprimee;
     } cas[] = {
-        {"secr\xE9taire, pas administrateur", Secretaire, false, {}, {refus}, false},
-        {"utilisateur en consultation", Consultation, false, {}, {refus}, false},
-        {"professeur sans les appr\xE9" "ciations g\xE9n\xE9rales", Professeur, false, {}, {refus}, false},
-        {"superviseur, p\xE9riode close", Superviseur, true, {cloture}, {cloture}, false},
-        {"superviseur", Superviseur, false, {}, {}, true},
+        {"secr\xE9taire, pas administrateur", essai::Compte(essai::kSecretaire), false, {}, {refus}, false},
+        {"utilisateur en consultation", essai::Compte(essai::kConsultation), false, {}, {refus}, false},
+        {"professeur sans les appr\xE9" "ciations g\xE9n\xE9rales", essai::Enseignant(p2), false, {}, {refus}, false},
+        {"superviseur, p\xE9riode close", essai::Compte(essai::kSuperviseur), true, {cloture}, {cloture}, false},
+        {"superviseur", essai::Compte(essai::kSuperviseur), false, {}, {}, true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         RetirerPanelReleveEleve();
-        switch (c.qui) {
-        case Superviseur: ASSERT_TRUE(connexion_.Connecter(essai::kSuperviseur)); break;
-        case Secretaire: ASSERT_TRUE(connexion_.Connecter(essai::kSecretaire)); break;
-        case Consultation: ASSERT_TRUE(connexion_.Connecter(essai::kConsultation)); break;
-        case Professeur: ASSERT_TRUE(connexion_.ConnecterProfesseur(p2)); break;
-        }
+        ASSERT_TRUE(connexion_.Connecter(c.qui));
         ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 1));
         ASSERT_TRUE(ModifierClotureApprRelationPeriodeClasse(c.close));
         AfficherPanelReleveEleve(hote, false);

@@ -541,36 +541,36 @@ TEST_F(AssistantAppreciations, CatalogueAdministrateur) {
 // school's families, as the text gives it, whatever the marks rights; never a user in consultation.
 // The base written and read back keeps what was allowed.
 TEST_F(AssistantAppreciations, DroitDeChangerLaBanque) {
-    enum Qui { Superviseur, SansNotes, Consultation, ProfDeLaFamille, AutreProf };
     ASSERT_TRUE(CreerFamilleGenerique(4, "Divers", 0));
     // the fixture's first teacher is the generic one: another named teacher
     ASSERT_TRUE(CreerProfesseur("TROISIEME", "P"));
     const uint32_t p3 = NumeroCourant(UniteProfesseurs());
+    for (uint32_t p : {p2, p3}) ASSERT_TRUE(ConnexionNotes::DonnerProfil(p));
     const std::string consultation = TraduireCle("EcnAppreciationGeneriqueBanqueNonModifiable");
     const std::string confirmation = TraduireCle("EcnAppreciationGeneriqueSuppressionCategorie");
+    // the school's family and its two texts, the second teacher's among them
+    const std::string longue = TraduireCle("EcnParamAppreciationCategorieAppr") + "\n" + TraduireCle("EcnParamAppreciationSuppressionEntraine") +
+                               " 2 " + TraduireCle("EcnParamAppreciationApprComposent") + "\n" +
+                               TraduireCle("EcnParamAppreciationConfirmezSuppression");
     const struct {
         const char* nom;
-        Qui qui;
+        UtilisateurNotes qui;
         const char *nouvelle, *supprimer;
+        uint32_t proprietaire;  // of the family to delete
         std::vector<std::string> creation, suppression;
         bool cree, supprimee;
     } cas[] = {
-        {"utilisateur en consultation", Consultation, "Lecture", "Travail", {consultation}, {consultation}, false, false},
-        {"professeur qui n'en est pas le propri\xE9taire", AutreProf, "Du troisieme", "Travail", {},
+        {"utilisateur en consultation", Compte(kConsultation), "Lecture", "Travail", 0, {consultation}, {consultation}, false, false},
+        {"professeur qui n'en est pas le propri\xE9taire", Enseignant(p3), "Du troisieme", "Travail", 0, {},
          {TraduireCle("EcnAppreciationGeneriqueFamilleNonSupprimable")}, true, false},
-        {"bureau sans le droit de saisir les notes", SansNotes, "Du bureau", "Divers", {}, {confirmation}, true, true},
-        {"professeur propri\xE9taire", ProfDeLaFamille, "Du second", "Attitude", {}, {confirmation}, true, true},
-        {"superviseur", Superviseur, "Du superviseur", "Travail", {}, {}, true, true},
+        {"bureau sans le droit de saisir les notes", CompteSans(kRestreint, {Droit::SBSaisieDeNotes}), "Du bureau", "Divers", 0, {},
+         {confirmation}, true, true},
+        {"professeur propri\xE9taire", Enseignant(p2), "Du second", "Attitude", p2, {}, {confirmation}, true, true},
+        {"superviseur", Compte(kSuperviseur), "Du superviseur", "Travail", 0, {}, {longue}, true, true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        switch (c.qui) {
-        case Superviseur: ASSERT_NO_FATAL_FAILURE(Administrateur()); break;
-        case SansNotes: ASSERT_TRUE(connexion_.ConnecterSans({Droit::SBSaisieDeNotes})); break;
-        case Consultation: ASSERT_TRUE(connexion_.Connecter(kConsultation)); break;
-        case ProfDeLaFamille: ASSERT_NO_FATAL_FAILURE(Professeur(p2)); break;
-        case AutreProf: ASSERT_NO_FATAL_FAILURE(Professeur(p3)); break;
-        }
+        ASSERT_TRUE(connexion_.Connecter(c.qui));
         const uint32_t proprietaire = ProfesseurConnecte > 1 ? ProfesseurConnecte : 0;
         Ouvrir(2, true, [&](TFicheAppreciation* f) {
             messages.clear();
@@ -587,14 +587,8 @@ TEST_F(AssistantAppreciations, DroitDeChangerLaBanque) {
             messages.clear();
             QTest::keyClick(f->ListeFamille, Qt::Key_Delete);
             QApplication::processEvents();
-            if (c.qui == Superviseur) {
-                // the family holds texts: the long confirmation
-                ASSERT_EQ(messages.size(), 1u);
-                EXPECT_NE(messages[0].find(TraduireCle("EcnParamAppreciationConfirmezSuppression")), std::string::npos);
-            } else {
-                EXPECT_EQ(messages, c.suppression);
-            }
-            EXPECT_EQ(!FamilleGeneriqueTrouver(4, c.supprimer, c.qui == ProfDeLaFamille ? p2 : 0), c.supprimee);
+            EXPECT_EQ(messages, c.suppression);
+            EXPECT_EQ(!FamilleGeneriqueTrouver(4, c.supprimer, c.proprietaire), c.supprimee);
             QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
         });
     }

@@ -341,21 +341,20 @@ TEST_F(EcranNotes, UneNoteTapeeSelonLUtilisateurConnecte) {
 // write; a secretary whose group may not enter marks, a consultation user and the teacher of
 // another service are refused with the message, nothing written, in the base read back too.
 TEST_F(EcranNotes, UneSaisieOuverteRedemandeLeDroit) {
-    enum Qui { Superviseur, SansNotes, Consultation, DuService, AutreService };
     static constexpr CompteEssai kSansNotes{"SNO", "SANSNOTE"};
     ASSERT_TRUE(connexion_.DonnerGroupeAuxEnseignants());
     const std::string refus = TraduireCle("EcnAffNoteSaisieNonAutorisee");
     const struct {
         const char* nom;
-        Qui qui;
+        UtilisateurNotes qui;
         uint32_t service;
         bool ecrit;
     } cas[] = {
-        {"bureau sans le droit de saisir les notes", SansNotes, FR, false},
-        {"utilisateur en consultation", Consultation, FR, false},
-        {"professeur d'un autre service", AutreService, FR, false},
-        {"professeur du service", DuService, LAT, true},
-        {"superviseur", Superviseur, FR, true},
+        {"bureau sans le droit de saisir les notes", CompteSans(kSansNotes, {Droit::SBSaisieDeNotes}), FR, false},
+        {"utilisateur en consultation", Compte(kConsultation), FR, false},
+        {"professeur d'un autre service", Enseignant(p2), FR, false},
+        {"professeur du service", Enseignant(p2), LAT, true},
+        {"superviseur", Compte(kSuperviseur), FR, true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -364,13 +363,7 @@ TEST_F(EcranNotes, UneSaisieOuverteRedemandeLeDroit) {
         SetUp();
         Choisir(c.service);
         ASSERT_TRUE(ConnexionNotes::DonnerProfil(p2));
-        switch (c.qui) {
-        case Superviseur: ASSERT_TRUE(connexion_.Connecter(kSuperviseur)); break;
-        case SansNotes: ASSERT_TRUE(connexion_.ConnecterSans(kSansNotes, {Droit::SBSaisieDeNotes})); break;
-        case Consultation: ASSERT_TRUE(connexion_.Connecter(kConsultation)); break;
-        case DuService:
-        case AutreService: ASSERT_TRUE(connexion_.ConnecterProfesseur(p2)); break;
-        }
+        ASSERT_TRUE(connexion_.Connecter(c.qui));
         const size_t f1 = Colonne(false);
         const uint32_t devoir = G().Colonnes[f1].Devoir;
         const TNote avant = NoteEnBase(f1, A);

@@ -251,7 +251,6 @@ TEST_F(MaquetteReleveEcran, OptionsEtApercu) {
 // of the class that uses a template changes its options when his profile allows it, never the list.
 // The base written and read back keeps what was allowed.
 TEST_F(MaquetteReleveEcran, DroitDeModifierLesMaquettes) {
-    enum Qui { Superviseur, Secretaire, Consultation, ProfDeLaClasse, AutreProf };
     ASSERT_TRUE(MaquettesReleveCreer("Lettres"));
     ASSERT_TRUE(MaquettesReleveCreer("Sciences"));
     const uint32_t sciences = NumeroCourant(UniteMaquettesReleve());
@@ -272,27 +271,21 @@ TEST_F(MaquetteReleveEcran, DroitDeModifierLesMaquettes) {
     const std::string refus = TraduireCle("EcnAffMaquetteReleveModificationNonAutorisee");
     const struct {
         const char* nom;
-        Qui qui;
+        essai::UtilisateurNotes qui;
         std::vector<std::string> option, suppression;
         bool change, supprimee;
     } cas[] = {
-        {"secr\xE9taire, pas administrateur", Secretaire, {refus}, {refus}, false, false},
-        {"utilisateur en consultation", Consultation, {refus}, {refus}, false, false},
-        {"professeur d'une autre classe", AutreProf, {refus}, {refus}, false, false},
+        {"secr\xE9taire, pas administrateur", essai::Compte(essai::kSecretaire), {refus}, {refus}, false, false},
+        {"utilisateur en consultation", essai::Compte(essai::kConsultation), {refus}, {refus}, false, false},
+        {"professeur d'une autre classe", essai::Enseignant(p3), {refus}, {refus}, false, false},
         // the option changed once stays so for the supervisor after him
-        {"professeur principal de la classe", ProfDeLaClasse, {}, {refus}, true, false},
-        {"superviseur", Superviseur, {}, {TraduireCle("EcnAffMaquetteReleveSuppressionConfirme")}, true, true},
+        {"professeur principal de la classe", essai::Enseignant(p2), {}, {refus}, true, false},
+        {"superviseur", essai::Compte(essai::kSuperviseur), {}, {TraduireCle("EcnAffMaquetteReleveSuppressionConfirme")}, true, true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         RetirerPanelMaquetteReleve();
-        switch (c.qui) {
-        case Superviseur: ASSERT_TRUE(connexion_.Connecter(essai::kSuperviseur)); break;
-        case Secretaire: ASSERT_TRUE(connexion_.Connecter(essai::kSecretaire)); break;
-        case Consultation: ASSERT_TRUE(connexion_.Connecter(essai::kConsultation)); break;
-        case ProfDeLaClasse: ASSERT_TRUE(connexion_.ConnecterProfesseur(p2)); break;
-        case AutreProf: ASSERT_TRUE(connexion_.ConnecterProfesseur(p3)); break;
-        }
+        ASSERT_TRUE(connexion_.Connecter(c.qui));
         AfficherPanelMaquetteReleve(hote);
         // the option as its box's click reaches it, the box enabled or not
         Cliquer(Ligne("Sciences"));

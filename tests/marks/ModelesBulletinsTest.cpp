@@ -498,27 +498,23 @@ TEST_F(ModelesBulletinsEcran, CreerRenommerDupliquerSupprimer) {
 // cards and a consultation user are refused with the message, nothing written. The base written
 // and read back keeps what was allowed.
 TEST_F(ModelesBulletinsEcran, DroitDeModifierLesModeles) {
-    enum Qui { Superviseur, SansParametrage, Consultation };
     ASSERT_TRUE(BulletinsCreer("Copie"));
     const std::string refus = TraduireCle("EcnModelesBulletinsModificationNonAutorisee");
     const struct {
         const char* nom;
-        Qui qui;
+        essai::UtilisateurNotes qui;
         std::vector<std::string> option, copie, suppression;
         bool change;
     } cas[] = {
-        {"bureau sans le param\xE9trage des bulletins", SansParametrage, {refus}, {refus}, {refus}, false},
-        {"utilisateur en consultation", Consultation, {refus}, {refus}, {refus}, false},
-        {"superviseur", Superviseur, {}, {}, {TraduireCle("EcnModelesBulletinsSuppressionConfirme")}, true},
+        {"bureau sans le param\xE9trage des bulletins", essai::CompteSans(essai::kRestreint, {Droit::SBModifParametrageBulletin}), {refus},
+         {refus}, {refus}, false},
+        {"utilisateur en consultation", essai::Compte(essai::kConsultation), {refus}, {refus}, {refus}, false},
+        {"superviseur", essai::Compte(essai::kSuperviseur), {}, {}, {TraduireCle("EcnModelesBulletinsSuppressionConfirme")}, true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         RetirerModelesBulletins();
-        switch (c.qui) {
-        case Superviseur: ASSERT_TRUE(connexion_.Connecter(essai::kSuperviseur)); break;
-        case SansParametrage: ASSERT_TRUE(connexion_.ConnecterSans({Droit::SBModifParametrageBulletin})); break;
-        case Consultation: ASSERT_TRUE(connexion_.Connecter(essai::kConsultation)); break;
-        }
+        ASSERT_TRUE(connexion_.Connecter(c.qui));
         AfficherModelesBulletins(hote);
         TVyxStringList* l = F()->ListeModeles;
         // an option box clicked on the standard template

@@ -216,7 +216,6 @@ TEST_F(EcranSimulations, ResultatsPuisDefinitionAuClavierEtALaSouris) {
 // only his own; a secretary without the right, a consultation user and a teacher of no class are
 // refused with the message, nothing written. The base written and read back keeps what was allowed.
 TEST_F(EcranSimulations, DroitDeCreerEtSupprimer) {
-    enum Qui { Superviseur, SansSimulations, Consultation, ProfDeLaClasse, AutreProf };
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
     ASSERT_TRUE(ModifierProfPrincipalClasse(p2));
     // the fixture's first teacher is the generic one: another named teacher, of no class
@@ -226,27 +225,21 @@ TEST_F(EcranSimulations, DroitDeCreerEtSupprimer) {
     const std::string refus = TraduireCle("EcnAffResultatSimulationDefinitionModificationNonAutorisee");
     const struct {
         const char* nom;
-        Qui qui;
+        UtilisateurNotes qui;
         std::vector<std::string> creation, suppression;
         uint32_t apres;  // simulations in the base after both
     } cas[] = {
-        {"bureau sans le droit des simulations", SansSimulations, {refus}, {refus}, 1},
-        {"utilisateur en consultation", Consultation, {refus}, {refus}, 1},
+        {"bureau sans le droit des simulations", CompteSans(kRestreint, {Droit::SBModifSimulation}), {refus}, {refus}, 1},
+        {"utilisateur en consultation", Compte(kConsultation), {refus}, {refus}, 1},
         // not his: the deletion is not offered, and nothing asked
-        {"professeur d'aucune classe", AutreProf, {refus}, {}, 1},
-        {"professeur principal de la classe", ProfDeLaClasse, {}, {}, 2},
-        {"superviseur", Superviseur, {}, {TraduireCle("EcnAffResultatSimulationDefinitionConfirmerSuppressionSimul")}, 2},
+        {"professeur d'aucune classe", Enseignant(p3), {refus}, {}, 1},
+        {"professeur principal de la classe", Enseignant(p2), {}, {}, 2},
+        {"superviseur", Compte(kSuperviseur), {}, {TraduireCle("EcnAffResultatSimulationDefinitionConfirmerSuppressionSimul")}, 2},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         FermerSimulations();
-        switch (c.qui) {
-        case Superviseur: ASSERT_TRUE(connexion_.Connecter(kSuperviseur)); break;
-        case SansSimulations: ASSERT_TRUE(connexion_.ConnecterSans({Droit::SBModifSimulation})); break;
-        case Consultation: ASSERT_TRUE(connexion_.Connecter(kConsultation)); break;
-        case ProfDeLaClasse: ASSERT_TRUE(connexion_.ConnecterProfesseur(p2)); break;
-        case AutreProf: ASSERT_TRUE(connexion_.ConnecterProfesseur(p3)); break;
-        }
+        ASSERT_TRUE(connexion_.Connecter(c.qui));
         OuvrirSimulations(hote);
         AfficherSousVueSimulation(2);
         ASSERT_NE(D(), nullptr);
