@@ -61,11 +61,6 @@ constexpr uint32_t kFormatModele = vcl::DT_SINGLELINE | vcl::DT_VCENTER | vcl::D
 TTableStockage* T_EcnModelesBulletins() { return UniteBulletins().Table(); }
 QString Tr_EcnModelesBulletins(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 void MessageEcnModelesBulletins(const char* cle) { AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK); }
-// Templates are created, renamed, copied, changed and deleted only under the right to set up the
-// report cards, whatever reached the change.
-bool RefuserModificationModeles() {
-    return RefuserSansDroit(AdministrationEcrans.AutoriseParametrageBulletins(), "EcnModelesBulletinsModificationNonAutorisee");
-}
 bool Quitte() { return FinSaisie & (fsAbandonnee | fsSortie); }
 // The position saved by the list's save-pointers event (one slot, not a stack).
 uint32_t positionSauvee = 0;
@@ -617,6 +612,8 @@ void TFicheAffichageModelesBulletins::CaseCliquee(const OptionModele& o) {
 }
 
 void TFicheAffichageModelesBulletins::ChoisirPeriodes(int mode, int rubrique) {
+    // the chooser writes each period at once
+    if (RefuserModificationModeles()) return;
     OuvrirPeriodesBulletin(mode, rubrique, this, [this] { ActualiserLibellesPeriodesRubriques(); });
 }
 
@@ -784,6 +781,10 @@ TEcranAncre<TFicheAffichageModelesBulletins> ecranModelesBulletins = [] {
 } // namespace
 
 void AfficherModelesBulletins(QWidget* hote) { ecranModelesBulletins.Afficher(hote); }
+
+bool RefuserModificationModeles() {
+    return RefuserSansDroit(AdministrationEcrans.AutoriseParametrageBulletins(), "EcnModelesBulletinsModificationNonAutorisee");
+}
 
 void RetirerModelesBulletins() { ecranModelesBulletins.Retirer(); }
 

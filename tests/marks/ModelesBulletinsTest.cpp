@@ -494,7 +494,7 @@ TEST_F(ModelesBulletinsEcran, CreerRenommerDupliquerSupprimer) {
 }
 
 // Who may change the report-card templates, whatever reaches the change: the Delete key, the copy
-// button, an option box. The supervisor does; a secretary whose group may not set up the report
+// button, an option box, a zone's period chooser. The supervisor does; a secretary whose group may not set up the report
 // cards and a consultation user are refused with the message, nothing written. The base written
 // and read back keeps what was allowed.
 TEST_F(ModelesBulletinsEcran, DroitDeModifierLesModeles) {
@@ -503,13 +503,13 @@ TEST_F(ModelesBulletinsEcran, DroitDeModifierLesModeles) {
     const struct {
         const char* nom;
         essai::UtilisateurNotes qui;
-        std::vector<std::string> option, copie, suppression;
+        std::vector<std::string> option, periodes, copie, suppression;
         bool change;
     } cas[] = {
         {"bureau sans le param\xE9trage des bulletins", essai::CompteSans(essai::kRestreint, {Droit::SBModifParametrageBulletin}), {refus},
-         {refus}, {refus}, false},
-        {"utilisateur en consultation", essai::Compte(essai::kConsultation), {refus}, {refus}, {refus}, false},
-        {"superviseur", essai::Compte(essai::kSuperviseur), {}, {}, {TraduireCle("EcnModelesBulletinsSuppressionConfirme")}, true},
+         {refus}, {refus}, {refus}, false},
+        {"utilisateur en consultation", essai::Compte(essai::kConsultation), {refus}, {refus}, {refus}, {refus}, false},
+        {"superviseur", essai::Compte(essai::kSuperviseur), {}, {}, {}, {TraduireCle("EcnModelesBulletinsSuppressionConfirme")}, true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -526,6 +526,18 @@ TEST_F(ModelesBulletinsEcran, DroitDeModifierLesModeles) {
         EXPECT_EQ(messages, c.option);
         SurEnregistrement(UniteBulletins(), 1, [&] { EXPECT_EQ(BulletinCourant().Photo, c.change ? 1 : 0); });
         EXPECT_EQ(photo->isChecked(), c.change) << "the box shows the template";
+        // the chooser of a comment zone's periods, which writes each period at once
+        messages.clear();
+        int choix = 0;
+        {
+            test::Repondeur<TFichePeriodeBulletin> periodes([&](TFichePeriodeBulletin* d) {
+                ++choix;
+                QTest::mouseClick(d->SpeedButton2, Qt::LeftButton);
+            });
+            F()->ChoisirPeriodes(0, 5);
+        }
+        EXPECT_EQ(messages, c.periodes);
+        EXPECT_EQ(choix, c.change ? 1 : 0);
         // the copy button on it
         messages.clear();
         {
@@ -611,6 +623,24 @@ TEST_F(ModelesBulletinsEcran, OptionsEtPeriodes) {
     RedimensionnerModelesBulletins();
     QApplication::processEvents();
     test::SauverImage(&fenetre, "modeles-bulletins-corps-800");
+}
+
+// The assignment of templates to the classes' periods (the per-period view), under the same right:
+// a secretary whose group may not set up the report cards is refused with the message by the
+// period's button and by a cell, nothing assigned.
+TEST_F(ModelesBulletinsEcran, AffectationRefuseeSansLeParametrage) {
+    ASSERT_TRUE(BulletinsCreer("Brevet"));
+    ASSERT_TRUE(connexion_.ConnecterSans({Droit::SBModifParametrageBulletin}));
+    AfficherMaquettesParPeriode(hote);
+    TFicheAffichageMaquettePeriode* f = FicheAffichageMaquettePeriode;
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->Modifiable) << "modification mode, no teacher";
+    messages.clear();
+    QTest::mouseClick(f->Boutons[1], Qt::LeftButton);
+    f->ChoisirCellule(1, 1);
+    const std::string refus = TraduireCle("EcnModelesBulletinsModificationNonAutorisee");
+    EXPECT_EQ(messages, (std::vector<std::string>{refus, refus}));
+    for (uint32_t classe : {c3A, c3B, c4A}) EXPECT_EQ(RecupererBulletinPeriodeDeClasse(classe, kPeriodeT1), 1u);
 }
 
 // The grid: historical and deleted classes out, the semester class's periods after the
