@@ -41,12 +41,12 @@ inline std::function<void()> ChangerDroits(std::function<void(tvl::TDroitsFoncti
 }
 
 // For a GroupeEssai: those rights unticked in the group.
-inline std::function<void()> SansDroits(std::initializer_list<tvl::Droit> retires) {
-    std::vector<tvl::Droit> liste(retires);
+inline std::function<void()> SansDroits(std::vector<tvl::Droit> liste) {
     return ChangerDroits([liste](tvl::TDroitsFonctionnels& d) {
         for (tvl::Droit r : liste) d[r] = 0;
     });
 }
+inline std::function<void()> SansDroits(std::initializer_list<tvl::Droit> retires) { return SansDroits(std::vector<tvl::Droit>(retires)); }
 
 // For a GroupeEssai: those rights ticked in the group, and no other.
 inline std::function<void()> SeulsDroits(std::initializer_list<tvl::Droit> gardes) {

@@ -19,6 +19,7 @@
 #include "controls/VclListe.h"
 #include "controls/VclPanel.h"
 #include "dialogs/EntreesSelection.h"
+#include "marks/RefusDroits.h"
 #include "marks/appreciations/EcnParamAppreciation.h"
 #include "marks/bulletins/EcnAffAppPiedBulletin.h"
 #include "objectdb/Traduction.h"
@@ -57,6 +58,15 @@ bool VisiblePour(uint32_t proprietaire) { return proprietaire == 0 || (ProfConne
 bool PeutChanger(uint32_t proprietaire) { return AdministrateurEcnAppreciation() || proprietaire == ProfConnecte(); }
 
 void RefuserEcnAppreciation(const char* cle) { AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK); }
+
+// Whoever owns them, families and texts change only in modification mode, whatever reached the
+// change; the question's flag keeps the assistant open while the refusal shows.
+bool BanqueRefusee(bool& demandeEnCours) {
+    demandeEnCours = true;
+    const bool refus = RefuserSansDroit(true, "EcnAppreciationGeneriqueBanqueNonModifiable");
+    demandeEnCours = false;
+    return refus;
+}
 
 std::string EnteteCategorie(uint8_t c) {
     return TraduireCle("EcnParamAppreciationAppreciation") + (c == 0 ? " A" : c == 1 ? " B" : " C");
@@ -391,6 +401,7 @@ void TFicheAppreciation::SuspendreBoutons(bool suspendre) {
 
 void TFicheAppreciation::SaisirFamille(int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
+    if (BanqueRefusee(DemandeEnCours)) return;
     const bool creation = ListeFamille->EtatSaisie & esCreation;
     std::string nom;
     uint32_t famille = 0;
@@ -453,7 +464,7 @@ void TFicheAppreciation::SaisirTexte(int col, int row, TypeToucheDeValidation& t
     continuer = false;
     const bool creation = ListeAppreciation->EtatSaisie & esCreation;
     const uint32_t famille = FamilleSelectionnee();
-    if (famille == 0) return;
+    if (famille == 0 || (creation && BanqueRefusee(DemandeEnCours))) return;
     std::string texte;
     uint32_t record = 0;
     if (!creation) {
@@ -465,6 +476,7 @@ void TFicheAppreciation::SaisirTexte(int col, int row, TypeToucheDeValidation& t
             if (!integre_ && StockageAllerAuRecord(TA(), record)) SetModalResult(vcl::mrOk);
             return;
         }
+        if (BanqueRefusee(DemandeEnCours)) return;
         if (!StockageAllerAuRecord(TA(), record)) return;
         if (!PeutChanger(AppreciationGeneriqueCourante().Proprietaire)) {
             DemandeEnCours = true;
@@ -504,7 +516,7 @@ void TFicheAppreciation::SaisirTexte(int col, int row, TypeToucheDeValidation& t
 
 void TFicheAppreciation::SupprimerFamille() {
     const uint32_t famille = FamilleSelectionnee();
-    if (famille == 0 || !StockageAllerAuRecord(TF(), famille)) return;
+    if (famille == 0 || !StockageAllerAuRecord(TF(), famille) || BanqueRefusee(DemandeEnCours)) return;
     DemandeEnCours = true;
     if (!PeutChanger(FamilleGeneriqueCourante().Proprietaire)) {
         RefuserEcnAppreciation("EcnAppreciationGeneriqueFamilleNonSupprimable");
@@ -533,7 +545,7 @@ void TFicheAppreciation::SupprimerFamille() {
 
 void TFicheAppreciation::SupprimerTexte() {
     const uint32_t texte = TexteSelectionne();
-    if (FamilleSelectionnee() == 0 || texte == 0 || !StockageAllerAuRecord(TA(), texte)) return;
+    if (FamilleSelectionnee() == 0 || texte == 0 || !StockageAllerAuRecord(TA(), texte) || BanqueRefusee(DemandeEnCours)) return;
     DemandeEnCours = true;
     if (!PeutChanger(AppreciationGeneriqueCourante().Proprietaire)) {
         RefuserEcnAppreciation("EcnAppreciationGeneriqueAppreciationNonSupprimable");

@@ -38,6 +38,7 @@
 #include "controls/VclListe.h"
 #include "dialogs/AffichagePeriode.h"
 #include "dialogs/PanelEleves.h"
+#include "marks/RefusDroits.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/fiche/EcnAffichagePhoto.h"
 #include "marks/bulletins/TitreBulletin.h"
@@ -2058,12 +2059,19 @@ void TFicheAffichageBulletin::BulletinEleveSurSuppression() {
     if (!AffichageBulletinOuvert) return;
     const int row = BulletinEleve->Courante().Y;
     ServiceBulletin* s = RangEcnAffBulletin(row);
-    if (!s || !s->Modifiable) return;
+    if (!s) return;
     const int colonnes = EstEleve() ? gDonnees.ColonnesAppreciation : 1;
-    for (int k = 1; k <= colonnes; ++k) {
-        const int genre = EstEleve() ? k : kGenreClasse;
-        if (DroitEcritureEcnAffBulletin(s->Service, genre) && ChercherAppreciation(s->Service, genre)) SupprimerAppreciation();
+    const auto genre = [](int k) { return EstEleve() ? k : kGenreClasse; };
+    bool droit = false;
+    for (int k = 1; k <= colonnes; ++k) droit = droit || DroitEcritureEcnAffBulletin(s->Service, genre(k));
+    // the key deletes as an entry writes: under the right, never in a closed period
+    if (RefuserSansDroit(s->Modifiable && droit, "EcnAffBulletinSuppressionNonAutorisee")) return;
+    if (PeriodeCloturee()) {
+        RefusPeriodeCloturee();
+        return;
     }
+    for (int k = 1; k <= colonnes; ++k)
+        if (DroitEcritureEcnAffBulletin(s->Service, genre(k)) && ChercherAppreciation(s->Service, genre(k))) SupprimerAppreciation();
     RecalculerRang(*s);
     DefinirHauteursLignesBulletin();
     BulletinEleve->Invalidate();

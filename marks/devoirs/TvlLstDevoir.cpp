@@ -13,6 +13,7 @@
 #include "controls/VclDialogue.h"
 #include "dialogs/EcnSaisieChaine.h"
 #include "foundation/LongSet.h"
+#include "marks/RefusDroits.h"
 #include "marks/saisie/EcnSaisieDate.h"
 #include "objectdb/Traduction.h"
 #include "people/DialoguesServices.h"
@@ -102,11 +103,7 @@ std::string T_LstDevoir(const char* cle) { return TraduireCle(cle); }
 
 // Whatever reached the command (its menu, the list's Delete key, an in-place editor), tests and
 // marks change only under the right to enter marks, in modification mode.
-bool RefuserSansSaisieNotes() {
-    if (AdministrationEcrans.AutoriseSaisieNotes()) return false;
-    MessageLD(T_LstDevoir("TvlLstDevoirSaisieNotesNonAutorisee"));
-    return true;
-}
+bool RefuserSansSaisieNotes() { return RefuserSansDroit(AdministrationEcrans.AutoriseSaisieNotes(), "TvlLstDevoirSaisieNotesNonAutorisee"); }
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/ElementsDialogue.h"
+#include "marks/RefusDroits.h"
 #include "marks/examens/TvlAffResultatSimulationDefinition.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
@@ -39,6 +40,11 @@ DonneesDefinitionSimulations& D_EcnAffResultatSimulationDefinition() { return De
 TFicheAffichageResultatSimulationDefinition* F_EcnAffResultatSimulationDefinition() { return FicheAffichageResultatSimulationDefinition; }
 
 void MessageEcnAffResultatSimulationDefinition(const std::string& t) { AfficherMessage(true, t, "", gmSimple, mbOK); }
+// Simulations are created, copied, renamed, set and deleted only under the simulations right,
+// whatever reached the change (a button, the list's Delete key, a click in the grid).
+bool RefuserSansEditionSimulations() {
+    return RefuserSansDroit(AdministrationEcrans.AutoriseEditionSimulations(), "EcnAffResultatSimulationDefinitionModificationNonAutorisee");
+}
 
 QImage DessinerCadenas() {
     QImage img(12, 14, QImage::Format_ARGB32);
@@ -282,7 +288,7 @@ void TFicheAffichageResultatSimulationDefinition::AfficherSimulationSelectionnee
         [this, ligne](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
             continuer = false;
             const LigneCoefficientSimulation* x = ligne(row);
-            if (!x || !SimulationModifiable(SimulationSelectionnee())) return;
+            if (!x || !SimulationModifiable(SimulationSelectionnee()) || RefuserSansEditionSimulations()) return;
             std::string texte = MoyenneEnTexte(ValeurCoefficientSimulation(*x), false);
             if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 6, true, true, TesterToucheNavigation, touche, texte)) return;
             const TNote v = TexteEnMoyenne(texte);
@@ -315,6 +321,7 @@ void TFicheAffichageResultatSimulationDefinition::ListeSimulationsMouseDown(int 
         return;
     }
     const size_t colonne = size_t(c.X - 1);
+    if (RefuserSansEditionSimulations()) return;
     if (BasculerClasseSimulation(size_t(c.Y), colonne)) {
         ListeSimulations->Invalidate();
         AfficherSimulationSelectionnee();
@@ -322,6 +329,7 @@ void TFicheAffichageResultatSimulationDefinition::ListeSimulationsMouseDown(int 
 }
 
 void TFicheAffichageResultatSimulationDefinition::BtnNouvelleSimulationClick() {
+    if (RefuserSansEditionSimulations()) return;
     const std::string suffixe = ProfesseurConnecteSimulations() ? TraduireCle("EcnAffResultatSimulationDefinitionSimulP") : std::string();
     if (!CreerNouvelleSimulation(TraduireCle("EcnAffResultatSimulationDefinitionSimul"), suffixe)) {
         MessageEcnAffResultatSimulationDefinition(TraduireCle("EcnAffResultatSimulationDefinitionAucunNomLibre"));
@@ -332,7 +340,7 @@ void TFicheAffichageResultatSimulationDefinition::BtnNouvelleSimulationClick() {
 
 void TFicheAffichageResultatSimulationDefinition::BtnDupliquerSimulationClick() {
     const uint32_t source = SimulationSelectionnee();
-    if (source == 0) return;
+    if (source == 0 || RefuserSansEditionSimulations()) return;
     if (!DupliquerSimulationAffichee(source)) {
         MessageEcnAffResultatSimulationDefinition(TraduireCle("EcnAffResultatSimulationDefinitionAucunNomLibre"));
         return;
@@ -342,7 +350,7 @@ void TFicheAffichageResultatSimulationDefinition::BtnDupliquerSimulationClick() 
 
 void TFicheAffichageResultatSimulationDefinition::BtnSupprimerSimulationClick() {
     const uint32_t simulation = SimulationSelectionnee();
-    if (!SimulationSupprimable(simulation)) return;
+    if (!SimulationSupprimable(simulation) || RefuserSansEditionSimulations()) return;
     if (AfficherMessage(true, TraduireCle("EcnAffResultatSimulationDefinitionConfirmerSuppressionSimul"), "", gmConfirmation, mbOui | mbNon) !=
         vcl::mrYes)
         return;
@@ -353,7 +361,7 @@ void TFicheAffichageResultatSimulationDefinition::BtnSupprimerSimulationClick() 
 
 void TFicheAffichageResultatSimulationDefinition::PanelLibelleSimulationClick() {
     const uint32_t simulation = SimulationSelectionnee();
-    if (!SimulationModifiable(simulation)) return;
+    if (!SimulationModifiable(simulation) || RefuserSansEditionSimulations()) return;
     const std::string avant = D_EcnAffResultatSimulationDefinition().Simulations[D_EcnAffResultatSimulationDefinition().Selection - 1].Nom;
     std::string texte = avant;
     TypeToucheDeValidation touche{};

@@ -21,6 +21,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "foundation/LongSet.h"
+#include "marks/modeles/EcnModelesBulletins.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
@@ -265,7 +266,8 @@ void TFicheAffichageMaquettePeriode::PlacerBoutons() {
 }
 
 void TFicheAffichageMaquettePeriode::ChoisirCellule(int ligne, int colonne) {
-    if (!Modifiable || colonne < 1 || ligne < 0 || size_t(ligne) >= Donnees.Lignes.size() || size_t(colonne - 1) >= Donnees.Colonnes.size())
+    if (!Modifiable || colonne < 1 || ligne < 0 || size_t(ligne) >= Donnees.Lignes.size() || size_t(colonne - 1) >= Donnees.Colonnes.size() ||
+        RefuserModificationModeles())
         return;
     const LigneMaquettes& l = Donnees.Lignes[size_t(ligne)];
     const ColonneMaquettes& c = Donnees.Colonnes[size_t(colonne - 1)];
@@ -291,7 +293,7 @@ void TFicheAffichageMaquettePeriode::ChoisirCellule(int ligne, int colonne) {
 }
 
 void TFicheAffichageMaquettePeriode::BoutonAffectationClick(uint32_t periode) {
-    if (!Modifiable) return;
+    if (!Modifiable || RefuserModificationModeles()) return;
     if (AffecterMaquetteClasses(ClassesSelectionnees(), periode, this)) ActualiserMaquettesParPeriode(false);
 }
 

@@ -29,6 +29,7 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
+#include "marks/RefusDroits.h"
 #include "marks/modeles/ApercuBulletin.h"
 #include "marks/modeles/EcnSelectPeriodeBulletin.h"
 #include "marks/modeles/OptionsModele.h"
@@ -291,6 +292,7 @@ TFicheAffichageModelesBulletins::TFicheAffichageModelesBulletins() {
             const bool creation = liste->EtatSaisie & esCreation;
             continuer = false;
             if (!creation && !AllerALaLigne(row)) return;
+            if (RefuserModificationModeles()) return;
             std::string texte = creation ? std::string() : BulletinCourant().Nom.Texte();
             if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 20, true, true, nullptr, touche, texte)) return;
             const bool sortie = Quitte();
@@ -553,7 +555,7 @@ void TFicheAffichageModelesBulletins::ChargerModeleDansFiche() {
     ChargementEnCours = false;
 }
 
-bool TFicheAffichageModelesBulletins::ModifierModeleCourant(const Bulletin& r) { return BulletinModifier(r); }
+bool TFicheAffichageModelesBulletins::ModifierModeleCourant(const Bulletin& r) { return !RefuserModificationModeles() && BulletinModifier(r); }
 
 void TFicheAffichageModelesBulletins::RafraichirApercu() {
     const Bulletin& r = BulletinCourant();
@@ -610,6 +612,8 @@ void TFicheAffichageModelesBulletins::CaseCliquee(const OptionModele& o) {
 }
 
 void TFicheAffichageModelesBulletins::ChoisirPeriodes(int mode, int rubrique) {
+    // the chooser writes each period at once
+    if (RefuserModificationModeles()) return;
     OuvrirPeriodesBulletin(mode, rubrique, this, [this] { ActualiserLibellesPeriodesRubriques(); });
 }
 
@@ -675,7 +679,7 @@ void TFicheAffichageModelesBulletins::AppliquerTolerance(int valeur) {
 
 void TFicheAffichageModelesBulletins::ListeModelesSurSuppression() {
     const uint32_t modele = ModeleSelectionne();
-    if (modele == 0 || !StockageAllerAuRecord(T_EcnModelesBulletins(), modele)) return;
+    if (modele == 0 || !StockageAllerAuRecord(T_EcnModelesBulletins(), modele) || RefuserModificationModeles()) return;
     if (modele < 2) {
         MessageEcnModelesBulletins("EcnModelesBulletinsImpossibleDeSupprimerStandard");
     } else if (BulletinEstAffecte()) {
@@ -691,7 +695,7 @@ void TFicheAffichageModelesBulletins::ListeModelesSurSuppression() {
 void TFicheAffichageModelesBulletins::BtnCreerClick() {
     if (TerminerSaisieEnCours(false)) return;
     const uint32_t modele = ModeleSelectionne();
-    if (modele == 0) return;
+    if (modele == 0 || RefuserModificationModeles()) return;
     Bulletin copie{};
     {
         TPositionSauvee garde(T_EcnModelesBulletins());
@@ -777,6 +781,10 @@ TEcranAncre<TFicheAffichageModelesBulletins> ecranModelesBulletins = [] {
 } // namespace
 
 void AfficherModelesBulletins(QWidget* hote) { ecranModelesBulletins.Afficher(hote); }
+
+bool RefuserModificationModeles() {
+    return RefuserSansDroit(AdministrationEcrans.AutoriseParametrageBulletins(), "EcnModelesBulletinsModificationNonAutorisee");
+}
 
 void RetirerModelesBulletins() { ecranModelesBulletins.Retirer(); }
 

@@ -92,6 +92,9 @@ private:
 extern TFicheAffichageModelesBulletins* FicheAffichageModelesBulletins;
 
 void AfficherModelesBulletins(QWidget* hote);
+// Templates and their assignment to the classes' periods change only under the right to set up the
+// report cards, whatever reached the change; true when refused (the message shown).
+bool RefuserModificationModeles();
 void RetirerModelesBulletins();
 void ActualiserModelesBulletins();
 void RedimensionnerModelesBulletins();

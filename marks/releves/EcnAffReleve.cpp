@@ -32,6 +32,7 @@
 #include "dialogs/AffichagePeriode.h"
 #include "dialogs/PanelEleves.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
+#include "marks/RefusDroits.h"
 #include "marks/fiche/EcnAffichagePhoto.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "objectdb/Traduction.h"
@@ -201,6 +202,16 @@ bool AppreciationsFermees() { return TesterClotureAppreciationsPeriodeClasse(Per
 void RefuserFermees() {
     QApplication::beep();
     AfficherMessage(true, TraduireCle("EcnAffReleveSaisieImpossiblePeriodeCloturee"), "", gmSimple, mbOK);
+}
+
+// The foot's appraisal is written and deleted under the right to enter general appraisals, never in
+// a closed period, whatever reached the routine.
+bool RefuserAppreciationPied() {
+    if (RefuserSansDroit(AdministrationEcrans.AutoriseSaisieAppreciationsGenerales(), "EcnAffReleveAppreciationGeneraleNonAutorisee"))
+        return true;
+    if (!AppreciationsFermees()) return false;
+    RefuserFermees();
+    return true;
 }
 
 // The appraisal written back: replaced, deleted when empty, created when missing and not empty.
@@ -739,12 +750,7 @@ void TFicheAffichageReleve::EditerAppreciation(int col, int row, uint8_t& touche
 }
 
 void TFicheAffichageReleve::EditerAppreciationPied() {
-    if (NombreEleves != 1 || TesterSaisieEnCours()) return;
-    const bool fermees = AppreciationsFermees();
-    if (fermees) {
-        RefuserFermees();
-        return;
-    }
+    if (NombreEleves != 1 || TesterSaisieEnCours() || RefuserAppreciationPied()) return;
     const uint32_t classe = X().Classe;
     std::string texte;
     if (AppreciationTrouver(0, Eleve, kGenreReleve, classe, PeriodeReleveEcnAffReleve())) AppreciationTexteCourant(false, texte);
@@ -757,7 +763,7 @@ void TFicheAffichageReleve::EditerAppreciationPied() {
 }
 
 void TFicheAffichageReleve::CadreAppreciationSurSuppression() {
-    if (NombreEleves != 1) return;
+    if (NombreEleves != 1 || RefuserAppreciationPied()) return;
     if (AppreciationTrouver(0, Eleve, kGenreReleve, X().Classe, PeriodeReleveEcnAffReleve())) {
         SupprimerAppreciation();
         FichierBaseDonnees.MarquerBaseModifiee();

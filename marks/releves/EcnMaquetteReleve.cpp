@@ -27,6 +27,7 @@
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
+#include "marks/RefusDroits.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
@@ -120,6 +121,23 @@ bool MaquetteDuProfesseur(uint32_t maquette) {
         return trouvee;
     });
     return trouvee;
+}
+
+// Templates change only under the right to change them, whatever reached the change; `offert`: what
+// the screen itself allows besides (the list to a user with no teacher, the options to a teacher his
+// classes' templates).
+bool RefuserModificationMaquettes(bool offert) {
+    return RefuserSansDroit(offert && AdministrationEcrans.AutoriseModifMaquetteReleve(), "EcnAffMaquetteReleveModificationNonAutorisee");
+}
+
+// An option handler's start: the entry in progress ended, a template shown and the right to change
+// it; else the controls show the template as it stands.
+bool OptionRefusee(TFicheMaquetteReleve& f) {
+    if (!TerminerSaisieEnCours(false) && f.MaquetteChoisie && T_EcnMaquetteReleve() &&
+        !RefuserModificationMaquettes(MaquetteDuProfesseur(f.MaquetteChoisie)))
+        return false;
+    f.ChargerMaquette();
+    return true;
 }
 
 void MessageEcnMaquetteReleve(const char* cle) { AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK); }
@@ -491,10 +509,7 @@ void TFicheMaquetteReleve::ChargerMaquette() {
 void TFicheMaquetteReleve::CheckBoxClick(QCheckBox* c) {
     if (ChargementEnCours) return;
     const int tag = c->property("Tag").toInt();
-    if (TerminerSaisieEnCours(false) || !MaquetteChoisie || !T_EcnMaquetteReleve()) {
-        ChargerMaquette();
-        return;
-    }
+    if (OptionRefusee(*this)) return;
     StockageAllerAuRecord(T_EcnMaquetteReleve(), MaquetteChoisie);
     const bool valeur = c->isChecked();
     if (!MaquetteReleveModifierOption(kOptionsParTag[tag], valeur)) {
@@ -520,10 +535,7 @@ void TFicheMaquetteReleve::CheckBoxClick(QCheckBox* c) {
 
 void TFicheMaquetteReleve::RadioButtonPrenomNomClick() {
     if (ChargementEnCours) return;
-    if (TerminerSaisieEnCours(false) || !MaquetteChoisie || !T_EcnMaquetteReleve()) {
-        ChargerMaquette();
-        return;
-    }
+    if (OptionRefusee(*this)) return;
     StockageAllerAuRecord(T_EcnMaquetteReleve(), MaquetteChoisie);
     MaquetteReleveModifierAfficherPrenomNom(RadioButtonPrenomNom->isChecked());
     ChargerMaquette();
@@ -531,10 +543,7 @@ void TFicheMaquetteReleve::RadioButtonPrenomNomClick() {
 
 void TFicheMaquetteReleve::RBParametrageBulletinClick() {
     if (ChargementEnCours) return;
-    if (TerminerSaisieEnCours(false) || !MaquetteChoisie || !T_EcnMaquetteReleve()) {
-        ChargerMaquette();
-        return;
-    }
+    if (OptionRefusee(*this)) return;
     StockageAllerAuRecord(T_EcnMaquetteReleve(), MaquetteChoisie);
     MaquetteReleveModifierAppliquerOrdreMatiereBulletin(!RBParametrageNiveau->isChecked());
     ChargerMaquette();
@@ -543,10 +552,7 @@ void TFicheMaquetteReleve::RBParametrageBulletinClick() {
 
 void TFicheMaquetteReleve::BtnPortraitMouseDown(bool portrait) {
     if (ChargementEnCours) return;
-    if (TerminerSaisieEnCours(false) || !MaquetteChoisie || !T_EcnMaquetteReleve()) {
-        ChargerMaquette();
-        return;
-    }
+    if (OptionRefusee(*this)) return;
     StockageAllerAuRecord(T_EcnMaquetteReleve(), MaquetteChoisie);
     MaquetteReleveModifierOrientationPortrait(portrait);
     ChargerMaquette();
@@ -732,6 +738,7 @@ void TFicheMaquetteReleve::EditerNom(int col, int row, uint8_t& touche, bool& co
     const bool creation = ListeModeles->EtatSaisie & esCreation;
     const uint32_t maquette = creation ? 0 : MaquetteALaPosition(row - ListeModeles->FixedRows() + 1);
     if (!creation && (!maquette || maquette == MaquetteReleveStandard())) return;
+    if (RefuserModificationMaquettes(ListeModifiable())) return;
     std::string texte;
     if (maquette) MaquetteReleveNomDe(maquette, texte);
     TypeToucheDeValidation t = tvAucune;
@@ -774,7 +781,7 @@ void TFicheMaquetteReleve::EditerNom(int col, int row, uint8_t& touche, bool& co
 void TFicheMaquetteReleve::ListeModelesSurSuppression() {
     if (!T_EcnMaquetteReleve() || ListeModeles->NombreLignesSelectionnees() == 0) return;
     const uint32_t maquette = MaquetteALaPosition(ListeModeles->LigneSelectionnee(1));
-    if (!maquette) return;
+    if (!maquette || RefuserModificationMaquettes(ListeModifiable())) return;
     if (maquette == MaquetteReleveStandard()) {
         MessageEcnMaquetteReleve("EcnAffMaquetteReleveImpossibleDeSupprimerStandard");
     } else if (AfficherMessage(true, TraduireCle("EcnAffMaquetteReleveSuppressionConfirme"), "", gmConfirmation, mbOui | mbNon) ==

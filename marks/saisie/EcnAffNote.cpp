@@ -23,6 +23,7 @@
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "marks/RefusDroits.h"
 #include "marks/saisie/EcnDevoir.h"
 #include "marks/saisie/EcnLstService.h"
 #include "marks/saisie/EcnMessageNoteImpossible.h"
@@ -175,6 +176,12 @@ bool LienDuDevoirPourLigne(uint32_t devoir, const LigneEleveGrille& l, RelationD
 }
 
 void RefuserEcnAffNote(const char* cle) { AfficherMessage(true, T_EcnAffNote(cle), "", gmSimple, mbOK); }
+
+// A mark or a bonus is written only under the right to enter marks, a teacher only in his own
+// services, whatever opened the entry: the grid's editors were given when it was built.
+bool RefuserSaisieNoteService(uint32_t service) {
+    return RefuserSansDroit(SaisieNotesPermise() && ServiceDuProfesseurConnecte(service), "EcnAffNoteSaisieNonAutorisee");
+}
 
 // Marking turned off for the service in the period: its link there says so (no link, no verdict).
 bool NotationInactive(uint32_t service, uint32_t periode) {
@@ -922,6 +929,10 @@ void SaisirNoteCellule(TVyxCustomList* liste, int col, int row, bool& continuer,
     ColonneDevoirGrille& d = f->Grille.Colonnes[size_t(devoir)];
     const size_t ligne = f->Grille.LigneCourante;
     LigneEleveGrille& l = f->Grille.Lignes[ligne];
+    if (RefuserSaisieNoteService(d.Service)) {
+        continuer = false;
+        return;
+    }
     // 1. a locked test
     bool verrouille = false;
     SurEnregistrement(UniteTableDevoirs(), d.Devoir, [&] { verrouille = DevoirEnCours().Verrouille != 0; });
@@ -980,6 +991,10 @@ void SaisirNoteCellule(TVyxCustomList* liste, int col, int row, bool& continuer,
 void SaisirBonusCellule(TVyxCustomList* liste, int col, int row, bool& continuer, TypeToucheDeValidation& direction) {
     TFicheAffichageNote* f = F_EcnAffNote();
     if (!f || !liste || !f->AllerALaLigne(row)) return;
+    if (RefuserSaisieNoteService(f->Service)) {
+        continuer = false;
+        return;
+    }
     const SelectionPeriode& sel = AffichagePeriodes.Selection;
     if (sel.Genre != 2 || sel.Periode == 0) {
         RefuserEcnAffNote("EcnAffNoteBonusNonModifiable");

@@ -32,6 +32,7 @@
 #include "dialogs/PanelEleves.h"
 #include "marks/fiche/EcnAffichagePhoto.h"
 #include "marks/releves/EcnAffReleve.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
 #include "tables/notes/DonneesReleve.h"
@@ -256,6 +257,52 @@ TEST_F(AffichageReleveEcran, AppreciationDuPied) {
     EXPECT_EQ(F()->TexteCadreAppreciation->text().toStdString(), "Trimestre correct.");
     F()->CadreAppreciation->setFocus();
     QTest::keyClick(F()->CadreAppreciation, Qt::Key_Delete);
+    EXPECT_EQ(AfrTexte(0, A, classe), "<aucune>");
+}
+
+// Who may delete the foot's general appraisal, whatever reaches the routine: an administrator in
+// modification mode, never in a closed period. For the others the Delete key does nothing and the
+// routine itself refuses with the message; the base written and read back keeps what was allowed.
+TEST_F(AffichageReleveEcran, SuppressionDuPiedSelonLeDroit) {
+    ASSERT_TRUE(CreerAppreciation(A, classe, 0, kGenreReleve, 1, "Trimestre correct."));
+    // the first profile does not open the general appraisals
+    ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p2, "Profil 1"));
+    const std::string refus = TraduireCle("EcnAffReleveAppreciationGeneraleNonAutorisee");
+    const std::string cloture = TraduireCle("EcnAffReleveSaisieImpossiblePeriodeCloturee");
+    const struct {
+        const char* nom;
+        essai::UtilisateurNotes qui;
+        bool close;
+        std::vector<std::string> touche, routine;
+        bool supprimee;
+    } cas[] = {
+        {"secr\xE9taire, pas administrateur", essai::Compte(essai::kSecretaire), false, {}, {refus}, false},
+        {"utilisateur en consultation", essai::Compte(essai::kConsultation), false, {}, {refus}, false},
+        {"professeur sans les appr\xE9" "ciations g\xE9n\xE9rales", essai::Enseignant(p2), false, {}, {refus}, false},
+        {"superviseur, p\xE9riode close", essai::Compte(essai::kSuperviseur), true, {cloture}, {cloture}, false},
+        {"superviseur", essai::Compte(essai::kSuperviseur), false, {}, {}, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        RetirerPanelReleveEleve();
+        ASSERT_TRUE(connexion_.Connecter(c.qui));
+        ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 1));
+        ASSERT_TRUE(ModifierClotureApprRelationPeriodeClasse(c.close));
+        AfficherPanelReleveEleve(hote, false);
+        messages.clear();
+        F()->CadreAppreciation->setFocus();
+        QTest::keyClick(F()->CadreAppreciation, Qt::Key_Delete);
+        EXPECT_EQ(messages, c.touche);
+        EXPECT_EQ(AfrTexte(0, A, classe) == "<aucune>", c.supprimee);
+        if (c.supprimee) continue;
+        messages.clear();
+        F()->CadreAppreciationSurSuppression();
+        EXPECT_EQ(messages, c.routine);
+        EXPECT_EQ(AfrTexte(0, A, classe), "Trimestre correct.");
+    }
+    RetirerPanelReleveEleve();
+    essai::RelectureEcole relecture;
+    ASSERT_TRUE(relecture.EcrireEtRelire());
     EXPECT_EQ(AfrTexte(0, A, classe), "<aucune>");
 }
 

@@ -536,6 +536,71 @@ TEST_F(AssistantAppreciations, CatalogueAdministrateur) {
     EXPECT_EQ(std::count_if(b.textes.begin(), b.textes.end(), [](const auto& t) { return std::get<0>(t) == "Travail personnel"; }), 2);
 }
 
+// Who may add and delete the bank's families, whatever reaches the change (the creation row, the
+// Delete key): the owner, or an administrator in modification mode; with no teacher connected the
+// school's families, as the text gives it, whatever the marks rights; never a user in consultation.
+// The base written and read back keeps what was allowed.
+TEST_F(AssistantAppreciations, DroitDeChangerLaBanque) {
+    ASSERT_TRUE(CreerFamilleGenerique(4, "Divers", 0));
+    // the fixture's first teacher is the generic one: another named teacher
+    ASSERT_TRUE(CreerProfesseur("TROISIEME", "P"));
+    const uint32_t p3 = NumeroCourant(UniteProfesseurs());
+    for (uint32_t p : {p2, p3}) ASSERT_TRUE(ConnexionNotes::DonnerProfil(p));
+    const std::string consultation = TraduireCle("EcnAppreciationGeneriqueBanqueNonModifiable");
+    const std::string confirmation = TraduireCle("EcnAppreciationGeneriqueSuppressionCategorie");
+    // the school's family and its two texts, the second teacher's among them
+    const std::string longue = TraduireCle("EcnParamAppreciationCategorieAppr") + "\n" + TraduireCle("EcnParamAppreciationSuppressionEntraine") +
+                               " 2 " + TraduireCle("EcnParamAppreciationApprComposent") + "\n" +
+                               TraduireCle("EcnParamAppreciationConfirmezSuppression");
+    const struct {
+        const char* nom;
+        UtilisateurNotes qui;
+        const char *nouvelle, *supprimer;
+        uint32_t proprietaire;  // of the family to delete
+        std::vector<std::string> creation, suppression;
+        bool cree, supprimee;
+    } cas[] = {
+        {"utilisateur en consultation", Compte(kConsultation), "Lecture", "Travail", 0, {consultation}, {consultation}, false, false},
+        {"professeur qui n'en est pas le propri\xE9taire", Enseignant(p3), "Du troisieme", "Travail", 0, {},
+         {TraduireCle("EcnAppreciationGeneriqueFamilleNonSupprimable")}, true, false},
+        {"bureau sans le droit de saisir les notes", CompteSans(kRestreint, {Droit::SBSaisieDeNotes}), "Du bureau", "Divers", 0, {},
+         {confirmation}, true, true},
+        {"professeur propri\xE9taire", Enseignant(p2), "Du second", "Attitude", p2, {}, {confirmation}, true, true},
+        {"superviseur", Compte(kSuperviseur), "Du superviseur", "Travail", 0, {}, {longue}, true, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(connexion_.Connecter(c.qui));
+        const uint32_t proprietaire = ProfesseurConnecte > 1 ? ProfesseurConnecte : 0;
+        Ouvrir(2, true, [&](TFicheAppreciation* f) {
+            messages.clear();
+            {
+                test::RepondeurSaisie saisie({c.nouvelle});
+                AaCliquer(f->ListeFamille, 1);
+            }
+            EXPECT_EQ(messages, c.creation);
+            EXPECT_EQ(FamilleGeneriqueTrouver(4, c.nouvelle, proprietaire), c.cree);
+            const std::vector<std::string> familles = Familles(f);
+            const auto ligne = std::find(familles.begin(), familles.end(), c.supprimer);
+            ASSERT_NE(ligne, familles.end());
+            AaCliquer(f->ListeFamille, int(ligne - familles.begin()) + 2);
+            messages.clear();
+            QTest::keyClick(f->ListeFamille, Qt::Key_Delete);
+            QApplication::processEvents();
+            EXPECT_EQ(messages, c.suppression);
+            EXPECT_EQ(!FamilleGeneriqueTrouver(4, c.supprimer, c.proprietaire), c.supprimee);
+            QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+        });
+    }
+    RelectureEcole relecture;
+    ASSERT_TRUE(relecture.EcrireEtRelire());
+    std::vector<std::string> noms;
+    for (const auto& [categorie, nom, proprietaire] : AaLireBanque().familles)
+        if (categorie == 4) noms.push_back(nom);
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, (std::vector<std::string>{"Autre prof", "Du bureau", "Du second", "Du superviseur", "Du troisieme"}));
+}
+
 TEST_F(AssistantAppreciations, CorrecteurDuCatalogue) {
     spell::TCorrecteurOrthographique correcteur;
     if (!correcteur.Charger("fr")) GTEST_SKIP() << "no French dictionary";

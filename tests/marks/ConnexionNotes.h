@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "UtilisateursEssai.h"
 #include "admin/DroitsFonctionnels.h"
@@ -18,6 +20,17 @@ namespace essai {
 
 // The user whose group lacks the rights ConnecterSans is given.
 inline constexpr CompteEssai kRestreint{"RES", "RESTE"};
+
+// One row's user in a table of who may do what: an account of the profiles file; that account in a
+// modification group of its own lacking those rights; or the teacher of that record of the open base.
+struct UtilisateurNotes {
+    CompteEssai Compte{};
+    std::vector<tvl::Droit> Sans{};
+    uint32_t Professeur = 0;
+};
+inline UtilisateurNotes Compte(CompteEssai c) { return {c}; }
+inline UtilisateurNotes CompteSans(CompteEssai c, std::vector<tvl::Droit> sans) { return {c, std::move(sans)}; }
+inline UtilisateurNotes Enseignant(uint32_t professeur) { return {{}, {}, professeur}; }
 
 class ConnexionNotes {
 public:
@@ -77,7 +90,16 @@ public:
     // That user, in a modification group of his own with every right but those, added to the
     // profiles file: for a test that needs more than one restricted user.
     bool ConnecterSans(CompteEssai compte, std::initializer_list<tvl::Droit> sans) {
+        return ConnecterSans(compte, std::vector<tvl::Droit>(sans));
+    }
+    bool ConnecterSans(CompteEssai compte, const std::vector<tvl::Droit>& sans) {
         return connexion_.AjouterGroupe({compte, compte.Login, tvl::ngModification, SansDroits(sans)}) && connexion_.Connecter(compte);
+    }
+
+    // A row's user of a table of rights (a restricted account's group is added once per test).
+    bool Connecter(const UtilisateurNotes& u) {
+        if (u.Professeur) return ConnecterProfesseur(u.Professeur);
+        return u.Sans.empty() ? Connecter(u.Compte) : ConnecterSans(u.Compte, u.Sans);
     }
 
 private:

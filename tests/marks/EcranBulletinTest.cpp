@@ -482,6 +482,19 @@ TEST_F(EcranBulletin, AppreciationsTapeesVideesCoupeesEtRefusees) {
     EXPECT_EQ(EnBase(LAT, 2, A), EbCp("Latin en progrès."));
 }
 
+// A row's deletion in a period closed for the appraisals: the beep and the message, nothing deleted.
+TEST_F(EcranBulletin, SuppressionDeLaLigneDansUnePeriodeClose) {
+    ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 1));
+    ASSERT_TRUE(ModifierClotureApprRelationPeriodeClasse(true));
+    Ouvrir();
+    QTest::mouseClick(G()->Client(), Qt::LeftButton, {}, Centre(kColAppreciation1, RangDe(FR)));
+    QApplication::processEvents();
+    ASSERT_EQ(G()->Courante().Y, RangDe(FR));
+    F()->BulletinEleveSurSuppression();
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnAffBulletinSaisieImpossible")}));
+    EXPECT_EQ(EnBase(FR, 1, A), "Bon trimestre.");
+}
+
 // The assistant switched on: the cell stays yellow while it is open; a text taken is stored cut to the
 // template's maximum, "type instead" opens the editor, a close without choice changes nothing.
 // Taken with the rights of a user in modification mode who may enter every appraisal and use it.
@@ -1214,6 +1227,30 @@ TEST_P(DroitsBulletin, CeQueChacunPeutSurLeBulletin) {
     EXPECT_EQ(EnBase(FR, 1, A), attendu(c.Francais, "Francais solide."));
     EXPECT_EQ(EnBase(LAT, 1, A), attendu(c.Latin, "Latin soigne."));
     EXPECT_EQ(EnBase(0, 1, A), attendu(c.Conseil, "Avis du conseil."));
+}
+
+// The row's deletion (the grid's delete command) under the same rights as the French entry above:
+// whoever may type the French appraisal deletes it; the others are refused with the message and
+// the appraisal stays, in the base written and read back too.
+TEST_P(DroitsBulletin, SuppressionDeLaLigne) {
+    const CasDroitsBulletin& c = GetParam();
+    ASSERT_TRUE(CreerAppreciation(A, classe, FR, 1, 1, "Francais solide."));
+    Connecter(c.Utilisateur);
+    if (HasFatalFailure()) return;
+    Ouvrir();
+    ASSERT_EQ(F()->Mode, kModeBulletinEleve);
+    QTest::mouseClick(G()->Client(), Qt::LeftButton, {}, Centre(kColAppreciation1, RangDe(FR)));
+    QApplication::processEvents();
+    ASSERT_EQ(G()->Courante().Y, RangDe(FR));
+    messages.clear();
+    F()->BulletinEleveSurSuppression();
+    const bool faite = c.Francais == VerdictDroitsBulletin::Faite;
+    EXPECT_EQ(messages, faite ? std::vector<std::string>{} : std::vector<std::string>{TraduireCle("EcnAffBulletinSuppressionNonAutorisee")});
+    EXPECT_EQ(EnBase(FR, 1, A), faite ? "-" : "Francais solide.");
+    DesactiverAffichageBulletin();
+    RelectureEcole relecture;
+    ASSERT_TRUE(relecture.EcrireEtRelire());
+    EXPECT_EQ(EnBase(FR, 1, A), faite ? "-" : "Francais solide.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Utilisateurs, DroitsBulletin, ::testing::ValuesIn(kCasDroitsBulletin),

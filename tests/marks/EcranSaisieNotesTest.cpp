@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Artefacts.h"
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "FichierEcoleEssai.h"
 #include "GardeCrochet.h"
@@ -174,8 +175,7 @@ protected:
 
     QWidget* hote = nullptr;
     std::vector<std::string> messages;
-    DroitsDuProgramme droits_;
-    ConnexionEssai connexion_;
+    ConnexionNotes connexion_;
     GardeCrochet<TProcAfficherMessage> messagesGarde_{ProcAfficherMessage};
 };
 
@@ -333,6 +333,54 @@ TEST_F(EcranNotes, UneNoteTapeeSelonLUtilisateurConnecte) {
         ASSERT_NO_FATAL_FAILURE(::essai::EcrireEtLireFichierEcole(dossier, [] { RetirerNotesDuPanneau(); }, messages));
         ASSERT_TRUE(NotesDEleveChercher(devoir, A));
         EXPECT_EQ(NoteDEleveCourante().Note, attendue);
+    }
+}
+
+// A mark typed into an editor the grid gave when it was built for the secretary, once another user
+// has logged in: the routine asks the right again. The supervisor and the teacher of the service
+// write; a secretary whose group may not enter marks, a consultation user and the teacher of
+// another service are refused with the message, nothing written, in the base read back too.
+TEST_F(EcranNotes, UneSaisieOuverteRedemandeLeDroit) {
+    static constexpr CompteEssai kSansNotes{"SNO", "SANSNOTE"};
+    ASSERT_TRUE(connexion_.DonnerGroupeAuxEnseignants());
+    const std::string refus = TraduireCle("EcnAffNoteSaisieNonAutorisee");
+    const struct {
+        const char* nom;
+        UtilisateurNotes qui;
+        uint32_t service;
+        bool ecrit;
+    } cas[] = {
+        {"bureau sans le droit de saisir les notes", CompteSans(kSansNotes, {Droit::SBSaisieDeNotes}), FR, false},
+        {"utilisateur en consultation", Compte(kConsultation), FR, false},
+        {"professeur d'un autre service", Enseignant(p2), FR, false},
+        {"professeur du service", Enseignant(p2), LAT, true},
+        {"superviseur", Compte(kSuperviseur), FR, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // the school as built, its grid built for the secretary
+        TearDown();
+        SetUp();
+        Choisir(c.service);
+        ASSERT_TRUE(ConnexionNotes::DonnerProfil(p2));
+        ASSERT_TRUE(connexion_.Connecter(c.qui));
+        const size_t f1 = Colonne(false);
+        const uint32_t devoir = G().Colonnes[f1].Devoir;
+        const TNote avant = NoteEnBase(f1, A);
+        ASSERT_NE(avant, EmN(17));
+        messages.clear();
+        {
+            EsnFrappes frappes({EsnTaper("17")});
+            DoubleClic(CelluleDevoir(f1, A));
+            EXPECT_EQ(frappes.ouverts > 0, c.ecrit);
+        }
+        EXPECT_EQ(messages, c.ecrit ? std::vector<std::string>{} : std::vector<std::string>{refus});
+        const TNote attendue = c.ecrit ? EmN(17) : avant;
+        EXPECT_EQ(NoteEnBase(f1, A), attendue);
+        GardesPortsBase ports;
+        QTemporaryDir dossier;
+        ASSERT_NO_FATAL_FAILURE(::essai::EcrireEtLireFichierEcole(dossier, [] { RetirerNotesDuPanneau(); }, messages));
+        EXPECT_EQ(NotesDEleveChercher(devoir, A) ? NoteDEleveCourante().Note : kNoteSansValeurEncore, attendue);
     }
 }
 

@@ -32,6 +32,7 @@
 #include "marks/EcnDefinitionOrdreMatiere.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "marks/releves/EcnMaquetteReleve.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
@@ -39,6 +40,9 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/notes/TvlMaquetteReleve.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "tables/UniteTable.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
 
 using namespace tvl;
 
@@ -86,8 +90,8 @@ protected:
             return reponse;
         };
         OngletMaquetteReleveCourant = 0;
-        // the secretary, in modification
-        ASSERT_TRUE(connexion_.Connecter(essai::kSecretaire));
+        // the supervisor, an administrator in modification mode: the templates are his to change
+        ASSERT_TRUE(connexion_.Connecter(essai::kSuperviseur));
         fenetre.resize(1150, 760);
         hote = new QWidget(&fenetre);
         hote->setGeometry(0, 0, 1150, 760);
@@ -239,6 +243,70 @@ TEST_F(MaquetteReleveEcran, OptionsEtApercu) {
     EXPECT_EQ(r.AfficherAppreciationPiedDeReleve, 1);
     EXPECT_EQ(r.AfficherPrenomNom, 1);
     EXPECT_EQ(r.AfficherMoyenneDevoirs, 1);
+}
+
+// Who may change the transcript templates, whatever reaches the change: the Delete key on a row and
+// an option's routine. An administrator in modification mode does; a secretary (no administrator),
+// a consultation user and a teacher are refused with the message, nothing written; the head teacher
+// of the class that uses a template changes its options when his profile allows it, never the list.
+// The base written and read back keeps what was allowed.
+TEST_F(MaquetteReleveEcran, DroitDeModifierLesMaquettes) {
+    ASSERT_TRUE(MaquettesReleveCreer("Lettres"));
+    ASSERT_TRUE(MaquettesReleveCreer("Sciences"));
+    const uint32_t sciences = NumeroCourant(UniteMaquettesReleve());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    ASSERT_TRUE(ModifierMaquetteReleveClasse(sciences));
+    ASSERT_TRUE(ModifierProfPrincipal2Classe(p2));
+    // the fixture's first teacher is the generic one: another named teacher, of no class
+    ASSERT_TRUE(CreerProfesseur("TROISIEME", "P"));
+    const uint32_t p3 = NumeroCourant(UniteProfesseurs());
+    for (uint32_t p : {p2, p3}) ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p));
+    // their profile opens the transcript templates to a head teacher, as its screen would tick it
+    SurEnregistrement(UniteAutorisationsProf(), LireEnregistrement<Professeur>(p2)->Autorisation, [] {
+        AutorisationProfesseur r = AutorisationProfCourante();
+        r.ModeEnseignant[46] = 1;
+        ASSERT_TRUE(ModifierAutorisationProfesseur(r));
+    });
+    const uint8_t date = MqrLue("Sciences").AfficherDate;
+    const std::string refus = TraduireCle("EcnAffMaquetteReleveModificationNonAutorisee");
+    const struct {
+        const char* nom;
+        essai::UtilisateurNotes qui;
+        std::vector<std::string> option, suppression;
+        bool change, supprimee;
+    } cas[] = {
+        {"secr\xE9taire, pas administrateur", essai::Compte(essai::kSecretaire), {refus}, {refus}, false, false},
+        {"utilisateur en consultation", essai::Compte(essai::kConsultation), {refus}, {refus}, false, false},
+        {"professeur d'une autre classe", essai::Enseignant(p3), {refus}, {refus}, false, false},
+        // the option changed once stays so for the supervisor after him
+        {"professeur principal de la classe", essai::Enseignant(p2), {}, {refus}, true, false},
+        {"superviseur", essai::Compte(essai::kSuperviseur), {}, {TraduireCle("EcnAffMaquetteReleveSuppressionConfirme")}, true, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        RetirerPanelMaquetteReleve();
+        ASSERT_TRUE(connexion_.Connecter(c.qui));
+        AfficherPanelMaquetteReleve(hote);
+        // the option as its box's click reaches it, the box enabled or not
+        Cliquer(Ligne("Sciences"));
+        messages.clear();
+        F()->CheckBoxDateDevoir->setChecked(!date);
+        F()->CheckBoxClick(F()->CheckBoxDateDevoir);
+        EXPECT_EQ(messages, c.option);
+        EXPECT_EQ(MqrLue("Sciences").AfficherDate != date, c.change);
+        EXPECT_EQ(F()->CheckBoxDateDevoir->isChecked(), MqrLue("Sciences").AfficherDate != 0) << "the box shows the template";
+        // the Delete key on a row, whatever the list offers
+        Cliquer(Ligne("Lettres"));
+        messages.clear();
+        QTest::keyClick(L(), Qt::Key_Delete);
+        EXPECT_EQ(messages, c.suppression);
+        EXPECT_EQ(Ligne("Lettres") < 0, c.supprimee);
+    }
+    RetirerPanelMaquetteReleve();
+    essai::RelectureEcole relecture;
+    ASSERT_TRUE(relecture.EcrireEtRelire());
+    EXPECT_EQ(MqrNoms(), (std::vector<std::string>{"Sciences", "Standard"}));
+    EXPECT_NE(MqrLue("Sciences").AfficherDate, date);
 }
 
 // The pointer over a group box lights the part it governs, on the active tab's part only.

@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <cstring>
@@ -24,6 +25,8 @@
 #include "../controls/Ecran.h"
 #include "../dialogs/RepondeurSaisie.h"
 #include "ConnexionNotes.h"
+#include "FichierEcoleEssai.h"
+#include "basefile/GardesPorts.h"
 #include "admin/parameters/Parametres.h"
 #include "basefile/EnteteBase.h"
 #include "GardeCrochet.h"
@@ -39,6 +42,7 @@
 #include "marks/modeles/EcnModelesBulletins.h"
 #include "marks/modeles/EcnSelectPeriodeBulletin.h"
 #include "marks/modeles/OptionsModele.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -489,6 +493,73 @@ TEST_F(ModelesBulletinsEcran, CreerRenommerDupliquerSupprimer) {
     EXPECT_EQ(messages.size(), 2u) << "the two confirmations";
 }
 
+// Who may change the report-card templates, whatever reaches the change: the Delete key, the copy
+// button, an option box, a zone's period chooser. The supervisor does; a secretary whose group may not set up the report
+// cards and a consultation user are refused with the message, nothing written. The base written
+// and read back keeps what was allowed.
+TEST_F(ModelesBulletinsEcran, DroitDeModifierLesModeles) {
+    ASSERT_TRUE(BulletinsCreer("Copie"));
+    const std::string refus = TraduireCle("EcnModelesBulletinsModificationNonAutorisee");
+    const struct {
+        const char* nom;
+        essai::UtilisateurNotes qui;
+        std::vector<std::string> option, periodes, copie, suppression;
+        bool change;
+    } cas[] = {
+        {"bureau sans le param\xE9trage des bulletins", essai::CompteSans(essai::kRestreint, {Droit::SBModifParametrageBulletin}), {refus},
+         {refus}, {refus}, {refus}, false},
+        {"utilisateur en consultation", essai::Compte(essai::kConsultation), {refus}, {refus}, {refus}, {refus}, false},
+        {"superviseur", essai::Compte(essai::kSuperviseur), {}, {}, {}, {TraduireCle("EcnModelesBulletinsSuppressionConfirme")}, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        RetirerModelesBulletins();
+        ASSERT_TRUE(connexion_.Connecter(c.qui));
+        AfficherModelesBulletins(hote);
+        TVyxStringList* l = F()->ListeModeles;
+        // an option box clicked on the standard template
+        Cliquer(l, Ligne(1));
+        F()->OngletParametresBulletin->setCurrentIndex(0);
+        messages.clear();
+        QCheckBox* photo = F()->Cases["CheckBoxPhoto"];
+        QTest::mouseClick(photo, Qt::LeftButton, {}, QPoint(6, photo->height() / 2));
+        EXPECT_EQ(messages, c.option);
+        SurEnregistrement(UniteBulletins(), 1, [&] { EXPECT_EQ(BulletinCourant().Photo, c.change ? 1 : 0); });
+        EXPECT_EQ(photo->isChecked(), c.change) << "the box shows the template";
+        // the chooser of a comment zone's periods, which writes each period at once
+        messages.clear();
+        int choix = 0;
+        {
+            test::Repondeur<TFichePeriodeBulletin> periodes([&](TFichePeriodeBulletin* d) {
+                ++choix;
+                QTest::mouseClick(d->SpeedButton2, Qt::LeftButton);
+            });
+            F()->ChoisirPeriodes(0, 5);
+        }
+        EXPECT_EQ(messages, c.periodes);
+        EXPECT_EQ(choix, c.change ? 1 : 0);
+        // the copy button on it
+        messages.clear();
+        {
+            test::RepondeurSaisie saisies({"Double"});
+            QTest::mouseClick(F()->BtnCreer, Qt::LeftButton);
+        }
+        EXPECT_EQ(messages, c.copie);
+        EXPECT_EQ(Modele("Double") != 0, c.change);
+        // the Delete key on another
+        Cliquer(l, Ligne(Modele("Copie")));
+        messages.clear();
+        QTest::keyClick(l, Qt::Key_Delete);
+        EXPECT_EQ(messages, c.suppression);
+        EXPECT_EQ(Modele("Copie") == 0, c.change);
+    }
+    essai::GardesPortsBase ports;
+    QTemporaryDir dossier;
+    ASSERT_NO_FATAL_FAILURE(essai::EcrireEtLireFichierEcole(dossier, [] { RetirerModelesBulletins(); }, messages));
+    EXPECT_EQ(Noms(), (std::vector<std::string>{"Double", "Standard"}));
+    SurEnregistrement(UniteBulletins(), 1, [] { EXPECT_EQ(BulletinCourant().Photo, 1); });
+}
+
 // The option boxes on screen: a tie stored at once, the last council zone kept, the period chooser
 // opened by a comment zone checked alone, its bits and its summary.
 TEST_F(ModelesBulletinsEcran, OptionsEtPeriodes) {
@@ -552,6 +623,24 @@ TEST_F(ModelesBulletinsEcran, OptionsEtPeriodes) {
     RedimensionnerModelesBulletins();
     QApplication::processEvents();
     test::SauverImage(&fenetre, "modeles-bulletins-corps-800");
+}
+
+// The assignment of templates to the classes' periods (the per-period view), under the same right:
+// a secretary whose group may not set up the report cards is refused with the message by the
+// period's button and by a cell, nothing assigned.
+TEST_F(ModelesBulletinsEcran, AffectationRefuseeSansLeParametrage) {
+    ASSERT_TRUE(BulletinsCreer("Brevet"));
+    ASSERT_TRUE(connexion_.ConnecterSans({Droit::SBModifParametrageBulletin}));
+    AfficherMaquettesParPeriode(hote);
+    TFicheAffichageMaquettePeriode* f = FicheAffichageMaquettePeriode;
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->Modifiable) << "modification mode, no teacher";
+    messages.clear();
+    QTest::mouseClick(f->Boutons[1], Qt::LeftButton);
+    f->ChoisirCellule(1, 1);
+    const std::string refus = TraduireCle("EcnModelesBulletinsModificationNonAutorisee");
+    EXPECT_EQ(messages, (std::vector<std::string>{refus, refus}));
+    for (uint32_t classe : {c3A, c3B, c4A}) EXPECT_EQ(RecupererBulletinPeriodeDeClasse(classe, kPeriodeT1), 1u);
 }
 
 // The grid: historical and deleted classes out, the semester class's periods after the

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
+#include "tables/UniteTable.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/notes/TvlCoefficientGeneral.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -206,6 +208,64 @@ TEST_F(EcranSimulations, ResultatsPuisDefinitionAuClavierEtALaSouris) {
     ASSERT_TRUE(relue.EcrireEtRelire());
     EXPECT_TRUE(RelationClasseSimulationTrouver(classe, nouvelle));
     EXPECT_EQ(Coefficient(sciences, maths), EmN(3));
+    FermerBase();
+}
+
+// Who may create and delete simulations, whatever reaches the routine (the new button's, the list's
+// Delete key): the simulations right in modification mode, a teacher as head teacher of a class and
+// only his own; a secretary without the right, a consultation user and a teacher of no class are
+// refused with the message, nothing written. The base written and read back keeps what was allowed.
+TEST_F(EcranSimulations, DroitDeCreerEtSupprimer) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    ASSERT_TRUE(ModifierProfPrincipalClasse(p2));
+    // the fixture's first teacher is the generic one: another named teacher, of no class
+    ASSERT_TRUE(CreerProfesseur("TROISIEME", "P"));
+    const uint32_t p3 = NumeroCourant(UniteProfesseurs());
+    for (uint32_t p : {p2, p3}) ASSERT_TRUE(ConnexionNotes::DonnerProfil(p));
+    const std::string refus = TraduireCle("EcnAffResultatSimulationDefinitionModificationNonAutorisee");
+    const struct {
+        const char* nom;
+        UtilisateurNotes qui;
+        std::vector<std::string> creation, suppression;
+        uint32_t apres;  // simulations in the base after both
+    } cas[] = {
+        {"bureau sans le droit des simulations", CompteSans(kRestreint, {Droit::SBModifSimulation}), {refus}, {refus}, 1},
+        {"utilisateur en consultation", Compte(kConsultation), {refus}, {refus}, 1},
+        // not his: the deletion is not offered, and nothing asked
+        {"professeur d'aucune classe", Enseignant(p3), {refus}, {}, 1},
+        {"professeur principal de la classe", Enseignant(p2), {}, {}, 2},
+        {"superviseur", Compte(kSuperviseur), {}, {TraduireCle("EcnAffResultatSimulationDefinitionConfirmerSuppressionSimul")}, 2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        FermerSimulations();
+        ASSERT_TRUE(connexion_.Connecter(c.qui));
+        OuvrirSimulations(hote);
+        AfficherSousVueSimulation(2);
+        ASSERT_NE(D(), nullptr);
+        // the new button's routine, whether the button shows or not
+        messages.clear();
+        D()->BtnNouvelleSimulationClick();
+        EXPECT_EQ(messages, c.creation);
+        // the Delete key on the school's simulation
+        Cliquer(D()->ListeSimulations, 0, int(LigneDeSimulation(sciences)));
+        ASSERT_EQ(SimulationSelectionnee(), sciences);
+        messages.clear();
+        QTest::keyClick(D()->ListeSimulations, Qt::Key_Delete);
+        QApplication::processEvents();
+        EXPECT_EQ(messages, c.suppression);
+        EXPECT_EQ(StockageNombreRecords(UniteSimulations().Table()), c.apres);
+    }
+    FermerSimulations();
+    RelectureEcole relue;
+    ASSERT_TRUE(relue.EcrireEtRelire());
+    EXPECT_EQ(StockageNombreRecords(UniteSimulations().Table()), 2u);
+    std::vector<std::string> noms;
+    ParcourirNumeros(UniteSimulations().Table(), [&] {
+        noms.push_back(SimulationCourante().Nom.Texte());
+        return false;
+    });
+    EXPECT_EQ(std::count(noms.begin(), noms.end(), "Sciences"), 0) << "the supervisor's deletion";
     FermerBase();
 }
 
