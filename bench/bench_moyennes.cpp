@@ -151,7 +151,7 @@ EcoleMoy RemplirEcole(uint32_t eleves) {
                         const TNote note = TNote((centiemes / 100) << 8 | (centiemes % 100));
                         if (!NoteDEleveCreer(note, elevesClasse[k][j], devoir, false)) continue;
                         e.Lignes.push_back({elevesClasse[k][j], e.Classes[k], uint32_t(s), p, centiemes});
-                        if (p == 1 && d == kDevoirsMoy - 1 && j == (k + size_t(s)) % elevesClasse[k].size())
+                        if (p == 1 && d == kDevoirsMoy - 1 && size_t(s) == k % kServicesMoy && j == k % elevesClasse[k].size())
                             e.ATaper.push_back({elevesClasse[k][j], devoir, e.Classes[k], service});
                     }
                 }

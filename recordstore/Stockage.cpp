@@ -198,7 +198,7 @@ thread_local Table* tTableCourante = nullptr;
 // records stays good while it has not moved.
 uint64_t ChangementsTousStockage = 0;
 
-void Changer(Table& t) {
+void ChangerStockage(Table& t) {
     ++t.Changements;
     ++ChangementsTousStockage;
 }
@@ -1052,7 +1052,7 @@ bool StockageAjouterRecord(TTableStockage* table) {
     t->Courant = numero;
     t->RecordCourant = rec;
     t->IndexCourant = -1;
-    Changer(*t);
+    ChangerStockage(*t);
     StockageStatut = 1;
     return true;
 }
@@ -1105,7 +1105,7 @@ bool StockageModifierRecord(TTableStockage* table) {
     std::memcpy(rec, t->Tampon, t->TailleRecord);
     t->RecordCourant = rec;
     t->IndexCourant = -1;
-    Changer(*t);
+    ChangerStockage(*t);
     StockageStatut = 0;
     return true;
 }
@@ -1128,7 +1128,7 @@ bool StockageSupprimerRecord(TTableStockage* table) {
     }
     unsigned char* rec = Adresse(*t, numero);
     RetirerDesIndex(*t, numero, rec);
-    Changer(*t);
+    ChangerStockage(*t);
     --t->Nombre;
     std::memset(rec, 0, t->TailleRecord);
     --t->Pages[(numero - 1) / t->RecordsParPage].Vivants;

@@ -126,7 +126,7 @@ using CleContexte = std::tuple<uint8_t, uint8_t, uint32_t, uint16_t, double, dou
 // (service, teacher, class considered, with sub-services, with attached services, context)
 using ClePlan = std::tuple<uint32_t, uint32_t, uint32_t, bool, bool, CleContexte>;
 
-CleContexte ContexteCourant() {
+CleContexte ContexteMoyennes() {
     const SelectionPeriode& sel = AffichagePeriodes.Selection;
     const uint8_t genre = AffichagePeriodes.GenreAffiche;
     return {ModeCalculMoyennes, sel.Genre, sel.Periode, sel.MotGenre, sel.DateDebut, sel.DateFin, TroisiemeMoyenne.FormeActive,
@@ -147,7 +147,7 @@ struct ServiceRassemble {
     std::vector<size_t> Devoirs;  // the plan's tests, in the walk's order
 };
 
-struct PlanService {
+struct PlanMoyennesService {
     bool Lu = false;
     uint32_t Service = 0;
     bool Principal = false;
@@ -169,8 +169,8 @@ struct PlanService {
 // every change since was a mark or a test announced to us (those drop only what they touch), or a
 // teacher's record of his tests' statistics, which only the third average reads.
 struct MoyennesGardees {
-    std::map<ClePlan, PlanService> Plans;
-    std::map<uint32_t, std::map<ClePlan, std::pair<MoyennesTrois, const PlanService*>>> ParEleve;
+    std::map<ClePlan, PlanMoyennesService> Plans;
+    std::map<uint32_t, std::map<ClePlan, std::pair<MoyennesTrois, PlanMoyennesService*>>> ParEleve;
     std::vector<std::pair<uint32_t, uint32_t>> NotesLues;  // by mark record: its pupil and test when read
     uint64_t Tous = 0, Notes = 0, Devoirs = 0, Professeurs = 0, NaissanceNotes = 0, NaissanceDevoirs = 0, NaissanceProfesseurs = 0;
     uint64_t NotesAnnoncees = 0, DevoirsAnnonces = 0;
@@ -215,7 +215,7 @@ void ValiderMoyennesGardees() {
 
 // A mark of the pupil in the test changed: the tests' marks read again, his averages that walked it
 // computed again.
-void OublierNote(uint32_t eleve, uint32_t devoir) {
+void OublierNoteMoyennes(uint32_t eleve, uint32_t devoir) {
     for (auto& [cle, plan] : EtatMoyennesGardees.Plans)
         if (DevoirDuPlan* d = plan.Trouver(devoir)) {
             d->NotesLues = false;
@@ -224,27 +224,27 @@ void OublierNote(uint32_t eleve, uint32_t devoir) {
     const auto e = EtatMoyennesGardees.ParEleve.find(eleve);
     if (e == EtatMoyennesGardees.ParEleve.end()) return;
     for (auto it = e->second.begin(); it != e->second.end();)
-        it = const_cast<PlanService*>(it->second.second)->Trouver(devoir) ? e->second.erase(it) : std::next(it);
+        it = it->second.second->Trouver(devoir) ? e->second.erase(it) : std::next(it);
 }
 
-void NoteChangee(uint32_t numero) {
+void NoteChangeeMoyennes(uint32_t numero) {
     ++EtatMoyennesGardees.NotesAnnoncees;
     NoteDEleve r{};
     if (!StockageLireRecord(UniteNotesDEleve().Table(), numero, &r, sizeof r)) {
         ToutOublierMoyennes();
         return;
     }
-    OublierNote(r.Eleve, r.Devoir);
+    OublierNoteMoyennes(r.Eleve, r.Devoir);
     // Its pupil or test may have changed too: what was read under the former ones goes as well.
     if (numero < EtatMoyennesGardees.NotesLues.size()) {
         const auto [eleve, devoir] = EtatMoyennesGardees.NotesLues[numero];
-        if (eleve != r.Eleve || devoir != r.Devoir) OublierNote(eleve, devoir);
+        if (eleve != r.Eleve || devoir != r.Devoir) OublierNoteMoyennes(eleve, devoir);
     }
 }
 
 // A test rewritten: nothing is kept when a field the averages read changed (its statistics count
 // only for the third average); a test no plan walked may have been left out of the walks.
-void DevoirChange(uint32_t numero) {
+void DevoirChangeMoyennes(uint32_t numero) {
     ++EtatMoyennesGardees.DevoirsAnnonces;
     Devoir r{};
     bool trouve = false;
@@ -270,7 +270,7 @@ void DevoirChange(uint32_t numero) {
 }
 
 struct MarcheDuPlan {
-    PlanService* Plan;
+    PlanMoyennesService* Plan;
     ServiceRassemble* Rassemble;
     std::map<uint32_t, size_t>* Places;
     uint32_t Classe;
@@ -295,7 +295,7 @@ bool RappelDevoirDuPlan(void* donnees) {
     return false;
 }
 
-void ConstruirePlan(PlanService& p, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous, bool avecRattaches) {
+void ConstruirePlan(PlanMoyennesService& p, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous, bool avecRattaches) {
     Service s{};
     if (!MoyLireService(service, s)) return;
     p.Lu = true;
@@ -376,7 +376,7 @@ bool NoteDuPlan(DevoirDuPlan& d, uint32_t eleve, TNote& note) {
 
 // The pupil's averages over the plan: a test counts when it lies in the selection for the class
 // considered, the pupil was in that class on its date and has a mark in it.
-MoyennesTrois CalculerSurPlan(PlanService& p, uint32_t eleve, uint32_t classe) {
+MoyennesTrois CalculerSurPlan(PlanMoyennesService& p, uint32_t eleve, uint32_t classe) {
     const SelectionPeriode sel = AffichagePeriodes.Selection;
     std::vector<LigneMoyenne> lignes = p.Lignes;
     std::vector<char> vus(p.Devoirs.size(), 0);
@@ -451,7 +451,7 @@ MoyennesTrois CalculerServiceGarde(uint32_t eleve, const ClePlan& cle, uint32_t 
 // The averages of the pupil in one service for the calculation period.
 MoyennesTrois CalculerService(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous,
                               bool avecRattaches) {
-    const ClePlan cle{service, professeur, classe, avecSous, avecRattaches, ContexteCourant()};
+    const ClePlan cle{service, professeur, classe, avecSous, avecRattaches, ContexteMoyennes()};
     if (!MoyennesDeLaPortee) return CalculerServiceGarde(eleve, cle, service, professeur, classe, avecSous, avecRattaches);
     const auto it = MoyennesDeLaPortee->find({eleve, cle});
     if (it != MoyennesDeLaPortee->end()) return it->second;
@@ -472,7 +472,7 @@ MoyennesTrois CalculerServiceGarde(uint32_t eleve, const ClePlan& cle, uint32_t 
     EleveRendCourant courant(eleve);
     auto plan = EtatMoyennesGardees.Plans.find(cle);
     if (plan == EtatMoyennesGardees.Plans.end()) {
-        plan = EtatMoyennesGardees.Plans.emplace(cle, PlanService{}).first;
+        plan = EtatMoyennesGardees.Plans.emplace(cle, PlanMoyennesService{}).first;
         ConstruirePlan(plan->second, service, professeur, classe, avecSous, avecRattaches);
     }
     if (!plan->second.Lu) return Suivi(kNoteSansValeurEncore);
@@ -665,12 +665,12 @@ constexpr const char* kAbonneMoyennesGardees = "MoyennesGardees";
 
 void SuivreChangementsMoyennes() {
     EvenementsTable& notes = EvenementsDe(".NOE");
-    notes.AbonnerCreation(kAbonneMoyennesGardees, NoteChangee);
-    notes.AbonnerModification(kAbonneMoyennesGardees, ChampModifie::Enregistrement, [](uint32_t n, const Modification&) { NoteChangee(n); });
+    notes.AbonnerCreation(kAbonneMoyennesGardees, NoteChangeeMoyennes);
+    notes.AbonnerModification(kAbonneMoyennesGardees, ChampModifie::Enregistrement, [](uint32_t n, const Modification&) { NoteChangeeMoyennes(n); });
     // Announced while the record is still there, before the store takes it.
-    notes.AbonnerSuppression(kAbonneMoyennesGardees, NoteChangee);
+    notes.AbonnerSuppression(kAbonneMoyennesGardees, NoteChangeeMoyennes);
     EvenementsDe(".DEV").AbonnerModification(kAbonneMoyennesGardees, ChampModifie::Enregistrement,
-                                             [](uint32_t n, const Modification&) { DevoirChange(n); });
+                                             [](uint32_t n, const Modification&) { DevoirChangeMoyennes(n); });
 }
 
 void CesserSuiviMoyennes() {
