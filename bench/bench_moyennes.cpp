@@ -2,7 +2,9 @@
 // for the year (trimester coefficients 1, 1 and 2): 1,000 pupils in 40 classes, 12 services a
 // class, 10 tests a service a trimester, every pupil marked in every test (360,000 marks). Beside
 // our computation over the tables, the same figures from SQLite (GROUP BY and RANK() over the same
-// rows, in memory) and from one pass over a flat array. Measured once.
+// rows, in memory) and from one pass over a flat array. Measured once, from nothing kept. Then one
+// mark typed over another after everything was computed: the pupil's service and general averages
+// and his class's figures in that service, from what the averages keep.
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
@@ -60,8 +62,14 @@ struct LigneMoy {
     int32_t Centiemes;
 };
 
+// A mark to type over: its pupil, test, class and service.
+struct NoteATaper {
+    uint32_t Eleve, Devoir, Classe, Service;
+};
+
 struct EcoleMoy {
     std::vector<uint32_t> Classes;
+    std::vector<NoteATaper> ATaper;
     std::vector<std::vector<uint32_t>> Services; // by class
     std::vector<LigneMoy> Lignes;
     uint32_t Eleves = 0;
@@ -141,8 +149,10 @@ EcoleMoy RemplirEcole(uint32_t eleves) {
                     for (size_t j = 0; j < elevesClasse[k].size(); ++j) {
                         const int32_t centiemes = int32_t(((j * 37 + size_t(d) * 11 + size_t(s) * 7 + p) % 19 + 1) * 100 + (j % 4) * 25);
                         const TNote note = TNote((centiemes / 100) << 8 | (centiemes % 100));
-                        if (NoteDEleveCreer(note, elevesClasse[k][j], devoir, false))
-                            e.Lignes.push_back({elevesClasse[k][j], e.Classes[k], uint32_t(s), p, centiemes});
+                        if (!NoteDEleveCreer(note, elevesClasse[k][j], devoir, false)) continue;
+                        e.Lignes.push_back({elevesClasse[k][j], e.Classes[k], uint32_t(s), p, centiemes});
+                        if (p == 1 && d == kDevoirsMoy - 1 && size_t(s) == k % kServicesMoy && j == k % elevesClasse[k].size())
+                            e.ATaper.push_back({elevesClasse[k][j], devoir, e.Classes[k], service});
                     }
                 }
     return e;
@@ -150,6 +160,7 @@ EcoleMoy RemplirEcole(uint32_t eleves) {
 
 // ---- our computation: the class figures once per (class, service), ranks from one sort.
 double NotreCalcul(const EcoleMoy& e, bool annee, double& controle) {
+    OublierMoyennesGardees();
     GardeContexteCalcul contexte;
     // The marks do not change during the computation: each pupil's service averages are computed
     // once, for the class's figures and again for his general average.
@@ -182,9 +193,10 @@ double NotreCalcul(const EcoleMoy& e, bool annee, double& controle) {
 }
 
 // Every (pupil, service, period) average and rank, and each general one, one line each, for
-// comparing two builds' figures, or the kept and indexed path with the plain one (no guard):
-// written when TVL_MOYENNES_SORTIE names a file.
+// comparing two builds' figures, or the kept and indexed path with the plain one (no guard), each
+// from nothing kept: written when TVL_MOYENNES_SORTIE names a file.
 void EcrireMoyennes(const EcoleMoy& e, bool annee, bool garde, std::FILE* sortie) {
+    OublierMoyennesGardees();
     GardeContexteCalcul contexte;
     std::optional<GardeFiguresClasses> figures;
     if (garde) figures.emplace();
@@ -212,6 +224,46 @@ void EcrireMoyennes(const EcoleMoy& e, bool annee, bool garde, std::FILE* sortie
             ecrire(e.Classes[k], 0, FiguresGenerales(e.Classes[k], 0));
         }
     }
+}
+
+// ---- one typed mark: the entry's write (the test's statistics computed again), then what the
+// marks grid shows of it, from what is kept of the first trimester. Each figure is checked against
+// the same computed from nothing. Answers the times in milliseconds, sorted.
+std::vector<double> NotesTapees(const EcoleMoy& e, std::string& erreur) {
+    GardeContexteCalcul contexte;
+    AffichagePeriodes.GenreAffiche = 1;
+    ChoisirPeriodeCalcul(2, 1);
+    OublierMoyennesGardees();
+    for (uint32_t classe : e.Classes) FiguresGenerales(classe, 0);
+    struct Vu {
+        MoyennesTrois Service, Generale;
+        std::vector<uint32_t> Rangs;
+        TNote Classe;
+    };
+    const auto voir = [](const NoteATaper& n) {
+        const FiguresClasse f = FiguresService(n.Classe, 0, n.Service, true, true);
+        return Vu{MoyennesEleveService(n.Eleve, n.Service, 0, n.Classe, true, true), MoyenneGeneraleEleve(n.Eleve, 0, n.Classe),
+                  RangsDesFigures(f), f.Classe.Ponderee};
+    };
+    std::vector<double> temps;
+    for (const NoteATaper& n : e.ATaper) {
+        if (!NotesDEleveChercher(n.Devoir, n.Eleve)) continue;
+        const TNote avant = NoteDEleveCourante().Note, apres = TNote(avant == TNote(20 << 8) ? 3 << 8 : 20 << 8);
+        Vu vu;
+        temps.push_back(Mesurer([&] {
+            NoteDEleveSaisirValeur(apres);
+            vu = voir(n);
+        }));
+        if (!NotesDEleveChercher(n.Devoir, n.Eleve) || NoteDEleveCourante().Note != apres) erreur = "la note tap\xE9" "e n'est pas \xE9" "crite";
+        OublierMoyennesGardees();
+        const Vu frais = voir(n);
+        if (frais.Service.Ponderee != vu.Service.Ponderee || frais.Generale.Ponderee != vu.Generale.Ponderee ||
+            frais.Rangs != vu.Rangs || frais.Classe != vu.Classe)
+            erreur = "les moyennes gard\xE9" "es diff\xE8rent du calcul complet";
+        for (uint32_t classe : e.Classes) FiguresGenerales(classe, 0);
+    }
+    std::sort(temps.begin(), temps.end());
+    return temps;
 }
 
 // ---- one pass over a flat array.
@@ -340,6 +392,7 @@ struct MesureMoy {
     double ControleNous = 0, ControleSql = 0, ControlePlat = 0;
 };
 MesureMoy Trimestre, Annee;
+std::vector<double> TempsNotesTapees;
 size_t NombreNotesMoy = 0;
 uint32_t NombreElevesMoy = 0;
 
@@ -368,6 +421,9 @@ void BM_Moyennes(benchmark::State& etat) {
                 for (bool annee : {false, true}) EcrireMoyennes(e, annee, garde, sortie);
                 std::fclose(sortie);
             }
+    std::string erreur;
+    TempsNotesTapees = NotesTapees(e, erreur);
+    if (!erreur.empty()) etat.SkipWithError(erreur.c_str());
     etat.counters["notes"] = double(NombreNotesMoy);
 }
 
@@ -382,6 +438,10 @@ void ResumeMoyennes(benchmark::State& etat) {
         if (m.Nous > 0)
             std::printf("| %s | %.1f | %.1f | %.2f | %.1f | %.0f | %.2f, %.2f, %.2f |\n", nom, m.Nous, m.Sql, m.Plat, m.Nous / m.Sql,
                         m.Nous / m.Plat, m.ControleNous, m.ControleSql, m.ControlePlat);
+    const std::vector<double>& t = TempsNotesTapees;
+    if (!t.empty())
+        std::printf("\nune note tapée (%zu notes) : médiane %.2f ms, 95e centile %.2f ms, la plus lente %.2f ms\n", t.size(),
+                    t[t.size() / 2], t[std::min(t.size() - 1, t.size() * 95 / 100)], t.back());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "recordstore/Stockage.h"
+#include "recordstore/ChangementsStockage.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -182,6 +183,8 @@ struct alignas(16) Table {
     std::vector<Page> Pages;
     TPile Pile;
     bool Rempli = false;  // a record was inserted once: the definitions are closed
+    uint64_t Changements = 0;
+    uint64_t Naissance = 0;
 
     ~Table() {
         for (Page& p : Pages) std::free(p.Donnees);
@@ -190,6 +193,15 @@ struct alignas(16) Table {
 };
 
 thread_local Table* tTableCourante = nullptr;
+
+// Every table's changes together, creations and frees of tables included: what is kept from the
+// records stays good while it has not moved.
+uint64_t ChangementsTousStockage = 0;
+
+void ChangerStockage(Table& t) {
+    ++t.Changements;
+    ++ChangementsTousStockage;
+}
 
 Table* Descripteur(TTableStockage* h) {
     return reinterpret_cast<Table*>(reinterpret_cast<unsigned char*>(h) - sizeof(Table));
@@ -855,6 +867,7 @@ bool StockageCreerTable(TTableStockage*& table, int32_t maximum, uint32_t taille
     if (tailleRecord == 0 || tailleRecord > kTailleMaxPageStockage || nombreIndex > 4096) return false;
     table = Allouer(tailleRecord);
     Table* t = Activer(table);
+    t->Naissance = ++ChangementsTousStockage;
     t->Maximum = maximum <= 0 ? -1 : maximum;
     t->TailleRecord = tailleRecord;
     const uint64_t parPage = t->Maximum < 0 ? kRecordsParPageIllimite : uint64_t(t->Maximum);
@@ -900,6 +913,7 @@ bool StockageDefinirPartieCle(TTableStockage* table, uint32_t index, uint32_t pa
 
 void StockageLibererTable(TTableStockage* table) {
     if (!table) return;
+    ++ChangementsTousStockage;
     Detruire(Descripteur(table));
     tTableCourante = nullptr;
 }
@@ -910,6 +924,7 @@ void StockageDupliquerTable(TTableStockage* table, TTableStockage*& copie) {
     CompleterTout(*s);
     TTableStockage* h = Allouer(s->TailleRecord);
     Table* c = Descripteur(h);
+    c->Naissance = ++ChangementsTousStockage;
     c->TaillePage = s->TaillePage;
     c->Maximum = s->Maximum;
     c->Nombre = s->Nombre;
@@ -1037,6 +1052,7 @@ bool StockageAjouterRecord(TTableStockage* table) {
     t->Courant = numero;
     t->RecordCourant = rec;
     t->IndexCourant = -1;
+    ChangerStockage(*t);
     StockageStatut = 1;
     return true;
 }
@@ -1089,6 +1105,7 @@ bool StockageModifierRecord(TTableStockage* table) {
     std::memcpy(rec, t->Tampon, t->TailleRecord);
     t->RecordCourant = rec;
     t->IndexCourant = -1;
+    ChangerStockage(*t);
     StockageStatut = 0;
     return true;
 }
@@ -1111,6 +1128,7 @@ bool StockageSupprimerRecord(TTableStockage* table) {
     }
     unsigned char* rec = Adresse(*t, numero);
     RetirerDesIndex(*t, numero, rec);
+    ChangerStockage(*t);
     --t->Nombre;
     std::memset(rec, 0, t->TailleRecord);
     --t->Pages[(numero - 1) / t->RecordsParPage].Vivants;
@@ -1175,6 +1193,10 @@ bool StockageParcourirAvecMethodes(TTableStockage* table, uint32_t index, void* 
         table, index, [&] { return action && action(argumentAction); },
         [&] { return filtre(argumentFiltre); }, bool(filtre), sauverPosition);
 }
+
+uint64_t StockageChangements() { return ChangementsTousStockage; }
+uint64_t StockageChangementsTable(TTableStockage* table) { return table ? Descripteur(table)->Changements : 0; }
+uint64_t StockageNaissanceTable(TTableStockage* table) { return table ? Descripteur(table)->Naissance : 0; }
 
 uint32_t StockageTailleRecord(TTableStockage* table) { return table ? Descripteur(table)->TailleRecord : 0; }
 uint32_t StockageNombreIndex(TTableStockage* table) { return table ? Descripteur(table)->NombreIndex : 0; }

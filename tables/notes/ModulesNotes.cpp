@@ -45,7 +45,7 @@ constexpr Module kModulesNotes[] = {
     {"Simulations", InitialiserSimulations, FinaliserSimulations},
     {"RelationsClasseSimulation", InitialiserRelationsClasseSimulation, FinaliserRelationsClasseSimulation},
     {"InfosBrevetEleve", InitialiserInfosBrevetEleve, FinaliserInfosBrevetEleve},
-    {"Moyennes", InitialiserMoyennes, nullptr},
+    {"Moyennes", InitialiserMoyennes, FinaliserMoyennes},
 };
 
 // The folder's steps around the reading of a base.

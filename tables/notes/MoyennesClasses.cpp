@@ -414,6 +414,7 @@ void CalculerPointsExamenEleve(TNoteCumul& points, TNoteCumul& maximum) {
 }
 
 void InitialiserMoyennes() {
+    SuivreChangementsMoyennes();
     NotesDonnees.MoyenneEleveService = [](uint32_t eleve, uint32_t service, uint32_t periode) {
         GardeContexteCalcul contexte;
         ChoisirPeriodeCalcul(2, periode);
@@ -426,5 +427,7 @@ void InitialiserMoyennes() {
                             : FiguresGenerales(classe, 0).Classe.Ponderee;
     };
 }
+
+void FinaliserMoyennes() { CesserSuiviMoyennes(); }
 
 } // namespace tvl

@@ -109,7 +109,8 @@ void CumulerPointsExamen(const std::vector<MatiereExamen>& matieres, TNoteCumul&
 void CalculerPointsExamenEleve(TNoteCumul& points, TNoteCumul& maximum);
 
 // Installs what the data layers ask of the averages (a pupil's and a class's weighted average in a
-// service, or general, for a period).
+// service, or general, for a period), and follows the changes that the kept averages hang on.
 void InitialiserMoyennes();
+void FinaliserMoyennes();
 
 } // namespace tvl

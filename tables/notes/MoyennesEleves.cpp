@@ -7,7 +7,9 @@
 #include <optional>
 #include <tuple>
 
+#include "recordstore/ChangementsStockage.h"
 #include "recordstore/Stockage.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"
@@ -113,75 +115,192 @@ void LireReglages(LigneMoyenne& l) {
     l.Arrondi = RecupererArrondiPeriodeService();
 }
 
-struct AjoutNotes {
-    uint32_t Eleve;
-    uint32_t Classe;
-    LigneMoyenne* Ligne;
-    std::set<uint32_t>* Vus;
+MoyennesTrois Suivi(TNote code) { return {code, code, code}; }
+
+// ---- What a service's averages read once for all its pupils in one context: the services
+// gathered with their rows' settings, each one's tests in the walk's order, and each test's marks,
+// read the first time a pupil asks for one. A pupil's average is then arithmetic over them.
+
+// What beside the pupil every result depends on.
+using CleContexte = std::tuple<uint8_t, uint8_t, uint32_t, uint16_t, double, double, uint8_t, uint32_t, uint8_t, int32_t>;
+// (service, teacher, class considered, with sub-services, with attached services, context)
+using ClePlan = std::tuple<uint32_t, uint32_t, uint32_t, bool, bool, CleContexte>;
+
+CleContexte ContexteMoyennes() {
+    const SelectionPeriode& sel = AffichagePeriodes.Selection;
+    const uint8_t genre = AffichagePeriodes.GenreAffiche;
+    return {ModeCalculMoyennes, sel.Genre, sel.Periode, sel.MotGenre, sel.DateDebut, sel.DateFin, TroisiemeMoyenne.FormeActive,
+            AffichagePeriodes.PeriodeAffichee, genre, AffichagePeriodes.Position(genre)};
+}
+
+struct DevoirDuPlan {
+    uint32_t Numero = 0;
+    Devoir Lu{};
+    bool NotesLues = false;
+    std::vector<std::pair<uint32_t, TNote>> Notes;  // by pupil
+    std::map<uint32_t, bool> DansSelection;          // by class considered
 };
 
-// One test of the row's service for the pupil: it counts when it lies in the selection for the
-// class considered, the pupil was in that class on its date and has a mark in it.
-bool RappelAjouterNoteDevoir(void* donnees) {
-    auto& a = *static_cast<AjoutNotes*>(donnees);
+struct ServiceRassemble {
+    uint32_t Service = 0;
+    size_t Ligne = 0;
+    std::vector<size_t> Devoirs;  // the plan's tests, in the walk's order
+};
+
+struct PlanMoyennesService {
+    bool Lu = false;
+    uint32_t Service = 0;
+    bool Principal = false;
+    std::vector<LigneMoyenne> Lignes;  // their settings, no mark yet
+    std::vector<ServiceRassemble> Rassembles;
+    std::vector<DevoirDuPlan> Devoirs;
+    std::vector<std::pair<uint32_t, size_t>> ParNumero;  // test number -> its place, sorted
+    uint8_t Arrondi = 0;
+    bool ParSousMatiere = false;
+    uint16_t Meilleure = kNoteUn, Pire = kNoteUn;
+
+    DevoirDuPlan* Trouver(uint32_t devoir) {
+        const auto it = std::lower_bound(ParNumero.begin(), ParNumero.end(), std::make_pair(devoir, size_t(0)));
+        return it != ParNumero.end() && it->first == devoir ? &Devoirs[it->second] : nullptr;
+    }
+};
+
+// Kept until a change of the records says otherwise: the store's counts of changes tell whether
+// every change since was a mark or a test announced to us (those drop only what they touch), or a
+// teacher's record of his tests' statistics, which only the third average reads.
+struct MoyennesGardees {
+    std::map<ClePlan, PlanMoyennesService> Plans;
+    std::map<uint32_t, std::map<ClePlan, std::pair<MoyennesTrois, PlanMoyennesService*>>> ParEleve;
+    std::vector<std::pair<uint32_t, uint32_t>> NotesLues;  // by mark record: its pupil and test when read
+    uint64_t Tous = 0, Notes = 0, Devoirs = 0, Professeurs = 0, NaissanceNotes = 0, NaissanceDevoirs = 0, NaissanceProfesseurs = 0;
+    uint64_t NotesAnnoncees = 0, DevoirsAnnonces = 0;
+    int32_t Base = -1;
+    ParametresTroisiemeMoyenne Troisieme{};
+};
+MoyennesGardees EtatMoyennesGardees;
+
+void ToutOublierMoyennes() {
+    EtatMoyennesGardees.Plans.clear();
+    EtatMoyennesGardees.ParEleve.clear();
+    EtatMoyennesGardees.NotesLues.clear();
+}
+
+void ValiderMoyennesGardees() {
+    MoyennesGardees& g = EtatMoyennesGardees;
+    TTableStockage* notes = UniteNotesDEleve().Table();
+    TTableStockage* devoirs = UniteTableDevoirs().Table();
+    TTableStockage* professeurs = UniteRelationsProfMetaMatiere().Table();
+    const uint64_t tous = StockageChangements(), n = StockageChangementsTable(notes), d = StockageChangementsTable(devoirs);
+    const uint64_t p = StockageChangementsTable(professeurs);
+    const ParametresTroisiemeMoyenne& t = TroisiemeMoyenne;
+    const uint64_t permis = g.NotesAnnoncees + g.DevoirsAnnonces + (TroisiemeActive() ? 0 : p - g.Professeurs);
+    const bool memes = g.Base == int32_t(NumeroBaseCourante) && g.NaissanceNotes == StockageNaissanceTable(notes) &&
+                       g.NaissanceDevoirs == StockageNaissanceTable(devoirs) &&
+                       g.NaissanceProfesseurs == StockageNaissanceTable(professeurs) && n - g.Notes == g.NotesAnnoncees &&
+                       d - g.Devoirs == g.DevoirsAnnonces && tous - g.Tous == permis &&
+                       g.Troisieme.Reglage == t.Reglage && g.Troisieme.FormeActive == t.FormeActive &&
+                       g.Troisieme.SeuilDessus == t.SeuilDessus && g.Troisieme.SeuilDessous == t.SeuilDessous;
+    if (!memes) ToutOublierMoyennes();
+    g.Base = int32_t(NumeroBaseCourante);
+    g.NaissanceNotes = StockageNaissanceTable(notes);
+    g.NaissanceDevoirs = StockageNaissanceTable(devoirs);
+    g.NaissanceProfesseurs = StockageNaissanceTable(professeurs);
+    g.Professeurs = p;
+    g.Tous = tous;
+    g.Notes = n;
+    g.Devoirs = d;
+    g.NotesAnnoncees = g.DevoirsAnnonces = 0;
+    g.Troisieme = t;
+}
+
+// A mark of the pupil in the test changed: the tests' marks read again, his averages that walked it
+// computed again.
+void OublierNoteMoyennes(uint32_t eleve, uint32_t devoir) {
+    for (auto& [cle, plan] : EtatMoyennesGardees.Plans)
+        if (DevoirDuPlan* d = plan.Trouver(devoir)) {
+            d->NotesLues = false;
+            d->Notes.clear();
+        }
+    const auto e = EtatMoyennesGardees.ParEleve.find(eleve);
+    if (e == EtatMoyennesGardees.ParEleve.end()) return;
+    for (auto it = e->second.begin(); it != e->second.end();)
+        it = it->second.second->Trouver(devoir) ? e->second.erase(it) : std::next(it);
+}
+
+void NoteChangeeMoyennes(uint32_t numero) {
+    ++EtatMoyennesGardees.NotesAnnoncees;
+    NoteDEleve r{};
+    if (!StockageLireRecord(UniteNotesDEleve().Table(), numero, &r, sizeof r)) {
+        ToutOublierMoyennes();
+        return;
+    }
+    OublierNoteMoyennes(r.Eleve, r.Devoir);
+    // Its pupil or test may have changed too: what was read under the former ones goes as well.
+    if (numero < EtatMoyennesGardees.NotesLues.size()) {
+        const auto [eleve, devoir] = EtatMoyennesGardees.NotesLues[numero];
+        if (eleve != r.Eleve || devoir != r.Devoir) OublierNoteMoyennes(eleve, devoir);
+    }
+}
+
+// A test rewritten: nothing is kept when a field the averages read changed (its statistics count
+// only for the third average); a test no plan walked may have been left out of the walks.
+void DevoirChangeMoyennes(uint32_t numero) {
+    ++EtatMoyennesGardees.DevoirsAnnonces;
+    Devoir r{};
+    bool trouve = false;
+    if (StockageLireRecord(UniteTableDevoirs().Table(), numero, &r, sizeof r))
+        for (auto& [cle, plan] : EtatMoyennesGardees.Plans) {
+            DevoirDuPlan* d = plan.Trouver(numero);
+            if (!d) continue;
+            trouve = true;
+            const Devoir& a = d->Lu;
+            const bool memes = a.Service == r.Service && a.Date == r.Date && a.Coefficient == r.Coefficient &&
+                               a.Supprime == r.Supprime && a.Facultatif == r.Facultatif &&
+                               a.FacultatifCommeBonus == r.FacultatifCommeBonus && a.Bareme == r.Bareme &&
+                               a.RamenerSur20 == r.RamenerSur20;
+            const bool statistiques =
+                a.Moyenne == r.Moyenne && a.EcartSuperieur == r.EcartSuperieur && a.EcartInferieur == r.EcartInferieur;
+            if (!memes || (!statistiques && TroisiemeActive())) {
+                ToutOublierMoyennes();
+                return;
+            }
+            d->Lu = r;
+        }
+    if (!trouve) ToutOublierMoyennes();
+}
+
+struct MarcheDuPlan {
+    PlanMoyennesService* Plan;
+    ServiceRassemble* Rassemble;
+    std::map<uint32_t, size_t>* Places;
+    uint32_t Classe;
+};
+
+bool RappelDevoirDuPlan(void* donnees) {
+    auto& m = *static_cast<MarcheDuPlan*>(donnees);
     const uint32_t devoir = NumeroCourant(UniteTableDevoirs());
-    if (!a.Vus->insert(devoir).second) return false;
-    const Devoir d = DevoirEnCours();
-    uint32_t classe = a.Classe != 0 ? a.Classe : LireClasseEleveALaDate(a.Eleve, d.Date);
-    if (classe == 0 || !TesterDevoirDansPeriodeSelectionnee(&classe)) return false;
-    if (!EleveEstDansClasseALaDate(classe, d.Date)) return false;
-    TNote note;
-    {
-        TPositionSauvee position(UniteNotesDEleve().Table());
-        if (!NotesDEleveChercher(devoir, a.Eleve)) return false;
-        note = NoteDEleveCourante().Note;
+    const auto [place, nouveau] = m.Places->emplace(devoir, m.Plan->Devoirs.size());
+    if (nouveau) {
+        m.Plan->Devoirs.emplace_back();
+        m.Plan->Devoirs.back().Numero = devoir;
+        m.Plan->Devoirs.back().Lu = DevoirEnCours();
     }
-    const bool optionnelle = d.Facultatif && !d.FacultatifCommeBonus;
-    const bool bonus = d.Facultatif && d.FacultatifCommeBonus;
-    const TNote bareme = d.Bareme != 0 ? d.Bareme : kNoteVingt;
-    ListeNotesAjouter(note, d.Coefficient, optionnelle, bonus, a.Ligne->SupA10, bareme, d.RamenerSur20 != 0, a.Ligne->Notes);
-    if (TroisiemeActive()) {
-        const StatistiquesDevoir s{d.Moyenne, d.EcartSuperieur, d.EcartInferieur};
-        ListeNotesAjouter(NoteHarmoniserSelonRelationsProf(devoir, s, note), d.Coefficient, optionnelle, bonus,
-                          a.Ligne->SupA10, bareme, d.RamenerSur20 != 0, a.Ligne->Harmonisees);
+    DevoirDuPlan& d = m.Plan->Devoirs[place->second];
+    // With the class given, whether the test lies in the selection is asked while it is current.
+    if (m.Classe != 0 && !d.DansSelection.count(m.Classe)) {
+        uint32_t classe = m.Classe;
+        d.DansSelection[m.Classe] = TesterDevoirDansPeriodeSelectionnee(&classe);
     }
+    m.Rassemble->Devoirs.push_back(place->second);
     return false;
 }
 
-MoyennesTrois Suivi(TNote code) { return {code, code, code}; }
-
-using CleService = std::tuple<uint32_t, uint32_t, uint32_t, uint32_t, bool, bool, uint8_t, uint8_t, uint32_t, double, double, uint8_t,
-                              uint32_t, uint8_t, int32_t>;
-std::unique_ptr<std::map<CleService, MoyennesTrois>> MoyennesGardees;
-
-MoyennesTrois CalculerServiceSansGarde(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous,
-                                       bool avecRattaches);
-
-// The averages of the pupil in one service for the calculation period.
-MoyennesTrois CalculerService(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous,
-                              bool avecRattaches) {
-    if (!MoyennesGardees) return CalculerServiceSansGarde(eleve, service, professeur, classe, avecSous, avecRattaches);
-    const SelectionPeriode& sel = AffichagePeriodes.Selection;
-    const uint8_t genre = AffichagePeriodes.GenreAffiche;
-    const CleService cle{eleve, service, professeur, classe, avecSous, avecRattaches, ModeCalculMoyennes, sel.Genre, sel.Periode,
-                         sel.DateDebut, sel.DateFin, TroisiemeMoyenne.FormeActive, AffichagePeriodes.PeriodeAffichee, genre,
-                         AffichagePeriodes.Position(genre)};
-    const auto it = MoyennesGardees->find(cle);
-    if (it != MoyennesGardees->end()) return it->second;
-    const MoyennesTrois m = CalculerServiceSansGarde(eleve, service, professeur, classe, avecSous, avecRattaches);
-    MoyennesGardees->emplace(cle, m);
-    return m;
-}
-
-MoyennesTrois CalculerServiceSansGarde(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous,
-                              bool avecRattaches) {
-    const SelectionPeriode sel = AffichagePeriodes.Selection;
-    if (!EleveSuitServiceEntreDates(eleve, service, classe, sel.DateDebut, sel.DateFin)) return Suivi(kNoteSansValeurEncore);
-    GardeCurseursMoyennes curseurs;
-    EleveRendCourant courant(eleve);
+void ConstruirePlan(PlanMoyennesService& p, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous, bool avecRattaches) {
     Service s{};
-    if (!MoyLireService(service, s)) return Suivi(kNoteSansValeurEncore);
-
+    if (!MoyLireService(service, s)) return;
+    p.Lu = true;
+    p.Service = service;
+    p.Principal = s.Principal;
     std::set<uint32_t> rassembles{service};
     const auto ajouterSous = [&](uint32_t n) {
         for (uint32_t sous : ServicesParcourus(n, ServiceParcourirSousServices)) rassembles.insert(sous);
@@ -192,32 +311,102 @@ MoyennesTrois CalculerServiceSansGarde(uint32_t eleve, uint32_t service, uint32_
             rassembles.insert(r);
             ajouterSous(r);
         }
-
-    std::vector<LigneMoyenne> lignes;
-    std::set<uint32_t> vus;
+    std::map<uint32_t, size_t> places;
     for (uint32_t x : rassembles) {
         Service sx{};
         if (!MoyLireService(x, sx)) continue;
         if (professeur != 0 && sx.Professeur != professeur) continue;
         SurEnregistrement(UniteServices(), x, [&] {
             const auto cle = std::make_tuple(ServiceDonnerMatiere(), sx.Principal ? 0u : sx.Matiere, sx.Groupe, sx.Professeur);
-            auto it = std::find_if(lignes.begin(), lignes.end(), [&](const LigneMoyenne& l) { return l.Cle == cle; });
-            if (it == lignes.end()) {
-                lignes.emplace_back();
-                it = lignes.end() - 1;
+            auto it = std::find_if(p.Lignes.begin(), p.Lignes.end(), [&](const LigneMoyenne& l) { return l.Cle == cle; });
+            if (it == p.Lignes.end()) {
+                p.Lignes.emplace_back();
+                it = p.Lignes.end() - 1;
                 it->Cle = cle;
                 ListeNotesInitialiser(it->Notes);
                 ListeNotesInitialiser(it->Harmonisees);
                 LireReglages(*it);
             }
-            if (EleveSuitServiceEntreDates(eleve, x, classe, sel.DateDebut, sel.DateFin)) {
-                AjoutNotes a{eleve, classe, &*it, &vus};
-                PourChaqueDevoirDuService(RappelAjouterNoteDevoir, &a, false, false, false, false, false, nullptr);
-            } else {
-                ListeNotesAjouter(kNoteSansValeurEncore, kNoteUn, false, false, false, kNoteVingt, false, it->Notes);
-                ListeNotesAjouter(kNoteSansValeurEncore, kNoteUn, false, false, false, kNoteVingt, false, it->Harmonisees);
-            }
+            p.Rassembles.push_back({x, size_t(it - p.Lignes.begin()), {}});
+            MarcheDuPlan m{&p, &p.Rassembles.back(), &places, classe};
+            PourChaqueDevoirDuService(RappelDevoirDuPlan, &m, false, false, false, false, false, nullptr);
         });
+    }
+    for (const auto& [numero, place] : places) p.ParNumero.emplace_back(numero, place);
+    SurEnregistrement(UniteServices(), service, [&] {
+        p.Arrondi = RecupererArrondiPeriodeService();
+        p.ParSousMatiere = TesterMoyenneParSousMatierePeriodeService();
+        p.Meilleure = CoefficientValide(RecupererCoefficientNoteHautePeriodeService());
+        p.Pire = CoefficientValide(RecupererCoefficientNoteBassePeriodeService());
+    });
+}
+
+bool DevoirDansSelectionDuPlan(DevoirDuPlan& d, uint32_t classe) {
+    const auto it = d.DansSelection.find(classe);
+    if (it != d.DansSelection.end()) return it->second;
+    TTableStockage* devoirs = UniteTableDevoirs().Table();
+    TPositionSauvee position(devoirs);
+    if (devoirs) StockageAllerAuRecord(devoirs, d.Numero);
+    uint32_t c = classe;
+    return d.DansSelection[classe] = TesterDevoirDansPeriodeSelectionnee(&c);
+}
+
+bool RappelNoteDuPlan(void* donnees) {
+    const NoteDEleve& n = NoteDEleveCourante();
+    static_cast<DevoirDuPlan*>(donnees)->Notes.emplace_back(n.Eleve, n.Note);
+    const uint32_t numero = NumeroCourant(UniteNotesDEleve());
+    if (numero >= EtatMoyennesGardees.NotesLues.size()) EtatMoyennesGardees.NotesLues.resize(size_t(numero) + 1024);
+    EtatMoyennesGardees.NotesLues[numero] = {n.Eleve, n.Devoir};
+    return false;
+}
+
+bool NoteDuPlan(DevoirDuPlan& d, uint32_t eleve, TNote& note) {
+    if (!d.NotesLues) {
+        TPositionSauvee position(UniteNotesDEleve().Table());
+        d.Notes.clear();
+        NotesDEleveParcourirDevoirDonne(d.Numero, RappelNoteDuPlan, &d);
+        std::sort(d.Notes.begin(), d.Notes.end());
+        d.NotesLues = true;
+    }
+    const auto it = std::lower_bound(d.Notes.begin(), d.Notes.end(), std::make_pair(eleve, TNote(0)));
+    if (it == d.Notes.end() || it->first != eleve) return false;
+    note = it->second;
+    return true;
+}
+
+// The pupil's averages over the plan: a test counts when it lies in the selection for the class
+// considered, the pupil was in that class on its date and has a mark in it.
+MoyennesTrois CalculerSurPlan(PlanMoyennesService& p, uint32_t eleve, uint32_t classe) {
+    const SelectionPeriode sel = AffichagePeriodes.Selection;
+    std::vector<LigneMoyenne> lignes = p.Lignes;
+    std::vector<char> vus(p.Devoirs.size(), 0);
+    for (const ServiceRassemble& x : p.Rassembles) {
+        LigneMoyenne& l = lignes[x.Ligne];
+        if (!EleveSuitServiceEntreDates(eleve, x.Service, classe, sel.DateDebut, sel.DateFin)) {
+            ListeNotesAjouter(kNoteSansValeurEncore, kNoteUn, false, false, false, kNoteVingt, false, l.Notes);
+            ListeNotesAjouter(kNoteSansValeurEncore, kNoteUn, false, false, false, kNoteVingt, false, l.Harmonisees);
+            continue;
+        }
+        for (size_t i : x.Devoirs) {
+            if (vus[i]) continue;
+            vus[i] = 1;
+            DevoirDuPlan& dp = p.Devoirs[i];
+            const Devoir& d = dp.Lu;
+            const uint32_t c = classe != 0 ? classe : LireClasseEleveALaDate(eleve, d.Date);
+            if (c == 0 || !DevoirDansSelectionDuPlan(dp, c)) continue;
+            if (!EleveEstDansClasseALaDate(c, d.Date)) continue;
+            TNote note;
+            if (!NoteDuPlan(dp, eleve, note)) continue;
+            const bool optionnelle = d.Facultatif && !d.FacultatifCommeBonus;
+            const bool bonus = d.Facultatif && d.FacultatifCommeBonus;
+            const TNote bareme = d.Bareme != 0 ? d.Bareme : kNoteVingt;
+            ListeNotesAjouter(note, d.Coefficient, optionnelle, bonus, l.SupA10, bareme, d.RamenerSur20 != 0, l.Notes);
+            if (TroisiemeActive()) {
+                const StatistiquesDevoir s{d.Moyenne, d.EcartSuperieur, d.EcartInferieur};
+                ListeNotesAjouter(NoteHarmoniserSelonRelationsProf(dp.Numero, s, note), d.Coefficient, optionnelle, bonus, l.SupA10,
+                                  bareme, d.RamenerSur20 != 0, l.Harmonisees);
+            }
+        }
     }
 
     TListeNotes r, w, h;
@@ -240,27 +429,57 @@ MoyennesTrois CalculerServiceSansGarde(uint32_t eleve, uint32_t service, uint32_
         }
     }
 
-    uint8_t arrondi = 0;
-    bool parSousMatiere = false;
-    uint16_t meilleure = kNoteUn, pire = kNoteUn;
     TNote points = 0;
-    SurEnregistrement(UniteServices(), service, [&] {
-        arrondi = RecupererArrondiPeriodeService();
-        parSousMatiere = TesterMoyenneParSousMatierePeriodeService();
-        meilleure = CoefficientValide(RecupererCoefficientNoteHautePeriodeService());
-        pire = CoefficientValide(RecupererCoefficientNoteBassePeriodeService());
-        if (sel.Genre != 0 && sel.Periode != 0) points = TNote(RecupererBonusEleveService(sel.Periode));
-    });
-    if (s.Principal && !parSousMatiere) ListeNotesPonderer(w, meilleure, pire);
+    if (sel.Genre != 0 && sel.Periode != 0)
+        SurEnregistrement(UniteServices(), p.Service, [&] { points = TNote(RecupererBonusEleveService(sel.Periode)); });
+    if (p.Principal && !p.ParSousMatiere) ListeNotesPonderer(w, p.Meilleure, p.Pire);
 
     MoyennesTrois m;
     m.Brute = ListeNotesCalculerMoyenne(r, false, kNoteUn, kNoteUn, 0, kNoteVingt);
-    m.Ponderee = ListeNotesCalculerMoyenne(w, true, kNoteUn, kNoteUn, arrondi, kNoteVingt);
+    m.Ponderee = ListeNotesCalculerMoyenne(w, true, kNoteUn, kNoteUn, p.Arrondi, kNoteVingt);
     if (TroisiemeActive()) m.Troisieme = ListeNotesCalculerMoyenne(h, true, kNoteUn, kNoteUn, 0, kNoteVingt);
-    if (points != 0 && points != TNote(kNoteVide)) m.Ponderee = NoteAjouterPoints(m.Ponderee, points);
+    if (points != 0 && points != TNote(kMoyVide)) m.Ponderee = NoteAjouterPoints(m.Ponderee, points);
     return m;
 }
 
+// What a living GardeMoyennesEleves gave, by pupil and the rest of the key.
+std::unique_ptr<std::map<std::pair<uint32_t, ClePlan>, MoyennesTrois>> MoyennesDeLaPortee;
+
+MoyennesTrois CalculerServiceGarde(uint32_t eleve, const ClePlan& cle, uint32_t service, uint32_t professeur, uint32_t classe,
+                                   bool avecSous, bool avecRattaches);
+
+// The averages of the pupil in one service for the calculation period.
+MoyennesTrois CalculerService(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous,
+                              bool avecRattaches) {
+    const ClePlan cle{service, professeur, classe, avecSous, avecRattaches, ContexteMoyennes()};
+    if (!MoyennesDeLaPortee) return CalculerServiceGarde(eleve, cle, service, professeur, classe, avecSous, avecRattaches);
+    const auto it = MoyennesDeLaPortee->find({eleve, cle});
+    if (it != MoyennesDeLaPortee->end()) return it->second;
+    const MoyennesTrois m = CalculerServiceGarde(eleve, cle, service, professeur, classe, avecSous, avecRattaches);
+    MoyennesDeLaPortee->emplace(std::make_pair(eleve, cle), m);
+    return m;
+}
+
+MoyennesTrois CalculerServiceGarde(uint32_t eleve, const ClePlan& cle, uint32_t service, uint32_t professeur, uint32_t classe,
+                                   bool avecSous, bool avecRattaches) {
+    ValiderMoyennesGardees();
+    auto& gardees = EtatMoyennesGardees.ParEleve[eleve];
+    const auto it = gardees.find(cle);
+    if (it != gardees.end()) return it->second.first;
+    const SelectionPeriode sel = AffichagePeriodes.Selection;
+    if (!EleveSuitServiceEntreDates(eleve, service, classe, sel.DateDebut, sel.DateFin)) return Suivi(kNoteSansValeurEncore);
+    GardeCurseursMoyennes curseurs;
+    EleveRendCourant courant(eleve);
+    auto plan = EtatMoyennesGardees.Plans.find(cle);
+    if (plan == EtatMoyennesGardees.Plans.end()) {
+        plan = EtatMoyennesGardees.Plans.emplace(cle, PlanMoyennesService{}).first;
+        ConstruirePlan(plan->second, service, professeur, classe, avecSous, avecRattaches);
+    }
+    if (!plan->second.Lu) return Suivi(kNoteSansValeurEncore);
+    const MoyennesTrois m = CalculerSurPlan(plan->second, eleve, classe);
+    gardees.emplace(cle, std::make_pair(m, &plan->second));
+    return m;
+}
 // The class whose period coefficients and roundings apply: the one given, else the pupil's over
 // the selection.
 uint32_t ClasseDeReference(uint32_t eleve, uint32_t classe) {
@@ -435,12 +654,31 @@ void EcrireMoyennesEleves(const MoyennesTrois& m, TNote& brute, TNote& ponderee,
 
 } // namespace
 
-GardeMoyennesEleves::GardeMoyennesEleves() : premiere_(!MoyennesGardees) {
-    if (premiere_) MoyennesGardees = std::make_unique<std::map<CleService, MoyennesTrois>>();
+GardeMoyennesEleves::GardeMoyennesEleves() : premiere_(!MoyennesDeLaPortee) {
+    if (premiere_) MoyennesDeLaPortee = std::make_unique<std::map<std::pair<uint32_t, ClePlan>, MoyennesTrois>>();
 }
 GardeMoyennesEleves::~GardeMoyennesEleves() {
-    if (premiere_) MoyennesGardees.reset();
+    if (premiere_) MoyennesDeLaPortee.reset();
 }
+
+constexpr const char* kAbonneMoyennesGardees = "MoyennesGardees";
+
+void SuivreChangementsMoyennes() {
+    EvenementsTable& notes = EvenementsDe(".NOE");
+    notes.AbonnerCreation(kAbonneMoyennesGardees, NoteChangeeMoyennes);
+    notes.AbonnerModification(kAbonneMoyennesGardees, ChampModifie::Enregistrement, [](uint32_t n, const Modification&) { NoteChangeeMoyennes(n); });
+    // Announced while the record is still there, before the store takes it.
+    notes.AbonnerSuppression(kAbonneMoyennesGardees, NoteChangeeMoyennes);
+    EvenementsDe(".DEV").AbonnerModification(kAbonneMoyennesGardees, ChampModifie::Enregistrement,
+                                             [](uint32_t n, const Modification&) { DevoirChangeMoyennes(n); });
+}
+
+void CesserSuiviMoyennes() {
+    EvenementsEnregistrements.Desabonner(kAbonneMoyennesGardees);
+    ToutOublierMoyennes();
+}
+
+void OublierMoyennesGardees() { ToutOublierMoyennes(); }
 
 uint8_t GenrePeriodesCalcul(uint32_t classe) {
     const uint8_t affiche = AffichagePeriodes.GenreAffiche;

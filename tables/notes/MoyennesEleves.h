@@ -41,9 +41,22 @@ private:
     std::array<std::array<int32_t, 5>, kNombreBasesOuvertes> positions_;
 };
 
-// While one lives, a pupil's averages in a service for a context are computed once and given again
-// (a class's general averages then reuse the service averages of its figures). For a caller
-// computing many averages over marks that do not change meanwhile.
+// A pupil's averages in a service are kept by (pupil, service, context) with what they were read
+// from once for all the service's pupils (its tests, their links, the settings). They are kept
+// while the store's counts of changes show no change but the marks and tests announced to the
+// averages: a mark drops its pupil's averages that walked its test, a test rewritten with the same
+// fields the averages read (its statistics, unless the third average is computed) drops nothing,
+// and any other change drops everything. Follows the marks' and tests' events from the module's
+// start to its end.
+void SuivreChangementsMoyennes();
+void CesserSuiviMoyennes();
+// Drops everything kept: the next averages read the records again.
+void OublierMoyennesGardees();
+
+// While one lives, a pupil's averages in a service for a context are given as they were first
+// computed in its life, whatever changes meanwhile (a class's general averages then reuse the
+// service averages of its figures). For a caller computing many averages over marks that do not
+// change meanwhile.
 class GardeMoyennesEleves {
 public:
     GardeMoyennesEleves();

@@ -1,5 +1,6 @@
 // Two real stations of a shared base: a mark typed on this station's marks grid, with the keyboard,
-// appears in the other station's grid, a process of its own, once it has refreshed.
+// appears in the other station's grid, a process of its own, once it has refreshed, and the
+// average that station kept follows it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -67,6 +68,7 @@ TEST(DeuxPostesSaisieNotes, NoteTapeeVueSurLAutrePosteApresActualisation) {
               "ok");
     ASSERT_EQ(autre.Demander("grille"), "lignes=2 colonnes=1");
     EXPECT_EQ(autre.Demander("cellule ARNAUD"), "[12,00]");
+    EXPECT_EQ(autre.Demander("moyenne ARNAUD"), std::to_string(12 * 256));
 
     // Here, the same grid: 17 typed over the 12 with the keyboard. The year's dates are the header's,
     // which each station writes for itself here.
@@ -98,8 +100,10 @@ TEST(DeuxPostesSaisieNotes, NoteTapeeVueSurLAutrePosteApresActualisation) {
 
     // The other station shows the old mark until it refreshes.
     EXPECT_EQ(autre.Demander("cellule ARNAUD"), "[12,00]");
+    EXPECT_EQ(autre.Demander("moyenne ARNAUD"), std::to_string(12 * 256));
     ASSERT_EQ(autre.Demander("actualiser"), "ok");
     EXPECT_EQ(autre.Demander("cellule ARNAUD"), "[17,00]");
+    EXPECT_EQ(autre.Demander("moyenne ARNAUD"), std::to_string(17 * 256));
     EXPECT_EQ(autre.Demander("cellule BERTIN"), "[]");
 
     RetirerNotesDuPanneau();

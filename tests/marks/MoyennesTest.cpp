@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -232,6 +233,79 @@ TEST_F(MoyennesEcole, FiguresGardeesLeTempsDUnePortee) {
         EXPECT_EQ(EmTexte(NotesDonnees.MoyenneClasseService(classe, FR, 2)), "13.50") << "another period, other figures";
     }
     EXPECT_EQ(EmTexte(NotesDonnees.MoyenneClasseService(classe, FR, 1)), "14.48");
+}
+
+// The averages kept from one computation to the next follow every change they hang on, whether
+// its table announces it or not: after each change below, made one after the other, what is given
+// from what was kept is what a computation from nothing gives, and the change did move it.
+TEST_F(MoyennesEcole, MoyennesGardeesSuiventLesChangements) {
+    const auto voir = [&] {
+        std::vector<TNote> v;
+        for (uint32_t p : {1u, 2u}) {
+            Periode(p);
+            for (uint32_t e : eleves) {
+                for (uint32_t s : {FR, MA, LAT}) {
+                    const MoyennesTrois m = MoyennesEleveService(e, s, 0, classe, true, true);
+                    v.insert(v.end(), {m.Brute, m.Ponderee});
+                }
+                v.push_back(MoyenneGeneraleEleve(e, 0, classe).Ponderee);
+            }
+            const FiguresClasse f = FiguresService(classe, 0, FR, true, true);
+            v.push_back(f.Classe.Ponderee);
+            for (uint32_t r : RangsDesFigures(f)) v.push_back(TNote(r));
+        }
+        v.push_back(MoyennesEleveServiceAnnee(A, FR, 0, classe).Ponderee);
+        Periode(1);
+        return v;
+    };
+    // Tests 1 and 2 are French's F1 and F2, 5 maths' E1, 9 French's of the second trimester.
+    struct Cas {
+        const char* Nom;
+        std::function<void()> Changer;
+    };
+    const Cas cas[] = {
+        {"a mark typed over", [&] {
+             ASSERT_TRUE(NotesDEleveChercher(1, C));
+             ASSERT_TRUE(NoteDEleveModifierValeur(EmN(18), true));
+         }},
+        {"a mark deleted", [&] {
+             ASSERT_TRUE(NotesDEleveChercher(1, A));
+             bool recalculer = true;
+             NoteDEleveSupprimer(&recalculer);
+         }},
+        {"a mark created", [&] { ASSERT_TRUE(NoteDEleveCreer(EmN(4), A, 1, true)); }},
+        {"a mark of the second trimester", [&] {
+             ASSERT_TRUE(NotesDEleveChercher(9, D));
+             ASSERT_TRUE(NoteDEleveModifierValeur(EmN(2), true));
+         }},
+        {"a mark written straight into the store", [&] {
+             ASSERT_TRUE(NotesDEleveChercher(5, B));
+             NoteDEleveCourante().Note = EmN(20);
+             ASSERT_TRUE(StockageModifierRecord(UniteNotesDEleve().Table()));
+         }},
+        {"a mark moved to another pupil", [&] {
+             ASSERT_TRUE(NotesDEleveChercher(5, B));
+             NoteDEleve n = NoteDEleveCourante();
+             n.Eleve = D;
+             ASSERT_TRUE(UniteNotesDEleve().Modifier(&n, CM_MODIFIER_VALEUR_NOTE_D_ELEVE));
+         }},
+        {"a test's coefficient", [&] {
+             ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), 2));
+             ASSERT_TRUE(ModifierCoefficientDevoir(EmN(5)));
+         }},
+        {"a pupil leaving the group", [&] { ASSERT_TRUE(GroupeRetirerEleveEntreDates(B, groupe, 45900, 46200)); }},
+    };
+    std::vector<TNote> avant = voir();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        c.Changer();
+        const std::vector<TNote> gardees = voir();
+        OublierMoyennesGardees();
+        const std::vector<TNote> fraiches = voir();
+        EXPECT_EQ(gardees, fraiches);
+        EXPECT_NE(fraiches, avant);
+        avant = fraiches;
+    }
 }
 
 // The rounding kinds (1 half up, 2 point up, 3 tenth up, 4 nearest half, 5 nearest point, 6 nearest

@@ -9,6 +9,8 @@
 //                          answers "lignes=<n> colonnes=<n>";
 //   "actualiser"           takes the other stations' changes in and refreshes the screen;
 //   "cellule <nom>"        the text of that pupil's cell in the first test column ("?" no such row);
+//   "moyenne <nom>"        that pupil's weighted average in the grid's service over the selection,
+//                          the mark's value as a number ("?" no such row);
 //   "taper <nom>"          double-clicks that pupil's cell in the first test column: answers
 //                          "refus: <message>" when a message refuses the entry, "ouvert" when the
 //                          entry field opened (closed again by Escape), then " [<cell>]";
@@ -124,6 +126,20 @@ int main(int argc, char** argv) {
                         texte = "[" + tvl::TexteNoteCellule(0, f->Grille) + "]";
                     }
             essai::RepondreStation(texte);
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "moyenne") {
+            std::string nom;
+            in >> nom;
+            const tvl::TFicheAffichageNote* f = tvl::FicheAffichageNote;
+            const int i = LigneEleveNotes(tvl::FicheAffichageNote, nom);
+            if (i < 0 || tvl::SelectionServices.Services.empty()) {
+                essai::RepondreStation("?");
+                return essai::SuiteOrdre::Continuer;
+            }
+            const uint32_t eleve = f->Grille.Lignes[size_t(i)].Eleve;
+            const tvl::MoyennesTrois m = tvl::MoyennesEleveService(eleve, tvl::SelectionServices.Services.front(), 0, 0, true, true);
+            essai::RepondreStation(std::to_string(m.Ponderee));
             return essai::SuiteOrdre::Continuer;
         }
         if (ordre == "taper") {
