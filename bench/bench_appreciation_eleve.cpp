@@ -138,17 +138,27 @@ double ClicMesureAE(QWidget* bouton) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The screen docked in a host of 1,500 x 1,000; the periods shown put back at the end.
+struct HoteAE {
+    GardeContexteCalcul Contexte;
+    QWidget Widget;
+    HoteAE() {
+        Widget.resize(1500, 1000);
+        Widget.show();
+    }
+    TFicheAppreciationBulletin* Afficher() {
+        AfficherAppreciationBulletin(&Widget);
+        return FicheAppreciationBulletin();
+    }
+};
+
 void BM_EleveSuivant(benchmark::State& etat) {
     PreparerAE();
     const uint32_t eleves = bench::Taille(35u, 4u);
     RemplirAE(eleves);
-    GardeContexteCalcul contexte;
-    QWidget hote;
-    hote.resize(1500, 1000);
-    hote.show();
+    HoteAE hote;
     for (auto _ : etat) {
-        AfficherAppreciationBulletin(&hote);
-        TFicheAppreciationBulletin* f = FicheAppreciationBulletin();
+        TFicheAppreciationBulletin* f = hote.Afficher();
         if (!f || ElevesAffiches.size() != eleves || NombreMaxDevoirs() != int(kDevoirsAE)) {
             etat.SkipWithError("écran incomplet");
             break;
@@ -173,13 +183,9 @@ void BM_EleveSuivantDemo(benchmark::State& etat) {
         etat.SkipWithError("base de d\xE9monstration absente ou refus\xE9" "e");
         return;
     }
-    GardeContexteCalcul contexte;
-    QWidget hote;
-    hote.resize(1500, 1000);
-    hote.show();
+    HoteAE hote;
     for (auto _ : etat) {
-        AfficherAppreciationBulletin(&hote);
-        TFicheAppreciationBulletin* f = FicheAppreciationBulletin();
+        TFicheAppreciationBulletin* f = hote.Afficher();
         for (int c = 0; f && c < f->ComboClasse->count() && (f->ComboEleve->count() == 0 || ServiceCourantAppreciation() == 0); ++c)
             f->ComboClasse->setCurrentIndex(c);
         if (!f || f->ComboEleve->count() == 0 || ServiceCourantAppreciation() == 0) {
