@@ -18,6 +18,7 @@
 #include "recordstore/JournalCrochet.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFichiers.h"
+#include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ChargementTables.h"
@@ -259,6 +260,8 @@ bool EcrireFichiersTables(const std::string& cheminBase, bool garderAnciens) { r
 bool EcrireFichiersTables(const std::string& cheminBase, bool garderAnciens, const std::vector<FichierEnregistre>& autres) {
     if (EcrireFichiersTablesEnCours) return false;
     EcrireFichiersTablesEnCours = true;
+    // each table's files are looked for in one listing of the folder, kept for the save
+    GardeListesDossiers listes;
     const std::string base = CheminAbsolu(cheminBase);
     // the records keep their keys only in the files of the open base
     const bool laBase = CheminAbsolu(CheminAvecTag(CheminBase, ".TVL")) == CheminAvecTag(base, ".TVL");

@@ -1,16 +1,23 @@
-// The next pupil on the pupil appraisal screen: one class of 35 pupils, one service with 30 tests in
-// the first trimester, every pupil marked. Measured for each click on ">": the pupil's results by
+// The next pupil on the pupil appraisal screen. First one class of 35 pupils, one service with 30
+// tests in the first trimester, every pupil marked; then the demonstration base, each service of
+// its first class walked pupil after pupil. Measured for each click on ">": the pupil's results by
 // test and period, his appraisals index and the sheet, his graph and identity computed and laid out
 // again; beside it, the 50 ms a screen may take. Measured once.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +25,7 @@
 #include "Application.h"
 #include "Essai.h"
 #include "basefile/ModulesBasefile.h"
+#include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/ModulesControls.h"
 #include "controls/VclDialogue.h"
@@ -58,6 +66,10 @@ constexpr uint32_t kDevoirsAE = 30;
 
 void PreparerAE() {
     static bool pret = [] {
+        // the settings that opening a base reads and writes stay out of the user's
+        static QTemporaryDir reglages;
+        if (!std::getenv("TAVELIN_CONFIG_DIR")) setenv("TAVELIN_CONFIG_DIR", (reglages.path() + "/config").toUtf8().constData(), 1);
+        if (!std::getenv("TAVELIN_DATA_DIR")) setenv("TAVELIN_DATA_DIR", (reglages.path() + "/donnees").toUtf8().constData(), 1);
         tvl::bench::ApplicationBanc("bench_appreciation_eleve");
         InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesTables(),
                             ModulesBasefile(), ModulesControls(), ModulesPeople(), ModulesDialogs(), ModulesPrint(),
@@ -116,49 +128,105 @@ void RemplirAE(uint32_t eleves) {
     }
 }
 
-std::vector<double> DelaisAE;
-size_t ElevesAE = 0;
+std::vector<double> DelaisAE, DelaisDemoAE;
+size_t ElevesAE = 0, ServicesDemoAE = 0;
+
+double ClicMesureAE(QWidget* bouton) {
+    const auto t0 = std::chrono::steady_clock::now();
+    ClicAE(bouton);
+    QApplication::processEvents();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The screen docked in a host of 1,500 x 1,000; the periods shown put back at the end.
+struct HoteAE {
+    GardeContexteCalcul Contexte;
+    QWidget Widget;
+    HoteAE() {
+        Widget.resize(1500, 1000);
+        Widget.show();
+    }
+    TFicheAppreciationBulletin* Afficher() {
+        AfficherAppreciationBulletin(&Widget);
+        return FicheAppreciationBulletin();
+    }
+};
 
 void BM_EleveSuivant(benchmark::State& etat) {
     PreparerAE();
     const uint32_t eleves = bench::Taille(35u, 4u);
     RemplirAE(eleves);
-    GardeContexteCalcul contexte;
-    QWidget hote;
-    hote.resize(1500, 1000);
-    hote.show();
+    HoteAE hote;
     for (auto _ : etat) {
-        AfficherAppreciationBulletin(&hote);
-        TFicheAppreciationBulletin* f = FicheAppreciationBulletin();
+        TFicheAppreciationBulletin* f = hote.Afficher();
         if (!f || ElevesAffiches.size() != eleves || NombreMaxDevoirs() != int(kDevoirsAE)) {
             etat.SkipWithError("écran incomplet");
             break;
         }
         DelaisAE.clear();
-        for (uint32_t i = 0; i < eleves; ++i) {
-            const auto t0 = std::chrono::steady_clock::now();
-            ClicAE(f->BtnSuivant);
-            QApplication::processEvents();
-            DelaisAE.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        }
+        for (uint32_t i = 0; i < eleves; ++i) DelaisAE.push_back(ClicMesureAE(f->BtnSuivant));
         ElevesAE = eleves;
         MasquerAppreciationBulletin();
     }
 }
 
+// A copy of the demonstration base opened as the program opens one; each service of its first class
+// with pupils chosen in turn, then ">" clicked once per pupil of the list.
+void BM_EleveSuivantDemo(benchmark::State& etat) {
+#ifdef TVL_BASE_DEMO
+    PreparerAE();
+    QTemporaryDir dossier;
+    const QFileInfo demo(TVL_BASE_DEMO);
+    for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
+        QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
+    if (!demo.exists() || !OuvrirBase(dossier.filePath(demo.fileName()).toStdString(), false)) {
+        etat.SkipWithError("base de d\xE9monstration absente ou refus\xE9" "e");
+        return;
+    }
+    HoteAE hote;
+    for (auto _ : etat) {
+        TFicheAppreciationBulletin* f = hote.Afficher();
+        for (int c = 0; f && c < f->ComboClasse->count() && (f->ComboEleve->count() == 0 || ServiceCourantAppreciation() == 0); ++c)
+            f->ComboClasse->setCurrentIndex(c);
+        if (!f || f->ComboEleve->count() == 0 || ServiceCourantAppreciation() == 0) {
+            etat.SkipWithError("\xE9" "cran incomplet");
+            break;
+        }
+        DelaisDemoAE.clear();
+        const int services = bench::EssaiRapide() ? 1 : f->ComboService->count() - (TousServicesPropose ? 1 : 0);
+        for (int s = 0; s < services; ++s) {
+            f->ComboService->setCurrentIndex(s + (TousServicesPropose ? 1 : 0));
+            QApplication::processEvents();
+            for (int i = 0; i < f->ComboEleve->count(); ++i) DelaisDemoAE.push_back(ClicMesureAE(f->BtnSuivant));
+        }
+        ServicesDemoAE = size_t(services);
+        MasquerAppreciationBulletin();
+    }
+    FermerBase();
+#else
+    etat.SkipWithError("construit sans la base de d\xE9monstration");
+#endif
+}
+
 void ResumeEleveSuivant(benchmark::State& etat) {
     for (auto _ : etat) {
     }
-    std::vector<double> d = DelaisAE;
-    std::sort(d.begin(), d.end());
-    const auto quantile = [&](double q) { return d.empty() ? 0.0 : d[std::min(d.size() - 1, size_t(q * double(d.size())))]; };
-    std::printf("\n%zu élèves, %u devoirs, %zu délais mesurés\n", ElevesAE, kDevoirsAE, d.size());
-    std::printf("| mesure | temps (ms) | rapport aux 50 ms d'un écran |\n|---|---:|---:|\n");
-    for (const auto& [nom, q] : {std::pair{"médiane", 0.5}, std::pair{"p95", 0.95}, std::pair{"le plus lent", 1.0}})
-        std::printf("| %s | %.1f | %.2f |\n", nom, quantile(q), quantile(q) / 50);
+    const auto tableau = [](std::vector<double> d) {
+        std::sort(d.begin(), d.end());
+        const auto quantile = [&](double q) { return d.empty() ? 0.0 : d[std::min(d.size() - 1, size_t(q * double(d.size())))]; };
+        std::printf("| mesure | temps (ms) | rapport aux 50 ms d'un écran |\n|---|---:|---:|\n");
+        for (const auto& [nom, q] : {std::pair{"médiane", 0.5}, std::pair{"p95", 0.95}, std::pair{"le plus lent", 1.0}})
+            std::printf("| %s | %.1f | %.2f |\n", nom, quantile(q), quantile(q) / 50);
+    };
+    std::printf("\n%zu élèves, %u devoirs, %zu délais mesurés\n", ElevesAE, kDevoirsAE, DelaisAE.size());
+    tableau(DelaisAE);
+    std::printf("\nBase de démonstration : %zu services de la première classe, %zu délais mesurés\n", ServicesDemoAE,
+                DelaisDemoAE.size());
+    tableau(DelaisDemoAE);
 }
 
 } // namespace
 
 BENCHMARK(BM_EleveSuivant)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EleveSuivantDemo)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ResumeEleveSuivant)->Iterations(1);

@@ -395,10 +395,13 @@ MesureMoy Trimestre, Annee;
 std::vector<double> TempsNotesTapees;
 size_t NombreNotesMoy = 0;
 uint32_t NombreElevesMoy = 0;
+// The school's making through the tables' routines, each record in its own bracket.
+double MiseEnPlaceMoy = 0;
 
 void BM_Moyennes(benchmark::State& etat) {
     PreparerMoyennes();
-    const EcoleMoy e = RemplirEcole(bench::Taille(1000u, 80u));
+    EcoleMoy e;
+    MiseEnPlaceMoy = Mesurer([&] { e = RemplirEcole(bench::Taille(1000u, 80u)); });
     NombreNotesMoy = e.Lignes.size();
     NombreElevesMoy = e.Eleves;
     if (NombreNotesMoy != size_t(e.Eleves) * kServicesMoy * kDevoirsMoy * 3) etat.SkipWithError("des notes manquent");
@@ -430,7 +433,7 @@ void BM_Moyennes(benchmark::State& etat) {
 void ResumeMoyennes(benchmark::State& etat) {
     for (auto _ : etat) {
     }
-    std::printf("\n%u élèves, %zu notes\n", NombreElevesMoy, NombreNotesMoy);
+    std::printf("\n%u élèves, %zu notes, mise en place %.0f ms\n", NombreElevesMoy, NombreNotesMoy, MiseEnPlaceMoy);
     std::printf("| calcul | notre code (ms) | SQLite (ms) | tableau plat (ms) | nous / SQLite | nous / plat |"
                 " contrôle (nous, SQLite, plat) |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---|\n");

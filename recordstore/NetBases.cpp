@@ -10,6 +10,7 @@
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/JournalCrochet.h"
+#include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
 
 namespace tvl {
@@ -329,6 +330,8 @@ bool ReseauVerrouillerBase(bool attendre, uint8_t mode) {
         ++ProfondeurVerrou;
         return true;
     }
+    // the base's folder listed once for the files looked for here, not once per file
+    GardeListesDossiers listes;
     CheminBaseAvecTag(TagsFichiersFixes[kFichierPrincipal]);
     FichierOuvrir(CheminBase, kModeReseau, 1, FichiersFixes[kFichierPrincipal]);
     if (ErreurFichier && attendre) {
@@ -392,6 +395,7 @@ bool ReseauVerrouillerBase(bool attendre, uint8_t mode) {
 
 void ReseauDeverrouillerBase(bool forcer) {
     if (ReseauInactif || ProfondeurVerrou == 0) return;
+    GardeListesDossiers listes;
     if ((ProfondeurVerrou == 1 || forcer) && ReseauLectureSeule) {
         // a consultation read the files and leaves them as they were
         AvisEmis = AvisConsommes = false;

@@ -2,11 +2,15 @@
 
 #include <QDir>
 #include <QString>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <map>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
@@ -97,19 +101,135 @@ void GarderEnTeteParDefaut(FluxFichier& flux) { flux.Positionner(flux.Taille());
 
 // ---------------------------------------------------------------- names
 
+namespace {
+
+// A folder's listing kept while a GardeListesDossiers lives, with the folder's state it is true for.
+struct ListeDossierGardee {
+    dev_t Volume = 0;
+    ino_t Noeud = 0;
+    timespec Modification{};
+    // in the listing's order, which decides between two spellings of one name
+    std::vector<std::string> Noms;
+};
+int GardesListes = 0;
+std::map<std::string, ListeDossierGardee> ListesGardees;
+
+bool MemeEtat(const ListeDossierGardee& l, const struct stat& st) {
+    return l.Volume == st.st_dev && l.Noeud == st.st_ino && l.Modification.tv_sec == st.st_mtim.tv_sec &&
+           l.Modification.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+void NoterEtat(ListeDossierGardee& l, const struct stat& st) {
+    l.Volume = st.st_dev;
+    l.Noeud = st.st_ino;
+    l.Modification = st.st_mtim;
+}
+
+void Separer(const std::string& chemin, std::string& dossier, std::string& nom) {
+    const auto barre = chemin.rfind('/');
+    dossier = barre == std::string::npos ? std::string(".") : chemin.substr(0, barre == 0 ? 1 : barre);
+    nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+}
+
+std::vector<std::string> ListerDossier(const std::string& dossier) {
+    std::vector<std::string> noms;
+    for (const QString& e : QDir(win::ToQString(dossier)).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        // a name that 1252 cannot hold is no file of a base
+        if (std::optional<std::string> n = win::ProgramPath(e.toUtf8().toStdString())) noms.push_back(std::move(*n));
+    return noms;
+}
+
+const std::vector<std::string>& NomsDuDossier(const std::string& dossier, std::vector<std::string>& liste) {
+    struct stat st;
+    if (GardesListes == 0 || ::stat(win::NativePath(dossier).c_str(), &st) != 0) return liste = ListerDossier(dossier);
+    auto it = ListesGardees.find(dossier);
+    if (it != ListesGardees.end() && MemeEtat(it->second, st)) return it->second.Noms;
+    // the state from before the listing: a change made during it is seen at the next look-up
+    ListeDossierGardee& l = ListesGardees[dossier];
+    l.Noms = ListerDossier(dossier);
+    NoterEtat(l, st);
+    return l.Noms;
+}
+
+// A change this program makes in a folder whose listing is kept. Seen before the change, the
+// folder's state says whether the listing is still true; after it, the listing takes the change
+// and the folder's new state, or is dropped and made again at the next look-up.
+class SuiviListe {
+public:
+    explicit SuiviListe(const std::string& chemin) {
+        if (GardesListes == 0) return;
+        chemin_ = chemin;
+        Separer(chemin, dossier_, nom_);
+        const auto it = ListesGardees.find(dossier_);
+        if (it == ListesGardees.end()) return;
+        struct stat st;
+        if (::stat(win::NativePath(dossier_).c_str(), &st) != 0 || !MemeEtat(it->second, st)) {
+            ListesGardees.erase(it);
+            return;
+        }
+        suivi_ = true;
+    }
+
+    void Ajoute() {
+        Changer([this](std::vector<std::string>& noms) {
+            // the listing holds files only
+            struct stat st;
+            if (::stat(win::NativePath(chemin_).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+            for (const std::string& n : noms) {
+                if (n == nom_) return true;
+                // which of two spellings comes first is the listing's order: it is made again
+                if (win::CompareIgnoreCase1252(n, nom_) == 0) return false;
+            }
+            noms.push_back(nom_);
+            return true;
+        });
+    }
+
+    void Retire() {
+        Changer([this](std::vector<std::string>& noms) {
+            const auto it = std::find(noms.begin(), noms.end(), nom_);
+            if (it == noms.end()) return false;
+            noms.erase(it);
+            return true;
+        });
+    }
+
+private:
+    template <class F> void Changer(F&& changement) {
+        if (!suivi_) return;
+        suivi_ = false;
+        const auto it = ListesGardees.find(dossier_);
+        if (it == ListesGardees.end()) return;
+        struct stat st;
+        if (!changement(it->second.Noms) || ::stat(win::NativePath(dossier_).c_str(), &st) != 0) {
+            ListesGardees.erase(it);
+            return;
+        }
+        NoterEtat(it->second, st);
+    }
+
+    std::string chemin_, dossier_, nom_;
+    bool suivi_ = false;
+};
+
+} // namespace
+
+GardeListesDossiers::GardeListesDossiers() { ++GardesListes; }
+
+GardeListesDossiers::~GardeListesDossiers() {
+    if (--GardesListes == 0) ListesGardees.clear();
+}
+
 std::string CheminReel(const std::string& chemin) {
     struct stat st;
     if (::stat(win::NativePath(chemin).c_str(), &st) == 0) return chemin;
+    std::string dossier, nom;
+    Separer(chemin, dossier, nom);
     const auto barre = chemin.rfind('/');
-    const std::string dossier = barre == std::string::npos ? std::string(".") : chemin.substr(0, barre == 0 ? 1 : barre);
-    const std::string nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
-    const QStringList entrees = QDir(win::ToQString(dossier)).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& e : entrees) {
-        // a name that 1252 cannot hold is no file of a base
-        const std::optional<std::string> trouve = win::ProgramPath(e.toUtf8().toStdString());
-        if (trouve && win::CompareIgnoreCase1252(*trouve, nom) == 0)
-            return barre == std::string::npos ? *trouve : chemin.substr(0, barre + 1) + *trouve;
-    }
+    std::vector<std::string> liste;
+    for (const std::string& trouve : NomsDuDossier(dossier, liste))
+        if (win::CompareIgnoreCase1252(trouve, nom) == 0)
+            return barre == std::string::npos ? trouve : chemin.substr(0, barre + 1) + trouve;
     return chemin;
 }
 
@@ -138,7 +258,10 @@ bool SupprimerFichier(const std::string& chemin) {
         errno = e;
         return false;
     }
-    return ::unlink(win::NativePath(reel).c_str()) == 0;
+    SuiviListe suivi(reel);
+    if (::unlink(win::NativePath(reel).c_str()) != 0) return false;
+    suivi.Retire();
+    return true;
 }
 
 bool RenommerFichier(const std::string& source, const std::string& destination) {
@@ -146,7 +269,11 @@ bool RenommerFichier(const std::string& source, const std::string& destination) 
         errno = e;
         return false;
     }
-    return ::rename(win::NativePath(source).c_str(), win::NativePath(destination).c_str()) == 0;
+    SuiviListe depart(source), arrivee(destination);
+    if (::rename(win::NativePath(source).c_str(), win::NativePath(destination).c_str()) != 0) return false;
+    depart.Retire();
+    arrivee.Ajoute();
+    return true;
 }
 
 // ---------------------------------------------------------------- record files
@@ -217,12 +344,14 @@ void FichierOuvrir(const std::string& chemin, int32_t mode, int32_t taille, Fich
 void FichierCreer(const std::string& chemin, int32_t mode, int32_t taille, FichierEnregistrements& fichier,
                   int32_t attenteMs) {
     const std::string reel = CheminReel(chemin);
+    SuiviListe suivi(reel);
     const int fd = Ouvrir(reel, mode, true, attenteMs);
     if (fd < 0) {
         EchecNetFile();
         return;
     }
     ::close(fd);
+    suivi.Ajoute();
     FichierOuvrir(reel, mode, taille, fichier);
 }
 

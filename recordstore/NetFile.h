@@ -87,6 +87,18 @@ int32_t ModeOuvertureReseau(int32_t mode);
 // case on disk: the path of an existing file that matches the name case-insensitively, else the
 // name as given.
 std::string CheminReel(const std::string& chemin);
+// While one lives, the name CheminReel does not find as given is looked for in a listing of its
+// folder kept from the first such look-up, so that a save creating a few files per table lists the
+// base's folder once, not once per file. This program's own creations, renames and deletions
+// (FichierCreer, RenommerFichier, SupprimerFichier) are carried into the kept listing; a folder
+// changed otherwise (its modification time moved) is listed again.
+class GardeListesDossiers {
+public:
+    GardeListesDossiers();
+    ~GardeListesDossiers();
+    GardeListesDossiers(const GardeListesDossiers&) = delete;
+    GardeListesDossiers& operator=(const GardeListesDossiers&) = delete;
+};
 bool FichierExiste(const std::string& chemin);
 // The size in bytes of a regular file, -1 when there is none.
 int64_t TailleFichier(const std::string& chemin);

@@ -219,6 +219,10 @@ void CalculerResultatsAnnee(uint32_t classe, uint32_t service, uint32_t eleve) {
 } // namespace
 
 void ConstruireResultatsDevoirsEleve(uint32_t classeChoisie, uint32_t serviceSelectionne) {
+    // The class's figures of each period and of the year read the same pupils' averages, and each
+    // of them asks which classes have pupils at each test's date: computed once for this pupil's
+    // table, again for the next (the marks may have changed in between).
+    GardeFiguresClasses figures;
     LignesResultatsDevoirsEleve.clear();
     Curseur = 0;
     Construite = true;

@@ -3,7 +3,10 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <chrono>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <thread>
 
 #include "objectdb/Traduction.h"
@@ -133,6 +136,46 @@ TEST_F(NetFileTest, NomsTrouvesSansEgardALaCasse) {
     FichierCreer(Chemin("base.USR"), kModeReseau, 15, f);
     FichierFermer(f);
     EXPECT_EQ(CheminReel(Chemin("BASE.usr")), Chemin("base.USR"));
+}
+
+// Inside a GardeListesDossiers the kept listing follows this program's creations, renames and
+// deletions, and a folder changed by another program is listed again: each name is found as it
+// is without the guard, step after step.
+TEST_F(NetFileTest, ListeGardeeSuitLesChangementsDuDossier) {
+    Ecrire(Chemin("Base.eta"), "xyz");
+    const auto creer = [this](const char* nom) {
+        FichierEnregistrements f;
+        FichierCreer(Chemin(nom), kModeReseau, 1, f);
+        FichierFermer(f);
+    };
+    // another program's file; the folder's time set past the guard's, which a clock's tick may not do
+    const auto deDehors = [this](const char* nom) {
+        Ecrire(Chemin(nom), "p");
+        struct stat st;
+        ASSERT_EQ(::stat(dossier.path().toUtf8().constData(), &st), 0);
+        const timespec temps[2] = {{0, UTIME_OMIT}, {st.st_mtim.tv_sec + 10, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, dossier.path().toUtf8().constData(), temps, 0), 0);
+    };
+    struct Etape {
+        const char* Quoi;
+        std::function<void()> Faire;
+        const char* Cherche;
+        const char* Trouve;
+    };
+    const Etape etapes[] = {
+        {"first look-up", [] {}, "base.ETA", "Base.eta"},
+        {"created here", [&] { creer("base.USR"); }, "BASE.usr", "base.USR"},
+        {"renamed here", [&] { EXPECT_TRUE(RenommerFichier(Chemin("base.USR"), Chemin("Autre.USR"))); }, "autre.usr", "Autre.USR"},
+        {"old name gone", [] {}, "BASE.usr", "BASE.usr"},
+        {"deleted here", [&] { EXPECT_TRUE(SupprimerFichier(Chemin("BASE.ETA"))); }, "base.ETA", "base.ETA"},
+        {"another program's", [&] { deDehors("Poste.TVL"); }, "poste.tvl", "Poste.TVL"},
+        {"created after it", [&] { creer("poste.JRN"); }, "POSTE.jrn", "poste.JRN"},
+    };
+    GardeListesDossiers garde;
+    for (const Etape& e : etapes) {
+        e.Faire();
+        EXPECT_EQ(CheminReel(Chemin(e.Cherche)), Chemin(e.Trouve)) << e.Quoi;
+    }
 }
 
 TEST_F(NetFileTest, PanneDEcritureSignalee) {
