@@ -3,6 +3,9 @@
 #include "printouts/PortsEditions.h"
 #include "printouts/dispatch/LancementImpressions.h"
 #include "printouts/lists/EcnImpListeEleve.h"
+#include "printouts/lists/EcnImpListePersonnel.h"
+#include "printouts/lists/EcnImpListeProfesseur.h"
+#include "printouts/lists/EcnImpListeResponsable.h"
 
 namespace tvl {
 
@@ -12,6 +15,9 @@ constexpr Module kModules[] = {
     {"PortsEditions", InitialiserPortsEditions, FinaliserPortsEditions},
     {"LancementImpressions", InitialiserLancementImpressions, FinaliserLancementImpressions},
     {"EcnImpListeEleve", InitialiserImpListeEleve, FinaliserImpListeEleve},
+    {"EcnImpListeProfesseur", InitialiserImpListeProfesseur, FinaliserImpListeProfesseur},
+    {"EcnImpListeResponsable", InitialiserImpListeResponsable, FinaliserImpListeResponsable},
+    {"EcnImpListePersonnel", InitialiserImpListePersonnel, FinaliserImpListePersonnel},
 };
 } // namespace
 
