@@ -706,10 +706,8 @@ void TFicheListeAgents::Desactiver() {
     Active = false;
 }
 
-void TFicheListeAgents::CalculerCles() {
+void TFicheListeAgents::Trier(std::vector<Ligne>& lignes) const {
     if (!T_ListeAgents()) return;
-    LongSet selection{};
-    Memoriser(selection);
     {
         TPositionSauvee garde(T_ListeAgents());
         const bool p = Genre == GenreListeAgents::Personnels;
@@ -717,16 +715,23 @@ void TFicheListeAgents::CalculerCles() {
         const int n = p ? 21 : 16;
         for (int i = 0; i < n; ++i)
             if (ColonneTri == (p ? kColonnesPersonnels[i] : kColonnesInspecteurs[i])) indice = i;
-        for (Ligne& l : Lignes) {
+        for (Ligne& l : lignes) {
             if (!AllerAListeAgents(l.Agent)) continue;
             l.Cle1 = indice >= 0 ? Cle(indice) : "zzzz";
             l.Cle2 = Cle(0);
         }
     }
-    std::stable_sort(Lignes.begin(), Lignes.end(), [](const Ligne& a, const Ligne& b) {
+    std::stable_sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) {
         if (const int c = win::CompareIgnoreCase1252(a.Cle1, b.Cle1); c != 0) return c < 0;
         return win::CompareIgnoreCase1252(a.Cle2, b.Cle2) < 0;
     });
+}
+
+void TFicheListeAgents::CalculerCles() {
+    if (!T_ListeAgents()) return;
+    LongSet selection{};
+    Memoriser(selection);
+    Trier(Lignes);
     Liste->DefinirNombreLignes(int(Lignes.size()), 2, 0);
     Retablir(selection);
     LongSetLiberer(selection);
@@ -864,6 +869,8 @@ void ActualiserListeInspecteurs() {
 bool AffecterCivilitePersonnelsSelectionnes() { return !personnels || personnels->AffecterCiviliteSelection(); }
 bool AffecterFonctionPersonnelsSelectionnes() { return !personnels || personnels->AffecterFonctionSelection(); }
 bool AffecterCiviliteInspecteursSelectionnes() { return !inspecteurs || inspecteurs->AffecterCiviliteSelection(); }
+
+std::string TexteColonnePersonnel(int indice) { return TexteListeAgents(ChampPersonnel(indice), true); }
 
 bool MotsDePasseAgentsVisibles() {
     if (ModeEnseignant()) return false;

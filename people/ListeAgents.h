@@ -56,6 +56,8 @@ public:
     void Desactiver();
     void Actualiser();
     void CalculerCles();
+    // Des lignes triées comme la liste trie les siennes : la colonne de tri, puis le nom.
+    void Trier(std::vector<Ligne>& lignes) const;
     void Memoriser(LongSet& ensemble);
     void Retablir(const LongSet& ensemble);
     void Disposer();
@@ -95,6 +97,9 @@ bool AffecterCiviliteInspecteursSelectionnes();
 // Les mots de passe des personnels et des inspecteurs se lisent en clair pour qui peut modifier
 // leurs listes ; le mot de passe de l'agent courant tel qu'il se montre (« ***** » à tout autre).
 bool MotsDePasseAgentsVisibles();
+// Le texte d'une colonne de la liste des personnels (son rang dans kColonnesPersonnels) pour le
+// membre courant, tel que la liste le montre ; "1" ou "0" pour une case.
+std::string TexteColonnePersonnel(int indice);
 void LireMotDePasseAgentAffiche(std::string& texte);
 void InscrireListesAgents();
 void FinaliserListesAgents();

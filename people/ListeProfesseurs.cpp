@@ -741,10 +741,18 @@ void CalculerClesTriProfesseurs() {
     if (!ficheListeProfesseurs || !T_ListeProfesseurs()) return;
     LongSet selection{};
     MemoriserSelectionProfesseurs(selection);
+    TrierLignesProfesseurs(lignesListeProfesseurs);
+    L_ListeProfesseurs()->DefinirNombreLignes(int(lignesListeProfesseurs.size()), 0, 0);
+    RetablirSelectionProfesseurs(selection);
+    LongSetLiberer(selection);
+}
+
+void TrierLignesProfesseurs(std::vector<LigneTriProfesseur>& lignes) {
+    if (!T_ListeProfesseurs()) return;
     {
         TPositionSauvee garde(T_ListeProfesseurs());
         const int genre = std::max(0, NumeroColonneProfesseur(ColonneTriProfesseurs));
-        for (LigneTriProfesseur& l : lignesListeProfesseurs) {
+        for (LigneTriProfesseur& l : lignes) {
             if (!AllerAListeProfesseurs(l.Professeur)) continue;
             // une colonne sans clé trie par le nom, jamais par la clé d'une colonne d'avant
             l.Cle1 = CleTriProfesseur(genre);
@@ -752,13 +760,10 @@ void CalculerClesTriProfesseurs() {
             l.Cle2 = CleTriProfesseur(0);
         }
     }
-    std::stable_sort(lignesListeProfesseurs.begin(), lignesListeProfesseurs.end(), [](const LigneTriProfesseur& a, const LigneTriProfesseur& b) {
+    std::stable_sort(lignes.begin(), lignes.end(), [](const LigneTriProfesseur& a, const LigneTriProfesseur& b) {
         if (const int c = win::CompareIgnoreCase1252(a.Cle1, b.Cle1); c != 0) return c < 0;
         return win::CompareIgnoreCase1252(a.Cle2, b.Cle2) < 0;
     });
-    L_ListeProfesseurs()->DefinirNombreLignes(int(lignesListeProfesseurs.size()), 0, 0);
-    RetablirSelectionProfesseurs(selection);
-    LongSetLiberer(selection);
 }
 
 void ReconstruireListeProfesseurs() {
@@ -809,6 +814,7 @@ void GarderPremierProfesseurSelectionne() {
     ChangerSelectionListeProfesseurs();
 }
 
+std::string TexteColonneProfesseur(int genre) { return TexteColonneListeProfesseurs(genre); }
 std::string TexteCiviliteProfesseur() { return TexteColonneListeProfesseurs(1); }
 std::string TexteFamilleProfesseur() { return TexteColonneListeProfesseurs(5); }
 std::string TexteAutorisationProfesseur() { return TexteColonneListeProfesseurs(6); }

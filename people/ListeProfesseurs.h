@@ -70,6 +70,11 @@ const std::vector<LigneTriProfesseur>& TableTriProfesseurs();
 
 // La clé d'un genre de colonne pour le professeur courant.
 std::string CleTriProfesseur(int genre);
+// Des lignes triées comme la liste trie les siennes : la colonne de tri, puis le nom.
+void TrierLignesProfesseurs(std::vector<LigneTriProfesseur>& lignes);
+// Le texte d'une colonne (son rang dans kColonnesProfesseurs) pour le professeur courant, tel que
+// la liste le montre ; "1" ou "0" pour une case.
+std::string TexteColonneProfesseur(int genre);
 
 void ActiverListeProfesseurs(QWidget* hote, bool avecPeriode);
 void DesactiverListeProfesseurs();

@@ -6,6 +6,9 @@
 #include "printouts/lists/EcnImpListeEleve.h"
 #include "printouts/lists/EcnImpListeGroupe.h"
 #include "printouts/lists/EcnImpListeMatiere.h"
+#include "printouts/lists/EcnImpListePersonnel.h"
+#include "printouts/lists/EcnImpListeProfesseur.h"
+#include "printouts/lists/EcnImpListeResponsable.h"
 
 namespace tvl {
 
@@ -18,6 +21,9 @@ constexpr Module kModules[] = {
     {"EcnImpListeClasse", InitialiserImpListeClasse, FinaliserImpListeClasse},
     {"EcnImpListeGroupe", InitialiserImpListeGroupe, FinaliserImpListeGroupe},
     {"EcnImpListeMatiere", InitialiserImpListeMatiere, FinaliserImpListeMatiere},
+    {"EcnImpListeProfesseur", InitialiserImpListeProfesseur, FinaliserImpListeProfesseur},
+    {"EcnImpListeResponsable", InitialiserImpListeResponsable, FinaliserImpListeResponsable},
+    {"EcnImpListePersonnel", InitialiserImpListePersonnel, FinaliserImpListePersonnel},
 };
 } // namespace
 

@@ -504,21 +504,26 @@ bool AllerALigneResponsables(int r) {
     return AllerAFiche(gLignesEcnResponsable[size_t(r) - 1].Responsables);
 }
 
-void TrierListeResponsables() {
+void TrierLignesResponsables(std::vector<LigneTriResponsable>& lignes) {
     if (!TR_EcnResponsable()) return;
     {
         TPositionSauvee garde(TR_EcnResponsable());
-        for (LigneTriResponsable& l : gLignesEcnResponsable) {
+        for (LigneTriResponsable& l : lignes) {
             if (!AllerAFiche(l.Responsables)) continue;
             l.Cle1 = CleTri(gColonneTri[0], l.Rang);
             l.Cle2 = CleTri(gColonneTri[1], l.Rang);
         }
     }
-    std::stable_sort(gLignesEcnResponsable.begin(), gLignesEcnResponsable.end(), [](const LigneTriResponsable& a, const LigneTriResponsable& b) {
+    std::stable_sort(lignes.begin(), lignes.end(), [](const LigneTriResponsable& a, const LigneTriResponsable& b) {
         if (const int c = win::CompareIgnoreCase1252(a.Cle1, b.Cle1); c != 0) return c < 0;
         if (const int c = win::CompareIgnoreCase1252(a.Cle2, b.Cle2); c != 0) return c < 0;
         return win::CompareIgnoreCase1252(a.Nom, b.Nom) < 0;
     });
+}
+
+void TrierListeResponsables() {
+    if (!TR_EcnResponsable()) return;
+    TrierLignesResponsables(gLignesEcnResponsable);
     if (gFicheEcnResponsable && VueRessourceCourante == kVueRessourceResponsables)
         gFicheEcnResponsable->ListeResponsables->DefinirNombreLignes(int(gLignesEcnResponsable.size()), 0, 0);
 }

@@ -81,6 +81,8 @@ extern bool FiltreClasseResponsables;
 void DefinirTableTriResponsables();
 void LibererTableTriResponsables();
 void TrierListeResponsables();
+// Des lignes triées comme la liste trie les siennes : ses deux colonnes de tri, puis le nom.
+void TrierLignesResponsables(std::vector<LigneTriResponsable>& lignes);
 const std::vector<LigneTriResponsable>& LignesTriResponsables();
 // La ligne r (à partir de 1) devient la ligne courante et sa fiche la fiche courante.
 bool AllerALigneResponsables(int r);

@@ -1,0 +1,219 @@
+#include "printouts/lists/EcnImpListeProfesseur.h"
+
+#include <QRadioButton>
+#include <algorithm>
+
+#include "controls/EtatFenetre.h"
+#include "controls/VclListeTriee.h"
+#include "dialogs/ColonnesListes.h"
+#include "objectdb/Traduction.h"
+#include "people/ListeProfesseurs.h"
+#include "print/engine/VclQrBande.h"
+#include "print/engine/VclQrListeParametrable.h"
+#include "print/panel/ColonnesImpressionListe.h"
+#include "print/panel/LiaisonFicheImpression.h"
+#include "print/panel/VclQrImprimante.h"
+#include "printouts/dispatch/LancementImpressions.h"
+#include "tables/UniteTable.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+namespace {
+
+constexpr const char* kOptionsEcnImpListeProfesseur = "impListeProfesseur";
+constexpr uint8_t kGenreImpressionProfesseurs = 3;
+constexpr int kCodeNomProfesseur = 2, kCodePrenomProfesseur = 3, kCodeLoginProfesseur = 8, kCodeMotDePasseProfesseur = 9,
+              kCodeDravoProfesseur = 10, kCodeLoginENTProfesseur = 11, kPremiereCaseProfesseur = 21,
+              kDerniereCaseProfesseur = 24;
+
+TFicheImpListeProfesseur* OuverteEcnImpListeProfesseur = nullptr;
+
+TVyxSortedStringList* ListeEcranProfesseurs() {
+    TFicheListeProfesseurs* f = FicheListeProfesseurs();
+    return f ? f->ListeProfesseurs : nullptr;
+}
+
+bool ProfesseurHistorique(uint32_t professeur) {
+    const auto p = LireEnregistrement<Professeur>(professeur);
+    return p && p->Historique;
+}
+
+} // namespace
+
+TitreColonneProfesseur TitreIdentifiantsProfesseur(int code, const std::vector<int>& imprimes) {
+    auto position = [&imprimes](int c) {
+        const auto i = std::find(imprimes.begin(), imprimes.end(), c);
+        return i == imprimes.end() ? 0 : int32_t(i - imprimes.begin()) + 1;
+    };
+    const int32_t internet = position(kCodeMotDePasseProfesseur), dravo = position(kCodeDravoProfesseur);
+    const bool motsDePasse = internet > 0 && dravo == internet + 1;
+    TitreColonneProfesseur t;
+    if (motsDePasse && (code == kCodeMotDePasseProfesseur || code == kCodeDravoProfesseur)) {
+        t.Groupe = true;
+        t.Premiere = internet;
+        t.Derniere = dravo;
+        t.CleGroupe = "EcnProfesseurMotsDePasse";
+        t.CleLigne1 = code == kCodeDravoProfesseur ? "EcnProfesseurMotDePasseDravo" : "EcnProfesseurMotDePasseEns";
+    }
+    return t;
+}
+
+std::string TexteImpListeProfesseur(int code) {
+    // les identifiants ne s'impriment pas pour un professeur connecté
+    if (code == kCodeLoginProfesseur || code == kCodeLoginENTProfesseur) return ModeEnseignant() ? std::string() : TexteColonneProfesseur(code);
+    // le mot de passe comme la liste le montre : masqué pour qui ne peut pas modifier les fiches
+    if (code == kCodeMotDePasseProfesseur) return TexteMotDePasseInternetProfesseur();
+    return TexteColonneProfesseur(code);
+}
+
+SourceLignesEcran<LigneTriProfesseur> SourceListeProfesseurs() {
+    SourceLignesEcran<LigneTriProfesseur> s;
+    s.Montrees = [] { return ListeEcranProfesseurs() ? TableTriProfesseurs() : std::vector<LigneTriProfesseur>{}; };
+    s.Selectionnees = [] { return LignesSelectionneesListe(ListeEcranProfesseurs()); };
+    s.Extrait = [](const LigneTriProfesseur& l) { return !ProfesseurHistorique(l.Professeur); };
+    s.Tout = [] {
+        std::vector<LigneTriProfesseur> v;
+        TTableStockage* t = UniteProfesseurs().Table();
+        if (!t) return v;
+        TPositionSauvee garde(t);
+        ProfesseursParcourirNonHistoriques(
+            [](void* d) {
+                const uint32_t n = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+                // le professeur par défaut n'est pas un professeur
+                if (n != 1) static_cast<std::vector<LigneTriProfesseur>*>(d)->push_back({"", "", n});
+                return false;
+            },
+            &v);
+        TrierLignesProfesseurs(v);
+        return v;
+    };
+    return s;
+}
+
+TFicheImpListeProfesseur::TFicheImpListeProfesseur(QWidget* owner) : TForm(owner) {
+    setObjectName("FicheImpListeProfesseur");
+    QRVCLReport1.LignesFixes = 2;
+    QRVCLReport1.CoeffHauteurLigne = 1.2;
+    QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true});
+    Colonnes = std::make_unique<TColonnesImpressionListe>(this, *QRVCLImprimante1, kGenreImpressionProfesseurs);
+    RelierFicheImpression(this);
+    if (ProfesseursCompterNonHistoriques() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+    OuverteEcnImpListeProfesseur = this;
+}
+
+TFicheImpListeProfesseur::~TFicheImpListeProfesseur() {
+    if (OuverteEcnImpListeProfesseur == this) OuverteEcnImpListeProfesseur = nullptr;
+}
+
+void TFicheImpListeProfesseur::FormShow() {
+    constexpr int kLargeur = 628, kHauteur = 567, kHauteurListe = 96;
+    OuvrirPanneauImpression(*this, *QRVCLImprimante1, kLargeur, kHauteur,
+                            TraduireCle("EcnImpListeProfesseurImpressionListeDesProfesseurs"));
+    QRVCLImprimante1->setGeometry(0, 0, kLargeur, kHauteur - kHauteurListe);
+    Colonnes->Liste->SetBounds(4, kHauteur - kHauteurListe, kLargeur - 8, kHauteurListe - 4);
+    premiereUtilisation_ = false;
+    ChargerPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpListeProfesseur);
+    QRVCLImprimante1->SetBandeauTitreAffichage(false);
+    DefinirNombresLignes(*QRVCLImprimante1, SourceListeProfesseurs());
+    Colonnes->Charger(premiereUtilisation_ ? ColonnesMontreesListe(ListeEcranProfesseurs()) : std::vector<ColonneEcran>{});
+}
+
+void TFicheImpListeProfesseur::FormClose() {
+    SauverPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpListeProfesseur);
+    Colonnes->Liberer();
+}
+
+void TFicheImpListeProfesseur::QRVCLImprimante1InitialiserLesParametres() {
+    EnteteSansPiedImpression(*QRVCLImprimante1, true, TraduireCle("EcnImpListeProfesseurListeDesProfesseurs"));
+    AppliquerDisponibiliteColonnes();
+    premiereUtilisation_ = true;
+}
+
+void TFicheImpListeProfesseur::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
+
+bool TFicheImpListeProfesseur::Imprimer(bool apercu) {
+    PassageImpression p;
+    p.TitreDocument = "Tavelin - " + TraduireCle("EcnImpListeProfesseurListeDesProfesseurs");
+    p.LignesFixes = 2;
+    p.Remplir = [this](uint32_t) {
+        for (const LigneTriProfesseur& l : LignesAImprimer(SourceListeProfesseurs(), RessourceCochee(*QRVCLImprimante1))) {
+            lignes_.Nouvelle().NumeroEnregistrement = l.Professeur;
+            lignes_.Ajouter();
+        }
+    };
+    DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, lignes_, p);
+    return DernierPassage.Imprime;
+}
+
+void TFicheImpListeProfesseur::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
+    bande->LibererColonnes();
+    if (QRVCLReport1.PageEnCours == 0) return;
+    codesImprimes_.clear();
+    for (const std::string& nom : Colonnes->ColonnesImprimees())
+        codesImprimes_.push_back(CodeColonneGenre(kGenreImpressionProfesseurs, nom) & 0x7F);
+    Colonnes->DefinirColonnes(*bande, [this](const std::string& nom) -> TDessinCelluleBande {
+        const int code = CodeColonneGenre(kGenreImpressionProfesseurs, nom) & 0x7F;
+        return [this, code](TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, TCanvas& canvas, TRect& rect) {
+            DessinerCellule(code, b, ligne, etat, canvas, rect);
+        };
+    });
+}
+
+bool TFicheImpListeProfesseur::QRVCLReport1Lire(uint32_t ligne) {
+    lignes_.Lire(ligne);
+    return false;
+}
+
+void TFicheImpListeProfesseur::DessinerTitre(int code, TQRVCLBande& b, int32_t ligne, TCanvas& c, TRect& rect) {
+    const std::string nom = NomColonneGenre(kGenreImpressionProfesseurs, code);
+    const TitreColonneProfesseur t = TitreIdentifiantsProfesseur(code, codesImprimes_);
+    if (!t.Groupe) {
+        // une cellule sur les deux lignes, dessinée une fois
+        if (ligne != 0) return;
+        b.CalculerPositionLignes(rect, 0, 1);
+        Colonnes->DessinerTitre(b, c, rect, nom);
+        return;
+    }
+    if (ligne == 0) {
+        TRect groupe = rect;
+        b.CalculerPositionColonnes(groupe, t.Premiere, t.Derniere);
+        Colonnes->DessinerTitre(b, c, groupe, nom, TraduireCle(t.CleGroupe));
+        return;
+    }
+    Colonnes->DessinerTitre(b, c, rect, nom, t.CleLigne1.empty() ? std::string() : TraduireCle(t.CleLigne1));
+}
+
+void TFicheImpListeProfesseur::DessinerCellule(int code, TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, TCanvas& c,
+                                               TRect& rect) {
+    if (etat.LigneTitre) return DessinerTitre(code, b, ligne, c, rect);
+    if (!etat.LigneLue || !lignes_.Existe()) return;
+    TTableStockage* professeurs = UniteProfesseurs().Table();
+    if (!professeurs) return;
+    TPositionSauvee garde(professeurs);
+    if (!StockageAllerAuRecord(professeurs, lignes_.Courante().NumeroEnregistrement)) return;
+    if (code >= kPremiereCaseProfesseur && code <= kDerniereCaseProfesseur) {
+        // "V" centré, la coche à gauche du centre comme dans la liste
+        return DessinerCaseOuiNon(b, QRVCLReport1, c, rect, TexteColonneProfesseur(code) == "1", DT_CENTER | DT_VCENTER, 0.75);
+    }
+    // un professeur historique en bleu ; le noir et blanc l'imprime en noir
+    const bool bleu = (code == kCodeNomProfesseur || code == kCodePrenomProfesseur) && ProfesseurCourant().Historique;
+    b.DessinerCellule(c, rect, TexteImpListeProfesseur(code), DT_LEFT | DT_VCENTER, 15, clWhite, 0, bleu ? clBlue : clBlack, true);
+}
+
+bool LancerImpListeProfesseur(bool requeteSeule) {
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheImpListeProfesseur>(TraduireCle("TvlRepImpressionImpressionImpossible"));
+}
+
+void InitialiserImpListeProfesseur() { InscrireImpressionEcran(kOptionsEcnImpListeProfesseur, LancerImpListeProfesseur); }
+
+void FinaliserImpListeProfesseur() {
+    if (OuverteEcnImpListeProfesseur) OuverteEcnImpListeProfesseur->Close();
+    DesinscrireImpressionEcran(kOptionsEcnImpListeProfesseur);
+}
+
+} // namespace tvl

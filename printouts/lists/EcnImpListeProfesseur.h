@@ -1,0 +1,77 @@
+#pragma once
+// L'impression de la liste des professeurs (Ctrl+P sur la liste des professeurs de l'onglet des
+// données) : une ligne par professeur, les colonnes choisies parmi celles du genre 3 du catalogue ;
+// à la première utilisation, celles que la liste montre. Deux lignes de titre : les colonnes des
+// identifiants partagent leurs intitulés de groupe sans qu'aucun n'en couvre un autre.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/Forms.h"
+#include "print/engine/VclQrReport.h"
+#include "print/panel/SqueletteImpression.h"
+#include "printouts/lists/LignesEcranImpression.h"
+
+namespace tvl {
+
+class TColonnesImpressionListe;
+class TQRVCLImprimante;
+struct LigneTriProfesseur;
+
+struct LigneImpListeProfesseur {
+    uint32_t Numero;
+    uint32_t NumeroEnregistrement;
+};
+
+// Le titre d'une colonne sur les deux lignes de titre : sur la ligne 0, un intitulé de groupe sur les
+// colonnes imprimées Premiere à Derniere (à partir de 1), et sur la ligne 1 le texte de la colonne ;
+// sans groupe, une cellule sur les deux lignes.
+struct TitreColonneProfesseur {
+    bool Groupe = false;
+    int32_t Premiere = 0, Derniere = 0;
+    std::string CleGroupe, CleLigne1;  // CleLigne1 vide : le titre du catalogue
+};
+// Le titre de la colonne de ce code parmi les codes imprimés (dans l'ordre de la page). Les deux mots
+// de passe se groupent quand celui des notes hors ligne suit immédiatement celui d'Internet ;
+// l'identifiant garde alors son propre titre, pour que deux intitulés ne se couvrent pas.
+TitreColonneProfesseur TitreIdentifiantsProfesseur(int code, const std::vector<int>& imprimes);
+
+class TFicheImpListeProfesseur : public vcl::TForm {
+public:
+    explicit TFicheImpListeProfesseur(QWidget* owner = nullptr);
+    ~TFicheImpListeProfesseur() override;
+
+    TQRVCLImprimante* QRVCLImprimante1 = nullptr;
+    TQRVCLReport QRVCLReport1;
+    std::unique_ptr<TColonnesImpressionListe> Colonnes;
+    std::string Erreur;
+
+    void FormShow();
+    void FormClose();
+    void QRVCLImprimante1InitialiserLesParametres();
+    void QRVCLImprimante1ClickButton(uint32_t bouton);
+    void QRVCLReport1DefinirColonne(TQRVCLBande*& bande);
+    bool QRVCLReport1Lire(uint32_t ligne);
+    bool Imprimer(bool apercu);
+    ResultatPassage DernierPassage;
+
+private:
+    void DessinerCellule(int code, TQRVCLBande& bande, int32_t ligne, const TEtatLigne& etat, vcl::TCanvas& canvas,
+                         vcl::TRect& rect);
+    void DessinerTitre(int code, TQRVCLBande& bande, int32_t ligne, vcl::TCanvas& canvas, vcl::TRect& rect);
+    TLignesImpression<LigneImpListeProfesseur> lignes_;
+    std::vector<int> codesImprimes_;
+    bool premiereUtilisation_ = false;
+};
+
+// Le texte imprimé d'une colonne pour le professeur courant : les identifiants vides et le mot de
+// passe masqué quand un professeur est connecté.
+std::string TexteImpListeProfesseur(int code);
+
+SourceLignesEcran<LigneTriProfesseur> SourceListeProfesseurs();
+bool LancerImpListeProfesseur(bool requeteSeule);
+void InitialiserImpListeProfesseur();
+void FinaliserImpListeProfesseur();
+
+} // namespace tvl

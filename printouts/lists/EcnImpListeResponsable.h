@@ -1,0 +1,61 @@
+#pragma once
+// L'impression de la liste des responsables (Ctrl+P sur l'écran des responsables, dans ses deux
+// affichages) : une ligne par responsable nommé (deux au plus par fiche), les colonnes choisies parmi
+// celles du genre 14 du catalogue ; à la première utilisation, celles que la liste montre.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/vcl/Forms.h"
+#include "print/engine/VclQrReport.h"
+#include "print/panel/SqueletteImpression.h"
+#include "printouts/lists/LignesEcranImpression.h"
+
+namespace tvl {
+
+class TColonnesImpressionListe;
+class TQRVCLImprimante;
+struct LigneTriResponsable;
+
+struct LigneImpListeResponsable {
+    uint32_t Numero;
+    uint32_t NumeroEnregistrement;
+    uint32_t NumeroResponsable;  // 1 ou 2
+};
+
+class TFicheImpListeResponsable : public vcl::TForm {
+public:
+    explicit TFicheImpListeResponsable(QWidget* owner = nullptr);
+    ~TFicheImpListeResponsable() override;
+
+    TQRVCLImprimante* QRVCLImprimante1 = nullptr;
+    TQRVCLReport QRVCLReport1;
+    std::unique_ptr<TColonnesImpressionListe> Colonnes;
+    std::string Erreur;
+
+    void FormShow();
+    void FormClose();
+    void QRVCLImprimante1InitialiserLesParametres();
+    void QRVCLImprimante1ClickButton(uint32_t bouton);
+    void QRVCLReport1DefinirColonne(TQRVCLBande*& bande);
+    bool QRVCLReport1Lire(uint32_t ligne);
+    bool Imprimer(bool apercu);
+    ResultatPassage DernierPassage;
+
+private:
+    void DessinerCellule(int code, TQRVCLBande& bande, int32_t ligne, const TEtatLigne& etat, vcl::TCanvas& canvas,
+                         vcl::TRect& rect);
+    TLignesImpression<LigneImpListeResponsable> lignes_;
+    bool premiereUtilisation_ = false;
+};
+
+// Le texte imprimé d'une colonne pour le responsable de ce rang de la fiche courante : les identifiants
+// vides et le mot de passe masqué quand un professeur est connecté ; "1" ou "0" pour une case.
+std::string TexteImpListeResponsable(int code, uint32_t rang);
+
+SourceLignesEcran<LigneTriResponsable> SourceListeResponsables();
+bool LancerImpListeResponsable(bool requeteSeule);
+void InitialiserImpListeResponsable();
+void FinaliserImpListeResponsable();
+
+} // namespace tvl
