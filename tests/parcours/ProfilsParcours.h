@@ -3,7 +3,8 @@
 // the secretary MM (ECOLE) of the shell's tests, a teacher ENS (CRAIE) whose group may enter marks
 // and appraisals and print the report cards but not see the staff or the teachers' files, a
 // consultation user CON (LECTURE), and RES (RESTE), whose group may see the staff and the teachers'
-// files but neither the marks nor the report cards' printing.
+// files but neither the marks nor the report cards' printing. The guest, whom the teacher's entry
+// logs in, is in ENS's group: a teacher reads the rights of that group, his profile the rest.
 #include <initializer_list>
 #include <utility>
 #include <string>
@@ -14,8 +15,9 @@
 
 namespace essai_parcours {
 
-inline void AjouterUtilisateur(const char* code, const char* groupe, tvl::NatureGroupe nature,
-                               std::initializer_list<tvl::Droit> sans) {
+// The user, in a group of his own with every right but those; the group's Ident.
+inline uint32_t AjouterUtilisateur(const char* code, const char* groupe, tvl::NatureGroupe nature,
+                                   std::initializer_list<tvl::Droit> sans) {
     using namespace tvl;
     CreerUtilisateur(code);
     const uint32_t ident = UtilisateurCourant().Ident;
@@ -28,6 +30,7 @@ inline void AjouterUtilisateur(const char* code, const char* groupe, tvl::Nature
     for (Droit droit : sans) d[droit] = 0;
     EnregistrerDroitsGroupeCourant(d);
     AffecterUtilisateurAuProfilUtilPourPrfSrv(ident, GroupeUtilisateursCourant().Ident, ChercherIdentProfilServeur(kProfilBidon));
+    return GroupeUtilisateursCourant().Ident;
 }
 
 inline std::string ProfilsDuParcours() {
@@ -38,11 +41,13 @@ inline std::string ProfilsDuParcours() {
     AjouterUtilisateur("MM", "Secr\xE9tariat", ngModification,
                        {Droit::SBAccesListePersonnel, Droit::SBModifListePersonnel, Droit::SBAccesFicheProfesseur,
                         Droit::SBModifFicheProfesseur});
-    AjouterUtilisateur("ENS", "Professeurs", ngModification,
+    const uint32_t professeurs = AjouterUtilisateur("ENS", "Professeurs", ngModification,
                        {Droit::SBAccesListePersonnel, Droit::SBModifListePersonnel, Droit::SBAccesFicheProfesseur,
                         Droit::SBModifFicheProfesseur, Droit::SBModifFicheEleve, Droit::SBModifParametrageBulletin});
     AjouterUtilisateur("CON", "Consultation", ngConsultation, {});
     AjouterUtilisateur("RES", "Restreint", ngModification, {Droit::SBAccesNoteResultat, Droit::SBImpBull});
+    if (ChercherUtilisateurParCode(kCodeInvite))
+        AffecterUtilisateurAuProfilUtilPourPrfSrv(UtilisateurCourant().Ident, professeurs, ChercherIdentProfilServeur(kProfilBidon));
     for (const auto& [code, motDePasse] :
          {std::pair{"MM", "ECOLE"}, std::pair{"ENS", "CRAIE"}, std::pair{"CON", "LECTURE"}, std::pair{"RES", "RESTE"}}) {
         ChercherUtilisateurParCode(code);
