@@ -373,8 +373,9 @@ TEST(Parcours, UneAppreciationTapeeAuBulletinRelueApresReouverture) {
 // supervisor may do everything; the secretary with the marks and the consultation user see the
 // list and may only change which tests it shows (without a teacher, only the administrator changes
 // tests); the user without the marks has no marks tab, so its commands never show, and keeps the
-// report cards. Then two teachers by the teacher's entry, the guest in the teachers' group and each
-// given a profile that lets him in: the teacher of the two tests changes them as his own; a teacher
+// report cards. Then two teachers on a single station, by the teacher's entry of the program's
+// start-up, the guest in the teachers' group and each given a profile that lets him in: the teacher
+// of the two tests changes them as his own; a teacher
 // of another service finds only his own tests in the list, so the two are never his to choose. The
 // walks go to parcours-notes-<user>.txt.
 TEST(Parcours, LesCommandesDesNotesEtDesBulletinsSuiventLesDroits) {
@@ -411,17 +412,18 @@ TEST(Parcours, LesCommandesDesNotesEtDesBulletinsSuiventLesDroits) {
         EXPECT_EQ(attendu.count(c.Id), 1u) << c.Id << " has no expected verdict";
         ids += (ids.empty() ? "" : ",") + c.Id;
     }
-    const std::string profils = essai_parcours::ProfilsDuParcours();
+    const std::string profils = essai_parcours::ProfilsDuParcours(), posteSeul = essai_parcours::ProfilsDuParcours(true);
     Variable sansTravaux("TAVELIN_ESSAI_TRAVAUX", "0");
     Variable seules("TAVELIN_ESSAI_COMMANDES", QByteArray::fromStdString(ids));
-    // the teachers come in by the teacher's entry once the supervisor has opened the base
+    // the teachers, on a single station: the supervisor comes in by the head's entry, then the
+    // program started again lets the teacher in by the teacher's entry
     const std::map<std::string, const char*> connexions = {{"spr", "SPR:CHEF"}, {"mm", "MM:ECOLE"},   {"con", "CON:LECTURE"},
                                                            {"res", "RES:RESTE"}, {"service", "SPR:CHEF"}, {"autre", "SPR:CHEF"}};
     for (size_t u = 0; u < utilisateurs.size(); ++u) {
         SCOPED_TRACE(utilisateurs[u]);
         const bool professeur = u >= 4;
         Variable role("TAVELIN_ESSAI_PROFESSEUR", professeur ? QByteArray::fromStdString(utilisateurs[u]) : QByteArray());
-        const Parcours p = Parcourir(profils, connexions.at(utilisateurs[u]));
+        const Parcours p = Parcourir(professeur ? posteSeul : profils, connexions.at(utilisateurs[u]));
         QFile journal(essai::DossierArtefacts() + QString::fromStdString("/parcours-notes-" + utilisateurs[u] + ".txt"));
         journal.open(QIODevice::WriteOnly | QIODevice::Truncate);
         for (const std::string& l : p.commandes) journal.write((l + "\n").c_str());

@@ -15,13 +15,14 @@
 //     masquee, grisee, fenetre, base, vue, etat or RIEN (it did nothing to be seen);
 //   - Quit last ("quitter"): the program is expected to end.
 // TAVELIN_ESSAI_COMMANDES (ids separated by commas) walks only those commands, without the pictures
-// of the data tab. TAVELIN_ESSAI_PROFESSEUR ("service" or "autre") walks them as a teacher: the
-// teacher of the two tests the marks commands act on, or one who teaches neither. The user of the
-// login, an administrator, gives that teacher a profile that lets him in and saves the base; then the
-// teacher comes in by the teacher's entry of the password window (the guest logged in), his name
-// typed and no password, as he has none. The base opened again asks nobody for him: the walk types
-// his name again after each opening ("professeur\t<role>\t<name>", "professeur-connecte"). The module adds a
-// command that does nothing, CmdEssaiParcoursSansEffet, which the walk must find doing nothing.
+// of the data tab. TAVELIN_ESSAI_PROFESSEUR ("service" or "autre") walks them as a teacher on a
+// single station: the teacher of the two tests the marks commands act on, or one who teaches
+// neither. The start-up's entry window gets the head's entry with the password of
+// TAVELIN_ESSAI_CONNEXION; the supervisor gives that teacher a profile that lets him in and saves
+// the base; then the program's start-up runs again, as at the next start, and gets the teacher's
+// entry (the guest logged in), and each opening of the base asks the teacher: his name typed and
+// no password, as he has none ("professeur\t<role>\t<name>", "professeur-connecte"). The module adds
+// a command that does nothing, CmdEssaiParcoursSansEffet, which the walk must find doing nothing.
 // Every window a command opens is recorded, then closed: Escape, then its Cancel; a question never
 // gets Yes. A command that changed the base has the base put back as it was. A watchdog ends the
 // program with "ECHEC" and status 3 when a command holds it for more than a minute.
@@ -164,7 +165,15 @@ void Oisivete() {
 
 // ---------------------------------------------------------------- the login, typed as a user does
 
-bool EstConnexion(QWidget* w) { return dynamic_cast<tvl::TFicheConnexion*>(w); }
+bool professeurVoulu = false; // TAVELIN_ESSAI_PROFESSEUR given
+
+// The login window, and for a teacher's walk the entry window and the teacher's name window, which
+// the walk answers itself.
+bool EstConnexion(QWidget* w) {
+    if (dynamic_cast<tvl::TFicheConnexion*>(w)) return true;
+    auto* f = dynamic_cast<tvl::TFicheMotDePasse*>(w);
+    return professeurVoulu && f && (f->Mode == tvl::mmChoixEntree || f->Mode == tvl::mmConnexion);
+}
 
 // ---------------------------------------------------------------- what a command did
 
@@ -203,8 +212,6 @@ public:
     std::set<QWidget*> Notees;
     std::set<QWidget*> Laisser; // the windows open before the command
     bool Commande = false;
-    // while the walk answers a window itself
-    bool Suspendu = false;
 
 private:
     QWidget* Cible() const {
@@ -224,7 +231,6 @@ private:
         }
     }
     void Fermer() {
-        if (Suspendu) return;
         QWidget* m = Cible();
         if (!m) {
             essais_ = 0;
@@ -295,40 +301,37 @@ Etat Lire() {
 
 // ---------------------------------------------------------------- a teacher, by the teacher's entry
 
-// The teacher walked comes in on the open base: the teacher's entry chosen in the first window (the
-// first time only: the guest stays logged in), then his name typed in the password window, Enter,
-// no password, OK; the main window then shows the tabs his rights open.
-bool ConnecterLeProfesseur(bool entree) {
-    if (professeurParcouru == 0) return true;
-    if (fermeur) fermeur->Suspendu = true;
-    QTimer repondeur;
-    QObject::connect(&repondeur, &QTimer::timeout, [] {
+bool entreeProfesseur = false; // the entry window gets the teacher's entry, not the head's
+
+// The entry window and the teacher's name window, answered as a user does: the head's entry with
+// the establishment password of TAVELIN_ESSAI_CONNEXION, or the teacher's entry clicked on its
+// round (the rest of its width takes no click); the teacher's name typed, Enter, no password, OK.
+void RepondreAuxEntrees() {
+    const std::string connexion = std::getenv("TAVELIN_ESSAI_CONNEXION") ? std::getenv("TAVELIN_ESSAI_CONNEXION") : "";
+    const QString etablissement =
+        QString::fromStdString(connexion.find(':') == std::string::npos ? std::string() : connexion.substr(connexion.find(':') + 1));
+    auto* repondeur = new QTimer(QCoreApplication::instance());
+    QObject::connect(repondeur, &QTimer::timeout, [etablissement] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* f = dynamic_cast<tvl::TFicheMotDePasse*>(w);
-            if (!f || !f->isVisible() || f->property("tvlParcoursRepondu").toBool()) continue;
+            if (!f || !f->isVisible() || !EstConnexion(f) || f->property("tvlParcoursRepondu").toBool()) continue;
             f->setProperty("tvlParcoursRepondu", true);
-            if (f->Mode == tvl::mmChoixEntree) {
-                // on its round: the rest of its width takes no click
+            if (f->Mode == tvl::mmConnexion) {
+                QTest::keyClicks(f->UserName, tvl::win::ToQString(nomProfesseurParcouru));
+                QTest::keyClick(f->UserName, Qt::Key_Return);
+            } else if (entreeProfesseur) {
                 QTest::mouseClick(f->RadioEnseignant, Qt::LeftButton, {}, QPoint(8, f->RadioEnseignant->height() / 2));
             } else {
-                QTest::keyClicks(f->UserName, QString::fromStdString(nomProfesseurParcouru));
-                QTest::keyClick(f->UserName, Qt::Key_Return);
+                QTest::keyClicks(f->PasswordEtablissement, etablissement);
             }
             QTest::mouseClick(f->BtnOk, Qt::LeftButton);
         }
     });
-    repondeur.start(20);
-    Signe();
-    const bool ok = (!entree || tvl::ChoisirModeEntree()) && tvl::SaisirMotDePasseConnexion();
-    repondeur.stop();
-    if (fermeur) fermeur->Suspendu = false;
-    tvl::EcranPrincipal()->MettreAJourBoutonsOnglets();
-    Oisivete();
-    const bool connecte = ok && tvl::ProfesseurConnecte == professeurParcouru;
-    Dire(std::string(connecte ? "professeur-connecte\t" : "ECHEC professeur non connecte\t") + tvl::CodeUtilisateurCourant + "\t" +
-         std::to_string(tvl::ProfesseurConnecte));
-    return connecte;
+    repondeur->start(20);
 }
+
+// Once the walk opens the base again, the teacher walked is the one it asked, or nobody is walked.
+bool ProfesseurRevenu() { return professeurParcouru == 0 || tvl::ProfesseurConnecte == professeurParcouru; }
 
 // ---------------------------------------------------------------- the base, put back as it was
 
@@ -356,7 +359,24 @@ bool RemettreBase() {
     for (const QFileInfo& fi : FichiersBase(intacte->path())) QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
     const bool ok = tvl::OuvrirBase(cheminProgramme, false);
     Oisivete();
-    return ok && tvl::BaseChargee() && ConnecterLeProfesseur(false);
+    return ok && tvl::BaseChargee() && ProfesseurRevenu();
+}
+
+// The program started again, as at the next start: the base closed, the start-up's entry window
+// answered with the teacher's entry, then the base opened as the command line opens it, which asks
+// the teacher. The main window then shows the tabs his rights open.
+bool EntrerEnProfesseur() {
+    if (!tvl::FermerBaseApresConfirmation()) return false;
+    Oisivete();
+    tvl::FermerFichierProfils();
+    entreeProfesseur = true;
+    const bool entre = tvl::ConnecterEtChoisirModeAcces({}) && tvl::CodeUtilisateurCourant == tvl::kCodeInvite;
+    const bool ouverte = entre && tvl::OuvrirBase(cheminProgramme, false);
+    Oisivete();
+    const bool connecte = ouverte && tvl::BaseChargee() && tvl::ProfesseurConnecte == professeurParcouru;
+    Dire(std::string(connecte ? "professeur-connecte\t" : "ECHEC professeur non connecte\t") + tvl::CodeUtilisateurCourant + "\t" +
+         std::to_string(tvl::ProfesseurConnecte));
+    return connecte;
 }
 
 // ---------------------------------------------------------------- the walk
@@ -691,7 +711,7 @@ bool EnregistrerEtRouvrir() {
     Oisivete();
     const bool rouverte = tvl::OuvrirBase(cheminProgramme, false);
     Oisivete();
-    return rouverte && tvl::BaseChargee() && ConnecterLeProfesseur(false);
+    return rouverte && tvl::BaseChargee() && ProfesseurRevenu();
 }
 
 // Answers the in-place editors a double click opens: the first one gets the typing, each next one
@@ -1044,7 +1064,7 @@ void Commencer(int essais) {
     Dire("pret");
     RetenirDevoirs();
     if (const QString role = qEnvironmentVariable("TAVELIN_ESSAI_PROFESSEUR"); !role.isEmpty()) {
-        if (!PreparerProfesseur(role) || !ConnecterLeProfesseur(true)) {
+        if (!PreparerProfesseur(role) || !EntrerEnProfesseur()) {
             Dire("ECHEC le professeur " + role.toStdString() + " ne s'est pas connecte");
             tvl::vcl::Application().Terminate();
             return;
@@ -1061,6 +1081,7 @@ void Initialiser() {
     Signe();
     ChienDeGarde();
     essai_station::RepondreALaConnexion(Dire);
+    if (professeurVoulu) RepondreAuxEntrees();
     // until the walk begins, what holds the start-up is said now and then
     auto* attente = new QTimer(QCoreApplication::instance());
     QObject::connect(attente, &QTimer::timeout, [attente] {
@@ -1087,7 +1108,10 @@ int main(int argc, char** argv) {
     cheminProgramme = tvl::win::ProgramPath(cheminBase).value_or(cheminBase);
     const char* connexion = std::getenv("TAVELIN_ESSAI_CONNEXION");
     utilisateur = QString::fromStdString(connexion ? std::string(connexion).substr(0, std::string(connexion).find(':')) : "x").toLower().toStdString();
-    if (const char* role = std::getenv("TAVELIN_ESSAI_PROFESSEUR"); role && *role) utilisateur = std::string("professeur-") + role;
+    if (const char* role = std::getenv("TAVELIN_ESSAI_PROFESSEUR"); role && *role) {
+        utilisateur = std::string("professeur-") + role;
+        professeurVoulu = true;
+    }
     GarderBase();
     return tvl::LancerTavelin(argc, argv, {kModules});
 }
