@@ -125,7 +125,8 @@ TEST_F(Connexion, IdentifiantVerrouille) {
     EXPECT_TRUE(SuperviseurEstConnecte());
 }
 
-// At start-up: no window while only the built-ins exist and the supervisor has no password.
+// At start-up: no window while only the built-ins exist and the supervisor has no password; with
+// his password, the entry the program gives.
 TEST_F(Connexion, AuDemarrage) {
     QTemporaryDir dossier;
     CheminFichierProfils = dossier.path().toStdString() + "/Tvl2007.Profils";
@@ -158,20 +159,8 @@ TEST_F(Connexion, AuDemarrage) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find(TraduireCle("UtilisateursFichierAbime")), std::string::npos);
     EXPECT_TRUE(CodeUtilisateurCourant.empty());
-}
-
-// At start-up on a single station (the built-ins alone) whose supervisor has a password, the entry
-// the program gives decides, its answer the start-up's, and the login window is not shown; without
-// one, or with another user in the file, the login window shows and the entry is not asked.
-TEST_F(Connexion, PosteSeulAvecMotDePasse) {
-    essai::GardeCrochet<std::string> chemin{CheminFichierProfils};
-    QTemporaryDir dossier;
-    CheminFichierProfils = dossier.path().toStdString() + "/Tvl2007.Profils";
-    int fenetres = 0;
-    test::Repondeur<TFicheConnexion> r([&](TFicheConnexion* f) {
-        ++fenetres;
-        QTest::keyClick(f->UserName, Qt::Key_Escape);
-    });
+    // the built-ins alone, the supervisor with a password: the entry the program gives decides, its
+    // answer the start-up's, and no window shows; without one, or with another user, the window
     struct Cas {
         const char* nom;
         bool autre, avecEntree, reponse;
@@ -197,7 +186,7 @@ TEST_F(Connexion, PosteSeulAvecMotDePasse) {
         EXPECT_EQ(entrees, c.entrees);
         EXPECT_EQ(fenetres, c.fenetres);
     }
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 } // namespace
