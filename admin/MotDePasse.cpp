@@ -645,6 +645,12 @@ bool VerifierMotDePasseInitialBase() { return OuvrirFicheMotDePasse(mmVerificati
 bool SaisirMotDePasseConsultation() { return OuvrirFicheMotDePasse(mmConsultation); }
 bool ModifierIdentifiantProfesseur() { return OuvrirFicheMotDePasse(mmIdentifiant); }
 
+bool ChoisirEntreeAuDemarrage() {
+    if (!ChoisirModeEntree()) return false;
+    if (!ChoixEntreeEnseignant) ConnecterUtilisateur(kCodeSuperviseur);
+    return true;
+}
+
 namespace {
 
 std::string Clair(const std::string& code) {
@@ -683,8 +689,9 @@ bool AutoriserAccesBaseOuverte(bool consultation) {
         CalculerPeriodeConsultationAbsences(PeriodeConsultationAbsences);
         return true;
     }
-    // la base lue peut nommer le professeur pour qui elle travaille : il se connecte avec son mot de passe
-    if (ProfesseurConnecte != 0) MotDePasseALOuverture = true;
+    // la base lue peut nommer le professeur pour qui elle travaille : il se connecte avec son mot de
+    // passe ; après l'entrée enseignant, c'est le professeur qui ouvre la base qui se nomme
+    if (ProfesseurConnecte != 0 || ChoixEntreeEnseignant) MotDePasseALOuverture = true;
     if (MotDePasseALOuverture && !SaisirMotDePasseConnexion()) return false;
     return ProfesseurConnecte != 0 || ConcilierMotDePasseEtablissement();
 }

@@ -106,6 +106,11 @@ bool VerifierMotDePasseInitialBase();
 bool SaisirMotDePasseConsultation();
 bool ModifierIdentifiantProfesseur();
 
+// Le démarrage d'un poste seul dont l'établissement a un mot de passe : l'entrée choisie (mode 1).
+// Le chef d'établissement travaille en superviseur ; l'enseignant entre en invité, et chaque base
+// ouverte demande alors son nom et son mot de passe. Faux quand la fenêtre est annulée.
+bool ChoisirEntreeAuDemarrage();
+
 // L'accès à une base qu'on ouvre. En consultation, le mot de passe du mode de consultation quand la
 // base en a un (celui du mode 1, ou à défaut celui du mode 2). En modification, le mot de passe de
 // connexion quand un professeur est connecté ; sans professeur, quand le professeur par défaut de la

@@ -12,6 +12,7 @@
 #include <QSessionManager>
 #endif
 
+#include "admin/MotDePasse.h"
 #include "app/ApplicationQt.h"
 #include "app/CalculsFenetre.h"
 #include "app/FicheMenus.h"
@@ -255,7 +256,8 @@ uint8_t ChoisirModeAcces(const std::vector<std::string>& parametres) {
 }
 
 bool ConnecterEtChoisirModeAcces(const std::vector<std::string>& parametres) {
-    if (!ConnecterAuDemarrage()) return false;
+    // a single station whose establishment has a password asks for the head's or a teacher's entry
+    if (!ConnecterAuDemarrage(ChoisirEntreeAuDemarrage)) return false;
     // 7 before 5: the access mode decides what the record-file layer may write.
     ModeAcces = ChoisirModeAcces(parametres);
     // 5. In consultation the record-file layer writes nothing for the whole run.

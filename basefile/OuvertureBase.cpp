@@ -45,6 +45,7 @@
 #include "tables/ShortString.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/UniteTable.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
 
@@ -288,6 +289,8 @@ bool LireLaBase(const std::string& cheminDonne) {
         return false;
     }
     if (!FermerBaseApresConfirmation()) return false;
+    // the defaults below forget the teacher who worked on the base closed: he is asked again
+    const bool professeurAvant = ProfesseurConnecte != 0;
     // what an older file does not hold keeps the defaults, not the values of the base read before
     if (NumeroBaseCourante == 0 && !LectureDansBaseSecondaire && !ConstructionDepuisAnneePrecedente) ParametresBaseParDefaut();
     EchecChargement = false;
@@ -342,7 +345,7 @@ bool LireLaBase(const std::string& cheminDonne) {
         QuitterFichiers();
         return echec();
     }
-    MotDePasseALOuverture = false;
+    if (professeurAvant) MotDePasseALOuverture = true;
     ReinitialiserReglagesBase();
     ReseauLectureSeule = consultation;
     // The tables are declared again once the header gave the version of their files; a base

@@ -95,7 +95,7 @@ uint32_t DemanderConnexionUtilisateur(const std::string& titre, const std::strin
     return fiche.IdentReconnu;
 }
 
-bool ConnecterAuDemarrage() {
+bool ConnecterAuDemarrage(const std::function<bool()>& entreeSansReseau) {
     if (!ChargerFichierProfils(nullptr, false)) {
         AfficherMessage(true, TraduireCle("UtilisateursFichierAbime") + "\n" + TraduireCle(ErreurBaseUtilisateurs), "",
                         gmAlerte, mbOK);
@@ -103,10 +103,12 @@ bool ConnecterAuDemarrage() {
     }
     bool seulsPredefinis = true;
     ParcourirUtilisateurs([&] { return !(seulsPredefinis = EstUtilisateurPredefini()); });
-    if (seulsPredefinis && ChercherUtilisateurParCode(kCodeSuperviseur) &&
-        EstMotDePasseParDefaut(TMotDePasse::Codage, UtilisateurCourant().MotDePasse.Texte())) {
-        ConnecterUtilisateur(kCodeSuperviseur);
-        return true;
+    if (seulsPredefinis && ChercherUtilisateurParCode(kCodeSuperviseur)) {
+        if (EstMotDePasseParDefaut(TMotDePasse::Codage, UtilisateurCourant().MotDePasse.Texte())) {
+            ConnecterUtilisateur(kCodeSuperviseur);
+            return true;
+        }
+        if (entreeSansReseau) return entreeSansReseau();
     }
     return DemanderConnexionUtilisateur(TraduireCle("UtilisateursConnexionTitre"), "", "", false) != 0;
 }

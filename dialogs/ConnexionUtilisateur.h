@@ -2,6 +2,7 @@
 // Connexion d'un utilisateur : la fenêtre qui demande l'identifiant et le mot de passe (trois essais),
 // et la décision prise au démarrage de la montrer ou non.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,9 +44,11 @@ uint32_t DemanderConnexionUtilisateur(const std::string& titre, const std::strin
                                       bool loginVerrouille);
 
 // Au démarrage : lit le fichier des profils et décide qui travaille. Tant que la base des
-// utilisateurs ne tient que les utilisateurs prédéfinis et que le superviseur n'a pas de mot de
-// passe, c'est lui, sans fenêtre ; sinon la fenêtre de connexion est montrée. Faux quand personne
-// ne peut travailler (fichier endommagé, fenêtre annulée, trois essais manqués).
-bool ConnecterAuDemarrage();
+// utilisateurs ne tient que les utilisateurs prédéfinis, le poste travaille seul : sans mot de passe
+// du superviseur, c'est lui, sans fenêtre ; avec, `entreeSansReseau` demande l'entrée (chef
+// d'établissement ou enseignant), faute de quoi la fenêtre de connexion est montrée, comme dès qu'il
+// y a d'autres utilisateurs. Faux quand personne ne peut travailler (fichier endommagé, fenêtre
+// annulée, trois essais manqués).
+bool ConnecterAuDemarrage(const std::function<bool()>& entreeSansReseau = nullptr);
 
 } // namespace tvl

@@ -101,14 +101,18 @@ public:
     // mode starts as the program starts it, in modification, for the login to lower. `demarrage` is
     // the program's routine that shows the window: the login alone, or a shell's start-up that goes
     // on to choose the access mode from its command line.
-    bool Connecter(CompteEssai compte, const std::function<bool()>& demarrage = tvl::ConnecterAuDemarrage) {
+    bool Connecter(CompteEssai compte, const std::function<bool()>& demarrage = [] { return tvl::ConnecterAuDemarrage(); }) {
+        RepondreConnexion r(compte);
+        const bool ok = Redemarrer(demarrage);
+        return ok && r.fenetres == 1 && tvl::CodeUtilisateurCourant == compte.Login;
+    }
+    // The program's start-up run as at a new start, whatever windows it shows answered by the caller.
+    bool Redemarrer(const std::function<bool()>& demarrage) {
         tvl::FermerFichierProfils();
         tvl::ReinitialiserProfesseurConnecte();
         tvl::IdentProfesseurConnecte = 0;
         tvl::ModeAcces = tvl::kAccesModification; // seam: the login fixture leaves the state of a new process
-        RepondreConnexion r(compte);
-        const bool ok = demarrage();
-        return ok && r.fenetres == 1 && tvl::CodeUtilisateurCourant == compte.Login;
+        return demarrage();
     }
     // A teacher of the open base: the teacher's entry chosen in the first window (the guest logs in),
     // then his name and his password typed in the teacher's window.

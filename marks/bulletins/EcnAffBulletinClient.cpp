@@ -28,6 +28,7 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
+#include "marks/bulletins/LanceurBulletins.h"
 #include "marks/saisie/EcnLstService.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
@@ -889,6 +890,8 @@ TEcranAncre<TFicheBulletinClient> ecranBulletinClient = [] {
     };
     e.SurPoser = [](F& f, QWidget* hote, int32_t vueRessource) {
         SaisieBulletinClientAncree = true;
+        // while it is docked over the classes, the print command prints no report card
+        SousEcransBulletins.AppreciationsClasse = true;
         CalculerSaisieBulletinClient();
         QWidget* zone = hote->parentWidget() ? hote->parentWidget() : hote;
         SelectionnerVueRessource(vueRessource, zone, 0);
@@ -909,6 +912,7 @@ TEcranAncre<TFicheBulletinClient> ecranBulletinClient = [] {
         LibererSaisieBulletinClient();
         RetirerListeServicesSelection();
         SaisieBulletinClientAncree = false;
+        SousEcransBulletins.AppreciationsClasse = false;
     };
     e.SurRendre = [](F&) {
         DeselectionnerVueRessource();

@@ -44,8 +44,8 @@ bool ImprimerBulletins(int32_t Mode, uint8_t SeulementSelection, int32_t copies,
 bool TesterImpressionBulletins(int32_t contexte, bool requete);
 
 // What the report-card tab shows besides the cards, each set by its screen while it is docked: the
-// checking of the cards, the class appraisals (none until that screen is built), the layout
-// customisation.
+// checking of the cards, the class appraisals (the entry by service of the classes or groups), the
+// layout customisation.
 struct EcransOngletBulletins {
     bool Verification = false;
     bool AppreciationsClasse = false;

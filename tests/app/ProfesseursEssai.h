@@ -14,12 +14,13 @@
 namespace essai {
 
 // A teachers' profile of the base that lets its teachers enter the teacher mode (the first place of
-// its teacher-mode block) and gives them there only the rights at those places, made the
+// its teacher-mode block), or not, and gives them there only the rights at those places, made the
 // teacher's profile.
-inline ::testing::AssertionResult DonnerProfilProfesseur(uint32_t professeur, const std::string& nom, const std::vector<int>& droits) {
+inline ::testing::AssertionResult DonnerProfilProfesseur(uint32_t professeur, const std::string& nom, const std::vector<int>& droits,
+                                                         bool entree = true) {
     using namespace tvl;
     uint8_t horsLigne[kTailleBlocHorsLigne] = {}, enseignant[kTailleBlocProf] = {}, web[kTailleBlocProf] = {};
-    enseignant[0] = 1;
+    enseignant[0] = entree;
     for (int d : droits) enseignant[d] = 1;
     if (!CreerAutorisationProfesseur(nom, horsLigne, enseignant, web)) return ::testing::AssertionFailure() << "profile " << nom;
     const uint32_t profil = StockageNumeroRecordCourant(UniteAutorisationsProf().Table());

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -124,7 +125,8 @@ TEST_F(Connexion, IdentifiantVerrouille) {
     EXPECT_TRUE(SuperviseurEstConnecte());
 }
 
-// At start-up: no window while only the built-ins exist and the supervisor has no password.
+// At start-up: no window while only the built-ins exist and the supervisor has no password; with
+// his password, the entry the program gives.
 TEST_F(Connexion, AuDemarrage) {
     QTemporaryDir dossier;
     CheminFichierProfils = dossier.path().toStdString() + "/Tvl2007.Profils";
@@ -157,6 +159,34 @@ TEST_F(Connexion, AuDemarrage) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find(TraduireCle("UtilisateursFichierAbime")), std::string::npos);
     EXPECT_TRUE(CodeUtilisateurCourant.empty());
+    // the built-ins alone, the supervisor with a password: the entry the program gives decides, its
+    // answer the start-up's, and no window shows; without one, or with another user, the window
+    struct Cas {
+        const char* nom;
+        bool autre, avecEntree, reponse;
+        int entrees, fenetres;
+        bool ok;
+    };
+    for (const Cas& c : {Cas{"entree acceptee", false, true, true, 1, 0, true}, Cas{"entree annulee", false, true, false, 1, 0, false},
+                         Cas{"sans entree", false, false, false, 0, 1, false}, Cas{"un autre utilisateur", true, true, true, 0, 1, false}}) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(LireBaseUtilisateursOctets(nullptr, 0, nullptr));
+        ASSERT_TRUE(ChercherUtilisateurParCode(kCodeSuperviseur));
+        ASSERT_TRUE(ChangerMotDePasseUtilisateur(TMotDePasse::Coder("CHEF", {}), true));
+        if (c.autre) {
+            ASSERT_TRUE(CreerUtilisateur("ABC"));
+        }
+        EnregistrerFichierProfils();
+        FermerFichierProfils();
+        fenetres = 0;
+        int entrees = 0;
+        const std::function<bool()> entree = [&] { return ++entrees, c.reponse; };
+        EXPECT_EQ(ConnecterAuDemarrage(c.avecEntree ? entree : nullptr), c.ok);
+        FermerFichierProfils();
+        EXPECT_EQ(entrees, c.entrees);
+        EXPECT_EQ(fenetres, c.fenetres);
+    }
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include "controls/VclSaisie.h"
 #include "marks/bulletins/EcnAffBulletinClient.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
+#include "marks/bulletins/LanceurBulletins.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/AdministrationPourDonnees.h"
@@ -356,6 +357,45 @@ TEST_F(SaisieParService, ClassAppraisalSavedOnceByEnter) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], TraduireCle("EcnAffBulletinClientSaisieImpossibleSurClasse"));
     EXPECT_TRUE(Fiche()->MemoAppreciation->isReadOnly());
+}
+
+// While the class appraisals are docked over the classes, the report-cards tab's print command
+// offers no report card and starts no run; over the groups, and once the sheet is left, it offers
+// them again (the secretary may print them).
+TEST_F(SaisieParService, CommandeImprimerSansBulletinsPendantLesAppreciationsDeClasse) {
+    GardeCrochet<int> onglet_{OngletCourant};
+    GardeCrochet<int> vue_{VueRessourceCourante};
+    OngletCourant = kOngletBulletins;
+    int dialogues = 0;
+    QTimer fermeur;
+    QObject::connect(&fermeur, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<vcl::TForm*>(w); f && f->isVisible() && f->Modal()) {
+                ++dialogues;
+                f->SetModalResult(vcl::mrCancel);
+            }
+    });
+    fermeur.start(20);
+    // the view the sheet selects over the classes (no main window here to hold it)
+    VueRessourceCourante = kVueRessourceClasses;
+    EXPECT_FALSE(TesterImpressionBulletins(0, true));
+    TesterImpressionBulletins(0, false);
+    EXPECT_EQ(dialogues, 0) << "a run started from the class appraisals";
+    struct Cas {
+        const char* quoi;
+        std::function<void()> faire;
+        int vue;
+    };
+    const Cas cas[] = {
+        {"over the groups", [] { ChoisirVueBulletin(kVueBulletinServicesGroupes); }, kVueRessourceGroupes},
+        {"sheet left", [] { DesactiverChoixVuesBulletin(); }, kVueRessourceClasses},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        c.faire();
+        VueRessourceCourante = c.vue;
+        EXPECT_TRUE(TesterImpressionBulletins(0, true));
+    }
 }
 
 // Two services chosen, none, one whose marking is off in the period, or no class: the list hides

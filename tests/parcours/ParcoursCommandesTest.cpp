@@ -373,30 +373,37 @@ TEST(Parcours, UneAppreciationTapeeAuBulletinRelueApresReouverture) {
 // supervisor may do everything; the secretary with the marks and the consultation user see the
 // list and may only change which tests it shows (without a teacher, only the administrator changes
 // tests); the user without the marks has no marks tab, so its commands never show, and keeps the
-// report cards. Teacher mode is not in the table: a
-// teacher logs in on his own marks file only. The walks go to parcours-notes-<user>.txt.
+// report cards. Then two teachers on a single station, by the teacher's entry of the program's
+// start-up, the guest in the teachers' group and each given a profile that lets him in: the teacher
+// of the two tests changes them as his own; a teacher
+// of another service finds only his own tests in the list, so the two are never his to choose. The
+// walks go to parcours-notes-<user>.txt.
 TEST(Parcours, LesCommandesDesNotesEtDesBulletinsSuiventLesDroits) {
     ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
-    const std::vector<std::string> utilisateurs = {"spr", "mm", "con", "res"};
-    // command -> verdict for spr, mm, con, res
+    const std::vector<std::string> utilisateurs = {"spr", "mm", "con", "res", "service", "autre"};
+    // command -> verdict for spr, mm, con, res, the teacher of the service and a teacher of another
     const std::map<std::string, std::vector<std::string>> attendu = {
-        {"CmdGarderDevoirsSelectionnes", {"vue", "vue", "vue", "masquee"}},
-        {"CmdRetirerDevoirsSelectionnes", {"vue", "vue", "vue", "masquee"}},
-        {"CmdAfficherTousLesDevoirs", {"vue", "vue", "vue", "masquee"}},
-        {"CmdVerrouillerDevoirs", {"base", "grisee", "grisee", "masquee"}},
+        {"CmdGarderDevoirsSelectionnes", {"vue", "vue", "vue", "masquee", "vue", "grisee"}},
+        {"CmdRetirerDevoirsSelectionnes", {"vue", "vue", "vue", "masquee", "vue", "grisee"}},
+        // the other teacher's list hides none of his own tests: all are shown already
+        {"CmdAfficherTousLesDevoirs", {"vue", "vue", "vue", "masquee", "vue", "RIEN"}},
+        {"CmdVerrouillerDevoirs", {"base", "grisee", "grisee", "masquee", "base", "grisee"}},
         // the two tests chosen are not locked
-        {"CmdDeverrouillerDevoirs", {"grisee", "grisee", "grisee", "masquee"}},
-        {"CmdCommentaireDevoirs", {"fenetre", "grisee", "grisee", "masquee"}},
-        {"CmdCoefficientDevoirs", {"fenetre", "grisee", "grisee", "masquee"}},
-        {"CmdDateDevoirs", {"fenetre", "grisee", "grisee", "masquee"}},
-        {"CmdPeriodePrincipaleDevoirs", {"fenetre", "grisee", "grisee", "masquee"}},
-        {"CmdPeriodeSecondaireDevoirs", {"fenetre", "grisee", "grisee", "masquee"}},
-        {"CmdFacultatifDevoirs", {"fenetre", "grisee", "grisee", "masquee"}},
-        {"MenuSaisieAppreciationParEleve", {"vue", "vue", "vue", "vue"}},
-        {"MenuSaisieAppreciationParServiceClasse", {"vue", "vue", "vue", "vue"}},
-        {"MenuSaisieAppreciationParServiceGroupe", {"vue", "vue", "vue", "vue"}},
-        {"MenuSaisieAppreciationAvecRecapitulatif", {"vue", "vue", "vue", "vue"}},
-        {"MenuSaisieAppreciationPiedBulletin", {"vue", "vue", "vue", "vue"}},
+        {"CmdDeverrouillerDevoirs", {"grisee", "grisee", "grisee", "masquee", "grisee", "grisee"}},
+        {"CmdCommentaireDevoirs", {"fenetre", "grisee", "grisee", "masquee", "fenetre", "grisee"}},
+        {"CmdCoefficientDevoirs", {"fenetre", "grisee", "grisee", "masquee", "fenetre", "grisee"}},
+        {"CmdDateDevoirs", {"fenetre", "grisee", "grisee", "masquee", "fenetre", "grisee"}},
+        {"CmdPeriodePrincipaleDevoirs", {"fenetre", "grisee", "grisee", "masquee", "fenetre", "grisee"}},
+        {"CmdPeriodeSecondaireDevoirs", {"fenetre", "grisee", "grisee", "masquee", "fenetre", "grisee"}},
+        {"CmdFacultatifDevoirs", {"fenetre", "grisee", "grisee", "masquee", "fenetre", "grisee"}},
+        // a teacher who is no head teacher and has no report-card access: neither the report card
+        // nor the footer; the sheet opens for him by service of the classes, so choosing it again
+        // changes nothing
+        {"MenuSaisieAppreciationParEleve", {"vue", "vue", "vue", "vue", "grisee", "grisee"}},
+        {"MenuSaisieAppreciationParServiceClasse", {"vue", "vue", "vue", "vue", "RIEN", "RIEN"}},
+        {"MenuSaisieAppreciationParServiceGroupe", {"vue", "vue", "vue", "vue", "vue", "vue"}},
+        {"MenuSaisieAppreciationAvecRecapitulatif", {"vue", "vue", "vue", "vue", "vue", "vue"}},
+        {"MenuSaisieAppreciationPiedBulletin", {"vue", "vue", "vue", "vue", "grisee", "grisee"}},
     };
     // every command of those two tabs is in the table
     std::string ids;
@@ -405,18 +412,26 @@ TEST(Parcours, LesCommandesDesNotesEtDesBulletinsSuiventLesDroits) {
         EXPECT_EQ(attendu.count(c.Id), 1u) << c.Id << " has no expected verdict";
         ids += (ids.empty() ? "" : ",") + c.Id;
     }
-    const std::string profils = essai_parcours::ProfilsDuParcours();
+    const std::string profils = essai_parcours::ProfilsDuParcours(), posteSeul = essai_parcours::ProfilsDuParcours(true);
     Variable sansTravaux("TAVELIN_ESSAI_TRAVAUX", "0");
     Variable seules("TAVELIN_ESSAI_COMMANDES", QByteArray::fromStdString(ids));
-    const std::map<std::string, const char*> connexions = {{"spr", "SPR:CHEF"}, {"mm", "MM:ECOLE"}, {"con", "CON:LECTURE"}, {"res", "RES:RESTE"}};
+    // the teachers, on a single station: the supervisor comes in by the head's entry, then the
+    // program started again lets the teacher in by the teacher's entry
+    const std::map<std::string, const char*> connexions = {{"spr", "SPR:CHEF"}, {"mm", "MM:ECOLE"},   {"con", "CON:LECTURE"},
+                                                           {"res", "RES:RESTE"}, {"service", "SPR:CHEF"}, {"autre", "SPR:CHEF"}};
     for (size_t u = 0; u < utilisateurs.size(); ++u) {
         SCOPED_TRACE(utilisateurs[u]);
-        const Parcours p = Parcourir(profils, connexions.at(utilisateurs[u]));
+        const bool professeur = u >= 4;
+        Variable role("TAVELIN_ESSAI_PROFESSEUR", professeur ? QByteArray::fromStdString(utilisateurs[u]) : QByteArray());
+        const Parcours p = Parcourir(professeur ? posteSeul : profils, connexions.at(utilisateurs[u]));
         QFile journal(essai::DossierArtefacts() + QString::fromStdString("/parcours-notes-" + utilisateurs[u] + ".txt"));
         journal.open(QIODevice::WriteOnly | QIODevice::Truncate);
         for (const std::string& l : p.commandes) journal.write((l + "\n").c_str());
         ASSERT_TRUE(p.fini && p.quitter) << Tout(p);
         for (const std::string& l : p.lignes) EXPECT_EQ(l.rfind("ECHEC", 0), std::string::npos) << l;
+        if (professeur) {
+            EXPECT_FALSE(LigneDe(p, "professeur-connecte").empty()) << Tout(p);
+        }
         for (const auto& [id, verdicts] : attendu) {
             ASSERT_EQ(p.verdicts.count(id), 1u) << id << " not walked\n" << Tout(p);
             EXPECT_EQ(p.verdicts.at(id), verdicts[u]) << id;

@@ -14,8 +14,15 @@
 //     one line each: "commande\t<id>\t<caption>\t<verdict>\t<what it did>", the verdict one of
 //     masquee, grisee, fenetre, base, vue, etat or RIEN (it did nothing to be seen);
 //   - Quit last ("quitter"): the program is expected to end.
-// TAVELIN_ESSAI_COMMANDES (ids separated by commas) walks only those commands. The module adds a
-// command that does nothing, CmdEssaiParcoursSansEffet, which the walk must find doing nothing.
+// TAVELIN_ESSAI_COMMANDES (ids separated by commas) walks only those commands, without the pictures
+// of the data tab. TAVELIN_ESSAI_PROFESSEUR ("service" or "autre") walks them as a teacher on a
+// single station: the teacher of the two tests the marks commands act on, or one who teaches
+// neither. The start-up's entry window gets the head's entry with the password of
+// TAVELIN_ESSAI_CONNEXION; the supervisor gives that teacher a profile that lets him in and saves
+// the base; then the program's start-up runs again, as at the next start, and gets the teacher's
+// entry (the guest logged in), and each opening of the base asks the teacher: his name typed and
+// no password, as he has none ("professeur\t<role>\t<name>", "professeur-connecte"). The module adds
+// a command that does nothing, CmdEssaiParcoursSansEffet, which the walk must find doing nothing.
 // Every window a command opens is recorded, then closed: Escape, then its Cancel; a question never
 // gets Yes. A command that changed the base has the base put back as it was. A watchdog ends the
 // program with "ECHEC" and status 3 when a command holds it for more than a minute.
@@ -84,6 +91,10 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/notes/TvlNotesDEleve.h"
 #include "tables/notes/TvlRelationDevoirService.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/UniteTable.h"
+#include "recordstore/Stockage.h"
 #include "admin/MotDePasse.h"
 #include "app/ApplicationTavelin.h"
 #include "app/Boucle.h"
@@ -111,6 +122,12 @@ std::string commandeEnCours; // read by the watchdog: written before its clock
 std::atomic<bool> commandeLue{false};
 constexpr int kChienDeGardeS = 60;
 constexpr int32_t kPageListeDevoirs = 5; // the marks tab's page of the tests list
+
+// The two tests the marks commands act on, as the user of the login finds them in the tests list.
+std::vector<uint32_t> devoirsParcourus;
+// The teacher walked (0: none) and his name, as typed at the teacher's entry.
+uint32_t professeurParcouru = 0;
+std::string nomProfesseurParcouru;
 
 void Dire(const std::string& ligne) {
     std::printf("%s\n", ligne.c_str());
@@ -148,7 +165,15 @@ void Oisivete() {
 
 // ---------------------------------------------------------------- the login, typed as a user does
 
-bool EstConnexion(QWidget* w) { return dynamic_cast<tvl::TFicheConnexion*>(w); }
+bool professeurVoulu = false; // TAVELIN_ESSAI_PROFESSEUR given
+
+// The login window, and for a teacher's walk the entry window and the teacher's name window, which
+// the walk answers itself.
+bool EstConnexion(QWidget* w) {
+    if (dynamic_cast<tvl::TFicheConnexion*>(w)) return true;
+    auto* f = dynamic_cast<tvl::TFicheMotDePasse*>(w);
+    return professeurVoulu && f && (f->Mode == tvl::mmChoixEntree || f->Mode == tvl::mmConnexion);
+}
 
 // ---------------------------------------------------------------- what a command did
 
@@ -274,6 +299,40 @@ Etat Lire() {
     return e;
 }
 
+// ---------------------------------------------------------------- a teacher, by the teacher's entry
+
+bool entreeProfesseur = false; // the entry window gets the teacher's entry, not the head's
+
+// The entry window and the teacher's name window, answered as a user does: the head's entry with
+// the establishment password of TAVELIN_ESSAI_CONNEXION, or the teacher's entry clicked on its
+// round (the rest of its width takes no click); the teacher's name typed, Enter, no password, OK.
+void RepondreAuxEntrees() {
+    const std::string connexion = std::getenv("TAVELIN_ESSAI_CONNEXION") ? std::getenv("TAVELIN_ESSAI_CONNEXION") : "";
+    const QString etablissement =
+        QString::fromStdString(connexion.find(':') == std::string::npos ? std::string() : connexion.substr(connexion.find(':') + 1));
+    auto* repondeur = new QTimer(QCoreApplication::instance());
+    QObject::connect(repondeur, &QTimer::timeout, [etablissement] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* f = dynamic_cast<tvl::TFicheMotDePasse*>(w);
+            if (!f || !f->isVisible() || !EstConnexion(f) || f->property("tvlParcoursRepondu").toBool()) continue;
+            f->setProperty("tvlParcoursRepondu", true);
+            if (f->Mode == tvl::mmConnexion) {
+                QTest::keyClicks(f->UserName, tvl::win::ToQString(nomProfesseurParcouru));
+                QTest::keyClick(f->UserName, Qt::Key_Return);
+            } else if (entreeProfesseur) {
+                QTest::mouseClick(f->RadioEnseignant, Qt::LeftButton, {}, QPoint(8, f->RadioEnseignant->height() / 2));
+            } else {
+                QTest::keyClicks(f->PasswordEtablissement, etablissement);
+            }
+            QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+        }
+    });
+    repondeur->start(20);
+}
+
+// Once the walk opens the base again, the teacher walked is the one it asked, or nobody is walked.
+bool ProfesseurRevenu() { return professeurParcouru == 0 || tvl::ProfesseurConnecte == professeurParcouru; }
+
 // ---------------------------------------------------------------- the base, put back as it was
 
 std::string cheminBase;       // as the system names it
@@ -300,7 +359,24 @@ bool RemettreBase() {
     for (const QFileInfo& fi : FichiersBase(intacte->path())) QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
     const bool ok = tvl::OuvrirBase(cheminProgramme, false);
     Oisivete();
-    return ok && tvl::BaseChargee();
+    return ok && tvl::BaseChargee() && ProfesseurRevenu();
+}
+
+// The program started again, as at the next start: the base closed, the start-up's entry window
+// answered with the teacher's entry, then the base opened as the command line opens it, which asks
+// the teacher. The main window then shows the tabs his rights open.
+bool EntrerEnProfesseur() {
+    if (!tvl::FermerBaseApresConfirmation()) return false;
+    Oisivete();
+    tvl::FermerFichierProfils();
+    entreeProfesseur = true;
+    const bool entre = tvl::ConnecterEtChoisirModeAcces({}) && tvl::CodeUtilisateurCourant == tvl::kCodeInvite;
+    const bool ouverte = entre && tvl::OuvrirBase(cheminProgramme, false);
+    Oisivete();
+    const bool connecte = ouverte && tvl::BaseChargee() && tvl::ProfesseurConnecte == professeurParcouru;
+    Dire(std::string(connecte ? "professeur-connecte\t" : "ECHEC professeur non connecte\t") + tvl::CodeUtilisateurCourant + "\t" +
+         std::to_string(tvl::ProfesseurConnecte));
+    return connecte;
 }
 
 // ---------------------------------------------------------------- the walk
@@ -338,22 +414,42 @@ void ChoisirPremier(int page) {
     Oisivete();
 }
 
-// The marks tab's tests list, its first two tests that may change chosen with the mouse, the second
-// with Ctrl: what its commands act on. Nothing chosen where the user has no tab or no such test.
-void ChoisirDeuxDevoirs() {
+// The marks tab's tests list, shown; false where the user has no tab.
+bool ListeDesDevoirs() {
     tvl::SelectionnerOnglet(tvl::kOngletNotes, kPageListeDevoirs, true);
     Oisivete();
-    if (tvl::OngletCourant != tvl::kOngletNotes || !tvl::ListeDevoirsAffichee() || !tvl::FicheListeDevoir) return;
-    std::vector<uint32_t> deux;
-    for (const tvl::LigneListeDevoir& l : tvl::ListeDevoirs().Lignes)
-        if (deux.size() < 2 && tvl::DevoirModifiable(l.Devoir)) deux.push_back(l.Devoir);
+    return tvl::OngletCourant == tvl::kOngletNotes && tvl::ListeDevoirsAffichee() && tvl::FicheListeDevoir;
+}
+
+// The two tests the marks commands act on: the first two of the list that may change, as the user
+// of the login finds them ("devoirs\t<test>\t<its teacher>..."); none without the marks tab.
+void RetenirDevoirs() {
+    devoirsParcourus.clear();
+    std::string ligne = "devoirs";
+    if (ListeDesDevoirs())
+        for (const tvl::LigneListeDevoir& l : tvl::ListeDevoirs().Lignes)
+            if (devoirsParcourus.size() < 2 && tvl::DevoirModifiable(l.Devoir)) {
+                devoirsParcourus.push_back(l.Devoir);
+                ligne += "\t" + std::to_string(l.Devoir) + "\t" + std::to_string(l.Professeur);
+            }
+    Dire(ligne);
+}
+
+// The tests list, those two tests chosen with the mouse where it shows them, the second with Ctrl:
+// what its commands act on. Nothing chosen where the user has no tab or the list hides them.
+void ChoisirDeuxDevoirs() {
+    if (!ListeDesDevoirs()) return;
     tvl::TVyxSortedStringList* s = tvl::FicheListeDevoir->ListeDesDevoirs;
     const int col = s->LirePositionAfficheeColonne(s->LireNumeroColonne("ColMatiereDuDevoir")) - 1;
-    for (size_t i = 0; i < deux.size(); ++i) {
+    bool premier = true;
+    for (uint32_t devoir : devoirsParcourus) {
+        const int ligne = tvl::LigneDuDevoir(devoir);
+        if (ligne == 0) continue;
         tvl::vcl::TRect r;
-        s->Liste->RectangleCellule(col, tvl::LigneDuDevoir(deux[i]) - 1 + s->Liste->FixedRows(), r);
-        QTest::mouseClick(s->Liste->Client(), Qt::LeftButton, i ? Qt::ControlModifier : Qt::NoModifier,
+        s->Liste->RectangleCellule(col, ligne - 1 + s->Liste->FixedRows(), r);
+        QTest::mouseClick(s->Liste->Client(), Qt::LeftButton, premier ? Qt::NoModifier : Qt::ControlModifier,
                           QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        premier = false;
         Oisivete();
     }
 }
@@ -615,7 +711,7 @@ bool EnregistrerEtRouvrir() {
     Oisivete();
     const bool rouverte = tvl::OuvrirBase(cheminProgramme, false);
     Oisivete();
-    return rouverte && tvl::BaseChargee();
+    return rouverte && tvl::BaseChargee() && ProfesseurRevenu();
 }
 
 // Answers the in-place editors a double click opens: the first one gets the typing, each next one
@@ -880,8 +976,48 @@ void Travaux() {
     if (!RemettreBase()) Dire("ECHEC la base ne s'est pas rouverte");
 }
 
+// The teacher of TAVELIN_ESSAI_PROFESSEUR: "service", the teacher of the first test walked;
+// "autre", the first teacher of the base who teaches neither test. The user of the login gives him
+// the second profile of the base, which lets a teacher in, as the teachers' profiles page does, and
+// saves the base: what the walk puts back is then the base with that profile.
+bool PreparerProfesseur(const QString& role) {
+    std::set<uint32_t> siens;
+    for (uint32_t d : devoirsParcourus)
+        if (const int l = tvl::LigneDuDevoir(d)) siens.insert(tvl::ListeDevoirs().Lignes[size_t(l - 1)].Professeur);
+    if (siens.empty()) return false;
+    uint32_t professeur = 0;
+    if (role == "service") {
+        professeur = tvl::ListeDevoirs().Lignes[size_t(tvl::LigneDuDevoir(devoirsParcourus[0]) - 1)].Professeur;
+    } else {
+        // record 1 is the base's generic teacher
+        tvl::ParcourirNumeros(tvl::UniteProfesseurs().Table(), [&] {
+            const uint32_t n = uint32_t(tvl::StockageNumeroRecordCourant(tvl::UniteProfesseurs().Table()));
+            if (n >= 2 && !siens.count(n) && !tvl::ProfesseurCourant().Historique) professeur = n;
+            return professeur != 0;
+        });
+    }
+    tvl::TTableStockage* profils = tvl::UniteAutorisationsProf().Table();
+    uint32_t profil = 0;
+    for (bool ok = profils && tvl::StockageAllerAuPremier(profils, 0); ok && profil == 0; ok = tvl::StockageAllerAuSuivant(profils, 0))
+        if (tvl::AutorisationProfCourante().Libelle.Texte() == "Profil 2") profil = uint32_t(tvl::StockageNumeroRecordCourant(profils));
+    if (professeur == 0 || profil == 0 || !tvl::StockageAllerAuRecord(tvl::UniteProfesseurs().Table(), professeur) ||
+        !tvl::ModifierAutorisationProfesseur(profil))
+        return false;
+    professeurParcouru = professeur;
+    nomProfesseurParcouru = tvl::ProfesseurCourant().Nom.Texte();
+    Dire("professeur\t" + role.toStdString() + "\t" + tvl::win::ToQString(nomProfesseurParcouru).toStdString() + "\t" +
+         std::to_string(professeur));
+    tvl::FicheMenus()->ActualiserCommandes();
+    if (QAction* enregistrer = tvl::FicheMenus()->Action("CmdEnregistrer"); enregistrer && enregistrer->isEnabled()) enregistrer->trigger();
+    Oisivete();
+    if (tvl::BaseModifiee()) return false;
+    GarderBase();
+    return true;
+}
+
 void Parcourir() {
-    Images();
+    // the pictures of the data tab go with the walk of every command
+    if (qEnvironmentVariable("TAVELIN_ESSAI_COMMANDES").isEmpty()) Images();
     const std::vector<tvl::TCommandeCoquille> commandes = tvl::RegistreCoquille().Commandes();
     // with a base first, tab by tab, then the commands of no base
     std::vector<const tvl::TCommandeCoquille*> ordre;
@@ -926,6 +1062,15 @@ void Commencer(int essais) {
     }
     titreBase = tvl::EcranPrincipal()->windowTitle();
     Dire("pret");
+    RetenirDevoirs();
+    if (const QString role = qEnvironmentVariable("TAVELIN_ESSAI_PROFESSEUR"); !role.isEmpty()) {
+        if (!PreparerProfesseur(role) || !EntrerEnProfesseur()) {
+            Dire("ECHEC le professeur " + role.toStdString() + " ne s'est pas connecte");
+            tvl::vcl::Application().Terminate();
+            return;
+        }
+        titreBase = tvl::EcranPrincipal()->windowTitle();
+    }
     // TAVELIN_ESSAI_TRAVAUX=0 leaves them out
     if (qEnvironmentVariable("TAVELIN_ESSAI_TRAVAUX") != "0") Travaux();
     fermeur = new Fermeur;
@@ -936,6 +1081,7 @@ void Initialiser() {
     Signe();
     ChienDeGarde();
     essai_station::RepondreALaConnexion(Dire);
+    if (professeurVoulu) RepondreAuxEntrees();
     // until the walk begins, what holds the start-up is said now and then
     auto* attente = new QTimer(QCoreApplication::instance());
     QObject::connect(attente, &QTimer::timeout, [attente] {
@@ -962,6 +1108,10 @@ int main(int argc, char** argv) {
     cheminProgramme = tvl::win::ProgramPath(cheminBase).value_or(cheminBase);
     const char* connexion = std::getenv("TAVELIN_ESSAI_CONNEXION");
     utilisateur = QString::fromStdString(connexion ? std::string(connexion).substr(0, std::string(connexion).find(':')) : "x").toLower().toStdString();
+    if (const char* role = std::getenv("TAVELIN_ESSAI_PROFESSEUR"); role && *role) {
+        utilisateur = std::string("professeur-") + role;
+        professeurVoulu = true;
+    }
     GarderBase();
     return tvl::LancerTavelin(argc, argv, {kModules});
 }
