@@ -2,7 +2,9 @@
 // The school and the PDF printer of the printout benches: every layer started, messages and wait
 // windows answered at once, the printer writing a 600 dpi A4 PDF.
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,7 +54,22 @@ namespace tvl::bench {
 
 constexpr int kServicesImpression = 12, kDevoirsImpression = 4;
 
-inline void PreparerBancImpression(const char* nom, const char* pdf) {
+// A PDF of the printout benches, in a folder of the run's own (two benches running at once write
+// apart); TAVELIN_BENCH_GARDER_PDF keeps the folder and prints it, to compare the text of two runs.
+inline std::string FichierPdfBanc(const std::string& nom) {
+    static QTemporaryDir dossier = [] {
+        QTemporaryDir d;
+        if (std::getenv("TAVELIN_BENCH_GARDER_PDF")) {
+            d.setAutoRemove(false);
+            std::fprintf(stderr, "PDF dans %s\n", d.path().toLocal8Bit().constData());
+        }
+        return d;
+    }();
+    return (dossier.path() + "/").toStdString() + nom;
+}
+
+// Every layer started once; the printer writes the run's PDF into `pdf`.
+inline void PreparerBancImpression(const char* nom, const std::string& pdf) {
     static bool pret = [nom, pdf] {
         ApplicationBanc(nom);
         InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesTables(),
@@ -72,7 +89,7 @@ inline void PreparerBancImpression(const char* nom, const char* pdf) {
             p->setResolution(600);
             p->setFullPage(true);
             p->setPageSize(QPageSize(QPageSize::A4));
-            p->setOutputFileName(pdf);
+            p->setOutputFileName(QString::fromStdString(pdf));
             return p;
         };
         return true;

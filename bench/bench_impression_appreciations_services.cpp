@@ -37,8 +37,6 @@ namespace {
 
 using tvl::bench::Mesurer;
 
-const char* const kPdfIas = "/tmp/bench_impression_appreciations_services.pdf";
-const char* const kPdfPairIas = "/tmp/bench_impression_appreciations_services_pair.pdf";
 const char* const kAppreciationIas =
     "Ensemble correct et regulier ; des efforts a poursuivre a l'oral comme a l'ecrit pour progresser encore.";
 
@@ -81,7 +79,7 @@ double PairIas(uint32_t classe, int32_t& pages) {
     ContexteBulletinClientCourant = nullptr;
     pages = int32_t(feuilles.size());
     return Mesurer([&] {
-        QPdfWriter w(kPdfPairIas);
+        QPdfWriter w(QString::fromStdString(tvl::bench::FichierPdfBanc("bench_impression_appreciations_services_pair.pdf")));
         w.setResolution(600);
         w.setPageSize(QPageSize(QPageSize::A4));
         QPainter p(&w);
@@ -115,7 +113,7 @@ ResultatIas R30;
 
 void BM_AppreciationsServices30(benchmark::State& etat) {
     for (auto _ : etat) {
-        tvl::bench::PreparerBancImpression("bench_impression_appreciations_services", kPdfIas);
+        tvl::bench::PreparerBancImpression("bench_impression_appreciations_services", tvl::bench::FichierPdfBanc("bench_impression_appreciations_services.pdf"));
         const std::vector<uint32_t> ecole = tvl::bench::RemplirEcoleImpression(1, bench::Taille(30u, 3u), ModeleIas);
         ClassesCreerParDefaut();
         const uint32_t classe = ecole.front();

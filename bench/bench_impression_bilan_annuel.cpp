@@ -32,8 +32,6 @@ namespace {
 
 using tvl::bench::Mesurer;
 
-const char* const kPdfBa = "/tmp/bench_impression_bilan_annuel.pdf";
-const char* const kPdfPairBa = "/tmp/bench_impression_bilan_annuel_pair.pdf";
 
 struct ResultatBa {
     uint32_t eleves = 0, lignes = 0, parPage = 0;
@@ -74,7 +72,7 @@ double PairBa(int32_t& pages) {
     }
     pages = int32_t(feuilles.size());
     return Mesurer([&] {
-        QPdfWriter w(kPdfPairBa);
+        QPdfWriter w(QString::fromStdString(tvl::bench::FichierPdfBanc("bench_impression_bilan_annuel_pair.pdf")));
         w.setResolution(600);
         w.setPageSize(QPageSize(QPageSize::A4));
         QPainter p(&w);
@@ -104,7 +102,7 @@ double PairBa(int32_t& pages) {
 
 void BM_BilansAnnuels30(benchmark::State& etat) {
     for (auto _ : etat) {
-        tvl::bench::PreparerBancImpression("bench_impression_bilan_annuel", kPdfBa);
+        tvl::bench::PreparerBancImpression("bench_impression_bilan_annuel", tvl::bench::FichierPdfBanc("bench_impression_bilan_annuel.pdf"));
         tvl::bench::RemplirEcoleImpression(1, bench::Taille(30u, 3u));
         GardeContexteCalcul contexte;
         LibererVyxPrinter();

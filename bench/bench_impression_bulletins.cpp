@@ -2,7 +2,7 @@
 // data, fitting, drawing through the printer object), for a class of 30 pupils and for 800 pupils
 // (32 classes of 25); beside it, a plain QPainter loop drawing the same texts and rules of each
 // page into a QPdfWriter, with the card data already built. Targets: 1 s for 30, 30 s for 800.
-// Measured once.
+// Measured once, with the process's resident memory before the run and its peak during it.
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
@@ -17,6 +17,7 @@
 #include "Application.h"
 #include "EcoleImpression.h"
 #include "Essai.h"
+#include "Memoire.h"
 #include "Mesure.h"
 #include "basefile/ModulesBasefile.h"
 #include "controls/ModulesControls.h"
@@ -64,10 +65,9 @@ namespace {
 using tvl::bench::Mesurer;
 
 constexpr int kServicesIb = tvl::bench::kServicesImpression, kDevoirsIb = tvl::bench::kDevoirsImpression;
-const char* const kPdfIb = "/tmp/bench_impression_bulletins.pdf";
-const char* const kPdfPairIb = "/tmp/bench_impression_bulletins_pair.pdf";
-
-void PreparerIb() { tvl::bench::PreparerBancImpression("bench_impression_bulletins", kPdfIb); }
+void PreparerIb() {
+    tvl::bench::PreparerBancImpression("bench_impression_bulletins", tvl::bench::FichierPdfBanc("bench_impression_bulletins.pdf"));
+}
 
 // The printout benches' school, with a standard template showing the averages, rank and coefficients.
 std::vector<uint32_t> RemplirEcoleIb(uint32_t classes, uint32_t taille) {
@@ -110,7 +110,7 @@ double PairIb(const std::vector<uint32_t>& classes, int32_t& pages) {
     }
     pages = int32_t(cartes.size());
     return Mesurer([&] {
-        QPdfWriter w(kPdfPairIb);
+        QPdfWriter w(QString::fromStdString(tvl::bench::FichierPdfBanc("bench_impression_bulletins_pair.pdf")));
         w.setResolution(600);
         w.setPageSize(QPageSize(QPageSize::A4));
         QPainter p(&w);
@@ -141,6 +141,7 @@ double PairIb(const std::vector<uint32_t>& classes, int32_t& pages) {
 struct ResultatIb {
     int32_t eleves = 0, pages = 0, pagesPair = 0;
     double moteur = 0, pair = 0;
+    tvl::bench::MemoireAppel memoire;
 };
 ResultatIb R30, R800;
 
@@ -162,7 +163,7 @@ void Mesure(uint32_t classes, uint32_t taille, ResultatIb& r) {
     CreerVyxPrinter();
     VyxPrinter().SetPrinterIndex(0);
     DestinationDessin().SetSurImprimante(true);
-    r.moteur = Mesurer([&] { ExecuterImpressionBulletins(demande); });
+    r.memoire = tvl::bench::MesurerMemoire([&] { r.moteur = Mesurer([&] { ExecuterImpressionBulletins(demande); }); });
     r.eleves = BilanBulletins.CopiesImprimees;
     r.pages = BilanBulletins.Pages;
     r.pair = PairIb(ecole, r.pagesPair);
@@ -180,9 +181,14 @@ void BM_Bulletins800(benchmark::State& etat) {
 void ResumeIb(benchmark::State& etat) {
     for (auto _ : etat) {
     }
-    std::printf("\n| élèves | pages | moteur (ms) | pair QPainter (ms) | moteur / pair | cible |\n|---|---:|---:|---:|---:|---:|\n");
-    std::printf("| %d | %d | %.0f | %.0f | %.1f | 1 s |\n", R30.eleves, R30.pages, R30.moteur, R30.pair, R30.moteur / R30.pair);
-    std::printf("| %d | %d | %.0f | %.0f | %.1f | 30 s |\n", R800.eleves, R800.pages, R800.moteur, R800.pair, R800.moteur / R800.pair);
+    std::printf("\n| élèves | pages | moteur (ms) | pair QPainter (ms) | moteur / pair | cible | mémoire avant (Mio) | crête pendant (Mio) |\n"
+                "|---|---:|---:|---:|---:|---:|---:|---:|\n");
+    const auto ligne = [](const ResultatIb& r, const char* cible) {
+        std::printf("| %d | %d | %.0f | %.0f | %.1f | %s | %.1f | %.1f |\n", r.eleves, r.pages, r.moteur, r.pair, r.moteur / r.pair, cible,
+                    r.memoire.Avant, r.memoire.Crete);
+    };
+    ligne(R30, "1 s");
+    ligne(R800, "30 s");
 }
 
 } // namespace

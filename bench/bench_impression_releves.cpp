@@ -1,7 +1,8 @@
 // The transcripts of a class of 30 pupils printed to PDF by the whole transcript run (pupil list,
 // recipients, each pupil's transcript computed, the page table, the report engine drawing each page
 // from its row); beside it, a plain QPainter loop drawing the same texts and rules of each page into
-// a QPdfWriter, with the transcripts already computed. Measured once.
+// a QPdfWriter, with the transcripts already computed. Measured once, with the process's resident
+// memory before the run and its peak during it.
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include "Application.h"
 #include "EcoleImpression.h"
 #include "Essai.h"
+#include "Memoire.h"
 #include "Mesure.h"
 #include "basefile/ModulesBasefile.h"
 #include "controls/ModulesControls.h"
@@ -61,10 +63,10 @@ namespace {
 using tvl::bench::Mesurer;
 
 constexpr int kServicesIr = tvl::bench::kServicesImpression, kDevoirsIr = tvl::bench::kDevoirsImpression;
-const char* const kPdfIr = "/tmp/bench_impression_releves.pdf";
-const char* const kPdfPairIr = "/tmp/bench_impression_releves_pair.pdf";
 
-void PreparerIr() { tvl::bench::PreparerBancImpression("bench_impression_releves", kPdfIr); }
+void PreparerIr() {
+    tvl::bench::PreparerBancImpression("bench_impression_releves", tvl::bench::FichierPdfBanc("bench_impression_releves.pdf"));
+}
 
 std::vector<uint32_t> RemplirEcoleIr(uint32_t classes, uint32_t taille) { return tvl::bench::RemplirEcoleImpression(classes, taille); }
 
@@ -96,7 +98,7 @@ double PairIr(uint32_t classe, int32_t& pages) {
     ContexteReleveCourant = nullptr;
     pages = int32_t(feuilles.size());
     return Mesurer([&] {
-        QPdfWriter w(kPdfPairIr);
+        QPdfWriter w(QString::fromStdString(tvl::bench::FichierPdfBanc("bench_impression_releves_pair.pdf")));
         w.setResolution(600);
         w.setPageSize(QPageSize(QPageSize::A4));
         QPainter p(&w);
@@ -124,6 +126,7 @@ double PairIr(uint32_t classe, int32_t& pages) {
 struct ResultatIr {
     int32_t copies = 0, pages = 0, pagesPair = 0;
     double moteur = 0, pair = 0;
+    tvl::bench::MemoireAppel memoire;
 };
 ResultatIr R30;
 
@@ -141,9 +144,11 @@ void BM_Releves30(benchmark::State& etat) {
         ImpParametresReleve = TypeImpParametresReleve{};
         ImpParametresReleve.Destinataires = 1;
         SelectionReleves = {ecole, {}};
-        R30.moteur = Mesurer([] {
-            TFicheImpNotesReleve f;
-            f.LancerImpressionReleve(2, false, 0, nullptr, false);
+        R30.memoire = tvl::bench::MesurerMemoire([] {
+            R30.moteur = Mesurer([] {
+                TFicheImpNotesReleve f;
+                f.LancerImpressionReleve(2, false, 0, nullptr, false);
+            });
         });
         R30.copies = BilanReleves.Copies;
         R30.pages = BilanReleves.Pages;
@@ -155,9 +160,10 @@ void BM_Releves30(benchmark::State& etat) {
 void ResumeIr(benchmark::State& etat) {
     for (auto _ : etat) {
     }
-    std::printf("\n| eleves | pages | moteur (ms) | pair QPainter (ms) | pages du pair | moteur / pair |\n|---|---:|---:|---:|---:|---:|\n");
-    std::printf("| %d | %d | %.0f | %.0f | %d | %.1f |\n", R30.copies, R30.pages, R30.moteur, R30.pair, R30.pagesPair,
-                R30.moteur / R30.pair);
+    std::printf("\n| eleves | pages | moteur (ms) | pair QPainter (ms) | pages du pair | moteur / pair | memoire avant (Mio) | crete pendant (Mio) |\n"
+                "|---|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("| %d | %d | %.0f | %.0f | %d | %.1f | %.1f | %.1f |\n", R30.copies, R30.pages, R30.moteur, R30.pair, R30.pagesPair,
+                R30.moteur / R30.pair, R30.memoire.Avant, R30.memoire.Crete);
 }
 
 } // namespace

@@ -302,17 +302,32 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
     const QString s = AnsiToQString(text);
     const QFont f = qfont();
     const QFontMetrics m(f);
-    painter_->save();
-    painter_->setFont(f);
-    painter_->translate(x, y);
-    if (Font.Orientation() != 0) painter_->rotate(-Font.Orientation() / 10.0);
     const int largeur = m.horizontalAdvance(s);
-    if (!TransparentText && Brush.Style == TBrushStyle::bsSolid)
-        painter_->fillRect(QRect(0, 0, largeur, m.height()), ToQColor(Brush.Color));
-    painter_->setPen(ToQColor(Font.Color()));
-    painter_->drawText(0, m.ascent(), s);
-    painter_->restore();
     pos_ = {x + largeur, y};
+    if (Font.Orientation() != 0) {
+        painter_->save();
+        painter_->setFont(f);
+        painter_->translate(x, y);
+        painter_->rotate(-Font.Orientation() / 10.0);
+        if (!TransparentText && Brush.Style == TBrushStyle::bsSolid)
+            painter_->fillRect(QRect(0, 0, largeur, m.height()), ToQColor(Brush.Color));
+        painter_->setPen(ToQColor(Font.Color()));
+        painter_->drawText(0, m.ascent(), s);
+        painter_->restore();
+        return;
+    }
+    // The painter is left as found, but without save and restore: a PDF page then writes its whole
+    // graphics state again at the next stroke, which made up most of a report card's page.
+    const bool autrePolice = !(painter_->font() == f);
+    const QFont police = autrePolice ? painter_->font() : QFont();
+    if (autrePolice) painter_->setFont(f);
+    if (!TransparentText && Brush.Style == TBrushStyle::bsSolid)
+        painter_->fillRect(QRect(x, y, largeur, m.height()), ToQColor(Brush.Color));
+    const QPen crayon = painter_->pen();
+    painter_->setPen(ToQColor(Font.Color()));
+    painter_->drawText(x, y + m.ascent(), s);
+    painter_->setPen(crayon);
+    if (autrePolice) painter_->setFont(police);
 }
 
 void TCanvas::TextRect(const TRect& r, int x, int y, std::string_view text) {

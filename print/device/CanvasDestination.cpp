@@ -181,7 +181,9 @@ void TVyxCanvasDestination::AppliquerEchelle(bool policeSeule) {
     if (QPainter* p = cible.Painter()) {
         const int32_t v = avecZoom_ && !surImprimante_ ? static_cast<int32_t>(zoom_) : 100;
         const double f = echelle_ ? static_cast<double>(v) / echelle_ : 1.0;
-        p->setWorldTransform(QTransform::fromScale(f, f));
+        // Posée à chaque tracé, une échelle inchangée ferait réécrire à une page PDF tout son état graphique.
+        const QTransform echelle = QTransform::fromScale(f, f);
+        if (p->worldTransform() != echelle) p->setWorldTransform(echelle);
     }
     if (image_ && surImage_) image_->update();
 }

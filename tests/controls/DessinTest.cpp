@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
+#include <QPaintEngine>
 #include <QPainter>
+#include <QTextItem>
 
 #include "Ecran.h"
 #include "controls/Fantome.h"
@@ -63,6 +66,99 @@ TEST(Dessin, TexteVideEtEsperluette) {
         return x;
     };
     EXPECT_GT(droite(a), droite(b) + 4);
+}
+
+// A device whose engine counts the painter's transform changes that reach it and keeps where each
+// text was drawn, in device pixels.
+class RepereCompte : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &moteur_; }
+    int Reperes() const { return moteur_.reperes; }
+    const std::vector<QPointF>& Textes() const { return moteur_.textes; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth: case PdmHeight: return 400;
+            case PdmWidthMM: case PdmHeightMM: return 100;
+            case PdmDepth: return 32;
+            case PdmNumColors: return 1 << 24;
+            case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+            case PdmDevicePixelRatio: return 1;
+            case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+            default: return QPaintDevice::metric(m);
+        }
+    }
+
+private:
+    struct Moteur : QPaintEngine {
+        Moteur() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& e) override {
+            if (e.state() & QPaintEngine::DirtyTransform) ++reperes;
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& p, const QTextItem&) override { textes.push_back(painter()->transform().map(p)); }
+        Type type() const override { return QPaintEngine::User; }
+        int reperes = 0;
+        std::vector<QPointF> textes;
+    };
+    mutable Moteur moteur_;
+};
+
+// A text leaves the painter's pen, font and transform as it found them, whatever its own; unturned,
+// it is drawn at its place without moving the painter (a PDF page writes its whole graphics state
+// again after each move), and so is a run of texts.
+TEST(Dessin, TexteLaisseLePeintreCommeIlLATrouve) {
+    struct Cas {
+        const char* nom;
+        int orientation;
+        bool transparent;
+        TColor couleur;
+    };
+    const Cas cas[] = {
+        {"noir sur fond", 0, false, clBlack},
+        {"rouge transparent", 0, true, clRed},
+        {"tourne", 900, false, clBlack},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        RepereCompte d;
+        QPainter p(&d);
+        p.setPen(QPen(Qt::blue, 3));
+        QFont courier("Liberation Mono");
+        courier.setPixelSize(20);
+        p.setFont(courier);
+        p.translate(5, 7);
+        p.drawPoint(0, 0);  // the translation reaches the engine before the texts
+        const int avant = d.Reperes();
+        const QPen crayon = p.pen();
+        const QFont police = p.font();
+        const QTransform repere = p.transform();
+        TCanvas c;
+        c.Attach(&p);
+        c.Font.SetName("Arial");
+        c.Font.SetHeight(-12);
+        c.Font.SetColor(k.couleur);
+        c.Font.SetOrientation(k.orientation);
+        c.Brush.Color = clYellow;
+        c.TransparentText = k.transparent;
+        c.TextOut(40, 30, "Texte");
+        c.TextOut(40, 60, "Suite");
+        EXPECT_EQ(p.pen(), crayon);
+        EXPECT_TRUE(p.font() == police);
+        EXPECT_EQ(p.transform(), repere);
+        EXPECT_EQ(c.PenPos().Y, 60);
+        EXPECT_GT(c.PenPos().X, 40);
+        if (k.orientation != 0) continue;
+        EXPECT_EQ(d.Reperes(), avant);
+        const int ascent = QFontMetrics(c.Font.ToQFont()).ascent();
+        ASSERT_EQ(d.Textes().size(), 2u);
+        EXPECT_EQ(d.Textes()[0], QPointF(45, 37 + ascent));
+        EXPECT_EQ(d.Textes()[1], QPointF(45, 67 + ascent));
+    }
 }
 
 TEST(Dessin, Hachures) {
