@@ -5,7 +5,8 @@
 // the queue received. Without cupsd on the machine the fixture says so and the test is skipped.
 //
 //   essai::ServiceImpressionEssai cups;
-//   if (!cups.Pret()) GTEST_SKIP() << cups.Raison();
+//   if (!cups.Installe()) GTEST_SKIP() << cups.Raison();
+//   ASSERT_TRUE(cups.Pret()) << cups.Raison();
 //   ... print to cups.File() ...
 //   const std::string pdf = cups.AttendreTravail();   // the path of the job as the queue wrote it
 //
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -31,7 +33,8 @@ public:
     // accepte: the queue takes jobs; false: it is stopped, as a queue that refuses them.
     explicit ServiceImpressionEssai(const std::string& file = "Essai", bool accepte = true) : file_(file) {
         const QString cupsd = Cupsd();
-        if (cupsd.isEmpty()) {
+        installe_ = !cupsd.isEmpty();
+        if (!installe_) {
             raison_ = "cupsd is not installed (Debian package cups-daemon): the print service test is skipped";
             return;
         }
@@ -87,6 +90,9 @@ public:
         qputenv("CUPS_SERVER", Socket().toLocal8Bit());
         ChercherServeurDeNouveau();
         pret_ = true;
+        // the socket is there a moment before the service answers on it
+        while (QPrinterInfo::printerInfo(QString::fromStdString(file_)).isNull() && t.elapsed() < 20000) QThread::msleep(50);
+        if (QPrinterInfo::printerInfo(QString::fromStdString(file_)).isNull()) raison_ = "cupsd does not show its queue: " + Journal().toStdString();
     }
     ~ServiceImpressionEssai() {
         if (service_.state() != QProcess::NotRunning) {
@@ -105,7 +111,9 @@ public:
     ServiceImpressionEssai(const ServiceImpressionEssai&) = delete;
     ServiceImpressionEssai& operator=(const ServiceImpressionEssai&) = delete;
 
-    bool Pret() const { return pret_; }
+    // cupsd is on the machine: a service that then does not answer is a failure, not a skip
+    bool Installe() const { return installe_; }
+    bool Pret() const { return pret_ && raison_.empty(); }
     const std::string& Raison() const { return raison_; }
     const std::string& File() const { return file_; }
     // The file the queue writes its job into.
@@ -152,6 +160,7 @@ private:
     std::string file_;
     QTemporaryDir racine_{QDir::tempPath() + "/tvl-cups-XXXXXX"};
     QProcess service_;
+    bool installe_ = false;
     bool pret_ = false;
     std::string raison_;
     QByteArray ancien_;

@@ -142,11 +142,7 @@ TVyxPrinter::~TVyxPrinter() {
 }
 
 TVyxPrinterCanvas& TVyxPrinter::Canvas() {
-    if (!canvas_) {
-        canvas_ = std::make_unique<TVyxPrinterCanvas>(*this);
-        // un canevas venu après le périphérique mesure lui aussi en points de l'imprimante
-        if (context_) canvas_->Font.SetPixelsPerInch(context_->resolution());
-    }
+    if (!canvas_) canvas_ = std::make_unique<TVyxPrinterCanvas>(*this);
     return *canvas_;
 }
 

@@ -20,7 +20,9 @@ QPaintDevice* PeripheriqueFormateurColonne() {
 TFormateurColonne::TFormateurColonne() {
     QPaintDevice* peripherique = PeripheriqueFormateurColonne();
     convertisseur_ = std::make_unique<TConvertisseurUnitesImp>(peripherique);
-    const vcl::TFont& police = Canevas().Font;
+    vcl::TFont& police = Canevas().Font;
+    // un canevas créé après le périphérique compterait encore en points de l'écran
+    police.SetPixelsPerInch(convertisseur_->ResolutionX);
     policeSauvee_.SetPixelsPerInch(police.PixelsPerInch());
     policeSauvee_.Assign(police);
 }

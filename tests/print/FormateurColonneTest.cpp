@@ -138,6 +138,15 @@ TEST(FormateurColonne, CasLimites) {
         EXPECT_TRUE(VyxPrinter().Canvas().Font == avant);
         EXPECT_EQ(VyxPrinter().Canvas().Font.Height(), -40);
     }
+
+    // A printer object whose device is open before its canvas exists: the text is still measured
+    // in the printer's pixels.
+    LibererVyxPrinter();
+    ASSERT_NE(VyxPrinter().Handle(), nullptr);
+    TFormateurColonne f;
+    f.Initialiser(1, police, 100);
+    EXPECT_EQ(f.Canevas().Font.PixelsPerInch(), 600);
+    EXPECT_EQ(f.Canevas().Font.Size(), 10);
 }
 
 } // namespace

@@ -24,7 +24,8 @@ struct ImprimantesDuSysteme {
 
 TEST(ServiceImpression, UneListeImprimeeSurLaFileSeRelit) {
     essai::ServiceImpressionEssai cups;
-    if (!cups.Pret()) GTEST_SKIP() << cups.Raison();
+    if (!cups.Installe()) GTEST_SKIP() << cups.Raison();
+    ASSERT_TRUE(cups.Pret()) << cups.Raison();
     ImprimantesDuSysteme systeme;
     ASSERT_EQ(SystemeImprimante.Lister(), std::vector<std::string>{cups.File()});
     ASSERT_EQ(SystemeImprimante.ParDefaut(), cups.File());
@@ -46,7 +47,8 @@ TEST(ServiceImpression, UneListeImprimeeSurLaFileSeRelit) {
 
 TEST(ServiceImpression, UneFileArreteeRefuseLeDocument) {
     essai::ServiceImpressionEssai cups("Essai", false);
-    if (!cups.Pret()) GTEST_SKIP() << cups.Raison();
+    if (!cups.Installe()) GTEST_SKIP() << cups.Raison();
+    ASSERT_TRUE(cups.Pret()) << cups.Raison();
     ImprimantesDuSysteme systeme;
     test::ImpressionEssai imp(3);
     test::MessagesScriptes messages;
