@@ -255,6 +255,7 @@ bool AutoriseImpressionBulletin() {
     if (ProfNomme()) return Principal() && P_AccesDroits(AutorisationProfImprimerBulletins);
     return F(kFctImpressions) && F(kFctImpressionBulletins) && R(Droit::SBImpBull);
 }
+bool AutoriseImpressions() { return F(kFctImpressions); }
 bool AutoriseEnvoiBulletinsEmail() { return AutoriseImpressionBulletin() && AutorisePublipostage(); }
 bool AutoriseImpressionBulletinHorsModeEnseignant() { return SansProf() && F(kFctImpressionBulletins) && R(Droit::SBImpBull); }
 bool AutoriseMenuBulletins() {

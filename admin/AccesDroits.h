@@ -130,6 +130,8 @@ bool AutoriseParametrageBulletinsTer();
 bool AutoriseVerificationBulletins();
 bool AutoriseImpressionBulletin();
 bool AutoriseImpressionBulletinHorsModeEnseignant();
+// Les commandes d'impression du menu : la fonctionnalité "impressions" du mode de consultation.
+bool AutoriseImpressions();
 // Envoyer les bulletins par courriel : les imprimer et faire du publipostage.
 bool AutoriseEnvoiBulletinsEmail();
 bool AutoriseMenuBulletins();

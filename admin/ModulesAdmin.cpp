@@ -115,6 +115,7 @@ void InitialiserDroits() {
     e.AutoriseAccesBulletinClasse = AutoriseAccesBulletinClasse;
     e.AutoriseMenuBulletins = AutoriseMenuBulletins;
     e.AutoriseImpressionBulletin = AutoriseImpressionBulletin;
+    e.AutoriseImpressions = AutoriseImpressions;
     e.AutoriseEnvoiBulletinsEmail = AutoriseEnvoiBulletinsEmail;
     e.AutoriseParametrageBulletins = AutoriseParametrageBulletins;
     e.AutoriseVerificationBulletins = AutoriseVerificationBulletins;

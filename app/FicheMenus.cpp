@@ -26,6 +26,7 @@
 #include "basefile/FichierBase.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/VerrouBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/EditionsPourEcrans.h"
 #include "controls/NotesPourEcrans.h"
@@ -329,7 +330,9 @@ void InscrireCommandesFichier() {
                            NotesEcrans.TesterImpressionBulletins(false);
                        },
                        [] {
-                           return BaseChargee() && (RegistreCoquille().RepondeurConcerne("PrintBtn") ||
+                           // a consultation mode without printouts greys it whatever the screen
+                           return BaseChargee() && AdministrationEcrans.AutoriseImpressions() &&
+                                  (RegistreCoquille().RepondeurConcerne("PrintBtn") ||
                                                     EditionsEcrans.LancerImpressionEcranCourant(true) ||
                                                     NotesEcrans.TesterImpressionBulletins(true));
                        }});

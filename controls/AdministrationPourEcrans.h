@@ -85,6 +85,9 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseMenuBulletins = [] { return true; };
     // The user may print the report cards; may send them by e-mail too.
     std::function<bool()> AutoriseImpressionBulletin = [] { return false; };
+    // The print commands of the menu form (the consultation mode's printouts feature); without
+    // administration nobody restricts them.
+    std::function<bool()> AutoriseImpressions = [] { return true; };
     std::function<bool()> AutoriseEnvoiBulletinsEmail = [] { return false; };
     // Report-card templates and customisation (no teacher, modification mode and the right); the
     // checking of the report cards (for a teacher, being head teacher of a class).

@@ -38,9 +38,12 @@ PreviewWindow::PreviewWindow(Report& report, QWidget* parent) : QDialog(parent),
     next_ = Button(Texts().Next, "BtnPageSuivante");
     last_ = Button(Texts().Last, "BtnDernierePage");
     auto* print = Button(Texts().Print, "BtnImprimer");
+    auto* pdf = Button(Texts().SavePdf, "BtnEnregistrerPdf");
     auto* close = Button(Texts().Close, "BtnFermer");
-    for (QToolButton* b : {fitPage, fitWidth, zoomIn, zoomOut, first_, previous_, next_, last_, print, close})
+    for (QToolButton* b : {fitPage, fitWidth, zoomIn, zoomOut, first_, previous_, next_, last_, print, pdf, close})
         bar->addWidget(b);
+    // the engine saves nothing by itself: the button is there when the report's owner saves
+    pdf->setVisible(static_cast<bool>(report_.SavePdf));
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("TextePage"));
     bar->addWidget(status_);
@@ -66,6 +69,8 @@ PreviewWindow::PreviewWindow(Report& report, QWidget* parent) : QDialog(parent),
     connect(print, &QToolButton::clicked, this, [this] {
         if (report_.PrintFromPreview()) accept();
     });
+    // the pages stay on the screen after the file is written: they may still go to paper
+    connect(pdf, &QToolButton::clicked, this, [this] { report_.SavePdf(report_); });
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     Refresh();
 }

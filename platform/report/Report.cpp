@@ -369,10 +369,19 @@ QPageLayout LayoutOf(const Report& r, double paperW, double paperL) {
 } // namespace
 
 bool Report::ExportPdf(const std::string& path) {
+    QPdfWriter w(QString::fromStdString(path));
+    return WritePdf(w);
+}
+
+bool Report::ExportPdf(QIODevice& device) {
+    QPdfWriter w(&device);
+    return WritePdf(w);
+}
+
+bool Report::WritePdf(QPdfWriter& w) {
     const bool replay = !pages_.empty();
     // The file's resolution is the generation's, so the pages go in unscaled.
     const int dpi = replay ? genDpiX_ : GenerationDpi();
-    QPdfWriter w(QString::fromStdString(path));
     w.setResolution(dpi);
     w.setPageLayout(LayoutOf(*this, paperW_, paperL_));
     w.setTitle(vcl::AnsiToQString(ReportTitle));
@@ -415,6 +424,7 @@ bool Report::Preview() {
 }
 
 bool Report::PrintOnTarget() {
+    cancelled_ = false;
     if (chosen_) return ReplayToPrinter(*chosen_);
     if (QPrinterInfo::availablePrinters().isEmpty()) return false;
     QPrinter printer(QPrinter::HighResolution);
@@ -429,6 +439,7 @@ bool Report::PrintFromPreview() {
 bool Report::Print() { return PrintDirectOnTarget(); }
 
 bool Report::PrintDirectOnTarget() {
+    cancelled_ = false;
     if (chosen_) return DrawOnPrinter(*chosen_);
     if (QPrinterInfo::availablePrinters().isEmpty()) return false;
     QPrinter printer(QPrinter::HighResolution);
@@ -477,6 +488,7 @@ bool Report::DrawOnPrinter(QPrinter& printer) {
     direct_ = nullptr;
     progress_ = nullptr;
     if (!complete) {
+        cancelled_ = window && window->Cancelled();
         // The job ends quietly: nothing more goes to the printer.
         printer.abort();
         p.end();
@@ -511,6 +523,7 @@ bool Report::ReplayToPrinter(QPrinter& printer) {
     }
     progress_ = nullptr;
     if (aborted) {
+        cancelled_ = true;
         // The job ends quietly: nothing more goes to the printer.
         printer.abort();
         p.end();

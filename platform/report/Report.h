@@ -25,6 +25,8 @@
 
 #include "platform/vcl/Graphics.h"
 
+class QIODevice;
+class QPdfWriter;
 class QPrinter;
 class QPaintDevice;
 class QPagedPaintDevice;
@@ -193,6 +195,7 @@ struct EngineTexts {
     std::string Printing = "Impression en cours";
     std::string Cancel = "Annuler";
     std::string Print = "Imprimer";
+    std::string SavePdf = "Enregistrer en PDF...";
     std::string Close = "Fermer";
     std::string First = "Premi\xE8re page";
     std::string Previous = "Page pr\xE9" "c\xE9" "dente";
@@ -253,6 +256,8 @@ public:
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
     // The preview: the modal window by default; tests and embedding screens may replace it.
     std::function<void(Report&)> ShowPreview;
+    // The preview's save-as-PDF button, shown only when set: the engine chooses no file itself.
+    std::function<bool(Report&)> SavePdf;
 
     // ---- Target ----
     // The printer the report is generated for and printed on; none: the virtual PDF printer for the
@@ -277,6 +282,8 @@ public:
     // Generates, then previews (modal). True when the user printed from the preview.
     bool Preview();
     bool PrintedFromPreview() const { return printedFromPreview_; }
+    // The last print was stopped by the user at its progress window (not a failure of the printer).
+    bool PrintCancelled() const { return cancelled_; }
     // Prints on the chosen printer, else the default one, each page drawn as it is generated (nothing
     // is recorded, earlier recorded pages are cleared). False when the job was aborted, when no
     // printer exists, or when nothing was printed.
@@ -285,6 +292,8 @@ public:
     bool PrintRecorded(QPrinter& printer);
     // Replays the recorded pages when there are some; otherwise draws each page straight into the file.
     bool ExportPdf(const std::string& path);
+    // The same document into a device (a buffer), so that the caller writes the file as it sees fit.
+    bool ExportPdf(QIODevice& device);
     // One PNG per page: path + "-" + page number + ".png", at dpi.
     bool ExportPng(const std::string& pathPrefix, int dpi);
     // One page drawn at dpi on a white image.
@@ -313,6 +322,7 @@ private:
     bool PrintOnTarget();
     bool DrawOnPrinter(QPrinter& printer);
     bool PrintDirectOnTarget();
+    bool WritePdf(QPdfWriter& writer);
     // The resolution pages are generated at: the chosen printer's, else the virtual printer's.
     int GenerationDpi() const;
 
@@ -328,6 +338,7 @@ private:
     int pageNumber_ = 0;
     int genDpiX_ = 600, genDpiY_ = 600;
     bool printedFromPreview_ = false;
+    bool cancelled_ = false;
     ProgressWindow* progress_ = nullptr;
 };
 

@@ -57,6 +57,11 @@ std::unique_ptr<QPrinter> OuvrirImprimanteSysteme(const std::string& nom) {
     if (info.isNull()) return nullptr;
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
+bool ImprimanteSystemeAccepte(const std::string& nom) {
+    // une file arrêtée ou en erreur ne sort rien de ce qu'on lui envoie
+    const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(nom));
+    return info.isNull() || info.state() != QPrinter::Error;
+}
 
 OperationsImprimantesSysteme SystemeImprimante;
 
@@ -226,6 +231,9 @@ void TVyxPrinter::SelectPrinter(const std::string& device, const std::string& dr
     printerIndex_ = trouve;
     std::unique_ptr<QPrinter> essai = SystemeImprimante.Ouvrir(device);
     ouverte_ = essai != nullptr;
+    // sans bloc donné, l'imprimante repart des réglages qu'une installation précédente lui gardait
+    const TBlocReglages* garde = devices_[static_cast<size_t>(trouve)]->StoredSettings.get();
+    if (ouverte_ && !settings_ && garde) settings_ = std::make_unique<TBlocReglages>(garde->octets);
     if (ouverte_ && !settings_) settings_ = BlocDuPeripherique(*essai, device);
     if (settings_) CapacitesDuBloc();
 }
@@ -456,6 +464,27 @@ void TVyxPrinter::LoadDeviceModes(rtl::Stream& flux, int32_t count) {
             break;
         }
     }
+}
+
+void TVyxPrinter::GarderReglagesImprimante(const uint8_t* reglage, size_t taille) {
+    const std::vector<uint8_t> octets(reglage, reglage + taille);
+    const std::string nom = TBlocReglages(octets).NomPeripherique();
+    rtl::MemoryStream flux(octets);
+    LoadDeviceModes(flux, 1);
+    // l'imprimante déjà choisie prend aussitôt les réglages qui lui sont gardés
+    if (printerIndex_ < 0 || printing_) return;
+    const TVyxPrinterDevice& d = *devices_[static_cast<size_t>(printerIndex_)];
+    if (d.Device != nom || !d.StoredSettings) return;
+    SelectPrinter(d.Device, d.Driver, d.Port, std::make_unique<TBlocReglages>(d.StoredSettings->octets));
+}
+
+TEtatImprimante TVyxPrinter::EtatImprimanteChoisie(std::string& nom) {
+    if (!pdf_.empty()) return TEtatImprimante::Prete;
+    nom = printerIndex_ >= 0 ? Device(static_cast<size_t>(printerIndex_)).Device : SystemeImprimante.ParDefaut();
+    if (nom.empty()) return TEtatImprimante::Prete;
+    const std::vector<std::string> installees = SystemeImprimante.Lister();
+    if (std::find(installees.begin(), installees.end(), nom) == installees.end()) return TEtatImprimante::Absente;
+    return SystemeImprimante.Accepte(nom) ? TEtatImprimante::Prete : TEtatImprimante::Refus;
 }
 
 void TVyxPrinter::BeginDocument() {

@@ -39,6 +39,7 @@ extern const char* const kAucuneImprimanteParDefaut;
 std::vector<std::string> ListerImprimantesSysteme();
 std::string ImprimanteSystemeParDefaut();
 std::unique_ptr<QPrinter> OuvrirImprimanteSysteme(const std::string& nom);
+bool ImprimanteSystemeAccepte(const std::string& nom);
 
 // Ce que le programme demande au système d'impression ; les essais y mettent une liste inventée et
 // des imprimantes qui écrivent un PDF. Une structure neuve est le système réel.
@@ -49,6 +50,8 @@ struct OperationsImprimantesSysteme {
     std::function<std::string()> ParDefaut = ImprimanteSystemeParDefaut;
     // Un périphérique pour l'imprimante de ce nom ; nul quand elle n'existe pas.
     std::function<std::unique_ptr<QPrinter>(const std::string& nom)> Ouvrir = OuvrirImprimanteSysteme;
+    // L'imprimante installée de ce nom prend les documents (sa file n'est ni arrêtée ni en erreur).
+    std::function<bool(const std::string& nom)> Accepte = ImprimanteSystemeAccepte;
 };
 extern OperationsImprimantesSysteme SystemeImprimante;
 inline void ReinitialiserSystemeImprimante() { SystemeImprimante = {}; }
@@ -99,6 +102,9 @@ public:
 };
 
 class TVyxPrinter;
+
+// L'imprimante choisie au moment d'imprimer : prête, partie du système, ou refusant les documents.
+enum class TEtatImprimante { Prete, Absente, Refus };
 
 // Le canevas de l'imprimante : le dessin hors d'un document est refusé, et la police garde la
 // hauteur qu'on lui donne (les impressions comptent en pixels de l'imprimante).
@@ -163,6 +169,14 @@ public:
     TDescriptionPapier PaperDescription();
     // Relit count enregistrements de réglages du flux et les garde par imprimante.
     void LoadDeviceModes(rtl::Stream& flux, int32_t count);
+    // Un enregistrement de réglages d'une installation précédente, gardé pour l'imprimante installée de
+    // ce nom (aucune : il est laissé) ; choisie, elle le prend aussitôt, sinon quand elle le sera.
+    void GarderReglagesImprimante(const uint8_t* reglage, size_t taille);
+    // L'imprimante choisie (celle par défaut tant qu'aucune ne l'est), son nom dans nom, telle que le
+    // système la voit maintenant ; un document vers un fichier PDF est toujours prêt.
+    TEtatImprimante EtatImprimanteChoisie(std::string& nom);
+    // Le périphérique est celui de cette imprimante.
+    bool EstPeripherique(const QPrinter* p) const { return p && p == context_.get(); }
 
     void BeginDocument();
     void ClosePage();

@@ -37,6 +37,7 @@ void RenseignerTextesMoteur() {
     mettre(t.Printing, "VclQrImpressionEnCours");
     mettre(t.Cancel, "VclQrAnnuler");
     mettre(t.Print, "VclQrImprimer");
+    mettre(t.SavePdf, "VclQrEnregistrerPdf");
     mettre(t.Close, "VclQrFermer");
     mettre(t.First, "VclQrPremierePage");
     mettre(t.Previous, "VclQrPagePrecedente");
@@ -80,6 +81,7 @@ TQRVCLReport::TQRVCLReport() {
     Font.SetName("Arial");
     Font.SetHeight(-11);
     BeforePrint = [this] { SurAvantImpression(); };
+    SavePdf = [this](report::Report&) { return EnregistrerRapportPdf(*this, TitreTravail()); };
     OnStartPage = [this] { SurDebutPage(); };
 }
 
@@ -261,6 +263,8 @@ void TQRVCLReport::CreerPage(uint32_t i) {
 }
 
 bool TQRVCLReport::LancerImpression(bool apercu, bool confirmer) {
+    // un document ecrit en PDF ne prend ni papier ni imprimante : ni confirmation ni test
+    if (VersPdf && !apercu) return EnregistrerRapportPdf(*this, TitreTravail());
     if (confirmer) {
         std::string texte = TraduireCle("VclQrReport_RS_MsgInfos");
         // Le nombre remplace %d sans passer le texte traduit comme format.
@@ -281,7 +285,18 @@ bool TQRVCLReport::LancerImpression(bool apercu, bool confirmer) {
         AnnoncerAucuneImprimante();
         return false;
     }
-    return Print();
+    // une imprimante partie ou qui refuse le document : la fiche reste ouverte avec ses reglages
+    std::string nom = cible ? vcl::QStringToAnsi(cible->printerName()) : std::string();
+    if (!cible || VyxPrinter().EstPeripherique(cible)) {
+        const TEtatImprimante etat = VyxPrinter().EtatImprimanteChoisie(nom);
+        if (etat != TEtatImprimante::Prete) {
+            AnnoncerImprimanteIndisponible(nom, etat == TEtatImprimante::Refus);
+            return false;
+        }
+    }
+    const bool imprime = Print();
+    if (!imprime && !PrintCancelled()) AnnoncerImprimanteIndisponible(nom, true);
+    return imprime;
 }
 
 void TQRVCLReport::LibererPages() {

@@ -61,6 +61,8 @@ public:
     bool ImprimerTraitSeparationColonne = false;
     bool EncadreImpression = false;
     uint8_t ModeImpression = 0;  // 0 normal, 1 panneau incorporé, 2 lot silencieux
+    // Le prochain LancerImpression sans aperçu écrit un PDF choisi par l'utilisateur au lieu du papier.
+    bool VersPdf = false;
     bool EnMesure = false;
     bool LibererLibellesApresMesure = true;
     double HauteurCorps = 0;   // millimètres
@@ -123,6 +125,8 @@ private:
     void LibererBandes();
     void CreerPage(uint32_t i);
     void Message(const char* cle);
+    // Le titre du travail d'impression, celui du document tant que la génération ne l'a pas posé.
+    std::string TitreTravail() const { return ReportTitle.empty() ? TitreDocument : ReportTitle; }
 };
 
 } // namespace tvl

@@ -69,13 +69,14 @@ void SauverPanneauImpression(TQRVCLImprimante& panneau, const char* options);
 // trait de séparation.
 void EnteteSansPiedImpression(TQRVCLImprimante& panneau, bool entete, const std::string& titre);
 
-// Les boutons du panneau : 3 ferme la fiche, 1 (aperçu) et 2 (imprimante) impriment.
+// Les boutons du panneau : 3 ferme la fiche, 1 (aperçu), 2 (imprimante) et 6 (PDF, le rapport
+// écrivant le fichier à la place du papier) impriment.
 template <class Fiche> void RepondreBoutonImpression(Fiche& f, uint32_t bouton) {
     if (bouton == 3) {
         f.Close();
         return;
     }
-    if (bouton == 1 || bouton == 2) f.Imprimer(bouton == 1);
+    if (bouton == 1 || bouton == 2 || bouton == kBoutonPdf) f.Imprimer(bouton == 1);
 }
 
 // Pourquoi la commande d'impression n'ouvre pas de fiche ; la commande a répondu.

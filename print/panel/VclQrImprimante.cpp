@@ -299,6 +299,7 @@ void TQRVCLImprimante::Construire() {
     };
     BtnApercu = bouton("BtnApercu", "Aper\xE7u");
     BtnImprimer = bouton("BtnImprimer", "Imprimer");
+    BtnPdf = bouton("BtnPdf", "Enregistrer en PDF...");
     BtnFermer = bouton("BtnFermer", "Fermer");
     BtnMail = bouton("BtnMail", "Imprimer avec e-mail");
     BtnMail->resize(0, kHauteurBoutonVclQrImprimante);
@@ -339,6 +340,7 @@ void TQRVCLImprimante::Construire() {
     connect(BtnFermer, &QPushButton::clicked, this, [this] { Bouton(3); });
     connect(BtnMail, &QPushButton::clicked, this, [this] { Bouton(4); });
     connect(BtnConfiguration, &QPushButton::clicked, this, [this] { Bouton(5); });
+    connect(BtnPdf, &QPushButton::clicked, this, [this] { Bouton(kBoutonPdf); });
 
     HauteurMiseEnPage();
     HauteurRessources();
@@ -512,7 +514,7 @@ void TQRVCLImprimante::DisposerBoutons() {
         BtnMail->move(x, 0);
         x -= 10;
     }
-    for (QPushButton* b : {BtnImprimer, BtnApercu, BtnFermer}) {
+    for (QPushButton* b : {BtnImprimer, BtnPdf, BtnApercu, BtnFermer}) {
         x -= b->width();
         b->move(x, 0);
         x -= 10;
@@ -813,6 +815,7 @@ void TQRVCLImprimante::TraduireLibelles() {
     BtnMail->setText(t("VclQrImprimanteMailer"));
     BtnApercu->setText(t("VclQrImprimanteApercu"));
     BtnImprimer->setText(t("VclQrImprimanteImprimer"));
+    BtnPdf->setText(t("VclQrImprimanteEnregistrerPdf"));
     BtnFermer->setText(t("VclQrImprimanteFermer"));
     LabelDetail->setText(t("VclQrImprimanteDetail"));
 }
@@ -835,6 +838,18 @@ void TQRVCLImprimante::Bouton(int numero) {
         if (etat_) etat_->ReportTitle.clear();
         if (MailOnClickButton) MailOnClickButton(this);
         break;
+    case kBoutonPdf: {
+        if (!etat_) break;
+        etat_->ReportTitle.clear();
+        // l'impression suit son chemin du papier ; le rapport écrit le fichier à la place de l'imprimante
+        struct FinPdf {
+            TQRVCLReport& r;
+            ~FinPdf() { r.VersPdf = false; }
+        } fin{*etat_};
+        etat_->VersPdf = true;
+        if (OnClickButton) OnClickButton(this, kBoutonPdf);
+        break;
+    }
     case 5: {
         if (!etat_) break;
         etat_->EnMesure = true;

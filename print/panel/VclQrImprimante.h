@@ -25,6 +25,10 @@ class QToolButton;
 
 namespace tvl {
 
+// Le numéro du bouton "Enregistrer en PDF..." dans OnClickButton (1 aperçu, 2 impression, 3 fermeture,
+// 4 courriel, 5 configuration gardent le leur).
+constexpr uint32_t kBoutonPdf = 6;
+
 class TQRVCLListeParametrable;
 class TQRVCLReport;
 class TVyxSelection;
@@ -235,6 +239,7 @@ public:
     QWidget* BarreBoutons = nullptr;
     QPushButton* BtnApercu = nullptr;
     QPushButton* BtnImprimer = nullptr;
+    QPushButton* BtnPdf = nullptr;
     QPushButton* BtnFermer = nullptr;
     QPushButton* BtnMail = nullptr;
 

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFile>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -18,6 +20,8 @@
 #include "MargesEssai.h"
 #include "objectdb/Traduction.h"
 #include "PagesDessineesEssai.h"
+#include "controls/Ecran.h"
+#include "print/dialogs/VclDlgs.h"
 #include "print/panel/VclQrImprimante.h"
 #include "tests/tables/EssaiTables.h"
 
@@ -346,6 +350,89 @@ TEST(PanneauImpression, ConfigurationRelitCopiesEtOrientation) {
     EXPECT_EQ(f.P.ComboCopies->currentText().toStdString(), "3");
     EXPECT_FALSE(f.P.SelectionPortrait());
     EXPECT_EQ(f.P.LabelNomFormat->text().toStdString(), "A4");
+}
+
+// "Enregistrer en PDF..." sits beside "Aperçu" and "Imprimer" as button 6: the printout runs as for
+// paper and its report writes the chosen file, with a printer or without. "Imprimer" without a
+// printer, or to one that left or refuses the document, says so and the form stays open; nothing
+// reaches the printer then, and the report goes back to paper after the PDF.
+TEST(PanneauImpression, EnregistrerEnPdfEtImprimantesAbsentes) {
+    QTemporaryDir dossier;
+    const std::string pdf = dossier.path().toStdString() + "/Liste.pdf";
+    const struct {
+        const char* nom;
+        bool pdf;                   // "Enregistrer en PDF..." rather than "Imprimer"
+        bool aucune, partie, refus; // no printer at all; the chosen one left, or refuses documents
+        const char* message;        // its key, or none
+    } cas[] = {
+        {"printed", false, false, false, false, nullptr},
+        {"saved as PDF", true, false, false, false, nullptr},
+        {"saved as PDF without a printer", true, true, false, false, nullptr},
+        {"no printer", false, true, false, false, "ImpressionAucuneImprimante"},
+        {"the printer left", false, false, true, false, "ImpressionImprimanteAbsente"},
+        {"the printer refuses", false, false, false, true, "ImpressionImprimanteRefus"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QFile::remove(QString::fromStdString(pdf));
+        Formulaire f;
+        QFile::remove(QString::fromStdString(test::ImprimantesEssai::Fichier("Bureau")));
+        f.Essai.Lignes = {"MARTIN", "DURAND", "PETIT"};
+        bool fermee = false;
+        f.P.OnClickButton = [&](QObject*, uint32_t b) {
+            f.Boutons.push_back(b);
+            // a printout's run, as the printout forms answer their buttons
+            TQRVCLReport& r = f.Essai.R;
+            r.SetPrinter(VyxPrinter().Handle());
+            r.CalculerMiseEnPage();
+            if (f.Essai.Preparer() && r.LancerImpression(b == 1, false)) fermee = true;
+            r.LibererPages();
+            r.SetPrinter(nullptr);
+        };
+        if (c.aucune) {
+            SystemeImprimante.Lister = [] { return std::vector<std::string>{}; };
+            SystemeImprimante.ParDefaut = [] { return std::string(); };
+            LibererVyxPrinter();
+        }
+        if (c.partie) {
+            ASSERT_EQ(VyxPrinter().PrinterIndex(), 0);
+            SystemeImprimante.Lister = [] { return std::vector<std::string>{"Salle 12"}; };
+        }
+        if (c.refus) SystemeImprimante.Accepte = [](const std::string&) { return false; };
+        test::MessagesScriptes messages;
+        test::Repondeur<TVyxOpenDialog> boite([&](TVyxOpenDialog* d) {
+            auto* nom = qobject_cast<QLineEdit*>(d->Standard("fileNameEdit"));
+            ASSERT_NE(nom, nullptr);
+            nom->setText(QString::fromStdString(pdf));
+            QTest::keyClick(nom, Qt::Key_Return);
+        });
+        ASSERT_TRUE(f.P.BtnPdf->isVisible());
+        EXPECT_LT(f.P.BtnApercu->x(), f.P.BtnPdf->x());
+        EXPECT_LT(f.P.BtnPdf->x(), f.P.BtnImprimer->x());
+        QTest::mouseClick(c.pdf ? f.P.BtnPdf : f.P.BtnImprimer, Qt::LeftButton);
+        EXPECT_EQ(f.Boutons, std::vector<uint32_t>{c.pdf ? kBoutonPdf : 2u});
+        EXPECT_FALSE(f.Essai.R.VersPdf);
+        EXPECT_EQ(fermee, c.message == nullptr);
+        if (c.message) {
+            ASSERT_EQ(messages.Textes.size(), 1u);
+            // the text with the printer's name in its place
+            std::string attendu = TraduireCle(c.message);
+            const size_t marque = attendu.find("%s");
+            if (marque != std::string::npos) attendu.replace(marque, 2, "Bureau");
+            EXPECT_EQ(messages.Textes[0], attendu);
+        } else {
+            EXPECT_TRUE(messages.Textes.empty()) << messages.Textes[0];
+        }
+        const std::string papier = test::ImprimantesEssai::Fichier("Bureau");
+        const std::string ecrit = c.pdf ? pdf : papier;
+        EXPECT_EQ(QFile::exists(QString::fromStdString(pdf)), c.pdf);
+        if (!c.pdf) {
+            EXPECT_EQ(QFile::exists(QString::fromStdString(papier)), c.message == nullptr);
+        }
+        if (!c.message) {
+            EXPECT_NE(test::Poppler("pdftotext", {QString::fromStdString(ecrit), "-"}).find("DURAND"), std::string::npos);
+        }
+    }
 }
 
 } // namespace
