@@ -3,7 +3,6 @@
 // installation).
 #include "print/ModulesPrint.h"
 
-#include "basefile/EditionsPourDonnees.h"
 #include "controls/NotesPourEcrans.h"
 #include "print/CoquillePourImpression.h"
 #include "print/NotesPourImpression.h"
@@ -39,22 +38,12 @@ void FinaliserCrochetsImpression() {
 void FinaliserCrochetsDialoguesImpression() {
 }
 
-// Les réglages d'imprimante d'un fichier ".imp" plus ancien, gardés par l'imprimante du processus ;
-// les impressions prendront ce poste quand elles auront leur dossier.
-void InstallerReglagesImprimantes() {
-    EditionsDonnees.GarderReglageImprimante = [](const uint8_t* reglage, size_t taille) {
-        VyxPrinter().GarderReglagesImprimante(reglage, taille);
-    };
-}
-void RetirerReglagesImprimantes() { EditionsDonnees.GarderReglageImprimante = [](const uint8_t*, size_t) {}; }
-
 constexpr Module kModules[] = {
     {"CrochetsImpression", nullptr, FinaliserCrochetsImpression},
     {"CrochetsDialoguesImpression", nullptr, FinaliserCrochetsDialoguesImpression},
     {"ProprietesImpression", InitialiserProprietesImpression, FinaliserProprietesImpression},
     {"ChoixDateEcrans", InitialiserChoixDateEcrans, nullptr},
     {"ParamImpBulletin", InitialiserParamImpBulletin, FinaliserParamImpBulletin},
-    {"ReglagesImprimantes", InstallerReglagesImprimantes, RetirerReglagesImprimantes},
     {"EnTeteEtablissement", InscrireLogoIntegre, nullptr},
 };
 } // namespace

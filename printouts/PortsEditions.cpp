@@ -1,9 +1,7 @@
 #include "printouts/PortsEditions.h"
 
-#include <vector>
 
 #include "basefile/EditionsPourDonnees.h"
-#include "platform/rtl/Stream.h"
 #include "print/device/VyxPrinter.h"
 #include "print/options/ParamImpBulletin.h"
 
@@ -11,9 +9,8 @@ namespace tvl {
 
 void GarderReglageImprimanteEdition(const uint8_t* reglage, size_t taille) {
     if (!reglage || taille == 0) return;
-    // la routine de l'imprimante elle-même, sur un seul enregistrement
-    rtl::MemoryStream flux(std::vector<uint8_t>(reglage, reglage + taille));
-    VyxPrinter().LoadDeviceModes(flux, 1);
+    // l'imprimante du processus le garde et l'applique quand elle est choisie
+    VyxPrinter().GarderReglagesImprimante(reglage, taille);
 }
 
 void InitialiserPortsEditions() {

@@ -297,65 +297,6 @@ TEST(Imprimante, ReglagesMemorisesDuFichierImp) {
     EXPECT_EQ(p.Device(0).StoredSettings->octets[50], 0x22);
 }
 
-// An older installation's ".imp" file, read as a base opens: the set-up of an installed printer is
-// kept for it and applied (landscape, A3), whether the printer was chosen before or after; the set-up
-// of a printer this machine does not have is skipped. The printer in between keeps its own defaults.
-TEST(Imprimante, ReglagesDUnAncienFichierImpAppliques) {
-    // a device-mode record: the name, its size, the fields it sets, landscape and A3
-    const auto reglage = [](const std::string& nom) {
-        std::vector<uint8_t> r = Enregistrement(nom, TBlocReglages::kTaille, 0, 0);
-        TBlocReglages b(r);
-        b.DefinirChamps(TBlocReglages::ChampOrientation | TBlocReglages::ChampPapier);
-        b.DefinirMot(44, 2);
-        b.DefinirMot(46, 8);
-        return b.octets;
-    };
-    // the file's header: version 9.0.1.6, no stored column, two printer set-ups, then nothing more
-    std::vector<uint8_t> imp(66, 0);
-    const auto mot = [&imp](size_t p, uint16_t v) {
-        imp[p] = static_cast<uint8_t>(v);
-        imp[p + 1] = static_cast<uint8_t>(v >> 8);
-    };
-    mot(2, 9);
-    mot(6, 1);
-    mot(8, 6);
-    mot(12, 2);
-    for (const char* nom : {"Ancienne", "Salle 12"}) {
-        const std::vector<uint8_t> r = reglage(nom);
-        imp.insert(imp.end(), r.begin(), r.end());
-    }
-    const QString dossier = QString::fromStdString(test::DossierArtefacts()) + "/imp-ancien";
-    QDir().mkpath(dossier);
-    QFile f(dossier + "/College.imp");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(reinterpret_cast<const char*>(imp.data()), static_cast<qint64>(imp.size()));
-    f.close();
-
-    for (const bool choisieAvant : {false, true}) {
-        SCOPED_TRACE(choisieAvant);
-        ImprimantesEssai imprimantes({"Bureau", "Salle 12"}, "Salle 12");
-        TVyxPrinter& p = VyxPrinter();
-        if (choisieAvant) {
-            ASSERT_EQ(p.PrinterIndex(), 1);
-            EXPECT_EQ(p.Orientation(), 0);
-        }
-        LireFichierImpression(dossier.toStdString(), "College.TVL", {9, 0, 1, 6});
-        EXPECT_FALSE(p.Device(0).StoredSettings);
-        ASSERT_TRUE(p.Device(1).StoredSettings);
-        EXPECT_EQ(p.Printers().size(), 2u) << "the unknown printer is not added";
-        EXPECT_EQ(p.PrinterIndex(), 1);
-        EXPECT_EQ(p.Orientation(), 1);
-        EXPECT_EQ(p.PaperShortName(), "A3");
-        const QPageLayout mise = p.Handle()->pageLayout();
-        EXPECT_EQ(mise.orientation(), QPageLayout::Landscape);
-        EXPECT_EQ(mise.pageSize().id(), QPageSize::A3);
-        // the other printer starts from its driver's own set-up
-        p.SelectPrinterWithDefaults(0);
-        EXPECT_EQ(p.Orientation(), 0);
-        EXPECT_EQ(p.PaperShortName(), "A4");
-    }
-}
-
 // ---- Drawing destination ----------------------------------------------------------------------
 
 TEST(Destination, DimensionsDeLApercu) {

@@ -2,7 +2,11 @@
 // printout's key or none, the slots the printouts folder answers the data layers, and the printer
 // set-ups of an older installation's ".imp" handed to the printer of their name.
 #include <gtest/gtest.h>
+#include <QPageLayout>
+#include <QFile>
+#include <QDir>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +17,7 @@
 #include "dialogs/DonneeAgents.h"
 #include "people/DonneeProfesseur.h"
 #include "people/FicheDonnees.h"
+#include "print/ImpressionEssai.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/VyxPrinter.h"
 #include "print/options/ParamImpBulletin.h"
@@ -123,6 +128,68 @@ TEST(PortsEditions, ReglagesDuFichierImp) {
     ASSERT_TRUE(VyxPrinter().Device(0).StoredSettings);
     EXPECT_EQ(VyxPrinter().Device(0).StoredSettings->octets, bureau);
     EXPECT_FALSE(VyxPrinter().Device(1).StoredSettings) << "no set-up of its own";
+}
+
+// An older installation's ".imp" file, read as a base opens: the set-up of an installed printer is
+// kept for it and applied (landscape, A3), whether the printer was chosen before or after; the set-up
+// of a printer this machine does not have is skipped. The printer in between keeps its own defaults.
+TEST(PortsEditions, ReglagesDUnAncienFichierImpAppliques) {
+    // a device-mode record: the name, its size, the fields it sets, landscape and A3
+    const auto reglage = [](const std::string& nom) {
+        std::vector<uint8_t> r(std::max<size_t>(TBlocReglages::kTaille, 40), 0);
+        for (size_t i = 0; i < 32; ++i) r[i] = i < nom.size() ? uint8_t(nom[i]) : 0;
+        r[36] = TBlocReglages::kTaille & 0xFF;
+        r[37] = TBlocReglages::kTaille >> 8;
+        TBlocReglages b(r);
+        b.DefinirChamps(TBlocReglages::ChampOrientation | TBlocReglages::ChampPapier);
+        b.DefinirMot(44, 2);
+        b.DefinirMot(46, 8);
+        return b.octets;
+    };
+    // the file's header: version 9.0.1.6, no stored column, two printer set-ups, then nothing more
+    std::vector<uint8_t> imp(66, 0);
+    const auto mot = [&imp](size_t p, uint16_t v) {
+        imp[p] = static_cast<uint8_t>(v);
+        imp[p + 1] = static_cast<uint8_t>(v >> 8);
+    };
+    mot(2, 9);
+    mot(6, 1);
+    mot(8, 6);
+    mot(12, 2);
+    for (const char* nom : {"Ancienne", "Salle 12"}) {
+        const std::vector<uint8_t> r = reglage(nom);
+        imp.insert(imp.end(), r.begin(), r.end());
+    }
+    const QString dossier = QString::fromStdString(test::DossierArtefacts()) + "/imp-ancien";
+    QDir().mkpath(dossier);
+    QFile f(dossier + "/College.imp");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(imp.data()), static_cast<qint64>(imp.size()));
+    f.close();
+
+    for (const bool choisieAvant : {false, true}) {
+        SCOPED_TRACE(choisieAvant);
+        test::ImprimantesEssai imprimantes({"Bureau", "Salle 12"}, "Salle 12");
+        TVyxPrinter& p = VyxPrinter();
+        if (choisieAvant) {
+            ASSERT_EQ(p.PrinterIndex(), 1);
+            EXPECT_EQ(p.Orientation(), 0);
+        }
+        LireFichierImpression(dossier.toStdString(), "College.TVL", {9, 0, 1, 6});
+        EXPECT_FALSE(p.Device(0).StoredSettings);
+        ASSERT_TRUE(p.Device(1).StoredSettings);
+        EXPECT_EQ(p.Printers().size(), 2u) << "the unknown printer is not added";
+        EXPECT_EQ(p.PrinterIndex(), 1);
+        EXPECT_EQ(p.Orientation(), 1);
+        EXPECT_EQ(p.PaperShortName(), "A3");
+        const QPageLayout mise = p.Handle()->pageLayout();
+        EXPECT_EQ(mise.orientation(), QPageLayout::Landscape);
+        EXPECT_EQ(mise.pageSize().id(), QPageSize::A3);
+        // the other printer starts from its driver's own set-up
+        p.SelectPrinterWithDefaults(0);
+        EXPECT_EQ(p.Orientation(), 0);
+        EXPECT_EQ(p.PaperShortName(), "A4");
+    }
 }
 
 } // namespace
