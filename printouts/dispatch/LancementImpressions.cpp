@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EditionsPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -101,6 +102,8 @@ void InscrireImpressionEcran(const char* cle, TOuvertureImpression ouvrir) { Ins
 void DesinscrireImpressionEcran(const char* cle) { Inscrites().erase(cle); }
 
 bool LancerImpressionEcranCourant(bool requeteSeule) {
+    // un mode de consultation sans impressions n'en ouvre aucune, même appelé hors du menu
+    if (!AdministrationEcrans.AutoriseImpressions()) return false;
     const char* cle = ImpressionDeLEcran(LireEtatEcransImpression());
     if (!cle) return false;
     const auto i = Inscrites().find(cle);

@@ -89,7 +89,9 @@ void TFicheImpListeGroupe::DessinerCelluleListe(int code, TQRVCLBande& b, TCanva
         break;
     case 4:
         RecupererLibelleGenrePeriodes(GroupeCourant().GenrePeriodes, texte);
-        encre = texte == TraduireCle("EcnGroupeIndeterminee") ? clRed : clBlack;
+        // en rouge, le groupe dont la notation n'est pas encore fixée (comparer au libellé d'une clé
+        // sans texte ne l'aurait jamais marqué)
+        encre = (GroupeCourant().GenrePeriodes & 0x7F) == 0 ? clRed : clBlack;
         break;
     default: break;
     }
