@@ -32,7 +32,7 @@ constexpr const char* kOptionsEcnImpListeEleve = "impListeEleve";
 constexpr uint8_t kGenreImpressionEleves = 9;
 constexpr int kColonneNom = 3, kColonneAFPS = 96;
 
-TFicheImpListeEleve* OuverteEcnImpListeEleve = nullptr;
+TFicheImpListe* OuverteEcnImpListeEleve = nullptr;
 
 TVyxSortedStringList* ListeEcranEleves() {
     TFicheListeEleves* f = FicheListeEleves();
@@ -89,15 +89,11 @@ TFicheImpListeEleve::TFicheImpListeEleve(QWidget* owner)
                                      .Hauteur = 545,
                                      .CleTitreFenetre = "EcnImpListeEleveTitreFenetre",
                                      .CleEntete = "EcnImpListeEleveListeDesEleves",
-                                     .CleTitreDocument = "EcnImpListeEleveTitreDocument"}) {
+                                     .CleTitreDocument = "EcnImpListeEleveTitreDocument",
+                                     .Ouverte = &OuverteEcnImpListeEleve}) {
     // rien à imprimer quand la base n'a que des élèves historiques
     if (SelectionRessources.Genre == kVueRessourceEleves && ElevesCompterNonHistoriques() <= 0)
         Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
-    OuverteEcnImpListeEleve = this;
-}
-
-TFicheImpListeEleve::~TFicheImpListeEleve() {
-    if (OuverteEcnImpListeEleve == this) OuverteEcnImpListeEleve = nullptr;
 }
 
 void TFicheImpListeEleve::MontrerRessources() {
@@ -150,16 +146,10 @@ void TFicheImpListeEleve::DessinerCellule(int code, TQRVCLBande& b, int32_t lign
     b.DessinerCellule(c, rect, texte, DT_LEFT | DT_VCENTER, 15, clWhite, 0, encre, true);
 }
 
-bool LancerImpListeEleve(bool requeteSeule) {
-    if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpListeEleve>(TraduireCle("TvlRepImpressionImpressionImpossible"));
-}
+bool LancerImpListeEleve(bool requeteSeule) { return LancerFicheImpListe<TFicheImpListeEleve>(requeteSeule); }
 
 void InitialiserImpListeEleve() { InscrireImpressionEcran(kOptionsEcnImpListeEleve, LancerImpListeEleve); }
 
-void FinaliserImpListeEleve() {
-    if (OuverteEcnImpListeEleve) OuverteEcnImpListeEleve->Close();
-    DesinscrireImpressionEcran(kOptionsEcnImpListeEleve);
-}
+void FinaliserImpListeEleve() { FermerFicheImpListe(OuverteEcnImpListeEleve, kOptionsEcnImpListeEleve); }
 
 } // namespace tvl

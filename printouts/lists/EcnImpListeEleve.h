@@ -26,7 +26,6 @@ struct LigneImpListeEleve {
 class TFicheImpListeEleve : public TFicheImpListeColonnes<LigneImpListeEleve> {
 public:
     explicit TFicheImpListeEleve(QWidget* owner = nullptr);
-    ~TFicheImpListeEleve() override;
 
 protected:
     void MontrerRessources() override;

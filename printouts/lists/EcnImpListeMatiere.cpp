@@ -35,7 +35,7 @@ const char* const kColonnesEcnImpListeMatiere[] = {"ColMatiereBidon", "ColMatier
                                                    "ColMatiereLibelleLong", "ColMatiereEquivalence",
                                                    "ColMatiereEquivalenceLong"};
 
-TFicheImpListeMatiere* OuverteEcnImpListeMatiere = nullptr;
+TFicheImpListe* OuverteEcnImpListeMatiere = nullptr;
 
 TVyxSortedStringList* ListeEcranMatieres() {
     TFicheListeMatieres* f = FicheListeMatieres();
@@ -117,16 +117,12 @@ TFicheImpListeMatiere::TFicheImpListeMatiere(QWidget* owner)
                                      .CleTitreFenetre = "EcnImpListeMatiereImpressionListeDesMatieres",
                                      .CleEntete = "EcnImpListeMatiereListeDesMatieres",
                                      .CleTitreDocument = "EcnImpListeMatiereListeDesMatieres",
-                                     .CleEspaceInsuffisant = "TvlRepImpressionEspaceImpressionInsuffisant"}) {
+                                     .CleEspaceInsuffisant = "TvlRepImpressionEspaceImpressionInsuffisant",
+                                     .Ouverte = &OuverteEcnImpListeMatiere}) {
     TTableStockage* t = UniteMatieres().Table();
     // la matière par défaut seule : rien à imprimer
     if (SelectionRessources.Genre == kVueRessourceMatieres && (!t || StockageNombreRecords(t) <= 1))
         Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
-    OuverteEcnImpListeMatiere = this;
-}
-
-TFicheImpListeMatiere::~TFicheImpListeMatiere() {
-    if (OuverteEcnImpListeMatiere == this) OuverteEcnImpListeMatiere = nullptr;
 }
 
 void TFicheImpListeMatiere::MontrerRessources() {
@@ -242,16 +238,10 @@ void TFicheImpListeMatiere::DessinerCellule(int code, TQRVCLBande& b, int32_t li
     b.DessinerCellule(c, reste, mm->Nom.Texte(), DT_LEFT | DT_TOP, 15, clWhite, 0, clBlack, true);
 }
 
-bool LancerImpListeMatiere(bool requeteSeule) {
-    if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpListeMatiere>(TraduireCle("TvlRepImpressionImpressionImpossible"));
-}
+bool LancerImpListeMatiere(bool requeteSeule) { return LancerFicheImpListe<TFicheImpListeMatiere>(requeteSeule); }
 
 void InitialiserImpListeMatiere() { InscrireImpressionEcran(kOptionsEcnImpListeMatiere, LancerImpListeMatiere); }
 
-void FinaliserImpListeMatiere() {
-    if (OuverteEcnImpListeMatiere) OuverteEcnImpListeMatiere->Close();
-    DesinscrireImpressionEcran(kOptionsEcnImpListeMatiere);
-}
+void FinaliserImpListeMatiere() { FermerFicheImpListe(OuverteEcnImpListeMatiere, kOptionsEcnImpListeMatiere); }
 
 } // namespace tvl

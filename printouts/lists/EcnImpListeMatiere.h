@@ -31,7 +31,6 @@ std::vector<uint32_t> MatieresAImprimer(TRessourceImpression ressource);
 class TFicheImpListeMatiere : public TFicheImpListeColonnes<LigneImpListeMatiere> {
 public:
     explicit TFicheImpListeMatiere(QWidget* owner = nullptr);
-    ~TFicheImpListeMatiere() override;
     void QRVCLReport1DefinirColonne(TQRVCLBande*& bande) override;
 
 protected:

@@ -24,7 +24,7 @@ constexpr uint8_t kGenreImpressionPersonnels = 21;
 constexpr int kCodeSMSPersonnel = 13, kCodeDestEmailPersonnel = 15, kCodeSanctionPersonnel = 16, kCodeLoginPersonnel = 17,
               kCodeMotDePassePersonnel = 18, kCodeUtilisateurPersonnel = 19, kCodeParentsPersonnel = 20;
 
-TFicheImpListePersonnel* OuverteEcnImpListePersonnel = nullptr;
+TFicheImpListe* OuverteEcnImpListePersonnel = nullptr;
 
 TVyxSortedStringList* ListeEcranPersonnels() {
     TFicheListeAgents* f = FicheListePersonnels();
@@ -81,13 +81,9 @@ TFicheImpListePersonnel::TFicheImpListePersonnel(QWidget* owner)
                                      .Hauteur = 545,
                                      .CleTitreFenetre = "EcnImpListePersonnelTitreFenetre",
                                      .CleEntete = "EcnImpListePersonnelListeDuPersonnel",
-                                     .CleTitreDocument = "EcnImpListePersonnelTitreDocument"}) {
+                                     .CleTitreDocument = "EcnImpListePersonnelTitreDocument",
+                                     .Ouverte = &OuverteEcnImpListePersonnel}) {
     if (CompterAgentsSaufInspecteurs() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
-    OuverteEcnImpListePersonnel = this;
-}
-
-TFicheImpListePersonnel::~TFicheImpListePersonnel() {
-    if (OuverteEcnImpListePersonnel == this) OuverteEcnImpListePersonnel = nullptr;
 }
 
 void TFicheImpListePersonnel::MontrerRessources() {
@@ -120,16 +116,10 @@ void TFicheImpListePersonnel::DessinerCellule(int code, TQRVCLBande& b, int32_t 
     b.DessinerCellule(c, rect, texte, DT_LEFT | DT_VCENTER, 15, clWhite, 0, clBlack, true);
 }
 
-bool LancerImpListePersonnel(bool requeteSeule) {
-    if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpListePersonnel>(TraduireCle("TvlRepImpressionImpressionImpossible"));
-}
+bool LancerImpListePersonnel(bool requeteSeule) { return LancerFicheImpListe<TFicheImpListePersonnel>(requeteSeule); }
 
 void InitialiserImpListePersonnel() { InscrireImpressionEcran(kOptionsEcnImpListePersonnel, LancerImpListePersonnel); }
 
-void FinaliserImpListePersonnel() {
-    if (OuverteEcnImpListePersonnel) OuverteEcnImpListePersonnel->Close();
-    DesinscrireImpressionEcran(kOptionsEcnImpListePersonnel);
-}
+void FinaliserImpListePersonnel() { FermerFicheImpListe(OuverteEcnImpListePersonnel, kOptionsEcnImpListePersonnel); }
 
 } // namespace tvl

@@ -23,7 +23,6 @@ struct LigneImpListePersonnel {
 class TFicheImpListePersonnel : public TFicheImpListeColonnes<LigneImpListePersonnel> {
 public:
     explicit TFicheImpListePersonnel(QWidget* owner = nullptr);
-    ~TFicheImpListePersonnel() override;
 
 protected:
     void MontrerRessources() override;

@@ -29,7 +29,7 @@ constexpr int kCodeNomProfesseur = 2, kCodePrenomProfesseur = 3, kCodeLoginProfe
               kCodeDravoProfesseur = 10, kCodeLoginENTProfesseur = 11, kPremiereCaseProfesseur = 21,
               kDerniereCaseProfesseur = 24;
 
-TFicheImpListeProfesseur* OuverteEcnImpListeProfesseur = nullptr;
+TFicheImpListe* OuverteEcnImpListeProfesseur = nullptr;
 
 TVyxSortedStringList* ListeEcranProfesseurs() {
     TFicheListeProfesseurs* f = FicheListeProfesseurs();
@@ -102,13 +102,9 @@ TFicheImpListeProfesseur::TFicheImpListeProfesseur(QWidget* owner)
                                      .Hauteur = 567,
                                      .CleTitreFenetre = "EcnImpListeProfesseurImpressionListeDesProfesseurs",
                                      .CleEntete = "EcnImpListeProfesseurListeDesProfesseurs",
-                                     .CleTitreDocument = "EcnImpListeProfesseurListeDesProfesseurs"}) {
+                                     .CleTitreDocument = "EcnImpListeProfesseurListeDesProfesseurs",
+                                     .Ouverte = &OuverteEcnImpListeProfesseur}) {
     if (ProfesseursCompterNonHistoriques() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
-    OuverteEcnImpListeProfesseur = this;
-}
-
-TFicheImpListeProfesseur::~TFicheImpListeProfesseur() {
-    if (OuverteEcnImpListeProfesseur == this) OuverteEcnImpListeProfesseur = nullptr;
 }
 
 void TFicheImpListeProfesseur::MontrerRessources() {
@@ -168,16 +164,10 @@ void TFicheImpListeProfesseur::DessinerCellule(int code, TQRVCLBande& b, int32_t
     b.DessinerCellule(c, rect, TexteImpListeProfesseur(code), DT_LEFT | DT_VCENTER, 15, clWhite, 0, bleu ? clBlue : clBlack, true);
 }
 
-bool LancerImpListeProfesseur(bool requeteSeule) {
-    if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpListeProfesseur>(TraduireCle("TvlRepImpressionImpressionImpossible"));
-}
+bool LancerImpListeProfesseur(bool requeteSeule) { return LancerFicheImpListe<TFicheImpListeProfesseur>(requeteSeule); }
 
 void InitialiserImpListeProfesseur() { InscrireImpressionEcran(kOptionsEcnImpListeProfesseur, LancerImpListeProfesseur); }
 
-void FinaliserImpListeProfesseur() {
-    if (OuverteEcnImpListeProfesseur) OuverteEcnImpListeProfesseur->Close();
-    DesinscrireImpressionEcran(kOptionsEcnImpListeProfesseur);
-}
+void FinaliserImpListeProfesseur() { FermerFicheImpListe(OuverteEcnImpListeProfesseur, kOptionsEcnImpListeProfesseur); }
 
 } // namespace tvl

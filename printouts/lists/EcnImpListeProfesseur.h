@@ -36,7 +36,6 @@ TitreColonneProfesseur TitreIdentifiantsProfesseur(int code, const std::vector<i
 class TFicheImpListeProfesseur : public TFicheImpListeColonnes<LigneImpListeProfesseur> {
 public:
     explicit TFicheImpListeProfesseur(QWidget* owner = nullptr);
-    ~TFicheImpListeProfesseur() override;
     void QRVCLReport1DefinirColonne(TQRVCLBande*& bande) override;
 
 protected:

@@ -24,7 +24,7 @@ constexpr const char* kOptionsEcnImpListeResponsable = "impListeResponsable";
 constexpr uint8_t kGenreImpressionResponsables = 14;
 constexpr int kPremiereCaseResponsable = 20;
 
-TFicheImpListeResponsable* OuverteEcnImpListeResponsable = nullptr;
+TFicheImpListe* OuverteEcnImpListeResponsable = nullptr;
 
 TVyxSortedStringList* ListeEcranResponsables() {
     TFicheListeResponsables* f = FicheListeResponsables();
@@ -99,13 +99,9 @@ TFicheImpListeResponsable::TFicheImpListeResponsable(QWidget* owner)
                                      .Hauteur = 546,
                                      .CleTitreFenetre = "EcnImpListeResponsableImpressionListeDesResponsables",
                                      .CleEntete = "EcnImpListeResponsableListeDesResponsables",
-                                     .CleTitreDocument = "EcnImpListeResponsableTitreDocument"}) {
+                                     .CleTitreDocument = "EcnImpListeResponsableTitreDocument",
+                                     .Ouverte = &OuverteEcnImpListeResponsable}) {
     if (ResponsablesCompterNommes() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
-    OuverteEcnImpListeResponsable = this;
-}
-
-TFicheImpListeResponsable::~TFicheImpListeResponsable() {
-    if (OuverteEcnImpListeResponsable == this) OuverteEcnImpListeResponsable = nullptr;
 }
 
 void TFicheImpListeResponsable::MontrerRessources() {
@@ -142,16 +138,10 @@ void TFicheImpListeResponsable::DessinerCellule(int code, TQRVCLBande& b, int32_
     b.DessinerCellule(c, rect, texte, DT_LEFT | DT_VCENTER, 15, clWhite, 0, clBlack, true);
 }
 
-bool LancerImpListeResponsable(bool requeteSeule) {
-    if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpListeResponsable>(TraduireCle("TvlRepImpressionImpressionImpossible"));
-}
+bool LancerImpListeResponsable(bool requeteSeule) { return LancerFicheImpListe<TFicheImpListeResponsable>(requeteSeule); }
 
 void InitialiserImpListeResponsable() { InscrireImpressionEcran(kOptionsEcnImpListeResponsable, LancerImpListeResponsable); }
 
-void FinaliserImpListeResponsable() {
-    if (OuverteEcnImpListeResponsable) OuverteEcnImpListeResponsable->Close();
-    DesinscrireImpressionEcran(kOptionsEcnImpListeResponsable);
-}
+void FinaliserImpListeResponsable() { FermerFicheImpListe(OuverteEcnImpListeResponsable, kOptionsEcnImpListeResponsable); }
 
 } // namespace tvl

@@ -23,7 +23,6 @@ struct LigneImpListeResponsable {
 class TFicheImpListeResponsable : public TFicheImpListeColonnes<LigneImpListeResponsable> {
 public:
     explicit TFicheImpListeResponsable(QWidget* owner = nullptr);
-    ~TFicheImpListeResponsable() override;
 
 protected:
     void MontrerRessources() override;

@@ -9,6 +9,7 @@
 #include "print/engine/VclQrListeParametrable.h"
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
+#include "printouts/dispatch/LancementImpressions.h"
 #include "printouts/lists/LignesEcranImpression.h"
 
 namespace tvl {
@@ -22,9 +23,12 @@ TFicheImpListe::TFicheImpListe(QWidget* owner, const ReglagesImpListe& reglages)
     QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true});
     Colonnes = std::make_unique<TColonnesImpressionListe>(this, *QRVCLImprimante1, reglages_.Genre);
     RelierFicheImpression(this);
+    if (reglages_.Ouverte) *reglages_.Ouverte = this;
 }
 
-TFicheImpListe::~TFicheImpListe() = default;
+TFicheImpListe::~TFicheImpListe() {
+    if (reglages_.Ouverte && *reglages_.Ouverte == this) *reglages_.Ouverte = nullptr;
+}
 
 void TFicheImpListe::FormShow() {
     constexpr int kHauteurListe = 96;
@@ -82,6 +86,11 @@ void TFicheImpListe::AlignerToutADroite() {
         const int largeur = std::max(tout->width(), tout->sizeHint().width());
         tout->setGeometry(tout->parentWidget()->width() - largeur - 10, tout->y(), largeur, tout->height());
     }
+}
+
+void FermerFicheImpListe(TFicheImpListe* ouverte, const char* options) {
+    if (ouverte) ouverte->Close();
+    DesinscrireImpressionEcran(options);
 }
 
 } // namespace tvl

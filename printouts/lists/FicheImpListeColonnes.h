@@ -9,13 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
 #include "print/engine/VclQrReport.h"
 #include "print/panel/ColonnesImpressionListe.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/SqueletteImpression.h"
 
 namespace tvl {
 
+class TFicheImpListe;
 class TQRVCLImprimante;
 
 // Ce qui distingue une impression de liste des autres, hors de son code.
@@ -30,6 +33,8 @@ struct ReglagesImpListe {
     const char* CleTitreDocument = "";
     // nul : le message commun du passage
     const char* CleEspaceInsuffisant = nullptr;
+    // Où la fiche se tient tant qu'elle est ouverte, pour que la fin du module la ferme.
+    TFicheImpListe** Ouverte = nullptr;
 };
 
 class TFicheImpListe : public vcl::TForm {
@@ -88,5 +93,14 @@ protected:
     TDocumentImpression& Document() override { return lignes_; }
     TLignesImpression<Ligne> lignes_;
 };
+
+// Sous la clé de l'aiguillage : la fiche ouverte (requeteSeule : rien de créé).
+template <class Fiche> bool LancerFicheImpListe(bool requeteSeule) {
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<Fiche>(TraduireCle("TvlRepImpressionImpressionImpossible"));
+}
+
+// La fin du module : la fiche encore ouverte fermée, la clé rendue à l'aiguillage.
+void FermerFicheImpListe(TFicheImpListe* ouverte, const char* options);
 
 } // namespace tvl
