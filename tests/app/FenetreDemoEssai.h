@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "people/FicheDonnees.h"
+#include "people/pupils/EcnEleve.h"
 #include "platform/vcl/Forms.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/notes/MoyennesEleves.h"
@@ -47,6 +49,8 @@ public:
     // so does the transcripts' page, moved off the pupil's for a user who may not consult them
     ::essai::GardeCrochet<int> pageReleveMemorisee_{PageReleveMemorisee};
     ::essai::GardeCrochet<int> pageReleveCourante_{PageReleveCourante};
+    // and the pupils' list keeps the sort columns a test chose with its cursors
+    ::essai::GardeCrochet<std::array<std::string, 2>> triEleves_{ColonnesTriEleves};
     // the periods shown and the averages' mode, which the tests and the screens change
     GardeContexteCalcul contexte_;
     // the user logged in by OuvrirSuperviseur or OuvrirAvecDroits, from a profiles file of the test's
