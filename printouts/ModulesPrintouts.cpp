@@ -2,6 +2,7 @@
 
 #include "printouts/PortsEditions.h"
 #include "printouts/dispatch/LancementImpressions.h"
+#include "printouts/lists/EcnImpDonneeMaitreDeStage.h"
 #include "printouts/lists/EcnImpListeEleve.h"
 
 namespace tvl {
@@ -12,6 +13,7 @@ constexpr Module kModules[] = {
     {"PortsEditions", InitialiserPortsEditions, FinaliserPortsEditions},
     {"LancementImpressions", InitialiserLancementImpressions, FinaliserLancementImpressions},
     {"EcnImpListeEleve", InitialiserImpListeEleve, FinaliserImpListeEleve},
+    {"EcnImpDonneeMaitreDeStage", InitialiserImpDonneeMaitreDeStage, FinaliserImpDonneeMaitreDeStage},
 };
 } // namespace
 
