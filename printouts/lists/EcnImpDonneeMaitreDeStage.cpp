@@ -137,6 +137,15 @@ DispositionBloc DisposerBlocMaitreDeStage(uint32_t faites, uint32_t lignes, uint
     return d;
 }
 
+std::string TexteCelluleMaitreDeStage(int code) {
+    if (code < 1 || code > kCodeMotDePasse || code == kCodeDestinataire) return {};
+    std::string texte = TexteColonneMaitreDeStage(code);
+    // un professeur connecté ne lit ni les identifiants ni les mots de passe
+    if (ModeEnseignant() && code == kCodeLogin) texte.clear();
+    if (ModeEnseignant() && code == kCodeMotDePasse && !texte.empty()) texte = "*****";
+    return texte;
+}
+
 std::vector<uint32_t> MaitresDeStageATousImprimer() {
     TFicheListeMaitreDeStage* f = FicheListeMaitresDeStage();
     if (!f || !TableMaitres()) return {};
@@ -315,11 +324,7 @@ void TFicheImpDonneeMaitreDeStage::DessinerCellule(int code, TQRVCLBande& b, int
             }
         }
     } else if (l.DebutBloc && code >= 1 && code <= kCodeMotDePasse) {
-        std::string texte = TexteColonneMaitreDeStage(code);
-        // un professeur connecté ne lit ni les identifiants ni les mots de passe
-        if (ModeEnseignant() && code == kCodeLogin) texte.clear();
-        if (ModeEnseignant() && code == kCodeMotDePasse && !texte.empty()) texte = "*****";
-        b.EcrireTexteCellule(c, rect, texte, DT_LEFT | DT_VCENTER, true, ".");
+        b.EcrireTexteCellule(c, rect, TexteCelluleMaitreDeStage(code), DT_LEFT | DT_VCENTER, true, ".");
     }
     if (l.DebutBloc) TQRVCLBande::TracerBordsCellule(c, cadre, 15, clBlack);
 }

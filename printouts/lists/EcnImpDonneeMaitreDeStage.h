@@ -76,6 +76,10 @@ private:
     bool premiereUtilisation_ = false;
 };
 
+// Le texte imprimé d'une colonne (codes 1 à 16 du genre 17, sauf la coche 5) pour le maître courant :
+// celui de la liste, sans identifiant et le mot de passe masqué quand un professeur est connecté.
+std::string TexteCelluleMaitreDeStage(int code);
+
 // Les maîtres que "Tout" imprime : ceux que désigne l'entrée du filtre des classes de l'écran (la
 // première : les maîtres des élèves des classes extraites et ceux sans stagiaire ; la dernière :
 // ceux sans stagiaire ; une classe : les maîtres de ses élèves), triés comme l'écran trie.

@@ -1,12 +1,22 @@
 // The internship supervisors printout's page arithmetic: one framed block per supervisor, one row
 // per intern; a block that would straddle a page and fits on one moves to the next page, a block
-// longer than a page is split and its first row on each page starts the frames again.
+// longer than a page is split and its first row on each page starts the frames again. Its cells'
+// texts with the administrator and with a teacher connected.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/VclDialogue.h"
 #include "printouts/lists/EcnImpDonneeMaitreDeStage.h"
+#include "recordstore/Stockage.h"
+#include "tables/EssaiTables.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 namespace {
@@ -41,6 +51,61 @@ TEST(ImpDonneeMaitreDeStage, BlocsEtPages) {
         const DispositionBloc d = DisposerBlocMaitreDeStage(c.faites, c.lignes, c.parPage);
         EXPECT_EQ(d.Blanches, c.blanches) << c.cas;
         EXPECT_EQ(Lignes(d), c.disposition) << c.cas;
+    }
+}
+
+class ImpDonneeMaitreDeStageCellules : public ::testing::Test {
+protected:
+    ::essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
+    ::essai::ConnexionEssai connexion_;
+    uint32_t professeur = 0, maitre = 0;
+
+    void SetUp() override {
+        ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) { return int(vcl::mrOk); };
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        ASSERT_TRUE(connexion_.Connecter(::essai::kSuperviseur));
+        ASSERT_TRUE(CreerProfesseur("LAMBERT", "Luc"));
+        professeur = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+        ASSERT_TRUE(CreerMaitreDeStage("DUPONT", "Marc"));
+        maitre = StockageNumeroRecordCourant(UniteMaitresDeStage().Table());
+        ASSERT_TRUE(ModifierTelFixeMaitreDeStage("0102030405"));
+    }
+    void TearDown() override {
+        connexion_.ConnecterProfesseurSansFenetre(0);
+        FermerBase();
+    }
+};
+
+TEST_F(ImpDonneeMaitreDeStageCellules, IdentifiantsEtMotsDePasse) {
+    struct Cas {
+        const char* cas;
+        bool professeur;
+        int code;
+        const char* attendu;  // nullptr: the decoded password, neither empty nor masked
+    };
+    const Cas cas[] = {
+        {"name", false, 2, "DUPONT"},
+        {"phone in pairs", false, 6, "01 02 03 04 05"},
+        {"login for the administrator", false, 15, "DUPONT"},
+        {"password for the administrator", false, 16, nullptr},
+        {"name, teacher connected", true, 2, "DUPONT"},
+        {"phone, teacher connected", true, 6, "01 02 03 04 05"},
+        {"login, teacher connected", true, 15, ""},
+        {"password, teacher connected", true, 16, "*****"},
+        {"the e-mail tick is drawn, not written", false, 5, ""},
+        {"no column", false, 0, ""},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(connexion_.ConnecterProfesseurSansFenetre(c.professeur ? professeur : 0)) << c.cas;
+        ASSERT_TRUE(StockageAllerAuRecord(UniteMaitresDeStage().Table(), maitre));
+        const std::string texte = TexteCelluleMaitreDeStage(c.code);
+        if (c.attendu) {
+            EXPECT_EQ(texte, c.attendu) << c.cas;
+        } else {
+            EXPECT_FALSE(texte.empty()) << c.cas;
+            EXPECT_EQ(texte.find('*'), std::string::npos) << c.cas << ": " << texte;
+        }
     }
 }
 
