@@ -71,10 +71,7 @@ TEST_F(ListeElevesDeuxStations, CtrlPAussitotImprimeLesChangementsDeLAutre) {
         QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
         QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
     });
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    QTest::keyClick(f, Qt::Key_P, Qt::ControlModifier);
-    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(CtrlP());
     ASSERT_EQ(formes, 1);
     EXPECT_TRUE(messages.empty()) << messages.front();
 

@@ -295,12 +295,7 @@ TEST_F(ListesDonneesDemo, CtrlPImprimeToutCommeLEcranLeMontre) {
     ASSERT_NE(imprimer, nullptr);
     QWidget* bouton = FicheMenus()->BarreOutils->widgetForAction(imprimer);
     ASSERT_NE(bouton, nullptr);
-    auto ctrlP = [&] {
-        f->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-        QTest::keyClick(f, Qt::Key_P, Qt::ControlModifier);
-        essai_coquille::TournerJusquAOisivete();
-    };
+    auto ctrlP = [this] { CtrlP(); };
     for (const Cas& c : LesCas()) {
         SCOPED_TRACE(c.Nom);
         ASSERT_NO_FATAL_FAILURE(Page(c.Page));
