@@ -3,6 +3,7 @@
 #include "printouts/PortsEditions.h"
 #include "printouts/dispatch/LancementImpressions.h"
 #include "printouts/lists/EcnImpListeClasse.h"
+#include "printouts/lists/EcnImpDonneeMaitreDeStage.h"
 #include "printouts/lists/EcnImpListeEleve.h"
 #include "printouts/lists/EcnImpListeGroupe.h"
 #include "printouts/lists/EcnImpListeMatiere.h"
@@ -24,6 +25,7 @@ constexpr Module kModules[] = {
     {"EcnImpListeProfesseur", InitialiserImpListeProfesseur, FinaliserImpListeProfesseur},
     {"EcnImpListeResponsable", InitialiserImpListeResponsable, FinaliserImpListeResponsable},
     {"EcnImpListePersonnel", InitialiserImpListePersonnel, FinaliserImpListePersonnel},
+    {"EcnImpDonneeMaitreDeStage", InitialiserImpDonneeMaitreDeStage, FinaliserImpDonneeMaitreDeStage},
 };
 } // namespace
 
