@@ -7,18 +7,13 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringList>
 #include <QTest>
 #include <string>
 #include <vector>
 
-#include "GardeCrochet.h"
-#include "UtilisateursEssai.h"
-#include "basefile/CreationBase.h"
-#include "basefile/OuvertureBase.h"
-#include "controls/VclDialogue.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/panel/VclQrImprimante.h"
+#include "printouts/BaseImpressionEssai.h"
 #include "printouts/lists/EcnImpServicesRessources.h"
 #include "tables/EssaiTables.h"
 #include "tables/UniteTable.h"
@@ -82,24 +77,8 @@ TEST(ImpServicesRessources, TexteCoefficient) {
         EXPECT_EQ(TexteCoefficientImpServices(c.coefficient, c.definis), c.texte) << c.coefficient << " " << c.definis;
 }
 
-class ImpServicesBase : public ::testing::Test {
+class ImpServicesBase : public ::essai::BaseImpressionVide {
 protected:
-    ::essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    ::essai::ConnexionEssai connexion_;
-    std::vector<std::string> messages;
-
-    void SetUp() override {
-        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
-            messages.push_back(t);
-            return int(vcl::mrOk);
-        };
-        CreerBaseVide();
-        ASSERT_TRUE(BaseChargee());
-        ::essai::InstallerInterlocuteurLocal();
-        ASSERT_TRUE(connexion_.Connecter(::essai::kSuperviseur));
-    }
-    void TearDown() override { FermerBase(); }
-
     static uint32_t Courant(TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); }
     void Services(const std::string& classe, const std::vector<uint32_t>& matieres) {
         ASSERT_TRUE(CreerClasse(classe));
@@ -113,13 +92,6 @@ protected:
         }
     }
 };
-
-std::vector<std::string> PagesImpServices(const std::string& texte) {
-    std::vector<std::string> pages;
-    for (const QString& p : QString::fromStdString(texte).split('\f')) pages.push_back(p.toStdString());
-    if (!pages.empty() && pages.back().find_first_not_of(" \n") == std::string::npos) pages.pop_back();
-    return pages;
-}
 
 TEST_F(ImpServicesBase, UnTableauParClasseSurSaPage) {
     test::ImprimantesEssai imprimantes;
@@ -157,7 +129,8 @@ TEST_F(ImpServicesBase, UnTableauParClasseSurSaPage) {
     ASSERT_EQ(fiche.Titres.size(), 3u);
     const char* const classes[] = {"3A", "3B", "3C"};
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(fiche.Titres[i].rfind(std::string(classes[i]) + " - ", 0), 0u) << fiche.Titres[i];
-    const std::vector<std::string> pages = PagesImpServices(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}));
+    const std::vector<std::string> pages =
+        ::essai::PagesTextePdf(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}));
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_NE(pages[0].find("3A - 2"), std::string::npos) << pages[0];
     EXPECT_NE(pages[0].find("ZOOLOGIE"), std::string::npos) << pages[0];
