@@ -16,7 +16,9 @@
 #include "printouts/BaseImpressionEssai.h"
 #include "printouts/lists/EcnImpServicesRessources.h"
 #include "tables/EssaiTables.h"
+#include "foundation/DateHeure.h"
 #include "tables/UniteTable.h"
+#include "tables/personnes/TvlCreationEleve.h"
 #include "tables/services/ListeServices.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlService.h"
@@ -141,6 +143,37 @@ TEST_F(ImpServicesBase, UnTableauParClasseSurSaPage) {
     EXPECT_EQ(ListeServices().Genre, kListeParClasses);
     EXPECT_EQ(ListeServices().Lignes.size(), montrees) << "the screen's list untouched";
     QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+}
+
+// The columns by kind: one coefficient column per period and the active periods outside the pupils
+// view; a kind with nothing to print refuses to open.
+TEST_F(ImpServicesBase, ColonnesSelonLeGenre) {
+    EXPECT_FALSE(TFicheImpServicesRessources(kListeParEleves).Erreur.empty()) << "a base without pupils";
+    test::ImprimantesEssai imprimantes;
+    ASSERT_TRUE(CreerMatiere("HISTOIRE", "HIST", 0, 0xFF, false));
+    Services("3A", {Courant(UniteMatieres())});
+    ASSERT_TRUE(CreerEleve("ELEVEUN", "Jean", Courant(UniteClasses()), EncoderDate(2012, 1, 1)));
+    struct Cas {
+        uint8_t genre;
+        bool periodes;
+    };
+    for (const Cas c : {Cas{kListeParClasses, true}, Cas{kListeParEleves, false}}) {
+        TFicheImpServicesRessources fiche(c.genre);
+        ASSERT_TRUE(fiche.Erreur.empty()) << fiche.Erreur;
+        EXPECT_EQ(!fiche.Periodes.empty(), c.periodes) << int(c.genre);
+        fiche.show();
+        TQRVCLImprimante* p = fiche.QRVCLImprimante1;
+        QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+        const std::string pdf = test::DossierArtefacts() + "/imp-services-genre-" + std::to_string(c.genre) + ".pdf";
+        fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) { EXPECT_TRUE(r.ExportPdf(pdf)); };
+        QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+        const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+        EXPECT_NE(texte.find("HISTOIRE"), std::string::npos) << texte;
+        EXPECT_NE(texte.find("Coef."), std::string::npos) << "the general coefficient in every view\n" << texte;
+        EXPECT_EQ(texte.find("actives") != std::string::npos, c.periodes) << texte;
+        EXPECT_EQ(texte.find("Toutes") != std::string::npos, c.periodes) << texte;
+        QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+    }
 }
 
 TEST_F(ImpServicesBase, OptionGardeeParCle) {
