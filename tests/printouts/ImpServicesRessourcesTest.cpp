@@ -145,6 +145,43 @@ TEST_F(ImpServicesBase, UnTableauParClasseSurSaPage) {
     QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
 }
 
+// A table longer than a page: its title block again at the top of the next page, marked "(suite)".
+TEST_F(ImpServicesBase, TableauPlusLongQuUnePage) {
+    test::ImprimantesEssai imprimantes;
+    std::vector<uint32_t> matieres;
+    for (int i = 0; i < 150; ++i) {
+        char libelle[16];
+        std::snprintf(libelle, sizeof libelle, "MATIERE%03d", i);
+        ASSERT_TRUE(CreerMatiere(libelle, "M" + std::to_string(i), 0, 0xFF, false));
+        matieres.push_back(Courant(UniteMatieres()));
+    }
+    Services("3A", matieres);
+    TFicheImpServicesRessources fiche(kListeParClasses);
+    fiche.show();
+    TQRVCLImprimante* p = fiche.QRVCLImprimante1;
+    QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+    const std::string pdf = test::DossierArtefacts() + "/imp-services-suite.pdf";
+    fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) { EXPECT_TRUE(r.ExportPdf(pdf)); };
+    QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+    const uint32_t n = fiche.DernierPassage.LignesParPage;
+    ASSERT_GT(n, 4u);
+    ASSERT_LT(n, 150u) << "the fixture's table must be longer than a page";
+    const std::vector<std::string> pages =
+        ::essai::PagesTextePdf(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}));
+    ASSERT_EQ(pages.size(), size_t(fiche.DernierPassage.Pages));
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(pages[0].find("(suite)"), std::string::npos) << pages[0];
+    for (size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_NE(pages[i].find("150 services"), std::string::npos) << "page " << i + 1;
+        EXPECT_NE(pages[i].find("Classe et groupe"), std::string::npos) << "page " << i + 1;
+        if (i > 0) {
+            EXPECT_NE(pages[i].find("(suite)"), std::string::npos) << pages[i];
+        }
+    }
+    EXPECT_NE(pages.back().find("MATIERE149"), std::string::npos);
+    QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+}
+
 // The columns by kind: one coefficient column per period and the active periods outside the pupils
 // view; a kind with nothing to print refuses to open.
 TEST_F(ImpServicesBase, ColonnesSelonLeGenre) {
