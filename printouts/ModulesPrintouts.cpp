@@ -10,6 +10,7 @@
 #include "printouts/lists/EcnImpListePersonnel.h"
 #include "printouts/lists/EcnImpListeProfesseur.h"
 #include "printouts/lists/EcnImpListeResponsable.h"
+#include "printouts/lists/EcnImpServicesRessources.h"
 
 namespace tvl {
 
@@ -26,6 +27,7 @@ constexpr Module kModules[] = {
     {"EcnImpListeResponsable", InitialiserImpListeResponsable, FinaliserImpListeResponsable},
     {"EcnImpListePersonnel", InitialiserImpListePersonnel, FinaliserImpListePersonnel},
     {"EcnImpDonneeMaitreDeStage", InitialiserImpDonneeMaitreDeStage, FinaliserImpDonneeMaitreDeStage},
+    {"EcnImpServicesRessources", InitialiserImpServicesRessources, FinaliserImpServicesRessources},
 };
 } // namespace
 

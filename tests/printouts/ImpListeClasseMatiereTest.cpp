@@ -25,6 +25,7 @@
 #include "objectdb/Traduction.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/panel/VclQrImprimante.h"
+#include "printouts/BaseImpressionEssai.h"
 #include "printouts/lists/EcnImpListeClasse.h"
 #include "printouts/lists/EcnImpListeGroupe.h"
 #include "printouts/lists/EcnImpListeMatiere.h"
@@ -59,24 +60,8 @@ TEST(ImpListeClasse, DateDeSortie) {
     EXPECT_EQ(TexteDateSortieRessource(premier + 100, premier), DateEnTexteCourt(premier + 100));
 }
 
-class ImpListesRessources : public ::testing::Test {
+class ImpListesRessources : public ::essai::BaseImpressionVide {
 protected:
-    ::essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    ::essai::ConnexionEssai connexion_;
-    std::vector<std::string> messages;
-
-    void SetUp() override {
-        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
-            messages.push_back(t);
-            return int(vcl::mrOk);
-        };
-        CreerBaseVide();
-        ASSERT_TRUE(BaseChargee());
-        ::essai::InstallerInterlocuteurLocal();
-        ASSERT_TRUE(connexion_.Connecter(::essai::kSuperviseur));
-    }
-    void TearDown() override { FermerBase(); }
-
     uint32_t Classe(const std::string& nom, int eleves) {
         EXPECT_TRUE(CreerClasse(nom));
         const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
@@ -88,13 +73,6 @@ protected:
         return classe;
     }
 };
-
-std::vector<std::string> Pages(const std::string& texte) {
-    std::vector<std::string> pages;
-    for (const QString& p : QString::fromStdString(texte).split('\f')) pages.push_back(p.toStdString());
-    if (!pages.empty() && pages.back().find_first_not_of(" \n") == std::string::npos) pages.pop_back();
-    return pages;
-}
 
 // The list mode of both twins, opened in the list mode and again after the pupils mode: each named
 // resource on its row in name order under the columns' titles (their widths come from the page of
@@ -172,7 +150,8 @@ TEST_F(ImpListesRessources, ElevesParClasseUnePageNeuveParClasse) {
     // 3A filled up to its last page, 4B nothing, 5C one page
     EXPECT_EQ(fiche.DernierPassage.Lignes, pages3A * n + n);
     EXPECT_EQ(fiche.DernierPassage.Pages, int32_t(pages3A + 1));
-    const std::vector<std::string> pages = Pages(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}));
+    const std::vector<std::string> pages =
+        ::essai::PagesTextePdf(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}));
     ASSERT_EQ(pages.size(), pages3A + 1);
     for (uint32_t i = 0; i < pages3A; ++i) EXPECT_NE(pages[i].find("3A"), std::string::npos) << "banner on page " << i + 1;
     EXPECT_NE(pages[pages3A].find("5C"), std::string::npos);
