@@ -689,6 +689,8 @@ bool AutoriserAccesBaseOuverte(bool consultation) {
         CalculerPeriodeConsultationAbsences(PeriodeConsultationAbsences);
         return true;
     }
+    // les limites d'une consultation précédente ne suivent pas une ouverture en modification
+    FonctionnalitesConsultationCourantes = FonctionnalitesInitiales();
     // la base lue peut nommer le professeur pour qui elle travaille : il se connecte avec son mot de
     // passe ; après l'entrée enseignant, c'est le professeur qui ouvre la base qui se nomme
     if (ProfesseurConnecte != 0 || ChoixEntreeEnseignant) MotDePasseALOuverture = true;

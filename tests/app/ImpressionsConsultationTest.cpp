@@ -79,7 +79,7 @@ protected:
     }
     static bool CommandeActive() { return RegistreCoquille().Active("PrintBtn"); }
 
-    // the features of the mode last opened stay in force after the base closes
+    // the features of the mode last opened, put back after the test
     ::essai::GardeCrochet<TFonctionnalitesModeConsultation> gardeFonctionnalites_{FonctionnalitesConsultationCourantes};
     ::essai::GardeCrochet<EditionsPourEcrans> gardeEditions_{EditionsEcrans};
     ::essai::GardeCrochet<NotesPourEcrans> gardeNotes_{NotesEcrans};
@@ -97,6 +97,8 @@ TEST_F(ImpressionsConsultation, LaFonctionnaliteDuModeDecide) {
         {"office user in modification", ::essai::kSecretaire, "", false, true},
         {"consultation mode with printouts", ::essai::kConsultation, "VISITE", true, true},
         {"consultation mode without printouts", ::essai::kConsultation, "PARENTS", true, false},
+        // the consultation's limits do not follow the next opening in modification
+        {"office user after it", ::essai::kSecretaire, "", false, true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
