@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QRadioButton>
 #include <algorithm>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/dispatch/LancementImpressions.h"
+#include "printouts/lists/LignesEcranImpression.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
 
@@ -29,7 +29,7 @@ using namespace vcl;
 namespace {
 
 constexpr const char* kOptionsEcnImpListeEleve = "impListeEleve";
-constexpr uint8_t kGenreEcranEleves = 8, kGenreImpressionEleves = 9;
+constexpr uint8_t kGenreImpressionEleves = 9;
 constexpr int kColonneNom = 3, kColonneAFPS = 96;
 
 TFicheImpListeEleve* OuverteEcnImpListeEleve = nullptr;
@@ -37,18 +37,6 @@ TFicheImpListeEleve* OuverteEcnImpListeEleve = nullptr;
 TVyxSortedStringList* ListeEcranEleves() {
     TFicheListeEleves* f = FicheListeEleves();
     return f ? f->ListeEleves : nullptr;
-}
-
-// Les colonnes que la liste des élèves montre, dans son ordre, à leurs largeurs.
-std::vector<ColonneEcran> ColonnesEcranEleves() {
-    std::vector<ColonneEcran> v;
-    TVyxSortedStringList* l = ListeEcranEleves();
-    if (!l) return v;
-    for (int p = 1; p <= l->Liste->ColCount(); ++p) {
-        const std::string nom = l->LireNomColonneAffichee(p);
-        if (!nom.empty()) v.push_back({nom, l->LireLargeurColonne(l->LireNumeroColonneAffichee(p))});
-    }
-    return v;
 }
 
 // La coche des titulaires du brevet de secourisme : dessinée petite, étirée à la cellule, pour que
@@ -93,13 +81,15 @@ SourceRessourcesEcran SourceListeEleves() {
     return s;
 }
 
-TFicheImpListeEleve::TFicheImpListeEleve(QWidget* owner) : TForm(owner) {
-    setObjectName("FicheImpListeEleve");
-    QRVCLReport1.LignesFixes = 1;
-    QRVCLReport1.CoeffHauteurLigne = 1.2;
-    QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true});
-    Colonnes = std::make_unique<TColonnesImpressionListe>(this, *QRVCLImprimante1, kGenreImpressionEleves);
-    RelierFicheImpression(this);
+TFicheImpListeEleve::TFicheImpListeEleve(QWidget* owner)
+    : TFicheImpListeColonnes(owner, {.Nom = "FicheImpListeEleve",
+                                     .Options = kOptionsEcnImpListeEleve,
+                                     .Genre = kGenreImpressionEleves,
+                                     .Largeur = 628,
+                                     .Hauteur = 545,
+                                     .CleTitreFenetre = "EcnImpListeEleveTitreFenetre",
+                                     .CleEntete = "EcnImpListeEleveListeDesEleves",
+                                     .CleTitreDocument = "EcnImpListeEleveTitreDocument"}) {
     // rien à imprimer quand la base n'a que des élèves historiques
     if (SelectionRessources.Genre == kVueRessourceEleves && ElevesCompterNonHistoriques() <= 0)
         Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
@@ -110,45 +100,13 @@ TFicheImpListeEleve::~TFicheImpListeEleve() {
     if (OuverteEcnImpListeEleve == this) OuverteEcnImpListeEleve = nullptr;
 }
 
-void TFicheImpListeEleve::FormShow() {
-    constexpr int kLargeur = 628, kHauteur = 545, kHauteurListe = 96;
-    OuvrirPanneauImpression(*this, *QRVCLImprimante1, kLargeur, kHauteur, TraduireCle("EcnImpListeEleveTitreFenetre"));
-    // la liste paramétrable sous le panneau
-    QRVCLImprimante1->setGeometry(0, 0, kLargeur, kHauteur - kHauteurListe);
-    Colonnes->Liste->SetBounds(4, kHauteur - kHauteurListe, kLargeur - 8, kHauteurListe - 4);
-    premiereUtilisation_ = false;
-    ChargerPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpListeEleve);
+void TFicheImpListeEleve::MontrerRessources() {
     QRVCLImprimante1->SetA_Titre(TraduireCle("EcnImpListeEleveListeDesEleves"));
     DefinirNombresRessources(*QRVCLImprimante1, SourceListeEleves());
-    // "Tout" et son nombre lisibles en entier, à droite du cadre
-    if (QRadioButton* tout = QRVCLImprimante1->RadioTout; tout && tout->parentWidget()) {
-        const int largeur = std::max(tout->width(), tout->sizeHint().width());
-        tout->setGeometry(tout->parentWidget()->width() - largeur - 10, tout->y(), largeur, tout->height());
-    }
-    // à la première utilisation, les colonnes que la liste montre ; ensuite le choix de l'utilisateur
-    Colonnes->Charger(premiereUtilisation_ ? ColonnesEcranEleves() : std::vector<ColonneEcran>{});
+    AlignerToutADroite();
 }
 
-void TFicheImpListeEleve::FormClose() {
-    SauverPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpListeEleve);
-    Colonnes->Liberer();
-}
-
-void TFicheImpListeEleve::QRVCLImprimante1InitialiserLesParametres() {
-    EnteteSansPiedImpression(*QRVCLImprimante1, true, TraduireCle("EcnImpListeEleveListeDesEleves"));
-    AppliquerDisponibiliteColonnes();
-    premiereUtilisation_ = true;
-}
-
-void TFicheImpListeEleve::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
-
-bool TFicheImpListeEleve::Imprimer(bool apercu) {
-    PassageImpression p;
-    p.TitreDocument = "Tavelin - " + TraduireCle("EcnImpListeEleveTitreDocument");
-    p.Remplir = [this](uint32_t) { Remplir(); };
-    DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, lignes_, p);
-    return DernierPassage.Imprime;
-}
+std::vector<ColonneEcran> TFicheImpListeEleve::ColonnesEcran() { return ColonnesMontreesListe(ListeEcranEleves()); }
 
 void TFicheImpListeEleve::Remplir() {
     for (const uint32_t eleve : RessourcesAImprimer(SourceListeEleves(), RessourceCochee(*QRVCLImprimante1))) {
@@ -157,21 +115,7 @@ void TFicheImpListeEleve::Remplir() {
     }
 }
 
-void TFicheImpListeEleve::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
-    bande->LibererColonnes();
-    if (QRVCLReport1.PageEnCours == 0) return;
-    Colonnes->DefinirColonnes(*bande, [this](const std::string& nom) -> TDessinCelluleBande {
-        const int code = NumeroColonneEleve(nom) & 0x7F;
-        return [this, code](TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, TCanvas& canvas, TRect& rect) {
-            DessinerCellule(code, b, ligne, etat, canvas, rect);
-        };
-    });
-}
-
-bool TFicheImpListeEleve::QRVCLReport1Lire(uint32_t ligne) {
-    lignes_.Lire(ligne);
-    return false;
-}
+int TFicheImpListeEleve::CodeColonne(const std::string& nom) const { return NumeroColonneEleve(nom) & 0x7F; }
 
 void TFicheImpListeEleve::DessinerCellule(int code, TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, TCanvas& c,
                                           TRect& rect) {

@@ -7,17 +7,14 @@
 // complet des impressions de listes aux colonnes choisies (print/panel/SqueletteImpression.h et
 // ColonnesImpressionListe.h).
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/vcl/Forms.h"
-#include "print/engine/VclQrReport.h"
 #include "print/panel/SqueletteImpression.h"
+#include "printouts/lists/FicheImpListeColonnes.h"
 
 namespace tvl {
 
-class TColonnesImpressionListe;
-class TQRVCLImprimante;
 struct SourceRessourcesEcran;
 
 // Une ligne imprimée : l'élève (numéro d'enregistrement).
@@ -26,34 +23,18 @@ struct LigneImpListeEleve {
     uint32_t NumeroEnregistrement;
 };
 
-class TFicheImpListeEleve : public vcl::TForm {
+class TFicheImpListeEleve : public TFicheImpListeColonnes<LigneImpListeEleve> {
 public:
     explicit TFicheImpListeEleve(QWidget* owner = nullptr);
     ~TFicheImpListeEleve() override;
 
-    TQRVCLImprimante* QRVCLImprimante1 = nullptr;
-    TQRVCLReport QRVCLReport1;
-    std::unique_ptr<TColonnesImpressionListe> Colonnes;
-    // Pourquoi la fiche ne s'ouvre pas ; vide : elle s'ouvre.
-    std::string Erreur;
-
-    void FormShow();
-    void FormClose();
-    void QRVCLImprimante1InitialiserLesParametres();
-    void QRVCLImprimante1ClickButton(uint32_t bouton);
-    void QRVCLReport1DefinirColonne(TQRVCLBande*& bande);
-    bool QRVCLReport1Lire(uint32_t ligne);
-    // Boutons 1 (aperçu) et 2 (impression).
-    bool Imprimer(bool apercu);
-    // Ce que le dernier passage a fait (pour les essais : le document est libéré).
-    ResultatPassage DernierPassage;
-
-private:
-    void Remplir();
+protected:
+    void MontrerRessources() override;
+    std::vector<ColonneEcran> ColonnesEcran() override;
+    void Remplir() override;
+    int CodeColonne(const std::string& nom) const override;
     void DessinerCellule(int code, TQRVCLBande& bande, int32_t ligne, const TEtatLigne& etat, vcl::TCanvas& canvas,
-                         vcl::TRect& rect);
-    TLignesImpression<LigneImpListeEleve> lignes_;
-    bool premiereUtilisation_ = false;
+                         vcl::TRect& rect) override;
 };
 
 // Ce que l'impression lit de la liste des élèves pour ses trois boutons radio.

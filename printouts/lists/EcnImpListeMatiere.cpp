@@ -1,6 +1,5 @@
 #include "printouts/lists/EcnImpListeMatiere.h"
 
-#include <QRadioButton>
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -18,6 +17,7 @@
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/dispatch/LancementImpressions.h"
+#include "printouts/lists/LignesEcranImpression.h"
 #include "tables/UniteTable.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
@@ -37,17 +37,9 @@ const char* const kColonnesEcnImpListeMatiere[] = {"ColMatiereBidon", "ColMatier
 
 TFicheImpListeMatiere* OuverteEcnImpListeMatiere = nullptr;
 
-// Les colonnes que la liste des matières montre, dans son ordre, à leurs largeurs.
-std::vector<ColonneEcran> ColonnesEcranMatieres() {
-    std::vector<ColonneEcran> v;
+TVyxSortedStringList* ListeEcranMatieres() {
     TFicheListeMatieres* f = FicheListeMatieres();
-    if (!f || !f->ListeMatieres) return v;
-    TVyxSortedStringList* l = f->ListeMatieres;
-    for (int p = 1; p <= l->Liste->ColCount(); ++p) {
-        const std::string nom = l->LireNomColonneAffichee(p);
-        if (!nom.empty()) v.push_back({nom, l->LireLargeurColonne(l->LireNumeroColonneAffichee(p))});
-    }
-    return v;
+    return f ? f->ListeMatieres : nullptr;
 }
 
 // La matière d'équivalence de la matière courante, nulle sans elle ou quand elle n'existe plus ;
@@ -115,13 +107,17 @@ std::vector<uint32_t> MatieresAImprimer(TRessourceImpression ressource) {
     return v;
 }
 
-TFicheImpListeMatiere::TFicheImpListeMatiere(QWidget* owner) : TForm(owner) {
-    setObjectName("FicheImpListeMatiere");
-    QRVCLReport1.LignesFixes = 2;
-    QRVCLReport1.CoeffHauteurLigne = 1.2;
-    QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true});
-    Colonnes = std::make_unique<TColonnesImpressionListe>(this, *QRVCLImprimante1, kGenreImpressionMatieres);
-    RelierFicheImpression(this);
+TFicheImpListeMatiere::TFicheImpListeMatiere(QWidget* owner)
+    : TFicheImpListeColonnes(owner, {.Nom = "FicheImpListeMatiere",
+                                     .Options = kOptionsEcnImpListeMatiere,
+                                     .Genre = kGenreImpressionMatieres,
+                                     .LignesFixes = 2,
+                                     .Largeur = 628,
+                                     .Hauteur = 567,
+                                     .CleTitreFenetre = "EcnImpListeMatiereImpressionListeDesMatieres",
+                                     .CleEntete = "EcnImpListeMatiereListeDesMatieres",
+                                     .CleTitreDocument = "EcnImpListeMatiereListeDesMatieres",
+                                     .CleEspaceInsuffisant = "TvlRepImpressionEspaceImpressionInsuffisant"}) {
     TTableStockage* t = UniteMatieres().Table();
     // la matière par défaut seule : rien à imprimer
     if (SelectionRessources.Genre == kVueRessourceMatieres && (!t || StockageNombreRecords(t) <= 1))
@@ -133,52 +129,22 @@ TFicheImpListeMatiere::~TFicheImpListeMatiere() {
     if (OuverteEcnImpListeMatiere == this) OuverteEcnImpListeMatiere = nullptr;
 }
 
-void TFicheImpListeMatiere::FormShow() {
-    constexpr int kLargeur = 628, kHauteur = 567, kHauteurListe = 96;
-    OuvrirPanneauImpression(*this, *QRVCLImprimante1, kLargeur, kHauteur,
-                            TraduireCle("EcnImpListeMatiereImpressionListeDesMatieres"));
-    QRVCLImprimante1->setGeometry(0, 0, kLargeur, kHauteur - kHauteurListe);
-    Colonnes->Liste->SetBounds(4, kHauteur - kHauteurListe, kLargeur - 8, kHauteurListe - 4);
-    premiereUtilisation_ = false;
-    ChargerPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpListeMatiere);
+void TFicheImpListeMatiere::MontrerRessources() {
     QRVCLImprimante1->SetA_Titre(TraduireCle("EcnImpListeMatiereListeDesMatieres"));
     QRVCLImprimante1->DefinirNombreSelection(int32_t(MatieresAImprimer(TRessourceImpression::Selection).size()), true);
     QRVCLImprimante1->DefinirNombreExtraction(int32_t(MatieresAImprimer(TRessourceImpression::Extraction).size()), true);
     // le nombre que "Tout" imprime
     QRVCLImprimante1->DefinirNombreTout(int32_t(MatieresAImprimer(TRessourceImpression::Tout).size()), true);
-    if (QRadioButton* tout = QRVCLImprimante1->RadioTout; tout && tout->parentWidget()) {
-        const int largeur = std::max(tout->width(), tout->sizeHint().width());
-        tout->setGeometry(tout->parentWidget()->width() - largeur - 10, tout->y(), largeur, tout->height());
+    AlignerToutADroite();
+}
+
+std::vector<ColonneEcran> TFicheImpListeMatiere::ColonnesEcran() { return ColonnesMontreesListe(ListeEcranMatieres()); }
+
+void TFicheImpListeMatiere::Remplir() {
+    for (const uint32_t m : MatieresAImprimer(RessourceCochee(*QRVCLImprimante1))) {
+        lignes_.Nouvelle().NumeroEnregistrement = m;
+        lignes_.Ajouter();
     }
-    Colonnes->Charger(premiereUtilisation_ ? ColonnesEcranMatieres() : std::vector<ColonneEcran>{});
-}
-
-void TFicheImpListeMatiere::FormClose() {
-    SauverPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpListeMatiere);
-    Colonnes->Liberer();
-}
-
-void TFicheImpListeMatiere::QRVCLImprimante1InitialiserLesParametres() {
-    EnteteSansPiedImpression(*QRVCLImprimante1, true, TraduireCle("EcnImpListeMatiereListeDesMatieres"));
-    AppliquerDisponibiliteColonnes();
-    premiereUtilisation_ = true;
-}
-
-void TFicheImpListeMatiere::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
-
-bool TFicheImpListeMatiere::Imprimer(bool apercu) {
-    PassageImpression p;
-    p.TitreDocument = "Tavelin - " + TraduireCle("EcnImpListeMatiereListeDesMatieres");
-    p.LignesFixes = 2;
-    p.CleEspaceInsuffisant = "TvlRepImpressionEspaceImpressionInsuffisant";
-    p.Remplir = [this](uint32_t) {
-        for (const uint32_t m : MatieresAImprimer(RessourceCochee(*QRVCLImprimante1))) {
-            lignes_.Nouvelle().NumeroEnregistrement = m;
-            lignes_.Ajouter();
-        }
-    };
-    DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, lignes_, p);
-    return DernierPassage.Imprime;
 }
 
 void TFicheImpListeMatiere::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
@@ -197,15 +163,9 @@ void TFicheImpListeMatiere::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
         if (code == kCodeEquivalenceLongue) positionEquivalenceLongue_ = position;
         bande->AjouterColonne(0, 255, Colonnes->Liste->DonnerLargeurColonne(i),
                               [this, code](TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, TCanvas& c, TRect& r) {
-                                  if (etat.LigneTitre) DessinerTitre(code, b, ligne, c, r);
-                                  else DessinerCellule(code, b, ligne, etat, c, r);
+                                  DessinerCellule(code, b, ligne, etat, c, r);
                               });
     }
-}
-
-bool TFicheImpListeMatiere::QRVCLReport1Lire(uint32_t ligne) {
-    lignes_.Lire(ligne);
-    return false;
 }
 
 // Deux lignes de titre ; les deux colonnes d'équivalence côte à côte partagent la première.
@@ -243,7 +203,9 @@ void TFicheImpListeMatiere::DessinerTitre(int code, TQRVCLBande& b, int32_t lign
     cellule(rect, TraduireCle(code == kCodeEquivalence ? "TvlConstLibelle" : "EcnMatiereLibelleBrevet"), DT_CENTER | DT_VCENTER);
 }
 
-void TFicheImpListeMatiere::DessinerCellule(int code, TQRVCLBande& b, int32_t, const TEtatLigne& etat, TCanvas& c, TRect& rect) {
+void TFicheImpListeMatiere::DessinerCellule(int code, TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, TCanvas& c,
+                                            TRect& rect) {
+    if (etat.LigneTitre) return DessinerTitre(code, b, ligne, c, rect);
     if (!etat.LigneLue || !lignes_.Existe()) return;
     TTableStockage* t = UniteMatieres().Table();
     if (!t) return;

@@ -6,18 +6,14 @@
 // "Tout" imprime toutes les autres, même sans matière d'équivalence (cellules d'équivalence vides),
 // triées comme la liste trie ; son nombre est celui des lignes imprimées.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/vcl/Forms.h"
-#include "print/engine/VclQrReport.h"
 #include "print/panel/SqueletteImpression.h"
+#include "printouts/lists/FicheImpListeColonnes.h"
 
 namespace tvl {
 
-class TColonnesImpressionListe;
-class TQRVCLImprimante;
 
 // Une ligne imprimée : la matière (numéro d'enregistrement).
 struct LigneImpListeMatiere {
@@ -32,31 +28,21 @@ int CodeColonneMatiere(const std::string& nom);
 // les lignes de la liste, ou toutes sauf la matière par défaut triées comme la liste.
 std::vector<uint32_t> MatieresAImprimer(TRessourceImpression ressource);
 
-class TFicheImpListeMatiere : public vcl::TForm {
+class TFicheImpListeMatiere : public TFicheImpListeColonnes<LigneImpListeMatiere> {
 public:
     explicit TFicheImpListeMatiere(QWidget* owner = nullptr);
     ~TFicheImpListeMatiere() override;
+    void QRVCLReport1DefinirColonne(TQRVCLBande*& bande) override;
 
-    TQRVCLImprimante* QRVCLImprimante1 = nullptr;
-    TQRVCLReport QRVCLReport1;
-    std::unique_ptr<TColonnesImpressionListe> Colonnes;
-    std::string Erreur;
-
-    void FormShow();
-    void FormClose();
-    void QRVCLImprimante1InitialiserLesParametres();
-    void QRVCLImprimante1ClickButton(uint32_t bouton);
-    void QRVCLReport1DefinirColonne(TQRVCLBande*& bande);
-    bool QRVCLReport1Lire(uint32_t ligne);
-    bool Imprimer(bool apercu);
-    ResultatPassage DernierPassage;
+protected:
+    void MontrerRessources() override;
+    std::vector<ColonneEcran> ColonnesEcran() override;
+    void Remplir() override;
+    void DessinerCellule(int code, TQRVCLBande& bande, int32_t ligne, const TEtatLigne& etat, vcl::TCanvas& canvas,
+                         vcl::TRect& rect) override;
 
 private:
     void DessinerTitre(int code, TQRVCLBande& bande, int32_t ligne, vcl::TCanvas& canvas, vcl::TRect& rect);
-    void DessinerCellule(int code, TQRVCLBande& bande, int32_t ligne, const TEtatLigne& etat, vcl::TCanvas& canvas,
-                         vcl::TRect& rect);
-    TLignesImpression<LigneImpListeMatiere> lignes_;
-    bool premiereUtilisation_ = false;
     // Les positions imprimées (à partir de 1) des deux colonnes d'équivalence, 0 non imprimée.
     int32_t positionEquivalence_ = 0, positionEquivalenceLongue_ = 0;
 };

@@ -73,13 +73,15 @@ SourceLignesEcran<TFicheListeAgents::Ligne> SourceListePersonnels() {
     return s;
 }
 
-TFicheImpListePersonnel::TFicheImpListePersonnel(QWidget* owner) : TForm(owner) {
-    setObjectName("FicheImpListePersonnel");
-    QRVCLReport1.LignesFixes = 1;
-    QRVCLReport1.CoeffHauteurLigne = 1.2;
-    QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true});
-    Colonnes = std::make_unique<TColonnesImpressionListe>(this, *QRVCLImprimante1, kGenreImpressionPersonnels);
-    RelierFicheImpression(this);
+TFicheImpListePersonnel::TFicheImpListePersonnel(QWidget* owner)
+    : TFicheImpListeColonnes(owner, {.Nom = "FicheImpListePersonnel",
+                                     .Options = kOptionsEcnImpListePersonnel,
+                                     .Genre = kGenreImpressionPersonnels,
+                                     .Largeur = 580,
+                                     .Hauteur = 545,
+                                     .CleTitreFenetre = "EcnImpListePersonnelTitreFenetre",
+                                     .CleEntete = "EcnImpListePersonnelListeDuPersonnel",
+                                     .CleTitreDocument = "EcnImpListePersonnelTitreDocument"}) {
     if (CompterAgentsSaufInspecteurs() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
     OuverteEcnImpListePersonnel = this;
 }
@@ -88,59 +90,18 @@ TFicheImpListePersonnel::~TFicheImpListePersonnel() {
     if (OuverteEcnImpListePersonnel == this) OuverteEcnImpListePersonnel = nullptr;
 }
 
-void TFicheImpListePersonnel::FormShow() {
-    constexpr int kLargeur = 580, kHauteur = 545, kHauteurListe = 96;
-    OuvrirPanneauImpression(*this, *QRVCLImprimante1, kLargeur, kHauteur, TraduireCle("EcnImpListePersonnelTitreFenetre"));
-    QRVCLImprimante1->setGeometry(0, 0, kLargeur, kHauteur - kHauteurListe);
-    Colonnes->Liste->SetBounds(4, kHauteur - kHauteurListe, kLargeur - 8, kHauteurListe - 4);
-    premiereUtilisation_ = false;
-    ChargerPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpListePersonnel);
+void TFicheImpListePersonnel::MontrerRessources() {
     QRVCLImprimante1->SetBandeauTitreAffichage(false);
     DefinirNombresLignes(*QRVCLImprimante1, SourceListePersonnels());
-    Colonnes->Charger(premiereUtilisation_ ? ColonnesMontreesListe(ListeEcranPersonnels()) : std::vector<ColonneEcran>{});
 }
 
-void TFicheImpListePersonnel::FormClose() {
-    SauverPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpListePersonnel);
-    Colonnes->Liberer();
-}
+std::vector<ColonneEcran> TFicheImpListePersonnel::ColonnesEcran() { return ColonnesMontreesListe(ListeEcranPersonnels()); }
 
-void TFicheImpListePersonnel::QRVCLImprimante1InitialiserLesParametres() {
-    EnteteSansPiedImpression(*QRVCLImprimante1, true, TraduireCle("EcnImpListePersonnelListeDuPersonnel"));
-    // les colonnes que la liste montre ne s'offrent que si les droits le permettent
-    AppliquerDisponibiliteColonnes();
-    premiereUtilisation_ = true;
-}
-
-void TFicheImpListePersonnel::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
-
-bool TFicheImpListePersonnel::Imprimer(bool apercu) {
-    PassageImpression p;
-    p.TitreDocument = "Tavelin - " + TraduireCle("EcnImpListePersonnelTitreDocument");
-    p.Remplir = [this](uint32_t) {
-        for (const TFicheListeAgents::Ligne& l : LignesAImprimer(SourceListePersonnels(), RessourceCochee(*QRVCLImprimante1))) {
-            lignes_.Nouvelle().NumeroEnregistrement = l.Agent;
-            lignes_.Ajouter();
-        }
-    };
-    DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, lignes_, p);
-    return DernierPassage.Imprime;
-}
-
-void TFicheImpListePersonnel::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
-    bande->LibererColonnes();
-    if (QRVCLReport1.PageEnCours == 0) return;
-    Colonnes->DefinirColonnes(*bande, [this](const std::string& nom) -> TDessinCelluleBande {
-        const int code = CodeColonneGenre(kGenreImpressionPersonnels, nom) & 0x7F;
-        return [this, code](TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, TCanvas& canvas, TRect& rect) {
-            DessinerCellule(code, b, ligne, etat, canvas, rect);
-        };
-    });
-}
-
-bool TFicheImpListePersonnel::QRVCLReport1Lire(uint32_t ligne) {
-    lignes_.Lire(ligne);
-    return false;
+void TFicheImpListePersonnel::Remplir() {
+    for (const TFicheListeAgents::Ligne& l : LignesAImprimer(SourceListePersonnels(), RessourceCochee(*QRVCLImprimante1))) {
+        lignes_.Nouvelle().NumeroEnregistrement = l.Agent;
+        lignes_.Ajouter();
+    }
 }
 
 void TFicheImpListePersonnel::DessinerCellule(int code, TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, TCanvas& c,

@@ -1,6 +1,5 @@
 #include "printouts/lists/EcnImpListeProfesseur.h"
 
-#include <QRadioButton>
 #include <algorithm>
 
 #include "controls/EtatFenetre.h"
@@ -94,13 +93,16 @@ SourceLignesEcran<LigneTriProfesseur> SourceListeProfesseurs() {
     return s;
 }
 
-TFicheImpListeProfesseur::TFicheImpListeProfesseur(QWidget* owner) : TForm(owner) {
-    setObjectName("FicheImpListeProfesseur");
-    QRVCLReport1.LignesFixes = 2;
-    QRVCLReport1.CoeffHauteurLigne = 1.2;
-    QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true});
-    Colonnes = std::make_unique<TColonnesImpressionListe>(this, *QRVCLImprimante1, kGenreImpressionProfesseurs);
-    RelierFicheImpression(this);
+TFicheImpListeProfesseur::TFicheImpListeProfesseur(QWidget* owner)
+    : TFicheImpListeColonnes(owner, {.Nom = "FicheImpListeProfesseur",
+                                     .Options = kOptionsEcnImpListeProfesseur,
+                                     .Genre = kGenreImpressionProfesseurs,
+                                     .LignesFixes = 2,
+                                     .Largeur = 628,
+                                     .Hauteur = 567,
+                                     .CleTitreFenetre = "EcnImpListeProfesseurImpressionListeDesProfesseurs",
+                                     .CleEntete = "EcnImpListeProfesseurListeDesProfesseurs",
+                                     .CleTitreDocument = "EcnImpListeProfesseurListeDesProfesseurs"}) {
     if (ProfesseursCompterNonHistoriques() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
     OuverteEcnImpListeProfesseur = this;
 }
@@ -109,63 +111,25 @@ TFicheImpListeProfesseur::~TFicheImpListeProfesseur() {
     if (OuverteEcnImpListeProfesseur == this) OuverteEcnImpListeProfesseur = nullptr;
 }
 
-void TFicheImpListeProfesseur::FormShow() {
-    constexpr int kLargeur = 628, kHauteur = 567, kHauteurListe = 96;
-    OuvrirPanneauImpression(*this, *QRVCLImprimante1, kLargeur, kHauteur,
-                            TraduireCle("EcnImpListeProfesseurImpressionListeDesProfesseurs"));
-    QRVCLImprimante1->setGeometry(0, 0, kLargeur, kHauteur - kHauteurListe);
-    Colonnes->Liste->SetBounds(4, kHauteur - kHauteurListe, kLargeur - 8, kHauteurListe - 4);
-    premiereUtilisation_ = false;
-    ChargerPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpListeProfesseur);
+void TFicheImpListeProfesseur::MontrerRessources() {
     QRVCLImprimante1->SetBandeauTitreAffichage(false);
     DefinirNombresLignes(*QRVCLImprimante1, SourceListeProfesseurs());
-    Colonnes->Charger(premiereUtilisation_ ? ColonnesMontreesListe(ListeEcranProfesseurs()) : std::vector<ColonneEcran>{});
 }
 
-void TFicheImpListeProfesseur::FormClose() {
-    SauverPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpListeProfesseur);
-    Colonnes->Liberer();
-}
+std::vector<ColonneEcran> TFicheImpListeProfesseur::ColonnesEcran() { return ColonnesMontreesListe(ListeEcranProfesseurs()); }
 
-void TFicheImpListeProfesseur::QRVCLImprimante1InitialiserLesParametres() {
-    EnteteSansPiedImpression(*QRVCLImprimante1, true, TraduireCle("EcnImpListeProfesseurListeDesProfesseurs"));
-    AppliquerDisponibiliteColonnes();
-    premiereUtilisation_ = true;
-}
-
-void TFicheImpListeProfesseur::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
-
-bool TFicheImpListeProfesseur::Imprimer(bool apercu) {
-    PassageImpression p;
-    p.TitreDocument = "Tavelin - " + TraduireCle("EcnImpListeProfesseurListeDesProfesseurs");
-    p.LignesFixes = 2;
-    p.Remplir = [this](uint32_t) {
-        for (const LigneTriProfesseur& l : LignesAImprimer(SourceListeProfesseurs(), RessourceCochee(*QRVCLImprimante1))) {
-            lignes_.Nouvelle().NumeroEnregistrement = l.Professeur;
-            lignes_.Ajouter();
-        }
-    };
-    DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, lignes_, p);
-    return DernierPassage.Imprime;
+void TFicheImpListeProfesseur::Remplir() {
+    for (const LigneTriProfesseur& l : LignesAImprimer(SourceListeProfesseurs(), RessourceCochee(*QRVCLImprimante1))) {
+        lignes_.Nouvelle().NumeroEnregistrement = l.Professeur;
+        lignes_.Ajouter();
+    }
 }
 
 void TFicheImpListeProfesseur::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
-    bande->LibererColonnes();
-    if (QRVCLReport1.PageEnCours == 0) return;
+    // les codes de la page, pour grouper les titres des mots de passe
     codesImprimes_.clear();
-    for (const std::string& nom : Colonnes->ColonnesImprimees())
-        codesImprimes_.push_back(CodeColonneGenre(kGenreImpressionProfesseurs, nom) & 0x7F);
-    Colonnes->DefinirColonnes(*bande, [this](const std::string& nom) -> TDessinCelluleBande {
-        const int code = CodeColonneGenre(kGenreImpressionProfesseurs, nom) & 0x7F;
-        return [this, code](TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, TCanvas& canvas, TRect& rect) {
-            DessinerCellule(code, b, ligne, etat, canvas, rect);
-        };
-    });
-}
-
-bool TFicheImpListeProfesseur::QRVCLReport1Lire(uint32_t ligne) {
-    lignes_.Lire(ligne);
-    return false;
+    for (const std::string& nom : Colonnes->ColonnesImprimees()) codesImprimes_.push_back(CodeColonne(nom));
+    TFicheImpListeColonnes::QRVCLReport1DefinirColonne(bande);
 }
 
 void TFicheImpListeProfesseur::DessinerTitre(int code, TQRVCLBande& b, int32_t ligne, TCanvas& c, TRect& rect) {

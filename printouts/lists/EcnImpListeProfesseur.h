@@ -4,19 +4,15 @@
 // à la première utilisation, celles que la liste montre. Deux lignes de titre : les colonnes des
 // identifiants partagent leurs intitulés de groupe sans qu'aucun n'en couvre un autre.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/vcl/Forms.h"
-#include "print/engine/VclQrReport.h"
 #include "print/panel/SqueletteImpression.h"
+#include "printouts/lists/FicheImpListeColonnes.h"
 #include "printouts/lists/LignesEcranImpression.h"
 
 namespace tvl {
 
-class TColonnesImpressionListe;
-class TQRVCLImprimante;
 struct LigneTriProfesseur;
 
 struct LigneImpListeProfesseur {
@@ -37,32 +33,22 @@ struct TitreColonneProfesseur {
 // l'identifiant garde alors son propre titre, pour que deux intitulés ne se couvrent pas.
 TitreColonneProfesseur TitreIdentifiantsProfesseur(int code, const std::vector<int>& imprimes);
 
-class TFicheImpListeProfesseur : public vcl::TForm {
+class TFicheImpListeProfesseur : public TFicheImpListeColonnes<LigneImpListeProfesseur> {
 public:
     explicit TFicheImpListeProfesseur(QWidget* owner = nullptr);
     ~TFicheImpListeProfesseur() override;
+    void QRVCLReport1DefinirColonne(TQRVCLBande*& bande) override;
 
-    TQRVCLImprimante* QRVCLImprimante1 = nullptr;
-    TQRVCLReport QRVCLReport1;
-    std::unique_ptr<TColonnesImpressionListe> Colonnes;
-    std::string Erreur;
-
-    void FormShow();
-    void FormClose();
-    void QRVCLImprimante1InitialiserLesParametres();
-    void QRVCLImprimante1ClickButton(uint32_t bouton);
-    void QRVCLReport1DefinirColonne(TQRVCLBande*& bande);
-    bool QRVCLReport1Lire(uint32_t ligne);
-    bool Imprimer(bool apercu);
-    ResultatPassage DernierPassage;
+protected:
+    void MontrerRessources() override;
+    std::vector<ColonneEcran> ColonnesEcran() override;
+    void Remplir() override;
+    void DessinerCellule(int code, TQRVCLBande& bande, int32_t ligne, const TEtatLigne& etat, vcl::TCanvas& canvas,
+                         vcl::TRect& rect) override;
 
 private:
-    void DessinerCellule(int code, TQRVCLBande& bande, int32_t ligne, const TEtatLigne& etat, vcl::TCanvas& canvas,
-                         vcl::TRect& rect);
     void DessinerTitre(int code, TQRVCLBande& bande, int32_t ligne, vcl::TCanvas& canvas, vcl::TRect& rect);
-    TLignesImpression<LigneImpListeProfesseur> lignes_;
     std::vector<int> codesImprimes_;
-    bool premiereUtilisation_ = false;
 };
 
 // Le texte imprimé d'une colonne pour le professeur courant : les identifiants vides et le mot de

@@ -91,13 +91,15 @@ SourceLignesEcran<LigneTriResponsable> SourceListeResponsables() {
     return s;
 }
 
-TFicheImpListeResponsable::TFicheImpListeResponsable(QWidget* owner) : TForm(owner) {
-    setObjectName("FicheImpListeResponsable");
-    QRVCLReport1.LignesFixes = 1;
-    QRVCLReport1.CoeffHauteurLigne = 1.2;
-    QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true});
-    Colonnes = std::make_unique<TColonnesImpressionListe>(this, *QRVCLImprimante1, kGenreImpressionResponsables);
-    RelierFicheImpression(this);
+TFicheImpListeResponsable::TFicheImpListeResponsable(QWidget* owner)
+    : TFicheImpListeColonnes(owner, {.Nom = "FicheImpListeResponsable",
+                                     .Options = kOptionsEcnImpListeResponsable,
+                                     .Genre = kGenreImpressionResponsables,
+                                     .Largeur = 628,
+                                     .Hauteur = 546,
+                                     .CleTitreFenetre = "EcnImpListeResponsableImpressionListeDesResponsables",
+                                     .CleEntete = "EcnImpListeResponsableListeDesResponsables",
+                                     .CleTitreDocument = "EcnImpListeResponsableTitreDocument"}) {
     if (ResponsablesCompterNommes() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
     OuverteEcnImpListeResponsable = this;
 }
@@ -106,61 +108,20 @@ TFicheImpListeResponsable::~TFicheImpListeResponsable() {
     if (OuverteEcnImpListeResponsable == this) OuverteEcnImpListeResponsable = nullptr;
 }
 
-void TFicheImpListeResponsable::FormShow() {
-    constexpr int kLargeur = 628, kHauteur = 546, kHauteurListe = 96;
-    OuvrirPanneauImpression(*this, *QRVCLImprimante1, kLargeur, kHauteur,
-                            TraduireCle("EcnImpListeResponsableImpressionListeDesResponsables"));
-    QRVCLImprimante1->setGeometry(0, 0, kLargeur, kHauteur - kHauteurListe);
-    Colonnes->Liste->SetBounds(4, kHauteur - kHauteurListe, kLargeur - 8, kHauteurListe - 4);
-    premiereUtilisation_ = false;
-    ChargerPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpListeResponsable);
+void TFicheImpListeResponsable::MontrerRessources() {
     QRVCLImprimante1->SetBandeauTitreAffichage(false);
     DefinirNombresLignes(*QRVCLImprimante1, SourceListeResponsables());
-    Colonnes->Charger(premiereUtilisation_ ? ColonnesMontreesListe(ListeEcranResponsables()) : std::vector<ColonneEcran>{});
 }
 
-void TFicheImpListeResponsable::FormClose() {
-    SauverPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpListeResponsable);
-    Colonnes->Liberer();
-}
+std::vector<ColonneEcran> TFicheImpListeResponsable::ColonnesEcran() { return ColonnesMontreesListe(ListeEcranResponsables()); }
 
-void TFicheImpListeResponsable::QRVCLImprimante1InitialiserLesParametres() {
-    EnteteSansPiedImpression(*QRVCLImprimante1, true, TraduireCle("EcnImpListeResponsableListeDesResponsables"));
-    AppliquerDisponibiliteColonnes();
-    premiereUtilisation_ = true;
-}
-
-void TFicheImpListeResponsable::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
-
-bool TFicheImpListeResponsable::Imprimer(bool apercu) {
-    PassageImpression p;
-    p.TitreDocument = "Tavelin - " + TraduireCle("EcnImpListeResponsableTitreDocument");
-    p.Remplir = [this](uint32_t) {
-        for (const LigneTriResponsable& l : LignesAImprimer(SourceListeResponsables(), RessourceCochee(*QRVCLImprimante1))) {
-            LigneImpListeResponsable& n = lignes_.Nouvelle();
-            n.NumeroEnregistrement = l.Responsables;
-            n.NumeroResponsable = l.Rang;
-            lignes_.Ajouter();
-        }
-    };
-    DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, lignes_, p);
-    return DernierPassage.Imprime;
-}
-
-void TFicheImpListeResponsable::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
-    bande->LibererColonnes();
-    if (QRVCLReport1.PageEnCours == 0) return;
-    Colonnes->DefinirColonnes(*bande, [this](const std::string& nom) -> TDessinCelluleBande {
-        const int code = CodeColonneGenre(kGenreImpressionResponsables, nom) & 0x7F;
-        return [this, code](TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, TCanvas& canvas, TRect& rect) {
-            DessinerCellule(code, b, ligne, etat, canvas, rect);
-        };
-    });
-}
-
-bool TFicheImpListeResponsable::QRVCLReport1Lire(uint32_t ligne) {
-    lignes_.Lire(ligne);
-    return false;
+void TFicheImpListeResponsable::Remplir() {
+    for (const LigneTriResponsable& l : LignesAImprimer(SourceListeResponsables(), RessourceCochee(*QRVCLImprimante1))) {
+        LigneImpListeResponsable& n = lignes_.Nouvelle();
+        n.NumeroEnregistrement = l.Responsables;
+        n.NumeroResponsable = l.Rang;
+        lignes_.Ajouter();
+    }
 }
 
 void TFicheImpListeResponsable::DessinerCellule(int code, TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, TCanvas& c,

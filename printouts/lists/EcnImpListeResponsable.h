@@ -3,18 +3,15 @@
 // affichages) : une ligne par responsable nommé (deux au plus par fiche), les colonnes choisies parmi
 // celles du genre 14 du catalogue ; à la première utilisation, celles que la liste montre.
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/vcl/Forms.h"
-#include "print/engine/VclQrReport.h"
 #include "print/panel/SqueletteImpression.h"
+#include "printouts/lists/FicheImpListeColonnes.h"
 #include "printouts/lists/LignesEcranImpression.h"
 
 namespace tvl {
 
-class TColonnesImpressionListe;
-class TQRVCLImprimante;
 struct LigneTriResponsable;
 
 struct LigneImpListeResponsable {
@@ -23,30 +20,17 @@ struct LigneImpListeResponsable {
     uint32_t NumeroResponsable;  // 1 ou 2
 };
 
-class TFicheImpListeResponsable : public vcl::TForm {
+class TFicheImpListeResponsable : public TFicheImpListeColonnes<LigneImpListeResponsable> {
 public:
     explicit TFicheImpListeResponsable(QWidget* owner = nullptr);
     ~TFicheImpListeResponsable() override;
 
-    TQRVCLImprimante* QRVCLImprimante1 = nullptr;
-    TQRVCLReport QRVCLReport1;
-    std::unique_ptr<TColonnesImpressionListe> Colonnes;
-    std::string Erreur;
-
-    void FormShow();
-    void FormClose();
-    void QRVCLImprimante1InitialiserLesParametres();
-    void QRVCLImprimante1ClickButton(uint32_t bouton);
-    void QRVCLReport1DefinirColonne(TQRVCLBande*& bande);
-    bool QRVCLReport1Lire(uint32_t ligne);
-    bool Imprimer(bool apercu);
-    ResultatPassage DernierPassage;
-
-private:
+protected:
+    void MontrerRessources() override;
+    std::vector<ColonneEcran> ColonnesEcran() override;
+    void Remplir() override;
     void DessinerCellule(int code, TQRVCLBande& bande, int32_t ligne, const TEtatLigne& etat, vcl::TCanvas& canvas,
-                         vcl::TRect& rect);
-    TLignesImpression<LigneImpListeResponsable> lignes_;
-    bool premiereUtilisation_ = false;
+                         vcl::TRect& rect) override;
 };
 
 // Le texte imprimé d'une colonne pour le responsable de ce rang de la fiche courante : les identifiants
