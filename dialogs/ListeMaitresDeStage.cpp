@@ -122,6 +122,24 @@ std::string TexteGenre(int genre) {
     }
 }
 
+// Les lignes dans l'ordre de la colonne de tri, puis du nom ; à clés égales, l'ordre d'arrivée.
+void TrierLignesMaitresDeStage(std::vector<TFicheListeMaitreDeStage::Ligne>& lignes, const std::string& colonneTri) {
+    if (!T_ListeMaitresDeStage()) return;
+    {
+        TPositionSauvee garde(T_ListeMaitresDeStage());
+        const int genre = GenreListeMaitresDeStage(colonneTri);
+        for (TFicheListeMaitreDeStage::Ligne& l : lignes) {
+            if (!AllerAListeMaitresDeStage(l.Maitre)) continue;
+            l.Cle1 = TexteGenre(genre).substr(0, 40);
+            l.Cle2 = TexteGenre(2).substr(0, 40);
+        }
+    }
+    std::stable_sort(lignes.begin(), lignes.end(), [](const auto& a, const auto& b) {
+        if (const int c = win::CompareIgnoreCase1252(a.Cle1, b.Cle1); c != 0) return c < 0;
+        return win::CompareIgnoreCase1252(a.Cle2, b.Cle2) < 0;
+    });
+}
+
 bool QuitteListeMaitresDeStage() { return FinSaisie & (fsAbandonnee | fsSortie); }
 bool AllerALaCelluleListeMaitresDeStage(TVyxCustomList* l, int row) { return liste && liste->AllerALigne(row - l->FixedRows() + 1); }
 void ReconstruireEnGardantFin() {
@@ -549,31 +567,9 @@ void TFicheListeMaitreDeStage::Remplir() {
     } else if (!aucune && choix >= 0 && size_t(choix) < ClassesCombo.size()) {
         classes.push_back(ClassesCombo[size_t(choix)]);
     }
-    const double debut = PremiereDateAnneeRelations();
-    if (UniteClasses().Table() && UniteEleves().Table()) {
-        TPositionSauvee gc(UniteClasses().Table());
-        TPositionSauvee ge(UniteEleves().Table());
-        for (uint32_t c : classes) {
-            if (!c || !StockageAllerAuRecord(UniteClasses().Table(), c)) continue;
-            std::vector<uint32_t> eleves;
-            ClasseParcourirEleves(
-                [](void* d) {
-                    static_cast<std::vector<uint32_t>*>(d)->push_back(EleveCourant().MaitreStage);
-                    return false;
-                },
-                &eleves, false, debut, debut + 364);
-            for (uint32_t m : eleves) ajouter(m);
-        }
-    }
-    if (tout || aucune) {
-        std::vector<uint32_t> tous;
-        ParcourirNumeros(T_ListeMaitresDeStage(), [&] {
-            tous.push_back(StockageNumeroRecordCourant(T_ListeMaitresDeStage()));
-            return false;
-        });
-        for (uint32_t m : tous)
-            if (!MaitreDeStageAElevesDe(m)) ajouter(m);
-    }
+    for (uint32_t m : MaitresDeStageDesClasses(classes)) ajouter(m);
+    if (tout || aucune)
+        for (uint32_t m : MaitresDeStageSansStagiaire()) ajouter(m);
     for (uint32_t m : maitres) Lignes.push_back({"", "", m});
 }
 
@@ -581,19 +577,7 @@ void TFicheListeMaitreDeStage::CalculerCles() {
     if (!T_ListeMaitresDeStage()) return;
     LongSet selection{};
     Memoriser(selection);
-    {
-        TPositionSauvee garde(T_ListeMaitresDeStage());
-        const int genre = GenreListeMaitresDeStage(ColonneTri);
-        for (Ligne& l : Lignes) {
-            if (!AllerAListeMaitresDeStage(l.Maitre)) continue;
-            l.Cle1 = TexteGenre(genre).substr(0, 40);
-            l.Cle2 = TexteGenre(2).substr(0, 40);
-        }
-    }
-    std::stable_sort(Lignes.begin(), Lignes.end(), [](const Ligne& a, const Ligne& b) {
-        if (const int c = win::CompareIgnoreCase1252(a.Cle1, b.Cle1); c != 0) return c < 0;
-        return win::CompareIgnoreCase1252(a.Cle2, b.Cle2) < 0;
-    });
+    TrierLignesMaitresDeStage(Lignes, ColonneTri);
     ListeMaitreDeStage->DefinirNombreLignes(int(Lignes.size()), 2, 0);
     Retablir(selection);
     LongSetLiberer(selection);
@@ -689,6 +673,50 @@ void TFicheListeMaitreDeStage::SButtonEditerColonnesElevesClick() {
 }
 
 TFicheListeMaitreDeStage* FicheListeMaitresDeStage() { return liste; }
+
+std::string TexteColonneMaitreDeStage(int code) { return code >= 0 && code <= 16 ? TexteGenre(code) : std::string(); }
+
+void TrierMaitresDeStageCommeLaListe(std::vector<uint32_t>& maitres) {
+    std::vector<TFicheListeMaitreDeStage::Ligne> lignes;
+    for (uint32_t m : maitres) lignes.push_back({"", "", m});
+    TrierLignesMaitresDeStage(lignes, liste ? liste->ColonneTri : std::string("ColMaitreDeStageNom"));
+    maitres.clear();
+    for (const auto& l : lignes) maitres.push_back(l.Maitre);
+}
+
+std::vector<uint32_t> MaitresDeStageDesClasses(const std::vector<uint32_t>& classes) {
+    std::vector<uint32_t> maitres;
+    if (!T_ListeMaitresDeStage() || !UniteClasses().Table() || !UniteEleves().Table()) return maitres;
+    const double debut = PremiereDateAnneeRelations();
+    TPositionSauvee gc(UniteClasses().Table());
+    TPositionSauvee ge(UniteEleves().Table());
+    for (uint32_t c : classes) {
+        if (!c || !StockageAllerAuRecord(UniteClasses().Table(), c)) continue;
+        std::vector<uint32_t> eleves;
+        ClasseParcourirEleves(
+            [](void* d) {
+                static_cast<std::vector<uint32_t>*>(d)->push_back(EleveCourant().MaitreStage);
+                return false;
+            },
+            &eleves, false, debut, debut + 364);
+        for (uint32_t m : eleves)
+            if (m && std::find(maitres.begin(), maitres.end(), m) == maitres.end()) maitres.push_back(m);
+    }
+    return maitres;
+}
+
+std::vector<uint32_t> MaitresDeStageSansStagiaire() {
+    std::vector<uint32_t> tous, sans;
+    if (!T_ListeMaitresDeStage()) return sans;
+    TPositionSauvee garde(T_ListeMaitresDeStage());
+    ParcourirNumeros(T_ListeMaitresDeStage(), [&] {
+        tous.push_back(StockageNumeroRecordCourant(T_ListeMaitresDeStage()));
+        return false;
+    });
+    for (uint32_t m : tous)
+        if (!MaitreDeStageAElevesDe(m)) sans.push_back(m);
+    return sans;
+}
 void ReconstruireListeMaitresDeStage() {
     if (liste) liste->Reconstruire();
 }

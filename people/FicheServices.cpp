@@ -126,6 +126,11 @@ QString NomPeriode(uint32_t periode) {
 
 // ---------------------------------------------------------------- coefficients
 
+std::vector<uint32_t> PeriodesCoefficientsServices() {
+    if (AffichagePeriodes.Selection.Genre == 0 && AffichagePeriodes.Selection.Periode == 0) return PeriodesDuGenreAffiche();
+    return {};
+}
+
 int32_t ChercherCoefficientPeriodeService(int32_t ligne, uint32_t periode) {
     const TListeServices& l = ListeServices();
     if (ligne < 0 || ligne >= int32_t(l.Lignes.size())) return -1;
@@ -165,8 +170,7 @@ void TFicheAffichageService::Construire(uint8_t genre, const std::vector<uint32_
     ConstruireListeServices(genre, ressources, false, 0);
     TrierListeServices(ColonneTri1, ColonneTri2);
     // une colonne de coefficient par période quand la sélection partagée est l'année entière
-    PeriodesCoefficients.clear();
-    if (AffichagePeriodes.Selection.Genre == 0 && AffichagePeriodes.Selection.Periode == 0) PeriodesCoefficients = PeriodesDuGenreAffiche();
+    PeriodesCoefficients = PeriodesCoefficientsServices();
     Remplir();
     Grille->clearSelection();
     for (int r = 0; r < Grille->rowCount(); ++r) {

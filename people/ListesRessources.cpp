@@ -491,7 +491,7 @@ std::vector<LigneTriRessource> ReconstruireTableTriGroupes(bool extraitsSeulemen
     AnneeComplete(debut, fin);
     u.Parcourir(kIndexNomListesRessources, [&] {
         const Groupe& g = GroupeCourant();
-        if (g.Nom.Longueur > 0 && (extraitsSeulement ? g.Extrait != 0 : g.Marque != 0)) {
+        if (g.Nom.Longueur > 0 && (!extraitsSeulement || g.Extrait != 0)) {
             uint32_t n = 0;
             GroupeParcourirEleves(CompterGroupe, &n, false, debut, fin);
             table.push_back({StockageNumeroRecordCourant(u.Table()), n});

@@ -106,7 +106,7 @@ void ClassesAfficheesActualiser();
 
 // Les tables de tri des listes pour les impressions : une ligne par classe (groupe), son numéro et
 // son effectif sur l'année, dans l'ordre des noms ; seulement les extraites (extraits) quand demandé,
-// sinon les classes actives (les groupes marqués).
+// sinon les classes actives (tous les groupes nommés : aucun écran ne marque les groupes).
 struct LigneTriRessource {
     uint32_t Numero = 0;
     uint32_t Effectif = 0;

@@ -3,12 +3,14 @@
 #include "printouts/PortsEditions.h"
 #include "printouts/dispatch/LancementImpressions.h"
 #include "printouts/lists/EcnImpListeClasse.h"
+#include "printouts/lists/EcnImpDonneeMaitreDeStage.h"
 #include "printouts/lists/EcnImpListeEleve.h"
 #include "printouts/lists/EcnImpListeGroupe.h"
 #include "printouts/lists/EcnImpListeMatiere.h"
 #include "printouts/lists/EcnImpListePersonnel.h"
 #include "printouts/lists/EcnImpListeProfesseur.h"
 #include "printouts/lists/EcnImpListeResponsable.h"
+#include "printouts/lists/EcnImpServicesRessources.h"
 
 namespace tvl {
 
@@ -24,6 +26,8 @@ constexpr Module kModules[] = {
     {"EcnImpListeProfesseur", InitialiserImpListeProfesseur, FinaliserImpListeProfesseur},
     {"EcnImpListeResponsable", InitialiserImpListeResponsable, FinaliserImpListeResponsable},
     {"EcnImpListePersonnel", InitialiserImpListePersonnel, FinaliserImpListePersonnel},
+    {"EcnImpDonneeMaitreDeStage", InitialiserImpDonneeMaitreDeStage, FinaliserImpDonneeMaitreDeStage},
+    {"EcnImpServicesRessources", InitialiserImpServicesRessources, FinaliserImpServicesRessources},
 };
 } // namespace
 

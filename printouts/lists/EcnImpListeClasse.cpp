@@ -107,6 +107,8 @@ TProprietes* TFicheImpListeRessource::ArbreMode() const {
 }
 
 void TFicheImpListeRessource::ChargerProprietesModeListe() {
+    // la zone imprimée que la mise en page calcule va à la liste du mode chargé, non à l'autre
+    QRVCLImprimante1->ListeParametrable = Colonnes().Liste;
     QRVCLImprimante1->ChargerProprietes(ArbreMode(), false);
     QRVCLImprimante1->SetA_NomEtablissement(ParametresBaseCourante().NomImprime.Texte());
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -99,6 +100,13 @@ public:
             LibererFenetrePrincipale();
         }
         LibererFichesOuvertes();
+    }
+    // Ctrl+P on the main window, as the user presses it, and the loop run until idle.
+    void CtrlP() {
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        QTest::keyClick(f, Qt::Key_P, Qt::ControlModifier);
+        essai_coquille::TournerJusquAOisivete();
     }
     void Page(int page) {
         SelectionnerOnglet(kOngletDonnees, page, true);

@@ -206,10 +206,7 @@ TEST_F(ListeElevesDemo, ToutSelectionExtraction) {
         QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
         QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
     });
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    QTest::keyClick(f, Qt::Key_P, Qt::ControlModifier);
-    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(CtrlP());
     ASSERT_EQ(formes, 1) << "Ctrl+P opens the pupils list printout";
     EXPECT_TRUE(messages.empty()) << messages.front();
 
@@ -251,10 +248,7 @@ TEST_F(ListeElevesDemo, ToutSelectionExtraction) {
                 !QDir(QString::fromStdString(dossier)).entryList({"liste-eleves-apercu*.png"}).isEmpty());
 
     // opened again: the user's choices came back
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    QTest::keyClick(f, Qt::Key_P, Qt::ControlModifier);
-    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(CtrlP());
     EXPECT_EQ(formes, 2);
 }
 

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <QTest>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,9 @@
 #include "objectdb/Traduction.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/panel/VclQrImprimante.h"
+#include "printouts/BaseImpressionEssai.h"
 #include "printouts/lists/EcnImpListeClasse.h"
+#include "printouts/lists/EcnImpListeGroupe.h"
 #include "printouts/lists/EcnImpListeMatiere.h"
 #include "tables/EssaiTables.h"
 #include "tables/UniteTable.h"
@@ -31,6 +35,7 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
 
 namespace tvl {
 namespace {
@@ -55,24 +60,8 @@ TEST(ImpListeClasse, DateDeSortie) {
     EXPECT_EQ(TexteDateSortieRessource(premier + 100, premier), DateEnTexteCourt(premier + 100));
 }
 
-class ImpListesRessources : public ::testing::Test {
+class ImpListesRessources : public ::essai::BaseImpressionVide {
 protected:
-    ::essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    ::essai::ConnexionEssai connexion_;
-    std::vector<std::string> messages;
-
-    void SetUp() override {
-        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
-            messages.push_back(t);
-            return int(vcl::mrOk);
-        };
-        CreerBaseVide();
-        ASSERT_TRUE(BaseChargee());
-        ::essai::InstallerInterlocuteurLocal();
-        ASSERT_TRUE(connexion_.Connecter(::essai::kSuperviseur));
-    }
-    void TearDown() override { FermerBase(); }
-
     uint32_t Classe(const std::string& nom, int eleves) {
         EXPECT_TRUE(CreerClasse(nom));
         const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
@@ -85,11 +74,53 @@ protected:
     }
 };
 
-std::vector<std::string> Pages(const std::string& texte) {
-    std::vector<std::string> pages;
-    for (const QString& p : QString::fromStdString(texte).split('\f')) pages.push_back(p.toStdString());
-    if (!pages.empty() && pages.back().find_first_not_of(" \n") == std::string::npos) pages.pop_back();
-    return pages;
+// The list mode of both twins, opened in the list mode and again after the pupils mode: each named
+// resource on its row in name order under the columns' titles (their widths come from the page of
+// the mode shown, not of the other).
+TEST_F(ImpListesRessources, ModeListeToutUneLigneParRessource) {
+    test::ImprimantesEssai imprimantes;
+    Classe("5C", 3);
+    Classe("3A", 2);
+    ASSERT_TRUE(GroupesCreer("Latin"));
+    ASSERT_TRUE(GroupesCreer("Allemand"));
+    struct Cas {
+        const char* nom;
+        std::function<std::unique_ptr<TFicheImpListeRessource>()> fiche;
+        std::vector<std::string> lignes;
+        const char* titre;  // the name column's long title
+    };
+    const std::vector<Cas> cas{
+        {"classes", [] { return std::make_unique<TFicheImpListeClasse>(); }, {"3A", "5C"}, "Nom"},
+        {"groupes", [] { return std::make_unique<TFicheImpListeGroupe>(); }, {"Allemand", "Latin"}, "Nom"},
+    };
+    for (const Cas& c : cas) {
+        for (const bool apresEleves : {false, true}) {
+            SCOPED_TRACE(std::string(c.nom) + (apresEleves ? " after the pupils mode" : ""));
+            std::unique_ptr<TFicheImpListeRessource> fiche = c.fiche();
+            ASSERT_TRUE(fiche->Erreur.empty());
+            fiche->show();
+            TQRVCLImprimante* p = fiche->QRVCLImprimante1;
+            if (apresEleves) fiche->ComboBoxModeImpression->setCurrentIndex(1);
+            fiche->ComboBoxModeImpression->setCurrentIndex(0);
+            ASSERT_TRUE(fiche->SurImpressionListe);
+            EXPECT_NE(p->RadioTout->text().toStdString().find("(2)"), std::string::npos) << p->RadioTout->text().toStdString();
+            QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+            ASSERT_TRUE(p->RadioTout->isChecked());
+            const std::string pdf = test::DossierArtefacts() + "/imp-liste-" + c.nom + "-liste.pdf";
+            fiche->QRVCLReport1.ShowPreview = [&](report::Report& r) { EXPECT_TRUE(r.ExportPdf(pdf)); };
+            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+            EXPECT_TRUE(messages.empty()) << messages.front();
+            EXPECT_EQ(fiche->DernierPassage.Lignes, uint32_t(c.lignes.size()));
+            const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+            const size_t titre = texte.find(c.titre), premiere = texte.find(c.lignes[0]), seconde = texte.find(c.lignes[1]);
+            ASSERT_NE(titre, std::string::npos) << texte;
+            ASSERT_NE(premiere, std::string::npos) << texte;
+            ASSERT_NE(seconde, std::string::npos) << texte;
+            EXPECT_LT(titre, premiere) << texte;
+            EXPECT_LT(premiere, seconde) << texte;
+            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        }
+    }
 }
 
 TEST_F(ImpListesRessources, ElevesParClasseUnePageNeuveParClasse) {
@@ -119,7 +150,8 @@ TEST_F(ImpListesRessources, ElevesParClasseUnePageNeuveParClasse) {
     // 3A filled up to its last page, 4B nothing, 5C one page
     EXPECT_EQ(fiche.DernierPassage.Lignes, pages3A * n + n);
     EXPECT_EQ(fiche.DernierPassage.Pages, int32_t(pages3A + 1));
-    const std::vector<std::string> pages = Pages(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}));
+    const std::vector<std::string> pages =
+        ::essai::PagesTextePdf(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}));
     ASSERT_EQ(pages.size(), pages3A + 1);
     for (uint32_t i = 0; i < pages3A; ++i) EXPECT_NE(pages[i].find("3A"), std::string::npos) << "banner on page " << i + 1;
     EXPECT_NE(pages[pages3A].find("5C"), std::string::npos);

@@ -389,6 +389,12 @@ int main() {
             r.Nom.Affecter(nom);
             r.Prenom.Affecter(prenom);
             reponse = tvl::UniteEleves().Creer(&r, tvl::CM_CREER_ELEVE) ? "ok" : "ko";
+        } else if (cmd == "renommereleve") {
+            // "renommereleve old new": the pupil of that name, the only one, renamed.
+            std::string ancien, nouveau;
+            in >> ancien >> nouveau;
+            const bool ok = tvl::ElevesTrouverParNomSeul(ancien) && tvl::EleveCourant().Nom.Texte() == ancien;
+            reponse = ok && tvl::ModifierNomEleve(nouveau) ? "ok" : "ko";
         } else if (cmd == "afps" || cmd == "repasmidi" || cmd == "repassoir") {
             // "<order> name value": the order for the pupil of that name.
             std::string nom;
