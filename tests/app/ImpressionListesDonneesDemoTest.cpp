@@ -6,6 +6,7 @@
 // selection and current row afterwards.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -36,6 +37,7 @@
 #include "print/PagesDessineesEssai.h"
 #include "print/panel/ColonnesImpressionListe.h"
 #include "print/panel/VclQrImprimante.h"
+#include "printouts/dispatch/LancementImpressions.h"
 #include "printouts/lists/EcnImpListeClasse.h"
 #include "printouts/lists/EcnImpListeGroupe.h"
 #include "printouts/lists/EcnImpListeMatiere.h"
@@ -299,9 +301,21 @@ TEST_F(ListesDonneesDemo, CtrlPImprimeToutCommeLEcranLeMontre) {
     for (const Cas& c : LesCas()) {
         SCOPED_TRACE(c.Nom);
         ASSERT_NO_FATAL_FAILURE(Page(c.Page));
+        // a page reopens on the display left last: the user asks for the list
+        for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
+            if (QStringList{"BtnAfficherListeClasses", "BtnAfficherListeGroupes", "BtnAfficherListeMatiere", "BtnAfficherListeProfesseurs",
+                            "BtnAfficherListeResponsables"}
+                    .contains(b->objectName()) &&
+                b->isVisible() && b->isEnabled()) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                essai_coquille::TournerJusquAOisivete();
+                break;
+            }
         c.Selectionner();
         essai_coquille::TournerJusquAOisivete();
-        EXPECT_TRUE(imprimer->isEnabled()) << "Fichier > Imprimer";
+        const EtatEcransImpression etat = LireEtatEcransImpression();
+        EXPECT_TRUE(imprimer->isEnabled()) << "Fichier > Imprimer; tab " << etat.Onglet << " view " << etat.Vue << " page " << etat.PageDonnees
+                                           << " group view " << etat.VueGroupe << " class display " << etat.AffichageClasse;
         EXPECT_TRUE(bouton->isEnabled()) << "the tool bar's button";
         const qsizetype fenetres = QApplication::topLevelWidgets().size();
         EXPECT_TRUE(EditionsEcrans.LancerImpressionEcranCourant(true));
