@@ -160,7 +160,9 @@ void DatesPeriodeChoisie(double& debut, double& fin) {
 }
 
 // Le jeu de coefficients qu'un élève suit pour la période choisie, 0 aucun.
-uint32_t JeuDeLEleve(uint32_t eleve) { return eleve ? JeuCoefficientsDeEleveDonne(eleve, PeriodeDeLaSelection()) : 0; }
+uint32_t JeuDeLEleve(uint32_t eleve) {
+    return eleve ? JeuCoefficientsDeEleveDonne(eleve, PeriodeCoefficient(PeriodeDeLaSelection())) : 0;
+}
 
 // Le coefficient général de la ligne courante de la liste, pour le jeu : avec `varie` quand, pour
 // un service sans classe, ses sous-services ne donnent pas tous le même.
@@ -185,21 +187,15 @@ int32_t CoefficientGeneralLigne(const TListeServices& liste, size_t ligne, uint3
     return valeur;
 }
 
-// Le coefficient d'un sous-service pour la période choisie ; sur l'année entière, celui qu'il a dans
-// toutes ses périodes, avec `varie` quand elles diffèrent.
-int32_t CoefficientSousService(uint32_t service, bool& varie) {
+// Le coefficient d'un sous-service pour la période choisie ; sur l'année entière, celui de ses
+// colonnes de période, avec `varie` quand elles diffèrent.
+int32_t CoefficientSousService(int32_t ligne, const std::vector<int32_t>& parPeriode, bool& varie) {
     varie = false;
-    TTableStockage* services = UniteServices().Table();
-    if (!services) return -1;
-    TPositionSauvee garde(services);
-    if (!StockageAllerAuRecord(services, service)) return -1;
-    int16_t c = kCoefficientNonDefini;
     const uint32_t periode = PeriodeDeLaSelection();
-    if (periode == 0) c = RecupererCoefficientServiceSurPeriodes();
-    else if (TPositionSauvee liens(UniteRelationsPeriodeService().Table()); ChercherRelationPeriodeService(periode, service))
-        c = RelationPeriodeServiceCourante().CoefficientService;
-    varie = c == kCoefficientsDifferents;
-    return c < 0 ? -1 : c;
+    if (periode != 0 || parPeriode.empty()) return ChercherCoefficientPeriodeService(ligne, periode);
+    for (const int32_t c : parPeriode)
+        if (c != parPeriode.front()) varie = true;
+    return parPeriode.front();
 }
 
 } // namespace
@@ -311,8 +307,8 @@ TFicheImpServicesRessources::TFicheImpServicesRessources(uint8_t genre, QWidget*
     GroupBoxOptions->setObjectName("GroupBoxOptions");
     CheckBoxUnTableauParRessource = new QCheckBox(GroupBoxOptions);
     CheckBoxUnTableauParRessource->setObjectName("CheckBoxUnTableauParRessource");
-    GroupBoxOptions->resize(250, 46);
-    CheckBoxUnTableauParRessource->setGeometry(10, 18, 230, 20);
+    GroupBoxOptions->resize(250, 40);
+    CheckBoxUnTableauParRessource->setGeometry(10, 16, 230, 20);
     QObject::connect(CheckBoxUnTableauParRessource, &QCheckBox::toggled, this, [this](bool b) { UnTableauParRessource = b; });
     RelierFicheImpression(this);
     // une colonne de coefficient par période sous la sélection où l'écran des services les montre
@@ -490,7 +486,7 @@ void TFicheImpServicesRessources::ImprimerServices(const std::vector<uint32_t>& 
             e.Rattaches = c.Rattaches;
             e.Multi = ClasseAJeuxCoefficientsMultiples();
             e.Statut = StatutPeriodeClasseGroupe(periodeChoisie, l.Classe, l.Groupe);
-            if (!c.EstService && c.Active) e.Coefficient = CoefficientSousService(l.Service, e.Varie);
+            if (!c.EstService && c.Active) e.Coefficient = CoefficientSousService(i, parPeriode, e.Varie);
             else e.Coefficient = CoefficientGeneralLigne(propre, size_t(i), jeu, e.Varie);
             auto ajouter = [&c](const EntreeCoefficientImpServices& entree) {
                 const CelluleCoefficientImpServices cellule = CalculerCelluleCoefficientImpServices(entree);
