@@ -332,7 +332,9 @@ std::vector<uint32_t> TFicheImpServicesRessources::Ressources(TRessourceImpressi
     TTableStockage* t = UniteDuGenre(Genre).Table();
     if (!t) return v;
     TPositionSauvee garde(t);
-    for (bool ok = StockageAllerAuPremier(t, 1); ok; ok = StockageAllerAuSuivant(t, 1))
+    // dans l'ordre des noms (l'index 2 de chacune des cinq tables)
+    constexpr uint32_t kIndexNoms = 2;
+    for (bool ok = StockageAllerAuPremier(t, kIndexNoms); ok; ok = StockageAllerAuSuivant(t, kIndexNoms))
         if (RessourceRetenue(Genre, ressource == TRessourceImpression::Extraction)) v.push_back(StockageNumeroRecordCourant(t));
     return v;
 }

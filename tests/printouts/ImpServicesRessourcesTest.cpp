@@ -352,6 +352,25 @@ TEST_F(ImpServicesBase, UnTableauParClasseSurSaPage) {
     QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
 }
 
+// Extraction and Tout take the resources in name order, not in the order they were created; a
+// resource without services prints no table.
+TEST_F(ImpServicesBase, RessourcesDansLOrdreDesNoms) {
+    test::ImprimantesEssai imprimantes;
+    const uint32_t histoire = Matiere("HISTOIRE");
+    for (const char* classe : {"3C", "3A", "3B"}) Services(classe, {histoire});
+    Services("3AA", {}); // without services: no table, the others print
+    TFicheImpServicesRessources fiche(kListeParClasses);
+    fiche.show();
+    if (!fiche.CheckBoxUnTableauParRessource->isChecked())
+        QTest::mouseClick(fiche.CheckBoxUnTableauParRessource, Qt::LeftButton, {}, QPoint(5, 5));
+    Apercu(fiche, "imp-services-ordre");
+    ASSERT_EQ(fiche.Titres.size(), 3u);
+    std::vector<std::string> classes;
+    for (const std::string& t : fiche.Titres) classes.push_back(t.substr(0, 2));
+    EXPECT_EQ(classes, (std::vector<std::string>{"3A", "3B", "3C"}));
+    QTest::mouseClick(fiche.QRVCLImprimante1->BtnFermer, Qt::LeftButton);
+}
+
 // A table longer than a page: its title block again at the top of the next page, marked "(suite)".
 TEST_F(ImpServicesBase, TableauPlusLongQuUnePage) {
     test::ImprimantesEssai imprimantes;
