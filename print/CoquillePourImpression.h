@@ -19,6 +19,8 @@ struct CoquillePourImpression {
     // défaut aucune, la cellule reste vide.
     std::function<QImage()> ImageCourrier = [] { return QImage(); };
     std::function<QImage()> ImageSms = [] { return QImage(); };
+    // L'image d'un service co-enseigné (colonne du professeur des services) ; par défaut aucune.
+    std::function<QImage()> ImageCoEnseignement = [] { return QImage(); };
 };
 extern CoquillePourImpression CoquilleImpression;
 

@@ -15,6 +15,7 @@
 #include "objectdb/Traduction.h"
 #include "people/FicheServices.h"
 #include "platform/windows/CodePages.h"
+#include "print/CoquillePourImpression.h"
 #include "print/engine/VclQrBande.h"
 #include "print/options/Proprietes.h"
 #include "print/options/ProprietesImpression.h"
@@ -24,12 +25,20 @@
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "tables/notes/TvlCoefficientGeneral.h"
+#include "tables/notes/TvlJeuCoefficient.h"
+#include "tables/notes/TvlRelationEleveJeuCoefficient.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/services/ListeServices.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlRelationPeriodeService.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TextesClasses.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlPeriodes.h"
+#include "tables/structure/TvlRelationNiveauPeriode.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
@@ -63,9 +72,11 @@ const DescriptionGenre kGenres[] = {
 };
 const DescriptionGenre& Decrire(uint8_t genre) { return kGenres[std::clamp<int>(genre, 1, 5) - 1]; }
 
-// Les colonnes, dans leur ordre, à leurs largeurs relatives.
-enum ColonneImpServices { cMatiere, cClasseGroupe, cProfesseur, cFacultatif, cDevoirs, cVolume, cCoefficient, cPeriode, cActives };
+// Les largeurs relatives des colonnes, dans leur ordre.
 constexpr double kLargeurs[] = {400, 380, 400, 100, 130, 140, 130, 130, 150};
+using C = ColonneImpServices;
+double Largeur(C c) { return kLargeurs[size_t(c)]; }
+constexpr const char* kVarie = "x,xx";
 
 constexpr TColor kJaunePale = 0xBBFFFF, kJaune = 0x80FFFF, kGrisClair = 0xE1E1E1, kSansCoefficient = 0x80E1E1;
 constexpr TColor kCouleursCoefficient[] = {kSansCoefficient, kJaunePale, kJaune, kGrisClair, clWhite};
@@ -135,6 +146,58 @@ const QImage& CocheVerteImpServices() {
     return image;
 }
 
+// La période vaut-elle pour la classe du service ou, sans classe, pour les classes de son groupe.
+uint32_t StatutPeriodeClasseGroupe(uint32_t periode, uint32_t classe, uint32_t groupe) {
+    if (classe) return PeriodeExclutClasse(periode, classe);
+    return groupe ? PeriodeExclutGroupe(periode, groupe) : 0;
+}
+
+// Les dates de la sélection partagée ; l'année scolaire quand elle n'en a pas.
+void DatesPeriodeChoisie(double& debut, double& fin) {
+    debut = AffichagePeriodes.Selection.DateDebut;
+    fin = AffichagePeriodes.Selection.DateFin;
+    if (debut == 0 && fin == 0) AnneeScolaire(debut, fin);
+}
+
+// Le jeu de coefficients qu'un élève suit pour la période choisie, 0 aucun.
+uint32_t JeuDeLEleve(uint32_t eleve) {
+    return eleve ? JeuCoefficientsDeEleveDonne(eleve, PeriodeCoefficient(PeriodeDeLaSelection())) : 0;
+}
+
+// Le coefficient général de la ligne courante de la liste, pour le jeu : avec `varie` quand, pour
+// un service sans classe, ses sous-services ne donnent pas tous le même.
+int32_t CoefficientGeneralLigne(const TListeServices& liste, size_t ligne, uint32_t jeu, bool& varie) {
+    TTableStockage* services = UniteServices().Table();
+    varie = false;
+    if (!services) return -1;
+    TPositionSauvee garde(services);
+    const uint32_t periode = PeriodeCoefficient(PeriodeDeLaSelection());
+    auto lire = [&](uint32_t service) -> int32_t {
+        return StockageAllerAuRecord(services, service) ? int32_t(CoefficientGeneralDuService(0, jeu, periode)) : -1;
+    };
+    const LigneService& l = liste.Lignes[ligne];
+    const int32_t valeur = lire(l.Service);
+    if (l.SousService || l.Classe) return valeur;
+    int32_t commun = -1;
+    for (size_t i = ligne + 1; i < liste.Lignes.size() && liste.Lignes[i].SousService; ++i) {
+        const int32_t v = lire(liste.Lignes[i].Service);
+        if (commun >= 0 && v != commun) varie = true;
+        commun = v;
+    }
+    return valeur;
+}
+
+// Le coefficient d'un sous-service pour la période choisie ; sur l'année entière, celui de ses
+// colonnes de période, avec `varie` quand elles diffèrent.
+int32_t CoefficientSousService(int32_t ligne, const std::vector<int32_t>& parPeriode, bool& varie) {
+    varie = false;
+    const uint32_t periode = PeriodeDeLaSelection();
+    if (periode != 0 || parPeriode.empty()) return ChercherCoefficientPeriodeService(ligne, periode);
+    for (const int32_t c : parPeriode)
+        if (c != parPeriode.front()) varie = true;
+    return parPeriode.front();
+}
+
 } // namespace
 
 std::vector<PlaceLigneImpServices> DisposerTableauServices(uint32_t services, uint32_t parPage, uint32_t faites) {
@@ -158,7 +221,81 @@ std::vector<PlaceLigneImpServices> DisposerTableauServices(uint32_t services, ui
 
 std::string TexteCoefficientImpServices(int32_t coefficient, bool coefficientsDefinis) {
     if (coefficient >= 0) return TexteCoefficient(coefficient);
-    return coefficientsDefinis ? "x,xx" : "";
+    return coefficientsDefinis ? kVarie : "";
+}
+
+CelluleCoefficientImpServices CalculerCelluleCoefficientImpServices(const EntreeCoefficientImpServices& e) {
+    CelluleCoefficientImpServices c;
+    if (e.EstService) {
+        c.Style = 0;
+        c.Couleur = e.Definis && e.Presente ? (e.Rattaches > 0 ? 1 : 2) : 0;
+    } else if (!e.Active) {
+        c.Couleur = 3;
+    }
+    if (!e.Presente) return c;
+    if (e.Statut == 1) {
+        c.Couleur = e.EstService ? 0 : 3;
+        return c;
+    }
+    if (e.Statut == kExclusionPartielle) {
+        c.Texte = kVarie;
+        return c;
+    }
+    const bool sousServiceActif = !e.EstService && e.Active;
+    if (e.Generale && sousServiceActif) {
+        c.Texte = e.Varie ? kVarie : TexteCoefficient(e.Coefficient);
+        return c;
+    }
+    if (e.Multi) {
+        c.Texte = TraduireCle("EcnAffServiceMulti");
+        return c;
+    }
+    if (!e.Definis) return c;
+    c.Texte = e.Generale ? (e.Varie ? kVarie : TexteCoefficient(e.Coefficient)) : TexteCoefficientImpServices(e.Coefficient, true);
+    return c;
+}
+
+StyleCelluleImpServices CalculerStyleCelluleImpServices(ColonneImpServices colonne, const ContenuLigneImpServices& l,
+                                                         uint8_t genre, size_t entree) {
+    StyleCelluleImpServices s;
+    const TColor fondService = l.Rattaches > 0 ? kJaunePale : kJaune;
+    if (l.EstService) s.Fond = fondService;
+    switch (colonne) {
+    case C::Matiere: break;
+    case C::ClasseGroupe:
+        if (l.AvecGroupe) s.Texte = l.Presente ? clBlue : clRed;
+        else if (!l.ClasseAvecEleves) s.Texte = clRed;
+        break;
+    case C::Professeur:
+        if (!l.ServicePropre) s.Texte = clRed;
+        break;
+    case C::Facultatif:
+        s.Fond = !l.EstService ? kGrisClair : l.Rattaches == 0 ? kJaune : l.Active ? kJaunePale : kSansCoefficient;
+        break;
+    case C::Devoirs:
+    case C::Volume:
+        if (!l.EstService) break;
+        s.Style = fsBold;
+        // un service partagé en sous-services actifs, vu d'une classe, d'un groupe ou d'un élève
+        if (genre >= kListeParClasses && l.SousServicesActifs > 0) s.Texte = clGray;
+        break;
+    case C::Coefficient:
+    case C::Periode:
+        if (entree < l.Couleurs.size()) s.Fond = kCouleursCoefficient[std::min<uint8_t>(l.Couleurs[entree], 4)];
+        if (entree < l.Styles.size() && l.Styles[entree] == 0) s.Texte = clRed;
+        if (l.EstService) s.Style = fsBold;
+        break;
+    case C::Actives:
+        s.Style = fsItalic;
+        if (l.EstService) s.Fond = !l.CoefficientsDefinis || !l.Presente ? kSansCoefficient : fondService;
+        else s.Fond = l.Active ? clWhite : kGrisClair;
+        break;
+    }
+    return s;
+}
+
+bool CocheFacultatifImpServices(const ContenuLigneImpServices& l) {
+    return l.EstService && l.Facultatif && (l.Rattaches == 0 || l.Active);
 }
 
 TFicheImpServicesRessources::TFicheImpServicesRessources(uint8_t genre, QWidget* owner)
@@ -170,6 +307,8 @@ TFicheImpServicesRessources::TFicheImpServicesRessources(uint8_t genre, QWidget*
     GroupBoxOptions->setObjectName("GroupBoxOptions");
     CheckBoxUnTableauParRessource = new QCheckBox(GroupBoxOptions);
     CheckBoxUnTableauParRessource->setObjectName("CheckBoxUnTableauParRessource");
+    GroupBoxOptions->resize(250, 40);
+    CheckBoxUnTableauParRessource->setGeometry(10, 16, 230, 20);
     QObject::connect(CheckBoxUnTableauParRessource, &QCheckBox::toggled, this, [this](bool b) { UnTableauParRessource = b; });
     RelierFicheImpression(this);
     // une colonne de coefficient par période sous la sélection où l'écran des services les montre
@@ -193,7 +332,9 @@ std::vector<uint32_t> TFicheImpServicesRessources::Ressources(TRessourceImpressi
     TTableStockage* t = UniteDuGenre(Genre).Table();
     if (!t) return v;
     TPositionSauvee garde(t);
-    for (bool ok = StockageAllerAuPremier(t, 1); ok; ok = StockageAllerAuSuivant(t, 1))
+    // dans l'ordre des noms (l'index 2 de chacune des cinq tables)
+    constexpr uint32_t kIndexNoms = 2;
+    for (bool ok = StockageAllerAuPremier(t, kIndexNoms); ok; ok = StockageAllerAuSuivant(t, kIndexNoms))
         if (RessourceRetenue(Genre, ressource == TRessourceImpression::Extraction)) v.push_back(StockageNumeroRecordCourant(t));
     return v;
 }
@@ -215,12 +356,7 @@ void TFicheImpServicesRessources::FormShow() {
         const QSignalBlocker bloque(CheckBoxUnTableauParRessource);
         CheckBoxUnTableauParRessource->setChecked(UnTableauParRessource);
     }
-    // l'option sous le panneau, au bas de la fiche
-    constexpr int kHauteurOption = 50;
-    QRVCLImprimante1->setGeometry(0, 0, kLargeur, kHauteur - kHauteurOption);
-    GroupBoxOptions->setGeometry(4, kHauteur - kHauteurOption, kLargeur - 8, kHauteurOption - 4);
-    CheckBoxUnTableauParRessource->setGeometry(10, 18, kLargeur - 30, 22);
-    GroupBoxOptions->show();
+    QRVCLImprimante1->AjouterControleMiseEnPage(GroupBoxOptions);
 }
 
 void TFicheImpServicesRessources::FormClose() {
@@ -244,7 +380,6 @@ bool TFicheImpServicesRessources::Imprimer(bool apercu) {
     contenus_.clear();
     Titres.clear();
     DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, lignes_, p);
-    contenus_.clear();
     return DernierPassage.Imprime;
 }
 
@@ -283,10 +418,16 @@ void TFicheImpServicesRessources::ImprimerServices(const std::vector<uint32_t>& 
     titre = Couper(titre, 100);
     Titres.push_back(titre);
     const std::string periode = TraduireCle("TvlConstPeriode") + ": " + TextePeriodeChoisie();
-    std::string jeu = TraduireCle("TvlJeuCoefficientStandard");
-    if (Genre != kListeParEleves && AffichagePeriodes.Selection.Genre == 2 && AffichagePeriodes.Selection.Periode)
-        RecupererNomPeriode(AffichagePeriodes.Selection.Periode, jeu);
+    // Le jeu de coefficients du deuxième en-tête : celui de l'élève du tableau quand il en suit un,
+    // sinon le standard ou le nom d'une période particulière choisie.
+    const uint32_t jeu = Genre == kListeParEleves && uneRessource ? JeuDeLEleve(ressources.front()) : 0;
+    std::string titreJeu;
+    if (jeu) titreJeu = LibelleJeuCoefficients(jeu);
+    if (titreJeu.empty()) JeuCoefficientsLibelle(0, titreJeu);
     const uint32_t connecte = ProfesseurConnecte;
+    const uint32_t periodeChoisie = PeriodeDeLaSelection();
+    double debut = 0, fin = 0;
+    DatesPeriodeChoisie(debut, fin);
 
     for (const PlaceLigneImpServices& place : DisposerTableauServices(uint32_t(montrees.size()), parPage, lignes_.Nombre())) {
         ContenuLigneImpServices c;
@@ -298,10 +439,12 @@ void TFicheImpServicesRessources::ImprimerServices(const std::vector<uint32_t>& 
             c.Volume = periode;
             break;
         case TypeLigneImpServices::EnTete1:
-        case TypeLigneImpServices::EnTete2: c.CoefficientTitre = jeu; break;
+        case TypeLigneImpServices::EnTete2: c.CoefficientTitre = titreJeu; break;
         case TypeLigneImpServices::Service: {
             const int32_t i = montrees[place.Indice];
             const LigneService& l = propre.Lignes[size_t(i)];
+            // les questions sur la classe lisent la ligne courante de la liste
+            propre.LigneCourante = i;
             const std::string retrait = l.SousService ? "   " : " ";
             c.EstService = !l.SousService;
             c.AvecGroupe = l.Groupe != 0;
@@ -309,22 +452,57 @@ void TFicheImpServicesRessources::ImprimerServices(const std::vector<uint32_t>& 
             c.Facultatif = l.Facultatif;
             c.Rattaches = l.NombreRattaches;
             c.ServicePropre = !connecte || ServiceEstDuProfesseurDe(l.Service, connecte);
+            c.Presente = l.Classe != 0 || (l.Groupe != 0 && GroupeAEleves(l.Groupe, debut, fin));
+            c.ClasseAvecEleves = l.Classe == 0 || ClasseAElevesSurAnnee();
+            c.Active = ServiceActifSaufSansLiens(l.Service, periodeChoisie);
+            if (c.EstService)
+                for (size_t k = size_t(i) + 1; k < propre.Lignes.size() && propre.Lignes[k].SousService; ++k)
+                    c.SousServicesActifs += ServiceActifSaufSansLiens(propre.Lignes[k].Service, periodeChoisie);
             LireMatiereLigneService(i, c.Matiere);
+            // un sous-service d'une autre matière que son service la nomme
+            if (l.SousService)
+                for (int32_t k = i - 1; k >= 0; --k)
+                    if (!propre.Lignes[size_t(k)].SousService) {
+                        if (propre.Lignes[size_t(k)].Matiere != l.Matiere) c.Matiere += " (" + LireLibelleMatiere(l.Matiere) + ")";
+                        break;
+                    }
             c.Matiere = retrait + c.Matiere;
             ListeServicesDonnerClasseGroupe(Genre == kListeParGroupes, i, c.ClasseGroupe);
             c.ClasseGroupe = retrait + c.ClasseGroupe;
-            LireProfesseurLigneService(i, c.Professeur);
+            if (c.CoEnseigne) LireCoEnseignantsLigneService(i, c.Professeur);
+            else LireProfesseurLigneService(i, c.Professeur);
             c.Professeur = retrait + c.Professeur;
             LireDevoirsLigneService(i, c.Devoirs);
             LireVolumeHoraireService(i, c.Volume);
             if (Genre != kListeParEleves) LirePeriodesActivesService(i, c.PeriodesActives);
-            // le coefficient général (le lien sans période), puis un par période
-            std::vector<int32_t> coefficients{ChercherCoefficientPeriodeService(i, 0)};
-            for (const uint32_t p : Periodes) coefficients.push_back(ChercherCoefficientPeriodeService(i, p));
-            const bool definis = std::any_of(coefficients.begin(), coefficients.end(), [](int32_t k) { return k >= 0; });
-            for (const int32_t k : coefficients) {
-                c.Coefficients.push_back(TexteCoefficientImpServices(k, definis));
-                c.Couleurs.push_back(c.EstService ? (definis ? (l.NombreRattaches > 0 ? 1 : 2) : 0) : 4);
+            // le coefficient du service dans la période choisie et dans chacune des colonnes
+            std::vector<int32_t> parPeriode;
+            for (const uint32_t p : Periodes) parPeriode.push_back(ChercherCoefficientPeriodeService(i, p));
+            const int32_t choisie = ChercherCoefficientPeriodeService(i, periodeChoisie);
+            c.CoefficientsDefinis = choisie >= 0 || std::any_of(parPeriode.begin(), parPeriode.end(), [](int32_t k) { return k >= 0; });
+            EntreeCoefficientImpServices e;
+            e.EstService = c.EstService;
+            e.Active = c.Active;
+            e.Presente = c.Presente;
+            e.Definis = c.CoefficientsDefinis;
+            e.Rattaches = c.Rattaches;
+            e.Multi = ClasseAJeuxCoefficientsMultiples();
+            e.Statut = StatutPeriodeClasseGroupe(periodeChoisie, l.Classe, l.Groupe);
+            if (!c.EstService && c.Active) e.Coefficient = CoefficientSousService(i, parPeriode, e.Varie);
+            else e.Coefficient = CoefficientGeneralLigne(propre, size_t(i), jeu, e.Varie);
+            auto ajouter = [&c](const EntreeCoefficientImpServices& entree) {
+                const CelluleCoefficientImpServices cellule = CalculerCelluleCoefficientImpServices(entree);
+                c.Coefficients.push_back(cellule.Texte);
+                c.Couleurs.push_back(cellule.Couleur);
+                c.Styles.push_back(cellule.Style);
+            };
+            ajouter(e);
+            e.Generale = false;
+            e.Varie = false;
+            for (size_t k = 0; k < Periodes.size(); ++k) {
+                e.Statut = StatutPeriodeClasseGroupe(Periodes[k], l.Classe, l.Groupe);
+                e.Coefficient = parPeriode[k];
+                ajouter(e);
             }
             break;
         }
@@ -344,16 +522,16 @@ void TFicheImpServicesRessources::QRVCLReport1DefinirColonne(TQRVCLBande*& bande
     if (QRVCLReport1.PageEnCours == 0) return;
     // sans les colonnes du professeur et du facultatif pour un professeur connecté d'un petit établissement
     const bool sansProfesseur = ProfesseurConnecte && UniteProfesseurs().Compter() <= 2;
-    std::vector<std::pair<int, int32_t>> colonnes;
-    for (int c = cMatiere; c <= cCoefficient; ++c)
-        if (!sansProfesseur || (c != cProfesseur && c != cFacultatif)) colonnes.push_back({c, 0});
-    for (size_t p = 0; p < Periodes.size(); ++p) colonnes.push_back({cPeriode, int32_t(p + 1)});
-    if (Genre != kListeParEleves) colonnes.push_back({cActives, 0});
+    std::vector<std::pair<C, int32_t>> colonnes;
+    for (C c : {C::Matiere, C::ClasseGroupe, C::Professeur, C::Facultatif, C::Devoirs, C::Volume, C::Coefficient})
+        if (!sansProfesseur || (c != C::Professeur && c != C::Facultatif)) colonnes.push_back({c, 0});
+    for (size_t p = 0; p < Periodes.size(); ++p) colonnes.push_back({C::Periode, int32_t(p + 1)});
+    if (Genre != kListeParEleves) colonnes.push_back({C::Actives, 0});
     std::vector<double> largeurs;
-    for (const auto& [c, indice] : colonnes) largeurs.push_back(kLargeurs[c]);
+    for (const auto& [c, indice] : colonnes) largeurs.push_back(Largeur(c));
     const double echelle = CalculerEchelleLargeurs(QRVCLReport1, largeurs);
     for (const auto& [c, indice] : colonnes)
-        bande->AjouterColonne(0, 0, kLargeurs[c] * echelle,
+        bande->AjouterColonne(0, 0, Largeur(c) * echelle,
                               [this, c, indice](TQRVCLBande& b, int32_t, const TEtatLigne& etat, TCanvas& canvas, TRect& rect) {
                                   DessinerCellule(c, indice, b, etat, canvas, rect);
                               });
@@ -364,8 +542,8 @@ bool TFicheImpServicesRessources::QRVCLReport1Lire(uint32_t ligne) {
     return false;
 }
 
-void TFicheImpServicesRessources::DessinerCellule(int colonne, int32_t indice, TQRVCLBande& b, const TEtatLigne& etat,
-                                                  TCanvas& canvas, TRect& rect) {
+void TFicheImpServicesRessources::DessinerCellule(ColonneImpServices colonne, int32_t indice, TQRVCLBande& b,
+                                                  const TEtatLigne& etat, TCanvas& canvas, TRect& rect) {
     // la première ligne de chaque page est fixe : rien ne la dessine
     if (etat.LigneTitre || !etat.LigneLue || !lignes_.Existe()) return;
     const uint32_t n = lignes_.Courante().Contenu;
@@ -375,7 +553,7 @@ void TFicheImpServicesRessources::DessinerCellule(int colonne, int32_t indice, T
     switch (l.Type) {
     case TypeLigneImpServices::Vide: return;
     case TypeLigneImpServices::Titre: {
-        if (colonne != cMatiere) return;
+        if (colonne != C::Matiere) return;
         TRect ligne = rect;
         b.DonnerRectLigneEntiere(rect, ligne);
         b.DessinerCellule(canvas, ligne, l.Matiere, DT_LEFT | DT_TOP, 0, clWhite, fsBold, clBlack, true);
@@ -385,12 +563,12 @@ void TFicheImpServicesRessources::DessinerCellule(int colonne, int32_t indice, T
     case TypeLigneImpServices::EnTete1:
     case TypeLigneImpServices::EnTete2: {
         const bool premiere = l.Type == TypeLigneImpServices::EnTete1;
-        if (colonne < cCoefficient) {
+        if (colonne < C::Coefficient) {
             if (!premiere) return;
             static const char* const kTitres[] = {"TvlAffServiceTitreMatiereSousMatiere", "TvlAffServiceTitreGroupeEtClasse",
                                                   "TvlConstProfesseur", "TvlAffServiceFacultatif",
                                                   "EcnAffServiceTitreDevoir", "EcnAffServiceTitreVolumeHoraire"};
-            const char* cle = colonne == cClasseGroupe && Genre == kListeParGroupes ? "TvlConstGroupe" : kTitres[colonne];
+            const char* cle = colonne == C::ClasseGroupe && Genre == kListeParGroupes ? "TvlConstGroupe" : kTitres[size_t(colonne)];
             // sur deux lignes
             TRect deux = rect;
             deux.Bottom += rect.Height();
@@ -398,8 +576,8 @@ void TFicheImpServicesRessources::DessinerCellule(int colonne, int32_t indice, T
             return;
         }
         std::string texte;
-        if (colonne == cCoefficient) texte = premiere ? TraduireCle("EcnAffServiceTitreCoefficientCourt") : l.CoefficientTitre;
-        else if (colonne == cPeriode) {
+        if (colonne == C::Coefficient) texte = premiere ? TraduireCle("EcnAffServiceTitreCoefficientCourt") : l.CoefficientTitre;
+        else if (colonne == C::Periode) {
             if (premiere) texte = TraduireCle("EcnAffServiceTitreCoefficientCourt");
             else if (indice >= 1 && size_t(indice) <= Periodes.size()) RecupererNomPeriode(Periodes[size_t(indice) - 1], texte);
         } else texte = TraduireCle(premiere ? "TvlImpServicePeriodes" : "TvlImpServiceActives");
@@ -409,16 +587,26 @@ void TFicheImpServicesRessources::DessinerCellule(int colonne, int32_t indice, T
     }
     case TypeLigneImpServices::Service: break;
     }
-    const TColor fondService = l.Rattaches > 0 ? kJaunePale : kJaune;
-    const TColor fond = l.EstService ? fondService : clWhite;
-    const TFontStyles gras = l.EstService ? fsBold : 0;
+    const size_t entree = colonne == C::Periode ? size_t(std::max(indice, 0)) : 0;
+    const StyleCelluleImpServices s = CalculerStyleCelluleImpServices(colonne, l, Genre, entree);
     switch (colonne) {
-    case cMatiere: b.DessinerCellule(canvas, rect, l.Matiere, kGauche, 15, fond, 0, clBlack, true); return;
-    case cClasseGroupe: b.DessinerCellule(canvas, rect, l.ClasseGroupe, kGauche, 15, fond, 0, l.AvecGroupe ? clBlue : clBlack, true); return;
-    case cProfesseur: b.DessinerCellule(canvas, rect, l.Professeur, kGauche, 15, fond, 0, l.ServicePropre ? clBlack : clRed, true); return;
-    case cFacultatif: {
-        b.DessinerCellule(canvas, rect, "", kCentre, 15, l.EstService ? fondService : kGrisClair, 0, clBlack, false);
-        if (!l.EstService || !l.Facultatif) return;
+    case C::Matiere: b.DessinerCellule(canvas, rect, l.Matiere, kGauche, 15, s.Fond, s.Style, s.Texte, true); return;
+    case C::ClasseGroupe: b.DessinerCellule(canvas, rect, l.ClasseGroupe, kGauche, 15, s.Fond, s.Style, s.Texte, true); return;
+    case C::Professeur: {
+        b.DessinerCellule(canvas, rect, l.Professeur, kGauche, 15, s.Fond, s.Style, s.Texte, true);
+        if (!l.CoEnseigne) return;
+        const QImage image = CoquilleImpression.ImageCoEnseignement();
+        if (image.isNull()) return;
+        // un carré au bout droit de la cellule
+        TRect carre = rect;
+        carre.Left = std::max(rect.Left, rect.Right - rect.Height());
+        TQRVCLReport::ReduireRectCarreCentre(carre, 0.9);
+        canvas.StretchDraw(carre, image);
+        return;
+    }
+    case C::Facultatif: {
+        b.DessinerCellule(canvas, rect, "", kCentre, 15, s.Fond, 0, clBlack, false);
+        if (!CocheFacultatifImpServices(l)) return;
         if (!QRVCLReport1.Couleur) {
             b.DessinerCellule(canvas, rect, "V", DT_CENTER | DT_TOP, 0, clNone, 0, clBlack, false);
             return;
@@ -428,17 +616,14 @@ void TFicheImpServicesRessources::DessinerCellule(int colonne, int32_t indice, T
         canvas.StretchDraw(TRect{gauche, haut, gauche + cote, haut + cote}, CocheVerteImpServices());
         return;
     }
-    case cDevoirs: b.DessinerCellule(canvas, rect, l.Devoirs, kDroite, 15, fond, gras, clBlack, true); return;
-    case cVolume: b.DessinerCellule(canvas, rect, l.Volume, kDroite, 15, fond, gras, clBlack, true); return;
-    case cCoefficient:
-    case cPeriode: {
-        const size_t e = colonne == cCoefficient ? 0 : size_t(indice);
-        if (e >= l.Coefficients.size()) return;
-        b.DessinerCellule(canvas, rect, l.Coefficients[e], kDroite, 15, kCouleursCoefficient[std::min<uint8_t>(l.Couleurs[e], 4)],
-                          gras, l.EstService ? clRed : clBlack, true);
+    case C::Devoirs: b.DessinerCellule(canvas, rect, l.Devoirs, kDroite, 15, s.Fond, s.Style, s.Texte, true); return;
+    case C::Volume: b.DessinerCellule(canvas, rect, l.Volume, kDroite, 15, s.Fond, s.Style, s.Texte, true); return;
+    case C::Coefficient:
+    case C::Periode:
+        if (entree >= l.Coefficients.size()) return;
+        b.DessinerCellule(canvas, rect, l.Coefficients[entree], kDroite, 15, s.Fond, s.Style, s.Texte, true);
         return;
-    }
-    default: b.DessinerCellule(canvas, rect, l.PeriodesActives, kGauche, 15, fond, fsItalic, clBlack, true); return;
+    case C::Actives: b.DessinerCellule(canvas, rect, l.PeriodesActives, kGauche, 15, s.Fond, s.Style, s.Texte, true); return;
     }
 }
 

@@ -43,24 +43,64 @@ struct LigneImpServices {
     uint32_t Contenu;
 };
 
+// Les colonnes, dans leur ordre.
+enum class ColonneImpServices : uint8_t { Matiere, ClasseGroupe, Professeur, Facultatif, Devoirs, Volume, Coefficient, Periode, Actives };
+
 // Ce qu'une ligne imprime, lu pendant le remplissage (la liste des services de l'impression ne vit
 // que le temps d'un tableau).
 struct ContenuLigneImpServices {
     TypeLigneImpServices Type = TypeLigneImpServices::Vide;
     bool EstService = false, AvecGroupe = false, ServicePropre = true, CoEnseigne = false, Facultatif = false;
-    uint32_t Rattaches = 0;
+    // Sa classe, ou son groupe qui a des élèves dans la période ; sa classe a des élèves sur l'année
+    // (sans classe : vrai) ; active dans la période ; avec des coefficients.
+    bool Presente = true, ClasseAvecEleves = true, Active = true, CoefficientsDefinis = false;
+    uint32_t Rattaches = 0, SousServicesActifs = 0;
     std::string Matiere, ClasseGroupe, Professeur, Devoirs, Volume, PeriodesActives;
     // Titre : le nombre et la ressource (Matiere) et la période (Volume). En-tête 2 : le jeu de
     // coefficients ou la période (CoefficientTitre).
     std::string CoefficientTitre;
-    // 0 : le coefficient général, i : la période i ; codes de couleur 0 à 4.
+    // 0 : le coefficient général, i : la période i ; codes de couleur 0 à 4, styles 0 (ligne de
+    // service, en rouge) et 1.
     std::vector<std::string> Coefficients;
-    std::vector<uint8_t> Couleurs;
+    std::vector<uint8_t> Couleurs, Styles;
 };
 
 // Le coefficient montré d'une ligne de la liste des services, "x,xx" quand le service a des
 // coefficients mais aucun pour cette période ; vide sans coefficient.
 std::string TexteCoefficientImpServices(int32_t coefficient, bool coefficientsDefinis);
+
+// Ce qui décide d'une cellule de coefficient : l'entrée générale (0) ou celle d'une période.
+struct EntreeCoefficientImpServices {
+    bool Generale = true;
+    bool EstService = true, Active = true, Presente = true, Definis = true;
+    uint32_t Rattaches = 0;
+    // La période pour la classe, ou le groupe : 0 vaut, 1 ne vaut pas, kExclusionPartielle pour une
+    // partie de ses classes seulement.
+    uint32_t Statut = 0;
+    // Un élève de la classe suit un jeu qui ne donne pas le coefficient de la ligne.
+    bool Multi = false;
+    // Entrée générale : le coefficient diffère d'une classe ou d'une période à l'autre.
+    bool Varie = false;
+    int32_t Coefficient = -1; // 256 = 1,00 ; -1 aucun
+};
+struct CelluleCoefficientImpServices {
+    std::string Texte;
+    uint8_t Couleur = 4;
+    uint8_t Style = 1;
+};
+CelluleCoefficientImpServices CalculerCelluleCoefficientImpServices(const EntreeCoefficientImpServices& e);
+
+// Le fond, la couleur et le style du texte d'une cellule d'une ligne de service (entree : celle des
+// coefficients d'une colonne de coefficient).
+struct StyleCelluleImpServices {
+    vcl::TColor Fond = vcl::clWhite;
+    vcl::TColor Texte = vcl::clBlack;
+    vcl::TFontStyles Style = 0;
+};
+StyleCelluleImpServices CalculerStyleCelluleImpServices(ColonneImpServices colonne, const ContenuLigneImpServices& l,
+                                                         uint8_t genre, size_t entree = 0);
+// La coche du facultatif : sur une ligne de service facultative sans service rattaché, ou active.
+bool CocheFacultatifImpServices(const ContenuLigneImpServices& l);
 
 class TFicheImpServicesRessources : public vcl::TForm {
 public:
@@ -88,13 +128,15 @@ public:
     ResultatPassage DernierPassage;
     // Les ressources (numéros d'enregistrement) des boutons radio, dans l'ordre de l'impression.
     std::vector<uint32_t> Ressources(TRessourceImpression ressource) const;
-    // Les titres des tableaux du dernier passage (pour les essais).
+    // Les titres des tableaux du dernier passage et ce que ses lignes imprimaient, gardés jusqu'au
+    // suivant (pour les essais).
     std::vector<std::string> Titres;
+    const std::vector<ContenuLigneImpServices>& Contenus() const { return contenus_; }
 
 private:
     void Remplir(uint32_t parPage);
     void ImprimerServices(const std::vector<uint32_t>& ressources, bool uneRessource, uint32_t parPage);
-    void DessinerCellule(int colonne, int32_t indice, TQRVCLBande& bande, const TEtatLigne& etat, vcl::TCanvas& canvas,
+    void DessinerCellule(ColonneImpServices colonne, int32_t indice, TQRVCLBande& bande, const TEtatLigne& etat, vcl::TCanvas& canvas,
                          vcl::TRect& rect);
     TLignesImpression<LigneImpServices> lignes_;
     std::vector<ContenuLigneImpServices> contenus_;
