@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "controls/EtatFenetre.h"
+#include "controls/VclDessin.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/ElementsDialogue.h"
 #include "dialogs/ListeMaitresDeStage.h"
@@ -184,6 +185,10 @@ TFicheImpDonneeMaitreDeStage::TFicheImpDonneeMaitreDeStage(QWidget* owner) : TFo
     QRVCLImprimante1->SetSelectionPortrait(false);
     QRVCLImprimante1->SetContenu_Affichage(true);
     Colonnes = std::make_unique<TColonnesImpressionListe>(this, *QRVCLImprimante1, kGenreImpressionMaitres);
+    // la liste d'aperçu titrée comme celle de l'écran : centré, replié
+    Colonnes->DessinerTitreApercu = [this](TCanvas& c, TRect& rect, const std::string& nom) {
+        DessinerTexteCentreMultiligne(c, rect, Colonnes->TitreColonne(nom, c, rect.Width() - 8), true);
+    };
     RelierFicheImpression(this);
     if (MaitresDeStageATousImprimer().empty()) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
     OuverteEcnImpDonneeMaitreDeStage = this;

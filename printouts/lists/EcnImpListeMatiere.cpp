@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/EtatFenetre.h"
+#include "controls/VclDessin.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/ListeMatieres.h"
@@ -123,6 +124,10 @@ TFicheImpListeMatiere::TFicheImpListeMatiere(QWidget* owner)
     // la matière par défaut seule : rien à imprimer
     if (SelectionRessources.Genre == kVueRessourceMatieres && (!t || StockageNombreRecords(t) <= 1))
         Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+    // les titres de la liste d'aperçu centrés et repliés
+    Colonnes->DessinerTitreApercu = [this](TCanvas& c, TRect& rect, const std::string& nom) {
+        DessinerTexteCentreMultiligne(c, rect, Colonnes->TitreColonne(nom, c, rect.Width() - 8), true);
+    };
 }
 
 void TFicheImpListeMatiere::MontrerRessources() {
