@@ -45,7 +45,8 @@ void TColonnesImpressionListe::Charger(const std::vector<ColonneEcran>& colonnes
         TCanvas& canvas = l->Canvas();
         canvas.Font.SetStyle(fsBold);
         const std::string nom = static_cast<TVyxStringList*>(l)->LireNomColonneAffichee(c + 1);
-        DessinerTexteCellule(canvas, rect, 1, 1, TitreColonne(nom, canvas, rect.Width() - 8), DT_LEFT | DT_VCENTER);
+        if (DessinerTitreApercu) DessinerTitreApercu(canvas, rect, nom);
+        else DessinerTexteCellule(canvas, rect, 1, 1, TitreColonne(nom, canvas, rect.Width() - 8), DT_LEFT | DT_VCENTER);
         canvas.Font.SetStyle(0);
     };
     gestionnaire_->ChargerColonnes(

@@ -37,6 +37,9 @@ public:
 
     TQRVCLListeParametrable* Liste = nullptr;
     const uint8_t Genre;
+    // Le titre d'une colonne de la liste d'aperçu (gras) pour une impression qui a le sien ; sans,
+    // le titre long s'il tient dans la cellule moins 8 pixels, sinon le court. À donner avant Charger.
+    std::function<void(vcl::TCanvas& canvas, vcl::TRect& rect, const std::string& nom)> DessinerTitreApercu;
 
     // À l'ouverture, une fois le panneau construit et ses réglages chargés : le gestionnaire et les
     // colonnes du genre. Avec les colonnes de l'écran (première utilisation), celles-ci seules sont

@@ -5,13 +5,16 @@
 #include <QImage>
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include "controls/EtatFenetre.h"
+#include "controls/VclDessin.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/ElementsDialogue.h"
 #include "dialogs/ListeMaitresDeStage.h"
 #include "objectdb/Traduction.h"
+#include "platform/windows/Collation.h"
 #include "print/engine/VclQrBande.h"
 #include "print/engine/VclQrListeParametrable.h"
 #include "print/panel/ColonnesImpressionListe.h"
@@ -96,23 +99,6 @@ std::vector<uint32_t> MaitresAImprimer(TRessourceImpression ressource) {
     return {};
 }
 
-// Les noms des stagiaires du maître courant, triés.
-std::vector<std::string> StagiairesDuMaitreCourant() {
-    std::vector<std::string> noms;
-    if (!UniteEleves().Table()) return noms;
-    TPositionSauvee garde(UniteEleves().Table());
-    MaitreDeStageParcourirEleves(
-        [](void* d) {
-            std::string nom;
-            LireNomPrenomEleveCourant(nom);
-            static_cast<std::vector<std::string>*>(d)->push_back(nom);
-            return false;
-        },
-        &noms);
-    std::sort(noms.begin(), noms.end());
-    return noms;
-}
-
 // La coche des destinataires des courriels, dessinée petite et étirée au carré de la cellule.
 const QImage& CocheDestinataire() {
     static const QImage image = DessinerImageCoche(QColor(0, 150, 0), 16);
@@ -135,6 +121,24 @@ DispositionBloc DisposerBlocMaitreDeStage(uint32_t faites, uint32_t lignes, uint
         d.Lignes.push_back(l);
     }
     return d;
+}
+
+std::vector<std::string> StagiairesMaitreDeStageCourant() {
+    std::vector<std::string> noms;
+    if (!UniteEleves().Table()) return noms;
+    TPositionSauvee garde(UniteEleves().Table());
+    MaitreDeStageParcourirEleves(
+        [](void* d) {
+            std::string nom;
+            LireNomPrenomEleveCourant(nom);
+            static_cast<std::vector<std::string>*>(d)->push_back(nom);
+            return false;
+        },
+        &noms);
+    // l'ordre des listes du programme, accents et casse comme le français les range
+    std::stable_sort(noms.begin(), noms.end(),
+                     [](const std::string& a, const std::string& b) { return win::CompareIgnoreCase1252(a, b) < 0; });
+    return noms;
 }
 
 std::string TexteCelluleMaitreDeStage(int code) {
@@ -181,6 +185,10 @@ TFicheImpDonneeMaitreDeStage::TFicheImpDonneeMaitreDeStage(QWidget* owner) : TFo
     QRVCLImprimante1->SetSelectionPortrait(false);
     QRVCLImprimante1->SetContenu_Affichage(true);
     Colonnes = std::make_unique<TColonnesImpressionListe>(this, *QRVCLImprimante1, kGenreImpressionMaitres);
+    // la liste d'aperçu titrée comme celle de l'écran : centré, replié
+    Colonnes->DessinerTitreApercu = [this](TCanvas& c, TRect& rect, const std::string& nom) {
+        DessinerTexteCentreMultiligne(c, rect, Colonnes->TitreColonne(nom, c, rect.Width() - 8), true);
+    };
     RelierFicheImpression(this);
     if (MaitresDeStageATousImprimer().empty()) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
     OuverteEcnImpDonneeMaitreDeStage = this;
@@ -197,6 +205,7 @@ void TFicheImpDonneeMaitreDeStage::FormShow() {
     Colonnes->Liste->SetBounds(4, kHauteur - kHauteurListe, kLargeur - 8, kHauteurListe - 4);
     premiereUtilisation_ = false;
     ChargerPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpDonneeMaitreDeStage);
+    QRVCLImprimante1->SetBandeauTitreAffichage(false);
     QRVCLImprimante1->DefinirNombreSelection(int32_t(MaitresSelectionnes().size()), true);
     QRVCLImprimante1->DefinirNombreExtraction(int32_t(MaitresDeLEcran().size()), true);
     QRVCLImprimante1->DefinirNombreTout(int32_t(MaitresDeStageATousImprimer().size()), true);
@@ -235,7 +244,7 @@ void TFicheImpDonneeMaitreDeStage::Remplir(uint32_t parPage) {
     const bool avecStagiaires = std::find(imprimees.begin(), imprimees.end(), kColonneStagiaire) != imprimees.end();
     for (const uint32_t m : MaitresAImprimer(RessourceCochee(*QRVCLImprimante1))) {
         if (!StockageAllerAuRecord(maitres, m)) continue;
-        const std::vector<std::string> noms = avecStagiaires ? StagiairesDuMaitreCourant() : std::vector<std::string>{};
+        const std::vector<std::string> noms = avecStagiaires ? StagiairesMaitreDeStageCourant() : std::vector<std::string>{};
         const uint32_t premier = uint32_t(stagiaires_.size());
         stagiaires_.insert(stagiaires_.end(), noms.begin(), noms.end());
         const DispositionBloc bloc = DisposerBlocMaitreDeStage(lignes_.Nombre(), std::max<uint32_t>(1, uint32_t(noms.size())), parPage);
@@ -267,7 +276,9 @@ void TFicheImpDonneeMaitreDeStage::QRVCLReport1DefinirColonne(TQRVCLBande*& band
                 return;
             }
             if (etat.LigneTitre) {
-                Colonnes->DessinerTitre(b, canvas, rect, nom);
+                // le titre long du catalogue, raccourci à la cellule
+                const std::string titre = Colonnes->TitreColonne(nom, canvas, std::numeric_limits<int32_t>::max());
+                Colonnes->DessinerTitre(b, canvas, rect, nom, titre);
                 return;
             }
             DessinerCellule(code, b, ligne, etat, canvas, rect);

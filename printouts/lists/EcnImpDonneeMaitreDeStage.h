@@ -80,6 +80,9 @@ private:
 // celui de la liste, sans identifiant et le mot de passe masqué quand un professeur est connecté.
 std::string TexteCelluleMaitreDeStage(int code);
 
+// Les noms des stagiaires du maître courant, dans l'ordre des listes du programme.
+std::vector<std::string> StagiairesMaitreDeStageCourant();
+
 // Les maîtres que "Tout" imprime : ceux que désigne l'entrée du filtre des classes de l'écran (la
 // première : les maîtres des élèves des classes extraites et ceux sans stagiaire ; la dernière :
 // ceux sans stagiaire ; une classe : les maîtres de ses élèves), triés comme l'écran trie.

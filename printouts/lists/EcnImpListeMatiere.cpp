@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/EtatFenetre.h"
+#include "controls/VclDessin.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/ListeMatieres.h"
@@ -123,10 +124,14 @@ TFicheImpListeMatiere::TFicheImpListeMatiere(QWidget* owner)
     // la matière par défaut seule : rien à imprimer
     if (SelectionRessources.Genre == kVueRessourceMatieres && (!t || StockageNombreRecords(t) <= 1))
         Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+    // les titres de la liste d'aperçu centrés et repliés
+    Colonnes->DessinerTitreApercu = [this](TCanvas& c, TRect& rect, const std::string& nom) {
+        DessinerTexteCentreMultiligne(c, rect, Colonnes->TitreColonne(nom, c, rect.Width() - 8), true);
+    };
 }
 
 void TFicheImpListeMatiere::MontrerRessources() {
-    QRVCLImprimante1->SetA_Titre(TraduireCle("EcnImpListeMatiereListeDesMatieres"));
+    QRVCLImprimante1->SetBandeauTitreAffichage(false);
     QRVCLImprimante1->DefinirNombreSelection(int32_t(MatieresAImprimer(TRessourceImpression::Selection).size()), true);
     QRVCLImprimante1->DefinirNombreExtraction(int32_t(MatieresAImprimer(TRessourceImpression::Extraction).size()), true);
     // le nombre que "Tout" imprime
@@ -230,6 +235,8 @@ void TFicheImpListeMatiere::DessinerCellule(int code, TQRVCLBande& b, int32_t li
     if (mm->Modifiable == 0) {
         const bool noire = mm->Couleur == 0;
         b.DefinirPoliceCellule(c, noire ? clWhite : clBlack, 0);
+        // la pastille noire le reste en noir et blanc : le blanc y garde "Bv" lisible
+        if (noire) c.Font.SetColor(clWhite);
         b.EcrireTexteCellule(c, pastille, TraduireCle("TvlConstBv"), DT_CENTER | DT_TOP, true, ".");
     }
     TQRVCLBande::TracerBordsCellule(c, pastille, 15, clBlack);

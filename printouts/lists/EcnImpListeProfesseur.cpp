@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/EtatFenetre.h"
+#include "controls/VclDessin.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/ColonnesListes.h"
 #include "objectdb/Traduction.h"
@@ -61,6 +62,12 @@ TitreColonneProfesseur TitreIdentifiantsProfesseur(int code, const std::vector<i
     return t;
 }
 
+std::string TitreApercuListeProfesseur(const TColonnesImpressionListe& colonnes, const std::string& nom, TCanvas& canvas,
+                                       int32_t largeur) {
+    // court dès que largeur < moitié du long + 8, soit long tant que sa largeur tient dans 2 x (largeur - 8)
+    return colonnes.TitreColonne(nom, canvas, 2 * (largeur - 8));
+}
+
 std::string TexteImpListeProfesseur(int code) {
     // les identifiants ne s'impriment pas pour un professeur connecté
     if (code == kCodeLoginProfesseur || code == kCodeLoginENTProfesseur) return ModeEnseignant() ? std::string() : TexteColonneProfesseur(code);
@@ -105,6 +112,9 @@ TFicheImpListeProfesseur::TFicheImpListeProfesseur(QWidget* owner)
                                      .CleTitreDocument = "EcnImpListeProfesseurListeDesProfesseurs",
                                      .Ouverte = &OuverteEcnImpListeProfesseur}) {
     if (ProfesseursCompterNonHistoriques() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+    Colonnes->DessinerTitreApercu = [this](TCanvas& c, TRect& rect, const std::string& nom) {
+        DessinerTexteCentreMultiligne(c, rect, TitreApercuListeProfesseur(*Colonnes, nom, c, rect.Width()), true);
+    };
 }
 
 void TFicheImpListeProfesseur::MontrerRessources() {

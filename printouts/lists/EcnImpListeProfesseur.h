@@ -50,6 +50,12 @@ private:
     std::vector<int> codesImprimes_;
 };
 
+// Le titre d'une colonne dans la liste d'aperçu, sur sa seule ligne de titre de la largeur donnée
+// (pixels du canevas) : le titre long, repliable sur deux lignes, tant que la cellule en a la moitié
+// plus 8 pixels, sinon le court.
+std::string TitreApercuListeProfesseur(const TColonnesImpressionListe& colonnes, const std::string& nom, vcl::TCanvas& canvas,
+                                       int32_t largeur);
+
 // Le texte imprimé d'une colonne pour le professeur courant : les identifiants vides et le mot de
 // passe masqué quand un professeur est connecté.
 std::string TexteImpListeProfesseur(int code);

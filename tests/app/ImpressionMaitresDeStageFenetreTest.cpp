@@ -3,7 +3,7 @@
 // none; Ctrl+P on the supervisors page opens the printout, whose first use takes the list's columns
 // and the interns column; Tout covers what its count says, sorted as the list is, DUPONT's interns
 // one below the other in his block; Sélection prints the selected row only; the list is the same
-// afterwards. Preview pages as PNGs in build/test-artifacts.
+// afterwards. A column too narrow for its long title prints that title shortened, not the short one. Preview pages as PNGs in build/test-artifacts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -31,6 +31,7 @@
 #include "people/FicheDonnees.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/panel/ColonnesImpressionListe.h"
+#include "print/engine/VclQrListeParametrable.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/lists/EcnImpDonneeMaitreDeStage.h"
 #include "recordstore/Stockage.h"
@@ -132,6 +133,7 @@ TEST_F(ImpressionMaitresDeStage, ToutEtSelection) {
         return test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf(nom)), "-"});
     };
     std::vector<std::string> libelles, imprimees;
+    double largeurTelephone = 0;
     int formes = 0;
     test::Repondeur<TFicheImpDonneeMaitreDeStage> repondeur([&](TFicheImpDonneeMaitreDeStage* fi) {
         ++formes;
@@ -139,6 +141,8 @@ TEST_F(ImpressionMaitresDeStage, ToutEtSelection) {
         libelles.clear();
         for (QRadioButton* r : {p->RadioSelection, p->RadioExtraction, p->RadioTout}) libelles.push_back(r->text().toStdString());
         imprimees = fi->Colonnes->ColonnesImprimees();
+        for (size_t i = 0; i < imprimees.size(); ++i)
+            if (imprimees[i] == "ColMaitreDeStageTelFixe") largeurTelephone = fi->Colonnes->Liste->DonnerLargeurColonne(int32_t(i) + 1);
         struct Passe {
             QRadioButton* radio;
             std::string nom;
@@ -189,10 +193,15 @@ TEST_F(ImpressionMaitresDeStage, ToutEtSelection) {
         EXPECT_NE(tout.find(EnUtf8(TraduireCle("EcnImpDonneeMaitreStageTitrePage"))), std::string::npos) << tout;
     }
 
-    // the user's choice: name, first name, company and the interns; opened again, they are printed
+    // the user's choice: name, first name, company, a narrow phone and the interns; opened again,
+    // they are printed
     for (const std::string& nom : imprimees) ASSERT_TRUE(ModifierDrapeauxColonneListe(17, nom, false, kColonneAffichee));
-    for (const char* nom : {"ColMaitreDeStageNom", "ColMaitreDeStagePrenom", "ColMaitreDeStageRaisonEntrep", "ColMaitreDeStageStagiaire"})
+    for (const char* nom : {"ColMaitreDeStageNom", "ColMaitreDeStagePrenom", "ColMaitreDeStageRaisonEntrep",
+                            "ColMaitreDeStageTelFixe", "ColMaitreDeStageStagiaire"})
         ASSERT_TRUE(ModifierDrapeauxColonneListe(17, nom, true, kColonneAffichee));
+    ASSERT_TRUE(ChercherColonneListe(17, "ColMaitreDeStageTelFixe"));
+    LigneCouranteColonnes().Largeurs[9] = 30;
+    ASSERT_TRUE(StockageModifierRecord(CatalogueColonnesListes));
     ASSERT_NO_FATAL_FAILURE(ctrlP());
     ASSERT_EQ(formes, 2);
     ASSERT_FALSE(imprimees.empty());
@@ -214,6 +223,11 @@ TEST_F(ImpressionMaitresDeStage, ToutEtSelection) {
     EXPECT_LT(vidal[0], g[0]);
     EXPECT_LT(g[0], r[0]);
     EXPECT_FALSE(QDir(QString::fromStdString(dossier)).entryList({"maitres-de-stage-apercu*.png"}).isEmpty());
+    // the phone's long title shortened to its column; between 10 and 18 mm it cannot fit whole
+    EXPECT_GT(largeurTelephone, 100.0);
+    EXPECT_LT(largeurTelephone, 180.0);
+    EXPECT_NE(tout.find(EnUtf8("T\xE9l\xE9")), std::string::npos) << tout;
+    EXPECT_EQ(tout.find(EnUtf8(TraduireCle("TvlColonNumTelFixeCourt"))), std::string::npos) << tout;
     // Sélection: LEGER and his intern only
     const std::string sel = texte("selection");
     EXPECT_NE(sel.find("LEGER"), std::string::npos) << sel;

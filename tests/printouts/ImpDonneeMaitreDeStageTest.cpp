@@ -1,7 +1,7 @@
 // The internship supervisors printout's page arithmetic: one framed block per supervisor, one row
 // per intern; a block that would straddle a page and fits on one moves to the next page, a block
 // longer than a page is split and its first row on each page starts the frames again. Its cells'
-// texts with the administrator and with a teacher connected.
+// texts with the administrator and with a teacher connected, and its interns in the lists' order.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,11 +12,15 @@
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/VclDialogue.h"
+#include "foundation/DateHeure.h"
 #include "printouts/lists/EcnImpDonneeMaitreDeStage.h"
 #include "recordstore/Stockage.h"
 #include "tables/EssaiTables.h"
+#include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "tables/structure/TvlClasses.h"
 
 namespace tvl {
 namespace {
@@ -107,6 +111,28 @@ TEST_F(ImpDonneeMaitreDeStageCellules, IdentifiantsEtMotsDePasse) {
             EXPECT_EQ(texte.find('*'), std::string::npos) << c.cas << ": " << texte;
         }
     }
+}
+
+// The interns of a block in the order of the program's lists: accents and case count for nothing
+// before the letters do (a byte order puts "\xC9" after "Z" and "de" after "DU").
+TEST_F(ImpDonneeMaitreDeStageCellules, StagiairesDansLOrdreDesListes) {
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    struct Stagiaire {
+        const char* nom;
+        const char* prenom;
+    };
+    // made in neither order
+    for (const Stagiaire s : {Stagiaire{"DUPONT", "Eric"}, Stagiaire{"DUPONT", "\xC9mile"}, Stagiaire{"de LA TOUR", "Anne"},
+                              Stagiaire{"DUBOIS", "Zo\xE9"}}) {
+        ASSERT_TRUE(CreerEleve(s.nom, s.prenom, classe, EncoderDate(2011, 4, 2))) << s.nom;
+        ASSERT_TRUE(ModifierChampEleve(ChampEleve::MaitreDeStage, maitre));
+    }
+    ASSERT_TRUE(StockageAllerAuRecord(UniteMaitresDeStage().Table(), maitre));
+    const std::vector<std::string> noms = StagiairesMaitreDeStageCourant();
+    ASSERT_EQ(noms.size(), 4u);
+    const char* attendus[] = {"LA TOUR", "DUBOIS", "\xC9mile", "Eric"};
+    for (size_t i = 0; i < noms.size(); ++i) EXPECT_NE(noms[i].find(attendus[i]), std::string::npos) << i << ": " << noms[i];
 }
 
 } // namespace

@@ -2,15 +2,20 @@
 // longer than a page fills its last page, a class without pupils adds none, the next class starts on
 // a new page under its banner), the leaving date at the year's end, each mode's own options, and the
 // subjects' Tout printing every subject but the default one, a subject without a reference subject
-// included with its equivalence cells empty.
+// included with its equivalence cells empty, and a black reference subject's "Bv" readable in colour
+// and in black and white.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +39,7 @@
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlMetaMatiere.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 
@@ -225,6 +231,59 @@ TEST_F(ImpListesRessources, ToutLesMatieresSansMatiereParDefaut) {
     const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
     EXPECT_NE(texte.find("HISTOIRE"), std::string::npos) << texte;
     EXPECT_NE(texte.find("ZOOLOGIE"), std::string::npos) << texte;
+    QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+}
+
+// A black reference subject's swatch stays black in black and white; its "Bv" must stay white on it.
+// The word's box is read from the PDF and its pixels from the page drawn at the same place.
+TEST_F(ImpListesRessources, BvLisibleSurPastilleNoire) {
+    test::ImprimantesEssai imprimantes;
+    const uint32_t noire = CreerMetaMatiereNumero("NOIRE", "Reference noire", 0);
+    ASSERT_NE(noire, 0u);
+    ModifierCouleurDeMetaMatiere(noire, 0);
+    ASSERT_TRUE(CreerMatiere("ASTRONOMIE", "ASTR", noire, 0xFF, false));
+    ASSERT_TRUE(EcrireMetaMatiereMatiere(noire));
+
+    TFicheImpListeMatiere fiche;
+    ASSERT_TRUE(fiche.Erreur.empty());
+    fiche.show();
+    TQRVCLImprimante* p = fiche.QRVCLImprimante1;
+    const std::vector<std::string> imprimees = fiche.Colonnes->ColonnesImprimees();
+    ASSERT_NE(std::find(imprimees.begin(), imprimees.end(), "ColMatiereEquivalence"), imprimees.end())
+        << "the fixture: the swatch's column printed";
+    QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+    constexpr int kDpi = 150;
+    for (const bool noirEtBlanc : {false, true}) {
+        SCOPED_TRACE(noirEtBlanc ? "black and white" : "colour");
+        if (p->CheckNoirEtBlanc->isChecked() != noirEtBlanc) QTest::mouseClick(p->CheckNoirEtBlanc, Qt::LeftButton, {}, QPoint(5, 5));
+        const std::string nom = test::DossierArtefacts() + "/imp-liste-matiere-bv-" + (noirEtBlanc ? "nb" : "couleur");
+        fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) {
+            EXPECT_TRUE(r.ExportPdf(nom + ".pdf"));
+            EXPECT_TRUE(r.ExportPng(nom, kDpi));
+        };
+        QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+        const QString boites = QString::fromStdString(test::Poppler("pdftotext", {"-bbox", QString::fromStdString(nom + ".pdf"), "-"}));
+        const QRegularExpressionMatch m =
+            QRegularExpression(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">Bv<)re").match(boites);
+        ASSERT_TRUE(m.hasMatch()) << boites.toStdString();
+        QString page = QString::fromStdString(nom + "-1.png");
+        if (!QFile::exists(page)) page = QString::fromStdString(nom + "1.png");
+        const QImage image(page);
+        ASSERT_FALSE(image.isNull()) << page.toStdString();
+        auto px = [&](int i) { return int(m.captured(i).toDouble() * kDpi / 72.0); };
+        // the middle of the word's box, inside the swatch whatever the rows around it
+        const int haut = px(2), bas = px(4), quart = (bas - haut) / 4;
+        int blancs = 0, noirs = 0;
+        for (int y = haut + quart; y <= bas - quart && y < image.height(); ++y)
+            for (int x = px(1); x <= px(3) && x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.lightness() > 200) ++blancs;
+                if (c.lightness() < 50) ++noirs;
+            }
+        EXPECT_GT(noirs, 0) << "the swatch is black";
+        EXPECT_GT(blancs, 0) << "the letters are white on it";
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front();
     QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
 }
 

@@ -1,9 +1,11 @@
 // The teachers, guardians and staff list printouts on a small base: the teachers' password headings
 // over the printed columns, the passwords and logins as an administrator and with a teacher logged
 // in (and which of them the column chooser offers), and Tout previewed to PDF: no historical teacher,
-// one row per named guardian, no inspector.
+// one row per named guardian, no inspector. The teachers' preview list of printed columns keeps a
+// long title while its cell has half of it.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include "controls/VclDialogue.h"
 #include "dialogs/ColonnesListes.h"
 #include "foundation/Codage.h"
+#include "objectdb/Traduction.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/lists/EcnImpListePersonnel.h"
@@ -160,6 +163,34 @@ TEST_F(ImpListesPersonnes, CellulesDesResponsables) {
     EXPECT_EQ(TexteImpListeResponsable(12, 1), "01 02 03 04 05") << "the work phone in pairs";
     EXPECT_EQ(TexteImpListeResponsable(1, 2), "DURAND");
     EXPECT_EQ(TexteImpListeResponsable(20, 1), "1") << "the first guardian gets the report cards";
+}
+
+// The preview list has one title row, on which a long title folds over two lines: it stays while the
+// cell is at least half its width plus 8 pixels (the printed pages' rule, whole width, would drop it).
+TEST_F(ImpListesPersonnes, TitresDeLApercuDesProfesseurs) {
+    TFicheImpListeProfesseur fiche;
+    QImage image(400, 40, QImage::Format_RGB32);
+    vcl::TCanvas canvas;
+    canvas.Begin(&image);
+    canvas.Font.SetStyle(vcl::fsBold);
+    const std::string plein = TraduireCle("TvlColonNumTelFixeLong"), court = TraduireCle("TvlColonNumTelFixeCourt");
+    ASSERT_NE(plein, court) << "the fixture: a column with two titles";
+    const int32_t w = canvas.TextWidth(plein), moitie = (w + 1) / 2;
+    struct Cas {
+        const char* quoi;
+        int32_t largeur;
+        const std::string& attendu;
+    };
+    const Cas cas[] = {
+        {"the whole title fits", w + 8, plein},
+        {"three quarters of it", (w * 3) / 4 + 8, plein},
+        {"half of it", moitie + 8, plein},
+        {"less than half", moitie + 7, court},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(TitreApercuListeProfesseur(*fiche.Colonnes, "ColProfNumTelFixe", canvas, c.largeur), c.attendu)
+            << c.quoi << " (" << c.largeur << " of " << w << ")";
+    canvas.End();
 }
 
 // Tout of each printout previewed to PDF and read back.
