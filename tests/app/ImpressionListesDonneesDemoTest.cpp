@@ -24,6 +24,7 @@
 #include "controls/EditionsPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
+#include "people/DonneeClasse.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/ListeMatieres.h"
@@ -233,7 +234,16 @@ TVyxSortedStringList* ListeMatieres() { return FicheListeMatieres() ? FicheListe
 std::vector<Cas> LesCas() {
     return {
         {"classes", kPageClasses, kVueRessourceClasses, [] { return LignesRessources(FicheListeClasses(), true); },
-         [] { return SelectionListeRessources(FicheListeClasses()); }, [] { SelectionnerRessources(FicheListeClasses()); },
+         [] { return SelectionListeRessources(FicheListeClasses()); },
+         [] {
+             // the classes screen comes back on the display shown last, maybe by a test before: the list's
+             // button pressed as a user would
+             if (TFicheAffichageDonneeClasse* d = FicheDonneeClasse(); d && d->Boutons[1]) {
+                 QTest::mouseClick(d->Boutons[1], Qt::LeftButton);
+                 essai_coquille::TournerJusquAOisivete();
+             }
+             SelectionnerRessources(FicheListeClasses());
+         },
          DeuxModes<TFicheImpListeClasse>("liste-classes"), {}},
         {"groupes", kPageGroupes, kVueRessourceGroupes, [] { return LignesRessources(FicheListeGroupes(), false); },
          [] { return SelectionListeRessources(FicheListeGroupes()); }, [] { SelectionnerRessources(FicheListeGroupes()); },
