@@ -6,6 +6,7 @@
 // selection and current row afterwards.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "people/DonneeClasse.h"
+#include "people/DonneeGroupe.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/ListeMatieres.h"
@@ -215,6 +217,13 @@ std::vector<int> SelectionListeRessources(TFicheListeRessources* f) {
         if (f->Liste->item(i)->isSelected()) v.push_back(i + 1);
     return v;
 }
+// The classes and groups screens come back on the display shown last, maybe by a test before: the
+// list's button pressed as a user would.
+void AfficherListe(QAbstractButton* bouton) {
+    if (!bouton) return;
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+}
 void SelectionnerRessources(TFicheListeRessources* f) {
     if (!f || f->Lignes.size() < 3) return;
     f->Selectionner({f->Lignes[0], f->Lignes[2]});
@@ -236,17 +245,16 @@ std::vector<Cas> LesCas() {
         {"classes", kPageClasses, kVueRessourceClasses, [] { return LignesRessources(FicheListeClasses(), true); },
          [] { return SelectionListeRessources(FicheListeClasses()); },
          [] {
-             // the classes screen comes back on the display shown last, maybe by a test before: the list's
-             // button pressed as a user would
-             if (TFicheAffichageDonneeClasse* d = FicheDonneeClasse(); d && d->Boutons[1]) {
-                 QTest::mouseClick(d->Boutons[1], Qt::LeftButton);
-                 essai_coquille::TournerJusquAOisivete();
-             }
              SelectionnerRessources(FicheListeClasses());
+             AfficherListe(FicheDonneeClasse() ? FicheDonneeClasse()->Boutons[1] : nullptr);
          },
          DeuxModes<TFicheImpListeClasse>("liste-classes"), {}},
         {"groupes", kPageGroupes, kVueRessourceGroupes, [] { return LignesRessources(FicheListeGroupes(), false); },
-         [] { return SelectionListeRessources(FicheListeGroupes()); }, [] { SelectionnerRessources(FicheListeGroupes()); },
+         [] { return SelectionListeRessources(FicheListeGroupes()); },
+         [] {
+             SelectionnerRessources(FicheListeGroupes());
+             AfficherListe(FicheDonneeGroupe() ? FicheDonneeGroupe()->Boutons[kVueListeGroupe] : nullptr);
+         },
          DeuxModes<TFicheImpListeGroupe>("liste-groupes"), {}},
         {"matieres", kPageMatieres, kVueRessourceMatieres,
          [] {
