@@ -245,11 +245,12 @@ TConvertisseurUnitesImp::TConvertisseurUnitesImp(QPaintDevice* peripherique) {
 
 TConvertisseurUnitesImp::~TConvertisseurUnitesImp() { ResolutionX = ResolutionY = ResolutionEcranX = ResolutionEcranY = 0; }
 
+// L'arrondi courant de l'unité flottante : au plus proche, une moitié exacte vers le pair.
 int32_t TConvertisseurUnitesImp::CmEnPixelsX(double x) const {
-    return static_cast<int32_t>(std::lround(x * ResolutionX / 2.54));
+    return static_cast<int32_t>(std::nearbyint(x * ResolutionX / 2.54));
 }
 int32_t TConvertisseurUnitesImp::CmEnPixelsY(double y) const {
-    return static_cast<int32_t>(std::lround(y * ResolutionY / 2.54));
+    return static_cast<int32_t>(std::nearbyint(y * ResolutionY / 2.54));
 }
 double TConvertisseurUnitesImp::PixelsEnDixiemesMm(int32_t n) const { return ResolutionX ? n * 254.0 / ResolutionX : 0; }
 

@@ -7,6 +7,7 @@
 
 #include "controls/VclDialogue.h"
 #include "foundation/ComparateursCles.h"
+#include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "print/engine/VclQrReport.h"
@@ -79,9 +80,11 @@ template <class Fiche> void RepondreBoutonImpression(Fiche& f, uint32_t bouton) 
     if (bouton == 1 || bouton == 2 || bouton == kBoutonPdf) f.Imprimer(bouton == 1);
 }
 
-// Pourquoi la commande d'impression n'ouvre pas de fiche ; la commande a répondu.
+// Pourquoi la commande d'impression n'ouvre pas de fiche ; la commande a répondu. Sans titre donné,
+// celui de tous les refus d'impression.
 inline bool RefuserImpression(const std::string& texte, const std::string& titre = "") {
-    AfficherMessage(true, texte, titre, gmInformation, mbOK);
+    AfficherMessage(true, texte, titre.empty() ? TraduireCle("TvlRepImpressionImpressionImpossible") : titre,
+                    gmInformation, mbOK);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "controls/DialoguesPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/ColonnesListes.h"
@@ -30,7 +31,7 @@ namespace {
 
 constexpr const char* kOptionsEcnImpListeEleve = "impListeEleve";
 constexpr uint8_t kGenreImpressionEleves = 9;
-constexpr int kColonneNom = 3, kColonneAFPS = 96;
+constexpr int kColonneNom = 3, kColonneAFPS = 96, kColonneFamille = 97;
 
 TFicheImpListe* OuverteEcnImpListeEleve = nullptr;
 
@@ -116,7 +117,10 @@ int TFicheImpListeEleve::CodeColonne(const std::string& nom) const { return Nume
 void TFicheImpListeEleve::DessinerCellule(int code, TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, TCanvas& c,
                                           TRect& rect) {
     if (etat.LigneTitre) {
-        if (ligne == 0) Colonnes->DessinerTitre(b, c, rect, NomColonneEleve(code));
+        // la colonne des familles porte le nom de la famille choisie pour la liste, comme à l'écran
+        if (ligne == 0)
+            Colonnes->DessinerTitre(b, c, rect, NomColonneEleve(code),
+                                    code == kColonneFamille ? DialoguesEcrans.TitreColonneFamilleEleves() : std::string());
         return;
     }
     if (!etat.LigneLue || !lignes_.Existe()) return;

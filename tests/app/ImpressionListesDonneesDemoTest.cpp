@@ -25,6 +25,8 @@
 #include "controls/EditionsPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
+#include "people/DonneeClasse.h"
+#include "people/DonneeGroupe.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/ListeMatieres.h"
@@ -216,6 +218,13 @@ std::vector<int> SelectionListeRessources(TFicheListeRessources* f) {
         if (f->Liste->item(i)->isSelected()) v.push_back(i + 1);
     return v;
 }
+// The classes and groups screens come back on the display shown last, maybe by a test before: the
+// list's button pressed as a user would.
+void AfficherListe(QAbstractButton* bouton) {
+    if (!bouton) return;
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+}
 void SelectionnerRessources(TFicheListeRessources* f) {
     if (!f || f->Lignes.size() < 3) return;
     f->Selectionner({f->Lignes[0], f->Lignes[2]});
@@ -235,10 +244,18 @@ TVyxSortedStringList* ListeMatieres() { return FicheListeMatieres() ? FicheListe
 std::vector<Cas> LesCas() {
     return {
         {"classes", kPageClasses, kVueRessourceClasses, [] { return LignesRessources(FicheListeClasses(), true); },
-         [] { return SelectionListeRessources(FicheListeClasses()); }, [] { SelectionnerRessources(FicheListeClasses()); },
+         [] { return SelectionListeRessources(FicheListeClasses()); },
+         [] {
+             SelectionnerRessources(FicheListeClasses());
+             AfficherListe(FicheDonneeClasse() ? FicheDonneeClasse()->Boutons[1] : nullptr);
+         },
          DeuxModes<TFicheImpListeClasse>("liste-classes"), {}},
         {"groupes", kPageGroupes, kVueRessourceGroupes, [] { return LignesRessources(FicheListeGroupes(), false); },
-         [] { return SelectionListeRessources(FicheListeGroupes()); }, [] { SelectionnerRessources(FicheListeGroupes()); },
+         [] { return SelectionListeRessources(FicheListeGroupes()); },
+         [] {
+             SelectionnerRessources(FicheListeGroupes());
+             AfficherListe(FicheDonneeGroupe() ? FicheDonneeGroupe()->Boutons[kVueListeGroupe] : nullptr);
+         },
          DeuxModes<TFicheImpListeGroupe>("liste-groupes"), {}},
         {"matieres", kPageMatieres, kVueRessourceMatieres,
          [] {

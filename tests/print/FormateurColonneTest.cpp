@@ -108,10 +108,17 @@ TEST(FormateurColonne, CasLimites) {
              const int32_t pixels = f.Canevas().TextWidth("Maths") + f.MargeTexte();
              EXPECT_DOUBLE_EQ(f.Largeur(1), pixels * 25.4 / 600);
          }},
-        {"25.4 mm at 600 dpi is 600 pixels, and back",
+        {"25.4 mm at 600 dpi is 600 pixels, and back; halves to even",
          [&](TFormateurColonne& f) {
-             f.DefinirLargeur(2, 25.4);
-             EXPECT_EQ(f.LargeurEnPixels(2), 600);
+             // an exact half of a pixel goes to the even neighbour
+             const struct {
+                 double mm;
+                 int32_t pixels;
+             } largeurs[] = {{25.4, 600}, {0.021166666666666667, 0}, {0.0635, 2}, {0.10583333333333333, 2}, {0.1905, 4}};
+             for (const auto& l : largeurs) {
+                 f.DefinirLargeur(2, l.mm);
+                 EXPECT_EQ(f.LargeurEnPixels(2), l.pixels) << l.mm;
+             }
              f.DefinirLargeurEnPixels(2, 600);
              EXPECT_DOUBLE_EQ(f.Largeur(2), 25.4);
              f.DefinirLargeurEnPixels(2, 7);

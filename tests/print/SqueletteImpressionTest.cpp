@@ -5,10 +5,12 @@
 
 #include <QFile>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ImpressionEssai.h"
+#include "controls/Ecran.h"
 #include "PagesDessineesEssai.h"
 #include "basefile/EnteteBase.h"
 #include "foundation/ComparateursCles.h"
@@ -164,6 +166,45 @@ TEST(SqueletteImpression, MargesSansPlacePourUneLigne) {
     EXPECT_NE(ok.Textes[0], "EcnImpCourriersEnvoyesEspaceImpressionInsuffisant") << "the key has its text";
     EXPECT_FALSE(f.Fermee) << "the form stays open with its settings";
     EXPECT_FALSE(f.Document.Existe());
+}
+
+// A form that knows from its construction that it has nothing to print.
+class FicheEssaiRefus : public vcl::TForm {
+public:
+    FicheEssaiRefus() { ++Creees; }
+    ~FicheEssaiRefus() override { ++Liberees; }
+    std::string Erreur = "Rien a imprimer";
+    static inline int Creees = 0, Liberees = 0;
+};
+
+// The command's refusal, whichever way a printout gives it, is one information box under the
+// refusal's title; the form is freed unshown and the command has answered.
+TEST(SqueletteImpression, RefusSousLeTitreImpressionImpossible) {
+    const struct {
+        const char* nom;
+        std::function<bool()> refuser;
+        int creees;
+    } cas[] = {
+        {"a form that refuses from its construction", [] { return OuvrirFicheImpression<FicheEssaiRefus>(); }, 1},
+        {"a printout that refuses before its form", [] { return RefuserImpression("Rien a imprimer"); }, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        FicheEssaiRefus::Creees = FicheEssaiRefus::Liberees = 0;
+        test::MessagesScriptes ok;
+        int montrees = 0;
+        test::Repondeur<FicheEssaiRefus> repondeur([&](FicheEssaiRefus* f) {
+            ++montrees;
+            f->Close();
+        });
+        EXPECT_TRUE(c.refuser());
+        ASSERT_EQ(ok.Textes.size(), 1u);
+        EXPECT_EQ(ok.Textes[0], "Rien a imprimer");
+        EXPECT_EQ(ok.Titres[0], TraduireCle("TvlRepImpressionImpressionImpossible"));
+        EXPECT_EQ(montrees, 0);
+        EXPECT_EQ(FicheEssaiRefus::Creees, c.creees);
+        EXPECT_EQ(FicheEssaiRefus::Liberees, c.creees);
+    }
 }
 
 TEST(SqueletteImpression, EchelleDesLargeursFixes) {

@@ -18,7 +18,11 @@
 #include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/DialoguesPourEcrans.h"
+#include "controls/EtatFenetre.h"
 #include "controls/VclDialogue.h"
+#include "controls/Ecran.h"
+#include "print/ImpressionEssai.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/NomsColonnesListes.h"
 #include "foundation/DateHeure.h"
@@ -135,6 +139,82 @@ TEST_F(ImpListeEleve, CellulesEnCouleurEtEnNoirEtBlanc) {
     }
     EXPECT_TRUE(messages.empty()) << messages.front();
     QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+}
+
+// The family column's title is the family chosen for the list, as the screen titles it; without a
+// choice, the column's own short name.
+TEST_F(ImpListeEleve, TitreDeLaColonneDesFamilles) {
+    ModifierDrapeauxColonneListe(9, "ColEleveFamille", true, kColonneAffichee);
+    test::ImprimantesEssai imprimantes;
+    const std::string pdf = test::DossierArtefacts() + "/imp-liste-eleve-famille.pdf";
+    struct Cas {
+        const char* famille;  // nullptr: no family chosen
+        std::string titre;
+    };
+    for (const Cas& c : {Cas{"Sportifs", "Sportifs"}, Cas{nullptr, TraduireCle("TvlColonFamilleCourt")}}) {
+        SCOPED_TRACE(c.titre);
+        ::essai::GardeCrochet<std::function<std::string()>> crochet(DialoguesEcrans.TitreColonneFamilleEleves);
+        if (c.famille) DialoguesEcrans.TitreColonneFamilleEleves = [f = std::string(c.famille)] { return f; };
+        TFicheImpListeEleve fiche;
+        fiche.show();
+        TQRVCLImprimante* p = fiche.QRVCLImprimante1;
+        QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+        fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) { EXPECT_TRUE(r.ExportPdf(pdf)); };
+        QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+        const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+        const size_t nom = texte.find("MARTIN");
+        ASSERT_NE(nom, std::string::npos) << texte;
+        // the column titles stand above the first row
+        EXPECT_NE(texte.rfind(c.titre, nom), std::string::npos) << texte;
+        QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+    }
+}
+
+// A printed column title is the catalogue's long title when it is no wider than the room given,
+// its short one otherwise.
+TEST_F(ImpListeEleve, TitreLongSIlTientSinonCourt) {
+    TFicheImpListeEleve fiche;
+    ASSERT_TRUE(ChercherColonneListe(9, "ColEleveNaissance"));
+    const std::string lng = LigneCouranteColonnes().LibelleLong.Texte(), court = LigneCouranteColonnes().LibelleCourt.Texte();
+    ASSERT_NE(lng, court);
+    vcl::TCanvas canvas;
+    const int32_t largeur = canvas.TextWidth(lng);
+    const struct {
+        int32_t place;
+        std::string titre;
+    } cas[] = {{largeur + 40, lng}, {largeur, lng}, {largeur - 1, court}, {0, court}};
+    for (const auto& c : cas) EXPECT_EQ(fiche.Colonnes->TitreColonne("ColEleveNaissance", canvas, c.place), c.titre) << c.place;
+}
+
+// A base whose pupils are all historical has nothing to print from the pupils view: the command
+// says so under the refusal's title and opens no form; the menu's question creates nothing.
+TEST_F(ImpListeEleve, RienAImprimerQuandTousSontHistoriques) {
+    TTableStockage* eleves = UniteEleves().Table();
+    for (uint32_t p = 1; p <= StockageNombreRecords(eleves); ++p) {
+        ASSERT_TRUE(StockageAllerALaPosition(eleves, 1, p));
+        if (!EleveCourant().Historique) {
+            ASSERT_TRUE(ModifierHistoriqueEleve(true));
+        }
+    }
+    const int vue = SelectionRessources.Genre;
+    struct RemettreVue {
+        int vue;
+        ~RemettreVue() { SelectionRessources.Genre = vue; }
+    } remettre{vue};
+    SelectionRessources.Genre = kVueRessourceEleves;
+    test::MessagesScriptes ok;
+    int formes = 0;
+    test::Repondeur<TFicheImpListeEleve> repondeur([&](TFicheImpListeEleve* f) {
+        ++formes;
+        f->Close();
+    });
+    EXPECT_TRUE(LancerImpListeEleve(true));
+    EXPECT_TRUE(ok.Textes.empty());
+    EXPECT_TRUE(LancerImpListeEleve(false)) << "the command has answered";
+    ASSERT_EQ(ok.Textes.size(), 1u);
+    EXPECT_EQ(ok.Textes[0], TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie"));
+    EXPECT_EQ(ok.Titres[0], TraduireCle("TvlRepImpressionImpressionImpossible"));
+    EXPECT_EQ(formes, 0);
 }
 
 } // namespace

@@ -50,6 +50,7 @@ TEST(LancementImpressions, UneImpressionParEcran) {
         {"subjects screen left", Donnees(kVueRessourceMatieres, kPageMatieres), nullptr},
         {"teachers list", avec(Donnees(kVueRessourceAucune, kPageProfesseurs), [](auto& e) { e.PageProfesseur = kPageListeProfesseurs; }), "impListeProfesseur"},
         {"teachers list, view 2", avec(Donnees(kVueRessourceProfesseurs, kPageProfesseurs), [](auto& e) { e.PageProfesseur = kPageListeProfesseurs; }), "impListeProfesseur"},
+        {"teachers list with the supervisors' screen shown", avec(Donnees(kVueRessourceAucune, kPageProfesseurs), [](auto& e) { e.PageProfesseur = kPageListeProfesseurs, e.MaitreDeStageAffiche = true; }), "impDonneeMaitreDeStage"},
         {"teachers' services", avec(Donnees(kVueRessourceAucune, kPageProfesseurs), [](auto& e) { e.PageProfesseur = kPageServicesProfesseurs; }), "impServiceProfesseur"},
         {"teacher identity sheet (a later printout)", avec(Donnees(kVueRessourceAucune, kPageProfesseurs), [](auto& e) { e.PageProfesseur = kPageFichesProfesseurs; }), nullptr},
         {"teacher absences (a later printout)", avec(Donnees(kVueRessourceAucune, kPageProfesseurs), [](auto& e) { e.PageProfesseur = kPageAbsencesProfesseurs; }), nullptr},
