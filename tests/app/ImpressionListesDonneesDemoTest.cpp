@@ -318,16 +318,6 @@ TEST_F(ListesDonneesDemo, CtrlPImprimeToutCommeLEcranLeMontre) {
     for (const Cas& c : LesCas()) {
         SCOPED_TRACE(c.Nom);
         ASSERT_NO_FATAL_FAILURE(Page(c.Page));
-        // a page reopens on the display left last: the user asks for the list
-        for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
-            if (QStringList{"BtnAfficherListeClasses", "BtnAfficherListeGroupes", "BtnAfficherListeMatiere", "BtnAfficherListeProfesseurs",
-                            "BtnAfficherListeResponsables"}
-                    .contains(b->objectName()) &&
-                b->isVisible() && b->isEnabled()) {
-                QTest::mouseClick(b, Qt::LeftButton);
-                essai_coquille::TournerJusquAOisivete();
-                break;
-            }
         c.Selectionner();
         essai_coquille::TournerJusquAOisivete();
         const EtatEcransImpression etat = LireEtatEcransImpression();
