@@ -24,13 +24,11 @@
 
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
+#include "ModesConsultationEssai.h"
 #include "PersonnesImpressionEssai.h"
 #include "ProfesseursEssai.h"
 #include "marks/ConnexionNotes.h"
-#include "admin/AccesDroits.h"
 #include "admin/MotDePasse.h"
-#include "admin/consultation/ModesConsultation.h"
-#include "basefile/EnteteBase.h"
 #include "controls/BoutonsGeneraux.h"
 #include "controls/Ecran.h"
 #include "dialogs/DonneeAgents.h"
@@ -57,7 +55,6 @@
 #include "printouts/lists/EcnImpListeProfesseur.h"
 #include "printouts/lists/EcnImpListeResponsable.h"
 #include "printouts/lists/EcnImpServicesRessources.h"
-#include "tables/ChangementHorsEnregistrements.h"
 #include "tables/services/ListeServices.h"
 
 namespace tvl {
@@ -204,20 +201,11 @@ std::vector<Ecran> LesEcrans() {
     };
 }
 
-// Every feature of a consultation mode, its printouts on or off.
-std::array<uint8_t, 24> AccesMode(bool impressions) {
-    TFonctionnalitesModeConsultation t;
-    t.Octets.fill(1);
-    t.Octets[kFctSemaineCouranteSeule] = 0;
-    t.EcrireEntier(kFctSemainesAvant, 0);
-    t.EcrireEntier(kFctSemainesApres, 1);
-    t.Octets[kFctImpressions] = impressions ? 1 : 0;
-    return t.Octets;
-}
-
 class CommandeImpressionEcrans : public essai_demo::FenetreSurDemo {
 public:
     ::essai::ConnexionNotes connexion;
+    // once a teacher has logged in every base opened asks him: the next test's asks nobody
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
     essai_demo::PersonnesImpression personnes;
     // the base's second teacher, who logs in through the teacher's entry
     static constexpr uint32_t kProfesseur = 2;
@@ -366,13 +354,7 @@ TEST_F(CommandeImpressionEcrans, ChaqueEcranSelonLUtilisateur) {
     ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
     ASSERT_NO_FATAL_FAILURE(Ouvrir(1300, 860));
     ASSERT_NO_FATAL_FAILURE(essai_demo::AjouterPersonnesImpression(personnes));
-    ASSERT_TRUE(ChangerHorsEnregistrements(0, [] {
-        auto& modes = ParametresBaseCourante().Consultation;
-        modes[0].MotDePasse = CoderMotDePasseModeConsultation("VISITE");
-        modes[0].Acces = AccesMode(true);
-        modes[1].MotDePasse = CoderMotDePasseModeConsultation("PARENTS");
-        modes[1].Acces = AccesMode(false);
-    }));
+    ASSERT_TRUE(::essai::DefinirModesImpressions());
     ASSERT_TRUE(::essai::DonnerProfilProfesseur(kProfesseur, "Sans droits", {}));
     ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
     FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
@@ -382,6 +364,10 @@ TEST_F(CommandeImpressionEcrans, ChaqueEcranSelonLUtilisateur) {
         SCOPED_TRACE(kNomsUtilisateurs[u]);
         ASSERT_NO_FATAL_FAILURE(Rouvrir(Utilisateur(u)));
         for (const Ecran& e : ecrans) ASSERT_NO_FATAL_FAILURE(Verifier(e, Utilisateur(u)));
+        // the screens come back to the display they showed last, for this window and the next
+        // test's: each page left on its first display, the list
+        for (size_t i = 0; i < ecrans.size(); ++i)
+            if (ecrans[i].Onglet == kOngletDonnees && (i == 0 || ecrans[i - 1].Page != ecrans[i].Page)) Atteindre(ecrans[i]);
         test::SauverImage(f, std::string("commande-impression-") + kImagesUtilisateurs[u]);
     }
 }

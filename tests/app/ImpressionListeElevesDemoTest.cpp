@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "ApercuPdfEssai.h"
 #include "Boucle.h"
 #include "ServiceImpressionEssai.h"
 #include "FenetreDemoEssai.h"
@@ -381,14 +382,7 @@ TEST_F(ListeElevesDemo, NomTapeEnPlaceSansValiderEstImprime) {
     test::Repondeur<TFicheImpListeEleve> repondeur([&](TFicheImpListeEleve* fi) {
         ++formes;
         saisieOuverte = ChampSaisieSimple && ChampSaisieSimple->isVisible();
-        TQRVCLImprimante* p = fi->QRVCLImprimante1;
-        QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
-        fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
-            QFile::remove(QString::fromStdString(pdf));
-            EXPECT_TRUE(r.ExportPdf(pdf));
-        };
-        QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
-        QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        essai_demo::ToutEnPdfPuisFermer(fi, pdf);
     });
     // the entry in place runs its own loop: the user types in it from this timer, then presses
     // Ctrl+P where he types, without Enter
