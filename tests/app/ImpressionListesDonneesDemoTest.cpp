@@ -26,7 +26,12 @@
 #include "controls/EtatFenetre.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/ColonnesListes.h"
+#include "dialogs/DonneeAgents.h"
 #include "dialogs/ListeMatieres.h"
+#include "people/DonneeClasse.h"
+#include "people/DonneeGroupe.h"
+#include "people/DonneeMatiere.h"
+#include "people/DonneeProfesseur.h"
 #include "people/ListeAgents.h"
 #include "people/ListeProfesseurs.h"
 #include "people/ListesRessources.h"
@@ -145,6 +150,9 @@ struct Cas {
     Impression Imprimer;
     // The title a column prints when it is not the catalogue's; empty for the catalogue's.
     std::function<std::string(const std::string& nom, const std::vector<std::string>& imprimees)> TitrePropre;
+    // The list display's button: the screen comes back to the display it showed last, which an
+    // earlier test may have left on another one.
+    std::function<QWidget*()> BoutonListe = {};
 };
 
 // Tout previewed in each mode asked, its PDF and first page kept under `nom`; the form closed.
@@ -234,10 +242,12 @@ std::vector<Cas> LesCas() {
     return {
         {"classes", kPageClasses, kVueRessourceClasses, [] { return LignesRessources(FicheListeClasses(), true); },
          [] { return SelectionListeRessources(FicheListeClasses()); }, [] { SelectionnerRessources(FicheListeClasses()); },
-         DeuxModes<TFicheImpListeClasse>("liste-classes"), {}},
+         DeuxModes<TFicheImpListeClasse>("liste-classes"), {},
+         []() -> QWidget* { return FicheDonneeClasse() ? FicheDonneeClasse()->Boutons[1] : nullptr; }},
         {"groupes", kPageGroupes, kVueRessourceGroupes, [] { return LignesRessources(FicheListeGroupes(), false); },
          [] { return SelectionListeRessources(FicheListeGroupes()); }, [] { SelectionnerRessources(FicheListeGroupes()); },
-         DeuxModes<TFicheImpListeGroupe>("liste-groupes"), {}},
+         DeuxModes<TFicheImpListeGroupe>("liste-groupes"), {},
+         []() -> QWidget* { return FicheDonneeGroupe() ? FicheDonneeGroupe()->Boutons[kVueListeGroupe] : nullptr; }},
         {"matieres", kPageMatieres, kVueRessourceMatieres,
          [] {
              std::vector<std::string> v;
@@ -247,7 +257,8 @@ std::vector<Cas> LesCas() {
              return v;
          },
          [] { return SelectionListe(ListeMatieres()); }, [] { SelectionnerListe(ListeMatieres()); },
-         UneForme<TFicheImpListeMatiere>("liste-matieres"), {}},
+         UneForme<TFicheImpListeMatiere>("liste-matieres"), {},
+         []() -> QWidget* { return FicheDonneeMatiere() ? FicheDonneeMatiere()->BtnAfficherListeMatiere : nullptr; }},
         {"professeurs", kPageProfesseurs, kVueRessourceProfesseurs,
          [] {
              std::vector<std::string> v;
@@ -263,7 +274,8 @@ std::vector<Cas> LesCas() {
              for (const std::string& n : imprimees) codes.push_back(CodeColonneGenre(3, n));
              const TitreColonneProfesseur t = TitreIdentifiantsProfesseur(CodeColonneGenre(3, nom), codes);
              return t.Groupe ? Utf8(TraduireCle(t.CleLigne1)) : std::string();
-         }},
+         },
+         []() -> QWidget* { return FicheDonneeProfesseur() ? FicheDonneeProfesseur()->Boutons[kPageListeProfesseurs] : nullptr; }},
         {"responsables", kPageResponsables, kVueRessourceResponsables,
          [] {
              std::vector<std::string> v;
@@ -281,7 +293,8 @@ std::vector<Cas> LesCas() {
              return v;
          },
          [] { return SelectionListe(ListePersonnels()); }, [] { SelectionnerListe(ListePersonnels()); },
-         UneForme<TFicheImpListePersonnel>("liste-personnels"), {}},
+         UneForme<TFicheImpListePersonnel>("liste-personnels"), {},
+         []() -> QWidget* { return FicheDonneePersonnel() ? FicheDonneePersonnel()->Boutons[kPageListeAgents] : nullptr; }},
     };
 }
 
@@ -299,6 +312,10 @@ TEST_F(ListesDonneesDemo, CtrlPImprimeToutCommeLEcranLeMontre) {
     for (const Cas& c : LesCas()) {
         SCOPED_TRACE(c.Nom);
         ASSERT_NO_FATAL_FAILURE(Page(c.Page));
+        if (QWidget* liste = c.BoutonListe ? c.BoutonListe() : nullptr; liste && liste->isVisible()) {
+            QTest::mouseClick(liste, Qt::LeftButton, {}, QPoint(liste->width() / 2, liste->height() / 2));
+            essai_coquille::TournerJusquAOisivete();
+        }
         c.Selectionner();
         essai_coquille::TournerJusquAOisivete();
         EXPECT_TRUE(imprimer->isEnabled()) << "Fichier > Imprimer";
