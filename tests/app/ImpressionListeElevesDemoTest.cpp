@@ -427,16 +427,14 @@ TEST_F(ListeElevesDemo, NomTapeEnPlaceSansValiderEstImprime) {
 }
 
 // The program's own printers, those of the print service the test starts, and a printer object
-// made anew; as they were after the test.
+// made anew; what was there before put back after the test.
 struct ImprimantesDuSystemeListe {
     ImprimantesDuSystemeListe() {
         ReinitialiserSystemeImprimante();
         LibererVyxPrinter();
     }
-    ~ImprimantesDuSystemeListe() {
-        LibererVyxPrinter();
-        ReinitialiserSystemeImprimante();
-    }
+    ~ImprimantesDuSystemeListe() { LibererVyxPrinter(); }
+    ::essai::GardeCrochet<OperationsImprimantesSysteme> systeme_{SystemeImprimante};
 };
 
 // The pupils list printed on a queue of a real print service (a private cupsd): Ctrl+P, Tout, the
