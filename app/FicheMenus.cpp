@@ -323,11 +323,19 @@ void InscrireCommandesFichier() {
     r.AjouterCommande({"PrintBtn", "FenCmdImprimer", kMenuFichier, 8, 0, 3, 0,
                        [](int32_t tag) {
                            if (RegistreCoquille().ExecuterRepondeur("PrintBtn", tag)) return;
+                           auto imprimer = [] {
+                               if (EditionsEcrans.LancerImpressionEcranCourant(false)) return;
+                               NotesEcrans.TesterImpressionBulletins(false);
+                           };
                            // what is printed is what the screen would show now: a name typed in
-                           // place and not validated yet goes in first
-                           TerminerSaisieEnCours(false);
-                           if (EditionsEcrans.LancerImpressionEcranCourant(false)) return;
-                           NotesEcrans.TesterImpressionBulletins(false);
+                           // place and not validated yet goes in first; ending the entry only ends
+                           // its loop, which writes the name once this command has returned, so the
+                           // printout waits for the idle refresh after it
+                           if (TerminerSaisieEnCours(false)) {
+                               ClicEnAttente = imprimer;
+                               return;
+                           }
+                           imprimer();
                        },
                        [] {
                            // a consultation mode without printouts greys it whatever the screen

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EditionsPourEcrans.h"
@@ -35,6 +36,14 @@ const char* CleServices(int genre) {
     static const char* const kCles[] = {"impServiceMatiere", "impServiceProfesseur", "impServiceClasse", "impServiceGroupe",
                                         "impServiceEleve"};
     return genre >= 1 && genre <= 5 ? kCles[genre - 1] : nullptr;
+}
+
+// Les services ne s'impriment qu'avec le droit de les voir, d'où que la commande parte : l'onglet 2 et
+// les affichages de services de l'onglet 1 ne cachent pas tous leur bouton sans ce droit.
+bool ImpressionAutorisee(const char* cle) {
+    for (int genre = 1; genre <= 5; ++genre)
+        if (std::string_view(cle) == CleServices(genre)) return AdministrationEcrans.AutoriseAccesService();
+    return true;
 }
 
 // L'onglet des données, par vue de ressources ; la page des professeurs n'en choisit aucune.
@@ -105,7 +114,7 @@ bool LancerImpressionEcranCourant(bool requeteSeule) {
     // un mode de consultation sans impressions n'en ouvre aucune, même appelé hors du menu
     if (!AdministrationEcrans.AutoriseImpressions()) return false;
     const char* cle = ImpressionDeLEcran(LireEtatEcransImpression());
-    if (!cle) return false;
+    if (!cle || !ImpressionAutorisee(cle)) return false;
     const auto i = Inscrites().find(cle);
     if (i == Inscrites().end() || !i->second) return false;
     return i->second(requeteSeule);

@@ -1,6 +1,6 @@
-// The pupils list printout in the real main window on the demo base, as the administrator: a
-// historical pupil and two pupils out of the extraction added, the list sorted by class then name,
-// three rows selected; Ctrl+P opens the printout, whose first use takes the list's columns; Tout,
+// The pupils list printout in the real main window on the demo base, as the administrator: the
+// printouts' people (a historical pupil among them) and two pupils out of the extraction added,
+// the list sorted by class then name, three rows selected; Ctrl+P opens the printout, whose first use takes the list's columns; Tout,
 // Sélection and Extraction are previewed, their pages kept as PNGs and PDFs read back; the list is
 // the same afterwards, and the options come back when the printout is opened again.
 #include <gtest/gtest.h>
@@ -8,32 +8,41 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "ApercuPdfEssai.h"
 #include "Boucle.h"
+#include "ServiceImpressionEssai.h"
 #include "FenetreDemoEssai.h"
+#include "PersonnesImpressionEssai.h"
 #include "controls/EditionsPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/VclListeTriee.h"
+#include "controls/VclSaisie.h"
 #include "dialogs/ColonnesListes.h"
 #include "people/pupils/EcnAffDonneeEleve.h"
 #include "people/pupils/EcnEleve.h"
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
+#include "print/device/VyxPrinter.h"
 #include "print/engine/VclQrListeParametrable.h"
 #include "print/panel/ColonnesImpressionListe.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/lists/EcnImpListeEleve.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/structure/CalendrierPeriodes.h"
 
 namespace tvl {
 namespace {
@@ -108,37 +117,46 @@ std::string TextePdf(const std::string& pdf) {
     return test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
 }
 
-class ListeElevesDemo : public essai_demo::FenetreSurDemo {};
+class ListeElevesDemo : public essai_demo::FenetreSurDemo {
+public:
+    // The pupils page shown, its list sorted by class then name as the user sorts it; the list.
+    TVyxSortedStringList* ListeParClasseEtNom() {
+        Page(kPageEleves);
+        EXPECT_EQ(SousVueDonneeEleveCourante, kSousVueListe);
+        TFicheListeEleves* liste = FicheListeEleves();
+        if (!liste) return nullptr;
+        TVyxSortedStringList* l = liste->ListeEleves;
+        l->DefinirColonneTri(1, "ColEleveClasse");
+        if (l->NombreTris() > 1) l->DefinirColonneTri(2, "ColEleveNom");
+        liste->ListeElevesSurTrierColonnes();
+        RemplirListeEleves();
+        essai_coquille::TournerJusquAOisivete();
+        return l;
+    }
+};
 
 TEST_F(ListeElevesDemo, ToutSelectionExtraction) {
     test::ImprimantesEssai imprimantes;
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
-    // the fixture: the first pupil historical, the next two out of the extraction
+    // the fixture: the printouts' people with their historical pupil, the base's first two pupils
+    // out of the extraction
     TTableStockage* eleves = UniteEleves().Table();
     ASSERT_GE(StockageNombreRecords(eleves), 10u);
-    std::vector<uint32_t> premiers;
-    for (uint32_t p = 1; p <= 3; ++p) {
+    std::vector<uint32_t> horsExtraction;
+    for (uint32_t p = 1; p <= 2; ++p) {
         ASSERT_TRUE(StockageAllerALaPosition(eleves, 1, p));
-        premiers.push_back(StockageNumeroRecordCourant(eleves));
+        horsExtraction.push_back(StockageNumeroRecordCourant(eleves));
     }
-    ASSERT_TRUE(StockageAllerAuRecord(eleves, premiers[0]));
-    ASSERT_TRUE(ModifierHistoriqueEleve(true));
-    for (uint32_t e : {premiers[1], premiers[2]}) {
+    essai_demo::PersonnesImpression personnes;
+    ASSERT_NO_FATAL_FAILURE(essai_demo::AjouterPersonnesImpression(personnes));
+    for (uint32_t e : horsExtraction) {
         ASSERT_TRUE(StockageAllerAuRecord(eleves, e));
         ASSERT_TRUE(ModifierExtractionEleve(false));
     }
-    const uint32_t historique = premiers[0];
-    const std::vector<uint32_t> horsExtraction{premiers[1], premiers[2]};
+    const uint32_t historique = personnes.EleveHistorique;
 
-    ASSERT_NO_FATAL_FAILURE(Page(kPageEleves));
-    ASSERT_EQ(SousVueDonneeEleveCourante, kSousVueListe);
-    TFicheListeEleves* liste = FicheListeEleves();
-    ASSERT_NE(liste, nullptr);
-    TVyxSortedStringList* l = liste->ListeEleves;
-    l->DefinirColonneTri(1, "ColEleveClasse");
-    if (l->NombreTris() > 1) l->DefinirColonneTri(2, "ColEleveNom");
-    liste->ListeElevesSurTrierColonnes();
-    RemplirListeEleves();
+    TVyxSortedStringList* l = ListeParClasseEtNom();
+    ASSERT_NE(l, nullptr);
     for (int ligne : {2, 4, 6}) l->SelectionnerLigne(ligne);
     ReconstruireSelectionEleves();
     essai_coquille::TournerJusquAOisivete();
@@ -177,11 +195,11 @@ TEST_F(ListeElevesDemo, ToutSelectionExtraction) {
             QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
             return;
         }
-        test::SauverImage(fi, "liste-eleves-panneau");
+        test::SauverImage(fi, "liste-eleves-panneau-administrateur");
         // the column chooser on its tab, the printed columns on its right
         ASSERT_TRUE(p->Onglets->isTabVisible(p->Onglets->indexOf(p->OngletContenu)));
         p->Onglets->setCurrentWidget(p->OngletContenu);
-        test::SauverImage(fi, "liste-eleves-colonnes");
+        test::SauverImage(fi, "liste-eleves-colonnes-administrateur");
         p->Onglets->setCurrentIndex(0);
         imprimees = fi->Colonnes->ColonnesImprimees();
         for (QRadioButton* r : {p->RadioSelection, p->RadioExtraction, p->RadioTout}) libelles.push_back(r->text().toStdString());
@@ -195,14 +213,14 @@ TEST_F(ListeElevesDemo, ToutSelectionExtraction) {
             fi->QRVCLReport1.ShowPreview = [&, nom](report::Report& r) {
                 QFile::remove(QString::fromStdString(pdf(nom)));
                 EXPECT_TRUE(r.ExportPdf(pdf(nom)));
-                if (nom == "tout") r.ExportPng(dossier + "/liste-eleves-apercu", 60);
+                if (nom == "tout") r.ExportPng(dossier + "/liste-eleves-apercu-administrateur", 60);
             };
             QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
             EXPECT_TRUE(fi->isVisible()) << "the preview keeps the form open";
         }
         // black and white: the names in red and blue come out black
         QTest::mouseClick(p->CheckNoirEtBlanc, Qt::LeftButton, {}, QPoint(5, 5));
-        fi->QRVCLReport1.ShowPreview = [&](report::Report& r) { r.ExportPng(dossier + "/liste-eleves-noir-et-blanc", 60); };
+        fi->QRVCLReport1.ShowPreview = [&](report::Report& r) { r.ExportPng(dossier + "/liste-eleves-extraction-noir-et-blanc-administrateur", 60); };
         QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
         QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
     });
@@ -243,13 +261,216 @@ TEST_F(ListeElevesDemo, ToutSelectionExtraction) {
     const std::string ext = TextePdf(pdf("extraction"));
     EXPECT_TRUE(DansLOrdre(ext, ecranSansHistorique, manquant)) << manquant;
     for (uint32_t e : horsExtraction) EXPECT_EQ(Chercher(ext, e), std::string::npos) << NomEleve(e);
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(dossier + "/liste-eleves-apercu-1.png")) ||
-                QFile::exists(QString::fromStdString(dossier + "/liste-eleves-apercu1.png")) ||
-                !QDir(QString::fromStdString(dossier)).entryList({"liste-eleves-apercu*.png"}).isEmpty());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(dossier + "/liste-eleves-apercu-administrateur-1.png")) ||
+                QFile::exists(QString::fromStdString(dossier + "/liste-eleves-apercu-administrateur1.png")) ||
+                !QDir(QString::fromStdString(dossier)).entryList({"liste-eleves-apercu-administrateur*.png"}).isEmpty());
 
     // opened again: the user's choices came back
     ASSERT_NO_FATAL_FAILURE(CtrlP());
     EXPECT_EQ(formes, 2);
+}
+
+// How many pixels of the picture are coloured (their channels apart by more than the grey of a
+// smoothed edge), and how many lean to red, green or blue.
+struct Couleurs {
+    int Colores = 0, Rouges = 0, Verts = 0, Bleus = 0;
+};
+Couleurs CompterCouleurs(const QImage& image) {
+    Couleurs c;
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int r = qRed(ligne[x]), g = qGreen(ligne[x]), b = qBlue(ligne[x]);
+            if (std::max({r, g, b}) - std::min({r, g, b}) <= 24) continue;
+            ++c.Colores;
+            if (r > g + 60 && r > b + 60) ++c.Rouges;
+            if (g > r + 60 && g > b + 60) ++c.Verts;
+            if (b > r + 60 && b > g + 60) ++c.Bleus;
+        }
+    }
+    return c;
+}
+
+// The panel's black and white option on a page that has colours: the historical pupil's name in
+// blue, a pupil who left in red, the first-aid certificate's tick in green. Previewed in colour
+// they are there; in black and white not one coloured pixel is left and the tick is a "V".
+TEST_F(ListeElevesDemo, NoirEtBlancSansAucuneCouleur) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
+    essai_demo::PersonnesImpression personnes;
+    ASSERT_NO_FATAL_FAILURE(essai_demo::AjouterPersonnesImpression(personnes));
+    TTableStockage* eleves = UniteEleves().Table();
+    const uint32_t sorti = personnes.StagiairesDupont[0], secouriste = personnes.StagiairesDupont[1];
+    ASSERT_TRUE(StockageAllerAuRecord(eleves, sorti));
+    ASSERT_TRUE(ModifierDateSortieEleve(true, false, LireCalendrier().PremierJour + 30));
+    ASSERT_TRUE(StockageAllerAuRecord(eleves, secouriste));
+    ASSERT_TRUE(ModifierTitulaireAFPSEleve(true));
+    // the certificate's column shown on the screen, as the column chooser shows it
+    ASSERT_TRUE(ModifierDrapeauxColonneListe(8, "ColEleveAFPS", true, kColonneAffichee));
+    AppliquerColonnesListeEleves();
+    TVyxSortedStringList* l = ListeParClasseEtNom();
+    ASSERT_NE(l, nullptr);
+    const std::vector<uint32_t> lignes = LignesEcran();
+    l->ViderSelection();
+    for (uint32_t e : {personnes.EleveHistorique, sorti, secouriste}) {
+        const auto i = std::find(lignes.begin(), lignes.end(), e);
+        ASSERT_NE(i, lignes.end()) << NomEleve(e);
+        l->SelectionnerLigne(int(i - lignes.begin()) + 1);
+    }
+    ReconstruireSelectionEleves();
+    essai_coquille::TournerJusquAOisivete();
+
+    const std::string dossier = test::DossierArtefacts();
+    const std::string pdfNoirEtBlanc = dossier + "/liste-eleves-selection-noir-et-blanc-administrateur.pdf";
+    QImage couleur, noirEtBlanc;
+    std::vector<std::string> imprimees;
+    int formes = 0;
+    test::Repondeur<TFicheImpListeEleve> repondeur([&](TFicheImpListeEleve* fi) {
+        ++formes;
+        TQRVCLImprimante* p = fi->QRVCLImprimante1;
+        imprimees = fi->Colonnes->ColonnesImprimees();
+        QTest::mouseClick(p->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
+        if (p->CheckNoirEtBlanc->isChecked()) QTest::mouseClick(p->CheckNoirEtBlanc, Qt::LeftButton, {}, QPoint(5, 5));
+        fi->QRVCLReport1.ShowPreview = [&](report::Report& r) { couleur = r.RenderPage(0, 100); };
+        QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+        QTest::mouseClick(p->CheckNoirEtBlanc, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_TRUE(p->CheckNoirEtBlanc->isChecked());
+        fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
+            noirEtBlanc = r.RenderPage(0, 100);
+            QFile::remove(QString::fromStdString(pdfNoirEtBlanc));
+            EXPECT_TRUE(r.ExportPdf(pdfNoirEtBlanc));
+        };
+        QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+        QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(CtrlP());
+    ASSERT_EQ(formes, 1);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_NE(std::find(imprimees.begin(), imprimees.end(), "ColEleveAFPS"), imprimees.end()) << "the screen's columns are printed";
+    ASSERT_FALSE(couleur.isNull());
+    ASSERT_FALSE(noirEtBlanc.isNull());
+    couleur.save(QString::fromStdString(dossier + "/liste-eleves-selection-couleur-administrateur.png"));
+    noirEtBlanc.save(QString::fromStdString(dossier + "/liste-eleves-selection-noir-et-blanc-administrateur.png"));
+
+    const Couleurs enCouleur = CompterCouleurs(couleur);
+    EXPECT_GT(enCouleur.Bleus, 0) << "the historical pupil in blue";
+    EXPECT_GT(enCouleur.Rouges, 0) << "the pupil who left in red";
+    EXPECT_GT(enCouleur.Verts, 0) << "the certificate's tick in green";
+    EXPECT_EQ(CompterCouleurs(noirEtBlanc).Colores, 0) << "black and white leaves no colour";
+    // the tick printed as a "V" on the certificate holder's line, the names still there
+    const std::string texte = TextePdf(pdfNoirEtBlanc);
+    const size_t ligne = LigneDe(texte, secouriste);
+    ASSERT_NE(ligne, std::string::npos) << texte;
+    size_t debut = 0;
+    for (size_t n = 0; n < ligne; ++n) debut = texte.find('\n', debut) + 1;
+    EXPECT_TRUE(MotDe(texte.substr(debut, texte.find('\n', debut) - debut), "V")) << texte;
+    for (uint32_t e : {personnes.EleveHistorique, sorti}) EXPECT_NE(LigneDe(texte, e), std::string::npos) << NomEleve(e);
+}
+
+// A name typed in place in the list and not validated, then Ctrl+P: the command ends the entry
+// first, so the printout prints the new name, and the base saved and opened again holds it.
+TEST_F(ListeElevesDemo, NomTapeEnPlaceSansValiderEstImprime) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
+    TVyxSortedStringList* l = ListeParClasseEtNom();
+    ASSERT_NE(l, nullptr);
+    const uint32_t eleve = LignesEcran().front();
+    const std::string pdf = test::DossierArtefacts() + "/liste-eleves-nom-en-place-administrateur.pdf";
+    int formes = 0;
+    bool saisieOuverte = true;
+    test::Repondeur<TFicheImpListeEleve> repondeur([&](TFicheImpListeEleve* fi) {
+        ++formes;
+        saisieOuverte = ChampSaisieSimple && ChampSaisieSimple->isVisible();
+        essai_demo::ToutEnPdfPuisFermer(fi, pdf);
+    });
+    // the entry in place runs its own loop: the user types in it from this timer, then presses
+    // Ctrl+P where he types, without Enter
+    bool tape = false;
+    QTimer clavier;
+    QObject::connect(&clavier, &QTimer::timeout, [&] {
+        TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+        if (tape || !champ || !champ->isVisible()) return;
+        tape = true;
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Delete);
+        QTest::keyClicks(champ, "ZEPHYRIN");
+        QTest::keyClick(champ, Qt::Key_P, Qt::ControlModifier);
+    });
+    clavier.start(5);
+    // the name's cell double-clicked in the active window, as the user opens the entry
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    vcl::TRect r;
+    l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne("ColEleveNom")) - 1, l->Liste->FixedRows(), r);
+    const QPoint centre{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    ASSERT_TRUE(l->Liste->Client()->rect().contains(centre)) << "the cell is on the screen";
+    QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(l->Liste->Client(), Qt::LeftButton, {}, centre);
+    QTRY_VERIFY_WITH_TIMEOUT(tape && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()), 10000);
+    clavier.stop();
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(formes, 1) << "Ctrl+P from the entry in place opens the printout";
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_FALSE(saisieOuverte) << "the entry was ended before the printout opened";
+    ASSERT_TRUE(LireEnregistrement<Eleve>(eleve));
+    EXPECT_EQ(LireEnregistrement<Eleve>(eleve)->Nom.Texte(), "ZEPHYRIN");
+    const std::string texte = TextePdf(pdf);
+    EXPECT_NE(LigneDe(texte, eleve), std::string::npos) << "the typed name is printed\n" << texte;
+
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    ASSERT_TRUE(OuvrirBase(dossier.filePath(QFileInfo(TVL_BASE_DEMO).fileName()).toStdString(), false));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(LireEnregistrement<Eleve>(eleve));
+    EXPECT_EQ(LireEnregistrement<Eleve>(eleve)->Nom.Texte(), "ZEPHYRIN");
+}
+
+// The program's own printers, those of the print service the test starts, and a printer object
+// made anew; what was there before put back after the test.
+struct ImprimantesDuSystemeListe {
+    ImprimantesDuSystemeListe() {
+        ReinitialiserSystemeImprimante();
+        LibererVyxPrinter();
+    }
+    ~ImprimantesDuSystemeListe() { LibererVyxPrinter(); }
+    ::essai::GardeCrochet<OperationsImprimantesSysteme> systeme_{SystemeImprimante};
+};
+
+// The pupils list printed on a queue of a real print service (a private cupsd): Ctrl+P, Tout, the
+// panel's "Imprimer" on that queue; the job the queue received read back, the list's rows in order.
+TEST_F(ListeElevesDemo, ImprimeSurUneFileDuServiceDImpression) {
+    essai::ServiceImpressionEssai cups;
+    if (!cups.Installe()) GTEST_SKIP() << cups.Raison();
+    ASSERT_TRUE(cups.Pret()) << cups.Raison();
+    ImprimantesDuSystemeListe systeme;
+    ASSERT_EQ(SystemeImprimante.ParDefaut(), cups.File());
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
+    TVyxSortedStringList* l = ListeParClasseEtNom();
+    ASSERT_NE(l, nullptr);
+    const std::vector<uint32_t> lignes = LignesEcran();
+    ASSERT_GE(lignes.size(), 10u);
+    int formes = 0;
+    std::string imprimante;
+    test::Repondeur<TFicheImpListeEleve> repondeur([&](TFicheImpListeEleve* fi) {
+        ++formes;
+        TQRVCLImprimante* p = fi->QRVCLImprimante1;
+        imprimante = p->LabelNomImprimante->text().toStdString();
+        QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(p->BtnImprimer, Qt::LeftButton);
+        if (fi->isVisible()) QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(CtrlP());
+    ASSERT_EQ(formes, 1);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_NE(imprimante.find(cups.File()), std::string::npos) << imprimante;
+    const std::string travail = cups.AttendreTravail();
+    ASSERT_FALSE(travail.empty()) << cups.Journal().toStdString();
+    const std::string texte = TextePdf(travail);
+    EXPECT_NE(texte.find(Utf8(TraduireCle("EcnImpListeEleveListeDesEleves"))), std::string::npos) << texte.substr(0, 2000);
+    std::string manquant;
+    EXPECT_TRUE(DansLOrdre(texte, std::vector<uint32_t>(lignes.begin(), lignes.begin() + 10), manquant)) << manquant << "\n"
+                                                                                                          << texte.substr(0, 3000);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Boucle.h"
+#include "ApercuPdfEssai.h"
 #include "FenetreDemoEssai.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
@@ -62,14 +63,7 @@ TEST_F(ListeElevesDeuxStations, CtrlPAussitotImprimeLesChangementsDeLAutre) {
     int formes = 0;
     test::Repondeur<TFicheImpListeEleve> repondeur([&](TFicheImpListeEleve* fi) {
         ++formes;
-        TQRVCLImprimante* p = fi->QRVCLImprimante1;
-        QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
-        fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
-            QFile::remove(QString::fromStdString(pdf));
-            EXPECT_TRUE(r.ExportPdf(pdf));
-        };
-        QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
-        QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        essai_demo::ToutEnPdfPuisFermer(fi, pdf);
     });
     ASSERT_NO_FATAL_FAILURE(CtrlP());
     ASSERT_EQ(formes, 1);

@@ -25,11 +25,14 @@
 #include "controls/EditionsPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
-#include "people/DonneeClasse.h"
-#include "people/DonneeGroupe.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/ColonnesListes.h"
+#include "dialogs/DonneeAgents.h"
 #include "dialogs/ListeMatieres.h"
+#include "people/DonneeClasse.h"
+#include "people/DonneeGroupe.h"
+#include "people/DonneeMatiere.h"
+#include "people/DonneeProfesseur.h"
 #include "people/ListeAgents.h"
 #include "people/ListeProfesseurs.h"
 #include "people/ListesRessources.h"
@@ -149,6 +152,9 @@ struct Cas {
     Impression Imprimer;
     // The title a column prints when it is not the catalogue's; empty for the catalogue's.
     std::function<std::string(const std::string& nom, const std::vector<std::string>& imprimees)> TitrePropre;
+    // The list display's button: the screen comes back to the display it showed last, which an
+    // earlier test may have left on another one.
+    std::function<QWidget*()> BoutonListe = {};
 };
 
 // Tout previewed in each mode asked, its PDF and first page kept under `nom`; the form closed.
@@ -218,13 +224,6 @@ std::vector<int> SelectionListeRessources(TFicheListeRessources* f) {
         if (f->Liste->item(i)->isSelected()) v.push_back(i + 1);
     return v;
 }
-// The classes and groups screens come back on the display shown last, maybe by a test before: the
-// list's button pressed as a user would.
-void AfficherListe(QAbstractButton* bouton) {
-    if (!bouton) return;
-    QTest::mouseClick(bouton, Qt::LeftButton);
-    essai_coquille::TournerJusquAOisivete();
-}
 void SelectionnerRessources(TFicheListeRessources* f) {
     if (!f || f->Lignes.size() < 3) return;
     f->Selectionner({f->Lignes[0], f->Lignes[2]});
@@ -244,19 +243,13 @@ TVyxSortedStringList* ListeMatieres() { return FicheListeMatieres() ? FicheListe
 std::vector<Cas> LesCas() {
     return {
         {"classes", kPageClasses, kVueRessourceClasses, [] { return LignesRessources(FicheListeClasses(), true); },
-         [] { return SelectionListeRessources(FicheListeClasses()); },
-         [] {
-             SelectionnerRessources(FicheListeClasses());
-             AfficherListe(FicheDonneeClasse() ? FicheDonneeClasse()->Boutons[1] : nullptr);
-         },
-         DeuxModes<TFicheImpListeClasse>("liste-classes"), {}},
+         [] { return SelectionListeRessources(FicheListeClasses()); }, [] { SelectionnerRessources(FicheListeClasses()); },
+         DeuxModes<TFicheImpListeClasse>("liste-classes"), {},
+         []() -> QWidget* { return FicheDonneeClasse() ? FicheDonneeClasse()->Boutons[1] : nullptr; }},
         {"groupes", kPageGroupes, kVueRessourceGroupes, [] { return LignesRessources(FicheListeGroupes(), false); },
-         [] { return SelectionListeRessources(FicheListeGroupes()); },
-         [] {
-             SelectionnerRessources(FicheListeGroupes());
-             AfficherListe(FicheDonneeGroupe() ? FicheDonneeGroupe()->Boutons[kVueListeGroupe] : nullptr);
-         },
-         DeuxModes<TFicheImpListeGroupe>("liste-groupes"), {}},
+         [] { return SelectionListeRessources(FicheListeGroupes()); }, [] { SelectionnerRessources(FicheListeGroupes()); },
+         DeuxModes<TFicheImpListeGroupe>("liste-groupes"), {},
+         []() -> QWidget* { return FicheDonneeGroupe() ? FicheDonneeGroupe()->Boutons[kVueListeGroupe] : nullptr; }},
         {"matieres", kPageMatieres, kVueRessourceMatieres,
          [] {
              std::vector<std::string> v;
@@ -266,7 +259,8 @@ std::vector<Cas> LesCas() {
              return v;
          },
          [] { return SelectionListe(ListeMatieres()); }, [] { SelectionnerListe(ListeMatieres()); },
-         UneForme<TFicheImpListeMatiere>("liste-matieres"), {}},
+         UneForme<TFicheImpListeMatiere>("liste-matieres"), {},
+         []() -> QWidget* { return FicheDonneeMatiere() ? FicheDonneeMatiere()->BtnAfficherListeMatiere : nullptr; }},
         {"professeurs", kPageProfesseurs, kVueRessourceProfesseurs,
          [] {
              std::vector<std::string> v;
@@ -282,7 +276,8 @@ std::vector<Cas> LesCas() {
              for (const std::string& n : imprimees) codes.push_back(CodeColonneGenre(3, n));
              const TitreColonneProfesseur t = TitreIdentifiantsProfesseur(CodeColonneGenre(3, nom), codes);
              return t.Groupe ? Utf8(TraduireCle(t.CleLigne1)) : std::string();
-         }},
+         },
+         []() -> QWidget* { return FicheDonneeProfesseur() ? FicheDonneeProfesseur()->Boutons[kPageListeProfesseurs] : nullptr; }},
         {"responsables", kPageResponsables, kVueRessourceResponsables,
          [] {
              std::vector<std::string> v;
@@ -300,7 +295,8 @@ std::vector<Cas> LesCas() {
              return v;
          },
          [] { return SelectionListe(ListePersonnels()); }, [] { SelectionnerListe(ListePersonnels()); },
-         UneForme<TFicheImpListePersonnel>("liste-personnels"), {}},
+         UneForme<TFicheImpListePersonnel>("liste-personnels"), {},
+         []() -> QWidget* { return FicheDonneePersonnel() ? FicheDonneePersonnel()->Boutons[kPageListeAgents] : nullptr; }},
     };
 }
 
@@ -318,6 +314,10 @@ TEST_F(ListesDonneesDemo, CtrlPImprimeToutCommeLEcranLeMontre) {
     for (const Cas& c : LesCas()) {
         SCOPED_TRACE(c.Nom);
         ASSERT_NO_FATAL_FAILURE(Page(c.Page));
+        if (QWidget* liste = c.BoutonListe ? c.BoutonListe() : nullptr; liste && liste->isVisible()) {
+            QTest::mouseClick(liste, Qt::LeftButton, {}, QPoint(liste->width() / 2, liste->height() / 2));
+            essai_coquille::TournerJusquAOisivete();
+        }
         c.Selectionner();
         essai_coquille::TournerJusquAOisivete();
         const EtatEcransImpression etat = LireEtatEcransImpression();

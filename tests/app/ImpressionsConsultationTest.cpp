@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GardeCrochet.h"
+#include "ModesConsultationEssai.h"
 #include "UtilisateursEssai.h"
 #include "print/ImpressionEssai.h"
 #include "admin/AccesDroits.h"
@@ -31,17 +32,6 @@ using namespace tvl;
 
 namespace {
 
-// Every feature of a mode, printouts on or off.
-std::array<uint8_t, 24> AccesMode(bool impressions) {
-    TFonctionnalitesModeConsultation t;
-    t.Octets.fill(1);
-    t.Octets[kFctSemaineCouranteSeule] = 0;
-    t.EcrireEntier(kFctSemainesAvant, 0);
-    t.EcrireEntier(kFctSemainesApres, 1);
-    t.Octets[kFctImpressions] = impressions ? 1 : 0;
-    return t.Octets;
-}
-
 class ImpressionsConsultation : public ::essai::BaseSurDisque {
 protected:
     void SetUp() override {
@@ -50,13 +40,7 @@ protected:
         choix = Chemin("Modes.TVL");
         ASSERT_TRUE(EnregistrerNouvelleBaseSous(true, true));
         ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
-        ASSERT_TRUE(ChangerHorsEnregistrements(0, [] {
-            auto& modes = ParametresBaseCourante().Consultation;
-            modes[0].MotDePasse = CoderMotDePasseModeConsultation("VISITE");
-            modes[0].Acces = AccesMode(true);
-            modes[1].MotDePasse = CoderMotDePasseModeConsultation("PARENTS");
-            modes[1].Acces = AccesMode(false);
-        }));
+        ASSERT_TRUE(::essai::DefinirModesImpressions());
         ASSERT_TRUE(EnregistrerBase(0));
         // both sources of an answer say yes: the screen's printout and the report cards
         EditionsEcrans.LancerImpressionEcranCourant = [](bool) { return true; };
