@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
@@ -695,6 +696,7 @@ void InscrireFicheServices() {
     v.Actualiser = [](int32_t) {
         if (ongletServices) ongletServices->Actualiser();
     };
+    v.Autorisee = [] { return AdministrationEcrans.AutoriseAccesService(); };
     r.AjouterVueOnglet(kOngletServices, kCouleurOnglet, v);
     r.AjouterCreationDemarrage(CreerFicheService);
 }

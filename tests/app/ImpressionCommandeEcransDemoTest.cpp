@@ -140,6 +140,11 @@ std::vector<Ecran> LesEcrans() {
         const Attendu a = Services(genre);
         return std::array<Attendu, kNombreUtilisateurs>{a, kSans, a, kSans, enseignant ? a : kCache};
     };
+    // the services tab opens only with the services right
+    auto ongletServices = [](uint8_t genre) {
+        const Attendu a = Services(genre);
+        return std::array<Attendu, kNombreUtilisateurs>{a, kCache, a, kSans, a};
+    };
     const auto sans = std::array<Attendu, kNombreUtilisateurs>{kSans, kSans, kSans, kSans, kSans};
     const auto sansPourLEnseignantCache = std::array<Attendu, kNombreUtilisateurs>{kSans, kSans, kSans, kSans, kCache};
     // administrator only, in modification: the supervisors
@@ -193,11 +198,11 @@ std::vector<Ecran> LesEcrans() {
         {"staff, identity sheet", kOngletDonnees, kPagePersonnels, BoutonAgents(FicheDonneePersonnel, kPageFicheAgents), fichePersonnel},
         {"inspectors, list", kOngletDonnees, kPageInspecteurs, BoutonAgents(FicheDonneeInspecteur, kPageListeAgents), sans},
         {"inspectors, identity sheet", kOngletDonnees, kPageInspecteurs, BoutonAgents(FicheDonneeInspecteur, kPageFicheAgents), sans},
-        {"services tab, subjects", kOngletServices, kListeParMatieres, {}, services(kListeParMatieres, true)},
-        {"services tab, teachers", kOngletServices, kListeParProfesseurs, {}, services(kListeParProfesseurs, true)},
-        {"services tab, classes", kOngletServices, kListeParClasses, {}, services(kListeParClasses, true)},
-        {"services tab, groups", kOngletServices, kListeParGroupes, {}, services(kListeParGroupes, true)},
-        {"services tab, pupils", kOngletServices, kListeParEleves, {}, services(kListeParEleves, true)},
+        {"services tab, subjects", kOngletServices, kListeParMatieres, {}, ongletServices(kListeParMatieres)},
+        {"services tab, teachers", kOngletServices, kListeParProfesseurs, {}, ongletServices(kListeParProfesseurs)},
+        {"services tab, classes", kOngletServices, kListeParClasses, {}, ongletServices(kListeParClasses)},
+        {"services tab, groups", kOngletServices, kListeParGroupes, {}, ongletServices(kListeParGroupes)},
+        {"services tab, pupils", kOngletServices, kListeParEleves, {}, ongletServices(kListeParEleves)},
     };
 }
 
