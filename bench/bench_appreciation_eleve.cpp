@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "BaseDemoBanc.h"
 #include "Essai.h"
 #include "basefile/ModulesBasefile.h"
 #include "basefile/OuvertureBase.h"
@@ -176,10 +177,7 @@ void BM_EleveSuivantDemo(benchmark::State& etat) {
 #ifdef TVL_BASE_DEMO
     PreparerAE();
     QTemporaryDir dossier;
-    const QFileInfo demo(TVL_BASE_DEMO);
-    for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
-        QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
-    if (!demo.exists() || !OuvrirBase(dossier.filePath(demo.fileName()).toStdString(), false)) {
+    if (!bench::OuvrirCopieBaseDemo(TVL_BASE_DEMO, dossier)) {
         etat.SkipWithError("base de d\xE9monstration absente ou refus\xE9" "e");
         return;
     }
