@@ -1,7 +1,7 @@
 // The pupils list of the data tab printed whole to PDF, as a user does it: the demonstration base grown
 // to 1,000 pupils, the list showing twelve columns (name, first name, birth date, class, sex, address,
-// postcode, town, first guardian's name and mobile, options, national number) sorted by class then
-// name, Fichier > Imprimer opening the printout, whose first use takes the list's columns, "Tout"
+// postcode, town, e-mail, mobile, options, national number) sorted by class then name, three rows
+// selected, Fichier > Imprimer opening the printout, whose first use takes the list's columns, "Tout"
 // ticked, then "Enregistrer en PDF..." clicked and the file's name typed in the file box. Measured
 // from that click to its return: the sort table rebuilt and sorted, the rows staged under the wait
 // window, the page bands, every cell through its routine, the PDF written beside its name and renamed,
@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -33,6 +32,7 @@
 #include "Essai.h"
 #include "ImprimantePdf.h"
 #include "PlancherPdf.h"
+#include "Souris.h"
 #include "admin/parameters/Parametres.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
@@ -67,6 +67,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tests/ComptesEssai.h"
 #include "tests/app/Boucle.h"
+#include "tests/app/ListeElevesEssai.h"
 
 using namespace tvl;
 
@@ -82,16 +83,6 @@ constexpr const char* kColonnesListe[] = {"ColEleveNom",   "ColElevePrenom",   "
 constexpr uint8_t kGenreEcranEleves = 8;
 
 double Ms(Horloge::time_point a, Horloge::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
-
-// A click of the left button in the widget, as the mouse gives it.
-void Cliquer(QWidget* w, QPoint ou) {
-    const QPointF l(ou), g(w->mapToGlobal(l));
-    QMouseEvent appui(QEvent::MouseButtonPress, l, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &appui);
-    QMouseEvent relache(QEvent::MouseButtonRelease, l, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &relache);
-}
-void Cliquer(QWidget* w) { Cliquer(w, QPoint(w->width() / 2, w->height() / 2)); }
 
 // The part of a name that goes into an e-mail address: letters and digits, lower case.
 std::string PartieCourriel(const std::string& texte) {
@@ -172,37 +163,22 @@ bool AgrandirBase(uint32_t eleves) {
 // The list's columns as its column chooser leaves them: the twelve shown in that order, every other
 // hidden after them.
 void MontrerColonnesListe() {
-    ColonnesListesSauverPosition();
-    std::vector<std::string> autres;
+    std::vector<std::pair<std::string, bool>> ordre;
+    for (const char* nom : kColonnesListe) ordre.emplace_back(nom, true);
     const TableColonnes t = TableDuGenre(kGenreEcranEleves);
-    for (size_t i = 0; i < t.Nombre; ++i) autres.push_back(t.Colonnes[i].Nom);
-    uint32_t ordre = 1;
-    for (const char* nom : kColonnesListe) {
-        autres.erase(std::remove(autres.begin(), autres.end(), std::string(nom)), autres.end());
-        if (!ChercherColonneListe(kGenreEcranEleves, nom)) continue;
-        LigneCouranteColonnes().Drapeaux |= kColonneAffichee;
-        LigneCouranteColonnes().Ordre = ordre++;
-        StockageModifierRecord(CatalogueColonnesListes);
-    }
-    for (const std::string& nom : autres) {
-        if (!ChercherColonneListe(kGenreEcranEleves, nom)) continue;
-        LigneCouranteColonnes().Drapeaux &= uint8_t(~kColonneAffichee);
-        LigneCouranteColonnes().Ordre = ordre++;
+    for (size_t i = 0; i < t.Nombre; ++i)
+        if (std::find(std::begin(kColonnesListe), std::end(kColonnesListe), std::string(t.Colonnes[i].Nom)) == std::end(kColonnesListe))
+            ordre.emplace_back(t.Colonnes[i].Nom, false);
+    ColonnesListesSauverPosition();
+    for (size_t i = 0; i < ordre.size(); ++i) {
+        if (!ChercherColonneListe(kGenreEcranEleves, ordre[i].first)) continue;
+        LigneColonneListe& l = LigneCouranteColonnes();
+        l.Drapeaux = ordre[i].second ? uint8_t(l.Drapeaux | kColonneAffichee) : uint8_t(l.Drapeaux & ~kColonneAffichee);
+        l.Ordre = uint32_t(i + 1);
         StockageModifierRecord(CatalogueColonnesListes);
     }
     ColonnesListesRestaurerPosition();
     AppliquerCatalogueColonnesEleves();
-}
-
-// The pupils of the list's rows, in their order.
-std::vector<uint32_t> LignesEcran() {
-    std::vector<uint32_t> v;
-    TTableStockage* t = listeeleves::TableTriEleves;
-    if (!t) return v;
-    TPositionSauvee garde(t);
-    for (uint32_t i = 1; i <= StockageNombreRecords(t); ++i)
-        if (StockageAllerALaPosition(t, kIndexTriElevesLignes, i)) v.push_back(EnregistrementCourant<LigneTriEleve>(t).Eleve);
-    return v;
 }
 
 // What one printing left: its time, the file box's, and the report's geometry for the floor.
@@ -246,14 +222,14 @@ Impression ImprimerTout(const std::string& pdf) {
             f->setProperty("bancRepondu", true);
             fiche.stop();
             TQRVCLImprimante* p = f->QRVCLImprimante1;
-            Cliquer(p->RadioTout, QPoint(5, p->RadioTout->height() / 2));
+            bench::Cliquer(p->RadioTout, QPoint(5, p->RadioTout->height() / 2));
             if (!p->RadioTout->isChecked()) {
                 f->Close();
                 return;
             }
             r.Colonnes = f->Colonnes->ColonnesImprimees();
             const auto t0 = Horloge::now();
-            Cliquer(p->BtnPdf);
+            bench::Cliquer(p->BtnPdf);
             r.Ms = Ms(t0, Horloge::now());
             r.MsBoite = Ms(boiteVue, boiteFermee);
             r.Passage = f->DernierPassage;
@@ -358,14 +334,9 @@ void BM_ListeElevesToutPdf(benchmark::State& etat) {
     }
     MontrerColonnesListe();
     TVyxSortedStringList* l = liste->ListeEleves;
-    l->DefinirColonneTri(1, "ColEleveClasse");
-    if (l->NombreTris() > 1) l->DefinirColonneTri(2, "ColEleveNom");
-    liste->ListeElevesSurTrierColonnes();
-    RemplirListeEleves();
-    for (int ligne : {2, 4, 6}) l->SelectionnerLigne(ligne);
-    ReconstruireSelectionEleves();
+    essai_demo::TrierListeElevesParClasseEtNom(*liste, {2, 4, 6});
     essai_coquille::TournerJusquAOisivete();
-    const std::vector<uint32_t> lignes = LignesEcran();
+    const std::vector<uint32_t> lignes = essai_demo::LignesListeEleves();
     const uint32_t courant = SelectionRessources[kVueRessourceEleves].Courant;
 
     // the floor's texts: Tout's pupils in its order, read by the list's own column routines
@@ -410,7 +381,7 @@ void BM_ListeElevesToutPdf(benchmark::State& etat) {
                 etat.SkipWithError("lignes ou colonnes imprimées");
                 break;
             }
-            if (LignesEcran() != lignes || l->NombreLignesSelectionnees() != 3 || SelectionRessources[kVueRessourceEleves].Courant != courant) {
+            if (essai_demo::LignesListeEleves() != lignes || l->NombreLignesSelectionnees() != 3 || SelectionRessources[kVueRessourceEleves].Courant != courant) {
                 etat.SkipWithError("la liste a changé");
                 break;
             }
