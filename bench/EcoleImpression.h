@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "ImprimantePdf.h"
 #include "basefile/ModulesBasefile.h"
 #include "controls/ModulesControls.h"
 #include "controls/VclDialogue.h"
@@ -54,20 +55,6 @@ namespace tvl::bench {
 
 constexpr int kServicesImpression = 12, kDevoirsImpression = 4;
 
-// A PDF of the printout benches, in a folder of the run's own (two benches running at once write
-// apart); TAVELIN_BENCH_GARDER_PDF keeps the folder and prints it, to compare the text of two runs.
-inline std::string FichierPdfBanc(const std::string& nom) {
-    static QTemporaryDir dossier = [] {
-        QTemporaryDir d;
-        if (std::getenv("TAVELIN_BENCH_GARDER_PDF")) {
-            d.setAutoRemove(false);
-            std::fprintf(stderr, "PDF dans %s\n", d.path().toLocal8Bit().constData());
-        }
-        return d;
-    }();
-    return (dossier.path() + "/").toStdString() + nom;
-}
-
 // Every layer started once; the printer writes the run's PDF into `pdf`.
 inline void PreparerBancImpression(const char* nom, const std::string& pdf) {
     static bool pret = [nom, pdf] {
@@ -81,17 +68,7 @@ inline void PreparerBancImpression(const char* nom, const std::string& pdf) {
             std::fprintf(stderr, "message: %s\n", t.c_str());
             return 1;
         };
-        SystemeImprimante.Lister = [] { return std::vector<std::string>{"PDF"}; };
-        SystemeImprimante.ParDefaut = [] { return std::string("PDF"); };
-        SystemeImprimante.Ouvrir = [pdf](const std::string&) {
-            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setResolution(600);
-            p->setFullPage(true);
-            p->setPageSize(QPageSize(QPageSize::A4));
-            p->setOutputFileName(QString::fromStdString(pdf));
-            return p;
-        };
+        InstallerImprimantePdf(pdf);
         return true;
     }();
     (void)pret;

@@ -23,7 +23,9 @@
 #include <vector>
 
 #include "Application.h"
+#include "BaseDemoBanc.h"
 #include "Essai.h"
+#include "Souris.h"
 #include "basefile/ModulesBasefile.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -82,14 +84,6 @@ void PreparerAE() {
     (void)pret;
 }
 
-void ClicAE(QWidget* w) {
-    const QPointF l(w->width() / 2.0, w->height() / 2.0), g(w->mapToGlobal(l));
-    QMouseEvent appui(QEvent::MouseButtonPress, l, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &appui);
-    QMouseEvent relache(QEvent::MouseButtonRelease, l, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &relache);
-}
-
 void RemplirAE(uint32_t eleves) {
     LibererTables();
     DefinirTables();
@@ -133,7 +127,7 @@ size_t ElevesAE = 0, ServicesDemoAE = 0;
 
 double ClicMesureAE(QWidget* bouton) {
     const auto t0 = std::chrono::steady_clock::now();
-    ClicAE(bouton);
+    bench::Cliquer(bouton);
     QApplication::processEvents();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -176,10 +170,7 @@ void BM_EleveSuivantDemo(benchmark::State& etat) {
 #ifdef TVL_BASE_DEMO
     PreparerAE();
     QTemporaryDir dossier;
-    const QFileInfo demo(TVL_BASE_DEMO);
-    for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
-        QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
-    if (!demo.exists() || !OuvrirBase(dossier.filePath(demo.fileName()).toStdString(), false)) {
+    if (!bench::OuvrirCopieBaseDemo(TVL_BASE_DEMO, dossier)) {
         etat.SkipWithError("base de d\xE9monstration absente ou refus\xE9" "e");
         return;
     }

@@ -4,9 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Application.h"
+#include "PlancherPdf.h"
 #include <QDir>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -86,50 +85,20 @@ void BM_ListePdf_QPainter(benchmark::State& state) {
     mesure.TextePied = "Pied";
     mesure.ImprimeDate = false;
     mesure.CalculerMiseEnPage();
-    const uint32_t parPage = mesure.LignesParPage;
-    const double h = mesure.HauteurLigne * 600 / 254.0;
-    const int y0 = static_cast<int>((100 + mesure.PageHeader()->HeightNative()) * 600 / 254.0);
-    const int bas = static_cast<int>((2970 - 100 - mesure.PageFooter()->HeightNative()) * 600 / 254.0);
-    // Title, page number and footer of each page, as the report prints them.
-    const auto entete = [&](QPainter& p, int page) {
-        p.drawText(QRect(0, static_cast<int>(100 * 600 / 254.0), 4960, 150), Qt::AlignHCenter, QStringLiteral("Liste des eleves"));
-        p.drawText(QRect(0, static_cast<int>(100 * 600 / 254.0), 4724, 100), Qt::AlignRight,
-                   QStringLiteral("  Page : %1").arg(page));
-        p.drawText(QRect(236, bas, 4000, 100), Qt::AlignLeft, QStringLiteral("Pied"));
-    };
+    tvl::bench::PagePlancher g;
+    g.Titre = QStringLiteral("Liste des eleves");
+    g.Pied = QStringLiteral("Pied");
+    g.LignesParPage = mesure.LignesParPage;
+    g.HauteurLigne = mesure.HauteurLigne;
+    g.HautCorps = 100 + mesure.PageHeader()->HeightNative();
+    g.BasCorps = 2970 - 100 - mesure.PageFooter()->HeightNative();
+    g.Largeurs.assign(std::begin(kLargeurs), std::end(kLargeurs));
     int pages = 0;
-    for (auto _ : state) {
-        QPdfWriter w(fichier);
-        w.setResolution(600);
-        w.setPageSize(QPageSize(QPageSize::A4));
-        w.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter p(&w);
-        QFont f(QStringLiteral("Liberation Sans"));
-        f.setPixelSize(67);
-        p.setFont(f);
-        pages = 1;
-        entete(p, pages);
-        uint32_t surPage = 0;
-        for (uint32_t i = 1; i <= kLignes; ++i) {
-            if (surPage == parPage) {
-                w.newPage();
-                ++pages;
-                entete(p, pages);
-                surPage = 0;
-            }
-            const int y = y0 + static_cast<int>((surPage + 1) * h);
-            int x = static_cast<int>(100 * 600 / 254.0);
-            const std::string textes[3] = {std::to_string(i), noms[i - 1], Classe(i)};
-            for (int c = 0; c < 3; ++c) {
-                const int largeur = static_cast<int>(kLargeurs[c] * 600 / 254.0);
-                p.drawText(QRect(x, y, largeur, static_cast<int>(h)), Qt::AlignVCenter | Qt::TextSingleLine,
-                           QString::fromLatin1(textes[c].c_str()));
-                x += largeur;
-            }
-            ++surPage;
-        }
-        p.end();
-    }
+    for (auto _ : state)
+        pages = tvl::bench::EcrirePlancherPdf(fichier, g, kLignes, [&](uint32_t i, size_t c) {
+            const std::string t = c == 0 ? std::to_string(i) : c == 1 ? noms[i - 1] : Classe(i);
+            return QString::fromLatin1(t.c_str());
+        });
     state.counters["pages"] = pages;
 }
 

@@ -19,6 +19,7 @@
 
 #include "Application.h"
 #include "Essai.h"
+#include "Souris.h"
 #include "basefile/ModulesBasefile.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/ModulesControls.h"
@@ -81,16 +82,6 @@ void ToucheSN(QWidget* w, int touche, const QString& texte = {}) {
     QApplication::sendEvent(w, &appui);
     QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
     QApplication::sendEvent(w, &relache);
-}
-
-void DoubleClicSN(QWidget* w, QPoint p) {
-    const QPointF l(p), g(w->mapToGlobal(p));
-    QMouseEvent appui(QEvent::MouseButtonPress, l, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &appui);
-    QMouseEvent relache(QEvent::MouseButtonRelease, l, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &relache);
-    QMouseEvent double_(QEvent::MouseButtonDblClick, l, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &double_);
 }
 
 uint32_t RemplirSN(uint32_t eleves) {
@@ -176,7 +167,7 @@ void BM_SaisieGrilleNotes(benchmark::State& etat) {
             liste->EcrirePremiereLigneVisible(liste->FixedRows());
             const vcl::TRect r = liste->CalculerRectangleCellule(col, 3);
             attente = false;  // a new column starts with a click, not with Enter
-            DoubleClicSN(liste->Client(), QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            bench::Cliquer(liste->Client(), QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2), true);
             // the last row's Enter: written, then the chain ends without another editor
         }
         minuteur.stop();

@@ -376,15 +376,29 @@ int TCanvas::DrawText(std::string_view text, TRect& r, uint32_t flags) {
         return r.Height();
     }
     if (!painter_) return 0;
-    painter_->save();
-    painter_->setFont(f);
-    if (!(flags & DT_NOCLIP)) painter_->setClipRect(r.ToQRect(), Qt::IntersectClip);
+    // As TextOut, the painter is left as found without save and restore; only a text that overflows
+    // its rectangle is clipped to it, under a save of its own. A list's cells, each text already cut
+    // to its column, then no longer write a clip and the whole graphics state on a PDF page each.
     QRect bound = m.boundingRect(r.ToQRect(), qf, s);
+    const bool decoupe = !(flags & DT_NOCLIP) && !s.isEmpty() && !r.ToQRect().contains(bound);
+    if (decoupe) {
+        painter_->save();
+        painter_->setClipRect(r.ToQRect(), Qt::IntersectClip);
+    }
+    const bool autrePolice = !(painter_->font() == f);
+    const QFont police = autrePolice ? painter_->font() : QFont();
+    if (autrePolice) painter_->setFont(f);
     if (!TransparentText && Brush.Style == TBrushStyle::bsSolid && !s.isEmpty())
         painter_->fillRect(bound, ToQColor(Brush.Color));
+    const QPen crayon = painter_->pen();
     painter_->setPen(ToQColor(Font.Color()));
     painter_->drawText(r.ToQRect(), qf, s, &bound);
-    painter_->restore();
+    if (decoupe) {
+        painter_->restore();
+    } else {
+        painter_->setPen(crayon);
+        if (autrePolice) painter_->setFont(police);
+    }
     return bound.height();
 }
 

@@ -24,6 +24,7 @@
 #include "Boucle.h"
 #include "ServiceImpressionEssai.h"
 #include "FenetreDemoEssai.h"
+#include "ListeElevesEssai.h"
 #include "PersonnesImpressionEssai.h"
 #include "controls/EditionsPourEcrans.h"
 #include "controls/Ecran.h"
@@ -81,17 +82,6 @@ size_t LigneDe(const std::string& texte, uint32_t eleve, size_t depuis = 0) {
 }
 size_t Chercher(const std::string& texte, uint32_t eleve) { return LigneDe(texte, eleve); }
 
-// The pupils of the screen's rows, in their order.
-std::vector<uint32_t> LignesEcran() {
-    std::vector<uint32_t> v;
-    TTableStockage* t = listeeleves::TableTriEleves;
-    if (!t) return v;
-    TPositionSauvee garde(t);
-    for (uint32_t i = 1; i <= StockageNombreRecords(t); ++i)
-        if (StockageAllerALaPosition(t, kIndexTriElevesLignes, i)) v.push_back(EnregistrementCourant<LigneTriEleve>(t).Eleve);
-    return v;
-}
-
 std::vector<int> LignesSelectionnees(TVyxSortedStringList* l) {
     std::vector<int> v;
     for (int i = 1; i <= l->NombreLignesSelectionnees(); ++i) v.push_back(l->LigneSelectionnee(i));
@@ -125,13 +115,9 @@ public:
         EXPECT_EQ(SousVueDonneeEleveCourante, kSousVueListe);
         TFicheListeEleves* liste = FicheListeEleves();
         if (!liste) return nullptr;
-        TVyxSortedStringList* l = liste->ListeEleves;
-        l->DefinirColonneTri(1, "ColEleveClasse");
-        if (l->NombreTris() > 1) l->DefinirColonneTri(2, "ColEleveNom");
-        liste->ListeElevesSurTrierColonnes();
-        RemplirListeEleves();
+        essai_demo::TrierListeElevesParClasseEtNom(*liste, {});
         essai_coquille::TournerJusquAOisivete();
-        return l;
+        return liste->ListeEleves;
     }
 };
 
@@ -166,7 +152,7 @@ TEST_F(ListeElevesDemo, ToutSelectionExtraction) {
     EXPECT_TRUE(EditionsEcrans.LancerImpressionEcranCourant(true));
     EXPECT_EQ(QApplication::topLevelWidgets().size(), fenetres);
 
-    const std::vector<uint32_t> lignes = LignesEcran();
+    const std::vector<uint32_t> lignes = essai_demo::LignesListeEleves();
     const std::vector<int> selection = LignesSelectionnees(l);
     const uint32_t courant = SelectionRessources[kVueRessourceEleves].Courant;
     ASSERT_EQ(selection, (std::vector<int>{2, 4, 6}));
@@ -233,7 +219,7 @@ TEST_F(ListeElevesDemo, ToutSelectionExtraction) {
     ASSERT_EQ(libelles.size(), 3u);
     EXPECT_NE(libelles[0].find("(3)"), std::string::npos) << libelles[0];
     // the screen is as it was
-    EXPECT_EQ(LignesEcran(), lignes);
+    EXPECT_EQ(essai_demo::LignesListeEleves(), lignes);
     EXPECT_EQ(LignesSelectionnees(l), selection);
     EXPECT_EQ(SelectionRessources[kVueRessourceEleves].Courant, courant);
 

@@ -68,12 +68,13 @@ TEST(Dessin, TexteVideEtEsperluette) {
     EXPECT_GT(droite(a), droite(b) + 4);
 }
 
-// A device whose engine counts the painter's transform changes that reach it and keeps where each
-// text was drawn, in device pixels.
+// A device whose engine counts the painter's transform and clip changes that reach it and keeps
+// where each text was drawn, in device pixels.
 class RepereCompte : public QPaintDevice {
 public:
     QPaintEngine* paintEngine() const override { return &moteur_; }
     int Reperes() const { return moteur_.reperes; }
+    int Decoupes() const { return moteur_.decoupes; }
     const std::vector<QPointF>& Textes() const { return moteur_.textes; }
 
 protected:
@@ -97,16 +98,25 @@ private:
         bool end() override { return true; }
         void updateState(const QPaintEngineState& e) override {
             if (e.state() & QPaintEngine::DirtyTransform) ++reperes;
+            if (e.state() & (QPaintEngine::DirtyClipPath | QPaintEngine::DirtyClipRegion | QPaintEngine::DirtyClipEnabled)) ++decoupes;
         }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
         void drawTextItem(const QPointF& p, const QTextItem&) override { textes.push_back(painter()->transform().map(p)); }
         Type type() const override { return QPaintEngine::User; }
-        int reperes = 0;
+        int reperes = 0, decoupes = 0;
         std::vector<QPointF> textes;
     };
     mutable Moteur moteur_;
 };
+
+// A pen and a font of the painter's own, which the canvas's texts must give back.
+void PreparerPeintre(QPainter& p) {
+    p.setPen(QPen(Qt::blue, 3));
+    QFont courier("Liberation Mono");
+    courier.setPixelSize(20);
+    p.setFont(courier);
+}
 
 // A text leaves the painter's pen, font and transform as it found them, whatever its own; unturned,
 // it is drawn at its place without moving the painter (a PDF page writes its whole graphics state
@@ -127,10 +137,7 @@ TEST(Dessin, TexteLaisseLePeintreCommeIlLATrouve) {
         SCOPED_TRACE(k.nom);
         RepereCompte d;
         QPainter p(&d);
-        p.setPen(QPen(Qt::blue, 3));
-        QFont courier("Liberation Mono");
-        courier.setPixelSize(20);
-        p.setFont(courier);
+        PreparerPeintre(p);
         p.translate(5, 7);
         p.drawPoint(0, 0);  // the translation reaches the engine before the texts
         const int avant = d.Reperes();
@@ -158,6 +165,66 @@ TEST(Dessin, TexteLaisseLePeintreCommeIlLATrouve) {
         ASSERT_EQ(d.Textes().size(), 2u);
         EXPECT_EQ(d.Textes()[0], QPointF(45, 37 + ascent));
         EXPECT_EQ(d.Textes()[1], QPointF(45, 67 + ascent));
+    }
+}
+
+// A text in a rectangle leaves the painter's pen, font and clip as it found them; one that fits is
+// drawn without a clip reaching the engine (a PDF page writes a clip and the whole graphics state
+// for each), one that overflows is clipped to its rectangle.
+TEST(Dessin, TexteDansUnRectangleDecoupeSeulementSIlDeborde) {
+    struct Cas {
+        const char* nom;
+        const char* texte;
+        TRect rect;
+        uint32_t format;
+        bool decoupe;
+    };
+    const Cas cas[] = {
+        {"tient sur une ligne", "Nom", Rect(20, 20, 220, 50), DT_SINGLELINE | DT_VCENTER, false},
+        {"tient, centre", "Nom", Rect(20, 20, 220, 50), DT_SINGLELINE | DT_CENTER | DT_VCENTER, false},
+        {"plus large que sa case", "Un texte bien plus large que sa case", Rect(20, 20, 80, 50), DT_SINGLELINE | DT_VCENTER, true},
+        {"lignes plus hautes que la case", "Des mots assez nombreux pour plusieurs lignes", Rect(20, 20, 90, 34), DT_WORDBREAK, true},
+        {"vide", "", Rect(20, 20, 30, 25), DT_SINGLELINE, false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        RepereCompte d;
+        QPainter p(&d);
+        PreparerPeintre(p);
+        p.setClipRect(QRect(0, 0, 300, 300));
+        p.drawPoint(0, 0);  // the clip reaches the engine before the text
+        const int avant = d.Decoupes();
+        const QPen crayon = p.pen();
+        const QFont police = p.font();
+        const QRegion decoupe = p.clipRegion();
+        TCanvas c;
+        c.Attach(&p);
+        c.Font.SetName("Arial");
+        c.Font.SetHeight(-14);
+        c.Font.SetColor(clRed);
+        TRect r = k.rect;
+        c.DrawText(k.texte, r, k.format);
+        p.drawPoint(1, 1);  // what the text left dirty reaches the engine
+        EXPECT_EQ(p.pen(), crayon);
+        EXPECT_TRUE(p.font() == police);
+        EXPECT_EQ(p.clipRegion(), decoupe);
+        EXPECT_EQ(d.Decoupes() > avant, k.decoupe);
+        // on an image: the ink stays inside the rectangle
+        QImage img = SurfaceDessin(300, 80);
+        TCanvas i;
+        i.Begin(&img);
+        i.Font.SetName("Arial");
+        i.Font.SetHeight(-14);
+        TRect ri = k.rect;
+        i.DrawText(k.texte, ri, k.format);
+        i.End();
+        const QRect dedans = k.rect.ToQRect();
+        int encreDedans = 0, encreDehors = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y) != QColor(Qt::white)) ++(dedans.contains(x, y) ? encreDedans : encreDehors);
+        EXPECT_EQ(encreDehors, 0);
+        EXPECT_EQ(encreDedans > 0, *k.texte != 0);
     }
 }
 
