@@ -297,7 +297,7 @@ TEST_F(ListeElevesDemo, NoirEtBlancSansAucuneCouleur) {
     AppliquerColonnesListeEleves();
     TVyxSortedStringList* l = ListeParClasseEtNom();
     ASSERT_NE(l, nullptr);
-    const std::vector<uint32_t> lignes = LignesEcran();
+    const std::vector<uint32_t> lignes = essai_demo::LignesListeEleves();
     l->ViderSelection();
     for (uint32_t e : {personnes.EleveHistorique, sorti, secouriste}) {
         const auto i = std::find(lignes.begin(), lignes.end(), e);
@@ -361,7 +361,7 @@ TEST_F(ListeElevesDemo, NomTapeEnPlaceSansValiderEstImprime) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
     TVyxSortedStringList* l = ListeParClasseEtNom();
     ASSERT_NE(l, nullptr);
-    const uint32_t eleve = LignesEcran().front();
+    const uint32_t eleve = essai_demo::LignesListeEleves().front();
     const std::string pdf = test::DossierArtefacts() + "/liste-eleves-nom-en-place-administrateur.pdf";
     int formes = 0;
     bool saisieOuverte = true;
@@ -434,7 +434,7 @@ TEST_F(ListeElevesDemo, ImprimeSurUneFileDuServiceDImpression) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
     TVyxSortedStringList* l = ListeParClasseEtNom();
     ASSERT_NE(l, nullptr);
-    const std::vector<uint32_t> lignes = LignesEcran();
+    const std::vector<uint32_t> lignes = essai_demo::LignesListeEleves();
     ASSERT_GE(lignes.size(), 10u);
     int formes = 0;
     std::string imprimante;
