@@ -29,6 +29,7 @@
 #include "objectdb/Traduction.h"
 #include "people/DonneeClasse.h"
 #include "people/DonneeGroupe.h"
+#include "people/ListeElevesTemporaire.h"
 #include "people/TextesEcrans.h"
 #include "people/pupils/photos/EcnTrombinoscope.h"
 #include "platform/vcl/Builder.h"
@@ -468,18 +469,39 @@ bool CompterGroupe(void* d) {
 }
 } // namespace
 
+uint32_t EffectifClassePeriode(uint32_t classe) {
+    TTableStockage* t = UniteClasses().Table();
+    if (!t) return 0;
+    TPositionSauvee p(t);
+    if (!StockageAllerAuRecord(t, classe)) return 0;
+    double debut, fin;
+    PeriodeAffichageListeEleves(debut, fin);
+    return ClasseCompterEleves(debut, fin);
+}
+
+uint32_t EffectifGroupePeriode(uint32_t groupe) {
+    TTableStockage* t = UniteGroupes().Table();
+    if (!t) return 0;
+    TPositionSauvee p(t);
+    if (!StockageAllerAuRecord(t, groupe)) return 0;
+    double debut, fin;
+    PeriodeAffichageListeEleves(debut, fin);
+    uint32_t n = 0;
+    GroupeParcourirEleves(CompterGroupe, &n, false, debut, fin);
+    return n;
+}
+
 std::vector<LigneTriRessource> ReconstruireTableTriClasses(bool extraitesSeulement) {
     std::vector<LigneTriRessource> table;
     TUniteTable& u = UniteClasses();
     if (!u.Table()) return table;
-    double debut, fin;
-    AnneeComplete(debut, fin);
     u.Parcourir(kIndexNomListesRessources, [&] {
         const Classe& c = ClasseCourante();
         const bool retenue = extraitesSeulement ? c.Extraite != 0 : c.Nom.Longueur > 0 && !c.Historique;
-        if (retenue) table.push_back({StockageNumeroRecordCourant(u.Table()), ClasseCompterEleves(debut, fin)});
+        if (retenue) table.push_back({StockageNumeroRecordCourant(u.Table()), 0});
         return false;
     });
+    for (LigneTriRessource& l : table) l.Effectif = EffectifClassePeriode(l.Numero);
     return table;
 }
 
@@ -487,17 +509,12 @@ std::vector<LigneTriRessource> ReconstruireTableTriGroupes(bool extraitsSeulemen
     std::vector<LigneTriRessource> table;
     TUniteTable& u = UniteGroupes();
     if (!u.Table()) return table;
-    double debut, fin;
-    AnneeComplete(debut, fin);
     u.Parcourir(kIndexNomListesRessources, [&] {
         const Groupe& g = GroupeCourant();
-        if (g.Nom.Longueur > 0 && (!extraitsSeulement || g.Extrait != 0)) {
-            uint32_t n = 0;
-            GroupeParcourirEleves(CompterGroupe, &n, false, debut, fin);
-            table.push_back({StockageNumeroRecordCourant(u.Table()), n});
-        }
+        if (g.Nom.Longueur > 0 && (!extraitsSeulement || g.Extrait != 0)) table.push_back({StockageNumeroRecordCourant(u.Table()), 0});
         return false;
     });
+    for (LigneTriRessource& l : table) l.Effectif = EffectifGroupePeriode(l.Numero);
     return table;
 }
 

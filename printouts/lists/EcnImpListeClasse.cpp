@@ -359,12 +359,8 @@ std::vector<LigneTriRessource> TFicheImpListeClasse::Ressources(TRessourceImpres
                                               ? ClassesSelectionnees()
                                               : (FicheListeClasses() ? FicheListeClasses()->Lignes : std::vector<uint32_t>{});
     std::vector<LigneTriRessource> v;
-    TTableStockage* t = UniteClasses().Table();
-    if (!t) return v;
-    TPositionSauvee garde(t);
-    const double debut = PremiereDateAnneeRelations(), fin = debut + 364;
     for (const uint32_t n : numeros)
-        if (StockageAllerAuRecord(t, n)) v.push_back({n, ClasseCompterEleves(debut, fin)});
+        if (LireEnregistrement<Classe>(n)) v.push_back({n, EffectifClassePeriode(n)});
     return v;
 }
 

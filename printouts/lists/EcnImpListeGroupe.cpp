@@ -45,15 +45,9 @@ std::vector<LigneTriRessource> TFicheImpListeGroupe::Ressources(TRessourceImpres
     const std::vector<uint32_t> numeros = ressource == TRessourceImpression::Selection
                                               ? GroupesSelectionnes()
                                               : (FicheListeGroupes() ? FicheListeGroupes()->Lignes : std::vector<uint32_t>{});
-    // l'effectif de chacun, lu sur la table de tous
-    const std::vector<LigneTriRessource> tous = ReconstruireTableTriGroupes(false);
     std::vector<LigneTriRessource> v;
-    for (const uint32_t n : numeros) {
-        LigneTriRessource l{n, 0};
-        for (const LigneTriRessource& t : tous)
-            if (t.Numero == n) l.Effectif = t.Effectif;
-        v.push_back(l);
-    }
+    for (const uint32_t n : numeros)
+        if (LireEnregistrement<Groupe>(n)) v.push_back({n, EffectifGroupePeriode(n)});
     return v;
 }
 

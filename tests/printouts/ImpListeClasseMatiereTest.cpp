@@ -329,6 +329,56 @@ TEST_F(ImpListesRessources, ElevesDansLOrdreDeLaListeDeLEcranAvecLeursDates) {
     }
 }
 
+// The count column: the class's pupils over the period chosen on the resource screens, the school
+// year without one.
+TEST_F(ImpListesRessources, EffectifSurLaPeriodeDesEcrans) {
+    test::ImprimantesEssai imprimantes;
+    ::essai::GardeCrochet<SelectionPeriode> periode{AffichagePeriodes.Selection};
+    CalendrierBase calendrier = LireCalendrier();
+    calendrier.PremierJour = EncoderDate(2026, 9, 1);
+    calendrier.DernierJour = calendrier.PremierJour + 364;
+    EcrireCalendrier(calendrier);
+    const double premier = calendrier.PremierJour;
+    Classe("3A", 3);
+    const uint32_t b = Classe("4B", 0);
+    const uint32_t parti = StockageNumeroRecordCourant(UniteEleves().Table());
+    ASSERT_EQ(AffecterEleveALaClasse(parti, b, premier + 150, premier + 364), ResultatPlacement::Fait);
+    struct Cas {
+        double debut, fin;
+        const char* effectif3A;
+        const char* effectif4B;
+    };
+    const Cas cas[] = {{0, 0, "3", "1"}, {premier + 200, premier + 300, "2", "1"}, {premier, premier + 100, "3", "0"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.debut - premier);
+        AffichagePeriodes.Selection.DateDebut = c.debut;
+        AffichagePeriodes.Selection.DateFin = c.fin;
+        TFicheImpListeClasse fiche;
+        fiche.show();
+        TQRVCLImprimante* p = fiche.QRVCLImprimante1;
+        fiche.ComboBoxModeImpression->setCurrentIndex(0);
+        const std::vector<std::string> imprimees = fiche.Colonnes().ColonnesImprimees();
+        ASSERT_GE(imprimees.size(), 2u);
+        ASSERT_EQ(imprimees[1], "ColClasseEffectif");
+        QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+        const std::string pdf = test::DossierArtefacts() + "/imp-liste-classe-effectifs.pdf";
+        fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) { EXPECT_TRUE(r.ExportPdf(pdf)); };
+        QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+        QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+        // the word after the class's name on its row
+        auto effectif = [&](const std::string& nom) {
+            for (const QString& l : QString::fromStdString(texte).split('\n')) {
+                const QStringList mots = l.simplified().split(' ');
+                if (mots.size() >= 2 && mots[0].toStdString() == nom) return mots[1].toStdString();
+            }
+            return std::string();
+        };
+        EXPECT_EQ(effectif("3A"), c.effectif3A) << texte;
+        EXPECT_EQ(effectif("4B"), c.effectif4B) << texte;
+    }
+}
+
 // The list mode's cells of the classes: the name red without pupils over the year, blue for a
 // historical class; the class's stream, transcript template, report card of the current period,
 // council date and family; the template and the council date empty for a historical class.
