@@ -469,27 +469,27 @@ bool CompterGroupe(void* d) {
 }
 } // namespace
 
-uint32_t EffectifClassePeriode(uint32_t classe) {
-    TTableStockage* t = UniteClasses().Table();
+namespace {
+// Le compte de la ressource placée courante le temps du compte, sur la période des écrans.
+uint32_t EffectifPeriode(TUniteTable& u, uint32_t numero, uint32_t (*compter)(double debut, double fin)) {
+    TTableStockage* t = u.Table();
     if (!t) return 0;
     TPositionSauvee p(t);
-    if (!StockageAllerAuRecord(t, classe)) return 0;
+    if (!StockageAllerAuRecord(t, numero)) return 0;
     double debut, fin;
     PeriodeAffichageListeEleves(debut, fin);
-    return ClasseCompterEleves(debut, fin);
+    return compter(debut, fin);
 }
 
-uint32_t EffectifGroupePeriode(uint32_t groupe) {
-    TTableStockage* t = UniteGroupes().Table();
-    if (!t) return 0;
-    TPositionSauvee p(t);
-    if (!StockageAllerAuRecord(t, groupe)) return 0;
-    double debut, fin;
-    PeriodeAffichageListeEleves(debut, fin);
+uint32_t CompterElevesGroupeCourant(double debut, double fin) {
     uint32_t n = 0;
     GroupeParcourirEleves(CompterGroupe, &n, false, debut, fin);
     return n;
 }
+} // namespace
+
+uint32_t EffectifClassePeriode(uint32_t classe) { return EffectifPeriode(UniteClasses(), classe, ClasseCompterEleves); }
+uint32_t EffectifGroupePeriode(uint32_t groupe) { return EffectifPeriode(UniteGroupes(), groupe, CompterElevesGroupeCourant); }
 
 std::vector<LigneTriRessource> ReconstruireTableTriClasses(bool extraitesSeulement) {
     std::vector<LigneTriRessource> table;

@@ -21,6 +21,7 @@
 #include "controls/Ecran.h"
 #include "dialogs/ChoixFamille.h"
 #include "dialogs/ColonnesListes.h"
+#include "dialogs/NomsColonnesListes.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "people/FicheDonnees.h"
