@@ -29,6 +29,7 @@
 #include "platform/windows/CodePages.h"
 #include "print/panel/ColonnesImpressionListe.h"
 #include "print/panel/VclQrImprimante.h"
+#include "printouts/BaseImpressionEssai.h"
 #include "printouts/lists/EcnImpListeClasse.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/UniteTable.h"
@@ -91,6 +92,7 @@ TEST_F(ListeClassesDemo, SelectionAvecReleveBulletinConseilEtFamille) {
     // the columns the user keeps in the chooser
     const std::vector<std::string> colonnes{"ColClasseNom", "ColClasseMaquetteReleve", "ColClasseBulletin", "ColClasseDateConseil",
                                             "ColClasseFamille"};
+    const ::essai::GardeDrapeauxColonnes drapeaux(7);
     const TableColonnes table = TableDuGenre(7);
     for (size_t i = 1; i < table.Nombre; ++i) {
         const bool gardee = std::find(colonnes.begin(), colonnes.end(), table.Colonnes[i].Nom) != colonnes.end();

@@ -272,6 +272,7 @@ TEST_F(ImpListesRessources, ElevesDansLOrdreDeLaListeDeLEcranAvecLeursDates) {
     const uint32_t martin = StockageNumeroRecordCourant(UniteEleves().Table());
     ASSERT_EQ(AffecterEleveALaClasse(martin, autre, premier + 150, premier + 364), ResultatPlacement::Fait);
     // the columns chosen: name, first name, and the entry and leaving dates (places 18 and 19)
+    const ::essai::GardeDrapeauxColonnes drapeaux(12);
     const TableColonnes table = TableDuGenre(12);
     for (size_t i = 0; i < table.Nombre; ++i) ASSERT_TRUE(ModifierDrapeauxColonneListe(12, table.Colonnes[i].Nom, false, kColonneAffichee));
     for (const char* nom : {"ColCEleveNom", "ColCElevePrenom", "ColCEleveOptions", "ColCEleveOption1"})
@@ -486,6 +487,7 @@ TEST_F(ImpListesRessources, ColonneSansCelluleLaisseeDeCote) {
     fiche.show();
     TQRVCLImprimante* p = fiche.QRVCLImprimante1;
     // the column chosen as the chooser keeps it in the catalogue; the pupils mode and back reload it
+    const ::essai::GardeDrapeauxColonnes drapeaux(7);
     ASSERT_TRUE(ModifierDrapeauxColonneListe(7, "ColClasseTauxAbs", true, kColonneDisponible | kColonneAffichee));
     fiche.ComboBoxModeImpression->setCurrentIndex(1);
     fiche.ComboBoxModeImpression->setCurrentIndex(0);
