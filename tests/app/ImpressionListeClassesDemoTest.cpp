@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@
 #include "platform/windows/CodePages.h"
 #include "print/panel/ColonnesImpressionListe.h"
 #include "print/panel/VclQrImprimante.h"
-#include "printouts/BaseImpressionEssai.h"
+#include "dialogs/GardeDrapeauxColonnes.h"
 #include "printouts/lists/EcnImpListeClasse.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/UniteTable.h"
@@ -51,6 +52,8 @@ class ListeClassesDemo : public essai_demo::FenetreSurDemo {};
 
 TEST_F(ListeClassesDemo, SelectionAvecReleveBulletinConseilEtFamille) {
     test::ImprimantesEssai imprimantes;
+    // the family shown per kind lives as long as the program
+    ::essai::GardeCrochet<std::array<int32_t, 6>> familles{FamillesAffichees};
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
     ASSERT_NO_FATAL_FAILURE(Page(kPageClasses));
     TFicheListeRessources* liste = FicheListeClasses();

@@ -42,6 +42,7 @@
 #include "print/engine/VclQrListeParametrable.h"
 #include "print/panel/ColonnesImpressionListe.h"
 #include "print/panel/VclQrImprimante.h"
+#include "dialogs/GardeDrapeauxColonnes.h"
 #include "printouts/BaseImpressionEssai.h"
 #include "printouts/lists/EcnImpListeClasse.h"
 #include "printouts/lists/EcnImpListeGroupe.h"
@@ -486,10 +487,11 @@ TEST_F(ImpListesRessources, ColonneSansCelluleLaisseeDeCote) {
     TFicheImpListeClasse fiche;
     fiche.show();
     TQRVCLImprimante* p = fiche.QRVCLImprimante1;
-    // the column chosen as the chooser keeps it in the catalogue; the pupils mode and back reload it
+    // the column chosen as the chooser keeps it in the catalogue, while the pupils mode is shown (the
+    // first use of a mode sets the catalogue's availability again); back in the list mode, reloaded
     const ::essai::GardeDrapeauxColonnes drapeaux(7);
-    ASSERT_TRUE(ModifierDrapeauxColonneListe(7, "ColClasseTauxAbs", true, kColonneDisponible | kColonneAffichee));
     fiche.ComboBoxModeImpression->setCurrentIndex(1);
+    ASSERT_TRUE(ModifierDrapeauxColonneListe(7, "ColClasseTauxAbs", true, kColonneDisponible | kColonneAffichee));
     fiche.ComboBoxModeImpression->setCurrentIndex(0);
     const std::vector<std::string> imprimees = fiche.Colonnes().ColonnesImprimees();
     ASSERT_GE(imprimees.size(), 3u);
