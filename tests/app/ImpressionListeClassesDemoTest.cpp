@@ -1,11 +1,13 @@
-// The classes' list printout in the real main window on the demo base, as the administrator: 3A and
-// 3B given a council date for the first trimester and a place in a family of classes (created as the
-// families' screen creates one, which makes it the family shown), the first trimester chosen, both
-// classes selected on the classes' screen; Ctrl+P, the list mode with the name, transcript template,
-// report card, council date and family columns chosen; Sélection previewed and its PDF read back:
-// each column's title, and each class's row with its own values and no other class.
+// The classes' list printout in the real main window on the demo base, as the administrator, the
+// classes' page showing its list: 3A and 3B given a council date for the first trimester and a place
+// in a family of classes (created as the families' screen creates one, which makes it the family
+// shown), the first trimester chosen, both classes selected on the classes' screen; Ctrl+P, the list
+// mode with the name, transcript template, report card, council date and family columns chosen;
+// Sélection previewed and its PDF read back: each column's title, and each class's row with its own
+// values and no other class.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
@@ -56,6 +58,13 @@ TEST_F(ListeClassesDemo, SelectionAvecReleveBulletinConseilEtFamille) {
     ::essai::GardeCrochet<std::array<int32_t, 6>> familles{FamillesAffichees};
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
     ASSERT_NO_FATAL_FAILURE(Page(kPageClasses));
+    // the page reopens on the display left last: the user asks for the list
+    for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
+        if (b->objectName() == "BtnAfficherListeClasses" && b->isVisible() && b->isEnabled()) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            essai_coquille::TournerJusquAOisivete();
+            break;
+        }
     TFicheListeRessources* liste = FicheListeClasses();
     ASSERT_NE(liste, nullptr);
     auto classeNommee = [&](const std::string& nom) {
