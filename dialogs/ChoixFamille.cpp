@@ -11,6 +11,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"
 
 namespace tvl {
@@ -83,17 +84,25 @@ void SupprimerRelationsDeLaBase(const std::vector<uint32_t>& relations) {
 // Les vues des élèves et des professeurs donnent chacune leur sélection et leur enregistrement courant.
 uint8_t GenreVueRessourceCourante() { return uint8_t(VueRessourceCourante); }
 
+// La vue des classes range des classes : ni ses élèves ni l'élève courant.
 std::vector<uint32_t> SelectionVueRessourceCourante() {
-    return SelectionRessources[VueRessourceCourante == kVueRessourceProfesseurs ? kVueRessourceProfesseurs : kVueRessourceEleves]
+    const int vue = VueRessourceCourante;
+    return SelectionRessources[vue == kVueRessourceProfesseurs || vue == kVueRessourceClasses ? vue : kVueRessourceEleves]
         .OrdreSelection();
 }
 
 uint32_t ElementCourantVueRessource(uint8_t vue) {
-    return vue == kVueRessourceProfesseurs ? CourantChoixFamille(UniteProfesseurs()) : CourantChoixFamille(UniteEleves());
+    if (vue == kVueRessourceProfesseurs) return CourantChoixFamille(UniteProfesseurs());
+    return vue == kVueRessourceClasses ? CourantChoixFamille(UniteClasses()) : CourantChoixFamille(UniteEleves());
 }
 
 std::string NomElementCourantVueRessource(uint8_t vue) {
     if (vue == kVueRessourceProfesseurs) return FormaterNomPrenomProfesseurCourant(false, true);
+    if (vue == kVueRessourceClasses) {
+        std::string nom;
+        LireNomClasseCourante(nom);
+        return nom;
+    }
     std::string nom;
     LireNomPrenomEleveCourant(nom);
     return nom;

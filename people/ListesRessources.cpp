@@ -29,6 +29,7 @@
 #include "objectdb/Traduction.h"
 #include "people/DonneeClasse.h"
 #include "people/DonneeGroupe.h"
+#include "people/ListeElevesTemporaire.h"
 #include "people/TextesEcrans.h"
 #include "people/pupils/photos/EcnTrombinoscope.h"
 #include "platform/vcl/Builder.h"
@@ -468,18 +469,39 @@ bool CompterGroupe(void* d) {
 }
 } // namespace
 
+namespace {
+// Le compte de la ressource placée courante le temps du compte, sur la période des écrans.
+uint32_t EffectifPeriode(TUniteTable& u, uint32_t numero, uint32_t (*compter)(double debut, double fin)) {
+    TTableStockage* t = u.Table();
+    if (!t) return 0;
+    TPositionSauvee p(t);
+    if (!StockageAllerAuRecord(t, numero)) return 0;
+    double debut, fin;
+    PeriodeAffichageListeEleves(debut, fin);
+    return compter(debut, fin);
+}
+
+uint32_t CompterElevesGroupeCourant(double debut, double fin) {
+    uint32_t n = 0;
+    GroupeParcourirEleves(CompterGroupe, &n, false, debut, fin);
+    return n;
+}
+} // namespace
+
+uint32_t EffectifClassePeriode(uint32_t classe) { return EffectifPeriode(UniteClasses(), classe, ClasseCompterEleves); }
+uint32_t EffectifGroupePeriode(uint32_t groupe) { return EffectifPeriode(UniteGroupes(), groupe, CompterElevesGroupeCourant); }
+
 std::vector<LigneTriRessource> ReconstruireTableTriClasses(bool extraitesSeulement) {
     std::vector<LigneTriRessource> table;
     TUniteTable& u = UniteClasses();
     if (!u.Table()) return table;
-    double debut, fin;
-    AnneeComplete(debut, fin);
     u.Parcourir(kIndexNomListesRessources, [&] {
         const Classe& c = ClasseCourante();
         const bool retenue = extraitesSeulement ? c.Extraite != 0 : c.Nom.Longueur > 0 && !c.Historique;
-        if (retenue) table.push_back({StockageNumeroRecordCourant(u.Table()), ClasseCompterEleves(debut, fin)});
+        if (retenue) table.push_back({StockageNumeroRecordCourant(u.Table()), 0});
         return false;
     });
+    for (LigneTriRessource& l : table) l.Effectif = EffectifClassePeriode(l.Numero);
     return table;
 }
 
@@ -487,17 +509,12 @@ std::vector<LigneTriRessource> ReconstruireTableTriGroupes(bool extraitsSeulemen
     std::vector<LigneTriRessource> table;
     TUniteTable& u = UniteGroupes();
     if (!u.Table()) return table;
-    double debut, fin;
-    AnneeComplete(debut, fin);
     u.Parcourir(kIndexNomListesRessources, [&] {
         const Groupe& g = GroupeCourant();
-        if (g.Nom.Longueur > 0 && (!extraitsSeulement || g.Extrait != 0)) {
-            uint32_t n = 0;
-            GroupeParcourirEleves(CompterGroupe, &n, false, debut, fin);
-            table.push_back({StockageNumeroRecordCourant(u.Table()), n});
-        }
+        if (g.Nom.Longueur > 0 && (!extraitsSeulement || g.Extrait != 0)) table.push_back({StockageNumeroRecordCourant(u.Table()), 0});
         return false;
     });
+    for (LigneTriRessource& l : table) l.Effectif = EffectifGroupePeriode(l.Numero);
     return table;
 }
 

@@ -105,14 +105,17 @@ extern LongSet ClassesAffichees;
 void ClassesAfficheesActualiser();
 
 // Les tables de tri des listes pour les impressions : une ligne par classe (groupe), son numéro et
-// son effectif sur l'année, dans l'ordre des noms ; seulement les extraites (extraits) quand demandé,
-// sinon les classes actives (tous les groupes nommés : aucun écran ne marque les groupes).
+// son effectif sur la période choisie sur les écrans de ressources (l'année sans elle), dans l'ordre
+// des noms ; seulement les extraites (extraits) quand demandé, sinon les classes actives (tous les
+// groupes nommés : aucun écran ne marque les groupes).
 struct LigneTriRessource {
     uint32_t Numero = 0;
     uint32_t Effectif = 0;
 };
 std::vector<LigneTriRessource> ReconstruireTableTriClasses(bool extraitesSeulement);
 std::vector<LigneTriRessource> ReconstruireTableTriGroupes(bool extraitsSeulement);
+uint32_t EffectifClassePeriode(uint32_t classe);
+uint32_t EffectifGroupePeriode(uint32_t groupe);
 // Le nombre de classes listées, et leurs élèves (chaque classe comptée du premier jour de l'année à
 // ce jour + 364).
 uint32_t NombreClassesListees();

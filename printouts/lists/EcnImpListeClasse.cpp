@@ -3,13 +3,16 @@
 #include <QComboBox>
 #include <QLabel>
 #include <algorithm>
+#include <iterator>
 
 #include "basefile/EnteteBase.h"
 #include "controls/EtatFenetre.h"
+#include "dialogs/ChoixFamille.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/NomsColonnesListes.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "people/AffichageEleve.h"
 #include "people/ListeElevesTemporaire.h"
 #include "people/ListesRessources.h"
 #include "people/pupils/ColonnesEleve.h"
@@ -24,9 +27,10 @@
 #include "printouts/dispatch/LancementImpressions.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
-#include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/structure/TextesClasses.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlFiliere.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/structure/TvlPeriodes.h"
 
@@ -36,14 +40,13 @@ using namespace vcl;
 
 namespace {
 
-constexpr int kCodeDateEntree = 29, kCodeDateSortie = 30;
 constexpr int kHauteurListeImpRessource = 96;
 
 const DescriptionImpListeRessource kDescriptionClasses{
     "impListeClasse", 628, 574, "EcnImpListeClasseTitreFenetre", "SurImpressionListeDesClasses", "ListeDesClasses",
     "ListeDesElevesParClasse", "EcnImpListeClasseLaListeDesClasses", "EcnImpListeClasseLaListeDesElevesParClasse",
     "EcnImpListeClasseListeDesClasses", "EcnImpListeClasseListeDesEleves", "EcnImpListeClasseTitreDocument",
-    "TvlRepImpressionEspaceImpressionInsuffisant", 7, 12, kListeElevesClasses};
+    "TvlRepImpressionEspaceImpressionInsuffisant", 7, 12, kListeElevesClasses, true};
 
 // Les colonnes de la liste des classes que le mode liste n'offre pas.
 const char* const kClassesNonDisponibles[] = {"ColClasseNbrRet", "ColClasseFiliere", "ColClasseProfPrincipal2",
@@ -73,6 +76,22 @@ struct AnneeEntiereImpListeRessource {
 };
 
 } // namespace
+
+ColonneModeEleves ColonneModeElevesRessource(int code) {
+    static const char* const kPlaces[] = {
+        nullptr,     "Nom",     "Prenom",  "Naissance", "Sexe",      "Classe",     "Lieu",      "Nation",    "Majeur",
+        nullptr,     nullptr,   "NoNation", "DateEntree", "DernEtb", "EtbPrece",   "Formation", "Redoubl",   "Groupes",
+        nullptr,     nullptr,   "Options", "Option1",   "Option2",   "Option3",    "Option4",   "Option5",   "Option6",
+        "Qualite",   "Statut",  "DernForma", "DernClasse", "CertifSecurite", "BrevetInfoInternet"};
+    ColonneModeEleves c;
+    if (code == 18) c.Genre = ColonneModeEleves::Entree;
+    else if (code == 19) c.Genre = ColonneModeEleves::Sortie;
+    else if (code > 0 && size_t(code) < std::size(kPlaces) && kPlaces[code]) {
+        c.Genre = ColonneModeEleves::ColonneEleve;
+        c.Nom = std::string("ColEleve") + kPlaces[code];
+    }
+    return c;
+}
 
 uint32_t LignesDeRemplissage(uint32_t lignes, uint32_t parPage) {
     if (parPage == 0 || lignes % parPage == 0) return 0;
@@ -144,6 +163,7 @@ void TFicheImpListeRessource::FormShow() {
     LabelModeImpression->setText(win::ToQString(TraduireCle("EcnImpListeClasseModeImpression")));
     ComboBoxModeImpression->setGeometry(160, 4, 300, 22);
     QRVCLImprimante1->setGeometry(0, kHautModes, Description.Largeur, Description.Hauteur - kHautModes - kHauteurListeImpRessource);
+    QRVCLImprimante1->SetBandeauTitreAffichage(Description.BandeauTitre);
     if (TProprietes* arbre = ObtenirProprietesImpression().ObtenirProprietes(Description.Cle)) {
         SurImpressionListe = arbre->LireBooleen(Description.DrapeauMode, true);
         if (!arbre->Existe(Description.DrapeauMode)) arbre->AjouterBooleen(Description.DrapeauMode, SurImpressionListe);
@@ -211,12 +231,17 @@ void TFicheImpListeRessource::Remplir(uint32_t parPage) {
         }
         return;
     }
-    // chaque ressource sur une page neuve : ses élèves de l'année dans l'ordre des noms, la page complétée
+    // chaque ressource sur une page neuve : ses élèves de l'année dans l'ordre de la liste des élèves
+    // de l'écran (sa colonne de tri et son sens ; les noms sans elle), la page complétée
     const AnneeEntiereImpListeRessource annee;
     const double premier = PremiereDateAnneeRelations();
+    const TFicheAffichageEleve* ecran = FicheAffichageEleve();
+    const bool triEcran = ecran && ecran->Contexte.Genre == Description.GenreListeEleves && !ecran->Contexte.ColonneTri.empty();
     for (const LigneTriRessource& r : ressources) {
         ContexteListeEleves contexte;
+        if (triEcran) contexte.ColonneTri = ecran->Contexte.ColonneTri;
         ListeElevesConstruire(contexte, Description.GenreListeEleves, {r.Numero}, false);
+        if (triEcran) contexte.Decroissant = ecran->Contexte.Decroissant;
         const std::vector<LigneListeElevesTemporaire> eleves = ListeElevesLignes(contexte);
         uint32_t faites = 0;
         for (const LigneListeElevesTemporaire& e : eleves) {
@@ -256,8 +281,11 @@ void TFicheImpListeRessource::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
         std::string nom;
         liste->DonnerCodeColonne(i, nom);
         const int code = CodeColonne(nom);
-        // la fictive, pupille et orphelin n'ont pas de routine : aucune colonne, aucun vide
-        if (code <= 0 || (!SurImpressionListe && (code == 9 || code == 10))) continue;
+        // une colonne sans routine (la fictive, pupille et orphelin des élèves, celles que le mode
+        // liste n'imprime pas) : aucune colonne, aucun vide
+        if (code <= 0 || (SurImpressionListe ? !ColonneListeImprimee(code)
+                                             : ColonneModeElevesRessource(code).Genre == ColonneModeEleves::Aucun))
+            continue;
         ++colonnesImprimees_;
         bande->AjouterColonne(0, 255, liste->DonnerLargeurColonne(i),
                               [this, code, nom](TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, TCanvas& c, TRect& r) {
@@ -268,8 +296,12 @@ void TFicheImpListeRessource::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
                                       return;
                                   }
                                   if (!etat.LigneLue || !lignes_.Existe()) return;
-                                  if (SurImpressionListe) DessinerCelluleListe(code, b, c, r, lignes_.Courante());
-                                  else DessinerCelluleEleve(code, b, c, r);
+                                  if (!SurImpressionListe) {
+                                      DessinerCelluleEleve(code, b, c, r);
+                                      return;
+                                  }
+                                  const CelluleImpListeRessource cellule = CelluleListe(code, lignes_.Courante());
+                                  b.DessinerCellule(c, r, cellule.Texte, cellule.Format, 15, clWhite, 0, cellule.Encre, true);
                               });
     }
 }
@@ -297,17 +329,13 @@ void TFicheImpListeRessource::DessinerCelluleEleve(int code, TQRVCLBande& b, TCa
     TPositionSauvee garde(eleves);
     if (!StockageAllerAuRecord(eleves, l.Eleve)) return;
     std::string texte;
-    if (code == kCodeDateEntree) {
+    const ColonneModeEleves colonne = ColonneModeElevesRessource(code);
+    if (colonne.Genre == ColonneModeEleves::Entree) {
         if (l.Entree > 0) texte = DateEnTexteCourt(l.Entree);
-    } else if (code == kCodeDateSortie) {
+    } else if (colonne.Genre == ColonneModeEleves::Sortie) {
         texte = TexteDateSortieRessource(l.Sortie, PremiereDateAnneeRelations());
-    } else {
-        // le texte de la colonne de même nom de la liste des élèves ; le transport y est le statut
-        const TableColonnes t = TableDuGenre(Description.GenreEleves);
-        std::string suffixe = size_t(code) < t.Nombre ? std::string(t.Colonnes[code].Nom).substr(9) : std::string();
-        if (suffixe == "Transport") suffixe = "Statut";
-        const int numero = NumeroColonneEleve("ColEleve" + suffixe);
-        if (numero >= 0) TexteColonneEleve(numero, texte);
+    } else if (const int numero = NumeroColonneEleve(colonne.Nom); numero >= 0) {
+        TexteColonneEleve(numero, texte);
     }
     b.DessinerCellule(c, rect, texte, DT_LEFT | DT_TOP, 15, clWhite, 0, clBlack, true);
 }
@@ -331,12 +359,8 @@ std::vector<LigneTriRessource> TFicheImpListeClasse::Ressources(TRessourceImpres
                                               ? ClassesSelectionnees()
                                               : (FicheListeClasses() ? FicheListeClasses()->Lignes : std::vector<uint32_t>{});
     std::vector<LigneTriRessource> v;
-    TTableStockage* t = UniteClasses().Table();
-    if (!t) return v;
-    TPositionSauvee garde(t);
-    const double debut = PremiereDateAnneeRelations(), fin = debut + 364;
     for (const uint32_t n : numeros)
-        if (StockageAllerAuRecord(t, n)) v.push_back({n, ClasseCompterEleves(debut, fin)});
+        if (LireEnregistrement<Classe>(n)) v.push_back({n, EffectifClassePeriode(n)});
     return v;
 }
 
@@ -355,26 +379,34 @@ void TFicheImpListeClasse::InitialiserColonnes() {
     for (const char* nom : kClassesNonDisponibles) ModifierDrapeauxColonneListe(Description.GenreListe, nom, false, 3);
 }
 
-void TFicheImpListeClasse::DessinerCelluleListe(int code, TQRVCLBande& b, TCanvas& c, TRect& rect, const LigneImpListeRessource& l) {
+bool TFicheImpListeClasse::ColonneListeImprimee(int code) const {
+    // le taux d'absences, les retards, le second professeur principal, l'orientation et l'examen
+    // n'ont pas de cellule
+    switch (code) {
+    case 1: case 4: case 5: case 6: case 7: case 8: case 10: case 11: case 12: case 15: return true;
+    default: return false;
+    }
+}
+
+CelluleImpListeRessource TFicheImpListeClasse::CelluleListe(int code, const LigneImpListeRessource& l) const {
+    CelluleImpListeRessource cellule;
     TTableStockage* t = UniteClasses().Table();
-    if (!t) return;
+    if (!t) return cellule;
     TPositionSauvee garde(t);
-    if (!StockageAllerAuRecord(t, l.Ressource)) return;
+    if (!StockageAllerAuRecord(t, l.Ressource)) return cellule;
     const Classe& classe = ClasseCourante();
-    std::string texte;
-    TColor encre = clBlack;
-    uint16_t format = DT_LEFT | DT_TOP;
+    std::string& texte = cellule.Texte;
     switch (code) {
     case 1: {
         texte = classe.Nom.Texte();
         const double debut = PremiereDateAnneeRelations(), fin = debut + 364;
         // historique en bleu, sans élève sur l'année en rouge
-        encre = classe.Historique ? clBlue : ClasseCompterEleves(debut, fin) ? clBlack : clRed;
+        cellule.Encre = classe.Historique ? clBlue : ClasseCompterEleves(debut, fin) ? clBlack : clRed;
         break;
     }
     case 4:
         texte = std::to_string(l.Effectif);
-        format = DT_RIGHT | DT_VCENTER;
+        cellule.Format = DT_RIGHT | DT_VCENTER;
         break;
     case 5:
         if (TTableStockage* n = UniteNiveaux().Table()) {
@@ -382,19 +414,20 @@ void TFicheImpListeClasse::DessinerCelluleListe(int code, TQRVCLBande& b, TCanva
             if (classe.Niveau && StockageAllerAuRecord(n, classe.Niveau)) NiveauDonnerLibelle(true, texte);
         }
         break;
+    case 6: LireFiliereClasseCourante(true, texte); break;
     case 7: RecupererLibelleGenrePeriodes(classe.GenreNotation, texte); break;
-    case 8:
-        if (TTableStockage* p = UniteProfesseurs().Table()) {
-            TPositionSauvee gp(p);
-            for (const uint32_t prof : {classe.ProfPrincipal, classe.ProfPrincipal2}) {
-                if (!prof || !StockageAllerAuRecord(p, prof)) continue;
-                texte += (texte.empty() ? "" : ", ") + FormaterNomPrenomProfesseurCourant(true, true);
-            }
-        }
+    case 8: LireProfesseursPrincipauxClasseCourante(texte); break;
+    case 10:
+        if (!classe.Historique) LireNomMaquetteReleveClasse(l.Ressource, texte);
         break;
+    case 11: LireBulletinClasseCourante(texte); break;
+    case 12:
+        if (!classe.Historique) LireDateConseilClasseCourante(texte);
+        break;
+    case 15: RecupererLibelleColonneFamille(texte); break;
     default: break;
     }
-    b.DessinerCellule(c, rect, texte, format, 15, clWhite, 0, encre, true);
+    return cellule;
 }
 
 bool LancerImpListeClasse(bool requeteSeule) {

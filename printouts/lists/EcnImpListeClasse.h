@@ -41,9 +41,28 @@ struct LigneImpListeRessource {
 // Les lignes vides qui suivent un bloc de `lignes` lignes commencé en haut de page, pour que le bloc
 // suivant commence une page neuve ; aucune pour un bloc vide ou sans taille de page.
 uint32_t LignesDeRemplissage(uint32_t lignes, uint32_t parPage);
+// Une cellule de données du mode liste : son texte, sa couleur et son alignement (en haut à gauche
+// par défaut, les nombres à droite).
+struct CelluleImpListeRessource {
+    std::string Texte;
+    vcl::TColor Encre = vcl::clBlack;
+    uint16_t Format = vcl::DT_LEFT | vcl::DT_TOP;
+};
+
 // La date de sortie imprimée : vide sans date ou à partir du dernier jour de l'année scolaire
 // (premier jour + 364).
 std::string TexteDateSortieRessource(double sortie, double premierJourAnnee);
+
+// Ce que montre une place du mode élèves (genres 11 et 12 du catalogue). Aux places 18 à 30 les noms
+// du catalogue ne disent pas le contenu, ses titres le disent : 18 la date d'entrée dans la ressource,
+// 19 celle de sortie, 20 toutes les options, 21 à 26 les options 1 à 6, 27 la qualité, 28 le statut,
+// 29 la dernière formation, 30 la dernière classe ; ailleurs la colonne de même nom de la liste des
+// élèves. La fictive, pupille et orphelin ne montrent rien : pas de colonne.
+struct ColonneModeEleves {
+    enum Contenu : uint8_t { Aucun, Entree, Sortie, ColonneEleve } Genre = Aucun;
+    std::string Nom;  // la colonne de la liste des élèves
+};
+ColonneModeEleves ColonneModeElevesRessource(int code);
 
 // Ce qui distingue les deux impressions.
 struct DescriptionImpListeRessource {
@@ -61,6 +80,7 @@ struct DescriptionImpListeRessource {
     const char* EspaceInsuffisant;
     uint8_t GenreListe, GenreEleves;
     uint8_t GenreListeEleves;  // la liste temporaire des élèves (classes 3, groupes 4)
+    bool BandeauTitre;         // le bandeau de titre du panneau (caché pour les groupes)
 };
 
 class TFicheImpListeRessource : public vcl::TForm {
@@ -90,6 +110,11 @@ public:
     bool Imprimer(bool apercu);
     ResultatPassage DernierPassage;
 
+    // Le mode liste : une colonne sans routine n'est pas imprimée (aucun vide à sa place) ; la cellule
+    // d'une colonne pour la ressource de la ligne.
+    virtual bool ColonneListeImprimee(int code) const = 0;
+    virtual CelluleImpListeRessource CelluleListe(int code, const LigneImpListeRessource& ligne) const = 0;
+
 protected:
     // Les ressources à imprimer et leur effectif sur l'année, dans l'ordre de l'impression.
     virtual std::vector<LigneTriRessource> Ressources(TRessourceImpression ressource) const = 0;
@@ -97,9 +122,6 @@ protected:
     virtual uint32_t NombreSelection() const = 0;
     virtual uint32_t NombreExtraction() const = 0;
     virtual std::string NomRessource(uint32_t ressource) const = 0;
-    // Une cellule de données du mode liste, la ressource de la ligne courante.
-    virtual void DessinerCelluleListe(int code, TQRVCLBande& bande, vcl::TCanvas& canvas, vcl::TRect& rect,
-                                      const LigneImpListeRessource& ligne) = 0;
     // Les réglages par défaut propres à une impression.
     virtual void InitialiserColonnes() {}
     // Le code d'une colonne : sa place dans la table des noms du genre du mode montré.
@@ -128,9 +150,11 @@ protected:
     uint32_t NombreSelection() const override;
     uint32_t NombreExtraction() const override;
     std::string NomRessource(uint32_t ressource) const override;
-    void DessinerCelluleListe(int code, TQRVCLBande& bande, vcl::TCanvas& canvas, vcl::TRect& rect,
-                              const LigneImpListeRessource& ligne) override;
     void InitialiserColonnes() override;
+
+public:
+    bool ColonneListeImprimee(int code) const override;
+    CelluleImpListeRessource CelluleListe(int code, const LigneImpListeRessource& ligne) const override;
 };
 
 bool LancerImpListeClasse(bool requeteSeule);

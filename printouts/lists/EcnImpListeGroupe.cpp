@@ -23,7 +23,7 @@ const DescriptionImpListeRessource kDescriptionGroupes{
     "impListeGroupe", 628, 567, "EcnImpListeGroupeTitreFenetre", "SurImpressionListeDesGroupes", "ListeDesGroupes",
     "ListeDesElevesParGroupe", "EcnImpListeGroupeLaListeDesGroupes", "EcnImpListeGroupeLaListeDesElevesParGroupe",
     "EcnImpListeGroupeListeDesGroupes", "EcnImpListeGroupeListeDesEleves", "EcnImpListeGroupeTitreDocument",
-    "EcnImpCourriersEnvoyesEspaceImpressionInsuffisant", 5, 11, kListeElevesGroupes};
+    "EcnImpCourriersEnvoyesEspaceImpressionInsuffisant", 5, 11, kListeElevesGroupes, false};
 
 TFicheImpListeGroupe* OuverteEcnImpListeGroupe = nullptr;
 
@@ -45,15 +45,9 @@ std::vector<LigneTriRessource> TFicheImpListeGroupe::Ressources(TRessourceImpres
     const std::vector<uint32_t> numeros = ressource == TRessourceImpression::Selection
                                               ? GroupesSelectionnes()
                                               : (FicheListeGroupes() ? FicheListeGroupes()->Lignes : std::vector<uint32_t>{});
-    // l'effectif de chacun, lu sur la table de tous
-    const std::vector<LigneTriRessource> tous = ReconstruireTableTriGroupes(false);
     std::vector<LigneTriRessource> v;
-    for (const uint32_t n : numeros) {
-        LigneTriRessource l{n, 0};
-        for (const LigneTriRessource& t : tous)
-            if (t.Numero == n) l.Effectif = t.Effectif;
-        v.push_back(l);
-    }
+    for (const uint32_t n : numeros)
+        if (LireEnregistrement<Groupe>(n)) v.push_back({n, EffectifGroupePeriode(n)});
     return v;
 }
 
@@ -70,32 +64,34 @@ std::string TFicheImpListeGroupe::NomRessource(uint32_t ressource) const {
     return StockageAllerAuRecord(t, ressource) ? GroupeCourant().Nom.Texte() : std::string();
 }
 
-void TFicheImpListeGroupe::DessinerCelluleListe(int code, TQRVCLBande& b, TCanvas& c, TRect& rect, const LigneImpListeRessource& l) {
+bool TFicheImpListeGroupe::ColonneListeImprimee(int code) const { return code >= 1 && code <= 4; }
+
+CelluleImpListeRessource TFicheImpListeGroupe::CelluleListe(int code, const LigneImpListeRessource& l) const {
+    CelluleImpListeRessource cellule;
     TTableStockage* t = UniteGroupes().Table();
-    if (!t) return;
+    if (!t) return cellule;
     TPositionSauvee garde(t);
-    if (!StockageAllerAuRecord(t, l.Ressource)) return;
-    std::string texte;
+    if (!StockageAllerAuRecord(t, l.Ressource)) return cellule;
+    std::string& texte = cellule.Texte;
     // un groupe sans élève en rouge
-    TColor encre = l.Effectif ? clBlack : clRed;
-    uint16_t format = DT_LEFT | DT_TOP;
+    cellule.Encre = l.Effectif ? clBlack : clRed;
     switch (code) {
     case 1: texte = GroupeCourant().Nom.Texte(); break;
     case 2: LireClassesGroupeCourant(texte); break;
     case 3:
         texte = std::to_string(l.Effectif);
-        format = DT_RIGHT | DT_VCENTER;
-        encre = clBlack;
+        cellule.Format = DT_RIGHT | DT_VCENTER;
+        cellule.Encre = clBlack;
         break;
     case 4:
         RecupererLibelleGenrePeriodes(GroupeCourant().GenrePeriodes, texte);
         // en rouge, le groupe dont la notation n'est pas encore fixée (comparer au libellé d'une clé
         // sans texte ne l'aurait jamais marqué)
-        encre = (GroupeCourant().GenrePeriodes & 0x7F) == 0 ? clRed : clBlack;
+        cellule.Encre = (GroupeCourant().GenrePeriodes & 0x7F) == 0 ? clRed : clBlack;
         break;
     default: break;
     }
-    b.DessinerCellule(c, rect, texte, format, 15, clWhite, 0, encre, true);
+    return cellule;
 }
 
 bool LancerImpListeGroupe(bool requeteSeule) {

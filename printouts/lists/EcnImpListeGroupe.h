@@ -17,8 +17,10 @@ protected:
     uint32_t NombreSelection() const override;
     uint32_t NombreExtraction() const override;
     std::string NomRessource(uint32_t ressource) const override;
-    void DessinerCelluleListe(int code, TQRVCLBande& bande, vcl::TCanvas& canvas, vcl::TRect& rect,
-                              const LigneImpListeRessource& ligne) override;
+
+public:
+    bool ColonneListeImprimee(int code) const override;
+    CelluleImpListeRessource CelluleListe(int code, const LigneImpListeRessource& ligne) const override;
 };
 
 bool LancerImpListeGroupe(bool requeteSeule);

@@ -1,9 +1,11 @@
 // The class, group and subjects list printouts on a small base: the pupils mode's pages (a class
 // longer than a page fills its last page, a class without pupils adds none, the next class starts on
-// a new page under its banner), the leaving date at the year's end, each mode's own options, and the
-// subjects' Tout printing every subject but the default one, a subject without a reference subject
-// included with its equivalence cells empty, and a black reference subject's "Bv" readable in colour
-// and in black and white.
+// a new page under its banner), what each column of the pupils mode shows, the leaving date at the
+// year's end, the pupils in the order of the screen's pupil list, the cells of the classes' list
+// mode, a column without a cell left out, each mode's own options, and the subjects' Tout printing
+// every subject but the default one, a subject without a reference subject included with its
+// equivalence cells empty, and a black reference subject's "Bv" readable in colour and in black and
+// white.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -11,13 +13,16 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <array>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -25,22 +30,40 @@
 #include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/DialoguesPourEcrans.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
+#include "dialogs/ChoixFamille.h"
+#include "dialogs/ColonnesListes.h"
+#include "dialogs/NomsColonnesListes.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "people/AffichageEleve.h"
+#include "people/pupils/ColonnesEleve.h"
+#include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
+#include "print/engine/VclQrListeParametrable.h"
+#include "print/panel/ColonnesImpressionListe.h"
 #include "print/panel/VclQrImprimante.h"
+#include "dialogs/GardeDrapeauxColonnes.h"
 #include "printouts/BaseImpressionEssai.h"
 #include "printouts/lists/EcnImpListeClasse.h"
 #include "printouts/lists/EcnImpListeGroupe.h"
 #include "printouts/lists/EcnImpListeMatiere.h"
 #include "tables/EssaiTables.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlFamilles.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlFiliere.h"
 #include "tables/structure/TvlGroupe.h"
 
 namespace tvl {
@@ -64,6 +87,34 @@ TEST(ImpListeClasse, DateDeSortie) {
                         Cas{premier + 500, false}})
         EXPECT_EQ(!TexteDateSortieRessource(c.sortie, premier).empty(), c.imprimee) << c.sortie - premier;
     EXPECT_EQ(TexteDateSortieRessource(premier + 100, premier), DateEnTexteCourt(premier + 100));
+}
+
+// The pupils mode's places: 18 to 30 show what the catalogue's titles say, not what their names say;
+// each place showing a pupil column names one the pupils list has.
+TEST(ImpListeClasse, ContenuDesColonnesEleves) {
+    using C = ColonneModeEleves;
+    struct Cas {
+        int code;
+        C::Contenu genre;
+        const char* nom;
+    };
+    const Cas cas[] = {
+        {0, C::Aucun, ""},          {1, C::ColonneEleve, "ColEleveNom"},       {9, C::Aucun, ""},
+        {10, C::Aucun, ""},         {17, C::ColonneEleve, "ColEleveGroupes"},  {18, C::Entree, ""},
+        {19, C::Sortie, ""},        {20, C::ColonneEleve, "ColEleveOptions"},  {21, C::ColonneEleve, "ColEleveOption1"},
+        {26, C::ColonneEleve, "ColEleveOption6"}, {27, C::ColonneEleve, "ColEleveQualite"},
+        {28, C::ColonneEleve, "ColEleveStatut"},  {29, C::ColonneEleve, "ColEleveDernForma"},
+        {30, C::ColonneEleve, "ColEleveDernClasse"}, {32, C::ColonneEleve, "ColEleveBrevetInfoInternet"}, {33, C::Aucun, ""},
+    };
+    for (const Cas& c : cas) {
+        const ColonneModeEleves colonne = ColonneModeElevesRessource(c.code);
+        EXPECT_EQ(colonne.Genre, c.genre) << c.code;
+        EXPECT_EQ(colonne.Nom, c.nom) << c.code;
+    }
+    for (int code = 1; code <= 32; ++code)
+        if (const ColonneModeEleves colonne = ColonneModeElevesRessource(code); colonne.Genre == C::ColonneEleve) {
+            EXPECT_GE(NumeroColonneEleve(colonne.Nom), 0) << code << " " << colonne.Nom;
+        }
 }
 
 class ImpListesRessources : public ::essai::BaseImpressionVide {
@@ -94,10 +145,11 @@ TEST_F(ImpListesRessources, ModeListeToutUneLigneParRessource) {
         std::function<std::unique_ptr<TFicheImpListeRessource>()> fiche;
         std::vector<std::string> lignes;
         const char* titre;  // the name column's long title
+        bool bandeau;       // the panel's title banner: the groups' form hides it
     };
     const std::vector<Cas> cas{
-        {"classes", [] { return std::make_unique<TFicheImpListeClasse>(); }, {"3A", "5C"}, "Nom"},
-        {"groupes", [] { return std::make_unique<TFicheImpListeGroupe>(); }, {"Allemand", "Latin"}, "Nom"},
+        {"classes", [] { return std::make_unique<TFicheImpListeClasse>(); }, {"3A", "5C"}, "Nom", true},
+        {"groupes", [] { return std::make_unique<TFicheImpListeGroupe>(); }, {"Allemand", "Latin"}, "Nom", false},
     };
     for (const Cas& c : cas) {
         for (const bool apresEleves : {false, true}) {
@@ -106,6 +158,7 @@ TEST_F(ImpListesRessources, ModeListeToutUneLigneParRessource) {
             ASSERT_TRUE(fiche->Erreur.empty());
             fiche->show();
             TQRVCLImprimante* p = fiche->QRVCLImprimante1;
+            EXPECT_EQ(p->BandeauTitre->isVisibleTo(fiche.get()), c.bandeau);
             if (apresEleves) fiche->ComboBoxModeImpression->setCurrentIndex(1);
             fiche->ComboBoxModeImpression->setCurrentIndex(0);
             ASSERT_TRUE(fiche->SurImpressionListe);
@@ -197,6 +250,280 @@ TEST_F(ImpListesRessources, ReglagesParMode) {
     EXPECT_EQ(fiche.ComboBoxModeImpression->currentIndex(), 1);
     EXPECT_FALSE(fiche.QRVCLImprimante1->CheckNoirEtBlanc->isChecked());
     QTest::mouseClick(fiche.QRVCLImprimante1->BtnFermer, Qt::LeftButton);
+}
+
+std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toStdString(); }
+
+// The dates printed on a line of pdftotext's output.
+int DatesDansLaLigne(const std::string& ligne) {
+    static const std::regex date(R"(\d\d/\d\d/\d\d\d\d)");
+    return int(std::distance(std::sregex_iterator(ligne.begin(), ligne.end(), date), std::sregex_iterator()));
+}
+
+// The pupils mode's rows in the order of the screen's pupil list (names when no screen shows one),
+// its direction kept; each pupil's dates in the class under the entry and leaving titles, a leaving
+// date at the year's end left empty.
+TEST_F(ImpListesRessources, ElevesDansLOrdreDeLaListeDeLEcranAvecLeursDates) {
+    test::ImprimantesEssai imprimantes;
+    CalendrierBase calendrier = LireCalendrier();
+    calendrier.PremierJour = EncoderDate(2026, 9, 1);
+    calendrier.DernierJour = calendrier.PremierJour + 364;
+    EcrireCalendrier(calendrier);
+    const double premier = PremiereDateAnneeRelations();
+    ASSERT_EQ(premier, calendrier.PremierJour);
+    const uint32_t classe = Classe("3A", 0), autre = Classe("4B", 0);
+    ASSERT_TRUE(CreerEleve("BERNARD", "Zoe", classe, EncoderDate(2012, 1, 1)));
+    ASSERT_TRUE(CreerEleve("DURAND", "Anne", classe, EncoderDate(2012, 2, 1)));
+    ASSERT_TRUE(CreerEleve("MARTIN", "Luc", classe, EncoderDate(2012, 3, 1)));
+    const uint32_t martin = StockageNumeroRecordCourant(UniteEleves().Table());
+    ASSERT_EQ(AffecterEleveALaClasse(martin, autre, premier + 150, premier + 364), ResultatPlacement::Fait);
+    // the columns chosen: name, first name, and the entry and leaving dates (places 18 and 19)
+    const ::essai::GardeDrapeauxColonnes drapeaux(12);
+    const TableColonnes table = TableDuGenre(12);
+    for (size_t i = 0; i < table.Nombre; ++i) ASSERT_TRUE(ModifierDrapeauxColonneListe(12, table.Colonnes[i].Nom, false, kColonneAffichee));
+    for (const char* nom : {"ColCEleveNom", "ColCElevePrenom", "ColCEleveOptions", "ColCEleveOption1"})
+        ASSERT_TRUE(ModifierDrapeauxColonneListe(12, nom, true, kColonneAffichee));
+    QWidget panneau;
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> tris;  // the titles clicked on the screen's list; none: no list shown
+        std::vector<std::string> ordre;
+    };
+    const Cas cas[] = {
+        {"no screen list", {}, {"BERNARD", "DURAND", "MARTIN"}},
+        {"sorted by first name", {"ColPrenomEleve"}, {"DURAND", "MARTIN", "BERNARD"}},
+        {"by first name, reversed", {"ColPrenomEleve", "ColPrenomEleve"}, {"BERNARD", "MARTIN", "DURAND"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (!c.tris.empty()) {
+            AttacherAffichageEleve(&panneau, kListeElevesClasses);
+            ASSERT_NE(FicheAffichageEleve(), nullptr);
+            for (const std::string& t : c.tris) FicheAffichageEleve()->Trier(t);
+        }
+        TFicheImpListeClasse fiche;
+        fiche.show();
+        TQRVCLImprimante* p = fiche.QRVCLImprimante1;
+        fiche.ComboBoxModeImpression->setCurrentIndex(1);
+        QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+        const std::string pdf = test::DossierArtefacts() + "/imp-liste-classe-eleves-ordre.pdf";
+        fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) { EXPECT_TRUE(r.ExportPdf(pdf)); };
+        QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+        QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        if (!c.tris.empty()) {
+            // the list put back to the order the program starts it in
+            FicheAffichageEleve()->Trier("ColNomEleve");
+            DetacherAffichageEleve();
+        }
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        const std::vector<std::string> pages =
+            ::essai::PagesTextePdf(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}));
+        ASSERT_EQ(pages.size(), 2u) << "3A, then 4B with MARTIN";
+        const std::string& page = pages[0];
+        EXPECT_NE(page.find(Utf8(TraduireCle("TvlColonEntreeClasse"))), std::string::npos) << page;
+        EXPECT_NE(page.find(Utf8(TraduireCle("TvlColonSortieClasse"))), std::string::npos) << page;
+        std::vector<size_t> places;
+        for (const std::string& nom : c.ordre) places.push_back(page.find(nom));
+        for (size_t i = 0; i < places.size(); ++i) ASSERT_NE(places[i], std::string::npos) << c.ordre[i] << "\n" << page;
+        EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << page;
+        auto ligne = [&](const std::string& nom) {
+            const size_t debut = page.rfind('\n', page.find(nom)) + 1;
+            return page.substr(debut, page.find('\n', debut) - debut);
+        };
+        EXPECT_EQ(DatesDansLaLigne(ligne("BERNARD")), 1) << "in the class to the year's end: no leaving date\n" << ligne("BERNARD");
+        EXPECT_EQ(DatesDansLaLigne(ligne("MARTIN")), 2) << ligne("MARTIN");
+        EXPECT_NE(ligne("MARTIN").find(DateEnTexteCourt(premier + 149)), std::string::npos) << ligne("MARTIN");
+    }
+}
+
+// The count column: the class's pupils over the period chosen on the resource screens, the school
+// year without one.
+TEST_F(ImpListesRessources, EffectifSurLaPeriodeDesEcrans) {
+    test::ImprimantesEssai imprimantes;
+    ::essai::GardeCrochet<SelectionPeriode> periode{AffichagePeriodes.Selection};
+    CalendrierBase calendrier = LireCalendrier();
+    calendrier.PremierJour = EncoderDate(2026, 9, 1);
+    calendrier.DernierJour = calendrier.PremierJour + 364;
+    EcrireCalendrier(calendrier);
+    const double premier = calendrier.PremierJour;
+    Classe("3A", 3);
+    const uint32_t b = Classe("4B", 0);
+    const uint32_t parti = StockageNumeroRecordCourant(UniteEleves().Table());
+    ASSERT_EQ(AffecterEleveALaClasse(parti, b, premier + 150, premier + 364), ResultatPlacement::Fait);
+    struct Cas {
+        double debut, fin;
+        const char* effectif3A;
+        const char* effectif4B;
+    };
+    const Cas cas[] = {{0, 0, "3", "1"}, {premier + 200, premier + 300, "2", "1"}, {premier, premier + 100, "3", "0"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.debut - premier);
+        AffichagePeriodes.Selection.DateDebut = c.debut;
+        AffichagePeriodes.Selection.DateFin = c.fin;
+        TFicheImpListeClasse fiche;
+        fiche.show();
+        TQRVCLImprimante* p = fiche.QRVCLImprimante1;
+        fiche.ComboBoxModeImpression->setCurrentIndex(0);
+        const std::vector<std::string> imprimees = fiche.Colonnes().ColonnesImprimees();
+        ASSERT_GE(imprimees.size(), 2u);
+        ASSERT_EQ(imprimees[1], "ColClasseEffectif");
+        QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+        const std::string pdf = test::DossierArtefacts() + "/imp-liste-classe-effectifs.pdf";
+        fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) { EXPECT_TRUE(r.ExportPdf(pdf)); };
+        QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+        QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+        // the word after the class's name on its row
+        auto effectif = [&](const std::string& nom) {
+            for (const QString& l : QString::fromStdString(texte).split('\n')) {
+                const QStringList mots = l.simplified().split(' ');
+                if (mots.size() >= 2 && mots[0].toStdString() == nom) return mots[1].toStdString();
+            }
+            return std::string();
+        };
+        EXPECT_EQ(effectif("3A"), c.effectif3A) << texte;
+        EXPECT_EQ(effectif("4B"), c.effectif4B) << texte;
+    }
+}
+
+// The list mode's cells of the classes: the name red without pupils over the year, blue for a
+// historical class; the class's stream, transcript template, report card of the current period,
+// council date and family; the template and the council date empty for a historical class.
+TEST_F(ImpListesRessources, CellulesDuModeListeDesClasses) {
+    ::essai::GardeCrochet<SelectionPeriode> periode{AffichagePeriodes.Selection};
+    ::essai::GardeCrochet<int> vue{VueRessourceCourante};
+    ::essai::GardeCrochet<std::array<int32_t, 6>> familles{FamillesAffichees};
+    const double premier = PremiereDateAnneeRelations();
+    const uint32_t a = Classe("3A", 2), h = Classe("4H", 1), v = Classe("5V", 0);
+    TTableStockage* classes = UniteClasses().Table();
+    uint32_t filiere = 0;
+    UniteFilieres().Parcourir(1, [&] {
+        filiere = StockageNumeroRecordCourant(UniteFilieres().Table());
+        return true;
+    });
+    ASSERT_NE(filiere, 0u) << "a new base has the standard streams";
+    const std::string libelleFiliere = LireEnregistrement<Filiere>(filiere)->Libelle.Texte();
+    const int rang = CalculerRangPeriodeStandard(1);
+    ASSERT_TRUE(rang >= 1 && rang <= 3) << "period 1 is a trimester of a new base";
+    ASSERT_TRUE(FamilleCreer(kFamilleClasses, "Cycles"));
+    const uint32_t famille = StockageNumeroRecordCourant(UniteFamilles().Table());
+    ASSERT_TRUE(SousFamilleCreer(famille, "Cycle 4"));
+    const uint32_t cycle = StockageNumeroRecordCourant(UniteSousFamilles().Table());
+    for (const uint32_t c : {a, h}) {
+        ASSERT_TRUE(StockageAllerAuRecord(classes, c));
+        ASSERT_TRUE(ModifierFiliereClasse(filiere));
+        ASSERT_TRUE(ModifierGenreNotationClasseParHandle(c, 1));
+        ASSERT_TRUE(StockageAllerAuRecord(classes, c));
+        ASSERT_TRUE(ModifierDateConseilClasse(rang, false, premier + 80));
+        if (!ClasseAMaquetteReleve(c)) {
+            ASSERT_TRUE(ModifierMaquetteReleveClasseParHandle(c, NotesDonnees.MaquetteReleveStandard()));
+        }
+        ASSERT_TRUE(RelationFamilleCreer(cycle, c));
+    }
+    std::string maquette;
+    LireNomMaquetteReleveClasse(a, maquette);
+    ASSERT_FALSE(maquette.empty());
+    ASSERT_TRUE(StockageAllerAuRecord(classes, a));
+    const std::string bulletin = NotesDonnees.NomMaquette(RecupererBulletinPeriodeClasse(1));
+    ASSERT_FALSE(bulletin.empty()) << "a new base gives its classes the standard report card";
+    ASSERT_TRUE(StockageAllerAuRecord(classes, h));
+    ASSERT_TRUE(ModifierHistoriqueClasse(true));
+    AffichagePeriodes.Selection.Periode = 1;
+    // opened from the classes' view, the family chosen for its column
+    VueRessourceCourante = kVueRessourceClasses;
+    ASSERT_TRUE(DialoguesEcrans.AllerAFamille(kFamilleClasses, 1));
+    // the pupils' cursor on a record that is no class of the fixture: the family is the class's
+    TTableStockage* eleves = UniteEleves().Table();
+    for (uint32_t n = 1; n <= StockageNombreRecords(eleves) + 3; ++n)
+        if (n != a && n != h && StockageAllerAuRecord(eleves, n)) break;
+    ASSERT_NE(StockageNumeroRecordCourant(eleves), a);
+
+    struct Cas {
+        uint32_t classe;
+        int code;
+        std::string texte;
+        vcl::TColor encre = vcl::clBlack;
+        uint16_t format = vcl::DT_LEFT | vcl::DT_TOP;
+    };
+    const Cas cas[] = {
+        {a, 1, "3A"},
+        {h, 1, "4H", vcl::clBlue},
+        {v, 1, "5V", vcl::clRed},
+        {a, 4, "2", vcl::clBlack, vcl::DT_RIGHT | vcl::DT_VCENTER},
+        {a, 6, libelleFiliere},
+        {v, 6, ""},
+        {a, 10, maquette},
+        {h, 10, ""},
+        {a, 11, bulletin},
+        {h, 11, bulletin},
+        {a, 12, DateEnTexteCourt(premier + 80)},
+        {h, 12, ""},
+        {v, 12, ""},
+        {a, 15, "Cycle 4"},
+        {h, 15, "Cycle 4"},
+        {v, 15, ""},
+    };
+    TFicheImpListeClasse fiche;
+    for (const Cas& c : cas) {
+        LigneImpListeRessource ligne{};
+        ligne.Ressource = c.classe;
+        ligne.Effectif = 2;
+        const CelluleImpListeRessource cellule = fiche.CelluleListe(c.code, ligne);
+        const std::string trace = std::to_string(c.classe) + " column " + std::to_string(c.code);
+        EXPECT_EQ(cellule.Texte, c.texte) << trace;
+        EXPECT_EQ(cellule.Encre, c.encre) << trace;
+        EXPECT_EQ(cellule.Format, c.format) << trace;
+    }
+    AffichagePeriodes.Selection.Periode = 0;
+    LigneImpListeRessource ligne{};
+    ligne.Ressource = a;
+    EXPECT_EQ(fiche.CelluleListe(11, ligne).Texte, "-") << "no current period";
+    EXPECT_EQ(fiche.CelluleListe(12, ligne).Texte, "") << "no current period";
+    // the family chooser on the classes' view ranks the class, not the current pupil
+    ASSERT_TRUE(StockageAllerAuRecord(classes, v));
+    EXPECT_EQ(ElementCourantVueRessource(kVueRessourceClasses), v);
+}
+
+// A list-mode column without a cell (the absence rate) is left out: no title and no gap, the next
+// column printed where it would have been.
+TEST_F(ImpListesRessources, ColonneSansCelluleLaisseeDeCote) {
+    test::ImprimantesEssai imprimantes;
+    Classe("3A", 2);
+    TFicheImpListeClasse fiche;
+    fiche.show();
+    TQRVCLImprimante* p = fiche.QRVCLImprimante1;
+    // the column chosen as the chooser keeps it in the catalogue, while the pupils mode is shown (the
+    // first use of a mode sets the catalogue's availability again); back in the list mode, reloaded
+    const ::essai::GardeDrapeauxColonnes drapeaux(7);
+    fiche.ComboBoxModeImpression->setCurrentIndex(1);
+    ASSERT_TRUE(ModifierDrapeauxColonneListe(7, "ColClasseTauxAbs", true, kColonneDisponible | kColonneAffichee));
+    fiche.ComboBoxModeImpression->setCurrentIndex(0);
+    const std::vector<std::string> imprimees = fiche.Colonnes().ColonnesImprimees();
+    ASSERT_GE(imprimees.size(), 3u);
+    ASSERT_EQ(imprimees[0], "ColClasseNom");
+    ASSERT_EQ(imprimees[1], "ColClasseTauxAbs");
+    ASSERT_EQ(imprimees[2], "ColClasseEffectif");
+    QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+    const std::string pdf = test::DossierArtefacts() + "/imp-liste-classe-sans-cellule.pdf";
+    fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) { EXPECT_TRUE(r.ExportPdf(pdf)); };
+    QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const std::string boites = test::Poppler("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
+    EXPECT_EQ(boites.find(">" + Utf8(TraduireCle("TvlConstTaux")) + "<"), std::string::npos) << boites;
+    // the centres of the name's and the count's titles one half of each column apart (points)
+    auto centre = [&](const std::string& mot) {
+        const std::regex boite("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">" + mot + "</word>");
+        std::smatch m;
+        return std::regex_search(boites, m, boite) ? (std::stod(m[1]) + std::stod(m[2])) / 2 : -1.0;
+    };
+    const double nom = centre(Utf8(TraduireCle("TvlConstNom"))), effectif = centre("Eff\\.");
+    ASSERT_GT(nom, 0) << boites;
+    ASSERT_GT(effectif, 0) << boites;
+    TQRVCLListeParametrable* liste = fiche.Colonnes().Liste;
+    const double pointsParDixieme = 72.0 / 254.0;
+    const double attendu = (liste->DonnerLargeurColonne(1) + liste->DonnerLargeurColonne(3)) / 2 * pointsParDixieme;
+    EXPECT_NEAR(effectif - nom, attendu, liste->DonnerLargeurColonne(2) * pointsParDixieme / 4);
+    QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
 }
 
 TEST_F(ImpListesRessources, ToutLesMatieresSansMatiereParDefaut) {
