@@ -21,6 +21,7 @@
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/DialoguesPourDonnees.h"
 #include "tables/ChargementTables.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/ShortString.h"
@@ -169,6 +170,7 @@ bool PreparerTablesBasePrincipale() {
     TBaseCouranteSauvee base(0);
     DefinirToutesLesTables();
     DeclarerToutesLesTables();
+    DialoguesDonnees.ColonnesParDefaut();
     return true;
 }
 

@@ -414,6 +414,13 @@ void InitialiserColonnesListes() {
         AppliquerDisponibiliteColonnes();
         InitialiserColonnesEcransParDefaut();
     };
+    // the columns a base chose never carry over to the next one read
+    DialoguesDonnees.ColonnesParDefaut = [] {
+        TraduireLibellesColonnes();
+        AppliquerDisponibiliteColonnes();
+        InitialiserColonnesEcransParDefaut();
+        InitialiserColonnesImpressionsParDefaut();
+    };
 }
 
 void FinaliserColonnesListes() {

@@ -35,6 +35,9 @@ struct DialoguesPourDonnees {
     // screen defaults computed again; nothing without the catalogue.
     std::function<void(const uint8_t* ligne, bool sexeToujoursAffiche)> AppliquerColonneStockee = [](const uint8_t*, bool) {};
     std::function<void()> RecalculerColonnes = [] {};
+    // The tables of a base are made (a new base, or before one is read): every list's and
+    // printout's columns go back to their defaults, the base's settings then restoring its choices.
+    std::function<void()> ColonnesParDefaut = [] {};
 };
 extern DialoguesPourDonnees DialoguesDonnees;
 

@@ -7,6 +7,7 @@
 // he writes is read back. Pictures name the user whose menus and windows they show.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
