@@ -17,17 +17,13 @@
 
 namespace tvl {
 
+TVL_DEFINIR_CLASSE(TVerificateurAnnulationCours, TVerificateurNetQa)
+
 namespace {
 
 constexpr int kNumeroTableAnnulationCours = 145;
 constexpr int kEmplacementCompteurAnnulationCours = 140;
 constexpr uint32_t kIndexCleAnnulationCours = 2, kIndexCoursCause = 3;
-
-class TVerificateurAnnulationCours : public TVerificateurNetQa {
-public:
-    using TVerificateurNetQa::TVerificateurNetQa;
-    bool VerifierArticle(TErreur*& erreur) override;
-};
 
 std::unique_ptr<TUniteTable> UniteAnnulationCours_;
 std::unique_ptr<TVerificateurAnnulationCours> VerificateurAnnulationCours_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/Domaine.h"
+#include "recordstore/VerificateurNetQa.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -29,6 +30,14 @@ TUniteTable& UniteAnnulationsCours();
 DescriptionTable DescriptionAnnulationsCours();
 AnnulationCours& AnnulationCoursCourante();
 TVL_UNITE_DU_RECORD(AnnulationCours, UniteAnnulationsCours)
+
+// Reports and deletes a cancellation whose course no longer exists.
+class TVerificateurAnnulationCours : public TVerificateurNetQa {
+    TVL_CLASSE(TVerificateurAnnulationCours)
+public:
+    using TVerificateurNetQa::TVerificateurNetQa;
+    bool VerifierArticle(TErreur*& erreur) override;
+};
 
 TVL_DECLARER_FAMILLE(AnnulationsCours)
 uint32_t CompterAnnulationsCours();

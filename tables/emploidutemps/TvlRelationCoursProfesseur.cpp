@@ -18,17 +18,13 @@
 
 namespace tvl {
 
+TVL_DEFINIR_CLASSE(TVerificateurRelationCoursProfesseur, TVerificateurNetQa)
+
 namespace {
 
 constexpr int kNumeroTableRelationCoursProfesseur = 67;
 constexpr int kEmplacementCompteurRelationCoursProfesseur = 69;
 constexpr uint32_t kIndexCoursProfesseur = 2, kIndexProfesseurCours = 3, kIndexCleRelationCoursProfesseur = 4;
-
-class TVerificateurRelationCoursProfesseur : public TVerificateurNetQa {
-public:
-    using TVerificateurNetQa::TVerificateurNetQa;
-    bool VerifierArticle(TErreur*& erreur) override;
-};
 
 std::unique_ptr<TUniteTable> UniteRelationCoursProfesseur_;
 std::unique_ptr<TVerificateurRelationCoursProfesseur> VerificateurRelationCoursProfesseur_;

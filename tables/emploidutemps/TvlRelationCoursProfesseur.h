@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "recordstore/VerificateurNetQa.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -27,6 +28,14 @@ TUniteTable& UniteRelationsCoursProfesseur();
 DescriptionTable DescriptionRelationsCoursProfesseur();
 RelationCoursProfesseur& RelationCoursProfesseurCourante();
 TVL_UNITE_DU_RECORD(RelationCoursProfesseur, UniteRelationsCoursProfesseur)
+
+// Reports a link whose course, else whose teacher, no longer exists (the link stays).
+class TVerificateurRelationCoursProfesseur : public TVerificateurNetQa {
+    TVL_CLASSE(TVerificateurRelationCoursProfesseur)
+public:
+    using TVerificateurNetQa::TVerificateurNetQa;
+    bool VerifierArticle(TErreur*& erreur) override;
+};
 
 TVL_DECLARER_FAMILLE(RelationsCoursProfesseur)
 uint32_t RelationsCoursProfesseurNombre();

@@ -17,17 +17,13 @@
 
 namespace tvl {
 
+TVL_DEFINIR_CLASSE(TVerificateurRelationCoursSubstitut, TVerificateurNetQa)
+
 namespace {
 
 constexpr int kNumeroTableRelationCoursSubstitut = 68;
 constexpr int kEmplacementCompteurRelationCoursSubstitut = 70;
 constexpr uint32_t kIndexCleRelationCoursSubstitut = 2, kIndexNormalSubstitut = 3, kIndexSubstitutNormal = 4;
-
-class TVerificateurRelationCoursSubstitut : public TVerificateurNetQa {
-public:
-    using TVerificateurNetQa::TVerificateurNetQa;
-    bool VerifierArticle(TErreur*& erreur) override;
-};
 
 std::unique_ptr<TUniteTable> UniteRelationCoursSubstitut_;
 std::unique_ptr<TVerificateurRelationCoursSubstitut> VerificateurRelationCoursSubstitut_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/Domaine.h"
+#include "recordstore/VerificateurNetQa.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -28,6 +29,14 @@ TUniteTable& UniteRelationsCoursSubstitut();
 DescriptionTable DescriptionRelationsCoursSubstitut();
 RelationCoursSubstitut& RelationCoursSubstitutCourante();
 TVL_UNITE_DU_RECORD(RelationCoursSubstitut, UniteRelationsCoursSubstitut)
+
+// Reports and deletes a link whose normal course, else whose substitute course, no longer exists.
+class TVerificateurRelationCoursSubstitut : public TVerificateurNetQa {
+    TVL_CLASSE(TVerificateurRelationCoursSubstitut)
+public:
+    using TVerificateurNetQa::TVerificateurNetQa;
+    bool VerifierArticle(TErreur*& erreur) override;
+};
 
 TVL_DECLARER_FAMILLE(RelationsCoursSubstitut)
 uint32_t CompterRelationsCoursSubstitut();

@@ -4,6 +4,7 @@
 // deletion of a course with everything that hangs on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -451,6 +452,55 @@ TEST_F(Cours_, SuppressionEnCascade) {
     EXPECT_TRUE(AnnulationCoursTrouver(garde, -1));
     EXPECT_EQ(CompterRelationsCoursSubstitut(), 1u);
     EXPECT_TRUE(RelationCoursSubstitutTrouver(normal, sub));
+}
+
+// The verifiers: a cancellation or a substitute link that lost a course is reported and deleted (a
+// link that lost both is reported for its normal course only); a teacher link is reported and kept.
+TEST_F(Cours_, VerificateursPerteDeReference) {
+    const uint32_t perdu = UnCours(maths, 0), sub = UnCours(francais, 4), normal = UnCours(maths, 8), y = UnCours(maths, 12),
+                   z = UnCours(maths, 16);
+    ASSERT_TRUE(AnnulationCoursCreer(perdu, -1, Semaines({3})));
+    ASSERT_TRUE(AnnulationCoursCreer(sub, -1, Semaines({3})));
+    ASSERT_TRUE(RelationCoursSubstitutCreer(perdu, sub, Semaines({3})));
+    ASSERT_TRUE(RelationCoursSubstitutCreer(normal, perdu, Semaines({3})));
+    ASSERT_TRUE(RelationCoursSubstitutCreer(y, z, Semaines({3})));
+    ASSERT_TRUE(RelationCoursSubstitutCreer(normal, sub, Semaines({3})));
+    ASSERT_TRUE(Lier(perdu, {martin}));
+    for (uint32_t c : {perdu, y, z}) {
+        // gone without its cascade, as a damaged base would have it
+        ASSERT_TRUE(StockageAllerAuRecord(UniteCours().Table(), c));
+        StockageSupprimerRecord(UniteCours().Table());
+    }
+    const auto verifier = [](TVerificateurNetQa& v, TUniteTable& u) {
+        std::vector<uint32_t> numeros;
+        ParcourirNumeros(u.Table(), [&] {
+            numeros.push_back(StockageNumeroRecordCourant(u.Table()));
+            return false;
+        });
+        TErreur* e = nullptr;
+        for (uint32_t n : numeros)
+            if (StockageAllerAuRecord(u.Table(), n)) v.VerifierArticle(e);
+        std::unique_ptr<TErreur> garde(e);
+        return e ? TexteErreur(*e) : std::string();
+    };
+    TVerificateurAnnulationCours annulations(UniteAnnulationsCours().IndexRegistre());
+    EXPECT_EQ(verifier(annulations, UniteAnnulationsCours()),
+              "V\xE9rification AnnulationCours : Perte r\xE9" "f\xE9rence Cours\nIdent = 1;Cours = " + std::to_string(perdu) +
+                  ";CauseAnnulation = -1;Domaine = [3];");
+    EXPECT_EQ(CompterAnnulationsCours(), 1u);
+    TVerificateurRelationCoursSubstitut substituts(UniteRelationsCoursSubstitut().IndexRegistre());
+    const std::string texte = verifier(substituts, UniteRelationsCoursSubstitut());
+    EXPECT_EQ(texte.substr(0, texte.find('\n')), "V\xE9rification RelationCoursSubstitut : Perte r\xE9" "f\xE9rence CoursNormal");
+    // one line per link lost: the normal course lost, the substitute lost, the pair lost whole once
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), '\n'), 3) << texte;
+    EXPECT_NE(texte.find("CoursNormal = " + std::to_string(perdu) + ";CoursSubstitut = " + std::to_string(sub)), std::string::npos) << texte;
+    EXPECT_EQ(CompterRelationsCoursSubstitut(), 1u);
+    EXPECT_TRUE(RelationCoursSubstitutTrouver(normal, sub));
+    TVerificateurRelationCoursProfesseur liens(UniteRelationsCoursProfesseur().IndexRegistre());
+    EXPECT_EQ(verifier(liens, UniteRelationsCoursProfesseur()),
+              "V\xE9rification RelationCoursProfesseur : Perte r\xE9" "f\xE9rence cours\nIdentRelation = 1;NoCours = " + std::to_string(perdu) +
+                  ";NoProf = " + std::to_string(martin) + ";");
+    EXPECT_EQ(RelationsCoursProfesseurNombre(), 1u) << "reported, kept";
 }
 
 // Any notebook entry keeps its course, whatever the weeks it covers; while the notebook is not
