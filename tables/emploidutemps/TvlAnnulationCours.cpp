@@ -58,6 +58,14 @@ void DefinirIndexAnnulationCours(TTableStockage* t) {
     StockageDefinirPartieCle(t, kIndexCoursCause, 2, &b.Cause, 4, ComparerEntier);
 }
 
+// Two cancellations that lost their course (or their absence) may read as the same pair: the second
+// is not kept, so that the base still opens; the verifier deals with the first.
+bool EcarterAnnulationCours(const void* m, uint32_t, uint32_t) {
+    const auto& r = *static_cast<const AnnulationCours*>(m);
+    TPositionSauvee position(T_AnnulationCours());
+    return AnnulationCoursTrouver(r.Cours, r.Cause);
+}
+
 void DeclarerAnnulationCours(int32_t indexRegistre) {
     VerificateurAnnulationCours_.reset();
     VerificateurAnnulationCours_ = std::make_unique<TVerificateurAnnulationCours>(indexRegistre);
@@ -97,6 +105,7 @@ DescriptionTable DescriptionAnnulationsCours() {
     d.DefinirIndex = DefinirIndexAnnulationCours;
     d.IndexCleFichier = kIndexCleAnnulationCours;
     d.ApresDeclaration = DeclarerAnnulationCours;
+    d.Ecarter = EcarterAnnulationCours;
     return d;
 }
 

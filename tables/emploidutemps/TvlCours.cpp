@@ -34,79 +34,48 @@ Cours& C_Cours() { return Courant<Cours>(*UniteCours_); }
 
 // ---------------------------------------------------------------- layouts
 
-void LireReferencesCours(Cours& r, const uint8_t* matiere, const uint8_t* classe, const uint8_t* groupe) {
-    r.Matiere = NumeroDepuisIdentLu(MatieresCours_, LireU32(matiere));
-    r.Classe = NumeroDepuisIdentLu(ClassesCours_, LireU32(classe));
-    r.Groupe = NumeroDepuisIdentLu(GroupesCours_, LireU32(groupe));
-}
+// Where each field stands in a layout; -1 for a field the layout lacks (it reads as 0 or empty).
+struct DispositionCours {
+    int Produit, Matiere, Classe, Groupe, Place, Duree, Quinzaine, Semaines, Salle, Appel, Statut;
+};
+constexpr DispositionCours kDisposition0{-1, 4, 12, 16, 20, 24, 28, -1, -1, -1, -1};
+constexpr DispositionCours kDisposition1{-1, 4, 12, 16, 20, 24, 28, 29, 36, -1, -1};
+constexpr DispositionCours kDisposition2{-1, 4, 12, 16, 20, 24, 28, 29, 36, 67, -1};
+constexpr DispositionCours kDisposition3{4, 8, 20, 24, 28, 32, 36, 37, 44, 75, -1};
+constexpr DispositionCours kDisposition4{4, 8, 20, 24, 28, 32, 36, 37, 44, 75, 82};
+constexpr DispositionCours kDisposition5{4, 8, 12, 16, 20, 24, 28, 29, 36, 67, 74};
 
 void LireSemaines(TypeDomaineHebdomadaire& s, const uint8_t* d) { std::memcpy(s.Octets, d, sizeof s.Octets); }
+
+bool DecoderDisposition(const uint8_t* d, Cours& r, const DispositionCours& o) {
+    r.Ident = LireU32(d);
+    if (o.Produit >= 0) r.IdentProduit = static_cast<int32_t>(LireU32(d + o.Produit));
+    r.Matiere = NumeroDepuisIdentLu(MatieresCours_, LireU32(d + o.Matiere));
+    r.Classe = NumeroDepuisIdentLu(ClassesCours_, LireU32(d + o.Classe));
+    r.Groupe = NumeroDepuisIdentLu(GroupesCours_, LireU32(d + o.Groupe));
+    r.Place = LireU32(d + o.Place);
+    r.Duree = LireU32(d + o.Duree);
+    r.Quinzaine = d[o.Quinzaine];
+    if (o.Semaines >= 0) LireSemaines(r.Semaines, d + o.Semaines);
+    if (o.Salle >= 0) r.Salle.Lire(d + o.Salle);
+    if (o.Appel >= 0) LireSemaines(r.SemainesAppel, d + o.Appel);
+    if (o.Statut >= 0) r.Statut = d[o.Statut];
+    return true;
+}
 
 // The oldest bases kept only the fortnight: its weeks come from the A weeks of the calendar.
 bool DecoderCours0(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Cours*>(m);
-    r.Ident = LireU32(d);
-    LireReferencesCours(r, d + 4, d + 12, d + 16);
-    r.Place = LireU32(d + 20);
-    r.Duree = LireU32(d + 24);
-    r.Quinzaine = d[28];
+    DecoderDisposition(d, r, kDisposition0);
     r.Semaines.Vider();
     for (int32_t w = 1; w <= 52; ++w)
         if (r.Quinzaine == 0 ? !EstSemaineB(w) : r.Quinzaine == 1 ? EstSemaineB(w) : true) r.Semaines.Ajouter(w);
     return true;
 }
 
-bool DecoderCours1(const uint8_t* d, void* m, const DescriptionTable&) {
-    auto& r = *static_cast<Cours*>(m);
-    r.Ident = LireU32(d);
-    LireReferencesCours(r, d + 4, d + 12, d + 16);
-    r.Place = LireU32(d + 20);
-    r.Duree = LireU32(d + 24);
-    r.Quinzaine = d[28];
-    LireSemaines(r.Semaines, d + 29);
-    r.Salle.Lire(d + 36);
-    return true;
-}
-
-bool DecoderCours2(const uint8_t* d, void* m, const DescriptionTable& desc) {
-    DecoderCours1(d, m, desc);
-    LireSemaines(static_cast<Cours*>(m)->SemainesAppel, d + 67);
-    return true;
-}
-
-bool DecoderCours3(const uint8_t* d, void* m, const DescriptionTable&) {
-    auto& r = *static_cast<Cours*>(m);
-    r.Ident = LireU32(d);
-    r.IdentProduit = static_cast<int32_t>(LireU32(d + 4));
-    LireReferencesCours(r, d + 8, d + 20, d + 24);
-    r.Place = LireU32(d + 28);
-    r.Duree = LireU32(d + 32);
-    r.Quinzaine = d[36];
-    LireSemaines(r.Semaines, d + 37);
-    r.Salle.Lire(d + 44);
-    LireSemaines(r.SemainesAppel, d + 75);
-    return true;
-}
-
-bool DecoderCours4(const uint8_t* d, void* m, const DescriptionTable& desc) {
-    DecoderCours3(d, m, desc);
-    static_cast<Cours*>(m)->Statut = d[82];
-    return true;
-}
-
-bool DecoderCours5(const uint8_t* d, void* m, const DescriptionTable&) {
-    auto& r = *static_cast<Cours*>(m);
-    r.Ident = LireU32(d);
-    r.IdentProduit = static_cast<int32_t>(LireU32(d + 4));
-    LireReferencesCours(r, d + 8, d + 12, d + 16);
-    r.Place = LireU32(d + 20);
-    r.Duree = LireU32(d + 24);
-    r.Quinzaine = d[28];
-    LireSemaines(r.Semaines, d + 29);
-    r.Salle.Lire(d + 36);
-    LireSemaines(r.SemainesAppel, d + 67);
-    r.Statut = d[74];
-    return true;
+template <const DispositionCours& O>
+bool DecoderCours(const uint8_t* d, void* m, const DescriptionTable&) {
+    return DecoderDisposition(d, *static_cast<Cours*>(m), O);
 }
 
 void CoderCours(const void* m, uint8_t* d, const DescriptionTable&) {
@@ -194,11 +163,11 @@ DescriptionTable DescriptionCours() {
     d.TailleDisque = kTailleCours;
     d.Dispositions = {
         {{0, 0, 0, 0}, 32, DecoderCours0, false},
-        {{5, 0, 0, 0}, 68, DecoderCours1, true, nullptr, ApresRecordCours12},
-        {{6, 0, 0, 0}, 76, DecoderCours2, true, nullptr, ApresRecordCours12},
-        {{8, 0, 0, 0}, 84, DecoderCours3, true, nullptr, ApresRecordCours34},
-        {{8, 0, 1, 0}, 84, DecoderCours4, true, nullptr, ApresRecordCours34},
-        {{9, 0, 0, 0}, kTailleCours, DecoderCours5},
+        {{5, 0, 0, 0}, 68, DecoderCours<kDisposition1>, true, nullptr, ApresRecordCours12},
+        {{6, 0, 0, 0}, 76, DecoderCours<kDisposition2>, true, nullptr, ApresRecordCours12},
+        {{8, 0, 0, 0}, 84, DecoderCours<kDisposition3>, true, nullptr, ApresRecordCours34},
+        {{8, 0, 1, 0}, 84, DecoderCours<kDisposition4>, true, nullptr, ApresRecordCours34},
+        {{9, 0, 0, 0}, kTailleCours, DecoderCours<kDisposition5>},
     };
     d.Coder = CoderCours;
     d.NombreIndex = 12;

@@ -59,6 +59,14 @@ void DefinirIndexRelationCoursProfesseur(TTableStockage* t) {
     StockageDefinirPartieCle(t, kIndexProfesseurCours, 2, &b.Cours, 4, ComparerCardinal);
 }
 
+// Two links that lost the same course (or teacher) read as the same pair: the second is not kept,
+// so that the base still opens; the verifier reports the first.
+bool EcarterRelationCoursProfesseur(const void* m, uint32_t, uint32_t) {
+    const auto& r = *static_cast<const RelationCoursProfesseur*>(m);
+    TPositionSauvee position(T_RelationCoursProfesseur());
+    return TrouverRelationCoursProfesseur(r.Cours, r.Professeur);
+}
+
 void DeclarerRelationCoursProfesseur(int32_t indexRegistre) {
     VerificateurRelationCoursProfesseur_.reset();
     VerificateurRelationCoursProfesseur_ = std::make_unique<TVerificateurRelationCoursProfesseur>(indexRegistre);
@@ -220,6 +228,7 @@ DescriptionTable DescriptionRelationsCoursProfesseur() {
     d.DefinirIndex = DefinirIndexRelationCoursProfesseur;
     d.IndexCleFichier = kIndexCleRelationCoursProfesseur;
     d.ApresDeclaration = DeclarerRelationCoursProfesseur;
+    d.Ecarter = EcarterRelationCoursProfesseur;
     return d;
 }
 

@@ -60,6 +60,14 @@ void DefinirIndexRelationCoursSubstitut(TTableStockage* t) {
     StockageDefinirPartieCle(t, kIndexSubstitutNormal, 2, &b.CoursNormal, 4, ComparerCardinal);
 }
 
+// Two links that lost the same course may read as the same pair: the second is not kept, so that the
+// base still opens; the verifier deals with the first.
+bool EcarterRelationCoursSubstitut(const void* m, uint32_t, uint32_t) {
+    const auto& r = *static_cast<const RelationCoursSubstitut*>(m);
+    TPositionSauvee position(T_RelationCoursSubstitut());
+    return RelationCoursSubstitutTrouver(r.CoursNormal, r.CoursSubstitut);
+}
+
 void DeclarerRelationCoursSubstitut(int32_t indexRegistre) {
     VerificateurRelationCoursSubstitut_.reset();
     VerificateurRelationCoursSubstitut_ = std::make_unique<TVerificateurRelationCoursSubstitut>(indexRegistre);
@@ -115,6 +123,7 @@ DescriptionTable DescriptionRelationsCoursSubstitut() {
     d.DefinirIndex = DefinirIndexRelationCoursSubstitut;
     d.IndexCleFichier = kIndexCleRelationCoursSubstitut;
     d.ApresDeclaration = DeclarerRelationCoursSubstitut;
+    d.Ecarter = EcarterRelationCoursSubstitut;
     return d;
 }
 

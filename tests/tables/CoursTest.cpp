@@ -407,6 +407,30 @@ TEST_F(Cours_, OctetsDesAnnulationsEtDesSubstituts) {
     EXPECT_EQ(AnnulationCoursCourante().Cause, -2);
 }
 
+// Two pair records that lose the same reference read as the same pair: the base still opens, the
+// second not kept, for each of the three tables of pairs.
+TEST_F(Cours_, PairesPerduesALaLecture) {
+    const uint32_t cours = UnCours(maths, 0), ic = IdentDe(UniteCours(), cours), ip = IdentDe(UniteProfesseurs(), leroy);
+    struct Cas {
+        TUniteTable& Unite;
+        std::vector<uint8_t> Premier, Second;
+    };
+    const Cas cas[] = {
+        {UniteRelationsCoursProfesseur(), essai::Disque(12).U32(0, 1).U32(4, 900).U32(8, ip), essai::Disque(12).U32(0, 2).U32(4, 901).U32(8, ip)},
+        {UniteAnnulationsCours(), essai::Disque(20).U32(0, 1).U32(4, ic).U32(8, 900), essai::Disque(20).U32(0, 2).U32(4, ic).U32(8, 901)},
+        {UniteRelationsCoursSubstitut(), essai::Disque(20).U32(0, 1).U32(4, ic).U32(8, 900),
+         essai::Disque(20).U32(0, 2).U32(4, ic).U32(8, 901)},
+    };
+    for (const Cas& k : cas) {
+        std::vector<uint8_t> octets = k.Premier;
+        octets.insert(octets.end(), k.Second.begin(), k.Second.end());
+        FluxBaseMemoire flux(octets);
+        EXPECT_NO_THROW(k.Unite.Charger(flux, 2)) << k.Unite.Description().Tag;
+        EXPECT_EQ(k.Unite.Compter(), 1u) << k.Unite.Description().Tag;
+        EXPECT_TRUE(k.Unite.TrouverParIdent(1)) << k.Unite.Description().Tag;
+    }
+}
+
 // Substitute links: one per pair; a substitute of two normal courses answers the lowest normal one.
 TEST_F(Cours_, Substituts) {
     const uint32_t normal1 = UnCours(maths, 0), normal2 = UnCours(maths, 8), sub = UnCours(francais, 4, 2, Semaines({3}));
