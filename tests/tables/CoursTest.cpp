@@ -20,6 +20,8 @@
 #include "tables/EtatBase.h"
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/VieScolairePourDonnees.h"
+#include "objectdb/Traduction.h"
+#include "tables/emploidutemps/EtatsCours.h"
 #include "tables/emploidutemps/TvlAnnulationCours.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlOrdresAnnulationCours.h"
@@ -476,6 +478,74 @@ TEST_F(Cours_, SuppressionEnCascade) {
     EXPECT_TRUE(AnnulationCoursTrouver(garde, -1));
     EXPECT_EQ(CompterRelationsCoursSubstitut(), 1u);
     EXPECT_TRUE(RelationCoursSubstitutTrouver(normal, sub));
+}
+
+// How a substitute compares with the course it replaces, from the subject, class, group, room and
+// teachers (E) and the place and length (P, the same; I, held within; D, the same length).
+TEST_F(Cours_, NatureDuSubstitut) {
+    const uint32_t normal = UnCours(maths, 8, 2, Semaines({3}), classe, 0, "A1");
+    ASSERT_TRUE(Lier(normal, {leroy}));
+    struct Cas {
+        const char* Nom;
+        uint32_t Matiere, Place, Duree;
+        uint32_t Professeur;
+        bool Lie;
+        int Attendu;
+    };
+    const Cas cas[] = {
+        {"the same lesson, same place", 0, 8, 2, 0, true, 0},
+        {"the same lesson within", 0, 9, 1, 0, true, 1},
+        {"the same lesson moved", 0, 20, 2, 0, true, 2},
+        {"the same lesson moved, longer", 0, 20, 3, 0, true, 3},
+        {"another subject, same place", 1, 8, 2, 0, true, 4},
+        {"another teacher, same place", 0, 8, 2, 1, true, 4},
+        {"another subject within", 1, 8, 1, 0, true, 5},
+        {"replacing nothing", 0, 8, 2, 0, false, 6},
+        {"another subject elsewhere", 1, 20, 2, 0, true, 7},
+    };
+    for (const Cas& k : cas) {
+        Cours r = *LireEnregistrement<Cours>(normal);
+        r.Matiere = k.Matiere ? francais : maths;
+        r.Place = k.Place;
+        r.Duree = k.Duree;
+        r.Statut = kCoursRemplacement;
+        ASSERT_TRUE(CoursCreer(r)) << k.Nom;
+        const uint32_t sub = CoursNumeroCourant();
+        ASSERT_TRUE(Lier(sub, {k.Professeur ? martin : leroy})) << k.Nom;
+        if (k.Lie) {
+            ASSERT_TRUE(RelationCoursSubstitutCreer(normal, sub, Semaines({3}))) << k.Nom;
+        }
+        EXPECT_EQ(ComparerCoursSubstitut(sub), k.Attendu) << k.Nom;
+    }
+    EXPECT_EQ(ComparerCoursSubstitut(999), 7) << "no such course";
+}
+
+// The label of a course's state in a week.
+TEST_F(Cours_, LibelleEtatDuCours) {
+    const uint32_t cours = UnCours(maths, 0), absence = UneAbsence(leroy);
+    const uint32_t sub = UnCours(maths, 0, 2, Semaines({4}));
+    ASSERT_TRUE(AnnulationCoursCreer(cours, int32_t(absence), Semaines({2})));
+    ASSERT_TRUE(AnnulationCoursCreer(cours, -1, Semaines({3})));
+    ASSERT_TRUE(RelationCoursSubstitutCreer(cours, sub, Semaines({4})));
+    Cours etude = *LireEnregistrement<Cours>(cours);
+    etude.Statut = kCoursPermanence;
+    ASSERT_TRUE(CoursCreer(etude));
+    const uint32_t permanence = CoursNumeroCourant();
+    struct Cas {
+        uint32_t Cours;
+        int32_t Semaine;
+        bool AvecProfesseur;
+        const char* Cle; // nullptr: empty
+    };
+    for (const Cas& k : std::initializer_list<Cas>{{cours, 1, true, nullptr},
+                                                     {cours, 2, true, "TvlCoursAbsenceProfesseur"},
+                                                     {cours, 2, false, "TvlCoursAbsence"},
+                                                     {cours, 3, true, "TvlCoursAnnule"},
+                                                     {cours, 4, true, "TvlCoursAnnule"},
+                                                     {cours, 60, true, nullptr},
+                                                     {permanence, 1, true, "TvlCoursPermanence"}})
+        EXPECT_EQ(CoursLibelleEtat(k.Cours, k.Semaine, k.AvecProfesseur), k.Cle ? TraduireCle(k.Cle) : std::string())
+            << k.Cours << "/" << k.Semaine;
 }
 
 // The verifiers: a cancellation or a substitute link that lost a course is reported and deleted (a
