@@ -4,10 +4,10 @@
 #include "admin/parameters/Parametres.h"
 #include "basefile/CahierTextesPourDonnees.h"
 #include "basefile/OuvertureBase.h"
-#include "controls/EmploiDuTempsPourEcrans.h"
 #include "recordstore/NetBases.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/EtatBase.h"
+#include "tables/emploidutemps/TvlCours.h"
 #include "tables/utilisateurs/ParametresUtilisateur.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
@@ -52,11 +52,7 @@ bool PrincipalDeLEleve() { return Prof() && ProfesseurEstProfPrincipalDeLEleve(P
 bool PrincipalClasseCourante() { return Prof() && ProfesseurEstProfPrincipalClasseCourante(ProfesseurConnecte); }
 bool Enseigne() { return Prof() && UniteServices().Table() && ServiceEstDuProfesseur(ProfesseurConnecte); }
 bool CahierEnUsage() { return CahierTextesDonnees.NombreEntrees(NumeroBaseCourante) > 0; }
-bool AvecCours() {
-    bool un = false;
-    EmploiDuTempsEcrans.ParcourirCours([&](const CoursEmploiDuTemps&) { un = true; });
-    return un;
-}
+bool AvecCours() { return CompterCours() > 0; }
 
 // Le service courant reçoit des appréciations : un service principal toujours ; un sous-service
 // selon le drapeau du service de sa classe, de son père à défaut de classe ou de groupe, puis du

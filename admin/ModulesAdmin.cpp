@@ -19,7 +19,7 @@
 #include "admin/users/AdministrationUtilisateurs.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
-#include "controls/EmploiDuTempsPourEcrans.h"
+#include "tables/emploidutemps/TvlCours.h"
 #include "controls/RegistreCoquille.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "recordstore/Stockage.h"
@@ -101,11 +101,7 @@ void InitialiserDroits() {
     e.MasquerConfirmations = [] { return Preferences.MasquerMessages; };
     e.AutoriseSaisieOrientation = AutoriseSaisieOrientation;
     e.AutoriseStatOrientation = AutoriseStatistiquesOrientation;
-    e.BaseAvecCours = [] {
-        bool un = false;
-        EmploiDuTempsEcrans.ParcourirCours([&](const CoursEmploiDuTemps&) { un = true; });
-        return un;
-    };
+    e.BaseAvecCours = [] { return CompterCours() > 0; };
     e.AutoriseAccesPhotoEleve = AutoriseAccesPhotoEleve;
     e.AutoriseAffichagePhotoEleve = AutoriseAffichagePhotoEleve;
     e.AutoriseModifPhotoEleve = AutoriseModifPhotoEleve;

@@ -49,7 +49,7 @@ struct Contenu {
     uint32_t Nombre;
 };
 constexpr Contenu kContenu[] = {
-    {".RCP", 200000}, {".ENV", 6000}, {".CDC", 10000}, {".TAF", 10000}, {".LIE", 2000}, {".SIT", 2000}, {".DEP", 100},
+    {".COU", 200000}, {".RCP", 200000}, {".ENV", 6000}, {".CDC", 10000}, {".TAF", 10000}, {".LIE", 2000}, {".SIT", 2000}, {".DEP", 100},
 };
 
 // The modules up to the base files, once, on an offscreen platform.
@@ -87,6 +87,11 @@ void RemplirTable(const char* tag, uint32_t nombre) {
         uint8_t* r = octets.data() + size_t(i) * taille;
         EcrireU32(i + 1, r);
         for (uint32_t k = 4; k < taille; ++k) r[k] = uint8_t(i * 31 + k);
+        // a course's teacher link names its own course (read before it), and no teacher
+        if (std::string_view(tag) == ".RCP") {
+            EcrireU32(i + 1, r + 4);
+            EcrireU32(0, r + 8);
+        }
         if (cle) {
             char texte[16];
             std::snprintf(texte, sizeof texte, "%0*u", cle->Chiffres, i);
@@ -214,7 +219,7 @@ void BM_Linearite(benchmark::State& etat) {
     const uint32_t n = bench::Taille(uint32_t(etat.range(0)));
     LibererTables();
     DefinirTables();
-    RemplirTable(".RCP", n);
+    RemplirTable(".COU", n);
     const std::string base = Dossier() + "/Lineaire.TVL";
     EnregistrerFichierBase(base, true);
     double total = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tables/UniteTable.h"
+#include "tables/emploidutemps/ModulesEmploiDuTemps.h"
 #include "tables/notes/ModulesNotes.h"
 #include "tables/personnes/ModulesPersonnes.h"
 #include "tables/services/ModulesServices.h"
@@ -17,7 +18,7 @@ const std::vector<PasseChargement>& PassesChargement() {
     static const std::vector<PasseChargement> toutes = [] {
         std::vector<PasseChargement> v;
         for (ListePasses l : {PassesUtilisateurs(), PassesWeb(), PassesStructure(), PassesPersonnes(), PassesServices(),
-                              PassesVieScolaire(), PassesNotes()})
+                              PassesVieScolaire(), PassesEmploiDuTemps(), PassesNotes()})
             v.insert(v.end(), l.begin(), l.end());
         std::stable_sort(v.begin(), v.end(), [](const PasseChargement& a, const PasseChargement& b) { return a.Rang < b.Rang; });
         return v;

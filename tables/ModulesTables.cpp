@@ -8,6 +8,7 @@
 #include "tables/TvlChainesTexte.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/UniteTable.h"
+#include "tables/emploidutemps/ModulesEmploiDuTemps.h"
 #include "tables/notes/ModulesNotes.h"
 #include "tables/personnes/ModulesPersonnes.h"
 #include "tables/services/ModulesServices.h"
@@ -46,7 +47,7 @@ ListeModules ModulesTables() {
     static const std::vector<Module> tous = [] {
         std::vector<Module> v(std::begin(kCommuns), std::end(kCommuns));
         for (ListeModules l : {ModulesUtilisateurs(), ModulesWeb(), ModulesStructure(), ModulesPersonnes(),
-                               ModulesServices(), ModulesVieScolaire(), ModulesNotes()})
+                               ModulesServices(), ModulesVieScolaire(), ModulesEmploiDuTemps(), ModulesNotes()})
             v.insert(v.end(), l.begin(), l.end());
         return v;
     }();

@@ -54,6 +54,7 @@ enum class EtapeChargement {
     Regimes,
     Appreciations,
     VieScolaire,
+    Cours,
     // Verification
     MatieresVerifier,
     ClassesVerifier,

@@ -15,6 +15,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/utilisateurs/ConnexionProfesseur.h"
 #include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/personnes/FamillePersonnels.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/EvenementsEnregistrements.h"
@@ -488,7 +489,7 @@ bool ModifierProfesseurRemplacerHistorique(const Professeur& image) {
     }
     const uint32_t homonyme = NumeroCourantProf();
     // An archived teacher that cannot be deleted keeps its history: the rename fails as a whole.
-    if (EmploiDuTempsDonnees.ProfesseurARelationsCours(homonyme)) {
+    if (ProfesseurARelationsCours(homonyme)) {
         StockageAllerAuRecord(T_Professeur(), moi);
         return false;
     }
@@ -950,7 +951,7 @@ bool ProfesseurEstUtilise() { return T_Professeur() && ProfesseurAServices(Numer
 bool ProfesseurEstSupprimable() {
     if (!T_Professeur() || C_Professeur().Historique) return false;
     const uint32_t moi = NumeroCourantProf();
-    return !ProfesseurAServices(moi) && !EmploiDuTempsDonnees.ProfesseurARelationsCours(moi);
+    return !ProfesseurAServices(moi) && !ProfesseurARelationsCours(moi);
 }
 
 uint32_t ProfesseursCompterSupprimables() {
@@ -1013,7 +1014,7 @@ bool ArchiverProfesseur() {
 bool SupprimerProfesseur() {
     if (!T_Professeur() || ProfesseurEstVide()) return false;
     const uint32_t moi = NumeroCourantProf();
-    if (EmploiDuTempsDonnees.ProfesseurARelationsCours(moi) || ReseauRefuserChangement()) return false;
+    if (ProfesseurARelationsCours(moi) || ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(CM_SUPPRIMER_PROFESSEUR);
     TPositionSauvee position(T_Professeur());
     TCrochetTable crochet;

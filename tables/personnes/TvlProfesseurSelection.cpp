@@ -24,7 +24,7 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/services/TvlService.h"
-#include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/emploidutemps/TvlCours.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/PersonnesPourDonnees.h"
 
@@ -284,7 +284,7 @@ void ClasseCollecterProfesseurs(uint32_t classe, LongSet& ensemble) {
     if (!StockageAllerAuRecord(UniteClasses().Table(), classe)) return;
     for (uint32_t p : ProfesseursDesServices([](RappelService r, void* d) { return ClasseParcourirServices(r, d, true); }))
         LongSetAjouter(p, ensemble);
-    for (uint32_t p : EmploiDuTempsDonnees.ProfesseursDesCours(classe))
+    for (uint32_t p : ProfesseursDesCoursDeClasse(classe))
         if (p != 0) LongSetAjouter(p, ensemble);
 }
 

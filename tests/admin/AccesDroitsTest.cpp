@@ -11,7 +11,7 @@
 #include "admin/DroitsFonctionnels.h"
 #include "admin/parameters/Parametres.h"
 #include "basefile/OuvertureBase.h"
-#include "controls/EmploiDuTempsPourEcrans.h"
+#include "tables/emploidutemps/TvlCours.h"
 #include "people/ListeCoursVyx.h"
 #include "recordstore/NetBases.h"
 #include "tables/AdministrationPourDonnees.h"
@@ -207,10 +207,15 @@ TEST_F(Acces, CasLimites) {
 // The roll calls not done follow the base's parameter, shown by default; the Zentil tab follows the
 // user's setting that hides it.
 TEST_F(Acces, ReglagesDeLaBaseEtDeLUtilisateur) {
-    ::essai::GardeCrochet cours(EmploiDuTempsEcrans.ParcourirCours);
-    EmploiDuTempsEcrans.ParcourirCours = [](const std::function<void(const CoursEmploiDuTemps&)>& action) {
-        action(CoursEmploiDuTemps{});
-    };
+    // one course in the base
+    struct UnCours {
+        UnCours() {
+            CoursDefinirTable();
+            Cours r{};
+            EXPECT_TRUE(CoursCreer(r));
+        }
+        ~UnCours() { CoursLibererTable(); }
+    } cours;
     ::essai::GardeCrochet reglages(ReglagesUtilisateur);
     ModeAcces = kAccesModification; // seam: the rights accessors' own cases
     ProfesseurConnecte = 0; // seam: the rights accessors' own cases

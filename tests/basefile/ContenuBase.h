@@ -1,7 +1,8 @@
 #pragma once
 // What the tests compare of a base: every record of every table of the catalogue, as its disk
 // record (every field but the file key), in Ident order; and a way to fill the tables built so
-// far and the placeholders with records of a given generation.
+// far (courses and their teachers' links among them) and the placeholders with records of a given
+// generation.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,6 +14,8 @@
 #include "tables/TvlChainesTexte.h"
 #include "tables/personnes/TvlFonctions.h"
 #include "tables/UniteTable.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 
 namespace essai_base {
 
@@ -52,8 +55,15 @@ inline void Remplir(int g) {
         CreerActeurDossier(a);
         CreerFonction("Fonction " + std::to_string(g) + "-" + std::to_string(i), i % 2 == 0);
         CreerChaineTexte("Texte \xE9t\xE9 " + std::to_string(g * 100 + i), static_cast<uint32_t>(i));
+        // a course taught by the base's default teacher
+        Cours c{};
+        c.Place = static_cast<uint32_t>(g * 10 + i);
+        c.Duree = 1;
+        c.Semaines.Ajouter(g + i);
+        c.Salle.Affecter("S" + std::to_string(g));
+        if (CoursCreer(c)) CreerRelationCoursProfesseur(CoursNumeroCourant(), 1);
     }
-    for (const char* tag : {".ENV", ".RCP", ".TAF", ".CDC"}) {
+    for (const char* tag : {".ENV", ".TAF", ".CDC"}) {
         TUniteTable& u = *UniteParTag(tag);
         std::vector<uint8_t> r(u.Description().TailleMemoire, 0);
         for (int i = 0; i < 4; ++i) {

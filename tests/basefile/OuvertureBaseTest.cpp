@@ -421,11 +421,11 @@ TEST_F(Base, OuiAuxFichiersManquantsOuvreLaBase) {
     EnregistrerBase(0);
     const uint32_t taf = UniteParTag(".TAF")->Compter(), acteurs = UniteParTag(".ADO")->Compter();
     ASSERT_GT(UniteParTag(".ENV")->Compter(), 0u);
-    ASSERT_GT(UniteParTag(".RCP")->Compter(), 0u);
+    ASSERT_GT(UniteParTag(".CDC")->Compter(), 0u);
     ASSERT_GT(taf, 0u);
     FermerBase();
     ASSERT_TRUE(QFile::remove(QString::fromStdString(Chemin("b.ENV"))));
-    ASSERT_TRUE(QFile::remove(QString::fromStdString(Chemin("b.RCP"))));
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(Chemin("b.CDC"))));
     int questions = 0;
     CoquilleDonnees.DemanderOuiNon = [&](const std::string& texte, const std::string&) {
         EXPECT_NE(texte.find('2'), std::string::npos) << texte;
@@ -437,12 +437,12 @@ TEST_F(Base, OuiAuxFichiersManquantsOuvreLaBase) {
     EXPECT_TRUE(messages.empty()) << messages.front();
     ASSERT_TRUE(BaseChargee());
     EXPECT_EQ(UniteParTag(".ENV")->Compter(), 0u);
-    EXPECT_EQ(UniteParTag(".RCP")->Compter(), 0u);
+    EXPECT_EQ(UniteParTag(".CDC")->Compter(), 0u);
     EXPECT_EQ(UniteParTag(".TAF")->Compter(), taf);
     EXPECT_EQ(UniteParTag(".ADO")->Compter(), acteurs);
     FermerBase();
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("b.ENV"))));
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("b.RCP"))));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("b.CDC"))));
     // the base is whole again: opened a second time, nothing is asked
     ASSERT_TRUE(OuvrirBase(Chemin("b.TVL"), false));
     EXPECT_EQ(questions, 1);

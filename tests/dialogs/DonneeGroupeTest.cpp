@@ -42,6 +42,7 @@
 #include "people/FicheServices.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
+#include "tables/EssaiCours.h"
 #include "people/ListeCoursVyx.h"
 #include "basefile/CahierTextesPourDonnees.h"
 #include "UtilisateursEssai.h"
@@ -97,7 +98,7 @@ public:
     // The notebook in use and a course in the timetable, what its button waits for besides the right.
     static void AvecCahierDeTextes() {
         CahierTextesDonnees.NombreEntrees = [](int) { return 1u; };
-        EmploiDuTempsEcrans.ParcourirCours = [](const std::function<void(const CoursEmploiDuTemps&)>& action) { action({}); };
+        essai::CoursDeClasse(0, {});
     }
     static void Bouton(int vue) {
         QTest::mouseClick(FicheDonneeGroupe()->Boutons[vue], Qt::LeftButton);

@@ -62,7 +62,7 @@
 #include "tables/structure/TvlGroupe.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/EssaiCours.h"
 
 using namespace tvl;
 
@@ -660,8 +660,7 @@ TEST_F(Selection, ProfesseursPrincipauxParmiCeuxDeLaClasseDeLaVue) {
     const uint32_t colin = StockageNumeroRecordCourant(UniteProfesseurs().Table());
     ASSERT_TRUE(CreerClasse("3A"));
     const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
-    essai::GardeCrochet<EmploiDuTempsPourDonnees> cours(EmploiDuTempsDonnees);
-    EmploiDuTempsDonnees.ProfesseursDesCours = [&](uint32_t c) { return c == classe ? std::vector<uint32_t>{colin, albert} : std::vector<uint32_t>{}; };
+    essai::CoursDeClasse(classe, {colin, albert});
     SelectionRessources.Genre = kVueRessourceClasses;
     SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,6 +65,11 @@
 #include "foundation/Codage.h"
 #include "tables/personnes/TvlOrdresProfesseur.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "recordstore/TachesPlanifiees.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlOrdresCours.h"
+#include "tables/emploidutemps/TvlOrdresRelationCoursProfesseur.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/notes/TvlRelationEleveService.h"
@@ -256,6 +262,52 @@ int main() {
             tvl::ClasseCourante().Nom.Affecter(ancien);
             const bool trouve = tvl::UniteClasses().Chercher(2);
             reponse = trouve && tvl::ModifierNomClasse(nouveau) ? "ok" : "ko";
+        } else if (cmd == "cours") {
+            // "cours place": a course of weeks 1 to 4; answers its ident.
+            tvl::Cours r{};
+            in >> r.Place;
+            r.Duree = 1;
+            r.Quinzaine = 2;
+            for (int32_t w = 1; w <= 4; ++w) r.Semaines.Ajouter(w);
+            reponse = tvl::CoursCreer(r) ? std::to_string(tvl::CoursCourant().Ident) : "ko";
+        } else if (cmd == "appel" || cmd == "appels" || cmd == "supprimercours" || cmd == "semainescours" || cmd == "profcours" ||
+                   cmd == "profscours") {
+            // "appel ident week": the roll call of that week taken; "appels ident": the weeks taken;
+            // "semainescours ident week": the course's weeks through their order, "ok" or its message;
+            // "profcours ident name first-name": that teacher linked; "profscours ident": the count.
+            uint32_t ident = 0;
+            in >> ident;
+            if (!tvl::CoursTrouverParIdent(ident)) {
+                reponse = "inconnu";
+            } else if (cmd == "appel") {
+                int32_t semaine = 0;
+                in >> semaine;
+                reponse = tvl::CoursDefinirSemaineAppel(semaine, true) ? "ok" : "ko";
+            } else if (cmd == "appels") {
+                reponse = tvl::TMethodesDomaine::EnTexte(tvl::CoursCourant().SemainesAppel, 52);
+            } else if (cmd == "supprimercours") {
+                reponse = tvl::CoursSupprimer() ? "ok" : "ko";
+            } else if (cmd == "semainescours") {
+                int32_t semaine = 0;
+                in >> semaine;
+                tvl::TypeDomaineHebdomadaire semaines{};
+                semaines.Ajouter(semaine);
+                // Built from what this station holds; its bracket reads the other stations' changes first.
+                auto* ordre = new tvl::TOrdreModifierDomaineCoursDeCours(tvl::CoursNumeroCourant(), semaines);
+                std::unique_ptr<tvl::TOrdreReseau> garde(ordre);
+                std::unique_ptr<tvl::TErreur> erreur(ordre->Traiter(nullptr));
+                reponse = erreur ? tvl::TexteErreur(*erreur) : "ok";
+                std::replace(reponse.begin(), reponse.end(), '\n', '|');
+            } else if (cmd == "profcours") {
+                std::string nom, prenom;
+                in >> nom >> prenom;
+                reponse = tvl::ProfesseursTrouverParNomPrenom(nom, prenom) &&
+                                  tvl::AjouterProfesseursAuCours({tvl::StockageNumeroRecordCourant(tvl::UniteProfesseurs().Table())})
+                              ? "ok"
+                              : "ko";
+            } else {
+                reponse = std::to_string(tvl::NombreProfesseursDuCoursDonne(tvl::CoursNumeroCourant()));
+            }
         } else if (cmd == "classes") {
             std::ostringstream s;
             s << tvl::ClassesCompter();

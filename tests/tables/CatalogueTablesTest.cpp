@@ -109,7 +109,7 @@ TEST(Substitut, RefuseUneTailleInconnue) {
         VersionFichier Version;
         bool Lisible;
     } cas[] = {
-        {".COU", {9, 0, 1, 6}, false}, // no size known at all
+        {".ORI", {9, 0, 1, 6}, false}, // no size known at all
         {".TAF", {8, 0, 1, 0}, false}, // an older layout it cannot convert
         {".TAF", {9, 0, 1, 6}, true},
         {".ABR", {8, 0, 1, 0}, true},  // a built unit reads its older layout

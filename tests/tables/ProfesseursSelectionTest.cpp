@@ -26,7 +26,7 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/services/TvlService.h"
-#include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/EssaiCours.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/PersonnesPourDonnees.h"
 
@@ -36,7 +36,6 @@ namespace {
 
 class SelectionProfesseurs : public ::testing::Test {
 protected:
-    essai::GardeCrochet<EmploiDuTempsPourDonnees> cours_{EmploiDuTempsDonnees};
     essai::GardeCrochet<PersonnesPourDonnees> ecrans_{PersonnesDonnees};
     essai::GardeCrochet<NotesPourDonnees> notes_{NotesDonnees};
     essai::GardeCrochet<ControlesPourDonnees> controles_{ControlesDonnees};
@@ -271,7 +270,7 @@ TEST_F(SelectionProfesseurs, ProfesseursDesClassesEtDesGroupes) {
         s.Professeur = p;
         ASSERT_TRUE(ServicesCreer(s, nullptr, false));
     }
-    EmploiDuTempsDonnees.ProfesseursDesCours = [&](uint32_t c) { return c == classe ? std::vector<uint32_t>{cours} : std::vector<uint32_t>{}; };
+    essai::CoursDeClasse(classe, {cours});
 
     LongSet e = Ensemble({autre});
     ClasseCollecterProfesseurs(classe, e);
@@ -433,7 +432,6 @@ TEST_F(SelectionProfesseurs, LecteursEtListeDeNoms) {
 // Deleting a selection: teachers with services are kept and stay selected; all kept is only told;
 // the question names how many are kept.
 TEST_F(SelectionProfesseurs, SuppressionAvecControle) {
-    EmploiDuTempsDonnees.ProfesseurARelationsCours = [](uint32_t) { return false; };
     const uint32_t occupe = Creer("Garnier", "A"), libre = Creer("Hubert", "B"), libre2 = Creer("Jacob", "C");
     ASSERT_TRUE(CreerClasse("4B"));
     const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());

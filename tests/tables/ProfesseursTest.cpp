@@ -22,7 +22,7 @@
 #include "tables/personnes/TvlInfosProfesseur.h"
 #include "tables/personnes/TvlOrdresProfesseur.h"
 #include "tables/personnes/TvlProfesseur.h"
-#include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/EssaiCours.h"
 #include "tables/ResultatsPourDonnees.h"
 
 using namespace tvl;
@@ -31,8 +31,7 @@ namespace {
 
 class Professeurs : public ::testing::Test {
 protected:
-    // The course links and the results history stand in for the timetable and the results.
-    essai::GardeCrochet<EmploiDuTempsPourDonnees> cours_{EmploiDuTempsDonnees};
+    // The results history stands in for the results.
     essai::GardeCrochet<ResultatsPourDonnees> resultats_{ResultatsDonnees};
     essai::GardeCrochet<TablesPourProfesseurs> suivantes_{TablesProfesseurs};
     void SetUp() override {
@@ -114,8 +113,8 @@ TEST_F(Professeurs, CreationHomonymesEtRenommage) {
     // Renaming onto a current teacher fails; onto an archived one, its history moves and it goes.
     std::vector<std::pair<uint32_t, uint32_t>> historique;
     ResultatsDonnees.ProfesseurAHistorique = [](uint32_t) { return false; };
-    bool liens = true;
-    EmploiDuTempsDonnees.ProfesseurARelationsCours = [&](uint32_t) { return liens; };
+    // b teaches a course.
+    essai::CoursDeClasse(0, {b});
     ResultatsDonnees.TransfererHistoriqueProfesseur = [&](uint32_t de, uint32_t vers) { historique.push_back({de, vers}); };
     ASSERT_TRUE(ArchiverProfesseur());
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
@@ -130,7 +129,7 @@ TEST_F(Professeurs, CreationHomonymesEtRenommage) {
     EXPECT_TRUE(historique.empty());
     EXPECT_TRUE(ProfesseurExiste(b));
     EXPECT_EQ(Numero(), a);
-    liens = false;
+    essai::DelierProfesseur(b);
     ASSERT_TRUE(ModifierProfesseur(image, true));
     EXPECT_EQ(Numero(), a);
     EXPECT_EQ(ProfesseurCourant().Nom.Texte(), "DURAND");
@@ -260,7 +259,6 @@ TEST_F(Professeurs, ParcoursEtComptes) {
     const uint32_t a = Creer("Bernard", "A");
     Creer("Arnaud", "B");
     const uint32_t c = Creer("Colin", "C");
-    EmploiDuTempsDonnees.ProfesseurARelationsCours = [](uint32_t) { return false; };
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), c));
     ASSERT_TRUE(ArchiverProfesseur());
     std::vector<std::string> vus;
@@ -299,15 +297,14 @@ TEST_F(Professeurs, SuppressionEtArchivage) {
     const uint32_t infos = ProfesseurCourant().InfosProfesseur;
     ASSERT_NE(infos, 0u);
     ASSERT_EQ(InfosProfesseursCompter(), 2u) << "the default teacher's and Morin's";
-    bool liens = true;
-    EmploiDuTempsDonnees.ProfesseurARelationsCours = [&](uint32_t) { return liens; };
+    essai::CoursDeClasse(0, {a});
     std::vector<uint32_t> cascades;
     TablesProfesseurs.Suppression.push_back([&](uint32_t p) { cascades.push_back(p); });
     EXPECT_FALSE(ProfesseurEstSupprimable());
     SupprimerProfesseur();
     EXPECT_TRUE(ProfesseurExiste(a));
     EXPECT_TRUE(cascades.empty());
-    liens = false;
+    essai::DelierProfesseur(a);
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
     EXPECT_TRUE(ProfesseurEstSupprimable());
     SupprimerProfesseur();

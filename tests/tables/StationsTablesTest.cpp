@@ -26,6 +26,31 @@ protected:
     Station a, b;
 };
 
+// A course: the roll call taken on one station and taken again on the other stays taken on both; its
+// teacher's link is read on the other; an order on a course the other station deleted meanwhile
+// answers its "inexistant" message, and the links went with the course.
+TEST_F(DeuxStations, CoursAppelEtOrdreSurUnCoursSupprime) {
+    ASSERT_EQ(a.Demander("professeur MARTIN Luc"), "ok");
+    const std::string cours = a.Demander("cours 4");
+    ASSERT_NE(cours, "ko");
+    ASSERT_EQ(a.Demander("profcours " + cours + " MARTIN Luc"), "ok");
+    ASSERT_EQ(a.Demander("appel " + cours + " 3"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("profscours " + cours), "1");
+    EXPECT_EQ(b.Demander("appels " + cours), "[3]");
+    ASSERT_EQ(b.Demander("appel " + cours + " 3"), "ok");
+    ASSERT_EQ(b.Demander("appel " + cours + " 2"), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    EXPECT_EQ(a.Demander("appels " + cours), "[2..3]");
+    EXPECT_EQ(b.Demander("appels " + cours), "[2..3]");
+
+    ASSERT_EQ(b.Demander("supprimercours " + cours), "ok");
+    EXPECT_EQ(a.Demander("semainescours " + cours + " 5"),
+              "TOrdreReseau.TraiterParDefaut|Impossible de modifier un article inexistant (TOrdreModifierDomaineCoursDeCours)");
+    EXPECT_EQ(a.Demander("appels " + cours), "inconnu");
+    EXPECT_EQ(b.Demander("profscours " + cours), "inconnu");
+}
+
 TEST_F(DeuxStations, ChangementVuParLAutreStation) {
     // The supervisor's load created the default actors on the first station; the second reads them.
     EXPECT_EQ(a.Demander("acteurs"), "3 1:L'\xE9l\xE8ve 2:Un_professeur 3:Un_autre_\xE9l\xE8ve");

@@ -1,0 +1,39 @@
+#include "tables/emploidutemps/ModulesEmploiDuTemps.h"
+
+#include "tables/emploidutemps/TvlAnnulationCours.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlOrdresAnnulationCours.h"
+#include "tables/emploidutemps/TvlOrdresCours.h"
+#include "tables/emploidutemps/TvlOrdresRelationCoursProfesseur.h"
+#include "tables/emploidutemps/TvlOrdresRelationCoursSubstitut.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
+#include "tables/emploidutemps/TvlRelationCoursSubstitut.h"
+
+namespace tvl {
+
+namespace {
+constexpr Module kModulesEmploiDuTemps[] = {
+    {"Cours", InitialiserCours, FinaliserCours},
+    {"RelationsCoursProfesseur", InitialiserRelationsCoursProfesseur, FinaliserRelationsCoursProfesseur},
+    {"RelationsCoursSubstitut", InitialiserRelationsCoursSubstitut, FinaliserRelationsCoursSubstitut},
+    {"AnnulationsCours", InitialiserAnnulationsCours, FinaliserAnnulationsCours},
+    {"OrdresCours", InitialiserOrdresCours, FinaliserOrdresCours},
+    {"OrdresRelationCoursProfesseur", InitialiserOrdresRelationCoursProfesseur, FinaliserOrdresRelationCoursProfesseur},
+    {"OrdresRelationCoursSubstitut", InitialiserOrdresRelationCoursSubstitut, FinaliserOrdresRelationCoursSubstitut},
+    {"OrdresAnnulationCours", InitialiserOrdresAnnulationCours, FinaliserOrdresAnnulationCours},
+};
+
+constexpr PasseChargement kPassesEmploiDuTemps[] = {
+    {MomentChargement::Apres, EtapeChargement::Cours, [](const ContexteChargement&) {
+         // Older timetables held a course twice: the repair of their versions.
+         CoursSupprimerDoublonsAvant600();
+         CoursSupprimerDoublonsAvant608();
+     }},
+};
+} // namespace
+
+ListeModules ModulesEmploiDuTemps() { return kModulesEmploiDuTemps; }
+
+ListePasses PassesEmploiDuTemps() { return kPassesEmploiDuTemps; }
+
+} // namespace tvl
