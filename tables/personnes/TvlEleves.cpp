@@ -205,7 +205,7 @@ uint32_t RefEleves(const TableVoisine& t, const uint8_t* d) { return NumeroDepui
 void EcrireRef(const TableVoisine& t, uint32_t numero, uint8_t* d) { EcrireU32(IdentPourDisque(t, numero), d); }
 
 // The labels live in the enumerations table, registered beside this one.
-uint32_t Enumeration(uint32_t ident, uint8_t genreExige = 0xFF) {
+uint32_t EnumerationEleve(uint32_t ident, uint8_t genreExige = 0xFF) {
     if (ident == 0) return 0;
     if (FichierBaseDonnees.CorrespondanceIdentExiste() && !FichierBaseDonnees.TraduireIdentImporte(".ENU", ident)) return 0;
     TUniteTable& u = UniteEnumerations();
@@ -255,12 +255,12 @@ void DecoderCommunEleves(const uint8_t* d, const DispositionEleves& l, Eleve& r)
     }
     r.DateEntree = LireDouble(d + o[cEntree]);
     r.DateSortie = LireDouble(d + o[cSortie]);
-    r.Statut = Enumeration(LireU32(d + o[cStatut]), kGenreStatut);
+    r.Statut = EnumerationEleve(LireU32(d + o[cStatut]), kGenreStatut);
     r.ClassePrecedente = RefEleves(ClassesEleves, d + o[cClassePrec]);
     r.DernierEtablissement = RefEleves(EtablissementsEleves, d + o[cDernierEtab]);
     r.Responsables = RefEleves(ResponsablesEleves, d + o[cResponsables]);
-    r.Libelles[0] = Enumeration(LireU32(d + o[cLibelles]));
-    r.Libelles[1] = Enumeration(LireU32(d + o[cLibelles] + 4));
+    r.Libelles[0] = EnumerationEleve(LireU32(d + o[cLibelles]));
+    r.Libelles[1] = EnumerationEleve(LireU32(d + o[cLibelles] + 4));
     r.Orphelin = d[o[cOrphelin]];
     r.PupilleNation = d[o[cPupille]];
     r.NumeroGEP = static_cast<int32_t>(LireU32(d + o[cGEP]));
