@@ -63,6 +63,7 @@ GrilleLibelles Grille() {
     g.DureeSequence = Entete.Supplementaires[kDureeSequence];
     g.RepriseApresMidi = Entete.Supplementaires[kRepriseApresMidi] != 0;
     g.JoursOuvres = p.JoursOuvres;
+    g.SemainesA = p.Grille.SemainesA;
     g.Debut = &p.LibellesDebut;
     g.Fin = &p.LibellesFin;
     return g;

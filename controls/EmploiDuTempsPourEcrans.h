@@ -1,6 +1,6 @@
 #pragma once
 // What the screens ask of the timetable and its courses, installed by it. By default: no course, no
-// roll call, no B week, nothing checked at idle time.
+// roll call, nothing checked at idle time.
 #include <cstdint>
 #include <functional>
 
@@ -20,7 +20,6 @@ struct EmploiDuTempsPourEcrans {
     std::function<double(const CoursEmploiDuTemps& cours, int32_t semaine)> DatePlaceSemaine =
         [](const CoursEmploiDuTemps&, int32_t) { return 0.0; };
     std::function<bool(uint32_t cours, int32_t semaine)> AppelFait = [](uint32_t, int32_t) { return false; };
-    std::function<bool(int32_t semaine)> EstSemaineB = [](int32_t) { return false; };
     // The correspondence screen of the timetable's import: the element being matched keeps no
     // correspondent (the selection dialog's Cancel); unset, nothing.
     std::function<void()> MarquerElementSansCorrespondant = [] {};

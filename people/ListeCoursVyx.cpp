@@ -19,6 +19,7 @@
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlJoursFeries.h"
@@ -205,7 +206,7 @@ TFicheDonneeVyxCours::TFicheDonneeVyxCours(QWidget* owner) : vcl::TForm(owner) {
         SemaineEnTexte(semaine, t);
         return t;
     };
-    const auto semaineB = [](int s) { return EmploiDuTempsEcrans.EstSemaineB(s); };
+    const auto semaineB = [](int s) { return EstSemaineB(s); };
     ObjetDomaine->SurCouleurCelluleActive = [semaineB](vcl::TObject*, int s) {
         return vcl::TColor(semaineB(s) ? 0x0000FF00 : 0x0000FFFF); // vert ou jaune
     };

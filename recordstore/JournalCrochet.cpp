@@ -40,6 +40,14 @@ std::vector<Image> Images;
 std::map<std::pair<std::string, uint32_t>, size_t> PositionImage;
 std::map<std::string, uint32_t> FinTables;
 
+struct CopieJournal {
+    bool Gardee = false;
+    std::vector<Image> Images;
+    std::map<std::pair<std::string, uint32_t>, size_t> PositionImage;
+    std::map<std::string, uint32_t> FinTables;
+};
+CopieJournal CopieImages;
+
 uint64_t Somme(const uint8_t* d, size_t n) {
     uint64_t h = 14695981039346656037ull;
     for (size_t i = 0; i < n; ++i) h = (h ^ d[i]) * 1099511628211ull;
@@ -203,6 +211,18 @@ void JournalOublier() {
     PositionImage.clear();
     FinTables.clear();
 }
+
+void JournalMemoriser() { CopieImages = {true, Images, PositionImage, FinTables}; }
+
+void JournalRestaurer() {
+    if (!CopieImages.Gardee) return;
+    Images = std::move(CopieImages.Images);
+    PositionImage = std::move(CopieImages.PositionImage);
+    FinTables = std::move(CopieImages.FinTables);
+    CopieImages = {};
+}
+
+void JournalOublierMemoire() { CopieImages = {}; }
 
 bool JournalEngager(const std::string& cheminBase) {
     std::vector<uint8_t> o(kOuverture, kOuverture + sizeof kOuverture);

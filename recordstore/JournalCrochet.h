@@ -21,6 +21,11 @@ bool JournalVide();
 uint32_t JournalFinTable(const std::string& tag);
 // The images are dropped: the files were written whole from memory, or the commit failed.
 void JournalOublier();
+// The bracket's images kept aside, then put back in their place: what was made since is dropped,
+// what the bracket held before stays. One copy is kept at a time.
+void JournalMemoriser();
+void JournalRestaurer();
+void JournalOublierMemoire();
 
 // Writes the images beside the base and pushes them to the disk; once True, the bracket's changes
 // belong to the base whatever happens next.

@@ -27,6 +27,9 @@ namespace {
 size_t AvisLus = 0;
 // The notices of the open bracket's changes: posted only once the bracket is committed.
 std::vector<AvisModification> AvisDuCrochet;
+// The notices of the open bracket at its mark, and whether it had emitted any.
+std::vector<AvisModification> AvisDuCrochetMarque;
+bool AvisEmisMarque = false;
 } // namespace
 std::string NomConnexion;
 std::string CodeUtilisateurCourant = "SPR";
@@ -587,6 +590,27 @@ void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t 
     AvisEmis = true;
     SignalerEtapeJournal("changement");
     ReseauDeverrouillerBase(false);
+}
+
+void ReseauMarquerCrochet() {
+    AvisDuCrochetMarque = AvisDuCrochet;
+    AvisEmisMarque = AvisEmis;
+    JournalMemoriser();
+    ReseauMemoriserTables();
+}
+
+void ReseauRevenirAuCrochetMarque() {
+    ReseauRestaurerTables();
+    JournalRestaurer();
+    AvisDuCrochet = std::move(AvisDuCrochetMarque);
+    AvisDuCrochetMarque.clear();
+    AvisEmis = AvisEmisMarque;
+}
+
+void ReseauOublierCrochetMarque() {
+    ReseauOublierTables();
+    JournalOublierMemoire();
+    AvisDuCrochetMarque.clear();
 }
 
 void ReseauLibererSlotRefuse(int32_t indexTable, uint32_t slot) {

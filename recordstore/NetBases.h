@@ -87,6 +87,12 @@ void ReseauDeverrouillerBase(bool forcer);
 // table files and the other stations get them all once the outermost level closes, committed
 // together through the journal beside the base (recordstore/JournalCrochet.h).
 void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t cleFichier);
+// A point of the open bracket to come back to: the tables' snapshot (ReseauMemoriserTables) with the
+// record images and the notices the bracket holds so far. Coming back puts the tables, the images
+// and the notices as they were at the mark; forgetting drops the snapshot. One mark at a time.
+void ReseauMarquerCrochet();
+void ReseauRevenirAuCrochetMarque();
+void ReseauOublierCrochetMarque();
 // A slot whose record the table refused at loading (DescripteurTable::Refuses) is freed in its
 // file as a deletion is, through the journal, without notices; it leaves Refuses in any case.
 void ReseauLibererSlotRefuse(int32_t indexTable, uint32_t slot);

@@ -25,6 +25,13 @@ struct CalendrierBase {
 // hour-mark flags.
 using LibellePlace = std::array<uint8_t, 24>;
 
+// A new base's fortnights: its odd weeks are A weeks, week 1 first.
+constexpr std::array<uint8_t, 52> SemainesAImpaires() {
+    std::array<uint8_t, 52> a{};
+    for (size_t s = 0; s < a.size(); s += 2) a[s] = 1;
+    return a;
+}
+
 // The grid values and the two label arrays of the current base.
 struct GrilleLibelles {
     int32_t PlacesParHeure = 0;
@@ -35,12 +42,15 @@ struct GrilleLibelles {
     bool RepriseApresMidi = false;
     // The worked weekdays, Monday first.
     std::array<uint8_t, 7> JoursOuvres{1, 1, 1, 1, 1, 1, 1};
+    // The A weeks of the fortnights (1 set), week 1 first.
+    std::array<uint8_t, 52> SemainesA = SemainesAImpaires();
     std::vector<LibellePlace>* Debut = nullptr;
     std::vector<LibellePlace>* Fin = nullptr;
 };
 
 // Without a header: the current base number's own calendar, and its grid of two places an hour,
-// twenty a day, ten before the afternoon, whose worked days are those with an open half-day.
+// twenty a day, ten before the afternoon, whose worked days are those with an open half-day and
+// whose A weeks are a new base's.
 CalendrierBase CalendrierSansEntete();
 void EcrireCalendrierSansEntete(const CalendrierBase& c);
 GrilleLibelles GrilleSansEntete();

@@ -38,9 +38,6 @@ struct VieScolairePourDonnees {
     std::function<uint32_t(uint8_t genre, double de, double a)> CompterEvenements = [](uint8_t, double, double) { return 0u; };
     // The per-pupil absence recap or the absence display screen is active.
     std::function<bool()> EcranAbsencesEleveActif = [] { return false; };
-    // Week n (1-52) of the fortnight grid is an A week; without a grid the base reads as a new one,
-    // whose odd weeks are A weeks.
-    std::function<bool(int32_t semaine)> SemaineA = [](int32_t semaine) { return semaine % 2 != 0; };
 
     // With the meal absence current: its follow-up is created, its follow-ups deleted; no follow-up
     // by default.

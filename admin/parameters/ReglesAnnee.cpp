@@ -13,19 +13,15 @@
 #include "recordstore/ControlesPourDonnees.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/DureesPlaces.h"
-#include "tables/viescolaire/ExclusionsCours.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/ReglesAbsences.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/notes/TvlDevoir.h"
-#include "tables/viescolaire/TvlDispense.h"
 #include "tables/structure/TvlJoursFeries.h"
-#include "tables/viescolaire/TvlPunition.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
-#include "tables/viescolaire/TvlRetard.h"
-#include "tables/viescolaire/TvlSanction.h"
+#include "tables/TablesDatees.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -178,17 +174,7 @@ double DonnerDateParDefaut(bool premiereDateSeule) {
     return premiere <= aujourdhui && aujourdhui < premiere + 364 ? aujourdhui : premiere;
 }
 
-void CalculerBornesDatesVieScolaire(TPlageDates& bornes) {
-    bornes.Debut = kAucuneDate;
-    bornes.Fin = 0;
-    // chaque table datée rend ses propres bornes, ou 2^63 et 0 quand elle est vide
-    for (auto bornesTable : {AbsencesBornesDates, RetardsBornesDates, PunitionsBornesDates, SanctionsBornesDates, DispensesBornesDates}) {
-        double debut = kAucuneDate, fin = 0;
-        bornesTable(debut, fin);
-        if (debut < bornes.Debut) bornes.Debut = debut;
-        if (fin > bornes.Fin) bornes.Fin = fin;
-    }
-}
+void CalculerBornesDatesVieScolaire(TPlageDates& bornes) { TablesDateesBornes(bornes.Debut, bornes.Fin); }
 
 void CalculerBornesDatesDonnees(TPlageDates& bornes) {
     CalculerBornesDatesVieScolaire(bornes);
@@ -224,38 +210,27 @@ void ChangerPremiereDateAnnee(bool ajusterDerniereDate, bool libelleToujours, bo
     if (redaterDonnees) RedaterPlacesSurOrigine(ancienneOrigine);
 }
 
-void RedaterPlacesSurOrigine(double ancienneOrigine) {
-    AbsencesDecalerOrigine(ancienneOrigine);
-    RetardsDecalerOrigine(ancienneOrigine);
-    PunitionsDecalerOrigine(ancienneOrigine);
-}
+void RedaterPlacesSurOrigine(double ancienneOrigine) { TablesDateesSuivreOrigine(ancienneOrigine, false); }
 
-void BornerDispensesAnnee() {
-    DispensesSupprimerAvantAnnee();
-    DispensesAjusterFinAnnee();
-}
+void BornerDispensesAnnee() { TablesDateesBornerAnnee(); }
 
 void RecalerDonneesSurNouvelleOrigine(double ancienneOrigine) {
     TCrochetTable crochet;
-    RedaterPlacesSurOrigine(ancienneOrigine);
-    BornerDispensesAnnee();
-    EmploiDuTempsAdministration.CoursDecalerSemaines(ancienneOrigine, OrigineGrille());
+    // les cours suivent les tables datées, dans le même crochet
+    if (TablesDateesSuivreOrigine(ancienneOrigine, true)) EmploiDuTempsAdministration.CoursDecalerSemaines(ancienneOrigine, OrigineGrille());
 }
 
 void ConvertirPlacesDonneesVieScolaire(int32_t anciennesMinutesParPlace, int32_t anciennesPlacesParJour) {
     TCrochetTable crochet;
     // les conversions lisent le pas de la grille que la base tient maintenant
     SuivreGrilleHoraireEntete();
-    AbsencesConvertirPlacesParJour(anciennesMinutesParPlace, anciennesPlacesParJour);
-    RetardsConvertirGrilleHoraire(anciennesMinutesParPlace, anciennesPlacesParJour);
-    PunitionsConvertirPlacesGrilleHoraire(anciennesMinutesParPlace, anciennesPlacesParJour);
+    TablesDateesConvertirGrille(anciennesMinutesParPlace, anciennesPlacesParJour);
     SelectionsAbsencesRemplirCreneaux();
 }
 
 void SupprimerDonneesVieScolaireJoursFermes() {
     TCrochetTable crochet;
-    AbsencesConvertirJoursOuvres(true);
-    RetardsSupprimerJoursNonOuvres();
+    TablesDateesSupprimerJoursFermes();
     SelectionsAbsencesRemplirJours();
 }
 

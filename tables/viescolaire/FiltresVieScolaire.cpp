@@ -7,6 +7,7 @@
 #include "objectdb/Traduction.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/structure/TvlPeriodes.h"
@@ -138,8 +139,7 @@ uint8_t DomaineDonnerTypeQuinzaine(const TypeDomaineHebdomadaire& semaines) {
     bool a = false, b = false;
     for (int32_t n = 1; n <= 52; ++n) {
         if (!semaines.Contient(n)) continue;
-        const bool estA = VieScolaireDonnees.SemaineA(n);
-        (estA ? a : b) = true;
+        (EstSemaineB(n) ? b : a) = true;
     }
     if (a && b) return 2;
     if (a) return 0;

@@ -118,10 +118,6 @@ void InformerConflits(uint32_t exclus, uint32_t retards, uint32_t dispenses) {
 
 } // namespace
 
-bool EstSemaineB(int32_t semaine) {
-    return !VieScolaireDonnees.SemaineA(semaine);
-}
-
 bool EstDemiJourneeNonOuvree(int32_t placeSemaine) {
     if (placeSemaine < 0) return true;
     const int32_t ppj = PpjGrilleAbsences();

@@ -20,7 +20,6 @@ namespace tvl {
 constexpr int32_t kMotifGrilleAucun = -1;
 constexpr int32_t kMotifGrilleMelange = 2147483647;
 
-bool EstSemaineB(int32_t semaine);
 bool EstDemiJourneeNonOuvree(int32_t placeSemaine);
 bool EstPlaceTravaillee(uint32_t place);
 uint32_t DonnerPlaceTravailleePrecedente(uint32_t place);

@@ -285,4 +285,25 @@ bool DecalerPlaceOrigine(uint32_t place, double ancienneOrigine, double nouvelle
     return true;
 }
 
+int64_t ConvertirFinEntreGrilles(uint32_t fin, int32_t ancMinutesParPlace, int32_t ancPlacesParJour, int32_t minutesParPlace,
+                                 int32_t placesParJour) {
+    const int64_t jour = fin / uint32_t(ancPlacesParJour);
+    const int64_t minutesFin = int64_t(fin % uint32_t(ancPlacesParJour) + 1) * ancMinutesParPlace;
+    return std::min<int64_t>(minutesFin, int64_t(placesParJour) * minutesParPlace) / minutesParPlace + jour * placesParJour - 1;
+}
+
+bool DecalerPlageOrigine(uint32_t& debut, uint32_t& fin, double ancienneOrigine, double nouvelleOrigine, int32_t placesParJour,
+                         int64_t derniere) {
+    const int64_t decalage = int64_t(std::trunc((nouvelleOrigine - ancienneOrigine) * placesParJour));
+    const int64_t d = int64_t(debut) - decalage, f = int64_t(fin) - decalage;
+    if ((d < 0 && f < 0) || d > derniere) return false;
+    debut = uint32_t(std::max<int64_t>(d, 0));
+    fin = uint32_t(std::min(f, derniere));
+    return true;
+}
+
+bool EstSemaineB(int32_t semaine) {
+    return semaine < 1 || semaine > 52 || GrilleCourante().SemainesA[size_t(semaine - 1)] == 0;
+}
+
 } // namespace tvl

@@ -76,5 +76,17 @@ bool ConvertirPlaceEntreGrilles(uint32_t place, int32_t ancMinutesParPlace, int3
 // past the year's 364 days.
 bool DecalerPlaceOrigine(uint32_t place, double ancienneOrigine, double nouvelleOrigine, int32_t placesParJour,
                          uint32_t& nouvelle);
+// The last place of a range on a new hour grid: the place before the old end's time of day, cut to
+// the new day's end; below the day's first place when nothing of the range is left that day.
+int64_t ConvertirFinEntreGrilles(uint32_t fin, int32_t ancMinutesParPlace, int32_t ancPlacesParJour, int32_t minutesParPlace,
+                                 int32_t placesParJour);
+// A range of places [debut, fin] counted from a new origin, both ends moved by the same days: False
+// when nothing of it is left between the new origin and `derniere`; an end past either edge is cut
+// to it.
+bool DecalerPlageOrigine(uint32_t& debut, uint32_t& fin, double ancienneOrigine, double nouvelleOrigine, int32_t placesParJour,
+                         int64_t derniere);
+
+// Week n (1 to 52) of the fortnights is a B week: not one of the A weeks the hour grid holds.
+bool EstSemaineB(int32_t semaine);
 
 } // namespace tvl

@@ -17,6 +17,7 @@
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/EtatBase.h"
+#include "tables/DeplacementEnregistrements.h"
 #include "tables/utilisateurs/ModeAcces.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
@@ -416,8 +417,7 @@ void AbsencesConvertirPlacesParJour(int32_t m0, int32_t p0) {
         Absence r = C_ReglesAbsences();
         const uint32_t fin = AbsenceDonnerPlaceFin();
         const uint32_t ds = r.PlaceDebut / uint32_t(p0), de = fin / uint32_t(p0);
-        const int64_t minutesFin = int64_t(fin % uint32_t(p0) + 1) * m0;
-        const int64_t nouvelleFin = std::min<int64_t>(minutesFin, int64_t(p1) * m1) / m1 + int64_t(de) * p1 - 1;
+        const int64_t nouvelleFin = ConvertirFinEntreGrilles(fin, m0, p0, m1, p1);
         int64_t nouveauDebut = 0;
         uint32_t place = 0;
         if (ConvertirPlaceEntreGrilles(r.PlaceDebut, m0, p0, m1, p1, place)) {
@@ -458,33 +458,21 @@ void AbsencesDecalerOrigine(double ancienneOrigine) {
     TCommandeEnCours cmd(CM_DECALER_ORIGINE_ABSENCES);
     TCrochetTable crochet;
     TPositionSauvee pa(T_ReglesAbsences());
-    const int64_t decalage = int64_t(std::trunc((origine - ancienneOrigine) * ppj));
     const int64_t derniere = int64_t(DernierePlaceAnnee());
     // Moves the current absence; False when another absence of the pupil still holds its new start.
     const auto deplacer = [&] {
         Absence r = C_ReglesAbsences();
-        const int64_t debut = int64_t(r.PlaceDebut) - decalage, fin = int64_t(AbsenceDonnerPlaceFin()) - decalage;
-        if ((debut < 0 && fin < 0) || debut > derniere) {
+        uint32_t debut = r.PlaceDebut, fin = AbsenceDonnerPlaceFin();
+        if (!DecalerPlageOrigine(debut, fin, ancienneOrigine, origine, ppj, derniere)) {
             AbsenceSupprimer();
             return true;
         }
-        r.PlaceDebut = uint32_t(std::max<int64_t>(debut, 0));
-        if (r.PlaceFin != kPlaceOuverte) r.PlaceFin = uint32_t(std::min(fin, derniere));
+        r.PlaceDebut = debut;
+        if (r.PlaceFin != kPlaceOuverte) r.PlaceFin = fin;
         return AbsenceModifier(r);
     };
-    std::vector<uint32_t> enAttente;
-    for (uint32_t n : ToutesAbsences())
-        if (StockageAllerAuRecord(T_ReglesAbsences(), n) && !deplacer()) enAttente.push_back(n);
-    // Turn after turn from the last, while a turn settles one: two absences of a pupil that both
-    // land on one start would otherwise be retried for ever.
-    for (bool progres = true; !enAttente.empty() && progres;) {
-        progres = false;
-        for (size_t i = enAttente.size(); i-- > 0;) {
-            if (StockageAllerAuRecord(T_ReglesAbsences(), enAttente[i]) && !deplacer()) continue;
-            enAttente.erase(enAttente.begin() + std::ptrdiff_t(i));
-            progres = true;
-        }
-    }
+    // two absences of a pupil that both land on one start are left over
+    const std::vector<uint32_t> enAttente = DeplacerEnregistrements(T_ReglesAbsences(), ToutesAbsences(), deplacer);
     // What is left cannot be placed in the new calendar: deleted as those past it, and told.
     std::vector<uint32_t> eleves;
     for (uint32_t n : enAttente)

@@ -1,6 +1,8 @@
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -13,6 +15,9 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/EtatBase.h"
+#include "tables/DeplacementEnregistrements.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/personnes/Referentiels.h"
@@ -228,6 +233,63 @@ void SupprimerToutesAbsencesProfesseurs() {
     for (uint32_t n : ToutesAbsenceProfesseur()) LongSetAjouter(n, toutes);
     SupprimerAbsencesProfesseurs(toutes);
     LongSetLiberer(toutes);
+}
+
+namespace {
+
+// The current absence moved by `nouvelles` (False: deleted); False while another absence of the
+// teacher for that reason still holds its new first place.
+bool DeplacerAbsenceProfesseur(const std::function<bool(uint32_t& debut, uint32_t& fin)>& nouvelles) {
+    AbsenceProfesseur r = C_AbsenceProfesseur();
+    uint32_t debut = uint32_t(std::max(r.PremierePlace, 0)), fin = uint32_t(std::max(r.DernierePlace, std::max(r.PremierePlace, 0)));
+    if (!nouvelles(debut, fin)) {
+        SupprimerAbsenceProfesseur();
+        return true;
+    }
+    if (int32_t(debut) == r.PremierePlace && int32_t(fin) == r.DernierePlace) return true;
+    r.PremierePlace = int32_t(debut);
+    r.DernierePlace = int32_t(fin);
+    return ModifierAbsenceProfesseur(r);
+}
+
+// Every absence moved; those that still collide at the end are deleted (two of one teacher and
+// reason from one place).
+void DeplacerAbsencesProfesseurs(const std::function<bool(uint32_t& debut, uint32_t& fin)>& nouvelles) {
+    TCrochetTable crochet;
+    TPositionSauvee position(T_AbsenceProfesseur());
+    const std::vector<uint32_t> restes =
+        DeplacerEnregistrements(T_AbsenceProfesseur(), ToutesAbsenceProfesseur(), [&] { return DeplacerAbsenceProfesseur(nouvelles); });
+    for (uint32_t n : restes) SupprimerAbsenceProfesseurNumero(n);
+}
+
+} // namespace
+
+void AbsencesProfesseursDecalerOrigine(double ancienneOrigine) {
+    const double origine = OrigineGrille();
+    const int32_t ppj = GrilleCourante().PlacesParJour;
+    // Without a school year or with a grid of no place, every absence would go: nothing moves.
+    if (!T_AbsenceProfesseur() || AbsencesProfesseursNombre() == 0 || ancienneOrigine == origine || !(origine > 0) ||
+        !(ancienneOrigine > 0) || ppj <= 0)
+        return;
+    const int64_t derniere = int64_t(ConvertirDateEnPlace(std::floor(LireCalendrier().DernierJour))) + ppj - 1;
+    DeplacerAbsencesProfesseurs(
+        [&](uint32_t& debut, uint32_t& fin) { return DecalerPlageOrigine(debut, fin, ancienneOrigine, origine, ppj, derniere); });
+}
+
+void AbsencesProfesseursConvertirGrille(int32_t m0, int32_t p0) {
+    const int32_t m1 = GrilleHoraireBase.MinutesParPlace, p1 = GrilleCourante().PlacesParJour;
+    // A damaged grid on either side would delete every absence: nothing is converted.
+    if (!T_AbsenceProfesseur() || AbsencesProfesseursNombre() == 0 || m0 <= 0 || p0 <= 0 || m1 <= 0 || p1 <= 0) return;
+    DeplacerAbsencesProfesseurs([&](uint32_t& debut, uint32_t& fin) {
+        const int64_t nouvelleFin = ConvertirFinEntreGrilles(fin, m0, p0, m1, p1);
+        uint32_t place = 0;
+        const int64_t nouveauDebut = ConvertirPlaceEntreGrilles(debut, m0, p0, m1, p1, place) ? int64_t(place)
+                                                                                             : int64_t(debut / uint32_t(p0) + 1) * p1;
+        if (nouvelleFin < nouveauDebut) return false;
+        debut = uint32_t(nouveauDebut);
+        fin = uint32_t(nouvelleFin);
+        return true;
+    });
 }
 
 bool AbsencesProfesseursParcourir(RappelAbsenceProfesseur rappel, void* donnees) {

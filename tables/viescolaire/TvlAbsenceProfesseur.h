@@ -52,6 +52,14 @@ bool SupprimerAbsenceProfesseurNumero(uint32_t numero);
 void SupprimerAbsencesProfesseurs(const LongSet& absences);
 void SupprimerToutesAbsencesProfesseurs();
 
+// After the grid's origin moved (the current one already the new one), in one bracket: each absence
+// keeps its dates and hours, cut to the year; one with nothing left in it is deleted.
+void AbsencesProfesseursDecalerOrigine(double ancienneOrigine);
+// After the hour grid changed (the old minutes per place and places per day given; the new ones are
+// the base's), in one bracket: each absence keeps its hours, its end cut to the day's end; one that
+// starts past the new day starts with the next one, and one with no place left is deleted.
+void AbsencesProfesseursConvertirGrille(int32_t anciennesMinutesParPlace, int32_t anciennesPlacesParJour);
+
 using RappelAbsenceProfesseur = bool (*)(void* donnees);
 bool AbsencesProfesseursParcourir(RappelAbsenceProfesseur rappel, void* donnees);
 bool ProfesseurParcourirAbsences(uint32_t professeur, RappelAbsenceProfesseur rappel, void* donnees);

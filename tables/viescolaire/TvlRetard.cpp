@@ -16,6 +16,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/CrochetsTables.h"
+#include "tables/DeplacementEnregistrements.h"
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
@@ -617,21 +618,8 @@ void RetardsDecalerOrigine(double ancienneOrigine) {
         }
         return nouvelle == C_Retard().Place || RetardModifierPlace(nouvelle);
     };
-    std::vector<uint32_t> enAttente;
-    for (uint32_t n : Ev_Retard::Tous())
-        if (StockageAllerAuRecord(T_Retard(), n) && !deplacer()) enAttente.push_back(n);
-    // Retried from the last, turn after turn, while a turn moves one; a turn that moves none ends it
-    // (a damaged table must not hang the program), and what could not move is deleted.
-    bool progres = true;
-    while (!enAttente.empty() && progres) {
-        progres = false;
-        for (size_t i = enAttente.size(); i-- > 0;) {
-            if (StockageAllerAuRecord(T_Retard(), enAttente[i]) && !deplacer()) continue;
-            enAttente.erase(enAttente.begin() + std::ptrdiff_t(i));
-            progres = true;
-        }
-    }
-    for (uint32_t n : enAttente) RetardsSupprimerParNumero(n);
+    // what could not move is deleted
+    for (uint32_t n : DeplacerEnregistrements(T_Retard(), Ev_Retard::Tous(), deplacer)) RetardsSupprimerParNumero(n);
 }
 
 bool DatesRetardCourant(double& debut, double& fin) {

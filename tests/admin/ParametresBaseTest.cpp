@@ -3,6 +3,7 @@
 // cases and the readers of the blocks of older files.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "controls/ParametresSession.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "tables/CatalogueTables.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/notes/TvlDevoir.h"
@@ -340,6 +342,33 @@ TEST_F(Parametres, LOrdreDeLaDerniereDateEcritSansControler) {
     EXPECT_EQ(ordre.Executer(), nullptr);
     EXPECT_EQ(DerniereDate(), kPremiere + 500);
     EXPECT_EQ(journal.Texte(), "V0 M D0 |");
+}
+
+// The fortnights come down from the header with the hour grid: weeks 1, 2, 5 and 52 made A weeks,
+// where a new base has the odd ones, answer so in the settings, in the time model and in the week
+// sets of the school-life filters.
+TEST_F(Parametres, LesSemainesADeLEnTeteRepondentPartout) {
+    std::array<uint8_t, 52>& semainesA = ParametresBaseCourante().Grille.SemainesA;
+    semainesA.fill(0);
+    for (int s : {1, 2, 5, 52}) semainesA[size_t(s - 1)] = 1;
+    const struct {
+        int32_t semaine;
+        bool a;
+    } semaines[] = {{0, false}, {1, true}, {2, true}, {3, false}, {5, true}, {51, false}, {52, true}, {53, false}};
+    for (const auto& c : semaines) {
+        SCOPED_TRACE(c.semaine);
+        EXPECT_EQ(Quinzaine(c.semaine), c.a);
+        EXPECT_EQ(EstSemaineB(c.semaine), !c.a);
+    }
+    const struct {
+        std::vector<int32_t> semaines;
+        uint8_t type; // 0 A, 1 B, 2 both, 3 none
+    } domaines[] = {{{1, 2}, 0}, {{3}, 1}, {{2, 3}, 2}, {{52}, 0}, {{51}, 1}, {{}, 3}};
+    for (const auto& c : domaines) {
+        TypeDomaineHebdomadaire d{};
+        for (int32_t s : c.semaines) d.Ajouter(s);
+        EXPECT_EQ(DomaineDonnerTypeQuinzaine(d), c.type) << ::testing::PrintToString(c.semaines);
+    }
 }
 
 // ---------------------------------------------------------------- date rules

@@ -51,6 +51,9 @@ public:
     // The menu entry `id` of Paramètres clicked; `pendant` runs inside the dialog's modal loop, and
     // the dialog is closed with its button after it.
     void ChoisirDansLeMenu(const char* id, const std::function<void(tvl::TFicheParamGeneraux*)>& pendant) {
+        ChoisirParametresDansLeMenu(id, pendant);
+    }
+    static void ChoisirParametresDansLeMenu(const char* id, const std::function<void(tvl::TFicheParamGeneraux*)>& pendant) {
         using namespace tvl;
         QMenu* m = OuvrirMenu(kMenuParametres);
         ASSERT_NE(m, nullptr);

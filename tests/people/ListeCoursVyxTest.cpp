@@ -145,10 +145,11 @@ TEST_F(ListeCoursVyx, UneLigneParSemaineSaufFerieEtGroupe) {
     f->ListeVyxCours->DefinirColonneTri(2, "Date");
     f->Trier();
     EXPECT_EQ(Colonne(0), idents);
-    // les semaines choisies en jaune, les autres en olive (sans semaine B), dessinées par les appels
+    // les semaines choisies en vert, les autres en vert foncé : la grille de cette base ne tient
+    // aucune semaine A, toutes sont des semaines B (dessinées par les appels)
     ASSERT_TRUE(f->ObjetDomaine->AvecCouleursParametrables());
-    EXPECT_EQ(f->ObjetDomaine->SurCouleurCelluleActive(nullptr, 2), vcl::TColor(0x0000FFFF));
-    EXPECT_EQ(f->ObjetDomaine->SurCouleurCelluleInerte(nullptr, 4), vcl::TColor(0x00008080));
+    for (int s : {2, 3}) EXPECT_EQ(f->ObjetDomaine->SurCouleurCelluleActive(nullptr, s), vcl::TColor(0x0000FF00)) << s;
+    for (int s : {4, 5}) EXPECT_EQ(f->ObjetDomaine->SurCouleurCelluleInerte(nullptr, s), vcl::TColor(0x00008000)) << s;
     test::SauverImage(&fenetre, "ListeCoursVyx");
     // et ces couleurs arrivent à l'écran
     const QImage image = fenetre.grab().toImage();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EssaiQuinzaine.h"
@@ -15,7 +16,10 @@
 #include "tables/EmploiDuTempsPourDonnees.h"
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
 #include "tables/services/TvlMatieres.h"
@@ -133,6 +137,77 @@ TEST_F(AbsencesProfesseurs_, UniciteEtDefauts) {
     }
     SupprimerToutesAbsencesProfesseurs();
     EXPECT_EQ(AbsencesProfesseursNombre(), 0u);
+}
+
+// On the fortnight year (four places of an hour a day, from 08h): each absence keeps its dates and
+// hours when the origin or the grid moves, cut at the year's edges and the day's end.
+class AbsencesProfesseursQuinzaine_ : public AbsencesProfesseurs_ {
+protected:
+    essai::Quinzaine quinzaine;
+    essai::GardeCrochet<PasGrilleHoraire> horaire_{GrilleHoraireBase};
+    // The teacher's absences as "first-last", by first place.
+    static std::string Places(uint32_t professeur) {
+        std::string s;
+        ProfesseurParcourirAbsences(
+            professeur,
+            [](void* p) {
+                std::string& t = *static_cast<std::string*>(p);
+                t += (t.empty() ? "" : " ") + std::to_string(AbsenceProfesseurCourante().PremierePlace) + "-" +
+                     std::to_string(AbsenceProfesseurCourante().DernierePlace);
+                return false;
+            },
+            &s);
+        return s;
+    }
+};
+
+// The origin a day later: every place four back. Created first, [9, 10] waits for [5, 6] to leave
+// its new start; one across the new origin is cut to it, one wholly before it goes; one running past
+// the year's last place is cut to it, one starting past it goes. The way back puts the places back.
+TEST_F(AbsencesProfesseursQuinzaine_, DecalageDeLOrigine) {
+    const double origine = OrigineGrille();
+    const int32_t l = int32_t(ConvertirDateEnPlace(LireCalendrier().DernierJour)) + 3;
+    const auto plage = [](int32_t debut, int32_t fin) { return std::to_string(debut) + "-" + std::to_string(fin); };
+    for (auto [debut, fin] : {std::pair{9, 10}, {5, 6}}) ASSERT_TRUE(CreerAbsenceProfesseur(apAbsence(dupont, motif, debut, fin)));
+    for (auto [debut, fin] : {std::pair{2, 5}, {0, 3}, {l - 1, l + 2}, {l + 1, l + 3}})
+        ASSERT_TRUE(CreerAbsenceProfesseur(apAbsence(leroy, motif, debut, fin)));
+    const struct {
+        double ancienne, nouvelle;
+        std::string dupont, leroy;
+    } etapes[] = {
+        {origine, origine + 1, "1-2 5-6", "0-1 " + plage(l - 5, l - 4)},
+        {origine + 1, origine, "5-6 9-10", "4-5 " + plage(l - 1, l)},
+        {origine, origine, "5-6 9-10", "4-5 " + plage(l - 1, l)},
+    };
+    for (const auto& e : etapes) {
+        SCOPED_TRACE(e.nouvelle - origine);
+        FixerOrigineGrille(e.nouvelle);
+        AbsencesProfesseursDecalerOrigine(e.ancienne);
+        EXPECT_EQ(Places(dupont), e.dupont);
+        EXPECT_EQ(Places(leroy), e.leroy);
+    }
+}
+
+// From an hour to half an hour, eight places a day: 09h-11h and 11h-12h keep their hours. Then four
+// places of forty minutes, the day ending at 10h40: 09h-11h ends with the day, one from 11h to the
+// next day's 10h starts with that day, one from 11h to noon has nothing left and goes.
+TEST_F(AbsencesProfesseursQuinzaine_, ConversionDeLaGrilleHoraire) {
+    for (auto [debut, fin] : {std::pair{1, 2}, {7, 7}, {7, 9}}) {
+        ASSERT_TRUE(CreerAbsenceProfesseur(apAbsence(debut == 7 && fin == 9 ? leroy : dupont, motif, debut, fin)));
+    }
+    quinzaine.grille.PlacesParJour = 8;
+    GrilleHoraireBase.MinutesParPlace = 30;
+    AbsencesProfesseursConvertirGrille(60, 4);
+    EXPECT_EQ(Places(dupont), "2-5 14-15");
+    EXPECT_EQ(Places(leroy), "14-19");
+    quinzaine.grille.PlacesParJour = 4;
+    GrilleHoraireBase.MinutesParPlace = 40;
+    AbsencesProfesseursConvertirGrille(30, 8);
+    EXPECT_EQ(Places(dupont), "1-3");
+    EXPECT_EQ(Places(leroy), "8-10");
+    quinzaine.grille.PlacesParJour = 0;
+    AbsencesProfesseursConvertirGrille(40, 4);
+    EXPECT_EQ(Places(dupont), "1-3") << "a grid of no place keeps everything";
 }
 
 // Same day: "le dd/mm de h1 à h2", the end the day's end on its last place, else the start of the

@@ -20,6 +20,7 @@
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/EssaiTables.h"
 #include "tables/viescolaire/GrilleAbsences.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/personnes/TvlEleves.h"
@@ -155,10 +156,11 @@ TEST_F(GrilleAbsences_, PlacesTravailleesEtSemaines) {
     EXPECT_FALSE(ProfesseurPeutSaisirLe(Q::Jour(10)));
     EXPECT_FALSE(ProfesseurPeutSaisirLe(Q::Jour(18))) << "no service of the pupil is his";
     connexion.QuitterModeEnseignant();
-    // A new base: odd weeks are A weeks; the fortnight grid's answer otherwise.
+    // A new base: odd weeks are A weeks; the grid's A weeks otherwise.
     EXPECT_TRUE(EstSemaineB(2));
     EXPECT_FALSE(EstSemaineB(3));
-    VieScolaireDonnees.SemaineA = [](int32_t s) { return s != 3; };
+    quinzaine.grille.SemainesA.fill(1);
+    quinzaine.grille.SemainesA[2] = 0;
     EXPECT_FALSE(EstSemaineB(2));
     EXPECT_TRUE(EstSemaineB(3));
     // A year from Thursday 20 August (the grid from Monday 17): walking back from its first day's

@@ -415,7 +415,6 @@ TEST_F(Calendrier, VieScolaireEtSemaines) {
     DomaineDonnerDates(deux, debut, fin);
     EXPECT_EQ(T(debut) + "-" + T(fin), "01/09/2024-08/09/2024") << "raised to the year's first date";
     EXPECT_EQ(DomaineDonnerTypeQuinzaine(TypeDomaineHebdomadaire{}), 3);
-    VieScolaireDonnees.SemaineA = [](int32_t n) { return n % 2 == 1; };
     EXPECT_EQ(DomaineDonnerTypeQuinzaine(deux), 2);
     deux.Retirer(2);
     EXPECT_EQ(DomaineDonnerTypeQuinzaine(deux), 0);

@@ -1,0 +1,113 @@
+#include "tables/TablesDatees.h"
+
+#include <algorithm>
+
+#include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/NetBases.h"
+#include "tables/UniteTable.h"
+#include "tables/viescolaire/ExclusionsCours.h"
+#include "tables/viescolaire/ReglesAbsences.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceProfesseur.h"
+#include "tables/viescolaire/TvlDispense.h"
+#include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlRetard.h"
+#include "tables/viescolaire/TvlSanction.h"
+
+namespace tvl {
+
+std::function<bool(const char* tag)> PanneTableDatee;
+
+namespace {
+
+// What a table does for each change; nullptr where the change does not touch it.
+struct TableDatee {
+    const char* Tag;
+    void (*DecalerOrigine)(double ancienneOrigine);
+    void (*BornerAnnee)();
+    void (*ConvertirGrille)(int32_t anciennesMinutesParPlace, int32_t anciennesPlacesParJour);
+    void (*SupprimerJoursFermes)();
+    void (*BornesDates)(double& premiere, double& derniere);
+};
+
+// The order is behaviour: the absences move before the lateness and the exclusions, whose rules
+// read the absences; the bounds are asked in this order too.
+const TableDatee kTablesDatees[] = {
+    {".ABE", AbsencesDecalerOrigine, nullptr, AbsencesConvertirPlacesParJour, [] { AbsencesConvertirJoursOuvres(true); },
+     AbsencesBornesDates},
+    {".RET", RetardsDecalerOrigine, nullptr, RetardsConvertirGrilleHoraire, RetardsSupprimerJoursNonOuvres, RetardsBornesDates},
+    {".PUN", PunitionsDecalerOrigine, nullptr, PunitionsConvertirPlacesGrilleHoraire, nullptr, PunitionsBornesDates},
+    {".ABP", AbsencesProfesseursDecalerOrigine, nullptr, AbsencesProfesseursConvertirGrille, nullptr, nullptr},
+    {".SAN", nullptr, nullptr, nullptr, nullptr, SanctionsBornesDates},
+    {".DIS", nullptr, [] {
+         DispensesSupprimerAvantAnnee();
+         DispensesAjusterFinAnnee();
+     },
+     nullptr, nullptr, DispensesBornesDates},
+    // the courses, their cancellations and their substitute links come here, after the events that
+    // name their lessons
+};
+
+struct EchecTableDatee {};
+
+// Every table's step in one bracket; on a failure the tables, the bracket's images and its notices
+// go back to where the run found them.
+bool Executer(const std::function<void(const TableDatee&)>& etape) {
+    TCrochetTable crochet;
+    try {
+        ReseauMarquerCrochet();
+        for (const TableDatee& t : kTablesDatees) {
+            etape(t);
+            if (PanneTableDatee && PanneTableDatee(t.Tag)) throw EchecTableDatee{};
+        }
+    } catch (...) {
+        ReseauRevenirAuCrochetMarque();
+        ControlesDonnees.AfficherMessage(TraduireCle("TvlTablesDateesInchangees"), {});
+        return false;
+    }
+    ReseauOublierCrochetMarque();
+    return true;
+}
+
+} // namespace
+
+bool TablesDateesSuivreOrigine(double ancienneOrigine, bool bornerAnnee) {
+    return Executer([&](const TableDatee& t) {
+        if (t.DecalerOrigine) t.DecalerOrigine(ancienneOrigine);
+        if (bornerAnnee && t.BornerAnnee) t.BornerAnnee();
+    });
+}
+
+bool TablesDateesBornerAnnee() {
+    return Executer([](const TableDatee& t) {
+        if (t.BornerAnnee) t.BornerAnnee();
+    });
+}
+
+bool TablesDateesConvertirGrille(int32_t anciennesMinutesParPlace, int32_t anciennesPlacesParJour) {
+    return Executer([&](const TableDatee& t) {
+        if (t.ConvertirGrille) t.ConvertirGrille(anciennesMinutesParPlace, anciennesPlacesParJour);
+    });
+}
+
+bool TablesDateesSupprimerJoursFermes() {
+    return Executer([](const TableDatee& t) {
+        if (t.SupprimerJoursFermes) t.SupprimerJoursFermes();
+    });
+}
+
+void TablesDateesBornes(double& premiere, double& derniere) {
+    premiere = 9223372036854775808.0;
+    derniere = 0;
+    // each table starts from 2^63 and 0 and widens them to its own records
+    for (const TableDatee& t : kTablesDatees) {
+        if (!t.BornesDates) continue;
+        double debut = 9223372036854775808.0, fin = 0;
+        t.BornesDates(debut, fin);
+        premiere = std::min(premiere, debut);
+        derniere = std::max(derniere, fin);
+    }
+}
+
+} // namespace tvl
