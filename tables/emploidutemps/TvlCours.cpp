@@ -15,6 +15,7 @@
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/viescolaire/GrilleAbsences.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 
 namespace tvl {
 

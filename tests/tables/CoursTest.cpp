@@ -165,8 +165,11 @@ TEST_F(Cours_, DispositionCouranteEcriteEtRelue) {
 // teachers are dropped by the single file, and a layout-0 course takes its weeks from the fortnight
 // and the base's A weeks (here weeks 1 to 26).
 TEST_F(Cours_, AnciennesDispositionsParVersion) {
-    essai::GardeCrochet<VieScolairePourDonnees> quinzaine(VieScolaireDonnees);
-    VieScolaireDonnees.SemaineA = [](int32_t w) { return w >= 1 && w <= 26; };
+    essai::GardeCrochet<decltype(FichierBaseTables.GrilleHeures)> quinzaine(FichierBaseTables.GrilleHeures);
+    FichierBaseTables.GrilleHeures = [grille = FichierBaseTables.GrilleHeures()]() mutable {
+        for (size_t w = 0; w < grille.SemainesA.size(); ++w) grille.SemainesA[w] = w < 26 ? 1 : 0;
+        return grille;
+    };
     const uint32_t m = IdentDe(UniteMatieres(), maths), c = IdentDe(UniteClasses(), classe), p = IdentDe(UniteProfesseurs(), leroy);
     std::vector<int32_t> toutes, b;
     for (int32_t w = 1; w <= 52; ++w) toutes.push_back(w);
