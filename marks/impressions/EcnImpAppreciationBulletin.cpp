@@ -1030,7 +1030,7 @@ void TFicheImpResultatApreciation::DessinerCelluleLigne(TQRVCLBande& b, int colo
 bool LancerImpressionAppreciationBulletin(bool requeteSeule) {
     if (!AppreciationBulletinAffichee || !FicheAppreciationBulletin() || ModeTousServices) return false;
     if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpResultatApreciation>(TraduireCle("TvlRepImpressionImpressionImpossible"));
+    return OuvrirFicheImpression<TFicheImpResultatApreciation>();
 }
 
 void InitialiserImpAppreciationBulletin() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <type_traits>
 
+#include <utility>
+
 #include "controls/VclDialogue.h"
 #include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
@@ -90,10 +92,10 @@ inline bool RefuserImpression(const std::string& texte, const std::string& titre
 
 // La fiche ouverte en modal par la commande d'impression ; celle qui dit dès sa construction
 // qu'elle n'a rien à imprimer (`Erreur`) le dit au lieu de s'ouvrir.
-template <class Fiche> bool OuvrirFicheImpression(const std::string& titreRefus = "") {
-    Fiche fiche;
+template <class Fiche, class... Arguments> bool OuvrirFicheImpression(Arguments&&... arguments) {
+    Fiche fiche(std::forward<Arguments>(arguments)...);
     if constexpr (requires { fiche.Erreur.empty(); }) {
-        if (!fiche.Erreur.empty()) return RefuserImpression(fiche.Erreur, titreRefus);
+        if (!fiche.Erreur.empty()) return RefuserImpression(fiche.Erreur);
     }
     fiche.ShowModal();
     return true;

@@ -342,7 +342,7 @@ void TFicheImpDonneeMaitreDeStage::DessinerCellule(int code, TQRVCLBande& b, int
 
 bool LancerImpDonneeMaitreDeStage(bool requeteSeule) {
     if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpDonneeMaitreDeStage>(TraduireCle("TvlRepImpressionImpressionImpossible"));
+    return OuvrirFicheImpression<TFicheImpDonneeMaitreDeStage>();
 }
 
 void InitialiserImpDonneeMaitreDeStage() { InscrireImpressionEcran(kOptionsEcnImpDonneeMaitreDeStage, LancerImpDonneeMaitreDeStage); }

@@ -432,7 +432,7 @@ CelluleImpListeRessource TFicheImpListeClasse::CelluleListe(int code, const Lign
 
 bool LancerImpListeClasse(bool requeteSeule) {
     if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpListeClasse>(TraduireCle("TvlRepImpressionImpressionImpossible"));
+    return OuvrirFicheImpression<TFicheImpListeClasse>();
 }
 
 void InitialiserImpListeClasse() { InscrireImpressionEcran(kDescriptionClasses.Cle, LancerImpListeClasse); }

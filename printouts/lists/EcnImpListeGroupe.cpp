@@ -96,7 +96,7 @@ CelluleImpListeRessource TFicheImpListeGroupe::CelluleListe(int code, const Lign
 
 bool LancerImpListeGroupe(bool requeteSeule) {
     if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpListeGroupe>(TraduireCle("TvlRepImpressionImpressionImpossible"));
+    return OuvrirFicheImpression<TFicheImpListeGroupe>();
 }
 
 void InitialiserImpListeGroupe() { InscrireImpressionEcran(kDescriptionGroupes.Cle, LancerImpListeGroupe); }

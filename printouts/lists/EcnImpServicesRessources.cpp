@@ -629,10 +629,7 @@ void TFicheImpServicesRessources::DessinerCellule(ColonneImpServices colonne, in
 
 bool LancerImpServicesRessources(uint8_t genre, bool requeteSeule) {
     if (requeteSeule) return true;
-    TFicheImpServicesRessources fiche(genre);
-    if (!fiche.Erreur.empty()) return RefuserImpression(fiche.Erreur, TraduireCle("TvlRepImpressionImpressionImpossible"));
-    fiche.ShowModal();
-    return true;
+    return OuvrirFicheImpression<TFicheImpServicesRessources>(genre);
 }
 
 void InitialiserImpServicesRessources() {

@@ -97,7 +97,7 @@ protected:
 // Sous la clé de l'aiguillage : la fiche ouverte (requeteSeule : rien de créé).
 template <class Fiche> bool LancerFicheImpListe(bool requeteSeule) {
     if (requeteSeule) return true;
-    return OuvrirFicheImpression<Fiche>(TraduireCle("TvlRepImpressionImpressionImpossible"));
+    return OuvrirFicheImpression<Fiche>();
 }
 
 // La fin du module : la fiche encore ouverte fermée, la clé rendue à l'aiguillage.
