@@ -82,16 +82,15 @@ template <class Fiche> void RepondreBoutonImpression(Fiche& f, uint32_t bouton) 
     if (bouton == 1 || bouton == 2 || bouton == kBoutonPdf) f.Imprimer(bouton == 1);
 }
 
-// Pourquoi la commande d'impression n'ouvre pas de fiche ; la commande a répondu. Sans titre donné,
-// celui de tous les refus d'impression.
-inline bool RefuserImpression(const std::string& texte, const std::string& titre = "") {
-    AfficherMessage(true, texte, titre.empty() ? TraduireCle("TvlRepImpressionImpressionImpossible") : titre,
-                    gmInformation, mbOK);
+// Pourquoi la commande d'impression n'ouvre pas de fiche, sous le titre de tous les refus
+// d'impression ; la commande a répondu.
+inline bool RefuserImpression(const std::string& texte) {
+    AfficherMessage(true, texte, TraduireCle("TvlRepImpressionImpressionImpossible"), gmInformation, mbOK);
     return true;
 }
 
-// La fiche ouverte en modal par la commande d'impression ; celle qui dit dès sa construction
-// qu'elle n'a rien à imprimer (`Erreur`) le dit au lieu de s'ouvrir.
+// La fiche, construite avec les arguments donnés, ouverte en modal par la commande d'impression ;
+// celle qui dit dès sa construction qu'elle n'a rien à imprimer (`Erreur`) le dit au lieu de s'ouvrir.
 template <class Fiche, class... Arguments> bool OuvrirFicheImpression(Arguments&&... arguments) {
     Fiche fiche(std::forward<Arguments>(arguments)...);
     if constexpr (requires { fiche.Erreur.empty(); }) {
