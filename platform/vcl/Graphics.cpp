@@ -297,6 +297,41 @@ int TCanvas::TextWidth(std::string_view text) const {
 }
 int TCanvas::TextHeight(std::string_view) const { return QFontMetrics(qfont()).height(); }
 
+namespace {
+// A text's font and pen set on the painter for one drawing and put back after it, without save and
+// restore: a PDF page would otherwise write its whole graphics state again at the next stroke, which
+// made up most of a report card's page and of a list's cells.
+class PoliceProvisoire {
+public:
+    PoliceProvisoire(QPainter& p, const QFont& f) : p_(p), autre_(!(p.font() == f)) {
+        if (!autre_) return;
+        avant_ = p.font();
+        p.setFont(f);
+    }
+    ~PoliceProvisoire() {
+        if (autre_) p_.setFont(avant_);
+    }
+    PoliceProvisoire(const PoliceProvisoire&) = delete;
+    PoliceProvisoire& operator=(const PoliceProvisoire&) = delete;
+
+private:
+    QPainter& p_;
+    bool autre_;
+    QFont avant_;
+};
+class CrayonProvisoire {
+public:
+    CrayonProvisoire(QPainter& p, const QColor& c) : p_(p), avant_(p.pen()) { p.setPen(c); }
+    ~CrayonProvisoire() { p_.setPen(avant_); }
+    CrayonProvisoire(const CrayonProvisoire&) = delete;
+    CrayonProvisoire& operator=(const CrayonProvisoire&) = delete;
+
+private:
+    QPainter& p_;
+    QPen avant_;
+};
+} // namespace
+
 void TCanvas::TextOut(int x, int y, std::string_view text) {
     if (!painter_) return;
     const QString s = AnsiToQString(text);
@@ -316,18 +351,11 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
         painter_->restore();
         return;
     }
-    // The painter is left as found, but without save and restore: a PDF page then writes its whole
-    // graphics state again at the next stroke, which made up most of a report card's page.
-    const bool autrePolice = !(painter_->font() == f);
-    const QFont police = autrePolice ? painter_->font() : QFont();
-    if (autrePolice) painter_->setFont(f);
+    const PoliceProvisoire police(*painter_, f);
     if (!TransparentText && Brush.Style == TBrushStyle::bsSolid)
         painter_->fillRect(QRect(x, y, largeur, m.height()), ToQColor(Brush.Color));
-    const QPen crayon = painter_->pen();
-    painter_->setPen(ToQColor(Font.Color()));
+    const CrayonProvisoire crayon(*painter_, ToQColor(Font.Color()));
     painter_->drawText(x, y + m.ascent(), s);
-    painter_->setPen(crayon);
-    if (autrePolice) painter_->setFont(police);
 }
 
 void TCanvas::TextRect(const TRect& r, int x, int y, std::string_view text) {
@@ -377,28 +405,22 @@ int TCanvas::DrawText(std::string_view text, TRect& r, uint32_t flags) {
     }
     if (!painter_) return 0;
     // As TextOut, the painter is left as found without save and restore; only a text that overflows
-    // its rectangle is clipped to it, under a save of its own. A list's cells, each text already cut
-    // to its column, then no longer write a clip and the whole graphics state on a PDF page each.
+    // its rectangle is clipped to it, under a save of its own: a list's cells, each text already cut
+    // to its column, write no clip.
     QRect bound = m.boundingRect(r.ToQRect(), qf, s);
     const bool decoupe = !(flags & DT_NOCLIP) && !s.isEmpty() && !r.ToQRect().contains(bound);
     if (decoupe) {
         painter_->save();
         painter_->setClipRect(r.ToQRect(), Qt::IntersectClip);
     }
-    const bool autrePolice = !(painter_->font() == f);
-    const QFont police = autrePolice ? painter_->font() : QFont();
-    if (autrePolice) painter_->setFont(f);
-    if (!TransparentText && Brush.Style == TBrushStyle::bsSolid && !s.isEmpty())
-        painter_->fillRect(bound, ToQColor(Brush.Color));
-    const QPen crayon = painter_->pen();
-    painter_->setPen(ToQColor(Font.Color()));
-    painter_->drawText(r.ToQRect(), qf, s, &bound);
-    if (decoupe) {
-        painter_->restore();
-    } else {
-        painter_->setPen(crayon);
-        if (autrePolice) painter_->setFont(police);
+    {
+        const PoliceProvisoire police(*painter_, f);
+        if (!TransparentText && Brush.Style == TBrushStyle::bsSolid && !s.isEmpty())
+            painter_->fillRect(bound, ToQColor(Brush.Color));
+        const CrayonProvisoire crayon(*painter_, ToQColor(Font.Color()));
+        painter_->drawText(r.ToQRect(), qf, s, &bound);
     }
+    if (decoupe) painter_->restore();
     return bound.height();
 }
 
