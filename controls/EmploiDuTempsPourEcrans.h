@@ -26,10 +26,6 @@ struct EmploiDuTempsPourEcrans {
     // The course-pupils screen lists by class, by group; unset, neither.
     std::function<bool()> ModeClasseElevesParCours = [] { return false; };
     std::function<bool()> ModeGroupeElevesParCours = [] { return false; };
-    // What a half-day about to close holds: 0 nothing, 1 courses, 2 homework-notebook content.
-    // jour: weekday index (0 Monday), demiJournee 0 morning 1 afternoon, rang: the day's rank among
-    // the open days. Unset: nothing.
-    std::function<int(int jour, int demiJournee, int rang)> ChercherCoursSurDemiJournee = [](int, int, int) { return 0; };
 };
 extern EmploiDuTempsPourEcrans EmploiDuTempsEcrans;
 

@@ -51,10 +51,6 @@ struct EmploiDuTempsPourDonnees {
     std::function<void(uint32_t professeur, uint32_t matiere, int32_t premiere, int32_t derniere,
                        std::vector<SeanceCours>& seances)>
         SeancesProfesseur = [](uint32_t, uint32_t, int32_t, int32_t, std::vector<SeanceCours>&) {};
-    // The courses moved onto the current hour grid from the old minutes per place and places per
-    // day. Nothing while no course exists.
-    std::function<void(int32_t anciennesMinutesParPlace, int32_t anciennesPlacesParJour)> ConvertirCoursGrille =
-        [](int32_t, int32_t) {};
 };
 extern EmploiDuTempsPourDonnees EmploiDuTempsDonnees;
 

@@ -1,11 +1,14 @@
 #include "tables/TablesDatees.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "objectdb/Traduction.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/NetBases.h"
 #include "tables/UniteTable.h"
+#include "tables/emploidutemps/MaintenanceCours.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/ExclusionsCours.h"
 #include "tables/viescolaire/ReglesAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
@@ -20,6 +23,9 @@ namespace tvl {
 std::function<bool(const char* tag)> PanneTableDatee;
 
 namespace {
+
+// The courses a grid conversion cut at their day's end, told once the run has held.
+std::vector<uint32_t> CoursFinisAvecLaJournee;
 
 // What a table does for each change; nullptr where the change does not touch it.
 struct TableDatee {
@@ -45,8 +51,18 @@ const TableDatee kTablesDatees[] = {
          DispensesAjusterFinAnnee();
      },
      nullptr, nullptr, DispensesBornesDates},
-    // the courses, their cancellations and their substitute links come here, after the events that
-    // name their lessons
+    // After the events that name their lessons. The courses give no bounds: a timetable usually
+    // covers the whole year, which would hold the year's dates where they are.
+    {".COU", [](double ancienneOrigine) { CoursDecalerSemaines(ancienneOrigine, OrigineGrille()); }, nullptr,
+     [](int32_t minutes, int32_t places) {
+         const std::vector<uint32_t> coupes = CoursConvertirGrille(minutes, places);
+         CoursFinisAvecLaJournee.insert(CoursFinisAvecLaJournee.end(), coupes.begin(), coupes.end());
+     },
+     CoursSupprimerDemiJourneesFermees, nullptr},
+    {".ANC", [](double ancienneOrigine) { AnnulationsCoursDecalerSemaines(ancienneOrigine, OrigineGrille()); }, nullptr, nullptr,
+     nullptr, AnnulationsCoursBornesDates},
+    {".RCR", [](double ancienneOrigine) { RelationsCoursSubstitutDecalerSemaines(ancienneOrigine, OrigineGrille()); }, nullptr,
+     nullptr, nullptr, RelationsCoursSubstitutBornesDates},
 };
 
 struct EchecTableDatee {};
@@ -86,9 +102,13 @@ bool TablesDateesBornerAnnee() {
 }
 
 bool TablesDateesConvertirGrille(int32_t anciennesMinutesParPlace, int32_t anciennesPlacesParJour) {
-    return Executer([&](const TableDatee& t) {
+    CoursFinisAvecLaJournee.clear();
+    const bool fait = Executer([&](const TableDatee& t) {
         if (t.ConvertirGrille) t.ConvertirGrille(anciennesMinutesParPlace, anciennesPlacesParJour);
     });
+    if (fait) SignalerCoursFinisAvecLaJournee(CoursFinisAvecLaJournee);
+    CoursFinisAvecLaJournee.clear();
+    return fait;
 }
 
 bool TablesDateesSupprimerJoursFermes() {

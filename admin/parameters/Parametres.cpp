@@ -19,6 +19,7 @@
 #include "tables/ChangementHorsEnregistrements.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/UniteTable.h"
+#include "tables/emploidutemps/MaintenanceCours.h"
 
 namespace tvl {
 
@@ -156,8 +157,8 @@ void NettoyerCoursDemiJournees(int) {
     if (!GeleParametreGrille()) return;
     for (size_t j = 0; j < 7; ++j) {
         if (!P_Parametres().JoursOuvres[j]) continue;
-        if (!P_Parametres().DemiJournees[2 * j]) EmploiDuTempsAdministration.CoursSupprimerDemiJournee(RangJourOuvre(j), 0);
-        if (!P_Parametres().DemiJournees[2 * j + 1]) EmploiDuTempsAdministration.CoursSupprimerDemiJournee(RangJourOuvre(j), 1);
+        if (!P_Parametres().DemiJournees[2 * j]) CoursSupprimerDemiJournee(RangJourOuvre(j), 0);
+        if (!P_Parametres().DemiJournees[2 * j + 1]) CoursSupprimerDemiJournee(RangJourOuvre(j), 1);
     }
 }
 

@@ -214,11 +214,7 @@ void RedaterPlacesSurOrigine(double ancienneOrigine) { TablesDateesSuivreOrigine
 
 void BornerDispensesAnnee() { TablesDateesBornerAnnee(); }
 
-void RecalerDonneesSurNouvelleOrigine(double ancienneOrigine) {
-    TCrochetTable crochet;
-    // les cours suivent les tables datées, dans le même crochet
-    if (TablesDateesSuivreOrigine(ancienneOrigine, true)) EmploiDuTempsAdministration.CoursDecalerSemaines(ancienneOrigine, OrigineGrille());
-}
+void RecalerDonneesSurNouvelleOrigine(double ancienneOrigine) { TablesDateesSuivreOrigine(ancienneOrigine, true); }
 
 void ConvertirPlacesDonneesVieScolaire(int32_t anciennesMinutesParPlace, int32_t anciennesPlacesParJour) {
     TCrochetTable crochet;

@@ -1,8 +1,8 @@
 #pragma once
 // Ce que les règles de l'année demandent aux écrans et aux dossiers pas encore construits qui tiennent
 // des données datées : la vie scolaire, l'emploi du temps, le cahier de textes. Les tables datées
-// elles-mêmes (absences, retards, punitions, sanctions, dispenses) sont appelées directement (voir
-// ReglesAnnee.h). Tant qu'un dossier n'est pas là, son port ne fait rien et ne date rien.
+// elles-mêmes (absences, retards, punitions, sanctions, dispenses, cours) sont appelées directement
+// (voir ReglesAnnee.h). Tant qu'un dossier n'est pas là, son port ne fait rien et ne date rien.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -33,17 +33,11 @@ struct VieScolairePourAdministration {
 enum : uint8_t { kPertePunitions = 1, kPerteAbsences = 2, kPerteRetards = 4, kPerteInfirmerie = 8 };
 extern VieScolairePourAdministration VieScolaireAdministration;
 
+// Les cours eux-mêmes sont appelés directement (tables/emploidutemps/MaintenanceCours.h) : ils suivent
+// l'origine, la grille et les jours fermés avec les tables datées.
 struct EmploiDuTempsPourAdministration {
-    // Supprime les cours qui recouvrent la demi-journée (0 matin, 1 après-midi) de la colonne.
-    std::function<void(int colonne, int demiJournee)> CoursSupprimerDemiJournee = [](int, int) {};
-    std::function<void(double ancienneOrigine, double nouvelleOrigine)> CoursDecalerSemaines = [](double, double) {};
     // La semaine d'aujourd'hui rendue aux vues de l'emploi du temps.
     std::function<void()> ReinitialiserSemaines = [] {};
-    // Vrai quand des cours tiennent la demi-journée (0 matin, 1 après-midi) du jour (0 lundi).
-    std::function<bool(int jour, int demiJournee)> CoursSurDemiJournee = [](int, int) { return false; };
-    // Les places des cours converties après un changement de la grille : ancienne place -> nouvelle,
-    // chacune à la même heure comptée depuis le début de la journée.
-    std::function<void(const std::vector<int32_t>& correspondance)> ConvertirPlaces = [](const std::vector<int32_t>&) {};
 };
 extern EmploiDuTempsPourAdministration EmploiDuTempsAdministration;
 

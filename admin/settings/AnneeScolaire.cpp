@@ -22,7 +22,6 @@
 #include "admin/settings/ParametresGeneraux.h"
 #include "admin/settings/PeriodesNotation.h"
 #include "controls/EcranAncre.h"
-#include "controls/EmploiDuTempsPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/GrilleLibellee.h"
 #include "controls/LiensCoquille.h"
@@ -49,6 +48,7 @@
 #include "tables/structure/TvlJoursFeries.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/UniteTable.h"
+#include "tables/emploidutemps/MaintenanceCours.h"
 
 namespace tvl {
 
@@ -602,14 +602,17 @@ void TFicheParametreAnneeScolaire::GrilleSaisieOuvresSurGrilleMouseDown(TCoordon
         int rang = 0;
         const std::array<uint8_t, 7> jours = JoursOuvres();
         for (size_t k = 0; k < j; ++k) rang += jours[k] ? 1 : 0;
-        const int contenu = EmploiDuTempsEcrans.ChercherCoursSurDemiJournee(int(j), cellule.Y, rang);
-        if (contenu == 2) {
+        bool avecCahier = false;
+        const bool cours = ChercherCoursSurDemiJournee(rang, cellule.Y, avecCahier);
+        if (avecCahier) {
             AfficherMessage(true, TraduireCle("EcnParametreCahierDeTexteSurDemiJournee"), "", gmInformation, mbOK, this);
             return;
         }
-        if (contenu == 1 &&
+        if (cours &&
             AfficherMessage(true, TraduireCle("EcnParametreCoursSurDemiJournee"), "", gmConfirmation, mbOui | mbNon, this) != vcl::mrYes)
             return;
+        // accepté : ces cours partent avec la demi-journée, au rang qu'avait le jour avant la fermeture
+        if (cours) CoursSupprimerDemiJournee(rang, cellule.Y);
     }
     demiJournees_[i] = demiJournees_[i] ? 0 : 1;
     GrilleSaisieOuvres->RafraichirGrille();

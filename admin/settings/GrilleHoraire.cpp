@@ -35,6 +35,8 @@
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlSequences.h"
 #include "tables/UniteTable.h"
+#include "tables/emploidutemps/MaintenanceCours.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 
 namespace tvl {
 
@@ -615,8 +617,11 @@ void TPageGrilleHoraire::CliquerCellule(int colonne, int rang) {
     const int demi = rang < PlaceDemiJournee() ? 0 : 1;
     std::array<uint8_t, 14> d = DemiJournees();
     uint8_t& drapeau = d[size_t(jour * 2 + demi)];
-    if (drapeau && EmploiDuTempsAdministration.CoursSurDemiJournee(jour, demi)) {
-        if (CahierTextesAdministration.SeancesSurDemiJournee(jour, demi)) {
+    bool ouvre = false, avecCahier = false;
+    const int32_t rangJour = ConvertirDecalageEnJourOuvre(ConvertirIndiceJourEnDecalage(jour), ouvre);
+    const bool cours = drapeau && ouvre && ChercherCoursSurDemiJournee(rangJour, demi, avecCahier);
+    if (cours) {
+        if (avecCahier || CahierTextesAdministration.SeancesSurDemiJournee(jour, demi)) {
             AfficherMessage(true, TraduireCle("EcnParametreCahierDeTexteSurDemiJournee"), "", gmInformation, mbOK);
             return;
         }
@@ -624,6 +629,8 @@ void TPageGrilleHoraire::CliquerCellule(int colonne, int rang) {
     }
     drapeau = drapeau ? 0 : 1;
     ModifierDemiJourneesEtablissement(d);
+    // accepté : les cours de la demi-journée partent avec elle
+    if (cours) CoursSupprimerDemiJournee(rangJour, demi);
     Redessiner();
 }
 
@@ -691,18 +698,6 @@ bool TPageGrilleHoraire::ModifierBorne(int n, const std::string& saisie) {
     return true;
 }
 
-std::vector<int32_t> TPageGrilleHoraire::Correspondance() const {
-    // chaque ancienne place va là où tombe son heure, comptée depuis le début de la journée : le
-    // déplacement du début lui-même est l'affaire du décalage
-    const int32_t ancienne = int32_t(instantane_.Bornes.size()) - 1;
-    std::vector<int32_t> c(size_t(std::max(ancienne, 0)) + 1, -1);
-    const double debut = HeureBorne(0);
-    for (int32_t i = 0; i < ancienne; ++i)
-        c[size_t(i)] = PlaceDeHeure(debut + (instantane_.Bornes[size_t(i)] - instantane_.Bornes[0]));
-    c[size_t(ancienne)] = PlacesParJour();
-    return c;
-}
-
 void TPageGrilleHoraire::AppliquerFermeture() {
     if (fermee_) return;
     fermee_ = true;
@@ -711,7 +706,6 @@ void TPageGrilleHoraire::AppliquerFermeture() {
     if (grilleChangee_) {
         // Bloc : minutes par place [0], places par jour [3] de la grille à l'ouverture
         ConvertirPlacesDonneesVieScolaire(instantane_.Bloc[0], instantane_.Bloc[3]);
-        EmploiDuTempsAdministration.ConvertirPlaces(Correspondance());
         VieScolaireAdministration.AdapterGrilleAbsencesEleve();
     }
     const bool debutDeplace = EnMinutes(HeureBorne(0)) != EnMinutes(instantane_.Debut);

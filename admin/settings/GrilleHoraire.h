@@ -122,7 +122,6 @@ private:
     void ReconstruireBornes();
     void PoserEtiquettes();
     void Redessiner();
-    std::vector<int32_t> Correspondance() const;
 };
 
 } // namespace tvl

@@ -1,5 +1,6 @@
 #pragma once
-// The week-set arithmetic the course tables share: whether two sets meet, one week alone, every week.
+// The week-set arithmetic the course tables share: whether two sets meet, one week alone, a set
+// without another, every week.
 #include <cstdint>
 
 #include "foundation/Domaine.h"
@@ -17,6 +18,11 @@ inline TypeDomaineHebdomadaire SemaineSeule(int32_t semaine) {
     TypeDomaineHebdomadaire s{};
     s.Ajouter(semaine);
     return s;
+}
+
+inline TypeDomaineHebdomadaire SemainesSauf(TypeDomaineHebdomadaire semaines, const TypeDomaineHebdomadaire& retirees) {
+    for (int i = 0; i < 7; ++i) semaines.Octets[i] &= uint8_t(~retirees.Octets[i]);
+    return semaines;
 }
 
 inline TypeDomaineHebdomadaire SemainesToutes() {

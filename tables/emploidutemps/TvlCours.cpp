@@ -14,7 +14,6 @@
 #include "tables/EtatBase.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/personnes/Referentiels.h"
-#include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 
 namespace tvl {

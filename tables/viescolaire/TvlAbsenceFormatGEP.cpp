@@ -16,7 +16,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/viescolaire/DureesPlaces.h"
-#include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/emploidutemps/MaintenanceCours.h"
 #include "tables/EtatBase.h"
 #include "tables/utilisateurs/ModeAcces.h"
 #include "tables/viescolaire/LibellesHeures.h"
@@ -575,7 +575,7 @@ void AjusterGrilleAuxSequences() {
     GrilleHoraireBase.PlacesParHeure = g.PlacesParHeure;
     const int32_t places = GrilleCourante().PlacesParJour;
     if (places != anciennesPlaces) {
-        EmploiDuTempsDonnees.ConvertirCoursGrille(anciennesMinutes, anciennesPlaces);
+        SignalerCoursFinisAvecLaJournee(CoursConvertirGrille(anciennesMinutes, anciennesPlaces));
         // The lateness already placed keep their time of day.
         RetardsConvertirGrilleHoraire(anciennesMinutes, anciennesPlaces);
     }

@@ -26,6 +26,7 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
+#include "tables/emploidutemps/TvlCours.h"
 #include "tables/EssaiTables.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/GrilleAbsences.h"
@@ -165,11 +166,6 @@ protected:
         v.InfirmerieBornerJournee = [this] { ports.push_back("InfirmerieBorner"); };
         v.InfirmerieFinJournee = [this](double) { ports.push_back("InfirmerieFin"); };
         v.InfirmerieMiJournee = [this](double) { ports.push_back("InfirmerieMiJournee"); };
-        EmploiDuTempsAdministration.ConvertirPlaces = [this](const std::vector<int32_t>& c) {
-            std::string s = "CoursConvertir";
-            for (int32_t p : c) s += " " + std::to_string(p);
-            ports.push_back(s);
-        };
         hote.resize(746, 448);
         hote.show();
         Ouvrir();
@@ -309,6 +305,14 @@ TEST_F(PageGrille, NouvelleGrilleLibereLaGrilleDesAbsences) {
 // then the base saved, closed, opened again and read back.
 TEST_F(PageGrille, PasEtDebutDeJourneeEnregistres) {
     const int32_t sequences = HeuresParJour();
+    // a course from the second half-hour for an hour, which the quarter-hours double
+    Cours c{};
+    c.Place = 1;
+    c.Duree = 2;
+    c.Quinzaine = 2;
+    c.Semaines.Ajouter(1);
+    ASSERT_TRUE(CoursCreer(c));
+    const uint32_t cours = CoursNumeroCourant();
     QTest::mouseClick(page->BoutonsPas[2], Qt::LeftButton);
     EXPECT_EQ(PlacesParHeure(), 4);
     EXPECT_EQ(MinutesParPlace(), 15);
@@ -333,7 +337,8 @@ TEST_F(PageGrille, PasEtDebutDeJourneeEnregistres) {
     ports.clear();
     page->AppliquerFermeture();
     ASSERT_GE(ports.size(), 3u);
-    EXPECT_EQ(ports[0].rfind("CoursConvertir 0 2 4 ", 0), 0u) << ports[0];
+    EXPECT_EQ(LireEnregistrement<Cours>(cours)->Place, 2u);
+    EXPECT_EQ(LireEnregistrement<Cours>(cours)->Duree, 4u);
     EXPECT_NE(std::find(ports.begin(), ports.end(), "Decaler 1/" + std::to_string(PlacesParJour())), ports.end());
     EXPECT_TRUE(page->Bornes.empty());
 

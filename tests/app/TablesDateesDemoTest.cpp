@@ -1,8 +1,10 @@
 // The dated tables of the demonstration base through the real settings dialog, as the supervisor
 // logged in reaches it: the first date typed a week earlier on the school-year tab, the time grid's
 // step clicked to an hour then back to half an hour on the absences tab. Every absence, lateness,
-// exclusion, teacher's absence and exemption keeps its calendar date and time, read again after the
-// base is saved and reopened; a run that fails on one table leaves every table as it was.
+// exclusion, teacher's absence and exemption, and the courses the test adds with a cancellation and
+// a substitute, keep their calendar date and time, read again after the base is saved and reopened;
+// a run that fails on one table leaves every table as it was. A half-day closed on the school-year
+// tab takes its courses once the user says Yes.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -13,6 +15,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -28,10 +31,18 @@
 #include "admin/settings/ParametresGeneraux.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/GrilleLibellee.h"
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
 #include "tables/TablesDatees.h"
+#include "tables/emploidutemps/SemainesCours.h"
+#include "tables/emploidutemps/TvlAnnulationCours.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlOrdresAnnulationCours.h"
+#include "tables/emploidutemps/TvlOrdresRelationCoursSubstitut.h"
+#include "tables/emploidutemps/TvlRelationCoursSubstitut.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/TvlClasses.h"
 
 namespace tvl {
 namespace {
@@ -49,6 +60,82 @@ public:
         ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
         ASSERT_NO_FATAL_FAILURE(AjouterDatesManquantes());
         ASSERT_EQ(MinutesParPlace(), 30);
+        ASSERT_NO_FATAL_FAILURE(AjouterCours());
+    }
+
+    // The idents of the courses the test adds, whatever courses the base already holds.
+    std::vector<uint32_t> cours_;
+    uint32_t lundiMatin_ = 0, lundiApresMidi_ = 0;
+
+    // A course of the first class on the open day of that weekday (0 Monday), from the hour for that
+    // many hours, in the weeks given; whole hours, so that an hour's grid holds it as it is.
+    uint32_t UnCours(int32_t jour, int32_t heure, int32_t heures, std::vector<int32_t> semaines, std::vector<int32_t> appel = {},
+                     uint8_t statut = kCoursNormal) {
+        bool ouvre = false;
+        const int32_t jourOuvre = ConvertirDecalageEnJourOuvre(ConvertirIndiceJourEnDecalage(jour), ouvre);
+        EXPECT_TRUE(ouvre) << jour;
+        Cours r{};
+        r.Matiere = PremierNumero(UniteMatieres().Table());
+        r.Classe = PremierNumero(UniteClasses().Table());
+        // the grid counts half-hours from 8:00
+        r.Place = uint32_t(jourOuvre * PlacesParJourGrille() + 2 * (heure - 8));
+        r.Duree = uint32_t(2 * heures);
+        r.Quinzaine = 2;
+        for (int32_t w : semaines) r.Semaines.Ajouter(w);
+        for (int32_t w : appel) r.SemainesAppel.Ajouter(w);
+        r.Statut = statut;
+        EXPECT_TRUE(CoursCreer(r));
+        cours_.push_back(CoursCourant().Ident);
+        return CoursNumeroCourant();
+    }
+    // Monday 10:00 and 14:00, Thursday 14:00 replaced in week 12 by Tuesday 15:00, Monday's morning
+    // course cancelled in week 10, in weeks a typical year's timetable also uses.
+    void AjouterCours() {
+        lundiMatin_ = UnCours(0, 10, 1, {3, 4, 10, 20, 40}, {3, 4});
+        lundiApresMidi_ = UnCours(0, 14, 1, {5, 6});
+        const uint32_t jeudi = UnCours(3, 14, 2, {10, 11, 12, 13});
+        const uint32_t mardi = UnCours(1, 15, 1, {12}, {12}, kCoursRemplacement);
+        ASSERT_TRUE(AnnulationCoursCreer(lundiMatin_, 0, SemaineSeule(10)));
+        ASSERT_TRUE(RelationCoursSubstitutCreer(jeudi, mardi, SemaineSeule(12)));
+    }
+    // The test's courses as their occurrences (ident, start, end), their roll calls, cancellations and
+    // substitutes (the normal course, the substitute's occurrence, the substitute); raw: by week and
+    // place.
+    std::vector<Date> DatesDesCours(Lecture l = {}) const {
+        std::vector<Date> v;
+        const auto seance = [&](uint32_t cours, int32_t semaine, bool fin) -> int64_t {
+            const auto r = LireEnregistrement<Cours>(cours);
+            if (!r) return -1;
+            if (!l.Calendaire) return fin ? r->Duree : int64_t(semaine) * 10000 + r->Place;
+            return l.Place(ConvertirPlaceSemaineEnPlace(int32_t(r->Place), semaine) + (fin ? r->Duree - 1 : 0), fin);
+        };
+        const auto semaines = [](const TypeDomaineHebdomadaire& s) {
+            std::vector<int32_t> w;
+            for (int32_t i = 0; i <= TypeDomaineHebdomadaire::Maximum; ++i)
+                if (s.Contient(i)) w.push_back(i);
+            return w;
+        };
+        for (uint32_t ident : cours_) {
+            const uint32_t c = CoursNumeroDeIdent(ident);
+            EXPECT_NE(c, 0u) << ident;
+            TypeDomaineHebdomadaire s, appel;
+            CoursLireSemaines(c, s);
+            CoursLireSemainesAppel(c, appel);
+            for (int32_t w : semaines(s)) v.emplace_back("cours", ident, seance(c, w, false), seance(c, w, true), 0);
+            for (int32_t w : semaines(appel)) v.emplace_back("appel", ident, seance(c, w, false), 0, 0);
+            for (uint32_t a : AnnulationsDuCours(c)) {
+                const auto r = LireEnregistrement<AnnulationCours>(a);
+                for (int32_t w : semaines(r->Semaines)) v.emplace_back("annulation", ident, seance(c, w, false), 0, r->Cause);
+            }
+            for (uint32_t lien : RelationsSubstitutDuCours(c)) {
+                const auto r = LireEnregistrement<RelationCoursSubstitut>(lien);
+                if (r->CoursNormal != c) continue;
+                for (int32_t w : semaines(r->Semaines))
+                    v.emplace_back("remplacement", ident, seance(r->CoursSubstitut, w, false), 0, int32_t(CoursLireIdent(r->CoursSubstitut)));
+            }
+        }
+        std::sort(v.begin(), v.end());
+        return v;
     }
 
     // Paramètres > Année scolaire: the first date typed on the keyboard, then the dialog closed.
@@ -91,7 +178,7 @@ public:
 };
 
 TEST_F(TablesDateesDemo, ChaqueDateGardeSonJourEtSonHeureParLesOnglets) {
-    const std::vector<Date> avant = DatesDeLaBase();
+    const std::vector<Date> avant = DatesDeLaBase(), coursAvant = DatesDesCours();
     const double origine = OrigineGrille();
     // each kind the change must carry is there
     for (const char* genre : {"absence", "retard", "exclusion", "retenue", "absence professeur", "dispense"})
@@ -112,6 +199,7 @@ TEST_F(TablesDateesDemo, ChaqueDateGardeSonJourEtSonHeureParLesOnglets) {
         ASSERT_NO_FATAL_FAILURE(e.Faire());
         EXPECT_EQ(MinutesParPlace(), e.Minutes);
         EXPECT_EQ(Ecarts(avant, DatesDeLaBase()), "");
+        EXPECT_EQ(Ecarts(coursAvant, DatesDesCours()), "");
     }
     EXPECT_EQ(OrigineGrille(), origine - 7);
     EXPECT_TRUE(messages.empty()) << messages.front();
@@ -120,36 +208,83 @@ TEST_F(TablesDateesDemo, ChaqueDateGardeSonJourEtSonHeureParLesOnglets) {
     EXPECT_EQ(PremiereDate(), premiere);
     EXPECT_EQ(MinutesParPlace(), 30);
     EXPECT_EQ(Ecarts(avant, DatesDeLaBase()), "");
+    EXPECT_EQ(Ecarts(coursAvant, DatesDesCours()), "");
 }
 
-// The teachers' absences fail once the absences, lateness and exclusions have moved: the grid
-// keeps its new step, but every table holds its records as before, in memory and in its file, and
-// the user is told.
+// A table fails once those before it have moved: the teachers' absences when the grid goes to an
+// hour, then the courses when it comes back to half an hour. The grid keeps its new step, but every
+// table holds its records as before, in memory and in its file, and the user is told.
 TEST_F(TablesDateesDemo, UneTableQuiEchoueLaisseChaqueTableCommeAvant) {
     const Lecture brute{false};
-    const std::vector<Date> avant = DatesDeLaBase(brute);
     const auto fichiers = [this] {
         std::vector<QByteArray> v;
-        for (const char* tag : {".ABE", ".RET", ".PUN", ".ABP", ".DIS"}) {
+        for (const char* tag : {".ABE", ".RET", ".PUN", ".ABP", ".DIS", ".COU", ".ANC", ".RCR"}) {
             QFile f(dossier.filePath(QFileInfo(TVL_BASE_DEMO).completeBaseName() + tag));
             EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << tag;
             v.push_back(f.readAll());
         }
         return v;
     };
-    const std::vector<QByteArray> fichiersAvant = fichiers();
-    std::vector<std::string> demandees;
-    PanneTableDatee = [&](const char* tag) {
-        demandees.push_back(tag);
-        return std::strcmp(tag, ".ABP") == 0;
+    const struct {
+        const char* Echec;
+        int Pas;
+        int32_t Minutes;
+        std::vector<std::string> Demandees;
+    } cas[] = {
+        {".ABP", 0, 60, {".ABE", ".RET", ".PUN", ".ABP"}},
+        {".COU", 1, 30, {".ABE", ".RET", ".PUN", ".ABP", ".SAN", ".DIS", ".COU"}},
     };
-    ASSERT_NO_FATAL_FAILURE(CliquerPas(0));
-    EXPECT_EQ(demandees, (std::vector<std::string>{".ABE", ".RET", ".PUN", ".ABP"}));
-    EXPECT_EQ(MinutesParPlace(), 60);
-    EXPECT_EQ(Ecarts(avant, DatesDeLaBase(brute)), "");
-    EXPECT_TRUE(fichiers() == fichiersAvant);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], TraduireCle("TvlTablesDateesInchangees"));
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Echec);
+        messages.clear();
+        const std::vector<Date> avant = DatesDeLaBase(brute), coursAvant = DatesDesCours(brute);
+        const std::vector<QByteArray> fichiersAvant = fichiers();
+        std::vector<std::string> demandees;
+        PanneTableDatee = [&](const char* tag) {
+            demandees.push_back(tag);
+            return std::strcmp(tag, c.Echec) == 0;
+        };
+        ASSERT_NO_FATAL_FAILURE(CliquerPas(c.Pas));
+        EXPECT_EQ(demandees, c.Demandees);
+        EXPECT_EQ(MinutesParPlace(), c.Minutes);
+        EXPECT_EQ(Ecarts(avant, DatesDeLaBase(brute)), "");
+        EXPECT_EQ(Ecarts(coursAvant, DatesDesCours(brute)), "");
+        EXPECT_TRUE(fichiers() == fichiersAvant);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], TraduireCle("TvlTablesDateesInchangees"));
+    }
+}
+
+// Monday afternoon clicked closed on the school-year tab: its course stays while the user answers
+// No, and goes with the half-day on Yes; Monday morning's course stays either way.
+TEST_F(TablesDateesDemo, UneDemiJourneeFermeeEmporteSesCours) {
+    // the grids' first column is Monday
+    ASSERT_EQ(TFicheParametreAnneeScolaire::IndiceJourColonne(0), 0);
+    ASSERT_EQ(DemiJournees()[1], 1);
+    const struct {
+        int Reponse;
+        bool Ouverte, CoursGarde;
+    } cas[] = {{vcl::mrNo, true, true}, {vcl::mrYes, false, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Reponse);
+        std::vector<std::string> questions;
+        ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            if (!(boutons & mbOui)) return int(vcl::mrOk);
+            questions.push_back(texte);
+            return c.Reponse;
+        };
+        ParametresFenetreEssai::ChoisirParametresDansLeMenu("CmdParametresAnneeScolaire", [&](TFicheParamGeneraux*) {
+            TFicheParametreAnneeScolaire* f = FicheParametreAnneeScolaire;
+            ASSERT_NE(f, nullptr);
+            const vcl::TRect r = f->GrilleSaisieOuvres->RectangleCellule({0, 1});
+            QTest::mouseClick(f->GrilleSaisieOuvres->PanelCellules(), Qt::LeftButton, {},
+                              QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        });
+        EXPECT_EQ(questions, std::vector<std::string>{TraduireCle("EcnParametreCoursSurDemiJournee")});
+        EXPECT_EQ(DemiJournees()[1] != 0, c.Ouverte);
+        EXPECT_EQ(CoursExiste(lundiApresMidi_), c.CoursGarde);
+        EXPECT_TRUE(CoursExiste(lundiMatin_));
+    }
 }
 
 } // namespace
