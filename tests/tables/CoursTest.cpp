@@ -16,6 +16,7 @@
 #include "recordstore/NetQa.h"
 #include "recordstore/TachesPlanifiees.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EssaiCours.h"
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
 #include "tables/EvenementsEnregistrements.h"
@@ -41,11 +42,7 @@ using namespace tvl;
 
 namespace {
 
-TypeDomaineHebdomadaire Semaines(std::initializer_list<int32_t> liste) {
-    TypeDomaineHebdomadaire s{};
-    for (int32_t w : liste) s.Ajouter(w);
-    return s;
-}
+using essai::Semaines;
 
 uint32_t IdentDe(TUniteTable& u, uint32_t numero) {
     TPositionSauvee p(u.Table());

@@ -1,15 +1,23 @@
 #pragma once
 // A course of a class taught by the teachers given, made through the real course and link tables,
-// for the tests that ask who teaches a class or whether a teacher has courses.
+// for the tests that ask who teaches a class or whether a teacher has courses; a week set written
+// as its weeks.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 
 namespace essai {
+
+inline tvl::TypeDomaineHebdomadaire Semaines(std::initializer_list<int32_t> liste) {
+    tvl::TypeDomaineHebdomadaire s{};
+    for (int32_t w : liste) s.Ajouter(w);
+    return s;
+}
 
 inline uint32_t CoursDeClasse(uint32_t classe, const std::vector<uint32_t>& professeurs, uint32_t place = 0) {
     tvl::Cours r{};

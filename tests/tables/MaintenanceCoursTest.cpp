@@ -12,6 +12,7 @@
 #include "GardeCrochet.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/ControlesPourDonnees.h"
+#include "tables/EssaiCours.h"
 #include "tables/EssaiTables.h"
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/TablesDatees.h"
@@ -32,11 +33,7 @@ using namespace tvl;
 
 namespace {
 
-TypeDomaineHebdomadaire Semaines(std::initializer_list<int32_t> liste) {
-    TypeDomaineHebdomadaire s{};
-    for (int32_t w : liste) s.Ajouter(w);
-    return s;
-}
+using essai::Semaines;
 
 // "1 2 52"; "-" for none.
 std::string Texte(const TypeDomaineHebdomadaire& s) {
