@@ -57,10 +57,10 @@ void BornerDispensesAnnee();
 // L'origine ou la dernière date a bougé : places redatées, dispenses bornées, cours décalés.
 void RecalerDonneesSurNouvelleOrigine(double ancienneOrigine);
 // La grille a changé de pas ou de longueur (l'ancien pas et l'ancien nombre de places par jour
-// donnés, les nouveaux ceux de la base) : chaque absence, retard et punition garde son heure.
+// donnés, les nouveaux ceux de la base) : chaque absence, retard, punition et cours garde son heure.
 void ConvertirPlacesDonneesVieScolaire(int32_t anciennesMinutesParPlace, int32_t anciennesPlacesParJour);
 // Les jours ouvrés ou le calendrier ont changé : absences ôtées des jours fermés, retards de ces
-// jours supprimés.
+// jours supprimés, cours des demi-journées fermées aussi.
 void SupprimerDonneesVieScolaireJoursFermes();
 // Les demi-journées ouvrées ont changé : les demi-journées de bulletin des absences que personne n'a
 // corrigées suivent.

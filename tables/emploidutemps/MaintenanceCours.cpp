@@ -6,6 +6,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/ControlesPourDonnees.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/FichierBasePourTables.h"
 #include "tables/UniteTable.h"
 #include "tables/emploidutemps/SemainesCours.h"
@@ -25,6 +26,8 @@
 namespace tvl {
 
 namespace {
+
+constexpr const char* kAbonneMaintenanceCours = "MaintenanceCours";
 
 TTableStockage* TableDesCours() { return CompterCours() ? UniteCours().Table() : nullptr; }
 
@@ -233,6 +236,16 @@ void CoursReporterSubstituts() {
     });
 }
 
+void CoursDetacherMatiere(uint32_t matiere) {
+    if (matiere == 0) return;
+    PourChaqueCours([matiere](const Cours& avant) {
+        if (avant.Matiere != matiere) return;
+        Cours r = avant;
+        r.Matiere = 0;
+        CoursModifier(r);
+    });
+}
+
 bool CoursCouperSemaines(uint32_t cours, uint32_t place, const TypeDomaineHebdomadaire& semaines, TypeDomaineHebdomadaire& coupees) {
     const auto r = cours ? LireEnregistrement<Cours>(cours) : std::nullopt;
     if (!r) return false;
@@ -296,5 +309,9 @@ void RelationsCoursSubstitutBornesDates(double& premiere, double& derniere) {
         return false;
     });
 }
+
+void InitialiserMaintenanceCours() { EvenementsDe(".MAT").AbonnerSuppression(kAbonneMaintenanceCours, CoursDetacherMatiere); }
+
+void FinaliserMaintenanceCours() { EvenementsEnregistrements.Desabonner(kAbonneMaintenanceCours); }
 
 } // namespace tvl

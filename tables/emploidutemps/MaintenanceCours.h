@@ -45,6 +45,10 @@ void CoursSupprimerDemiJourneesFermees();
 // Every normal course takes into its roll-call weeks those of its substitute courses.
 void CoursReporterSubstituts();
 
+// Every course of the subject gets no subject; run at the subject's deletion, so that no course
+// names the record number a later subject takes.
+void CoursDetacherMatiere(uint32_t matiere);
+
 // The weeks among `semaines` that a cut at the absolute place `place` takes from the course (its
 // occurrence wholly before the place, in the first of those weeks, stays). False, coupees unchanged,
 // for a missing course; else True when some week is cut. The course table's cursor is kept.
@@ -60,5 +64,8 @@ void CoursCouperAPartirDe(const TypeDomaineHebdomadaire& semaines, double dateHe
 // name; each widens from what it is given.
 void AnnulationsCoursBornesDates(double& premiere, double& derniere);
 void RelationsCoursSubstitutBornesDates(double& premiere, double& derniere);
+
+void InitialiserMaintenanceCours();
+void FinaliserMaintenanceCours();
 
 } // namespace tvl

@@ -1,5 +1,6 @@
 #include "tables/emploidutemps/ModulesEmploiDuTemps.h"
 
+#include "tables/emploidutemps/MaintenanceCours.h"
 #include "tables/emploidutemps/TvlAnnulationCours.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlOrdresAnnulationCours.h"
@@ -21,6 +22,7 @@ constexpr Module kModulesEmploiDuTemps[] = {
     {"OrdresRelationCoursProfesseur", InitialiserOrdresRelationCoursProfesseur, FinaliserOrdresRelationCoursProfesseur},
     {"OrdresRelationCoursSubstitut", InitialiserOrdresRelationCoursSubstitut, FinaliserOrdresRelationCoursSubstitut},
     {"OrdresAnnulationCours", InitialiserOrdresAnnulationCours, FinaliserOrdresAnnulationCours},
+    {"MaintenanceCours", InitialiserMaintenanceCours, FinaliserMaintenanceCours},
 };
 
 constexpr PasseChargement kPassesEmploiDuTemps[] = {

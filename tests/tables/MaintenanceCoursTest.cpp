@@ -1,8 +1,9 @@
 // The changes that touch every course at once, on the fortnight year (four one-hour places a day
 // from 08h, Monday to Friday, Wednesday afternoon closed): the weeks moved with the grid's origin,
 // the courses put on a new hour grid and cut at their day's end, the courses of a closed half-day,
-// the substitutes' roll calls carried onto their normal courses, and a new timetable's cut from a
-// date. The origin and grid changes go through the registry of dated tables, as the settings do.
+// the substitutes' roll calls carried onto their normal courses, a deleted subject's courses, and a
+// new timetable's cut from a date. The origin and grid changes go through the registry of dated
+// tables, as the settings do.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -245,6 +246,22 @@ TEST_F(MaintenanceCours_, LesAppelsDesSubstitutsReviennentAuCoursNormal) {
     EXPECT_EQ(SemainesDe(remplacement), "5 / 5");
     EXPECT_EQ(SemainesDe(seul), "1 / 1");
     EXPECT_EQ(SemainesDe(sansAppel), "1 2 / 2");
+}
+
+// A subject deleted leaves its courses without a subject; a subject created next, which may take
+// its record number, is no course's.
+TEST_F(MaintenanceCours_, UneMatiereSupprimeeQuitteSesCours) {
+    ASSERT_TRUE(CreerMatiere("FRANCAIS", "", 0, 0, false));
+    const uint32_t francais = NumeroCourant(UniteMatieres());
+    const uint32_t deMaths = UnCours(0, 1), deFrancais = UnCours(1, 1);
+    StockageAllerAuRecord(UniteCours().Table(), deFrancais);
+    Cours r = CoursCourant();
+    r.Matiere = francais;
+    ASSERT_TRUE(CoursModifier(r));
+    ASSERT_TRUE(SupprimerMatiereParHandle(maths));
+    ASSERT_TRUE(CreerMatiere("ANGLAIS", "", 0, 0, false));
+    EXPECT_EQ(LireEnregistrement<Cours>(deMaths)->Matiere, 0u);
+    EXPECT_EQ(LireEnregistrement<Cours>(deFrancais)->Matiere, francais);
 }
 
 // A new timetable over weeks 20 to 52 from Wednesday 09h of week 20: week 20 stays to the courses
