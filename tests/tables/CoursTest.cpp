@@ -92,6 +92,20 @@ TOrdreReseau* OrdreRelu(TObjet* ordre, ClasseRef mode) {
     return relu;
 }
 
+// The base's A weeks are weeks 1 to 26 for the life of the object.
+class SemainesAJusquA26 {
+public:
+    SemainesAJusquA26() {
+        FichierBaseTables.GrilleHeures = [grille = FichierBaseTables.GrilleHeures()]() mutable {
+            for (size_t w = 0; w < grille.SemainesA.size(); ++w) grille.SemainesA[w] = w < 26 ? 1 : 0;
+            return grille;
+        };
+    }
+
+private:
+    essai::GardeCrochet<decltype(FichierBaseTables.GrilleHeures)> garde_{FichierBaseTables.GrilleHeures};
+};
+
 class Cours_ : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -192,15 +206,35 @@ TEST_F(Cours_, DispositionCouranteEcriteEtRelue) {
     EXPECT_EQ(CompterCours(), 2u);
 }
 
+// A creation keeps the slot key given and takes the ident one above the counter, whatever ident the
+// record carries; a change keeps the course's own ident and slot key.
+TEST_F(Cours_, IdentEtCleALaCreationEtAuChangement) {
+    Cours r{};
+    r.CleFichier = 77;
+    r.Ident = 500;
+    r.Classe = classe;
+    r.Duree = 1;
+    const uint32_t compteur = UniteCours().Compteur();
+    ASSERT_TRUE(CoursCreer(r));
+    const uint32_t cours = CoursNumeroCourant();
+    Cours change = *LireEnregistrement<Cours>(cours);
+    EXPECT_EQ(change.Ident, compteur + 1);
+    EXPECT_EQ(change.CleFichier, 77);
+    change.CleFichier = 5;
+    change.Ident = 600;
+    change.Place = 9;
+    ASSERT_TRUE(CoursModifier(change));
+    const Cours lu = *LireEnregistrement<Cours>(cours);
+    EXPECT_EQ(lu.Ident, compteur + 1);
+    EXPECT_EQ(lu.CleFichier, 77);
+    EXPECT_EQ(lu.Place, 9u);
+}
+
 // Every older layout, read by the version of the base: fields the layout lacks are empty, its
 // teachers are dropped by the single file, and a layout-0 course takes its weeks from the fortnight
 // and the base's A weeks (here weeks 1 to 26).
 TEST_F(Cours_, AnciennesDispositionsParVersion) {
-    essai::GardeCrochet<decltype(FichierBaseTables.GrilleHeures)> quinzaine(FichierBaseTables.GrilleHeures);
-    FichierBaseTables.GrilleHeures = [grille = FichierBaseTables.GrilleHeures()]() mutable {
-        for (size_t w = 0; w < grille.SemainesA.size(); ++w) grille.SemainesA[w] = w < 26 ? 1 : 0;
-        return grille;
-    };
+    const SemainesAJusquA26 quinzaine;
     const uint32_t m = IdentDe(UniteMatieres(), maths), c = IdentDe(UniteClasses(), classe), p = IdentDe(UniteProfesseurs(), leroy);
     std::vector<int32_t> toutes, b;
     for (int32_t w = 1; w <= 52; ++w) toutes.push_back(w);
@@ -264,11 +298,7 @@ TEST_F(Cours_, AnciennesDispositionsParVersion) {
 // Each older layout, every field at its own offset and the bytes it reserves filled, read by the
 // version of the base and written back byte for byte in the current layout.
 TEST_F(Cours_, AnciennesDispositionsOctetPourOctet) {
-    essai::GardeCrochet<decltype(FichierBaseTables.GrilleHeures)> quinzaine(FichierBaseTables.GrilleHeures);
-    FichierBaseTables.GrilleHeures = [grille = FichierBaseTables.GrilleHeures()]() mutable {
-        for (size_t w = 0; w < grille.SemainesA.size(); ++w) grille.SemainesA[w] = w < 26 ? 1 : 0;
-        return grille;
-    };
+    const SemainesAJusquA26 quinzaine;
     const uint32_t m = IdentDe(UniteMatieres(), maths), c = IdentDe(UniteClasses(), classe), g = IdentDe(UniteGroupes(), groupe);
     const uint32_t p = IdentDe(UniteProfesseurs(), leroy);
     const std::vector<uint8_t> semaines{0x06, 0, 0, 0, 0, 0, 0x10}, appel{0x04, 0, 0, 0, 0, 0, 0};
