@@ -64,6 +64,8 @@ public:
                 c.Matiere = r.Matiere;
                 c.Salle = r.Salle.Texte();
                 c.Periodicite = r.Quinzaine;
+                for (uint32_t p : ListerProfesseursDuCours(c.Cours))
+                    c.Professeurs += (c.Professeurs.empty() ? "" : ",") + FormaterNomProfesseur(p, false, 3);
                 tous.push_back(c);
                 return false;
             });
