@@ -6,6 +6,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -610,6 +611,8 @@ bool PoserConges() {
 // course is cancelled and 5A goes to study; in week 6 a supply teacher, who has no service, gives
 // the English lesson.
 enum MatiereCours { kFrancaisCours = 0, kMathsCours = 1, kHistoireCours = 2, kAnglaisCours = 3, kSvtCours = 4, kLatinCours = -1, kSansMatiere = -2 };
+static_assert(std::string_view(kMatieres[kHistoireCours].code) == "HG" && std::string_view(kMatieres[kAnglaisCours].code) == "AGL1" &&
+              std::string_view(kMatieres[kSvtCours].code) == "SVT");
 constexpr int kGroupeLatinCours = -1;
 constexpr int kRemplacant = -1, kSansProfesseur = -2;
 struct CoursDemo {
