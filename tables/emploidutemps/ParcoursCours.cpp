@@ -205,14 +205,15 @@ bool ParcourirSeancesDesCours(const std::vector<uint32_t>& cours, uint32_t place
     TPositionSauvee position(t);
     for (uint32_t n : cours) {
         if (!StockageAllerAuRecord(t, n)) continue;
+        const Cours c = CoursCourant();
         for (int32_t w = std::max(w1, 1); w <= w2 && w <= 55; ++w) {
-            const Cours c = CoursCourant();
             if (!EstTenuEnParcours(c, w) || !EstPlaceOuvree(ConvertirPlaceSemaineEnPlace(int32_t(c.Place), w))) continue;
             if (!avecAnnulees && EstSeanceAnnuleeOuRemplacee(n, w)) continue;
             int32_t bas = 0, haut = 0;
             BornesFenetreParcours(placeDebut, placeFin, w, w1, w2, bas, haut);
             if (int32_t(c.Place + c.Duree) - 1 < bas || int32_t(c.Place) > haut) continue;
-            StockageAllerAuRecord(t, n);
+            // An earlier action may have moved the cursor or deleted the course.
+            if (!StockageAllerAuRecord(t, n)) break;
             if (action(w)) return true;
         }
     }

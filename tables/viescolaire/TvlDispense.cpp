@@ -133,8 +133,8 @@ PlacesDispensees CompterEntrePlaces(const Dispense& d, uint32_t premiere, uint32
     const uint32_t pps = uint32_t(PlacesParSemaineGrille());
     const uint32_t ppj = uint32_t(PlacesParJourGrille()), midi = uint32_t(PremierePlaceApresMidiGrille());
     std::vector<SeanceCours> seances;
-    SeancesEleve(d.Eleve, ConvertirPlaceEnDate(premiere), ConvertirPlaceEnDate(fin - 1),
-                                      int32_t(premiere / pps) + 1, int32_t((fin - 1) / pps) + 1, seances);
+    SeancesEleve(d.Eleve, ConvertirPlaceEnDate(premiere), ConvertirPlaceEnDate(fin - 1), int32_t(premiere / pps) + 1,
+                 int32_t((fin - 1) / pps) + 1, seances);
     for (const SeanceCours& s : seances) {
         if (s.Matiere != d.Matiere || s.Duree <= 0) continue;
         if (!EstPlaceOuvree(ConvertirPlaceSemaineEnPlace(s.PlaceSemaine, s.Semaine))) continue;

@@ -14,6 +14,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/SeancesLecon.h"
+#include "tables/services/TvlService.h"
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
 
@@ -128,6 +129,28 @@ TEST_F(ParcoursCours_, ServicesEtProfesseurs) {
     ASSERT_TRUE(AjouterProfesseursAuCours({e.dupont}));
     EXPECT_FALSE(ProfesseurEnseigneUneSeuleMatiere(e.dupont)) << "maths and Latin";
     EXPECT_TRUE(CoursAPlusieursProfesseurs(e.vendrediLatin));
+
+    // A teaching service's courses: its subject and class (group), given by its teacher.
+    auto service = [&](uint32_t matiere, uint32_t classe, uint32_t groupe, uint32_t professeur) {
+        Service r{};
+        ServicesInitialiserEnregistrement(r);
+        r.Matiere = matiere;
+        r.Classe = classe;
+        r.Groupe = groupe;
+        r.Professeur = professeur;
+        EXPECT_TRUE(ServicesCreer(r, nullptr, false));
+        return StockageNumeroRecordCourant(UniteServices().Table());
+    };
+    const uint32_t mathsSixieme = service(e.maths, e.sixieme, 0, e.dupont);
+    const uint32_t mathsAutre = service(e.maths, e.sixieme, 0, e.leroy);
+    const uint32_t latinGroupe = service(e.matiereLatin, 0, e.latin, e.martin);
+    EXPECT_EQ(Noms(Rencontres([&](const ActionCours& a) { return ParcourirCoursDuServiceClasse(mathsSixieme, a); })), "mardi jeudi");
+    EXPECT_EQ(Noms(Rencontres([&](const ActionCours& a) { return ParcourirCoursDuServiceClasse(mathsAutre, a); })), "")
+        << "not the service's teacher";
+    EXPECT_EQ(Noms(Rencontres([&](const ActionCours& a) { return ParcourirCoursDuServiceGroupe(mathsSixieme, a); })), "")
+        << "a service without a group";
+    EXPECT_EQ(Noms(Rencontres([&](const ActionCours& a) { return ParcourirCoursDuServiceGroupe(latinGroupe, a); })), "vendrediLatin");
+    EXPECT_EQ(Noms(Rencontres([&](const ActionCours& a) { return ParcourirCoursDuServiceClasse(latinGroupe, a); })), "");
 }
 
 TEST_F(ParcoursCours_, CoursEnSemaineEtEntreDates) {
@@ -440,6 +463,12 @@ TEST_F(ParcoursCours_, PlacesTravaillees) {
         {"weeks A only", e.lundiA, DebutSemaine(1), FinSemaine(4), 2},
     };
     for (const Seance& s : seances) EXPECT_EQ(CompterPlacesSeanceEntre(s.Cours, s.De, s.A), s.Attendu) << s.Nom;
+    // A course on the closed Wednesday afternoon counts none of its places.
+    const uint32_t apresMidi = e.UnCours(e.sixieme, 0, e.francais, 10, 2, essai::EmploiDuTempsEssai::Annee(), e.leroy);
+    EXPECT_EQ(CompterPlacesCoursClasseJour(e.sixieme, Lundi(2) + 2), 0u);
+    EXPECT_EQ(CompterPlacesCoursClasseEntreDates(e.sixieme, Lundi(2), Lundi(2) + 6), 3u);
+    EXPECT_EQ(CompterPlacesSeanceEntre(apresMidi, DebutSemaine(2), FinSemaine(2)), 0u);
+    ASSERT_TRUE(CoursSupprimerNumero(apresMidi));
     EXPECT_EQ(CompterPlacesMatiere(e.maths, DebutSemaine(4), FinSemaine(4)), 4u);
     EXPECT_EQ(CompterPlacesMatiere(e.francais, DebutSemaine(4), FinSemaine(4)), 2u) << "the replacement left out";
 }
