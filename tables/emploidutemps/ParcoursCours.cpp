@@ -43,6 +43,11 @@ bool ParcourirCoursDepuis(uint32_t index, const Cours& cle, Garder garder, Reten
 
 bool TousParcours(const Cours&) { return true; }
 
+void SansDoublonsParcours(std::vector<uint32_t>& v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
 // The half-day of a day index (0 Monday) is open in the calendar.
 bool EstDemiJourneeOuverteIndice(int32_t indice, bool apresMidi) {
     return indice >= 0 && indice <= 6 && LireCalendrier().DemiJournees[size_t(2 * indice + (apresMidi ? 1 : 0))] != 0;
@@ -136,8 +141,7 @@ std::vector<uint32_t> GroupesDeLEleveEntreDates(uint32_t eleve, double debut, do
             return false;
         },
         &groupes, false, debut, fin);
-    std::sort(groupes.begin(), groupes.end());
-    groupes.erase(std::unique(groupes.begin(), groupes.end()), groupes.end());
+    SansDoublonsParcours(groupes);
     return groupes;
 }
 
@@ -146,8 +150,7 @@ std::vector<uint32_t> GroupesDeLaClasseEntreDates(uint32_t classe, double debut,
     std::vector<uint32_t> groupes;
     for (uint32_t eleve : ElevesDeClasseEntreDates(classe, debut, fin))
         for (uint32_t g : GroupesDeLEleveEntreDates(eleve, debut, fin)) groupes.push_back(g);
-    std::sort(groupes.begin(), groupes.end());
-    groupes.erase(std::unique(groupes.begin(), groupes.end()), groupes.end());
+    SansDoublonsParcours(groupes);
     return groupes;
 }
 
@@ -531,8 +534,7 @@ std::vector<uint32_t> ListerSubstitutsEnSemaine(uint32_t cours, int32_t semaine)
             return false;
         },
         &liste, SemaineSeule(semaine));
-    std::sort(liste.begin(), liste.end());
-    liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
+    SansDoublonsParcours(liste);
     return liste;
 }
 
@@ -613,10 +615,6 @@ bool ProfesseurEnseigneUneSeuleMatiere(uint32_t professeur) {
 namespace {
 bool DeClasseEtGroupeParcours(const Cours& c, uint32_t classe, uint32_t groupe) {
     return (classe == 0 && groupe == 0) || (c.Classe == classe && c.Groupe == groupe);
-}
-void SansDoublonsParcours(std::vector<uint32_t>& v) {
-    std::sort(v.begin(), v.end());
-    v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 } // namespace
 
