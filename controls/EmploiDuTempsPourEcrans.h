@@ -1,12 +1,10 @@
 #pragma once
-// What the screens ask of the timetable and its courses, installed by it. By default: no course, no
-// roll call, nothing checked at idle time.
+// What the screens ask of the timetable, installed by it. By default: no course chosen, nothing
+// checked at idle time.
 #include <cstdint>
 #include <functional>
 
 namespace tvl {
-
-struct CoursEmploiDuTemps;
 
 struct EmploiDuTempsPourEcrans {
     // The check of an automatic import of the timetable products' files, run at idle time.
@@ -14,12 +12,6 @@ struct EmploiDuTempsPourEcrans {
     // The course chosen in the timetable: a class's list then shows the pupils of the course's
     // group, or of its class for a class course. Unset: no course chosen.
     std::function<bool(uint32_t& classe, uint32_t& groupe)> CoursChoisi = [](uint32_t&, uint32_t&) { return false; };
-    std::function<void(const std::function<void(const CoursEmploiDuTemps&)>& action)> ParcourirCours =
-        [](const std::function<void(const CoursEmploiDuTemps&)>&) {};
-    // The day (date) of the course's place in the year's week; 0 without a timetable.
-    std::function<double(const CoursEmploiDuTemps& cours, int32_t semaine)> DatePlaceSemaine =
-        [](const CoursEmploiDuTemps&, int32_t) { return 0.0; };
-    std::function<bool(uint32_t cours, int32_t semaine)> AppelFait = [](uint32_t, int32_t) { return false; };
     // The correspondence screen of the timetable's import: the element being matched keeps no
     // correspondent (the selection dialog's Cancel); unset, nothing.
     std::function<void()> MarquerElementSansCorrespondant = [] {};

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "controls/CahierTextesPourEcrans.h"
-#include "controls/EmploiDuTempsPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
@@ -16,6 +15,10 @@
 #include "platform/vcl/Builder.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/Stockage.h"
+#include "tables/emploidutemps/ParcoursCours.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
@@ -89,39 +92,44 @@ void LibererListeCoursVyx() {
 
 void ConstruireListeCoursVyx() {
     LibererListeCoursVyx();
-    const auto& e = EmploiDuTempsEcrans;
     const auto& cahier = CahierTextesEcrans;
     if (semaines.EstVide()) return;
     const int32_t premiere = TMethodesDomaine::PremiereSemaine(semaines), derniere = TMethodesDomaine::DerniereSemaine(semaines);
     const double debutAnnee = PremiereDateAnneeRelations();
-    e.ParcourirCours([&](const CoursEmploiDuTemps& c) {
+    const int32_t ppj = PlacesParJourGrille();
+    ParcourirCours([&] {
+        const Cours c = CoursCourant();
+        const uint32_t cours = CoursNumeroCourant();
+        std::string noms;
+        for (uint32_t p : ListerProfesseursDuCours(cours)) noms += (noms.empty() ? "" : ",") + FormaterNomProfesseur(p, false, 3);
         std::string heure;
-        RecupererLibelleHeureDebut(c.PlaceJour, heure);
+        RecupererLibelleHeureDebut(int32_t(c.Place) % ppj, heure);
         const double h = heure.empty() ? 0 : ConvertirLibelleHeureEnHeure(heure);
         for (int32_t s = premiere; s <= derniere && s <= TypeDomaineHebdomadaire::Maximum; ++s) {
             if (!c.Semaines.Contient(s)) continue;
-            const double date = e.DatePlaceSemaine(c, s);
+            const double date = ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(int32_t(c.Place), s));
             if (EstJourFerie(date) || date < debutAnnee) continue;
             LigneCoursVyx l;
-            l.Ident = c.Ident;
-            l.Duree = c.Duree;
+            l.Ident = uint32_t(c.IdentProduit);
+            l.Duree = int32_t(c.Duree);
             l.Date = date;
             l.Debut = date + h;
-            l.Periodicite = c.Periodicite;
-            l.Salle = c.Salle.substr(0, 30);
-            l.Appel = e.AppelFait(c.Cours, s);
+            l.Periodicite = c.Quinzaine;
+            l.Salle = c.Salle.Texte().substr(0, 30);
+            l.Appel = c.SemainesAppel.Contient(s);
             l.Semaine = s;
-            l.AvecCahier = cahier.EntreeCahierDeTextes(c.Cours, s, l.IdentCahier, l.TitreCahier);
-            l.Cours = c.Cours;
+            l.AvecCahier = cahier.EntreeCahierDeTextes(cours, s, l.IdentCahier, l.TitreCahier);
+            l.Cours = cours;
             l.Classe = c.Classe;
             l.Groupe = c.Classe ? 0 : c.Groupe;
             l.Matiere = c.Matiere;
-            l.Professeurs = c.Professeurs.substr(0, 210);
-            l.Cle1 = c.Ident;
+            l.Professeurs = noms.substr(0, 210);
+            l.Cle1 = l.Ident;
             l.Cle2 = MinutesDe(l.Debut);
             professeurs.push_back(l.Professeurs);
             lignesListeCoursVyx.push_back(std::move(l));
         }
+        return false;
     });
     std::sort(professeurs.begin(), professeurs.end());
 }

@@ -19,18 +19,6 @@ namespace tvl {
 
 class TObjetDomaine;
 
-// Un cours de l'emploi du temps tel que la liste le lit.
-struct CoursEmploiDuTemps {
-    uint32_t Cours = 0, Ident = 0;
-    int32_t Duree = 0;     // places de la grille
-    int32_t PlaceJour = 0; // la place de début dans la journée
-    TypeDomaineHebdomadaire Semaines{};
-    uint32_t Classe = 0, Groupe = 0, Matiere = 0;
-    std::string Professeurs; // noms joints par ","
-    std::string Salle;
-    uint8_t Periodicite = 0; // 0 semaine A, 1 semaine B, 2 A et B, 3 le quatrième genre
-};
-
 // Une ligne : une occurrence d'un cours.
 struct LigneCoursVyx {
     uint32_t Ident = 0;

@@ -22,9 +22,7 @@ namespace {
 
 constexpr int kNumeroTableCours = 66;
 constexpr int kEmplacementCompteurCours = 68;
-constexpr uint32_t kIndexCoursMatiereClasse = 4, kIndexCoursMatiereGroupe = 5, kIndexCoursPlace = 7,
-                   kIndexCoursComplet = 8, kIndexCoursMatierePlace = 9, kIndexCoursProduit = 10,
-                   kIndexCoursMatierePlaceInverse = 11, kIndexCoursStatut = 12;
+constexpr uint32_t kIndexCoursPlace = 7, kIndexCoursComplet = 8, kIndexCoursProduit = 10;
 
 std::unique_ptr<TUniteTable> UniteCours_;
 TableVoisine MatieresCours_, ClassesCours_, GroupesCours_, ProfesseursCours_;

@@ -46,7 +46,8 @@ constexpr int kCoursCahierDeTextes = 1;
 
 constexpr uint32_t kTailleCours = 76;
 // Index numbers callers search.
-constexpr uint32_t kIndexCoursClasse = 2, kIndexCoursGroupe = 3, kIndexCoursCle = 6;
+constexpr uint32_t kIndexCoursClasse = 2, kIndexCoursGroupe = 3, kIndexCoursMatiereClasse = 4, kIndexCoursMatiereGroupe = 5,
+                   kIndexCoursCle = 6, kIndexCoursMatierePlace = 9, kIndexCoursMatierePlaceInverse = 11, kIndexCoursStatut = 12;
 
 TUniteTable& UniteCours();
 DescriptionTable DescriptionCours();

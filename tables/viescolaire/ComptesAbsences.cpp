@@ -9,7 +9,7 @@
 #include "foundation/DateHeure.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -267,7 +267,7 @@ uint32_t Manquees(const Modele& m, uint32_t de, uint32_t a) {
     const uint32_t pps = 7 * m.ppj;
     std::vector<SeanceCours> seances;
     const double date = ConvertirPlaceEnDate(C_ComptesAbsences().PlaceDebut);
-    EmploiDuTempsDonnees.SeancesEleve(C_ComptesAbsences().Eleve, date, date, int32_t(s / pps) + 1, int32_t(e / pps) + 1, seances);
+    SeancesEleve(C_ComptesAbsences().Eleve, date, date, int32_t(s / pps) + 1, int32_t(e / pps) + 1, seances);
     if (seances.empty()) return 0;
     TPositionSauvee pe(UniteEleves().Table());
     if (!StockageAllerAuRecord(UniteEleves().Table(), C_ComptesAbsences().Eleve)) return 0;

@@ -14,7 +14,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/CrochetsTables.h"
-#include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/emploidutemps/SeancesLecon.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/ReglesAbsences.h"
@@ -542,7 +542,7 @@ bool EleveEstAbsentEntrePlaces(uint32_t de, uint32_t a) {
 
 bool EleveAbsentSeancePrecedente(uint32_t eleve, uint32_t professeur, uint32_t cours, int32_t semaine) {
     uint32_t premiere = 0, derniere = 0;
-    if (!T_Absence() || !Ev_Absence::TE() || !EmploiDuTempsDonnees.SeancePrecedente(cours, professeur, semaine, premiere, derniere)) return false;
+    if (!T_Absence() || !Ev_Absence::TE() || !SeancePrecedente(cours, professeur, semaine, premiere, derniere)) return false;
     TPositionSauvee pe(Ev_Absence::TE());
     return StockageAllerAuRecord(Ev_Absence::TE(), eleve) && EleveEstAbsentEntrePlaces(premiere, derniere);
 }

@@ -138,8 +138,7 @@ bool SeancesAbsentes(const std::vector<uint32_t>& absences, uint32_t matiere, Ra
         const AbsenceProfesseur r = C_AbsenceProfesseur();
         if (r.PremierePlace > a || r.DernierePlace < de) continue;
         std::vector<SeanceCours> seances;
-        EmploiDuTempsDonnees.SeancesProfesseur(r.Professeur, matiere, std::max(de, r.PremierePlace), std::min(a, r.DernierePlace),
-                                               seances);
+        SeancesProfesseur(r.Professeur, matiere, std::max(de, r.PremierePlace), std::min(a, r.DernierePlace), seances);
         for (const SeanceCours& s : seances)
             if (rappel(s, donnees)) return true;
     }

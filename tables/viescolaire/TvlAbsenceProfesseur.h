@@ -10,6 +10,7 @@
 
 #include "foundation/LongSet.h"
 #include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

@@ -14,7 +14,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/viescolaire/DureesPlaces.h"
-#include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -133,8 +133,8 @@ PlacesDispensees CompterEntrePlaces(const Dispense& d, uint32_t premiere, uint32
     const uint32_t pps = uint32_t(PlacesParSemaineGrille());
     const uint32_t ppj = uint32_t(PlacesParJourGrille()), midi = uint32_t(PremierePlaceApresMidiGrille());
     std::vector<SeanceCours> seances;
-    EmploiDuTempsDonnees.SeancesEleve(d.Eleve, ConvertirPlaceEnDate(premiere), ConvertirPlaceEnDate(fin - 1),
-                                      int32_t(premiere / pps) + 1, int32_t((fin - 1) / pps) + 1, seances);
+    SeancesEleve(d.Eleve, ConvertirPlaceEnDate(premiere), ConvertirPlaceEnDate(fin - 1), int32_t(premiere / pps) + 1,
+                 int32_t((fin - 1) / pps) + 1, seances);
     for (const SeanceCours& s : seances) {
         if (s.Matiere != d.Matiere || s.Duree <= 0) continue;
         if (!EstPlaceOuvree(ConvertirPlaceSemaineEnPlace(s.PlaceSemaine, s.Semaine))) continue;
@@ -261,7 +261,7 @@ bool EleveEstDispenseEntrePlaces(uint32_t premiere, uint32_t derniere) {
     const uint32_t pps = uint32_t(PlacesParSemaineGrille());
     const double d = ConvertirPlaceEnDateHeure(premiere, false), e = ConvertirPlaceEnDateHeure(derniere, true);
     std::vector<SeanceCours> seances;
-    EmploiDuTempsDonnees.SeancesEleve(eleve, d, e, int32_t(premiere / pps) + 1, int32_t(derniere / pps) + 1, seances);
+    SeancesEleve(eleve, d, e, int32_t(premiere / pps) + 1, int32_t(derniere / pps) + 1, seances);
     for (const SeanceCours& s : seances) {
         if (s.Duree <= 0) continue;
         const uint32_t debut = ConvertirPlaceSemaineEnPlace(s.PlaceSemaine, s.Semaine);

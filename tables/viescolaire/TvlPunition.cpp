@@ -15,7 +15,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
-#include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/OrdresTables.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/personnes/Referentiels.h"
@@ -326,7 +326,7 @@ std::vector<SeanceCours> SeancesSemaine(uint32_t eleve, int32_t semaine) {
     const int32_t pps = PlacesParSemaineGrille();
     const double de = ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(0, semaine));
     const double a = ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(pps - 1, semaine));
-    EmploiDuTempsDonnees.SeancesEleve(eleve, de, a, semaine, semaine, seances);
+    SeancesEleve(eleve, de, a, semaine, semaine, seances);
     return seances;
 }
 

@@ -67,14 +67,14 @@
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/personnes/TvlRelationAgentDiscipline.h"
 #include "controls/AdministrationPourEcrans.h"
-#include "controls/EmploiDuTempsPourEcrans.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 
 namespace tvl {
 namespace {
 
 class DonneesDemo : public essai_demo::FenetreSurDemo {
 public:
-    ::essai::GardeCrochet<EmploiDuTempsPourEcrans> emploiDuTemps_{EmploiDuTempsEcrans};
     ::essai::GardeCrochet<TypeDomaineHebdomadaire> semaines_{SemainesChoisiesCoursVyx()};
 
     void SetUp() override {
@@ -164,36 +164,26 @@ public:
         for (uint32_t e : {marie, paul, luc}) ASSERT_TRUE(GroupeAjouterEleve(e, allemand, 0, debut + 364));
         // two imported courses of 6A every week, Monday and Tuesday
         ASSERT_TRUE(MatieresPositionnerSurCodeOuLibelle("MATHS", true));
-        CoursEmploiDuTemps c;
-        c.Cours = 1;
-        c.Ident = 701;
+        Cours c{};
+        c.IdentProduit = 701;
         c.Duree = 2;
         for (int s = 0; s <= TypeDomaineHebdomadaire::Maximum; ++s) c.Semaines.Ajouter(s);
         c.Classe = sixieme;
         c.Matiere = StockageNumeroRecordCourant(UniteMatieres().Table());
-        c.Professeurs = "MARTIN A.";
-        c.Salle = "B12";
-        c.Periodicite = 2;
-        CoursEmploiDuTemps d = c;
-        d.Cours = 2;
-        d.Ident = 702;
+        c.Salle.Affecter("B12");
+        c.Quinzaine = 2;
+        ASSERT_TRUE(CoursCreer(c));
+        Cours d = c;
+        d.IdentProduit = 702;
+        d.Place = uint32_t(PlacesParJourGrille());
         d.Duree = 1;
         d.Classe = cinquieme;
-        d.Salle = "A01";
-        d.Periodicite = 0;
-        cours_ = {c, d};
-        EmploiDuTempsEcrans.ParcourirCours = [this](const std::function<void(const CoursEmploiDuTemps&)>& a) {
-            for (const auto& x : cours_) a(x);
-        };
-        EmploiDuTempsEcrans.DatePlaceSemaine = [debut](const CoursEmploiDuTemps& x, int32_t s) {
-            return debut + 7.0 * s + (x.Cours == 2 ? 1 : 0);
-        };
+        d.Salle.Affecter("A01");
+        d.Quinzaine = 0;
+        ASSERT_TRUE(CoursCreer(d));
         SemainesChoisiesCoursVyx().Vider();
         for (int s : {4, 5, 6}) SemainesChoisiesCoursVyx().Ajouter(s);
     }
-
-private:
-    std::vector<CoursEmploiDuTemps> cours_;
 };
 
 TEST_F(DonneesDemo, ChaquePageDeLOngletAvecSesDonnees) {

@@ -19,7 +19,6 @@
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
-#include "controls/EmploiDuTempsPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListeTriee.h"
 #include "objectdb/Traduction.h"
@@ -44,39 +43,8 @@ namespace {
 
 class EmploiDuTempsDemo : public essai_demo::FenetreSurDemo {
 public:
-    ::essai::GardeCrochet<EmploiDuTempsPourEcrans> emploiDuTemps_{EmploiDuTempsEcrans};
     ::essai::GardeCrochet<TypeDomaineHebdomadaire> semaines_{SemainesChoisiesCoursVyx()};
 
-    // The screens' walk of the courses, read from the course table, for the page that asks it.
-    static void LirePageDansLaTable() {
-        EmploiDuTempsEcrans.ParcourirCours = [](const std::function<void(const CoursEmploiDuTemps&)>& action) {
-            std::vector<CoursEmploiDuTemps> tous;
-            ParcourirNumeros(UniteCours().Table(), [&] {
-                const Cours r = CoursCourant();
-                CoursEmploiDuTemps c;
-                c.Cours = CoursNumeroCourant();
-                c.Ident = uint32_t(r.IdentProduit);
-                c.Duree = int32_t(r.Duree);
-                c.PlaceJour = int32_t(r.Place) % PlacesParJourGrille();
-                c.Semaines = r.Semaines;
-                c.Classe = r.Classe;
-                c.Groupe = r.Groupe;
-                c.Matiere = r.Matiere;
-                c.Salle = r.Salle.Texte();
-                c.Periodicite = r.Quinzaine;
-                for (uint32_t p : ListerProfesseursDuCours(c.Cours))
-                    c.Professeurs += (c.Professeurs.empty() ? "" : ",") + FormaterNomProfesseur(p, false, 3);
-                tous.push_back(c);
-                return false;
-            });
-            for (const CoursEmploiDuTemps& c : tous) action(c);
-        };
-        EmploiDuTempsEcrans.DatePlaceSemaine = [](const CoursEmploiDuTemps& c, int32_t semaine) {
-            const auto r = LireEnregistrement<Cours>(c.Cours);
-            return r ? ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(int32_t(r->Place), semaine)) : 0.0;
-        };
-        EmploiDuTempsEcrans.AppelFait = [](uint32_t cours, int32_t semaine) { return EstSemaineAppelFaiteDuCours(cours, semaine); };
-    }
     // The page's lines over the weeks, as "product-ident:week:state" (the state's label, empty for a
     // lesson held as planned).
     static std::set<std::string> Lignes(int32_t de, int32_t a) {
@@ -99,7 +67,6 @@ public:
 // weeks make week 16 the fourteenth week of lessons (B) and week 19 the fifteenth (A).
 TEST_F(EmploiDuTempsDemo, LaPageCacheeDesCoursSemaineParSemaine) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 760));
-    LirePageDansLaTable();
     ASSERT_NO_FATAL_FAILURE(Page(kPageProfesseurs));
     EXPECT_FALSE(FicheDonnees()->OngletDonnees->isTabVisible(kPageCours)) << "the course page stays hidden in the program";
     // the hidden page shown as when its tab is made visible

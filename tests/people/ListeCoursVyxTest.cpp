@@ -1,5 +1,5 @@
-// La liste des cours importés sur la page cachée de l'onglet des données : les cours viennent d'un
-// faux de l'emploi du temps (un cours de classe chaque semaine, un cours de groupe), une ligne par
+// La liste des cours importés sur la page cachée de l'onglet des données : les cours de la table des
+// cours (un cours de classe chaque semaine, un cours de groupe), une ligne par
 // semaine choisie et aucune un jour férié, le nom du groupe pour un cours sans classe, un tri sur la
 // salle qui garde l'ordre de la date ; l'image dans build/test-artifacts.
 #include <gtest/gtest.h>
@@ -28,19 +28,18 @@
 #include "tables/structure/TvlJoursFeries.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/EssaiTables.h"
-#include "controls/EmploiDuTempsPourEcrans.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 namespace {
 
 class ListeCoursVyx : public ::testing::Test {
 public:
-    // les crochets de l'emploi du temps ci-dessous tiennent cet essai : remis avant qu'il parte, sinon
-    // les droits de l'essai suivant parcourraient les cours d'un essai mort
-    essai::GardeCrochet<EmploiDuTempsPourEcrans> gardeEmploiDuTemps{EmploiDuTempsEcrans};
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
-    std::vector<CoursEmploiDuTemps> cours;
     double debut = 0;
 
     void SetUp() override {
@@ -61,35 +60,33 @@ public:
         const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
         ASSERT_TRUE(GroupesCreer("Latin"));
         const uint32_t groupe = StockageNumeroRecordCourant(UniteGroupes().Table());
-        CoursEmploiDuTemps c;
-        c.Cours = 1;
-        c.Ident = 501;
+        ASSERT_TRUE(CreerProfesseur("MARTIN", "Alain"));
+        const uint32_t martin = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+        ASSERT_TRUE(CreerProfesseur("DUVAL", "Bruno"));
+        const uint32_t duval = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+        // le cours de classe le lundi de chaque semaine, l'appel fait en semaine 3 ; celui du groupe
+        // le mardi de la semaine 3
+        Cours c{};
+        c.IdentProduit = 501;
         c.Duree = 2;
         for (int s = 0; s <= TypeDomaineHebdomadaire::Maximum; ++s) c.Semaines.Ajouter(s);
+        c.SemainesAppel.Ajouter(3);
         c.Classe = classe;
         c.Matiere = matiere;
-        c.Professeurs = "MARTIN A.";
-        c.Salle = "B12";
-        c.Periodicite = 2;
-        cours.push_back(c);
-        CoursEmploiDuTemps g;
-        g.Cours = 2;
-        g.Ident = 502;
+        c.Salle.Affecter("B12");
+        c.Quinzaine = 2;
+        ASSERT_TRUE(CoursCreer(c));
+        ASSERT_TRUE(CreerRelationCoursProfesseur(CoursNumeroCourant(), martin));
+        Cours g{};
+        g.IdentProduit = 502;
+        g.Place = uint32_t(PlacesParJourGrille());
         g.Duree = 1;
         g.Semaines.Ajouter(3);
         g.Groupe = groupe;
-        g.Professeurs = "DUVAL B.";
-        g.Salle = "A01";
-        g.Periodicite = 3;
-        cours.push_back(g);
-        // le cours de classe le lundi, celui du groupe le mardi de chaque semaine
-        EmploiDuTempsEcrans.ParcourirCours = [this](const std::function<void(const CoursEmploiDuTemps&)>& a) {
-            for (const auto& x : cours) a(x);
-        };
-        EmploiDuTempsEcrans.DatePlaceSemaine = [this](const CoursEmploiDuTemps& x, int32_t s) {
-            return debut + 7.0 * s + (x.Cours == 2 ? 1 : 0);
-        };
-        EmploiDuTempsEcrans.AppelFait = [](uint32_t c, int32_t s) { return c == 1 && s == 3; };
+        g.Salle.Affecter("A01");
+        g.Quinzaine = 3;
+        ASSERT_TRUE(CoursCreer(g));
+        ASSERT_TRUE(CreerRelationCoursProfesseur(CoursNumeroCourant(), duval));
         fenetre.SetBounds(0, 0, 1300, 500);
         hote = new QWidget(&fenetre);
         hote->setGeometry(0, 0, 1300, 500);
@@ -124,7 +121,7 @@ TEST_F(ListeCoursVyx, UneLigneParSemaineSaufFerieEtGroupe) {
     SemainesChoisiesCoursVyx().Vider();
     for (int s : {2, 3, 5}) SemainesChoisiesCoursVyx().Ajouter(s);
     // le lundi de la semaine 5 est férié
-    ASSERT_TRUE(CreerJourFerie(debut + 35, debut + 35));
+    ASSERT_TRUE(CreerJourFerie(debut + 28, debut + 28));
     OuvrirListeCoursVyx(hote);
     auto* f = FicheListeCoursVyx();
     ASSERT_NE(f, nullptr);

@@ -132,6 +132,8 @@ protected:
         VersionFichierLu = {9, 0, 1, 6};
         ConversionEnCours = false;
         ModeTransfert = false;
+        // The older layouts' case declares the table to the file layer: the next test finds none.
+        ReseauLibererRegistre();
         essai::RendreBase();
     }
     uint32_t UnCours(uint32_t matiere, uint32_t place, uint32_t duree = 2, TypeDomaineHebdomadaire semaines = Semaines({1, 2, 3, 4}),

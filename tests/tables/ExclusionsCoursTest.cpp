@@ -106,13 +106,13 @@ TEST_F(ExclusionsCours_, ReglesDuClic) {
 // A click on a course creates an exclusion to the course's end, with its subject; a course next to
 // a place keeps the exclusions on either side apart.
 TEST_F(ExclusionsCours_, CoursDeLEleve) {
-    // Wednesday morning (places 8 and 9 of the week): subject 12, course 7.
-    q.Cours({{7, 12, 0, 8, 2}});
+    // Wednesday morning (places 8 and 9 of the week): subject 12.
+    const uint32_t cours = q.Cours({{0, 12, 0, 8, 2}}).at(0);
     ExclusionsAppliquerSurGrille(eleves, 8, 0, 0, 1, false);
     ASSERT_EQ(excListe(), (Exclusions{{8, 2}}));
     EXPECT_EQ(PunitionCourante().Matiere, 12u);
-    EXPECT_EQ(EleveExclusionPendantCours(7, eleve, 1), StockageNumeroRecordCourant(UnitePunitions().Table()));
-    EXPECT_EQ(EleveExclusionPendantCours(7, eleve, 2), 0u);
+    EXPECT_EQ(EleveExclusionPendantCours(cours, eleve, 1), StockageNumeroRecordCourant(UnitePunitions().Table()));
+    EXPECT_EQ(EleveExclusionPendantCours(cours, eleve, 2), 0u);
     EXPECT_EQ(EleveExclusionPendantCours(0, eleve, 1), 0u);
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
     EXPECT_TRUE(EleveExclusionAPlace(ConvertirPlaceSemaineEnPlace(9, 1))) << "the course holds it";
