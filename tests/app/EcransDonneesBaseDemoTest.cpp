@@ -300,7 +300,9 @@ TEST_F(DonneesDemo, ChaquePageDeLOngletAvecSesDonnees) {
     essai_coquille::TournerJusquAOisivete();
     ASSERT_EQ(PageDonneesCourante(), kPageCours);
     ASSERT_NE(FicheListeCoursVyx(), nullptr);
-    ASSERT_EQ(NombreCoursVyx(), 6) << "two courses in three weeks";
+    // the demonstration timetable gives 20 lessons over weeks 4 to 6: five weekly courses, one A, two B,
+    // the replacement of week 6 and the study of week 4
+    ASSERT_EQ(NombreCoursVyx(), 6 + 20) << "two courses in three weeks, and the timetable's lessons";
     EXPECT_FALSE(TexteColonneCoursVyx(LignesCoursVyx()[0], 3).empty()) << "the subject";
     Image("cours");
 

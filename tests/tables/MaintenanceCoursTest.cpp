@@ -83,7 +83,7 @@ protected:
         const auto r = LireEnregistrement<Cours>(cours);
         return r ? std::to_string(r->Place) + "+" + std::to_string(r->Duree) : "absent";
     }
-    static std::string Semaines(uint32_t cours) {
+    static std::string SemainesDe(uint32_t cours) {
         TypeDomaineHebdomadaire s, a;
         CoursLireSemaines(cours, s);
         CoursLireSemainesAppel(cours, a);
@@ -127,8 +127,8 @@ TEST_F(MaintenanceCours_, LesSemainesSuiventLOrigine) {
         FixerOrigineGrille(avant + e.Decalage);
         EXPECT_TRUE(TablesDateesSuivreOrigine(avant, false));
         avant += e.Decalage;
-        EXPECT_EQ(Semaines(cours), e.Cours);
-        EXPECT_EQ(Semaines(remplacant), e.Remplacant);
+        EXPECT_EQ(SemainesDe(cours), e.Cours);
+        EXPECT_EQ(SemainesDe(remplacant), e.Remplacant);
         EXPECT_EQ(SemainesAnnulation(cours), e.Annulation);
         EXPECT_EQ(SemainesAnnulation(autre), e.AutreAnnulation);
         EXPECT_EQ(SemainesLien(cours, remplacant), e.Lien);
@@ -242,10 +242,10 @@ TEST_F(MaintenanceCours_, LesAppelsDesSubstitutsReviennentAuCoursNormal) {
     ASSERT_TRUE(RelationCoursSubstitutCreer(normal, permanence, Semaines({1})));
     ASSERT_TRUE(RelationCoursSubstitutCreer(sansAppel, muet, Semaines({2})));
     CoursReporterSubstituts();
-    EXPECT_EQ(Semaines(normal), "1 2 3 4 5 6 / 3 5 6");
-    EXPECT_EQ(Semaines(remplacement), "5 / 5");
-    EXPECT_EQ(Semaines(seul), "1 / 1");
-    EXPECT_EQ(Semaines(sansAppel), "1 2 / 2");
+    EXPECT_EQ(SemainesDe(normal), "1 2 3 4 5 6 / 3 5 6");
+    EXPECT_EQ(SemainesDe(remplacement), "5 / 5");
+    EXPECT_EQ(SemainesDe(seul), "1 / 1");
+    EXPECT_EQ(SemainesDe(sansAppel), "1 2 / 2");
 }
 
 // A subject deleted leaves its courses without a subject; a subject created next, which may take
@@ -284,10 +284,10 @@ TEST_F(MaintenanceCours_, CoupeAPartirDUneDate) {
     EXPECT_EQ(Texte(coupees), "7") << "a missing course leaves the weeks given";
 
     CoursCouperAPartirDe(import, mercrediSemaine20 + 9 / 24.0);
-    EXPECT_EQ(Semaines(lundi), "18 19 20 / -");
-    EXPECT_EQ(Semaines(mercrediTot), "18 19 20 / -");
-    EXPECT_EQ(Semaines(mercredi), "18 19 / -");
-    EXPECT_EQ(Semaines(jeudi), "18 19 / -");
+    EXPECT_EQ(SemainesDe(lundi), "18 19 20 / -");
+    EXPECT_EQ(SemainesDe(mercrediTot), "18 19 20 / -");
+    EXPECT_EQ(SemainesDe(mercredi), "18 19 / -");
+    EXPECT_EQ(SemainesDe(jeudi), "18 19 / -");
     EXPECT_EQ(SemainesAnnulation(lundi), "19 20");
     EXPECT_EQ(SemainesAnnulation(jeudi), "absent");
     EXPECT_EQ(SemainesLien(jeudi, substitut), "18");
