@@ -50,6 +50,7 @@ uint32_t ReferenceLueSuivi(const TableVoisine& t, uint32_t ident) {
 }
 
 uint32_t ReferenceEcriteSuivi(const TableVoisine& t, uint32_t numero) {
+    if (numero == 0) return 0;
     return EstPlaceholderSuivi(t) ? numero : IdentPourDisque(t, numero);
 }
 
@@ -188,6 +189,9 @@ void DefinirIndexSuivi(TTableStockage* t) {
     StockageDefinirPartieCle(t, kIndexDateEnvoiSuivi, 1, &b.DateEnvoi, 8, ComparerReels);
     StockageDefinirIndex(t, kIndexFichierLettreSuivi, 1, false);
     StockageDefinirPartieCle(t, kIndexFichierLettreSuivi, 1, &b.FichierLettre, sizeof b.FichierLettre, ComparerChaineCourte);
+    // only the letters' archive walks these two: sorted at its first walk, not at each record read
+    StockageDiffererIndex(t, kIndexDateEnvoiSuivi);
+    StockageDiffererIndex(t, kIndexFichierLettreSuivi);
 }
 
 // A partial import that chose the follow-ups creates each one through the journal; otherwise it is
