@@ -346,6 +346,22 @@ std::optional<std::string> ActionUtiliseeParSuivis(uint32_t action) {
     return std::string();
 }
 
+// A staff member who goes leaves the follow-ups he made or took: their record number would
+// otherwise name whoever is created next in his place.
+void RetirerAgentDesSuivis(uint32_t agent) {
+    std::vector<uint32_t> liste;
+    ParcourirNumeros(T_Suivi(), [&] {
+        if (C_Suivi().AgentEnvoi == agent || C_Suivi().AgentReception == agent) liste.push_back(NumeroSuivi());
+        return false;
+    });
+    TPositionSauvee position(T_Suivi());
+    for (uint32_t n : liste) {
+        if (!StockageAllerAuRecord(T_Suivi(), n)) continue;
+        if (C_Suivi().AgentEnvoi == agent) ModifierAgentSuivi(0);
+        if (C_Suivi().AgentReception == agent) ModifierAgentReponseSuivi(0);
+    }
+}
+
 } // namespace
 
 DescriptionTable DescriptionSuivis() {
@@ -624,6 +640,7 @@ void InitialiserSuivis() {
     SMSTypesSuivi_ = VoisineParTag(".STY");
     SuivreReferences(".STY", kAbonneSuivis, kSMSTypeSuivis, {SMSTypeUtiliseParSuivis, nullptr});
     EvenementsDe(".ADS").AbonnerVeto(kAbonneSuivis, ActionUtiliseeParSuivis);
+    EvenementsDe(".AGE").AbonnerAvantSuppression(kAbonneSuivis, RetirerAgentDesSuivis, 0);
     // Whatever way a fact goes (a table emptied whole included), its follow-ups go with it.
     const char* faits[4] = {".ABE", ".RET", ".EVE", ".ABR"};
     for (uint8_t genre = 0; genre < 4; ++genre)

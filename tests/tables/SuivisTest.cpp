@@ -11,6 +11,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/NetQa.h"
 #include "tables/EssaiTables.h"
+#include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
@@ -301,8 +302,8 @@ TEST_F(Suivis_, LeFaitSupprimeEmporteSesSuivis) {
     EXPECT_EQ(SuivisNombre(), 0u);
 }
 
-// The follow-ups hold back the actions they name; the letter template's removal empties the letter
-// file, and a staff member the base lacks is refused.
+// The follow-ups hold back the actions they name and let a staff member go; the letter template's
+// removal empties the letter file, and a staff member the base lacks is refused.
 TEST_F(Suivis_, ChampsEtReferencesTenues) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteSuivis().Table(), SuivisDuFait(kSuiviAbsenceRepas, repas).front()));
     ASSERT_TRUE(ModifierActionReponseSuivi(reponse));
@@ -319,6 +320,16 @@ TEST_F(Suivis_, ChampsEtReferencesTenues) {
     EXPECT_TRUE(ActionDeSuiviEstUtilisee());
     ASSERT_TRUE(StockageAllerAuRecord(UniteActionsDeSuivi().Table(), envoi));
     EXPECT_FALSE(ActionDeSuiviEstUtilisee());
+    // A staff member who goes is taken off the follow-ups: his number would name the next one made.
+    ASSERT_TRUE(CreerAgent("MARTIN", "Paul"));
+    const uint32_t agent = NumeroCourant(UniteAgents());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteSuivis().Table(), SuivisDuFait(kSuiviAbsenceRepas, repas).front()));
+    ASSERT_TRUE(ModifierAgentSuivi(agent));
+    ASSERT_TRUE(ModifierAgentReponseSuivi(agent));
+    ASSERT_TRUE(SupprimerAgent(agent));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteSuivis().Table(), SuivisDuFait(kSuiviAbsenceRepas, repas).front()));
+    EXPECT_EQ(SuiviCourant().AgentEnvoi, 0u);
+    EXPECT_EQ(SuiviCourant().AgentReception, 0u);
     // Without a sending action, emptying the answer takes the follow-up.
     ASSERT_TRUE(StockageAllerAuRecord(UniteSuivis().Table(), SuivisDuFait(kSuiviAbsenceRepas, repas).front()));
     ASSERT_TRUE(SupprimerSuiviOuReception());
