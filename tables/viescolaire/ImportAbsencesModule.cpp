@@ -319,36 +319,34 @@ void SupprimerRetardA(uint32_t eleve, uint32_t place) {
     for (uint32_t n : c.second) RetardsSupprimerParNumero(n);
 }
 
-uint32_t RetardA(uint32_t eleve, uint32_t place) {
+// The first of the pupil's records that his walk visits and `garder` keeps; 0: none.
+template <class Parcours>
+uint32_t PremierDeLEleve(uint32_t eleve, Parcours parcourir, TTableStockage* table, const std::function<bool()>& garder) {
     TTableStockage* te = UniteEleves().Table();
     TPositionSauvee pe(te);
     if (!StockageAllerAuRecord(te, eleve)) return 0;
-    std::pair<uint32_t, uint32_t> c{place, 0};
-    EleveParcourirRetards(
+    struct Cherche {
+        TTableStockage* Table;
+        const std::function<bool()>* Garder;
+        uint32_t Numero;
+    } c{table, &garder, 0};
+    parcourir(
         [](void* p) {
-            auto& c = *static_cast<std::pair<uint32_t, uint32_t>*>(p);
-            if (RetardCourant().Place != c.first) return false;
-            c.second = StockageNumeroRecordCourant(UniteRetards().Table());
+            auto& c = *static_cast<Cherche*>(p);
+            if (!(*c.Garder)()) return false;
+            c.Numero = StockageNumeroRecordCourant(c.Table);
             return true;
         },
         &c);
-    return c.second;
+    return c.Numero;
+}
+
+uint32_t RetardA(uint32_t eleve, uint32_t place) {
+    return PremierDeLEleve(eleve, EleveParcourirRetards, UniteRetards().Table(), [place] { return RetardCourant().Place == place; });
 }
 
 uint32_t AbsenceDebutantA(uint32_t eleve, uint32_t debut) {
-    TTableStockage* te = UniteEleves().Table();
-    TPositionSauvee pe(te);
-    if (!StockageAllerAuRecord(te, eleve)) return 0;
-    std::pair<uint32_t, uint32_t> c{debut, 0};
-    EleveParcourirAbsences(
-        [](void* p) {
-            auto& c = *static_cast<std::pair<uint32_t, uint32_t>*>(p);
-            if (AbsenceCourante().PlaceDebut != c.first) return false;
-            c.second = StockageNumeroRecordCourant(UniteAbsences().Table());
-            return true;
-        },
-        &c);
-    return c.second;
+    return PremierDeLEleve(eleve, EleveParcourirAbsences, UniteAbsences().Table(), [debut] { return AbsenceCourante().PlaceDebut == debut; });
 }
 
 // The handled follow-ups of the pupil's absence that starts at that place (of his lateness at that

@@ -95,17 +95,23 @@ bool DecoderSuiviE(const uint8_t* d, void* m, const DescriptionTable& desc) {
     return true;
 }
 
-// 5.0.1.0 to 5.0.3.0: no SMS template.
-bool DecoderSuiviX(const uint8_t* d, void* m, const DescriptionTable&) {
-    auto& r = *static_cast<Suivi*>(m);
+// The part that 5.0.1.0 to 6.0.0 place alike (184 bytes): the old label, the sending date and
+// guardian, the comment and both flags.
+void LireSuiviIntermediaire(const uint8_t* d, Suivi& r) {
     r.Ident = LireU32(d);
     r.AncienneLettre.Lire(d + 16);
-    r.Genre = d[48];
     r.DateEnvoi = LireDouble(d + 56);
     r.InterlocuteurEnvoi.Lire(d + 64);
     r.Commentaire.Lire(d + 85);
     r.Deploye = d[136];
     r.Web = d[137];
+}
+
+// 5.0.1.0 to 5.0.3.0: no SMS template.
+bool DecoderSuiviX(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<Suivi*>(m);
+    LireSuiviIntermediaire(d, r);
+    r.Genre = d[48];
     r.DateReception = LireDouble(d + 152);
     r.InterlocuteurReception.Lire(d + 160);
     LireFaitEtReferences(r, LireU32(d + 4), LireU32(d + 8), LireU32(d + 12), LireU32(d + 44), 0, LireU32(d + 144), LireU32(d + 148));
@@ -115,14 +121,8 @@ bool DecoderSuiviX(const uint8_t* d, void* m, const DescriptionTable&) {
 // Per-table files of 5.0.3 to 6.0.0: the SMS template, but no reception part.
 bool DecoderSuiviC(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Suivi*>(m);
-    r.Ident = LireU32(d);
-    r.AncienneLettre.Lire(d + 16);
+    LireSuiviIntermediaire(d, r);
     r.Genre = d[52];
-    r.DateEnvoi = LireDouble(d + 56);
-    r.InterlocuteurEnvoi.Lire(d + 64);
-    r.Commentaire.Lire(d + 85);
-    r.Deploye = d[136];
-    r.Web = d[137];
     LireFaitEtReferences(r, LireU32(d + 4), LireU32(d + 8), LireU32(d + 12), LireU32(d + 44), LireU32(d + 48), 0, 0);
     return true;
 }
