@@ -1,5 +1,6 @@
 #include "tables/viescolaire/TvlSuivis.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -566,6 +567,41 @@ uint32_t RetardDerniereLettre() {
 }
 bool AbsenceAttendReponse() { return AttendReponseSuivi(kSuiviAbsence); }
 bool RetardAttendReponse() { return AttendReponseSuivi(kSuiviRetard); }
+
+bool ParcourirSuivisLettresEntreDates(RappelSuivi rappel, void* donnees, double debut, double fin) {
+    std::vector<uint32_t> liste;
+    if (!T_Suivi()) return false;
+    {
+        TPositionSauvee position(T_Suivi());
+        SuiviVider(C_Suivi());
+        C_Suivi().DateEnvoi = debut;
+        StockageChercherCle(T_Suivi(), kIndexDateEnvoiSuivi);
+        for (bool ok = StockageStatut > 0; ok && C_Suivi().DateEnvoi <= fin; ok = StockageAllerAuSuivant(T_Suivi(), kIndexDateEnvoiSuivi))
+            if (C_Suivi().DateEnvoi >= debut && C_Suivi().LettreType != 0) liste.push_back(NumeroSuivi());
+    }
+    return VisiterSuivis(liste, rappel, donnees);
+}
+
+bool ParcourirSuivisLettreFichierEntreDates(const std::string& fichier, RappelSuivi rappel, void* donnees, double debut, double fin) {
+    std::vector<uint32_t> liste;
+    if (!T_Suivi()) return false;
+    ShortString<12> nom;
+    nom.Affecter(fichier);
+    {
+        TPositionSauvee position(T_Suivi());
+        SuiviVider(C_Suivi());
+        C_Suivi().FichierLettre = nom;
+        StockageChercherCle(T_Suivi(), kIndexFichierLettreSuivi);
+        for (bool ok = StockageStatut > 0; ok && ComparerChaineCourte(&C_Suivi().FichierLettre, &nom, sizeof nom) == 0;
+             ok = StockageAllerAuSuivant(T_Suivi(), kIndexFichierLettreSuivi))
+            if (C_Suivi().DateEnvoi >= debut && C_Suivi().DateEnvoi <= fin && C_Suivi().LettreType != 0) liste.push_back(NumeroSuivi());
+    }
+    // in sending-date order, as the archive lists them
+    std::stable_sort(liste.begin(), liste.end(), [](uint32_t a, uint32_t b) {
+        return LireEnregistrement<Suivi>(a)->DateEnvoi < LireEnregistrement<Suivi>(b)->DateEnvoi;
+    });
+    return VisiterSuivis(liste, rappel, donnees);
+}
 
 bool SuiviChercherPremier() {
     if (!T_Suivi()) return false;

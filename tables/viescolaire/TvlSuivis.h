@@ -151,6 +151,10 @@ uint32_t RetardDerniereLettre();
 // Some follow-up with a letter or SMS template has an answer.
 bool AbsenceAttendReponse();
 bool RetardAttendReponse();
+// The follow-ups with a letter template sent in [debut, fin], by sending date; with a file name, only
+// those of that archived letter (the letters' archive).
+bool ParcourirSuivisLettresEntreDates(RappelSuivi rappel, void* donnees, double debut, double fin);
+bool ParcourirSuivisLettreFichierEntreDates(const std::string& fichier, RappelSuivi rappel, void* donnees, double debut, double fin);
 // The fact of the buffer's kind and reference: the cursor on its first follow-up; True when that
 // one is empty.
 bool SuiviChercherPremier();

@@ -337,3 +337,66 @@ TEST_F(Suivis_, ChampsEtReferencesTenues) {
 }
 
 } // namespace
+
+namespace {
+
+// The letters' archive walks: those with a letter template sent within the dates, by sending date;
+// with a file name, only that archived letter's.
+TEST_F(Suivis_, LettresEntreDates) {
+    const struct {
+        const char* Commentaire;
+        uint32_t Lettre;
+        double Date;
+        const char* Fichier;
+    } suivis[] = {{"c", 5, kJour + 3, "L1.doc"}, {"a", 5, kJour + 1, "L1.doc"}, {"sans lettre", 0, kJour + 2, "L1.doc"},
+                  {"b", 6, kJour + 2, "L2.doc"}, {"tard", 5, kJour + 9, "L1.doc"}};
+    for (const auto& s : suivis) {
+        Suivi r;
+        SuiviVider(r);
+        r.Genre = kSuiviAbsenceRepas;
+        r.Reference = repas;
+        r.Commentaire.Affecter(s.Commentaire);
+        r.LettreType = s.Lettre;
+        r.DateEnvoi = s.Date;
+        r.FichierLettre.Affecter(s.Fichier);
+        ASSERT_TRUE(CreerSuivi(r));
+    }
+    auto noter = [](void* p) {
+        *static_cast<std::string*>(p) += SuiviCourant().Commentaire.Texte();
+        return false;
+    };
+    std::string vus;
+    ParcourirSuivisLettresEntreDates(noter, &vus, kJour, kJour + 5);
+    EXPECT_EQ(vus, "abc");
+    vus.clear();
+    ParcourirSuivisLettreFichierEntreDates("l1.DOC", noter, &vus, kJour, kJour + 5);
+    EXPECT_EQ(vus, "ac") << "the file's name without regard to case";
+}
+
+} // namespace
+
+namespace {
+
+// A follow-up whose fact is gone reads with no fact; bases before 9.0.1.0 drop those after reading.
+TEST_F(Suivis_, SansFaitApresLecture) {
+    const struct {
+        VersionFichier Version;
+        uint32_t Restants;
+    } cas[] = {{{9, 0, 0, 5}, 1}, {{9, 0, 1, 0}, 2}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(TexteVersion(c.Version));
+        SuivisDefinirTable();
+        VersionFichierLu = c.Version;
+        std::vector<uint8_t> d = Disque(200).U32(0, 1).U32(4, 1).Octet(44, kSuiviAbsenceRepas);
+        const std::vector<uint8_t> sansFait = Disque(200).U32(0, 2).U32(4, 55).Octet(44, kSuiviAbsenceRepas);
+        d.insert(d.end(), sansFait.begin(), sansFait.end());
+        FluxBaseMemoire flux(d);
+        SuivisCharger(flux, 2);
+        ASSERT_TRUE(SuivisTrouverParIdent(2));
+        EXPECT_EQ(SuiviCourant().Reference, 0u);
+        SuivisConvertirApresImport();
+        EXPECT_EQ(SuivisNombre(), c.Restants);
+    }
+}
+
+} // namespace
