@@ -12,6 +12,9 @@
 #include "BaseDemoEssai.h"
 #include "admin/parameters/Parametres.h"
 #include "basefile/CreationBase.h"
+#include "basefile/NettoyageBase.h"
+#include "recordstore/CoquillePourDonnees.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "foundation/DateHeure.h"
 #include "tables/CatalogueTables.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -134,6 +137,29 @@ TEST_F(SuivisDemo, SauveesPuisRelues) {
     ASSERT_TRUE(OuvrirBase(chemin, false));
     EXPECT_EQ(LireSuivis().ParFait, avant.ParFait);
     EXPECT_EQ(UniteSuivis().Compteur(), compteur);
+}
+
+// The next year's base keeps no follow-up of the absences and lateness it empties, nor of the
+// pupil events: only the meal absences' stay, each with its meal absence.
+TEST_F(SuivisDemo, LAnneeSuivanteNeGardeQueLesSuivisDesRepas) {
+    const std::string chemin = dossier.filePath(QFileInfo(TVL_BASE_DEMO).fileName()).toStdString();
+    const std::string suivante = dossier.filePath("Suivante.TVL").toStdString();
+    FermerBase();
+    ::essai::GardeCrochet<AdministrationPourDonnees> administration(AdministrationDonnees);
+    ::essai::GardeCrochet<CoquillePourDonnees> coquille(CoquilleDonnees);
+    ::essai::GardeCrochet<OptionsNettoyage> nettoyage(OptionsNettoyageBase);
+    AdministrationDonnees.ConstruireDepuisAnneePrecedente = [] {
+        OptionsNettoyageBase.PremierJour = PremiereDate() + 365;
+        return true;
+    };
+    CoquilleDonnees.ChoisirFichierEnregistrement = [suivante](const std::string&, const std::string&, const std::string&) {
+        return std::optional<std::string>(suivante);
+    };
+    ASSERT_TRUE(OuvrirBase(chemin, true));
+    const EtatSuivis apres = LireSuivis();
+    EXPECT_EQ(apres.Orphelins, 0u);
+    for (const auto& [cle, nombre] : apres.ParFait) EXPECT_EQ(std::get<0>(cle), kSuiviAbsenceRepas) << nombre;
+    EXPECT_EQ(UniteAbsences().Compter() + UniteRetards().Compter(), 0u);
 }
 
 } // namespace
