@@ -23,6 +23,7 @@
 #include "tables/services/TvlService.h"
 #include "tables/UniteTable.h"
 #include "tables/VieScolairePourDonnees.h"
+#include "tables/viescolaire/TvlSuivis.h"
 
 namespace tvl {
 
@@ -223,7 +224,10 @@ std::vector<EtapeNettoyage> Etapes() {
     e.push_back({TraduireCle("TvlNettoyageCahierDeTexte"), vider({".CDC", ".TAF", ".RDT", ".DOJ"})});
     e.push_back({TraduireCle("TvlNettoyageAbsenceProfesseur"), vider({".ABP", ".MAP"})});
     e.push_back({TraduireCle("TvlNettoyageDonneesEntreprises"), vider({".ETR", ".MDS"})});
-    e.push_back({TraduireCle("TvlNettoyageSuiviAdminstratif"), vider({".EVE"})});
+    e.push_back({TraduireCle("TvlNettoyageSuiviAdminstratif"), [](const AnneeFinissante&) {
+                     SupprimerSuivisDeGenre(kSuiviEvenement);
+                     ViderTable(".EVE");
+                 }});
     e.push_back({TraduireCle("TvlNettoyageOrientationsEleve"), vider({".ORE"})});
     e.push_back({o.SupprimerEleves ? TraduireCle("TvlNettoyageEleve") : TraduireCle("TvlNettoyageRelationsEleve"), TraiterEleves});
     e.push_back({TraduireCle("TvlNettoyageAppreciations"), vider({".APS"})});

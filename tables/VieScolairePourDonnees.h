@@ -31,7 +31,6 @@ struct VieScolairePourDonnees {
     // The current record of each table: its first and last dates (the day of its place, date or
     // time); False without one, as by default.
     std::function<bool(double& debut, double& fin)> DatesAbsence = [](double&, double&) { return false; };
-    std::function<bool(double& debut, double& fin)> DatesAbsenceRepas = [](double&, double&) { return false; };
     std::function<bool(double& debut, double& fin)> DatesPassageInfirmerie = [](double&, double&) { return false; };
     std::function<bool(double& debut, double& fin)> DatesAbsenceInternat = [](double&, double&) { return false; };
     // Counts of the current pupil's events in [from, to], by kind 1-5; none by default.
@@ -39,27 +38,8 @@ struct VieScolairePourDonnees {
     // The per-pupil absence recap or the absence display screen is active.
     std::function<bool()> EcranAbsencesEleveActif = [] { return false; };
 
-    // With the meal absence current: its follow-up is created, its follow-ups deleted; no follow-up
-    // by default.
-    std::function<void()> CreerSuiviAbsenceRepas = [] {};
-    std::function<void()> SupprimerSuivisAbsenceRepas = [] {};
-    // With the absence current: its follow-up is created; its follow-ups are deleted.
-    std::function<void()> CreerSuiviAbsence = [] {};
-    std::function<void()> SupprimerSuivisAbsence = [] {};
-    // The same with the lateness current.
-    std::function<void()> CreerSuiviRetard = [] {};
-    std::function<void()> SupprimerSuivisRetard = [] {};
-    // Today's date; by default the system's, in its local time (the school's day, not UTC's).
-    std::function<double()> Aujourdhui = [] { return std::floor(Maintenant()); };
-
     // What some pupil fields' changes need.
     std::function<void(uint32_t eleve, double date)> TronquerAbsencesApres = [](uint32_t, double) {};
-
-    // The differences found by the absence-module import (a partial load skips the templates then).
-    std::function<bool()> DifferencesImportAbsences = [] { return false; };
-    // Sets a bit of that import's difference word (8: the public holidays differ); nothing without
-    // school life.
-    std::function<void(uint32_t bit)> NoterDifferenceImportAbsences = [](uint32_t) {};
 
     // The lateness of the class's pupils dated within the statistics period, each counted while its
     // pupil belonged to the class.

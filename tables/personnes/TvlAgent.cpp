@@ -527,6 +527,8 @@ void SupprimerAgentCourant() {
     const uint32_t numero = StockageNumeroRecordCourant(T_Agent());
     if (C_Agent().InfosAgent != 0) SupprimerInfosAgent(C_Agent().InfosAgent);
     if (EstInspecteur()) SupprimerRelationsAgentCourant();
+    // what names him by record number lets him go (the follow-ups)
+    UniteAgent->AnnoncerAvantSuppression(numero);
     if (!StockageAllerAuRecord(T_Agent(), numero)) return;
     SupprimerCourantJournalise(*UniteAgent);
     if (donneur) ReconstruireDonneurs();

@@ -9,7 +9,7 @@
 #include "recordstore/Commandes.h"
 #include "tables/structure/CalendrierScolaire.h"
 #include "tables/CatalogueTables.h"
-#include "tables/VieScolairePourDonnees.h"
+#include "tables/viescolaire/DifferencesImportAbsences.h"
 
 namespace tvl {
 
@@ -19,7 +19,6 @@ namespace {
 constexpr uint32_t kIndexDebutJoursFeries = 2;
 constexpr uint32_t kIndexFinJoursFeries = 3;
 constexpr int kTableCalendrier = 61;
-constexpr uint32_t kDifferenceJoursFeries = 8;
 
 void LireDates(const uint8_t* d, JourFerie& r, uint32_t decalage) {
     r.Ident = LireU32(d);
@@ -79,7 +78,7 @@ bool EcarterJoursFeries(const void* m, uint32_t rang, uint32_t nombre) {
     bool different = rang == 0 && nombre != Unite_JoursFeries->Compter();
     JourFerieCourant().DateDebut = r.DateDebut;
     if (!Unite_JoursFeries->Chercher(kIndexDebutJoursFeries)) different = true;
-    if (different) VieScolaireDonnees.NoterDifferenceImportAbsences(kDifferenceJoursFeries);
+    if (different) NoterDifferenceImportAbsences(kDifferenceImportJoursFeries);
     return true;
 }
 

@@ -19,7 +19,7 @@
 #include "tables/personnes/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/UniteTable.h"
-#include "tables/VieScolairePourDonnees.h"
+#include "tables/viescolaire/DifferencesImportAbsences.h"
 
 namespace tvl {
 
@@ -246,7 +246,7 @@ private:
     // ident read stands for the reason found or created.
     static bool Apparier(const void* memoire, uint32_t, uint32_t) {
         if (!FichierBaseDonnees.EstTableSelectionnee(decl_.NumeroTable)) return false;
-        if (VieScolaireDonnees.DifferencesImportAbsences()) return true;
+        if (DifferencesImportAbsences()) return true;
         const auto& lu = *static_cast<const R*>(memoire);
         const bool avecEvenements = FichierBaseDonnees.EstTableSelectionnee(decl_.NumeroTableEvenements);
         if (ChercherLibelle(lu.Libelle)) {

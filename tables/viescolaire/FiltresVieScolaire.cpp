@@ -12,6 +12,7 @@
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/VieScolairePourDonnees.h"
+#include "tables/viescolaire/TvlAbsenceRepas.h"
 
 namespace tvl {
 
@@ -76,7 +77,7 @@ bool EstDansDatesVieScolaire(double premier, double dernier) {
 }
 
 bool AbsenceDansDatesVieScolaire() { return CourantFiltresVieScolaire(VieScolaireDonnees.DatesAbsence); }
-bool AbsenceRepasDansDatesVieScolaire() { return CourantFiltresVieScolaire(VieScolaireDonnees.DatesAbsenceRepas); }
+bool AbsenceRepasDansDatesVieScolaire() { return CourantFiltresVieScolaire(DatesAbsenceRepasCourante); }
 bool RetardDansDatesVieScolaire() { return CourantFiltresVieScolaire(DatesRetardCourant); }
 bool PassageInfirmerieDansDatesVieScolaire() { return CourantFiltresVieScolaire(VieScolaireDonnees.DatesPassageInfirmerie); }
 bool AbsenceInternatDansDatesVieScolaire() { return CourantFiltresVieScolaire(VieScolaireDonnees.DatesAbsenceInternat); }

@@ -27,6 +27,7 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/VieScolairePourDonnees.h"
+#include "tables/viescolaire/TvlSuivis.h"
 
 namespace tvl {
 
@@ -515,6 +516,8 @@ int32_t GrilleAbsenceSupprimerIntervalle(int32_t semaine, int32_t a, int32_t b, 
 void AbsenceRetirerIntervalle(int32_t semaine, int32_t x, int32_t y, bool finCalculee) {
     Absence copie = AbsenceCourante();
     if (copie.PlaceFin == kPlaceOuverte && finCalculee) copie.PlaceFin = AbsenceDonnerPlaceFin();
+    // the absence's deletion takes its follow-ups: what was done about it goes to the part before
+    const std::vector<Suivi> suivis = AbsenceCopierSuivisTraites();
     GrilleAbsenceRetirerAbsenceCourante();
     if (!AbsenceSupprimer()) return;
     const uint32_t professeur = ProfesseurConnecte;
@@ -537,6 +540,7 @@ void AbsenceRetirerIntervalle(int32_t semaine, int32_t x, int32_t y, bool finCal
             r.CodeEtablissement = copie.CodeEtablissement;
             r.Professeur = copie.Professeur;
             AbsenceModifier(r);
+            SuivisRattacherAAbsenceCourante(suivis);
             GrilleAbsenceAjouterAbsenceCourante();
         }
     }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/ControlesPourDonnees.h"
@@ -33,6 +34,11 @@
 #include "tables/viescolaire/TvlPunition.h"
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlSMSType.h"
+#include "tables/viescolaire/TvlSuivis.h"
+#include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlFonctions.h"
+#include "tables/viescolaire/TvlActionDeSuivi.h"
+#include "tables/ShortString.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -74,6 +80,34 @@ struct SMSTypeLu {
     std::string Libelle, Texte;
 };
 
+// A staff member named by the follow-ups file: found by name and first name, else made.
+struct AgentLu {
+    std::string Nom, Prenom, Fonction;
+    bool Present() const { return !Nom.empty() || !Prenom.empty(); }
+};
+
+// One part (sending or reception) of a follow-up of the module.
+struct PartieSuiviLue {
+    std::string Action, CodeAction;
+    uint8_t Envoi = 0;
+    AgentLu Agent;
+    std::string Interlocuteur;
+    double Date = 0;
+};
+
+struct SuiviLu {
+    uint32_t IdentEleve = 0;
+    bool Absence = false; // else a lateness
+    uint32_t Place = 0;
+    PartieSuiviLue Envoi, Reception;
+    bool ReceptionLue = false;
+    std::string Commentaire;
+    std::string Lettre;   // a letter template's label ("NOMMOD" or "LET")
+    bool LettreCourrier = false; // "NOMMOD": the sending action becomes the letter action
+    bool EstReponse = false;     // an old file's answer: what was read goes to the reception part
+    SMSLu SMS;
+};
+
 struct DispenseLue {
     uint32_t Eleve = 0, Matiere = 0;
     std::string Commentaire;
@@ -86,6 +120,7 @@ struct ModuleAbsences {
     std::vector<AbsenceLue> Absences;
     std::vector<RetardLu> Retards;
     std::vector<DispenseLue> Dispenses;
+    std::vector<SuiviLu> Suivis;
     // The modification date of the absences file, for those imported open.
     double DateAbsences = 0;
 };
@@ -284,6 +319,134 @@ void SupprimerRetardA(uint32_t eleve, uint32_t place) {
     for (uint32_t n : c.second) RetardsSupprimerParNumero(n);
 }
 
+// The first of the pupil's records that his walk visits and `garder` keeps; 0: none.
+template <class Parcours>
+uint32_t PremierDeLEleve(uint32_t eleve, Parcours parcourir, TTableStockage* table, const std::function<bool()>& garder) {
+    TTableStockage* te = UniteEleves().Table();
+    TPositionSauvee pe(te);
+    if (!StockageAllerAuRecord(te, eleve)) return 0;
+    struct Cherche {
+        TTableStockage* Table;
+        const std::function<bool()>* Garder;
+        uint32_t Numero;
+    } c{table, &garder, 0};
+    parcourir(
+        [](void* p) {
+            auto& c = *static_cast<Cherche*>(p);
+            if (!(*c.Garder)()) return false;
+            c.Numero = StockageNumeroRecordCourant(c.Table);
+            return true;
+        },
+        &c);
+    return c.Numero;
+}
+
+uint32_t RetardA(uint32_t eleve, uint32_t place) {
+    return PremierDeLEleve(eleve, EleveParcourirRetards, UniteRetards().Table(), [place] { return RetardCourant().Place == place; });
+}
+
+uint32_t AbsenceDebutantA(uint32_t eleve, uint32_t debut) {
+    return PremierDeLEleve(eleve, EleveParcourirAbsences, UniteAbsences().Table(), [debut] { return AbsenceCourante().PlaceDebut == debut; });
+}
+
+// The handled follow-ups of the pupil's absence that starts at that place (of his lateness at that
+// place), taken before it is replaced.
+std::vector<Suivi> SuivisDeLAbsenceA(uint32_t eleve, uint32_t debut) {
+    const uint32_t n = AbsenceDebutantA(eleve, debut);
+    TPositionSauvee pa(UniteAbsences().Table());
+    return n && StockageAllerAuRecord(UniteAbsences().Table(), n) ? AbsenceCopierSuivisTraites() : std::vector<Suivi>{};
+}
+
+std::vector<Suivi> SuivisDuRetardA(uint32_t eleve, uint32_t place) {
+    const uint32_t n = RetardA(eleve, place);
+    TPositionSauvee pr(UniteRetards().Table());
+    return n && StockageAllerAuRecord(UniteRetards().Table(), n) ? RetardCopierSuivisTraites() : std::vector<Suivi>{};
+}
+
+// The action of that label and direction; made (with the next order) only when `creer`.
+uint32_t ActionDeSuiviDe(const PartieSuiviLue& p, bool creer) {
+    if (p.Action.empty() || !UniteActionsDeSuivi().Table()) return 0;
+    TPositionSauvee position(UniteActionsDeSuivi().Table());
+    if (ActionsDeSuiviTrouverParLibelleEtEnvoi(p.Action.substr(0, 25), p.Envoi))
+        return StockageNumeroRecordCourant(UniteActionsDeSuivi().Table());
+    if (!creer || !ActionDeSuiviCreer(p.Action.substr(0, 25), p.CodeAction, ActionsDeSuiviNombre() + 1)) return 0;
+    if (p.Envoi) ActionDeSuiviModifierEnvoi(p.Envoi);
+    return StockageNumeroRecordCourant(UniteActionsDeSuivi().Table());
+}
+
+uint32_t AgentDe(const AgentLu& a) {
+    TTableStockage* t = UniteAgents().Table();
+    if (!a.Present() || !t) return 0;
+    TPositionSauvee position(t);
+    ShortString<30> nom;
+    nom.Affecter(a.Nom);
+    ShortString<16> prenom;
+    prenom.Affecter(a.Prenom);
+    uint32_t trouve = 0;
+    ParcourirNumeros(t, [&] {
+        if (ComparerChaineCourte(&AgentCourant().Nom, &nom, sizeof nom) != 0 ||
+            ComparerChaineCourte(&AgentCourant().Prenoms, &prenom, sizeof prenom) != 0)
+            return false;
+        trouve = StockageNumeroRecordCourant(t);
+        return true;
+    });
+    if (trouve || !CreerAgent(a.Nom, a.Prenom)) return trouve;
+    trouve = StockageNumeroRecordCourant(t);
+    if (!a.Fonction.empty() && UniteFonctions().Table()) {
+        TPositionSauvee pf(UniteFonctions().Table());
+        if (FonctionsTrouverParNom(a.Fonction)) {
+            const uint32_t fonction = StockageNumeroRecordCourant(UniteFonctions().Table());
+            StockageAllerAuRecord(t, trouve);
+            ModifierFonctionAgent(fonction);
+        }
+    }
+    return trouve;
+}
+
+// The letter templates are not kept by this base yet: a follow-up naming one is told about.
+void CreerSuivisImportAbsencesModule(const ModuleAbsences& m, bool& lettreManquante) {
+    for (const SuiviLu& l : m.Suivis) {
+        TTableStockage* te = UniteEleves().Table();
+        if (!te) return;
+        uint32_t eleve = 0;
+        {
+            TPositionSauvee pe(te);
+            if (UniteEleves().TrouverParIdent(l.IdentEleve)) eleve = StockageNumeroRecordCourant(te);
+        }
+        const uint32_t fait = eleve == 0 ? 0 : l.Absence ? AbsenceDebutantA(eleve, l.Place) : RetardA(eleve, l.Place);
+        Suivi r;
+        SuiviVider(r);
+        r.Genre = l.Absence ? kSuiviAbsence : kSuiviRetard;
+        r.Reference = fait;
+        r.ActionEnvoi = ActionDeSuiviDe(l.Envoi, fait != 0);
+        if (fait != 0 && !l.Envoi.Action.empty() && r.ActionEnvoi == 0) continue;
+        r.AgentEnvoi = AgentDe(l.Envoi.Agent);
+        r.InterlocuteurEnvoi.Affecter(l.Envoi.Interlocuteur);
+        r.DateEnvoi = l.Envoi.Date;
+        r.Commentaire.Affecter(l.Commentaire);
+        if (fait == 0) continue;
+        if (l.ReceptionLue) {
+            r.ActionReception = ActionDeSuiviDe(l.Reception, true);
+            r.AgentReception = AgentDe(l.Reception.Agent);
+            r.InterlocuteurReception.Affecter(l.Reception.Interlocuteur);
+            r.DateReception = l.Reception.Date;
+        }
+        if (l.LettreCourrier) r.ActionEnvoi = ActionDeSuiviCourrier();
+        if (!l.Lettre.empty() && l.LettreCourrier) lettreManquante = true;
+        if (l.EstReponse) {
+            r.ActionReception = r.ActionEnvoi;
+            r.AgentReception = r.AgentEnvoi;
+            r.DateReception = r.DateEnvoi;
+            r.InterlocuteurReception = r.InterlocuteurEnvoi;
+            r.ActionEnvoi = r.AgentEnvoi = 0;
+            r.DateEnvoi = 0;
+            r.InterlocuteurEnvoi.Affecter("");
+        }
+        if (l.SMS && !l.Lettre.empty()) r.SMSType = SMSTypeDeLibelle(l.Lettre);
+        CreerSuivi(r);
+    }
+}
+
 void CreerMotifs(const ModuleAbsences& m) {
     for (const MotifLu& l : m.MotifsAbsence) {
         if (l.Libelle.empty() || MotifAbsenceDeLibelle(l.Libelle) || !MotifAbsenceCreer(l.Libelle)) continue;
@@ -307,20 +470,25 @@ void CreerMotifs(const ModuleAbsences& m) {
 }
 
 // Creates what the files gave; the absences created open are listed.
-void EcrireImportAbsencesModule(const ModuleAbsences& m, std::vector<uint32_t>& ouvertes) {
+void EcrireImportAbsencesModule(const ModuleAbsences& m, std::vector<uint32_t>& ouvertes, bool& lettreManquante) {
     for (const SMSTypeLu& l : m.SMSTypes) CreerSMSType(l.Libelle, 1, 0, l.Texte);
     CreerMotifs(m);
     for (const AbsenceLue& l : m.Absences) {
         Absence r = l.R;
         r.Motif = MotifAbsenceDeLibelle(l.Motif);
         if (l.SMS) r.SMSType = SMSTypeDe(l.SMS);
+        // what the school did about the absence it replaces goes to the new one
+        const std::vector<Suivi> suivis = SuivisDeLAbsenceA(r.Eleve, r.PlaceDebut);
         SupprimerAbsencesRecouvrant(r);
-        if (AbsenceCreerEnregistrement(r, false) && r.PlaceFin == kPlaceOuverte)
-            ouvertes.push_back(StockageNumeroRecordCourant(UniteAbsences().Table()));
+        if (!AbsenceCreerEnregistrement(r, false)) continue;
+        SuivisRattacherAAbsenceCourante(suivis);
+        if (r.PlaceFin == kPlaceOuverte) ouvertes.push_back(StockageNumeroRecordCourant(UniteAbsences().Table()));
     }
     for (const RetardLu& l : m.Retards) {
+        const std::vector<Suivi> suivis = SuivisDuRetardA(l.Eleve, l.Place);
         SupprimerRetardA(l.Eleve, l.Place);
         if (!RetardCreer(l.Eleve, l.Place, MotifRetardDeLibelle(l.Motif), l.Professeur, "", l.Duree)) continue;
+        SuivisRattacherARetardCourant(suivis);
         Retard r = RetardCourant();
         r.Regle = l.Regle;
         r.Selection = l.Selection;
@@ -331,9 +499,59 @@ void EcrireImportAbsencesModule(const ModuleAbsences& m, std::vector<uint32_t>& 
         RetardModifier(r);
     }
     for (const DispenseLue& l : m.Dispenses) DispenseCreer(l.Eleve, l.Matiere, l.Commentaire, l.Debut, l.Fin);
+    CreerSuivisImportAbsencesModule(m, lettreManquante);
 }
 
 // ---------------------------------------------------------------- reading
+
+AgentLu LireAgentSuivi(const FichierDBase& f, const char* nom, const char* prenom, const char* libelle, const char* fonction) {
+    AgentLu a;
+    if (f.ChampExiste(nom)) {
+        a.Nom = f.LireChaine(nom);
+        if (f.ChampExiste(prenom)) a.Prenom = f.LireChaine(prenom);
+    } else if (f.ChampExiste(libelle)) {
+        a.Nom = f.LireChaine(libelle);
+    }
+    if (f.ChampExiste(fonction)) a.Fonction = f.LireChaine(fonction);
+    return a;
+}
+
+PartieSuiviLue LirePartieSuivi(const FichierDBase& f, const char* action, const char* envoi, const char* code) {
+    PartieSuiviLue p;
+    if (f.ChampExiste(action)) p.Action = f.LireChaine(action).substr(0, 25);
+    if (f.ChampExiste(envoi)) p.Envoi = f.LireNombre(envoi) == 1 ? 1 : 0;
+    if (f.ChampExiste(code)) p.CodeAction = f.LireChaine(code).substr(0, 5);
+    return p;
+}
+
+SuiviLu LireSuiviImportAbsencesModule(const FichierDBase& f) {
+    SuiviLu l;
+    const double eleve = f.LireNombre("IDELE"), place = f.LireNombre("PLDEB");
+    if (eleve < 0 || eleve > double(UINT32_MAX) || place < 0 || place >= double(kPlaceOuverte))
+        throw ErreurDBase(TraduireCle("TvlImportAbsenceEchec"));
+    l.IdentEleve = static_cast<uint32_t>(eleve);
+    l.Place = static_cast<uint32_t>(place);
+    l.Absence = f.LireNombre("ABS") == 1;
+    l.Envoi = LirePartieSuivi(f, "LIBACT", "ENVOI", "CODEACT");
+    l.Envoi.Agent = LireAgentSuivi(f, "NOMAGT", "PRENOMAGT", "LIBAGT", "FCTAGT");
+    if (f.ChampExiste("INTERL")) l.Envoi.Interlocuteur = f.LireChaine("INTERL").substr(0, 20);
+    if (f.ChampExiste("DATE")) l.Envoi.Date = f.LireDate("DATE");
+    if (f.ChampExiste("COMM")) l.Commentaire = f.LireChaine("COMM").substr(0, 50);
+    if (f.NombreChamps() < 20) {
+        if (f.ChampExiste("NOMMOD")) l.Lettre = f.LireChaine("NOMMOD");
+        l.LettreCourrier = !l.Lettre.empty();
+        l.EstReponse = l.Lettre.empty() && (l.Envoi.Action.empty() || l.Envoi.Envoi != 1);
+    } else {
+        if (f.ChampExiste("LET")) l.Lettre = f.LireChaine("LET");
+        l.ReceptionLue = true;
+        l.Reception = LirePartieSuivi(f, "LIBACTR", "ENVOIR", "CODEACTR");
+        l.Reception.Agent = LireAgentSuivi(f, "NOMAGTR", "PRENOMAGTR", "LIBAGTR", "FCTAGTR");
+        if (f.ChampExiste("INTERLR")) l.Reception.Interlocuteur = f.LireChaine("INTERLR").substr(0, 20);
+        if (f.ChampExiste("DATER")) l.Reception.Date = f.LireDate("DATER");
+    }
+    if (f.ChampExiste("SMS")) l.SMS = SMSLu(std::string());
+    return l;
+}
 
 // Reads every file present and turns each record into what it will create; False with the
 // reason when a file cannot be read or a value does not convert.
@@ -351,11 +569,11 @@ bool LireImportAbsencesModule(const std::string& dossier, ModuleAbsences& m, std
         erreur = f->Erreur();
         return false;
     };
-    std::optional<FichierDBase> fc, fj, fs, fma, fa, fmr, fr, fd;
+    std::optional<FichierDBase> fc, fj, fs, fma, fa, fmr, fr, fd, fsu;
     if (!ouvrir("TVL_CONSTANTE.DBF", fc) || !ouvrir("TVL_JOURFERIE.DBF", fj) || !ouvrir("TVL_SMS.DBF", fs) ||
         !ouvrir("TVL_MOTIFABS.DBF", fma) ||
         !ouvrir("TVL_ABSENCE.DBF", fa) || !ouvrir("TVL_MOTIFRET.DBF", fmr) || !ouvrir("TVL_RETARD.DBF", fr) ||
-        !ouvrir("TVL_DISPENSE.DBF", fd))
+        !ouvrir("TVL_DISPENSE.DBF", fd) || !ouvrir("TVL_SUIVIS.DBF", fsu))
         return false;
     try {
         Ecarts = ComparerConstantes(*fc);
@@ -436,6 +654,11 @@ bool LireImportAbsencesModule(const std::string& dossier, ModuleAbsences& m, std
                 m.Dispenses.push_back(std::move(l));
                 return false;
             });
+        if (fsu)
+            fsu->Parcourir([&](const FichierDBase& e) {
+                m.Suivis.push_back(LireSuiviImportAbsencesModule(e));
+                return false;
+            });
     } catch (const ErreurDBase& x) {
         erreur = x.what();
         return false;
@@ -505,9 +728,10 @@ bool ImportAbsenceExecuter(const std::string& dossier) {
     }
     const uint32_t a0 = UniteAbsences().Compteur(), r0 = UniteRetards().Compteur(), d0 = UniteDispenses().Compteur();
     std::vector<uint32_t> ouvertes;
+    bool lettreManquante = false;
     {
         TCrochetTable crochet;
-        EcrireImportAbsencesModule(m, ouvertes);
+        EcrireImportAbsencesModule(m, ouvertes, lettreManquante);
     }
     // Absences still open in the module: closed, when the user agrees, at the end of the day the
     // module last wrote them.
@@ -522,6 +746,7 @@ bool ImportAbsenceExecuter(const std::string& dossier) {
                 if (StockageAllerAuRecord(UniteAbsences().Table(), n)) AbsenceFermerSiOuverte(lendemain - 1);
         }
     }
+    if (lettreManquante) AfficherImportAbsencesModule(TraduireCle("TvlImportAbsenceProblemeLettreType"));
     // What falls on closed days and holidays goes or is trimmed.
     AbsencesConvertirJoursOuvres(false);
     RetardsSupprimerJoursNonOuvres();

@@ -11,8 +11,10 @@
 #include "tables/viescolaire/TvlAbsenceFormatGEP.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
+#include "tables/viescolaire/DifferencesImportAbsences.h"
 #include "tables/viescolaire/TvlActeursDossier.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
+#include "tables/viescolaire/TvlCategorieSuivi.h"
 #include "tables/viescolaire/TvlCommunication.h"
 #include "tables/viescolaire/TvlDispense.h"
 #include "tables/viescolaire/TvlDossier.h"
@@ -30,6 +32,7 @@
 #include "tables/viescolaire/TvlSMSType.h"
 #include "tables/viescolaire/TvlSanction.h"
 #include "tables/viescolaire/TvlSequences.h"
+#include "tables/viescolaire/TvlSuivis.h"
 
 namespace tvl {
 
@@ -41,6 +44,7 @@ constexpr Module kModulesVieScolaire[] = {
     {"MotifsRetard", InitialiserMotifsRetard, FinaliserMotifsRetard},
     {"ObjetsDossier", InitialiserObjetsDossier, FinaliserObjetsDossier},
     {"ActionsDeSuivi", InitialiserActionsDeSuivi, FinaliserActionsDeSuivi},
+    {"CategoriesSuivi", InitialiserCategoriesSuivi, FinaliserCategoriesSuivi},
     {"Dossiers", InitialiserDossiers, FinaliserDossiers},
     {"ElementsDossier", InitialiserElementsDossier, FinaliserElementsDossier},
     {"AbsencesProfesseurs", InitialiserAbsencesProfesseurs, FinaliserAbsencesProfesseurs},
@@ -51,6 +55,7 @@ constexpr Module kModulesVieScolaire[] = {
     {"Absences", InitialiserAbsences, FinaliserAbsences},
     {"Retards", InitialiserRetards, FinaliserRetards},
     {"AbsencesFormatGEP", InitialiserAbsencesFormatGEP, FinaliserAbsencesFormatGEP},
+    {"Suivis", InitialiserSuivis, FinaliserSuivis},
     {"Dispenses", InitialiserDispenses, FinaliserDispenses},
     {"NaturesPunition", InitialiserNaturesPunition, FinaliserNaturesPunition},
     {"LieuxDossier", InitialiserLieuxDossier, FinaliserLieuxDossier},
@@ -70,6 +75,10 @@ constexpr PasseChargement kPassesVieScolaire[] = {
          ViderSequencesAnciennes();
      }},
     {MomentChargement::Apres, EtapeChargement::VieScolaire, [](const ContexteChargement&) {
+         // what another base's absences differed in mattered to its reading only
+         EffacerDifferencesImportAbsences();
+         // Old bases kept follow-ups of facts that are gone.
+         SuivisConvertirApresImport();
          // The pupil files of old bases: web flags, extraction, punishments filed several times.
          DossiersTraiterApresChargement();
          // The offer of the old punishments (a recovery from another base does not come here).

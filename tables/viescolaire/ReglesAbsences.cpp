@@ -31,6 +31,7 @@
 #include "tables/viescolaire/TvlSequences.h"
 #include "tables/UniteTable.h"
 #include "tables/VieScolairePourDonnees.h"
+#include "tables/viescolaire/TvlSuivis.h"
 
 namespace tvl {
 
@@ -330,7 +331,7 @@ void AbsencesApresChargement() {
     }
     if (EstVersionFichierAnterieure(4, 0, 0, 0))
         for (uint32_t n : ToutesAbsences())
-            if (StockageAllerAuRecord(T_ReglesAbsences(), n)) VieScolaireDonnees.CreerSuiviAbsence();
+            if (StockageAllerAuRecord(T_ReglesAbsences(), n)) CreerSuiviAbsence();
     if (!lignes.empty()) {
         std::string t = TraduireCle("TvlAbsencesCorrigeesAuChargement");
         for (const std::string& l : lignes) t += "\n" + l;

@@ -30,6 +30,7 @@
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/viescolaire/FamilleEvenementsEleve.h"
+#include "tables/viescolaire/TvlSuivis.h"
 
 namespace tvl {
 
@@ -344,7 +345,7 @@ bool AbsenceCreerEnregistrement(const Absence& modele, bool defautsMotif) {
     if (!Ev_Absence::Unite().Creer(&r, CM_CREER_ABSENCE)) return false;
     const uint32_t n = Numero_Absence();
     if (C_Absence().DJBulletin == -1) Ev_Absence::Changer(CM_CREER_ABSENCE, &Absence::DJBulletin, AbsenceCalculerDJBulletin());
-    VieScolaireDonnees.CreerSuiviAbsence();
+    CreerSuiviAbsence();
     StockageAllerAuRecord(T_Absence(), n);
     return true;
 }
@@ -472,7 +473,7 @@ void AbsencesRecalculerDJBulletin(bool brut) {
 // ---------------------------------------------------------------- deletion
 
 bool AbsenceSupprimer() {
-    return Ev_Absence::Supprimer(CM_SUPPRIMER_ABSENCE, VieScolaireDonnees.SupprimerSuivisAbsence);
+    return Ev_Absence::Supprimer(CM_SUPPRIMER_ABSENCE, SupprimerSuivisAbsence);
 }
 
 bool AbsencesSupprimerParNumero(uint32_t numero) { return Ev_Absence::SupprimerParNumero(numero, AbsenceSupprimer); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cmath>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -18,8 +19,9 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
-#include "tables/VieScolairePourDonnees.h"
 #include "tables/viescolaire/FamilleEvenementsEleve.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/viescolaire/TvlSuivis.h"
 
 namespace tvl {
 
@@ -171,7 +173,7 @@ bool CreerAbsenceRepas(uint32_t eleve, uint8_t repas, double date) {
     TCrochetTable crochet;
     if (!Ev_AbsenceRepas::Unite().Creer(&r, CM_CREER_ABSENCEREPAS, [eleve] { return EnregistrementExiste(UniteEleves(), eleve); })) return false;
     const uint32_t n = NumeroAbsenceRepas();
-    VieScolaireDonnees.CreerSuiviAbsenceRepas();
+    CreerSuiviAbsenceRepas();
     StockageAllerAuRecord(T_AbsenceRepas(), n);
     return true;
 }
@@ -197,7 +199,7 @@ void EffacerRepasManque(int repas, double date) {
 void SupprimerAbsenceRepas() {
     if (!T_AbsenceRepas() || NumeroAbsenceRepas() == 0) return;
     Ev_AbsenceRepas::Unite().Supprimer(CM_SUPPRIMER_ABSENCEREPAS, [] {
-        VieScolaireDonnees.SupprimerSuivisAbsenceRepas();
+        SupprimerSuivisAbsenceRepas();
     });
 }
 
@@ -343,13 +345,19 @@ void FormaterAbsenceRepas(std::string& texte) {
     if (C_AbsenceRepas().Repas & 2) texte += " " + TraduireCle("TvlAbsenceRepasSoir") + " ";
 }
 
+bool DatesAbsenceRepasCourante(double& debut, double& fin) {
+    if (!T_AbsenceRepas() || NumeroAbsenceRepas() == 0) return false;
+    debut = fin = C_AbsenceRepas().Date;
+    return true;
+}
+
 bool AbsenceRepasDansPeriode(double debut, double fin) { return debut <= C_AbsenceRepas().Date && C_AbsenceRepas().Date <= fin; }
 
 bool AbsenceRepasSatisfaitCriteres(const CriteresPublipostage& c) {
     if (C_AbsenceRepas().Date < c.DateDebut || C_AbsenceRepas().Date > c.DateFin) return false;
     if (C_AbsenceRepas().Regle ? !(c.Reglement & 1) : !(c.Reglement & 2)) return false;
     if (c.EcheanceSeulement) {
-        const double aujourdhui = VieScolaireDonnees.Aujourdhui();
+        const double aujourdhui = std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant());
         if (C_AbsenceRepas().DateEcheance == 0 || aujourdhui < C_AbsenceRepas().DateEcheance) return false;
     }
     return true;
@@ -371,7 +379,7 @@ void DatesExtremesAbsencesRepas(double& premiere, double& derniere) {
 void AbsencesRepasCompleterSuivis() {
     if (!T_AbsenceRepas() || !EstVersionFichierAnterieure(9, 0, 0, 0)) return;
     ParcourirIndex(Ev_AbsenceRepas::Unite(), 1, [] {
-        VieScolaireDonnees.CreerSuiviAbsenceRepas();
+        CreerSuiviAbsenceRepas();
         return false;
     });
 }

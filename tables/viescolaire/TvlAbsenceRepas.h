@@ -107,6 +107,8 @@ uint32_t CompterRepasManquesEleve(double debut, double fin);
 uint32_t CompterRepasNonReglesClasse(uint32_t classe, double debut, double fin);
 void FormaterAbsenceRepas(std::string& texte);
 bool AbsenceRepasDansPeriode(double debut, double fin);
+// The current record's day, as its first and last dates; False without one.
+bool DatesAbsenceRepasCourante(double& debut, double& fin);
 bool AbsenceRepasSatisfaitCriteres(const CriteresPublipostage& criteres);
 void DatesExtremesAbsencesRepas(double& premiere, double& derniere);
 

@@ -13,7 +13,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EtatBase.h"
 #include "tables/personnes/Referentiels.h"
-#include "tables/VieScolairePourDonnees.h"
+#include "tables/viescolaire/DifferencesImportAbsences.h"
 
 namespace tvl {
 
@@ -146,7 +146,7 @@ void DefinirIndexActionDeSuivi(TTableStockage* t) {
 bool EcarterActionDeSuivi(const void* memoire, uint32_t, uint32_t) {
     if (ModeTransfert) return true;
     if (!FichierBaseDonnees.EstTableSelectionnee(kNumeroTableActionDeSuivi)) return false;
-    if (VieScolaireDonnees.DifferencesImportAbsences()) return true;
+    if (DifferencesImportAbsences()) return true;
     const auto& lu = *static_cast<const ActionDeSuivi*>(memoire);
     if (!ActionsDeSuiviTrouverParLibelleEtEnvoi(lu.Libelle.Texte(), lu.Envoi)) {
         const uint32_t arret = StockageNumeroRecordCourant(T_ActionDeSuivi());

@@ -20,8 +20,8 @@
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/services/TvlMatieres.h"
-#include "tables/VieScolairePourDonnees.h"
 #include "tables/viescolaire/FamilleEvenementsEleve.h"
+#include "tables/viescolaire/DifferencesImportAbsences.h"
 
 namespace tvl {
 
@@ -93,7 +93,7 @@ bool ExisteDeja(uint32_t eleve, uint32_t matiere, double debut, double fin) {
 // absence-module import found differences.
 bool ApparierDispense(const void* memoire, uint32_t, uint32_t) {
     if (!FichierBaseDonnees.EstTableSelectionnee(kNumeroTableDispense)) return false;
-    if (VieScolaireDonnees.DifferencesImportAbsences()) return true;
+    if (DifferencesImportAbsences()) return true;
     const auto& lu = *static_cast<const Dispense*>(memoire);
     if (!ExisteDeja(lu.Eleve, lu.Matiere, lu.Debut, lu.Fin) &&
         DispenseCreer(lu.Eleve, lu.Matiere, lu.Commentaire.Texte(), lu.Debut, lu.Fin))

@@ -34,6 +34,7 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/viescolaire/FamilleEvenementsEleve.h"
+#include "tables/viescolaire/TvlSuivis.h"
 
 namespace tvl {
 
@@ -276,7 +277,7 @@ bool RetardCreer(uint32_t eleve, uint32_t place, uint32_t motif, uint32_t profes
     // The unit gives the ident back when the store refuses the record (a second one at the place).
     if (!Ev_Retard::Unite().Creer(&r, CM_CREER_RETARD)) return false;
     const uint32_t n = Numero_Retard();
-    VieScolaireDonnees.CreerSuiviRetard();
+    CreerSuiviRetard();
     StockageAllerAuRecord(T_Retard(), n);
     return true;
 }
@@ -345,7 +346,7 @@ void RetardsModifierSelectionSMSDuTableau(LongSet& a, bool v) {
 // ---------------------------------------------------------------- deletion
 
 bool RetardSupprimer() {
-    return Ev_Retard::Supprimer(CM_SUPPRIMER_RETARD, VieScolaireDonnees.SupprimerSuivisRetard);
+    return Ev_Retard::Supprimer(CM_SUPPRIMER_RETARD, SupprimerSuivisRetard);
 }
 
 bool RetardsSupprimerParNumero(uint32_t numero) { return Ev_Retard::SupprimerParNumero(numero, RetardSupprimer); }

@@ -10,7 +10,7 @@
 #include "tables/DeclarationsImport.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
-#include "tables/VieScolairePourDonnees.h"
+#include "tables/viescolaire/DifferencesImportAbsences.h"
 
 namespace tvl {
 
@@ -87,7 +87,7 @@ uint32_t TrouverOuCreer(const SMSType& lu) {
 // A partial load that takes the templates pairs them by addressee and label.
 bool ApparierSMSType(const void* memoire, uint32_t, uint32_t) {
     if (!FichierBaseDonnees.EstTableSelectionnee(kNumeroTableSMSType)) return false;
-    if (VieScolaireDonnees.DifferencesImportAbsences()) return true;
+    if (DifferencesImportAbsences()) return true;
     const auto& lu = *static_cast<const SMSType*>(memoire);
     if (const uint32_t ident = TrouverOuCreer(lu)) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableSMSType, lu.Ident, ident);
     return true;

@@ -3,6 +3,8 @@
 // the text of a record and the mail-merge criteria.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "tables/EssaiTables.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
+#include "tables/viescolaire/TvlSuivis.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
@@ -42,15 +46,13 @@ class AbsencesRepas_ : public ::testing::Test {
 protected:
     void SetUp() override {
         essai::PreparerBase();
-        for (TUniteTable* u : {&UniteEleves(), &UniteClasses(), &UniteRelationsClasseEleve(), &UniteAbsencesRepas()})
+        for (TUniteTable* u : {&UniteEleves(), &UniteClasses(), &UniteRelationsClasseEleve(), &UniteAbsencesRepas(), &UniteSuivis()})
             u->DefinirTable();
         CalendrierBase c = LireCalendrier();
         c.PremierJour = PAbsences;
         c.DernierJour = PAbsences + 364;
         EcrireCalendrier(c);
         eleve = Eleve_("DURAND");
-        VieScolaireDonnees.CreerSuiviAbsenceRepas = [this] { suivis.push_back(AbsenceRepasCourante().Ident); };
-        VieScolaireDonnees.SupprimerSuivisAbsenceRepas = [this] { suivis.push_back(-int(AbsenceRepasCourante().Ident)); };
     }
     void TearDown() override {
         VieScolaireDonnees = {};
@@ -65,8 +67,19 @@ protected:
         EXPECT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
         return StockageNumeroRecordCourant(UniteEleves().Table());
     }
+    // The ident of the meal absence of each follow-up, in record order.
+    static std::vector<uint32_t> RepasSuivis() {
+        std::vector<uint32_t> v;
+        ParcourirSuivis(
+            [](void* p) {
+                const auto repas = LireEnregistrement<AbsenceRepas>(SuiviCourant().Reference);
+                if (SuiviCourant().Genre == kSuiviAbsenceRepas && repas) static_cast<std::vector<uint32_t>*>(p)->push_back(repas->Ident);
+                return false;
+            },
+            &v);
+        return v;
+    }
     uint32_t eleve = 0;
-    std::vector<int> suivis;
     // What the school-life tables install at start comes back after the wipe of the tear-down.
     essai::GardeCrochet<VieScolairePourDonnees> gardeVieScolaire{VieScolaireDonnees};
 };
@@ -75,6 +88,7 @@ TEST_F(AbsencesRepas_, MidiPuisSoirPuisEffaces) {
     StockageAllerAuRecord(UniteEleves().Table(), eleve);
     MarquerRepasManque(0, PAbsences + 3);
     MarquerRepasManque(1, PAbsences + 3);
+    EXPECT_EQ(RepasSuivis(), (std::vector<uint32_t>{1})) << "one follow-up for the day, not one per meal";
     ASSERT_EQ(AbsencesRepasCompter(), 1u);
     ASSERT_TRUE(ChercherAbsenceRepasEleve(PAbsences + 3));
     EXPECT_EQ(AbsenceRepasCourante().Repas, 3);
@@ -83,7 +97,7 @@ TEST_F(AbsencesRepas_, MidiPuisSoirPuisEffaces) {
     EXPECT_EQ(AbsencesRepasCompter(), 1u);
     EffacerRepasManque(1, PAbsences + 3);
     EXPECT_EQ(AbsencesRepasCompter(), 0u);
-    EXPECT_EQ(suivis, (std::vector<int>{1, -1})) << "the follow-up comes and goes with it";
+    EXPECT_EQ(RepasSuivis(), (std::vector<uint32_t>{})) << "the follow-up goes with it";
     EXPECT_FALSE(CreerAbsenceRepas(999, 1, PAbsences)) << "no such pupil";
     ASSERT_TRUE(CreerAbsenceRepas(eleve, 1, PAbsences));
     const uint32_t compteur = UniteAbsencesRepas().Compteur();
@@ -134,7 +148,7 @@ TEST_F(AbsencesRepas_, DeuxDispositionsEtFusion) {
     EXPECT_EQ(flux.Octets(), attendu.Vecteur());
     // A base of version 8: 24 bytes, the follow-up fields empty, a follow-up each after the load.
     UniteAbsencesRepas().DefinirTable();
-    suivis.clear();
+    UniteSuivis().DefinirTable();
     VersionFichierLu = {8, 0, 5, 0};
     essai::Octets ancien(24);
     ancien.U32(0, 5).U32(4, EleveIdentParHandle(eleve)).Double(8, PAbsences + 8).U8(16, 3);
@@ -146,7 +160,7 @@ TEST_F(AbsencesRepas_, DeuxDispositionsEtFusion) {
     EXPECT_EQ(AbsenceRepasCourante().Repas, 3);
     EXPECT_EQ(AbsenceRepasCourante().Regle, 0);
     EXPECT_EQ(AbsenceRepasCourante().DateEcheance, 0);
-    EXPECT_EQ(suivis, (std::vector<int>{5}));
+    EXPECT_EQ(RepasSuivis(), (std::vector<uint32_t>{5}));
     // A merge: the known ident is paired, not created again.
     VersionFichierLu = VersionFichier{};
     ModeTransfert = true;
@@ -159,6 +173,56 @@ TEST_F(AbsencesRepas_, DeuxDispositionsEtFusion) {
     AbsencesRepasCharger(relu, 1);
     EXPECT_EQ(AbsencesRepasCompter(), 1u);
     EXPECT_EQ(paires, (std::vector<std::pair<uint32_t, uint32_t>>{{5, 5}}));
+}
+
+// A letter falls due on its day by the program's today, whatever the hour.
+TEST_F(AbsencesRepas_, EcheanceSelonLAujourdhuiDuProgramme) {
+    ASSERT_TRUE(CreerAbsenceRepas(eleve, 1, PAbsences + 2));
+    ASSERT_TRUE(ModifierAbsenceRepasPublipostage(0, true, PAbsences + 10));
+    CriteresPublipostage criteres{};
+    criteres.DateDebut = PAbsences;
+    criteres.DateFin = PAbsences + 364;
+    criteres.Reglement = 3;
+    criteres.EcheanceSeulement = true;
+    essai::GardeCrochet gardeJour(AujourdhuiPeriodes);
+    static double maintenant = 0;
+    AujourdhuiPeriodes = [] { return maintenant; };
+    const struct {
+        double Maintenant;
+        bool Echu;
+    } cas[] = {{PAbsences + 9.99, false}, {PAbsences + 10, true}, {PAbsences + 10.9, true}};
+    for (const auto& c : cas) {
+        maintenant = c.Maintenant;
+        EXPECT_EQ(AbsenceRepasSatisfaitCriteres(criteres), c.Echu) << c.Maintenant - PAbsences;
+    }
+}
+
+// Far east of Greenwich the local day runs ahead of UTC's for most of the day: without a today of
+// its own the program takes the local one.
+TEST_F(AbsencesRepas_, EcheanceDuJourLocalEtNonUTC) {
+    const char* ancien = std::getenv("TZ");
+    const std::string garde = ancien ? ancien : "";
+    setenv("TZ", "Etc/GMT-14", 1);
+    tzset();
+    const double local = std::floor(Maintenant());
+    ASSERT_TRUE(CreerAbsenceRepas(eleve, 1, PAbsences + 2));
+    CriteresPublipostage criteres{};
+    criteres.DateDebut = PAbsences;
+    criteres.DateFin = PAbsences + 364;
+    criteres.Reglement = 3;
+    criteres.EcheanceSeulement = true;
+    ASSERT_TRUE(ModifierDateEcheanceAbsenceRepas(local));
+    const bool echuAujourdhui = AbsenceRepasSatisfaitCriteres(criteres);
+    ASSERT_TRUE(ModifierDateEcheanceAbsenceRepas(local + 1));
+    const bool echuDemain = AbsenceRepasSatisfaitCriteres(criteres);
+    if (ancien) {
+        setenv("TZ", garde.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+    EXPECT_TRUE(echuAujourdhui);
+    EXPECT_FALSE(echuDemain);
 }
 
 TEST_F(AbsencesRepas_, AnneeTexteEtCriteres) {

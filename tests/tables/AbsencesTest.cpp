@@ -384,8 +384,9 @@ TEST_F(Absences_, CreationEtChangementsJournalises) {
     {
         essai::Journal journal;
         ASSERT_TRUE(AbsenceCreer(eleve, 0, 10, 0xFFFFFFFF, professeur));
-        // The report-card half-days are counted once the record is in, and stored as a change.
-        EXPECT_EQ(journal.Texte(), "V1 V2 S0/0:n0 M D2 V2 S1/0:n0 M D2 D1 |");
+        // The report-card half-days are counted once the record is in, and stored as a change; then
+        // its empty follow-up is made, all in one bracket.
+        EXPECT_EQ(journal.Texte(), "V1 V2 S0/0:n0 M D2 V2 S1/0:n0 M D2 V2 S0/0:n0 M D2 D1 |");
     }
     const Absence& a = AbsenceCourante();
     EXPECT_EQ(a.Ident, 1u);

@@ -17,6 +17,7 @@
 #include "tables/structure/TvlJoursFeries.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/VieScolairePourDonnees.h"
+#include "tables/viescolaire/DifferencesImportAbsences.h"
 
 using namespace tvl;
 
@@ -261,12 +262,12 @@ TEST_F(Dispenses_, FusionDepuisUneAutreBase) {
     EXPECT_EQ(correspondances, (std::vector<std::string>{"107:41>2"}));
     EXPECT_FALSE(DispensesTrouverParIdent(41));
 
-    ::essai::GardeCrochet<VieScolairePourDonnees> vieScolaire{VieScolaireDonnees};
-    VieScolaireDonnees.DifferencesImportAbsences = [] { return true; };
+    NoterDifferenceImportAbsences(kDifferenceImportJoursFeries);
     FluxBaseMemoire encore(disque(42, musique));
     ASSERT_TRUE(DispensesTrouverParIdent(2));
     ASSERT_TRUE(DispenseSupprimer());
     DispensesCharger(encore, 1);
+    EffacerDifferencesImportAbsences();
     EXPECT_EQ(DispensesNombre(), 1u);
 }
 

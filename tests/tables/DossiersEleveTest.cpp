@@ -626,7 +626,7 @@ TEST_F(Dossiers_, ObjetDUnePunitionChange) {
 // An absence or a lateness deleted by its own routine leaves every file that held it, the other
 // pupil's event untouched; an absence's elements are gone when its follow-ups are deleted.
 TEST_F(Dossiers_, AbsenceOuRetardSupprimeQuitteSesDossiers) {
-    essai::GardeCrochet<VieScolairePourDonnees> vieScolaire{VieScolaireDonnees};
+    essai::GardeCrochet<TEvenementsEnregistrements> evenements{EvenementsEnregistrements};
     struct Cas {
         const char* Nom;
         uint8_t Genre;
@@ -648,7 +648,7 @@ TEST_F(Dossiers_, AbsenceOuRetardSupprimeQuitteSesDossiers) {
         doElement(second, c.Genre, evenement);
         doElement(second, c.Genre, autre);
         uint32_t restantsAuxSuivis = 99;
-        VieScolaireDonnees.SupprimerSuivisAbsence = [&] { restantsAuxSuivis = ElementsDossierCompterDe(c.Genre, evenement); };
+        EvenementsDe(".SUI").AbonnerSuppression("EssaiDossiers", [&](uint32_t) { restantsAuxSuivis = ElementsDossierCompterDe(c.Genre, evenement); });
 
         ASSERT_TRUE(doAller(c.Tag, evenement));
         ASSERT_TRUE(c.Supprimer());
@@ -660,6 +660,7 @@ TEST_F(Dossiers_, AbsenceOuRetardSupprimeQuitteSesDossiers) {
         if (c.Genre == kElementAbsence) {
             EXPECT_EQ(restantsAuxSuivis, 0u);
         }
+        EvenementsEnregistrements.Desabonner("EssaiDossiers");
         ASSERT_TRUE(DossiersSupprimerParNumero(premier));
         ASSERT_TRUE(DossiersSupprimerParNumero(second));
         ASSERT_TRUE(doAller(c.Tag, autre));

@@ -30,6 +30,8 @@
 #include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlSanction.h"
+#include "tables/viescolaire/TvlActionDeSuivi.h"
+#include "tables/viescolaire/TvlSuivis.h"
 #include "tables/VieScolairePourDonnees.h"
 
 using namespace tvl;
@@ -306,7 +308,8 @@ TEST_F(GrilleAbsences_, MotifASaisir) {
 }
 
 // Clearing one place inside an open absence splits it: before, up to the last worked place, with
-// the absence's attributes; after, from the next worked place, open unless it was closed first.
+// the absence's attributes and what was done about it; after, from the next worked place, open
+// unless it was closed first, with only its empty follow-up.
 TEST_F(GrilleAbsences_, DecoupeDUneAbsenceOuverte) {
     struct Cas {
         bool oui;
@@ -324,6 +327,16 @@ TEST_F(GrilleAbsences_, DecoupeDUneAbsenceOuverte) {
         Absence r = AbsenceCourante();
         r.CauseSante = 1;
         ASSERT_TRUE(AbsenceModifier(r));
+        if (!ActionsDeSuiviTrouverParLibelleEtEnvoi("Appel", 1)) {
+            ASSERT_TRUE(ActionDeSuiviCreer("Appel", "A", 1));
+            ASSERT_TRUE(ActionDeSuiviModifierEnvoi(1));
+        }
+        Suivi appel;
+        SuiviVider(appel);
+        appel.Genre = kSuiviAbsence;
+        appel.Reference = NumeroCourant(UniteAbsences());
+        appel.ActionEnvoi = NumeroCourant(UniteActionsDeSuivi());
+        ASSERT_TRUE(CreerSuivi(appel));
         MotifAbsenceChoisiGrille() = int32_t(maladie);
         Grille({eleves[0]}, {2});
         // Wednesday 09h.
@@ -337,6 +350,9 @@ TEST_F(GrilleAbsences_, DecoupeDUneAbsenceOuverte) {
         ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), GrilleAbsenceCellule(0, 0)->Absences.front()));
         EXPECT_EQ(AbsenceCourante().CauseSante, 1) << "the part before keeps the attributes";
         EXPECT_EQ(AbsenceCourante().Professeur, 7u);
+        EXPECT_EQ(AbsenceCompterSuivis(), 2u);
+        EXPECT_EQ(AbsenceCompterSuivisActifs(), 1u) << "and the call made about it";
+        EXPECT_EQ(SuivisNombre(), c.oui ? 2u : 3u) << "the part after has its empty follow-up only";
         EXPECT_EQ(Motif(0, 9), -1);
     }
 }

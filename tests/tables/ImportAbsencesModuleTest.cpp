@@ -33,6 +33,9 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlSMSType.h"
+#include "tables/viescolaire/TvlSuivis.h"
+#include "tables/viescolaire/TvlActionDeSuivi.h"
+#include "tables/personnes/TvlAgent.h"
 
 using namespace tvl;
 
@@ -408,3 +411,62 @@ TEST_F(ImportAbsencesModule_, SMSEtAbsencesOuvertes) {
 }
 
 } // namespace
+
+// The module's follow-ups file: a sending on an absence, an old file's answer on a lateness, and a
+// record of a pupil the base lacks, which makes no follow-up and no action but still its staff
+// member; what the school did about the absence the imported one replaces goes to the new one.
+TEST_F(ImportAbsencesModule_, SuivisDuModuleEtSuivisGardes) {
+    Fichier("TVL_CONSTANTE.DBF", kImpConstantes, {impConstantes()});
+    Fichier("TVL_JOURFERIE.DBF", {{"NBJFERIE", 'N', 3}, {"DATEDEB", 'D', 8}, {"DATEFIN", 'D', 8}}, {});
+    Fichier("TVL_ABSENCE.DBF", kImpAbsences, {{"DURAND", "Paul", "20120304", "", P(8, 0), P(8, 1), "", "100", "0", "0", "0", "0", "0", "0"}});
+    Fichier("TVL_RETARD.DBF", kImpRetards, {{"DURAND", "Paul", "20120304", "", P(11, 0), "", "10", "0", "", ""}});
+    const std::string ident = std::to_string(LireEnregistrement<Eleve>(durand)->Ident);
+    Fichier("TVL_SUIVIS.DBF",
+            {{"IDELE", 'N', 8}, {"ABS", 'N', 1}, {"PLDEB", 'N', 6}, {"LIBACT", 'C', 25}, {"ENVOI", 'N', 1}, {"CODEACT", 'C', 5},
+             {"NOMAGT", 'C', 30}, {"PRENOMAGT", 'C', 16}, {"INTERL", 'C', 20}, {"COMM", 'C', 50}, {"DATE", 'D', 8}, {"NOMMOD", 'C', 30}},
+            {{ident, "1", P(8, 0), "Visite", "1", "V", "MARTIN", "Paul", "Mme Durand", "rappel", "20260915", ""},
+             {ident, "0", P(11, 0), "Appel recu", "0", "AR", "MARTIN", "Paul", "M. Durand", "", "20260916", ""},
+             {"999", "1", P(8, 0), "Inconnue", "1", "I", "DUPUIS", "Jean", "", "", "20260915", ""}});
+    // the base's absence at the same start, with a contact already made
+    Absence ancienne;
+    AbsenceInitialiserEnregistrement(ancienne);
+    ancienne.Eleve = durand;
+    ancienne.PlaceDebut = impQ::Place(8, 0);
+    ancienne.PlaceFin = impQ::Place(8, 3);
+    ASSERT_TRUE(AbsenceCreerEnregistrement(ancienne, false));
+    ASSERT_TRUE(ActionDeSuiviCreer("Entretien", "E", 1));
+    const uint32_t entretien = NumeroCourant(UniteActionsDeSuivi());
+    Suivi fait;
+    SuiviVider(fait);
+    fait.Genre = kSuiviAbsence;
+    fait.Reference = NumeroCourant(UniteAbsences());
+    fait.ActionEnvoi = entretien;
+    ASSERT_TRUE(CreerSuivi(fait));
+
+    ASSERT_TRUE(ImportAbsenceExecuter(dossier.string()));
+    ASSERT_EQ(AbsencesNombre(), 1u);
+    ASSERT_TRUE(StockageAllerAuPremier(UniteAbsences().Table(), 1));
+    std::vector<std::string> suivis;
+    auto lire = [&](uint8_t genre, uint32_t fait) {
+        suivis.clear();
+        for (uint32_t n : SuivisDuFait(genre, fait)) {
+            const Suivi s = *LireEnregistrement<Suivi>(n);
+            auto action = [](uint32_t a) { return a ? LireEnregistrement<ActionDeSuivi>(a)->Libelle.Texte() : std::string("-"); };
+            auto agent = [](uint32_t a) { return a ? LireEnregistrement<Agent>(a)->Nom.Texte() : std::string("-"); };
+            suivis.push_back(action(s.ActionEnvoi) + "/" + agent(s.AgentEnvoi) + "/" + s.InterlocuteurEnvoi.Texte() + " " +
+                             action(s.ActionReception) + "/" + agent(s.AgentReception) + "/" + s.InterlocuteurReception.Texte() + " " +
+                             s.Commentaire.Texte());
+        }
+        return suivis;
+    };
+    EXPECT_EQ(lire(kSuiviAbsence, NumeroCourant(UniteAbsences())),
+              (std::vector<std::string>{"-/-/ -/-/ ", "Entretien/-/ -/-/ ", "Visite/MARTIN/Mme Durand -/-/ rappel"}));
+    ASSERT_TRUE(StockageAllerAuPremier(UniteRetards().Table(), 1));
+    EXPECT_EQ(lire(kSuiviRetard, NumeroCourant(UniteRetards())),
+              (std::vector<std::string>{"-/-/ -/-/ ", "-/-/ Appel recu/MARTIN/M. Durand "}))
+        << "an answer of an old file";
+    EXPECT_FALSE(ActionsDeSuiviTrouverParLibelleEtEnvoi("Inconnue", 1)) << "only looked up for a record that makes nothing";
+    bool dupuis = false;
+    ParcourirNumeros(UniteAgents().Table(), [&] { return dupuis = AgentCourant().Nom.Texte() == "DUPUIS"; });
+    EXPECT_TRUE(dupuis) << "its staff member is made all the same";
+}

@@ -35,6 +35,10 @@
 #include "tables/DialoguesPourDonnees.h"
 #include "tables/PersonnesPourDonnees.h"
 #include "tables/VieScolairePourDonnees.h"
+#include "tables/viescolaire/DifferencesImportAbsences.h"
+#include "tables/viescolaire/TvlSuivis.h"
+#include "tables/viescolaire/TvlAbsenceRepas.h"
+#include "tables/personnes/TvlEleves.h"
 
 using namespace tvl;
 
@@ -84,14 +88,6 @@ protected:
         return c.Textes;
     }
 };
-
-// A referring table not built yet that holds records: everything of ours may be used by it.
-void RemplirSubstitut(const char* tag) {
-    TUniteTable& u = *UniteParTag(tag);
-    ASSERT_TRUE(EstSubstitut(u));
-    std::vector<uint8_t> r(u.Description().TailleMemoire, 0);
-    ASSERT_TRUE(u.Creer(r.data(), u.Commande(1, 0)));
-}
 
 // ---- Defaults and protections, table by table
 
@@ -548,12 +544,22 @@ TEST_F(Referentiels, SMSTypes) {
     EXPECT_EQ(retraits, (std::vector<std::string>{"SMS" + std::to_string(premier)}));
     EXPECT_EQ(MotifAbsenceCourant().SMSType, 0u);
     EXPECT_EQ(MotifRetardCourant().SMSType, 0u);
-    // While the follow-ups are a placeholder holding records, every template is taken as used.
-    VieScolaireDonnees = {};
-    EvenementsEnregistrements.Effacer(".STY");
+    // A follow-up that names the template holds it back.
+    EvenementsEnregistrements.Desabonner("essai");
     const size_t vus = messages.size();
-    RemplirSubstitut(".SUI");
     ASSERT_TRUE(ChercherSMSTypeParIdent(2));
+    const uint32_t deuxieme = NumeroCourant(UniteSMSTypes());
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("DURAND");
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    ASSERT_TRUE(CreerAbsenceRepas(NumeroCourant(UniteEleves()), 1, 46300));
+    ASSERT_EQ(AbsenceRepasCompterSuivis(), 1u);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteSuivis().Table(), SuivisDuFait(kSuiviAbsenceRepas, NumeroCourant(UniteAbsencesRepas())).front()));
+    Suivi sms = SuiviCourant();
+    sms.SMSType = deuxieme;
+    ASSERT_TRUE(ModifierSuivi(sms));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteSMSTypes().Table(), deuxieme));
     SupprimerSMSType();
     EXPECT_EQ(SMSTypesCompter(), 2u);
     ASSERT_EQ(messages.size(), vus + 1);
@@ -585,11 +591,10 @@ TEST_F(Referentiels, SMSTypesFusionnesParDestinataireEtLibelle) {
         partiel.Ecrire(d.data(), 188);
     // A partial load that takes the templates pairs them; with differences in the absences it takes none.
     FichierBaseDonnees.EstTableSelectionnee = [](int n) { return n == 58; };
-    bool differences = true;
-    VieScolaireDonnees.DifferencesImportAbsences = [&] { return differences; };
+    NoterDifferenceImportAbsences(kDifferenceImportJoursFeries);
     SMSTypesCharger(partiel, 2);
     EXPECT_EQ(SMSTypesCompter(), 1u);
-    differences = false;
+    EffacerDifferencesImportAbsences();
     partiel.Rembobiner();
     SMSTypesCharger(partiel, 2);
     EXPECT_EQ(paires, (std::vector<std::string>{"58:30>1", "58:31>2"}));

@@ -30,6 +30,7 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/viescolaire/TvlRetard.h"
+#include "tables/viescolaire/TvlSuivis.h"
 
 using namespace tvl;
 
@@ -207,6 +208,25 @@ TEST_F(ReglesAbsences_, ChevauchementsAuChargement) {
     messages.clear();
     AbsencesApresChargement();
     EXPECT_TRUE(messages.empty()) << "a clean table, nothing told";
+}
+
+// A base older than 4.0.0 kept no follow-up: each absence gets its empty one at the load, once.
+TEST_F(ReglesAbsences_, SuivisDesBasesAnterieuresA4) {
+    Creer(eleve, 0, Q::Place(7, 0), Q::Place(7, 1));
+    Creer(autre, 0, Q::Place(8, 0), Q::Place(8, 1));
+    const struct {
+        VersionFichier Version;
+        uint32_t Suivis;
+    } cas[] = {{{4, 0, 0, 0}, 0}, {{3, 9, 0, 0}, 2}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(TexteVersion(c.Version));
+        SuivisDefinirTable();
+        VersionFichierLu = c.Version;
+        AbsencesApresChargement();
+        AbsencesApresChargement();
+        EXPECT_EQ(SuivisNombre(), c.Suivis);
+    }
+    VersionFichierLu = VersionFichier{};
 }
 
 // The year over: every open absence ends on the year's last place at the load.

@@ -317,7 +317,8 @@ TEST_F(Retards_, CreationEtChangements) {
     {
         essai::Journal journal;
         ASSERT_TRUE(RetardCreer(eleve, 10, motif, professeur, "", 5));
-        EXPECT_EQ(journal.Texte(), "V1 V2 S0/0:n0 M D2 D1 |") << "one bracket around the checks and the insertion";
+        // its empty follow-up is made inside the same bracket
+        EXPECT_EQ(journal.Texte(), "V1 V2 S0/0:n0 M D2 V2 S0/0:n0 M D2 D1 |") << "one bracket around the checks and the insertions";
     }
     EXPECT_EQ(retTexte(RetardCourant()), "10 e" + std::to_string(eleve) + " m" + std::to_string(motif) + " r0 l" +
                                              std::to_string(lettre) + "/0 ech1 sel000 sms0 '' d5 p" + std::to_string(professeur))

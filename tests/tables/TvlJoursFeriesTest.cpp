@@ -8,6 +8,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/structure/TvlJoursFeries.h"
 #include "tables/VieScolairePourDonnees.h"
+#include "tables/viescolaire/DifferencesImportAbsences.h"
 
 using namespace tvl;
 
@@ -186,17 +187,16 @@ TEST_F(JoursFeries, ComparaisonDuCalendrierImporte) {
     ASSERT_TRUE(CreerJourFerie(DJoursFeries(2026, 12, 19), DJoursFeries(2027, 1, 3)));
     FluxBaseMemoire flux;
     JoursFeriesEnregistrer(flux, nullptr);
-    uint32_t differences = 0;
-    essai::GardeCrochet<VieScolairePourDonnees> vieScolaire{VieScolaireDonnees};
-    VieScolaireDonnees.NoterDifferenceImportAbsences = [&](uint32_t bit) { differences |= bit; };
+    EffacerDifferencesImportAbsences();
     FichierBaseDonnees.EstTableSelectionnee = [](int n) { return n == 61; };
     JoursFeriesCharger(flux, 1);
-    EXPECT_EQ(differences, 0u);
+    EXPECT_EQ(DifferencesImportAbsences(), 0u);
     EXPECT_EQ(JoursFeriesCompter(), 1u) << "compared, not loaded";
     ASSERT_TRUE(ModifierDateDebutJourFerie(DJoursFeries(2026, 12, 18)));
     flux.Rembobiner();
     JoursFeriesCharger(flux, 1);
-    EXPECT_EQ(differences, 8u);
+    EXPECT_EQ(DifferencesImportAbsences(), 8u);
+    EffacerDifferencesImportAbsences();
 }
 
 } // namespace

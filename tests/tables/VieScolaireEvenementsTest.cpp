@@ -250,22 +250,5 @@ INSTANTIATE_TEST_SUITE_P(Familles, EvenementsEleve, ::testing::Values(kAbsences,
 // count them.
 INSTANTIATE_TEST_SUITE_P(Familles, SuppressionsEvenementsEleve, ::testing::Values(kAbsences, kRetards), NomDuCas);
 
-// Far east of Greenwich the local day runs ahead of UTC's for most of the day: the school-life
-// filters' "today" is the local one.
-TEST(AujourdhuiVieScolaire, JourLocalEtNonUTC) {
-    const char* ancien = std::getenv("TZ");
-    const std::string garde = ancien ? ancien : "";
-    setenv("TZ", "Etc/GMT-14", 1);
-    tzset();
-    const double jour = VieScolairePourDonnees{}.Aujourdhui();
-    const double local = std::floor(Maintenant());
-    if (ancien) {
-        setenv("TZ", garde.c_str(), 1);
-    } else {
-        unsetenv("TZ");
-    }
-    tzset();
-    EXPECT_EQ(jour, local);
-}
 
 } // namespace
