@@ -22,7 +22,7 @@
 #include "tables/TvlInformationBase.h"
 #include "tables/UniteTable.h"
 #include "tables/DialoguesPourDonnees.h"
-#include "tables/VieScolairePourDonnees.h"
+#include "tables/viescolaire/RecuperationDiscipline.h"
 
 namespace tvl {
 
@@ -170,7 +170,6 @@ void RecupererCahiersDeTexte() {
 // ---------------------------------------------------------------- discipline
 
 void RecupererPunitionsSanctionsDepuis(const std::string& chemin) {
-    if (!VieScolaireDonnees.RecuperationPunitionsSanctionsOfferte()) return;
     SauverPositionsTables();
     {
         TBaseSource source;
@@ -178,7 +177,7 @@ void RecupererPunitionsSanctionsDepuis(const std::string& chemin) {
             const int s = source.Numero();
             const ParametresBase& a = ParametresBases[s];
             const ParametresBase& b = ParametresBases[NumeroBaseCourante];
-            const uint32_t nombre = VieScolaireDonnees.NombrePunitionsSanctions(s);
+            const uint32_t nombre = PunitionsSanctionsNombreDans(s);
             if (nombre == 0) {
                 AfficherMessageBase("Aucune Punition/Sanction dans la base s\xE9lectionn\xE9" "e");
             } else if (a.JoursOuvres != b.JoursOuvres) {
@@ -186,7 +185,7 @@ void RecupererPunitionsSanctionsDepuis(const std::string& chemin) {
             } else if (a.Grille.Valeurs != b.Grille.Valeurs) {
                 AfficherMessageBase("Pas d'import : les param\xE8tres de grille sont diff\xE9rents !");
             } else {
-                CopierSousPatience([&] { VieScolaireDonnees.CopierPunitionsSanctions(s); });
+                CopierSousPatience([&] { PunitionsSanctionsCopierDepuis(s); });
                 AfficherMessageBase("N'oublier pas de sauvegarder la base...");
             }
         }

@@ -282,11 +282,11 @@ bool ConfirmerTransfertHistorique(const TypeRubriquesInfos& infos) {
 
 void InscrireCommandeRecupererCahiers() {
     RegistreCoquille().AjouterCommande({"CmdDebugRecupCDT", "FenCmdDebugRecupCDT",
-                                        "MenuDebug", 1, 0, -1, 0, [](int32_t) { RecupererCahiersDeTexte(); }, BaseEnModification});
+                                        kMenuDebogage, 1, 0, -1, 0, [](int32_t) { RecupererCahiersDeTexte(); }, BaseEnModification});
 }
 
 void InscrireCommandeRecupererPunitionsSanctions() {
-    RegistreCoquille().AjouterCommande({"CmdDebugRecupPunitionSanction", "FenCmdDebugRecupPunitionSanction", "MenuDebug", 2, 0, -1,
+    RegistreCoquille().AjouterCommande({"CmdDebugRecupPunitionSanction", "FenCmdDebugRecupPunitionSanction", kMenuDebogage, 2, 0, -1,
                                         0, [](int32_t) { RecupererPunitionsSanctions(); }, BaseEnModification});
 }
 
@@ -300,6 +300,7 @@ void InitialiserImportDonnees() {
     DialoguesDonnees.ConfirmerTransfertHistorique = ConfirmerTransfertHistorique;
     DialoguesDonnees.ActualiserVueCourante = [] { ActualiserVueCourante(false, 0); };
     RegistreCoquille().AjouterCommande({"CmdImporterDesDonnes", "FenCmdImporterDesDonnes", "MenuFichier", 23, 0, -1, 0, [](int32_t) { OuvrirImportDonnees(); }, BaseEnModification});
+    InscrireCommandeRecupererPunitionsSanctions();
 }
 
 void FinaliserImportDonnees() {

@@ -197,7 +197,7 @@ constexpr Connu kConnus[] = {
     {".ADS", -1, 0x62, 0, kCourante},    {".ABP", -1, 0x97, 0, kCourante},
     {".CDC", -1, 0, 280, kCourante},     {".TAF", -1, 0, 280, kCourante},    {".RCP", 67, 0, 12, kCourante},
     {".ENV", -1, 0, 96, kToutes},        {".DSP", -1, 0, 32, kCourante},     {".RAD", -1, 0, 12, kCourante},
-    {".DEV", -1, 0x34, 80, kCourante},
+    {".DEV", -1, 0x34, 80, kCourante},   {".CAT", 98, 0x63, 52, kToutes},
 };
 
 const Connu* ChercherConnu(const char* tag) {

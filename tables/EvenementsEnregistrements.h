@@ -26,6 +26,7 @@ enum class ChampModifie : uint8_t {
     OrdreNiveauMetaMatiere, // a level link's display order: int32_t
     ObjetDossier,           // a punishment's pupil-file object (record number): uint32_t
     DispenseMotifAbsence,   // an absence reason's exemption flag (0 or 1): uint32_t
+    UtilisateurAgent,       // a staff member's user (record number): uint32_t
 };
 
 struct Modification {

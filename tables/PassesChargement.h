@@ -55,6 +55,9 @@ enum class EtapeChargement {
     Appreciations,
     VieScolaire,
     Cours,
+    // Bases older than 7.0.0.0: their course exclusions, event kinds and pupil events, once the
+    // punishments, files and courses they become are read and converted.
+    EvenementsAnciens,
     // Verification
     MatieresVerifier,
     ClassesVerifier,

@@ -23,10 +23,6 @@ struct VieScolairePourDonnees {
         static LongSet aucun{};
         return aucun;
     };
-    // The three regime selections of the absence recaps: a new regime joins each selection that is
-    // initialised, a deleted one leaves them.
-    std::function<void(uint32_t regime)> AjouterRegime = [](uint32_t) {};
-    std::function<void(uint32_t regime)> RetirerRegime = [](uint32_t) {};
 
     // The current record of each table: its first and last dates (the day of its place, date or
     // time); False without one, as by default.
@@ -45,20 +41,11 @@ struct VieScolairePourDonnees {
     // pupil belonged to the class.
     std::function<uint32_t(uint32_t classe)> NombreRetardsClasse = [](uint32_t) { return 0u; };
 
-    // Discipline (punishments and sanctions) in the recovery from another base: whether it is offered
-    // (by default not, and the command reads no source), the count of a base slot, and the copy of
-    // the source slot into the current base (nothing by default).
-    std::function<bool()> RecuperationPunitionsSanctionsOfferte = [] { return false; };
-    std::function<uint32_t(int base)> NombrePunitionsSanctions = [](int) { return 0u; };
-    std::function<void(int source)> CopierPunitionsSanctions = [](int) {};
-
-    // The staff's filters of the sanctions' givers and of the punishments' requesters are rebuilt.
-    std::function<void()> ReconstruireFiltreDonneursSanctions = [] {};
-    std::function<void()> ReconstruireFiltresDemandeursPunitions = [] {};
-    // Some record of the pupil files, events, sanctions, punishments or communications refers to the
-    // staff member; by default True while one of those tables is a placeholder holding records.
+    // Some record of the pupil files, sanctions, punishments or communications refers to the staff
+    // member (the pupil events answer the staff's veto); by default True while one of those tables
+    // is a placeholder holding records.
     std::function<bool(uint32_t agent)> AgentUtilise = [](uint32_t) {
-        for (const char* tag : {".ODO", ".EVE", ".SAN", ".DOS", ".PUN", ".CMO"})
+        for (const char* tag : {".ODO", ".SAN", ".DOS", ".PUN", ".CMO"})
             if (SubstitutNonVide(tag)) return true;
         return false;
     };

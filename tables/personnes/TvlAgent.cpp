@@ -241,12 +241,6 @@ bool EstInspecteur() {
     return ipr != 0 && C_Agent().Fonction == ipr;
 }
 
-void ReconstruireDemandeurs() {
-    VieScolaireDonnees.ReconstruireFiltresDemandeursPunitions();
-}
-void ReconstruireDonneurs() {
-    VieScolaireDonnees.ReconstruireFiltreDonneursSanctions();
-}
 
 // Random digits drawn from the system's cryptographic generator.
 std::string ChiffresAleatoires(size_t n) {
@@ -458,13 +452,13 @@ bool CreerAgent(const std::string& nom, const std::string& prenoms) {
         --UniteAgent->Compteur();
         return false;
     }
-    ReconstruireDemandeurs();
     if (const uint32_t infos = CreerInfos()) {
         C_Agent().InfosAgent = infos;
         StockageModifierRecord(T_Agent());
     }
     ReseauTables.Signaler(kOperationCreation, UniteAgent->IndexRegistre(), 0);
     FichierBaseDonnees.MarquerBaseModifiee();
+    UniteAgent->AnnoncerCreation(StockageNumeroRecordCourant(T_Agent()));
     return true;
 }
 
@@ -490,8 +484,15 @@ bool ModifierFonctionAgent(uint32_t fonction) {
 }
 
 bool ModifierUtilisateurAgent(uint32_t utilisateur) {
+    const uint32_t ancien = T_Agent() ? C_Agent().Utilisateur : 0;
     const bool ok = ModifierReferenceAgent(CM_MODIFIER_UTILISATEUR_AGENT, offsetof(Agent, Utilisateur), UtilisateursDesAgents, utilisateur);
-    if (ok) ReconstruireDonneurs();
+    if (ok) {
+        Modification m;
+        m.Champ = ChampModifie::UtilisateurAgent;
+        m.Ancien = ancien;
+        m.Nouveau = utilisateur;
+        UniteAgent->AnnoncerModification(StockageNumeroRecordCourant(T_Agent()), m);
+    }
     return ok;
 }
 
@@ -518,7 +519,6 @@ void ModifierFonctionAgentsDuTableau(LongSet& ensemble, uint32_t fonction) {
 
 void SupprimerAgentCourant() {
     if (!T_Agent()) return;
-    const bool donneur = C_Agent().AutorisationSanction != 0;
     TCommandeEnCours cmd(CM_SUPPRIMER_AGENT);
     UniteAgent->SauverPosition();
     TCrochetTable crochet;
@@ -530,9 +530,9 @@ void SupprimerAgentCourant() {
     // what names him by record number lets him go (the follow-ups)
     UniteAgent->AnnoncerAvantSuppression(numero);
     if (!StockageAllerAuRecord(T_Agent(), numero)) return;
+    // announced while the member is still there: the discipline lists' filters drop him
+    if (UniteAgent->AnnoncerSuppression(numero) && !StockageAllerAuRecord(T_Agent(), numero)) return;
     SupprimerCourantJournalise(*UniteAgent);
-    if (donneur) ReconstruireDonneurs();
-    ReconstruireDemandeurs();
 }
 
 bool SupprimerAgent(uint32_t agent) {

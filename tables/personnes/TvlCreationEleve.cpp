@@ -164,7 +164,6 @@ uint32_t CompterCreationEleve(DonneeEleve genre, uint32_t eleve) {
     case DonneeEleve::Absences: return SubstitutNonVide(".ABE") || SubstitutNonVide(".ABF");
     case DonneeEleve::Dispenses: return SubstitutNonVide(".DIS");
     case DonneeEleve::Retards: return SubstitutNonVide(".RET") || SubstitutNonVide(".ABF");
-    case DonneeEleve::Exclusions: return SubstitutNonVide(".EXC");
     default: return 0;
     }
 }

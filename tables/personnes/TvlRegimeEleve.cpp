@@ -8,7 +8,6 @@
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/DialoguesPourDonnees.h"
-#include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
 
@@ -112,7 +111,6 @@ bool CreerRegimeEleve(const std::string& libelle, uint8_t genre) {
     r.Libelle.Affecter(libelle);
     r.Genre = genre;
     const bool ok = UniteRegimeEleve->Creer(&r, CM_CREER_REGIMEELEVE);
-    if (ok) VieScolaireDonnees.AjouterRegime(NumeroCourant(*UniteRegimeEleve));
     ReinitialiserCriteresRegimeEleve();
     return ok;
 }
@@ -131,7 +129,6 @@ void SupprimerRegimeEleve() {
     UniteRegimeEleve->Supprimer(CM_SUPPRIMER_REGIMEELEVE, [] {
         const uint32_t numero = NumeroCourant(*UniteRegimeEleve);
         UniteRegimeEleve->AnnoncerAvantSuppression(numero);
-        VieScolaireDonnees.RetirerRegime(numero);
     });
     ReinitialiserCriteresRegimeEleve();
 }

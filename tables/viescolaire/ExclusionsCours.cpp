@@ -10,6 +10,8 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/EvenementsEnregistrements.h"
+#include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
 
@@ -321,5 +323,16 @@ void PunitionsDecalerOrigine(double ancienne) {
         PunitionModifierPlaceDureeExclusion(int32_t(place), C_ExclusionsCours().Duree);
     }
 }
+
+void InitialiserExclusionsCours() {
+    AbonnerCompteEleve("ExclusionsCours", DonneeEleve::Exclusions, [](uint32_t eleve, double de, double a) {
+        TTableStockage* eleves = UniteEleves().Table();
+        if (!eleves) return 0u;
+        TPositionSauvee position(eleves);
+        return StockageAllerAuRecord(eleves, eleve) ? EleveCompterExclusionsEntreDates(de, a) : 0u;
+    });
+}
+
+void FinaliserExclusionsCours() { EvenementsEnregistrements.Desabonner("ExclusionsCours"); }
 
 } // namespace tvl

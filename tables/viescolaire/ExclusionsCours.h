@@ -51,4 +51,8 @@ void PunitionsConvertirPlacesGrilleHoraire(int32_t ancienneMinutesParPlace, int3
 // After the grid's origin moved (the current one already the new one), in one bracket.
 void PunitionsDecalerOrigine(double ancienneOrigine);
 
+// The pupil deletion's question counts his exclusions (those between its dates) from here.
+void InitialiserExclusionsCours();
+void FinaliserExclusionsCours();
+
 } // namespace tvl

@@ -2,6 +2,8 @@
 
 #include "recordstore/NetQa.h"
 #include "tables/EtatBase.h"
+#include "tables/viescolaire/ConversionEvenements.h"
+#include "tables/viescolaire/ExclusionsCours.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/ReglesAbsences.h"
@@ -19,6 +21,8 @@
 #include "tables/viescolaire/TvlDispense.h"
 #include "tables/viescolaire/TvlDossier.h"
 #include "tables/viescolaire/TvlElementDossier.h"
+#include "tables/viescolaire/TvlEvenementEleve.h"
+#include "tables/viescolaire/TvlExclusion.h"
 #include "tables/viescolaire/TvlLieuDossier.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
@@ -33,6 +37,7 @@
 #include "tables/viescolaire/TvlSanction.h"
 #include "tables/viescolaire/TvlSequences.h"
 #include "tables/viescolaire/TvlSuivis.h"
+#include "tables/viescolaire/TvlTypeEvenement.h"
 
 namespace tvl {
 
@@ -60,11 +65,15 @@ constexpr Module kModulesVieScolaire[] = {
     {"NaturesPunition", InitialiserNaturesPunition, FinaliserNaturesPunition},
     {"LieuxDossier", InitialiserLieuxDossier, FinaliserLieuxDossier},
     {"Punitions", InitialiserPunitions, FinaliserPunitions},
+    {"ExclusionsCours", InitialiserExclusionsCours, FinaliserExclusionsCours},
     {"OrdresPunition", InitialiserOrdresPunition, FinaliserOrdresPunition},
     {"NaturesSanction", InitialiserNaturesSanction, FinaliserNaturesSanction},
     {"Sanctions", InitialiserSanctions, FinaliserSanctions},
     {"OrdresSanction", InitialiserOrdresSanction, FinaliserOrdresSanction},
     {"Communications", InitialiserCommunications, FinaliserCommunications},
+    {"TypesEvenement", InitialiserTypesEvenement, FinaliserTypesEvenement},
+    {"EvenementsEleve", InitialiserEvenementsEleve, FinaliserEvenementsEleve},
+    {"Exclusions", InitialiserExclusions, FinaliserExclusions},
     {"TextesPunitions", InitialiserTextesPunitions, FinaliserTextesPunitions},
     {"SelectionsAbsences", InitialiserSelectionsAbsences, FinaliserSelectionsAbsences},
 };
@@ -92,6 +101,9 @@ constexpr PasseChargement kPassesVieScolaire[] = {
          // absences are closed at the year's end and their overlaps cleaned.
          AbsencesFormatGEPApresChargement();
          AbsencesApresChargement();
+     }},
+    {MomentChargement::Apres, EtapeChargement::EvenementsAnciens, [](const ContexteChargement&) {
+         EvenementsAnciensConvertir();
      }},
     {MomentChargement::Verification, EtapeChargement::AbsencesRepasVerifier, [](const ContexteChargement&) {
          AbsencesRepasCompleterSuivisApresChargement(ModeTransfert);

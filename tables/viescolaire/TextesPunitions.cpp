@@ -362,6 +362,13 @@ void InitialiserTextesPunitions() {
         CriteresPunitionsInitialiserTout();
         for (CriteresPunition& c : CriteresPunitions) LongSetSupprimer(nature, c.Natures);
     });
+    // The requesters' filters list every staff member: a new one joins them, a deleted one leaves.
+    EvenementsTable& agents = EvenementsDe(".AGE");
+    agents.AbonnerCreation(kAbonneTextesPunitions, [](uint32_t) { CriteresPunitionsRafraichirTout(); });
+    agents.AbonnerSuppression(kAbonneTextesPunitions, [](uint32_t agent) {
+        CriteresPunitionsRafraichirTout();
+        for (CriteresPunition& c : CriteresPunitions) LongSetSupprimer(agent, c.Personnels);
+    });
 }
 
 void FinaliserTextesPunitions() {

@@ -485,11 +485,12 @@ void InitialiserDossiers() {
         }
     });
     // A staff member in charge of a file is used; the other discipline tables answer the staff's
-    // veto, and while one of them is a placeholder holding records, any may use him.
+    // veto (the pupil events among them), and while one of them is a placeholder holding records,
+    // any may use him.
     VieScolaireDonnees.AgentUtilise = [](uint32_t agent) {
         if (agent == 0) return false;
         if (DossierAvecAgent(agent)) return true;
-        for (const char* tag : {".EVE", ".SAN", ".PUN", ".CMO"})
+        for (const char* tag : {".SAN", ".PUN", ".CMO"})
             if (SubstitutNonVide(tag)) return true;
         TUniteTable* agents = UniteParTag(".AGE");
         return agents && agents->Veto(agent).has_value();

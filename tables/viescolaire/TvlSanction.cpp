@@ -825,6 +825,17 @@ void InitialiserSanctions() {
             if (std::string_view(tag) == ".NAS") LongSetSupprimer(numero, CriteresSanctions.Natures);
         });
     }
+    // The givers' filter: the staff allowed to give sanctions, made again when a member's user
+    // changes or a giver is deleted (announced while he is still there).
+    EvenementsTable& agents = EvenementsDe(".AGE");
+    agents.AbonnerModification(kAbonneSanction, ChampModifie::UtilisateurAgent,
+                               [](uint32_t, const Modification&) { CriteresSanctionsInitialiserDemandeurs(CriteresSanctions); });
+    agents.AbonnerSuppression(kAbonneSanction, [](uint32_t agent) {
+        const auto a = LireEnregistrement<Agent>(agent);
+        if (!a || a->AutorisationSanction == 0) return;
+        CriteresSanctionsInitialiserDemandeurs(CriteresSanctions);
+        LongSetSupprimer(agent, CriteresSanctions.Agents);
+    });
 }
 
 void FinaliserSanctions() {

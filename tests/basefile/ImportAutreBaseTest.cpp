@@ -52,6 +52,11 @@
 #include "tables/UniteTable.h"
 #include "tables/DialoguesPourDonnees.h"
 #include "tables/VieScolairePourDonnees.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlNatureSanction.h"
+#include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlSanction.h"
 
 using namespace tvl;
 
@@ -700,7 +705,7 @@ TEST_F(ImportAutreBase, RecuperationSansRienEcrireAcoteDeLaSource) {
 }
 
 // A recovery its provider does not offer reads no source and says nothing, even with its copy
-// installed; offered, the discipline is copied once from a source of the same grid.
+// installed.
 TEST_F(ImportAutreBase, RecuperationsNonOffertesNeLisentRien) {
     CreerSource("Source.TVL", 2020);
     CreerOuverte(2021);
@@ -708,25 +713,76 @@ TEST_F(ImportAutreBase, RecuperationsNonOffertesNeLisentRien) {
     std::vector<std::string> copies;
     CahierTextesDonnees.NombreEntrees = [](int) { return 1u; };
     CahierTextesDonnees.CopierEntrees = [&](int, const std::string&) { copies.push_back("cahiers"); };
-    VieScolaireDonnees.NombrePunitionsSanctions = [](int) { return 1u; };
-    VieScolaireDonnees.CopierPunitionsSanctions = [&](int) { copies.push_back("punitions"); };
     ResultatsDonnees.ImporterHistorique = [&](int) { copies.push_back("moyennes"); };
     bool confirme = false;
     DialoguesDonnees.ConfirmerTransfertHistorique = [&](const TypeRubriquesInfos&) { return confirme = true; };
 
     RecupererCahiersDepuis(Chemin("Source.TVL"));
-    RecupererPunitionsSanctionsDepuis(Chemin("Source.TVL"));
     EXPECT_FALSE(ImporterMoyennesDepuis(Chemin("Source.TVL")));
     EXPECT_TRUE(copies.empty());
     EXPECT_FALSE(confirme);
     EXPECT_TRUE(messages.empty()) << messages[0];
     EXPECT_EQ(EmpreintesImport(dossier.path()), avant);
     EXPECT_TRUE(BaseChargee());
+}
 
-    VieScolaireDonnees.RecuperationPunitionsSanctionsOfferte = [] { return true; };
-    RecupererPunitionsSanctionsDepuis(Chemin("Source.TVL"));
-    EXPECT_EQ(copies, std::vector<std::string>{"punitions"});
+// Another copy of the base gives back the punishments and sanctions this one lost, on the same
+// pupil and nature, and doubles none it kept; a copy without any says so and changes nothing.
+TEST_F(ImportAutreBase, RecuperationDesPunitionsEtSanctions) {
+    CreerSource("Vide.TVL", 2021);
+    ASSERT_TRUE(Creer(Chemin("College.TVL"), 2021));
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("DURAND");
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    const uint32_t retenue = NaturePunitionDeGenre(kGenrePunitionRetenue);
+    ASSERT_NE(retenue, 0u);
+    for (int jour : {3, 4}) {
+        Punition p;
+        PunitionVider(p);
+        p.Eleve = eleve;
+        p.Nature = retenue;
+        p.DateDemande = double(EncoderDate(2021, 9, jour));
+        ASSERT_TRUE(PunitionCreer(p, false));
+    }
+    const std::vector<uint32_t> natures = NaturesSanctionNumeros();
+    ASSERT_FALSE(natures.empty());
+    Sanction s;
+    SanctionVider(s);
+    s.Eleve = eleve;
+    s.Nature = natures.front();
+    s.Date = double(EncoderDate(2021, 9, 5));
+    ASSERT_TRUE(SanctionCreer(s));
+    EnregistrerBase(0);
+    ASSERT_TRUE(EnregistrerFichierBase(Chemin("Copie.TVL"), true));
+    // this base loses the first punishment and the sanction
+    ASSERT_TRUE(StockageAllerAuPremier(UnitePunitions().Table(), 1));
+    PunitionSupprimer();
+    SanctionsSupprimerToutes();
+    ASSERT_EQ(PunitionsNombre() + SanctionsNombre(), 1u);
+    messages.clear();
+
+    RecupererPunitionsSanctionsDepuis(Chemin("Vide.TVL"));
+    EXPECT_TRUE(Contient(messages, "Aucune Punition/Sanction dans la base s\xE9lectionn\xE9" "e"));
+    EXPECT_EQ(PunitionsNombre() + SanctionsNombre(), 1u);
+    RecupererPunitionsSanctionsDepuis(Chemin("Copie.TVL"));
     EXPECT_TRUE(Contient(messages, "N'oublier pas de sauvegarder la base..."));
+    std::vector<double> dates;
+    PunitionsParcourir(
+        [](void* d) {
+            EXPECT_EQ(PunitionCourante().Nature, NaturePunitionDeGenre(kGenrePunitionRetenue));
+            static_cast<std::vector<double>*>(d)->push_back(PunitionCourante().DateDemande);
+            return false;
+        },
+        &dates);
+    std::sort(dates.begin(), dates.end());
+    EXPECT_EQ(dates, (std::vector<double>{double(EncoderDate(2021, 9, 3)), double(EncoderDate(2021, 9, 4))}));
+    ASSERT_EQ(SanctionsNombre(), 1u);
+    ASSERT_TRUE(StockageAllerAuPremier(UniteSanctions().Table(), 1));
+    EXPECT_EQ(SanctionCourante().Eleve, eleve);
+    EXPECT_EQ(SanctionCourante().Nature, natures.front());
+    EXPECT_EQ(SanctionCourante().Date, double(EncoderDate(2021, 9, 5)));
 }
 
 TEST_F(ImportAutreBase, MoyennesDUneAnneePrecedenteSeulement) {

@@ -99,8 +99,11 @@ TEST(ImportDonnees, LaCommandeEstInscrite) {
     const TCommandeCoquille* c = RegistreCoquille().Commande("CmdImporterDesDonnes");
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->Menu, "MenuFichier");
-    // the recoveries wait for their copy routines
+    // the notebooks' recovery waits for its copy routine; the discipline's is in the debug menu
     EXPECT_EQ(RegistreCoquille().Commande("CmdDebugRecupCDT"), nullptr);
+    const TCommandeCoquille* discipline = RegistreCoquille().Commande("CmdDebugRecupPunitionSanction");
+    ASSERT_NE(discipline, nullptr);
+    EXPECT_EQ(discipline->Menu, kMenuDebogage);
 
     // run from the menu: a box ticked, then the window closed
     bool vue = false;

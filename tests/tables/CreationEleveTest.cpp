@@ -33,6 +33,9 @@
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/PersonnesPourDonnees.h"
 #include "tables/VieScolairePourDonnees.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlPunition.h"
 
 using namespace tvl;
 
@@ -272,20 +275,29 @@ TEST_F(CreationEleve, SuppressionDUneSelection) {
     LongSetLiberer(selection);
 }
 
-// A count of a table not built answers "some" while its placeholder holds records.
-TEST_F(CreationEleve, DonneesDesTablesNonConstruites) {
-    Creer("DURAND");
+// The exclusions from a course that the question names are the pupil's punishments of kind 0 in
+// the year (the course exclusions' own table is only read from older bases); another pupil's do
+// not count.
+TEST_F(CreationEleve, ExclusionsDesPunitions) {
+    const uint32_t a = Creer("DURAND"), b = Creer("MARTIN");
+    for (TUniteTable* u : {&UniteNaturesPunition(), &UnitePunitions()}) u->DefinirTable();
+    NaturesPunitionCreerParDefaut();
+    Punition p;
+    PunitionVider(p);
+    p.Eleve = b;
+    p.Nature = NaturePunitionDeGenre(kGenrePunitionExclusion);
+    p.PlaceExclusion = int32_t(ConvertirDateEnPlace(PCreation + 10));
+    p.DateDemande = PCreation + 10;
+    p.Duree = 1;
+    ASSERT_TRUE(PunitionCreer(p, false));
     DrapeauxDonneesEleve d{};
+    ASSERT_TRUE(Aller(a));
     EXPECT_FALSE(EleveADesDonnees(&d));
-    // The course exclusions of older bases: a table kept only as its placeholder.
-    TUniteTable* echange = UniteParTag(".EXC");
-    ASSERT_TRUE(echange && EstSubstitut(*echange));
-    echange->DefinirTable();
-    std::vector<uint8_t> brut(echange->Description().TailleMemoire, 0);
-    ASSERT_TRUE(echange->Creer(brut.data(), echange->Commande(1, 0)));
+    ASSERT_TRUE(Aller(b));
     EXPECT_TRUE(EleveADesDonnees(&d));
     EXPECT_TRUE(d[static_cast<size_t>(DonneeEleve::Exclusions)]);
-    EXPECT_FALSE(d[static_cast<size_t>(DonneeEleve::Sanctions)]) << "the sanctions table is built";
+    EXPECT_TRUE(d[static_cast<size_t>(DonneeEleve::Punitions)]);
+    EXPECT_FALSE(d[static_cast<size_t>(DonneeEleve::Sanctions)]);
 }
 
 TEST_F(CreationEleve, PrenomsSecondairesDUnImport) {

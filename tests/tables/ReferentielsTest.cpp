@@ -402,8 +402,9 @@ TEST_F(Referentiels, Etablissements) {
 TEST_F(Referentiels, Regimes) {
     RegimesEleveCreerParDefaut();
     std::vector<uint32_t> ajoutes, retires;
-    VieScolaireDonnees.AjouterRegime = [&](uint32_t r) { ajoutes.push_back(r); };
-    VieScolaireDonnees.RetirerRegime = [&](uint32_t r) { retires.push_back(r); };
+    // what follows the regimes (the recaps' selections) hears of them through their record events
+    EvenementsDe(".RGM").AbonnerCreation("essai", [&](uint32_t r) { ajoutes.push_back(r); });
+    EvenementsDe(".RGM").AbonnerSuppression("essai", [&](uint32_t r) { retires.push_back(r); });
     ASSERT_TRUE(CreerRegimeEleve("INTERNEs du week-end", 2));
     EXPECT_EQ(ajoutes, std::vector<uint32_t>{4});
     EXPECT_TRUE(RegimeEleveEstInternat());
