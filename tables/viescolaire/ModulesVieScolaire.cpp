@@ -9,6 +9,7 @@
 #include "tables/viescolaire/TextesPunitions.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceFormatGEP.h"
+#include "tables/viescolaire/TvlAbsenceInternat.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/viescolaire/TvlActeursDossier.h"
@@ -23,8 +24,11 @@
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
+#include "tables/viescolaire/TvlOrdresAbsenceInternat.h"
+#include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
 #include "tables/viescolaire/TvlOrdresPunition.h"
 #include "tables/viescolaire/TvlOrdresSanction.h"
+#include "tables/viescolaire/TvlPassageInfirmerie.h"
 #include "tables/viescolaire/TvlPunition.h"
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlSMSType.h"
@@ -50,6 +54,10 @@ constexpr Module kModulesVieScolaire[] = {
     {"AbsencesRepas", InitialiserAbsencesRepas, FinaliserAbsencesRepas},
     {"Absences", InitialiserAbsences, FinaliserAbsences},
     {"Retards", InitialiserRetards, FinaliserRetards},
+    {"AbsencesInternat", InitialiserAbsencesInternat, FinaliserAbsencesInternat},
+    {"OrdresAbsenceInternat", InitialiserOrdresAbsenceInternat, FinaliserOrdresAbsenceInternat},
+    {"PassagesInfirmerie", InitialiserPassagesInfirmerie, FinaliserPassagesInfirmerie},
+    {"OrdresPassageInfirmerie", InitialiserOrdresPassageInfirmerie, FinaliserOrdresPassageInfirmerie},
     {"AbsencesFormatGEP", InitialiserAbsencesFormatGEP, FinaliserAbsencesFormatGEP},
     {"Dispenses", InitialiserDispenses, FinaliserDispenses},
     {"NaturesPunition", InitialiserNaturesPunition, FinaliserNaturesPunition},
