@@ -401,4 +401,25 @@ TEST_F(PassagesInfirmerie_, BornesDeLaJournee) {
     EXPECT_TRUE(LireEnregistrement<PassageInfirmerie>(travers));
 }
 
+// The mid-day at 12:00: a visit on a day whose morning is closed goes to the afternoon, one on a
+// day whose afternoon is closed to the morning; one on an open day stays.
+TEST_F(PassagesInfirmerie_, MiJourneeSuivie) {
+    CalendrierBase c = LireCalendrier();
+    c.DemiJournees.fill(1);
+    c.DemiJournees[2 * 2] = 0;     // Wednesday morning
+    c.DemiJournees[2 * 3 + 1] = 0; // Thursday afternoon
+    EcrireCalendrier(c);
+    ASSERT_EQ(JourDeLaSemaine(kJourPassages), 4) << "a Wednesday";
+    const uint32_t matin = Passage(durand, H(9, 0), H(9, 30)), apresMidi = Passage(durand, H(13, 0) + 1, H(14, 0) + 1),
+                   ouvert = Passage(durand, H(13, 0) + 2, H(14, 0) + 2);
+    PassagesInfirmerieSuivreMiJournee(EncoderHeure(12, 0, 0, 0));
+    const double minute = 1.0 / 1440;
+    EXPECT_EQ(LireEnregistrement<PassageInfirmerie>(matin)->HeureDepart, H(12, 0));
+    EXPECT_NEAR(LireEnregistrement<PassageInfirmerie>(matin)->HeureRetour, H(12, 0) + minute, 1e-9);
+    EXPECT_NEAR(LireEnregistrement<PassageInfirmerie>(apresMidi)->HeureDepart, H(12, 0) + 1 - minute, 1e-9);
+    EXPECT_EQ(LireEnregistrement<PassageInfirmerie>(apresMidi)->HeureRetour, H(12, 0) + 1);
+    EXPECT_EQ(LireEnregistrement<PassageInfirmerie>(ouvert)->HeureDepart, H(13, 0) + 2);
+    EXPECT_EQ(LireEnregistrement<PassageInfirmerie>(ouvert)->HeureRetour, H(14, 0) + 2);
+}
+
 } // namespace
