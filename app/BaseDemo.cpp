@@ -1,10 +1,12 @@
 #include "app/BaseDemo.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -23,7 +25,16 @@
 #include "print/device/EnTeteEtablissement.h"
 #include "recordstore/BaseTavelin.h"
 #include "recordstore/Interlocuteurs.h"
+#include "tables/ChangementHorsEnregistrements.h"
+#include "tables/emploidutemps/SemainesCours.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlOrdresAnnulationCours.h"
+#include "tables/emploidutemps/TvlOrdresRelationCoursProfesseur.h"
+#include "tables/emploidutemps/TvlOrdresRelationCoursSubstitut.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/DureesPlaces.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/TvlAbsenceProfesseur.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/CalendrierScolaire.h"
@@ -593,6 +604,127 @@ bool PoserConges() {
     return ok;
 }
 
+// The timetable, as an import would leave it: a few weekly courses of 6A and 5A/5B, then what a
+// term brings to them. The fortnights' courses share the Friday laboratory, 5A in weeks A and 5B in
+// weeks B; the Latin group's course gathers pupils of 5A and 5B; Wednesday's course ends at noon,
+// the afternoon being closed. In week 4 the history teacher is absent on Wednesday morning: his
+// course is cancelled and 5A goes to study; in week 6 a supply teacher, who has no service, gives
+// the English lesson.
+enum MatiereCours { kFrancaisCours = 0, kMathsCours = 1, kHistoireCours = 2, kAnglaisCours = 3, kSvtCours = 4, kLatinCours = -1, kSansMatiere = -2 };
+static_assert(std::string_view(kMatieres[kHistoireCours].code) == "HG" && std::string_view(kMatieres[kAnglaisCours].code) == "AGL1" &&
+              std::string_view(kMatieres[kSvtCours].code) == "SVT");
+constexpr int kGroupeLatinCours = -1;
+constexpr int kRemplacant = -1, kSansProfesseur = -2;
+struct CoursDemo {
+    int matiere;    // kMatieres' rank, or the values above
+    int classe;     // kClasses' rank, or the Latin group
+    int jour;       // open day, 0 Monday
+    double heure;   // start, in hours
+    int minutes;    // length
+    uint8_t quinzaine;
+    int semaine;    // the one week of a substitute course, 0 for the fortnight's weeks
+    uint8_t statut;
+    int professeur; // kProfesseurs' rank, or the values above
+    const char* salle;
+};
+constexpr CoursDemo kCours[] = {
+    {kFrancaisCours, 0, 0, 8, 60, 2, 0, kCoursNormal, 0, "B12"},
+    {kMathsCours, 0, 1, 10, 60, 2, 0, kCoursNormal, 1, "B14"},
+    {kAnglaisCours, 0, 3, 8, 60, 2, 0, kCoursNormal, 3, "B12"},
+    {kLatinCours, kGroupeLatinCours, 3, 15, 60, 2, 0, kCoursNormal, 0, "C03"},
+    {kSvtCours, 2, 4, 10, 90, 0, 0, kCoursNormal, 4, "Labo SVT"},
+    {kSvtCours, 3, 4, 10, 90, 1, 0, kCoursNormal, 4, "Labo SVT"},
+    {kHistoireCours, 2, 2, 10, 120, 2, 0, kCoursNormal, 2, "B21"},
+    {kAnglaisCours, 0, 3, 8, 60, 2, 6, kCoursRemplacement, kRemplacant, "B12"},
+    {kSansMatiere, 2, 2, 10, 120, 2, 4, kCoursPermanence, kSansProfesseur, "Permanence"},
+};
+constexpr size_t kCoursAnglais = 2, kCoursHistoire = 6, kCoursRemplacementAnglais = 7, kCoursEtude = 8;
+static_assert(kCours[kCoursRemplacementAnglais].semaine == 6 && kCours[kCoursEtude].semaine == 4);
+// The supply teacher, with no service of his own.
+constexpr ProfesseurDemo kProfesseurRemplacant = {kMadame, "LACOMBE", "Nadia"};
+constexpr size_t kProfesseurAbsent = 2;
+
+// The weeks of the year holding a school day (an open day of the year that is no holiday), by rank:
+// the fortnights alternate over them, A first.
+std::vector<int32_t> SemainesDeClasse() {
+    std::vector<int32_t> semaines;
+    const double origine = OrigineGrille(), premiere = PremiereDate(), derniere = DerniereDate();
+    for (int32_t s = 1; s <= 52; ++s)
+        for (int j = 0; j < 7; ++j) {
+            const double d = origine + 7.0 * (s - 1) + j;
+            if (d >= premiere && d <= derniere && EstJourOuvre(CalculerIndiceJourDate(d)) && !EstJourFerie(d)) {
+                semaines.push_back(s);
+                break;
+            }
+        }
+    return semaines;
+}
+
+bool PoserEmploiDuTemps(const std::vector<uint32_t>& classes, uint32_t latin, const std::vector<uint32_t>& matieres, uint32_t matiereLatin,
+                        const std::vector<uint32_t>& professeurs) {
+    bool ok = true;
+    // the A weeks in the header, as the year's settings keep them
+    const std::vector<int32_t> deClasse = SemainesDeClasse();
+    TypeDomaineHebdomadaire quinzaines[3]{};
+    std::array<uint8_t, 52> semainesA{};
+    for (size_t r = 0; r < deClasse.size(); ++r) {
+        quinzaines[r % 2].Ajouter(deClasse[r]);
+        if (r % 2 == 0) semainesA[size_t(deClasse[r] - 1)] = 1;
+    }
+    for (int32_t s = 1; s <= 52; ++s) quinzaines[2].Ajouter(s);
+    ok = ChangerHorsEnregistrements(0, [&] { ParametresBaseCourante().Grille.SemainesA = semainesA; }) && ok;
+    uint32_t remplacant = 0;
+    if (CreerProfesseur(kProfesseurRemplacant.nom, kProfesseurRemplacant.prenom)) {
+        remplacant = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+        ok = ModifierCiviliteProfesseur(NumeroCivilite(kProfesseurRemplacant.civilite)) && ok;
+    } else {
+        ok = false;
+    }
+    std::vector<uint32_t> cours;
+    for (size_t i = 0; i < std::size(kCours); ++i) {
+        const CoursDemo& c = kCours[i];
+        Cours r{};
+        r.IdentProduit = int32_t(101 + i);
+        r.Matiere = c.matiere == kLatinCours ? matiereLatin : c.matiere == kSansMatiere ? 0 : matieres[size_t(c.matiere)];
+        r.Classe = c.classe == kGroupeLatinCours ? 0 : classes[size_t(c.classe)];
+        r.Groupe = c.classe == kGroupeLatinCours ? latin : 0;
+        const int32_t debut = PlaceDeHeure(c.heure / 24);
+        r.Place = uint32_t(c.jour * PlacesParJourGrille() + std::max(debut, 0));
+        r.Duree = Places(c.minutes);
+        r.Quinzaine = c.quinzaine;
+        if (c.semaine) r.Semaines.Ajouter(c.semaine);
+        else r.Semaines = quinzaines[c.quinzaine];
+        r.Salle.Affecter(c.salle);
+        r.Statut = c.statut;
+        if (debut < 0 || !CoursCreer(r)) {
+            ok = false;
+            cours.push_back(0);
+            continue;
+        }
+        cours.push_back(CoursNumeroCourant());
+        const uint32_t professeur = c.professeur == kRemplacant ? remplacant : c.professeur == kSansProfesseur ? 0 : professeurs[size_t(c.professeur)];
+        if (professeur) ok = AjouterProfesseursAuCours({professeur}) && ok;
+    }
+    // the history teacher's Wednesday morning of week 4: his course cancelled, 5A in study instead
+    const CoursDemo& histoire = kCours[kCoursHistoire];
+    const int32_t matin = histoire.jour * PlacesParJourGrille();
+    AbsenceProfesseur absence{};
+    absence.PremierePlace = int32_t(ConvertirPlaceSemaineEnPlace(matin, kCours[kCoursEtude].semaine));
+    absence.DernierePlace = int32_t(ConvertirPlaceSemaineEnPlace(matin + PremierePlaceApresMidiGrille() - 1, kCours[kCoursEtude].semaine));
+    absence.Professeur = professeurs[kProfesseurAbsent];
+    if (CreerAbsenceProfesseur(absence)) {
+        const int32_t cause = int32_t(StockageNumeroRecordCourant(UniteAbsencesProfesseurs().Table()));
+        ok = AnnulationCoursCreer(cours[kCoursHistoire], cause, SemaineSeule(kCours[kCoursEtude].semaine)) && ok;
+    } else {
+        ok = false;
+    }
+    ok = RelationCoursSubstitutCreer(cours[kCoursHistoire], cours[kCoursEtude], SemaineSeule(kCours[kCoursEtude].semaine)) && ok;
+    ok = RelationCoursSubstitutCreer(cours[kCoursAnglais], cours[kCoursRemplacementAnglais],
+                                     SemaineSeule(kCours[kCoursRemplacementAnglais].semaine)) &&
+         ok;
+    return ok && std::find(cours.begin(), cours.end(), 0u) == cours.end();
+}
+
 } // namespace
 
 bool ConstruireBaseDemo(const std::string& chemin) {
@@ -769,6 +901,7 @@ bool ConstruireBaseDemo(const std::string& chemin) {
     ok = PoserConges() && ok;
     ok = RemplirAnneeScolaire(classes, elevesClasses, servicesClasses) && ok;
     ok = RemplirServiceGroupe(serviceLatin, latinistes, classesLatinistes) && ok;
+    ok = PoserEmploiDuTemps(classes, latin, matieres, matiereLatin, professeurs) && ok;
     // What the next opening would add to these records (the school exams' subjects that follow the
     // reference subjects made above) is made now: the base opens unchanged.
     CreerEnregistrementsParDefaut();

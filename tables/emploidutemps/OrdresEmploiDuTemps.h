@@ -38,12 +38,12 @@ TErreur* CreerEnregistrementLien(TUniteTable& unite, void* image, uint32_t& iden
 TErreur* EcrireSemainesLien(TUniteTable& unite, bool trouve, uint32_t decalage, const TypeDomaineHebdomadaire& semaines,
                             const char* inexistant, const char* refuse);
 TErreur* SupprimerLien(TUniteTable& unite, bool trouve, const char* inexistant);
-// Processes a creation order (owned); on success its table is put on the new record, whose ident
-// the order answers at rank `rangIdent`.
 // Deletes the listed records (record numbers) through one array order, built from their idents;
 // True for an empty list. The table's cursor is kept.
 bool SupprimerListeParOrdre(TUniteTable& unite, const std::vector<uint32_t>& numeros, uint32_t (*lireIdent)(uint32_t numero),
                             TOrdreReseau* (*creer)(TTableauIndices* idents));
+// Processes a creation order (owned); on success its table is put on the new record, whose ident
+// the order answers at rank `rangIdent`.
 bool CreerParOrdre(TOrdreReseau* ordre, int32_t rangIdent, bool (*trouverParIdent)(uint32_t ident));
 
 } // namespace tvl

@@ -88,8 +88,8 @@ bool CoursPossedeCahierParmi(const std::vector<uint32_t>& cours);
 // keeps the slot key given; a change keeps the current record's ident and slot key.
 bool CoursCreer(const Cours& r);
 bool CoursModifier(const Cours& r);
-// Toggles the week among the current course's roll-call weeks (weeks outside 0..55 leave the set as
-// it is but the record is still written).
+// Toggles the week among the current course's roll-call weeks (a week outside 0..55 leaves the set
+// as it is, and a record left as it was is not written again).
 bool CoursBasculerSemaineAppel(int32_t semaine);
 // Puts the week in (faite) or out of the current course's roll-call weeks, whatever it was; written
 // under the toggle's command. A week already in that state writes nothing.

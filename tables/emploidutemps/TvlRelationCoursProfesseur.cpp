@@ -60,9 +60,11 @@ void DefinirIndexRelationCoursProfesseur(TTableStockage* t) {
 }
 
 // Two links that lost the same course (or teacher) read as the same pair: the second is not kept,
-// so that the base still opens; the verifier reports the first.
+// so that the base still opens; the verifier reports the first. A teacher's marks file read back
+// links nothing to a course or a teacher this base does not have.
 bool EcarterRelationCoursProfesseur(const void* m, uint32_t, uint32_t) {
     const auto& r = *static_cast<const RelationCoursProfesseur*>(m);
+    if (ModeTransfert && (r.Cours == 0 || r.Professeur == 0)) return true;
     TPositionSauvee position(T_RelationCoursProfesseur());
     return TrouverRelationCoursProfesseur(r.Cours, r.Professeur);
 }
@@ -111,8 +113,9 @@ bool Parcourir(const std::vector<uint32_t>& liste, TableVoisine& table, RappelRe
 bool TVerificateurRelationCoursProfesseur::VerifierArticle(TErreur*& erreur) {
     const RelationCoursProfesseur r = C_RelationCoursProfesseur();
     const char* perte = nullptr;
-    if (r.Cours != 0 && !CoursRelationCoursProfesseur_.Existe(r.Cours)) perte = "V\xE9rification RelationCoursProfesseur : Perte r\xE9" "f\xE9rence cours";
-    else if (r.Professeur != 0 && !ProfesseursRelationCoursProfesseur_.Existe(r.Professeur))
+    // A course or teacher read as none (its ident found nowhere) is a lost reference too.
+    if (!CoursRelationCoursProfesseur_.Existe(r.Cours)) perte = "V\xE9rification RelationCoursProfesseur : Perte r\xE9" "f\xE9rence cours";
+    else if (!ProfesseursRelationCoursProfesseur_.Existe(r.Professeur))
         perte = "V\xE9rification RelationCoursProfesseur : Perte r\xE9" "f\xE9rence professeur";
     if (!perte) return true;
     const std::string description = "IdentRelation = " + std::to_string(r.Ident) + ";" + "NoCours = " + std::to_string(r.Cours) + ";" +

@@ -73,14 +73,19 @@ public:
         ASSERT_TRUE(connexion_->Connecter(kBureau));
         ASSERT_NO_FATAL_FAILURE(Ouvrir(largeur, hauteur));
     }
-    // The window at its size on the base's copy, for the user logged in, opened as File > Open does.
-    void Ouvrir(int largeur, int hauteur) {
+    // The base's files copied into the test's folder.
+    void CopierBase() {
         const QFileInfo demo(TVL_BASE_DEMO);
         ASSERT_TRUE(demo.exists()) << TVL_BASE_DEMO;
         int copies = 0;
         for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
             copies += QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
         ASSERT_GT(copies, 1);
+    }
+    // The window at its size on the base's copy, for the user logged in, opened as File > Open does.
+    void Ouvrir(int largeur, int hauteur) {
+        ASSERT_NO_FATAL_FAILURE(CopierBase());
+        const QFileInfo demo(TVL_BASE_DEMO);
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
             messages.push_back(texte);
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);

@@ -69,10 +69,12 @@
 #include "tables/personnes/TvlOrdresProfesseur.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "recordstore/TachesPlanifiees.h"
+#include "tables/emploidutemps/TvlAnnulationCours.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlOrdresCours.h"
 #include "tables/emploidutemps/TvlOrdresRelationCoursProfesseur.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
+#include "tables/emploidutemps/TvlRelationCoursSubstitut.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/notes/TvlRelationEleveService.h"
@@ -273,6 +275,20 @@ int main() {
             r.Quinzaine = 2;
             for (int32_t w = 1; w <= 4; ++w) r.Semaines.Ajouter(w);
             reponse = tvl::CoursCreer(r) ? std::to_string(tvl::CoursCourant().Ident) : "ko";
+        } else if (cmd == "coursproduit") {
+            // "coursproduit n": the ident of the course the timetable product numbers n, else "inconnu".
+            int32_t produit = 0;
+            in >> produit;
+            uint32_t ident = 0;
+            tvl::ParcourirNumeros(tvl::UniteCours().Table(), [&] {
+                if (tvl::CoursCourant().IdentProduit == produit) ident = tvl::CoursCourant().Ident;
+                return ident != 0;
+            });
+            reponse = ident ? std::to_string(ident) : "inconnu";
+        } else if (cmd == "emploidutemps") {
+            // The counts of courses, teacher links, cancellations and substitute links.
+            reponse = std::to_string(tvl::CompterCours()) + " " + std::to_string(tvl::RelationsCoursProfesseurNombre()) + " " +
+                      std::to_string(tvl::CompterAnnulationsCours()) + " " + std::to_string(tvl::CompterRelationsCoursSubstitut());
         } else if (cmd == "appel" || cmd == "appels" || cmd == "supprimercours" || cmd == "semainescours" || cmd == "profcours" ||
                    cmd == "profscours") {
             // "appel ident week": the roll call of that week taken; "appels ident": the weeks taken;

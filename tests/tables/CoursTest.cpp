@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "tables/OctetsHex.h"
 #include "foundation/Erreurs.h"
+#include "foundation/Serialisation.h"
+#include "platform/rtl/Stream.h"
+#include "recordstore/FormatsSerialisation.h"
 #include "objectdb/TableauIndices.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
@@ -62,6 +66,46 @@ std::string ErreurDe(TOrdreReseau* ordre) {
     return texte.rfind(racine, 0) == 0 ? texte.substr(racine.size()) : texte;
 }
 
+// The verifier's record check over every record of the table: the text of what it reported.
+std::string TexteVerification(TVerificateurNetQa& v, TUniteTable& u) {
+    std::vector<uint32_t> numeros;
+    ParcourirNumeros(u.Table(), [&] {
+        numeros.push_back(StockageNumeroRecordCourant(u.Table()));
+        return false;
+    });
+    TErreur* e = nullptr;
+    for (uint32_t n : numeros)
+        if (StockageAllerAuRecord(u.Table(), n)) v.VerifierArticle(e);
+    std::unique_ptr<TErreur> garde(e);
+    return e ? TexteErreur(*e) : std::string();
+}
+
+// An order written as a request and read back, as the side that carries it out gets it.
+TOrdreReseau* OrdreRelu(TObjet* ordre, ClasseRef mode) {
+    rtl::MemoryStream ecrit;
+    TBinaryFormatter(&ecrit).EcrireObjet(ordre, mode);
+    rtl::MemoryStream lu(ecrit.Bytes());
+    TObjet* o = TBinaryFormatter(&lu).LireObjet(nullptr);
+    EXPECT_EQ(lu.Position(), lu.Size()) << "the whole stream is read";
+    auto* relu = dynamic_cast<TOrdreReseau*>(o);
+    if (!relu) delete o;
+    return relu;
+}
+
+// The base's A weeks are weeks 1 to 26 for the life of the object.
+class SemainesAJusquA26 {
+public:
+    SemainesAJusquA26() {
+        FichierBaseTables.GrilleHeures = [grille = FichierBaseTables.GrilleHeures()]() mutable {
+            for (size_t w = 0; w < grille.SemainesA.size(); ++w) grille.SemainesA[w] = w < 26 ? 1 : 0;
+            return grille;
+        };
+    }
+
+private:
+    essai::GardeCrochet<decltype(FichierBaseTables.GrilleHeures)> garde_{FichierBaseTables.GrilleHeures};
+};
+
 class Cours_ : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -90,6 +134,7 @@ protected:
     void TearDown() override {
         VersionFichierLu = {9, 0, 1, 6};
         ConversionEnCours = false;
+        ModeTransfert = false;
         essai::RendreBase();
     }
     uint32_t UnCours(uint32_t matiere, uint32_t place, uint32_t duree = 2, TypeDomaineHebdomadaire semaines = Semaines({1, 2, 3, 4}),
@@ -161,15 +206,35 @@ TEST_F(Cours_, DispositionCouranteEcriteEtRelue) {
     EXPECT_EQ(CompterCours(), 2u);
 }
 
+// A creation keeps the slot key given and takes the ident one above the counter, whatever ident the
+// record carries; a change keeps the course's own ident and slot key.
+TEST_F(Cours_, IdentEtCleALaCreationEtAuChangement) {
+    Cours r{};
+    r.CleFichier = 77;
+    r.Ident = 500;
+    r.Classe = classe;
+    r.Duree = 1;
+    const uint32_t compteur = UniteCours().Compteur();
+    ASSERT_TRUE(CoursCreer(r));
+    const uint32_t cours = CoursNumeroCourant();
+    Cours change = *LireEnregistrement<Cours>(cours);
+    EXPECT_EQ(change.Ident, compteur + 1);
+    EXPECT_EQ(change.CleFichier, 77);
+    change.CleFichier = 5;
+    change.Ident = 600;
+    change.Place = 9;
+    ASSERT_TRUE(CoursModifier(change));
+    const Cours lu = *LireEnregistrement<Cours>(cours);
+    EXPECT_EQ(lu.Ident, compteur + 1);
+    EXPECT_EQ(lu.CleFichier, 77);
+    EXPECT_EQ(lu.Place, 9u);
+}
+
 // Every older layout, read by the version of the base: fields the layout lacks are empty, its
 // teachers are dropped by the single file, and a layout-0 course takes its weeks from the fortnight
 // and the base's A weeks (here weeks 1 to 26).
 TEST_F(Cours_, AnciennesDispositionsParVersion) {
-    essai::GardeCrochet<decltype(FichierBaseTables.GrilleHeures)> quinzaine(FichierBaseTables.GrilleHeures);
-    FichierBaseTables.GrilleHeures = [grille = FichierBaseTables.GrilleHeures()]() mutable {
-        for (size_t w = 0; w < grille.SemainesA.size(); ++w) grille.SemainesA[w] = w < 26 ? 1 : 0;
-        return grille;
-    };
+    const SemainesAJusquA26 quinzaine;
     const uint32_t m = IdentDe(UniteMatieres(), maths), c = IdentDe(UniteClasses(), classe), p = IdentDe(UniteProfesseurs(), leroy);
     std::vector<int32_t> toutes, b;
     for (int32_t w = 1; w <= 52; ++w) toutes.push_back(w);
@@ -228,6 +293,56 @@ TEST_F(Cours_, AnciennesDispositionsParVersion) {
     FluxBaseMemoire ecrit;
     CoursEnregistrer(ecrit, nullptr);
     EXPECT_EQ(ecrit.Octets().size(), 6u * 76);
+}
+
+// Each older layout, every field at its own offset and the bytes it reserves filled, read by the
+// version of the base and written back byte for byte in the current layout.
+TEST_F(Cours_, AnciennesDispositionsOctetPourOctet) {
+    const SemainesAJusquA26 quinzaine;
+    const uint32_t m = IdentDe(UniteMatieres(), maths), c = IdentDe(UniteClasses(), classe), g = IdentDe(UniteGroupes(), groupe);
+    const uint32_t p = IdentDe(UniteProfesseurs(), leroy);
+    const std::vector<uint8_t> semaines{0x06, 0, 0, 0, 0, 0, 0x10}, appel{0x04, 0, 0, 0, 0, 0, 0};
+    // The fields every layout holds, at the current layout's offsets.
+    const auto courant = [&](uint32_t ident, uint8_t quinzaine) {
+        return essai::Disque(76).U32(0, ident).U32(8, m).U32(12, c).U32(16, g).U32(20, 13).U32(24, 3).Octet(28, quinzaine);
+    };
+    struct Cas {
+        const char* Nom;
+        VersionFichier Version;
+        std::vector<uint8_t> Lu, Ecrit;
+    };
+    const Cas cas[] = {
+        {"layout 0", {4, 9, 0, 0},
+         essai::Disque(32).U32(0, 21).U32(4, m).U32(8, p).U32(12, c).U32(16, g).U32(20, 13).U32(24, 3).Octet(28, 1)
+             .Octets(29, {0xFF, 0xFF, 0xFF}),
+         courant(21, 1).Octets(29, {0, 0, 0, 0xF8, 0xFF, 0xFF, 0x1F})},
+        {"layout 1", {5, 5, 0, 0},
+         essai::Disque(68).U32(0, 22).U32(4, m).U32(8, p).U32(12, c).U32(16, g).U32(20, 13).U32(24, 3).Octet(28, 2)
+             .Octets(29, semaines).Chaine(36, "S1").Octet(67, 0xFF),
+         courant(22, 2).Octets(29, semaines).Chaine(36, "S1")},
+        {"layout 2", {7, 0, 0, 0},
+         essai::Disque(76).U32(0, 23).U32(4, m).U32(8, p).U32(12, c).U32(16, g).U32(20, 13).U32(24, 3).Octet(28, 2)
+             .Octets(29, semaines).Chaine(36, "S2").Octets(67, appel).Octets(74, {3, 0xFF}),
+         courant(23, 2).Octets(29, semaines).Chaine(36, "S2").Octets(67, appel)},
+        {"layout 3", {8, 0, 0, 5},
+         essai::Disque(84).U32(0, 24).U32(4, 77).U32(8, m).U32(12, p).U32(16, p).U32(20, c).U32(24, g).U32(28, 13).U32(32, 3)
+             .Octet(36, 0).Octets(37, semaines).Chaine(44, "S3").Octets(75, appel).Octets(82, {2, 0xFF}),
+         courant(24, 0).U32(4, 77).Octets(29, semaines).Chaine(36, "S3").Octets(67, appel)},
+        {"layout 4", {8, 0, 1, 5},
+         essai::Disque(84).U32(0, 25).U32(4, 78).U32(8, m).U32(12, p).U32(16, p).U32(20, c).U32(24, g).U32(28, 13).U32(32, 3)
+             .Octet(36, 1).Octets(37, semaines).Chaine(44, "S4").Octets(75, appel).Octets(82, {2, 0xFF}),
+         courant(25, 1).U32(4, 78).Octets(29, semaines).Chaine(36, "S4").Octets(67, appel).Octet(74, 2)},
+    };
+    for (const Cas& k : cas) {
+        VersionFichierLu = k.Version;
+        FluxBaseMemoire flux(k.Lu);
+        CoursCharger(flux, 1);
+        VersionFichierLu = {9, 0, 1, 6};
+        const std::vector<uint32_t> ident{LireU32(k.Lu.data())};
+        FluxBaseMemoire ecrit;
+        CoursEnregistrer(ecrit, &ident);
+        EXPECT_EQ(ecrit.Octets(), k.Ecrit) << k.Nom;
+    }
 }
 
 // A per-table file of an older base: the teacher idents of each record become links once the course
@@ -412,6 +527,157 @@ TEST_F(Cours_, OctetsDesAnnulationsEtDesSubstituts) {
     EXPECT_EQ(AnnulationCoursCourante().Cause, -2);
 }
 
+// The link's 12 bytes: its ident, the course's and the teacher's idents; read back the same.
+TEST_F(Cours_, OctetsDesLiensProfesseurs) {
+    const uint32_t cours = UnCours(maths, 0);
+    ASSERT_TRUE(Lier(cours, {martin}));
+    const std::vector<uint8_t> attendu =
+        essai::Disque(12).U32(0, 1).U32(4, IdentDe(UniteCours(), cours)).U32(8, IdentDe(UniteProfesseurs(), martin));
+    FluxBaseMemoire ecrit;
+    RelationsCoursProfesseurEnregistrer(ecrit, nullptr);
+    EXPECT_EQ(ecrit.Octets(), attendu);
+    RelationsCoursProfesseurDefinirTable();
+    FluxBaseMemoire lu(attendu);
+    RelationsCoursProfesseurCharger(lu, 1);
+    ASSERT_TRUE(RelationCoursProfesseurTrouverParIdent(1));
+    EXPECT_EQ(ListerProfesseursDuCours(cours), std::vector<uint32_t>{martin});
+}
+
+// A teacher's marks file read back links nothing to a course or a teacher found nowhere here, where
+// the base's own file keeps such a link for its verifier; a pair known here is linked either way.
+TEST_F(Cours_, LiensLusDUnFichierDeProfesseur) {
+    const uint32_t ic = IdentDe(UniteCours(), UnCours(maths, 0)), ip = IdentDe(UniteProfesseurs(), leroy);
+    struct Cas {
+        bool Fusion;
+        uint32_t Cours, Professeur;
+        uint32_t Gardes;
+    };
+    for (const Cas& k : {Cas{false, 900, ip, 1}, Cas{true, 900, ip, 0}, Cas{true, ic, 900, 0}, Cas{true, ic, ip, 1}}) {
+        RelationsCoursProfesseurDefinirTable();
+        const std::vector<uint8_t> octets = essai::Disque(12).U32(0, 5).U32(4, k.Cours).U32(8, k.Professeur);
+        FluxBaseMemoire flux(octets);
+        ModeTransfert = k.Fusion;
+        RelationsCoursProfesseurCharger(flux, 1);
+        ModeTransfert = false;
+        EXPECT_EQ(RelationsCoursProfesseurNombre(), k.Gardes) << k.Fusion << " " << k.Cours << " " << k.Professeur;
+    }
+}
+
+// A reference whose ident is found nowhere reads as none, and the table's verifier reports it: a
+// teacher link stays, a cancellation or a substitute link goes.
+TEST_F(Cours_, IdentsIntrouvablesSignalesParLesVerificateurs) {
+    const uint32_t ic = IdentDe(UniteCours(), UnCours(maths, 0)), ip = IdentDe(UniteProfesseurs(), leroy);
+    TVerificateurRelationCoursProfesseur liens(UniteRelationsCoursProfesseur().IndexRegistre());
+    TVerificateurAnnulationCours annulations(UniteAnnulationsCours().IndexRegistre());
+    TVerificateurRelationCoursSubstitut substituts(UniteRelationsCoursSubstitut().IndexRegistre());
+    struct Cas {
+        TUniteTable& Unite;
+        TVerificateurNetQa& Verificateur;
+        std::vector<uint8_t> Octets;
+        std::string Perte;
+        uint32_t Restants;
+    };
+    const std::string perte = "V\xE9rification ", reference = " : Perte r\xE9" "f\xE9rence ";
+    const Cas cas[] = {
+        {UniteRelationsCoursProfesseur(), liens, essai::Disque(12).U32(0, 1).U32(4, 900).U32(8, ip),
+         perte + "RelationCoursProfesseur" + reference + "cours", 1},
+        {UniteRelationsCoursProfesseur(), liens, essai::Disque(12).U32(0, 1).U32(4, ic).U32(8, 900),
+         perte + "RelationCoursProfesseur" + reference + "professeur", 1},
+        {UniteAnnulationsCours(), annulations, essai::Disque(20).U32(0, 1).U32(4, 900).U32(8, 0xFFFFFFFFu).Octets(12, {0x08}),
+         perte + "AnnulationCours" + reference + "Cours", 0},
+        {UniteRelationsCoursSubstitut(), substituts, essai::Disque(20).U32(0, 1).U32(4, 900).U32(8, ic).Octets(12, {0x08}),
+         perte + "RelationCoursSubstitut" + reference + "CoursNormal", 0},
+        {UniteRelationsCoursSubstitut(), substituts, essai::Disque(20).U32(0, 1).U32(4, ic).U32(8, 900).Octets(12, {0x08}),
+         perte + "RelationCoursSubstitut" + reference + "CoursSubstitut", 0},
+    };
+    for (const Cas& k : cas) {
+        k.Unite.DefinirTable();
+        FluxBaseMemoire flux(k.Octets);
+        k.Unite.Charger(flux, 1);
+        ASSERT_EQ(k.Unite.Compter(), 1u) << k.Perte;
+        const std::string texte = TexteVerification(k.Verificateur, k.Unite);
+        EXPECT_EQ(texte.substr(0, texte.find('\n')), k.Perte);
+        EXPECT_EQ(k.Unite.Compter(), k.Restants) << k.Perte;
+    }
+}
+
+// Every order of the course tables travels: read back from its request, it makes the same change
+// where it is carried out, and a creation's answer brings back the ident it took.
+TEST_F(Cours_, OrdresRelusDUneRequete) {
+    const uint32_t cours = UnCours(maths, 0), sub = UnCours(francais, 4), absence = UneAbsence(leroy);
+    const auto idents = [](TUniteTable& u, const std::vector<uint32_t>& numeros) {
+        auto* t = new TTableauIndices(16);
+        for (uint32_t n : numeros) t->AjouterEnFin(IdentDe(u, n));
+        return t;
+    };
+    const auto semaines = [&] {
+        TypeDomaineHebdomadaire s;
+        CoursLireSemaines(cours, s);
+        return TMethodesDomaine::EnTexte(s, 52);
+    };
+    const auto appel = [&] {
+        TypeDomaineHebdomadaire s;
+        CoursLireSemainesAppel(cours, s);
+        return TMethodesDomaine::EnTexte(s, 52);
+    };
+    const auto annulation = [&](int32_t cause) { return AnnulationCoursTrouver(cours, cause) ? NumeroCourant(UniteAnnulationsCours()) : 0u; };
+    const auto substitut = [&] { return RelationCoursSubstitutTrouver(cours, sub) ? NumeroCourant(UniteRelationsCoursSubstitut()) : 0u; };
+    struct Cas {
+        const char* Nom;
+        std::function<TOrdreReseau*()> Creer;
+        std::function<bool()> Fait;
+        std::function<uint32_t()> IdentCree = {}; // for a creation: the ident it took
+    };
+    const Cas cas[] = {
+        {"course weeks", [&] { return new TOrdreModifierDomaineCoursDeCours(cours, Semaines({5, 6})); },
+         [&] { return semaines() == "[5..6]"; }},
+        {"roll-call weeks", [&] { return new TOrdreModifierDomaineAppelDeCours(cours, Semaines({5})); }, [&] { return appel() == "[5]"; }},
+        {"place and duration", [&] { return new TOrdreModifierPlaceDureeDeCours(cours, 7, 3); },
+         [&] { return LireEnregistrement<Cours>(cours)->Place == 7 && CoursLireDuree(cours) == 3; }},
+        {"teachers added", [&] { return new TOrdreCreerRelationCoursProfesseur(cours, idents(UniteProfesseurs(), {leroy, martin})); },
+         [&] { return ListerProfesseursDuCours(cours) == std::vector<uint32_t>{leroy, martin}; }},
+        {"a teacher link deleted", [&] { return new TOrdreSupprimerRelationCoursProfesseur(RelationsDuCours(cours).at(0)); },
+         [&] { return ListerProfesseursDuCours(cours) == std::vector<uint32_t>{martin}; }},
+        {"cancellation by an absence", [&] { return new TOrdreCreerAnnulationCours(cours, int32_t(absence), Semaines({5})); },
+         [&] { return EstCoursAnnuleParAbsence(cours, 5, absence); }, [&] { return AnnulationCoursLireIdent(annulation(int32_t(absence))); }},
+        {"cancellation by a code", [&] { return new TOrdreCreerAnnulationCours(cours, -2, Semaines({8})); },
+         [&] { return EstCoursAnnuleEnSemaine(cours, 8) && annulation(-2) != 0; }, [&] { return AnnulationCoursLireIdent(annulation(-2)); }},
+        {"cancellation weeks", [&] { return new TOrdreModifierDomaineAnnulationCours(annulation(int32_t(absence)), Semaines({6})); },
+         [&] { return EstCoursAnnuleParAbsence(cours, 6, absence) && !EstCoursAnnuleParAbsence(cours, 5, absence); }},
+        {"a cancellation deleted", [&] { return new TOrdreSupprimerAnnulationCours(annulation(int32_t(absence))); },
+         [&] { return annulation(int32_t(absence)) == 0 && CompterAnnulationsCours() == 1; }},
+        {"cancellations deleted", [&] { return new TOrdreSupprimerTableauAnnulationCours(idents(UniteAnnulationsCours(), {annulation(-2)})); },
+         [&] { return CompterAnnulationsCours() == 0; }},
+        {"substitute link", [&] { return new TOrdreCreerRelationCoursSubstitut(cours, sub, Semaines({5})); },
+         [&] { return EstCoursRemplaceEnSemaine(cours, 5) && TrouverCoursNormalDuSubstitut(sub) == cours; },
+         [&] { return RelationCoursSubstitutLireIdent(substitut()); }},
+        {"substitute weeks", [&] { return new TOrdreModifierDomaineRelationCoursSubstitut(substitut(), Semaines({6})); },
+         [&] { return EstCoursRemplaceEnSemaine(cours, 6) && !EstCoursRemplaceEnSemaine(cours, 5); }},
+        {"a substitute link deleted", [&] { return new TOrdreSupprimerRelationCoursSubstitut(substitut()); },
+         [&] { return CompterRelationsCoursSubstitut() == 0; }},
+        {"substitute links deleted",
+         [&] {
+             EXPECT_TRUE(RelationCoursSubstitutCreer(cours, sub, Semaines({9})));
+             return new TOrdreSupprimerTableauRelationCoursSubstitut(idents(UniteRelationsCoursSubstitut(), {substitut()}));
+         },
+         [&] { return CompterRelationsCoursSubstitut() == 0; }},
+    };
+    for (const Cas& k : cas) {
+        std::unique_ptr<TOrdreReseau> ordre(k.Creer());
+        std::unique_ptr<TOrdreReseau> relu(OrdreRelu(ordre.get(), TFSModeRequete::Classe()));
+        ASSERT_NE(relu, nullptr) << k.Nom;
+        EXPECT_STREQ(relu->ClassName(), ordre->ClassName());
+        std::unique_ptr<TErreur> erreur(relu->Traiter(nullptr));
+        EXPECT_EQ(erreur ? TexteErreur(*erreur) : std::string(), "") << k.Nom;
+        EXPECT_TRUE(k.Fait()) << k.Nom;
+        if (!k.IdentCree) continue;
+        std::unique_ptr<TOrdreReseau> reponse(OrdreRelu(relu.get(), TFSModeReponse::Classe()));
+        ASSERT_NE(reponse, nullptr) << k.Nom;
+        EXPECT_NE(k.IdentCree(), 0u) << k.Nom;
+        EXPECT_EQ(reponse->GetCardinal(3), k.IdentCree()) << k.Nom;
+    }
+}
+
 // Two pair records that lose the same reference read as the same pair: the base still opens, the
 // second not kept, for each of the three tables of pairs.
 TEST_F(Cours_, PairesPerduesALaLecture) {
@@ -568,18 +834,7 @@ TEST_F(Cours_, VerificateursPerteDeReference) {
         ASSERT_TRUE(StockageAllerAuRecord(UniteCours().Table(), c));
         StockageSupprimerRecord(UniteCours().Table());
     }
-    const auto verifier = [](TVerificateurNetQa& v, TUniteTable& u) {
-        std::vector<uint32_t> numeros;
-        ParcourirNumeros(u.Table(), [&] {
-            numeros.push_back(StockageNumeroRecordCourant(u.Table()));
-            return false;
-        });
-        TErreur* e = nullptr;
-        for (uint32_t n : numeros)
-            if (StockageAllerAuRecord(u.Table(), n)) v.VerifierArticle(e);
-        std::unique_ptr<TErreur> garde(e);
-        return e ? TexteErreur(*e) : std::string();
-    };
+    const auto verifier = TexteVerification;
     TVerificateurAnnulationCours annulations(UniteAnnulationsCours().IndexRegistre());
     EXPECT_EQ(verifier(annulations, UniteAnnulationsCours()),
               "V\xE9rification AnnulationCours : Perte r\xE9" "f\xE9rence Cours\nIdent = 1;Cours = " + std::to_string(perdu) +
