@@ -40,10 +40,25 @@ bool RecrireCourantJournalise(TUniteTable& unite, uint32_t cle) {
     return true;
 }
 
+TErreur* ModifierTrouveJournalise(TUniteTable& unite, bool trouve, const std::string& inexistant, const std::string& refuse,
+                                  const std::function<void()>& changer) {
+    if (!trouve) return new TErreur(inexistant);
+    changer();
+    if (!RecrireCourantJournalise(unite, static_cast<uint32_t>(*reinterpret_cast<int32_t*>(unite.Tampon())))) {
+        StockageAllerAuRecord(unite.Table(), StockageNumeroRecordCourant(unite.Table()));
+        return new TErreur(refuse);
+    }
+    return nullptr;
+}
+
 TErreur* SupprimerParIdents(TUniteTable& unite, TTableauIndices* idents, const std::function<bool()>& supprimer,
-                            const std::string& racine, const std::string& formatEchec) {
-    std::unique_ptr<TTableauIndices> numeros = ConvertirIdentsEnNumeros(idents, unite.Table());
+                            const std::string& racine, const std::string& formatEchec, bool signalerDisparus) {
     TErreur* erreur = nullptr;
+    if (signalerDisparus && idents)
+        for (int32_t i = 1; i <= idents->NombreElements(); ++i)
+            if (!unite.TrouverParIdent(idents->GetElement(i)))
+                AjouterCause(erreur, racine, new TErreur(FormaterTexte(formatEchec, {std::to_string(idents->GetElement(i))})));
+    std::unique_ptr<TTableauIndices> numeros = ConvertirIdentsEnNumeros(idents, unite.Table());
     for (int32_t i = 1; i <= numeros->NombreElements(); ++i) {
         const uint32_t numero = (*numeros)[i];
         if (numero == 0 || !StockageAllerAuRecord(unite.Table(), numero)) continue;

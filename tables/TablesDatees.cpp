@@ -12,8 +12,12 @@
 #include "tables/viescolaire/ExclusionsCours.h"
 #include "tables/viescolaire/ReglesAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceInternat.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
 #include "tables/viescolaire/TvlDispense.h"
+#include "tables/viescolaire/TvlOrdresAbsenceInternat.h"
+#include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
+#include "tables/viescolaire/TvlPassageInfirmerie.h"
 #include "tables/viescolaire/TvlPunition.h"
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlSanction.h"
@@ -35,22 +39,28 @@ struct TableDatee {
     void (*ConvertirGrille)(int32_t anciennesMinutesParPlace, int32_t anciennesPlacesParJour);
     void (*SupprimerJoursFermes)();
     void (*BornesDates)(double& premiere, double& derniere);
+    // True when records go (would go, simulating).
+    bool (*DecalerDebutJournee)(int32_t decalage, double nouveauDebut, bool simuler);
 };
 
 // The order is behaviour: the absences move before the lateness and the exclusions, whose rules
 // read the absences; the bounds are asked in this order too.
 const TableDatee kTablesDatees[] = {
     {".ABE", AbsencesDecalerOrigine, nullptr, AbsencesConvertirPlacesParJour, [] { AbsencesConvertirJoursOuvres(true); },
-     AbsencesBornesDates},
-    {".RET", RetardsDecalerOrigine, nullptr, RetardsConvertirGrilleHoraire, RetardsSupprimerJoursNonOuvres, RetardsBornesDates},
-    {".PUN", PunitionsDecalerOrigine, nullptr, PunitionsConvertirPlacesGrilleHoraire, nullptr, PunitionsBornesDates},
-    {".ABP", AbsencesProfesseursDecalerOrigine, nullptr, AbsencesProfesseursConvertirGrille, nullptr, nullptr},
-    {".SAN", nullptr, nullptr, nullptr, nullptr, SanctionsBornesDates},
+     AbsencesBornesDates, nullptr},
+    {".RET", RetardsDecalerOrigine, nullptr, RetardsConvertirGrilleHoraire, RetardsSupprimerJoursNonOuvres, RetardsBornesDates, nullptr},
+    {".PUN", PunitionsDecalerOrigine, nullptr, PunitionsConvertirPlacesGrilleHoraire, nullptr, PunitionsBornesDates, nullptr},
+    {".ABP", AbsencesProfesseursDecalerOrigine, nullptr, AbsencesProfesseursConvertirGrille, nullptr, nullptr, nullptr},
+    {".SAN", nullptr, nullptr, nullptr, nullptr, SanctionsBornesDates, nullptr},
     {".DIS", nullptr, [] {
          DispensesSupprimerAvantAnnee();
          DispensesAjusterFinAnnee();
      },
-     nullptr, nullptr, DispensesBornesDates},
+     nullptr, nullptr, DispensesBornesDates, nullptr},
+    // dated by day and time, the visits follow the day's bounds of a new grid
+    {".INF", [](double) { PassagesInfirmerieSuivreOrigine(); }, nullptr, [](int32_t, int32_t) { PassagesInfirmerieAjusterALaGrille(); },
+     nullptr, PassagesInfirmerieBornes, [](int32_t, double debut, bool simuler) { return PassagesInfirmerieDecalerDebutJournee(debut, simuler); }},
+    {".ABI", [](double) { AbsencesInternatSuivreOrigine(); }, nullptr, nullptr, nullptr, AbsencesInternatBornes, nullptr},
     // After the events that name their lessons. The courses give no bounds: a timetable usually
     // covers the whole year, which would hold the year's dates where they are.
     {".COU", [](double ancienneOrigine) { CoursDecalerSemaines(ancienneOrigine, OrigineGrille()); }, nullptr,
@@ -58,11 +68,11 @@ const TableDatee kTablesDatees[] = {
          const std::vector<uint32_t> coupes = CoursConvertirGrille(minutes, places);
          CoursFinisAvecLaJournee.insert(CoursFinisAvecLaJournee.end(), coupes.begin(), coupes.end());
      },
-     CoursSupprimerDemiJourneesFermees, nullptr},
+     CoursSupprimerDemiJourneesFermees, nullptr, nullptr},
     {".ANC", [](double ancienneOrigine) { AnnulationsCoursDecalerSemaines(ancienneOrigine, OrigineGrille()); }, nullptr, nullptr,
-     nullptr, AnnulationsCoursBornesDates},
+     nullptr, AnnulationsCoursBornesDates, nullptr},
     {".RCR", [](double ancienneOrigine) { RelationsCoursSubstitutDecalerSemaines(ancienneOrigine, OrigineGrille()); }, nullptr,
-     nullptr, nullptr, RelationsCoursSubstitutBornesDates},
+     nullptr, nullptr, RelationsCoursSubstitutBornesDates, nullptr},
 };
 
 struct EchecTableDatee {};
@@ -115,6 +125,19 @@ bool TablesDateesSupprimerJoursFermes() {
     return Executer([](const TableDatee& t) {
         if (t.SupprimerJoursFermes) t.SupprimerJoursFermes();
     });
+}
+
+std::vector<const char*> TablesDateesDecalerDebutJournee(int32_t decalage, double nouveauDebut, bool simuler) {
+    std::vector<const char*> pertes;
+    const auto etape = [&](const TableDatee& t) {
+        if (t.DecalerDebutJournee && t.DecalerDebutJournee(decalage, nouveauDebut, simuler)) pertes.push_back(t.Tag);
+    };
+    if (simuler) {
+        for (const TableDatee& t : kTablesDatees) etape(t);
+    } else if (!Executer(etape)) {
+        pertes.clear();
+    }
+    return pertes;
 }
 
 void TablesDateesBornes(double& premiere, double& derniere) {

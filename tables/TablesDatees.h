@@ -6,6 +6,7 @@
 // back as it was before the run (the store's table snapshot), and says so.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace tvl {
 
@@ -20,6 +21,10 @@ bool TablesDateesBornerAnnee();
 bool TablesDateesConvertirGrille(int32_t anciennesMinutesParPlace, int32_t anciennesPlacesParJour);
 // The open days or the holidays changed: what falls on a closed day goes.
 bool TablesDateesSupprimerJoursFermes();
+// The day's start moved to `nouveauDebut` (time of day), `decalage` whole places earlier when
+// positive: each table's records follow it, those leaving their day deleted. With `simuler`
+// nothing is written. The tags of the tables that lose records (would lose, simulating).
+std::vector<const char*> TablesDateesDecalerDebutJournee(int32_t decalage, double nouveauDebut, bool simuler);
 // The earliest and latest dates the tables use; 2^63 and 0 when nothing is dated.
 void TablesDateesBornes(double& premiere, double& derniere);
 

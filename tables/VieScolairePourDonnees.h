@@ -27,8 +27,6 @@ struct VieScolairePourDonnees {
     // The current record of each table: its first and last dates (the day of its place, date or
     // time); False without one, as by default.
     std::function<bool(double& debut, double& fin)> DatesAbsence = [](double&, double&) { return false; };
-    std::function<bool(double& debut, double& fin)> DatesPassageInfirmerie = [](double&, double&) { return false; };
-    std::function<bool(double& debut, double& fin)> DatesAbsenceInternat = [](double&, double&) { return false; };
     // Counts of the current pupil's events in [from, to], by kind 1-5; none by default.
     std::function<uint32_t(uint8_t genre, double de, double a)> CompterEvenements = [](uint8_t, double, double) { return 0u; };
     // The per-pupil absence recap or the absence display screen is active.

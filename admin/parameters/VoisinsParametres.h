@@ -14,21 +14,8 @@ struct VieScolairePourAdministration {
     // La grille de saisie des absences : sa semaine recalculée (ses cellules sont libérées par les
     // tables, tables/viescolaire/GrilleAbsences.h).
     std::function<void()> GrilleAbsenceRecalculerSemaine = [] {};
-    // Le début de la journée déplacé de `decalage` places (DecalerPlaceGrille, admin/settings/
-    // GrilleHoraire.h) : punitions, absences, retards et passages à l'infirmerie décalés, ceux qui
-    // quittent leur jour supprimés. Simuler n'écrit rien. Rend les genres qui perdraient des
-    // enregistrements (kPertePunitions...).
-    std::function<uint8_t(int32_t decalage, int32_t placesParJour, double nouveauDebut, bool simuler)> DecalerHoraires =
-        [](int32_t, int32_t, double, bool) -> uint8_t { return 0; };
     // La grille d'absences d'un élève, montrée en semaine, suit la forme de la nouvelle grille.
     std::function<void()> AdapterGrilleAbsencesEleve = [] {};
-    // Les passages à l'infirmerie ramenés dans les bornes de la journée.
-    std::function<void()> InfirmerieBornerJournee = [] {};
-    // La fin de la journée avancée (heure du jour) : passages partis après supprimés, retours après
-    // ramenés à elle.
-    std::function<void(double finJournee)> InfirmerieFinJournee = [](double) {};
-    // La mi-journée a changé d'heure : chaque passage ramené dans la demi-journée ouverte de sa date.
-    std::function<void(double miJournee)> InfirmerieMiJournee = [](double) {};
 };
 enum : uint8_t { kPertePunitions = 1, kPerteAbsences = 2, kPerteRetards = 4, kPerteInfirmerie = 8 };
 extern VieScolairePourAdministration VieScolaireAdministration;

@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "admin/AccesDroits.h"
 #include "admin/parameters/Parametres.h"
@@ -30,9 +33,11 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/ChangementHorsEnregistrements.h"
+#include "tables/TablesDatees.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
+#include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
 #include "tables/viescolaire/TvlSequences.h"
 #include "tables/UniteTable.h"
 #include "tables/emploidutemps/MaintenanceCours.h"
@@ -145,14 +150,27 @@ int32_t PlaceMiJourneeConservee(int32_t placeDuLibelle, int32_t placesParJour) {
     return placeDuLibelle > 0 && placeDuLibelle < placesParJour ? placeDuLibelle : placesParJour / 2;
 }
 
+namespace {
+// Les genres de la question, d'après les tables datées qui perdent des enregistrements.
+uint8_t GenresPerdusGrilleHoraire(const std::vector<const char*>& tags) {
+    static const std::pair<std::string_view, uint8_t> kGenres[] = {
+        {".PUN", kPertePunitions}, {".ABE", kPerteAbsences}, {".RET", kPerteRetards}, {".INF", kPerteInfirmerie}};
+    uint8_t pertes = 0;
+    for (const char* tag : tags)
+        for (const auto& [t, bit] : kGenres)
+            if (t == tag) pertes |= bit;
+    return pertes;
+}
+} // namespace
+
 uint8_t PertesDecalageDebut(double ancienDebut, double nouveauDebut) {
     const int32_t decalage = DecalageDebutJournee(ancienDebut, nouveauDebut, MinutesParPlace());
-    return VieScolaireAdministration.DecalerHoraires(decalage, PlacesParJour(), nouveauDebut, true);
+    return GenresPerdusGrilleHoraire(TablesDateesDecalerDebutJournee(decalage, nouveauDebut, true));
 }
 
 void DecalerDonneesHoraires(double ancienDebut, double nouveauDebut) {
     const int32_t decalage = DecalageDebutJournee(ancienDebut, nouveauDebut, MinutesParPlace());
-    VieScolaireAdministration.DecalerHoraires(decalage, PlacesParJour(), nouveauDebut, false);
+    TablesDateesDecalerDebutJournee(decalage, nouveauDebut, false);
 }
 
 std::vector<std::string> TitresLignesGrilleHoraire() {
@@ -711,16 +729,16 @@ void TPageGrilleHoraire::AppliquerFermeture() {
     const bool debutDeplace = EnMinutes(HeureBorne(0)) != EnMinutes(instantane_.Debut);
     if (debutDeplace) {
         SelectionsAbsencesRemplirCreneaux();
-        VieScolaireAdministration.InfirmerieBornerJournee();
+        PassagesInfirmerieAjusterALaGrille();
     }
     if (OrigineGrille() != instantane_.Origine) {
         ReinitialiserSemainesCourantes();
         RecalerDonneesSurNouvelleOrigine(instantane_.Origine);
     }
     if (debutDeplace) DecalerDonneesHoraires(instantane_.Debut, HeureBorne(0));
-    else if (finAvancee_) VieScolaireAdministration.InfirmerieFinJournee(HeureBorne(PlacesParJour()));
+    else if (finAvancee_) PassagesInfirmerieAvancerFinJournee(HeureBorne(PlacesParJour()));
     const double miJournee = HeureBorne(PlaceDemiJournee());
-    if (EnMinutes(miJournee) != EnMinutes(instantane_.MiJournee)) VieScolaireAdministration.InfirmerieMiJournee(miJournee);
+    if (EnMinutes(miJournee) != EnMinutes(instantane_.MiJournee)) PassagesInfirmerieSuivreMiJournee(miJournee);
     for (QLabel* e : Bornes) delete e;
     Bornes.clear();
 }

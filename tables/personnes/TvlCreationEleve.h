@@ -25,7 +25,7 @@ constexpr uint32_t CM_MODIFIER_LOGIN_ENT_ELEVE = 0x802A022F;
 // The tables a deleted pupil's records are taken from, in the order they go. A step whose table is
 // built here is run by this unit; every step also runs the actions the later subsystems add to it.
 enum class CascadeEleve {
-    DonneesWeb, Groupes, AbsencesAnciennes, Absences, Repas, Retards, Dispenses, Punitions, Sanctions, Dossiers,
+    DonneesWeb, Groupes, AbsencesAnciennes, Absences, Repas, PassagesInfirmerie, AbsencesInternat, Retards, Dispenses, Punitions, Sanctions, Dossiers,
     Communications, Evenements, Orientations, Photo, Notes, RelationsRES, Classes, Options, Responsables, Telephones,
     Appreciations, AppreciationsAnnuelles, Envois, SMS, JeuxCoefficients, InfosBrevet, Nombre
 };

@@ -8,8 +8,10 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlAbsenceInternat.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
+#include "tables/viescolaire/TvlPassageInfirmerie.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
@@ -79,8 +81,8 @@ bool EstDansDatesVieScolaire(double premier, double dernier) {
 bool AbsenceDansDatesVieScolaire() { return CourantFiltresVieScolaire(VieScolaireDonnees.DatesAbsence); }
 bool AbsenceRepasDansDatesVieScolaire() { return CourantFiltresVieScolaire(DatesAbsenceRepasCourante); }
 bool RetardDansDatesVieScolaire() { return CourantFiltresVieScolaire(DatesRetardCourant); }
-bool PassageInfirmerieDansDatesVieScolaire() { return CourantFiltresVieScolaire(VieScolaireDonnees.DatesPassageInfirmerie); }
-bool AbsenceInternatDansDatesVieScolaire() { return CourantFiltresVieScolaire(VieScolaireDonnees.DatesAbsenceInternat); }
+bool PassageInfirmerieDansDatesVieScolaire() { return CourantFiltresVieScolaire(DatesPassageInfirmerieCourant); }
+bool AbsenceInternatDansDatesVieScolaire() { return CourantFiltresVieScolaire(DatesAbsenceInternatCourant); }
 
 void RemplirChoixGenreEvenement(std::vector<std::string>& items, int& index) {
     for (size_t i = 0; i < 6; ++i) VieScolaire.Libelles[i] = TraduireCle(kClesGenres[i]);

@@ -11,6 +11,7 @@
 #include "tables/viescolaire/TextesPunitions.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceFormatGEP.h"
+#include "tables/viescolaire/TvlAbsenceInternat.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/viescolaire/DifferencesImportAbsences.h"
@@ -29,8 +30,11 @@
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
+#include "tables/viescolaire/TvlOrdresAbsenceInternat.h"
+#include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
 #include "tables/viescolaire/TvlOrdresPunition.h"
 #include "tables/viescolaire/TvlOrdresSanction.h"
+#include "tables/viescolaire/TvlPassageInfirmerie.h"
 #include "tables/viescolaire/TvlPunition.h"
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlSMSType.h"
@@ -59,6 +63,10 @@ constexpr Module kModulesVieScolaire[] = {
     {"AbsencesRepas", InitialiserAbsencesRepas, FinaliserAbsencesRepas},
     {"Absences", InitialiserAbsences, FinaliserAbsences},
     {"Retards", InitialiserRetards, FinaliserRetards},
+    {"AbsencesInternat", InitialiserAbsencesInternat, FinaliserAbsencesInternat},
+    {"OrdresAbsenceInternat", InitialiserOrdresAbsenceInternat, FinaliserOrdresAbsenceInternat},
+    {"PassagesInfirmerie", InitialiserPassagesInfirmerie, FinaliserPassagesInfirmerie},
+    {"OrdresPassageInfirmerie", InitialiserOrdresPassageInfirmerie, FinaliserOrdresPassageInfirmerie},
     {"AbsencesFormatGEP", InitialiserAbsencesFormatGEP, FinaliserAbsencesFormatGEP},
     {"Suivis", InitialiserSuivis, FinaliserSuivis},
     {"Dispenses", InitialiserDispenses, FinaliserDispenses},

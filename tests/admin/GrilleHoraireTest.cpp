@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <string>
 #include <vector>
@@ -25,13 +26,19 @@
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/EssaiTables.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/TvlSequences.h"
 #include "tables/UniteTable.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
+#include "tables/viescolaire/TvlPassageInfirmerie.h"
 
 using namespace tvl;
 using namespace tvl::parametres;
@@ -157,15 +164,9 @@ protected:
             if (!reponses.empty()) reponses.pop_front();
             return r;
         };
-        auto& v = VieScolaireAdministration;
-        v.DecalerHoraires = [this](int32_t d, int32_t n, double, bool simuler) -> uint8_t {
-            ports.push_back((simuler ? "Simuler " : "Decaler ") + std::to_string(d) + "/" + std::to_string(n));
-            return simuler ? pertes : 0;
-        };
-        v.AdapterGrilleAbsencesEleve = [this] { ports.push_back("AdapterGrilleAbsencesEleve"); };
-        v.InfirmerieBornerJournee = [this] { ports.push_back("InfirmerieBorner"); };
-        v.InfirmerieFinJournee = [this](double) { ports.push_back("InfirmerieFin"); };
-        v.InfirmerieMiJournee = [this](double) { ports.push_back("InfirmerieMiJournee"); };
+        VieScolaireAdministration.AdapterGrilleAbsencesEleve = [this] { ports.push_back("AdapterGrilleAbsencesEleve"); };
+        // the visits' orders are carried out here, as the program's own base object does
+        essai::InstallerInterlocuteurLocal();
         hote.resize(746, 448);
         hote.show();
         Ouvrir();
@@ -173,6 +174,7 @@ protected:
     void TearDown() override {
         delete page;
         page = nullptr;
+        TGestionnaireTypesInterlocuteur::Finaliser();
         BaseSurDisque::TearDown();
     }
     void Ouvrir() {
@@ -182,7 +184,29 @@ protected:
         page->show();
         QApplication::processEvents();
     }
-    uint8_t pertes = 0;
+    // A visit of one pupil on a day of the year's second week (or that many days later), from and to
+    // the times of day given (no return for 0); its record number.
+    uint32_t UnPassage(double depart, double retour, int jour = 0) {
+        if (eleve == 0) {
+            EXPECT_TRUE(CreerEleve("DURAND", "Paul", 0, 40000));
+            eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+        }
+        EXPECT_TRUE(CreerPassageInfirmerie(eleve, Jour() + jour + depart));
+        const uint32_t n = PassageInfirmerieNumeroCourant();
+        if (retour > 0) {
+            EXPECT_TRUE(ModifierHeureRetourPassageInfirmerie(Jour() + jour + retour));
+        }
+        return n;
+    }
+    double Jour() const { return std::floor(OrigineGrille()) + 8; }
+    // The visit's departure and return as times of day ("08h15-08h30"), or "gone".
+    std::string Passage(uint32_t n) const {
+        const auto r = LireEnregistrement<PassageInfirmerie>(n);
+        if (!r) return "gone";
+        const auto h = [](double t) { return t > 0 ? FormaterDateHeure("hh'h'nn", t) : std::string("?"); };
+        return h(r->HeureDepart) + "-" + h(r->HeureRetour);
+    }
+    uint32_t eleve = 0;
 
     // Types into the in-place field the next click on a boundary opens; each text is one entry,
     // validated with Return; an empty list ends with Escape.
@@ -313,6 +337,7 @@ TEST_F(PageGrille, PasEtDebutDeJourneeEnregistres) {
     c.Semaines.Ajouter(1);
     ASSERT_TRUE(CoursCreer(c));
     const uint32_t cours = CoursNumeroCourant();
+    const uint32_t passage = UnPassage(EncoderHeure(8, 0, 0, 0), EncoderHeure(8, 30, 0, 0));
     QTest::mouseClick(page->BoutonsPas[2], Qt::LeftButton);
     EXPECT_EQ(PlacesParHeure(), 4);
     EXPECT_EQ(MinutesParPlace(), 15);
@@ -330,16 +355,15 @@ TEST_F(PageGrille, PasEtDebutDeJourneeEnregistres) {
     EXPECT_EQ(Borne(0), "07h45");
     EXPECT_EQ(Borne(1), "08h00");
     EXPECT_EQ(page->Bornes[0]->text().toStdString(), "07h45");
-    EXPECT_EQ(ports, std::vector<std::string>{"Simuler 1/" + std::to_string(PlacesParJour())});
     test::SauverImage(&hote, "grille-horaire-15-minutes-debut-7h45 (superviseur)");
     const std::string miJournee = Borne(PlaceDemiJournee());
 
     ports.clear();
     page->AppliquerFermeture();
-    ASSERT_GE(ports.size(), 3u);
     EXPECT_EQ(LireEnregistrement<Cours>(cours)->Place, 2u);
     EXPECT_EQ(LireEnregistrement<Cours>(cours)->Duree, 4u);
-    EXPECT_NE(std::find(ports.begin(), ports.end(), "Decaler 1/" + std::to_string(PlacesParJour())), ports.end());
+    // an earlier start loses nothing: the visit inside the day keeps its times
+    EXPECT_EQ(Passage(passage), "08h00-08h30");
     EXPECT_TRUE(page->Bornes.empty());
 
     EnregistrerBase(0);
@@ -377,15 +401,15 @@ TEST_F(PageGrille, SaisiesRefusees) {
     EXPECT_TRUE(page->ModifierBorne(3, b2.substr(0, 3) + "20"));
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(Borne(3), b2.substr(0, 3) + "20");
-    // a start of the day that would delete records needs Yes
-    pertes = kPerteAbsences | kPerteRetards;
+    // a start of the day that would delete records needs Yes: a visit back by 09h00 would go
+    const uint32_t passage = UnPassage(EncoderHeure(8, 10, 0, 0), EncoderHeure(9, 0, 0, 0));
     reponses = {vcl::mrNo};
     EXPECT_FALSE(page->ModifierBorne(0, "09h00"));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], TraduireCle("EcnParametreGrilleMessageSup") + " " + TraduireCle("EcnParametreGrilleMessageAbsence") +
-                               "/" + TraduireCle("EcnParametreGrilleMessageRetard") + "\n" +
-                               TraduireCle("EcnParametreGrilleMessageConfirmezVous"));
+    EXPECT_EQ(messages[0], TraduireCle("EcnParametreGrilleMessageSup") + " " + TraduireCle("EcnParametreGrilleMessageInfirmerie") +
+                               "\n" + TraduireCle("EcnParametreGrilleMessageConfirmezVous"));
     EXPECT_EQ(Borne(0), "08h00");
+    EXPECT_EQ(Passage(passage), "08h10-09h00");
     // nothing changed the grid: the closing converts and shifts nothing
     ports.clear();
     page->AppliquerFermeture();
@@ -396,13 +420,22 @@ TEST_F(PageGrille, SaisiesRefusees) {
 // closing then shifts the stored data by the whole places between the two starts.
 TEST_F(PageGrille, DebutRetardeSansRepercuter) {
     const std::string b1 = Borne(1);
-    reponses = {};
+    const uint32_t coupe = UnPassage(EncoderHeure(8, 0, 0, 0), EncoderHeure(8, 30, 0, 0)),
+                   avant = UnPassage(EncoderHeure(8, 2, 0, 0), EncoderHeure(8, 10, 0, 0), 1),
+                   ouvert = UnPassage(EncoderHeure(8, 12, 0, 0), 0, 2), dedans = UnPassage(EncoderHeure(10, 0, 0, 0), EncoderHeure(10, 20, 0, 0));
+    // Yes to the visits lost, No to carrying the start to every boundary
+    reponses = {vcl::mrYes, vcl::mrNo};
     EXPECT_TRUE(page->ModifierBorne(0, "08h15"));
     EXPECT_EQ(Borne(0), "08h15");
     EXPECT_EQ(Borne(1), b1);
     ports.clear();
     page->AppliquerFermeture();
-    EXPECT_EQ(ports, (std::vector<std::string>{"InfirmerieBorner", "Decaler 0/" + std::to_string(PlacesParJour())}));
+    EXPECT_EQ(ports, std::vector<std::string>{});
+    // cut at the new start, gone when over before it, a visit not back being its departure's instant
+    EXPECT_EQ(Passage(coupe), "08h15-08h30");
+    EXPECT_EQ(Passage(avant), "gone");
+    EXPECT_EQ(Passage(ouvert), "gone");
+    EXPECT_EQ(Passage(dedans), "10h00-10h20");
 }
 
 // A half-day closed by a click on a cell, the mid-day dragged with the mouse.
@@ -429,7 +462,7 @@ TEST_F(PageGrille, DemiJourneeEtBarreALaSouris) {
     test::SauverImage(&hote, "grille-horaire-demi-journee-fermee (superviseur)");
     ports.clear();
     page->AppliquerFermeture();
-    EXPECT_EQ(ports, std::vector<std::string>{"InfirmerieMiJournee"});
+    EXPECT_EQ(ports, std::vector<std::string>{});
 }
 
 // The row titles: the full-hour boundaries' labels, or, when the sequence names are shown, the

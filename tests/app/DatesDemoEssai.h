@@ -104,18 +104,29 @@ inline uint32_t PremierNumero(TTableStockage* t) {
     return n;
 }
 
+// The pupil of the first absence, and the third Tuesday of the year with its first place.
+struct JourDemo {
+    uint32_t Eleve = 0;
+    double Mardi = 0;
+    uint32_t Place = 0;
+};
+inline void TrouverJourDemo(JourDemo& j) {
+    ParcourirNumeros(UniteAbsences().Table(), [&] { return (j.Eleve = AbsenceCourante().Eleve) != 0; });
+    ASSERT_NE(j.Eleve, 0u);
+    j.Mardi = PremiereDate() + 15;
+    while (CalculerIndiceJourDate(j.Mardi) != 1) j.Mardi += 1;
+    ASSERT_TRUE(EssayerConvertirDateEnPlace(j.Mardi, j.Place));
+}
+
 // On the pupil of the first absence, from the third Tuesday of the year: an exclusion from its
 // 9:00 course and a detention at 9:00 that day; a teacher's absence that morning from 9:00 to 11:00,
 // another from Thursday 15:00 to Friday 10:00; an exemption of the first subject over October.
 inline void AjouterDatesManquantes() {
     if (NaturePunitionDeGenre(kGenrePunitionExclusion) == 0) NaturesPunitionCreerParDefaut();
-    uint32_t eleve = 0;
-    ParcourirNumeros(UniteAbsences().Table(), [&] { return (eleve = AbsenceCourante().Eleve) != 0; });
-    ASSERT_NE(eleve, 0u);
-    double mardi = PremiereDate() + 15;
-    while (CalculerIndiceJourDate(mardi) != 1) mardi += 1;
-    uint32_t place = 0;
-    ASSERT_TRUE(EssayerConvertirDateEnPlace(mardi, place));
+    JourDemo j;
+    ASSERT_NO_FATAL_FAILURE(TrouverJourDemo(j));
+    const uint32_t eleve = j.Eleve, place = j.Place;
+    const double mardi = j.Mardi;
     // the grid starts at 8:00 and counts half-hours
     ASSERT_EQ(Minutes(ConvertirPlaceEnDateHeure(place + 2, false)) % 1440, 9 * 60);
     for (uint8_t genre : {kGenrePunitionExclusion, kGenrePunitionRetenue}) {

@@ -16,7 +16,11 @@
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <QTimer>
+#include <QLabel>
+#include <QScrollArea>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,7 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/GrilleLibellee.h"
 #include "controls/VclSaisie.h"
+#include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "tables/TablesDatees.h"
 #include "tables/emploidutemps/SemainesCours.h"
@@ -41,6 +46,8 @@
 #include "tables/emploidutemps/TvlOrdresAnnulationCours.h"
 #include "tables/emploidutemps/TvlOrdresRelationCoursSubstitut.h"
 #include "tables/emploidutemps/TvlRelationCoursSubstitut.h"
+#include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
+#include "tables/viescolaire/TvlPassageInfirmerie.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 
@@ -152,9 +159,9 @@ public:
             EXPECT_EQ(PremiereDate(), date);
         });
     }
-    // Paramètres > Absences, the time grid's sub-page, its step clicked (0: an hour, 1: half an
-    // hour), then the dialog closed.
-    static void CliquerPas(int pas) {
+    // Paramètres > Absences, its tab clicked to the time grid's sub-page; `faire` on that page, then
+    // the dialog closed.
+    static void SurGrilleHoraire(const std::function<void(TPageGrilleHoraire*)>& faire) {
         ParametresFenetreEssai::ChoisirParametresDansLeMenu("CmdParametresAbsences", [&](TFicheParamGeneraux*) {
             TFicheParametreGrille* f = FicheParametreGrille;
             ASSERT_NE(f, nullptr);
@@ -164,8 +171,14 @@ public:
                 QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(spaGrilleHoraire).center());
             }
             ASSERT_EQ(f->PageAbsences->currentIndex(), int(spaGrilleHoraire));
-            QTest::mouseClick(f->PageGrille->BoutonsPas[size_t(pas)], Qt::LeftButton);
-            EXPECT_TRUE(f->PageGrille->GrilleChangee());
+            faire(f->PageGrille);
+        });
+    }
+    // The time grid's step clicked (0: an hour, 1: half an hour).
+    static void CliquerPas(int pas) {
+        SurGrilleHoraire([&](TPageGrilleHoraire* page) {
+            QTest::mouseClick(page->BoutonsPas[size_t(pas)], Qt::LeftButton);
+            EXPECT_TRUE(page->GrilleChangee());
         });
     }
     void EnregistrerFermerRouvrir() {
@@ -285,6 +298,73 @@ TEST_F(TablesDateesDemo, UneDemiJourneeFermeeEmporteSesCours) {
         EXPECT_EQ(CoursExiste(lundiApresMidi_), c.CoursGarde);
         EXPECT_TRUE(CoursExiste(lundiMatin_));
     }
+}
+
+// Paramètres > Absences: the day's last boundary typed a quarter of an hour earlier on the time grid. At
+// the closing a visit leaving after the new end goes, one back after it comes back to it, one within
+// it stays; so they read after the base is saved and opened again.
+TEST_F(TablesDateesDemo, FinDeJourneeAvanceeAvecDesPassagesApres) {
+    JourDemo j;
+    ASSERT_NO_FATAL_FAILURE(TrouverJourDemo(j));
+    const uint32_t eleve = j.Eleve, place = j.Place;
+    const int32_t n = PlacesParJourGrille();
+    const double fin = ConvertirPlaceEnDateHeure(place + uint32_t(n) - 1, true), minute = 1.0 / 1440;
+    const double nouvelleFin = fin - 15 * minute;
+    const struct {
+        double Depart, Retour;
+        bool Reste;
+        double RetourApres;
+    } passages[] = {
+        {fin - 40 * minute, fin - 10 * minute, true, nouvelleFin},
+        {fin - 5 * minute, fin, false, 0},
+        {fin - 120 * minute, fin - 90 * minute, true, fin - 90 * minute},
+        {fin - 8 * minute, 0, false, 0},
+    };
+    std::vector<uint32_t> idents;
+    for (const auto& p : passages) {
+        ASSERT_TRUE(CreerPassageInfirmerie(eleve, p.Depart));
+        if (p.Retour > 0) {
+            ASSERT_TRUE(ModifierHeureRetourPassageInfirmerie(p.Retour));
+        }
+        idents.push_back(PassageInfirmerieCourant().Ident);
+    }
+    const std::vector<Date> avant = DatesDeLaBase();
+
+    SurGrilleHoraire([&](TPageGrilleHoraire* page) {
+        ASSERT_EQ(page->Bornes.size(), size_t(n) + 1);
+        // the in-place field the click opens takes the new time, then Return
+        bool tape = false;
+        QTimer minuteur;
+        QObject::connect(&minuteur, &QTimer::timeout, [&] {
+            TChampsSaisieImage* champ = ChampSaisieImage.data();
+            if (tape || !champ || !champ->isVisible()) return;
+            tape = true;
+            QTest::keyClick(champ, Qt::Key_Home);
+            QTest::keyClicks(champ, QString::fromStdString(FormaterDateHeure("hhnn", nouvelleFin)));
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+        minuteur.start(5);
+        QLabel* derniere = page->Bornes.back();
+        page->Defilement->ensureWidgetVisible(derniere);
+        QTest::mouseClick(derniere, Qt::LeftButton);
+        minuteur.stop();
+        ASSERT_TRUE(tape);
+        EXPECT_EQ(derniere->text().toStdString(), FormaterDateHeure("hh'h'nn", nouvelleFin));
+    });
+    const auto verifier = [&] {
+        for (size_t i = 0; i < idents.size(); ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_EQ(PassagesInfirmerieTrouverParIdent(idents[i]), passages[i].Reste);
+            if (!passages[i].Reste) continue;
+            EXPECT_EQ(PassageInfirmerieCourant().HeureDepart, passages[i].Depart);
+            EXPECT_NEAR(PassageInfirmerieCourant().HeureRetour, passages[i].RetourApres, 1e-9);
+        }
+    };
+    verifier();
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_NO_FATAL_FAILURE(EnregistrerFermerRouvrir());
+    verifier();
+    EXPECT_EQ(Ecarts(avant, DatesDeLaBase()), "");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the table units: reads one command per line on its standard input, answers one line.
 #include <csignal>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -29,6 +30,8 @@
 #include "tables/ChargementTables.h"
 #include "objectdb/TableauIndices.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
+#include "tables/viescolaire/TvlPassageInfirmerie.h"
 #include "foundation/DateHeure.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -810,6 +813,39 @@ int main() {
             }
         } else if (cmd == "dossiers") {
             reponse = DossiersEtSanctions();
+        } else if (cmd == "passage") {
+            // "passage pupil minutes": a visit of the pupil of that name leaving that many minutes into
+            // the year's second week; answers its ident.
+            std::string nom;
+            int minutes = 0;
+            in >> nom >> minutes;
+            const bool ok = tvl::ElevesTrouverParNomSeul(nom) &&
+                            tvl::CreerPassageInfirmerie(tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table()),
+                                                        tvl::ConvertirPlaceEnDate(0) + 7 + minutes / 1440.0);
+            reponse = ok ? std::to_string(tvl::PassageInfirmerieCourant().Ident) : "ko";
+        } else if (cmd == "passages") {
+            // "passages pupil": the pupil's visits, "ident:minutes" each, in departure order
+            std::string nom;
+            in >> nom;
+            reponse = tvl::ElevesTrouverParNomSeul(nom) ? "" : "inconnu";
+            for (uint32_t n : tvl::PassagesInfirmerieDeLEleve(tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table()))) {
+                const auto r = tvl::LireEnregistrement<tvl::PassageInfirmerie>(n);
+                reponse += (reponse.empty() ? "" : " ") + std::to_string(r->Ident) + ":" +
+                           std::to_string(std::lround((r->HeureDepart - tvl::ConvertirPlaceEnDate(0) - 7) * 1440));
+            }
+            if (reponse.empty()) reponse = "aucun";
+        } else if (cmd == "supprimerpassages") {
+            // "supprimerpassages ident...": one array order, built from this station's records as they
+            // stand; answers the order's error, "ok" without
+            std::vector<uint32_t> numeros;
+            for (uint32_t ident = 0; in >> ident;)
+                if (tvl::PassagesInfirmerieTrouverParIdent(ident)) numeros.push_back(tvl::PassageInfirmerieNumeroCourant());
+            auto* idents = new tvl::TTableauIndices(16);
+            for (uint32_t n : numeros) idents->AjouterEnFin(tvl::PassageInfirmerieIdentDe(n));
+            std::unique_ptr<tvl::TOrdreReseau> ordre(new tvl::TOrdreSupprimerTableauPassageInfirmerie(idents));
+            std::unique_ptr<tvl::TErreur> erreur(ordre->Traiter(nullptr));
+            reponse = erreur ? tvl::TexteErreur(*erreur) : "ok";
+            std::replace(reponse.begin(), reponse.end(), '\n', '|');
         } else if (cmd == "synchro") {
             essai::PrendreChangementsStations();
             reponse = "ok";

@@ -465,3 +465,23 @@ TEST_F(DeuxStations, SanctionEtSonDossier) {
     ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
     EXPECT_EQ(c.Demander("dossiers"), apres);
 }
+
+// A visit made on one station is read on the other; an array deletion built on the first from its
+// own records, after the other removed one of them, deletes the rest and reports the one gone.
+TEST_F(DeuxStations, PassagesInfirmerie) {
+    ASSERT_EQ(a.Demander("eleve DURAND Paul"), "ok");
+    const std::string p1 = a.Demander("passage DURAND 540"), p2 = a.Demander("passage DURAND 600");
+    ASSERT_NE(p1, "ko");
+    ASSERT_NE(p2, "ko");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("passages DURAND"), p1 + ":540 " + p2 + ":600");
+    EXPECT_EQ(b.Demander("passage DURAND 540"), "ko") << "the same departure twice";
+    ASSERT_EQ(b.Demander("supprimerpassages " + p1), "ok");
+    EXPECT_EQ(a.Demander("passages DURAND"), p1 + ":540 " + p2 + ":600") << "not taken yet";
+    EXPECT_EQ(a.Demander("supprimerpassages " + p1 + " " + p2),
+              "TOrdreReseau.TraiterParDefaut|TOrdreSupprimerTableauPassageInfirmerie|le PassageInfirmerie " + p1 +
+                  " n'a pas \xE9t\xE9 supprim\xE9!");
+    EXPECT_EQ(a.Demander("passages DURAND"), "aucun");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("passages DURAND"), "aucun");
+}

@@ -1,0 +1,283 @@
+#include "tables/viescolaire/TvlPassageInfirmerie.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "foundation/ComparateursCles.h"
+#include "foundation/DateHeure.h"
+#include "foundation/Erreurs.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
+#include "tables/CrochetsTables.h"
+#include "tables/EtatBase.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/OrdresTables.h"
+
+namespace tvl {
+
+TVL_DEFINIR_CLASSE(TVerificateurPassageInfirmerie, TVerificateurNetQa)
+
+namespace {
+
+constexpr int kNumeroTablePassageInfirmerie = 147;
+constexpr int kEmplacementCompteurPassageInfirmerie = 148;
+constexpr uint32_t kIndexEleveDepartPassage = 2, kIndexClePassage = 3, kIndexEleveRetourPassage = 4;
+constexpr double kMillisecondePassage = 1.0 / 86400000.0, kSecondePassage = 1.0 / 86400.0;
+
+std::unique_ptr<TUniteTable> UnitePassage_;
+std::unique_ptr<TVerificateurPassageInfirmerie> VerificateurPassage_;
+TableVoisine ElevesPassage_;
+
+TTableStockage* T_Passage() { return UnitePassage_ ? UnitePassage_->Table() : nullptr; }
+PassageInfirmerie& C_Passage() { return Courant<PassageInfirmerie>(*UnitePassage_); }
+
+bool DecoderPassageInfirmerie(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<PassageInfirmerie*>(m);
+    r.Ident = LireU32(d);
+    r.Eleve = NumeroDepuisIdentLu(ElevesPassage_, LireU32(d + 4));
+    r.HeureDepart = LireDouble(d + 8);
+    r.HeureRetour = LireDouble(d + 16);
+    r.Accompagnateur = NumeroDepuisIdentLu(ElevesPassage_, LireU32(d + 24));
+    r.Commentaire.Lire(d + 28);
+    return true;
+}
+
+void CoderPassageInfirmerie(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const PassageInfirmerie*>(m);
+    std::memset(d, 0, kTaillePassageInfirmerie);
+    EcrireU32(r.Ident, d);
+    EcrireU32(IdentPourDisque(ElevesPassage_, r.Eleve), d + 4);
+    EcrireDouble(r.HeureDepart, d + 8);
+    EcrireDouble(r.HeureRetour, d + 16);
+    EcrireU32(IdentPourDisque(ElevesPassage_, r.Accompagnateur), d + 24);
+    r.Commentaire.Ecrire(d + 28);
+}
+
+void DefinirIndexPassageInfirmerie(TTableStockage* t) {
+    const auto& b = EnregistrementCourant<PassageInfirmerie>(t);
+    StockageDefinirIndex(t, kIndexEleveDepartPassage, 2, true);
+    StockageDefinirPartieCle(t, kIndexEleveDepartPassage, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveDepartPassage, 2, &b.HeureDepart, 8, ComparerReels);
+    StockageDefinirIndex(t, kIndexEleveRetourPassage, 3, false);
+    StockageDefinirPartieCle(t, kIndexEleveRetourPassage, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveRetourPassage, 2, &b.HeureRetour, 8, ComparerReels);
+    StockageDefinirPartieCle(t, kIndexEleveRetourPassage, 3, &b.HeureDepart, 8, ComparerReels);
+}
+
+void DeclarerPassageInfirmerie(int32_t indexRegistre) {
+    VerificateurPassage_.reset();
+    VerificateurPassage_ = std::make_unique<TVerificateurPassageInfirmerie>(indexRegistre);
+}
+
+uint32_t EleveCourantPassage() {
+    TTableStockage* e = UniteEleves().Table();
+    return e ? StockageNumeroRecordCourant(e) : 0;
+}
+
+bool AuPlusTardPassage(double a, double b) { return a < b || InstantsEgaux(a, b); }
+
+double FinPassageLu(const PassageInfirmerie& r) { return r.HeureRetour > r.HeureDepart ? r.HeureRetour : r.HeureDepart; }
+
+int VisiterPassages(const std::vector<uint32_t>& liste, RappelPassagesInfirmerie rappel, void* donnees) {
+    TPositionSauvee position(T_Passage());
+    for (uint32_t n : liste) {
+        if (!StockageAllerAuRecord(T_Passage(), n)) continue;
+        if (const int r = rappel(donnees)) return r;
+    }
+    return 0;
+}
+
+std::vector<uint32_t> TousPassagesInfirmerie() {
+    std::vector<uint32_t> v;
+    ParcourirNumeros(T_Passage(), [&] {
+        v.push_back(StockageNumeroRecordCourant(T_Passage()));
+        return false;
+    });
+    return v;
+}
+
+// The first visit of the pupil covering the place, 0 when none; cursor kept.
+uint32_t PassageAPlace(uint32_t eleve, uint32_t place) {
+    const double debut = ConvertirPlaceEnDateHeure(place, false), suivante = ConvertirPlaceEnDateHeure(place + 1, false);
+    for (uint32_t n : PassagesInfirmerieDeLEleve(eleve)) {
+        const auto r = LireEnregistrement<PassageInfirmerie>(n);
+        if (r && PassageCouvrePlace(r->HeureDepart, r->HeureRetour, debut, suivante)) return n;
+    }
+    return 0;
+}
+
+std::string HeurePassage(double t) { return FormaterDateHeure("hh", t) + "h" + FormaterDateHeure("nn", t); }
+
+} // namespace
+
+bool TVerificateurPassageInfirmerie::VerifierArticle(TErreur*& erreur) {
+    const PassageInfirmerie r = C_Passage();
+    if (EleveExiste(r.Eleve)) return true;
+    const auto eleve = LireEnregistrement<Eleve>(r.Eleve);
+    const std::string nom = eleve ? eleve->Nom.Texte() + " " + eleve->Prenom.Texte() : std::string(" ");
+    if (!erreur) erreur = new TErreur("V\xE9rification PassageInfirmerie : Perte r\xE9" "f\xE9rence \xE9l\xE8ve");
+    (new TErreur("Ident = " + std::to_string(r.Ident) + ";" + "El\xE8ve = " + nom + ";" + "Heure d\xE9" "but = " +
+                 FormaterDateHeure("dd/mm hh:nn", r.HeureDepart) + ";"))
+        ->RattacherA(erreur);
+    // the order's own step, inside the walk's bracket
+    SupprimerCourantJournalise(*UnitePassage_);
+    return false;
+}
+
+DescriptionTable DescriptionPassagesInfirmerie() {
+    DescriptionTable d;
+    DecrireEnregistrement<PassageInfirmerie>(d);
+    d.Tag = ".INF";
+    d.NumeroTable = kNumeroTablePassageInfirmerie;
+    d.EmplacementCompteur = kEmplacementCompteurPassageInfirmerie;
+    d.TailleDisque = kTaillePassageInfirmerie;
+    d.Dispositions = {{{0, 0, 0, 0}, kTaillePassageInfirmerie, DecoderPassageInfirmerie}};
+    d.Coder = CoderPassageInfirmerie;
+    d.NombreIndex = 4;
+    d.DefinirIndex = DefinirIndexPassageInfirmerie;
+    d.IndexCleFichier = kIndexClePassage;
+    d.ApresDeclaration = DeclarerPassageInfirmerie;
+    // another base's visits never come over in a merge
+    d.FusionEnTransfert = false;
+    return d;
+}
+
+TUniteTable& UnitePassagesInfirmerie() { return *UnitePassage_; }
+PassageInfirmerie& PassageInfirmerieCourant() { return C_Passage(); }
+
+TVL_DEFINIR_FAMILLE(PassagesInfirmerie, *UnitePassage_)
+
+uint32_t PassageInfirmerieIdentDe(uint32_t numero) {
+    const auto r = T_Passage() ? LireEnregistrement<PassageInfirmerie>(numero) : std::nullopt;
+    return r ? r->Ident : 0;
+}
+
+uint32_t PassageInfirmerieNumeroCourant() { return T_Passage() ? StockageNumeroRecordCourant(T_Passage()) : 0; }
+
+std::vector<uint32_t> PassagesInfirmerieDeLEleve(uint32_t eleve) {
+    std::vector<uint32_t> v;
+    if (!T_Passage() || eleve == 0) return v;
+    TPositionSauvee position(T_Passage());
+    C_Passage().Eleve = eleve;
+    C_Passage().HeureDepart = -1e300;
+    StockageChercherCle(T_Passage(), kIndexEleveDepartPassage);
+    for (bool ok = StockageStatut > 0; ok && C_Passage().Eleve == eleve; ok = StockageAllerAuSuivant(T_Passage(), kIndexEleveDepartPassage))
+        v.push_back(StockageNumeroRecordCourant(T_Passage()));
+    return v;
+}
+
+int PassagesInfirmerieParcourir(RappelPassagesInfirmerie rappel, void* donnees) { return VisiterPassages(TousPassagesInfirmerie(), rappel, donnees); }
+
+int EleveParcourirPassagesInfirmerie(RappelPassagesInfirmerie rappel, void* donnees) {
+    return VisiterPassages(PassagesInfirmerieDeLEleve(EleveCourantPassage()), rappel, donnees);
+}
+
+bool InstantsEgaux(double a, double b) { return std::fabs(a - b) < kMillisecondePassage; }
+
+bool PassageCouvrePlace(double depart, double retour, double debutPlace, double debutSuivante) {
+    return AuPlusTardPassage(depart, debutSuivante - kSecondePassage) && AuPlusTardPassage(debutPlace, std::max(retour - kSecondePassage, depart));
+}
+
+bool PassageInfirmerieChevauchement(uint32_t eleve, uint32_t sauf, double bas, double haut) {
+    for (uint32_t n : PassagesInfirmerieDeLEleve(eleve)) {
+        if (n == sauf) continue;
+        const auto r = LireEnregistrement<PassageInfirmerie>(n);
+        if (r && r->HeureDepart < haut && FinPassageLu(*r) > bas) return true;
+    }
+    return false;
+}
+
+bool PassageInfirmerieDepartPossible(double ancien, double nouveau) {
+    if (!T_Passage() || PassageInfirmerieNumeroCourant() == 0) return false;
+    const PassageInfirmerie& r = C_Passage();
+    const uint32_t n = PassageInfirmerieNumeroCourant();
+    if (nouveau == ancien) return true;
+    if (nouveau > ancien && r.HeureRetour > 0) return nouveau <= r.HeureRetour;
+    return nouveau > ancien ? !PassageInfirmerieChevauchement(r.Eleve, n, ancien, nouveau)
+                            : !PassageInfirmerieChevauchement(r.Eleve, n, nouveau, ancien);
+}
+
+bool PassageInfirmerieRetourPossible(double ancien, double nouveau) {
+    if (!T_Passage() || PassageInfirmerieNumeroCourant() == 0) return false;
+    const PassageInfirmerie& r = C_Passage();
+    if (nouveau == 0 || nouveau == ancien) return true;
+    // a return before the departure would make a visit of negative length
+    if (nouveau < r.HeureDepart) return false;
+    if (nouveau < ancien) return true;
+    return !PassageInfirmerieChevauchement(r.Eleve, PassageInfirmerieNumeroCourant(), ancien == 0 ? r.HeureDepart : ancien, nouveau);
+}
+
+uint32_t EleveCompterPassagesInfirmerie(double debut, double fin) {
+    uint32_t n = 0;
+    for (uint32_t p : PassagesInfirmerieDeLEleve(EleveCourantPassage())) {
+        const auto r = LireEnregistrement<PassageInfirmerie>(p);
+        if (r && r->HeureDepart >= debut && (r->HeureRetour > 0 ? r->HeureRetour <= fin : r->HeureDepart <= fin)) ++n;
+    }
+    return n;
+}
+
+bool EleveTrouverPassageInfirmerieAPlace(uint32_t place) {
+    const uint32_t n = PassageAPlace(EleveCourantPassage(), place);
+    return n != 0 && StockageAllerAuRecord(T_Passage(), n);
+}
+
+bool ElevesOntPassageInfirmerieAPlace(const LongSet& eleves, uint32_t place) {
+    for (uint32_t i = 1; i <= eleves.Nombre; ++i)
+        if (const uint32_t n = PassageAPlace(eleves[i], place)) return StockageAllerAuRecord(T_Passage(), n);
+    return false;
+}
+
+void PassagesInfirmerieBornes(double& premiere, double& derniere) {
+    premiere = 9223372036854775808.0;
+    derniere = 0;
+    for (uint32_t n : TousPassagesInfirmerie()) {
+        const auto r = LireEnregistrement<PassageInfirmerie>(n);
+        if (!r) continue;
+        premiere = std::min(premiere, r->HeureDepart);
+        // a visit not back yet still dates its departure
+        derniere = std::max(derniere, FinPassageLu(*r));
+    }
+}
+
+bool DatesPassageInfirmerieCourant(double& debut, double& fin) {
+    if (PassageInfirmerieNumeroCourant() == 0) return false;
+    debut = std::floor(C_Passage().HeureDepart);
+    fin = std::floor(FinPassageLu(C_Passage()));
+    return true;
+}
+
+std::string PassageInfirmerieLibelle() {
+    if (PassageInfirmerieNumeroCourant() == 0) return std::string();
+    const PassageInfirmerie& r = C_Passage();
+    std::string t = TraduireCle("TvlPassageInfirmerieLe") + FormaterDateHeure("dd/mm", r.HeureDepart);
+    if (r.HeureRetour > 0)
+        return t + TraduireCle("TvlPassageInfirmerieDe") + HeurePassage(r.HeureDepart) + TraduireCle("TvlPassageInfirmerieA") + HeurePassage(r.HeureRetour);
+    return t + TraduireCle("TvlPassageInfirmerieA") + HeurePassage(r.HeureDepart);
+}
+
+std::string PassageInfirmerieTexteDuree() {
+    if (PassageInfirmerieNumeroCourant() == 0 || C_Passage().HeureRetour <= 0) return "?";
+    std::string texte;
+    FormaterDureeDeMinutes(int32_t(std::lround((C_Passage().HeureRetour - C_Passage().HeureDepart) * 1440)), texte);
+    return texte;
+}
+
+void InitialiserPassagesInfirmerie() {
+    UnitePassage_ = std::make_unique<TUniteTable>(DescriptionPassagesInfirmerie());
+    UnitePassage_->Initialiser();
+    InscrireUniteTable(".INF", *UnitePassage_);
+    ElevesPassage_ = VoisineParTag(".ELE");
+}
+
+void FinaliserPassagesInfirmerie() {
+    VerificateurPassage_.reset();
+    if (UnitePassage_) DesinscrireUniteTable(*UnitePassage_);
+    UnitePassage_.reset();
+}
+
+} // namespace tvl
