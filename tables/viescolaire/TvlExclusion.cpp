@@ -13,6 +13,7 @@
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/viescolaire/DifferencesImportAbsences.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlEvenementEleve.h"
 
@@ -64,7 +65,7 @@ bool ExclusionExiste(uint32_t eleve, int32_t place) {
 // pairs the idents; none while the absence-module import found differences.
 bool EcarterExclusion(const void* memoire, uint32_t, uint32_t) {
     if (!FichierBaseDonnees.EstTableSelectionnee(kNumeroTableExclusion)) return false;
-    if (VieScolaireDonnees.DifferencesImportAbsences()) return true;
+    if (DifferencesImportAbsences()) return true;
     const auto& lu = *static_cast<const Exclusion*>(memoire);
     if (!ExclusionExiste(lu.Eleve, lu.Place) && CreerExclusion(lu.Eleve, lu.Place))
         FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableExclusion, lu.Ident, C_Exclusion().Ident);

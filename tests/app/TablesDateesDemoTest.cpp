@@ -225,13 +225,13 @@ TEST_F(TablesDateesDemo, ChaqueDateGardeSonJourEtSonHeureParLesOnglets) {
 }
 
 // A table fails once those before it have moved: the teachers' absences when the grid goes to an
-// hour, then the courses when it comes back to half an hour. The grid keeps its new step, but every
+// hour, then the courses, after the visits, when it comes back to half an hour. The grid keeps its new step, but every
 // table holds its records as before, in memory and in its file, and the user is told.
 TEST_F(TablesDateesDemo, UneTableQuiEchoueLaisseChaqueTableCommeAvant) {
     const Lecture brute{false};
     const auto fichiers = [this] {
         std::vector<QByteArray> v;
-        for (const char* tag : {".ABE", ".RET", ".PUN", ".ABP", ".DIS", ".COU", ".ANC", ".RCR"}) {
+        for (const char* tag : {".ABE", ".RET", ".PUN", ".ABP", ".DIS", ".INF", ".ABI", ".COU", ".ANC", ".RCR"}) {
             QFile f(dossier.filePath(QFileInfo(TVL_BASE_DEMO).completeBaseName() + tag));
             EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << tag;
             v.push_back(f.readAll());
@@ -245,7 +245,7 @@ TEST_F(TablesDateesDemo, UneTableQuiEchoueLaisseChaqueTableCommeAvant) {
         std::vector<std::string> Demandees;
     } cas[] = {
         {".ABP", 0, 60, {".ABE", ".RET", ".PUN", ".ABP"}},
-        {".COU", 1, 30, {".ABE", ".RET", ".PUN", ".ABP", ".SAN", ".DIS", ".COU"}},
+        {".COU", 1, 30, {".ABE", ".RET", ".PUN", ".ABP", ".SAN", ".DIS", ".INF", ".ABI", ".COU"}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Echec);
