@@ -82,11 +82,12 @@ void ChaquePassage(Action action) {
 }
 
 // A visit entirely before `premier` or after `dernier` (times of day) on its dates goes; one
-// across a bound is cut there. Refused changes leave the visit as it was.
+// across a bound is cut there. One not back yet has no end to put after `dernier`: it stays.
+// Refused changes leave the visit as it was.
 void BornerPassages(double premier, double dernier) {
     ChaquePassage([&](const PassageInfirmerie& r) {
         const double depart = r.HeureDepart, fin = FinDuPassage(r);
-        if (fin < JourPassage(fin) + premier || depart > JourPassage(depart) + dernier) {
+        if (fin < JourPassage(fin) + premier || (depart > JourPassage(depart) + dernier && r.HeureRetour > JourPassage(r.HeureRetour) + dernier)) {
             SupprimerPassageInfirmerie();
             return;
         }

@@ -263,7 +263,8 @@ std::string PassageInfirmerieLibelle() {
 std::string PassageInfirmerieTexteDuree() {
     if (PassageInfirmerieNumeroCourant() == 0 || C_Passage().HeureRetour <= 0) return "?";
     std::string texte;
-    FormaterDureeDeMinutes(int32_t(std::lround((C_Passage().HeureRetour - C_Passage().HeureDepart) * 1440)), texte);
+    // "35min" under the hour, "1h05" beyond, as the visit lists show a time
+    FormaterHeureMinute(texte, C_Passage().HeureRetour - C_Passage().HeureDepart);
     return texte;
 }
 

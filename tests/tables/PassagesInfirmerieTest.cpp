@@ -217,6 +217,19 @@ TEST_F(PassagesInfirmerie_, ComptesDansLaPeriode) {
     EXPECT_EQ(EleveCompterPassagesInfirmerie(H(0, 0), H(23, 0)), 1u);
 }
 
+// A visit's length as the lists show it: minutes under the hour, hours and two-digit minutes beyond,
+// "?" while the pupil is not back.
+TEST_F(PassagesInfirmerie_, TexteDeLaDuree) {
+    const struct {
+        double Depart, Retour;
+        const char* Texte;
+    } cas[] = {{H(9, 5), H(9, 40), "35min"}, {H(10, 0), H(11, 5), "1h05"}, {H(12, 0), H(14, 0), "2h00"}, {H(15, 0), 0, "?"}};
+    for (const auto& k : cas) {
+        Passage(durand, k.Depart, k.Retour);
+        EXPECT_EQ(PassageInfirmerieTexteDuree(), k.Texte) << FormaterDateHeure("hh:nn", k.Depart);
+    }
+}
+
 // Changes of a visit between two others of the pupil (8:00-8:30 and 10:00, not back); a refused
 // change builds no order and leaves the visit as it was.
 TEST_F(PassagesInfirmerie_, ChevauchementsDesChangements) {
@@ -382,10 +395,12 @@ TEST_F(PassagesInfirmerie_, SuppressionDeLEleve) {
     EXPECT_TRUE(AbsencesInternatTrouverEleveDate(martin, kJourPassages));
 }
 
-// The day's bounds: a visit before the start or after the end goes, one across a bound is cut there.
+// The day's bounds: a visit before the start or after the end goes, one across a bound is cut there;
+// one not back yet, leaving after the end, has no return to cut and stays.
 TEST_F(PassagesInfirmerie_, BornesDeLaJournee) {
     const uint32_t avant = Passage(durand, H(7, 0), H(7, 30)), travers = Passage(durand, H(7, 30), H(9, 0)),
-                   ouvert = Passage(durand, H(6, 0)), tard = Passage(martin, H(17, 0), H(23, 0));
+                   ouvert = Passage(durand, H(6, 0)), tard = Passage(martin, H(17, 0), H(23, 0)),
+                   apres = Passage(martin, H(23, 30)), apresRevenu = Passage(durand, H(23, 0), H(23, 30));
     const double debut = ConvertirPlaceEnDateHeure(0, false) - ConvertirPlaceEnDate(0);
     ASSERT_GT(debut, EncoderHeure(7, 30, 0, 0)) << "the grid starts after 7:30";
     PassagesInfirmerieAjusterALaGrille();
@@ -395,6 +410,9 @@ TEST_F(PassagesInfirmerie_, BornesDeLaJournee) {
     const double fin = ConvertirPlaceEnDateHeure(uint32_t(PlacesParJourGrille() - 1), true) - ConvertirPlaceEnDate(0);
     ASSERT_LT(fin, EncoderHeure(23, 0, 0, 0));
     EXPECT_EQ(LireEnregistrement<PassageInfirmerie>(tard)->HeureRetour, kJourPassages + fin);
+    EXPECT_FALSE(LireEnregistrement<PassageInfirmerie>(apresRevenu));
+    ASSERT_TRUE(LireEnregistrement<PassageInfirmerie>(apres));
+    EXPECT_EQ(LireEnregistrement<PassageInfirmerie>(apres)->HeureDepart, H(23, 30));
     // the day's end moved to 17:00: the visit leaving then goes
     PassagesInfirmerieAvancerFinJournee(EncoderHeure(17, 0, 0, 0));
     EXPECT_FALSE(LireEnregistrement<PassageInfirmerie>(tard));
