@@ -1,11 +1,15 @@
 #include "tables/viescolaire/ConversionEvenements.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/EtatBase.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/viescolaire/ConversionSuivisEvenements.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlDossier.h"
 #include "tables/viescolaire/TvlEvenementEleve.h"
@@ -14,6 +18,7 @@
 #include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlSuivis.h"
 #include "tables/viescolaire/TvlTypeEvenement.h"
 
 namespace tvl {
@@ -83,6 +88,20 @@ uint32_t ObjetPourType(uint8_t categorie, const std::string& libelle) {
     return ObjetDossierCreer(o) ? CourantDe(objets) : 0;
 }
 
+// The events' follow-ups, each event's together in index order (those without action first).
+std::map<uint32_t, std::vector<Suivi>> SuivisParEvenement() {
+    std::map<uint32_t, std::vector<Suivi>> parEvenement;
+    if (!UniteSuivis().Table()) return parEvenement;
+    ParcourirSuivisEvenements(
+        [](void* p) {
+            auto& m = *static_cast<std::map<uint32_t, std::vector<Suivi>>*>(p);
+            m[SuiviCourant().Reference].push_back(SuiviCourant());
+            return false;
+        },
+        &parEvenement);
+    return parEvenement;
+}
+
 } // namespace
 
 void ExclusionsConvertirEnPunitions(CorrespondancesEvenementsV7& c) {
@@ -128,6 +147,27 @@ void TypesEvenementConvertirV7(CorrespondancesEvenementsV7& c) {
     }
 }
 
+void EvenementsEleveConvertirV5006() {
+    if (!UniteEvenementsEleve().Table()) return;
+    const std::map<uint32_t, std::vector<Suivi>> suivis = SuivisParEvenement();
+    const double maintenant = AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant());
+    TPositionSauvee position(UniteEvenementsEleve().Table());
+    for (uint32_t numero : NumerosDe(UniteEvenementsEleve())) {
+        const auto siens = suivis.find(numero);
+        bool enAttente = false;
+        if (siens != suivis.end())
+            for (const Suivi& s : siens->second) enAttente = enAttente || s.ActionEnvoi == 0;
+        if (!enAttente) {
+            SupprimerEvenementEleveNumero(numero);
+            continue;
+        }
+        if (!StockageAllerAuRecord(UniteEvenementsEleve().Table(), numero)) continue;
+        EvenementEleve ev = EvenementEleveCourant();
+        ev.Date = std::floor(ev.Date) + (maintenant - std::floor(maintenant));
+        ModifierEvenementEleve(ev);
+    }
+}
+
 void EvenementsEleveConvertirEnDossiers(CorrespondancesEvenementsV7& c) {
     if (!UniteDossiers().Table()) return;
     for (uint32_t numero : NumerosDe(UniteEvenementsEleve())) {
@@ -150,9 +190,36 @@ void EvenementsEleveConvertirEnDossiers(CorrespondancesEvenementsV7& c) {
     }
 }
 
-// The follow-ups table brings its own step here (communications, items, punishments and sanctions
-// made from the events' follow-ups); until it does, the events' follow-ups are not converted.
-void SuivisEvenementsConvertirV7(const CorrespondancesEvenementsV7&) {}
+void SuivisEvenementsConvertirV7(CorrespondancesEvenementsV7& c) {
+    // Whether an event became a file is the events' step's answer: each follow-up without action of
+    // a detention gives its own punishment. A communication goes into the file the event has by
+    // then, one a follow-up before it made included.
+    const std::map<uint32_t, uint32_t> dossiersDesEvenements = c.DossierDeLEvenement;
+    for (const auto& [numero, suivis] : SuivisParEvenement()) {
+        const auto ev = LireEnregistrement<EvenementEleve>(numero);
+        if (!ev) continue;
+        const auto type = LireEnregistrement<TypeEvenement>(ev->Type);
+        const auto nature = c.NatureSanctionDuType.find(ev->Type);
+        EvenementSuiviV7 e;
+        e.Eleve = ev->Eleve;
+        e.Agent = ev->Agent;
+        e.Date = ev->Date;
+        e.Texte = ev->Texte.Texte();
+        e.Publie = ev->Publie != 0;
+        e.LibelleGenre = type ? type->Libelle.Texte() : std::string();
+        e.NatureSanction = nature != c.NatureSanctionDuType.end() ? nature->second : 0;
+        e.NombreSuivis = uint32_t(suivis.size());
+        CorrespondancesSuiviV7 rappels;
+        rappels.GenreVersObjet = [&c, type = ev->Type](uint32_t objet) { c.ObjetDuType[type] = objet; };
+        rappels.EvenementVersDossier = [&c, numero](uint32_t dossier) { c.DossierDeLEvenement[numero] = dossier; };
+        for (const Suivi& s : suivis) {
+            const auto& fichiers = SuiviEstActif(s) ? c.DossierDeLEvenement : dossiersDesEvenements;
+            const auto dossier = fichiers.find(numero);
+            e.Dossier = dossier != fichiers.end() ? dossier->second : 0;
+            SuiviEvenementConvertirV7(s, e, rappels);
+        }
+    }
+}
 
 void EvenementsEtExclusionsSupprimerTous() {
     for (uint32_t numero : NumerosDe(UniteEvenementsEleve())) SupprimerEvenementEleveNumero(numero);
@@ -168,6 +235,7 @@ void EvenementsAnciensConvertir() {
     CorrespondancesEvenementsV7 c;
     ExclusionsConvertirEnPunitions(c);
     TypesEvenementConvertirV7(c);
+    if (EstVersionFichierAnterieure(5, 0, 0, 6)) EvenementsEleveConvertirV5006();
     EvenementsEleveConvertirEnDossiers(c);
     SuivisEvenementsConvertirV7(c);
     EvenementsEtExclusionsSupprimerTous();

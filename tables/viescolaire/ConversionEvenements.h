@@ -23,10 +23,14 @@ void ExclusionsConvertirEnPunitions(CorrespondancesEvenementsV7& c);
 // Each kind becomes an object of a pupil-file category, or a punishment or sanction nature, found
 // by label or made.
 void TypesEvenementConvertirV7(CorrespondancesEvenementsV7& c);
+// A base older than 5.0.0.6: an event still waiting for a sending keeps its day at the present
+// time; the others go, with their follow-ups.
+void EvenementsEleveConvertirV5006();
 // Each event whose kind became an object becomes a pupil file of that object.
 void EvenementsEleveConvertirEnDossiers(CorrespondancesEvenementsV7& c);
-// The events' follow-ups: the follow-ups table's step of the same conversion.
-void SuivisEvenementsConvertirV7(const CorrespondancesEvenementsV7& c);
+// The events' follow-ups, grouped by event, each through the follow-ups' own conversion; the
+// objects and files it makes join the correspondences.
+void SuivisEvenementsConvertirV7(CorrespondancesEvenementsV7& c);
 // Every pupil event (with what hangs on it) and every course exclusion.
 void EvenementsEtExclusionsSupprimerTous();
 

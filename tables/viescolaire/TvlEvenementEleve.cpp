@@ -20,6 +20,7 @@
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlSuivis.h"
 #include "tables/viescolaire/TvlTypeEvenement.h"
 
 namespace tvl {
@@ -176,7 +177,12 @@ bool CreerEvenementEleve(uint32_t eleve, uint32_t type, uint8_t publie, const st
     r.Date = date;
     r.Publie = publie;
     r.Texte.Affecter(texte.substr(0, 50));
-    return UniteEvenementEleve->Creer(&r, CM_CREER_EVENEMENTELEVE);
+    if (!UniteEvenementEleve->Creer(&r, CM_CREER_EVENEMENTELEVE)) return false;
+    // Every event is followed up: its first follow-up is the empty one.
+    const uint32_t n = NumeroEvenementEleve();
+    CreerSuiviEvenement();
+    StockageAllerAuRecord(T_EvenementEleve(), n);
+    return true;
 }
 
 bool CreerEvenementExclusion(uint32_t eleve, int32_t place) {

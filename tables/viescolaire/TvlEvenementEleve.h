@@ -3,9 +3,9 @@
 // discipline), of a kind of ".EVT", dated, with an optional staff member and a short text. Bases
 // from 7.0.0.0 keep them as pupil files: an older base's events are turned into files on opening
 // and then removed (tables/viescolaire/ConversionEvenements.h).
-// Announces through the common unit: created, before deletion (ahead of the record's removal,
-// where the event's follow-ups leave) and deleted. A staff member named by an event is in use (the
-// staff's veto). Not the web agenda's events (tables/web/TvlEvenements, ".IEV").
+// Announces through the common unit: created, before deletion and deleted (ahead of the record's
+// removal: the event's follow-ups leave then). A new event gets its empty follow-up. A staff member
+// named by an event is in use (the staff's veto). Not the web agenda's events (tables/web/TvlEvenements, ".IEV").
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -24,13 +24,18 @@
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/ConversionEvenements.h"
 #include "tables/viescolaire/ExclusionsCours.h"
+#include "tables/viescolaire/TvlActionDeSuivi.h"
+#include "tables/viescolaire/TvlCommunication.h"
 #include "tables/viescolaire/TvlDossier.h"
+#include "tables/viescolaire/TvlElementDossier.h"
 #include "tables/viescolaire/TvlEvenementEleve.h"
 #include "tables/viescolaire/TvlExclusion.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlSanction.h"
+#include "tables/viescolaire/TvlSuivis.h"
 #include "tables/viescolaire/TvlTypeEvenement.h"
 
 using namespace tvl;
@@ -98,6 +103,30 @@ protected:
         return v;
     }
     static bool eveAller(uint32_t eleve) { return StockageAllerAuRecord(UniteEleves().Table(), eleve); }
+    static void eveLire(TUniteTable& u, std::vector<uint8_t> octets, uint32_t n) {
+        FluxBaseMemoire flux(std::move(octets));
+        u.Charger(flux, n);
+    }
+    static std::vector<uint8_t> eveConcat(std::initializer_list<std::vector<uint8_t>> l) {
+        std::vector<uint8_t> o;
+        for (const auto& v : l) o.insert(o.end(), v.begin(), v.end());
+        return o;
+    }
+    // One line per record of the table, in record order.
+    template <class R>
+    static std::vector<std::string> eveLignes(TUniteTable& u, std::string (*ligne)(const R&)) {
+        std::vector<std::string> v;
+        ParcourirNumeros(u.Table(), [&] {
+            if (const auto r = LireEnregistrement<R>(StockageNumeroRecordCourant(u.Table()))) v.push_back(ligne(*r));
+            return false;
+        });
+        return v;
+    }
+    static std::string eveObjet(uint32_t objet) {
+        const auto o = LireEnregistrement<ObjetDossier>(objet);
+        return o ? o->Libelle.Texte() : "-";
+    }
+    static std::string eveQuand(double date) { return FormaterDateHeure("dd hh:nn", date); }
     static uint32_t eveEvenementsDe(uint32_t eleve) {
         eveAller(eleve);
         return CompterParcours([](RappelEvenementEleve r, void* d) { return EleveParcourirEvenements(r, d); });
@@ -208,7 +237,8 @@ TEST_F(EvenementsEleve_, ComptesDesExclusionsParJour) {
 }
 
 // Two events of one pupil and kind at the same date and time cannot coexist; the same day at
-// another time, or another pupil, can. The pupil's deletion takes his events only.
+// another time, or another pupil, can. Each event made has its empty follow-up, a refused one none.
+// The pupil's deletion takes his events only, and their follow-ups with them.
 TEST_F(EvenementsEleve_, UnicitesEtSuppressionDeLEleve) {
     const uint32_t famille = eveCategorie(TraduireCle("TvlCategorieSuiviPFamilial"));
     const uint32_t divorce = eveType("Divorce", famille);
@@ -227,10 +257,23 @@ TEST_F(EvenementsEleve_, UnicitesEtSuppressionDeLEleve) {
         {"pupil missing", 99, divorce, jour, false},
     };
     for (const Cas& c : cas) {
-        const uint32_t compteur = UniteEvenementsEleve().Compteur();
+        const uint32_t compteur = UniteEvenementsEleve().Compteur(), suivis = SuivisNombre();
         EXPECT_EQ(CreerEvenementEleve(c.Eleve, c.Type, 1, std::string(60, 'x'), 0, c.Date), c.Cree) << c.Nom;
         EXPECT_EQ(UniteEvenementsEleve().Compteur(), compteur + (c.Cree ? 1 : 0)) << c.Nom;
+        ASSERT_EQ(SuivisNombre(), suivis + (c.Cree ? 1 : 0)) << c.Nom;
+        if (!c.Cree) continue;
+        EXPECT_EQ(EvenementEleveCourant().Date, c.Date) << c.Nom << ": the cursor back on the new event";
+        EXPECT_EQ(EvenementCompterSuivis(), 1u) << c.Nom;
+        EXPECT_TRUE(SuiviChercherPremier()) << c.Nom << ": its first follow-up is the empty one";
     }
+    // a second, settled follow-up of DURAND's first event goes with the pupil too
+    ASSERT_TRUE(StockageAllerAuPremier(UniteEvenementsEleve().Table(), 1));
+    Suivi appel;
+    SuiviVider(appel);
+    appel.Genre = kSuiviEvenement;
+    appel.Reference = StockageNumeroRecordCourant(UniteEvenementsEleve().Table());
+    appel.Commentaire.Affecter("Rappeler");
+    ASSERT_TRUE(CreerSuivi(appel));
     ASSERT_TRUE(eveAller(durand));
     EXPECT_EQ(EleveCompterEvenementsCategorie(famille), 2u);
     EXPECT_EQ(EleveCompterEvenementsCategorie(famille + 1), 0u);
@@ -238,6 +281,7 @@ TEST_F(EvenementsEleve_, UnicitesEtSuppressionDeLEleve) {
     SupprimerEleve();
     EXPECT_EQ(EvenementsEleveNombre(), 1u);
     EXPECT_EQ(eveEvenementsDe(martin), 1u);
+    EXPECT_EQ(SuivisNombre(), 1u) << "MARTIN's event's only";
 }
 
 // A staff member named by an event is in use through the staff's veto; another one is not.
@@ -307,15 +351,8 @@ TEST_F(EvenementsEleve_, ConversionDUneBaseAvant7) {
         const uint32_t famille = eveCategorie(TraduireCle("TvlCategorieSuiviPFamilial"));
         const uint32_t sanction = eveCategorie(TraduireCle("TvlCategorieSuiviPSanction"));
         const uint32_t autre = eveCategorie("Divers");
-        auto lire = [](TUniteTable& u, std::vector<uint8_t> octets, uint32_t n) {
-            FluxBaseMemoire flux(std::move(octets));
-            u.Charger(flux, n);
-        };
-        auto concat = [](std::initializer_list<std::vector<uint8_t>> l) {
-            std::vector<uint8_t> o;
-            for (const auto& v : l) o.insert(o.end(), v.begin(), v.end());
-            return o;
-        };
+        auto lire = eveLire;
+        auto concat = eveConcat;
         auto identCat = [](uint32_t n) { return VoisineParTag(".CAT").IdentDe(n); };
         lire(UniteTypesEvenement(),
              concat({Disque(60).U32(0, 1).Chaine(4, "Divorce des parents").U32(56, identCat(famille)),
@@ -375,6 +412,134 @@ TEST_F(EvenementsEleve_, ConversionDUneBaseAvant7) {
         ASSERT_TRUE(eveAller(durand));
         EXPECT_EQ(EleveCompterExclusionsEntreDates(Q::Jour(1), Q::Jour(30)), 1u) << c.Nom;
     }
+}
+
+// A base of 6.5 with its events' follow-ups (layout Y), then the load's steps. A family event's
+// file takes its empty follow-up's flags and one communication and item per part of the other; each
+// follow-up without action of the detention gives its own punishment in a file of its own, the
+// call after them filed in the latest; the course exclusion's event finds the punishment its
+// exclusion became (same pupil, same date and time), its second follow-up's file, the same as the
+// first's, being refused; the sanction kind's event gives a sanction and
+// lets its staff member give sanctions. No event, exclusion or event follow-up is left.
+TEST_F(EvenementsEleve_, SuivisDUneBaseAvant7) {
+    NaturesPunitionCreerParDefaut();
+    NaturesSanctionCreerParDefaut();
+    ASSERT_TRUE(CreerAgent("LEROY", "Anne"));
+    const uint32_t leroy = StockageNumeroRecordCourant(UniteParTag(".AGE")->Table());
+    ASSERT_TRUE(ActionDeSuiviCreer("Appel", "A", 1));
+    const uint32_t appel = VoisineParTag(".ADS").IdentDe(StockageNumeroRecordCourant(UniteActionsDeSuivi().Table()));
+    VersionFichierLu = {6, 5, 0, 0};
+    const uint32_t famille = VoisineParTag(".CAT").IdentDe(eveCategorie(TraduireCle("TvlCategorieSuiviPFamilial")));
+    const uint32_t sanction = VoisineParTag(".CAT").IdentDe(eveCategorie(TraduireCle("TvlCategorieSuiviPSanction")));
+    eveLire(UniteTypesEvenement(),
+            eveConcat({Disque(60).U32(0, 1).Chaine(4, "Divorce des parents").U32(56, famille),
+                       Disque(60).U32(0, 2).Chaine(4, TraduireCle("TvlPunitionRetenue")).U32(56, sanction),
+                       Disque(60).U32(0, 3).Chaine(4, TraduireCle("TvlPunitionExclusionCours")).U32(56, sanction),
+                       Disque(60).U32(0, 4).Chaine(4, "Avertissement").U32(56, sanction)}),
+            4);
+    const double d1 = Q::Jour(3) + 9 / 24.0, d2 = Q::Jour(4) + 14 / 24.0, d4 = Q::Jour(5) + 11 / 24.0;
+    const uint32_t placeExclusion = Q::Place(3, 2);
+    const double d3 = ConvertirPlaceEnDateHeure(placeExclusion, false);
+    const uint32_t agentLeroy = VoisineParTag(".AGE").IdentDe(leroy);
+    eveLire(UniteEvenementsEleve(),
+            eveConcat({Disque(80).U32(0, 1).U32(4, 1).U32(8, 1).Octets(16, eveReel(d1)).Octet(24, 0).Chaine(26, "Parents separes"),
+                       Disque(80).U32(0, 2).U32(4, 2).U32(8, 2).Octets(16, eveReel(d2)).Octet(24, 1),
+                       Disque(80).U32(0, 3).U32(4, 1).U32(8, 3).Octets(16, eveReel(d3)).Octet(24, 1).Chaine(26, "Cours"),
+                       Disque(80).U32(0, 4).U32(4, 2).U32(8, 4).U32(12, agentLeroy).Octets(16, eveReel(d4)).Octet(24, 1).Chaine(26, "Insolence")}),
+            4);
+    eveLire(UniteExclusions(), Disque(12).U32(0, 1).U32(4, placeExclusion).U32(8, 1), 1);
+    // a follow-up of layout Y: event, comment, web, expanded; then its sending and answer parts
+    auto suivi = [](uint32_t ident, uint32_t evenement, const char* commentaire, uint8_t web, uint8_t deploye) {
+        return Disque(184).U32(0, ident).U32(4, evenement).Octet(44, kSuiviEvenement).Chaine(45, commentaire).Octet(96, deploye).Octet(97, web);
+    };
+    auto envoi = [](Disque d, uint32_t action, uint32_t agent, double date, const char* qui) {
+        return d.U32(104, action).U32(108, agent).Octets(112, eveReel(date)).Chaine(120, qui);
+    };
+    auto reponse = [](Disque d, uint32_t action, uint32_t agent, double date, const char* qui) {
+        return d.U32(144, action).U32(148, agent).Octets(152, eveReel(date)).Chaine(160, qui);
+    };
+    eveLire(UniteSuivis(),
+            eveConcat({suivi(1, 1, "", 1, 1),
+                       reponse(envoi(suivi(2, 1, "Rappeler", 1, 0), appel, agentLeroy, d1 + 1, "M. Durand"), appel, agentLeroy, d1 + 2, "Mme Durand"),
+                       suivi(3, 2, "", 0, 0), suivi(4, 2, "Convocation", 0, 1),
+                       envoi(suivi(5, 2, "", 1, 0), appel, agentLeroy, d2 + 1, "M. Martin"),
+                       suivi(6, 3, "", 0, 0), suivi(7, 3, "Carnet", 0, 0), suivi(8, 4, "", 1, 0)}),
+            8);
+    ApresChargementUnites(ContexteChargement{});
+    VersionFichierLu = {9, 0, 1, 6};
+
+    const std::string retenue = TraduireCle("TvlObjetDossierPunitionTavelin6").substr(0, 40);
+    const std::string objetSanction = TraduireCle("TvlObjetDossierSanctionTavelin6").substr(0, 40);
+    EXPECT_EQ(eveLignes<Dossier>(UniteDossiers(),
+                                 [](const Dossier& d) {
+                                     return std::to_string(d.Eleve) + " " + std::to_string(d.Categorie) + " " + eveObjet(d.Objet) + " " +
+                                            eveQuand(d.Date) + " " + d.Commentaire.Texte() + " deplie " + std::to_string(d.Deplie) + " web " +
+                                            std::to_string(d.Web);
+                                 }),
+              (std::vector<std::string>{
+                  "1 2 Divorce des parents 03 09:00 Parents separes deplie 1 web 1", "2 0 " + retenue + " 04 14:00  deplie 0 web 1",
+                  "2 0 " + retenue + " 04 14:00  deplie 1 web 1", "1 0 " + retenue + " 03 " + FormaterDateHeure("hh:nn", d3) + " Cours deplie 0 web 1",
+                  "2 0 " + objetSanction + " 05 11:00 Insolence deplie 0 web 1"}));
+    EXPECT_EQ(eveLignes<Communication>(UniteCommunications(),
+                                       [](const Communication& c) {
+                                           return std::to_string(c.Eleve) + " agent " + std::to_string(c.Agent) + " action " +
+                                                  std::to_string(c.ActionSuivi) + " " + eveQuand(c.Date) + " " + c.Nom.Texte() + " " + c.Texte.Texte();
+                                       }),
+              (std::vector<std::string>{"1 agent 1 action 1 04 09:00 M. Durand Rappeler", "1 agent 1 action 1 05 09:00 Mme Durand Rappeler",
+                                        "2 agent 1 action 1 05 14:00 M. Martin "}));
+    // items: file, kind, record, published
+    EXPECT_EQ(eveLignes<ElementDossier>(UniteElementsDossier(),
+                                        [](const ElementDossier& e) {
+                                            return std::to_string(e.Dossier) + " " + std::to_string(e.Genre) + " " + std::to_string(e.Enregistrement) +
+                                                   " " + std::to_string(e.Web);
+                                        }),
+              (std::vector<std::string>{"1 5 1 1", "1 5 2 1", "2 3 2 1", "3 3 3 1", "3 5 3 1", "4 3 1 1", "5 4 1 1"}));
+    EXPECT_EQ(eveLignes<Punition>(UnitePunitions(),
+                                  [](const Punition& p) {
+                                      return std::to_string(p.Eleve) + " genre " + std::to_string(NaturePunitionGenreDe(p.Nature)) + " " +
+                                             eveQuand(p.DateDemande) + " " + eveObjet(p.ObjetDossier);
+                                  }),
+              (std::vector<std::string>{"1 genre 0 03 " + FormaterDateHeure("hh:nn", d3) + " " + retenue, "2 genre 1 04 14:00 " + retenue,
+                                        "2 genre 1 04 14:00 " + retenue}));
+    EXPECT_EQ(eveLignes<Sanction>(UniteSanctions(),
+                                  [](const Sanction& s) {
+                                      const auto n = LireEnregistrement<NatureSanction>(s.Nature);
+                                      return std::to_string(s.Eleve) + " " + (n ? n->Libelle.Texte() : "-") + " par " + std::to_string(s.Demandeur) +
+                                             " " + eveQuand(s.Date) + " " + eveObjet(s.ObjetDossier);
+                                  }),
+              (std::vector<std::string>{"2 Avertissement par 1 05 11:00 " + objetSanction}));
+    EXPECT_EQ(LireEnregistrement<Agent>(leroy)->AutorisationSanction, 1);
+    EXPECT_EQ(EvenementsEleveNombre(), 0u);
+    EXPECT_EQ(ExclusionsNombre(), 0u);
+    EXPECT_EQ(SuivisNombre(), 0u) << "the events' follow-ups went with them";
+}
+
+// A base older than 5.0.0.6 (events of 32 bytes, follow-ups of layout A): the event still waiting
+// for a sending keeps its day at the present time (today is the 8th at 10:00) and becomes a file;
+// the one whose every follow-up was sent and the one without any go, with their follow-ups.
+TEST_F(EvenementsEleve_, EvenementsAvant5006) {
+    ASSERT_TRUE(ActionDeSuiviCreer("Appel", "A", 1));
+    const uint32_t appel = VoisineParTag(".ADS").IdentDe(StockageNumeroRecordCourant(UniteActionsDeSuivi().Table()));
+    VersionFichierLu = {5, 0, 0, 5};
+    const uint32_t famille = VoisineParTag(".CAT").IdentDe(eveCategorie(TraduireCle("TvlCategorieSuiviPFamilial")));
+    eveLire(UniteTypesEvenement(), Disque(60).U32(0, 1).Chaine(4, "Divorce des parents").U32(56, famille), 1);
+    auto evenement = [](uint32_t ident, uint32_t eleve, double date) { return Disque(32).U32(0, ident).U32(4, eleve).U32(8, 1).Octets(16, eveReel(date)); };
+    eveLire(UniteEvenementsEleve(),
+            eveConcat({evenement(1, 1, Q::Jour(3) + 9 / 24.0), evenement(2, 2, Q::Jour(4) + 9 / 24.0), evenement(3, 1, Q::Jour(5) + 9 / 24.0),
+                       evenement(4, 2, Q::Jour(6) + 9 / 24.0)}),
+            4);
+    // layout A: event, sending action, kind
+    auto suivi = [](uint32_t ident, uint32_t evenement, uint32_t action) {
+        return Disque(136).U32(0, ident).U32(4, evenement).U32(8, action).Octet(41, kSuiviEvenement).Octets(48, eveReel(Q::Jour(7)));
+    };
+    eveLire(UniteSuivis(), eveConcat({suivi(1, 1, 0), suivi(2, 2, appel), suivi(3, 4, appel), suivi(4, 4, 0)}), 4);
+    ApresChargementUnites(ContexteChargement{});
+    VersionFichierLu = {9, 0, 1, 6};
+    EXPECT_EQ(eveLignes<Dossier>(UniteDossiers(), [](const Dossier& d) { return std::to_string(d.Eleve) + " " + eveQuand(d.Date); }),
+              (std::vector<std::string>{"1 03 10:00", "2 06 10:00"}));
+    EXPECT_EQ(CommunicationsNombre(), 1u) << "the sent follow-up of the kept event only";
+    EXPECT_EQ(EvenementsEleveNombre(), 0u);
+    EXPECT_EQ(SuivisNombre(), 0u);
 }
 
 // A current base's events, kinds and exclusions are left as they are by the load's steps.
