@@ -14,7 +14,6 @@
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/utilisateurs/ConnexionProfesseur.h"
-#include "tables/EmploiDuTempsPourDonnees.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/personnes/FamillePersonnels.h"
 #include "tables/personnes/Referentiels.h"
@@ -1175,7 +1174,6 @@ void InitialiserProfesseurs() {
 void FinaliserProfesseurs() {
     EvenementsEnregistrements.Desabonner(kAbonneReferencesProfesseurs);
     TablesProfesseurs = {};
-    EmploiDuTempsDonnees = {};
     LongSetLiberer(ProfesseursSelectionEcran);
     ProfesseursSelectionnesOrdonnes.clear();
     ReinitialiserProfesseurConnecte();

@@ -339,7 +339,7 @@ bool ConvertirAnciennesAbsencesProfesseurs(bool forcer) {
         AbsencesProfesseursLibererTableDeTravail();
         return false;
     }
-    for (const AbsenceProfesseurAncienne& a : Travail) {
+    for (AbsenceProfesseurAncienne& a : Travail) {
         AbsenceProfesseur r{};
         r.PremierePlace = a.PremierePlace;
         r.DernierePlace = a.DernierePlace;
@@ -347,8 +347,9 @@ bool ConvertirAnciennesAbsencesProfesseurs(bool forcer) {
         r.Professeur = a.Professeur;
         // Read from a per-table file, the absence is there already: the unique index keeps one.
         CreerAbsenceProfesseur(r);
+        a.Absence = AbsencesProfesseursTrouver(a.Professeur, a.Motif, a.PremierePlace) ? NumeroAbsenceProfesseur() : 0;
     }
-    const bool incomplet = EmploiDuTempsDonnees.ConvertirAbsencesProfesseursAnciennes(Travail);
+    const bool incomplet = ConvertirAbsencesProfesseursSurCours(Travail);
     AbsencesProfesseursLibererTableDeTravail();
     return incomplet;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/LongSet.h"
-#include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/emploidutemps/ConversionAbsencesProfesseurs.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/UniteTable.h"
 
@@ -77,9 +77,10 @@ std::string AbsenceProfesseurLibellePeriode(int32_t premiere, int32_t derniere, 
 // old per-table file and by the timetable import).
 std::vector<AbsenceProfesseurAncienne>& TableAbsencesProfesseursAnciennes();
 void AbsencesProfesseursLibererTableDeTravail();
-// Each old absence becomes an absence; the courses follow through the timetable. False unless
-// forced or a base is being converted, and when there is nothing to convert; else True when the
-// timetable did not walk every course it counted.
+// Each old absence becomes an absence, then the courses it meets are cancelled and replaced
+// (tables/emploidutemps/ConversionAbsencesProfesseurs.h). False unless forced or a base is being
+// converted, and when there is nothing to convert; else True when the walk of the courses did not
+// see every ordinary course it counted.
 bool ConvertirAnciennesAbsencesProfesseurs(bool forcer);
 
 struct SelectionAbsencesProfesseurs {

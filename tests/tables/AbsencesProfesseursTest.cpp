@@ -1,6 +1,6 @@
 // The teachers' absences: their disk records before and after 8.0.1, the unique teacher, reason and
 // first place, the period texts, the defaults that create nothing, the merge lookup, the old-style
-// absences handed to the timetable, and the statistics' selection.
+// absences kept for their conversion, and the statistics' selection.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +13,6 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
-#include "tables/EmploiDuTempsPourDonnees.h"
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -31,7 +30,6 @@ namespace {
 
 class AbsencesProfesseurs_ : public ::testing::Test {
 protected:
-    essai::GardeCrochet<EmploiDuTempsPourDonnees> edt_{EmploiDuTempsDonnees};
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
@@ -230,16 +228,10 @@ TEST_F(AbsencesProfesseurs_, LibellePeriode) {
     EXPECT_NE(heure(4), heure(3));
 }
 
-// The old-style absences of a per-table file read while converting: each becomes an absence, and
-// the timetable gets them with their replacements; nothing without a conversion.
+// The old-style absences of a per-table file read while converting: each keeps its replacement
+// in the work table and becomes an absence; nothing without a conversion.
 TEST_F(AbsencesProfesseurs_, ConversionDesAnciennes) {
     const uint32_t maths = apRecord(".MAT");
-    std::vector<AbsenceProfesseurAncienne> recues;
-    EmploiDuTempsDonnees.ConvertirAbsencesProfesseursAnciennes = [&](const std::vector<AbsenceProfesseurAncienne>& v) {
-        recues = v;
-        for (const AbsenceProfesseurAncienne& a : v) EXPECT_TRUE(AbsencesProfesseursTrouver(a.Professeur, a.Motif, a.PremierePlace));
-        return false;
-    };
     struct Cas {
         int32_t Remplacant;
         uint32_t Matiere;
@@ -259,20 +251,22 @@ TEST_F(AbsencesProfesseurs_, ConversionDesAnciennes) {
         DecodageDepuisFichierTable = false;
         place += 10;
     }
-    ASSERT_EQ(TableAbsencesProfesseursAnciennes().size(), 4u);
-    EXPECT_FALSE(ConvertirAnciennesAbsencesProfesseurs(false)) << "no conversion running";
-    EXPECT_TRUE(recues.empty());
-    ASSERT_EQ(TableAbsencesProfesseursAnciennes().size(), 4u) << "kept for a conversion";
-    ConversionEnCours = true;
-    EXPECT_FALSE(ConvertirAnciennesAbsencesProfesseurs(false));
-    ConversionEnCours = false;
-    ASSERT_EQ(recues.size(), 4u);
+    const std::vector<AbsenceProfesseurAncienne> lues = TableAbsencesProfesseursAnciennes();
+    ASSERT_EQ(lues.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(recues[i].Remplacant, cas[i].Attendu);
-        EXPECT_EQ(recues[i].Matiere, cas[i].MatiereAttendue);
+        EXPECT_EQ(lues[i].Professeur, dupont);
+        EXPECT_EQ(lues[i].Remplacant, cas[i].Attendu);
+        EXPECT_EQ(lues[i].Matiere, cas[i].MatiereAttendue);
     }
+    EXPECT_FALSE(ConvertirAnciennesAbsencesProfesseurs(false)) << "no conversion running";
+    EXPECT_EQ(AbsencesProfesseursNombre(), 0u);
+    ASSERT_EQ(TableAbsencesProfesseursAnciennes().size(), 4u) << "kept for a conversion";
+    ConversionEnCours = true;
+    EXPECT_FALSE(ConvertirAnciennesAbsencesProfesseurs(false)) << "no course to walk";
+    ConversionEnCours = false;
     EXPECT_EQ(AbsencesProfesseursNombre(), 4u);
+    for (const AbsenceProfesseurAncienne& a : lues) EXPECT_TRUE(AbsencesProfesseursTrouver(a.Professeur, a.Motif, a.PremierePlace));
     EXPECT_TRUE(TableAbsencesProfesseursAnciennes().empty());
 }
 

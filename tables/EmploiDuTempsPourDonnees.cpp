@@ -1,7 +1,0 @@
-#include "tables/EmploiDuTempsPourDonnees.h"
-
-namespace tvl {
-
-EmploiDuTempsPourDonnees EmploiDuTempsDonnees;
-
-} // namespace tvl
