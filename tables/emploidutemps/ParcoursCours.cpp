@@ -21,6 +21,7 @@
 #include "tables/emploidutemps/SemainesCours.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlJoursFeries.h"
+#include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 
 namespace tvl {
@@ -96,8 +97,7 @@ bool ParcourirCoursDeCle(uint32_t index, uint32_t Cours::*champ, uint32_t valeur
 
 bool ParcourirCleEntreDates(uint32_t index, uint32_t Cours::*champ, uint32_t valeur, const ActionCours& action, bool avecAnnulees,
                             double debut, double fin) {
-    int32_t w1 = SemaineDeDateParcours(debut), w2 = SemaineDeDateParcours(fin);
-    if (w2 < w1) std::swap(w1, w2);
+    const int32_t w1 = SemaineDeDateParcours(debut), w2 = SemaineDeDateParcours(fin);
     return ParcourirCoursDeCle(
         index, champ, valeur, [&](const Cours& c) { return TenuEntreSemaines(c, CoursNumeroCourant(), w1, w2, avecAnnulees); }, action);
 }
@@ -247,7 +247,9 @@ std::vector<uint32_t> CoursProfesseurMatiere(uint32_t professeur, uint32_t matie
 struct SemainesElevesGardees {
     std::map<std::pair<uint32_t, int32_t>, std::vector<uint32_t>> Semaines;
     uint64_t Changements = ~0ull;
-    int32_t Base = -1, Ppj = 0, Jours = 0, Midi = 0;
+    int32_t Base = -1, Ppj = 0, Jours = 0, Midi = 0, PremierJour = 0;
+    // the same number of open days on other weekdays puts the places on other dates
+    std::array<uint8_t, 7> Ouverts{};
     double Origine = 0;
 };
 SemainesElevesGardees EtatSemainesEleves;
@@ -257,15 +259,19 @@ void ValiderSemainesEleves() {
     SemainesElevesGardees& g = EtatSemainesEleves;
     const uint64_t changements = StockageChangements();
     const int32_t ppj = PlacesParJourGrille(), jours = NombreJoursOuvres(), midi = PremierePlaceApresMidiGrille();
+    const int32_t premierJour = PremierJourSemaineGrille();
+    const std::array<uint8_t, 7> ouverts = GrilleCourante().JoursOuvres;
     const double origine = ConvertirPlaceEnDate(0);
     if (g.Changements != changements || g.Base != int32_t(NumeroBaseCourante) || g.Ppj != ppj || g.Jours != jours || g.Midi != midi ||
-        g.Origine != origine || g.Semaines.size() > kSemainesElevesGardeesMax)
+        g.PremierJour != premierJour || g.Ouverts != ouverts || g.Origine != origine || g.Semaines.size() > kSemainesElevesGardeesMax)
         g.Semaines.clear();
     g.Changements = changements;
     g.Base = int32_t(NumeroBaseCourante);
     g.Ppj = ppj;
     g.Jours = jours;
     g.Midi = midi;
+    g.PremierJour = premierJour;
+    g.Ouverts = ouverts;
     g.Origine = origine;
 }
 
@@ -425,9 +431,11 @@ bool ParcourirCoursDeGroupeEntreDatesHeures(uint32_t groupe, const ActionCours& 
 
 bool ParcourirCoursEleveEntreDatesHeures(uint32_t eleve, const ActionCours& action, bool avecAnnulees, double debut, double fin) {
     bool fini = false;
-    for (uint32_t classe : ClassesDeLEleveEntreDates(eleve, debut, fin))
+    // memberships are whole days: one ending on the span's first day still holds at its hours
+    const double premierJour = std::trunc(debut), dernierJour = std::trunc(fin);
+    for (uint32_t classe : ClassesDeLEleveEntreDates(eleve, premierJour, dernierJour))
         fini = ParcourirCoursDeClasseEntreDatesHeures(classe, action, avecAnnulees, debut, fin) || fini;
-    for (uint32_t groupe : GroupesDeLEleveEntreDates(eleve, debut, fin))
+    for (uint32_t groupe : GroupesDeLEleveEntreDates(eleve, premierJour, dernierJour))
         fini = ParcourirCoursDeGroupeEntreDatesHeures(groupe, action, avecAnnulees, debut, fin) || fini;
     return fini;
 }

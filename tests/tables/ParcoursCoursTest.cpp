@@ -189,6 +189,7 @@ TEST_F(ParcoursCours_, CoursEnSemaineEtEntreDates) {
         {"week 4 with the cancelled ones", 4, 4, true, "lundiB remplacement mardi jeudi"},
         {"another week of the range holds it", 4, 5, false, "lundiA lundiB remplacement mardi jeudi"},
         {"week 3: the Thursday cancelled by the absence", 3, 3, false, "lundiA mardi"},
+        {"a period ending before it starts holds no week", 5, 4, true, ""},
     };
     for (const Periode& p : periodes) {
         SCOPED_TRACE(p.Nom);
@@ -234,6 +235,22 @@ TEST_F(ParcoursCours_, EntreDatesHeures) {
         EXPECT_EQ(Noms(Rencontres([&](const ActionCours& a) { return ParcourirCoursDeGroupeEntreDatesHeures(e.latin, a, false, c.De, c.A); })),
                   c.Groupe);
     }
+
+    // A pupil's classes and groups at those hours; CLARA leaves 6A on Tuesday 6 October (week 6).
+    struct Eleve {
+        const char* Nom;
+        uint32_t Eleve;
+        double De, A;
+        std::string Attendus;
+    } const eleves[] = {
+        {"her last day in 6A", e.clara, Lundi(6) + 1 + 8.5 / 24, Lundi(6) + 1 + 9.5 / 24, "mardi"},
+        {"her first day in 5B", e.clara, Lundi(6) + 2 + 7.5 / 24, Lundi(6) + 2 + 8.5 / 24, "mercredi5"},
+        {"a group's course", e.alice, lundi + 4 + 8.5 / 24, lundi + 4 + 9.5 / 24, "vendrediLatin"},
+    };
+    for (const Eleve& x : eleves)
+        EXPECT_EQ(Noms(Rencontres([&](const ActionCours& a) { return ParcourirCoursEleveEntreDatesHeures(x.Eleve, a, false, x.De, x.A); })),
+                  x.Attendus)
+            << x.Nom;
 }
 
 TEST_F(ParcoursCours_, SeancesAnnuleesOuRemplacees) {
@@ -333,6 +350,11 @@ TEST_F(ParcoursCours_, LaSemaineGardeeSuitLesChangements) {
     EXPECT_EQ(TrouverCoursEleveAPlace(e.alice, 5, 2), remplacant);
     ASSERT_TRUE(CoursSupprimerNumero(remplacant));
     EXPECT_EQ(TrouverCoursEleveAPlace(e.alice, 5, 2), e.mardi) << "cancelled, nothing in its place";
+
+    // Tuesday to Saturday open: the second open day of week 6 is CLARA's Wednesday, in 5B.
+    EXPECT_EQ(TrouverCoursEleveAPlace(e.clara, 5, 6), e.mardi);
+    quinzaine.grille.JoursOuvres = {0, 1, 1, 1, 1, 1, 0};
+    EXPECT_EQ(TrouverCoursEleveAPlace(e.clara, 5, 6), 0u) << "the same number of open days, other weekdays";
 }
 
 TEST_F(ParcoursCours_, CoursDuProfesseurAUnePlace) {
