@@ -177,7 +177,9 @@ void CopierSuivisAbsence(uint32_t absence, uint32_t autreAbsence);
 
 // ---------------------------------------------------------------- after a load
 
-// Follow-ups without fact go when the file is older than 9.0.1.0.
+// Follow-ups without fact go when the file is older than 9.0.1.0 or the opening is a maintenance one;
+// a family's answer that bases before 5.0.1 (events: 6.0.0) kept as the sending part moves to the
+// reception part.
 void SuivisConvertirApresImport();
 
 void InitialiserSuivis();
