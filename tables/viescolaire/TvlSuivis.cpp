@@ -409,6 +409,16 @@ void SuivisRecalerDernierIdent() {
 bool SuiviEstTraite(const Suivi& r) { return SuiviEstActif(r) || r.LettreType != 0; }
 bool SuiviEstActif(const Suivi& r) { return r.ActionEnvoi != 0 || r.ActionReception != 0; }
 
+void SuiviEnvoiVersReception(Suivi& r) {
+    r.ActionReception = r.ActionEnvoi;
+    r.AgentReception = r.AgentEnvoi;
+    r.DateReception = r.DateEnvoi;
+    r.InterlocuteurReception = r.InterlocuteurEnvoi;
+    r.ActionEnvoi = r.AgentEnvoi = 0;
+    r.DateEnvoi = 0;
+    r.InterlocuteurEnvoi.Affecter("");
+}
+
 // ---------------------------------------------------------------- creation and change
 
 bool CreerSuivi(const Suivi& image) {
@@ -669,13 +679,7 @@ void DeplacerReponsesEnvoyees() {
     for (uint32_t n : liste) {
         if (!StockageAllerAuRecord(T_Suivi(), n)) continue;
         Suivi r = C_Suivi();
-        r.ActionReception = r.ActionEnvoi;
-        r.AgentReception = r.AgentEnvoi;
-        r.DateReception = r.DateEnvoi;
-        r.InterlocuteurReception = r.InterlocuteurEnvoi;
-        r.ActionEnvoi = r.AgentEnvoi = 0;
-        r.DateEnvoi = 0;
-        r.InterlocuteurEnvoi.Affecter("");
+        SuiviEnvoiVersReception(r);
         ModifierSuivi(r);
     }
 }

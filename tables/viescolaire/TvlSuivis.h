@@ -83,6 +83,9 @@ void SuivisRecalerDernierIdent();
 // Handled: a sending or reception action, or a letter template. Acted on: an action.
 bool SuiviEstTraite(const Suivi& r);
 bool SuiviEstActif(const Suivi& r);
+// The sending part made the reception part (a family's answer kept where the school's act goes), the
+// sending part emptied.
+void SuiviEnvoiVersReception(Suivi& r);
 
 // ---------------------------------------------------------------- creation and change
 
