@@ -433,15 +433,7 @@ void CreerSuivisImportAbsencesModule(const ModuleAbsences& m, bool& lettreManqua
         }
         if (l.LettreCourrier) r.ActionEnvoi = ActionDeSuiviCourrier();
         if (!l.Lettre.empty() && l.LettreCourrier) lettreManquante = true;
-        if (l.EstReponse) {
-            r.ActionReception = r.ActionEnvoi;
-            r.AgentReception = r.AgentEnvoi;
-            r.DateReception = r.DateEnvoi;
-            r.InterlocuteurReception = r.InterlocuteurEnvoi;
-            r.ActionEnvoi = r.AgentEnvoi = 0;
-            r.DateEnvoi = 0;
-            r.InterlocuteurEnvoi.Affecter("");
-        }
+        if (l.EstReponse) SuiviEnvoiVersReception(r);
         if (l.SMS && !l.Lettre.empty()) r.SMSType = SMSTypeDeLibelle(l.Lettre);
         CreerSuivi(r);
     }

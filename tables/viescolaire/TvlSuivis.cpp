@@ -409,6 +409,16 @@ void SuivisRecalerDernierIdent() {
 bool SuiviEstTraite(const Suivi& r) { return SuiviEstActif(r) || r.LettreType != 0; }
 bool SuiviEstActif(const Suivi& r) { return r.ActionEnvoi != 0 || r.ActionReception != 0; }
 
+void SuiviEnvoiVersReception(Suivi& r) {
+    r.ActionReception = r.ActionEnvoi;
+    r.AgentReception = r.AgentEnvoi;
+    r.DateReception = r.DateEnvoi;
+    r.InterlocuteurReception = r.InterlocuteurEnvoi;
+    r.ActionEnvoi = r.AgentEnvoi = 0;
+    r.DateEnvoi = 0;
+    r.InterlocuteurEnvoi.Affecter("");
+}
+
 // ---------------------------------------------------------------- creation and change
 
 bool CreerSuivi(const Suivi& image) {
@@ -650,16 +660,47 @@ void CopierSuivisAbsence(uint32_t absence, uint32_t autreAbsence) {
 
 // ---------------------------------------------------------------- after a load
 
-void SuivisConvertirApresImport() {
-    if (!T_Suivi() || !EstVersionFichierAnterieure(9, 0, 1, 0)) return;
-    std::vector<uint32_t> sansFait;
+namespace {
+
+// Before 5.0.1 (an event's follow-ups: before 6.0.0) the family's answer was kept as the sending
+// part: an action the family takes there moves to the reception part.
+void DeplacerReponsesEnvoyees() {
+    if (!ConversionEnCours || !EstVersionFichierAnterieure(6, 0, 0, 0)) return;
+    const bool avant501 = EstVersionFichierAnterieure(5, 0, 1, 0);
+    std::vector<uint32_t> liste;
     ParcourirNumeros(T_Suivi(), [&] {
-        if (C_Suivi().Reference == 0) sansFait.push_back(NumeroSuivi());
+        const Suivi& r = C_Suivi();
+        if (r.ActionEnvoi == 0 || (r.Genre != kSuiviEvenement && !avant501)) return false;
+        const std::optional<ActionDeSuivi> action = LireEnregistrement<ActionDeSuivi>(r.ActionEnvoi);
+        if (action && action->Envoi == 0) liste.push_back(NumeroSuivi());
         return false;
     });
-    if (sansFait.empty()) return;
-    TCrochetTable crochet;
-    for (uint32_t n : sansFait) SupprimerSuiviNumero(n);
+    TPositionSauvee position(T_Suivi());
+    for (uint32_t n : liste) {
+        if (!StockageAllerAuRecord(T_Suivi(), n)) continue;
+        Suivi r = C_Suivi();
+        SuiviEnvoiVersReception(r);
+        ModifierSuivi(r);
+    }
+}
+
+} // namespace
+
+void SuivisConvertirApresImport() {
+    if (!T_Suivi()) return;
+    // a maintenance opening (Shift held, or a base older than 9.0.1.0) drops them whatever the version
+    if (ConversionEnCours || EstVersionFichierAnterieure(9, 0, 1, 0)) {
+        std::vector<uint32_t> sansFait;
+        ParcourirNumeros(T_Suivi(), [&] {
+            if (C_Suivi().Reference == 0) sansFait.push_back(NumeroSuivi());
+            return false;
+        });
+        if (!sansFait.empty()) {
+            TCrochetTable crochet;
+            for (uint32_t n : sansFait) SupprimerSuiviNumero(n);
+        }
+    }
+    DeplacerReponsesEnvoyees();
 }
 
 void InitialiserSuivis() {

@@ -83,6 +83,9 @@ void SuivisRecalerDernierIdent();
 // Handled: a sending or reception action, or a letter template. Acted on: an action.
 bool SuiviEstTraite(const Suivi& r);
 bool SuiviEstActif(const Suivi& r);
+// The sending part made the reception part (a family's answer kept where the school's act goes), the
+// sending part emptied.
+void SuiviEnvoiVersReception(Suivi& r);
 
 // ---------------------------------------------------------------- creation and change
 
@@ -177,7 +180,9 @@ void CopierSuivisAbsence(uint32_t absence, uint32_t autreAbsence);
 
 // ---------------------------------------------------------------- after a load
 
-// Follow-ups without fact go when the file is older than 9.0.1.0.
+// Follow-ups without fact go when the file is older than 9.0.1.0 or the opening is a maintenance one;
+// a family's answer that bases before 5.0.1 (events: 6.0.0) kept as the sending part moves to the
+// reception part.
 void SuivisConvertirApresImport();
 
 void InitialiserSuivis();

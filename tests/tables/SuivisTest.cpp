@@ -18,7 +18,9 @@
 #include "tables/viescolaire/TvlActionDeSuivi.h"
 #include "tables/viescolaire/TvlCategorieSuivi.h"
 #include "tables/viescolaire/TvlSMSType.h"
+#include "tables/viescolaire/TvlEvenementEleve.h"
 #include "tables/viescolaire/TvlSuivis.h"
+#include "tables/viescolaire/TvlTypeEvenement.h"
 
 using namespace tvl;
 
@@ -377,16 +379,20 @@ TEST_F(Suivis_, LettresEntreDates) {
 
 namespace {
 
-// A follow-up whose fact is gone reads with no fact; bases before 9.0.1.0 drop those after reading.
+// A follow-up whose fact is gone reads with no fact; bases before 9.0.1.0, and any base opened for
+// maintenance (Shift held), drop those after reading.
 TEST_F(Suivis_, SansFaitApresLecture) {
+    essai::GardeCrochet<bool> conversion(ConversionEnCours);
     const struct {
         VersionFichier Version;
+        bool Maintenance;
         uint32_t Restants;
-    } cas[] = {{{9, 0, 0, 5}, 1}, {{9, 0, 1, 0}, 2}};
+    } cas[] = {{{9, 0, 0, 5}, false, 1}, {{9, 0, 1, 0}, false, 2}, {{9, 0, 1, 0}, true, 1}};
     for (const auto& c : cas) {
-        SCOPED_TRACE(TexteVersion(c.Version));
+        SCOPED_TRACE(TexteVersion(c.Version) + (c.Maintenance ? " maintenance" : ""));
         SuivisDefinirTable();
         VersionFichierLu = c.Version;
+        ConversionEnCours = c.Maintenance;
         std::vector<uint8_t> d = Disque(200).U32(0, 1).U32(4, 1).Octet(44, kSuiviAbsenceRepas);
         const std::vector<uint8_t> sansFait = Disque(200).U32(0, 2).U32(4, 55).Octet(44, kSuiviAbsenceRepas);
         d.insert(d.end(), sansFait.begin(), sansFait.end());
@@ -396,6 +402,67 @@ TEST_F(Suivis_, SansFaitApresLecture) {
         EXPECT_EQ(SuiviCourant().Reference, 0u);
         SuivisConvertirApresImport();
         EXPECT_EQ(SuivisNombre(), c.Restants);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Bases before 5.0.1 (an event's follow-ups: before 6.0.0), opened in the compatibility mode, kept
+// the family's answer as the sending part: moved to the reception part, with its staff member, date
+// and guardian. A school's action, a later base or an ordinary opening leave it.
+TEST_F(Suivis_, ReponseRangeeEnEnvoiAvant501) {
+    essai::GardeCrochet<bool> conversion(ConversionEnCours);
+    ASSERT_TRUE(CreerCategorieSuivi("Famille"));
+    ASSERT_TRUE(CreerTypeEvenement("Divorce", NumeroCourant(UniteCategoriesSuivi())));
+    ASSERT_TRUE(CreerEvenementEleve(eleve, NumeroCourant(UniteTypesEvenement()), 1, "", 0, kJour));
+    const uint32_t evenement = NumeroCourant(UniteEvenementsEleve());
+    ASSERT_TRUE(CreerAgent("MARTIN", "Paul"));
+    const uint32_t agent = NumeroCourant(UniteAgents());
+    const struct {
+        const char* Nom;
+        VersionFichier Version;
+        bool Compatibilite;
+        uint8_t Genre;
+        bool ActionDeLaFamille;
+        bool Deplace;
+    } cas[] = {
+        {"a meal absence, 4.5", {4, 5, 0, 0}, true, kSuiviAbsenceRepas, true, true},
+        {"the school's action", {4, 5, 0, 0}, true, kSuiviAbsenceRepas, false, false},
+        {"an ordinary opening", {4, 5, 0, 0}, false, kSuiviAbsenceRepas, true, false},
+        {"a meal absence, 5.0.2", {5, 0, 2, 0}, true, kSuiviAbsenceRepas, true, false},
+        {"an event, 5.0.2", {5, 0, 2, 0}, true, kSuiviEvenement, true, true},
+        {"an event, 6.0.2", {6, 0, 2, 0}, true, kSuiviEvenement, true, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Suivi r;
+        SuiviVider(r);
+        r.Genre = c.Genre;
+        r.Reference = c.Genre == kSuiviEvenement ? evenement : repas;
+        r.ActionEnvoi = c.ActionDeLaFamille ? reponse : envoi;
+        r.AgentEnvoi = agent;
+        r.DateEnvoi = kJour + 0.5;
+        r.InterlocuteurEnvoi.Affecter("Mme Durand");
+        r.Commentaire.Affecter(c.Nom);
+        ASSERT_TRUE(CreerSuivi(r));
+        const uint32_t ident = SuiviCourant().Ident;
+        VersionFichierLu = c.Version;
+        ConversionEnCours = c.Compatibilite;
+        SuivisConvertirApresImport();
+        VersionFichierLu = {9, 0, 1, 6};
+        ASSERT_TRUE(SuivisTrouverParIdent(ident));
+        const Suivi& s = SuiviCourant();
+        EXPECT_EQ(s.ActionReception, c.Deplace ? r.ActionEnvoi : 0u);
+        EXPECT_EQ(s.AgentReception, c.Deplace ? agent : 0u);
+        EXPECT_EQ(s.DateReception, c.Deplace ? r.DateEnvoi : 0.0);
+        EXPECT_EQ(s.InterlocuteurReception.Texte(), c.Deplace ? "Mme Durand" : "");
+        EXPECT_EQ(s.ActionEnvoi, c.Deplace ? 0u : r.ActionEnvoi);
+        EXPECT_EQ(s.AgentEnvoi, c.Deplace ? 0u : agent);
+        EXPECT_EQ(s.DateEnvoi, c.Deplace ? 0.0 : r.DateEnvoi);
+        EXPECT_EQ(s.InterlocuteurEnvoi.Texte(), c.Deplace ? "" : "Mme Durand");
+        ASSERT_TRUE(SupprimerSuivi());
     }
 }
 
