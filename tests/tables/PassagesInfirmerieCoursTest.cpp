@@ -5,7 +5,6 @@
 #include <string>
 
 #include "EssaiCours.h"
-#include "tables/EssaiTables.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
@@ -15,24 +14,11 @@ using namespace tvl;
 
 namespace {
 
-using Q = essai::Quinzaine;
 using E = essai::EmploiDuTempsEssai;
 
 uint32_t PlaceDuPassage(int32_t placeSemaine, int32_t semaine) { return ConvertirPlaceSemaineEnPlace(placeSemaine, semaine); }
 
-class PassagesInfirmerieCours_ : public ::testing::Test {
-protected:
-    void SetUp() override {
-        essai::PreparerBase();
-        DefinirTables();
-        essai::InstallerInterlocuteurLocal();
-        e.Construire();
-    }
-    void TearDown() override { essai::RendreBase(); }
-
-    Q quinzaine;
-    E e;
-};
+using PassagesInfirmerieCours_ = essai::EssaiEmploiDuTemps;
 
 TEST_F(PassagesInfirmerieCours_, LeCoursDuPassage) {
     struct Cas {
