@@ -1,11 +1,13 @@
-// What 60,000 follow-ups add to a base's save and to its reading as a single file: the same base
-// (2,000 pupils, 20,000 meal absences) written and read with and without its follow-ups (three per
-// meal absence: the empty one and two with a comment), beside the physical limit for the
-// follow-ups' bytes alone (written with write + fsync + rename, read with read).
+// What 60,000 follow-ups and 5,000 infirmary visits add to a base's save and to its reading as a
+// single file: the same base (2,000 pupils, 20,000 meal absences) written and read without them, with
+// its follow-ups only (three per meal absence: the empty one and two with a comment), then with the
+// visits too (made through their orders), beside the physical limit for the bytes of both tables
+// alone (written with write + fsync + rename, read with read).
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "foundation/ModulesFondation.h"
 #include "objectdb/ModulesObjectdb.h"
 #include "platform/PlatformModules.h"
+#include "recordstore/BaseTavelin.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/ModulesRecordstore.h"
@@ -28,6 +31,8 @@
 #include "tables/ModulesTables.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
+#include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
+#include "tables/viescolaire/TvlPassageInfirmerie.h"
 #include "tables/viescolaire/TvlSuivis.h"
 
 using namespace tvl;
@@ -54,11 +59,30 @@ std::string DossierSuivis() {
     return d.path().toStdString();
 }
 
-uint32_t NombreSuivisBanc = 0;
+uint32_t NombreSuivisBanc = 0, NombrePassagesBanc = 0;
 std::vector<uint8_t> OctetsSuivis;
 
-// The pupils and their meal absences, and with `suivis` three follow-ups for each meal absence.
-void RemplirBaseSuivis(bool suivis) {
+enum class Contenu { Nus, Suivis, SuivisEtPassages };
+
+// Two and a half visits a pupil, on different mornings, each created then given its return by order.
+void AjouterPassagesBanc(uint32_t eleves) {
+    // the orders go through the program's object base, made as when no window is open and gone before
+    // the base is written
+    TInterlocuteur* avant = TGestionnaireTypesInterlocuteur::InterlocuteurCourant();
+    auto objets = std::make_unique<TBaseTavelin>(kNomBaseTavelin);
+    struct Remettre {
+        TInterlocuteur* avant;
+        ~Remettre() { TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(avant); }
+    } remettre{avant};
+    const uint32_t passages = bench::Taille(5000u);
+    for (uint32_t i = 0; i < passages; ++i) {
+        const double depart = 46300 + i / eleves + 9.0 / 24;
+        if (!CreerPassageInfirmerie(i % eleves + 1, depart) || !ModifierHeureRetourPassageInfirmerie(depart + 0.5 / 24)) return;
+    }
+}
+
+// The pupils and their meal absences; three follow-ups for each meal absence, and the visits.
+void RemplirBaseSuivis(Contenu contenu) {
     LibererTables();
     DefinirTables();
     const uint32_t eleves = bench::Taille(2000u), parEleve = 10;
@@ -78,7 +102,7 @@ void RemplirBaseSuivis(bool suivis) {
             StockageAjouterRecord(UniteAbsencesRepas().Table());
         }
     }
-    if (!suivis) return;
+    if (contenu == Contenu::Nus) return;
     const uint32_t faits = UniteAbsencesRepas().Compter();
     TTableStockage* t = UniteSuivis().Table();
     for (uint32_t fait = 1; fait <= faits; ++fait)
@@ -93,47 +117,55 @@ void RemplirBaseSuivis(bool suivis) {
             StockageAjouterRecord(t);
         }
     NombreSuivisBanc = UniteSuivis().Compter();
+    if (contenu == Contenu::SuivisEtPassages) AjouterPassagesBanc(eleves);
+    NombrePassagesBanc = UnitePassagesInfirmerie().Compter();
     FluxBaseMemoire flux;
     UniteSuivis().Enregistrer(flux, nullptr);
+    UnitePassagesInfirmerie().Enregistrer(flux, nullptr);
     OctetsSuivis = flux.Octets();
 }
 
 struct MesuresSuivis {
-    double sans = 0, avec = 0, brut = 0;
+    double sans = 0, suivis = 0, avec = 0, brut = 0;
     int n = 0;
 };
 MesuresSuivis EcritureSuivis, LectureSuivis;
 
+std::string FichierSuivis(const char* nom) { return DossierSuivis() + "/" + nom; }
+
 void BM_EnregistrementSuivis(benchmark::State& etat) {
     PreparerSuivis();
-    const std::string sans = DossierSuivis() + "/Sans.TVL", avec = DossierSuivis() + "/Avec.TVL", brut = DossierSuivis() + "/Suivis.bin";
     for (auto _ : etat) {
-        RemplirBaseSuivis(false);
-        EcritureSuivis.sans += Mesurer([&] { EnregistrerFichierBase(sans, true); });
-        RemplirBaseSuivis(true);
-        EcritureSuivis.avec += Mesurer([&] { EnregistrerFichierBase(avec, true); });
-        EcritureSuivis.brut += Mesurer([&] { bench::EcrireBrut(brut, OctetsSuivis); });
+        RemplirBaseSuivis(Contenu::Nus);
+        EcritureSuivis.sans += Mesurer([&] { EnregistrerFichierBase(FichierSuivis("Sans.TVL"), true); });
+        RemplirBaseSuivis(Contenu::Suivis);
+        EcritureSuivis.suivis += Mesurer([&] { EnregistrerFichierBase(FichierSuivis("Suivis.TVL"), true); });
+        RemplirBaseSuivis(Contenu::SuivisEtPassages);
+        EcritureSuivis.avec += Mesurer([&] { EnregistrerFichierBase(FichierSuivis("Avec.TVL"), true); });
+        EcritureSuivis.brut += Mesurer([&] { bench::EcrireBrut(FichierSuivis("Brut.bin"), OctetsSuivis); });
         ++EcritureSuivis.n;
     }
     etat.counters["suivis"] = double(NombreSuivisBanc);
+    etat.counters["passages"] = double(NombrePassagesBanc);
     etat.counters["ajout_ms"] = (EcritureSuivis.avec - EcritureSuivis.sans) / EcritureSuivis.n;
 }
 
 void BM_LectureSuivis(benchmark::State& etat) {
     PreparerSuivis();
-    const std::string sans = DossierSuivis() + "/Sans.TVL", avec = DossierSuivis() + "/Avec.TVL", brut = DossierSuivis() + "/Suivis.bin";
     size_t lus = 0;
+    auto lire = [&](const char* nom) {
+        return Mesurer([&] {
+            InitialiserEnteteBase();
+            if (!LireFichierBase(FichierSuivis(nom))) etat.SkipWithError("lecture refus\xE9" "e");
+        });
+    };
     for (auto _ : etat) {
-        LectureSuivis.sans += Mesurer([&] {
-            InitialiserEnteteBase();
-            if (!LireFichierBase(sans)) etat.SkipWithError("lecture refus\xE9" "e");
-        });
-        LectureSuivis.avec += Mesurer([&] {
-            InitialiserEnteteBase();
-            if (!LireFichierBase(avec)) etat.SkipWithError("lecture refus\xE9" "e");
-        });
+        LectureSuivis.sans += lire("Sans.TVL");
+        LectureSuivis.suivis += lire("Suivis.TVL");
+        LectureSuivis.avec += lire("Avec.TVL");
         if (UniteSuivis().Compter() != NombreSuivisBanc) etat.SkipWithError("suivis perdus");
-        LectureSuivis.brut += Mesurer([&] { lus += bench::LireBrut(brut).size(); });
+        if (UnitePassagesInfirmerie().Compter() != NombrePassagesBanc) etat.SkipWithError("passages perdus");
+        LectureSuivis.brut += Mesurer([&] { lus += bench::LireBrut(FichierSuivis("Brut.bin")).size(); });
         ++LectureSuivis.n;
     }
     benchmark::DoNotOptimize(lus);
@@ -143,12 +175,13 @@ void BM_LectureSuivis(benchmark::State& etat) {
 void ResumeSuivis(benchmark::State& etat) {
     for (auto _ : etat) {
     }
-    std::printf("\n%u suivis, %.1f Mo\n", NombreSuivisBanc, double(OctetsSuivis.size()) / 1e6);
-    std::printf("| mesure | sans suivis (ms) | avec (ms) | ajout (ms) | fichier brut des suivis (ms) |\n|---|---:|---:|---:|---:|\n");
+    std::printf("\n%u suivis, %u passages, %.1f Mo\n", NombreSuivisBanc, NombrePassagesBanc, double(OctetsSuivis.size()) / 1e6);
+    std::printf("| mesure | sans (ms) | suivis seuls (ms) | suivis et passages (ms) | ajout (ms) | fichier brut (ms) |\n"
+                "|---|---:|---:|---:|---:|---:|\n");
     for (auto [nom, m] : {std::pair<const char*, MesuresSuivis*>{"enregistrement", &EcritureSuivis}, {"lecture", &LectureSuivis}})
         if (m->n)
-            std::printf("| %s | %.1f | %.1f | %.1f | %.1f |\n", nom, m->sans / m->n, m->avec / m->n, (m->avec - m->sans) / m->n,
-                        m->brut / m->n);
+            std::printf("| %s | %.1f | %.1f | %.1f | %.1f | %.1f |\n", nom, m->sans / m->n, m->suivis / m->n, m->avec / m->n,
+                        (m->avec - m->sans) / m->n, m->brut / m->n);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "foundation/Erreurs.h"
 #include "objectdb/TableauIndices.h"
@@ -12,11 +13,12 @@
 #include "tables/EtatBase.h"
 #include "tables/OrdresTables.h"
 #include "tables/emploidutemps/OrdresEmploiDuTemps.h"
+#include "tables/emploidutemps/ParcoursCours.h"
+#include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlPassageInfirmerie.h"
-#include "tables/viescolaire/TvlPunition.h"
 #include "tables/viescolaire/TvlSequences.h"
 
 namespace tvl {
@@ -257,11 +259,10 @@ bool CreerPassageInfirmerieAPlace(uint32_t eleve, uint32_t premiere, uint32_t de
     TPositionSauvee positionEleve(e);
     if (!StockageAllerAuRecord(e, eleve) || !CreerPassageInfirmerie(eleve, ConvertirPlaceEnDateHeure(premiere, false))) return false;
     if (derniere == 0) {
-        int32_t semaine = 0;
-        bool ouvre = false;
-        const int32_t placeSemaine = ConvertirPlaceEnPlaceSemaine(premiere, semaine, ouvre);
-        const CoursExclusion c = CoursEleveAPlaceSemaine(eleve, placeSemaine, semaine);
-        derniere = c.Cours ? uint32_t(int64_t(premiere) + c.Duree - (placeSemaine - c.PlaceSemaine) - 1) : premiere;
+        int32_t decalage = 0;
+        const uint32_t cours = TrouverCoursEleveAPlaceAbsolue(eleve, premiere, decalage);
+        const std::optional<Cours> c = cours != 0 ? LireEnregistrement<Cours>(cours) : std::nullopt;
+        derniere = c ? uint32_t(int64_t(premiere) + int64_t(c->Duree) - decalage - 1) : premiere;
     }
     if (!ModifierHeureRetourPassageInfirmerie(ConvertirPlaceEnDateHeure(derniere, true)))
         ModifierHeureRetourPassageInfirmerie(ConvertirPlaceEnDateHeure(premiere, true));

@@ -13,7 +13,11 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/EtatBase.h"
+#include "tables/emploidutemps/ParcoursCours.h"
+#include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/OrdresTables.h"
@@ -249,6 +253,44 @@ bool DatesPassageInfirmerieCourant(double& debut, double& fin) {
     debut = std::floor(C_Passage().HeureDepart);
     fin = std::floor(FinPassageLu(C_Passage()));
     return true;
+}
+
+uint32_t PassageInfirmerieCours() {
+    if (PassageInfirmerieNumeroCourant() == 0) return 0;
+    int32_t decalage = 0;
+    return TrouverCoursEleveAPlaceAbsolue(C_Passage().Eleve, ConvertirDateHeureEnPlace(C_Passage().HeureDepart), decalage);
+}
+
+namespace {
+// The planned course of the walk covering the place of the week in that week gives its subject.
+struct MatierePlanifiee {
+    int32_t PlaceSemaine = 0, Semaine = 0;
+    uint32_t Matiere = 0;
+    bool operator()() {
+        const Cours& c = CoursCourant();
+        if (PlaceSemaine < int32_t(c.Place) || PlaceSemaine >= int32_t(c.Place + c.Duree) || !c.Semaines.Contient(Semaine)) return false;
+        Matiere = c.Matiere;
+        return true;
+    }
+};
+} // namespace
+
+uint32_t PassageInfirmerieMatiere() {
+    if (PassageInfirmerieNumeroCourant() == 0) return 0;
+    const PassageInfirmerie r = C_Passage();
+    MatierePlanifiee m;
+    bool ouvre = false;
+    m.PlaceSemaine = ConvertirPlaceEnPlaceSemaine(ConvertirDateHeureEnPlace(r.HeureDepart), m.Semaine, ouvre);
+    if (!ouvre || m.Semaine < 1 || m.Semaine > 55 || !UniteEleves().Table()) return 0;
+    const ActionCours couvre = [&m] { return m(); };
+    for (uint32_t classe : ClassesDeLEleveEntreDates(r.Eleve, -1e300, 1e300))
+        if (ParcourirCoursDeClasse(classe, couvre)) return m.Matiere;
+    TPositionSauvee eleve(UniteEleves().Table());
+    if (!StockageAllerAuRecord(UniteEleves().Table(), r.Eleve)) return 0;
+    EleveParcourirGroupes(
+        [](void* p) { return ParcourirCoursDeGroupe(RelationGroupeEleveCourante().Groupe, *static_cast<const ActionCours*>(p)); },
+        const_cast<ActionCours*>(&couvre), false, -1e300, 1e300);
+    return m.Matiere;
 }
 
 std::string PassageInfirmerieLibelle() {

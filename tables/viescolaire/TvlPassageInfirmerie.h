@@ -84,6 +84,14 @@ void PassagesInfirmerieBornes(double& premiere, double& derniere);
 // The days of the current visit's departure and return (its departure when not back); False without one.
 bool DatesPassageInfirmerieCourant(double& debut, double& fin);
 
+// The pupil's course at the place of the current visit's departure, as the timetable holds it that
+// week (a replacement in the place of a cancelled lesson); 0 when none.
+uint32_t PassageInfirmerieCours();
+// The subject of the first course planned for one of the pupil's classes, whatever the dates of his
+// membership, then for one of his groups, at that place in that week; a cancellation changes
+// nothing. 0 when none.
+uint32_t PassageInfirmerieMatiere();
+
 std::string PassageInfirmerieLibelle();
 // The visit's length, "?" while the pupil is not back.
 std::string PassageInfirmerieTexteDuree();

@@ -2,7 +2,7 @@
 // A course of a class taught by the teachers given, made through the real course and link tables,
 // for the tests that ask who teaches a class or whether a teacher has courses; a week set written
 // as its weeks; and a small timetable over the school year of essai::Quinzaine for the walks and
-// searches.
+// searches, with the fixture that builds it in an open base.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EssaiQuinzaine.h"
+#include "tables/EssaiTables.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlOrdresAnnulationCours.h"
 #include "tables/emploidutemps/TvlOrdresRelationCoursProfesseur.h"
@@ -176,6 +177,21 @@ struct EmploiDuTempsEssai {
 
         EXPECT_TRUE(tvl::CreerJourFerie(Q::Jour(16, 10), Q::Jour(16, 10)));
     }
+};
+
+// A test over EmploiDuTempsEssai, built in a fresh open base before each case.
+class EssaiEmploiDuTemps : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PreparerBase();
+        tvl::DefinirTables();
+        InstallerInterlocuteurLocal();
+        e.Construire();
+    }
+    void TearDown() override { RendreBase(); }
+
+    Quinzaine quinzaine;
+    EmploiDuTempsEssai e;
 };
 
 } // namespace essai

@@ -31,16 +31,8 @@ uint32_t Place(int32_t placeSemaine, int32_t semaine) { return ConvertirPlaceSem
 uint32_t DebutSemaine(int32_t semaine) { return ConvertirDateEnPlace(Lundi(semaine)); }
 uint32_t FinSemaine(int32_t semaine) { return ConvertirDateEnPlace(Lundi(semaine) + 6) + uint32_t(PlacesParJourGrille()) - 1; }
 
-class ParcoursCours_ : public ::testing::Test {
+class ParcoursCours_ : public essai::EssaiEmploiDuTemps {
 protected:
-    void SetUp() override {
-        essai::PreparerBase();
-        DefinirTables();
-        essai::InstallerInterlocuteurLocal();
-        e.Construire();
-    }
-    void TearDown() override { essai::RendreBase(); }
-
     // The courses a walk meets, in its order.
     template <class Parcours>
     static Liste Rencontres(Parcours parcourir) {
@@ -65,9 +57,6 @@ protected:
         for (uint32_t c : v) s += (s.empty() ? "" : " ") + Nom(c);
         return s;
     }
-
-    Q quinzaine;
-    essai::EmploiDuTempsEssai e;
 };
 
 TEST_F(ParcoursCours_, MarchesSimples) {
