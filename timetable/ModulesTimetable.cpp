@@ -1,0 +1,10 @@
+// The timetable's screens: the week of a pupil, of a class and of a teacher, the pupils of a course,
+// the teachers' absences and their statistics. Each registers with the screen that hosts it.
+#include "timetable/ModulesTimetable.h"
+
+namespace tvl {
+
+// Each screen adds its module here as it comes.
+ListeModules ModulesTimetable() { return {}; }
+
+} // namespace tvl
