@@ -246,7 +246,7 @@ std::string NomProfesseurListeAbsProf(uint32_t professeur) {
 // picture files.
 QImage DessinerStatutListeAbsProf(const char* lettre, QColor fond) {
     QImage img(16, 16, QImage::Format_ARGB32);
-    img.fill(Qt::white);
+    img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(fond);

@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Artefacts.h"
+#include "controls/Ecran.h"
 #include "people/DonneeProfesseur.h"
 #include "tables/EssaiCours.h"
 #include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
@@ -168,6 +170,47 @@ TEST_F(ListeAbsencesProfesseurs_, CouleurDuMotifDessinee) {
     EXPECT_EQ(troisHeures, "3h00");
     PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Fermer();
     EXPECT_EQ(FicheListeAbsenceProf(), nullptr);
+}
+
+// As the user sorts: a line picked, the cursor dropped on the course time's column, the lines in
+// that order and the picked one still selected; then a name typed selects its teacher's first line.
+TEST_F(ListeAbsencesProfesseurs_, CurseurDeTriEtFrappe) {
+    RemplirPagesDonneeProfesseur();
+    auto hote = std::make_unique<QWidget>();
+    hote->resize(900, 500);
+    hote->show();
+    PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Ouvrir(hote.get(), 0);
+    TFicheAffichageListeAbsenceProf* f = FicheListeAbsenceProf();
+    ASSERT_NE(f, nullptr);
+    f->ModificationPeriode({Q::Jour(7), Q::Jour(11)});
+    QApplication::processEvents();
+    TVyxSortedStringList* liste = f->ListeDesAbsences;
+    auto* l = liste->Liste;
+    // DUPONT's line, the first by name
+    vcl::TRect r;
+    l->RectangleCellule(0, l->FixedRows(), r);
+    QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    ASSERT_EQ(liste->NombreLignesSelectionnees(), 1);
+    ASSERT_EQ(liste->LigneSelectionnee(1), 1);
+
+    TCurseurTri* c = liste->Curseur(1);
+    const int x = l->LireAbscisseColonneNommee("ColDureeCours") + 10;
+    QTest::mousePress(c, Qt::LeftButton, {}, QPoint(2, 5));
+    QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(x - c->Left(), 5));
+    QApplication::processEvents();
+    EXPECT_EQ(liste->LireColonneTri(1), "ColDureeCours");
+    EXPECT_EQ(Lignes(), "MARTIN " + P(Q::Place(11, 0), Q::Place(11, 0)) + " 1 | MARTIN " + P(Q::Place(11, 1), Q::Place(14, 0)) +
+                            " 1 | DUPONT " + P(Q::Place(8, 0), Q::Place(9, 1)) + " 3 grouped");
+    ASSERT_EQ(liste->NombreLignesSelectionnees(), 1);
+    EXPECT_EQ(liste->LigneSelectionnee(1), 3) << "DUPONT's line, now the last";
+
+    l->setFocus();
+    QTest::keyClicks(l, "mar");
+    ASSERT_EQ(liste->NombreLignesSelectionnees(), 1);
+    EXPECT_EQ(liste->LigneSelectionnee(1), 1) << "MARTIN's first absence";
+    QApplication::processEvents();
+    test::SauverImage(hote.get(), "liste-absences-professeurs-tri-cours");
+    PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Fermer();
 }
 
 } // namespace
