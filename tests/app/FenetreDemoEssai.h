@@ -21,10 +21,13 @@
 #include "GardeCrochet.h"
 #include "UtilisateursEssai.h"
 #include "admin/DroitsFonctionnels.h"
+#include "admin/MotDePasse.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/BoutonsGeneraux.h"
+#include "controls/Ecran.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
@@ -33,8 +36,11 @@
 #include "people/FicheDonnees.h"
 #include "people/pupils/EcnEleve.h"
 #include "platform/vcl/Forms.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/Stockage.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/notes/MoyennesEleves.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl::essai_demo {
 
@@ -117,6 +123,49 @@ public:
         SelectionnerOnglet(kOngletDonnees, page, true);
         essai_coquille::TournerJusquAOisivete();
         ASSERT_EQ(PageDonneesCourante(), page);
+    }
+    // The main tab's button clicked as a user does; false when the user's rights hide it.
+    bool CliquerOnglet(int onglet) {
+        f->MettreAJourBoutonsOnglets();
+        if (!f->BoutonsGeneraux->Bouton(onglet).Visible()) return false;
+        f->BoutonsGeneraux->repaint();
+        const vcl::TRect zone = f->BoutonsGeneraux->RectBouton(onglet);
+        const QPoint centre((zone.Left + zone.Right) / 2, (zone.Top + zone.Bottom) / 2);
+        // the button under the mouse is the one a move last showed: the mouse comes from elsewhere
+        QTest::mouseMove(f->BoutonsGeneraux, QPoint(1, 1));
+        QTest::mouseMove(f->BoutonsGeneraux, centre);
+        QTest::mouseClick(f->BoutonsGeneraux, Qt::LeftButton, {}, centre);
+        essai_coquille::TournerJusquAOisivete();
+        return OngletCourant == onglet;
+    }
+    std::string Base() const { return dossier.filePath(QFileInfo(TVL_BASE_DEMO).fileName()).toStdString(); }
+    // The base closed, then opened again as File > Open does, the windows the opening shows
+    // answered: a consultation mode's password; the teacher's name (of that record) and password.
+    void OuvrirDeNouveau(uint32_t professeur, const char* motDePasseMode) {
+        std::string nom;
+        {
+            TPositionSauvee position(UniteProfesseurs().Table());
+            if (StockageAllerAuRecord(UniteProfesseurs().Table(), professeur)) nom = ProfesseurCourant().Nom.Texte();
+        }
+        ASSERT_TRUE(FermerBaseApresConfirmation());
+        essai_coquille::TournerJusquAOisivete();
+        int fenetres = 0;
+        test::Repondeur<TFicheMotDePasse> r([&](TFicheMotDePasse* fm) {
+            ++fenetres;
+            if (fm->Mode == mmConnexion) {
+                QTest::keyClicks(fm->UserName, win::ToQString(nom));
+                QTest::keyClick(fm->UserName, Qt::Key_Return);
+                QTest::keyClicks(fm->Password, ::essai::kSuperviseur.MotDePasse);
+            } else {
+                fm->Password->setFocus();
+                QTest::keyClicks(fm->Password, motDePasseMode);
+            }
+            QTest::mouseClick(fm->BtnOk, Qt::LeftButton);
+        });
+        ASSERT_TRUE(OuvrirBase(Base(), false)) << (messages.empty() ? "" : messages.back());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_TRUE(BaseChargee());
+        EXPECT_EQ(fenetres, *motDePasseMode || ProfesseurConnecte ? 1 : 0);
     }
 };
 

@@ -215,37 +215,6 @@ public:
     // the base's second teacher, who logs in through the teacher's entry
     static constexpr uint32_t kProfesseur = 2;
 
-    std::string Base() const { return dossier.filePath(QFileInfo(TVL_BASE_DEMO).fileName()).toStdString(); }
-
-    // The base closed, then opened again as File > Open does, the windows the opening shows
-    // answered: a consultation mode's password; the teacher's name and password.
-    void OuvrirDeNouveau(const char* motDePasseMode) {
-        std::string professeur;
-        {
-            TPositionSauvee position(UniteProfesseurs().Table());
-            if (StockageAllerAuRecord(UniteProfesseurs().Table(), kProfesseur)) professeur = ProfesseurCourant().Nom.Texte();
-        }
-        ASSERT_TRUE(FermerBaseApresConfirmation());
-        essai_coquille::TournerJusquAOisivete();
-        int fenetres = 0;
-        test::Repondeur<TFicheMotDePasse> r([&](TFicheMotDePasse* fm) {
-            ++fenetres;
-            if (fm->Mode == mmConnexion) {
-                QTest::keyClicks(fm->UserName, win::ToQString(professeur));
-                QTest::keyClick(fm->UserName, Qt::Key_Return);
-                QTest::keyClicks(fm->Password, ::essai::kSuperviseur.MotDePasse);
-            } else {
-                fm->Password->setFocus();
-                QTest::keyClicks(fm->Password, motDePasseMode);
-            }
-            QTest::mouseClick(fm->BtnOk, Qt::LeftButton);
-        });
-        ASSERT_TRUE(OuvrirBase(Base(), false)) << (messages.empty() ? "" : messages.back());
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_TRUE(BaseChargee());
-        EXPECT_EQ(fenetres, *motDePasseMode || ProfesseurConnecte ? 1 : 0);
-    }
-
     // The user logged in, the base opened again for him.
     void Rouvrir(Utilisateur u) {
         switch (u) {
@@ -260,25 +229,10 @@ public:
             break;
         default: break;
         }
-        ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(u == ConsultationAvec ? "VISITE" : u == ConsultationSans ? "PARENTS" : ""));
+        ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseur, u == ConsultationAvec ? "VISITE" : u == ConsultationSans ? "PARENTS" : ""));
         if (u == Enseignant) {
             ASSERT_EQ(ProfesseurConnecte, kProfesseur);
         }
-    }
-
-    // The main tab's button clicked; false when the user's rights hide it.
-    bool CliquerOnglet(int onglet) {
-        f->MettreAJourBoutonsOnglets();
-        if (!f->BoutonsGeneraux->Bouton(onglet).Visible()) return false;
-        f->BoutonsGeneraux->repaint();
-        const vcl::TRect zone = f->BoutonsGeneraux->RectBouton(onglet);
-        const QPoint centre((zone.Left + zone.Right) / 2, (zone.Top + zone.Bottom) / 2);
-        // the button under the mouse is the one a move last showed: the mouse comes from elsewhere
-        QTest::mouseMove(f->BoutonsGeneraux, QPoint(1, 1));
-        QTest::mouseMove(f->BoutonsGeneraux, centre);
-        QTest::mouseClick(f->BoutonsGeneraux, Qt::LeftButton, {}, centre);
-        essai_coquille::TournerJusquAOisivete();
-        return OngletCourant == onglet;
     }
 
     // The screen reached by clicks; false when the user's rights leave no way to it.

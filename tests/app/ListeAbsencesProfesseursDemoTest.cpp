@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -16,14 +15,11 @@
 #include "GardeCrochet.h"
 #include "marks/ConnexionNotes.h"
 #include "controls/AdministrationPourEcrans.h"
-#include "controls/BoutonsGeneraux.h"
 #include "controls/Ecran.h"
-#include "dialogs/ConnexionUtilisateur.h"
 #include "dialogs/PeriodeAbsence.h"
 #include "objectdb/Traduction.h"
 #include "people/DonneeProfesseur.h"
 #include "people/FicheDonnees.h"
-#include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -43,24 +39,9 @@ public:
     // the base's second teacher, who logs in through the teacher's entry
     static constexpr uint32_t kProfesseur = 2;
 
-    std::string Base() const { return dossier.filePath(QFileInfo(TVL_BASE_DEMO).fileName()).toStdString(); }
-
-    // The main tab's button clicked as a user does.
-    void CliquerOnglet(int onglet) {
-        f->MettreAJourBoutonsOnglets();
-        ASSERT_TRUE(f->BoutonsGeneraux->Bouton(onglet).Visible());
-        f->BoutonsGeneraux->repaint();
-        const vcl::TRect zone = f->BoutonsGeneraux->RectBouton(onglet);
-        const QPoint centre((zone.Left + zone.Right) / 2, (zone.Top + zone.Bottom) / 2);
-        QTest::mouseMove(f->BoutonsGeneraux, QPoint(1, 1));
-        QTest::mouseMove(f->BoutonsGeneraux, centre);
-        QTest::mouseClick(f->BoutonsGeneraux, Qt::LeftButton, {}, centre);
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_EQ(OngletCourant, onglet);
-    }
     // The data tab, then its teachers' page by its tab.
     void PageProfesseurs() {
-        ASSERT_NO_FATAL_FAILURE(CliquerOnglet(kOngletDonnees));
+        ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
         TFicheDonnees* d = FicheDonnees();
         ASSERT_NE(d, nullptr);
         ASSERT_TRUE(d->PageVisible(kPageProfesseurs));
@@ -153,25 +134,7 @@ TEST_F(ListeAbsencesProfesseursDemo, AdministrateurPuisEnseignant) {
     // the teacher, through the teacher's entry, on the base opened again
     ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
     ASSERT_TRUE(connexion.ConnecterProfesseur(kProfesseur));
-    std::string nom;
-    {
-        TPositionSauvee position(UniteProfesseurs().Table());
-        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), kProfesseur));
-        nom = ProfesseurCourant().Nom.Texte();
-    }
-    ASSERT_TRUE(FermerBaseApresConfirmation());
-    essai_coquille::TournerJusquAOisivete();
-    {
-        test::Repondeur<TFicheMotDePasse> r([&](TFicheMotDePasse* fm) {
-            if (fm->Mode != mmConnexion) return;
-            QTest::keyClicks(fm->UserName, win::ToQString(nom));
-            QTest::keyClick(fm->UserName, Qt::Key_Return);
-            QTest::keyClicks(fm->Password, ::essai::kSuperviseur.MotDePasse);
-            QTest::mouseClick(fm->BtnOk, Qt::LeftButton);
-        });
-        ASSERT_TRUE(OuvrirBase(Base(), false)) << (messages.empty() ? "" : messages.back());
-        essai_coquille::TournerJusquAOisivete();
-    }
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseur, ""));
     ASSERT_TRUE(BaseChargee());
     ASSERT_EQ(ProfesseurConnecte, kProfesseur);
     ASSERT_TRUE(AbsencesProfesseursTrouver(absent, formation, premiere)) << "the reason kept by the saved base";
@@ -179,7 +142,7 @@ TEST_F(ListeAbsencesProfesseursDemo, AdministrateurPuisEnseignant) {
     ASSERT_TRUE(motif);
     EXPECT_EQ(motif->Libelle, "Formation");
     EXPECT_EQ(MotifsAbsenceProfesseurNombre(), 2u);
-    ASSERT_NO_FATAL_FAILURE(CliquerOnglet(kOngletDonnees));
+    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
     // his data tab holds no teachers' page, and the list's right is not a teacher's
     EXPECT_FALSE(FicheDonnees()->PageVisible(kPageProfesseurs));
     EXPECT_FALSE(AdministrationEcrans.AutoriseAccesAbsenceProfesseur());
