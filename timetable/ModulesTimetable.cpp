@@ -2,9 +2,19 @@
 // the teachers' absences and their statistics. Each registers with the screen that hosts it.
 #include "timetable/ModulesTimetable.h"
 
+#include "timetable/StatAbsencesProfesseurs.h"
+
 namespace tvl {
 
+namespace {
+
 // Each screen adds its module here as it comes.
-ListeModules ModulesTimetable() { return {}; }
+constexpr Module kModules[] = {
+    {"StatAbsencesProfesseurs", InitialiserStatAbsencesProfesseurs, FinaliserStatAbsencesProfesseurs},
+};
+
+} // namespace
+
+ListeModules ModulesTimetable() { return kModules; }
 
 } // namespace tvl
