@@ -19,6 +19,7 @@
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlAnnulationCours.h"
 #include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -38,8 +39,8 @@ std::vector<LigneStatAbsencesProfesseurs> lignes;
 
 // Personal when the reason's kind says so; any other reason, or none, is administrative.
 bool EstMotifPersonnel(uint32_t motif) {
-    (void)motif;
-    return false;
+    const std::optional<ApercuMotifAbsenceProfesseur> m = ApercuMotifAbsenceProfesseurDe(motif);
+    return m && m->Genre == kGenreMotifPersonnel;
 }
 
 // The calendar places of week w, its first day to its seventh.

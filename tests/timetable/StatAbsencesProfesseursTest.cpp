@@ -18,6 +18,7 @@
 #include "controls/VclListe.h"
 #include "controls/VclObDom.h"
 #include "tables/EssaiCours.h"
+#include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "timetable/StatAbsencesProfesseurs.h"
 
@@ -63,8 +64,8 @@ protected:
         return StockageNumeroRecordCourant(UniteAbsencesProfesseurs().Table());
     }
     uint32_t Motif(const char* libelle, uint8_t genre) {
-        (void)libelle;
-        return genre; // TEMP until the reasons table
+        EXPECT_TRUE(CreerMotifAbsenceProfesseur(libelle, kCouleurMotifAbsenceProfesseurSans, genre));
+        return StockageNumeroRecordCourant(UniteMotifsAbsenceProfesseur().Table());
     }
 
     // On top of the fixture's Thursday absence of DUPONT in week 3 (no reason: administrative, the
@@ -79,8 +80,8 @@ protected:
     //   it, no course in its place, one of its places in the absence.
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
-        administratif = Motif("Formation", 0);
-        personnel = Motif("Maladie", 1);
+        administratif = Motif("Formation", kGenreMotifAdministratif);
+        personnel = Motif("Maladie", kGenreMotifPersonnel);
         ASSERT_TRUE(CreerProfesseur("BERNARD", "Marc"));
         bernard = StockageNumeroRecordCourant(UniteProfesseurs().Table());
 
