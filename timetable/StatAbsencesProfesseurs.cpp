@@ -196,6 +196,8 @@ constexpr const char* kColonnesStat[9] = {"ColNomMatiere",    "ColNomProfesseur"
                                           "ColNomHPerduesMP", "ColNomHRemplMP",   "ColNomHTotalMP",
                                           "ColNomHPerduesMA", "ColNomHRemplMA",   "ColNomHTotalMA"};
 constexpr int kLargeursStat[9] = {150, 150, 65, 85, 85, 85, 85, 85, 85};
+// The width class's hour columns: the nine columns fit the 716 pixels of the display.
+constexpr int kLargeurHeures = 80;
 
 std::string Texte(const char* cle) { return TraduireCle(cle); }
 
@@ -299,8 +301,7 @@ TFicheAffStatAbsenceProfesseur::TFicheAffStatAbsenceProfesseur(QWidget* owner) :
     DomaineStatistique->SurPostModificationDomaine = [this](vcl::TObject*, int) { SemainesChangees(); };
     DomaineStatistique->SurAccederInfoFantome = [](vcl::TObject*, int n) {
         std::string t;
-        // the hint of cell n names the week n + 1
-        SemaineEnTexte(n + 1, t);
+        SemaineEnTexte(n, t);
         return t;
     };
     DomaineStatistique->SurCouleurCelluleActive = [](vcl::TObject*, int s) {
@@ -339,30 +340,22 @@ void TFicheAffStatAbsenceProfesseur::DeclarerListe() {
                 c.Font.SetStyle(vcl::fsBold);
                 c.Font.SetColor(vcl::clBlack);
                 DessinerTexteCentreMultiligne(c, t, TexteTitre(i, row), true);
-                Cadrer(c, r);
+                Cadrer(c, t);
             },
             nullptr,
             [i](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
                 auto& c = liste->Canvas();
                 const int k = row - liste->FixedRows();
                 const auto& ls = LignesStatistiquesAbsencesProfesseurs();
-                const bool choisie = etat & gdSelected;
-                if (i <= 1) {
-                    c.Brush.Color = choisie ? vcl::clHighlight : vcl::clWhite;
-                    c.Font.SetColor(vcl::clWhite);
-                } else {
-                    c.Brush.Color = vcl::clWhite;
-                    c.Font.SetColor(vcl::clBlack);
-                }
+                // a chosen row shows its label white on the highlight colour
+                const bool choisie = i <= 1 && (etat & gdSelected);
+                c.Brush.Color = choisie ? vcl::clHighlight : vcl::clWhite;
+                c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
                 c.Font.SetStyle(0);
                 c.FillRect(r);
                 if (k >= 0 && size_t(k) < ls.size()) {
                     const LigneStatAbsencesProfesseurs& ligne = ls[size_t(k)];
                     if (i <= 1) {
-                        // the label column stands on the list's fixed colour, its text in black
-                        c.Brush.Color = choisie ? vcl::clHighlight : liste->FixedColor();
-                        c.FillRect(r);
-                        c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
                         DessinerTexteCellule(c, r, 3, 2, ligne.Libelle.Texte(), vcl::DT_LEFT | vcl::DT_SINGLELINE);
                     } else {
                         DessinerTexteCellule(c, r, 3, 2, TexteValeur(ValeurColonne(ligne, i)), vcl::DT_CENTER | vcl::DT_SINGLELINE);
@@ -456,10 +449,11 @@ void TFicheAffStatAbsenceProfesseur::Disposer() {
     const int haut = 124;
     PanelAffichageStatAbsenceProfesseur->SetBounds(0, haut, std::min(w, kLargeurAffichage), std::max(0, h - haut));
     auto* l = ListeStatAbsence;
+    for (int i = 3; i < 9; ++i) l->EcrireLargeurColonneNommee(kColonnesStat[i], kLargeurHeures);
     const int largeur = std::min(l->CalculerLargeurTotale() + 4, kLargeurAffichage);
     const int titres = kLignesTitre * (kHauteurLigne + 1);
     if (lignesAffichees_ == 0) {
-        const bool etroite = largeur < kLargeursStat[0] + kLargeursStat[2] + 6 * kLargeursStat[3];
+        const bool etroite = largeur < kLargeursStat[0] + kLargeursStat[2] + 6 * kLargeurHeures;
         const int hauteur = titres + 8 + (etroite ? 17 : 0);
         l->SetBounds(0, 0, largeur, hauteur);
         LabelAucuneAbsenceProfesseur->SetBounds(0, hauteur + 10, 400, 16);

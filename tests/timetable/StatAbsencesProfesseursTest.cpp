@@ -6,6 +6,7 @@
 
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "Artefacts.h"
 #include "TextesDessines.h"
+#include "UtilisateursEssai.h"
 #include "controls/Ecran.h"
 #include "controls/VclEdDom.h"
 #include "controls/VclListe.h"
@@ -201,8 +203,10 @@ namespace {
 
 class StatAbsencesProfesseursEcran_ : public StatAbsencesProfesseurs_ {
 protected:
+    ::essai::ConnexionEssai connexion_;
     std::unique_ptr<TVyxPanel> hote;
     void SetUp() override {
+        ASSERT_TRUE(connexion_.Connecter(::essai::kSuperviseur));
         StatAbsencesProfesseurs_::SetUp();
         hote = std::make_unique<TVyxPanel>();
         hote->resize(1000, 560);
@@ -229,9 +233,14 @@ protected:
             for (int col = 0; col < l->ColCount(); ++col) {
                 vcl::TRect r;
                 l->RectangleCellule(col, row, r);
-                std::string cellule, dernier;
-                for (const std::string& t : dessin.Dans(r))
-                    if (t != dernier) cellule += (cellule.empty() ? "" : " ") + (dernier = t);
+                // a merged cell's text is drawn by each of its cells
+                std::vector<std::string> vus;
+                std::string cellule;
+                for (const std::string& t : dessin.Dans(r)) {
+                    if (std::find(vus.begin(), vus.end(), t) != vus.end()) continue;
+                    vus.push_back(t);
+                    cellule += (cellule.empty() ? "" : " ") + t;
+                }
                 if (cellule.empty() || (row < l->FixedRows() && cellule == precedent)) continue;
                 precedent = cellule;
                 rangee += (rangee.empty() ? "" : " | ") + cellule;
@@ -242,10 +251,76 @@ protected:
     }
 };
 
+using Rangees_ = std::vector<std::string>;
+
+// The header's three rows, the hours and "-" for nothing, per teacher then, after a click on the
+// subjects' button, per subject.
 TEST_F(StatAbsencesProfesseursEcran_, LesTroisRangsDeTitresEtLesHeures) {
     ASSERT_NE(F(), nullptr);
-    for (const auto& r : Rangees()) std::cerr << r << "\n";
-    test::SauverImage(hote.get(), "stat-absences-professeurs-par-professeur");
+    EXPECT_EQ(Rangees(), (Rangees_{"Heures d'absence",
+                                   "Professeur | Heures pr\xE9vues | Motif personnel | Motif administratif",
+                                   "Perdues | Remplac\xE9" "es | Totales | Perdues | Remplac\xE9" "es | Totales",
+                                   "DUPONT Anne | 20h00 | 1h00 | - | 1h00 | 1h00 | 1h00 | 2h00",
+                                   "LEROY Paul | 10h00 | - | - | - | 1h00 | - | 1h00",
+                                   "MARTIN Luc | 10h00 | 1h00 | - | 1h00 | - | - | -"}));
+    EXPECT_TRUE(F()->BtnSelectionProfesseur->Enabled());
+    EXPECT_FALSE(F()->BtnSelectionMatiere->Enabled());
+    EXPECT_FALSE(F()->LabelAucuneAbsenceProfesseur->isVisible());
+    test::SauverImage(hote.get(), "stat-absences-professeurs-par-professeur-administrateur");
+
+    QTest::mouseClick(F()->RadioButtonMatiere, Qt::LeftButton, {}, QPoint(6, F()->RadioButtonMatiere->height() / 2));
+    EXPECT_EQ(ModeStatistiquesAbsencesProfesseurs, kStatParMatiere);
+    EXPECT_EQ(Rangees(), (Rangees_{"Heures d'absence",
+                                   "Mati\xE8re | Heures pr\xE9vues | Motif personnel | Motif administratif",
+                                   "Perdues | Remplac\xE9" "es | Totales | Perdues | Remplac\xE9" "es | Totales",
+                                   "FRANCAIS | 10h00 | - | - | - | 1h00 | - | 1h00",
+                                   "LATIN | 10h00 | 1h00 | - | 1h00 | - | - | -",
+                                   "MATHS | 20h00 | 1h00 | - | 1h00 | 1h00 | 1h00 | 2h00"}));
+    EXPECT_FALSE(F()->BtnSelectionProfesseur->Enabled());
+    EXPECT_TRUE(F()->BtnSelectionMatiere->Enabled());
+    test::SauverImage(hote.get(), "stat-absences-professeurs-par-matiere-administrateur");
+}
+
+// Weeks 3 and 6 clicked, the second with Ctrl: the weeks 3 to 6 chosen, the period from Monday 14
+// September to Sunday 11 October in the period chooser, the table computed again for it; then one
+// week without an absence: rows with planned hours exist, the list shows none and says why.
+TEST_F(StatAbsencesProfesseursEcran_, LeChoixDesSemainesDonneLaPeriode) {
+    ASSERT_NE(F(), nullptr);
+    QTest::mouseClick(F()->RadioButtonMatiere, Qt::LeftButton, {}, QPoint(6, F()->RadioButtonMatiere->height() / 2));
+    TCustomDomaine* d = F()->DomaineStatistique->LireDomaine(1);
+    ASSERT_NE(d, nullptr);
+    const auto cliquer = [&](int semaine, Qt::KeyboardModifiers touches) {
+        const vcl::TRect r = d->PanelSemaines()->RectCellule(semaine);
+        QTest::mouseClick(d->PanelSemaines(), Qt::LeftButton, touches, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        QCoreApplication::processEvents();
+    };
+    cliquer(3, {});
+    cliquer(6, Qt::ControlModifier);
+    EXPECT_EQ(d->Domaine, essai::Semaines({3, 4, 5, 6}));
+    EXPECT_EQ(PeriodeStatistiquesAbsencesProfesseurs, (PeriodeDates{Q::Jour(14), Q::Jour(11, 10)}));
+    ASSERT_NE(FichePeriodeAbsence, nullptr);
+    EXPECT_EQ(FichePeriodeAbsence->PeriodePickers(), (PeriodeDates{Q::Jour(14), Q::Jour(11, 10)}));
+    // weeks 3 to 6: two French places a week, two of Latin, four of maths; the week-2 absences out
+    EXPECT_EQ(Rangees(), (Rangees_{"Heures d'absence",
+                                   "Mati\xE8re | Heures pr\xE9vues | Motif personnel | Motif administratif",
+                                   "Perdues | Remplac\xE9" "es | Totales | Perdues | Remplac\xE9" "es | Totales",
+                                   "FRANCAIS | 8h00 | - | - | - | 1h00 | - | 1h00",
+                                   "LATIN | 8h00 | 1h00 | - | 1h00 | - | - | -",
+                                   "MATHS | 16h00 | - | - | - | 1h00 | - | 1h00"}));
+    test::SauverImage(hote.get(), "stat-absences-professeurs-semaines-3-a-6-administrateur");
+    // the hint of a week's cell names that week (its end follows the calendar's open days)
+    EXPECT_EQ(F()->DomaineStatistique->SurAccederInfoFantome(d, 3).rfind("Semaine 3 (du 14/09/2026 au ", 0), 0u);
+
+    cliquer(8, {});
+    EXPECT_EQ(d->Domaine, essai::Semaines({8}));
+    EXPECT_EQ(LignesStatistiquesAbsencesProfesseurs().size(), 3u) << "the subjects have planned hours";
+    EXPECT_EQ(F()->NombreLignesAffichees(), 0);
+    EXPECT_EQ(F()->ListeStatAbsence->RowCount(), 3);
+    EXPECT_TRUE(F()->LabelAucuneAbsenceProfesseur->isVisible());
+    const QRect liste = F()->ListeStatAbsence->geometry(), message = F()->LabelAucuneAbsenceProfesseur->geometry();
+    EXPECT_EQ(message.top(), liste.bottom() + 1 + 10) << "10 pixels under the list";
+    EXPECT_EQ(message.left(), liste.left());
+    test::SauverImage(hote.get(), "stat-absences-professeurs-sans-absence-administrateur");
 }
 
 } // namespace
