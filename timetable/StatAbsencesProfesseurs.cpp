@@ -7,6 +7,7 @@
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
+#include "controls/SemainesAnneeDomaine.h"
 #include "controls/VclBtns.h"
 #include "controls/VclDessin.h"
 #include "controls/VclListe.h"
@@ -281,37 +282,13 @@ TFicheAffStatAbsenceProfesseur::TFicheAffStatAbsenceProfesseur(QWidget* owner) :
     BtnSelectionMatiere->OnClick = [this](vcl::TObject*) { BtnSelectionMatiereClick(); };
     BtnSelectionProfesseur->OnClick = [this](vcl::TObject*) { BtnSelectionProfesseurClick(); };
 
-    std::string premierJour;
-    int32_t nombre = 0;
-    ParametresSemainesAnnee(premierJour, nombre);
-    DomaineStatistique->SetOptionDomaine(OdSansBouton);
-    DomaineStatistique->SetNombreDomaines(1);
-    DomaineStatistique->SetLibelleDomaines({"Semaines"});
-    DomaineStatistique->SetCouleurFondMois(vcl::clYellow);
-    DomaineStatistique->SetCellHint(true);
-    DomaineStatistique->SetAvecCouleursParametrables(true);
-    if (!premierJour.empty()) DomaineStatistique->SetPremierJour(premierJour);
-    if (nombre > 0) DomaineStatistique->SetNombreSemaines(nombre);
-    if (TCustomDomaine* d = DomaineStatistique->LireDomaine(1)) d->SetModeEdition(meDomaineCommeListe);
+    ObjetDomaineInitialiserSemainesAnnee(*DomaineStatistique);
     DomaineStatistique->SurPreModificationDomaine = [this](vcl::TObject*, int) {
         memorisees_ = {};
         if (TCustomDomaine* d = DomaineStatistique->LireDomaine(1))
             if (const int32_t w = TMethodesDomaine::DerniereSemaine(d->Domaine)) memorisees_.Ajouter(w);
     };
     DomaineStatistique->SurPostModificationDomaine = [this](vcl::TObject*, int) { SemainesChangees(); };
-    DomaineStatistique->SurAccederInfoFantome = [](vcl::TObject*, int n) {
-        std::string t;
-        SemaineEnTexte(n, t);
-        return t;
-    };
-    DomaineStatistique->SurCouleurCelluleActive = [](vcl::TObject*, int s) {
-        return vcl::TColor(EstSemaineB(s) ? 0x0000FF00 : 0x0000FFFF);
-    };
-    DomaineStatistique->SurCouleurCelluleInerte = [this](vcl::TObject*, int s) {
-        TCustomDomaine* d = DomaineStatistique->LireDomaine(1);
-        if (d && !d->SemainesActives.Contient(s)) return vcl::TColor(0x00C0C0C0);
-        return vcl::TColor(EstSemaineB(s) ? 0x00008000 : 0x00008080);
-    };
     DeclarerListe();
     initialisation_ = false;
 }

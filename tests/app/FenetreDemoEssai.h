@@ -25,6 +25,7 @@
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/BoutonsGeneraux.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
@@ -112,6 +113,20 @@ public:
         ASSERT_TRUE(QTest::qWaitForWindowActive(f));
         QTest::keyClick(f, Qt::Key_P, Qt::ControlModifier);
         essai_coquille::TournerJusquAOisivete();
+    }
+    // The main tab's button clicked as the user clicks it; false when the user's rights hide it.
+    bool CliquerOnglet(int onglet) {
+        f->MettreAJourBoutonsOnglets();
+        if (!f->BoutonsGeneraux->Bouton(onglet).Visible()) return false;
+        f->BoutonsGeneraux->repaint();
+        const vcl::TRect zone = f->BoutonsGeneraux->RectBouton(onglet);
+        const QPoint centre((zone.Left + zone.Right) / 2, (zone.Top + zone.Bottom) / 2);
+        // the button under the mouse is the one a move last showed: the mouse comes from elsewhere
+        QTest::mouseMove(f->BoutonsGeneraux, QPoint(1, 1));
+        QTest::mouseMove(f->BoutonsGeneraux, centre);
+        QTest::mouseClick(f->BoutonsGeneraux, Qt::LeftButton, {}, centre);
+        essai_coquille::TournerJusquAOisivete();
+        return OngletCourant == onglet;
     }
     void Page(int page) {
         SelectionnerOnglet(kOngletDonnees, page, true);

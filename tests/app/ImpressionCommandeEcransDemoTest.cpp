@@ -266,21 +266,6 @@ public:
         }
     }
 
-    // The main tab's button clicked; false when the user's rights hide it.
-    bool CliquerOnglet(int onglet) {
-        f->MettreAJourBoutonsOnglets();
-        if (!f->BoutonsGeneraux->Bouton(onglet).Visible()) return false;
-        f->BoutonsGeneraux->repaint();
-        const vcl::TRect zone = f->BoutonsGeneraux->RectBouton(onglet);
-        const QPoint centre((zone.Left + zone.Right) / 2, (zone.Top + zone.Bottom) / 2);
-        // the button under the mouse is the one a move last showed: the mouse comes from elsewhere
-        QTest::mouseMove(f->BoutonsGeneraux, QPoint(1, 1));
-        QTest::mouseMove(f->BoutonsGeneraux, centre);
-        QTest::mouseClick(f->BoutonsGeneraux, Qt::LeftButton, {}, centre);
-        essai_coquille::TournerJusquAOisivete();
-        return OngletCourant == onglet;
-    }
-
     // The screen reached by clicks; false when the user's rights leave no way to it.
     bool Atteindre(const Ecran& e) {
         if (OngletCourant != e.Onglet && !CliquerOnglet(e.Onglet)) return false;

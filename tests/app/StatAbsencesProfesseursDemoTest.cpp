@@ -17,7 +17,6 @@
 #include "admin/MotDePasse.h"
 #include "basefile/OuvertureBase.h"
 #include "TextesDessines.h"
-#include "controls/BoutonsGeneraux.h"
 #include "controls/Ecran.h"
 #include "controls/VclEdDom.h"
 #include "controls/VclListe.h"
@@ -36,19 +35,6 @@ public:
     ::essai::GardeCrochet<PeriodeDates> periode_{PeriodeStatistiquesAbsencesProfesseurs};
     ::essai::GardeCrochet<int32_t> mode_{ModeStatistiquesAbsencesProfesseurs};
 
-    // The main tab's button clicked as the user clicks it.
-    bool CliquerOnglet(int onglet) {
-        f->MettreAJourBoutonsOnglets();
-        if (!f->BoutonsGeneraux->Bouton(onglet).Visible()) return false;
-        f->BoutonsGeneraux->repaint();
-        const vcl::TRect zone = f->BoutonsGeneraux->RectBouton(onglet);
-        const QPoint centre((zone.Left + zone.Right) / 2, (zone.Top + zone.Bottom) / 2);
-        QTest::mouseMove(f->BoutonsGeneraux, QPoint(1, 1));
-        QTest::mouseMove(f->BoutonsGeneraux, centre);
-        QTest::mouseClick(f->BoutonsGeneraux, Qt::LeftButton, {}, centre);
-        essai_coquille::TournerJusquAOisivete();
-        return OngletCourant == onglet;
-    }
     // The data tab, its teachers' page and the statistics' button; false where the rights stop.
     bool AtteindreStatistiques() {
         if (OngletCourant != kOngletDonnees && !CliquerOnglet(kOngletDonnees)) return false;

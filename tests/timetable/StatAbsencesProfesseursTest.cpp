@@ -220,6 +220,10 @@ protected:
         StatAbsencesProfesseurs_::TearDown();
     }
     static TFicheAffStatAbsenceProfesseur* F() { return FicheStatAbsencesProfesseurs(); }
+    // The subjects' radio button clicked on its round.
+    static void ParMatiere() {
+        QTest::mouseClick(F()->RadioButtonMatiere, Qt::LeftButton, {}, QPoint(6, F()->RadioButtonMatiere->height() / 2));
+    }
     // The texts a person reads in the list's rows, one string a row, cells apart by " | " and a
     // merged cell's text once.
     static std::vector<std::string> Rangees() {
@@ -268,7 +272,7 @@ TEST_F(StatAbsencesProfesseursEcran_, LesTroisRangsDeTitresEtLesHeures) {
     EXPECT_FALSE(F()->LabelAucuneAbsenceProfesseur->isVisible());
     test::SauverImage(hote.get(), "stat-absences-professeurs-par-professeur-administrateur");
 
-    QTest::mouseClick(F()->RadioButtonMatiere, Qt::LeftButton, {}, QPoint(6, F()->RadioButtonMatiere->height() / 2));
+    ParMatiere();
     EXPECT_EQ(ModeStatistiquesAbsencesProfesseurs, kStatParMatiere);
     EXPECT_EQ(Rangees(), (Rangees_{"Heures d'absence",
                                    "Mati\xE8re | Heures pr\xE9vues | Motif personnel | Motif administratif",
@@ -286,7 +290,7 @@ TEST_F(StatAbsencesProfesseursEcran_, LesTroisRangsDeTitresEtLesHeures) {
 // week without an absence: rows with planned hours exist, the list shows none and says why.
 TEST_F(StatAbsencesProfesseursEcran_, LeChoixDesSemainesDonneLaPeriode) {
     ASSERT_NE(F(), nullptr);
-    QTest::mouseClick(F()->RadioButtonMatiere, Qt::LeftButton, {}, QPoint(6, F()->RadioButtonMatiere->height() / 2));
+    ParMatiere();
     TCustomDomaine* d = F()->DomaineStatistique->LireDomaine(1);
     ASSERT_NE(d, nullptr);
     const auto cliquer = [&](int semaine, Qt::KeyboardModifiers touches) {
