@@ -235,6 +235,8 @@ std::string TexteTitre(int colonne, int ligne) {
     return Texte(kBas[(colonne - 3) % 3]);
 }
 
+// The right and bottom edges of a cell, or of the merged cell it belongs to: each cell of a merged
+// cell paints the whole of it, the last one painted leaves it framed.
 void Cadrer(vcl::TCanvas& c, const vcl::TRect& r) {
     c.Pen.Color = vcl::clGray;
     c.MoveTo(r.Left, r.Bottom - 1);
@@ -301,6 +303,8 @@ void TFicheAffStatAbsenceProfesseur::DeclarerListe() {
     l->SetFixedCols(0);
     l->SetFixedRows(kLignesTitre);
     l->SetDefaultRowHeight(kHauteurLigne);
+    // the header's merged cells draw their own edges: no relief line across them
+    l->Ctl3D = false;
     l->SetScrollBars(TScrollStyle::ssBoth);
     l->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
     l->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
@@ -310,10 +314,10 @@ void TFicheAffStatAbsenceProfesseur::DeclarerListe() {
             [i](TVyxCustomList* liste, int col, int row, vcl::TRect& r, TListVyxDrawState) {
                 auto* sl = static_cast<TVyxStringList*>(liste);
                 auto& c = liste->Canvas();
-                c.Brush.Color = liste->FixedColor();
-                c.FillRect(r);
                 vcl::TRect t = r;
                 sl->EtendreCelluleFusionnee(kColonnesStat[i], col + 1, row, t);
+                c.Brush.Color = liste->FixedColor();
+                c.FillRect(t);
                 c.Font.SetStyle(vcl::fsBold);
                 c.Font.SetColor(vcl::clBlack);
                 DessinerTexteCentreMultiligne(c, t, TexteTitre(i, row), true);

@@ -325,6 +325,11 @@ TEST_F(StatAbsencesProfesseursEcran_, LeChoixDesSemainesDonneLaPeriode) {
     EXPECT_EQ(message.top(), liste.bottom() + 1 + 10) << "10 pixels under the list";
     EXPECT_EQ(message.left(), liste.left());
     test::SauverImage(hote.get(), "stat-absences-professeurs-sans-absence-administrateur");
+
+    // the only week chosen taken off with Ctrl: it stays chosen
+    cliquer(8, Qt::ControlModifier);
+    EXPECT_EQ(d->Domaine, essai::Semaines({8}));
+    EXPECT_EQ(PeriodeStatistiquesAbsencesProfesseurs, (PeriodeDates{Q::Jour(19, 10), Q::Jour(25, 10)}));
 }
 
 } // namespace
