@@ -18,7 +18,9 @@
 #include "controls/Ecran.h"
 #include "controls/VclEdDom.h"
 #include "controls/VclListe.h"
+#include "controls/VclListeTriee.h"
 #include "controls/VclObDom.h"
+#include "dialogs/ListeSelection.h"
 #include "tables/EssaiCours.h"
 #include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
@@ -283,6 +285,33 @@ TEST_F(StatAbsencesProfesseursEcran_, LesTroisRangsDeTitresEtLesHeures) {
     EXPECT_FALSE(F()->BtnSelectionProfesseur->Enabled());
     EXPECT_TRUE(F()->BtnSelectionMatiere->Enabled());
     test::SauverImage(hote.get(), "stat-absences-professeurs-par-matiere-administrateur");
+}
+
+// The teachers' button: LEROY unticked in the check list and the choice confirmed; his row goes.
+TEST_F(StatAbsencesProfesseursEcran_, LeBoutonDesProfesseursRestreintLaSelection) {
+    ASSERT_NE(F(), nullptr);
+    int fenetres = 0;
+    test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) {
+        ++fenetres;
+        int rang = 0;
+        for (int p = 1; StockageAllerALaPosition(TableListeSelection, kIndexListeOrdre, p); ++p)
+            if (LigneListe().Libelle.Texte().rfind("LEROY", 0) == 0) rang = p;
+        ASSERT_NE(rang, 0) << "LEROY is offered";
+        TVyxStringList* l = f->ListeSelection->Liste;
+        vcl::TRect c;
+        l->RectangleCellule(1, l->FixedRows() + rang - 1, c);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2));
+        ASSERT_TRUE(f->BtnValider->isEnabled());
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton, {}, f->BtnValider->rect().center());
+    });
+    QTest::mouseClick(F()->BtnSelectionProfesseur, Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fenetres, 1);
+    uint32_t position = 0;
+    EXPECT_FALSE(LongSetChercher(e.leroy, SelectionStatistiqueAbsencesProfesseurs.Professeurs, position));
+    const Rangees_ lignes = Rangees();
+    EXPECT_EQ(Rangees_(lignes.begin() + 3, lignes.end()), (Rangees_{"DUPONT Anne | 20h00 | 1h00 | - | 1h00 | 1h00 | 1h00 | 2h00",
+                                                                   "MARTIN Luc | 10h00 | 1h00 | - | 1h00 | - | - | -"}));
 }
 
 // Weeks 3 and 6 clicked, the second with Ctrl: the weeks 3 to 6 chosen, the period from Monday 14
