@@ -2,19 +2,19 @@
 // the teachers' absences and their statistics. Each registers with the screen that hosts it.
 #include "timetable/ModulesTimetable.h"
 
+#include "timetable/ListeAbsencesProfesseurs.h"
 #include "timetable/StatAbsencesProfesseurs.h"
 
 namespace tvl {
 
 namespace {
-
-// Each screen adds its module here as it comes.
-constexpr Module kModules[] = {
+constexpr Module kModulesTimetable[] = {
+    {"ListeAbsencesProfesseurs", InitialiserListeAbsencesProfesseurs, FinaliserListeAbsencesProfesseurs},
     {"StatAbsencesProfesseurs", InitialiserStatAbsencesProfesseurs, FinaliserStatAbsencesProfesseurs},
 };
-
 } // namespace
 
-ListeModules ModulesTimetable() { return kModules; }
+// Each screen adds its module here as it comes.
+ListeModules ModulesTimetable() { return kModulesTimetable; }
 
 } // namespace tvl
