@@ -3,12 +3,14 @@
 #include "timetable/ModulesTimetable.h"
 
 #include "timetable/ListeAbsencesProfesseurs.h"
+#include "timetable/StatAbsencesProfesseurs.h"
 
 namespace tvl {
 
 namespace {
 constexpr Module kModulesTimetable[] = {
     {"ListeAbsencesProfesseurs", InitialiserListeAbsencesProfesseurs, FinaliserListeAbsencesProfesseurs},
+    {"StatAbsencesProfesseurs", InitialiserStatAbsencesProfesseurs, FinaliserStatAbsencesProfesseurs},
 };
 } // namespace
 

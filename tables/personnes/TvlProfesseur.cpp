@@ -1030,6 +1030,9 @@ bool SupprimerProfesseur() {
         });
     }
     CascadesProfesseur(TablesProfesseurs.Suppression, moi);
+    // The record events' subscribers (punishments, selections) take what names the teacher.
+    UniteProfesseur->AnnoncerAvantSuppression(moi);
+    UniteProfesseur->AnnoncerSuppression(moi);
     if (!StockageAllerAuRecord(T_Professeur(), moi)) return false;
     ReseauTables.Signaler(kOperationSuppression, UniteProfesseur->IndexRegistre(), static_cast<uint32_t>(C_Professeur().CleFichier));
     StockageSupprimerRecord(T_Professeur());

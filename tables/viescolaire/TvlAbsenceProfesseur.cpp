@@ -15,6 +15,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/EtatBase.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/DeplacementEnregistrements.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/DureesPlaces.h"
@@ -145,10 +146,7 @@ bool SeancesAbsentes(const std::vector<uint32_t>& absences, uint32_t matiere, Ra
     return false;
 }
 
-void AjouterProfesseurSelectionne(uint32_t professeur) {
-    if (SelectionStatistiqueAbsencesProfesseurs.Professeurs.Nombre != 0)
-        LongSetAjouter(professeur, SelectionStatistiqueAbsencesProfesseurs.Professeurs);
-}
+constexpr const char* kAbonneStatistiquesAbsencesProfesseurs = "StatistiquesAbsencesProfesseurs";
 
 } // namespace
 
@@ -373,6 +371,24 @@ void StatistiquesAbsencesProfesseursInitialiserSelection() {
         });
 }
 
+void StatistiquesAbsencesProfesseursAjouterProfesseur(uint32_t professeur) {
+    if (SelectionStatistiqueAbsencesProfesseurs.Professeurs.Nombre != 0)
+        LongSetAjouter(professeur, SelectionStatistiqueAbsencesProfesseurs.Professeurs);
+}
+
+void StatistiquesAbsencesProfesseursAjouterMatiere(uint32_t matiere) {
+    if (SelectionStatistiqueAbsencesProfesseurs.Matieres.Nombre != 0)
+        LongSetAjouter(matiere, SelectionStatistiqueAbsencesProfesseurs.Matieres);
+}
+
+void StatistiquesAbsencesProfesseursRetirerProfesseur(uint32_t professeur) {
+    LongSetSupprimer(professeur, SelectionStatistiqueAbsencesProfesseurs.Professeurs);
+}
+
+void StatistiquesAbsencesProfesseursRetirerMatiere(uint32_t matiere) {
+    LongSetSupprimer(matiere, SelectionStatistiqueAbsencesProfesseurs.Matieres);
+}
+
 void InitialiserAbsencesProfesseurs() {
     UniteAbsenceProfesseur = std::make_unique<TUniteTable>(DescriptionAbsencesProfesseurs());
     UniteAbsenceProfesseur->Initialiser();
@@ -383,11 +399,15 @@ void InitialiserAbsencesProfesseurs() {
     LongSetInitialiser(SelectionStatistiqueAbsencesProfesseurs.Matieres);
     LongSetInitialiser(SelectionStatistiqueAbsencesProfesseurs.Professeurs);
     // A new teacher, or one brought back, joins the statistics' teachers while they are chosen.
-    TablesProfesseurs.Creation.push_back(AjouterProfesseurSelectionne);
-    TablesProfesseurs.Homonyme.push_back([](uint32_t professeur, bool) { AjouterProfesseurSelectionne(professeur); });
+    TablesProfesseurs.Creation.push_back(StatistiquesAbsencesProfesseursAjouterProfesseur);
+    TablesProfesseurs.Homonyme.push_back([](uint32_t professeur, bool) { StatistiquesAbsencesProfesseursAjouterProfesseur(professeur); });
+    EvenementsDe(".MAT").AbonnerCreation(kAbonneStatistiquesAbsencesProfesseurs, StatistiquesAbsencesProfesseursAjouterMatiere);
+    EvenementsDe(".MAT").AbonnerSuppression(kAbonneStatistiquesAbsencesProfesseurs, StatistiquesAbsencesProfesseursRetirerMatiere);
+    EvenementsDe(".PRO").AbonnerSuppression(kAbonneStatistiquesAbsencesProfesseurs, StatistiquesAbsencesProfesseursRetirerProfesseur);
 }
 
 void FinaliserAbsencesProfesseurs() {
+    EvenementsEnregistrements.Desabonner(kAbonneStatistiquesAbsencesProfesseurs);
     LongSetLiberer(SelectionStatistiqueAbsencesProfesseurs.Matieres);
     LongSetLiberer(SelectionStatistiqueAbsencesProfesseurs.Professeurs);
     AbsencesProfesseursLibererTableDeTravail();

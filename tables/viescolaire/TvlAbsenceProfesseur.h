@@ -90,6 +90,12 @@ struct SelectionAbsencesProfesseurs {
 extern SelectionAbsencesProfesseurs SelectionStatistiqueAbsencesProfesseurs;
 // Every subject with a label and every present teacher with a name.
 void StatistiquesAbsencesProfesseursInitialiserSelection();
+// A new subject or teacher joins the selection while it holds some; a deleted one leaves it. The
+// module follows the subjects' and teachers' records through these.
+void StatistiquesAbsencesProfesseursAjouterProfesseur(uint32_t professeur);
+void StatistiquesAbsencesProfesseursAjouterMatiere(uint32_t matiere);
+void StatistiquesAbsencesProfesseursRetirerProfesseur(uint32_t professeur);
+void StatistiquesAbsencesProfesseursRetirerMatiere(uint32_t matiere);
 
 void InitialiserAbsencesProfesseurs();
 void FinaliserAbsencesProfesseurs();

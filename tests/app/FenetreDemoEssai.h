@@ -119,12 +119,7 @@ public:
         QTest::keyClick(f, Qt::Key_P, Qt::ControlModifier);
         essai_coquille::TournerJusquAOisivete();
     }
-    void Page(int page) {
-        SelectionnerOnglet(kOngletDonnees, page, true);
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_EQ(PageDonneesCourante(), page);
-    }
-    // The main tab's button clicked as a user does; false when the user's rights hide it.
+    // The main tab's button clicked as the user clicks it; false when the user's rights hide it.
     bool CliquerOnglet(int onglet) {
         f->MettreAJourBoutonsOnglets();
         if (!f->BoutonsGeneraux->Bouton(onglet).Visible()) return false;
@@ -137,6 +132,11 @@ public:
         QTest::mouseClick(f->BoutonsGeneraux, Qt::LeftButton, {}, centre);
         essai_coquille::TournerJusquAOisivete();
         return OngletCourant == onglet;
+    }
+    void Page(int page) {
+        SelectionnerOnglet(kOngletDonnees, page, true);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(PageDonneesCourante(), page);
     }
     std::string Base() const { return dossier.filePath(QFileInfo(TVL_BASE_DEMO).fileName()).toStdString(); }
     // The base closed, then opened again as File > Open does, the windows the opening shows
