@@ -49,7 +49,9 @@ protected:
         LibererGrilleSemaine(grille);
         essai::EssaiEmploiDuTemps::TearDown();
     }
+    // The window is no control of ours: the grid is given its size.
     void Montrer() {
+        if (grille) grille->SetBounds(0, 0, fenetre.width(), fenetre.height());
         fenetre.show();
         QApplication::processEvents();
     }
@@ -136,7 +138,7 @@ TEST_F(GrilleZoom, LaFormeDUnBlocCouvreSesCellules) {
     EXPECT_EQ(latin->geometry(), attendu());
     EXPECT_TRUE(latin->isVisible());
     const QRect avant = latin->geometry();
-    fenetre.resize(520, 300);
+    grille->SetBounds(0, 0, 520, 300);
     QApplication::processEvents();
     EXPECT_NE(latin->geometry(), avant);
     EXPECT_EQ(latin->geometry(), attendu());
