@@ -387,6 +387,8 @@ TGrilleZoom::TGrilleZoom(QWidget* parent, uint8_t contenuBlocs, UsageGrille usag
     OnDrawCell = [this](TObject*, int col, int row, const TRect& r) { DessinerCelluleZoom(PanelCellules()->Canvas(), r, col, row); };
     secondCadre_ = std::make_unique<TBloc>(this, nullptr, kBlocSecondCadre, this);
     SurGrilleMouseDown = [this](TObject*, TMouseButton, TShiftState s, int, int, TCoordonneeGrille) { SourisEnfonceeZoom(s); };
+    // the screens may put their own in its place; the day lines ask for row 0, a full line
+    SurRequeteSeparateurGrille = [this](TObject*, TDirectionCadre, TCoordonneeGrille c) { return TypeSeparateur(c.X, c.Y); };
 }
 
 TGrilleZoom::~TGrilleZoom() { secondCadre_.reset(); }

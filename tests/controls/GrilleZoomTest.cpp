@@ -210,7 +210,8 @@ TEST_F(GrilleZoom, LesSequencesNommentLeMilieuDeChaqueHeure) {
     // two places an hour: on every other boundary, from the first hour's middle
     quinzaine.grille.PlacesParHeure = 2;
     quinzaine.grille.PlacesParJour = 6;
-    grille->MettreAJourTitres();
+    quinzaine.grille.PremierePlaceApresMidi = 4;
+    CreerGrilleSemaine(grille, &fenetre, 0, 0, e.dupont, kSemaine2, 5);
     EXPECT_EQ(grille->TitreLignes(), (std::vector<std::string>{"", "M1", "", "", "", "M3", ""}));
     Montrer();
     test::SauverImage(&fenetre, "GrilleZoom-deux-places-par-heure-sequences");
