@@ -36,7 +36,7 @@ void TDispositionBoutons::Disposer() {
 bool TDispositionBoutons::ChangerNombre(int n) {
     if (n == NombreCours) return false;
     NombreCours = n;
-    if (Affiches.empty()) Affiches.insert(1);
+    if (Affiches.empty()) Affiches.push_back(1);
     Disposer();
     return true;
 }
@@ -64,10 +64,10 @@ int TDispositionBoutons::BoutonSousPoint(vcl::TPoint p) const {
 
 void TDispositionBoutons::SuivreChoix() {
     Affiches = Choisis;
-    if (Affiches.empty()) Affiches.insert(1);
+    if (Affiches.empty()) Affiches.push_back(1);
 }
 
-TEffetClicBande TDispositionBoutons::Cliquer(vcl::TPoint p, bool ctrl, int32_t& position) {
+TEffetClicBande TDispositionBoutons::Cliquer(vcl::TPoint p, bool ctrl, uint32_t& position) {
     const int k = BoutonSousPoint(p);
     if (k == 0) return TEffetClicBande::Aucun;
     if (Defilement && k == NombreBoutonsDessines()) {
@@ -78,11 +78,14 @@ TEffetClicBande TDispositionBoutons::Cliquer(vcl::TPoint p, bool ctrl, int32_t& 
         if (PremierNumero >= 2) --PremierNumero;
         return TEffetClicBande::Defilement;
     }
-    position = NumeroBouton(k);
+    position = uint32_t(NumeroBouton(k));
+    const auto it = std::lower_bound(Choisis.begin(), Choisis.end(), position);
     if (!ctrl)
         Choisis = {position};
-    else if (!Choisis.erase(position))
-        Choisis.insert(position);
+    else if (it != Choisis.end() && *it == position)
+        Choisis.erase(it);
+    else
+        Choisis.insert(it, position);
     SuivreChoix();
     return TEffetClicBande::Choix;
 }

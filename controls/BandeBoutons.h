@@ -4,7 +4,7 @@
 // each button shows, and what a press on a button chooses. Pure values, so that the block's strip
 // (controls/EcnBlocs.h) only paints and forwards.
 #include <cstdint>
-#include <set>
+#include <vector>
 
 #include "platform/vcl/Graphics.h"
 
@@ -26,9 +26,9 @@ struct TDispositionBoutons {
     int BoutonsVisibles = 0;
     int PremierNumero = 1;
     bool Defilement = false;
-    // 1-based positions in the block's course set.
-    std::set<int32_t> Choisis;
-    std::set<int32_t> Affiches{1};
+    // 1-based positions in the block's course set, sorted.
+    std::vector<uint32_t> Choisis;
+    std::vector<uint32_t> Affiches{1};
 
     // Recomputes the pitch, the buttons that fit and the scrolling after a change of count or strip.
     void Disposer();
@@ -48,7 +48,7 @@ struct TDispositionBoutons {
 
     // A left press on the strip: scrolls on an arrow, else chooses (alone, or toggled with Ctrl) the
     // position under the point, written to position.
-    TEffetClicBande Cliquer(vcl::TPoint p, bool ctrl, int32_t& position);
+    TEffetClicBande Cliquer(vcl::TPoint p, bool ctrl, uint32_t& position);
     // The shown positions follow the chosen ones, position 1 when none is chosen.
     void SuivreChoix();
 };

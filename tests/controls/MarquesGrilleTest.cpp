@@ -272,7 +272,7 @@ TEST(BandeBoutons, BoutonsQuiTiennentEtFleches) {
 
 TEST(BandeBoutons, LeDefilementSArreteALaPremiereEtALaDernierePage) {
     TDispositionBoutons b = Bande(9);
-    int32_t p = 0;
+    uint32_t p = 0;
     const TPoint haut{5, 3}, bas{5, 50};
     // back from the first page: nothing moves
     EXPECT_EQ(b.Cliquer(haut, false, p), TEffetClicBande::Defilement);
@@ -299,30 +299,30 @@ TEST(BandeBoutons, LeDefilementSArreteALaPremiereEtALaDernierePage) {
 
 TEST(BandeBoutons, ChoixParLesBoutons) {
     TDispositionBoutons b = Bande(4);
-    int32_t p = 0;
+    uint32_t p = 0;
     EXPECT_EQ(b.Cliquer({5, 60}, false, p), TEffetClicBande::Aucun);  // past the drawn buttons
-    EXPECT_EQ(b.Affiches, (std::set<int32_t>{1}));
+    EXPECT_EQ(b.Affiches, (std::vector<uint32_t>{1}));
     EXPECT_EQ(b.Cliquer({5, 25}, false, p), TEffetClicBande::Choix);  // button 3
-    EXPECT_EQ(p, 3);
-    EXPECT_EQ(b.Choisis, (std::set<int32_t>{3}));
-    EXPECT_EQ(b.Affiches, (std::set<int32_t>{3}));
+    EXPECT_EQ(p, 3u);
+    EXPECT_EQ(b.Choisis, (std::vector<uint32_t>{3}));
+    EXPECT_EQ(b.Affiches, (std::vector<uint32_t>{3}));
     b.Cliquer({5, 13}, true, p);  // Ctrl adds 2
-    EXPECT_EQ(b.Choisis, (std::set<int32_t>{2, 3}));
+    EXPECT_EQ(b.Choisis, (std::vector<uint32_t>{2, 3}));
     b.Cliquer({5, 25}, true, p);  // and takes 3 back out
-    EXPECT_EQ(b.Choisis, (std::set<int32_t>{2}));
+    EXPECT_EQ(b.Choisis, (std::vector<uint32_t>{2}));
     b.Cliquer({5, 13}, true, p);  // none chosen: the first course is shown
     EXPECT_TRUE(b.Choisis.empty());
-    EXPECT_EQ(b.Affiches, (std::set<int32_t>{1}));
+    EXPECT_EQ(b.Affiches, (std::vector<uint32_t>{1}));
     b.Cliquer({5, 36}, true, p);
     b.Cliquer({5, 2}, false, p);  // a plain press keeps only its own
-    EXPECT_EQ(b.Choisis, (std::set<int32_t>{1}));
+    EXPECT_EQ(b.Choisis, (std::vector<uint32_t>{1}));
 
     // scrolled, a button's position counts from the first shown number
     TDispositionBoutons d = Bande(9);
     d.Cliquer({5, 50}, false, p);
     d.Cliquer({5, 50}, false, p);
     d.Cliquer({5, 13}, false, p);  // button 2
-    EXPECT_EQ(p, 3);
+    EXPECT_EQ(p, 3u);
 }
 
 } // namespace
