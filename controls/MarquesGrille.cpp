@@ -218,4 +218,31 @@ void DessinerIconePlusieursProfesseurs(TCanvas& c, int x, int y) {
     }
 }
 
+void DessinerIconeCahier(TCanvas& c, int x, int y) {
+    GardeCanvasMarques garde(c);
+    c.Pen.Color = clBlack;
+    c.Pen.Width = 1;
+    c.Brush.Style = TBrushStyle::bsSolid;
+    c.Brush.Color = clWhite;
+    c.Rectangle(Bounds(x, y, 12, 10));
+    c.Brush.Color = clNavy;
+    c.FillRect(Bounds(x, y, 3, 10));
+    for (int ligne = y + 3; ligne < y + 9; ligne += 2) {
+        c.MoveTo(x + 5, ligne);
+        c.LineTo(x + 10, ligne);
+    }
+}
+
+void DessinerIconeInfo(TCanvas& c, int x, int y) {
+    GardeCanvasMarques garde(c);
+    c.Pen.Color = clNavy;
+    c.Pen.Width = 1;
+    c.Brush.Style = TBrushStyle::bsSolid;
+    c.Brush.Color = clNavy;
+    c.Ellipse(Bounds(x + 1, y, 10, 10));
+    c.Brush.Color = clWhite;
+    c.FillRect(Bounds(x + 5, y + 2, 2, 2));
+    c.FillRect(Bounds(x + 5, y + 5, 2, 4));
+}
+
 } // namespace tvl

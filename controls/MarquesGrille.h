@@ -67,5 +67,9 @@ vcl::TColor CouleurTexteDispense(vcl::TColor fond);
 // Small painted glyphs of the blocks: two heads (a course with several teachers), 12 x 10 pixels
 // from the point.
 void DessinerIconePlusieursProfesseurs(vcl::TCanvas& c, int x, int y);
+// A notebook (a course with an entry of the displayed week) and an information sign (that entry is
+// flagged or its course is over), 12 x 10 pixels from the point.
+void DessinerIconeCahier(vcl::TCanvas& c, int x, int y);
+void DessinerIconeInfo(vcl::TCanvas& c, int x, int y);
 
 } // namespace tvl
