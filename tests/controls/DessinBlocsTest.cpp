@@ -310,4 +310,22 @@ TEST_F(DessinBlocs, ExclusionSanctionEtDispenseDansLaJourneeDUnEleve) {
     EXPECT_EQ(Compter(img, QRect(m.left() + 14, m.top() + 3, m.width() - 17, m.height() - 6), blanc), 0);  // past the icon
 }
 
+// With several pupils shown, a place where they differ for the mark being entered hatches the whole
+// course in red instead of painting it.
+TEST_F(DessinBlocs, PlusieursElevesQuiDifferentHachurentLeCoursEnRouge) {
+    GrilleZoomCreer(grille, &fenetre, false, 0, e.alice, 2, 5, UsageGrille::GrilleAbsences);
+    grille->Reponses.NombreElevesAffiches = [] { return int32_t(2); };
+    grille->Reponses.ModeSaisie = [] { return uint8_t(2); };  // exclusions
+    grille->Reponses.ExclusionSurGrille = [](uint32_t place) { return place == 5; };
+    Montrer();
+    TBloc* mardi = BlocDuCours(1, e.mardi);
+    TBloc* jeudi = BlocDuCours(3, e.jeudi);
+    ASSERT_NE(mardi, nullptr);
+    ASSERT_NE(jeudi, nullptr);
+    const QImage img = Image("grille-absences-deux-eleves-exclusion-melangee");
+    auto rouge = [](QColor c) { return c == QColor(Qt::red); };
+    EXPECT_GT(Compter(img, Sur(mardi), rouge), 100);
+    EXPECT_EQ(Compter(img, Sur(jeudi), rouge), 0);
+}
+
 } // namespace
