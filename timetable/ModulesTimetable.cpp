@@ -2,9 +2,17 @@
 // the teachers' absences and their statistics. Each registers with the screen that hosts it.
 #include "timetable/ModulesTimetable.h"
 
+#include "timetable/ListeAbsencesProfesseurs.h"
+
 namespace tvl {
 
+namespace {
+constexpr Module kModulesTimetable[] = {
+    {"ListeAbsencesProfesseurs", InitialiserListeAbsencesProfesseurs, FinaliserListeAbsencesProfesseurs},
+};
+} // namespace
+
 // Each screen adds its module here as it comes.
-ListeModules ModulesTimetable() { return {}; }
+ListeModules ModulesTimetable() { return kModulesTimetable; }
 
 } // namespace tvl
