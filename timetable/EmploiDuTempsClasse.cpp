@@ -1,0 +1,218 @@
+#include "timetable/EmploiDuTempsClasse.h"
+
+#include <QAbstractItemView>
+#include <QListWidget>
+#include <algorithm>
+#include <string>
+
+#include "controls/EcranAncre.h"
+#include "controls/EmploiDuTempsPourEcrans.h"
+#include "controls/EtatFenetre.h"
+#include "objectdb/Traduction.h"
+#include "people/AffichageEleve.h"
+#include "people/DonneeClasse.h"
+#include "people/ListesRessources.h"
+#include "platform/vcl/Builder.h"
+#include "recordstore/Stockage.h"
+#include "tables/UniteTable.h"
+#include "tables/emploidutemps/ParcoursCours.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "timetable/EmploiDuTempsEleve.h"
+
+namespace tvl {
+
+TypeDomaineHebdomadaire SemaineEmploiDuTempsClasse{};
+uint32_t CoursRetenuClasse = 0;
+
+namespace {
+
+constexpr int kAffichageEmploiDuTempsClasse = 6;
+
+bool afficheClasse = false;
+TFicheAffEmploiDuTpsClasse* ficheClasse = nullptr;
+
+void ChoixMultipleClasses(bool multiple) {
+    if (GenreSelectionCourante() != kVueRessourceClasses) return;
+    TFicheListeRessources* l = FicheListeClasses();
+    if (!l) return;
+    if (!multiple) GarderPremiereClasseSelectionnee();
+    l->Liste->setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+TEcranAncre<TFicheAffEmploiDuTpsClasse> ecranClasse = [] {
+    using F = TFicheAffEmploiDuTpsClasse;
+    TEcranAncre<F> e(&ficheClasse, &afficheClasse);
+    e.Panneaux = {&F::PanelFond};
+    e.ParentQt = true;
+    e.SurPoser = [](F& f, QWidget*, int32_t) {
+        AfficherListeElevesClasse(f.PanelListe);
+        DisposerEmploiDuTempsClasse();
+        ActualiserEmploiDuTempsClasse(false);
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        f.PanelFond->Show();
+        f.PanelFond->raise();
+    };
+    e.SurRetirer = [](F& f) {
+        f.PanelFond->Hide();
+    };
+    e.SurDetacher = [](F&) {
+        ChoixMultipleClasses(true);
+        MasquerListeElevesClasse();
+    };
+    e.SurRendre = [](F& f) {
+        f.PanelFond->Show();
+        f.LibererGrille();
+    };
+    return e;
+}();
+
+void TitreClasse(TFicheAffEmploiDuTpsClasse& f, const std::string& texte) { f.LabelTitreGrille->SetCaption("   " + texte); }
+
+} // namespace
+
+// ---------------------------------------------------------------- the form
+
+TFicheAffEmploiDuTpsClasse::TFicheAffEmploiDuTpsClasse(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheAffEmploiDuTpsClasse");
+    SetCaption("Emploi du Temps");
+    SetBorderStyle(vcl::TFormBorderStyle::bsNone);
+    PanelFond = vcl::Child<TVyxPanel>(this, "PanelFond");
+    PanelFond->SetBevelOuter(TBevelCut::bvNone);
+    PanelFond->SetAlign(vcl::TAlign::alClient);
+    PanelFond->OnPreResize = [this](vcl::TObject*) { PanelFondPreResize(); };
+    PanelFondGrille = vcl::Child<TVyxPanel>(PanelFond, "PanelFondGrille");
+    PanelFondGrille->SetBorderWidth(3);
+    PanelFondGrille->Font().SetName("Arial");
+    PanelFondGrille->Font().SetSize(8);
+    PanelFondGrille->OnPreResize = [this](vcl::TObject*) { PanelFondGrillePreResize(); };
+    PanelTitreGrille = vcl::Child<TVyxPanel>(PanelFondGrille, "PanelTitreGrille");
+    PanelTitreGrille->SetBorderWidth(3);
+    PanelTitreGrille->Font().SetName("Arial");
+    PanelTitreGrille->Font().SetStyle(vcl::fsBold);
+    PanelTitreGrille->SetBounds(0, 0, 200, 25);
+    PanelTitreGrille->SetAlign(vcl::TAlign::alTop);
+    LabelTitreGrille = vcl::Child<vcl::TLabel>(PanelTitreGrille, "LabelTitreGrille");
+    LabelTitreGrille->SetAutoSize(false);
+    LabelTitreGrille->Transparent = false;
+    LabelTitreGrille->Alignment = vcl::TAlignment::taCenter;
+    LabelTitreGrille->SetColor(vcl::clWhite);
+    LabelTitreGrille->Font().SetName("Arial");
+    LabelTitreGrille->Font().SetStyle(vcl::fsBold);
+    LabelTitreGrille->SetAlign(vcl::TAlign::alClient);
+    PanelGrille = vcl::Child<TVyxPanel>(PanelFondGrille, "PanelGrille");
+    PanelGrille->SetBorderStyle(vcl::TBorderStyle::bsSingle);
+    PanelGrille->SetAlign(vcl::TAlign::alClient);
+    PanelGrille->OnPreResize = [this](vcl::TObject*) { PanelGrillePreResize(); };
+    ObjetDomaine = vcl::Child<TObjetDomaine>(PanelGrille, "ObjetDomaine");
+    ObjetDomaine->SetBounds(0, 0, 200, 36);
+    ObjetDomaine->SetAlign(vcl::TAlign::alTop);
+    ConfigurerChoixSemainesEmploiDuTemps(ObjetDomaine, [this] { ObjetDomaineSurPostModificationDomaine(); });
+    PanelGrilleVyx = vcl::Child<TVyxPanel>(PanelGrille, "PanelGrilleVyx");
+    PanelGrilleVyx->SetAlign(vcl::TAlign::alClient);
+    PanelListe = vcl::Child<TVyxPanel>(PanelFond, "PanelListe");
+    PanelListe->SetBevelOuter(TBevelCut::bvNone);
+    FormCreate();
+}
+
+TFicheAffEmploiDuTpsClasse::~TFicheAffEmploiDuTpsClasse() { LibererGrille(); }
+
+void TFicheAffEmploiDuTpsClasse::PanelGrillePreResize() { ObjetDomaine->SetHeight(36); }
+
+void TFicheAffEmploiDuTpsClasse::PanelFondPreResize() {
+    const int w = PanelFond->Width(), h = PanelFond->Height();
+    PanelFondGrille->SetBounds(0, 0, w * 2 / 3, h);
+}
+
+void TFicheAffEmploiDuTpsClasse::PanelFondGrillePreResize() {
+    // the list takes what the grid leaves of the background, 10 pixels on
+    const int gauche = PanelFondGrille->Left() + PanelFondGrille->Width() + 10;
+    PanelListe->SetBounds(gauche, 0, std::max(0, std::min(PanelFond->Width() / 2, PanelFond->Width() - gauche)), PanelFond->Height());
+    DisposerAffichageEleve();
+}
+
+void TFicheAffEmploiDuTpsClasse::FormCreate() {
+    PreparerChoixSemainesEmploiDuTemps(ObjetDomaine, SemaineEmploiDuTempsClasse, nullptr);
+    PanelFond->Hide();
+    CreerGrille();
+}
+
+void TFicheAffEmploiDuTpsClasse::ObjetDomaineSurPostModificationDomaine() {
+    if (const TCustomDomaine* d = ObjetDomaine->LireDomaine(1)) SemaineEmploiDuTempsClasse = d->Domaine;
+    CoursRetenuClasse = 0;
+    ActualiserEmploiDuTempsClasse(false);
+}
+
+void TFicheAffEmploiDuTpsClasse::CreerGrille() {}
+void TFicheAffEmploiDuTpsClasse::LibererGrille() {}
+void TFicheAffEmploiDuTpsClasse::GrilleVyxClasseDrawCell(vcl::TCanvas&, int, const vcl::TRect&, int) {}
+
+// ---------------------------------------------------------------- the entry points
+
+void PreparerSemainesEmploiDuTempsClasse() {
+    if (ficheClasse) PreparerChoixSemainesEmploiDuTemps(ficheClasse->ObjetDomaine, SemaineEmploiDuTempsClasse, nullptr);
+}
+
+void ActualiserEmploiDuTempsClasse(bool redimensionner) {
+    TFicheAffEmploiDuTpsClasse* f = ecranClasse.FicheAffichee();
+    if (!f) return;
+    const TSelectionRessource& classes = SelectionRessources[kVueRessourceClasses];
+    if (classes.Nombre() == 1) {
+        std::string nom;
+        if (const auto c = LireEnregistrement<Classe>(classes.Premier())) nom = c->Nom.Texte();
+        TitreClasse(*f, TraduireCle("EcnAffEmploiDuTempsClasseEmploiDuTempsDe") + " " + nom);
+    } else {
+        TitreClasse(*f, TraduireCle("EcnAffEmploiDuTempsClasseSelectionnezClasse"));
+    }
+    if (redimensionner) PreparerSemainesEmploiDuTempsClasse();
+    ActualiserListeElevesClasse();
+}
+
+void AfficherEmploiDuTempsClasse(QWidget* panel) {
+    if (afficheClasse) return;
+    ChoixMultipleClasses(false);
+    ecranClasse.Afficher(panel);
+}
+
+void MasquerEmploiDuTempsClasse() { ecranClasse.Retirer(); }
+
+void DisposerEmploiDuTempsClasse() {
+    TFicheAffEmploiDuTpsClasse* f = ecranClasse.FicheAffichee();
+    if (!f || GenreSelectionCourante() != kVueRessourceClasses) return;
+    f->PanelFond->SetBounds(0, 4, std::max(0, OngletsDonneesClasse.Largeur - 5), std::max(0, OngletsDonneesClasse.Hauteur - 30));
+    DisposerListeClasses();
+}
+
+void ReinitialiserSemaineEmploiDuTempsClasse() { DomaineSemaineDuJour(SemaineEmploiDuTempsClasse); }
+bool EmploiDuTempsClasseAffiche() { return afficheClasse; }
+TFicheAffEmploiDuTpsClasse* FicheAffEmploiDuTpsClasse() { return ecranClasse.FicheAffichee(); }
+
+bool CoursChoisiEmploiDuTempsClasse(uint32_t& classe, uint32_t& groupe) {
+    classe = groupe = 0;
+    if (!afficheClasse || CoursRetenuClasse == 0) return false;
+    const auto c = LireEnregistrement<Cours>(CoursRetenuClasse);
+    if (!c) return false;
+    classe = c->Classe;
+    groupe = c->Groupe;
+    return true;
+}
+
+void InitialiserEmploiDuTempsClasse() {
+    afficheClasse = false;
+    SemaineEmploiDuTempsClasse = {};
+    CoursRetenuClasse = 0;
+    InscrireAffichageClasse(kAffichageEmploiDuTempsClasse,
+                            TAffichageClasse{AfficherEmploiDuTempsClasse, MasquerEmploiDuTempsClasse,
+                                             [](int32_t) { ActualiserEmploiDuTempsClasse(false); }, DisposerEmploiDuTempsClasse});
+    EmploiDuTempsEcrans.CoursChoisi = CoursChoisiEmploiDuTempsClasse;
+}
+
+void FinaliserEmploiDuTempsClasse() {
+    ecranClasse.Finaliser();
+    SemaineEmploiDuTempsClasse = {};
+    CoursRetenuClasse = 0;
+}
+
+} // namespace tvl
