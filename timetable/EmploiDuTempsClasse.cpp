@@ -8,6 +8,7 @@
 #include "controls/EcranAncre.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
 #include "controls/EtatFenetre.h"
+#include "controls/TvlGrille.h"
 #include "objectdb/Traduction.h"
 #include "people/AffichageEleve.h"
 #include "people/DonneeClasse.h"
@@ -19,6 +20,7 @@
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 #include "timetable/EmploiDuTempsEleve.h"
 
 namespace tvl {
@@ -59,6 +61,7 @@ TEcranAncre<TFicheAffEmploiDuTpsClasse> ecranClasse = [] {
         f.PanelFond->Hide();
     };
     e.SurDetacher = [](F&) {
+        CoursRetenuClasse = EtatGrilles().CoursChoisi;
         ChoixMultipleClasses(true);
         MasquerListeElevesClasse();
     };
@@ -71,6 +74,12 @@ TEcranAncre<TFicheAffEmploiDuTpsClasse> ecranClasse = [] {
 
 void TitreClasse(TFicheAffEmploiDuTpsClasse& f, const std::string& texte) { f.LabelTitreGrille->SetCaption("   " + texte); }
 
+// The class the grid shows: the one selected, else none (the title then asks for one).
+uint32_t ClasseUniqueEmploiDuTemps() {
+    const TSelectionRessource& classes = SelectionRessources[kVueRessourceClasses];
+    return classes.Nombre() == 1 ? classes.Premier() : 0;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- the form
@@ -82,12 +91,13 @@ TFicheAffEmploiDuTpsClasse::TFicheAffEmploiDuTpsClasse(QWidget* owner) : vcl::TF
     PanelFond = vcl::Child<TVyxPanel>(this, "PanelFond");
     PanelFond->SetBevelOuter(TBevelCut::bvNone);
     PanelFond->SetAlign(vcl::TAlign::alClient);
-    PanelFond->OnPreResize = [this](vcl::TObject*) { PanelFondPreResize(); };
+    // after the size is applied: the parts are cut from it
+    PanelFond->OnPostResize = [this](vcl::TObject*) { PanelFondPreResize(); };
     PanelFondGrille = vcl::Child<TVyxPanel>(PanelFond, "PanelFondGrille");
     PanelFondGrille->SetBorderWidth(3);
     PanelFondGrille->Font().SetName("Arial");
     PanelFondGrille->Font().SetSize(8);
-    PanelFondGrille->OnPreResize = [this](vcl::TObject*) { PanelFondGrillePreResize(); };
+    PanelFondGrille->OnPostResize = [this](vcl::TObject*) { PanelFondGrillePreResize(); };
     PanelTitreGrille = vcl::Child<TVyxPanel>(PanelFondGrille, "PanelTitreGrille");
     PanelTitreGrille->SetBorderWidth(3);
     PanelTitreGrille->Font().SetName("Arial");
@@ -142,12 +152,19 @@ void TFicheAffEmploiDuTpsClasse::FormCreate() {
 void TFicheAffEmploiDuTpsClasse::ObjetDomaineSurPostModificationDomaine() {
     if (const TCustomDomaine* d = ObjetDomaine->LireDomaine(1)) SemaineEmploiDuTempsClasse = d->Domaine;
     CoursRetenuClasse = 0;
+    if (GrilleVyxClasse) AfficherSemaineGrilleClasse(*GrilleVyxClasse, TMethodesDomaine::PremiereSemaine(SemaineEmploiDuTempsClasse), 0);
     ActualiserEmploiDuTempsClasse(false);
 }
 
-void TFicheAffEmploiDuTpsClasse::CreerGrille() {}
-void TFicheAffEmploiDuTpsClasse::LibererGrille() {}
-void TFicheAffEmploiDuTpsClasse::GrilleVyxClasseDrawCell(vcl::TCanvas&, int, const vcl::TRect&, int) {}
+void TFicheAffEmploiDuTpsClasse::CreerGrille() {
+    CreerGrilleSemaineClasse(GrilleVyxClasse, PanelGrilleVyx, 0, 0, ClasseUniqueEmploiDuTemps(),
+                             TMethodesDomaine::PremiereSemaine(SemaineEmploiDuTempsClasse), NombreJoursOuvres());
+    GrilleVyxClasse->setObjectName("GrilleVyxClasse");
+    InstallerDessinEmploiDuTemps(*GrilleVyxClasse);
+    if (CoursRetenuClasse) EtatGrilles().CoursChoisi = CoursRetenuClasse;
+}
+
+void TFicheAffEmploiDuTpsClasse::LibererGrille() { LibererGrilleSemaineClasse(GrilleVyxClasse); }
 
 // ---------------------------------------------------------------- the entry points
 
@@ -158,15 +175,30 @@ void PreparerSemainesEmploiDuTempsClasse() {
 void ActualiserEmploiDuTempsClasse(bool redimensionner) {
     TFicheAffEmploiDuTpsClasse* f = ecranClasse.FicheAffichee();
     if (!f) return;
-    const TSelectionRessource& classes = SelectionRessources[kVueRessourceClasses];
-    if (classes.Nombre() == 1) {
+    const uint32_t classe = ClasseUniqueEmploiDuTemps();
+    if (classe) {
         std::string nom;
-        if (const auto c = LireEnregistrement<Classe>(classes.Premier())) nom = c->Nom.Texte();
+        if (const auto c = LireEnregistrement<Classe>(classe)) nom = c->Nom.Texte();
         TitreClasse(*f, TraduireCle("EcnAffEmploiDuTempsClasseEmploiDuTempsDe") + " " + nom);
     } else {
         TitreClasse(*f, TraduireCle("EcnAffEmploiDuTempsClasseSelectionnezClasse"));
+        EtatGrilles().CoursChoisi = 0;
     }
-    if (redimensionner) PreparerSemainesEmploiDuTempsClasse();
+    if (!f->GrilleVyxClasse) f->CreerGrille();
+    TGrilleZoom& g = *f->GrilleVyxClasse;
+    if (redimensionner) {
+        PreparerSemainesEmploiDuTempsClasse();
+        g.Redimensionner(0);
+        g.MettreAJourTitres();
+        AfficherSemaineGrilleClasse(g, TMethodesDomaine::PremiereSemaine(SemaineEmploiDuTempsClasse), 0);
+    }
+    // the week before the class: which days show the class depends on it
+    AfficherClasseGrille(g, classe);
+    if (CoursRetenuClasse && classe && CoursConcerneClasse(CoursRetenuClasse, classe)) EtatGrilles().CoursChoisi = CoursRetenuClasse;
+    if (EtatGrilles().CoursChoisi) {
+        CoursRetenuClasse = EtatGrilles().CoursChoisi;
+        RafraichirCoursChoisi(g);
+    }
     ActualiserListeElevesClasse();
 }
 
@@ -191,8 +223,8 @@ TFicheAffEmploiDuTpsClasse* FicheAffEmploiDuTpsClasse() { return ecranClasse.Fic
 
 bool CoursChoisiEmploiDuTempsClasse(uint32_t& classe, uint32_t& groupe) {
     classe = groupe = 0;
-    if (!afficheClasse || CoursRetenuClasse == 0) return false;
-    const auto c = LireEnregistrement<Cours>(CoursRetenuClasse);
+    if (!afficheClasse || EtatGrilles().CoursChoisi == 0) return false;
+    const auto c = LireEnregistrement<Cours>(EtatGrilles().CoursChoisi);
     if (!c) return false;
     classe = c->Classe;
     groupe = c->Groupe;
@@ -207,6 +239,15 @@ void InitialiserEmploiDuTempsClasse() {
                             TAffichageClasse{AfficherEmploiDuTempsClasse, MasquerEmploiDuTempsClasse,
                                              [](int32_t) { ActualiserEmploiDuTempsClasse(false); }, DisposerEmploiDuTempsClasse});
     EmploiDuTempsEcrans.CoursChoisi = CoursChoisiEmploiDuTempsClasse;
+    EmploiDuTempsEcrans.GrilleEmploiDuTempsClasse = [] {
+        TFicheAffEmploiDuTpsClasse* f = ecranClasse.FicheAffichee();
+        return f ? static_cast<TCustomGrilleZoom*>(f->GrilleVyxClasse.get()) : nullptr;
+    };
+    EmploiDuTempsEcrans.PrendreCoursChoisiClasse = [](uint32_t cours) {
+        if (!afficheClasse) return;
+        CoursRetenuClasse = cours;
+        ActualiserListeElevesClasse();
+    };
 }
 
 void FinaliserEmploiDuTempsClasse() {

@@ -6,6 +6,7 @@
 // classes list takes one class at a time.
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 #include "controls/VclObDom.h"
 #include "controls/VclPanel.h"
@@ -29,14 +30,13 @@ public:
     TObjetDomaine* ObjetDomaine;
     TVyxPanel* PanelGrilleVyx;
     TVyxPanel* PanelListe;
-    TGrilleZoom* GrilleVyxClasse = nullptr;
+    std::unique_ptr<TGrilleZoom> GrilleVyxClasse;
 
     void FormCreate();
     void ObjetDomaineSurPostModificationDomaine();
     void PanelGrillePreResize();
     void PanelFondPreResize();
     void PanelFondGrillePreResize();
-    void GrilleVyxClasseDrawCell(vcl::TCanvas& c, int colonne, const vcl::TRect& r, int ligne);
     void CreerGrille();
     void LibererGrille();
 };

@@ -4,6 +4,7 @@
 
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
+#include "controls/TvlGrille.h"
 #include "controls/VclDessin.h"
 #include "objectdb/Traduction.h"
 #include "people/pupils/EcnAffInfosEleve.h"
@@ -96,6 +97,15 @@ void DessinerCelluleEmploiDuTemps(vcl::TCanvas& c, const vcl::TRect& r, int32_t 
     c.LineTo(r.Right, r.Top - 2);
     c.Pen.Width = epaisseur;
     c.Pen.Color = couleur;
+}
+
+void InstallerDessinEmploiDuTemps(TGrilleZoom& grille) {
+    TGrilleZoom* g = &grille;
+    g->OnDrawCell = [g](vcl::TObject*, int colonne, int ligne, const vcl::TRect& r) {
+        vcl::TCanvas& c = g->PanelCellules()->Canvas();
+        g->DessinerCelluleZoom(c, r, colonne, ligne);
+        DessinerCelluleEmploiDuTemps(c, r, colonne, ligne, g->PremierJour(), EtatGrilles().Semaine, g->GrilleColor());
+    };
 }
 
 // ---------------------------------------------------------------- the weeks of the pupil
@@ -204,9 +214,23 @@ void TFicheAffEmploiDuTpsEleve::ObjetDomaineSurPostModificationDomaine() {
     ActualiserEmploiDuTempsEleve(false);
 }
 
-void TFicheAffEmploiDuTpsEleve::CreerGrille() {}
-void TFicheAffEmploiDuTpsEleve::LibererGrille() {}
-void TFicheAffEmploiDuTpsEleve::GrilleVyxEleveDrawCell(vcl::TCanvas&, int, const vcl::TRect&, int) {}
+namespace {
+
+uint32_t EleveUniqueEmploiDuTemps() {
+    const TSelectionRessource& eleves = SelectionRessources[kVueRessourceEleves];
+    return eleves.Nombre() == 1 ? eleves.Premier() : 0;
+}
+
+} // namespace
+
+void TFicheAffEmploiDuTpsEleve::CreerGrille() {
+    GrilleZoomCreer(GrilleVyxEleve, PanelGrilleVyx, false, 0, EleveUniqueEmploiDuTemps(),
+                    TMethodesDomaine::PremiereSemaine(SemaineEmploiDuTempsEleve), NombreJoursOuvres());
+    GrilleVyxEleve->setObjectName("GrilleVyxEleve");
+    InstallerDessinEmploiDuTemps(*GrilleVyxEleve);
+}
+
+void TFicheAffEmploiDuTpsEleve::LibererGrille() { GrilleZoomLiberer(GrilleVyxEleve); }
 
 // ---------------------------------------------------------------- the entry points
 
@@ -240,7 +264,15 @@ void ActualiserEmploiDuTempsEleve(bool redimensionner) {
                    vcl::clBlack);
     }
     PreparerSemainesEmploiDuTempsEleve();
-    (void)redimensionner;
+    if (!f->GrilleVyxEleve) f->CreerGrille();
+    TGrilleZoom& g = *f->GrilleVyxEleve;
+    if (redimensionner) {
+        g.Redimensionner(0);
+        g.MettreAJourTitres();
+    }
+    // the week first: which days show the pupil depends on it
+    GrilleZoomAllerSemaine(g, TMethodesDomaine::PremiereSemaine(SemaineEmploiDuTempsEleve), 0);
+    GrilleZoomDefinirEleve(g, EleveUniqueEmploiDuTemps());
 }
 
 void AfficherEmploiDuTempsEleve(QWidget* panel) { ecranEleve.Afficher(panel); }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "controls/VclObDom.h"
@@ -17,6 +18,7 @@
 namespace tvl {
 
 class TGrilleZoom;
+class TCustomGrilleZoom;
 
 // ---- What both timetable screens share
 
@@ -40,6 +42,8 @@ bool CelluleEmploiDuTempsFermee(int32_t colonne, int32_t ligne, int32_t premierJ
 // A timetable screen's cell: hatched when closed, and the blue line above the first afternoon place.
 void DessinerCelluleEmploiDuTemps(vcl::TCanvas& c, const vcl::TRect& r, int32_t colonne, int32_t ligne,
                                   int32_t premierJour, int32_t semaine, vcl::TColor couleurGrille);
+// The grid's own cell painting, then the screen's closed cells and midday line.
+void InstallerDessinEmploiDuTemps(TGrilleZoom& grille);
 
 // ---- The pupil's screen
 
@@ -55,13 +59,11 @@ public:
     TVyxPanel* PanelGrille;
     TObjetDomaine* ObjetDomaine;
     TVyxPanel* PanelGrilleVyx;
-    TGrilleZoom* GrilleVyxEleve = nullptr;
+    std::unique_ptr<TGrilleZoom> GrilleVyxEleve;
 
     void FormCreate();
     void ObjetDomaineSurPostModificationDomaine();
     void PanelGrillePreResize();
-    // The grid's cell-drawing event.
-    void GrilleVyxEleveDrawCell(vcl::TCanvas& c, int colonne, const vcl::TRect& r, int ligne);
     void CreerGrille();
     void LibererGrille();
 };

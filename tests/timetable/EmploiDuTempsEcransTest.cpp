@@ -4,17 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <string>
 #include <vector>
 
 #include "../tables/EssaiCours.h"
+#include "Artefacts.h"
 #include "GardeCrochet.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/VclPanel.h"
 #include "objectdb/Traduction.h"
+#include "people/DonneeClasse.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
+#include "controls/EcnBlocs.h"
+#include "controls/JourneeCours.h"
+#include "controls/TvlGrille.h"
 #include "timetable/EmploiDuTempsClasse.h"
 #include "timetable/EmploiDuTempsEleve.h"
 
@@ -35,6 +41,7 @@ protected:
         SemaineEmploiDuTempsClasse = {};
         CoursRetenuClasse = 0;
         hote.SetBounds(0, 0, 1000, 600);
+        OngletsDonneesClasse = {1000, 600};
     }
     void TearDown() override {
         MasquerEmploiDuTempsEleve();
@@ -61,6 +68,8 @@ protected:
     }
 
     essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
+    // the class data's area, which the class screen fills
+    essai::GardeCrochet<DimensionsOngletsClasse> zone_{OngletsDonneesClasse};
     TVyxPanel hote;
 };
 
@@ -138,27 +147,170 @@ TEST_F(EcransEmploiDuTemps, LeTitreSuitLaSelection) {
     }
 }
 
-TEST_F(EcransEmploiDuTemps, LeCoursRetenuDeLaClasseNeSeLitQueSurLEcranMontre) {
+// The blocks of a day column as (first place, length, courses).
+struct BlocVu {
+    int32_t Debut, Longueur;
+    std::vector<uint32_t> Cours;
+    bool operator==(const BlocVu&) const = default;
+};
+std::vector<BlocVu> BlocsDeLaColonne(TCustomGrilleZoom& g, int32_t colonne) {
+    std::vector<BlocVu> vus;
+    const TVyxJourneeCours* j = g.Journee(colonne);
+    if (!j) return vus;
+    for (const auto& b : j->Blocs()) {
+        vus.push_back({b->Debut(), b->Longueur(), b->ListeCours()});
+    }
+    return vus;
+}
+size_t NombreBlocs(TCustomGrilleZoom& g) {
+    size_t n = 0;
+    for (int32_t i = 0; i < g.NombreJournees(); ++i) n += BlocsDeLaColonne(g, i).size();
+    return n;
+}
+
+TEST_F(EcransEmploiDuTemps, LesJoursFermesSontHachuresEtSansCours) {
+    struct Cas {
+        const char* Nom;
+        int32_t Semaine, Colonne, Ligne;
+        bool Fermee;
+    } cas[] = {
+        {"Monday 31 August, before the year", 1, 0, 1, true},
+        {"Tuesday 1 September", 1, 1, 1, false},
+        {"Wednesday afternoon, not worked", 2, 2, 2, true},
+        {"Wednesday morning", 2, 2, 1, false},
+        {"Friday 16 October, a public holiday", 7, 4, 0, true},
+        {"Thursday 15 October", 7, 3, 0, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        EXPECT_EQ(CelluleEmploiDuTempsFermee(c.Colonne, c.Ligne, 1, c.Semaine), c.Fermee);
+    }
+    // ALICE's Friday Latin (places 16-17) and Monday French (place 1) on those days show nothing
+    Selectionner(kVueRessourceEleves, {e.alice});
+    for (int32_t semaine : {1, 7}) {
+        SCOPED_TRACE(semaine);
+        SemaineEmploiDuTempsEleve = essai::Semaines({semaine});
+        AfficherEmploiDuTempsEleve(&hote);
+        TCustomGrilleZoom& g = *FicheAffEmploiDuTpsEleve()->GrilleVyxEleve;
+        const int32_t fermee = semaine == 1 ? 0 : 4;
+        EXPECT_TRUE(BlocsDeLaColonne(g, fermee).empty());
+        EXPECT_FALSE(BlocsDeLaColonne(g, 1).empty()) << "Tuesday's maths";
+        MasquerEmploiDuTempsEleve();
+    }
+}
+
+TEST_F(EcransEmploiDuTemps, LaSemaineDUnEleveEtLaGrilleVideDePlusieurs) {
+    SemaineEmploiDuTempsEleve = essai::Semaines({3});
+    Selectionner(kVueRessourceEleves, {e.alice});
+    AfficherEmploiDuTempsEleve(&hote);
+    TCustomGrilleZoom& g = *FicheAffEmploiDuTpsEleve()->GrilleVyxEleve;
+    EXPECT_EQ(EtatGrilles().Semaine, 3);
+    // week 3, an A week: Monday's A-week French, Tuesday's maths, G1's Wednesday maths, Thursday's
+    // maths (cancelled for DUPONT's absence), Friday's Latin
+    EXPECT_EQ(BlocsDeLaColonne(g, 0), (std::vector<BlocVu>{{1, 1, {e.lundiA}}}));
+    EXPECT_EQ(BlocsDeLaColonne(g, 2), (std::vector<BlocVu>{{9, 1, {e.mercrediG1}}}));
+    EXPECT_EQ(BlocsDeLaColonne(g, 4), (std::vector<BlocVu>{{16, 2, {e.vendrediLatin}}}));
+    // the next week, a B week: the B-week French
+    TCustomPanelDomaine* semaines = FicheAffEmploiDuTpsEleve()->ObjetDomaine->LireDomaine(1)->PanelSemaines();
+    QTest::mouseClick(semaines, Qt::LeftButton, {}, semaines->RectCellule(4).ToQRect().center());
+    EXPECT_EQ(SemaineEmploiDuTempsEleve, essai::Semaines({4}));
+    EXPECT_EQ(EtatGrilles().Semaine, 4);
+    EXPECT_EQ(BlocsDeLaColonne(g, 0), (std::vector<BlocVu>{{1, 1, {e.lundiB}}}));
+    // three pupils: the title counts them and the grid is empty
+    Selectionner(kVueRessourceEleves, {e.alice, e.bruno, e.clara});
+    ActualiserEmploiDuTempsEleve(false);
+    EXPECT_EQ(NombreBlocs(g), 0u);
+}
+
+TEST_F(EcransEmploiDuTemps, LeCoursChoisiDeLaClasseSurvitAuRetourPasAUneAutreSemaine) {
     SelectionRessources.Genre = kVueRessourceClasses;
     SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{e.sixieme});
-    CoursRetenuClasse = e.mercrediG1;
+    SemaineEmploiDuTempsClasse = essai::Semaines({3});
     uint32_t classe = 9, groupe = 9;
-    EXPECT_FALSE(EmploiDuTempsEcrans.CoursChoisi(classe, groupe)) << "hidden, no course is chosen";
     AfficherEmploiDuTempsClasse(&hote);
     ASSERT_TRUE(EmploiDuTempsClasseAffiche());
-    struct Cas {
-        uint32_t Cours, Classe, Groupe;
-    } cas[] = {{e.mercrediG1, 0, e.g1}, {e.mardi, e.sixieme, 0}};
-    for (const Cas& c : cas) {
-        CoursRetenuClasse = c.Cours;
-        ASSERT_TRUE(EmploiDuTempsEcrans.CoursChoisi(classe, groupe));
-        EXPECT_EQ(classe, c.Classe);
-        EXPECT_EQ(groupe, c.Groupe);
-    }
-    // another week picked: the course goes
-    FicheAffEmploiDuTpsClasse()->ObjetDomaine->SurPostModificationDomaine(nullptr, 1);
+    EXPECT_FALSE(EmploiDuTempsEcrans.CoursChoisi(classe, groupe)) << "no course chosen yet";
+    TGrilleZoom* g = FicheAffEmploiDuTpsClasse()->GrilleVyxClasse.get();
+    ASSERT_NE(g, nullptr);
+    // G1's Wednesday maths chosen on the grid: the pupil list reads the group
+    g->ChoisirCours(nullptr, e.mercrediG1, 0);
+    EXPECT_EQ(CoursRetenuClasse, e.mercrediG1);
+    ASSERT_TRUE(EmploiDuTempsEcrans.CoursChoisi(classe, groupe));
+    EXPECT_EQ(classe, 0u);
+    EXPECT_EQ(groupe, e.g1);
+    // the tab left and shown again: the course is still chosen
+    MasquerEmploiDuTempsClasse();
+    EXPECT_FALSE(EmploiDuTempsEcrans.CoursChoisi(classe, groupe)) << "hidden, no course is chosen";
+    AfficherEmploiDuTempsClasse(&hote);
+    ASSERT_TRUE(EmploiDuTempsEcrans.CoursChoisi(classe, groupe));
+    EXPECT_EQ(groupe, e.g1);
+    // 5B, whose pupils are not in G1: no course, but the course stays remembered for 6A
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{e.cinquieme});
+    ActualiserEmploiDuTempsClasse(false);
+    EXPECT_FALSE(EmploiDuTempsEcrans.CoursChoisi(classe, groupe));
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{e.sixieme});
+    ActualiserEmploiDuTempsClasse(false);
+    ASSERT_TRUE(EmploiDuTempsEcrans.CoursChoisi(classe, groupe));
+    // a class course: the class
+    FicheAffEmploiDuTpsClasse()->GrilleVyxClasse->ChoisirCours(nullptr, e.mardi, 0);
+    ASSERT_TRUE(EmploiDuTempsEcrans.CoursChoisi(classe, groupe));
+    EXPECT_EQ(classe, e.sixieme);
+    EXPECT_EQ(groupe, 0u);
+    // another week picked with the mouse: the course goes
+    TCustomPanelDomaine* semaines = FicheAffEmploiDuTpsClasse()->ObjetDomaine->LireDomaine(1)->PanelSemaines();
+    QTest::mouseClick(semaines, Qt::LeftButton, {}, semaines->RectCellule(5).ToQRect().center());
+    EXPECT_EQ(SemaineEmploiDuTempsClasse, essai::Semaines({5}));
     EXPECT_EQ(CoursRetenuClasse, 0u);
     EXPECT_FALSE(EmploiDuTempsEcrans.CoursChoisi(classe, groupe));
+    MasquerEmploiDuTempsClasse();
+    AfficherEmploiDuTempsClasse(&hote);
+    EXPECT_FALSE(EmploiDuTempsEcrans.CoursChoisi(classe, groupe));
+}
+
+// The screens as a person looks at them, no user logged in (the screens ask no right): a pupil's A
+// week and B week, a class's week with a cancelled course and its replacement in one block, a block
+// of more courses than its buttons show, a public holiday and the days before the year.
+TEST_F(EcransEmploiDuTemps, LesImagesDesSemaines) {
+    // ALICE: an A-week course of 6A and a B-week course of G1 on Thursday afternoon, every week
+    const uint32_t jeudiA = e.UnCours(e.sixieme, 0, e.francais, 14, 1, e.Annee(), e.leroy, kCoursNormal, 0);
+    const uint32_t jeudiB = e.UnCours(0, e.g1, e.maths, 15, 1, e.Annee(), e.dupont, kCoursNormal, 1);
+    // five courses of 6A and its groups on Monday afternoon, more than the buttons show
+    for (uint32_t m : {e.maths, e.francais, e.matiereLatin}) e.UnCours(e.sixieme, 0, m, 2, 2, e.Annee(), e.martin);
+    for (uint32_t m : {e.maths, e.francais}) e.UnCours(0, e.g1, m, 2, 2, e.Annee(), e.leroy);
+    hote.SetBounds(0, 0, 900, 520);
+    hote.show();
+    const QString dossier = essai::DossierArtefacts();
+    Selectionner(kVueRessourceEleves, {e.alice});
+    struct Eleve {
+        int32_t Semaine;
+        const char* Nom;
+    } eleves[] = {{3, "semaine-a"}, {4, "semaine-b"}, {7, "ferie"}, {1, "avant-l-annee"}};
+    for (const Eleve& c : eleves) {
+        SemaineEmploiDuTempsEleve = essai::Semaines({c.Semaine});
+        AfficherEmploiDuTempsEleve(&hote);
+        QApplication::processEvents();
+        TCustomGrilleZoom& g = *FicheAffEmploiDuTpsEleve()->GrilleVyxEleve;
+        if (c.Semaine == 3) {
+            EXPECT_EQ(BlocsDeLaColonne(g, 3), (std::vector<BlocVu>{{12, 1, {e.jeudi}}, {14, 1, {jeudiA}}, {15, 1, {jeudiB}}}));
+        }
+        hote.grab().save(dossier + "/emploi-du-temps-eleve-" + c.Nom + "-sans-utilisateur.png");
+        MasquerEmploiDuTempsEleve();
+    }
+    SelectionRessources.Genre = kVueRessourceClasses;
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{e.sixieme});
+    SemaineEmploiDuTempsClasse = essai::Semaines({4});
+    AfficherEmploiDuTempsClasse(&hote);
+    QApplication::processEvents();
+    TCustomGrilleZoom& g = *FicheAffEmploiDuTpsClasse()->GrilleVyxClasse;
+    // Tuesday: the maths cancelled in week 4 inside the French that replaces it
+    const std::vector<BlocVu> mardi = BlocsDeLaColonne(g, 1);
+    ASSERT_EQ(mardi.size(), 1u);
+    EXPECT_EQ(mardi[0].Debut, 4);
+    EXPECT_EQ(mardi[0].Longueur, 3);
+    EXPECT_EQ(mardi[0].Cours, (std::vector<uint32_t>{e.mardi, e.remplacement}));
+    g.ChoisirCours(nullptr, e.remplacement, 0);
+    QApplication::processEvents();
+    hote.grab().save(dossier + "/emploi-du-temps-classe-remplacement-sans-utilisateur.png");
 }
 
 } // namespace
