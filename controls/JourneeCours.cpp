@@ -116,7 +116,16 @@ bool TVyxJourneeCours::PositionnerRessource() const {
     return UniteClasses().Table() && StockageAllerAuRecord(UniteClasses().Table(), classe_);
 }
 
+void TVyxJourneeCours::ReconstruireEnAttente() {
+    if (enAttente_) Reconstruire();
+}
+
 void TVyxJourneeCours::Reconstruire() {
+    if (grille_ && grille_->ReconstructionsDifferees()) {
+        enAttente_ = true;
+        return;
+    }
+    enAttente_ = false;
     ViderCellules();
     if ((eleve_ == 0 && professeur_ == 0 && classe_ == 0) || placesParJour_ == 0 || NombreCellules() == 0) {
         InvaliderCellules();

@@ -67,6 +67,22 @@ void AffecterJournees(TCustomGrilleZoom& grille, const std::function<void(int32_
     }
 }
 
+// The family routines change the week, the first day and the resource in turn: the columns
+// rebuild once, when the routine ends.
+class TReconstructionUnique {
+public:
+    explicit TReconstructionUnique(TCustomGrilleZoom& g) : g_(g), deja_(g.ReconstructionsDifferees()) { g_.DiffererReconstructions(); }
+    ~TReconstructionUnique() {
+        if (!deja_) g_.ReprendreReconstructions();
+    }
+    TReconstructionUnique(const TReconstructionUnique&) = delete;
+    TReconstructionUnique& operator=(const TReconstructionUnique&) = delete;
+
+private:
+    TCustomGrilleZoom& g_;
+    bool deja_;
+};
+
 // The week becomes the program's displayed week: every column takes its fortnight, and the first
 // shown day follows the date when there is one.
 void PlacerSurSemaine(TCustomGrilleZoom& grille, int32_t semaine, double date) {
@@ -320,6 +336,13 @@ TSeparateurGrille TCustomGrilleZoom::TypeSeparateur(int32_t, int32_t ligne) cons
     return TSeparateurGrille::ssTiers;
 }
 
+void TCustomGrilleZoom::DiffererReconstructions() { differer_ = true; }
+
+void TCustomGrilleZoom::ReprendreReconstructions() {
+    differer_ = false;
+    for (const auto& j : journees_) j->ReconstruireEnAttente();
+}
+
 void TCustomGrilleZoom::MasquerCadreSelection() {
     if (cadreSelection_) cadreSelection_->Afficher(false);
 }
@@ -339,8 +362,7 @@ void TCustomGrilleZoom::ApresChangementLignes() {
     }
 }
 
-void TCustomGrilleZoom::ApresRedimensionnementGrille() {
-    TCustomGrille::ApresRedimensionnementGrille();
+void TCustomGrilleZoom::ApresDimensionnement() {
     for (const auto& j : journees_) j->ReplacerBlocs();
     if (cadreSelection_) cadreSelection_->Placer();
 }
@@ -399,6 +421,7 @@ void CreerGrilleSemaine(std::unique_ptr<TGrilleZoom>& grille, QWidget* parent, u
     LibererGrilleSemaine(grille);
     grille = std::make_unique<TGrilleZoom>(parent, contenuBlocs, usage);
     TGrilleZoom& g = *grille;
+    const TReconstructionUnique une(g);
     ConfigurerGrilleSemaine(g, 26, 6, 8, nombre, kLignesVisiblesMaxGrilleZoom);
     g.SurGrilleMouseDown = [&g](TObject*, TMouseButton, TShiftState s, int, int, TCoordonneeGrille c) {
         g.SourisEnfonceeZoom(s);
@@ -414,12 +437,14 @@ void LibererGrilleSemaine(std::unique_ptr<TGrilleZoom>& grille) {
 }
 
 void AfficherSemaineGrille(TCustomGrilleZoom& grille, int32_t semaine, double date) {
+    const TReconstructionUnique une(grille);
     EtatGrilles().CoursChoisiProfesseur = 0;
     PlacerSurSemaine(grille, semaine, date);
     AffecterProfesseurJournees(grille);
 }
 
 void AfficherProfesseurGrille(TCustomGrilleZoom& grille, uint32_t professeur) {
+    const TReconstructionUnique une(grille);
     EtatGrilles().CoursChoisiProfesseur = 0;
     grille.ChangerProfesseurJournee(0, professeur);
     grille.ChangerProfesseur(professeur);
@@ -427,6 +452,7 @@ void AfficherProfesseurGrille(TCustomGrilleZoom& grille, uint32_t professeur) {
 }
 
 void AffecterProfesseurJournees(TCustomGrilleZoom& grille) {
+    const TReconstructionUnique une(grille);
     const uint32_t professeur = grille.Professeur();
     AffecterJournees(grille, [&](int32_t colonne, bool affiche) { grille.ChangerProfesseurJournee(colonne, affiche ? professeur : 0); });
 }
@@ -462,6 +488,7 @@ void CreerGrilleSemaineClasse(std::unique_ptr<TGrilleZoom>& grille, QWidget* par
     LibererGrilleSemaineClasse(grille);
     grille = std::make_unique<TGrilleZoom>(parent, contenuBlocs, usage);
     TGrilleZoom& g = *grille;
+    const TReconstructionUnique une(g);
     ConfigurerGrilleSemaine(g, 26, 6, 8, nombre, kLignesVisiblesMaxGrilleZoom);
     g.SurGrilleMouseDown = [&g](TObject*, TMouseButton, TShiftState s, int, int, TCoordonneeGrille) {
         g.SourisEnfonceeZoom(s);
@@ -477,12 +504,14 @@ void LibererGrilleSemaineClasse(std::unique_ptr<TGrilleZoom>& grille) {
 }
 
 void AfficherSemaineGrilleClasse(TCustomGrilleZoom& grille, int32_t semaine, double date) {
+    const TReconstructionUnique une(grille);
     EtatGrilles().CoursChoisi = 0;
     PlacerSurSemaine(grille, semaine, date);
     AffecterClasseJournees(grille);
 }
 
 void AfficherClasseGrille(TCustomGrilleZoom& grille, uint32_t classe) {
+    const TReconstructionUnique une(grille);
     EtatGrilles().CoursChoisi = 0;
     grille.ChangerClasseJournee(0, classe);
     grille.ChangerClasse(classe);
@@ -490,6 +519,7 @@ void AfficherClasseGrille(TCustomGrilleZoom& grille, uint32_t classe) {
 }
 
 void AffecterClasseJournees(TCustomGrilleZoom& grille) {
+    const TReconstructionUnique une(grille);
     const uint32_t classe = grille.Classe();
     AffecterJournees(grille, [&](int32_t colonne, bool affiche) { grille.ChangerClasseJournee(colonne, affiche ? classe : 0); });
 }
@@ -517,6 +547,7 @@ void GrilleZoomCreer(std::unique_ptr<TGrilleZoom>& grille, QWidget* parent, bool
                      int32_t nombre, UsageGrille usage) {
     GrilleZoomLiberer(grille);
     grille = std::make_unique<TGrilleZoom>(parent, uint8_t(0), usage);
+    const TReconstructionUnique une(*grille);
     ConfigurerGrilleSemaine(*grille, 22, 2, 4, nombre, compact ? 30 : kLignesVisiblesMaxGrilleZoom);
     GrilleZoomAllerSemaine(*grille, semaine, date);
     GrilleZoomDefinirEleve(*grille, eleve);
@@ -525,17 +556,20 @@ void GrilleZoomCreer(std::unique_ptr<TGrilleZoom>& grille, QWidget* parent, bool
 void GrilleZoomLiberer(std::unique_ptr<TGrilleZoom>& grille) { grille.reset(); }
 
 void GrilleZoomAllerSemaine(TCustomGrilleZoom& grille, int32_t semaine, double date) {
+    const TReconstructionUnique une(grille);
     PlacerSurSemaine(grille, semaine, date);
     GrilleZoomDefinirTitresSemaine(grille);
 }
 
 void GrilleZoomDefinirEleve(TCustomGrilleZoom& grille, uint32_t eleve) {
+    const TReconstructionUnique une(grille);
     grille.ChangerEleveJournee(0, eleve);
     grille.ChangerEleve(eleve);
     if (eleve != 0) GrilleZoomDefinirEleveJours(grille);
 }
 
 void GrilleZoomDefinirEleveJours(TCustomGrilleZoom& grille) {
+    const TReconstructionUnique une(grille);
     const uint32_t eleve = grille.Eleve();
     AffecterJournees(grille, [&](int32_t colonne, bool affiche) { grille.ChangerEleveJournee(colonne, affiche ? eleve : 0); });
 }
@@ -559,6 +593,7 @@ void GrilleZoomDefinirTitres(TCustomGrilleZoom& grille, const TypeDomaineHebdoma
 void GrilleZoomDefinirTitresSemaine(TCustomGrilleZoom& grille) { grille.MettreAJourTitres(); }
 
 void GrilleZoomMarquerJoursFermes(TCustomGrilleZoom& grille, const TypeDomaineHebdomadaire& semaines, const std::vector<uint32_t>& eleves) {
+    const TReconstructionUnique une(grille);
     if (eleves.size() != 1 || semaines.EstVide()) {
         grille.ChangerEleve(0);
         return;

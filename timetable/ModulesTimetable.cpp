@@ -4,20 +4,20 @@
 
 #include "timetable/EmploiDuTempsClasse.h"
 #include "timetable/EmploiDuTempsEleve.h"
+#include "timetable/ListeAbsencesProfesseurs.h"
 
 namespace tvl {
 
 namespace {
-
 // Each screen adds its module here as it comes.
-constexpr Module kModules[] = {
+constexpr Module kModulesTimetable[] = {
     {"EmploiDuTempsEleve", InitialiserEmploiDuTempsEleve, FinaliserEmploiDuTempsEleve},
     {"EmploiDuTempsClasse", InitialiserEmploiDuTempsClasse, FinaliserEmploiDuTempsClasse},
+    {"ListeAbsencesProfesseurs", InitialiserListeAbsencesProfesseurs, FinaliserListeAbsencesProfesseurs},
 };
-
 } // namespace
 
-ListeModules ModulesTimetable() { return kModules; }
+ListeModules ModulesTimetable() { return kModulesTimetable; }
 
 void ReinitialiserSemainesEmploiDuTemps() {
     ReinitialiserSemaineEmploiDuTempsEleve();

@@ -124,6 +124,24 @@ TEST_F(GrilleZoom, LesCoursDesSemainesAEtBMontresEnsembleFontDesBlocsSepares) {
     EXPECT_EQ(BlocsDeColonne(*grille, 1), (std::vector<BlocVu>{{4, 2, {a, b}}}));
 }
 
+// The shape lies over its block's cells, inside them, and follows them when the grid is resized.
+TEST_F(GrilleZoom, LaFormeDUnBlocCouvreSesCellules) {
+    CreerGrilleSemaine(grille, &fenetre, 0, 0, e.martin, kSemaine2, 5);
+    Montrer();
+    const auto attendu = [&] {
+        const TRect a = grille->RectangleCellule({4, 0}), b = grille->RectangleCellule({4, 1});
+        return QRect(a.Left + 1, a.Top + 1, a.Width() - 2, b.Bottom - a.Top - 4);
+    };
+    TBlocShape* latin = grille->Journee(4)->Bloc(0)->Forme(); // Friday 8h-10h
+    EXPECT_EQ(latin->geometry(), attendu());
+    EXPECT_TRUE(latin->isVisible());
+    const QRect avant = latin->geometry();
+    fenetre.resize(520, 300);
+    QApplication::processEvents();
+    EXPECT_NE(latin->geometry(), avant);
+    EXPECT_EQ(latin->geometry(), attendu());
+}
+
 TEST_F(GrilleZoom, LePremierJourAfficheRefuseCeQuiNeTientPas) {
     struct Cas {
         int32_t colonnes, demande, attendu;
