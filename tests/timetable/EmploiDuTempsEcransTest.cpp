@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../tables/EssaiCours.h"
@@ -21,6 +22,8 @@
 #include "controls/EcnBlocs.h"
 #include "controls/JourneeCours.h"
 #include "controls/TvlGrille.h"
+#include "tables/emploidutemps/TvlSequencesGrille.h"
+#include "tables/viescolaire/LibellesHeures.h"
 #include "timetable/EmploiDuTempsClasse.h"
 #include "timetable/EmploiDuTempsEleve.h"
 
@@ -274,9 +277,9 @@ TEST_F(EcransEmploiDuTemps, LesImagesDesSemaines) {
     // ALICE: an A-week course of 6A and a B-week course of G1 on Thursday afternoon, every week
     const uint32_t jeudiA = e.UnCours(e.sixieme, 0, e.francais, 14, 1, e.Annee(), e.leroy, kCoursNormal, 0);
     const uint32_t jeudiB = e.UnCours(0, e.g1, e.maths, 15, 1, e.Annee(), e.dupont, kCoursNormal, 1);
-    // five courses of 6A and its groups on Monday afternoon, more than the buttons show
-    for (uint32_t m : {e.maths, e.francais, e.matiereLatin}) e.UnCours(e.sixieme, 0, m, 2, 2, e.Annee(), e.martin);
-    for (uint32_t m : {e.maths, e.francais}) e.UnCours(0, e.g1, m, 2, 2, e.Annee(), e.leroy);
+    // seven courses of 6A and its group G1 at Monday 11h, more than the buttons of one place show
+    for (uint32_t m : {e.maths, e.francais, e.matiereLatin, e.maths}) e.UnCours(e.sixieme, 0, m, 3, 1, e.Annee(), e.martin);
+    for (uint32_t m : {e.maths, e.francais, e.matiereLatin}) e.UnCours(0, e.g1, m, 3, 1, e.Annee(), e.leroy);
     hote.SetBounds(0, 0, 900, 520);
     hote.show();
     const QString dossier = essai::DossierArtefacts();
@@ -308,9 +311,42 @@ TEST_F(EcransEmploiDuTemps, LesImagesDesSemaines) {
     EXPECT_EQ(mardi[0].Debut, 4);
     EXPECT_EQ(mardi[0].Longueur, 3);
     EXPECT_EQ(mardi[0].Cours, (std::vector<uint32_t>{e.mardi, e.remplacement}));
-    g.ChoisirCours(nullptr, e.remplacement, 0);
+    EXPECT_EQ(BlocsDeLaColonne(g, 0).back().Cours.size(), 7u) << "Monday 11h";
+    // the replacement chosen, then the cancelled course
+    for (const auto& [cours, nom] : {std::pair{e.remplacement, "remplacement"}, std::pair{e.mardi, "annulation"}}) {
+        g.ChoisirCours(nullptr, cours, 0);
+        QApplication::processEvents();
+        hote.grab().save(dossier + "/emploi-du-temps-classe-" + nom + "-sans-utilisateur.png");
+    }
+}
+
+// Two places an hour, the hour rows labelled with the named sequences in the middle of each hour: the
+// first two, none for the third (not shown on screen), the fourth.
+TEST_F(EcransEmploiDuTemps, DeuxPlacesParHeureEtLesSequences) {
+    quinzaine.grille.PlacesParHeure = 2;
+    quinzaine.grille.PlacesParJour = 8;
+    quinzaine.grille.PremierePlaceApresMidi = 4;
+    quinzaine.grille.DureeSequence = 30;
+    CreerLibellesHeures();
+    ConstruireLibellesHeures(8 / 24.0);
+    for (const auto& [nom, ecran] : {std::pair{"M1", 1}, std::pair{"M2", 1}, std::pair{"S1", 0}, std::pair{"S2", 1}})
+        ASSERT_TRUE(CreerSequenceGrille(nom, uint8_t(ecran), 1));
+    essai::GardeCrochet<bool> sequences_{AffichageSequencesGrille};
+    AffichageSequencesGrille = true;
+    Selectionner(kVueRessourceEleves, {e.alice});
+    SemaineEmploiDuTempsEleve = essai::Semaines({3});
+    hote.SetBounds(0, 0, 900, 620);
+    hote.show();
+    AfficherEmploiDuTempsEleve(&hote);
     QApplication::processEvents();
-    hote.grab().save(dossier + "/emploi-du-temps-classe-remplacement-sans-utilisateur.png");
+    TCustomGrilleZoom& g = *FicheAffEmploiDuTpsEleve()->GrilleVyxEleve;
+    EXPECT_EQ(g.RowCount(), 8);
+    EXPECT_EQ(g.TitreLignes(), (std::vector<std::string>{"", "M1", "", "M2", "", "", "", "S2", ""}));
+    hote.grab().save(essai::DossierArtefacts() + "/emploi-du-temps-eleve-sequences-sans-utilisateur.png");
+    // without the display flag: the hour labels on every boundary that has one
+    AffichageSequencesGrille = false;
+    ActualiserEmploiDuTempsEleve(true);
+    EXPECT_EQ(g.TitreLignes().front(), "08h00");
 }
 
 } // namespace
