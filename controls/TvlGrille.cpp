@@ -13,6 +13,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlSequencesGrille.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlJoursFeries.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
@@ -129,11 +130,24 @@ void ConfigurerGrilleSemaine(TGrilleZoom& g, int32_t titreColonnes, int32_t marg
     g.SetGrilleOption(TGrilleOption::go_ColSelection);
 }
 
-// The row titles: hour labels where the hour grid marks one, one per place boundary.
+// The row titles, one per place boundary: while the sequences are shown, the next sequence's name
+// in the middle of each hour (a sequence not shown on screen leaves its row empty); otherwise the
+// hour labels where the hour grid marks one.
 std::vector<std::string> TitresLignesGrilleZoom() {
     const GrilleLibelles g = GrilleCourante();
     const int32_t ppj = std::max(0, g.PlacesParJour);
     std::vector<std::string> titres(size_t(ppj) + 1);
+    if (AffichageSequencesGrille) {
+        const std::vector<SequenceGrille> sequences = SequencesGrilleDansLOrdre();
+        const int32_t c = std::max(1, g.PlacesParHeure);
+        size_t suivante = 0;
+        for (int32_t n = 0; n <= ppj; ++n) {
+            if ((n + c / 2) % c != 0) continue;
+            if (suivante < sequences.size() && sequences[suivante].Ecran != 0) titres[size_t(n)] = sequences[suivante].Nom.Texte();
+            ++suivante;
+        }
+        return titres;
+    }
     for (int32_t n = 0; n <= ppj; ++n) {
         if (!g.Debut || size_t(n) >= g.Debut->size() || !HeurePleine((*g.Debut)[size_t(n)])) continue;
         RecupererLibelleHeureDebut(n, titres[size_t(n)]);
@@ -373,6 +387,8 @@ TGrilleZoom::TGrilleZoom(QWidget* parent, uint8_t contenuBlocs, UsageGrille usag
     OnDrawCell = [this](TObject*, int col, int row, const TRect& r) { DessinerCelluleZoom(PanelCellules()->Canvas(), r, col, row); };
     secondCadre_ = std::make_unique<TBloc>(this, nullptr, kBlocSecondCadre, this);
     SurGrilleMouseDown = [this](TObject*, TMouseButton, TShiftState s, int, int, TCoordonneeGrille) { SourisEnfonceeZoom(s); };
+    // the screens may put their own in its place; the day lines ask for row 0, a full line
+    SurRequeteSeparateurGrille = [this](TObject*, TDirectionCadre, TCoordonneeGrille c) { return TypeSeparateur(c.X, c.Y); };
 }
 
 TGrilleZoom::~TGrilleZoom() { secondCadre_.reset(); }

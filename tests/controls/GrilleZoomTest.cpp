@@ -21,6 +21,7 @@
 #include "controls/Ecran.h"
 #include "objectdb/Traduction.h"
 #include "tables/EssaiCours.h"
+#include "tables/emploidutemps/TvlSequencesGrille.h"
 
 namespace {
 
@@ -49,7 +50,9 @@ protected:
         LibererGrilleSemaine(grille);
         essai::EssaiEmploiDuTemps::TearDown();
     }
+    // The window is no control of ours: the grid is given its size.
     void Montrer() {
+        if (grille) grille->SetBounds(0, 0, fenetre.width(), fenetre.height());
         fenetre.show();
         QApplication::processEvents();
     }
@@ -136,7 +139,7 @@ TEST_F(GrilleZoom, LaFormeDUnBlocCouvreSesCellules) {
     EXPECT_EQ(latin->geometry(), attendu());
     EXPECT_TRUE(latin->isVisible());
     const QRect avant = latin->geometry();
-    fenetre.resize(520, 300);
+    grille->SetBounds(0, 0, 520, 300);
     QApplication::processEvents();
     EXPECT_NE(latin->geometry(), avant);
     EXPECT_EQ(latin->geometry(), attendu());
@@ -189,6 +192,29 @@ TEST_F(GrilleZoom, DeuxPlacesParHeureLibellentUneLigneSurDeux) {
     ASSERT_EQ(titres.size(), 9u);
     for (size_t n = 0; n < titres.size(); ++n) EXPECT_EQ(titres[n].empty(), n % 2 == 1) << n << " " << titres[n];
     EXPECT_EQ(grille->CellulesParLigne(), 2);
+}
+
+// Three places an hour: the names fall in the middle of each hour, one sequence after the other in
+// their order; a sequence not shown on screen keeps its row empty and is not skipped over.
+TEST_F(GrilleZoom, LesSequencesNommentLeMilieuDeChaqueHeure) {
+    quinzaine.grille.PlacesParHeure = 3;
+    quinzaine.grille.PlacesParJour = 9;
+    quinzaine.grille.PremierePlaceApresMidi = 6;
+    ASSERT_TRUE(CreerSequenceGrille("M1", 1, 1));
+    ASSERT_TRUE(CreerSequenceGrille("M2", 0, 1));
+    ASSERT_TRUE(CreerSequenceGrille("M3", 1, 0));
+    essai::GardeCrochet<bool> affichage(AffichageSequencesGrille);
+    AffichageSequencesGrille = true;
+    CreerGrilleSemaine(grille, &fenetre, 0, 0, e.dupont, kSemaine2, 5);
+    EXPECT_EQ(grille->TitreLignes(), (std::vector<std::string>{"", "", "M1", "", "", "", "", "", "M3", ""}));
+    // two places an hour: on every other boundary, from the first hour's middle
+    quinzaine.grille.PlacesParHeure = 2;
+    quinzaine.grille.PlacesParJour = 6;
+    quinzaine.grille.PremierePlaceApresMidi = 4;
+    CreerGrilleSemaine(grille, &fenetre, 0, 0, e.dupont, kSemaine2, 5);
+    EXPECT_EQ(grille->TitreLignes(), (std::vector<std::string>{"", "M1", "", "", "", "M3", ""}));
+    Montrer();
+    test::SauverImage(&fenetre, "GrilleZoom-deux-places-par-heure-sequences");
 }
 
 TEST_F(GrilleZoom, LesHeuresPleinesRepartentApresLaPauseDeMidi) {
