@@ -326,7 +326,6 @@ TEST_F(EcransEmploiDuTemps, DeuxPlacesParHeureEtLesSequences) {
     quinzaine.grille.PlacesParHeure = 2;
     quinzaine.grille.PlacesParJour = 8;
     quinzaine.grille.PremierePlaceApresMidi = 4;
-    quinzaine.grille.DureeSequence = 30;
     CreerLibellesHeures();
     ConstruireLibellesHeures(8 / 24.0);
     for (const auto& [nom, ecran] : {std::pair{"M1", 1}, std::pair{"M2", 1}, std::pair{"S1", 0}, std::pair{"S2", 1}})
