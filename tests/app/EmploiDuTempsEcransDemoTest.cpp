@@ -2,10 +2,12 @@
 // the pupil file's "Emploi du temps" tab for the supervisor and for a teacher allowed to consult the
 // pupil files, through the groups page as a teacher reaches them (a teacher who may not has the
 // information page and no timetable), and the class data's timetable, which keeps one class
-// selected while it is shown.
+// selected while it is shown and whose chosen course narrows the class's pupil list to the course's
+// group, kept when the display is left and found again, dropped when another week is picked.
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <algorithm>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -19,6 +21,12 @@
 #include "controls/EtatFenetre.h"
 #include "controls/VclListeTriee.h"
 #include "marks/ConnexionNotes.h"
+#include "controls/TvlGrille.h"
+#include "controls/EcnBlocs.h"
+#include "controls/JourneeCours.h"
+#include "people/AffichageEleve.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "objectdb/Traduction.h"
 #include "dialogs/PanelEleves.h"
 #include "people/DonneeClasse.h"
@@ -138,20 +146,30 @@ TEST_F(EmploiDuTempsEcransDemo, LEmploiDuTempsDeLaClasseNeGardeQuUneClasse) {
     TFicheListeRessources* liste = FicheListeClasses();
     ASSERT_NE(liste, nullptr);
     QListWidget* l = liste->Liste;
-    ASSERT_GE(l->count(), 2);
+    const auto ligne = [&](const std::string& nom) {
+        for (size_t i = 0; i < liste->Lignes.size(); ++i)
+            if (const auto c = LireEnregistrement<Classe>(liste->Lignes[i]); c && c->Nom.Texte() == nom) return int(i);
+        return -1;
+    };
+    const int ligne5A = ligne("5A"), ligne6A = ligne("6A");
+    ASSERT_GE(ligne5A, 0);
+    ASSERT_GE(ligne6A, 0);
     // two classes chosen with the mouse, the second with Ctrl
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualItemRect(l->item(1)).center());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne5A)).center());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualItemRect(l->item(ligne6A)).center());
     essai_coquille::TournerJusquAOisivete();
     ASSERT_EQ(liste->Selection().size(), 2u);
     const uint32_t premiere = liste->Selection().front();
     TFicheAffichageDonneeClasse* donnee = FicheDonneeClasse();
     ASSERT_NE(donnee, nullptr);
-    QPushButton* bouton = donnee->findChild<QPushButton*>("BtnAfficherEmploiDuTps");
-    ASSERT_NE(bouton, nullptr);
-    ASSERT_TRUE(bouton->isVisible());
-    QTest::mouseClick(bouton, Qt::LeftButton);
-    essai_coquille::TournerJusquAOisivete();
+    const auto afficher = [&](const char* bouton) {
+        QPushButton* b = donnee->findChild<QPushButton*>(bouton);
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    };
+    ASSERT_NO_FATAL_FAILURE(afficher("BtnAfficherEmploiDuTps"));
     ASSERT_TRUE(EmploiDuTempsClasseAffiche());
     EXPECT_EQ(liste->Selection(), std::vector<uint32_t>{premiere}) << "the first class stays alone";
     EXPECT_EQ(l->selectionMode(), QAbstractItemView::SingleSelection);
@@ -161,12 +179,66 @@ TEST_F(EmploiDuTempsEcransDemo, LEmploiDuTempsDeLaClasseNeGardeQuUneClasse) {
     if (const auto c = LireEnregistrement<Classe>(premiere)) nom = c->Nom.Texte();
     EXPECT_EQ(e->LabelTitreGrille->Caption(), "   " + TraduireCle("EcnAffEmploiDuTempsClasseEmploiDuTempsDe") + " " + nom);
     EXPECT_TRUE(e->PanelListe->isVisible());
-    test::SauverImage(f, "emploi-du-temps-classe-demo-superviseur");
-    // the list of the class: the classes list takes several again
-    QTest::mouseClick(donnee->findChild<QPushButton*>("BtnAfficherListeClasses"), Qt::LeftButton);
+
+    // 5A alone, week 3 clicked in the chooser
+    if (premiere != liste->Lignes[size_t(ligne5A)]) {
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne5A)).center());
+        essai_coquille::TournerJusquAOisivete();
+    }
+    const uint32_t classe5A = liste->Lignes[size_t(ligne5A)];
+    ASSERT_EQ(SelectionRessources[kVueRessourceClasses].OrdreSelection(), std::vector<uint32_t>{classe5A});
+    e = FicheAffEmploiDuTpsClasse();
+    ASSERT_NE(e, nullptr);
+    const auto semaine = [&](int n) {
+        TCustomPanelDomaine* p = e->ObjetDomaine->LireDomaine(1)->PanelSemaines();
+        QTest::mouseClick(p, Qt::LeftButton, {}, p->RectCellule(n).ToQRect().center());
+        essai_coquille::TournerJusquAOisivete();
+    };
+    semaine(3);
+    ASSERT_EQ(SemaineEmploiDuTempsClasse.Contient(3), true);
+    // the Latin group's Thursday course, clicked on its block: the list shows the group's pupils,
+    // 5B's among them
+    TGrilleZoom* g = e->GrilleVyxClasse.get();
+    ASSERT_NE(g, nullptr);
+    TBloc* latin = nullptr;
+    uint32_t coursLatin = 0;
+    for (int32_t i = 0; i < g->NombreJournees() && !latin; ++i)
+        for (const auto& b : g->Journee(i)->Blocs())
+            for (uint32_t c : b->ListeCours())
+                if (const auto r = LireEnregistrement<Cours>(c); r && r->Groupe != 0 && b->NombreCours() == 1) {
+                    latin = b.get();
+                    coursLatin = c;
+                }
+    ASSERT_NE(latin, nullptr) << "a group's course in 5A's week";
+    ASSERT_NE(latin->Forme(), nullptr);
+    const size_t avant = FicheAffichageEleve()->Lignes.size();
+    QTest::mouseClick(latin->Forme(), Qt::LeftButton, {}, latin->Forme()->rect().center());
     essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(EtatGrilles().CoursChoisi, coursLatin);
+    EXPECT_EQ(CoursRetenuClasse, coursLatin);
+    const std::vector<LigneListeEleves>& lignes = FicheAffichageEleve()->Lignes;
+    EXPECT_NE(lignes.size(), avant);
+    const CalendrierBase annee = LireCalendrier();
+    bool autreClasse = false;
+    for (const LigneListeEleves& r : lignes) {
+        const std::vector<uint32_t> classes = ClassesDeLEleveEntreDates(r.Eleve, annee.PremierJour, annee.DernierJour);
+        autreClasse = autreClasse || std::find(classes.begin(), classes.end(), classe5A) == classes.end();
+    }
+    EXPECT_TRUE(autreClasse) << "the group gathers pupils of another class";
+    test::SauverImage(f, "emploi-du-temps-classe-demo-cours-choisi-superviseur");
+    // the list display and back: the course is still chosen; another week drops it
+    ASSERT_NO_FATAL_FAILURE(afficher("BtnAfficherListeClasses"));
     EXPECT_FALSE(EmploiDuTempsClasseAffiche());
     EXPECT_EQ(l->selectionMode(), QAbstractItemView::ExtendedSelection);
+    ASSERT_NO_FATAL_FAILURE(afficher("BtnAfficherEmploiDuTps"));
+    e = FicheAffEmploiDuTpsClasse();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(EtatGrilles().CoursChoisi, coursLatin);
+    EXPECT_EQ(FicheAffichageEleve()->Lignes.size(), lignes.size());
+    semaine(5);
+    EXPECT_EQ(EtatGrilles().CoursChoisi, 0u);
+    EXPECT_EQ(CoursRetenuClasse, 0u);
+    EXPECT_EQ(FicheAffichageEleve()->Lignes.size(), avant);
     SelectionnerOnglet(kOngletDonnees, 0, true);
     essai_coquille::TournerJusquAOisivete();
 }
