@@ -2,9 +2,17 @@
 // the teachers' absences and their statistics. Each registers with the screen that hosts it.
 #include "timetable/ModulesTimetable.h"
 
+#include "timetable/ElevesParCours.h"
+
 namespace tvl {
 
+namespace {
 // Each screen adds its module here as it comes.
-ListeModules ModulesTimetable() { return {}; }
+const Module kModulesTimetable[] = {
+    {"ElevesParCours", InitialiserElevesParCours, FinaliserElevesParCours},
+};
+} // namespace
+
+ListeModules ModulesTimetable() { return kModulesTimetable; }
 
 } // namespace tvl
