@@ -7,6 +7,7 @@
 namespace tvl {
 
 enum class GenreListe : uint8_t;
+class TCustomGrilleZoom;
 
 struct CahierTextesPourEcrans {
     // While the notebook's recap of homework given is shown, the lists keep only the classes (groups)
@@ -15,6 +16,10 @@ struct CahierTextesPourEcrans {
     // The notebook entry of the course for exactly that week: its ident and its title; none by default.
     std::function<bool(uint32_t cours, int32_t semaine, uint32_t& ident, std::string& titre)> EntreeCahierDeTextes =
         [](uint32_t, int32_t, uint32_t&, std::string&) { return false; };
+    // While the notebook entry screen is open: its week grid, where a course chosen on any grid is
+    // refreshed first, and the screen taking that course. Closed: no grid, nothing taken.
+    std::function<TCustomGrilleZoom*()> GrilleSaisie = [] { return static_cast<TCustomGrilleZoom*>(nullptr); };
+    std::function<void(uint32_t cours)> PrendreCoursChoisi = [](uint32_t) {};
 };
 extern CahierTextesPourEcrans CahierTextesEcrans;
 

@@ -6,6 +6,8 @@
 
 namespace tvl {
 
+class TCustomGrilleZoom;
+
 struct EmploiDuTempsPourEcrans {
     // The check of an automatic import of the timetable products' files, run at idle time.
     std::function<void()> VerifierImportAutomatique = [] {};
@@ -18,6 +20,11 @@ struct EmploiDuTempsPourEcrans {
     // The course-pupils screen lists by class, by group; unset, neither.
     std::function<bool()> ModeClasseElevesParCours = [] { return false; };
     std::function<bool()> ModeGroupeElevesParCours = [] { return false; };
+    // While the class timetable screen is shown (and the notebook entry screen is not open): its
+    // week grid, where a course chosen on any grid is refreshed, and the screen taking that course
+    // for the class's pupil list. Hidden: no grid, nothing taken.
+    std::function<TCustomGrilleZoom*()> GrilleEmploiDuTempsClasse = [] { return static_cast<TCustomGrilleZoom*>(nullptr); };
+    std::function<void(uint32_t cours)> PrendreCoursChoisiClasse = [](uint32_t) {};
 };
 extern EmploiDuTempsPourEcrans EmploiDuTempsEcrans;
 

@@ -128,7 +128,8 @@ bool ParcourirCleEntreDatesHeures(uint32_t index, uint32_t Cours::*champ, uint32
         action);
 }
 
-// The pupil's groups over the interval, each once, ascending.
+} // namespace
+
 std::vector<uint32_t> GroupesDeLEleveEntreDates(uint32_t eleve, double debut, double fin) {
     std::vector<uint32_t> groupes;
     TTableStockage* te = UniteEleves().Table();
@@ -144,6 +145,8 @@ std::vector<uint32_t> GroupesDeLEleveEntreDates(uint32_t eleve, double debut, do
     SansDoublonsParcours(groupes);
     return groupes;
 }
+
+namespace {
 
 // The distinct groups holding pupils of the class over the interval.
 std::vector<uint32_t> GroupesDeLaClasseEntreDates(uint32_t classe, double debut, double fin) {

@@ -43,6 +43,9 @@ ActionCours AjouterCoursCourantAEnsemble(LongSet& ensemble);
 
 // ---------------------------------------------------------------- week and period walks
 
+// The pupil's groups over the interval, each once, ascending.
+std::vector<uint32_t> GroupesDeLEleveEntreDates(uint32_t eleve, double debut, double fin);
+
 // The class's (group's) courses held in the week; one that does not take place normally that week
 // only when no replacement or study course of the pupil overlaps it (eleve 0: none is looked for).
 bool ParcourirCoursDeClasseEnSemaine(uint32_t classe, uint32_t eleve, int32_t semaine, const ActionCours& action);
