@@ -11,6 +11,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/TvlGrille.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "basefile/FamillesTables.h"
@@ -30,9 +31,13 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlJoursFeries.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/GrilleAbsences.h"
+#include "controls/VclDessin.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 
 namespace tvl {
@@ -190,14 +195,68 @@ std::string Cle(const char* cle) { return TraduireCle(cle); }
 
 // ---- The teacher's week (the grid's program-wide choice and reference date)
 
-uint32_t coursChoisiAttente = 0;
-uint32_t CoursChoisi() { return coursChoisiAttente; }
-double Reference() { return PremierJourElevesParCours(); }
-void CreerGrille(TFicheListeElevesParCours&) {}
-void LibererGrille(TFicheListeElevesParCours&) {}
-void MontrerSemaine(TFicheListeElevesParCours&, int32_t) {}
-void MontrerProfesseur(TFicheListeElevesParCours&, uint32_t) {}
-void RedimensionnerGrille(TFicheListeElevesParCours&) {}
+uint32_t CoursChoisi() { return EtatGrilles().CoursChoisiProfesseur; }
+double Reference() { return DateReferenceGrille(); }
+
+uint32_t ProfesseurDeLaListe() {
+    const TSelectionRessource& s = SelectionRessources[kVueRessourceProfesseurs];
+    if (s.Nombre() == 1) return s.Premier();
+    return UniteProfesseurs().Table() ? StockageNumeroRecordCourant(UniteProfesseurs().Table()) : 0;
+}
+
+// Hatched where no course can be: an unworked half-day, a public holiday, a day before the year;
+// the blue line above the afternoon's first place.
+void DessinerCelluleProfesseur(TGrilleZoom& g, vcl::TCanvas& c, const vcl::TRect& r, int col, int row) {
+    g.DessinerCelluleZoom(c, r, col, row);
+    const int32_t parJour = PlacesParJourGrille();
+    if (parJour <= 0) return;
+    const int32_t place = row + (col + g.PremierJour() - 1) * parJour;
+    const int32_t semaine = EtatGrilles().Semaine;
+    const double date = std::floor(ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(place, semaine)));
+    if (EstDemiJourneeNonOuvree(place) || EstJourFerie(date) || date < PremierJourElevesParCours())
+        HachurerRectangle(c, r, 4, vcl::clBlack, vcl::clWhite);
+    c.Brush.Color = g.GrilleColor();
+    if (row == PremierePlaceApresMidiGrille()) {
+        const vcl::TPen crayon = c.Pen;
+        c.Pen.Color = vcl::clBlue;
+        c.Pen.Width = 2;
+        c.MoveTo(r.Left, r.Top - 2);
+        c.LineTo(r.Right, r.Top - 2);
+        c.Pen = crayon;
+    }
+}
+
+void CreerGrille(TFicheListeElevesParCours& f) {
+    CreerGrilleSemaine(f.GrilleVyxProf, f.PanelGrilleVyx, 0, 0, ProfesseurDeLaListe(), TMethodesDomaine::PremiereSemaine(etat.Semaines),
+                       NombreJoursOuvres(), UsageGrille::ElevesParCours);
+    TGrilleZoom* g = f.GrilleVyxProf.get();
+    if (!g) return;
+    // the grid's own press (Alt, the teacher's course) first; a new course rebuilds the list
+    auto clic = g->SurGrilleMouseDown;
+    g->SurGrilleMouseDown = [&f, clic](vcl::TObject* o, vcl::TMouseButton b, vcl::TShiftState s, int x, int y, TCoordonneeGrille c) {
+        const uint32_t avant = CoursChoisi();
+        if (clic) clic(o, b, s, x, y, c);
+        if (CoursChoisi() == avant) return;
+        LongSetVider(etat.Selectionnes);
+        f.ActualiserListeDesElevesDuCours();
+        if (CoursChoisi() && UniteCours().Table()) StockageAllerAuRecord(UniteCours().Table(), CoursChoisi());
+    };
+    g->OnDrawCell = [g](vcl::TObject*, int col, int row, const vcl::TRect& r) { DessinerCelluleProfesseur(*g, g->PanelCellules()->Canvas(), r, col, row); };
+    g->SurRequeteSeparateurGrille = [g](vcl::TObject*, TDirectionCadre, TCoordonneeGrille c) { return g->TypeSeparateur(c.X, c.Y); };
+    g->show();
+}
+void LibererGrille(TFicheListeElevesParCours& f) { LibererGrilleSemaine(f.GrilleVyxProf); }
+void MontrerSemaine(TFicheListeElevesParCours& f, int32_t semaine) {
+    if (f.GrilleVyxProf) AfficherSemaineGrille(*f.GrilleVyxProf, semaine, 0);
+}
+void MontrerProfesseur(TFicheListeElevesParCours& f, uint32_t professeur) {
+    if (f.GrilleVyxProf) AfficherProfesseurGrille(*f.GrilleVyxProf, professeur);
+}
+void RedimensionnerGrille(TFicheListeElevesParCours& f) {
+    if (!f.GrilleVyxProf) return;
+    f.GrilleVyxProf->Redimensionner(0);
+    f.GrilleVyxProf->MettreAJourTitres();
+}
 
 // ---- Drawing the list
 
@@ -320,10 +379,30 @@ TEditionColonne EditionDate(bool entree) {
 
 // ---- Taking pupils out
 
+// The pupil's spans in the class within [debut, fin], kept to those bounds.
+std::vector<std::pair<double, double>> AppartenancesALaClasse(uint32_t eleve, uint32_t classe, double debut, double fin) {
+    struct Recherche {
+        uint32_t Classe;
+        double Debut, Fin;
+        std::vector<std::pair<double, double>> Trouvees;
+    } r{classe, debut, fin, {}};
+    TPositionSauvee garde(UniteEleves().Table());
+    if (!AllerAEleve(eleve)) return {};
+    EleveParcourirClasses(
+        [](void* d) {
+            auto& r = *static_cast<Recherche*>(d);
+            const RelationClasseEleve& m = RelationClasseEleveCourante();
+            if (m.Classe == r.Classe) r.Trouvees.emplace_back(std::max(r.Debut, m.DateDebut), std::min(r.Fin, m.DateFin));
+            return false;
+        },
+        &r, true, debut, fin);
+    return r.Trouvees;
+}
+
 // One pupil out of the course's class: through the class-change dialog when he has marks in the
 // year, else on the user's word over his membership of that class. Answers whether the step was
 // refused (as opposed to declined by the user).
-bool EnleverEleveDeLaClasseDuCours(uint32_t eleve, const LigneElevesParCours& ligne) {
+bool EnleverEleveDeLaClasseDuCours(uint32_t eleve) {
     const double f = PremierJourElevesParCours(), z = DernierJourElevesParCours();
     if (!AllerAEleve(eleve) || EleveCompterClasses(f, z) == 0) return true;
     if (NotesEcrans.ANotes(eleve, f, z)) {
@@ -337,10 +416,13 @@ bool EnleverEleveDeLaClasseDuCours(uint32_t eleve, const LigneElevesParCours& li
     const std::string question = Cle("EcnEleveVoulezVousEnlever") + " " + NomPrenom(eleve) + " " + Cle("EcnEleveDeLaClasse") + " " +
                                  nomClasse + " ?";
     if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return false;
-    // only his membership of this class: a class he joined later stays his
-    const double debut = std::max(f, ligne.Entree), fin = std::min(z, ligne.Sortie);
-    AllerAEleve(eleve);
-    return AffecterEleveALaClasse(eleve, 0, debut, fin) != ResultatPlacement::Fait;
+    // out of this class over the year, but a class he was in meanwhile stays his
+    bool refuse = false;
+    for (const auto& [debut, fin] : AppartenancesALaClasse(eleve, etat.Classe, f, z)) {
+        AllerAEleve(eleve);
+        refuse = AffecterEleveALaClasse(eleve, 0, debut, fin) != ResultatPlacement::Fait || refuse;
+    }
+    return refuse;
 }
 
 bool EnleverEleveDuGroupeDuCours(uint32_t eleve) {
@@ -544,6 +626,8 @@ void TFicheListeElevesParCours::DeclarerColonnes() {
     l->Liste->SetFixedRows(modifiable ? 2 : 1);
     // a read-only list takes no Delete key either
     l->Liste->Editable = modifiable;
+    // the titles wrap on two lines
+    l->Liste->EcrireHauteurLigne(0, 32);
     l->Liste->SetFixedCols(0);
     ActualiserListeDesElevesDuCours();
 }
@@ -616,6 +700,8 @@ TEcranAncre<TFicheListeElevesParCours> ConstruireEcranElevesParCours() {
     e.SuivreTailleHote = true;
     e.SurPoser = [](F& f, QWidget*, int32_t) {
         etat.Affiche = true;
+        // the pick lists of pupils follow the program's period: the weeks shown
+        SelectionnerSemaines(etat.Semaines);
         f.PanelFond->SetAlign(vcl::TAlign::alClient);
         f.DeclarerColonnes();
         SelectionnerVueRessource(kVueRessourceProfesseurs, f.PanelListeEtGrille, 0);
@@ -643,11 +729,7 @@ TEcranAncre<TFicheListeElevesParCours> ConstruireEcranElevesParCours() {
         f.DefinirTitreGrille();
         RedimensionnerGrille(f);
         LongSetVider(etat.Selectionnes);
-        const TSelectionRessource& s = SelectionRessources[kVueRessourceProfesseurs];
-        const uint32_t professeur = s.Nombre() == 1 ? s.Premier()
-                                    : UniteProfesseurs().Table() ? StockageNumeroRecordCourant(UniteProfesseurs().Table())
-                                                                 : 0;
-        MontrerProfesseur(f, professeur);
+        MontrerProfesseur(f, ProfesseurDeLaListe());
         if (redimensionner) MontrerSemaine(f, TMethodesDomaine::PremiereSemaine(etat.Semaines));
         f.ActualiserListeDesElevesDuCours();
     };
@@ -667,7 +749,9 @@ void ActualiserListeElevesParCours(bool redimensionner) { ecranElevesParCours.Ac
 
 void DisposerListeElevesParCours() {
     TFicheListeElevesParCours* f = Fiche();
-    if (!f || !ecranElevesParCours.Hote()) return;
+    QWidget* hote = ecranElevesParCours.Hote();
+    if (!f || !hote) return;
+    f->PanelFond->SetBounds(0, 0, hote->width(), hote->height());
     const int w = f->PanelListeEtGrille->width(), h = f->PanelListeEtGrille->height();
     // the teachers list takes the width it needs on the left, the pupils their columns' on the right
     DisposerListeProfesseurs();
@@ -711,7 +795,7 @@ void SupprimerElevesSelectionnesDuCours() {
         for (uint32_t eleve : ElevesSelectionnes()) {
             const auto ligne = LigneDeLEleve(eleve);
             if (!ligne) continue;
-            const bool refuse = etat.Genre == GenreCoursElevesParCours::Classe ? EnleverEleveDeLaClasseDuCours(eleve, *ligne)
+            const bool refuse = etat.Genre == GenreCoursElevesParCours::Classe ? EnleverEleveDeLaClasseDuCours(eleve)
                                                                                 : EnleverEleveDuGroupeDuCours(eleve);
             if (refuse) refuses.push_back(eleve);
         }

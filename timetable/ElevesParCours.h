@@ -5,6 +5,7 @@
 // dates and takes them out; everyone else only reads. One form at a time; its background panel is
 // lent to the page's host.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ public:
     TVyxPanel* PanelTitreListeEleve;
     vcl::TLabel* LabelTitreEleve;
     TVyxSortedStringList* ListeEleves;
-    TGrilleZoom* GrilleVyxProf = nullptr;
+    // The teacher's week, made with the form, freed when the screen is hidden.
+    std::unique_ptr<TGrilleZoom> GrilleVyxProf;
 
     // The list rebuilt for the course chosen on the week.
     void ActualiserListeDesElevesDuCours();
