@@ -38,6 +38,11 @@ public:
     virtual int32_t SemaineAffichee() const = 0;
     // The kind of the blocks of a pupil's column: it follows from what the grid is for.
     virtual uint8_t GenreBlocsEleve() const = 0;
+    // While set, a column asked to rebuild only notes it: the grid rebuilds it once at the end.
+    bool ReconstructionsDifferees() const { return differer_; }
+
+protected:
+    bool differer_ = false;
 };
 
 // The block kinds (the shape's kind).

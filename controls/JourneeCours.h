@@ -42,6 +42,8 @@ public:
     uint8_t GenreBlocs() const;
 
     void Reconstruire();
+    // The rebuild noted while the grid deferred them, if any.
+    void ReconstruireEnAttente();
     // After the grid's panel was resized.
     void ReplacerBlocs();
 
@@ -68,6 +70,7 @@ private:
     int32_t placesParJour_ = 0;
     uint32_t eleve_ = 0, professeur_ = 0, classe_ = 0;
     uint8_t quinzaine_ = 2;
+    bool enAttente_ = false;
     std::vector<std::vector<uint32_t>> coursParPlace_;
     std::vector<std::unique_ptr<TBloc>> blocs_;
     std::vector<uint32_t> dernierA_, dernierB_;

@@ -13,6 +13,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlSequencesGrille.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlJoursFeries.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
@@ -67,6 +68,22 @@ void AffecterJournees(TCustomGrilleZoom& grille, const std::function<void(int32_
     }
 }
 
+// The family routines change the week, the first day and the resource in turn: the columns
+// rebuild once, when the routine ends.
+class TReconstructionUnique {
+public:
+    explicit TReconstructionUnique(TCustomGrilleZoom& g) : g_(g), deja_(g.ReconstructionsDifferees()) { g_.DiffererReconstructions(); }
+    ~TReconstructionUnique() {
+        if (!deja_) g_.ReprendreReconstructions();
+    }
+    TReconstructionUnique(const TReconstructionUnique&) = delete;
+    TReconstructionUnique& operator=(const TReconstructionUnique&) = delete;
+
+private:
+    TCustomGrilleZoom& g_;
+    bool deja_;
+};
+
 // The week becomes the program's displayed week: every column takes its fortnight, and the first
 // shown day follows the date when there is one.
 void PlacerSurSemaine(TCustomGrilleZoom& grille, int32_t semaine, double date) {
@@ -113,11 +130,24 @@ void ConfigurerGrilleSemaine(TGrilleZoom& g, int32_t titreColonnes, int32_t marg
     g.SetGrilleOption(TGrilleOption::go_ColSelection);
 }
 
-// The row titles: hour labels where the hour grid marks one, one per place boundary.
+// The row titles, one per place boundary: while the sequences are shown, the next sequence's name
+// in the middle of each hour (a sequence not shown on screen leaves its row empty); otherwise the
+// hour labels where the hour grid marks one.
 std::vector<std::string> TitresLignesGrilleZoom() {
     const GrilleLibelles g = GrilleCourante();
     const int32_t ppj = std::max(0, g.PlacesParJour);
     std::vector<std::string> titres(size_t(ppj) + 1);
+    if (AffichageSequencesGrille) {
+        const std::vector<SequenceGrille> sequences = SequencesGrilleDansLOrdre();
+        const int32_t c = std::max(1, g.PlacesParHeure);
+        size_t suivante = 0;
+        for (int32_t n = 0; n <= ppj; ++n) {
+            if ((n + c / 2) % c != 0) continue;
+            if (suivante < sequences.size() && sequences[suivante].Ecran != 0) titres[size_t(n)] = sequences[suivante].Nom.Texte();
+            ++suivante;
+        }
+        return titres;
+    }
     for (int32_t n = 0; n <= ppj; ++n) {
         if (!g.Debut || size_t(n) >= g.Debut->size() || !HeurePleine((*g.Debut)[size_t(n)])) continue;
         RecupererLibelleHeureDebut(n, titres[size_t(n)]);
@@ -130,6 +160,24 @@ int32_t NombreSemaines(const TypeDomaineHebdomadaire& semaines) {
     for (int32_t w = 0; w <= TypeDomaineHebdomadaire::Maximum; ++w)
         if (semaines.Contient(w)) ++nombre;
     return nombre;
+}
+
+// The open days from the first shown day to the week's end: weekday number (1 Sunday) and offset
+// from the first weekday.
+void ParcourirJoursAffiches(int32_t premierJour, const std::function<void(int32_t numero, int32_t decalage)>& f) {
+    const int32_t premierNumero = PremierJourSemaineGrille();
+    for (int32_t decalage = ConvertirJourOuvreEnDecalage(premierJour - 1); decalage <= 6; ++decalage) {
+        const int32_t numero = (premierNumero - 1 + decalage) % 7 + 1;
+        if (EstJourOuvre(ConvertirNumeroJourEnIndice(numero))) f(numero, decalage);
+    }
+}
+
+// A column shows the resource; given the one it shows, it is rebuilt all the same.
+void DonnerRessource(TVyxJourneeCours* j, uint32_t valeur, uint32_t (TVyxJourneeCours::*lire)() const,
+                     void (TVyxJourneeCours::*changer)(uint32_t)) {
+    if (!j) return;
+    if ((j->*lire)() == valeur) j->Reconstruire();
+    else (j->*changer)(valeur);
 }
 
 std::string TitreDate(double date) {
@@ -240,10 +288,7 @@ void TCustomGrilleZoom::ChangerEleve(uint32_t eleve) {
 }
 
 void TCustomGrilleZoom::ChangerEleveJournee(int32_t i, uint32_t eleve) {
-    TVyxJourneeCours* j = Journee(i);
-    if (!j) return;
-    if (j->Eleve() == eleve) ReconstruireJournee(i);
-    else j->ChangerEleve(eleve);
+    DonnerRessource(Journee(i), eleve, &TVyxJourneeCours::Eleve, &TVyxJourneeCours::ChangerEleve);
 }
 
 void TCustomGrilleZoom::ChangerProfesseur(uint32_t professeur) {
@@ -252,10 +297,7 @@ void TCustomGrilleZoom::ChangerProfesseur(uint32_t professeur) {
 }
 
 void TCustomGrilleZoom::ChangerProfesseurJournee(int32_t i, uint32_t professeur) {
-    TVyxJourneeCours* j = Journee(i);
-    if (!j) return;
-    if (j->Professeur() == professeur) ReconstruireJournee(i);
-    else j->ChangerProfesseur(professeur);
+    DonnerRessource(Journee(i), professeur, &TVyxJourneeCours::Professeur, &TVyxJourneeCours::ChangerProfesseur);
 }
 
 void TCustomGrilleZoom::ChangerClasse(uint32_t classe) {
@@ -264,10 +306,7 @@ void TCustomGrilleZoom::ChangerClasse(uint32_t classe) {
 }
 
 void TCustomGrilleZoom::ChangerClasseJournee(int32_t i, uint32_t classe) {
-    TVyxJourneeCours* j = Journee(i);
-    if (!j) return;
-    if (j->Classe() == classe) ReconstruireJournee(i);
-    else j->ChangerClasse(classe);
+    DonnerRessource(Journee(i), classe, &TVyxJourneeCours::Classe, &TVyxJourneeCours::ChangerClasse);
 }
 
 void TCustomGrilleZoom::ReconstruireJournee(int32_t i) {
@@ -288,12 +327,7 @@ void TCustomGrilleZoom::RafraichirCours(const std::vector<uint32_t>& cours) {
 void TCustomGrilleZoom::MettreAJourTitres() {
     const EtatGrillesZoom& e = EtatGrilles();
     std::vector<std::string> colonnes;
-    const int32_t premierNumero = PremierJourSemaineGrille();
-    for (int32_t decalage = ConvertirJourOuvreEnDecalage(premierJour_ - 1); decalage <= 6; ++decalage) {
-        const int32_t numero = (premierNumero - 1 + decalage) % 7 + 1;
-        if (!EstJourOuvre(ConvertirNumeroJourEnIndice(numero))) continue;
-        colonnes.push_back(TitreDate(OrigineGrille() + 7.0 * (e.Semaine - 1) + decalage));
-    }
+    ParcourirJoursAffiches(premierJour_, [&](int32_t, int32_t decalage) { colonnes.push_back(TitreDate(PremiereDateDeSemaine(e.Semaine) + decalage)); });
     SetTitreColonnes(colonnes);
     SetTitreLignes(TitresLignesGrilleZoom());
     PanelCellules()->Invalidate();
@@ -320,6 +354,13 @@ TSeparateurGrille TCustomGrilleZoom::TypeSeparateur(int32_t, int32_t ligne) cons
     return TSeparateurGrille::ssTiers;
 }
 
+void TCustomGrilleZoom::DiffererReconstructions() { differer_ = true; }
+
+void TCustomGrilleZoom::ReprendreReconstructions() {
+    differer_ = false;
+    for (const auto& j : journees_) j->ReconstruireEnAttente();
+}
+
 void TCustomGrilleZoom::MasquerCadreSelection() {
     if (cadreSelection_) cadreSelection_->Afficher(false);
 }
@@ -339,8 +380,7 @@ void TCustomGrilleZoom::ApresChangementLignes() {
     }
 }
 
-void TCustomGrilleZoom::ApresRedimensionnementGrille() {
-    TCustomGrille::ApresRedimensionnementGrille();
+void TCustomGrilleZoom::ApresDimensionnement() {
     for (const auto& j : journees_) j->ReplacerBlocs();
     if (cadreSelection_) cadreSelection_->Placer();
 }
@@ -351,6 +391,8 @@ TGrilleZoom::TGrilleZoom(QWidget* parent, uint8_t contenuBlocs, UsageGrille usag
     OnDrawCell = [this](TObject*, int col, int row, const TRect& r) { DessinerCelluleZoom(PanelCellules()->Canvas(), r, col, row); };
     secondCadre_ = std::make_unique<TBloc>(this, nullptr, kBlocSecondCadre, this);
     SurGrilleMouseDown = [this](TObject*, TMouseButton, TShiftState s, int, int, TCoordonneeGrille) { SourisEnfonceeZoom(s); };
+    // the screens may put their own in its place; the day lines ask for row 0, a full line
+    SurRequeteSeparateurGrille = [this](TObject*, TDirectionCadre, TCoordonneeGrille c) { return TypeSeparateur(c.X, c.Y); };
 }
 
 TGrilleZoom::~TGrilleZoom() { secondCadre_.reset(); }
@@ -399,6 +441,7 @@ void CreerGrilleSemaine(std::unique_ptr<TGrilleZoom>& grille, QWidget* parent, u
     LibererGrilleSemaine(grille);
     grille = std::make_unique<TGrilleZoom>(parent, contenuBlocs, usage);
     TGrilleZoom& g = *grille;
+    const TReconstructionUnique une(g);
     ConfigurerGrilleSemaine(g, 26, 6, 8, nombre, kLignesVisiblesMaxGrilleZoom);
     g.SurGrilleMouseDown = [&g](TObject*, TMouseButton, TShiftState s, int, int, TCoordonneeGrille c) {
         g.SourisEnfonceeZoom(s);
@@ -414,12 +457,14 @@ void LibererGrilleSemaine(std::unique_ptr<TGrilleZoom>& grille) {
 }
 
 void AfficherSemaineGrille(TCustomGrilleZoom& grille, int32_t semaine, double date) {
+    const TReconstructionUnique une(grille);
     EtatGrilles().CoursChoisiProfesseur = 0;
     PlacerSurSemaine(grille, semaine, date);
     AffecterProfesseurJournees(grille);
 }
 
 void AfficherProfesseurGrille(TCustomGrilleZoom& grille, uint32_t professeur) {
+    const TReconstructionUnique une(grille);
     EtatGrilles().CoursChoisiProfesseur = 0;
     grille.ChangerProfesseurJournee(0, professeur);
     grille.ChangerProfesseur(professeur);
@@ -427,6 +472,7 @@ void AfficherProfesseurGrille(TCustomGrilleZoom& grille, uint32_t professeur) {
 }
 
 void AffecterProfesseurJournees(TCustomGrilleZoom& grille) {
+    const TReconstructionUnique une(grille);
     const uint32_t professeur = grille.Professeur();
     AffecterJournees(grille, [&](int32_t colonne, bool affiche) { grille.ChangerProfesseurJournee(colonne, affiche ? professeur : 0); });
 }
@@ -462,6 +508,7 @@ void CreerGrilleSemaineClasse(std::unique_ptr<TGrilleZoom>& grille, QWidget* par
     LibererGrilleSemaineClasse(grille);
     grille = std::make_unique<TGrilleZoom>(parent, contenuBlocs, usage);
     TGrilleZoom& g = *grille;
+    const TReconstructionUnique une(g);
     ConfigurerGrilleSemaine(g, 26, 6, 8, nombre, kLignesVisiblesMaxGrilleZoom);
     g.SurGrilleMouseDown = [&g](TObject*, TMouseButton, TShiftState s, int, int, TCoordonneeGrille) {
         g.SourisEnfonceeZoom(s);
@@ -477,12 +524,14 @@ void LibererGrilleSemaineClasse(std::unique_ptr<TGrilleZoom>& grille) {
 }
 
 void AfficherSemaineGrilleClasse(TCustomGrilleZoom& grille, int32_t semaine, double date) {
+    const TReconstructionUnique une(grille);
     EtatGrilles().CoursChoisi = 0;
     PlacerSurSemaine(grille, semaine, date);
     AffecterClasseJournees(grille);
 }
 
 void AfficherClasseGrille(TCustomGrilleZoom& grille, uint32_t classe) {
+    const TReconstructionUnique une(grille);
     EtatGrilles().CoursChoisi = 0;
     grille.ChangerClasseJournee(0, classe);
     grille.ChangerClasse(classe);
@@ -490,6 +539,7 @@ void AfficherClasseGrille(TCustomGrilleZoom& grille, uint32_t classe) {
 }
 
 void AffecterClasseJournees(TCustomGrilleZoom& grille) {
+    const TReconstructionUnique une(grille);
     const uint32_t classe = grille.Classe();
     AffecterJournees(grille, [&](int32_t colonne, bool affiche) { grille.ChangerClasseJournee(colonne, affiche ? classe : 0); });
 }
@@ -517,6 +567,7 @@ void GrilleZoomCreer(std::unique_ptr<TGrilleZoom>& grille, QWidget* parent, bool
                      int32_t nombre, UsageGrille usage) {
     GrilleZoomLiberer(grille);
     grille = std::make_unique<TGrilleZoom>(parent, uint8_t(0), usage);
+    const TReconstructionUnique une(*grille);
     ConfigurerGrilleSemaine(*grille, 22, 2, 4, nombre, compact ? 30 : kLignesVisiblesMaxGrilleZoom);
     GrilleZoomAllerSemaine(*grille, semaine, date);
     GrilleZoomDefinirEleve(*grille, eleve);
@@ -525,17 +576,20 @@ void GrilleZoomCreer(std::unique_ptr<TGrilleZoom>& grille, QWidget* parent, bool
 void GrilleZoomLiberer(std::unique_ptr<TGrilleZoom>& grille) { grille.reset(); }
 
 void GrilleZoomAllerSemaine(TCustomGrilleZoom& grille, int32_t semaine, double date) {
+    const TReconstructionUnique une(grille);
     PlacerSurSemaine(grille, semaine, date);
     GrilleZoomDefinirTitresSemaine(grille);
 }
 
 void GrilleZoomDefinirEleve(TCustomGrilleZoom& grille, uint32_t eleve) {
+    const TReconstructionUnique une(grille);
     grille.ChangerEleveJournee(0, eleve);
     grille.ChangerEleve(eleve);
     if (eleve != 0) GrilleZoomDefinirEleveJours(grille);
 }
 
 void GrilleZoomDefinirEleveJours(TCustomGrilleZoom& grille) {
+    const TReconstructionUnique une(grille);
     const uint32_t eleve = grille.Eleve();
     AffecterJournees(grille, [&](int32_t colonne, bool affiche) { grille.ChangerEleveJournee(colonne, affiche ? eleve : 0); });
 }
@@ -546,11 +600,7 @@ void GrilleZoomDefinirTitres(TCustomGrilleZoom& grille, const TypeDomaineHebdoma
         return;
     }
     std::vector<std::string> colonnes;
-    const int32_t premierNumero = PremierJourSemaineGrille();
-    for (int32_t decalage = ConvertirJourOuvreEnDecalage(grille.PremierJour() - 1); decalage <= 6; ++decalage) {
-        const int32_t numero = (premierNumero - 1 + decalage) % 7 + 1;
-        if (EstJourOuvre(ConvertirNumeroJourEnIndice(numero))) colonnes.emplace_back(Reglages().NomsCourtsJours[numero - 1]);
-    }
+    ParcourirJoursAffiches(grille.PremierJour(), [&](int32_t numero, int32_t) { colonnes.emplace_back(Reglages().NomsCourtsJours[numero - 1]); });
     grille.SetTitreColonnes(colonnes);
     grille.SetTitreLignes(TitresLignesGrilleZoom());
     grille.PanelCellules()->Invalidate();
@@ -559,6 +609,7 @@ void GrilleZoomDefinirTitres(TCustomGrilleZoom& grille, const TypeDomaineHebdoma
 void GrilleZoomDefinirTitresSemaine(TCustomGrilleZoom& grille) { grille.MettreAJourTitres(); }
 
 void GrilleZoomMarquerJoursFermes(TCustomGrilleZoom& grille, const TypeDomaineHebdomadaire& semaines, const std::vector<uint32_t>& eleves) {
+    const TReconstructionUnique une(grille);
     if (eleves.size() != 1 || semaines.EstVide()) {
         grille.ChangerEleve(0);
         return;

@@ -117,6 +117,11 @@ public:
     void Redimensionner(int32_t nombre);
     TSeparateurGrille TypeSeparateur(int32_t colonne, int32_t ligne) const;
 
+    // Between the two calls every column rebuilds once at most, at the second: a screen that sets
+    // the week, the first day and the resource at once builds its blocks once.
+    void DiffererReconstructions();
+    void ReprendreReconstructions();
+
     virtual void MasquerCadreSelection();
     virtual void DessinerCelluleZoom(vcl::TCanvas& c, const vcl::TRect& r, int32_t colonne, int32_t ligne) = 0;
     // The resource last given to every column (0 none).
@@ -127,7 +132,8 @@ public:
 protected:
     void ApresChangementColonnes() override;
     void ApresChangementLignes() override;
-    void ApresRedimensionnementGrille() override;
+    // The cells were measured again (a resize, a change of counts): the blocks follow them.
+    void ApresDimensionnement() override;
 
 private:
     uint8_t contenuBlocs_;

@@ -85,7 +85,7 @@ constexpr EntreeCatalogue kOrdre[] = {
     {69, ".RCP", 69, "course / teacher links"},
     {70, ".RCR", 70, "course / substitute-course links"},
     {71, ".ABR", 71, "meal absences"},
-    {72, ".SQG", 72, "timetable correspondence"},
+    {72, ".SQG", 72, "named hour sequences"},
     {73, ".SEQ", 73, "time sequences"},
     {74, ".COR", 74, "timetable-product correspondence"},
     {75, ".ORI", 75, "orientations"},

@@ -3,16 +3,18 @@
 #include "timetable/ModulesTimetable.h"
 
 #include "timetable/ElevesParCours.h"
+#include "timetable/ListeAbsencesProfesseurs.h"
 
 namespace tvl {
 
 namespace {
-// Each screen adds its module here as it comes.
-const Module kModulesTimetable[] = {
+constexpr Module kModulesTimetable[] = {
+    {"ListeAbsencesProfesseurs", InitialiserListeAbsencesProfesseurs, FinaliserListeAbsencesProfesseurs},
     {"ElevesParCours", InitialiserElevesParCours, FinaliserElevesParCours},
 };
 } // namespace
 
+// Each screen adds its module here as it comes.
 ListeModules ModulesTimetable() { return kModulesTimetable; }
 
 } // namespace tvl

@@ -3,12 +3,14 @@
 #include "tables/emploidutemps/MaintenanceCours.h"
 #include "tables/emploidutemps/TvlAnnulationCours.h"
 #include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
 #include "tables/emploidutemps/TvlOrdresAnnulationCours.h"
 #include "tables/emploidutemps/TvlOrdresCours.h"
 #include "tables/emploidutemps/TvlOrdresRelationCoursProfesseur.h"
 #include "tables/emploidutemps/TvlOrdresRelationCoursSubstitut.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/emploidutemps/TvlRelationCoursSubstitut.h"
+#include "tables/emploidutemps/TvlSequencesGrille.h"
 
 namespace tvl {
 
@@ -23,6 +25,8 @@ constexpr Module kModulesEmploiDuTemps[] = {
     {"OrdresRelationCoursSubstitut", InitialiserOrdresRelationCoursSubstitut, FinaliserOrdresRelationCoursSubstitut},
     {"OrdresAnnulationCours", InitialiserOrdresAnnulationCours, FinaliserOrdresAnnulationCours},
     {"MaintenanceCours", InitialiserMaintenanceCours, FinaliserMaintenanceCours},
+    {"SequencesGrille", InitialiserSequencesGrille, FinaliserSequencesGrille},
+    {"MotifsAbsenceProfesseur", InitialiserMotifsAbsenceProfesseur, FinaliserMotifsAbsenceProfesseur},
 };
 
 constexpr PasseChargement kPassesEmploiDuTemps[] = {

@@ -13,6 +13,7 @@
 #include "tables/CrochetsTables.h"
 #include "tables/EtatBase.h"
 #include "tables/OrdresTables.h"
+#include "tables/ShortString.h"
 #include "tables/emploidutemps/SemainesCours.h"
 
 namespace tvl {

@@ -21,6 +21,7 @@
 #include "controls/Ecran.h"
 #include "objectdb/Traduction.h"
 #include "tables/EssaiCours.h"
+#include "tables/emploidutemps/TvlSequencesGrille.h"
 
 namespace {
 
@@ -49,7 +50,9 @@ protected:
         LibererGrilleSemaine(grille);
         essai::EssaiEmploiDuTemps::TearDown();
     }
+    // The window is no control of ours: the grid is given its size.
     void Montrer() {
+        if (grille) grille->SetBounds(0, 0, fenetre.width(), fenetre.height());
         fenetre.show();
         QApplication::processEvents();
     }
@@ -124,6 +127,24 @@ TEST_F(GrilleZoom, LesCoursDesSemainesAEtBMontresEnsembleFontDesBlocsSepares) {
     EXPECT_EQ(BlocsDeColonne(*grille, 1), (std::vector<BlocVu>{{4, 2, {a, b}}}));
 }
 
+// The shape lies over its block's cells, inside them, and follows them when the grid is resized.
+TEST_F(GrilleZoom, LaFormeDUnBlocCouvreSesCellules) {
+    CreerGrilleSemaine(grille, &fenetre, 0, 0, e.martin, kSemaine2, 5);
+    Montrer();
+    const auto attendu = [&] {
+        const TRect a = grille->RectangleCellule({4, 0}), b = grille->RectangleCellule({4, 1});
+        return QRect(a.Left + 1, a.Top + 1, a.Width() - 2, b.Bottom - a.Top - 4);
+    };
+    TBlocShape* latin = grille->Journee(4)->Bloc(0)->Forme(); // Friday 8h-10h
+    EXPECT_EQ(latin->geometry(), attendu());
+    EXPECT_TRUE(latin->isVisible());
+    const QRect avant = latin->geometry();
+    grille->SetBounds(0, 0, 520, 300);
+    QApplication::processEvents();
+    EXPECT_NE(latin->geometry(), avant);
+    EXPECT_EQ(latin->geometry(), attendu());
+}
+
 TEST_F(GrilleZoom, LePremierJourAfficheRefuseCeQuiNeTientPas) {
     struct Cas {
         int32_t colonnes, demande, attendu;
@@ -171,6 +192,29 @@ TEST_F(GrilleZoom, DeuxPlacesParHeureLibellentUneLigneSurDeux) {
     ASSERT_EQ(titres.size(), 9u);
     for (size_t n = 0; n < titres.size(); ++n) EXPECT_EQ(titres[n].empty(), n % 2 == 1) << n << " " << titres[n];
     EXPECT_EQ(grille->CellulesParLigne(), 2);
+}
+
+// Three places an hour: the names fall in the middle of each hour, one sequence after the other in
+// their order; a sequence not shown on screen keeps its row empty and is not skipped over.
+TEST_F(GrilleZoom, LesSequencesNommentLeMilieuDeChaqueHeure) {
+    quinzaine.grille.PlacesParHeure = 3;
+    quinzaine.grille.PlacesParJour = 9;
+    quinzaine.grille.PremierePlaceApresMidi = 6;
+    ASSERT_TRUE(CreerSequenceGrille("M1", 1, 1));
+    ASSERT_TRUE(CreerSequenceGrille("M2", 0, 1));
+    ASSERT_TRUE(CreerSequenceGrille("M3", 1, 0));
+    essai::GardeCrochet<bool> affichage(AffichageSequencesGrille);
+    AffichageSequencesGrille = true;
+    CreerGrilleSemaine(grille, &fenetre, 0, 0, e.dupont, kSemaine2, 5);
+    EXPECT_EQ(grille->TitreLignes(), (std::vector<std::string>{"", "", "M1", "", "", "", "", "", "M3", ""}));
+    // two places an hour: on every other boundary, from the first hour's middle
+    quinzaine.grille.PlacesParHeure = 2;
+    quinzaine.grille.PlacesParJour = 6;
+    quinzaine.grille.PremierePlaceApresMidi = 4;
+    CreerGrilleSemaine(grille, &fenetre, 0, 0, e.dupont, kSemaine2, 5);
+    EXPECT_EQ(grille->TitreLignes(), (std::vector<std::string>{"", "M1", "", "", "", "M3", ""}));
+    Montrer();
+    test::SauverImage(&fenetre, "GrilleZoom-deux-places-par-heure-sequences");
 }
 
 TEST_F(GrilleZoom, LesHeuresPleinesRepartentApresLaPauseDeMidi) {
@@ -298,6 +342,16 @@ TEST_F(GrilleZoom, UnEleveVoitLesCoursDeSesClassesEtDeSesGroupes) {
     // with no pupil, no block anywhere
     GrilleZoomDefinirEleve(*grille, 0);
     for (int32_t i = 0; i < grille->NombreJournees(); ++i) EXPECT_EQ(grille->Journee(i)->NombreBlocs(), 0) << i;
+}
+
+// CLARA leaves 6A on Tuesday 6 October for 5B: each day of that week shows the class she is in
+// that day, never both.
+TEST_F(GrilleZoom, UnEleveQuiChangeDeClasseVoitChaqueJourSaClasseDuJour) {
+    GrilleZoomCreer(grille, &fenetre, false, 0, e.clara, 6, 5);
+    EXPECT_EQ(BlocsDeColonne(*grille, 0), (std::vector<BlocVu>{{1, 1, {e.lundiB}}}));
+    EXPECT_EQ(BlocsDeColonne(*grille, 1), (std::vector<BlocVu>{{5, 1, {e.mardi}}}));
+    EXPECT_EQ(BlocsDeColonne(*grille, 2), (std::vector<BlocVu>{{8, 1, {e.mercredi5}}}));
+    EXPECT_TRUE(BlocsDeColonne(*grille, 3).empty());
 }
 
 TEST_F(GrilleZoom, LaZoneDUnElevePourUnEnsembleDeSemaines) {

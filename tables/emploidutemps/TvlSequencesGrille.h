@@ -1,0 +1,55 @@
+#pragma once
+// The named hour sequences: short names (up to two characters) that the timetable product gives the
+// hours of its day, each shown or not on screen and in print. The week grids label their hour rows
+// with them, in ident order, while the display flag below is set.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tables/ShortString.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+struct SequenceGrille {
+    int32_t CleFichier;
+    uint32_t Ident; // also the order of the sequences
+    ShortString<2> Nom;
+    uint8_t Ecran;      // nonzero: shown in the grids on screen
+    uint8_t Impression; // nonzero: printed
+    uint8_t Reserve[3];
+};
+static_assert(sizeof(SequenceGrille) == 16 && offsetof(SequenceGrille, Nom) == 8 && offsetof(SequenceGrille, Ecran) == 11 &&
+              offsetof(SequenceGrille, Impression) == 12);
+
+constexpr uint32_t kTailleSequenceGrille = 12;
+constexpr uint32_t CM_CREER_SEQUENCEGRILLE = 0x80490100;
+
+// Program-wide, not per base: the grids show sequence names only while it is set. Only the
+// timetable import sets it (to the flag of the last row of the product's hour-labels file it read);
+// that import is not built yet, so nothing in the program sets it today.
+extern bool AffichageSequencesGrille;
+
+TUniteTable& UniteSequencesGrille();
+DescriptionTable DescriptionSequencesGrille();
+SequenceGrille& SequenceGrilleCourante();
+TVL_UNITE_DU_RECORD(SequenceGrille, UniteSequencesGrille)
+
+TVL_DECLARER_FAMILLE(SequencesGrille)
+uint32_t SequencesGrilleNombre();
+uint32_t SequencesGrilleTailleFichier();
+
+// The name cut to 2; the cursor on the new record. False, the counter put back, on a refusal.
+bool CreerSequenceGrille(const std::string& nom, uint8_t ecran, uint8_t impression);
+
+// Each sequence in ident order, made current, until the callback answers True. Cursor kept.
+using RappelSequenceGrille = bool (*)(void* donnees);
+bool ParcourirSequencesGrille(RappelSequenceGrille rappel, void* donnees);
+// The same walk read as values, for a grid that labels many rows at each paint.
+std::vector<SequenceGrille> SequencesGrilleDansLOrdre();
+
+void InitialiserSequencesGrille();
+void FinaliserSequencesGrille();
+
+} // namespace tvl
