@@ -45,7 +45,16 @@ struct ReponsesGrille {
     std::function<uint8_t(uint32_t place)> MarqueAppel = [](uint32_t) -> uint8_t { return 0; };
     std::function<bool(uint32_t place)> RetardSurGrille = [](uint32_t) { return false; };
     std::function<bool(uint32_t place)> ExclusionSurGrille = [](uint32_t) { return false; };
-    std::function<bool(uint32_t place)> PassageInfirmerieSurGrille = [](uint32_t) { return false; };
+    // An infirmary visit at the place, with its record (the mark spans the places of one visit).
+    std::function<bool(uint32_t place, uint32_t& visite)> PassageInfirmerieSurGrille = [](uint32_t, uint32_t&) { return false; };
+    // The shown pupil's exclusion from the course in the displayed week: its first place of the
+    // week and its length.
+    std::function<bool(uint32_t cours, int32_t& premiere, int32_t& longueur)> ExclusionDuCours =
+        [](uint32_t, int32_t&, int32_t&) { return false; };
+    // The shown pupil is exempted from the course's subject on its day of the displayed week.
+    std::function<bool(uint32_t cours)> DispenseDuCours = [](uint32_t) { return false; };
+    // The notebook's entry of the course for the displayed week is flagged, or the course is over.
+    std::function<bool(uint32_t cours)> SeanceCahierEchue = [](uint32_t) { return false; };
     // The host's colour of the place; false leaves the grid's own rule.
     std::function<bool(uint32_t place, vcl::TColor& couleur)> CouleurPlace = [](uint32_t, vcl::TColor&) { return false; };
     std::function<vcl::TColor()> CouleurExclusion = [] { return vcl::TColor(0x0033FF); };
