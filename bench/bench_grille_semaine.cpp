@@ -2,11 +2,12 @@
 // rebuild their blocks and the whole grid is painted offscreen into an image, beside a QTableView of
 // the same size whose model is filled with the same cell texts and painted the same way. The base
 // is a copy of the demonstration base whose first class gets a full week (one course an hour on
-// every open half-day, overlapping group courses on two mornings). Counters: milliseconds of one
+// every open half-day, two courses at once on two mornings), shared by two of its teachers. Counters: milliseconds of one
 // week change and paint, the same for the table view, and their ratio. Target: 30 ms a change.
 #include <benchmark/benchmark.h>
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QImage>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -36,7 +37,6 @@
 #include "tables/ModulesTables.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
-#include "tables/emploidutemps/TvlOrdresRelationCoursProfesseur.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/services/TvlMatieres.h"
@@ -68,7 +68,11 @@ void CompleterSemaineGS(BaseGS& b) {
         for (uint32_t p : ListerProfesseursDuCours(CoursNumeroCourant())) professeurs.push_back(p);
         return false;
     });
+    std::sort(professeurs.begin(), professeurs.end());
+    professeurs.erase(std::unique(professeurs.begin(), professeurs.end()), professeurs.end());
     if (b.classe == 0 || matieres.empty() || professeurs.empty()) return;
+    // two teachers share the added week, so the teacher measured has a full one too
+    professeurs.resize(std::min<size_t>(professeurs.size(), 2));
     b.professeur = professeurs.front();
     const int32_t parJour = PlacesParJourGrille(), jours = NombreJoursOuvres();
     const int32_t parHeure = std::max(1, GrilleCourante().PlacesParHeure);
@@ -91,13 +95,15 @@ void CompleterSemaineGS(BaseGS& b) {
         r.Duree = uint32_t(parHeure);
         r.Quinzaine = 2;
         r.Semaines = annee;
-        r.Salle.Affecter("S" + std::to_string(100 + n));
+        std::string salle = "S";
+        salle += std::to_string(100 + n);
+        r.Salle.Affecter(salle);
         if (!CoursCreer(r)) continue;
-        AjouterProfesseursAuCours({professeurs[n % professeurs.size()]});
+        CreerRelationCoursProfesseur(CoursNumeroCourant(), professeurs[n % professeurs.size()]);
         // a half-class course beside it on the first two mornings: blocks of two courses
         if (place % parJour < parHeure * 2 && place / parJour < 2) {
             r.Matiere = matieres[(n + 1) % matieres.size()];
-            if (CoursCreer(r)) AjouterProfesseursAuCours({professeurs[(n + 1) % professeurs.size()]});
+            if (CoursCreer(r)) CreerRelationCoursProfesseur(CoursNumeroCourant(), professeurs[(n + 1) % professeurs.size()]);
         }
         ++n;
     }
@@ -221,6 +227,8 @@ void ChangerSemaine(benchmark::State& etat, RessourceGS r) {
     etat.counters["ms_qtableview"] = table / double(tours);
     etat.counters["x_qtableview"] = table > 0 ? grille / table : 0;
     etat.counters["blocs"] = double(blocs) / double(tours);
+    etat.counters["cours_prof"] = double(CompterCoursProfesseur(b.professeur));
+    etat.counters["cours_classe"] = double(CoursDeLaClasse(b.classe).size());
 }
 
 void BM_SemaineEleve(benchmark::State& etat) { ChangerSemaine(etat, RessourceGS::Eleve); }

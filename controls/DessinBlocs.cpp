@@ -169,10 +169,10 @@ void DessinerPartiesVieScolaire(const ContexteDessinBloc& x, const TRect& r, int
         const uint32_t p = k.Place + uint32_t(i) - 1;
         TRect partie = Rect(r.Left, r.Top + (i - 1) * pas, r.Right, r.Top + i * pas);
         if (grilleAbsences && eleves > 1) {
+            uint32_t visite = 0;
             const bool melange = (mode == 0 && DonnerMotifCommunColonne(int32_t(p)) == kMotifGrilleMelange) ||
                                  (mode == 1 && DonnerMotifRetardCommunPlace(int32_t(p)) == kMotifGrilleMelange) ||
-                                 (mode == 2 && h.ExclusionSurGrille(p)) || (mode == 3 && h.PassageInfirmerieSurGrille(p, visiteDessinee));
-            visiteDessinee = 0;
+                                 (mode == 2 && h.ExclusionSurGrille(p)) || (mode == 3 && h.PassageInfirmerieSurGrille(p, visite));
             if (melange) {
                 c.Pen.Width = 1;
                 HachurerRectangle(c, r, 4, clRed, CouleurTexteContrastee(clRed));
@@ -205,7 +205,8 @@ void DessinerPartiesVieScolaire(const ContexteDessinBloc& x, const TRect& r, int
             texte.Right -= kRetraitTexteMarque;
         }
         if (h.RetardSurGrille(p)) {
-            const bool hachurer = !(grilleAbsences && mode == 1) && grilleAbsences;
+            // the absence grid hatches the strip, unless lateness is what it enters
+            const bool hachurer = grilleAbsences && mode != 1;
             DessinerRetardCellule(c, partie, hachurer, couleur, &x.grille, jour, place);
         } else {
             std::string t;

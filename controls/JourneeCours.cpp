@@ -9,9 +9,11 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/GrilleAbsences.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 
 namespace tvl {
 
@@ -139,8 +141,13 @@ void TVyxJourneeCours::Reconstruire() {
     DomaineDonnerDates(une, debut, fin);
     const ActionCours inscrire = [this] { return InscrireCours(); };
     if (eleve_ != 0) {
-        for (uint32_t classe : ClassesDeLEleveEntreDates(eleve_, debut, fin)) ParcourirCoursDeClasseEnSemaine(classe, eleve_, semaine, inscrire);
-        for (uint32_t groupe : GroupesDeLEleveEntreDates(eleve_, debut, fin)) ParcourirCoursDeGroupeEnSemaine(groupe, eleve_, semaine, inscrire);
+        // the memberships of the column's own days: a pupil who changes class during the week has
+        // the old class's courses before the change and the new one's after
+        const double semaineDebut = OrigineGrille() + 7.0 * (semaine - 1);
+        const double jourDebut = semaineDebut + ConvertirJourOuvreEnDecalage(premierePlace_ / placesParJour_);
+        const double jourFin = semaineDebut + ConvertirJourOuvreEnDecalage((premierePlace_ + NombreCellules() - 1) / placesParJour_);
+        for (uint32_t classe : ClassesDeLEleveEntreDates(eleve_, jourDebut, jourFin)) ParcourirCoursDeClasseEnSemaine(classe, eleve_, semaine, inscrire);
+        for (uint32_t groupe : GroupesDeLEleveEntreDates(eleve_, jourDebut, jourFin)) ParcourirCoursDeGroupeEnSemaine(groupe, eleve_, semaine, inscrire);
     } else if (professeur_ != 0) {
         ParcourirCoursProfesseur(professeur_, inscrire);
     } else {

@@ -35,6 +35,15 @@ private:
     bool transparent_;
 };
 
+// A 1-pixel solid pen and a solid brush, for the glyphs.
+void PreparerGlyphe(TCanvas& c, TColor stylo, TColor brosse) {
+    c.Pen.Color = stylo;
+    c.Pen.Width = 1;
+    c.Pen.Style = TPenStyle::psSolid;
+    c.Brush.Style = TBrushStyle::bsSolid;
+    c.Brush.Color = brosse;
+}
+
 void TraitEpais(TCanvas& c, int x1, int y1, int x2, int y2, TColor couleur, int epaisseur) {
     c.Pen.Color = couleur;
     c.Pen.Width = epaisseur;
@@ -45,10 +54,7 @@ void TraitEpais(TCanvas& c, int x1, int y1, int x2, int y2, TColor couleur, int 
 
 // A no-entry sign: a disc of the colour with a white bar across.
 void IconeExclusion(TCanvas& c, int x, int y, TColor couleur) {
-    c.Brush.Style = TBrushStyle::bsSolid;
-    c.Brush.Color = couleur;
-    c.Pen.Color = clBlack;
-    c.Pen.Width = 1;
+    PreparerGlyphe(c, clBlack, couleur);
     c.Ellipse(Bounds(x, y, 11, 11));
     c.Brush.Color = clWhite;
     c.FillRect(Bounds(x + 2, y + 4, 7, 3));
@@ -207,9 +213,7 @@ TColor CouleurTexteDispense(TColor fond) {
 
 void DessinerIconePlusieursProfesseurs(TCanvas& c, int x, int y) {
     GardeCanvasMarques garde(c);
-    c.Pen.Color = clBlack;
-    c.Pen.Width = 1;
-    c.Brush.Style = TBrushStyle::bsSolid;
+    PreparerGlyphe(c, clBlack, clWhite);
     for (int i = 0; i < 2; ++i) {
         const int dx = x + i * 5;
         c.Brush.Color = i == 0 ? clWhite : clYellow;
@@ -220,10 +224,7 @@ void DessinerIconePlusieursProfesseurs(TCanvas& c, int x, int y) {
 
 void DessinerIconeCahier(TCanvas& c, int x, int y) {
     GardeCanvasMarques garde(c);
-    c.Pen.Color = clBlack;
-    c.Pen.Width = 1;
-    c.Brush.Style = TBrushStyle::bsSolid;
-    c.Brush.Color = clWhite;
+    PreparerGlyphe(c, clBlack, clWhite);
     c.Rectangle(Bounds(x, y, 12, 10));
     c.Brush.Color = clNavy;
     c.FillRect(Bounds(x, y, 3, 10));
@@ -235,10 +236,7 @@ void DessinerIconeCahier(TCanvas& c, int x, int y) {
 
 void DessinerIconeInfo(TCanvas& c, int x, int y) {
     GardeCanvasMarques garde(c);
-    c.Pen.Color = clNavy;
-    c.Pen.Width = 1;
-    c.Brush.Style = TBrushStyle::bsSolid;
-    c.Brush.Color = clNavy;
+    PreparerGlyphe(c, clNavy, clNavy);
     c.Ellipse(Bounds(x + 1, y, 10, 10));
     c.Brush.Color = clWhite;
     c.FillRect(Bounds(x + 5, y + 2, 2, 2));

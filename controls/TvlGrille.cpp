@@ -162,6 +162,24 @@ int32_t NombreSemaines(const TypeDomaineHebdomadaire& semaines) {
     return nombre;
 }
 
+// The open days from the first shown day to the week's end: weekday number (1 Sunday) and offset
+// from the first weekday.
+void ParcourirJoursAffiches(int32_t premierJour, const std::function<void(int32_t numero, int32_t decalage)>& f) {
+    const int32_t premierNumero = PremierJourSemaineGrille();
+    for (int32_t decalage = ConvertirJourOuvreEnDecalage(premierJour - 1); decalage <= 6; ++decalage) {
+        const int32_t numero = (premierNumero - 1 + decalage) % 7 + 1;
+        if (EstJourOuvre(ConvertirNumeroJourEnIndice(numero))) f(numero, decalage);
+    }
+}
+
+// A column shows the resource; given the one it shows, it is rebuilt all the same.
+void DonnerRessource(TVyxJourneeCours* j, uint32_t valeur, uint32_t (TVyxJourneeCours::*lire)() const,
+                     void (TVyxJourneeCours::*changer)(uint32_t)) {
+    if (!j) return;
+    if ((j->*lire)() == valeur) j->Reconstruire();
+    else (j->*changer)(valeur);
+}
+
 std::string TitreDate(double date) {
     if (EstJourFerie(date)) return TraduireCle("TvlGrilleZoomFerie");
     return FormaterDateHeure("dd/mm", date);
@@ -270,10 +288,7 @@ void TCustomGrilleZoom::ChangerEleve(uint32_t eleve) {
 }
 
 void TCustomGrilleZoom::ChangerEleveJournee(int32_t i, uint32_t eleve) {
-    TVyxJourneeCours* j = Journee(i);
-    if (!j) return;
-    if (j->Eleve() == eleve) ReconstruireJournee(i);
-    else j->ChangerEleve(eleve);
+    DonnerRessource(Journee(i), eleve, &TVyxJourneeCours::Eleve, &TVyxJourneeCours::ChangerEleve);
 }
 
 void TCustomGrilleZoom::ChangerProfesseur(uint32_t professeur) {
@@ -282,10 +297,7 @@ void TCustomGrilleZoom::ChangerProfesseur(uint32_t professeur) {
 }
 
 void TCustomGrilleZoom::ChangerProfesseurJournee(int32_t i, uint32_t professeur) {
-    TVyxJourneeCours* j = Journee(i);
-    if (!j) return;
-    if (j->Professeur() == professeur) ReconstruireJournee(i);
-    else j->ChangerProfesseur(professeur);
+    DonnerRessource(Journee(i), professeur, &TVyxJourneeCours::Professeur, &TVyxJourneeCours::ChangerProfesseur);
 }
 
 void TCustomGrilleZoom::ChangerClasse(uint32_t classe) {
@@ -294,10 +306,7 @@ void TCustomGrilleZoom::ChangerClasse(uint32_t classe) {
 }
 
 void TCustomGrilleZoom::ChangerClasseJournee(int32_t i, uint32_t classe) {
-    TVyxJourneeCours* j = Journee(i);
-    if (!j) return;
-    if (j->Classe() == classe) ReconstruireJournee(i);
-    else j->ChangerClasse(classe);
+    DonnerRessource(Journee(i), classe, &TVyxJourneeCours::Classe, &TVyxJourneeCours::ChangerClasse);
 }
 
 void TCustomGrilleZoom::ReconstruireJournee(int32_t i) {
@@ -318,12 +327,7 @@ void TCustomGrilleZoom::RafraichirCours(const std::vector<uint32_t>& cours) {
 void TCustomGrilleZoom::MettreAJourTitres() {
     const EtatGrillesZoom& e = EtatGrilles();
     std::vector<std::string> colonnes;
-    const int32_t premierNumero = PremierJourSemaineGrille();
-    for (int32_t decalage = ConvertirJourOuvreEnDecalage(premierJour_ - 1); decalage <= 6; ++decalage) {
-        const int32_t numero = (premierNumero - 1 + decalage) % 7 + 1;
-        if (!EstJourOuvre(ConvertirNumeroJourEnIndice(numero))) continue;
-        colonnes.push_back(TitreDate(OrigineGrille() + 7.0 * (e.Semaine - 1) + decalage));
-    }
+    ParcourirJoursAffiches(premierJour_, [&](int32_t, int32_t decalage) { colonnes.push_back(TitreDate(PremiereDateDeSemaine(e.Semaine) + decalage)); });
     SetTitreColonnes(colonnes);
     SetTitreLignes(TitresLignesGrilleZoom());
     PanelCellules()->Invalidate();
@@ -596,11 +600,7 @@ void GrilleZoomDefinirTitres(TCustomGrilleZoom& grille, const TypeDomaineHebdoma
         return;
     }
     std::vector<std::string> colonnes;
-    const int32_t premierNumero = PremierJourSemaineGrille();
-    for (int32_t decalage = ConvertirJourOuvreEnDecalage(grille.PremierJour() - 1); decalage <= 6; ++decalage) {
-        const int32_t numero = (premierNumero - 1 + decalage) % 7 + 1;
-        if (EstJourOuvre(ConvertirNumeroJourEnIndice(numero))) colonnes.emplace_back(Reglages().NomsCourtsJours[numero - 1]);
-    }
+    ParcourirJoursAffiches(grille.PremierJour(), [&](int32_t numero, int32_t) { colonnes.emplace_back(Reglages().NomsCourtsJours[numero - 1]); });
     grille.SetTitreColonnes(colonnes);
     grille.SetTitreLignes(TitresLignesGrilleZoom());
     grille.PanelCellules()->Invalidate();

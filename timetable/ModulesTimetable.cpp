@@ -2,6 +2,7 @@
 // the teachers' absences and their statistics. Each registers with the screen that hosts it.
 #include "timetable/ModulesTimetable.h"
 
+#include "timetable/ElevesParCours.h"
 #include "timetable/EmploiDuTempsClasse.h"
 #include "timetable/EmploiDuTempsEleve.h"
 #include "timetable/ListeAbsencesProfesseurs.h"
@@ -14,6 +15,7 @@ constexpr Module kModulesTimetable[] = {
     {"EmploiDuTempsEleve", InitialiserEmploiDuTempsEleve, FinaliserEmploiDuTempsEleve},
     {"EmploiDuTempsClasse", InitialiserEmploiDuTempsClasse, FinaliserEmploiDuTempsClasse},
     {"ListeAbsencesProfesseurs", InitialiserListeAbsencesProfesseurs, FinaliserListeAbsencesProfesseurs},
+    {"ElevesParCours", InitialiserElevesParCours, FinaliserElevesParCours},
 };
 } // namespace
 
@@ -22,6 +24,7 @@ ListeModules ModulesTimetable() { return kModulesTimetable; }
 void ReinitialiserSemainesEmploiDuTemps() {
     ReinitialiserSemaineEmploiDuTempsEleve();
     ReinitialiserSemaineEmploiDuTempsClasse();
+    ReinitialiserSemaineListeElevesParCours();
 }
 
 } // namespace tvl

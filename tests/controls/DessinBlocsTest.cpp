@@ -276,4 +276,56 @@ TEST_F(DessinBlocs, MarquesDeRetardEtDInfirmerieDUnEleve) {
     EXPECT_EQ(Compter(img, QRect(j.left(), j.top(), j.width() / 2, j.height()), infirmerie), 0);
 }
 
+// The pupil's day window: an exclusion from Tuesday's maths, a sanction that begins on Thursday
+// morning and an exemption from Thursday's maths, all answered by the host.
+TEST_F(DessinBlocs, ExclusionSanctionEtDispenseDansLaJourneeDUnEleve) {
+    GrilleZoomCreer(grille, &fenetre, false, 0, e.alice, 2, 5, UsageGrille::JourEleve);
+    const uint32_t mardi = e.mardi, jeudi = e.jeudi;
+    grille->Reponses.ExclusionDuCours = [mardi](uint32_t cours, int32_t& premiere, int32_t& longueur) {
+        premiere = 5;
+        longueur = 1;
+        return cours == mardi;
+    };
+    grille->Reponses.MarqueAppel = [](uint32_t place) -> uint8_t { return place >= 12 && place < 14 ? 1 : 0; };
+    grille->Reponses.DispenseDuCours = [jeudi](uint32_t cours) { return cours == jeudi; };
+    Montrer();
+    TBloc* b = BlocDuCours(1, e.mardi);
+    TBloc* j = BlocDuCours(3, e.jeudi);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->Forme()->Genre(), kBlocJourEleve);
+    const QImage img = Image("journee-eleve-exclusion-sanction-dispense");
+    const QRect m = Sur(b), t = Sur(j);
+    auto exclusion = [](QColor c) { return c == vcl::ToQColor(kCouleurTraitExclusion); };
+    EXPECT_GT(Compter(img, QRect(m.left(), m.top(), 14, 14), exclusion), 20);
+    EXPECT_EQ(Compter(img, t, exclusion), 0);
+    // the sanction's red line down the middle of Thursday's course, its triangle at the top
+    auto rouge = [](QColor c) { return c == QColor(Qt::red); };
+    EXPECT_GT(Compter(img, QRect(t.center().x() - 1, t.top() + 20, 3, t.height() - 30), rouge), t.height() - 32);
+    EXPECT_GT(Compter(img, QRect(t.center().x() - 12, t.top(), 8, 6), rouge), 10);
+    EXPECT_EQ(Compter(img, m, rouge), 0);
+    // the exemption's slanted text, white over the colourless grey, rises from the middle's left
+    auto blanc = [](QColor c) { return c.lightness() > 230; };
+    EXPECT_GT(Compter(img, QRect(t.left() + 3, t.top() + 3, t.center().x() - t.left() - 6, t.height() / 2), blanc), 10);
+    EXPECT_EQ(Compter(img, QRect(m.left() + 14, m.top() + 3, m.width() - 17, m.height() - 6), blanc), 0);  // past the icon
+}
+
+// With several pupils shown, a place where they differ for the mark being entered hatches the whole
+// course in red instead of painting it.
+TEST_F(DessinBlocs, PlusieursElevesQuiDifferentHachurentLeCoursEnRouge) {
+    GrilleZoomCreer(grille, &fenetre, false, 0, e.alice, 2, 5, UsageGrille::GrilleAbsences);
+    grille->Reponses.NombreElevesAffiches = [] { return int32_t(2); };
+    grille->Reponses.ModeSaisie = [] { return uint8_t(2); };  // exclusions
+    grille->Reponses.ExclusionSurGrille = [](uint32_t place) { return place == 5; };
+    Montrer();
+    TBloc* mardi = BlocDuCours(1, e.mardi);
+    TBloc* jeudi = BlocDuCours(3, e.jeudi);
+    ASSERT_NE(mardi, nullptr);
+    ASSERT_NE(jeudi, nullptr);
+    const QImage img = Image("grille-absences-deux-eleves-exclusion-melangee");
+    auto rouge = [](QColor c) { return c == QColor(Qt::red); };
+    EXPECT_GT(Compter(img, Sur(mardi), rouge), 100);
+    EXPECT_EQ(Compter(img, Sur(jeudi), rouge), 0);
+}
+
 } // namespace

@@ -344,6 +344,16 @@ TEST_F(GrilleZoom, UnEleveVoitLesCoursDeSesClassesEtDeSesGroupes) {
     for (int32_t i = 0; i < grille->NombreJournees(); ++i) EXPECT_EQ(grille->Journee(i)->NombreBlocs(), 0) << i;
 }
 
+// CLARA leaves 6A on Tuesday 6 October for 5B: each day of that week shows the class she is in
+// that day, never both.
+TEST_F(GrilleZoom, UnEleveQuiChangeDeClasseVoitChaqueJourSaClasseDuJour) {
+    GrilleZoomCreer(grille, &fenetre, false, 0, e.clara, 6, 5);
+    EXPECT_EQ(BlocsDeColonne(*grille, 0), (std::vector<BlocVu>{{1, 1, {e.lundiB}}}));
+    EXPECT_EQ(BlocsDeColonne(*grille, 1), (std::vector<BlocVu>{{5, 1, {e.mardi}}}));
+    EXPECT_EQ(BlocsDeColonne(*grille, 2), (std::vector<BlocVu>{{8, 1, {e.mercredi5}}}));
+    EXPECT_TRUE(BlocsDeColonne(*grille, 3).empty());
+}
+
 TEST_F(GrilleZoom, LaZoneDUnElevePourUnEnsembleDeSemaines) {
     GrilleZoomCreer(grille, &fenetre, false, 0, e.alice, kSemaine2, 5, UsageGrille::GrilleAbsences);
     // several weeks: short weekday names; the pupil on every day
