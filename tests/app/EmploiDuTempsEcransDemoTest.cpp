@@ -88,7 +88,13 @@ public:
     }
     void Quitter(TFicheAffichageInfosEleve* fiche) {
         // the pupil file reopens on the tab it was left on: the identity, as the next test expects
-        if (fiche->OngletVisible(kFicheIdentite)) CliquerOnglet(fiche, kFicheIdentite);
+        if (fiche && fiche->OngletVisible(kFicheIdentite)) CliquerOnglet(fiche, kFicheIdentite);
+        // the group's list again, which takes the pupils' files or the information page away (a
+        // teacher may not leave for the subjects' page)
+        if (FicheDonneeGroupe()) {
+            QTest::mouseClick(FicheDonneeGroupe()->Boutons[kVueListeGroupe], Qt::LeftButton);
+            essai_coquille::TournerJusquAOisivete();
+        }
         SelectionnerOnglet(kOngletDonnees, 0, true);
         essai_coquille::TournerJusquAOisivete();
     }
@@ -117,8 +123,7 @@ TEST_F(EmploiDuTempsEcransDemo, LOngletDeLaFicheEleveSelonLUtilisateur) {
         if (!c.Onglet) {
             // the information page instead of the tabbed file: no timetable to reach
             EXPECT_TRUE(fiche == nullptr || !fiche->OngletVisible(kFicheEmploiDuTemps));
-            SelectionnerOnglet(kOngletDonnees, 0, true);
-            essai_coquille::TournerJusquAOisivete();
+            Quitter(fiche);
             continue;
         }
         ASSERT_NE(fiche, nullptr);
