@@ -84,52 +84,18 @@ uint32_t ClasseUniqueEmploiDuTemps() {
 
 // ---------------------------------------------------------------- the form
 
-TFicheAffEmploiDuTpsClasse::TFicheAffEmploiDuTpsClasse(QWidget* owner) : vcl::TForm(owner) {
-    setObjectName("FicheAffEmploiDuTpsClasse");
-    SetCaption("Emploi du Temps");
-    SetBorderStyle(vcl::TFormBorderStyle::bsNone);
-    PanelFond = vcl::Child<TVyxPanel>(this, "PanelFond");
-    PanelFond->SetBevelOuter(TBevelCut::bvNone);
-    PanelFond->SetAlign(vcl::TAlign::alClient);
+TFicheAffEmploiDuTpsClasse::TFicheAffEmploiDuTpsClasse(QWidget* owner) : TFicheAffEmploiDuTps(owner, "FicheAffEmploiDuTpsClasse") {
     // after the size is applied: the parts are cut from it
     PanelFond->OnPostResize = [this](vcl::TObject*) { PanelFondPreResize(); };
-    PanelFondGrille = vcl::Child<TVyxPanel>(PanelFond, "PanelFondGrille");
-    PanelFondGrille->SetBorderWidth(3);
-    PanelFondGrille->Font().SetName("Arial");
-    PanelFondGrille->Font().SetSize(8);
+    PanelFondGrille->SetAlign(vcl::TAlign::alNone);
     PanelFondGrille->OnPostResize = [this](vcl::TObject*) { PanelFondGrillePreResize(); };
-    PanelTitreGrille = vcl::Child<TVyxPanel>(PanelFondGrille, "PanelTitreGrille");
-    PanelTitreGrille->SetBorderWidth(3);
-    PanelTitreGrille->Font().SetName("Arial");
-    PanelTitreGrille->Font().SetStyle(vcl::fsBold);
-    PanelTitreGrille->SetBounds(0, 0, 200, 25);
-    PanelTitreGrille->SetAlign(vcl::TAlign::alTop);
-    LabelTitreGrille = vcl::Child<vcl::TLabel>(PanelTitreGrille, "LabelTitreGrille");
-    LabelTitreGrille->SetAutoSize(false);
-    LabelTitreGrille->Transparent = false;
     LabelTitreGrille->Alignment = vcl::TAlignment::taCenter;
-    LabelTitreGrille->SetColor(vcl::clWhite);
-    LabelTitreGrille->Font().SetName("Arial");
-    LabelTitreGrille->Font().SetStyle(vcl::fsBold);
-    LabelTitreGrille->SetAlign(vcl::TAlign::alClient);
-    PanelGrille = vcl::Child<TVyxPanel>(PanelFondGrille, "PanelGrille");
-    PanelGrille->SetBorderStyle(vcl::TBorderStyle::bsSingle);
-    PanelGrille->SetAlign(vcl::TAlign::alClient);
-    PanelGrille->OnPreResize = [this](vcl::TObject*) { PanelGrillePreResize(); };
-    ObjetDomaine = vcl::Child<TObjetDomaine>(PanelGrille, "ObjetDomaine");
-    ObjetDomaine->SetBounds(0, 0, 200, 36);
-    ObjetDomaine->SetAlign(vcl::TAlign::alTop);
-    ConfigurerChoixSemainesEmploiDuTemps(ObjetDomaine, [this] { ObjetDomaineSurPostModificationDomaine(); });
-    PanelGrilleVyx = vcl::Child<TVyxPanel>(PanelGrille, "PanelGrilleVyx");
-    PanelGrilleVyx->SetAlign(vcl::TAlign::alClient);
     PanelListe = vcl::Child<TVyxPanel>(PanelFond, "PanelListe");
     PanelListe->SetBevelOuter(TBevelCut::bvNone);
     FormCreate();
 }
 
 TFicheAffEmploiDuTpsClasse::~TFicheAffEmploiDuTpsClasse() { LibererGrille(); }
-
-void TFicheAffEmploiDuTpsClasse::PanelGrillePreResize() { ObjetDomaine->SetHeight(36); }
 
 void TFicheAffEmploiDuTpsClasse::PanelFondPreResize() {
     const int w = PanelFond->Width(), h = PanelFond->Height();

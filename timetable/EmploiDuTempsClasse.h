@@ -12,29 +12,22 @@
 #include "controls/VclPanel.h"
 #include "foundation/Domaine.h"
 #include "platform/vcl/Forms.h"
+#include "timetable/EmploiDuTempsEleve.h"
 
 namespace tvl {
 
 class TGrilleZoom;
 
-class TFicheAffEmploiDuTpsClasse : public vcl::TForm {
+class TFicheAffEmploiDuTpsClasse : public TFicheAffEmploiDuTps {
 public:
     explicit TFicheAffEmploiDuTpsClasse(QWidget* owner = nullptr);
     ~TFicheAffEmploiDuTpsClasse() override;
 
-    TVyxPanel* PanelFond;
-    TVyxPanel* PanelFondGrille;
-    TVyxPanel* PanelTitreGrille;
-    vcl::TLabel* LabelTitreGrille;
-    TVyxPanel* PanelGrille;
-    TObjetDomaine* ObjetDomaine;
-    TVyxPanel* PanelGrilleVyx;
     TVyxPanel* PanelListe;
     std::unique_ptr<TGrilleZoom> GrilleVyxClasse;
 
     void FormCreate();
-    void ObjetDomaineSurPostModificationDomaine();
-    void PanelGrillePreResize();
+    void ObjetDomaineSurPostModificationDomaine() override;
     void PanelFondPreResize();
     void PanelFondGrillePreResize();
     void CreerGrille();

@@ -133,8 +133,8 @@ TypeDomaineHebdomadaire SemainesPossiblesEleve() {
 
 // ---------------------------------------------------------------- the form
 
-TFicheAffEmploiDuTpsEleve::TFicheAffEmploiDuTpsEleve(QWidget* owner) : vcl::TForm(owner) {
-    setObjectName("FicheAffEmploiDuTpsEleve");
+TFicheAffEmploiDuTps::TFicheAffEmploiDuTps(QWidget* owner, const char* nom) : vcl::TForm(owner) {
+    setObjectName(nom);
     SetCaption("Emploi du Temps");
     SetBorderStyle(vcl::TFormBorderStyle::bsNone);
     PanelFond = vcl::Child<TVyxPanel>(this, "PanelFond");
@@ -168,12 +168,15 @@ TFicheAffEmploiDuTpsEleve::TFicheAffEmploiDuTpsEleve(QWidget* owner) : vcl::TFor
     ConfigurerChoixSemainesEmploiDuTemps(ObjetDomaine, [this] { ObjetDomaineSurPostModificationDomaine(); });
     PanelGrilleVyx = vcl::Child<TVyxPanel>(PanelGrille, "PanelGrilleVyx");
     PanelGrilleVyx->SetAlign(vcl::TAlign::alClient);
+}
+
+void TFicheAffEmploiDuTps::PanelGrillePreResize() { ObjetDomaine->SetHeight(36); }
+
+TFicheAffEmploiDuTpsEleve::TFicheAffEmploiDuTpsEleve(QWidget* owner) : TFicheAffEmploiDuTps(owner, "FicheAffEmploiDuTpsEleve") {
     FormCreate();
 }
 
 TFicheAffEmploiDuTpsEleve::~TFicheAffEmploiDuTpsEleve() { LibererGrille(); }
-
-void TFicheAffEmploiDuTpsEleve::PanelGrillePreResize() { ObjetDomaine->SetHeight(36); }
 
 namespace {
 

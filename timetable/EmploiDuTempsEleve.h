@@ -45,12 +45,11 @@ void DessinerCelluleEmploiDuTemps(vcl::TCanvas& c, const vcl::TRect& r, int32_t 
 // The grid's own cell painting, then the screen's closed cells and midday line.
 void InstallerDessinEmploiDuTemps(TGrilleZoom& grille);
 
-// ---- The pupil's screen
-
-class TFicheAffEmploiDuTpsEleve : public vcl::TForm {
+// The form of both screens: the title over the week chooser and the grid, in the panel lent to the
+// host.
+class TFicheAffEmploiDuTps : public vcl::TForm {
 public:
-    explicit TFicheAffEmploiDuTpsEleve(QWidget* owner = nullptr);
-    ~TFicheAffEmploiDuTpsEleve() override;
+    TFicheAffEmploiDuTps(QWidget* owner, const char* nom);
 
     TVyxPanel* PanelFond;
     TVyxPanel* PanelFondGrille;
@@ -59,11 +58,24 @@ public:
     TVyxPanel* PanelGrille;
     TObjetDomaine* ObjetDomaine;
     TVyxPanel* PanelGrilleVyx;
+
+    // The week chooser's height back to 36.
+    void PanelGrillePreResize();
+    // Another week picked in the chooser.
+    virtual void ObjetDomaineSurPostModificationDomaine() = 0;
+};
+
+// ---- The pupil's screen
+
+class TFicheAffEmploiDuTpsEleve : public TFicheAffEmploiDuTps {
+public:
+    explicit TFicheAffEmploiDuTpsEleve(QWidget* owner = nullptr);
+    ~TFicheAffEmploiDuTpsEleve() override;
+
     std::unique_ptr<TGrilleZoom> GrilleVyxEleve;
 
     void FormCreate();
-    void ObjetDomaineSurPostModificationDomaine();
-    void PanelGrillePreResize();
+    void ObjetDomaineSurPostModificationDomaine() override;
     void CreerGrille();
     void LibererGrille();
 };
