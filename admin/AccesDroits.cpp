@@ -138,6 +138,10 @@ bool AutorisePublipostageProfesseurs() { return Modif() && SansProf() && R(Droit
 bool AutoriseEnvoiSMSProfesseurs() { return Modif() && SansProf() && R(Droit::SBEnvoiSMSProfesseurDivers); }
 bool AutoriseAccesAbsencesProfesseurs() { return SansProf() && R(Droit::SBAccesAbsenceProfesseur); }
 bool AutoriseAccesEmploiDuTempsProfesseurs() { return SansProf() && R(Droit::SBAccesEmploiDuTempsProfesseur); }
+bool AutoriseAccesEmploiDuTempsEleve() {
+    const bool fiche = ProfNomme() ? PW(AutorisationProfConsulterFichesEleves) : AutoriseAccesFicheEleve();
+    return fiche && CompterCours() > 0;
+}
 bool AutoriseAccesListePersonnel() { return SansProf() && !Consult() && R(Droit::SBAccesListePersonnel); }
 bool AutoriseModifListePersonnel() { return Modif() && SansProf() && R(Droit::SBModifListePersonnel); }
 bool AutorisePublipostagePersonnel() { return Modif() && SansProf() && R(Droit::SBPublipostagePersonnelDivers); }

@@ -85,6 +85,9 @@ bool AutorisePublipostageProfesseurs();
 bool AutoriseEnvoiSMSProfesseurs();
 bool AutoriseAccesAbsencesProfesseurs();
 bool AutoriseAccesEmploiDuTempsProfesseurs();
+// L'emploi du temps d'un élève : l'accès à sa fiche (pour un professeur nommé, l'autorisation de
+// consulter les fiches des élèves) dans une base qui tient des cours.
+bool AutoriseAccesEmploiDuTempsEleve();
 bool AutoriseAccesListePersonnel();
 bool AutoriseModifListePersonnel();
 bool AutorisePublipostagePersonnel();

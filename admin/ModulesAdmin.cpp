@@ -88,6 +88,7 @@ void InitialiserDroits() {
     e.AutoriseModifFicheProfesseur = AutoriseModifFicheProfesseur;
     e.AutoriseAccesAbsenceProfesseur = AutoriseAccesAbsencesProfesseurs;
     e.AutoriseAccesEmploiDuTempsProfesseur = AutoriseAccesEmploiDuTempsProfesseurs;
+    e.AutoriseAccesEmploiDuTempsEleve = AutoriseAccesEmploiDuTempsEleve;
     e.AutoriseAccesCahierDeTexte = AutoriseAccesCahierDeTexte;
     e.AutoriseAccesService = AutoriseAccesService;
     e.AutoriseEditionSimulations = AutoriseCreationSimulation;

@@ -142,6 +142,28 @@ void EditerDateNaissanceEleve(TVyxCustomList* liste, int col, int row, TypeTouch
     continuer = !QuitteEditionsPanelEleves();
 }
 
+void AffecterElevesChoisis(const std::vector<uint32_t>& choisis, bool groupe, uint32_t ressource, double debut, double fin,
+                           bool& dernier) {
+    LongSet directs{};
+    LongSetInitialiser(directs);
+    for (uint32_t eleve : choisis) {
+        TPositionSauvee garde(UniteEleves().Table());
+        if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) continue;
+        if (groupe) {
+            dernier = ressource != 0 && TFicheChangementGroupe::AjouterEleveAuGroupe(ressource);
+            continue;
+        }
+        if (EleveCompterClasses(debut, fin) > 0 && NotesEcrans.ANotes(eleve, debut, fin)) {
+            dernier = ressource != 0 && TFicheChangementClasse::ChangerEleveDeClasse(ressource);
+        } else {
+            LongSetAjouter(eleve, directs);
+            dernier = false;
+        }
+    }
+    if (directs.Nombre > 0 && ressource != 0) AffecterClasseElevesDuTableau(directs, ressource, debut, fin);
+    LongSetLiberer(directs);
+}
+
 void AjouterElevesAuPanel(TVyxCustomList* liste, int, int, TypeToucheDeValidation& touche, bool& continuer) {
     const bool groupes = GenreRessourceCoquille() != kPanneauClasses;
     const uint32_t premiere = PremiereSelection();
@@ -157,27 +179,9 @@ void AjouterElevesAuPanel(TVyxCustomList* liste, int, int, TypeToucheDeValidatio
         continuer = false;
         return;
     }
-    const std::vector<uint32_t> choisis = ElevesChoisis();
     double debut = 0, fin = 0;
     AnneeScolairePanel(debut, fin);
-    LongSet directs{};
-    LongSetInitialiser(directs);
-    for (uint32_t eleve : choisis) {
-        TPositionSauvee garde(UniteEleves().Table());
-        if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) continue;
-        if (groupes) {
-            continuer = premiere != 0 && TFicheChangementGroupe::AjouterEleveAuGroupe(premiere);
-            continue;
-        }
-        if (EleveCompterClasses(debut, fin) > 0 && NotesEcrans.ANotes(eleve, debut, fin)) {
-            continuer = premiere != 0 && TFicheChangementClasse::ChangerEleveDeClasse(premiere);
-        } else {
-            LongSetAjouter(eleve, directs);
-            continuer = false;
-        }
-    }
-    if (directs.Nombre > 0 && premiere != 0) AffecterClasseElevesDuTableau(directs, premiere, debut, fin);
-    LongSetLiberer(directs);
+    AffecterElevesChoisis(ElevesChoisis(), groupes, premiere, debut, fin, continuer);
     Rafraichir();
     ActualiserRessourceCoquille();
     touche = tvAucune;

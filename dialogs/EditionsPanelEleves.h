@@ -15,6 +15,12 @@ void EditerNomEleve(TVyxCustomList* liste, int col, int row, TypeToucheDeValidat
 void EditerPrenomEleve(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer);
 void EditerDateNaissanceEleve(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer);
 void AjouterElevesAuPanel(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer);
+// Les élèves choisis placés dans la classe, ou ajoutés au groupe, sur [debut, fin] : par le dialogue
+// de changement quand l'élève a déjà une classe et des notes sur la période (toujours pour un groupe),
+// les autres ensemble. `dernier` prend la réponse du dernier dialogue, faux quand le dernier élève
+// trouvé n'en a pas eu ; sans élève trouvé, il reste tel quel.
+void AffecterElevesChoisis(const std::vector<uint32_t>& eleves, bool groupe, uint32_t ressource, double debut, double fin,
+                           bool& dernier);
 void ChoisirSerieBrevetEleves(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer);
 void ListeElevesSelectionSurSuppression();
 // Les dates de la dernière appartenance de l'élève courant à la classe, l'année scolaire sinon.

@@ -2,6 +2,9 @@
 // the teachers' absences and their statistics. Each registers with the screen that hosts it.
 #include "timetable/ModulesTimetable.h"
 
+#include "timetable/ElevesParCours.h"
+#include "timetable/EmploiDuTempsClasse.h"
+#include "timetable/EmploiDuTempsEleve.h"
 #include "timetable/ListeAbsencesProfesseurs.h"
 #include "timetable/StatAbsencesProfesseurs.h"
 
@@ -9,12 +12,20 @@ namespace tvl {
 
 namespace {
 constexpr Module kModulesTimetable[] = {
+    {"EmploiDuTempsEleve", InitialiserEmploiDuTempsEleve, FinaliserEmploiDuTempsEleve},
+    {"EmploiDuTempsClasse", InitialiserEmploiDuTempsClasse, FinaliserEmploiDuTempsClasse},
     {"ListeAbsencesProfesseurs", InitialiserListeAbsencesProfesseurs, FinaliserListeAbsencesProfesseurs},
     {"StatAbsencesProfesseurs", InitialiserStatAbsencesProfesseurs, FinaliserStatAbsencesProfesseurs},
+    {"ElevesParCours", InitialiserElevesParCours, FinaliserElevesParCours},
 };
 } // namespace
 
-// Each screen adds its module here as it comes.
 ListeModules ModulesTimetable() { return kModulesTimetable; }
+
+void ReinitialiserSemainesEmploiDuTemps() {
+    ReinitialiserSemaineEmploiDuTempsEleve();
+    ReinitialiserSemaineEmploiDuTempsClasse();
+    ReinitialiserSemaineListeElevesParCours();
+}
 
 } // namespace tvl

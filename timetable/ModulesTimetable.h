@@ -4,4 +4,6 @@
 namespace tvl {
 // The timetable screens' modules, in initialisation order.
 ListeModules ModulesTimetable();
+// Today's week given back to every timetable view (after a change of the school year).
+void ReinitialiserSemainesEmploiDuTemps();
 } // namespace tvl

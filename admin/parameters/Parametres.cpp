@@ -26,7 +26,6 @@ namespace tvl {
 TVL_DEFINIR_CLASSE(TOrdreModifierDerniereDateAnneeScolaire, TOrdreReseau, nullptr, CreerVierge<TOrdreModifierDerniereDateAnneeScolaire>)
 
 VieScolairePourAdministration VieScolaireAdministration;
-EmploiDuTempsPourAdministration EmploiDuTempsAdministration;
 CahierTextesPourAdministration CahierTextesAdministration;
 
 namespace {
@@ -543,7 +542,6 @@ void InitialiserBlocsParametres() {
 
 void FinaliserBlocsParametres() {
     VieScolaireAdministration = {};
-    EmploiDuTempsAdministration = {};
     CahierTextesAdministration = {};
 }
 

@@ -23,6 +23,7 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/TablesDatees.h"
 #include "tables/UniteTable.h"
+#include "timetable/ModulesTimetable.h"
 
 namespace tvl {
 
@@ -163,7 +164,7 @@ void ReinitialiserSemainesCourantes() {
     InitialiserSemaineVieScolaire();
     InitialiserDatesVieScolaire();
     CalculerSemaineCourante();
-    EmploiDuTempsAdministration.ReinitialiserSemaines();
+    ReinitialiserSemainesEmploiDuTemps();
     CahierTextesAdministration.ReinitialiserSemaines(droits::AutoriseConsultationCahierDeTexte());
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Ce que les règles de l'année demandent aux écrans et aux dossiers pas encore construits qui tiennent
-// des données datées : la vie scolaire, l'emploi du temps, le cahier de textes. Les tables datées
+// des données datées : la vie scolaire, le cahier de textes. Les tables datées
 // elles-mêmes (absences, retards, punitions, sanctions, dispenses, cours) sont appelées directement
-// (voir ReglesAnnee.h). Tant qu'un dossier n'est pas là, son port ne fait rien et ne date rien.
+// (voir ReglesAnnee.h), comme les écrans de l'emploi du temps, placés sous l'administration
+// (timetable/ModulesTimetable.h). Tant qu'un dossier n'est pas là, son port ne fait rien et ne date rien.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -19,14 +20,6 @@ struct VieScolairePourAdministration {
 };
 enum : uint8_t { kPertePunitions = 1, kPerteAbsences = 2, kPerteRetards = 4, kPerteInfirmerie = 8 };
 extern VieScolairePourAdministration VieScolaireAdministration;
-
-// Les cours eux-mêmes sont appelés directement (tables/emploidutemps/MaintenanceCours.h) : ils suivent
-// l'origine, la grille et les jours fermés avec les tables datées.
-struct EmploiDuTempsPourAdministration {
-    // La semaine d'aujourd'hui rendue aux vues de l'emploi du temps.
-    std::function<void()> ReinitialiserSemaines = [] {};
-};
-extern EmploiDuTempsPourAdministration EmploiDuTempsAdministration;
 
 struct CahierTextesPourAdministration {
     // La semaine d'aujourd'hui rendue au récapitulatif et à la liste du cahier de textes.

@@ -197,9 +197,11 @@ TEST_F(Acces, CasLimites) {
     EXPECT_FALSE(AutoriseSaisieOrientationDonneesProfesseur());
     EXPECT_TRUE(AutoriseSaisieOrientation());
 
-    // no course in the base: no notebook, no roll calls not done
+    // no course in the base: no notebook, no roll calls not done, no pupil's timetable, though the
+    // pupil files are open
+    ASSERT_TRUE(AutoriseAccesFicheEleve());
     for (auto f : {AutoriseAccesCahierDeTexte, AutoriseConsultationCahierDeTexte, AutoriseSaisieCahierDeTexte,
-                   AutoriseRecapCahierDeTexte, AutoriseListeAppelsNonFaits})
+                   AutoriseRecapCahierDeTexte, AutoriseListeAppelsNonFaits, AutoriseAccesEmploiDuTempsEleve})
         EXPECT_FALSE(f());
     EXPECT_FALSE(AutoriseImpressionDonneesConfidentielles());
 }
@@ -222,6 +224,11 @@ TEST_F(Acces, ReglagesDeLaBaseEtDeLUtilisateur) {
     CodeUtilisateurCourant = "BT";
     ASSERT_TRUE(VisibiliteAppelsNonFaits());
     EXPECT_TRUE(AutoriseListeAppelsNonFaits());
+    // the pupil files and a course: the pupil's timetable; without the pupil files, none
+    EXPECT_TRUE(AutoriseAccesEmploiDuTempsEleve());
+    FonctionnalitesConsultationCourantes.Octets[kFctFichesEleves] = 0;
+    EXPECT_FALSE(AutoriseAccesEmploiDuTempsEleve());
+    FonctionnalitesConsultationCourantes = FonctionnalitesInitiales();
     CodeUtilisateurCourant = kCodeSuperviseur;
     for (uint8_t masquer : {0, 1}) {
         ReglagesUtilisateur.MasquerZentil = masquer;

@@ -143,7 +143,6 @@ protected:
     essai::ConnexionEssai connexion;
     essai::GardeCrochet<TProcAfficherMessage> message_{ProcAfficherMessage};
     essai::GardeCrochet<VieScolairePourAdministration> vieScolaire_{VieScolaireAdministration};
-    essai::GardeCrochet<EmploiDuTempsPourAdministration> edt_{EmploiDuTempsAdministration};
     std::vector<std::string> messages;
     // the answers to the questions, in order; an empty queue answers No
     std::deque<int> reponses;
