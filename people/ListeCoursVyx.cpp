@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "controls/CahierTextesPourEcrans.h"
+#include "controls/ChoixSemainesAnnee.h"
 #include "controls/EtatFenetre.h"
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
@@ -188,40 +189,10 @@ TFicheDonneeVyxCours::TFicheDonneeVyxCours(QWidget* owner) : vcl::TForm(owner) {
 
     // sans semaine choisie, la semaine du jour
     if (semaines.EstVide()) DomaineSemaineDuJour(semaines);
-    std::string premierJour;
-    int32_t nombre = 0;
-    ParametresSemainesAnnee(premierJour, nombre);
-    ObjetDomaine->SetOptionDomaine(OdSansBouton);
-    ObjetDomaine->SetNombreDomaines(1);
-    ObjetDomaine->SetLibelleDomaines({"Semaines"});
-    ObjetDomaine->SetCouleurFondMois(vcl::clYellow);
-    ObjetDomaine->SetAfficherTotal(true);
-    ObjetDomaine->SetCellHint(true);
-    // les couleurs des semaines viennent des deux appels ci-dessous
-    ObjetDomaine->SetAvecCouleursParametrables(true);
-    if (!premierJour.empty()) ObjetDomaine->SetPremierJour(premierJour);
-    if (nombre > 0) ObjetDomaine->SetNombreSemaines(nombre);
-    if (TCustomDomaine* d = ObjetDomaine->LireDomaine(1)) {
-        d->SetModeEdition(meDomaineCommeListe);
-        d->DefinirDomaine(semaines);
-    }
+    PreparerChoixSemainesAnnee(*ObjetDomaine, meDomaineCommeListe, semaines);
     ObjetDomaine->SurPostModificationDomaine = [this](vcl::TObject*, int) {
         if (TCustomDomaine* d = ObjetDomaine->LireDomaine(1)) semaines = d->Domaine;
         ActualiserListeCoursVyx();
-    };
-    ObjetDomaine->SurAccederInfoFantome = [](vcl::TObject*, int semaine) {
-        std::string t;
-        SemaineEnTexte(semaine, t);
-        return t;
-    };
-    const auto semaineB = [](int s) { return EstSemaineB(s); };
-    ObjetDomaine->SurCouleurCelluleActive = [semaineB](vcl::TObject*, int s) {
-        return vcl::TColor(semaineB(s) ? 0x0000FF00 : 0x0000FFFF); // vert ou jaune
-    };
-    ObjetDomaine->SurCouleurCelluleInerte = [this, semaineB](vcl::TObject*, int s) {
-        TCustomDomaine* d = ObjetDomaine->LireDomaine(1);
-        if (d && !d->SemainesActives.Contient(s)) return vcl::TColor(0x00C0C0C0); // argent hors de l'année
-        return vcl::TColor(semaineB(s) ? 0x00008000 : 0x00008080);                 // vert foncé ou olive
     };
 
     auto* l = ListeVyxCours;

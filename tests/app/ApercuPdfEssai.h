@@ -11,6 +11,7 @@
 #include <QTest>
 #include <string>
 
+#include "platform/report/Report.h"
 #include "print/panel/VclQrImprimante.h"
 
 namespace tvl::essai_demo {

@@ -24,6 +24,7 @@
 #include "controls/Ecran.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/NetFile.h"
+#include "recordstore/NetQa.h"
 #include "tables/UniteTable.h"
 
 namespace tvl::essai_demo {
