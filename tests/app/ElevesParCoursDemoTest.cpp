@@ -1,12 +1,13 @@
 // The pupils of a course in the running program on the demonstration base: the teacher data's
 // pupils page reached by its button, the teacher of the Monday French course picked in the teachers
 // list, that course picked on his week; the rows are the class's pupils of that week. The
-// supervisor may edit them; the office user, in modification but no administrator, reads the same
+// supervisor takes two of them out, and the base read back keeps it; the office user, in modification but no administrator, reads the same
 // rows and edits nothing. Pictures
 // under build/test-artifacts, named with the user's rights.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,10 @@
 #include "people/DonneeProfesseur.h"
 #include "people/FicheDonnees.h"
 #include "people/ListeProfesseurs.h"
+#include "people/pupils/EcnChangementClasse.h"
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/VclDialogue.h"
 #include "recordstore/Stockage.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -119,6 +124,46 @@ TEST_F(ElevesParCoursDemo, LeCoursChoisiMontreSaClasseAuSuperviseur) {
     EXPECT_EQ(ElevesMontres(), ElevesAttendus());
     EXPECT_EQ(FicheListeElevesParCours()->ListeEleves->Liste->FixedRows(), 2) << "the creation row";
     test::SauverImage(f, "ElevesParCoursDemo-superviseur");
+
+    // The first two rows selected and Delete: each pupil goes through the class-change dialog when
+    // he has marks, else through the question, both answered; then the base saved and read back.
+    const auto c = LireEnregistrement<Cours>(cours);
+    ASSERT_TRUE(c);
+    const std::vector<LigneElevesParCours> lignes = LignesElevesParCours();
+    ASSERT_GE(lignes.size(), 2u);
+    TVyxStringList* l = FicheListeElevesParCours()->ListeEleves->Liste;
+    for (int n : {1, 2}) {
+        vcl::TRect r;
+        l->RectangleCellule(0, n + l->FixedRows() - 1, r);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, n == 1 ? Qt::KeyboardModifiers() : Qt::ControlModifier,
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    }
+    ASSERT_EQ(l->NombreLignesSelectionnees(), 2);
+    int questions = 0, dialogues = 0;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        messages.push_back(texte);
+        ++questions;
+        return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
+    };
+    test::Repondeur<TFicheChangementClasse> script([&](TFicheChangementClasse* d) {
+        ++dialogues;
+        QTest::mouseClick(d->BtnValider, Qt::LeftButton);
+    });
+    QTest::keyClick(l->Client(), Qt::Key_Delete);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(questions + dialogues, 2);
+    const double z = std::floor(PremiereDateAnneeRelations()) + 364;
+    for (const LigneElevesParCours& e : {lignes[0], lignes[1]}) EXPECT_NE(LireClasseEleveALaDate(e.Eleve, z), c->Classe) << e.Eleve;
+    test::SauverImage(f, "ElevesParCoursDemo-superviseur-suppression");
+
+    QTest::mouseClick(FicheDonneeProfesseur()->Boutons[kPageListeProfesseurs], Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    EnregistrerBase(0);
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(dossier.filePath(QFileInfo(TVL_BASE_DEMO).fileName()).toStdString(), false));
+    essai_coquille::TournerJusquAOisivete();
+    for (const LigneElevesParCours& e : {lignes[0], lignes[1]}) EXPECT_NE(LireClasseEleveALaDate(e.Eleve, z), c->Classe) << e.Eleve;
+    EXPECT_EQ(LireClasseEleveALaDate(lignes[2].Eleve, z), c->Classe) << "the pupil not selected stays";
 }
 
 TEST_F(ElevesParCoursDemo, HorsAdministrateurLaListeSeLitSeulement) {
