@@ -155,13 +155,6 @@ std::vector<std::string> TitresLignesGrilleZoom() {
     return titres;
 }
 
-int32_t NombreSemaines(const TypeDomaineHebdomadaire& semaines) {
-    int32_t nombre = 0;
-    for (int32_t w = 0; w <= TypeDomaineHebdomadaire::Maximum; ++w)
-        if (semaines.Contient(w)) ++nombre;
-    return nombre;
-}
-
 // The open days from the first shown day to the week's end: weekday number (1 Sunday) and offset
 // from the first weekday.
 void ParcourirJoursAffiches(int32_t premierJour, const std::function<void(int32_t numero, int32_t decalage)>& f) {
@@ -434,48 +427,87 @@ void TGrilleZoom::ChoisirCours(TBloc*, uint32_t cours, TShiftState s) {
     else if (classe) EmploiDuTempsEcrans.PrendreCoursChoisiClasse(cours);
 }
 
-// ---- A teacher's week
+// ---- The teacher's and the class's weeks, which follow each other step for step
 
-void CreerGrilleSemaine(std::unique_ptr<TGrilleZoom>& grille, QWidget* parent, uint8_t contenuBlocs, double date, uint32_t professeur,
-                        int32_t semaine, int32_t nombre, UsageGrille usage) {
-    LibererGrilleSemaine(grille);
+namespace {
+
+// What tells the two families apart: the chosen course they clear, the resource they show, and
+// what a press on the cells does.
+struct FamilleGrille {
+    uint32_t EtatGrillesZoom::*Choix;
+    uint32_t (TCustomGrilleZoom::*Ressource)() const;
+    void (TCustomGrilleZoom::*ChangerJournee)(int32_t, uint32_t);
+    void (TCustomGrilleZoom::*Changer)(uint32_t);
+    void (*Clic)(TCustomGrilleZoom& grille, int32_t colonne, int32_t ligne);
+};
+
+void ClicGrilleClasse(TCustomGrilleZoom&, int32_t, int32_t) { GrilleClasseMouseDown(); }
+
+const FamilleGrille kFamilleProfesseur{&EtatGrillesZoom::CoursChoisiProfesseur, &TCustomGrilleZoom::Professeur,
+                                       &TCustomGrilleZoom::ChangerProfesseurJournee, &TCustomGrilleZoom::ChangerProfesseur,
+                                       ClicGrilleProfesseur};
+const FamilleGrille kFamilleClasse{&EtatGrillesZoom::CoursChoisi, &TCustomGrilleZoom::Classe, &TCustomGrilleZoom::ChangerClasseJournee,
+                                   &TCustomGrilleZoom::ChangerClasse, ClicGrilleClasse};
+
+void AffecterRessourceJournees(const FamilleGrille& f, TCustomGrilleZoom& grille) {
+    const TReconstructionUnique une(grille);
+    const uint32_t ressource = (grille.*f.Ressource)();
+    AffecterJournees(grille, [&](int32_t colonne, bool affiche) { (grille.*f.ChangerJournee)(colonne, affiche ? ressource : 0); });
+}
+
+void AfficherSemaineFamille(const FamilleGrille& f, TCustomGrilleZoom& grille, int32_t semaine, double date) {
+    const TReconstructionUnique une(grille);
+    EtatGrilles().*f.Choix = 0;
+    PlacerSurSemaine(grille, semaine, date);
+    AffecterRessourceJournees(f, grille);
+}
+
+void AfficherRessourceFamille(const FamilleGrille& f, TCustomGrilleZoom& grille, uint32_t ressource) {
+    const TReconstructionUnique une(grille);
+    EtatGrilles().*f.Choix = 0;
+    (grille.*f.ChangerJournee)(0, ressource);
+    (grille.*f.Changer)(ressource);
+    AffecterRessourceJournees(f, grille);
+}
+
+void LibererFamille(const FamilleGrille& f, std::unique_ptr<TGrilleZoom>& grille) {
+    EtatGrilles().*f.Choix = 0;
+    grille.reset();
+}
+
+void CreerFamille(const FamilleGrille& f, std::unique_ptr<TGrilleZoom>& grille, QWidget* parent, uint8_t contenuBlocs, double date,
+                  uint32_t ressource, int32_t semaine, int32_t nombre, UsageGrille usage) {
+    LibererFamille(f, grille);
     grille = std::make_unique<TGrilleZoom>(parent, contenuBlocs, usage);
     TGrilleZoom& g = *grille;
     const TReconstructionUnique une(g);
     ConfigurerGrilleSemaine(g, 26, 6, 8, nombre, kLignesVisiblesMaxGrilleZoom);
-    g.SurGrilleMouseDown = [&g](TObject*, TMouseButton, TShiftState s, int, int, TCoordonneeGrille c) {
+    g.SurGrilleMouseDown = [&g, clic = f.Clic](TObject*, TMouseButton, TShiftState s, int, int, TCoordonneeGrille c) {
         g.SourisEnfonceeZoom(s);
-        ClicGrilleProfesseur(g, c.X, c.Y);
+        clic(g, c.X, c.Y);
     };
-    AfficherSemaineGrille(g, semaine, date);
-    AfficherProfesseurGrille(g, professeur);
+    AfficherSemaineFamille(f, g, semaine, date);
+    AfficherRessourceFamille(f, g, ressource);
 }
 
-void LibererGrilleSemaine(std::unique_ptr<TGrilleZoom>& grille) {
-    EtatGrilles().CoursChoisiProfesseur = 0;
-    grille.reset();
+} // namespace
+
+void CreerGrilleSemaine(std::unique_ptr<TGrilleZoom>& grille, QWidget* parent, uint8_t contenuBlocs, double date, uint32_t professeur,
+                        int32_t semaine, int32_t nombre, UsageGrille usage) {
+    CreerFamille(kFamilleProfesseur, grille, parent, contenuBlocs, date, professeur, semaine, nombre, usage);
 }
+
+void LibererGrilleSemaine(std::unique_ptr<TGrilleZoom>& grille) { LibererFamille(kFamilleProfesseur, grille); }
 
 void AfficherSemaineGrille(TCustomGrilleZoom& grille, int32_t semaine, double date) {
-    const TReconstructionUnique une(grille);
-    EtatGrilles().CoursChoisiProfesseur = 0;
-    PlacerSurSemaine(grille, semaine, date);
-    AffecterProfesseurJournees(grille);
+    AfficherSemaineFamille(kFamilleProfesseur, grille, semaine, date);
 }
 
 void AfficherProfesseurGrille(TCustomGrilleZoom& grille, uint32_t professeur) {
-    const TReconstructionUnique une(grille);
-    EtatGrilles().CoursChoisiProfesseur = 0;
-    grille.ChangerProfesseurJournee(0, professeur);
-    grille.ChangerProfesseur(professeur);
-    AffecterProfesseurJournees(grille);
+    AfficherRessourceFamille(kFamilleProfesseur, grille, professeur);
 }
 
-void AffecterProfesseurJournees(TCustomGrilleZoom& grille) {
-    const TReconstructionUnique une(grille);
-    const uint32_t professeur = grille.Professeur();
-    AffecterJournees(grille, [&](int32_t colonne, bool affiche) { grille.ChangerProfesseurJournee(colonne, affiche ? professeur : 0); });
-}
+void AffecterProfesseurJournees(TCustomGrilleZoom& grille) { AffecterRessourceJournees(kFamilleProfesseur, grille); }
 
 double DateReferenceGrille() { return EtatGrilles().DateReference; }
 
@@ -501,48 +533,20 @@ void ClicGrilleProfesseur(TCustomGrilleZoom& grille, int32_t colonne, int32_t li
     grille.RafraichirGrille();
 }
 
-// ---- A class's week
-
 void CreerGrilleSemaineClasse(std::unique_ptr<TGrilleZoom>& grille, QWidget* parent, uint8_t contenuBlocs, double date, uint32_t classe,
                               int32_t semaine, int32_t nombre, UsageGrille usage) {
-    LibererGrilleSemaineClasse(grille);
-    grille = std::make_unique<TGrilleZoom>(parent, contenuBlocs, usage);
-    TGrilleZoom& g = *grille;
-    const TReconstructionUnique une(g);
-    ConfigurerGrilleSemaine(g, 26, 6, 8, nombre, kLignesVisiblesMaxGrilleZoom);
-    g.SurGrilleMouseDown = [&g](TObject*, TMouseButton, TShiftState s, int, int, TCoordonneeGrille) {
-        g.SourisEnfonceeZoom(s);
-        GrilleClasseMouseDown();
-    };
-    AfficherSemaineGrilleClasse(g, semaine, date);
-    AfficherClasseGrille(g, classe);
+    CreerFamille(kFamilleClasse, grille, parent, contenuBlocs, date, classe, semaine, nombre, usage);
 }
 
-void LibererGrilleSemaineClasse(std::unique_ptr<TGrilleZoom>& grille) {
-    EtatGrilles().CoursChoisi = 0;
-    grille.reset();
-}
+void LibererGrilleSemaineClasse(std::unique_ptr<TGrilleZoom>& grille) { LibererFamille(kFamilleClasse, grille); }
 
 void AfficherSemaineGrilleClasse(TCustomGrilleZoom& grille, int32_t semaine, double date) {
-    const TReconstructionUnique une(grille);
-    EtatGrilles().CoursChoisi = 0;
-    PlacerSurSemaine(grille, semaine, date);
-    AffecterClasseJournees(grille);
+    AfficherSemaineFamille(kFamilleClasse, grille, semaine, date);
 }
 
-void AfficherClasseGrille(TCustomGrilleZoom& grille, uint32_t classe) {
-    const TReconstructionUnique une(grille);
-    EtatGrilles().CoursChoisi = 0;
-    grille.ChangerClasseJournee(0, classe);
-    grille.ChangerClasse(classe);
-    AffecterClasseJournees(grille);
-}
+void AfficherClasseGrille(TCustomGrilleZoom& grille, uint32_t classe) { AfficherRessourceFamille(kFamilleClasse, grille, classe); }
 
-void AffecterClasseJournees(TCustomGrilleZoom& grille) {
-    const TReconstructionUnique une(grille);
-    const uint32_t classe = grille.Classe();
-    AffecterJournees(grille, [&](int32_t colonne, bool affiche) { grille.ChangerClasseJournee(colonne, affiche ? classe : 0); });
-}
+void AffecterClasseJournees(TCustomGrilleZoom& grille) { AffecterRessourceJournees(kFamilleClasse, grille); }
 
 int32_t ColonneDuJourCourant() { return ColonneDuJour(EtatGrilles().DateReference); }
 
@@ -595,7 +599,7 @@ void GrilleZoomDefinirEleveJours(TCustomGrilleZoom& grille) {
 }
 
 void GrilleZoomDefinirTitres(TCustomGrilleZoom& grille, const TypeDomaineHebdomadaire& semaines) {
-    if (NombreSemaines(semaines) == 1) {
+    if (TMethodesDomaine::NombreSemaines(semaines) == 1) {
         grille.MettreAJourTitres();
         return;
     }
@@ -620,7 +624,7 @@ void GrilleZoomMarquerJoursFermes(TCustomGrilleZoom& grille, const TypeDomaineHe
     e.PremiereDateSemaine = PremiereDateDeSemaine(premiere);
     grille.ChangerQuinzaine(DomaineDonnerTypeQuinzaine(semaines));
     grille.ChangerEleve(eleves.front());
-    if (NombreSemaines(semaines) == 1)
+    if (TMethodesDomaine::NombreSemaines(semaines) == 1)
         AffecterJournees(grille, [&](int32_t colonne, bool affiche) {
             if (!affiche) grille.ChangerEleveJournee(colonne, 0);
         });

@@ -180,6 +180,21 @@ TEST_F(GrilleZoom, UnJourAvantLAnneeScolaireResteVide) {
     EXPECT_EQ(grille->Journee(1)->Professeur(), e.leroy);
 }
 
+TEST_F(GrilleZoom, UneRessourceIntrouvableLaisseSesColonnesVides) {
+    constexpr uint32_t kAbsent = 9999;
+    const auto vide = [&](const char* famille) {
+        for (int32_t i = 0; i < grille->NombreJournees(); ++i) EXPECT_EQ(grille->Journee(i)->NombreBlocs(), 0) << famille << " " << i;
+    };
+    CreerGrilleSemaine(grille, &fenetre, 0, 0, kAbsent, kSemaine2, 5);
+    vide("teacher");
+    AfficherProfesseurGrille(*grille, e.dupont);
+    EXPECT_EQ(BlocsDeColonne(*grille, 1), (std::vector<BlocVu>{{5, 1, {e.mardi}}}));
+    CreerGrilleSemaineClasse(grille, &fenetre, 0, 0, kAbsent, kSemaine2, 5);
+    vide("class");
+    GrilleZoomCreer(grille, &fenetre, false, 0, kAbsent, kSemaine2, 5);
+    vide("pupil");
+}
+
 TEST_F(GrilleZoom, DeuxPlacesParHeureLibellentUneLigneSurDeux) {
     quinzaine.grille.PlacesParHeure = 2;
     quinzaine.grille.PlacesParJour = 8;
