@@ -483,6 +483,30 @@ bool CommandeActive(GenreCoursElevesParCours genre) {
 
 // ---- The form
 
+namespace {
+
+// A strip on top of its parent, flat.
+TVyxPanel* BandeauElevesParCours(TVyxPanel* parent, const char* nom, int hauteur) {
+    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
+    p->SetAlign(vcl::TAlign::alTop);
+    p->SetHeight(hauteur);
+    p->SetBevelOuter(TBevelCut::bvNone);
+    return p;
+}
+
+// A title filling its panel: bold, centred, on white.
+vcl::TLabel* TitreElevesParCours(TVyxPanel* parent, const char* nom) {
+    vcl::TLabel* l = vcl::Child<vcl::TLabel>(parent, nom);
+    l->SetAlign(vcl::TAlign::alClient);
+    l->Alignment = vcl::TAlignment::taCenter;
+    l->Transparent = false;
+    l->SetColor(vcl::clWhite);
+    l->Font().SetStyle(vcl::fsBold);
+    return l;
+}
+
+} // namespace
+
 TFicheListeElevesParCours::TFicheListeElevesParCours(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheListeElevesParCours");
     SetCaption("FeListeElevesParCours");
@@ -498,23 +522,11 @@ TFicheListeElevesParCours::TFicheListeElevesParCours(QWidget* owner) : vcl::TFor
     PanelListeProfesseurs->SetBevelOuter(TBevelCut::bvNone);
     PanelFondGrille = vcl::Child<TVyxPanel>(PanelListeEtGrille, "PanelFondGrille");
     PanelFondGrille->SetBorderWidth(3);
-    Panel2 = vcl::Child<TVyxPanel>(PanelFondGrille, "Panel2");
-    Panel2->SetAlign(TAlign::alTop);
-    Panel2->SetHeight(2);
-    Panel2->SetBevelOuter(TBevelCut::bvNone);
-    VyxPanel1 = vcl::Child<TVyxPanel>(PanelFondGrille, "VyxPanel1");
-    VyxPanel1->SetAlign(TAlign::alTop);
-    VyxPanel1->SetHeight(25);
-    VyxPanel1->SetBevelOuter(TBevelCut::bvNone);
-    PanelTitreGrille = vcl::Child<TVyxPanel>(PanelFondGrille, "PanelTitreGrille");
-    PanelTitreGrille->SetAlign(TAlign::alTop);
-    PanelTitreGrille->SetHeight(25);
-    LabelTitreGrille = vcl::Child<vcl::TLabel>(PanelTitreGrille, "LabelTitreGrille");
-    LabelTitreGrille->SetAlign(TAlign::alClient);
-    LabelTitreGrille->Alignment = vcl::TAlignment::taCenter;
-    LabelTitreGrille->Transparent = false;
-    LabelTitreGrille->SetColor(vcl::clWhite);
-    LabelTitreGrille->Font().SetStyle(vcl::fsBold);
+    Panel2 = BandeauElevesParCours(PanelFondGrille, "Panel2", 2);
+    VyxPanel1 = BandeauElevesParCours(PanelFondGrille, "VyxPanel1", 25);
+    PanelTitreGrille = BandeauElevesParCours(PanelFondGrille, "PanelTitreGrille", 25);
+    PanelTitreGrille->SetBevelOuter(TBevelCut::bvRaised);
+    LabelTitreGrille = TitreElevesParCours(PanelTitreGrille, "LabelTitreGrille");
     PanelGrille = vcl::Child<TVyxPanel>(PanelFondGrille, "PanelGrille");
     PanelGrille->SetAlign(TAlign::alClient);
     PanelGrille->SetBorderStyle(vcl::TBorderStyle::bsSingle);
@@ -528,19 +540,10 @@ TFicheListeElevesParCours::TFicheListeElevesParCours(QWidget* owner) : vcl::TFor
     PanelListeEleve->SetBorderWidth(5);
     PanelListeEleve->SetWidth(220);
     PanelListeEleve->SetBevelOuter(TBevelCut::bvNone);
-    VyxPanel2 = vcl::Child<TVyxPanel>(PanelListeEleve, "VyxPanel2");
-    VyxPanel2->SetAlign(TAlign::alTop);
-    VyxPanel2->SetHeight(25);
-    VyxPanel2->SetBevelOuter(TBevelCut::bvNone);
-    PanelTitreListeEleve = vcl::Child<TVyxPanel>(PanelListeEleve, "PanelTitreListeEleve");
-    PanelTitreListeEleve->SetAlign(TAlign::alTop);
-    PanelTitreListeEleve->SetHeight(25);
-    LabelTitreEleve = vcl::Child<vcl::TLabel>(PanelTitreListeEleve, "LabelTitreEleve");
-    LabelTitreEleve->SetAlign(TAlign::alClient);
-    LabelTitreEleve->Alignment = vcl::TAlignment::taCenter;
-    LabelTitreEleve->Transparent = false;
-    LabelTitreEleve->SetColor(vcl::clWhite);
-    LabelTitreEleve->Font().SetStyle(vcl::fsBold);
+    VyxPanel2 = BandeauElevesParCours(PanelListeEleve, "VyxPanel2", 25);
+    PanelTitreListeEleve = BandeauElevesParCours(PanelListeEleve, "PanelTitreListeEleve", 25);
+    PanelTitreListeEleve->SetBevelOuter(TBevelCut::bvRaised);
+    LabelTitreEleve = TitreElevesParCours(PanelTitreListeEleve, "LabelTitreEleve");
     ListeEleves = vcl::Child<TVyxSortedStringList>(PanelListeEleve, "ListeEleves");
     ListeEleves->SetAlign(TAlign::alClient);
     ListeEleves->Liste->SetDefaultRowHeight(19);
