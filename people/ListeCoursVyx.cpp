@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "controls/CahierTextesPourEcrans.h"
+#include "controls/ChoixSemainesAnnee.h"
 #include "controls/EtatFenetre.h"
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
-#include "controls/SemainesAnneeDomaine.h"
 #include "controls/VclDessin.h"
 #include "controls/VclObDom.h"
 #include "foundation/DateHeure.h"
@@ -189,9 +189,7 @@ TFicheDonneeVyxCours::TFicheDonneeVyxCours(QWidget* owner) : vcl::TForm(owner) {
 
     // sans semaine choisie, la semaine du jour
     if (semaines.EstVide()) DomaineSemaineDuJour(semaines);
-    ObjetDomaineInitialiserSemainesAnnee(*ObjetDomaine);
-    ObjetDomaine->SetAfficherTotal(true);
-    if (TCustomDomaine* d = ObjetDomaine->LireDomaine(1)) d->DefinirDomaine(semaines);
+    PreparerChoixSemainesAnnee(*ObjetDomaine, meDomaineCommeListe, semaines);
     ObjetDomaine->SurPostModificationDomaine = [this](vcl::TObject*, int) {
         if (TCustomDomaine* d = ObjetDomaine->LireDomaine(1)) semaines = d->Domaine;
         ActualiserListeCoursVyx();

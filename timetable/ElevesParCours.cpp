@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/ChoixSemainesAnnee.h"
 #include "controls/EcranAncre.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
 #include "controls/EtatFenetre.h"
@@ -482,6 +483,30 @@ bool CommandeActive(GenreCoursElevesParCours genre) {
 
 // ---- The form
 
+namespace {
+
+// A strip on top of its parent, flat.
+TVyxPanel* BandeauElevesParCours(TVyxPanel* parent, const char* nom, int hauteur) {
+    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
+    p->SetAlign(vcl::TAlign::alTop);
+    p->SetHeight(hauteur);
+    p->SetBevelOuter(TBevelCut::bvNone);
+    return p;
+}
+
+// A title filling its panel: bold, centred, on white.
+vcl::TLabel* TitreElevesParCours(TVyxPanel* parent, const char* nom) {
+    vcl::TLabel* l = vcl::Child<vcl::TLabel>(parent, nom);
+    l->SetAlign(vcl::TAlign::alClient);
+    l->Alignment = vcl::TAlignment::taCenter;
+    l->Transparent = false;
+    l->SetColor(vcl::clWhite);
+    l->Font().SetStyle(vcl::fsBold);
+    return l;
+}
+
+} // namespace
+
 TFicheListeElevesParCours::TFicheListeElevesParCours(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheListeElevesParCours");
     SetCaption("FeListeElevesParCours");
@@ -493,25 +518,15 @@ TFicheListeElevesParCours::TFicheListeElevesParCours(QWidget* owner) : vcl::TFor
     PanelListeEtGrille = vcl::Child<TVyxPanel>(PanelFond, "PanelListeEtGrille");
     PanelListeEtGrille->SetAlign(TAlign::alClient);
     PanelListeEtGrille->SetBevelOuter(TBevelCut::bvNone);
+    PanelListeProfesseurs = vcl::Child<TVyxPanel>(PanelListeEtGrille, "PanelListeProfesseurs");
+    PanelListeProfesseurs->SetBevelOuter(TBevelCut::bvNone);
     PanelFondGrille = vcl::Child<TVyxPanel>(PanelListeEtGrille, "PanelFondGrille");
     PanelFondGrille->SetBorderWidth(3);
-    Panel2 = vcl::Child<TVyxPanel>(PanelFondGrille, "Panel2");
-    Panel2->SetAlign(TAlign::alTop);
-    Panel2->SetHeight(2);
-    Panel2->SetBevelOuter(TBevelCut::bvNone);
-    VyxPanel1 = vcl::Child<TVyxPanel>(PanelFondGrille, "VyxPanel1");
-    VyxPanel1->SetAlign(TAlign::alTop);
-    VyxPanel1->SetHeight(25);
-    VyxPanel1->SetBevelOuter(TBevelCut::bvNone);
-    PanelTitreGrille = vcl::Child<TVyxPanel>(PanelFondGrille, "PanelTitreGrille");
-    PanelTitreGrille->SetAlign(TAlign::alTop);
-    PanelTitreGrille->SetHeight(25);
-    LabelTitreGrille = vcl::Child<vcl::TLabel>(PanelTitreGrille, "LabelTitreGrille");
-    LabelTitreGrille->SetAlign(TAlign::alClient);
-    LabelTitreGrille->Alignment = vcl::TAlignment::taCenter;
-    LabelTitreGrille->Transparent = false;
-    LabelTitreGrille->SetColor(vcl::clWhite);
-    LabelTitreGrille->Font().SetStyle(vcl::fsBold);
+    Panel2 = BandeauElevesParCours(PanelFondGrille, "Panel2", 2);
+    VyxPanel1 = BandeauElevesParCours(PanelFondGrille, "VyxPanel1", 25);
+    PanelTitreGrille = BandeauElevesParCours(PanelFondGrille, "PanelTitreGrille", 25);
+    PanelTitreGrille->SetBevelOuter(TBevelCut::bvRaised);
+    LabelTitreGrille = TitreElevesParCours(PanelTitreGrille, "LabelTitreGrille");
     PanelGrille = vcl::Child<TVyxPanel>(PanelFondGrille, "PanelGrille");
     PanelGrille->SetAlign(TAlign::alClient);
     PanelGrille->SetBorderStyle(vcl::TBorderStyle::bsSingle);
@@ -525,19 +540,10 @@ TFicheListeElevesParCours::TFicheListeElevesParCours(QWidget* owner) : vcl::TFor
     PanelListeEleve->SetBorderWidth(5);
     PanelListeEleve->SetWidth(220);
     PanelListeEleve->SetBevelOuter(TBevelCut::bvNone);
-    VyxPanel2 = vcl::Child<TVyxPanel>(PanelListeEleve, "VyxPanel2");
-    VyxPanel2->SetAlign(TAlign::alTop);
-    VyxPanel2->SetHeight(25);
-    VyxPanel2->SetBevelOuter(TBevelCut::bvNone);
-    PanelTitreListeEleve = vcl::Child<TVyxPanel>(PanelListeEleve, "PanelTitreListeEleve");
-    PanelTitreListeEleve->SetAlign(TAlign::alTop);
-    PanelTitreListeEleve->SetHeight(25);
-    LabelTitreEleve = vcl::Child<vcl::TLabel>(PanelTitreListeEleve, "LabelTitreEleve");
-    LabelTitreEleve->SetAlign(TAlign::alClient);
-    LabelTitreEleve->Alignment = vcl::TAlignment::taCenter;
-    LabelTitreEleve->Transparent = false;
-    LabelTitreEleve->SetColor(vcl::clWhite);
-    LabelTitreEleve->Font().SetStyle(vcl::fsBold);
+    VyxPanel2 = BandeauElevesParCours(PanelListeEleve, "VyxPanel2", 25);
+    PanelTitreListeEleve = BandeauElevesParCours(PanelListeEleve, "PanelTitreListeEleve", 25);
+    PanelTitreListeEleve->SetBevelOuter(TBevelCut::bvRaised);
+    LabelTitreEleve = TitreElevesParCours(PanelTitreListeEleve, "LabelTitreEleve");
     ListeEleves = vcl::Child<TVyxSortedStringList>(PanelListeEleve, "ListeEleves");
     ListeEleves->SetAlign(TAlign::alClient);
     ListeEleves->Liste->SetDefaultRowHeight(19);
@@ -569,17 +575,6 @@ TFicheListeElevesParCours::TFicheListeElevesParCours(QWidget* owner) : vcl::TFor
         MontrerSemaine(*this, TMethodesDomaine::PremiereSemaine(etat.Semaines));
         ActualiserListeElevesParCours(false);
     };
-    ObjetDomaine->SurAccederInfoFantome = [](vcl::TObject*, int semaine) {
-        std::string t;
-        SemaineEnTexte(semaine, t);
-        return t;
-    };
-    ObjetDomaine->SurCouleurCelluleActive = [](vcl::TObject*, int s) { return vcl::TColor(EstSemaineB(s) ? 0x0000FF00 : 0x0000FFFF); };
-    ObjetDomaine->SurCouleurCelluleInerte = [this](vcl::TObject*, int s) {
-        TCustomDomaine* d = ObjetDomaine->LireDomaine(1);
-        if (d && !d->SemainesActives.Contient(s)) return vcl::TColor(0x00C0C0C0);
-        return vcl::TColor(EstSemaineB(s) ? 0x00008000 : 0x00008080);
-    };
     PanelGrille->OnPreResize = [this](vcl::TObject*) { ObjetDomaine->SetHeight(36); };
     PanelFondGrille->OnPreResize = [](vcl::TObject*) { AdapterTailleEcran(false); };
     CreerLignes();
@@ -590,21 +585,8 @@ TFicheListeElevesParCours::TFicheListeElevesParCours(QWidget* owner) : vcl::TFor
 TFicheListeElevesParCours::~TFicheListeElevesParCours() { LibererGrille(*this); }
 
 void TFicheListeElevesParCours::PreparerSemaines() {
-    std::string premierJour;
-    int32_t nombre = 0;
-    ParametresSemainesAnnee(premierJour, nombre);
-    ObjetDomaine->SetOptionDomaine(OdSansBouton);
-    ObjetDomaine->SetNombreDomaines(1);
-    ObjetDomaine->SetLibelleDomaines({"Semaines"});
-    ObjetDomaine->SetCellHint(true);
-    ObjetDomaine->SetAvecCouleursParametrables(true);
-    if (!premierJour.empty()) ObjetDomaine->SetPremierJour(premierJour);
-    if (nombre > 0) ObjetDomaine->SetNombreSemaines(nombre);
     if (etat.Semaines.EstVide()) DomaineSemaineDuJour(etat.Semaines);
-    if (TCustomDomaine* d = ObjetDomaine->LireDomaine(1)) {
-        d->SetModeEdition(meUneSeuleSemaine);
-        d->DefinirDomaine(etat.Semaines);
-    }
+    PreparerChoixSemainesAnnee(*ObjetDomaine, meUneSeuleSemaine, etat.Semaines);
 }
 
 void TFicheListeElevesParCours::DeclarerColonnes() {
@@ -704,7 +686,7 @@ TEcranAncre<TFicheListeElevesParCours> ConstruireEcranElevesParCours() {
         SelectionnerSemaines(etat.Semaines);
         f.PanelFond->SetAlign(vcl::TAlign::alClient);
         f.DeclarerColonnes();
-        SelectionnerVueRessource(kVueRessourceProfesseurs, f.PanelListeEtGrille, 0);
+        SelectionnerVueRessource(kVueRessourceProfesseurs, f.PanelListeProfesseurs, 0);
     };
     e.SurAfficher = [](F& f, QWidget*, int32_t) {
         f.PanelFond->Show();
@@ -753,12 +735,13 @@ void DisposerListeElevesParCours() {
     if (!f || !hote) return;
     f->PanelFond->SetBounds(0, 0, hote->width(), hote->height());
     const int w = f->PanelListeEtGrille->width(), h = f->PanelListeEtGrille->height();
-    // the teachers list takes the width it needs on the left, the pupils their columns' on the right
+    // the teachers list on the left within a quarter of the width, the pupils their columns' on the right
+    const int eleves = f->PanelListeEleve->Width();
+    f->PanelListeProfesseurs->SetBounds(0, 0, std::clamp(w / 4, 200, 420), h);
     DisposerListeProfesseurs();
     int liste = 0;
-    for (QWidget* p : f->PanelListeEtGrille->findChildren<QWidget*>("PanelFenetreProfesseurs", Qt::FindDirectChildrenOnly))
+    for (QWidget* p : f->PanelListeProfesseurs->findChildren<QWidget*>("PanelFenetreProfesseurs", Qt::FindDirectChildrenOnly))
         liste = std::max(liste, p->x() + p->width());
-    const int eleves = f->PanelListeEleve->Width();
     f->PanelListeEleve->SetBounds(std::max(0, w - eleves), 0, eleves, h);
     f->PanelFondGrille->SetBounds(liste + 5, 0, std::max(0, w - liste - eleves - 30), h);
 }

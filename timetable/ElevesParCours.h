@@ -25,6 +25,8 @@ public:
 
     TVyxPanel* PanelFond;
     TVyxPanel* PanelListeEtGrille;
+    // Where the teachers list goes, on the left of PanelListeEtGrille, so that it takes no more.
+    TVyxPanel* PanelListeProfesseurs;
     TVyxPanel* PanelFondGrille;
     TVyxPanel* Panel2;
     TVyxPanel* VyxPanel1;

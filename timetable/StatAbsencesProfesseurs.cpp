@@ -7,7 +7,7 @@
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
-#include "controls/SemainesAnneeDomaine.h"
+#include "controls/ChoixSemainesAnnee.h"
 #include "controls/VclBtns.h"
 #include "controls/VclDessin.h"
 #include "controls/VclListe.h"
@@ -284,7 +284,8 @@ TFicheAffStatAbsenceProfesseur::TFicheAffStatAbsenceProfesseur(QWidget* owner) :
     BtnSelectionMatiere->OnClick = [this](vcl::TObject*) { BtnSelectionMatiereClick(); };
     BtnSelectionProfesseur->OnClick = [this](vcl::TObject*) { BtnSelectionProfesseurClick(); };
 
-    ObjetDomaineInitialiserSemainesAnnee(*DomaineStatistique);
+    PreparerChoixSemainesAnnee(*DomaineStatistique, meDomaineCommeListe, {});
+    DomaineStatistique->SetAfficherTotal(false);
     DomaineStatistique->SurPreModificationDomaine = [this](vcl::TObject*, int) {
         memorisees_ = {};
         if (TCustomDomaine* d = DomaineStatistique->LireDomaine(1))
