@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tables/structure/CalendrierPeriodes.h"
+#include "controls/OngletsVeto.h"
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
 #include "ProfesseursEssai.h"

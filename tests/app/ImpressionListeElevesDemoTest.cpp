@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tables/personnes/Referentiels.h"
 #include "BaseDemoEssai.h"
 #include "admin/parameters/Parametres.h"
 #include "basefile/CreationBase.h"
