@@ -300,6 +300,28 @@ TEST_F(StatAbsencesProfesseursEcran_, LeBoutonDesProfesseursRestreintLaSelection
                                                                    "MARTIN Luc | 10h00 | 1h00 | - | 1h00 | - | - | -"}));
 }
 
+// A host narrower than the list's columns: the list stays inside its panel, to be scrolled, and
+// without a row it keeps room for its scroll bar under the three header rows.
+TEST_F(StatAbsencesProfesseursEcran_, UnHoteEtroitGardeLaListeDansSonPanneau) {
+    ASSERT_NE(F(), nullptr);
+    hote->resize(560, 560);
+    QCoreApplication::processEvents();
+    const int panneau = F()->PanelAffichageStatAbsenceProfesseur->width();
+    ASSERT_LT(panneau, 600);
+    EXPECT_LE(F()->ListeStatAbsence->geometry().right(), panneau - 1);
+    test::SauverImage(hote.get(), "stat-absences-professeurs-hote-etroit-administrateur");
+
+    PeriodeStatistiquesAbsencesProfesseurs = {Q::Jour(19, 10), Q::Jour(25, 10)}; // week 8, no absence
+    ActualiserStatAbsencesProfesseurs();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(F()->NombreLignesAffichees(), 0);
+    EXPECT_LE(F()->ListeStatAbsence->geometry().right(), panneau - 1);
+    const QRect liste = F()->ListeStatAbsence->geometry(), message = F()->LabelAucuneAbsenceProfesseur->geometry();
+    const int titres = F()->ListeStatAbsence->DefaultRowHeight() * 3;
+    EXPECT_GT(liste.height(), titres + 8 + 10) << "the scroll bar under the header rows";
+    EXPECT_EQ(message.top(), liste.bottom() + 1 + 10);
+}
+
 // Weeks 3 and 6 clicked, the second with Ctrl: the weeks 3 to 6 chosen, the period from Monday 14
 // September to Sunday 11 October in the period chooser, the table computed again for it; then one
 // week without an absence: rows with planned hours exist, the list shows none and says why.
