@@ -432,7 +432,8 @@ void TFicheAffStatAbsenceProfesseur::Disposer() {
     PanelAffichageStatAbsenceProfesseur->SetBounds(0, haut, std::min(w, kLargeurAffichage), std::max(0, h - haut));
     auto* l = ListeStatAbsence;
     for (int i = 3; i < 9; ++i) l->EcrireLargeurColonneNommee(kColonnesStat[i], kLargeurHeures);
-    const int largeur = std::min(l->CalculerLargeurTotale() + 4, kLargeurAffichage);
+    // a host narrower than the columns leaves the list to be scrolled, not cut off by its panel
+    const int largeur = std::min(l->CalculerLargeurTotale() + 4, PanelAffichageStatAbsenceProfesseur->Width());
     const int titres = kLignesTitre * (kHauteurLigne + 1);
     if (lignesAffichees_ == 0) {
         const bool etroite = largeur < kLargeursStat[0] + kLargeursStat[2] + 6 * kLargeurHeures;

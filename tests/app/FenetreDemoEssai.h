@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
@@ -33,6 +35,7 @@
 #include "controls/VclDialogue.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
+#include "people/DonneeProfesseur.h"
 #include "people/FicheDonnees.h"
 #include "people/pupils/EcnEleve.h"
 #include "platform/vcl/Forms.h"
@@ -132,6 +135,27 @@ public:
         QTest::mouseClick(f->BoutonsGeneraux, Qt::LeftButton, {}, centre);
         essai_coquille::TournerJusquAOisivete();
         return OngletCourant == onglet;
+    }
+    // The data tab, then its teachers' page by its tab, as the user clicks them; false where the
+    // user's rights stop.
+    bool AtteindrePageProfesseurs() {
+        if (OngletCourant != kOngletDonnees && !CliquerOnglet(kOngletDonnees)) return false;
+        TFicheDonnees* d = FicheDonnees();
+        if (!d || !d->PageVisible(kPageProfesseurs)) return false;
+        if (PageDonneesCourante() != kPageProfesseurs) {
+            QTabBar* barre = d->OngletDonnees->tabBar();
+            QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageProfesseurs).center());
+            essai_coquille::TournerJusquAOisivete();
+        }
+        return PageDonneesCourante() == kPageProfesseurs && FicheDonneeProfesseur();
+    }
+    // The teachers' page's button of one of its pages clicked; false when hidden or disabled.
+    bool CliquerBoutonPageProfesseurs(int page) {
+        QAbstractButton* b = FicheDonneeProfesseur() ? FicheDonneeProfesseur()->Boutons[page] : nullptr;
+        if (!b || !b->isVisible() || !b->isEnabled()) return false;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+        return true;
     }
     void Page(int page) {
         SelectionnerOnglet(kOngletDonnees, page, true);

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <string>
 
@@ -39,18 +37,6 @@ public:
     // the base's second teacher, who logs in through the teacher's entry
     static constexpr uint32_t kProfesseur = 2;
 
-    // The data tab, then its teachers' page by its tab.
-    void PageProfesseurs() {
-        ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
-        TFicheDonnees* d = FicheDonnees();
-        ASSERT_NE(d, nullptr);
-        ASSERT_TRUE(d->PageVisible(kPageProfesseurs));
-        QTabBar* barre = d->OngletDonnees->tabBar();
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageProfesseurs).center());
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_EQ(PageDonneesCourante(), kPageProfesseurs);
-        ASSERT_NE(FicheDonneeProfesseur(), nullptr);
-    }
     // The base's first absence given the training reason, one after it to the end of its day with
     // the same reason, and one of the second teacher for illness, a reason without colour.
     void Absences() {
@@ -100,11 +86,8 @@ TEST_F(ListeAbsencesProfesseursDemo, AdministrateurPuisEnseignant) {
     ASSERT_NO_FATAL_FAILURE(Absences());
 
     // the administrator: the page's button, the year's lines
-    ASSERT_NO_FATAL_FAILURE(PageProfesseurs());
-    QAbstractButton* bouton = FicheDonneeProfesseur()->Boutons[kPageAbsencesProfesseurs];
-    ASSERT_TRUE(bouton->isVisible()) << "a base with courses, a user with the right";
-    QTest::mouseClick(bouton, Qt::LeftButton, {}, QPoint(bouton->width() / 2, bouton->height() / 2));
-    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(AtteindrePageProfesseurs());
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageAbsencesProfesseurs)) << "a base with courses, a user with the right";
     TFicheAffichageListeAbsenceProf* liste = FicheListeAbsenceProf();
     ASSERT_NE(liste, nullptr);
     EXPECT_TRUE(liste->ListeDesAbsences->isVisible());

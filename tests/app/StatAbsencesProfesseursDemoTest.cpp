@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <algorithm>
 #include <string>
@@ -37,20 +35,8 @@ public:
 
     // The data tab, its teachers' page and the statistics' button; false where the rights stop.
     bool AtteindreStatistiques() {
-        if (OngletCourant != kOngletDonnees && !CliquerOnglet(kOngletDonnees)) return false;
-        TFicheDonnees* d = FicheDonnees();
-        if (!d || !d->PageVisible(kPageProfesseurs)) return false;
-        if (PageDonneesCourante() != kPageProfesseurs) {
-            QTabBar* barre = d->OngletDonnees->tabBar();
-            QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageProfesseurs).center());
-            essai_coquille::TournerJusquAOisivete();
-        }
-        if (PageDonneesCourante() != kPageProfesseurs || !FicheDonneeProfesseur()) return false;
-        QAbstractButton* b = FicheDonneeProfesseur()->Boutons[kPageStatAbsencesProfesseurs];
-        if (!b || !b->isVisible() || !b->isEnabled()) return false;
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
-        essai_coquille::TournerJusquAOisivete();
-        return FicheStatAbsencesProfesseurs() != nullptr;
+        return AtteindrePageProfesseurs() && CliquerBoutonPageProfesseurs(kPageStatAbsencesProfesseurs) &&
+               FicheStatAbsencesProfesseurs() != nullptr;
     }
     // The rows of the list past its header, one string a row, its cells apart by " | ".
     static std::vector<std::string> Lignes() {

@@ -12,6 +12,7 @@
 #include "EssaiQuinzaine.h"
 #include "tables/EssaiTables.h"
 #include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
 #include "tables/emploidutemps/TvlOrdresAnnulationCours.h"
 #include "tables/emploidutemps/TvlOrdresRelationCoursProfesseur.h"
 #include "tables/emploidutemps/TvlOrdresRelationCoursSubstitut.h"
@@ -91,6 +92,21 @@ struct EmploiDuTempsEssai {
         return s;
     }
     static uint32_t Numero(tvl::TUniteTable& u) { return tvl::StockageNumeroRecordCourant(u.Table()); }
+    // A teacher absence from its first to its last place, for the reason given (0 none); its record.
+    static uint32_t UneAbsence(uint32_t professeur, uint32_t motif, uint32_t premiere, uint32_t derniere) {
+        tvl::AbsenceProfesseur a{};
+        a.Professeur = professeur;
+        a.Motif = motif;
+        a.PremierePlace = int32_t(premiere);
+        a.DernierePlace = int32_t(derniere);
+        EXPECT_TRUE(tvl::CreerAbsenceProfesseur(a));
+        return Numero(tvl::UniteAbsencesProfesseurs());
+    }
+    // A teacher-absence reason; its record.
+    static uint32_t UnMotif(const char* libelle, uint32_t couleur, uint8_t genre) {
+        EXPECT_TRUE(tvl::CreerMotifAbsenceProfesseur(libelle, couleur, genre));
+        return Numero(tvl::UniteMotifsAbsenceProfesseur());
+    }
 
     uint32_t UnCours(uint32_t classe, uint32_t groupe, uint32_t matiere, uint32_t place, uint32_t duree,
                      const tvl::TypeDomaineHebdomadaire& semaines, uint32_t professeur, uint8_t statut = tvl::kCoursNormal,
@@ -160,12 +176,7 @@ struct EmploiDuTempsEssai {
         mercredi5 = UnCours(cinquieme, 0, maths, 8, 1, Annee(), dupont);
         vendrediLatin = UnCours(0, latin, matiereLatin, 16, 2, Annee(), martin);
 
-        tvl::AbsenceProfesseur a{};
-        a.Professeur = dupont;
-        a.PremierePlace = int32_t(Q::Place(17, 0));
-        a.DernierePlace = int32_t(Q::Place(17, 3));
-        EXPECT_TRUE(tvl::CreerAbsenceProfesseur(a));
-        absence = Numero(tvl::UniteAbsencesProfesseurs());
+        absence = UneAbsence(dupont, 0, Q::Place(17, 0), Q::Place(17, 3));
         EXPECT_TRUE(tvl::AnnulationCoursCreer(jeudi, int32_t(absence), Semaines({3})));
 
         EXPECT_TRUE(tvl::AnnulationCoursCreer(mardi, 0, Semaines({4})));

@@ -35,27 +35,17 @@ class ListeAbsencesProfesseurs_ : public essai::EssaiEmploiDuTemps {
 protected:
     void SetUp() override {
         essai::EssaiEmploiDuTemps::SetUp();
-        ASSERT_TRUE(CreerMotifAbsenceProfesseur("Formation", 0x000000FF, kGenreMotifAdministratif));
-        formation = NumeroCourant(UniteMotifsAbsenceProfesseur());
-        ASSERT_TRUE(CreerMotifAbsenceProfesseur("Maladie", kCouleurMotifAbsenceProfesseurSans, kGenreMotifPersonnel));
-        maladie = NumeroCourant(UniteMotifsAbsenceProfesseur());
-        Absence(e.dupont, formation, Q::Place(8, 0), Q::Place(8, 3));
-        Absence(e.dupont, formation, Q::Place(9, 0), Q::Place(9, 1));
-        Absence(e.martin, formation, Q::Place(11, 0), Q::Place(11, 0));
-        Absence(e.martin, maladie, Q::Place(11, 1), Q::Place(14, 0));
+        formation = e.UnMotif("Formation", 0x000000FF, kGenreMotifAdministratif);
+        maladie = e.UnMotif("Maladie", kCouleurMotifAbsenceProfesseurSans, kGenreMotifPersonnel);
+        e.UneAbsence(e.dupont, formation, Q::Place(8, 0), Q::Place(8, 3));
+        e.UneAbsence(e.dupont, formation, Q::Place(9, 0), Q::Place(9, 1));
+        e.UneAbsence(e.martin, formation, Q::Place(11, 0), Q::Place(11, 0));
+        e.UneAbsence(e.martin, maladie, Q::Place(11, 1), Q::Place(14, 0));
     }
     void TearDown() override {
         ViderListeAbsencesProfesseurs();
         TrierListeAbsencesProfesseurs("ColNomProfesseur");
         essai::EssaiEmploiDuTemps::TearDown();
-    }
-    static void Absence(uint32_t professeur, uint32_t motif, uint32_t premiere, uint32_t derniere) {
-        AbsenceProfesseur a{};
-        a.Professeur = professeur;
-        a.Motif = motif;
-        a.PremierePlace = int32_t(premiere);
-        a.DernierePlace = int32_t(derniere);
-        ASSERT_TRUE(CreerAbsenceProfesseur(a));
     }
     // "teacher first-last course-time" for each line, in the list's order.
     std::string Lignes() const {

@@ -58,20 +58,6 @@ class StatAbsencesProfesseurs_ : public essai::EssaiEmploiDuTemps {
 protected:
     uint32_t administratif = 0, personnel = 0, bernard = 0;
 
-    uint32_t Absence(uint32_t professeur, uint32_t motif, uint32_t premiere, uint32_t derniere) {
-        AbsenceProfesseur a{};
-        a.Professeur = professeur;
-        a.Motif = motif;
-        a.PremierePlace = int32_t(premiere);
-        a.DernierePlace = int32_t(derniere);
-        EXPECT_TRUE(CreerAbsenceProfesseur(a));
-        return StockageNumeroRecordCourant(UniteAbsencesProfesseurs().Table());
-    }
-    uint32_t Motif(const char* libelle, uint8_t genre) {
-        EXPECT_TRUE(CreerMotifAbsenceProfesseur(libelle, kCouleurMotifAbsenceProfesseurSans, genre));
-        return StockageNumeroRecordCourant(UniteMotifsAbsenceProfesseur().Table());
-    }
-
     // On top of the fixture's Thursday absence of DUPONT in week 3 (no reason: administrative, the
     // Thursday maths lost):
     // - week 2, Tuesday 8 September: DUPONT away all day, administrative; the Tuesday maths
@@ -84,26 +70,26 @@ protected:
     //   it, no course in its place, one of its places in the absence.
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
-        administratif = Motif("Formation", kGenreMotifAdministratif);
-        personnel = Motif("Maladie", kGenreMotifPersonnel);
+        administratif = e.UnMotif("Formation", kCouleurMotifAbsenceProfesseurSans, kGenreMotifAdministratif);
+        personnel = e.UnMotif("Maladie", kCouleurMotifAbsenceProfesseurSans, kGenreMotifPersonnel);
         ASSERT_TRUE(CreerProfesseur("BERNARD", "Marc"));
         bernard = StockageNumeroRecordCourant(UniteProfesseurs().Table());
 
-        const uint32_t a1 = Absence(e.dupont, administratif, Q::Place(8, 0), Q::Place(8, 3));
+        const uint32_t a1 = e.UneAbsence(e.dupont, administratif, Q::Place(8, 0), Q::Place(8, 3));
         ASSERT_TRUE(AnnulationCoursCreer(e.mardi, int32_t(a1), essai::Semaines({2})));
         const uint32_t r = e.UnCours(e.sixieme, 0, e.maths, 5, 1, essai::Semaines({2}), bernard, kCoursRemplacement);
         ASSERT_TRUE(RelationCoursSubstitutCreer(e.mardi, r, essai::Semaines({2})));
 
-        const uint32_t a2 = Absence(e.dupont, personnel, Q::Place(9, 0), Q::Place(9, 1));
+        const uint32_t a2 = e.UneAbsence(e.dupont, personnel, Q::Place(9, 0), Q::Place(9, 1));
         ASSERT_TRUE(AnnulationCoursCreer(e.mercrediG1, int32_t(a2), essai::Semaines({2})));
         const uint32_t etude = e.UnCours(0, e.g1, 0, 9, 1, essai::Semaines({2}), 0, kCoursPermanence);
         ASSERT_TRUE(RelationCoursSubstitutCreer(e.mercrediG1, etude, essai::Semaines({2})));
 
-        const uint32_t a4 = Absence(e.leroy, administratif, Q::Place(5, 0, 10), Q::Place(5, 0, 10));
+        const uint32_t a4 = e.UneAbsence(e.leroy, administratif, Q::Place(5, 0, 10), Q::Place(5, 0, 10));
         ASSERT_TRUE(AnnulationCoursCreer(e.lundi5, int32_t(a4), essai::Semaines({6})));
         ASSERT_TRUE(AnnulationCoursCreer(e.lundiB, int32_t(a4), essai::Semaines({6})));
 
-        const uint32_t a3 = Absence(e.martin, personnel, Q::Place(9, 1, 10), Q::Place(9, 3, 10));
+        const uint32_t a3 = e.UneAbsence(e.martin, personnel, Q::Place(9, 1, 10), Q::Place(9, 3, 10));
         ASSERT_TRUE(AnnulationCoursCreer(e.vendrediLatin, int32_t(a3), essai::Semaines({6})));
 
         StatistiquesAbsencesProfesseursInitialiserSelection();
@@ -312,6 +298,28 @@ TEST_F(StatAbsencesProfesseursEcran_, LeBoutonDesProfesseursRestreintLaSelection
     const Rangees_ lignes = Rangees();
     EXPECT_EQ(Rangees_(lignes.begin() + 3, lignes.end()), (Rangees_{"DUPONT Anne | 20h00 | 1h00 | - | 1h00 | 1h00 | 1h00 | 2h00",
                                                                    "MARTIN Luc | 10h00 | 1h00 | - | 1h00 | - | - | -"}));
+}
+
+// A host narrower than the list's columns: the list stays inside its panel, to be scrolled, and
+// without a row it keeps room for its scroll bar under the three header rows.
+TEST_F(StatAbsencesProfesseursEcran_, UnHoteEtroitGardeLaListeDansSonPanneau) {
+    ASSERT_NE(F(), nullptr);
+    hote->resize(560, 560);
+    QCoreApplication::processEvents();
+    const int panneau = F()->PanelAffichageStatAbsenceProfesseur->width();
+    ASSERT_LT(panneau, 600);
+    EXPECT_LE(F()->ListeStatAbsence->geometry().right(), panneau - 1);
+    test::SauverImage(hote.get(), "stat-absences-professeurs-hote-etroit-administrateur");
+
+    PeriodeStatistiquesAbsencesProfesseurs = {Q::Jour(19, 10), Q::Jour(25, 10)}; // week 8, no absence
+    ActualiserStatAbsencesProfesseurs();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(F()->NombreLignesAffichees(), 0);
+    EXPECT_LE(F()->ListeStatAbsence->geometry().right(), panneau - 1);
+    const QRect liste = F()->ListeStatAbsence->geometry(), message = F()->LabelAucuneAbsenceProfesseur->geometry();
+    const int titres = F()->ListeStatAbsence->DefaultRowHeight() * 3;
+    EXPECT_GT(liste.height(), titres + 8 + 10) << "the scroll bar under the header rows";
+    EXPECT_EQ(message.top(), liste.bottom() + 1 + 10);
 }
 
 // Weeks 3 and 6 clicked, the second with Ctrl: the weeks 3 to 6 chosen, the period from Monday 14
