@@ -149,7 +149,13 @@ void TVyxJourneeCours::Reconstruire() {
         for (uint32_t classe : ClassesDeLEleveEntreDates(eleve_, jourDebut, jourFin)) ParcourirCoursDeClasseEnSemaine(classe, eleve_, semaine, inscrire);
         for (uint32_t groupe : GroupesDeLEleveEntreDates(eleve_, jourDebut, jourFin)) ParcourirCoursDeGroupeEnSemaine(groupe, eleve_, semaine, inscrire);
     } else if (professeur_ != 0) {
-        ParcourirCoursProfesseur(professeur_, inscrire);
+        // an occurrence not held normally makes way for the teacher's own replacement or study
+        // course over it, which would otherwise lose the place to it
+        ParcourirCoursProfesseur(professeur_, [&] {
+            const uint32_t cours = CoursNumeroCourant();
+            if (EstSeanceAnnuleeOuRemplacee(cours, semaine) && ExisteCoursRemplacementSurCours(cours, semaine, professeur_, 0)) return false;
+            return InscrireCours();
+        });
     } else {
         ParcourirCoursDeClasseEtGroupes(classe_, inscrire, true, debut, fin);
     }

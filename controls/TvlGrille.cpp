@@ -178,6 +178,13 @@ std::string TitreDate(double date) {
     return FormaterDateHeure("dd/mm", date);
 }
 
+// The column titles of one week: each shown day's date, or the holiday caption.
+std::vector<std::string> TitresColonnesSemaine(int32_t premierJour, int32_t semaine) {
+    std::vector<std::string> colonnes;
+    ParcourirJoursAffiches(premierJour, [&](int32_t, int32_t decalage) { colonnes.push_back(TitreDate(PremiereDateDeSemaine(semaine) + decalage)); });
+    return colonnes;
+}
+
 } // namespace
 
 EtatGrillesZoom& EtatGrilles() { return gEtatGrilles; }
@@ -318,10 +325,7 @@ void TCustomGrilleZoom::RafraichirCours(const std::vector<uint32_t>& cours) {
 }
 
 void TCustomGrilleZoom::MettreAJourTitres() {
-    const EtatGrillesZoom& e = EtatGrilles();
-    std::vector<std::string> colonnes;
-    ParcourirJoursAffiches(premierJour_, [&](int32_t, int32_t decalage) { colonnes.push_back(TitreDate(PremiereDateDeSemaine(e.Semaine) + decalage)); });
-    SetTitreColonnes(colonnes);
+    SetTitreColonnes(TitresColonnesSemaine(premierJour_, EtatGrilles().Semaine));
     SetTitreLignes(TitresLignesGrilleZoom());
     PanelCellules()->Invalidate();
 }
@@ -599,12 +603,12 @@ void GrilleZoomDefinirEleveJours(TCustomGrilleZoom& grille) {
 }
 
 void GrilleZoomDefinirTitres(TCustomGrilleZoom& grille, const TypeDomaineHebdomadaire& semaines) {
-    if (TMethodesDomaine::NombreSemaines(semaines) == 1) {
-        grille.MettreAJourTitres();
-        return;
-    }
+    // one week: its own dates, the displayed week may still be another one
     std::vector<std::string> colonnes;
-    ParcourirJoursAffiches(grille.PremierJour(), [&](int32_t numero, int32_t) { colonnes.emplace_back(Reglages().NomsCourtsJours[numero - 1]); });
+    if (TMethodesDomaine::NombreSemaines(semaines) == 1)
+        colonnes = TitresColonnesSemaine(grille.PremierJour(), TMethodesDomaine::PremiereSemaine(semaines));
+    else
+        ParcourirJoursAffiches(grille.PremierJour(), [&](int32_t numero, int32_t) { colonnes.emplace_back(Reglages().NomsCourtsJours[numero - 1]); });
     grille.SetTitreColonnes(colonnes);
     grille.SetTitreLignes(TitresLignesGrilleZoom());
     grille.PanelCellules()->Invalidate();

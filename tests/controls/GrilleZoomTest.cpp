@@ -78,6 +78,24 @@ TEST_F(GrilleZoom, UnProfesseurNeGardeQueLePremierDeDeuxCoursQuiSeChevauchent) {
     EXPECT_EQ(grille->Journee(0)->Bloc(0)->Forme()->Genre(), kBlocProfesseur);
 }
 
+// Tuesday 8h-10h, DUPONT gives a replacement or study course over his Tuesday 9h maths: in a week
+// the maths is cancelled it makes way for that course; in a week it is held it keeps its place.
+TEST_F(GrilleZoom, UnProfesseurVoitSonRemplacementAuLieuDeSonCoursAnnule) {
+    ASSERT_TRUE(AnnulationCoursCreer(e.mardi, -2, essai::Semaines({6})));
+    struct Cas {
+        int32_t semaine;
+        uint8_t statut;
+        bool mardiAnnule;
+    };
+    for (const Cas& c : {Cas{4, kCoursRemplacement, true}, Cas{6, kCoursPermanence, true}, Cas{8, kCoursRemplacement, false}}) {
+        const uint32_t special = e.UnCours(e.sixieme, 0, e.maths, 4, 2, essai::Semaines({c.semaine}), e.dupont, c.statut);
+        CreerGrilleSemaine(grille, &fenetre, 0, 0, e.dupont, c.semaine, 5);
+        const std::vector<BlocVu> attendu =
+            c.mardiAnnule ? std::vector<BlocVu>{{4, 2, {special}}} : std::vector<BlocVu>{{5, 1, {e.mardi}}};
+        EXPECT_EQ(BlocsDeColonne(*grille, 1), attendu) << "week " << c.semaine;
+    }
+}
+
 TEST_F(GrilleZoom, UneClasseMontreSesCoursQuiSeChevauchentDansUnSeulBloc) {
     const uint32_t a = Cours(e.sixieme, 2, 1, e.Annee(), e.dupont), b = Cours(e.sixieme, 2, 1, e.Annee(), e.martin);
     CreerGrilleSemaineClasse(grille, &fenetre, 0, 0, e.sixieme, kSemaine2, 5);
@@ -375,8 +393,11 @@ TEST_F(GrilleZoom, LaZoneDUnElevePourUnEnsembleDeSemaines) {
     GrilleZoomActualiser(*grille, essai::Semaines({6, 7}), {e.alice});
     EXPECT_EQ(grille->TitreColonnes().front(), Reglages().NomsCourtsJours[1]);
     EXPECT_EQ(grille->Journee(4)->Eleve(), e.alice);
-    // week 7 alone: its holiday leaves Friday without the pupil
+    // week 7 alone, the grid still on week 6: week 7's dates, and its holiday leaves Friday without
+    // the pupil
     GrilleZoomActualiser(*grille, essai::Semaines({7}), {e.alice});
+    EXPECT_EQ(grille->TitreColonnes().front(), "12/10");
+    EXPECT_EQ(grille->TitreColonnes().back(), TraduireCle("TvlGrilleZoomFerie"));
     EXPECT_EQ(grille->Journee(4)->Eleve(), 0u);
     EXPECT_EQ(grille->Journee(3)->Eleve(), e.alice);
     // two pupils: none shown
