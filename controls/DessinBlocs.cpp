@@ -515,7 +515,6 @@ void TBlocBoutons::Disposer() {
 void TBlocBoutons::Dessiner(TCanvas& c, TRect& r) {
     const TBloc* bloc = forme_ ? forme_->Bloc() : nullptr;
     const int orientation = OrientationDuBloc(bloc);
-    const TRect donne = r;
     r.Inflate(-1, -1);
     const int cote = TailleBouton();
     TRect bande = r;
@@ -561,7 +560,7 @@ void TBlocBoutons::Dessiner(TCanvas& c, TRect& r) {
         c.DrawText(std::to_string(numero), t, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     c.Font.Assign(police);
-    r = donne;
+    // what is left beside the strip, grown back to the shape's edges
     if (orientation == 1)
         r.Top = bande.Bottom;
     else

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -182,6 +183,33 @@ TEST_F(DessinBlocs, BlocDeClasseDeDeuxCoursEtSesBandeaux) {
     img = Image("bloc-professeur-remplacement");
     EXPECT_GT(Compter(img, Sur(f), Bleu), 10);
     EXPECT_EQ(Compter(img, Sur(f).adjusted(3, 3, -3, -3), Rouge), 0);
+}
+
+// Beside the strip, the chosen course's red frame stays inside the shape: as thick along the top and
+// the right edge as along the strip, where it starts on the strip's last column.
+TEST_F(DessinBlocs, LeCadreDuCoursChoisiABoutonsResteDansLaForme) {
+    CreerGrilleSemaineClasse(grille, &fenetre, 0, 0, e.sixieme, kSemaineRemplacement, 5);
+    Montrer();
+    TBloc* b = BlocDuCours(1, e.mardi);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->NombreCours(), 2);
+    const vcl::TRect bande = b->Forme()->Boutons().Zone();
+    const int pas = bande.Width() + 1;
+    Cliquer(b, QPoint(bande.Left + bande.Width() / 2, bande.Top + pas + pas / 2));
+    ASSERT_EQ(EtatGrilles().CoursChoisi, e.remplacement);
+    const QImage img = Image("bloc-classe-cadre-du-choisi-dans-la-forme");
+    const QRect r = Sur(b);
+    const int cadre = std::clamp(std::min(grille->ColWidth(), grille->RowHeight()) / 7, 2, 4);
+    // the red run from a pixel of the shape, one step at a time
+    auto rougeDepuis = [&](int x, int y, int dx, int dy) {
+        int n = 0;
+        while (r.contains(x, y) && Rouge(img.pixelColor(x, y))) ++n, x += dx, y += dy;
+        return n;
+    };
+    const int milieuX = (r.left() + bande.Right + r.right()) / 2, milieuY = r.top() + r.height() / 2;
+    EXPECT_EQ(rougeDepuis(r.left() + bande.Right - 1, milieuY, 1, 0), cadre);
+    EXPECT_EQ(rougeDepuis(milieuX, r.top(), 0, 1), cadre);
+    EXPECT_EQ(rougeDepuis(r.right(), milieuY, -1, 0), cadre);
 }
 
 // A Ctrl click on a class block clears the chosen course; a plain click chooses the shown one.
