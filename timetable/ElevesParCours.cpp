@@ -38,8 +38,8 @@
 #include "tables/structure/TvlGroupe.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/GrilleAbsences.h"
-#include "controls/VclDessin.h"
 #include "tables/viescolaire/PlacesHoraires.h"
+#include "timetable/EmploiDuTempsEleve.h"
 
 namespace tvl {
 
@@ -205,28 +205,6 @@ uint32_t ProfesseurDeLaListe() {
     return UniteProfesseurs().Table() ? StockageNumeroRecordCourant(UniteProfesseurs().Table()) : 0;
 }
 
-// Hatched where no course can be: an unworked half-day, a public holiday, a day before the year;
-// the blue line above the afternoon's first place.
-void DessinerCelluleProfesseur(TGrilleZoom& g, vcl::TCanvas& c, const vcl::TRect& r, int col, int row) {
-    g.DessinerCelluleZoom(c, r, col, row);
-    const int32_t parJour = PlacesParJourGrille();
-    if (parJour <= 0) return;
-    const int32_t place = row + (col + g.PremierJour() - 1) * parJour;
-    const int32_t semaine = EtatGrilles().Semaine;
-    const double date = std::floor(ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(place, semaine)));
-    if (EstDemiJourneeNonOuvree(place) || EstJourFerie(date) || date < PremierJourElevesParCours())
-        HachurerRectangle(c, r, 4, vcl::clBlack, vcl::clWhite);
-    c.Brush.Color = g.GrilleColor();
-    if (row == PremierePlaceApresMidiGrille()) {
-        const vcl::TPen crayon = c.Pen;
-        c.Pen.Color = vcl::clBlue;
-        c.Pen.Width = 2;
-        c.MoveTo(r.Left, r.Top - 2);
-        c.LineTo(r.Right, r.Top - 2);
-        c.Pen = crayon;
-    }
-}
-
 void CreerGrille(TFicheListeElevesParCours& f) {
     CreerGrilleSemaine(f.GrilleVyxProf, f.PanelGrilleVyx, 0, 0, ProfesseurDeLaListe(), TMethodesDomaine::PremiereSemaine(etat.Semaines),
                        NombreJoursOuvres(), UsageGrille::ElevesParCours);
@@ -242,7 +220,8 @@ void CreerGrille(TFicheListeElevesParCours& f) {
         f.ActualiserListeDesElevesDuCours();
         if (CoursChoisi() && UniteCours().Table()) StockageAllerAuRecord(UniteCours().Table(), CoursChoisi());
     };
-    g->OnDrawCell = [g](vcl::TObject*, int col, int row, const vcl::TRect& r) { DessinerCelluleProfesseur(*g, g->PanelCellules()->Canvas(), r, col, row); };
+    // closed cells and the midday line exactly as on the timetable screens
+    InstallerDessinEmploiDuTemps(*g);
     g->SurRequeteSeparateurGrille = [g](vcl::TObject*, TDirectionCadre, TCoordonneeGrille c) { return g->TypeSeparateur(c.X, c.Y); };
     g->show();
 }

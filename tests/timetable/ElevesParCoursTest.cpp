@@ -346,6 +346,44 @@ TEST_F(ElevesParCoursEcran, AjoutParLaLigneDeCreation) {
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
+// ALICE and DAVID in G1 taken out of it by the menu command: on No nothing moves; on Yes ALICE, who
+// has marks in the group, keeps her membership up to the group's last test, DAVID's is deleted.
+TEST_F(ElevesParCoursEcran, ElevesSelectionnesSortisDuGroupe) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ASSERT_TRUE(GroupeAjouterEleve(david, e.g1, f, z));
+    const double dernierDevoir = Q::Jour(20, 10);
+    NotesEcrans.DerniereDateGroupe = [this](uint32_t eleve, uint32_t, double) { return eleve == e.alice ? Q::Jour(5, 10) : 0.0; };
+    NotesEcrans.DernierDevoirGroupe = [dernierDevoir](uint32_t, double) { return dernierDevoir; };
+    ASSERT_TRUE(Ouvrir());
+    CliquerPlace(9);
+    ASSERT_EQ(Eleves(), (std::vector<uint32_t>{e.alice, david}));
+    const auto dansG1 = [&](uint32_t eleve, double debut, double fin) {
+        TPositionSauvee garde(UniteEleves().Table());
+        return StockageAllerAuRecord(UniteEleves().Table(), eleve) && EleveEstDansGroupe(e.g1, debut, fin);
+    };
+    const TCommandeCoquille* c = RegistreCoquille().Commande("CmdSupprimerEleveSelectionneDuGroupe");
+    ASSERT_TRUE(c && c->Active);
+    for (const int r : {int(vcl::mrNo), int(vcl::mrYes)}) {
+        SCOPED_TRACE(r == vcl::mrYes ? "Yes" : "No");
+        reponse = r;
+        messages.clear();
+        CliquerLigne(1);
+        CliquerLigne(2, Qt::ControlModifier);
+        ASSERT_TRUE(c->Active());
+        c->Executer(0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], "Voulez-vous supprimer les élèves sélectionnés du groupe ?");
+        if (r == vcl::mrNo) {
+            EXPECT_TRUE(dansG1(e.alice, dernierDevoir + 1, dernierDevoir + 1) && dansG1(david, dernierDevoir + 1, dernierDevoir + 1));
+        }
+    }
+    EXPECT_TRUE(dansG1(e.alice, dernierDevoir, dernierDevoir));
+    EXPECT_FALSE(dansG1(e.alice, dernierDevoir + 1, z));
+    EXPECT_FALSE(dansG1(david, f, z));
+    EXPECT_EQ(Eleves(), std::vector<uint32_t>{e.alice});
+    EXPECT_EQ(LigneDe(e.alice).Sortie, dernierDevoir);
+}
+
 // DUPONT's week clicked with Ctrl on the Thursday maths, then with Alt on G1's Wednesday: each
 // picks its course as a plain click does; Alt also hides the selection frame.
 TEST_F(ElevesParCoursEcran, SemaineDuProfesseurApresCtrlEtAlt) {
