@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/ChoixSemainesAnnee.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/TvlGrille.h"
@@ -25,25 +26,9 @@ TypeDomaineHebdomadaire SemaineEmploiDuTempsEleve{};
 // ---------------------------------------------------------------- shared with the class screen
 
 void ConfigurerChoixSemainesEmploiDuTemps(TObjetDomaine* choix, std::function<void()> apresChoix) {
-    choix->SetOptionDomaine(OdSansBouton);
-    choix->SetNombreDomaines(1);
-    choix->SetLibelleDomaines({"Semaines"});
-    choix->SetCouleurFondMois(vcl::clYellow);
-    choix->SetAfficherTotal(true);
-    choix->SetCellHint(true);
-    choix->SetAvecCouleursParametrables(true);
+    PreparerChoixSemainesAnnee(*choix, meUneSeuleSemaine, {});
     choix->SurPostModificationDomaine = [apresChoix = std::move(apresChoix)](vcl::TObject*, int) {
         if (apresChoix) apresChoix();
-    };
-    choix->SurAccederInfoFantome = [](vcl::TObject*, int semaine) {
-        std::string texte;
-        SemaineEnTexte(semaine, texte);
-        return texte;
-    };
-    choix->SurCouleurCelluleActive = [](vcl::TObject*, int semaine) { return vcl::TColor(CouleurSemaineChoisieEmploiDuTemps(semaine)); };
-    choix->SurCouleurCelluleInerte = [choix](vcl::TObject*, int semaine) {
-        const TCustomDomaine* d = choix->LireDomaine(1);
-        return vcl::TColor(CouleurSemaineInerteEmploiDuTemps(semaine, d && d->SemainesActives.Contient(semaine)));
     };
 }
 
@@ -63,13 +48,6 @@ void PreparerChoixSemainesEmploiDuTemps(TObjetDomaine* choix, TypeDomaineHebdoma
         retenue.Ajouter(TMethodesDomaine::PremiereSemaine(*possibles));
     }
     if (d) d->DefinirDomaine(retenue);
-}
-
-uint32_t CouleurSemaineChoisieEmploiDuTemps(int32_t semaine) { return EstSemaineB(semaine) ? 0x0000FF00 : 0x0000FFFF; }
-
-uint32_t CouleurSemaineInerteEmploiDuTemps(int32_t semaine, bool choisissable) {
-    if (!choisissable) return 0x00C0C0C0;
-    return EstSemaineB(semaine) ? 0x00008000 : 0x00008080;
 }
 
 double DateColonneEmploiDuTemps(int32_t colonne, int32_t premierJour, int32_t semaine) {

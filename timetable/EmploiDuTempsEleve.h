@@ -22,18 +22,14 @@ class TCustomGrilleZoom;
 
 // ---- What both timetable screens share
 
-// The settings of a timetable screen's week chooser: one selector "Semaines", no buttons, the total
-// shown, settable colours, cell hints, a yellow month strip; its four events bound to the handlers
-// below (the post-modification one to `apresChoix`).
+// The settings of a timetable screen's week chooser, those of every school-year week chooser
+// (controls/ChoixSemainesAnnee.h), its post-modification event bound to `apresChoix`.
 void ConfigurerChoixSemainesEmploiDuTemps(TObjetDomaine* choix, std::function<void()> apresChoix);
 // The chooser set to the school year in single-week mode; `possibles` (when given) the weeks that can
 // be chosen. An empty remembered set becomes today's week, one outside `possibles` their first week;
 // the selector then shows it.
 void PreparerChoixSemainesEmploiDuTemps(TObjetDomaine* choix, TypeDomaineHebdomadaire& retenue,
                                         const TypeDomaineHebdomadaire* possibles);
-// The colours of a week cell (0x00BBGGRR): chosen, and not chosen (silver when it cannot be chosen).
-uint32_t CouleurSemaineChoisieEmploiDuTemps(int32_t semaine);
-uint32_t CouleurSemaineInerteEmploiDuTemps(int32_t semaine, bool choisissable);
 // The date of the week's open day shown in a grid column (first shown day from 1).
 double DateColonneEmploiDuTemps(int32_t colonne, int32_t premierJour, int32_t semaine);
 // The cell at that column and row of the week shows no course: its half-day is not worked, its day is

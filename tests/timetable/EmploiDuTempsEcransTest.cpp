@@ -57,6 +57,9 @@ protected:
     }
     void Selectionner(int vue, const std::vector<uint32_t>& eleves) {
         SelectionRessources.Genre = vue;
+        // a class or group an earlier screen left selected would answer for the view
+        SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{});
+        SelectionRessources[kVueRessourceGroupes].Definir(std::vector<uint32_t>{});
         SelectionRessources[kVueRessourceEleves].Definir(eleves);
     }
     void DateEntree(uint32_t eleve, double date) {
