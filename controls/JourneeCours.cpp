@@ -32,6 +32,14 @@ void Reunir(const std::vector<uint32_t>& source, std::vector<uint32_t>& destinat
     destination.swap(r);
 }
 
+// A setter rebuilds the column only when its value changed.
+template <class T>
+bool RemplacerChampJournee(T& champ, T valeur) {
+    if (champ == valeur) return false;
+    champ = valeur;
+    return true;
+}
+
 } // namespace
 
 TVyxJourneeCours::TVyxJourneeCours(TGrilleBlocs* grille) : grille_(grille) {}
@@ -39,39 +47,27 @@ TVyxJourneeCours::TVyxJourneeCours(TGrilleBlocs* grille) : grille_(grille) {}
 TVyxJourneeCours::~TVyxJourneeCours() { blocs_.clear(); }
 
 void TVyxJourneeCours::ChangerPremierePlace(int32_t n) {
-    if (n == premierePlace_) return;
-    premierePlace_ = n;
-    Reconstruire();
+    if (RemplacerChampJournee(premierePlace_, n)) Reconstruire();
 }
 
 void TVyxJourneeCours::ChangerPlacesParJour(int32_t n) {
-    if (n == placesParJour_) return;
-    placesParJour_ = n;
-    Reconstruire();
+    if (RemplacerChampJournee(placesParJour_, n)) Reconstruire();
 }
 
 void TVyxJourneeCours::ChangerEleve(uint32_t eleve) {
-    if (eleve == eleve_) return;
-    eleve_ = eleve;
-    Reconstruire();
+    if (RemplacerChampJournee(eleve_, eleve)) Reconstruire();
 }
 
 void TVyxJourneeCours::ChangerProfesseur(uint32_t professeur) {
-    if (professeur == professeur_) return;
-    professeur_ = professeur;
-    Reconstruire();
+    if (RemplacerChampJournee(professeur_, professeur)) Reconstruire();
 }
 
 void TVyxJourneeCours::ChangerClasse(uint32_t classe) {
-    if (classe == classe_) return;
-    classe_ = classe;
-    Reconstruire();
+    if (RemplacerChampJournee(classe_, classe)) Reconstruire();
 }
 
 void TVyxJourneeCours::ChangerQuinzaine(uint8_t mode) {
-    if (mode == quinzaine_ || mode == 3) return;
-    quinzaine_ = mode;
-    Reconstruire();
+    if (mode != 3 && RemplacerChampJournee(quinzaine_, mode)) Reconstruire();
 }
 
 void TVyxJourneeCours::ChangerNombreCellules(int32_t n) {
