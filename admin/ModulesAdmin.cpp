@@ -133,6 +133,17 @@ void InitialiserDroits() {
     e.AutoriseAccesToutesAbsences = AutoriseAccesToutesAbsences;
     e.NombreSemainesAvantAccesAbsences = NombreSemainesAvantAccesAbsences;
     e.NombreSemainesApresAccesAbsences = NombreSemainesApresAccesAbsences;
+    e.AutoriseSaisieAbsences = AutoriseSaisieAbsences;
+    e.AutoriseSaisieAbsencesEnModification = AutoriseSaisieAbsencesEnModification;
+    e.AutoriseAccesAbsencesSemaine = AutoriseAccesAbsencesSemaine;
+    e.AutoriseAccesAbsencesProfesseurs = AutoriseAccesAbsencesProfesseurs;
+    e.EstUtilisateurSaisieAbsences = EstUtilisateurSaisieAbsences;
+    e.AutorisePublipostage = AutorisePublipostage;
+    e.AutoriseEnvoiSMSAbsences = AutoriseEnvoiSMSAbsences;
+    e.AutoriseStatistiquesAbsences = AutoriseStatistiquesAbsences;
+    e.AutoriseListeAppelsNonFaits = AutoriseListeAppelsNonFaits;
+    e.AutoriseSaisiePunition = AutoriseSaisiePunition;
+    e.AutoriseSaisieSanction = AutoriseSaisieSanction;
     e.AutoriseAssistantAppreciation = AutoriseAssistantAppreciation;
     e.AssistantAppreciationActif = [] { return ReglagesAccesDroits.AssistantAppreciationActif; };
     e.ActiverAssistantAppreciation = [](bool actif) { ReglagesAccesDroits.AssistantAppreciationActif = actif; };

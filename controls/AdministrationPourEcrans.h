@@ -128,6 +128,21 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseAccesToutesAbsences = [] { return false; };
     std::function<int32_t()> NombreSemainesAvantAccesAbsences = [] { return 0; };
     std::function<int32_t()> NombreSemainesApresAccesAbsences = [] { return 0; };
+    // The absence screens of school life: the user may enter absences (with and without the base in
+    // modification and the user's weeks checked), see the teachers' absences, is in a group that only
+    // enters absences, may mail-merge letters, send absence text messages, see the absence
+    // statistics, the list of courses whose roll call is not done, enter punishments or sanctions.
+    std::function<bool()> AutoriseSaisieAbsences = [] { return false; };
+    std::function<bool()> AutoriseSaisieAbsencesEnModification = [] { return false; };
+    std::function<bool()> AutoriseAccesAbsencesSemaine = [] { return false; };
+    std::function<bool()> AutoriseAccesAbsencesProfesseurs = [] { return false; };
+    std::function<bool()> EstUtilisateurSaisieAbsences = [] { return false; };
+    std::function<bool()> AutorisePublipostage = [] { return false; };
+    std::function<bool()> AutoriseEnvoiSMSAbsences = [] { return false; };
+    std::function<bool()> AutoriseStatistiquesAbsences = [] { return false; };
+    std::function<bool()> AutoriseListeAppelsNonFaits = [] { return false; };
+    std::function<bool()> AutoriseSaisiePunition = [] { return false; };
+    std::function<bool()> AutoriseSaisieSanction = [] { return false; };
 
     // The report cards' print options (19 flags of the base's parameters) written as one change of
     // the base; false when nothing was written (the default).
