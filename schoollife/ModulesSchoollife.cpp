@@ -8,7 +8,7 @@ namespace tvl {
 
 namespace {
 constexpr Module kModulesSchoollife[] = {
-    {"EvenementsEleve", InitialiserEvenementsEleve, FinaliserEvenementsEleve},
+    {"LignesEvenements", InitialiserLignesEvenements, FinaliserLignesEvenements},
 };
 } // namespace
 
