@@ -90,6 +90,8 @@ public:
     ~TCustomGrilleZoom() override;
 
     uint8_t ContenuBlocs() const { return contenuBlocs_; }
+    // The blocks' contents changed after creation (the absence grid's room option).
+    void ChangerContenuBlocs(uint8_t c) { contenuBlocs_ = c; }
     UsageGrille Usage() const { return usage_; }
     void ChangerUsage(UsageGrille u) { usage_ = u; }
     ReponsesGrille Reponses;
