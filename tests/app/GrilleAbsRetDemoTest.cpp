@@ -38,6 +38,8 @@
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlRetard.h"
+#include "tables/viescolaire/ExclusionsCours.h"
+#include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
 
 namespace tvl {
 namespace {
@@ -265,13 +267,25 @@ TEST_F(GrilleAbsRetDemo, CeQueMontrentLesCellules) {
     ASSERT_NE(lundi, 0u) << "6A has its Monday morning French";
     ASSERT_TRUE(StockageAllerAuRecord(UniteCours().Table(), lundi));
     ASSERT_TRUE(CoursDefinirSemaineAppel(kSemaineGrilleAbsRet, true));
+    // Thursday afternoon: an exclusion from course at its second place, a visit over its fourth
+    // and fifth
+    LongSet seul{};
+    LongSetAjouter(eleve, seul);
+    ExclusionsAppliquerSurGrille(seul, 3 * ppj + midi + 1, 0, 0, kSemaineGrilleAbsRet, false);
+    ASSERT_TRUE(CreerPassageInfirmerieAPlace(eleve, Place(3, midi + 3), Place(3, midi + 4)));
     ASSERT_NO_FATAL_FAILURE(Rafraichir());
     EXPECT_EQ(GrilleAbsenceMarqueAppel(0), 4);
+    EXPECT_TRUE(Fiche()->ExclusionSurGrille(3 * ppj + midi + 1));
+    EXPECT_FALSE(Fiche()->ExclusionSurGrille(3 * ppj + midi + 2));
+    uint32_t visite = 0, meme = 0;
+    EXPECT_TRUE(Fiche()->PassageInfirmerieSurGrille(3 * ppj + midi + 3, visite));
+    EXPECT_TRUE(Fiche()->PassageInfirmerieSurGrille(3 * ppj + midi + 4, meme));
+    EXPECT_EQ(visite, meme) << "one visit over both places";
 
     QImage img = Image();
     img.save(essai::DossierArtefacts() + "/grille-absences-administrateur-cellules.png");
     test::SauverImage(&hote_, "grille-absences-administrateur-motifs-retard-demi-journee-fermee-appel");
-    const std::set<QRgb> raison = Couleurs(img, 0, midi + 1), sans = Couleurs(img, 1, midi), rien = Couleurs(img, 3, midi + 3);
+    const std::set<QRgb> raison = Couleurs(img, 0, midi + 1), sans = Couleurs(img, 1, midi), rien = Couleurs(img, 1, midi + 3);
     EXPECT_TRUE(Contient(raison, m1->Couleur)) << "the reason's colour";
     EXPECT_TRUE(Contient(sans, 0xFFFFFF)) << "an absence without reason is white";
     EXPECT_FALSE(Contient(rien, m1->Couleur));
