@@ -58,6 +58,9 @@ public:
     void TearDown() override {
         MasquerGrilleAbsRet();
         essai_demo::FenetreSurDemo::TearDown();
+        // the pupils an earlier test chose would be shown by the next one
+        SelectionRessources.Reinitialiser();
+        ElevesCourants().clear();
     }
 
     TFicheGrilleAbsRet* Fiche() { return FicheGrilleAbsRet(); }
@@ -65,6 +68,8 @@ public:
 
     // The attendance tab clicked; its absence page opens on the pupil grid.
     void OuvrirGrille(std::initializer_list<int32_t> semaines = {kSemaineGrilleAbsRet}) {
+        SelectionRessources[kVueRessourceEleves].Vider();
+        ElevesCourants().clear();
         VieScolaire.Semaines.Vider();
         for (int32_t s : semaines) VieScolaire.Semaines.Ajouter(s);
         ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
