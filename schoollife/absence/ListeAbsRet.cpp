@@ -192,6 +192,10 @@ void DessinerTitreAbsRet(TVyxCustomList* l, int col, int row, TRect& r, const st
     c.Font.SetStyle(fsBold);
     c.Font.SetColor(clBlack);
     DessinerTexteCentreMultiligne(c, t, texte, l->isEnabled());
+    c.Pen.Color = clGray;
+    c.MoveTo(t.Left, t.Bottom - 1);
+    c.LineTo(t.Right - 1, t.Bottom - 1);
+    c.LineTo(t.Right - 1, t.Top - 1);
 }
 
 // "Semaine du " first day " au " last day.
@@ -348,7 +352,8 @@ std::string TexteCelluleAbsRet(uint8_t genre, const std::string& nom) {
     return t;
 }
 
-void DessinerCelluleAbsRet(uint8_t genre, const std::string& nom, TVyxCustomList* l, int row, TRect& r, TListVyxDrawState etat) {
+void DessinerCelluleAbsRet(const TFicheGrilleAbsRet* f, uint8_t genre, const std::string& nom, TVyxCustomList* l, int row, TRect& r,
+                           TListVyxDrawState etat) {
     TCanvas& c = l->Canvas();
     const bool choisie = etat & gdSelected;
     if (!choisie) {
@@ -357,7 +362,6 @@ void DessinerCelluleAbsRet(uint8_t genre, const std::string& nom, TVyxCustomList
     }
     c.Font.SetStyle(0);
     c.FillRect(r);
-    TFicheGrilleAbsRet* f = FicheGrilleAbsRet();
     TPositionSauvee garde(TableLignesEvenements());
     if (!f || !AllerALigneSemaine(l, row)) return;
     const bool motif = (genre == kSaisieAbsence && nom == "3") || (genre == kSaisieRetard && nom == "5");
@@ -460,8 +464,8 @@ void TFicheGrilleAbsRet::DeclarerColonnesListeAbsRet() {
                 else DessinerTitreAbsRet(l, c, row, r, nom, titre, false);
             },
             nullptr,
-            [genre, nom](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState etat) {
-                DessinerCelluleAbsRet(genre, nom, l, row, r, etat);
+            [this, genre, nom](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState etat) {
+                DessinerCelluleAbsRet(this, genre, nom, l, row, r, etat);
             },
             edition, *col.Hint ? TraduireCle(col.Hint) : std::string());
         if (numero != 0) {
@@ -473,6 +477,8 @@ void TFicheGrilleAbsRet::DeclarerColonnesListeAbsRet() {
     auto* l = ListeAbsRet->Liste;
     l->SetFixedRows(2);
     l->SetFixedCols(0);
+    // The merged titles draw their own edges: no relief line across them.
+    l->Ctl3D = false;
     ListeAbsRet->SetNombreTris(0);
     const bool saisie = SaisieAutoriseeListeAbsRet();
     l->SetVyxOptions(saisie ? TVyxOptions(AvecSuppression | AvecModification) : TVyxOptions(0));

@@ -145,6 +145,7 @@ void TFicheGrilleAbsRet::DeclarerColonnesListeTotalite() {
     ListeTotaliteAbsRet->SurRestaurerPointeurs = [this](TObject*) { ListeAbsRetSurRestaurerPointeurs(); };
     ListeTotaliteAbsRet->SurSelection = [this](TObject*) { ListeTotaliteAbsRetSurSelection(); };
     ListeTotaliteAbsRet->OnMouseMove = [this](TObject*, TShiftState s, int x, int y) { ListeTotaliteAbsRetMouseMove(s, x, y); };
+    BtnAfficherListeTotalite->OnClick = [this](TObject*) { BtnAfficherListeTotaliteClick(); };
 }
 
 void TFicheGrilleAbsRet::RetaillerPanelListeTotalisteAbsRet() {
