@@ -264,6 +264,8 @@ public:
     void DessinerMotifLigneAbsRet(vcl::TCanvas& c, const vcl::TRect& r, bool choisie, bool court) const;
     void DessinerRegleLigneAbsRet(vcl::TCanvas& c, const vcl::TRect& r) const;
     void DessinerOuvertureLigneAbsRet(vcl::TCanvas& c, const vcl::TRect& r) const;
+    // A data cell emptied before it is drawn: white with black text unless its row is chosen.
+    static void EffacerCelluleAbsRet(vcl::TCanvas& c, const vcl::TRect& r, bool choisie);
     // The current row's reason as "short label - label"; empty without one.
     std::string TexteMotifLigneAbsRet() const;
 };

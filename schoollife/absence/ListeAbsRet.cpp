@@ -356,12 +356,7 @@ void DessinerCelluleAbsRet(const TFicheGrilleAbsRet* f, uint8_t genre, const std
                            TListVyxDrawState etat) {
     TCanvas& c = l->Canvas();
     const bool choisie = etat & gdSelected;
-    if (!choisie) {
-        c.Brush.Color = clWhite;
-        c.Font.SetColor(clBlack);
-    }
-    c.Font.SetStyle(0);
-    c.FillRect(r);
+    TFicheGrilleAbsRet::EffacerCelluleAbsRet(c, r, choisie);
     TPositionSauvee garde(TableLignesEvenements());
     if (!f || !AllerALigneSemaine(l, row)) return;
     const bool motif = (genre == kSaisieAbsence && nom == "3") || (genre == kSaisieRetard && nom == "5");
@@ -407,6 +402,15 @@ void TFicheGrilleAbsRet::ReconstruireListesAbsRet() {
 void TFicheGrilleAbsRet::DessinerMotifLigneAbsRet(TCanvas& c, const TRect& r, bool choisie, bool court) const {
     const MotifVu m = MotifDeLaLigne();
     DessinerMotifAbsRet(c, r, choisie, m, court ? m.Code : m.Libelle, court ? 3 : 0);
+}
+
+void TFicheGrilleAbsRet::EffacerCelluleAbsRet(TCanvas& c, const TRect& r, bool choisie) {
+    if (!choisie) {
+        c.Brush.Color = clWhite;
+        c.Font.SetColor(clBlack);
+    }
+    c.Font.SetStyle(0);
+    c.FillRect(r);
 }
 
 void TFicheGrilleAbsRet::DessinerRegleLigneAbsRet(TCanvas& c, const TRect& r) const {

@@ -120,12 +120,7 @@ void TFicheGrilleAbsRet::DeclarerColonnesListeTotalite() {
             [this, genre, nom](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState etat) {
                 TCanvas& c = l->Canvas();
                 const bool choisie = etat & gdSelected;
-                if (!choisie) {
-                    c.Brush.Color = clWhite;
-                    c.Font.SetColor(clBlack);
-                }
-                c.Font.SetStyle(0);
-                c.FillRect(r);
+                EffacerCelluleAbsRet(c, r, choisie);
                 TPositionSauvee garde(TableLignesEvenements());
                 if (!AllerALigneAnnee(l, row)) return;
                 if (nom == "ColMotif" && genre <= kSaisieRetard) return DessinerMotifLigneAbsRet(c, r, choisie, true);

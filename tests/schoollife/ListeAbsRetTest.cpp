@@ -258,3 +258,34 @@ TEST_F(ListeAbsRetEcran, ListeDeLAnnee) {
 }
 
 } // namespace
+
+namespace {
+
+// A double click on a status cell inverts it for the supervisor; in consultation nothing changes.
+TEST_F(ListeAbsRetEcran, BasculeDesStatutsSelonLUtilisateur) {
+    struct Cas {
+        const char* Nom;
+        essai::CompteEssai Compte;
+        bool Change;
+    } cas[] = {
+        {"the supervisor, in modification", essai::kSuperviseur, true},
+        {"a consulting user", essai::kConsultation, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        ASSERT_TRUE(connexion.Connecter(c.Compte));
+        TFicheGrilleAbsRet* f = Ouvrir({e.alice});
+        ASSERT_TRUE(f);
+        const bool avant = LireEnregistrement<Absence>(semaine4)->Recevable != 0;
+        auto* l = f->ListeAbsRet->Liste;
+        const int position = l->LirePositionAfficheeColonne(l->LireNumeroColonne("10"));
+        const vcl::TRect r = l->CalculerRectangleCellule(position - 1, 2);
+        QTest::mouseDClick(l->Controle(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        QApplication::processEvents();
+        EXPECT_EQ(LireEnregistrement<Absence>(semaine4)->Recevable != 0, c.Change ? !avant : avant);
+        MasquerGrilleAbsRet();
+        LibererFichesOuvertes();
+    }
+}
+
+} // namespace
