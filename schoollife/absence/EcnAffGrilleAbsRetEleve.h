@@ -268,6 +268,22 @@ public:
     void AjusterColonnesInternat();
     void ChargerNuitsInternatSemaine();
     void ListeGrilleInternatMouseDown(vcl::TMouseButton bouton, vcl::TShiftState etat, int x, int y);
+
+    // --- the lists' rows (ListeAbsRet.cpp)
+    // The shown pupils' rows of the entry kind; a teacher or a consulting user gets only the weeks
+    // he may see.
+    void ConstruireLignesAbsRet();
+    // The rows again under the wait window, then both lists.
+    void ReconstruireListesAbsRet();
+    // The current row's cells that the yearly list shares with the week's list: the reason's square
+    // and label (its short label, the square narrower), the settled tick, the open mark.
+    void DessinerMotifLigneAbsRet(vcl::TCanvas& c, const vcl::TRect& r, bool choisie, bool court) const;
+    void DessinerRegleLigneAbsRet(vcl::TCanvas& c, const vcl::TRect& r) const;
+    void DessinerOuvertureLigneAbsRet(vcl::TCanvas& c, const vcl::TRect& r) const;
+    // A data cell emptied before it is drawn: white with black text unless its row is chosen.
+    static void EffacerCelluleAbsRet(vcl::TCanvas& c, const vcl::TRect& r, bool choisie);
+    // The current row's reason as "short label - label"; empty without one.
+    std::string TexteMotifLigneAbsRet() const;
 };
 
 // The form while it exists (shown, or waiting among the open forms), else null.
@@ -296,6 +312,8 @@ void TexteDateExclusionCourante(std::string& texte);
 void TexteMotifExclusionCourante(std::string& texte);
 void TexteHorairesLigneAbsRet(std::string& texte);
 void TexteDatesLigneTotalite(std::string& texte);
+// Hundredths as a number with two decimals after a comma (ListeAbsRet.cpp).
+std::string TexteCentiemesAbsRet(int32_t centiemes);
 
 // The pupils listed by the docked pupil panel (the class or group selection's), record numbers.
 std::vector<uint32_t> ElevesDeLaSelectionGrilleAbsRet();
