@@ -3,11 +3,15 @@
 #include "schoollife/ModulesSchoollife.h"
 
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+#include "schoollife/absence/OngletAbsences.h"
+#include "schoollife/pupil/EvenementsEleve.h"
 
 namespace tvl {
 
 namespace {
 constexpr Module kModulesSchoollife[] = {
+    {"OngletVieScolaire", InitialiserOngletVieScolaire, FinaliserOngletVieScolaire},
+    {"LignesEvenements", InitialiserLignesEvenements, FinaliserLignesEvenements},
     {"GrilleAbsRet", InitialiserGrilleAbsRet, FinaliserGrilleAbsRet},
 };
 } // namespace
