@@ -25,6 +25,7 @@
 #include "platform/Modules.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/pupil/EvenementsEleve.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -178,6 +179,7 @@ void BM_JourneeAbsenceClasse(benchmark::State& etat) {
         const auto t0 = HorlogeAJ::now();
         GrilleAbsenceSaisirIntervalle(debut, fin, false, false);
         GrilleAbsenceConstruire();
+        LignesEvenementsRemplirGrille(0, b.eleves, nullptr);
         const auto t1 = HorlogeAJ::now();
         const int32_t debutSemaine = int32_t(ConvertirPlaceSemaineEnPlace(0, semaine)),
                       finSemaine = int32_t(ConvertirPlaceSemaineEnPlace(jours * PlacesParJourGrille() - 1, semaine));
@@ -193,6 +195,7 @@ void BM_JourneeAbsenceClasse(benchmark::State& etat) {
         ++tours;
     }
     GrilleAbsenceLibererCellules();
+    LignesEvenementsLibererTable();
     if (tours == 0) return;
     // a pupil late that day is left out, as the grid leaves him out
     if (creees < tours * int64_t(kElevesAJ - 2)) etat.SkipWithError("an entry did not create one absence per pupil");
