@@ -356,14 +356,6 @@ bool TControlState::KeyPressEvent(QKeyEvent* k, const std::function<bool(QEvent*
 
 bool TControlState::ControlEvent(QEvent* e, const std::function<bool(QEvent*)>& base) {
     QWidget* w = Widget();
-    // A disabled control takes no mouse: Qt drops the event, and so do its handlers.
-    if (!w->isEnabled()) switch (e->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseMove: return base(e);
-            default: break;
-        }
     switch (e->type()) {
         case QEvent::Paint:
             if (OwnerPaint()) {

@@ -1,5 +1,6 @@
 // The pupil's missed meals of the week under the absence grid (a lunch and a dinner box under each
 // open day's column), and the boarding-nights bar, one cell a day.
+#include <QFont>
 #include <algorithm>
 #include <optional>
 
@@ -137,13 +138,16 @@ void BasculerRepasManque(int32_t k, int repas) {
 
 } // namespace
 
+// A disabled box (consultation) still hears the mouse: it changes nothing.
 void TFicheGrilleAbsRet::cb_RepasMidiMouseUp(vcl::TCheckBox* boite) {
+    if (!boite->Enabled()) return;
     BasculerRepasManque(int32_t(boite->Tag), 0);
     ChargerRepasSemaine();
     AfficherRepasSemaine();
 }
 
 void TFicheGrilleAbsRet::cb_RepasSoirMouseUp(vcl::TCheckBox* boite) {
+    if (!boite->Enabled()) return;
     BasculerRepasManque(int32_t(boite->Tag), 1);
     ChargerRepasSemaine();
     AfficherRepasSemaine();
@@ -171,6 +175,14 @@ void TFicheGrilleAbsRet::DeclarerColonnesInternat() {
     PanelRepas->SetCaption(TraduireCle("EcnAffGrilleAbsRetElevePanelRepas"));
     PanelGaucheInternat->SetCaption(TraduireCle("EcnAffGrilleAbsRetElevePanelGaucheInternat"));
     for (size_t k = 0; k < 7; ++k) {
+        // two boxes and their gap fill the day's 70 pixels, their captions in a small font
+        for (vcl::TCheckBox* b : {cb_RepasMidi[k], cb_RepasSoir[k]}) {
+            QFont petite = b->font();
+            petite.setPointSize(7);
+            b->setFont(petite);
+        }
+        cb_RepasMidi[k]->SetBounds(0, 0, 34, 16);
+        cb_RepasSoir[k]->SetBounds(36, 0, 34, 16);
         cb_RepasMidi[k]->SetCaption(TraduireCle("EcnAffGrilleAbsRetEleveRepasMidi"));
         cb_RepasMidi[k]->SetHint(TraduireCle("EcnAffGrilleAbsRetEleveRepasMidiAide"));
         cb_RepasMidi[k]->OnMouseUp = [this, k](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int) { cb_RepasMidiMouseUp(cb_RepasMidi[k]); };

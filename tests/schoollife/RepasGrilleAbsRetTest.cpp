@@ -104,6 +104,15 @@ protected:
         StockageAllerAuRecord(UniteEleves().Table(), eleve);
         return ChercherAbsenceRepasEleve(Q::Jour(jour)) ? AbsenceRepasCourante().Repas : -1;
     }
+    // The bar as a picture, its day panels one beside the other as the grid's layout puts them under
+    // their columns.
+    void Photographier(const char* nom) {
+        for (int k = 0; k < 7; ++k) fiche->PanelRepasJour[size_t(k)]->SetLeft(60 + 100 * k);
+        QApplication::processEvents();
+        QImage image(hote.width(), 30, QImage::Format_ARGB32_Premultiplied);
+        hote.render(&image);
+        image.save(essai::DossierArtefacts() + "/" + nom + ".png");
+    }
     static void Cliquer(vcl::TCheckBox* b) {
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
         QApplication::processEvents();
@@ -132,9 +141,7 @@ TEST_F(RepasGrilleAbsRet_, JoursMontresSelonLesRepasDeLEleve) {
     EXPECT_EQ(fiche->cb_RepasSoir[0]->Left(), fiche->cb_RepasMidi[0]->Width() + 2);
     EXPECT_EQ(fiche->cb_RepasMidi[1]->Left(), (fiche->PanelRepasJour[1]->Width() - fiche->cb_RepasMidi[1]->Width()) / 2);
     EXPECT_EQ(fiche->cb_RepasSoir[4]->Left(), (fiche->PanelRepasJour[4]->Width() - fiche->cb_RepasSoir[4]->Width()) / 2);
-    QImage image(hote.size(), QImage::Format_ARGB32_Premultiplied);
-    hote.render(&image);
-    image.save(essai::DossierArtefacts() + "/repas-grille-absences-secretaire.png");
+    Photographier("repas-grille-absences-secretaire");
 
     // a pupil whose regime takes no meal at school: no bar
     const uint32_t externeEleve = EleveRepas("MARTIN", externe, {3, 3, 3, 3, 3, 0, 0});
@@ -186,9 +193,7 @@ TEST_F(RepasGrilleAbsRet_, ConsultationMontreSansPermettre) {
     Cliquer(fiche->cb_RepasMidi[0]);
     EXPECT_EQ(RepasEnBase(14), 2) << "nothing entered in consultation";
     EXPECT_EQ(Jour(0), "[mxSx]");
-    QImage image(hote.size(), QImage::Format_ARGB32_Premultiplied);
-    hote.render(&image);
-    image.save(essai::DossierArtefacts() + "/repas-grille-absences-consultation.png");
+    Photographier("repas-grille-absences-consultation");
 }
 
 } // namespace

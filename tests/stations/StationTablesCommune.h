@@ -7,6 +7,7 @@
 
 #include "foundation/DateHeure.h"
 #include "foundation/ModulesFondation.h"
+#include "tables/AnneeQuinzaine.h"
 #include "objectdb/ModulesObjectdb.h"
 #include "platform/PlatformModules.h"
 #include "recordstore/CoquillePourDonnees.h"
@@ -77,24 +78,13 @@ inline void PrendreChangementsStations() {
     if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
 }
 
-// The school year of the absence tests from 1 September 2026: four places a day (two in the
-// morning, two in the afternoon), Monday to Friday, Wednesday afternoon not worked; now is Saturday
-// 19 September at 10h. Each station reads it from its own header.
+// The school year of the absence tests (tests/tables/AnneeQuinzaine.h); now is Saturday 19 September
+// at 10h. Each station reads it from its own header.
 inline void PoserQuinzaineStation() {
     static tvl::CalendrierBase calendrier;
     static tvl::GrilleLibelles grille;
     static std::vector<tvl::LibellePlace> debut(1), fin(1);
-    calendrier = tvl::CalendrierBase{};
-    calendrier.PremierJour = tvl::EncoderDate(2026, 9, 1);
-    calendrier.DernierJour = tvl::EncoderDate(2027, 7, 4);
-    calendrier.DemiJournees[2 * 2 + 1] = 0;
-    grille.PlacesParHeure = 1;
-    grille.PlacesParJour = 4;
-    grille.HeuresParJour = 4;
-    grille.PremierePlaceApresMidi = 2;
-    grille.JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
-    grille.Debut = &debut;
-    grille.Fin = &fin;
+    RemplirAnneeQuinzaine(calendrier, grille, debut, fin);
     tvl::FichierBaseTables.LireCalendrier = [] { return calendrier; };
     tvl::FichierBaseTables.GrilleHeures = [] { return grille; };
     tvl::FixerOrigineGrille(0);
