@@ -1,6 +1,7 @@
 #include "tables/viescolaire/GrilleAbsences.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -26,6 +27,7 @@
 #include "tables/structure/TvlJoursFeries.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/viescolaire/TvlRetard.h"
+#include "tables/UniteTable.h"
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/viescolaire/TvlSuivis.h"
 
@@ -419,26 +421,38 @@ void GrilleAbsenceSaisirIntervalle(int32_t a, int32_t b, bool unePlace, bool app
     etat.motifSaisie = d;
     int32_t r = 0;
     bool cree = false;
-    for (int32_t w = 1; w <= 52; ++w) {
-        if (!etat.semaines.Contient(w)) continue;
-        r = GrilleAbsenceSupprimerIntervalle(w, a, b, appel);
-        if (r != 0 || d < 0) continue;
-        const uint32_t g = DonnerPremierePlaceTravaillee(a, w), h = DonnerDernierePlaceTravaillee(b, w);
-        if (g > h) continue;
-        uint32_t exclus = 0, retards = 0, dispenses = 0;
-        for (uint32_t eleve : etat.eleves) {
-            TPositionSauvee position(UniteEleves().Table());
-            if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) continue;
-            if (EleveARetardEntrePlaces(g, h)) ++retards;
-            else if (appel && EleveEstDispenseEntrePlaces(g, h)) ++dispenses;
-            else if (EleveEstExcluEntrePlaces(g, h)) ++exclus;
-            else if (AbsenceCreer(eleve, uint32_t(d), g, h, professeur ? ProfesseurConnecte : 0)) {
-                cree = true;
-                GrilleAbsenceAjouterAbsenceCourante();
+    std::vector<std::array<uint32_t, 3>> conflits; // excluded, late, exempted, a week each
+    {
+        // What the user saw chose the reason; the removal walks the cells rebuilt from the base as it
+        // stands once the other stations' changes are in, so that an absence entered elsewhere on
+        // these pupils meanwhile is cut or replaced, never doubled nor refusing this entry unseen.
+        // Outside a roll call (whose removals may ask) the whole entry takes the base's lock once.
+        std::optional<TCrochetTable> crochet;
+        if (!appel) crochet.emplace();
+        else { TCrochetTable prise; }
+        GrilleAbsenceConstruire();
+        for (int32_t w = 1; w <= 52; ++w) {
+            if (!etat.semaines.Contient(w)) continue;
+            r = GrilleAbsenceSupprimerIntervalle(w, a, b, appel);
+            if (r != 0 || d < 0) continue;
+            const uint32_t g = DonnerPremierePlaceTravaillee(a, w), h = DonnerDernierePlaceTravaillee(b, w);
+            if (g > h) continue;
+            std::array<uint32_t, 3> n{};
+            for (uint32_t eleve : etat.eleves) {
+                TPositionSauvee position(UniteEleves().Table());
+                if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) continue;
+                if (EleveARetardEntrePlaces(g, h)) ++n[1];
+                else if (appel && EleveEstDispenseEntrePlaces(g, h)) ++n[2];
+                else if (EleveEstExcluEntrePlaces(g, h)) ++n[0];
+                else if (AbsenceCreer(eleve, uint32_t(d), g, h, professeur ? ProfesseurConnecte : 0)) {
+                    cree = true;
+                    GrilleAbsenceAjouterAbsenceCourante();
+                }
             }
+            conflits.push_back(n);
         }
-        InformerConflits(exclus, retards, dispenses);
     }
+    for (const auto& n : conflits) InformerConflits(n[0], n[1], n[2]);
 
     etat.motifSaisie.reset();
     if (r == 1) Informer(TraduireCle("TvlGrilleAbsenceSaisieProfesseurNonAutoriseeProf"));
@@ -454,6 +468,9 @@ void GrilleAbsenceSaisirIntervalle(int32_t a, int32_t b, bool unePlace, bool app
                 AbsenceOuvrir(false, !professeur);
         }
     }
+    // the merge too under one lock, after the question of the reopening
+    std::optional<TCrochetTable> crochet;
+    if (!appel) crochet.emplace();
     GrilleAbsenceFusionnerAbsences();
 }
 

@@ -748,28 +748,7 @@ int main() {
             }
             reponse = ok ? "ok" : "ko";
         } else if (cmd == "quinzaine") {
-            // The school year of the absence counts from 1 September 2026: four places a day, Monday
-            // to Friday, Wednesday afternoon not worked; now is Saturday 19 September at 10h.
-            static tvl::CalendrierBase calendrier;
-            static tvl::GrilleLibelles grille;
-            static std::vector<tvl::LibellePlace> debut(1), fin(1);
-            calendrier = tvl::CalendrierBase{};
-            calendrier.PremierJour = tvl::EncoderDate(2026, 9, 1);
-            calendrier.DernierJour = tvl::EncoderDate(2027, 7, 4);
-            calendrier.DemiJournees[2 * 2 + 1] = 0;
-            grille.PlacesParHeure = 1;
-            grille.PlacesParJour = 4;
-            grille.HeuresParJour = 4;
-            grille.PremierePlaceApresMidi = 2;
-            grille.JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
-            grille.Debut = &debut;
-            grille.Fin = &fin;
-            tvl::FichierBaseTables.LireCalendrier = [] { return calendrier; };
-            tvl::FichierBaseTables.GrilleHeures = [] { return grille; };
-            tvl::FixerOrigineGrille(0);
-            tvl::CreerLibellesHeures();
-            tvl::ConstruireLibellesHeures(8 / 24.0);
-            tvl::AujourdhuiPeriodes = [] { return tvl::EncoderDate(2026, 9, 19) + 10 / 24.0; };
+            essai::PoserQuinzaineStation();
             reponse = "ok";
         } else if (cmd == "demijournees") {
             // "demijournees name start": the half-days of the pupil's absence of that start, raw, raw

@@ -3,13 +3,17 @@
 // each is a separate process reading commands on its standard input.
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "foundation/DateHeure.h"
 #include "foundation/ModulesFondation.h"
+#include "tables/AnneeQuinzaine.h"
 #include "objectdb/ModulesObjectdb.h"
 #include "platform/PlatformModules.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CrochetsReseau.h"
+#include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/ModulesRecordstore.h"
 #include "recordstore/NetBases.h"
@@ -20,6 +24,10 @@
 #include "tables/CatalogueTables.h"
 #include "tables/ChargementTables.h"
 #include "tables/ModulesTables.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 
 namespace essai {
 
@@ -68,6 +76,21 @@ inline void RepondreStation(const std::string& ligne) {
 // Takes the other stations' changes in, as locking the base and letting it go does.
 inline void PrendreChangementsStations() {
     if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
+}
+
+// The school year of the absence tests (tests/tables/AnneeQuinzaine.h); now is Saturday 19 September
+// at 10h. Each station reads it from its own header.
+inline void PoserQuinzaineStation() {
+    static tvl::CalendrierBase calendrier;
+    static tvl::GrilleLibelles grille;
+    static std::vector<tvl::LibellePlace> debut(1), fin(1);
+    RemplirAnneeQuinzaine(calendrier, grille, debut, fin);
+    tvl::FichierBaseTables.LireCalendrier = [] { return calendrier; };
+    tvl::FichierBaseTables.GrilleHeures = [] { return grille; };
+    tvl::FixerOrigineGrille(0);
+    tvl::CreerLibellesHeures();
+    tvl::ConstruireLibellesHeures(8 / 24.0);
+    tvl::AujourdhuiPeriodes = [] { return tvl::EncoderDate(2026, 9, 19) + 10 / 24.0; };
 }
 
 } // namespace essai

@@ -8,6 +8,7 @@
 #include "GardeCrochet.h"
 #include "foundation/DateHeure.h"
 #include "recordstore/FichierBasePourDonnees.h"
+#include "tables/AnneeQuinzaine.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -22,16 +23,7 @@ namespace essai {
 class Quinzaine {
 public:
     Quinzaine() {
-        calendrier.PremierJour = tvl::EncoderDate(2026, 9, 1);
-        calendrier.DernierJour = tvl::EncoderDate(2027, 7, 4);
-        calendrier.DemiJournees[2 * 2 + 1] = 0;
-        grille.PlacesParHeure = 1;
-        grille.PlacesParJour = 4;
-        grille.HeuresParJour = 4;
-        grille.PremierePlaceApresMidi = 2;
-        grille.JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
-        grille.Debut = &debut_;
-        grille.Fin = &fin_;
+        RemplirAnneeQuinzaine(calendrier, grille, debut_, fin_);
         tvl::FichierBaseTables.LireCalendrier = [this] { return calendrier; };
         tvl::FichierBaseTables.GrilleHeures = [this] { return grille; };
         tvl::FixerOrigineGrille(0);
