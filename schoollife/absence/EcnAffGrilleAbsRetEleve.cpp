@@ -252,7 +252,6 @@ TFicheGrilleAbsRet::TFicheGrilleAbsRet(QWidget* owner) : vcl::TForm(owner) {
     BtnOuvertureAbsence->OnClick = [this](vcl::TObject*) { BtnOuvertureAbsenceDblClick(); };
     PanelRepas = panneau(PanelGrilleAbsRet, "PanelRepas", vcl::TAlign::alBottom);
     PanelRepas->SetBounds(0, 0, 400, 20);
-    PanelRepas->SetCaption(" Repas");
     PanelRepas->SetAlignment(vcl::TAlignment::taLeftJustify);
     PanelRepas->Hide();
     for (int k = 0; k < 7; ++k) {
@@ -261,18 +260,12 @@ TFicheGrilleAbsRet::TFicheGrilleAbsRet(QWidget* owner) : vcl::TForm(owner) {
         PanelRepasJour[k]->SetBounds(0, 1, 70, 18);
         PanelRepasJour[k]->OnPreResize = [this, k](vcl::TObject*) { PanelRepasPreResize(k); };
         vcl::TCheckBox* midi = vcl::Child<vcl::TCheckBox>(PanelRepasJour[k], "cb_RepasMidi" + n);
-        midi->SetCaption("RM");
-        midi->SetHint("Repas midi");
         midi->Tag = k;
         midi->SetBounds(0, 1, 34, 16);
-        midi->OnMouseUp = [this, midi](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int) { cb_RepasMidiMouseUp(midi); };
         cb_RepasMidi[k] = midi;
         vcl::TCheckBox* soir = vcl::Child<vcl::TCheckBox>(PanelRepasJour[k], "cb_RepasSoir" + n);
-        soir->SetCaption("RS");
-        soir->SetHint("Repas soir");
         soir->Tag = k;
         soir->SetBounds(36, 1, 34, 16);
-        soir->OnMouseUp = [this, soir](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int) { cb_RepasSoirMouseUp(soir); };
         cb_RepasSoir[k] = soir;
     }
     PanelGrilleInternat = panneau(PanelGrilleAbsRet, "PanelGrilleInternat", vcl::TAlign::alBottom);
@@ -280,7 +273,6 @@ TFicheGrilleAbsRet::TFicheGrilleAbsRet(QWidget* owner) : vcl::TForm(owner) {
     PanelGrilleInternat->Hide();
     PanelGaucheInternat = panneau(PanelGrilleInternat, "PanelGaucheInternat", vcl::TAlign::alLeft);
     PanelGaucheInternat->SetBounds(0, 0, 45, 20);
-    PanelGaucheInternat->SetCaption("   Nuit");
     PanelGaucheInternat->SetAlignment(vcl::TAlignment::taLeftJustify);
     PanelSousListeGrilleInternat = panneau(PanelGrilleInternat, "PanelSousListeGrilleInternat", vcl::TAlign::alClient);
     PanelSousListeGrilleInternat->OnPostResize = [this](vcl::TObject*) { PanelSousListeGrilleInternatPostResize(); };
