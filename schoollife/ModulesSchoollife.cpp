@@ -2,8 +2,16 @@
 // the teacher-absence grid. Each registers with the screen that hosts it.
 #include "schoollife/ModulesSchoollife.h"
 
+#include "schoollife/absence/OngletAbsences.h"
+
 namespace tvl {
 
-ListeModules ModulesSchoollife() { return {}; }
+namespace {
+constexpr Module kModulesSchoollife[] = {
+    {"OngletVieScolaire", InitialiserOngletVieScolaire, FinaliserOngletVieScolaire},
+};
+} // namespace
+
+ListeModules ModulesSchoollife() { return kModulesSchoollife; }
 
 } // namespace tvl
