@@ -2,6 +2,7 @@
 // the teacher-absence grid. Each registers with the screen that hosts it.
 #include "schoollife/ModulesSchoollife.h"
 
+#include "schoollife/absence/EcnAffGrilleAbsenceProf.h"
 #include "schoollife/absence/OngletAbsences.h"
 
 namespace tvl {
@@ -9,6 +10,8 @@ namespace tvl {
 namespace {
 constexpr Module kModulesSchoollife[] = {
     {"OngletVieScolaire", InitialiserOngletVieScolaire, FinaliserOngletVieScolaire},
+    // after the pages, whose mode table it joins
+    {"GrilleAbsenceProf", InitialiserGrilleAbsenceProf, FinaliserGrilleAbsenceProf},
 };
 } // namespace
 

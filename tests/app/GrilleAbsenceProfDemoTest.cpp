@@ -37,7 +37,7 @@ namespace {
 
 constexpr int kOngletVieScolaireEssai = 6;
 // The attendance menu's command that shows the teacher-absence grid.
-const char* const kCmdGrilleAbsenceProfEssai = "CmdAffGrilleAbsenceProf";
+const char* const kCmdGrilleAbsenceProfEssai = "CmdAbsencesGrilleProfesseurs";
 
 // A Wednesday of the demonstration year's third week.
 double JourDemoGrilleAbsenceProf() { return std::floor(PremiereDateAnneeRelations()) + 16; }
