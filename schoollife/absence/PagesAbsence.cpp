@@ -37,6 +37,8 @@ struct DescriptionPage {
     std::array<const char*, kModesMax> PanneauxBoutons; // null: the button sits in the buttons panel itself
     std::array<const char*, kModesMax> Bulles;          // null: no hint
     int Gauche, Haut, MargeLargeur;
+    // The mode whose screen lays itself out once only, after the page (0: none).
+    int ModeUnePasse;
 };
 
 const DescriptionPage kDescriptionAbsences{
@@ -52,6 +54,7 @@ const DescriptionPage kDescriptionAbsences{
     5,
     0,
     15,
+    kModeListeAbsencesEleve,
 };
 
 const DescriptionPage kDescriptionDispenses{
@@ -65,6 +68,7 @@ const DescriptionPage kDescriptionDispenses{
     5,
     5,
     10,
+    0,
 };
 
 class TFichePageAbsence : public vcl::TForm {
@@ -183,7 +187,7 @@ struct PageModes {
 
     void Redimensionner() {
         if (!Ecran.Affichee() || !Fiche) return;
-        RedimensionnerMode();
+        if (Courant != Description.ModeUnePasse) RedimensionnerMode();
         QWidget* hote = Ecran.Hote();
         const int largeur = hote ? hote->width() : Fiche->PanelAffichage->Width();
         const int hauteur = hote ? hote->height() : Fiche->PanelAffichage->Height();
@@ -249,6 +253,14 @@ struct PageModes {
         Inscrits[size_t(m)] = true;
     }
 
+    TInscriptionModePage Remplacer(int m, TInscriptionModePage nouveau) {
+        if (m < 1 || !Valide(m)) return {};
+        TInscriptionModePage ancien{Inscrits[size_t(m)], std::move(Modes[size_t(m)])};
+        Modes[size_t(m)] = std::move(nouveau.Mode);
+        Inscrits[size_t(m)] = nouveau.Inscrit;
+        return ancien;
+    }
+
     void Reinitialiser() {
         Changer(0, 0);
     }
@@ -295,6 +307,9 @@ void InscrireModeDispenses(int mode, TModePageAbsence m) { PageDispenses().Inscr
 bool ModeAbsencesInscrit(int mode) { return PageAbsences().Inscrit(mode); }
 bool ModeDispensesInscrit(int mode) { return PageDispenses().Inscrit(mode); }
 
+TInscriptionModePage RemplacerModeAbsences(int mode, TInscriptionModePage m) { return PageAbsences().Remplacer(mode, std::move(m)); }
+TInscriptionModePage RemplacerModeDispenses(int mode, TInscriptionModePage m) { return PageDispenses().Remplacer(mode, std::move(m)); }
+
 int ModeCourantAbsences() { return PageAbsences().Courant; }
 void DefinirModeCourantAbsences(int mode) {
     if (PageAbsences().Valide(mode)) PageAbsences().Courant = mode;
@@ -305,6 +320,12 @@ void DefinirModeCourantDispenses(int mode) {
 }
 int ModeMemoriseAbsences() { return PageAbsences().Memorise; }
 int ModeMemoriseDispenses() { return PageDispenses().Memorise; }
+void DefinirModeMemoriseAbsences(int mode) {
+    if (PageAbsences().Valide(mode) && mode != 0) PageAbsences().Memorise = mode;
+}
+void DefinirModeMemoriseDispenses(int mode) {
+    if (PageDispenses().Valide(mode) && mode != 0) PageDispenses().Memorise = mode;
+}
 
 void SelectionnerModeAbsences(int mode) { PageAbsences().Selectionner(mode); }
 void SelectionnerModeDispenses(int mode) { PageDispenses().Selectionner(mode); }
