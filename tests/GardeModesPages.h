@@ -14,6 +14,8 @@ namespace essai {
 // Docks as a screen of the page does: it records itself as the page's mode on the way in and clears
 // it on the way out, and does nothing when asked twice.
 struct EspionMode {
+    // Every call of the page to dock it, the ones it ignored included.
+    int Appels = 0;
     int Activations = 0, Desactivations = 0, Actualisations = 0, Redimensionnements = 0;
     bool Ancre = false;
     QWidget* Hote = nullptr;
@@ -48,6 +50,7 @@ private:
         tvl::TModePageAbsence m;
         m.Couleur = 0x0000FFFF;
         m.Activer = [&e, mode, absences](QWidget* hote, int32_t) {
+            ++e.Appels;
             if (e.Ancre) return;
             e.Ancre = true;
             e.Hote = hote;

@@ -209,7 +209,12 @@ void InscrireCommandes() {
             if (PageVieScolaireCourante() != kPageSaisieAbsences) SelectionnerOnglet(kOngletVieScolaire, kPageSaisieAbsences, true);
             SelectionnerModeAbsences(mode);
         };
-        if (m.Mode == kModeGrilleAbsenceProf) c.Active = [] { return AdministrationEcrans.AutoriseAccesAbsencesProfesseurs(); };
+        // greyed while no screen registered the mode: it would show nothing
+        const int mode = m.Mode;
+        c.Active = [mode] {
+            return ModeAbsencesInscrit(mode) &&
+                   (mode != kModeGrilleAbsenceProf || AdministrationEcrans.AutoriseAccesAbsencesProfesseurs());
+        };
         RegistreCoquille().AjouterCommande(std::move(c));
     }
 }

@@ -1,5 +1,8 @@
 #include "schoollife/absence/PagesAbsence.h"
 
+#include <QColor>
+#include <QImage>
+#include <QPainter>
 #include <array>
 #include <string>
 #include <utility>
@@ -300,6 +303,22 @@ bool BoutonAbsencesPermis(int mode) {
     }
 }
 
+// The pupil grid's button: a small week grid with a few slots taken, on the olive ground that the
+// buttons' glyphs leave transparent.
+QImage DessinerGlypheGrilleAbsences() {
+    QImage img(16, 16, QImage::Format_RGB32);
+    img.fill(QColor(0x80, 0x80, 0x00));
+    QPainter p(&img);
+    p.fillRect(1, 2, 14, 12, Qt::white);
+    p.setPen(QColor(90, 90, 90));
+    p.drawRect(1, 2, 13, 11);
+    for (int x = 4; x < 15; x += 3) p.drawLine(x, 2, x, 13);
+    p.drawLine(1, 7, 14, 7);
+    p.fillRect(5, 3, 2, 4, QColor(220, 40, 40));
+    p.fillRect(8, 8, 2, 5, QColor(220, 40, 40));
+    return img;
+}
+
 } // namespace
 
 void InscrireModeAbsences(int mode, TModePageAbsence m) { PageAbsences().Inscrire(mode, std::move(m)); }
@@ -363,6 +382,7 @@ void ReinitialiserPagesAbsence() {
 }
 
 void InitialiserPagesAbsence() {
+    vcl::RegisterResource("AFFSAISIEELEVE", vcl::TResourceType::Bitmap, DessinerGlypheGrilleAbsences);
     PageAbsences().Construire();
     PageAbsences().BoutonPermis = BoutonAbsencesPermis;
     PageAbsences().AvantAffichage = [](PageModes& p) {

@@ -64,10 +64,12 @@ TEST_F(PagesAbsence_, LeBoutonDuModeCourantResteEnfonce) {
     ASSERT_NE(b, nullptr);
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
     EXPECT_TRUE(b->Down()) << "a button of a group that can all be up is not lifted by a click on the current mode";
-    EXPECT_EQ(grille.Activations, 1);
-    EXPECT_EQ(grille.Desactivations, 0) << "nothing is rebuilt";
+    EXPECT_EQ(grille.Appels, 1) << "nothing is asked of the screen again";
+    EXPECT_EQ(grille.Desactivations, 0);
     ChangerModeAbsences(kModeGrilleAbsences, 0);
-    EXPECT_EQ(grille.Activations + grille.Desactivations, 1) << "same mode and argument: nothing";
+    EXPECT_EQ(grille.Appels, 1) << "same mode and argument: nothing";
+    ChangerModeAbsences(kModeGrilleAbsences, 7);
+    EXPECT_EQ(grille.Appels, 2) << "another argument goes to the screen";
 }
 
 TEST_F(PagesAbsence_, ChangementsDeMode) {
