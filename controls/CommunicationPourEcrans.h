@@ -19,6 +19,9 @@ struct CommunicationPourEcrans {
     // follow it; unset, nothing is archived to follow.
     std::function<void(const Eleve& avant, const Eleve& apres)> ActualiserCourriersArchivesEleve =
         [](const Eleve&, const Eleve&) {};
+    // The absence letters' mail-merge screen exists, for the attendance tab to show its page; unset,
+    // no: the page stays hidden whatever the rights say.
+    std::function<bool()> PublipostageAbsencesOffert = [] { return false; };
 };
 extern CommunicationPourEcrans CommunicationEcrans;
 

@@ -290,7 +290,9 @@ void DessinerUnCours(const ContexteDessinBloc& x, TRect r, uint32_t cours) {
 
     if (x.couleursMatieres()) {
         c.Brush.Style = TBrushStyle::bsSolid;
-        c.Brush.Color = CouleurMatiereBloc(k.Matiere);
+        // the teacher-absence grid paints a teacher's course in its absence's colour
+        const bool absences = x.genre == kBlocProfesseur && x.grille.Usage() == UsageGrille::AbsencesProfesseurs;
+        c.Brush.Color = absences ? couleurPlace : CouleurMatiereBloc(k.Matiere);
         c.FillRect(r);
         if (banniere) DessinerBanniere(x, rBanniere, k, cours);
         c.Font.Assign(police);

@@ -3,6 +3,7 @@
 #include "schoollife/ModulesSchoollife.h"
 
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+#include "schoollife/absence/EcnAffGrilleAbsenceProf.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 
@@ -12,7 +13,9 @@ namespace {
 constexpr Module kModulesSchoollife[] = {
     {"OngletVieScolaire", InitialiserOngletVieScolaire, FinaliserOngletVieScolaire},
     {"LignesEvenements", InitialiserLignesEvenements, FinaliserLignesEvenements},
+    // after the pages, whose mode table they join
     {"GrilleAbsRet", InitialiserGrilleAbsRet, FinaliserGrilleAbsRet},
+    {"GrilleAbsenceProf", InitialiserGrilleAbsenceProf, FinaliserGrilleAbsenceProf},
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "schoollife/absence/OngletAbsences.h"
 
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "basefile/DonneesProfesseurConnecte.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/CommunicationPourEcrans.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -31,8 +33,6 @@
 
 namespace tvl {
 
-std::function<bool()> PublipostageAbsencesDisponible = [] { return false; };
-
 namespace {
 
 constexpr const char* kNomsPages[kNombrePagesVieScolaire] = {
@@ -53,13 +53,19 @@ class TFicheAbsences : public vcl::TForm {
 public:
     TFicheAbsences() : TForm(nullptr) {
         setObjectName("FicheAbsences");
+        // The page control fills the form and each host its page: the form is laid in the tab's host.
+        auto* l = new QVBoxLayout(this);
+        l->setContentsMargins(0, 0, 0, 0);
         OngletAbsences = vcl::Child<TOngletsVeto>(this, "OngletAbsences");
+        l->addWidget(OngletAbsences);
         for (int i = 0; i < kNombrePagesVieScolaire; ++i) {
             QWidget* page = new QWidget;
             page->setObjectName(kNomsPages[i]);
+            auto* lp = new QVBoxLayout(page);
+            lp->setContentsMargins(0, 0, 0, 0);
             TVyxPanel* hote = vcl::Child<TVyxPanel>(page, kNomsHotes[i]);
             hote->SetBevelOuter(TBevelCut::bvNone);
-            hote->SetAlign(vcl::TAlign::alClient);
+            lp->addWidget(hote);
             Hotes[size_t(i)] = hote;
             OngletAbsences->addTab(page, QString());
         }
@@ -150,9 +156,9 @@ void AfficherVueAbsences(QWidget* hote, int32_t index) {
     TFicheAbsences* f = ecranAbsences.FicheAffichee();
     if (!f) return;
     for (int i = 0; i < kNombrePagesVieScolaire; ++i) f->OngletAbsences->setTabVisible(i, PageVieScolaireVisible(i));
-    int page = index >= 0 && index < kNombrePagesVieScolaire ? index : 0;
-    for (int n = 0; n < kNombrePagesVieScolaire && !PageVieScolaireVisible(page); ++n)
-        page = (page + 1) % kNombrePagesVieScolaire;
+    // No page at all: the menus keep such a user out of the tab; the first page stays, empty.
+    const int trouvee = PageVisibleDepuis(index, PageVieScolaireVisible);
+    const int page = trouvee >= 0 ? trouvee : 0;
     f->OngletAbsences->hide();
     PoserDansHote(f, hote);
     {
@@ -184,26 +190,6 @@ void RedimensionnerVueAbsences() {
     RedimensionnerPageDispenses();
 }
 
-double AujourdhuiOnglet() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
-
-// The current week with `apres` weeks after and `avant` before, within 1..52; empty when today is
-// outside the school year.
-TypeDomaineHebdomadaire SemainesAutourDuJour(int32_t apres, int32_t avant) {
-    TypeDomaineHebdomadaire d{};
-    const CalendrierBase c = LireCalendrier();
-    const double jour = AujourdhuiOnglet();
-    if (jour < c.PremierJour || jour > c.DernierJour) return d;
-    const int32_t w = int32_t(std::floor((jour - OrigineGrille()) / 7.0)) + 1;
-    for (int32_t s = std::max(1, w - std::max(0, avant)); s <= std::min(52, w + std::max(0, apres)); ++s) d.Ajouter(s);
-    return d;
-}
-
-TypeDomaineHebdomadaire ToutesLesSemaines() {
-    TypeDomaineHebdomadaire d{};
-    for (int32_t s = 1; s <= 52; ++s) d.Ajouter(s);
-    return d;
-}
-
 void InscrireCommandes() {
     struct Commande {
         const char* Id;
@@ -223,7 +209,12 @@ void InscrireCommandes() {
             if (PageVieScolaireCourante() != kPageSaisieAbsences) SelectionnerOnglet(kOngletVieScolaire, kPageSaisieAbsences, true);
             SelectionnerModeAbsences(mode);
         };
-        if (m.Mode == kModeGrilleAbsenceProf) c.Active = [] { return AdministrationEcrans.AutoriseAccesAbsencesProfesseurs(); };
+        // greyed while no screen registered the mode: it would show nothing
+        const int mode = m.Mode;
+        c.Active = [mode] {
+            return ModeAbsencesInscrit(mode) &&
+                   (mode != kModeGrilleAbsenceProf || AdministrationEcrans.AutoriseAccesAbsencesProfesseurs());
+        };
         RegistreCoquille().AjouterCommande(std::move(c));
     }
 }
@@ -231,10 +222,7 @@ void InscrireCommandes() {
 } // namespace
 
 void DefinirPeriodeVieScolaireSemaines(int32_t premiere, int32_t derniere) {
-    const CalendrierBase c = LireCalendrier();
-    const double o = OrigineGrille();
-    VieScolaire.DateDebut = std::max(o + 7.0 * (premiere - 1), c.PremierJour);
-    VieScolaire.DateFin = std::min(o + 7.0 * derniere - 1, c.DernierJour);
+    SemainesDonnerDates(premiere, derniere, VieScolaire.DateDebut, VieScolaire.DateFin);
 }
 
 void DefinirPeriodeVieScolaireDomaine(const TypeDomaineHebdomadaire& semaines) {
@@ -255,16 +243,37 @@ std::string TexteSemaineAbsences(int32_t indice) {
     return texte;
 }
 
+TypeDomaineHebdomadaire SemainesConsultables(bool toutes, int32_t apres, int32_t avant) {
+    TypeDomaineHebdomadaire d{};
+    if (toutes) {
+        for (int32_t s = 1; s <= 52; ++s) d.Ajouter(s);
+        return d;
+    }
+    const CalendrierBase c = LireCalendrier();
+    const double jour = std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant());
+    if (jour < c.PremierJour || jour > c.DernierJour) return d;
+    const int32_t w = int32_t(std::floor((jour - OrigineGrille()) / 7.0)) + 1;
+    for (int32_t s = std::max(1, w - std::max(0, avant)); s <= std::min(52, w + std::max(0, apres)); ++s) d.Ajouter(s);
+    return d;
+}
+
 TypeDomaineHebdomadaire SemainesConsultablesProfesseur() {
-    if (AutorisationProfConsulterToutesAbsences(ProfesseurConnecte) != 0) return ToutesLesSemaines();
-    return SemainesAutourDuJour(AutorisationProfSemainesApres(ProfesseurConnecte),
+    return SemainesConsultables(AutorisationProfConsulterToutesAbsences(ProfesseurConnecte) != 0,
+                                AutorisationProfSemainesApres(ProfesseurConnecte),
                                 AutorisationProfSemainesAvant(ProfesseurConnecte));
 }
 
 TypeDomaineHebdomadaire SemainesConsultablesConsultation() {
-    if (AdministrationEcrans.AutoriseAccesToutesAbsences()) return ToutesLesSemaines();
-    return SemainesAutourDuJour(AdministrationEcrans.NombreSemainesApresAccesAbsences(),
-                                AdministrationEcrans.NombreSemainesAvantAccesAbsences());
+    const AdministrationPourEcrans& a = AdministrationEcrans;
+    return SemainesConsultables(a.AutoriseAccesToutesAbsences(), a.NombreSemainesApresAccesAbsences(),
+                                a.NombreSemainesAvantAccesAbsences());
+}
+
+int PageVisibleDepuis(int demandee, const std::function<bool(int page)>& visible) {
+    int page = demandee >= 0 && demandee < kNombrePagesVieScolaire ? demandee : 0;
+    for (int n = 0; n < kNombrePagesVieScolaire; ++n, page = (page + 1) % kNombrePagesVieScolaire)
+        if (visible(page)) return page;
+    return -1;
 }
 
 bool PageVieScolaireVisible(int page) {
@@ -275,7 +284,7 @@ bool PageVieScolaireVisible(int page) {
     case kPageSaisieAbsences: return !prof || AutorisationProfSaisirAbsences(ProfesseurConnecte) != 0;
     case kPageSuivi: return !prof && !saisieSeule;
     case kPagePublipostage:
-        return PublipostageAbsencesDisponible() && (a.AutorisePublipostage() || a.AutoriseEnvoiSMSAbsences());
+        return CommunicationEcrans.PublipostageAbsencesOffert() && (a.AutorisePublipostage() || a.AutoriseEnvoiSMSAbsences());
     case kPageRecapitulatifs:
         if (saisieSeule) return false;
         if (!prof) return ModeAcces != kAccesConsultation || !SemainesConsultablesConsultation().EstVide();
@@ -326,7 +335,6 @@ void FinaliserOngletVieScolaire() {
     ecranAbsences.Finaliser();
     pagesInscritesVieScolaire = {};
     FinaliserPagesAbsence();
-    PublipostageAbsencesDisponible = [] { return false; };
 }
 
 } // namespace tvl

@@ -41,8 +41,15 @@ TypeDomaineHebdomadaire SemainesConsultablesProfesseur();
 // The weeks a user in consultation mode may consult.
 TypeDomaineHebdomadaire SemainesConsultablesConsultation();
 
+// The weeks around today that may be consulted: every week of the year, or the current week with
+// `apres` weeks after and `avant` before, within 1..52; none when today is outside the school year.
+TypeDomaineHebdomadaire SemainesConsultables(bool toutes, int32_t apres, int32_t avant);
+
 // The pages the logged-in user may see now.
 bool PageVieScolaireVisible(int page);
+// From the page asked (the first one when out of range), the first page visible, going round
+// after the last; -1 when none is.
+int PageVisibleDepuis(int demandee, const std::function<bool(int page)>& visible);
 // The page shown, -1 when the tab is not.
 int PageVieScolaireCourante();
 // The tab's page control while it is shown, else null.
@@ -52,10 +59,6 @@ QWidget* OngletsVieScolaire();
 // and statistics), from its module start; a page nobody registered shows an empty panel. Its
 // Activer receives the page index, its Actualiser 1 when the rows are to be rebuilt.
 void InscrirePageVieScolaire(int page, TVueCoquille vue);
-
-// The mail-merge page waits for the communication screens: until they say it can open, it stays
-// hidden whatever the rights say.
-extern std::function<bool()> PublipostageAbsencesDisponible;
 
 void InitialiserOngletVieScolaire();
 void FinaliserOngletVieScolaire();

@@ -1,5 +1,8 @@
 #include "schoollife/absence/PagesAbsence.h"
 
+#include <QColor>
+#include <QImage>
+#include <QPainter>
 #include <array>
 #include <string>
 #include <utility>
@@ -37,6 +40,8 @@ struct DescriptionPage {
     std::array<const char*, kModesMax> PanneauxBoutons; // null: the button sits in the buttons panel itself
     std::array<const char*, kModesMax> Bulles;          // null: no hint
     int Gauche, Haut, MargeLargeur;
+    // The mode whose screen lays itself out once only, after the page (0: none).
+    int ModeUnePasse;
 };
 
 const DescriptionPage kDescriptionAbsences{
@@ -52,6 +57,7 @@ const DescriptionPage kDescriptionAbsences{
     5,
     0,
     15,
+    kModeListeAbsencesEleve,
 };
 
 const DescriptionPage kDescriptionDispenses{
@@ -65,6 +71,7 @@ const DescriptionPage kDescriptionDispenses{
     5,
     5,
     10,
+    0,
 };
 
 class TFichePageAbsence : public vcl::TForm {
@@ -183,7 +190,7 @@ struct PageModes {
 
     void Redimensionner() {
         if (!Ecran.Affichee() || !Fiche) return;
-        RedimensionnerMode();
+        if (Courant != Description.ModeUnePasse) RedimensionnerMode();
         QWidget* hote = Ecran.Hote();
         const int largeur = hote ? hote->width() : Fiche->PanelAffichage->Width();
         const int hauteur = hote ? hote->height() : Fiche->PanelAffichage->Height();
@@ -249,6 +256,14 @@ struct PageModes {
         Inscrits[size_t(m)] = true;
     }
 
+    TInscriptionModePage Remplacer(int m, TInscriptionModePage nouveau) {
+        if (m < 1 || !Valide(m)) return {};
+        TInscriptionModePage ancien{Inscrits[size_t(m)], std::move(Modes[size_t(m)])};
+        Modes[size_t(m)] = std::move(nouveau.Mode);
+        Inscrits[size_t(m)] = nouveau.Inscrit;
+        return ancien;
+    }
+
     void Reinitialiser() {
         Changer(0, 0);
     }
@@ -288,12 +303,31 @@ bool BoutonAbsencesPermis(int mode) {
     }
 }
 
+// The pupil grid's button: a small week grid with a few slots taken, on the olive ground that the
+// buttons' glyphs leave transparent.
+QImage DessinerGlypheGrilleAbsences() {
+    QImage img(16, 16, QImage::Format_RGB32);
+    img.fill(QColor(0x80, 0x80, 0x00));
+    QPainter p(&img);
+    p.fillRect(1, 2, 14, 12, Qt::white);
+    p.setPen(QColor(90, 90, 90));
+    p.drawRect(1, 2, 13, 11);
+    for (int x = 4; x < 15; x += 3) p.drawLine(x, 2, x, 13);
+    p.drawLine(1, 7, 14, 7);
+    p.fillRect(5, 3, 2, 4, QColor(220, 40, 40));
+    p.fillRect(8, 8, 2, 5, QColor(220, 40, 40));
+    return img;
+}
+
 } // namespace
 
 void InscrireModeAbsences(int mode, TModePageAbsence m) { PageAbsences().Inscrire(mode, std::move(m)); }
 void InscrireModeDispenses(int mode, TModePageAbsence m) { PageDispenses().Inscrire(mode, std::move(m)); }
 bool ModeAbsencesInscrit(int mode) { return PageAbsences().Inscrit(mode); }
 bool ModeDispensesInscrit(int mode) { return PageDispenses().Inscrit(mode); }
+
+TInscriptionModePage RemplacerModeAbsences(int mode, TInscriptionModePage m) { return PageAbsences().Remplacer(mode, std::move(m)); }
+TInscriptionModePage RemplacerModeDispenses(int mode, TInscriptionModePage m) { return PageDispenses().Remplacer(mode, std::move(m)); }
 
 int ModeCourantAbsences() { return PageAbsences().Courant; }
 void DefinirModeCourantAbsences(int mode) {
@@ -305,6 +339,12 @@ void DefinirModeCourantDispenses(int mode) {
 }
 int ModeMemoriseAbsences() { return PageAbsences().Memorise; }
 int ModeMemoriseDispenses() { return PageDispenses().Memorise; }
+void DefinirModeMemoriseAbsences(int mode) {
+    if (PageAbsences().Valide(mode) && mode != 0) PageAbsences().Memorise = mode;
+}
+void DefinirModeMemoriseDispenses(int mode) {
+    if (PageDispenses().Valide(mode) && mode != 0) PageDispenses().Memorise = mode;
+}
 
 void SelectionnerModeAbsences(int mode) { PageAbsences().Selectionner(mode); }
 void SelectionnerModeDispenses(int mode) { PageDispenses().Selectionner(mode); }
@@ -342,6 +382,7 @@ void ReinitialiserPagesAbsence() {
 }
 
 void InitialiserPagesAbsence() {
+    vcl::RegisterResource("AFFSAISIEELEVE", vcl::TResourceType::Bitmap, DessinerGlypheGrilleAbsences);
     PageAbsences().Construire();
     PageAbsences().BoutonPermis = BoutonAbsencesPermis;
     PageAbsences().AvantAffichage = [](PageModes& p) {

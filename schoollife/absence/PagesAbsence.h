@@ -36,6 +36,13 @@ void InscrireModeAbsences(int mode, TModePageAbsence m);
 void InscrireModeDispenses(int mode, TModePageAbsence m);
 bool ModeAbsencesInscrit(int mode);
 bool ModeDispensesInscrit(int mode);
+// What a mode holds, put in place of what it held, which is given back (tests watch a page this way).
+struct TInscriptionModePage {
+    bool Inscrit = false;
+    TModePageAbsence Mode;
+};
+TInscriptionModePage RemplacerModeAbsences(int mode, TInscriptionModePage m);
+TInscriptionModePage RemplacerModeDispenses(int mode, TInscriptionModePage m);
 
 // The mode shown (0: none). A docked screen records itself on activation and clears itself on
 // deactivation.
@@ -46,6 +53,8 @@ void DefinirModeCourantDispenses(int mode);
 // The mode the page shows at its next activation.
 int ModeMemoriseAbsences();
 int ModeMemoriseDispenses();
+void DefinirModeMemoriseAbsences(int mode);
+void DefinirModeMemoriseDispenses(int mode);
 
 // The buttons' and the menu commands' way to switch: the size classes are computed again when
 // the mode changes, and exactly the current mode's button is down.

@@ -62,6 +62,8 @@ void DomaineSemaineDuJour(TypeDomaineHebdomadaire& semaines);
 void SemaineEnTexte(int32_t n, std::string& texte);
 uint8_t DomaineDonnerTypeQuinzaine(const TypeDomaineHebdomadaire& semaines);
 void DomaineDonnerDates(const TypeDomaineHebdomadaire& semaines, double& debut, double& fin);
+// From the first day of week `premiere` to the last of week `derniere`, within the school year.
+void SemainesDonnerDates(int32_t premiere, int32_t derniere, double& debut, double& fin);
 
 void InitialiserVieScolaire();
 void FinaliserVieScolaire();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CoursDemoEssai.h"
 #include "FenetreDemoEssai.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
@@ -47,10 +48,7 @@ public:
 
     void Preparer() {
         AujourdhuiPeriodes = [] { return JourDemoElevesParCours(); };
-        TTableStockage* t = UniteCours().Table();
-        ASSERT_TRUE(t);
-        for (bool ok = StockageAllerAuPremier(t, 0); ok && cours == 0; ok = StockageAllerAuSuivant(t, 0))
-            if (CoursCourant().IdentProduit == 101) cours = StockageNumeroRecordCourant(t);
+        cours = essai_demo::CoursDIdent(101);
         ASSERT_NE(cours, 0u);
         const std::vector<uint32_t> p = ListerProfesseursDuCours(cours);
         ASSERT_EQ(p.size(), 1u);
@@ -67,21 +65,7 @@ public:
         ASSERT_TRUE(FicheListeElevesParCours());
     }
 
-    // The teacher's row clicked in the teachers list, the rows tried from the top.
-    void ChoisirProfesseur() {
-        TFicheListeProfesseurs* l = FicheListeProfesseurs();
-        ASSERT_TRUE(l);
-        TVyxStringList* liste = l->ListeProfesseurs->Liste;
-        for (int row = liste->FixedRows(); row < liste->RowCount(); ++row) {
-            vcl::TRect r;
-            liste->RectangleCellule(0, row, r);
-            QTest::mouseClick(liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-            essai_coquille::TournerJusquAOisivete();
-            const TSelectionRessource& s = SelectionRessources[kVueRessourceProfesseurs];
-            if (s.Nombre() == 1 && s.Premier() == professeur) return;
-        }
-        FAIL() << "teacher " << professeur << " not in the list";
-    }
+    void ChoisirProfesseur() { essai_demo::ChoisirProfesseurDansListe(professeur); }
 
     // The course's cell clicked on the teacher's week.
     void CliquerCours() {
@@ -92,10 +76,7 @@ public:
         for (int32_t p = 0; p < parJour * NombreJoursOuvres() && place < 0; ++p)
             if (TrouverCoursProfesseurAPlace(professeur, p, EtatGrilles().Semaine) == cours) place = p;
         ASSERT_GE(place, 0);
-        TGrilleZoom* g = fiche->GrilleVyxProf.get();
-        const vcl::TRect r = g->RectangleCellule({place / parJour, place % parJour});
-        QTest::mouseClick(g->PanelCellules(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-        essai_coquille::TournerJusquAOisivete();
+        essai_demo::CliquerPlaceGrille(*fiche->GrilleVyxProf, place);
         ASSERT_EQ(EtatGrilles().CoursChoisiProfesseur, cours);
     }
 

@@ -25,6 +25,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
+#include "schoollife/absence/OngletAbsences.h"
 #include "tables/UniteTable.h"
 
 namespace tvl::essai_demo {
@@ -191,7 +192,10 @@ TEST_F(EntreeEnseignant, LeProfesseurEntreParLeDemarrageEtSeNommeALOuverture) {
         EXPECT_EQ(CodeUtilisateurCourant, kCodeInvite);
         // the main window shows the teacher's tabs; of the data tab, only the pages a teacher sees
         const Onglets professeur = Vus();
-        EXPECT_EQ(professeur.Boutons, superviseur.Boutons);
+        // but the school-life tab, which his profile, without any absence right, keeps closed
+        std::set<int> ongletsAttendus = superviseur.Boutons;
+        EXPECT_EQ(ongletsAttendus.erase(kOngletVieScolaire), 1u);
+        EXPECT_EQ(professeur.Boutons, ongletsAttendus);
         EXPECT_FALSE(professeur.PagesDonnees.empty());
         EXPECT_LT(professeur.PagesDonnees.size(), superviseur.PagesDonnees.size());
         EXPECT_TRUE(std::includes(superviseur.PagesDonnees.begin(), superviseur.PagesDonnees.end(), professeur.PagesDonnees.begin(),
