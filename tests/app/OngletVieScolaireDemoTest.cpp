@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "controls/CommunicationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
+#include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "admin/MotDePasse.h"
 #include "marks/ConnexionNotes.h"
@@ -153,6 +155,42 @@ TEST_F(OngletVieScolaireDemo, Administrateur) {
     EXPECT_FALSE(PageAbsencesAffichee());
     EXPECT_FALSE(modes.Absences(kModeGrilleAbsences).Ancre);
     EXPECT_EQ(PagesOnglets[kOngletVieScolaire], kPageDispenses) << "the tab reopens on its last page";
+}
+
+// An entry in place runs in the absence page: the first click on another page only commits it, the
+// second changes the page.
+TEST_F(OngletVieScolaireDemo, UnClicPendantUneSaisieNeFaitQueLaValider) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 760));
+    ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
+    QWidget* hote = modes.Absences(kModeGrilleAbsences).Hote;
+    ASSERT_NE(hote, nullptr);
+    std::string saisi = "ancien";
+    bool dansLaSaisie = false;
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    QTimer::singleShot(0, [&] {
+        // a field that never takes the focus is left, so that the entry ends all the same
+        if (!QTest::qWaitFor([] { return ChampSaisieTexte && ChampSaisieTexte->hasFocus(); })) {
+            ADD_FAILURE() << "the entry field has not the focus";
+            TerminerSaisieEnCours(true);
+            return;
+        }
+        dansLaSaisie = TesterChampSaisieActif();
+        QWidget* champ = ChampSaisieTexte.data();
+        QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(champ, "nouveau");
+        CliquerPage(kPageDispenses);
+    });
+    TypeToucheDeValidation touche{};
+    const bool valide = SaisirTexteDansRectangle(hote, vcl::TRect{10, 40, 210, 62}, 30, false, true, nullptr, touche, saisi, true);
+    EXPECT_TRUE(dansLaSaisie);
+    EXPECT_TRUE(valide);
+    EXPECT_EQ(saisi, "nouveau");
+    EXPECT_EQ(PageVieScolaireCourante(), kPageSaisieAbsences) << "the click only ended the entry";
+    EXPECT_TRUE(modes.Absences(kModeGrilleAbsences).Ancre);
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageDispenses));
+    EXPECT_EQ(PageVieScolaireCourante(), kPageDispenses);
+    EXPECT_FALSE(modes.Absences(kModeGrilleAbsences).Ancre);
 }
 
 // The absence-entry-only user, with and without the right to send letters once the communication
