@@ -3,11 +3,13 @@
 #include "schoollife/ModulesSchoollife.h"
 
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+#include "schoollife/pupil/EvenementsEleve.h"
 
 namespace tvl {
 
 namespace {
 constexpr Module kModulesSchoollife[] = {
+    {"EvenementsEleve", InitialiserEvenementsEleve, FinaliserEvenementsEleve},
     {"GrilleAbsRet", InitialiserGrilleAbsRet, FinaliserGrilleAbsRet},
 };
 } // namespace

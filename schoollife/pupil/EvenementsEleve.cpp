@@ -1,0 +1,517 @@
+#include "schoollife/pupil/EvenementsEleve.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "dialogs/PanelEleves.h"
+#include "dialogs/PeriodeAbsence.h"
+#include "recordstore/Stockage.h"
+#include "tables/emploidutemps/ParcoursCours.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/viescolaire/ComptesAbsences.h"
+#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/viescolaire/ExclusionsCours.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceRepas.h"
+#include "tables/viescolaire/TvlPassageInfirmerie.h"
+#include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlRetard.h"
+
+namespace tvl {
+
+bool VueDossierEleveAffichee = false;
+
+namespace {
+
+TTableStockage* tableEvenements = nullptr;
+
+// The pupils' name index, whose positions the rows sort by.
+constexpr uint32_t kIndexNomEleves = 2;
+
+LigneEvenementEleve& L() { return EnregistrementCourant<LigneEvenementEleve>(tableEvenements); }
+
+uint32_t PlacesParSemaine() { return uint32_t(PlacesParSemaineGrille() > 0 ? PlacesParSemaineGrille() : 1); }
+
+bool SemaineMembre(const TypeDomaineHebdomadaire& s, int64_t semaine) {
+    return semaine >= 1 && semaine <= TypeDomaineHebdomadaire::Maximum && s.Contient(int32_t(semaine));
+}
+
+// An absence's span of weeks [debut, fin] meets the span from the set's first to its last week.
+bool SpanRencontreSemaines(int64_t debut, int64_t fin, const TypeDomaineHebdomadaire& s) {
+    if (s.EstVide()) return false;
+    return debut <= TMethodesDomaine::DerniereSemaine(s) && fin >= TMethodesDomaine::PremiereSemaine(s);
+}
+
+bool JourDansPeriode(double date, const PeriodeEvenements& p) {
+    const double jour = std::floor(date);
+    return jour >= std::floor(p.De) && jour <= std::floor(p.A);
+}
+
+int64_t SemaineDePlace64(uint32_t place) { return int64_t(place / PlacesParSemaine()) + 1; }
+
+int64_t SemaineDeDate64(double date) {
+    uint32_t place = 0;
+    if (!EssayerConvertirDateEnPlace(date, place)) return 0;
+    return SemaineDePlace64(place);
+}
+
+uint32_t PositionEleveCourant() {
+    TTableStockage* te = UniteEleves().Table();
+    if (!te) return 0;
+    const uint32_t eleve = StockageNumeroRecordCourant(te);
+    return eleve ? StockagePositionDuRecord(te, eleve, kIndexNomEleves) : 0;
+}
+
+// A fresh zero-filled row of the kind for the current pupil.
+LigneEvenementEleve& NouvelleLigne(uint8_t genre, int32_t source) {
+    LigneEvenementEleve& l = L();
+    std::memset(&l, 0, sizeof l);
+    l.Genre = genre;
+    l.Source = source;
+    l.PositionEleve = PositionEleveCourant();
+    return l;
+}
+
+// A duplicate in index 1 or 2 is refused by the store: the record is simply not listed.
+bool Inserer() { return StockageAjouterRecord(tableEvenements); }
+
+uint32_t MatiereDuCoursEleve(uint32_t eleve, uint32_t place) {
+    TPositionSauvee gardeEleves(UniteEleves().Table());
+    int32_t decalage = 0;
+    const uint32_t cours = TrouverCoursEleveAPlaceAbsolue(eleve, place, decalage);
+    if (cours == 0) return 0;
+    const auto c = LireEnregistrement<Cours>(cours);
+    return c ? c->Matiere : 0;
+}
+
+uint32_t EleveCourantNumero() {
+    TTableStockage* te = UniteEleves().Table();
+    return te ? StockageNumeroRecordCourant(te) : 0;
+}
+
+bool SMSPossibleEleveCourant() {
+    TPositionSauvee garde(UniteEleves().Table());
+    return !EleveSansSMSAutorise();
+}
+
+struct ContexteAjout {
+    PeriodeEvenements periode;
+    bool recap = false;
+    const TypeDomaineHebdomadaire* visibles = nullptr;
+};
+
+bool AjouterAbsenceWalk(void* p) {
+    const auto& c = *static_cast<const ContexteAjout*>(p);
+    if (c.visibles && !AbsenceEstDansSemainesVisibles(*c.visibles)) return false;
+    EvenementsEleveAjouterAbsence(c.periode, c.recap);
+    return false;
+}
+
+bool AjouterRetardWalk(void* p) {
+    const auto& c = *static_cast<const ContexteAjout*>(p);
+    if (c.visibles && !RetardEstDansSemainesVisibles(*c.visibles)) return false;
+    EvenementsEleveAjouterRetard(c.periode, c.recap);
+    return false;
+}
+
+int AjouterRepasWalk(void* p) {
+    const auto& c = *static_cast<const ContexteAjout*>(p);
+    EvenementsEleveAjouterRepas(c.periode, c.recap);
+    return 0;
+}
+
+bool AjouterPunitionWalk(void* p) {
+    const auto& c = *static_cast<const ContexteAjout*>(p);
+    EvenementsEleveAjouterPunition(c.periode, c.recap);
+    return false;
+}
+
+int AjouterPassageWalk(void* p) {
+    const auto& c = *static_cast<const ContexteAjout*>(p);
+    EvenementsEleveAjouterPassage(c.periode, c.recap);
+    return 0;
+}
+
+bool AllerAEleve(uint32_t eleve) { return UniteEleves().Table() && StockageAllerAuRecord(UniteEleves().Table(), eleve); }
+
+} // namespace
+
+// ---------------------------------------------------------------- table
+
+TTableStockage* TableEvenementsEleve() { return tableEvenements; }
+LigneEvenementEleve& LigneEvenementCourante() { return L(); }
+
+void EvenementsEleveCreerTable() {
+    EvenementsEleveLibererTable();
+    if (!StockageCreerTable(tableEvenements, 0, sizeof(LigneEvenementEleve), 4)) return;
+    LigneEvenementEleve& b = L();
+    StockageDefinirIndex(tableEvenements, kIndexEvenementsDansPeriode, 4, true);
+    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsDansPeriode, 1, &b.DansPeriode, 1, ComparerOctetInverse);
+    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsDansPeriode, 2, &b.PositionEleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsDansPeriode, 3, &b.Place, 4, ComparerCardinal);
+    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsDansPeriode, 4, &b.Genre, 1, ComparerOctets);
+    StockageDefinirIndex(tableEvenements, kIndexEvenementsEleve, 3, true);
+    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsEleve, 1, &b.PositionEleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsEleve, 2, &b.Place, 4, ComparerCardinal);
+    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsEleve, 3, &b.Genre, 1, ComparerOctets);
+    StockageDefinirIndex(tableEvenements, kIndexEvenementsGenre, 2, false);
+    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsGenre, 1, &b.Genre, 1, ComparerOctets);
+    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsGenre, 2, &b.CleTri, 4, ComparerCardinal);
+    StockageDefinirIndex(tableEvenements, kIndexEvenementsAccompagnateur, 1, false);
+    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsAccompagnateur, 1, &b.Accompagnateur, sizeof b.Accompagnateur,
+                             ComparerChaineCourte);
+}
+
+void EvenementsEleveLibererTable() {
+    if (!tableEvenements) return;
+    StockageLibererTable(tableEvenements);
+    tableEvenements = nullptr;
+}
+
+uint32_t EvenementsEleveNombre() { return tableEvenements ? StockageNombreRecords(tableEvenements) : 0; }
+
+int EvenementsEleveParcourirGenre(ActionEvenementEleve action, uint8_t genre, void* donnees) {
+    if (!tableEvenements || !action) return 0;
+    TPositionSauvee garde(tableEvenements);
+    L().Genre = genre;
+    L().CleTri = 0;
+    uint32_t p = StockageChercherCle(tableEvenements, kIndexEvenementsGenre);
+    if (p == 0 || p > StockageNombreRecords(tableEvenements)) return 0;
+    // The next row's number is taken before the call: the action may move the current row.
+    uint32_t numero = StockageRecordALaPosition(tableEvenements, p, kIndexEvenementsGenre);
+    while (numero != 0) {
+        if (!StockageAllerAuRecord(tableEvenements, numero) || L().Genre != genre) break;
+        const uint32_t position = StockagePositionCourante(tableEvenements, kIndexEvenementsGenre);
+        const uint32_t suivant = StockageRecordALaPosition(tableEvenements, position + 1, kIndexEvenementsGenre);
+        StockageAllerAuRecord(tableEvenements, numero);
+        if (const int r = action(donnees)) return r;
+        numero = suivant;
+    }
+    return 0;
+}
+
+uint32_t EvenementsEleveCompterGenre(uint8_t genre) {
+    uint32_t n = 0;
+    EvenementsEleveParcourirGenre([](void* p) { ++*static_cast<uint32_t*>(p); return 0; }, genre, &n);
+    return n;
+}
+
+uint32_t EvenementsEleveCompterDansPeriode() {
+    if (!tableEvenements) return 0;
+    // Rows in the period come first in index 1.
+    TPositionSauvee garde(tableEvenements);
+    uint32_t n = 0;
+    for (bool ok = StockageAllerAuPremier(tableEvenements, kIndexEvenementsDansPeriode); ok && L().DansPeriode;
+         ok = StockageAllerAuSuivant(tableEvenements, kIndexEvenementsDansPeriode))
+        ++n;
+    return n;
+}
+
+bool EvenementsEleveAllerALaPosition(uint32_t index, uint32_t position) {
+    return tableEvenements && StockageAllerALaPosition(tableEvenements, index, position);
+}
+bool EvenementsEleveAllerAuSuivant(uint32_t index) { return tableEvenements && StockageAllerAuSuivant(tableEvenements, index); }
+uint32_t EvenementsElevePositionCourante(uint32_t index) {
+    return tableEvenements ? StockagePositionCourante(tableEvenements, index) : 0;
+}
+bool EvenementsEleveAllerAuRecord(uint32_t numero) { return tableEvenements && StockageAllerAuRecord(tableEvenements, numero); }
+uint32_t EvenementsEleveNumeroCourant() { return tableEvenements ? StockageNumeroRecordCourant(tableEvenements) : 0; }
+void EvenementsEleveSauverPosition() {
+    if (tableEvenements) StockageSauverPosition(tableEvenements);
+}
+void EvenementsEleveRestaurerPosition() {
+    if (tableEvenements) StockageRestaurerPosition(tableEvenements);
+}
+
+uint32_t EvenementEleveDeLaLigne() {
+    if (!tableEvenements || !UniteEleves().Table() || StockageNumeroRecordCourant(tableEvenements) == 0) return 0;
+    return StockageRecordALaPosition(UniteEleves().Table(), L().PositionEleve, kIndexNomEleves);
+}
+
+bool EvenementAllerALaSource() {
+    if (!tableEvenements || StockageNumeroRecordCourant(tableEvenements) == 0 || L().Source <= 0) return false;
+    TTableStockage* t = nullptr;
+    switch (L().Genre) {
+    case kEvenementAbsence: t = UniteAbsences().Table(); break;
+    case kEvenementRetard: t = UniteRetards().Table(); break;
+    case kEvenementRepas: t = UniteAbsencesRepas().Table(); break;
+    case kEvenementPunition: t = UnitePunitions().Table(); break;
+    case kEvenementPassage: t = UnitePassagesInfirmerie().Table(); break;
+    default: return false;
+    }
+    return t && StockageAllerAuRecord(t, uint32_t(L().Source));
+}
+
+// ---------------------------------------------------------------- period
+
+PeriodeEvenements PeriodeEvenementsAffichee() {
+    PeriodeEvenements p;
+    if (PanelPeriodeAbsenceAncre && FichePeriodeAbsence) {
+        const PeriodeDates d = FichePeriodeAbsence->PeriodePickers();
+        p.Source = SourcePeriodeEvenements::Choix;
+        p.De = d.Debut;
+        p.A = d.Fin;
+    } else if (VueDossierEleveAffichee) {
+        p.Source = SourcePeriodeEvenements::DossierEleve;
+        p.De = AffichagePeriodes.Selection.DateDebut;
+        p.A = AffichagePeriodes.Selection.DateFin;
+    } else {
+        p.Source = SourcePeriodeEvenements::Semaines;
+        p.Semaines = VieScolaire.Semaines;
+    }
+    return p;
+}
+
+int32_t SemaineDePlaceEvenement(uint32_t place) { return int32_t(SemaineDePlace64(place)); }
+int32_t SemaineDeDateEvenement(double date) { return int32_t(SemaineDeDate64(date)); }
+
+bool AbsenceEstDansPeriode(const PeriodeEvenements& p) {
+    const Absence& a = AbsenceCourante();
+    if (p.Source != SourcePeriodeEvenements::Semaines) {
+        // An open absence's end lies far in the future.
+        const bool finApres = a.PlaceFin == kPlaceOuverte || std::floor(ConvertirPlaceEnDate(a.PlaceFin)) >= std::floor(p.De);
+        return std::floor(ConvertirPlaceEnDate(a.PlaceDebut)) <= std::floor(p.A) && finApres;
+    }
+    // Only the set's first and last weeks count.
+    return SpanRencontreSemaines(SemaineDePlace64(a.PlaceDebut), SemaineDePlace64(AbsenceDonnerPlaceFin()), p.Semaines);
+}
+
+bool RetardEstDansPeriode(const PeriodeEvenements& p) {
+    const uint32_t place = RetardCourant().Place;
+    if (p.Source != SourcePeriodeEvenements::Semaines) return JourDansPeriode(ConvertirPlaceEnDate(place), p);
+    return SemaineMembre(p.Semaines, SemaineDePlace64(place));
+}
+
+bool AbsenceRepasEstDansPeriode(const PeriodeEvenements& p) {
+    const double date = AbsenceRepasCourante().Date;
+    if (p.Source != SourcePeriodeEvenements::Semaines) return JourDansPeriode(date, p);
+    return SemaineMembre(p.Semaines, SemaineDeDate64(date));
+}
+
+bool PassageInfirmerieEstDansPeriode(const PeriodeEvenements& p) {
+    const double depart = PassageInfirmerieCourant().HeureDepart;
+    if (p.Source != SourcePeriodeEvenements::Semaines) return JourDansPeriode(depart, p);
+    return SemaineMembre(p.Semaines, SemaineDeDate64(std::floor(depart)));
+}
+
+double DatePunitionCourante() {
+    const Punition& r = PunitionCourante();
+    if (r.PlaceExclusion >= 0 && PunitionDonnerGenre() == 0) return ConvertirPlaceEnDate(uint32_t(r.PlaceExclusion));
+    return r.DateExecution > 0 ? r.DateExecution : r.DateDemande;
+}
+
+bool PunitionEstDansPeriode(const PeriodeEvenements& p) {
+    const double date = DatePunitionCourante();
+    if (p.Source != SourcePeriodeEvenements::Semaines) return JourDansPeriode(date, p);
+    const double jours = std::floor(date) - std::floor(OrigineGrille());
+    if (jours < 0) return false;
+    return SemaineMembre(p.Semaines, int64_t(jours) / 7 + 1);
+}
+
+bool AbsenceEstDansSemainesVisibles(const TypeDomaineHebdomadaire& s) {
+    const Absence& a = AbsenceCourante();
+    return SpanRencontreSemaines(SemaineDePlace64(a.PlaceDebut), SemaineDePlace64(AbsenceDonnerPlaceFin()), s);
+}
+
+bool RetardEstDansSemainesVisibles(const TypeDomaineHebdomadaire& s) {
+    return SemaineMembre(s, SemaineDePlace64(RetardCourant().Place));
+}
+
+// ---------------------------------------------------------------- adds
+
+bool EvenementsEleveAjouterAbsence(const PeriodeEvenements& periode, bool recap) {
+    if (!tableEvenements || !UniteAbsences().Table()) return false;
+    const uint32_t numero = StockageNumeroRecordCourant(UniteAbsences().Table());
+    if (numero == 0) return false;
+    const bool dans = AbsenceEstDansPeriode(periode);
+    if (recap && !dans) return false;
+    const Absence a = AbsenceCourante();
+    const int32_t calculees = AbsenceCompterDJCalculees();
+    int32_t placesCours = 0, brutes = 0, bulletin = 0;
+    bool sms = false;
+    if (dans) {
+        placesCours = int32_t(AbsenceCompterPlacesCoursManquees());
+        brutes = int32_t(AbsenceCompterDJBrutesEntre(a.PlaceDebut, AbsenceDonnerPlaceFin()));
+        bulletin = AbsenceDJBulletin();
+        sms = SMSPossibleEleveCourant();
+    }
+    LigneEvenementEleve& l = NouvelleLigne(kEvenementAbsence, int32_t(numero));
+    l.Place = a.PlaceDebut;
+    l.PlaceFin = a.PlaceFin;
+    l.Motif = int32_t(a.Motif);
+    l.DansPeriode = dans;
+    l.Regle = a.Regle;
+    l.DemiJourneesCalculees = calculees;
+    if (dans) {
+        l.PlacesCours = placesCours;
+        l.DemiJourneesBrutes = brutes;
+        l.DemiJourneesBulletin = bulletin;
+        l.Recevable = a.Recevable;
+        l.HorsEtablissement = a.HorsEtablissement;
+        l.Sante = a.CauseSante;
+        l.LettreType = int32_t(a.LettreType);
+        l.SMSType = int32_t(a.SMSType);
+        l.DateLettre = a.DateEcheance;
+        l.SMSPossible = sms;
+    }
+    return Inserer();
+}
+
+bool EvenementsEleveAjouterRetard(const PeriodeEvenements& periode, bool recap) {
+    if (!tableEvenements || !UniteRetards().Table()) return false;
+    const uint32_t numero = StockageNumeroRecordCourant(UniteRetards().Table());
+    if (numero == 0) return false;
+    const bool dans = RetardEstDansPeriode(periode);
+    if (recap && !dans) return false;
+    const Retard r = RetardCourant();
+    uint32_t matiere = 0;
+    bool sms = false;
+    if (dans) {
+        TPositionSauvee garde(UniteRetards().Table());
+        matiere = MatiereDuCoursEleve(r.Eleve, r.Place);
+        sms = SMSPossibleEleveCourant();
+    }
+    LigneEvenementEleve& l = NouvelleLigne(kEvenementRetard, int32_t(numero));
+    l.Place = r.Place;
+    l.Motif = int32_t(r.Motif);
+    l.DansPeriode = dans;
+    l.Regle = r.Regle;
+    if (dans) {
+        l.Matiere = int32_t(matiere);
+        l.LettreType = int32_t(r.LettreType);
+        l.SMSType = int32_t(r.SMSType);
+        l.DateLettre = r.DateEcheance;
+        l.SMSPossible = sms;
+    }
+    return Inserer();
+}
+
+bool EvenementsEleveAjouterRepas(const PeriodeEvenements& periode, bool recap) {
+    if (!tableEvenements || !UniteAbsencesRepas().Table()) return false;
+    const uint32_t numero = StockageNumeroRecordCourant(UniteAbsencesRepas().Table());
+    if (numero == 0) return false;
+    const bool dans = AbsenceRepasEstDansPeriode(periode);
+    if (recap && !dans) return false;
+    const AbsenceRepas r = AbsenceRepasCourante();
+    LigneEvenementEleve& l = NouvelleLigne(kEvenementRepas, int32_t(numero));
+    l.Place = ConvertirDateEnPlace(r.Date);
+    l.DansPeriode = dans;
+    l.Regle = r.Regle;
+    l.Repas = r.Repas;
+    l.DateRepas = r.Date;
+    return Inserer();
+}
+
+bool EvenementsEleveAjouterPunition(const PeriodeEvenements& periode, bool recap) {
+    if (!tableEvenements || !UnitePunitions().Table()) return false;
+    const uint32_t numero = StockageNumeroRecordCourant(UnitePunitions().Table());
+    if (numero == 0) return false;
+    const bool dans = PunitionEstDansPeriode(periode);
+    if (recap && !dans) return false;
+    const Punition r = PunitionCourante();
+    const uint32_t place = r.PlaceExclusion >= 0 ? uint32_t(r.PlaceExclusion) : ConvertirDateEnPlace(DatePunitionCourante());
+    uint32_t matiere = 0;
+    {
+        TPositionSauvee garde(UnitePunitions().Table());
+        matiere = MatiereDuCoursEleve(r.Eleve, place);
+    }
+    std::string duree;
+    FormaterDureeDeMinutes(ConvertirPlacesEnMinutes(r.Duree), duree);
+    LigneEvenementEleve& l = NouvelleLigne(kEvenementPunition, int32_t(numero));
+    l.Place = place;
+    l.DansPeriode = dans;
+    l.Matiere = int32_t(matiere);
+    l.DureePunition.Affecter(duree);
+    return Inserer();
+}
+
+bool EvenementsEleveAjouterPassage(const PeriodeEvenements& periode, bool recap) {
+    if (!tableEvenements || !UnitePassagesInfirmerie().Table()) return false;
+    const uint32_t numero = PassageInfirmerieNumeroCourant();
+    if (numero == 0) return false;
+    const bool dans = PassageInfirmerieEstDansPeriode(periode);
+    if (recap && !dans) return false;
+    const PassageInfirmerie r = PassageInfirmerieCourant();
+    std::string accompagnateur, matiere;
+    if (r.Accompagnateur) {
+        TPositionSauvee garde(UniteEleves().Table());
+        FormaterNomEleve(r.Accompagnateur, 2, accompagnateur);
+    }
+    const std::string texte = PassageInfirmerieLibelle();
+    const std::string duree = PassageInfirmerieTexteDuree();
+    {
+        TPositionSauvee garde(UnitePassagesInfirmerie().Table());
+        if (const uint32_t m = PassageInfirmerieMatiere()) matiere = LireLibelleMatiere(m);
+    }
+    LigneEvenementEleve& l = NouvelleLigne(kEvenementPassage, int32_t(numero));
+    l.Place = ConvertirDateHeureEnPlaceContenante(r.HeureDepart);
+    l.DansPeriode = dans;
+    l.Accompagnateur.Affecter(accompagnateur);
+    l.TextePassage.Affecter(texte);
+    l.DureePassage.Affecter(duree);
+    l.MatierePassage.Affecter(matiere);
+    l.Commentaire.Affecter(r.Commentaire.Texte());
+    return Inserer();
+}
+
+// ---------------------------------------------------------------- fills
+
+void EvenementsEleveRemplirGrille(int genreGrille, const std::vector<uint32_t>& eleves,
+                                  const TypeDomaineHebdomadaire* semainesVisibles) {
+    EvenementsEleveCreerTable();
+    if (!tableEvenements || !UniteEleves().Table()) return;
+    ContexteAjout c{PeriodeEvenementsAffichee(), false, semainesVisibles};
+    TPositionSauvee garde(UniteEleves().Table());
+    for (const uint32_t eleve : eleves) {
+        // A pupil whose record cannot be reached adds no rows.
+        if (!AllerAEleve(eleve)) continue;
+        switch (genreGrille) {
+        case 0: EleveParcourirAbsences(AjouterAbsenceWalk, &c); break;
+        case 1: EleveParcourirRetards(AjouterRetardWalk, &c); break;
+        case 2: EleveParcourirExclusions(AjouterPunitionWalk, &c); break;
+        case 3: EleveParcourirPassagesInfirmerie(AjouterPassageWalk, &c); break;
+        default: break;
+        }
+    }
+}
+
+void EvenementsEleveAjouterGenres(int choix) {
+    if (!tableEvenements || EleveCourantNumero() == 0) return;
+    ContexteAjout c{PeriodeEvenementsAffichee(), true, nullptr};
+    switch (choix & 0x7F) {
+    case 0:
+        EleveParcourirAbsences(AjouterAbsenceWalk, &c);
+        EleveParcourirRetards(AjouterRetardWalk, &c);
+        ParcourirAbsencesRepasEleve(AjouterRepasWalk, &c);
+        break;
+    case 1: EleveParcourirAbsences(AjouterAbsenceWalk, &c); break;
+    case 2: EleveParcourirRetards(AjouterRetardWalk, &c); break;
+    case 3: ParcourirAbsencesRepasEleve(AjouterRepasWalk, &c); break;
+    case 4: EleveParcourirPassagesInfirmerie(AjouterPassageWalk, &c); break;
+    default: break;
+    }
+}
+
+void EvenementsEleveRemplirRecap(int choix) {
+    EvenementsEleveCreerTable();
+    if (!tableEvenements || !UniteEleves().Table()) return;
+    const std::vector<uint32_t> eleves = VueDossierEleveAffichee ? ElevesCourants() : SelectionPanelEleves();
+    TPositionSauvee garde(UniteEleves().Table());
+    for (const uint32_t eleve : eleves)
+        if (AllerAEleve(eleve)) EvenementsEleveAjouterGenres(choix);
+}
+
+void InitialiserEvenementsEleve() {}
+
+void FinaliserEvenementsEleve() {
+    EvenementsEleveLibererTable();
+    VueDossierEleveAffichee = false;
+}
+
+} // namespace tvl
