@@ -3,12 +3,14 @@
 #include "schoollife/ModulesSchoollife.h"
 
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+#include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 
 namespace tvl {
 
 namespace {
 constexpr Module kModulesSchoollife[] = {
+    {"OngletVieScolaire", InitialiserOngletVieScolaire, FinaliserOngletVieScolaire},
     {"EvenementsEleve", InitialiserEvenementsEleve, FinaliserEvenementsEleve},
     {"GrilleAbsRet", InitialiserGrilleAbsRet, FinaliserGrilleAbsRet},
 };

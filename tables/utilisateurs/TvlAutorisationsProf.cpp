@@ -364,6 +364,15 @@ int32_t AutorisationProfModifierMaquetteReleve(uint32_t p) {
 int32_t AutorisationProfSaisirB2i(uint32_t p) { return ProfesseurConnecteEstProfPrincipal ? Droit(p, kProf, 47) : 0; }
 int32_t AutorisationProfConsulterToutesAbsences(uint32_t p) { return Droit(p, kProf, 16); }
 int32_t AutorisationProfAbsencesParSemaine(uint32_t p) { return Droit(p, kProf, 17); }
+// The two week counts are 32-bit values at t20 and t24.
+int32_t AutorisationProfSemainesAvant(uint32_t p) {
+    uint32_t profil;
+    return TableAutorisationsProf() && ProfilDe(p, profil) ? LireDroit(profil, kProf, 20, true) : 0;
+}
+int32_t AutorisationProfSemainesApres(uint32_t p) {
+    uint32_t profil;
+    return TableAutorisationsProf() && ProfilDe(p, profil) ? LireDroit(profil, kProf, 24, true) : 0;
+}
 int32_t AutorisationProfSaisirAbsences(uint32_t p) { return Droit(p, kProf, 28); }
 int32_t AutorisationProfStatistiquesAbsences(uint32_t p) { return Droit(p, kProf, 29); }
 int32_t AutorisationProfSaisirAbsencesCoursSaisis(uint32_t p) { return Droit(p, kProf, 30); }

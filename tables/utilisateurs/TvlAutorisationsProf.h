@@ -69,6 +69,9 @@ int32_t AutorisationProfModifierMaquetteReleve(uint32_t professeur);
 int32_t AutorisationProfSaisirB2i(uint32_t professeur);
 int32_t AutorisationProfConsulterToutesAbsences(uint32_t professeur);
 int32_t AutorisationProfAbsencesParSemaine(uint32_t professeur);
+// The weeks before and after the current one that the teacher may consult.
+int32_t AutorisationProfSemainesAvant(uint32_t professeur);
+int32_t AutorisationProfSemainesApres(uint32_t professeur);
 int32_t AutorisationProfSaisirAbsences(uint32_t professeur);
 int32_t AutorisationProfStatistiquesAbsences(uint32_t professeur);
 int32_t AutorisationProfSaisirAbsencesCoursSaisis(uint32_t professeur);

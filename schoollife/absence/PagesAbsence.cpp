@@ -1,0 +1,359 @@
+#include "schoollife/absence/PagesAbsence.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EcranAncre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclBtns.h"
+#include "controls/VclPanel.h"
+#include "dialogs/PanelEleves.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Graphics.h"
+#include "recordstore/Stockage.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/utilisateurs/ModeAcces.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr int kModesMax = 6; // 0 (none) to 5
+constexpr int kLargeurPanneauBouton = 28;
+constexpr int kHauteurBoutons = 24;
+
+// What tells one page from the other: its names, its buttons and where its content sits.
+struct DescriptionPage {
+    const char* Fiche;
+    const char* Affichage;
+    const char* Boutons;
+    int NombreModes;
+    std::array<const char*, kModesMax> NomsBoutons;
+    std::array<const char*, kModesMax> PanneauxBoutons; // null: the button sits in the buttons panel itself
+    std::array<const char*, kModesMax> Bulles;          // null: no hint
+    int Gauche, Haut, MargeLargeur;
+};
+
+const DescriptionPage kDescriptionAbsences{
+    "FicheAffichageAbsence",
+    "PanelAffichageAbsenceEleve",
+    "PanelBoutonsAbsenceEleve",
+    5,
+    {nullptr, "BtnAffGrilleAbsence", "BtnAffSaisieProf", "BtnAffListeAbsence", "BtnAffCours", "BtnVyxProf"},
+    {nullptr, "PanelBtnAffGrilleAbsence", "PanelBtnAffSaisieProf", "PanelBtnAffListeAbsence", "PanelBtnAffCours",
+     "PanelBtnVyxProf"},
+    {nullptr, "EcnAffAbsenceGrilleAbs", "EcnAffAbsenceProfAbs", "EcnAffAbsenceListeAbs", "EcnAffAbsenceListeCours",
+     nullptr},
+    5,
+    0,
+    15,
+};
+
+const DescriptionPage kDescriptionDispenses{
+    "FicheAffichageDispense",
+    "PanelAffichageDispenseEleve",
+    "PanelBoutonsDispenseEleve",
+    2,
+    {nullptr, "BtnAffListeDispense", "BtnAffRecapDispense", nullptr, nullptr, nullptr},
+    {},
+    {nullptr, "EcnAffDispenseEleveListeAbs", "EcnAffDispenseEleveGrilleAbs", nullptr, nullptr, nullptr},
+    5,
+    5,
+    10,
+};
+
+class TFichePageAbsence : public vcl::TForm {
+public:
+    TFichePageAbsence(const DescriptionPage& d, std::function<void(int mode)> clic) : TForm(nullptr) {
+        setObjectName(d.Fiche);
+        PanelAffichage = vcl::Child<TVyxPanel>(this, d.Affichage);
+        PanelAffichage->SetBevelOuter(TBevelCut::bvNone);
+        PanelBoutons = vcl::Child<TVyxPanel>(PanelAffichage, d.Boutons);
+        PanelBoutons->SetBevelOuter(TBevelCut::bvNone);
+        for (int m = 1; m <= d.NombreModes; ++m) {
+            QWidget* parent = PanelBoutons;
+            if (d.PanneauxBoutons[size_t(m)]) {
+                TVyxPanel* p = vcl::Child<TVyxPanel>(PanelBoutons, d.PanneauxBoutons[size_t(m)]);
+                p->SetBevelOuter(TBevelCut::bvNone);
+                PanneauxBoutons[size_t(m)] = p;
+                parent = p;
+            }
+            TVyxSpeedButton* b = vcl::Child<TVyxSpeedButton>(parent, d.NomsBoutons[size_t(m)]).Tag(m);
+            b->Flat = true;
+            b->GroupIndex = 1;
+            b->SetAllowAllUp(true);
+            b->OnClick = [clic, b](vcl::TObject*) { clic(int(b->Tag)); };
+            Boutons[size_t(m)] = b;
+        }
+    }
+
+    TVyxPanel* PanelAffichage = nullptr;
+    TVyxPanel* PanelBoutons = nullptr;
+    std::array<TVyxPanel*, kModesMax> PanneauxBoutons{};
+    std::array<TVyxSpeedButton*, kModesMax> Boutons{};
+};
+
+struct PageModes {
+    explicit PageModes(const DescriptionPage& d) : Description(d) {}
+
+    const DescriptionPage& Description;
+    std::array<TModePageAbsence, kModesMax> Modes{};
+    std::array<bool, kModesMax> Inscrits{};
+    int Courant = 0;
+    int Memorise = 1;
+    TFichePageAbsence* Fiche = nullptr;
+    TEcranAncre<TFichePageAbsence> Ecran;
+    // The rule of a mode's button beyond being registered; unset, always.
+    std::function<bool(int mode)> BoutonPermis;
+    // Run before the mode is shown on activation (the teacher's rule).
+    std::function<void(PageModes&)> AvantAffichage;
+
+    bool Valide(int m) const { return m >= 0 && m <= Description.NombreModes; }
+    bool Inscrit(int m) const { return m >= 1 && Valide(m) && Inscrits[size_t(m)]; }
+
+    void Changer(int m, int32_t argument) {
+        // A mode nobody registered hosts nothing: asking for it changes nothing.
+        if (!Valide(m) || (m != 0 && !Inscrit(m))) return;
+        if (m == Courant && argument == 0) return;
+        for (int autre = 1; autre <= Description.NombreModes; ++autre)
+            if (autre != m && Inscrit(autre) && Modes[size_t(autre)].Desactiver) Modes[size_t(autre)].Desactiver();
+        // A screen that did not clear itself is no longer shown all the same.
+        if (Courant != m) Courant = 0;
+        if (m == 0 || !Fiche) return;
+        if (Modes[size_t(m)].Activer) Modes[size_t(m)].Activer(Fiche->PanelAffichage, argument);
+        Courant = m;
+    }
+
+    void PoserBoutons() {
+        if (!Fiche) return;
+        for (int m = 1; m <= Description.NombreModes; ++m)
+            if (TVyxSpeedButton* b = Fiche->Boutons[size_t(m)]) b->SetDown(m == Courant);
+    }
+
+    void Selectionner(int m) {
+        // A page not shown opens on it next time.
+        if (!Ecran.Affichee()) {
+            if (Inscrit(m)) Memorise = m;
+            return;
+        }
+        if (m != Courant && Inscrit(m)) {
+            Changer(m, 0);
+            AdapterTailleEcran(false);
+        }
+        PoserBoutons();
+    }
+
+    bool BoutonVisible(int m) const { return Inscrit(m) && (!BoutonPermis || BoutonPermis(m)); }
+
+    void MontrerBoutons() {
+        TFichePageAbsence& f = *Fiche;
+        int largeur = 0;
+        for (int m = 1; m <= Description.NombreModes; ++m) {
+            const bool visible = BoutonVisible(m);
+            if (f.PanneauxBoutons[size_t(m)]) {
+                f.PanneauxBoutons[size_t(m)]->SetVisible(visible);
+                if (visible) f.PanneauxBoutons[size_t(m)]->SetBounds(largeur, 0, kLargeurPanneauBouton, kHauteurBoutons);
+                f.Boutons[size_t(m)]->SetBounds(2, 0, kLargeurPanneauBouton - 4, kHauteurBoutons);
+            } else {
+                f.Boutons[size_t(m)]->SetVisible(visible);
+                if (visible) f.Boutons[size_t(m)]->SetBounds(largeur, 0, kLargeurPanneauBouton - 4, kHauteurBoutons);
+            }
+            if (visible) largeur += kLargeurPanneauBouton;
+        }
+        f.PanelBoutons->SetBounds(f.PanelBoutons->Left(), f.PanelBoutons->Top(), largeur + 20, kHauteurBoutons);
+    }
+
+    void Afficher(QWidget* hote) { Ecran.Afficher(hote, 0); }
+    void Retirer() { Ecran.Retirer(); }
+
+    void Actualiser(bool reconstruire, int32_t a, int32_t b) {
+        if (!Ecran.Affichee()) return;
+        if (Inscrit(Courant) && Modes[size_t(Courant)].Actualiser) Modes[size_t(Courant)].Actualiser(false, a, b);
+        ActualiserPanelElevesSelection(reconstruire);
+    }
+
+    void RedimensionnerMode() {
+        if (Inscrit(Courant) && Modes[size_t(Courant)].Redimensionner) Modes[size_t(Courant)].Redimensionner();
+    }
+
+    void Redimensionner() {
+        if (!Ecran.Affichee() || !Fiche) return;
+        RedimensionnerMode();
+        QWidget* hote = Ecran.Hote();
+        const int largeur = hote ? hote->width() : Fiche->PanelAffichage->Width();
+        const int hauteur = hote ? hote->height() : Fiche->PanelAffichage->Height();
+        Fiche->PanelAffichage->SetBounds(Description.Gauche, Description.Haut,
+                                         std::max(0, largeur - Description.MargeLargeur), std::max(0, hauteur));
+        if (Fiche->PanelBoutons->parentWidget() == Fiche->PanelAffichage)
+            Fiche->PanelBoutons->SetBounds(Fiche->PanelAffichage->Width() - Fiche->PanelBoutons->Width(), 0,
+                                           Fiche->PanelBoutons->Width(), kHauteurBoutons);
+        RedimensionnerMode();
+        DimensionnerPanelElevesSelection();
+    }
+
+    // The buttons panel back home, in the content panel.
+    void RendreBoutons() {
+        if (!Fiche) return;
+        Fiche->PanelBoutons->SetParent(Fiche->PanelAffichage);
+        Fiche->PanelBoutons->SetBounds(std::max(0, Fiche->PanelAffichage->Width() - Fiche->PanelBoutons->Width()), 0,
+                                       Fiche->PanelBoutons->Width(), kHauteurBoutons);
+        Fiche->PanelBoutons->Show();
+    }
+
+    void Construire() {
+        using F = TFichePageAbsence;
+        Ecran = TEcranAncre<F>(&Fiche);
+        Ecran.Panneaux = {&F::PanelAffichage};
+        Ecran.Masquer = true;
+        Ecran.SuivreTailleHote = true;
+        Ecran.Creer = [this] {
+            return new F(Description, [this](int m) { Selectionner(m); });
+        };
+        Ecran.SurCreer = [](F& f, QWidget*, int32_t) { f.PanelBoutons->Hide(); };
+        Ecran.SurPoser = [this](F& f, QWidget*, int32_t) {
+            if (AvantAffichage) AvantAffichage(*this);
+            MontrerBoutons();
+            if (Courant == 0) Changer(Memorise, 0);
+            PoserBoutons();
+            const QImage glyphe = vcl::LoadResource("AFFSAISIEELEVE", vcl::TResourceType::Bitmap);
+            if (f.Boutons[1] && !glyphe.isNull()) f.Boutons[1]->SetGlyph(glyphe);
+            for (int m = 1; m <= Description.NombreModes; ++m)
+                if (Description.Bulles[size_t(m)]) f.Boutons[size_t(m)]->SetHint(TraduireCle(Description.Bulles[size_t(m)]));
+        };
+        Ecran.SurAfficher = [this](F& f, QWidget*, int32_t) {
+            if (!AvantAffichage || !ModeEnseignant()) f.PanelBoutons->Show();
+            if (f.PanelBoutons->parentWidget() == f.PanelAffichage) f.PanelBoutons->raise();
+            Redimensionner();
+        };
+        Ecran.SurRetirer = [this](F& f) {
+            f.PanelAffichage->Hide();
+            f.PanelBoutons->Hide();
+            Memorise = Courant != 0 ? Courant : Memorise;
+            Changer(0, 0);
+        };
+        Ecran.SurRendre = [this](F& f) {
+            RendreBoutons();
+            f.PanelAffichage->Show();
+        };
+        Ecran.SurRedimensionner = [this](F&, QWidget*) { Redimensionner(); };
+    }
+
+    void Inscrire(int m, TModePageAbsence mode) {
+        if (m < 1 || !Valide(m)) return;
+        Modes[size_t(m)] = std::move(mode);
+        Inscrits[size_t(m)] = true;
+    }
+
+    void Reinitialiser() {
+        Changer(0, 0);
+    }
+
+    void Vider() {
+        Ecran.Finaliser();
+        Modes = {};
+        Inscrits = {};
+        Courant = 0;
+        Memorise = 1;
+    }
+};
+
+PageModes& PageAbsences() {
+    static PageModes page(kDescriptionAbsences);
+    return page;
+}
+PageModes& PageDispenses() {
+    static PageModes page(kDescriptionDispenses);
+    return page;
+}
+
+bool AutresProfesseursQueParDefaut() {
+    TTableStockage* t = UniteProfesseurs().Table();
+    return t && StockageNombreRecords(t) > 1;
+}
+
+// The absence page's buttons beyond being registered.
+bool BoutonAbsencesPermis(int mode) {
+    switch (mode) {
+    case kModeGrilleAbsences: return true;
+    case kModeSaisieProfesseur:
+        return AutresProfesseursQueParDefaut() && AccesEnModification() && AdministrationEcrans.AutoriseSaisieAbsences();
+    case kModeListeAbsencesEleve: return !AdministrationEcrans.EstUtilisateurSaisieAbsences();
+    case kModeListeCours: return AdministrationEcrans.AutoriseListeAppelsNonFaits();
+    default: return false; // the teacher-absence grid is reached through its menu command
+    }
+}
+
+} // namespace
+
+void InscrireModeAbsences(int mode, TModePageAbsence m) { PageAbsences().Inscrire(mode, std::move(m)); }
+void InscrireModeDispenses(int mode, TModePageAbsence m) { PageDispenses().Inscrire(mode, std::move(m)); }
+bool ModeAbsencesInscrit(int mode) { return PageAbsences().Inscrit(mode); }
+bool ModeDispensesInscrit(int mode) { return PageDispenses().Inscrit(mode); }
+
+int ModeCourantAbsences() { return PageAbsences().Courant; }
+void DefinirModeCourantAbsences(int mode) {
+    if (PageAbsences().Valide(mode)) PageAbsences().Courant = mode;
+}
+int ModeCourantDispenses() { return PageDispenses().Courant; }
+void DefinirModeCourantDispenses(int mode) {
+    if (PageDispenses().Valide(mode)) PageDispenses().Courant = mode;
+}
+int ModeMemoriseAbsences() { return PageAbsences().Memorise; }
+int ModeMemoriseDispenses() { return PageDispenses().Memorise; }
+
+void SelectionnerModeAbsences(int mode) { PageAbsences().Selectionner(mode); }
+void SelectionnerModeDispenses(int mode) { PageDispenses().Selectionner(mode); }
+void ChangerModeAbsences(int mode, int32_t argument) { PageAbsences().Changer(mode, argument); }
+void ChangerModeDispenses(int mode, int32_t argument) { PageDispenses().Changer(mode, argument); }
+
+QWidget* PanneauBoutonsAbsences() { return PageAbsences().Ecran.Affichee() && PageAbsences().Fiche ? PageAbsences().Fiche->PanelBoutons : nullptr; }
+void RendrePanneauBoutonsAbsences() { PageAbsences().RendreBoutons(); }
+QWidget* PanneauBoutonsDispenses() { return PageDispenses().Ecran.Affichee() && PageDispenses().Fiche ? PageDispenses().Fiche->PanelBoutons : nullptr; }
+void RendrePanneauBoutonsDispenses() { PageDispenses().RendreBoutons(); }
+
+void AfficherPageAbsences(QWidget* hote) { PageAbsences().Afficher(hote); }
+void RetirerPageAbsences() { PageAbsences().Retirer(); }
+void ActualiserPageAbsences(bool reconstruire, int32_t a, int32_t b) { PageAbsences().Actualiser(reconstruire, a, b); }
+void RedimensionnerPageAbsences() { PageAbsences().Redimensionner(); }
+bool PageAbsencesAffichee() { return PageAbsences().Ecran.Affichee(); }
+void AfficherPageDispenses(QWidget* hote) { PageDispenses().Afficher(hote); }
+void RetirerPageDispenses() { PageDispenses().Retirer(); }
+void ActualiserPageDispenses(bool reconstruire) { PageDispenses().Actualiser(reconstruire, 0, 0); }
+void RedimensionnerPageDispenses() { PageDispenses().Redimensionner(); }
+bool PageDispensesAffichee() { return PageDispenses().Ecran.Affichee(); }
+
+QWidget* BoutonModeAbsences(int mode) {
+    PageModes& p = PageAbsences();
+    return p.Ecran.Affichee() && p.Fiche && mode >= 1 && p.Valide(mode) ? p.Fiche->Boutons[size_t(mode)] : nullptr;
+}
+QWidget* BoutonModeDispenses(int mode) {
+    PageModes& p = PageDispenses();
+    return p.Ecran.Affichee() && p.Fiche && mode >= 1 && p.Valide(mode) ? p.Fiche->Boutons[size_t(mode)] : nullptr;
+}
+
+void ReinitialiserPagesAbsence() {
+    PageAbsences().Reinitialiser();
+    PageDispenses().Reinitialiser();
+}
+
+void InitialiserPagesAbsence() {
+    PageAbsences().Construire();
+    PageAbsences().BoutonPermis = BoutonAbsencesPermis;
+    PageAbsences().AvantAffichage = [](PageModes& p) {
+        // A teacher comes to his roll call, without the other screens' buttons.
+        if (ModeEnseignant()) p.Memorise = kModeSaisieProfesseur;
+    };
+    PageDispenses().Construire();
+}
+
+void FinaliserPagesAbsence() {
+    PageAbsences().Vider();
+    PageDispenses().Vider();
+}
+
+} // namespace tvl
