@@ -11,7 +11,7 @@ namespace tvl {
 namespace {
 constexpr Module kModulesSchoollife[] = {
     {"OngletVieScolaire", InitialiserOngletVieScolaire, FinaliserOngletVieScolaire},
-    {"EvenementsEleve", InitialiserEvenementsEleve, FinaliserEvenementsEleve},
+    {"LignesEvenements", InitialiserLignesEvenements, FinaliserLignesEvenements},
     {"GrilleAbsRet", InitialiserGrilleAbsRet, FinaliserGrilleAbsRet},
 };
 } // namespace

@@ -109,32 +109,32 @@ struct ContexteAjout {
 bool AjouterAbsenceWalk(void* p) {
     const auto& c = *static_cast<const ContexteAjout*>(p);
     if (c.visibles && !AbsenceEstDansSemainesVisibles(*c.visibles)) return false;
-    EvenementsEleveAjouterAbsence(c.periode, c.recap);
+    LignesEvenementsAjouterAbsence(c.periode, c.recap);
     return false;
 }
 
 bool AjouterRetardWalk(void* p) {
     const auto& c = *static_cast<const ContexteAjout*>(p);
     if (c.visibles && !RetardEstDansSemainesVisibles(*c.visibles)) return false;
-    EvenementsEleveAjouterRetard(c.periode, c.recap);
+    LignesEvenementsAjouterRetard(c.periode, c.recap);
     return false;
 }
 
 int AjouterRepasWalk(void* p) {
     const auto& c = *static_cast<const ContexteAjout*>(p);
-    EvenementsEleveAjouterRepas(c.periode, c.recap);
+    LignesEvenementsAjouterRepas(c.periode, c.recap);
     return 0;
 }
 
 bool AjouterPunitionWalk(void* p) {
     const auto& c = *static_cast<const ContexteAjout*>(p);
-    EvenementsEleveAjouterPunition(c.periode, c.recap);
+    LignesEvenementsAjouterPunition(c.periode, c.recap);
     return false;
 }
 
 int AjouterPassageWalk(void* p) {
     const auto& c = *static_cast<const ContexteAjout*>(p);
-    EvenementsEleveAjouterPassage(c.periode, c.recap);
+    LignesEvenementsAjouterPassage(c.periode, c.recap);
     return 0;
 }
 
@@ -144,11 +144,11 @@ bool AllerAEleve(uint32_t eleve) { return UniteEleves().Table() && StockageAller
 
 // ---------------------------------------------------------------- table
 
-TTableStockage* TableEvenementsEleve() { return tableEvenements; }
+TTableStockage* TableLignesEvenements() { return tableEvenements; }
 LigneEvenementEleve& LigneEvenementCourante() { return L(); }
 
-void EvenementsEleveCreerTable() {
-    EvenementsEleveLibererTable();
+void LignesEvenementsCreerTable() {
+    LignesEvenementsLibererTable();
     if (!StockageCreerTable(tableEvenements, 0, sizeof(LigneEvenementEleve), 4)) return;
     LigneEvenementEleve& b = L();
     StockageDefinirIndex(tableEvenements, kIndexEvenementsDansPeriode, 4, true);
@@ -168,15 +168,15 @@ void EvenementsEleveCreerTable() {
                              ComparerChaineCourte);
 }
 
-void EvenementsEleveLibererTable() {
+void LignesEvenementsLibererTable() {
     if (!tableEvenements) return;
     StockageLibererTable(tableEvenements);
     tableEvenements = nullptr;
 }
 
-uint32_t EvenementsEleveNombre() { return tableEvenements ? StockageNombreRecords(tableEvenements) : 0; }
+uint32_t LignesEvenementsNombre() { return tableEvenements ? StockageNombreRecords(tableEvenements) : 0; }
 
-int EvenementsEleveParcourirGenre(ActionEvenementEleve action, uint8_t genre, void* donnees) {
+int LignesEvenementsParcourirGenre(ActionEvenementEleve action, uint8_t genre, void* donnees) {
     if (!tableEvenements || !action) return 0;
     TPositionSauvee garde(tableEvenements);
     L().Genre = genre;
@@ -196,13 +196,13 @@ int EvenementsEleveParcourirGenre(ActionEvenementEleve action, uint8_t genre, vo
     return 0;
 }
 
-uint32_t EvenementsEleveCompterGenre(uint8_t genre) {
+uint32_t LignesEvenementsCompterGenre(uint8_t genre) {
     uint32_t n = 0;
-    EvenementsEleveParcourirGenre([](void* p) { ++*static_cast<uint32_t*>(p); return 0; }, genre, &n);
+    LignesEvenementsParcourirGenre([](void* p) { ++*static_cast<uint32_t*>(p); return 0; }, genre, &n);
     return n;
 }
 
-uint32_t EvenementsEleveCompterDansPeriode() {
+uint32_t LignesEvenementsCompterDansPeriode() {
     if (!tableEvenements) return 0;
     // Rows in the period come first in index 1.
     TPositionSauvee garde(tableEvenements);
@@ -213,23 +213,23 @@ uint32_t EvenementsEleveCompterDansPeriode() {
     return n;
 }
 
-bool EvenementsEleveAllerALaPosition(uint32_t index, uint32_t position) {
+bool LignesEvenementsAllerALaPosition(uint32_t index, uint32_t position) {
     return tableEvenements && StockageAllerALaPosition(tableEvenements, index, position);
 }
-bool EvenementsEleveAllerAuSuivant(uint32_t index) { return tableEvenements && StockageAllerAuSuivant(tableEvenements, index); }
-uint32_t EvenementsElevePositionCourante(uint32_t index) {
+bool LignesEvenementsAllerAuSuivant(uint32_t index) { return tableEvenements && StockageAllerAuSuivant(tableEvenements, index); }
+uint32_t LignesEvenementsPositionCourante(uint32_t index) {
     return tableEvenements ? StockagePositionCourante(tableEvenements, index) : 0;
 }
-bool EvenementsEleveAllerAuRecord(uint32_t numero) { return tableEvenements && StockageAllerAuRecord(tableEvenements, numero); }
-uint32_t EvenementsEleveNumeroCourant() { return tableEvenements ? StockageNumeroRecordCourant(tableEvenements) : 0; }
-void EvenementsEleveSauverPosition() {
+bool LignesEvenementsAllerAuRecord(uint32_t numero) { return tableEvenements && StockageAllerAuRecord(tableEvenements, numero); }
+uint32_t LignesEvenementsNumeroCourant() { return tableEvenements ? StockageNumeroRecordCourant(tableEvenements) : 0; }
+void LignesEvenementsSauverPosition() {
     if (tableEvenements) StockageSauverPosition(tableEvenements);
 }
-void EvenementsEleveRestaurerPosition() {
+void LignesEvenementsRestaurerPosition() {
     if (tableEvenements) StockageRestaurerPosition(tableEvenements);
 }
 
-uint32_t EvenementEleveDeLaLigne() {
+uint32_t EleveDeLaLigneEvenement() {
     if (!tableEvenements || !UniteEleves().Table() || StockageNumeroRecordCourant(tableEvenements) == 0) return 0;
     return StockageRecordALaPosition(UniteEleves().Table(), L().PositionEleve, kIndexNomEleves);
 }
@@ -325,7 +325,7 @@ bool RetardEstDansSemainesVisibles(const TypeDomaineHebdomadaire& s) {
 
 // ---------------------------------------------------------------- adds
 
-bool EvenementsEleveAjouterAbsence(const PeriodeEvenements& periode, bool recap) {
+bool LignesEvenementsAjouterAbsence(const PeriodeEvenements& periode, bool recap) {
     if (!tableEvenements || !UniteAbsences().Table()) return false;
     const uint32_t numero = StockageNumeroRecordCourant(UniteAbsences().Table());
     if (numero == 0) return false;
@@ -363,7 +363,7 @@ bool EvenementsEleveAjouterAbsence(const PeriodeEvenements& periode, bool recap)
     return Inserer();
 }
 
-bool EvenementsEleveAjouterRetard(const PeriodeEvenements& periode, bool recap) {
+bool LignesEvenementsAjouterRetard(const PeriodeEvenements& periode, bool recap) {
     if (!tableEvenements || !UniteRetards().Table()) return false;
     const uint32_t numero = StockageNumeroRecordCourant(UniteRetards().Table());
     if (numero == 0) return false;
@@ -392,7 +392,7 @@ bool EvenementsEleveAjouterRetard(const PeriodeEvenements& periode, bool recap) 
     return Inserer();
 }
 
-bool EvenementsEleveAjouterRepas(const PeriodeEvenements& periode, bool recap) {
+bool LignesEvenementsAjouterRepas(const PeriodeEvenements& periode, bool recap) {
     if (!tableEvenements || !UniteAbsencesRepas().Table()) return false;
     const uint32_t numero = StockageNumeroRecordCourant(UniteAbsencesRepas().Table());
     if (numero == 0) return false;
@@ -408,7 +408,7 @@ bool EvenementsEleveAjouterRepas(const PeriodeEvenements& periode, bool recap) {
     return Inserer();
 }
 
-bool EvenementsEleveAjouterPunition(const PeriodeEvenements& periode, bool recap) {
+bool LignesEvenementsAjouterPunition(const PeriodeEvenements& periode, bool recap) {
     if (!tableEvenements || !UnitePunitions().Table()) return false;
     const uint32_t numero = StockageNumeroRecordCourant(UnitePunitions().Table());
     if (numero == 0) return false;
@@ -431,7 +431,7 @@ bool EvenementsEleveAjouterPunition(const PeriodeEvenements& periode, bool recap
     return Inserer();
 }
 
-bool EvenementsEleveAjouterPassage(const PeriodeEvenements& periode, bool recap) {
+bool LignesEvenementsAjouterPassage(const PeriodeEvenements& periode, bool recap) {
     if (!tableEvenements || !UnitePassagesInfirmerie().Table()) return false;
     const uint32_t numero = PassageInfirmerieNumeroCourant();
     if (numero == 0) return false;
@@ -462,9 +462,9 @@ bool EvenementsEleveAjouterPassage(const PeriodeEvenements& periode, bool recap)
 
 // ---------------------------------------------------------------- fills
 
-void EvenementsEleveRemplirGrille(int genreGrille, const std::vector<uint32_t>& eleves,
+void LignesEvenementsRemplirGrille(int genreGrille, const std::vector<uint32_t>& eleves,
                                   const TypeDomaineHebdomadaire* semainesVisibles) {
-    EvenementsEleveCreerTable();
+    LignesEvenementsCreerTable();
     if (!tableEvenements || !UniteEleves().Table()) return;
     ContexteAjout c{PeriodeEvenementsAffichee(), false, semainesVisibles};
     TPositionSauvee garde(UniteEleves().Table());
@@ -481,7 +481,7 @@ void EvenementsEleveRemplirGrille(int genreGrille, const std::vector<uint32_t>& 
     }
 }
 
-void EvenementsEleveAjouterGenres(int choix) {
+void LignesEvenementsAjouterGenres(int choix) {
     if (!tableEvenements || EleveCourantNumero() == 0) return;
     ContexteAjout c{PeriodeEvenementsAffichee(), true, nullptr};
     switch (choix & 0x7F) {
@@ -498,19 +498,19 @@ void EvenementsEleveAjouterGenres(int choix) {
     }
 }
 
-void EvenementsEleveRemplirRecap(int choix) {
-    EvenementsEleveCreerTable();
+void LignesEvenementsRemplirRecap(int choix) {
+    LignesEvenementsCreerTable();
     if (!tableEvenements || !UniteEleves().Table()) return;
     const std::vector<uint32_t> eleves = VueDossierEleveAffichee ? ElevesCourants() : SelectionPanelEleves();
     TPositionSauvee garde(UniteEleves().Table());
     for (const uint32_t eleve : eleves)
-        if (AllerAEleve(eleve)) EvenementsEleveAjouterGenres(choix);
+        if (AllerAEleve(eleve)) LignesEvenementsAjouterGenres(choix);
 }
 
-void InitialiserEvenementsEleve() {}
+void InitialiserLignesEvenements() {}
 
-void FinaliserEvenementsEleve() {
-    EvenementsEleveLibererTable();
+void FinaliserLignesEvenements() {
+    LignesEvenementsLibererTable();
     VueDossierEleveAffichee = false;
 }
 

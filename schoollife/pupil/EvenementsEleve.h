@@ -2,7 +2,9 @@
 // The pupil event rows: one temporary record-store table that gathers a pupil's absences, lateness,
 // missed meals, punishments and infirmary visits as display rows, each saying whether its record lies
 // in the period shown. The absence grid's lists and the per-pupil recap read it by position; it is
-// rebuilt whole on every fill and never written to disk. Main thread only.
+// rebuilt whole on every fill and never written to disk. Main thread only. Its routines are named
+// LignesEvenements...: the pupil events' record table (tables/viescolaire/TvlEvenementEleve) owns the
+// EvenementsEleve... names.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -70,31 +72,31 @@ enum : uint32_t {
 };
 
 // The table's handle; null until the first fill.
-TTableStockage* TableEvenementsEleve();
+TTableStockage* TableLignesEvenements();
 // The current row (the table's buffer); only while the table exists.
 LigneEvenementEleve& LigneEvenementCourante();
 
-void EvenementsEleveCreerTable();
-void EvenementsEleveLibererTable();
-uint32_t EvenementsEleveNombre();
-uint32_t EvenementsEleveCompterGenre(uint8_t genre);
-uint32_t EvenementsEleveCompterDansPeriode();
+void LignesEvenementsCreerTable();
+void LignesEvenementsLibererTable();
+uint32_t LignesEvenementsNombre();
+uint32_t LignesEvenementsCompterGenre(uint8_t genre);
+uint32_t LignesEvenementsCompterDansPeriode();
 // Calls the action on each row of the kind in sort-key order, the row current; the next row is found
 // first, so the action may change the current row's sort key. The first non-zero answer stops the
 // walk and is returned. Cursor kept.
 using ActionEvenementEleve = int (*)(void* donnees);
-int EvenementsEleveParcourirGenre(ActionEvenementEleve action, uint8_t genre, void* donnees);
+int LignesEvenementsParcourirGenre(ActionEvenementEleve action, uint8_t genre, void* donnees);
 
 // Pulls by position (from 1) and steps, in index 1 (the week's list) or 2 (the year's list).
-bool EvenementsEleveAllerALaPosition(uint32_t index, uint32_t position);
-bool EvenementsEleveAllerAuSuivant(uint32_t index);
-uint32_t EvenementsElevePositionCourante(uint32_t index);
-bool EvenementsEleveAllerAuRecord(uint32_t numero);
-uint32_t EvenementsEleveNumeroCourant();
-void EvenementsEleveSauverPosition();
-void EvenementsEleveRestaurerPosition();
+bool LignesEvenementsAllerALaPosition(uint32_t index, uint32_t position);
+bool LignesEvenementsAllerAuSuivant(uint32_t index);
+uint32_t LignesEvenementsPositionCourante(uint32_t index);
+bool LignesEvenementsAllerAuRecord(uint32_t numero);
+uint32_t LignesEvenementsNumeroCourant();
+void LignesEvenementsSauverPosition();
+void LignesEvenementsRestaurerPosition();
 // The current row's pupil (record number), 0 without a row.
-uint32_t EvenementEleveDeLaLigne();
+uint32_t EleveDeLaLigneEvenement();
 // The current row's source record made current in its table; False when it is gone.
 bool EvenementAllerALaSource();
 
@@ -129,23 +131,23 @@ double DatePunitionCourante();
 // The grid's entry kind: 0 absences, 1 lateness, 2 exclusions from course, 3 infirmary visits.
 // Every shown pupil's rows of that kind, in the period or not. With `semainesVisibles`, absences and
 // lateness are kept only when they touch those weeks (a connected teacher's, a consulting user's).
-void EvenementsEleveRemplirGrille(int genreGrille, const std::vector<uint32_t>& eleves,
+void LignesEvenementsRemplirGrille(int genreGrille, const std::vector<uint32_t>& eleves,
                                   const TypeDomaineHebdomadaire* semainesVisibles);
 // The recap's pupils' rows of the display choice, only those in the period.
-void EvenementsEleveRemplirRecap(int choix);
+void LignesEvenementsRemplirRecap(int choix);
 // The pupils table's current pupil's rows of the choice (low seven bits): 0 absences, lateness and
 // missed meals; 1 absences; 2 lateness; 3 missed meals; 4 infirmary visits.
-void EvenementsEleveAjouterGenres(int choix);
+void LignesEvenementsAjouterGenres(int choix);
 
 // One record added for the pupils table's current pupil, the kind's table on it. `recap` keeps it only
 // in the period. False when refused (a duplicate in index 1 or 2: not listed).
-bool EvenementsEleveAjouterAbsence(const PeriodeEvenements& periode, bool recap);
-bool EvenementsEleveAjouterRetard(const PeriodeEvenements& periode, bool recap);
-bool EvenementsEleveAjouterRepas(const PeriodeEvenements& periode, bool recap);
-bool EvenementsEleveAjouterPunition(const PeriodeEvenements& periode, bool recap);
-bool EvenementsEleveAjouterPassage(const PeriodeEvenements& periode, bool recap);
+bool LignesEvenementsAjouterAbsence(const PeriodeEvenements& periode, bool recap);
+bool LignesEvenementsAjouterRetard(const PeriodeEvenements& periode, bool recap);
+bool LignesEvenementsAjouterRepas(const PeriodeEvenements& periode, bool recap);
+bool LignesEvenementsAjouterPunition(const PeriodeEvenements& periode, bool recap);
+bool LignesEvenementsAjouterPassage(const PeriodeEvenements& periode, bool recap);
 
-void InitialiserEvenementsEleve();
-void FinaliserEvenementsEleve();
+void InitialiserLignesEvenements();
+void FinaliserLignesEvenements();
 
 } // namespace tvl
