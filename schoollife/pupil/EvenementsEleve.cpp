@@ -179,19 +179,18 @@ uint32_t LignesEvenementsNombre() { return tableEvenements ? StockageNombreRecor
 int LignesEvenementsParcourirGenre(ActionEvenementEleve action, uint8_t genre, void* donnees) {
     if (!tableEvenements || !action) return 0;
     TPositionSauvee garde(tableEvenements);
+    // The kind's rows are taken before the first call: an action that re-keys its row moves it
+    // within the run, and a walk by position would meet it again.
+    std::vector<uint32_t> numeros;
     L().Genre = genre;
     L().CleTri = 0;
-    uint32_t p = StockageChercherCle(tableEvenements, kIndexEvenementsGenre);
-    if (p == 0 || p > StockageNombreRecords(tableEvenements)) return 0;
-    // The next row's number is taken before the call: the action may move the current row.
-    uint32_t numero = StockageRecordALaPosition(tableEvenements, p, kIndexEvenementsGenre);
-    while (numero != 0) {
-        if (!StockageAllerAuRecord(tableEvenements, numero) || L().Genre != genre) break;
-        const uint32_t position = StockagePositionCourante(tableEvenements, kIndexEvenementsGenre);
-        const uint32_t suivant = StockageRecordALaPosition(tableEvenements, position + 1, kIndexEvenementsGenre);
-        StockageAllerAuRecord(tableEvenements, numero);
+    const uint32_t premiere = StockageChercherCle(tableEvenements, kIndexEvenementsGenre);
+    for (bool ok = premiere != 0 && StockageAllerALaPosition(tableEvenements, kIndexEvenementsGenre, premiere); ok && L().Genre == genre;
+         ok = StockageAllerAuSuivant(tableEvenements, kIndexEvenementsGenre))
+        numeros.push_back(StockageNumeroRecordCourant(tableEvenements));
+    for (const uint32_t numero : numeros) {
+        if (!StockageAllerAuRecord(tableEvenements, numero)) continue;
         if (const int r = action(donnees)) return r;
-        numero = suivant;
     }
     return 0;
 }

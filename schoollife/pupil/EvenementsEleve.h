@@ -81,9 +81,9 @@ void LignesEvenementsLibererTable();
 uint32_t LignesEvenementsNombre();
 uint32_t LignesEvenementsCompterGenre(uint8_t genre);
 uint32_t LignesEvenementsCompterDansPeriode();
-// Calls the action on each row of the kind in sort-key order, the row current; the next row is found
-// first, so the action may change the current row's sort key. The first non-zero answer stops the
-// walk and is returned. Cursor kept.
+// Calls the action on each row of the kind in sort-key order, the row current; the rows are taken
+// first, so the action may change the current row's sort key and each row is met once. The first
+// non-zero answer stops the walk and is returned. Cursor kept.
 using ActionEvenementEleve = int (*)(void* donnees);
 int LignesEvenementsParcourirGenre(ActionEvenementEleve action, uint8_t genre, void* donnees);
 
