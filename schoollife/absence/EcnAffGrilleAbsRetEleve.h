@@ -266,8 +266,7 @@ public:
     // refresh calls it).
     void ActualiserBoutonOuvertureAbsence();
     std::vector<uint32_t> MotifsCombo;  // the reasons of the combo's items 1..n
-    bool SaisieActive = false;
-    TGrilleZoom* GrilleSaisie = nullptr;  // the grid whose events are installed
+    bool SaisieActive = false;  // the grid's events take entries
     QObject* FiltreToucheMotifs = nullptr;
     QMetaObject::Connection ConnexionComboMotifs;
 };

@@ -383,14 +383,13 @@ void TFicheGrilleAbsRet::ComboKeyPress(char& touche) {
     touche = 0;
 }
 
-// The grid's events are set once per grid and then only switched: a refresh run from inside one of
-// them (an entry refreshes the lists, which install the events again) must not replace the handler
-// that is running.
+// The grid's events are set once per grid (a new grid has no release event) and then only switched:
+// a refresh run from inside one of them (an entry refreshes the lists, which install the events
+// again) must not replace the handler that is running.
 void TFicheGrilleAbsRet::InstallerSaisieGrille(bool saisieAutorisee) {
     SaisieActive = saisieAutorisee;
-    if (GrilleAbsRet && GrilleSaisie != GrilleAbsRet.get()) {
+    if (GrilleAbsRet && !GrilleAbsRet->SurGrilleMouseUp) {
         TGrilleZoom* g = GrilleAbsRet.get();
-        GrilleSaisie = g;
         g->SurGrilleMouseDown = [this, g](vcl::TObject*, vcl::TMouseButton b, vcl::TShiftState s, int x, int y, TCoordonneeGrille c) {
             g->SourisEnfonceeZoom(s);
             if (SaisieActive) GrilleAbsRetSurGrilleMouseDown(b, s, x, y, c);
