@@ -269,6 +269,20 @@ public:
     bool SaisieActive = false;  // the grid's events take entries
     QObject* FiltreToucheMotifs = nullptr;
     QMetaObject::Connection ConnexionComboMotifs;
+
+    // --- the lists' rows (ListeAbsRet.cpp)
+    // The shown pupils' rows of the entry kind; a teacher or a consulting user gets only the weeks
+    // he may see.
+    void ConstruireLignesAbsRet();
+    // The rows again under the wait window, then both lists.
+    void ReconstruireListesAbsRet();
+    // The current row's cells that the yearly list shares with the week's list: the reason's square
+    // and label (its short label, the square narrower), the settled tick, the open mark.
+    void DessinerMotifLigneAbsRet(vcl::TCanvas& c, const vcl::TRect& r, bool choisie, bool court) const;
+    void DessinerRegleLigneAbsRet(vcl::TCanvas& c, const vcl::TRect& r) const;
+    void DessinerOuvertureLigneAbsRet(vcl::TCanvas& c, const vcl::TRect& r) const;
+    // The current row's reason as "short label - label"; empty without one.
+    std::string TexteMotifLigneAbsRet() const;
 };
 
 // The grid takes entries: the base in modification, the absence-entry right, and a connected
@@ -301,6 +315,8 @@ void TexteDateExclusionCourante(std::string& texte);
 void TexteMotifExclusionCourante(std::string& texte);
 void TexteHorairesLigneAbsRet(std::string& texte);
 void TexteDatesLigneTotalite(std::string& texte);
+// Hundredths as a number with two decimals after a comma (ListeAbsRet.cpp).
+std::string TexteCentiemesAbsRet(int32_t centiemes);
 
 void InitialiserGrilleAbsRet();
 void FinaliserGrilleAbsRet();

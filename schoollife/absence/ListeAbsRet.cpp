@@ -1,35 +1,757 @@
 // The list under the pupil absence grid: the shown pupils' records of the entry kind in the selected
-// week, edited in place, and the text operations that the recaps and letters share.
+// week, edited in place, and the text operations that the recaps and letters share. The letter and
+// SMS columns wait for the communication screens: none is declared here yet.
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <array>
+
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/InfoFantomeListe.h"
+#include "controls/LiensCoquille.h"
+#include "controls/EtatFenetre.h"
+#include "controls/Patience.h"
+#include "controls/TvlGrille.h"
+#include "controls/VclDessin.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "foundation/Couleurs.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Stockage.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
+#include "schoollife/absence/OngletAbsences.h"
+#include "schoollife/pupil/EvenementsEleve.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/viescolaire/GrilleAbsences.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/ReglesAbsences.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/viescolaire/TvlMotifRetard.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
+#include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
+#include "tables/viescolaire/TvlPassageInfirmerie.h"
+#include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlRetard.h"
 
 namespace tvl {
 
-void TFicheGrilleAbsRet::DeclarerColonnesListeAbsRet() {}
-void TFicheGrilleAbsRet::ActualiserListesAbsRet() {}
-bool TFicheGrilleAbsRet::ListeAbsRetSurAccederAuPremier(TListCoord) { return false; }
-bool TFicheGrilleAbsRet::ListeAbsRetSurAvancer(TListCoord) { return false; }
-void TFicheGrilleAbsRet::ListeAbsRetSurSauverPointeurs() {}
-void TFicheGrilleAbsRet::ListeAbsRetSurRestaurerPointeurs() {}
-void TFicheGrilleAbsRet::ListeAbsRetSurSelection() {}
-bool TFicheGrilleAbsRet::ListeAbsRetSurRequeteSuppression(TListCoord) { return false; }
-void TFicheGrilleAbsRet::ListeAbsRetSurSuppression() {}
-std::string TFicheGrilleAbsRet::ListeAbsRetSurAccederInfoFantome(int, int) { return {}; }
-void TFicheGrilleAbsRet::ListeAbsRetMouseDown(vcl::TMouseButton, vcl::TShiftState, int, int) {}
-void TFicheGrilleAbsRet::ListeAbsRetMouseMove(vcl::TShiftState, int, int) {}
-void TFicheGrilleAbsRet::PanelListePreResize() {}
+using namespace vcl;
 
-void TexteDatesAbsenceCourante(std::string& texte) { texte.clear(); }
-void TexteDatesAbsenceCouranteCourt(std::string& texte) { texte.clear(); }
-void TexteHeuresCoursLigneAbsRet(std::string& texte) { texte.clear(); }
-void TexteDemiJourneesBrutesLigneAbsRet(std::string& texte) { texte.clear(); }
-void TexteDemiJourneesCalculeesLigneAbsRet(std::string& texte) { texte.clear(); }
-void TexteJoursBulletinLigneAbsRet(std::string& texte) { texte.clear(); }
-bool JoursBulletinConformes() { return true; }
-void TexteDateRetardCourant(std::string& texte) { texte.clear(); }
-void TexteJourDateLigneAbsRet(std::string& texte) { texte.clear(); }
-void TexteHeureDebutLigneAbsRet(std::string& texte) { texte.clear(); }
-void TexteDateExclusionCourante(std::string& texte) { texte.clear(); }
-void TexteMotifExclusionCourante(std::string& texte) { texte.clear(); }
-void TexteHorairesLigneAbsRet(std::string& texte) { texte.clear(); }
+namespace {
+
+constexpr uint32_t kFormatListeAbsRet = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+constexpr uint32_t kFormatDroiteAbsRet = DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+constexpr uint32_t kFormatCentreAbsRet = DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+constexpr TColor kJauneSemaineAbsRet = 0x0000FFFF;
+
+// A column of the list: its name, its widths by size class 1 to 6, its titles (row 1 key; the group
+// of row 0 it stands under, 0 when the title spans both rows; the group's key, "" for the week) and
+// its hint.
+struct ColonneAbsRet {
+    const char* Nom;
+    std::array<int, 6> Largeurs;
+    const char* Titre;
+    int Groupe;
+    const char* TitreGroupe;
+    const char* Hint;
+};
+
+constexpr std::array<int, 6> kEtroite{34, 36, 38, 40, 44, 48}, kChiffre{40, 42, 46, 50, 56, 60},
+    kNomAbsRet{110, 120, 130, 150, 160, 170}, kMotifAbsRet{100, 110, 120, 140, 160, 180};
+
+const ColonneAbsRet kColonnesAbsences[] = {
+    {"1", kNomAbsRet, "EcnAffGrilleAbsenceEleveNom", 1, "", ""},
+    {"2", {110, 120, 140, 200, 220, 240}, "EcnAffGrilleAbsenceEleveDate", 1, "", ""},
+    {"3", kMotifAbsRet, "EcnAffGrilleAbsenceEleveMotif", 1, "", ""},
+    {"4", kChiffre, "EcnAffGrilleAbsenceEleveHeuresCours", 0, "", "EcnAffGrilleAbsenceEleveHintHCours"},
+    {"5", kEtroite, "EcnAffGrilleAbsRetEleveOuv", 0, "", "EcnAffGrilleAbsenceEleveHintAbsOuverte"},
+    {"7", kChiffre, "EcnAffGrilleAbsenceEleveDemiJourBrut", 2, "EcnAffGrilleAbsenceEleveNDemiJournee", "EcnAffGrilleAbsenceEleveHintDJBrutes"},
+    {"8", kChiffre, "EcnAffGrilleAbsenceEleveDemiJourCal", 2, "EcnAffGrilleAbsenceEleveNDemiJournee", "EcnAffGrilleAbsenceEleveHintDJCalc"},
+    {"9", kChiffre, "EcnAffGrilleAbsenceEleveJourBul", 2, "EcnAffGrilleAbsenceEleveNDemiJournee", "EcnAffGrilleAbsenceEleveHintDJBul"},
+    {"10", kChiffre, "EcnAffGrilleAbsenceEleveRecevable", 3, "EcnAffGrilleAbsenceEleveStatuts", "EcnAffGrilleAbsenceEleveHintRecevable"},
+    {"11", kChiffre, "EcnAffGrilleAbsenceEleveHorsEtablissement", 3, "EcnAffGrilleAbsenceEleveStatuts", "EcnAffGrilleAbsenceEleveHintHorsEtab"},
+    {"12", kChiffre, "EcnAffGrilleAbsenceEleveSante", 3, "EcnAffGrilleAbsenceEleveStatuts", ""},
+    {"6", kEtroite, "EcnAffGrilleAbsRetEleveRA", 0, "", "EcnAffGrilleAbsenceEleveHintAbsReglee"},
+};
+const ColonneAbsRet kColonnesRetards[] = {
+    {"1", kNomAbsRet, "EcnAffGrilleAbsRetEleveNom", 1, "", ""},
+    {"2", {90, 100, 110, 120, 130, 140}, "EcnAffGrilleAbsRetEleveDebutRetard", 1, "", ""},
+    {"3", kChiffre, "EcnAffGrilleAbsRetEleveDuree", 0, "", ""},
+    {"4", kMotifAbsRet, "EcnAffGrilleAbsRetEleveMatiere", 0, "", ""},
+    {"5", kMotifAbsRet, "EcnAffGrilleAbsRetEleveMotif", 0, "", ""},
+    {"6", kEtroite, "EcnAffGrilleAbsRetEleveRA", 0, "", ""},
+};
+const ColonneAbsRet kColonnesExclusions[] = {
+    {"1", {130, 140, 150, 150, 160, 170}, "EcnAffGrilleAbsRetEleveNom", 1, "", ""},
+    {"2", {130, 140, 150, 150, 160, 170}, "EcnAffGrilleAbsRetEleveDate", 1, "", ""},
+    {"3", {50, 55, 60, 60, 65, 70}, "EcnAffGrilleAbsRetEleveDuree", 0, "", ""},
+    {"4", {160, 180, 200, 200, 220, 240}, "EcnAffGrilleAbsRetEleveMotif", 4, " ", ""},
+};
+const ColonneAbsRet kColonnesInfirmerie[] = {
+    {"ColInfNom", {130, 140, 150, 150, 160, 170}, "EcnAffGrilleAbsRetEleveNom", 1, "", ""},
+    {"ColInfDate", {160, 180, 200, 200, 220, 240}, "EcnAffGrilleAbsRetEleveDate", 1, "", ""},
+    {"ColInfDuree", {50, 55, 60, 60, 65, 70}, "EcnAffGrilleAbsRetEleveDuree", 0, "", ""},
+    {"ColInfAccomp", {160, 180, 200, 200, 220, 240}, "EcnAffGrilleAbsRetEleveAccompagnateur", 0, "", ""},
+    {"ColInfComm", {160, 180, 200, 200, 220, 240}, "EcnAffGrilleAbsRetEleveCommentaire", 0, "", ""},
+};
+
+struct ColonnesDuGenre {
+    const ColonneAbsRet* Debut;
+    size_t Nombre;
+};
+ColonnesDuGenre ColonnesAbsRet(uint8_t genre) {
+    switch (genre) {
+    case kSaisieRetard: return {kColonnesRetards, std::size(kColonnesRetards)};
+    case kSaisieExclusion: return {kColonnesExclusions, std::size(kColonnesExclusions)};
+    case kSaisieInfirmerie: return {kColonnesInfirmerie, std::size(kColonnesInfirmerie)};
+    default: return {kColonnesAbsences, std::size(kColonnesAbsences)};
+    }
+}
+
+int ClasseTailleAbsRet() {
+    const int c = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 1;
+    return std::clamp(c, 1, 9);
+}
+int LargeurColonneAbsRet(const ColonneAbsRet& c) { return c.Largeurs[size_t(std::min(ClasseTailleAbsRet(), 6) - 1)]; }
+// A main window at least 900 pixels wide: the dates begin with their leading word.
+bool GrandEcranAbsRet() { return ClasseTailleAbsRet() > 3; }
+
+size_t NombreElevesAbsRet() { return ElevesGrilleAbsence().size(); }
+
+// The week's rows come first in index 1; a list row maps to the position row - fixed rows + 1.
+bool AllerALigneSemaine(const TVyxCustomList* l, int row) {
+    const int n = row - l->FixedRows() + 1;
+    return n >= 1 && LignesEvenementsAllerALaPosition(kIndexEvenementsDansPeriode, uint32_t(n)) && LigneEvenementCourante().DansPeriode;
+}
+
+// The row's source record and pupil made current.
+bool AllerALaSourceEtALEleve() {
+    if (!EvenementAllerALaSource()) return false;
+    const uint32_t eleve = EleveDeLaLigneEvenement();
+    return eleve != 0 && UniteEleves().Table() && StockageAllerAuRecord(UniteEleves().Table(), eleve);
+}
+
+std::string NomEleveLigne() {
+    std::string t;
+    if (const uint32_t eleve = EleveDeLaLigneEvenement()) {
+        TPositionSauvee garde(UniteEleves().Table());
+        LireNomPrenomEleve(eleve, t);
+    }
+    return t;
+}
+
+
+std::string DateCourte(double date) { return FormaterDateHeure("dd/mm", date); }
+std::string JourEtDate(double date) { return FormaterDateHeure("ddd", date) + " " + FormaterDateHeure("dd/mm", date); }
+std::string DebutDeCreneau(uint32_t place) {
+    std::string t;
+    RecupererLibelleHeureDebut(int32_t(place % uint32_t(std::max(1, PlacesParJourGrille()))), t);
+    return t;
+}
+std::string FinDeCreneau(uint32_t place) {
+    std::string t;
+    RecupererLibelleHeureDebut(int32_t(place % uint32_t(std::max(1, PlacesParJourGrille()))) + 1, t);
+    return t;
+}
+
+struct MotifVu {
+    TColor Couleur = clWhite;
+    std::string Libelle, Code;
+    bool Existe = false;
+};
+MotifVu MotifDeLaLigne() {
+    MotifVu m;
+    const LigneEvenementEleve& l = LigneEvenementCourante();
+    if (l.Motif <= 0) return m;
+    if (l.Genre == kEvenementAbsence) {
+        if (const auto r = LireEnregistrement<MotifAbsence>(uint32_t(l.Motif)))
+            m = {TColor(r->Couleur), r->Libelle.Texte(), r->Code.Texte(), true};
+    } else if (l.Genre == kEvenementRetard) {
+        if (const auto r = LireEnregistrement<MotifRetard>(uint32_t(l.Motif)))
+            m = {TColor(r->Couleur), r->Libelle.Texte(), r->Code.Texte(), true};
+    }
+    return m;
+}
+
+void DessinerTitreAbsRet(TVyxCustomList* l, int col, int row, TRect& r, const std::string& nom, const std::string& texte, bool semaine) {
+    auto* sl = static_cast<TVyxStringList*>(l);
+    TRect t = r;
+    sl->EtendreCelluleFusionnee(nom, col + 1, row, t);
+    TCanvas& c = l->Canvas();
+    c.Brush.Color = semaine ? kJauneSemaineAbsRet : l->FixedColor();
+    c.FillRect(t);
+    c.Font.SetStyle(fsBold);
+    c.Font.SetColor(clBlack);
+    DessinerTexteCentreMultiligne(c, t, texte, l->isEnabled());
+}
+
+// "Semaine du " first day " au " last day.
+std::string TexteSemaineListeAbsRet() {
+    const int32_t semaine = std::max(1, EtatAbsRet().SemaineCourante);
+    const double debut = ConvertirPlaceEnDate(uint32_t(semaine - 1) * uint32_t(PlacesParSemaineGrille()));
+    return TraduireCle("EcnAffGrilleAbsRetEleveSemaineDu") + FormaterDateHeure("dd/mm/yyyy", debut) +
+           TraduireCle("EcnAffGrilleAbsRetEleveSemaineAu") + FormaterDateHeure("dd/mm/yyyy", debut + 6);
+}
+
+// The reason cell: a square of the reason's colour, then its label (its short label in the yearly list).
+void DessinerMotifAbsRet(TCanvas& c, const TRect& r, bool choisie, const MotifVu& m, const std::string& texte, int retrait) {
+    c.Brush.Color = clWhite;
+    c.FillRect(r);
+    const int cote = std::max(0, r.Height() - 4 - retrait);
+    const TRect carre = Rect(r.Left + 2, r.Top + 2, r.Left + 2 + cote, r.Top + 2 + std::max(0, r.Height() - 4));
+    c.Brush.Color = m.Couleur;
+    c.FillRect(carre);
+    TRect reste = r;
+    reste.Left = carre.Right + 2;
+    c.Brush.Color = choisie ? m.Couleur : clWhite;
+    c.FillRect(reste);
+    c.Font.SetColor(choisie ? CouleurTexteContrastee(m.Couleur) : clBlack);
+    DessinerTexteCellule(c, reste, 0, 0, texte, kFormatListeAbsRet);
+}
+
+bool SaisieAutoriseeListeAbsRet() {
+    if (AdministrationEcrans.AccesConsultation()) return false;
+    if (ModeEnseignant()) return AutorisationProfSaisirAbsences(ProfesseurConnecte) != 0;
+    return AdministrationEcrans.AutoriseSaisieAbsences();
+}
+
+// Every edit asks the entry right first and, for a connected teacher, his right on the record.
+bool DroitSurLaLigne(const TFicheGrilleAbsRet& f, bool verifierProfesseur) {
+    if (!AdministrationEcrans.AutoriseSaisieAbsences() || AdministrationEcrans.AccesConsultation()) return false;
+    if (!verifierProfesseur || !ModeEnseignant()) return true;
+    switch (LigneEvenementCourante().Genre) {
+    case kEvenementAbsence: return f.ProfesseurPeutModifierAbsence();
+    case kEvenementRetard: return f.ProfesseurPeutModifierRetard();
+    case kEvenementPunition: return f.ProfesseurPeutModifierExclusion();
+    case kEvenementPassage: return f.ProfesseurPeutModifierPassage();
+    default: return false;
+    }
+}
+
+void ReconstruireApresModification(TFicheGrilleAbsRet& f) { f.ReconstruireListesAbsRet(); }
+
+// A toggle column: the flag of the row's record inverted through its mutator.
+TEditionColonne EditionBascule(bool (*modifier)(), bool verifierProfesseur, bool droitRequis = true) {
+    return [=](TVyxCustomList* l, int, int row, TypeToucheDeValidation&, bool& continuer) {
+        continuer = false;
+        TFicheGrilleAbsRet* f = FicheGrilleAbsRet();
+        if (!f || !AllerALigneSemaine(l, row) || !AllerALaSourceEtALEleve()) return;
+        if (droitRequis && !DroitSurLaLigne(*f, verifierProfesseur)) return;
+        if (AdministrationEcrans.AccesConsultation()) return;
+        if (modifier()) ReconstruireApresModification(*f);
+    };
+}
+
+bool BasculerRecevable() { return AbsenceModifierRecevabilite(!AbsenceCourante().Recevable); }
+bool BasculerHorsEtablissement() { return AbsenceModifierHorsEtablissement(!AbsenceCourante().HorsEtablissement); }
+bool BasculerSante() { return AbsenceModifierCauseSante(!AbsenceCourante().CauseSante); }
+bool BasculerRegleAbsence() { return AbsenceModifierReglement(!AbsenceCourante().Regle); }
+bool BasculerRegleRetard() { return RetardModifierReglement(!RetardCourant().Regle); }
+
+void EditerJoursBulletin(TVyxCustomList* l, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = false;
+    TFicheGrilleAbsRet* f = FicheGrilleAbsRet();
+    if (!f || !AllerALigneSemaine(l, row) || !AllerALaSourceEtALEleve() || !DroitSurLaLigne(*f, true)) return;
+    const int32_t actuel = LigneEvenementCourante().DemiJourneesBulletin;
+    std::string texte = TexteCentiemesAbsRet(actuel);
+    std::replace(texte.begin(), texte.end(), ',', '.');
+    const TRect r = l->CalculerRectangleCellule(col, row);
+    if (!SaisirNombreDansRectangle(l->Controle(), TTypeDonnee::tdReel, r, "##0.00", false, true, true, TesterToucheEntree, touche,
+                                   texte, false))
+        return;
+    std::replace(texte.begin(), texte.end(), ',', '.');
+    double valeur = 0;
+    if (!EssayerTexteEnReel(texte, valeur) || valeur < 0) return;
+    if (!AllerALigneSemaine(l, row) || !AllerALaSourceEtALEleve()) return;
+    // The entered half-days, their fraction beyond hundredths dropped.
+    if (AbsenceModifierDJBulletin(int32_t(valeur * 100 + 1e-6))) ReconstruireApresModification(*f);
+}
+
+void EditerDureeRetard(TVyxCustomList* l, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = false;
+    TFicheGrilleAbsRet* f = FicheGrilleAbsRet();
+    if (!f || AdministrationEcrans.AccesConsultation() || !AllerALigneSemaine(l, row) || !AllerALaSourceEtALEleve()) return;
+    std::string texte = std::to_string(std::max(0, RetardCourant().Duree));
+    const TRect r = l->CalculerRectangleCellule(col, row);
+    if (!SaisirNombreDansRectangle(l->Controle(), TTypeDonnee::tdEntier, r, "##0", false, true, true, TesterToucheEntree, touche,
+                                   texte, false))
+        return;
+    int32_t minutes = 0;
+    if (!EssayerTexteEnEntier(texte, minutes)) minutes = 0;
+    if (!AllerALigneSemaine(l, row) || !AllerALaSourceEtALEleve()) return;
+    if (RetardModifierDuree(minutes > 0 ? minutes : 0)) ReconstruireApresModification(*f);
+}
+
+// The open mark: only the pupil's last absence is closed or reopened.
+void EditerOuverture(TVyxCustomList* l, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    continuer = false;
+    TFicheGrilleAbsRet* f = FicheGrilleAbsRet();
+    if (!f || !AllerALigneSemaine(l, row) || !AllerALaSourceEtALEleve() || !DroitSurLaLigne(*f, true)) return;
+    const uint32_t absence = uint32_t(LigneEvenementCourante().Source);
+    if (EleveDerniereAbsence() != absence) {
+        AfficherMessage(true, TraduireCle("EcnAffGrilleAbsRetEleveImpossibleOuvrirAbsence"), "", gmSimple, mbOK);
+        return;
+    }
+    if (ModeEnseignant()) return;
+    if (!StockageAllerAuRecord(UniteAbsences().Table(), absence)) return;
+    if (AbsenceEstOuverte()) AbsenceFermer(0, true);
+    else AbsenceOuvrir(true, false);
+    ActualiserGrilleAbsRet(false);
+}
+
+// The text of a cell, as drawn and as hinted.
+std::string TexteCelluleAbsRet(uint8_t genre, const std::string& nom) {
+    const LigneEvenementEleve& l = LigneEvenementCourante();
+    std::string t;
+    if (nom == "1" || nom == "ColInfNom") return NomEleveLigne();
+    switch (genre) {
+    case kSaisieAbsence:
+        if (nom == "2" && AllerALaSourceEtALEleve()) {
+            if (NombreElevesAbsRet() >= 2) TexteDatesAbsenceCouranteCourt(t);
+            else TexteDatesAbsenceCourante(t);
+        } else if (nom == "4") TexteHeuresCoursLigneAbsRet(t);
+        else if (nom == "7") TexteDemiJourneesBrutesLigneAbsRet(t);
+        else if (nom == "8") TexteDemiJourneesCalculeesLigneAbsRet(t);
+        else if (nom == "9") TexteJoursBulletinLigneAbsRet(t);
+        else if (nom == "10" || nom == "11" || nom == "12") {
+            const bool oui = nom == "10" ? l.Recevable : nom == "11" ? l.HorsEtablissement : l.Sante;
+            t = TraduireCle(oui ? "EcnAffGrilleAbsenceEleveOui" : "EcnAffGrilleAbsenceEleveNon");
+        }
+        break;
+    case kSaisieRetard:
+        if (nom == "2" && EvenementAllerALaSource()) TexteDateRetardCourant(t);
+        else if (nom == "3" && EvenementAllerALaSource()) t = RetardDonnerDureeTexte();
+        else if (nom == "4" && l.Matiere > 0) t = LireLibelleMatiere(uint32_t(l.Matiere));
+        break;
+    case kSaisieExclusion:
+        if (nom == "2" && EvenementAllerALaSource()) TexteDateExclusionCourante(t);
+        else if (nom == "3") t = l.DureePunition.Texte();
+        else if (nom == "4" && EvenementAllerALaSource()) TexteMotifExclusionCourante(t);
+        break;
+    case kSaisieInfirmerie:
+        if (nom == "ColInfDate") t = l.TextePassage.Texte();
+        else if (nom == "ColInfDuree") t = l.DureePassage.Texte();
+        else if (nom == "ColInfAccomp") t = l.Accompagnateur.Texte();
+        else if (nom == "ColInfComm") t = l.Commentaire.Texte();
+        break;
+    default: break;
+    }
+    return t;
+}
+
+void DessinerCelluleAbsRet(uint8_t genre, const std::string& nom, TVyxCustomList* l, int row, TRect& r, TListVyxDrawState etat) {
+    TCanvas& c = l->Canvas();
+    const bool choisie = etat & gdSelected;
+    if (!choisie) {
+        c.Brush.Color = clWhite;
+        c.Font.SetColor(clBlack);
+    }
+    c.Font.SetStyle(0);
+    c.FillRect(r);
+    TFicheGrilleAbsRet* f = FicheGrilleAbsRet();
+    TPositionSauvee garde(TableLignesEvenements());
+    if (!f || !AllerALigneSemaine(l, row)) return;
+    const bool motif = (genre == kSaisieAbsence && nom == "3") || (genre == kSaisieRetard && nom == "5");
+    if (motif) return f->DessinerMotifLigneAbsRet(c, r, choisie, false);
+    if (nom == "6" && genre <= kSaisieRetard) return f->DessinerRegleLigneAbsRet(c, r);
+    if (genre == kSaisieAbsence && nom == "5") return f->DessinerOuvertureLigneAbsRet(c, r);
+    const std::string texte = TexteCelluleAbsRet(genre, nom);
+    uint32_t format = kFormatListeAbsRet;
+    if (nom == "1" || nom == "ColInfNom" || (genre == kSaisieRetard && nom == "4")) c.Font.SetStyle(fsBold);
+    if (genre == kSaisieAbsence) {
+        if (nom == "4" || nom == "7" || nom == "8" || nom == "9") format = kFormatDroiteAbsRet;
+        if (nom == "10" || nom == "11" || nom == "12") format = kFormatCentreAbsRet;
+        if (nom == "9") c.Font.SetColor(!JoursBulletinConformes() ? clRed : choisie ? clWhite : clBlack);
+    }
+    DessinerTexteCellule(c, r, 2, 0, texte, format);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- rows
+
+void TFicheGrilleAbsRet::ConstruireLignesAbsRet() {
+    // In consultation and for a connected teacher, only the weeks they may see.
+    TypeDomaineHebdomadaire visibles{};
+    const TypeDomaineHebdomadaire* filtre = nullptr;
+    if (ModeEnseignant()) {
+        visibles = SemainesConsultablesProfesseur();
+        filtre = &visibles;
+    } else if (AdministrationEcrans.AccesConsultation()) {
+        visibles = SemainesConsultablesConsultation();
+        filtre = &visibles;
+    }
+    LignesEvenementsRemplirGrille(EtatAbsRet().GenreSaisie, ElevesGrilleAbsence(), filtre);
+}
+
+void TFicheGrilleAbsRet::ReconstruireListesAbsRet() {
+    PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [this] { ConstruireLignesAbsRet(); });
+    ActualiserListesAbsRet();
+}
+
+// ---------------------------------------------------------------- shared cells
+
+void TFicheGrilleAbsRet::DessinerMotifLigneAbsRet(TCanvas& c, const TRect& r, bool choisie, bool court) const {
+    const MotifVu m = MotifDeLaLigne();
+    DessinerMotifAbsRet(c, r, choisie, m, court ? m.Code : m.Libelle, court ? 3 : 0);
+}
+
+void TFicheGrilleAbsRet::DessinerRegleLigneAbsRet(TCanvas& c, const TRect& r) const {
+    if (LigneEvenementCourante().Regle && !ImageCoche.isNull())
+        c.Draw(r.Left + (r.Width() - ImageCoche.width()) / 2, r.Top + (r.Height() - ImageCoche.height()) / 2, ImageCoche);
+}
+
+void TFicheGrilleAbsRet::DessinerOuvertureLigneAbsRet(TCanvas& c, const TRect& r) const {
+    if (LigneEvenementCourante().Genre != kEvenementAbsence || LigneEvenementCourante().PlaceFin != kPlaceOuverte) return;
+    c.Font.SetStyle(fsBold);
+    c.Font.SetColor(clRed);
+    DessinerTexteCellule(c, r, 0, 0, TraduireCle("EcnAffGrilleAbsRetEleveO"), kFormatCentreAbsRet);
+}
+
+std::string TFicheGrilleAbsRet::TexteMotifLigneAbsRet() const {
+    const MotifVu m = MotifDeLaLigne();
+    return m.Existe ? m.Code + " - " + m.Libelle : std::string();
+}
+
+// ---------------------------------------------------------------- columns
+
+void TFicheGrilleAbsRet::DeclarerColonnesListeAbsRet() {
+    ListeAbsRet->ViderSelection();
+    ListeAbsRet->SupprimerColonnes();
+    const uint8_t genre = EtatAbsRet().GenreSaisie;
+    const bool plusieurs = NombreElevesAbsRet() >= 2;
+    const ColonnesDuGenre cols = ColonnesAbsRet(genre);
+    int rangLigne1 = 100;
+    for (size_t i = 0; i < cols.Nombre; ++i) {
+        const ColonneAbsRet& col = cols.Debut[i];
+        const std::string nom = col.Nom;
+        // The pupils' column only with several pupils, for absences.
+        if (genre == kSaisieAbsence && nom == "1" && !plusieurs) continue;
+        const std::string titre = TraduireCle(col.Titre);
+        const std::string groupe = col.Groupe == 1 ? std::string() : TraduireCle(col.TitreGroupe);
+        const bool semaine = col.Groupe == 1;
+        const int numero = col.Groupe;
+        TEditionColonne edition;
+        if (genre == kSaisieAbsence) {
+            if (nom == "5") edition = EditerOuverture;
+            else if (nom == "9") edition = EditerJoursBulletin;
+            else if (nom == "10") edition = EditionBascule(BasculerRecevable, true);
+            else if (nom == "11") edition = EditionBascule(BasculerHorsEtablissement, true);
+            else if (nom == "12") edition = EditionBascule(BasculerSante, true);
+            else if (nom == "6") edition = EditionBascule(BasculerRegleAbsence, false);
+        } else if (genre == kSaisieRetard) {
+            if (nom == "3") edition = EditerDureeRetard;
+            else if (nom == "6") edition = EditionBascule(BasculerRegleRetard, false, false);
+        }
+        ListeAbsRet->AjouterColonne(
+            nom, LargeurColonneAbsRet(col),
+            [nom, titre, groupe, semaine, numero](TVyxCustomList* l, int c, int row, TRect& r, TListVyxDrawState) {
+                if (row == 0 && numero != 0)
+                    DessinerTitreAbsRet(l, c, row, r, nom, semaine ? TexteSemaineListeAbsRet() : groupe, semaine);
+                else DessinerTitreAbsRet(l, c, row, r, nom, titre, false);
+            },
+            nullptr,
+            [genre, nom](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState etat) {
+                DessinerCelluleAbsRet(genre, nom, l, row, r, etat);
+            },
+            edition, *col.Hint ? TraduireCle(col.Hint) : std::string());
+        if (numero != 0) {
+            ListeAbsRet->Liste->FusionnerCellule(nom, numero, 0);
+            ListeAbsRet->Liste->FusionnerCellule(nom, ++rangLigne1, 1);
+        }
+        ListeAbsRet->DefinirColonneNommeeEditable(nom, bool(edition));
+    }
+    auto* l = ListeAbsRet->Liste;
+    l->SetFixedRows(2);
+    l->SetFixedCols(0);
+    ListeAbsRet->SetNombreTris(0);
+    const bool saisie = SaisieAutoriseeListeAbsRet();
+    l->SetVyxOptions(saisie ? TVyxOptions(AvecSuppression | AvecModification) : TVyxOptions(0));
+    InstallerSaisieGrille(saisie);
+
+    ListeAbsRet->SurAccederAuPremier = [this](TObject*, TListCoord c) { return ListeAbsRetSurAccederAuPremier(c); };
+    ListeAbsRet->SurAvancer = [this](TObject*, TListCoord c) { return ListeAbsRetSurAvancer(c); };
+    ListeAbsRet->SurSauverPointeurs = [this](TObject*) { ListeAbsRetSurSauverPointeurs(); };
+    ListeAbsRet->SurRestaurerPointeurs = [this](TObject*) { ListeAbsRetSurRestaurerPointeurs(); };
+    ListeAbsRet->SurSelection = [this](TObject*) { ListeAbsRetSurSelection(); };
+    ListeAbsRet->SurRequeteSuppression = [this](TObject*, TListCoord c) { return ListeAbsRetSurRequeteSuppression(c); };
+    ListeAbsRet->SurSuppression = [this](TObject*) { ListeAbsRetSurSuppression(); };
+    ListeAbsRet->SurAccederInfoFantome = [this](TObject*, int col, int row) { return ListeAbsRetSurAccederInfoFantome(col, row); };
+    l->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState s, int x, int y) { ListeAbsRetMouseDown(b, s, x, y); };
+    l->OnMouseMove = [this](TObject*, TShiftState s, int x, int y) { ListeAbsRetMouseMove(s, x, y); };
+}
+
+// ---------------------------------------------------------------- refresh
+
+void TFicheGrilleAbsRet::ActualiserListesAbsRet() {
+    const int dansSemaine = int(LignesEvenementsCompterDansPeriode());
+    ListeAbsRet->DefinirNombreLignes(dansSemaine, 2, 0);
+    auto* l = ListeAbsRet->Liste;
+    const int visibles = l->DefaultRowHeight() + 1 > 0 ? (l->ClientHeight() / (l->DefaultRowHeight() + 1)) - l->FixedRows() : 0;
+    if (dansSemaine > visibles && visibles > 0) l->EcrirePremiereLigneVisible(l->FixedRows() + dansSemaine - visibles);
+    ListeTotaliteAbsRet->DefinirNombreLignes(int(LignesEvenementsNombre()), 2, 0);
+    PanelListePreResize();
+    RetaillerPanelListeTotalisteAbsRet();
+    // The single shown pupil's last absence, which the grid's open/close button works on.
+    EtatGrilleAbsRet& e = EtatAbsRet();
+    e.DerniereAbsence = 0;
+    e.DebutDerniereAbsence = 0;
+    e.FinDerniereAbsence = -1;
+    e.FinCalculeeDerniereAbsence = -1;
+    if (NombreElevesAbsRet() == 1 && UniteEleves().Table() && UniteAbsences().Table()) {
+        TPositionSauvee eleves(UniteEleves().Table());
+        TPositionSauvee absences(UniteAbsences().Table());
+        if (StockageAllerAuRecord(UniteEleves().Table(), ElevesGrilleAbsence().front())) {
+            const uint32_t derniere = EleveDerniereAbsence();
+            if (derniere && StockageAllerAuRecord(UniteAbsences().Table(), derniere)) {
+                e.DerniereAbsence = derniere;
+                e.DebutDerniereAbsence = int32_t(AbsenceCourante().PlaceDebut);
+                e.FinDerniereAbsence = AbsenceCourante().PlaceFin == kPlaceOuverte ? -1 : int32_t(AbsenceCourante().PlaceFin);
+                e.FinCalculeeDerniereAbsence = int32_t(AbsenceDonnerPlaceFin());
+            }
+        }
+    }
+    ActualiserTitreListeTotalite();
+    PanelOuvertureAbsence->Hide();
+    ListeAbsRet->Invalidate();
+    ListeTotaliteAbsRet->Invalidate();
+}
+
+// ---------------------------------------------------------------- list events
+
+bool TFicheGrilleAbsRet::ListeAbsRetSurAccederAuPremier(TListCoord cellule) {
+    return AllerALigneSemaine(ListeAbsRet->Liste, cellule.Y);
+}
+
+bool TFicheGrilleAbsRet::ListeAbsRetSurAvancer(TListCoord) {
+    return LignesEvenementsAllerAuSuivant(kIndexEvenementsDansPeriode) && LigneEvenementCourante().DansPeriode;
+}
+
+void TFicheGrilleAbsRet::ListeAbsRetSurSauverPointeurs() {
+    LignesEvenementsSauverPosition();
+    if (UniteAbsences().Table()) StockageSauverPosition(UniteAbsences().Table());
+    if (UniteRetards().Table()) StockageSauverPosition(UniteRetards().Table());
+}
+
+void TFicheGrilleAbsRet::ListeAbsRetSurRestaurerPointeurs() {
+    if (UniteRetards().Table()) StockageRestaurerPosition(UniteRetards().Table());
+    if (UniteAbsences().Table()) StockageRestaurerPosition(UniteAbsences().Table());
+    LignesEvenementsRestaurerPosition();
+}
+
+void TFicheGrilleAbsRet::ListeAbsRetSurSelection() {
+    if (ListeAbsRet->NombreLignesSelectionnees() > 0)
+        LignesEvenementsAllerALaPosition(kIndexEvenementsDansPeriode, uint32_t(ListeAbsRet->LigneSelectionnee(1)));
+}
+
+bool TFicheGrilleAbsRet::ListeAbsRetSurRequeteSuppression(TListCoord cellule) {
+    if (AdministrationEcrans.AccesConsultation()) return false;
+    if (!ModeEnseignant()) return true;
+    TPositionSauvee garde(TableLignesEvenements());
+    if (!AllerALigneSemaine(ListeAbsRet->Liste, cellule.Y) || !AllerALaSourceEtALEleve()) return false;
+    return DroitSurLaLigne(*this, true);
+}
+
+void TFicheGrilleAbsRet::ListeAbsRetSurSuppression() {
+    if (ListeAbsRet->NombreLignesSelectionnees() == 0) return;
+    if (AfficherMessage(true, TraduireCle("TvlConstSupprimerSelection"), "", gmConfirmation, mbOui | mbNon) != mrYes) return;
+    if (!LignesEvenementsAllerALaPosition(kIndexEvenementsDansPeriode, uint32_t(ListeAbsRet->LigneSelectionnee(1))) ||
+        !AllerALaSourceEtALEleve())
+        return;
+    const uint32_t source = uint32_t(LigneEvenementCourante().Source);
+    switch (LigneEvenementCourante().Genre) {
+    case kEvenementAbsence: AbsenceSupprimer(); break;
+    case kEvenementRetard: RetardSupprimer(); break;
+    case kEvenementPunition: PunitionsSupprimerParNumero(source); break;
+    case kEvenementPassage: SupprimerPassageInfirmerieNumero(source); break;
+    default: return;
+    }
+    ListeAbsRet->ViderSelection();
+    GrilleAbsenceConstruire();
+    if (GrilleAbsRet) GrilleAbsenceAppliquerSemaines(*GrilleAbsRet, SemainesGrilleAbsence());
+    ReconstruireApresModification(*this);
+    ActualiserFlechesJours();
+}
+
+std::string TFicheGrilleAbsRet::ListeAbsRetSurAccederInfoFantome(int, int row) {
+    TPositionSauvee garde(TableLignesEvenements());
+    if (!AllerALigneSemaine(ListeAbsRet->Liste, row)) return {};
+    std::string horaires;
+    TexteHorairesLigneAbsRet(horaires);
+    return NomEleveLigne() + " -- " + horaires;
+}
+
+// The right button on a row's reason makes it the reason of the next entries.
+void TFicheGrilleAbsRet::ListeAbsRetMouseDown(TMouseButton bouton, TShiftState, int x, int y) {
+    if (bouton != TMouseButton::mbRight) return;
+    auto* l = ListeAbsRet->Liste;
+    TInfosDessin i;
+    l->CalculerInfosDessin(i);
+    const TListCoord c = l->CalculerCelluleDuPoint(x, y, i);
+    if (c.X < 0 || c.Y < l->FixedRows()) return;
+    const int position = c.X + 1;
+    if (position != (NombreElevesAbsRet() >= 2 ? 3 : 2)) return;
+    TPositionSauvee garde(TableLignesEvenements());
+    if (!AllerALigneSemaine(l, c.Y)) return;
+    const LigneEvenementEleve& ligne = LigneEvenementCourante();
+    switch (EtatAbsRet().GenreSaisie) {
+    case kSaisieAbsence: MotifAbsenceChoisiGrille() = ligne.Motif; break;
+    case kSaisieRetard: MotifRetardChoisiGrille() = ligne.Motif; break;
+    case kSaisieExclusion:
+        if (const auto p = LireEnregistrement<Punition>(uint32_t(ligne.Source))) EtatAbsRet().ObjetExclusionCourant = p->ObjetDossier;
+        break;
+    default: return;
+    }
+    RemplirComboMotifsAbsence();
+}
+
+void TFicheGrilleAbsRet::ListeAbsRetMouseMove(TShiftState etat, int x, int y) {
+    const uint8_t genre = EtatAbsRet().GenreSaisie;
+    AfficherInfoFantomeListeTriee(ListeAbsRet, etat, x, y, [this, genre](int colonne, int ligne, std::string& nom) {
+        nom = ListeAbsRet->LireNomColonneAffichee(colonne);
+        std::string texte;
+        TPositionSauvee garde(TableLignesEvenements());
+        if (LignesEvenementsAllerALaPosition(kIndexEvenementsDansPeriode, uint32_t(ligne)) && LigneEvenementCourante().DansPeriode) {
+            const bool motif = (genre == kSaisieAbsence && nom == "3") || (genre == kSaisieRetard && nom == "5");
+            if (motif) {
+                texte = TexteMotifLigneAbsRet();
+            } else if (genre == kSaisieInfirmerie) {
+                if (nom == "ColInfComm") texte = LigneEvenementCourante().Commentaire.Texte();
+            } else if (genre == kSaisieAbsence && (nom == "1" || nom == "2")) {
+                texte = TexteCelluleAbsRet(genre, nom);
+            }
+        }
+        ListeAbsRet->Liste->SetHint(texte);
+    });
+}
+
+// ---------------------------------------------------------------- layout
+
+void TFicheGrilleAbsRet::PanelListePreResize() {
+    const int classe = ClasseTailleAbsRet();
+    auto* l = ListeAbsRet->Liste;
+    l->Font().SetSize(TaillePoliceListe(classe));
+    l->SetDefaultRowHeight(HauteurLigneListe(classe));
+    ListeTotaliteAbsRet->Font().SetSize(8);
+    const ColonnesDuGenre cols = ColonnesAbsRet(EtatAbsRet().GenreSaisie);
+    for (size_t i = 0; i < cols.Nombre; ++i)
+        if (ListeAbsRet->LireNumeroColonne(cols.Debut[i].Nom) > 0)
+            ListeAbsRet->EcrireLargeurColonneNommee(cols.Debut[i].Nom, LargeurColonneAbsRet(cols.Debut[i]));
+    const int besoin = ListeAbsRet->CalculerLargeurTotale() + 24;
+    const int largeur = std::max(0, std::min(besoin, PanelListe->Width() - 6));
+    const int hauteur = std::max(0, PanelListe->Height() - 6);
+    ListeAbsRet->SetAlign(TAlign::alNone);
+    ListeAbsRet->SetBounds(PleinEcran ? (PanelListe->Width() - largeur) / 2 : 3, 3, largeur, hauteur);
+    ListeAbsRet->Disposer();
+}
+
+// ---------------------------------------------------------------- texts
+
+std::string TexteCentiemesAbsRet(int32_t n) {
+    const int32_t a = n < 0 ? -n : n;
+    std::string t = std::to_string(a / 100) + "," + (a % 100 < 10 ? "0" : "") + std::to_string(a % 100);
+    return n < 0 ? "-" + t : t;
+}
+
+void TexteDatesAbsenceCourante(std::string& texte) {
+    // An open absence that runs on to today's end of the day reads as one day.
+    const bool ouverte = AbsenceEstOuverte();
+    const double debut = std::floor(ConvertirPlaceEnDate(AbsenceCourante().PlaceDebut));
+    if (ouverte && debut == std::floor(ConvertirPlaceEnDate(AbsenceDonnerPlaceFin()))) {
+        const std::string a = TraduireCle("EcnAffGrilleAbsRetEleveA");
+        texte = (GrandEcranAbsRet() ? TraduireCle("EcnAffGrilleAbsRetEleveLe") + " " : std::string()) + AbsenceTexteDateDebut() + " " +
+                TraduireCle("EcnAffGrilleAbsRetEleveDe") + " " + AbsenceTexteHeureDebut() + " " + a + " " + AbsenceTexteHeureFin();
+        return;
+    }
+    texte = AbsenceTextePeriode(GrandEcranAbsRet());
+}
+
+void TexteDatesAbsenceCouranteCourt(std::string& texte) {
+    texte = GrandEcranAbsRet() ? TraduireCle("EcnAffGrilleAbsRetEleveDu") + " " : std::string();
+    texte += AbsenceTexteDateDebut();
+    if (AbsenceEstOuverte()) texte += " " + TraduireCle("EcnAffGrilleAbsRetEleveOuverte");
+    else texte += " " + TraduireCle("EcnAffGrilleAbsRetEleveAu") + " " + AbsenceTexteDateFin();
+}
+
+void TexteHeuresCoursLigneAbsRet(std::string& texte) {
+    texte.clear();
+    if (LigneEvenementCourante().PlacesCours > 0) FormaterDureeDePlaces(LigneEvenementCourante().PlacesCours, texte);
+    else texte = "-";
+}
+
+void TexteDemiJourneesBrutesLigneAbsRet(std::string& texte) {
+    const int32_t n = LigneEvenementCourante().DemiJourneesBrutes;
+    texte = n ? std::to_string(n) : "-";
+}
+
+void TexteDemiJourneesCalculeesLigneAbsRet(std::string& texte) {
+    const int32_t n = LigneEvenementCourante().DemiJourneesCalculees;
+    texte = n ? TexteCentiemesAbsRet(n) : "-";
+}
+
+void TexteJoursBulletinLigneAbsRet(std::string& texte) {
+    const int32_t n = LigneEvenementCourante().DemiJourneesBulletin;
+    texte = n ? TexteCentiemesAbsRet(n) : "-";
+}
+
+bool JoursBulletinConformes() {
+    const LigneEvenementEleve& l = LigneEvenementCourante();
+    if (l.DemiJourneesBulletin == l.DemiJourneesCalculees) return true;
+    return AdministrationDonnees.DJBruteBulletin() && l.DemiJourneesBulletin == 100 * l.DemiJourneesBrutes;
+}
+
+void TexteDateRetardCourant(std::string& texte) {
+    const uint32_t place = RetardCourant().Place;
+    texte = JourEtDate(ConvertirPlaceEnDate(place)) + "-" + DebutDeCreneau(place);
+}
+
+void TexteJourDateLigneAbsRet(std::string& texte) { texte = JourEtDate(ConvertirPlaceEnDate(LigneEvenementCourante().Place)); }
+
+void TexteHeureDebutLigneAbsRet(std::string& texte) { texte = DebutDeCreneau(LigneEvenementCourante().Place); }
+
+void TexteDateExclusionCourante(std::string& texte) {
+    const int32_t place = PunitionCourante().PlaceExclusion;
+    texte = place < 0 ? std::string() : JourEtDate(ConvertirPlaceEnDate(uint32_t(place))) + "-" + DebutDeCreneau(uint32_t(place));
+}
+
+void TexteMotifExclusionCourante(std::string& texte) {
+    texte.clear();
+    if (const auto o = LireEnregistrement<ObjetDossier>(PunitionCourante().ObjetDossier)) texte = o->Libelle.Texte();
+}
+
+void TexteHorairesLigneAbsRet(std::string& texte) {
+    const LigneEvenementEleve& l = LigneEvenementCourante();
+    const std::string a = TraduireCle("EcnAffGrilleAbsenceEleveA");
+    const std::string debut = DateCourte(ConvertirPlaceEnDate(l.Place));
+    const auto heure = [](std::string h) { return h.substr(0, 5); };
+    if (l.Genre == kEvenementRetard) {
+        texte = TraduireCle("EcnAffGrilleAbsRetEleveLeMinuscule") + " " + debut + " " + a + " " + heure(DebutDeCreneau(l.Place));
+        return;
+    }
+    if (l.Genre != kEvenementAbsence) {
+        texte = debut + " " + a + " " + heure(DebutDeCreneau(l.Place));
+        return;
+    }
+    if (l.PlaceFin == kPlaceOuverte) {
+        texte = TraduireCle("EcnAffGrilleAbsRetEleveDebuteeLe") + " " + debut + " " + a + " " + heure(DebutDeCreneau(l.Place));
+        return;
+    }
+    const std::string fin = DateCourte(ConvertirPlaceEnDate(l.PlaceFin));
+    if (fin == debut)
+        texte = debut + " " + TraduireCle("EcnAffGrilleAbsenceEleveDe") + " " + heure(DebutDeCreneau(l.Place)) + " " + a + " " +
+                heure(FinDeCreneau(l.PlaceFin));
+    else
+        texte = debut + " " + a + " " + heure(DebutDeCreneau(l.Place)) + " " + TraduireCle("EcnAffGrilleAbsenceEleveAu") + " " + fin +
+                " " + a + " " + heure(FinDeCreneau(l.PlaceFin));
+}
 
 } // namespace tvl

@@ -573,11 +573,10 @@ void TFicheGrilleAbsRet::SaisirAbsencePlageCourante() {
     GrilleAbsenceSaisirIntervalle(DebutGlisse, FinGlisse, DebutGlisse == FinGlisse, false);
 }
 
-// The cells from the absences, then the lists' rows and the lists by the screen's refresh (which
-// keeps the pupils and the weeks).
+// The cells from the absences, then the lists' rows under the wait window and both lists.
 void TFicheGrilleAbsRet::ReconstruireApresSaisie() {
     GrilleAbsenceConstruire();
-    PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ActualiserGrilleAbsRet(false); });
+    ReconstruireListesAbsRet();
     ActualiserBoutonOuvertureAbsence();
 }
 
@@ -650,6 +649,8 @@ void TFicheGrilleAbsRet::BtnOuvertureAbsenceDblClick() {
         }
     }
     ReconstruireApresSaisie();
+    ActualiserGrilleAbsRet(false);
+    ActualiserBoutonOuvertureAbsence();
     EtatAbsRet().Occupe = false;
 }
 
@@ -659,19 +660,8 @@ void TFicheGrilleAbsRet::ActualiserBoutonOuvertureAbsence() {
     BtnOuvertureAbsence->SetEnabled(false);
     BtnOuvertureAbsence->SetHint("");
     etat.OuvertureFermetureAutorisee = false;
-    if (ElevesGrilleAbsence().size() != 1 || !UniteEleves().Table() || !UniteAbsences().Table()) return;
-    // the pupil's last absence, as the drawing places the button on it
-    {
-        TPositionSauvee eleve(UniteEleves().Table());
-        TPositionSauvee absence(UniteAbsences().Table());
-        etat.DerniereAbsence = 0;
-        if (StockageAllerAuRecord(UniteEleves().Table(), ElevesGrilleAbsence().front())) etat.DerniereAbsence = EleveDerniereAbsence();
-        if (etat.DerniereAbsence == 0 || !StockageAllerAuRecord(UniteAbsences().Table(), etat.DerniereAbsence)) return;
-        const Absence& a = AbsenceCourante();
-        etat.DebutDerniereAbsence = int32_t(a.PlaceDebut);
-        etat.FinDerniereAbsence = a.PlaceFin == kPlaceOuverte ? -1 : int32_t(a.PlaceFin);
-        etat.FinCalculeeDerniereAbsence = int32_t(AbsenceDonnerPlaceFin());
-    }
+    // the pupil's last absence as the lists' refresh remembered it
+    if (ElevesGrilleAbsence().size() != 1 || etat.DerniereAbsence == 0) return;
     const double maintenant = MaintenantSaisieAbsRet(), aujourdhui = std::floor(maintenant);
     if (aujourdhui < ConvertirPlaceEnDate(0) || aujourdhui > LireCalendrier().DernierJour) return;
     const int32_t semaine = etat.SemaineCourante;
