@@ -209,10 +209,11 @@ void InscrireCommandes() {
             if (PageVieScolaireCourante() != kPageSaisieAbsences) SelectionnerOnglet(kOngletVieScolaire, kPageSaisieAbsences, true);
             SelectionnerModeAbsences(mode);
         };
-        // greyed while no screen registered the mode: it would show nothing
+        // greyed while no screen registered the mode (it would show nothing) and while its screen is
+        // the one shown
         const int mode = m.Mode;
         c.Active = [mode] {
-            return ModeAbsencesInscrit(mode) &&
+            return ModeAbsencesInscrit(mode) && !(PageAbsencesAffichee() && ModeCourantAbsences() == mode) &&
                    (mode != kModeGrilleAbsenceProf || AdministrationEcrans.AutoriseAccesAbsencesProfesseurs());
         };
         RegistreCoquille().AjouterCommande(std::move(c));
