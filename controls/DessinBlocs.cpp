@@ -170,8 +170,9 @@ void DessinerPartiesVieScolaire(const ContexteDessinBloc& x, const TRect& r, int
         TRect partie = Rect(r.Left, r.Top + (i - 1) * pas, r.Right, r.Top + i * pas);
         if (grilleAbsences && eleves > 1) {
             uint32_t visite = 0;
+            // lateness of different reasons has no colour of its own, whatever is entered
             const bool melange = (mode == 0 && DonnerMotifCommunColonne(int32_t(p)) == kMotifGrilleMelange) ||
-                                 (mode == 1 && DonnerMotifRetardCommunPlace(int32_t(p)) == kMotifGrilleMelange) ||
+                                 DonnerMotifRetardCommunPlace(int32_t(p)) == kMotifGrilleMelange ||
                                  (mode == 2 && h.ExclusionSurGrille(p)) || (mode == 3 && h.PassageInfirmerieSurGrille(p, visite));
             if (melange) {
                 c.Pen.Width = 1;

@@ -30,6 +30,11 @@ struct VieScolairePourEcrans {
     std::function<void()> ReinitialiserFiltresAbsences = [] {};
     std::function<void(double debut, double fin)> DefinirPlageOngletVieScolaire = [](double, double) {};
     std::function<void()> ActualiserAbsencesApresCalendrier = [] {};
+    // What the hour-grid settings ask once the grid changed: the absence grid's week computed again
+    // (its cells are freed by the tables, tables/viescolaire/GrilleAbsences.h), and a pupil's
+    // absence grid, shown for a week, made to the new grid's shape. Unset: no grid to redo.
+    std::function<void()> GrilleAbsenceRecalculerSemaine = [] {};
+    std::function<void()> AdapterGrilleAbsencesEleve = [] {};
 };
 extern VieScolairePourEcrans VieScolaireEcrans;
 

@@ -11,6 +11,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "controls/ParametresSession.h"
+#include "controls/VieScolairePourEcrans.h"
 #include "dialogs/ColonnesListes.h"
 #include "foundation/Erreurs.h"
 #include "recordstore/Commandes.h"
@@ -25,7 +26,6 @@ namespace tvl {
 
 TVL_DEFINIR_CLASSE(TOrdreModifierDerniereDateAnneeScolaire, TOrdreReseau, nullptr, CreerVierge<TOrdreModifierDerniereDateAnneeScolaire>)
 
-VieScolairePourAdministration VieScolaireAdministration;
 CahierTextesPourAdministration CahierTextesAdministration;
 
 namespace {
@@ -161,7 +161,7 @@ void NettoyerCoursDemiJournees(int) {
     }
 }
 
-void RecalculerSemaineGrilleAbsences() { VieScolaireAdministration.GrilleAbsenceRecalculerSemaine(); }
+void RecalculerSemaineGrilleAbsences() { VieScolaireEcrans.GrilleAbsenceRecalculerSemaine(); }
 
 void CompleterNomSource(int) {
     uint8_t* b = Entete.Parametres344.data();
@@ -541,7 +541,6 @@ void InitialiserBlocsParametres() {
 }
 
 void FinaliserBlocsParametres() {
-    VieScolaireAdministration = {};
     CahierTextesAdministration = {};
 }
 

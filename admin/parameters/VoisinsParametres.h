@@ -1,6 +1,6 @@
 #pragma once
-// Ce que les règles de l'année demandent aux écrans et aux dossiers pas encore construits qui tiennent
-// des données datées : la vie scolaire, le cahier de textes. Les tables datées
+// Ce que les règles de l'année demandent au dossier pas encore construit qui tient des données datées :
+// le cahier de textes (la vie scolaire répond par controls/VieScolairePourEcrans.h). Les tables datées
 // elles-mêmes (absences, retards, punitions, sanctions, dispenses, cours) sont appelées directement
 // (voir ReglesAnnee.h), comme les écrans de l'emploi du temps, placés sous l'administration
 // (timetable/ModulesTimetable.h). Tant qu'un dossier n'est pas là, son port ne fait rien et ne date rien.
@@ -11,15 +11,7 @@
 
 namespace tvl {
 
-struct VieScolairePourAdministration {
-    // La grille de saisie des absences : sa semaine recalculée (ses cellules sont libérées par les
-    // tables, tables/viescolaire/GrilleAbsences.h).
-    std::function<void()> GrilleAbsenceRecalculerSemaine = [] {};
-    // La grille d'absences d'un élève, montrée en semaine, suit la forme de la nouvelle grille.
-    std::function<void()> AdapterGrilleAbsencesEleve = [] {};
-};
 enum : uint8_t { kPertePunitions = 1, kPerteAbsences = 2, kPerteRetards = 4, kPerteInfirmerie = 8 };
-extern VieScolairePourAdministration VieScolaireAdministration;
 
 struct CahierTextesPourAdministration {
     // La semaine d'aujourd'hui rendue au récapitulatif et à la liste du cahier de textes.

@@ -25,6 +25,7 @@
 #include "basefile/FichiersAnnexes.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "controls/VieScolairePourEcrans.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
@@ -565,7 +566,7 @@ void TPageGrilleHoraire::ChangerSequences(int entree) {
     GrilleAbsenceLibererCellules();
     ModifierHeuresParJour(entree + 2);
     RecalculerPlaces();
-    VieScolaireAdministration.GrilleAbsenceRecalculerSemaine();
+    VieScolaireEcrans.GrilleAbsenceRecalculerSemaine();
     ReconstruireBornes();
     grilleChangee_ = true;
     RecalculerCoupure();
@@ -584,7 +585,7 @@ void TPageGrilleHoraire::ChangerPas(int tag) {
     ReconstruireBornes();
     RecalculerCoupure();
     RemplirMiJournee();
-    VieScolaireAdministration.GrilleAbsenceRecalculerSemaine();
+    VieScolaireEcrans.GrilleAbsenceRecalculerSemaine();
     grilleChangee_ = true;
     Redessiner();
 }
@@ -724,7 +725,7 @@ void TPageGrilleHoraire::AppliquerFermeture() {
     if (grilleChangee_) {
         // Bloc : minutes par place [0], places par jour [3] de la grille à l'ouverture
         ConvertirPlacesDonneesVieScolaire(instantane_.Bloc[0], instantane_.Bloc[3]);
-        VieScolaireAdministration.AdapterGrilleAbsencesEleve();
+        VieScolaireEcrans.AdapterGrilleAbsencesEleve();
     }
     const bool debutDeplace = EnMinutes(HeureBorne(0)) != EnMinutes(instantane_.Debut);
     if (debutDeplace) {

@@ -23,6 +23,7 @@
 #include "controls/VclListeTriee.h"
 #include "controls/VclObDom.h"
 #include "controls/VclPanel.h"
+#include "foundation/LongSet.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -30,6 +31,7 @@ class QComboBox;
 class QGroupBox;
 class QRadioButton;
 class QTabWidget;
+class QToolButton;
 
 namespace tvl {
 
@@ -107,7 +109,7 @@ public:
     TVyxPanel* PanelFondResponsables;
     TVyxPanel* PanelBtnPleinEcrant;
     TVyxSpeedButton* BtnPleinEcran;
-    TVyxSpeedButton* BtnPhoto;
+    QToolButton* BtnPhoto;  // a photo button the photo window keeps in step
     TVyxSpeedButton* BtnAfficherListeTotalite;
     TVyxPanel* PanelGrilleAbsRet;
     std::array<TVyxPanel*, 7> PanelFleche{};  // PanelFleche1..7
@@ -170,6 +172,16 @@ public:
     void PanelSousListeGrilleInternatPostResize();
     // The full refresh; rechargerSemaines also moves the grid to the selected weeks.
     void Actualiser(bool rechargerSemaines);
+    // The class or group chosen in the combos becomes the selection of its kind.
+    void AppliquerChoixClasseOuGroupe();
+    // The two combos over the pupil column, as wide as it less 5 pixels, 150 at most.
+    void DisposerCombosGrilleAbsRet();
+    // The grid header of the entry kind; the full-screen title reads the key.
+    void ActualiserEnteteGrilleAbsenceSelonGenre();
+    void DisposerEnteteGrilleAbsRet(const char* cleTitre);
+    // The lists' rows of the shown pupils and the entry kind, rebuilt.
+    void ConstruireLignesGrilleAbsRet();
+    void LibererGrilleEtBoutons();
 
     // ---- Drawing and day buttons (DessinGrilleAbsRet.cpp)
     void CreerGrilleAbsRet();
@@ -188,6 +200,10 @@ public:
     bool JourEntierementAbsent(int32_t jour) const;
     // The open/close button over the cell of the last absence's end, when it may show there.
     void PlacerBoutonOuverture(int32_t colonne, int32_t ligne, const vcl::TRect& r);
+    // 0 with the room in the course blocks, 4 without it.
+    uint8_t OptionBlocsGrilleAbsRet() const;
+    // The one shown pupil's exclusion mark over its places of the day, from the cell at that row.
+    void DessinerExclusionAbsRet(vcl::TCanvas& c, const vcl::TRect& r, int32_t ligne, uint32_t place, uint32_t eleve);
 
     // ---- Mouse entry (SaisieGrilleAbsRet.cpp)
     void GrilleAbsRetSurGrilleMouseDown(vcl::TMouseButton bouton, vcl::TShiftState etat, int x, int y,
@@ -298,6 +314,13 @@ void TexteHorairesLigneAbsRet(std::string& texte);
 void TexteDatesLigneTotalite(std::string& texte);
 // Hundredths as a number with two decimals after a comma (ListeAbsRet.cpp).
 std::string TexteCentiemesAbsRet(int32_t centiemes);
+
+// The pupils listed by the docked pupil panel (the class or group selection's), record numbers.
+std::vector<uint32_t> ElevesDeLaSelectionGrilleAbsRet();
+// The class filter of the school-life screens, which the class combo fills.
+LongSet& FiltreClassesGrilleAbsRet();
+// The glyphs of the day buttons and of the open/close button (DessinGrilleAbsRet.cpp).
+void InscrireGlyphesDessinGrilleAbsRet();
 
 void InitialiserGrilleAbsRet();
 void FinaliserGrilleAbsRet();

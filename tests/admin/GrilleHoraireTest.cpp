@@ -26,6 +26,7 @@
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "controls/VieScolairePourEcrans.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -142,7 +143,7 @@ protected:
     // the supervisor: the page takes changes from an administrator in modification only
     essai::ConnexionEssai connexion;
     essai::GardeCrochet<TProcAfficherMessage> message_{ProcAfficherMessage};
-    essai::GardeCrochet<VieScolairePourAdministration> vieScolaire_{VieScolaireAdministration};
+    essai::GardeCrochet<VieScolairePourEcrans> vieScolaire_{VieScolaireEcrans};
     std::vector<std::string> messages;
     // the answers to the questions, in order; an empty queue answers No
     std::deque<int> reponses;
@@ -163,7 +164,7 @@ protected:
             if (!reponses.empty()) reponses.pop_front();
             return r;
         };
-        VieScolaireAdministration.AdapterGrilleAbsencesEleve = [this] { ports.push_back("AdapterGrilleAbsencesEleve"); };
+        VieScolaireEcrans.AdapterGrilleAbsencesEleve = [this] { ports.push_back("AdapterGrilleAbsencesEleve"); };
         // the visits' orders are carried out here, as the program's own base object does
         essai::InstallerInterlocuteurLocal();
         hote.resize(746, 448);

@@ -31,6 +31,7 @@
 #include "controls/OngletsVeto.h"
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
+#include "controls/VieScolairePourEcrans.h"
 #include "foundation/DateHeure.h"
 #include "recordstore/NetBases.h"
 #include "objectdb/Traduction.h"
@@ -84,7 +85,7 @@ public:
     ::essai::GardeCrochet<int> mois_{MoisCourantCalendrier};
     ::essai::GardeCrochet<bool> modifie_{CalendrierModifie};
     ::essai::GardeCrochet<int> sousPage_{SousPageAnneeScolaire};
-    ::essai::GardeCrochet<VieScolairePourAdministration> vieScolaire_{VieScolaireAdministration};
+    ::essai::GardeCrochet<VieScolairePourEcrans> vieScolaire_{VieScolaireEcrans};
 
     void SetUp() override {
         AujourdhuiPeriodes = &Aujourdhui;

@@ -31,6 +31,7 @@
 #include "people/ListesRessources.h"
 #include "platform/windows/CodePages.h"
 #include "print/panel/ColonnesImpressionListe.h"
+#include "print/PagesDessineesEssai.h"
 #include "print/panel/VclQrImprimante.h"
 #include "dialogs/GardeDrapeauxColonnes.h"
 #include "printouts/lists/EcnImpListeClasse.h"
