@@ -269,6 +269,23 @@ public:
     void ChargerNuitsInternatSemaine();
     void ListeGrilleInternatMouseDown(vcl::TMouseButton bouton, vcl::TShiftState etat, int x, int y);
 
+    // --- Mouse entry, its helpers and state (SaisieGrilleAbsRet.cpp)
+    // The cell's place of the week, -1 out of the day.
+    int32_t PlaceSemaineDeCellule(TCoordonneeGrille cellule) const;
+    // An entry may start there: a worked half-day, and no holiday when one week is selected.
+    bool PlaceSaisissable(int32_t placeSemaine) const;
+    std::string LibelleMotifCombo(uint32_t motif) const;
+    // The lateness, exclusion or visit toggle at the place for every shown pupil.
+    void BasculerPlace(int32_t placeSemaine);
+    void ReconstruireApresSaisie();
+    // Hidden, then placed and enabled by the drawing only when the last absence allows it (the lists'
+    // refresh calls it).
+    void ActualiserBoutonOuvertureAbsence();
+    std::vector<uint32_t> MotifsCombo;  // the reasons of the combo's items 1..n
+    bool SaisieActive = false;  // the grid's events take entries
+    QObject* FiltreToucheMotifs = nullptr;
+    QMetaObject::Connection ConnexionComboMotifs;
+
     // --- the lists' rows (ListeAbsRet.cpp)
     // The shown pupils' rows of the entry kind; a teacher or a consulting user gets only the weeks
     // he may see.
@@ -285,6 +302,10 @@ public:
     // The current row's reason as "short label - label"; empty without one.
     std::string TexteMotifLigneAbsRet() const;
 };
+
+// The grid takes entries: the base in modification, the absence-entry right, and a connected
+// teacher's profile allowing it.
+bool SaisieGrilleAbsRetAutorisee();
 
 // The form while it exists (shown, or waiting among the open forms), else null.
 TFicheGrilleAbsRet* FicheGrilleAbsRet();
