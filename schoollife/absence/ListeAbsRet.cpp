@@ -315,47 +315,38 @@ void EditerOuverture(TVyxCustomList* l, int, int row, TypeToucheDeValidation&, b
 
 // The reason choosers run the event loop, which repaints the list and moves the row store: the
 // record is found again by its number before it is changed.
-void EditerMotifAbsenceAbsRet(TVyxCustomList* l, int, int row, TypeToucheDeValidation&, bool& continuer) {
+void EditerMotifAbsRet(TVyxCustomList* l, int row, bool& continuer, bool (*choisir)(QWidget*, uint32_t&), TUniteTable& unite,
+                       bool (*modifier)(uint32_t)) {
     continuer = false;
     TFicheGrilleAbsRet* f = FicheGrilleAbsRet();
     if (!f || !AllerALigneSemaine(l, row) || !AllerALaSourceEtALEleve() || !DroitSurLaLigne(*f, true)) return;
-    const uint32_t absence = uint32_t(LigneEvenementCourante().Source);
+    const uint32_t source = uint32_t(LigneEvenementCourante().Source);
     uint32_t motif = 0;
-    if (!SelectionnerMotifAbsence(l->Controle(), motif)) return;
-    // The reason brings its default statuses; an absence meeting one of the same reason is merged.
-    if (!StockageAllerAuRecord(UniteAbsences().Table(), absence) || !AbsenceModifierMotif(motif, true)) return;
-    GrilleAbsenceConstruire();
+    if (!choisir(l->Controle(), motif)) return;
+    if (!unite.Table() || !StockageAllerAuRecord(unite.Table(), source) || !modifier(motif)) return;
+    if (&unite == &UniteAbsences()) GrilleAbsenceConstruire();
     ReconstruireApresModification(*f);
     f->ActualiserTitreEtJoursGrille();
     f->ActualiserFlechesJours();
     if (f->GrilleAbsRet) f->GrilleAbsRet->PanelCellules()->Invalidate();
 }
 
+// The reason brings its default statuses; an absence meeting one of the same reason is merged.
+bool DonnerMotifAbsence(uint32_t motif) { return AbsenceModifierMotif(motif, true); }
+
+void EditerMotifAbsenceAbsRet(TVyxCustomList* l, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    EditerMotifAbsRet(l, row, continuer, SelectionnerMotifAbsence, UniteAbsences(), DonnerMotifAbsence);
+}
+
 void EditerMotifRetardAbsRet(TVyxCustomList* l, int, int row, TypeToucheDeValidation&, bool& continuer) {
-    continuer = false;
-    TFicheGrilleAbsRet* f = FicheGrilleAbsRet();
-    if (!f || !AllerALigneSemaine(l, row) || !AllerALaSourceEtALEleve() || !DroitSurLaLigne(*f, true)) return;
-    const uint32_t retard = uint32_t(LigneEvenementCourante().Source);
-    uint32_t motif = 0;
-    if (!SelectionnerMotifRetard(l->Controle(), motif)) return;
-    if (!StockageAllerAuRecord(UniteRetards().Table(), retard) || !RetardModifierMotif(motif)) return;
-    ReconstruireApresModification(*f);
-    f->ActualiserTitreEtJoursGrille();
-    f->ActualiserFlechesJours();
-    if (f->GrilleAbsRet) f->GrilleAbsRet->PanelCellules()->Invalidate();
+    EditerMotifAbsRet(l, row, continuer, SelectionnerMotifRetard, UniteRetards(), RetardModifierMotif);
 }
 
 // The exclusion's reason is a behaviour object of the pupil file, or none.
 void EditerMotifExclusionAbsRet(TVyxCustomList* l, int, int row, TypeToucheDeValidation&, bool& continuer) {
-    continuer = false;
-    TFicheGrilleAbsRet* f = FicheGrilleAbsRet();
-    if (!f || !AllerALigneSemaine(l, row) || !AllerALaSourceEtALEleve() || !DroitSurLaLigne(*f, true)) return;
-    const uint32_t punition = uint32_t(LigneEvenementCourante().Source);
-    uint32_t objet = 0;
-    if (!SelectionnerObjetDossier(l->Controle(), 0, objet)) return;
-    if (!UnitePunitions().Table() || !StockageAllerAuRecord(UnitePunitions().Table(), punition) || !PunitionModifierObjetDossier(objet)) return;
-    ReconstruireApresModification(*f);
-    f->ActualiserTitreEtJoursGrille();
+    EditerMotifAbsRet(
+        l, row, continuer, [](QWidget* ancre, uint32_t& objet) { return SelectionnerObjetDossier(ancre, 0, objet); }, UnitePunitions(),
+        PunitionModifierObjetDossier);
 }
 
 // The text of a cell, as drawn and as hinted.
