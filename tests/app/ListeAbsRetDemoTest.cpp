@@ -40,11 +40,18 @@ class ListeAbsRetDemo : public essai_demo::FenetreSurDemo {
 public:
     ::essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
     ::essai::GardeCrochet<EtatGrilleAbsRet> etat_{EtatAbsRet()};
+    // the pupils shown, which the next screen's test expects none of
+    ::essai::GardeCrochet<std::vector<uint32_t>> eleves_{ElevesGrilleAbsence()};
+    ::essai::GardeCrochet<std::vector<uint32_t>> elevesPanneau_{ElevesCourants()};
+    const std::vector<uint32_t> selectionEleves_ = SelectionRessources[kVueRessourceEleves].OrdreSelection();
+    const uint32_t eleveCourant_ = SelectionRessources[kVueRessourceEleves].Courant;
     TVyxPanel hote_;
 
     void TearDown() override {
         MasquerGrilleAbsRet();
         essai_demo::FenetreSurDemo::TearDown();
+        SelectionRessources[kVueRessourceEleves].Definir(selectionEleves_);
+        SelectionRessources[kVueRessourceEleves].Courant = eleveCourant_;
     }
 
     TFicheGrilleAbsRet* Fiche() { return FicheGrilleAbsRet(); }
