@@ -1,5 +1,7 @@
 #include "dialogs/EntreesSelection.h"
 
+#include <memory>
+
 #include "basefile/FamillesTables.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CommunicationPourEcrans.h"
@@ -42,6 +44,9 @@
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/services/TvlRelationPeriodeService.h"
 #include "tables/services/TvlService.h"
+#include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/viescolaire/TvlMotifRetard.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
 
 namespace tvl {
 
@@ -608,6 +613,76 @@ bool SelectionnerLibelleHeure(QWidget*) {
 bool SelectionnerDuree(QWidget*) {
     return ListeFixe(TraduireCle("EcnSelectionSelectionnerUnDuree"), 10, 100,
                      [](int r) { return DureeEnHeures(30 * (r + 1)); });
+}
+
+// Les motifs de vie scolaire : une liste fixe lue à l'ouverture, la ligne n le n-ième de la liste.
+namespace {
+struct MotifEntreesSelection {
+    uint32_t Numero = 0; // 0 : la ligne « aucun »
+    vcl::TColor Couleur = vcl::clWhite;
+    std::string Code, Libelle;
+};
+
+bool ChoisirMotifEntreesSelection(const std::string& titre, std::vector<MotifEntreesSelection> motifs, bool pastille, uint32_t& numero) {
+    if (!CommencerEntreesSelection(0, titre)) return false;
+    const auto lignes = std::make_shared<const std::vector<MotifEntreesSelection>>(std::move(motifs));
+    ColonneEntreesSelection("1", 260, [lignes, pastille](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        PreparerCelluleEntreesSelection(liste, r, etat);
+        const int i = row - liste->FixedRows();
+        if (i < 0 || size_t(i) >= lignes->size()) return;
+        const MotifEntreesSelection& m = (*lignes)[size_t(i)];
+        TRect t = r;
+        if (pastille) {
+            auto& c = liste->Canvas();
+            const vcl::TColor fond = c.Brush.Color;
+            const int cote = std::max(0, r.Height() - 4);
+            c.Brush.Color = m.Couleur;
+            c.FillRect(vcl::Rect(r.Left + 2, r.Top + 2, r.Left + 2 + cote, r.Top + 2 + cote));
+            c.Brush.Color = fond;
+            t.Left += cote + 4;
+        }
+        if (m.Numero == 0) return TexteAucun(liste, t, "TvlConstAucun");
+        TexteEntreesSelection(liste, t, m.Code.empty() ? m.Libelle : m.Code + " - " + m.Libelle);
+    }, true);
+    ChoixSimple();
+    LignesEntreesSelection();
+    const int nombre = int(lignes->size());
+    if (!ExecuterEntreesSelection(nombre)) return false;
+    const std::vector<int> choisies = LignesChoisies();
+    if (choisies.empty() || choisies.front() < 1 || choisies.front() > nombre) return false;
+    numero = (*lignes)[size_t(choisies.front() - 1)].Numero;
+    return true;
+}
+
+template <class Motif>
+std::vector<MotifEntreesSelection> MotifsEntreesSelection(const std::vector<uint32_t>& numeros) {
+    std::vector<MotifEntreesSelection> v;
+    for (uint32_t n : numeros)
+        if (const auto m = LireEnregistrement<Motif>(n)) v.push_back({n, vcl::TColor(m->Couleur), m->Code.Texte(), m->Libelle.Texte()});
+    return v;
+}
+} // namespace
+
+bool SelectionnerMotifAbsence(QWidget*, uint32_t& motif) {
+    return ChoisirMotifEntreesSelection(TraduireCle("EcnSelectionSelectionnerMotif"), MotifsEntreesSelection<MotifAbsence>(MotifsAbsenceNumeros()),
+                                        true, motif);
+}
+
+bool SelectionnerMotifRetard(QWidget*, uint32_t& motif) {
+    return ChoisirMotifEntreesSelection(TraduireCle("EcnSelectionSelectionnerMotif"), MotifsEntreesSelection<MotifRetard>(MotifsRetardNumeros()),
+                                        true, motif);
+}
+
+bool SelectionnerObjetDossier(QWidget*, uint8_t categorie, uint32_t& objet) {
+    // la ligne 1 « aucun », la ligne n le (n - 1)-ième objet de la catégorie dans l'ordre des libellés
+    std::vector<MotifEntreesSelection> v{{}};
+    if (TTableStockage* t = UniteObjetsDossier().Table()) {
+        TPositionSauvee garde(t);
+        const uint32_t nombre = ObjetsDossierCompter(categorie);
+        for (uint32_t n = 1; n <= nombre && ObjetsDossierAllerAuNieme(n, categorie); ++n)
+            v.push_back({StockageNumeroRecordCourant(t), vcl::clWhite, "", ObjetDossierLireLibelle()});
+    }
+    return ChoisirMotifEntreesSelection(TraduireCle("EcnSelectionSelectionnerMotif"), std::move(v), false, objet);
 }
 
 bool SelectionnerModeDevoirFacultatif(QWidget*) {

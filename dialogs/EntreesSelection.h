@@ -52,6 +52,12 @@ bool SelectionnerCategorieLettreType53();
 bool SelectionnerCategorieLettreType54();
 bool SelectionnerCategorieInternet(QWidget* ancre);
 bool SelectionnerSituation(QWidget* ancre);
+// Un motif d'absence (de retard) : pastille de sa couleur, code et libellé, dans l'ordre des
+// libellés ; True et son numéro quand l'utilisateur en choisit un.
+bool SelectionnerMotifAbsence(QWidget* ancre, uint32_t& motif);
+bool SelectionnerMotifRetard(QWidget* ancre, uint32_t& motif);
+// Un objet de dossier de la catégorie après une ligne « aucun » : True et son numéro (0 pour aucun).
+bool SelectionnerObjetDossier(QWidget* ancre, uint8_t categorie, uint32_t& objet);
 bool SelectionnerDuree(QWidget* ancre);
 // Un libellé d'énumération du genre 0 : la ligne choisie est son rang (depuis 1) dans l'ordre des libellés.
 bool SelectionnerEnumeration(QWidget* ancre);

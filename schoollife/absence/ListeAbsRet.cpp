@@ -16,6 +16,7 @@
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/EntreesSelection.h"
 #include "foundation/Couleurs.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
@@ -312,6 +313,42 @@ void EditerOuverture(TVyxCustomList* l, int, int row, TypeToucheDeValidation&, b
     ActualiserGrilleAbsRet(false);
 }
 
+// The reason choosers run the event loop, which repaints the list and moves the row store: the
+// record is found again by its number before it is changed.
+void EditerMotifAbsRet(TVyxCustomList* l, int row, bool& continuer, bool (*choisir)(QWidget*, uint32_t&), TUniteTable& unite,
+                       bool (*modifier)(uint32_t)) {
+    continuer = false;
+    TFicheGrilleAbsRet* f = FicheGrilleAbsRet();
+    if (!f || !AllerALigneSemaine(l, row) || !AllerALaSourceEtALEleve() || !DroitSurLaLigne(*f, true)) return;
+    const uint32_t source = uint32_t(LigneEvenementCourante().Source);
+    uint32_t motif = 0;
+    if (!choisir(l->Controle(), motif)) return;
+    if (!unite.Table() || !StockageAllerAuRecord(unite.Table(), source) || !modifier(motif)) return;
+    if (&unite == &UniteAbsences()) GrilleAbsenceConstruire();
+    ReconstruireApresModification(*f);
+    f->ActualiserTitreEtJoursGrille();
+    f->ActualiserFlechesJours();
+    if (f->GrilleAbsRet) f->GrilleAbsRet->PanelCellules()->Invalidate();
+}
+
+// The reason brings its default statuses; an absence meeting one of the same reason is merged.
+bool DonnerMotifAbsence(uint32_t motif) { return AbsenceModifierMotif(motif, true); }
+
+void EditerMotifAbsenceAbsRet(TVyxCustomList* l, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    EditerMotifAbsRet(l, row, continuer, SelectionnerMotifAbsence, UniteAbsences(), DonnerMotifAbsence);
+}
+
+void EditerMotifRetardAbsRet(TVyxCustomList* l, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    EditerMotifAbsRet(l, row, continuer, SelectionnerMotifRetard, UniteRetards(), RetardModifierMotif);
+}
+
+// The exclusion's reason is a behaviour object of the pupil file, or none.
+void EditerMotifExclusionAbsRet(TVyxCustomList* l, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    EditerMotifAbsRet(
+        l, row, continuer, [](QWidget* ancre, uint32_t& objet) { return SelectionnerObjetDossier(ancre, 0, objet); }, UnitePunitions(),
+        PunitionModifierObjetDossier);
+}
+
 // The text of a cell, as drawn and as hinted.
 std::string TexteCelluleAbsRet(uint8_t genre, const std::string& nom) {
     const LigneEvenementEleve& l = LigneEvenementCourante();
@@ -450,7 +487,8 @@ void TFicheGrilleAbsRet::DeclarerColonnesListeAbsRet() {
         const int numero = col.Groupe;
         TEditionColonne edition;
         if (genre == kSaisieAbsence) {
-            if (nom == "5") edition = EditerOuverture;
+            if (nom == "3") edition = EditerMotifAbsenceAbsRet;
+            else if (nom == "5") edition = EditerOuverture;
             else if (nom == "9") edition = EditerJoursBulletin;
             else if (nom == "10") edition = EditionBascule(BasculerRecevable, true);
             else if (nom == "11") edition = EditionBascule(BasculerHorsEtablissement, true);
@@ -458,7 +496,10 @@ void TFicheGrilleAbsRet::DeclarerColonnesListeAbsRet() {
             else if (nom == "6") edition = EditionBascule(BasculerRegleAbsence, false);
         } else if (genre == kSaisieRetard) {
             if (nom == "3") edition = EditerDureeRetard;
+            else if (nom == "5") edition = EditerMotifRetardAbsRet;
             else if (nom == "6") edition = EditionBascule(BasculerRegleRetard, false, false);
+        } else if (genre == kSaisieExclusion) {
+            if (nom == "4") edition = EditerMotifExclusionAbsRet;
         }
         ListeAbsRet->AjouterColonne(
             nom, LargeurColonneAbsRet(col),

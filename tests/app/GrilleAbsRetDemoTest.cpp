@@ -53,6 +53,9 @@ class GrilleAbsRetDemo : public essai_demo::FenetreSurDemo {
 public:
     ::essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
     ::essai::GardeCrochet<EtatGrilleAbsRet> etat_{EtatAbsRet()};
+    // the pupils chosen in the docked list, which the titles' test expects none of
+    ::essai::GardeCrochet<std::vector<uint32_t>> eleves_{ElevesGrilleAbsence()};
+    ::essai::GardeCrochet<std::vector<uint32_t>> elevesPanneau_{ElevesCourants()};
     TVyxPanel hote_;
 
     void TearDown() override {

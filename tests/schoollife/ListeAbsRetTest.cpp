@@ -26,6 +26,15 @@
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/ExclusionsCours.h"
+#include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/viescolaire/TvlMotifRetard.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
+#include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlRetard.h"
+#include "controls/Ecran.h"
+#include "dialogs/FicheSelection.h"
 
 using namespace tvl;
 
@@ -252,6 +261,9 @@ TEST_F(ListeAbsRetEcran, ListeDeLAnnee) {
     EXPECT_EQ(EtatAbsRet().SemaineCourante, 2);
     EXPECT_TRUE(VieScolaire.Semaines == essai::Semaines({2}));
     EXPECT_TRUE(SemainesGrilleAbsence() == essai::Semaines({2}));
+    // the week chooser's refresh takes the shown pupils from the docked pupil list, which this
+    // fixture has not: ALICE shown again, as that list would keep her
+    Montrer(f, {e.alice});
     ASSERT_EQ(f->ListeAbsRet->Liste->RowCount() - f->ListeAbsRet->Liste->FixedRows(), 1);
     ASSERT_TRUE(LignesEvenementsAllerALaPosition(kIndexEvenementsDansPeriode, 1));
     EXPECT_EQ(uint32_t(LigneEvenementCourante().Source), semaine2);
@@ -283,6 +295,84 @@ TEST_F(ListeAbsRetEcran, BasculeDesStatutsSelonLUtilisateur) {
         QTest::mouseDClick(l->Controle(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
         QApplication::processEvents();
         EXPECT_EQ(LireEnregistrement<Absence>(semaine4)->Recevable != 0, c.Change ? !avant : avant);
+        MasquerGrilleAbsRet();
+        LibererFichesOuvertes();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A double click on the reason cell of each kind opens its chooser; the row chosen is what the
+// record takes: the absence's and the lateness's reasons in label order, the exclusion's pupil-file
+// object after a first row that means none. Cancelling changes nothing.
+TEST_F(ListeAbsRetEcran, LeMotifChoisiDansLaListe) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    // the reasons and objects a new base is given
+    if (MotifsAbsenceNombre() == 0) MotifsAbsenceCreerParDefaut();
+    if (MotifsRetardNombre() == 0) MotifsRetardCreerParDefaut();
+    if (ObjetsDossierCompter(0) == 0) ObjetsDossierCreerParDefaut();
+    if (NaturesPunitionNombre() == 0) NaturesPunitionCreerParDefaut();
+    const std::vector<uint32_t> motifs = MotifsAbsenceNumeros(), motifsRetard = MotifsRetardNumeros();
+    ASSERT_GE(motifs.size(), 3u);
+    ASSERT_GE(motifsRetard.size(), 2u);
+    ASSERT_GE(ObjetsDossierCompter(0), 2u);
+    ASSERT_TRUE(ObjetsDossierAllerAuNieme(1, 0));
+    const uint32_t premierObjet = StockageNumeroRecordCourant(UniteObjetsDossier().Table());
+    ASSERT_TRUE(ObjetsDossierAllerAuNieme(2, 0));
+    const uint32_t secondObjet = StockageNumeroRecordCourant(UniteObjetsDossier().Table());
+    // BRUNO late on Monday 21 September, excluded at the next place with the first object
+    ASSERT_EQ(ElevesSaisirRetard({e.bruno}, Q::Place(21, 3), motifsRetard[0], 0, 5), 1u);
+    LongSet bruno{};
+    LongSetAjouter(e.bruno, bruno);
+    ExclusionsAppliquerSurGrille(bruno, int32_t(Q::Place(21, 4) % uint32_t(PlacesParSemaineGrille())), 0, premierObjet, 4, false);
+    LongSetLiberer(bruno);
+    const auto motifAbsence = [](uint32_t n) { return LireEnregistrement<Absence>(n)->Motif; };
+    const auto motifRetard = [](uint32_t n) { return LireEnregistrement<Retard>(n)->Motif; };
+    const auto objet = [](uint32_t n) { return LireEnregistrement<Punition>(n)->ObjetDossier; };
+    struct Cas {
+        const char* Nom;
+        uint8_t Genre;
+        uint32_t Eleve;
+        const char* Colonne;
+        int Ligne;  // of the chooser, from 1; 0 cancels
+        uint32_t (*Lire)(uint32_t);
+        uint32_t Attendu;
+    } cas[] = {
+        {"absence, third reason", kSaisieAbsence, e.alice, "3", 3, motifAbsence, motifs[2]},
+        {"absence, cancelled", kSaisieAbsence, e.alice, "3", 0, motifAbsence, motifs[2]},
+        {"lateness, second reason", kSaisieRetard, e.bruno, "5", 2, motifRetard, motifsRetard[1]},
+        {"exclusion, the none row", kSaisieExclusion, e.bruno, "4", 1, objet, 0},
+        {"exclusion, the second object", kSaisieExclusion, e.bruno, "4", 3, objet, secondObjet},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        EtatAbsRet().GenreSaisie = c.Genre;
+        TFicheGrilleAbsRet* f = Ouvrir({c.Eleve});
+        ASSERT_TRUE(f);
+        auto* l = f->ListeAbsRet->Liste;
+        ASSERT_EQ(l->RowCount() - l->FixedRows(), 1);
+        ASSERT_TRUE(LignesEvenementsAllerALaPosition(kIndexEvenementsDansPeriode, 1));
+        const uint32_t source = uint32_t(LigneEvenementCourante().Source);
+        int ouvertures = 0;
+        {
+            test::Repondeur<TFicheSelection> choix{[&](TFicheSelection* d) {
+                ++ouvertures;
+                TVyxStringList* sl = d->ListeSelection->Liste;
+                if (c.Ligne == 0) return QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+                vcl::TRect r;
+                sl->RectangleCellule(0, sl->FixedRows() + c.Ligne - 1, r);
+                QTest::mouseClick(sl->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+                QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+            }};
+            const int position = l->LirePositionAfficheeColonne(l->LireNumeroColonne(c.Colonne));
+            const vcl::TRect r = l->CalculerRectangleCellule(position - 1, l->FixedRows());
+            QTest::mouseDClick(l->Controle(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(ouvertures, 1);
+        EXPECT_EQ(c.Lire(source), c.Attendu);
         MasquerGrilleAbsRet();
         LibererFichesOuvertes();
     }
