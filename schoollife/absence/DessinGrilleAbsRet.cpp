@@ -407,7 +407,11 @@ void TFicheGrilleAbsRet::PlacerBoutonOuverture(int32_t colonne, int32_t ligne, c
     const int32_t ppj = std::max(1, PlacesParJourGrille());
     const int32_t p = (colonne + GrilleAbsRet->PremierJour() - 1) * ppj + ligne;
     if (fin < 0 || ConvertirPlaceSemaineEnPlace(p, e.SemaineCourante) != uint32_t(fin)) return;
-    BtnOuvertureAbsence->SetGlyph(vcl::LoadResource(ouverte ? "OUVERTE" : "FERME", vcl::TResourceType::Bitmap));
+    // a new glyph repaints the button over the grid, which is painting now: only when it changes
+    if (BtnOuvertureAbsence->property("glypheOuverte") != QVariant(ouverte)) {
+        BtnOuvertureAbsence->SetGlyph(vcl::LoadResource(ouverte ? "OUVERTE" : "FERME", vcl::TResourceType::Bitmap));
+        BtnOuvertureAbsence->setProperty("glypheOuverte", ouverte);
+    }
     const bool actif = BtnOuvertureAbsence->Enabled();
     BtnOuvertureAbsence->SetHint(actif ? TraduireCle(ouverte ? "EcnAffGrilleAbsRetEleveFermerLAbsence" : "EcnAffGrilleAbsRetEleveOuvrirLAbsence")
                                        : std::string());

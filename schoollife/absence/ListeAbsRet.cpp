@@ -223,12 +223,6 @@ void DessinerMotifAbsRet(TCanvas& c, const TRect& r, bool choisie, const MotifVu
     DessinerTexteCellule(c, reste, 0, 0, texte, kFormatListeAbsRet);
 }
 
-bool SaisieAutoriseeListeAbsRet() {
-    if (AdministrationEcrans.AccesConsultation()) return false;
-    if (ModeEnseignant()) return AutorisationProfSaisirAbsences(ProfesseurConnecte) != 0;
-    return AdministrationEcrans.AutoriseSaisieAbsences();
-}
-
 // Every edit asks the entry right first and, for a connected teacher, his right on the record.
 bool DroitSurLaLigne(const TFicheGrilleAbsRet& f, bool verifierProfesseur) {
     if (!AdministrationEcrans.AutoriseSaisieAbsences() || AdministrationEcrans.AccesConsultation()) return false;
@@ -525,7 +519,7 @@ void TFicheGrilleAbsRet::DeclarerColonnesListeAbsRet() {
     // The merged titles draw their own edges: no relief line across them.
     l->Ctl3D = false;
     ListeAbsRet->SetNombreTris(0);
-    const bool saisie = SaisieAutoriseeListeAbsRet();
+    const bool saisie = SaisieGrilleAbsRetAutorisee();
     l->SetVyxOptions(saisie ? TVyxOptions(AvecSuppression | AvecModification) : TVyxOptions(0));
     InstallerSaisieGrille(saisie);
 
@@ -572,7 +566,7 @@ void TFicheGrilleAbsRet::ActualiserListesAbsRet() {
         }
     }
     ActualiserTitreListeTotalite();
-    PanelOuvertureAbsence->Hide();
+    ActualiserBoutonOuvertureAbsence();
     ListeAbsRet->Invalidate();
     ListeTotaliteAbsRet->Invalidate();
 }

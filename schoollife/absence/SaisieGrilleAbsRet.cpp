@@ -573,11 +573,11 @@ void TFicheGrilleAbsRet::SaisirAbsencePlageCourante() {
     GrilleAbsenceSaisirIntervalle(DebutGlisse, FinGlisse, DebutGlisse == FinGlisse, false);
 }
 
-// The cells from the absences, then the lists' rows under the wait window and both lists.
+// The cells from the absences, then the lists' rows under the wait window and both lists (whose
+// refresh sets the open/close button).
 void TFicheGrilleAbsRet::ReconstruireApresSaisie() {
     GrilleAbsenceConstruire();
     ReconstruireListesAbsRet();
-    ActualiserBoutonOuvertureAbsence();
 }
 
 // ---- Whole days
@@ -650,7 +650,6 @@ void TFicheGrilleAbsRet::BtnOuvertureAbsenceDblClick() {
     }
     ReconstruireApresSaisie();
     ActualiserGrilleAbsRet(false);
-    ActualiserBoutonOuvertureAbsence();
     EtatAbsRet().Occupe = false;
 }
 

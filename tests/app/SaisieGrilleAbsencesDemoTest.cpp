@@ -19,6 +19,7 @@
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/TvlGrille.h"
@@ -209,7 +210,11 @@ public:
     // The grid of 6A's pupils from `premier` to `dernier` in the test's week, as the administrator;
     // `preparer` changes the base first.
     void GrilleAdministrateur(int premier, int dernier, const std::function<void()>& preparer = {}, int hauteur = 800) {
-        ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, hauteur));
+        GrillePour([&] { OuvrirSuperviseur(1280, hauteur); }, premier, dernier, preparer);
+    }
+    // The same grid for the user that `ouvrir` logs in before opening the window.
+    void GrillePour(const std::function<void()>& ouvrir, int premier, int dernier, const std::function<void()>& preparer = {}) {
+        ASSERT_NO_FATAL_FAILURE(ouvrir());
         if (preparer) {
             ASSERT_NO_FATAL_FAILURE(preparer());
         }
@@ -467,6 +472,66 @@ TEST_F(SaisieGrilleAbsencesDemo, UnEleveRefusEtRetardsCommeLAdministrateur) {
     const auto gardees = AbsencesDe(eleve);
     ASSERT_NO_FATAL_FAILURE(SauverEtRouvrir());
     EXPECT_EQ(AbsencesDe(eleve), gardees);
+}
+
+// A pupil whose last absence is the week's, with no absence after it: the lists' refresh as the
+// pupil is chosen offers the open/close button over the cell of its end, and the grid then
+// settles (placing the button must not paint the grid again and again).
+TEST_F(SaisieGrilleAbsencesDemo, BoutonOuvertureDerniereAbsenceCommeLAdministrateur) {
+    uint32_t eleve = 0;
+    ASSERT_NO_FATAL_FAILURE(GrilleAdministrateur(1, 1, [&] {
+        const uint32_t classe = Classe("6A");
+        ASSERT_NE(classe, 0u);
+        ASSERT_TRUE(CreerEleve("AAMAR", "Anne", classe, 40000));
+        TTableStockage* t = UniteEleves().Table();
+        TPositionSauvee position(t);
+        for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
+            if (EleveCourant().Nom.Texte() == "AAMAR") eleve = StockageNumeroRecordCourant(t);
+        ASSERT_NE(eleve, 0u);
+        semaine = SemaineDeClasse();
+        ASSERT_TRUE(AbsenceCreer(eleve, 0, Place(0, 2), Place(0, 4), 0));
+    }));
+    ASSERT_EQ(ElevesGrilleAbsence(), std::vector<uint32_t>{eleve}) << "the pupil added first in 6A";
+    ASSERT_EQ(AbsencesDe(eleve), (std::vector<AbsenceLue>{{eleve, Place(0, 2), Place(0, 4), 0}}));
+    Zoom()->RendreCelluleVisible({0, 4});
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(EtatAbsRet().OuvertureFermetureAutorisee);
+    ASSERT_TRUE(Fiche()->BtnOuvertureAbsence->isEnabled());
+    ASSERT_TRUE(Fiche()->PanelOuvertureAbsence->isVisible()) << "over the cell of the absence's end";
+    test::SauverImage(f, "grille-absences-administrateur-bouton-ouverture");
+}
+
+// In consultation the grid takes nothing: no reason combo, drags and clicks enter no absence and
+// no lateness, and say nothing.
+TEST_F(SaisieGrilleAbsencesDemo, RienNEstSaisiEnConsultation) {
+    ASSERT_NO_FATAL_FAILURE(GrillePour(
+        [&] {
+            ASSERT_TRUE(connexion.Connecter(::essai::kConsultation));
+            ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+        },
+        1, 1));
+    ASSERT_TRUE(AdministrationEcrans.AccesConsultation());
+    const uint32_t eleve = ElevesGrilleAbsence().front();
+    const auto avant = AbsencesDe(eleve);
+    EXPECT_FALSE(Fiche()->ComboMotifsAbsence->isVisible());
+    messages.clear();
+    Glisser(0, 3, 0, 6);
+    Cliquer(1, 2);
+    // a day button, when one shows
+    if (TVyxSpeedButton* b = Fiche()->BtnFleche[0]; b->isVisible()) {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_EQ(AbsencesDe(eleve), avant);
+    test::SauverImage(f, "grille-absences-consultation-rien-saisi");
+    ChoisirGenre(Fiche()->RBRetard);
+    Cliquer(0, 10);
+    {
+        TPositionSauvee position(UniteEleves().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+        EXPECT_FALSE(EleveARetardAPlace(Place(0, 10)));
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 } // namespace
