@@ -119,6 +119,12 @@ struct PageModes {
     std::function<bool(int mode)> BoutonPermis;
     // Run before the mode is shown on activation (the teacher's rule).
     std::function<void(PageModes&)> AvantAffichage;
+    // True while the buttons stay hidden, wherever a screen has moved them; unset, never.
+    std::function<bool()> SansBoutons;
+    bool BoutonsMontres() const { return !SansBoutons || !SansBoutons(); }
+    // The buttons lent to a screen's title bar: none while they stay hidden, since the screens show
+    // what they borrow.
+    QWidget* BoutonsPretes() const { return Ecran.Affichee() && Fiche && BoutonsMontres() ? Fiche->PanelBoutons : nullptr; }
 
     bool Valide(int m) const { return m >= 0 && m <= Description.NombreModes; }
     bool Inscrit(int m) const { return m >= 1 && Valide(m) && Inscrits[size_t(m)]; }
@@ -209,7 +215,7 @@ struct PageModes {
         Fiche->PanelBoutons->SetParent(Fiche->PanelAffichage);
         Fiche->PanelBoutons->SetBounds(std::max(0, Fiche->PanelAffichage->Width() - Fiche->PanelBoutons->Width()), 0,
                                        Fiche->PanelBoutons->Width(), kHauteurBoutons);
-        Fiche->PanelBoutons->Show();
+        Fiche->PanelBoutons->SetVisible(BoutonsMontres());
     }
 
     void Construire() {
@@ -233,7 +239,7 @@ struct PageModes {
                 if (Description.Bulles[size_t(m)]) f.Boutons[size_t(m)]->SetHint(TraduireCle(Description.Bulles[size_t(m)]));
         };
         Ecran.SurAfficher = [this](F& f, QWidget*, int32_t) {
-            if (!AvantAffichage || !ModeEnseignant()) f.PanelBoutons->Show();
+            if (BoutonsMontres()) f.PanelBoutons->Show();
             if (f.PanelBoutons->parentWidget() == f.PanelAffichage) f.PanelBoutons->raise();
             Redimensionner();
         };
@@ -351,9 +357,9 @@ void SelectionnerModeDispenses(int mode) { PageDispenses().Selectionner(mode); }
 void ChangerModeAbsences(int mode, int32_t argument) { PageAbsences().Changer(mode, argument); }
 void ChangerModeDispenses(int mode, int32_t argument) { PageDispenses().Changer(mode, argument); }
 
-QWidget* PanneauBoutonsAbsences() { return PageAbsences().Ecran.Affichee() && PageAbsences().Fiche ? PageAbsences().Fiche->PanelBoutons : nullptr; }
+QWidget* PanneauBoutonsAbsences() { return PageAbsences().BoutonsPretes(); }
 void RendrePanneauBoutonsAbsences() { PageAbsences().RendreBoutons(); }
-QWidget* PanneauBoutonsDispenses() { return PageDispenses().Ecran.Affichee() && PageDispenses().Fiche ? PageDispenses().Fiche->PanelBoutons : nullptr; }
+QWidget* PanneauBoutonsDispenses() { return PageDispenses().BoutonsPretes(); }
 void RendrePanneauBoutonsDispenses() { PageDispenses().RendreBoutons(); }
 
 void AfficherPageAbsences(QWidget* hote) { PageAbsences().Afficher(hote); }
@@ -389,6 +395,7 @@ void InitialiserPagesAbsence() {
         // A teacher comes to his roll call, without the other screens' buttons.
         if (ModeEnseignant()) p.Memorise = kModeSaisieProfesseur;
     };
+    PageAbsences().SansBoutons = ModeEnseignant;
     PageDispenses().Construire();
 }
 

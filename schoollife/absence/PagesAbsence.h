@@ -66,7 +66,7 @@ void ChangerModeAbsences(int mode, int32_t argument);
 void ChangerModeDispenses(int mode, int32_t argument);
 
 // The page's switch buttons, that a docked screen borrows into its title bar and gives back on
-// undock; null while the page is not docked.
+// undock; null while the page is not docked, and while a teacher is connected, who sees none.
 QWidget* PanneauBoutonsAbsences();
 void RendrePanneauBoutonsAbsences();
 QWidget* PanneauBoutonsDispenses();

@@ -47,9 +47,8 @@ namespace {
 double jourVieScolaireDemo = 0;
 double AujourdhuiVieScolaireDemo() { return jourVieScolaireDemo; }
 
-class OngletVieScolaireDemo : public essai_demo::FenetreSurDemo {
+class OngletVieScolaireDemoBase : public essai_demo::FenetreSurDemo {
 public:
-    ::essai::GardeModesPages modes{{kModeGrilleAbsences, kModeGrilleAbsenceProf}, {}};
     ::essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
     ::essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
     ::essai::GardeCrochet<CommunicationPourEcrans> communication_{CommunicationEcrans};
@@ -93,12 +92,49 @@ public:
         essai_coquille::TournerJusquAOisivete();
         return true;
     }
+    // Teacher 2 logged in with a profile that lets him enter his absences and see them week by
+    // week, no week before or after the current one, without statistics.
+    static constexpr uint32_t kProfesseur = 2;
+    void OuvrirEnseignant(::essai::ConnexionNotes& connexion) {
+        ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 760));
+        ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kProfesseur));
+        {
+            TTableStockage* t = UniteAutorisationsProf().Table();
+            uint32_t profil = 0;
+            for (bool ok = StockageAllerAuPremier(t, 0); ok && profil == 0; ok = StockageAllerAuSuivant(t, 0))
+                if (AutorisationProfCourante().Libelle.Texte() == "Profil 2") profil = StockageNumeroRecordCourant(t);
+            ASSERT_TRUE(StockageAllerAuRecord(t, profil));
+            AutorisationProfesseur r = AutorisationProfCourante();
+            r.ModeEnseignant[16] = 0; // not every absence
+            r.ModeEnseignant[17] = 1; // week by week
+            r.ModeEnseignant[28] = 1; // enters his absences
+            r.ModeEnseignant[29] = 0; // no statistics
+            const int32_t zero = 0;
+            std::memcpy(r.ModeEnseignant + 20, &zero, 4);
+            std::memcpy(r.ModeEnseignant + 24, &zero, 4);
+            ASSERT_TRUE(ModifierAutorisationProfesseur(r));
+        }
+        ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
+        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+        ASSERT_TRUE(connexion.ConnecterProfesseur(kProfesseur));
+        ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseur, ""));
+        ASSERT_EQ(ProfesseurConnecte, kProfesseur);
+    }
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
     static std::vector<uint32_t> Premiers(TTableStockage* t, int n) {
         std::vector<uint32_t> v;
         for (bool ok = StockageAllerAuPremier(t, 0); ok && int(v.size()) < n; ok = StockageAllerAuSuivant(t, 0))
             v.push_back(StockageNumeroRecordCourant(t));
         return v;
     }
+};
+
+// The grids replaced by modes that count what the page asks of them.
+class OngletVieScolaireDemo : public OngletVieScolaireDemoBase {
+public:
+    ::essai::GardeModesPages modes{{kModeGrilleAbsences, kModeGrilleAbsenceProf}, {}};
 };
 
 TEST_F(OngletVieScolaireDemo, Administrateur) {
@@ -235,33 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, OngletVieScolaireSaisieSeule,
 // being after the school year; the same teacher within the year sees the recaps.
 TEST_F(OngletVieScolaireDemo, EnseignantSansSemaineConsultable) {
     ::essai::ConnexionNotes connexion;
-    ::essai::GardeCrochet<bool> choixEnseignant{ChoixEntreeEnseignant}, motDePasseALOuverture{MotDePasseALOuverture};
-    constexpr uint32_t kProfesseur = 2;
-    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
-    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 760));
-    ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kProfesseur));
-    {
-        TTableStockage* t = UniteAutorisationsProf().Table();
-        uint32_t profil = 0;
-        for (bool ok = StockageAllerAuPremier(t, 0); ok && profil == 0; ok = StockageAllerAuSuivant(t, 0))
-            if (AutorisationProfCourante().Libelle.Texte() == "Profil 2") profil = StockageNumeroRecordCourant(t);
-        ASSERT_TRUE(StockageAllerAuRecord(t, profil));
-        AutorisationProfesseur r = AutorisationProfCourante();
-        r.ModeEnseignant[16] = 0; // not every absence
-        r.ModeEnseignant[17] = 1; // week by week
-        r.ModeEnseignant[28] = 1; // enters his absences
-        r.ModeEnseignant[29] = 0; // no statistics
-        const int32_t zero = 0;
-        std::memcpy(r.ModeEnseignant + 20, &zero, 4);
-        std::memcpy(r.ModeEnseignant + 24, &zero, 4);
-        ASSERT_TRUE(ModifierAutorisationProfesseur(r));
-    }
-    ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
-    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
-    ASSERT_TRUE(connexion.ConnecterProfesseur(kProfesseur));
-    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseur, ""));
-    ASSERT_EQ(ProfesseurConnecte, kProfesseur);
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnseignant(connexion));
 
     const CalendrierBase c = LireCalendrier();
     struct Cas {
@@ -279,6 +289,35 @@ TEST_F(OngletVieScolaireDemo, EnseignantSansSemaineConsultable) {
         if (k.Jour > c.DernierJour) test::SauverImage(f, "onglet-vie-scolaire-enseignant-sans-semaine");
         ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
     }
+}
+
+// The same teacher with the program's own grids: the pupil grid reached by its menu command borrows
+// the page's buttons, which a teacher never sees.
+class OngletVieScolaireEnseignantDemo : public OngletVieScolaireDemoBase {
+public:
+    // the teacher's page remembers his roll call: the next test's user starts as at program start
+    struct GardeModeMemorise {
+        int Mode = ModeMemoriseAbsences();
+        GardeModeMemorise() { DefinirModeMemoriseAbsences(kModeGrilleAbsences); }
+        ~GardeModeMemorise() { DefinirModeMemoriseAbsences(Mode); }
+    } memorise_;
+};
+
+TEST_F(OngletVieScolaireEnseignantDemo, LaGrilleDesElevesSansLesBoutonsDeLaPage) {
+    ::essai::ConnexionNotes connexion;
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnseignant(connexion));
+    Aujourdhui(LireCalendrier().PremierJour + 30);
+    ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
+    ASSERT_TRUE(CliquerCommande("CmdAbsencesGrilleEleves"));
+    ASSERT_EQ(ModeCourantAbsences(), kModeGrilleAbsences);
+    QWidget* boutons = f->findChild<QWidget*>("PanelBoutonsAbsenceEleve");
+    ASSERT_NE(boutons, nullptr);
+    EXPECT_FALSE(boutons->isVisible());
+    test::SauverImage(f, "onglet-vie-scolaire-enseignant-grille-eleves");
+    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+    ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
+    boutons = f->findChild<QWidget*>("PanelBoutonsAbsenceEleve");
+    EXPECT_TRUE(boutons == nullptr || !boutons->isVisible()) << "nor when the page comes back";
 }
 
 } // namespace
