@@ -738,7 +738,10 @@ void TFicheGrilleAbsRet::PanelGrilleAbsencesPreResize() {
         classeLargeurGrilleAbsRet = classe;
         PanelOuvertureAbsence->Hide();
     }
-    const int disponible = PanelFond->Width();
+    // the room the main window gives the views, which the attendance page narrows for its margins:
+    // a 1280 screen is recognised by it, not by what the page leaves
+    const int hote = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->TailleHote.Largeur : 0;
+    const int disponible = hote > 0 ? hote : PanelFond->Width();
     const int gauche = disponible == 1280 ? disponible - 950 : disponible - LargeurReserveeGrilleAbsRet();
     PanelFondListeEleves->SetWidth(std::max(0, gauche));
     PanelTitreGrille->SetHeight(20);
