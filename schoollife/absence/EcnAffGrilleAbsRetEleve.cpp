@@ -746,7 +746,14 @@ void TFicheGrilleAbsRet::PanelGrilleAbsencesPreResize() {
     PanelFondListeEleves->SetWidth(std::max(0, gauche));
     PanelTitreGrille->SetHeight(20);
     PanelGrille->SetHeight(PanelFond->Height() / 7 * 5);
+    PlacerBoutonsPageDansTitre();
     if (!PleinEcran && PanelFondListeEleves->Width() > 5) DisposerCombosGrilleAbsRet();
+}
+
+void TFicheGrilleAbsRet::PlacerBoutonsPageDansTitre() {
+    // the page's buttons stay at the title's right end whatever width the title takes later
+    QWidget* boutons = PanneauBoutonsAbsences();
+    if (boutons && boutons->parentWidget() == PanelTitre) boutons->move(std::max(0, PanelTitre->Width() - boutons->width()), 0);
 }
 
 void TFicheGrilleAbsRet::PanelTitreGrillePreResize() {
@@ -833,7 +840,7 @@ TEcranAncre<TFicheGrilleAbsRet> ecranGrilleAbsRet = [] {
         f.PanelFond->Show();
         if (QWidget* boutons = PanneauBoutonsAbsences()) {
             boutons->setParent(f.PanelTitre);
-            boutons->move(std::max(0, f.PanelTitre->Width() - boutons->width()), 0);
+            f.PlacerBoutonsPageDansTitre();
             boutons->show();
         }
         ActualiserGrilleAbsRet(true);

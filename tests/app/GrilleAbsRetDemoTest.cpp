@@ -227,6 +227,11 @@ TEST_F(GrilleAbsRetDemo, TitresSemainesEtPleinEcran) {
         ASSERT_EQ(DispositionFenetrePrincipale->TailleHote.Largeur, c.Largeur);
         EXPECT_LT(Fiche()->PanelFond->Width(), c.Largeur);
         EXPECT_EQ(Fiche()->PanelFondListeEleves->Width(), c.Colonne);
+        // the page's buttons borrowed by the title keep to its right end
+        QWidget* boutons = PanneauBoutonsAbsences();
+        ASSERT_NE(boutons, nullptr);
+        ASSERT_EQ(boutons->parentWidget(), Fiche()->PanelTitre);
+        EXPECT_EQ(boutons->geometry().right() + 1, Fiche()->PanelTitre->Width());
     }
 }
 
