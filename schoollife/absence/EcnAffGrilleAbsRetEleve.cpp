@@ -738,12 +738,22 @@ void TFicheGrilleAbsRet::PanelGrilleAbsencesPreResize() {
         classeLargeurGrilleAbsRet = classe;
         PanelOuvertureAbsence->Hide();
     }
-    const int disponible = PanelFond->Width();
+    // the room the main window gives the views, which the attendance page narrows for its margins:
+    // a 1280 screen is recognised by it, not by what the page leaves
+    const int hote = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->TailleHote.Largeur : 0;
+    const int disponible = hote > 0 ? hote : PanelFond->Width();
     const int gauche = disponible == 1280 ? disponible - 950 : disponible - LargeurReserveeGrilleAbsRet();
     PanelFondListeEleves->SetWidth(std::max(0, gauche));
     PanelTitreGrille->SetHeight(20);
     PanelGrille->SetHeight(PanelFond->Height() / 7 * 5);
+    PlacerBoutonsPageDansTitre();
     if (!PleinEcran && PanelFondListeEleves->Width() > 5) DisposerCombosGrilleAbsRet();
+}
+
+void TFicheGrilleAbsRet::PlacerBoutonsPageDansTitre() {
+    // the page's buttons stay at the title's right end whatever width the title takes later
+    QWidget* boutons = PanneauBoutonsAbsences();
+    if (boutons && boutons->parentWidget() == PanelTitre) boutons->move(std::max(0, PanelTitre->Width() - boutons->width()), 0);
 }
 
 void TFicheGrilleAbsRet::PanelTitreGrillePreResize() {
@@ -830,7 +840,7 @@ TEcranAncre<TFicheGrilleAbsRet> ecranGrilleAbsRet = [] {
         f.PanelFond->Show();
         if (QWidget* boutons = PanneauBoutonsAbsences()) {
             boutons->setParent(f.PanelTitre);
-            boutons->move(std::max(0, f.PanelTitre->Width() - boutons->width()), 0);
+            f.PlacerBoutonsPageDansTitre();
             boutons->show();
         }
         ActualiserGrilleAbsRet(true);

@@ -165,6 +165,7 @@ public:
     void ActualiserEnteteGrilleAbsence();
     void ActualiserEnteteGrilleAutres();
     void PanelGrilleAbsencesPreResize();
+    void PlacerBoutonsPageDansTitre();
     void PanelTitreGrillePreResize();
     void PanelGrillePreResize();
     void PanelGrilleAbsRetPreResize();

@@ -217,17 +217,24 @@ TEST_F(GrilleAbsRetDemo, TitresSemainesEtPleinEcran) {
     EXPECT_NE(Fiche()->PanelGrilleAbsences->parentWidget(), Fiche()) << "the grid back in the page";
     EXPECT_TRUE(Fiche()->PanelFond->isVisible());
 
-    // a screen part exactly 1280 wide leaves 330 to the pupils' column; another width leaves the
-    // grid 400 + 100 per width class
+    // the views' area exactly 1280 wide leaves 330 to the pupils' column, though the attendance page
+    // keeps its margins out of it; another width leaves the grid 400 + 100 per width class
+    const int bords = f->width() - DispositionFenetrePrincipale->TailleHote.Largeur;
     struct Cas {
         int Largeur, Colonne;
     } cas[] = {{1280, 330}, {1281, 1281 - 400 - 100 * DispositionFenetrePrincipale->ClasseLargeur}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Largeur);
-        hote_.SetBounds(0, 0, c.Largeur, 700);
+        f->resize(c.Largeur + bords, f->height());
         essai_coquille::TournerJusquAOisivete();
-        ASSERT_EQ(Fiche()->PanelFond->Width(), c.Largeur);
+        ASSERT_EQ(DispositionFenetrePrincipale->TailleHote.Largeur, c.Largeur);
+        EXPECT_LT(Fiche()->PanelFond->Width(), c.Largeur);
         EXPECT_EQ(Fiche()->PanelFondListeEleves->Width(), c.Colonne);
+        // the page's buttons borrowed by the title keep to its right end
+        QWidget* boutons = PanneauBoutonsAbsences();
+        ASSERT_NE(boutons, nullptr);
+        ASSERT_EQ(boutons->parentWidget(), Fiche()->PanelTitre);
+        EXPECT_EQ(boutons->geometry().right() + 1, Fiche()->PanelTitre->Width());
     }
 }
 
