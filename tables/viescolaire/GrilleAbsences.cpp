@@ -426,9 +426,11 @@ void GrilleAbsenceSaisirIntervalle(int32_t a, int32_t b, bool unePlace, bool app
         // What the user saw chose the reason; the removal walks the cells rebuilt from the base as it
         // stands once the other stations' changes are in, so that an absence entered elsewhere on
         // these pupils meanwhile is cut or replaced, never doubled nor refusing this entry unseen.
-        // Outside a roll call (whose removals may ask) the whole entry takes the base's lock once.
+        // The whole entry takes the base's lock once, unless its removals may ask (a roll call, a
+        // school-life click closing an open absence): no station waits on the user's answer.
+        const bool peutDemander = appel || (a == b && !professeur);
         std::optional<TCrochetTable> crochet;
-        if (!appel) crochet.emplace();
+        if (!peutDemander) crochet.emplace();
         else { TCrochetTable prise; }
         GrilleAbsenceConstruire();
         for (int32_t w = 1; w <= 52; ++w) {

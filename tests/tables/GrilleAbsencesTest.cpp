@@ -406,6 +406,50 @@ TEST_F(GrilleAbsences_, DroitsDuProfesseurALAppel) {
     }
 }
 
+// Every question an entry asks comes with the base's lock free: the other stations do not wait on
+// the user's answer (nor fall into consultation when the wait runs out).
+TEST_F(GrilleAbsences_, AucuneQuestionSousLeVerrouDeLaBase) {
+    struct Cas {
+        const char* quoi;
+        uint32_t professeur; // 0: school-life staff
+        bool absenceOuverte, appel;
+        int32_t a, b;
+    } cas[] = {
+        {"a click inside an open absence closes it", 0, true, false, 9, 9},
+        {"a teacher's roll call on another's open absence", 2, true, true, 0, 1},
+        {"a place after the fact offered for reopening", 0, false, false, 4, 4},
+    };
+    essai::ProfesseursJusquA(3);
+    ::essai::GardeCrochet<OperationsReseauTables> reseau(ReseauTables);
+    int profondeur = 0;
+    std::vector<int> sousVerrou;
+    ReseauTables.Verrouiller = [&](bool, uint8_t) { return ++profondeur > 0; };
+    ReseauTables.Deverrouiller = [&](bool) { --profondeur; };
+    ReseauTables.Signaler = [](uint8_t, int32_t, uint32_t) {};
+    ControlesDonnees.DemanderConfirmation = [&](const std::string&) {
+        sousVerrou.push_back(profondeur);
+        return true;
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        connexion.QuitterModeEnseignant();
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleves[0]));
+        EleveSupprimerAbsences();
+        if (c.absenceOuverte) {
+            ASSERT_TRUE(AbsenceCreer(eleves[0], maladie, Q::Place(7, 0), kPlaceOuverte, 3));
+        }
+        if (c.professeur) {
+            ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(c.professeur));
+        }
+        sousVerrou.clear();
+        MotifAbsenceChoisiGrille() = int32_t(transport);
+        Grille({eleves[0]}, {2});
+        GrilleAbsenceSaisirIntervalle(c.a, c.b, c.a == c.b, c.appel);
+        EXPECT_EQ(sousVerrou, std::vector<int>{0});
+        EXPECT_EQ(profondeur, 0);
+    }
+}
+
 } // namespace
 
 namespace {
