@@ -7,7 +7,12 @@
 #include <map>
 #include <vector>
 
+#include "GardeCrochet.h"
+#include "dialogs/PanelEleves.h"
+#include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/PagesAbsence.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/GrilleAbsences.h"
 
 namespace essai {
 
@@ -74,6 +79,27 @@ private:
     std::map<int, EspionMode> espionsAbsences_, espionsDispenses_;
     std::array<tvl::TInscriptionModePage, 6> anciensAbsences_{}, anciensDispenses_{};
     int memoriseAbsences_ = 1, memoriseDispenses_ = 1;
+};
+
+// The absence page's remembered mode as at program start (the pupil grid) for one test, and the
+// program's given back: a test that leaves a page on another screen would open the next test's page there.
+struct GardeModeMemoriseAbsences {
+    int Mode = tvl::ModeMemoriseAbsences();
+    GardeModeMemoriseAbsences() { tvl::DefinirModeMemoriseAbsences(tvl::kModeGrilleAbsences); }
+    ~GardeModeMemoriseAbsences() { tvl::DefinirModeMemoriseAbsences(Mode); }
+};
+
+// What the pupil absence grid keeps for the whole program run - its module state, the grid model's
+// shown pupils, weeks and current reasons, the docked list's pupils, the school-life range, the page's
+// remembered mode - given back after a test, so that the next one starts where the program starts.
+struct GardeEtatGrilleAbsences {
+    GardeCrochet<tvl::EtatVieScolaire> vieScolaire{tvl::VieScolaire};
+    GardeCrochet<tvl::EtatGrilleAbsRet> etat{tvl::EtatAbsRet()};
+    GardeCrochet<std::vector<uint32_t>> eleves{tvl::ElevesGrilleAbsence()};
+    GardeCrochet<std::vector<uint32_t>> elevesPanneau{tvl::ElevesCourants()};
+    GardeCrochet<tvl::TypeDomaineHebdomadaire> semaines{tvl::SemainesGrilleAbsence()};
+    GardeCrochet<int32_t> motifAbsence{tvl::MotifAbsenceChoisiGrille()}, motifRetard{tvl::MotifRetardChoisiGrille()};
+    GardeModeMemoriseAbsences mode;
 };
 
 } // namespace essai

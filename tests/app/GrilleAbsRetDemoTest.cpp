@@ -15,6 +15,7 @@
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
+#include "GardeModesPages.h"
 #include "controls/JourneeCours.h"
 #include "controls/TvlGrille.h"
 #include "controls/VieScolairePourEcrans.h"
@@ -51,11 +52,7 @@ QColor EnQColor(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF),
 
 class GrilleAbsRetDemo : public essai_demo::FenetreSurDemo {
 public:
-    ::essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
-    ::essai::GardeCrochet<EtatGrilleAbsRet> etat_{EtatAbsRet()};
-    // the pupils chosen in the docked list, which the titles' test expects none of
-    ::essai::GardeCrochet<std::vector<uint32_t>> eleves_{ElevesGrilleAbsence()};
-    ::essai::GardeCrochet<std::vector<uint32_t>> elevesPanneau_{ElevesCourants()};
+    ::essai::GardeEtatGrilleAbsences etatGrille_;
     TVyxPanel hote_;
 
     void TearDown() override {

@@ -16,6 +16,7 @@
 #include "Artefacts.h"
 #include "CoursDemoEssai.h"
 #include "FenetreDemoEssai.h"
+#include "GardeModesPages.h"
 #include "controls/EtatFenetre.h"
 #include "controls/TvlGrille.h"
 #include "people/ListeProfesseurs.h"
@@ -45,6 +46,9 @@ double JourDemoGrilleAbsenceProf() { return std::floor(PremiereDateAnneeRelation
 class GrilleAbsenceProfDemo : public essai_demo::FenetreSurDemo {
 public:
     ::essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
+    // the tab opens on the pupil grid with no reason chosen, as at program start, whatever an earlier
+    // test left
+    ::essai::GardeEtatGrilleAbsences etatGrille_;
     uint32_t cours = 0, professeur = 0;
 
     void Preparer() {

@@ -13,6 +13,7 @@
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
+#include "GardeModesPages.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/TvlGrille.h"
@@ -38,11 +39,7 @@ constexpr int32_t kSemaineListe = 3;
 
 class ListeAbsRetDemo : public essai_demo::FenetreSurDemo {
 public:
-    ::essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
-    ::essai::GardeCrochet<EtatGrilleAbsRet> etat_{EtatAbsRet()};
-    // the pupils shown, which the next screen's test expects none of
-    ::essai::GardeCrochet<std::vector<uint32_t>> eleves_{ElevesGrilleAbsence()};
-    ::essai::GardeCrochet<std::vector<uint32_t>> elevesPanneau_{ElevesCourants()};
+    ::essai::GardeEtatGrilleAbsences etatGrille_;
     const std::vector<uint32_t> selectionEleves_ = SelectionRessources[kVueRessourceEleves].OrdreSelection();
     const uint32_t eleveCourant_ = SelectionRessources[kVueRessourceEleves].Courant;
     TVyxPanel hote_;

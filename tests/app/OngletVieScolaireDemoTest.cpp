@@ -296,11 +296,7 @@ TEST_F(OngletVieScolaireDemo, EnseignantSansSemaineConsultable) {
 class OngletVieScolaireEnseignantDemo : public OngletVieScolaireDemoBase {
 public:
     // the teacher's page remembers his roll call: the next test's user starts as at program start
-    struct GardeModeMemorise {
-        int Mode = ModeMemoriseAbsences();
-        GardeModeMemorise() { DefinirModeMemoriseAbsences(kModeGrilleAbsences); }
-        ~GardeModeMemorise() { DefinirModeMemoriseAbsences(Mode); }
-    } memorise_;
+    ::essai::GardeModeMemoriseAbsences memorise_;
 };
 
 TEST_F(OngletVieScolaireEnseignantDemo, LaGrilleDesElevesSansLesBoutonsDeLaPage) {

@@ -18,6 +18,7 @@
 
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
+#include "GardeModesPages.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
@@ -60,6 +61,9 @@ public:
     ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
     // today, for the teacher's days and the open absences' computed end
     ::essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
+    // the tab opens on the pupil grid with no reason chosen, as at program start, whatever an earlier
+    // test left
+    ::essai::GardeEtatGrilleAbsences etatGrille_;
     // the confirmations answered yes while set (the fixture answers no)
     bool oui = false;
     int32_t semaine = 0;
