@@ -243,4 +243,13 @@ void DessinerIconeInfo(TCanvas& c, int x, int y) {
     c.FillRect(Bounds(x + 5, y + 5, 2, 4));
 }
 
+void DessinerLigneMidi(vcl::TCanvas& c, const vcl::TRect& r, int y) {
+    const vcl::TPen crayon = c.Pen;
+    c.Pen.Width = 2;
+    c.Pen.Color = vcl::clBlue;
+    c.MoveTo(r.Left, y);
+    c.LineTo(r.Right, y);
+    c.Pen = crayon;
+}
+
 } // namespace tvl

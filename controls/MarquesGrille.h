@@ -57,6 +57,9 @@ void DessinerPassageInfirmerie(vcl::TCanvas& c, const vcl::TRect& r);
 // 4 it begins and ends, 0 or anything else none: a red line down the middle, a red triangle pointing
 // down from the top where it begins and up from the bottom where it ends.
 void DessinerAppelDemiJournee(vcl::TCanvas& c, const vcl::TRect& r, uint8_t marque);
+// The midday break: a 2-pixel blue line across the cell at y (the afternoon's first row of a week
+// grid), the pen given back.
+void DessinerLigneMidi(vcl::TCanvas& c, const vcl::TRect& r, int y);
 // The first non-zero code of the three kinds of sanction periods.
 uint8_t CodeSanctionJour(const uint8_t (&codes)[3]);
 

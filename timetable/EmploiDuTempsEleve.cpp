@@ -5,6 +5,7 @@
 #include "controls/ChoixSemainesAnnee.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
+#include "controls/MarquesGrille.h"
 #include "controls/TvlGrille.h"
 #include "controls/VclDessin.h"
 #include "objectdb/Traduction.h"
@@ -65,16 +66,8 @@ void DessinerCelluleEmploiDuTemps(vcl::TCanvas& c, const vcl::TRect& r, int32_t 
                                   int32_t premierJour, int32_t semaine, vcl::TColor couleurGrille) {
     if (CelluleEmploiDuTempsFermee(colonne, ligne, premierJour, semaine)) HachurerRectangle(c, r, 4, vcl::clBlack, vcl::clWhite);
     c.Brush.Color = couleurGrille;
-    if (ligne != PremierePlaceApresMidiGrille()) return;
     // the midday break, drawn over the line between the morning and the afternoon
-    const int epaisseur = c.Pen.Width;
-    const vcl::TColor couleur = c.Pen.Color;
-    c.Pen.Width = 2;
-    c.Pen.Color = vcl::clBlue;
-    c.MoveTo(r.Left, r.Top - 2);
-    c.LineTo(r.Right, r.Top - 2);
-    c.Pen.Width = epaisseur;
-    c.Pen.Color = couleur;
+    if (ligne == PremierePlaceApresMidiGrille()) DessinerLigneMidi(c, r, r.Top - 2);
 }
 
 void InstallerDessinEmploiDuTemps(TGrilleZoom& grille) {

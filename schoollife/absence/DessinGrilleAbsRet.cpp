@@ -254,16 +254,7 @@ void TFicheGrilleAbsRet::GrilleAbsRetDrawCell(vcl::TCanvas& c, int32_t colonne, 
     }
     // 7, 8. the grid colour back, and the midday line over the afternoon's first row
     c.Brush.Color = g->GrilleColor();
-    if (ligne == PremierePlaceApresMidiGrille()) {
-        const int epaisseur = c.Pen.Width;
-        const vcl::TColor couleur = c.Pen.Color;
-        c.Pen.Width = 2;
-        c.Pen.Color = vcl::clBlue;
-        c.MoveTo(r.Left, r.Top - 2);
-        c.LineTo(r.Right, r.Top - 2);
-        c.Pen.Width = epaisseur;
-        c.Pen.Color = couleur;
-    }
+    if (ligne == PremierePlaceApresMidiGrille()) DessinerLigneMidi(c, r, r.Top - 2);
 }
 
 void TFicheGrilleAbsRet::DessinerExclusionAbsRet(vcl::TCanvas& c, const vcl::TRect& r, int32_t ligne, uint32_t place,

@@ -9,6 +9,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/ChoixSemainesAnnee.h"
 #include "controls/EcranAncre.h"
+#include "controls/MarquesGrille.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/TvlGrille.h"
@@ -491,13 +492,7 @@ void DessinerCelluleGrilleAbsProf(TGrilleZoom& g, TCanvas& c, const TRect& r, in
         c.Brush.Color = CouleurAbsenceProfPlace(placeSemaine);
         c.FillRect(r);
     }
-    if (ligne != PremierePlaceApresMidiGrille()) return;
-    const TPen crayon = c.Pen;
-    c.Pen.Width = 2;
-    c.Pen.Color = clBlue;
-    c.MoveTo(r.Left, r.Top + 1);
-    c.LineTo(r.Right, r.Top + 1);
-    c.Pen = crayon;
+    if (ligne == PremierePlaceApresMidiGrille()) DessinerLigneMidi(c, r, r.Top + 1);
 }
 
 TEcranAncre<TFicheGrilleAbsenceProf> ConstruireEcranAbsProf();
