@@ -53,7 +53,6 @@ QColor EnQColor(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF),
 class GrilleAbsRetDemo : public essai_demo::FenetreSurDemo {
 public:
     ::essai::GardeEtatGrilleAbsences etatGrille_;
-    TVyxPanel hote_;
 
     void TearDown() override {
         MasquerGrilleAbsRet();
@@ -78,18 +77,8 @@ public:
         ASSERT_TRUE(GrilleAbsRetAffichee());
         ASSERT_NE(Fiche(), nullptr);
         ASSERT_TRUE(Fiche()->GrilleAbsRet);
-        // the attendance page's content panel does not take the tab's room yet: the screen is
-        // docked again in a host of the tab's size
-        if (Fiche()->PanelFond->parentWidget()->width() < 1000) {
-            MasquerGrilleAbsRet();
-            hote_.SetBevelOuter(TBevelCut::bvNone);
-            hote_.SetBounds(0, 0, 1240, 660);
-            hote_.show();
-            AfficherGrilleAbsRet(&hote_);
-            essai_coquille::TournerJusquAOisivete();
-            ASSERT_TRUE(GrilleAbsRetAffichee());
-            ASSERT_EQ(ModeCourantAbsences(), kModeGrilleAbsences);
-        }
+        // the attendance page gives its content panel the tab's room
+        ASSERT_GE(Fiche()->PanelFond->parentWidget()->width(), 1000);
         ASSERT_GT(Grille().ColWidth(), 20);
     }
     // An item of a combo chosen with the keyboard.
@@ -296,7 +285,7 @@ TEST_F(GrilleAbsRetDemo, CeQueMontrentLesCellules) {
 
     QImage img = Image();
     img.save(essai::DossierArtefacts() + "/grille-absences-administrateur-cellules.png");
-    test::SauverImage(&hote_, "grille-absences-administrateur-motifs-retard-demi-journee-fermee-appel");
+    test::SauverImage(Fiche()->PanelFond, "grille-absences-administrateur-motifs-retard-demi-journee-fermee-appel");
     const std::set<QRgb> raison = Couleurs(img, 0, midi + 1), sans = Couleurs(img, 1, midi), rien = Couleurs(img, 1, midi + 3);
     EXPECT_TRUE(Contient(raison, m1->Couleur)) << "the reason's colour";
     EXPECT_TRUE(Contient(sans, 0xFFFFFF)) << "an absence without reason is white";

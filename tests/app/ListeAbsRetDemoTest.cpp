@@ -42,7 +42,6 @@ public:
     ::essai::GardeEtatGrilleAbsences etatGrille_;
     const std::vector<uint32_t> selectionEleves_ = SelectionRessources[kVueRessourceEleves].OrdreSelection();
     const uint32_t eleveCourant_ = SelectionRessources[kVueRessourceEleves].Courant;
-    TVyxPanel hote_;
 
     void TearDown() override {
         MasquerGrilleAbsRet();
@@ -53,8 +52,7 @@ public:
 
     TFicheGrilleAbsRet* Fiche() { return FicheGrilleAbsRet(); }
 
-    // The attendance tab clicked, its absence page on the pupil grid, docked again in a host of the
-    // tab's size while the page's panel does not take that room.
+    // The attendance tab clicked, its absence page on the pupil grid.
     void OuvrirGrille() {
         VieScolaire.Semaines.Vider();
         VieScolaire.Semaines.Ajouter(kSemaineListe);
@@ -63,15 +61,7 @@ public:
         essai_coquille::TournerJusquAOisivete();
         ASSERT_TRUE(GrilleAbsRetAffichee());
         ASSERT_NE(Fiche(), nullptr);
-        if (Fiche()->PanelFond->parentWidget()->width() < 1000) {
-            MasquerGrilleAbsRet();
-            hote_.SetBevelOuter(TBevelCut::bvNone);
-            hote_.SetBounds(0, 0, 1240, 660);
-            hote_.show();
-            AfficherGrilleAbsRet(&hote_);
-            essai_coquille::TournerJusquAOisivete();
-            ASSERT_TRUE(GrilleAbsRetAffichee());
-        }
+        ASSERT_GE(Fiche()->PanelFond->parentWidget()->width(), 1000) << "the page gives the grid the tab's room";
     }
     static void Choisir(QComboBox* combo, const std::string& texte) {
         const int cible = combo->findText(vcl::AnsiToQString(texte));
