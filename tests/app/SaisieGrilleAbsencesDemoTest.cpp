@@ -124,6 +124,9 @@ public:
     void ChoisirEleves(int premier, int dernier) {
         ASSERT_TRUE(FicheListeElevesSelection);
         TVyxSortedStringList* l = FicheListeElevesSelection->ListeElevesSelection;
+        // the list scrolled back to its top, as an earlier test may have left it scrolled down
+        l->Liste->EcrirePremiereLigneVisible(l->Liste->FixedRows());
+        essai_coquille::TournerJusquAOisivete();
         auto centre = [&](int rang) {
             vcl::TRect r;
             l->RectangleCellule(0, l->Liste->FixedRows() + rang - 1, r);
