@@ -11,6 +11,7 @@
 #include "dialogs/PanelEleves.h"
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/PagesAbsence.h"
+#include "schoollife/rollcall/EtatAppel.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 
@@ -100,6 +101,8 @@ struct GardeEtatGrilleAbsences {
     GardeCrochet<tvl::TypeDomaineHebdomadaire> semaines{tvl::SemainesGrilleAbsence()};
     GardeCrochet<int32_t> motifAbsence{tvl::MotifAbsenceChoisiGrille()}, motifRetard{tvl::MotifRetardChoisiGrille()};
     GardeModeMemoriseAbsences mode;
+    // the roll call's kept choices (entry mode, display, lateness minutes, teacher...)
+    GardeCrochet<tvl::EtatSaisieAppel> appel{tvl::EtatAppel()};
 };
 
 } // namespace essai
