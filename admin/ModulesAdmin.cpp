@@ -144,6 +144,8 @@ void InitialiserDroits() {
     e.AutoriseListeAppelsNonFaits = AutoriseListeAppelsNonFaits;
     e.AutoriseSaisiePunition = AutoriseSaisiePunition;
     e.AutoriseSaisieSanction = AutoriseSaisieSanction;
+    e.DonnerJourOuvreProche = RamenerSurJourOuvre;
+    e.EstJourOuvreAnnee = EstJourOuvreAnnee;
     e.AutoriseAssistantAppreciation = AutoriseAssistantAppreciation;
     e.AssistantAppreciationActif = [] { return ReglagesAccesDroits.AssistantAppreciationActif; };
     e.ActiverAssistantAppreciation = [](bool actif) { ReglagesAccesDroits.AssistantAppreciationActif = actif; };

@@ -143,6 +143,12 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseListeAppelsNonFaits = [] { return false; };
     std::function<bool()> AutoriseSaisiePunition = [] { return false; };
     std::function<bool()> AutoriseSaisieSanction = [] { return false; };
+    // The school year's worked days: the date itself when worked, else (after the message naming the
+    // date and why, when asked) the nearest earlier worked day of the year, else the next one, at
+    // midnight; whether a date is a worked day of the year (public holidays counted as closed when
+    // asked). Unset: every date is worked.
+    std::function<double(bool avecMessage, double date)> DonnerJourOuvreProche = [](bool, double d) { return d; };
+    std::function<bool(bool avecFeries, double date)> EstJourOuvreAnnee = [](bool, double) { return true; };
 
     // The report cards' print options (19 flags of the base's parameters) written as one change of
     // the base; false when nothing was written (the default).
