@@ -59,4 +59,12 @@ inline void PreparerClasseDemoBanc(ClasseDemoBanc& b, const char* banc, size_t n
 #endif
 }
 
+// The class of the bench, prepared at the first call.
+inline ClasseDemoBanc& ClasseDemoDuBanc(const char* banc, size_t nombre, const std::string& prefixe) {
+    static ClasseDemoBanc b;
+    static const bool fait = (PreparerClasseDemoBanc(b, banc, nombre, prefixe), true);
+    (void)fait;
+    return b;
+}
+
 } // namespace tvl::bench

@@ -37,15 +37,6 @@ using HorlogeAJ = std::chrono::steady_clock;
 
 constexpr size_t kElevesAJ = 30;
 
-using BaseAJ = bench::ClasseDemoBanc;
-
-BaseAJ& PreparerAJ() {
-    static BaseAJ b;
-    static bool fait = (bench::PreparerClasseDemoBanc(b, "bench_absences_journee", kElevesAJ, "BANC"), true);
-    (void)fait;
-    return b;
-}
-
 // The day button's interval: the day's places, from the afternoon when the morning is closed.
 std::pair<int32_t, int32_t> JourneeAJ(int32_t jour, int32_t semaine) {
     const int32_t ppj = PlacesParJourGrille();
@@ -110,7 +101,7 @@ private:
 };
 
 void BM_JourneeAbsenceClasse(benchmark::State& etat) {
-    BaseAJ& b = PreparerAJ();
+    bench::ClasseDemoBanc& b = bench::ClasseDemoDuBanc("bench_absences_journee", kElevesAJ, "BANC");
     if (!b.pret) {
         etat.SkipWithError("demonstration base missing or without a class of 30 pupils");
         return;

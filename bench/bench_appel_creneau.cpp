@@ -35,15 +35,6 @@ using HorlogeAC = std::chrono::steady_clock;
 
 constexpr size_t kElevesAC = 30;
 
-using BaseAC = bench::ClasseDemoBanc;
-
-BaseAC& PreparerAC() {
-    static BaseAC b;
-    static bool fait = (bench::PreparerClasseDemoBanc(b, "bench_appel_creneau", kElevesAC, "APPEL"), true);
-    (void)fait;
-    return b;
-}
-
 // The SQLite peer: the 30 absences of the mark in one WAL transaction.
 class PairAC {
 public:
@@ -85,7 +76,7 @@ double QuantileAC(std::vector<double> d, double q) {
 }
 
 void BM_AppelCreneauClasse(benchmark::State& etat) {
-    BaseAC& b = PreparerAC();
+    bench::ClasseDemoBanc& b = bench::ClasseDemoDuBanc("bench_appel_creneau", kElevesAC, "APPEL");
     if (!b.pret) {
         etat.SkipWithError("demonstration base missing or without a class of 30 pupils");
         return;
