@@ -194,7 +194,7 @@ TPagesMotifs::TPagesMotifs(QWidget* pageAbsence, QWidget* pageRetard, QWidget* p
         QLabel* explication = vcl::Child<QLabel>(page, i == 0 ? "LabelExplicationsAbsence" : "LabelExplicationsRetard");
         explication->setWordWrap(true);
         explication->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        explication->setGeometry(470, 28, 262, 330);
+        explication->setGeometry(480, 28, 254, 330);
         explication->setText(Q_Motifs(i == 0 ? TraduireCle("EcnParametreGrilleMotifsAbsence") + "\n\n" + TraduireCle("EcnParametreGrilleStatutsAssocies") +
                                             "\n" + TraduireCle("EcnParametreGrilleStatutsMotifs") + "\n\n" +
                                             TraduireCle("EcnParametreGrilleAbsenceModifiee")

@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "admin/parameters/Parametres.h"
 #include "admin/settings/MotifsAbsenceParametres.h"
@@ -102,6 +103,30 @@ public:
     // A double click on the cell, each in-place field that opens then given the next text and Enter;
     // the texts used up, Escape.
     static void Saisir(TPagesMotifs& p, const std::string& colonne, uint32_t motif, std::deque<std::string> textes) {
+        Repondre(std::move(textes), [&] { DoubleCliquer(p, colonne, motif); });
+    }
+    // The creation row clicked, its fields answered so.
+    static void Creer(TPagesMotifs& p, std::deque<std::string> textes) {
+        Repondre(std::move(textes), [&] {
+            TVyxCustomList* l = p.ListeMotifs->Liste;
+            vcl::TRect r;
+            l->RectangleCellule(1, l->FixedRows() - 1, r);
+            QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            TournerJusquAOisivete();
+        });
+    }
+    // A reason's row chosen as the user does: the pending-reason row clicked, then the down arrow
+    // pressed until the reason's row, scrolled into view on the way, is the one selected.
+    static void Choisir(TPagesMotifs& p, uint32_t motif) {
+        TVyxCustomList* l = p.ListeMotifs->Liste;
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Cellule(p, "LibelleMotif", 0));
+        TournerJusquAOisivete();
+        for (int i = 0; i < 40 && l->LigneSelectionnee(1) != p.LigneDuMotif(motif); ++i) QTest::keyClick(l, Qt::Key_Down);
+        TournerJusquAOisivete();
+        ASSERT_EQ(l->NombreLignesSelectionnees(), 1);
+        ASSERT_EQ(l->LigneSelectionnee(1), p.LigneDuMotif(motif));
+    }
+    static void Repondre(std::deque<std::string> textes, const std::function<void()>& geste) {
         QTimer minuteur;
         QObject::connect(&minuteur, &QTimer::timeout, [&] {
             TChampsSaisieSimple* champ = ChampSaisieSimple.data();
@@ -114,8 +139,24 @@ public:
             QTest::keyClick(champ, Qt::Key_Return);
         });
         minuteur.start(5);
-        DoubleCliquer(p, colonne, motif);
+        geste();
         EXPECT_TRUE(textes.empty());
+    }
+    // A pupil of a new class absent two mornings for that reason; the absences' record numbers.
+    static std::vector<uint32_t> AbsencesPour(uint32_t motif) {
+        std::vector<uint32_t> absences;
+        EXPECT_TRUE(CreerClasse("6A"));
+        EXPECT_TRUE(CreerEleve("MARTIN", "Paul", StockageNumeroRecordCourant(UniteClasses().Table()), 39000));
+        const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+        // two mornings of the first school days
+        for (double jour = PremiereDate() + 7; absences.size() < 2 && jour < PremiereDate() + 30; ++jour) {
+            uint32_t place = 0;
+            if (!EssayerConvertirDateEnPlace(jour, place)) continue;
+            EXPECT_TRUE(AbsenceCreer(eleve, motif, PremierePlaceDemiJournee(place), DernierePlaceDemiJournee(place), 0));
+            absences.push_back(StockageNumeroRecordCourant(UniteAbsences().Table()));
+        }
+        EXPECT_EQ(absences.size(), 2u);
+        return absences;
     }
     void Photo(const char* nom) {
         QTest::qWait(20);
@@ -126,8 +167,8 @@ public:
 
 // A reason recoloured through the colour dialog by a double click; then renamed to another
 // reason's label, the same label in other letter case, and given another reason's code: each is
-// refused with its message and the reason keeps its label and code; the base saved and reopened
-// keeps the colour.
+// refused with its message and the reason keeps its label and code; a free label is taken; the base
+// saved and reopened keeps them.
 TEST_F(MotifsAbsenceParametresFenetre, UnMotifRecoloreEtLesNomsPrisRefuses) {
     const uint32_t divers = MotifAbsenceNomme("DIVERS"), maladie = MotifAbsenceNomme("MALADIE AVEC CERTIFICAT");
     ASSERT_NE(divers, 0u);
@@ -185,17 +226,7 @@ TEST_F(MotifsAbsenceParametresFenetre, UnStatutChangeEstLuSurSesAbsences) {
     const uint32_t motif = MotifAbsenceNomme("DIVERS");
     ASSERT_NE(motif, 0u);
     const MotifAbsence avant = LireMotif(motif);
-    ASSERT_TRUE(CreerClasse("6A"));
-    ASSERT_TRUE(CreerEleve("MARTIN", "Paul", StockageNumeroRecordCourant(UniteClasses().Table()), 39000));
-    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
-    std::vector<uint32_t> absences;
-    // two mornings of the first school days
-    for (double jour = PremiereDate() + 7; absences.size() < 2 && jour < PremiereDate() + 30; ++jour) {
-        uint32_t place = 0;
-        if (!EssayerConvertirDateEnPlace(jour, place)) continue;
-        ASSERT_TRUE(AbsenceCreer(eleve, motif, PremierePlaceDemiJournee(place), DernierePlaceDemiJournee(place), 0));
-        absences.push_back(StockageNumeroRecordCourant(UniteAbsences().Table()));
-    }
+    const std::vector<uint32_t> absences = AbsencesPour(motif);
     ASSERT_EQ(absences.size(), 2u);
     for (uint32_t a : absences) ASSERT_EQ(LireEnregistrement<Absence>(a)->CauseSante, avant.CauseSante);
 
@@ -226,6 +257,46 @@ TEST_F(MotifsAbsenceParametresFenetre, UnStatutChangeEstLuSurSesAbsences) {
         EXPECT_EQ(lue->CauseSante, apres.CauseSante);
         EXPECT_EQ(lue->Recevable, avant.Recevable);
     }
+}
+
+// A reason created on the creation row, its code then its label typed: it comes yellow, admissible
+// and outside. A label taken in other letter case creates nothing and says so. A reason that
+// absences carry stays when the Delete key is pressed on it, with its message; the new one goes with
+// the delete button. The base saved and reopened agrees.
+TEST_F(MotifsAbsenceParametresFenetre, UnMotifCreeEtUnMotifUtiliseGarde) {
+    const uint32_t divers = MotifAbsenceNomme("DIVERS"), nombre = MotifsAbsenceNombre();
+    ASSERT_EQ(AbsencesPour(divers).size(), 2u);
+    OuvrirSousPage(spaMotifAbsence, [&](TPagesMotifs& p) {
+        ASSERT_EQ(p.ListeMotifs->Liste->FixedRows(), 2);
+        messages.clear();
+        Creer(p, {"ZZ", "Divers"});
+        EXPECT_EQ(messages, std::vector<std::string>{" " + TraduireCle("EcnParametreGrilleLibelleAttribue")});
+        EXPECT_EQ(MotifsAbsenceNombre(), nombre);
+        messages.clear();
+        Creer(p, {"ZZ", "SORTIE PEDAGOGIQUE"});
+        EXPECT_TRUE(messages.empty());
+        const uint32_t cree = MotifAbsenceNomme("SORTIE PEDAGOGIQUE");
+        ASSERT_NE(cree, 0u);
+        const MotifAbsence m = LireMotif(cree);
+        EXPECT_EQ(m.Code.Texte(), "ZZ");
+        EXPECT_EQ(m.Couleur, 0x0000FFFFu);
+        EXPECT_EQ(std::vector<int>({m.Recevable, m.HorsEtablissement, m.CauseSante, m.Dispense}), std::vector<int>({1, 1, 0, 0}));
+        EXPECT_EQ(p.LabelsMotifs[0]->text().toStdString(), "Motifs d'absence : " + std::to_string(nombre + 1));
+
+        Choisir(p, divers);
+        QTest::keyClick(p.ListeMotifs->Liste, Qt::Key_Delete);
+        TournerJusquAOisivete();
+        EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnParametreGrilleSupprMotifA")});
+        EXPECT_EQ(MotifAbsenceNomme("DIVERS"), divers);
+        Choisir(p, cree);
+        QTest::mouseClick(p.BtnSuppressionMotif[0], Qt::LeftButton);
+        TournerJusquAOisivete();
+        EXPECT_EQ(MotifAbsenceNomme("SORTIE PEDAGOGIQUE"), 0u);
+    });
+    EnregistrerFermerRouvrir(Chemin());
+    EXPECT_EQ(MotifsAbsenceNombre(), nombre);
+    EXPECT_NE(MotifAbsenceNomme("DIVERS"), 0u);
+    EXPECT_EQ(MotifAbsenceNomme("SORTIE PEDAGOGIQUE"), 0u);
 }
 
 // On the options sub-page: automatic settling and the roll calls not made ticked with the mouse,
