@@ -5,12 +5,14 @@
 
 #include "admin/AccesDroits.h"
 #include "admin/settings/GrilleHoraire.h"
+#include "admin/settings/MotifsAbsenceParametres.h"
 #include "admin/settings/ParametresGeneraux.h"
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
 #include "platform/vcl/Builder.h"
+#include "platform/windows/CodePages.h"
 
 namespace tvl {
 
@@ -31,34 +33,46 @@ TFicheParametreGrille::TFicheParametreGrille(QWidget* owner) : vcl::TForm(owner)
     PageAbsences = vcl::Child<QTabWidget>(PanelAbsences, "PageAbsences");
     l->addWidget(PageAbsences);
     const std::array<std::pair<const char*, const char*>, 4> pages{{
-        {"TabGrilleHoraire", "Grille horaire"},
-        {"TabMotifAbsence", "Motif d'absence"},
-        {"TabMotifRetard", "Motif de retard"},
-        {"TabOptions", "Options"},
+        {"TabGrilleHoraire", "EcnParametreGrilleHoraire"},
+        {"TabMotifAbsence", "EcnParametreGrilleMotifAbsence"},
+        {"TabMotifRetard", "EcnParametreGrilleMotifRetard"},
+        {"TabOptions", "EcnParametreGrilleOptions"},
     }};
     for (size_t i = 0; i < pages.size(); ++i) {
         auto* page = new QWidget;
         page->setObjectName(pages[i].first);
         auto* lp = new QVBoxLayout(page);
         lp->setContentsMargins(0, 0, 0, 0);
-        PageAbsences->addTab(page, QString::fromUtf8(pages[i].second));
+        PageAbsences->addTab(page, win::ToQString(TraduireCle(pages[i].second)));
         SousPages[i] = page;
     }
     // la grille prend son instantané ici : l'ouverture de l'onglet en est la référence
     PageGrille = new TPageGrilleHoraire(SousPages[spaGrilleHoraire]);
     SousPages[spaGrilleHoraire]->layout()->addWidget(PageGrille);
     PageAbsences->setTabVisible(spaGrilleHoraire, SousPageGrilleVisible());
-    // les motifs et les options n'ont pas encore de contenu
-    for (int i : {spaMotifAbsence, spaMotifRetard, spaOptions}) PageAbsences->setTabVisible(i, false);
+    Motifs = new TPagesMotifs(SousPages[spaMotifAbsence], SousPages[spaMotifRetard], SousPages[spaOptions]);
+    // la liste des motifs suit la sous-page montrée, quel que soit le chemin qui y mène
+    QObject::connect(PageAbsences, &QTabWidget::currentChanged, this, [this](int page) {
+        if (Motifs) Motifs->MontrerSousPage(page);
+    });
+}
+
+TFicheParametreGrille::~TFicheParametreGrille() {
+    // les pages partent après : plus rien ne doit les renvoyer vers les motifs
+    delete Motifs;
+    Motifs = nullptr;
 }
 
 int TFicheParametreGrille::AfficherSousPage(int sousPage) {
     int montree = -1;
     if (sousPage >= 0 && sousPage < int(SousPages.size()) && PageAbsences->isTabVisible(sousPage)) montree = sousPage;
     else if (PageAbsences->isTabVisible(spaGrilleHoraire)) montree = spaGrilleHoraire;
+    else if (PageAbsences->isTabVisible(spaMotifAbsence)) montree = spaMotifAbsence;
     // sans sous-page visible, le panneau reste vide plutôt que de montrer une page cachée
     PageAbsences->setVisible(montree >= 0);
     if (montree >= 0) PageAbsences->setCurrentIndex(montree);
+    // la page déjà courante ne signale rien : la liste s'y pose quand même
+    if (montree >= 0 && Motifs) Motifs->MontrerSousPage(montree);
     return montree;
 }
 

@@ -13,6 +13,7 @@ class QTabWidget;
 namespace tvl {
 
 class TPageGrilleHoraire;
+class TPagesMotifs;
 
 // Les sous-pages, dans l'ordre de leurs onglets.
 enum SousPageAbsences : int { spaGrilleHoraire = 0, spaMotifAbsence = 1, spaMotifRetard = 2, spaOptions = 3 };
@@ -20,12 +21,15 @@ enum SousPageAbsences : int { spaGrilleHoraire = 0, spaMotifAbsence = 1, spaMoti
 class TFicheParametreGrille : public vcl::TForm {
 public:
     explicit TFicheParametreGrille(QWidget* owner = nullptr);
+    ~TFicheParametreGrille() override;
 
     // Le panneau accueilli par l'onglet de la fenêtre des paramètres, et ses quatre sous-pages.
     QWidget* PanelAbsences;
     QTabWidget* PageAbsences;
     std::array<QWidget*, 4> SousPages{};
     TPageGrilleHoraire* PageGrille;
+    // Les deux sous-pages des motifs, qui se partagent une liste, et celle des options.
+    TPagesMotifs* Motifs = nullptr;
     bool Fermee = false;
 
     // Montre la sous-page demandée quand son onglet est visible, sinon la grille quand la sienne

@@ -32,22 +32,6 @@ class OngletAbsencesFenetre : public essai_coquille::ParametresFenetreEssai {
 public:
     ::essai::GardeCrochet<int> sousPage_{SousPageAbsencesRetenue};
 
-    // `pendant` runs inside the dialog's modal loop, opened by `ouvrir`; the dialog is closed after.
-    static void DansLaFenetre(const std::function<void()>& ouvrir, const std::function<void(TFicheParamGeneraux*)>& pendant) {
-        bool vu = false;
-        QTimer attente;
-        QObject::connect(&attente, &QTimer::timeout, [&] {
-            if (vu || !FicheParamGeneraux || !FicheParamGeneraux->isVisible()) return;
-            vu = true;
-            attente.stop();
-            pendant(FicheParamGeneraux);
-            if (FicheParamGeneraux->isVisible()) QTest::mouseClick(FicheParamGeneraux->BtnFermer, Qt::LeftButton);
-        });
-        attente.start(5);
-        ouvrir();
-        TournerJusquAOisivete();
-        EXPECT_TRUE(vu);
-    }
     // Settings > Absences chosen with the mouse.
     void OuvrirAbsencesParLeMenu(const std::function<void(TFicheParamGeneraux*)>& pendant) {
         ChoisirDansLeMenu("CmdParametresAbsences", pendant);
@@ -57,14 +41,15 @@ public:
         ASSERT_TRUE(d->Onglets->isTabVisible(place)) << onglet;
         QTest::mouseClick(d->Onglets, Qt::LeftButton, {}, d->Onglets->tabRect(place).center());
     }
-    // The grid sub-page is the only one offered, and it is the one shown.
+    // The grid sub-page is the one shown.
     static void VerifierGrilleMontree(TFicheParametreGrille* f) {
         ASSERT_NE(f, nullptr);
         EXPECT_TRUE(f->PanelAbsences->isVisible());
         EXPECT_EQ(f->PageAbsences->currentIndex(), int(spaGrilleHoraire));
         EXPECT_TRUE(f->PageGrille->isVisible());
         EXPECT_EQ(f->PageAbsences->tabText(0).toStdString(), "Grille horaire");
-        for (int i = 1; i < 4; ++i) EXPECT_FALSE(f->PageAbsences->isTabVisible(i)) << i;
+        // the reasons and the options are offered beside it
+        for (int i = 1; i < 4; ++i) EXPECT_TRUE(f->PageAbsences->isTabVisible(i)) << i;
     }
 };
 
@@ -122,14 +107,19 @@ TEST_F(OngletAbsencesFenetre, LePasDeQuinzeMinutesResteApresLaBaseRelue) {
     });
 }
 
-// A sub-page asked for that is not offered yet (the reasons, the options) falls back on the grid;
-// the form opened over an earlier one still in the open-form registry replaces it.
-TEST_F(OngletAbsencesFenetre, UneSousPageCacheeMontreLaGrille) {
-    for (int sousPage : {1, 2, 3, 7}) {
-        DansLaFenetre([sousPage] { OuvrirParametresGeneraux(opAbsences, sousPage); },
+// Each sub-page asked for is shown, and one that does not exist falls back on the grid; the form
+// opened over an earlier one still in the open-form registry replaces it.
+TEST_F(OngletAbsencesFenetre, LaSousPageDemandeeEstMontree) {
+    const struct {
+        int demandee, montree;
+    } cas[] = {{1, spaMotifAbsence}, {2, spaMotifRetard}, {3, spaOptions}, {7, spaGrilleHoraire}, {0, spaGrilleHoraire}};
+    for (const auto& c : cas) {
+        DansLaFenetre([&c] { OuvrirParametresGeneraux(opAbsences, c.demandee); },
                       [&](TFicheParamGeneraux*) {
-                          EXPECT_EQ(SousPageAbsencesRetenue, sousPage);
-                          VerifierGrilleMontree(FicheParametreGrille);
+                          EXPECT_EQ(SousPageAbsencesRetenue, c.demandee);
+                          ASSERT_NE(FicheParametreGrille, nullptr);
+                          EXPECT_EQ(FicheParametreGrille->PageAbsences->currentIndex(), c.montree) << c.demandee;
+                          if (c.montree == spaGrilleHoraire) VerifierGrilleMontree(FicheParametreGrille);
                       });
     }
 }

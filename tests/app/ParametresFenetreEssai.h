@@ -74,6 +74,23 @@ public:
         EXPECT_TRUE(vu) << id;
     }
 
+    // `pendant` runs inside the dialog's modal loop, opened by `ouvrir`; the dialog is closed after it.
+    static void DansLaFenetre(const std::function<void()>& ouvrir, const std::function<void(tvl::TFicheParamGeneraux*)>& pendant) {
+        using namespace tvl;
+        bool vu = false;
+        QTimer attente;
+        QObject::connect(&attente, &QTimer::timeout, [&] {
+            if (vu || !FicheParamGeneraux || !FicheParamGeneraux->isVisible()) return;
+            vu = true;
+            attente.stop();
+            pendant(FicheParamGeneraux);
+            if (FicheParamGeneraux->isVisible()) QTest::mouseClick(FicheParamGeneraux->BtnFermer, Qt::LeftButton);
+        });
+        attente.start(5);
+        ouvrir();
+        TournerJusquAOisivete();
+        EXPECT_TRUE(vu);
+    }
     // File > Save with the mouse, to `chemin`.
     void Enregistrer(const std::string& chemin) {
         using namespace tvl;
