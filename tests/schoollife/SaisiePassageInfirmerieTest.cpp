@@ -240,8 +240,7 @@ TEST_F(SaisiePassage, Accompagnateurs) {
                     choisi = liste->currentIndex();
                     // the Enter that ended the entry comes up over the list
                     QTest::keyRelease(liste, Qt::Key_Return);
-                    QApplication::processEvents();
-                    ouverteApresRelache = DialoguePassage() != nullptr;
+                    ouverteApresRelache = DialoguePassage()->ModalResult() == vcl::mrNone;
                     QTest::keyClick(liste, c.touche);
                     QTest::keyClick(liste, Qt::Key_Return);
                 }),
