@@ -54,8 +54,10 @@ TFicheListeRecapDispense::TFicheListeRecapDispense(QWidget* owner) : TForm(owner
     PanelBoutonsEtClasses->SetAlignment(TAlignment::taLeftJustify);
     PanelBoutons = PanneauDispense(PanelBoutonsEtClasses, "PanelBoutons", TAlign::alRight);
     PanelBoutons->SetWidth(68);
+    PanelBoutons->SetColor(TColor(kCouleurTitreRecap));
     PanelDates = PanneauDispense(PanelBoutonsEtClasses, "PanelDates", TAlign::alRight);
     PanelDates->SetWidth(496);
+    PanelDates->SetColor(TColor(kCouleurTitreRecap));
     PanelDomaine = PanneauDispense(PanelListeEtDispense, "PanelDomaine", TAlign::alTop);
     PanelDomaine->SetHeight(30);
     CBChoixGroupeClasse = vcl::Child<QComboBox>(PanelDomaine, "CBChoixGroupeClasse");
@@ -177,6 +179,15 @@ void TFicheListeRecapDispense::Remplir() {
 
 void TFicheListeRecapDispense::Actualiser() {
     if (CompterCours() == 0) return;
+    // the chooser follows a range another school-life screen changed
+    // (it answers with the range it allows, which comes back here once)
+    static bool enSuivi = false;
+    const PeriodeDates periode{VieScolaire.DateDebut, VieScolaire.DateFin};
+    if (!enSuivi && PanelPeriodeAbsenceAncre && FichePeriodeAbsence && FichePeriodeAbsence->PeriodePickers() != periode) {
+        enSuivi = true;
+        ActualiserPanelPeriodeAbsence(periode);
+        enSuivi = false;
+    }
     Remplir();
     PanelBoutonsEtClasses->SetCaption("  " + TraduireCle("EcnAffListeRecapDispenseRecapDesDispenses") + "  (" +
                                       std::to_string(LignesDispenseNombre()) + ")");

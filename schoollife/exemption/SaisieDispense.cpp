@@ -146,7 +146,7 @@ TFicheSaisieDispense::TFicheSaisieDispense(QWidget* owner) : TForm(owner) {
         const char* Nom;
         int Largeur;
     };
-    static constexpr Colonne kColonnes[] = {{"1", 25}, {"2", 25}, {"3", 40}, {"4", 245}};
+    static constexpr Colonne kColonnes[] = {{"1", 25}, {"2", 25}, {"3", 50}, {"4", 210}};
     for (const Colonne& k : kColonnes) {
         const std::string nom = k.Nom;
         ListeMatieresDispensees->AjouterColonne(
@@ -230,7 +230,9 @@ void TFicheSaisieDispense::Disposer() {
     }
     ListeMatieresDispensees->SetVisible(!aucune);
     ListeMatieresDispensees->DefinirNombreLignes(int(Matieres.size()), 0, 0);
-    const int hauteurListe = int(Matieres.size()) * (ListeMatieresDispensees->DefaultRowHeight() + 1);
+    // every subject in view: the list's frame takes a few pixels more than its rows
+    const int hauteurListe = int(Matieres.size()) * (ListeMatieresDispensees->DefaultRowHeight() + 1) + 6;
+    PanelListes->SetHeight(hauteurListe);
     SetClientHeight(kHauteurEnTete + hauteurListe + kHauteurBas + 10);
     BtnValider->SetEnabled(UneMatiereCochee());
     ListeMatieresDispensees->Invalidate();
