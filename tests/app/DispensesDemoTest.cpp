@@ -23,6 +23,7 @@
 #include "controls/VclDialogue.h"
 #include "dialogs/ElementsDialogue.h"
 #include "dialogs/PanelEleves.h"
+#include "marks/ConnexionNotes.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/absence/PagesAbsence.h"
@@ -30,6 +31,7 @@
 #include "schoollife/exemption/LignesDispense.h"
 #include "schoollife/exemption/SaisieDispense.h"
 #include "tables/services/TvlMatieres.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/TvlDispense.h"
@@ -272,6 +274,32 @@ TEST_F(DispensesDemo, RecapCompteLesHeuresDansLaPeriode) {
     EXPECT_EQ(recap->ListeRecapDispense->Liste->FixedRows(), 2) << "the administrator's creation row";
     EXPECT_NE(recap->PanelBoutonsEtClasses->Caption().find(std::to_string(LignesDispenseNombre())), std::string::npos);
     test::SauverImage(recap->PanelListeEtDispense, "dispenses-recap-administrateur");
+}
+
+// A teacher, logged in through the teacher's entry, finds no exemption page in the attendance tab
+// and no right to change exemptions.
+TEST_F(DispensesDemo, EnseignantSansPageNiSaisie) {
+    ::essai::ConnexionNotes connexion;
+    constexpr uint32_t kProfesseur = 2;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 760));
+    ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kProfesseur));
+    ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_TRUE(connexion.ConnecterProfesseur(kProfesseur));
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseur, ""));
+    ASSERT_EQ(ProfesseurConnecte, kProfesseur);
+    EXPECT_FALSE(SaisieDispensesAutorisee());
+    if (CliquerOnglet(kOngletVieScolaire)) {
+        auto* o = static_cast<QTabWidget*>(OngletsVieScolaire());
+        ASSERT_NE(o, nullptr);
+        EXPECT_FALSE(o->isTabVisible(kPageDispenses));
+        test::SauverImage(f, "dispenses-enseignant-onglet-sans-page");
+    }
+    EXPECT_FALSE(PageDispensesAffichee());
+    EXPECT_EQ(FicheListeDispense(), nullptr);
+    EXPECT_EQ(FicheListeRecapDispense(), nullptr);
 }
 
 } // namespace
