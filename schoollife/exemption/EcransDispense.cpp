@@ -88,6 +88,41 @@ bool SupprimerDispensesSelectionnees(TVyxSortedStringList* liste) {
     return true;
 }
 
+void BrancherListeDispense(TVyxSortedStringList* l, bool nomDansInfo, void (*actualiser)()) {
+    l->SurAccederAuPremier = [l](TObject*, TListCoord c) {
+        const int n = c.Y - l->Liste->FixedRows() + 1;
+        return n >= 1 && uint32_t(n) <= LignesDispenseNombre();
+    };
+    l->SurAvancer = l->SurAccederAuPremier;
+    l->SurSauverPointeurs = [](TObject*) {};
+    l->SurRestaurerPointeurs = [](TObject*) {};
+    l->SurSelection = [](TObject*) {};
+    l->SurSuppression = [l, actualiser](TObject*) {
+        if (SupprimerDispensesSelectionnees(l)) actualiser();
+    };
+    l->SurAccederInfoFantome = [l, nomDansInfo](TObject*, int, int row) {
+        const auto ligne = LigneDispenseALaPosition(uint32_t(std::max(0, row - l->Liste->FixedRows() + 1)));
+        if (!ligne) return std::string();
+        return nomDansInfo ? TraduireCle("EcnAffListeDispenseSuppressionDispenseDe") + " " + ligne->NomEleve + " " + ligne->Dates
+                           : TraduireCle("EcnAffListeDispenseSuppressionDispense") + " " + ligne->Dates;
+    };
+}
+
+void DeclarerListeDispense(TVyxSortedStringList* l, bool multiSelection, void (*actualiser)()) {
+    const bool saisie = SaisieDispensesAutorisee();
+    LignesDispenseDeclarerColonnes(l, saisie ? std::function<void(int)>([actualiser](int position) {
+        if (EditerLigneDispense(position, ElevesCourants())) actualiser();
+    })
+                                             : std::function<void(int)>());
+    TVyxOptions options = multiSelection ? TVyxOptions(AvecMultiSelec) : TVyxOptions(0);
+    if (saisie) options |= AvecCreation | AvecSuppression | AvecModification;
+    l->Liste->SetVyxOptions(options);
+    // the title row, then the creation row when exemptions may be made
+    l->Liste->SetFixedRows(saisie ? 2 : 1);
+    l->Liste->SetFixedCols(0);
+    l->Liste->EcrireHauteurLigne(0, 32);
+}
+
 bool EditerLigneDispense(int position, const std::vector<uint32_t>& elevesCreation) {
     if (!SaisieDispensesAutorisee()) return false;
     if (position > 0) {
@@ -146,52 +181,18 @@ TFicheListeDispense::TFicheListeDispense(QWidget* owner) : TForm(owner) {
     QObject::connect(CBChoixGroupeClasse, &QComboBox::activated, this, [this] { CBChoixGroupeClasseChange(); });
     QObject::connect(ComboClasses, &QComboBox::activated, this, [this] { ComboClassesChange(); });
 
-    auto* l = ListeDispense;
-    l->SurAccederAuPremier = [l](TObject*, TListCoord c) {
-        const int n = c.Y - l->Liste->FixedRows() + 1;
-        return n >= 1 && uint32_t(n) <= LignesDispenseNombre();
-    };
-    l->SurAvancer = l->SurAccederAuPremier;
-    l->SurSauverPointeurs = [](TObject*) {};
-    l->SurRestaurerPointeurs = [](TObject*) {};
-    l->SurSelection = [](TObject*) {};
-    l->SurSuppression = [this](TObject*) {
-        if (SupprimerDispensesSelectionnees(ListeDispense)) ActualiserListeDispense();
-    };
-    l->SurAccederInfoFantome = [l](TObject*, int, int row) {
-        const auto ligne = LigneDispenseALaPosition(uint32_t(std::max(0, row - l->Liste->FixedRows() + 1)));
-        return ligne ? TraduireCle("EcnAffListeDispenseSuppressionDispense") + " " + ligne->Dates : std::string();
-    };
+    BrancherListeDispense(ListeDispense, false, ActualiserListeDispense);
     Initialisation = false;
 }
 
 void TFicheListeDispense::CBChoixGroupeClasseChange() {
     etatListe.ChoixGroupeClasse = std::max(0, CBChoixGroupeClasse->currentIndex());
-    std::vector<std::string> elements;
-    int choisi = 0;
-    if (etatListe.ChoixGroupeClasse == 0) {
-        SelectionRessources.Genre = kVueRessourceClasses;
-        ClassesRemplirComboBox(elements, choisi);
-    } else {
-        SelectionRessources.Genre = kVueRessourceGroupes;
-        GroupesRemplirComboBox(elements, choisi, true);
-    }
-    ComboClasses->clear();
-    for (const std::string& t : elements) ComboClasses->addItem(AnsiToQString(t));
-    ComboClasses->setCurrentIndex(choisi);
+    RemplirComboClassesOuGroupes(etatListe.ChoixGroupeClasse, ComboClasses);
     if (!Initialisation) ComboClassesChange();
 }
 
 void TFicheListeDispense::ComboClassesChange() {
-    const int choisi = std::max(0, ComboClasses->currentIndex());
-    if (etatListe.ChoixGroupeClasse == 0) {
-        ClassesAppliquerChoixComboBox(choisi);
-        SelectionRessources[kVueRessourceClasses].Definir(FiltreClassesGrilleAbsRet());
-    } else {
-        std::vector<uint32_t> groupes;
-        GroupesAppliquerChoixComboBox(choisi, groupes);
-        SelectionRessources[kVueRessourceGroupes].Definir(groupes);
-    }
+    AppliquerComboClassesOuGroupes(etatListe.ChoixGroupeClasse, std::max(0, ComboClasses->currentIndex()));
     ActualiserPanelElevesSelection(true);
     ActualiserListeDispense();
 }
@@ -200,15 +201,7 @@ void TFicheListeDispense::DeclarerColonnes() {
     auto* l = ListeDispense;
     l->ViderSelection();
     l->SetBounds(5, 0, l->Width(), l->Height());
-    const bool saisie = SaisieDispensesAutorisee();
-    LignesDispenseDeclarerColonnes(l, saisie ? std::function<void(int)>([](int position) {
-        if (EditerLigneDispense(position, ElevesCourants())) ActualiserListeDispense();
-    })
-                                             : std::function<void(int)>());
-    l->Liste->SetVyxOptions(saisie ? TVyxOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification) : TVyxOptions(0));
-    l->Liste->SetFixedRows(saisie ? 2 : 1);
-    l->Liste->SetFixedCols(0);
-    l->Liste->EcrireHauteurLigne(0, 32);
+    DeclarerListeDispense(l, SaisieDispensesAutorisee(), ActualiserListeDispense);
     l->AfficherColonneNommee(NomColonneDispense(kColonneDispenseClasse), false);
 }
 

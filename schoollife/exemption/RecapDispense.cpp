@@ -34,7 +34,6 @@ constexpr uint32_t kCouleurTitreRecap = 0x00FF6699;
 struct EtatRecapDispense {
     bool Affiche = false;
     int ChoixGroupeClasse = 0;  // 0 classes, 1 groups; kept until the program ends
-    std::vector<uint32_t> Groupes;
 };
 EtatRecapDispense etatRecap;
 
@@ -72,7 +71,8 @@ TFicheListeRecapDispense::TFicheListeRecapDispense(QWidget* owner) : TForm(owner
     ListeRecapDispense->SetNombreTris(1);
 
     ClassesInitialiserSelectionCourante();
-    GroupesInitialiserSelectionCourante(etatRecap.Groupes);
+    std::vector<uint32_t> groupes;
+    GroupesInitialiserSelectionCourante(groupes);
     if (CompterCours() == 0) {
         ListeRecapDispense->Hide();
         PanelFondListe->SetCaption(TraduireCle("EcnAffListeDispensePasDeCours"));
@@ -85,32 +85,18 @@ TFicheListeRecapDispense::TFicheListeRecapDispense(QWidget* owner) : TForm(owner
     QObject::connect(ComboClasses, &QComboBox::activated, this, [this] { ComboClassesChange(); });
 
     auto* l = ListeRecapDispense;
-    l->SurAccederAuPremier = [l](TObject*, TListCoord c) {
-        const int n = c.Y - l->Liste->FixedRows() + 1;
-        return n >= 1 && uint32_t(n) <= LignesDispenseNombre();
-    };
-    l->SurAvancer = l->SurAccederAuPremier;
-    l->SurSauverPointeurs = [](TObject*) {};
-    l->SurRestaurerPointeurs = [](TObject*) {};
-    l->SurSelection = [](TObject*) {};
-    l->SurSuppression = [this](TObject*) {
-        if (SupprimerDispensesSelectionnees(ListeRecapDispense)) ActualiserRecapDispense();
-    };
+    BrancherListeDispense(l, true, ActualiserRecapDispense);
     l->SurTrierColonnes = [this](TObject*, TypeTrisChanges) {
         LignesDispenseTrier(ColonneDispenseDeNom(ListeRecapDispense->LireColonneTri(1).substr(0, 30)));
         ListeRecapDispense->Invalidate();
         ListeRecapDispense->Liste->Invalidate();
-    };
-    l->SurAccederInfoFantome = [l](TObject*, int, int row) {
-        const auto ligne = LigneDispenseALaPosition(uint32_t(std::max(0, row - l->Liste->FixedRows() + 1)));
-        return ligne ? TraduireCle("EcnAffListeDispenseSuppressionDispenseDe") + " " + ligne->NomEleve + " " + ligne->Dates : std::string();
     };
     DeclarerColonnes();
     Initialisation = false;
 }
 
 std::vector<uint32_t> TFicheListeRecapDispense::RessourcesChoisies() const {
-    if (etatRecap.ChoixGroupeClasse == 1) return etatRecap.Groupes;
+    if (etatRecap.ChoixGroupeClasse == 1) return SelectionRessources[kVueRessourceGroupes].OrdreSelection();
     std::vector<uint32_t> classes;
     const LongSet& filtre = FiltreClassesGrilleAbsRet();
     for (uint32_t i = 0; i < filtre.Nombre; ++i) classes.push_back(filtre.Valeurs[i]);
@@ -120,26 +106,13 @@ std::vector<uint32_t> TFicheListeRecapDispense::RessourcesChoisies() const {
 void TFicheListeRecapDispense::CBChoixGroupeClasseChange() {
     ListeRecapDispense->ViderSelection();
     etatRecap.ChoixGroupeClasse = std::max(0, CBChoixGroupeClasse->currentIndex());
-    std::vector<std::string> elements;
-    int choisi = 0;
-    if (etatRecap.ChoixGroupeClasse == 0) {
-        SelectionRessources.Genre = kVueRessourceClasses;
-        ClassesRemplirComboBox(elements, choisi);
-    } else {
-        SelectionRessources.Genre = kVueRessourceGroupes;
-        GroupesRemplirComboBox(elements, choisi, true);
-    }
-    ComboClasses->clear();
-    for (const std::string& t : elements) ComboClasses->addItem(AnsiToQString(t));
-    ComboClasses->setCurrentIndex(choisi);
+    RemplirComboClassesOuGroupes(etatRecap.ChoixGroupeClasse, ComboClasses);
     ComboClassesChange();
 }
 
 void TFicheListeRecapDispense::ComboClassesChange() {
     ListeRecapDispense->ViderSelection();
-    const int choisi = std::max(0, ComboClasses->currentIndex());
-    if (etatRecap.ChoixGroupeClasse == 0) ClassesAppliquerChoixComboBox(choisi);
-    else GroupesAppliquerChoixComboBox(choisi, etatRecap.Groupes);
+    AppliquerComboClassesOuGroupes(etatRecap.ChoixGroupeClasse, std::max(0, ComboClasses->currentIndex()));
     if (!Initialisation) {
         DeclarerColonnes();
         ActualiserRecapDispense();
@@ -149,19 +122,9 @@ void TFicheListeRecapDispense::ComboClassesChange() {
 void TFicheListeRecapDispense::DeclarerColonnes() {
     auto* l = ListeRecapDispense;
     l->ViderSelection();
-    const bool saisie = SaisieDispensesAutorisee();
-    LignesDispenseDeclarerColonnes(l, saisie ? std::function<void(int)>([](int position) {
-        if (EditerLigneDispense(position, ElevesCourants())) ActualiserRecapDispense();
-    })
-                                             : std::function<void(int)>());
     // the class column and several rows at once only while every class (or group) is listed
     const bool toutes = ComboClasses->currentIndex() <= 0;
-    TVyxOptions options = toutes ? TVyxOptions(AvecMultiSelec) : TVyxOptions(0);
-    if (saisie) options |= AvecSuppression | AvecModification | AvecCreation;
-    l->Liste->SetVyxOptions(options);
-    l->Liste->SetFixedRows(saisie ? 2 : 1);
-    l->Liste->SetFixedCols(0);
-    l->Liste->EcrireHauteurLigne(0, 32);
+    DeclarerListeDispense(l, toutes, ActualiserRecapDispense);
     l->AfficherColonneNommee(NomColonneDispense(kColonneDispenseClasse), toutes);
     if (l->LireColonneTri(1).empty()) l->DefinirColonneTri(1, NomColonneDispense(kColonneDispenseEleve));
 }
