@@ -54,12 +54,6 @@ std::string TexteNomEleve(uint32_t eleve) {
 
 // ---------------------------------------------------------------- shared by both screens
 
-TVyxPanel* PanneauDispense(QWidget* parent, const char* nom, TAlign a) {
-    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
-    p->SetBevelOuter(TBevelCut::bvNone);
-    p->SetAlign(a);
-    return p;
-}
 
 bool SaisieDispensesAutorisee() {
     return AdministrationEcrans.AccesModification() && AdministrationEcrans.AutoriseSaisieAbsences() && !ModeEnseignant();

@@ -14,8 +14,6 @@
 
 namespace tvl {
 
-// A borderless panel of the exemption forms.
-TVyxPanel* PanneauDispense(QWidget* parent, const char* nom, vcl::TAlign a);
 // The screens may change exemptions now.
 bool SaisieDispensesAutorisee();
 // The selected rows' exemptions deleted as one set after one confirmation; those that could not

@@ -17,6 +17,7 @@
 #include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/exemption/EcransDispense.h"
 #include "schoollife/exemption/LignesDispense.h"
+#include "schoollife/exemption/SaisieDispense.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"

@@ -14,7 +14,6 @@
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
-#include "schoollife/exemption/EcransDispense.h"
 #include "schoollife/exemption/LignesDispense.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -52,6 +51,13 @@ std::set<uint32_t> MatieresEleve(uint32_t eleve, double debut, double fin) {
 
 
 } // namespace
+
+TVyxPanel* PanneauDispense(QWidget* parent, const char* nom, TAlign a) {
+    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
+    p->SetBevelOuter(TBevelCut::bvNone);
+    p->SetAlign(a);
+    return p;
+}
 
 std::vector<uint32_t> MatieresCommunesEleves(const std::vector<uint32_t>& eleves, double debut, double fin) {
     if (eleves.empty()) return {};

@@ -65,6 +65,9 @@ private:
     void Disposer();
 };
 
+// A borderless panel of the exemption forms.
+TVyxPanel* PanneauDispense(QWidget* parent, const char* nom, vcl::TAlign a);
+
 // 1 Valider, 2 Annuler. With an exemption it is changed; without, exemptions are made for the pupils.
 int SaisirDispense(uint32_t dispense, const std::vector<uint32_t>& eleves);
 // The dialog while it is shown (tests drive it), else null.
