@@ -47,6 +47,8 @@ public:
     const int modeDispenses_ = ModeMemoriseDispenses();
     const std::vector<uint32_t> selectionEleves_ = SelectionRessources[kVueRessourceEleves].OrdreSelection();
     const uint32_t eleveCourant_ = SelectionRessources[kVueRessourceEleves].Courant;
+    // the teacher's entry leaves the next opening asking who comes in: given back
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
 
     void TearDown() override {
         RetirerListeDispense();
