@@ -5,6 +5,7 @@
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/EcnAffGrilleAbsenceProf.h"
 #include "schoollife/absence/OngletAbsences.h"
+#include "schoollife/exemption/EcransDispense.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 
 namespace tvl {
@@ -16,6 +17,7 @@ constexpr Module kModulesSchoollife[] = {
     // after the pages, whose mode table they join
     {"GrilleAbsRet", InitialiserGrilleAbsRet, FinaliserGrilleAbsRet},
     {"GrilleAbsenceProf", InitialiserGrilleAbsenceProf, FinaliserGrilleAbsenceProf},
+    {"Dispenses", InitialiserEcransDispenses, FinaliserEcransDispenses},
 };
 } // namespace
 

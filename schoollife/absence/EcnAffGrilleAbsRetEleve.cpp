@@ -395,18 +395,7 @@ void TFicheGrilleAbsRet::LibererGrilleEtBoutons() {
 void TFicheGrilleAbsRet::CBChoixGroupeClasseChange() {
     EtatGrilleAbsRet& e = etatGrilleAbsRet;
     e.ChoixGroupeClasse = std::max(0, CBChoixGroupeClasse->currentIndex());
-    std::vector<std::string> elements;
-    int choisi = 0;
-    if (e.ChoixGroupeClasse == 0) {
-        SelectionRessources.Genre = kVueRessourceClasses;
-        ClassesRemplirComboBox(elements, choisi);
-    } else {
-        SelectionRessources.Genre = kVueRessourceGroupes;
-        GroupesRemplirComboBox(elements, choisi, true);
-    }
-    ComboClasses->clear();
-    for (const std::string& t : elements) ComboClasses->addItem(vcl::AnsiToQString(t));
-    ComboClasses->setCurrentIndex(choisi);
+    RemplirComboClassesOuGroupes(e.ChoixGroupeClasse, ComboClasses);
     AppliquerChoixClasseOuGroupe();
     if (!e.Actualisation) {
         ActualiserPanelElevesSelection(true);
@@ -422,14 +411,32 @@ void TFicheGrilleAbsRet::ComboClassesChange() {
 }
 
 void TFicheGrilleAbsRet::AppliquerChoixClasseOuGroupe() {
-    const int choisi = std::max(0, ComboClasses->currentIndex());
-    if (etatGrilleAbsRet.ChoixGroupeClasse == 0) {
-        ClassesAppliquerChoixComboBox(choisi);
+    AppliquerComboClassesOuGroupes(etatGrilleAbsRet.ChoixGroupeClasse, std::max(0, ComboClasses->currentIndex()));
+}
+
+void RemplirComboClassesOuGroupes(int choix, QComboBox* combo) {
+    std::vector<std::string> elements;
+    int choisi = 0;
+    if (choix == 0) {
+        SelectionRessources.Genre = kVueRessourceClasses;
+        ClassesRemplirComboBox(elements, choisi);
+    } else {
+        SelectionRessources.Genre = kVueRessourceGroupes;
+        GroupesRemplirComboBox(elements, choisi, true);
+    }
+    combo->clear();
+    for (const std::string& t : elements) combo->addItem(vcl::AnsiToQString(t));
+    combo->setCurrentIndex(choisi);
+}
+
+void AppliquerComboClassesOuGroupes(int choix, int element) {
+    if (choix == 0) {
+        ClassesAppliquerChoixComboBox(element);
         const LongSet& filtre = FiltreClassesGrilleAbsRet();
         SelectionRessources[kVueRessourceClasses].Definir(filtre);
     } else {
         std::vector<uint32_t> groupes;
-        GroupesAppliquerChoixComboBox(choisi, groupes);
+        GroupesAppliquerChoixComboBox(element, groupes);
         SelectionRessources[kVueRessourceGroupes].Definir(groupes);
     }
 }

@@ -341,6 +341,11 @@ std::string TexteCentiemesAbsRet(int32_t centiemes);
 std::vector<uint32_t> ElevesDeLaSelectionGrilleAbsRet();
 // The class filter of the school-life screens, which the class combo fills.
 LongSet& FiltreClassesGrilleAbsRet();
+// The class or group pick lists of the school-life screens: the kind chosen (0 classes, 1 groups)
+// becomes the selection's, and the second list gets "all" then the classes or groups, the one
+// remembered chosen; the item chosen there (0 all) becomes the selection of its kind.
+void RemplirComboClassesOuGroupes(int choix, QComboBox* combo);
+void AppliquerComboClassesOuGroupes(int choix, int element);
 // The glyphs of the day buttons and of the open/close button (DessinGrilleAbsRet.cpp).
 void InscrireGlyphesDessinGrilleAbsRet();
 

@@ -1,0 +1,331 @@
+#include "schoollife/exemption/LignesDispense.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "controls/VclDessin.h"
+#include "controls/VclListeTriee.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Graphics.h"
+#include "recordstore/Stockage.h"
+#include "tables/ShortString.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/viescolaire/TvlDispense.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+namespace {
+
+struct EnregistrementLigneDispense {
+    ShortString<30> Matiere;
+    uint32_t Cle;
+    uint32_t Dispense;
+    uint32_t Places;
+    ShortString<40> Dates;
+    ShortString<40> Heures;
+    ShortString<40> Commentaire;
+    uint32_t RangEleve;
+    ShortString<50> NomEleve;
+    ShortString<50> Classe;
+};
+
+constexpr uint32_t kIndexOrdre = 1, kIndexDispense = 2, kIndexClasse = 3;
+// The name orders of pupils and subjects, whose positions the keys carry.
+constexpr uint32_t kIndexNomEleves = 2, kIndexLibelleMatieres = 2;
+
+TTableStockage* tableLignes = nullptr;
+
+EnregistrementLigneDispense& Courante() { return EnregistrementCourant<EnregistrementLigneDispense>(tableLignes); }
+
+LigneDispense ValeurCourante() {
+    const EnregistrementLigneDispense& e = Courante();
+    LigneDispense l;
+    l.Numero = StockageNumeroRecordCourant(tableLignes);
+    l.Matiere = e.Matiere.Texte();
+    l.Cle = e.Cle;
+    l.Dispense = e.Dispense;
+    l.Places = e.Places;
+    l.Dates = e.Dates.Texte();
+    l.Heures = e.Heures.Texte();
+    l.Commentaire = e.Commentaire.Texte();
+    l.RangEleve = e.RangEleve;
+    l.NomEleve = e.NomEleve.Texte();
+    l.Classe = e.Classe.Texte();
+    return l;
+}
+
+
+// The current exemption of the pupil (current in the pupils table) as a row; its places those of
+// [de, a], or of the whole exemption without a window. A second row of one exemption is refused
+// by the unique index.
+void AjouterLigne(const std::string& classe, const double* de, const double* a) {
+    const Dispense& d = DispenseCourante();
+    EnregistrementLigneDispense l{};
+    if (const auto m = LireEnregistrement<Matiere>(d.Matiere)) l.Matiere = m->Libelle;
+    l.Cle = PositionMatiereDispense(d.Matiere);
+    l.Dispense = StockageNumeroRecordCourant(UniteDispenses().Table());
+    l.Places = de ? DispenseCompterPlacesCours(*de, *a).Places : DispenseDonnerNombrePlaces();
+    l.Dates.Affecter(DispenseTextePeriode());
+    std::string heures;
+    FormaterDureeDePlaces(int32_t(l.Places), heures);
+    l.Heures.Affecter(heures);
+    l.Commentaire = d.Commentaire;
+    TTableStockage* te = UniteEleves().Table();
+    l.RangEleve = te ? StockagePositionDuRecord(te, d.Eleve, kIndexNomEleves) : 0;
+    std::string nom;
+    FormaterNomEleveCourant(2, nom);
+    l.NomEleve.Affecter(nom);
+    l.Classe.Affecter(classe);
+    Courante() = l;
+    StockageAjouterRecord(tableLignes);
+}
+
+struct Collecte {
+    std::string Classe;
+    const double* De = nullptr;
+    const double* A = nullptr;
+};
+
+// The exemptions of one pupil; those that meet the window when there is one.
+void AjouterDispensesEleve(uint32_t eleve, Collecte& c) {
+    TTableStockage* te = UniteEleves().Table();
+    if (!te) return;
+    TPositionSauvee garde(te);
+    if (!StockageAllerAuRecord(te, eleve)) return;
+    EleveParcourirDispenses(
+        [](void* donnees) {
+            auto& c = *static_cast<Collecte*>(donnees);
+            const Dispense& d = DispenseCourante();
+            if (c.De && (std::trunc(d.Fin) < std::trunc(*c.De) || std::trunc(d.Debut) > std::trunc(*c.A))) return false;
+            AjouterLigne(c.Classe, c.De, c.A);
+            return false;
+        },
+        &c);
+}
+
+std::string NomClasse(uint32_t classe) {
+    std::string t;
+    if (classe) LireNomClasse(classe, t);
+    return t;
+}
+
+struct ElevesGroupe {
+    std::vector<uint32_t> Eleves;
+};
+
+std::vector<uint32_t> ElevesDuGroupe(uint32_t groupe, double debut, double fin) {
+    ElevesGroupe e;
+    TTableStockage* tg = UniteGroupes().Table();
+    if (!tg) return {};
+    TPositionSauvee garde(tg);
+    if (!StockageAllerAuRecord(tg, groupe)) return {};
+    GroupeParcourirEleves(
+        [](void* d) {
+            static_cast<ElevesGroupe*>(d)->Eleves.push_back(RelationGroupeEleveCourante().Eleve);
+            return false;
+        },
+        &e, false, debut, fin);
+    return e.Eleves;
+}
+
+constexpr uint32_t kFormatCellule = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+
+std::string TexteColonne(int colonne, const LigneDispense& l) {
+    switch (colonne) {
+    case kColonneDispenseEleve: return l.NomEleve;
+    case kColonneDispenseClasse: return l.Classe;
+    case kColonneDispenseMatiere: return l.Matiere;
+    case kColonneDispenseDate: return l.Dates;
+    case kColonneDispenseCommentaire: return l.Commentaire;
+    case kColonneDispenseHeures: return l.Heures;
+    default: return {};
+    }
+}
+
+constexpr const char* kNomsColonnes[] = {"ColNomEleve", "ColClasse", "ColMatiere", "ColDate", "ColCommentaire", "ColHeures"};
+constexpr int kLargeursColonnes[] = {200, 200, 200, 220, 240, 90};
+constexpr const char* kTitresColonnes[] = {"EcnAffListeRecapDispenseEleve",   "EcnAffListeRecapDispenseClasse",
+                                           "EcnAffListeRecapDispenseMatiere", "EcnAffListeRecapDispenseDate",
+                                           "EcnAffListeRecapDispenseCommentaire", "EcnAffListeRecapDispenseHeures"};
+
+} // namespace
+
+uint32_t PositionMatiereDispense(uint32_t matiere) {
+    TTableStockage* t = UniteMatieres().Table();
+    return t && matiere ? StockagePositionDuRecord(t, matiere, kIndexLibelleMatieres) : 0;
+}
+
+int ColonneDispenseDeNom(const std::string& nom) {
+    for (int i = 0; i < 6; ++i)
+        if (nom == kNomsColonnes[i]) return i + 1;
+    return 0;
+}
+
+const char* NomColonneDispense(int colonne) { return colonne >= 1 && colonne <= 6 ? kNomsColonnes[colonne - 1] : ""; }
+
+void LignesDispenseLiberer() {
+    if (tableLignes) StockageLibererTable(tableLignes);
+    tableLignes = nullptr;
+}
+
+void LignesDispenseCreerTable() {
+    LignesDispenseLiberer();
+    StockageCreerTable(tableLignes, 0, sizeof(EnregistrementLigneDispense), 3);
+    const EnregistrementLigneDispense& b = Courante();
+    StockageDefinirIndex(tableLignes, kIndexOrdre, 1, false);
+    StockageDefinirPartieCle(tableLignes, kIndexOrdre, 1, &b.Cle, 4, ComparerCardinal);
+    StockageDefinirIndex(tableLignes, kIndexDispense, 1, true);
+    StockageDefinirPartieCle(tableLignes, kIndexDispense, 1, &b.Dispense, 4, ComparerCardinal);
+    StockageDefinirIndex(tableLignes, kIndexClasse, 1, false);
+    StockageDefinirPartieCle(tableLignes, kIndexClasse, 1, &b.Classe, sizeof b.Classe, ComparerChaineCourte);
+}
+
+void LignesDispenseConstruireRecap(bool groupes, const std::vector<uint32_t>& ressources, double debut, double fin) {
+    LignesDispenseCreerTable();
+    TPositionSauvee gardeDispenses(UniteDispenses().Table());
+    for (uint32_t r : ressources) {
+        const std::vector<uint32_t> eleves = groupes ? ElevesDuGroupe(r, debut, fin) : ElevesDeClasseEntreDates(r, debut, fin);
+        for (uint32_t eleve : eleves) {
+            Collecte c;
+            c.De = &debut;
+            c.A = &fin;
+            if (!groupes) {
+                c.Classe = NomClasse(r);
+            } else {
+                // a group spans classes: the class the pupil is in when the range starts
+                uint32_t classe = LireClasseEleveALaDate(eleve, debut);
+                if (classe == 0) classe = LirePremiereClasseEleveEntreDates(eleve, debut, fin);
+                c.Classe = NomClasse(classe);
+            }
+            AjouterDispensesEleve(eleve, c);
+        }
+    }
+}
+
+void LignesDispenseConstruireEleves(const std::vector<uint32_t>& eleves) {
+    LignesDispenseCreerTable();
+    TPositionSauvee gardeDispenses(UniteDispenses().Table());
+    for (uint32_t eleve : eleves) {
+        Collecte c;
+        AjouterDispensesEleve(eleve, c);
+    }
+}
+
+uint32_t LignesDispenseNombre() { return tableLignes ? StockageNombreRecords(tableLignes) : 0; }
+
+std::optional<LigneDispense> LigneDispenseALaPosition(uint32_t position) {
+    if (!tableLignes || position == 0) return std::nullopt;
+    TPositionSauvee garde(tableLignes);
+    if (!StockageAllerALaPosition(tableLignes, kIndexOrdre, position)) return std::nullopt;
+    return ValeurCourante();
+}
+
+uint32_t PositionLigneDispense(uint32_t dispense) {
+    if (!tableLignes) return 0;
+    TPositionSauvee garde(tableLignes);
+    for (bool suite = StockageAllerAuPremier(tableLignes, kIndexOrdre); suite; suite = StockageAllerAuSuivant(tableLignes, kIndexOrdre))
+        if (Courante().Dispense == dispense) return StockagePositionCourante(tableLignes, kIndexOrdre);
+    return 0;
+}
+
+uint32_t LignesDispenseTotalPlaces() {
+    if (!tableLignes) return 0;
+    uint32_t total = 0;
+    TPositionSauvee garde(tableLignes);
+    for (bool suite = StockageAllerAuPremier(tableLignes, 0); suite; suite = StockageAllerAuSuivant(tableLignes, 0)) total += Courante().Places;
+    return total;
+}
+
+void LignesDispenseTrier(int colonne) {
+    if (!tableLignes || colonne < 1 || colonne > 6 || colonne == kColonneDispenseCommentaire) return;
+    TTableStockage* td = UniteDispenses().Table();
+    TPositionSauvee gardeDispenses(td);
+    TPositionSauvee garde(tableLignes);
+    std::vector<uint32_t> numeros;
+    for (bool suite = StockageAllerAuPremier(tableLignes, 0); suite; suite = StockageAllerAuSuivant(tableLignes, 0))
+        numeros.push_back(StockageNumeroRecordCourant(tableLignes));
+    // every key from the rows as they stand before the first one changes
+    std::vector<uint32_t> cles;
+    for (uint32_t n : numeros) {
+        StockageAllerAuRecord(tableLignes, n);
+        const EnregistrementLigneDispense& l = Courante();
+        uint32_t cle = l.Cle;
+        switch (colonne) {
+        case kColonneDispenseEleve: cle = l.RangEleve; break;
+        case kColonneDispenseClasse: cle = StockagePositionDuRecord(tableLignes, n, kIndexClasse); break;
+        case kColonneDispenseMatiere:
+        case kColonneDispenseDate:
+            if (const auto d = LireEnregistrement<Dispense>(l.Dispense))
+                cle = colonne == kColonneDispenseMatiere ? PositionMatiereDispense(d->Matiere) : uint32_t(std::max(0.0, std::trunc(d->Debut)));
+            break;
+        case kColonneDispenseHeures: cle = l.Places; break;
+        default: break;
+        }
+        cles.push_back(cle);
+    }
+    for (size_t i = 0; i < numeros.size(); ++i) {
+        if (!StockageAllerAuRecord(tableLignes, numeros[i])) continue;
+        Courante().Cle = cles[i];
+        StockageModifierRecord(tableLignes);
+    }
+}
+
+void LignesDispenseDeclarerColonnes(TVyxSortedStringList* liste, std::function<void(int position)> editer) {
+    liste->SupprimerColonnes();
+    for (int numero = 1; numero <= 6; ++numero) {
+        const std::string titre = TraduireCle(kTitresColonnes[numero - 1]);
+        TEditionColonne edition;
+        if (editer)
+            edition = [editer](TVyxCustomList* l, int, int row, TypeToucheDeValidation&, bool& continuer) {
+                continuer = false;
+                editer(std::max(0, row - l->FixedRows() + 1));
+            };
+        liste->AjouterColonne(
+            kNomsColonnes[numero - 1], kLargeursColonnes[numero - 1],
+            [titre](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) {
+                TCanvas& c = l->Canvas();
+                c.Brush.Color = l->FixedColor();
+                c.FillRect(r);
+                c.Font.SetStyle(fsBold);
+                c.Font.SetSize(9);
+                c.Font.SetColor(clBlack);
+                DessinerTexteCentreMultiligne(c, r, titre, l->isEnabled());
+            },
+            [](TVyxCustomList* l, int col, int, TRect& r, TListVyxDrawState) {
+                TCanvas& c = l->Canvas();
+                c.Brush.Color = clWhite;
+                c.FillRect(r);
+                // the creation text once, from the first shown column
+                if (col != l->FixedCols()) return;
+                c.Font.SetStyle(fsBold);
+                c.Font.SetSize(8);
+                c.Font.SetColor(clNavy);
+                DessinerTexteCellule(c, r, 20, 0, TraduireCle("TvlConstNouveau"), kFormatCellule);
+            },
+            [numero](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState etat) {
+                TCanvas& c = l->Canvas();
+                const bool choisie = etat & gdSelected;
+                c.Brush.Color = choisie ? clHighlight : clWhite;
+                c.FillRect(r);
+                c.Font.SetStyle(0);
+                c.Font.SetColor(choisie ? clHighlightText : clBlack);
+                const auto ligne = LigneDispenseALaPosition(uint32_t(std::max(0, row - l->FixedRows() + 1)));
+                if (!ligne) return;
+                uint32_t format = kFormatCellule;
+                if (numero == kColonneDispenseHeures) format = (format & ~DT_LEFT) | DT_CENTER;
+                DessinerTexteCellule(c, r, 2, 0, TexteColonne(numero, *ligne), format);
+            },
+            edition, std::string());
+        liste->DefinirColonneNommeeEditable(kNomsColonnes[numero - 1], bool(edition));
+    }
+}
+
+} // namespace tvl

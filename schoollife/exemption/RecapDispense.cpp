@@ -1,0 +1,245 @@
+// The exemption recap: every exemption of the pupils of the chosen classes or groups that meets the
+// school-life date range, its hours counted inside the range.
+#include <algorithm>
+#include <string>
+
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EcranAncre.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "dialogs/PanelEleves.h"
+#include "dialogs/PeriodeAbsence.h"
+#include "foundation/LongSet.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
+#include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+#include "schoollife/absence/OngletAbsences.h"
+#include "schoollife/absence/PagesAbsence.h"
+#include "schoollife/exemption/EcransDispense.h"
+#include "schoollife/exemption/LignesDispense.h"
+#include "schoollife/exemption/SaisieDispense.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+namespace {
+
+// RGB(153, 102, 255) as a stored colour (blue in the high byte).
+constexpr uint32_t kCouleurTitreRecap = 0x00FF6699;
+
+struct EtatRecapDispense {
+    bool Affiche = false;
+    int ChoixGroupeClasse = 0;  // 0 classes, 1 groups; kept until the program ends
+};
+EtatRecapDispense etatRecap;
+
+
+} // namespace
+
+TFicheListeRecapDispense::TFicheListeRecapDispense(QWidget* owner) : TForm(owner) {
+    setObjectName("FicheListeRecapDispense");
+    SetBorderStyle(TFormBorderStyle::bsNone);
+    Initialisation = true;
+    PanelListeEtDispense = PanneauDispense(this, "PanelListeEtDispense", TAlign::alClient);
+    PanelBoutonsEtClasses = PanneauDispense(PanelListeEtDispense, "PanelBoutonsEtClasses", TAlign::alTop);
+    PanelBoutonsEtClasses->SetHeight(30);
+    PanelBoutonsEtClasses->SetColor(TColor(kCouleurTitreRecap));
+    PanelBoutonsEtClasses->Font().SetStyle(fsBold);
+    PanelBoutonsEtClasses->Font().SetColor(clWhite);
+    PanelBoutonsEtClasses->SetAlignment(TAlignment::taLeftJustify);
+    PanelBoutons = PanneauDispense(PanelBoutonsEtClasses, "PanelBoutons", TAlign::alRight);
+    PanelBoutons->SetWidth(68);
+    PanelBoutons->SetColor(TColor(kCouleurTitreRecap));
+    PanelDates = PanneauDispense(PanelBoutonsEtClasses, "PanelDates", TAlign::alRight);
+    PanelDates->SetWidth(496);
+    PanelDates->SetColor(TColor(kCouleurTitreRecap));
+    PanelDomaine = PanneauDispense(PanelListeEtDispense, "PanelDomaine", TAlign::alTop);
+    PanelDomaine->SetHeight(30);
+    CBChoixGroupeClasse = vcl::Child<QComboBox>(PanelDomaine, "CBChoixGroupeClasse");
+    CBChoixGroupeClasse->setGeometry(5, 4, 145, 22);
+    ComboClasses = vcl::Child<QComboBox>(PanelDomaine, "ComboClasses");
+    ComboClasses->setGeometry(155, 4, 145, 22);
+    PanelFondListe = PanneauDispense(PanelListeEtDispense, "PanelFondListe", TAlign::alClient);
+    PanelFondListe->Font().SetStyle(fsBold);
+    PanelFondListe->Font().SetColor(clRed);
+    PanelFondListe->OnPostResize = [this](TObject*) { Disposer(); };
+    ListeRecapDispense = vcl::Child<TVyxSortedStringList>(PanelFondListe, "ListeRecapDispense");
+    ListeRecapDispense->SetNombreTris(1);
+
+    ClassesInitialiserSelectionCourante();
+    std::vector<uint32_t> groupes;
+    GroupesInitialiserSelectionCourante(groupes);
+    if (CompterCours() == 0) {
+        ListeRecapDispense->Hide();
+        PanelFondListe->SetCaption(TraduireCle("EcnAffListeDispensePasDeCours"));
+    }
+    CBChoixGroupeClasse->addItem(AnsiToQString(TraduireCle("EcnAffGrilleAbsRetEleveClasses")));
+    CBChoixGroupeClasse->addItem(AnsiToQString(TraduireCle("EcnAffGrilleAbsRetEleveGroupes")));
+    CBChoixGroupeClasse->setCurrentIndex(std::clamp(etatRecap.ChoixGroupeClasse, 0, 1));
+    CBChoixGroupeClasseChange();
+    QObject::connect(CBChoixGroupeClasse, &QComboBox::activated, this, [this] { CBChoixGroupeClasseChange(); });
+    QObject::connect(ComboClasses, &QComboBox::activated, this, [this] { ComboClassesChange(); });
+
+    auto* l = ListeRecapDispense;
+    BrancherListeDispense(l, true, ActualiserRecapDispense);
+    l->SurTrierColonnes = [this](TObject*, TypeTrisChanges) {
+        LignesDispenseTrier(ColonneDispenseDeNom(ListeRecapDispense->LireColonneTri(1).substr(0, 30)));
+        ListeRecapDispense->Invalidate();
+        ListeRecapDispense->Liste->Invalidate();
+    };
+    DeclarerColonnes();
+    Initialisation = false;
+}
+
+std::vector<uint32_t> TFicheListeRecapDispense::RessourcesChoisies() const {
+    if (etatRecap.ChoixGroupeClasse == 1) return SelectionRessources[kVueRessourceGroupes].OrdreSelection();
+    std::vector<uint32_t> classes;
+    const LongSet& filtre = FiltreClassesGrilleAbsRet();
+    for (uint32_t i = 0; i < filtre.Nombre; ++i) classes.push_back(filtre.Valeurs[i]);
+    return classes;
+}
+
+void TFicheListeRecapDispense::CBChoixGroupeClasseChange() {
+    ListeRecapDispense->ViderSelection();
+    etatRecap.ChoixGroupeClasse = std::max(0, CBChoixGroupeClasse->currentIndex());
+    RemplirComboClassesOuGroupes(etatRecap.ChoixGroupeClasse, ComboClasses);
+    ComboClassesChange();
+}
+
+void TFicheListeRecapDispense::ComboClassesChange() {
+    ListeRecapDispense->ViderSelection();
+    AppliquerComboClassesOuGroupes(etatRecap.ChoixGroupeClasse, std::max(0, ComboClasses->currentIndex()));
+    if (!Initialisation) {
+        DeclarerColonnes();
+        ActualiserRecapDispense();
+    }
+}
+
+void TFicheListeRecapDispense::DeclarerColonnes() {
+    auto* l = ListeRecapDispense;
+    l->ViderSelection();
+    // the class column and several rows at once only while every class (or group) is listed
+    const bool toutes = ComboClasses->currentIndex() <= 0;
+    DeclarerListeDispense(l, toutes, ActualiserRecapDispense);
+    l->AfficherColonneNommee(NomColonneDispense(kColonneDispenseClasse), toutes);
+    if (l->LireColonneTri(1).empty()) l->DefinirColonneTri(1, NomColonneDispense(kColonneDispenseEleve));
+}
+
+void TFicheListeRecapDispense::Remplir() {
+    auto* l = ListeRecapDispense;
+    l->ViderSelection();
+    LignesDispenseConstruireRecap(etatRecap.ChoixGroupeClasse == 1, RessourcesChoisies(), VieScolaire.DateDebut, VieScolaire.DateFin);
+    LignesDispenseTrier(ColonneDispenseDeNom(l->LireColonneTri(1)));
+    l->DefinirNombreLignes(int(LignesDispenseNombre()), 0, 0);
+    if (CompterCours() != 0) l->Show();
+    Disposer();
+    l->Invalidate();
+}
+
+void TFicheListeRecapDispense::Actualiser() {
+    if (CompterCours() == 0) return;
+    // the chooser follows a range another school-life screen changed
+    // (it answers with the range it allows, which comes back here once)
+    static bool enSuivi = false;
+    const PeriodeDates periode{VieScolaire.DateDebut, VieScolaire.DateFin};
+    if (!enSuivi && PanelPeriodeAbsenceAncre && FichePeriodeAbsence && FichePeriodeAbsence->PeriodePickers() != periode) {
+        enSuivi = true;
+        ActualiserPanelPeriodeAbsence(periode);
+        enSuivi = false;
+    }
+    Remplir();
+    PanelBoutonsEtClasses->SetCaption("  " + TraduireCle("EcnAffListeRecapDispenseRecapDesDispenses") + "  (" +
+                                      std::to_string(LignesDispenseNombre()) + ")");
+}
+
+void TFicheListeRecapDispense::Disposer() {
+    auto* l = ListeRecapDispense;
+    const int lignes = l->Liste->RowCount();
+    const int entete = l->Entete() ? l->Entete()->Height() : 0;
+    const int hauteur = std::min(PanelFondListe->Height() - 10, (lignes + 1) * (l->Liste->DefaultRowHeight() + 1) + 5 + 32 + entete);
+    const int largeur = std::min(l->CalculerLargeurTotale() + 20, PanelFondListe->Width() - 10);
+    l->SetBounds(1, 0, std::max(0, largeur), std::max(0, hauteur));
+}
+
+namespace {
+
+TFicheListeRecapDispense* ficheRecap = nullptr;
+
+TEcranAncre<TFicheListeRecapDispense> ecranRecap = [] {
+    using F = TFicheListeRecapDispense;
+    TEcranAncre<F> e(&ficheRecap, &etatRecap.Affiche);
+    e.Panneaux = {&F::PanelListeEtDispense};
+    e.SuivreTailleHote = true;
+    e.SurCreer = [](F&, QWidget*, int32_t) { DefinirModeCourantDispenses(kModeRecapDispenses); };
+    e.SurPoser = [](F& f, QWidget*, int32_t) {
+        DefinirModeCourantDispenses(kModeRecapDispenses);
+        f.PanelListeEtDispense->SetAlign(TAlign::alClient);
+        AfficherPanelPeriodeAbsence(f.PanelDates, PeriodeDates{VieScolaire.DateDebut, VieScolaire.DateFin}, clWhite,
+                                    [](TFichePeriodeAbsence*, const PeriodeDates& p) {
+                                        DefinirPeriodeVieScolaire(p.Debut, p.Fin);
+                                        ActualiserRecapDispense();
+                                    });
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        f.PanelListeEtDispense->Show();
+        if (QWidget* boutons = PanneauBoutonsDispenses()) {
+            boutons->setParent(f.PanelBoutons);
+            boutons->move(0, 0);
+            boutons->show();
+        }
+        ActualiserRecapDispense();
+    };
+    e.SurRetirer = [](F& f) {
+        f.PanelListeEtDispense->Hide();
+        DeselectionnerVueRessource();
+    };
+    e.SurDetacher = [](F&) { RetirerPanelPeriodeAbsence(); };
+    e.SurRendre = [](F&) {
+        RendrePanneauBoutonsDispenses();
+        LignesDispenseLiberer();
+        if (ModeCourantDispenses() == kModeRecapDispenses) DefinirModeCourantDispenses(0);
+    };
+    e.SurRedimensionner = [](F& f, QWidget*) { f.Disposer(); };
+    e.SurActualiser = [](F& f, int32_t) { f.Actualiser(); };
+    return e;
+}();
+
+} // namespace
+
+TFicheListeRecapDispense* FicheListeRecapDispense() { return ecranRecap.FicheAffichee(); }
+
+void AfficherRecapDispense(QWidget* hote) {
+    if (ecranRecap.Affichee() || ModeCourantDispenses() == kModeRecapDispenses) return;
+    ecranRecap.Afficher(hote);
+}
+void RetirerRecapDispense() {
+    if (ModeCourantDispenses() != kModeRecapDispenses) return;
+    ecranRecap.Retirer();
+}
+void ActualiserRecapDispense() {
+    if (ModeCourantDispenses() != kModeRecapDispenses) return;
+    ecranRecap.Actualiser();
+}
+
+void InitialiserRecapDispense() {
+    etatRecap = {};
+    TModePageAbsence m;
+    m.Couleur = 0x0000FFFF;
+    m.Activer = [](QWidget* hote, int32_t) { AfficherRecapDispense(hote); };
+    m.Desactiver = RetirerRecapDispense;
+    m.Actualiser = [](bool, int32_t, int32_t) { ActualiserRecapDispense(); };
+    m.Redimensionner = [] { ecranRecap.Redimensionner(); };
+    InscrireModeDispenses(kModeRecapDispenses, std::move(m));
+}
+
+void FinaliserRecapDispense() {
+    ecranRecap.Finaliser();
+    etatRecap = {};
+}
+
+} // namespace tvl

@@ -1,0 +1,308 @@
+// The exemption page of the attendance tab in the real program on the demonstration base. The
+// administrator picks three pupils in the pupil panel, opens the dialog from the list's creation row,
+// ticks two of the subjects offered and types a comment: six exemptions; he then deletes three rows
+// chosen together. The recap counts an exemption's hours inside the range only. On the base saved and
+// opened again, a consulting user sees both lists without creation row and deletes nothing.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Boucle.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "GardeModesPages.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/ElementsDialogue.h"
+#include "dialogs/PanelEleves.h"
+#include "marks/ConnexionNotes.h"
+#include "recordstore/Stockage.h"
+#include "schoollife/absence/OngletAbsences.h"
+#include "schoollife/absence/PagesAbsence.h"
+#include "schoollife/exemption/EcransDispense.h"
+#include "schoollife/exemption/LignesDispense.h"
+#include "schoollife/exemption/SaisieDispense.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/TvlDispense.h"
+
+namespace tvl {
+namespace {
+
+constexpr const char* kCommentaire = "Certificat medical";
+
+class DispensesDemo : public essai_demo::FenetreSurDemo {
+public:
+    ::essai::GardeEtatGrilleAbsences etatGrille_;
+    const int modeDispenses_ = ModeMemoriseDispenses();
+    const std::vector<uint32_t> selectionEleves_ = SelectionRessources[kVueRessourceEleves].OrdreSelection();
+    const uint32_t eleveCourant_ = SelectionRessources[kVueRessourceEleves].Courant;
+    // the teacher's entry leaves the next opening asking who comes in: given back
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
+
+    void TearDown() override {
+        RetirerListeDispense();
+        RetirerRecapDispense();
+        essai_demo::FenetreSurDemo::TearDown();
+        DefinirModeMemoriseDispenses(modeDispenses_);
+        SelectionRessources[kVueRessourceEleves].Definir(selectionEleves_);
+        SelectionRessources[kVueRessourceEleves].Courant = eleveCourant_;
+    }
+
+    // The attendance tab, its exemption page by its tab, then the mode's button.
+    void OuvrirMode(int mode) {
+        if (OngletCourant != kOngletVieScolaire) {
+            ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
+        }
+        auto* o = static_cast<QTabWidget*>(OngletsVieScolaire());
+        ASSERT_NE(o, nullptr);
+        QTabBar* barre = o->tabBar();
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageDispenses).center());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_TRUE(PageDispensesAffichee());
+        if (ModeCourantDispenses() != mode) {
+            QWidget* b = BoutonModeDispenses(mode);
+            ASSERT_NE(b, nullptr);
+            ASSERT_TRUE(b->isVisible());
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+            essai_coquille::TournerJusquAOisivete();
+        }
+        ASSERT_EQ(ModeCourantDispenses(), mode);
+    }
+    static void Choisir(QComboBox* combo, const std::string& texte) {
+        const int cible = combo->findText(vcl::AnsiToQString(texte));
+        ASSERT_GE(cible, 0) << texte;
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Home);
+        for (int i = 0; i < cible; ++i) QTest::keyClick(combo, Qt::Key_Down);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(combo->currentIndex(), cible);
+    }
+    // Class 6A chosen above the pupil panel, then its first n pupils, the first clicked, the others
+    // with Ctrl.
+    std::vector<uint32_t> ChoisirEleves(int n) {
+        Choisir(FicheListeDispense()->ComboClasses, "6A");
+        EXPECT_NE(FicheListeElevesSelection, nullptr);
+        if (!FicheListeElevesSelection) return {};
+        TVyxSortedStringList* l = FicheListeElevesSelection->ListeElevesSelection;
+        for (int rang = 0; rang < n && rang < l->Liste->RowCount() - l->Liste->FixedRows(); ++rang) {
+            vcl::TRect r;
+            l->RectangleCellule(0, l->Liste->FixedRows() + rang, r);
+            QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, rang ? Qt::ControlModifier : Qt::NoModifier,
+                              QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            essai_coquille::TournerJusquAOisivete();
+        }
+        return ElevesCourants();
+    }
+    static QPoint Centre(TVyxCustomList* l, int col, int row) {
+        const vcl::TRect r = l->CalculerRectangleCellule(col, row);
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+    // The exemptions of the base, read again.
+    static std::vector<Dispense> DispensesDe(const std::vector<uint32_t>& eleves) {
+        std::vector<Dispense> v;
+        TTableStockage* t = UniteDispenses().Table();
+        if (!t) return v;
+        TPositionSauvee garde(t);
+        for (bool suite = StockageAllerAuPremier(t, 0); suite; suite = StockageAllerAuSuivant(t, 0))
+            if (std::find(eleves.begin(), eleves.end(), DispenseCourante().Eleve) != eleves.end()) v.push_back(DispenseCourante());
+        return v;
+    }
+    // A week of the year with courses, as the school-life range.
+    static void Periode(double debut, double fin) { DefinirPeriodeVieScolaire(debut, fin); }
+};
+
+TEST_F(DispensesDemo, SixDispensesPuisSuppressionMultipleEtConsultation) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    const CalendrierBase calendrier = LireCalendrier();
+    const double lundi = calendrier.PremierJour + 21 - std::fmod(calendrier.PremierJour + 21 - 2, 7.0);  // a Monday
+    ASSERT_NO_FATAL_FAILURE(OuvrirMode(kModeListeDispenses));
+    TFicheListeDispense* liste = FicheListeDispense();
+    ASSERT_NE(liste, nullptr);
+    const std::vector<uint32_t> eleves = ChoisirEleves(3);
+    ASSERT_EQ(eleves.size(), 3u) << "three pupils chosen in the panel";
+    // the range the dialog starts from
+    Periode(lundi, lundi + 4);
+    const size_t avant = DispensesDe(eleves).size();
+    const uint32_t totalAvant = DispensesNombre();
+
+    // the subjects all three follow that week, and only those
+    const std::vector<uint32_t> communes = MatieresCommunesEleves(eleves, lundi, lundi + 4);
+    ASSERT_GE(communes.size(), 2u);
+    std::vector<uint32_t> offertes, cochees;
+    int ouvertures = 0;
+    {
+        test::Repondeur<TFicheSaisieDispense> r([&](TFicheSaisieDispense* d) {
+            ++ouvertures;
+            for (const MatiereOfferte& m : d->Matieres) offertes.push_back(m.Matiere);
+            EXPECT_FALSE(d->BtnValider->isEnabled()) << "nothing ticked yet";
+            // the first two rows ticked with the mouse, then the comment typed
+            for (int rang = 0; rang < 2; ++rang) {
+                QTest::mouseClick(d->ListeMatieresDispensees->Controle(), Qt::LeftButton, {}, Centre(d->ListeMatieresDispensees, 3, rang));
+                cochees.push_back(d->Matieres[size_t(rang)].Matiere);
+            }
+            QTest::keyClicks(d->EditCommentaire, kCommentaire);
+            test::SauverImage(d, "dispenses-saisie-administrateur");
+            QTest::mouseClick(d->BtnValider, Qt::LeftButton);
+        });
+        auto* l = liste->ListeDispense->Liste;
+        ASSERT_EQ(l->FixedRows(), 2) << "title and creation rows";
+        QTest::mouseClick(l->Controle(), Qt::LeftButton, {}, Centre(l, 0, l->FixedRows() - 1));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_EQ(ouvertures, 1);
+    EXPECT_EQ(offertes, communes);
+    std::vector<Dispense> faites = DispensesDe(eleves);
+    ASSERT_EQ(faites.size(), avant + 6) << "three pupils, two subjects";
+    ASSERT_EQ(DispensesNombre(), totalAvant + 6);
+    int nouvelles = 0;
+    for (const Dispense& d : faites)
+        if (d.Commentaire.Texte() == kCommentaire) {
+            ++nouvelles;
+            EXPECT_EQ(d.Debut, lundi);
+            EXPECT_EQ(d.Fin, lundi + 4);
+            EXPECT_TRUE(d.Matiere == cochees[0] || d.Matiere == cochees[1]);
+        }
+    EXPECT_EQ(nouvelles, 6);
+    EXPECT_EQ(LignesDispenseNombre(), avant + 6) << "the list shows them";
+    test::SauverImage(liste->PanelListeEtDispense, "dispenses-liste-administrateur");
+
+    // three rows chosen together, Delete, Yes: the three exemptions go, not only the first
+    auto* l = liste->ListeDispense->Liste;
+    std::vector<uint32_t> choisies;
+    for (int rang = 0; rang < 3; ++rang) {
+        QTest::mouseClick(l->Controle(), Qt::LeftButton, rang ? Qt::ControlModifier : Qt::NoModifier, Centre(l, 1, l->FixedRows() + rang));
+        choisies.push_back(LigneDispenseALaPosition(uint32_t(rang + 1))->Dispense);
+    }
+    ASSERT_EQ(liste->ListeDispense->NombreLignesSelectionnees(), 3);
+    int questions = 0;
+    {
+        ::essai::GardeCrochet<TProcAfficherMessage> oui{ProcAfficherMessage};
+        ProcAfficherMessage = [&](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            ++questions;
+            return int(vcl::mrYes);
+        };
+        QTest::keyClick(l->Controle(), Qt::Key_Delete);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_EQ(questions, 1) << "one question, no refusal to report";
+    for (uint32_t n : choisies) EXPECT_FALSE(LireEnregistrement<Dispense>(n)) << n;
+    EXPECT_EQ(DispensesDe(eleves).size(), avant + 3);
+    EXPECT_EQ(LignesDispenseNombre(), avant + 3);
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+
+    // a consulting user on the base opened again
+    ASSERT_TRUE(connexion_->Connecter(::essai::kConsultation));
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    EXPECT_EQ(DispensesDe(eleves).size(), avant + 3) << "the saved base keeps the three left";
+    EXPECT_EQ(DispensesNombre(), totalAvant + 3);
+    ASSERT_NO_FATAL_FAILURE(OuvrirMode(kModeListeDispenses));
+    liste = FicheListeDispense();
+    ASSERT_NE(liste, nullptr);
+    SelectionRessources[kVueRessourceEleves].Definir(eleves);
+    ElevesCourants() = eleves;
+    ActualiserListeDispense();
+    essai_coquille::TournerJusquAOisivete();
+    l = liste->ListeDispense->Liste;
+    ASSERT_EQ(l->FixedRows(), 1) << "no creation row";
+    ASSERT_EQ(int(LignesDispenseNombre()), int(avant + 3));
+    {
+        int dialogues = 0;
+        test::Repondeur<TFicheSaisieDispense> r([&](TFicheSaisieDispense* d) {
+            ++dialogues;
+            QTest::mouseClick(d->BtnAnnuler, Qt::LeftButton);
+        });
+        QTest::mouseDClick(l->Controle(), Qt::LeftButton, {}, Centre(l, 1, l->FixedRows()));
+        QTest::mouseClick(l->Controle(), Qt::LeftButton, {}, Centre(l, 1, l->FixedRows()));
+        QTest::keyClick(l->Controle(), Qt::Key_Delete);
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(dialogues, 0) << "no dialog in consultation";
+    }
+    EXPECT_EQ(DispensesDe(eleves).size(), avant + 3) << "nothing deleted";
+    test::SauverImage(liste->PanelListeEtDispense, "dispenses-liste-consultation");
+
+    ASSERT_NO_FATAL_FAILURE(OuvrirMode(kModeRecapDispenses));
+    TFicheListeRecapDispense* recap = FicheListeRecapDispense();
+    ASSERT_NE(recap, nullptr);
+    EXPECT_EQ(recap->ListeRecapDispense->Liste->FixedRows(), 1) << "no creation row";
+    EXPECT_FALSE(recap->ListeRecapDispense->Liste->VyxOptions() & AvecSuppression);
+    test::SauverImage(recap->PanelListeEtDispense, "dispenses-recap-consultation");
+}
+
+// The recap counts the hours of an exemption inside the school-life range only, the pupils' list
+// those of the whole exemption: one exemption from a week before the range, another from its first
+// day to the same end, for one pupil and one subject.
+TEST_F(DispensesDemo, RecapCompteLesHeuresDansLaPeriode) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    const CalendrierBase calendrier = LireCalendrier();
+    const double lundi = calendrier.PremierJour + 28 - std::fmod(calendrier.PremierJour + 28 - 2, 7.0);
+    ASSERT_NO_FATAL_FAILURE(OuvrirMode(kModeListeDispenses));
+    const std::vector<uint32_t> eleves = ChoisirEleves(1);
+    ASSERT_EQ(eleves.size(), 1u);
+    const std::vector<uint32_t> matieres = MatieresCommunesEleves(eleves, lundi - 7, lundi + 11);
+    ASSERT_FALSE(matieres.empty());
+    ASSERT_TRUE(DispenseCreer(eleves[0], matieres[0], "avant", lundi - 7, lundi + 4));
+    const uint32_t avant = StockageNumeroRecordCourant(UniteDispenses().Table());
+    ASSERT_TRUE(DispenseCreer(eleves[0], matieres[0], "dedans", lundi, lundi + 4));
+    const uint32_t dedans = StockageNumeroRecordCourant(UniteDispenses().Table());
+    ActualiserListeDispense();
+    const auto places = [](uint32_t dispense) {
+        const uint32_t p = PositionLigneDispense(dispense);
+        return p ? LigneDispenseALaPosition(p)->Places : 0u;
+    };
+    const uint32_t entiere = places(avant), interieure = places(dedans);
+    ASSERT_GT(interieure, 0u) << "the pupil has courses of the subject in the range";
+    EXPECT_GT(entiere, interieure) << "the pupils' list counts the week before too";
+
+    ASSERT_NO_FATAL_FAILURE(OuvrirMode(kModeRecapDispenses));
+    TFicheListeRecapDispense* recap = FicheListeRecapDispense();
+    ASSERT_NE(recap, nullptr);
+    Periode(lundi, lundi + 11);
+    ActualiserRecapDispense();
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_GT(PositionLigneDispense(avant), 0u) << "all classes listed: the pupil's exemptions are there";
+    EXPECT_EQ(places(avant), interieure) << "only the hours inside the range";
+    EXPECT_EQ(places(dedans), interieure);
+    EXPECT_EQ(recap->ListeRecapDispense->Liste->FixedRows(), 2) << "the administrator's creation row";
+    EXPECT_NE(recap->PanelBoutonsEtClasses->Caption().find(std::to_string(LignesDispenseNombre())), std::string::npos);
+    test::SauverImage(recap->PanelListeEtDispense, "dispenses-recap-administrateur");
+}
+
+// A teacher, logged in through the teacher's entry, finds no exemption page in the attendance tab
+// and no right to change exemptions.
+TEST_F(DispensesDemo, EnseignantSansPageNiSaisie) {
+    ::essai::ConnexionNotes connexion;
+    constexpr uint32_t kProfesseur = 2;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 760));
+    ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kProfesseur));
+    ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_TRUE(connexion.ConnecterProfesseur(kProfesseur));
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseur, ""));
+    ASSERT_EQ(ProfesseurConnecte, kProfesseur);
+    EXPECT_FALSE(SaisieDispensesAutorisee());
+    if (CliquerOnglet(kOngletVieScolaire)) {
+        auto* o = static_cast<QTabWidget*>(OngletsVieScolaire());
+        ASSERT_NE(o, nullptr);
+        EXPECT_FALSE(o->isTabVisible(kPageDispenses));
+        test::SauverImage(f, "dispenses-enseignant-onglet-sans-page");
+    }
+    EXPECT_FALSE(PageDispensesAffichee());
+    EXPECT_EQ(FicheListeDispense(), nullptr);
+    EXPECT_EQ(FicheListeRecapDispense(), nullptr);
+}
+
+} // namespace
+} // namespace tvl

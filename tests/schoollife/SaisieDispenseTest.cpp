@@ -1,0 +1,128 @@
+// The exemption dialog over the fixture timetable, driven with the mouse and the keyboard: changing
+// an exemption keeps exactly one subject, ticked where it opens; a period in which the pupils follow
+// no course hides the list and leaves only Annuler; a comment stops at 40 characters.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "GardeCrochet.h"
+#include "controls/Ecran.h"
+#include "dialogs/ElementsDialogue.h"
+#include "foundation/DateHeure.h"
+#include "marks/ConnexionNotes.h"
+#include "recordstore/Stockage.h"
+#include "schoollife/exemption/SaisieDispense.h"
+#include "tables/EssaiCours.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/TvlDispense.h"
+
+using namespace tvl;
+
+namespace {
+
+using Q = essai::Quinzaine;
+
+class SaisieDispenseEssai : public essai::EssaiEmploiDuTemps {
+protected:
+    essai::ConnexionNotes connexion;
+    essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
+
+    void TearDown() override {
+        FinaliserSaisieDispense();
+        EssaiEmploiDuTemps::TearDown();
+    }
+    static void Cliquer(TFicheSaisieDispense* d, int rang) {
+        const vcl::TRect r = d->ListeMatieresDispensees->CalculerRectangleCellule(3, rang);
+        QTest::mouseClick(d->ListeMatieresDispensees->Controle(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    }
+    static std::vector<uint32_t> Cochees(const TFicheSaisieDispense* d) {
+        std::vector<uint32_t> v;
+        for (const MatiereOfferte& m : d->Matieres)
+            if (m.Cochee) v.push_back(m.Matiere);
+        return v;
+    }
+    static int Rang(const TFicheSaisieDispense* d, uint32_t matiere) {
+        for (size_t i = 0; i < d->Matieres.size(); ++i)
+            if (d->Matieres[i].Matiere == matiere) return int(i);
+        return -1;
+    }
+};
+
+TEST_F(SaisieDispenseEssai, ModificationGardeUneSeuleMatiere) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ASSERT_TRUE(DispenseCreer(e.alice, e.maths, "genou", Q::Jour(7), Q::Jour(18)));
+    const uint32_t dispense = StockageNumeroRecordCourant(UniteDispenses().Table());
+    std::vector<uint32_t> aOuverture, apresClics;
+    int resultat = 0;
+    {
+        test::Repondeur<TFicheSaisieDispense> r([&](TFicheSaisieDispense* d) {
+            aOuverture = Cochees(d);
+            EXPECT_TRUE(d->BtnValider->isEnabled());
+            EXPECT_EQ(d->EditCommentaire->Text(), "genou");
+            // French, then Latin: the tick moves each time, never two
+            Cliquer(d, Rang(d, e.francais));
+            Cliquer(d, Rang(d, e.matiereLatin));
+            apresClics = Cochees(d);
+            // the Latin unticked again: nothing ticked, Valider off; ticked once more
+            Cliquer(d, Rang(d, e.matiereLatin));
+            EXPECT_FALSE(d->BtnValider->isEnabled());
+            Cliquer(d, Rang(d, e.matiereLatin));
+            QTest::mouseClick(d->BtnValider, Qt::LeftButton);
+        });
+        resultat = SaisirDispense(dispense, {});
+    }
+    EXPECT_EQ(resultat, 1);
+    EXPECT_EQ(aOuverture, std::vector<uint32_t>{e.maths});
+    EXPECT_EQ(apresClics, std::vector<uint32_t>{e.matiereLatin});
+    const auto d = LireEnregistrement<Dispense>(dispense);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Matiere, e.matiereLatin);
+    EXPECT_EQ(d->Debut, Q::Jour(7));
+    EXPECT_EQ(d->Fin, Q::Jour(18));
+    EXPECT_EQ(DispensesNombre(), 1u) << "changed, not added";
+}
+
+TEST_F(SaisieDispenseEssai, PeriodeSansCoursEtCommentaireBorne) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    VieScolaire.DateDebut = Q::Jour(7);
+    VieScolaire.DateFin = Q::Jour(11);
+    int resultat = 0;
+    size_t offertes = 0;
+    bool listeVisible = true, valider = true;
+    std::string commentaire;
+    {
+        test::Repondeur<TFicheSaisieDispense> r([&](TFicheSaisieDispense* d) {
+            offertes = d->Matieres.size();
+            Cliquer(d, 0);
+            ASSERT_TRUE(d->BtnValider->isEnabled());
+            // the end typed after the school year, the start too: no course, no subject, no tick
+            d->SaisieFin->setFocus();
+            QTest::keyClick(d->SaisieFin, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(d->SaisieFin, "20/08/2027");
+            QTest::keyClick(d->SaisieFin, Qt::Key_Tab);
+            d->SaisieDebut->setFocus();
+            QTest::keyClick(d->SaisieDebut, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(d->SaisieDebut, "10/08/2027");
+            QTest::keyClick(d->SaisieDebut, Qt::Key_Tab);
+            QApplication::processEvents();
+            listeVisible = d->ListeMatieresDispensees->isVisible() && !d->Matieres.empty();
+            valider = d->BtnValider->isEnabled();
+            test::SauverImage(d, "dispenses-saisie-sans-cours-superviseur");
+            QTest::keyClicks(d->EditCommentaire, std::string(50, 'x').c_str());
+            commentaire = d->EditCommentaire->Text();
+            QTest::mouseClick(d->BtnAnnuler, Qt::LeftButton);
+        });
+        resultat = SaisirDispense(0, {e.alice, e.bruno});
+    }
+    EXPECT_EQ(resultat, 2);
+    EXPECT_EQ(offertes, 3u) << "French, Latin and maths in the week of 7 September";
+    EXPECT_FALSE(listeVisible);
+    EXPECT_FALSE(valider);
+    EXPECT_EQ(commentaire.size(), 40u);
+    EXPECT_EQ(DispensesNombre(), 0u) << "Annuler makes nothing";
+}
+
+} // namespace
