@@ -31,7 +31,6 @@ TFicheSaisiePassageInfirmerie* FicheSaisiePassageInfirmerie = nullptr;
 namespace {
 
 constexpr vcl::TColor kCouleurFond = 0x00E1FFFF; // RGB(255, 255, 225)
-constexpr size_t kLongueurCommentaire = 80;
 constexpr int kIndexNomsEleves = 2;
 bool dialogueOuvert = false;
 
@@ -308,7 +307,7 @@ void AppliquerModifications(const TFicheSaisiePassageInfirmerie& f, uint32_t pas
     auto surLePassage = [&] { return table && StockageAllerAuRecord(table, passage); };
     const int choix = f.CBAccompagnateur->currentIndex();
     const uint32_t accompagnateur = choix >= 1 && size_t(choix) <= f.Accompagnateurs.size() ? f.Accompagnateurs[size_t(choix - 1)] : 0;
-    const std::string commentaire = f.EditCommentaire->Texte().substr(0, kLongueurCommentaire);
+    const std::string commentaire = f.EditCommentaire->Texte().substr(0, kLongueurCommentairePassage);
     std::string erreur;
     auto ajouter = [&](const char* cle) { erreur += (erreur.empty() ? "" : " ") + TraduireCle(cle); };
     if (!InstantsEgaux(f.Depart, avant.HeureDepart) && surLePassage() && !ModifierHeureDepartPassageInfirmerie(f.Depart))
@@ -358,7 +357,7 @@ int SaisirPassageInfirmerie(int x, int y, uint32_t groupe, bool suppression1, bo
     f->PanelHeureRetour->SetCaption(TexteHeure(visite.HeureRetour));
     f->RemplirAccompagnateurs(classe, groupe, visite.Accompagnateur);
     f->EditCommentaire->BrancherCorrecteur();
-    f->EditCommentaire->DefinirLongueurMax(int(kLongueurCommentaire));
+    f->EditCommentaire->DefinirLongueurMax(static_cast<int>(kLongueurCommentairePassage));
     f->EditCommentaire->DefinirTexte(visite.Commentaire.Texte());
 
     const int resultat = f->ShowModal();

@@ -34,7 +34,7 @@ bool saisieDispenseAffichee = false;
 constexpr int kLargeurDialogue = 337;
 constexpr int kHauteurEnTete = 121;
 constexpr int kHauteurBas = 96;
-constexpr int kLongueurCommentaire = 40;
+constexpr int kLongueurCommentaireDispense = 40;
 constexpr uint32_t kFormatMatiere = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 
 std::set<uint32_t> MatieresEleve(uint32_t eleve, double debut, double fin) {
@@ -113,7 +113,7 @@ TFicheSaisieDispense::TFicheSaisieDispense(QWidget* owner) : TForm(owner) {
     PanelTitreCommentaire->Font().SetStyle(fsBold);
     PanelTitreCommentaire->SetBounds(10, 4, kLargeurDialogue - 20, 18);
     EditCommentaire = vcl::Child<TCustomEdit>(PanelBoutons, "EditCommentaire");
-    EditCommentaire->SetMaxLength(kLongueurCommentaire);
+    EditCommentaire->SetMaxLength(kLongueurCommentaireDispense);
     EditCommentaire->SetBounds(10, 24, kLargeurDialogue - 20, 24);
     BtnAnnuler = new TBoutonDialogue(PanelBoutons, true);
     BtnAnnuler->setObjectName("BtnAnnuler");
@@ -245,7 +245,7 @@ void TFicheSaisieDispense::Disposer() {
 }
 
 void TFicheSaisieDispense::Valider() {
-    const std::string commentaire = EditCommentaire->Text().substr(0, kLongueurCommentaire);
+    const std::string commentaire = EditCommentaire->Text().substr(0, kLongueurCommentaireDispense);
     TTableStockage* td = UniteDispenses().Table();
     if (!td) return;
     if (DispenseModifiee != 0) {
