@@ -8,19 +8,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "Application.h"
 #include "admin/parameters/Parametres.h"
-#include "BaseDemoBanc.h"
+#include "ClasseDemoBanc.h"
 #include "Essai.h"
 #include "ImprimantePdf.h"
 #include "PlancherPdf.h"
@@ -28,11 +25,9 @@
 #include "controls/EtatFenetre.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
-#include "platform/Modules.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "print/dialogs/PatienterImpression.h"
-#include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/rollcall/FeuilleAppel.h"
 #include "tables/UniteTable.h"
@@ -122,12 +117,7 @@ TextesFA LireTextesFA(TFicheImpAbsenceFeuilleAppel& f, uint32_t parPage) {
 
 void BM_FeuillesAppelJourneePdf(benchmark::State& etat) {
 #ifdef TVL_BASE_DEMO
-    static QTemporaryDir reglages;
-    if (!std::getenv("TAVELIN_CONFIG_DIR")) setenv("TAVELIN_CONFIG_DIR", (reglages.path() + "/config").toUtf8().constData(), 1);
-    if (!std::getenv("TAVELIN_DATA_DIR")) setenv("TAVELIN_DATA_DIR", (reglages.path() + "/donnees").toUtf8().constData(), 1);
-    bench::ApplicationBanc("bench_feuilles_appel");
-    InitialiserModulesDesCouches();
-    ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
+    bench::ClasseDemoBanc& base = bench::ClasseDemoDuBanc("bench_feuilles_appel", 0, "");
     ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
     std::vector<std::string> messages;
     ProcAfficherMessage = [&](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
@@ -136,10 +126,9 @@ void BM_FeuillesAppelJourneePdf(benchmark::State& etat) {
     };
     const std::string pdf = bench::FichierPdfBanc("bench_feuilles_appel.pdf");
     bench::InstallerImprimantePdf(pdf);
-    QTemporaryDir dossier;
     JourneeFA j;
     const uint32_t classes = bench::Taille(30u, 2u), eleves = bench::Taille(20u, 5u);
-    if (!bench::OuvrirCopieBaseDemo(TVL_BASE_DEMO, dossier) || !PreparerJourneeFA(j, classes, eleves)) {
+    if (!base.pret || !PreparerJourneeFA(j, classes, eleves)) {
         etat.SkipWithError("base de démonstration absente ou refusée");
         return;
     }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -37,6 +38,8 @@
 #include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/rollcall/EtatAppel.h"
 #include "schoollife/rollcall/FeuilleAppel.h"
+#include "schoollife/rollcall/LignesAppel.h"
+#include "tables/viescolaire/LibellesHeures.h"
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -308,6 +311,40 @@ TEST_F(FeuillesAppel, GroupesEtDemiJournees) {
     }
 }
 
+// The sheets in the order chosen: by class, by start hour, by room.
+TEST_F(FeuillesAppel, OrdreDesFeuilles) {
+    // Monday 7 September: 5B at 8h (no room) and at 10h in room A; 6A at 8h in room B and at 9h (no room)
+    const auto salle = [](uint32_t cours, const char* nom) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteCours().Table(), cours));
+        Cours k = CoursCourant();
+        k.Salle.Affecter(nom);
+        ASSERT_TRUE(CoursModifier(k));
+    };
+    salle(e.UnCours(e.cinquieme, 0, e.maths, 2, 1, e.Annee(), e.dupont), "A");
+    salle(e.UnCours(e.sixieme, 0, e.maths, 0, 1, e.Annee(), e.dupont), "B");
+    struct Cas {
+        QRadioButton* TFicheImpAbsenceFeuilleAppel::*ordre;
+        std::vector<std::string> feuilles;
+    };
+    for (const Cas& c : {Cas{&TFicheImpAbsenceFeuilleAppel::RadioButtonParClasse, {"5B 08h00", "5B 10h00", "6A 08h00", "6A 09h00"}},
+                         Cas{&TFicheImpAbsenceFeuilleAppel::RadioButtonParHeure, {"5B 08h00", "6A 08h00", "6A 09h00", "5B 10h00"}},
+                         Cas{&TFicheImpAbsenceFeuilleAppel::RadioButtonParSalle, {"5B 08h00", "6A 09h00", "5B 10h00", "6A 08h00"}}}) {
+        SCOPED_TRACE(c.feuilles.back());
+        std::remove(Pdf().c_str());
+        ASSERT_TRUE(Imprimer(Q::Jour(7), {e.sixieme, e.cinquieme}, [&](TFicheImpAbsenceFeuilleAppel& f) {
+            QTest::mouseClick(f.*c.ordre, Qt::LeftButton, {}, QPoint(5, 5));
+        }));
+        std::vector<std::string> feuilles;
+        for (int p = 1; p <= test::PagesImprimees(); ++p) {
+            const std::string page = test::PageImprimee(p);
+            const size_t d = page.find(" de ");
+            const std::string classe = page.find("5B - ") != std::string::npos ? "5B" : "6A";
+            feuilles.push_back(d == std::string::npos ? "?" : classe + " " + page.substr(d + 4, 5));
+        }
+        EXPECT_EQ(feuilles, c.feuilles);
+    }
+}
+
 // Unticking the only half-day left is refused: one of them always stays chosen.
 TEST_F(FeuillesAppel, UneDemiJourneeResteChoisie) {
     ASSERT_TRUE(Imprimer(Q::Jour(3), {e.sixieme}, [](TFicheImpAbsenceFeuilleAppel& f) {
@@ -378,16 +415,79 @@ TEST_F(FeuillesAppel, JourSansCours) {
     EXPECT_EQ(test::PagesImprimees(), 0);
 }
 
-// The print command while the roll call is shown with no pupil: said instead of the form.
-TEST_F(FeuillesAppel, AppelSansEleve) {
+// The print command while the roll call is shown: one sheet for its lesson, class or group, over
+// its slot range, its rows' pupils; said instead of the form when it has no row.
+TEST_F(FeuillesAppel, FeuilleDeLAppelAffiche) {
     essai::GardeEtatGrilleAbsences garde;
     DefinirModeCourantAbsences(kModeSaisieProfesseur);
-    EtatAppel().Ouvert = true;
-    EtatAppel().Jour = Q::Jour(8);
-    ASSERT_TRUE(EcranAppelAffiche());
+    EtatSaisieAppel& a = EtatAppel();
+    a.Ouvert = true;
+    a.Professeur = e.martin;
+    struct Cas {
+        const char* nom;
+        int mode;
+        uint32_t cours, classeOuGroupe;
+        double jour;
+        int32_t premier, limite;
+        std::string entete, ligne2;
+        std::vector<const char*> eleves;
+        const char* absent; // a pupil of the base the sheet does not list
+    };
+    const std::string martin = U(FormaterNomPrenomProfesseur(e.martin, true, false));
+    const std::string a_ = U(TraduireCle("EcnImpAbsenceFeuilleAppelA"));
+    const std::vector<Cas> cas = {
+        // 6A's Tuesday maths at 9h, the roll call over 9h-11h
+        {"cours", kListeAppelCours, e.mardi, 0, Q::Jour(8), 2, 4, "6A - ", "MATHS - " + U(FormaterNomPrenomProfesseur(e.dupont, true, false)),
+         {"ALICE", "CLARA"}, "BRUNO"},
+        // 5B from 8h to 9h on Wednesday 7 October, CLARA there since that day
+        {"classe", kListeAppelClasse, 0, e.cinquieme, Q::Jour(7, 10), 1, 2, "5B - ", martin, {"BRUNO", "CLARA"}, "ALICE"},
+        {"groupe", kListeAppelGroupe, 0, e.latin, Q::Jour(4), 1, 3, "LATIN - ", martin, {"ALICE", "BRUNO"}, "CLARA"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::remove(Pdf().c_str());
+        a.ModeListe = c.mode;
+        a.Cours = c.cours;
+        a.ClasseOuGroupe = c.classeOuGroupe;
+        a.Jour = c.jour;
+        a.Premier = c.premier;
+        a.Limite = c.limite;
+        LignesAppelRemplir();
+        ASSERT_TRUE(EcranAppelAffiche());
+        bool ouvert = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = dynamic_cast<TFicheImpAbsenceFeuilleAppel*>(w); f && f->isVisible()) {
+                    ouvert = true;
+                    EXPECT_FALSE(f->PanelDonnee->isVisible()) << "no option in the roll call's sheet";
+                    QTest::mouseClick(f->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+                    if (f->isVisible()) f->Close();
+                    return;
+                }
+        });
+        EXPECT_TRUE(RegistreCoquille().ExecuterRepondeur("PrintBtn"));
+        ASSERT_TRUE(ouvert);
+        ASSERT_EQ(test::PagesImprimees(), 1);
+        const std::string p = test::PageImprimee(1);
+        std::string heures;
+        RecupererLibelleHeureDebut(c.premier - 1, heures);
+        std::string fin;
+        RecupererLibelleHeureFin(c.limite - 1, fin);
+        EXPECT_NE(p.find(c.entete + U(FormaterDateHeure("dddd d mmmm", c.jour)) + " de " + heures + " " + a_ + " " + fin), std::string::npos)
+            << p;
+        EXPECT_NE(p.find(c.ligne2), std::string::npos) << p;
+        for (const char* eleve : c.eleves) EXPECT_NE(p.find(eleve), std::string::npos) << eleve;
+        EXPECT_EQ(p.find(c.absent), std::string::npos) << p;
+    }
+    // no row: the reason, no form
+    a.ModeListe = kListeAppelRien;
+    LignesAppelRemplir();
+    messages.clear();
+    titres.clear();
     EXPECT_TRUE(RegistreCoquille().ExecuterRepondeur("PrintBtn"));
     EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnImAbsenceFeuilleAppelAucuneSelection")});
     EXPECT_EQ(titres, std::vector<std::string>{TraduireCle("TvlRepImpressionImpressionImpossible")});
+    LignesAppelLibererTable();
 }
 
 } // namespace
