@@ -177,7 +177,7 @@ void AbsencesFermerEnFinDAnnee() {
 
 bool AbsenceOuvrir(bool montrerRefus, bool demander) {
     if (!T_ReglesAbsences() || NumeroReglesAbsences() == 0) return false;
-    if (ModeEnseignant() && AutorisationProfSaisirAbsences(ProfesseurConnecte) == 0) return false;
+    if (ModeEnseignant() && AutorisationProfSaisirAbsencesPeriodeOuverte(ProfesseurConnecte) == 0) return false;
     const uint32_t n = NumeroReglesAbsences();
     TPositionSauvee pe(TE_ReglesAbsences());
     if (!StockageAllerAuRecord(TE_ReglesAbsences(), C_ReglesAbsences().Eleve)) return false;

@@ -9,6 +9,9 @@
 //                                       cells rebuilt: "ok <milliseconds>", and the messages shown
 //                                       as " | <text>" after it;
 //   "plage <classe> <semaine> <a> <b>"  the same over places a to b of the week (a drag's range);
+//   "appel <classe> <semaine> <p>"      the roll call's mark of place p of the week for the class's
+//                                       pupils (one update bracket), then the day's rows rebuilt:
+//                                       "ok <milliseconds> <rows absent at that slot>";
 //   "absents <classe> <semaine>"        the grid of that week for the class as it stands on this
 //                                       station: per open day, the number of the class's pupils
 //                                       absent at each place, "0:30,30,30,30 1:0,0,0,0 ...";
@@ -29,6 +32,9 @@
 #include "controls/VclDialogue.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/rollcall/EtatAppel.h"
+#include "schoollife/rollcall/LignesAppel.h"
+#include "tables/UniteTable.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
@@ -139,6 +145,36 @@ int main(int argc, char** argv) {
                 tvl::GrilleAbsenceConstruire();
                 const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
                 essai::RepondreStation(eleves.empty() ? "ko" : "ok " + std::to_string(int(ms + 0.5)) + gMessagesAbsences);
+            } else if (ordre == "appel") {
+                std::string classe;
+                int32_t semaine = 0, p = 0;
+                in >> classe >> semaine >> p;
+                const std::vector<uint32_t> eleves = ElevesDeLaClasseAbsences(classe);
+                // the screen as it stands before the press: the week's grid, the day's rows
+                ConstruireGrilleAbsences(eleves, semaine);
+                const uint32_t place = tvl::ConvertirPlaceSemaineEnPlace(p, semaine);
+                tvl::EtatSaisieAppel& appel = tvl::EtatAppel();
+                appel.ModeListe = tvl::kListeAppelClasse;
+                appel.ClasseOuGroupe = tvl::StockageNumeroRecordCourant(tvl::UniteClasses().Table());
+                appel.Jour = tvl::ConvertirPlaceEnDate(place);
+                appel.Semaine = semaine;
+                tvl::LignesAppelRemplir();
+                gMessagesAbsences.clear();
+                const auto t0 = std::chrono::steady_clock::now();
+                tvl::MotifAbsenceChoisiGrille() = 0;
+                {
+                    tvl::TCrochetTable crochet;
+                    tvl::GrilleAbsenceSaisirIntervalle(p, p, true, true);
+                }
+                for (int32_t l = 1; l <= tvl::LignesAppelNombre(); ++l)
+                    if (tvl::LignesAppelAllerPosition(l)) tvl::LigneAppelReconstruire();
+                const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+                const int32_t creneau = int32_t(place % uint32_t(tvl::PlacesParJourGrille())) + 1;
+                int absents = 0;
+                for (int32_t l = 1; l <= tvl::LignesAppelNombre(); ++l) absents += tvl::CreneauDans(tvl::LigneAppelA(l)->CreneauxAbsence, creneau);
+                char duree[32];
+                std::snprintf(duree, sizeof duree, "%.1f", ms);
+                essai::RepondreStation(eleves.empty() ? "ko" : "ok " + std::string(duree) + " " + std::to_string(absents) + gMessagesAbsences);
             } else if (ordre == "absents") {
                 std::string classe;
                 int32_t semaine = 0;
@@ -157,7 +193,10 @@ int main(int argc, char** argv) {
             }
             return essai::SuiteOrdre::Continuer;
         },
-        [] { tvl::GrilleAbsenceLibererCellules(); });
+        [] {
+            tvl::GrilleAbsenceLibererCellules();
+            tvl::LignesAppelLibererTable();
+        });
     tvl::FinaliserModules();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ComptesEssai.h"
 #include "EssaiQuinzaine.h"
 #include "GardeCrochet.h"
 #include "objectdb/Traduction.h"
@@ -29,6 +30,7 @@
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRegimeEleve.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlSuivis.h"
 
@@ -146,6 +148,47 @@ TEST_F(ReglesAbsences_, ReouvertureEtSesRefus) {
     ASSERT_TRUE(AbsenceFermer(Q::Place(15, 3), false));
     EXPECT_EQ(AbsenceCourante().PlaceFin, Q::Place(15, 3));
     EXPECT_EQ(AbsenceCourante().DJBulletin, int32_t(AbsenceCompterDJHorsDispenses() * 100));
+}
+
+// A connected teacher reopens an absence only when his profile lets him leave absences open: the
+// right to enter absences alone is not enough. School-life staff always may.
+TEST_F(ReglesAbsences_, ReouvertureSelonLeProfilDuProfesseur) {
+    const auto profil = [](const char* nom, std::initializer_list<int> droits) {
+        uint8_t horsLigne[kTailleBlocHorsLigne] = {}, enseignant[kTailleBlocProf] = {}, web[kTailleBlocProf] = {};
+        for (int d : droits) enseignant[d] = 1;
+        EXPECT_TRUE(CreerAutorisationProfesseur(nom, horsLigne, enseignant, web));
+        return StockageNumeroRecordCourant(UniteAutorisationsProf().Table());
+    };
+    // Bytes 28 and 31 of the teacher-mode block: enter absences, leave them open.
+    const uint32_t saisie = profil("Saisie seule", {28}), ouverte = profil("Saisie ouverte", {28, 31});
+    essai::ProfesseursJusquA(3);
+    for (const auto& [professeur, p] : {std::pair{2u, saisie}, std::pair{3u, ouverte}}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), professeur));
+        ASSERT_TRUE(ModifierAutorisationProfesseur(p));
+    }
+    essai::ConnexionDonnees connexion;
+    const struct {
+        const char* Quoi;
+        uint32_t Professeur; // 0: school-life staff
+        bool Rouverte;
+    } cas[] = {
+        {"a teacher who may enter absences but not leave them open", 2, false},
+        {"a teacher with both rights", 3, true},
+        {"school-life staff", 0, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        connexion.QuitterModeEnseignant();
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), autre));
+        EleveSupprimerAbsences();
+        const uint32_t a = Creer(autre, 0, Q::Place(14, 0), Q::Place(14, 1));
+        ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(c.Professeur));
+        ASSERT_TRUE(Aller(a));
+        EXPECT_EQ(AbsenceOuvrir(true, false), c.Rouverte);
+        EXPECT_EQ(Places(autre), std::to_string(Q::Place(14, 0)) + "-" + (c.Rouverte ? "o" : std::to_string(Q::Place(14, 1))));
+        EXPECT_TRUE(messages.empty()) << "a teacher's refusal is silent";
+    }
+    connexion.QuitterModeEnseignant();
 }
 
 // Contiguity over what is not worked: the weekend, Wednesday afternoon; one reason only.
