@@ -7,6 +7,7 @@
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "schoollife/rollcall/FeuilleAppel.h"
+#include "schoollife/rollcall/SaisieAbsRetParProf.h"
 
 namespace tvl {
 
@@ -17,6 +18,7 @@ constexpr Module kModulesSchoollife[] = {
     // after the pages, whose mode table they join
     {"GrilleAbsRet", InitialiserGrilleAbsRet, FinaliserGrilleAbsRet},
     {"GrilleAbsenceProf", InitialiserGrilleAbsenceProf, FinaliserGrilleAbsenceProf},
+    {"SaisieAppel", InitialiserSaisieAppel, FinaliserSaisieAppel},
     {"FeuilleAppel", InitialiserFeuilleAppel, FinaliserFeuilleAppel},
 };
 } // namespace
