@@ -2,8 +2,9 @@
 // supervisor logged in, on the small timetable of the school-life tests (four slots a day, 08h
 // and 09h in the morning, 10h and 11h in the afternoon): one page per lesson, the lines that close
 // a sheet against the rows a page holds, two pupils whose names differ only by case, a study hall,
-// the groups and half-days chosen, what a pupil's line says of his absences, lateness and visits,
-// the day without lesson; and the print command while the roll call is shown with no row.
+// the groups, half-days and order chosen, what a pupil's line says of his absences, lateness,
+// exclusions and visits, the day without lesson; and the print command while the roll call is
+// shown, with its rows and with none.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Artefacts.h"
@@ -44,7 +46,10 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
+#include "tables/viescolaire/TvlPunition.h"
 #include "tables/viescolaire/TvlRetard.h"
 
 using namespace tvl;
@@ -372,7 +377,7 @@ TEST_F(FeuillesAppel, TextesDesEleves) {
         return n;
     };
     const uint32_t avant = eleve("AVANT"), ouverte = eleve("OUVERTE"), retards = eleve("RETARDS"), infirmerie = eleve("INFIRMERIE"),
-                   deux = eleve("DEUXABSENCES");
+                   deux = eleve("DEUXABSENCES"), exclu = eleve("EXCLU"), sansMotif = eleve("SANSMOTIF");
     // from Monday 8h to Tuesday 9h; open from Tuesday 10h
     ASSERT_TRUE(AbsenceCreer(avant, 0, Q::Place(7, 0), Q::Place(8, 1), 0));
     ASSERT_TRUE(AbsenceCreer(ouverte, 0, Q::Place(8, 2), kPlaceOuverte, 0));
@@ -385,6 +390,24 @@ TEST_F(FeuillesAppel, TextesDesEleves) {
     // absent at 8h, then from 10h to 11h
     ASSERT_TRUE(AbsenceCreer(deux, 0, Q::Place(8, 0), Q::Place(8, 0), 0));
     ASSERT_TRUE(AbsenceCreer(deux, 0, Q::Place(8, 2), Q::Place(8, 2), 0));
+    // excluded from 9h for insolence, from 10h without a reason
+    if (NaturePunitionDeGenre(kGenrePunitionExclusion) == 0) NaturesPunitionCreerParDefaut();
+    ObjetDossier objet;
+    ObjetDossierVider(objet);
+    objet.Libelle.Affecter("Insolence");
+    ASSERT_TRUE(ObjetDossierCreer(objet));
+    const uint32_t insolence = StockageNumeroRecordCourant(UniteObjetsDossier().Table());
+    for (const auto& [pupil, place, motif] : {std::tuple{exclu, Q::Place(8, 1), insolence}, std::tuple{sansMotif, Q::Place(8, 2), 0u}}) {
+        Punition r;
+        PunitionVider(r);
+        r.Eleve = pupil;
+        r.Nature = NaturePunitionDeGenre(kGenrePunitionExclusion);
+        r.DateDemande = Q::Jour(8);
+        r.PlaceExclusion = int32_t(place);
+        r.Duree = 1;
+        r.ObjetDossier = motif;
+        ASSERT_TRUE(PunitionCreer(r, false));
+    }
     ASSERT_TRUE(Imprimer(Q::Jour(8), {classe}));
     Image("feuille-appel-textes-superviseur");
     const std::string page = test::PageImprimee(1);
@@ -397,7 +420,8 @@ TEST_F(FeuillesAppel, TextesDesEleves) {
     for (const Cas& c : {Cas{"AVANT", de + " 08h00 " + a + " 10h00"}, Cas{"OUVERTE", de + " 10h00 " + a + " 12h00"},
                          Cas{"RETARDS", "5 " + mn + ", 10 " + mn},
                          Cas{"INFIRMERIE", U(TraduireCle("TvlConstDe")) + " 09h00 " + U(TraduireCle("TvlConstA")) + " 12h00"},
-                         Cas{"DEUXABSENCES", de + " 08h00 " + a + " 11h00"}}) {
+                         Cas{"DEUXABSENCES", de + " 08h00 " + a + " 11h00"}, Cas{"EXCLU", "Insolence"},
+                         Cas{"SANSMOTIF", U(TraduireCle("EcnAffSaisieAbsRetParProfMotifNonPrecise"))}}) {
         SCOPED_TRACE(c.nom);
         const size_t p = page.find(c.nom);
         ASSERT_NE(p, std::string::npos) << page;
