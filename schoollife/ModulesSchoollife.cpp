@@ -7,6 +7,8 @@
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/exemption/EcransDispense.h"
 #include "schoollife/pupil/EvenementsEleve.h"
+#include "schoollife/rollcall/FeuilleAppel.h"
+#include "schoollife/rollcall/SaisieAbsRetParProf.h"
 
 namespace tvl {
 
@@ -17,6 +19,8 @@ constexpr Module kModulesSchoollife[] = {
     // after the pages, whose mode table they join
     {"GrilleAbsRet", InitialiserGrilleAbsRet, FinaliserGrilleAbsRet},
     {"GrilleAbsenceProf", InitialiserGrilleAbsenceProf, FinaliserGrilleAbsenceProf},
+    {"SaisieAppel", InitialiserSaisieAppel, FinaliserSaisieAppel},
+    {"FeuilleAppel", InitialiserFeuilleAppel, FinaliserFeuilleAppel},
     {"Dispenses", InitialiserEcransDispenses, FinaliserEcransDispenses},
 };
 } // namespace

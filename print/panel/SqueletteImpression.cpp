@@ -41,6 +41,11 @@ ResultatPassage LancerPassageImpression(vcl::TForm& fiche, TQRVCLReport& r, bool
     const uint32_t parPage = r.LignesParPage;
     if (p.Remplir) PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [&] { p.Remplir(parPage); });
     resultat.Lignes = document.Nombre();
+    if (resultat.Lignes == 0 && p.CleDocumentVide) {
+        if (r.ModeImpression == 0)
+            AfficherMessage(true, TraduireCle(p.CleDocumentVide), TraduireCle("TvlRepImpressionImpressionImpossible"), gmInformation, mbOK);
+        return resultat;
+    }
     if (!r.PreparerPages(resultat.Lignes, true)) return resultat;
     resultat.Pages = r.NombrePages;
     resultat.Imprime = r.LancerImpression(apercu, ConfirmerGrandeImpression(r.NombrePages));

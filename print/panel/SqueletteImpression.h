@@ -72,6 +72,9 @@ struct PassageImpression {
     uint32_t LignesFixes = 1;
     // Le message quand aucune ligne ne tient sur la page (certaines impressions ont le leur).
     const char* CleEspaceInsuffisant = "EcnImpCourriersEnvoyesEspaceImpressionInsuffisant";
+    // Le message d'une impression dont le document rempli est vide, à la place de celui du rapport ;
+    // nul : celui du rapport.
+    const char* CleDocumentVide = nullptr;
     // Remplit le document, sous la fenêtre d'attente, avec le nombre de lignes qui tiennent sur une
     // page (pour commencer un bloc sur une page neuve).
     std::function<void(uint32_t lignesParPage)> Remplir;

@@ -84,6 +84,8 @@ QImage DessinerFlecheJourAbsRet(bool enlever) {
     return img;
 }
 
+} // namespace
+
 QImage DessinerCadenasAbsRet(bool ouvert) {
     QImage img(14, 14, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
@@ -97,8 +99,6 @@ QImage DessinerCadenasAbsRet(bool ouvert) {
     p.drawRect(QRectF(2, 6, 10, 7));
     return img;
 }
-
-} // namespace
 
 void InscrireGlyphesDessinGrilleAbsRet() {
     vcl::RegisterResource("A_METTRE", vcl::TResourceType::Bitmap, [] { return DessinerFlecheJourAbsRet(false); });
@@ -222,7 +222,7 @@ void TFicheGrilleAbsRet::GrilleAbsRetDrawCell(vcl::TCanvas& c, int32_t colonne, 
             if (eleves <= 1) {
                 const uint32_t eleve = unEleve ? ElevesGrilleAbsence().front() : 0;
                 if (eleve != 0 && ExclusionSurGrille(p) && TrouverCoursEleveAPlace(eleve, p, semaine) == 0)
-                    DessinerExclusionAbsRet(c, r, ligne, P, eleve);
+                    DessinerExclusionEleveGrille(c, r, ligne, P, eleve);
             } else if (ExclusionSurGrille(p)) {
                 HachurerRougeAbsRet(c, r);
             }
@@ -257,8 +257,7 @@ void TFicheGrilleAbsRet::GrilleAbsRetDrawCell(vcl::TCanvas& c, int32_t colonne, 
     if (ligne == PremierePlaceApresMidiGrille()) DessinerLigneMidi(c, r, r.Top - 2);
 }
 
-void TFicheGrilleAbsRet::DessinerExclusionAbsRet(vcl::TCanvas& c, const vcl::TRect& r, int32_t ligne, uint32_t place,
-                                                 uint32_t eleve) {
+void DessinerExclusionEleveGrille(vcl::TCanvas& c, const vcl::TRect& r, int32_t ligne, uint32_t place, uint32_t eleve) {
     TTableStockage* eleves = UniteEleves().Table();
     TTableStockage* punitions = UnitePunitions().Table();
     if (!eleves || !punitions) return;

@@ -204,7 +204,6 @@ public:
     // 0 with the room in the course blocks, 4 without it.
     uint8_t OptionBlocsGrilleAbsRet() const;
     // The one shown pupil's exclusion mark over its places of the day, from the cell at that row.
-    void DessinerExclusionAbsRet(vcl::TCanvas& c, const vcl::TRect& r, int32_t ligne, uint32_t place, uint32_t eleve);
 
     // ---- Mouse entry (SaisieGrilleAbsRet.cpp)
     void GrilleAbsRetSurGrilleMouseDown(vcl::TMouseButton bouton, vcl::TShiftState etat, int x, int y,
@@ -348,6 +347,11 @@ void RemplirComboClassesOuGroupes(int choix, QComboBox* combo);
 void AppliquerComboClassesOuGroupes(int choix, int element);
 // The glyphs of the day buttons and of the open/close button (DessinGrilleAbsRet.cpp).
 void InscrireGlyphesDessinGrilleAbsRet();
+// The open or closed padlock of an absence, wherever one is shown.
+QImage DessinerCadenasAbsRet(bool ouvert);
+// The exclusion mark of the pupil's exclusion covering the place, over the rows of a one-place-a-row
+// day column from the row of the cell r (row ligne); nothing when he has none there. Cursors kept.
+void DessinerExclusionEleveGrille(vcl::TCanvas& c, const vcl::TRect& r, int32_t ligne, uint32_t place, uint32_t eleve);
 
 void InitialiserGrilleAbsRet();
 void FinaliserGrilleAbsRet();

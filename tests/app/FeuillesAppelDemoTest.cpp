@@ -1,0 +1,152 @@
+// The call sheet of the roll call in the real program on the demonstration base, the supervisor
+// logged in: the roll call opened by the absence page's button, the French teacher and his Monday
+// lesson chosen, then Ctrl+P prints the one sheet of that lesson to the office printer (a PDF read
+// back); the attendance menu offers the call sheets of a day while the tab is shown. A picture of
+// the printed page under build/test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "Boucle.h"
+#include "CoursDemoEssai.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "GardeModesPages.h"
+#include "app/FicheMenus.h"
+#include "controls/Ecran.h"
+#include "controls/TvlGrille.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/device/VyxPrinter.h"
+#include "print/panel/VclQrImprimante.h"
+#include "schoollife/absence/PagesAbsence.h"
+#include "schoollife/rollcall/EtatAppel.h"
+#include "schoollife/rollcall/FeuilleAppel.h"
+#include "schoollife/rollcall/LignesAppel.h"
+#include "schoollife/rollcall/SaisieAbsRetParProf.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlJoursFeries.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+
+namespace tvl {
+namespace {
+
+constexpr int kOngletFeuilles = 6;
+// The French teacher of the demonstration and his lesson 101, 6A's, on Monday at eight.
+constexpr uint32_t kProfesseurFeuille = 2;
+constexpr int32_t kCoursFeuille = 101;
+
+double maintenantFeuilles = 0;
+
+class FeuillesAppelDemo : public essai_demo::FenetreSurDemo {
+public:
+    ::essai::GardeEtatGrilleAbsences etatGrille_;
+    ::essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
+    ::essai::GardeCrochet<EtatGrillesZoom> grilles_{EtatGrilles()};
+    test::ImprimantesEssai imprimantes_;
+
+    void SetUp() override {
+        VyxPrinter().SetPrinterIndex(0);
+        std::remove(Pdf().c_str());
+    }
+    void TearDown() override {
+        AppelDesactiver();
+        essai_demo::FenetreSurDemo::TearDown();
+    }
+    static std::string Pdf() { return test::ImprimantesEssai::Fichier("Bureau"); }
+    // The Monday of the first week of the year with five school days.
+    static double LundiDeClasse() {
+        const CalendrierBase c = LireCalendrier();
+        for (int32_t s = 1; s <= 52; ++s) {
+            const double lundi = ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(0, s));
+            bool complete = true;
+            for (int j = 0; j < 5; ++j)
+                if (lundi + j < c.PremierJour || lundi + j > c.DernierJour || EstJourFerie(lundi + j)) complete = false;
+            if (complete) return lundi;
+        }
+        return 0;
+    }
+};
+
+TEST_F(FeuillesAppelDemo, PersonnelImprimeLaFeuilleDeLAppelAffiche) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    const double lundi = LundiDeClasse();
+    ASSERT_GT(lundi, 0);
+    maintenantFeuilles = lundi + 8.25 / 24;
+    AujourdhuiPeriodes = [] { return maintenantFeuilles; };
+
+    // the school-life tab, the roll-call button, the teacher in the combo, his lesson on the grid
+    ASSERT_TRUE(CliquerOnglet(kOngletFeuilles));
+    QAction* menu = FicheMenus()->Action("CmdAbsencesFeuillesAppel");
+    ASSERT_TRUE(menu) << "the attendance menu offers the day's call sheets";
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->text().toStdString(), win::ToQString(TraduireCle("EcnImpAbsenceFeuilleAppelCommande")).toStdString());
+    if (ModeCourantAbsences() != kModeSaisieProfesseur) {
+        QWidget* b = BoutonModeAbsences(kModeSaisieProfesseur);
+        ASSERT_TRUE(b && b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    TFicheSaisieAbsRetParProf* appel = FicheSaisieAbsRetParProf();
+    ASSERT_TRUE(appel);
+    ASSERT_TRUE(EcranAppelAffiche());
+    QComboBox* combo = appel->CBChoixProfesseur;
+    const auto& numeros = appel->ProfesseursCombo;
+    const auto it = std::find(numeros.begin(), numeros.end(), kProfesseurFeuille);
+    ASSERT_NE(it, numeros.end());
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (auto i = numeros.begin(); i != it; ++i) QTest::keyClick(combo, Qt::Key_Down);
+    essai_coquille::TournerJusquAOisivete();
+    const uint32_t cours = essai_demo::CoursDIdent(kCoursFeuille);
+    const auto c = LireEnregistrement<Cours>(cours);
+    ASSERT_TRUE(c && appel->GrilleVyxProf);
+    essai_demo::CliquerPlaceGrille(*appel->GrilleVyxProf, int32_t(c->Place));
+    ASSERT_EQ(EtatAppel().Cours, cours);
+    ASSERT_GT(LignesAppelNombre(), 0);
+
+    // Ctrl+P: the roll call's sheet, printed from its form
+    bool ouvert = false, options = true;
+    {
+        test::Repondeur<TFicheImpAbsenceFeuilleAppel> script([&](TFicheImpAbsenceFeuilleAppel* fiche) {
+            ouvert = true;
+            options = fiche->PanelDonnee->isVisible();
+            QTest::mouseClick(fiche->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+            if (fiche->isVisible()) fiche->Close();
+        });
+        ASSERT_NO_FATAL_FAILURE(CtrlP());
+    }
+    ASSERT_TRUE(ouvert);
+    EXPECT_FALSE(options) << "no option panel for the roll call's sheet";
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_EQ(test::PagesImprimees(), 1);
+    const std::string page = test::PageImprimee(1);
+    std::string classe;
+    LireNomClasse(c->Classe, classe);
+    const std::string entete = classe + " - " + FormaterDateHeure("dddd d mmmm", lundi) + " de ";
+    EXPECT_NE(page.find(win::ToQString(entete).toStdString()), std::string::npos) << page;
+    // every row of the roll call, by its name
+    for (int32_t r = 1; r <= LignesAppelNombre(); ++r) {
+        const auto eleve = LireEnregistrement<Eleve>(LigneAppelA(r)->Eleve);
+        ASSERT_TRUE(eleve);
+        const std::string nom = eleve->Nom.Texte();
+        EXPECT_NE(page.find(win::ToQString(nom).toStdString()), std::string::npos) << nom;
+    }
+    test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
+                               QString::fromStdString(test::DossierArtefacts() + "/feuille-appel-cours-superviseur")});
+}
+
+} // namespace
+} // namespace tvl
