@@ -231,6 +231,24 @@ TEST_F(JourEleve_, JamaisPlusDeQuaranteHuitLignesVisibles) {
     }
 }
 
+// The screen may free its panel before it closes the window: nothing is freed twice, and the
+// window opens again in another host.
+TEST_F(JourEleve_, UnHoteLibereAvantLaFermeture) {
+    auto* autre = new QWidget;
+    autre->resize(240, 640);
+    autre->show();
+    SemainesGrilleAbsence() = essai::Semaines({2});
+    JourEleveOuvrir(autre, e.alice, 0, 2);
+    ASSERT_NE(GrilleJourEleve(), nullptr);
+    delete autre;
+    EXPECT_EQ(GrilleJourEleve(), nullptr);
+    JourEleveChanger(e.bruno, 1, 2);
+    JourEleveFermer();
+    EXPECT_FALSE(JourEleveAffiche());
+    Ouvrir(e.alice, 0, 2);
+    EXPECT_EQ(Grille().parentWidget()->parentWidget(), &hote);
+}
+
 TEST_F(JourEleve_, ImageDUneJourneeSansUtilisateur) {
     ASSERT_TRUE(CreerPassageInfirmerieAPlace(e.alice, Q::Place(7, 0), Q::Place(7, 0)));  // slot 1
     ASSERT_TRUE(AbsenceCreer(e.alice, 0, Q::Place(7, 1), Q::Place(7, 3), 0));            // slots 2-4
