@@ -20,16 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
-#include "BaseDemoBanc.h"
-#include "platform/Modules.h"
-#include "recordstore/ControlesPourDonnees.h"
+#include "ClasseDemoBanc.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
-#include "tables/personnes/TvlCreationEleve.h"
-#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
@@ -41,50 +36,6 @@ namespace {
 using HorlogeAJ = std::chrono::steady_clock;
 
 constexpr size_t kElevesAJ = 30;
-
-struct BaseAJ {
-    bool pret = false;
-    uint32_t classe = 0;
-    std::vector<uint32_t> eleves;
-    QTemporaryDir dossier;
-};
-
-// The demonstration base's first class with a timetable, brought to 30 pupils.
-void CompleterClasseAJ(BaseAJ& b) {
-    ParcourirCoursDeStatut(kCoursNormal, [&] {
-        if (b.classe == 0 && CoursCourant().Classe != 0) b.classe = CoursCourant().Classe;
-        return b.classe != 0;
-    });
-    if (b.classe == 0) return;
-    const double debut = 0, fin = ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(0, 52));
-    b.eleves = ElevesDeClasseEntreDates(b.classe, debut, fin);
-    for (size_t i = b.eleves.size(); i < kElevesAJ; ++i) CreerEleve("BANC" + std::to_string(i), "Essai", b.classe, 40000);
-    b.eleves = ElevesDeClasseEntreDates(b.classe, debut, fin);
-    b.eleves.resize(std::min(b.eleves.size(), kElevesAJ));
-}
-
-BaseAJ& PreparerAJ() {
-    static BaseAJ b;
-    static bool fait = [] {
-        static QTemporaryDir reglages;
-        if (!std::getenv("TAVELIN_CONFIG_DIR")) setenv("TAVELIN_CONFIG_DIR", (reglages.path() + "/config").toUtf8().constData(), 1);
-        if (!std::getenv("TAVELIN_DATA_DIR")) setenv("TAVELIN_DATA_DIR", (reglages.path() + "/donnees").toUtf8().constData(), 1);
-        tvl::bench::ApplicationBanc("bench_absences_journee");
-        InitialiserModulesDesCouches();
-        ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
-        // a pupil late on a day is told by a box nobody answers here
-        ControlesDonnees.AfficherMessage = [](const std::string&, const std::string&) {};
-#ifdef TVL_BASE_DEMO
-        if (bench::OuvrirCopieBaseDemo(TVL_BASE_DEMO, b.dossier)) {
-            CompleterClasseAJ(b);
-            b.pret = b.eleves.size() == kElevesAJ;
-        }
-#endif
-        return true;
-    }();
-    (void)fait;
-    return b;
-}
 
 // The day button's interval: the day's places, from the afternoon when the morning is closed.
 std::pair<int32_t, int32_t> JourneeAJ(int32_t jour, int32_t semaine) {
@@ -150,7 +101,7 @@ private:
 };
 
 void BM_JourneeAbsenceClasse(benchmark::State& etat) {
-    BaseAJ& b = PreparerAJ();
+    bench::ClasseDemoBanc& b = bench::ClasseDemoDuBanc("bench_absences_journee", kElevesAJ, "BANC");
     if (!b.pret) {
         etat.SkipWithError("demonstration base missing or without a class of 30 pupils");
         return;

@@ -19,18 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
-#include "BaseDemoBanc.h"
-#include "platform/Modules.h"
-#include "recordstore/ControlesPourDonnees.h"
+#include "ClasseDemoBanc.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/rollcall/EtatAppel.h"
 #include "schoollife/rollcall/LignesAppel.h"
 #include "tables/UniteTable.h"
-#include "tables/emploidutemps/ParcoursCours.h"
-#include "tables/emploidutemps/TvlCours.h"
-#include "tables/personnes/TvlCreationEleve.h"
-#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 
@@ -41,49 +34,6 @@ namespace {
 using HorlogeAC = std::chrono::steady_clock;
 
 constexpr size_t kElevesAC = 30;
-
-struct BaseAC {
-    bool pret = false;
-    uint32_t classe = 0;
-    std::vector<uint32_t> eleves;
-    QTemporaryDir dossier;
-};
-
-// The demonstration base's first class with a timetable, brought to 30 pupils.
-void CompleterClasseAC(BaseAC& b) {
-    ParcourirCoursDeStatut(kCoursNormal, [&] {
-        if (b.classe == 0 && CoursCourant().Classe != 0) b.classe = CoursCourant().Classe;
-        return b.classe != 0;
-    });
-    if (b.classe == 0) return;
-    const double debut = 0, fin = ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(0, 52));
-    b.eleves = ElevesDeClasseEntreDates(b.classe, debut, fin);
-    for (size_t i = b.eleves.size(); i < kElevesAC; ++i) CreerEleve("APPEL" + std::to_string(i), "Essai", b.classe, 40000);
-    b.eleves = ElevesDeClasseEntreDates(b.classe, debut, fin);
-    b.eleves.resize(std::min(b.eleves.size(), kElevesAC));
-}
-
-BaseAC& PreparerAC() {
-    static BaseAC b;
-    static bool fait = [] {
-        static QTemporaryDir reglages;
-        if (!std::getenv("TAVELIN_CONFIG_DIR")) setenv("TAVELIN_CONFIG_DIR", (reglages.path() + "/config").toUtf8().constData(), 1);
-        if (!std::getenv("TAVELIN_DATA_DIR")) setenv("TAVELIN_DATA_DIR", (reglages.path() + "/donnees").toUtf8().constData(), 1);
-        tvl::bench::ApplicationBanc("bench_appel_creneau");
-        InitialiserModulesDesCouches();
-        ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
-        ControlesDonnees.AfficherMessage = [](const std::string&, const std::string&) {};
-#ifdef TVL_BASE_DEMO
-        if (bench::OuvrirCopieBaseDemo(TVL_BASE_DEMO, b.dossier)) {
-            CompleterClasseAC(b);
-            b.pret = b.eleves.size() == kElevesAC;
-        }
-#endif
-        return true;
-    }();
-    (void)fait;
-    return b;
-}
 
 // The SQLite peer: the 30 absences of the mark in one WAL transaction.
 class PairAC {
@@ -126,7 +76,7 @@ double QuantileAC(std::vector<double> d, double q) {
 }
 
 void BM_AppelCreneauClasse(benchmark::State& etat) {
-    BaseAC& b = PreparerAC();
+    bench::ClasseDemoBanc& b = bench::ClasseDemoDuBanc("bench_appel_creneau", kElevesAC, "APPEL");
     if (!b.pret) {
         etat.SkipWithError("demonstration base missing or without a class of 30 pupils");
         return;
