@@ -6,6 +6,7 @@
 #include "schoollife/absence/EcnAffGrilleAbsenceProf.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/pupil/EvenementsEleve.h"
+#include "schoollife/rollcall/SaisieAbsRetParProf.h"
 
 namespace tvl {
 
@@ -16,6 +17,7 @@ constexpr Module kModulesSchoollife[] = {
     // after the pages, whose mode table they join
     {"GrilleAbsRet", InitialiserGrilleAbsRet, FinaliserGrilleAbsRet},
     {"GrilleAbsenceProf", InitialiserGrilleAbsenceProf, FinaliserGrilleAbsenceProf},
+    {"SaisieAppel", InitialiserSaisieAppel, FinaliserSaisieAppel},
 };
 } // namespace
 

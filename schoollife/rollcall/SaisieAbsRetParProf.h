@@ -170,6 +170,14 @@ public:
     // The row buttons follow the number of rows.
     void AjusterBoutonsLignes(int32_t nombre);
     void LibererBoutonsLignes();
+    // The name as the title shows it: the name part at most 31 characters, the whole at most 47.
+    static std::string NomProfesseurAppel(uint32_t professeur);
+    void DeclarerListeChoix(TVyxSortedStringList& liste, const char* colonne, bool classes);
+    // The chosen day's button in 10 points, the other in 8.
+    void PoliceBoutonsJour();
+    // The week grid and the day window show which lessons are called.
+    void RafraichirGrillesAppel();
+    bool MiseAJourDate = false;  // the screen sets the date picker itself
 
     // ---- Choices and slot range (ChoixAppel.cpp)
     void GrilleVyxProfSurGrilleMouseDown(vcl::TMouseButton bouton, vcl::TShiftState etat, int x, int y,
@@ -205,8 +213,17 @@ public:
     void CurseurSupMouseMove(vcl::TShiftState etat, int x, int y);
     void CurseurSupMouseUp(vcl::TMouseButton bouton, vcl::TShiftState etat, int x, int y);
     void AppelActualiserTitres();
-    // The common end of a change of day.
+    // The common end of a change of day; without the list for the creation, which builds it after.
     void ChangerJourAppel();
+    void ChangerJourAppelSansListe();
+    // The bars, their handles and hour labels put on the range's columns.
+    void PlacerBarresAppel();
+    // After a combo or a slider moved a bound.
+    void ApresChangementBornes();
+    QPoint PointListeAppel(QWidget* source, int x, int y) const;
+    std::vector<uint32_t> ProfesseursCombo;  // the teachers of CBChoixProfesseur's items
+    // The teacher's week grid's events bound to the screen.
+    void InstallerGrilleProfesseur();
 
     // ---- The list: drawing and marking (ListeAppel.cpp)
     void AppelDeclarerColonnes();
@@ -236,6 +253,15 @@ public:
     void ListeAbsenceEtRetardKeyDown(uint16_t& touche, vcl::TShiftState etat);
     void BtnMultiSaisieClick(TVyxSpeedButton* bouton);
 };
+
+// The screen's notion of now: for staff on a day that is not worked, the nearest worked day at
+// midnight.
+double AppelAujourdhui();
+// The course as the question names it: its subject, start and end; empty for no course.
+std::string LibelleCoursAppel(uint32_t cours);
+// The course's called flag of the week put to that state (never flipped); false when the course
+// does not exist or the change was refused.
+bool DefinirAppelCours(uint32_t cours, int32_t semaine, bool fait);
 
 // The form while it exists (shown, or waiting among the open forms), else null.
 TFicheSaisieAbsRetParProf* FicheSaisieAbsRetParProf();

@@ -1,0 +1,386 @@
+// The teachers' roll call in the real program on the demonstration base: staff reach it by the
+// absence page's button, pick the teacher and a day (a day that is not worked moves to the nearest
+// worked one with its message), choose a lesson in the teacher's week, whose slots become the range,
+// and tick "Appel termine", which the base keeps after saving and reopening; the classes and groups
+// display ranges two slots from now. A teacher restricted to his lessons lands on it in course
+// display without the display choice; a teacher on a day outside the year gets the
+// entry-impossible state.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "Boucle.h"
+#include "CoursDemoEssai.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "GardeModesPages.h"
+#include "marks/ConnexionNotes.h"
+#include "controls/TvlGrille.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Stockage.h"
+#include "schoollife/absence/PagesAbsence.h"
+#include "schoollife/rollcall/CurseurDP.h"
+#include "schoollife/rollcall/EtatAppel.h"
+#include "schoollife/rollcall/SaisieAbsRetParProf.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlOrdresRelationCoursProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlJoursFeries.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+
+namespace tvl {
+namespace {
+
+constexpr int kOngletVieScolaireAppel = 6;
+// The French teacher of the demonstration, whose lesson 101 is on Monday at eight.
+constexpr uint32_t kProfesseurAppel = 2;
+constexpr int32_t kCoursFrancaisAppel = 101;
+
+double maintenantAppel = 0;
+
+class SaisieAppelDemo : public essai_demo::FenetreSurDemo {
+public:
+    ::essai::GardeEtatGrilleAbsences etatGrille_;
+    ::essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
+    ::essai::GardeCrochet<EtatGrillesZoom> grilles_{EtatGrilles()};
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
+    ::essai::ConnexionNotes connexion;
+    bool oui = false;
+
+    void TearDown() override {
+        AppelDesactiver();
+        essai_demo::FenetreSurDemo::TearDown();
+    }
+    static void Aujourdhui(double jourEtHeure) {
+        maintenantAppel = jourEtHeure;
+        AujourdhuiPeriodes = [] { return maintenantAppel; };
+    }
+    void RepondreMessages() {
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            messages.push_back(texte);
+            if (boutons & mbOK) return int(vcl::mrOk);
+            return int(oui ? vcl::mrYes : vcl::mrNo);
+        };
+    }
+    // The first week of the year with five school days.
+    static int32_t SemaineDeClasse() {
+        const CalendrierBase c = LireCalendrier();
+        for (int32_t s = 1; s <= 52; ++s) {
+            bool complete = true;
+            for (int j = 0; j < 5; ++j) {
+                const double d = JourSemaine(s, j);
+                if (d < c.PremierJour || d > c.DernierJour || EstJourFerie(d)) complete = false;
+            }
+            if (complete) return s;
+        }
+        return 0;
+    }
+    static double JourSemaine(int32_t s, int jour) {
+        return ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(jour * PlacesParJourGrille(), s));
+    }
+    static TFicheSaisieAbsRetParProf* Fiche() { return FicheSaisieAbsRetParProf(); }
+
+    // The school-life tab, then the absence page's roll-call button, as the user clicks them.
+    void OuvrirAppel() {
+        ASSERT_TRUE(CliquerOnglet(kOngletVieScolaireAppel));
+        if (ModeCourantAbsences() != kModeSaisieProfesseur) {
+            QWidget* b = BoutonModeAbsences(kModeSaisieProfesseur);
+            ASSERT_TRUE(b && b->isVisible()) << "the roll-call button is offered";
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+            essai_coquille::TournerJusquAOisivete();
+        }
+        ASSERT_EQ(ModeCourantAbsences(), kModeSaisieProfesseur);
+        ASSERT_NE(Fiche(), nullptr);
+        ASSERT_TRUE(Fiche()->PanelSaisieAbsences->isVisible());
+    }
+    // The teacher picked in the staff's combo with the keyboard.
+    void ChoisirProfesseur(uint32_t professeur) {
+        QComboBox* combo = Fiche()->CBChoixProfesseur;
+        const auto& numeros = Fiche()->ProfesseursCombo;
+        const auto it = std::find(numeros.begin(), numeros.end(), professeur);
+        ASSERT_NE(it, numeros.end());
+        const int cible = int(it - numeros.begin());
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Home);
+        for (int i = 0; i < cible; ++i) QTest::keyClick(combo, Qt::Key_Down);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(EtatAppel().Professeur, professeur);
+    }
+    // A date typed into the staff's date picker, then Enter.
+    void TaperDate(double date) {
+        QDateEdit* d = Fiche()->SaisieDate;
+        d->setFocus();
+        d->selectAll();
+        QTest::keyClicks(d, QString::fromStdString(DateEnTexteCourt(date)));
+        QTest::keyClick(d, Qt::Key_Return);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    // The course's place of the week clicked on the teacher's grid.
+    void CliquerCours(uint32_t cours) {
+        ASSERT_TRUE(Fiche()->GrilleVyxProf);
+        const auto c = LireEnregistrement<Cours>(cours);
+        ASSERT_TRUE(c);
+        // the grid's days start at the roll-call day's
+        TGrilleZoom& g = *Fiche()->GrilleVyxProf;
+        essai_demo::CliquerPlaceGrille(g, int32_t(c->Place) - (g.PremierJour() - 1) * P());
+        ASSERT_EQ(EtatAppel().Cours, cours);
+    }
+    void CliquerAppel() {
+        vcl::TCheckBox* b = Fiche()->CBAppel;
+        ASSERT_TRUE(b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    void SauverEtRouvrir() {
+        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    }
+    // Teacher 2 logged in with a profile that lets him enter absences, on his lessons only unless
+    // horsCours; `preparer` changes the base first, as the supervisor.
+    void OuvrirEnseignant(bool horsCours, const std::function<void()>& preparer = {}) {
+        ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+        ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kProfesseurAppel));
+        {
+            TTableStockage* t = UniteAutorisationsProf().Table();
+            uint32_t profil = 0;
+            for (bool ok = StockageAllerAuPremier(t, 0); ok && profil == 0; ok = StockageAllerAuSuivant(t, 0))
+                if (AutorisationProfCourante().Libelle.Texte() == "Profil 2") profil = StockageNumeroRecordCourant(t);
+            ASSERT_TRUE(StockageAllerAuRecord(t, profil));
+            AutorisationProfesseur r = AutorisationProfCourante();
+            r.ModeEnseignant[28] = 1; // enters absences
+            r.ModeEnseignant[30] = horsCours ? 1 : 0;
+            r.ModeEnseignant[31] = 1;
+            ASSERT_TRUE(ModifierAutorisationProfesseur(r));
+        }
+        if (preparer) {
+            ASSERT_NO_FATAL_FAILURE(preparer());
+        }
+        ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
+        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+        ASSERT_TRUE(connexion.ConnecterProfesseur(kProfesseurAppel));
+        ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseurAppel, ""));
+        ASSERT_EQ(ProfesseurConnecte, kProfesseurAppel);
+    }
+    static int32_t P() { return PlacesParJourGrille(); }
+};
+
+TEST_F(SaisieAppelDemo, PersonnelChoisitProfesseurCoursEtAppelTermineGardeParLaBase) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    RepondreMessages();
+    const int32_t semaine = SemaineDeClasse();
+    ASSERT_GT(semaine, 0);
+    Aujourdhui(JourSemaine(semaine, 0) + 8.25 / 24);
+    ASSERT_NO_FATAL_FAILURE(OuvrirAppel());
+    EXPECT_TRUE(Fiche()->CBChoixProfesseur->isVisible());
+    EXPECT_TRUE(Fiche()->PanelChoixDate->isVisible());
+    EXPECT_FALSE(Fiche()->GroupJourDeSaisie->isVisible()) << "staff pick the day in the picker";
+    EXPECT_EQ(EtatAppel().Jour, JourSemaine(semaine, 0));
+    EXPECT_EQ(EtatAppel().Semaine, semaine);
+    ASSERT_NO_FATAL_FAILURE(ChoisirProfesseur(kProfesseurAppel));
+    EXPECT_EQ(Fiche()->PanelFondListe->Caption(), TraduireCle("EcnAffSaisieAbsRetParProfSelectionnerUnCours"));
+    EXPECT_FALSE(Fiche()->PanelAppel->isVisible()) << "no lesson chosen";
+
+    const uint32_t cours = essai_demo::CoursDIdent(kCoursFrancaisAppel);
+    ASSERT_NE(cours, 0u);
+    ASSERT_NO_FATAL_FAILURE(CliquerCours(cours));
+    const auto c = LireEnregistrement<Cours>(cours);
+    EXPECT_EQ(EtatAppel().ModeListe, kListeAppelCours);
+    EXPECT_EQ(EtatAppel().Premier, int32_t(c->Place % uint32_t(P())) + 1);
+    EXPECT_EQ(EtatAppel().Limite, EtatAppel().Premier + int32_t(c->Duree));
+    EXPECT_NE(Fiche()->LAbelTitreAffichage->Caption().find(TraduireCle("EcnAffSaisieAbsRetPourLeCours")), std::string::npos);
+    test::SauverImage(Fiche()->PanelSaisieAbsences, "appel-administrateur-cours-choisi");
+
+    ASSERT_TRUE(Fiche()->CBAppel->isEnabled()) << "modification mode";
+    ASSERT_FALSE(EstSemaineAppelFaiteDuCours(cours, semaine));
+    ASSERT_NO_FATAL_FAILURE(CliquerAppel());
+    EXPECT_TRUE(EstSemaineAppelFaiteDuCours(cours, semaine));
+    ASSERT_NO_FATAL_FAILURE(AppelDesactiver());
+    ASSERT_NO_FATAL_FAILURE(SauverEtRouvrir());
+    EXPECT_TRUE(EstSemaineAppelFaiteDuCours(cours, semaine)) << "kept by the base";
+    EXPECT_FALSE(EstSemaineAppelFaiteDuCours(cours, semaine + 1)) << "that week only";
+
+    // the lesson chosen again shows the box ticked; unticking clears the flag
+    ASSERT_NO_FATAL_FAILURE(OuvrirAppel());
+    ASSERT_NO_FATAL_FAILURE(ChoisirProfesseur(kProfesseurAppel));
+    ASSERT_NO_FATAL_FAILURE(CliquerCours(cours));
+    EXPECT_TRUE(Fiche()->CBAppel->isChecked());
+    ASSERT_NO_FATAL_FAILURE(CliquerAppel());
+    EXPECT_FALSE(EstSemaineAppelFaiteDuCours(cours, semaine));
+    ASSERT_NO_FATAL_FAILURE(AppelDesactiver());
+    ASSERT_NO_FATAL_FAILURE(SauverEtRouvrir());
+    EXPECT_FALSE(EstSemaineAppelFaiteDuCours(cours, semaine));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// A day picked by staff that is not a worked day of the year moves to the nearest worked one, with
+// the message naming the date and why; the picker refuses a date after the year and keeps the day.
+TEST_F(SaisieAppelDemo, PersonnelJourNonTravailleRamene) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    RepondreMessages();
+    const int32_t semaine = SemaineDeClasse();
+    ASSERT_GT(semaine, 0);
+    Aujourdhui(JourSemaine(semaine, 1) + 10.0 / 24);
+    ASSERT_NO_FATAL_FAILURE(OuvrirAppel());
+    const CalendrierBase cal = LireCalendrier();
+    // a holiday of the year, a closed weekday (Sunday of a school week), a day after the year
+    double ferie = 0;
+    for (double d = cal.PremierJour; d <= cal.DernierJour && ferie == 0; ++d)
+        if (EstJourFerie(d) && EstJourOuvre(CalculerIndiceJourDate(d))) ferie = d;
+    ASSERT_NE(ferie, 0) << "the demonstration year has a holiday on a school day";
+    double dimanche = JourSemaine(semaine, 0);
+    while (CalculerIndiceJourDate(dimanche) != 6) ++dimanche;
+    struct Cas {
+        const char* nom;
+        double date;
+        const char* raison;  // null: refused by the picker, the day kept
+    };
+    const Cas cas[] = {
+        {"holiday", ferie, "TvlParametreLaDateChoisieEstFerie"},
+        {"closed weekday", dimanche, "TvlParametreLaDateChoisieNEstPasOuvree"},
+        {"after the year", cal.DernierJour + 20, nullptr},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        messages.clear();
+        const double avant = EtatAppel().Jour;
+        ASSERT_NO_FATAL_FAILURE(TaperDate(k.date));
+        const double jour = EtatAppel().Jour;
+        EXPECT_NE(jour, k.date);
+        if (!k.raison) {
+            EXPECT_EQ(jour, avant);
+            continue;
+        }
+        EXPECT_GE(jour, cal.PremierJour);
+        EXPECT_LE(jour, cal.DernierJour);
+        EXPECT_FALSE(EstJourFerie(jour));
+        EXPECT_TRUE(EstJourOuvre(CalculerIndiceJourDate(jour)));
+        EXPECT_EQ(std::floor(Fiche()->SaisieDate->Date()), jour) << "written back into the picker";
+        EXPECT_EQ(EtatAppel().Semaine, int32_t(std::floor((jour - OrigineGrille()) / 7)) + 1);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages.front().find(TraduireCle(k.raison)), std::string::npos) << messages.front();
+    }
+}
+
+// The classes and groups display: no class shows the hint under an empty list; a class chosen
+// ranges two slots from the present one, and the combos move the bounds.
+TEST_F(SaisieAppelDemo, PersonnelClassesEtGroupesPlageDeuxCreneaux) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    RepondreMessages();
+    const int32_t semaine = SemaineDeClasse();
+    ASSERT_GT(semaine, 0);
+    Aujourdhui(JourSemaine(semaine, 1) + 10.0 / 24);
+    ASSERT_NO_FATAL_FAILURE(OuvrirAppel());
+    ASSERT_NO_FATAL_FAILURE(ChoisirProfesseur(kProfesseurAppel));
+    QRadioButton* rb = Fiche()->RBAffichageClasseGroupe;
+    ASSERT_TRUE(rb->isVisible());
+    QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(6, rb->height() / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_FALSE(EtatAppel().AffichageCours);
+    EXPECT_TRUE(Fiche()->PanelListeClassesEtGroupes->isVisible());
+    EXPECT_FALSE(Fiche()->PanelGrilleVYXProf->isVisible());
+    EXPECT_TRUE(Fiche()->PanelSaisieBorne->isVisible());
+    EXPECT_EQ(Fiche()->PanelFondListe->Caption(), TraduireCle("EcnAffSaisieAbsRetParProfSelectionnerUneClasse"));
+
+    // the present slot: ten o'clock
+    const int32_t maintenant = int32_t(ConvertirDateHeureEnPlaceContenante(maintenantAppel) % uint32_t(P())) + 1;
+    TVyxStringList* classes = Fiche()->ListeDesClasses->Liste;
+    ASSERT_GT(classes->RowCount(), classes->FixedRows()) << "the teacher has classes";
+    vcl::TRect r;
+    classes->RectangleCellule(0, classes->FixedRows(), r);
+    QTest::mouseClick(classes->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(EtatAppel().ModeListe, kListeAppelClasse);
+    EXPECT_NE(EtatAppel().ClasseOuGroupe, 0u);
+    EXPECT_EQ(EtatAppel().Premier, std::clamp(maintenant, EtatAppel().BorneBasse, EtatAppel().BorneHaute - 2));
+    EXPECT_EQ(EtatAppel().Limite, EtatAppel().Premier + 2);
+    EXPECT_EQ(Fiche()->CBBorneInf->currentIndex(), EtatAppel().Premier - 1);
+    EXPECT_EQ(Fiche()->CBBorneSup->currentIndex(), EtatAppel().Limite - 2);
+    test::SauverImage(Fiche()->PanelSaisieAbsences, "appel-administrateur-classes-groupes");
+
+    // the lower bound moved past the upper one pushes it; the upper one moved below pulls it back
+    QComboBox* inf = Fiche()->CBBorneInf;
+    inf->setFocus();
+    QTest::keyClick(inf, Qt::Key_End);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(EtatAppel().Premier, P());
+    EXPECT_EQ(EtatAppel().Limite, P() + 1);
+    QComboBox* sup = Fiche()->CBBorneSup;
+    sup->setFocus();
+    QTest::keyClick(sup, Qt::Key_Home);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(EtatAppel().Limite, 2);
+    EXPECT_EQ(EtatAppel().Premier, 1);
+}
+
+// A teacher whose profile keeps him to his lessons lands on the roll call in course display, without
+// the display choice, the sliders disabled; a lesson in the day's last two slots ranges [P - 1, P + 1).
+TEST_F(SaisieAppelDemo, EnseignantRestreintAuCours) {
+    // a lesson of his in the last two slots of Tuesday, every week
+    constexpr int32_t kIdentTard = 150;
+    int32_t semaine = 0;
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnseignant(false, [&] {
+        // today, before the teacher's opening lands him on the roll call
+        semaine = SemaineDeClasse();
+        ASSERT_GT(semaine, 0);
+        Aujourdhui(JourSemaine(semaine, 1) + 9.0 / 24);
+        auto modele = LireEnregistrement<Cours>(essai_demo::CoursDIdent(kCoursFrancaisAppel));
+        ASSERT_TRUE(modele);
+        Cours tard = *modele;
+        tard.IdentProduit = kIdentTard;
+        tard.Place = uint32_t(1 * P() + P() - 2);
+        tard.Duree = 2;
+        ASSERT_TRUE(CoursCreer(tard));
+        ASSERT_TRUE(AjouterProfesseursAuCours({kProfesseurAppel}));
+    }));
+    RepondreMessages();
+    const uint32_t cours = essai_demo::CoursDIdent(kIdentTard);
+    ASSERT_NE(cours, 0u);
+    ASSERT_NO_FATAL_FAILURE(OuvrirAppel());
+    EXPECT_TRUE(EtatAppel().SaisiePermise);
+    EXPECT_TRUE(EtatAppel().AffichageCours);
+    EXPECT_FALSE(Fiche()->PanelAffichageAvecCours->isVisible()) << "no display choice";
+    EXPECT_FALSE(Fiche()->CBChoixProfesseur->isVisible());
+    EXPECT_TRUE(Fiche()->GroupJourDeSaisie->isVisible());
+    EXPECT_FALSE(Fiche()->CurseurInf->isEnabled());
+    EXPECT_FALSE(Fiche()->CurseurSup->isEnabled());
+    EXPECT_EQ(EtatAppel().Professeur, kProfesseurAppel);
+    ASSERT_NO_FATAL_FAILURE(CliquerCours(cours));
+    EXPECT_EQ(EtatAppel().Premier, P() - 1);
+    EXPECT_EQ(EtatAppel().Limite, P() + 1);
+    // the demonstration's day of half-hours ends at six
+    const std::string titre = Fiche()->LAbelTitreAffichage->Caption();
+    EXPECT_NE(titre.find("17h00 " + TraduireCle("EcnAffSaisieAbsRetParProfA") + " 18h00"), std::string::npos) << titre;
+    test::SauverImage(Fiche()->PanelSaisieAbsences, "appel-enseignant-restreint-cours-choisi");
+}
+
+// On a day outside the school year a teacher finds the entry-impossible state: the title alone.
+TEST_F(SaisieAppelDemo, EnseignantHorsAnneeSaisieImpossible) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnseignant(true, [] { Aujourdhui(LireCalendrier().DernierJour + 30 + 9.0 / 24); }));
+    RepondreMessages();
+    ASSERT_NO_FATAL_FAILURE(OuvrirAppel());
+    EXPECT_FALSE(EtatAppel().SaisiePermise);
+    EXPECT_FALSE(Fiche()->PanelGrillesEtListe->isVisible());
+    EXPECT_FALSE(Fiche()->PanelAppel->isVisible());
+    EXPECT_NE(Fiche()->LAbelTitreAffichage->Caption().find(TraduireCle("EcnAffSaisieAbsRetParProfSaisieImpossible")),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace tvl
