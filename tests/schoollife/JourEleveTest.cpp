@@ -231,6 +231,30 @@ TEST_F(JourEleve_, JamaisPlusDeQuaranteHuitLignesVisibles) {
     }
 }
 
+// The roll-call list opens the window on no pupil and moves it to the selected one: the new
+// pupil's timetable and latest absence follow.
+TEST_F(JourEleve_, ChangerDElevePrendSaDerniereAbsence) {
+    ASSERT_TRUE(AbsenceCreer(e.alice, 0, Q::Place(7, 1), Q::Place(7, 4), 0));
+    Ouvrir(0, 0, 2);
+    auto* panneau = hote.findChild<TVyxPanel*>("PanelOuvertureAbsence");
+    ASSERT_NE(panneau, nullptr);
+    Lignes(Q::Jour(7), 2, e.alice);
+    JourEleveChanger(e.alice, 0, 2);
+    QApplication::processEvents();
+    const QImage img = Fenetre();
+    EXPECT_TRUE(Rempli(img, 2, kAbsenceJourEleveEssai)) << "the French lesson's block, absent";
+    EXPECT_TRUE(Rempli(img, 5, kAbsenceJourEleveEssai));
+    EXPECT_EQ(Grille().Eleve(), e.alice);
+    EXPECT_TRUE(panneau->isVisible());
+    EXPECT_TRUE(Cellule(5).contains(panneau->geometry()));
+    // and back to no pupil: nothing drawn, no padlock
+    Lignes(Q::Jour(7), 2, e.clara);
+    JourEleveChanger(0, 0, 2);
+    QApplication::processEvents();
+    EXPECT_FALSE(Rempli(Fenetre(), 5, kAbsenceJourEleveEssai));
+    EXPECT_FALSE(panneau->isVisible());
+}
+
 // The screen may free its panel before it closes the window: nothing is freed twice, and the
 // window opens again in another host.
 TEST_F(JourEleve_, UnHoteLibereAvantLaFermeture) {
