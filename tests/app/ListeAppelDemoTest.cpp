@@ -28,7 +28,9 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/EtapesPassageInfirmerie.h"
 #include "schoollife/absence/PagesAbsence.h"
+#include "schoollife/absence/SaisiePassageInfirmerie.h"
 #include "schoollife/rollcall/EtatAppel.h"
 #include "schoollife/rollcall/LignesAppel.h"
 #include "schoollife/rollcall/SaisieAbsRetParProf.h"
@@ -49,6 +51,8 @@
 
 namespace tvl {
 namespace {
+
+using namespace essai_passage;
 
 // Bytes of the teacher-mode block of a teachers' profile: enter absences, enter them outside the
 // lesson, leave them open.
@@ -389,7 +393,8 @@ TEST_F(ListeAppelDemo, BoutonsDesLignesEtTouches) {
 }
 
 // Infirmary mode in course display: a left press on an empty slot enters a visit to the lesson's
-// end, a right press on it opens the visit dialog, a left press takes it away.
+// end, a right press on it opens the visit dialog titled with the pupil's first name, a left press
+// takes it away.
 TEST_F(ListeAppelDemo, PassagesALInfirmerie) {
     ASSERT_NO_FATAL_FAILURE(AppelPersonnel());
     ASSERT_NO_FATAL_FAILURE(Mode(F()->RBInfirmerie, kAppelInfirmerie));
@@ -403,8 +408,31 @@ TEST_F(ListeAppelDemo, PassagesALInfirmerie) {
     Cliquer(1, 1);
     ASSERT_EQ(visites(), 1u);
     EXPECT_EQ(LigneAppelA(1)->CreneauxInfirmerie, (std::vector<int32_t>{1, 2})) << "to the end of the lesson";
-    Cliquer(2, 1, Qt::RightButton);
-    EXPECT_EQ(visites(), 1u) << "the dialog left unanswered changes nothing";
+    std::string titre;
+    bool suppression = false;
+    {
+        // the dialog opens on the visit: its departure entry left as it is, then cancelled
+        essai::Scenario s({
+            LaisserDepart(),
+            QuandSansSaisie([&] {
+                titre = DialoguePassage()->PanelTitre->Caption();
+                suppression = DialoguePassage()->BtnSupprimer->isVisible();
+                test::SauverImage(DialoguePassage(), "appel-personnel-passage-infirmerie-clic-droit");
+                CliquerAuCentre(DialoguePassage()->BtnAnnuler);
+            }),
+        });
+        Cliquer(2, 1, Qt::RightButton);
+        ASSERT_TRUE(s.Joue()) << "a right press on the visit opens the visit dialog";
+    }
+    std::string prenom;
+    {
+        TPositionSauvee position(UniteEleves().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+        LirePrenomNormaliseEleveCourant(prenom);
+    }
+    EXPECT_EQ(titre, TraduireCle("EcnAffSaisieAbsRetParProfModifPassage") + " " + prenom);
+    EXPECT_TRUE(suppression) << "with its delete button";
+    EXPECT_EQ(visites(), 1u) << "cancelled, the visit is left";
     Cliquer(2, 1);
     EXPECT_EQ(visites(), 0u);
     EXPECT_TRUE(LigneAppelA(1)->CreneauxInfirmerie.empty());
