@@ -51,7 +51,7 @@ std::string LibelleDebut(int32_t creneau) {
 
 std::string LibelleFin(int32_t creneau) {
     std::string t;
-    RecupererLibelleHeureFin(creneau - 1, t);
+    RecupererLibelleFinPlace(creneau - 1, t);
     return t;
 }
 
@@ -144,7 +144,7 @@ void TFicheSaisieAbsRetParProf::ListeDesGroupesSurRestaurerPointeurs() {}
 namespace {
 uint32_t ChoixDeListe(TVyxSortedStringList* l, const std::vector<ClasseOuGroupeAppel>& t) {
     if (!l || l->Liste->NombreLignesSelectionnees() == 0) return 0;
-    const int i = l->Liste->LigneSelectionnee(0) - l->Liste->FixedRows();
+    const int i = l->Liste->LigneSelectionnee(1) - l->Liste->FixedRows();
     return i >= 0 && i < int(t.size()) ? t[size_t(i)].Numero : 0;
 }
 } // namespace

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -133,7 +134,9 @@ public:
         ASSERT_TRUE(Fiche()->GrilleVyxProf);
         const auto c = LireEnregistrement<Cours>(cours);
         ASSERT_TRUE(c);
-        essai_demo::CliquerPlaceGrille(*Fiche()->GrilleVyxProf, int32_t(c->Place));
+        // the grid's days start at the roll-call day's
+        TGrilleZoom& g = *Fiche()->GrilleVyxProf;
+        essai_demo::CliquerPlaceGrille(g, int32_t(c->Place) - (g.PremierJour() - 1) * P());
         ASSERT_EQ(EtatAppel().Cours, cours);
     }
     void CliquerAppel() {
@@ -148,8 +151,8 @@ public:
         ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
     }
     // Teacher 2 logged in with a profile that lets him enter absences, on his lessons only unless
-    // horsCours.
-    void OuvrirEnseignant(bool horsCours) {
+    // horsCours; `preparer` changes the base first, as the supervisor.
+    void OuvrirEnseignant(bool horsCours, const std::function<void()>& preparer = {}) {
         ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
         ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
         ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kProfesseurAppel));
@@ -164,6 +167,9 @@ public:
             r.ModeEnseignant[30] = horsCours ? 1 : 0;
             r.ModeEnseignant[31] = 1;
             ASSERT_TRUE(ModifierAutorisationProfesseur(r));
+        }
+        if (preparer) {
+            ASSERT_NO_FATAL_FAILURE(preparer());
         }
         ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
         FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
@@ -326,22 +332,26 @@ TEST_F(SaisieAppelDemo, PersonnelClassesEtGroupesPlageDeuxCreneaux) {
 // A teacher whose profile keeps him to his lessons lands on the roll call in course display, without
 // the display choice, the sliders disabled; a lesson in the day's last two slots ranges [P - 1, P + 1).
 TEST_F(SaisieAppelDemo, EnseignantRestreintAuCours) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirEnseignant(false));
-    RepondreMessages();
-    const int32_t semaine = SemaineDeClasse();
-    ASSERT_GT(semaine, 0);
     // a lesson of his in the last two slots of Tuesday, every week
-    const uint32_t francais = essai_demo::CoursDIdent(kCoursFrancaisAppel);
-    auto modele = LireEnregistrement<Cours>(francais);
-    ASSERT_TRUE(modele);
-    Cours tard = *modele;
-    tard.IdentProduit = 0;
-    tard.Place = uint32_t(1 * P() + P() - 2);
-    tard.Duree = 2;
-    ASSERT_TRUE(CoursCreer(tard));
-    const uint32_t cours = StockageNumeroRecordCourant(UniteCours().Table());
-    ASSERT_TRUE(AjouterProfesseursAuCours({kProfesseurAppel}));
-    Aujourdhui(JourSemaine(semaine, 1) + 9.0 / 24);
+    constexpr int32_t kIdentTard = 150;
+    int32_t semaine = 0;
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnseignant(false, [&] {
+        // today, before the teacher's opening lands him on the roll call
+        semaine = SemaineDeClasse();
+        ASSERT_GT(semaine, 0);
+        Aujourdhui(JourSemaine(semaine, 1) + 9.0 / 24);
+        auto modele = LireEnregistrement<Cours>(essai_demo::CoursDIdent(kCoursFrancaisAppel));
+        ASSERT_TRUE(modele);
+        Cours tard = *modele;
+        tard.IdentProduit = kIdentTard;
+        tard.Place = uint32_t(1 * P() + P() - 2);
+        tard.Duree = 2;
+        ASSERT_TRUE(CoursCreer(tard));
+        ASSERT_TRUE(AjouterProfesseursAuCours({kProfesseurAppel}));
+    }));
+    RepondreMessages();
+    const uint32_t cours = essai_demo::CoursDIdent(kIdentTard);
+    ASSERT_NE(cours, 0u);
     ASSERT_NO_FATAL_FAILURE(OuvrirAppel());
     EXPECT_TRUE(EtatAppel().SaisiePermise);
     EXPECT_TRUE(EtatAppel().AffichageCours);
@@ -354,14 +364,16 @@ TEST_F(SaisieAppelDemo, EnseignantRestreintAuCours) {
     ASSERT_NO_FATAL_FAILURE(CliquerCours(cours));
     EXPECT_EQ(EtatAppel().Premier, P() - 1);
     EXPECT_EQ(EtatAppel().Limite, P() + 1);
+    // the demonstration's day of half-hours ends at six
+    const std::string titre = Fiche()->LAbelTitreAffichage->Caption();
+    EXPECT_NE(titre.find("17h00 " + TraduireCle("EcnAffSaisieAbsRetParProfA") + " 18h00"), std::string::npos) << titre;
     test::SauverImage(Fiche()->PanelSaisieAbsences, "appel-enseignant-restreint-cours-choisi");
 }
 
 // On a day outside the school year a teacher finds the entry-impossible state: the title alone.
 TEST_F(SaisieAppelDemo, EnseignantHorsAnneeSaisieImpossible) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirEnseignant(true));
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnseignant(true, [] { Aujourdhui(LireCalendrier().DernierJour + 30 + 9.0 / 24); }));
     RepondreMessages();
-    Aujourdhui(LireCalendrier().DernierJour + 30 + 9.0 / 24);
     ASSERT_NO_FATAL_FAILURE(OuvrirAppel());
     EXPECT_FALSE(EtatAppel().SaisiePermise);
     EXPECT_FALSE(Fiche()->PanelGrillesEtListe->isVisible());
