@@ -379,6 +379,25 @@ TEST_F(SaisieAppelDemo, PersonnelClassesEtGroupesPlageDeuxCreneaux) {
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(EtatAppel().Limite, 2);
     EXPECT_EQ(EtatAppel().Premier, 1);
+
+    // the upper handle dragged with the mouse onto slot 5's column: the range ends there, and the
+    // combo follows on release
+    TVyxStringList* l = Fiche()->ListeAbsenceEtRetard->Liste;
+    TCurseurDP* poignee = Fiche()->CurseurSup;
+    ASSERT_TRUE(poignee->isVisible() && poignee->isEnabled());
+    vcl::TRect cellule;
+    l->RectangleCellule(5, l->FixedRows(), cellule);
+    // the handle follows the pointer: each point is taken from where the handle stands now
+    const QPoint cible = l->Client()->mapToGlobal(QPoint((cellule.Left + cellule.Right) / 2, cellule.Top));
+    const QPoint depart = poignee->mapToGlobal(QPoint(poignee->width() / 2, poignee->height() / 2));
+    QTest::mousePress(poignee, Qt::LeftButton, {}, poignee->mapFromGlobal(depart));
+    QTest::mouseMove(poignee, poignee->mapFromGlobal((depart + cible) / 2));
+    QTest::mouseMove(poignee, poignee->mapFromGlobal(cible));
+    QTest::mouseRelease(poignee, Qt::LeftButton, {}, poignee->mapFromGlobal(cible));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(EtatAppel().Premier, 1);
+    EXPECT_EQ(EtatAppel().Limite, 5);
+    EXPECT_EQ(Fiche()->CBBorneSup->currentIndex(), 3);
 }
 
 // A teacher whose profile keeps him to his lessons lands on the roll call in course display, without
