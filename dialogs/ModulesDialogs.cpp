@@ -17,6 +17,7 @@
 #include "dialogs/FicheIdentiteProfesseur.h"
 #include "dialogs/FicheRechercheFichiers.h"
 #include "dialogs/EcnSaisieChaine.h"
+#include "dialogs/SaisieMemo.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/GenresSelection.h"
 #include "dialogs/ImportDonnees.h"
@@ -36,6 +37,7 @@ constexpr Module kModules[] = {
     {"PeriodeAbsence", InitialiserPeriodeAbsence, FinaliserPeriodeAbsence},
     {"FicheSelection", InitialiserFicheSelection, FinaliserFicheSelection},
     {"SaisieChaine", InitialiserSaisieChaine, FinaliserSaisieChaine},
+    {"SaisieMemo", InitialiserSaisieMemo, nullptr},
     {"GenresSelection", InitialiserGenresSelection, FinaliserGenresSelection},
     {"EntreesSelection", InitialiserEntreesSelection, FinaliserEntreesSelection},
     {"EntreesSelectionEleves", InitialiserEntreesSelectionEleves, FinaliserEntreesSelectionEleves},

@@ -23,9 +23,12 @@
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "schoollife/absence/OngletAbsences.h"
+#include "schoollife/absence/SaisiePassageInfirmerie.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "tables/AdministrationPourDonnees.h"
+#include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
@@ -325,6 +328,48 @@ void EditerMotifAbsRet(TVyxCustomList* l, int row, bool& continuer, bool (*chois
     if (f->GrilleAbsRet) f->GrilleAbsRet->PanelCellules()->Invalidate();
 }
 
+// The visit's class and group for its companions: those of the course the pupil was following,
+// else the single class or group selected, else the pupil's class that day.
+void ClasseEtGroupePassage(const PassageInfirmerie& visite, uint32_t& classe, uint32_t& groupe) {
+    classe = groupe = 0;
+    if (const uint32_t cours = PassageInfirmerieCours()) {
+        if (const auto c = LireEnregistrement<Cours>(cours)) {
+            classe = c->Classe;
+            groupe = c->Groupe;
+        }
+    }
+    if (classe != 0 || groupe != 0) return;
+    const TSelectionRessource& selection = SelectionRessources.Courante();
+    if (selection.Nombre() == 1 && GenreSelectionCourante() == kVueRessourceClasses) classe = selection.Premier();
+    else if (selection.Nombre() == 1 && GenreSelectionCourante() == kVueRessourceGroupes) groupe = selection.Premier();
+    else classe = LireClasseEleveALaDate(visite.Eleve, visite.HeureDepart);
+}
+
+// The visit window opens beside the companion's column, at the top of the list.
+void EditerPassageAbsRet(TVyxCustomList* l, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    continuer = false;
+    TFicheGrilleAbsRet* f = FicheGrilleAbsRet();
+    if (!f || !AllerALigneSemaine(l, row) || !AllerALaSourceEtALEleve() || !DroitSurLaLigne(*f, true)) return;
+    const uint32_t passage = uint32_t(LigneEvenementCourante().Source);
+    const std::string titre = TraduireCle("EcnAffSaisieAbsRetParProfModifPassage") + " " + NomEleveLigne();
+    if (!UnitePassagesInfirmerie().Table() || !StockageAllerAuRecord(UnitePassagesInfirmerie().Table(), passage)) return;
+    const PassageInfirmerie visite = PassageInfirmerieCourant();
+    uint32_t classe = 0, groupe = 0;
+    ClasseEtGroupePassage(visite, classe, groupe);
+    double basse = 0, haute = 0;
+    BornesJourneePassageInfirmerie(visite.HeureDepart, basse, haute);
+    auto* liste = f->ListeAbsRet->Liste;
+    const int position = liste->LirePositionAfficheeColonne(liste->LireNumeroColonne("ColInfAccomp"));
+    const TRect cellule = position > 0 ? liste->CalculerRectangleCellule(position - 1, row) : TRect{};
+    const QPoint coin = liste->Controle()->mapToGlobal(QPoint(cellule.Left, 0));
+    const int haut = f->ListeAbsRet->mapToGlobal(QPoint(0, 0)).y();
+    if (!StockageAllerAuRecord(UnitePassagesInfirmerie().Table(), passage)) return;
+    if (SaisirPassageInfirmerie(coin.x(), haut, groupe, false, false, titre, classe, haute, basse) != kPassageValide) return;
+    ReconstruireApresModification(*f);
+    f->ActualiserTitreEtJoursGrille();
+    if (f->GrilleAbsRet) f->GrilleAbsRet->PanelCellules()->Invalidate();
+}
+
 // The reason brings its default statuses; an absence meeting one of the same reason is merged.
 bool DonnerMotifAbsence(uint32_t motif) { return AbsenceModifierMotif(motif, true); }
 
@@ -494,6 +539,8 @@ void TFicheGrilleAbsRet::DeclarerColonnesListeAbsRet() {
             else if (nom == "6") edition = EditionBascule(BasculerRegleRetard, false, false);
         } else if (genre == kSaisieExclusion) {
             if (nom == "4") edition = EditerMotifExclusionAbsRet;
+        } else if (genre == kSaisieInfirmerie) {
+            if (nom == "ColInfDate" || nom == "ColInfDuree" || nom == "ColInfAccomp" || nom == "ColInfComm") edition = EditerPassageAbsRet;
         }
         ListeAbsRet->AjouterColonne(
             nom, LargeurColonneAbsRet(col),

@@ -1,11 +1,13 @@
 // The list under the pupil absence grid in the real program on the demonstration base: the
 // administrator toggles a status, gives a reason through the reason chooser and deletes a row with
 // the mouse and the keyboard; the base saved and opened again keeps what he did, and a consulting
-// user then changes nothing.
+// user then changes nothing. A visit's row opens the visit dialog, kept inside the main window.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QRadioButton>
 #include <QTest>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,10 +20,14 @@
 #include "controls/EtatFenetre.h"
 #include "controls/TvlGrille.h"
 #include "controls/VclDialogue.h"
+#include "controls/TexteRicheCorrige.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/PanelEleves.h"
+#include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "tables/personnes/TvlEleves.h"
+#include "schoollife/EtapesPassageInfirmerie.h"
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/absence/PagesAbsence.h"
@@ -31,6 +37,8 @@
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
+#include "tables/viescolaire/TvlPassageInfirmerie.h"
 
 namespace tvl {
 namespace {
@@ -98,11 +106,14 @@ public:
     }
     int LignesListe() { return Fiche()->ListeAbsRet->Liste->RowCount() - Fiche()->ListeAbsRet->Liste->FixedRows(); }
     // The centre of a data cell of the week's list (ligne from 0).
-    QPoint Cellule(const std::string& colonne, int ligne) {
+    vcl::TRect RectangleCelluleSemaine(const std::string& colonne, int ligne) {
         auto* l = Fiche()->ListeAbsRet->Liste;
         const int position = l->LirePositionAfficheeColonne(l->LireNumeroColonne(colonne));
         EXPECT_GT(position, 0) << colonne;
-        const vcl::TRect r = l->CalculerRectangleCellule(position - 1, l->FixedRows() + ligne);
+        return l->CalculerRectangleCellule(position - 1, l->FixedRows() + ligne);
+    }
+    QPoint Cellule(const std::string& colonne, int ligne) {
+        const vcl::TRect r = RectangleCelluleSemaine(colonne, ligne);
         return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     void DoubleCliquer(const std::string& colonne, int ligne) {
@@ -264,6 +275,120 @@ TEST_F(ListeAbsRetDemo, LigneDeLAnneeDUneAutreSemaine) {
                       LigneEvenementCourante().Place == ailleurs);
     EXPECT_TRUE(vue) << "the week's list shows the row chosen";
     test::SauverImage(Fiche()->PanelFond, "liste-annee-administrateur-autre-semaine");
+}
+
+int64_t EnMinutesDemo(double t) { return std::llround(t * 1440.0); }
+
+// The pupil's only visit, as the base holds it.
+PassageInfirmerie VisiteUniqueDe(uint32_t eleve) {
+    const std::vector<uint32_t> v = PassagesInfirmerieDeLEleve(eleve);
+    EXPECT_EQ(v.size(), 1u);
+    return v.empty() ? PassageInfirmerie{} : LireEnregistrement<PassageInfirmerie>(v.front()).value_or(PassageInfirmerie{});
+}
+
+// The visit's row of the list opens the visit dialog beside the companion's column, with the pupil's
+// name in its title and the companions of the visit's class; the return moved, a companion and a
+// comment given, Valider; the base saved and opened again keeps them.
+TEST_F(ListeAbsRetDemo, CorrigeDepuisLaListeEtGardeApresEnregistrement) {
+    using namespace essai_passage;
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(OuvrirGrille());
+    const uint32_t eleve = Eleve6A();
+    ASSERT_NE(eleve, 0u);
+    // a visit over Tuesday morning's second slot, entered as the grid enters it
+    const uint32_t place = ConvertirPlaceSemaineEnPlace(PlacesParJourGrille() + 1, kSemaineListe);
+    ASSERT_TRUE(CreerPassageInfirmerieAPlace(eleve, place, place));
+    const PassageInfirmerie avant = VisiteUniqueDe(eleve);
+    ASSERT_GT(avant.HeureRetour, avant.HeureDepart);
+    QTest::mouseClick(Fiche()->RBInfirmerie, Qt::LeftButton, {}, QPoint(6, Fiche()->RBInfirmerie->height() / 2));
+    ActualiserGrilleAbsRet(true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(Fiche()->ListeAbsRet->Liste->RowCount() - Fiche()->ListeAbsRet->Liste->FixedRows(), 1);
+
+    std::string nom;
+    LireNomPrenomEleve(eleve, nom);
+    const double retour = avant.HeureRetour + 15.0 / 1440;
+    const std::string tape = FormaterDateHeure("hhnn", retour);
+    std::string titre, compagnon;
+    QPoint coin;
+    int offerts = 0, hauteur = 0;
+    {
+        essai::Scenario s({
+            LaisserDepart(),
+            QuandSansSaisie([&] {
+                titre = DialoguePassage()->PanelTitre->Caption();
+                coin = DialoguePassage()->pos();
+                hauteur = DialoguePassage()->height();
+                offerts = DialoguePassage()->CBAccompagnateur->count();
+                CliquerAuCentre(DialoguePassage()->PanelHeureRetour);
+            }),
+            QuandRetourOuvert([&] { TaperHeure(tape.c_str()); }),
+            QuandSansSaisie([&] {
+                QTest::keyClick(DialoguePassage()->CBAccompagnateur, Qt::Key_Down);
+                compagnon = vcl::QStringToAnsi(DialoguePassage()->CBAccompagnateur->currentText());
+                CliquerAuCentre(DialoguePassage()->EditCommentaire);
+            }),
+            QuandSansSaisie([] {
+                QTest::keyClicks(DialoguePassage()->EditCommentaire, "Revenu calme");
+                test::SauverImage(DialoguePassage(), "SaisiePassageInfirmerie-administrateur-depuis-la-liste");
+                CliquerAuCentre(DialoguePassage()->BtnValider);
+            }),
+        });
+        QTest::mouseDClick(Fiche()->ListeAbsRet->Liste->Controle(), Qt::LeftButton, {}, Cellule("ColInfAccomp", 0));
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_TRUE(s.Joue()) << "the list's companion cell opens the visit dialog";
+    }
+    EXPECT_EQ(titre, TraduireCle("EcnAffSaisieAbsRetParProfModifPassage") + " " + nom);
+    const QPoint colonne = Fiche()->ListeAbsRet->Liste->Controle()->mapToGlobal(QPoint(RectangleCelluleSemaine("ColInfAccomp", 0).Left, 0));
+    EXPECT_EQ(coin.x(), colonne.x()) << "beside the companion's column";
+    // at the list's top, raised as far as the main window's bottom asks
+    const vcl::TForm* principale = vcl::Application().MainForm;
+    EXPECT_EQ(coin.y(), std::min(Fiche()->ListeAbsRet->mapToGlobal(QPoint(0, 0)).y(), principale->y() + principale->height() - hauteur));
+    EXPECT_GE(offerts, 3) << "none, then the pupils of 6A";
+    const PassageInfirmerie apres = VisiteUniqueDe(eleve);
+    EXPECT_EQ(EnMinutesDemo(apres.HeureRetour), EnMinutesDemo(retour));
+    EXPECT_NE(apres.Accompagnateur, 0u);
+    EXPECT_EQ(apres.Commentaire.Texte(), "Revenu calme");
+    std::string nomCompagnon;
+    LireNomPrenomEleve(apres.Accompagnateur, nomCompagnon);
+    EXPECT_EQ(compagnon.substr(0, compagnon.find("  ")), nomCompagnon.substr(0, compagnon.find("  ")));
+    test::SauverImage(Fiche()->PanelListe, "liste-passages-administrateur-apres-correction");
+
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    const PassageInfirmerie relue = VisiteUniqueDe(eleve);
+    EXPECT_EQ(EnMinutesDemo(relue.HeureDepart), EnMinutesDemo(avant.HeureDepart));
+    EXPECT_EQ(EnMinutesDemo(relue.HeureRetour), EnMinutesDemo(retour));
+    EXPECT_EQ(relue.Accompagnateur, apres.Accompagnateur);
+    EXPECT_EQ(relue.Commentaire.Texte(), "Revenu calme");
+}
+
+// Asked for at the main window's bottom right corner, the dialog moves up and left to stay inside.
+TEST_F(ListeAbsRetDemo, ResteDansLaFenetrePrincipale) {
+    using namespace essai_passage;
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(OuvrirGrille());
+    const uint32_t eleve = Eleve6A();
+    ASSERT_NE(eleve, 0u);
+    const uint32_t place = ConvertirPlaceSemaineEnPlace(1, kSemaineListe);
+    ASSERT_TRUE(CreerPassageInfirmerieAPlace(eleve, place, place));
+    const vcl::TForm* principale = vcl::Application().MainForm;
+    ASSERT_NE(principale, nullptr);
+    const QRect dedans = principale->geometry();
+    QRect vue;
+    essai::Scenario s({LaisserDepart(), QuandSansSaisie([&] {
+                           vue = DialoguePassage()->geometry();
+                           CliquerAuCentre(DialoguePassage()->BtnAnnuler);
+                       })});
+    double basse = 0, haute = 0;
+    BornesJourneePassageInfirmerie(VisiteUniqueDe(eleve).HeureDepart, basse, haute);
+    ASSERT_TRUE(StockageAllerAuRecord(UnitePassagesInfirmerie().Table(), PassagesInfirmerieDeLEleve(eleve).front()));
+    EXPECT_EQ(SaisirPassageInfirmerie(dedans.right() - 5, dedans.bottom() - 5, 0, false, false, "coin", 0, haute, basse),
+              kPassageAnnule);
+    EXPECT_TRUE(s.Joue());
+    EXPECT_TRUE(dedans.contains(vue)) << "window " << dedans.x() << "," << dedans.y() << " " << dedans.width() << "x"
+                                      << dedans.height() << ", dialog " << vue.x() << "," << vue.y() << " " << vue.width()
+                                      << "x" << vue.height();
 }
 
 } // namespace
