@@ -229,6 +229,58 @@ TEST_F(SaisieAppelDemo, PersonnelChoisitProfesseurCoursEtAppelTermineGardeParLaB
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
+// A mark in the lesson without ticking "Appel termine": choosing another lesson asks once whether the
+// first was called; answered no, it stays uncalled and closing the screen asks nothing more. Answered
+// yes on the next lesson, that one is called.
+TEST_F(SaisieAppelDemo, CoursMarqueSansAppelTermineDemandeUneFois) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    RepondreMessages();
+    const int32_t semaine = SemaineDeClasse();
+    ASSERT_GT(semaine, 0);
+    Aujourdhui(JourSemaine(semaine, 0) + 8.25 / 24);
+    ASSERT_NO_FATAL_FAILURE(OuvrirAppel());
+    ASSERT_NO_FATAL_FAILURE(ChoisirProfesseur(kProfesseurAppel));
+    const uint32_t francais = essai_demo::CoursDIdent(kCoursFrancaisAppel);
+    const uint32_t latin = essai_demo::CoursDIdent(104);
+    ASSERT_NE(latin, 0u);
+    const std::string question = TraduireCle("EcnAffSaisieAbsRetParProfConfirmerAppel");
+    auto questions = [&] {
+        int n = 0;
+        for (const std::string& m : messages) n += m.rfind(question, 0) == 0;
+        return n;
+    };
+    // a press on the lesson's first slot of the first pupil's row
+    auto marquer = [&] {
+        TVyxStringList* l = Fiche()->ListeAbsenceEtRetard->Liste;
+        ASSERT_GT(l->RowCount(), l->FixedRows()) << "the lesson has pupils";
+        vcl::TRect r;
+        l->RectangleCellule(EtatAppel().Premier, l->FixedRows(), r);
+        const QPoint centre((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        QTest::mousePress(l->Client(), Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(l->Client(), Qt::LeftButton, {}, centre);
+        essai_coquille::TournerJusquAOisivete();
+    };
+    ASSERT_NO_FATAL_FAILURE(CliquerCours(francais));
+    ASSERT_NO_FATAL_FAILURE(marquer());
+    ASSERT_TRUE(EtatAppel().AppelEnAttente) << "marked in the lesson, not ticked";
+    ASSERT_NO_FATAL_FAILURE(CliquerCours(latin));
+    EXPECT_EQ(questions(), 1);
+    EXPECT_FALSE(EstSemaineAppelFaiteDuCours(francais, semaine)) << "answered no";
+    AppelDesactiver();
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(questions(), 1) << "nothing pending on the second lesson";
+
+    oui = true;
+    ASSERT_NO_FATAL_FAILURE(OuvrirAppel());
+    ASSERT_NO_FATAL_FAILURE(ChoisirProfesseur(kProfesseurAppel));
+    ASSERT_NO_FATAL_FAILURE(CliquerCours(francais));
+    ASSERT_NO_FATAL_FAILURE(marquer());
+    AppelDesactiver();
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(questions(), 2) << "closing asks about the lesson left pending";
+    EXPECT_TRUE(EstSemaineAppelFaiteDuCours(francais, semaine)) << "answered yes";
+}
+
 // A day picked by staff that is not a worked day of the year moves to the nearest worked one, with
 // the message naming the date and why; the picker refuses a date after the year and keeps the day.
 TEST_F(SaisieAppelDemo, PersonnelJourNonTravailleRamene) {
@@ -327,6 +379,25 @@ TEST_F(SaisieAppelDemo, PersonnelClassesEtGroupesPlageDeuxCreneaux) {
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(EtatAppel().Limite, 2);
     EXPECT_EQ(EtatAppel().Premier, 1);
+
+    // the upper handle dragged with the mouse onto slot 5's column: the range ends there, and the
+    // combo follows on release
+    TVyxStringList* l = Fiche()->ListeAbsenceEtRetard->Liste;
+    TCurseurDP* poignee = Fiche()->CurseurSup;
+    ASSERT_TRUE(poignee->isVisible() && poignee->isEnabled());
+    vcl::TRect cellule;
+    l->RectangleCellule(5, l->FixedRows(), cellule);
+    // the handle follows the pointer: each point is taken from where the handle stands now
+    const QPoint cible = l->Client()->mapToGlobal(QPoint((cellule.Left + cellule.Right) / 2, cellule.Top));
+    const QPoint depart = poignee->mapToGlobal(QPoint(poignee->width() / 2, poignee->height() / 2));
+    QTest::mousePress(poignee, Qt::LeftButton, {}, poignee->mapFromGlobal(depart));
+    QTest::mouseMove(poignee, poignee->mapFromGlobal((depart + cible) / 2));
+    QTest::mouseMove(poignee, poignee->mapFromGlobal(cible));
+    QTest::mouseRelease(poignee, Qt::LeftButton, {}, poignee->mapFromGlobal(cible));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(EtatAppel().Premier, 1);
+    EXPECT_EQ(EtatAppel().Limite, 5);
+    EXPECT_EQ(Fiche()->CBBorneSup->currentIndex(), 3);
 }
 
 // A teacher whose profile keeps him to his lessons lands on the roll call in course display, without
