@@ -185,18 +185,10 @@ public:
             ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 900));
             const uint32_t p = ProfesseurDuCours();
             ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(p));
-            {
-                TTableStockage* t = UniteAutorisationsProf().Table();
-                TPositionSauvee position(t);
-                uint32_t profil = 0;
-                for (bool ok = StockageAllerAuPremier(t, 0); ok && profil == 0; ok = StockageAllerAuSuivant(t, 0))
-                    if (AutorisationProfCourante().Libelle.Texte() == "Profil 2") profil = StockageNumeroRecordCourant(t);
-                ASSERT_TRUE(StockageAllerAuRecord(t, profil));
-                AutorisationProfesseur a = AutorisationProfCourante();
-                for (int d : {kDroitSaisieAbsences, kDroitHorsCours, kDroitAbsenceOuverte}) a.ModeEnseignant[d] = 0;
-                for (int d : droits) a.ModeEnseignant[d] = 1;
-                ASSERT_TRUE(ModifierAutorisationProfesseur(a));
-            }
+            std::vector<std::pair<int, bool>> cases;
+            for (int d : {kDroitSaisieAbsences, kDroitHorsCours, kDroitAbsenceOuverte})
+                cases.emplace_back(d, std::find(droits.begin(), droits.end(), d) != droits.end());
+            ASSERT_TRUE(::essai::CocherDroitsProfil("Profil 2", cases));
             ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
             FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
             ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
