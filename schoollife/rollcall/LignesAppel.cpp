@@ -336,8 +336,8 @@ void LigneAppelReconstruire() {
     LigneAppel& l = lignesappel::Tables().Lignes[size_t(p - 1)];
     TTableStockage* eleves = UniteEleves().Table();
     if (!eleves) return;
-    // By its record, not its position: a pupil named before it, created meanwhile on another
-    // station, moves every position after his.
+    // By its record, not its position: a pupil named before him and created meanwhile moves every
+    // position after his.
     if (l.Eleve == 0 || !StockageAllerAuRecord(eleves, l.Eleve)) return;
     // Its pupil does not change: the row keeps its place.
     l = lignesappel::ConstruireLigne();
