@@ -141,7 +141,11 @@ TFicheVyxJourEleve::TFicheVyxJourEleve(QWidget* owner) : vcl::TForm(owner) {
 void TFicheVyxJourEleve::FormCreate() {
     EtatJourEleve& e = EtatFenetreJourEleve();
     const TypeDomaineHebdomadaire& semaines = SemainesGrilleAbsence();
-    if (!semaines.EstVide()) e.Semaine = TMethodesDomaine::PremiereSemaine(semaines);
+    // the year's last days fall in a week 53, which the first-week walk does not reach
+    TypeDomaineHebdomadaire derniere{};
+    derniere.Ajouter(53);
+    if (semaines == derniere) e.Semaine = 53;
+    else if (!semaines.EstVide()) e.Semaine = TMethodesDomaine::PremiereSemaine(semaines);
     Position = vcl::TPosition::poScreenCenter;
     std::string titre = TraduireCle("EcnAffJourEleveVyxDe") + " " + EleveCourant().Prenom.Texte();
     titre = titre.substr(0, 32) + " ";
@@ -336,12 +340,12 @@ void JourEleveOuvrir(QWidget* hote, uint32_t eleve, int32_t jourOuvre, int32_t s
 void JourEleveChanger(uint32_t eleve, int32_t jourOuvre, int32_t semaine) {
     EtatJourEleve& e = EtatFenetreJourEleve();
     if (!e.Affiche || !e.Fiche) return;
-    const bool autreEleve = eleve != e.Eleve;
     e.Eleve = eleve;
     e.Jour = jourOuvre;
     e.Semaine = semaine;
     if (e.Fiche->PanelOuvertureAbsence) e.Fiche->PanelOuvertureAbsence->Hide();
-    if (autreEleve) e.Fiche->LireDerniereAbsence();
+    // the screen comes back here after each mark, which may have made or closed his latest absence
+    e.Fiche->LireDerniereAbsence();
     e.Fiche->AppliquerAffichage();
 }
 

@@ -330,10 +330,12 @@ TFicheSaisieAbsRetParProf::TFicheSaisieAbsRetParProf(QWidget* owner) : vcl::TFor
     auto poignee = [&](const char* nom, TCurseurDP*& curseur, TLabel*& heure, const char* nomCurseur,
                        const char* nomHeure, bool gauche) {
         TVyxPanel* p = panneau(ListeAbsenceEtRetard, nom, TAlign::alNone);
-        p->SetBounds(0, 1, 40, 36);
+        p->SetBounds(0, 1, gauche ? 50 : 40, 36);  // wide enough for the left handle at 38
         curseur = Child<TCurseurDP>(p, nomCurseur);
         curseur->SetBounds(gauche ? 38 : 2, 0, 12, 20);
         if (gauche) curseur->SetSens(TSens::trGauche);
+        curseur->SetEpaisseur(1);
+        curseur->SetRelief(TRelief::rfSans);
         heure = Child<TLabel>(p, nomHeure);
         heure->SetBounds(0, 20, 40, 14);
         p->Hide();

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QImage>
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
@@ -385,6 +386,25 @@ TEST_F(SaisieAppelDemo, PersonnelClassesEtGroupesPlageDeuxCreneaux) {
     TVyxStringList* l = Fiche()->ListeAbsenceEtRetard->Liste;
     TCurseurDP* poignee = Fiche()->CurseurSup;
     ASSERT_TRUE(poignee->isVisible() && poignee->isEnabled());
+    // each handle shows its whole flag, plain black, within its panel: the pennant's wide side
+    // reaches the top row
+    for (TCurseurDP* c : {Fiche()->CurseurInf, poignee}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry()));
+        QImage img(c->size(), QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        c->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        int hautPeint = 0, autres = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor p = img.pixelColor(x, y);
+                if (p.alpha() == 0) continue;
+                if (p.rgb() != QColor(Qt::black).rgb()) ++autres;
+                else if (y == 0) ++hautPeint;
+            }
+        EXPECT_GT(hautPeint, 0);
+        EXPECT_EQ(autres, 0);
+    }
     vcl::TRect cellule;
     l->RectangleCellule(5, l->FixedRows(), cellule);
     // the handle follows the pointer: each point is taken from where the handle stands now

@@ -255,6 +255,55 @@ TEST_F(JourEleve_, ChangerDElevePrendSaDerniereAbsence) {
     EXPECT_FALSE(panneau->isVisible());
 }
 
+// The roll call marks the shown pupil and moves the window to him again: the padlock follows the
+// absence the mark made, then a later open one.
+TEST_F(JourEleve_, LeCadenasSuitLesAbsencesSaisiesPourLeMemeEleve) {
+    Lignes(Q::Jour(7), 2, e.alice);
+    Ouvrir(e.alice, 0, 2);
+    auto* panneau = hote.findChild<TVyxPanel*>("PanelOuvertureAbsence");
+    auto* bouton = hote.findChild<TVyxSpeedButton*>("BtnOuvertureAbsence");
+    ASSERT_NE(panneau, nullptr);
+    ASSERT_NE(bouton, nullptr);
+    EXPECT_FALSE(panneau->isVisible());
+    struct Cas {
+        const char* quoi;
+        uint32_t debut, fin;  // slots; fin 0 open
+        int32_t cadenas;
+        const char* image;
+    };
+    const Cas cas[] = {{"closed from slot 2 to 5", 2, 5, 5, "FERME"}, {"then open from slot 7", 7, 0, 8, "OUVERTE"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ASSERT_TRUE(AbsenceCreer(e.alice, 0, Q::Place(7, c.debut - 1), c.fin ? Q::Place(7, c.fin - 1) : kPlaceOuverte, 0));
+        Lignes(Q::Jour(7), 2, e.alice);
+        JourEleveChanger(e.alice, 0, 2);
+        GrilleJourEleve()->RafraichirGrille();
+        QApplication::processEvents();
+        (void)Fenetre();
+        EXPECT_TRUE(panneau->isVisible());
+        EXPECT_TRUE(Cellule(c.cadenas).contains(panneau->geometry()));
+        EXPECT_EQ(bouton->Glyph(), ImageAppel(c.image).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
+// The day grid's week is the absence grid's first selected week, the last one of the year included;
+// with none selected, the week it was opened on.
+TEST_F(JourEleve_, LaSemaineEstLaPremiereDesSemainesDeLaGrille) {
+    struct Cas {
+        std::initializer_list<int32_t> choisies;
+        int32_t ouverte, affichee;
+    };
+    const Cas cas[] = {{{2}, 2, 2}, {{3, 5}, 2, 3}, {{53}, 53, 53}, {{}, 4, 4}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "opened on week " << c.ouverte);
+        SemainesGrilleAbsence() = essai::Semaines(c.choisies);
+        JourEleveOuvrir(&hote, e.alice, 0, c.ouverte);
+        ASSERT_NE(GrilleJourEleve(), nullptr);
+        EXPECT_EQ(GrilleJourEleve()->SemaineAffichee(), c.affichee);
+        JourEleveFermer();
+    }
+}
+
 // The screen may free its panel before it closes the window: nothing is freed twice, and the
 // window opens again in another host.
 TEST_F(JourEleve_, UnHoteLibereAvantLaFermeture) {
