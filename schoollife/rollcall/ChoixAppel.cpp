@@ -55,6 +55,17 @@ std::string LibelleFin(int32_t creneau) {
     return t;
 }
 
+// The slot of the present time of day, from 1: 0 before the day's first slot, P + 1 after its last
+// (the place that holds no slot's time is the previous day's last, which would put the morning's
+// range at the end of the day).
+int32_t CreneauPresentJournee() {
+    const double maintenant = AppelAujourdhui();
+    const double heure = maintenant - std::floor(maintenant);
+    const int32_t c = PlaceDeHeure(heure);
+    if (c >= 0) return c + 1;
+    return PlaceFinDeHeure(heure) == 0 ? 0 : PlacesParJourGrille() + 1;
+}
+
 void ViderSelectionListe(TVyxSortedStringList* l) {
     if (l && l->Liste) l->Liste->ViderSelection();
 }
@@ -420,8 +431,7 @@ void TFicheSaisieAbsRetParProf::AppelActualiserBornes(bool forcer) {
         }
     } else {
         visibles = e.BorneHaute != e.BorneBasse && e.BorneHaute != e.BorneBasse + 1;
-        const double heure = e.Jour + (AppelAujourdhui() - std::floor(AppelAujourdhui()));
-        const int32_t s = int32_t(ConvertirDateHeureEnPlaceContenante(heure) % uint32_t(ppj)) + 1;
+        const int32_t s = CreneauPresentJournee();
         if (s < e.BorneBasse) {
             e.Premier = e.BorneBasse;
             e.Limite = e.BorneBasse + 2;

@@ -36,6 +36,7 @@
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 
 namespace tvl {
@@ -671,13 +672,16 @@ void TFicheSaisieAbsRetParProf::AppelActualiserListe() {
     LignesAppelRemplir();
     const int32_t n = LignesAppelNombre();
     AjusterBoutonsLignes(n);
-    // 3
-    const bool aujourdhui = e.Jour == std::floor(AppelAujourdhui());
+    // 3: the padlock only on an absence begun before now, as a mark leaves it
+    const double maintenant = AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant());
+    const bool aujourdhui = std::floor(e.Jour) == std::floor(maintenant);
+    const uint32_t placeMaintenant = ConvertirDateHeureEnPlace(maintenant);
     CreneauxIcone.assign(size_t(n), 0);
     for (int32_t i = 0; i < n; ++i) {
         const LigneAppel* l = LigneAppelA(i + 1);
-        if (l && l->DerniereAbsence != 0 && aujourdhui && !l->CreneauxAbsence.empty())
-            CreneauxIcone[size_t(i)] = l->CreneauxAbsence.back();
+        if (!l || l->DerniereAbsence == 0 || !aujourdhui || l->CreneauxAbsence.empty()) continue;
+        const auto absence = LireEnregistrement<Absence>(l->DerniereAbsence);
+        if (absence && absence->PlaceDebut < placeMaintenant) CreneauxIcone[size_t(i)] = l->CreneauxAbsence.back();
     }
     // 4
     ListeAbsenceEtRetard->Liste->ViderSelection();
