@@ -309,10 +309,10 @@ void TFicheSaisieAbsRetParProf::ListeAbsenceEtRetardSurRestaurerPointeurs() {
 void TFicheSaisieAbsRetParProf::AppelDessinerTitreColonne(TVyxCustomList* l, int col, int, vcl::TRect& r, TListVyxDrawState) {
     vcl::TCanvas& c = l->Canvas();
     DessinerCelluleCouleurFixe(c, r, vcl::clBtnFace);
-    if (col <= 0) return;
     const int32_t P = PlacesParJourGrille();
     // Each label is centred on its column's left boundary: a cell draws the right half of its own
-    // and the left half of the next one, so that no neighbour's painting cuts a label.
+    // and the left half of the next one, so that no neighbour's painting cuts a label. The names'
+    // header carries the left half of the first slot shown beside it.
     c.Font.SetName("Arial");
     c.Font.SetSize(7);
     c.Font.SetStyle(0);
@@ -323,9 +323,13 @@ void TFicheSaisieAbsRetParProf::AppelDessinerTitreColonne(TVyxCustomList* l, int
         const std::string t = LibelleCreneauAppel(n);
         if (!t.empty()) c.TextOutClipped(r, x - c.TextWidth(t) / 2, y, t);
     };
-    const int32_t n = col - 1; // the slot's place in the day, P for the margin column
-    libelle(n, r.Left);
-    if (n < P) libelle(n + 1, r.Right);
+    if (col <= 0) {
+        libelle(ListeAbsenceEtRetard->Liste->LeftCol() - 1, r.Right);
+    } else {
+        const int32_t n = col - 1; // the slot's place in the day, P for the margin column
+        libelle(n, r.Left);
+        if (n < P) libelle(n + 1, r.Right);
+    }
     c.Brush.Style = vcl::TBrushStyle::bsSolid;
 }
 
@@ -775,6 +779,7 @@ void TFicheSaisieAbsRetParProf::AppelApresSaisie(bool reconstruire) {
     EtatSaisieAppel& e = EtatAppel();
     auto* l = ListeAbsenceEtRetard->Liste;
     // 1
+    PanelOuvertureAbsence->Hide();
     CalculerMarquesSanctionsSemaine(e.Semaine);
     GrilleAbsenceConstruire();
     const int n = l->NombreLignesSelectionnees();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -551,6 +552,36 @@ void CadenasDuProfesseur(ListeAppelDemo& t, bool droitOuverte) {
 
 TEST_F(ListeAppelDemo, CadenasRouvertParLeProfesseurQuiPeutLaisserOuvert) { CadenasDuProfesseur(*this, true); }
 TEST_F(ListeAppelDemo, CadenasResteFermeSansLeDroitDAbsenceOuverte) { CadenasDuProfesseur(*this, false); }
+
+// Each hour label of the header is centred on its column's left boundary and shown whole: the first
+// one too, whose left half falls on the names' header. The list is painted without the bars' hour
+// labels and the called box that sit over the header.
+TEST_F(ListeAppelDemo, LibellesDesHeuresEntiersDansLEnTete) {
+    ASSERT_NO_FATAL_FAILURE(AppelPersonnel());
+    QImage image(Zone()->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    Zone()->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    image.save(essai::DossierArtefacts() + "/appel-personnel-en-tete-des-heures.png");
+    vcl::TRect titre;
+    L()->RectangleCellule(1, 0, titre);
+    const int y = titre.Top + (titre.Bottom - titre.Top) * 2 / 3;
+    // dark pixels of the text band between x0 and x1
+    const auto encre = [&](int x0, int x1) {
+        int n = 0;
+        for (int x = std::max(x0, 0); x < std::min(x1, image.width()); ++x)
+            for (int yy = y - 4; yy <= y + 4; ++yy)
+                if (qGray(image.pixel(x, yy)) < 110) ++n;
+        return n;
+    };
+    // slots 1 and 3 start on full hours (08h00 and 09h00); slot 1's left neighbour is the names
+    for (int32_t creneau : {1, 3}) {
+        SCOPED_TRACE(creneau);
+        vcl::TRect r;
+        L()->RectangleCellule(creneau, 0, r);
+        EXPECT_GT(encre(r.Left - 10, r.Left - 2), 0) << "the label's left half";
+        EXPECT_GT(encre(r.Left + 2, r.Left + 10), 0) << "the label's right half";
+    }
+}
 
 // The list with a mark of each kind, as staff see it.
 TEST_F(ListeAppelDemo, ImageDesQuatreMarques) {
