@@ -131,7 +131,7 @@ bool IconeOuvertureVisibleAppel(const LigneAppel& l, int32_t s) {
     if (size_t(s) >= l.AbsenceParCreneau.size() || l.AbsenceParCreneau[size_t(s)] != l.DerniereAbsence) return false;
     const auto absence = LireEnregistrement<Absence>(l.DerniereAbsence);
     const double maintenant = MaintenantAppel();
-    if (!absence || absence->PlaceDebut > ConvertirDateHeureEnPlace(maintenant)) return false;
+    if (!absence || absence->PlaceDebut >= ConvertirDateHeureEnPlace(maintenant)) return false;
     if (JourAppelAujourdhui() || l.DerniereAbsenceOuverte) return true;
     return absence->PlaceFin < ConvertirDateEnPlace(std::floor(maintenant));
 }
@@ -208,7 +208,6 @@ void CelluleSourisAppel(TFicheSaisieAbsRetParProf& f, int x, int y, int32_t& col
 void BasculerOuvertureAppel(const LigneAppel& ligne, int32_t c);
 void TerminerGlissementAppel(TFicheSaisieAbsRetParProf& f, bool modifier);
 LigneAppel LigneCouranteAppel(const TFicheSaisieAbsRetParProf& f);
-int32_t CreneauIconeAppel(const LigneAppel& ligne);
 void ActualiserBoutonLigneAppel(TFicheSaisieAbsRetParProf& f, int indice, bool seulementMode);
 
 // The rows table's position kept by the list's save-cursor event.
@@ -817,7 +816,6 @@ void TFicheSaisieAbsRetParProf::AppelApresSaisie(bool reconstruire) {
     if (premiere > 0) ReactualiserLaLigne(premiere + l->FixedRows() - 1);
 }
 
-namespace {
 // The slot of the row's padlock: its last absent slot when its latest absence reaches it, the day
 // is today and that absence started before now; 0 otherwise.
 int32_t CreneauIconeAppel(const LigneAppel& ligne) {
@@ -827,7 +825,6 @@ int32_t CreneauIconeAppel(const LigneAppel& ligne) {
     if (!absence || absence->PlaceDebut >= ConvertirDateHeureEnPlace(MaintenantAppel())) return 0;
     return s;
 }
-} // namespace
 
 // ---------------------------------------------------------------- row buttons
 

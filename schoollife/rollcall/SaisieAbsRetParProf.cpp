@@ -673,16 +673,9 @@ void TFicheSaisieAbsRetParProf::AppelActualiserListe() {
     const int32_t n = LignesAppelNombre();
     AjusterBoutonsLignes(n);
     // 3: the padlock only on an absence begun before now, as a mark leaves it
-    const double maintenant = AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant());
-    const bool aujourdhui = std::floor(e.Jour) == std::floor(maintenant);
-    const uint32_t placeMaintenant = ConvertirDateHeureEnPlace(maintenant);
     CreneauxIcone.assign(size_t(n), 0);
-    for (int32_t i = 0; i < n; ++i) {
-        const LigneAppel* l = LigneAppelA(i + 1);
-        if (!l || l->DerniereAbsence == 0 || !aujourdhui || l->CreneauxAbsence.empty()) continue;
-        const auto absence = LireEnregistrement<Absence>(l->DerniereAbsence);
-        if (absence && absence->PlaceDebut < placeMaintenant) CreneauxIcone[size_t(i)] = l->CreneauxAbsence.back();
-    }
+    for (int32_t i = 0; i < n; ++i)
+        if (const LigneAppel* l = LigneAppelA(i + 1)) CreneauxIcone[size_t(i)] = CreneauIconeAppel(*l);
     // 4
     ListeAbsenceEtRetard->Liste->ViderSelection();
     GrilleAbsenceAllouerCellules(TMethodesDomaine::NombreSemaines(SemainesGrilleAbsence()));

@@ -34,6 +34,11 @@ namespace tvl {
 
 class TGrilleZoom;
 class TCurseurDP;
+struct LigneAppel;
+
+// The slot that carries a row's open/closed padlock on today's roll call (0 none): its last absent
+// slot, when its latest absence reaches it and began before now.
+int32_t CreneauIconeAppel(const LigneAppel& ligne);
 
 class TFicheSaisieAbsRetParProf : public vcl::TForm {
 public:
