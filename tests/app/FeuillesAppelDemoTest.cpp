@@ -8,10 +8,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Boucle.h"
 #include "CoursDemoEssai.h"
@@ -78,6 +80,18 @@ public:
         }
         return 0;
     }
+    // The school-life tab, then its roll-call button unless the page is on it: the roll call shown.
+    void AfficherAppel() {
+        ASSERT_TRUE(CliquerOnglet(kOngletFeuilles));
+        if (ModeCourantAbsences() != kModeSaisieProfesseur) {
+            QWidget* b = BoutonModeAbsences(kModeSaisieProfesseur);
+            ASSERT_TRUE(b && b->isVisible());
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+            essai_coquille::TournerJusquAOisivete();
+        }
+        ASSERT_TRUE(FicheSaisieAbsRetParProf());
+        ASSERT_TRUE(EcranAppelAffiche());
+    }
 };
 
 TEST_F(FeuillesAppelDemo, PersonnelImprimeLaFeuilleDeLAppelAffiche) {
@@ -88,20 +102,12 @@ TEST_F(FeuillesAppelDemo, PersonnelImprimeLaFeuilleDeLAppelAffiche) {
     AujourdhuiPeriodes = [] { return maintenantFeuilles; };
 
     // the school-life tab, the roll-call button, the teacher in the combo, his lesson on the grid
-    ASSERT_TRUE(CliquerOnglet(kOngletFeuilles));
+    ASSERT_NO_FATAL_FAILURE(AfficherAppel());
     QAction* menu = FicheMenus()->Action("CmdAbsencesFeuillesAppel");
     ASSERT_TRUE(menu) << "the attendance menu offers the day's call sheets";
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->text().toStdString(), win::ToQString(TraduireCle("EcnImpAbsenceFeuilleAppelCommande")).toStdString());
-    if (ModeCourantAbsences() != kModeSaisieProfesseur) {
-        QWidget* b = BoutonModeAbsences(kModeSaisieProfesseur);
-        ASSERT_TRUE(b && b->isVisible());
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
-        essai_coquille::TournerJusquAOisivete();
-    }
     TFicheSaisieAbsRetParProf* appel = FicheSaisieAbsRetParProf();
-    ASSERT_TRUE(appel);
-    ASSERT_TRUE(EcranAppelAffiche());
     QComboBox* combo = appel->CBChoixProfesseur;
     const auto& numeros = appel->ProfesseursCombo;
     const auto it = std::find(numeros.begin(), numeros.end(), kProfesseurFeuille);
@@ -146,6 +152,36 @@ TEST_F(FeuillesAppelDemo, PersonnelImprimeLaFeuilleDeLAppelAffiche) {
     }
     test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
                                QString::fromStdString(test::DossierArtefacts() + "/feuille-appel-cours-superviseur")});
+}
+
+// The roll call shown with no pupil (the classes and groups display, none chosen yet): Ctrl+P says
+// there is no sheet to print and opens no form.
+TEST_F(FeuillesAppelDemo, PersonnelSansElevesALAppelNImprimeRien) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    const double lundi = LundiDeClasse();
+    ASSERT_GT(lundi, 0);
+    maintenantFeuilles = lundi + 8.25 / 24;
+    AujourdhuiPeriodes = [] { return maintenantFeuilles; };
+    ASSERT_NO_FATAL_FAILURE(AfficherAppel());
+    QRadioButton* classes = FicheSaisieAbsRetParProf()->RBAffichageClasseGroupe;
+    ASSERT_TRUE(classes && classes->isVisible());
+    QTest::mouseClick(classes, Qt::LeftButton, {}, QPoint(8, classes->height() / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_FALSE(EtatAppel().AffichageCours);
+    ASSERT_EQ(LignesAppelNombre(), 0);
+
+    bool ouvert = false;
+    messages.clear();
+    {
+        test::Repondeur<TFicheImpAbsenceFeuilleAppel> script([&](TFicheImpAbsenceFeuilleAppel* fiche) {
+            ouvert = true;
+            fiche->Close();
+        });
+        ASSERT_NO_FATAL_FAILURE(CtrlP());
+    }
+    EXPECT_FALSE(ouvert) << "a form for a roll call without pupils";
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnImAbsenceFeuilleAppelAucuneSelection")});
+    EXPECT_EQ(test::PagesImprimees(), 0);
 }
 
 } // namespace
