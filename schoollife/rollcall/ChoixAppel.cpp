@@ -51,7 +51,7 @@ std::string LibelleDebut(int32_t creneau) {
 
 std::string LibelleFin(int32_t creneau) {
     std::string t;
-    RecupererLibelleHeureFin(creneau - 1, t);
+    RecupererLibelleFinPlace(creneau - 1, t);
     return t;
 }
 
@@ -144,32 +144,27 @@ void TFicheSaisieAbsRetParProf::ListeDesGroupesSurRestaurerPointeurs() {}
 namespace {
 uint32_t ChoixDeListe(TVyxSortedStringList* l, const std::vector<ClasseOuGroupeAppel>& t) {
     if (!l || l->Liste->NombreLignesSelectionnees() == 0) return 0;
-    const int i = l->Liste->LigneSelectionnee(0) - l->Liste->FixedRows();
+    const int i = l->Liste->LigneSelectionnee(1) - l->Liste->FixedRows();
     return i >= 0 && i < int(t.size()) ? t[size_t(i)].Numero : 0;
+}
+
+// A row of one pick list chosen: the other list loses its selection, and the class or group is listed.
+void ChoisirClasseOuGroupe(TFicheSaisieAbsRetParProf& f, bool groupe) {
+    TVyxSortedStringList* liste = groupe ? f.ListeDesGroupes : f.ListeDesClasses;
+    const int mode = groupe ? kListeAppelGroupe : kListeAppelClasse;
+    const uint32_t choix = ChoixDeListe(liste, groupe ? GroupesAppel() : ClassesAppel());
+    if (choix == 0 || (EtatAppel().ModeListe == mode && EtatAppel().ClasseOuGroupe == choix)) return;
+    f.AppelConfirmerAppelTermine();
+    ViderSelectionListe(groupe ? f.ListeDesClasses : f.ListeDesGroupes);
+    EtatAppel().ClasseOuGroupe = choix;
+    EtatAppel().ModeListe = mode;
+    f.ActualiserLesLimitesDesBornes();
+    f.AppelActualiserListe();
 }
 } // namespace
 
-void TFicheSaisieAbsRetParProf::ListeDesClassesSurSelection() {
-    const uint32_t classe = ChoixDeListe(ListeDesClasses, ClassesAppel());
-    if (classe == 0 || (EtatAppel().ModeListe == kListeAppelClasse && EtatAppel().ClasseOuGroupe == classe)) return;
-    AppelConfirmerAppelTermine();
-    ViderSelectionListe(ListeDesGroupes);
-    EtatAppel().ClasseOuGroupe = classe;
-    EtatAppel().ModeListe = kListeAppelClasse;
-    ActualiserLesLimitesDesBornes();
-    AppelActualiserListe();
-}
-
-void TFicheSaisieAbsRetParProf::ListeDesGroupesSurSelection() {
-    const uint32_t groupe = ChoixDeListe(ListeDesGroupes, GroupesAppel());
-    if (groupe == 0 || (EtatAppel().ModeListe == kListeAppelGroupe && EtatAppel().ClasseOuGroupe == groupe)) return;
-    AppelConfirmerAppelTermine();
-    ViderSelectionListe(ListeDesClasses);
-    EtatAppel().ClasseOuGroupe = groupe;
-    EtatAppel().ModeListe = kListeAppelGroupe;
-    ActualiserLesLimitesDesBornes();
-    AppelActualiserListe();
-}
+void TFicheSaisieAbsRetParProf::ListeDesClassesSurSelection() { ChoisirClasseOuGroupe(*this, false); }
+void TFicheSaisieAbsRetParProf::ListeDesGroupesSurSelection() { ChoisirClasseOuGroupe(*this, true); }
 
 void TFicheSaisieAbsRetParProf::PanelListeClassesEtGroupesPostResize() {
     const int largeur = PanelListeClassesEtGroupes->Width();

@@ -75,45 +75,38 @@ QImage IconeAbsenceImageAppel() {
     return img;
 }
 
-// A clock face: the pupil came late.
-QImage IconeRetardImageAppel() {
+// A round on the clear ground, then what goes over it.
+QImage RondImageAppel(const QPen& trait, const QBrush& fond, const QRectF& rond, const std::function<void(QPainter&)>& dessus) {
     QImage img = ViergeImageAppel(kCoteImageAppel);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(kRetardImageAppel, 1.6));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-    p.setPen(QPen(kRetardImageAppel, 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(8, 8), QPointF(8, 4));
-    p.drawLine(QPointF(8, 8), QPointF(11, 10));
+    p.setPen(trait);
+    p.setBrush(fond);
+    p.drawEllipse(rond);
+    dessus(p);
     return img;
+}
+
+// A clock face: the pupil came late.
+QImage IconeRetardImageAppel() {
+    return RondImageAppel(QPen(kRetardImageAppel, 1.6), Qt::white, QRectF(1.5, 1.5, 13, 13), [](QPainter& p) {
+        p.setPen(QPen(kRetardImageAppel, 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8, 8), QPointF(8, 4));
+        p.drawLine(QPointF(8, 8), QPointF(11, 10));
+    });
 }
 
 // A no-entry sign in the given red.
 QImage IconeExclusionImageAppel(const QColor& c) {
-    QImage img = ViergeImageAppel(kCoteImageAppel);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawEllipse(QRectF(1, 1, 14, 14));
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(4, 7, 8, 2, Qt::white);
-    return img;
+    return RondImageAppel(Qt::NoPen, c, QRectF(1, 1, 14, 14), [](QPainter& p) { p.fillRect(4, 7, 8, 2, Qt::white); });
 }
 
 // A cross on a white round in the given green.
 QImage IconeInfirmerieImageAppel(const QColor& c) {
-    QImage img = ViergeImageAppel(kCoteImageAppel);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(c, 1.2));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QRectF(1, 1, 14, 14));
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(7, 3, 2, 10, c);
-    p.fillRect(3, 7, 10, 2, c);
-    return img;
+    return RondImageAppel(QPen(c, 1.2), Qt::white, QRectF(1, 1, 14, 14), [c](QPainter& p) {
+        p.fillRect(7, 3, 2, 10, c);
+        p.fillRect(3, 7, 10, 2, c);
+    });
 }
 
 using DessinImageAppel = std::function<QImage()>;

@@ -1,5 +1,6 @@
 #include "schoollife/rollcall/JourEleve.h"
 
+#include <QPointer>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -43,9 +44,10 @@ public:
 
     TVyxPanel* Separateur1;
     TVyxPanel* Separateur2;
-    TVyxPanel* PanelGrilleVYXEleve;
-    TVyxPanel* PanelOuvertureAbsence;
-    TVyxSpeedButton* BtnOuvertureAbsence;
+    // Lent to the host panel while shown: a host freed first takes them with it.
+    QPointer<TVyxPanel> PanelGrilleVYXEleve;
+    QPointer<TVyxPanel> PanelOuvertureAbsence;
+    QPointer<TVyxSpeedButton> BtnOuvertureAbsence;
     std::unique_ptr<TGrilleZoom> GrilleVyxJournee;
 
     void FormCreate();
@@ -150,6 +152,8 @@ void TFicheVyxJourEleve::FormCreate() {
     GrilleZoomCreer(GrilleVyxJournee, PanelGrilleVYXEleve, false, 0, e.Eleve, e.Semaine, 1, UsageGrille::JourEleve);
     TGrilleZoom* g = GrilleVyxJournee.get();
     g->setObjectName("GrilleVyxJournee");
+    // freed with a host freed first: the reference goes, nothing is freed twice
+    QObject::connect(g, &QObject::destroyed, this, [this] { (void)GrilleVyxJournee.release(); });
     g->SetMargeDroite(2);
     g->SetMargeBasse(8);
     AppliquerAffichage();
@@ -218,8 +222,10 @@ void TFicheVyxJourEleve::LireDerniereAbsence() {
 
 void TFicheVyxJourEleve::LibererGrilleVyxJournee() {
     // the open/close button lives on the grid: it comes back before the grid goes
-    if (GrilleVyxJournee) PanelOuvertureAbsence->SetParent(PanelGrilleVYXEleve);
-    PanelOuvertureAbsence->Hide();
+    if (PanelOuvertureAbsence) {
+        if (GrilleVyxJournee) PanelOuvertureAbsence->SetParent(PanelGrilleVYXEleve ? static_cast<QWidget*>(PanelGrilleVYXEleve.data()) : this);
+        PanelOuvertureAbsence->Hide();
+    }
     GrilleZoomLiberer(GrilleVyxJournee);
 }
 
@@ -301,7 +307,7 @@ void LibererFicheJourEleve() {
     e.Fiche = nullptr;
     DesinscrireFicheOuverte(f);
     // the grid panel may still sit in a host: it goes with its form
-    f->PanelGrilleVYXEleve->SetParent(f);
+    if (f->PanelGrilleVYXEleve) f->PanelGrilleVYXEleve->SetParent(f);
     f->LibererGrilleVyxJournee();
     delete f;
 }
@@ -334,7 +340,7 @@ void JourEleveChanger(uint32_t eleve, int32_t jourOuvre, int32_t semaine) {
     e.Eleve = eleve;
     e.Jour = jourOuvre;
     e.Semaine = semaine;
-    e.Fiche->PanelOuvertureAbsence->Hide();
+    if (e.Fiche->PanelOuvertureAbsence) e.Fiche->PanelOuvertureAbsence->Hide();
     if (autreEleve) e.Fiche->LireDerniereAbsence();
     e.Fiche->AppliquerAffichage();
 }
@@ -343,7 +349,7 @@ void JourEleveFermer() {
     EtatJourEleve& e = EtatFenetreJourEleve();
     if (!e.Affiche) return;
     if (TFicheVyxJourEleve* f = e.Fiche) {
-        f->PanelGrilleVYXEleve->SetParent(f);
+        if (f->PanelGrilleVYXEleve) f->PanelGrilleVYXEleve->SetParent(f);
         f->LibererGrilleVyxJournee();
         // the next opening frees it
         InscrireFicheOuverte(f, &e.Fiche);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/MarquesGrille.h"
@@ -26,6 +27,7 @@
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/SaisiePassageInfirmerie.h"
 #include "schoollife/rollcall/EtatAppel.h"
+#include "schoollife/rollcall/ImagesAppel.h"
 #include "schoollife/rollcall/JourEleve.h"
 #include "schoollife/rollcall/LignesAppel.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -84,7 +86,7 @@ uint32_t PlaceAppel(int32_t s) { return ConvertirPlaceSemaineEnPlace(PlaceSemain
 int32_t CreneauPresentAppel() {
     if (!JourAppelAujourdhui()) return 0;
     const uint32_t debut = ConvertirDateEnPlace(std::floor(EtatAppel().Jour));
-    const uint32_t maintenant = ConvertirDateHeureEnPlace(MaintenantAppel());
+    const uint32_t maintenant = ConvertirDateHeureEnPlaceContenante(MaintenantAppel());
     return maintenant < debut ? 0 : int32_t(maintenant - debut) + 1;
 }
 
@@ -109,47 +111,16 @@ std::string LibelleCreneauAppel(int32_t n) {
 
 // ---- Pictures of the cells
 
-QImage DessinerIconeExclusionAppel(bool dansPlage) {
-    QImage img(12, 12, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor c = vcl::ToQColor(dansPlage ? kExclusionDansPlageAppel : kExclusionHorsPlageAppel);
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawEllipse(QRectF(0.5, 0.5, 11, 11));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(2.5, 5, 7, 2));
-    return img;
+// The pictures are kept once made.
+const QImage& ImageListeAppel(const char* nom) {
+    static std::map<std::string, QImage> images;
+    auto it = images.find(nom);
+    if (it == images.end()) it = images.emplace(nom, ImageAppel(nom).toImage()).first;
+    return it->second;
 }
-const QImage& IconeExclusionAppel(bool dansPlage) {
-    static const QImage dedans = DessinerIconeExclusionAppel(true), dehors = DessinerIconeExclusionAppel(false);
-    return dansPlage ? dedans : dehors;
-}
-
-QImage DessinerIconeInfirmerieAppel(bool dansPlage) {
-    QImage img(12, 12, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    const QColor c = vcl::ToQColor(dansPlage ? kInfirmerieDansPlageAppel : kInfirmerieHorsPlageAppel);
-    p.fillRect(QRect(0, 0, 12, 12), Qt::white);
-    p.setPen(c);
-    p.drawRect(QRect(0, 0, 11, 11));
-    p.fillRect(QRect(5, 2, 2, 8), c);
-    p.fillRect(QRect(2, 5, 8, 2), c);
-    return img;
-}
-const QImage& IconeInfirmerieAppel(bool dansPlage) {
-    static const QImage dedans = DessinerIconeInfirmerieAppel(true), dehors = DessinerIconeInfirmerieAppel(false);
-    return dansPlage ? dedans : dehors;
-}
-
-// The open and closed padlocks of the absence tab.
-const QImage& IconeOuvertureAppel(bool ouverte) {
-    static const QImage o = vcl::LoadResource("OUVERTE", vcl::TResourceType::Bitmap),
-                        f = vcl::LoadResource("FERME", vcl::TResourceType::Bitmap);
-    return ouverte ? o : f;
-}
+const QImage& IconeExclusionAppel(bool dansPlage) { return ImageListeAppel(dansPlage ? "ExclusionDansPlage" : "ExclusionHorsPlage"); }
+const QImage& IconeInfirmerieAppel(bool dansPlage) { return ImageListeAppel(dansPlage ? "InfirmerieDansPlage" : "InfirmerieHorsPlage"); }
+const QImage& IconeOuvertureAppel(bool ouverte) { return ImageListeAppel(ouverte ? "OUVERTE" : "FERME"); }
 int LargeurIconeOuvertureAppel() { return std::max(IconeOuvertureAppel(true).width(), 14); }
 
 // The padlock over slot s: the row's last absent slot, covered by its latest absence, which has
@@ -163,11 +134,6 @@ bool IconeOuvertureVisibleAppel(const LigneAppel& l, int32_t s) {
     if (!absence || absence->PlaceDebut > ConvertirDateHeureEnPlace(maintenant)) return false;
     if (JourAppelAujourdhui() || l.DerniereAbsenceOuverte) return true;
     return absence->PlaceFin < ConvertirDateEnPlace(std::floor(maintenant));
-}
-
-// The row buttons' glyphs, ticked or not.
-QImage GlypheAppel(const char* nom, bool coche) {
-    return vcl::LoadResource(coche ? nom : std::string(nom) + "Vide", vcl::TResourceType::Bitmap);
 }
 
 // The platform gives keypad keys the codes of the main keyboard: the list's filter tells them
@@ -294,8 +260,10 @@ void TFicheSaisieAbsRetParProf::AppelDeclarerColonnes() {
     l->OnMouseUp = [this](vcl::TObject*, vcl::TMouseButton b, vcl::TShiftState s, int x, int y) { ListeAbsenceEtRetardMouseUp(b, s, x, y); };
     l->OnMouseLeave = [this](vcl::TObject*) { ListeAbsenceEtRetardMouseLeave(); };
     l->OnKeyDown = [this](vcl::TObject*, uint16_t& k, vcl::TShiftState s) { ListeAbsenceEtRetardKeyDown(k, s); };
-    if (!l->findChild<TouchesPaveAppel*>()) {
+    // by name: the filter class has no meta-object of its own to be found by
+    if (!l->findChild<QObject*>("TouchesPaveAppel", Qt::FindDirectChildrenOnly)) {
         auto* filtre = new TouchesPaveAppel(this, l);
+        filtre->setObjectName("TouchesPaveAppel");
         l->installEventFilter(filtre);
         l->Client()->installEventFilter(filtre);
     }
@@ -816,7 +784,8 @@ void TFicheSaisieAbsRetParProf::AppelApresSaisie(bool reconstruire) {
         LigneAppelReconstruire();
         const size_t indice = size_t(premiere - 1);
         if (indice >= CreneauxIcone.size()) CreneauxIcone.resize(indice + 1, 0);
-        CreneauxIcone[indice] = CreneauIconeAppel(LigneAppelCourante());
+        const LigneAppel* ligne = LigneAppelA(premiere);
+        CreneauxIcone[indice] = ligne ? CreneauIconeAppel(*ligne) : 0;
     }
     if (premiere > 0) LignesAppelAllerPosition(premiere);
     // 3
@@ -886,9 +855,11 @@ void ActualiserBoutonLigneAppel(TFicheSaisieAbsRetParProf& f, int indice, bool s
     const int mode = std::clamp(EtatAppel().ModeSaisie, 0, 3);
     const std::array<bool, 4> marques = MarquesLigneAppel(*l);
     const bool une = std::find(marques.begin(), marques.end(), true) != marques.end();
-    if (marques[size_t(mode)]) bouton->SetGlyph(GlypheAppel(kCochesAppel[mode], true));
-    else if (une) bouton->SetGlyph(GlypheAppel(kIconesAppel[std::find(marques.begin(), marques.end(), true) - marques.begin()], true));
-    else bouton->SetGlyph(GlypheAppel(kCochesAppel[mode], false));
+    // a check strip shows its box ticked while the button is down; an icon is one picture
+    const bool autre = !marques[size_t(mode)] && une;
+    const char* nom = autre ? kIconesAppel[std::find(marques.begin(), marques.end(), true) - marques.begin()] : kCochesAppel[mode];
+    bouton->SetGlyph(ImageListeAppel(nom));
+    bouton->SetNumGlyphs(autre ? 1 : 4);
     bouton->SetDown(seulementMode ? marques[size_t(mode)] : une);
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QPainter>
+#include <QPalette>
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
@@ -78,7 +79,7 @@ std::string LibelleCoursAppel(uint32_t cours) {
     std::string matiere, heureDebut, heureFin;
     if (const auto m = LireEnregistrement<Matiere>(c->Matiere)) matiere = m->Libelle.Texte();
     RecupererLibelleHeureDebut(debut, heureDebut);
-    RecupererLibelleHeureFin(fin, heureFin);
+    RecupererLibelleFinPlace(fin, heureFin);
     return Cle("EcnAffSaisieAbsRetParProfCoursDe") + " " + matiere + " " + Cle("EcnAffSaisieAbsRetParProfDe") + " " +
            heureDebut + " " + Cle("EcnAffSaisieAbsRetParProfA") + " " + heureFin;
 }
@@ -131,17 +132,27 @@ TFicheSaisieAbsRetParProf::TFicheSaisieAbsRetParProf(QWidget* owner) : vcl::TFor
     PanelChoixDate = panneau(PanelTitre, "PanelChoixDate", TAlign::alLeft);
     PanelChoixDate->SetBounds(300, 0, 240, 30);
     PanelChoixDate->SetColor(kCouleurTitreAppel);
+    PanelChoixDate->Font().SetSize(9);
     LabelAppelDu = Child<TLabel>(PanelChoixDate, "LabelAppelDu");
     LabelAppelDu->SetBounds(4, 7, 110, 18);
     LabelAppelDu->Font().SetColor(clWhite);
     SaisieDate = Child<TDateTimePicker>(PanelChoixDate, "SaisieDate");
     SaisieDate->SetBounds(120, 3, 116, 24);
     SaisieDate->SetDropDown(true);
+    SaisieDate->setFont(QFont("Arial", 9));
+    {
+        // the title bar's white would hide the date
+        QPalette p = SaisieDate->palette();
+        p.setColor(QPalette::Text, Qt::black);
+        p.setColor(QPalette::Base, Qt::white);
+        SaisieDate->setPalette(p);
+    }
     QObject::connect(SaisieDate, &QDateEdit::dateChanged, this, [this](const QDate&) {
         if (!MiseAJourDate) SaisieDateCloseUp();
     });
     GroupJourDeSaisie = Child<QGroupBox>(PanelTitre, "GroupJourDeSaisie");
     GroupJourDeSaisie->setGeometry(300, 0, 220, 30);
+    GroupJourDeSaisie->setFont(QFont("Arial", 9));
     RBVeille = radio(GroupJourDeSaisie, "RBVeille", 0, nullptr);
     RBVeille->setGeometry(4, 6, 104, 20);
     RBJour = radio(GroupJourDeSaisie, "RBJour", 1, nullptr);
@@ -149,13 +160,14 @@ TFicheSaisieAbsRetParProf::TFicheSaisieAbsRetParProf(QWidget* owner) : vcl::TFor
     for (QRadioButton* rb : {RBVeille, RBJour})
         QObject::connect(rb, &QRadioButton::clicked, this, [this, rb] { RBChoixJourClick(rb); });
     PanelAffichageAvecCours = panneau(PanelTitre, "PanelAffichageAvecCours", TAlign::alLeft);
-    PanelAffichageAvecCours->SetBounds(540, 0, 220, 30);
+    PanelAffichageAvecCours->SetBounds(540, 0, 270, 30);
     PanelAffichageAvecCours->SetColor(kCouleurTitreAppel);
+    PanelAffichageAvecCours->Font().SetSize(9);
     RBAffichageVyx = radio(PanelAffichageAvecCours, "RBAffichageVyx", 0, "EcnAffSaisieAbsRetParProfEmploiDuTemps");
-    RBAffichageVyx->setGeometry(4, 6, 110, 20);
+    RBAffichageVyx->setGeometry(4, 6, 130, 20);
     RBAffichageClasseGroupe =
         radio(PanelAffichageAvecCours, "RBAffichageClasseGroupe", 1, "EcnAffSaisieAbsRetParProfClassesGroupes");
-    RBAffichageClasseGroupe->setGeometry(116, 6, 104, 20);
+    RBAffichageClasseGroupe->setGeometry(136, 6, 130, 20);
     for (QRadioButton* rb : {RBAffichageVyx, RBAffichageClasseGroupe})
         QObject::connect(rb, &QRadioButton::clicked, this, [this] { RBModeAffichageClick(); });
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UtilisateursEssai.h"
@@ -27,6 +28,23 @@ inline ::testing::AssertionResult DonnerProfilProfesseur(uint32_t professeur, co
     TPositionSauvee position(UniteProfesseurs().Table());
     if (!StockageAllerAuRecord(UniteProfesseurs().Table(), professeur) || !ModifierAutorisationProfesseur(profil))
         return ::testing::AssertionFailure() << "profile " << nom << " not given to teacher " << professeur;
+    return ::testing::AssertionSuccess();
+}
+
+// The teachers' profile of that label given those places of its teacher-mode block ticked (true)
+// or not, the others kept.
+inline ::testing::AssertionResult CocherDroitsProfil(const std::string& libelle, const std::vector<std::pair<int, bool>>& droits) {
+    using namespace tvl;
+    TTableStockage* t = UniteAutorisationsProf().Table();
+    if (!t) return ::testing::AssertionFailure() << "no profiles table";
+    TPositionSauvee position(t);
+    uint32_t profil = 0;
+    for (bool ok = StockageAllerAuPremier(t, 0); ok && profil == 0; ok = StockageAllerAuSuivant(t, 0))
+        if (AutorisationProfCourante().Libelle.Texte() == libelle) profil = StockageNumeroRecordCourant(t);
+    if (profil == 0 || !StockageAllerAuRecord(t, profil)) return ::testing::AssertionFailure() << "profile " << libelle;
+    AutorisationProfesseur a = AutorisationProfCourante();
+    for (const auto& [place, coche] : droits) a.ModeEnseignant[place] = coche ? 1 : 0;
+    if (!ModifierAutorisationProfesseur(a)) return ::testing::AssertionFailure() << "profile " << libelle << " not changed";
     return ::testing::AssertionSuccess();
 }
 

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -133,7 +134,9 @@ public:
         ASSERT_TRUE(Fiche()->GrilleVyxProf);
         const auto c = LireEnregistrement<Cours>(cours);
         ASSERT_TRUE(c);
-        essai_demo::CliquerPlaceGrille(*Fiche()->GrilleVyxProf, int32_t(c->Place));
+        // the grid's days start at the roll-call day's
+        TGrilleZoom& g = *Fiche()->GrilleVyxProf;
+        essai_demo::CliquerPlaceGrille(g, int32_t(c->Place) - (g.PremierJour() - 1) * P());
         ASSERT_EQ(EtatAppel().Cours, cours);
     }
     void CliquerAppel() {
@@ -148,8 +151,8 @@ public:
         ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
     }
     // Teacher 2 logged in with a profile that lets him enter absences, on his lessons only unless
-    // horsCours.
-    void OuvrirEnseignant(bool horsCours) {
+    // horsCours; `preparer` changes the base first, as the supervisor.
+    void OuvrirEnseignant(bool horsCours, const std::function<void()>& preparer = {}) {
         ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
         ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
         ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kProfesseurAppel));
@@ -164,6 +167,9 @@ public:
             r.ModeEnseignant[30] = horsCours ? 1 : 0;
             r.ModeEnseignant[31] = 1;
             ASSERT_TRUE(ModifierAutorisationProfesseur(r));
+        }
+        if (preparer) {
+            ASSERT_NO_FATAL_FAILURE(preparer());
         }
         ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
         FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
@@ -221,6 +227,58 @@ TEST_F(SaisieAppelDemo, PersonnelChoisitProfesseurCoursEtAppelTermineGardeParLaB
     ASSERT_NO_FATAL_FAILURE(SauverEtRouvrir());
     EXPECT_FALSE(EstSemaineAppelFaiteDuCours(cours, semaine));
     EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// A mark in the lesson without ticking "Appel termine": choosing another lesson asks once whether the
+// first was called; answered no, it stays uncalled and closing the screen asks nothing more. Answered
+// yes on the next lesson, that one is called.
+TEST_F(SaisieAppelDemo, CoursMarqueSansAppelTermineDemandeUneFois) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    RepondreMessages();
+    const int32_t semaine = SemaineDeClasse();
+    ASSERT_GT(semaine, 0);
+    Aujourdhui(JourSemaine(semaine, 0) + 8.25 / 24);
+    ASSERT_NO_FATAL_FAILURE(OuvrirAppel());
+    ASSERT_NO_FATAL_FAILURE(ChoisirProfesseur(kProfesseurAppel));
+    const uint32_t francais = essai_demo::CoursDIdent(kCoursFrancaisAppel);
+    const uint32_t latin = essai_demo::CoursDIdent(104);
+    ASSERT_NE(latin, 0u);
+    const std::string question = TraduireCle("EcnAffSaisieAbsRetParProfConfirmerAppel");
+    auto questions = [&] {
+        int n = 0;
+        for (const std::string& m : messages) n += m.rfind(question, 0) == 0;
+        return n;
+    };
+    // a press on the lesson's first slot of the first pupil's row
+    auto marquer = [&] {
+        TVyxStringList* l = Fiche()->ListeAbsenceEtRetard->Liste;
+        ASSERT_GT(l->RowCount(), l->FixedRows()) << "the lesson has pupils";
+        vcl::TRect r;
+        l->RectangleCellule(EtatAppel().Premier, l->FixedRows(), r);
+        const QPoint centre((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        QTest::mousePress(l->Client(), Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(l->Client(), Qt::LeftButton, {}, centre);
+        essai_coquille::TournerJusquAOisivete();
+    };
+    ASSERT_NO_FATAL_FAILURE(CliquerCours(francais));
+    ASSERT_NO_FATAL_FAILURE(marquer());
+    ASSERT_TRUE(EtatAppel().AppelEnAttente) << "marked in the lesson, not ticked";
+    ASSERT_NO_FATAL_FAILURE(CliquerCours(latin));
+    EXPECT_EQ(questions(), 1);
+    EXPECT_FALSE(EstSemaineAppelFaiteDuCours(francais, semaine)) << "answered no";
+    AppelDesactiver();
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(questions(), 1) << "nothing pending on the second lesson";
+
+    oui = true;
+    ASSERT_NO_FATAL_FAILURE(OuvrirAppel());
+    ASSERT_NO_FATAL_FAILURE(ChoisirProfesseur(kProfesseurAppel));
+    ASSERT_NO_FATAL_FAILURE(CliquerCours(francais));
+    ASSERT_NO_FATAL_FAILURE(marquer());
+    AppelDesactiver();
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(questions(), 2) << "closing asks about the lesson left pending";
+    EXPECT_TRUE(EstSemaineAppelFaiteDuCours(francais, semaine)) << "answered yes";
 }
 
 // A day picked by staff that is not a worked day of the year moves to the nearest worked one, with
@@ -321,27 +379,50 @@ TEST_F(SaisieAppelDemo, PersonnelClassesEtGroupesPlageDeuxCreneaux) {
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(EtatAppel().Limite, 2);
     EXPECT_EQ(EtatAppel().Premier, 1);
+
+    // the upper handle dragged with the mouse onto slot 5's column: the range ends there, and the
+    // combo follows on release
+    TVyxStringList* l = Fiche()->ListeAbsenceEtRetard->Liste;
+    TCurseurDP* poignee = Fiche()->CurseurSup;
+    ASSERT_TRUE(poignee->isVisible() && poignee->isEnabled());
+    vcl::TRect cellule;
+    l->RectangleCellule(5, l->FixedRows(), cellule);
+    // the handle follows the pointer: each point is taken from where the handle stands now
+    const QPoint cible = l->Client()->mapToGlobal(QPoint((cellule.Left + cellule.Right) / 2, cellule.Top));
+    const QPoint depart = poignee->mapToGlobal(QPoint(poignee->width() / 2, poignee->height() / 2));
+    QTest::mousePress(poignee, Qt::LeftButton, {}, poignee->mapFromGlobal(depart));
+    QTest::mouseMove(poignee, poignee->mapFromGlobal((depart + cible) / 2));
+    QTest::mouseMove(poignee, poignee->mapFromGlobal(cible));
+    QTest::mouseRelease(poignee, Qt::LeftButton, {}, poignee->mapFromGlobal(cible));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(EtatAppel().Premier, 1);
+    EXPECT_EQ(EtatAppel().Limite, 5);
+    EXPECT_EQ(Fiche()->CBBorneSup->currentIndex(), 3);
 }
 
 // A teacher whose profile keeps him to his lessons lands on the roll call in course display, without
 // the display choice, the sliders disabled; a lesson in the day's last two slots ranges [P - 1, P + 1).
 TEST_F(SaisieAppelDemo, EnseignantRestreintAuCours) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirEnseignant(false));
-    RepondreMessages();
-    const int32_t semaine = SemaineDeClasse();
-    ASSERT_GT(semaine, 0);
     // a lesson of his in the last two slots of Tuesday, every week
-    const uint32_t francais = essai_demo::CoursDIdent(kCoursFrancaisAppel);
-    auto modele = LireEnregistrement<Cours>(francais);
-    ASSERT_TRUE(modele);
-    Cours tard = *modele;
-    tard.IdentProduit = 0;
-    tard.Place = uint32_t(1 * P() + P() - 2);
-    tard.Duree = 2;
-    ASSERT_TRUE(CoursCreer(tard));
-    const uint32_t cours = StockageNumeroRecordCourant(UniteCours().Table());
-    ASSERT_TRUE(AjouterProfesseursAuCours({kProfesseurAppel}));
-    Aujourdhui(JourSemaine(semaine, 1) + 9.0 / 24);
+    constexpr int32_t kIdentTard = 150;
+    int32_t semaine = 0;
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnseignant(false, [&] {
+        // today, before the teacher's opening lands him on the roll call
+        semaine = SemaineDeClasse();
+        ASSERT_GT(semaine, 0);
+        Aujourdhui(JourSemaine(semaine, 1) + 9.0 / 24);
+        auto modele = LireEnregistrement<Cours>(essai_demo::CoursDIdent(kCoursFrancaisAppel));
+        ASSERT_TRUE(modele);
+        Cours tard = *modele;
+        tard.IdentProduit = kIdentTard;
+        tard.Place = uint32_t(1 * P() + P() - 2);
+        tard.Duree = 2;
+        ASSERT_TRUE(CoursCreer(tard));
+        ASSERT_TRUE(AjouterProfesseursAuCours({kProfesseurAppel}));
+    }));
+    RepondreMessages();
+    const uint32_t cours = essai_demo::CoursDIdent(kIdentTard);
+    ASSERT_NE(cours, 0u);
     ASSERT_NO_FATAL_FAILURE(OuvrirAppel());
     EXPECT_TRUE(EtatAppel().SaisiePermise);
     EXPECT_TRUE(EtatAppel().AffichageCours);
@@ -354,14 +435,16 @@ TEST_F(SaisieAppelDemo, EnseignantRestreintAuCours) {
     ASSERT_NO_FATAL_FAILURE(CliquerCours(cours));
     EXPECT_EQ(EtatAppel().Premier, P() - 1);
     EXPECT_EQ(EtatAppel().Limite, P() + 1);
+    // the demonstration's day of half-hours ends at six
+    const std::string titre = Fiche()->LAbelTitreAffichage->Caption();
+    EXPECT_NE(titre.find("17h00 " + TraduireCle("EcnAffSaisieAbsRetParProfA") + " 18h00"), std::string::npos) << titre;
     test::SauverImage(Fiche()->PanelSaisieAbsences, "appel-enseignant-restreint-cours-choisi");
 }
 
 // On a day outside the school year a teacher finds the entry-impossible state: the title alone.
 TEST_F(SaisieAppelDemo, EnseignantHorsAnneeSaisieImpossible) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirEnseignant(true));
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnseignant(true, [] { Aujourdhui(LireCalendrier().DernierJour + 30 + 9.0 / 24); }));
     RepondreMessages();
-    Aujourdhui(LireCalendrier().DernierJour + 30 + 9.0 / 24);
     ASSERT_NO_FATAL_FAILURE(OuvrirAppel());
     EXPECT_FALSE(EtatAppel().SaisiePermise);
     EXPECT_FALSE(Fiche()->PanelGrillesEtListe->isVisible());
