@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "app/FicheMenus.h"
 #include "controls/Ecran.h"
 #include "controls/TvlGrille.h"
+#include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -182,6 +184,54 @@ TEST_F(FeuillesAppelDemo, PersonnelSansElevesALAppelNImprimeRien) {
     EXPECT_FALSE(ouvert) << "a form for a roll call without pupils";
     EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnImAbsenceFeuilleAppelAucuneSelection")});
     EXPECT_EQ(test::PagesImprimees(), 0);
+}
+
+// The attendance menu's call sheets: the day proposed is today; a Sunday or a public holiday typed
+// into the date is refused without a word, the date going back; a school day is taken.
+TEST_F(FeuillesAppelDemo, PersonnelChoisitLeJourDesFeuilles) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    const double lundi = LundiDeClasse();
+    ASSERT_GT(lundi, 0);
+    maintenantFeuilles = lundi + 8.25 / 24;
+    AujourdhuiPeriodes = [] { return maintenantFeuilles; };
+    const CalendrierBase c = LireCalendrier();
+    double ferie = 0;
+    for (double d = c.PremierJour; d <= c.DernierJour && ferie == 0; ++d)
+        if (EstJourFerie(d) && CalculerIndiceJourDate(d) < 5) ferie = d;
+    ASSERT_GT(ferie, 0) << "the demonstration's year has a public holiday on a weekday";
+    ASSERT_TRUE(CliquerOnglet(kOngletFeuilles));
+    QAction* menu = FicheMenus()->Action("CmdAbsencesFeuillesAppel");
+    ASSERT_TRUE(menu && menu->isVisible());
+
+    struct Cas {
+        const char* nom;
+        double tape, attendu;
+    };
+    const std::vector<Cas> cas = {{"Sunday", lundi + 6, lundi}, {"public holiday", ferie, lundi}, {"Tuesday", lundi + 1, lundi + 1}};
+    bool ouvert = false;
+    {
+        test::Repondeur<TFicheImpAbsenceFeuilleAppel> script([&](TFicheImpAbsenceFeuilleAppel* fiche) {
+            ouvert = true;
+            EXPECT_TRUE(fiche->PanelDonnee->isVisible());
+            EXPECT_EQ(fiche->Date, lundi) << "today proposed";
+            for (const Cas& k : cas) {
+                SCOPED_TRACE(k.nom);
+                TSaisieDate* d = fiche->SaisieDate;
+                d->setFocus();
+                d->selectAll();
+                QTest::keyClicks(d, QString::fromStdString(DateEnTexteCourt(k.tape)));
+                QTest::keyClick(d, Qt::Key_Return);
+                essai_coquille::TournerJusquAOisivete();
+                EXPECT_EQ(fiche->Date, k.attendu);
+                EXPECT_EQ(std::trunc(d->Date()), k.attendu);
+            }
+            fiche->Close();
+        });
+        menu->trigger();
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_TRUE(ouvert);
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 } // namespace
