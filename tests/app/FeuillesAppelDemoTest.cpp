@@ -82,6 +82,15 @@ public:
         }
         return 0;
     }
+    // The supervisor logged in on a school Monday at 8h15.
+    double lundi = 0;
+    void OuvrirSuperviseurLundi() {
+        ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+        lundi = LundiDeClasse();
+        ASSERT_GT(lundi, 0);
+        maintenantFeuilles = lundi + 8.25 / 24;
+        AujourdhuiPeriodes = [] { return maintenantFeuilles; };
+    }
     // The school-life tab, then its roll-call button unless the page is on it: the roll call shown.
     void AfficherAppel() {
         ASSERT_TRUE(CliquerOnglet(kOngletFeuilles));
@@ -97,11 +106,7 @@ public:
 };
 
 TEST_F(FeuillesAppelDemo, PersonnelImprimeLaFeuilleDeLAppelAffiche) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
-    const double lundi = LundiDeClasse();
-    ASSERT_GT(lundi, 0);
-    maintenantFeuilles = lundi + 8.25 / 24;
-    AujourdhuiPeriodes = [] { return maintenantFeuilles; };
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseurLundi());
 
     // the school-life tab, the roll-call button, the teacher in the combo, his lesson on the grid
     ASSERT_NO_FATAL_FAILURE(AfficherAppel());
@@ -159,11 +164,7 @@ TEST_F(FeuillesAppelDemo, PersonnelImprimeLaFeuilleDeLAppelAffiche) {
 // The roll call shown with no pupil (the classes and groups display, none chosen yet): Ctrl+P says
 // there is no sheet to print and opens no form.
 TEST_F(FeuillesAppelDemo, PersonnelSansElevesALAppelNImprimeRien) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
-    const double lundi = LundiDeClasse();
-    ASSERT_GT(lundi, 0);
-    maintenantFeuilles = lundi + 8.25 / 24;
-    AujourdhuiPeriodes = [] { return maintenantFeuilles; };
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseurLundi());
     ASSERT_NO_FATAL_FAILURE(AfficherAppel());
     QRadioButton* classes = FicheSaisieAbsRetParProf()->RBAffichageClasseGroupe;
     ASSERT_TRUE(classes && classes->isVisible());
@@ -189,11 +190,7 @@ TEST_F(FeuillesAppelDemo, PersonnelSansElevesALAppelNImprimeRien) {
 // The attendance menu's call sheets: the day proposed is today; a Sunday or a public holiday typed
 // into the date is refused without a word, the date going back; a school day is taken.
 TEST_F(FeuillesAppelDemo, PersonnelChoisitLeJourDesFeuilles) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
-    const double lundi = LundiDeClasse();
-    ASSERT_GT(lundi, 0);
-    maintenantFeuilles = lundi + 8.25 / 24;
-    AujourdhuiPeriodes = [] { return maintenantFeuilles; };
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseurLundi());
     const CalendrierBase c = LireCalendrier();
     double ferie = 0;
     for (double d = c.PremierJour; d <= c.DernierJour && ferie == 0; ++d)
