@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QTextCursor>
 #include <algorithm>
 #include <memory>
@@ -64,7 +65,23 @@ void TTexteRicheCorrige::KeyPress(char& key) {
         key = 0;
 }
 
-// What a paste or a given text brings beyond the limit is dropped from the end.
+// A paste or a drop brings only what the room left holds, wherever the cursor stands: the text
+// after the cursor stays.
+void TTexteRicheCorrige::insertFromMimeData(const QMimeData* source) {
+    if (longueurMax_ <= 0 || !source || !source->hasText()) {
+        vcl::TControlT<QTextEdit>::insertFromMimeData(source);
+        return;
+    }
+    QString apport = source->text();
+    apport.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QTextCursor c = textCursor();
+    const int place = longueurMax_ - (int(toPlainText().size()) - (c.selectionEnd() - c.selectionStart()));
+    c.insertText(apport.left(std::max(0, place)));
+    setTextCursor(c);
+    ensureCursorVisible();
+}
+
+// What a given text or any other way in brings beyond the limit is dropped from the end.
 void TTexteRicheCorrige::Couper() {
     if (coupe_ || longueurMax_ <= 0 || toPlainText().size() <= longueurMax_) return;
     coupe_ = true;

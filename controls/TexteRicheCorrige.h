@@ -8,6 +8,7 @@
 #include "platform/vcl/Controls.h"
 
 class QContextMenuEvent;
+class QMimeData;
 
 namespace tvl {
 
@@ -34,6 +35,7 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void Couper();

@@ -310,10 +310,17 @@ void AppliquerModifications(const TFicheSaisiePassageInfirmerie& f, uint32_t pas
     const std::string commentaire = f.EditCommentaire->Texte().substr(0, kLongueurCommentairePassage);
     std::string erreur;
     auto ajouter = [&](const char* cle) { erreur += (erreur.empty() ? "" : " ") + TraduireCle(cle); };
-    if (!InstantsEgaux(f.Depart, avant.HeureDepart) && surLePassage() && !ModifierHeureDepartPassageInfirmerie(f.Depart))
+    const bool departChange = !InstantsEgaux(f.Depart, avant.HeureDepart);
+    const bool retourChange = !InstantsEgaux(f.Retour, avant.HeureRetour);
+    // a visit moved past its stored return takes its new return first: the table lets no
+    // departure go beyond the return it holds
+    const bool retourDAbord = departChange && retourChange && avant.HeureRetour != 0 && f.Depart > avant.HeureRetour;
+    bool retourRefuse = false;
+    if (retourDAbord) retourRefuse = surLePassage() && !ModifierHeureRetourPassageInfirmerie(f.Retour);
+    if (departChange && surLePassage() && !ModifierHeureDepartPassageInfirmerie(f.Depart))
         ajouter("EcnSaisiePassageInfirmeriePbModifHeureDebut");
-    if (!InstantsEgaux(f.Retour, avant.HeureRetour) && surLePassage() && !ModifierHeureRetourPassageInfirmerie(f.Retour))
-        ajouter("EcnSaisiePassageInfirmeriePbModifHeureFin");
+    if (!retourDAbord && retourChange) retourRefuse = surLePassage() && !ModifierHeureRetourPassageInfirmerie(f.Retour);
+    if (retourRefuse) ajouter("EcnSaisiePassageInfirmeriePbModifHeureFin");
     if (accompagnateur != avant.Accompagnateur && surLePassage()) ModifierAccompagnateurPassageInfirmerie(accompagnateur);
     if (commentaire != avant.Commentaire.Texte() && surLePassage()) ModifierCommentairePassageInfirmerie(commentaire);
     if (!erreur.empty())

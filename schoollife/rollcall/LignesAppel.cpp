@@ -38,7 +38,6 @@ namespace lignesappel {
 // The pupils' name index: a row keeps its pupil's position there.
 constexpr uint32_t kIndexNomEleves = 2;
 constexpr size_t kLongueurNomEleve = 25, kLongueurNomClasse = 30, kLongueurNomGroupe = 16;
-constexpr double kSeconde = 1.0 / 86400.0;
 
 struct TablesAppel {
     std::vector<LigneAppel> Lignes; // by PositionEleve
@@ -159,20 +158,31 @@ void Exclusions(Construction& c) {
 }
 
 void Passages(Construction& c) {
+    if (c.J.Derniere < c.J.Premiere) return;
+    struct Donnees {
+        Construction& C;
+        std::vector<double> Debuts; // of each slot of the day and of the place after the last
+    } donnees{c, {}};
     EleveParcourirPassagesInfirmerie(
         [](void* d) {
-            Construction& c = *static_cast<Construction*>(d);
+            auto& [c, debuts] = *static_cast<Donnees*>(d);
+            if (debuts.empty())
+                for (int64_t p = c.J.Premiere; p <= c.J.Derniere + 1; ++p) debuts.push_back(ConvertirPlaceEnDateHeure(uint32_t(p), false));
             const PassageInfirmerie& v = PassageInfirmerieCourant();
-            const int64_t depart = ConvertirDateHeureEnPlaceContenante(v.HeureDepart);
-            if (!c.J.Contient(depart)) return 0;
-            // The return's own second belongs to the slot it opens: a return on the hour ends the
-            // visit in the slot before.
-            const int64_t n = v.HeureRetour == 0 ? 0 : int64_t(ConvertirDateHeureEnPlaceContenante(v.HeureRetour - kSeconde)) - depart;
-            AjouterEtendue(c.L.CreneauxInfirmerie, c.L.PassagesInfirmerie, c.L.FormesInfirmerie, PassageInfirmerieNumeroCourant(),
-                           c.J.Creneau(depart), n, c.J.P);
+            // The slots the tables' own rule gives the visit, so that the row shows what a press
+            // on it finds, also when it leaves before the first slot or comes back after the last.
+            int32_t premier = 0, dernier = 0;
+            for (int32_t s = 1; s <= c.J.P; ++s) {
+                if (!PassageCouvrePlace(v.HeureDepart, v.HeureRetour, debuts[size_t(s - 1)], debuts[size_t(s)])) continue;
+                if (premier == 0) premier = s;
+                dernier = s;
+            }
+            if (premier != 0)
+                AjouterEtendue(c.L.CreneauxInfirmerie, c.L.PassagesInfirmerie, c.L.FormesInfirmerie, PassageInfirmerieNumeroCourant(),
+                               premier, dernier - premier, c.J.P);
             return 0;
         },
-        &c);
+        &donnees);
 }
 
 void Dispenses(Construction& c) {
@@ -326,9 +336,10 @@ void LigneAppelReconstruire() {
     LigneAppel& l = lignesappel::Tables().Lignes[size_t(p - 1)];
     TTableStockage* eleves = UniteEleves().Table();
     if (!eleves) return;
-    const uint32_t numero = StockageRecordALaPosition(eleves, l.PositionEleve, lignesappel::kIndexNomEleves);
-    if (numero == 0 || !StockageAllerAuRecord(eleves, numero)) return;
-    // Its key does not change: the row keeps its place.
+    // By its record, not its position: a pupil named before him and created meanwhile moves every
+    // position after his.
+    if (l.Eleve == 0 || !StockageAllerAuRecord(eleves, l.Eleve)) return;
+    // Its pupil does not change: the row keeps its place.
     l = lignesappel::ConstruireLigne();
 }
 

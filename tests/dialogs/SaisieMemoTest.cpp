@@ -131,6 +131,13 @@ TEST_F(SaisieMemo, RetourALaLigneEtLongueurMaximale) {
              QTest::keyClick(m, Qt::Key_V, Qt::ControlModifier);
          },
          "abc01234"},
+        {"collage au début", "abc", 8,
+         [](TTexteRicheCorrige* m) {
+             QApplication::clipboard()->setText("0123456789");
+             QTest::keyClick(m, Qt::Key_Home);
+             QTest::keyClick(m, Qt::Key_V, Qt::ControlModifier);
+         },
+         "01234abc"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

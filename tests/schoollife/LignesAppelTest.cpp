@@ -210,6 +210,9 @@ TEST_F(LignesAppel_, CeQueMontreLaLigne) {
         {"INFIRMERIE JUSQU A 11H", [](uint32_t el) { Passage(el, HeureLignesAppel(15, 9, 10), HeureLignesAppel(15, 11)); }, 15, "I[2a1 3a3]"},
         {"INFIRMERIE LONGUE", [](uint32_t el) { Passage(el, HeureLignesAppel(15, 8, 10), HeureLignesAppel(15, 11, 30)); }, 15, "I[1a1 2a2 3a2 4a3]"},
         {"INFIRMERIE LA VEILLE", [](uint32_t el) { Passage(el, HeureLignesAppel(14, 9, 10), HeureLignesAppel(14, 11, 30)); }, 15, ""},
+        // Gone before the first slot, or back after the last: the day's edges hold the visit.
+        {"INFIRMERIE DES 7H50", [](uint32_t el) { Passage(el, HeureLignesAppel(15, 7, 50), HeureLignesAppel(15, 9, 30)); }, 15, "I[1a1 2a3]"},
+        {"INFIRMERIE JUSQU A 12H30", [](uint32_t el) { Passage(el, HeureLignesAppel(15, 9, 10), HeureLignesAppel(15, 12, 30)); }, 15, "I[2a1 3a2 4a3]"},
         // The Tuesday maths is at 9h.
         {"DISPENSE", [this](uint32_t el) { ASSERT_TRUE(DispenseCreer(el, e.maths, "", Q::Jour(15), Q::Jour(15))); }, 15, "D[2]"},
         {"DISPENSE UN AUTRE JOUR",
@@ -333,12 +336,38 @@ TEST_F(LignesAppel_, RechercheEtReconstruction) {
     ASSERT_EQ(LigneAppelCourante().Eleve, e.alice);
     ASSERT_TRUE(RetardCreer(e.alice, Q::Place(15, 1), 0, 0, "", 7));
     LigneAppelCourante().CreneauxAbsence = {1, 2}; // what a drag left before the tables answered
+    e.UnEleve("AARON"); // named before her: every position of the pupils' name index after his moves
     StockageAllerAuPremier(UniteEleves().Table(), 1);
     LigneAppelReconstruire();
     EXPECT_EQ(LignesAppelPositionCourante(), 2);
     EXPECT_EQ(LigneAppelCourante().Eleve, e.alice);
     EXPECT_EQ(Texte(LigneAppelCourante()), "R[2:7]");
     EXPECT_EQ(Noms(), "alain ALICE Bernard CLARA");
+}
+
+// A half-day exclusion from the establishment on a grid whose afternoon starts at the second or the
+// last slot: the morning's one slot, or the afternoon's one slot, is still covered.
+TEST_F(LignesAppel_, RenvoiDUneDemiJourneeAuxBordsDuJour) {
+    const struct {
+        const char* Nom;
+        int32_t ApresMidi; // the first afternoon place of the day
+        char Demi;
+        const char* Creneaux;
+    } cas[] = {
+        {"MATIN D UN CRENEAU", 1, 'm', "S[1]"},
+        {"APRES MIDI DE TROIS", 1, 'a', "S[234]"},
+        {"APRES MIDI D UN CRENEAU", 3, 'a', "S[4]"},
+        {"MATIN DE TROIS", 3, 'm', "S[123]"},
+    };
+    for (const auto& c : cas) UneSanction(UnEleveDe6A(c.Nom), renvoi, Q::Jour(15), Q::Jour(15), 0, c.Demi);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        quinzaine.grille.PremierePlaceApresMidi = c.ApresMidi;
+        ASSERT_EQ(PremierePlaceApresMidiGrille(), c.ApresMidi);
+        Remplir(kListeAppelClasse, e.sixieme, Q::Jour(15));
+        ASSERT_NE(Ligne(c.Nom), nullptr);
+        EXPECT_EQ(Texte(*Ligne(c.Nom)), c.Creneaux);
+    }
 }
 
 // The open-day rank of the roll-call day and a slot's place in its week: Wednesday 16 September is

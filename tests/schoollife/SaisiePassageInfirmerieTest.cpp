@@ -206,6 +206,41 @@ TEST_F(SaisiePassage, ChangementsRefusesDitsEnsemble) {
     }
 }
 
+// A visit moved later than its own stored return (the return typed first, then the departure, as
+// the dialog's bounds ask): Valider keeps both and says nothing, whether the return moves or is
+// cleared.
+TEST_F(SaisiePassage, DeplaceeAuDelaDeSonRetour) {
+    struct Cas {
+        const char* nom;
+        const char* retour;
+        double retourAttendu;
+    } cas[] = {
+        {"retour plus tard", "1145", HeureDuMardi(11, 45)},
+        {"retour vidé", "", 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(StockageAllerAuRecord(UnitePassagesInfirmerie().Table(), visite));
+        ASSERT_TRUE(ModifierHeureDepartPassageInfirmerie(HeureDuMardi(10)));
+        ASSERT_TRUE(ModifierHeureRetourPassageInfirmerie(HeureDuMardi(10, 30)));
+        messages.clear();
+        const int r = Ouvrir({
+            LaisserDepart(),
+            QuandSansSaisie([] { CliquerAuCentre(DialoguePassage()->PanelHeureRetour); }),
+            QuandRetourOuvert([&] { TaperHeure(c.retour); }),
+            QuandSansSaisie([] { CliquerAuCentre(DialoguePassage()->PanelHeureDepart); }),
+            QuandDepartOuvert([] { TaperHeure("1100"); }),
+            QuandRetourOuvert([] { QTest::keyClick(ChampSaisieImage.data(), Qt::Key_Escape); }),
+            ValiderPassage(),
+        });
+        EXPECT_EQ(r, kPassageValide);
+        const PassageInfirmerie v = Lue(visite);
+        EXPECT_EQ(EnMinutesMardi(v.HeureDepart), EnMinutesMardi(HeureDuMardi(11)));
+        EXPECT_EQ(EnMinutesMardi(v.HeureRetour), EnMinutesMardi(c.retourAttendu));
+        EXPECT_EQ(messages, std::vector<std::string>{});
+    }
+}
+
 // The companions offered: "Aucun", then the class's pupils over the year (CLARA left 6A in
 // October), else the group's; the visit's companion chosen at the opening. Chosen by keys, Enter
 // pressed in the list validates; the release of the Enter that ended the return entry does not.
