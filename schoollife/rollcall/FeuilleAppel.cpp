@@ -164,8 +164,9 @@ std::string TexteAbsenceLecon(const PlacesLecon& p) {
         [](void* v) {
             auto& t = *static_cast<TexteAbsences*>(v);
             const uint32_t de = std::max(t.p.S, AbsenceCourante().PlaceDebut);
-            // an open absence ends at the pupil's last worked place; never before its first slot here
-            const uint32_t a = std::max(de + 1, std::min(AbsenceDonnerPlaceFin() + 1, t.p.E));
+            // an open absence ends at the pupil's last worked place before now; the walk leaves out
+            // one that ends before the lesson
+            const uint32_t a = std::min(AbsenceDonnerPlaceFin() + 1, t.p.E);
             // the first absence gives the start, each one met after it the end
             if (t.debut.empty()) t.debut = TraduireCle("EcnImpAbsenceFeuilleAppelDe") + " " + LibelleDebutCreneau(de);
             t.fin = " " + TraduireCle("EcnImpAbsenceFeuilleAppelA") + " " + LibelleFinAvant(a);
@@ -211,8 +212,11 @@ std::string TexteInfirmerieLecon(const PlacesLecon& p) {
         [](void* v) {
             auto& t = *static_cast<TextePassages*>(v);
             const PassageInfirmerie& r = PassageInfirmerieCourant();
-            // the slot he left in, to the first slot after his return; not back yet: to the end
-            const uint32_t depart = ConvertirDateHeureEnPlaceContenante(r.HeureDepart);
+            // the slot he left in, to the first slot after his return; not back yet: to the end.
+            // Left outside the day's slots (the evening): from the next slot, none of that day's lessons.
+            const bool dansUnCreneau = PlaceDeHeure(r.HeureDepart - std::floor(r.HeureDepart)) >= 0;
+            const uint32_t depart = dansUnCreneau ? ConvertirDateHeureEnPlaceContenante(r.HeureDepart)
+                                                  : ConvertirDateHeureEnPlace(r.HeureDepart);
             const uint32_t retour = r.HeureRetour == 0 ? UINT32_MAX : ConvertirDateHeureEnPlace(r.HeureRetour);
             if (depart <= t.p.E - 1 && retour > t.p.S)
                 t.textes.push_back(TraduireCle("TvlConstDe") + " " + LibelleDebutCreneau(std::max(depart, t.p.S)) + " " +

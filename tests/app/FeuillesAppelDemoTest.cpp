@@ -8,10 +8,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Boucle.h"
 #include "CoursDemoEssai.h"
@@ -21,6 +24,7 @@
 #include "app/FicheMenus.h"
 #include "controls/Ecran.h"
 #include "controls/TvlGrille.h"
+#include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -78,30 +82,39 @@ public:
         }
         return 0;
     }
+    // The supervisor logged in on a school Monday at 8h15.
+    double lundi = 0;
+    void OuvrirSuperviseurLundi() {
+        ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+        lundi = LundiDeClasse();
+        ASSERT_GT(lundi, 0);
+        maintenantFeuilles = lundi + 8.25 / 24;
+        AujourdhuiPeriodes = [] { return maintenantFeuilles; };
+    }
+    // The school-life tab, then its roll-call button unless the page is on it: the roll call shown.
+    void AfficherAppel() {
+        ASSERT_TRUE(CliquerOnglet(kOngletFeuilles));
+        if (ModeCourantAbsences() != kModeSaisieProfesseur) {
+            QWidget* b = BoutonModeAbsences(kModeSaisieProfesseur);
+            ASSERT_TRUE(b && b->isVisible());
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+            essai_coquille::TournerJusquAOisivete();
+        }
+        ASSERT_TRUE(FicheSaisieAbsRetParProf());
+        ASSERT_TRUE(EcranAppelAffiche());
+    }
 };
 
 TEST_F(FeuillesAppelDemo, PersonnelImprimeLaFeuilleDeLAppelAffiche) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
-    const double lundi = LundiDeClasse();
-    ASSERT_GT(lundi, 0);
-    maintenantFeuilles = lundi + 8.25 / 24;
-    AujourdhuiPeriodes = [] { return maintenantFeuilles; };
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseurLundi());
 
     // the school-life tab, the roll-call button, the teacher in the combo, his lesson on the grid
-    ASSERT_TRUE(CliquerOnglet(kOngletFeuilles));
+    ASSERT_NO_FATAL_FAILURE(AfficherAppel());
     QAction* menu = FicheMenus()->Action("CmdAbsencesFeuillesAppel");
     ASSERT_TRUE(menu) << "the attendance menu offers the day's call sheets";
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->text().toStdString(), win::ToQString(TraduireCle("EcnImpAbsenceFeuilleAppelCommande")).toStdString());
-    if (ModeCourantAbsences() != kModeSaisieProfesseur) {
-        QWidget* b = BoutonModeAbsences(kModeSaisieProfesseur);
-        ASSERT_TRUE(b && b->isVisible());
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
-        essai_coquille::TournerJusquAOisivete();
-    }
     TFicheSaisieAbsRetParProf* appel = FicheSaisieAbsRetParProf();
-    ASSERT_TRUE(appel);
-    ASSERT_TRUE(EcranAppelAffiche());
     QComboBox* combo = appel->CBChoixProfesseur;
     const auto& numeros = appel->ProfesseursCombo;
     const auto it = std::find(numeros.begin(), numeros.end(), kProfesseurFeuille);
@@ -146,6 +159,76 @@ TEST_F(FeuillesAppelDemo, PersonnelImprimeLaFeuilleDeLAppelAffiche) {
     }
     test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
                                QString::fromStdString(test::DossierArtefacts() + "/feuille-appel-cours-superviseur")});
+}
+
+// The roll call shown with no pupil (the classes and groups display, none chosen yet): Ctrl+P says
+// there is no sheet to print and opens no form.
+TEST_F(FeuillesAppelDemo, PersonnelSansElevesALAppelNImprimeRien) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseurLundi());
+    ASSERT_NO_FATAL_FAILURE(AfficherAppel());
+    QRadioButton* classes = FicheSaisieAbsRetParProf()->RBAffichageClasseGroupe;
+    ASSERT_TRUE(classes && classes->isVisible());
+    QTest::mouseClick(classes, Qt::LeftButton, {}, QPoint(8, classes->height() / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_FALSE(EtatAppel().AffichageCours);
+    ASSERT_EQ(LignesAppelNombre(), 0);
+
+    bool ouvert = false;
+    messages.clear();
+    {
+        test::Repondeur<TFicheImpAbsenceFeuilleAppel> script([&](TFicheImpAbsenceFeuilleAppel* fiche) {
+            ouvert = true;
+            fiche->Close();
+        });
+        ASSERT_NO_FATAL_FAILURE(CtrlP());
+    }
+    EXPECT_FALSE(ouvert) << "a form for a roll call without pupils";
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnImAbsenceFeuilleAppelAucuneSelection")});
+    EXPECT_EQ(test::PagesImprimees(), 0);
+}
+
+// The attendance menu's call sheets: the day proposed is today; a Sunday or a public holiday typed
+// into the date is refused without a word, the date going back; a school day is taken.
+TEST_F(FeuillesAppelDemo, PersonnelChoisitLeJourDesFeuilles) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseurLundi());
+    const CalendrierBase c = LireCalendrier();
+    double ferie = 0;
+    for (double d = c.PremierJour; d <= c.DernierJour && ferie == 0; ++d)
+        if (EstJourFerie(d) && CalculerIndiceJourDate(d) < 5) ferie = d;
+    ASSERT_GT(ferie, 0) << "the demonstration's year has a public holiday on a weekday";
+    ASSERT_TRUE(CliquerOnglet(kOngletFeuilles));
+    QAction* menu = FicheMenus()->Action("CmdAbsencesFeuillesAppel");
+    ASSERT_TRUE(menu && menu->isVisible());
+
+    struct Cas {
+        const char* nom;
+        double tape, attendu;
+    };
+    const std::vector<Cas> cas = {{"Sunday", lundi + 6, lundi}, {"public holiday", ferie, lundi}, {"Tuesday", lundi + 1, lundi + 1}};
+    bool ouvert = false;
+    {
+        test::Repondeur<TFicheImpAbsenceFeuilleAppel> script([&](TFicheImpAbsenceFeuilleAppel* fiche) {
+            ouvert = true;
+            EXPECT_TRUE(fiche->PanelDonnee->isVisible());
+            EXPECT_EQ(fiche->Date, lundi) << "today proposed";
+            for (const Cas& k : cas) {
+                SCOPED_TRACE(k.nom);
+                TSaisieDate* d = fiche->SaisieDate;
+                d->setFocus();
+                d->selectAll();
+                QTest::keyClicks(d, QString::fromStdString(DateEnTexteCourt(k.tape)));
+                QTest::keyClick(d, Qt::Key_Return);
+                essai_coquille::TournerJusquAOisivete();
+                EXPECT_EQ(fiche->Date, k.attendu);
+                EXPECT_EQ(std::trunc(d->Date()), k.attendu);
+            }
+            fiche->Close();
+        });
+        menu->trigger();
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_TRUE(ouvert);
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 } // namespace

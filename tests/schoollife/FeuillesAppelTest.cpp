@@ -377,7 +377,8 @@ TEST_F(FeuillesAppel, TextesDesEleves) {
         return n;
     };
     const uint32_t avant = eleve("AVANT"), ouverte = eleve("OUVERTE"), retards = eleve("RETARDS"), infirmerie = eleve("INFIRMERIE"),
-                   deux = eleve("DEUXABSENCES"), exclu = eleve("EXCLU"), sansMotif = eleve("SANSMOTIF");
+                   deux = eleve("DEUXABSENCES"), exclu = eleve("EXCLU"), sansMotif = eleve("SANSMOTIF"), retour = eleve("RETOUR"),
+                   soir = eleve("SOIR");
     // from Monday 8h to Tuesday 9h; open from Tuesday 10h
     ASSERT_TRUE(AbsenceCreer(avant, 0, Q::Place(7, 0), Q::Place(8, 1), 0));
     ASSERT_TRUE(AbsenceCreer(ouverte, 0, Q::Place(8, 2), kPlaceOuverte, 0));
@@ -387,6 +388,11 @@ TEST_F(FeuillesAppel, TextesDesEleves) {
     ASSERT_TRUE(RetardCreer(retards, Q::Place(8, 2), 0, 0, "", 10));
     // left at 9h15, not back
     ASSERT_TRUE(CreerPassageInfirmerie(infirmerie, Q::Jour(8) + (9 * 60 + 15) / 1440.0));
+    // left at 9h15, back at 10h20; left at 13h, after the day's last slot, back at 13h30
+    for (const auto& [pupil, depart, retourA] : {std::tuple{retour, 9 * 60 + 15, 10 * 60 + 20}, std::tuple{soir, 13 * 60, 13 * 60 + 30}}) {
+        ASSERT_TRUE(CreerPassageInfirmerie(pupil, Q::Jour(8) + depart / 1440.0));
+        ASSERT_TRUE(ModifierHeureRetourPassageInfirmerie(Q::Jour(8) + retourA / 1440.0));
+    }
     // absent at 8h, then from 10h to 11h
     ASSERT_TRUE(AbsenceCreer(deux, 0, Q::Place(8, 0), Q::Place(8, 0), 0));
     ASSERT_TRUE(AbsenceCreer(deux, 0, Q::Place(8, 2), Q::Place(8, 2), 0));
@@ -420,6 +426,7 @@ TEST_F(FeuillesAppel, TextesDesEleves) {
     for (const Cas& c : {Cas{"AVANT", de + " 08h00 " + a + " 10h00"}, Cas{"OUVERTE", de + " 10h00 " + a + " 12h00"},
                          Cas{"RETARDS", "5 " + mn + ", 10 " + mn},
                          Cas{"INFIRMERIE", U(TraduireCle("TvlConstDe")) + " 09h00 " + U(TraduireCle("TvlConstA")) + " 12h00"},
+                         Cas{"RETOUR", U(TraduireCle("TvlConstDe")) + " 09h00 " + U(TraduireCle("TvlConstA")) + " 11h00"},
                          Cas{"DEUXABSENCES", de + " 08h00 " + a + " 11h00"}, Cas{"EXCLU", "Insolence"},
                          Cas{"SANSMOTIF", U(TraduireCle("EcnAffSaisieAbsRetParProfMotifNonPrecise"))}}) {
         SCOPED_TRACE(c.nom);
@@ -428,6 +435,55 @@ TEST_F(FeuillesAppel, TextesDesEleves) {
         const std::string ligne = page.substr(p, page.find('\n', p) - p);
         EXPECT_NE(ligne.find(c.texte), std::string::npos) << ligne;
     }
+    // the evening's visit is in none of the day's lessons
+    const size_t p = page.find("SOIR");
+    ASSERT_NE(p, std::string::npos) << page;
+    EXPECT_EQ(page.substr(p, page.find('\n', p) - p).find(U(TraduireCle("TvlConstA"))), std::string::npos) << page;
+}
+
+// An open absence ends at the pupil's last worked place before now, or at the lesson's end when
+// that comes first; one that starts after now is not on the sheet yet.
+TEST_F(FeuillesAppel, AbsenceOuverteJusquAMaintenant) {
+    EXPECT_TRUE(CreerClasse("OUV"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    // Tuesday 8 September from 8h to 12h; absent from 9h, not back
+    e.UnCours(classe, 0, e.maths, 4, 4, e.Annee(), e.dupont);
+    const uint32_t eleve = e.UnEleve("OUVERTE");
+    ASSERT_TRUE(CreerRelationClasseEleve(classe, eleve, Q::Jour(1), Q::Jour(4, 7)));
+    ASSERT_TRUE(AbsenceCreer(eleve, 0, Q::Place(8, 1), kPlaceOuverte, 0));
+    const std::string de = U(TraduireCle("EcnImpAbsenceFeuilleAppelDe")), a = U(TraduireCle("EcnImpAbsenceFeuilleAppelA"));
+    struct Cas {
+        const char* nom;
+        double maintenant;
+        std::string texte; // empty: no absence on the line
+    };
+    for (const Cas& c : {Cas{"before it starts", Q::Jour(8) + 8.5 / 24, ""}, Cas{"during the lesson", Q::Jour(8) + 10.5 / 24, de + " 09h00 " + a + " 11h00"},
+                         Cas{"days later", Q::Jour(2, 10) + 0.9, de + " 09h00 " + a + " 12h00"}}) {
+        SCOPED_TRACE(c.nom);
+        gAujourdhuiFeuilles = c.maintenant;
+        std::remove(Pdf().c_str());
+        ASSERT_TRUE(Imprimer(Q::Jour(8), {classe}));
+        const std::string page = test::PageImprimee(1);
+        const size_t p = page.find("OUVERTE");
+        ASSERT_NE(p, std::string::npos) << page;
+        const std::string ligne = page.substr(p, page.find('\n', p) - p);
+        if (c.texte.empty()) EXPECT_EQ(ligne.find(" " + a + " "), std::string::npos) << ligne;
+        else EXPECT_NE(ligne.find(c.texte), std::string::npos) << ligne;
+    }
+}
+
+// A substitute's lesson names the teachers it replaces; the replaced lesson is not printed.
+TEST_F(FeuillesAppel, RemplacementNommeLesProfesseursRemplaces) {
+    // Tuesday 22 September (week 4): 6A's maths replaced by French with LEROY from 8h to 11h
+    ASSERT_TRUE(Imprimer(Q::Jour(22, 9), {e.sixieme}));
+    ASSERT_EQ(test::PagesImprimees(), 1);
+    const std::string p = test::PageImprimee(1);
+    const std::string attendu = "FRANCAIS - " + U(FormaterNomPrenomProfesseur(e.leroy, true, false)) + " (" +
+                                U(TraduireCle("EcnImpAbsenceFeuilleAppelRemplacementDe")) + " " +
+                                U(FormaterNomPrenomProfesseur(e.dupont, true, false)) + ")";
+    EXPECT_NE(p.find(attendu), std::string::npos) << p;
+    EXPECT_EQ(p.find("MATHS"), std::string::npos) << "the replaced lesson printed";
+    EXPECT_NE(p.find(" de 08h00 "), std::string::npos) << p;
 }
 
 // A day without lesson in the classes chosen is said, and nothing printed.
