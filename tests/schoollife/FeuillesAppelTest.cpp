@@ -499,6 +499,11 @@ TEST_F(FeuillesAppel, JourSansCours) {
 // its slot range, its rows' pupils; said instead of the form when it has no row.
 TEST_F(FeuillesAppel, FeuilleDeLAppelAffiche) {
     essai::GardeEtatGrilleAbsences garde;
+    // the page's current mode given back, or the next test's page would think the roll call docked
+    struct ModeCourantRendu {
+        int Mode = ModeCourantAbsences();
+        ~ModeCourantRendu() { DefinirModeCourantAbsences(Mode); }
+    } modeCourant;
     DefinirModeCourantAbsences(kModeSaisieProfesseur);
     EtatSaisieAppel& a = EtatAppel();
     a.Ouvert = true;
