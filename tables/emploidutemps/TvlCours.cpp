@@ -138,11 +138,15 @@ bool SurCours(uint32_t cours, const std::function<void(const Cours&)>& lire) {
     return SurEnregistrement(*UniteCours_, cours, [&] { lire(C_Cours()); });
 }
 
-// The current course's roll-call weeks changed by `changer`, under the toggle's command. The set is
-// read inside the bracket, once the other stations' changes are in: a set read before it is written
-// back whole and drops the weeks another station ticked meanwhile.
+// The current course's roll-call weeks changed by `changer`, under the toggle's command; nothing is
+// opened when the change leaves the set as this station holds it. The set written is read inside
+// the bracket, once the other stations' changes are in: a set read before it is written back whole
+// and drops the weeks another station ticked meanwhile.
 bool ChangerSemainesAppel(const std::function<void(TypeDomaineHebdomadaire&)>& changer) {
     if (!T_Cours() || CoursNumeroCourant() == 0) return false;
+    TypeDomaineHebdomadaire ici = C_Cours().SemainesAppel;
+    changer(ici);
+    if (ici == C_Cours().SemainesAppel) return true;
     const uint32_t cours = CoursNumeroCourant();
     TCrochetTable crochet;
     if (!StockageAllerAuRecord(T_Cours(), cours)) return false;
