@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -137,11 +138,21 @@ bool SurCours(uint32_t cours, const std::function<void(const Cours&)>& lire) {
     return SurEnregistrement(*UniteCours_, cours, [&] { lire(C_Cours()); });
 }
 
-// The roll-call weeks written back as the whole record, under the toggle's command.
-bool EcrireSemainesAppel(const TypeDomaineHebdomadaire& semaines) {
+// The current course's roll-call weeks changed by `changer`, under the toggle's command; nothing is
+// opened when the change leaves the set as this station holds it. The set written is read inside
+// the bracket, once the other stations' changes are in: a set read before it is written back whole
+// and drops the weeks another station ticked meanwhile.
+bool ChangerSemainesAppel(const std::function<void(TypeDomaineHebdomadaire&)>& changer) {
     if (!T_Cours() || CoursNumeroCourant() == 0) return false;
+    TypeDomaineHebdomadaire ici = C_Cours().SemainesAppel;
+    changer(ici);
+    if (ici == C_Cours().SemainesAppel) return true;
+    const uint32_t cours = CoursNumeroCourant();
+    TCrochetTable crochet;
+    if (!StockageAllerAuRecord(T_Cours(), cours)) return false;
     Cours r = C_Cours();
-    r.SemainesAppel = semaines;
+    changer(r.SemainesAppel);
+    if (r.SemainesAppel == C_Cours().SemainesAppel) return true;
     return UniteCours_->Modifier(&r, CM_BASCULER_APPEL_COURS);
 }
 
@@ -251,20 +262,17 @@ bool CoursModifier(const Cours& r) {
 }
 
 bool CoursBasculerSemaineAppel(int32_t semaine) {
-    if (!T_Cours() || CoursNumeroCourant() == 0) return false;
-    TypeDomaineHebdomadaire s = C_Cours().SemainesAppel;
-    if (s.Contient(semaine)) s.Retirer(semaine);
-    else s.Ajouter(semaine);
-    return EcrireSemainesAppel(s);
+    return ChangerSemainesAppel([semaine](TypeDomaineHebdomadaire& s) {
+        if (s.Contient(semaine)) s.Retirer(semaine);
+        else s.Ajouter(semaine);
+    });
 }
 
 bool CoursDefinirSemaineAppel(int32_t semaine, bool faite) {
-    if (!T_Cours() || CoursNumeroCourant() == 0) return false;
-    TypeDomaineHebdomadaire s = C_Cours().SemainesAppel;
-    if (s.Contient(semaine) == faite) return true;
-    if (faite) s.Ajouter(semaine);
-    else s.Retirer(semaine);
-    return EcrireSemainesAppel(s);
+    return ChangerSemainesAppel([semaine, faite](TypeDomaineHebdomadaire& s) {
+        if (faite) s.Ajouter(semaine);
+        else s.Retirer(semaine);
+    });
 }
 
 bool CoursSupprimer() {

@@ -26,6 +26,7 @@
 #include "GardeCrochet.h"
 #include "GardeModesPages.h"
 #include "marks/ConnexionNotes.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/TvlGrille.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
@@ -33,6 +34,7 @@
 #include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/rollcall/CurseurDP.h"
 #include "schoollife/rollcall/EtatAppel.h"
+#include "schoollife/rollcall/LignesAppel.h"
 #include "schoollife/rollcall/SaisieAbsRetParProf.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlOrdresRelationCoursProfesseur.h"
@@ -41,7 +43,9 @@
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlJoursFeries.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlAbsence.h"
 
 namespace tvl {
 namespace {
@@ -152,8 +156,9 @@ public:
         ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
     }
     // Teacher 2 logged in with a profile that lets him enter absences, on his lessons only unless
-    // horsCours; `preparer` changes the base first, as the supervisor.
-    void OuvrirEnseignant(bool horsCours, const std::function<void()>& preparer = {}) {
+    // horsCours; `preparer` changes the base first, as the supervisor. The teachers' group is a
+    // consultation one when asked, which lowers his login to consultation.
+    void OuvrirEnseignant(bool horsCours, const std::function<void()>& preparer = {}, bool consultation = false) {
         ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
         ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
         ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kProfesseurAppel));
@@ -172,14 +177,29 @@ public:
         if (preparer) {
             ASSERT_NO_FATAL_FAILURE(preparer());
         }
-        ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
+        ASSERT_TRUE(consultation ? connexion.MettreEnseignantsEnConsultation() : connexion.DonnerGroupeAuxEnseignants());
         FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
         ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
         ASSERT_TRUE(connexion.ConnecterProfesseur(kProfesseurAppel));
         ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseurAppel, ""));
+        // the opening in consultation asks no teacher: he logs in at the teacher's entry
+        if (consultation) {
+            ASSERT_TRUE(connexion.ConnecterProfesseur(kProfesseurAppel));
+        }
         ASSERT_EQ(ProfesseurConnecte, kProfesseurAppel);
     }
     static int32_t P() { return PlacesParJourGrille(); }
+    // A press and release on the lesson's first slot of the first pupil's row.
+    void MarquerPremiereLigne() {
+        TVyxStringList* l = Fiche()->ListeAbsenceEtRetard->Liste;
+        ASSERT_GT(l->RowCount(), l->FixedRows()) << "the lesson has pupils";
+        vcl::TRect r;
+        l->RectangleCellule(EtatAppel().Premier, l->FixedRows(), r);
+        const QPoint centre((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        QTest::mousePress(l->Client(), Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(l->Client(), Qt::LeftButton, {}, centre);
+        essai_coquille::TournerJusquAOisivete();
+    }
 };
 
 TEST_F(SaisieAppelDemo, PersonnelChoisitProfesseurCoursEtAppelTermineGardeParLaBase) {
@@ -250,19 +270,8 @@ TEST_F(SaisieAppelDemo, CoursMarqueSansAppelTermineDemandeUneFois) {
         for (const std::string& m : messages) n += m.rfind(question, 0) == 0;
         return n;
     };
-    // a press on the lesson's first slot of the first pupil's row
-    auto marquer = [&] {
-        TVyxStringList* l = Fiche()->ListeAbsenceEtRetard->Liste;
-        ASSERT_GT(l->RowCount(), l->FixedRows()) << "the lesson has pupils";
-        vcl::TRect r;
-        l->RectangleCellule(EtatAppel().Premier, l->FixedRows(), r);
-        const QPoint centre((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-        QTest::mousePress(l->Client(), Qt::LeftButton, {}, centre);
-        QTest::mouseRelease(l->Client(), Qt::LeftButton, {}, centre);
-        essai_coquille::TournerJusquAOisivete();
-    };
     ASSERT_NO_FATAL_FAILURE(CliquerCours(francais));
-    ASSERT_NO_FATAL_FAILURE(marquer());
+    ASSERT_NO_FATAL_FAILURE(MarquerPremiereLigne());
     ASSERT_TRUE(EtatAppel().AppelEnAttente) << "marked in the lesson, not ticked";
     ASSERT_NO_FATAL_FAILURE(CliquerCours(latin));
     EXPECT_EQ(questions(), 1);
@@ -275,7 +284,7 @@ TEST_F(SaisieAppelDemo, CoursMarqueSansAppelTermineDemandeUneFois) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAppel());
     ASSERT_NO_FATAL_FAILURE(ChoisirProfesseur(kProfesseurAppel));
     ASSERT_NO_FATAL_FAILURE(CliquerCours(francais));
-    ASSERT_NO_FATAL_FAILURE(marquer());
+    ASSERT_NO_FATAL_FAILURE(MarquerPremiereLigne());
     AppelDesactiver();
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(questions(), 2) << "closing asks about the lesson left pending";
@@ -471,6 +480,131 @@ TEST_F(SaisieAppelDemo, EnseignantHorsAnneeSaisieImpossible) {
     EXPECT_FALSE(Fiche()->PanelAppel->isVisible());
     EXPECT_NE(Fiche()->LAbelTitreAffichage->Caption().find(TraduireCle("EcnAffSaisieAbsRetParProfSaisieImpossible")),
               std::string::npos);
+}
+
+// A teacher whose login falls to consultation lands on the roll call and changes nothing: the box
+// is disabled, the row buttons hidden, and neither a press on a slot of the lesson nor a click on
+// the box reaches the base.
+TEST_F(SaisieAppelDemo, EnseignantEnConsultationNeChangeRien) {
+    int32_t semaine = 0;
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnseignant(
+        true,
+        [&] {
+            semaine = SemaineDeClasse();
+            ASSERT_GT(semaine, 0);
+            Aujourdhui(JourSemaine(semaine, 0) + 8.25 / 24);
+        },
+        true));
+    ASSERT_TRUE(AdministrationEcrans.AccesConsultation());
+    RepondreMessages();
+    ASSERT_NO_FATAL_FAILURE(OuvrirAppel());
+    const uint32_t cours = essai_demo::CoursDIdent(kCoursFrancaisAppel);
+    ASSERT_NE(cours, 0u);
+    ASSERT_NO_FATAL_FAILURE(CliquerCours(cours));
+    EXPECT_FALSE(Fiche()->CBAppel->isEnabled());
+    for (TVyxPanel* p : Fiche()->PanelsBoutonsLignes) EXPECT_FALSE(p->isVisible());
+    const uint32_t absences = StockageNombreRecords(UniteAbsences().Table());
+    ASSERT_NO_FATAL_FAILURE(MarquerPremiereLigne());
+    {
+        vcl::TCheckBox* b = Fiche()->CBAppel;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_EQ(StockageNombreRecords(UniteAbsences().Table()), absences);
+    const LigneAppel* premiere = LigneAppelA(1);
+    ASSERT_TRUE(premiere);
+    EXPECT_TRUE(premiere->CreneauxAbsence.empty());
+    EXPECT_FALSE(EtatAppel().AppelEnAttente);
+    EXPECT_FALSE(Fiche()->CBAppel->isChecked());
+    EXPECT_FALSE(EstSemaineAppelFaiteDuCours(cours, semaine));
+    test::SauverImage(Fiche()->PanelSaisieAbsences, "appel-enseignant-consultation-rien-saisi");
+}
+
+// A teacher's two day buttons: on a school day the today button is chosen and the other names the
+// previous worked day; on a weekday the school does not work or on a holiday, the today button is
+// disabled and the roll call is on the previous worked day.
+TEST_F(SaisieAppelDemo, EnseignantBoutonsDuJour) {
+    int32_t semaine = 0;
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnseignant(true, [&] {
+        semaine = SemaineDeClasse();
+        ASSERT_GT(semaine, 0);
+    }));
+    RepondreMessages();
+    const CalendrierBase cal = LireCalendrier();
+    auto travaille = [](double d) { return EstJourOuvre(CalculerIndiceJourDate(d)) && !EstJourFerie(d); };
+    auto veille = [&](double d) {
+        do --d;
+        while (!travaille(d));
+        return d;
+    };
+    double ferme = JourSemaine(semaine, 0);
+    while (EstJourOuvre(CalculerIndiceJourDate(ferme))) ++ferme;
+    double ferie = 0;
+    for (double d = cal.PremierJour + 7; d <= cal.DernierJour && ferie == 0; ++d)
+        if (EstJourFerie(d) && EstJourOuvre(CalculerIndiceJourDate(d))) ferie = d;
+    ASSERT_NE(ferie, 0) << "the demonstration year has a holiday on a school day";
+    struct Cas {
+        const char* nom;
+        double jour;
+        bool ouvre;
+        const char* image;
+    };
+    const Cas cas[] = {
+        {"school day", JourSemaine(semaine, 1), true, "appel-enseignant-jour-de-classe"},
+        {"weekday not worked", ferme, false, "appel-enseignant-jour-non-travaille"},
+        {"holiday", ferie, false, "appel-enseignant-jour-ferie"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Aujourdhui(c.jour + 9.0 / 24);
+        ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseurAppel, ""));
+        ASSERT_NO_FATAL_FAILURE(OuvrirAppel());
+        ASSERT_TRUE(Fiche()->GroupJourDeSaisie->isVisible());
+        QRadioButton* jour = Fiche()->RBJour;
+        QRadioButton* precedent = Fiche()->RBVeille;
+        EXPECT_EQ(jour->text().toStdString(), DateEnTexteCourt(c.jour));
+        EXPECT_EQ(precedent->text().toStdString(), DateEnTexteCourt(veille(c.jour)));
+        EXPECT_EQ(jour->isEnabled(), c.ouvre);
+        EXPECT_EQ(jour->isChecked(), c.ouvre);
+        EXPECT_EQ(precedent->isChecked(), !c.ouvre);
+        EXPECT_EQ(EtatAppel().Jour, c.ouvre ? c.jour : veille(c.jour));
+        EXPECT_EQ(EtatAppel().Semaine, int32_t(std::floor((EtatAppel().Jour - OrigineGrille()) / 7)) + 1);
+        test::SauverImage(Fiche()->PanelSaisieAbsences, c.image);
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// Closing the roll call leaves the absence grid's selected weeks on 52 when they are exactly {53};
+// any other set stays as it is.
+TEST_F(SaisieAppelDemo, FermetureSemaine53DevientSemaine52) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    RepondreMessages();
+    const int32_t semaine = SemaineDeClasse();
+    ASSERT_GT(semaine, 0);
+    Aujourdhui(JourSemaine(semaine, 0) + 8.25 / 24);
+    auto domaine = [](std::initializer_list<int32_t> semaines) {
+        TypeDomaineHebdomadaire d{};
+        for (int32_t s : semaines) d.Ajouter(s);
+        return d;
+    };
+    struct Cas {
+        const char* nom;
+        TypeDomaineHebdomadaire avant, apres;
+    };
+    const Cas cas[] = {
+        {"53 alone", domaine({53}), domaine({52})},
+        {"53 with 52", domaine({52, 53}), domaine({52, 53})},
+        {"the roll call's week", domaine({semaine}), domaine({semaine})},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_NO_FATAL_FAILURE(OuvrirAppel());
+        SemainesGrilleAbsence() = c.avant;
+        // the screen closed as the user leaves it: another tab
+        ASSERT_TRUE(CliquerOnglet(1));
+        ASSERT_FALSE(EtatAppel().Ouvert);
+        EXPECT_TRUE(SemainesGrilleAbsence() == c.apres);
+    }
 }
 
 } // namespace
