@@ -25,6 +25,7 @@
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "GardeModesPages.h"
+#include "SemainesDemoEssai.h"
 #include "marks/ConnexionNotes.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/TvlGrille.h"
@@ -82,21 +83,8 @@ public:
         };
     }
     // The first week of the year with five school days.
-    static int32_t SemaineDeClasse() {
-        const CalendrierBase c = LireCalendrier();
-        for (int32_t s = 1; s <= 52; ++s) {
-            bool complete = true;
-            for (int j = 0; j < 5; ++j) {
-                const double d = JourSemaine(s, j);
-                if (d < c.PremierJour || d > c.DernierJour || EstJourFerie(d)) complete = false;
-            }
-            if (complete) return s;
-        }
-        return 0;
-    }
-    static double JourSemaine(int32_t s, int jour) {
-        return ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(jour * PlacesParJourGrille(), s));
-    }
+    static int32_t SemaineDeClasse() { return ::essai_demo::SemaineDeClasseDemo(); }
+    static double JourSemaine(int32_t s, int jour) { return ::essai_demo::JourSemaineDemo(s, jour); }
     static TFicheSaisieAbsRetParProf* Fiche() { return FicheSaisieAbsRetParProf(); }
 
     // The school-life tab, then the absence page's roll-call button, as the user clicks them.

@@ -15,6 +15,7 @@
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "GardeModesPages.h"
+#include "SemainesDemoEssai.h"
 #include "controls/TvlGrille.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/PagesAbsence.h"
@@ -50,21 +51,8 @@ public:
         AujourdhuiPeriodes = [] { return maintenantRegles; };
     }
     // The first week of the year whose five school days are all worked, and its day of rank j.
-    static int32_t SemaineDeClasse() {
-        const CalendrierBase c = LireCalendrier();
-        for (int32_t s = 1; s <= 52; ++s) {
-            bool complete = true;
-            for (int j = 0; j < 5; ++j) {
-                const double d = JourSemaine(s, j);
-                if (d < c.PremierJour || d > c.DernierJour || EstJourFerie(d)) complete = false;
-            }
-            if (complete) return s;
-        }
-        return 0;
-    }
-    static double JourSemaine(int32_t s, int j) {
-        return ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(j * PlacesParJourGrille(), s));
-    }
+    static int32_t SemaineDeClasse() { return ::essai_demo::SemaineDeClasseDemo(); }
+    static double JourSemaine(int32_t s, int j) { return ::essai_demo::JourSemaineDemo(s, j); }
     // A slot's start (from 0), or its end, as a time of day.
     static double HeureCreneau(int32_t place, bool fin) {
         std::string t;

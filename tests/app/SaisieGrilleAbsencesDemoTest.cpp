@@ -19,6 +19,7 @@
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
 #include "GardeModesPages.h"
+#include "SemainesDemoEssai.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
@@ -78,22 +79,8 @@ public:
     }
 
     // The 10th week of the year holding five school days, and its Tuesday at ten as today.
-    static int32_t SemaineDeClasse() {
-        const CalendrierBase c = LireCalendrier();
-        int32_t trouvees = 0;
-        for (int32_t s = 1; s <= 52; ++s) {
-            bool complete = true;
-            for (int j = 0; j < 5; ++j) {
-                const double d = ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(j * PlacesParJourGrille(), s));
-                if (d < c.PremierJour || d > c.DernierJour || EstJourFerie(d)) complete = false;
-            }
-            if (complete && ++trouvees == 10) return s;
-        }
-        return 0;
-    }
-    static double JourSemaine(int32_t s, int jour) {
-        return ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(jour * PlacesParJourGrille(), s));
-    }
+    static int32_t SemaineDeClasse() { return ::essai_demo::SemaineDeClasseDemo(10); }
+    static double JourSemaine(int32_t s, int jour) { return ::essai_demo::JourSemaineDemo(s, jour); }
     static inline double maintenant = 0;
     void Aujourdhui(double jourEtHeure) {
         maintenant = jourEtHeure;
