@@ -3,6 +3,7 @@
 // program starts them, the boxes nobody answers here answered, and a copy of the demonstration base
 // whose first class with a timetable is brought to the number of pupils the bench marks.
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 
 namespace tvl::bench {
@@ -65,6 +67,19 @@ inline ClasseDemoBanc& ClasseDemoDuBanc(const char* banc, size_t nombre, const s
     static const bool fait = (PreparerClasseDemoBanc(b, banc, nombre, prefixe), true);
     (void)fait;
     return b;
+}
+
+// The class of an absence-grid bench: the grid shows its pupils with no reason chosen. Null, the bench
+// told why it is skipped, when the base or the class is missing.
+inline ClasseDemoBanc* ClasseDemoPourGrille(benchmark::State& etat, const char* banc, size_t nombre, const std::string& prefixe) {
+    ClasseDemoBanc& b = ClasseDemoDuBanc(banc, nombre, prefixe);
+    if (!b.pret) {
+        etat.SkipWithError("demonstration base missing or without a class of 30 pupils");
+        return nullptr;
+    }
+    GrilleAbsenceDefinirEleves(b.eleves);
+    MotifAbsenceChoisiGrille() = 0;
+    return &b;
 }
 
 } // namespace tvl::bench

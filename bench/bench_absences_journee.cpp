@@ -101,15 +101,11 @@ private:
 };
 
 void BM_JourneeAbsenceClasse(benchmark::State& etat) {
-    bench::ClasseDemoBanc& b = bench::ClasseDemoDuBanc("bench_absences_journee", kElevesAJ, "BANC");
-    if (!b.pret) {
-        etat.SkipWithError("demonstration base missing or without a class of 30 pupils");
-        return;
-    }
+    bench::ClasseDemoBanc* classe = bench::ClasseDemoPourGrille(etat, "bench_absences_journee", kElevesAJ, "BANC");
+    if (!classe) return;
+    bench::ClasseDemoBanc& b = *classe;
     QTemporaryDir dossierPair;
     PairAJ pair(dossierPair.filePath("pair.sqlite").toStdString());
-    GrilleAbsenceDefinirEleves(b.eleves);
-    MotifAbsenceChoisiGrille() = 0;
     const int32_t jours = NombreJoursOuvres();
     double grille = 0, sqlite = 0;
     int64_t tours = 0, creees = 0, lues = 0;

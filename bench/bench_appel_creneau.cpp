@@ -76,15 +76,11 @@ double QuantileAC(std::vector<double> d, double q) {
 }
 
 void BM_AppelCreneauClasse(benchmark::State& etat) {
-    bench::ClasseDemoBanc& b = bench::ClasseDemoDuBanc("bench_appel_creneau", kElevesAC, "APPEL");
-    if (!b.pret) {
-        etat.SkipWithError("demonstration base missing or without a class of 30 pupils");
-        return;
-    }
+    bench::ClasseDemoBanc* classe = bench::ClasseDemoPourGrille(etat, "bench_appel_creneau", kElevesAC, "APPEL");
+    if (!classe) return;
+    bench::ClasseDemoBanc& b = *classe;
     QTemporaryDir dossierPair;
     PairAC pair(dossierPair.filePath("pair.sqlite").toStdString());
-    GrilleAbsenceDefinirEleves(b.eleves);
-    MotifAbsenceChoisiGrille() = 0;
     EtatSaisieAppel& appel = EtatAppel();
     appel.ModeListe = kListeAppelClasse;
     appel.ClasseOuGroupe = b.classe;
