@@ -134,7 +134,6 @@ public:
     int32_t LigneGlisse = -1;        // the list row pressed
     int32_t LigneCourante = -1;      // the list row of the first selected pupil
     int32_t LignePrecedente = -1;    // redrawn when the selection moves
-    bool IgnorerRecherche = false;   // a key acted as a row button: the next name search is dropped
     // The slider being dragged: 0 none, 1 lower bound, 2 upper bound.
     int32_t BorneGlissee = 0;
     // The absence grid's weeks and reasons as they were before the screen opened.
