@@ -125,6 +125,7 @@ TFicheSaisieDispense::TFicheSaisieDispense(QWidget* owner) : TForm(owner) {
     BtnValider->SetBounds(kLargeurDialogue - 95, 58, 85, 26);
     BtnAnnuler->setAutoDefault(false);
     BtnValider->setAutoDefault(false);
+    BtnValider->setDefault(true);
     BtnAnnuler->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
     BtnValider->OnClick = [this](TObject*) {
         if (!UneMatiereCochee()) return;

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,16 +21,19 @@
 #include "GardeModesPages.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/ElementsDialogue.h"
 #include "dialogs/PanelEleves.h"
 #include "marks/ConnexionNotes.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/exemption/EcransDispense.h"
 #include "schoollife/exemption/LignesDispense.h"
 #include "schoollife/exemption/SaisieDispense.h"
+#include "tables/personnes/TvlEleves.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -260,6 +264,17 @@ TEST_F(DispensesDemo, RecapCompteLesHeuresDansLaPeriode) {
         const uint32_t p = PositionLigneDispense(dispense);
         return p ? LigneDispenseALaPosition(p)->Places : 0u;
     };
+    {
+        // one pupil: the title names him, his first name then his name
+        const auto eleve = LireEnregistrement<Eleve>(eleves[0]);
+        ASSERT_TRUE(eleve);
+        const std::string titre = FicheListeDispense()->PanelBoutonsEtClasses->Caption();
+        const std::string debut = "  " + TraduireCle("EcnAffListeDispenseDispenseDe") + " ";
+        EXPECT_EQ(titre.rfind(debut, 0), 0u) << titre;
+        const size_t nom = titre.rfind(eleve->Nom.Texte());
+        EXPECT_NE(nom, std::string::npos) << titre;
+        EXPECT_GT(nom, debut.size()) << "the first name comes first: " << titre;
+    }
     const uint32_t entiere = places(avant), interieure = places(dedans);
     ASSERT_GT(interieure, 0u) << "the pupil has courses of the subject in the range";
     EXPECT_GT(entiere, interieure) << "the pupils' list counts the week before too";
@@ -274,8 +289,125 @@ TEST_F(DispensesDemo, RecapCompteLesHeuresDansLaPeriode) {
     EXPECT_EQ(places(avant), interieure) << "only the hours inside the range";
     EXPECT_EQ(places(dedans), interieure);
     EXPECT_EQ(recap->ListeRecapDispense->Liste->FixedRows(), 2) << "the administrator's creation row";
+    {
+        // the columns take their widths from the window's width class
+        ASSERT_NE(DispositionFenetrePrincipale, nullptr);
+        const size_t classe = size_t(std::clamp(DispositionFenetrePrincipale->ClasseLargeur, 1, 6) - 1);
+        EXPECT_EQ(classe, 4u) << "a window 1280 pixels wide";
+        struct Cas {
+            const char* Colonne;
+            std::array<int, 6> Largeurs;
+        };
+        const Cas cas[] = {{"ColNomEleve", {80, 80, 110, 120, 120, 130}}, {"ColMatiere", {80, 80, 100, 150, 150, 180}},
+                           {"ColDate", {170, 170, 170, 190, 190, 200}},   {"ColHeures", {60, 60, 70, 80, 80, 90}}};
+        for (const Cas& c : cas) EXPECT_EQ(recap->ListeRecapDispense->LireLargeurColonneNommee(c.Colonne), c.Largeurs[classe]) << c.Colonne;
+    }
     EXPECT_NE(recap->PanelBoutonsEtClasses->Caption().find(std::to_string(LignesDispenseNombre())), std::string::npos);
     test::SauverImage(recap->PanelListeEtDispense, "dispenses-recap-administrateur");
+}
+
+// The pupils' list sorts on its first shown column, then on the one its cursor is dragged onto. In
+// the recap, a row changed through the dialog is the one chosen afterwards; the edit menu's
+// select-all then takes every row and its delete-the-selection removes them all after one question.
+// The base saved and opened again no longer holds them.
+TEST_F(DispensesDemo, TriDeLaListeEtRecapReselectionEtMenuEdition) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    const CalendrierBase calendrier = LireCalendrier();
+    const double lundi = calendrier.PremierJour + 35 - std::fmod(calendrier.PremierJour + 35 - 2, 7.0);
+    ASSERT_NO_FATAL_FAILURE(OuvrirMode(kModeListeDispenses));
+    const std::vector<uint32_t> eleves = ChoisirEleves(2);
+    ASSERT_EQ(eleves.size(), 2u);
+    const std::vector<uint32_t> matieres = MatieresCommunesEleves(eleves, lundi, lundi + 4);
+    ASSERT_GE(matieres.size(), 2u);
+    std::vector<uint32_t> faites;
+    for (uint32_t eleve : eleves) {
+        ASSERT_TRUE(DispenseCreer(eleve, matieres[0], "menu", lundi, lundi + 4));
+        faites.push_back(StockageNumeroRecordCourant(UniteDispenses().Table()));
+    }
+    ASSERT_TRUE(DispenseCreer(eleves[0], matieres[1], "menu", lundi, lundi + 4));
+    ActualiserListeDispense();
+    essai_coquille::TournerJusquAOisivete();
+    // the cursor dragged onto a column's title: the rows follow that column
+    TVyxSortedStringList* eleve = FicheListeDispense()->ListeDispense;
+    const auto trierSur = [&](const char* colonne) {
+        TCurseurTri* c = eleve->Curseur(1);
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(c->isVisible());
+        const int x = eleve->LireAbscisseColonneNommee(colonne) + 10;
+        QTest::mousePress(c, Qt::LeftButton, {}, QPoint(2, 5));
+        QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(x - c->Left(), 5));
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(eleve->LireColonneTri(1), colonne);
+    };
+    struct Cas {
+        const char* Colonne;
+        uint32_t (*Cle)(const LigneDispense&);
+    };
+    const Cas tris[] = {
+        {"ColNomEleve", [](const LigneDispense& l) { return l.RangEleve; }},
+        {"ColMatiere", [](const LigneDispense& l) { return PositionMatiereDispense(LireEnregistrement<Dispense>(l.Dispense)->Matiere); }},
+    };
+    for (const Cas& c : tris) {
+        ASSERT_NO_FATAL_FAILURE(trierSur(c.Colonne));
+        std::vector<uint32_t> cles;
+        for (uint32_t i = 1; i <= LignesDispenseNombre(); ++i) cles.push_back(c.Cle(*LigneDispenseALaPosition(i)));
+        EXPECT_GE(cles.size(), 3u);
+        EXPECT_TRUE(std::is_sorted(cles.begin(), cles.end())) << c.Colonne;
+    }
+    test::SauverImage(FicheListeDispense()->PanelListeEtDispense, "dispenses-liste-triee-matiere-administrateur");
+
+    ASSERT_NO_FATAL_FAILURE(OuvrirMode(kModeRecapDispenses));
+    TFicheListeRecapDispense* recap = FicheListeRecapDispense();
+    ASSERT_NE(recap, nullptr);
+    Periode(lundi, lundi + 4);
+    ActualiserRecapDispense();
+    essai_coquille::TournerJusquAOisivete();
+    TVyxSortedStringList* liste = recap->ListeRecapDispense;
+    auto* l = liste->Liste;
+    const uint32_t changee = faites[1];
+    const uint32_t position = PositionLigneDispense(changee);
+    ASSERT_GT(position, 0u);
+    int ouvertures = 0;
+    {
+        test::Repondeur<TFicheSaisieDispense> r([&](TFicheSaisieDispense* d) {
+            ++ouvertures;
+            const auto autre = std::find_if(d->Matieres.begin(), d->Matieres.end(), [&](const MatiereOfferte& m) { return m.Matiere == matieres[1]; });
+            ASSERT_NE(autre, d->Matieres.end());
+            QTest::mouseClick(d->ListeMatieresDispensees->Controle(), Qt::LeftButton, {},
+                              Centre(d->ListeMatieresDispensees, 3, int(autre - d->Matieres.begin())));
+            QTest::mouseClick(d->BtnValider, Qt::LeftButton);
+        });
+        QTest::mouseDClick(l->Controle(), Qt::LeftButton, {}, Centre(l, 1, l->FixedRows() + int(position) - 1));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_EQ(ouvertures, 1);
+    ASSERT_EQ(LireEnregistrement<Dispense>(changee)->Matiere, matieres[1]);
+    ASSERT_EQ(liste->NombreLignesSelectionnees(), 1) << "the changed row chosen again";
+    EXPECT_EQ(uint32_t(liste->LigneSelectionnee(1)), PositionLigneDispense(changee));
+    test::SauverImage(recap->PanelListeEtDispense, "dispenses-recap-reselection-administrateur");
+
+    std::vector<uint32_t> listees;
+    for (uint32_t i = 1; i <= LignesDispenseNombre(); ++i) listees.push_back(LigneDispenseALaPosition(i)->Dispense);
+    ASSERT_GE(listees.size(), 2u);
+    FicheMenus()->ExecuterCommande("CmdToutSelectionner", 0);
+    EXPECT_EQ(liste->NombreLignesSelectionnees(), int(listees.size()));
+    const uint32_t total = DispensesNombre();
+    std::vector<std::string> questions;
+    {
+        ::essai::GardeCrochet<TProcAfficherMessage> oui{ProcAfficherMessage};
+        ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            questions.push_back(texte);
+            return int(vcl::mrYes);
+        };
+        FicheMenus()->ExecuterCommande("CmdSupprimerSelection", 0);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_EQ(questions, std::vector<std::string>{TraduireCle("EcnAffListeRecapDispenseMultiSuppression")});
+    EXPECT_EQ(LignesDispenseNombre(), 0u);
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    EXPECT_EQ(DispensesNombre(), total - listees.size());
+    for (uint32_t n : listees) EXPECT_FALSE(LireEnregistrement<Dispense>(n)) << n;
 }
 
 // A teacher, logged in through the teacher's entry, finds no exemption page in the attendance tab

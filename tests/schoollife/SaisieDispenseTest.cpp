@@ -85,6 +85,41 @@ TEST_F(SaisieDispenseEssai, ModificationGardeUneSeuleMatiere) {
     EXPECT_EQ(DispensesNombre(), 1u) << "changed, not added";
 }
 
+// Return in the comment validates once a subject is ticked, never before.
+TEST_F(SaisieDispenseEssai, EntreeValideUneFoisUneMatiereCochee) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    VieScolaire.DateDebut = Q::Jour(7);
+    VieScolaire.DateFin = Q::Jour(11);
+    bool ouverteApresEntree = false;
+    int resultat = 0;
+    {
+        test::Repondeur<TFicheSaisieDispense> r([&](TFicheSaisieDispense* d) {
+            d->EditCommentaire->setFocus();
+            QTest::keyClicks(d->EditCommentaire, "entorse");
+            QTest::keyClick(d->EditCommentaire, Qt::Key_Return);
+            ouverteApresEntree = d->ModalResult() == vcl::mrNone;
+            Cliquer(d, Rang(d, e.maths));
+            d->EditCommentaire->setFocus();
+            QTest::keyClick(d->EditCommentaire, Qt::Key_Return);
+            if (d->ModalResult() == vcl::mrNone) QTest::mouseClick(d->BtnAnnuler, Qt::LeftButton);
+        });
+        resultat = SaisirDispense(0, {e.alice});
+    }
+    EXPECT_TRUE(ouverteApresEntree) << "nothing ticked: Return does not close";
+    EXPECT_EQ(resultat, 1);
+    ASSERT_EQ(DispensesNombre(), 1u);
+    const Dispense d = [] {
+        TPositionSauvee garde(UniteDispenses().Table());
+        StockageAllerAuPremier(UniteDispenses().Table(), 0);
+        return DispenseCourante();
+    }();
+    EXPECT_EQ(d.Eleve, e.alice);
+    EXPECT_EQ(d.Matiere, e.maths);
+    EXPECT_EQ(d.Commentaire.Texte(), "entorse");
+    EXPECT_EQ(d.Debut, Q::Jour(7));
+    EXPECT_EQ(d.Fin, Q::Jour(11));
+}
+
 TEST_F(SaisieDispenseEssai, PeriodeSansCoursEtCommentaireBorne) {
     ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
     VieScolaire.DateDebut = Q::Jour(7);
