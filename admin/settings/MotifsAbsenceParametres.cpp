@@ -209,18 +209,14 @@ TPagesMotifs::TPagesMotifs(QWidget* pageAbsence, QWidget* pageRetard, QWidget* p
     ListeMotifs->SetNombreTris(1);
     ListeMotifs->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
     // après un tri, la sélection suit ses motifs et non leurs anciennes lignes
-    ListeMotifs->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) {
+    const auto retrier = [this](bool inverse) {
         const std::vector<uint32_t> choisis = MotifsChoisis();
-        triInverse_ = false;
+        triInverse_ = inverse;
         Trier();
         ChoisirMotifs(choisis);
     };
-    ListeMotifs->SurInverserTri = [this](vcl::TObject*, TypeTrisChanges) {
-        const std::vector<uint32_t> choisis = MotifsChoisis();
-        triInverse_ = !triInverse_;
-        Trier();
-        ChoisirMotifs(choisis);
-    };
+    ListeMotifs->SurTrierColonnes = [retrier](vcl::TObject*, TypeTrisChanges) { retrier(false); };
+    ListeMotifs->SurInverserTri = [this, retrier](vcl::TObject*, TypeTrisChanges) { retrier(!triInverse_); };
     ListeMotifs->SurSelection = [this](vcl::TObject*) {
         NombreSelectionnes->setText(QString::number(ListeMotifs->NombreLignesSelectionnees()));
     };
