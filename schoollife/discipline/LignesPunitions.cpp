@@ -83,6 +83,14 @@ uint32_t FonctionDe(uint32_t agent, uint32_t professeur) {
     return 0;
 }
 
+// The shared bits another requester (supervisor) clears: the function's and the person's when the
+// function differs, the person's alone when only the person does.
+uint32_t PersonneDiffere(uint32_t agentRef, uint32_t professeurRef, uint32_t fonctionRef, uint32_t agent, uint32_t professeur,
+                         uint32_t bitFonction, uint32_t bitPersonne) {
+    if (FonctionDe(agent, professeur) != fonctionRef) return bitFonction | bitPersonne;
+    return agent != agentRef || professeur != professeurRef ? bitPersonne : 0;
+}
+
 bool EstPublie(uint32_t punition) {
     TTableStockage* t = UniteElementsDossier().Table();
     if (!t) return false;
@@ -416,17 +424,13 @@ ChampsCommunsPunitions CalculerChampsCommunsPunitions(const LongSet& selection) 
         if (p.Nature != ref.Nature) champs &= ~kCommunNature;
         if (p.DateDemande != ref.DateDemande) champs &= ~kCommunDateDemande;
         if (p.ObjetDossier != ref.ObjetDossier) champs &= ~kCommunMotif;
-        if (FonctionDe(p.AgentDemandeur, p.ProfesseurDemandeur) != fonctionDemandeur)
-            champs &= ~(kCommunFonctionDemandeur | kCommunDemandeur);
-        else if (p.AgentDemandeur != ref.AgentDemandeur || p.ProfesseurDemandeur != ref.ProfesseurDemandeur)
-            champs &= ~kCommunDemandeur;
+        champs &= ~PersonneDiffere(ref.AgentDemandeur, ref.ProfesseurDemandeur, fonctionDemandeur, p.AgentDemandeur,
+                                   p.ProfesseurDemandeur, kCommunFonctionDemandeur, kCommunDemandeur);
         if (p.Duree != ref.Duree) champs &= ~kCommunDuree;
         if (p.DateExecution != ref.DateExecution) champs &= ~kCommunDateExecution;
         if (p.Lieu != ref.Lieu) champs &= ~kCommunLieu;
-        if (FonctionDe(p.AgentSurveillant, p.ProfesseurSurveillant) != fonctionSurveillant)
-            champs &= ~(kCommunFonctionSurveillant | kCommunSurveillant);
-        else if (p.AgentSurveillant != ref.AgentSurveillant || p.ProfesseurSurveillant != ref.ProfesseurSurveillant)
-            champs &= ~kCommunSurveillant;
+        champs &= ~PersonneDiffere(ref.AgentSurveillant, ref.ProfesseurSurveillant, fonctionSurveillant, p.AgentSurveillant,
+                                   p.ProfesseurSurveillant, kCommunFonctionSurveillant, kCommunSurveillant);
         if (p.PlaceExecution != ref.PlaceExecution) champs &= ~kCommunHeure;
         if (p.PlaceExclusion != ref.PlaceExclusion) champs &= ~kCommunPlaceExclusion;
         if (p.DateReport != ref.DateReport) champs &= ~kCommunDateRealisation;
