@@ -4,6 +4,9 @@
 // cannot be read), the fields a selection shares as a table, and the rows' texts and sort keys.
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWidget>
+
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -12,7 +15,11 @@
 
 #include "GardeCrochet.h"
 #include "basefile/EnteteBase.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
+#include "dialogs/PanelEleves.h"
+#include "dialogs/TablesDeTri.h"
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
 #include "foundation/Trace.h"
@@ -28,6 +35,8 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlFonctions.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/TextesPunitions.h"
 #include "tables/viescolaire/TvlElementDossier.h"
 #include "tables/viescolaire/TvlLieuDossier.h"
@@ -611,6 +620,64 @@ TEST_F(LignesPunitionsRangees, ClassesEtCriteres) {
     EXPECT_FALSE(LignePunitionALaPosition(1));
     DesignerLignesPunitions(&lignes);
     EXPECT_EQ(LignesPunitionsNombre(), 1u);
+}
+
+// The pupils clicked in the docked pupil panel, on the discipline tab: each punishment under the
+// class of the pupil's row, not the class he is in today.
+class LignesPunitionsPanneau : public LignesPunitionsRangees {
+protected:
+    essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
+    essai::GardeCrochet<int> onglet_{OngletCourant};
+    essai::GardeCrochet<TDispositionFenetrePrincipale*> disposition_{DispositionFenetrePrincipale};
+    TDispositionFenetrePrincipale disposition;
+    QWidget hote;
+
+    void SetUp() override {
+        LignesPunitionsRangees::SetUp();
+        // 15 September: CLARA is still in 6A
+        AujourdhuiPeriodes = [] { return Q::Jour(15) + 0.5; };
+        OngletCourant = 7;
+        DispositionFenetrePrincipale = &disposition;
+        disposition.ZoneTravail.Hauteur = 610;
+        hote.resize(420, 640);
+        hote.show();
+    }
+    void TearDown() override {
+        RetirerPanelElevesSelection();
+        LibererFichesOuvertes();
+        SelectionRessources.Reinitialiser();
+        LignesPunitionsRangees::TearDown();
+    }
+    static void Cliquer(const std::string& nom, Qt::KeyboardModifiers m = {}) {
+        TVyxStringList* liste = FicheListeElevesSelection->ListeElevesSelection->Liste;
+        for (int p = 1; StockageAllerALaPosition(TableTriEleves, IndexAffichageEleves, uint32_t(p)); ++p) {
+            StockageAllerAuRecord(TableLignesEleves, LigneTri(TableTriEleves).Enregistrement);
+            if (LigneEl().NomEleve.Texte() != nom) continue;
+            vcl::TRect r;
+            liste->RectangleCellule(0, p + liste->FixedRows() - 1, r);
+            QTest::mouseClick(liste->Client(), Qt::LeftButton, m, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            return;
+        }
+        ADD_FAILURE() << nom << " is not listed";
+    }
+};
+
+TEST_F(LignesPunitionsPanneau, ElevesChoisisSousLaClasseDeLeurLigne) {
+    ASSERT_EQ(LireClasseEleveALaDate(e.clara, Q::Jour(15)), e.sixieme);
+    SelectionRessources.Genre = kVueRessourceClasses;
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{e.cinquieme});
+    AfficherPanelElevesSelection(&hote);
+    DimensionnerPanelElevesSelection();
+    ActualiserPanelElevesSelection(true);
+    Cliquer("BRUNO");
+    Cliquer("CLARA", Qt::ControlModifier);
+    ASSERT_EQ(ElevesCourants().size(), 2u);
+    ConstruireLignesPunitionsSelectionEleves();
+    ASSERT_EQ(LignesPunitionsNombre(), 2u);
+    EXPECT_EQ(LignePunitionDe(tig)->NomClasse.Texte(), "5B");
+    EXPECT_EQ(LignePunitionDe(devoir)->Classe, e.cinquieme);
+    EXPECT_EQ(LignePunitionDe(devoir)->NomClasse.Texte(), "5B");
+    EXPECT_FALSE(LignePunitionDe(retenue));
 }
 
 } // namespace
