@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogs/PanelEleves.h"
+#include "foundation/DateHeure.h"
 #include "foundation/ComparateursCles.h"
 #include "recordstore/Stockage.h"
 #include "tables/UniteTable.h"
@@ -297,7 +298,7 @@ void ConstruireLignesPunitionsSelectionEleves() {
                     break;
                 }
         }
-        if (classe == 0) classe = LireClasseEleveALaDate(eleve, std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : 0.0));
+        if (classe == 0) classe = LireClasseEleveALaDate(eleve, std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant())));
         elevesClasses.emplace_back(eleve, classe);
     }
     ConstruireLignesPunitionsEleves(elevesClasses);
