@@ -6,6 +6,7 @@
 #include "schoollife/absence/EcnAffGrilleAbsenceProf.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/exemption/EcransDispense.h"
+#include "schoollife/exemption/ImpListeDispense.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "schoollife/rollcall/FeuilleAppel.h"
 #include "schoollife/rollcall/SaisieAbsRetParProf.h"
@@ -22,6 +23,7 @@ constexpr Module kModulesSchoollife[] = {
     {"SaisieAppel", InitialiserSaisieAppel, FinaliserSaisieAppel},
     {"FeuilleAppel", InitialiserFeuilleAppel, FinaliserFeuilleAppel},
     {"Dispenses", InitialiserEcransDispenses, FinaliserEcransDispenses},
+    {"ImpListeDispense", InitialiserImpListeDispense, FinaliserImpListeDispense},
 };
 } // namespace
 
