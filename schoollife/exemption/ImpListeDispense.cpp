@@ -187,18 +187,17 @@ void TFicheImpListeDispense::DessinerCellule(TQRVCLBande& b, int rang, int32_t l
     const std::string genre = l.Genre.Texte();
     const int dernier = int(colonnes_.size());
     if (genre == kGenreTitreImpListeDispense) {
-        TRect r = rect;
-        if (rang == 1) {
-            // the heading runs on over the columns the period leaves free: in the first two alone
-            // a continued heading loses its end
-            b.CalculerPositionColonnes(r, 1, dernier);
-            b.DefinirPoliceCellule(c, clBlack, fsBold);
-            r.Right = std::max(r.Left, r.Right - c.TextWidth(l.Heures.Texte()) - 3 * c.TextWidth("i"));
-            b.DessinerCellule(c, r, l.Eleve.Texte(), DT_LEFT | DT_VCENTER, 0, clWhite, fsBold, clBlack, true);
-        } else if (rang == 3) {
-            b.CalculerPositionColonnes(r, 3, dernier);
-            b.DessinerCellule(c, r, l.Heures.Texte(), DT_RIGHT | DT_VCENTER, 0, clWhite, fsBold, clBlack, true);
-        }
+        if (rang != 1) return;
+        // the period at the right end, the heading over what it leaves: held to the first two
+        // columns, a continued heading would lose its end
+        TRect periode = rect;
+        b.CalculerPositionColonnes(periode, 1, dernier);
+        TRect entete = periode;
+        b.DefinirPoliceCellule(c, clBlack, fsBold);
+        periode.Left = std::max(periode.Left, periode.Right - c.TextWidth(l.Heures.Texte()) - 3 * c.TextWidth("i"));
+        entete.Right = periode.Left;
+        b.DessinerCellule(c, entete, l.Eleve.Texte(), DT_LEFT | DT_VCENTER, 0, clWhite, fsBold, clBlack, true);
+        b.DessinerCellule(c, periode, l.Heures.Texte(), DT_RIGHT | DT_VCENTER, 0, clWhite, fsBold, clBlack, true);
         return;
     }
     if (genre.empty()) return;

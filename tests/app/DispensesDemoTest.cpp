@@ -375,12 +375,7 @@ TEST_F(DispensesDemo, ImpressionDuRecapParCtrlP) {
             TQRVCLImprimante* p = fi->QRVCLImprimante1;
             EXPECT_TRUE(p->RadioSelection->isEnabled());
             QTest::mouseClick(p->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
-            fi->QRVCLReport1.ShowPreview = [&pdf](report::Report& rapport) {
-                QFile::remove(QString::fromStdString(pdf));
-                EXPECT_TRUE(rapport.ExportPdf(pdf));
-            };
-            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
-            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+            essai_demo::ApercuEnPdfPuisFermer(fi, pdf);
         });
         ASSERT_NO_FATAL_FAILURE(CtrlP());
     }

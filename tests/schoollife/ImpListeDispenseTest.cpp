@@ -35,6 +35,8 @@
 #include "schoollife/exemption/ImpListeDispense.h"
 #include "schoollife/exemption/LignesDispense.h"
 #include "tables/EssaiCours.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/structure/TvlGroupe.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlDispense.h"
 
@@ -127,7 +129,8 @@ protected:
 };
 
 // What the recap lists gives the heading and the class column: a class chosen prints no class
-// column, its comment taking the width; a group chosen keeps it. The widths fill the printable
+// column, its comment taking the width; a group chosen keeps it. A long heading runs on up to the
+// period. The widths fill the printable
 // width exactly (A4, the panel's 1 cm side margins: 190 mm from 10 mm).
 TEST_F(ImpListeDispenseEssai, EnteteEtColonneClasseSelonLeRecap) {
     struct Cas {
@@ -139,8 +142,14 @@ TEST_F(ImpListeDispenseEssai, EnteteEtColonneClasseSelonLeRecap) {
         bool Classe;
         std::vector<const char*> Eleves;
     };
+    // a group whose name is wider than the first two columns
+    const char* kAtelier = "ATELIER THEATRE DU MERCREDI APRES-MIDI";
+    ASSERT_TRUE(GroupesCreer(kAtelier));
+    const uint32_t atelier = StockageNumeroRecordCourant(UniteGroupes().Table());
+    ASSERT_TRUE(GroupeAjouterEleve(e.clara, atelier, Q::Jour(1), Q::Jour(4, 7)));
     const std::vector<Cas> cas = {
         {"one class", false, false, "6A", {e.sixieme}, "6A", false, {"ALICE", "CLARA"}},
+        {"one group with a long name", true, false, kAtelier, {atelier}, kAtelier, true, {"CLARA"}},
         {"one group", true, false, "LATIN", {e.latin}, "LATIN", true, {"ALICE", "BRUNO"}},
         {"every group", true, true, "", {e.latin, e.g1}, TraduireCle("EcnImpListeDispenseDispensesToutesLesGroupes"), true, {"ALICE", "BRUNO"}},
         {"every class", false, true, "", {e.sixieme, e.cinquieme}, TraduireCle("EcnImpListeDispenseDispensesToutesLesClasses"), true,
