@@ -289,7 +289,8 @@ TEST_F(DispensesDemo, RecapCompteLesHeuresDansLaPeriode) {
 // The recap's printout by Ctrl+P, the supervisor logged in: every class's exemptions of a week,
 // more than a page holds, written from the preview as a PDF and read back (pdfinfo, pdftotext
 // -layout): page 2 starts with the heading marked as continued, then the column titles. Two rows
-// then chosen with the mouse print alone, under "selected exemptions".
+// then chosen with the mouse print alone, under "selected exemptions". The landscape page chosen
+// is still chosen once the base is saved and opened again.
 TEST_F(DispensesDemo, ImpressionDuRecapParCtrlP) {
     test::ImprimantesEssai imprimantes;
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
@@ -339,6 +340,7 @@ TEST_F(DispensesDemo, ImpressionDuRecapParCtrlP) {
             ++formes;
             selectionPossible = fi->QRVCLImprimante1->RadioSelection->isEnabled();
             test::SauverImage(fi, "impression-liste-dispenses-superviseur");
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnPaysage, Qt::LeftButton);
             essai_demo::ToutEnPdfPuisFermer(fi, pdf);
         });
         ASSERT_NO_FATAL_FAILURE(CtrlP());
@@ -387,6 +389,27 @@ TEST_F(DispensesDemo, ImpressionDuRecapParCtrlP) {
     if (nonChoisi != choisis[0] && nonChoisi != choisis[1]) {
         EXPECT_EQ(s.find(U(nonChoisi)), std::string::npos) << s;
     }
+
+    // the base saved and opened again: the exemptions there, the printout still in landscape
+    const uint32_t avant = DispensesNombre();
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    EXPECT_EQ(DispensesNombre(), avant);
+    ASSERT_NO_FATAL_FAILURE(OuvrirMode(kModeRecapDispenses));
+    Periode(lundi, lundi + 4);
+    ActualiserRecapDispense();
+    essai_coquille::TournerJusquAOisivete();
+    bool paysage = false;
+    {
+        test::Repondeur<TFicheImpListeDispense> r([&](TFicheImpListeDispense* fi) {
+            ++formes;
+            paysage = fi->QRVCLImprimante1->BtnPaysage->isChecked();
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnFermer, Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(CtrlP());
+    }
+    ASSERT_EQ(formes, 3);
+    EXPECT_TRUE(paysage) << "the settings saved with the base under the printout's key";
 }
 
 // A teacher, logged in through the teacher's entry, finds no exemption page in the attendance tab
