@@ -1,7 +1,7 @@
 #pragma once
-// For a scripted user of a printout form: Tout chosen in its panel, the preview written as a PDF at
-// a path of the test's (the previous file removed first, so that a preview that wrote nothing
-// shows), then the form closed.
+// For a scripted user of a printout form: the preview (of Tout, or of what the panel has chosen)
+// written as a PDF at a path of the test's (the previous file removed first, so that a preview that
+// wrote nothing shows), then the form closed.
 #include <gtest/gtest.h>
 
 #include <QFile>
