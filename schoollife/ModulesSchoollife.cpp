@@ -7,6 +7,7 @@
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/discipline/LignesPunitions.h"
 #include "schoollife/exemption/EcransDispense.h"
+#include "schoollife/exemption/ImpListeDispense.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "schoollife/rollcall/FeuilleAppel.h"
 #include "schoollife/rollcall/SaisieAbsRetParProf.h"
@@ -24,6 +25,7 @@ constexpr Module kModulesSchoollife[] = {
     {"FeuilleAppel", InitialiserFeuilleAppel, FinaliserFeuilleAppel},
     {"Dispenses", InitialiserEcransDispenses, FinaliserEcransDispenses},
     {"LignesPunitions", InitialiserLignesPunitions, FinaliserLignesPunitions},
+    {"ImpListeDispense", InitialiserImpListeDispense, FinaliserImpListeDispense},
 };
 } // namespace
 

@@ -2,7 +2,8 @@
 // administrator picks three pupils in the pupil panel, opens the dialog from the list's creation row,
 // ticks two of the subjects offered and types a comment: six exemptions; he then deletes three rows
 // chosen together. The recap counts an exemption's hours inside the range only. On the base saved and
-// opened again, a consulting user sees both lists without creation row and deletes nothing.
+// opened again, a consulting user sees both lists without creation row and deletes nothing. The
+// recap's printout, opened by Ctrl+P, prints every row or the selected ones.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -12,9 +13,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "ApercuPdfEssai.h"
+#include "Artefacts.h"
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
@@ -25,12 +29,16 @@
 #include "controls/VclDialogue.h"
 #include "dialogs/ElementsDialogue.h"
 #include "dialogs/PanelEleves.h"
+#include "dialogs/PeriodeAbsence.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/exemption/EcransDispense.h"
+#include "schoollife/exemption/ImpListeDispense.h"
 #include "schoollife/exemption/LignesDispense.h"
 #include "schoollife/exemption/SaisieDispense.h"
 #include "tables/personnes/TvlEleves.h"
@@ -408,6 +416,132 @@ TEST_F(DispensesDemo, TriDeLaListeEtRecapReselectionEtMenuEdition) {
     ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
     EXPECT_EQ(DispensesNombre(), total - listees.size());
     for (uint32_t n : listees) EXPECT_FALSE(LireEnregistrement<Dispense>(n)) << n;
+}
+
+// The recap's printout by Ctrl+P, the supervisor logged in: every class's exemptions of a week,
+// more than a page holds, written from the preview as a PDF and read back (pdfinfo, pdftotext
+// -layout): page 2 starts with the heading marked as continued, then the column titles. Two rows
+// then chosen with the mouse print alone, under "selected exemptions". The landscape page chosen
+// is still chosen once the base is saved and opened again.
+TEST_F(DispensesDemo, ImpressionDuRecapParCtrlP) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    const CalendrierBase calendrier = LireCalendrier();
+    const double lundi = calendrier.PremierJour + 28 - std::fmod(calendrier.PremierJour + 28 - 2, 7.0);
+    // 80 exemptions that week: each pupil's first two subjects, pupil after pupil
+    std::vector<uint32_t> eleves;
+    if (TTableStockage* t = UniteEleves().Table()) {
+        TPositionSauvee garde(t);
+        for (uint32_t p = 1; p <= StockageNombreRecords(t); ++p)
+            if (StockageAllerALaPosition(t, 1, p)) eleves.push_back(StockageNumeroRecordCourant(t));
+    }
+    int faites = 0;
+    for (const uint32_t eleve : eleves) {
+        const std::vector<uint32_t> matieres = MatieresCommunesEleves({eleve}, lundi, lundi + 4);
+        for (size_t m = 0; m < std::min<size_t>(2, matieres.size()) && faites < 80; ++m)
+            faites += DispenseCreer(eleve, matieres[m], "certificat", lundi, lundi + 4);
+    }
+    ASSERT_EQ(faites, 80);
+    ASSERT_NO_FATAL_FAILURE(OuvrirMode(kModeRecapDispenses));
+    TFicheListeRecapDispense* recap = FicheListeRecapDispense();
+    ASSERT_NE(recap, nullptr);
+    ASSERT_EQ(recap->ComboClasses->currentIndex(), 0) << "every class listed";
+    Periode(lundi, lundi + 4);
+    ActualiserRecapDispense();
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_GE(LignesDispenseNombre(), 80u);
+    std::string periode;
+    ASSERT_TRUE(FichePeriodeAbsence);
+    FichePeriodeAbsence->RecupererLibellePeriode(periode);
+    const auto U = [](const std::string& t) { return vcl::AnsiToQString(t).toStdString(); };
+    const std::string pdf = test::DossierArtefacts() + "/liste-dispenses-recap-superviseur.pdf";
+    const auto page = [&pdf](int n) {
+        return test::Poppler("pdftotext", {"-layout", "-f", QString::number(n), "-l", QString::number(n), QString::fromStdString(pdf), "-"});
+    };
+    const auto pages = [&pdf] {
+        const std::string info = test::Poppler("pdfinfo", {QString::fromStdString(pdf)});
+        const size_t p = info.find("Pages:");
+        return p == std::string::npos ? 0 : std::atoi(info.c_str() + p + 6);
+    };
+
+    // Ctrl+P: no row selected, Selection cannot be ticked; Tout to the preview, written as a PDF
+    int formes = 0;
+    bool selectionPossible = true;
+    {
+        test::Repondeur<TFicheImpListeDispense> r([&](TFicheImpListeDispense* fi) {
+            ++formes;
+            selectionPossible = fi->QRVCLImprimante1->RadioSelection->isEnabled();
+            test::SauverImage(fi, "impression-liste-dispenses-superviseur");
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnPaysage, Qt::LeftButton);
+            essai_demo::ToutEnPdfPuisFermer(fi, pdf);
+        });
+        ASSERT_NO_FATAL_FAILURE(CtrlP());
+    }
+    ASSERT_EQ(formes, 1) << "the recap answers the print command";
+    EXPECT_FALSE(selectionPossible);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_GE(pages(), 2);
+    const std::string toutes = TraduireCle("EcnImpListeDispenseDispensesToutesLesClasses");
+    const std::string suite = toutes + " " + TraduireCle("EcnImpListeDispenseSuite");
+    const std::string p1 = page(1), p2 = page(2);
+    EXPECT_NE(p1.find(U(toutes)), std::string::npos) << p1;
+    EXPECT_EQ(p1.find(U(suite)), std::string::npos) << p1;
+    EXPECT_NE(p1.find(U(TraduireCle("TvlConstPeriode") + " : " + periode)), std::string::npos) << p1;
+    const size_t continuee = p2.find(U(suite));
+    ASSERT_NE(continuee, std::string::npos) << p2;
+    EXPECT_LT(continuee, p2.find(U(TraduireCle("EcnAffListeRecapDispenseCommentaire")))) << p2;
+    test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "2", "-l", "2", "-singlefile", QString::fromStdString(pdf),
+                               QString::fromStdString(test::DossierArtefacts() + "/liste-dispenses-recap-page2-superviseur")});
+
+    // the first and third rows chosen, the second with Ctrl: only they are printed
+    auto* l = recap->ListeRecapDispense->Liste;
+    std::vector<std::string> choisis;
+    for (const int rang : {0, 2}) {
+        QTest::mouseClick(l->Controle(), Qt::LeftButton, rang ? Qt::ControlModifier : Qt::NoModifier, Centre(l, 1, l->FixedRows() + rang));
+        choisis.push_back(LigneDispenseALaPosition(uint32_t(rang + 1))->NomEleve);
+    }
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(recap->ListeRecapDispense->NombreLignesSelectionnees(), 2);
+    const std::string nonChoisi = LigneDispenseALaPosition(2)->NomEleve;
+    {
+        test::Repondeur<TFicheImpListeDispense> r([&](TFicheImpListeDispense* fi) {
+            ++formes;
+            TQRVCLImprimante* p = fi->QRVCLImprimante1;
+            EXPECT_TRUE(p->RadioSelection->isEnabled());
+            QTest::mouseClick(p->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
+            essai_demo::ApercuEnPdfPuisFermer(fi, pdf);
+        });
+        ASSERT_NO_FATAL_FAILURE(CtrlP());
+    }
+    ASSERT_EQ(formes, 2);
+    ASSERT_EQ(pages(), 1);
+    const std::string s = page(1);
+    EXPECT_NE(s.find(U(TraduireCle("EcnImpListeDispenseDispensesSelectionnees"))), std::string::npos) << s;
+    for (const std::string& nom : choisis) EXPECT_NE(s.find(U(nom)), std::string::npos) << nom << "\n" << s;
+    if (nonChoisi != choisis[0] && nonChoisi != choisis[1]) {
+        EXPECT_EQ(s.find(U(nonChoisi)), std::string::npos) << s;
+    }
+
+    // the base saved and opened again: the exemptions there, the printout still in landscape
+    const uint32_t avant = DispensesNombre();
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    EXPECT_EQ(DispensesNombre(), avant);
+    ASSERT_NO_FATAL_FAILURE(OuvrirMode(kModeRecapDispenses));
+    Periode(lundi, lundi + 4);
+    ActualiserRecapDispense();
+    essai_coquille::TournerJusquAOisivete();
+    bool paysage = false;
+    {
+        test::Repondeur<TFicheImpListeDispense> r([&](TFicheImpListeDispense* fi) {
+            ++formes;
+            paysage = fi->QRVCLImprimante1->BtnPaysage->isChecked();
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnFermer, Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(CtrlP());
+    }
+    ASSERT_EQ(formes, 3);
+    EXPECT_TRUE(paysage) << "the settings saved with the base under the printout's key";
 }
 
 // A teacher, logged in through the teacher's entry, finds no exemption page in the attendance tab
