@@ -42,7 +42,7 @@ struct EnregistrementLigneDispense {
 
 constexpr uint32_t kIndexOrdre = 1, kIndexDispense = 2, kIndexClasse = 3;
 // The name orders of pupils and subjects, whose positions the keys carry.
-constexpr uint32_t kIndexNomEleves = 2, kIndexLibelleMatieres = 2;
+constexpr uint32_t kIndexNomElevesDispense = 2, kIndexLibelleMatieresDispense = 2;
 
 TTableStockage* tableLignes = nullptr;
 
@@ -82,7 +82,7 @@ void AjouterLigne(const std::string& classe, const double* de, const double* a) 
     l.Heures.Affecter(heures);
     l.Commentaire = d.Commentaire;
     TTableStockage* te = UniteEleves().Table();
-    l.RangEleve = te ? StockagePositionDuRecord(te, d.Eleve, kIndexNomEleves) : 0;
+    l.RangEleve = te ? StockagePositionDuRecord(te, d.Eleve, kIndexNomElevesDispense) : 0;
     std::string nom;
     FormaterNomEleveCourant(2, nom);
     l.NomEleve.Affecter(nom);
@@ -181,7 +181,7 @@ void LignesDispenseAjusterTaille(TVyxSortedStringList* liste) {
 
 uint32_t PositionMatiereDispense(uint32_t matiere) {
     TTableStockage* t = UniteMatieres().Table();
-    return t && matiere ? StockagePositionDuRecord(t, matiere, kIndexLibelleMatieres) : 0;
+    return t && matiere ? StockagePositionDuRecord(t, matiere, kIndexLibelleMatieresDispense) : 0;
 }
 
 int ColonneDispenseDeNom(const std::string& nom) {
