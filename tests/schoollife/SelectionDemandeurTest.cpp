@@ -384,4 +384,23 @@ TEST_F(SelectionDemandeur, TextesDesLignesDepliees) {
             << "staff without civility, the inspector absent";
 }
 
+TEST_F(SelectionPersonnel, AncreeDansUnHoteEtRendue) {
+    QWidget hote;
+    hote.resize(500, 400);
+    AfficherPanelSelectionAgent(&hote);
+    ASSERT_NE(FicheSelectionAgent, nullptr);
+    TFicheSelectionAgent* f = FicheSelectionAgent;
+    EXPECT_EQ(f->PanelFondListe->parentWidget(), &hote);
+    EXPECT_EQ(f->ListeFonctionAgent->LigneSelectionnee(1), 1) << "the none row chosen";
+    EXPECT_FALSE(f->ListeAgent->isVisible());
+    hote.show();
+    Cliquer(f->ListeFonctionAgent, 0, Ligne(surveillant));
+    EXPECT_EQ(DessinDe(f->ListeAgent), (std::vector<std::string>{"DURAND Paul", "MOREAU Luc"})) << "the school's staff by function";
+    RetirerPanelSelectionAgent();
+    EXPECT_EQ(f->PanelFondListe->parentWidget(), f);
+    EXPECT_EQ(FicheSelectionAgent, f) << "kept as an open form until the next use";
+    RetirerPanelSelectionAgent(); // not docked: nothing
+    EXPECT_EQ(f->PanelFondListe->parentWidget(), f);
+}
+
 } // namespace
