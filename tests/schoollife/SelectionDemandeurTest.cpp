@@ -6,6 +6,7 @@
 
 #include "GardeCrochet.h"
 #include "TextesDessines.h"
+#include "UtilisateursEssai.h"
 
 #include <QTest>
 #include <algorithm>
@@ -401,6 +402,22 @@ TEST_F(SelectionPersonnel, AncreeDansUnHoteEtRendue) {
     EXPECT_EQ(FicheSelectionAgent, f) << "kept as an open form until the next use";
     RetirerPanelSelectionAgent(); // not docked: nothing
     EXPECT_EQ(f->PanelFondListe->parentWidget(), f);
+}
+
+TEST_F(SelectionPersonnel, EnConsultationLesNomsNeSeChoisissentPas) {
+    ::essai::ConnexionEssai connexion;
+    ASSERT_TRUE(connexion.Connecter(::essai::kConsultation));
+    std::vector<std::string> noms;
+    EXPECT_TRUE(Choisir([&](TFicheSelectionAgent* f) {
+        Cliquer(f->ListeFonctionAgent, 0, Ligne(surveillant));
+        Cliquer(f->ListeAgent, 0, 2);
+        noms = DessinDe(f->ListeAgent);
+        test::SauverImage(f, "personnel-veilleurs-consultation-LEC");
+        Cliquer(f->BtnValider);
+    }));
+    EXPECT_EQ(noms, (std::vector<std::string>{"DURAND Paul", "MOREAU Luc"}));
+    EXPECT_EQ(fonction, surveillant);
+    EXPECT_EQ(personne, 0u) << "a consulting user names a function, no person";
 }
 
 } // namespace
