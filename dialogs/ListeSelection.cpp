@@ -400,7 +400,8 @@ void DimensionnerFicheListeSelection(TFicheListeSelection* f, vcl::TPoint point,
     if (l->RowCount() <= fixes) l->SetRowCount(fixes + 1);
     l->SetFixedRows(fixes);
     f->ListeSelection->DefinirNombreLignes(f->NombreLignes, 2, 0);
-    const int visibles = f->NombreLignes > 10 ? 10 : (f->NombreLignes < 5 ? 5 : f->NombreLignes);
+    const int lignes = f->LignesHauteur > 0 ? f->LignesHauteur : f->NombreLignes;
+    const int visibles = lignes > 10 ? 10 : (lignes < 5 ? 5 : lignes);
     const int hauteurListe = (l->FixedRows() + visibles) * (l->DefaultRowHeight() + 1) + 4;
     const int largeur = std::max(160, f->ListeSelection->CalculerLargeurTotale() + 6);
     const bool coches = f->ModeCoche == 1 || f->ModeCoche == 2;

@@ -72,6 +72,9 @@ public:
     std::function<std::string(TVyxCustomList*, int col, int row)> ProcAccederInfoFantome;
     std::function<int32_t(TVyxCustomList*, const std::string&)> ProcParseur;
     uint8_t ModeCoche = 0; // 0 liste simple, 1 à cocher (Valider suit les coches), 2 à cocher, Valider libre
+    // Posé par un remplissage dont les lignes se déplient : les lignes dont la liste prend la hauteur à
+    // l'ouverture, à la place du nombre de lignes montrées.
+    int32_t LignesHauteur = 0;
     // La coche de la fenêtre, puis les coches verte et grise du mode verrouillé.
     QImage ImageCoche, ImageCocheVerte, ImageCocheGrise;
 

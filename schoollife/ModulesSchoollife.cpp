@@ -6,6 +6,7 @@
 #include "schoollife/absence/EcnAffGrilleAbsenceProf.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/discipline/LignesPunitions.h"
+#include "schoollife/discipline/SelectionPersonnelPunition.h"
 #include "schoollife/exemption/EcransDispense.h"
 #include "schoollife/exemption/ImpListeDispense.h"
 #include "schoollife/pupil/EvenementsEleve.h"
@@ -26,6 +27,7 @@ constexpr Module kModulesSchoollife[] = {
     {"Dispenses", InitialiserEcransDispenses, FinaliserEcransDispenses},
     {"LignesPunitions", InitialiserLignesPunitions, FinaliserLignesPunitions},
     {"ImpListeDispense", InitialiserImpListeDispense, FinaliserImpListeDispense},
+    {"SelectionPersonnelPunition", [] {}, FinaliserSelectionPersonnelPunition},
 };
 } // namespace
 
