@@ -613,7 +613,6 @@ void TFicheListeAbsRet::SurTrierColonnes() {
     PositionLue = 0;
     LigneLue.reset();
     ListeAbsRetRestaurerSelection();
-    ListeAbsRetMemoriserSelection();
     ListeAbsRet->Invalidate();
 }
 
