@@ -4,6 +4,7 @@
 
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/EcnAffGrilleAbsenceProf.h"
+#include "schoollife/absence/FicheListeAbsRet.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/discipline/LignesPunitions.h"
 #include "schoollife/discipline/SelectionPersonnelPunition.h"
@@ -25,6 +26,7 @@ constexpr Module kModulesSchoollife[] = {
     {"SaisieAppel", InitialiserSaisieAppel, FinaliserSaisieAppel},
     {"FeuilleAppel", InitialiserFeuilleAppel, FinaliserFeuilleAppel},
     {"Dispenses", InitialiserEcransDispenses, FinaliserEcransDispenses},
+    {"ListeAbsRet", InitialiserListeAbsRet, FinaliserListeAbsRet},
     {"LignesPunitions", InitialiserLignesPunitions, FinaliserLignesPunitions},
     {"ImpListeDispense", InitialiserImpListeDispense, FinaliserImpListeDispense},
     {"SelectionPersonnelPunition", [] {}, FinaliserSelectionPersonnelPunition},
