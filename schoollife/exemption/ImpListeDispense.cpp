@@ -27,6 +27,8 @@ constexpr const char* kGenreTitreImpListeDispense = "TITRE";
 constexpr const char* kGenreTitresColonnesImpListeDispense = "TITRECOL1";
 constexpr const char* kGenreLigneImpListeDispense = "LIGNE";
 constexpr uint8_t kQuatreBordsImpListeDispense = 15;
+// The heading, a blank line, the column titles and a blank line.
+constexpr uint32_t kLignesTitresImpListeDispense = 4;
 
 TFicheImpListeDispense* OuverteImpListeDispense = nullptr;
 
@@ -112,7 +114,15 @@ bool TFicheImpListeDispense::Imprimer(bool apercu) {
     p.TitreDocument = "Tavelin - " + TraduireCle("EcnAffDispenseEleveGrilleAbs");
     // the titles are lines of their own: the report's title row stays empty
     p.LignesFixes = 1;
-    p.Remplir = [this](uint32_t parPage) { ConstruireLignes(parPage); };
+    p.Remplir = [this, &p](uint32_t parPage) {
+        // a page that holds the titles and no row would repeat them on every page and leave the
+        // rows without any: refused as a page without room, nothing filled
+        if (parPage < kLignesTitresImpListeDispense + 1) {
+            p.CleDocumentVide = p.CleEspaceInsuffisant;
+            return;
+        }
+        ConstruireLignes(parPage);
+    };
     DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, lignes_, p);
     return DernierPassage.Imprime;
 }

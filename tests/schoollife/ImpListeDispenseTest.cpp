@@ -306,26 +306,41 @@ TEST_F(ImpListeDispenseEssai, LesPagesSuivantesCommencentParLesTitres) {
                                QString::fromStdString(test::DossierArtefacts() + "/liste-dispenses-page2-superviseur")});
 }
 
-// Landscape with margins that leave no room for a row: the refusal, nothing filled, no file; the
+// Landscape with margins that leave no room for a row, or room for the titles only (which would
+// start every page and leave the rows without them): the refusal, nothing filled, no file; the
 // orientation kept for the next opening, which prints.
 TEST_F(ImpListeDispenseEssai, SansPlacePourUneLigne) {
     Recap(false, {e.sixieme, e.cinquieme});
-    ASSERT_TRUE(Imprimer(Source(false, true, ""), [](TFicheImpListeDispense& f) {
-        TQRVCLImprimante* p = f.QRVCLImprimante1;
-        QTest::mouseClick(p->BtnPaysage, Qt::LeftButton);
-        for (size_t k : {size_t(0), size_t(1)}) {
-            QLineEdit* e = p->EditsMarges[k];
-            QTest::mouseClick(e, Qt::LeftButton);
-            QTest::keyClick(e, Qt::Key_Home);
-            QTest::keyClicks(e, "999");
-            QTest::keyClick(e, Qt::Key_Return);
-        }
-    }));
-    EXPECT_EQ(passage.LignesParPage, 0u);
-    EXPECT_EQ(passage.Lignes, 0u);
-    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant")});
-    EXPECT_EQ(titres, std::vector<std::string>{TraduireCle("TvlRepImpressionImpressionImpossible")});
-    EXPECT_EQ(test::PagesImprimees(), 0);
+    struct Cas {
+        const char* Quoi;
+        const char* MargeBas;  // the panel's "9,99" cm, the top one at 9,99
+        uint32_t LignesMin, LignesMax;
+    };
+    const Cas cas[] = {{"the titles only", "780", 1, 4}, {"no line at all", "999", 0, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        messages.clear();
+        titres.clear();
+        std::remove(Pdf().c_str());
+        ASSERT_TRUE(Imprimer(Source(false, true, ""), [&](TFicheImpListeDispense& f) {
+            TQRVCLImprimante* p = f.QRVCLImprimante1;
+            if (!p->BtnPaysage->isChecked()) QTest::mouseClick(p->BtnPaysage, Qt::LeftButton);
+            const char* marges[] = {"999", c.MargeBas};
+            for (size_t k : {size_t(0), size_t(1)}) {
+                QLineEdit* e = p->EditsMarges[k];
+                QTest::mouseClick(e, Qt::LeftButton);
+                QTest::keyClick(e, Qt::Key_Home);
+                QTest::keyClicks(e, marges[k]);
+                QTest::keyClick(e, Qt::Key_Return);
+            }
+        }));
+        EXPECT_GE(passage.LignesParPage, c.LignesMin);
+        ASSERT_LE(passage.LignesParPage, c.LignesMax) << "the margins leave more room than the case needs";
+        EXPECT_EQ(passage.Lignes, 0u);
+        EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant")});
+        EXPECT_EQ(titres, std::vector<std::string>{TraduireCle("TvlRepImpressionImpressionImpossible")});
+        EXPECT_EQ(test::PagesImprimees(), 0);
+    }
 
     // opened again: the page stays in landscape, the margins back to what leaves room
     bool paysage = false;
