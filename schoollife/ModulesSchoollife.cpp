@@ -4,6 +4,7 @@
 
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/EcnAffGrilleAbsenceProf.h"
+#include "schoollife/absence/ImpAbsenceSaisieListe.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/exemption/EcransDispense.h"
 #include "schoollife/pupil/EvenementsEleve.h"
@@ -22,6 +23,7 @@ constexpr Module kModulesSchoollife[] = {
     {"SaisieAppel", InitialiserSaisieAppel, FinaliserSaisieAppel},
     {"FeuilleAppel", InitialiserFeuilleAppel, FinaliserFeuilleAppel},
     {"Dispenses", InitialiserEcransDispenses, FinaliserEcransDispenses},
+    {"ImpAbsenceSaisieListe", InitialiserImpAbsenceSaisieListe, FinaliserImpAbsenceSaisieListe},
 };
 } // namespace
 

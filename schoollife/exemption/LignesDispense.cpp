@@ -39,7 +39,7 @@ struct EnregistrementLigneDispense {
 
 constexpr uint32_t kIndexOrdre = 1, kIndexDispense = 2, kIndexClasse = 3;
 // The name orders of pupils and subjects, whose positions the keys carry.
-constexpr uint32_t kIndexNomEleves = 2, kIndexLibelleMatieres = 2;
+constexpr uint32_t kIndexNomElevesDispense = 2, kIndexLibelleMatieres = 2;
 
 TTableStockage* tableLignes = nullptr;
 
@@ -79,7 +79,7 @@ void AjouterLigne(const std::string& classe, const double* de, const double* a) 
     l.Heures.Affecter(heures);
     l.Commentaire = d.Commentaire;
     TTableStockage* te = UniteEleves().Table();
-    l.RangEleve = te ? StockagePositionDuRecord(te, d.Eleve, kIndexNomEleves) : 0;
+    l.RangEleve = te ? StockagePositionDuRecord(te, d.Eleve, kIndexNomElevesDispense) : 0;
     std::string nom;
     FormaterNomEleveCourant(2, nom);
     l.NomEleve.Affecter(nom);

@@ -32,7 +32,7 @@ namespace {
 TTableStockage* tableEvenements = nullptr;
 
 // The pupils' name index, whose positions the rows sort by.
-constexpr uint32_t kIndexNomEleves = 2;
+constexpr uint32_t kIndexNomElevesEvenements = 2;
 
 LigneEvenementEleve& L() { return EnregistrementCourant<LigneEvenementEleve>(tableEvenements); }
 
@@ -65,7 +65,7 @@ uint32_t PositionEleveCourant() {
     TTableStockage* te = UniteEleves().Table();
     if (!te) return 0;
     const uint32_t eleve = StockageNumeroRecordCourant(te);
-    return eleve ? StockagePositionDuRecord(te, eleve, kIndexNomEleves) : 0;
+    return eleve ? StockagePositionDuRecord(te, eleve, kIndexNomElevesEvenements) : 0;
 }
 
 // A fresh zero-filled row of the kind for the current pupil.
@@ -230,7 +230,7 @@ void LignesEvenementsRestaurerPosition() {
 
 uint32_t EleveDeLaLigneEvenement() {
     if (!tableEvenements || !UniteEleves().Table() || StockageNumeroRecordCourant(tableEvenements) == 0) return 0;
-    return StockageRecordALaPosition(UniteEleves().Table(), L().PositionEleve, kIndexNomEleves);
+    return StockageRecordALaPosition(UniteEleves().Table(), L().PositionEleve, kIndexNomElevesEvenements);
 }
 
 bool EvenementAllerALaSource() {
