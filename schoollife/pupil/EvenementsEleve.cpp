@@ -81,15 +81,6 @@ LigneEvenementEleve& NouvelleLigne(uint8_t genre, int32_t source) {
 // A duplicate in index 1 or 2 is refused by the store: the record is simply not listed.
 bool Inserer() { return StockageAjouterRecord(tableEvenements); }
 
-uint32_t MatiereDuCoursEleve(uint32_t eleve, uint32_t place) {
-    TPositionSauvee gardeEleves(UniteEleves().Table());
-    int32_t decalage = 0;
-    const uint32_t cours = TrouverCoursEleveAPlaceAbsolue(eleve, place, decalage);
-    if (cours == 0) return 0;
-    const auto c = LireEnregistrement<Cours>(cours);
-    return c ? c->Matiere : 0;
-}
-
 uint32_t EleveCourantNumero() {
     TTableStockage* te = UniteEleves().Table();
     return te ? StockageNumeroRecordCourant(te) : 0;
@@ -141,6 +132,15 @@ int AjouterPassageWalk(void* p) {
 bool AllerAEleve(uint32_t eleve) { return UniteEleves().Table() && StockageAllerAuRecord(UniteEleves().Table(), eleve); }
 
 } // namespace
+
+uint32_t MatiereDuCoursEleve(uint32_t eleve, uint32_t place) {
+    TPositionSauvee gardeEleves(UniteEleves().Table());
+    int32_t decalage = 0;
+    const uint32_t cours = TrouverCoursEleveAPlaceAbsolue(eleve, place, decalage);
+    if (cours == 0) return 0;
+    const auto c = LireEnregistrement<Cours>(cours);
+    return c ? c->Matiere : 0;
+}
 
 // ---------------------------------------------------------------- table
 
