@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +25,8 @@
 #include "controls/EtatFenetre.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "dialogs/ColonnesListes.h"
+#include "dialogs/NomsColonnesListes.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -54,6 +58,7 @@ protected:
     essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
     test::ImprimantesEssai imprimantes_;
     std::vector<std::string> messages;
+    std::vector<LigneColonneListe> catalogue_;
 
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
@@ -66,12 +71,21 @@ protected:
         DeuxResponsables(e.alice, "DURAND", "MOREL");
         DeuxResponsables(e.bruno, "PETIT", "");
         ViderOptions();
+        // the print catalogue's columns given back after the case
+        const TableColonnes t = TableDuGenre(19);
+        for (size_t c = 0; c < t.Nombre; ++c)
+            if (ChercherColonneListe(19, t.Colonnes[c].Nom)) catalogue_.push_back(LigneCouranteColonnes());
         VyxPrinter().SetPrinterIndex(0);
         std::remove(Pdf().c_str());
     }
     void TearDown() override {
         FinaliserImpAbsenceSaisieListe();
         LignesAbsRetLiberer();
+        for (const LigneColonneListe& l : catalogue_)
+            if (ChercherColonneListe(19, l.Nom.Texte())) {
+                LigneCouranteColonnes() = l;
+                StockageModifierRecord(CatalogueColonnesListes);
+            }
         SelectionRessources.Reinitialiser();
         ViderOptions();
         EssaiEmploiDuTemps::TearDown();
@@ -108,6 +122,27 @@ protected:
     static uint32_t UneAbsence(uint32_t eleve, uint32_t debut, uint32_t fin) {
         EXPECT_TRUE(AbsenceCreer(eleve, 0, debut, fin, 0));
         return StockageNumeroRecordCourant(UniteAbsences().Table());
+    }
+    // The printed columns as a user leaves them in the print catalogue: these, in this order, at
+    // these widths (pixels of the column list), the others hidden behind them.
+    static void Colonnes(const std::vector<std::pair<const char*, int32_t>>& colonnes) {
+        const TableColonnes t = TableDuGenre(19);
+        uint32_t ordre = uint32_t(colonnes.size()) + 1;
+        for (size_t p = 1; p < t.Nombre; ++p) {
+            ASSERT_TRUE(ChercherColonneListe(19, t.Colonnes[p].Nom));
+            LigneCouranteColonnes().Drapeaux &= uint8_t(~kColonneAffichee);
+            LigneCouranteColonnes().Ordre = ordre++;
+            StockageModifierRecord(CatalogueColonnesListes);
+        }
+        ordre = 1;
+        for (const auto& [nom, largeur] : colonnes) {
+            ASSERT_TRUE(ChercherColonneListe(19, nom));
+            LigneColonneListe& l = LigneCouranteColonnes();
+            l.Drapeaux |= kColonneAffichee;
+            l.Ordre = ordre++;
+            l.Largeurs[9] = largeur;
+            StockageModifierRecord(CatalogueColonnesListes);
+        }
     }
     // The print command while the list is shown; the form, once shown, gets what `choisir` does,
     // then prints to the office printer. False when no form was shown.
@@ -308,6 +343,161 @@ TEST_F(ImpAbsenceSaisieListe, ColonnesParMode) {
         }
     EXPECT_FALSE(ColonneImpAbsenceSaisieDisponible(3, 0, true));
     EXPECT_TRUE(ColonneImpAbsenceSaisieDisponible(2, 0, true));
+}
+
+// The absences of the week printed: a pupil's name and class once for his rows, his guardians on
+// the group's first two lines, a single absence of a pupil with two guardians on two rows.
+TEST_F(ImpAbsenceSaisieListe, AbsencesGroupeesParEleve) {
+    DeuxResponsables(e.clara, "LEFEBVRE", "ROUSSEL");
+    UneAbsence(e.alice, Q::Place(8, 1), Q::Place(8, 1));
+    UneAbsence(e.alice, Q::Place(9, 0), Q::Place(9, 1));
+    UneAbsence(e.alice, Q::Place(10, 2), Q::Place(10, 2));
+    UneAbsence(e.clara, Q::Place(8, 0), Q::Place(8, 0));
+    Liste({e.sixieme}, 1);
+    ASSERT_EQ(LignesAbsRetNombre(), 4u);
+    Colonnes({{"ColAbsenceEleveNomEleve", 55}, {"ColAbsenceEleveClasseEleve", 25}, {"ColAbsenceEleveResponsable", 180},
+              {"ColAbsenceEleveDateAbsence", 85}, {"ColAbsenceEleveHeures", 30}, {"ColAbsenceEleveDJBrute", 25},
+              {"ColAbsenceEleveDJCalc", 25}, {"ColAbsenceEleveRegle", 20}});
+    ASSERT_TRUE(Imprimer({}, "impression-liste-absences-superviseur"));
+    ASSERT_EQ(test::PagesImprimees(), 1);
+    const std::string p = test::PageImprimee(1);
+    EXPECT_EQ(Compter(p, "ALICE"), 1u) << p;
+    EXPECT_EQ(Compter(p, "CLARA"), 1u) << p;
+    for (const char* nom : {"DURAND Marc", "MOREL Julie", "LEFEBVRE Marc", "ROUSSEL Julie", "01 23 45 67 89"})
+        EXPECT_NE(p.find(nom), std::string::npos) << nom << "\n" << p;
+    EXPECT_NE(p.find(U(TraduireCle("EcnImpAbsenceSaisieTitrePageAbs"))), std::string::npos) << p;
+    // titles, ALICE's three lines, CLARA's two rows
+    EXPECT_EQ(passage.Lignes, 4u + 3 + 2);
+    // CLARA's second guardian on the row below her first
+    const std::vector<test::MotPdf> mots = test::MotsPdf(Pdf());
+    double lefebvre = 0, roussel = 0, clara = 0;
+    for (const test::MotPdf& m : mots) {
+        if (m.texte == "LEFEBVRE") lefebvre = m.yMin;
+        if (m.texte == "ROUSSEL") roussel = m.yMin;
+        if (m.texte == "CLARA") clara = m.yMin;
+    }
+    EXPECT_GT(roussel, lefebvre);
+    EXPECT_GT(roussel, clara);
+    test::Poppler("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
+                               essai::DossierArtefacts() + "/impression-liste-absences-page-superviseur"});
+}
+
+// One table per class: each class on its own pages, its heading naming it, "suite" on the pages
+// after its first; a class whose lines fill its last page exactly starts no further page.
+TEST_F(ImpAbsenceSaisieListe, UnTableauParClasse) {
+    const auto parClasse = [](TFicheImpAbsenceSaisieListe& f) { Cocher(f, f.UneClasseParTableau); };
+    UneAbsence(e.bruno, Q::Place(8, 0), Q::Place(8, 0));
+    UneAbsence(e.alice, Q::Place(8, 0), Q::Place(8, 0));
+    Liste({e.sixieme, e.cinquieme}, 1);
+    ASSERT_TRUE(Imprimer(parClasse));
+    const uint32_t P = passage.LignesParPage;
+    ASSERT_GT(P, 10u);
+    ASSERT_EQ(test::PagesImprimees(), 2);
+    EXPECT_NE(test::PageImprimee(1).find("6A"), std::string::npos);
+    EXPECT_EQ(test::PageImprimee(1).find("BRUNO"), std::string::npos);
+    EXPECT_NE(test::PageImprimee(2).find("BRUNO"), std::string::npos);
+    // 6A over a page and a row: its second page says "suite"
+    std::vector<uint32_t> places;
+    for (double jour = Q::Jour(14); jour <= Q::Jour(27, 11); ++jour) {
+        const int rang = int(jour - Q::Jour(7)) % 7;
+        if (rang >= 5 || jour == Q::Jour(16, 10)) continue;
+        for (int creneau = 0; creneau < 2; ++creneau) places.push_back(ConvertirDateEnPlace(jour) + uint32_t(creneau));
+    }
+    ASSERT_GE(places.size(), P - 4);
+    uint32_t derniere = 0;
+    for (uint32_t i = 0; i < P - 4; ++i) derniere = UneAbsence(e.alice, places[i], places[i]);
+    Liste({e.sixieme, e.cinquieme}, 1, Q::Jour(7), Q::Jour(27, 11));
+    std::remove(Pdf().c_str());
+    ASSERT_TRUE(Imprimer(parClasse));
+    ASSERT_EQ(test::PagesImprimees(), 3);
+    const std::string suite = U(TraduireCle("EcnImpAbsenceSaisieAbsenceListeSuite"));
+    EXPECT_EQ(test::PageImprimee(1).find(suite), std::string::npos);
+    EXPECT_NE(test::PageImprimee(2).find("6A " + suite), std::string::npos) << test::PageImprimee(2);
+    EXPECT_NE(test::PageImprimee(3).find("BRUNO"), std::string::npos);
+    EXPECT_EQ(test::PageImprimee(3).find("ALICE"), std::string::npos);
+    // one absence fewer: 6A fills its page exactly
+    ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), derniere));
+    ASSERT_TRUE(AbsenceSupprimer());
+    Liste({e.sixieme, e.cinquieme}, 1, Q::Jour(7), Q::Jour(27, 11));
+    std::remove(Pdf().c_str());
+    ASSERT_TRUE(Imprimer(parClasse));
+    EXPECT_EQ(test::PagesImprimees(), 2);
+    EXPECT_EQ(passage.Lignes, 2 * P);
+    // without the option: one table over both classes, the class column instead
+    Liste({e.sixieme, e.cinquieme}, 1);
+    std::remove(Pdf().c_str());
+    ASSERT_TRUE(Imprimer([](TFicheImpAbsenceSaisieListe& f) {
+        EXPECT_TRUE(f.UneClasseParTableau->isChecked()) << "the option was not kept";
+        f.QRVCLImprimante1->Onglets->setCurrentWidget(f.QRVCLImprimante1->OngletMiseEnPage);
+        QTest::mouseClick(f.UneClasseParTableau, Qt::LeftButton, {}, QPoint(6, f.UneClasseParTableau->height() / 2));
+    }));
+    EXPECT_EQ(test::PagesImprimees(), 1);
+}
+
+// The list's infirmary visits: their durations, the accompanying pupil and the comment.
+TEST_F(ImpAbsenceSaisieListe, DureesDesPassages) {
+    struct Cas {
+        double depart, minutes; // minutes < 0: not back
+        const char* texte;
+    };
+    const double jour = Q::Jour(8);
+    const std::vector<Cas> cas = {{jour + 8.5 / 24, -1, "?"}, {jour + 10.0 / 24, 45, "45min"}, {jour + 14.0 / 24, 65, "1h05"}};
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(CreerPassageInfirmerie(e.alice, c.depart));
+        if (c.minutes >= 0) {
+            ASSERT_TRUE(ModifierHeureRetourPassageInfirmerie(c.depart + c.minutes / 1440));
+        }
+    }
+    Liste({e.sixieme}, 4);
+    ASSERT_EQ(LignesAbsRetNombre(), 3u);
+    Colonnes({{"ColAbsenceEleveNomEleve", 70}, {"ColAbsenceEleveDateAbsence", 120}, {"ColAbsenceEleveDuree", 50},
+              {"ColAbsenceEleveAccompagnateur", 70}, {"ColAbsenceEleveCommentaire", 100}});
+    ASSERT_TRUE(Imprimer({}, "impression-liste-infirmerie-superviseur"));
+    const std::string p = test::PageImprimee(1);
+    for (const Cas& c : cas) EXPECT_NE(p.find(std::string(" ") + c.texte), std::string::npos) << c.texte << "\n" << p;
+    EXPECT_NE(p.find(U(TraduireCle("EcnImpAbsenceSaisieTitrePageInfirmerie"))), std::string::npos) << p;
+}
+
+// A settled absence: its tick, drawn as "V" in black and white; left out when the box is unticked.
+TEST_F(ImpAbsenceSaisieListe, AbsenceRegleeEnNoirEtBlanc) {
+    const uint32_t absence = UneAbsence(e.bruno, Q::Place(8, 0), Q::Place(8, 0));
+    UneAbsence(e.bruno, Q::Place(9, 0), Q::Place(9, 0));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), absence));
+    ASSERT_TRUE(AbsenceModifierReglement(true));
+    Liste({e.cinquieme}, 1);
+    Colonnes({{"ColAbsenceEleveNomEleve", 80}, {"ColAbsenceEleveDateAbsence", 120}, {"ColAbsenceEleveRegle", 30}});
+    ASSERT_TRUE(Imprimer([](TFicheImpAbsenceSaisieListe& f) {
+        if (!f.QRVCLImprimante1->CheckNoirEtBlanc->isChecked()) QTest::mouseClick(f.QRVCLImprimante1->CheckNoirEtBlanc, Qt::LeftButton);
+    }));
+    const std::string p = test::PageImprimee(1);
+    EXPECT_EQ(passage.Lignes, 4u + 2);
+    EXPECT_NE(p.find(" V "), std::string::npos) << p;
+    std::remove(Pdf().c_str());
+    ASSERT_TRUE(Imprimer([](TFicheImpAbsenceSaisieListe& f) {
+        f.QRVCLImprimante1->Onglets->setCurrentWidget(f.QRVCLImprimante1->OngletMiseEnPage);
+        QTest::mouseClick(f.CheckBoxAvecAbsencesRA, Qt::LeftButton, {}, QPoint(6, f.CheckBoxAvecAbsencesRA->height() / 2));
+    }));
+    EXPECT_EQ(passage.Lignes, 4u + 1);
+}
+
+// No room for a row on the page: the message, nothing printed.
+TEST_F(ImpAbsenceSaisieListe, PageTropPetite) {
+    UneAbsence(e.bruno, Q::Place(8, 0), Q::Place(8, 0));
+    Liste({e.cinquieme}, 1);
+    ASSERT_TRUE(Imprimer([](TFicheImpAbsenceSaisieListe& f) {
+        TQRVCLImprimante* p = f.QRVCLImprimante1;
+        QTest::mouseClick(p->BtnPaysage, Qt::LeftButton);
+        for (int k = 0; k < 2; ++k) {
+            QLineEdit* m = p->EditsMarges[size_t(k)];
+            QTest::mouseClick(m, Qt::LeftButton);
+            QTest::keyClick(m, Qt::Key_Home);
+            QTest::keyClicks(m, "999");
+            QTest::keyClick(m, Qt::Key_Return);
+        }
+    }));
+    EXPECT_EQ(passage.LignesParPage, 0u);
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("TvlRepImpressionEspaceImpressionInsuffisant")});
+    EXPECT_EQ(test::PagesImprimees(), 0);
 }
 
 // Nothing listed: said, and no form.
