@@ -220,14 +220,16 @@ void TFicheImpAbsenceSaisieListe::ChargerOptions() {
 }
 
 // The catalogue offers the mode's columns; the hours column is captioned for the mode.
-void TFicheImpAbsenceSaisieListe::AppliquerDisponibilite() {
+void TFicheImpAbsenceSaisieListe::AppliquerDisponibilite(bool rendreClasse) {
     if (!CatalogueColonnesListes) return;
     ColonnesListesSauverPosition();
     for (int n = 1; n <= kColCommentaire; ++n) {
         const std::string nom = NomColonneImpAbsence(n);
         if (nom.empty()) continue;
         if (n == kColClasse) {
-            ModifierDrapeauxColonneListe(kGenreImpAbsenceSaisie, nom, !ImprimerUneClasseParTableau, kColonneDisponible | kColonneAffichee);
+            // the heading names the class of each table; shown again when the choice is undone
+            if (ImprimerUneClasseParTableau) ModifierDrapeauxColonneListe(kGenreImpAbsenceSaisie, nom, false, kColonneDisponible | kColonneAffichee);
+            else ModifierDrapeauxColonneListe(kGenreImpAbsenceSaisie, nom, true, rendreClasse ? kColonneDisponible | kColonneAffichee : kColonneDisponible);
             continue;
         }
         ModifierDrapeauxColonneListe(kGenreImpAbsenceSaisie, nom, ColonneImpAbsenceSaisieDisponible(n, Mode, false), kColonneDisponible);
@@ -323,7 +325,7 @@ void TFicheImpAbsenceSaisieListe::QRVCLImprimante1ChkToutClick() { UneClasseParT
 
 void TFicheImpAbsenceSaisieListe::UneClasseParTableauClick() {
     ImprimerUneClasseParTableau = UneClasseParTableau->isChecked();
-    AppliquerDisponibilite();
+    AppliquerDisponibilite(!ImprimerUneClasseParTableau);
     if (QRVCLImprimante1->Pret()) {
         Colonnes->Liberer();
         Colonnes->Charger();

@@ -126,7 +126,7 @@ public:
 
 private:
     void ChargerOptions();
-    void AppliquerDisponibilite();
+    void AppliquerDisponibilite(bool rendreClasse = false);
     bool ColonneImprimee(int code) const;
     void DessinerCellule(int code, TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, vcl::TCanvas& c, vcl::TRect& rect);
     void DessinerTitre(int code, TQRVCLBande& b, int32_t ligne, vcl::TCanvas& c, vcl::TRect& rect);

@@ -393,6 +393,9 @@ TEST_F(ImpAbsenceSaisieListe, UnTableauParClasse) {
     const uint32_t P = passage.LignesParPage;
     ASSERT_GT(P, 10u);
     ASSERT_EQ(test::PagesImprimees(), 2);
+    // the heading names the class: no class column
+    const std::string titreClasse = U(TraduireCle("EcnAffGrilleAbsenceEleveClasse"));
+    EXPECT_EQ(test::PageImprimee(1).find(titreClasse), std::string::npos) << test::PageImprimee(1);
     EXPECT_NE(test::PageImprimee(1).find("6A"), std::string::npos);
     EXPECT_EQ(test::PageImprimee(1).find("BRUNO"), std::string::npos);
     EXPECT_NE(test::PageImprimee(2).find("BRUNO"), std::string::npos);
@@ -432,6 +435,7 @@ TEST_F(ImpAbsenceSaisieListe, UnTableauParClasse) {
         QTest::mouseClick(f.UneClasseParTableau, Qt::LeftButton, {}, QPoint(6, f.UneClasseParTableau->height() / 2));
     }));
     EXPECT_EQ(test::PagesImprimees(), 1);
+    EXPECT_NE(test::PageImprimee(1).find(titreClasse), std::string::npos) << "the class column back";
 }
 
 // The list's infirmary visits: their durations, the accompanying pupil and the comment.
@@ -454,6 +458,7 @@ TEST_F(ImpAbsenceSaisieListe, DureesDesPassages) {
               {"ColAbsenceEleveAccompagnateur", 70}, {"ColAbsenceEleveCommentaire", 100}});
     ASSERT_TRUE(Imprimer({}, "impression-liste-infirmerie-superviseur"));
     const std::string p = test::PageImprimee(1);
+    EXPECT_EQ(p.find(U(TraduireCle("EcnAffGrilleAbsenceEleveClasse"))), std::string::npos) << "a column left out printed";
     for (const Cas& c : cas) EXPECT_NE(p.find(std::string(" ") + c.texte), std::string::npos) << c.texte << "\n" << p;
     EXPECT_NE(p.find(U(TraduireCle("EcnImpAbsenceSaisieTitrePageInfirmerie"))), std::string::npos) << p;
 }
@@ -471,7 +476,12 @@ TEST_F(ImpAbsenceSaisieListe, AbsenceRegleeEnNoirEtBlanc) {
     }));
     const std::string p = test::PageImprimee(1);
     EXPECT_EQ(passage.Lignes, 4u + 2);
-    EXPECT_NE(p.find(" V "), std::string::npos) << p;
+    // the settled Tuesday's line ends with its "V", Wednesday's with nothing
+    const size_t mardi = p.find("08/09"), mercredi = p.find("09/09");
+    ASSERT_NE(mercredi, std::string::npos) << p;
+    const std::string l1 = p.substr(mardi, p.find('\n', mardi) - mardi), l2 = p.substr(mercredi, p.find('\n', mercredi) - mercredi);
+    EXPECT_EQ(l1.substr(l1.size() - 2), " V") << l1;
+    EXPECT_EQ(l2.find(" V"), std::string::npos) << l2;
     std::remove(Pdf().c_str());
     ASSERT_TRUE(Imprimer([](TFicheImpAbsenceSaisieListe& f) {
         f.QRVCLImprimante1->Onglets->setCurrentWidget(f.QRVCLImprimante1->OngletMiseEnPage);
