@@ -4,6 +4,7 @@
 
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/EcnAffGrilleAbsenceProf.h"
+#include "schoollife/absence/FicheListeAbsRet.h"
 #include "schoollife/absence/ImpAbsenceSaisieListe.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/exemption/EcransDispense.h"
@@ -23,6 +24,7 @@ constexpr Module kModulesSchoollife[] = {
     {"SaisieAppel", InitialiserSaisieAppel, FinaliserSaisieAppel},
     {"FeuilleAppel", InitialiserFeuilleAppel, FinaliserFeuilleAppel},
     {"Dispenses", InitialiserEcransDispenses, FinaliserEcransDispenses},
+    {"ListeAbsRet", InitialiserListeAbsRet, FinaliserListeAbsRet},
     {"ImpAbsenceSaisieListe", InitialiserImpAbsenceSaisieListe, FinaliserImpAbsenceSaisieListe},
 };
 } // namespace

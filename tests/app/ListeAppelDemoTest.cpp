@@ -30,6 +30,7 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/EtapesPassageInfirmerie.h"
+#include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/absence/SaisiePassageInfirmerie.h"
 #include "schoollife/rollcall/EtatAppel.h"

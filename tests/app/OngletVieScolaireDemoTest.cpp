@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Boucle.h"
+#include "MenusEssai.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "GardeModesPages.h"
@@ -76,22 +77,7 @@ public:
         essai_coquille::TournerJusquAOisivete();
     }
     // The display menu's command clicked with the mouse; false when hidden or greyed.
-    static bool CliquerCommande(const char* id) {
-        QMenu* m = FicheMenus()->Menu("MenuAffichage");
-        if (!m) return false;
-        QMenuBar* barre = FicheMenus()->BarreMenus;
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(m->menuAction()).center());
-        essai_coquille::TournerJusquAOisivete();
-        QAction* a = FicheMenus()->Action(id);
-        if (!m->isVisible() || !a || !a->isVisible() || !a->isEnabled()) {
-            if (QApplication::activePopupWidget()) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-            essai_coquille::TournerJusquAOisivete();
-            return false;
-        }
-        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
-        essai_coquille::TournerJusquAOisivete();
-        return true;
-    }
+    static bool CliquerCommande(const char* id) { return ::essai_demo::CliquerCommandeMenu("MenuAffichage", id); }
     // Teacher 2 logged in with a profile that lets him enter his absences and see them week by
     // week, no week before or after the current one, without statistics.
     static constexpr uint32_t kProfesseur = 2;
