@@ -545,14 +545,14 @@ TEcranAncre<TFicheListeAbsRet> ecranFicheListeAbsRet = [] {
     };
     e.SurAfficher = [](F& f, QWidget*, int32_t) {
         f.PanelListeAbsRet->Show();
-        ListeAbsRetActualiser();
         if (QWidget* boutons = PanneauBoutonsAbsences()) {
             boutons->setParent(f.PanelBoutons);
             boutons->move(0, 0);
             boutons->show();
         }
-        AfficherPanelPeriodeAbsence(f.PanelDates, PeriodeDates{VieScolaire.DateDebut, VieScolaire.DateFin}, clWhite, ModificationPeriodeAbsence);
         AttacherInfosResponsablesEleve(f.PanelFondResponsable, f.PanelFondContacts);
+        AfficherPanelPeriodeAbsence(f.PanelDates, PeriodeDates{VieScolaire.DateDebut, VieScolaire.DateFin}, clWhite, ModificationPeriodeAbsence);
+        ListeAbsRetActualiser();
         if (f.ListeAbsRet->NombreLignesSelectionnees() > 0) f.SurSelection();
         f.Disposer();
     };
@@ -568,6 +568,11 @@ TEcranAncre<TFicheListeAbsRet> ecranFicheListeAbsRet = [] {
     e.SurRedimensionner = [](F& f, QWidget*) { f.Disposer(); };
     e.SurActualiser = [](F& f, int32_t) {
         etatFiche.Actualisation = true;
+        // the chooser follows a range set elsewhere, and answers with the range it allows (a user
+        // held to a window of weeks gets no row outside it)
+        const PeriodeDates periode{VieScolaire.DateDebut, VieScolaire.DateFin};
+        if (PanelPeriodeAbsenceAncre && FichePeriodeAbsence && FichePeriodeAbsence->PeriodePickers() != periode)
+            ActualiserPanelPeriodeAbsence(periode);
         f.DefinirSemaines();
         f.Reconstruire();
         f.ListeResponsables->Invalidate();

@@ -92,7 +92,14 @@ public:
         const int position = Liste()->LirePositionAfficheeColonne(Liste()->LireNumeroColonne(colonne));
         EXPECT_GT(position, 0) << colonne;
         Liste()->EcrirePremiereLigneVisible(std::max(Liste()->FixedRows(), rangee - 2));
-        const vcl::TRect r = Liste()->CalculerRectangleCellule(position - 1, rangee);
+        // a column past the list's right edge is scrolled to, as the user does
+        Liste()->EcrirePremiereColVisible(0);
+        vcl::TRect r = Liste()->CalculerRectangleCellule(position - 1, rangee);
+        if (r.Right <= r.Left) {
+            Liste()->EcrirePremiereColVisible(position - 1);
+            r = Liste()->CalculerRectangleCellule(position - 1, rangee);
+        }
+        EXPECT_GT(r.Right, r.Left) << colonne;
         return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     void DoubleCliquer(const std::string& colonne, uint8_t genre, uint32_t source) {
@@ -111,13 +118,19 @@ public:
         }
         essai_coquille::TournerJusquAOisivete();
     }
+    static QWidget* ChampDeSaisie() {
+        if (ChampSaisieSimple) return ChampSaisieSimple.data();
+        if (ChampSaisieNumerique) return ChampSaisieNumerique.data();
+        return ChampSaisieTexte.data();
+    }
     // The in-place entry over a cell: its text replaced by what is typed, then Enter.
     void SaisirDansLaCellule(const std::string& colonne, uint8_t genre, uint32_t source, const char* texte, bool& ouverte) {
         ouverte = false;
-        essai::Scenario s({{[] { return TesterChampSaisieActif() && QApplication::focusWidget(); },
+        essai::Scenario s({{[] { return TesterChampSaisieActif() && ChampDeSaisie(); },
                             [&ouverte, texte] {
                                 ouverte = true;
-                                QWidget* champ = QApplication::focusWidget();
+                                QWidget* champ = ChampDeSaisie();
+                                champ->setFocus();
                                 QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
                                 QTest::keyClicks(champ, texte);
                                 QTest::keyClick(champ, Qt::Key_Return);
@@ -228,6 +241,12 @@ TEST_F(FicheListeAbsRetDemo, AdministrateurModifieEnPlaceEtParSelectionPuisConsu
     const uint32_t repas = Dernier(UniteAbsencesRepas());
     ASSERT_TRUE(CreerPassageInfirmerieAPlace(eleve, Place(4, 1), Place(4, 1)));
     const uint32_t visite = Dernier(UnitePassagesInfirmerie());
+    // and a lateness this week, inside the window a consulting user may see
+    TypeDomaineHebdomadaire cetteSemaine{};
+    DomaineSemaineDuJour(cetteSemaine);
+    ASSERT_FALSE(cetteSemaine.EstVide());
+    ASSERT_TRUE(RetardCreer(eleve, ConvertirPlaceSemaineEnPlace(0, TMethodesDomaine::PremiereSemaine(cetteSemaine)), 0, 0, "", 7));
+    const uint32_t retardActuel = Dernier(UniteRetards());
 
     ASSERT_NO_FATAL_FAILURE(ChoisirClasse("6A"));
     ASSERT_NO_FATAL_FAILURE(Choix(0));
@@ -371,11 +390,13 @@ TEST_F(FicheListeAbsRetDemo, AdministrateurModifieEnPlaceEtParSelectionPuisConsu
     ASSERT_NO_FATAL_FAILURE(ChoisirClasse("6A"));
     ASSERT_NO_FATAL_FAILURE(Choix(0));
     EXPECT_EQ(Liste()->VyxOptions() & (AvecMultiSelec | AvecSuppression | AvecModification), 0);
-    const Retard avant = *LireEnregistrement<Retard>(retard);
-    ASSERT_NO_FATAL_FAILURE(EssayerSurRetardLectureSeule(retard));
+    EXPECT_EQ(PositionLigneAbsRet(kLigneAbsRetRetard, retard), 0u) << "September is outside his window";
+    ASSERT_GT(PositionLigneAbsRet(kLigneAbsRetRetard, retardActuel), 0u);
+    const Retard avant = *LireEnregistrement<Retard>(retardActuel);
+    ASSERT_NO_FATAL_FAILURE(EssayerSurRetardLectureSeule(retardActuel));
     EXPECT_FALSE(CliquerCommande("CmdReglerLesAbsRetDesSuivisSelectionnes"));
-    ASSERT_TRUE(LireEnregistrement<Retard>(retard));
-    EXPECT_EQ(LireEnregistrement<Retard>(retard)->Regle, avant.Regle);
+    ASSERT_TRUE(LireEnregistrement<Retard>(retardActuel));
+    EXPECT_EQ(LireEnregistrement<Retard>(retardActuel)->Regle, avant.Regle);
     test::SauverImage(Fiche()->PanelListeAbsRet, "liste-absret-choix0-consultation");
 }
 

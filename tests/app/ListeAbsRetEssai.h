@@ -60,8 +60,8 @@ public:
         ASSERT_GT(semaine_, 0);
         VieScolaire.Semaines.Vider();
         VieScolaire.Semaines.Ajouter(semaine_);
-        ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
         DefinirPeriodeVieScolaireSemaines(semaine_, semaine_);
+        ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
         if (ModeCourantAbsences() != kModeListeAbsencesEleve) {
             QWidget* b = BoutonModeAbsences(kModeListeAbsencesEleve);
             if (b && b->isVisible()) QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
