@@ -149,7 +149,9 @@ bool AjouterAbsenceAbsRet(void* p) {
     const auto& eleve = *static_cast<const EleveEnCoursAbsRet*>(p);
     const Absence a = AbsenceCourante();
     const uint32_t fin = AbsenceDonnerPlaceFin();
-    if (!DansDatesAbsRet(ConvertirPlaceEnDate(a.PlaceDebut), ConvertirPlaceEnDate(fin))) return false;
+    // An open absence that began after the last worked place before now still reaches its first day.
+    const uint32_t dernier = a.PlaceFin == kPlaceOuverte ? std::max(fin, a.PlaceDebut) : fin;
+    if (!DansDatesAbsRet(ConvertirPlaceEnDate(a.PlaceDebut), ConvertirPlaceEnDate(dernier))) return false;
     const uint32_t places = AbsenceCompterPlacesCoursManquees();
     const uint32_t brutes = AbsenceCompterDJBrutesEntre(a.PlaceDebut, fin);
     const int32_t calculees = AbsenceCompterDJCalculees();

@@ -156,16 +156,8 @@ std::string NomEleveLigne() {
 
 std::string DateCourte(double date) { return FormaterDateHeure("dd/mm", date); }
 std::string JourEtDate(double date) { return FormaterDateHeure("ddd", date) + " " + FormaterDateHeure("dd/mm", date); }
-std::string DebutDeCreneau(uint32_t place) {
-    std::string t;
-    RecupererLibelleHeureDebut(int32_t(place % uint32_t(std::max(1, PlacesParJourGrille()))), t);
-    return t;
-}
-std::string FinDeCreneau(uint32_t place) {
-    std::string t;
-    RecupererLibelleHeureDebut(int32_t(place % uint32_t(std::max(1, PlacesParJourGrille()))) + 1, t);
-    return t;
-}
+std::string DebutDeCreneau(uint32_t place) { return AbsenceTexteHeureDebutDePlace(place); }
+std::string FinDeCreneau(uint32_t place) { return AbsenceTexteHeureFinDePlace(place); }
 
 struct MotifVu {
     TColor Couleur = clWhite;

@@ -1,6 +1,7 @@
 // The rows of the school-life list over the two-class timetable: a pupil who changes class inside
-// the range gives each record once, a regime left out gives no row, each kind's range test at both
-// ends, the sort keys and the display order they give, the cell texts and the heading groups.
+// the range gives each record once, a regime left out gives no row, a connected teacher sees his own
+// pupils, each kind's range test at both ends, the sort keys and the display order they give, the
+// cell texts and the heading groups.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,11 +11,13 @@
 #include "GardeCrochet.h"
 #include "controls/EtatFenetre.h"
 #include "foundation/DateHeure.h"
+#include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/LignesAbsRet.h"
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlRegimeEleve.h"
+#include "tables/services/TvlService.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/TvlAbsence.h"
@@ -117,6 +120,11 @@ TEST_F(LignesAbsRet_, UnEleveDeDeuxClassesDonneChaqueEnregistrementUneFois) {
     EXPECT_EQ(Ligne(kLigneAbsRetRetard, en5B).RangClasse, rang5B);
     EXPECT_EQ(Ligne(kLigneAbsRetAbsence, alice).Eleve, e.alice);
     EXPECT_EQ(PremierePositionEleveAbsRet(e.bruno), 0u);
+    // Built pupil after pupil; on the A or R column, by kind and then record.
+    EXPECT_EQ(lignes, (std::vector<Vue>{{kLigneAbsRetAbsence, alice}, {kLigneAbsRetAbsence, en6A}, {kLigneAbsRetRetard, en5B}}));
+    LignesAbsRetTrier("ColAbsenceEleveAouR", "", false);
+    EXPECT_EQ(Affichage(), (std::vector<Vue>{{kLigneAbsRetAbsence, en6A}, {kLigneAbsRetAbsence, alice}, {kLigneAbsRetRetard, en5B}}));
+    EXPECT_EQ(ColonnesTriAbsRet(0).first, "ColAbsenceEleveAouR");
 
     // One class alone lists its pupils only; no class chosen, no row.
     Classes({e.cinquieme});
@@ -146,6 +154,44 @@ TEST_F(LignesAbsRet_, UnRegimeNonChoisiNeDonneAucuneLigne) {
     EXPECT_EQ(Construire(1).size(), 2u);
     RegimesChoisisAbsRet().clear();
     EXPECT_TRUE(Construire(1).empty());
+}
+
+// MARTIN teaches the LATIN group and LEROY 5B, DURAND nothing: logged in, each sees the rows of his own
+// pupils over the range, CLARA's through 5B, which she joins within it, whatever class she was in that day
+// (rows in the walk's order: 6A's pupils, then 5B's).
+TEST_F(LignesAbsRet_, UnProfesseurConnecteNeVoitQueSesEleves) {
+    const auto service = [](uint32_t professeur, uint32_t classe, uint32_t groupe, uint32_t matiere) {
+        Service s;
+        ServicesInitialiserEnregistrement(s);
+        s.Professeur = professeur;
+        s.Classe = classe;
+        s.Groupe = groupe;
+        s.Matiere = matiere;
+        EXPECT_TRUE(ServicesCreer(s, nullptr, false));
+    };
+    service(e.martin, 0, e.latin, e.matiereLatin);
+    service(e.leroy, e.cinquieme, 0, e.francais);
+    ASSERT_TRUE(CreerProfesseur("DURAND", "Lucie"));
+    const uint32_t durand = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    const Vue alice{kLigneAbsRetAbsence, Absence_(e.alice, Q::Place(22, 1), Q::Place(22, 2))};
+    const Vue bruno{kLigneAbsRetAbsence, Absence_(e.bruno, Q::Place(22, 1), Q::Place(22, 2))};
+    const Vue clara{kLigneAbsRetAbsence, Absence_(e.clara, Q::Place(22, 1), Q::Place(22, 2))};
+    struct Cas {
+        uint32_t Professeur;
+        std::vector<Vue> Lignes;
+    };
+    const Cas cas[] = {
+        {e.martin, {alice, bruno}},
+        {e.leroy, {clara, bruno}},
+        {durand, {}},
+    };
+    for (const Cas& c : cas) {
+        essai::ConnexionNotes connexion;
+        ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(c.Professeur));
+        ASSERT_TRUE(connexion.ConnecterProfesseur(c.Professeur));
+        EXPECT_EQ(Construire(1), c.Lignes) << c.Professeur;
+    }
+    EXPECT_EQ(Construire(1), (std::vector<Vue>{alice, clara, bruno})) << "nobody connected";
 }
 
 // The range is week 3, Monday 14 to Friday 18 September; each kind's record on each side of each end.
@@ -195,6 +241,11 @@ TEST_F(LignesAbsRet_, ChaqueGenreRencontreLaPeriodeAuxDeuxBouts) {
     EXPECT_EQ(LignesAbsRetCompterGenre(kLigneAbsRetRepas), 2u);
     EXPECT_EQ(LignesAbsRetCompterGenre(kLigneAbsRetInfirmerie), 0u);
     EXPECT_EQ(LignesAbsRetCompterGenre(kLigneAbsRetInternat), 0u);
+    // An open absence entered ahead, from Monday 5 October while it is still the 2nd: nothing worked
+    // yet, it is listed over its first day all the same.
+    const uint32_t aVenir = Absence_(e.clara, Q::Place(5, 0, 10), kPlaceOuverte);
+    Periode(Q::Jour(5, 10), Q::Jour(9, 10));
+    EXPECT_EQ(Construire(1), (std::vector<Vue>{{kLigneAbsRetAbsence, aVenir}}));
 }
 
 TEST_F(LignesAbsRet_, ClesDeTriParColonne) {
@@ -283,18 +334,20 @@ TEST_F(LignesAbsRet_, LeTriRangeLesLignesEtRetientSesColonnes) {
         {"", "", {Z, U, D, O}},
         {"ColAbsenceEleveInconnue", "ColAbsenceEleveInconnue", {Z, U, D, O}},
     };
+    const auto autreChoix = ColonnesTriAbsRet(3);
     for (const Cas& c : cas) {
         LignesAbsRetTrier(c.Colonne1, c.Colonne2, false);
         EXPECT_EQ(Affichage(), c.Ordre) << c.Colonne1 << " / " << c.Colonne2;
     }
     EXPECT_EQ(ColonnesTriAbsRet(1), (std::pair<std::string, std::string>{"ColAbsenceEleveInconnue", "ColAbsenceEleveInconnue"}));
+    EXPECT_EQ(ColonnesTriAbsRet(3), autreChoix) << "another choice's pair";
     // Kept: the remembered pair of the choice stays.
     LignesAbsRetTrier("ColAbsenceEleveHeures", "", true);
     EXPECT_EQ(ColonnesTriAbsRet(1).first, "ColAbsenceEleveInconnue");
     EXPECT_EQ(Affichage().front(), D);
     EXPECT_EQ(PositionLigneAbsRet(kLigneAbsRetAbsence, zero), 3u);
     EXPECT_EQ(PremierePositionEleveAbsRet(e.alice), 1u);
-    EXPECT_EQ(ColonnesTriAbsRet(0), (std::pair<std::string, std::string>{})) << "another choice's pair";
+
 }
 
 TEST_F(LignesAbsRet_, TextesDesDates) {
