@@ -189,14 +189,8 @@ TFicheGrilleAbsRet::TFicheGrilleAbsRet(QWidget* owner) : vcl::TForm(owner) {
     }
     ComboMotifsAbsence = vcl::Child<QComboBox>(BoxSaisieMotifs, "ComboMotifsAbsence");
     ComboMotifsAbsence->setGeometry(6, 34, 348, 20);
-    PageNumeros = vcl::Child<QTabWidget>(PanelOutils, "PageNumeros");
+    PageNumeros = CreerOngletsNumerosAbsRet(PanelOutils, TabContacts, TabResponsables);
     PageNumeros->setGeometry(362, 0, 200, 56);
-    TabContacts = new QWidget(nullptr);
-    TabContacts->setObjectName("TabContacts");
-    TabResponsables = new QWidget(nullptr);
-    TabResponsables->setObjectName("TabResponsables");
-    PageNumeros->addTab(TabContacts, QString());
-    PageNumeros->addTab(TabResponsables, QString());
     PanelFondContacts = panneau(TabContacts, "PanelFondContacts", vcl::TAlign::alClient);
     PanelFondResponsables = panneau(TabResponsables, "PanelFondResponsables", vcl::TAlign::alClient);
     QObject::connect(PageNumeros, &QTabWidget::currentChanged, this, [this](int) { PageNumerosChange(); });
@@ -881,6 +875,17 @@ void InscrireGlyphesGrilleAbsRet() {
 }
 
 } // namespace
+
+QTabWidget* CreerOngletsNumerosAbsRet(QWidget* parent, QWidget*& contacts, QWidget*& responsables) {
+    QTabWidget* page = vcl::Child<QTabWidget>(parent, "PageNumeros");
+    contacts = new QWidget(nullptr);
+    contacts->setObjectName("TabContacts");
+    responsables = new QWidget(nullptr);
+    responsables->setObjectName("TabResponsables");
+    page->addTab(contacts, QString());
+    page->addTab(responsables, QString());
+    return page;
+}
 
 TFicheGrilleAbsRet* FicheGrilleAbsRet() { return ficheGrilleAbsRet; }
 void AfficherGrilleAbsRet(QWidget* hote) {

@@ -356,6 +356,9 @@ void AppliquerComboClassesOuGroupes(int choix, int element);
 void InscrireGlyphesDessinGrilleAbsRet();
 // The open or closed padlock of an absence, wherever one is shown.
 QImage DessinerCadenasAbsRet(bool ouvert);
+// The telephone tabs of the absence screens, emergency contacts then guardians, their captions left
+// to the screen.
+QTabWidget* CreerOngletsNumerosAbsRet(QWidget* parent, QWidget*& contacts, QWidget*& responsables);
 // The exclusion mark of the pupil's exclusion covering the place, over the rows of a one-place-a-row
 // day column from the row of the cell r (row ligne); nothing when he has none there. Cursors kept.
 void DessinerExclusionEleveGrille(vcl::TCanvas& c, const vcl::TRect& r, int32_t ligne, uint32_t place, uint32_t eleve);

@@ -188,14 +188,8 @@ TFicheListeAbsRet::TFicheListeAbsRet(QWidget* owner) : TForm(owner) {
     LabelRegime = LibelleFicheListeAbsRet(GBCriteres, "LabelRegime", 26, 37, TraduireCle("EcnCriteresSelectionAbsRetRegime"));
     LabelRegimesChoisis = LibelleFicheListeAbsRet(GBCriteres, "LabelRegimesChoisis", 76, 37, "");
 
-    PageNumeros = vcl::Child<QTabWidget>(PanelOutils, "PageNumeros");
+    PageNumeros = CreerOngletsNumerosAbsRet(PanelOutils, TabContacts, TabResponsables);
     PageNumeros->setGeometry(770, 0, 340, 86);
-    TabContacts = new QWidget(nullptr);
-    TabContacts->setObjectName("TabContacts");
-    TabResponsables = new QWidget(nullptr);
-    TabResponsables->setObjectName("TabResponsables");
-    PageNumeros->addTab(TabContacts, QString());
-    PageNumeros->addTab(TabResponsables, QString());
     ListeResponsables = vcl::Child<TVyxStringList>(TabContacts, "ListeResponsables");
     ListeResponsables->SetAlign(TAlign::alClient);
     PanelFondContacts = PanneauFicheListeAbsRet(TabContacts, "PanelFondContacts", TAlign::alNone);

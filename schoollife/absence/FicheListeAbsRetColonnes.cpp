@@ -331,6 +331,13 @@ std::string TitreColonneAbsRet(const std::string& nom, int choix) {
     return LignesAbsRetTitreColonne(nom);
 }
 
+// The catalogue's short caption of a column, for a title its long caption does not fit.
+std::string LibelleCourtAbsRet(const std::string& nom) {
+    if (!CatalogueColonnesListes) return {};
+    TPositionSauvee garde(CatalogueColonnesListes);
+    return ChercherColonneListe(kGenreColonnesFicheListeAbsRet, nom) ? LigneCouranteColonnes().LibelleCourt.Texte() : std::string();
+}
+
 void DessinerTitreAbsRetListe(TVyxCustomList* liste, int col, int row, TRect& r, const std::string& nom, int choix) {
     auto* sl = static_cast<TVyxStringList*>(liste);
     TRect t = r;
@@ -346,6 +353,13 @@ void DessinerTitreAbsRetListe(TVyxCustomList* liste, int col, int row, TRect& r,
         for (int p = 1; sl->LireNumeroColonneAffichee(p) > 0; ++p)
             if (EstDemiJourneeAbsRet(sl->LireNomColonneAffichee(p))) ++n;
         texte = EstDemiJourneeAbsRet(nom) ? LignesAbsRetTitreGroupeDemiJournees(std::min(n, 3)) : LignesAbsRetTitreGroupeStatuts();
+    } else {
+        // a group member's own caption, and a caption over both rows, may take two lines
+        const bool deuxLignes = liste->FixedRows() == 2;
+        const bool membre = deuxLignes && row == 1 && groupe != 0;
+        const int besoin = deuxLignes ? c.TextWidth(texte) / 2 : c.TextWidth(texte);
+        if (besoin > t.Width() - (membre ? 10 : 8))
+            if (const std::string court = LibelleCourtAbsRet(nom); !court.empty()) texte = court;
     }
     DessinerTexteCentreMultiligne(c, t, texte, liste->isEnabled());
     c.Pen.Color = clGray;

@@ -260,6 +260,7 @@ TEST_F(FicheListeAbsRetDemo, AdministrateurModifieEnPlaceEtParSelectionPuisConsu
               std::string::npos)
         << Titre();
     EXPECT_EQ(Liste()->FixedRows(), 2) << "the two-row heading";
+    EXPECT_EQ(Fiche()->ComboChoixAbsRet->count(), 5) << "boarding absences are not offered";
     EXPECT_TRUE(Liste()->VyxOptions() & AvecMultiSelec);
 
     // in place: settled and receivable inverted, the lateness's minutes typed, the report card's count
