@@ -5,6 +5,7 @@
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/EcnAffGrilleAbsenceProf.h"
 #include "schoollife/absence/FicheListeAbsRet.h"
+#include "schoollife/absence/ImpAbsenceSaisieListe.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/discipline/LignesPunitions.h"
 #include "schoollife/discipline/SelectionPersonnelPunition.h"
@@ -27,6 +28,7 @@ constexpr Module kModulesSchoollife[] = {
     {"FeuilleAppel", InitialiserFeuilleAppel, FinaliserFeuilleAppel},
     {"Dispenses", InitialiserEcransDispenses, FinaliserEcransDispenses},
     {"ListeAbsRet", InitialiserListeAbsRet, FinaliserListeAbsRet},
+    {"ImpAbsenceSaisieListe", InitialiserImpAbsenceSaisieListe, FinaliserImpAbsenceSaisieListe},
     {"LignesPunitions", InitialiserLignesPunitions, FinaliserLignesPunitions},
     {"ImpListeDispense", InitialiserImpListeDispense, FinaliserImpListeDispense},
     {"SelectionPersonnelPunition", [] {}, FinaliserSelectionPersonnelPunition},

@@ -22,6 +22,7 @@
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "GardeModesPages.h"
+#include "ListeAbsRetEssai.h"
 #include "MenusEssai.h"
 #include "ProfesseursEssai.h"
 #include "ScenarioEssai.h"
@@ -61,31 +62,10 @@
 namespace tvl {
 namespace {
 
-// What the screen keeps for the program's run beside the shared school-life state.
-struct GardeListeAbsRet {
-    ::essai::GardeEtatGrilleAbsences etatGrille;
-    ::essai::GardeCrochet<std::vector<uint32_t>> regimes{RegimesChoisisAbsRet()};
-    const std::vector<uint32_t> classes = SelectionRessources[kVueRessourceClasses].OrdreSelection();
-    std::vector<uint32_t> filtre, memorisees;
-    GardeListeAbsRet() {
-        for (uint32_t i = 1; i <= FiltreClassesGrilleAbsRet().Nombre; ++i) filtre.push_back(FiltreClassesGrilleAbsRet()[i]);
-        for (uint32_t i = 1; i <= SelectionClassesMemorisee.Nombre; ++i) memorisees.push_back(SelectionClassesMemorisee[i]);
-    }
-    ~GardeListeAbsRet() {
-        SelectionRessources[kVueRessourceClasses].Definir(classes);
-        LongSetVider(FiltreClassesGrilleAbsRet());
-        for (uint32_t c : filtre) LongSetAjouter(c, FiltreClassesGrilleAbsRet());
-        LongSetVider(SelectionClassesMemorisee);
-        for (uint32_t c : memorisees) LongSetAjouter(c, SelectionClassesMemorisee);
-    }
-};
-
-class FicheListeAbsRetDemo : public essai_demo::FenetreSurDemo {
+class FicheListeAbsRetDemo : public essai_demo::ListeAbsRetSurDemo {
 public:
-    GardeListeAbsRet garde_;
     const std::vector<uint32_t> selectionEleves_ = SelectionRessources[kVueRessourceEleves].OrdreSelection();
     ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
-    int32_t semaine_ = 0;
 
     void TearDown() override {
         ListeAbsRetDetacher();
@@ -93,50 +73,6 @@ public:
         SelectionRessources[kVueRessourceEleves].Definir(selectionEleves_);
     }
 
-    TFicheListeAbsRet* Fiche() { return FicheListeAbsRet(); }
-    TVyxStringList* Liste() { return Fiche()->ListeAbsRet->Liste; }
-
-    // The attendance tab, the week as the school-life range, then the list by its button (a
-    // teacher, who sees no button, by the page's switch).
-    void OuvrirListe() {
-        semaine_ = ::essai_demo::SemaineDeClasseDemo(3);
-        ASSERT_GT(semaine_, 0);
-        VieScolaire.Semaines.Vider();
-        VieScolaire.Semaines.Ajouter(semaine_);
-        DefinirPeriodeVieScolaireSemaines(semaine_, semaine_);
-        ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
-        if (ModeCourantAbsences() != kModeListeAbsencesEleve) {
-            QWidget* b = BoutonModeAbsences(kModeListeAbsencesEleve);
-            if (b && b->isVisible()) QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
-            else SelectionnerModeAbsences(kModeListeAbsencesEleve);
-            essai_coquille::TournerJusquAOisivete();
-        }
-        ASSERT_EQ(ModeCourantAbsences(), kModeListeAbsencesEleve);
-        ASSERT_NE(Fiche(), nullptr);
-        ASSERT_TRUE(ListeAbsRetAncree());
-    }
-    // The class pick list: everything unticked, the class ticked with the mouse, Valider.
-    void ChoisirClasse(const std::string& nom) {
-        int ouvertures = 0;
-        {
-            test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* d) {
-                ++ouvertures;
-                QTest::mouseClick(d->BtnDecocher, Qt::LeftButton);
-                TVyxStringList* l = d->ListeSelection->Liste;
-                for (int row = l->FixedRows(); row < l->RowCount(); ++row) {
-                    if (!AllerALaLigneListeSelection(l, TListCoord{0, row}) || LigneListe().Libelle.Texte() != nom) continue;
-                    const vcl::TRect c = l->CalculerRectangleCellule(1, row);
-                    QTest::mouseClick(l->Controle(), Qt::LeftButton, {}, QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2));
-                    break;
-                }
-                QTest::mouseClick(d->BtnValider, Qt::LeftButton);
-            });
-            QTest::mouseClick(Fiche()->BtnSelectionClasses, Qt::LeftButton, {}, QPoint(9, 7));
-            essai_coquille::TournerJusquAOisivete();
-        }
-        ASSERT_EQ(ouvertures, 1);
-        ASSERT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), 1u) << nom;
-    }
     // The display choice picked in its combo with the keyboard.
     void Choix(int choix) {
         QComboBox* c = Fiche()->ComboChoixAbsRet;
