@@ -20,12 +20,16 @@ namespace tvl {
 class TGestionnaireColonnes;
 class TQRVCLImprimante;
 class TQRVCLListeParametrable;
+class TVyxSortedStringList;
 
 // Une colonne montrée par un écran : son nom (celui du catalogue) et sa largeur à l'écran.
 struct ColonneEcran {
     std::string Nom;
     int32_t Largeur = 0;
 };
+
+// Les colonnes qu'une liste d'écran montre, dans son ordre, à leurs largeurs ; aucune sans liste.
+std::vector<ColonneEcran> ColonnesMontreesListe(TVyxSortedStringList* liste);
 
 class TColonnesImpressionListe {
 public:

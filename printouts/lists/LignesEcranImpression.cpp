@@ -20,16 +20,6 @@ std::vector<int32_t> LignesSelectionneesListe(TVyxSortedStringList* liste) {
     return v;
 }
 
-std::vector<ColonneEcran> ColonnesMontreesListe(TVyxSortedStringList* liste) {
-    std::vector<ColonneEcran> v;
-    if (!liste) return v;
-    for (int p = 1; p <= liste->Liste->ColCount(); ++p) {
-        const std::string nom = liste->LireNomColonneAffichee(p);
-        if (!nom.empty()) v.push_back({nom, liste->LireLargeurColonne(liste->LireNumeroColonneAffichee(p))});
-    }
-    return v;
-}
-
 int CodeColonneGenre(uint8_t genre, const std::string& nom) {
     const TableColonnes t = TableDuGenre(genre);
     for (size_t i = 0; i < t.Nombre; ++i)

@@ -66,8 +66,6 @@ template <class Ligne> void DefinirNombresLignes(TQRVCLImprimante& panneau, cons
 
 // Les positions (à partir de 1) des lignes sélectionnées d'une liste ; aucune sans liste.
 std::vector<int32_t> LignesSelectionneesListe(TVyxSortedStringList* liste);
-// Les colonnes qu'une liste montre, dans son ordre, à leurs largeurs.
-std::vector<ColonneEcran> ColonnesMontreesListe(TVyxSortedStringList* liste);
 // La position (à partir de 0) d'un nom dans la table des colonnes d'un genre ; 0 quand il n'y est pas.
 int CodeColonneGenre(uint8_t genre, const std::string& nom);
 // La colonne d'un code (le nom de la table du genre) ; vide hors de la table.

@@ -252,6 +252,7 @@ void TFicheImpAbsenceSaisieListe::FormShow() {
     OuvrirPanneauImpression(*this, p, largeur, hauteur, TraduireCle(kModesImpAbsenceSaisie[size_t(Mode)].CleTitreFenetre));
     p.setGeometry(0, 0, largeur, hauteur - kHauteurListeImpAbsenceSaisie);
     Colonnes->Liste->SetBounds(4, hauteur - kHauteurListeImpAbsenceSaisie, largeur - 8, kHauteurListeImpAbsenceSaisie - 4);
+    premiereUtilisation_ = false;
     ChargerPanneauImpression(p, kOptionsImpAbsenceSaisie);
     ChargerOptions();
     p.SetA_TitrePage(TitresPage[Mode]);
@@ -279,7 +280,8 @@ void TFicheImpAbsenceSaisieListe::FormShow() {
 
     Colonnes->Liste->SetNombreLignesTitre(Mode <= 1 ? 2 : 1);
     AppliquerDisponibilite();
-    Colonnes->Charger();
+    // the first time, what the list shows, in its order, widened to the page; then the user's choice
+    Colonnes->Charger(premiereUtilisation_ ? ColonnesMontreesListe(ListeAbsRetListe()) : std::vector<ColonneEcran>{});
 }
 
 void TFicheImpAbsenceSaisieListe::FormClose() {
@@ -304,6 +306,7 @@ void TFicheImpAbsenceSaisieListe::FormClose() {
 
 void TFicheImpAbsenceSaisieListe::QRVCLImprimante1InitialiserLesParametres() {
     EnteteSansPiedImpression(*QRVCLImprimante1, true, TitresPage[Mode]);
+    premiereUtilisation_ = true;
 }
 
 void TFicheImpAbsenceSaisieListe::QRVCLImprimante1ClickButton(uint32_t bouton) {

@@ -138,6 +138,7 @@ private:
     std::vector<int> codesImprimes_; // the codes of the printed columns, in page order
     bool noirEtBlanc_ = false;
     bool enRemplissage_ = false;
+    bool premiereUtilisation_ = false; // no settings saved yet: the list's shown columns are printed
     // The merged group titles of the row being drawn.
     int32_t ligneGroupes_ = -1;
     vcl::TRect rectGroupes_[2];
