@@ -8,6 +8,8 @@
 #include "schoollife/exemption/EcransDispense.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "schoollife/rollcall/FeuilleAppel.h"
+#include "schoollife/rollcall/ImpCoursSansAppel.h"
+#include "schoollife/rollcall/ListeCours.h"
 #include "schoollife/rollcall/SaisieAbsRetParProf.h"
 
 namespace tvl {
@@ -22,6 +24,8 @@ constexpr Module kModulesSchoollife[] = {
     {"SaisieAppel", InitialiserSaisieAppel, FinaliserSaisieAppel},
     {"FeuilleAppel", InitialiserFeuilleAppel, FinaliserFeuilleAppel},
     {"Dispenses", InitialiserEcransDispenses, FinaliserEcransDispenses},
+    {"ListeCours", InitialiserListeCours, FinaliserListeCours},
+    {"ImpCoursSansAppel", InitialiserImpCoursSansAppel, FinaliserImpCoursSansAppel},
 };
 } // namespace
 
