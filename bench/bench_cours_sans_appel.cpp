@@ -23,7 +23,7 @@
 #include "schoollife/rollcall/ListeCours.h"
 #include "tables/UniteTable.h"
 #include "tables/emploidutemps/TvlCours.h"
-#include "tables/emploidutemps/TvlOrdresRelationCoursProfesseur.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -63,8 +63,9 @@ std::vector<uint32_t> PreparerCoursCSA(uint32_t total) {
         for (int32_t w = 1; w <= 52; ++w) r.Semaines.Ajouter(w);
         r.Salle.Affecter("S" + std::to_string(k % 40));
         if (!CoursCreer(r)) return {};
-        AjouterProfesseursAuCours({professeurs[k % professeurs.size()]});
-        cours.push_back(CoursNumeroCourant());
+        const uint32_t n = CoursNumeroCourant();
+        if (!CreerRelationCoursProfesseur(n, professeurs[k % professeurs.size()])) return {};
+        cours.push_back(n);
     }
     for (size_t i = 0; i < cours.size(); ++i) {
         if (!StockageAllerAuRecord(UniteCours().Table(), cours[i])) continue;
