@@ -4,7 +4,14 @@
 // filters, the group headers in both sorts, and the week chooser that never stays empty.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdio>
+#include <functional>
 #include <algorithm>
 #include <string>
 #include <tuple>
@@ -13,6 +20,13 @@
 #include "GardeCrochet.h"
 #include "GardeModesPages.h"
 #include "controls/Ecran.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/device/VyxPrinter.h"
+#include "print/options/ProprietesImpression.h"
+#include "print/panel/VclQrImprimante.h"
+#include "schoollife/rollcall/ImpCoursSansAppel.h"
 #include "controls/VclEdDom.h"
 #include "controls/VclObDom.h"
 #include "marks/ConnexionNotes.h"
@@ -233,6 +247,123 @@ TEST_F(ListeCours, ViderLesSemainesRendLaDerniere) {
     test::SauverImage(f->PanelAffichageListeCours, "liste-cours-sans-appel-par-jour-superviseur");
     ListeCoursDesactiver();
     EXPECT_FALSE(ListeCoursAffichee());
+}
+
+// The printout while the list is shown: the rows selected, in the order they were clicked; a page
+// that holds fewer than three rows refuses.
+class ImpressionListeCours : public ListeCours {
+protected:
+    essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
+    test::ImprimantesEssai imprimantes_;
+    std::vector<std::string> messages;
+    QWidget hote;
+    TFicheListeCours* f = nullptr;
+
+    void SetUp() override {
+        ListeCours::SetUp();
+        AujourdhuiPeriodes = [] { return Tard(); };
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(t);
+            return int(vcl::mrOk);
+        };
+        ViderOptions();
+        VyxPrinter().SetPrinterIndex(0);
+        std::remove(test::ImprimantesEssai::Fichier("Bureau").c_str());
+        // Monday of week 2: its header, 5B's French at 8h, 6A's at 9h
+        Filtrer(FiltresListeCours().Jours, {0});
+        VieScolaire.Semaines = essai::Semaines({2});
+        hote.resize(1000, 700);
+        hote.show();
+        ListeCoursActiver(&hote);
+        QApplication::processEvents();
+        f = FicheListeCours();
+        ASSERT_TRUE(f && ListeCoursAffichee());
+        ASSERT_EQ(StockageNombreRecords(f->Table), 3u);
+    }
+    void TearDown() override {
+        ListeCoursDesactiver();
+        FinaliserImpCoursSansAppel();
+        ViderOptions();
+        ListeCours::TearDown();
+    }
+    static void ViderOptions() {
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impAbsenceSaisieCoursSansAppel")) p->Vider();
+    }
+    // A row of the list clicked (from 1), with the keys held.
+    void CliquerLigne(int rang, Qt::KeyboardModifiers touches = {}) {
+        TVyxSortedStringList* l = f->ListeDesCours;
+        vcl::TRect r;
+        l->RectangleCellule(0, l->Liste->FixedRows() + rang - 1, r);
+        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, touches, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    }
+    // The print command; the form, once shown, gets what `regler` does, then prints.
+    ResultatPassage Imprimer(const std::function<void(TFicheImpAbsenceSaisieCoursSansAppel&)>& regler) {
+        ResultatPassage passage;
+        bool ouvert = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* fi = dynamic_cast<TFicheImpAbsenceSaisieCoursSansAppel*>(w); fi && fi->isVisible()) {
+                    ouvert = true;
+                    regler(*fi);
+                    QTest::mouseClick(fi->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+                    passage = fi->DernierPassage;
+                    if (fi->isVisible()) fi->Close();
+                    return;
+                }
+        });
+        EXPECT_TRUE(RegistreCoquille().RepondeurConcerne("PrintBtn"));
+        EXPECT_TRUE(RegistreCoquille().ExecuterRepondeur("PrintBtn"));
+        QApplication::processEvents();
+        EXPECT_TRUE(ouvert);
+        return passage;
+    }
+};
+
+TEST_F(ImpressionListeCours, LaSelectionGardeLOrdreDesClics) {
+    CliquerLigne(3);
+    CliquerLigne(2, Qt::ControlModifier);
+    ASSERT_EQ(f->RecordsSelectionnes().size(), 2u);
+    uint32_t selection = 0;
+    const ResultatPassage p = Imprimer([&](TFicheImpAbsenceSaisieCoursSansAppel& fi) {
+        selection = fi.Source.Selection.size();
+        EXPECT_FALSE(fi.QRVCLImprimante1->RessourceTout()) << "rows selected: the selection is offered";
+    });
+    EXPECT_EQ(selection, 2u);
+    EXPECT_EQ(p.Lignes, 3u) << "the column titles, then the two lessons";
+    EXPECT_TRUE(messages.empty());
+    const std::string page = test::PageImprimee(1);
+    const size_t neuf = page.find("lundi 7 septembre - 09h00"), huit = page.find("lundi 7 septembre - 08h00");
+    ASSERT_NE(neuf, std::string::npos) << page;
+    ASSERT_NE(huit, std::string::npos) << page;
+    EXPECT_LT(neuf, huit) << "the 9h lesson was clicked first\n" << page;
+    EXPECT_EQ(page.find(" -- "), std::string::npos) << "no header selected";
+}
+
+// The bottom margin lowered half a millimetre at a time until a row fits: one or two rows a page
+// are not enough.
+TEST_F(ImpressionListeCours, MoinsDeTroisLignesParPageRefuse) {
+    ResultatPassage p;
+    // landscape, 9,99 cm at the top, the bottom margin lowered from 9,99 cm
+    for (int bas = 999; bas > 500 && p.LignesParPage == 0; bas -= 5) {
+        messages.clear();
+        p = Imprimer([&](TFicheImpAbsenceSaisieCoursSansAppel& fi) {
+            TQRVCLImprimante* panneau = fi.QRVCLImprimante1;
+            QTest::mouseClick(panneau->BtnPaysage, Qt::LeftButton);
+            for (auto [k, valeur] : {std::pair{0, 999}, std::pair{1, bas}}) {
+                QLineEdit* e = panneau->EditsMarges[size_t(k)];
+                QTest::mouseClick(e, Qt::LeftButton);
+                QTest::keyClick(e, Qt::Key_Home);
+                QTest::keyClicks(e, QString::number(valeur));
+                QTest::keyClick(e, Qt::Key_Return);
+            }
+        });
+    }
+    ASSERT_GT(p.LignesParPage, 0u);
+    ASSERT_LT(p.LignesParPage, 3u);
+    EXPECT_EQ(p.Pages, 0);
+    EXPECT_EQ(p.Lignes, 0u) << "nothing filled";
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant")});
+    EXPECT_EQ(test::PagesImprimees(), 0);
 }
 
 } // namespace
