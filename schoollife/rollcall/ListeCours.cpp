@@ -127,6 +127,17 @@ void CreerTableListeCours(TTableStockage*& table) {
     partie(6, 1, &b.Salle, sizeof b.Salle, ComparerChaineCourte);
 }
 
+// A walk's callback: the table's current record joins the set.
+struct AjoutCourantListeCours {
+    TTableStockage* Table;
+    LongSet* Ensemble;
+};
+bool AjouterCourantListeCours(void* donnees) {
+    auto* a = static_cast<AjoutCourantListeCours*>(donnees);
+    LongSetAjouter(StockageNumeroRecordCourant(a->Table), *a->Ensemble);
+    return false;
+}
+
 std::vector<uint32_t> ValeursListeCours(const LongSet& e) {
     std::vector<uint32_t> v;
     for (uint32_t i = 1; e.Valeurs && i <= e.Nombre; ++i) v.push_back(e[i]);
@@ -154,23 +165,13 @@ FiltresCoursSansAppel& FiltresListeCours() { return filtresListeCours; }
 void ReinitialiserFiltresListeCours() {
     FiltresCoursSansAppel& f = filtresListeCours;
     InitialiserEnsembleListeCours(f.Classes);
-    if (UniteClasses().Table())
-        ClassesParcourirActives(
-            [](void* e) {
-                LongSetAjouter(StockageNumeroRecordCourant(UniteClasses().Table()), *static_cast<LongSet*>(e));
-                return false;
-            },
-            &f.Classes);
+    AjoutCourantListeCours classes{UniteClasses().Table(), &f.Classes};
+    if (classes.Table) ClassesParcourirActives(AjouterCourantListeCours, &classes);
     InitialiserEnsembleListeCours(f.Professeurs);
     // the default teacher stands for the study halls
     LongSetAjouter(1, f.Professeurs);
-    if (UniteProfesseurs().Table())
-        ProfesseursParcourirNonHistoriques(
-            [](void* e) {
-                LongSetAjouter(StockageNumeroRecordCourant(UniteProfesseurs().Table()), *static_cast<LongSet*>(e));
-                return false;
-            },
-            &f.Professeurs);
+    AjoutCourantListeCours professeurs{UniteProfesseurs().Table(), &f.Professeurs};
+    if (professeurs.Table) ProfesseursParcourirNonHistoriques(AjouterCourantListeCours, &professeurs);
     RemplirJoursListeCours(f);
 }
 
