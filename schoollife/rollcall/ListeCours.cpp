@@ -523,14 +523,14 @@ void TFicheListeCours::DessinerCellule(TVyxCustomList* l, int col, int row, TRec
         c.Brush.Color = kGrisEnteteListeCours;
         c.Brush.Style = TBrushStyle::bsSolid;
         c.FillRect(r);
-        int decalage = 0;
-        for (int k = 0; k < col; ++k) decalage += ListeDesCours->LireLargeurCol(k);
+        TRect premiere = r;
+        if (col > 0) ListeDesCours->RectangleCellule(0, row, premiere);
         c.Font.SetStyle(fsBold);
         c.Font.SetColor(clBlack);
         c.Font.SetSize(10);
         const std::string t = TexteEnteteCoursSansAppel(ligne, ParProfesseur);
         c.Brush.Style = TBrushStyle::bsClear;
-        c.TextOutClipped(r, r.Left - decalage + 4, r.Top + (r.Bottom - r.Top - c.TextHeight(t)) / 2, t);
+        c.TextOutClipped(r, premiere.Left + 4, r.Top + (r.Bottom - r.Top - c.TextHeight(t)) / 2, t);
         c.Brush.Style = TBrushStyle::bsSolid;
         return;
     }

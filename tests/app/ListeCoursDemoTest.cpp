@@ -6,6 +6,8 @@
 // the print form under build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <cmath>
 #include <cstdio>
@@ -26,6 +28,7 @@
 #include "print/device/VyxPrinter.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/rollcall/ImpCoursSansAppel.h"
 #include "schoollife/rollcall/ListeCours.h"
@@ -51,7 +54,17 @@ public:
     }
     void TearDown() override {
         ListeCoursDesactiver();
+        if (BaseChargee() && VisibiliteAppelsNonFaits() != visibiliteAvant_) parametres::ModifierVisibiliteAppelsNonFaits(visibiliteAvant_);
         essai_demo::FenetreSurDemo::TearDown();
+    }
+    // The calls not done are shown, as the program starts: the setting is the program's, not the
+    // base's, and an earlier test may have left it off; it gets its value back at the end.
+    bool visibiliteAvant_ = true;
+    void MontrerAppelsNonFaits() {
+        visibiliteAvant_ = VisibiliteAppelsNonFaits();
+        if (!visibiliteAvant_) {
+            ASSERT_TRUE(parametres::ModifierVisibiliteAppelsNonFaits(true));
+        }
     }
     static std::string Pdf() { return test::ImprimantesEssai::Fichier("Bureau"); }
     static std::string U(const std::string& texte) { return win::ToQString(texte).toStdString(); }
@@ -59,12 +72,24 @@ public:
     // The supervisor logged in; now the Friday of week 20 at noon.
     void OuvrirSuperviseurSemaine20() {
         ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+        ASSERT_NO_FATAL_FAILURE(MontrerAppelsNonFaits());
         maintenantListeCours = ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(0, 20)) + 4.5;
         AujourdhuiPeriodes = [] { return maintenantListeCours; };
     }
-    // The school-life tab, then the list's button: the list shown.
-    void AfficherListe() {
+    // The school-life tab, its absence page by its tab unless an earlier visit left another page
+    // shown.
+    void AfficherPageAbsences() {
         ASSERT_TRUE(CliquerOnglet(kOngletListeCours));
+        if (PageVieScolaireCourante() == kPageSaisieAbsences) return;
+        auto* o = static_cast<QTabWidget*>(OngletsVieScolaire());
+        ASSERT_NE(o, nullptr);
+        QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageSaisieAbsences).center());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(PageVieScolaireCourante(), kPageSaisieAbsences);
+    }
+    // Then the list's button: the list shown.
+    void AfficherListe() {
+        ASSERT_NO_FATAL_FAILURE(AfficherPageAbsences());
         QWidget* b = BoutonModeAbsences(kModeListeCours);
         ASSERT_TRUE(b && b->isVisible()) << "the list's button";
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
@@ -168,12 +193,12 @@ TEST_F(ListeCoursDemo, UneListeVideNImprimePas) {
 // The base's setting hides the calls not done: the list's button goes, even for the administrator.
 TEST_F(ListeCoursDemo, LeReglageDeLaBaseCacheLeBouton) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseurSemaine20());
-    ASSERT_TRUE(CliquerOnglet(kOngletListeCours));
+    ASSERT_NO_FATAL_FAILURE(AfficherPageAbsences());
     QWidget* b = BoutonModeAbsences(kModeListeCours);
     ASSERT_TRUE(b && b->isVisible());
     ASSERT_TRUE(parametres::ModifierVisibiliteAppelsNonFaits(false));
     ASSERT_TRUE(CliquerOnglet(1));
-    ASSERT_TRUE(CliquerOnglet(kOngletListeCours));
+    ASSERT_NO_FATAL_FAILURE(AfficherPageAbsences());
     b = BoutonModeAbsences(kModeListeCours);
     EXPECT_TRUE(!b || !b->isVisible());
 }

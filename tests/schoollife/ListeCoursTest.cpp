@@ -249,6 +249,28 @@ TEST_F(ListeCours, ViderLesSemainesRendLaDerniere) {
     EXPECT_FALSE(ListeCoursAffichee());
 }
 
+// Several rows may be chosen only by a user who may enter absences.
+TEST_F(ListeCours, LaSelectionMultipleSuitLeDroitDeSaisie) {
+    AujourdhuiPeriodes = [] { return Tard(); };
+    struct Cas {
+        const char* qui;
+        std::function<bool()> connecter;
+        bool multiple;
+    } const cas[] = {
+        {"the supervisor", [this] { return connexion.Connecter(essai::kSuperviseur); }, true},
+        {"without the absence entry right", [this] { return connexion.ConnecterSans({Droit::SBSaisieAbsence}); }, false},
+    };
+    QWidget hote;
+    hote.resize(1000, 700);
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(c.connecter()) << c.qui;
+        ListeCoursActiver(&hote);
+        ASSERT_TRUE(ListeCoursAffichee()) << c.qui;
+        EXPECT_EQ((FicheListeCours()->ListeDesCours->Liste->VyxOptions() & AvecMultiSelec) != 0, c.multiple) << c.qui;
+        ListeCoursDesactiver();
+    }
+}
+
 // The printout while the list is shown: the rows selected, in the order they were clicked; a page
 // that holds fewer than three rows refuses.
 class ImpressionListeCours : public ListeCours {
