@@ -5,7 +5,9 @@
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/EcnAffGrilleAbsenceProf.h"
 #include "schoollife/absence/OngletAbsences.h"
+#include "schoollife/discipline/LignesPunitions.h"
 #include "schoollife/exemption/EcransDispense.h"
+#include "schoollife/exemption/ImpListeDispense.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "schoollife/rollcall/FeuilleAppel.h"
 #include "schoollife/rollcall/ImpCoursSansAppel.h"
@@ -26,6 +28,8 @@ constexpr Module kModulesSchoollife[] = {
     {"Dispenses", InitialiserEcransDispenses, FinaliserEcransDispenses},
     {"ListeCours", InitialiserListeCours, FinaliserListeCours},
     {"ImpCoursSansAppel", InitialiserImpCoursSansAppel, FinaliserImpCoursSansAppel},
+    {"LignesPunitions", InitialiserLignesPunitions, FinaliserLignesPunitions},
+    {"ImpListeDispense", InitialiserImpListeDispense, FinaliserImpListeDispense},
 };
 } // namespace
 

@@ -87,9 +87,12 @@ bool CodeMotifPris(bool absence, uint32_t motif, const std::string& code) {
 
 enum class RefusMotif { Aucun, Code, Libelle };
 
-// Le motif réécrit entier par son écriture journalisée ; la table refuse un libellé pris.
+// Le motif réécrit entier par son écriture journalisée ; la table refuse un libellé pris. Le code
+// ne se vérifie que s'il change : une base peut donner le même code à deux motifs, qui gardent
+// alors leurs autres changements.
 RefusMotif EcrireVueMotif(bool absence, uint32_t motif, const VueMotif& v) {
-    if (CodeMotifPris(absence, motif, v.Code)) return RefusMotif::Code;
+    const auto avant = LireVueMotif(absence, motif);
+    if ((!avant || avant->Code != v.Code) && CodeMotifPris(absence, motif, v.Code)) return RefusMotif::Code;
     TTableStockage* t = TableDesMotifs(absence);
     if (!t || !StockageAllerAuRecord(t, motif)) return RefusMotif::Libelle;
     bool ok;
@@ -205,7 +208,15 @@ TPagesMotifs::TPagesMotifs(QWidget* pageAbsence, QWidget* pageRetard, QWidget* p
     NombreSelectionnes->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ListeMotifs->SetNombreTris(1);
     ListeMotifs->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
-    ListeMotifs->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) { Trier(); };
+    // après un tri, la sélection suit ses motifs et non leurs anciennes lignes
+    const auto retrier = [this](bool inverse) {
+        const std::vector<uint32_t> choisis = MotifsChoisis();
+        triInverse_ = inverse;
+        Trier();
+        ChoisirMotifs(choisis);
+    };
+    ListeMotifs->SurTrierColonnes = [retrier](vcl::TObject*, TypeTrisChanges) { retrier(false); };
+    ListeMotifs->SurInverserTri = [this, retrier](vcl::TObject*, TypeTrisChanges) { retrier(!triInverse_); };
     ListeMotifs->SurSelection = [this](vcl::TObject*) {
         NombreSelectionnes->setText(QString::number(ListeMotifs->NombreLignesSelectionnees()));
     };
@@ -234,6 +245,7 @@ TPagesMotifs::~TPagesMotifs() {
                                                       CBAfficherAppelsNonFaits, CBFiliere, OVCDureeRetardDefaut})
         QObject::disconnect(o, nullptr, nullptr, nullptr);
     ListeMotifs->SurTrierColonnes = nullptr;
+    ListeMotifs->SurInverserTri = nullptr;
     ListeMotifs->SurSelection = nullptr;
     ListeMotifs->SurRequeteSuppression = nullptr;
     ListeMotifs->SurSuppression = nullptr;
@@ -429,15 +441,17 @@ void TPagesMotifs::DeclarerColonnes() {
     if (liste->RowCount() <= fixes) liste->SetRowCount(fixes + 1);
     liste->SetFixedRows(fixes);
     liste->ShowVyxHint = modifiable;
-    if (l->LireNumeroColonne(l->LireColonneTri(1)) <= 0) l->DefinirColonneTri(1, "LibelleMotif");
+    if (l->LireNumeroColonne(l->LireColonneTri(1)) <= 0) {
+        l->DefinirColonneTri(1, "LibelleMotif");
+        triInverse_ = false;
+    }
     for (TVyxSpeedButton* b : BtnSuppressionMotif) b->SetEnabled(modifiable);
 }
 
 void TPagesMotifs::ActualiserListeMotifs() {
     if (SousPage != kSousPageMotifsAbsence && SousPage != kSousPageMotifsRetard) return;
     const bool absence = SousPage == kSousPageMotifsAbsence;
-    std::vector<uint32_t> choisis =
-        ElementsSelectionnes(*ListeMotifs, lignes_.size(), [this](size_t r) { return lignes_[r - 1].Motif; });
+    const std::vector<uint32_t> choisis = MotifsChoisis();
     lignes_.clear();
     // la ligne des motifs inconnus vient d'abord, puis les motifs dans l'ordre des fiches
     lignes_.push_back({0, {}});
@@ -448,13 +462,21 @@ void TPagesMotifs::ActualiserListeMotifs() {
         for (uint32_t n : numeros) lignes_.push_back({n, {}});
     }
     Trier();
-    ListeMotifs->ViderSelection();
-    for (uint32_t m : choisis)
-        if (const int r = LigneDuMotif(m); r > 0) ListeMotifs->SelectionnerLigne(r);
+    ChoisirMotifs(choisis);
     LabelsMotifs[0]->setText(Q_Motifs(TraduireCle("EcnparametreGrilleMotifsAbsences") + " " + std::to_string(MotifsAbsenceNombre())));
     LabelsMotifs[1]->setText(Q_Motifs(TraduireCle("EcnparametreGrilleMotifsRetards") + " " + std::to_string(MotifsRetardNombre())));
-    NombreSelectionnes->setText(QString::number(ListeMotifs->NombreLignesSelectionnees()));
     ListeMotifs->Invalidate();
+}
+
+std::vector<uint32_t> TPagesMotifs::MotifsChoisis() const {
+    return ElementsSelectionnes(*ListeMotifs, lignes_.size(), [this](size_t r) { return lignes_[r - 1].Motif; });
+}
+
+void TPagesMotifs::ChoisirMotifs(const std::vector<uint32_t>& motifs) {
+    ListeMotifs->ViderSelection();
+    for (uint32_t m : motifs)
+        if (const int r = LigneDuMotif(m); r > 0) ListeMotifs->SelectionnerLigne(r);
+    NombreSelectionnes->setText(QString::number(ListeMotifs->NombreLignesSelectionnees()));
 }
 
 void TPagesMotifs::Trier() {
@@ -466,8 +488,9 @@ void TPagesMotifs::Trier() {
         l.Cle = colonne == "Couleur" ? std::to_string(99999999 - int64_t(v.Couleur)) : TexteCelluleMotif(colonne, l.Motif, v).substr(0, 40);
     }
     // la ligne des motifs inconnus reste en tête
-    std::stable_sort(lignes_.begin() + (lignes_.empty() ? 0 : 1), lignes_.end(),
-                     [](const Ligne& a, const Ligne& b) { return win::CompareIgnoreCase1252(a.Cle, b.Cle) < 0; });
+    std::stable_sort(lignes_.begin() + (lignes_.empty() ? 0 : 1), lignes_.end(), [this](const Ligne& a, const Ligne& b) {
+        return triInverse_ ? win::CompareIgnoreCase1252(b.Cle, a.Cle) < 0 : win::CompareIgnoreCase1252(a.Cle, b.Cle) < 0;
+    });
     ListeMotifs->DefinirNombreLignes(int(lignes_.size()), 2, 0);
     ListeMotifs->Invalidate();
 }

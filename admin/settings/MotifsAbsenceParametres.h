@@ -66,11 +66,16 @@ private:
     };
     void DeclarerColonnes();
     void Trier();
+    // La sélection tenue par motif, pour la retrouver quand les lignes changent de place.
+    std::vector<uint32_t> MotifsChoisis() const;
+    void ChoisirMotifs(const std::vector<uint32_t>& motifs);
     void RemplirOptions();
     void ConstruireOptions(QWidget* page);
     std::array<QWidget*, 2> pagesMotifs_{};
     std::vector<Ligne> lignes_;
     bool remplissage_ = false;
+    // l'ordre de la colonne de tri est inversé (curseur reposé sur sa colonne)
+    bool triInverse_ = false;
 };
 
 } // namespace tvl

@@ -9,6 +9,8 @@
 #include "admin/settings/ParametresGeneraux.h"
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/OngletsVeto.h"
+#include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
 #include "platform/vcl/Builder.h"
@@ -30,7 +32,11 @@ TFicheParametreGrille::TFicheParametreGrille(QWidget* owner) : vcl::TForm(owner)
     PanelAbsences = vcl::Child<QWidget>(this, "PanelAbsences").Bounds(0, 0, 746, 448);
     auto* l = new QVBoxLayout(PanelAbsences);
     l->setContentsMargins(0, 0, 0, 0);
-    PageAbsences = vcl::Child<QTabWidget>(PanelAbsences, "PageAbsences");
+    TOngletsVeto* onglets = vcl::Child<TOngletsVeto>(PanelAbsences, "PageAbsences");
+    // le clic pendant une saisie en place ne fait que la valider : la liste ne change pas de page
+    // sous la cellule en cours
+    onglets->Barre()->SurChangement = [](int) { return !TerminerChampSaisieActif(false); };
+    PageAbsences = onglets;
     l->addWidget(PageAbsences);
     const std::array<std::pair<const char*, const char*>, 4> pages{{
         {"TabGrilleHoraire", "EcnParametreGrilleHoraire"},

@@ -156,16 +156,8 @@ std::string NomEleveLigne() {
 
 std::string DateCourte(double date) { return FormaterDateHeure("dd/mm", date); }
 std::string JourEtDate(double date) { return FormaterDateHeure("ddd", date) + " " + FormaterDateHeure("dd/mm", date); }
-std::string DebutDeCreneau(uint32_t place) {
-    std::string t;
-    RecupererLibelleHeureDebut(int32_t(place % uint32_t(std::max(1, PlacesParJourGrille()))), t);
-    return t;
-}
-std::string FinDeCreneau(uint32_t place) {
-    std::string t;
-    RecupererLibelleHeureDebut(int32_t(place % uint32_t(std::max(1, PlacesParJourGrille()))) + 1, t);
-    return t;
-}
+std::string DebutDeCreneau(uint32_t place) { return AbsenceTexteHeureDebutDePlace(place); }
+std::string FinDeCreneau(uint32_t place) { return AbsenceTexteHeureFinDePlace(place); }
 
 struct MotifVu {
     TColor Couleur = clWhite;
@@ -774,26 +766,21 @@ void TexteDatesAbsenceCouranteCourt(std::string& texte) {
     else texte += " " + TraduireCle("EcnAffGrilleAbsRetEleveAu") + " " + AbsenceTexteDateFin();
 }
 
-void TexteHeuresCoursLigneAbsRet(std::string& texte) {
-    texte.clear();
-    if (LigneEvenementCourante().PlacesCours > 0) FormaterDureeDePlaces(LigneEvenementCourante().PlacesCours, texte);
+std::string TexteHeuresCoursAbsRet(int32_t places) {
+    std::string texte;
+    if (places > 0) FormaterDureeDePlaces(places, texte);
     else texte = "-";
+    return texte;
 }
+std::string TexteNombreAbsRet(int32_t n) { return n ? std::to_string(n) : "-"; }
+std::string TexteCentiemesOuTiretAbsRet(int32_t centiemes) { return centiemes ? TexteCentiemesAbsRet(centiemes) : "-"; }
 
-void TexteDemiJourneesBrutesLigneAbsRet(std::string& texte) {
-    const int32_t n = LigneEvenementCourante().DemiJourneesBrutes;
-    texte = n ? std::to_string(n) : "-";
-}
-
+void TexteHeuresCoursLigneAbsRet(std::string& texte) { texte = TexteHeuresCoursAbsRet(LigneEvenementCourante().PlacesCours); }
+void TexteDemiJourneesBrutesLigneAbsRet(std::string& texte) { texte = TexteNombreAbsRet(LigneEvenementCourante().DemiJourneesBrutes); }
 void TexteDemiJourneesCalculeesLigneAbsRet(std::string& texte) {
-    const int32_t n = LigneEvenementCourante().DemiJourneesCalculees;
-    texte = n ? TexteCentiemesAbsRet(n) : "-";
+    texte = TexteCentiemesOuTiretAbsRet(LigneEvenementCourante().DemiJourneesCalculees);
 }
-
-void TexteJoursBulletinLigneAbsRet(std::string& texte) {
-    const int32_t n = LigneEvenementCourante().DemiJourneesBulletin;
-    texte = n ? TexteCentiemesAbsRet(n) : "-";
-}
+void TexteJoursBulletinLigneAbsRet(std::string& texte) { texte = TexteCentiemesOuTiretAbsRet(LigneEvenementCourante().DemiJourneesBulletin); }
 
 bool JoursBulletinConformes() {
     const LigneEvenementEleve& l = LigneEvenementCourante();
@@ -801,10 +788,9 @@ bool JoursBulletinConformes() {
     return AdministrationDonnees.DJBruteBulletin() && l.DemiJourneesBulletin == 100 * l.DemiJourneesBrutes;
 }
 
-void TexteDateRetardCourant(std::string& texte) {
-    const uint32_t place = RetardCourant().Place;
-    texte = JourEtDate(ConvertirPlaceEnDate(place)) + "-" + DebutDeCreneau(place);
-}
+std::string TexteJourEtDateAbsRet(double date) { return JourEtDate(date); }
+std::string TexteDateRetardDePlace(uint32_t place) { return JourEtDate(ConvertirPlaceEnDate(place)) + "-" + DebutDeCreneau(place); }
+void TexteDateRetardCourant(std::string& texte) { texte = TexteDateRetardDePlace(RetardCourant().Place); }
 
 void TexteJourDateLigneAbsRet(std::string& texte) { texte = JourEtDate(ConvertirPlaceEnDate(LigneEvenementCourante().Place)); }
 

@@ -46,7 +46,8 @@ std::string TexteNomEleve(uint32_t eleve) {
     TTableStockage* te = UniteEleves().Table();
     if (!te) return t;
     TPositionSauvee garde(te);
-    if (StockageAllerAuRecord(te, eleve)) FormaterNomEleveCourant(1, t);
+    // the first name, then the name
+    if (StockageAllerAuRecord(te, eleve)) FormaterNomEleveCourant(3, t);
     return t;
 }
 
@@ -94,6 +95,12 @@ void BrancherListeDispense(TVyxSortedStringList* l, bool nomDansInfo, void (*act
     l->SurSuppression = [l, actualiser](TObject*) {
         if (SupprimerDispensesSelectionnees(l)) actualiser();
     };
+    // re-keyed by the column under the first cursor; the comment keeps the order the rows had
+    l->SurTrierColonnes = [l](TObject*, TypeTrisChanges) {
+        LignesDispenseTrier(ColonneDispenseDeNom(l->LireColonneTri(1).substr(0, 30)));
+        l->Invalidate();
+        l->Liste->Invalidate();
+    };
     l->SurAccederInfoFantome = [l, nomDansInfo](TObject*, int, int row) {
         const auto ligne = LigneDispenseALaPosition(uint32_t(std::max(0, row - l->Liste->FixedRows() + 1)));
         if (!ligne) return std::string();
@@ -104,8 +111,20 @@ void BrancherListeDispense(TVyxSortedStringList* l, bool nomDansInfo, void (*act
 
 void DeclarerListeDispense(TVyxSortedStringList* l, bool multiSelection, void (*actualiser)()) {
     const bool saisie = SaisieDispensesAutorisee();
-    LignesDispenseDeclarerColonnes(l, saisie ? std::function<void(int)>([actualiser](int position) {
-        if (EditerLigneDispense(position, ElevesCourants())) actualiser();
+    LignesDispenseDeclarerColonnes(l, saisie ? std::function<void(int)>([l, actualiser](int position) {
+        // the refresh declares the columns again, this action with them: nothing of it is read after
+        TVyxSortedStringList* liste = l;
+        const auto ligne = position > 0 ? LigneDispenseALaPosition(uint32_t(position)) : std::nullopt;
+        if (!EditerLigneDispense(position, ElevesCourants())) return;
+        actualiser();
+        if (!ligne) return;
+        // the changed exemption's row chosen again, wherever its new values sort it
+        liste->ViderSelection();
+        if (const uint32_t p = PositionLigneDispense(ligne->Dispense)) {
+            liste->SelectionnerLigne(int(p));
+            liste->MontrerSelection();
+        }
+        liste->Invalidate();
     })
                                              : std::function<void(int)>());
     TVyxOptions options = multiSelection ? TVyxOptions(AvecMultiSelec) : TVyxOptions(0);
@@ -115,6 +134,7 @@ void DeclarerListeDispense(TVyxSortedStringList* l, bool multiSelection, void (*
     l->Liste->SetFixedRows(saisie ? 2 : 1);
     l->Liste->SetFixedCols(0);
     l->Liste->EcrireHauteurLigne(0, 32);
+    LignesDispenseAjusterTaille(l);
 }
 
 bool EditerLigneDispense(int position, const std::vector<uint32_t>& elevesCreation) {
@@ -154,7 +174,7 @@ TFicheListeDispense::TFicheListeDispense(QWidget* owner) : TForm(owner) {
     PanelFondListe = PanneauDispense(PanelListe, "PanelFondListe", TAlign::alClient);
     PanelFondListe->OnPostResize = [this](TObject*) { Disposer(); };
     ListeDispense = vcl::Child<TVyxSortedStringList>(PanelFondListe, "ListeDispense");
-    ListeDispense->SetNombreTris(0);
+    ListeDispense->SetNombreTris(1);
     PanelTotalHeures = PanneauDispense(PanelFondListe, "PanelTotalHeures", TAlign::alNone);
     PanelTotalHeures->SetColor(TColor(kCouleurTotalHeures));
     PanelTotalHeures->Font().SetStyle(fsBold);
@@ -211,6 +231,10 @@ void TFicheListeDispense::Actualiser() {
     DeclarerColonnes();
     auto* l = ListeDispense;
     l->AfficherColonneNommee(NomColonneDispense(kColonneDispenseEleve), eleves.size() > 1);
+    // the first shown column sorts until the user drags the cursor onto another one
+    if (const std::string tri = l->LireColonneTri(1); tri.empty() || !l->EstColonneNommeeAffichee(tri))
+        l->DefinirColonneTri(1, l->LireNomColonneAffichee(1));
+    LignesDispenseTrier(ColonneDispenseDeNom(l->LireColonneTri(1)));
     l->DefinirNombreLignes(int(LignesDispenseNombre()), 0, 0);
     l->SetVisible(!eleves.empty());
     std::string total;
@@ -269,7 +293,10 @@ TEcranAncre<TFicheListeDispense> ecranListe = [] {
         LignesDispenseLiberer();
         if (ModeCourantDispenses() == kModeListeDispenses) DefinirModeCourantDispenses(0);
     };
-    e.SurRedimensionner = [](F& f, QWidget*) { f.Disposer(); };
+    e.SurRedimensionner = [](F& f, QWidget*) {
+        LignesDispenseAjusterTaille(f.ListeDispense);
+        f.Disposer();
+    };
     e.SurActualiser = [](F& f, int32_t) { f.Actualiser(); };
     return e;
 }();

@@ -19,11 +19,13 @@ bool SaisieDispensesAutorisee();
 // The selected rows' exemptions deleted as one set after one confirmation; those that could not
 // be deleted are reported. False when nothing was asked or the user declined.
 bool SupprimerDispensesSelectionnees(TVyxSortedStringList* liste);
-// The list events both screens share: rows read from the rows table, the deletion of the selection
-// then `actualiser`, the row's hint (with the pupil's name in the recap).
+// The list events both screens share: rows read from the rows table, the sort on the first cursor's
+// column, the deletion of the selection then `actualiser`, the row's hint (with the pupil's name in
+// the recap).
 void BrancherListeDispense(TVyxSortedStringList* liste, bool nomDansInfo, void (*actualiser)());
-// The six columns, the dialog as their edit action and the options: creation, deletion and
-// modification with the right to change exemptions, several rows at once when asked.
+// The six columns, the dialog as their edit action (a changed row chosen again afterwards), their
+// widths for the window, and the options: creation, deletion and modification with the right to
+// change exemptions, several rows at once when asked.
 void DeclarerListeDispense(TVyxSortedStringList* liste, bool multiSelection, void (*actualiser)());
 // The dialog on the row at that position, or to create exemptions for the pupils (position 0);
 // true when it ended with Valider.

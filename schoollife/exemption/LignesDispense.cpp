@@ -1,8 +1,11 @@
 #include "schoollife/exemption/LignesDispense.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
 #include "controls/VclDessin.h"
 #include "controls/VclListeTriee.h"
 #include "objectdb/Traduction.h"
@@ -39,7 +42,7 @@ struct EnregistrementLigneDispense {
 
 constexpr uint32_t kIndexOrdre = 1, kIndexDispense = 2, kIndexClasse = 3;
 // The name orders of pupils and subjects, whose positions the keys carry.
-constexpr uint32_t kIndexNomEleves = 2, kIndexLibelleMatieres = 2;
+constexpr uint32_t kIndexNomElevesDispense = 2, kIndexLibelleMatieresDispense = 2;
 
 TTableStockage* tableLignes = nullptr;
 
@@ -79,7 +82,7 @@ void AjouterLigne(const std::string& classe, const double* de, const double* a) 
     l.Heures.Affecter(heures);
     l.Commentaire = d.Commentaire;
     TTableStockage* te = UniteEleves().Table();
-    l.RangEleve = te ? StockagePositionDuRecord(te, d.Eleve, kIndexNomEleves) : 0;
+    l.RangEleve = te ? StockagePositionDuRecord(te, d.Eleve, kIndexNomElevesDispense) : 0;
     std::string nom;
     FormaterNomEleveCourant(2, nom);
     l.NomEleve.Affecter(nom);
@@ -156,11 +159,29 @@ constexpr const char* kTitresColonnes[] = {"EcnAffListeRecapDispenseEleve",   "E
                                            "EcnAffListeRecapDispenseMatiere", "EcnAffListeRecapDispenseDate",
                                            "EcnAffListeRecapDispenseCommentaire", "EcnAffListeRecapDispenseHeures"};
 
+// By width size class 1 to 6: each column's width, in creation order, and the rows' point size.
+constexpr std::array<std::array<int, 6>, 6> kLargeursParClasse = {{{80, 80, 110, 120, 120, 130},
+                                                                    {80, 80, 90, 100, 100, 110},
+                                                                    {80, 80, 100, 150, 150, 180},
+                                                                    {170, 170, 170, 190, 190, 200},
+                                                                    {110, 110, 130, 220, 220, 260},
+                                                                    {60, 60, 70, 80, 80, 90}}};
+constexpr std::array<int, 6> kPoliceGrandes = {8, 8, 8, 9, 10, 10}, kPoliceNormales = {6, 7, 7, 7, 8, 8};
+
 } // namespace
+
+void LignesDispenseAjusterTaille(TVyxSortedStringList* liste) {
+    const int classe = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 1;
+    const size_t c = size_t(std::clamp(classe, 1, 6) - 1);
+    liste->Liste->Font().SetSize((GrandesPolices ? kPoliceGrandes : kPoliceNormales)[c]);
+    for (int numero = 1; numero <= 6; ++numero)
+        if (liste->LireNumeroColonne(kNomsColonnes[numero - 1]) > 0)
+            liste->EcrireLargeurColonneNommee(kNomsColonnes[numero - 1], kLargeursParClasse[size_t(numero - 1)][c]);
+}
 
 uint32_t PositionMatiereDispense(uint32_t matiere) {
     TTableStockage* t = UniteMatieres().Table();
-    return t && matiere ? StockagePositionDuRecord(t, matiere, kIndexLibelleMatieres) : 0;
+    return t && matiere ? StockagePositionDuRecord(t, matiere, kIndexLibelleMatieresDispense) : 0;
 }
 
 int ColonneDispenseDeNom(const std::string& nom) {
@@ -306,7 +327,7 @@ void LignesDispenseDeclarerColonnes(TVyxSortedStringList* liste, std::function<v
                 // the creation text once, from the first shown column
                 if (col != l->FixedCols()) return;
                 c.Font.SetStyle(fsBold);
-                c.Font.SetSize(8);
+                c.Font.SetSize(TaillePoliceCreation());
                 c.Font.SetColor(clNavy);
                 DessinerTexteCellule(c, r, 20, 0, TraduireCle("TvlConstNouveau"), kFormatCellule);
             },

@@ -62,6 +62,9 @@ uint32_t LignesDispenseTotalPlaces();
 // subject's order, the first day, the places; the comment (or any other column) leaves the order.
 void LignesDispenseTrier(int colonne);
 
+// The rows' point size and the columns' widths for the main window's width size class.
+void LignesDispenseAjusterTaille(TVyxSortedStringList* liste);
+
 // The six columns on a list whose fixed rows end with the creation row, each drawing its row from
 // the table and running `editer` (row - fixed rows + 1, 0 for the creation row).
 void LignesDispenseDeclarerColonnes(TVyxSortedStringList* liste, std::function<void(int position)> editer);

@@ -7,6 +7,7 @@
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
 #include "dialogs/PanelEleves.h"
 #include "dialogs/PeriodeAbsence.h"
 #include "foundation/LongSet.h"
@@ -87,11 +88,6 @@ TFicheListeRecapDispense::TFicheListeRecapDispense(QWidget* owner) : TForm(owner
 
     auto* l = ListeRecapDispense;
     BrancherListeDispense(l, true, ActualiserRecapDispense);
-    l->SurTrierColonnes = [this](TObject*, TypeTrisChanges) {
-        LignesDispenseTrier(ColonneDispenseDeNom(ListeRecapDispense->LireColonneTri(1).substr(0, 30)));
-        ListeRecapDispense->Invalidate();
-        ListeRecapDispense->Liste->Invalidate();
-    };
     DeclarerColonnes();
     Initialisation = false;
 }
@@ -204,7 +200,10 @@ TEcranAncre<TFicheListeRecapDispense> ecranRecap = [] {
         LignesDispenseLiberer();
         if (ModeCourantDispenses() == kModeRecapDispenses) DefinirModeCourantDispenses(0);
     };
-    e.SurRedimensionner = [](F& f, QWidget*) { f.Disposer(); };
+    e.SurRedimensionner = [](F& f, QWidget*) {
+        LignesDispenseAjusterTaille(f.ListeRecapDispense);
+        f.Disposer();
+    };
     e.SurActualiser = [](F& f, int32_t) { f.Actualiser(); };
     return e;
 }();
@@ -226,8 +225,42 @@ void ActualiserRecapDispense() {
     ecranRecap.Actualiser();
 }
 
+namespace {
+
+// The edit menu's select-all and delete-the-selection, answered while the recap is docked.
+void RecapDispenseToutSelectionner() {
+    TFicheListeRecapDispense* f = FicheListeRecapDispense();
+    if (!f) return;
+    TVyxSortedStringList* l = f->ListeRecapDispense;
+    l->ViderSelection();
+    for (uint32_t i = 1; i <= LignesDispenseNombre(); ++i) l->SelectionnerLigne(int(i));
+    l->Invalidate();
+    if (l->SurSelection) l->SurSelection(l);
+}
+
+void RecapDispenseSupprimerSelection() {
+    if (TFicheListeRecapDispense* f = FicheListeRecapDispense(); f && SupprimerDispensesSelectionnees(f->ListeRecapDispense))
+        ActualiserRecapDispense();
+}
+
+void InscrireCommandesRecapDispense() {
+    TRegistreCoquille& r = RegistreCoquille();
+    r.AjouterRepondeur("CmdToutSelectionner", {"RecapDispense", [] { return FicheListeRecapDispense() && LignesDispenseNombre() > 0; },
+                                               [](int32_t) { RecapDispenseToutSelectionner(); }});
+    r.AjouterRepondeur("CmdSupprimerSelection",
+                       {"RecapDispense",
+                        [] {
+                            const TFicheListeRecapDispense* f = FicheListeRecapDispense();
+                            return f && f->ListeRecapDispense->NombreLignesSelectionnees() > 0 && SaisieDispensesAutorisee();
+                        },
+                        [](int32_t) { RecapDispenseSupprimerSelection(); }});
+}
+
+} // namespace
+
 void InitialiserRecapDispense() {
     etatRecap = {};
+    InscrireCommandesRecapDispense();
     TModePageAbsence m;
     m.Couleur = 0x0000FFFF;
     m.Activer = [](QWidget* hote, int32_t) { AfficherRecapDispense(hote); };

@@ -9,6 +9,7 @@
 
 #include "controls/LiensCoquille.h"
 #include "controls/VclDessin.h"
+#include "controls/VclDialogue.h"
 #include "dialogs/ElementsDialogue.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
@@ -17,6 +18,7 @@
 #include "schoollife/exemption/LignesDispense.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
+#include "tables/personnes/TvlEleves.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
@@ -125,10 +127,10 @@ TFicheSaisieDispense::TFicheSaisieDispense(QWidget* owner) : TForm(owner) {
     BtnValider->SetBounds(kLargeurDialogue - 95, 58, 85, 26);
     BtnAnnuler->setAutoDefault(false);
     BtnValider->setAutoDefault(false);
+    BtnValider->setDefault(true);
     BtnAnnuler->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
     BtnValider->OnClick = [this](TObject*) {
-        if (!UneMatiereCochee()) return;
-        Valider();
+        if (!UneMatiereCochee() || !Valider()) return;
         SetModalResult(mrOk);
     };
 
@@ -244,24 +246,36 @@ void TFicheSaisieDispense::Disposer() {
     ListeMatieresDispensees->Invalidate();
 }
 
-void TFicheSaisieDispense::Valider() {
+bool TFicheSaisieDispense::Valider() {
     const std::string commentaire = EditCommentaire->Text().substr(0, kLongueurCommentaireDispense);
     TTableStockage* td = UniteDispenses().Table();
-    if (!td) return;
+    if (!td) return true;
     if (DispenseModifiee != 0) {
         const auto premiere = std::find_if(Matieres.begin(), Matieres.end(), [](const MatiereOfferte& m) { return m.Cochee; });
-        if (premiere == Matieres.end() || !StockageAllerAuRecord(td, DispenseModifiee)) return;
+        if (premiere == Matieres.end() || !StockageAllerAuRecord(td, DispenseModifiee)) return true;
         Dispense d = DispenseCourante();
         d.Matiere = premiere->Matiere;
         d.Debut = Debut;
         d.Fin = Fin;
         d.Commentaire.Affecter(commentaire);
-        DispenseModifier(d);
-        return;
+        if (DispenseModifier(d)) return true;
+        // the pupil already has this exemption: the dialog stays open so that nothing typed is lost
+        AfficherMessage(true, TraduireCle("EcnSaisieDispenseModificationRefusee"), "", gmInformation, mbOK);
+        return false;
     }
+    std::string refusees;
     for (const MatiereOfferte& m : Matieres)
         if (m.Cochee)
-            for (uint32_t eleve : Eleves) DispenseCreer(eleve, m.Matiere, commentaire, Debut, Fin);
+            for (uint32_t eleve : Eleves)
+                if (!DispenseCreer(eleve, m.Matiere, commentaire, Debut, Fin)) {
+                    std::string nom;
+                    FormaterNomEleve(eleve, 2, nom);
+                    std::string matiere;
+                    if (const auto lue = LireEnregistrement<Matiere>(m.Matiere)) matiere = lue->Libelle.Texte();
+                    refusees += "\n" + nom + " " + matiere;
+                }
+    if (!refusees.empty()) AfficherMessage(true, TraduireCle("EcnSaisieDispenseCreationRefusee") + refusees, "", gmInformation, mbOK);
+    return true;
 }
 
 int SaisirDispense(uint32_t dispense, const std::vector<uint32_t>& eleves) {

@@ -59,7 +59,8 @@ public:
     bool UneMatiereCochee() const;
     void BasculerMatiere(int position);  // from 1
     void ModificationPeriode();
-    void Valider();
+    // False when the change was refused and the dialog stays open.
+    bool Valider();
 
 private:
     void Disposer();

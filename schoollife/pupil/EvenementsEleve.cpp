@@ -32,7 +32,7 @@ namespace {
 TTableStockage* tableEvenements = nullptr;
 
 // The pupils' name index, whose positions the rows sort by.
-constexpr uint32_t kIndexNomEleves = 2;
+constexpr uint32_t kIndexNomElevesEvenements = 2;
 
 LigneEvenementEleve& L() { return EnregistrementCourant<LigneEvenementEleve>(tableEvenements); }
 
@@ -65,7 +65,7 @@ uint32_t PositionEleveCourant() {
     TTableStockage* te = UniteEleves().Table();
     if (!te) return 0;
     const uint32_t eleve = StockageNumeroRecordCourant(te);
-    return eleve ? StockagePositionDuRecord(te, eleve, kIndexNomEleves) : 0;
+    return eleve ? StockagePositionDuRecord(te, eleve, kIndexNomElevesEvenements) : 0;
 }
 
 // A fresh zero-filled row of the kind for the current pupil.
@@ -80,15 +80,6 @@ LigneEvenementEleve& NouvelleLigne(uint8_t genre, int32_t source) {
 
 // A duplicate in index 1 or 2 is refused by the store: the record is simply not listed.
 bool Inserer() { return StockageAjouterRecord(tableEvenements); }
-
-uint32_t MatiereDuCoursEleve(uint32_t eleve, uint32_t place) {
-    TPositionSauvee gardeEleves(UniteEleves().Table());
-    int32_t decalage = 0;
-    const uint32_t cours = TrouverCoursEleveAPlaceAbsolue(eleve, place, decalage);
-    if (cours == 0) return 0;
-    const auto c = LireEnregistrement<Cours>(cours);
-    return c ? c->Matiere : 0;
-}
 
 uint32_t EleveCourantNumero() {
     TTableStockage* te = UniteEleves().Table();
@@ -141,6 +132,15 @@ int AjouterPassageWalk(void* p) {
 bool AllerAEleve(uint32_t eleve) { return UniteEleves().Table() && StockageAllerAuRecord(UniteEleves().Table(), eleve); }
 
 } // namespace
+
+uint32_t MatiereDuCoursEleve(uint32_t eleve, uint32_t place) {
+    TPositionSauvee gardeEleves(UniteEleves().Table());
+    int32_t decalage = 0;
+    const uint32_t cours = TrouverCoursEleveAPlaceAbsolue(eleve, place, decalage);
+    if (cours == 0) return 0;
+    const auto c = LireEnregistrement<Cours>(cours);
+    return c ? c->Matiere : 0;
+}
 
 // ---------------------------------------------------------------- table
 
@@ -230,7 +230,7 @@ void LignesEvenementsRestaurerPosition() {
 
 uint32_t EleveDeLaLigneEvenement() {
     if (!tableEvenements || !UniteEleves().Table() || StockageNumeroRecordCourant(tableEvenements) == 0) return 0;
-    return StockageRecordALaPosition(UniteEleves().Table(), L().PositionEleve, kIndexNomEleves);
+    return StockageRecordALaPosition(UniteEleves().Table(), L().PositionEleve, kIndexNomElevesEvenements);
 }
 
 bool EvenementAllerALaSource() {

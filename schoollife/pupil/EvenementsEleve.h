@@ -125,6 +125,8 @@ bool RetardEstDansSemainesVisibles(const TypeDomaineHebdomadaire& semaines);
 // The week (from 1) of a place and of a date.
 int32_t SemaineDePlaceEvenement(uint32_t place);
 int32_t SemaineDeDateEvenement(double date);
+// The subject of the pupil's course at the place, 0 when he has none there. Cursors kept.
+uint32_t MatiereDuCoursEleve(uint32_t eleve, uint32_t place);
 // A punishment's date: an exclusion's place's day, else its execution date, else its request date.
 double DatePunitionCourante();
 

@@ -36,7 +36,7 @@ namespace {
 namespace lignesappel {
 
 // The pupils' name index: a row keeps its pupil's position there.
-constexpr uint32_t kIndexNomEleves = 2;
+constexpr uint32_t kIndexNomElevesAppel = 2;
 constexpr size_t kLongueurNomEleve = 25, kLongueurNomClasse = 30, kLongueurNomGroupe = 16;
 
 struct TablesAppel {
@@ -232,7 +232,7 @@ LigneAppel ConstruireLigne() {
     if (!eleves) return l;
     l.Eleve = StockageNumeroRecordCourant(eleves);
     if (l.Eleve == 0) return l;
-    l.PositionEleve = StockagePositionDuRecord(eleves, l.Eleve, kIndexNomEleves);
+    l.PositionEleve = StockagePositionDuRecord(eleves, l.Eleve, kIndexNomElevesAppel);
     l.NomEleve = EleveCourant().Nom.Texte().substr(0, kLongueurNomEleve);
     Construction c{l, LeJour()};
     DerniereAbsence(c);

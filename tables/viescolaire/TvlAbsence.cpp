@@ -612,32 +612,42 @@ namespace {
 uint32_t Creneau(uint32_t place) { return place % uint32_t(PlacesParJourGrille()); }
 } // namespace
 
-std::string AbsenceTexteDateDebut() { return FormaterDateHeure("dd/mm", ConvertirPlaceEnDate(C_Absence().PlaceDebut)); }
-std::string AbsenceTexteDateFin() { return FormaterDateHeure("dd/mm", ConvertirPlaceEnDate(AbsenceDonnerPlaceFin())); }
-std::string AbsenceTexteHeureDebut() {
+std::string AbsenceTexteDateDePlace(uint32_t place) { return FormaterDateHeure("dd/mm", ConvertirPlaceEnDate(place)); }
+std::string AbsenceTexteHeureDebutDePlace(uint32_t place) {
     std::string t;
-    RecupererLibelleHeureDebut(int32_t(Creneau(C_Absence().PlaceDebut)), t);
+    RecupererLibelleHeureDebut(int32_t(Creneau(place)), t);
     return t;
 }
-std::string AbsenceTexteHeureFin() {
-    // The boundary after the end's slot: the day's last place gives the end of the day.
+std::string AbsenceTexteHeureFinDePlace(uint32_t place) {
+    // The boundary after the slot: the day's last place gives the end of the day.
     std::string t;
-    RecupererLibelleHeureDebut(int32_t(Creneau(AbsenceDonnerPlaceFin())) + 1, t);
+    RecupererLibelleHeureDebut(int32_t(Creneau(place)) + 1, t);
+    return t;
+}
+
+std::string AbsenceTexteDateDebut() { return AbsenceTexteDateDePlace(C_Absence().PlaceDebut); }
+std::string AbsenceTexteDateFin() { return AbsenceTexteDateDePlace(AbsenceDonnerPlaceFin()); }
+std::string AbsenceTexteHeureDebut() { return AbsenceTexteHeureDebutDePlace(C_Absence().PlaceDebut); }
+std::string AbsenceTexteHeureFin() { return AbsenceTexteHeureFinDePlace(AbsenceDonnerPlaceFin()); }
+
+std::string AbsenceTextePeriodeDePlaces(uint32_t debut, uint32_t fin, const std::string& le, const std::string& du) {
+    const std::string jour = AbsenceTexteDateDePlace(debut), a = TraduireCle("EcnAffGrilleAbsRetEleveA");
+    const bool ouverte = fin == kPlaceOuverte;
+    if (!ouverte && jour == AbsenceTexteDateDePlace(fin))
+        return le + jour + " " + TraduireCle("EcnAffGrilleAbsRetEleveDe") + " " + AbsenceTexteHeureDebutDePlace(debut) + " " + a + " " +
+               AbsenceTexteHeureFinDePlace(fin);
+    std::string t = du + jour + " " + a + " " + AbsenceTexteHeureDebutDePlace(debut);
+    if (!ouverte)
+        t += " " + TraduireCle("EcnAffGrilleAbsRetEleveAu") + " " + AbsenceTexteDateDePlace(fin) + " " + a + " " +
+             AbsenceTexteHeureFinDePlace(fin);
     return t;
 }
 
 std::string AbsenceTextePeriode(bool motDeTete) {
-    const std::string debut = AbsenceTexteDateDebut(), a = TraduireCle("EcnAffGrilleAbsRetEleveA");
-    if (!AbsenceEstOuverte() && debut == AbsenceTexteDateFin()) {
-        std::string t = motDeTete ? TraduireCle("EcnAffGrilleAbsRetEleveLe") + " " : std::string();
-        return t + debut + " " + TraduireCle("EcnAffGrilleAbsRetEleveDe") + " " + AbsenceTexteHeureDebut() + " " + a + " " +
-               AbsenceTexteHeureFin();
-    }
-    std::string t = motDeTete ? TraduireCle("EcnAffGrilleAbsRetEleveDu") + " " : std::string();
-    t += debut + " " + a + " " + AbsenceTexteHeureDebut();
-    if (!AbsenceEstOuverte())
-        t += " " + TraduireCle("EcnAffGrilleAbsRetEleveAu") + " " + AbsenceTexteDateFin() + " " + a + " " + AbsenceTexteHeureFin();
-    return t;
+    const uint32_t fin = AbsenceEstOuverte() ? kPlaceOuverte : AbsenceDonnerPlaceFin();
+    const std::string le = motDeTete ? TraduireCle("EcnAffGrilleAbsRetEleveLe") + " " : std::string();
+    const std::string du = motDeTete ? TraduireCle("EcnAffGrilleAbsRetEleveDu") + " " : std::string();
+    return AbsenceTextePeriodeDePlaces(C_Absence().PlaceDebut, fin, le, du);
 }
 
 bool SMSTypeUtiliseParAbsences(uint32_t smsType) { return Ev_Absence::SMSTypeUtilise(smsType); }

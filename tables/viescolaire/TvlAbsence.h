@@ -178,6 +178,13 @@ std::string AbsenceTexteHeureDebut();
 std::string AbsenceTexteDateFin();
 std::string AbsenceTexteHeureFin();
 std::string AbsenceTextePeriode(bool motDeTete);
+// The same texts from places: a day "dd/mm", the start label of a place's slot, the end label of a
+// place's slot; and the period from `debut` to `fin` (kPlaceOuverte while open: its end left out),
+// led by `le` over one day and by `du` over several.
+std::string AbsenceTexteDateDePlace(uint32_t place);
+std::string AbsenceTexteHeureDebutDePlace(uint32_t place);
+std::string AbsenceTexteHeureFinDePlace(uint32_t place);
+std::string AbsenceTextePeriodeDePlaces(uint32_t debut, uint32_t fin, const std::string& le, const std::string& du);
 bool SMSTypeUtiliseParAbsences(uint32_t smsType);
 
 // A reason's flag copied into every absence of that reason (each change journalled); the three

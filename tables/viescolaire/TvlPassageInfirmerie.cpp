@@ -296,17 +296,24 @@ uint32_t PassageInfirmerieMatiere() {
 std::string PassageInfirmerieLibelle() {
     if (PassageInfirmerieNumeroCourant() == 0) return std::string();
     const PassageInfirmerie& r = C_Passage();
-    std::string t = TraduireCle("TvlPassageInfirmerieLe") + FormaterDateHeure("dd/mm", r.HeureDepart);
-    if (r.HeureRetour > 0)
-        return t + TraduireCle("TvlPassageInfirmerieDe") + HeurePassage(r.HeureDepart) + TraduireCle("TvlPassageInfirmerieA") + HeurePassage(r.HeureRetour);
-    return t + TraduireCle("TvlPassageInfirmerieA") + HeurePassage(r.HeureDepart);
+    return TraduireCle("TvlPassageInfirmerieLe") + FormaterDateHeure("dd/mm", r.HeureDepart) + PassageInfirmerieTexteHoraires(r.HeureDepart, r.HeureRetour);
+}
+
+std::string PassageInfirmerieTexteHoraires(double depart, double retour) {
+    if (retour > 0) return TraduireCle("TvlPassageInfirmerieDe") + HeurePassage(depart) + TraduireCle("TvlPassageInfirmerieA") + HeurePassage(retour);
+    return TraduireCle("TvlPassageInfirmerieA") + HeurePassage(depart);
 }
 
 std::string PassageInfirmerieTexteDuree() {
-    if (PassageInfirmerieNumeroCourant() == 0 || C_Passage().HeureRetour <= 0) return "?";
+    if (PassageInfirmerieNumeroCourant() == 0) return "?";
+    return PassageInfirmerieTexteDureeEntre(C_Passage().HeureDepart, C_Passage().HeureRetour);
+}
+
+std::string PassageInfirmerieTexteDureeEntre(double depart, double retour) {
+    if (retour <= 0) return "?";
     std::string texte;
     // "35min" under the hour, "1h05" beyond, as the visit lists show a time
-    FormaterHeureMinute(texte, C_Passage().HeureRetour - C_Passage().HeureDepart);
+    FormaterHeureMinute(texte, retour - depart);
     return texte;
 }
 

@@ -95,6 +95,10 @@ uint32_t PassageInfirmerieMatiere();
 std::string PassageInfirmerieLibelle();
 // The visit's length, "?" while the pupil is not back.
 std::string PassageInfirmerieTexteDuree();
+// The same from the departure and the return (0 not entered): " de 10h05 à 10h40", or " à 10h05"
+// while not back; and the length.
+std::string PassageInfirmerieTexteHoraires(double depart, double retour);
+std::string PassageInfirmerieTexteDureeEntre(double depart, double retour);
 
 void InitialiserPassagesInfirmerie();
 void FinaliserPassagesInfirmerie();

@@ -474,9 +474,11 @@ std::string RetardTexteHeure() {
     return t;
 }
 
-std::string RetardDonnerDureeTexte() {
-    if (C_Retard().Duree == 0) return "-";
-    return std::to_string(C_Retard().Duree) + " " + TraduireCle("TvlRetardMn");
+std::string RetardDonnerDureeTexte() { return RetardTexteDuree(C_Retard().Duree); }
+
+std::string RetardTexteDuree(int32_t minutes) {
+    if (minutes == 0) return "-";
+    return std::to_string(minutes) + " " + TraduireCle("TvlRetardMn");
 }
 
 // ---------------------------------------------------------------- entry on the grids

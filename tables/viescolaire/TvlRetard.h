@@ -144,6 +144,8 @@ bool MotifRetardEstUtilise(uint32_t motif);
 std::string RetardTexteDate();
 std::string RetardTexteHeure();
 std::string RetardDonnerDureeTexte();
+// The same duration text for a number of minutes.
+std::string RetardTexteDuree(int32_t minutes);
 
 // Entry on the grids. 1 when the current pupil is absent at the place, else 2 when he has an open
 // absence that started before it, else 0.

@@ -1,7 +1,7 @@
 #pragma once
-// For a scripted user of a printout form: Tout chosen in its panel, the preview written as a PDF at
-// a path of the test's (the previous file removed first, so that a preview that wrote nothing
-// shows), then the form closed.
+// For a scripted user of a printout form: the preview (of Tout, or of what the panel has chosen)
+// written as a PDF at a path of the test's (the previous file removed first, so that a preview that
+// wrote nothing shows), then the form closed.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -16,15 +16,20 @@
 
 namespace tvl::essai_demo {
 
-template <class Fiche> void ToutEnPdfPuisFermer(Fiche* fi, const std::string& pdf) {
+// The preview of what the panel has chosen written as that PDF, then the form closed.
+template <class Fiche> void ApercuEnPdfPuisFermer(Fiche* fi, const std::string& pdf) {
     TQRVCLImprimante* p = fi->QRVCLImprimante1;
-    QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
     fi->QRVCLReport1.ShowPreview = [pdf](report::Report& r) {
         QFile::remove(QString::fromStdString(pdf));
         EXPECT_TRUE(r.ExportPdf(pdf));
     };
     QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
     QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+}
+
+template <class Fiche> void ToutEnPdfPuisFermer(Fiche* fi, const std::string& pdf) {
+    QTest::mouseClick(fi->QRVCLImprimante1->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+    ApercuEnPdfPuisFermer(fi, pdf);
 }
 
 } // namespace tvl::essai_demo

@@ -2,7 +2,8 @@
 // administrator picks three pupils in the pupil panel, opens the dialog from the list's creation row,
 // ticks two of the subjects offered and types a comment: six exemptions; he then deletes three rows
 // chosen together. The recap counts an exemption's hours inside the range only. On the base saved and
-// opened again, a consulting user sees both lists without creation row and deletes nothing.
+// opened again, a consulting user sees both lists without creation row and deletes nothing. The
+// recap's printout, opened by Ctrl+P, prints every row or the selected ones.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -10,26 +11,37 @@
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "ApercuPdfEssai.h"
+#include "Artefacts.h"
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "GardeModesPages.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/ElementsDialogue.h"
 #include "dialogs/PanelEleves.h"
+#include "dialogs/PeriodeAbsence.h"
 #include "marks/ConnexionNotes.h"
+#include "objectdb/Traduction.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/exemption/EcransDispense.h"
+#include "schoollife/exemption/ImpListeDispense.h"
 #include "schoollife/exemption/LignesDispense.h"
 #include "schoollife/exemption/SaisieDispense.h"
+#include "tables/personnes/TvlEleves.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -260,6 +272,17 @@ TEST_F(DispensesDemo, RecapCompteLesHeuresDansLaPeriode) {
         const uint32_t p = PositionLigneDispense(dispense);
         return p ? LigneDispenseALaPosition(p)->Places : 0u;
     };
+    {
+        // one pupil: the title names him, his first name then his name
+        const auto eleve = LireEnregistrement<Eleve>(eleves[0]);
+        ASSERT_TRUE(eleve);
+        const std::string titre = FicheListeDispense()->PanelBoutonsEtClasses->Caption();
+        const std::string debut = "  " + TraduireCle("EcnAffListeDispenseDispenseDe") + " ";
+        EXPECT_EQ(titre.rfind(debut, 0), 0u) << titre;
+        const size_t nom = titre.rfind(eleve->Nom.Texte());
+        EXPECT_NE(nom, std::string::npos) << titre;
+        EXPECT_GT(nom, debut.size()) << "the first name comes first: " << titre;
+    }
     const uint32_t entiere = places(avant), interieure = places(dedans);
     ASSERT_GT(interieure, 0u) << "the pupil has courses of the subject in the range";
     EXPECT_GT(entiere, interieure) << "the pupils' list counts the week before too";
@@ -274,8 +297,251 @@ TEST_F(DispensesDemo, RecapCompteLesHeuresDansLaPeriode) {
     EXPECT_EQ(places(avant), interieure) << "only the hours inside the range";
     EXPECT_EQ(places(dedans), interieure);
     EXPECT_EQ(recap->ListeRecapDispense->Liste->FixedRows(), 2) << "the administrator's creation row";
+    {
+        // the columns take their widths from the window's width class
+        ASSERT_NE(DispositionFenetrePrincipale, nullptr);
+        const size_t classe = size_t(std::clamp(DispositionFenetrePrincipale->ClasseLargeur, 1, 6) - 1);
+        EXPECT_EQ(classe, 4u) << "a window 1280 pixels wide";
+        struct Cas {
+            const char* Colonne;
+            std::array<int, 6> Largeurs;
+        };
+        const Cas cas[] = {{"ColNomEleve", {80, 80, 110, 120, 120, 130}}, {"ColMatiere", {80, 80, 100, 150, 150, 180}},
+                           {"ColDate", {170, 170, 170, 190, 190, 200}},   {"ColHeures", {60, 60, 70, 80, 80, 90}}};
+        for (const Cas& c : cas) EXPECT_EQ(recap->ListeRecapDispense->LireLargeurColonneNommee(c.Colonne), c.Largeurs[classe]) << c.Colonne;
+    }
     EXPECT_NE(recap->PanelBoutonsEtClasses->Caption().find(std::to_string(LignesDispenseNombre())), std::string::npos);
     test::SauverImage(recap->PanelListeEtDispense, "dispenses-recap-administrateur");
+}
+
+// The pupils' list sorts on its first shown column, then on the one its cursor is dragged onto. In
+// the recap, a row changed through the dialog is the one chosen afterwards; the edit menu's
+// select-all then takes every row and its delete-the-selection removes them all after one question.
+// The base saved and opened again no longer holds them.
+TEST_F(DispensesDemo, TriDeLaListeEtRecapReselectionEtMenuEdition) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    const CalendrierBase calendrier = LireCalendrier();
+    const double lundi = calendrier.PremierJour + 35 - std::fmod(calendrier.PremierJour + 35 - 2, 7.0);
+    ASSERT_NO_FATAL_FAILURE(OuvrirMode(kModeListeDispenses));
+    const std::vector<uint32_t> eleves = ChoisirEleves(2);
+    ASSERT_EQ(eleves.size(), 2u);
+    const std::vector<uint32_t> matieres = MatieresCommunesEleves(eleves, lundi, lundi + 4);
+    ASSERT_GE(matieres.size(), 2u);
+    std::vector<uint32_t> faites;
+    for (uint32_t eleve : eleves) {
+        ASSERT_TRUE(DispenseCreer(eleve, matieres[0], "menu", lundi, lundi + 4));
+        faites.push_back(StockageNumeroRecordCourant(UniteDispenses().Table()));
+    }
+    ASSERT_TRUE(DispenseCreer(eleves[0], matieres[1], "menu", lundi, lundi + 4));
+    ActualiserListeDispense();
+    essai_coquille::TournerJusquAOisivete();
+    // the cursor dragged onto a column's title: the rows follow that column
+    TVyxSortedStringList* eleve = FicheListeDispense()->ListeDispense;
+    const auto trierSur = [&](const char* colonne) {
+        TCurseurTri* c = eleve->Curseur(1);
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(c->isVisible());
+        const int x = eleve->LireAbscisseColonneNommee(colonne) + 10;
+        QTest::mousePress(c, Qt::LeftButton, {}, QPoint(2, 5));
+        QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(x - c->Left(), 5));
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(eleve->LireColonneTri(1), colonne);
+    };
+    struct Cas {
+        const char* Colonne;
+        uint32_t (*Cle)(const LigneDispense&);
+    };
+    const Cas tris[] = {
+        {"ColNomEleve", [](const LigneDispense& l) { return l.RangEleve; }},
+        {"ColMatiere", [](const LigneDispense& l) { return PositionMatiereDispense(LireEnregistrement<Dispense>(l.Dispense)->Matiere); }},
+    };
+    for (const Cas& c : tris) {
+        ASSERT_NO_FATAL_FAILURE(trierSur(c.Colonne));
+        std::vector<uint32_t> cles;
+        for (uint32_t i = 1; i <= LignesDispenseNombre(); ++i) cles.push_back(c.Cle(*LigneDispenseALaPosition(i)));
+        EXPECT_GE(cles.size(), 3u);
+        EXPECT_TRUE(std::is_sorted(cles.begin(), cles.end())) << c.Colonne;
+    }
+    test::SauverImage(FicheListeDispense()->PanelListeEtDispense, "dispenses-liste-triee-matiere-administrateur");
+
+    ASSERT_NO_FATAL_FAILURE(OuvrirMode(kModeRecapDispenses));
+    TFicheListeRecapDispense* recap = FicheListeRecapDispense();
+    ASSERT_NE(recap, nullptr);
+    Periode(lundi, lundi + 4);
+    ActualiserRecapDispense();
+    essai_coquille::TournerJusquAOisivete();
+    TVyxSortedStringList* liste = recap->ListeRecapDispense;
+    auto* l = liste->Liste;
+    const uint32_t changee = faites[1];
+    const uint32_t position = PositionLigneDispense(changee);
+    ASSERT_GT(position, 0u);
+    int ouvertures = 0;
+    {
+        test::Repondeur<TFicheSaisieDispense> r([&](TFicheSaisieDispense* d) {
+            ++ouvertures;
+            const auto autre = std::find_if(d->Matieres.begin(), d->Matieres.end(), [&](const MatiereOfferte& m) { return m.Matiere == matieres[1]; });
+            ASSERT_NE(autre, d->Matieres.end());
+            QTest::mouseClick(d->ListeMatieresDispensees->Controle(), Qt::LeftButton, {},
+                              Centre(d->ListeMatieresDispensees, 3, int(autre - d->Matieres.begin())));
+            QTest::mouseClick(d->BtnValider, Qt::LeftButton);
+        });
+        QTest::mouseDClick(l->Controle(), Qt::LeftButton, {}, Centre(l, 1, l->FixedRows() + int(position) - 1));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_EQ(ouvertures, 1);
+    ASSERT_EQ(LireEnregistrement<Dispense>(changee)->Matiere, matieres[1]);
+    ASSERT_EQ(liste->NombreLignesSelectionnees(), 1) << "the changed row chosen again";
+    EXPECT_EQ(uint32_t(liste->LigneSelectionnee(1)), PositionLigneDispense(changee));
+    test::SauverImage(recap->PanelListeEtDispense, "dispenses-recap-reselection-administrateur");
+
+    std::vector<uint32_t> listees;
+    for (uint32_t i = 1; i <= LignesDispenseNombre(); ++i) listees.push_back(LigneDispenseALaPosition(i)->Dispense);
+    ASSERT_GE(listees.size(), 2u);
+    FicheMenus()->ExecuterCommande("CmdToutSelectionner", 0);
+    EXPECT_EQ(liste->NombreLignesSelectionnees(), int(listees.size()));
+    const uint32_t total = DispensesNombre();
+    std::vector<std::string> questions;
+    {
+        ::essai::GardeCrochet<TProcAfficherMessage> oui{ProcAfficherMessage};
+        ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            questions.push_back(texte);
+            return int(vcl::mrYes);
+        };
+        FicheMenus()->ExecuterCommande("CmdSupprimerSelection", 0);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_EQ(questions, std::vector<std::string>{TraduireCle("EcnAffListeRecapDispenseMultiSuppression")});
+    EXPECT_EQ(LignesDispenseNombre(), 0u);
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    EXPECT_EQ(DispensesNombre(), total - listees.size());
+    for (uint32_t n : listees) EXPECT_FALSE(LireEnregistrement<Dispense>(n)) << n;
+}
+
+// The recap's printout by Ctrl+P, the supervisor logged in: every class's exemptions of a week,
+// more than a page holds, written from the preview as a PDF and read back (pdfinfo, pdftotext
+// -layout): page 2 starts with the heading marked as continued, then the column titles. Two rows
+// then chosen with the mouse print alone, under "selected exemptions". The landscape page chosen
+// is still chosen once the base is saved and opened again.
+TEST_F(DispensesDemo, ImpressionDuRecapParCtrlP) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    const CalendrierBase calendrier = LireCalendrier();
+    const double lundi = calendrier.PremierJour + 28 - std::fmod(calendrier.PremierJour + 28 - 2, 7.0);
+    // 80 exemptions that week: each pupil's first two subjects, pupil after pupil
+    std::vector<uint32_t> eleves;
+    if (TTableStockage* t = UniteEleves().Table()) {
+        TPositionSauvee garde(t);
+        for (uint32_t p = 1; p <= StockageNombreRecords(t); ++p)
+            if (StockageAllerALaPosition(t, 1, p)) eleves.push_back(StockageNumeroRecordCourant(t));
+    }
+    int faites = 0;
+    for (const uint32_t eleve : eleves) {
+        const std::vector<uint32_t> matieres = MatieresCommunesEleves({eleve}, lundi, lundi + 4);
+        for (size_t m = 0; m < std::min<size_t>(2, matieres.size()) && faites < 80; ++m)
+            faites += DispenseCreer(eleve, matieres[m], "certificat", lundi, lundi + 4);
+    }
+    ASSERT_EQ(faites, 80);
+    ASSERT_NO_FATAL_FAILURE(OuvrirMode(kModeRecapDispenses));
+    TFicheListeRecapDispense* recap = FicheListeRecapDispense();
+    ASSERT_NE(recap, nullptr);
+    ASSERT_EQ(recap->ComboClasses->currentIndex(), 0) << "every class listed";
+    Periode(lundi, lundi + 4);
+    ActualiserRecapDispense();
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_GE(LignesDispenseNombre(), 80u);
+    std::string periode;
+    ASSERT_TRUE(FichePeriodeAbsence);
+    FichePeriodeAbsence->RecupererLibellePeriode(periode);
+    const auto U = [](const std::string& t) { return vcl::AnsiToQString(t).toStdString(); };
+    const std::string pdf = test::DossierArtefacts() + "/liste-dispenses-recap-superviseur.pdf";
+    const auto page = [&pdf](int n) {
+        return test::Poppler("pdftotext", {"-layout", "-f", QString::number(n), "-l", QString::number(n), QString::fromStdString(pdf), "-"});
+    };
+    const auto pages = [&pdf] {
+        const std::string info = test::Poppler("pdfinfo", {QString::fromStdString(pdf)});
+        const size_t p = info.find("Pages:");
+        return p == std::string::npos ? 0 : std::atoi(info.c_str() + p + 6);
+    };
+
+    // Ctrl+P: no row selected, Selection cannot be ticked; Tout to the preview, written as a PDF
+    int formes = 0;
+    bool selectionPossible = true;
+    {
+        test::Repondeur<TFicheImpListeDispense> r([&](TFicheImpListeDispense* fi) {
+            ++formes;
+            selectionPossible = fi->QRVCLImprimante1->RadioSelection->isEnabled();
+            test::SauverImage(fi, "impression-liste-dispenses-superviseur");
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnPaysage, Qt::LeftButton);
+            essai_demo::ToutEnPdfPuisFermer(fi, pdf);
+        });
+        ASSERT_NO_FATAL_FAILURE(CtrlP());
+    }
+    ASSERT_EQ(formes, 1) << "the recap answers the print command";
+    EXPECT_FALSE(selectionPossible);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_GE(pages(), 2);
+    const std::string toutes = TraduireCle("EcnImpListeDispenseDispensesToutesLesClasses");
+    const std::string suite = toutes + " " + TraduireCle("EcnImpListeDispenseSuite");
+    const std::string p1 = page(1), p2 = page(2);
+    EXPECT_NE(p1.find(U(toutes)), std::string::npos) << p1;
+    EXPECT_EQ(p1.find(U(suite)), std::string::npos) << p1;
+    EXPECT_NE(p1.find(U(TraduireCle("TvlConstPeriode") + " : " + periode)), std::string::npos) << p1;
+    const size_t continuee = p2.find(U(suite));
+    ASSERT_NE(continuee, std::string::npos) << p2;
+    EXPECT_LT(continuee, p2.find(U(TraduireCle("EcnAffListeRecapDispenseCommentaire")))) << p2;
+    test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "2", "-l", "2", "-singlefile", QString::fromStdString(pdf),
+                               QString::fromStdString(test::DossierArtefacts() + "/liste-dispenses-recap-page2-superviseur")});
+
+    // the first and third rows chosen, the second with Ctrl: only they are printed
+    auto* l = recap->ListeRecapDispense->Liste;
+    std::vector<std::string> choisis;
+    for (const int rang : {0, 2}) {
+        QTest::mouseClick(l->Controle(), Qt::LeftButton, rang ? Qt::ControlModifier : Qt::NoModifier, Centre(l, 1, l->FixedRows() + rang));
+        choisis.push_back(LigneDispenseALaPosition(uint32_t(rang + 1))->NomEleve);
+    }
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(recap->ListeRecapDispense->NombreLignesSelectionnees(), 2);
+    const std::string nonChoisi = LigneDispenseALaPosition(2)->NomEleve;
+    {
+        test::Repondeur<TFicheImpListeDispense> r([&](TFicheImpListeDispense* fi) {
+            ++formes;
+            TQRVCLImprimante* p = fi->QRVCLImprimante1;
+            EXPECT_TRUE(p->RadioSelection->isEnabled());
+            QTest::mouseClick(p->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
+            essai_demo::ApercuEnPdfPuisFermer(fi, pdf);
+        });
+        ASSERT_NO_FATAL_FAILURE(CtrlP());
+    }
+    ASSERT_EQ(formes, 2);
+    ASSERT_EQ(pages(), 1);
+    const std::string s = page(1);
+    EXPECT_NE(s.find(U(TraduireCle("EcnImpListeDispenseDispensesSelectionnees"))), std::string::npos) << s;
+    for (const std::string& nom : choisis) EXPECT_NE(s.find(U(nom)), std::string::npos) << nom << "\n" << s;
+    if (nonChoisi != choisis[0] && nonChoisi != choisis[1]) {
+        EXPECT_EQ(s.find(U(nonChoisi)), std::string::npos) << s;
+    }
+
+    // the base saved and opened again: the exemptions there, the printout still in landscape
+    const uint32_t avant = DispensesNombre();
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    EXPECT_EQ(DispensesNombre(), avant);
+    ASSERT_NO_FATAL_FAILURE(OuvrirMode(kModeRecapDispenses));
+    Periode(lundi, lundi + 4);
+    ActualiserRecapDispense();
+    essai_coquille::TournerJusquAOisivete();
+    bool paysage = false;
+    {
+        test::Repondeur<TFicheImpListeDispense> r([&](TFicheImpListeDispense* fi) {
+            ++formes;
+            paysage = fi->QRVCLImprimante1->BtnPaysage->isChecked();
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnFermer, Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(CtrlP());
+    }
+    ASSERT_EQ(formes, 3);
+    EXPECT_TRUE(paysage) << "the settings saved with the base under the printout's key";
 }
 
 // A teacher, logged in through the teacher's entry, finds no exemption page in the attendance tab

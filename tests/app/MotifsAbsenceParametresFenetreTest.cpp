@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -51,6 +52,11 @@ uint32_t MotifAbsenceNomme(const std::string& libelle) {
     return 0;
 }
 MotifAbsence LireMotif(uint32_t n) { return *LireEnregistrement<MotifAbsence>(n); }
+uint32_t MotifRetardNomme(const std::string& libelle) {
+    for (uint32_t n : MotifsRetardNumeros())
+        if (LireEnregistrement<MotifRetard>(n)->Libelle.Texte() == libelle) return n;
+    return 0;
+}
 
 class MotifsAbsenceParametresFenetre : public essai_coquille::ParametresFenetreEssai {
 public:
@@ -94,10 +100,15 @@ public:
         EXPECT_GT(ligne, 0);
         vcl::TRect r;
         l->RectangleCellule(col, l->FixedRows() + ligne - 1, r);
+        // a row scrolled out of view has no rectangle: a click there would land on the creation row
+        EXPECT_FALSE(r.Empty()) << colonne << " out of view";
+        if (r.Empty()) return QPoint(-1, -1);
         return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     static void DoubleCliquer(TPagesMotifs& p, const std::string& colonne, uint32_t motif) {
-        QTest::mouseDClick(p.ListeMotifs->Liste->Client(), Qt::LeftButton, {}, Cellule(p, colonne, motif));
+        const QPoint point = Cellule(p, colonne, motif);
+        if (point.x() < 0) return;
+        QTest::mouseDClick(p.ListeMotifs->Liste->Client(), Qt::LeftButton, {}, point);
         TournerJusquAOisivete();
     }
     // A double click on the cell, each in-place field that opens then given the next text and Enter;
@@ -115,16 +126,35 @@ public:
             TournerJusquAOisivete();
         });
     }
-    // A reason's row chosen as the user does: the pending-reason row clicked, then the down arrow
-    // pressed until the reason's row, scrolled into view on the way, is the one selected.
+    // A reason's row chosen as the user does: the pending-reason row clicked (unless a row is
+    // already selected), then the arrows pressed until the reason's row, scrolled into view on the
+    // way, is the one selected.
     static void Choisir(TPagesMotifs& p, uint32_t motif) {
         TVyxCustomList* l = p.ListeMotifs->Liste;
-        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Cellule(p, "LibelleMotif", 0));
-        TournerJusquAOisivete();
-        for (int i = 0; i < 40 && l->LigneSelectionnee(1) != p.LigneDuMotif(motif); ++i) QTest::keyClick(l, Qt::Key_Down);
+        if (l->NombreLignesSelectionnees() != 1) {
+            QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Cellule(p, "LibelleMotif", 0));
+            TournerJusquAOisivete();
+        }
+        const int cible = p.LigneDuMotif(motif);
+        for (int i = 0; i < 40 && l->LigneSelectionnee(1) != cible; ++i)
+            QTest::keyClick(l, l->LigneSelectionnee(1) < cible ? Qt::Key_Down : Qt::Key_Up);
         TournerJusquAOisivete();
         ASSERT_EQ(l->NombreLignesSelectionnees(), 1);
         ASSERT_EQ(l->LigneSelectionnee(1), p.LigneDuMotif(motif));
+    }
+    // The sort cursor dragged by its picture and dropped over the column of that name.
+    static void Deposer(TPagesMotifs& p, const std::string& colonne) {
+        TCurseurTri* c = p.ListeMotifs->Curseur(1);
+        const int x = p.ListeMotifs->LireAbscisseColonneNommee(colonne) + 10;
+        QTest::mousePress(c, Qt::LeftButton, {}, QPoint(2, 5));
+        QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(x - c->Left(), 5));
+        TournerJusquAOisivete();
+    }
+    // The codes of the reasons' rows, in the list's order, the pending-reason row left out.
+    static std::vector<std::string> Codes(TPagesMotifs& p) {
+        std::vector<std::string> codes;
+        for (int ligne = 2; p.MotifDeLigne(ligne) != 0; ++ligne) codes.push_back(LireMotif(p.MotifDeLigne(ligne)).Code.Texte());
+        return codes;
     }
     static void Repondre(std::deque<std::string> textes, const std::function<void()>& geste) {
         QTimer minuteur;
@@ -219,6 +249,39 @@ TEST_F(MotifsAbsenceParametresFenetre, UnMotifRecoloreEtLesNomsPrisRefuses) {
     EXPECT_NE(MotifAbsenceNomme("MALADIE AVEC CERTIFICAT"), 0u);
 }
 
+// A new base gives the code RF to two reasons of each kind: a colour, a status and a label changed
+// on either of them are taken, without the message of a code already given; on both sub-pages.
+TEST_F(MotifsAbsenceParametresFenetre, UnCodeEnDoubleNEmpechePasLesAutresChangements) {
+    const uint32_t fse = MotifAbsenceNomme("REUNION FSE"), famille = MotifAbsenceNomme("RAISON FAMILIALE");
+    const uint32_t fseRetard = MotifRetardNomme("REUNION FSE"), familleRetard = MotifRetardNomme("RAISONS FAMILIALES");
+    ASSERT_TRUE(fse && famille && fseRetard && familleRetard);
+    ASSERT_EQ(LireMotif(fse).Code.Texte(), LireMotif(famille).Code.Texte());
+    ASSERT_EQ(LireEnregistrement<MotifRetard>(fseRetard)->Code.Texte(), LireEnregistrement<MotifRetard>(familleRetard)->Code.Texte());
+    const uint8_t sante = LireMotif(famille).CauseSante;
+    messages.clear();
+    // each row brought into view by the keys first
+    OuvrirSousPage(spaMotifAbsence, [&](TPagesMotifs& p) {
+        Choisir(p, fse);
+        DoubleCliquer(p, "Couleur", fse);
+        Choisir(p, famille);
+        DoubleCliquer(p, "Sante", famille);
+        Saisir(p, "LibelleMotif", famille, {"RAISONS DE FAMILLE"});
+        CliquerSousPage(spaMotifRetard, [&](TPagesMotifs& r) {
+            Choisir(r, fseRetard);
+            DoubleCliquer(r, "Couleur", fseRetard);
+            Choisir(r, familleRetard);
+            Saisir(r, "LibelleMotif", familleRetard, {"RAISONS DE FAMILLE"});
+        });
+    });
+    EXPECT_EQ(messages, std::vector<std::string>{});
+    EnregistrerFermerRouvrir(Chemin());
+    EXPECT_EQ(LireMotif(MotifAbsenceNomme("REUNION FSE")).Couleur, 0x00FF8000u);
+    ASSERT_NE(MotifAbsenceNomme("RAISONS DE FAMILLE"), 0u);
+    EXPECT_EQ(LireMotif(MotifAbsenceNomme("RAISONS DE FAMILLE")).CauseSante, sante ? 0 : 1);
+    EXPECT_EQ(LireEnregistrement<MotifRetard>(MotifRetardNomme("REUNION FSE"))->Couleur, 0x00FF8000u);
+    EXPECT_NE(MotifRetardNomme("RAISONS DE FAMILLE"), 0u);
+}
+
 // A status toggled on a reason that two absences carry: health answered Yes reaches both absences,
 // admissible answered No stays on the reason alone; the exemption asked first and declined changes
 // nothing. Read again after the base is saved and reopened.
@@ -297,6 +360,80 @@ TEST_F(MotifsAbsenceParametresFenetre, UnMotifCreeEtUnMotifUtiliseGarde) {
     EXPECT_EQ(MotifsAbsenceNombre(), nombre);
     EXPECT_NE(MotifAbsenceNomme("DIVERS"), 0u);
     EXPECT_EQ(MotifAbsenceNomme("SORTIE PEDAGOGIQUE"), 0u);
+}
+
+// The sort cursor dropped on the code column sorts the reasons by code, dropped back on it inverts
+// the order; the pending-reason row stays first and the selection follows its reason, so that the
+// Delete key then removes that reason and not the one now on its former row.
+TEST_F(MotifsAbsenceParametresFenetre, LeTriGardeLaSelectionSurSonMotif) {
+    const uint32_t divers = MotifAbsenceNomme("DIVERS"), nombre = MotifsAbsenceNombre();
+    ASSERT_NE(divers, 0u);
+    OuvrirSousPage(spaMotifAbsence, [&](TPagesMotifs& p) {
+        ASSERT_EQ(p.ListeMotifs->LireColonneTri(1), "LibelleMotif");
+        Choisir(p, divers);
+        const int parLibelle = p.LigneDuMotif(divers);
+        Deposer(p, "Code");
+        ASSERT_EQ(p.ListeMotifs->LireColonneTri(1), "Code");
+        const std::vector<std::string> croissants = Codes(p);
+        EXPECT_EQ(croissants.size(), nombre);
+        EXPECT_TRUE(std::is_sorted(croissants.begin(), croissants.end()));
+        ASSERT_NE(p.LigneDuMotif(divers), parLibelle) << "the sort moves the reason";
+        EXPECT_EQ(p.ListeMotifs->NombreLignesSelectionnees(), 1);
+        EXPECT_EQ(p.ListeMotifs->LigneSelectionnee(1), p.LigneDuMotif(divers));
+        Deposer(p, "Code");
+        const std::vector<std::string> decroissants = Codes(p);
+        EXPECT_EQ(decroissants.size(), nombre);
+        EXPECT_TRUE(std::is_sorted(decroissants.rbegin(), decroissants.rend()));
+        EXPECT_EQ(decroissants.front(), croissants.back());
+        EXPECT_EQ(p.MotifDeLigne(1), 0u);
+        EXPECT_EQ(p.ListeMotifs->NombreLignesSelectionnees(), 1);
+        EXPECT_EQ(p.ListeMotifs->LigneSelectionnee(1), p.LigneDuMotif(divers));
+        Photo("parametres-motifs-absence-tri-code-inverse-administrateur.png");
+        messages.clear();
+        QTest::keyClick(p.ListeMotifs->Liste, Qt::Key_Delete);
+        TournerJusquAOisivete();
+        EXPECT_TRUE(messages.empty());
+    });
+    EnregistrerFermerRouvrir(Chemin());
+    EXPECT_EQ(MotifsAbsenceNombre(), nombre - 1);
+    EXPECT_EQ(MotifAbsenceNomme("DIVERS"), 0u);
+    EXPECT_NE(MotifAbsenceNomme("CONVOCATION ADMINISTRATIV"), 0u);
+}
+
+// A click on the lateness tab while a reason's label is being typed only ends the entry, which is
+// written: the sub-page stays on the absence reasons under the list; a second click changes it.
+TEST_F(MotifsAbsenceParametresFenetre, UnClicSurUnOngletPendantLaSaisieLaValideSeulement) {
+    const uint32_t divers = MotifAbsenceNomme("DIVERS");
+    ASSERT_NE(divers, 0u);
+    OuvrirSousPage(spaMotifAbsence, [&](TPagesMotifs& p) {
+        QTabBar* barre = FicheParametreGrille->PageAbsences->tabBar();
+        const QPoint retard = barre->tabRect(spaMotifRetard).center();
+        bool clique = false;
+        QTimer minuteur;
+        QObject::connect(&minuteur, &QTimer::timeout, [&] {
+            TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+            if (clique || !champ || !champ->isVisible()) return;
+            clique = true;
+            champ->selectAll();
+            QTest::keyClicks(champ, "AUTRES RAISONS");
+            QTest::mouseClick(barre, Qt::LeftButton, {}, retard);
+        });
+        minuteur.start(5);
+        DoubleCliquer(p, "LibelleMotif", divers);
+        minuteur.stop();
+        ASSERT_TRUE(clique);
+        EXPECT_EQ(FicheParametreGrille->PageAbsences->currentIndex(), int(spaMotifAbsence));
+        EXPECT_EQ(p.SousPage, int(spaMotifAbsence));
+        EXPECT_EQ(LireMotif(divers).Libelle.Texte(), "AUTRES RAISONS");
+        EXPECT_FALSE(ChampSaisieSimple && ChampSaisieSimple->isVisible());
+        QTest::mouseClick(barre, Qt::LeftButton, {}, retard);
+        TournerJusquAOisivete();
+        EXPECT_EQ(FicheParametreGrille->PageAbsences->currentIndex(), int(spaMotifRetard));
+        EXPECT_EQ(p.ListeMotifs->parentWidget(), FicheParametreGrille->SousPages[spaMotifRetard]);
+        EXPECT_EQ(p.ListeMotifs->LireNumeroColonne("Recevable"), -1);
+    });
+    EnregistrerFermerRouvrir(Chemin());
+    EXPECT_NE(MotifAbsenceNomme("AUTRES RAISONS"), 0u);
 }
 
 // On the options sub-page: automatic settling and the roll calls not made ticked with the mouse,

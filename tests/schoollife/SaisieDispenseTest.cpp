@@ -5,14 +5,17 @@
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "GardeCrochet.h"
 #include "controls/Ecran.h"
+#include "controls/VclDialogue.h"
 #include "dialogs/ElementsDialogue.h"
 #include "foundation/DateHeure.h"
 #include "marks/ConnexionNotes.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/exemption/SaisieDispense.h"
 #include "tables/EssaiCours.h"
@@ -83,6 +86,88 @@ TEST_F(SaisieDispenseEssai, ModificationGardeUneSeuleMatiere) {
     EXPECT_EQ(d->Debut, Q::Jour(7));
     EXPECT_EQ(d->Fin, Q::Jour(18));
     EXPECT_EQ(DispensesNombre(), 1u) << "changed, not added";
+}
+
+// A change that would give the pupil a second identical exemption is refused with a message and the
+// dialog stays open with what was typed; a creation that repeats one names the repeated pupils.
+TEST_F(SaisieDispenseEssai, DoublonRefuseEtSignale) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ASSERT_TRUE(DispenseCreer(e.alice, e.francais, "", Q::Jour(7), Q::Jour(18)));
+    ASSERT_TRUE(DispenseCreer(e.alice, e.maths, "genou", Q::Jour(7), Q::Jour(18)));
+    const uint32_t dispense = StockageNumeroRecordCourant(UniteDispenses().Table());
+    std::vector<std::string> messages;
+    ::essai::GardeCrochet<TProcAfficherMessage> garde{ProcAfficherMessage};
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        messages.push_back(texte);
+        return int(vcl::mrOk);
+    };
+    bool resteOuvert = false;
+    int resultat = 0;
+    {
+        test::Repondeur<TFicheSaisieDispense> r([&](TFicheSaisieDispense* d) {
+            Cliquer(d, Rang(d, e.francais));
+            QTest::mouseClick(d->BtnValider, Qt::LeftButton);
+            resteOuvert = d->isVisible() && d->EditCommentaire->Text() == "genou";
+            QTest::mouseClick(d->BtnAnnuler, Qt::LeftButton);
+        });
+        resultat = SaisirDispense(dispense, {});
+    }
+    EXPECT_TRUE(resteOuvert);
+    EXPECT_EQ(resultat, 2);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("EcnSaisieDispenseModificationRefusee"));
+    EXPECT_EQ(LireEnregistrement<Dispense>(dispense)->Matiere, e.maths);
+
+    messages.clear();
+    {
+        test::Repondeur<TFicheSaisieDispense> r([&](TFicheSaisieDispense* d) {
+            Cliquer(d, Rang(d, e.francais));
+            QTest::mouseClick(d->BtnValider, Qt::LeftButton);
+        });
+        VieScolaire.DateDebut = Q::Jour(7);
+        VieScolaire.DateFin = Q::Jour(18);
+        resultat = SaisirDispense(0, {e.alice, e.bruno});
+    }
+    EXPECT_EQ(resultat, 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(TraduireCle("EcnSaisieDispenseCreationRefusee"), 0), 0u);
+    EXPECT_EQ(std::count(messages[0].begin(), messages[0].end(), '\n'), 1) << "Alice only: Bruno's is new";
+    EXPECT_EQ(DispensesNombre(), 3u);
+}
+
+// Return in the comment validates once a subject is ticked, never before.
+TEST_F(SaisieDispenseEssai, EntreeValideUneFoisUneMatiereCochee) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    VieScolaire.DateDebut = Q::Jour(7);
+    VieScolaire.DateFin = Q::Jour(11);
+    bool ouverteApresEntree = false;
+    int resultat = 0;
+    {
+        test::Repondeur<TFicheSaisieDispense> r([&](TFicheSaisieDispense* d) {
+            d->EditCommentaire->setFocus();
+            QTest::keyClicks(d->EditCommentaire, "entorse");
+            QTest::keyClick(d->EditCommentaire, Qt::Key_Return);
+            ouverteApresEntree = d->ModalResult() == vcl::mrNone;
+            Cliquer(d, Rang(d, e.maths));
+            d->EditCommentaire->setFocus();
+            QTest::keyClick(d->EditCommentaire, Qt::Key_Return);
+            if (d->ModalResult() == vcl::mrNone) QTest::mouseClick(d->BtnAnnuler, Qt::LeftButton);
+        });
+        resultat = SaisirDispense(0, {e.alice});
+    }
+    EXPECT_TRUE(ouverteApresEntree) << "nothing ticked: Return does not close";
+    EXPECT_EQ(resultat, 1);
+    ASSERT_EQ(DispensesNombre(), 1u);
+    const Dispense d = [] {
+        TPositionSauvee garde(UniteDispenses().Table());
+        StockageAllerAuPremier(UniteDispenses().Table(), 0);
+        return DispenseCourante();
+    }();
+    EXPECT_EQ(d.Eleve, e.alice);
+    EXPECT_EQ(d.Matiere, e.maths);
+    EXPECT_EQ(d.Commentaire.Texte(), "entorse");
+    EXPECT_EQ(d.Debut, Q::Jour(7));
+    EXPECT_EQ(d.Fin, Q::Jour(11));
 }
 
 TEST_F(SaisieDispenseEssai, PeriodeSansCoursEtCommentaireBorne) {
