@@ -13,6 +13,8 @@
 #include "schoollife/exemption/ImpListeDispense.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "schoollife/rollcall/FeuilleAppel.h"
+#include "schoollife/rollcall/ImpCoursSansAppel.h"
+#include "schoollife/rollcall/ListeCours.h"
 #include "schoollife/rollcall/SaisieAbsRetParProf.h"
 
 namespace tvl {
@@ -29,6 +31,8 @@ constexpr Module kModulesSchoollife[] = {
     {"Dispenses", InitialiserEcransDispenses, FinaliserEcransDispenses},
     {"ListeAbsRet", InitialiserListeAbsRet, FinaliserListeAbsRet},
     {"ImpAbsenceSaisieListe", InitialiserImpAbsenceSaisieListe, FinaliserImpAbsenceSaisieListe},
+    {"ListeCours", InitialiserListeCours, FinaliserListeCours},
+    {"ImpCoursSansAppel", InitialiserImpCoursSansAppel, FinaliserImpCoursSansAppel},
     {"LignesPunitions", InitialiserLignesPunitions, FinaliserLignesPunitions},
     {"ImpListeDispense", InitialiserImpListeDispense, FinaliserImpListeDispense},
     {"SelectionPersonnelPunition", [] {}, FinaliserSelectionPersonnelPunition},

@@ -72,6 +72,8 @@ struct PassageImpression {
     uint32_t LignesFixes = 1;
     // Le message quand aucune ligne ne tient sur la page (certaines impressions ont le leur).
     const char* CleEspaceInsuffisant = "EcnImpCourriersEnvoyesEspaceImpressionInsuffisant";
+    // Le moins de lignes qu'une page doit tenir ; en dessous, le même message, rien d'imprimé.
+    uint32_t LignesParPageMin = 1;
     // Le message d'une impression dont le document rempli est vide, à la place de celui du rapport ;
     // nul : celui du rapport.
     const char* CleDocumentVide = nullptr;

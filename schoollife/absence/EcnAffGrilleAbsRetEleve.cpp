@@ -96,14 +96,6 @@ bool SaisieAbsencesPermiseGrilleAbsRet() {
     return AdministrationEcrans.AutoriseSaisieAbsences();
 }
 
-// The weeks this user may look at: a consulting user's, a connected teacher's, every week else.
-TypeDomaineHebdomadaire SemainesConsultablesGrilleAbsRet() {
-    TypeDomaineHebdomadaire semaines{};
-    for (int32_t s = 1; s <= 52; ++s) semaines.Ajouter(s);
-    if (AdministrationEcrans.AccesConsultation()) semaines &= SemainesConsultablesConsultation();
-    if (ProfesseurConnecte != 0) semaines &= SemainesConsultablesProfesseur();
-    return semaines;
-}
 
 } // namespace
 
@@ -490,7 +482,7 @@ void TFicheGrilleAbsRet::InitialiserSelecteurSemaines() {
     ObjetDomaineAbsRet->SurCouleurCelluleActive = [this](vcl::TObject*, int s) { return ObjetDomaineAbsRetSurCouleurCelluleActive(s); };
     ObjetDomaineAbsRet->SurCouleurCelluleInerte = [this](vcl::TObject*, int s) { return ObjetDomaineAbsRetSurCouleurCelluleInerte(s); };
     if (TCustomDomaine* d = ObjetDomaineAbsRet->LireDomaine(1)) {
-        d->DefinirSemainesActives(SemainesConsultablesGrilleAbsRet());
+        d->DefinirSemainesActives(SemainesConsultablesUtilisateur());
         d->DefinirDomaine(semaines);
     }
     if (!semaines.EstVide()) e.SemaineCourante = TMethodesDomaine::PremiereSemaine(semaines);
@@ -649,7 +641,7 @@ void TFicheGrilleAbsRet::Actualiser(bool rechargerSemaines) {
 void TFicheGrilleAbsRet::ConstruireLignesGrilleAbsRet() {
     // a teacher, and a consulting user, list only the weeks they may see
     const bool restreint = ProfesseurConnecte != 0 || AdministrationEcrans.AccesConsultation();
-    const TypeDomaineHebdomadaire visibles = SemainesConsultablesGrilleAbsRet();
+    const TypeDomaineHebdomadaire visibles = SemainesConsultablesUtilisateur();
     LignesEvenementsRemplirGrille(etatGrilleAbsRet.GenreSaisie, ElevesGrilleAbsence(), restreint ? &visibles : nullptr);
 }
 

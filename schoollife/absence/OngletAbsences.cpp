@@ -270,6 +270,14 @@ TypeDomaineHebdomadaire SemainesConsultablesConsultation() {
                                 a.NombreSemainesAvantAccesAbsences());
 }
 
+TypeDomaineHebdomadaire SemainesConsultablesUtilisateur() {
+    TypeDomaineHebdomadaire semaines{};
+    for (int32_t s = 1; s <= 52; ++s) semaines.Ajouter(s);
+    if (AdministrationEcrans.AccesConsultation()) semaines &= SemainesConsultablesConsultation();
+    if (ProfesseurConnecte != 0) semaines &= SemainesConsultablesProfesseur();
+    return semaines;
+}
+
 int PageVisibleDepuis(int demandee, const std::function<bool(int page)>& visible) {
     int page = demandee >= 0 && demandee < kNombrePagesVieScolaire ? demandee : 0;
     for (int n = 0; n < kNombrePagesVieScolaire; ++n, page = (page + 1) % kNombrePagesVieScolaire)

@@ -40,6 +40,9 @@ std::string TexteSemaineAbsences(int32_t indice);
 TypeDomaineHebdomadaire SemainesConsultablesProfesseur();
 // The weeks a user in consultation mode may consult.
 TypeDomaineHebdomadaire SemainesConsultablesConsultation();
+// The weeks the logged-in user may see: a consulting user's, a connected teacher's, every week
+// else.
+TypeDomaineHebdomadaire SemainesConsultablesUtilisateur();
 
 // The weeks around today that may be consulted: every week of the year, or the current week with
 // `apres` weeks after and `avant` before, within 1..52; none when today is outside the school year.

@@ -1,0 +1,151 @@
+#pragma once
+// The courses whose roll call was never done: for the chosen weeks, every past lesson of the
+// timetable whose week is not among its course's roll-call weeks, one line per course and week,
+// grouped by day or by teacher under a header that counts its lines, filtered by classes, teachers
+// and weekdays. Mode 4 of the absence page; the printout of the same lines reads the working table
+// that the screen shows (schoollife/rollcall/ImpCoursSansAppel.h).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "controls/VclBtns.h"
+#include "controls/VclListeTriee.h"
+#include "controls/VclPanel.h"
+#include "foundation/Domaine.h"
+#include "foundation/LongSet.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+#include "recordstore/Stockage.h"
+#include "tables/ShortString.h"
+
+namespace tvl {
+
+class TObjetDomaine;
+
+// One record of the working table: a lesson (Cours set) or the header of its group (Cours 0).
+struct LigneCoursSansAppel {
+    uint32_t Cours;
+    ShortString<250> Professeurs;
+    ShortString<40> Cle1, Cle2;  // index 2: the group's key then the other one (empty in a header)
+    ShortString<50> ClasseOuGroupe;
+    ShortString<50> Salle;
+    ShortString<30> Matiere;
+    int32_t PlaceDebut, PlaceFin;  // places of the week: the first slot, just after the last
+    int32_t Semaine;
+    int32_t Nombre;  // a header's lines
+    double Date;     // the lesson's day, no time
+};
+
+// Index numbers of the working table.
+constexpr uint32_t kIndexCoursSansAppelUnique = 1, kIndexCoursSansAppelAffichage = 2;
+
+// The filters, kept while the program runs: class and teacher record numbers (teacher 1, the
+// default one, stands for study halls), day indexes 0 (Monday) to 6. Reset when a base is loaded,
+// and the days again whenever the base's open days are not those they were reset from.
+struct FiltresCoursSansAppel {
+    LongSet Classes{}, Professeurs{}, Jours{};
+    std::array<bool, 7> JoursOuvresReference{};
+};
+FiltresCoursSansAppel& FiltresListeCours();
+void ReinitialiserFiltresListeCours();
+// The days follow the open days when those changed since the filter was reset.
+void SuivreJoursOuvresListeCours();
+
+// The working table built for the weeks (from the first to the last of the set), grouped by
+// teacher or by day; `table` is freed first and created again, `maintenant` is now as a date-time.
+void ConstruireTableCoursSansAppel(TTableStockage*& table, const TypeDomaineHebdomadaire& semaines, bool parProfesseur,
+                                   double maintenant);
+// The record shown on a row (from 1, index 2 order); 0 when none.
+uint32_t RecordCoursSansAppelALaLigne(TTableStockage* table, uint32_t ligne);
+
+// The texts the screen and the printout share.
+std::string TexteDateCoursSansAppel(const LigneCoursSansAppel& l);     // "lundi 14 septembre - 08h00->09h00"
+std::string TexteEnteteCoursSansAppel(const LigneCoursSansAppel& l, bool parProfesseur);
+std::string LibelleSemainesCoursSansAppel(const TypeDomaineHebdomadaire& semaines);
+// The criteria labels: the text, and the hint listing the names.
+struct LibelleCritere {
+    std::string Texte, Astuce;
+};
+LibelleCritere LibelleClassesCoursSansAppel();
+LibelleCritere LibelleProfesseursCoursSansAppel();
+LibelleCritere LibelleJoursCoursSansAppel();
+// A day index's long name in the user's language.
+std::string NomJourCoursSansAppel(int32_t indice);
+// Every open day is in the day filter.
+bool TousJoursCoursSansAppel();
+
+class TFicheListeCours : public vcl::TForm {
+public:
+    explicit TFicheListeCours(QWidget* owner = nullptr);
+    ~TFicheListeCours() override;
+
+    // ---- Controls
+    TVyxPanel* PanelAffichageListeCours;  // docked into the absence page's host
+    TVyxPanel* PanelTitre;
+    TVyxPanel* PanelBoutons;  // the absence page's buttons, borrowed while docked
+    TVyxPanel* PanelCriteres;
+    TVyxSpeedButton* BtnSelectionClasses;
+    vcl::TLabel* LabelClasses;
+    vcl::TLabel* LabelClassesChoisies;
+    TVyxSpeedButton* BtnSelectionProfesseurs;
+    vcl::TLabel* LabelProfesseurs;
+    vcl::TLabel* LabelProfesseursChoisis;
+    TVyxSpeedButton* BtnSelectionJours;
+    vcl::TLabel* LabelJours;
+    vcl::TLabel* LabelJoursChoisis;
+    TObjetDomaine* DomainePourCours;
+    TVyxPanel* PanelListe;
+    TVyxSortedStringList* ListeDesCours;
+    TVyxSpeedButton* BtnTri;
+
+    // ---- State
+    TTableStockage* Table = nullptr;
+    TypeDomaineHebdomadaire Semaines{};
+    bool ParProfesseur = false;
+    bool EnActualisation = false;
+    int32_t DerniereSemaineAvantChangement = 0;
+
+    void FormCreate();
+    void FormDestroy();
+    void Actualiser();
+    void Redimensionner();
+    void DeclarerColonnes();
+    void BtnSelectionClassesClick();
+    void BtnSelectionProfesseursClick();
+    void BtnSelectionJoursClick();
+    void BtnTriClick();
+    void DomaineSurPreModificationDomaine();
+    void DomaineSurPostModificationDomaine();
+    std::string DomaineSurAccederInfoFantome(int indice);
+    bool ListeDesCoursSurAccederAuPremier(TListCoord cellule);
+    bool ListeDesCoursSurAvancer(TListCoord cellule);
+    void ListeDesCoursSurSauverPointeurs();
+    void ListeDesCoursSurRestaurerPointeurs();
+    void ListeDesCoursSurSelection();
+    // The rows selected, as record numbers of the table, in the order they were selected.
+    std::vector<uint32_t> RecordsSelectionnes() const;
+
+private:
+    void DessinerTitre(TVyxCustomList* l, int col, vcl::TRect& r);
+    void DessinerCellule(TVyxCustomList* l, int col, int row, vcl::TRect& r, TListVyxDrawState etat);
+    void AfficherCriteres();
+    void ReglerSelectionMultiple();
+    uint32_t positionSauvee_ = 0;
+    std::vector<int> ordreSelection_;  // rows, in the order they were selected
+};
+
+// The form while it exists (shown, or waiting among the open forms), else null; shown: docked.
+TFicheListeCours* FicheListeCours();
+bool ListeCoursAffichee();
+
+// The four routines of mode 4 of the absence page.
+void ListeCoursActiver(QWidget* hote);
+void ListeCoursDesactiver();
+void ListeCoursActualiser();
+void ListeCoursRedimensionner();
+
+void InitialiserListeCours();
+void FinaliserListeCours();
+
+} // namespace tvl
