@@ -108,20 +108,11 @@ std::vector<uint32_t> SourcesSelectionnees(uint8_t genre) {
     return v;
 }
 
-// The label of a criterion: "(all)" when every item is chosen, else the count, the total and the
-// first name; the hint then lists every name.
-void LibelleCritere(vcl::TLabel* label, const std::vector<std::string>& noms, uint32_t total) {
-    std::string texte, hint;
-    if (noms.size() >= total && total > 0) {
-        texte = "(" + TraduireCle("EcnAffRecapRepasAbsRetToutes") + ")";
-        hint = texte;
-    } else {
-        texte = "(" + std::to_string(noms.size()) + "/" + std::to_string(total) + " : " + (noms.empty() ? std::string() : noms.front()) +
-                "..." + ")";
-        for (size_t i = 0; i < noms.size(); ++i) hint += (i ? "-" : "") + noms[i];
-    }
-    label->SetCaption(texte);
-    label->SetHint(hint);
+// A criterion's label and hint on the criteria box.
+void AfficherLibelleCritere(vcl::TLabel* label, const std::vector<std::string>& noms, uint32_t total) {
+    const LibelleCritere l = LibelleEnsembleChoisi(noms, total, TraduireCle("EcnAffRecapRepasAbsRetToutes"));
+    label->SetCaption(l.Texte);
+    label->SetHint(l.Astuce);
 }
 
 // The week of the year grid that holds the date, from 1.
@@ -329,13 +320,13 @@ void TFicheListeAbsRet::ActualiserCriteres() {
         LireNomClasse(classes[i], nom);
         noms.push_back(nom);
     }
-    LibelleCritere(LabelClassesChoisies, noms, ClassesCompterNonHistoriques());
+    AfficherLibelleCritere(LabelClassesChoisies, noms, ClassesCompterNonHistoriques());
     noms.clear();
     for (uint32_t regime : RegimesChoisisAbsRet()) {
         if (regime == 0) continue;
         if (const auto r = LireEnregistrement<RegimeEleve>(regime)) noms.push_back(r->Libelle.Texte());
     }
-    LibelleCritere(LabelRegimesChoisis, noms, RegimesEleveCompterUtilises());
+    AfficherLibelleCritere(LabelRegimesChoisis, noms, RegimesEleveCompterUtilises());
 }
 
 void TFicheListeAbsRet::PageNumerosChange() { etatFiche.OngletNumeros = PageNumeros->currentIndex(); }

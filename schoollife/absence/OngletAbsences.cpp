@@ -346,4 +346,16 @@ void FinaliserOngletVieScolaire() {
     FinaliserPagesAbsence();
 }
 
+LibelleCritere LibelleEnsembleChoisi(const std::vector<std::string>& noms, uint32_t total, const std::string& tous) {
+    LibelleCritere l;
+    if (noms.size() >= total) {
+        l.Texte = "(" + tous + ")";
+        l.Astuce = l.Texte;
+        return l;
+    }
+    l.Texte = "(" + std::to_string(noms.size()) + "/" + std::to_string(total) + " : " + (noms.empty() ? std::string() : noms.front()) + "..." + ")";
+    for (const std::string& n : noms) l.Astuce += (l.Astuce.empty() ? "" : "-") + n;
+    return l;
+}
+
 } // namespace tvl

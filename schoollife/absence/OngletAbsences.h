@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "controls/RegistreCoquille.h"
 #include "foundation/Domaine.h"
@@ -62,6 +63,13 @@ QWidget* OngletsVieScolaire();
 // and statistics), from its module start; a page nobody registered shows an empty panel. Its
 // Activer receives the page index, its Actualiser 1 when the rows are to be rebuilt.
 void InscrirePageVieScolaire(int page, TVueCoquille vue);
+
+// A criterion's label on the school-life lists: "(" + the all-text + ")" when every item is chosen,
+// else "(n/total : first...)" with every name joined by "-" in the hint.
+struct LibelleCritere {
+    std::string Texte, Astuce;
+};
+LibelleCritere LibelleEnsembleChoisi(const std::vector<std::string>& noms, uint32_t total, const std::string& tous);
 
 void InitialiserOngletVieScolaire();
 void FinaliserOngletVieScolaire();

@@ -144,18 +144,6 @@ std::vector<uint32_t> ValeursListeCours(const LongSet& e) {
     return v;
 }
 
-// "(n/total : first...)" with every name in the hint, or "(all)" when the filter holds them all.
-LibelleCritere LibelleEnsembleListeCours(const std::vector<std::string>& noms, uint32_t total, const char* cleTous) {
-    LibelleCritere l;
-    if (noms.size() >= total) {
-        l.Texte = "(" + CleListeCours(cleTous) + ")";
-        return l;
-    }
-    l.Texte = "(" + std::to_string(noms.size()) + "/" + std::to_string(total) + " : " + (noms.empty() ? std::string() : noms.front()) + "..." + ")";
-    for (const std::string& n : noms) l.Astuce += (l.Astuce.empty() ? "" : "-") + n;
-    return l;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- filters
@@ -306,7 +294,7 @@ LibelleCritere LibelleClassesCoursSansAppel() {
         LireNomClasse(c, n);
         noms.push_back(n);
     }
-    return LibelleEnsembleListeCours(noms, UniteClasses().Table() ? ClassesCompterNonHistoriques() : 0, "EcnAffRecapRepasAbsRetToutes");
+    return LibelleEnsembleChoisi(noms, UniteClasses().Table() ? ClassesCompterNonHistoriques() : 0, CleListeCours("EcnAffRecapRepasAbsRetToutes"));
 }
 
 LibelleCritere LibelleProfesseursCoursSansAppel() {
@@ -320,7 +308,7 @@ LibelleCritere LibelleProfesseursCoursSansAppel() {
     std::vector<std::string> noms;
     for (uint32_t p : professeurs)
         noms.push_back(p == 1 ? CleListeCours("TvlAbsenceProfesseurPermanence") : FormaterNomProfesseur(p, false, 2));
-    return LibelleEnsembleListeCours(noms, total, "EcnAffStatAbsenceProfesseurTous");
+    return LibelleEnsembleChoisi(noms, total, CleListeCours("EcnAffStatAbsenceProfesseurTous"));
 }
 
 LibelleCritere LibelleJoursCoursSansAppel() {
@@ -332,7 +320,7 @@ LibelleCritere LibelleJoursCoursSansAppel() {
         l.Texte = "(" + CleListeCours("EcnAffStatAbsenceProfesseurTous") + ")";
         return l;
     }
-    return LibelleEnsembleListeCours(noms, uint32_t(NombreJoursOuvres()), "EcnAffStatAbsenceProfesseurTous");
+    return LibelleEnsembleChoisi(noms, uint32_t(NombreJoursOuvres()), CleListeCours("EcnAffStatAbsenceProfesseurTous"));
 }
 
 // ---------------------------------------------------------------- the form

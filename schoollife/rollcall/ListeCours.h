@@ -17,6 +17,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/OngletAbsences.h"
 #include "tables/ShortString.h"
 
 namespace tvl {
@@ -64,9 +65,6 @@ std::string TexteDateCoursSansAppel(const LigneCoursSansAppel& l);     // "lundi
 std::string TexteEnteteCoursSansAppel(const LigneCoursSansAppel& l, bool parProfesseur);
 std::string LibelleSemainesCoursSansAppel(const TypeDomaineHebdomadaire& semaines);
 // The criteria labels: the text, and the hint listing the names.
-struct LibelleCritere {
-    std::string Texte, Astuce;
-};
 LibelleCritere LibelleClassesCoursSansAppel();
 LibelleCritere LibelleProfesseursCoursSansAppel();
 LibelleCritere LibelleJoursCoursSansAppel();
