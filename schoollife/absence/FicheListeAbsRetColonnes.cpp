@@ -269,10 +269,12 @@ void EditerBulletinAbsRet(TFicheListeAbsRet& f, TVyxCustomList* liste, int col, 
     if (!EssayerTexteEnReel(texte, valeur)) return;
     valeur = std::clamp(valeur, 0.0, 99.0);
     if (!AllerALaSourceAbsRet(l) || !AbsenceModifierDJBulletin(int32_t(valeur * 100 + 1e-6))) return;
-    // only the row's own field changes: no rebuild
-    f.PositionLue = 0;
-    f.LigneLue.reset();
+    // no wait window for one field; the rows come back unsorted, so they are sorted again and the
+    // chosen rows chosen again, lest another record stand under the selection
+    ListeAbsRetMemoriserSelection();
     LignesAbsRetConstruire();
+    f.DefinirNombreLignes();
+    ListeAbsRetRestaurerSelection();
     liste->Invalidate();
 }
 

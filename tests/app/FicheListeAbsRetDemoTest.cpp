@@ -401,6 +401,78 @@ TEST_F(FicheListeAbsRetDemo, AdministrateurModifieEnPlaceEtParSelectionPuisConsu
     test::SauverImage(Fiche()->PanelListeAbsRet, "liste-absret-choix0-consultation");
 }
 
+// A report-card count typed on a list sorted by date: the rows keep their order and the edited row
+// stays the one chosen, so that Delete then takes that row and no other.
+TEST_F(FicheListeAbsRetDemo, CompteBulletinGardeLeTriEtLaLigneChoisie) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(OuvrirListe());
+    const auto [premier, classe] = Eleve6A();
+    ASSERT_NE(premier, 0u);
+    uint32_t second = 0;
+    {
+        std::vector<uint32_t> eleves;
+        TPositionSauvee g(UniteClasses().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+        ClasseParcourirEleves(
+            [](void* d) {
+                static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
+                return false;
+            },
+            &eleves, false, VieScolaire.DateDebut, VieScolaire.DateFin);
+        ASSERT_GE(eleves.size(), 2u);
+        second = eleves[1];
+    }
+    // the first pupil on Friday, the second on Monday: by date the second comes first
+    ASSERT_TRUE(AbsenceCreer(premier, 0, Place(4, 0), Place(4, 0), 0));
+    const uint32_t vendredi = Dernier(UniteAbsences());
+    const uint32_t identVendredi = LireEnregistrement<Absence>(vendredi)->Ident;
+    ASSERT_TRUE(AbsenceCreer(second, 0, Place(0, 0), Place(0, 0), 0));
+    const uint32_t lundi = Dernier(UniteAbsences());
+    const uint32_t identLundi = LireEnregistrement<Absence>(lundi)->Ident;
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasse("6A"));
+    ASSERT_NO_FATAL_FAILURE(Choix(1));
+    // both cursors dragged onto a column's title: date first, then name
+    TVyxSortedStringList* liste = Fiche()->ListeAbsRet;
+    const auto trierSur = [&](int curseur, const char* colonne) {
+        TCurseurTri* c = liste->Curseur(curseur);
+        ASSERT_NE(c, nullptr);
+        const int x = liste->LireAbscisseColonneNommee(colonne) + 10;
+        QTest::mousePress(c, Qt::LeftButton, {}, QPoint(2, 5));
+        QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(x - c->Left(), 5));
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(liste->LireColonneTri(curseur), colonne);
+    };
+    ASSERT_NO_FATAL_FAILURE(trierSur(2, "ColAbsenceEleveNomEleve"));
+    ASSERT_NO_FATAL_FAILURE(trierSur(1, "ColAbsenceEleveDateAbsence"));
+    ASSERT_LT(PositionLigneAbsRet(kLigneAbsRetAbsence, lundi), PositionLigneAbsRet(kLigneAbsRetAbsence, vendredi));
+    bool ouverte = false;
+    ASSERT_NO_FATAL_FAILURE(SaisirDansLaCellule("ColAbsenceEleveDJBull", kLigneAbsRetAbsence, vendredi, "1", ouverte));
+    ASSERT_TRUE(ouverte);
+    EXPECT_EQ(LireEnregistrement<Absence>(vendredi)->DJBulletin, 100);
+    EXPECT_LT(PositionLigneAbsRet(kLigneAbsRetAbsence, lundi), PositionLigneAbsRet(kLigneAbsRetAbsence, vendredi)) << "still by date";
+    EXPECT_EQ(Choisies(), std::vector<uint32_t>{PositionLigneAbsRet(kLigneAbsRetAbsence, vendredi)});
+    {
+        Reponses oui(vcl::mrYes);
+        QTest::keyClick(Liste()->Controle(), Qt::Key_Delete);
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(oui.questions.size(), 1u);
+    }
+    EXPECT_FALSE(LireEnregistrement<Absence>(vendredi)) << "the edited row deleted";
+    EXPECT_TRUE(LireEnregistrement<Absence>(lundi)) << "the other row kept";
+    // the base opened again, where the records are known by their idents
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    std::vector<uint32_t> idents;
+    {
+        TTableStockage* t = UniteAbsences().Table();
+        TPositionSauvee g(t);
+        for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
+            if (const auto a = LireEnregistrement<Absence>(StockageNumeroRecordCourant(t))) idents.push_back(a->Ident);
+    }
+    EXPECT_NE(std::find(idents.begin(), idents.end(), identLundi), idents.end());
+    EXPECT_EQ(std::find(idents.begin(), idents.end(), identVendredi), idents.end());
+}
+
 // A class set left empty (a base where no class is extracted leaves it so): no row, every count 0
 // with its singular word.
 TEST_F(FicheListeAbsRetDemo, SansClasseListeVideEtComptesNuls) {
