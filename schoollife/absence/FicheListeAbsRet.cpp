@@ -573,12 +573,6 @@ TEcranAncre<TFicheListeAbsRet> ecranFicheListeAbsRet = [] {
 
 bool ListeAbsRetAncreeEtModifiable() { return ListeAbsRetAUneSelection() && ficheListeAbsRet && ficheListeAbsRet->Modifiable(); }
 
-// The reason that clears the report-card count is confirmed first.
-bool MotifAbsenceConfirme(uint32_t motif) {
-    const auto m = LireEnregistrement<MotifAbsence>(motif);
-    if (!m || !m->Dispense) return true;
-    return AfficherMessage(true, TraduireCle("EcnAffListeAbsRetEleveMotifDispense"), "", gmConfirmation, mbOui | mbNon) == mrYes;
-}
 
 // A selection command's end: the rows again, the kept rows selected again.
 void ReconstruireEnGardantSelection() {
@@ -724,7 +718,7 @@ void ListeAbsRetModifierMotifSelection() {
     uint32_t motif = 0;
     const bool choisi = choix == 1 ? SelectionnerMotifAbsence(f->ListeAbsRet, motif) : SelectionnerMotifRetard(f->ListeAbsRet, motif);
     if (!choisi || !ListeAbsRetAUneSelection()) return;
-    if (choix == 1 && !MotifAbsenceConfirme(motif)) return;
+    if (choix == 1 && !MotifDispenseConfirmeAbsRet(motif)) return;
     ListeAbsRetMemoriserSelection();
     EnsembleFicheListeAbsRet e(etatFiche.Gardes[choix == 1 ? kLigneAbsRetAbsence : kLigneAbsRetRetard]);
     if (e.e.Nombre == 0) {
@@ -734,6 +728,12 @@ void ListeAbsRetModifierMotifSelection() {
     if (choix == 1) AbsencesModifierMotifDuTableau(e.e, motif);
     else RetardsModifierMotifDuTableau(e.e, motif);
     ReconstruireEnGardantSelection();
+}
+
+bool MotifDispenseConfirmeAbsRet(uint32_t motif) {
+    const auto m = LireEnregistrement<MotifAbsence>(motif);
+    if (!m || !m->Dispense) return true;
+    return AfficherMessage(true, TraduireCle("EcnAffListeAbsRetEleveMotifDispense"), "", gmConfirmation, mbOui | mbNon) == mrYes;
 }
 
 TVyxSortedStringList* ListeAbsRetListe() { return ListeAbsRetAncree() ? ficheListeAbsRet->ListeAbsRet : nullptr; }

@@ -147,5 +147,7 @@ int ChoixListeAbsRet();
 // The kept selection: the records of the selected rows by kind, then those rows selected again.
 void ListeAbsRetMemoriserSelection();
 void ListeAbsRetRestaurerSelection();
+// A reason that clears the report-card count given only after the user's yes; any other at once.
+bool MotifDispenseConfirmeAbsRet(uint32_t motif);
 
 } // namespace tvl

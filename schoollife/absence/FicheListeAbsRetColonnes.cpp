@@ -201,12 +201,6 @@ void ApresEditionAbsRet() {
     f->Disposer();
 }
 
-bool MotifDispenseConfirmeAbsRet(uint32_t motif) {
-    const auto m = LireEnregistrement<MotifAbsence>(motif);
-    if (!m || !m->Dispense) return true;
-    return AfficherMessage(true, TraduireCle("EcnAffListeAbsRetEleveMotifDispense"), "", gmConfirmation, mbOui | mbNon) == mrYes;
-}
-
 // The pupil of the row, in his class at the row's start, shown in the grid at the row's week.
 void OuvrirGrilleAbsRet(const LigneListeAbsRet& l) {
     LongSet& classes = FiltreClassesGrilleAbsRet();
