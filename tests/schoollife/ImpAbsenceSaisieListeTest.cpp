@@ -245,6 +245,11 @@ TEST_F(ImpAbsenceSaisieListe, LignesDesRangs) {
         // one row left: the doubled line goes to the next page
         {"two rows kept together", {Rang(c), Rang(a)}, 6, true, true, false, "T _ 1 2 Cpd _ T _ 1 2 Apx +d"},
         {"two rows that fit", {Rang(a), Rang(c)}, 7, true, true, false, "T _ 1 2 Apx +d Cpd"},
+        // a doubled line that ends a page, then one kept together on the page after
+        {"doubled lines on three pages", {Rang(a), Rang(c), Rang(a)}, 6, true, true, false,
+         "T _ 1 2 Apx +d T _ 1 2 Cpd _ T _ 1 2 Apx +d"},
+        // only left-out rows after a full page: no page of titles alone
+        {"settled rows after a full page", {Rang(b), Rang(b), Rang(b, A, true)}, 6, false, false, false, "T _ 1 2 Bp Bd"},
         {"one class: page filled", {Rang(b)}, 6, false, true, true, "T _ 1 2 Bpd _"},
         {"one class: filled exactly", {Rang(b), Rang(b)}, 6, false, true, true, "T _ 1 2 Bp Bd"},
     };
