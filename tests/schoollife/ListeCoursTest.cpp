@@ -227,6 +227,32 @@ TEST_F(ListeCours, LesJoursSuiventLesJoursOuvres) {
     EXPECT_EQ(FiltresListeCours().Jours.Nombre, 6u);
 }
 
+// The criteria labels: the whole set says "all", a part counts itself against the whole and names
+// its first member, the hint naming them all; the default teacher is the study halls.
+TEST_F(ListeCours, LesLibellesDesCriteresComptentLeChoix) {
+    const std::string toutes = "(" + TraduireCle("EcnAffRecapRepasAbsRetToutes") + ")";
+    const std::string tous = "(" + TraduireCle("EcnAffStatAbsenceProfesseurTous") + ")";
+    const std::string permanence = TraduireCle("TvlAbsenceProfesseurPermanence");
+    EXPECT_EQ(LibelleClassesCoursSansAppel().Texte, toutes) << "every class at the start";
+    EXPECT_EQ(LibelleProfesseursCoursSansAppel().Texte, tous) << "every teacher and the study halls at the start";
+    EXPECT_EQ(LibelleJoursCoursSansAppel().Texte, tous) << "every open day at the start";
+
+    Filtrer(FiltresListeCours().Classes, {e.cinquieme});
+    EXPECT_EQ(LibelleClassesCoursSansAppel().Texte, "(1/2 : 5B...)");
+    EXPECT_EQ(LibelleClassesCoursSansAppel().Astuce, "5B");
+
+    const std::string leroy = FormaterNomProfesseur(e.leroy, false, 2);
+    Filtrer(FiltresListeCours().Professeurs, {1, e.leroy});
+    EXPECT_EQ(LibelleProfesseursCoursSansAppel().Texte, "(2/4 : " + permanence + "...)");
+    EXPECT_EQ(LibelleProfesseursCoursSansAppel().Astuce, permanence + "-" + leroy);
+    Filtrer(FiltresListeCours().Professeurs, {e.leroy});
+    EXPECT_EQ(LibelleProfesseursCoursSansAppel().Texte, "(1/4 : " + leroy + "...)");
+
+    Filtrer(FiltresListeCours().Jours, {1, 3});
+    EXPECT_EQ(LibelleJoursCoursSansAppel().Texte, "(2/5 : mardi...)");
+    EXPECT_EQ(LibelleJoursCoursSansAppel().Astuce, "mardi-jeudi");
+}
+
 // The chooser's last week clicked off (Ctrl+click): the week comes back, the list is that week's.
 TEST_F(ListeCours, ViderLesSemainesRendLaDerniere) {
     AujourdhuiPeriodes = [] { return Tard(); };
