@@ -332,7 +332,6 @@ void LignesAbsRetLiberer() {
     tableAbsRet = nullptr;
 }
 
-bool LignesAbsRetExiste() { return tableAbsRet != nullptr; }
 
 void LignesAbsRetConstruire() {
     const LongSet& choisies = SelectionRessources[kVueRessourceClasses].Ensemble();
@@ -386,20 +385,17 @@ std::optional<LigneListeAbsRet> LigneAbsRetALaPosition(uint32_t position) {
     return LigneCouranteAbsRet();
 }
 
-std::optional<LigneListeAbsRet> LigneAbsRetDuNumero(uint32_t numero) {
-    if (!tableAbsRet || numero == 0) return std::nullopt;
-    TPositionSauvee garde(tableAbsRet);
-    if (!StockageAllerAuRecord(tableAbsRet, numero)) return std::nullopt;
-    return LigneCouranteAbsRet();
-}
-
 uint32_t PositionLigneAbsRet(uint8_t genre, uint32_t source) {
     if (!tableAbsRet) return 0;
     TPositionSauvee garde(tableAbsRet);
-    for (bool ok = StockageAllerAuPremier(tableAbsRet, kIndexGenreSourceAbsRet); ok; ok = StockageAllerAuSuivant(tableAbsRet, kIndexGenreSourceAbsRet))
-        if (LigneStockeeAbsRet().Genre == genre && LigneStockeeAbsRet().Source == source)
-            return StockagePositionCourante(tableAbsRet, kIndexAffichageAbsRet);
-    return 0;
+    // the kind-and-record index finds the row at once: a reselection asks this for every kept row
+    EnregistrementAbsRet& cle = LigneStockeeAbsRet();
+    cle.Genre = genre;
+    cle.Source = source;
+    if (StockageChercherCle(tableAbsRet, kIndexGenreSourceAbsRet) == 0) return 0;
+    const EnregistrementAbsRet& e = LigneStockeeAbsRet();
+    if (e.Genre != genre || e.Source != source) return 0;
+    return StockagePositionCourante(tableAbsRet, kIndexAffichageAbsRet);
 }
 
 uint32_t PremierePositionEleveAbsRet(uint32_t eleve) {

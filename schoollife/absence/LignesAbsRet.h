@@ -47,7 +47,6 @@ std::vector<uint32_t>& RegimesChoisisAbsRet();
 
 void LignesAbsRetCreerTable();
 void LignesAbsRetLiberer();
-bool LignesAbsRetExiste();
 
 // Every row again: the classes of the current selection in record order, their pupils whose
 // membership meets the shared range, the kind of the shared display choice.
@@ -62,7 +61,6 @@ uint32_t LignesAbsRetNombre();
 uint32_t LignesAbsRetCompterGenre(uint8_t genre);
 // From 1, in display order (sort keys, then insertion).
 std::optional<LigneListeAbsRet> LigneAbsRetALaPosition(uint32_t position);
-std::optional<LigneListeAbsRet> LigneAbsRetDuNumero(uint32_t numero);
 // The display position of a record's row, 0 when it has none.
 uint32_t PositionLigneAbsRet(uint8_t genre, uint32_t source);
 // The display position of the pupil's first row (smallest display position), 0 when he has none.
