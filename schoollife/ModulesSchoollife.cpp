@@ -7,7 +7,12 @@
 #include "schoollife/absence/FicheListeAbsRet.h"
 #include "schoollife/absence/ImpAbsenceSaisieListe.h"
 #include "schoollife/absence/OngletAbsences.h"
+#include "schoollife/discipline/AffSaisiePunition.h"
+#include "schoollife/discipline/FicheListePunitions.h"
+#include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/LignesPunitions.h"
+#include "schoollife/discipline/OngletSanctions.h"
+#include "schoollife/discipline/PagePunitions.h"
 #include "schoollife/discipline/SelectionPersonnelPunition.h"
 #include "schoollife/exemption/EcransDispense.h"
 #include "schoollife/exemption/ImpListeDispense.h"
@@ -36,6 +41,12 @@ constexpr Module kModulesSchoollife[] = {
     {"LignesPunitions", InitialiserLignesPunitions, FinaliserLignesPunitions},
     {"ImpListeDispense", InitialiserImpListeDispense, FinaliserImpListeDispense},
     {"SelectionPersonnelPunition", [] {}, FinaliserSelectionPersonnelPunition},
+    {"FicheSaisiePunition", InitialiserFicheSaisiePunition, FinaliserFicheSaisiePunition},
+    {"AffSaisiePunition", InitialiserAffSaisiePunition, FinaliserAffSaisiePunition},
+    {"ListePunitions", InitialiserListePunitions, FinaliserListePunitions},
+    // the page after its views, the tab after its pages
+    {"PagePunitions", InitialiserPagePunitions, FinaliserPagePunitions},
+    {"OngletSanctions", InitialiserOngletSanctions, FinaliserOngletSanctions},
 };
 } // namespace
 

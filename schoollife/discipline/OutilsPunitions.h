@@ -1,0 +1,21 @@
+#pragma once
+// Small services the punishment screens share: a pupil's membership span in the year, the date
+// bounds of a set of pupils, and the places' edit-and-select dialog.
+#include <cstdint>
+#include <vector>
+
+class QWidget;
+
+namespace tvl {
+
+// The span of the pupil's class memberships within the school year; false when he has none there.
+bool PeriodeEleveDansClasses(uint32_t eleve, double& debut, double& fin);
+// The first and last dates of the school year, raised to the latest start and lowered to the
+// earliest end of the pupils' memberships (whole days).
+void BornesDatesEleves(const std::vector<uint32_t>& eleves, double& plusBasse, double& plusHaute);
+// The pupils of a set of punishments, each once (a punishment that cannot be read is left out).
+std::vector<uint32_t> ElevesDesPunitions(const std::vector<uint32_t>& punitions);
+// The pupil-file places, editable there, one chosen: true and `lieu` (0 none) when validated.
+bool EditerEtSelectionnerLieuDossier(QWidget* ancre, uint32_t& lieu);
+
+} // namespace tvl
