@@ -1,5 +1,6 @@
 #include "schoollife/discipline/DatesExecutionPunitions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -127,13 +128,23 @@ double VerifierDateExecutionPunition(uint8_t genre, const LongSet& selection, do
 
 bool ChercherRetenuesMemeHeure(int32_t heure, const LongSet& selection, LongSet& refusees, std::string& message) {
     LongSetVider(refusees);
+    // no hour clashes with nothing: the search would take 0 for any hour of the day
+    if (heure <= 0) return false;
     LongSet eleves{};
     LongSetInitialiser(eleves);
+    // the pupil and day of each selected detention that takes the hour: a second one of the same
+    // pupil that day in the selection would take it too
+    std::vector<std::pair<uint32_t, double>> gardees;
     for (uint32_t i = 1; i <= selection.Nombre; ++i) {
         const auto p = LireEnregistrement<Punition>(selection[i]);
         if (!p) continue;
         uint32_t autre = 0;
-        if (!EleveRetenueMemeCreneau(p->Eleve, selection[i], autre, p->DateExecution, heure)) continue;
+        const std::pair<uint32_t, double> jour{p->Eleve, p->DateExecution};
+        const bool doublee = p->DateExecution != 0 && std::find(gardees.begin(), gardees.end(), jour) != gardees.end();
+        if (!doublee && !EleveRetenueMemeCreneau(p->Eleve, selection[i], autre, p->DateExecution, heure)) {
+            if (NaturePunitionGenreDe(p->Nature) == kGenrePunitionRetenue) gardees.push_back(jour);
+            continue;
+        }
         LongSetAjouter(selection[i], refusees);
         LongSetAjouter(p->Eleve, eleves);
     }

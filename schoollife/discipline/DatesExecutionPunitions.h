@@ -23,8 +23,9 @@ double VerifierDateTIG(const LongSet& selection, double date);
 // By kind: the two above, else the date brought to an open day with its message.
 double VerifierDateExecutionPunition(uint8_t genre, const LongSet& selection, double date);
 
-// The selected punishments whose pupil already has another detention on their date at that hour go
-// into `refusees`; the message names their pupils. False, the message untouched, when none.
+// The selected punishments whose pupil already has another detention on their date at that hour,
+// or an earlier selected detention that day which takes the hour, go into `refusees`; the message
+// names their pupils. False, the message untouched, when none; no hour (0) refuses nothing.
 bool ChercherRetenuesMemeHeure(int32_t heure, const LongSet& selection, LongSet& refusees, std::string& message);
 // By kind: for detentions, the refused ones as above, their message shown once; community work and
 // the other kinds refuse nothing. The number refused.

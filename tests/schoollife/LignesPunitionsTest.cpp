@@ -202,6 +202,7 @@ TEST_F(LignesPunitionsEssai, DateDExecutionSelonLeJourEtLesAutresPunitions) {
          {T("TvlParametreLaDateChoisieNEstPasUnJourComprisDansLAnnee")}},
         {"extra homework on a holiday", kGenrePunitionDevoir, ferie, false, false, {}, veilleFerie, {T("TvlParametreLaDateChoisieEstFerie")}},
         {"no date stays none", kGenrePunitionRetenue, 0, true, false, {}, 0, {}},
+        {"extra homework's date cleared, no message", kGenrePunitionDevoir, 0, false, false, {}, 0, {}},
         {"an unreadable punishment is skipped", kGenrePunitionRetenue, mardi, false, true, {}, mardi, {}},
     };
     for (const CasDateExecution& c : cas) {
@@ -274,12 +275,14 @@ struct CasHeureExecution {
     uint8_t genreAutres;
     std::vector<int> heuresAutres; // ALICE, BRUNO, CLARA's other one that Tuesday at that slot; 0 none
     bool illisible;
-    std::vector<int> refusees; // indexes of the three punishments refused
+    std::vector<int> refusees; // indexes of the three punishments refused (3: ALICE's second)
     std::vector<std::string> message; // lines of the one message; none when empty
+    int32_t heure = 3;
+    double secondeAlice = 0; // the date of a second detention of ALICE at 10h, selected too; 0 none
 };
 
 TEST_F(LignesPunitionsEssai, HeureDejaPriseRefuseeEtSignaleeUneFois) {
-    const int32_t heure = 3;
+    constexpr int32_t heure = 3;
     const std::vector<CasHeureExecution> cas = {
         {"no clash", kGenrePunitionRetenue, kGenrePunitionRetenue, {0, 0, 0}, false, {}, {}},
         {"another hour that day is no clash", kGenrePunitionRetenue, kGenrePunitionRetenue, {0, 2, 0}, false, {}, {}},
@@ -292,6 +295,13 @@ TEST_F(LignesPunitionsEssai, HeureDejaPriseRefuseeEtSignaleeUneFois) {
         // the pupils' detentions at that hour hold no community work back
         {"community work at any hour", kGenrePunitionTIG, kGenrePunitionRetenue, {heure, heure, heure}, false, {}, {}},
         {"an unreadable punishment is skipped", kGenrePunitionRetenue, kGenrePunitionRetenue, {0, 0, 0}, true, {}, {}},
+        // the search reads slot 0 as any hour of the day: an hour cleared would clash with every other
+        {"no hour clashes with nothing", kGenrePunitionRetenue, kGenrePunitionRetenue, {heure, 2, heure}, false, {}, {}, 0},
+        // both would take that hour the same day; the first keeps it
+        {"two of one pupil that day in the selection", kGenrePunitionRetenue, kGenrePunitionRetenue, {0, 0, 0}, false, {3},
+         {T("EcnSaisiePunitionModificationImpossiblePourEleve") + " ALICE " + T("EcnSaisiePunitionADejaUneRetenueALaMemeHeure")},
+         heure, Q::Jour(6, 10)},
+        {"two of one pupil on two days", kGenrePunitionRetenue, kGenrePunitionRetenue, {0, 0, 0}, false, {}, {}, heure, Q::Jour(7, 10)},
     };
     const double mardi = Q::Jour(6, 10);
     uint32_t emile = 0;
@@ -304,6 +314,10 @@ TEST_F(LignesPunitionsEssai, HeureDejaPriseRefuseeEtSignaleeUneFois) {
         for (size_t i = 0; i < 3; ++i)
             if (c.heuresAutres[i]) Punition_(eleves[i], c.genreAutres, mardi, c.heuresAutres[i]);
         EnsembleEssai selection{nouvelles[0], nouvelles[1], nouvelles[2]};
+        if (c.secondeAlice != 0) {
+            nouvelles.push_back(Punition_(e.alice, c.genre, c.secondeAlice, 2));
+            LongSetAjouter(nouvelles.back(), selection.s);
+        }
         if (c.illisible) {
             // a pupil with a detention at that hour whose punishment went
             if (emile == 0) {
@@ -316,7 +330,7 @@ TEST_F(LignesPunitionsEssai, HeureDejaPriseRefuseeEtSignaleeUneFois) {
             LongSetAjouter(partie, selection.s);
         }
         EnsembleEssai refusees;
-        EXPECT_EQ(VerifierHeureExecutionPunition(c.genre, heure, selection.s, refusees.s), c.refusees.size());
+        EXPECT_EQ(VerifierHeureExecutionPunition(c.genre, c.heure, selection.s, refusees.s), c.refusees.size());
         std::vector<uint32_t> attendues, obtenues;
         for (int i : c.refusees) attendues.push_back(nouvelles[size_t(i)]);
         for (uint32_t i = 1; i <= refusees.s.Nombre; ++i) obtenues.push_back(refusees.s[i]);
