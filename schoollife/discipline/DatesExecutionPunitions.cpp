@@ -99,15 +99,18 @@ bool DansAnneeScolaire(double date) {
     return c.PremierJour <= date && std::floor(date) <= c.DernierJour;
 }
 
+// The calendar first, then the other punishments on the day kept: a yes about another one that day
+// must not keep a holiday or a day outside the year, and a date moved is the one to ask about.
 double VerifierDate(const ClesDatesPunition& cles, const LongSet& selection, double date) {
     if (date == 0) return date;
-    if (ChercherMemeJour(cles, date, selection)) return date;
-    if (!EstJourFerie(date) && DansAnneeScolaire(date)) {
-        if (AdministrationEcrans.EstJourOuvreAnnee(false, date)) return date;
-        if (Confirme(FormaterTexte(TraduireCle(cles.JourNonOuvre), {DateEnTexteCourt(TDateTime(date))}))) return date;
-        return AdministrationEcrans.DonnerJourOuvreProche(false, date);
-    }
-    return AdministrationEcrans.DonnerJourOuvreProche(true, date);
+    double jour = date;
+    if (EstJourFerie(date) || !DansAnneeScolaire(date))
+        jour = AdministrationEcrans.DonnerJourOuvreProche(true, date);
+    else if (!AdministrationEcrans.EstJourOuvreAnnee(false, date) &&
+             !Confirme(FormaterTexte(TraduireCle(cles.JourNonOuvre), {DateEnTexteCourt(TDateTime(date))})))
+        jour = AdministrationEcrans.DonnerJourOuvreProche(false, date);
+    ChercherMemeJour(cles, jour, selection);
+    return jour;
 }
 
 } // namespace

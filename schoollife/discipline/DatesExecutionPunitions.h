@@ -17,7 +17,7 @@ bool ChercherRetenuesMemeJour(double& date, const LongSet& selection);
 bool ChercherTIGMemeJour(double& date, const LongSet& selection);
 
 // The date to keep for the selection: 0 unchanged, 0 when the user refused, else the date or the
-// open day it was moved to.
+// open day it was moved to; the other punishments that day are asked about on the day kept.
 double VerifierDateRetenue(const LongSet& selection, double date);
 double VerifierDateTIG(const LongSet& selection, double date);
 // By kind: the two above, else the date brought to an open day with its message.

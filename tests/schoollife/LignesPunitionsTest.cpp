@@ -175,6 +175,7 @@ struct CasDateExecution {
     std::vector<int> reponses;
     double attendue;
     std::vector<std::string> messages; // a text each message holds, in turn
+    double autreLe = 0;                // ALICE's other one on that day instead (at 9h)
 };
 
 TEST_F(LignesPunitionsEssai, DateDExecutionSelonLeJourEtLesAutresPunitions) {
@@ -202,6 +203,14 @@ TEST_F(LignesPunitionsEssai, DateDExecutionSelonLeJourEtLesAutresPunitions) {
          {T("TvlParametreLaDateChoisieNEstPasUnJourComprisDansLAnnee")}},
         {"extra homework on a holiday", kGenrePunitionDevoir, ferie, false, false, {}, veilleFerie, {T("TvlParametreLaDateChoisieEstFerie")}},
         {"no date stays none", kGenrePunitionRetenue, 0, true, false, {}, 0, {}},
+        // a yes about the other one keeps no holiday
+        {"another detention on the holiday, still moved", kGenrePunitionRetenue, ferie, true, false, {}, veilleFerie,
+         {T("TvlParametreLaDateChoisieEstFerie")}},
+        {"moved onto a day with another detention, no clears", kGenrePunitionRetenue, ferie, false, false, {vcl::mrOk, vcl::mrNo}, 0,
+         {T("TvlParametreLaDateChoisieEstFerie"), T("EcnSaisiePunitionUneRetenueEstProgrammeePourEleve")}, veilleFerie},
+        {"Saturday refused onto a Friday with another detention asks", kGenrePunitionRetenue, samedi, false, false, {vcl::mrNo, vcl::mrYes},
+         vendredi, {FormaterTexte(T("EcnSaisiePunitionConfirmeRetenueSurJourNonOuvre"), {Jour(samedi)}),
+                    T("EcnSaisiePunitionUneRetenueEstProgrammeePourEleve")}, vendredi},
         {"extra homework's date cleared, no message", kGenrePunitionDevoir, 0, false, false, {}, 0, {}},
         {"an unreadable punishment is skipped", kGenrePunitionRetenue, mardi, false, true, {}, mardi, {}},
     };
@@ -210,6 +219,7 @@ TEST_F(LignesPunitionsEssai, DateDExecutionSelonLeJourEtLesAutresPunitions) {
         Recommencer();
         const uint32_t nouvelle = Punition_(e.alice, c.genre);
         if (c.autreLeMemeJour) Punition_(e.alice, c.genre, c.date, 2);
+        if (c.autreLe != 0) Punition_(e.alice, c.genre, c.autreLe, 2);
         // an unreadable record: one created then deleted, its pupil having one that day
         uint32_t illisible = 0;
         if (c.illisible) {
