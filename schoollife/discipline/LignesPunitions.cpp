@@ -343,11 +343,14 @@ uint32_t PositionLignePunition(uint32_t punition) {
 
 std::optional<uint32_t> CleTriLignePunition(const std::string& colonne, const LignePunition& l) {
     auto jour = [](double d) { return uint32_t(std::max(0.0, std::trunc(d))); };
+    // The position of the first row of that name: the row's own position would tell apart rows of
+    // one class (one pupil) and leave the second cursor nothing to sort.
     auto position = [&](uint32_t index) -> uint32_t {
         TTableStockage* t = TableLignes();
         if (!t) return 0;
         TPositionSauvee garde(t);
-        return AllerALigneDe(l.Punition) ? StockagePositionCourante(t, index) : 0;
+        LigneCourante() = l;
+        return StockageChercherCle(t, index);
     };
     if (colonne == "ColNomClasse") return position(kIndexLignesPunitionsClasse);
     if (colonne == "ColNomEleve") return position(kIndexLignesPunitionsEleve);

@@ -592,6 +592,34 @@ TEST_F(LignesPunitionsRangees, ClesDeTri) {
     EXPECT_EQ(PositionLignePunition(retenue), 1u);
 }
 
+TEST_F(LignesPunitionsRangees, UnNomPuisUneDate) {
+    // DURAND's second punishment, written last, was asked first; one class, one pupil: the rows of
+    // one name take one key, and the request date orders them
+    Punition r;
+    PunitionVider(r);
+    r.Eleve = durand;
+    r.Nature = NaturePunitionDeGenre(kGenrePunitionDevoir);
+    r.DateDemande = Q::Jour(1, 10);
+    const uint32_t premiere = Creer(r);
+    Construire();
+    auto ordre = [] {
+        std::vector<std::pair<std::string, uint32_t>> v;
+        for (uint32_t p = 1; p <= LignesPunitionsNombre(); ++p) {
+            const auto l = LignePunitionALaPosition(p);
+            v.emplace_back(l->NomClasse.Texte() + " " + l->NomEleve.Texte(), uint32_t(l->DateDemande));
+        }
+        return v;
+    };
+    using V = std::vector<std::pair<std::string, uint32_t>>;
+    const uint32_t j1 = uint32_t(Q::Jour(1, 10)), j5 = uint32_t(Q::Jour(5, 10)), j6 = uint32_t(Q::Jour(6, 10)),
+                   j7 = uint32_t(Q::Jour(7, 10)), j8 = uint32_t(Q::Jour(8, 10));
+    TrierLignesPunitions("ColNomEleve", "ColDateDemandePunition");
+    EXPECT_EQ(ordre(), (V{{"6A ALICE", j6}, {"5B BRUNO", j7}, {"5B CLARA", j8}, {"6A DURAND L.", j1}, {"6A DURAND L.", j5}}));
+    EXPECT_EQ(LignePunitionDe(premiere)->CleTri1, LignePunitionDe(retenue)->CleTri1);
+    TrierLignesPunitions("ColNomClasse", "ColDateDemandePunition");
+    EXPECT_EQ(ordre(), (V{{"5B BRUNO", j7}, {"5B CLARA", j8}, {"6A DURAND L.", j1}, {"6A DURAND L.", j5}, {"6A ALICE", j6}}));
+}
+
 TEST_F(LignesPunitionsRangees, LigneRafraichieEtFonctionAffectee) {
     Construire();
     ASSERT_TRUE(StockageAllerAuRecord(UnitePunitions().Table(), retenue));
