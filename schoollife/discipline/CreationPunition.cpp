@@ -367,7 +367,7 @@ void TFicheCreationPunition::DTDateDemandeDblClick() {
     double date = DateDemande;
     TypeToucheDeValidation touche = tvAucune;
     const TRect r = Rect(0, 0, DTDateDemande->Width(), DTDateDemande->Height());
-    if (!SaisirDateDansRectangle(DTDateDemande, r, true, DateBasse, DateHaute, true, nullptr, touche, date)) return;
+    if (!SaisirDateDansRectangle(DTDateDemande, r, true, DateBasse, DateHaute, false, nullptr, touche, date)) return;
     DateDemande = AdministrationEcrans.DonnerJourOuvreProche(true, std::trunc(date));
     AfficherDate();
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
 #include "dialogs/ElementsDialogue.h"
 #include "dialogs/PanelEleves.h"
 #include "dialogs/TablesDeTri.h"
@@ -41,6 +43,8 @@
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/utilisateurs/ModeAcces.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlLieuDossier.h"
@@ -176,6 +180,18 @@ protected:
     bool Executer(std::function<void(TFicheCreationPunition*)> geste, std::vector<uint32_t>& positions) {
         test::Repondeur<TFicheCreationPunition> r([&](TFicheCreationPunition* f) { geste(f); });
         return CreerPunitionsElevesSelectionnes(uint32_t(ElevesCourants().size()), positions);
+    }
+    // The punishments' rights of the teacher's profile, in the base.
+    static void DonnerDroitsPunitions(uint32_t professeur, bool saisir, bool creerMotif) {
+        TTableStockage* t = UniteAutorisationsProf().Table();
+        TPositionSauvee profs(UniteProfesseurs().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), professeur));
+        ASSERT_TRUE(StockageAllerAuRecord(t, ProfesseurCourant().Autorisation));
+        AutorisationProfesseur r = AutorisationProfCourante();
+        r.ModeEnseignant[32] = 1;
+        r.ModeEnseignant[33] = saisir;
+        r.ModeEnseignant[34] = creerMotif;
+        ASSERT_TRUE(ModifierAutorisationProfesseur(r));
     }
     static std::vector<Punition> PunitionsDe(uint32_t eleve) {
         std::vector<Punition> v;
@@ -385,6 +401,128 @@ TEST_F(CreationPunitionEssai, DateDeLaDemandeALOuverture) {
         RetirerPanelElevesSelection();
     }
     EXPECT_EQ(PunitionsNombre(), 0u);
+}
+
+// The settings open from each list's creation row on the sanctions tab, natures page 2 and
+// reasons page 0; what was created there is listed on return.
+TEST_F(CreationPunitionEssai, LignesDeCreationOuvrentLesParametres) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    OffrirParametres();
+    AdministrationEcrans.OuvrirParametresGeneraux = [this](int onglet, int page) {
+        parametres.emplace_back(onglet, page);
+        if (page == 2) {
+            EXPECT_TRUE(NaturePunitionCreer("Retenue du samedi", kGenrePunitionRetenue));
+        }
+        if (page == 0) Objet_("Retards répétés", 0);
+        return int32_t(0);
+    };
+    ChoisirEleves({"ALICE"});
+    const int natures = int(NaturesPunitionNombre()), motifs = int(ObjetsDossierCompter(0));
+    std::vector<int> lignesApres;
+    std::vector<uint32_t> positions;
+    EXPECT_FALSE(Executer(
+        [&](TFicheCreationPunition* f) {
+            CliquerCreation(f->ListePunition);
+            CliquerCreation(f->ListeMotifSanction);
+            lignesApres = {f->ListePunition->RowCount() - f->ListePunition->FixedRows(),
+                           f->ListeMotifSanction->RowCount() - f->ListeMotifSanction->FixedRows()};
+            EXPECT_TRUE(f->isVisible()) << "the creation rows leave the dialog open";
+            CliquerBouton(f->BtnAnnuler);
+        },
+        positions));
+    EXPECT_EQ(parametres, (std::vector<std::pair<int, int>>{{4, 2}, {4, 0}}));
+    EXPECT_EQ(lignesApres, (std::vector<int>{natures + 1, motifs + 1}));
+    EXPECT_EQ(PunitionsNombre(), 0u) << "cancelled: nothing made";
+}
+
+// The request date typed in the in-place field over the date panel: a Saturday goes back to the
+// Friday with the calendar's message, and the punishment takes it.
+TEST_F(CreationPunitionEssai, DateTapeeRameneeAuJourOuvre) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ChoisirEleves({"BRUNO"});
+    std::vector<uint32_t> positions;
+    bool tape = false;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        TChampsSaisieDate* d = ChampSaisieDate.data();
+        if (tape || !d || !d->isVisible()) return;
+        tape = true;
+        QTest::keyClicks(d, QString::fromLatin1("10/10/2026"));
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    minuteur.start(5);
+    double date = 0;
+    ASSERT_TRUE(Executer(
+        [&](TFicheCreationPunition* f) {
+            const QPoint milieu = f->DTDateDemande->rect().center();
+            QTest::mouseClick(f->DTDateDemande, Qt::LeftButton, {}, milieu);
+            QTest::mouseDClick(f->DTDateDemande, Qt::LeftButton, {}, milieu);
+            QTRY_VERIFY_WITH_TIMEOUT(tape && (!ChampSaisieDate || !ChampSaisieDate->isVisible()), 5000);
+            date = f->DateDemande;
+            Cliquer(f->ListePunition, RangNature(kGenrePunitionAutre) ? RangNature(kGenrePunitionAutre) : RangNature(kGenrePunitionTIG));
+            CliquerBouton(f->BtnValider);
+        },
+        positions));
+    EXPECT_EQ(date, Q::Jour(9, 10)) << "Saturday 10 October: Friday 9";
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(TraduireCle("TvlParametreLaDateChoisieNEstPasOuvree")), std::string::npos) << messages[0];
+    const std::vector<Punition> v = PunitionsDe(e.bruno);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].DateDemande, Q::Jour(9, 10));
+}
+
+struct CasDroitsCreation {
+    const char* nom;
+    essai::UtilisateurNotes utilisateur;
+    bool saisir, creerMotif; // the teacher's profile
+    bool dialogue, creationNatures, creationMotifs;
+};
+
+// Who may open the dialog and which creation rows he sees; a teacher is the requester of what he
+// gives. Each user logged in in turn.
+TEST_F(CreationPunitionEssai, DialogueEtLignesDeCreationSelonLUtilisateur) {
+    ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(e.leroy));
+    const std::vector<CasDroitsCreation> cas = {
+        {"supervisor", essai::Compte(essai::kSuperviseur), false, false, true, true, true},
+        {"secretary", essai::Compte(essai::kSecretaire), false, false, true, true, true},
+        {"without the punishments' entry", essai::CompteSans(essai::kRestreint, {Droit::SBPermettreSaisiePunition}), false, false, false,
+         false, false},
+        {"consultation", essai::Compte(essai::kConsultation), false, false, false, false, false},
+        {"teacher who may create reasons", essai::Enseignant(e.leroy), true, true, true, false, true},
+        {"teacher who may not create reasons", essai::Enseignant(e.leroy), true, false, true, false, false},
+        {"teacher who may not give punishments", essai::Enseignant(e.leroy), false, true, false, false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        PunitionsSupprimerToutes();
+        if (c.utilisateur.Professeur) DonnerDroitsPunitions(c.utilisateur.Professeur, c.saisir, c.creerMotif);
+        // a login of its own for each user, as a new session
+        essai::ConnexionNotes session;
+        ASSERT_TRUE(session.Connecter(c.utilisateur));
+        OffrirParametres();
+        ChoisirEleves({"ALICE"});
+        bool ouvert = false, natures = false, motifs = false;
+        std::vector<uint32_t> positions;
+        const bool valide = Executer(
+            [&](TFicheCreationPunition* f) {
+                ouvert = true;
+                natures = f->ListePunition->VyxOptions() & AvecCreation;
+                motifs = f->ListeMotifSanction->VyxOptions() & AvecCreation;
+                Cliquer(f->ListePunition, RangNature(kGenrePunitionRetenue));
+                CliquerBouton(f->BtnValider);
+            },
+            positions);
+        EXPECT_EQ(ouvert, c.dialogue);
+        EXPECT_EQ(valide, c.dialogue);
+        EXPECT_EQ(natures, c.creationNatures);
+        EXPECT_EQ(motifs, c.creationMotifs);
+        const std::vector<Punition> v = PunitionsDe(e.alice);
+        ASSERT_EQ(v.size(), c.dialogue ? 1u : 0u);
+        if (c.dialogue) {
+            EXPECT_EQ(v[0].ProfesseurDemandeur, c.utilisateur.Professeur);
+        }
+        RetirerPanelElevesSelection();
+    }
 }
 
 } // namespace
