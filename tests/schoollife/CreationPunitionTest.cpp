@@ -471,6 +471,33 @@ TEST_F(CreationPunitionEssai, DateTapeeRameneeAuJourOuvre) {
     EXPECT_EQ(v[0].DateDemande, Q::Jour(9, 10));
 }
 
+// A double click on a nature validates with it; on a reason, once a nature is chosen, with both.
+TEST_F(CreationPunitionEssai, DoubleClicSurUneLigneValide) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    OffrirParametres();
+    auto doubleClic = [](TVyxStringList* l, int position) {
+        vcl::TRect r;
+        l->RectangleCellule(0, position + l->FixedRows() - 1, r);
+        QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    };
+    ChoisirEleves({"ALICE"});
+    std::vector<uint32_t> positions;
+    ASSERT_TRUE(Executer([&](TFicheCreationPunition* f) { doubleClic(f->ListePunition, RangNature(kGenrePunitionTIG)); }, positions));
+    ASSERT_TRUE(Executer(
+        [&](TFicheCreationPunition* f) {
+            Cliquer(f->ListePunition, RangNature(kGenrePunitionRetenue));
+            doubleClic(f->ListeMotifSanction, RangMotif(bavardage));
+        },
+        positions));
+    const std::vector<Punition> v = PunitionsDe(e.alice);
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0].Nature, NaturePunitionDeGenre(kGenrePunitionTIG));
+    EXPECT_EQ(v[0].ObjetDossier, 0u);
+    EXPECT_EQ(v[1].Nature, NaturePunitionDeGenre(kGenrePunitionRetenue));
+    EXPECT_EQ(v[1].ObjetDossier, bavardage);
+    EXPECT_TRUE(parametres.empty());
+}
+
 struct CasDroitsCreation {
     const char* nom;
     essai::UtilisateurNotes utilisateur;
