@@ -536,6 +536,7 @@ TEST_F(CreationPunitionEssai, DialogueEtLignesDeCreationSelonLUtilisateur) {
                 natures = f->ListePunition->VyxOptions() & AvecCreation;
                 motifs = f->ListeMotifSanction->VyxOptions() & AvecCreation;
                 Cliquer(f->ListePunition, RangNature(kGenrePunitionRetenue));
+                if (c.utilisateur.Professeur && c.creerMotif) test::SauverImage(f, "creation-punition-enseignant");
                 CliquerBouton(f->BtnValider);
             },
             positions);
