@@ -136,7 +136,7 @@ template <class F> void PourChaquePunitionSaisie(const LongSet& selection, F&& a
     }
 }
 
-bool FonctionAUnSeulMembre(uint32_t fonction, uint32_t& membre) {
+bool FonctionAUnSeulMembreSaisiePunition(uint32_t fonction, uint32_t& membre) {
     membre = 0;
     if (fonction == 0 || fonction == RecupererFonctionProfesseur()) return false;
     uint32_t nombre = 0;
@@ -151,7 +151,7 @@ bool FonctionAUnSeulMembre(uint32_t fonction, uint32_t& membre) {
     return nombre == 1;
 }
 
-int IndexDe(const std::vector<uint32_t>& v, uint32_t valeur) {
+int IndexDeSaisiePunition(const std::vector<uint32_t>& v, uint32_t valeur) {
     const auto it = std::find(v.begin(), v.end(), valeur);
     return it == v.end() ? -1 : int(it - v.begin());
 }
@@ -599,7 +599,7 @@ void TFicheSaisiePunition::Disposer() {
     const int fonctionDemandeur = (Champs & kCommunFonctionDemandeur) ? int(Ligne.RangFonctionDemandeur) : 0;
     CBFonctionDemandeur->setCurrentIndex(fonctionDemandeur < CBFonctionDemandeur->count() ? fonctionDemandeur : 0);
     RemplirComboPersonnes(CBDemandeur, Fonctions[size_t(std::max(CBFonctionDemandeur->currentIndex(), 0))], Demandeurs);
-    if (Champs & kCommunDemandeur) CBDemandeur->setCurrentIndex(std::max(IndexDe(Demandeurs, Ligne.Demandeur), 0));
+    if (Champs & kCommunDemandeur) CBDemandeur->setCurrentIndex(std::max(IndexDeSaisiePunition(Demandeurs, Ligne.Demandeur), 0));
 
     if (!exclusion) {
         CBDuree->clear();
@@ -626,7 +626,7 @@ void TFicheSaisiePunition::Disposer() {
     uint32_t objet = 0;
     if (Champs & kCommunMotif)
         if (const auto r = LireEnregistrement<Punition>(Ligne.Punition)) objet = r->ObjetDossier;
-    CBMotif->setCurrentIndex(std::max(IndexDe(Motifs, objet), 0));
+    CBMotif->setCurrentIndex(std::max(IndexDeSaisiePunition(Motifs, objet), 0));
 
     // the texts of the last punishment of the selection
     if (Selection.Nombre > 0)
@@ -644,7 +644,7 @@ void TFicheSaisiePunition::Disposer() {
     const int fonctionSurveillant = (Champs & kCommunFonctionSurveillant) ? int(Ligne.RangFonctionSurveillant) : 0;
     CBFonctionSurveillant->setCurrentIndex(fonctionSurveillant < CBFonctionSurveillant->count() ? fonctionSurveillant : 0);
     RemplirComboPersonnes(CBSurveillant, Fonctions[size_t(std::max(CBFonctionSurveillant->currentIndex(), 0))], Surveillants);
-    if (Champs & kCommunSurveillant) CBSurveillant->setCurrentIndex(std::max(IndexDe(Surveillants, Ligne.Surveillant), 0));
+    if (Champs & kCommunSurveillant) CBSurveillant->setCurrentIndex(std::max(IndexDeSaisiePunition(Surveillants, Ligne.Surveillant), 0));
     CBLieu->setCurrentIndex((Champs & kCommunLieu) ? int(Ligne.RangLieu) : -1);
     RemplirComboHeures();
     CBHeure->setCurrentIndex((Champs & kCommunHeure) ? int(Ligne.Heure) - 1 : -1);
@@ -717,11 +717,12 @@ bool PeutModifierSaisiePunition(const TFicheSaisiePunition& f) {
 
 void TFicheSaisiePunition::DTDateDemandeDblClick() {
     if (!PeutModifierSaisiePunition(*this)) return;
-    const QPoint coin = DTDateDemande->mapTo(this, QPoint(0, 0));
-    const vcl::TRect r{coin.x(), coin.y(), coin.x() + DTDateDemande->width(), coin.y() + DTDateDemande->height()};
+    // over the panel wherever it is docked
+    const QRect g = DTDateDemande->geometry();
+    const vcl::TRect r{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
     double date = (Champs & kCommunDateDemande) && Ligne.DateDemande != 0 ? Ligne.DateDemande : DateBasse;
     TypeToucheDeValidation touche{};
-    if (!SaisirDateDansRectangle(this, r, true, DateBasse, DateHaute, true, TesterToucheEntree, touche, date) || date == 0) return;
+    if (!SaisirDateDansRectangle(DTDateDemande->parentWidget(), r, true, DateBasse, DateHaute, true, TesterToucheEntree, touche, date) || date == 0) return;
     date = AdministrationEcrans.DonnerJourOuvreProche(true, date);
     if (date == 0) return;
     PourChaquePunitionSaisie(Selection, [date](uint32_t) { return PunitionModifierDateDemande(date); });
@@ -741,7 +742,7 @@ void ChangerFonctionPersonneSaisiePunition(TFicheSaisiePunition& f, QComboBox* c
     uint32_t bits = surveillant ? kCommunFonctionSurveillant : kCommunFonctionDemandeur;
     if (uint32_t(item) != rangLigne) {
         uint32_t membre = 0;
-        const bool seul = FonctionAUnSeulMembre(fonction, membre);
+        const bool seul = FonctionAUnSeulMembreSaisiePunition(fonction, membre);
         PourChaquePunitionSaisie(f.Selection, [&](uint32_t) {
             const Punition& r = PunitionCourante();
             if (seul) return surveillant ? PunitionModifierSurveillant(membre, 0) : PunitionModifierDemandeur(membre, 0);
@@ -751,7 +752,7 @@ void ChangerFonctionPersonneSaisiePunition(TFicheSaisiePunition& f, QComboBox* c
             return surveillant ? PunitionModifierSurveillant(0, 0) : PunitionModifierDemandeur(0, 0);
         });
         if (seul) {
-            cbPersonne->setCurrentIndex(std::max(IndexDe(personnes, membre), 0));
+            cbPersonne->setCurrentIndex(std::max(IndexDeSaisiePunition(personnes, membre), 0));
         } else if (surveillant)
             AffecterFonctionSurveillantLignes(f.Ligne, uint32_t(item), f.Selection);
         else
@@ -850,7 +851,7 @@ void TFicheSaisiePunition::BtnMotifClick() {
     Disposition = true;
     InitialiserCombos();
     Disposition = false;
-    CBMotif->setCurrentIndex(std::max(IndexDe(Motifs, objet), 0));
+    CBMotif->setCurrentIndex(std::max(IndexDeSaisiePunition(Motifs, objet), 0));
     CBMotifChange();
 }
 
@@ -950,7 +951,7 @@ void TFicheSaisiePunition::BtnSalleClick() {
     Disposition = true;
     InitialiserCombos();
     Disposition = false;
-    CBLieu->setCurrentIndex(std::max(IndexDe(Lieux, lieu), 0));
+    CBLieu->setCurrentIndex(std::max(IndexDeSaisiePunition(Lieux, lieu), 0));
     CBLieuChange();
 }
 

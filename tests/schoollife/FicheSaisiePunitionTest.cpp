@@ -38,6 +38,9 @@
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/LignesPunitions.h"
 #include "schoollife/discipline/SelectionPersonnelPunition.h"
+#include "print/dialogs/ChoixDate.h"
+#include "controls/CorrectionOrthographique.h"
+#include "tables/viescolaire/TvlElementDossier.h"
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlFonctions.h"
@@ -89,6 +92,7 @@ protected:
     essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
     essai::GardeCrochet<ParametresBase> parametres_{ParametresBaseCourante()};
     std::vector<std::string> messages;
+    std::deque<int> reponses; // the answers given in turn; yes once they run out
     TTableStockage* lignes = nullptr;
     std::unique_ptr<QWidget> hote;
     uint32_t reference = 0;
@@ -101,7 +105,10 @@ protected:
         ParametresBaseCourante().JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(t);
-            return int(vcl::mrYes);
+            if (reponses.empty()) return int(vcl::mrYes);
+            const int r = reponses.front();
+            reponses.pop_front();
+            return r;
         };
         if (NaturePunitionDeGenre(kGenrePunitionRetenue) == 0) NaturesPunitionCreerParDefaut();
         if (LieuxDossierNombre() == 0) LieuxDossierCreerParDefaut();
@@ -404,10 +411,12 @@ TEST_F(FicheSaisiePunitionEssai, UnTexteTapeEstGardeALaFermeture) {
         TTexteRicheCorrige* TFicheSaisiePunition::*zone;
         ShortString<255> Punition::*champ;
         bool parLeBouton;
+        bool parEntree = false;
     } cas[] = {
         {"task, window closed", &TFicheSaisiePunition::EditCommentaireDemande, &Punition::CommentaireDemande, false},
         {"circumstances, close button", &TFicheSaisiePunition::EditCirconstance, &Punition::Circonstance, true},
         {"comment, window closed", &TFicheSaisiePunition::EditCommentaire, &Punition::Commentaire, false},
+        {"comment, Enter", &TFicheSaisiePunition::EditCommentaire, &Punition::Commentaire, false, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -417,6 +426,11 @@ TEST_F(FicheSaisiePunitionEssai, UnTexteTapeEstGardeALaFermeture) {
         TTexteRicheCorrige* zone = Fiche()->*c.zone;
         QTest::mouseClick(zone->viewport(), Qt::LeftButton);
         QTest::keyClicks(zone, "Copier le reglement");
+        if (c.parEntree) {
+            QTest::keyClick(zone, Qt::Key_Return);
+            EXPECT_EQ((Lue(pa).*c.champ).Texte(), "Copier le reglement");
+            EXPECT_FALSE(zone->hasFocus());
+        }
         if (c.parLeBouton)
             QTest::mouseClick(Fiche()->BtnFermer, Qt::LeftButton);
         else
@@ -482,6 +496,7 @@ TEST_F(FicheSaisiePunitionEssai, EnConsultationRienNeChange) {
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(f->BtnMotif->isHidden());
     EXPECT_TRUE(f->BtnSalle->isHidden());
+    test::SauverImage(PanneauSaisiePunition(), "saisie-punition-retenue-consultation");
 
     // the keys and the mouse do nothing, nor the handlers called some other way
     ChoisirDansComboSaisiePunition(f->CBDuree, 4);
@@ -496,6 +511,120 @@ TEST_F(FicheSaisiePunitionEssai, EnConsultationRienNeChange) {
     FermerFicheSaisiePunition();
     const Punition apres = Lue(p);
     EXPECT_EQ(std::memcmp(&avant, &apres, sizeof(Punition)), 0);
+}
+
+// ---- Dates --------------------------------------------------------------------------------------
+
+TEST_F(FicheSaisiePunitionEssai, LaDateDExecutionPasseParLesVerifications) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    Punition a = Modele(e.alice, kGenrePunitionRetenue), b = Modele(e.bruno, kGenrePunitionRetenue);
+    a.DateExecution = Q::Jour(6, 10);
+    b.DateExecution = Q::Jour(8, 10);
+    const uint32_t pa = Creer(a), pb = Creer(b);
+    Ouvrir({pa, pb});
+    TFicheSaisiePunition* f = Fiche();
+    EXPECT_EQ(f->DTDateExecution->text(), "xxx"); // not shared
+    struct Cas {
+        const char* nom;
+        double choisie; // 0: the calendar's "no date"
+        std::vector<int> reponses;
+        double attendue;
+        size_t messages;
+    } cas[] = {
+        {"an open day", Q::Jour(13, 10), {}, Q::Jour(13, 10), 0},
+        {"Saturday, no moves it to Friday", Q::Jour(10, 10), {vcl::mrNo}, Q::Jour(9, 10), 1},
+        {"Saturday, yes keeps it", Q::Jour(10, 10), {vcl::mrYes}, Q::Jour(10, 10), 1},
+        {"the holiday moves to the day before", Q::Jour(16, 10), {}, Q::Jour(15, 10), 1},
+        {"no date", 0, {}, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        messages.clear();
+        reponses.assign(c.reponses.begin(), c.reponses.end());
+        QTimer::singleShot(50, [&] {
+            ASSERT_NE(FicheChoixDate, nullptr);
+            if (c.choisie == 0) {
+                FicheChoixDate->PanelAucuneClick();
+                return;
+            }
+            EXPECT_TRUE(FicheChoixDate->DefinirDateCalendrier(c.choisie));
+            QTest::mouseClick(FicheChoixDate->BtnOk, Qt::LeftButton);
+        });
+        QTest::mouseDClick(f->DTDateExecution, Qt::LeftButton);
+        QApplication::processEvents();
+        for (uint32_t p : {pa, pb}) EXPECT_EQ(Lue(p).DateExecution, c.attendue) << p;
+        EXPECT_EQ(messages.size(), c.messages);
+        EXPECT_EQ(f->DTDateExecution->text().trimmed().isEmpty(), c.attendue == 0);
+    }
+}
+
+// ---- The reason and its pupil file ------------------------------------------------------------------
+
+TEST_F(FicheSaisiePunitionEssai, UnMotifQuiOuvreUnDossierEtSaPublication) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ObjetDossier o;
+    ObjetDossierVider(o);
+    o.Libelle.Affecter("AAA insolence");
+    o.OuvreDossier = 1;
+    ASSERT_TRUE(ObjetDossierCreer(o));
+    const uint32_t insolence = StockageNumeroRecordCourant(UniteObjetsDossier().Table());
+    const uint32_t p = Creer(Modele(e.alice, kGenrePunitionRetenue));
+    Ouvrir({p});
+    TFicheSaisiePunition* f = Fiche();
+    EXPECT_TRUE(f->BtnElementDeDossier->isHidden());
+    const int item = int(std::find(f->Motifs.begin(), f->Motifs.end(), insolence) - f->Motifs.begin());
+    ASSERT_LT(size_t(item), f->Motifs.size());
+
+    ChoisirDansComboSaisiePunition(f->CBMotif, item);
+    EXPECT_EQ(Lue(p).ObjetDossier, insolence);
+    EXPECT_TRUE(ElementsDossierTrouverDe(p, kElementPunition));
+    EXPECT_FALSE(f->BtnElementDeDossier->isHidden());
+    ASSERT_FALSE(f->chkbPublicationDossierDansEspaceParents->isHidden());
+    EXPECT_FALSE(f->chkbPublicationDossierDansEspaceParents->isChecked());
+    EXPECT_EQ(f->GlyphePublie, "InfoNonPub");
+
+    CocherSaisiePunition(f->chkbPublicationDossierDansEspaceParents);
+    ASSERT_TRUE(ElementsDossierTrouverDe(p, kElementPunition));
+    EXPECT_EQ(ElementDossierCourant().Web, 1);
+    EXPECT_EQ(f->GlyphePublie, "Info");
+    EXPECT_EQ(LignePunitionDe(p)->DossierPublie, 1);
+
+    // no reason: out of the file, and nothing left to publish
+    ChoisirDansComboSaisiePunition(f->CBMotif, 0);
+    EXPECT_EQ(Lue(p).ObjetDossier, 0u);
+    EXPECT_TRUE(f->BtnElementDeDossier->isHidden());
+    EXPECT_TRUE(f->chkbPublicationDossierDansEspaceParents->isHidden());
+}
+
+// ---- Spelling ------------------------------------------------------------------------------------
+
+TEST_F(FicheSaisiePunitionEssai, LaVerificationEnTapantSuitLeDroitEtLaPreference) {
+    spell::TCorrecteurOrthographique correcteur;
+    correcteur.Charger("fr");
+    spell::TCorrecteurOrthographique* avant = CorrecteurPartage();
+    DefinirCorrecteurPartage(&correcteur);
+    essai::GardeCrochet<bool> preference(CorrectionPendantLaFrappe);
+    struct Cas {
+        const char* nom;
+        essai::CompteEssai compte;
+        bool preference;
+        bool branche;
+    } cas[] = {
+        {"supervisor, checking while typing", essai::kSuperviseur, true, true},
+        {"supervisor, the preference off", essai::kSuperviseur, false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(connexion.Connecter(c.compte));
+        CorrectionPendantLaFrappe = c.preference;
+        PunitionsSupprimerToutes();
+        Ouvrir({Creer(Modele(e.alice, kGenrePunitionRetenue))});
+        for (TTexteRicheCorrige* t : {Fiche()->EditCommentaireDemande, Fiche()->EditCirconstance, Fiche()->EditCommentaire})
+            EXPECT_EQ(t->CorrecteurBranche(), c.branche) << t->objectName().toStdString();
+        FermerFicheSaisiePunition();
+        LibererFichesOuvertes();
+    }
+    DefinirCorrecteurPartage(avant);
 }
 
 // ---- Picture ------------------------------------------------------------------------------------
