@@ -558,6 +558,62 @@ TEST_F(FicheSaisiePunitionEssai, LaDateDExecutionPasseParLesVerifications) {
     }
 }
 
+TEST_F(FicheSaisiePunitionEssai, LaDateDeDemandeVaAUnJourOuvre) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const uint32_t pa = Creer(Modele(e.alice, kGenrePunitionRetenue)), pb = Creer(Modele(e.bruno, kGenrePunitionRetenue));
+    Ouvrir({pa, pb});
+    // the date typed in the field over the panel, within the bounds it was given
+    double basse = 0, haute = 0, tapee = 0;
+    essai::GardeCrochet<std::function<decltype(SaisirDateDansRectangle)>> champ{ProcSaisirDateDansRectangle};
+    ProcSaisirDateDansRectangle = [&](QWidget*, const vcl::TRect&, bool, double min, double max, bool, TTestToucheValidation,
+                                      TypeToucheDeValidation&, double& date) {
+        basse = min;
+        haute = max;
+        date = tapee;
+        return true;
+    };
+    struct Cas {
+        const char* nom;
+        double tapee, attendue;
+        size_t messages;
+    } cas[] = {
+        {"an open day", Q::Jour(13, 10), Q::Jour(13, 10), 0},
+        {"the holiday moves to the day before", Q::Jour(16, 10), Q::Jour(15, 10), 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        messages.clear();
+        tapee = c.tapee;
+        QTest::mouseDClick(Fiche()->DTDateDemande, Qt::LeftButton);
+        for (uint32_t p : {pa, pb}) EXPECT_EQ(Lue(p).DateDemande, c.attendue) << p;
+        EXPECT_EQ(messages.size(), c.messages);
+        EXPECT_EQ(Fiche()->DTDateDemande->text().trimmed().toStdString(), DateEnTexteCourt(TDateTime(c.attendue)));
+    }
+    EXPECT_EQ(basse, quinzaine.calendrier.PremierJour);
+    EXPECT_EQ(haute, quinzaine.calendrier.DernierJour);
+}
+
+// ---- Docked and floating -------------------------------------------------------------------------
+
+TEST_F(FicheSaisiePunitionEssai, LaPunaiseFaitFlotterPuisRamene) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    Ouvrir({Creer(Modele(e.alice, kGenrePunitionRetenue))});
+    TFicheSaisiePunition* f = Fiche();
+    ASSERT_FALSE(f->PanelFixerFiche->isHidden());
+    EXPECT_EQ(f->GlypheFixer, "BSC1_16");
+    QTest::mouseClick(f->BtnFixerFiche, Qt::LeftButton);
+    EXPECT_EQ(ModeFicheSaisiePunition, 2);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(PanneauSaisiePunition()->parentWidget(), f);
+    EXPECT_EQ(f->height(), PanneauSaisiePunition()->height() + 5);
+    EXPECT_EQ(f->GlypheFixer, "BSCV_16");
+    QTest::mouseClick(f->BtnFixerFiche, Qt::LeftButton);
+    EXPECT_EQ(ModeFicheSaisiePunition, 1);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(PanneauSaisiePunition()->parentWidget(), hote.get());
+    EXPECT_FALSE(PanneauSaisiePunition()->isHidden());
+}
+
 // ---- The reason and its pupil file ------------------------------------------------------------------
 
 TEST_F(FicheSaisiePunitionEssai, UnMotifQuiOuvreUnDossierEtSaPublication) {
