@@ -526,11 +526,12 @@ TEST_F(FicheSaisiePunitionEssai, LaDateDExecutionPasseParLesVerifications) {
     EXPECT_EQ(f->DTDateExecution->text(), "xxx"); // not shared
     struct Cas {
         const char* nom;
-        double choisie; // 0: the calendar's "no date"
+        double choisie; // 0: the calendar's "no date"; -1: cancelled
         std::vector<int> reponses;
         double attendue;
         size_t messages;
     } cas[] = {
+        {"cancelled changes nothing", -1, {}, Q::Jour(6, 10), 0},
         {"an open day", Q::Jour(13, 10), {}, Q::Jour(13, 10), 0},
         {"Saturday, no moves it to Friday", Q::Jour(10, 10), {vcl::mrNo}, Q::Jour(9, 10), 1},
         {"Saturday, yes keeps it", Q::Jour(10, 10), {vcl::mrYes}, Q::Jour(10, 10), 1},
@@ -547,14 +548,21 @@ TEST_F(FicheSaisiePunitionEssai, LaDateDExecutionPasseParLesVerifications) {
                 FicheChoixDate->PanelAucuneClick();
                 return;
             }
+            if (c.choisie < 0) {
+                QTest::mouseClick(FicheChoixDate->BtnCancel, Qt::LeftButton);
+                return;
+            }
             EXPECT_TRUE(FicheChoixDate->DefinirDateCalendrier(c.choisie));
             QTest::mouseClick(FicheChoixDate->BtnOk, Qt::LeftButton);
         });
         QTest::mouseDClick(f->DTDateExecution, Qt::LeftButton);
         QApplication::processEvents();
-        for (uint32_t p : {pa, pb}) EXPECT_EQ(Lue(p).DateExecution, c.attendue) << p;
+        EXPECT_EQ(Lue(pa).DateExecution, c.attendue);
+        EXPECT_EQ(Lue(pb).DateExecution, c.choisie < 0 ? Q::Jour(8, 10) : c.attendue);
         EXPECT_EQ(messages.size(), c.messages);
-        EXPECT_EQ(f->DTDateExecution->text().trimmed().isEmpty(), c.attendue == 0);
+        if (c.choisie >= 0) {
+            EXPECT_EQ(f->DTDateExecution->text().trimmed().isEmpty(), c.attendue == 0);
+        }
     }
 }
 
@@ -591,6 +599,29 @@ TEST_F(FicheSaisiePunitionEssai, LaDateDeDemandeVaAUnJourOuvre) {
     }
     EXPECT_EQ(basse, quinzaine.calendrier.PremierJour);
     EXPECT_EQ(haute, quinzaine.calendrier.DernierJour);
+}
+
+TEST_F(FicheSaisiePunitionEssai, LaDateDeRealisationMarqueFaite) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    Punition r = Modele(e.alice, kGenrePunitionRetenue);
+    r.DateExecution = Q::Jour(7, 10);
+    const uint32_t p = Creer(r);
+    Ouvrir({p});
+    TFicheSaisiePunition* f = Fiche();
+    // no state yet: the date done waits for "done"
+    EXPECT_FALSE(f->DTDateEffective->isEnabled());
+    CocherSaisiePunition(f->RBEffectuee);
+    ASSERT_TRUE(f->DTDateEffective->isEnabled());
+    EXPECT_EQ(Lue(p).DateReport, Q::Jour(7, 10));
+    QTimer::singleShot(50, [&] {
+        ASSERT_NE(FicheChoixDate, nullptr);
+        EXPECT_TRUE(FicheChoixDate->DefinirDateCalendrier(Q::Jour(9, 10)));
+        QTest::mouseClick(FicheChoixDate->BtnOk, Qt::LeftButton);
+    });
+    QTest::mouseDClick(f->DTDateEffective, Qt::LeftButton);
+    EXPECT_EQ(Lue(p).DateReport, Q::Jour(9, 10));
+    EXPECT_EQ(Lue(p).Etat, 1);
+    EXPECT_EQ(f->DTDateEffective->text().trimmed().toStdString(), DateEnTexteCourt(TDateTime(Q::Jour(9, 10))));
 }
 
 // ---- Docked and floating -------------------------------------------------------------------------
