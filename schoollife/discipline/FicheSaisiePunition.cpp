@@ -561,18 +561,6 @@ void TFicheSaisiePunition::Disposer() {
     LabelDureeExclusion->setText(TexteSaisiePunition("EcnSaisiePunitionDuree"));
     LabelDuree->setVisible(!devoir);
     CBDuree->setVisible(!devoir);
-    // the reason takes the duration's row for extra homework
-    const int yMotif = devoir ? 24 : 76, yMotifEtiquette = devoir ? 26 : 78;
-    LabelMotif->move(5, yMotifEtiquette);
-    CBMotif->move(100, yMotif);
-    BtnMotif->move(BtnMotif->x(), yMotif);
-    BtnElementDeDossier->move(BtnElementDeDossier->x(), yMotif);
-    BtnPublie->move(BtnPublie->x(), yMotif);
-    if (devoir) {
-        LabelDemandeur->move(5, 52);
-        CBFonctionDemandeur->move(100, 50);
-        CBDemandeur->move(245, 50);
-    }
     for (QWidget* w : std::initializer_list<QWidget*>{LabelHeure, CBHeure, LabelLieu, CBLieu, LabelSurveillant, CBFonctionSurveillant,
                                                       CBSurveillant})
         w->setVisible(!devoir);
@@ -663,29 +651,24 @@ void TFicheSaisiePunition::Disposer() {
                                                                  : std::string());
     CommentairePendant = false;
 
+    // the request's rows under the reason: the publication and the exclusion's durations only when shown
+    int rangee = 102;
+    if (!chkbPublicationDossierDansEspaceParents->isHidden()) {
+        chkbPublicationDossierDansEspaceParents->move(100, rangee);
+        rangee += 22;
+    }
+    if (exclusion) {
+        PanelDureeExclusion->move(0, rangee);
+        rangee += 26;
+    }
+    LabelTache->move(5, rangee);
+    EditCommentaireDemande->move(5, rangee + 18);
+    LabelCirconstance->move(5, rangee + 64);
+    EditCirconstance->move(5, rangee + 82);
+    PanelNotification->resize(PanelNotification->width(), rangee + 130);
+
     // the sections stacked from the top, only the visible ones counting
     int y = PanelTitreSaisiePunition->height() + 5;
-    for (QWidget* s : {PanelNotification, PanelRealisation, PanelValidation, PanelPublipostage, PanelBoutonFermer}) {
-        if (s->isHidden()) continue;
-        s->move(0, y);
-        y += s->height() + 2;
-    }
-    const int hauteurNotification = exclusion ? 280 : 280 - 26;
-    if (!exclusion) {
-        // the task and circumstances move up where the exclusion durations are not
-        LabelTache->move(5, devoir ? 124 - 26 : 124);
-        EditCommentaireDemande->move(5, LabelTache->y() + 18);
-        LabelCirconstance->move(5, EditCommentaireDemande->y() + 46);
-        EditCirconstance->move(5, LabelCirconstance->y() + 18);
-        PanelNotification->resize(PanelNotification->width(), EditCirconstance->y() + 48);
-    } else {
-        LabelTache->move(5, 150);
-        EditCommentaireDemande->move(5, 168);
-        LabelCirconstance->move(5, 214);
-        EditCirconstance->move(5, 232);
-        PanelNotification->resize(PanelNotification->width(), hauteurNotification);
-    }
-    y = PanelTitreSaisiePunition->height() + 5;
     for (QWidget* s : {PanelNotification, PanelRealisation, PanelValidation, PanelPublipostage, PanelBoutonFermer}) {
         if (s->isHidden()) continue;
         s->move(0, y);
@@ -834,13 +817,7 @@ void TFicheSaisiePunition::CBMotifChange() {
     const ChampsCommunsPunitions calcules = CalculerChampsCommunsPunitions(Selection);
     Champs = (Champs & ~(kCommunDansDossier | kCommunPublication)) | (calcules & (kCommunDansDossier | kCommunPublication));
     ApresModificationSaisiePunition(*this, kCommunMotif);
-    Disposition = true;
-    const bool dansDossier = (Champs & kCommunDansDossier) != 0, publication = dansDossier && (Champs & kCommunPublication);
-    BtnElementDeDossier->setVisible(dansDossier);
-    chkbPublicationDossierDansEspaceParents->setVisible(publication);
-    BtnPublie->setVisible(publication);
-    chkbPublicationDossierDansEspaceParents->setChecked(Ligne.DossierPublie != 0);
-    Disposition = false;
+    Disposer();
 }
 
 void TFicheSaisiePunition::BtnMotifClick() {

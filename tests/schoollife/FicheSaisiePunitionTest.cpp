@@ -249,6 +249,7 @@ TEST_F(FicheSaisiePunitionEssai, CeQueMontreChaqueGenre) {
         EXPECT_EQ(!f->CBDuree->isHidden(), c.genre != kGenrePunitionDevoir);
         EXPECT_EQ(f->LabelDuree->text(),
                   TexteCleSaisiePunition(c.genre == kGenrePunitionExclusion ? "EcnSaisiePunitionHeure" : "EcnSaisiePunitionDuree"));
+        if (c.genre == kGenrePunitionDevoir) test::SauverImage(PanneauSaisiePunition(), "saisie-punition-devoir-administrateur");
         FermerFicheSaisiePunition();
     }
 }
