@@ -204,6 +204,12 @@ TEST_F(FicheSaisiePunitionEssai, LePanneauNApparaitQueSiLaNatureEstCommune) {
         ASSERT_NE(PanneauSaisiePunition(), nullptr);
         EXPECT_EQ(!PanneauSaisiePunition()->isHidden(), c.visible);
         EXPECT_EQ(PanneauSaisiePunition()->parentWidget(), hote.get());
+        if (c.visible) {
+            // one pupil is named with his class; several are "the selected pupils"
+            const QString titre = Fiche()->LabelTitre->text();
+            EXPECT_EQ(titre.contains(TexteCleSaisiePunition("EcnAffSaisiePunitionElevesSelectionnes")), c.genres.size() > 1);
+            EXPECT_EQ(titre.contains("ALICE"), c.genres.size() == 1);
+        }
         FermerFicheSaisiePunition();
     }
 }
@@ -401,6 +407,20 @@ TEST_F(FicheSaisiePunitionEssai, LHeureDUneExclusionRecalculeLeCoursEtLesDurees)
         EXPECT_EQ(f->CBDuree->currentIndex(), c.heure);
     }
     test::SauverImage(PanneauSaisiePunition(), "saisie-punition-exclusion-administrateur");
+
+    // at 10h two places are left in the day: the second one chosen
+    ChoisirDansComboSaisiePunition(f->CBDuree, 2);
+    ChoisirDansComboSaisiePunition(f->CBDureeExclusion, 1);
+    EXPECT_EQ(Lue(p).Duree, 2);
+
+    // two exclusions have no common list of durations
+    Punition autre = r;
+    autre.Eleve = e.clara;
+    const uint32_t q = Creer(autre, true);
+    FermerFicheSaisiePunition();
+    Ouvrir({p, q});
+    EXPECT_FALSE(Fiche()->CBDureeExclusion->isEnabled());
+    EXPECT_EQ(Fiche()->CBDureeExclusion->count(), 0);
 }
 
 // ---- Texts ---------------------------------------------------------------------------------------
