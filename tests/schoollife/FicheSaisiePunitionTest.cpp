@@ -475,6 +475,23 @@ TEST_F(FicheSaisiePunitionEssai, UnTexteQuOnTraverseSansTaperResteCeluiDeChacun)
     EXPECT_EQ(Lue(pb).CommentaireDemande.Texte(), "Exercices");
 }
 
+TEST_F(FicheSaisiePunitionEssai, UnTexteTapeVaALaSelectionQuiLAvu) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const uint32_t pa = Creer(Modele(e.alice, kGenrePunitionRetenue)), pb = Creer(Modele(e.bruno, kGenrePunitionRetenue));
+    Ouvrir({pa});
+    QTest::mouseClick(Fiche()->EditCommentaireDemande->viewport(), Qt::LeftButton);
+    QTest::keyClicks(Fiche()->EditCommentaireDemande, "Lignes");
+    // the list's selection moves on while the field still has the focus
+    reference = pb;
+    EnsembleSaisiePunition autre({pb});
+    AfficherSaisiePunitions(*LignePunitionDe(pb), autre.s, CalculerChampsCommunsPunitions(autre.s));
+    Fiche()->CBDuree->setFocus();
+    QApplication::processEvents();
+    FermerFicheSaisiePunition();
+    EXPECT_EQ(Lue(pa).CommentaireDemande.Texte(), "Lignes");
+    EXPECT_EQ(Lue(pb).CommentaireDemande.Texte(), "");
+}
+
 // ---- The supervisor chooser, bound to no control ----------------------------------------------------
 
 TEST_F(FicheSaisiePunitionEssai, LeChoixDuSurveillantVaAChaquePunition) {
