@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -10,7 +9,6 @@
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
