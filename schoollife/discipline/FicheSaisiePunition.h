@@ -4,10 +4,20 @@
 // mutators. One window for the program: hidden, docked in the calling list's host, or floating.
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
+
+#include <QLabel>
 
 #include "foundation/LongSet.h"
+#include "platform/vcl/Forms.h"
 #include "schoollife/discipline/LignesPunitions.h"
 
+class QCheckBox;
+class QComboBox;
+class QMouseEvent;
+class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace tvl {
@@ -46,5 +56,137 @@ QWidget* PanneauSaisiePunition();
 
 void InitialiserFicheSaisiePunition();
 void FinaliserFicheSaisiePunition();
+
+// ---- The window itself (its controls, state and handlers) ------------------------------------
+
+class TTexteRicheCorrige;
+
+// A date shown as text: a click ends the in-place edit in progress, a double click opens its chooser.
+class TPanneauDatePunition : public QLabel {
+public:
+    explicit TPanneauDatePunition(QWidget* parent);
+    std::function<void()> SurDoubleClic;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+class TFicheSaisiePunition : public vcl::TForm {
+public:
+    explicit TFicheSaisiePunition(QWidget* owner = nullptr);
+    ~TFicheSaisiePunition() override;
+
+    QWidget* PanelFondSaisie;
+    QWidget* PanelTitreSaisiePunition;
+    QLabel* LabelTitre;
+    QWidget* PanelFixerFiche;
+    QToolButton* BtnFixerFiche;
+
+    QWidget* PanelNotification;
+    QLabel* TitreNotification;
+    QLabel* LabelDate;
+    TPanneauDatePunition* DTDateDemande;
+    QLabel* LabelDemandeur;
+    QComboBox* CBFonctionDemandeur;
+    QComboBox* CBDemandeur;
+    QLabel* LabelDuree;
+    QComboBox* CBDuree;
+    QLabel* LabelMotif;
+    QComboBox* CBMotif;
+    QToolButton* BtnMotif;
+    QToolButton* BtnElementDeDossier;
+    QToolButton* BtnPublie;
+    QCheckBox* chkbPublicationDossierDansEspaceParents;
+    QWidget* PanelDureeExclusion;
+    QLabel* LabelDureeExclusion;
+    QComboBox* CBDureeExclusion;
+    QLabel* LabelTache;
+    TTexteRicheCorrige* EditCommentaireDemande;
+    QLabel* LabelCirconstance;
+    TTexteRicheCorrige* EditCirconstance;
+
+    QWidget* PanelRealisation;
+    QLabel* TitreRealisation;
+    QLabel* LabelDateExecution;
+    TPanneauDatePunition* DTDateExecution;
+    QLabel* LabelHeure;
+    QComboBox* CBHeure;
+    QLabel* LabelLieu;
+    QComboBox* CBLieu;
+    QToolButton* BtnSalle;
+    QLabel* LabelSurveillant;
+    QComboBox* CBFonctionSurveillant;
+    QComboBox* CBSurveillant;
+
+    QWidget* PanelValidation;
+    QLabel* TitreEtat;
+    QCheckBox* RBEffectuee;    // tag 1
+    QCheckBox* RBNonEffectuee; // tag 2
+    TPanneauDatePunition* DTDateEffective;
+    QLabel* LabelCommentaire;
+    TTexteRicheCorrige* EditCommentaire;
+
+    QWidget* PanelPublipostage; // letters and SMS: no communication subsystem yet, never shown
+    QWidget* PanelBoutonFermer;
+    QPushButton* BtnFermer;
+
+    // The state the window keeps while it exists.
+    LignePunition Ligne{};
+    LongSet Selection{};
+    ChampsCommunsPunitions Champs = 0;
+    double DateBasse = 0, DateHaute = 0;
+    AppelantSaisiePunition Appelant;
+    int Mode = 0;
+    bool Disposition = false;
+    bool TachePendante = false, CommentairePendant = false, CirconstancePendante = false;
+    // The glyph names of the pin and publication buttons.
+    std::string GlypheFixer, GlyphePublie;
+
+    // The record numbers behind the combo items (item 0 the blank one where there is one).
+    std::vector<uint32_t> Fonctions, Demandeurs, Surveillants, Motifs, Lieux;
+
+    void InitialiserCombos();
+    void RemplirComboHeures();
+    void RemplirComboPersonnes(QComboBox* combo, uint32_t fonction, std::vector<uint32_t>& personnes);
+    void RemplirComboDureeExclusion();
+    void DefinirTitre();
+    void CalculerBornesDates();
+    void Disposer();
+
+    void DTDateDemandeDblClick();
+    void CBFonctionDemandeurChange();
+    void CBDemandeurChange();
+    void CBDureeChange();
+    void CBHeureExclusionChange();
+    void CBDureeExclusionChange();
+    void CBMotifChange();
+    void BtnMotifClick();
+    void EditCirconstanceExit();
+    void EditCommentaireDemandeExit();
+    void ChkbPublicationClick();
+    void DTDateExecutionDblClick();
+    void CBHeureChange();
+    void CBLieuChange();
+    void BtnSalleClick();
+    void CBFonctionSurveillantChange();
+    void CBSurveillantChange();
+    void EtatClick(QCheckBox* boite);
+    void DTDateEffectiveDblClick();
+    void EditCommentaireExit();
+    void BtnFixerFicheClick();
+    // Bound to no control: the staff chooser, its person made supervisor of each punishment.
+    void BtnSurveillantClick();
+    // Every pending text stored.
+    void EnregistrerTextes();
+};
+
+// The window while it exists, else null.
+TFicheSaisiePunition* FicheSaisiePunition();
+
+// The places of the exclusion durations offered for the punishment: to the end of the pupil's
+// course at its place, else to the start of his next course that day, else to the end of the day;
+// at least 1.
+int32_t PlacesDureeExclusionPunition(uint32_t punition);
 
 } // namespace tvl
