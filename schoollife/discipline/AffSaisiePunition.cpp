@@ -164,14 +164,7 @@ void DessinerTitreAffSaisiePunition(TVyxCustomList* l, TRect& r, const std::stri
     c.Font.SetStyle(fsBold);
     c.Font.SetSize(9);
     c.Font.SetColor(clBlack);
-    const bool avecEleve = ficheAffSaisiePunition && ficheAffSaisiePunition->ListePunition->EstColonneNommeeAffichee("ColNomEleve");
-    const char* cle = "";
-    if (nom == "ColNomEleve") cle = "EcnAffSaisiePunitionTitreEleve";
-    else if (nom == "ColDateDemandePunition") cle = "EcnAffSaisiePunitionTitreDate";
-    else if (nom == "ColGenrePunition") cle = avecEleve ? "EcnAffSaisiePunitionTitreGenre" : "EcnAffSaisiePunitionTitrePunition";
-    else if (nom == "ColMotifPunition") cle = "EcnAffSaisiePunitionTitreMotif";
-    else if (nom == "ColEffectuee") cle = "EcnAffSaisiePunitionTitreEtat";
-    DessinerTexteCentreMultiligne(c, r, TraduireCle(cle), l->isEnabled());
+    DessinerTexteCentreMultiligne(c, r, TitreColonneAffSaisiePunition(nom), l->isEnabled());
 }
 
 void DessinerCreationAffSaisiePunition(TVyxCustomList* l, int col, TRect& r) {
@@ -220,6 +213,17 @@ void DessinerCelluleAffSaisiePunition(TFicheAffSaisiePunition& f, TVyxCustomList
 }
 
 } // namespace
+
+std::string TitreColonneAffSaisiePunition(const std::string& nom) {
+    const bool avecEleve = ficheAffSaisiePunition && ficheAffSaisiePunition->ListePunition->EstColonneNommeeAffichee("ColNomEleve");
+    const char* cle = "";
+    if (nom == "ColNomEleve") cle = "EcnAffSaisiePunitionTitreEleve";
+    else if (nom == "ColDateDemandePunition") cle = "EcnAffSaisiePunitionTitreDate";
+    else if (nom == "ColGenrePunition") cle = avecEleve ? "EcnAffSaisiePunitionTitreGenre" : "EcnAffSaisiePunitionTitrePunition";
+    else if (nom == "ColMotifPunition") cle = "EcnAffSaisiePunitionTitreMotif";
+    else if (nom == "ColEffectuee") cle = "EcnAffSaisiePunitionTitreEtat";
+    return *cle ? TraduireCle(cle) : std::string();
+}
 
 // ---------------------------------------------------------------- the form
 
@@ -290,6 +294,7 @@ TFicheAffSaisiePunition::TFicheAffSaisiePunition(QWidget* owner) : TForm(owner) 
     };
     l->SurSuppression = [this](TObject*) { ListePunitionSurSuppression(); };
     l->SurAccederInfoFantome = [this](TObject*, int col, int row) { return ListePunitionSurAccederInfoFantome(col, row); };
+    l->Liste->ShowHint = true;
     l->Liste->OnMouseMove = [this](TObject*, TShiftState etat, int x, int y) { ListePunitionMouseMove(etat, x, y); };
 }
 

@@ -100,6 +100,9 @@ public:
     void EditerMotif(TVyxCustomList* liste, int row);
 };
 
+// A column's title as the list draws it (the kind's column is "Genre" beside the pupil column).
+std::string TitreColonneAffSaisiePunition(const std::string& nom);
+
 // The form while docked, else null.
 TFicheAffSaisiePunition* FicheAffSaisiePunition();
 
