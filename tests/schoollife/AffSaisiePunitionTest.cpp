@@ -21,6 +21,7 @@
 #include "basefile/ChargementBase.h"
 #include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -35,6 +36,7 @@
 #include "schoollife/discipline/LignesPunitions.h"
 #include "tables/EssaiCours.h"
 #include "tables/structure/SelectionPeriodes.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlPunition.h"
@@ -91,9 +93,11 @@ protected:
         EssaiEmploiDuTemps::TearDown();
     }
 
-    static uint32_t Punition_(uint32_t eleve, uint8_t genre, double demande, double execution = 0, uint8_t etat = 0) {
+    static uint32_t Punition_(uint32_t eleve, uint8_t genre, double demande, double execution = 0, uint8_t etat = 0,
+                              uint32_t professeur = 0) {
         Punition r;
         PunitionVider(r);
+        r.ProfesseurDemandeur = professeur;
         r.Eleve = eleve;
         r.Nature = NaturePunitionDeGenre(genre);
         r.DateDemande = demande;
@@ -436,6 +440,54 @@ TEST_F(AffSaisiePunitionEcran, EnConsultationRienNeSeCreeNiNeChange) {
     EXPECT_EQ(PunitionsNombre(), 2u);
     EXPECT_EQ(LireEnregistrement<Punition>(p)->DateDemande, Q::Jour(5, 10));
     Image(hote.get(), "punitions-eleves-consultation");
+}
+
+struct CasEnseignantAffSaisie {
+    const char* nom;
+    bool sienne; // asked by the teacher logged in
+    bool supprimee;
+};
+
+// A teacher whose profile lets him enter punishments changes and deletes those he asked for, and no
+// other one of his pupils'.
+TEST_F(AffSaisiePunitionEcran, EnseignantSurSesSeulesDemandes) {
+    // a profile of the base's like its second default one, with the punishments seen and entered
+    uint8_t horsLigne[kTailleBlocHorsLigne] = {}, enseignant[kTailleBlocProf] = {}, web[kTailleBlocProf] = {};
+    for (int i : {0, 1, 4, 5, 6, 9, 10}) horsLigne[i] = 1;
+    for (int i : {0, 1, 2, 4, 6, 11, 12, 16, 29, 32, 33, 39, 41, 43, 44, 45, 50}) enseignant[i] = 1;
+    ASSERT_TRUE(CreerAutorisationProfesseur("Punitions", horsLigne, enseignant, web));
+    ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(e.leroy, "Punitions"));
+    ASSERT_TRUE(connexion.ConnecterProfesseur(e.leroy));
+    ASSERT_TRUE(AdministrationEcrans.AutoriseSaisiePunition()) << "the profile allows entering punishments";
+    const std::vector<CasEnseignantAffSaisie> cas = {
+        {"his own request", true, true},
+        {"a colleague's request", false, false},
+    };
+    for (const CasEnseignantAffSaisie& c : cas) {
+        SCOPED_TRACE(c.nom);
+        PunitionsSupprimerToutes();
+        const uint32_t p = Punition_(e.alice, kGenrePunitionRetenue, Q::Jour(5, 10), 0, 0, c.sienne ? e.leroy : e.martin);
+        bool ouvert = false;
+        TFicheAffSaisiePunition* f = Ouvrir();
+        ASSERT_TRUE(f);
+        ChoisirEleves({"ALICE"});
+        EXPECT_TRUE(f->ListePunition->Liste->VyxOptions() & AvecCreation) << "he may create";
+        ProcSaisirDateDansRectangle = [&](QWidget*, const vcl::TRect&, bool, double, double, bool, TTestToucheValidation,
+                                          TypeToucheDeValidation&, double&) {
+            ouvert = true;
+            return false;
+        };
+        QTest::mouseDClick(f->ListePunition->Liste->Client(), Qt::LeftButton, {}, Cellule(f, p, "ColDateDemandePunition"));
+        QApplication::processEvents();
+        EXPECT_EQ(ouvert, c.sienne);
+        Cliquer(f, p);
+        messages.clear();
+        QTest::keyClick(f->ListePunition->Liste, Qt::Key_Delete);
+        QApplication::processEvents();
+        EXPECT_EQ(messages.size(), c.sienne ? 1u : 0u);
+        EXPECT_EQ(PunitionsNombre(), c.supprimee ? 0u : 1u);
+        DesactiverAffSaisiePunition();
+    }
 }
 
 } // namespace
