@@ -443,8 +443,6 @@ void TFicheAffSaisiePunition::ActualiserSaisie() {
     const bool visible = ListePunition->NombreLignesSelectionnees() > 0 && (champs & kCommunNature);
     PanelInterfaceDeSaisie->SetVisible(visible);
     LignePunition ligne{};
-    if (PunitionsSelectionnees.Nombre > 0)
-        if (const auto l = LignePunitionDe(PunitionsSelectionnees[PunitionsSelectionnees.Nombre])) ligne = *l;
     if (const std::vector<uint32_t> choisies = PunitionsDesLignesSelectionnees(); !choisies.empty())
         if (const auto l = LignePunitionDe(choisies.back())) ligne = *l;
     AfficherSaisiePunitions(ligne, PunitionsSelectionnees, champs);

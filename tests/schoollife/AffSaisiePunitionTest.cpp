@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -27,12 +28,14 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/ElementsDialogue.h"
 #include "dialogs/PanelEleves.h"
 #include "dialogs/TablesDeTri.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
+#include "schoollife/discipline/CreationPunition.h"
 #include "schoollife/discipline/LignesPunitions.h"
 #include "tables/EssaiCours.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -440,6 +443,82 @@ TEST_F(AffSaisiePunitionEcran, EnConsultationRienNeSeCreeNiNeChange) {
     EXPECT_EQ(PunitionsNombre(), 2u);
     EXPECT_EQ(LireEnregistrement<Punition>(p)->DateDemande, Q::Jour(5, 10));
     Image(hote.get(), "punitions-eleves-consultation");
+}
+
+// The creation row opens the creation dialog for the pupils chosen; validated, the list holds the new
+// punishments among the old one, and they are the ones selected, for the entry window below.
+TEST_F(AffSaisiePunitionEcran, LigneDeCreationPourLesElevesChoisis) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const uint32_t ancienne = Punition_(e.alice, kGenrePunitionTIG, Q::Jour(5, 10));
+    TFicheAffSaisiePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    ChoisirEleves({"ALICE", "BRUNO"});
+    const uint32_t nature = NaturePunitionDeGenre(kGenrePunitionRetenue);
+    bool ouvert = false;
+    {
+        test::Repondeur<TFicheCreationPunition> r([&](TFicheCreationPunition* d) {
+            ouvert = true;
+            TVyxStringList* natures = d->ListePunition;
+            const int rang = int(StockagePositionDuRecord(UniteNaturesPunition().Table(), nature, UniteNaturesPunition().Description().IndexNom));
+            vcl::TRect cellule;
+            natures->RectangleCellule(0, rang + natures->FixedRows() - 1, cellule);
+            QTest::mouseClick(natures->Client(), Qt::LeftButton, {}, QPoint((cellule.Left + cellule.Right) / 2, (cellule.Top + cellule.Bottom) / 2));
+            QTest::mouseClick(d->BtnValider, Qt::LeftButton, {}, d->BtnValider->rect().center());
+        });
+        auto* l = f->ListePunition->Liste;
+        vcl::TRect creation;
+        l->RectangleCellule(0, l->FixedRows() - 1, creation);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((creation.Left + creation.Right) / 2, (creation.Top + creation.Bottom) / 2));
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(ouvert);
+    ASSERT_EQ(PunitionsNombre(), 3u);
+    EXPECT_EQ(LignesPunitionsNombre(), 3u);
+    std::vector<uint32_t> creees;
+    for (uint32_t p : Choisies(f)) {
+        const auto r = LireEnregistrement<Punition>(p);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->Nature, nature);
+        creees.push_back(r->Eleve);
+    }
+    std::sort(creees.begin(), creees.end());
+    EXPECT_EQ(creees, (std::vector<uint32_t>{std::min(e.alice, e.bruno), std::max(e.alice, e.bruno)})) << "one each, both selected";
+    const std::vector<uint32_t> partagees = Partagees();
+    EXPECT_EQ(partagees, Choisies(f));
+    EXPECT_EQ(std::count(partagees.begin(), partagees.end(), ancienne), 0);
+}
+
+struct CasTailleAffSaisie {
+    int classe;
+    int panneauEleves;
+    std::vector<int> largeurs; // pupil, date, kind, reason, state
+    const char* titre;
+};
+
+// The main window's size class lays the view out by its table; class 10 takes class 9's widths.
+TEST_F(AffSaisiePunitionEcran, DispositionSelonLaClasseDeTaille) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const std::vector<CasTailleAffSaisie> cas = {
+        {1, 153, {40, 30, 45, 45, 15}, "EcnAffSaisiePunitionTitreListePetit"},
+        {3, 153, {40, 30, 48, 48, 15}, "EcnAffSaisiePunitionTitreListePetit"},
+        {4, 145, {100, 65, 78, 75, 20}, "EcnAffSaisiePunitionTitreListeGrand"},
+        {9, 260, {100, 75, 120, 120, 20}, "EcnAffSaisiePunitionTitreListeGrand"},
+        {10, 260, {100, 75, 120, 120, 20}, "EcnAffSaisiePunitionTitreListeGrand"},
+    };
+    TFicheAffSaisiePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    ChoisirEleves({"ALICE", "BRUNO"});
+    for (const CasTailleAffSaisie& c : cas) {
+        SCOPED_TRACE(c.classe);
+        disposition.ClasseLargeur = c.classe;
+        RedimensionnerAffSaisiePunition();
+        EXPECT_EQ(f->PanelFondListeEleves->Width(), c.panneauEleves);
+        std::vector<int> largeurs;
+        for (const char* nom : {"ColNomEleve", "ColDateDemandePunition", "ColGenrePunition", "ColMotifPunition", "ColEffectuee"})
+            largeurs.push_back(f->ListePunition->LireLargeurColonneNommee(nom));
+        EXPECT_EQ(largeurs, c.largeurs);
+        EXPECT_EQ(f->PanelTitreListe->Caption(), T(c.titre));
+    }
 }
 
 struct CasEnseignantAffSaisie {
