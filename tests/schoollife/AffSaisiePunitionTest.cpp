@@ -86,12 +86,17 @@ protected:
         };
         if (NaturePunitionDeGenre(kGenrePunitionRetenue) == 0) NaturesPunitionCreerParDefaut();
         if (ObjetsDossierNombre() == 0) ObjetsDossierCreerParDefaut();
+        // no pupil chosen by an earlier test
+        SelectionRessources.Reinitialiser();
+        ElevesCourants().clear();
+        LongSetVider(PunitionsSelectionnees);
     }
     void TearDown() override {
         DesactiverAffSaisiePunition();
         hote.reset();
         LibererFichesOuvertes();
         SelectionRessources.Reinitialiser();
+        ElevesCourants().clear();
         LongSetVider(PunitionsSelectionnees);
         EssaiEmploiDuTemps::TearDown();
     }
