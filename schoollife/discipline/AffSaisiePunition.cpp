@@ -483,7 +483,10 @@ void TFicheAffSaisiePunition::Disposer() {
     PanelFondContacts->SetBounds(4, 16, std::max(0, largeur / 2 - 8), std::max(0, hauteur - 20));
     PanelFondResponsables->SetBounds(4, 16, std::max(0, largeur / 2 - 8), std::max(0, hauteur - 20));
     BtnPhoto->setGeometry(std::max(0, PanelFondNumeros->Width() - 26), 4, 22, 22);
-    PanelHaut->SetHeight(PanelInterfaceDeSaisie->Visible() ? std::max(120, PanelDroite->Height() / 2) : PanelDroite->Height());
+    // the entry panel keeps its own height below the list
+    const QWidget* saisie = PanneauSaisiePunition();
+    const int hauteurSaisie = saisie && saisie->height() > 0 ? saisie->height() + 6 : PanelDroite->Height() / 2;
+    PanelHaut->SetHeight(PanelInterfaceDeSaisie->Visible() ? std::max(120, PanelDroite->Height() - hauteurSaisie) : PanelDroite->Height());
     if (QWidget* boutons = BoutonsPagePunitions(); boutons && boutons->parentWidget() == PanelBoutons)
         boutons->move(std::max(0, PanelBoutons->Width() - boutons->width() - 2), 0);
 }
