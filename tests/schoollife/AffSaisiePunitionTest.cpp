@@ -29,6 +29,7 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/ElementsDialogue.h"
+#include "dialogs/FicheSelection.h"
 #include "dialogs/PanelEleves.h"
 #include "dialogs/TablesDeTri.h"
 #include "marks/ConnexionNotes.h"
@@ -382,6 +383,57 @@ TEST_F(AffSaisiePunitionEcran, DateDemandeeModifieeEnPlaceSaufPourUneExclusion) 
             EXPECT_GT(bas, 0);
             EXPECT_GE(haut, bas) << "bounded by ALICE's membership";
         }
+    }
+}
+
+struct CasMotifAffSaisie {
+    const char* nom;
+    int ligne;         // the dialog's line chosen; 0 cancels
+    int objetAttendu;  // the category's object by rank from 1; 0 none, -1 unchanged
+};
+
+// The reason cell opens the reasons' dialog: line 1 is no reason, line n the category's (n - 1)-th
+// object; a cancel changes nothing.
+TEST_F(AffSaisiePunitionEcran, MotifChoisiDansLaListeDesMotifs) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ASSERT_GE(ObjetsDossierCompter(0), 2u);
+    auto objet = [](uint32_t rang) {
+        TPositionSauvee garde(UniteObjetsDossier().Table());
+        return ObjetsDossierAllerAuNieme(rang, 0) ? StockageNumeroRecordCourant(UniteObjetsDossier().Table()) : 0u;
+    };
+    const std::vector<CasMotifAffSaisie> cas = {
+        {"cancelled", 0, -1},
+        {"the first object", 2, 1},
+        {"no reason", 1, 0},
+        {"the second object", 3, 2},
+    };
+    const uint32_t p = Punition_(e.alice, kGenrePunitionRetenue, Q::Jour(5, 10));
+    ASSERT_TRUE(StockageAllerAuRecord(UnitePunitions().Table(), p));
+    ASSERT_TRUE(PunitionModifierObjetDossier(objet(2)));
+    TFicheAffSaisiePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    ChoisirEleves({"ALICE"});
+    for (const CasMotifAffSaisie& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t avant = LireEnregistrement<Punition>(p)->ObjetDossier;
+        int ouvertures = 0;
+        {
+            test::Repondeur<TFicheSelection> choix{[&](TFicheSelection* d) {
+                ++ouvertures;
+                if (c.ligne == 0) return QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+                TVyxStringList* sl = d->ListeSelection->Liste;
+                vcl::TRect r;
+                sl->RectangleCellule(0, sl->FixedRows() + c.ligne - 1, r);
+                QTest::mouseClick(sl->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+                QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+            }};
+            QTest::mouseDClick(f->ListePunition->Liste->Client(), Qt::LeftButton, {}, Cellule(f, p, "ColMotifPunition"));
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(ouvertures, 1);
+        const uint32_t attendu = c.objetAttendu < 0 ? avant : c.objetAttendu == 0 ? 0u : objet(uint32_t(c.objetAttendu));
+        EXPECT_EQ(LireEnregistrement<Punition>(p)->ObjetDossier, attendu);
+        EXPECT_EQ(LignePunitionDe(p)->LibelleMotif.Texte().empty(), attendu == 0) << "the row follows";
     }
 }
 
