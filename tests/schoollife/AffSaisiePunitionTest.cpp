@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -576,6 +577,29 @@ TEST_F(AffSaisiePunitionEcran, DispositionSelonLaClasseDeTaille) {
         EXPECT_EQ(largeurs, c.largeurs);
         EXPECT_EQ(f->PanelTitreListe->Caption(), T(c.titre));
     }
+}
+
+// Groups chosen over the pupil panel: the panel lists the groups' pupils, and the choice stays for the
+// next activation.
+TEST_F(AffSaisiePunitionEcran, ChoixDesGroupesRetenuDUneActivationALAutre) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    TFicheAffSaisiePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->CBChoixGroupeClasse->currentIndex(), 0) << "classes first";
+    f->CBChoixGroupeClasse->setFocus();
+    QTest::keyClick(f->CBChoixGroupeClasse, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(SelectionRessources.Genre, kVueRessourceGroupes);
+    EXPECT_EQ(GenreRessourceCoquille(), kPanneauGroupes);
+    DesactiverAffSaisiePunition();
+    f = Ouvrir();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->CBChoixGroupeClasse->currentIndex(), 1);
+    EXPECT_EQ(SelectionRessources.Genre, kVueRessourceGroupes);
+    // classes again for the tests after this one: the choice lasts as long as the program
+    f->CBChoixGroupeClasse->setFocus();
+    QTest::keyClick(f->CBChoixGroupeClasse, Qt::Key_Up);
+    EXPECT_EQ(f->CBChoixGroupeClasse->currentIndex(), 0);
 }
 
 struct CasEnseignantAffSaisie {
