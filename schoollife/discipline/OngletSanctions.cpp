@@ -42,7 +42,7 @@ constexpr const char* kLibellesPagesOngletSanctions[kNombrePagesSanctions] = {
 
 // The pages other than the punishments page, registered by their modules.
 std::array<TVueCoquille, kNombrePagesSanctions> pagesInscritesSanctions;
-std::vector<bool (*)()> ecransHorsAbsences;
+std::vector<bool (*)()> ecransHorsAbsencesSanctions;
 
 bool PageVisibleOngletSanctions(int page) {
     if (page == kPagePunitions) return true;
@@ -142,7 +142,7 @@ void RedimensionnerVueSanctions() {
 }
 
 bool EcranHorsAbsencesAncreSanctions() {
-    for (bool (*ancre)() : ecransHorsAbsences)
+    for (bool (*ancre)() : ecransHorsAbsencesSanctions)
         if (ancre && ancre()) return true;
     return false;
 }
@@ -174,7 +174,7 @@ void ChoisirPageSanctions(int page) {
 }
 
 void InscrireEcranHorsAbsences(bool (*ancre)()) {
-    if (ancre) ecransHorsAbsences.push_back(ancre);
+    if (ancre) ecransHorsAbsencesSanctions.push_back(ancre);
 }
 
 void InitialiserOngletSanctions() {
@@ -198,7 +198,7 @@ void InitialiserOngletSanctions() {
 void FinaliserOngletSanctions() {
     ecranSanctions.Finaliser();
     pagesInscritesSanctions = {};
-    ecransHorsAbsences.clear();
+    ecransHorsAbsencesSanctions.clear();
     VieScolaireEcrans.EcranHorsAbsencesAncre = [] { return false; };
 }
 

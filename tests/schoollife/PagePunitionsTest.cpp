@@ -120,13 +120,13 @@ struct GardePageSanctions {
     ~GardePageSanctions() { RemplacerPageSanctions(Page, std::move(Ancienne)); }
 };
 
-enum class Qui { Superviseur, EnseignantSaisie, EnseignantConsultation, EnseignantSansPunitions };
-const char* Nom(Qui q) {
+enum class QuiPagePunitions { Superviseur, EnseignantSaisie, EnseignantConsultation, EnseignantSansPunitions };
+const char* NomQuiPagePunitions(QuiPagePunitions q) {
     switch (q) {
-    case Qui::Superviseur: return "superviseur";
-    case Qui::EnseignantSaisie: return "enseignant qui saisit";
-    case Qui::EnseignantConsultation: return "enseignant qui consulte";
-    case Qui::EnseignantSansPunitions: return "enseignant sans punitions";
+    case QuiPagePunitions::Superviseur: return "superviseur";
+    case QuiPagePunitions::EnseignantSaisie: return "enseignant qui saisit";
+    case QuiPagePunitions::EnseignantConsultation: return "enseignant qui consulte";
+    case QuiPagePunitions::EnseignantSansPunitions: return "enseignant sans punitions";
     }
     return "";
 }
@@ -174,12 +174,12 @@ protected:
         ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), professeur));
         ASSERT_TRUE(ModifierAutorisationProfesseur(profil));
     }
-    bool Connecter(essai::ConnexionNotes& c, Qui q) {
+    bool Connecter(essai::ConnexionNotes& c, QuiPagePunitions q) {
         switch (q) {
-        case Qui::Superviseur: return c.Connecter(essai::kSuperviseur);
-        case Qui::EnseignantSaisie: return c.ConnecterProfesseur(e.leroy);
-        case Qui::EnseignantConsultation: return c.ConnecterProfesseur(e.martin);
-        case Qui::EnseignantSansPunitions:
+        case QuiPagePunitions::Superviseur: return c.Connecter(essai::kSuperviseur);
+        case QuiPagePunitions::EnseignantSaisie: return c.ConnecterProfesseur(e.leroy);
+        case QuiPagePunitions::EnseignantConsultation: return c.ConnecterProfesseur(e.martin);
+        case QuiPagePunitions::EnseignantSansPunitions:
             // martin's profile without the punishments
             Profil(e.martin, "Profil 2", 0, 0);
             return c.ConnecterProfesseur(e.martin);
@@ -206,21 +206,21 @@ protected:
 
 TEST_F(PagePunitions_, BoutonsEtPremiereVueSelonLUtilisateur) {
     struct Cas {
-        Qui Utilisateur;
+        QuiPagePunitions Utilisateur;
         int Memorisee;
         int Attendue;
         const char* Boutons;
         int Largeur; // of the buttons panel
     };
     const Cas cas[] = {
-        {Qui::Superviseur, kVueListePunitions, kVueListePunitions, "1:up 2:down 3:up", 90},
-        {Qui::Superviseur, kVuePunitionsProgrammees, kVuePunitionsProgrammees, "1:up 2:up 3:down", 90},
-        {Qui::EnseignantSaisie, kVuePunitionsProgrammees, kVuePunitionsProgrammees, "1:up 2:up 3:down", 90},
-        {Qui::EnseignantConsultation, kVueListePunitions, kVueSaisiePunitions, "1:down 2:- 3:-", 34},
-        {Qui::EnseignantConsultation, kVuePunitionsProgrammees, kVueSaisiePunitions, "1:down 2:- 3:-", 34},
+        {QuiPagePunitions::Superviseur, kVueListePunitions, kVueListePunitions, "1:up 2:down 3:up", 90},
+        {QuiPagePunitions::Superviseur, kVuePunitionsProgrammees, kVuePunitionsProgrammees, "1:up 2:up 3:down", 90},
+        {QuiPagePunitions::EnseignantSaisie, kVuePunitionsProgrammees, kVuePunitionsProgrammees, "1:up 2:up 3:down", 90},
+        {QuiPagePunitions::EnseignantConsultation, kVueListePunitions, kVueSaisiePunitions, "1:down 2:- 3:-", 34},
+        {QuiPagePunitions::EnseignantConsultation, kVuePunitionsProgrammees, kVueSaisiePunitions, "1:down 2:- 3:-", 34},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::string(Nom(c.Utilisateur)) + ", last view " + std::to_string(c.Memorisee));
+        SCOPED_TRACE(std::string(NomQuiPagePunitions(c.Utilisateur)) + ", last view " + std::to_string(c.Memorisee));
         essai::ConnexionNotes connexion;
         ASSERT_TRUE(Connecter(connexion, c.Utilisateur));
         GardeVuesPunitions vues({1, 2, 3});
@@ -357,14 +357,14 @@ TEST_F(PagePunitions_, LePanneauDesElevesRafraichitLaPage) {
 
 TEST_F(PagePunitions_, OngletDesPunitionsEtSesPages) {
     struct Autorisation {
-        Qui Utilisateur;
+        QuiPagePunitions Utilisateur;
         bool Ouvert;
     };
-    for (const Autorisation& a : {Autorisation{Qui::Superviseur, true}, Autorisation{Qui::EnseignantConsultation, true},
-                                  Autorisation{Qui::EnseignantSansPunitions, false}}) {
+    for (const Autorisation& a : {Autorisation{QuiPagePunitions::Superviseur, true}, Autorisation{QuiPagePunitions::EnseignantConsultation, true},
+                                  Autorisation{QuiPagePunitions::EnseignantSansPunitions, false}}) {
         essai::ConnexionNotes connexion;
         ASSERT_TRUE(Connecter(connexion, a.Utilisateur));
-        EXPECT_EQ(RegistreCoquille().OngletAutorise(kOngletSanctions), a.Ouvert) << Nom(a.Utilisateur);
+        EXPECT_EQ(RegistreCoquille().OngletAutorise(kOngletSanctions), a.Ouvert) << NomQuiPagePunitions(a.Utilisateur);
     }
 
     essai::ConnexionNotes connexion;
