@@ -1,11 +1,13 @@
 // The discipline tab: a page control whose pages host the punishments page and the pages that join
-// it, the tab's registration with the shell, the "select all" answer of the punishment list and the
-// screens docked outside the attendance page that the period chooser asks about.
+// it, the tab's registration with the shell, the menu's display commands of the punishments page's
+// views, the "select all" answer of the punishment list and the screens docked outside the
+// attendance page that the period chooser asks about.
 #include "schoollife/discipline/OngletSanctions.h"
 
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -147,6 +149,34 @@ bool EcranHorsAbsencesAncreSanctions() {
     return false;
 }
 
+// The menu's display commands of the punishments page's views.
+void InscrireCommandesOngletSanctions() {
+    struct Commande {
+        const char* Id;
+        int Vue;
+        int32_t Ordre;
+    };
+    for (const Commande& m : {Commande{"CmdPunitionsSaisie", kVueSaisiePunitions, 701},
+                              Commande{"CmdPunitionsListe", kVueListePunitions, 702},
+                              Commande{"CmdPunitionsProgrammees", kVuePunitionsProgrammees, 703}}) {
+        TCommandeCoquille c;
+        c.Id = m.Id;
+        c.Libelle = std::string("PagePunitions") + m.Id;
+        c.Menu = "MenuAffichage";
+        c.Ordre = m.Ordre;
+        c.Tag = m.Vue;
+        c.Onglets = 1u << kOngletSanctions;
+        c.Executer = [](int32_t vue) {
+            ChoisirVuePunitions(vue);
+            if (PageSanctionsCourante() != kPagePunitions) SelectionnerOnglet(kOngletSanctions, kPagePunitions, true);
+        };
+        // greyed while its view has no button and while it is the view shown
+        const int vue = m.Vue;
+        c.Active = [vue] { return VuePunitionsOfferte(vue) && !(PagePunitionsCreee() && VuePunitionsCourante() == vue); };
+        RegistreCoquille().AjouterCommande(std::move(c));
+    }
+}
+
 } // namespace
 
 void InscrirePageSanctions(int page, TVueCoquille vue) {
@@ -186,6 +216,8 @@ void InitialiserOngletSanctions() {
     v.Autorisee = [] { return AdministrationEcrans.AutoriseAccesPunition(); };
     TRegistreCoquille& r = RegistreCoquille();
     r.AjouterVueOnglet(kOngletSanctions, kCouleurOngletSanctions, std::move(v));
+    DefinirCouleurVuesPunitions(kCouleurOngletSanctions);
+    InscrireCommandesOngletSanctions();
     r.AjouterRepondeur("CmdToutSelectionner", {"ListePunitions", [] { return ListePunitionsAffichee(); },
                                                [](int32_t) { SelectionnerToutesPunitionsListe(); }});
 

@@ -1,6 +1,5 @@
 // The punishments page: its table of views, its three toggle buttons lent to the view shown, its
-// layout, the menu's display commands that choose a view, and the display blocks of the discipline
-// lists kept in the user's settings file.
+// layout, and the display blocks of the discipline lists kept in the user's settings file.
 #include "schoollife/discipline/PagePunitions.h"
 
 #include <QColor>
@@ -27,7 +26,6 @@
 #include "platform/vcl/Graphics.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
 #include "schoollife/discipline/FicheListePunitions.h"
-#include "schoollife/discipline/OngletSanctions.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
@@ -82,6 +80,7 @@ struct EtatPagePunitions {
     std::array<TVueCoquille, kNombreEntreesPagePunitions> Vues{};
     int Courante = 0;
     int Memorisee = 1;
+    uint32_t Couleur = 0; // the discipline tab's, given by the tab
     TFicheAffichagePunitions* Fiche = nullptr;
     TEcranAncre<TFicheAffichagePunitions> Ecran;
 };
@@ -185,33 +184,6 @@ QImage DessinerGlyphePunitionsProgrammees() {
     p.drawLine(11, 12, 11, 10);
     p.drawLine(11, 12, 13, 12);
     return img;
-}
-
-void InscrireCommandesPagePunitions() {
-    struct Commande {
-        const char* Id;
-        int Vue;
-        int32_t Ordre;
-    };
-    for (const Commande& m : {Commande{"CmdPunitionsSaisie", kVueSaisiePunitions, 701},
-                              Commande{"CmdPunitionsListe", kVueListePunitions, 702},
-                              Commande{"CmdPunitionsProgrammees", kVuePunitionsProgrammees, 703}}) {
-        TCommandeCoquille c;
-        c.Id = m.Id;
-        c.Libelle = kBoutonsPagePunitions[m.Vue].Bulle;
-        c.Menu = "MenuAffichage";
-        c.Ordre = m.Ordre;
-        c.Tag = m.Vue;
-        c.Onglets = 1u << kOngletSanctions;
-        c.Executer = [](int32_t vue) {
-            ChoisirVuePunitions(vue);
-            if (PageSanctionsCourante() != kPagePunitions) SelectionnerOnglet(kOngletSanctions, kPagePunitions, true);
-        };
-        // greyed while its view has no button and while it is the view shown
-        const int vue = m.Vue;
-        c.Active = [vue] { return BoutonPermisPagePunitions(vue) && !(CreePagePunitions() && PagePunitions().Courante == vue); };
-        RegistreCoquille().AjouterCommande(std::move(c));
-    }
 }
 
 void BlocsListesParDefautPagePunitions() {
@@ -364,8 +336,12 @@ QWidget* PanneauAffichagePunitions() { return CreePagePunitions() ? PagePunition
 
 uint32_t CouleurVuePunitions(int vue) {
     if (vue < 1 || vue >= kNombreEntreesPagePunitions) return uint32_t(vcl::clBtnFace);
-    return RegistreCoquille().CouleurOnglet(kOngletSanctions);
+    return PagePunitions().Couleur;
 }
+
+void DefinirCouleurVuesPunitions(uint32_t couleur) { PagePunitions().Couleur = couleur; }
+
+bool VuePunitionsOfferte(int vue) { return BoutonPermisPagePunitions(vue); }
 
 QWidget* BoutonsPagePunitions() { return CreePagePunitions() ? PagePunitions().Fiche->PanelBoutonsPunitions : nullptr; }
 
@@ -411,7 +387,6 @@ void InitialiserPagePunitions() {
     TRegistreCoquille& r = RegistreCoquille();
     r.AjouterInitialisationVues(InitialiserVuesPunitions);
     r.AjouterFermetureVues(DesactiverPagePunitions);
-    InscrireCommandesPagePunitions();
     InscrireBlocParametresPagePunitions();
     // the punishments of the pupils chosen in the docked pupil panel follow its selection
     InscrireSuiviEleveCourant(SuiviEleve::PagePunitions, [] { ActualiserPagePunitions(0); });

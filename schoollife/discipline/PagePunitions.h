@@ -43,8 +43,12 @@ void DefinirVuePunitionsMemorisee(int vue);
 QWidget* BoutonVuePunitions(int vue);
 // The host of the views while the page is shown, else null.
 QWidget* PanneauAffichagePunitions();
-// An entry's colour: the button face for entry 0, the discipline tab's colour for the views.
+// An entry's colour: the button face for entry 0, the discipline tab's colour for the views, which
+// the tab gives.
 uint32_t CouleurVuePunitions(int vue);
+void DefinirCouleurVuesPunitions(uint32_t couleur);
+// The view has its routines and the logged-in user its button.
+bool VuePunitionsOfferte(int vue);
 
 void InitialiserPagePunitions();
 void FinaliserPagePunitions();

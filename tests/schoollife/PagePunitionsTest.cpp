@@ -337,6 +337,8 @@ TEST_F(PagePunitions_, DispositionDesBoutonsEtDesVues) {
         }
         EXPECT_EQ(gauches, (std::vector<int>{3, 31, 56}));
     }
+    EXPECT_EQ(Bouton(kVueSaisiePunitions)->Hint(), "Punitions des \xE9l\xE8ves s\xE9lectionn\xE9s");
+    EXPECT_EQ(Bouton(kVuePunitionsProgrammees)->Hint(), "Retenues et TIG programm\xE9" "es");
     EXPECT_GE(vues[1].Redimensionnements, 2) << "the view shown is laid out with the page";
     EXPECT_EQ(vues[2].Redimensionnements, 0);
     EXPECT_EQ(CouleurVuePunitions(0), uint32_t(vcl::clBtnFace));
