@@ -1,7 +1,8 @@
 // The discipline tab in the real program on the demonstration base, the supervisor logged in: its
 // button opens the punishments page on the first view, the second view's button shows the list,
 // the tab left and entered again shows the list again, the menu's display command brings the first
-// view back; the lists' display blocks survive the base closed and opened again.
+// view back; the lists' display blocks survive the base closed and opened again. A teacher who may
+// consult punishments but not enter them has the first view's button alone and lands on it.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -10,6 +11,10 @@
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
+#include "admin/MotDePasse.h"
+#include "marks/ConnexionNotes.h"
+#include "recordstore/Stockage.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "MenusEssai.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
@@ -31,6 +36,34 @@ public:
         ~GardeVueMemorisee() { DefinirVuePunitionsMemorisee(Vue); }
     } vue_;
     ::essai::GardeCrochet<uint8_t> blocsPunition_{BlocsListePunition}, blocsSanction_{BlocsListeSanction};
+
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
+
+    // Teacher 2 logged in at the teacher's entry, his profile letting him consult punishments and
+    // enter none.
+    static constexpr uint32_t kProfesseur = 2;
+    void OuvrirEnseignant(::essai::ConnexionNotes& connexion) {
+        ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 760));
+        ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kProfesseur));
+        {
+            TTableStockage* t = UniteAutorisationsProf().Table();
+            uint32_t profil = 0;
+            for (bool ok = StockageAllerAuPremier(t, 0); ok && profil == 0; ok = StockageAllerAuSuivant(t, 0))
+                if (AutorisationProfCourante().Libelle.Texte() == "Profil 2") profil = StockageNumeroRecordCourant(t);
+            ASSERT_TRUE(StockageAllerAuRecord(t, profil));
+            AutorisationProfesseur r = AutorisationProfCourante();
+            r.ModeEnseignant[32] = 1; // consults punishments
+            r.ModeEnseignant[33] = 0; // enters none
+            ASSERT_TRUE(ModifierAutorisationProfesseur(r));
+        }
+        ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
+        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+        ASSERT_TRUE(connexion.ConnecterProfesseur(kProfesseur));
+        ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseur, ""));
+        ASSERT_EQ(ProfesseurConnecte, kProfesseur);
+    }
 
     void Cliquer(QWidget* w) {
         ASSERT_NE(w, nullptr);
@@ -61,6 +94,22 @@ TEST_F(OngletPunitionsDemo, Administrateur) {
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(VuePunitionsCourante(), kVueSaisiePunitions);
     EXPECT_FALSE(RegistreCoquille().Active("CmdPunitionsSaisie")) << "greyed for the view shown";
+}
+
+TEST_F(OngletPunitionsDemo, EnseignantQuiNeSaisitPas) {
+    ::essai::ConnexionNotes connexion;
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnseignant(connexion));
+    DefinirVuePunitionsMemorisee(kVueListePunitions);
+    ASSERT_TRUE(CliquerOnglet(kOngletSanctions)) << "his profile opens the punishments";
+    EXPECT_EQ(VuePunitionsCourante(), kVueSaisiePunitions) << "the list he saw last is not his";
+    QWidget* premier = BoutonVuePunitions(kVueSaisiePunitions);
+    ASSERT_NE(premier, nullptr);
+    EXPECT_TRUE(premier->isVisible());
+    for (int v : {kVueListePunitions, kVuePunitionsProgrammees})
+        EXPECT_FALSE(BoutonVuePunitions(v) && BoutonVuePunitions(v)->isVisible()) << v;
+    EXPECT_FALSE(::essai_demo::CliquerCommandeMenu("MenuAffichage", "CmdPunitionsListe"));
+    EXPECT_EQ(VuePunitionsCourante(), kVueSaisiePunitions);
+    test::SauverImage(f, "onglet-punitions-vue1-enseignant");
 }
 
 TEST_F(OngletPunitionsDemo, BlocsDesListesGardesDansLesReglagesDeLUtilisateur) {
