@@ -289,7 +289,7 @@ void AvertirEcransSuivants() {
     }
     for (SuiviEleve s : {SuiviEleve::PageInformations, SuiviEleve::GraphesResultats, SuiviEleve::AffectationModeles,
                          SuiviEleve::GrilleAbsencesEleve, SuiviEleve::Publipostage, SuiviEleve::Dispenses,
-                         SuiviEleve::PunitionsProgrammees, SuiviEleve::SaisieSanction})
+                         SuiviEleve::PunitionsProgrammees, SuiviEleve::SaisieSanction, SuiviEleve::PagePunitions})
         Avertir(s);
 }
 
@@ -474,7 +474,8 @@ std::string NomSuiviEleve(SuiviEleve s) {
                                        "ImpressionReleve", "Orientation", "SuiviPluriannuel", "FicheBrevet",
                                        "RecapAbsencesEleve", "SuivisEleve", "RecapPunitions", "PageInformations",
                                        "GraphesResultats", "AffectationModeles", "GrilleAbsencesEleve", "Publipostage",
-                                       "Dispenses", "PunitionsProgrammees", "SaisieSanction", "ImpressionBulletin"};
+                                       "Dispenses", "PunitionsProgrammees", "SaisieSanction", "ImpressionBulletin",
+                                       "PagePunitions"};
     return std::string("SuiviEleveCourant/") + noms[size_t(s)];
 }
 

@@ -66,7 +66,7 @@ std::vector<uint32_t>& ElevesCompares();
 enum class SuiviEleve : uint8_t {
     ListeClasses, ListeGroupes, FicheEleve, Bulletin, Releve, ImpressionReleve, Orientation, SuiviPluriannuel,
     FicheBrevet, RecapAbsencesEleve, SuivisEleve, RecapPunitions, PageInformations, GraphesResultats,
-    AffectationModeles, GrilleAbsencesEleve, Publipostage, Dispenses, PunitionsProgrammees, SaisieSanction, ImpressionBulletin
+    AffectationModeles, GrilleAbsencesEleve, Publipostage, Dispenses, PunitionsProgrammees, SaisieSanction, ImpressionBulletin, PagePunitions
 };
 std::string NomSuiviEleve(SuiviEleve s);
 void InscrireSuiviEleveCourant(SuiviEleve rang, std::function<void()> routine);

@@ -27,6 +27,8 @@
 #include "tables/services/TvlMetaMatiere.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -358,7 +360,20 @@ void Motifs(const std::vector<ObjetListeSelection>& motifs, bool sansMotif, cons
 } // namespace
 
 void RemplirListeSelectionObjetsDossier(const LongSet& e, uint8_t categorie) {
-    AvecLigneAucune(VieScolaireDialogues.ObjetsDossier(categorie), e, "TvlConstAucun");
+    TUniteTable& u = UniteObjetsDossier();
+    if (!u.Table()) return;
+    std::vector<ObjetListeSelection> objets;
+    u.Parcourir(u.Description().IndexNom, [&] {
+        const ObjetDossier& r = ObjetDossierCourant();
+        if (r.Categorie != categorie) return false;
+        ObjetListeSelection o;
+        o.Numero = StockageNumeroRecordCourant(u.Table());
+        o.Ordre = StockagePositionCourante(u.Table(), 2);
+        o.Libelle = r.Libelle.Texte();
+        objets.push_back(o);
+        return false;
+    });
+    AvecLigneAucune(objets, e, "TvlConstAucun");
 }
 
 void RemplirListeSelectionNaturesSanction(const LongSet& e) {
@@ -366,14 +381,27 @@ void RemplirListeSelectionNaturesSanction(const LongSet& e) {
 }
 
 void RemplirListeSelectionNaturesPunition(const LongSet& e, uint8_t genres) {
+    TUniteTable& u = UniteNaturesPunition();
+    if (!u.Table()) return;
+    TPositionSauvee position(u.Table());
+    // La nature courante, à son rang dans l'index 2 (celui des clés de fichier : l'ordre des
+    // enregistrements tant que les clés sont nulles).
+    auto ajouter = [&] {
+        ObjetListeSelection o;
+        o.Numero = StockageNumeroRecordCourant(u.Table());
+        o.Ordre = StockagePositionCourante(u.Table(), 2);
+        o.Libelle = NaturePunitionCourante().Nom.Texte();
+        AjouterObjet(o, e);
+    };
     if ((genres & 0x1F) == 0) {
-        for (const ObjetListeSelection& o : VieScolaireDialogues.NaturesPunition()) AjouterObjet(o, e);
+        u.Parcourir(0, [&] {
+            ajouter();
+            return false;
+        });
         return;
     }
-    for (uint8_t g = 0; g <= 4; ++g) {
-        ObjetListeSelection o;
-        if ((genres >> g) & 1 && VieScolaireDialogues.PremiereNaturePunition(g, o)) AjouterObjet(o, e);
-    }
+    for (uint8_t g = 0; g <= 4; ++g)
+        if ((genres >> g) & 1 && NaturePunitionPositionnerSurGenre(g)) ajouter();
 }
 
 void RemplirListeSelectionMotifsAbsence(const LongSet& e) {

@@ -1,13 +1,237 @@
-// Placeholder until the tab is written.
+// The discipline tab: a page control whose pages host the punishments page and the pages that join
+// it, the tab's registration with the shell, the menu's display commands of the punishments page's
+// views, the "select all" answer of the punishment list and the screens docked outside the
+// attendance page that the period chooser asks about.
 #include "schoollife/discipline/OngletSanctions.h"
+
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EcranAncre.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/OngletsVeto.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclPanel.h"
+#include "controls/VieScolairePourEcrans.h"
+#include "objectdb/Traduction.h"
+#include "people/ConteneurPages.h"
+#include "platform/vcl/Builder.h"
+#include "platform/vcl/Forms.h"
+#include "schoollife/discipline/AffSaisiePunition.h"
+#include "schoollife/discipline/FicheListePunitions.h"
+#include "schoollife/discipline/PagePunitions.h"
 
 namespace tvl {
 
-void InscrirePageSanctions(int, TVueCoquille) {}
-int PageSanctionsCourante() { return -1; }
-void ChoisirPageSanctions(int) {}
-void InscrireEcranHorsAbsences(bool (*)()) {}
-void InitialiserOngletSanctions() {}
-void FinaliserOngletSanctions() {}
+namespace {
+
+// RGB(255, 102, 102) as a stored colour (blue in the high byte).
+constexpr uint32_t kCouleurOngletSanctions = 0x006666FF;
+
+constexpr const char* kNomsPagesOngletSanctions[kNombrePagesSanctions] = {"TabPunitions", "TabSanctions", "TabRecapitulatif",
+                                                                           "TabStatistiques"};
+constexpr const char* kNomsHotesOngletSanctions[kNombrePagesSanctions] = {"PanelPunition", "PanelSanction", "PanelRecapitulatif",
+                                                                           "PanelStatistiques"};
+constexpr const char* kLibellesPagesOngletSanctions[kNombrePagesSanctions] = {
+    "OngletSanctionsPagePunitions", "OngletSanctionsPageSanctions", "OngletSanctionsPageRecapitulatif",
+    "OngletSanctionsPageStatistiques"};
+
+// The pages other than the punishments page, registered by their modules.
+std::array<TVueCoquille, kNombrePagesSanctions> pagesInscritesSanctions;
+std::vector<bool (*)()> ecransHorsAbsencesSanctions;
+
+bool PageVisibleOngletSanctions(int page) {
+    if (page == kPagePunitions) return true;
+    return page > kPagePunitions && page < kNombrePagesSanctions && bool(pagesInscritesSanctions[size_t(page)].Activer);
+}
+
+class TFicheSanction : public vcl::TForm {
+public:
+    TFicheSanction() : TForm(nullptr) {
+        setObjectName("FicheSanction");
+        auto* l = new QVBoxLayout(this);
+        l->setContentsMargins(0, 0, 0, 0);
+        OngletSanction = vcl::Child<TOngletsVeto>(this, "OngletSanction");
+        l->addWidget(OngletSanction);
+        for (int i = 0; i < kNombrePagesSanctions; ++i) {
+            QWidget* page = new QWidget;
+            page->setObjectName(kNomsPagesOngletSanctions[i]);
+            auto* lp = new QVBoxLayout(page);
+            lp->setContentsMargins(0, 0, 0, 0);
+            TVyxPanel* hote = vcl::Child<TVyxPanel>(page, kNomsHotesOngletSanctions[i]);
+            hote->SetBevelOuter(TBevelCut::bvNone);
+            lp->addWidget(hote);
+            Hotes[size_t(i)] = hote;
+            OngletSanction->addTab(page, QString::fromLatin1(TraduireCle(kLibellesPagesOngletSanctions[i]).c_str()));
+        }
+        // a click that only ends the entry typed in place changes no page
+        OngletSanction->Barre()->SurChangement = [](int) { return !TerminerSaisieEnCoursPourClic(); };
+        QObject::connect(OngletSanction, &QTabWidget::currentChanged, this, [this](int) { OngletSanctionChange(); });
+        OngletSanction->hide();
+    }
+
+    void OngletSanctionChange();
+
+    TOngletsVeto* OngletSanction = nullptr;
+    std::array<TVyxPanel*, kNombrePagesSanctions> Hotes{};
+};
+
+void FermerPagesOngletSanctions() {
+    RetirerPagePunitions();
+    for (int i = kPageSanctions; i < kNombrePagesSanctions; ++i)
+        if (pagesInscritesSanctions[size_t(i)].Desactiver) pagesInscritesSanctions[size_t(i)].Desactiver();
+}
+
+TEcranAncre<TFicheSanction> ecranSanctions = [] {
+    using F = TFicheSanction;
+    TEcranAncre<F> e;
+    e.HoteFacultatif = true;
+    e.SurRetirer = [](F& f) {
+        FermerPagesOngletSanctions();
+        f.OngletSanction->hide();
+        f.hide();
+        f.setParent(nullptr);
+    };
+    return e;
+}();
+
+void TFicheSanction::OngletSanctionChange() {
+    FermerPagesOngletSanctions();
+    const int page = OngletSanction->currentIndex();
+    if (page < 0 || page >= kNombrePagesSanctions) return;
+    PagesOnglets[kOngletSanctions] = page;
+    QWidget* hote = Hotes[size_t(page)];
+    if (page == kPagePunitions) AfficherPagePunitions(hote);
+    else if (pagesInscritesSanctions[size_t(page)].Activer) pagesInscritesSanctions[size_t(page)].Activer(hote, page);
+    AdapterTailleEcran(true);
+}
+
+void AfficherVueSanctions(QWidget* hote, int32_t index) {
+    ecranSanctions.Afficher(hote, index);
+    TFicheSanction* f = ecranSanctions.FicheAffichee();
+    if (!f) return;
+    for (int i = 0; i < kNombrePagesSanctions; ++i) f->OngletSanction->setTabVisible(i, PageVisibleOngletSanctions(i));
+    const int page = PageVisibleOngletSanctions(index) ? index : kPagePunitions;
+    f->OngletSanction->hide();
+    PoserDansHote(f, hote);
+    {
+        const QSignalBlocker silence(f->OngletSanction);
+        f->OngletSanction->setCurrentIndex(page);
+    }
+    f->OngletSanctionChange();
+    f->OngletSanction->show();
+    f->show();
+}
+
+void ActualiserVueSanctions(int32_t argument) {
+    if (!ecranSanctions.Affichee()) return;
+    ActualiserPagePunitions(argument);
+    for (int i = kPageSanctions; i < kNombrePagesSanctions; ++i)
+        if (pagesInscritesSanctions[size_t(i)].Actualiser) pagesInscritesSanctions[size_t(i)].Actualiser(argument);
+}
+
+void RedimensionnerVueSanctions() {
+    const int page = PageSanctionsCourante();
+    if (page == kPagePunitions) DisposerPagePunitions();
+    else if (page > kPagePunitions && pagesInscritesSanctions[size_t(page)].Redimensionner)
+        pagesInscritesSanctions[size_t(page)].Redimensionner();
+}
+
+bool EcranHorsAbsencesAncreSanctions() {
+    for (bool (*ancre)() : ecransHorsAbsencesSanctions)
+        if (ancre && ancre()) return true;
+    return false;
+}
+
+// The menu's display commands of the punishments page's views.
+void InscrireCommandesOngletSanctions() {
+    struct Commande {
+        const char* Id;
+        int Vue;
+        int32_t Ordre;
+    };
+    for (const Commande& m : {Commande{"CmdPunitionsSaisie", kVueSaisiePunitions, 701},
+                              Commande{"CmdPunitionsListe", kVueListePunitions, 702},
+                              Commande{"CmdPunitionsProgrammees", kVuePunitionsProgrammees, 703}}) {
+        TCommandeCoquille c;
+        c.Id = m.Id;
+        c.Libelle = std::string("PagePunitions") + m.Id;
+        c.Menu = "MenuAffichage";
+        c.Ordre = m.Ordre;
+        c.Tag = m.Vue;
+        c.Onglets = 1u << kOngletSanctions;
+        c.Executer = [](int32_t vue) {
+            ChoisirVuePunitions(vue);
+            if (PageSanctionsCourante() != kPagePunitions) SelectionnerOnglet(kOngletSanctions, kPagePunitions, true);
+        };
+        // greyed while its view has no button and while it is the view shown
+        const int vue = m.Vue;
+        c.Active = [vue] { return VuePunitionsOfferte(vue) && !(PagePunitionsCreee() && VuePunitionsCourante() == vue); };
+        RegistreCoquille().AjouterCommande(std::move(c));
+    }
+}
+
+} // namespace
+
+void InscrirePageSanctions(int page, TVueCoquille vue) {
+    if (page > kPagePunitions && page < kNombrePagesSanctions) pagesInscritesSanctions[size_t(page)] = std::move(vue);
+}
+
+TVueCoquille RemplacerPageSanctions(int page, TVueCoquille vue) {
+    if (page <= kPagePunitions || page >= kNombrePagesSanctions) return {};
+    return std::exchange(pagesInscritesSanctions[size_t(page)], std::move(vue));
+}
+
+int PageSanctionsCourante() {
+    TFicheSanction* f = ecranSanctions.FicheAffichee();
+    return f ? f->OngletSanction->currentIndex() : -1;
+}
+
+void ChoisirPageSanctions(int page) {
+    if (!PageVisibleOngletSanctions(page)) return;
+    TFicheSanction* f = ecranSanctions.FicheAffichee();
+    if (!f) {
+        PagesOnglets[kOngletSanctions] = page;
+        return;
+    }
+    f->OngletSanction->setCurrentIndex(page);
+}
+
+void InscrireEcranHorsAbsences(bool (*ancre)()) {
+    if (ancre) ecransHorsAbsencesSanctions.push_back(ancre);
+}
+
+void InitialiserOngletSanctions() {
+    TVueCoquille v;
+    v.Activer = [](QWidget* hote, int32_t page) { AfficherVueSanctions(hote, page); };
+    v.Desactiver = [] { ecranSanctions.Retirer(); };
+    v.Actualiser = ActualiserVueSanctions;
+    v.Redimensionner = RedimensionnerVueSanctions;
+    v.Autorisee = [] { return AdministrationEcrans.AutoriseAccesPunition(); };
+    TRegistreCoquille& r = RegistreCoquille();
+    r.AjouterVueOnglet(kOngletSanctions, kCouleurOngletSanctions, std::move(v));
+    DefinirCouleurVuesPunitions(kCouleurOngletSanctions);
+    InscrireCommandesOngletSanctions();
+    r.AjouterRepondeur("CmdToutSelectionner", {"ListePunitions", [] { return ListePunitionsAffichee(); },
+                                               [](int32_t) { SelectionnerToutesPunitionsListe(); }});
+
+    // the punishment lists keep their own periods
+    InscrireEcranHorsAbsences(ListePunitionsAffichee);
+    InscrireEcranHorsAbsences(AffSaisiePunitionAffichee);
+    VieScolaireEcrans.EcranHorsAbsencesAncre = EcranHorsAbsencesAncreSanctions;
+}
+
+void FinaliserOngletSanctions() {
+    ecranSanctions.Finaliser();
+    pagesInscritesSanctions = {};
+    ecransHorsAbsencesSanctions.clear();
+    VieScolaireEcrans.EcranHorsAbsencesAncre = [] { return false; };
+}
 
 } // namespace tvl

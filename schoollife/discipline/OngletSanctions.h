@@ -24,6 +24,10 @@ void ChoisirPageSanctions(int page);
 // recaps and the notebook's join later): the period chooser asks whether one is docked.
 void InscrireEcranHorsAbsences(bool (*ancre)());
 
+// ---- Added for the tests
+// Puts another screen in a page (1 to 3) and gives back the one it held.
+TVueCoquille RemplacerPageSanctions(int page, TVueCoquille vue);
+
 void InitialiserOngletSanctions();
 void FinaliserOngletSanctions();
 

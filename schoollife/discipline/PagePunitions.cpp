@@ -1,23 +1,403 @@
-// Placeholder until the page is written.
+// The punishments page: its table of views, its three toggle buttons lent to the view shown, its
+// layout, and the display blocks of the discipline lists kept in the user's settings file.
 #include "schoollife/discipline/PagePunitions.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EcranAncre.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclBtns.h"
+#include "controls/VclPanel.h"
+#include "controls/VclSaisie.h"
+#include "dialogs/PanelEleves.h"
+#include "objectdb/Traduction.h"
+#include "platform/rtl/Stream.h"
+#include "platform/vcl/Builder.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Graphics.h"
+#include "schoollife/discipline/AffSaisiePunition.h"
+#include "schoollife/discipline/FicheListePunitions.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
 
-void InitialiserVuesPunitions() {}
-void AfficherPagePunitions(QWidget*) {}
-void RetirerPagePunitions() {}
-void SelectionnerVuePunitions(int, int32_t) {}
-void ChoisirVuePunitions(int) {}
-void ActualiserPagePunitions(int32_t) {}
-void DisposerPagePunitions() {}
-void DesactiverPagePunitions() {}
-int VuePunitionsCourante() { return 0; }
-bool PagePunitionsCreee() { return false; }
-void InscrireVuePunitions(int, TVueCoquille) {}
-QWidget* BoutonsPagePunitions() { return nullptr; }
-void EmprunterBoutonsPagePunitions(QWidget*) {}
-void RendreBoutonsPagePunitions() {}
-void InitialiserPagePunitions() {}
-void FinaliserPagePunitions() {}
+namespace {
+
+constexpr int kNombreEntreesPagePunitions = 4; // entry 0, the empty view, then views 1 to 3
+constexpr int kCoteBoutonPagePunitions = 25;
+constexpr int kPasBoutonsPagePunitions = 28;
+constexpr int kMargePanneauBoutonsPagePunitions = 5;
+constexpr char kBlocListesDisciplinePagePunitions[] = "BlocsListesDiscipline";
+
+struct BoutonPagePunitions {
+    const char* Nom;
+    const char* Glyphe;
+    const char* Bulle;
+};
+const BoutonPagePunitions kBoutonsPagePunitions[kNombreEntreesPagePunitions] = {
+    {nullptr, nullptr, nullptr},
+    {"BtnAfficherSaisiePunitions", "AFFSAISIEELEVE", "EcnAffPunitionsHintSaisiePunitions"},
+    {"BtnAfficherListePunitions", "AFFLISTE", "EcnAffPunitionsHintListePunitions"},
+    {"BtnAfficherListePunitionsProg", "AffichagePunitionsProgrammees", "EcnAffPunitionsHintR\xE9" "capitulatifPunitions"},
+};
+
+class TFicheAffichagePunitions : public vcl::TForm {
+public:
+    TFicheAffichagePunitions() : TForm(nullptr) {
+        setObjectName("FicheAffichagePunitions");
+        PanelAffichagePunitions = vcl::Child<TVyxPanel>(this, "PanelAffichagePunitions");
+        PanelAffichagePunitions->SetBevelOuter(TBevelCut::bvNone);
+        PanelBoutonsPunitions = vcl::Child<TVyxPanel>(this, "PanelBoutonsPunitions");
+        PanelBoutonsPunitions->SetBevelOuter(TBevelCut::bvNone);
+        for (int v = 1; v < kNombreEntreesPagePunitions; ++v) {
+            TVyxSpeedButton* b = vcl::Child<TVyxSpeedButton>(PanelBoutonsPunitions, kBoutonsPagePunitions[v].Nom).Tag(v);
+            b->Flat = true;
+            b->GroupIndex = 1;
+            b->SetAllowAllUp(true);
+            b->OnClick = [this, b](vcl::TObject*) { BtnAfficherClick(b); };
+            Boutons[size_t(v)] = b;
+        }
+    }
+
+    void FormCreate();
+    void BtnAfficherClick(TVyxSpeedButton* bouton);
+
+    TVyxPanel* PanelAffichagePunitions = nullptr;
+    TVyxPanel* PanelBoutonsPunitions = nullptr;
+    std::array<TVyxSpeedButton*, kNombreEntreesPagePunitions> Boutons{};
+};
+
+struct EtatPagePunitions {
+    std::array<TVueCoquille, kNombreEntreesPagePunitions> Vues{};
+    int Courante = 0;
+    int Memorisee = 1;
+    uint32_t Couleur = 0; // the discipline tab's, given by the tab
+    TFicheAffichagePunitions* Fiche = nullptr;
+    TEcranAncre<TFicheAffichagePunitions> Ecran;
+};
+EtatPagePunitions& PagePunitions() {
+    static EtatPagePunitions etat;
+    return etat;
+}
+
+bool InscritePagePunitions(int vue) {
+    return vue >= 1 && vue < kNombreEntreesPagePunitions && bool(PagePunitions().Vues[size_t(vue)].Activer);
+}
+
+// A connected teacher who may not enter punishments only consults the punishments of his pupils.
+bool EnseignantSansSaisiePagePunitions() { return ModeEnseignant() && !AdministrationEcrans.AutoriseSaisiePunition(); }
+
+bool BoutonPermisPagePunitions(int vue) {
+    return InscritePagePunitions(vue) && (vue == kVueSaisiePunitions || !EnseignantSansSaisiePagePunitions());
+}
+
+int VueInitialePagePunitions() {
+    const EtatPagePunitions& p = PagePunitions();
+    int vue = p.Courante != 0 ? p.Courante : p.Memorisee;
+    // Such a teacher has no button to leave another view: he always lands on the first one.
+    if (!BoutonPermisPagePunitions(vue)) vue = kVueSaisiePunitions;
+    if (!InscritePagePunitions(vue)) vue = kVuePunitionsAucune;
+    return vue;
+}
+
+bool CreePagePunitions() { return PagePunitions().Ecran.Affichee() && PagePunitions().Fiche; }
+
+void PoserBoutonsPagePunitions() {
+    EtatPagePunitions& p = PagePunitions();
+    if (!p.Fiche) return;
+    for (int v = 1; v < kNombreEntreesPagePunitions; ++v) p.Fiche->Boutons[size_t(v)]->SetDown(v == p.Courante);
+}
+
+int LargeurPanneauBoutonsPagePunitions() {
+    const EtatPagePunitions& p = PagePunitions();
+    int montres = 0;
+    for (int v = 1; v < kNombreEntreesPagePunitions; ++v)
+        if (p.Fiche && p.Fiche->Boutons[size_t(v)]->Visible()) ++montres;
+    return montres * kPasBoutonsPagePunitions + 6;
+}
+
+// The buttons at the top of their panel, each after the shown ones before it.
+void MontrerBoutonsPagePunitions() {
+    EtatPagePunitions& p = PagePunitions();
+    if (!p.Fiche) return;
+    int gauche = 3, avant = 0;
+    for (int v = 1; v < kNombreEntreesPagePunitions; ++v) {
+        TVyxSpeedButton* b = p.Fiche->Boutons[size_t(v)];
+        const bool visible = BoutonPermisPagePunitions(v);
+        b->SetVisible(visible);
+        if (!visible) continue;
+        if (v > 1) gauche = 6 + avant;
+        b->SetBounds(gauche, 0, kCoteBoutonPagePunitions, kCoteBoutonPagePunitions);
+        avant += kCoteBoutonPagePunitions;
+    }
+    TVyxPanel* panneau = p.Fiche->PanelBoutonsPunitions;
+    panneau->SetBounds(panneau->Left(), panneau->Top(), LargeurPanneauBoutonsPagePunitions(), kCoteBoutonPagePunitions);
+}
+
+// The panels over the host: the views' panel fills it, the buttons at its top right when at home.
+void PlacerPanneauxPagePunitions() {
+    EtatPagePunitions& p = PagePunitions();
+    QWidget* hote = p.Ecran.Hote();
+    if (!p.Fiche || !hote) return;
+    p.Fiche->PanelAffichagePunitions->SetBounds(0, 0, hote->width(), hote->height());
+    TVyxPanel* boutons = p.Fiche->PanelBoutonsPunitions;
+    if (boutons->Parent() == hote) {
+        boutons->SetBounds(std::max(0, hote->width() - boutons->Width() - kMargePanneauBoutonsPagePunitions), 0, boutons->Width(),
+                           kCoteBoutonPagePunitions);
+        boutons->BringToFront();
+    }
+}
+
+void SelectionnerPagePunitions(int vue, int32_t argument) {
+    EtatPagePunitions& p = PagePunitions();
+    if (vue < 0 || vue >= kNombreEntreesPagePunitions || (vue != 0 && !InscritePagePunitions(vue))) return;
+    for (int autre = 1; autre < kNombreEntreesPagePunitions; ++autre)
+        if (autre != vue && p.Vues[size_t(autre)].Desactiver) p.Vues[size_t(autre)].Desactiver();
+    p.Courante = 0;
+    if (vue != 0 && CreePagePunitions()) {
+        p.Courante = vue;
+        p.Vues[size_t(vue)].Activer(p.Fiche->PanelAffichagePunitions, argument);
+    }
+    PoserBoutonsPagePunitions();
+}
+
+// The picture of the scheduled detentions' button: a clock over a day sheet, on fuchsia.
+QImage DessinerGlyphePunitionsProgrammees() {
+    QImage img(18, 18, QImage::Format_RGB32);
+    img.fill(QColor(255, 0, 255));
+    QPainter p(&img);
+    p.fillRect(1, 3, 12, 13, Qt::white);
+    p.setPen(QColor(90, 90, 90));
+    p.drawRect(1, 3, 11, 12);
+    p.fillRect(1, 3, 12, 3, QColor(200, 40, 40));
+    p.setBrush(QColor(255, 255, 210));
+    p.drawEllipse(7, 8, 9, 9);
+    p.drawLine(11, 12, 11, 10);
+    p.drawLine(11, 12, 13, 12);
+    return img;
+}
+
+void BlocsListesParDefautPagePunitions() {
+    BlocsListePunition = kBlocsListePunitionParDefaut;
+    BlocsListeSanction = kBlocsListeSanctionParDefaut;
+}
+
+void InscrireBlocParametresPagePunitions() {
+    TBlocParametres bloc;
+    bloc.Cle = kBlocListesDisciplinePagePunitions;
+    bloc.Version = 1;
+    bloc.Lire = [](rtl::Stream& flux, uint16_t) {
+        uint8_t octets[2] = {};
+        if (flux.Read(octets, 2) != 2) {
+            BlocsListesParDefautPagePunitions();
+            return false;
+        }
+        BlocsListePunition = octets[0];
+        BlocsListeSanction = octets[1];
+        return true;
+    };
+    bloc.Ecrire = [](rtl::Stream& flux) {
+        const uint8_t octets[2] = {BlocsListePunition, BlocsListeSanction};
+        flux.Write(octets, 2);
+    };
+    bloc.ParDefaut = BlocsListesParDefautPagePunitions;
+    RegistreCoquille().AjouterBlocParametres(std::move(bloc));
+}
+
+void ConstruireEcranPagePunitions() {
+    using F = TFicheAffichagePunitions;
+    EtatPagePunitions& p = PagePunitions();
+    p.Ecran = TEcranAncre<F>(&p.Fiche);
+    p.Ecran.Panneaux = {&F::PanelAffichagePunitions, &F::PanelBoutonsPunitions};
+    p.Ecran.Masquer = true;
+    p.Ecran.MasquerAuRetour = true;
+    p.Ecran.MontrerAuRetour = true;
+    p.Ecran.SuivreTailleHote = true;
+    p.Ecran.SurCreer = [](F& f, QWidget*, int32_t) { f.FormCreate(); };
+    p.Ecran.SurPoser = [](F&, QWidget*, int32_t) {
+        MontrerBoutonsPagePunitions();
+        PlacerPanneauxPagePunitions();
+        SelectionnerPagePunitions(VueInitialePagePunitions(), 0);
+    };
+    p.Ecran.SurAfficher = [](F&, QWidget*, int32_t) { DisposerPagePunitions(); };
+    p.Ecran.SurRetirer = [](F&) {
+        EtatPagePunitions& e = PagePunitions();
+        if (e.Courante != 0) e.Memorisee = e.Courante;
+        SelectionnerPagePunitions(kVuePunitionsAucune, 0);
+    };
+    p.Ecran.SurRedimensionner = [](F&, QWidget*) { DisposerPagePunitions(); };
+}
+
+} // namespace
+
+void TFicheAffichagePunitions::FormCreate() {
+    PanelAffichagePunitions->Hide();
+    PanelBoutonsPunitions->Hide();
+    for (int v = 1; v < kNombreEntreesPagePunitions; ++v) {
+        TVyxSpeedButton* b = Boutons[size_t(v)];
+        const QImage glyphe = vcl::LoadResource(kBoutonsPagePunitions[v].Glyphe, vcl::TResourceType::Bitmap);
+        if (!glyphe.isNull()) {
+            // the ground of the picture, in its bottom left corner, shows through
+            b->SetGlyphTransparentColor(vcl::FromQColor(glyphe.pixelColor(0, glyphe.height() - 1)));
+            b->SetGlyph(glyphe);
+        }
+        b->SetHint(TraduireCle(kBoutonsPagePunitions[v].Bulle));
+    }
+    MontrerBoutonsPagePunitions();
+}
+
+void TFicheAffichagePunitions::BtnAfficherClick(TVyxSpeedButton* bouton) {
+    bouton->SetDown(true);
+    // The click only ended the entry typed in place: the buttons show the view still there.
+    if (TerminerSaisieEnCours(false)) {
+        PoserBoutonsPagePunitions();
+        return;
+    }
+    ChoisirVuePunitions(int(bouton->Tag));
+}
+
+void InitialiserVuesPunitions() {
+    PagePunitions().Courante = kVuePunitionsAucune;
+}
+
+void AfficherPagePunitions(QWidget* hote) { PagePunitions().Ecran.Afficher(hote, 0); }
+
+void RetirerPagePunitions() { PagePunitions().Ecran.Retirer(); }
+
+void SelectionnerVuePunitions(int vue, int32_t argument) { SelectionnerPagePunitions(vue, argument); }
+
+void ChoisirVuePunitions(int vue) {
+    EtatPagePunitions& p = PagePunitions();
+    if (vue != kVuePunitionsAucune && !BoutonPermisPagePunitions(vue)) return;
+    // A page not shown opens on it next time.
+    if (!CreePagePunitions()) {
+        if (vue != kVuePunitionsAucune) p.Memorisee = vue;
+        return;
+    }
+    if (vue != p.Courante) {
+        SelectionnerPagePunitions(vue, 0);
+        AdapterTailleEcran(true);
+    }
+    PoserBoutonsPagePunitions();
+}
+
+void ActualiserPagePunitions(int32_t argument) {
+    if (!CreePagePunitions()) return;
+    for (int v = 1; v < kNombreEntreesPagePunitions; ++v)
+        if (const auto& actualiser = PagePunitions().Vues[size_t(v)].Actualiser) actualiser(argument);
+}
+
+void DisposerPagePunitions() {
+    EtatPagePunitions& p = PagePunitions();
+    if (!CreePagePunitions()) return;
+    PlacerPanneauxPagePunitions();
+    if (InscritePagePunitions(p.Courante) && p.Vues[size_t(p.Courante)].Redimensionner) p.Vues[size_t(p.Courante)].Redimensionner();
+    DimensionnerPanelElevesSelection();
+}
+
+void DesactiverPagePunitions() { SelectionnerPagePunitions(kVuePunitionsAucune, 0); }
+
+int VuePunitionsCourante() { return PagePunitions().Courante; }
+
+bool PagePunitionsCreee() { return CreePagePunitions(); }
+
+void InscrireVuePunitions(int vue, TVueCoquille routines) {
+    if (vue >= 1 && vue < kNombreEntreesPagePunitions) PagePunitions().Vues[size_t(vue)] = std::move(routines);
+}
+
+TVueCoquille RemplacerVuePunitions(int vue, TVueCoquille routines) {
+    if (vue < 1 || vue >= kNombreEntreesPagePunitions) return {};
+    return std::exchange(PagePunitions().Vues[size_t(vue)], std::move(routines));
+}
+
+bool VuePunitionsInscrite(int vue) { return InscritePagePunitions(vue); }
+
+int VuePunitionsMemorisee() { return PagePunitions().Memorisee; }
+
+void DefinirVuePunitionsMemorisee(int vue) {
+    if (vue >= 1 && vue < kNombreEntreesPagePunitions) PagePunitions().Memorisee = vue;
+}
+
+QWidget* BoutonVuePunitions(int vue) {
+    const EtatPagePunitions& p = PagePunitions();
+    return CreePagePunitions() && vue >= 1 && vue < kNombreEntreesPagePunitions ? p.Fiche->Boutons[size_t(vue)] : nullptr;
+}
+
+QWidget* PanneauAffichagePunitions() { return CreePagePunitions() ? PagePunitions().Fiche->PanelAffichagePunitions : nullptr; }
+
+uint32_t CouleurVuePunitions(int vue) {
+    if (vue < 1 || vue >= kNombreEntreesPagePunitions) return uint32_t(vcl::clBtnFace);
+    return PagePunitions().Couleur;
+}
+
+void DefinirCouleurVuesPunitions(uint32_t couleur) { PagePunitions().Couleur = couleur; }
+
+bool VuePunitionsOfferte(int vue) { return BoutonPermisPagePunitions(vue); }
+
+QWidget* BoutonsPagePunitions() { return CreePagePunitions() ? PagePunitions().Fiche->PanelBoutonsPunitions : nullptr; }
+
+void EmprunterBoutonsPagePunitions(QWidget* titre) {
+    TVyxPanel* boutons = static_cast<TVyxPanel*>(BoutonsPagePunitions());
+    if (!boutons || !titre) return;
+    boutons->SetParent(titre);
+    boutons->SetBounds(std::max(0, titre->width() - boutons->Width() - kMargePanneauBoutonsPagePunitions),
+                       std::max(0, (titre->height() - kCoteBoutonPagePunitions) / 2), boutons->Width(), kCoteBoutonPagePunitions);
+    boutons->Show();
+    boutons->BringToFront();
+}
+
+void RendreBoutonsPagePunitions() {
+    EtatPagePunitions& p = PagePunitions();
+    if (!p.Fiche) return;
+    TVyxPanel* boutons = p.Fiche->PanelBoutonsPunitions;
+    QWidget* chez = p.Ecran.Affichee() && p.Ecran.Hote() ? p.Ecran.Hote() : static_cast<QWidget*>(p.Fiche);
+    if (boutons->Parent() == chez) return;
+    boutons->SetParent(chez);
+    PlacerPanneauxPagePunitions();
+    if (p.Ecran.Affichee()) boutons->Show();
+}
+
+void InitialiserPagePunitions() {
+    vcl::RegisterResource("AffichagePunitionsProgrammees", vcl::TResourceType::Bitmap, DessinerGlyphePunitionsProgrammees);
+    EtatPagePunitions& p = PagePunitions();
+    // views 1 and 2 are this folder's screens; view 3 joins from its own module start
+    TVueCoquille saisie;
+    saisie.Activer = [](QWidget* hote, int32_t) { ActiverAffSaisiePunition(hote); };
+    saisie.Desactiver = DesactiverAffSaisiePunition;
+    saisie.Actualiser = [](int32_t) { ActualiserAffSaisiePunition(); };
+    saisie.Redimensionner = RedimensionnerAffSaisiePunition;
+    p.Vues[kVueSaisiePunitions] = std::move(saisie);
+    TVueCoquille liste;
+    liste.Activer = [](QWidget* hote, int32_t) { AfficherListePunitions(hote); };
+    liste.Desactiver = MasquerListePunitions;
+    liste.Actualiser = [](int32_t) { ActualiserListePunitions(); };
+    liste.Redimensionner = DisposerListePunitions;
+    p.Vues[kVueListePunitions] = std::move(liste);
+    ConstruireEcranPagePunitions();
+
+    TRegistreCoquille& r = RegistreCoquille();
+    r.AjouterInitialisationVues(InitialiserVuesPunitions);
+    r.AjouterFermetureVues(DesactiverPagePunitions);
+    InscrireBlocParametresPagePunitions();
+    // the punishments of the pupils chosen in the docked pupil panel follow its selection
+    InscrireSuiviEleveCourant(SuiviEleve::PagePunitions, [] { ActualiserPagePunitions(0); });
+}
+
+void FinaliserPagePunitions() {
+    EtatPagePunitions& p = PagePunitions();
+    p.Ecran.Finaliser();
+    p.Vues = {};
+    p.Courante = kVuePunitionsAucune;
+    p.Memorisee = kVueSaisiePunitions;
+}
 
 } // namespace tvl

@@ -31,6 +31,25 @@ QWidget* BoutonsPagePunitions();
 void EmprunterBoutonsPagePunitions(QWidget* titre);
 void RendreBoutonsPagePunitions();
 
+// ---- What the page adds for the discipline tab, the menus and the tests
+// Puts another view in an entry (1 to 3) and gives back the one it held (tests watch the page this
+// way; an entry without Activer has no button). Out of range: nothing, an empty view back.
+TVueCoquille RemplacerVuePunitions(int vue, TVueCoquille routines);
+bool VuePunitionsInscrite(int vue);
+// The view the page opens on next time (1 at program start).
+int VuePunitionsMemorisee();
+void DefinirVuePunitionsMemorisee(int vue);
+// The button of a view while the page is shown, else null.
+QWidget* BoutonVuePunitions(int vue);
+// The host of the views while the page is shown, else null.
+QWidget* PanneauAffichagePunitions();
+// An entry's colour: the button face for entry 0, the discipline tab's colour for the views, which
+// the tab gives.
+uint32_t CouleurVuePunitions(int vue);
+void DefinirCouleurVuesPunitions(uint32_t couleur);
+// The view has its routines and the logged-in user its button.
+bool VuePunitionsOfferte(int vue);
+
 void InitialiserPagePunitions();
 void FinaliserPagePunitions();
 

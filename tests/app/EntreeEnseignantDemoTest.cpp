@@ -26,6 +26,7 @@
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
 #include "schoollife/absence/OngletAbsences.h"
+#include "schoollife/discipline/OngletSanctions.h"
 #include "tables/UniteTable.h"
 
 namespace tvl::essai_demo {
@@ -192,9 +193,11 @@ TEST_F(EntreeEnseignant, LeProfesseurEntreParLeDemarrageEtSeNommeALOuverture) {
         EXPECT_EQ(CodeUtilisateurCourant, kCodeInvite);
         // the main window shows the teacher's tabs; of the data tab, only the pages a teacher sees
         const Onglets professeur = Vus();
-        // but the school-life tab, which his profile, without any absence right, keeps closed
+        // but the school-life and discipline tabs, which his profile, without any absence or
+        // punishment right, keeps closed
         std::set<int> ongletsAttendus = superviseur.Boutons;
         EXPECT_EQ(ongletsAttendus.erase(kOngletVieScolaire), 1u);
+        EXPECT_EQ(ongletsAttendus.erase(kOngletSanctions), 1u);
         EXPECT_EQ(professeur.Boutons, ongletsAttendus);
         EXPECT_FALSE(professeur.PagesDonnees.empty());
         EXPECT_LT(professeur.PagesDonnees.size(), superviseur.PagesDonnees.size());

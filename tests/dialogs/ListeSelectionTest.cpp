@@ -36,7 +36,8 @@
 #include "tables/personnes/Referentiels.h"
 #include "tables/EssaiTables.h"
 #include "controls/VclSaisie.h"
-#include "dialogs/VieScolairePourDialogues.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
 #include <QPointer>
 
 using namespace tvl;
@@ -455,32 +456,53 @@ TEST_F(Reglages, EtablissementsStatutsEtRegimesTenusParLesEleves) {
     LongSetLiberer(e);
 }
 
+// Read from the school-life tables themselves: the objects of one category in label order behind a
+// single none row, the natures all or the first of each kind asked (in name order), no none row.
 TEST_F(Reglages, ObjetsEtNaturesDesTablesDeLaVieScolaire) {
-    essai::GardeCrochet<VieScolairePourDialogues> garde(VieScolaireDialogues);
+    TUniteTable& objets = UniteObjetsDossier();
+    ASSERT_NE(objets.Table(), nullptr);
+    while (StockageAllerAuPremier(objets.Table(), 0)) ObjetDossierSupprimer();
     LongSet e = Ensemble({});
     CreerTableListeSelection();
     RemplirListeSelectionObjetsDossier(e, 0);
     EXPECT_TRUE(Rangees().empty()) << "a category without objects: not even the none row";
-    VieScolaireDialogues.ObjetsDossier = [](uint8_t categorie) {
-        EXPECT_EQ(categorie, 0);
-        return std::vector<ObjetListeSelection>{{4, 1, "Bavardage", "", 0}, {9, 2, "Retards", "", 0}};
+    auto objet = [&](uint8_t categorie, const char* libelle) {
+        ObjetDossier r;
+        ObjetDossierVider(r);
+        r.Categorie = categorie;
+        r.Libelle.Affecter(libelle);
+        EXPECT_TRUE(ObjetDossierCreer(r));
+        return int32_t(StockageNumeroRecordCourant(objets.Table()));
     };
+    const int32_t retards = objet(0, "Retards"), blessure = objet(1, "Blessure"), bavardage = objet(0, "Bavardage");
+    CreerTableListeSelection();
     RemplirListeSelectionObjetsDossier(e, 0);
-    EXPECT_EQ(Rangees(), (std::vector<LigneVue>{{0, "Aucun", ""}, {4, "Bavardage", ""}, {9, "Retards", ""}}))
-        << "exactly one none row, first";
+    EXPECT_EQ(Rangees(), (std::vector<LigneVue>{{0, "Aucun", ""}, {bavardage, "Bavardage", ""}, {retards, "Retards", ""}}))
+        << "exactly one none row, first, then the labels in order";
+    CreerTableListeSelection();
+    RemplirListeSelectionObjetsDossier(e, 1);
+    EXPECT_EQ(Rangees(), (std::vector<LigneVue>{{0, "Aucun", ""}, {blessure, "Blessure", ""}}));
 
-    const std::vector<ObjetListeSelection> natures = {{1, 1, "Devoir", "", 0}, {2, 2, "Retenue", "", 0}, {3, 3, "Travail", "", 0}};
-    VieScolaireDialogues.NaturesPunition = [&] { return natures; };
-    VieScolaireDialogues.PremiereNaturePunition = [&](uint8_t genre, ObjetListeSelection& o) {
-        if (genre == 3) return false;
-        o = natures[genre % 3];
-        return true;
+    TUniteTable& natures = UniteNaturesPunition();
+    ASSERT_NE(natures.Table(), nullptr);
+    while (StockageAllerAuPremier(natures.Table(), 0)) NaturePunitionSupprimer();
+    auto nature = [&](const char* nom, uint8_t genre) {
+        EXPECT_TRUE(NaturePunitionCreer(nom, genre));
+        return int32_t(StockageNumeroRecordCourant(natures.Table()));
     };
+    const int32_t retenue = nature("Retenue", kGenrePunitionRetenue), exclusion = nature("Exclusion de cours", kGenrePunitionExclusion),
+                  colle = nature("Colle du mercredi", kGenrePunitionRetenue), devoir = nature("Devoir suppl\xE9mentaire", kGenrePunitionDevoir);
     struct Cas {
         uint8_t genres;
         std::vector<int32_t> numeros;
     };
-    for (const Cas& c : {Cas{0, {1, 2, 3}}, Cas{0b01010, {2}}, Cas{0b00011, {1, 2}}}) {
+    const Cas cas[] = {
+        {0, {retenue, exclusion, colle, devoir}}, // every nature, in record order
+        {0b01010, {colle, devoir}},               // the first detention by name, then extra homework
+        {0b00011, {exclusion, colle}},
+        {0b10100, {}},                            // kinds that no nature has
+    };
+    for (const Cas& c : cas) {
         CreerTableListeSelection();
         RemplirListeSelectionNaturesPunition(e, c.genres);
         std::vector<int32_t> v;
