@@ -150,7 +150,7 @@ protected:
 
 // ---- The period text ----------------------------------------------------------------------------
 
-struct CasPeriode {
+struct CasPeriodeSanction {
     const char* nom;
     uint8_t genre;
     double debut, fin;
@@ -163,7 +163,7 @@ TEST_F(LignesSanctionsEssai, PeriodeSelonLaNatureEtLesDates) {
     const double lundi = Q::Jour(5, 10), mercredi = Q::Jour(7, 10), jeudi = Q::Jour(8, 10);
     const std::string matin = T("TvlAffSaisieSanctionMatin"), apresMidi = T("TvlAffSaisieSanctionAprem");
     ASSERT_NE(matin, "TvlAffSaisieSanctionMatin");
-    const std::vector<CasPeriode> cas = {
+    const std::vector<CasPeriodeSanction> cas = {
         {"half a day, the morning", kSanctionExclusionTemporaire, lundi, lundi, 0.5f, 0, "le 05/10 " + matin},
         {"half a day, the afternoon", kSanctionExclusionTemporaire, lundi, lundi, 0.5f, 1, "le 05/10 " + apresMidi},
         {"one day starting in the afternoon: no half-day", kSanctionExclusionTemporaire, lundi, lundi, 1, 1, "le 05/10"},
@@ -182,7 +182,7 @@ TEST_F(LignesSanctionsEssai, PeriodeSelonLaNatureEtLesDates) {
         {"reprimand over two days: no half-day", kSanctionBlame, lundi, mercredi, 0.5f, 1, "du 05/10 au 07/10"},
         {"the school's own kind, one day", kSanctionPropre, lundi, lundi, 0.5f, 1, "du 05/10 au 05/10"},
     };
-    for (const CasPeriode& c : cas) {
+    for (const CasPeriodeSanction& c : cas) {
         SCOPED_TRACE(c.nom);
         SanctionsSupprimerToutes();
         Sanction s = Modele(e.alice, c.genre);
@@ -211,7 +211,7 @@ TEST_F(LignesSanctionsEssai, PeriodeSelonLaNatureEtLesDates) {
 
 // ---- The fields a group shares ------------------------------------------------------------------
 
-struct CasCommuns {
+struct CasCommunsSanctions {
     const char* nom;
     std::function<void(Sanction&)> changer; // the second sanction
     uint32_t attendus;
@@ -227,7 +227,7 @@ TEST_F(LignesSanctionsEssai, ChampsCommunsDesSanctionsChoisies) {
     reference.Duree = 2;
     reference.Commentaire.Affecter("Bagarre dans la cour");
     constexpr uint32_t kTous = 0xFFF;
-    const std::vector<CasCommuns> cas = {
+    const std::vector<CasCommunsSanctions> cas = {
         {"identical", [](Sanction&) {}, kTous},
         {"date of decision", [](Sanction& s) { s.Date += 1; }, kTous & ~0x001u},
         {"nature", [](Sanction& s) { s.Nature = Nature_(kSanctionBlame); }, kTous & ~0x002u},
@@ -256,7 +256,7 @@ TEST_F(LignesSanctionsEssai, ChampsCommunsDesSanctionsChoisies) {
         EXPECT_TRUE(s.SMSType == 0 || SanctionModifierSMSType(s.SMSType));
         return n;
     };
-    for (const CasCommuns& c : cas) {
+    for (const CasCommunsSanctions& c : cas) {
         SCOPED_TRACE(c.nom);
         SanctionsSupprimerToutes();
         const uint32_t premiere = ecrire(reference);
@@ -433,6 +433,15 @@ TEST_F(LignesSanctionsRangees, LigneRafraichieEtReferencesDisparues) {
     ASSERT_TRUE(DossierModifierWebDe(l->Dossier, 1, false));
     EXPECT_TRUE(ActualiserLigneSanction(exclusion));
     EXPECT_EQ(LigneSanctionDe(exclusion)->PublieEspaceParents, 1u);
+
+    // a template gone: its rank and label empty
+    EXPECT_EQ(LigneSanctionDe(avertissement)->LibelleSMSType.Texte(), "B information");
+    ASSERT_TRUE(StockageAllerAuRecord(UniteSMSTypes().Table(), smsB));
+    SupprimerSMSType();
+    ASSERT_FALSE(LireEnregistrement<SMSType>(smsB));
+    EXPECT_TRUE(ActualiserLigneSanction(avertissement));
+    EXPECT_EQ(LigneSanctionDe(avertissement)->RangSMSType, 0u);
+    EXPECT_TRUE(LigneSanctionDe(avertissement)->LibelleSMSType.Texte().empty());
 
     // a sanction without a row is not added by a refresh; a second insertion is refused
     Sanction s = Modele(e.alice, kSanctionAvertissement);
