@@ -515,8 +515,12 @@ TEST_F(LignesSanctionsRangees, ClassesEtCriteres) {
     c.De = Q::Jour(1);
     c.A = Q::Jour(4, 7);
     // CLARA is in 6A until 6 October and in 5B after: walked under both, listed once, under 6A
-    // whose record comes first
+    // whose record comes first; the pupils' and sanctions' cursors where they were
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), e.bruno));
+    ASSERT_TRUE(Aller(avertissement));
     ConstruireLignesSanctionsClasses(c);
+    EXPECT_EQ(StockageNumeroRecordCourant(UniteEleves().Table()), e.bruno);
+    EXPECT_EQ(StockageNumeroRecordCourant(UniteSanctions().Table()), avertissement);
     TrierLignesSanctions("ColNomEleve", "");
     EXPECT_EQ(Eleves(), (std::vector<std::string>{"ALICE", "BRUNO", "CLARA", "DURAND L."}));
     EXPECT_EQ(LigneSanctionDe(definitive)->Classe, e.sixieme);
