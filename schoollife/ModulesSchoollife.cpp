@@ -11,6 +11,7 @@
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/LignesPunitions.h"
+#include "schoollife/discipline/LignesSanctions.h"
 #include "schoollife/discipline/OngletSanctions.h"
 #include "schoollife/discipline/PagePunitions.h"
 #include "schoollife/discipline/SelectionPersonnelPunition.h"
@@ -47,6 +48,7 @@ constexpr Module kModulesSchoollife[] = {
     // the page after its views, the tab after its pages
     {"PagePunitions", InitialiserPagePunitions, FinaliserPagePunitions},
     {"OngletSanctions", InitialiserOngletSanctions, FinaliserOngletSanctions},
+    {"LignesSanctions", InitialiserLignesSanctions, FinaliserLignesSanctions},
 };
 } // namespace
 
