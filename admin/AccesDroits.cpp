@@ -388,6 +388,14 @@ bool AutoriseSaisiePunitionHorsModeEnseignant() { return SansProf() && AutoriseA
 bool AutoriseSaisiePunitionAdministrateur() {
     return !CodeUtilisateurCourant.empty() && SansProf() && GroupeAdministrationBidon() && Modif() && AutoriseSaisiePunition();
 }
+bool AutoriseParametrerPunitions() {
+    if (CodeUtilisateurCourant.empty() || !BaseUtilisateurs.Utilisateurs || !SansProf() || !Modif() || !AutoriseSaisiePunition()) return false;
+    TPositionSauvee utilisateurs(BaseUtilisateurs.Utilisateurs);
+    return ChercherUtilisateurParCode(CodeUtilisateurCourant);
+}
+bool AutoriseCreationMotifPunition() {
+    return AutoriseSaisiePunition() && (SansProf() || P_AccesDroits(AutorisationProfCreerMotifPunition));
+}
 bool AutoriseAccesSanction() {
     if (Consult()) return F(kFctPunitionsSanctions);
     return (SansProf() && R(Droit::SBAutoriserAccesSanction)) || (Prof() && P_AccesDroits(AutorisationProfConsulterSanctions));

@@ -178,6 +178,11 @@ bool AutoriseSMSPunitions();
 bool AutoriseStatistiquesPunitions();
 bool AutoriseSaisiePunitionHorsModeEnseignant();
 bool AutoriseSaisiePunitionAdministrateur();
+// Les natures des punitions réglées : un utilisateur de la base des utilisateurs, hors mode
+// enseignant, en modification, qui saisit les punitions.
+bool AutoriseParametrerPunitions();
+// Les motifs des punitions créés : la saisie des punitions et, professeur connecté, son profil.
+bool AutoriseCreationMotifPunition();
 bool AutoriseAccesSanction();
 bool AutoriseSaisieSanction();
 bool AutorisePublipostageSanctions();

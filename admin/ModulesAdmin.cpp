@@ -143,6 +143,8 @@ void InitialiserDroits() {
     e.AutoriseStatistiquesAbsences = AutoriseStatistiquesAbsences;
     e.AutoriseListeAppelsNonFaits = AutoriseListeAppelsNonFaits;
     e.AutoriseSaisiePunition = AutoriseSaisiePunition;
+    e.AutoriseParametrerPunitions = AutoriseParametrerPunitions;
+    e.AutoriseCreationMotifPunition = AutoriseCreationMotifPunition;
     e.AutoriseSaisieSanction = AutoriseSaisieSanction;
     e.DonnerJourOuvreProche = RamenerSurJourOuvre;
     e.EstJourOuvreAnnee = EstJourOuvreAnnee;

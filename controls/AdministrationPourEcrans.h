@@ -142,6 +142,9 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseStatistiquesAbsences = [] { return false; };
     std::function<bool()> AutoriseListeAppelsNonFaits = [] { return false; };
     std::function<bool()> AutoriseSaisiePunition = [] { return false; };
+    // The user may set up the punishments' natures, create punishments' reasons; by default not.
+    std::function<bool()> AutoriseParametrerPunitions = [] { return false; };
+    std::function<bool()> AutoriseCreationMotifPunition = [] { return false; };
     std::function<bool()> AutoriseSaisieSanction = [] { return false; };
     // The school year's worked days: the date itself when worked, else (after the message naming the
     // date and why, when asked) the nearest earlier worked day of the year, else the next one, at

@@ -1,14 +1,89 @@
-// Placeholder until the services are written.
 #include "schoollife/discipline/OutilsPunitions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "dialogs/ReglagesListeSelection.h"
+#include "recordstore/Stockage.h"
+#include "tables/FichierBasePourTables.h"
+#include "tables/UniteTable.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/viescolaire/TvlLieuDossier.h"
+#include "tables/viescolaire/TvlPunition.h"
 
 namespace tvl {
 
-bool PeriodeEleveDansClasses(uint32_t, double& debut, double& fin) {
-    debut = fin = 0;
-    return false;
+namespace {
+
+// The places' editor of the selection dialog works on whatever table it is handed: the places of the
+// punishments, with the punishments' in-use test.
+void OutilsPunitionsPoserLieuxDossier() {
+    TableEditeeListe& t = TablesEditeursListe.LieuxDossier;
+    t.Unite = [] { return &UniteLieuxDossier(); };
+    t.Libelle = [] { return LieuDossierCourant().Nom.Texte(); };
+    t.Creer = [](const std::string& nom) {
+        LieuDossier r;
+        LieuDossierVider(r);
+        r.Nom.Affecter(nom);
+        return LieuDossierCreer(r);
+    };
+    t.Modifier = [](const std::string& nom) {
+        LieuDossier r = LieuDossierCourant();
+        r.Nom.Affecter(nom);
+        return LieuDossierModifier(r);
+    };
+    t.Supprimer = [] { LieuDossierSupprimer(); };
+    t.EstUtilise = [] { return LieuDossierEstUtilise(); };
 }
-void BornesDatesEleves(const std::vector<uint32_t>&, double& plusBasse, double& plusHaute) { plusBasse = plusHaute = 0; }
-std::vector<uint32_t> ElevesDesPunitions(const std::vector<uint32_t>&) { return {}; }
-bool EditerEtSelectionnerLieuDossier(QWidget*, uint32_t&) { return false; }
+
+} // namespace
+
+bool PeriodeEleveDansClasses(uint32_t eleve, double& debut, double& fin) {
+    debut = fin = 0;
+    TTableStockage* te = UniteEleves().Table();
+    if (!te || eleve == 0) return false;
+    TPositionSauvee garde(te);
+    if (!StockageAllerAuRecord(te, eleve)) return false;
+    double d = 0, f = 0;
+    EleveBornesClasseAnnee(d, f);
+    // without membership in the year the walk leaves the start after the end
+    if (d > f) return false;
+    debut = d;
+    fin = f;
+    return true;
+}
+
+void BornesDatesEleves(const std::vector<uint32_t>& eleves, double& plusBasse, double& plusHaute) {
+    const CalendrierBase c = LireCalendrier();
+    plusBasse = std::floor(c.PremierJour);
+    plusHaute = std::floor(c.DernierJour);
+    for (uint32_t eleve : eleves) {
+        double debut = 0, fin = 0;
+        if (!PeriodeEleveDansClasses(eleve, debut, fin)) continue;
+        plusBasse = std::max(plusBasse, std::floor(debut));
+        plusHaute = std::min(plusHaute, std::floor(fin));
+    }
+}
+
+std::vector<uint32_t> ElevesDesPunitions(const std::vector<uint32_t>& punitions) {
+    std::vector<uint32_t> eleves;
+    for (uint32_t numero : punitions) {
+        const auto p = numero ? LireEnregistrement<Punition>(numero) : std::nullopt;
+        if (!p || p->Eleve == 0) continue;
+        if (std::find(eleves.begin(), eleves.end(), p->Eleve) == eleves.end()) eleves.push_back(p->Eleve);
+    }
+    return eleves;
+}
+
+bool EditerEtSelectionnerLieuDossier(QWidget*, uint32_t& lieu) {
+    OutilsPunitionsPoserLieuxDossier();
+    if (!EditerLieuxDossier()) return false;
+    TTableStockage* t = UniteLieuxDossier().Table();
+    lieu = t ? StockageNumeroRecordCourant(t) : 0;
+    return true;
+}
 
 } // namespace tvl
