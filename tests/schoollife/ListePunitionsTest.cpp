@@ -2,7 +2,8 @@
 // with a user logged in: the filters as a table of cases, the stage "programmées le :", the blocks
 // folded by a click on their title, the cells an exclusion, extra homework and a late done date
 // draw, the weeks, the title's count, the selection kept across a new docking, the deletion asked
-// once, an in-place change read back from the table, and what a teacher and a reader get.
+// once, an in-place change read back from the table and, on a base on disk, after saving and opening it
+// again, and what a teacher and a reader get.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +19,9 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "basefile/CreationBase.h"
+#include "basefile/EssaiBaseDisque.h"
+#include "basefile/OuvertureBase.h"
 #include "controls/Ecran.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
@@ -26,7 +30,16 @@
 #include "foundation/LongSet.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/CoquillePourDonnees.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/FichierBasePourDonnees.h"
+#include "recordstore/Interlocuteurs.h"
+#include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
+#include "recordstore/TablesPourDonnees.h"
+#include "tables/EssaiTables.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/LignesPunitions.h"
@@ -455,6 +468,114 @@ TEST_F(ListePunitionsEcran, EnseignantEtConsultation) {
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(LireEnregistrement<Punition>(retenue).has_value());
     test::SauverImage(f->PanelFond, "liste-punitions-consultation");
+}
+
+
+double aujourdhuiListePunitionsDisque = 0;
+double AujourdhuiListePunitionsDisque() { return aujourdhuiListePunitionsDisque; }
+
+// The list over a base made on disk as the program makes it, the secretary logged in.
+class ListePunitionsDisque : public essai::BaseSurDisque {
+protected:
+    essai::GardeCrochet<FichierBasePourDonnees> gardeFichier{FichierBaseDonnees};
+    essai::GardeCrochet<TablesPourDonnees> gardeTables{TablesDonnees};
+    essai::GardeCrochet<CoquillePourDonnees> gardeCoquilleDonnees{CoquilleDonnees};
+    essai::GardeCrochet<RythmeAttente> gardeRythme{RythmeAttenteReseau};
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    essai::GardeCrochet<double (*)()> gardeAujourdhui{AujourdhuiPeriodes};
+    essai::GardeCrochet<double> periodeDe_{PeriodeListesDisciplineDe}, periodeA_{PeriodeListesDisciplineA};
+    essai::GardeCrochet<std::function<decltype(SaisirDateDansRectangle)>> date_{ProcSaisirDateDansRectangle};
+    essai::ConnexionNotes connexion;
+    QWidget hote;
+
+    void SetUp() override {
+        PreparerCoquille();
+        ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
+        };
+        essai::InstallerInterlocuteurLocal();
+        choix = Chemin("Ecole.TVL");
+        ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
+        // the year 2026-2027 from Monday 31 August, written as the year's settings write it
+        ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
+        CalendrierBase c = LireCalendrier();
+        c.PremierJour = EncoderDate(2026, 8, 31);
+        c.DernierJour = EncoderDate(2027, 7, 3);
+        EcrireCalendrier(c);
+        CalculerBornesPeriodesParDefaut(false);
+        ReseauDeverrouillerBase(false);
+        ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
+        // Monday 5 October
+        aujourdhuiListePunitionsDisque = EncoderDate(2026, 10, 5);
+        AujourdhuiPeriodes = AujourdhuiListePunitionsDisque;
+        hote.resize(1300, 600);
+        hote.show();
+    }
+    void TearDown() override {
+        MasquerListePunitions();
+        LibererFichesOuvertes();
+        LongSetVider(PunitionsSelectionnees);
+        LongSetVider(SelectionClassesMemorisee);
+        essai::BaseSurDisque::TearDown();
+        TGestionnaireTypesInterlocuteur::Finaliser();
+    }
+};
+
+// A detention's execution date typed in place is in the base once saved, closed and opened again.
+TEST_F(ListePunitionsDisque, DateDExecutionRelueApresReouverture) {
+    if (NaturesPunitionNombre() == 0) NaturesPunitionCreerParDefaut();
+    ASSERT_TRUE(CreerClasse("6A"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(CreerEleve("ARNAUD", "Eva", classe, 39000));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    Punition r;
+    PunitionVider(r);
+    r.Eleve = eleve;
+    r.Nature = NaturePunitionDeGenre(kGenrePunitionRetenue);
+    r.DateDemande = aujourdhuiListePunitionsDisque;
+    r.Duree = 60;
+    ASSERT_TRUE(PunitionCreer(r, false));
+    const uint32_t punition = StockageNumeroRecordCourant(UnitePunitions().Table());
+    CriteresPunitionsInitialiserTout();
+    LongSetVider(SelectionClassesMemorisee);
+    LongSetAjouter(classe, SelectionClassesMemorisee);
+    // the weeks around the request
+    PeriodeListesDisciplineDe = aujourdhuiListePunitionsDisque - 14;
+    PeriodeListesDisciplineA = aujourdhuiListePunitionsDisque + 30;
+
+    AfficherListePunitions(&hote);
+    TFicheAffListePunition* f = FicheAffListePunition();
+    ASSERT_TRUE(f);
+    f->PanelFond->SetBounds(0, 0, 1300, 600);
+    f->Disposer();
+    QApplication::processEvents();
+    ASSERT_EQ(LignesPunitionsNombre(), 1u);
+    // Wednesday 7 October
+    const double choisie = aujourdhuiListePunitionsDisque + 2;
+    ProcSaisirDateDansRectangle = [choisie](QWidget*, const vcl::TRect&, bool, double, double, bool, TTestToucheValidation,
+                                            TypeToucheDeValidation&, double& date) {
+        date = choisie;
+        return true;
+    };
+    auto* l = f->ListePunitions->Liste;
+    const vcl::TRect cellule = l->CalculerRectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne("ColDateExecution")) - 1, 2);
+    QTest::mouseClick(l->Controle(), Qt::LeftButton, {}, QPoint(cellule.Left + 3, cellule.Top + 3));
+    QTest::mouseDClick(l->Controle(), Qt::LeftButton, {}, QPoint((cellule.Left + cellule.Right) / 2, (cellule.Top + cellule.Bottom) / 2));
+    QApplication::processEvents();
+    const double ecrite = LireEnregistrement<Punition>(punition)->DateExecution;
+    EXPECT_EQ(ecrite, choisie);
+    EXPECT_EQ(LignePunitionDe(punition)->DateExecution, ecrite);
+
+    MasquerListePunitions();
+    LibererFichesOuvertes();
+    EnregistrerBase(0);
+    FermerBase();
+    ASSERT_FALSE(BaseChargee());
+    ASSERT_TRUE(OuvrirBase(Chemin("Ecole.TVL"), false));
+    const auto relue = LireEnregistrement<Punition>(punition);
+    ASSERT_TRUE(relue.has_value());
+    EXPECT_EQ(relue->DateExecution, ecrite);
+    EXPECT_EQ(relue->Eleve, eleve);
 }
 
 } // namespace
