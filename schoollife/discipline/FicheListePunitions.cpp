@@ -502,6 +502,14 @@ void TFicheAffListePunition::DisposerLignes(bool reconstruire) {
     PositionLue = 0;
     LigneLue.reset();
     if (reconstruire) {
+        // a teacher sees his own requests only, whatever the criteria were set to before he logged in
+        if (ModeEnseignant()) {
+            CriteresPunition& c = L::Criteres();
+            LongSetVider(c.Aucun);
+            LongSetVider(c.Personnels);
+            LongSetVider(c.Professeurs);
+            LongSetAjouter(ProfesseurConnecte, c.Professeurs);
+        }
         DesignerLignesPunitions(&L::etat.Lignes);
         PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] {
             ConstruireLignesPunitionsClasses(L::Criteres());

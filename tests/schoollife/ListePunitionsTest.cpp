@@ -440,8 +440,8 @@ TEST_F(ListePunitionsEcran, DateDExecutionChangeeEnPlace) {
     EXPECT_EQ(LireEnregistrement<Punition>(retenue)->DateExecution, Q::Jour(7, 10)) << "only the chosen row";
 }
 
-// A teacher gets no requester and stage criteria and no publipostage columns; a reader may neither
-// delete nor edit.
+// A teacher gets no requester and stage criteria, no publipostage columns and his own requests only;
+// a reader may neither delete nor edit.
 TEST_F(ListePunitionsEcran, EnseignantEtConsultation) {
     essai::ConnexionNotes professeur;
     ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(e.leroy));
@@ -454,6 +454,11 @@ TEST_F(ListePunitionsEcran, EnseignantEtConsultation) {
     EXPECT_TRUE(f->LabelDemandeursChoisis->isHidden());
     for (const char* c : {"ColLettreType", "ColLettre", "ColSMSType", "ColSMS"}) EXPECT_LE(f->ListePunitions->LireNumeroColonne(c), 0) << c;
     EXPECT_GT(f->ListePunitions->LireNumeroColonne("ColDateRealisation"), 0);
+    EXPECT_TRUE(Listees().empty()) << "nothing he asked for, although the criteria were set before he logged in";
+    ASSERT_TRUE(StockageAllerAuRecord(UnitePunitions().Table(), tig));
+    ASSERT_TRUE(PunitionModifierDemandeur(0, e.leroy));
+    ActualiserListePunitions();
+    EXPECT_EQ(Listees(), (std::set<uint32_t>{tig}));
     test::SauverImage(f->PanelFond, "liste-punitions-enseignant");
     MasquerListePunitions();
     LibererFichesOuvertes();
