@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <string>
@@ -655,6 +656,12 @@ int TFicheAffListePunition::ListePunitionsSurParseur(const std::string& texte) {
         if (const auto l = LignePunitionALaPosition(p)) premieres[l->Eleve] = p;
     TPositionSauvee garde(te);
     if (!ElevesTrouverParNomSeul(texte)) return -1;
+    // the search stops on the last pupil when every name comes before the text
+    const auto majuscules = [](std::string t) {
+        std::transform(t.begin(), t.end(), t.begin(), [](unsigned char ch) { return char(std::toupper(ch)); });
+        return t;
+    };
+    if (majuscules(EleveCourant().Nom.Texte()) < majuscules(texte)) return -1;
     for (bool suite = true; suite; suite = StockageAllerAuSuivant(te, UniteEleves().Description().IndexNom))
         if (const auto it = premieres.find(StockageNumeroRecordCourant(te)); it != premieres.end()) return int(it->second);
     return -1;

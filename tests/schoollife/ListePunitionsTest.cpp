@@ -395,6 +395,34 @@ TEST_F(ListePunitionsEcran, SelectionRetrouveeAuRetour) {
     LongSetLiberer(lues);
 }
 
+// Sorting on the execution date puts the unscheduled first and keeps the chosen punishment chosen;
+// the typed search finds a pupil's first row only while the first cursor is on the names.
+TEST_F(ListePunitionsEcran, TriEtRechercheTapee) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->ListePunitions->LireColonneTri(1), "ColNomClasse");
+    Cliquer(f, tig);
+    f->ListePunitions->DefinirColonneTri(1, "ColDateExecution");
+    f->ListePunitions->DefinirColonneTri(2, "ColNomEleve");
+    f->ListePunitionsSurTrierColonnes();
+    std::vector<uint32_t> ordre;
+    for (uint32_t p = 1; p <= LignesPunitionsNombre(); ++p) ordre.push_back(LignePunitionALaPosition(p)->Punition);
+    ASSERT_EQ(ordre.size(), 4u);
+    EXPECT_EQ(std::set<uint32_t>(ordre.begin(), ordre.begin() + 2), (std::set<uint32_t>{exclusion, devoir}));
+    EXPECT_EQ(ordre[2], retenue);
+    EXPECT_EQ(ordre[3], tig);
+    ASSERT_EQ(f->ListePunitions->NombreLignesSelectionnees(), 1);
+    EXPECT_EQ(f->ListePunitions->LigneSelectionnee(1), int(PositionLignePunition(tig)));
+
+    f->ListePunitions->DefinirColonneTri(1, "ColNomEleve");
+    f->ListePunitions->DefinirColonneTri(2, "ColDateExecution");
+    f->ListePunitionsSurTrierColonnes();
+    EXPECT_EQ(f->ListePunitionsSurParseur("CLA"), int(PositionLignePunition(tig)));
+    EXPECT_EQ(f->ListePunitionsSurParseur("ALI"), int(std::min(PositionLignePunition(retenue), PositionLignePunition(exclusion))));
+    EXPECT_EQ(f->ListePunitionsSurParseur("ZZZ"), -1);
+}
+
 // The Delete key asks once with the count; No keeps everything, Yes deletes the two chosen.
 TEST_F(ListePunitionsEcran, SuppressionDemandee) {
     ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
