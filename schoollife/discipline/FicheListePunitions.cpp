@@ -503,17 +503,17 @@ void TFicheAffListePunition::DisposerLignes(bool reconstruire) {
     PositionLue = 0;
     LigneLue.reset();
     if (reconstruire) {
-        // a teacher sees his own requests only, whatever the criteria were set to before he logged in
-        if (ModeEnseignant()) {
-            CriteresPunition& c = L::Criteres();
-            LongSetVider(c.Aucun);
-            LongSetVider(c.Personnels);
-            LongSetVider(c.Professeurs);
-            LongSetAjouter(ProfesseurConnecte, c.Professeurs);
-        }
         DesignerLignesPunitions(&L::etat.Lignes);
         PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] {
-            ConstruireLignesPunitionsClasses(L::Criteres());
+            if (!ModeEnseignant()) return ConstruireLignesPunitionsClasses(L::Criteres());
+            // a teacher sees his own requests only, whatever the shared criteria were set to before he
+            // logged in; they are left as they are for the next user
+            CriteresPunition siennes = L::Criteres();
+            for (LongSet* e : {&siennes.Aucun, &siennes.Professeurs, &siennes.Personnels}) LongSetInitialiser(*e);
+            siennes.AvecDemandeurs = true;
+            LongSetAjouter(ProfesseurConnecte, siennes.Professeurs);
+            ConstruireLignesPunitionsClasses(siennes);
+            for (LongSet* e : {&siennes.Aucun, &siennes.Professeurs, &siennes.Personnels}) LongSetLiberer(*e);
         });
         TrierLignesPunitions(ListePunitions->LireColonneTri(1), ListePunitions->LireColonneTri(2));
     }

@@ -496,6 +496,7 @@ TEST_F(ListePunitionsEcran, EnseignantEtConsultation) {
     ASSERT_TRUE(f);
     EXPECT_FALSE(f->Modifiable());
     EXPECT_EQ(f->ListePunitions->Liste->VyxOptions(), 0);
+    EXPECT_EQ(Listees().size(), 4u) << "the teacher's restriction stays his";
     Cliquer(f, retenue);
     QTest::keyClick(f->ListePunitions->Liste->Controle(), Qt::Key_Delete);
     EXPECT_TRUE(questions.empty());
