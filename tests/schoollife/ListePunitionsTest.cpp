@@ -268,6 +268,36 @@ TEST_F(ListePunitionsEcran, EtapeProgrammeesLePrendAujourdhuiEtToutelAnnee) {
     EXPECT_EQ(Listees().size(), 4u);
 }
 
+// The stage date entered by a double click: a date outside the year is refused with the calendar's
+// message and the criteria stay; a date of the year lists what is set on it.
+TEST_F(ListePunitionsEcran, DateDeLEtapeHorsAnneeRefusee) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    QTest::mouseClick(f->CBCritereEtape, Qt::LeftButton);
+    QTest::mouseClick(f->RBSelonDate, Qt::LeftButton);
+    const double avant = CriteresPunitions[0].JourExecution;
+    double tapee = quinzaine.calendrier.DernierJour + 40;
+    ProcSaisirDateDansRectangle = [&tapee](QWidget*, const vcl::TRect&, bool, double, double, bool, TTestToucheValidation,
+                                           TypeToucheDeValidation&, double& date) {
+        date = tapee;
+        return true;
+    };
+    questions.clear();
+    QTest::mouseDClick(f->DTDateCritereDate, Qt::LeftButton, {}, QPoint(10, 8));
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].find(TraduireCle("TvlParametreLaDateChoisieNEstPasUnJourComprisDansLAnnee")), std::string::npos);
+    EXPECT_EQ(CriteresPunitions[0].JourExecution, avant);
+
+    tapee = Q::Jour(7, 10);
+    questions.clear();
+    QTest::mouseDClick(f->DTDateCritereDate, Qt::LeftButton, {}, QPoint(10, 8));
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(CriteresPunitions[0].JourExecution, Q::Jour(7, 10));
+    EXPECT_EQ(f->DTDateCritereDate->Caption(), DateEnTexteCourt(Q::Jour(7, 10)));
+    EXPECT_EQ(Listees(), (std::set<uint32_t>{retenue}));
+}
+
 // A click on the notification block's title folds it: the request date, the requester and the
 // duration go, the nature and the reason stay; a second click unfolds it.
 TEST_F(ListePunitionsEcran, BlocReplieParUnClicSurSonTitre) {
