@@ -121,6 +121,20 @@ public:
     void ListePunitionsSurTrierColonnes();
     int ListePunitionsSurParseur(const std::string& texte);
     bool Modifiable() const;
+    void ActualiserCriteres();
+    void ActualiserTitre();
+    void BtnSelectionClassesClick();
+    void BtnSelectionPunitionClick();
+    void BtnSelectionDemandeurClick();
+    void BtnSelctionMotifClick();
+    void CBCritereEtapeClick();
+    void RBCritereEtapeClick(int tag);
+    void DTDateCritereDateDblClick();
+    void BtnAfficherInterfaceSaisieClick();
+    // The weeks shown from the request period; a change of the weeks gives the chooser its period.
+    void DefinirSemaines();
+    void DomaineSurPreModificationDomaine();
+    void DomaineSurPostModificationDomaine();
 
     // ---- FicheListePunitionsColonnes.cpp
     void DeclarerColonnesListePunitions();
@@ -130,6 +144,13 @@ public:
     // A click in the first title row: the block under the mouse toggled, or the blocks applied.
     void CliquerTitreBlocs(int col);
     void PlacerBoutonsBlocs();
+    // The list's events, the mouse on its title rows and its hints.
+    void BrancherListePunitions();
+    void ListePunitionsMouseDown(int x, int y);
+    // The column widths of the screen-size class (1..10).
+    void DimensionnerColonnesListePunitions(int classe);
+    // The state pictures drawn once per form.
+    void PreparerImagesListePunitions();
     // The row at a list row (fixed rows counted), read once per position.
     const LignePunition* LigneDeLaRangee(int rangee);
     uint32_t PositionLue = 0;
