@@ -48,6 +48,7 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlElementDossier.h"
 #include "tables/viescolaire/TvlLieuDossier.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
@@ -247,6 +248,8 @@ TEST_F(CreationPunitionEssai, RetenuePourTroisElevesAvecMotifEtDuree) {
         EXPECT_EQ(p.DateDemande, Q::Jour(6, 10)) << "today, no time of day";
         EXPECT_EQ(p.ProfesseurDemandeur, 0u);
         EXPECT_EQ(p.AgentDemandeur, 0u);
+        // "Violence" opens a pupil file: each punishment gets one
+        EXPECT_EQ(ElementsDossierCompterDe(kElementPunition, StockageNumeroRecordCourant(UnitePunitions().Table())), 1u);
     }
     EXPECT_EQ(eleves, ordre);
     ASSERT_EQ(LignesPunitionsNombre(), 3u);
@@ -585,6 +588,10 @@ TEST_F(CreationPunitionEssai, DoubleClicSurUneLigneValide) {
     EXPECT_EQ(v[0].ObjetDossier, 0u);
     EXPECT_EQ(v[1].Nature, NaturePunitionDeGenre(kGenrePunitionRetenue));
     EXPECT_EQ(v[1].ObjetDossier, bavardage);
+    // neither no reason nor "Bavardages" opens a pupil file
+    TTableStockage* t = UnitePunitions().Table();
+    for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
+        EXPECT_EQ(ElementsDossierCompterDe(kElementPunition, StockageNumeroRecordCourant(t)), 0u);
     EXPECT_TRUE(parametres.empty());
 }
 
