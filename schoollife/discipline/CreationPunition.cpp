@@ -103,9 +103,10 @@ uint32_t ClasseDuPanelCreationPunition(uint32_t eleve, double aujourdhui) {
 double AujourdhuiCreationPunition() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant())); }
 
 // Moved back to an open day, a date may leave the span of a pupil who arrived after it: the first
-// open day from the lowest bound then, or the bound itself when the span has none.
+// open day from the lowest bound then, or the bound itself when the span has none. Pupils whose
+// spans do not meet have no such day: the date stays.
 double DansBornesCreationPunition(double date, double basse, double haute) {
-    if (date >= basse && AdministrationEcrans.EstJourOuvreAnnee(true, date)) return date;
+    if (basse > haute || (date >= basse && AdministrationEcrans.EstJourOuvreAnnee(true, date))) return date;
     for (double jour = basse; jour <= haute; ++jour)
         if (AdministrationEcrans.EstJourOuvreAnnee(true, jour)) return jour;
     return basse;
