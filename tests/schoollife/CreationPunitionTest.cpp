@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -318,6 +319,44 @@ TEST_F(CreationPunitionEssai, DevoirSansHeureNiDureeNiMotif) {
     EXPECT_EQ(v[0].Duree, 0);
     EXPECT_EQ(v[0].ObjetDossier, 0u);
     EXPECT_EQ(positions, std::vector<uint32_t>{1});
+}
+
+struct CasMotifsCreationPunition {
+    const char* nom;
+    std::vector<const char*> motifs; // clicked in turn, the later ones with Ctrl
+    const char* attendu;             // the reason stored, nullptr none
+};
+
+// The reason is the one selected when exactly one is: two selected give none, like none.
+TEST_F(CreationPunitionEssai, LeMotifSeulementSiUnSeulEstChoisi) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const std::map<std::string, uint32_t> objets = {{"Bavardages", bavardage}, {"Violence", violence}};
+    const std::vector<CasMotifsCreationPunition> cas = {
+        {"none", {}, nullptr},
+        {"one", {"Bavardages"}, "Bavardages"},
+        {"two", {"Bavardages", "Violence"}, nullptr},
+        {"two, then one of them again unselected", {"Bavardages", "Violence", "Bavardages"}, "Violence"},
+    };
+    ChoisirEleves({"BRUNO"});
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        PunitionsSupprimerToutes();
+        std::vector<uint32_t> positions;
+        ASSERT_TRUE(Executer(
+            [&](TFicheCreationPunition* f) {
+                Cliquer(f->ListePunition, RangNature(kGenrePunitionTIG));
+                bool premier = true;
+                for (const char* m : c.motifs) {
+                    Cliquer(f->ListeMotifSanction, RangMotif(objets.at(m)), premier ? Qt::KeyboardModifiers() : Qt::ControlModifier);
+                    premier = false;
+                }
+                CliquerBouton(f->BtnValider);
+            },
+            positions));
+        const std::vector<Punition> v = PunitionsDe(e.bruno);
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].ObjetDossier, c.attendu ? objets.at(c.attendu) : 0u);
+    }
 }
 
 TEST_F(CreationPunitionEssai, ExclusionEnDoubleRefuseePourUnSeulEleve) {
