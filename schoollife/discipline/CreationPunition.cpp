@@ -102,6 +102,16 @@ uint32_t ClasseDuPanelCreationPunition(uint32_t eleve, double aujourdhui) {
 
 double AujourdhuiCreationPunition() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant())); }
 
+// Moved back to an open day, a date may leave the span of a pupil who arrived after it: the first
+// open day from the lowest bound then, or the bound itself when the span has none. Pupils whose
+// spans do not meet have no such day: the date stays.
+double DansBornesCreationPunition(double date, double basse, double haute) {
+    if (basse > haute || (date >= basse && AdministrationEcrans.EstJourOuvreAnnee(true, date))) return date;
+    for (double jour = basse; jour <= haute; ++jour)
+        if (AdministrationEcrans.EstJourOuvreAnnee(true, jour)) return jour;
+    return basse;
+}
+
 TVyxPanel* PanneauCreationPunition(QWidget* parent, const char* nom, TAlign a) {
     TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
     p->SetBevelOuter(TBevelCut::bvNone);
@@ -360,6 +370,7 @@ void TFicheCreationPunition::Preparer(std::vector<std::pair<uint32_t, uint32_t>>
     BornesDatesEleves(eleves, DateBasse, DateHaute);
     const double aujourdhui = AujourdhuiCreationPunition();
     DateDemande = aujourdhui < DateBasse || aujourdhui > DateHaute ? DateBasse : AdministrationEcrans.DonnerJourOuvreProche(false, aujourdhui);
+    DateDemande = DansBornesCreationPunition(DateDemande, DateBasse, DateHaute);
     AfficherDate();
 }
 
@@ -368,7 +379,7 @@ void TFicheCreationPunition::DTDateDemandeDblClick() {
     TypeToucheDeValidation touche = tvAucune;
     const TRect r = Rect(0, 0, DTDateDemande->Width(), DTDateDemande->Height());
     if (!SaisirDateDansRectangle(DTDateDemande, r, true, DateBasse, DateHaute, false, nullptr, touche, date)) return;
-    DateDemande = AdministrationEcrans.DonnerJourOuvreProche(true, std::trunc(date));
+    DateDemande = DansBornesCreationPunition(AdministrationEcrans.DonnerJourOuvreProche(true, std::trunc(date)), DateBasse, DateHaute);
     AfficherDate();
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@
 #include "schoollife/discipline/CreationPunition.h"
 #include "schoollife/discipline/LignesPunitions.h"
 #include "tables/EssaiCours.h"
+#include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -47,6 +49,7 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlElementDossier.h"
 #include "tables/viescolaire/TvlLieuDossier.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
@@ -246,6 +249,8 @@ TEST_F(CreationPunitionEssai, RetenuePourTroisElevesAvecMotifEtDuree) {
         EXPECT_EQ(p.DateDemande, Q::Jour(6, 10)) << "today, no time of day";
         EXPECT_EQ(p.ProfesseurDemandeur, 0u);
         EXPECT_EQ(p.AgentDemandeur, 0u);
+        // "Violence" opens a pupil file: each punishment gets one
+        EXPECT_EQ(ElementsDossierCompterDe(kElementPunition, StockageNumeroRecordCourant(UnitePunitions().Table())), 1u);
     }
     EXPECT_EQ(eleves, ordre);
     ASSERT_EQ(LignesPunitionsNombre(), 3u);
@@ -314,6 +319,44 @@ TEST_F(CreationPunitionEssai, DevoirSansHeureNiDureeNiMotif) {
     EXPECT_EQ(v[0].Duree, 0);
     EXPECT_EQ(v[0].ObjetDossier, 0u);
     EXPECT_EQ(positions, std::vector<uint32_t>{1});
+}
+
+struct CasMotifsCreationPunition {
+    const char* nom;
+    std::vector<const char*> motifs; // clicked in turn, the later ones with Ctrl
+    const char* attendu;             // the reason stored, nullptr none
+};
+
+// The reason is the one selected when exactly one is: two selected give none, like none.
+TEST_F(CreationPunitionEssai, LeMotifSeulementSiUnSeulEstChoisi) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const std::map<std::string, uint32_t> objets = {{"Bavardages", bavardage}, {"Violence", violence}};
+    const std::vector<CasMotifsCreationPunition> cas = {
+        {"none", {}, nullptr},
+        {"one", {"Bavardages"}, "Bavardages"},
+        {"two", {"Bavardages", "Violence"}, nullptr},
+        {"two, then one of them again unselected", {"Bavardages", "Violence", "Bavardages"}, "Violence"},
+    };
+    ChoisirEleves({"BRUNO"});
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        PunitionsSupprimerToutes();
+        std::vector<uint32_t> positions;
+        ASSERT_TRUE(Executer(
+            [&](TFicheCreationPunition* f) {
+                Cliquer(f->ListePunition, RangNature(kGenrePunitionTIG));
+                bool premier = true;
+                for (const char* m : c.motifs) {
+                    Cliquer(f->ListeMotifSanction, RangMotif(objets.at(m)), premier ? Qt::KeyboardModifiers() : Qt::ControlModifier);
+                    premier = false;
+                }
+                CliquerBouton(f->BtnValider);
+            },
+            positions));
+        const std::vector<Punition> v = PunitionsDe(e.bruno);
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].ObjetDossier, c.attendu ? objets.at(c.attendu) : 0u);
+    }
 }
 
 TEST_F(CreationPunitionEssai, ExclusionEnDoubleRefuseePourUnSeulEleve) {
@@ -401,6 +444,95 @@ TEST_F(CreationPunitionEssai, DateDeLaDemandeALOuverture) {
         RetirerPanelElevesSelection();
     }
     EXPECT_EQ(PunitionsNombre(), 0u);
+}
+
+struct CasArriveeCreationPunition {
+    const char* nom;
+    const char* eleve; // in 6A from his arrival to the end of the year
+    double arrivee, aujourdhui, attendue;
+};
+
+// The request date never precedes the arrival of a pupil who came after the open day it would be
+// moved back to: the first open day of his span instead.
+TEST_F(CreationPunitionEssai, DateDeLaDemandeNePrecedePasLArrivee) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const std::vector<CasArriveeCreationPunition> cas = {
+        {"arrived this Saturday: the Monday after, not the Friday before", "EMILE", Q::Jour(10, 10), Q::Jour(10, 10), Q::Jour(12, 10)},
+        {"the Sunday after a Saturday arrival", "FANNY", Q::Jour(10, 10), Q::Jour(11, 10), Q::Jour(12, 10)},
+        {"arrived on the public holiday, today the Saturday after", "GASTON", Q::Jour(16, 10), Q::Jour(17, 10), Q::Jour(19, 10)},
+        {"before a Saturday arrival: its first open day", "HUGO", Q::Jour(10, 10), Q::Jour(6, 10), Q::Jour(12, 10)},
+        {"arrived on a Monday, today the Wednesday: today", "IRENE", Q::Jour(12, 10), Q::Jour(14, 10), Q::Jour(14, 10)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(CreerRelationClasseEleve(e.sixieme, e.UnEleve(c.eleve), c.arrivee, Q::Jour(4, 7)));
+        aujourdhuiCreationPunitionEssai = c.aujourdhui;
+        ChoisirEleves({c.eleve});
+        double date = -1;
+        std::vector<uint32_t> positions;
+        ASSERT_TRUE(Executer(
+            [&](TFicheCreationPunition* f) {
+                date = f->DateDemande;
+                Cliquer(f->ListePunition, RangNature(kGenrePunitionRetenue));
+                CliquerBouton(f->BtnValider);
+            },
+            positions));
+        EXPECT_EQ(date, c.attendue);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        RetirerPanelElevesSelection();
+    }
+    // each punishment on the date the dialog opened on
+    for (const auto& c : cas) {
+        TTableStockage* t = UnitePunitions().Table();
+        bool trouve = false;
+        for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) {
+            const auto eleve = LireEnregistrement<Eleve>(PunitionCourante().Eleve);
+            if (!eleve || eleve->Nom.Texte() != c.eleve) continue;
+            trouve = true;
+            EXPECT_EQ(PunitionCourante().DateDemande, c.attendue) << c.nom;
+        }
+        EXPECT_TRUE(trouve) << c.nom;
+    }
+}
+
+// A date typed on the arrival of a pupil who came on a Saturday: the calendar's message, then the
+// Monday after, inside his span, rather than the Friday before it.
+TEST_F(CreationPunitionEssai, DateTapeeSurUneArriveeUnSamedi) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ASSERT_TRUE(CreerRelationClasseEleve(e.sixieme, e.UnEleve("EMILE"), Q::Jour(10, 10), Q::Jour(4, 7)));
+    aujourdhuiCreationPunitionEssai = Q::Jour(14, 10);
+    ChoisirEleves({"EMILE"});
+    std::vector<uint32_t> positions;
+    bool tape = false;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        TChampsSaisieDate* d = ChampSaisieDate.data();
+        if (tape || !d || !d->isVisible()) return;
+        tape = true;
+        QTest::keyClicks(d, QString::fromLatin1("10/10/2026"));
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    minuteur.start(5);
+    double date = 0;
+    std::string texte;
+    ASSERT_TRUE(Executer(
+        [&](TFicheCreationPunition* f) {
+            const QPoint milieu = f->DTDateDemande->rect().center();
+            QTest::mouseDClick(f->DTDateDemande, Qt::LeftButton, {}, milieu);
+            QTRY_VERIFY_WITH_TIMEOUT(tape && (!ChampSaisieDate || !ChampSaisieDate->isVisible()), 5000);
+            date = f->DateDemande;
+            texte = f->DTDateDemande->Caption();
+            Cliquer(f->ListePunition, RangNature(kGenrePunitionTIG));
+            CliquerBouton(f->BtnValider);
+        },
+        positions));
+    EXPECT_EQ(date, Q::Jour(12, 10));
+    EXPECT_EQ(texte, " " + FormaterDateHeure("dddd dd mmmm yyyy", TDateTime(Q::Jour(12, 10))));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(TraduireCle("TvlParametreLaDateChoisieNEstPasOuvree")), std::string::npos) << messages[0];
+    TTableStockage* t = UnitePunitions().Table();
+    ASSERT_TRUE(StockageAllerAuPremier(t, 0));
+    EXPECT_EQ(PunitionCourante().DateDemande, Q::Jour(12, 10));
 }
 
 // The settings open from each list's creation row on the sanctions tab, natures page 2 and
@@ -495,6 +627,10 @@ TEST_F(CreationPunitionEssai, DoubleClicSurUneLigneValide) {
     EXPECT_EQ(v[0].ObjetDossier, 0u);
     EXPECT_EQ(v[1].Nature, NaturePunitionDeGenre(kGenrePunitionRetenue));
     EXPECT_EQ(v[1].ObjetDossier, bavardage);
+    // neither no reason nor "Bavardages" opens a pupil file
+    TTableStockage* t = UnitePunitions().Table();
+    for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
+        EXPECT_EQ(ElementsDossierCompterDe(kElementPunition, StockageNumeroRecordCourant(t)), 0u);
     EXPECT_TRUE(parametres.empty());
 }
 
