@@ -271,7 +271,10 @@ TFicheAffSaisiePunition::TFicheAffSaisiePunition(QWidget* owner) : TForm(owner) 
     BtnPhoto = vcl::Child<QToolButton>(PanelFondNumeros, "BtnPhoto");
     BtnPhoto->setCheckable(true);
     PanelInterfaceDeSaisie = panneau(PanelDroite, "PanelInterfaceDeSaisie", TAlign::alClient);
-    ScrollBoxInterfaceDeSaisie = panneau(PanelInterfaceDeSaisie, "ScrollBoxInterfaceDeSaisie", TAlign::alClient);
+    ScrollBoxInterfaceDeSaisie = vcl::Child<TScrollBox>(PanelInterfaceDeSaisie, "ScrollBoxInterfaceDeSaisie");
+    ScrollBoxInterfaceDeSaisie->SetAlign(TAlign::alClient);
+    PanelContenuSaisie = panneau(nullptr, "PanelContenuSaisie", TAlign::alNone);
+    ScrollBoxInterfaceDeSaisie->SetContenu(PanelContenuSaisie);
 
     QObject::connect(CBChoixGroupeClasse, &QComboBox::activated, this, [this](int) { CBChoixGroupeClasseChange(); });
     QObject::connect(ComboClasses, &QComboBox::activated, this, [this](int) { ComboClassesChange(); });
@@ -483,10 +486,13 @@ void TFicheAffSaisiePunition::Disposer() {
     PanelFondContacts->SetBounds(4, 16, std::max(0, largeur / 2 - 8), std::max(0, hauteur - 20));
     PanelFondResponsables->SetBounds(4, 16, std::max(0, largeur / 2 - 8), std::max(0, hauteur - 20));
     BtnPhoto->setGeometry(std::max(0, PanelFondNumeros->Width() - 26), 4, 22, 22);
-    // the entry panel keeps its own height below the list
+    // the entry window whole below the list where there is room, else the list keeps half the height
+    // and the entry window scrolls in the other half
     const QWidget* saisie = PanneauSaisiePunition();
-    const int hauteurSaisie = saisie && saisie->height() > 0 ? saisie->height() + 6 : PanelDroite->Height() / 2;
-    PanelHaut->SetHeight(PanelInterfaceDeSaisie->Visible() ? std::max(120, PanelDroite->Height() - hauteurSaisie) : PanelDroite->Height());
+    const int hauteurSaisie = saisie && saisie->height() > 0 ? saisie->y() + saisie->height() + 6 : PanelDroite->Height() / 2;
+    PanelContenuSaisie->SetHeight(hauteurSaisie);
+    PanelHaut->SetHeight(PanelInterfaceDeSaisie->Visible() ? std::max(PanelDroite->Height() / 2, PanelDroite->Height() - hauteurSaisie)
+                                                          : PanelDroite->Height());
     if (QWidget* boutons = BoutonsPagePunitions(); boutons && boutons->parentWidget() == PanelBoutons)
         boutons->move(std::max(0, PanelBoutons->Width() - boutons->width() - 2), 0);
 }
@@ -631,7 +637,7 @@ TEcranAncre<TFicheAffSaisiePunition> ecranAffSaisiePunition = [] {
             if (l) ligne = *l;
             return l.has_value();
         };
-        CreerFicheSaisiePunition(1, false, f.ScrollBoxInterfaceDeSaisie, std::move(appelant));
+        CreerFicheSaisiePunition(1, false, f.PanelContenuSaisie, std::move(appelant));
         DesignerLignesPunitions(&lignesAffSaisiePunition);
         CreerLignesPunitions();
         CreerFenetrePhoto();

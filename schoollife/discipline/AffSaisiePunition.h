@@ -33,6 +33,7 @@ void FinaliserAffSaisiePunition();
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
 
 class QComboBox;
 class QGroupBox;
@@ -66,7 +67,10 @@ public:
     TVyxPanel* PanelFondResponsables;
     QToolButton* BtnPhoto;
     TVyxPanel* PanelInterfaceDeSaisie;
-    TVyxPanel* ScrollBoxInterfaceDeSaisie;  // the entry window's host
+    // The entry window's host scrolls: taller than the room below the list, it would push the list
+    // down to a row or two.
+    vcl::TScrollBox* ScrollBoxInterfaceDeSaisie;
+    TVyxPanel* PanelContenuSaisie;  // the entry window's host, the scroll box's content
     // "Real", "NonReal", "Prog", "RE_NORE"
     QImage ImageRealisee, ImageNonRealisee, ImageProgrammee, ImageDepassee;
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,7 @@
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
 #include "schoollife/discipline/CreationPunition.h"
+#include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/LignesPunitions.h"
 #include "tables/EssaiCours.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -67,6 +70,9 @@ protected:
     QTemporaryDir dossier;
     std::vector<std::string> messages;
     std::deque<int> reponses; // yes once they run out
+    // A creation dialog no test asked for (a click gone to the creation row) fails and is cancelled
+    // rather than holding the suite; any other modal box nobody answers fails the same way.
+    std::optional<test::Repondeur<TFicheCreationPunition>> creationInattendue;
 
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
@@ -92,8 +98,13 @@ protected:
         SelectionRessources.Reinitialiser();
         ElevesCourants().clear();
         LongSetVider(PunitionsSelectionnees);
+        creationInattendue.emplace([](TFicheCreationPunition* d) {
+            ADD_FAILURE() << "a creation dialog no test asked for";
+            d->SetModalResult(vcl::mrCancel);
+        });
     }
     void TearDown() override {
+        creationInattendue.reset();
         DesactiverAffSaisiePunition();
         hote.reset();
         LibererFichesOuvertes();
@@ -152,9 +163,15 @@ protected:
         }
         ADD_FAILURE() << nom << " is not listed";
     }
-    // The centre of a punishment's cell in a column, in the list's client.
+    // The centre of a punishment's cell in a column, in the list's client. A cell out of sight fails
+    // and gives a point outside the list: QTest would take a null point for the list's centre, which
+    // may be the creation row.
     static QPoint Cellule(TFicheAffSaisiePunition* f, uint32_t punition, const std::string& colonne) {
         vcl::TRect r = RectangleCellule(f, punition, colonne);
+        if (r.Empty()) {
+            ADD_FAILURE() << "the cell " << colonne << " of punishment " << punition << " is out of sight";
+            return QPoint(-1, -1);
+        }
         return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     static vcl::TRect RectangleCellule(TFicheAffSaisiePunition* f, uint32_t punition, const std::string& colonne) {
@@ -332,6 +349,48 @@ TEST_F(AffSaisiePunitionEcran, LaReactivationResselectionneLesPunitions) {
     ActualiserAffSaisiePunition();
     EXPECT_TRUE(Choisies(f).empty());
     EXPECT_TRUE(Partagees().empty());
+}
+
+struct CasHauteurAffSaisie {
+    const char* nom;
+    int hauteur;     // the host's
+    bool defilement; // the entry window scrolls
+};
+
+// The entry window shown below the list for the punishment clicked: where it is taller than the room
+// left, the list keeps half the height, every row still in reach of the mouse, and the entry window
+// scrolls to its last field; where there is room, it shows whole and nothing scrolls.
+TEST_F(AffSaisiePunitionEcran, LaFenetreDeSaisieLaisseLaListeALaSouris) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    std::vector<uint32_t> punitions;
+    for (int j = 1; j <= 8; ++j) punitions.push_back(Punition_(e.alice, kGenrePunitionRetenue, Q::Jour(j, 10)));
+    const std::vector<CasHauteurAffSaisie> cas = {
+        {"a screen of 640 pixels", 640, true},
+        {"a screen of 1200 pixels", 1200, false},
+    };
+    for (const CasHauteurAffSaisie& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TFicheAffSaisiePunition* f = Ouvrir();
+        ASSERT_TRUE(f);
+        hote->resize(1100, c.hauteur);
+        f->PanelFond->SetBounds(0, 0, 1100, c.hauteur);
+        ChoisirEleves({"ALICE"});
+        Cliquer(f, punitions.front());
+        ASSERT_TRUE(f->PanelInterfaceDeSaisie->isVisible());
+        QWidget* saisie = PanneauSaisiePunition();
+        ASSERT_TRUE(saisie && saisie->isVisible());
+        EXPECT_GE(f->PanelHaut->Height(), f->PanelDroite->Height() / 2);
+        Cliquer(f, punitions.back(), Qt::ControlModifier);
+        EXPECT_EQ(Choisies(f), (std::vector<uint32_t>{punitions.front(), punitions.back()})) << "the last row clicked too";
+        QScrollBar* barre = f->ScrollBoxInterfaceDeSaisie->verticalScrollBar();
+        EXPECT_EQ(barre->maximum() > 0, c.defilement);
+        barre->setValue(barre->maximum());
+        QApplication::processEvents();
+        QWidget* vue = f->ScrollBoxInterfaceDeSaisie->viewport();
+        EXPECT_LE(saisie->mapTo(vue, QPoint(0, saisie->height())).y(), vue->height()) << "the entry window's foot in sight";
+        Image(hote.get(), std::string("punitions-eleves-saisie-") + std::to_string(c.hauteur) + "-administrateur");
+        DesactiverAffSaisiePunition();
+    }
 }
 
 struct CasDateAffSaisie {
@@ -513,6 +572,7 @@ TEST_F(AffSaisiePunitionEcran, LigneDeCreationPourLesElevesChoisis) {
     ChoisirEleves({"ALICE", "BRUNO"});
     const uint32_t nature = NaturePunitionDeGenre(kGenrePunitionRetenue);
     bool ouvert = false;
+    creationInattendue.reset();
     {
         test::Repondeur<TFicheCreationPunition> r([&](TFicheCreationPunition* d) {
             ouvert = true;
