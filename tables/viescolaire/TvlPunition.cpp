@@ -16,6 +16,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/emploidutemps/ParcoursCours.h"
+#include "tables/emploidutemps/TvlCours.h"
 #include "tables/OrdresTables.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/personnes/Referentiels.h"
@@ -313,7 +314,9 @@ void PunitionsBornesDates(double& premiere, double& derniere) {
     });
 }
 
-bool ExclusionSansCoursPossible(bool forcer) { return forcer || !SubstitutNonVide(".COU"); }
+// The courses' own records: a registered courses table is no placeholder, and asking for a filled
+// placeholder answered "no course" for every base.
+bool ExclusionSansCoursPossible(bool forcer) { return forcer || CompterCours() == 0; }
 
 // ---------------------------------------------------------------- course data of an exclusion
 

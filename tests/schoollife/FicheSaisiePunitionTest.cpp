@@ -384,10 +384,12 @@ TEST_F(FicheSaisiePunitionEssai, LHeureDUneExclusionRecalculeLeCoursEtLesDurees)
     EXPECT_EQ(f->CBDuree->currentIndex(), 1);
     EXPECT_EQ(f->CBDureeExclusion->count(), 1);
     EXPECT_FALSE(f->DTDateDemande->isEnabled()); // an exclusion keeps the day of its course
+    const std::string maths = "(" + LignePunitionDe(p)->LibelleMatiere.Texte() + ")";
+    ASSERT_NE(f->LabelTitre->text().toStdString().find(maths), std::string::npos);
     struct Cas {
         const char* nom;
         int heure;
-        uint32_t matiere; // without a course the table keeps the subject: not looked at
+        uint32_t matiere; // no course there: no subject, the title without one
         uint32_t cours;
         int durees;
     } cas[] = {
@@ -399,9 +401,9 @@ TEST_F(FicheSaisiePunitionEssai, LHeureDUneExclusionRecalculeLeCoursEtLesDurees)
         SCOPED_TRACE(c.nom);
         ChoisirDansComboSaisiePunition(f->CBDuree, c.heure);
         EXPECT_EQ(Lue(p).PlaceExclusion, int32_t(ConvertirDateEnPlace(Q::Jour(6, 10))) + c.heure);
-        if (c.matiere) {
-            EXPECT_EQ(Lue(p).Matiere, c.matiere);
-        }
+        EXPECT_EQ(Lue(p).Matiere, c.matiere);
+        EXPECT_EQ(f->LabelTitre->text().toStdString().find(maths) != std::string::npos, c.matiere != 0)
+            << f->LabelTitre->text().toStdString();
         EXPECT_EQ(LignePunitionDe(p)->CoursExclusion, c.cours);
         EXPECT_EQ(f->CBDureeExclusion->count(), c.durees);
         EXPECT_EQ(f->CBDuree->currentIndex(), c.heure);
