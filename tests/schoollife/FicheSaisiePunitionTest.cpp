@@ -28,6 +28,7 @@
 #include "controls/TexteRicheCorrige.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/ListeSelection.h"
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
 #include "marks/ConnexionNotes.h"
@@ -516,6 +517,45 @@ TEST_F(FicheSaisiePunitionEssai, LeChoixDuSurveillantVaAChaquePunition) {
         EXPECT_EQ(Lue(p).ProfesseurSurveillant, 0u);
     }
     EXPECT_EQ(Fiche()->CBSurveillant->currentText().toStdString(), "GARNIER Marc");
+}
+
+// ---- The places' dialog ------------------------------------------------------------------------------
+
+TEST_F(FicheSaisiePunitionEssai, LeLieuChoisiDansLeDialogueVaAChaquePunition) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const uint32_t pa = Creer(Modele(e.alice, kGenrePunitionRetenue)), pb = Creer(Modele(e.bruno, kGenrePunitionRetenue));
+    Ouvrir({pa, pb});
+    TFicheSaisiePunition* f = Fiche();
+    ASSERT_FALSE(f->BtnSalle->isHidden());
+    ASSERT_GE(f->Lieux.size(), 3u);
+    const uint32_t deuxieme = f->Lieux[2]; // the combo's item 0 is none: the dialog's second place
+    auto cliquerLigne = [](int row) {
+        TVyxStringList* l = FicheListeSelection->ListeSelection->Liste;
+        vcl::TRect r;
+        l->RectangleCellule(0, l->FixedRows() + row, r);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    };
+    struct Cas {
+        const char* nom;
+        bool valider;
+        uint32_t attendu;
+    } cas[] = {
+        {"cancelled changes nothing", false, 0},
+        {"validated on the second place", true, deuxieme},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        {
+            test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* d) {
+                cliquerLigne(1);
+                QWidget* bouton = c.valider ? static_cast<QWidget*>(d->BtnValider) : static_cast<QWidget*>(d->BtnAnnuler);
+                QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+            });
+            QTest::mouseClick(f->BtnSalle, Qt::LeftButton);
+        }
+        for (uint32_t p : {pa, pb}) EXPECT_EQ(Lue(p).Lieu, c.attendu) << p;
+        EXPECT_EQ(f->CBLieu->currentIndex(), c.attendu ? 2 : 0);
+    }
 }
 
 // ---- Who may change ------------------------------------------------------------------------------
