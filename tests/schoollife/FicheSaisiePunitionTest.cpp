@@ -189,27 +189,29 @@ TEST_F(FicheSaisiePunitionEssai, LePanneauNApparaitQueSiLaNatureEstCommune) {
     struct Cas {
         const char* nom;
         std::vector<uint8_t> genres;
+        bool memeEleve; // every punishment ALICE's, else ALICE's then BRUNO's
         bool visible;
     } cas[] = {
-        {"one detention", {kGenrePunitionRetenue}, true},
-        {"two detentions", {kGenrePunitionRetenue, kGenrePunitionRetenue}, true},
-        {"a detention and a community work", {kGenrePunitionRetenue, kGenrePunitionTIG}, false},
+        {"one detention", {kGenrePunitionRetenue}, true, true},
+        {"two detentions of two pupils", {kGenrePunitionRetenue, kGenrePunitionRetenue}, false, true},
+        {"two detentions of one pupil", {kGenrePunitionRetenue, kGenrePunitionRetenue}, true, true},
+        {"a detention and a community work", {kGenrePunitionRetenue, kGenrePunitionTIG}, false, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         PunitionsSupprimerToutes();
         std::vector<uint32_t> p;
-        const uint32_t eleves[] = {e.alice, e.bruno};
+        const uint32_t eleves[] = {e.alice, c.memeEleve ? e.alice : e.bruno};
         for (size_t i = 0; i < c.genres.size(); ++i) p.push_back(Creer(Modele(eleves[i], c.genres[i])));
         Ouvrir(p);
         ASSERT_NE(PanneauSaisiePunition(), nullptr);
         EXPECT_EQ(!PanneauSaisiePunition()->isHidden(), c.visible);
         EXPECT_EQ(PanneauSaisiePunition()->parentWidget(), hote.get());
         if (c.visible) {
-            // one pupil is named with his class; several are "the selected pupils"
+            // one pupil is named with his class, however many punishments; several are "the selected pupils"
             const QString titre = Fiche()->LabelTitre->text();
-            EXPECT_EQ(titre.contains(TexteCleSaisiePunition("EcnAffSaisiePunitionElevesSelectionnes")), c.genres.size() > 1);
-            EXPECT_EQ(titre.contains("ALICE"), c.genres.size() == 1);
+            EXPECT_EQ(titre.contains(TexteCleSaisiePunition("EcnAffSaisiePunitionElevesSelectionnes")), !c.memeEleve);
+            EXPECT_EQ(titre.contains("ALICE"), c.memeEleve);
         }
         FermerFicheSaisiePunition();
     }
