@@ -50,6 +50,8 @@
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlPunition.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 using namespace tvl;
 
@@ -593,6 +595,51 @@ TEST_F(FicheSaisiePunitionEssai, EnConsultationRienNeChange) {
     FermerFicheSaisiePunition();
     const Punition apres = Lue(p);
     EXPECT_EQ(std::memcmp(&avant, &apres, sizeof(Punition)), 0);
+}
+
+// Who may change a detention's duration, each user logged in as a session of his own; a teacher by
+// his profile's punishment entry.
+TEST_F(FicheSaisiePunitionEssai, LaSaisieSuitLeDroitDeLUtilisateur) {
+    ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(e.leroy));
+    struct Cas {
+        const char* nom;
+        essai::UtilisateurNotes utilisateur;
+        bool profilSaisie;
+        bool saisie;
+    } cas[] = {
+        {"supervisor", essai::Compte(essai::kSuperviseur), false, true},
+        {"without the punishments' entry", essai::CompteSans(essai::kRestreint, {Droit::SBPermettreSaisiePunition}), false, false},
+        {"teacher whose profile gives punishments", essai::Enseignant(e.leroy), true, true},
+        {"teacher whose profile gives none", essai::Enseignant(e.leroy), false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        PunitionsSupprimerToutes();
+        if (c.utilisateur.Professeur) {
+            TTableStockage* t = UniteAutorisationsProf().Table();
+            TPositionSauvee profs(UniteProfesseurs().Table());
+            ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), c.utilisateur.Professeur));
+            ASSERT_TRUE(StockageAllerAuRecord(t, ProfesseurCourant().Autorisation));
+            AutorisationProfesseur r = AutorisationProfCourante();
+            r.ModeEnseignant[32] = 1;
+            r.ModeEnseignant[33] = c.profilSaisie;
+            ASSERT_TRUE(ModifierAutorisationProfesseur(r));
+        }
+        essai::ConnexionNotes session;
+        ASSERT_TRUE(session.Connecter(c.utilisateur));
+        Punition r = Modele(e.alice, kGenrePunitionRetenue);
+        r.ProfesseurDemandeur = e.leroy;
+        const uint32_t p = Creer(r);
+        Ouvrir({p});
+        TFicheSaisiePunition* f = Fiche();
+        EXPECT_EQ(f->CBDuree->isEnabled(), c.saisie);
+        EXPECT_EQ(!f->BtnSalle->isHidden(), c.saisie);
+        EXPECT_EQ(!f->BtnMotif->isHidden(), c.saisie);
+        ChoisirDansComboSaisiePunition(f->CBDuree, 3);
+        EXPECT_EQ(Lue(p).Duree, c.saisie ? 120 : 60);
+        FermerFicheSaisiePunition();
+        LibererFichesOuvertes();
+    }
 }
 
 // ---- Dates --------------------------------------------------------------------------------------
