@@ -1,6 +1,7 @@
 #include "schoollife/discipline/FicheSaisiePunition.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -373,6 +374,11 @@ TFicheSaisiePunition::TFicheSaisiePunition(QWidget* owner) : TForm(owner) {
         BtnMotif->hide();
         BtnSalle->hide();
     }
+}
+
+void TFicheSaisiePunition::closeEvent(QCloseEvent* e) {
+    Close();
+    e->accept();
 }
 
 TFicheSaisiePunition::~TFicheSaisiePunition() {

@@ -774,6 +774,27 @@ TEST_F(FicheSaisiePunitionEssai, LaPunaiseFaitFlotterPuisRamene) {
     EXPECT_FALSE(PanneauSaisiePunition()->isHidden());
 }
 
+// The floating window closed by its title bar (what the window manager's button does): back in the
+// host, the mode 0, and a later pin floats it again.
+TEST_F(FicheSaisiePunitionEssai, LaFenetreFlottanteFermeeRevientDansLHote) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    Ouvrir({Creer(Modele(e.alice, kGenrePunitionRetenue))});
+    TFicheSaisiePunition* f = Fiche();
+    QTest::mouseClick(f->BtnFixerFiche, Qt::LeftButton);
+    ASSERT_TRUE(f->isVisible());
+    ASSERT_EQ(PanneauSaisiePunition()->parentWidget(), f);
+    f->close();
+    QApplication::processEvents();
+    EXPECT_EQ(ModeFicheSaisiePunition, 0);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(PanneauSaisiePunition()->parentWidget(), hote.get());
+    EXPECT_FALSE(PanneauSaisiePunition()->isHidden());
+    EXPECT_EQ(f->GlypheFixer, "BSC1_16");
+    QTest::mouseClick(f->BtnFixerFiche, Qt::LeftButton);
+    EXPECT_EQ(ModeFicheSaisiePunition, 2);
+    EXPECT_TRUE(f->isVisible());
+}
+
 // ---- The reason and its pupil file ------------------------------------------------------------------
 
 TEST_F(FicheSaisiePunitionEssai, UnMotifQuiOuvreUnDossierEtSaPublication) {
