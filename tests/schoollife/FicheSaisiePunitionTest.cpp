@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -304,6 +305,45 @@ TEST_F(FicheSaisiePunitionEssai, UneFonctionDUnSeulMembreDonneSonDemandeurATous)
     ASSERT_EQ(f->CBDemandeur->count(), 3);
     ChoisirDansComboSaisiePunition(f->CBDemandeur, 1 + (f->Demandeurs[1] == petit ? 0 : 1));
     for (uint32_t p : {pa, pb}) EXPECT_EQ(Lue(p).AgentDemandeur, petit) << p;
+}
+
+// The teachers' function lists the teachers still there, by name, neither the base's empty teacher
+// nor one kept only in the history; another function its members by name.
+TEST_F(FicheSaisiePunitionEssai, LesPersonnesDUneFonction) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    // the empty teacher every base holds
+    ASSERT_TRUE(CreerProfesseur("", ""));
+    const uint32_t intendance = Fonction_("Intendance");
+    Agent_("ZOLA", intendance);
+    Agent_("ARNAUD", intendance);
+    {
+        TPositionSauvee profs(UniteProfesseurs().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), e.martin));
+        ASSERT_TRUE(ModifierAttributHistoriqueProfesseur(true));
+    }
+    Ouvrir({Creer(Modele(e.alice, kGenrePunitionRetenue))});
+    TFicheSaisiePunition* f = Fiche();
+    auto items = [](QComboBox* c) {
+        std::vector<std::string> v;
+        for (int i = 0; i < c->count(); ++i) v.push_back(c->itemText(i).toStdString());
+        return v;
+    };
+    auto rang = [f](uint32_t fonction) { return int(std::find(f->Fonctions.begin(), f->Fonctions.end(), fonction) - f->Fonctions.begin()); };
+    ChoisirDansComboSaisiePunition(f->CBFonctionSurveillant, rang(RecupererFonctionProfesseur()));
+    const std::vector<std::string> professeurs = items(f->CBSurveillant);
+    ASSERT_FALSE(professeurs.empty());
+    EXPECT_EQ(professeurs[0], "");
+    EXPECT_TRUE(std::is_sorted(professeurs.begin() + 1, professeurs.end()));
+    for (size_t i = 1; i < professeurs.size(); ++i) {
+        EXPECT_FALSE(professeurs[i].empty() || professeurs[i] == " ") << i;
+        EXPECT_EQ(professeurs[i].rfind("MARTIN", 0), std::string::npos) << professeurs[i];
+    }
+    EXPECT_NE(std::find_if(professeurs.begin(), professeurs.end(), [](const std::string& n) { return n.rfind("DUPONT", 0) == 0; }),
+              professeurs.end());
+    EXPECT_EQ(f->CBSurveillant->currentIndex(), 0);
+
+    ChoisirDansComboSaisiePunition(f->CBFonctionSurveillant, rang(intendance));
+    EXPECT_EQ(items(f->CBSurveillant), (std::vector<std::string>{"", "ARNAUD Marc", "ZOLA Marc"}));
 }
 
 TEST_F(FicheSaisiePunitionEssai, LaDureeLeLieuEtLHeureVontAChaquePunition) {
