@@ -17,6 +17,7 @@
 #include "tables/CrochetsTables.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/OrdresTables.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/personnes/Referentiels.h"
@@ -337,6 +338,8 @@ CoursExclusion DeSeance(const SeanceCours& s) {
     CoursExclusion c;
     c.Matiere = s.Matiere;
     c.Cours = s.Cours;
+    // the slot gives no teacher: the course's own
+    c.Professeur = LirePremierProfesseurCours(s.Cours);
     c.PlaceSemaine = s.PlaceSemaine;
     c.Duree = s.Duree;
     return c;
@@ -376,7 +379,7 @@ void PunitionCalculerDonneesExclusion(Punition& r) {
         return;
     }
     r.Matiere = c.Matiere;
-    // The timetable's slot gives no teacher: the requesters are left as they are.
+    // A course without a teacher, or no course: the requesters are left as they are.
     if (c.Professeur != 0) {
         r.ProfesseurDemandeur = c.Professeur;
         r.AgentDemandeur = 0;

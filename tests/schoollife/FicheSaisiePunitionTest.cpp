@@ -470,6 +470,40 @@ TEST_F(FicheSaisiePunitionEssai, LHeureDUneExclusionRecalculeLeCoursEtLesDurees)
     EXPECT_EQ(Fiche()->CBDureeExclusion->count(), 0);
 }
 
+// An exclusion's requesting teacher: the course's own when it is derived; choosing another teacher
+// takes the subject away, choosing the course's teacher gives it back.
+TEST_F(FicheSaisiePunitionEssai, LeDemandeurDUneExclusionEtSaMatiere) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    // the empty teacher every base holds
+    ASSERT_TRUE(CreerProfesseur("", ""));
+    Punition r = Modele(e.alice, kGenrePunitionExclusion);
+    r.DateDemande = Q::Jour(6, 10);
+    r.PlaceExclusion = int32_t(ConvertirDateEnPlace(r.DateDemande) + 1);
+    r.Duree = 1;
+    const uint32_t p = Creer(r, true);
+    EXPECT_EQ(Lue(p).ProfesseurDemandeur, e.dupont) << "the teacher of the maths ALICE is excluded from";
+    ASSERT_EQ(Lue(p).Matiere, e.maths);
+    Ouvrir({p});
+    TFicheSaisiePunition* f = Fiche();
+    ASSERT_EQ(f->Fonctions[size_t(std::max(f->CBFonctionDemandeur->currentIndex(), 0))], RecupererFonctionProfesseur());
+    struct Cas {
+        const char* nom;
+        uint32_t professeur;
+        uint32_t matiere;
+    } cas[] = {
+        {"another teacher: no subject", e.leroy, 0},
+        {"the course's teacher: the maths", e.dupont, e.maths},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const int item = int(std::find(f->Demandeurs.begin(), f->Demandeurs.end(), c.professeur) - f->Demandeurs.begin());
+        ASSERT_LT(item, int(f->Demandeurs.size()));
+        ChoisirDansComboSaisiePunition(f->CBDemandeur, item);
+        EXPECT_EQ(Lue(p).ProfesseurDemandeur, c.professeur);
+        EXPECT_EQ(Lue(p).Matiere, c.matiere);
+    }
+}
+
 // ---- Texts ---------------------------------------------------------------------------------------
 
 TEST_F(FicheSaisiePunitionEssai, UnTexteTapeEstGardeALaFermeture) {
