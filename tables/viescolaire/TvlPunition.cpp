@@ -399,7 +399,7 @@ void PunitionCalculerDonneesExclusion(Punition& r) {
 void PunitionRecalculerMatiereExclusion(Punition& r) {
     if (NaturePunitionGenreDe(r.Nature) != kGenrePunitionExclusion || r.ProfesseurDemandeur == 0) return;
     const CoursExclusion c = PunitionDonnerCoursExclusion(r);
-    r.Matiere = c.Cours != 0 && c.Professeur == r.ProfesseurDemandeur ? c.Matiere : 0;
+    r.Matiere = c.Cours != 0 && EstProfesseurDuCoursDonne(r.ProfesseurDemandeur, c.Cours) ? c.Matiere : 0;
 }
 
 // ---------------------------------------------------------------- changes

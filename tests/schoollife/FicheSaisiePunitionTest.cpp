@@ -51,6 +51,8 @@
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlPunition.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlOrdresRelationCoursProfesseur.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/personnes/TvlProfesseur.h"
 
@@ -482,6 +484,9 @@ TEST_F(FicheSaisiePunitionEssai, LeDemandeurDUneExclusionEtSaMatiere) {
     r.Duree = 1;
     const uint32_t p = Creer(r, true);
     EXPECT_EQ(Lue(p).ProfesseurDemandeur, e.dupont) << "the teacher of the maths ALICE is excluded from";
+    // MARTIN teaches that maths beside DUPONT
+    ASSERT_TRUE(StockageAllerAuRecord(UniteCours().Table(), e.mardi));
+    ASSERT_TRUE(AjouterProfesseursAuCours({e.martin}));
     ASSERT_EQ(Lue(p).Matiere, e.maths);
     Ouvrir({p});
     TFicheSaisiePunition* f = Fiche();
@@ -493,6 +498,7 @@ TEST_F(FicheSaisiePunitionEssai, LeDemandeurDUneExclusionEtSaMatiere) {
     } cas[] = {
         {"another teacher: no subject", e.leroy, 0},
         {"the course's teacher: the maths", e.dupont, e.maths},
+        {"its second teacher: the maths", e.martin, e.maths},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
