@@ -268,6 +268,63 @@ TEST_F(FicheSaisiePunitionEssai, CeQueMontreChaqueGenre) {
     }
 }
 
+// What the window shows of each field, shared by both punishments or not: the dates with their
+// leading blanks, "xxx" for dates that differ, no item for combos that differ, the texts of the last
+// punishment (the highest record number) whatever they share.
+TEST_F(FicheSaisiePunitionEssai, LesValeursCommunesOuNon) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    struct Cas {
+        const char* nom;
+        bool communes;
+        QString dateDemande, dateExecution, dateFaite;
+        int duree, heure;
+        bool effectuee;
+        const char* commentaire;
+    } cas[] = {
+        {"shared", true, " " + QString::fromStdString(DateEnTexteCourt(TDateTime(Q::Jour(5, 10)))),
+         " " + QString::fromStdString(DateEnTexteCourt(TDateTime(Q::Jour(7, 10)))),
+         "  " + QString::fromStdString(DateEnTexteCourt(TDateTime(Q::Jour(7, 10)))), 1, 1, true, "vu"},
+        {"different", false, " xxx", "xxx", "", -1, -1, false, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        PunitionsSupprimerToutes();
+        Punition a = Modele(e.alice, kGenrePunitionRetenue);
+        a.DateExecution = a.DateReport = Q::Jour(7, 10);
+        a.PlaceExecution = 2;
+        a.Etat = 1;
+        a.Commentaire.Affecter("vu");
+        a.CommentaireDemande.Affecter("premier");
+        Punition b = a;
+        b.Eleve = e.bruno;
+        b.CommentaireDemande.Affecter("dernier");
+        b.Circonstance.Affecter("en cours");
+        if (!c.communes) {
+            b.DateDemande = Q::Jour(6, 10);
+            b.DateExecution = b.DateReport = Q::Jour(8, 10);
+            b.Duree = 90;
+            b.PlaceExecution = 3;
+            b.Etat = 2;
+            b.DateReport = 0;
+            b.Commentaire.Affecter("autre");
+        }
+        Ouvrir({Creer(a), Creer(b)});
+        TFicheSaisiePunition* f = Fiche();
+        EXPECT_EQ(f->DTDateDemande->text(), c.dateDemande);
+        EXPECT_EQ(f->DTDateExecution->text(), c.dateExecution);
+        EXPECT_EQ(f->DTDateEffective->text(), c.dateFaite);
+        EXPECT_EQ(f->CBDuree->currentIndex(), c.duree);
+        EXPECT_EQ(f->CBHeure->currentIndex(), c.heure);
+        EXPECT_EQ(f->RBEffectuee->isChecked(), c.effectuee);
+        EXPECT_FALSE(f->RBNonEffectuee->isChecked());
+        EXPECT_EQ(f->DTDateEffective->isEnabled(), c.effectuee);
+        EXPECT_EQ(f->EditCommentaire->Texte(), c.commentaire);
+        EXPECT_EQ(f->EditCommentaireDemande->Texte(), "dernier");
+        EXPECT_EQ(f->EditCirconstance->Texte(), "en cours");
+        FermerFicheSaisiePunition();
+    }
+}
+
 // ---- Changes written to every selected punishment -------------------------------------------------
 
 TEST_F(FicheSaisiePunitionEssai, UneFonctionDUnSeulMembreDonneSonDemandeurATous) {
