@@ -191,8 +191,8 @@ TEST_F(PunitionsDemo, AdministrateurModifieDeuxPunitionsDansLaFenetreDeSaisie) {
     TFicheSaisiePunition* s = FicheSaisiePunition();
     ASSERT_NE(s, nullptr);
     ASSERT_NE(PanneauSaisiePunition(), nullptr);
-    ASSERT_TRUE(PanneauSaisiePunition()->isVisible()) << "docked beside the list";
-    EXPECT_GT(l->PanelInterfaceDeSaisie->Width(), 0);
+    ASSERT_TRUE(PanneauSaisiePunition()->isVisible());
+    EXPECT_GT(l->PanelInterfaceDeSaisie->Width(), 0) << "docked beside the list";
     ASSERT_GT(s->Lieux.size(), 1u);
     ASSERT_NO_FATAL_FAILURE(ChoisirRang(s->CBDuree, 2));
     ASSERT_NO_FATAL_FAILURE(ChoisirRang(s->CBLieu, 1));
@@ -360,7 +360,8 @@ TEST_F(PunitionsDemo, EnseignantSansDroitDeSaisie) {
     TFicheAffSaisiePunition* v = FicheAffSaisiePunition();
     ASSERT_NE(v, nullptr);
     EXPECT_FALSE(v->SaisieAutorisee());
-    EXPECT_EQ(v->ListePunition->Liste->FixedRows(), 1);
+    ASSERT_EQ(ChoisirEleves("", 2).size(), 2u);
+    EXPECT_EQ(v->ListePunition->Liste->FixedRows(), 1) << "pupils chosen, still no creation row";
     EXPECT_EQ(v->ListePunition->Liste->VyxOptions(), 0);
     test::SauverImage(f, "demo-punitions-vue1-enseignant");
 }
@@ -414,9 +415,13 @@ TEST_F(PunitionsDemo, ConsultationNeChangeRien) {
     const uint32_t premiere = LignePunitionALaPosition(1)->Punition;
     ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListe({premiere}));
     ASSERT_TRUE(l->BtnAfficherInterfaceSaisie->isEnabled()) << "he may read the punishment in the entry window";
-    ASSERT_NO_FATAL_FAILURE(Cliquer(l->BtnAfficherInterfaceSaisie));
+    // docked already by view 1, else by its button
+    if (!l->BtnAfficherInterfaceSaisie->Down()) {
+        ASSERT_NO_FATAL_FAILURE(Cliquer(l->BtnAfficherInterfaceSaisie));
+    }
     ASSERT_NE(PanneauSaisiePunition(), nullptr);
     ASSERT_TRUE(PanneauSaisiePunition()->isVisible());
+    EXPECT_GT(l->PanelInterfaceDeSaisie->Width(), 0) << "docked beside the list";
     for (const auto& [nom, actif] : ControlesSaisie()) EXPECT_FALSE(actif) << nom;
     // in place: the duration's cell double-clicked, then Delete
     QTest::mouseDClick(l->ListePunitions->Liste->Controle(), Qt::LeftButton, {},

@@ -146,13 +146,13 @@ public:
         QTest::keyClick(combo->view(), Qt::Key_Return);
         essai_coquille::TournerJusquAOisivete();
     }
-    // The class picked above the docked pupil panel of view 1, then its first n pupils clicked, the
-    // first alone and the others with Ctrl.
+    // The class picked above the docked pupil panel of view 1 (none: the panel as it is), then its
+    // first n pupils clicked, the first alone and the others with Ctrl.
     static std::vector<uint32_t> ChoisirEleves(const std::string& classe, int n) {
         TFicheAffSaisiePunition* v = FicheAffSaisiePunition();
         EXPECT_NE(v, nullptr);
         if (!v) return {};
-        Choisir(v->ComboClasses, classe);
+        if (!classe.empty()) Choisir(v->ComboClasses, classe);
         EXPECT_NE(FicheListeElevesSelection, nullptr);
         if (!FicheListeElevesSelection) return {};
         TVyxSortedStringList* l = FicheListeElevesSelection->ListeElevesSelection;
