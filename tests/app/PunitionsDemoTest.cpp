@@ -29,6 +29,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/TexteRicheCorrige.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
 #include "dialogs/ElementsDialogue.h"
 #include "dialogs/ListeSelection.h"
 #include "marks/ConnexionNotes.h"
@@ -423,12 +424,19 @@ TEST_F(PunitionsDemo, ConsultationNeChangeRien) {
     ASSERT_TRUE(PanneauSaisiePunition()->isVisible());
     EXPECT_GT(l->PanelInterfaceDeSaisie->Width(), 0) << "docked beside the list";
     for (const auto& [nom, actif] : ControlesSaisie()) EXPECT_FALSE(actif) << nom;
-    // in place: the duration's cell double-clicked, then Delete
-    QTest::mouseDClick(l->ListePunitions->Liste->Controle(), Qt::LeftButton, {},
-                       Milieu(CelluleListe("ColDureePunition", RangeeListe(premiere))));
-    essai_coquille::TournerJusquAOisivete();
-    QTest::keyClick(l->ListePunitions->Liste->Controle(), Qt::Key_Delete);
-    essai_coquille::TournerJusquAOisivete();
+    // in place: the duration's, reason's and execution date's cells double-clicked, then Delete;
+    // no editor opens and nothing is asked
+    {
+        essai_demo::FenetresModalesRefusees modales;
+        for (const char* colonne : {"ColDureePunition", "ColMotifPunition", "ColDateExecution"}) {
+            QTest::mouseDClick(l->ListePunitions->Liste->Controle(), Qt::LeftButton, {}, Milieu(CelluleListe(colonne, RangeeListe(premiere))));
+            essai_coquille::TournerJusquAOisivete();
+            EXPECT_FALSE(TesterChampSaisieActif()) << colonne;
+        }
+        QTest::keyClick(l->ListePunitions->Liste->Controle(), Qt::Key_Delete);
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_TRUE(modales.Ouvertes.empty()) << modales.Ouvertes.front();
+    }
     EXPECT_TRUE(questions.empty()) << questions.front();
     test::SauverImage(f, "demo-liste-punitions-consultation");
 

@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -66,6 +67,23 @@ inline double AujourdhuiPunitionsDemo() {
     }
     return JourPunitionsDemo() > 0 ? JourPunitionsDemo() + 0.4 : double(Maintenant());
 }
+
+// Any modal window that opens while it lives: its class kept, then cancelled, so that a test that
+// expects none fails instead of waiting.
+struct FenetresModalesRefusees {
+    std::vector<std::string> Ouvertes;
+    QTimer Minuterie;
+    FenetresModalesRefusees() {
+        QObject::connect(&Minuterie, &QTimer::timeout, [this] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m) return;
+            Ouvertes.push_back(m->metaObject()->className());
+            if (auto* fiche = dynamic_cast<vcl::TForm*>(m)) fiche->SetModalResult(vcl::mrCancel);
+            else m->close();
+        });
+        Minuterie.start(20);
+    }
+};
 
 class PunitionsSurDemo : public FenetreSurDemo {
 public:
