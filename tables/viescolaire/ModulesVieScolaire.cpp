@@ -123,6 +123,10 @@ constexpr PasseChargement kPassesVieScolaire[] = {
          InitialiserFiltresVieScolaire();
          // The absence recaps' selections, every item selected (the dates are set just above).
          SelectionsAbsencesInitialiser();
+         // the discipline lists' criteria are this base's: those of a base opened before name its
+         // records, and an opening by its table files does not pass through the reading above
+         CriteresSanctionsInitialiser(CriteresSanctions);
+         CriteresPunitionsInitialiserTout();
      }},
 };
 } // namespace
