@@ -2,6 +2,7 @@
 // row, the request date and the reason changed in place, deletion, the entry window docked below for
 // the selected punishments, the single pupil's contacts, guardians and photo.
 #include "schoollife/discipline/AffSaisiePunition.h"
+#include "schoollife/discipline/BoutonsPagePunitions.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -34,7 +35,6 @@
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/LignesPunitions.h"
 #include "schoollife/discipline/OutilsPunitions.h"
-#include "schoollife/discipline/PagePunitions.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"

@@ -2,6 +2,7 @@
 // weeks and the period chooser, the title, the selection handed to the entry window, the deletion,
 // the sort, the typed search and the docking as view 2 of the punishments page.
 #include "schoollife/discipline/FicheListePunitions.h"
+#include "schoollife/discipline/BoutonsPagePunitions.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -32,8 +33,6 @@
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
-#include "schoollife/discipline/OngletSanctions.h"
-#include "schoollife/discipline/PagePunitions.h"
 #include "schoollife/discipline/SelectionDemandeur.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
@@ -814,7 +813,6 @@ void RechargerPunitionsListe(const LongSet& punitions) {
 void InitialiserListePunitions() {
     L::etat = {};
     BlocsListePunition = kBlocsListePunitionParDefaut;
-    InscrireEcranHorsAbsences(ListePunitionsAffichee);
     TRegistreCoquille& r = RegistreCoquille();
     r.AjouterRepondeur("CmdToutSelectionner", {"ListePunitions", [] { return ListePunitionsAffichee(); },
                                                [](int32_t) { SelectionnerToutesPunitionsListe(); }});

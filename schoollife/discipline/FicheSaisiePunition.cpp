@@ -1,6 +1,7 @@
 #include "schoollife/discipline/FicheSaisiePunition.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -373,6 +374,11 @@ TFicheSaisiePunition::TFicheSaisiePunition(QWidget* owner) : TForm(owner) {
         BtnMotif->hide();
         BtnSalle->hide();
     }
+}
+
+void TFicheSaisiePunition::closeEvent(QCloseEvent* e) {
+    Close();
+    e->accept();
 }
 
 TFicheSaisiePunition::~TFicheSaisiePunition() {
@@ -795,7 +801,8 @@ void TFicheSaisiePunition::CBHeureExclusionChange() {
         return PunitionModifierPlaceExclusion(int32_t(ConvertirDateEnPlace(PunitionCourante().DateDemande) + item));
     });
     ApresModificationSaisiePunition(*this, kCommunPlaceExclusion);
-    // another course, another subject, other durations
+    // another course, another subject (the title names it), other durations
+    DefinirTitre();
     Disposer();
 }
 
@@ -953,8 +960,11 @@ void TFicheSaisiePunition::DTDateEffectiveDblClick() {
     const double choisie = double(date);
     const CalendrierBase c = LireCalendrier();
     if (choisie < c.PremierJour || std::floor(choisie) > c.DernierJour) {
-        AfficherMessage(true, DateEnTexteCourt(date) + TraduireCle("TvlParametreLaDateChoisieNEstPasUnJourComprisDansLAnnee"), "",
-                        gmSimple, mbOK);
+        // the year's own message, as the calendar rules word it
+        AfficherMessage(true,
+                        TraduireCle("TvlParametreLe") + " " + DateEnTexteCourt(date) + " " +
+                            TraduireCle("TvlParametreLaDateChoisieNEstPasUnJourComprisDansLAnnee"),
+                        "", gmSimple, mbOK);
         return;
     }
     PourChaquePunitionSaisie(Selection, [choisie](uint32_t) { return PunitionModifierDateReport(choisie); });

@@ -14,6 +14,7 @@
 #include "schoollife/discipline/LignesPunitions.h"
 
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QMouseEvent;
 class QPushButton;
@@ -179,6 +180,10 @@ public:
     void BtnSurveillantClick();
     // Every pending text stored.
     void EnregistrerTextes();
+
+protected:
+    // The title bar's close button of the floating window docks the panel back, as Close does.
+    void closeEvent(QCloseEvent* e) override;
 };
 
 // The window while it exists, else null.

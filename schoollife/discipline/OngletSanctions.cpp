@@ -218,8 +218,6 @@ void InitialiserOngletSanctions() {
     r.AjouterVueOnglet(kOngletSanctions, kCouleurOngletSanctions, std::move(v));
     DefinirCouleurVuesPunitions(kCouleurOngletSanctions);
     InscrireCommandesOngletSanctions();
-    r.AjouterRepondeur("CmdToutSelectionner", {"ListePunitions", [] { return ListePunitionsAffichee(); },
-                                               [](int32_t) { SelectionnerToutesPunitionsListe(); }});
 
     // the punishment lists keep their own periods
     InscrireEcranHorsAbsences(ListePunitionsAffichee);

@@ -25,6 +25,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
+#include "schoollife/discipline/BoutonsPagePunitions.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 
@@ -343,10 +344,10 @@ void DefinirCouleurVuesPunitions(uint32_t couleur) { PagePunitions().Couleur = c
 
 bool VuePunitionsOfferte(int vue) { return BoutonPermisPagePunitions(vue); }
 
-QWidget* BoutonsPagePunitions() { return CreePagePunitions() ? PagePunitions().Fiche->PanelBoutonsPunitions : nullptr; }
+QWidget* BoutonsPagePunitionsDeLaPage() { return CreePagePunitions() ? PagePunitions().Fiche->PanelBoutonsPunitions : nullptr; }
 
-void EmprunterBoutonsPagePunitions(QWidget* titre) {
-    TVyxPanel* boutons = static_cast<TVyxPanel*>(BoutonsPagePunitions());
+void EmprunterBoutonsPagePunitionsDeLaPage(QWidget* titre) {
+    TVyxPanel* boutons = static_cast<TVyxPanel*>(BoutonsPagePunitionsDeLaPage());
     if (!boutons || !titre) return;
     boutons->SetParent(titre);
     boutons->SetBounds(std::max(0, titre->width() - boutons->Width() - kMargePanneauBoutonsPagePunitions),
@@ -355,7 +356,7 @@ void EmprunterBoutonsPagePunitions(QWidget* titre) {
     boutons->BringToFront();
 }
 
-void RendreBoutonsPagePunitions() {
+void RendreBoutonsPagePunitionsDeLaPage() {
     EtatPagePunitions& p = PagePunitions();
     if (!p.Fiche) return;
     TVyxPanel* boutons = p.Fiche->PanelBoutonsPunitions;
@@ -383,6 +384,7 @@ void InitialiserPagePunitions() {
     liste.Redimensionner = DisposerListePunitions;
     p.Vues[kVueListePunitions] = std::move(liste);
     ConstruireEcranPagePunitions();
+    InstallerBoutonsPagePunitions({BoutonsPagePunitionsDeLaPage, EmprunterBoutonsPagePunitionsDeLaPage, RendreBoutonsPagePunitionsDeLaPage});
 
     TRegistreCoquille& r = RegistreCoquille();
     r.AjouterInitialisationVues(InitialiserVuesPunitions);
@@ -393,6 +395,7 @@ void InitialiserPagePunitions() {
 }
 
 void FinaliserPagePunitions() {
+    InstallerBoutonsPagePunitions({});
     EtatPagePunitions& p = PagePunitions();
     p.Ecran.Finaliser();
     p.Vues = {};

@@ -16,6 +16,8 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/emploidutemps/ParcoursCours.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/OrdresTables.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/personnes/Referentiels.h"
@@ -313,7 +315,9 @@ void PunitionsBornesDates(double& premiere, double& derniere) {
     });
 }
 
-bool ExclusionSansCoursPossible(bool forcer) { return forcer || !SubstitutNonVide(".COU"); }
+// The courses' own records: a registered courses table is no placeholder, and asking for a filled
+// placeholder answered "no course" for every base.
+bool ExclusionSansCoursPossible(bool forcer) { return forcer || CompterCours() == 0; }
 
 // ---------------------------------------------------------------- course data of an exclusion
 
@@ -334,6 +338,8 @@ CoursExclusion DeSeance(const SeanceCours& s) {
     CoursExclusion c;
     c.Matiere = s.Matiere;
     c.Cours = s.Cours;
+    // the slot gives no teacher: the course's own
+    c.Professeur = LirePremierProfesseurCours(s.Cours);
     c.PlaceSemaine = s.PlaceSemaine;
     c.Duree = s.Duree;
     return c;
@@ -373,7 +379,7 @@ void PunitionCalculerDonneesExclusion(Punition& r) {
         return;
     }
     r.Matiere = c.Matiere;
-    // The timetable's slot gives no teacher: the requesters are left as they are.
+    // A course without a teacher, or no course: the requesters are left as they are.
     if (c.Professeur != 0) {
         r.ProfesseurDemandeur = c.Professeur;
         r.AgentDemandeur = 0;
@@ -393,7 +399,7 @@ void PunitionCalculerDonneesExclusion(Punition& r) {
 void PunitionRecalculerMatiereExclusion(Punition& r) {
     if (NaturePunitionGenreDe(r.Nature) != kGenrePunitionExclusion || r.ProfesseurDemandeur == 0) return;
     const CoursExclusion c = PunitionDonnerCoursExclusion(r);
-    r.Matiere = c.Cours != 0 && c.Professeur == r.ProfesseurDemandeur ? c.Matiere : 0;
+    r.Matiere = c.Cours != 0 && EstProfesseurDuCoursDonne(r.ProfesseurDemandeur, c.Cours) ? c.Matiere : 0;
 }
 
 // ---------------------------------------------------------------- changes

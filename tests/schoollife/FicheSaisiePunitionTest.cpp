@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "controls/TexteRicheCorrige.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/ListeSelection.h"
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
 #include "marks/ConnexionNotes.h"
@@ -49,6 +51,10 @@
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlPunition.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlOrdresRelationCoursProfesseur.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 using namespace tvl;
 
@@ -188,27 +194,29 @@ TEST_F(FicheSaisiePunitionEssai, LePanneauNApparaitQueSiLaNatureEstCommune) {
     struct Cas {
         const char* nom;
         std::vector<uint8_t> genres;
+        bool memeEleve; // every punishment ALICE's, else ALICE's then BRUNO's
         bool visible;
     } cas[] = {
-        {"one detention", {kGenrePunitionRetenue}, true},
-        {"two detentions", {kGenrePunitionRetenue, kGenrePunitionRetenue}, true},
-        {"a detention and a community work", {kGenrePunitionRetenue, kGenrePunitionTIG}, false},
+        {"one detention", {kGenrePunitionRetenue}, true, true},
+        {"two detentions of two pupils", {kGenrePunitionRetenue, kGenrePunitionRetenue}, false, true},
+        {"two detentions of one pupil", {kGenrePunitionRetenue, kGenrePunitionRetenue}, true, true},
+        {"a detention and a community work", {kGenrePunitionRetenue, kGenrePunitionTIG}, false, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         PunitionsSupprimerToutes();
         std::vector<uint32_t> p;
-        const uint32_t eleves[] = {e.alice, e.bruno};
+        const uint32_t eleves[] = {e.alice, c.memeEleve ? e.alice : e.bruno};
         for (size_t i = 0; i < c.genres.size(); ++i) p.push_back(Creer(Modele(eleves[i], c.genres[i])));
         Ouvrir(p);
         ASSERT_NE(PanneauSaisiePunition(), nullptr);
         EXPECT_EQ(!PanneauSaisiePunition()->isHidden(), c.visible);
         EXPECT_EQ(PanneauSaisiePunition()->parentWidget(), hote.get());
         if (c.visible) {
-            // one pupil is named with his class; several are "the selected pupils"
+            // one pupil is named with his class, however many punishments; several are "the selected pupils"
             const QString titre = Fiche()->LabelTitre->text();
-            EXPECT_EQ(titre.contains(TexteCleSaisiePunition("EcnAffSaisiePunitionElevesSelectionnes")), c.genres.size() > 1);
-            EXPECT_EQ(titre.contains("ALICE"), c.genres.size() == 1);
+            EXPECT_EQ(titre.contains(TexteCleSaisiePunition("EcnAffSaisiePunitionElevesSelectionnes")), !c.memeEleve);
+            EXPECT_EQ(titre.contains("ALICE"), c.memeEleve);
         }
         FermerFicheSaisiePunition();
     }
@@ -260,6 +268,63 @@ TEST_F(FicheSaisiePunitionEssai, CeQueMontreChaqueGenre) {
     }
 }
 
+// What the window shows of each field, shared by both punishments or not: the dates with their
+// leading blanks, "xxx" for dates that differ, no item for combos that differ, the texts of the last
+// punishment (the highest record number) whatever they share.
+TEST_F(FicheSaisiePunitionEssai, LesValeursCommunesOuNon) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    struct Cas {
+        const char* nom;
+        bool communes;
+        QString dateDemande, dateExecution, dateFaite;
+        int duree, heure;
+        bool effectuee;
+        const char* commentaire;
+    } cas[] = {
+        {"shared", true, " " + QString::fromStdString(DateEnTexteCourt(TDateTime(Q::Jour(5, 10)))),
+         " " + QString::fromStdString(DateEnTexteCourt(TDateTime(Q::Jour(7, 10)))),
+         "  " + QString::fromStdString(DateEnTexteCourt(TDateTime(Q::Jour(7, 10)))), 1, 1, true, "vu"},
+        {"different", false, " xxx", "xxx", "", -1, -1, false, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        PunitionsSupprimerToutes();
+        Punition a = Modele(e.alice, kGenrePunitionRetenue);
+        a.DateExecution = a.DateReport = Q::Jour(7, 10);
+        a.PlaceExecution = 2;
+        a.Etat = 1;
+        a.Commentaire.Affecter("vu");
+        a.CommentaireDemande.Affecter("premier");
+        Punition b = a;
+        b.Eleve = e.bruno;
+        b.CommentaireDemande.Affecter("dernier");
+        b.Circonstance.Affecter("en cours");
+        if (!c.communes) {
+            b.DateDemande = Q::Jour(6, 10);
+            b.DateExecution = b.DateReport = Q::Jour(8, 10);
+            b.Duree = 90;
+            b.PlaceExecution = 3;
+            b.Etat = 2;
+            b.DateReport = 0;
+            b.Commentaire.Affecter("autre");
+        }
+        Ouvrir({Creer(a), Creer(b)});
+        TFicheSaisiePunition* f = Fiche();
+        EXPECT_EQ(f->DTDateDemande->text(), c.dateDemande);
+        EXPECT_EQ(f->DTDateExecution->text(), c.dateExecution);
+        EXPECT_EQ(f->DTDateEffective->text(), c.dateFaite);
+        EXPECT_EQ(f->CBDuree->currentIndex(), c.duree);
+        EXPECT_EQ(f->CBHeure->currentIndex(), c.heure);
+        EXPECT_EQ(f->RBEffectuee->isChecked(), c.effectuee);
+        EXPECT_FALSE(f->RBNonEffectuee->isChecked());
+        EXPECT_EQ(f->DTDateEffective->isEnabled(), c.effectuee);
+        EXPECT_EQ(f->EditCommentaire->Texte(), c.commentaire);
+        EXPECT_EQ(f->EditCommentaireDemande->Texte(), "dernier");
+        EXPECT_EQ(f->EditCirconstance->Texte(), "en cours");
+        FermerFicheSaisiePunition();
+    }
+}
+
 // ---- Changes written to every selected punishment -------------------------------------------------
 
 TEST_F(FicheSaisiePunitionEssai, UneFonctionDUnSeulMembreDonneSonDemandeurATous) {
@@ -299,6 +364,45 @@ TEST_F(FicheSaisiePunitionEssai, UneFonctionDUnSeulMembreDonneSonDemandeurATous)
     ASSERT_EQ(f->CBDemandeur->count(), 3);
     ChoisirDansComboSaisiePunition(f->CBDemandeur, 1 + (f->Demandeurs[1] == petit ? 0 : 1));
     for (uint32_t p : {pa, pb}) EXPECT_EQ(Lue(p).AgentDemandeur, petit) << p;
+}
+
+// The teachers' function lists the teachers still there, by name, neither the base's empty teacher
+// nor one kept only in the history; another function its members by name.
+TEST_F(FicheSaisiePunitionEssai, LesPersonnesDUneFonction) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    // the empty teacher every base holds
+    ASSERT_TRUE(CreerProfesseur("", ""));
+    const uint32_t intendance = Fonction_("Intendance");
+    Agent_("ZOLA", intendance);
+    Agent_("ARNAUD", intendance);
+    {
+        TPositionSauvee profs(UniteProfesseurs().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), e.martin));
+        ASSERT_TRUE(ModifierAttributHistoriqueProfesseur(true));
+    }
+    Ouvrir({Creer(Modele(e.alice, kGenrePunitionRetenue))});
+    TFicheSaisiePunition* f = Fiche();
+    auto items = [](QComboBox* c) {
+        std::vector<std::string> v;
+        for (int i = 0; i < c->count(); ++i) v.push_back(c->itemText(i).toStdString());
+        return v;
+    };
+    auto rang = [f](uint32_t fonction) { return int(std::find(f->Fonctions.begin(), f->Fonctions.end(), fonction) - f->Fonctions.begin()); };
+    ChoisirDansComboSaisiePunition(f->CBFonctionSurveillant, rang(RecupererFonctionProfesseur()));
+    const std::vector<std::string> professeurs = items(f->CBSurveillant);
+    ASSERT_FALSE(professeurs.empty());
+    EXPECT_EQ(professeurs[0], "");
+    EXPECT_TRUE(std::is_sorted(professeurs.begin() + 1, professeurs.end()));
+    for (size_t i = 1; i < professeurs.size(); ++i) {
+        EXPECT_FALSE(professeurs[i].empty() || professeurs[i] == " ") << i;
+        EXPECT_EQ(professeurs[i].rfind("MARTIN", 0), std::string::npos) << professeurs[i];
+    }
+    EXPECT_NE(std::find_if(professeurs.begin(), professeurs.end(), [](const std::string& n) { return n.rfind("DUPONT", 0) == 0; }),
+              professeurs.end());
+    EXPECT_EQ(f->CBSurveillant->currentIndex(), 0);
+
+    ChoisirDansComboSaisiePunition(f->CBFonctionSurveillant, rang(intendance));
+    EXPECT_EQ(items(f->CBSurveillant), (std::vector<std::string>{"", "ARNAUD Marc", "ZOLA Marc"}));
 }
 
 TEST_F(FicheSaisiePunitionEssai, LaDureeLeLieuEtLHeureVontAChaquePunition) {
@@ -384,10 +488,12 @@ TEST_F(FicheSaisiePunitionEssai, LHeureDUneExclusionRecalculeLeCoursEtLesDurees)
     EXPECT_EQ(f->CBDuree->currentIndex(), 1);
     EXPECT_EQ(f->CBDureeExclusion->count(), 1);
     EXPECT_FALSE(f->DTDateDemande->isEnabled()); // an exclusion keeps the day of its course
+    const std::string maths = "(" + LignePunitionDe(p)->LibelleMatiere.Texte() + ")";
+    ASSERT_NE(f->LabelTitre->text().toStdString().find(maths), std::string::npos);
     struct Cas {
         const char* nom;
         int heure;
-        uint32_t matiere; // without a course the table keeps the subject: not looked at
+        uint32_t matiere; // no course there: no subject, the title without one
         uint32_t cours;
         int durees;
     } cas[] = {
@@ -399,9 +505,9 @@ TEST_F(FicheSaisiePunitionEssai, LHeureDUneExclusionRecalculeLeCoursEtLesDurees)
         SCOPED_TRACE(c.nom);
         ChoisirDansComboSaisiePunition(f->CBDuree, c.heure);
         EXPECT_EQ(Lue(p).PlaceExclusion, int32_t(ConvertirDateEnPlace(Q::Jour(6, 10))) + c.heure);
-        if (c.matiere) {
-            EXPECT_EQ(Lue(p).Matiere, c.matiere);
-        }
+        EXPECT_EQ(Lue(p).Matiere, c.matiere);
+        EXPECT_EQ(f->LabelTitre->text().toStdString().find(maths) != std::string::npos, c.matiere != 0)
+            << f->LabelTitre->text().toStdString();
         EXPECT_EQ(LignePunitionDe(p)->CoursExclusion, c.cours);
         EXPECT_EQ(f->CBDureeExclusion->count(), c.durees);
         EXPECT_EQ(f->CBDuree->currentIndex(), c.heure);
@@ -421,6 +527,44 @@ TEST_F(FicheSaisiePunitionEssai, LHeureDUneExclusionRecalculeLeCoursEtLesDurees)
     Ouvrir({p, q});
     EXPECT_FALSE(Fiche()->CBDureeExclusion->isEnabled());
     EXPECT_EQ(Fiche()->CBDureeExclusion->count(), 0);
+}
+
+// An exclusion's requesting teacher: the course's own when it is derived; choosing another teacher
+// takes the subject away, choosing the course's teacher gives it back.
+TEST_F(FicheSaisiePunitionEssai, LeDemandeurDUneExclusionEtSaMatiere) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    // the empty teacher every base holds
+    ASSERT_TRUE(CreerProfesseur("", ""));
+    Punition r = Modele(e.alice, kGenrePunitionExclusion);
+    r.DateDemande = Q::Jour(6, 10);
+    r.PlaceExclusion = int32_t(ConvertirDateEnPlace(r.DateDemande) + 1);
+    r.Duree = 1;
+    const uint32_t p = Creer(r, true);
+    EXPECT_EQ(Lue(p).ProfesseurDemandeur, e.dupont) << "the teacher of the maths ALICE is excluded from";
+    // MARTIN teaches that maths beside DUPONT
+    ASSERT_TRUE(StockageAllerAuRecord(UniteCours().Table(), e.mardi));
+    ASSERT_TRUE(AjouterProfesseursAuCours({e.martin}));
+    ASSERT_EQ(Lue(p).Matiere, e.maths);
+    Ouvrir({p});
+    TFicheSaisiePunition* f = Fiche();
+    ASSERT_EQ(f->Fonctions[size_t(std::max(f->CBFonctionDemandeur->currentIndex(), 0))], RecupererFonctionProfesseur());
+    struct Cas {
+        const char* nom;
+        uint32_t professeur;
+        uint32_t matiere;
+    } cas[] = {
+        {"another teacher: no subject", e.leroy, 0},
+        {"the course's teacher: the maths", e.dupont, e.maths},
+        {"its second teacher: the maths", e.martin, e.maths},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const int item = int(std::find(f->Demandeurs.begin(), f->Demandeurs.end(), c.professeur) - f->Demandeurs.begin());
+        ASSERT_LT(item, int(f->Demandeurs.size()));
+        ChoisirDansComboSaisiePunition(f->CBDemandeur, item);
+        EXPECT_EQ(Lue(p).ProfesseurDemandeur, c.professeur);
+        EXPECT_EQ(Lue(p).Matiere, c.matiere);
+    }
 }
 
 // ---- Texts ---------------------------------------------------------------------------------------
@@ -516,6 +660,45 @@ TEST_F(FicheSaisiePunitionEssai, LeChoixDuSurveillantVaAChaquePunition) {
     EXPECT_EQ(Fiche()->CBSurveillant->currentText().toStdString(), "GARNIER Marc");
 }
 
+// ---- The places' dialog ------------------------------------------------------------------------------
+
+TEST_F(FicheSaisiePunitionEssai, LeLieuChoisiDansLeDialogueVaAChaquePunition) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const uint32_t pa = Creer(Modele(e.alice, kGenrePunitionRetenue)), pb = Creer(Modele(e.bruno, kGenrePunitionRetenue));
+    Ouvrir({pa, pb});
+    TFicheSaisiePunition* f = Fiche();
+    ASSERT_FALSE(f->BtnSalle->isHidden());
+    ASSERT_GE(f->Lieux.size(), 3u);
+    const uint32_t deuxieme = f->Lieux[2]; // the combo's item 0 is none: the dialog's second place
+    auto cliquerLigne = [](int row) {
+        TVyxStringList* l = FicheListeSelection->ListeSelection->Liste;
+        vcl::TRect r;
+        l->RectangleCellule(0, l->FixedRows() + row, r);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    };
+    struct Cas {
+        const char* nom;
+        bool valider;
+        uint32_t attendu;
+    } cas[] = {
+        {"cancelled changes nothing", false, 0},
+        {"validated on the second place", true, deuxieme},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        {
+            test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* d) {
+                cliquerLigne(1);
+                QWidget* bouton = c.valider ? static_cast<QWidget*>(d->BtnValider) : static_cast<QWidget*>(d->BtnAnnuler);
+                QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+            });
+            QTest::mouseClick(f->BtnSalle, Qt::LeftButton);
+        }
+        for (uint32_t p : {pa, pb}) EXPECT_EQ(Lue(p).Lieu, c.attendu) << p;
+        EXPECT_EQ(f->CBLieu->currentIndex(), c.attendu ? 2 : 0);
+    }
+}
+
 // ---- Who may change ------------------------------------------------------------------------------
 
 TEST_F(FicheSaisiePunitionEssai, EnConsultationRienNeChange) {
@@ -549,6 +732,51 @@ TEST_F(FicheSaisiePunitionEssai, EnConsultationRienNeChange) {
     FermerFicheSaisiePunition();
     const Punition apres = Lue(p);
     EXPECT_EQ(std::memcmp(&avant, &apres, sizeof(Punition)), 0);
+}
+
+// Who may change a detention's duration, each user logged in as a session of his own; a teacher by
+// his profile's punishment entry.
+TEST_F(FicheSaisiePunitionEssai, LaSaisieSuitLeDroitDeLUtilisateur) {
+    ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(e.leroy));
+    struct Cas {
+        const char* nom;
+        essai::UtilisateurNotes utilisateur;
+        bool profilSaisie;
+        bool saisie;
+    } cas[] = {
+        {"supervisor", essai::Compte(essai::kSuperviseur), false, true},
+        {"without the punishments' entry", essai::CompteSans(essai::kRestreint, {Droit::SBPermettreSaisiePunition}), false, false},
+        {"teacher whose profile gives punishments", essai::Enseignant(e.leroy), true, true},
+        {"teacher whose profile gives none", essai::Enseignant(e.leroy), false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        PunitionsSupprimerToutes();
+        if (c.utilisateur.Professeur) {
+            TTableStockage* t = UniteAutorisationsProf().Table();
+            TPositionSauvee profs(UniteProfesseurs().Table());
+            ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), c.utilisateur.Professeur));
+            ASSERT_TRUE(StockageAllerAuRecord(t, ProfesseurCourant().Autorisation));
+            AutorisationProfesseur r = AutorisationProfCourante();
+            r.ModeEnseignant[32] = 1;
+            r.ModeEnseignant[33] = c.profilSaisie;
+            ASSERT_TRUE(ModifierAutorisationProfesseur(r));
+        }
+        essai::ConnexionNotes session;
+        ASSERT_TRUE(session.Connecter(c.utilisateur));
+        Punition r = Modele(e.alice, kGenrePunitionRetenue);
+        r.ProfesseurDemandeur = e.leroy;
+        const uint32_t p = Creer(r);
+        Ouvrir({p});
+        TFicheSaisiePunition* f = Fiche();
+        EXPECT_EQ(f->CBDuree->isEnabled(), c.saisie);
+        EXPECT_EQ(!f->BtnSalle->isHidden(), c.saisie);
+        EXPECT_EQ(!f->BtnMotif->isHidden(), c.saisie);
+        ChoisirDansComboSaisiePunition(f->CBDuree, 3);
+        EXPECT_EQ(Lue(p).Duree, c.saisie ? 120 : 60);
+        FermerFicheSaisiePunition();
+        LibererFichesOuvertes();
+    }
 }
 
 // ---- Dates --------------------------------------------------------------------------------------
@@ -681,6 +909,27 @@ TEST_F(FicheSaisiePunitionEssai, LaPunaiseFaitFlotterPuisRamene) {
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(PanneauSaisiePunition()->parentWidget(), hote.get());
     EXPECT_FALSE(PanneauSaisiePunition()->isHidden());
+}
+
+// The floating window closed by its title bar (what the window manager's button does): back in the
+// host, the mode 0, and a later pin floats it again.
+TEST_F(FicheSaisiePunitionEssai, LaFenetreFlottanteFermeeRevientDansLHote) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    Ouvrir({Creer(Modele(e.alice, kGenrePunitionRetenue))});
+    TFicheSaisiePunition* f = Fiche();
+    QTest::mouseClick(f->BtnFixerFiche, Qt::LeftButton);
+    ASSERT_TRUE(f->isVisible());
+    ASSERT_EQ(PanneauSaisiePunition()->parentWidget(), f);
+    f->close();
+    QApplication::processEvents();
+    EXPECT_EQ(ModeFicheSaisiePunition, 0);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(PanneauSaisiePunition()->parentWidget(), hote.get());
+    EXPECT_FALSE(PanneauSaisiePunition()->isHidden());
+    EXPECT_EQ(f->GlypheFixer, "BSC1_16");
+    QTest::mouseClick(f->BtnFixerFiche, Qt::LeftButton);
+    EXPECT_EQ(ModeFicheSaisiePunition, 2);
+    EXPECT_TRUE(f->isVisible());
 }
 
 // ---- The reason and its pupil file ------------------------------------------------------------------

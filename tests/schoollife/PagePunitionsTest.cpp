@@ -35,6 +35,7 @@
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/OngletSanctions.h"
+#include "schoollife/discipline/BoutonsPagePunitions.h"
 #include "schoollife/discipline/PagePunitions.h"
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlProfesseur.h"
