@@ -168,14 +168,18 @@ void DessinerTitreAffSaisiePunition(TVyxCustomList* l, TRect& r, const std::stri
     DessinerTexteCentreMultiligne(c, r, TitreColonneAffSaisiePunition(nom), l->isEnabled());
 }
 
-void DessinerCreationAffSaisiePunition(TVyxCustomList* l, int col, int row, TRect& r) {
+// Where the creation row's text starts: the first column's cell, after the list's creation mark,
+// drawn before the others.
+int gaucheCreationAffSaisiePunition = 0;
+
+void DessinerCreationAffSaisiePunition(TVyxCustomList* l, int col, TRect& r) {
     TCanvas& c = l->Canvas();
     c.Brush.Color = clWhite;
     c.FillRect(r);
     // each cell draws its piece of the one text that runs from the first shown column, so that the
     // next cell's background does not cut it
-    const TRect premiere = l->CalculerRectangleCellule(l->FixedCols(), row);
-    const int gauche = col == l->FixedCols() || premiere.Empty() ? r.Left : premiere.Left;
+    if (col == l->FixedCols()) gaucheCreationAffSaisiePunition = r.Left;
+    const int gauche = gaucheCreationAffSaisiePunition;
     c.Font.SetStyle(fsBold);
     c.Font.SetSize(TaillePoliceCreation());
     c.Font.SetColor(clNavy);
@@ -372,7 +376,7 @@ void TFicheAffSaisiePunition::DeclarerColonnes() {
         const std::string hint = nom == "ColEffectuee" ? TraduireCle("EcnAffSaisiePunitionHintEtat") : std::string();
         l->AjouterColonne(
             nom, col.Largeur, [nom](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) { DessinerTitreAffSaisiePunition(liste, r, nom); },
-            [](TVyxCustomList* liste, int c, int row, TRect& r, TListVyxDrawState) { DessinerCreationAffSaisiePunition(liste, c, row, r); },
+            [](TVyxCustomList* liste, int c, int, TRect& r, TListVyxDrawState) { DessinerCreationAffSaisiePunition(liste, c, r); },
             [this, nom](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
                 DessinerCelluleAffSaisiePunition(*this, liste, row, r, etat, nom);
             },

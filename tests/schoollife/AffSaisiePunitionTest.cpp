@@ -243,7 +243,10 @@ struct CasTitresAffSaisie {
     std::vector<std::string> colonnes;
     std::vector<std::string> titres;
     size_t lignes;
+    bool creationDeborde; // "Nouvelle punition" runs on into the second column
 };
+
+bool ContientCouleurAffSaisie(const QImage& img, const vcl::TRect& r, const QColor& c);
 
 TEST_F(AffSaisiePunitionEcran, ColonneEtTitresSelonLeNombreDEleves) {
     ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
@@ -252,9 +255,9 @@ TEST_F(AffSaisiePunitionEcran, ColonneEtTitresSelonLeNombreDEleves) {
     Punition_(e.bruno, kGenrePunitionRetenue, Q::Jour(7, 10));
     const std::vector<CasTitresAffSaisie> cas = {
         {"one pupil", {"ALICE"}, {"ColDateDemandePunition", "ColGenrePunition", "ColMotifPunition", "ColEffectuee"},
-         {"Date", "Punition", "Motif", "E"}, 2},
+         {"Date", "Punition", "Motif", "E"}, 2, true},
         {"two pupils", {"ALICE", "BRUNO"}, {"ColNomEleve", "ColDateDemandePunition", "ColGenrePunition", "ColMotifPunition", "ColEffectuee"},
-         {"Elève", "Date", "Genre", "Motif", "E"}, 3},
+         {"Elève", "Date", "Genre", "Motif", "E"}, 3, false},
     };
     TFicheAffSaisiePunition* f = Ouvrir();
     ASSERT_TRUE(f);
@@ -270,6 +273,11 @@ TEST_F(AffSaisiePunitionEcran, ColonneEtTitresSelonLeNombreDEleves) {
         EXPECT_TRUE(l->VyxOptions() & AvecCreation);
         EXPECT_EQ(size_t(l->RowCount() - l->FixedRows()), c.lignes);
         EXPECT_EQ(f->PanelListe->Width(), f->ListePunition->CalculerLargeurTotale() + 21) << "the list panel follows the list";
+        // the caption whole: the second cell does not cut it
+        vcl::TRect seconde;
+        l->RectangleCellule(1, l->FixedRows() - 1, seconde);
+        const QImage img = l->Client()->grab().toImage();
+        EXPECT_EQ(ContientCouleurAffSaisie(img, seconde, QColor(0, 0, 128)), c.creationDeborde);
     }
     EXPECT_EQ(f->PanelBoutons->Caption(), "  " + T("EcnAffListePunitionElevesSelectionnes"));
     Image(hote.get(), "punitions-eleves-administrateur");
