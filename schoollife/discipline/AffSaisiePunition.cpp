@@ -176,7 +176,7 @@ void DessinerCreationAffSaisiePunition(TVyxCustomList* l, int col, TRect& r) {
     TCanvas& c = l->Canvas();
     c.Brush.Color = clWhite;
     c.FillRect(r);
-    // each cell draws its piece of the one text that runs from the first shown column, so that the
+    // each cell draws its share of the one text that runs from the first shown column, so that the
     // next cell's background does not cut it
     if (col == l->FixedCols()) gaucheCreationAffSaisiePunition = r.Left;
     const int gauche = gaucheCreationAffSaisiePunition;
