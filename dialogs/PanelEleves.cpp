@@ -998,4 +998,18 @@ void FinaliserPanelEleves() {
     ResultatsEcrans = {};
 }
 
+uint32_t ClasseEleveDuPanneau(uint32_t eleve, double date) {
+    if (GenreRessourceCoquille() == kPanneauClasses && TableLignesEleves && UniteClasses().Table()) {
+        TPositionSauvee garde(TableLignesEleves);
+        for (bool suite = StockageAllerAuPremier(TableLignesEleves, 0); suite; suite = StockageAllerAuSuivant(TableLignesEleves, 0))
+            if (LigneEl().NumeroEleve == eleve) {
+                if (const uint32_t classe = StockageRecordALaPosition(UniteClasses().Table(), LigneEl().PositionClasseOuGroupe,
+                                                                      UniteClasses().Description().IndexNom))
+                    return classe;
+                break;
+            }
+    }
+    return LireClasseEleveALaDate(eleve, date);
+}
+
 } // namespace tvl

@@ -112,6 +112,9 @@ void RetirerPanelElevesSelection();
 void ActualiserPanelElevesSelection(bool reconstruire);
 void DimensionnerPanelElevesSelection();
 void ConfigurerOptionsPanelElevesSelection(bool toutes);
+// La classe sous laquelle la ligne du panneau range l'élève ; hors de la vue des classes, ou quand
+// aucune ligne ne le range, sa classe à la date donnée.
+uint32_t ClasseEleveDuPanneau(uint32_t eleve, double date);
 
 // Les routines internes, publiques pour les modifications du panneau et pour les essais.
 void DeclarerColonnesPanelElevesSelection();

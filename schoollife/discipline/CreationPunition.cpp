@@ -87,19 +87,6 @@ bool AllerANatureCreationPunition(int position) {
 
 bool AllerAMotifCreationPunition(int position) { return position > 0 && ObjetsDossierAllerAuNieme(uint32_t(position), 0); }
 
-// The class a pupil's panel row lists him under; out of the classes' view, his class today.
-uint32_t ClasseDuPanelCreationPunition(uint32_t eleve, double aujourdhui) {
-    if (GenreRessourceCoquille() == kPanneauClasses && TableLignesEleves && UniteClasses().Table()) {
-        TPositionSauvee garde(TableLignesEleves);
-        for (bool suite = StockageAllerAuPremier(TableLignesEleves, 0); suite; suite = StockageAllerAuSuivant(TableLignesEleves, 0))
-            if (LigneEl().NumeroEleve == eleve)
-                if (const uint32_t c = StockageRecordALaPosition(UniteClasses().Table(), LigneEl().PositionClasseOuGroupe,
-                                                                 UniteClasses().Description().IndexNom))
-                    return c;
-    }
-    return LireClasseEleveALaDate(eleve, aujourdhui);
-}
-
 double AujourdhuiCreationPunition() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant())); }
 
 // Moved back to an open day, a date may leave the span of a pupil who arrived after it: the first
@@ -426,7 +413,7 @@ bool CreerPunitionsElevesSelectionnes(uint32_t eleves, std::vector<uint32_t>& li
     std::vector<std::pair<uint32_t, uint32_t>> elevesClasses;
     for (uint32_t eleve : ElevesCourants()) {
         if (elevesClasses.size() >= eleves) break;
-        elevesClasses.emplace_back(eleve, ClasseDuPanelCreationPunition(eleve, aujourdhui));
+        elevesClasses.emplace_back(eleve, ClasseEleveDuPanneau(eleve, aujourdhui));
     }
     if (elevesClasses.empty() || !AdministrationEcrans.AutoriseSaisiePunition()) return false;
     if (ficheCreationPunition && DesinscrireFicheOuverte(ficheCreationPunition)) delete ficheCreationPunition;

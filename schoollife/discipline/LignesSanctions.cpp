@@ -234,23 +234,8 @@ void ConstruireLignesSanctionsEleves(const std::vector<std::pair<uint32_t, uint3
 
 void ConstruireLignesSanctionsSelectionEleves() {
     std::vector<std::pair<uint32_t, uint32_t>> elevesClasses;
-    const std::vector<uint32_t> eleves = ElevesCourants();
-    const bool classes = GenreRessourceCoquille() == kPanneauClasses;
-    for (uint32_t eleve : eleves) {
-        uint32_t classe = 0;
-        // the panel's row keeps the position of the class that lists the pupil
-        if (classes && TableLignesEleves && UniteClasses().Table()) {
-            TPositionSauvee garde(TableLignesEleves);
-            for (bool suite = StockageAllerAuPremier(TableLignesEleves, 0); suite; suite = StockageAllerAuSuivant(TableLignesEleves, 0))
-                if (LigneEl().NumeroEleve == eleve) {
-                    classe = StockageRecordALaPosition(UniteClasses().Table(), LigneEl().PositionClasseOuGroupe,
-                                                       UniteClasses().Description().IndexNom);
-                    break;
-                }
-        }
-        if (classe == 0) classe = LireClasseEleveALaDate(eleve, std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant())));
-        elevesClasses.emplace_back(eleve, classe);
-    }
+    const double aujourdhui = std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant()));
+    for (uint32_t eleve : ElevesCourants()) elevesClasses.emplace_back(eleve, ClasseEleveDuPanneau(eleve, aujourdhui));
     ConstruireLignesSanctionsEleves(elevesClasses);
 }
 
