@@ -37,6 +37,7 @@
 #include "schoollife/discipline/OutilsPunitions.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
@@ -167,17 +168,23 @@ void DessinerTitreAffSaisiePunition(TVyxCustomList* l, TRect& r, const std::stri
     DessinerTexteCentreMultiligne(c, r, TitreColonneAffSaisiePunition(nom), l->isEnabled());
 }
 
+// Where the creation row's text starts: the first column's cell, after the list's creation mark,
+// drawn before the others.
+int gaucheCreationAffSaisiePunition = 0;
+
 void DessinerCreationAffSaisiePunition(TVyxCustomList* l, int col, TRect& r) {
     TCanvas& c = l->Canvas();
     c.Brush.Color = clWhite;
     c.FillRect(r);
-    // the text once, from the first shown column, across the row
-    if (col != l->FixedCols()) return;
+    // each cell draws its share of the one text that runs from the first shown column, so that the
+    // next cell's background does not cut it
+    if (col == l->FixedCols()) gaucheCreationAffSaisiePunition = r.Left;
+    const int gauche = gaucheCreationAffSaisiePunition;
     c.Font.SetStyle(fsBold);
     c.Font.SetSize(TaillePoliceCreation());
     c.Font.SetColor(clNavy);
-    DessinerTexteFormate(c, Rect(r.Left + 4, r.Top, r.Left + 400, r.Bottom), TraduireCle("EcnAffSaisiePunitionNouvelle"),
-                         kFormatAffSaisiePunition);
+    const std::string texte = TraduireCle("EcnAffSaisiePunitionNouvelle");
+    c.TextOutClipped(r, gauche + 4, r.Top + (r.Height() - c.TextHeight(texte)) / 2, texte);
 }
 
 void DessinerCelluleAffSaisiePunition(TFicheAffSaisiePunition& f, TVyxCustomList* l, int row, TRect& r, TListVyxDrawState etat,
@@ -442,11 +449,19 @@ void TFicheAffSaisiePunition::Actualiser() {
 }
 
 void TFicheAffSaisiePunition::ActualiserSaisie() {
-    const ChampsCommunsPunitions champs = CalculerChampsCommunsPunitions(PunitionsSelectionnees);
-    const bool visible = ListePunition->NombreLignesSelectionnees() > 0 && (champs & kCommunNature);
+    ChampsCommunsPunitions champs = CalculerChampsCommunsPunitions(PunitionsSelectionnees);
+    const std::vector<uint32_t> choisies = PunitionsDesLignesSelectionnees();
+    // the entry window writes to every selected punishment: a teacher's selection holding a
+    // colleague's request keeps it away, as the entry window stays away from mixed natures
+    if (SaisieAutorisee() && !std::all_of(choisies.begin(), choisies.end(), [this](uint32_t p) {
+            const auto l = LignePunitionDe(p);
+            return l && LigneModifiable(*l);
+        }))
+        champs &= ~ChampsCommunsPunitions(kCommunNature);
+    const bool visible = !choisies.empty() && (champs & kCommunNature);
     PanelInterfaceDeSaisie->SetVisible(visible);
     LignePunition ligne{};
-    if (const std::vector<uint32_t> choisies = PunitionsDesLignesSelectionnees(); !choisies.empty())
+    if (!choisies.empty())
         if (const auto l = LignePunitionDe(choisies.back())) ligne = *l;
     AfficherSaisiePunitions(ligne, PunitionsSelectionnees, champs);
     Disposer();
@@ -577,6 +592,8 @@ void TFicheAffSaisiePunition::EditerDate(TVyxCustomList* liste, int col, int row
     if (l->Genre == kGenrePunitionExclusion && CompterCours() != 0) return;
     double debut = 0, fin = 0;
     if (!PeriodeEleveDansClasses(l->Eleve, debut, fin)) return;
+    fin = std::min(fin, std::floor(LireCalendrier().DernierJour));
+    if (fin < debut) return;
     double date = l->DateDemande;
     const TRect r = liste->CalculerRectangleCellule(col, row);
     if (!SaisirDateDansRectangle(liste->Controle(), r, true, debut, fin, true, TesterToucheEntree, touche, date)) return;

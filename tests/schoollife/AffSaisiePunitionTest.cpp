@@ -243,7 +243,10 @@ struct CasTitresAffSaisie {
     std::vector<std::string> colonnes;
     std::vector<std::string> titres;
     size_t lignes;
+    bool creationDeborde; // "Nouvelle punition" runs on into the second column
 };
+
+bool ContientCouleurAffSaisie(const QImage& img, const vcl::TRect& r, const QColor& c);
 
 TEST_F(AffSaisiePunitionEcran, ColonneEtTitresSelonLeNombreDEleves) {
     ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
@@ -252,9 +255,9 @@ TEST_F(AffSaisiePunitionEcran, ColonneEtTitresSelonLeNombreDEleves) {
     Punition_(e.bruno, kGenrePunitionRetenue, Q::Jour(7, 10));
     const std::vector<CasTitresAffSaisie> cas = {
         {"one pupil", {"ALICE"}, {"ColDateDemandePunition", "ColGenrePunition", "ColMotifPunition", "ColEffectuee"},
-         {"Date", "Punition", "Motif", "E"}, 2},
+         {"Date", "Punition", "Motif", "E"}, 2, true},
         {"two pupils", {"ALICE", "BRUNO"}, {"ColNomEleve", "ColDateDemandePunition", "ColGenrePunition", "ColMotifPunition", "ColEffectuee"},
-         {"Elève", "Date", "Genre", "Motif", "E"}, 3},
+         {"Elève", "Date", "Genre", "Motif", "E"}, 3, false},
     };
     TFicheAffSaisiePunition* f = Ouvrir();
     ASSERT_TRUE(f);
@@ -270,6 +273,11 @@ TEST_F(AffSaisiePunitionEcran, ColonneEtTitresSelonLeNombreDEleves) {
         EXPECT_TRUE(l->VyxOptions() & AvecCreation);
         EXPECT_EQ(size_t(l->RowCount() - l->FixedRows()), c.lignes);
         EXPECT_EQ(f->PanelListe->Width(), f->ListePunition->CalculerLargeurTotale() + 21) << "the list panel follows the list";
+        // the caption whole: the second cell does not cut it
+        vcl::TRect seconde;
+        l->RectangleCellule(1, l->FixedRows() - 1, seconde);
+        const QImage img = l->Client()->grab().toImage();
+        EXPECT_EQ(ContientCouleurAffSaisie(img, seconde, QColor(0, 0, 128)), c.creationDeborde);
     }
     EXPECT_EQ(f->PanelBoutons->Caption(), "  " + T("EcnAffListePunitionElevesSelectionnes"));
     Image(hote.get(), "punitions-eleves-administrateur");
@@ -414,6 +422,9 @@ TEST_F(AffSaisiePunitionEcran, DateDemandeeModifieeEnPlaceSaufPourUneExclusion) 
     };
     std::vector<uint32_t> punitions;
     for (size_t i = 0; i < cas.size(); ++i) punitions.push_back(Punition_(e.alice, cas[i].genre, Q::Jour(5, 10) + double(i)));
+    // the year closes on Wednesday 30 June, before ALICE's membership ends on 4 July
+    quinzaine.calendrier.DernierJour = Q::Jour(30, 6);
+    ParametresBaseCourante().DernierJour = quinzaine.calendrier.DernierJour;
     TFicheAffSaisiePunition* f = Ouvrir();
     ASSERT_TRUE(f);
     ChoisirEleves({"ALICE"});
@@ -440,8 +451,8 @@ TEST_F(AffSaisiePunitionEcran, DateDemandeeModifieeEnPlaceSaufPourUneExclusion) 
         EXPECT_EQ(LireEnregistrement<Punition>(punitions[i])->DateDemande, attendue);
         EXPECT_EQ(LignePunitionDe(punitions[i])->DateDemande, attendue) << "the row follows";
         if (cas[i].editeur) {
-            EXPECT_GT(bas, 0);
-            EXPECT_GE(haut, bas) << "bounded by ALICE's membership";
+            EXPECT_EQ(bas, Q::Jour(1)) << "from ALICE's arrival";
+            EXPECT_EQ(haut, Q::Jour(30, 6)) << "to the year's last day, earlier than her leaving";
         }
     }
 }
@@ -664,12 +675,12 @@ TEST_F(AffSaisiePunitionEcran, ChoixDesGroupesRetenuDUneActivationALAutre) {
 
 struct CasEnseignantAffSaisie {
     const char* nom;
-    bool sienne; // asked by the teacher logged in
-    bool supprimee;
+    std::vector<bool> siennes; // the punishments, asked by the teacher logged in or by a colleague
 };
 
 // A teacher whose profile lets him enter punishments changes and deletes those he asked for, and no
-// other one of his pupils'.
+// other one of his pupils': a colleague's request selected keeps the date editor, the entry window
+// and the deletion away, alone or among his own.
 TEST_F(AffSaisiePunitionEcran, EnseignantSurSesSeulesDemandes) {
     // a profile of the base's like its second default one, with the punishments seen and entered
     uint8_t horsLigne[kTailleBlocHorsLigne] = {}, enseignant[kTailleBlocProf] = {}, web[kTailleBlocProf] = {};
@@ -680,13 +691,18 @@ TEST_F(AffSaisiePunitionEcran, EnseignantSurSesSeulesDemandes) {
     ASSERT_TRUE(connexion.ConnecterProfesseur(e.leroy));
     ASSERT_TRUE(AdministrationEcrans.AutoriseSaisiePunition()) << "the profile allows entering punishments";
     const std::vector<CasEnseignantAffSaisie> cas = {
-        {"his own request", true, true},
-        {"a colleague's request", false, false},
+        {"his own request", {true}},
+        {"a colleague's request", {false}},
+        {"his own and a colleague's selected together", {true, false}},
     };
     for (const CasEnseignantAffSaisie& c : cas) {
         SCOPED_TRACE(c.nom);
         PunitionsSupprimerToutes();
-        const uint32_t p = Punition_(e.alice, kGenrePunitionRetenue, Q::Jour(5, 10), 0, 0, c.sienne ? e.leroy : e.martin);
+        std::vector<uint32_t> punitions;
+        for (size_t i = 0; i < c.siennes.size(); ++i)
+            punitions.push_back(Punition_(e.alice, kGenrePunitionRetenue, Q::Jour(5, 10) + double(i), 0, 0, c.siennes[i] ? e.leroy : e.martin));
+        const uint32_t p = punitions.front();
+        const bool toutesSiennes = std::all_of(c.siennes.begin(), c.siennes.end(), [](bool b) { return b; });
         bool ouvert = false;
         TFicheAffSaisiePunition* f = Ouvrir();
         ASSERT_TRUE(f);
@@ -699,13 +715,15 @@ TEST_F(AffSaisiePunitionEcran, EnseignantSurSesSeulesDemandes) {
         };
         QTest::mouseDClick(f->ListePunition->Liste->Client(), Qt::LeftButton, {}, Cellule(f, p, "ColDateDemandePunition"));
         QApplication::processEvents();
-        EXPECT_EQ(ouvert, c.sienne);
-        Cliquer(f, p);
+        EXPECT_EQ(ouvert, c.siennes.front());
+        for (size_t i = 0; i < punitions.size(); ++i) Cliquer(f, punitions[i], i == 0 ? Qt::KeyboardModifiers() : Qt::ControlModifier);
+        ASSERT_EQ(Choisies(f).size(), punitions.size());
+        EXPECT_EQ(f->PanelInterfaceDeSaisie->isVisible(), toutesSiennes) << "the entry window writes to each selected one";
         messages.clear();
         QTest::keyClick(f->ListePunition->Liste, Qt::Key_Delete);
         QApplication::processEvents();
-        EXPECT_EQ(messages.size(), c.sienne ? 1u : 0u);
-        EXPECT_EQ(PunitionsNombre(), c.supprimee ? 0u : 1u);
+        EXPECT_EQ(messages.size(), toutesSiennes ? 1u : 0u);
+        EXPECT_EQ(PunitionsNombre(), toutesSiennes ? 0u : punitions.size());
         DesactiverAffSaisiePunition();
     }
 }
