@@ -49,7 +49,7 @@ TPanneauDateSanction::TPanneauDateSanction(QWidget* parent) : QLabel(parent) {
 }
 void TPanneauDateSanction::mousePressEvent(QMouseEvent* e) {
     // a date chosen while a cell of the list is being typed keeps that cell's value
-    if (e->button() == Qt::LeftButton) TerminerSaisieEnCours(false);
+    if (e->button() == Qt::LeftButton && TermineLaSaisie) TerminerSaisieEnCours(false);
     QLabel::mousePressEvent(e);
 }
 void TPanneauDateSanction::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -273,6 +273,7 @@ TFicheSaisieSanction::TFicheSaisieSanction(QWidget* owner) : TForm(owner) {
     LabelPeriode = EtiquetteSaisieSanction(PanelPeriode, "LabelPeriode", 5, 4, 90);
     DTSanctionDebut = new TPanneauDateSanction(PanelPeriode);
     DTSanctionDebut->setObjectName("DTSanctionDebut");
+    DTSanctionDebut->TermineLaSaisie = false;
     DTSanctionDebut->setGeometry(100, 2, 110, 22);
     LabelNombreJoursOuvres = EtiquetteSaisieSanction(PanelPeriode, "LabelNombreJoursOuvres", 215, 4, l - 220);
     QFont petit = LabelNombreJoursOuvres->font();

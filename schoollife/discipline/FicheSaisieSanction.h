@@ -75,11 +75,13 @@ void FinaliserFicheSaisieSanction();
 
 class TTexteRicheCorrige;
 
-// A date shown as text: a click ends the in-place edit in progress, a double click opens its chooser.
+// A date shown as text: a click ends the in-place edit in progress (unless told otherwise), a
+// double click opens its chooser.
 class TPanneauDateSanction : public QLabel {
 public:
     explicit TPanneauDateSanction(QWidget* parent);
     std::function<void()> SurDoubleClic;
+    bool TermineLaSaisie = true;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -30,6 +30,7 @@
 #include "basefile/CreationBase.h"
 #include "basefile/EssaiBaseDisque.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/CorrectionOrthographique.h"
 #include "controls/Ecran.h"
 #include "controls/LiensCoquille.h"
 #include "controls/TexteRicheCorrige.h"
@@ -55,9 +56,12 @@
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlFonctions.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/viescolaire/TvlDossier.h"
+#include "tables/viescolaire/TvlElementDossier.h"
 #include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlSanction.h"
@@ -442,6 +446,129 @@ TEST_F(FicheSaisieSanctionEssai, LaFinChoisieDonneLaDureeEnJoursOuvres) {
         }
         EXPECT_EQ(f->CBDuree->currentText().toStdString(), std::to_string(int(c.duree)));
     }
+}
+
+// ---- The reason, its pupil file and the publication ------------------------------------------------
+
+TEST_F(FicheSaisieSanctionEssai, LeMotifEtLaPublicationVontAChaqueSanction) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    auto objet = [](const char* libelle) {
+        ObjetDossier o;
+        ObjetDossierVider(o);
+        o.Libelle.Affecter(libelle);
+        o.OuvreDossier = 1;
+        EXPECT_TRUE(ObjetDossierCreer(o));
+        return StockageNumeroRecordCourant(UniteObjetsDossier().Table());
+    };
+    const uint32_t bagarre = objet("AAA bagarre"), insolence = objet("AAB insolence");
+    Sanction m = Modele(e.alice);
+    m.ObjetDossier = bagarre;
+    ASSERT_TRUE(SanctionCreerDansDossier(m, bagarre));
+    const uint32_t a = StockageNumeroRecordCourant(UniteSanctions().Table());
+    m.Eleve = e.bruno;
+    ASSERT_TRUE(SanctionCreerDansDossier(m, bagarre));
+    const uint32_t b = StockageNumeroRecordCourant(UniteSanctions().Table());
+    Ouvrir({a, b});
+    TFicheSaisieSanction* f = Fiche();
+    EXPECT_EQ(f->ComboObjet->currentText().toStdString(), "AAA bagarre");
+    ASSERT_FALSE(f->chkbPublicationDossierDansEspaceParents->isHidden());
+    EXPECT_FALSE(f->chkbPublicationDossierDansEspaceParents->isChecked());
+    EXPECT_EQ(f->GlyphePublie, "InfoNonPub");
+
+    QTest::mouseClick(f->chkbPublicationDossierDansEspaceParents, Qt::LeftButton, {},
+                      QPoint(8, f->chkbPublicationDossierDansEspaceParents->height() / 2));
+    for (uint32_t s : {a, b}) {
+        EXPECT_EQ(DossierWebDeLElement(s, kElementSanction), 1) << s;
+        EXPECT_EQ(LigneSanctionDe(s)->PublieEspaceParents, 1) << s;
+    }
+    EXPECT_TRUE(f->chkbPublicationDossierDansEspaceParents->isChecked());
+    EXPECT_EQ(f->GlyphePublie, "Info");
+
+    ChoisirDansComboSaisieSanction(f->ComboObjet, int(std::find(f->Objets.begin(), f->Objets.end(), insolence) - f->Objets.begin()));
+    for (uint32_t s : {a, b}) {
+        EXPECT_EQ(Lue(s).ObjetDossier, insolence) << s;
+        EXPECT_EQ(LigneSanctionDe(s)->LibelleMotif.Texte(), "AAB insolence") << s;
+    }
+    EXPECT_EQ(f->ComboObjet->currentText().toStdString(), "AAB insolence");
+}
+
+// ---- The bounds of the start ---------------------------------------------------------------------
+
+TEST_F(FicheSaisieSanctionEssai, LeDebutDUneExclusionDefinitiveSortDeLaPresenceDeLEleve) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    // DURAND leaves on Friday 9 October
+    ASSERT_TRUE(CreerEleve("DURAND", "lea", 0, 39000));
+    const uint32_t durand = StockageNumeroRecordCourant(UniteEleves().Table());
+    ASSERT_TRUE(CreerRelationClasseEleve(e.sixieme, durand, Q::Jour(1), Q::Jour(9, 10)));
+    struct Cas {
+        const char* nom;
+        uint8_t genre;
+        bool apresSonDepart;
+    } cas[] = {
+        {"a temporary exclusion stays within his stay", kSanctionExclusionTemporaire, false},
+        {"a definitive exclusion may start anywhere in the year", kSanctionExclusionDefinitive, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        SanctionsSupprimerToutes();
+        Sanction m = Modele(durand, c.genre);
+        // a definitive exclusion without a start would take back his leaving
+        m.Debut = Q::Jour(8, 10);
+        const uint32_t s = Creer(m);
+        ConstruireLignesSanctionsEleves({{durand, e.sixieme}});
+        if (!hote) {
+            hote = std::make_unique<QWidget>();
+            hote->resize(440, 520);
+            hote->show();
+        }
+        OuvrirSaisieSanction(1, true, hote.get(), {kEcranSanctionsEleves, {}, {}});
+        EnsembleSaisieSanction selection({s});
+        ChargerSaisieSanction(*LigneSanctionDe(s), selection.s, CalculerChampsCommunsSanctions(selection.s));
+        EXPECT_LE(Fiche()->FinAutorisee, Q::Jour(9, 10));
+        bool accepte = !c.apresSonDepart;
+        QTimer::singleShot(50, [&] {
+            ASSERT_NE(FicheChoixDate, nullptr);
+            accepte = FicheChoixDate->DefinirDateCalendrier(Q::Jour(19, 10));
+            if (!accepte) {
+                EXPECT_TRUE(FicheChoixDate->DefinirDateCalendrier(Q::Jour(8, 10)));
+            }
+            QTest::mouseClick(FicheChoixDate->BtnOk, Qt::LeftButton);
+        });
+        QTest::mouseDClick(Fiche()->DTSanctionDebut, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(accepte, c.apresSonDepart);
+        EXPECT_EQ(Lue(s).Debut, c.apresSonDepart ? Q::Jour(19, 10) : Q::Jour(8, 10));
+        FermerSaisieSanction();
+    }
+}
+
+// ---- Spelling ------------------------------------------------------------------------------------
+
+TEST_F(FicheSaisieSanctionEssai, LaVerificationEnTapantSuitLeDroitEtLaPreference) {
+    spell::TCorrecteurOrthographique correcteur;
+    correcteur.Charger("fr");
+    spell::TCorrecteurOrthographique* avant = CorrecteurPartage();
+    DefinirCorrecteurPartage(&correcteur);
+    essai::GardeCrochet<bool> preference(CorrectionPendantLaFrappe);
+    struct Cas {
+        const char* nom;
+        bool preference;
+        bool branche;
+    } cas[] = {
+        {"checking while typing", true, true},
+        {"the preference off", false, false},
+    };
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CorrectionPendantLaFrappe = c.preference;
+        SanctionsSupprimerToutes();
+        Ouvrir({Creer(Modele(e.alice))});
+        EXPECT_EQ(Fiche()->EditCommentaire->CorrecteurBranche(), c.branche);
+        FermerSaisieSanction();
+        LibererFichesOuvertes();
+    }
+    DefinirCorrecteurPartage(avant);
 }
 
 // ---- Refusals and rights ---------------------------------------------------------------------------
