@@ -101,7 +101,7 @@ QToolButton* BoutonSaisieSanction(QWidget* parent, const char* nom, const char* 
     b->setGeometry(x, y, 22, 22);
     return b;
 }
-QWidget* PanneauSaisieSanction_(QWidget* parent, const char* nom, int y, int h) {
+QWidget* SousPanneauSaisieSanction(QWidget* parent, const char* nom, int y, int h) {
     auto* p = new QWidget(parent);
     p->setObjectName(nom);
     p->setGeometry(0, y, kLargeurFicheSaisieSanction, h);
@@ -235,7 +235,7 @@ TFicheSaisieSanction::TFicheSaisieSanction(QWidget* owner) : TForm(owner) {
     PanelFondSaisie->setAutoFillBackground(true);
     PanelFondSaisie->setGeometry(0, 0, l, 380);
 
-    PanelTitreSaisieSanction = PanneauSaisieSanction_(PanelFondSaisie, "PanelTitreSaisieSanction", 0, 24);
+    PanelTitreSaisieSanction = SousPanneauSaisieSanction(PanelFondSaisie, "PanelTitreSaisieSanction", 0, 24);
     LabelTitre = EtiquetteSaisieSanction(PanelTitreSaisieSanction, "LabelTitre", 5, 3, l - 40);
     QFont gras = LabelTitre->font();
     gras.setBold(true);
@@ -246,9 +246,9 @@ TFicheSaisieSanction::TFicheSaisieSanction(QWidget* owner) : TForm(owner) {
     BtnFixerFiche = BoutonSaisieSanction(PanelFixerFiche, "BtnFixerFiche", "^", 2, 1);
     GlypheFixer = "BSC1_16";
 
-    PanelSanction = PanneauSaisieSanction_(PanelFondSaisie, "PanelSanction", 26, 200);
+    PanelSanction = SousPanneauSaisieSanction(PanelFondSaisie, "PanelSanction", 26, 200);
 
-    PanelBase = PanneauSaisieSanction_(PanelSanction, "PanelBase", 0, 74);
+    PanelBase = SousPanneauSaisieSanction(PanelSanction, "PanelBase", 0, 74);
     PuceTitreNotification = EtiquetteSaisieSanction(PanelBase, "PuceTitreNotification", 5, 2, l - 10);
     PuceTitreNotification->setFont(gras);
     LabelDate = EtiquetteSaisieSanction(PanelBase, "LabelDate", 5, 24, 90);
@@ -260,7 +260,7 @@ TFicheSaisieSanction::TFicheSaisieSanction(QWidget* owner) : TForm(owner) {
     BtnMotif = BoutonSaisieSanction(PanelBase, "BtnMotif", "...", l - 82, 48);
     BtnPublie = BoutonSaisieSanction(PanelBase, "BtnPublie", "i", l - 58, 48);
 
-    PanelDuree = PanneauSaisieSanction_(PanelSanction, "PanelDuree", 0, 26);
+    PanelDuree = SousPanneauSaisieSanction(PanelSanction, "PanelDuree", 0, 26);
     LabelDuree = EtiquetteSaisieSanction(PanelDuree, "LabelDuree", 5, 4, 90);
     CBDuree = ComboSaisieSanction(PanelDuree, "CBDuree", 100, 2, 80);
     CBDuree->setEditable(true);
@@ -269,7 +269,7 @@ TFicheSaisieSanction::TFicheSaisieSanction(QWidget* owner) : TForm(owner) {
     CBDuree->setCompleter(nullptr);
     CBTypeDuree = ComboSaisieSanction(PanelDuree, "CBTypeDuree", 185, 2, 120);
 
-    PanelPeriode = PanneauSaisieSanction_(PanelSanction, "PanelPeriode", 0, 50);
+    PanelPeriode = SousPanneauSaisieSanction(PanelSanction, "PanelPeriode", 0, 50);
     LabelPeriode = EtiquetteSaisieSanction(PanelPeriode, "LabelPeriode", 5, 4, 90);
     DTSanctionDebut = new TPanneauDateSanction(PanelPeriode);
     DTSanctionDebut->setObjectName("DTSanctionDebut");
@@ -302,7 +302,7 @@ TFicheSaisieSanction::TFicheSaisieSanction(QWidget* owner) : TForm(owner) {
     DTSanctionFin->setObjectName("DTSanctionFin");
     DTSanctionFin->setGeometry(0, 1, 110, 22);
 
-    PanelDecideur = PanneauSaisieSanction_(PanelSanction, "PanelDecideur", 0, 26);
+    PanelDecideur = SousPanneauSaisieSanction(PanelSanction, "PanelDecideur", 0, 26);
     LabelDecideur = EtiquetteSaisieSanction(PanelDecideur, "LabelDecideur", 5, 4, 90);
     CBDecideur = ComboSaisieSanction(PanelDecideur, "CBDecideur", 100, 2, l - 138);
     BtnDecideur = BoutonSaisieSanction(PanelDecideur, "BtnDecideur", "...", l - 34, 2);
@@ -311,7 +311,7 @@ TFicheSaisieSanction::TFicheSaisieSanction(QWidget* owner) : TForm(owner) {
     chkbPublicationDossierDansEspaceParents->setObjectName("chkbPublicationDossierDansEspaceParents");
     chkbPublicationDossierDansEspaceParents->setGeometry(100, 0, l - 110, 20);
 
-    PanelValidation = PanneauSaisieSanction_(PanelFondSaisie, "PanelValidation", 0, 70);
+    PanelValidation = SousPanneauSaisieSanction(PanelFondSaisie, "PanelValidation", 0, 70);
     LabelCommentaire = EtiquetteSaisieSanction(PanelValidation, "LabelCommentaire", 5, 2, l - 10);
     EditCommentaire = new TTexteRicheCorrige(PanelValidation);
     EditCommentaire->setObjectName("EditCommentaire");
@@ -322,7 +322,7 @@ TFicheSaisieSanction::TFicheSaisieSanction(QWidget* owner) : TForm(owner) {
     PanelPublipostage->setObjectName("PanelPublipostage");
     PanelPublipostage->hide();
 
-    PanelBoutonFermer = PanneauSaisieSanction_(PanelFondSaisie, "PanelBoutonFermer", 0, 34);
+    PanelBoutonFermer = SousPanneauSaisieSanction(PanelFondSaisie, "PanelBoutonFermer", 0, 34);
     BtnFermer = new QPushButton(PanelBoutonFermer);
     BtnFermer->setObjectName("BtnFermer");
     BtnFermer->setText(TexteSaisieSanction("EcnSaisieSanctionFermer"));
