@@ -282,6 +282,46 @@ TEST_F(FicheSaisieSanctionEssai, CeQueMontrentLesChampsCommunsEtLeGenre) {
     }
 }
 
+TEST_F(FicheSaisieSanctionEssai, UnChampQuiDiffereNeMontreAucuneValeur) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    struct Cas {
+        const char* nom;
+        std::function<void(Sanction&)> changerSecond;
+        ChampsCommunsSanctions champs;
+        QString commentaire, decideur, duree;
+        bool matin;
+    } cas[] = {
+        {"the comment alone differs", [](Sanction& s) { s.Commentaire.Affecter("Autre"); }, 0x7FF, "", "NOEL Marc", "0,5", true},
+        {"nothing differs", [](Sanction&) {}, 0xFFF, "Bagarre", "NOEL Marc", "0,5", true},
+        {"the deciders differ", [this](Sanction& s) { s.Demandeur = petit; }, 0xFF7, "Bagarre", "", "0,5", true},
+        {"the durations differ", [](Sanction& s) { s.Duree = 1; }, 0xFDF, "Bagarre", "NOEL Marc", "", true},
+        {"the half-days differ", [](Sanction& s) { s.DemiJourneeDebut = 1; }, 0xFBF, "Bagarre", "NOEL Marc", "0,5", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        SanctionsSupprimerToutes();
+        Sanction a = Modele(e.alice);
+        a.Duree = 0.5f;
+        a.Demandeur = noel;
+        a.Commentaire.Affecter("Bagarre");
+        Sanction b = a;
+        b.Eleve = e.bruno;
+        c.changerSecond(b);
+        const uint32_t sa = Creer(a), sb = Creer(b);
+        Ouvrir({sa, sb});
+        TFicheSaisieSanction* f = Fiche();
+        EXPECT_EQ(f->ValeursCommunes, c.champs);
+        EXPECT_EQ(QString::fromStdString(f->EditCommentaire->Texte()), c.commentaire);
+        EXPECT_EQ(f->CBDecideur->currentText(), c.decideur);
+        EXPECT_EQ(f->CBDuree->currentText(), c.duree);
+        EXPECT_EQ(f->RBMatin->isChecked(), c.matin);
+        EXPECT_FALSE(f->RBAprem->isChecked());
+        FermerSaisieSanction();
+        // closing stores nothing that was not typed
+        EXPECT_EQ(Lue(sb).Commentaire.Texte(), b.Commentaire.Texte());
+    }
+}
+
 TEST_F(FicheSaisieSanctionEssai, LesJoursOuvresDeLaPeriode) {
     ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
     struct Cas {
