@@ -58,6 +58,7 @@
 #include "tables/personnes/TvlFonctions.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/TvlDossier.h"
@@ -703,6 +704,40 @@ TEST_F(FicheSaisieSanctionEssai, EnConsultationRienNeChange) {
     FermerSaisieSanction();
     const Sanction apres = Lue(s);
     EXPECT_EQ(std::memcmp(&avant, &apres, sizeof(Sanction)), 0);
+}
+
+// A teacher changes the sanctions only when his profile lets him enter them, seeing them is not enough.
+TEST_F(FicheSaisieSanctionEssai, UnEnseignantSelonSonProfil) {
+    struct Cas {
+        const char* nom;
+        const char* profil;
+        std::vector<int> droits; // of the teacher's block, beside the second default profile's
+        bool saisie;
+    } cas[] = {
+        {"sanctions seen and entered", "Sanctions saisies", {36, 37}, true},
+        {"sanctions seen only", "Sanctions vues", {36}, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        uint8_t horsLigne[kTailleBlocHorsLigne] = {}, enseignant[kTailleBlocProf] = {}, web[kTailleBlocProf] = {};
+        for (int i : {0, 1, 4, 5, 6, 9, 10}) horsLigne[i] = 1;
+        for (int i : {0, 1, 2, 4, 6, 11, 12, 16, 29, 39, 41, 43, 44, 45, 50}) enseignant[i] = 1;
+        for (int i : c.droits) enseignant[i] = 1;
+        ASSERT_TRUE(CreerAutorisationProfesseur(c.profil, horsLigne, enseignant, web));
+        ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(e.leroy, c.profil));
+        ASSERT_TRUE(connexion.ConnecterProfesseur(e.leroy));
+        SanctionsSupprimerToutes();
+        const uint32_t s = Creer(Modele(e.alice));
+        Ouvrir({s});
+        TFicheSaisieSanction* f = Fiche();
+        EXPECT_EQ(f->CBDuree->isEnabled(), c.saisie);
+        EXPECT_EQ(f->BtnDecideur->isHidden(), !c.saisie);
+        if (c.saisie) test::SauverImage(PanneauSaisieSanction(), "saisie-sanction-enseignant");
+        TaperDureeSaisieSanction(f->CBDuree, "3");
+        EXPECT_FLOAT_EQ(Lue(s).Duree, c.saisie ? 3.0f : 1.0f);
+        FermerSaisieSanction();
+        LibererFichesOuvertes();
+    }
 }
 
 // ---- Texts, floating, picture ---------------------------------------------------------------------
