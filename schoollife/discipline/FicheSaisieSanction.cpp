@@ -226,6 +226,8 @@ TFicheSaisieSanction::TFicheSaisieSanction(QWidget* owner) : TForm(owner) {
     setObjectName("FicheSaisieSanction");
     SetCaption(TraduireCle("EcnSaisieSanctionTitreFiche"));
     SetBorderStyle(vcl::TFormBorderStyle::bsDialog);
+    // floating, it stays over the list it edits
+    SetStayOnTop(true);
     LongSetInitialiser(SanctionsEnSaisie);
     const int l = kLargeurFicheSaisieSanction;
     resize(l, 400);
