@@ -10,6 +10,7 @@
 #include "schoollife/discipline/AffSaisiePunition.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
+#include "schoollife/discipline/FicheSaisieSanction.h"
 #include "schoollife/discipline/LignesPunitions.h"
 #include "schoollife/discipline/LignesSanctions.h"
 #include "schoollife/discipline/OngletSanctions.h"
@@ -49,6 +50,7 @@ constexpr Module kModulesSchoollife[] = {
     {"PagePunitions", InitialiserPagePunitions, FinaliserPagePunitions},
     {"OngletSanctions", InitialiserOngletSanctions, FinaliserOngletSanctions},
     {"LignesSanctions", InitialiserLignesSanctions, FinaliserLignesSanctions},
+    {"FicheSaisieSanction", InitialiserFicheSaisieSanction, FinaliserFicheSaisieSanction},
 };
 } // namespace
 
