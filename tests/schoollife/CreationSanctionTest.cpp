@@ -326,6 +326,46 @@ TEST_F(CreationSanctionEssai, UnEleveRejointUnDossierExistant) {
     EXPECT_EQ(positions, std::vector<uint32_t>{1});
 }
 
+// The ticked file took a sanction elsewhere while the dialog was open: no sanction is left outside
+// a file, none is put beside the other in that file, and nothing is reported as created.
+TEST_F(CreationSanctionEssai, DossierPrisEntreTempsRienNEstCree) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const uint32_t libre = Dossier_(e.bruno, 0, bagarre, Q::Jour(1, 10));
+    ChoisirEleves({"BRUNO"});
+    std::vector<uint32_t> positions;
+    uint32_t autre = 0;
+    const bool cree = Executer(
+        [&](TFicheCreationSanction* f) {
+            Cliquer(f->ListeSanction, RangNature(blame));
+            Cliquer(f->ListeMotifSanction, RangMotif(insolence));
+            Cliquer(f->ListeDossier, 1);
+            // the other station's sanction, put in the same file
+            Sanction s;
+            SanctionVider(s);
+            s.Eleve = e.bruno;
+            s.Nature = avertissement;
+            s.ObjetDossier = bagarre;
+            s.Date = Q::Jour(5, 10);
+            ASSERT_TRUE(SanctionCreer(s));
+            autre = StockageNumeroRecordCourant(UniteSanctions().Table());
+            ElementDossier el;
+            ElementDossierVider(el);
+            el.Dossier = libre;
+            el.Genre = kElementSanction;
+            el.Enregistrement = autre;
+            ASSERT_TRUE(ElementDossierCreer(el));
+            CliquerBouton(f->BtnValider);
+        },
+        positions);
+    EXPECT_FALSE(cree);
+    EXPECT_TRUE(positions.empty());
+    const std::vector<Sanction> v = SanctionsDe(e.bruno);
+    ASSERT_EQ(v.size(), 1u) << "only the other station's";
+    EXPECT_EQ(v[0].Nature, avertissement);
+    EXPECT_EQ(LireEnregistrement<Dossier>(libre)->Objet, bagarre) << "the file keeps its reason";
+    EXPECT_EQ(LignesSanctionsNombre(), 0u);
+}
+
 struct CasPartieDossierCreationSanction {
     const char* nom;
     std::vector<std::pair<uint8_t, bool>> dossiers; // (category, holds a sanction) of BRUNO's files
