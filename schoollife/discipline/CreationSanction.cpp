@@ -315,7 +315,8 @@ TFicheCreationSanction::TFicheCreationSanction(QWidget* owner) : TForm(owner) {
                                      TCanvas& c = l->Canvas();
                                      PreparerCouleursCreationSanction(c, r, etat);
                                      if (ligneDossier_ >= 0 && ligneDossier_ < int(Dossiers.size()))
-                                         DessinerTexteCellule(c, r, 2, 0, FormaterDateHeure("dd/mm/yy", TDateTime(Dossiers[size_t(ligneDossier_)].Date)),
+                                         DessinerTexteCellule(c, r, 2, 0,
+                                                              FormaterDateHeure("dd/mm/yy", TDateTime(Dossiers[size_t(ligneDossier_)].Date)),
                                                               kFormatCreationSanction);
                                  },
                                  nullptr, "");
@@ -327,7 +328,8 @@ TFicheCreationSanction::TFicheCreationSanction(QWidget* owner) : TForm(owner) {
                                  texte(&LigneDossierCreationSanction::Victime), nullptr, "");
     ListeDossier->AjouterColonne("ColTemoin", 90, TitreColonneCreationSanction(TraduireCle("EcnCreationSanctionColTemoin")), nullptr,
                                  texte(&LigneDossierCreationSanction::Temoin), nullptr, "");
-    for (const char* nom : {"ColMotif", "ColDate", "ColAgent", "ColLieu", "ColVictime", "ColTemoin"}) ListeDossier->DefinirColonneNommeeEditable(nom, false);
+    for (const char* nom : {"ColMotif", "ColDate", "ColAgent", "ColLieu", "ColVictime", "ColTemoin"})
+        ListeDossier->DefinirColonneNommeeEditable(nom, false);
     ListeDossier->SurAccederAuPremier = [this](TObject*, TListCoord c) {
         ligneDossier_ = c.Y - ListeDossier->FixedRows();
         return ligneDossier_ >= 0 && ligneDossier_ < int(Dossiers.size());
@@ -340,7 +342,8 @@ TFicheCreationSanction::TFicheCreationSanction(QWidget* owner) : TForm(owner) {
     ListeDossier->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState s, int x, int y) {
         if (b != TMouseButton::mbLeft || (s & (ssShift | ssCtrl | ssAlt | ssDouble))) return;
         const TListCoord c = ListeDossier->CelluleSousSouris(x, y);
-        if (c.Y < ListeDossier->FixedRows() || c.Y >= ListeDossier->RowCount() || ListeDossier->LireNumeroColonneAffichee(c.X + 1) != 1) return;
+        if (c.Y < ListeDossier->FixedRows() || c.Y >= ListeDossier->RowCount()) return;
+        if (ListeDossier->LireNumeroColonneAffichee(c.X + 1) != 1) return;
         BasculerDossier(c.Y - ListeDossier->FixedRows());
     };
 
