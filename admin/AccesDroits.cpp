@@ -396,6 +396,11 @@ bool AutoriseParametrerPunitions() {
 bool AutoriseCreationMotifPunition() {
     return AutoriseSaisiePunition() && (SansProf() || P_AccesDroits(AutorisationProfCreerMotifPunition));
 }
+bool AutoriseParametrerSanctions() {
+    if (CodeUtilisateurCourant.empty() || !BaseUtilisateurs.Utilisateurs || !SansProf() || !Modif() || !AutoriseSaisieSanction()) return false;
+    TPositionSauvee utilisateurs(BaseUtilisateurs.Utilisateurs);
+    return ChercherUtilisateurParCode(CodeUtilisateurCourant);
+}
 bool AutoriseAccesSanction() {
     if (Consult()) return F(kFctPunitionsSanctions);
     return (SansProf() && R(Droit::SBAutoriserAccesSanction)) || (Prof() && P_AccesDroits(AutorisationProfConsulterSanctions));

@@ -183,6 +183,8 @@ bool AutoriseSaisiePunitionAdministrateur();
 bool AutoriseParametrerPunitions();
 // Les motifs des punitions créés : la saisie des punitions et, professeur connecté, son profil.
 bool AutoriseCreationMotifPunition();
+// Les natures des sanctions réglées : comme celles des punitions, pour qui saisit les sanctions.
+bool AutoriseParametrerSanctions();
 bool AutoriseAccesSanction();
 bool AutoriseSaisieSanction();
 bool AutorisePublipostageSanctions();

@@ -146,6 +146,7 @@ void InitialiserDroits() {
     e.AutoriseParametrerPunitions = AutoriseParametrerPunitions;
     e.AutoriseCreationMotifPunition = AutoriseCreationMotifPunition;
     e.AutoriseSaisieSanction = AutoriseSaisieSanction;
+    e.AutoriseParametrerSanctions = AutoriseParametrerSanctions;
     e.DonnerJourOuvreProche = RamenerSurJourOuvre;
     e.EstJourOuvreAnnee = EstJourOuvreAnnee;
     e.AutoriseAssistantAppreciation = AutoriseAssistantAppreciation;

@@ -146,6 +146,8 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseParametrerPunitions = [] { return false; };
     std::function<bool()> AutoriseCreationMotifPunition = [] { return false; };
     std::function<bool()> AutoriseSaisieSanction = [] { return false; };
+    // The user may set up the sanctions' natures; by default not.
+    std::function<bool()> AutoriseParametrerSanctions = [] { return false; };
     // The school year's worked days: the date itself when worked, else (after the message naming the
     // date and why, when asked) the nearest earlier worked day of the year, else the next one, at
     // midnight; whether a date is a worked day of the year (public holidays counted as closed when
