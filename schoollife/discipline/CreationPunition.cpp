@@ -87,18 +87,6 @@ bool AllerANatureCreationPunition(int position) {
 
 bool AllerAMotifCreationPunition(int position) { return position > 0 && ObjetsDossierAllerAuNieme(uint32_t(position), 0); }
 
-double AujourdhuiCreationPunition() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant())); }
-
-// Moved back to an open day, a date may leave the span of a pupil who arrived after it: the first
-// open day from the lowest bound then, or the bound itself when the span has none. Pupils whose
-// spans do not meet have no such day: the date stays.
-double DansBornesCreationPunition(double date, double basse, double haute) {
-    if (basse > haute || (date >= basse && AdministrationEcrans.EstJourOuvreAnnee(true, date))) return date;
-    for (double jour = basse; jour <= haute; ++jour)
-        if (AdministrationEcrans.EstJourOuvreAnnee(true, jour)) return jour;
-    return basse;
-}
-
 TVyxPanel* PanneauCreationPunition(QWidget* parent, const char* nom, TAlign a) {
     TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
     p->SetBevelOuter(TBevelCut::bvNone);
@@ -355,9 +343,9 @@ void TFicheCreationPunition::Preparer(std::vector<std::pair<uint32_t, uint32_t>>
     std::vector<uint32_t> eleves;
     for (const auto& [eleve, classe] : ElevesClasses) eleves.push_back(eleve);
     BornesDatesEleves(eleves, DateBasse, DateHaute);
-    const double aujourdhui = AujourdhuiCreationPunition();
+    const double aujourdhui = AujourdhuiDiscipline();
     DateDemande = aujourdhui < DateBasse || aujourdhui > DateHaute ? DateBasse : AdministrationEcrans.DonnerJourOuvreProche(false, aujourdhui);
-    DateDemande = DansBornesCreationPunition(DateDemande, DateBasse, DateHaute);
+    DateDemande = DateOuvreeDansBornes(DateDemande, DateBasse, DateHaute);
     AfficherDate();
 }
 
@@ -366,7 +354,7 @@ void TFicheCreationPunition::DTDateDemandeDblClick() {
     TypeToucheDeValidation touche = tvAucune;
     const TRect r = Rect(0, 0, DTDateDemande->Width(), DTDateDemande->Height());
     if (!SaisirDateDansRectangle(DTDateDemande, r, true, DateBasse, DateHaute, false, nullptr, touche, date)) return;
-    DateDemande = DansBornesCreationPunition(AdministrationEcrans.DonnerJourOuvreProche(true, std::trunc(date)), DateBasse, DateHaute);
+    DateDemande = DateOuvreeDansBornes(AdministrationEcrans.DonnerJourOuvreProche(true, std::trunc(date)), DateBasse, DateHaute);
     AfficherDate();
 }
 
@@ -409,7 +397,7 @@ void TFicheCreationPunition::CreerPunitions(std::vector<uint32_t>& lignes) {
 
 bool CreerPunitionsElevesSelectionnes(uint32_t eleves, std::vector<uint32_t>& lignes) {
     lignes.clear();
-    const double aujourdhui = AujourdhuiCreationPunition();
+    const double aujourdhui = AujourdhuiDiscipline();
     std::vector<std::pair<uint32_t, uint32_t>> elevesClasses;
     for (uint32_t eleve : ElevesCourants()) {
         if (elevesClasses.size() >= eleves) break;

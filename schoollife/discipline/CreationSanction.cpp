@@ -66,30 +66,6 @@ bool AllerAMotifCreationSanction(int position) {
     return position > 0 && ObjetsDossierAllerAuNieme(uint32_t(position), kCategorieComportementCreationSanction);
 }
 
-// The class a pupil's panel row lists him under; out of the classes' view, his class today.
-uint32_t ClasseDuPanelCreationSanction(uint32_t eleve, double aujourdhui) {
-    if (GenreRessourceCoquille() == kPanneauClasses && TableLignesEleves && UniteClasses().Table()) {
-        TPositionSauvee garde(TableLignesEleves);
-        for (bool suite = StockageAllerAuPremier(TableLignesEleves, 0); suite; suite = StockageAllerAuSuivant(TableLignesEleves, 0))
-            if (LigneEl().NumeroEleve == eleve)
-                if (const uint32_t c = StockageRecordALaPosition(UniteClasses().Table(), LigneEl().PositionClasseOuGroupe,
-                                                                 UniteClasses().Description().IndexNom))
-                    return c;
-    }
-    return LireClasseEleveALaDate(eleve, aujourdhui);
-}
-
-double AujourdhuiCreationSanction() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant())); }
-
-// Moved back to an open day, a date may leave the span of a pupil who arrived after it: the first
-// open day from the lowest bound then, or the bound itself when the span has none.
-double DansBornesCreationSanction(double date, double basse, double haute) {
-    if (basse > haute || (date >= basse && AdministrationEcrans.EstJourOuvreAnnee(true, date))) return date;
-    for (double jour = basse; jour <= haute; ++jour)
-        if (AdministrationEcrans.EstJourOuvreAnnee(true, jour)) return jour;
-    return basse;
-}
-
 TVyxPanel* PanneauCreationSanction(QWidget* parent, const char* nom, TAlign a) {
     TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
     p->SetBevelOuter(TBevelCut::bvNone);
@@ -488,9 +464,9 @@ void TFicheCreationSanction::Preparer(std::vector<std::pair<uint32_t, uint32_t>>
     std::vector<uint32_t> eleves;
     for (const auto& [eleve, classe] : ElevesClasses) eleves.push_back(eleve);
     BornesDatesEleves(eleves, DateBasse, DateHaute);
-    const double aujourdhui = AujourdhuiCreationSanction();
+    const double aujourdhui = AujourdhuiDiscipline();
     DateSanction = aujourdhui < DateBasse || aujourdhui > DateHaute ? DateBasse : AdministrationEcrans.DonnerJourOuvreProche(false, aujourdhui);
-    DateSanction = DansBornesCreationSanction(DateSanction, DateBasse, DateHaute);
+    DateSanction = DateOuvreeDansBornes(DateSanction, DateBasse, DateHaute);
     AfficherDate();
 }
 
@@ -499,7 +475,7 @@ void TFicheCreationSanction::DTDateDemandeDblClick() {
     TypeToucheDeValidation touche = tvAucune;
     const TRect r = Rect(0, 0, DTDateDemande->Width(), DTDateDemande->Height());
     if (!SaisirDateDansRectangle(DTDateDemande, r, true, DateBasse, DateHaute, false, nullptr, touche, date)) return;
-    DateSanction = DansBornesCreationSanction(AdministrationEcrans.DonnerJourOuvreProche(true, std::trunc(date)), DateBasse, DateHaute);
+    DateSanction = DateOuvreeDansBornes(AdministrationEcrans.DonnerJourOuvreProche(true, std::trunc(date)), DateBasse, DateHaute);
     AfficherDate();
 }
 
@@ -559,11 +535,11 @@ int TFicheCreationSanction::CreerSanctions(std::vector<uint32_t>& lignes) {
 
 bool CreerSanctionsElevesSelectionnes(uint32_t eleves, std::vector<uint32_t>& lignes) {
     lignes.clear();
-    const double aujourdhui = AujourdhuiCreationSanction();
+    const double aujourdhui = AujourdhuiDiscipline();
     std::vector<std::pair<uint32_t, uint32_t>> elevesClasses;
     for (uint32_t eleve : ElevesCourants()) {
         if (elevesClasses.size() >= eleves) break;
-        elevesClasses.emplace_back(eleve, ClasseDuPanelCreationSanction(eleve, aujourdhui));
+        elevesClasses.emplace_back(eleve, ClasseEleveDuPanneau(eleve, aujourdhui));
     }
     if (elevesClasses.empty() || !AdministrationEcrans.AutoriseSaisieSanction()) return false;
     if (ficheCreationSanction && DesinscrireFicheOuverte(ficheCreationSanction)) delete ficheCreationSanction;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogs/PanelEleves.h"
+#include "schoollife/discipline/OutilsPunitions.h"
 #include "foundation/DateHeure.h"
 #include "foundation/ComparateursCles.h"
 #include "recordstore/Stockage.h"
@@ -284,7 +285,7 @@ void ConstruireLignesPunitionsEleves(const std::vector<std::pair<uint32_t, uint3
 
 void ConstruireLignesPunitionsSelectionEleves() {
     std::vector<std::pair<uint32_t, uint32_t>> elevesClasses;
-    const double aujourdhui = std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant()));
+    const double aujourdhui = AujourdhuiDiscipline();
     for (uint32_t eleve : ElevesCourants()) elevesClasses.emplace_back(eleve, ClasseEleveDuPanneau(eleve, aujourdhui));
     ConstruireLignesPunitionsEleves(elevesClasses);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogs/PanelEleves.h"
+#include "schoollife/discipline/OutilsPunitions.h"
 #include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
@@ -234,7 +235,7 @@ void ConstruireLignesSanctionsEleves(const std::vector<std::pair<uint32_t, uint3
 
 void ConstruireLignesSanctionsSelectionEleves() {
     std::vector<std::pair<uint32_t, uint32_t>> elevesClasses;
-    const double aujourdhui = std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant()));
+    const double aujourdhui = AujourdhuiDiscipline();
     for (uint32_t eleve : ElevesCourants()) elevesClasses.emplace_back(eleve, ClasseEleveDuPanneau(eleve, aujourdhui));
     ConstruireLignesSanctionsEleves(elevesClasses);
 }

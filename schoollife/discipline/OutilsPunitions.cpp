@@ -4,13 +4,16 @@
 #include <cmath>
 #include <string>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "dialogs/ReglagesListeSelection.h"
+#include "foundation/DateHeure.h"
 #include "recordstore/Stockage.h"
 #include "tables/FichierBasePourTables.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/TvlLieuDossier.h"
 #include "tables/viescolaire/TvlPunition.h"
 
@@ -76,6 +79,15 @@ std::vector<uint32_t> ElevesDesPunitions(const std::vector<uint32_t>& punitions)
         if (std::find(eleves.begin(), eleves.end(), p->Eleve) == eleves.end()) eleves.push_back(p->Eleve);
     }
     return eleves;
+}
+
+double AujourdhuiDiscipline() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant())); }
+
+double DateOuvreeDansBornes(double date, double basse, double haute) {
+    if (basse > haute || (date >= basse && AdministrationEcrans.EstJourOuvreAnnee(true, date))) return date;
+    for (double jour = basse; jour <= haute; ++jour)
+        if (AdministrationEcrans.EstJourOuvreAnnee(true, jour)) return jour;
+    return basse;
 }
 
 bool EditerEtSelectionnerLieuDossier(QWidget*, uint32_t& lieu) {

@@ -15,6 +15,12 @@ bool PeriodeEleveDansClasses(uint32_t eleve, double& debut, double& fin);
 void BornesDatesEleves(const std::vector<uint32_t>& eleves, double& plusBasse, double& plusHaute);
 // The pupils of a set of punishments, each once (a punishment that cannot be read is left out).
 std::vector<uint32_t> ElevesDesPunitions(const std::vector<uint32_t>& punitions);
+// Today, as the periods' clock gives it (the tests set it), without its time.
+double AujourdhuiDiscipline();
+// Moved back to an open day, a date may leave the span of a pupil who arrived after it: the first
+// open day from the lowest bound then, or the bound itself when the span has none. Pupils whose
+// spans do not meet have no such day: the date stays.
+double DateOuvreeDansBornes(double date, double basse, double haute);
 // The pupil-file places, editable there, one chosen: true and `lieu` (0 none) when validated.
 bool EditerEtSelectionnerLieuDossier(QWidget* ancre, uint32_t& lieu);
 
