@@ -1,9 +1,9 @@
 // Two real stations of one copy of the demonstration base, the secretary logged in on each through
 // the login window, both showing the punishment list of the discipline tab. A sets a detention's
 // execution date in place; B, whose list was built before, shows it once it took A's changes in.
-// Then B, from a list it did not refresh, gives the detention a place while A moves its date again:
-// each station after taking the other's changes in, and a third one opening the base afterwards,
-// hold both changes, and nobody was shown a message.
+// Then B, from a list it did not refresh, gives the detention a place, or ticks it done in the entry
+// window, while A moves its date again: each station after taking the other's changes in, and a
+// third one opening the base afterwards, hold both changes, and nobody was shown a message.
 #ifdef TVL_STATION_PUNITIONS
 #include <gtest/gtest.h>
 
@@ -145,6 +145,53 @@ TEST(DeuxPostesPunitions, DateDExecutionEtLieuDUneRetenueSurDeuxPostes) {
         a.Envoyer("fin");
         b.Envoyer("fin");
     }
+}
+
+// B ticks "effectuée" in the entry window while its copy of the detention still holds the Thursday
+// A has since moved to Friday. The state rewrites the whole record: written from B's copy, it must
+// neither put Thursday back nor take it as the done date.
+TEST(DeuxPostesPunitions, EffectueeDepuisUneFicheNonActualisee) {
+    ::essai::ConnexionDonnees profils;
+    QTemporaryDir dossier;
+    const std::string base = CopierDemo(dossier);
+    int semaine = 0;
+    const std::vector<uint32_t> retenues = PreparerRetenues(base, semaine);
+    ASSERT_GT(semaine, 0);
+    ASSERT_EQ(retenues.size(), 3u);
+    const uint32_t p = retenues[0];
+
+    PostePunitions a, b;
+    ASSERT_NO_FATAL_FAILURE(a.Ouvrir(base, "POSTEA", semaine));
+    ASSERT_NO_FATAL_FAILURE(b.Ouvrir(base, "POSTEB", semaine));
+    ASSERT_EQ(a.Demander("liste"), "ok");
+    ASSERT_EQ(b.Demander("liste"), "ok");
+    EXPECT_EQ(a.Ordre("choisir", p), "ok");
+    EXPECT_EQ(a.Ordre("executer", p, "3"), "ok");
+    EXPECT_EQ(b.Demander("synchro"), "ok");
+    const std::string jeudi = b.Date(p);
+    EXPECT_NE(jeudi, "-");
+    EXPECT_EQ(b.Ordre("choisir", p), "ok");
+    EXPECT_EQ(a.Ordre("executer", p, "4"), "ok");
+    const std::string vendredi = a.Date(p);
+    EXPECT_NE(vendredi, jeudi);
+
+    EXPECT_EQ(b.Ordre("effectuer", p), "ok");
+    for (PostePunitions* s : {&a, &b}) {
+        SCOPED_TRACE(s == &a ? "A" : "B");
+        EXPECT_EQ(s->Demander("synchro"), "ok");
+        EXPECT_EQ(s->Date(p), vendredi);
+        EXPECT_EQ(s->Ordre("realisation", p), "1 " + vendredi);
+        EXPECT_EQ(s->Demander("cellule " + std::to_string(p) + " ColDateRealisation"), vendredi);
+        EXPECT_EQ(s->Demander("messages"), "0");
+    }
+    EXPECT_EQ(a.Demander("fermer"), "ok");
+    EXPECT_EQ(b.Demander("fermer"), "ok");
+    PostePunitions relecture;
+    ASSERT_NO_FATAL_FAILURE(relecture.Ouvrir(base, "POSTEC", semaine));
+    EXPECT_EQ(relecture.Ordre("realisation", p), "1 " + vendredi);
+    relecture.Envoyer("fin");
+    a.Envoyer("fin");
+    b.Envoyer("fin");
 }
 
 } // namespace

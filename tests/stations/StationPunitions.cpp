@@ -15,13 +15,17 @@
 //                           (0 Monday) typed into the field in place and Return: "ok" or "ko"
 //   "placer P"              a double click on P's place, the second place by name clicked in the
 //                           dialog and "Valider": "ok" or "ko"
-//   "cellule P COLONNE"     the text of that column in P's row as the list draws it ("-" when empty,
-//                           "absente" when P has no row)
+//   "effectuer P"           the entry window shown by the list's button if hidden, then its
+//                           "effectuée" box clicked: "ok" when it shows ticked, else "ko"
+//   "cellule P COLONNE"     the text of that column in P's row as the list draws it (ColDateExecution,
+//                           ColLieu, ColDateRealisation; "-" when empty, "absente" when P has no row)
 //   "base P"                P as this station holds it: "<execution date> <place record>" ("-" no date)
+//   "realisation P"         P's state and done date as this station holds it: "<state> <date or ->"
 //   "messages"              the messages shown since the last time: "<count>[ text | text ...]"
 //   "synchro"               takes the other stations' changes in, then the list refreshed ("ok")
 //   "fermer"                the tab closed and the base left ("ok"); "fin" ends the station
 #include <QApplication>
+#include <QCheckBox>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -54,6 +58,7 @@
 #include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/FicheListePunitions.h"
+#include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/LignesPunitions.h"
 #include "schoollife/discipline/OngletSanctions.h"
 #include "schoollife/discipline/PagePunitions.h"
@@ -245,6 +250,7 @@ std::string Cellule(uint32_t punition, const std::string& colonne) {
     std::string t;
     if (colonne == "ColDateExecution" && l->DateExecution > 0) t = tvl::DateEnTexteCourt(tvl::TDateTime(l->DateExecution));
     else if (colonne == "ColLieu") t = l->LibelleLieu.Texte();
+    else if (colonne == "ColDateRealisation" && l->DateRealisation > 0) t = tvl::DateEnTexteCourt(tvl::TDateTime(l->DateRealisation));
     return t.empty() ? "-" : t;
 }
 
@@ -300,6 +306,22 @@ std::string Placer(uint32_t punition) {
     QTest::mouseDClick(f->ListePunitions->Liste->Controle(), Qt::LeftButton, {}, Centre(f, "ColLieu", rangee));
     Patienter();
     return r.Faite() ? "ok" : "ko sans dialogue";
+}
+
+std::string Effectuer(uint32_t punition) {
+    tvl::TFicheAffListePunition* f = Liste();
+    if (!f || !Rangee(f, punition)) return "ko sans ligne";
+    tvl::TFicheSaisiePunition* saisie = tvl::FicheSaisiePunition();
+    if (!saisie || !saisie->RBEffectuee->isVisible()) {
+        QWidget* b = f->BtnAfficherInterfaceSaisie;
+        if (!b->isVisible()) return "ko sans bouton de la fiche";
+        Cliquer(b, QPoint(b->width() / 2, b->height() / 2));
+        saisie = tvl::FicheSaisiePunition();
+    }
+    if (!saisie || !saisie->RBEffectuee->isVisible()) return "ko sans fiche";
+    QCheckBox* boite = saisie->RBEffectuee;
+    Cliquer(boite, QPoint(8, boite->height() / 2));
+    return boite->isChecked() ? "ok" : "ko";
 }
 
 } // namespace
@@ -368,6 +390,14 @@ int main(int argc, char** argv) {
         } else if (cmd == "placer") {
             in >> punition;
             Dire(Placer(punition));
+        } else if (cmd == "effectuer") {
+            in >> punition;
+            Dire(Effectuer(punition));
+        } else if (cmd == "realisation") {
+            in >> punition;
+            const auto r = tvl::LireEnregistrement<tvl::Punition>(punition);
+            Dire(!r ? std::string("absente")
+                    : std::to_string(r->Etat) + " " + (r->DateReport > 0 ? tvl::DateEnTexteCourt(tvl::TDateTime(r->DateReport)) : std::string("-")));
         } else if (cmd == "cellule") {
             std::string colonne;
             in >> punition >> colonne;
