@@ -15,6 +15,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
+#include "tables/EcritureFusionnee.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
@@ -267,6 +268,13 @@ void SupprimerPunitionsDe(uint32_t eleve) {
 DescriptionTable DescriptionPunitions() {
     DescriptionTable d;
     DecrireEnregistrement<Punition>(d);
+    // field by field: a station writing from a copy another station's change passed leaves that change
+    DeclarerChampsTable(".PUN", ChampsDe<Punition>(&Punition::Eleve, &Punition::Nature, &Punition::DateDemande, &Punition::AgentDemandeur,
+                                 &Punition::ProfesseurDemandeur, &Punition::ObjetDossier, &Punition::Circonstance,
+                                 &Punition::CommentaireDemande, &Punition::DateExecution, &Punition::Lieu, &Punition::AgentSurveillant,
+                                 &Punition::ProfesseurSurveillant, &Punition::Commentaire, &Punition::DateReport, &Punition::Etat,
+                                 &Punition::LettreType, &Punition::SMSType, &Punition::CourrierEnvoye, &Punition::SMSEnvoye,
+                                 &Punition::PlaceExclusion, &Punition::Matiere, &Punition::Duree, &Punition::PlaceExecution));
     d.Tag = ".PUN";
     d.NumeroTable = kNumeroTablePunition;
     d.EmplacementCompteur = kNumeroTablePunition;
@@ -527,6 +535,10 @@ bool PunitionModifierPlaceExecution(int32_t creneau) {
 
 bool PunitionModifierEtat(uint8_t etat) {
     if (!T_Punition() || NumeroPunition() == 0) return false;
+    // the done date is the execution date the base holds now, not the one this station last read
+    TCommandeEnCours cmd(CM_MODIFIER_ETAT_PUNITION);
+    TCrochetTable crochet;
+    if (!RetrouverPourEcrire(*UnitePunition, NumeroPunition(), C_Punition().Ident)) return false;
     Punition r = C_Punition();
     r.Etat = etat;
     r.DateReport = etat == 1 ? r.DateExecution : 0.0;
