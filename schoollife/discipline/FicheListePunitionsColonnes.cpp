@@ -489,8 +489,8 @@ void Editer(TFicheAffListePunition& f, Edition editeur, TVyxCustomList* liste, i
         if (!date) return;
         const std::vector<uint32_t> cibles = Cibles(l);
         Ensemble e(cibles);
-        const double retenue = VerifierDateExecutionPunition(uint8_t(g), e.e, *date);
-        if (retenue <= 0) return;
+        // a "no" to another detention that day answers 0: the date is cleared, as in the entry window
+        const double retenue = std::max(0.0, VerifierDateExecutionPunition(uint8_t(g), e.e, *date));
         SurLaSelection(cibles, [&](uint32_t) {
             if (NaturePunitionGenreDe(PunitionCourante().Nature) != kGenrePunitionExclusion) PunitionModifierDateExecution(retenue);
         });

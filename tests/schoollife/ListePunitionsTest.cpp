@@ -20,12 +20,16 @@
 
 #include "GardeCrochet.h"
 #include "basefile/CreationBase.h"
+#include "basefile/EnteteBase.h"
 #include "basefile/EssaiBaseDisque.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/Ecran.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "platform/vcl/Graphics.h"
+#include "dialogs/FicheSelection.h"
+#include "dialogs/ListeSelection.h"
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
 #include "marks/ConnexionNotes.h"
@@ -80,6 +84,11 @@ protected:
 
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
+        ParametresBaseCourante().PremierJour = quinzaine.calendrier.PremierJour;
+        ParametresBaseCourante().DernierJour = quinzaine.calendrier.DernierJour;
+        ParametresBaseCourante().JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
+        // the hour pick lists count the places of the base's grid
+        ParametresBaseCourante().Grille.Valeurs[3] = quinzaine.grille.PlacesParJour;
         gAujourdhuiListePunitions = Q::Jour(12, 10) + 0.4;
         AujourdhuiPeriodes = [] { return gAujourdhuiListePunitions; };
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
@@ -398,6 +407,36 @@ TEST_F(ListePunitionsEcran, SemainesContinuesEtDerniereGardee) {
     EXPECT_TRUE(Listees().empty());
 }
 
+// The period the weeks gave is kept when the list leaves and taken back, weeks included, when it
+// comes back.
+TEST_F(ListePunitionsEcran, PeriodeGardeeEntreDeuxAffichages) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    TCustomDomaine* d = f->DomainePunition->LireDomaine(1);
+    ASSERT_TRUE(d);
+    f->DomaineSurPreModificationDomaine();
+    TypeDomaineHebdomadaire s{};
+    s.Ajouter(6);
+    d->DefinirDomaine(s);
+    f->DomaineSurPostModificationDomaine();
+    const double lundi6 = std::trunc(OrigineGrille()) + 35;
+    MasquerListePunitions();
+    EXPECT_EQ(PeriodeListesDisciplineDe, lundi6);
+    EXPECT_EQ(PeriodeListesDisciplineA, lundi6 + 6);
+    // something else moves the shared criteria meanwhile
+    CriteresPunitions[0].DemandeDe = quinzaine.calendrier.PremierJour;
+    CriteresPunitions[0].DemandeA = quinzaine.calendrier.DernierJour;
+    f = Ouvrir();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(CriteresPunitions[0].DemandeDe, lundi6);
+    EXPECT_EQ(CriteresPunitions[0].DemandeA, lundi6 + 6);
+    d = f->DomainePunition->LireDomaine(1);
+    ASSERT_TRUE(d);
+    for (int32_t w = 1; w <= 9; ++w) EXPECT_EQ(d->Domaine.Contient(w), w == 6) << w;
+    EXPECT_EQ(Listees().size(), 4u) << "asked on 5 October, week 6";
+}
+
 // Two rows chosen with the mouse are still chosen after the list leaves and comes back; the title
 // counts every row, not the chosen ones.
 TEST_F(ListePunitionsEcran, SelectionRetrouveeAuRetour) {
@@ -532,6 +571,227 @@ TEST_F(ListePunitionsEcran, EnseignantEtConsultation) {
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(LireEnregistrement<Punition>(retenue).has_value());
     test::SauverImage(f->PanelFond, "liste-punitions-consultation");
+}
+
+
+// A row of a pick list clicked with the mouse, then its validation button.
+void ChoisirRangeeListePunitions(TVyxSortedStringList* liste, int rangee, QWidget* valider) {
+    vcl::TRect r;
+    liste->Liste->RectangleCellule(0, rangee, r);
+    QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    QApplication::processEvents();
+    QTest::mouseClick(valider, Qt::LeftButton, {}, valider->rect().center());
+}
+
+// Sorting on the letter-sent or the SMS-sent column orders by that flag, the pupil's name after it.
+TEST_F(ListePunitionsEcran, TriSurLesEnvois) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    struct Cas {
+        const char* colonne;
+        void (*envoyer)(LongSet&, uint8_t);
+        std::vector<uint32_t> envoyees;
+        std::vector<uint32_t> eleves; // the pupils of the rows in order: ALICE's two rows share a key
+    };
+    const std::vector<Cas> cas = {
+        {"ColLettre", PunitionsModifierEtatCourrierEnvoyeDuTableau, {retenue, tig}, {e.alice, e.bruno, e.alice, e.clara}},
+        {"ColSMS", PunitionsModifierEtatSMSEnvoyeDuTableau, {devoir}, {e.alice, e.alice, e.clara, e.bruno}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.colonne);
+        LongSet envoyees{};
+        LongSetInitialiser(envoyees);
+        for (uint32_t p : c.envoyees) LongSetAjouter(p, envoyees);
+        c.envoyer(envoyees, 1);
+        LongSetLiberer(envoyees);
+        ActualiserListePunitions();
+        f->ListePunitions->DefinirColonneTri(1, c.colonne);
+        f->ListePunitions->DefinirColonneTri(2, "ColNomEleve");
+        f->ListePunitionsSurTrierColonnes();
+        std::vector<uint32_t> eleves;
+        std::set<uint32_t> dernieres;
+        for (uint32_t p = 1; p <= LignesPunitionsNombre(); ++p) {
+            eleves.push_back(LignePunitionALaPosition(p)->Eleve);
+            if (p > LignesPunitionsNombre() - c.envoyees.size()) dernieres.insert(LignePunitionALaPosition(p)->Punition);
+        }
+        EXPECT_EQ(eleves, c.eleves);
+        EXPECT_EQ(dernieres, std::set<uint32_t>(c.envoyees.begin(), c.envoyees.end()));
+    }
+}
+
+// The execution date typed in place for a detention, when the pupil has another one that day: the
+// question is asked; no clears the date, yes keeps it.
+TEST_F(ListePunitionsEcran, DateDExecutionDUneDeuxiemeRetenueDuJour) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const uint32_t seconde = Creer(e.alice, kGenrePunitionRetenue, Q::Jour(14, 10), 5, 60);
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    double tapee = 0;
+    ProcSaisirDateDansRectangle = [&tapee](QWidget*, const vcl::TRect&, bool, double, double, bool, TTestToucheValidation,
+                                           TypeToucheDeValidation&, double& date) {
+        date = tapee;
+        return true;
+    };
+    const double mercredi = Q::Jour(7, 10);
+    struct Cas {
+        const char* nom;
+        double tapee;
+        int reponse;
+        const char* cle; // of the question asked
+        double attendue;
+    };
+    const Cas cas[] = {
+        {"ALICE's other detention that day, no", mercredi, vcl::mrNo, "EcnSaisiePunitionConfirmezDateRetenue", 0},
+        {"ALICE's other detention that day, yes", mercredi, vcl::mrYes, "EcnSaisiePunitionConfirmezDateRetenue", mercredi},
+        {"a Saturday, no: the Friday before", Q::Jour(10, 10), vcl::mrNo, "EcnSaisiePunitionConfirmeRetenueSurJourNonOuvre", Q::Jour(9, 10)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        tapee = c.tapee;
+        questions.clear();
+        reponses = {c.reponse};
+        Cliquer(f, seconde);
+        QTest::mouseDClick(f->ListePunitions->Liste->Controle(), Qt::LeftButton, {}, Milieu(Cellule(f, "ColDateExecution", Rangee(f, seconde))));
+        QApplication::processEvents();
+        ASSERT_EQ(questions.size(), 1u);
+        // the text after the date the key is formatted with
+        const std::string cle = TraduireCle(c.cle);
+        const size_t marque = cle.find("%s");
+        EXPECT_NE(questions[0].find(marque == std::string::npos ? cle : cle.substr(marque + 2)), std::string::npos) << questions[0];
+        EXPECT_EQ(LireEnregistrement<Punition>(seconde)->DateExecution, c.attendue);
+        EXPECT_EQ(LignePunitionDe(seconde)->DateExecution, c.attendue);
+        EXPECT_EQ(LireEnregistrement<Punition>(retenue)->DateExecution, mercredi) << "the other one stays";
+    }
+}
+
+// The entry window beside the list: shown for one row or rows of one nature, hidden for two natures
+// and as soon as no row is chosen, docked or floating; the button docks it from the hidden mode.
+TEST_F(ListePunitionsEcran, FenetreDeSaisieSelonLaSelection) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const uint32_t autreRetenue = Creer(e.bruno, kGenrePunitionRetenue, Q::Jour(14, 10), 3, 60);
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        MasquerListePunitions();
+        LongSetVider(PunitionsSelectionnees);
+        ModeFicheSaisiePunition = mode;
+        TFicheAffListePunition* f = Ouvrir();
+        ASSERT_TRUE(f);
+        const auto montree = [] { return PanneauSaisiePunition() && !PanneauSaisiePunition()->isHidden(); };
+        EXPECT_FALSE(f->BtnAfficherInterfaceSaisie->Enabled());
+        EXPECT_FALSE(montree());
+        Cliquer(f, retenue);
+        EXPECT_TRUE(montree());
+        Cliquer(f, autreRetenue, Qt::ControlModifier);
+        EXPECT_TRUE(montree()) << "two detentions share their nature";
+        if (mode == 1) {
+            EXPECT_EQ(f->PanelInterfaceDeSaisie->Width(), PanneauSaisiePunition()->width() + 15);
+        }
+        Cliquer(f, devoir, Qt::ControlModifier);
+        EXPECT_FALSE(montree()) << "extra homework among them";
+        Cliquer(f, tig);
+        EXPECT_TRUE(montree());
+        // a criterion changed empties the list's selection
+        QTest::mouseClick(f->CBCritereEtape, Qt::LeftButton);
+        EXPECT_EQ(f->ListePunitions->NombreLignesSelectionnees(), 0);
+        EXPECT_FALSE(f->BtnAfficherInterfaceSaisie->Enabled());
+        EXPECT_FALSE(montree());
+        EXPECT_EQ(f->PanelInterfaceDeSaisie->Width(), 0);
+        QTest::mouseClick(f->CBCritereEtape, Qt::LeftButton);
+    }
+    MasquerListePunitions();
+    ModeFicheSaisiePunition = 0;
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    Cliquer(f, retenue);
+    EXPECT_EQ(f->PanelInterfaceDeSaisie->Width(), 0);
+    QTest::mouseClick(f->BtnAfficherInterfaceSaisie, Qt::LeftButton);
+    EXPECT_EQ(ModeFicheSaisiePunition, 1);
+    ASSERT_TRUE(PanneauSaisiePunition());
+    EXPECT_FALSE(PanneauSaisiePunition()->isHidden());
+    EXPECT_EQ(f->PanelInterfaceDeSaisie->Width(), PanneauSaisiePunition()->width() + 15);
+    test::SauverImage(f->PanelFond, "liste-punitions-saisie-administrateur");
+}
+
+// The pick lists of the reason, the hour and the place, answered with the mouse: the reason goes to
+// the edited punishment, the hour and the place to every chosen one; an hour another detention of
+// the pupil takes that day is refused with a message and changes nothing.
+TEST_F(ListePunitionsEcran, ListesDeChoixEnPlace) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    // ALICE has another detention on the 7th at the fourth place
+    const uint32_t occupee = Creer(e.alice, kGenrePunitionRetenue, Q::Jour(7, 10), 4, 60);
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    const auto editer = [&](uint32_t punition, const char* colonne) {
+        QTest::mouseDClick(f->ListePunitions->Liste->Controle(), Qt::LeftButton, {}, Milieu(Cellule(f, colonne, Rangee(f, punition))));
+        QApplication::processEvents();
+    };
+
+    ASSERT_TRUE(ObjetsDossierAllerAuNieme(1, 0));
+    const uint32_t premierObjet = StockageNumeroRecordCourant(UniteObjetsDossier().Table());
+    struct CasMotif {
+        int ligne; // from 1, the "no reason" row first
+        uint32_t attendu;
+    };
+    for (const CasMotif& c : {CasMotif{2, premierObjet}, CasMotif{1, 0}}) {
+        SCOPED_TRACE(c.ligne);
+        Cliquer(f, devoir);
+        QString titre;
+        {
+            test::Repondeur<TFicheSelection> r([&](TFicheSelection* d) {
+                titre = d->windowTitle();
+                ChoisirRangeeListePunitions(d->ListeSelection, d->ListeSelection->Liste->FixedRows() + c.ligne - 1, d->BoutonValider);
+            });
+            editer(devoir, "ColMotifPunition");
+        }
+        EXPECT_EQ(titre, vcl::AnsiToQString(TraduireCle("EcnSelectionSelectionnerMotif")));
+        EXPECT_EQ(LireEnregistrement<Punition>(devoir)->ObjetDossier, c.attendu);
+    }
+
+    struct CasHeure {
+        const char* nom;
+        int ligne;
+        int32_t attendue;
+        bool message;
+    };
+    for (const CasHeure& c : {CasHeure{"the fourth, ALICE's other one", 4, 2, true}, CasHeure{"the third", 3, 3, false}}) {
+        SCOPED_TRACE(c.nom);
+        Cliquer(f, retenue);
+        Cliquer(f, tig, Qt::ControlModifier);
+        ASSERT_EQ(PunitionsSelectionnees.Nombre, 2u);
+        questions.clear();
+        {
+            test::Repondeur<TFicheSelection> r([&](TFicheSelection* d) {
+                EXPECT_EQ(d->windowTitle(), vcl::AnsiToQString(TraduireCle("EcnSelectionSelectionnerLibelleHeure")));
+                ChoisirRangeeListePunitions(d->ListeSelection, d->ListeSelection->Liste->FixedRows() + c.ligne - 1, d->BoutonValider);
+            });
+            editer(retenue, "ColHeureExecution");
+        }
+        EXPECT_EQ(questions.size(), c.message ? 1u : 0u) << (questions.empty() ? std::string() : questions[0]);
+        EXPECT_EQ(LireEnregistrement<Punition>(retenue)->PlaceExecution, c.attendue);
+        EXPECT_EQ(LireEnregistrement<Punition>(tig)->PlaceExecution, c.message ? 3 : c.attendue) << "community work goes with it";
+        EXPECT_EQ(LireEnregistrement<Punition>(occupee)->PlaceExecution, 4);
+    }
+
+    std::vector<uint32_t> lieux;
+    UniteLieuxDossier().Parcourir(UniteLieuxDossier().Description().IndexNom, [&] {
+        lieux.push_back(StockageNumeroRecordCourant(UniteLieuxDossier().Table()));
+        return false;
+    });
+    ASSERT_GE(lieux.size(), 2u);
+    Cliquer(f, retenue);
+    Cliquer(f, tig, Qt::ControlModifier);
+    {
+        test::Repondeur<TFicheListeSelection> r([](TFicheListeSelection* d) {
+            EXPECT_EQ(d->windowTitle(), vcl::AnsiToQString(TraduireCle("EcnCreationDossierEditerEtSelLieuDossier")));
+            ChoisirRangeeListePunitions(d->ListeSelection, d->ListeSelection->Liste->FixedRows() + 1, d->BtnValider);
+        });
+        editer(retenue, "ColLieu");
+    }
+    for (uint32_t p : {retenue, tig}) EXPECT_EQ(LireEnregistrement<Punition>(p)->Lieu, lieux[1]) << p;
+    EXPECT_EQ(LireEnregistrement<Punition>(occupee)->Lieu, 0u) << "not chosen";
+    EXPECT_EQ(LignePunitionDe(tig)->LibelleLieu.Texte(), LireEnregistrement<LieuDossier>(lieux[1])->Nom.Texte());
+    LibererTableListeSelection();
 }
 
 
