@@ -29,6 +29,7 @@
 #include "controls/VclSaisie.h"
 #include "platform/vcl/Graphics.h"
 #include "dialogs/FicheSelection.h"
+#include "print/dialogs/ChoixDate.h"
 #include "dialogs/ListeSelection.h"
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
@@ -792,6 +793,58 @@ TEST_F(ListePunitionsEcran, ListesDeChoixEnPlace) {
     EXPECT_EQ(LireEnregistrement<Punition>(occupee)->Lieu, 0u) << "not chosen";
     EXPECT_EQ(LignePunitionDe(tig)->LibelleLieu.Texte(), LireEnregistrement<LieuDossier>(lieux[1])->Nom.Texte());
     LibererTableListeSelection();
+}
+
+
+// The done date chosen in the calendar under the cell: it opens on the done date, else today while
+// the pupil is in a class, else the scheduled date; a date marks the punishment carried out, "no
+// date" clears the date and the state.
+TEST_F(ListePunitionsEcran, DateDeRealisationAuCalendrier) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    struct Cas {
+        const char* nom;
+        uint32_t punition;
+        double aujourdhui;
+        bool aucune; // the "no date" button, else OK
+        double ouverte, attendue;
+        uint8_t etat;
+    };
+    const double finAnnee = quinzaine.calendrier.DernierJour + 20;
+    const Cas cas[] = {
+        {"CLARA's community work, OK on today", tig, Q::Jour(12, 10), false, Q::Jour(12, 10), Q::Jour(12, 10), 1},
+        {"ALICE's detention done on the 8th, no date", retenue, Q::Jour(12, 10), true, Q::Jour(8, 10), 0, 0},
+        {"today past the year: the scheduled date", retenue, finAnnee, false, Q::Jour(7, 10), Q::Jour(7, 10), 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        gAujourdhuiListePunitions = c.aujourdhui + 0.4;
+        Cliquer(f, c.punition);
+        double ouverte = -1;
+        QString titre;
+        {
+            test::Repondeur<TFicheChoixDate> r([&](TFicheChoixDate* d) {
+                ouverte = std::trunc(double(d->DateCalendrier()));
+                titre = d->windowTitle();
+                QWidget* bouton = c.aucune ? static_cast<QWidget*>(d->PanelAucune) : static_cast<QWidget*>(d->BtnOk);
+                QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+            });
+            QTest::mouseDClick(f->ListePunitions->Liste->Controle(), Qt::LeftButton, {},
+                               Milieu(Cellule(f, "ColDateRealisation", Rangee(f, c.punition))));
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(titre, vcl::AnsiToQString(TraduireCle("EcnSaisiePunitionDate")));
+        EXPECT_EQ(ouverte, c.ouverte);
+        const auto lue = LireEnregistrement<Punition>(c.punition);
+        ASSERT_TRUE(lue.has_value());
+        EXPECT_EQ(lue->DateReport, c.attendue);
+        EXPECT_EQ(lue->Etat, c.etat);
+        EXPECT_EQ(LignePunitionDe(c.punition)->DateRealisation, c.attendue);
+    }
+    // CLARA's, done on the 12th for the 13th, is red
+    EXPECT_GT(Pixels(Photo(f), Cellule(f, "ColDateRealisation", Rangee(f, tig)), Rouge), 5);
+    test::SauverImage(f->PanelFond, "liste-punitions-realisee-rouge-administrateur");
 }
 
 
