@@ -452,6 +452,8 @@ void Editer(TFicheAffListePunition& f, Edition editeur, TVyxCustomList* liste, i
         const auto date = SaisirDate(liste, col, row, touche, l.DateDemande);
         if (!date) return;
         const double ouvre = std::trunc(AdministrationEcrans.DonnerJourOuvreProche(true, *date));
+        // a calendar with no open day answers 0: a request keeps its date
+        if (ouvre <= 0) return;
         if (AllerALaPunition(l.Punition) && PunitionModifierDateDemande(ouvre)) ApresUne(f, l.Punition);
         return;
     }

@@ -848,6 +848,55 @@ TEST_F(ListePunitionsEcran, DateDeRealisationAuCalendrier) {
 }
 
 
+// The request date typed in place goes to an open day, the calendar's message telling a move; an
+// exclusion's stays with its course; base settings with neither a year nor an open day, as a new
+// base has them, leave the date as it was.
+TEST_F(ListePunitionsEcran, DateDeDemandeEnPlace) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    double tapee = 0;
+    int ouvertures = 0;
+    ProcSaisirDateDansRectangle = [&](QWidget*, const vcl::TRect&, bool, double, double, bool, TTestToucheValidation,
+                                      TypeToucheDeValidation&, double& date) {
+        ++ouvertures;
+        date = tapee;
+        return true;
+    };
+    struct Cas {
+        const char* nom;
+        uint32_t punition;
+        double tapee;
+        bool reglee; // the year and Monday to Friday open, else neither
+        bool editeur, message;
+        double attendue;
+    };
+    const Cas cas[] = {
+        {"a Thursday", devoir, Q::Jour(8, 10), true, true, false, Q::Jour(8, 10)},
+        {"a Saturday: the Friday before", devoir, Q::Jour(10, 10), true, true, true, Q::Jour(9, 10)},
+        {"an exclusion from a course", exclusion, Q::Jour(8, 10), true, false, false, Q::Jour(5, 10)},
+        {"a new base's settings", tig, Q::Jour(8, 10), false, true, true, Q::Jour(5, 10)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ParametresBaseCourante().PremierJour = c.reglee ? quinzaine.calendrier.PremierJour : 0;
+        ParametresBaseCourante().DernierJour = c.reglee ? quinzaine.calendrier.DernierJour : 0;
+        ParametresBaseCourante().JoursOuvres = c.reglee ? std::array<uint8_t, 7>{1, 1, 1, 1, 1, 0, 0} : std::array<uint8_t, 7>{};
+        tapee = c.tapee;
+        ouvertures = 0;
+        questions.clear();
+        Cliquer(f, c.punition);
+        QTest::mouseDClick(f->ListePunitions->Liste->Controle(), Qt::LeftButton, {},
+                           Milieu(Cellule(f, "ColDateDemandePunition", Rangee(f, c.punition))));
+        QApplication::processEvents();
+        EXPECT_EQ(ouvertures, c.editeur ? 1 : 0);
+        EXPECT_EQ(questions.size(), c.message ? 1u : 0u);
+        EXPECT_EQ(LireEnregistrement<Punition>(c.punition)->DateDemande, c.attendue);
+        EXPECT_EQ(LignePunitionDe(c.punition)->DateDemande, c.attendue);
+    }
+}
+
+
 double aujourdhuiListePunitionsDisque = 0;
 double AujourdhuiListePunitionsDisque() { return aujourdhuiListePunitionsDisque; }
 
