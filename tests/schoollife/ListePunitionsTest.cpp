@@ -897,6 +897,44 @@ TEST_F(ListePunitionsEcran, DateDeDemandeEnPlace) {
 }
 
 
+// Extra homework's execution date follows the open days alone; base settings with neither a year
+// nor an open day leave its date as it was.
+TEST_F(ListePunitionsEcran, DateDExecutionDUnDevoirSelonLesJoursOuverts) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ASSERT_TRUE(StockageAllerAuRecord(UnitePunitions().Table(), devoir));
+    ASSERT_TRUE(PunitionModifierDateExecution(Q::Jour(8, 10)));
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    double tapee = 0;
+    ProcSaisirDateDansRectangle = [&tapee](QWidget*, const vcl::TRect&, bool, double, double, bool, TTestToucheValidation,
+                                           TypeToucheDeValidation&, double& date) {
+        date = tapee;
+        return true;
+    };
+    struct Cas {
+        const char* nom;
+        double tapee;
+        bool reglee;
+        double attendue;
+    };
+    const Cas cas[] = {
+        {"a Saturday: the Friday before", Q::Jour(10, 10), true, Q::Jour(9, 10)},
+        {"a new base's settings", Q::Jour(13, 10), false, Q::Jour(9, 10)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ParametresBaseCourante().PremierJour = c.reglee ? quinzaine.calendrier.PremierJour : 0;
+        ParametresBaseCourante().DernierJour = c.reglee ? quinzaine.calendrier.DernierJour : 0;
+        ParametresBaseCourante().JoursOuvres = c.reglee ? std::array<uint8_t, 7>{1, 1, 1, 1, 1, 0, 0} : std::array<uint8_t, 7>{};
+        tapee = c.tapee;
+        Cliquer(f, devoir);
+        QTest::mouseDClick(f->ListePunitions->Liste->Controle(), Qt::LeftButton, {}, Milieu(Cellule(f, "ColDateExecution", Rangee(f, devoir))));
+        QApplication::processEvents();
+        EXPECT_EQ(LireEnregistrement<Punition>(devoir)->DateExecution, c.attendue);
+    }
+}
+
+
 double aujourdhuiListePunitionsDisque = 0;
 double AujourdhuiListePunitionsDisque() { return aujourdhuiListePunitionsDisque; }
 
