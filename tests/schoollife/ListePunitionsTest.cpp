@@ -53,6 +53,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TextesPunitions.h"
 #include "tables/viescolaire/TvlLieuDossier.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
@@ -931,6 +932,45 @@ TEST_F(ListePunitionsEcran, DateDExecutionDUnDevoirSelonLesJoursOuverts) {
         QTest::mouseDClick(f->ListePunitions->Liste->Controle(), Qt::LeftButton, {}, Milieu(Cellule(f, "ColDateExecution", Rangee(f, devoir))));
         QApplication::processEvents();
         EXPECT_EQ(LireEnregistrement<Punition>(devoir)->DateExecution, c.attendue);
+    }
+}
+
+
+// The "Heure/ Durée" cell's pick lists: half hours for community work, the places of the request's
+// day for an exclusion (its place becomes the chosen one), none for extra homework.
+TEST_F(ListePunitionsEcran, DureeOuHeureChoisieEnPlace) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    const int32_t premierePlace = int32_t(ConvertirDateEnPlace(Q::Jour(5, 10)));
+    struct Cas {
+        const char* nom;
+        uint32_t punition;
+        const char* titre; // none: no pick list
+        int ligne;
+        int32_t Punition::*champ;
+        int32_t attendu;
+    };
+    const Cas cas[] = {
+        {"community work, the fourth half hour", tig, "EcnSelectionSelectionnerUnDuree", 4, &Punition::Duree, 120},
+        {"an exclusion, the second place", exclusion, "EcnSelectionSelectionnerLibelleHeure", 2, &Punition::PlaceExclusion, premierePlace + 1},
+        {"extra homework", devoir, nullptr, 1, &Punition::Duree, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Cliquer(f, c.punition);
+        QString titre;
+        {
+            test::Repondeur<TFicheSelection> r([&](TFicheSelection* d) {
+                titre = d->windowTitle();
+                ChoisirRangeeListePunitions(d->ListeSelection, d->ListeSelection->Liste->FixedRows() + c.ligne - 1, d->BoutonValider);
+            });
+            QTest::mouseDClick(f->ListePunitions->Liste->Controle(), Qt::LeftButton, {},
+                               Milieu(Cellule(f, "ColDureePunition", Rangee(f, c.punition))));
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(titre, c.titre ? vcl::AnsiToQString(TraduireCle(c.titre)) : QString());
+        EXPECT_EQ((*LireEnregistrement<Punition>(c.punition)).*c.champ, c.attendu);
     }
 }
 
