@@ -43,11 +43,14 @@
 #include "recordstore/Stockage.h"
 #include "recordstore/TablesPourDonnees.h"
 #include "tables/EssaiTables.h"
+#include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlFonctions.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/LignesPunitions.h"
+#include "schoollife/discipline/SelectionPersonnelPunition.h"
 #include "tables/EssaiCours.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
@@ -971,6 +974,67 @@ TEST_F(ListePunitionsEcran, DureeOuHeureChoisieEnPlace) {
         }
         EXPECT_EQ(titre, c.titre ? vcl::AnsiToQString(TraduireCle(c.titre)) : QString());
         EXPECT_EQ((*LireEnregistrement<Punition>(c.punition)).*c.champ, c.attendu);
+    }
+}
+
+
+// The staff chooser on the requester and the supervisor cells: a staff member clears the teacher and
+// the teachers' function the staff member; extra homework has no supervisor to choose.
+TEST_F(ListePunitionsEcran, DemandeurEtSurveillantChoisisEnPlace) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    if (!FonctionsTrouverParNom("Intendance")) {
+        ASSERT_TRUE(CreerFonction("Intendance", true));
+    }
+    const uint32_t intendance = StockageNumeroRecordCourant(UniteFonctions().Table());
+    ASSERT_TRUE(CreerAgent("GARNIER", "Marc"));
+    ASSERT_TRUE(ModifierFonctionAgent(intendance));
+    const uint32_t garnier = StockageNumeroRecordCourant(UniteAgents().Table());
+    // the staff function that stands for the teachers, as a base's defaults hold it
+    if (RecupererFonctionProfesseur() == 0) {
+        ASSERT_TRUE(CreerFonction(TraduireCle("TvlConstProfesseur"), true));
+    }
+    const uint32_t professeurs = RecupererFonctionProfesseur();
+    ASSERT_NE(professeurs, 0u);
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    struct Cas {
+        const char* nom;
+        uint32_t punition;
+        const char* colonne;
+        uint32_t fonction, personne; // the answer
+        bool dialogue;
+        uint32_t Punition::*agent;
+        uint32_t Punition::*professeur;
+        uint32_t agentAttendu, professeurAttendu;
+    };
+    const Cas cas[] = {
+        {"requester, a teacher", tig, "ColDemandeurPunition", professeurs, e.leroy, true, &Punition::AgentDemandeur,
+         &Punition::ProfesseurDemandeur, 0, e.leroy},
+        {"requester, then staff", tig, "ColDemandeurPunition", intendance, garnier, true, &Punition::AgentDemandeur,
+         &Punition::ProfesseurDemandeur, garnier, 0},
+        {"supervisor of a detention", retenue, "ColSurveillant", intendance, garnier, true, &Punition::AgentSurveillant,
+         &Punition::ProfesseurSurveillant, garnier, 0},
+        {"extra homework has none", devoir, "ColSurveillant", intendance, garnier, false, &Punition::AgentSurveillant,
+         &Punition::ProfesseurSurveillant, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Cliquer(f, c.punition);
+        bool ouvert = false;
+        {
+            test::Repondeur<TFicheSelectionAgent> r([&](TFicheSelectionAgent* d) {
+                ouvert = true;
+                d->SelectionnerFonction(c.fonction);
+                d->SelectionnerPersonne(c.personne);
+                QTest::mouseClick(d->BtnValider, Qt::LeftButton, {}, d->BtnValider->rect().center());
+            });
+            QTest::mouseDClick(f->ListePunitions->Liste->Controle(), Qt::LeftButton, {}, Milieu(Cellule(f, c.colonne, Rangee(f, c.punition))));
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(ouvert, c.dialogue);
+        const Punition lue = LireEnregistrement<Punition>(c.punition).value_or(Punition{});
+        EXPECT_EQ(lue.*c.agent, c.agentAttendu);
+        EXPECT_EQ(lue.*c.professeur, c.professeurAttendu);
     }
 }
 
