@@ -529,7 +529,8 @@ void TFicheAffListePunition::DisposerLignes(bool reconstruire) {
     } else if (ListePunitions->NombreLignesSelectionnees() > 0 && ListePunitions->LigneSelectionnee(1) > n) {
         ListePunitions->ViderSelection();
     }
-    DisposerSaisie();
+    if (ListePunitions->NombreLignesSelectionnees() == 0) ActualiserSaisie();
+    else DisposerSaisie();
     ListePunitions->Invalidate();
 }
 
@@ -572,6 +573,12 @@ void TFicheAffListePunition::ActualiserSaisie() {
         const ChampsCommunsPunitions champs = CalculerChampsCommunsPunitions(PunitionsSelectionnees);
         LignePunition ligne{};
         if (LignePunitionCouranteListe(ligne)) AfficherSaisiePunitions(ligne, PunitionsSelectionnees, champs);
+    } else if (ModeFicheSaisiePunition != 0) {
+        // no row: the window shows nothing, its pending texts kept for the punishments they were typed for
+        LongSet aucune{};
+        LongSetInitialiser(aucune);
+        AfficherSaisiePunitions(LignePunition{}, aucune, 0);
+        LongSetLiberer(aucune);
     }
     DisposerSaisie();
 }

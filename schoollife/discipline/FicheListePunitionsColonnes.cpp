@@ -452,6 +452,8 @@ void Editer(TFicheAffListePunition& f, Edition editeur, TVyxCustomList* liste, i
         const auto date = SaisirDate(liste, col, row, touche, l.DateDemande);
         if (!date) return;
         const double ouvre = std::trunc(AdministrationEcrans.DonnerJourOuvreProche(true, *date));
+        // a calendar with no open day answers 0: a request keeps its date
+        if (ouvre <= 0) return;
         if (AllerALaPunition(l.Punition) && PunitionModifierDateDemande(ouvre)) ApresUne(f, l.Punition);
         return;
     }
@@ -489,8 +491,10 @@ void Editer(TFicheAffListePunition& f, Edition editeur, TVyxCustomList* liste, i
         if (!date) return;
         const std::vector<uint32_t> cibles = Cibles(l);
         Ensemble e(cibles);
-        const double retenue = VerifierDateExecutionPunition(uint8_t(g), e.e, *date);
-        if (retenue <= 0) return;
+        // a "no" to another detention or community work that day answers 0: the date is cleared, as
+        // in the entry window; for the other kinds 0 only means the calendar has no open day
+        const double retenue = std::max(0.0, VerifierDateExecutionPunition(uint8_t(g), e.e, *date));
+        if (retenue <= 0 && g != kGenrePunitionRetenue && g != kGenrePunitionTIG) return;
         SurLaSelection(cibles, [&](uint32_t) {
             if (NaturePunitionGenreDe(PunitionCourante().Nature) != kGenrePunitionExclusion) PunitionModifierDateExecution(retenue);
         });

@@ -355,7 +355,7 @@ std::optional<uint32_t> CleTriLignePunition(const std::string& colonne, const Li
     if (colonne == "ColLieu") return l.RangLieu;
     if (colonne == "ColLettreType") return l.RangLettreType;
     if (colonne == "ColSMSType") return l.RangSMSType;
-    if (colonne == "ColLEttre") return l.CourrierEnvoye;
+    if (colonne == "ColLettre") return l.CourrierEnvoye;
     if (colonne == "ColSMS") return l.SMSEnvoye;
     if (colonne == "ColEffectuee") return l.Etat;
     if (colonne == "ColDateRealisation") return jour(l.DateRealisation);

@@ -20,12 +20,17 @@
 
 #include "GardeCrochet.h"
 #include "basefile/CreationBase.h"
+#include "basefile/EnteteBase.h"
 #include "basefile/EssaiBaseDisque.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/Ecran.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "platform/vcl/Graphics.h"
+#include "dialogs/FicheSelection.h"
+#include "print/dialogs/ChoixDate.h"
+#include "dialogs/ListeSelection.h"
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
 #include "marks/ConnexionNotes.h"
@@ -38,16 +43,20 @@
 #include "recordstore/Stockage.h"
 #include "recordstore/TablesPourDonnees.h"
 #include "tables/EssaiTables.h"
+#include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlFonctions.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/LignesPunitions.h"
+#include "schoollife/discipline/SelectionPersonnelPunition.h"
 #include "tables/EssaiCours.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TextesPunitions.h"
 #include "tables/viescolaire/TvlLieuDossier.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
@@ -80,6 +89,11 @@ protected:
 
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
+        ParametresBaseCourante().PremierJour = quinzaine.calendrier.PremierJour;
+        ParametresBaseCourante().DernierJour = quinzaine.calendrier.DernierJour;
+        ParametresBaseCourante().JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
+        // the hour pick lists count the places of the base's grid
+        ParametresBaseCourante().Grille.Valeurs[3] = quinzaine.grille.PlacesParJour;
         gAujourdhuiListePunitions = Q::Jour(12, 10) + 0.4;
         AujourdhuiPeriodes = [] { return gAujourdhuiListePunitions; };
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
@@ -398,6 +412,36 @@ TEST_F(ListePunitionsEcran, SemainesContinuesEtDerniereGardee) {
     EXPECT_TRUE(Listees().empty());
 }
 
+// The period the weeks gave is kept when the list leaves and taken back, weeks included, when it
+// comes back.
+TEST_F(ListePunitionsEcran, PeriodeGardeeEntreDeuxAffichages) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    TCustomDomaine* d = f->DomainePunition->LireDomaine(1);
+    ASSERT_TRUE(d);
+    f->DomaineSurPreModificationDomaine();
+    TypeDomaineHebdomadaire s{};
+    s.Ajouter(6);
+    d->DefinirDomaine(s);
+    f->DomaineSurPostModificationDomaine();
+    const double lundi6 = std::trunc(OrigineGrille()) + 35;
+    MasquerListePunitions();
+    EXPECT_EQ(PeriodeListesDisciplineDe, lundi6);
+    EXPECT_EQ(PeriodeListesDisciplineA, lundi6 + 6);
+    // something else moves the shared criteria meanwhile
+    CriteresPunitions[0].DemandeDe = quinzaine.calendrier.PremierJour;
+    CriteresPunitions[0].DemandeA = quinzaine.calendrier.DernierJour;
+    f = Ouvrir();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(CriteresPunitions[0].DemandeDe, lundi6);
+    EXPECT_EQ(CriteresPunitions[0].DemandeA, lundi6 + 6);
+    d = f->DomainePunition->LireDomaine(1);
+    ASSERT_TRUE(d);
+    for (int32_t w = 1; w <= 9; ++w) EXPECT_EQ(d->Domaine.Contient(w), w == 6) << w;
+    EXPECT_EQ(Listees().size(), 4u) << "asked on 5 October, week 6";
+}
+
 // Two rows chosen with the mouse are still chosen after the list leaves and comes back; the title
 // counts every row, not the chosen ones.
 TEST_F(ListePunitionsEcran, SelectionRetrouveeAuRetour) {
@@ -532,6 +576,466 @@ TEST_F(ListePunitionsEcran, EnseignantEtConsultation) {
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(LireEnregistrement<Punition>(retenue).has_value());
     test::SauverImage(f->PanelFond, "liste-punitions-consultation");
+}
+
+
+// A row of a pick list clicked with the mouse, then its validation button.
+void ChoisirRangeeListePunitions(TVyxSortedStringList* liste, int rangee, QWidget* valider) {
+    vcl::TRect r;
+    liste->Liste->RectangleCellule(0, rangee, r);
+    QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    QApplication::processEvents();
+    QTest::mouseClick(valider, Qt::LeftButton, {}, valider->rect().center());
+}
+
+// Sorting on the letter-sent or the SMS-sent column orders by that flag, the pupil's name after it.
+TEST_F(ListePunitionsEcran, TriSurLesEnvois) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    struct Cas {
+        const char* colonne;
+        void (*envoyer)(LongSet&, uint8_t);
+        std::vector<uint32_t> envoyees;
+        std::vector<uint32_t> eleves; // the pupils of the rows in order: ALICE's two rows share a key
+    };
+    const std::vector<Cas> cas = {
+        {"ColLettre", PunitionsModifierEtatCourrierEnvoyeDuTableau, {retenue, tig}, {e.alice, e.bruno, e.alice, e.clara}},
+        {"ColSMS", PunitionsModifierEtatSMSEnvoyeDuTableau, {devoir}, {e.alice, e.alice, e.clara, e.bruno}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.colonne);
+        LongSet envoyees{};
+        LongSetInitialiser(envoyees);
+        for (uint32_t p : c.envoyees) LongSetAjouter(p, envoyees);
+        c.envoyer(envoyees, 1);
+        LongSetLiberer(envoyees);
+        ActualiserListePunitions();
+        f->ListePunitions->DefinirColonneTri(1, c.colonne);
+        f->ListePunitions->DefinirColonneTri(2, "ColNomEleve");
+        f->ListePunitionsSurTrierColonnes();
+        std::vector<uint32_t> eleves;
+        std::set<uint32_t> dernieres;
+        for (uint32_t p = 1; p <= LignesPunitionsNombre(); ++p) {
+            eleves.push_back(LignePunitionALaPosition(p)->Eleve);
+            if (p > LignesPunitionsNombre() - c.envoyees.size()) dernieres.insert(LignePunitionALaPosition(p)->Punition);
+        }
+        EXPECT_EQ(eleves, c.eleves);
+        EXPECT_EQ(dernieres, std::set<uint32_t>(c.envoyees.begin(), c.envoyees.end()));
+    }
+}
+
+// The execution date typed in place for a detention, when the pupil has another one that day: the
+// question is asked; no clears the date, yes keeps it.
+TEST_F(ListePunitionsEcran, DateDExecutionDUneDeuxiemeRetenueDuJour) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const uint32_t seconde = Creer(e.alice, kGenrePunitionRetenue, Q::Jour(14, 10), 5, 60);
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    double tapee = 0;
+    ProcSaisirDateDansRectangle = [&tapee](QWidget*, const vcl::TRect&, bool, double, double, bool, TTestToucheValidation,
+                                           TypeToucheDeValidation&, double& date) {
+        date = tapee;
+        return true;
+    };
+    const double mercredi = Q::Jour(7, 10);
+    struct Cas {
+        const char* nom;
+        double tapee;
+        int reponse;
+        const char* cle; // of the question asked
+        double attendue;
+    };
+    const Cas cas[] = {
+        {"ALICE's other detention that day, no", mercredi, vcl::mrNo, "EcnSaisiePunitionConfirmezDateRetenue", 0},
+        {"ALICE's other detention that day, yes", mercredi, vcl::mrYes, "EcnSaisiePunitionConfirmezDateRetenue", mercredi},
+        {"a Saturday, no: the Friday before", Q::Jour(10, 10), vcl::mrNo, "EcnSaisiePunitionConfirmeRetenueSurJourNonOuvre", Q::Jour(9, 10)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        tapee = c.tapee;
+        questions.clear();
+        reponses = {c.reponse};
+        Cliquer(f, seconde);
+        QTest::mouseDClick(f->ListePunitions->Liste->Controle(), Qt::LeftButton, {}, Milieu(Cellule(f, "ColDateExecution", Rangee(f, seconde))));
+        QApplication::processEvents();
+        ASSERT_EQ(questions.size(), 1u);
+        // the text after the date the key is formatted with
+        const std::string cle = TraduireCle(c.cle);
+        const size_t marque = cle.find("%s");
+        EXPECT_NE(questions[0].find(marque == std::string::npos ? cle : cle.substr(marque + 2)), std::string::npos) << questions[0];
+        EXPECT_EQ(LireEnregistrement<Punition>(seconde)->DateExecution, c.attendue);
+        EXPECT_EQ(LignePunitionDe(seconde)->DateExecution, c.attendue);
+        EXPECT_EQ(LireEnregistrement<Punition>(retenue)->DateExecution, mercredi) << "the other one stays";
+    }
+}
+
+// The entry window beside the list: shown for one row or rows of one nature, hidden for two natures
+// and as soon as no row is chosen, docked or floating; the button docks it from the hidden mode.
+TEST_F(ListePunitionsEcran, FenetreDeSaisieSelonLaSelection) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const uint32_t autreRetenue = Creer(e.bruno, kGenrePunitionRetenue, Q::Jour(14, 10), 3, 60);
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        MasquerListePunitions();
+        LongSetVider(PunitionsSelectionnees);
+        ModeFicheSaisiePunition = mode;
+        TFicheAffListePunition* f = Ouvrir();
+        ASSERT_TRUE(f);
+        const auto montree = [] { return PanneauSaisiePunition() && !PanneauSaisiePunition()->isHidden(); };
+        EXPECT_FALSE(f->BtnAfficherInterfaceSaisie->Enabled());
+        EXPECT_FALSE(montree());
+        Cliquer(f, retenue);
+        EXPECT_TRUE(montree());
+        Cliquer(f, autreRetenue, Qt::ControlModifier);
+        EXPECT_TRUE(montree()) << "two detentions share their nature";
+        if (mode == 1) {
+            EXPECT_EQ(f->PanelInterfaceDeSaisie->Width(), PanneauSaisiePunition()->width() + 15);
+        }
+        Cliquer(f, devoir, Qt::ControlModifier);
+        EXPECT_FALSE(montree()) << "extra homework among them";
+        Cliquer(f, tig);
+        EXPECT_TRUE(montree());
+        // a criterion changed empties the list's selection
+        QTest::mouseClick(f->CBCritereEtape, Qt::LeftButton);
+        EXPECT_EQ(f->ListePunitions->NombreLignesSelectionnees(), 0);
+        EXPECT_FALSE(f->BtnAfficherInterfaceSaisie->Enabled());
+        EXPECT_FALSE(montree());
+        EXPECT_EQ(f->PanelInterfaceDeSaisie->Width(), 0);
+        QTest::mouseClick(f->CBCritereEtape, Qt::LeftButton);
+    }
+    MasquerListePunitions();
+    ModeFicheSaisiePunition = 0;
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    Cliquer(f, retenue);
+    EXPECT_EQ(f->PanelInterfaceDeSaisie->Width(), 0);
+    QTest::mouseClick(f->BtnAfficherInterfaceSaisie, Qt::LeftButton);
+    EXPECT_EQ(ModeFicheSaisiePunition, 1);
+    ASSERT_TRUE(PanneauSaisiePunition());
+    EXPECT_FALSE(PanneauSaisiePunition()->isHidden());
+    EXPECT_EQ(f->PanelInterfaceDeSaisie->Width(), PanneauSaisiePunition()->width() + 15);
+    test::SauverImage(f->PanelFond, "liste-punitions-saisie-administrateur");
+}
+
+// The pick lists of the reason, the hour and the place, answered with the mouse: the reason goes to
+// the edited punishment, the hour and the place to every chosen one; an hour another detention of
+// the pupil takes that day is refused with a message and changes nothing.
+TEST_F(ListePunitionsEcran, ListesDeChoixEnPlace) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    // ALICE has another detention on the 7th at the fourth place
+    const uint32_t occupee = Creer(e.alice, kGenrePunitionRetenue, Q::Jour(7, 10), 4, 60);
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    const auto editer = [&](uint32_t punition, const char* colonne) {
+        QTest::mouseDClick(f->ListePunitions->Liste->Controle(), Qt::LeftButton, {}, Milieu(Cellule(f, colonne, Rangee(f, punition))));
+        QApplication::processEvents();
+    };
+
+    ASSERT_TRUE(ObjetsDossierAllerAuNieme(1, 0));
+    const uint32_t premierObjet = StockageNumeroRecordCourant(UniteObjetsDossier().Table());
+    struct CasMotif {
+        int ligne; // from 1, the "no reason" row first
+        uint32_t attendu;
+    };
+    for (const CasMotif& c : {CasMotif{2, premierObjet}, CasMotif{1, 0}}) {
+        SCOPED_TRACE(c.ligne);
+        Cliquer(f, devoir);
+        QString titre;
+        {
+            test::Repondeur<TFicheSelection> r([&](TFicheSelection* d) {
+                titre = d->windowTitle();
+                ChoisirRangeeListePunitions(d->ListeSelection, d->ListeSelection->Liste->FixedRows() + c.ligne - 1, d->BoutonValider);
+            });
+            editer(devoir, "ColMotifPunition");
+        }
+        EXPECT_EQ(titre, vcl::AnsiToQString(TraduireCle("EcnSelectionSelectionnerMotif")));
+        EXPECT_EQ(LireEnregistrement<Punition>(devoir)->ObjetDossier, c.attendu);
+    }
+
+    struct CasHeure {
+        const char* nom;
+        int ligne;
+        int32_t attendue;
+        bool message;
+    };
+    for (const CasHeure& c : {CasHeure{"the fourth, ALICE's other one", 4, 2, true}, CasHeure{"the third", 3, 3, false}}) {
+        SCOPED_TRACE(c.nom);
+        Cliquer(f, retenue);
+        Cliquer(f, tig, Qt::ControlModifier);
+        ASSERT_EQ(PunitionsSelectionnees.Nombre, 2u);
+        questions.clear();
+        {
+            test::Repondeur<TFicheSelection> r([&](TFicheSelection* d) {
+                EXPECT_EQ(d->windowTitle(), vcl::AnsiToQString(TraduireCle("EcnSelectionSelectionnerLibelleHeure")));
+                ChoisirRangeeListePunitions(d->ListeSelection, d->ListeSelection->Liste->FixedRows() + c.ligne - 1, d->BoutonValider);
+            });
+            editer(retenue, "ColHeureExecution");
+        }
+        EXPECT_EQ(questions.size(), c.message ? 1u : 0u) << (questions.empty() ? std::string() : questions[0]);
+        EXPECT_EQ(LireEnregistrement<Punition>(retenue)->PlaceExecution, c.attendue);
+        EXPECT_EQ(LireEnregistrement<Punition>(tig)->PlaceExecution, c.message ? 3 : c.attendue) << "community work goes with it";
+        EXPECT_EQ(LireEnregistrement<Punition>(occupee)->PlaceExecution, 4);
+    }
+
+    std::vector<uint32_t> lieux;
+    UniteLieuxDossier().Parcourir(UniteLieuxDossier().Description().IndexNom, [&] {
+        lieux.push_back(StockageNumeroRecordCourant(UniteLieuxDossier().Table()));
+        return false;
+    });
+    ASSERT_GE(lieux.size(), 2u);
+    Cliquer(f, retenue);
+    Cliquer(f, tig, Qt::ControlModifier);
+    {
+        test::Repondeur<TFicheListeSelection> r([](TFicheListeSelection* d) {
+            EXPECT_EQ(d->windowTitle(), vcl::AnsiToQString(TraduireCle("EcnCreationDossierEditerEtSelLieuDossier")));
+            ChoisirRangeeListePunitions(d->ListeSelection, d->ListeSelection->Liste->FixedRows() + 1, d->BtnValider);
+        });
+        editer(retenue, "ColLieu");
+    }
+    for (uint32_t p : {retenue, tig}) EXPECT_EQ(LireEnregistrement<Punition>(p)->Lieu, lieux[1]) << p;
+    EXPECT_EQ(LireEnregistrement<Punition>(occupee)->Lieu, 0u) << "not chosen";
+    EXPECT_EQ(LignePunitionDe(tig)->LibelleLieu.Texte(), LireEnregistrement<LieuDossier>(lieux[1])->Nom.Texte());
+    LibererTableListeSelection();
+}
+
+
+// The done date chosen in the calendar under the cell: it opens on the done date, else today while
+// the pupil is in a class, else the scheduled date; a date marks the punishment carried out, "no
+// date" clears the date and the state.
+TEST_F(ListePunitionsEcran, DateDeRealisationAuCalendrier) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    struct Cas {
+        const char* nom;
+        uint32_t punition;
+        double aujourdhui;
+        bool aucune; // the "no date" button, else OK
+        double ouverte, attendue;
+        uint8_t etat;
+    };
+    const double finAnnee = quinzaine.calendrier.DernierJour + 20;
+    const Cas cas[] = {
+        {"CLARA's community work, OK on today", tig, Q::Jour(12, 10), false, Q::Jour(12, 10), Q::Jour(12, 10), 1},
+        {"ALICE's detention done on the 8th, no date", retenue, Q::Jour(12, 10), true, Q::Jour(8, 10), 0, 0},
+        {"today past the year: the scheduled date", retenue, finAnnee, false, Q::Jour(7, 10), Q::Jour(7, 10), 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        gAujourdhuiListePunitions = c.aujourdhui + 0.4;
+        Cliquer(f, c.punition);
+        double ouverte = -1;
+        QString titre;
+        {
+            test::Repondeur<TFicheChoixDate> r([&](TFicheChoixDate* d) {
+                ouverte = std::trunc(double(d->DateCalendrier()));
+                titre = d->windowTitle();
+                QWidget* bouton = c.aucune ? static_cast<QWidget*>(d->PanelAucune) : static_cast<QWidget*>(d->BtnOk);
+                QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+            });
+            QTest::mouseDClick(f->ListePunitions->Liste->Controle(), Qt::LeftButton, {},
+                               Milieu(Cellule(f, "ColDateRealisation", Rangee(f, c.punition))));
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(titre, vcl::AnsiToQString(TraduireCle("EcnSaisiePunitionDate")));
+        EXPECT_EQ(ouverte, c.ouverte);
+        const auto lue = LireEnregistrement<Punition>(c.punition);
+        ASSERT_TRUE(lue.has_value());
+        EXPECT_EQ(lue->DateReport, c.attendue);
+        EXPECT_EQ(lue->Etat, c.etat);
+        EXPECT_EQ(LignePunitionDe(c.punition)->DateRealisation, c.attendue);
+    }
+    // CLARA's, done on the 12th for the 13th, is red
+    EXPECT_GT(Pixels(Photo(f), Cellule(f, "ColDateRealisation", Rangee(f, tig)), Rouge), 5);
+    test::SauverImage(f->PanelFond, "liste-punitions-realisee-rouge-administrateur");
+}
+
+
+// The request date typed in place goes to an open day, the calendar's message telling a move; an
+// exclusion's stays with its course; base settings with neither a year nor an open day, as a new
+// base has them, leave the date as it was.
+TEST_F(ListePunitionsEcran, DateDeDemandeEnPlace) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    double tapee = 0;
+    int ouvertures = 0;
+    ProcSaisirDateDansRectangle = [&](QWidget*, const vcl::TRect&, bool, double, double, bool, TTestToucheValidation,
+                                      TypeToucheDeValidation&, double& date) {
+        ++ouvertures;
+        date = tapee;
+        return true;
+    };
+    struct Cas {
+        const char* nom;
+        uint32_t punition;
+        double tapee;
+        bool reglee; // the year and Monday to Friday open, else neither
+        bool editeur, message;
+        double attendue;
+    };
+    const Cas cas[] = {
+        {"a Thursday", devoir, Q::Jour(8, 10), true, true, false, Q::Jour(8, 10)},
+        {"a Saturday: the Friday before", devoir, Q::Jour(10, 10), true, true, true, Q::Jour(9, 10)},
+        {"an exclusion from a course", exclusion, Q::Jour(8, 10), true, false, false, Q::Jour(5, 10)},
+        {"a new base's settings", tig, Q::Jour(8, 10), false, true, true, Q::Jour(5, 10)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ParametresBaseCourante().PremierJour = c.reglee ? quinzaine.calendrier.PremierJour : 0;
+        ParametresBaseCourante().DernierJour = c.reglee ? quinzaine.calendrier.DernierJour : 0;
+        ParametresBaseCourante().JoursOuvres = c.reglee ? std::array<uint8_t, 7>{1, 1, 1, 1, 1, 0, 0} : std::array<uint8_t, 7>{};
+        tapee = c.tapee;
+        ouvertures = 0;
+        questions.clear();
+        Cliquer(f, c.punition);
+        QTest::mouseDClick(f->ListePunitions->Liste->Controle(), Qt::LeftButton, {},
+                           Milieu(Cellule(f, "ColDateDemandePunition", Rangee(f, c.punition))));
+        QApplication::processEvents();
+        EXPECT_EQ(ouvertures, c.editeur ? 1 : 0);
+        EXPECT_EQ(questions.size(), c.message ? 1u : 0u);
+        EXPECT_EQ(LireEnregistrement<Punition>(c.punition)->DateDemande, c.attendue);
+        EXPECT_EQ(LignePunitionDe(c.punition)->DateDemande, c.attendue);
+    }
+}
+
+
+// Extra homework's execution date follows the open days alone; base settings with neither a year
+// nor an open day leave its date as it was.
+TEST_F(ListePunitionsEcran, DateDExecutionDUnDevoirSelonLesJoursOuverts) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ASSERT_TRUE(StockageAllerAuRecord(UnitePunitions().Table(), devoir));
+    ASSERT_TRUE(PunitionModifierDateExecution(Q::Jour(8, 10)));
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    double tapee = 0;
+    ProcSaisirDateDansRectangle = [&tapee](QWidget*, const vcl::TRect&, bool, double, double, bool, TTestToucheValidation,
+                                           TypeToucheDeValidation&, double& date) {
+        date = tapee;
+        return true;
+    };
+    struct Cas {
+        const char* nom;
+        double tapee;
+        bool reglee;
+        double attendue;
+    };
+    const Cas cas[] = {
+        {"a Saturday: the Friday before", Q::Jour(10, 10), true, Q::Jour(9, 10)},
+        {"a new base's settings", Q::Jour(13, 10), false, Q::Jour(9, 10)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ParametresBaseCourante().PremierJour = c.reglee ? quinzaine.calendrier.PremierJour : 0;
+        ParametresBaseCourante().DernierJour = c.reglee ? quinzaine.calendrier.DernierJour : 0;
+        ParametresBaseCourante().JoursOuvres = c.reglee ? std::array<uint8_t, 7>{1, 1, 1, 1, 1, 0, 0} : std::array<uint8_t, 7>{};
+        tapee = c.tapee;
+        Cliquer(f, devoir);
+        QTest::mouseDClick(f->ListePunitions->Liste->Controle(), Qt::LeftButton, {}, Milieu(Cellule(f, "ColDateExecution", Rangee(f, devoir))));
+        QApplication::processEvents();
+        EXPECT_EQ(LireEnregistrement<Punition>(devoir)->DateExecution, c.attendue);
+    }
+}
+
+
+// The "Heure/ Durée" cell's pick lists: half hours for community work, the places of the request's
+// day for an exclusion (its place becomes the chosen one), none for extra homework.
+TEST_F(ListePunitionsEcran, DureeOuHeureChoisieEnPlace) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    const int32_t premierePlace = int32_t(ConvertirDateEnPlace(Q::Jour(5, 10)));
+    struct Cas {
+        const char* nom;
+        uint32_t punition;
+        const char* titre; // none: no pick list
+        int ligne;
+        int32_t Punition::*champ;
+        int32_t attendu;
+    };
+    const Cas cas[] = {
+        {"community work, the fourth half hour", tig, "EcnSelectionSelectionnerUnDuree", 4, &Punition::Duree, 120},
+        {"an exclusion, the second place", exclusion, "EcnSelectionSelectionnerLibelleHeure", 2, &Punition::PlaceExclusion, premierePlace + 1},
+        {"extra homework", devoir, nullptr, 1, &Punition::Duree, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Cliquer(f, c.punition);
+        QString titre;
+        {
+            test::Repondeur<TFicheSelection> r([&](TFicheSelection* d) {
+                titre = d->windowTitle();
+                ChoisirRangeeListePunitions(d->ListeSelection, d->ListeSelection->Liste->FixedRows() + c.ligne - 1, d->BoutonValider);
+            });
+            QTest::mouseDClick(f->ListePunitions->Liste->Controle(), Qt::LeftButton, {},
+                               Milieu(Cellule(f, "ColDureePunition", Rangee(f, c.punition))));
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(titre, c.titre ? vcl::AnsiToQString(TraduireCle(c.titre)) : QString());
+        EXPECT_EQ((*LireEnregistrement<Punition>(c.punition)).*c.champ, c.attendu);
+    }
+}
+
+
+// The staff chooser on the requester and the supervisor cells: a staff member clears the teacher and
+// the teachers' function the staff member; extra homework has no supervisor to choose.
+TEST_F(ListePunitionsEcran, DemandeurEtSurveillantChoisisEnPlace) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    if (!FonctionsTrouverParNom("Intendance")) {
+        ASSERT_TRUE(CreerFonction("Intendance", true));
+    }
+    const uint32_t intendance = StockageNumeroRecordCourant(UniteFonctions().Table());
+    ASSERT_TRUE(CreerAgent("GARNIER", "Marc"));
+    ASSERT_TRUE(ModifierFonctionAgent(intendance));
+    const uint32_t garnier = StockageNumeroRecordCourant(UniteAgents().Table());
+    // the staff function that stands for the teachers, as a base's defaults hold it
+    if (RecupererFonctionProfesseur() == 0) {
+        ASSERT_TRUE(CreerFonction(TraduireCle("TvlConstProfesseur"), true));
+    }
+    const uint32_t professeurs = RecupererFonctionProfesseur();
+    ASSERT_NE(professeurs, 0u);
+    TFicheAffListePunition* f = Ouvrir();
+    ASSERT_TRUE(f);
+    struct Cas {
+        const char* nom;
+        uint32_t punition;
+        const char* colonne;
+        uint32_t fonction, personne; // the answer
+        bool dialogue;
+        uint32_t Punition::*agent;
+        uint32_t Punition::*professeur;
+        uint32_t agentAttendu, professeurAttendu;
+    };
+    const Cas cas[] = {
+        {"requester, a teacher", tig, "ColDemandeurPunition", professeurs, e.leroy, true, &Punition::AgentDemandeur,
+         &Punition::ProfesseurDemandeur, 0, e.leroy},
+        {"requester, then staff", tig, "ColDemandeurPunition", intendance, garnier, true, &Punition::AgentDemandeur,
+         &Punition::ProfesseurDemandeur, garnier, 0},
+        {"supervisor of a detention", retenue, "ColSurveillant", intendance, garnier, true, &Punition::AgentSurveillant,
+         &Punition::ProfesseurSurveillant, garnier, 0},
+        {"extra homework has none", devoir, "ColSurveillant", intendance, garnier, false, &Punition::AgentSurveillant,
+         &Punition::ProfesseurSurveillant, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Cliquer(f, c.punition);
+        bool ouvert = false;
+        {
+            test::Repondeur<TFicheSelectionAgent> r([&](TFicheSelectionAgent* d) {
+                ouvert = true;
+                d->SelectionnerFonction(c.fonction);
+                d->SelectionnerPersonne(c.personne);
+                QTest::mouseClick(d->BtnValider, Qt::LeftButton, {}, d->BtnValider->rect().center());
+            });
+            QTest::mouseDClick(f->ListePunitions->Liste->Controle(), Qt::LeftButton, {}, Milieu(Cellule(f, c.colonne, Rangee(f, c.punition))));
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(ouvert, c.dialogue);
+        const Punition lue = LireEnregistrement<Punition>(c.punition).value_or(Punition{});
+        EXPECT_EQ(lue.*c.agent, c.agentAttendu);
+        EXPECT_EQ(lue.*c.professeur, c.professeurAttendu);
+    }
 }
 
 
