@@ -39,14 +39,6 @@ public:
     std::string Appele(int semaine) { return Demander("appele " + std::to_string(kIdentFrancais) + " " + std::to_string(semaine)); }
 };
 
-// The demonstration base's files copied into the folder; the base's path.
-std::string CopierDemo(const QTemporaryDir& dossier) {
-    const QFileInfo demo(TVL_BASE_DEMO);
-    for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
-        QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
-    return dossier.filePath(demo.fileName()).toStdString();
-}
-
 TEST(DeuxPostesAppel, AppelTermineCocheSurDeuxPostesSansActualiser) {
     struct Cas {
         const char* nom;
@@ -61,7 +53,7 @@ TEST(DeuxPostesAppel, AppelTermineCocheSurDeuxPostesSansActualiser) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         QTemporaryDir dossier;
-        const std::string base = CopierDemo(dossier);
+        const std::string base = tvl::test::CopierBaseDemo(dossier);
         PosteAppel a, b;
         ASSERT_NO_FATAL_FAILURE(a.Ouvrir(base, "POSTEA"));
         const int semaine = std::stoi(a.Demander("semaine"));

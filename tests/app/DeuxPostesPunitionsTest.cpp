@@ -36,14 +36,6 @@ public:
     }
 };
 
-// The demonstration base's files copied into the folder; the base's path.
-std::string CopierDemo(const QTemporaryDir& dossier) {
-    const QFileInfo demo(TVL_BASE_DEMO);
-    for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
-        QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
-    return dossier.filePath(demo.fileName()).toStdString();
-}
-
 // Three detentions of one class asked on Monday of the first full week, written by a station of
 // their own that then leaves the base: their records.
 std::vector<uint32_t> PreparerRetenues(const std::string& base, int& semaine) {
@@ -76,7 +68,7 @@ TEST(DeuxPostesPunitions, DateDExecutionEtLieuDUneRetenueSurDeuxPostes) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         QTemporaryDir dossier;
-        const std::string base = CopierDemo(dossier);
+        const std::string base = tvl::test::CopierBaseDemo(dossier);
         int semaine = 0;
         const std::vector<uint32_t> retenues = PreparerRetenues(base, semaine);
         ASSERT_GT(semaine, 0);
@@ -153,7 +145,7 @@ TEST(DeuxPostesPunitions, DateDExecutionEtLieuDUneRetenueSurDeuxPostes) {
 TEST(DeuxPostesPunitions, EffectueeDepuisUneFicheNonActualisee) {
     ::essai::ConnexionDonnees profils;
     QTemporaryDir dossier;
-    const std::string base = CopierDemo(dossier);
+    const std::string base = tvl::test::CopierBaseDemo(dossier);
     int semaine = 0;
     const std::vector<uint32_t> retenues = PreparerRetenues(base, semaine);
     ASSERT_GT(semaine, 0);

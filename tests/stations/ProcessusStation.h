@@ -3,6 +3,11 @@
 // one answer line read from its standard output.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <poll.h>
 #include <signal.h>
 #include <string>
@@ -77,5 +82,15 @@ private:
     int sortie_ = -1;
     std::string tampon_;
 };
+
+#ifdef TVL_BASE_DEMO
+// The demonstration base's files copied into the folder, for stations that share them; the base's path.
+inline std::string CopierBaseDemo(const QTemporaryDir& dossier) {
+    const QFileInfo demo(TVL_BASE_DEMO);
+    for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
+        QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
+    return dossier.filePath(demo.fileName()).toStdString();
+}
+#endif
 
 } // namespace tvl::test
