@@ -1,7 +1,6 @@
 // The discipline tab: a page control whose pages host the punishments page and the pages that join
 // it, the tab's registration with the shell, the menu's display commands of the punishments page's
-// views, the "select all" answer of the punishment list and the screens docked outside the
-// attendance page that the period chooser asks about.
+// views and the screens docked outside the attendance page that the period chooser asks about.
 #include "schoollife/discipline/OngletSanctions.h"
 
 #include <QSignalBlocker>
@@ -23,8 +22,6 @@
 #include "people/ConteneurPages.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Forms.h"
-#include "schoollife/discipline/AffSaisiePunition.h"
-#include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/PagePunitions.h"
 
 namespace tvl {
@@ -218,12 +215,7 @@ void InitialiserOngletSanctions() {
     r.AjouterVueOnglet(kOngletSanctions, kCouleurOngletSanctions, std::move(v));
     DefinirCouleurVuesPunitions(kCouleurOngletSanctions);
     InscrireCommandesOngletSanctions();
-    r.AjouterRepondeur("CmdToutSelectionner", {"ListePunitions", [] { return ListePunitionsAffichee(); },
-                                               [](int32_t) { SelectionnerToutesPunitionsListe(); }});
-
-    // the punishment lists keep their own periods
-    InscrireEcranHorsAbsences(ListePunitionsAffichee);
-    InscrireEcranHorsAbsences(AffSaisiePunitionAffichee);
+    // the lists that keep their own periods register themselves (the punishment list from its start)
     VieScolaireEcrans.EcranHorsAbsencesAncre = EcranHorsAbsencesAncreSanctions;
 }
 

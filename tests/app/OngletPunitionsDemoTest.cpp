@@ -24,6 +24,7 @@
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/VieScolairePourEcrans.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "dialogs/PanelEleves.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
@@ -175,6 +176,7 @@ public:
         const std::vector<uint32_t> eleves = ChoisirEleves(3);
         ASSERT_EQ(eleves.size(), 3u);
         EXPECT_EQ(PunitionsDesLignes(), PunitionsDe(eleves, false)) << "each chosen pupil's punishment, whoever asked for it";
+        EXPECT_FALSE(VieScolaireEcrans.EcranHorsAbsencesAncre()) << "the first view docks no period chooser";
         test::SauverImage(f, std::string("onglet-punitions-vue1-") + qui);
 
         ASSERT_NO_FATAL_FAILURE(Cliquer(BoutonVuePunitions(kVueListePunitions)));
@@ -185,6 +187,7 @@ public:
         std::vector<uint32_t> triees(attendues);
         std::sort(triees.begin(), triees.end());
         EXPECT_EQ(PunitionsDesLignes(), triees) << "the week's punishments of every class";
+        EXPECT_TRUE(VieScolaireEcrans.EcranHorsAbsencesAncre()) << "the list's period is not an absence period";
         test::SauverImage(f, std::string("onglet-punitions-vue2-") + qui);
     }
 };
