@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,11 +19,15 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclPanel.h"
 #include "controls/VieScolairePourEcrans.h"
+#include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Forms.h"
+#include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/PagePunitions.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
 
 namespace tvl {
 
@@ -109,7 +114,21 @@ void TFicheSanction::OngletSanctionChange() {
     AdapterTailleEcran(true);
 }
 
+// The lists open on the week of today, Monday to Sunday, or on the year's first week when today
+// lies outside the year.
+void PeriodeListesSemaineCouranteSanctions() {
+    const CalendrierBase c = LireCalendrier();
+    const double origine = std::trunc(OrigineGrille());
+    const double jour = std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant()));
+    double lundi = origine;
+    if (jour >= std::trunc(c.PremierJour) && jour <= std::trunc(c.DernierJour) && jour >= origine)
+        lundi = origine + 7 * std::floor((jour - origine) / 7);
+    PeriodeListesDisciplineDe = lundi;
+    PeriodeListesDisciplineA = lundi + 6;
+}
+
 void AfficherVueSanctions(QWidget* hote, int32_t index) {
+    if (!ecranSanctions.Affichee()) PeriodeListesSemaineCouranteSanctions();
     ecranSanctions.Afficher(hote, index);
     TFicheSanction* f = ecranSanctions.FicheAffichee();
     if (!f) return;
