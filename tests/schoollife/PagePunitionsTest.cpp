@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclBtns.h"
+#include "controls/VclSaisie.h"
 #include "controls/VieScolairePourEcrans.h"
 #include "dialogs/ListeSelection.h"
 #include "dialogs/PanelEleves.h"
@@ -270,6 +272,44 @@ TEST_F(PagePunitions_, UnClicSurLaVueAfficheeNeLaRouvrePas) {
     EXPECT_EQ(BoutonsPagePunitions()->parentWidget(), vues[2].Titre) << "lent to the new view, given back by the old";
     Cliquer(Bouton(kVueListePunitions));
     EXPECT_EQ(vues[2].Appels, 1);
+}
+
+// An entry typed in place while the page shows: the first click on another view's button only
+// validates it, the view shown and its button stay; the second click changes the view.
+TEST_F(PagePunitions_, UnClicPendantUneSaisieNeFaitQueLaValider) {
+    essai::ConnexionNotes connexion;
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    GardeVuesPunitions vues({1, 2, 3});
+    for (int v = 1; v <= 3; ++v) vues[v].Emprunter = false;
+    AfficherPagePunitions(&hote);
+    ASSERT_EQ(VuePunitionsCourante(), kVueSaisiePunitions);
+    hote.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&hote));
+    std::string saisi = "ancien";
+    QTimer::singleShot(0, [&] {
+        // a field that never takes the focus is left, so that the entry ends all the same
+        if (!QTest::qWaitFor([] { return ChampSaisieTexte && ChampSaisieTexte->hasFocus(); })) {
+            ADD_FAILURE() << "the entry field has not the focus";
+            TerminerSaisieEnCours(true);
+            return;
+        }
+        QWidget* champ = ChampSaisieTexte.data();
+        QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(champ, "retenue");
+        Cliquer(Bouton(kVueListePunitions));
+    });
+    TypeToucheDeValidation touche{};
+    const bool valide =
+        SaisirTexteDansRectangle(PanneauAffichagePunitions(), vcl::TRect{10, 40, 210, 62}, 30, false, true, nullptr, touche, saisi, true);
+    EXPECT_TRUE(valide);
+    EXPECT_EQ(saisi, "retenue");
+    EXPECT_EQ(VuePunitionsCourante(), kVueSaisiePunitions) << "the click only ended the entry";
+    EXPECT_EQ(vues[2].Appels, 0);
+    EXPECT_EQ(vues[1].Desactivations, 0);
+    EXPECT_EQ(Boutons(), "1:down 2:up 3:up") << "the buttons show the view still there";
+    Cliquer(Bouton(kVueListePunitions));
+    EXPECT_EQ(VuePunitionsCourante(), kVueListePunitions);
+    EXPECT_EQ(vues[2].Activations, 1);
 }
 
 TEST_F(PagePunitions_, LaPageRouvreLaDerniereVue) {
