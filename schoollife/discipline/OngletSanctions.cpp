@@ -9,7 +9,6 @@
 #include <cmath>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
@@ -46,7 +45,6 @@ constexpr const char* kLibellesPagesOngletSanctions[kNombrePagesSanctions] = {
 
 // The pages other than the punishments page, registered by their modules.
 std::array<TVueCoquille, kNombrePagesSanctions> pagesInscritesSanctions;
-std::vector<bool (*)()> ecransHorsAbsencesSanctions;
 
 bool PageVisibleOngletSanctions(int page) {
     if (page == kPagePunitions) return true;
@@ -159,12 +157,6 @@ void RedimensionnerVueSanctions() {
         pagesInscritesSanctions[size_t(page)].Redimensionner();
 }
 
-bool EcranHorsAbsencesAncreSanctions() {
-    for (bool (*ancre)() : ecransHorsAbsencesSanctions)
-        if (ancre && ancre()) return true;
-    return false;
-}
-
 // The menu's display commands of the punishments page's views.
 void InscrireCommandesOngletSanctions() {
     struct Commande {
@@ -219,10 +211,6 @@ void ChoisirPageSanctions(int page) {
     f->OngletSanction->setCurrentIndex(page);
 }
 
-void InscrireEcranHorsAbsences(bool (*ancre)()) {
-    if (ancre) ecransHorsAbsencesSanctions.push_back(ancre);
-}
-
 void InitialiserOngletSanctions() {
     TVueCoquille v;
     v.Activer = [](QWidget* hote, int32_t page) { AfficherVueSanctions(hote, page); };
@@ -235,13 +223,13 @@ void InitialiserOngletSanctions() {
     DefinirCouleurVuesPunitions(kCouleurOngletSanctions);
     InscrireCommandesOngletSanctions();
     // the lists that keep their own periods register themselves (the punishment list from its start)
-    VieScolaireEcrans.EcranHorsAbsencesAncre = EcranHorsAbsencesAncreSanctions;
+    VieScolaireEcrans.EcranHorsAbsencesAncre = EcranHorsAbsencesAncre;
 }
 
 void FinaliserOngletSanctions() {
     ecranSanctions.Finaliser();
     pagesInscritesSanctions = {};
-    ecransHorsAbsencesSanctions.clear();
+    OublierEcransHorsAbsences();
     VieScolaireEcrans.EcranHorsAbsencesAncre = [] { return false; };
 }
 

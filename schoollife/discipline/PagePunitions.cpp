@@ -237,6 +237,29 @@ void ConstruireEcranPagePunitions() {
     p.Ecran.SurRedimensionner = [](F&, QWidget*) { DisposerPagePunitions(); };
 }
 
+QWidget* BoutonsPretPagePunitions() { return CreePagePunitions() ? PagePunitions().Fiche->PanelBoutonsPunitions : nullptr; }
+
+void EmprunterPretPagePunitions(QWidget* titre) {
+    TVyxPanel* boutons = static_cast<TVyxPanel*>(BoutonsPretPagePunitions());
+    if (!boutons || !titre) return;
+    boutons->SetParent(titre);
+    boutons->SetBounds(std::max(0, titre->width() - boutons->Width() - kMargePanneauBoutonsPagePunitions),
+                       std::max(0, (titre->height() - kCoteBoutonPagePunitions) / 2), boutons->Width(), kCoteBoutonPagePunitions);
+    boutons->Show();
+    boutons->BringToFront();
+}
+
+void RendrePretPagePunitions() {
+    EtatPagePunitions& p = PagePunitions();
+    if (!p.Fiche) return;
+    TVyxPanel* boutons = p.Fiche->PanelBoutonsPunitions;
+    QWidget* chez = p.Ecran.Affichee() && p.Ecran.Hote() ? p.Ecran.Hote() : static_cast<QWidget*>(p.Fiche);
+    if (boutons->Parent() == chez) return;
+    boutons->SetParent(chez);
+    PlacerPanneauxPagePunitions();
+    if (p.Ecran.Affichee()) boutons->Show();
+}
+
 } // namespace
 
 void TFicheAffichagePunitions::FormCreate() {
@@ -343,29 +366,6 @@ void DefinirCouleurVuesPunitions(uint32_t couleur) { PagePunitions().Couleur = c
 
 bool VuePunitionsOfferte(int vue) { return BoutonPermisPagePunitions(vue); }
 
-QWidget* BoutonsPagePunitions() { return CreePagePunitions() ? PagePunitions().Fiche->PanelBoutonsPunitions : nullptr; }
-
-void EmprunterBoutonsPagePunitions(QWidget* titre) {
-    TVyxPanel* boutons = static_cast<TVyxPanel*>(BoutonsPagePunitions());
-    if (!boutons || !titre) return;
-    boutons->SetParent(titre);
-    boutons->SetBounds(std::max(0, titre->width() - boutons->Width() - kMargePanneauBoutonsPagePunitions),
-                       std::max(0, (titre->height() - kCoteBoutonPagePunitions) / 2), boutons->Width(), kCoteBoutonPagePunitions);
-    boutons->Show();
-    boutons->BringToFront();
-}
-
-void RendreBoutonsPagePunitions() {
-    EtatPagePunitions& p = PagePunitions();
-    if (!p.Fiche) return;
-    TVyxPanel* boutons = p.Fiche->PanelBoutonsPunitions;
-    QWidget* chez = p.Ecran.Affichee() && p.Ecran.Hote() ? p.Ecran.Hote() : static_cast<QWidget*>(p.Fiche);
-    if (boutons->Parent() == chez) return;
-    boutons->SetParent(chez);
-    PlacerPanneauxPagePunitions();
-    if (p.Ecran.Affichee()) boutons->Show();
-}
-
 void InitialiserPagePunitions() {
     vcl::RegisterResource("AffichagePunitionsProgrammees", vcl::TResourceType::Bitmap, DessinerGlyphePunitionsProgrammees);
     EtatPagePunitions& p = PagePunitions();
@@ -383,6 +383,7 @@ void InitialiserPagePunitions() {
     liste.Redimensionner = DisposerListePunitions;
     p.Vues[kVueListePunitions] = std::move(liste);
     ConstruireEcranPagePunitions();
+    DefinirPretBoutonsPagePunitions({BoutonsPretPagePunitions, EmprunterPretPagePunitions, RendrePretPagePunitions});
 
     TRegistreCoquille& r = RegistreCoquille();
     r.AjouterInitialisationVues(InitialiserVuesPunitions);
@@ -395,6 +396,7 @@ void InitialiserPagePunitions() {
 void FinaliserPagePunitions() {
     EtatPagePunitions& p = PagePunitions();
     p.Ecran.Finaliser();
+    DefinirPretBoutonsPagePunitions({});
     p.Vues = {};
     p.Courante = kVuePunitionsAucune;
     p.Memorisee = kVueSaisiePunitions;

@@ -52,6 +52,15 @@ public:
     } vue_;
     ::essai::GardeCrochet<uint8_t> blocsPunition_{BlocsListePunition}, blocsSanction_{BlocsListeSanction};
     ::essai::GardeCrochet<double> periodeDe_{PeriodeListesDisciplineDe}, periodeA_{PeriodeListesDisciplineA};
+    // The lists' criteria as at program start: the demonstration base opened here does not set them
+    // again, so those of the base an earlier test opened would stay (its teachers, its classes).
+    struct GardeCriteresNeufs {
+        GardeCriteresNeufs() { Liberer(); }
+        ~GardeCriteresNeufs() { Liberer(); }
+        static void Liberer() {
+            for (CriteresPunition& c : CriteresPunitions) CriteresPunitionLiberer(c);
+        }
+    } criteres_;
 
     ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
 
