@@ -2,7 +2,6 @@
 // row, the request date and the reason changed in place, deletion, the entry window docked below for
 // the selected punishments, the single pupil's contacts, guardians and photo.
 #include "schoollife/discipline/AffSaisiePunition.h"
-#include "schoollife/discipline/BoutonsPagePunitions.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -33,6 +32,7 @@
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/discipline/CreationPunition.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
+#include "schoollife/discipline/LiensPagePunitions.h"
 #include "schoollife/discipline/LignesPunitions.h"
 #include "schoollife/discipline/OutilsPunitions.h"
 #include "tables/emploidutemps/TvlCours.h"

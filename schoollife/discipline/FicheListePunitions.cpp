@@ -2,7 +2,6 @@
 // weeks and the period chooser, the title, the selection handed to the entry window, the deletion,
 // the sort, the typed search and the docking as view 2 of the punishments page.
 #include "schoollife/discipline/FicheListePunitions.h"
-#include "schoollife/discipline/BoutonsPagePunitions.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -33,6 +32,7 @@
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
+#include "schoollife/discipline/LiensPagePunitions.h"
 #include "schoollife/discipline/SelectionDemandeur.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
@@ -820,6 +820,8 @@ void RechargerPunitionsListe(const LongSet& punitions) {
 void InitialiserListePunitions() {
     L::etat = {};
     BlocsListePunition = kBlocsListePunitionParDefaut;
+    // the list keeps its own period: the period chooser must know when it is docked
+    InscrireEcranHorsAbsences(ListePunitionsAffichee);
     TRegistreCoquille& r = RegistreCoquille();
     r.AjouterRepondeur("CmdToutSelectionner", {"ListePunitions", [] { return ListePunitionsAffichee(); },
                                                [](int32_t) { SelectionnerToutesPunitionsListe(); }});

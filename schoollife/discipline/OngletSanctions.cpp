@@ -1,15 +1,14 @@
 // The discipline tab: a page control whose pages host the punishments page and the pages that join
 // it, the tab's registration with the shell, the menu's display commands of the punishments page's
-// views, the "select all" answer of the punishment list and the screens docked outside the
-// attendance page that the period chooser asks about.
+// views and the screens docked outside the attendance page that the period chooser asks about.
 #include "schoollife/discipline/OngletSanctions.h"
 
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
@@ -19,13 +18,15 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclPanel.h"
 #include "controls/VieScolairePourEcrans.h"
+#include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Forms.h"
-#include "schoollife/discipline/AffSaisiePunition.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/PagePunitions.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
 
 namespace tvl {
 
@@ -44,7 +45,6 @@ constexpr const char* kLibellesPagesOngletSanctions[kNombrePagesSanctions] = {
 
 // The pages other than the punishments page, registered by their modules.
 std::array<TVueCoquille, kNombrePagesSanctions> pagesInscritesSanctions;
-std::vector<bool (*)()> ecransHorsAbsencesSanctions;
 
 bool PageVisibleOngletSanctions(int page) {
     if (page == kPagePunitions) return true;
@@ -112,7 +112,21 @@ void TFicheSanction::OngletSanctionChange() {
     AdapterTailleEcran(true);
 }
 
+// The lists open on the week of today, Monday to Sunday, or on the year's first week when today
+// lies outside the year.
+void PeriodeListesSemaineCouranteSanctions() {
+    const CalendrierBase c = LireCalendrier();
+    const double origine = std::trunc(OrigineGrille());
+    const double jour = std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant()));
+    double lundi = origine;
+    if (jour >= std::trunc(c.PremierJour) && jour <= std::trunc(c.DernierJour) && jour >= origine)
+        lundi = origine + 7 * std::floor((jour - origine) / 7);
+    PeriodeListesDisciplineDe = lundi;
+    PeriodeListesDisciplineA = lundi + 6;
+}
+
 void AfficherVueSanctions(QWidget* hote, int32_t index) {
+    if (!ecranSanctions.Affichee()) PeriodeListesSemaineCouranteSanctions();
     ecranSanctions.Afficher(hote, index);
     TFicheSanction* f = ecranSanctions.FicheAffichee();
     if (!f) return;
@@ -141,12 +155,6 @@ void RedimensionnerVueSanctions() {
     if (page == kPagePunitions) DisposerPagePunitions();
     else if (page > kPagePunitions && pagesInscritesSanctions[size_t(page)].Redimensionner)
         pagesInscritesSanctions[size_t(page)].Redimensionner();
-}
-
-bool EcranHorsAbsencesAncreSanctions() {
-    for (bool (*ancre)() : ecransHorsAbsencesSanctions)
-        if (ancre && ancre()) return true;
-    return false;
 }
 
 // The menu's display commands of the punishments page's views.
@@ -203,10 +211,6 @@ void ChoisirPageSanctions(int page) {
     f->OngletSanction->setCurrentIndex(page);
 }
 
-void InscrireEcranHorsAbsences(bool (*ancre)()) {
-    if (ancre) ecransHorsAbsencesSanctions.push_back(ancre);
-}
-
 void InitialiserOngletSanctions() {
     TVueCoquille v;
     v.Activer = [](QWidget* hote, int32_t page) { AfficherVueSanctions(hote, page); };
@@ -218,17 +222,14 @@ void InitialiserOngletSanctions() {
     r.AjouterVueOnglet(kOngletSanctions, kCouleurOngletSanctions, std::move(v));
     DefinirCouleurVuesPunitions(kCouleurOngletSanctions);
     InscrireCommandesOngletSanctions();
-
-    // the punishment lists keep their own periods
-    InscrireEcranHorsAbsences(ListePunitionsAffichee);
-    InscrireEcranHorsAbsences(AffSaisiePunitionAffichee);
-    VieScolaireEcrans.EcranHorsAbsencesAncre = EcranHorsAbsencesAncreSanctions;
+    // the lists that keep their own periods register themselves (the punishment list from its start)
+    VieScolaireEcrans.EcranHorsAbsencesAncre = EcranHorsAbsencesAncre;
 }
 
 void FinaliserOngletSanctions() {
     ecranSanctions.Finaliser();
     pagesInscritesSanctions = {};
-    ecransHorsAbsencesSanctions.clear();
+    OublierEcransHorsAbsences();
     VieScolaireEcrans.EcranHorsAbsencesAncre = [] { return false; };
 }
 

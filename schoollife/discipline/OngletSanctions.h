@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "controls/RegistreCoquille.h"
+#include "schoollife/discipline/LiensPagePunitions.h"
 
 class QWidget;
 
@@ -20,9 +21,8 @@ void InscrirePageSanctions(int page, TVueCoquille vue);
 int PageSanctionsCourante();
 void ChoisirPageSanctions(int page);
 
-// A screen docked outside the attendance page that keeps its own period (the discipline lists; the
-// recaps and the notebook's join later): the period chooser asks whether one is docked.
-void InscrireEcranHorsAbsences(bool (*ancre)());
+// The screens that keep their own period register through LiensPagePunitions.h
+// (InscrireEcranHorsAbsences); the tab answers the period chooser with them.
 
 // ---- Added for the tests
 // Puts another screen in a page (1 to 3) and gives back the one it held.

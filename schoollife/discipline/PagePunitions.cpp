@@ -25,7 +25,6 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
-#include "schoollife/discipline/BoutonsPagePunitions.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 
@@ -238,6 +237,29 @@ void ConstruireEcranPagePunitions() {
     p.Ecran.SurRedimensionner = [](F&, QWidget*) { DisposerPagePunitions(); };
 }
 
+QWidget* BoutonsPretPagePunitions() { return CreePagePunitions() ? PagePunitions().Fiche->PanelBoutonsPunitions : nullptr; }
+
+void EmprunterPretPagePunitions(QWidget* titre) {
+    TVyxPanel* boutons = static_cast<TVyxPanel*>(BoutonsPretPagePunitions());
+    if (!boutons || !titre) return;
+    boutons->SetParent(titre);
+    boutons->SetBounds(std::max(0, titre->width() - boutons->Width() - kMargePanneauBoutonsPagePunitions),
+                       std::max(0, (titre->height() - kCoteBoutonPagePunitions) / 2), boutons->Width(), kCoteBoutonPagePunitions);
+    boutons->Show();
+    boutons->BringToFront();
+}
+
+void RendrePretPagePunitions() {
+    EtatPagePunitions& p = PagePunitions();
+    if (!p.Fiche) return;
+    TVyxPanel* boutons = p.Fiche->PanelBoutonsPunitions;
+    QWidget* chez = p.Ecran.Affichee() && p.Ecran.Hote() ? p.Ecran.Hote() : static_cast<QWidget*>(p.Fiche);
+    if (boutons->Parent() == chez) return;
+    boutons->SetParent(chez);
+    PlacerPanneauxPagePunitions();
+    if (p.Ecran.Affichee()) boutons->Show();
+}
+
 } // namespace
 
 void TFicheAffichagePunitions::FormCreate() {
@@ -344,29 +366,6 @@ void DefinirCouleurVuesPunitions(uint32_t couleur) { PagePunitions().Couleur = c
 
 bool VuePunitionsOfferte(int vue) { return BoutonPermisPagePunitions(vue); }
 
-QWidget* BoutonsPagePunitionsDeLaPage() { return CreePagePunitions() ? PagePunitions().Fiche->PanelBoutonsPunitions : nullptr; }
-
-void EmprunterBoutonsPagePunitionsDeLaPage(QWidget* titre) {
-    TVyxPanel* boutons = static_cast<TVyxPanel*>(BoutonsPagePunitionsDeLaPage());
-    if (!boutons || !titre) return;
-    boutons->SetParent(titre);
-    boutons->SetBounds(std::max(0, titre->width() - boutons->Width() - kMargePanneauBoutonsPagePunitions),
-                       std::max(0, (titre->height() - kCoteBoutonPagePunitions) / 2), boutons->Width(), kCoteBoutonPagePunitions);
-    boutons->Show();
-    boutons->BringToFront();
-}
-
-void RendreBoutonsPagePunitionsDeLaPage() {
-    EtatPagePunitions& p = PagePunitions();
-    if (!p.Fiche) return;
-    TVyxPanel* boutons = p.Fiche->PanelBoutonsPunitions;
-    QWidget* chez = p.Ecran.Affichee() && p.Ecran.Hote() ? p.Ecran.Hote() : static_cast<QWidget*>(p.Fiche);
-    if (boutons->Parent() == chez) return;
-    boutons->SetParent(chez);
-    PlacerPanneauxPagePunitions();
-    if (p.Ecran.Affichee()) boutons->Show();
-}
-
 void InitialiserPagePunitions() {
     vcl::RegisterResource("AffichagePunitionsProgrammees", vcl::TResourceType::Bitmap, DessinerGlyphePunitionsProgrammees);
     EtatPagePunitions& p = PagePunitions();
@@ -384,7 +383,7 @@ void InitialiserPagePunitions() {
     liste.Redimensionner = DisposerListePunitions;
     p.Vues[kVueListePunitions] = std::move(liste);
     ConstruireEcranPagePunitions();
-    InstallerBoutonsPagePunitions({BoutonsPagePunitionsDeLaPage, EmprunterBoutonsPagePunitionsDeLaPage, RendreBoutonsPagePunitionsDeLaPage});
+    DefinirPretBoutonsPagePunitions({BoutonsPretPagePunitions, EmprunterPretPagePunitions, RendrePretPagePunitions});
 
     TRegistreCoquille& r = RegistreCoquille();
     r.AjouterInitialisationVues(InitialiserVuesPunitions);
@@ -395,9 +394,9 @@ void InitialiserPagePunitions() {
 }
 
 void FinaliserPagePunitions() {
-    InstallerBoutonsPagePunitions({});
     EtatPagePunitions& p = PagePunitions();
     p.Ecran.Finaliser();
+    DefinirPretBoutonsPagePunitions({});
     p.Vues = {};
     p.Courante = kVuePunitionsAucune;
     p.Memorisee = kVueSaisiePunitions;

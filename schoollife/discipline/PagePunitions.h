@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "controls/RegistreCoquille.h"
+#include "schoollife/discipline/LiensPagePunitions.h"
 
 class QWidget;
 
@@ -26,7 +27,7 @@ bool PagePunitionsCreee();
 // View 3 joins from its own module start (views 1 and 2 are the page's own).
 void InscrireVuePunitions(int vue, TVueCoquille routines);
 
-// The page's three buttons, lent to the active view's title panel: schoollife/discipline/BoutonsPagePunitions.h.
+// The page's three buttons are lent to the active view's title panel through LiensPagePunitions.h.
 
 // ---- What the page adds for the discipline tab, the menus and the tests
 // Puts another view in an entry (1 to 3) and gives back the one it held (tests watch the page this

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclBtns.h"
+#include "controls/VclSaisie.h"
 #include "controls/VieScolairePourEcrans.h"
 #include "dialogs/ListeSelection.h"
 #include "dialogs/PanelEleves.h"
@@ -35,12 +37,13 @@
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/OngletSanctions.h"
-#include "schoollife/discipline/BoutonsPagePunitions.h"
 #include "schoollife/discipline/PagePunitions.h"
 #include "tables/EssaiCours.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TextesPunitions.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 
 using namespace tvl;
@@ -271,6 +274,44 @@ TEST_F(PagePunitions_, UnClicSurLaVueAfficheeNeLaRouvrePas) {
     EXPECT_EQ(vues[2].Appels, 1);
 }
 
+// An entry typed in place while the page shows: the first click on another view's button only
+// validates it, the view shown and its button stay; the second click changes the view.
+TEST_F(PagePunitions_, UnClicPendantUneSaisieNeFaitQueLaValider) {
+    essai::ConnexionNotes connexion;
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    GardeVuesPunitions vues({1, 2, 3});
+    for (int v = 1; v <= 3; ++v) vues[v].Emprunter = false;
+    AfficherPagePunitions(&hote);
+    ASSERT_EQ(VuePunitionsCourante(), kVueSaisiePunitions);
+    hote.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&hote));
+    std::string saisi = "ancien";
+    QTimer::singleShot(0, [&] {
+        // a field that never takes the focus is left, so that the entry ends all the same
+        if (!QTest::qWaitFor([] { return ChampSaisieTexte && ChampSaisieTexte->hasFocus(); })) {
+            ADD_FAILURE() << "the entry field has not the focus";
+            TerminerSaisieEnCours(true);
+            return;
+        }
+        QWidget* champ = ChampSaisieTexte.data();
+        QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(champ, "retenue");
+        Cliquer(Bouton(kVueListePunitions));
+    });
+    TypeToucheDeValidation touche{};
+    const bool valide =
+        SaisirTexteDansRectangle(PanneauAffichagePunitions(), vcl::TRect{10, 40, 210, 62}, 30, false, true, nullptr, touche, saisi, true);
+    EXPECT_TRUE(valide);
+    EXPECT_EQ(saisi, "retenue");
+    EXPECT_EQ(VuePunitionsCourante(), kVueSaisiePunitions) << "the click only ended the entry";
+    EXPECT_EQ(vues[2].Appels, 0);
+    EXPECT_EQ(vues[1].Desactivations, 0);
+    EXPECT_EQ(Boutons(), "1:down 2:up 3:up") << "the buttons show the view still there";
+    Cliquer(Bouton(kVueListePunitions));
+    EXPECT_EQ(VuePunitionsCourante(), kVueListePunitions);
+    EXPECT_EQ(vues[2].Activations, 1);
+}
+
 TEST_F(PagePunitions_, LaPageRouvreLaDerniereVue) {
     essai::ConnexionNotes connexion;
     ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
@@ -418,6 +459,68 @@ TEST_F(PagePunitions_, OngletDesPunitionsEtSesPages) {
     ChoisirPageSanctions(kPagePunitions);
     EXPECT_TRUE(PagePunitionsCreee());
     EXPECT_FALSE(sanctions.Ancre);
+    onglet.Desactiver();
+}
+
+double aujourdhuiPagePunitions = 0;
+
+// Entering the discipline tab gives the discipline lists the week of today, Monday to Sunday, or
+// the year's first week when today lies outside the year; a page changed inside the tab keeps the
+// period the user gave, and the punishment list opens on the period given.
+TEST_F(PagePunitions_, LOngletOuvertDonneAuxListesLaSemaineDuJour) {
+    essai::GardeCrochet<double (*)()> aujourdhui{AujourdhuiPeriodes};
+    essai::GardeCrochet<double> de{PeriodeListesDisciplineDe}, a{PeriodeListesDisciplineA};
+    AujourdhuiPeriodes = [] { return aujourdhuiPagePunitions; };
+    using Q = essai::Quinzaine;
+    struct Cas {
+        const char* Nom;
+        double Aujourdhui;
+        double Lundi;
+    };
+    const double origine = EncoderDate(2026, 8, 31); // the Monday before the year's first day
+    const Cas cas[] = {
+        {"a Wednesday of the year", Q::Jour(14, 10) + 0.6, Q::Jour(12, 10)},
+        {"a Sunday", Q::Jour(18, 10), Q::Jour(12, 10)},
+        {"the Monday after", Q::Jour(19, 10), Q::Jour(19, 10)},
+        {"the year's first day, a Tuesday", Q::Jour(1, 9), origine},
+        {"before the year", EncoderDate(2026, 8, 20), origine},
+        {"after the year", Q::Jour(10, 7), origine},
+    };
+    essai::ConnexionNotes connexion;
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const TVueCoquille& onglet = RegistreCoquille().VueOnglet(kOngletSanctions);
+    ASSERT_TRUE(onglet.Activer);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        GardeVuesPunitions vues({1, 2});
+        aujourdhuiPagePunitions = c.Aujourdhui;
+        PeriodeListesDisciplineDe = Q::Jour(1, 12);
+        PeriodeListesDisciplineA = Q::Jour(20, 12);
+        onglet.Activer(&hote, kPagePunitions);
+        EXPECT_EQ(PeriodeListesDisciplineDe, c.Lundi);
+        EXPECT_EQ(PeriodeListesDisciplineA, c.Lundi + 6);
+        onglet.Desactiver();
+    }
+
+    // the user's period kept while the tab stays, through a page changed; the list opens on it
+    EspionVuePunitions sanctions;
+    sanctions.Emprunter = false;
+    GardePageSanctions garde(kPageSanctions, EspionPagePunitions(sanctions));
+    aujourdhuiPagePunitions = Q::Jour(14, 10);
+    onglet.Activer(&hote, kPagePunitions);
+    PeriodeListesDisciplineDe = Q::Jour(2, 11);
+    PeriodeListesDisciplineA = Q::Jour(13, 11);
+    ChoisirPageSanctions(kPageSanctions);
+    ASSERT_EQ(PageSanctionsCourante(), kPageSanctions);
+    ChoisirPageSanctions(kPagePunitions);
+    ChoisirVuePunitions(kVueListePunitions);
+    ASSERT_TRUE(ListePunitionsAffichee());
+    EXPECT_EQ(CriteresPunitions[0].DemandeDe, Q::Jour(2, 11));
+    EXPECT_EQ(CriteresPunitions[0].DemandeA, Q::Jour(13, 11));
+    onglet.Desactiver();
+    EXPECT_EQ(PeriodeListesDisciplineDe, Q::Jour(2, 11)) << "the list left hands its period back";
+    onglet.Activer(&hote, kPagePunitions);
+    EXPECT_EQ(PeriodeListesDisciplineDe, Q::Jour(12, 10)) << "the tab entered again: this week";
     onglet.Desactiver();
 }
 
