@@ -293,7 +293,8 @@ void TFicheAffSaisieSanction::DeclarerColonnes() {
 void TFicheAffSaisieSanction::Construire(bool reconstruire) {
     auto* l = ListeSanction;
     const size_t eleves = ElevesCourants().size();
-    TVyxOptions options = 0;
+    // without the entry right a click selects nothing: the entry window would write to it
+    TVyxOptions options = SansSelection;
     int fixes = 1;
     if (SaisieAutorisee()) {
         options = AvecMultiSelec | AvecSuppression | AvecModification;
