@@ -416,4 +416,50 @@ TEST_F(AffSaisieSanctionEcran, DroitsDeSaisieSelonLUtilisateur) {
     }
 }
 
+struct CasDateAffSaisieSanction {
+    const char* nom;
+    double choisie;  // what the picker gives
+    double attendue;
+    bool message;    // the calendar's message shown
+};
+
+// The date changed in place, bounded by the pupil's membership and the year; a day off moves to the
+// nearest earlier open day after its message.
+TEST_F(AffSaisieSanctionEcran, DateModifieeEnPlaceRameneeAuJourOuvre) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    // Friday 16 October is the fixture's holiday
+    const double mardi = Q::Jour(13, 10), samedi = Q::Jour(17, 10), jeudi = Q::Jour(15, 10);
+    const std::vector<CasDateAffSaisieSanction> cas = {
+        {"an open day", mardi, mardi, false},
+        {"a Saturday after a holiday: the Thursday, told", samedi, jeudi, true},
+    };
+    std::vector<uint32_t> sanctions;
+    for (size_t i = 0; i < cas.size(); ++i) sanctions.push_back(Sanction_(e.alice, Q::Jour(5, 10) + double(i)));
+    quinzaine.calendrier.DernierJour = Q::Jour(30, 6);
+    ParametresBaseCourante().DernierJour = quinzaine.calendrier.DernierJour;
+    TFicheAffSaisieSanction* f = Ouvrir();
+    ASSERT_TRUE(f);
+    ChoisirEleves({"ALICE"});
+    for (size_t i = 0; i < cas.size(); ++i) {
+        SCOPED_TRACE(cas[i].nom);
+        double bas = 0, haut = 0;
+        ProcSaisirDateDansRectangle = [&](QWidget*, const vcl::TRect&, bool, double min, double max, bool, TTestToucheValidation,
+                                          TypeToucheDeValidation& touche, double& date) {
+            bas = min;
+            haut = max;
+            date = cas[i].choisie;
+            touche = tvRetour;
+            return true;
+        };
+        messages.clear();
+        QTest::mouseDClick(f->ListeSanction->Liste->Client(), Qt::LeftButton, {}, Cellule(f, sanctions[i], "ColDateDemandeSanction"));
+        QApplication::processEvents();
+        EXPECT_EQ(!messages.empty(), cas[i].message);
+        EXPECT_EQ(LireEnregistrement<Sanction>(sanctions[i])->Date, cas[i].attendue);
+        EXPECT_EQ(LigneSanctionDe(sanctions[i])->DateDecision, cas[i].attendue) << "the row follows";
+        EXPECT_EQ(bas, Q::Jour(1)) << "from ALICE's arrival";
+        EXPECT_EQ(haut, Q::Jour(30, 6)) << "to the year's last day, earlier than her leaving";
+    }
+}
+
 } // namespace
