@@ -8,6 +8,7 @@
 #include "schoollife/absence/ImpAbsenceSaisieListe.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
+#include "schoollife/discipline/AffSaisieSanction.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
@@ -51,6 +52,7 @@ constexpr Module kModulesSchoollife[] = {
     {"OngletSanctions", InitialiserOngletSanctions, FinaliserOngletSanctions},
     {"LignesSanctions", InitialiserLignesSanctions, FinaliserLignesSanctions},
     {"FicheSaisieSanction", InitialiserFicheSaisieSanction, FinaliserFicheSaisieSanction},
+    {"AffSaisieSanction", InitialiserAffSaisieSanction, FinaliserAffSaisieSanction},
 };
 } // namespace
 
