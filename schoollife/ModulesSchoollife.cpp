@@ -10,6 +10,7 @@
 #include "schoollife/discipline/AffSaisiePunition.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
+#include "schoollife/discipline/ListePunitionsProgrammees.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
 #include "schoollife/discipline/LignesPunitions.h"
 #include "schoollife/discipline/LignesSanctions.h"
@@ -51,6 +52,7 @@ constexpr Module kModulesSchoollife[] = {
     {"OngletSanctions", InitialiserOngletSanctions, FinaliserOngletSanctions},
     {"LignesSanctions", InitialiserLignesSanctions, FinaliserLignesSanctions},
     {"FicheSaisieSanction", InitialiserFicheSaisieSanction, FinaliserFicheSaisieSanction},
+    {"ListePunitionsProgrammees", InitialiserListePunitionsProgrammees, FinaliserListePunitionsProgrammees},
 };
 } // namespace
 
