@@ -11,6 +11,7 @@
 #include "schoollife/discipline/AffSaisieSanction.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
+#include "schoollife/discipline/ListePunitionsProgrammees.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
 #include "schoollife/discipline/LignesPunitions.h"
 #include "schoollife/discipline/LignesSanctions.h"
@@ -53,6 +54,7 @@ constexpr Module kModulesSchoollife[] = {
     {"LignesSanctions", InitialiserLignesSanctions, FinaliserLignesSanctions},
     {"FicheSaisieSanction", InitialiserFicheSaisieSanction, FinaliserFicheSaisieSanction},
     {"AffSaisieSanction", InitialiserAffSaisieSanction, FinaliserAffSaisieSanction},
+    {"ListePunitionsProgrammees", InitialiserListePunitionsProgrammees, FinaliserListePunitionsProgrammees},
 };
 } // namespace
 
