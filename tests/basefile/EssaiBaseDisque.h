@@ -15,6 +15,7 @@
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/NetBases.h"
 #include "tables/EtatBase.h"
+#include "tables/viescolaire/DureesPlaces.h"
 
 namespace essai {
 
@@ -22,6 +23,8 @@ class BaseSurDisque : public ::testing::Test {
 protected:
     // first: the ports go back once everything below is gone
     GardesPortsBase ports_;
+    // opening and closing a base set the hour grid's step the later tests read
+    GardeCrochet<tvl::PasGrilleHoraire> horaire_{tvl::GrilleHoraireBase};
     QTemporaryDir dossier{QDir::tempPath() + "/tavelin-XXXXXX"};
     std::optional<std::string> choix;
 

@@ -63,6 +63,8 @@ protected:
     essai::GardeCrochet<int> onglet_{OngletCourant};
     essai::GardeCrochet<TDispositionFenetrePrincipale*> disposition_{DispositionFenetrePrincipale};
     essai::GardeCrochet<std::function<decltype(SaisirDateDansRectangle)>> date_{ProcSaisirDateDansRectangle};
+    // the screen docks the entry window, which sets its mode for every later list
+    essai::GardeCrochet<int> modeSaisie_{ModeFicheSaisiePunition};
     // the year's worked days as the school's settings tell them: Monday to Friday
     essai::GardeCrochet<ParametresBase> parametres_{ParametresBaseCourante()};
     TDispositionFenetrePrincipale disposition;

@@ -79,6 +79,7 @@ protected:
     essai::GardeCrochet<int> modeSaisie_{ModeFicheSaisiePunition};
     essai::GardeCrochet<double> periodeDe_{PeriodeListesDisciplineDe}, periodeA_{PeriodeListesDisciplineA};
     essai::GardeCrochet<std::function<decltype(SaisirDateDansRectangle)>> date_{ProcSaisirDateDansRectangle};
+    essai::GardeCrochet<PasGrilleHoraire> horaire_{GrilleHoraireBase};
     std::unique_ptr<QWidget> hote;
     std::vector<std::string> questions;
     std::deque<int> reponses;
@@ -94,6 +95,12 @@ protected:
         ParametresBaseCourante().JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
         // the hour pick lists count the places of the base's grid
         ParametresBaseCourante().Grille.Valeurs[3] = quinzaine.grille.PlacesParJour;
+        // the step of the fixture's hour grid, whatever base an earlier test opened or closed
+        GrilleHoraireBase = PasGrilleHoraire{};
+        GrilleHoraireBase.PlacesParHeure = quinzaine.grille.PlacesParHeure;
+        GrilleHoraireBase.MinutesParPlace = GrilleHoraireBase.LongueurHeure / quinzaine.grille.PlacesParHeure;
+        // the entry window hidden, as a screen that docked it before may have left it
+        ModeFicheSaisiePunition = 0;
         gAujourdhuiListePunitions = Q::Jour(12, 10) + 0.4;
         AujourdhuiPeriodes = [] { return gAujourdhuiListePunitions; };
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
