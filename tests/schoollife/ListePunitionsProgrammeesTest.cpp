@@ -86,9 +86,13 @@ protected:
     // ALICE: a detention set on Wednesday 7 October at slot 2 and one unscheduled; BRUNO: extra
     // homework set on the 7th (never listed); CLARA: community work set on Tuesday 13 October.
     uint32_t retenue = 0, nonProgrammee = 0, devoir = 0, tig = 0;
+    // the page remembers the view it last showed: reached through its third button, it would reopen
+    // on the scheduled list for every later test
+    int vueMemorisee_ = 0;
 
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
+        vueMemorisee_ = VuePunitionsMemorisee();
         // the hours' dialog offers one line per slot of the day
         ParametresBaseCourante().Grille.Valeurs[3] = 8;
         gAujourdhuiPunitionsProg = Q::Jour(12, 10) + 0.4;
@@ -116,6 +120,8 @@ protected:
     void TearDown() override {
         RetirerPagePunitions();
         DesactiverAffListePunitionProg();
+        InitialiserVuesPunitions();
+        DefinirVuePunitionsMemorisee(vueMemorisee_);
         hote.reset();
         LibererFichesOuvertes();
         LongSetVider(PunitionsSelectionnees);
