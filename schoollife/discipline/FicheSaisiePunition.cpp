@@ -27,6 +27,7 @@
 #include "platform/vcl/Graphics.h"
 #include "print/dialogs/ChoixDate.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/discipline/ControlesSaisieDiscipline.h"
 #include "schoollife/discipline/DatesExecutionPunitions.h"
 #include "schoollife/discipline/LignesPunitions.h"
 #include "schoollife/discipline/OutilsPunitions.h"
@@ -82,26 +83,6 @@ QString DateSaisiePunition(const char* prefixe, double date) {
 
 bool SaisieAutoriseePunition() { return AdministrationEcrans.AutoriseSaisiePunition(); }
 
-QLabel* EtiquetteSaisiePunition(QWidget* parent, const char* nom, int x, int y, int l) {
-    auto* e = new QLabel(parent);
-    e->setObjectName(nom);
-    e->setGeometry(x, y, l, 18);
-    return e;
-}
-QComboBox* ComboSaisiePunition(QWidget* parent, const char* nom, int x, int y, int l) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(nom);
-    c->setEditable(false);
-    c->setGeometry(x, y, l, 22);
-    return c;
-}
-QToolButton* BoutonSaisiePunition(QWidget* parent, const char* nom, const char* texte, int x, int y) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(nom);
-    b->setText(texte);
-    b->setGeometry(x, y, 22, 22);
-    return b;
-}
 TTexteRicheCorrige* TexteSaisieSaisiePunition(QWidget* parent, const char* nom, int x, int y, int l, int h) {
     auto* t = new TTexteRicheCorrige(parent);
     t->setObjectName(nom);
@@ -215,59 +196,59 @@ TFicheSaisiePunition::TFicheSaisiePunition(QWidget* owner) : TForm(owner) {
     PanelTitreSaisiePunition = new QWidget(PanelFondSaisie);
     PanelTitreSaisiePunition->setObjectName("PanelTitreSaisiePunition");
     PanelTitreSaisiePunition->setGeometry(0, 0, l, 24);
-    LabelTitre = EtiquetteSaisiePunition(PanelTitreSaisiePunition, "LabelTitre", 5, 3, l - 40);
+    LabelTitre = EtiquetteSaisieDiscipline(PanelTitreSaisiePunition, "LabelTitre", 5, 3, l - 40);
     QFont gras = LabelTitre->font();
     gras.setBold(true);
     LabelTitre->setFont(gras);
     PanelFixerFiche = new QWidget(PanelTitreSaisiePunition);
     PanelFixerFiche->setObjectName("PanelFixerFiche");
     PanelFixerFiche->setGeometry(l - 30, 0, 26, 24);
-    BtnFixerFiche = BoutonSaisiePunition(PanelFixerFiche, "BtnFixerFiche", "^", 2, 1);
+    BtnFixerFiche = BoutonSaisieDiscipline(PanelFixerFiche, "BtnFixerFiche", "^", 2, 1);
     GlypheFixer = "BSC1_16";
 
     PanelNotification = SectionSaisiePunition(PanelFondSaisie, "PanelNotification", TitreNotification);
-    LabelDate = EtiquetteSaisiePunition(PanelNotification, "LabelDate", 5, 26, 90);
+    LabelDate = EtiquetteSaisieDiscipline(PanelNotification, "LabelDate", 5, 26, 90);
     DTDateDemande = new TPanneauDatePunition(PanelNotification);
     DTDateDemande->setObjectName("DTDateDemande");
     DTDateDemande->setGeometry(100, 24, 110, 22);
-    LabelDuree = EtiquetteSaisiePunition(PanelNotification, "LabelDuree", 220, 26, 70);
-    CBDuree = ComboSaisiePunition(PanelNotification, "CBDuree", 290, 24, l - 300);
-    LabelDemandeur = EtiquetteSaisiePunition(PanelNotification, "LabelDemandeur", 5, 52, 90);
-    CBFonctionDemandeur = ComboSaisiePunition(PanelNotification, "CBFonctionDemandeur", 100, 50, 140);
-    CBDemandeur = ComboSaisiePunition(PanelNotification, "CBDemandeur", 245, 50, l - 255);
-    LabelMotif = EtiquetteSaisiePunition(PanelNotification, "LabelMotif", 5, 78, 90);
-    CBMotif = ComboSaisiePunition(PanelNotification, "CBMotif", 100, 76, l - 210);
-    BtnMotif = BoutonSaisiePunition(PanelNotification, "BtnMotif", "...", l - 106, 76);
-    BtnElementDeDossier = BoutonSaisiePunition(PanelNotification, "BtnElementDeDossier", "D", l - 82, 76);
+    LabelDuree = EtiquetteSaisieDiscipline(PanelNotification, "LabelDuree", 220, 26, 70);
+    CBDuree = ComboSaisieDiscipline(PanelNotification, "CBDuree", 290, 24, l - 300);
+    LabelDemandeur = EtiquetteSaisieDiscipline(PanelNotification, "LabelDemandeur", 5, 52, 90);
+    CBFonctionDemandeur = ComboSaisieDiscipline(PanelNotification, "CBFonctionDemandeur", 100, 50, 140);
+    CBDemandeur = ComboSaisieDiscipline(PanelNotification, "CBDemandeur", 245, 50, l - 255);
+    LabelMotif = EtiquetteSaisieDiscipline(PanelNotification, "LabelMotif", 5, 78, 90);
+    CBMotif = ComboSaisieDiscipline(PanelNotification, "CBMotif", 100, 76, l - 210);
+    BtnMotif = BoutonSaisieDiscipline(PanelNotification, "BtnMotif", "...", l - 106, 76);
+    BtnElementDeDossier = BoutonSaisieDiscipline(PanelNotification, "BtnElementDeDossier", "D", l - 82, 76);
     BtnElementDeDossier->setToolTip(TexteSaisiePunition("EcnSaisiePunitionElementDeDossier"));
-    BtnPublie = BoutonSaisiePunition(PanelNotification, "BtnPublie", "i", l - 58, 76);
+    BtnPublie = BoutonSaisieDiscipline(PanelNotification, "BtnPublie", "i", l - 58, 76);
     chkbPublicationDossierDansEspaceParents = new QCheckBox(PanelNotification);
     chkbPublicationDossierDansEspaceParents->setObjectName("chkbPublicationDossierDansEspaceParents");
     chkbPublicationDossierDansEspaceParents->setGeometry(100, 100, l - 110, 20);
     PanelDureeExclusion = new QWidget(PanelNotification);
     PanelDureeExclusion->setObjectName("PanelDureeExclusion");
     PanelDureeExclusion->setGeometry(0, 122, l, 26);
-    LabelDureeExclusion = EtiquetteSaisiePunition(PanelDureeExclusion, "LabelDureeExclusion", 5, 4, 90);
-    CBDureeExclusion = ComboSaisiePunition(PanelDureeExclusion, "CBDureeExclusion", 100, 2, 140);
-    LabelTache = EtiquetteSaisiePunition(PanelNotification, "LabelTache", 5, 150, l - 10);
+    LabelDureeExclusion = EtiquetteSaisieDiscipline(PanelDureeExclusion, "LabelDureeExclusion", 5, 4, 90);
+    CBDureeExclusion = ComboSaisieDiscipline(PanelDureeExclusion, "CBDureeExclusion", 100, 2, 140);
+    LabelTache = EtiquetteSaisieDiscipline(PanelNotification, "LabelTache", 5, 150, l - 10);
     EditCommentaireDemande = TexteSaisieSaisiePunition(PanelNotification, "EditCommentaireDemande", 5, 168, l - 15, 44);
-    LabelCirconstance = EtiquetteSaisiePunition(PanelNotification, "LabelCirconstance", 5, 214, l - 10);
+    LabelCirconstance = EtiquetteSaisieDiscipline(PanelNotification, "LabelCirconstance", 5, 214, l - 10);
     EditCirconstance = TexteSaisieSaisiePunition(PanelNotification, "EditCirconstance", 5, 232, l - 15, 44);
     PanelNotification->resize(l, 280);
 
     PanelRealisation = SectionSaisiePunition(PanelFondSaisie, "PanelRealisation", TitreRealisation);
-    LabelDateExecution = EtiquetteSaisiePunition(PanelRealisation, "LabelDateExecution", 5, 26, 90);
+    LabelDateExecution = EtiquetteSaisieDiscipline(PanelRealisation, "LabelDateExecution", 5, 26, 90);
     DTDateExecution = new TPanneauDatePunition(PanelRealisation);
     DTDateExecution->setObjectName("DTDateExecution");
     DTDateExecution->setGeometry(100, 24, 110, 22);
-    LabelHeure = EtiquetteSaisiePunition(PanelRealisation, "LabelHeure", 220, 26, 50);
-    CBHeure = ComboSaisiePunition(PanelRealisation, "CBHeure", 270, 24, l - 280);
-    LabelLieu = EtiquetteSaisiePunition(PanelRealisation, "LabelLieu", 5, 52, 90);
-    CBLieu = ComboSaisiePunition(PanelRealisation, "CBLieu", 100, 50, l - 140);
-    BtnSalle = BoutonSaisiePunition(PanelRealisation, "BtnSalle", "...", l - 34, 50);
-    LabelSurveillant = EtiquetteSaisiePunition(PanelRealisation, "LabelSurveillant", 5, 78, 90);
-    CBFonctionSurveillant = ComboSaisiePunition(PanelRealisation, "CBFonctionSurveillant", 100, 76, 140);
-    CBSurveillant = ComboSaisiePunition(PanelRealisation, "CBSurveillant", 245, 76, l - 255);
+    LabelHeure = EtiquetteSaisieDiscipline(PanelRealisation, "LabelHeure", 220, 26, 50);
+    CBHeure = ComboSaisieDiscipline(PanelRealisation, "CBHeure", 270, 24, l - 280);
+    LabelLieu = EtiquetteSaisieDiscipline(PanelRealisation, "LabelLieu", 5, 52, 90);
+    CBLieu = ComboSaisieDiscipline(PanelRealisation, "CBLieu", 100, 50, l - 140);
+    BtnSalle = BoutonSaisieDiscipline(PanelRealisation, "BtnSalle", "...", l - 34, 50);
+    LabelSurveillant = EtiquetteSaisieDiscipline(PanelRealisation, "LabelSurveillant", 5, 78, 90);
+    CBFonctionSurveillant = ComboSaisieDiscipline(PanelRealisation, "CBFonctionSurveillant", 100, 76, 140);
+    CBSurveillant = ComboSaisieDiscipline(PanelRealisation, "CBSurveillant", 245, 76, l - 255);
     PanelRealisation->resize(l, 104);
 
     PanelValidation = SectionSaisiePunition(PanelFondSaisie, "PanelValidation", TitreEtat);
@@ -280,7 +261,7 @@ TFicheSaisiePunition::TFicheSaisiePunition(QWidget* owner) : TForm(owner) {
     DTDateEffective = new TPanneauDatePunition(PanelValidation);
     DTDateEffective->setObjectName("DTDateEffective");
     DTDateEffective->setGeometry(115, 23, 105, 22);
-    LabelCommentaire = EtiquetteSaisiePunition(PanelValidation, "LabelCommentaire", 5, 48, l - 10);
+    LabelCommentaire = EtiquetteSaisieDiscipline(PanelValidation, "LabelCommentaire", 5, 48, l - 10);
     EditCommentaire = TexteSaisieSaisiePunition(PanelValidation, "EditCommentaire", 5, 66, l - 15, 40);
     PanelValidation->resize(l, 110);
 

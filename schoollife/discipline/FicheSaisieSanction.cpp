@@ -28,6 +28,7 @@
 #include "platform/vcl/Graphics.h"
 #include "print/dialogs/ChoixDate.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/discipline/ControlesSaisieDiscipline.h"
 #include "schoollife/discipline/LignesSanctions.h"
 #include "schoollife/discipline/OutilsPunitions.h"
 #include "tables/FichierBasePourTables.h"
@@ -82,25 +83,6 @@ bool SaisieAutoriseeSanction() { return AdministrationEcrans.AutoriseSaisieSanct
 
 double AujourdhuiSaisieSanction() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant())); }
 
-QLabel* EtiquetteSaisieSanction(QWidget* parent, const char* nom, int x, int y, int l) {
-    auto* e = new QLabel(parent);
-    e->setObjectName(nom);
-    e->setGeometry(x, y, l, 18);
-    return e;
-}
-QComboBox* ComboSaisieSanction(QWidget* parent, const char* nom, int x, int y, int l) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(nom);
-    c->setGeometry(x, y, l, 22);
-    return c;
-}
-QToolButton* BoutonSaisieSanction(QWidget* parent, const char* nom, const char* texte, int x, int y) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(nom);
-    b->setText(texte);
-    b->setGeometry(x, y, 22, 22);
-    return b;
-}
 QWidget* SousPanneauSaisieSanction(QWidget* parent, const char* nom, int y, int h) {
     auto* p = new QWidget(parent);
     p->setObjectName(nom);
@@ -238,46 +220,46 @@ TFicheSaisieSanction::TFicheSaisieSanction(QWidget* owner) : TForm(owner) {
     PanelFondSaisie->setGeometry(0, 0, l, 380);
 
     PanelTitreSaisieSanction = SousPanneauSaisieSanction(PanelFondSaisie, "PanelTitreSaisieSanction", 0, 24);
-    LabelTitre = EtiquetteSaisieSanction(PanelTitreSaisieSanction, "LabelTitre", 5, 3, l - 40);
+    LabelTitre = EtiquetteSaisieDiscipline(PanelTitreSaisieSanction, "LabelTitre", 5, 3, l - 40);
     QFont gras = LabelTitre->font();
     gras.setBold(true);
     LabelTitre->setFont(gras);
     PanelFixerFiche = new QWidget(PanelTitreSaisieSanction);
     PanelFixerFiche->setObjectName("PanelFixerFiche");
     PanelFixerFiche->setGeometry(l - 30, 0, 26, 24);
-    BtnFixerFiche = BoutonSaisieSanction(PanelFixerFiche, "BtnFixerFiche", "^", 2, 1);
+    BtnFixerFiche = BoutonSaisieDiscipline(PanelFixerFiche, "BtnFixerFiche", "^", 2, 1);
     GlypheFixer = "BSC1_16";
 
     PanelSanction = SousPanneauSaisieSanction(PanelFondSaisie, "PanelSanction", 26, 200);
 
     PanelBase = SousPanneauSaisieSanction(PanelSanction, "PanelBase", 0, 74);
-    PuceTitreNotification = EtiquetteSaisieSanction(PanelBase, "PuceTitreNotification", 5, 2, l - 10);
+    PuceTitreNotification = EtiquetteSaisieDiscipline(PanelBase, "PuceTitreNotification", 5, 2, l - 10);
     PuceTitreNotification->setFont(gras);
-    LabelDate = EtiquetteSaisieSanction(PanelBase, "LabelDate", 5, 24, 90);
+    LabelDate = EtiquetteSaisieDiscipline(PanelBase, "LabelDate", 5, 24, 90);
     DTDateDemande = new TPanneauDateSanction(PanelBase);
     DTDateDemande->setObjectName("DTDateDemande");
     DTDateDemande->setGeometry(100, 22, 110, 22);
-    LabelMotif = EtiquetteSaisieSanction(PanelBase, "LabelMotif", 5, 50, 90);
-    ComboObjet = ComboSaisieSanction(PanelBase, "ComboObjet", 100, 48, l - 186);
-    BtnMotif = BoutonSaisieSanction(PanelBase, "BtnMotif", "...", l - 82, 48);
-    BtnPublie = BoutonSaisieSanction(PanelBase, "BtnPublie", "i", l - 58, 48);
+    LabelMotif = EtiquetteSaisieDiscipline(PanelBase, "LabelMotif", 5, 50, 90);
+    ComboObjet = ComboSaisieDiscipline(PanelBase, "ComboObjet", 100, 48, l - 186);
+    BtnMotif = BoutonSaisieDiscipline(PanelBase, "BtnMotif", "...", l - 82, 48);
+    BtnPublie = BoutonSaisieDiscipline(PanelBase, "BtnPublie", "i", l - 58, 48);
 
     PanelDuree = SousPanneauSaisieSanction(PanelSanction, "PanelDuree", 0, 26);
-    LabelDuree = EtiquetteSaisieSanction(PanelDuree, "LabelDuree", 5, 4, 90);
-    CBDuree = ComboSaisieSanction(PanelDuree, "CBDuree", 100, 2, 80);
+    LabelDuree = EtiquetteSaisieDiscipline(PanelDuree, "LabelDuree", 5, 4, 90);
+    CBDuree = ComboSaisieDiscipline(PanelDuree, "CBDuree", 100, 2, 80);
     CBDuree->setEditable(true);
     CBDuree->setInsertPolicy(QComboBox::NoInsert);
     // completing "1" to "10" or "0" to "0,5" would add to what is typed next
     CBDuree->setCompleter(nullptr);
-    CBTypeDuree = ComboSaisieSanction(PanelDuree, "CBTypeDuree", 185, 2, 120);
+    CBTypeDuree = ComboSaisieDiscipline(PanelDuree, "CBTypeDuree", 185, 2, 120);
 
     PanelPeriode = SousPanneauSaisieSanction(PanelSanction, "PanelPeriode", 0, 50);
-    LabelPeriode = EtiquetteSaisieSanction(PanelPeriode, "LabelPeriode", 5, 4, 90);
+    LabelPeriode = EtiquetteSaisieDiscipline(PanelPeriode, "LabelPeriode", 5, 4, 90);
     DTSanctionDebut = new TPanneauDateSanction(PanelPeriode);
     DTSanctionDebut->setObjectName("DTSanctionDebut");
     DTSanctionDebut->TermineLaSaisie = false;
     DTSanctionDebut->setGeometry(100, 2, 110, 22);
-    LabelNombreJoursOuvres = EtiquetteSaisieSanction(PanelPeriode, "LabelNombreJoursOuvres", 215, 4, l - 220);
+    LabelNombreJoursOuvres = EtiquetteSaisieDiscipline(PanelPeriode, "LabelNombreJoursOuvres", 215, 4, l - 220);
     QFont petit = LabelNombreJoursOuvres->font();
     petit.setPointSize(7);
     LabelNombreJoursOuvres->setFont(petit);
@@ -296,7 +278,7 @@ TFicheSaisieSanction::TFicheSaisieSanction(QWidget* owner) : TForm(owner) {
     PanelAu = new QWidget(PanelFinPeriode);
     PanelAu->setObjectName("PanelAu");
     PanelAu->resize(24, 24);
-    LabelAu = EtiquetteSaisieSanction(PanelAu, "LabelAu", 2, 3, 22);
+    LabelAu = EtiquetteSaisieDiscipline(PanelAu, "LabelAu", 2, 3, 22);
     PanelCBDateFin = new QWidget(PanelFinPeriode);
     PanelCBDateFin->setObjectName("PanelCBDateFin");
     PanelCBDateFin->resize(112, 24);
@@ -305,16 +287,16 @@ TFicheSaisieSanction::TFicheSaisieSanction(QWidget* owner) : TForm(owner) {
     DTSanctionFin->setGeometry(0, 1, 110, 22);
 
     PanelDecideur = SousPanneauSaisieSanction(PanelSanction, "PanelDecideur", 0, 26);
-    LabelDecideur = EtiquetteSaisieSanction(PanelDecideur, "LabelDecideur", 5, 4, 90);
-    CBDecideur = ComboSaisieSanction(PanelDecideur, "CBDecideur", 100, 2, l - 138);
-    BtnDecideur = BoutonSaisieSanction(PanelDecideur, "BtnDecideur", "...", l - 34, 2);
+    LabelDecideur = EtiquetteSaisieDiscipline(PanelDecideur, "LabelDecideur", 5, 4, 90);
+    CBDecideur = ComboSaisieDiscipline(PanelDecideur, "CBDecideur", 100, 2, l - 138);
+    BtnDecideur = BoutonSaisieDiscipline(PanelDecideur, "BtnDecideur", "...", l - 34, 2);
 
     chkbPublicationDossierDansEspaceParents = new QCheckBox(PanelSanction);
     chkbPublicationDossierDansEspaceParents->setObjectName("chkbPublicationDossierDansEspaceParents");
     chkbPublicationDossierDansEspaceParents->setGeometry(100, 0, l - 110, 20);
 
     PanelValidation = SousPanneauSaisieSanction(PanelFondSaisie, "PanelValidation", 0, 70);
-    LabelCommentaire = EtiquetteSaisieSanction(PanelValidation, "LabelCommentaire", 5, 2, l - 10);
+    LabelCommentaire = EtiquetteSaisieDiscipline(PanelValidation, "LabelCommentaire", 5, 2, l - 10);
     EditCommentaire = new TTexteRicheCorrige(PanelValidation);
     EditCommentaire->setObjectName("EditCommentaire");
     EditCommentaire->setGeometry(5, 20, l - 15, 46);
