@@ -27,6 +27,7 @@
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/LignesPunitions.h"
+#include "schoollife/discipline/ListesCreationDiscipline.h"
 #include "schoollife/discipline/OutilsPunitions.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
@@ -55,7 +56,6 @@ constexpr int kHauteurDateCreationPunition = 30;
 constexpr int kHauteurListesCreationPunition = 260;
 constexpr int kHauteurHeureCreationPunition = 34;
 constexpr int kHauteurBoutonsCreationPunition = 40;
-constexpr int kHauteurTitreCreationPunition = 20;
 constexpr int kNombreDureesCreationPunition = 10;
 constexpr uint32_t kFormatCreationPunition = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 
@@ -87,40 +87,6 @@ bool AllerANatureCreationPunition(int position) {
 
 bool AllerAMotifCreationPunition(int position) { return position > 0 && ObjetsDossierAllerAuNieme(uint32_t(position), 0); }
 
-TVyxPanel* PanneauCreationPunition(QWidget* parent, const char* nom, TAlign a) {
-    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
-    p->SetBevelOuter(TBevelCut::bvNone);
-    p->SetAlign(a);
-    return p;
-}
-
-TVyxPanel* TitreCreationPunition(QWidget* parent, const char* nom, const char* cle) {
-    TVyxPanel* p = PanneauCreationPunition(parent, nom, TAlign::alTop);
-    p->SetHeight(kHauteurTitreCreationPunition);
-    p->SetAlignment(TAlignment::taLeftJustify);
-    p->Font().SetStyle(fsBold);
-    p->SetCaption(TraduireCle(cle));
-    return p;
-}
-
-void DessinerCreationCreationPunition(TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
-    TCanvas& c = liste->Canvas();
-    c.Brush.Color = liste->CreateColor();
-    c.FillRect(r);
-    c.Font.SetColor(clNavy);
-    c.Font.SetStyle(fsBold);
-    c.Font.SetSize(TaillePoliceCreation());
-    DessinerTexteCellule(c, r, 2, 0, TraduireCle("EcnEtablissementAccueilNouveau"), kFormatCreationPunition);
-}
-
-void PreparerCouleursCreationPunition(TCanvas& c, TRect& r, TListVyxDrawState etat) {
-    const bool choisie = etat & gdSelected;
-    c.Brush.Color = choisie ? clNavy : clWhite;
-    c.FillRect(r);
-    c.Font.SetColor(choisie ? clWhite : clBlack);
-    c.Font.SetStyle(0);
-}
-
 // A list of one column whose creation row and edits exist only with the right.
 void DeclarerListeCreationPunition(TVyxStringList* l, const char* nom, int largeur, bool creation, TDessinColonne cellule,
                                    TEditionColonne edition) {
@@ -129,7 +95,7 @@ void DeclarerListeCreationPunition(TVyxStringList* l, const char* nom, int large
     l->SetVyxOptions(creation ? (AvecMultiSelec | AvecCreation | AvecModification) : AvecMultiSelec);
     l->SetCreateBitmap(TCreateBitmap::cbNone);
     l->SetScrollBars(TScrollStyle::ssVertical);
-    l->AjouterColonne(nom, largeur, nullptr, creation ? TDessinColonne(DessinerCreationCreationPunition) : TDessinColonne(), std::move(cellule),
+    l->AjouterColonne(nom, largeur, nullptr, creation ? TDessinColonne(DessinerLigneCreationDiscipline) : TDessinColonne(), std::move(cellule),
                       std::move(edition), "");
 }
 
@@ -142,7 +108,7 @@ TFicheCreationPunition::TFicheCreationPunition(QWidget* owner) : TForm(owner) {
     SetCaption(TraduireCle("EcnCreationPunitionTitre"));
     SetBounds(0, 0, kLargeurCreationPunition, 400);
 
-    PanelTitreDate = PanneauCreationPunition(this, "PanelTitreDate", TAlign::alTop);
+    PanelTitreDate = PanneauCreationDiscipline(this, "PanelTitreDate", TAlign::alTop);
     PanelTitreDate->SetHeight(kHauteurDateCreationPunition);
     LabelDate = vcl::Child<TLabel>(PanelTitreDate, "LabelDate");
     LabelDate->SetCaption(TraduireCle("EcnCreationPunitionDateDeLaPunition"));
@@ -156,7 +122,7 @@ TFicheCreationPunition::TFicheCreationPunition(QWidget* owner) : TForm(owner) {
     DTDateDemande->OnClick = [](TObject*) { TerminerSaisieEnCours(false); };
     DTDateDemande->OnDblClick = [this](TObject*) { DTDateDemandeDblClick(); };
 
-    PanelBoutons = PanneauCreationPunition(this, "PanelBoutons", TAlign::alBottom);
+    PanelBoutons = PanneauCreationDiscipline(this, "PanelBoutons", TAlign::alBottom);
     PanelBoutons->SetHeight(kHauteurBoutonsCreationPunition);
     BtnAnnuler = new TBoutonDialogue(PanelBoutons, true);
     BtnAnnuler->setObjectName("BtnAnnuler");
@@ -173,7 +139,7 @@ TFicheCreationPunition::TFicheCreationPunition(QWidget* owner) : TForm(owner) {
         if (NatureChoisie() != 0) SetModalResult(mrOk);
     };
 
-    PanelHeureExlcusion = PanneauCreationPunition(this, "PanelHeureExlcusion", TAlign::alBottom);
+    PanelHeureExlcusion = PanneauCreationDiscipline(this, "PanelHeureExlcusion", TAlign::alBottom);
     PanelHeureExlcusion->SetHeight(kHauteurHeureCreationPunition);
     LabelHeure = vcl::Child<TLabel>(PanelHeureExlcusion, "LabelHeure");
     LabelHeure->Font().SetStyle(fsBold);
@@ -182,15 +148,15 @@ TFicheCreationPunition::TFicheCreationPunition(QWidget* owner) : TForm(owner) {
     CBHeureExclusion->setGeometry(230, 5, 120, 24);
     PanelHeureExlcusion->Hide();
 
-    PanelListes = PanneauCreationPunition(this, "PanelListes", TAlign::alClient);
+    PanelListes = PanneauCreationDiscipline(this, "PanelListes", TAlign::alClient);
     PanelListes->SetHeight(kHauteurListesCreationPunition);
-    PanelPunitions = PanneauCreationPunition(PanelListes, "PanelPunitions", TAlign::alLeft);
+    PanelPunitions = PanneauCreationDiscipline(PanelListes, "PanelPunitions", TAlign::alLeft);
     PanelPunitions->SetWidth(kLargeurCreationPunition / 2 - 8);
-    TitrePunitions = TitreCreationPunition(PanelPunitions, "TitrePunitions", "EcnCreationPunitionChoisissezLaPunition");
+    TitrePunitions = TitreCreationDiscipline(PanelPunitions, "TitrePunitions", "EcnCreationPunitionChoisissezLaPunition");
     ListePunition = vcl::Child<TVyxStringList>(PanelPunitions, "ListePunition");
     ListePunition->SetAlign(TAlign::alClient);
-    PanelMotifs = PanneauCreationPunition(PanelListes, "PanelMotifs", TAlign::alClient);
-    TitreMotifs = TitreCreationPunition(PanelMotifs, "TitreMotifs", "EcnCreationPunitionChoisissezLeMotif");
+    PanelMotifs = PanneauCreationDiscipline(PanelListes, "PanelMotifs", TAlign::alClient);
+    TitreMotifs = TitreCreationDiscipline(PanelMotifs, "TitreMotifs", "EcnCreationPunitionChoisissezLeMotif");
     ListeMotifSanction = vcl::Child<TVyxStringList>(PanelMotifs, "ListeMotifSanction");
     ListeMotifSanction->SetAlign(TAlign::alClient);
 
@@ -202,7 +168,7 @@ TFicheCreationPunition::TFicheCreationPunition(QWidget* owner) : TForm(owner) {
         ListePunition, "1", 214, natures,
         [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState etat) {
             TCanvas& c = l->Canvas();
-            PreparerCouleursCreationPunition(c, r, etat);
+            PreparerCouleursCreationDiscipline(c, r, etat);
             DessinerTexteCellule(c, r, 2, 0, NaturePunitionCourante().Nom.Texte(), kFormatCreationPunition);
         },
         [this](TVyxCustomList* l, int, int, TypeToucheDeValidation&, bool& continuer) {
@@ -230,7 +196,7 @@ TFicheCreationPunition::TFicheCreationPunition(QWidget* owner) : TForm(owner) {
         ListeMotifSanction, "2", 216, motifs,
         [dossier](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState etat) {
             TCanvas& c = l->Canvas();
-            PreparerCouleursCreationPunition(c, r, etat);
+            PreparerCouleursCreationDiscipline(c, r, etat);
             const ObjetDossier& o = ObjetDossierCourant();
             TRect texte = r;
             if (o.OuvreDossier && !dossier.isNull()) {

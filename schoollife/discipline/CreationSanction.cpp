@@ -25,6 +25,7 @@
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/LignesSanctions.h"
+#include "schoollife/discipline/ListesCreationDiscipline.h"
 #include "schoollife/discipline/OutilsPunitions.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlAgent.h"
@@ -66,40 +67,6 @@ bool AllerAMotifCreationSanction(int position) {
     return position > 0 && ObjetsDossierAllerAuNieme(uint32_t(position), kCategorieComportementCreationSanction);
 }
 
-TVyxPanel* PanneauCreationSanction(QWidget* parent, const char* nom, TAlign a) {
-    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
-    p->SetBevelOuter(TBevelCut::bvNone);
-    p->SetAlign(a);
-    return p;
-}
-
-TVyxPanel* TitreCreationSanction(QWidget* parent, const char* nom, const char* cle) {
-    TVyxPanel* p = PanneauCreationSanction(parent, nom, TAlign::alTop);
-    p->SetHeight(kHauteurTitreCreationSanction);
-    p->SetAlignment(TAlignment::taLeftJustify);
-    p->Font().SetStyle(fsBold);
-    p->SetCaption(TraduireCle(cle));
-    return p;
-}
-
-void DessinerCreationCreationSanction(TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
-    TCanvas& c = liste->Canvas();
-    c.Brush.Color = liste->CreateColor();
-    c.FillRect(r);
-    c.Font.SetColor(clNavy);
-    c.Font.SetStyle(fsBold);
-    c.Font.SetSize(TaillePoliceCreation());
-    DessinerTexteCellule(c, r, 2, 0, TraduireCle("EcnEtablissementAccueilNouveau"), kFormatCreationSanction);
-}
-
-void PreparerCouleursCreationSanction(TCanvas& c, TRect& r, TListVyxDrawState etat) {
-    const bool choisie = etat & gdSelected;
-    c.Brush.Color = choisie ? clNavy : clWhite;
-    c.FillRect(r);
-    c.Font.SetColor(choisie ? clWhite : clBlack);
-    c.Font.SetStyle(0);
-}
-
 TDessinColonne TitreColonneCreationSanction(std::string texte) {
     return [texte = std::move(texte)](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
         TCanvas& c = liste->Canvas();
@@ -119,7 +86,7 @@ void DeclarerListeCreationSanction(TVyxStringList* l, const char* nom, int large
     l->SetVyxOptions(creation ? (AvecMultiSelec | AvecCreation) : AvecMultiSelec);
     l->SetCreateBitmap(TCreateBitmap::cbNone);
     l->SetScrollBars(TScrollStyle::ssVertical);
-    l->AjouterColonne(nom, largeur, nullptr, creation ? TDessinColonne(DessinerCreationCreationSanction) : TDessinColonne(), std::move(cellule),
+    l->AjouterColonne(nom, largeur, nullptr, creation ? TDessinColonne(DessinerLigneCreationDiscipline) : TDessinColonne(), std::move(cellule),
                       std::move(edition), "");
 }
 
@@ -145,7 +112,7 @@ TFicheCreationSanction::TFicheCreationSanction(QWidget* owner) : TForm(owner) {
     SetCaption(TraduireCle("EcnCreationSanctionTitre"));
     SetBounds(0, 0, kLargeurCreationSanction, 400);
 
-    PanelTitreDate = PanneauCreationSanction(this, "PanelTitreDate", TAlign::alTop);
+    PanelTitreDate = PanneauCreationDiscipline(this, "PanelTitreDate", TAlign::alTop);
     PanelTitreDate->SetHeight(kHauteurDateCreationSanction);
     Label1 = vcl::Child<TLabel>(PanelTitreDate, "Label1");
     Label1->SetCaption(TraduireCle("EcnCreationSanctionDateDeLaSanction"));
@@ -159,7 +126,7 @@ TFicheCreationSanction::TFicheCreationSanction(QWidget* owner) : TForm(owner) {
     DTDateDemande->OnClick = [](TObject*) { TerminerSaisieEnCours(false); };
     DTDateDemande->OnDblClick = [this](TObject*) { DTDateDemandeDblClick(); };
 
-    PanelBoutons = PanneauCreationSanction(this, "PanelBoutons", TAlign::alBottom);
+    PanelBoutons = PanneauCreationDiscipline(this, "PanelBoutons", TAlign::alBottom);
     PanelBoutons->SetHeight(kHauteurBoutonsCreationSanction);
     BtnAnnuler = new TBoutonDialogue(PanelBoutons, true);
     BtnAnnuler->setObjectName("BtnAnnuler");
@@ -174,12 +141,12 @@ TFicheCreationSanction::TFicheCreationSanction(QWidget* owner) : TForm(owner) {
         if (PeutValider()) SetModalResult(mrOk);
     };
 
-    PanelFondDossier = PanneauCreationSanction(this, "PanelFondDossier", TAlign::alBottom);
-    TitreDossier = TitreCreationSanction(PanelFondDossier, "TitreDossier", "EcnCreationSanctionChoisissezLeDossier");
+    PanelFondDossier = PanneauCreationDiscipline(this, "PanelFondDossier", TAlign::alBottom);
+    TitreDossier = TitreCreationDiscipline(PanelFondDossier, "TitreDossier", "EcnCreationSanctionChoisissezLeDossier");
     LabelDossier = vcl::Child<TLabel>(PanelFondDossier, "LabelDossier");
     LabelDossier->SetWordWrap(true);
     LabelDossier->SetCaption(TraduireCle("EcnCreationSanctionExplicationDossier"));
-    PanelChoixDossier = PanneauCreationSanction(PanelFondDossier, "PanelChoixDossier", TAlign::alNone);
+    PanelChoixDossier = PanneauCreationDiscipline(PanelFondDossier, "PanelChoixDossier", TAlign::alNone);
     RBCreerDossier = vcl::Child<QRadioButton>(PanelChoixDossier, "RBCreerDossier");
     RBCreerDossier->setText(AnsiToQString(TraduireCle("EcnCreationSanctionCreerDossier")));
     RBCreerDossier->setGeometry(8, 2, 400, 20);
@@ -192,13 +159,13 @@ TFicheCreationSanction::TFicheCreationSanction(QWidget* owner) : TForm(owner) {
     ListeDossier = vcl::Child<TVyxStringList>(PanelFondDossier, "ListeDossier");
     PanelFondDossier->Hide();
 
-    PanelListes = PanneauCreationSanction(this, "PanelListes", TAlign::alClient);
-    PanelListeSanction = PanneauCreationSanction(PanelListes, "PanelListeSanction", TAlign::alLeft);
-    TitreSanction = TitreCreationSanction(PanelListeSanction, "TitreSanction", "EcnCreationSanctionChoisissezLaSanction");
+    PanelListes = PanneauCreationDiscipline(this, "PanelListes", TAlign::alClient);
+    PanelListeSanction = PanneauCreationDiscipline(PanelListes, "PanelListeSanction", TAlign::alLeft);
+    TitreSanction = TitreCreationDiscipline(PanelListeSanction, "TitreSanction", "EcnCreationSanctionChoisissezLaSanction");
     ListeSanction = vcl::Child<TVyxStringList>(PanelListeSanction, "ListeSanction");
     ListeSanction->SetAlign(TAlign::alClient);
-    PanelListeMotif = PanneauCreationSanction(PanelListes, "PanelListeMotif", TAlign::alClient);
-    TitreMotif = TitreCreationSanction(PanelListeMotif, "TitreMotif", "EcnCreationSanctionChoisissezLeMotif");
+    PanelListeMotif = PanneauCreationDiscipline(PanelListes, "PanelListeMotif", TAlign::alClient);
+    TitreMotif = TitreCreationDiscipline(PanelListeMotif, "TitreMotif", "EcnCreationSanctionChoisissezLeMotif");
     ListeMotifSanction = vcl::Child<TVyxStringList>(PanelListeMotif, "ListeMotifSanction");
     ListeMotifSanction->SetAlign(TAlign::alClient);
 
@@ -222,7 +189,7 @@ TFicheCreationSanction::TFicheCreationSanction(QWidget* owner) : TForm(owner) {
         ListeSanction, "1", 214, natures,
         [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState etat) {
             TCanvas& c = l->Canvas();
-            PreparerCouleursCreationSanction(c, r, etat);
+            PreparerCouleursCreationDiscipline(c, r, etat);
             DessinerTexteCellule(c, r, 2, 0, NatureSanctionCourante().Libelle.Texte(), kFormatCreationSanction);
         },
         ouvrirParametres(1));
@@ -243,7 +210,7 @@ TFicheCreationSanction::TFicheCreationSanction(QWidget* owner) : TForm(owner) {
         ListeMotifSanction, "2", 216, motifs,
         [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState etat) {
             TCanvas& c = l->Canvas();
-            PreparerCouleursCreationSanction(c, r, etat);
+            PreparerCouleursCreationDiscipline(c, r, etat);
             DessinerTexteCellule(c, r, 2, 0, ObjetDossierCourant().Libelle.Texte(), kFormatCreationSanction);
         },
         ouvrirParametres(0));
@@ -265,7 +232,7 @@ TFicheCreationSanction::TFicheCreationSanction(QWidget* owner) : TForm(owner) {
     auto texte = [this](std::string LigneDossierCreationSanction::*champ) {
         return [this, champ](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState etat) {
             TCanvas& c = l->Canvas();
-            PreparerCouleursCreationSanction(c, r, etat);
+            PreparerCouleursCreationDiscipline(c, r, etat);
             if (ligneDossier_ >= 0 && ligneDossier_ < int(Dossiers.size()))
                 DessinerTexteCellule(c, r, 2, 0, Dossiers[size_t(ligneDossier_)].*champ, kFormatCreationSanction);
         };
@@ -277,7 +244,7 @@ TFicheCreationSanction::TFicheCreationSanction(QWidget* owner) : TForm(owner) {
         c.Draw(r.Left + (r.Width() - coche.width()) / 2, r.Top + (r.Height() - coche.height()) / 2, coche);
     }, nullptr, [this, coche](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState etat) {
         TCanvas& c = l->Canvas();
-        PreparerCouleursCreationSanction(c, r, etat);
+        PreparerCouleursCreationDiscipline(c, r, etat);
         if (ligneDossier_ >= 0 && ligneDossier_ < int(Dossiers.size()) && Dossiers[size_t(ligneDossier_)].Coche)
             c.Draw(r.Left + (r.Width() - coche.width()) / 2, r.Top + (r.Height() - coche.height()) / 2, coche);
     }, [this](TVyxCustomList*, int, int row, TypeToucheDeValidation&, bool& continuer) {
@@ -289,7 +256,7 @@ TFicheCreationSanction::TFicheCreationSanction(QWidget* owner) : TForm(owner) {
     ListeDossier->AjouterColonne("ColDate", 58, TitreColonneCreationSanction(TraduireCle("EcnCreationSanctionColDate")), nullptr,
                                  [this](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState etat) {
                                      TCanvas& c = l->Canvas();
-                                     PreparerCouleursCreationSanction(c, r, etat);
+                                     PreparerCouleursCreationDiscipline(c, r, etat);
                                      if (ligneDossier_ >= 0 && ligneDossier_ < int(Dossiers.size()))
                                          DessinerTexteCellule(c, r, 2, 0,
                                                               FormaterDateHeure("dd/mm/yy", TDateTime(Dossiers[size_t(ligneDossier_)].Date)),
