@@ -10,6 +10,7 @@
 #include "schoollife/discipline/AffSaisiePunition.h"
 #include "schoollife/discipline/AffSaisieSanction.h"
 #include "schoollife/discipline/FicheListePunitions.h"
+#include "schoollife/discipline/FicheListeSanctions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/ListePunitionsProgrammees.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
@@ -17,6 +18,7 @@
 #include "schoollife/discipline/LignesSanctions.h"
 #include "schoollife/discipline/OngletSanctions.h"
 #include "schoollife/discipline/PagePunitions.h"
+#include "schoollife/discipline/PageSanctions.h"
 #include "schoollife/discipline/SelectionPersonnelPunition.h"
 #include "schoollife/exemption/EcransDispense.h"
 #include "schoollife/exemption/ImpListeDispense.h"
@@ -55,6 +57,9 @@ constexpr Module kModulesSchoollife[] = {
     {"FicheSaisieSanction", InitialiserFicheSaisieSanction, FinaliserFicheSaisieSanction},
     {"AffSaisieSanction", InitialiserAffSaisieSanction, FinaliserAffSaisieSanction},
     {"ListePunitionsProgrammees", InitialiserListePunitionsProgrammees, FinaliserListePunitionsProgrammees},
+    {"ListeSanctions", InitialiserListeSanctions, FinaliserListeSanctions},
+    // the sanctions page after its sub-screens
+    {"PageSanctions", InitialiserPageSanctions, FinaliserPageSanctions},
 };
 } // namespace
 

@@ -9,6 +9,8 @@ namespace tvl {
 namespace {
 
 PretBoutonsPagePunitions pretLiensPagePunitions;
+PretBoutonsPagePunitions pretSanctionsLiensPagePunitions;
+int sousEcranSanctionsLiensPagePunitions = 0;
 std::vector<bool (*)()> ecransHorsAbsencesLiensPagePunitions;
 
 } // namespace
@@ -24,6 +26,24 @@ void RendreBoutonsPagePunitions() {
 }
 
 void DefinirPretBoutonsPagePunitions(PretBoutonsPagePunitions pret) { pretLiensPagePunitions = pret; }
+
+QWidget* BoutonsPageSanctions() {
+    return pretSanctionsLiensPagePunitions.Boutons ? pretSanctionsLiensPagePunitions.Boutons() : nullptr;
+}
+
+void EmprunterBoutonsPageSanctions(QWidget* titre) {
+    if (pretSanctionsLiensPagePunitions.Emprunter) pretSanctionsLiensPagePunitions.Emprunter(titre);
+}
+
+void RendreBoutonsPageSanctions() {
+    if (pretSanctionsLiensPagePunitions.Rendre) pretSanctionsLiensPagePunitions.Rendre();
+}
+
+void DefinirPretBoutonsPageSanctions(PretBoutonsPagePunitions pret) { pretSanctionsLiensPagePunitions = pret; }
+
+int SousEcranSanctionsCourant() { return sousEcranSanctionsLiensPagePunitions; }
+
+void DefinirSousEcranSanctionsCourant(int sousEcran) { sousEcranSanctionsLiensPagePunitions = sousEcran; }
 
 void InscrireEcranHorsAbsences(bool (*ancre)()) {
     if (ancre) ecransHorsAbsencesLiensPagePunitions.push_back(ancre);

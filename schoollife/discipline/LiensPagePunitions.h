@@ -12,6 +12,15 @@ QWidget* BoutonsPagePunitions();
 void EmprunterBoutonsPagePunitions(QWidget* titre);
 void RendreBoutonsPagePunitions();
 
+// The sanctions page's button bar, lent the same way to its shown sub-screen (1 the sanctions of the
+// selected pupils, 2 the sanction list), and the sub-screen shown (0 none), which the sub-screens set
+// as they show and hide.
+QWidget* BoutonsPageSanctions();
+void EmprunterBoutonsPageSanctions(QWidget* titre);
+void RendreBoutonsPageSanctions();
+int SousEcranSanctionsCourant();
+void DefinirSousEcranSanctionsCourant(int sousEcran);
+
 // A screen docked outside the attendance page that keeps its own period (the discipline lists; the
 // recaps and the notebook's join later): the period chooser asks whether one is docked.
 void InscrireEcranHorsAbsences(bool (*ancre)());
@@ -23,6 +32,7 @@ struct PretBoutonsPagePunitions {
     void (*Rendre)() = nullptr;
 };
 void DefinirPretBoutonsPagePunitions(PretBoutonsPagePunitions pret);
+void DefinirPretBoutonsPageSanctions(PretBoutonsPagePunitions pret);
 // Some registered screen is docked now.
 bool EcranHorsAbsencesAncre();
 void OublierEcransHorsAbsences();
