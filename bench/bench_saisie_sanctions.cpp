@@ -38,6 +38,7 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlSanction.h"
@@ -95,7 +96,8 @@ std::vector<uint32_t> PreparerSanctionsSS(uint32_t total) {
     }
     std::vector<double> jours;
     for (double d = std::trunc(cal.PremierJour); d <= cal.DernierJour; d += 1)
-        if (AdministrationEcrans.EstJourOuvreAnnee(true, d))
+        // the week's open days: the school-life layers alone know no holidays
+        if (EstJourOuvre(CalculerIndiceJourDate(d)) && AdministrationEcrans.EstJourOuvreAnnee(true, d))
             jours.push_back(d);
     if (nature == 0 || eleves.empty() || jours.size() < 2)
         return {};
