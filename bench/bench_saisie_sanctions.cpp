@@ -1,8 +1,8 @@
 // One field written to 200 selected sanctions: a copy of the demonstration base given 200 one-day
-// temporary exclusions spread over the pupils of its classes and the year's open days (four in five
+// temporary exclusions spread over the pupils of its classes and the open days of the year's weeks (four in five
 // with a reason, one in two with a decider), listed as the sanction list lists them (every class,
 // the year), all 200 selected in the sanction entry window docked in a shown host. A new comment
-// typed, then the comment box left: the window's own handler writes it to every sanction and asks
+// put in the comment box, then the box left: the window's own handler writes it to every sanction and asks
 // its caller to refresh their rows, which the caller does as a list does (each row filled again,
 // the sort keys computed again, the shared fields read again and the window loaded with them).
 // Measured once (five edits, the median), beside an SQLite transaction writing the same comment to
@@ -254,6 +254,7 @@ void BM_SaisieSanctionsCommentaire(benchmark::State& etat) {
     const auto premiere = LigneSanctionDe(selection.s[1]);
     if (!f || !premiere || LignesSanctionsNombre() < total) {
         etat.SkipWithError("la fenêtre de saisie ne s'ouvre pas");
+        f = nullptr;
     } else {
         ChargerSaisieSanction(*premiere, selection.s, CalculerChampsCommunsSanctions(selection.s));
         QApplication::processEvents();
