@@ -1,6 +1,6 @@
 // One field written to 200 selected sanctions: a copy of the demonstration base given 200 one-day
-// temporary exclusions spread over the pupils of its classes and the open days of the year's weeks (four in five
-// with a reason, one in two with a decider), listed as the sanction list lists them (every class,
+// temporary exclusions spread over the pupils of its classes and the open days of the year's weeks
+// (four in five with a reason, one in two with a decider), listed as the sanction list lists them (every class,
 // the year), all 200 selected in the sanction entry window docked in a shown host. A new comment
 // put in the comment box, then the box left: the window's own handler writes it to every sanction and asks
 // its caller to refresh their rows, which the caller does as a list does (each row filled again,
