@@ -553,7 +553,7 @@ TEST_F(FicheSaisieSanctionEssai, LeDebutDUneExclusionDefinitiveSortDeLaPresenceD
         SCOPED_TRACE(c.nom);
         SanctionsSupprimerToutes();
         Sanction m = Modele(durand, c.genre);
-        // a definitive exclusion without a start would take back his leaving
+        // both start on his last Thursday, inside his stay
         m.Debut = Q::Jour(8, 10);
         const uint32_t s = Creer(m);
         ConstruireLignesSanctionsEleves({{durand, e.sixieme}});
