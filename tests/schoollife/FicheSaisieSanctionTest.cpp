@@ -489,6 +489,42 @@ TEST_F(FicheSaisieSanctionEssai, LaFinChoisieDonneLaDureeEnJoursOuvres) {
     }
 }
 
+// The duration goes through the orders: one that is refused (the station cannot carry it out)
+// changes neither the duration nor the end, though that end (Friday) is not the one its three days
+// would give, whether the duration is typed or its unit chosen.
+TEST_F(FicheSaisieSanctionEssai, UneDureeRefuseeNeRecalculePasLaFin) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    Sanction m = Modele(e.alice);
+    m.Duree = 3;
+    m.Fin = Q::Jour(9, 10);
+    const uint32_t a = Creer(m);
+    m.Eleve = e.bruno;
+    const uint32_t b = Creer(m);
+    Ouvrir({a, b});
+    TFicheSaisieSanction* f = Fiche();
+    auto* interlocuteur = Transtyper<TInterlocuteurReseau>(TGestionnaireTypesInterlocuteur::InterlocuteurCourant());
+    ASSERT_NE(interlocuteur, nullptr);
+    essai::GardeCrochet<ClasseRef> comportement{interlocuteur->Comportement};
+    interlocuteur->Comportement = nullptr;
+    const struct {
+        const char* nom;
+        std::function<void()> saisir;
+    } cas[] = {
+        {"a duration typed", [f] { TaperDureeSaisieSanction(f->CBDuree, "2"); }},
+        {"the unit chosen", [f] { ChoisirDansComboSaisieSanction(f->CBTypeDuree, 1); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.saisir();
+        for (uint32_t s : {a, b}) {
+            EXPECT_FLOAT_EQ(Lue(s).Duree, 3) << s;
+            EXPECT_EQ(Lue(s).GenreDuree, 0) << s;
+            EXPECT_EQ(Lue(s).Fin, Q::Jour(9, 10)) << s;
+        }
+        EXPECT_EQ(f->CBDuree->currentText().toStdString(), "3");
+    }
+}
+
 // ---- The reason, its pupil file and the publication ------------------------------------------------
 
 TEST_F(FicheSaisieSanctionEssai, LeMotifEtLaPublicationVontAChaqueSanction) {
