@@ -489,6 +489,37 @@ TEST_F(FicheSaisieSanctionEssai, LaFinChoisieDonneLaDureeEnJoursOuvres) {
     }
 }
 
+// The end is chosen from the first sanction's start; a selected sanction that has no start, or
+// starts after that end, gets no end before its start nor a count of days from nowhere.
+TEST_F(FicheSaisieSanctionEssai, LaFinChoisieLaisseLesSanctionsQuElleNeTermineraitPas) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    Sanction m = Modele(e.alice);
+    const uint32_t a = Creer(m);
+    m.Eleve = e.bruno;
+    m.Debut = m.Fin = 0;
+    const uint32_t sansDebut = Creer(m);
+    m.Eleve = e.clara;
+    m.Debut = m.Fin = Q::Jour(14, 10);
+    const uint32_t plusTard = Creer(m);
+    Ouvrir({a, sansDebut, plusTard});
+    TFicheSaisieSanction* f = Fiche();
+    ASSERT_EQ(f->DTSanctionDebut->text(), " xxx");
+    ASSERT_TRUE(f->DTSanctionFin->isEnabled());
+    ChoisirDansCalendrierSaisieSanction(f->DTSanctionFin, Q::Jour(7, 10));
+    EXPECT_EQ(Lue(a).Fin, Q::Jour(7, 10));
+    EXPECT_FLOAT_EQ(Lue(a).Duree, 3);
+    const struct {
+        const char* nom;
+        uint32_t sanction;
+        double fin;
+    } laissees[] = {{"no start", sansDebut, 0}, {"a later start", plusTard, Q::Jour(14, 10)}};
+    for (const auto& c : laissees) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(Lue(c.sanction).Fin, c.fin);
+        EXPECT_FLOAT_EQ(Lue(c.sanction).Duree, 1);
+    }
+}
+
 // The duration goes through the orders: one that is refused (the station cannot carry it out)
 // changes neither the duration nor the end, though that end (Friday) is not the one its three days
 // would give, whether the duration is typed or its unit chosen.
