@@ -1,9 +1,10 @@
 // The sanction entry window docked in a host over the fixture's classes, driven with the mouse and
 // the keyboard by a user logged in: what the shared fields and the nature's kind show, the durations
 // typed in the box, the half-day, the start and the end written to every selected sanction with the
-// end that follows, the reason and the publication, a change the table refuses for one sanction, the
-// window floated and closed, a teacher by his profile and the user in consultation who changes
-// nothing; and the half-day of two sanctions read back from a base saved on disk and opened again.
+// end that follows (and the sanctions a chosen end leaves), a refused duration order, the reason and
+// the publication, a change the table refuses for one sanction, the window floated and closed, a
+// teacher by his profile and the user in consultation who changes nothing; and the half-day of two
+// sanctions read back from a base saved on disk and opened again.
 #include <gtest/gtest.h>
 
 #include <QApplication>
