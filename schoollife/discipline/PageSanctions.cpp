@@ -188,7 +188,9 @@ void InscrireCommandesPageSanctions() {
         c.Onglets = 1u << kOngletSanctions;
         c.Executer = [](int32_t n) {
             ChoisirSousEcranSanctions(n);
-            if (PageSanctionsCourante() != kPageSanctions) ChoisirPageSanctions(kPageSanctions);
+            // the page opens on it: in the tab shown, or with the tab
+            if (PageSanctionsCourante() < 0) SelectionnerOnglet(kOngletSanctions, kPageSanctions, true);
+            else if (PageSanctionsCourante() != kPageSanctions) ChoisirPageSanctions(kPageSanctions);
         };
         // greyed while its sub-screen has no button and while it is the one shown
         const int n = m.SousEcran;
@@ -264,6 +266,10 @@ void DisposerPageSanctions() {
 bool PageSanctionsCreee() { return CreePageSanctions(); }
 
 int SousEcranSanctionsMemorise() { return PageSanctions().Dernier; }
+
+void DefinirSousEcranSanctionsMemorise(int sousEcran) {
+    if (sousEcran >= 1 && sousEcran < kNombreSlotsPageSanctions) PageSanctions().Dernier = sousEcran;
+}
 
 TVueCoquille RemplacerSousEcranSanctions(int sousEcran, TVueCoquille routines) {
     if (sousEcran < 1 || sousEcran >= kNombreSlotsPageSanctions) return {};

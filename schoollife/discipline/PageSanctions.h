@@ -31,6 +31,7 @@ bool PageSanctionsCreee();
 // The sub-screen shown is SousEcranSanctionsCourant (LiensPagePunitions.h), set by the sub-screens.
 // The one the page opens on next time (1 at program start).
 int SousEcranSanctionsMemorise();
+void DefinirSousEcranSanctionsMemorise(int sousEcran);
 
 // ---- Added for the tests
 // Puts other routines in a slot (1 to 4) and gives back those it held.
