@@ -400,6 +400,57 @@ TEST_F(ListeSanctionsEcran, SemainesDeLaPeriode) {
     EXPECT_EQ(PeriodeListesDisciplineA, Q::Jour(13, 10));
 }
 
+// Weeks 6 and 8 chosen on the selector become 6 to 8, the period Monday 5 to Sunday 25 October;
+// emptied, the selector takes back the last week; the rows follow the period each time.
+TEST_F(ListeSanctionsEcran, SemainesChoisiesDonnentLaPeriode) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    TFicheAffListeSanction* f = Ouvrir();
+    ASSERT_TRUE(f);
+    TCustomDomaine* d = f->DomaineSanction->LireDomaine(1);
+    ASSERT_TRUE(d);
+    const auto changer = [&](std::initializer_list<int32_t> semaines) {
+        f->SemainesListe.SurPreModification();
+        TypeDomaineHebdomadaire w{};
+        for (int32_t n : semaines) w.Ajouter(n);
+        d->DefinirDomaine(w);
+        f->SemainesListe.SurPostModification();
+    };
+    changer({6, 8});
+    for (int32_t w = 1; w <= 9; ++w) EXPECT_EQ(d->Domaine.Contient(w), w >= 6 && w <= 8) << w;
+    EXPECT_EQ(CriteresSanctions.De, Q::Jour(5, 10));
+    EXPECT_EQ(CriteresSanctions.A, Q::Jour(25, 10));
+    EXPECT_EQ(Listees().size(), 4u);
+    changer({});
+    for (int32_t w = 1; w <= 9; ++w) EXPECT_EQ(d->Domaine.Contient(w), w == 8) << w;
+    EXPECT_TRUE(Listees().empty()) << "nothing decided in the week of the 19th";
+}
+
+// Sorting on the date keeps the chosen sanction chosen; the typed search finds a pupil's first row
+// only while the first cursor is on the names.
+TEST_F(ListeSanctionsEcran, TriEtRechercheTapee) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    TFicheAffListeSanction* f = Ouvrir();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->ListeSanctions->LireColonneTri(1), "ColNomClasse");
+    Cliquer(f, sBlame);
+    f->ListeSanctions->DefinirColonneTri(1, "ColDateDemandeSanction");
+    f->ListeSanctions->DefinirColonneTri(2, "ColNomEleve");
+    f->ListeSanctionsSurTrierColonnes();
+    std::vector<uint32_t> ordre;
+    for (uint32_t p = 1; p <= LignesSanctionsNombre(); ++p) ordre.push_back(LigneSanctionALaPosition(p)->Sanction);
+    EXPECT_EQ(ordre, (std::vector<uint32_t>{sAvertissement, sTemporaire, sBlame, sDefinitive}));
+    EXPECT_EQ(Choisies(f), (std::set<uint32_t>{sBlame}));
+    EXPECT_EQ(f->ListeSanctions->LigneSelectionnee(1), int(PositionLigneSanction(sBlame)));
+    EXPECT_EQ(f->ListeSanctionsSurParseur("CLA"), f->ListeSanctions->Liste->Courante().Y - f->ListeSanctions->Liste->FixedRows() + 1)
+        << "not on the names: the current row";
+    f->ListeSanctions->DefinirColonneTri(1, "ColNomEleve");
+    f->ListeSanctions->DefinirColonneTri(2, "ColDateDemandeSanction");
+    f->ListeSanctionsSurTrierColonnes();
+    EXPECT_EQ(f->ListeSanctionsSurParseur("CLA"), int(PositionLigneSanction(sDefinitive)));
+    EXPECT_EQ(f->ListeSanctionsSurParseur("ALI"), int(PositionLigneSanction(sAvertissement)));
+    EXPECT_EQ(f->ListeSanctionsSurParseur("ZZZ"), -1);
+}
+
 // The entry window beside the list shows for rows of one nature and hides as soon as two natures
 // are selected, docked or floating; the button docks it from the hidden mode, and closing the
 // floating window brings the list back to mode 0.
