@@ -6,7 +6,9 @@
 // reason, decider and comment changed in place and read back from the base, and a reader's list.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -502,6 +504,39 @@ TEST_F(ListeSanctionsEcran, DeuxNaturesCachentLaFenetreDeSaisie) {
     ASSERT_TRUE(EntreeMontree());
     EXPECT_EQ(f->PanelInterfaceDeSaisie->Width(), PanneauSaisieSanction()->width() + 15);
     test::SauverImage(f->PanelFond, "liste-sanctions-saisie-administrateur");
+}
+
+// The decider chosen in the docked entry window goes to both selected sanctions; their rows follow
+// and stay selected.
+TEST_F(ListeSanctionsEcran, LaFenetreDeSaisieEcritChaqueSanctionChoisie) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const uint32_t autre = Creer(e.bruno, avertissement, Q::Jour(9, 10));
+    ModeSaisieListeSanctions = 1;
+    TFicheAffListeSanction* f = Ouvrir();
+    ASSERT_TRUE(f);
+    Cliquer(f, sAvertissement);
+    Cliquer(f, autre, Qt::ControlModifier);
+    TFicheSaisieSanction* saisie = FicheSaisieSanction();
+    ASSERT_TRUE(saisie);
+    ASSERT_TRUE(EntreeMontree());
+    const auto& d = saisie->Decideurs;
+    const auto it = std::find(d.begin(), d.end(), noel);
+    ASSERT_NE(it, d.end());
+    QComboBox* combo = saisie->CBDecideur;
+    combo->setFocus();
+    combo->showPopup();
+    QApplication::processEvents();
+    QTest::keyClick(combo->view(), Qt::Key_Home);
+    for (auto i = d.begin(); i != it; ++i) QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    for (uint32_t s : {sAvertissement, autre}) {
+        EXPECT_EQ(LireEnregistrement<Sanction>(s)->Demandeur, noel) << s;
+        EXPECT_EQ(LigneSanctionDe(s)->NomDecideur.Texte(), Bulle(f, "ColDecideurSanction", s));
+        EXPECT_FALSE(LigneSanctionDe(s)->NomDecideur.Texte().empty());
+    }
+    EXPECT_EQ(LireEnregistrement<Sanction>(sBlame)->Demandeur, 0u) << "not selected";
+    EXPECT_EQ(Choisies(f), (std::set<uint32_t>{sAvertissement, autre}));
 }
 
 // The selection the sanctions of the selected pupils left is selected again when the list shows,
