@@ -7,14 +7,12 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "controls/AdministrationPourEcrans.h"
-#include "controls/ChoixSemainesAnnee.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
