@@ -56,6 +56,7 @@ void FinaliserListePunitions();
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "schoollife/discipline/LignesPunitions.h"
+#include "schoollife/discipline/ListesDiscipline.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -106,6 +107,7 @@ public:
     TVyxPanel* PanelInterfaceDeSaisie;
     QWidget* ScrollBoxInterfaceDeSaisie;
     QImage ImageReal, ImageNonReal, ImageProg, ImageRENORE, ImageHensb;
+    TSemainesListeDiscipline SemainesListe;
 
     // ---- FicheListePunitions.cpp
     void FormCreate();
