@@ -51,7 +51,6 @@ namespace tvl {
 
 uint8_t BlocsListePunition = kBlocsListePunitionParDefaut;
 uint8_t BlocsListeSanction = kBlocsListeSanctionParDefaut;
-double PeriodeListesDisciplineDe = 0, PeriodeListesDisciplineA = 0;
 
 using namespace vcl;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "foundation/LongSet.h"
+#include "schoollife/discipline/ListesDiscipline.h"
 
 class QWidget;
 
@@ -33,9 +34,6 @@ extern uint8_t BlocsListePunition;
 extern uint8_t BlocsListeSanction;
 constexpr uint8_t kBlocsListePunitionParDefaut = 15;
 constexpr uint8_t kBlocsListeSanctionParDefaut = 3;
-
-// The last period of the discipline lists, shared with the sanction list.
-extern double PeriodeListesDisciplineDe, PeriodeListesDisciplineA;
 
 void InitialiserListePunitions();
 void FinaliserListePunitions();

@@ -12,7 +12,6 @@
 #include "controls/ChoixSemainesAnnee.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/OngletAbsences.h"
-#include "schoollife/discipline/FicheListePunitions.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
@@ -20,6 +19,8 @@
 #include "objectdb/Traduction.h"
 
 namespace tvl {
+
+double PeriodeListesDisciplineDe = 0, PeriodeListesDisciplineA = 0;
 
 using namespace vcl;
 

@@ -19,6 +19,10 @@
 
 namespace tvl {
 
+// The last period of the discipline lists (the punishment and sanction lists and the scheduled
+// detentions), written when one is hidden, given to the next one shown.
+extern double PeriodeListesDisciplineDe, PeriodeListesDisciplineA;
+
 // The week selector of a discipline list over the period it filters on. `DonnerPeriode` receives
 // the period a change of the weeks gives; the list hands it to the period chooser.
 class TSemainesListeDiscipline {
