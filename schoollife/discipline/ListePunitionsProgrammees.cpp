@@ -730,6 +730,8 @@ void TFicheAffListePunitionProg::DisposerSaisie() {
     }
     PanelInterfaceDeSaisie->SetWidth(largeur);
     ScrollBoxInterfaceDeSaisie->setGeometry(0, 0, largeur, PanelInterfaceDeSaisie->Height());
+    // hidden, the window is shown again by the next selection it is given
+    if (ModeFicheSaisiePunition == 0 && panneau) panneau->hide();
     // floating, the window shows only while lines of one nature are selected (the panel is hidden
     // for mixed natures)
     if (TFicheSaisiePunition* s = FicheSaisiePunition(); s && FicheSaisiePunitionCreee() && ModeFicheSaisiePunition == 2)
