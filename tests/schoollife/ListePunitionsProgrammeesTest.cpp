@@ -546,4 +546,119 @@ TEST_F(PunitionsProgrammeesEcran, RechercheTapeeSurLeNom) {
     for (const Cas& c : cas) EXPECT_EQ(l->SurParseur(nullptr, c.texte), c.attendue) << c.texte;
 }
 
+double gAujourdhuiProgrammeesDisque = 0;
+double AujourdhuiProgrammeesDisque() { return gAujourdhuiProgrammeesDisque; }
+
+// The scheduled list over a base made on disk as the program makes it, the supervisor logged in.
+class PunitionsProgrammeesDisque : public essai::BaseSurDisque {
+protected:
+    essai::GardeCrochet<FichierBasePourDonnees> gardeFichier{FichierBaseDonnees};
+    essai::GardeCrochet<TablesPourDonnees> gardeTables{TablesDonnees};
+    essai::GardeCrochet<CoquillePourDonnees> gardeCoquilleDonnees{CoquilleDonnees};
+    essai::GardeCrochet<RythmeAttente> gardeRythme{RythmeAttenteReseau};
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    essai::GardeCrochet<double (*)()> gardeAujourdhui{AujourdhuiPeriodes};
+    essai::GardeCrochet<double> periodeDe_{PeriodeListesDisciplineDe}, periodeA_{PeriodeListesDisciplineA};
+    essai::GardeCrochet<int> modeSaisie_{ModeFicheSaisiePunition};
+    essai::GardeCrochet<std::remove_reference_t<decltype(ParametresBaseCourante().Grille.Valeurs[3])>> places_{
+        ParametresBaseCourante().Grille.Valeurs[3]};
+    essai::ConnexionNotes connexion;
+    QWidget hote;
+
+    void SetUp() override {
+        PreparerCoquille();
+        ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
+        };
+        essai::InstallerInterlocuteurLocal();
+        choix = Chemin("Ecole.TVL");
+        ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
+        // the year 2026-2027 from Monday 31 August, written as the year's settings write it
+        ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
+        CalendrierBase c = LireCalendrier();
+        c.PremierJour = EncoderDate(2026, 8, 31);
+        c.DernierJour = EncoderDate(2027, 7, 3);
+        EcrireCalendrier(c);
+        CalculerBornesPeriodesParDefaut(false);
+        ReseauDeverrouillerBase(false);
+        ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+        // Monday 5 October
+        gAujourdhuiProgrammeesDisque = EncoderDate(2026, 10, 5);
+        AujourdhuiPeriodes = AujourdhuiProgrammeesDisque;
+        ModeFicheSaisiePunition = 0;
+        hote.resize(1300, 600);
+        hote.show();
+    }
+    void TearDown() override {
+        DesactiverAffListePunitionProg();
+        LibererFichesOuvertes();
+        LongSetVider(PunitionsSelectionnees);
+        LongSetVider(SelectionClassesMemorisee);
+        essai::BaseSurDisque::TearDown();
+        TGestionnaireTypesInterlocuteur::Finaliser();
+    }
+};
+
+// The hour and the duration of a detention chosen in place are in the base once saved, closed and
+// opened again.
+TEST_F(PunitionsProgrammeesDisque, HeureEtDureeReluesApresReouverture) {
+    if (NaturesPunitionNombre() == 0) NaturesPunitionCreerParDefaut();
+    ASSERT_TRUE(CreerClasse("6A"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(CreerEleve("ARNAUD", "Eva", classe, 39000));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    Punition r;
+    PunitionVider(r);
+    r.Eleve = eleve;
+    r.Nature = NaturePunitionDeGenre(kGenrePunitionRetenue);
+    r.DateDemande = gAujourdhuiProgrammeesDisque;
+    // Wednesday 7 October
+    r.DateExecution = gAujourdhuiProgrammeesDisque + 2;
+    r.Duree = 60;
+    ASSERT_TRUE(PunitionCreer(r, false));
+    const uint32_t punition = StockageNumeroRecordCourant(UnitePunitions().Table());
+    CriteresPunitionsInitialiserTout();
+    PeriodeListesDisciplineDe = gAujourdhuiProgrammeesDisque;
+    PeriodeListesDisciplineA = gAujourdhuiProgrammeesDisque + 6;
+
+    // a new base has no hour grid yet: the hours' pick list offers one line per slot of the day
+    ParametresBaseCourante().Grille.Valeurs[3] = 8;
+    ActiverAffListePunitionProg(&hote);
+    TFicheAffListePunitionProg* f = FicheAffListePunitionProg();
+    ASSERT_TRUE(f);
+    f->PanelFond->SetBounds(0, 0, 1300, 600);
+    f->Disposer();
+    QApplication::processEvents();
+    ASSERT_EQ(LignesPunitionsNombre(), 1u);
+    auto* l = f->ListePunitionsProg->Liste;
+    const auto editer = [&](const char* colonne, int ligne) {
+        const vcl::TRect cellule = l->CalculerRectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne(colonne)) - 1, 2);
+        const QPoint milieu((cellule.Left + cellule.Right) / 2, (cellule.Top + cellule.Bottom) / 2);
+        QTest::mouseClick(l->Controle(), Qt::LeftButton, {}, QPoint(3, milieu.y()));
+        test::Repondeur<TFicheSelection> rep([ligne](TFicheSelection* d) { ChoisirLigneProgrammees(d->ListeSelection, ligne, d->BoutonValider); });
+        QTest::mouseDClick(l->Controle(), Qt::LeftButton, {}, milieu);
+        QApplication::processEvents();
+    };
+    editer("ColHeureExecution", 3);
+    editer("ColDureePunition", 3);
+    const auto ecrite = LireEnregistrement<Punition>(punition);
+    ASSERT_TRUE(ecrite.has_value());
+    EXPECT_EQ(ecrite->PlaceExecution, 3);
+    EXPECT_EQ(ecrite->Duree, 90);
+    EXPECT_EQ(LignePunitionDe(punition)->Duree, 90u);
+
+    DesactiverAffListePunitionProg();
+    LibererFichesOuvertes();
+    EnregistrerBase(0);
+    FermerBase();
+    ASSERT_FALSE(BaseChargee());
+    ASSERT_TRUE(OuvrirBase(Chemin("Ecole.TVL"), false));
+    const auto relue = LireEnregistrement<Punition>(punition);
+    ASSERT_TRUE(relue.has_value());
+    EXPECT_EQ(relue->PlaceExecution, 3);
+    EXPECT_EQ(relue->Duree, 90);
+    EXPECT_EQ(relue->DateExecution, gAujourdhuiProgrammeesDisque + 2);
+    EXPECT_EQ(relue->Eleve, eleve);
+}
+
 } // namespace
