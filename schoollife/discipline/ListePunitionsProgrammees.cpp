@@ -413,9 +413,10 @@ TFicheAffListePunitionProg::TFicheAffListePunitionProg(QWidget* owner) : TForm(o
     PanelFond = L::Panneau(this, "PanelFond", TAlign::alClient);
     TVyxPanel* haut = L::Panneau(PanelFond, "PanelHautListePunitionsProg", TAlign::alTop);
     haut->SetHeight(20);
-    PanelDates = L::Panneau(haut, "PanelDates", TAlign::alRight);
-    PanelDates->SetWidth(418);
     PanelTitre = L::Panneau(haut, "PanelTitre", TAlign::alClient);
+    // in the title, left of the page's buttons lent to it at their right end
+    PanelDates = L::Panneau(PanelTitre, "PanelDates", TAlign::alNone);
+    PanelDates->SetBounds(0, 0, 418, 20);
     PanelTitre->SetAlignment(TAlignment::taLeftJustify);
     PanelTitre->Font().SetStyle(fsBold);
     PanelTitre->Font().SetColor(clWhite);
@@ -945,8 +946,8 @@ void TFicheAffListePunitionProg::Disposer() {
     DisposerSaisie();
     ListePunitionsProg->Disposer();
     QWidget* boutons = BoutonsPagePunitions();
-    const int largeurBoutons = boutons && boutons->parent() == PanelTitre ? boutons->width() : 0;
-    PanelDates->SetLeft(std::max(0, PanelFond->Width() - largeurBoutons - PanelDates->Width() - 7));
+    const int droite = boutons && boutons->parent() == PanelTitre ? boutons->x() : PanelTitre->Width();
+    PanelDates->SetLeft(std::max(0, droite - PanelDates->Width() - 7));
 }
 
 namespace {
