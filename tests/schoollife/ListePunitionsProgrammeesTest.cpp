@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <deque>
@@ -544,6 +545,68 @@ TEST_F(PunitionsProgrammeesEcran, RechercheTapeeSurLeNom) {
     };
     ASSERT_LT(PositionLignePunition(autre), PositionLignePunition(retenue));
     for (const Cas& c : cas) EXPECT_EQ(l->SurParseur(nullptr, c.texte), c.attendue) << c.texte;
+}
+
+// A click on a group's title in the first title row folds its block and a second one unfolds it:
+// the request group hides the requester and the duration, the scheduling group the supervisor and the
+// place; the other columns stay.
+TEST_F(PunitionsProgrammeesEcran, BlocReplieParUnClicSurSonTitre) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    TFicheAffListePunitionProg* f = Ouvrir();
+    ASSERT_TRUE(f);
+    TVyxSortedStringList* l = f->ListePunitionsProg;
+    struct Cas {
+        const char* titre; // a column under the group's title
+        std::vector<const char*> cachees;
+        uint8_t bit;
+    };
+    const Cas cas[] = {
+        {"ColGenrePunition", {"ColDemandeurPunition", "ColDureePunition"}, 1},
+        {"ColDateExecution", {"ColSurveillant", "ColLieu"}, 2},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.titre);
+        const auto cliquerTitre = [&] {
+            const vcl::TRect r = l->Liste->CalculerRectangleCellule(l->Liste->LirePositionAfficheeColonne(l->LireNumeroColonne(c.titre)) - 1, 0);
+            QTest::mouseClick(l->Liste->Controle(), Qt::LeftButton, {}, QPoint(r.Left + 5, (r.Top + r.Bottom) / 2));
+            QApplication::processEvents();
+        };
+        cliquerTitre();
+        EXPECT_EQ(BlocsListePunitionProg & c.bit, 0);
+        for (const char* col : c.cachees) EXPECT_FALSE(l->EstColonneNommeeAffichee(col)) << col;
+        for (const char* col : {"ColGenrePunition", "ColMotifPunition", "ColDateExecution", "ColHeureExecution", "ColDateRealisation"})
+            EXPECT_TRUE(l->EstColonneNommeeAffichee(col)) << col;
+        if (c.bit == 1) test::SauverImage(f->PanelFond, "punitions-programmees-demande-repliee-administrateur");
+        cliquerTitre();
+        EXPECT_EQ(BlocsListePunitionProg, 7);
+        for (const char* col : c.cachees) EXPECT_TRUE(l->EstColonneNommeeAffichee(col)) << col;
+    }
+}
+
+// A detention done on another day than scheduled shows its done date in red; done on the day, black.
+TEST_F(PunitionsProgrammeesEcran, DateDeRealisationDecaleeEnRouge) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ASSERT_TRUE(StockageAllerAuRecord(UnitePunitions().Table(), retenue));
+    ASSERT_TRUE(PunitionModifierDateReport(Q::Jour(8, 10)));
+    ASSERT_TRUE(StockageAllerAuRecord(UnitePunitions().Table(), tig));
+    ASSERT_TRUE(PunitionModifierDateReport(Q::Jour(13, 10)));
+    TFicheAffListePunitionProg* f = Ouvrir();
+    ASSERT_TRUE(f);
+    QApplication::processEvents();
+    const QImage img = f->ListePunitionsProg->Liste->Controle()->grab().toImage();
+    const auto rouges = [&](uint32_t punition) {
+        const vcl::TRect r = Cellule(f, "ColDateRealisation", punition);
+        int n = 0;
+        for (int y = r.Top + 1; y < r.Bottom - 1; ++y)
+            for (int x = r.Left + 1; x < r.Right - 3; ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+            }
+        return n;
+    };
+    EXPECT_GT(rouges(retenue), 5) << "done the 8th for the 7th";
+    EXPECT_EQ(rouges(tig), 0) << "done on its day";
+    test::SauverImage(f->PanelFond, "punitions-programmees-realisee-rouge-administrateur");
 }
 
 double gAujourdhuiProgrammeesDisque = 0;
