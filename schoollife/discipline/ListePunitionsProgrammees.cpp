@@ -463,6 +463,17 @@ TFicheAffListePunitionProg::TFicheAffListePunitionProg(QWidget* owner) : TForm(o
     BtnParametresAffichage->SetHint(TraduireCle("EcnAffListePunitionHintParametre"));
     static_cast<QWidget*>(BtnParametresAffichage)->hide();
 
+    // the block buttons stay hidden: only their state follows the blocks
+    TVyxPanel* blocs = vcl::Child<TVyxPanel>(PanelFond, "PanelAfficherBlocs");
+    static_cast<QWidget*>(blocs)->hide();
+    int tag = 0;
+    for (TVyxSpeedButton** b : {&BtnAfficherBloc1, &BtnAfficherBloc2}) {
+        *b = vcl::Child<TVyxSpeedButton>(blocs, tag ? "BtnAfficherBloc2" : "BtnAfficherBloc1");
+        (*b)->SetAllowAllUp(true);
+        (*b)->GroupIndex = 10 + tag;
+        (*b)->OnClick = [this, tag](TObject*) { BtnAfficherBlocClick(tag); };
+        ++tag;
+    }
     PanelInterfaceDeSaisie = L::Panneau(PanelFond, "PanelInterfaceDeSaisie", TAlign::alRight);
     PanelInterfaceDeSaisie->SetWidth(0);
     ScrollBoxInterfaceDeSaisie = vcl::Child<QWidget>(PanelInterfaceDeSaisie, "ScrollBoxInterfaceDeSaisie");
@@ -744,7 +755,14 @@ void TFicheAffListePunitionProg::DisposerSaisie() {
 void TFicheAffListePunitionProg::BtnAfficherInterfaceSaisieClick() {
     const int avant = ModeFicheSaisiePunition;
     ModeFicheSaisiePunition = BtnAfficherInterfaceSaisie->Down() ? 1 : 0;
-    if (avant == 0) ActualiserSaisie();
+    if (avant == 0) {
+        // the window takes the last selected line as its reference
+        const int n = ListePunitionsProg->NombreLignesSelectionnees();
+        if (n > 0)
+            if (const auto l = LignePunitionALaPosition(uint32_t(ListePunitionsProg->LigneSelectionnee(n))))
+                if (UnitePunitions().Table()) StockageAllerAuRecord(UnitePunitions().Table(), l->Punition);
+        ActualiserSaisie();
+    }
     AppliquerModeFicheSaisiePunition(true);
     DisposerSaisie();
 }
@@ -839,10 +857,17 @@ void TFicheAffListePunitionProg::DeclarerColonnes() {
     ListePunitionsProg->DefinirColonneTri(2, ListePunitionsProg->LireNomColonneAffichee(1));
 }
 
+void TFicheAffListePunitionProg::BtnAfficherBlocClick(int tag) {
+    BlocsListePunitionProg ^= tag == 0 ? 1 : 2;
+    AppliquerBlocs();
+}
+
 void TFicheAffListePunitionProg::AppliquerBlocs() {
     for (const L::Colonne& col : L::kColonnes)
         if (col.Bit != 0 && ListePunitionsProg->LireNumeroColonne(col.Nom) > 0)
             ListePunitionsProg->AfficherColonneNommee(col.Nom, (BlocsListePunitionProg & col.Bit) != 0);
+    BtnAfficherBloc1->SetDown((BlocsListePunitionProg & 1) == 0);
+    BtnAfficherBloc2->SetDown((BlocsListePunitionProg & 2) == 0);
     PositionLue = 0;
     LigneLue.reset();
     ListePunitionsProg->Invalidate();

@@ -573,6 +573,7 @@ TEST_F(PunitionsProgrammeesEcran, BlocReplieParUnClicSurSonTitre) {
         };
         cliquerTitre();
         EXPECT_EQ(BlocsListePunitionProg & c.bit, 0);
+        EXPECT_TRUE((c.bit == 1 ? f->BtnAfficherBloc1 : f->BtnAfficherBloc2)->Down()) << "the hidden block button follows";
         for (const char* col : c.cachees) EXPECT_FALSE(l->EstColonneNommeeAffichee(col)) << col;
         for (const char* col : {"ColGenrePunition", "ColMotifPunition", "ColDateExecution", "ColHeureExecution", "ColDateRealisation"})
             EXPECT_TRUE(l->EstColonneNommeeAffichee(col)) << col;
