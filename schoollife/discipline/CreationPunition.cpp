@@ -306,22 +306,12 @@ void TFicheCreationPunition::AfficherDate() { DTDateDemande->SetCaption(" " + Fo
 
 void TFicheCreationPunition::Preparer(std::vector<std::pair<uint32_t, uint32_t>> elevesClasses) {
     ElevesClasses = std::move(elevesClasses);
-    std::vector<uint32_t> eleves;
-    for (const auto& [eleve, classe] : ElevesClasses) eleves.push_back(eleve);
-    BornesDatesEleves(eleves, DateBasse, DateHaute);
-    const double aujourdhui = AujourdhuiDiscipline();
-    DateDemande = aujourdhui < DateBasse || aujourdhui > DateHaute ? DateBasse : AdministrationEcrans.DonnerJourOuvreProche(false, aujourdhui);
-    DateDemande = DateOuvreeDansBornes(DateDemande, DateBasse, DateHaute);
+    DateDemande = DateProposeeCreationDiscipline(ElevesClasses, DateBasse, DateHaute);
     AfficherDate();
 }
 
 void TFicheCreationPunition::DTDateDemandeDblClick() {
-    double date = DateDemande;
-    TypeToucheDeValidation touche = tvAucune;
-    const TRect r = Rect(0, 0, DTDateDemande->Width(), DTDateDemande->Height());
-    if (!SaisirDateDansRectangle(DTDateDemande, r, true, DateBasse, DateHaute, false, nullptr, touche, date)) return;
-    DateDemande = DateOuvreeDansBornes(AdministrationEcrans.DonnerJourOuvreProche(true, std::trunc(date)), DateBasse, DateHaute);
-    AfficherDate();
+    if (SaisirDateCreationDiscipline(DTDateDemande, DateBasse, DateHaute, DateDemande)) AfficherDate();
 }
 
 void TFicheCreationPunition::CreerPunitions(std::vector<uint32_t>& lignes) {
@@ -363,12 +353,7 @@ void TFicheCreationPunition::CreerPunitions(std::vector<uint32_t>& lignes) {
 
 bool CreerPunitionsElevesSelectionnes(uint32_t eleves, std::vector<uint32_t>& lignes) {
     lignes.clear();
-    const double aujourdhui = AujourdhuiDiscipline();
-    std::vector<std::pair<uint32_t, uint32_t>> elevesClasses;
-    for (uint32_t eleve : ElevesCourants()) {
-        if (elevesClasses.size() >= eleves) break;
-        elevesClasses.emplace_back(eleve, ClasseEleveDuPanneau(eleve, aujourdhui));
-    }
+    std::vector<std::pair<uint32_t, uint32_t>> elevesClasses = ElevesClassesCreationDiscipline(eleves);
     if (elevesClasses.empty() || !AdministrationEcrans.AutoriseSaisiePunition()) return false;
     if (ficheCreationPunition && DesinscrireFicheOuverte(ficheCreationPunition)) delete ficheCreationPunition;
     ficheCreationPunition = new TFicheCreationPunition;
