@@ -590,16 +590,8 @@ void TFicheAffSaisiePunition::EditerDate(TVyxCustomList* liste, int col, int row
     if (!l || !LigneModifiable(*l)) return;
     // an exclusion's date is its course's
     if (l->Genre == kGenrePunitionExclusion && CompterCours() != 0) return;
-    double debut = 0, fin = 0;
-    if (!PeriodeEleveDansClasses(l->Eleve, debut, fin)) return;
-    fin = std::min(fin, std::floor(LireCalendrier().DernierJour));
-    if (fin < debut) return;
     double date = l->DateDemande;
-    const TRect r = liste->CalculerRectangleCellule(col, row);
-    if (!SaisirDateDansRectangle(liste->Controle(), r, true, debut, fin, true, TesterToucheEntree, touche, date)) return;
-    date = AdministrationEcrans.DonnerJourOuvreProche(true, date);
-    // the working day found may lie past the membership: the date is then refused
-    if (date < debut || date > fin) return;
+    if (!SaisirDateEnPlaceDiscipline(liste, col, row, l->Eleve, touche, date)) return;
     TTableStockage* tp = UnitePunitions().Table();
     if (!tp || !StockageAllerAuRecord(tp, l->Punition) || !PunitionModifierDateDemande(date)) return;
     ActualiserLignePunition(l->Punition);

@@ -38,6 +38,9 @@
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
+#include "tables/UniteTable.h"
+#include "tables/viescolaire/TvlNatureSanction.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlSanction.h"
 
 namespace tvl {
@@ -430,15 +433,24 @@ void TFicheAffSaisieSanction::ListeSanctionSurSuppression() {
     if (sanctions.empty() || !SaisieAutorisee()) return;
     if (AfficherMessage(true, TraduireCle("TvlConstSupprimerSelection"), "", gmConfirmation, mbOui | mbNon) != mrYes) return;
     // each selected one, not only the current row: the question named the selection; each goes
-    // with its element of the pupil file
-    EnsembleAffSaisieSanction refusees;
+    // with its element of the pupil file, all in one change
+    std::vector<LigneSanction> lignes;
+    EnsembleAffSaisieSanction ensemble;
     for (uint32_t n : sanctions)
-        if (!SanctionsSupprimerParNumero(n) || LireEnregistrement<Sanction>(n)) LongSetAjouter(n, refusees.s);
+        if (const auto l = LigneSanctionDe(n)) {
+            lignes.push_back(*l);
+            LongSetAjouter(n, ensemble.s);
+        }
+    ListeSanction->ViderSelection();
+    SanctionsSupprimerDuTableau(ensemble.s);
+    // one still there was refused; one gone meanwhile from another station is what was asked
+    std::string refusees;
+    for (const LigneSanction& l : lignes)
+        if (LireEnregistrement<Sanction>(l.Sanction))
+            refusees += "\n" + l.NomEleve.Texte() + " " + DateEnTexteCourt(TDateTime(l.DateDecision)) + " " + l.LibelleNature.Texte();
     LongSetVider(SanctionsSelectionnees);
     Actualiser();
-    if (refusees.s.Nombre > 0)
-        AfficherMessage(true, TraduireCle("EcnAffSaisieSanctionSuppressionRefusee") + " " + std::to_string(refusees.s.Nombre), "", gmAlerte,
-                        mbOK);
+    if (!refusees.empty()) AfficherMessage(true, TraduireCle("EcnAffSaisieSanctionSuppressionRefusee") + refusees, "", gmAlerte, mbOK);
 }
 
 void TFicheAffSaisieSanction::ListeSanctionMouseMove(TShiftState etat, int x, int y) {
@@ -463,6 +475,8 @@ std::string TFicheAffSaisieSanction::ListeSanctionSurAccederInfoFantome(int, int
 void TFicheAffSaisieSanction::CreerDepuisLigneCreation() {
     const std::vector<uint32_t> eleves = ElevesCourants();
     if (!SaisieAutorisee() || eleves.empty()) return;
+    // the dialog walks the reasons and the natures: the others' cursors stay where they were
+    TPositionSauvee objets(UniteObjetsDossier().Table()), natures(UniteNaturesSanction().Table());
     std::vector<uint32_t> positions;
     if (!CreerSanctionsElevesSelectionnes(uint32_t(eleves.size()), positions)) return;
     // the new rows by sanction: sorted again with the others, they are selected where they land
@@ -480,16 +494,8 @@ void TFicheAffSaisieSanction::CreerDepuisLigneCreation() {
 void TFicheAffSaisieSanction::EditerDate(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche) {
     const auto l = LigneDeLaRangeeAffSaisieSanction(liste, row);
     if (!l || !SaisieAutorisee()) return;
-    double debut = 0, fin = 0;
-    if (!PeriodeEleveDansClasses(l->Eleve, debut, fin)) return;
-    fin = std::min(fin, std::floor(LireCalendrier().DernierJour));
-    if (fin < debut) return;
     double date = l->DateDecision;
-    const TRect r = liste->CalculerRectangleCellule(col, row);
-    if (!SaisirDateDansRectangle(liste->Controle(), r, true, debut, fin, true, TesterToucheEntree, touche, date)) return;
-    date = AdministrationEcrans.DonnerJourOuvreProche(true, date);
-    // the working day found may lie past the membership: the date is then refused
-    if (date < debut || date > fin) return;
+    if (!SaisirDateEnPlaceDiscipline(liste, col, row, l->Eleve, touche, date)) return;
     TTableStockage* ts = UniteSanctions().Table();
     if (!ts || !StockageAllerAuRecord(ts, l->Sanction) || !SanctionModifierDate(date)) return;
     ActualiserLigneSanction(l->Sanction);
