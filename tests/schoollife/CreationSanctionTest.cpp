@@ -326,6 +326,42 @@ TEST_F(CreationSanctionEssai, UnEleveRejointUnDossierExistant) {
     EXPECT_EQ(positions, std::vector<uint32_t>{1});
 }
 
+// One pupil with a free behaviour file who is given a new file all the same: the free file keeps
+// its reason and stays without a sanction.
+TEST_F(CreationSanctionEssai, UnEleveAvecUnDossierLibreRecoitUnNouveauDossier) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const uint32_t libre = Dossier_(e.bruno, 0, bagarre, Q::Jour(1, 10));
+    const uint32_t dossiersAvant = DossiersNombre();
+    ChoisirEleves({"BRUNO"});
+    std::vector<uint32_t> positions;
+    bool partieDossier = false, nouveau = false;
+    ASSERT_TRUE(Executer(
+        [&](TFicheCreationSanction* f) {
+            partieDossier = f->PanelFondDossier->isVisible();
+            nouveau = f->RBCreerDossier->isChecked();
+            Cliquer(f->ListeSanction, RangNature(blame));
+            Cliquer(f->ListeMotifSanction, RangMotif(insolence));
+            CliquerBouton(f->BtnValider);
+        },
+        positions));
+    EXPECT_TRUE(partieDossier);
+    EXPECT_TRUE(nouveau) << "a new file is the default";
+    EXPECT_EQ(DossiersNombre(), dossiersAvant + 1);
+    const std::vector<Sanction> v = SanctionsDe(e.bruno);
+    ASSERT_EQ(v.size(), 1u);
+    const std::vector<uint32_t> d = DossiersDe(NumeroSanction(v[0]));
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_NE(d[0], libre);
+    const auto dossier = LireEnregistrement<Dossier>(d[0]);
+    ASSERT_TRUE(dossier);
+    EXPECT_EQ(dossier->Objet, insolence);
+    EXPECT_EQ(dossier->Eleve, e.bruno);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteDossiers().Table(), libre));
+    EXPECT_FALSE(DossierContientSanction());
+    EXPECT_EQ(DossierCourant().Objet, bagarre);
+    EXPECT_EQ(positions, std::vector<uint32_t>{1});
+}
+
 // The ticked file took a sanction elsewhere while the dialog was open: no sanction is left outside
 // a file, none is put beside the other in that file, and nothing is reported as created.
 TEST_F(CreationSanctionEssai, DossierPrisEntreTempsRienNEstCree) {
