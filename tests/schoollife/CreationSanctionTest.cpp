@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@
 #include "schoollife/discipline/CreationSanction.h"
 #include "schoollife/discipline/LignesSanctions.h"
 #include "tables/EssaiCours.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -400,6 +403,75 @@ TEST_F(CreationSanctionEssai, DossierPrisEntreTempsRienNEstCree) {
     EXPECT_EQ(v[0].Nature, avertissement);
     EXPECT_EQ(LireEnregistrement<Dossier>(libre)->Objet, bagarre) << "the file keeps its reason";
     EXPECT_EQ(LignesSanctionsNombre(), 0u);
+}
+
+struct CasMiseAJourCreationSanction {
+    const char* nom;
+    std::vector<const char*> eleves;
+    bool dossierExistant; // BRUNO's free file ticked
+};
+
+// The other stations see each sanction with its file or not at all: each sanction is created in
+// the same outermost update as the element linking it to its file (and, for a file that existed,
+// as the file's new reason), one update per pupil.
+TEST_F(CreationSanctionEssai, ChaqueSanctionEtSonDossierEnUneSeuleMiseAJour) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const std::vector<CasMiseAJourCreationSanction> cas = {
+        {"three pupils, a new file each", {"ALICE", "BRUNO", "CLARA"}, false},
+        {"one pupil joining his file", {"BRUNO"}, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        SanctionsSupprimerToutes();
+        while (DossiersNombre() > 0 && StockageAllerAuPremier(UniteDossiers().Table(), 0)) DossierSupprimer();
+        const uint32_t libre = Dossier_(e.bruno, 0, bagarre, Q::Jour(1, 10));
+        ChoisirEleves(c.eleves);
+        essai::GardeCrochet<OperationsReseauTables> reseau{ReseauTables};
+        essai::GardeCrochet<TEvenementsEnregistrements> evenements{EvenementsEnregistrements};
+        // the outermost update each record was written in, counted from 1
+        int mises = 0, profondeur = 0;
+        std::map<uint32_t, int> sanctions, elements; // by sanction
+        std::vector<int> raisons;
+        std::vector<uint32_t> positions;
+        ASSERT_TRUE(Executer(
+            [&](TFicheCreationSanction* f) {
+                Cliquer(f->ListeSanction, RangNature(blame));
+                Cliquer(f->ListeMotifSanction, RangMotif(insolence));
+                if (c.dossierExistant) Cliquer(f->ListeDossier, 1);
+                const auto verrouiller = ReseauTables.Verrouiller;
+                const auto deverrouiller = ReseauTables.Deverrouiller;
+                ReseauTables.Verrouiller = [&, verrouiller](bool attendre, uint8_t mode) {
+                    if (profondeur++ == 0) ++mises;
+                    return verrouiller(attendre, mode);
+                };
+                ReseauTables.Deverrouiller = [&, deverrouiller](bool forcer) {
+                    --profondeur;
+                    deverrouiller(forcer);
+                };
+                EvenementsDe(".SAN").AbonnerCreation("essai", [&](uint32_t n) { sanctions[n] = mises; });
+                EvenementsDe(".EDO").AbonnerCreation("essai", [&](uint32_t n) {
+                    if (const auto el = LireEnregistrement<ElementDossier>(n); el && el->Genre == kElementSanction) elements[el->Enregistrement] = mises;
+                });
+                EvenementsDe(".DOS").AbonnerModification("essai", ChampModifie::Enregistrement, [&](uint32_t n, const Modification&) {
+                    if (n == libre) raisons.push_back(mises);
+                });
+                CliquerBouton(f->BtnValider);
+            },
+            positions));
+        ASSERT_EQ(sanctions.size(), c.eleves.size());
+        std::set<int> parEleve;
+        for (const auto& [sanction, mise] : sanctions) {
+            EXPECT_EQ(elements.count(sanction) ? elements[sanction] : -1, mise) << "the element in the sanction's update";
+            if (c.dossierExistant) {
+                EXPECT_EQ(raisons, std::vector<int>{mise}) << "the file's reason there too";
+            }
+            parEleve.insert(mise);
+        }
+        EXPECT_EQ(parEleve.size(), c.eleves.size()) << "one update per pupil";
+        ASSERT_TRUE(StockageAllerAuRecord(UniteDossiers().Table(), libre));
+        EXPECT_EQ(DossierContientSanction(), c.dossierExistant);
+        RetirerPanelElevesSelection();
+    }
 }
 
 struct CasPartieDossierCreationSanction {
