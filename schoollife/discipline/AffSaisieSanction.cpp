@@ -32,6 +32,7 @@
 #include "schoollife/discipline/CreationSanction.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
 #include "schoollife/discipline/LignesSanctions.h"
+#include "schoollife/discipline/ListesElevesDiscipline.h"
 #include "schoollife/discipline/OutilsPunitions.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -105,32 +106,11 @@ std::string TexteCelluleAffSaisieSanction(const LigneSanction& l, const std::str
 }
 
 void DessinerTitreAffSaisieSanction(TVyxCustomList* l, TRect& r, const std::string& nom) {
-    TCanvas& c = l->Canvas();
-    c.Brush.Color = l->FixedColor();
-    c.FillRect(r);
-    c.Font.SetStyle(fsBold);
-    c.Font.SetSize(9);
-    c.Font.SetColor(clBlack);
-    DessinerTexteCentreMultiligne(c, r, TitreColonneAffSaisieSanction(nom), l->isEnabled());
+    DessinerTitreListeElevesDiscipline(l, r, TitreColonneAffSaisieSanction(nom));
 }
 
-// Where the creation row's text starts: the first column's cell, after the list's creation mark,
-// drawn before the others.
-int gaucheCreationAffSaisieSanction = 0;
-
 void DessinerCreationAffSaisieSanction(TVyxCustomList* l, int col, TRect& r) {
-    TCanvas& c = l->Canvas();
-    c.Brush.Color = clWhite;
-    c.FillRect(r);
-    // each cell draws its share of the one text that runs from the first shown column, so that the
-    // next cell's background does not cut it
-    if (col == l->FixedCols()) gaucheCreationAffSaisieSanction = r.Left;
-    const int gauche = gaucheCreationAffSaisieSanction;
-    c.Font.SetStyle(fsBold);
-    c.Font.SetSize(TaillePoliceCreation());
-    c.Font.SetColor(clNavy);
-    const std::string texte = TraduireCle("EcnAffSaisieSanctionNouvelle");
-    c.TextOutClipped(r, gauche + 4, r.Top + (r.Height() - c.TextHeight(texte)) / 2, texte);
+    DessinerCreationListeElevesDiscipline(l, col, r, "EcnAffSaisieSanctionNouvelle");
 }
 
 void DessinerCelluleAffSaisieSanction(TVyxCustomList* l, int row, TRect& r, TListVyxDrawState etat, const std::string& nom) {
