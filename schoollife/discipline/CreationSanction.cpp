@@ -63,6 +63,15 @@ bool AllerANatureCreationSanction(int position) {
     return t && position > 0 && StockageAllerALaPosition(t, UniteNaturesSanction().Description().IndexNom, uint32_t(position));
 }
 
+uint32_t NatureALaPositionCreationSanction(uint32_t position) {
+    TTableStockage* t = UniteNaturesSanction().Table();
+    return t && position > 0 ? StockageRecordALaPosition(t, position, UniteNaturesSanction().Description().IndexNom) : 0;
+}
+uint32_t PositionNatureCreationSanction(uint32_t nature) {
+    TTableStockage* t = UniteNaturesSanction().Table();
+    return t && LireEnregistrement<NatureSanction>(nature) ? StockagePositionDuRecord(t, nature, UniteNaturesSanction().Description().IndexNom) : 0;
+}
+
 bool AllerAMotifCreationSanction(int position) {
     return position > 0 && ObjetsDossierAllerAuNieme(uint32_t(position), kCategorieComportementCreationSanction);
 }
@@ -202,11 +211,16 @@ TFicheCreationSanction::TFicheCreationSanction(QWidget* owner) : TForm(owner) {
         return [this, page](TVyxCustomList* l, int, int, TypeToucheDeValidation&, bool& continuer) {
             continuer = false;
             if (!(l->EtatSaisie & esCreation)) return;
+            const std::vector<uint32_t> natures = ChoixCreationDiscipline(ListeSanction, NatureALaPositionCreationSanction);
+            const std::vector<uint32_t> motifs = ChoixCreationDiscipline(ListeMotifSanction, MotifALaPositionCreationDiscipline);
             SauverPositionsTables();
             AdministrationEcrans.OuvrirParametresGeneraux(4, page);
             RestaurerPositionsTables();
             Compter();
+            RechoisirCreationDiscipline(ListeSanction, natures, PositionNatureCreationSanction);
+            RechoisirCreationDiscipline(ListeMotifSanction, motifs, PositionMotifCreationDiscipline);
             Disposer();
+            MettreAJourValider();
         };
     };
 

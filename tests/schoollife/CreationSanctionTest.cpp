@@ -667,6 +667,61 @@ TEST_F(CreationSanctionEssai, LignesDeCreationOuvrentLesParametres) {
     EXPECT_EQ(SanctionsNombre(), 0u);
 }
 
+struct CasParametresCreationSanction {
+    const char* nom;
+    std::function<void(uint32_t nature)> reglages; // what the settings do, given the nature chosen
+    bool natureGardee;
+};
+
+// A nature chosen, then the settings opened from the reasons' creation row: a nature they add sorts
+// before the chosen one, yet the same nature stays chosen and is the sanction's; a nature taken away
+// there is no longer chosen.
+TEST_F(CreationSanctionEssai, LaNatureChoisieSuitSaLigneAuRetourDesParametres) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    OffrirParametres();
+    const std::vector<CasParametresCreationSanction> cas = {
+        {"a nature added before it", [](uint32_t) { EXPECT_TRUE(NatureSanctionCreer("Abc", kSanctionPropre)); }, true},
+        {"the chosen nature deleted",
+         [](uint32_t nature) {
+             ASSERT_TRUE(StockageAllerAuRecord(UniteNaturesSanction().Table(), nature));
+             EXPECT_TRUE(NatureSanctionSupprimer());
+         },
+         false},
+    };
+    ChoisirEleves({"ALICE"});
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        SanctionsSupprimerToutes();
+        ASSERT_TRUE(NatureSanctionCreer(std::string("Rappel ") + c.nom, kSanctionPropre));
+        const uint32_t choisie = StockageNumeroRecordCourant(UniteNaturesSanction().Table());
+        AdministrationEcrans.OuvrirParametresGeneraux = [&](int, int) {
+            c.reglages(choisie);
+            return int32_t(0);
+        };
+        uint32_t nature = 0;
+        bool valider = !c.natureGardee;
+        std::vector<uint32_t> positions;
+        const bool cree = Executer(
+            [&](TFicheCreationSanction* f) {
+                Cliquer(f->ListeSanction, RangNature(choisie));
+                CliquerCreation(f->ListeMotifSanction);
+                Cliquer(f->ListeMotifSanction, RangMotif(insolence));
+                nature = f->NatureChoisie();
+                valider = f->BtnValider->isEnabled();
+                CliquerBouton(valider ? f->BtnValider : f->BtnAnnuler);
+            },
+            positions);
+        EXPECT_EQ(nature, c.natureGardee ? choisie : 0u);
+        EXPECT_EQ(valider, c.natureGardee);
+        EXPECT_EQ(cree, c.natureGardee);
+        const std::vector<Sanction> v = SanctionsDe(e.alice);
+        ASSERT_EQ(v.size(), c.natureGardee ? 1u : 0u);
+        if (c.natureGardee) {
+            EXPECT_EQ(v[0].Nature, choisie);
+        }
+    }
+}
+
 struct CasDroitsCreationSanction {
     const char* nom;
     essai::UtilisateurNotes utilisateur;
