@@ -482,6 +482,7 @@ TEST_F(AffSaisieSanctionEcran, SuppressionEnPartieRefuseeNommeLesRestantes) {
     for (size_t i = 0; i < s.size(); ++i) Cliquer(f, s[i], i == 0 ? Qt::KeyboardModifiers() : Qt::ControlModifier);
     ASSERT_EQ(Choisies(f).size(), 3u);
     uint32_t supprimee = 0;
+    std::optional<essai::GardeCrochet<TEvenementsEnregistrements>> evenements{EvenementsEnregistrements};
     EvenementsDe(".SAN").AbonnerSuppression("essai", [&](uint32_t n) {
         if (supprimee == 0) supprimee = n;
         ConsultationForcee = true;
@@ -490,7 +491,7 @@ TEST_F(AffSaisieSanctionEcran, SuppressionEnPartieRefuseeNommeLesRestantes) {
     reponses = {vcl::mrYes};
     QTest::keyClick(f->ListeSanction->Liste, Qt::Key_Delete);
     QApplication::processEvents();
-    EvenementsEnregistrements.Desabonner("essai");
+    evenements.reset();
     ASSERT_NE(supprimee, 0u);
     EXPECT_FALSE(LireEnregistrement<Sanction>(supprimee));
     EXPECT_EQ(ElementsDe(supprimee), 0u);
