@@ -469,6 +469,28 @@ TEST_F(AffSaisieSanctionEcran, DateModifieeEnPlaceRameneeAuJourOuvre) {
     }
 }
 
+// A date the table refuses (the station fell into consultation while the picker was open) leaves
+// the sanction and its row with the date they had.
+TEST_F(AffSaisieSanctionEcran, DateRefuseeLaLigneGardeSaDate) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    essai::GardeCrochet<bool> forcee(ConsultationForcee);
+    const uint32_t s = Sanction_(e.alice, Q::Jour(5, 10));
+    TFicheAffSaisieSanction* f = Ouvrir();
+    ASSERT_TRUE(f);
+    ChoisirEleves({"ALICE"});
+    ProcSaisirDateDansRectangle = [&](QWidget*, const vcl::TRect&, bool, double, double, bool, TTestToucheValidation,
+                                      TypeToucheDeValidation& touche, double& date) {
+        ConsultationForcee = true;
+        date = Q::Jour(13, 10);
+        touche = tvRetour;
+        return true;
+    };
+    QTest::mouseDClick(f->ListeSanction->Liste->Client(), Qt::LeftButton, {}, Cellule(f, s, "ColDateDemandeSanction"));
+    QApplication::processEvents();
+    EXPECT_EQ(LireEnregistrement<Sanction>(s)->Date, Q::Jour(5, 10));
+    EXPECT_EQ(LigneSanctionDe(s)->DateDecision, Q::Jour(5, 10)) << "the row keeps its date";
+}
+
 // The station falls into consultation while the selection is being deleted: the first sanction
 // goes with its pupil-file element, the others stay with theirs and are named in one message.
 TEST_F(AffSaisieSanctionEcran, SuppressionEnPartieRefuseeNommeLesRestantes) {
