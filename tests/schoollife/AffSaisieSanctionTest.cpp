@@ -1,8 +1,9 @@
 // The sanctions of the pupils clicked in the docked pupil panel, the view docked in a host, users
 // logged in: the caption, the pupil column and the creation row by the number of pupils, every
 // selected sanction deleted with its pupil-file element (base written and read back), creation from
-// the creation row, the date changed in place, nothing changeable in consultation, a teacher by his
-// profile. Pictures under build/test-artifacts.
+// the creation row, the date changed in place or refused, nothing changeable without the entry
+// right, a teacher by his profile; a deletion partly refused, no refresh while the selection dialog
+// shows, the sort column kept from one showing to the next. Pictures under build/test-artifacts.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,8 +1,10 @@
 // The sanction creation dialog over the fixture's classes, pupils clicked in the docked pupil panel
 // and the dialog driven with the mouse and the keys, the base checked afterwards: three pupils each
 // given a new pupil file; one pupil's sanction put in his existing behaviour file, which takes its
-// reason; when the file part shows, as a table; the Valider rule as a sequence of clicks; the date
-// opening and typed on a closed day; who gets the dialog and its creation rows, users logged in.
+// reason, or a new one all the same; each sanction and its file in one update; when the file part
+// shows, as a table; the Valider rule as a sequence of clicks; the chosen nature kept across the
+// settings; the date opening and typed on a closed day; who gets the dialog and its creation rows,
+// users logged in.
 #include <gtest/gtest.h>
 
 #include <QApplication>
