@@ -12,7 +12,6 @@
 #include "controls/VclDessin.h"
 #include "dialogs/ElementsDialogue.h"
 #include "dialogs/ReglagesListeSelection.h"
-#include "dialogs/VieScolairePourDialogues.h"
 #include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
@@ -477,7 +476,6 @@ void FinaliserListeSelection() {
     }
     LibererTableListeSelection();
     NotesEcrans = {};
-    VieScolaireDialogues = {};
 }
 
 } // namespace tvl

@@ -12,7 +12,6 @@
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/ListeSelection.h"
-#include "dialogs/VieScolairePourDialogues.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "tables/EtatBase.h"
@@ -28,6 +27,7 @@
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/structure/TvlPeriodes.h"
@@ -376,8 +376,22 @@ void RemplirListeSelectionObjetsDossier(const LongSet& e, uint8_t categorie) {
     AvecLigneAucune(objets, e, "TvlConstAucun");
 }
 
+// Les natures de sanction dans l'ordre des enregistrements, rangées par l'index des clés de fichier
+// comme celles des punitions.
 void RemplirListeSelectionNaturesSanction(const LongSet& e) {
-    AvecLigneAucune(VieScolaireDialogues.NaturesSanction(), e, "TvlConstAucune");
+    TUniteTable& u = UniteNaturesSanction();
+    if (!u.Table()) return;
+    TPositionSauvee position(u.Table());
+    std::vector<ObjetListeSelection> natures;
+    u.Parcourir(0, [&] {
+        ObjetListeSelection o;
+        o.Numero = StockageNumeroRecordCourant(u.Table());
+        o.Ordre = StockagePositionCourante(u.Table(), 2);
+        o.Libelle = NatureSanctionCourante().Libelle.Texte();
+        natures.push_back(o);
+        return false;
+    });
+    AvecLigneAucune(natures, e, "TvlConstAucune");
 }
 
 void RemplirListeSelectionNaturesPunition(const LongSet& e, uint8_t genres) {

@@ -31,6 +31,7 @@
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/discipline/CreationSanction.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
+#include "schoollife/discipline/LiensPagePunitions.h"
 #include "schoollife/discipline/LignesSanctions.h"
 #include "schoollife/discipline/ListesElevesDiscipline.h"
 #include "schoollife/discipline/OutilsPunitions.h"
@@ -384,6 +385,8 @@ void TFicheAffSaisieSanction::Disposer() {
     PanelContenuSaisie->SetHeight(hauteurSaisie);
     PanelHaut->SetHeight(PanelInterfaceDeSaisie->Visible() ? std::max(PanelDroite->Height() / 2, PanelDroite->Height() - hauteurSaisie)
                                                           : PanelDroite->Height());
+    if (QWidget* boutons = BoutonsPageSanctions(); boutons && boutons->parentWidget() == PanelBoutons)
+        boutons->move(std::max(0, PanelBoutons->Width() - boutons->width() - 2), 0);
 }
 
 // ---------------------------------------------------------------- list events
@@ -540,16 +543,20 @@ TEcranAncre<TFicheAffSaisieSanction> ecranAffSaisieSanction = [] {
         etat.Activation = false;
     };
     e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        DefinirSousEcranSanctionsCourant(1);
+        EmprunterBoutonsPageSanctions(f.PanelBoutons);
         f.PanelFond->Show();
         f.Redimensionner();
     };
     e.SurRetirer = [](F& f) {
+        DefinirSousEcranSanctionsCourant(0);
         FermerSaisieSanction();
         f.PanelFond->Hide();
         RetirerPanelElevesSelection();
         DeselectionnerVueRessource();
     };
     e.SurRendre = [](F& f) {
+        RendreBoutonsPageSanctions();
         DesignerLignesSanctions(&lignesAffSaisieSanction);
         LibererLignesSanctions();
         DesignerLignesSanctions(nullptr);

@@ -644,6 +644,9 @@ void TFicheSaisieSanction::DTSanctionFinDblClick() {
     if (fin != 0) fin = AdministrationEcrans.DonnerJourOuvreProche(true, fin);
     PourChaqueSanctionSaisie(SanctionsEnSaisie, [&](uint32_t) {
         const double sonDebut = SanctionCourante().Debut;
+        // the calendar knew the first sanction's start only: another without a start, or starting
+        // after that end, would get an end before its start and a count of days from nowhere
+        if (sonDebut <= 0 || std::trunc(sonDebut) > fin) return false;
         if (!SanctionModifierFin(fin)) return false;
         const int32_t jours = JoursOuvresEntreSaisieSanction(sonDebut, fin);
         DureeSaisie = float(jours);

@@ -46,9 +46,12 @@ constexpr const char* kLibellesPagesOngletSanctions[kNombrePagesSanctions] = {
 // The pages other than the punishments page, registered by their modules.
 std::array<TVueCoquille, kNombrePagesSanctions> pagesInscritesSanctions;
 
+// A page with a right of its own has no tab for a user without it.
 bool PageVisibleOngletSanctions(int page) {
     if (page == kPagePunitions) return true;
-    return page > kPagePunitions && page < kNombrePagesSanctions && bool(pagesInscritesSanctions[size_t(page)].Activer);
+    if (page <= kPagePunitions || page >= kNombrePagesSanctions) return false;
+    const TVueCoquille& v = pagesInscritesSanctions[size_t(page)];
+    return bool(v.Activer) && (!v.Autorisee || v.Autorisee());
 }
 
 class TFicheSanction : public vcl::TForm {

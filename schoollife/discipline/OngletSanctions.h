@@ -15,7 +15,7 @@ constexpr int kOngletSanctions = 7;
 
 enum : int { kPagePunitions = 0, kPageSanctions = 1, kPageRecapitulatifSanctions = 2, kPageStatistiquesSanctions = 3, kNombrePagesSanctions = 4 };
 
-// Pages 1 to 3; a page nobody registered has no tab.
+// Pages 1 to 3; a page nobody registered, or whose Autorisee refuses the logged-in user, has no tab.
 void InscrirePageSanctions(int page, TVueCoquille vue);
 // The page shown, -1 when the tab is not.
 int PageSanctionsCourante();

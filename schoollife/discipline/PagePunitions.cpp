@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
+#include "schoollife/discipline/BarreBoutonsPage.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 
@@ -33,17 +35,9 @@ namespace tvl {
 namespace {
 
 constexpr int kNombreEntreesPagePunitions = 4; // entry 0, the empty view, then views 1 to 3
-constexpr int kCoteBoutonPagePunitions = 25;
-constexpr int kPasBoutonsPagePunitions = 28;
-constexpr int kMargePanneauBoutonsPagePunitions = 5;
 constexpr char kBlocListesDisciplinePagePunitions[] = "BlocsListesDiscipline";
 
-struct BoutonPagePunitions {
-    const char* Nom;
-    const char* Glyphe;
-    const char* Bulle;
-};
-const BoutonPagePunitions kBoutonsPagePunitions[kNombreEntreesPagePunitions] = {
+const BoutonBarrePage kBoutonsPagePunitions[kNombreEntreesPagePunitions] = {
     {nullptr, nullptr, nullptr},
     {"BtnAfficherSaisiePunitions", "AFFSAISIEELEVE", "EcnAffPunitionsHintSaisiePunitions"},
     {"BtnAfficherListePunitions", "AFFLISTE", "EcnAffPunitionsHintListePunitions"},
@@ -59,10 +53,7 @@ public:
         PanelBoutonsPunitions = vcl::Child<TVyxPanel>(this, "PanelBoutonsPunitions");
         PanelBoutonsPunitions->SetBevelOuter(TBevelCut::bvNone);
         for (int v = 1; v < kNombreEntreesPagePunitions; ++v) {
-            TVyxSpeedButton* b = vcl::Child<TVyxSpeedButton>(PanelBoutonsPunitions, kBoutonsPagePunitions[v].Nom).Tag(v);
-            b->Flat = true;
-            b->GroupIndex = 1;
-            b->SetAllowAllUp(true);
+            TVyxSpeedButton* b = CreerBoutonBarrePage(PanelBoutonsPunitions, kBoutonsPagePunitions[v], v);
             b->OnClick = [this, b](vcl::TObject*) { BtnAfficherClick(b); };
             Boutons[size_t(v)] = b;
         }
@@ -117,30 +108,10 @@ void PoserBoutonsPagePunitions() {
     for (int v = 1; v < kNombreEntreesPagePunitions; ++v) p.Fiche->Boutons[size_t(v)]->SetDown(v == p.Courante);
 }
 
-int LargeurPanneauBoutonsPagePunitions() {
-    const EtatPagePunitions& p = PagePunitions();
-    int montres = 0;
-    for (int v = 1; v < kNombreEntreesPagePunitions; ++v)
-        if (p.Fiche && p.Fiche->Boutons[size_t(v)]->Visible()) ++montres;
-    return montres * kPasBoutonsPagePunitions + 6;
-}
-
-// The buttons at the top of their panel, each after the shown ones before it.
 void MontrerBoutonsPagePunitions() {
     EtatPagePunitions& p = PagePunitions();
     if (!p.Fiche) return;
-    int gauche = 3, avant = 0;
-    for (int v = 1; v < kNombreEntreesPagePunitions; ++v) {
-        TVyxSpeedButton* b = p.Fiche->Boutons[size_t(v)];
-        const bool visible = BoutonPermisPagePunitions(v);
-        b->SetVisible(visible);
-        if (!visible) continue;
-        if (v > 1) gauche = 6 + avant;
-        b->SetBounds(gauche, 0, kCoteBoutonPagePunitions, kCoteBoutonPagePunitions);
-        avant += kCoteBoutonPagePunitions;
-    }
-    TVyxPanel* panneau = p.Fiche->PanelBoutonsPunitions;
-    panneau->SetBounds(panneau->Left(), panneau->Top(), LargeurPanneauBoutonsPagePunitions(), kCoteBoutonPagePunitions);
+    DisposerBoutonsBarrePage(p.Fiche->PanelBoutonsPunitions, std::span(p.Fiche->Boutons).subspan(1), BoutonPermisPagePunitions);
 }
 
 // The panels over the host: the views' panel fills it, the buttons at its top right when at home.
@@ -149,12 +120,7 @@ void PlacerPanneauxPagePunitions() {
     QWidget* hote = p.Ecran.Hote();
     if (!p.Fiche || !hote) return;
     p.Fiche->PanelAffichagePunitions->SetBounds(0, 0, hote->width(), hote->height());
-    TVyxPanel* boutons = p.Fiche->PanelBoutonsPunitions;
-    if (boutons->Parent() == hote) {
-        boutons->SetBounds(std::max(0, hote->width() - boutons->Width() - kMargePanneauBoutonsPagePunitions), 0, boutons->Width(),
-                           kCoteBoutonPagePunitions);
-        boutons->BringToFront();
-    }
+    PlacerBarrePage(p.Fiche->PanelBoutonsPunitions, hote);
 }
 
 void SelectionnerPagePunitions(int vue, int32_t argument) {
@@ -242,11 +208,7 @@ QWidget* BoutonsPretPagePunitions() { return CreePagePunitions() ? PagePunitions
 void EmprunterPretPagePunitions(QWidget* titre) {
     TVyxPanel* boutons = static_cast<TVyxPanel*>(BoutonsPretPagePunitions());
     if (!boutons || !titre) return;
-    boutons->SetParent(titre);
-    boutons->SetBounds(std::max(0, titre->width() - boutons->Width() - kMargePanneauBoutonsPagePunitions),
-                       std::max(0, (titre->height() - kCoteBoutonPagePunitions) / 2), boutons->Width(), kCoteBoutonPagePunitions);
-    boutons->Show();
-    boutons->BringToFront();
+    EmprunterBarrePage(boutons, titre);
 }
 
 void RendrePretPagePunitions() {
@@ -254,8 +216,7 @@ void RendrePretPagePunitions() {
     if (!p.Fiche) return;
     TVyxPanel* boutons = p.Fiche->PanelBoutonsPunitions;
     QWidget* chez = p.Ecran.Affichee() && p.Ecran.Hote() ? p.Ecran.Hote() : static_cast<QWidget*>(p.Fiche);
-    if (boutons->Parent() == chez) return;
-    boutons->SetParent(chez);
+    if (!RendreBarrePage(boutons, chez)) return;
     PlacerPanneauxPagePunitions();
     if (p.Ecran.Affichee()) boutons->Show();
 }
@@ -265,16 +226,7 @@ void RendrePretPagePunitions() {
 void TFicheAffichagePunitions::FormCreate() {
     PanelAffichagePunitions->Hide();
     PanelBoutonsPunitions->Hide();
-    for (int v = 1; v < kNombreEntreesPagePunitions; ++v) {
-        TVyxSpeedButton* b = Boutons[size_t(v)];
-        const QImage glyphe = vcl::LoadResource(kBoutonsPagePunitions[v].Glyphe, vcl::TResourceType::Bitmap);
-        if (!glyphe.isNull()) {
-            // the ground of the picture, in its bottom left corner, shows through
-            b->SetGlyphTransparentColor(vcl::FromQColor(glyphe.pixelColor(0, glyphe.height() - 1)));
-            b->SetGlyph(glyphe);
-        }
-        b->SetHint(TraduireCle(kBoutonsPagePunitions[v].Bulle));
-    }
+    for (int v = 1; v < kNombreEntreesPagePunitions; ++v) HabillerBoutonBarrePage(Boutons[size_t(v)], kBoutonsPagePunitions[v]);
     MontrerBoutonsPagePunitions();
 }
 

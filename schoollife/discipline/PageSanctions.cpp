@@ -1,15 +1,329 @@
+// The sanctions page: its table of sub-screens, its bar of buttons lent to the sub-screen shown, its
+// layout, its page in the discipline tab and the menu's display commands of its sub-screens.
 #include "schoollife/discipline/PageSanctions.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EcranAncre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclBtns.h"
+#include "controls/VclPanel.h"
+#include "controls/VclSaisie.h"
+#include "dialogs/PanelEleves.h"
+#include "platform/vcl/Builder.h"
+#include "platform/vcl/Forms.h"
+#include "schoollife/discipline/AffSaisieSanction.h"
+#include "schoollife/discipline/BarreBoutonsPage.h"
+#include "schoollife/discipline/FicheListeSanctions.h"
+#include "schoollife/discipline/LiensPagePunitions.h"
+#include "schoollife/discipline/OngletSanctions.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
 
-void InitialiserSousEcransSanctions() {}
-void AfficherPageSanctions(QWidget*) {}
-void RetirerPageSanctions() {}
-void ChoisirSousEcranSanctions(int) {}
-void ActualiserPageSanctions() {}
-void DisposerPageSanctions() {}
-bool PageSanctionsCreee() { return false; }
-void InitialiserPageSanctions() {}
-void FinaliserPageSanctions() {}
+namespace {
+
+constexpr int kNombreSlotsPageSanctions = 5; // slot 0, which shows nothing, then sub-screens 1 to 4
+
+const BoutonBarrePage kBoutonsPageSanctions[kNombreSlotsPageSanctions] = {
+    {nullptr, nullptr, nullptr},
+    {"BtnAfficherSaisieSanctions", "AFFSAISIEELEVE", "EcnAffSanctionsHintSaisieSanctions"},
+    {"BtnAfficherListeSanctions", "AFFLISTE", "EcnAffSanctionsHintListeSanctions"},
+    {"BtnAfficherRecapitulatifSanctions", "AFFELEVES", "EcnAffSanctionsHintRecapitulatifSanctions"},
+    {"BtnAfficherStatistiquesSanctions", nullptr, "EcnAffSanctionsHintStatistiquesSanctions"},
+};
+
+class TFicheAffichageSanctions : public vcl::TForm {
+public:
+    TFicheAffichageSanctions() : TForm(nullptr) {
+        setObjectName("FicheAffichageSanctions");
+        PanelAffichageSanctions = vcl::Child<TVyxPanel>(this, "PanelAffichageSanctions");
+        PanelAffichageSanctions->SetBevelOuter(TBevelCut::bvNone);
+        PanelBoutonsSanctions = vcl::Child<TVyxPanel>(this, "PanelBoutonsSanctions");
+        PanelBoutonsSanctions->SetBevelOuter(TBevelCut::bvNone);
+        for (int n = 1; n < kNombreSlotsPageSanctions; ++n) {
+            TVyxSpeedButton* b = CreerBoutonBarrePage(PanelBoutonsSanctions, kBoutonsPageSanctions[n], n);
+            b->OnClick = [this, b](vcl::TObject*) { BtnAfficherClick(b); };
+            Boutons[size_t(n)] = b;
+        }
+    }
+
+    void FormCreate();
+    void BtnAfficherClick(TVyxSpeedButton* bouton);
+
+    TVyxPanel* PanelAffichageSanctions = nullptr;
+    TVyxPanel* PanelBoutonsSanctions = nullptr;
+    std::array<TVyxSpeedButton*, kNombreSlotsPageSanctions> Boutons{};
+};
+
+// The sub-screen shown is not kept here: the sub-screens say it (LiensPagePunitions.h).
+struct EtatPageSanctions {
+    std::array<TVueCoquille, kNombreSlotsPageSanctions> SousEcrans{};
+    int Dernier = 1;
+    TFicheAffichageSanctions* Fiche = nullptr;
+    TEcranAncre<TFicheAffichageSanctions> Ecran;
+};
+EtatPageSanctions& PageSanctions() {
+    static EtatPageSanctions etat;
+    return etat;
+}
+
+bool InscritPageSanctions(int n) {
+    return n >= 1 && n < kNombreSlotsPageSanctions && bool(PageSanctions().SousEcrans[size_t(n)].Activer);
+}
+
+// The recap and statistics buttons are never shown; a connected teacher has no sanction list.
+bool BoutonMontrePageSanctions(int n) {
+    if (!InscritPageSanctions(n)) return false;
+    return n == kSousEcranSaisieSanctions || (n == kSousEcranListeSanctions && !ModeEnseignant());
+}
+
+bool CreePageSanctions() { return PageSanctions().Ecran.Affichee() && PageSanctions().Fiche; }
+
+int CourantPageSanctions() { return SousEcranSanctionsCourant(); }
+
+void PoserBoutonsPageSanctions(int enfonce) {
+    EtatPageSanctions& p = PageSanctions();
+    if (!p.Fiche) return;
+    for (int n = 1; n < kNombreSlotsPageSanctions; ++n) p.Fiche->Boutons[size_t(n)]->SetDown(n == enfonce);
+}
+
+void MontrerBoutonsPageSanctions() {
+    EtatPageSanctions& p = PageSanctions();
+    if (!p.Fiche) return;
+    DisposerBoutonsBarrePage(p.Fiche->PanelBoutonsSanctions, std::span(p.Fiche->Boutons).subspan(1), BoutonMontrePageSanctions);
+}
+
+void PlacerPanneauxPageSanctions() {
+    EtatPageSanctions& p = PageSanctions();
+    QWidget* hote = p.Ecran.Hote();
+    if (!p.Fiche || !hote) return;
+    p.Fiche->PanelAffichageSanctions->SetBounds(0, 0, hote->width(), hote->height());
+    PlacerBarrePage(p.Fiche->PanelBoutonsSanctions, hote);
+}
+
+// Every other sub-screen hidden (each hide does nothing unless its sub-screen is shown), then n shown.
+void AfficherSousEcranPageSanctions(int n, int32_t argument) {
+    EtatPageSanctions& p = PageSanctions();
+    for (int autre = 1; autre < kNombreSlotsPageSanctions; ++autre)
+        if (autre != n && p.SousEcrans[size_t(autre)].Desactiver) p.SousEcrans[size_t(autre)].Desactiver();
+    if (n == kSousEcranSanctionsAucun || !CreePageSanctions()) return;
+    PoserBoutonsPageSanctions(n);
+    if (p.SousEcrans[size_t(n)].Activer) p.SousEcrans[size_t(n)].Activer(p.Fiche->PanelAffichageSanctions, argument);
+}
+
+void MasquerSousEcransPageSanctions() {
+    for (const TVueCoquille& v : PageSanctions().SousEcrans)
+        if (v.Desactiver) v.Desactiver();
+}
+
+// The sub-screen shown again, else the last one; one whose button this user lacks gives the first.
+int SousEcranInitialPageSanctions() {
+    const int courant = CourantPageSanctions();
+    int n = courant != kSousEcranSanctionsAucun ? courant : PageSanctions().Dernier;
+    if (!BoutonMontrePageSanctions(n)) n = kSousEcranSaisieSanctions;
+    return InscritPageSanctions(n) ? n : kSousEcranSanctionsAucun;
+}
+
+void ConstruireEcranPageSanctions() {
+    using F = TFicheAffichageSanctions;
+    EtatPageSanctions& p = PageSanctions();
+    p.Ecran = TEcranAncre<F>(&p.Fiche);
+    p.Ecran.Panneaux = {&F::PanelAffichageSanctions, &F::PanelBoutonsSanctions};
+    p.Ecran.Masquer = true;
+    p.Ecran.MasquerAuRetour = true;
+    p.Ecran.MontrerAuRetour = true;
+    p.Ecran.SuivreTailleHote = true;
+    p.Ecran.SurCreer = [](F& f, QWidget*, int32_t) { f.FormCreate(); };
+    p.Ecran.SurPoser = [](F&, QWidget*, int32_t) {
+        MontrerBoutonsPageSanctions();
+        PlacerPanneauxPageSanctions();
+        AfficherSousEcranPageSanctions(SousEcranInitialPageSanctions(), 0);
+    };
+    p.Ecran.SurAfficher = [](F&, QWidget*, int32_t) { DisposerPageSanctions(); };
+    p.Ecran.SurRetirer = [](F&) {
+        if (const int courant = CourantPageSanctions(); courant != kSousEcranSanctionsAucun) PageSanctions().Dernier = courant;
+        MasquerSousEcransPageSanctions();
+    };
+    p.Ecran.SurRedimensionner = [](F&, QWidget*) { DisposerPageSanctions(); };
+}
+
+QWidget* BoutonsPretPageSanctions() { return CreePageSanctions() ? PageSanctions().Fiche->PanelBoutonsSanctions : nullptr; }
+
+void EmprunterPretPageSanctions(QWidget* titre) {
+    TVyxPanel* boutons = static_cast<TVyxPanel*>(BoutonsPretPageSanctions());
+    if (boutons && titre) EmprunterBarrePage(boutons, titre);
+}
+
+void RendrePretPageSanctions() {
+    EtatPageSanctions& p = PageSanctions();
+    if (!p.Fiche) return;
+    TVyxPanel* boutons = p.Fiche->PanelBoutonsSanctions;
+    QWidget* chez = p.Ecran.Affichee() && p.Ecran.Hote() ? p.Ecran.Hote() : static_cast<QWidget*>(p.Fiche);
+    if (!RendreBarrePage(boutons, chez)) return;
+    PlacerPanneauxPageSanctions();
+    if (p.Ecran.Affichee()) boutons->Show();
+}
+
+// The menu's display commands of the two sub-screens.
+void InscrireCommandesPageSanctions() {
+    struct Commande {
+        const char* Id;
+        int SousEcran;
+        int32_t Ordre;
+    };
+    for (const Commande& m : {Commande{"CmdSanctionsSaisie", kSousEcranSaisieSanctions, 711},
+                              Commande{"CmdSanctionsListe", kSousEcranListeSanctions, 712}}) {
+        TCommandeCoquille c;
+        c.Id = m.Id;
+        c.Libelle = std::string("PageSanctions") + m.Id;
+        c.Menu = "MenuAffichage";
+        c.Ordre = m.Ordre;
+        c.Tag = m.SousEcran;
+        c.Onglets = 1u << kOngletSanctions;
+        c.Executer = [](int32_t n) {
+            ChoisirSousEcranSanctions(n);
+            // the page opens on it: in the tab shown, or with the tab
+            if (PageSanctionsCourante() < 0) SelectionnerOnglet(kOngletSanctions, kPageSanctions, true);
+            else if (PageSanctionsCourante() != kPageSanctions) ChoisirPageSanctions(kPageSanctions);
+        };
+        // greyed while its sub-screen has no button and while it is the one shown
+        const int n = m.SousEcran;
+        c.Active = [n] {
+            return AdministrationEcrans.AutoriseAccesSanction() && BoutonMontrePageSanctions(n) &&
+                   !(CreePageSanctions() && CourantPageSanctions() == n);
+        };
+        RegistreCoquille().AjouterCommande(std::move(c));
+    }
+}
+
+} // namespace
+
+void TFicheAffichageSanctions::FormCreate() {
+    PanelAffichageSanctions->Hide();
+    PanelBoutonsSanctions->Hide();
+    for (int n = 1; n < kNombreSlotsPageSanctions; ++n) HabillerBoutonBarrePage(Boutons[size_t(n)], kBoutonsPageSanctions[n]);
+    MontrerBoutonsPageSanctions();
+}
+
+void TFicheAffichageSanctions::BtnAfficherClick(TVyxSpeedButton* bouton) {
+    bouton->SetDown(true);
+    // The click only ended the entry typed in place: the buttons show the sub-screen still there.
+    if (TerminerSaisieEnCours(false)) {
+        PoserBoutonsPageSanctions(CourantPageSanctions());
+        return;
+    }
+    ChoisirSousEcranSanctions(int(bouton->Tag));
+}
+
+void InitialiserSousEcransSanctions() { DefinirSousEcranSanctionsCourant(kSousEcranSanctionsAucun); }
+
+void AfficherPageSanctions(QWidget* hote) { PageSanctions().Ecran.Afficher(hote, 0); }
+
+void RetirerPageSanctions() { PageSanctions().Ecran.Retirer(); }
+
+void ChoisirSousEcranSanctions(int sousEcran) {
+    EtatPageSanctions& p = PageSanctions();
+    if (sousEcran < 0 || sousEcran >= kNombreSlotsPageSanctions) return;
+    // the recap and statistics show nothing, and a hidden button's sub-screen is not opened
+    if (sousEcran != kSousEcranSanctionsAucun && !BoutonMontrePageSanctions(sousEcran)) return;
+    // a page not shown opens on it next time
+    if (!CreePageSanctions()) {
+        if (sousEcran != kSousEcranSanctionsAucun) p.Dernier = sousEcran;
+        return;
+    }
+    if (sousEcran != CourantPageSanctions()) {
+        AfficherSousEcranPageSanctions(sousEcran, 0);
+        AdapterTailleEcran(true);
+    }
+    PoserBoutonsPageSanctions(CourantPageSanctions() != kSousEcranSanctionsAucun ? CourantPageSanctions() : sousEcran);
+}
+
+void ActualiserPageSanctions() {
+    if (!CreePageSanctions()) return;
+    for (int n : {kSousEcranSaisieSanctions, kSousEcranListeSanctions})
+        if (const auto& actualiser = PageSanctions().SousEcrans[size_t(n)].Actualiser) actualiser(0);
+}
+
+void DisposerPageSanctions() {
+    EtatPageSanctions& p = PageSanctions();
+    if (!CreePageSanctions()) return;
+    const int courant = CourantPageSanctions();
+    const std::function<void()>* disposer =
+        InscritPageSanctions(courant) && p.SousEcrans[size_t(courant)].Redimensionner ? &p.SousEcrans[size_t(courant)].Redimensionner : nullptr;
+    if (disposer) (*disposer)();
+    MontrerBoutonsPageSanctions();
+    PlacerPanneauxPageSanctions();
+    // the sub-screen again, over the room the page has now
+    if (disposer) (*disposer)();
+}
+
+bool PageSanctionsCreee() { return CreePageSanctions(); }
+
+int SousEcranSanctionsMemorise() { return PageSanctions().Dernier; }
+
+void DefinirSousEcranSanctionsMemorise(int sousEcran) {
+    if (sousEcran >= 1 && sousEcran < kNombreSlotsPageSanctions) PageSanctions().Dernier = sousEcran;
+}
+
+TVueCoquille RemplacerSousEcranSanctions(int sousEcran, TVueCoquille routines) {
+    if (sousEcran < 1 || sousEcran >= kNombreSlotsPageSanctions) return {};
+    return std::exchange(PageSanctions().SousEcrans[size_t(sousEcran)], std::move(routines));
+}
+
+QWidget* BoutonSousEcranSanctions(int sousEcran) {
+    const EtatPageSanctions& p = PageSanctions();
+    return CreePageSanctions() && sousEcran >= 1 && sousEcran < kNombreSlotsPageSanctions ? p.Fiche->Boutons[size_t(sousEcran)] : nullptr;
+}
+
+QWidget* PanneauAffichageSanctions() { return CreePageSanctions() ? PageSanctions().Fiche->PanelAffichageSanctions : nullptr; }
+
+void InitialiserPageSanctions() {
+    EtatPageSanctions& p = PageSanctions();
+    TVueCoquille saisie;
+    saisie.Activer = [](QWidget* hote, int32_t) { ActiverAffSaisieSanction(hote); };
+    saisie.Desactiver = DesactiverAffSaisieSanction;
+    saisie.Actualiser = [](int32_t) { ActualiserAffSaisieSanction(); };
+    saisie.Redimensionner = RedimensionnerAffSaisieSanction;
+    p.SousEcrans[kSousEcranSaisieSanctions] = std::move(saisie);
+    TVueCoquille liste;
+    liste.Activer = [](QWidget* hote, int32_t) { AfficherListeSanctions(hote); };
+    liste.Desactiver = MasquerListeSanctions;
+    liste.Actualiser = [](int32_t) { ActualiserListeSanctions(); };
+    liste.Redimensionner = DisposerListeSanctions;
+    p.SousEcrans[kSousEcranListeSanctions] = std::move(liste);
+    ConstruireEcranPageSanctions();
+    DefinirPretBoutonsPageSanctions({BoutonsPretPageSanctions, EmprunterPretPageSanctions, RendrePretPageSanctions});
+
+    TVueCoquille page;
+    page.Activer = [](QWidget* hote, int32_t) { AfficherPageSanctions(hote); };
+    page.Desactiver = RetirerPageSanctions;
+    page.Actualiser = [](int32_t) { ActualiserPageSanctions(); };
+    page.Redimensionner = DisposerPageSanctions;
+    page.Autorisee = [] { return AdministrationEcrans.AutoriseAccesSanction(); };
+    InscrirePageSanctions(kPageSanctions, std::move(page));
+    InscrireCommandesPageSanctions();
+
+    TRegistreCoquille& r = RegistreCoquille();
+    r.AjouterInitialisationVues(InitialiserSousEcransSanctions);
+    r.AjouterFermetureVues(MasquerSousEcransPageSanctions);
+    // the sanctions of the pupils chosen in the docked pupil panel follow its selection
+    InscrireSuiviEleveCourant(SuiviEleve::SaisieSanction, [] { ActualiserPageSanctions(); });
+}
+
+void FinaliserPageSanctions() {
+    EtatPageSanctions& p = PageSanctions();
+    p.Ecran.Finaliser();
+    DefinirPretBoutonsPageSanctions({});
+    InscrirePageSanctions(kPageSanctions, {});
+    p.SousEcrans = {};
+    p.Dernier = kSousEcranSaisieSanctions;
+    DefinirSousEcranSanctionsCourant(kSousEcranSanctionsAucun);
+}
 
 } // namespace tvl

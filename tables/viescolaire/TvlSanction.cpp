@@ -394,7 +394,8 @@ bool SanctionCreer(const Sanction& modele) {
         }
     }
     if (!UniteSanction->Creer(&r, CM_CREER_SANCTION)) return false;
-    SanctionAjusterExclusionDefinitive();
+    // a new sanction gave the pupil no leaving date: one he has (he left) is no business of its own
+    SanctionAjusterExclusionDefinitive(false);
     return true;
 }
 
@@ -512,7 +513,7 @@ void SanctionsSupprimerToutes() {
 
 void EleveSupprimerSanctions() { SupprimerDeSanction(EleveCourantSanction_()); }
 
-void SanctionAjusterExclusionDefinitive() {
+void SanctionAjusterExclusionDefinitive(bool reprendreSortie) {
     if (!T_Sanction() || NumeroSanction() == 0) return;
     if (NatureSanctionDonnerGenre(C_Sanction().Nature) != kSanctionExclusionDefinitive) return;
     const double premier = LireCalendrier().PremierJour;
@@ -520,7 +521,7 @@ void SanctionAjusterExclusionDefinitive() {
     const uint32_t eleve = C_Sanction().Eleve;
     if (debut == 0.0) {
         SanctionModifierFin(0.0);
-        if (eleve) ModifierDateSortieEleveParHandle(eleve, true, true, 0.0);
+        if (eleve && reprendreSortie) ModifierDateSortieEleveParHandle(eleve, true, true, 0.0);
     } else if (debut >= premier) {
         SanctionModifierFin(premier + 363);
         if (eleve) ModifierDateSortieEleveParHandle(eleve, true, true, debut);

@@ -108,8 +108,9 @@ void SanctionDetruire();
 bool SanctionsSupprimerParNumero(uint32_t numero);
 void SanctionsSupprimerToutes();
 void EleveSupprimerSanctions();
-// The definitive exclusion's end and the pupil's leaving date, from the start.
-void SanctionAjusterExclusionDefinitive();
+// The definitive exclusion's end and the pupil's leaving date, from the start; without a start, the
+// leaving date is cleared only when told to take it back (a start removed, not a new sanction).
+void SanctionAjusterExclusionDefinitive(bool reprendreSortie = true);
 // Through the orders; True when the order came back without error.
 bool SanctionModifierDuree(uint8_t genre, double duree);
 bool SanctionModifierDemiJourneeDebut(uint8_t demiJournee);

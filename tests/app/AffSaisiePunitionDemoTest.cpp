@@ -10,6 +10,7 @@
 
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
+#include "PunitionsEssai.h"
 #include "controls/Ecran.h"
 #include "controls/LiensCoquille.h"
 #include "dialogs/ElementsDialogue.h"
@@ -27,14 +28,11 @@
 namespace tvl {
 namespace {
 
-class AffSaisiePunitionDemo : public essai_demo::FenetreSurDemo {
+// Today a school day, and the selections, the remembered view, period and entry mode that other
+// tests leave behind set back as at program start: the pupil clicked and his list owe nothing to the
+// order the tests ran in.
+class AffSaisiePunitionDemo : public essai_demo::PunitionsSurDemo {
 public:
-    // the page opens on the view left last: the next test finds the program's own
-    struct GardeVueMemorisee {
-        int Vue = VuePunitionsMemorisee();
-        GardeVueMemorisee() { DefinirVuePunitionsMemorisee(kVueSaisiePunitions); }
-        ~GardeVueMemorisee() { DefinirVuePunitionsMemorisee(Vue); }
-    } vue_;
 
     static std::vector<uint32_t> PunitionsDe(uint32_t eleve) {
         struct Parcours {

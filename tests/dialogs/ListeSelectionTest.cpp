@@ -37,6 +37,7 @@
 #include "tables/EssaiTables.h"
 #include "controls/VclSaisie.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 #include <QPointer>
 
@@ -509,6 +510,40 @@ TEST_F(Reglages, ObjetsEtNaturesDesTablesDeLaVieScolaire) {
         for (const LigneVue& l : Rangees()) v.push_back(l.numero);
         EXPECT_EQ(v, c.numeros) << int(c.genres);
     }
+    LongSetLiberer(e);
+}
+
+// The sanction natures in record order behind a single none row, whatever their labels' order; the
+// ticks given come back.
+TEST_F(Reglages, NaturesDeSanctionDansLOrdreDesEnregistrements) {
+    TUniteTable& natures = UniteNaturesSanction();
+    ASSERT_NE(natures.Table(), nullptr);
+    while (StockageAllerAuPremier(natures.Table(), 0)) NatureSanctionSupprimer();
+    LongSet e = Ensemble({});
+    CreerTableListeSelection();
+    RemplirListeSelectionNaturesSanction(e);
+    EXPECT_TRUE(Rangees().empty()) << "no nature: not even the none row";
+    auto nature = [&](const char* libelle, uint8_t genre) {
+        EXPECT_TRUE(NatureSanctionCreer(libelle, genre));
+        return int32_t(StockageNumeroRecordCourant(natures.Table()));
+    };
+    const int32_t exclusion = nature("Exclusion temporaire", kSanctionExclusionTemporaire), avertissement = nature("Avertissement", kSanctionAvertissement),
+                  propre = nature("Travail d'int\xE9r\xEAt", kSanctionPropre);
+    LongSetLiberer(e);
+    e = Ensemble({0, uint32_t(propre)});
+    CreerTableListeSelection();
+    RemplirListeSelectionNaturesSanction(e);
+    const std::vector<LigneVue> rangees = Rangees();
+    ASSERT_EQ(rangees.size(), 4u);
+    EXPECT_EQ(rangees[0].numero, 0) << "the none row first";
+    EXPECT_EQ(rangees[0].libelle, "Aucune");
+    EXPECT_EQ(rangees[1], (LigneVue{exclusion, "Exclusion temporaire", ""}));
+    EXPECT_EQ(rangees[2], (LigneVue{avertissement, "Avertissement", ""}));
+    EXPECT_EQ(rangees[3], (LigneVue{propre, "Travail d'int\xE9r\xEAt", ""}));
+    LongSet relu = Ensemble({});
+    RecupererCochesListeSelection(relu);
+    EXPECT_EQ(Valeurs(relu), (std::vector<uint32_t>{0, uint32_t(propre)}));
+    LongSetLiberer(relu);
     LongSetLiberer(e);
 }
 

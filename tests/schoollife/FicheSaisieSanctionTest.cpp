@@ -1,9 +1,10 @@
 // The sanction entry window docked in a host over the fixture's classes, driven with the mouse and
 // the keyboard by a user logged in: what the shared fields and the nature's kind show, the durations
 // typed in the box, the half-day, the start and the end written to every selected sanction with the
-// end that follows, the reason and the publication, a change the table refuses for one sanction, the
-// window floated and closed, a teacher by his profile and the user in consultation who changes
-// nothing; and the half-day of two sanctions read back from a base saved on disk and opened again.
+// end that follows (and the sanctions a chosen end leaves), a refused duration order, the reason and
+// the publication, a change the table refuses for one sanction, the window floated and closed, a
+// teacher by his profile and the user in consultation who changes nothing; and the half-day of two
+// sanctions read back from a base saved on disk and opened again.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -489,6 +490,73 @@ TEST_F(FicheSaisieSanctionEssai, LaFinChoisieDonneLaDureeEnJoursOuvres) {
     }
 }
 
+// The end is chosen from the first sanction's start; a selected sanction that has no start, or
+// starts after that end, gets no end before its start nor a count of days from nowhere.
+TEST_F(FicheSaisieSanctionEssai, LaFinChoisieLaisseLesSanctionsQuElleNeTermineraitPas) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    Sanction m = Modele(e.alice);
+    const uint32_t a = Creer(m);
+    m.Eleve = e.bruno;
+    m.Debut = m.Fin = 0;
+    const uint32_t sansDebut = Creer(m);
+    m.Eleve = e.clara;
+    m.Debut = m.Fin = Q::Jour(14, 10);
+    const uint32_t plusTard = Creer(m);
+    Ouvrir({a, sansDebut, plusTard});
+    TFicheSaisieSanction* f = Fiche();
+    ASSERT_EQ(f->DTSanctionDebut->text(), " xxx");
+    ASSERT_TRUE(f->DTSanctionFin->isEnabled());
+    ChoisirDansCalendrierSaisieSanction(f->DTSanctionFin, Q::Jour(7, 10));
+    EXPECT_EQ(Lue(a).Fin, Q::Jour(7, 10));
+    EXPECT_FLOAT_EQ(Lue(a).Duree, 3);
+    const struct {
+        const char* nom;
+        uint32_t sanction;
+        double fin;
+    } laissees[] = {{"no start", sansDebut, 0}, {"a later start", plusTard, Q::Jour(14, 10)}};
+    for (const auto& c : laissees) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(Lue(c.sanction).Fin, c.fin);
+        EXPECT_FLOAT_EQ(Lue(c.sanction).Duree, 1);
+    }
+}
+
+// The duration goes through the orders: one that is refused (the station cannot carry it out)
+// changes neither the duration nor the end, though that end (Friday) is not the one its three days
+// would give, whether the duration is typed or its unit chosen.
+TEST_F(FicheSaisieSanctionEssai, UneDureeRefuseeNeRecalculePasLaFin) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    Sanction m = Modele(e.alice);
+    m.Duree = 3;
+    m.Fin = Q::Jour(9, 10);
+    const uint32_t a = Creer(m);
+    m.Eleve = e.bruno;
+    const uint32_t b = Creer(m);
+    Ouvrir({a, b});
+    TFicheSaisieSanction* f = Fiche();
+    auto* interlocuteur = Transtyper<TInterlocuteurReseau>(TGestionnaireTypesInterlocuteur::InterlocuteurCourant());
+    ASSERT_NE(interlocuteur, nullptr);
+    essai::GardeCrochet<ClasseRef> comportement{interlocuteur->Comportement};
+    interlocuteur->Comportement = nullptr;
+    const struct {
+        const char* nom;
+        std::function<void()> saisir;
+    } cas[] = {
+        {"a duration typed", [f] { TaperDureeSaisieSanction(f->CBDuree, "2"); }},
+        {"the unit chosen", [f] { ChoisirDansComboSaisieSanction(f->CBTypeDuree, 1); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.saisir();
+        for (uint32_t s : {a, b}) {
+            EXPECT_FLOAT_EQ(Lue(s).Duree, 3) << s;
+            EXPECT_EQ(Lue(s).GenreDuree, 0) << s;
+            EXPECT_EQ(Lue(s).Fin, Q::Jour(9, 10)) << s;
+        }
+        EXPECT_EQ(f->CBDuree->currentText().toStdString(), "3");
+    }
+}
+
 // ---- The reason, its pupil file and the publication ------------------------------------------------
 
 TEST_F(FicheSaisieSanctionEssai, LeMotifEtLaPublicationVontAChaqueSanction) {
@@ -553,7 +621,7 @@ TEST_F(FicheSaisieSanctionEssai, LeDebutDUneExclusionDefinitiveSortDeLaPresenceD
         SCOPED_TRACE(c.nom);
         SanctionsSupprimerToutes();
         Sanction m = Modele(durand, c.genre);
-        // a definitive exclusion without a start would take back his leaving
+        // both start on his last Thursday, inside his stay
         m.Debut = Q::Jour(8, 10);
         const uint32_t s = Creer(m);
         ConstruireLignesSanctionsEleves({{durand, e.sixieme}});

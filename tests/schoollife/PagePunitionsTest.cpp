@@ -424,6 +424,8 @@ TEST_F(PagePunitions_, OngletDesPunitionsEtSesPages) {
         return s;
     };
 
+    // the sanctions page registers from its module start: taken out here
+    GardePageSanctions sansSanctions(kPageSanctions, {});
     onglet.Activer(&hote, 2);
     EXPECT_EQ(pagesVisibles(), "0") << "the pages nobody registered have no tab";
     EXPECT_EQ(PageSanctionsCourante(), kPagePunitions) << "a page without a tab: the punishments page";

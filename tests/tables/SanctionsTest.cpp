@@ -23,6 +23,7 @@
 #include "tables/viescolaire/TvlDossier.h"
 #include "tables/viescolaire/TvlElementDossier.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlOrdresSanction.h"
@@ -230,6 +231,17 @@ TEST_F(Sanctions_, ExclusionDefinitive) {
     EXPECT_EQ(SanctionCourante().Fin, Q::Jour(16));
     ASSERT_TRUE(sanAllerEleve(eleve));
     EXPECT_EQ(EleveCourant().DateSortie, 0.0);
+}
+
+// A definitive exclusion recorded before its start is known leaves the leaving date the pupil
+// already has (he left on the 20th) and keeps no end.
+TEST_F(Sanctions_, ExclusionDefinitiveSansDebutGardeLaSortieDeLEleve) {
+    using Q = essai::Quinzaine;
+    ASSERT_TRUE(ModifierDateSortieEleveParHandle(eleve, true, false, Q::Jour(20)));
+    sanCreer(kSanctionExclusionDefinitive, 0.0, Q::Jour(25));
+    EXPECT_EQ(SanctionCourante().Fin, 0.0);
+    ASSERT_TRUE(sanAllerEleve(eleve));
+    EXPECT_EQ(EleveCourant().DateSortie, Q::Jour(20));
 }
 
 TEST_F(Sanctions_, TextesDeDuree) {

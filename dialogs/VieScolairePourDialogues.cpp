@@ -1,7 +1,0 @@
-#include "dialogs/VieScolairePourDialogues.h"
-
-namespace tvl {
-
-VieScolairePourDialogues VieScolaireDialogues;
-
-} // namespace tvl
