@@ -15,6 +15,7 @@
 #include "schoollife/discipline/ListePunitionsProgrammees.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
 #include "schoollife/discipline/LignesPunitions.h"
+#include "schoollife/discipline/LignesRecapitulatifSanctions.h"
 #include "schoollife/discipline/LignesSanctions.h"
 #include "schoollife/discipline/OngletSanctions.h"
 #include "schoollife/discipline/PagePunitions.h"
@@ -60,6 +61,7 @@ constexpr Module kModulesSchoollife[] = {
     {"ListeSanctions", InitialiserListeSanctions, FinaliserListeSanctions},
     // the sanctions page after its sub-screens
     {"PageSanctions", InitialiserPageSanctions, FinaliserPageSanctions},
+    {"LignesRecapitulatifSanctions", InitialiserLignesRecapitulatifSanctions, FinaliserLignesRecapitulatifSanctions},
 };
 } // namespace
 
