@@ -20,6 +20,7 @@
 #include "schoollife/discipline/OngletSanctions.h"
 #include "schoollife/discipline/PagePunitions.h"
 #include "schoollife/discipline/PageSanctions.h"
+#include "schoollife/discipline/RecapitulatifSanctions.h"
 #include "schoollife/discipline/SelectionPersonnelPunition.h"
 #include "schoollife/exemption/EcransDispense.h"
 #include "schoollife/exemption/ImpListeDispense.h"
@@ -62,6 +63,9 @@ constexpr Module kModulesSchoollife[] = {
     // the sanctions page after its sub-screens
     {"PageSanctions", InitialiserPageSanctions, FinaliserPageSanctions},
     {"LignesRecapitulatifSanctions", InitialiserLignesRecapitulatifSanctions, FinaliserLignesRecapitulatifSanctions},
+    {"RecapPunitionSanction", InitialiserRecapPunitionSanction, FinaliserRecapPunitionSanction},
+    // the recap page joins the discipline tab as its page 2, after its view
+    {"PageRecapitulatifSanctions", InitialiserPageRecapitulatifSanctions, FinaliserPageRecapitulatifSanctions},
 };
 } // namespace
 
