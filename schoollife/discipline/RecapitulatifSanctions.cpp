@@ -17,14 +17,18 @@
 #include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDessin.h"
+#include "dialogs/AffichagePeriode.h"
 #include "dialogs/PanelEleves.h"
 #include "dialogs/ReglagesListeSelection.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
+#include "people/pupils/EcnAffInfosEleve.h"
 #include "platform/vcl/Builder.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/discipline/LignesRecapitulatifSanctions.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/viescolaire/TextesPunitions.h"
@@ -71,11 +75,15 @@ constexpr ColonneRecapSanctions kColonnesSanctionsRecapSanctions[] = {
 using LargeursRecapSanctions = std::array<int, 10>;
 constexpr LargeursRecapSanctions kLargeursDateRecapSanctions = {50, 50, 50, 55, 80, 80, 120, 120, 200, 200};
 constexpr LargeursRecapSanctions kLargeursTexteRecapSanctions = {80, 80, 80, 120, 150, 150, 150, 200, 200, 400};
+constexpr LargeursRecapSanctions kLargeursTexteFicheRecapSanctions = {80, 80, 80, 120, 120, 120, 150, 200, 200, 400};
 constexpr LargeursRecapSanctions kLargeursDureePunitionRecapSanctions = {80, 80, 80, 80, 100, 120, 120, 120, 120, 120};
 constexpr LargeursRecapSanctions kLargeursDureeSanctionRecapSanctions = {35, 35, 45, 60, 80, 100, 120, 120, 120, 120};
 
 struct EtatRecapSanctions {
     bool Affichee = false;
+    // docked as the pupil file's page rather than as the recap page's view
+    bool EnRessources = false;
+    bool PeriodeAffichee = false;
     // the resource view that was current before the screen made the classes current
     int GenreRessourceAvant = 0;
     TFicheAffichageRecapPunitionSanction* Fiche = nullptr;
@@ -112,6 +120,25 @@ int ClasseHauteurRecapSanctions() {
 }
 
 uint8_t GenreRecapSanctions() { return GenreRecapitulatifSanctions; }
+
+// The pupils the recap is about: in the pupil file's pupils view, the main list's; elsewhere those
+// chosen in the docked pupil panel.
+std::vector<uint32_t> ElevesRecapSanctions() {
+    if (etatRecapSanctions.EnRessources && SelectionRessources.Genre == kVueRessourceEleves)
+        return SelectionRessources[kVueRessourceEleves].OrdreSelection();
+    return ElevesCourants();
+}
+
+// The pupil file reads the general period chooser's dates, the whole year before any choice.
+void PeriodeFicheRecapSanctions() {
+    double debut = AffichagePeriodes.Selection.DateDebut, fin = AffichagePeriodes.Selection.DateFin;
+    if (debut <= 0 && fin <= 0) {
+        const CalendrierBase cal = LireCalendrier();
+        debut = cal.PremierJour;
+        fin = cal.DernierJour;
+    }
+    DefinirPeriodeRecapitulatifSanctions(debut, fin);
+}
 bool AvecPunitionsRecapSanctions() { return GenreRecapSanctions() != kRecapSanctionsSeules; }
 bool AvecSanctionsRecapSanctions() { return GenreRecapSanctions() != kRecapPunitionsSeules; }
 
@@ -144,8 +171,21 @@ TEcranAncre<TFicheAffichageRecapPunitionSanction> ecranRecapSanctions = [] {
     e.MontrerAuRetour = true;
     e.SurCreer = [](F& f, QWidget*, int32_t) { f.FormCreate(); };
     e.SurPoser = [](F& f, QWidget*, int32_t) {
-        DefinirVueRecapitulatifCourante(kVueRecapitulatifListe);
         f.PanelAffichageRecapPunitionSanction->SetAlign(TAlign::alClient);
+        if (etatRecapSanctions.EnRessources) {
+            for (QWidget* w : std::initializer_list<QWidget*>{f.PanelComboClasse, f.PanelCBPunitionSanction}) w->hide();
+            static_cast<QWidget*>(f.PanelTitre)->show();
+            f.PanelChoixPunition->SetParent(f.PanelChoix);
+            f.PanelChoixPunition->SetAlign(TAlign::alClient);
+            const bool classesOuGroupes = SelectionRessources.Genre == kVueRessourceClasses || SelectionRessources.Genre == kVueRessourceGroupes;
+            static_cast<QWidget*>(f.PanelPeriode)->setVisible(!classesOuGroupes);
+            if (!classesOuGroupes && !PanelPeriodeAncre()) {
+                AfficherPanelPeriode(f.PanelPeriode, 1, false);
+                etatRecapSanctions.PeriodeAffichee = true;
+            }
+            return;
+        }
+        DefinirVueRecapitulatifCourante(kVueRecapitulatifListe);
         TFicheAffichageRecapitulatifPunitionSanction* page = FicheRecapitulatif();
         static_cast<QWidget*>(f.PanelTitre)->hide();
         if (!page) return;
@@ -165,9 +205,15 @@ TEcranAncre<TFicheAffichageRecapPunitionSanction> ecranRecapSanctions = [] {
     };
     e.SurAfficher = [](F& f, QWidget*, int32_t) {
         f.Actualiser();
-        ActualiserPanelElevesSelection(true);
+        if (!etatRecapSanctions.EnRessources) ActualiserPanelElevesSelection(true);
     };
     e.SurRetirer = [](F& f) {
+        if (etatRecapSanctions.EnRessources) {
+            if (etatRecapSanctions.PeriodeAffichee) RetirerPanelPeriode();
+            etatRecapSanctions.PeriodeAffichee = false;
+            OublierPeriodeRecapitulatifSanctions();
+            return;
+        }
         TFicheAffichageRecapitulatifPunitionSanction* page = FicheRecapitulatif();
         for (TVyxPanel* p : {f.PanelChoixPunition, f.PanelCBPunitionSanction, f.PanelComboClasse}) {
             p->SetAlign(TAlign::alNone);
@@ -179,7 +225,8 @@ TEcranAncre<TFicheAffichageRecapPunitionSanction> ecranRecapSanctions = [] {
     };
     e.SurRendre = [](F&) {
         RecapitulatifSanctionsLibererTable();
-        DefinirVueRecapitulatifCourante(kVueRecapitulatifAucune);
+        if (!etatRecapSanctions.EnRessources) DefinirVueRecapitulatifCourante(kVueRecapitulatifAucune);
+        etatRecapSanctions.EnRessources = false;
     };
     return e;
 }();
@@ -280,6 +327,14 @@ void TFicheAffichageRecapPunitionSanction::FormCreate() {
     GroupBox1->setTitle(AnsiToQString(TraduireCle("EcnAffRecapPunitionSanctionCriteresDeSelection")));
     EnCreation = true;
     etatRecapSanctions.GenreRessourceAvant = SelectionRessources.Genre;
+    PanelTotalitePunition->SetColor(kCouleurTotalRecapSanctions);
+    PanelTotaliteSanction->SetColor(kCouleurTotalRecapSanctions);
+    if (etatRecapSanctions.EnRessources) {
+        GenreRecapitulatifSanctions = GenreRecapSelonDroits();
+        AppliquerGenre();
+        EnCreation = false;
+        return;
+    }
     // the pupils are those of the classes chosen here, the punishment list's
     CriteresPunition& c = CriteresPunitions[0];
     if (c.Natures.Nombre == 0 && c.Objets.Nombre == 0) CriteresPunitionInitialiser(c, true);
@@ -290,8 +345,6 @@ void TFicheAffichageRecapPunitionSanction::FormCreate() {
     SelectionRessources.Genre = kVueRessourceClasses;
     SelectionRessources[kVueRessourceClasses].Definir(c.Classes);
     CopierEnsembleRecapSanctions(c.Classes, CriteresSanctions.Classes);
-    PanelTotalitePunition->SetColor(kCouleurTotalRecapSanctions);
-    PanelTotaliteSanction->SetColor(kCouleurTotalRecapSanctions);
     {
         const QSignalBlocker silence(ComboChoixPunitionSanction);
         ComboChoixPunitionSanction->clear();
@@ -351,14 +404,20 @@ void TFicheAffichageRecapPunitionSanction::ActualiserCriteres() {
 }
 
 void TFicheAffichageRecapPunitionSanction::ActualiserTitres() {
-    TFicheAffichageRecapitulatifPunitionSanction* page = FicheRecapitulatif();
+    TFicheAffichageRecapitulatifPunitionSanction* page = etatRecapSanctions.EnRessources ? nullptr : FicheRecapitulatif();
     TVyxPanel* titre = page ? page->PanelTitreRecapitulatif : PanelTitreListe1;
-    const std::vector<uint32_t>& eleves = ElevesCourants();
+    const std::vector<uint32_t> eleves = ElevesRecapSanctions();
     if (eleves.empty()) {
         static_cast<QWidget*>(PanelChoixPunition)->hide();
         static_cast<QWidget*>(PanelAffichageDesListes)->hide();
         titre->Font().SetColor(clRed);
-        titre->SetCaption("   " + TraduireCle("EcnAffRecapPunitionSanctionSelectionnezEleve"));
+        const char* cle = "EcnAffRecapPunitionSanctionSelectionnezEleve";
+        if (etatRecapSanctions.EnRessources) {
+            const int genre = SelectionRessources.Genre;
+            if (genre == kVueRessourceClasses && SelectionRessources[kVueRessourceClasses].Nombre() == 0) cle = "EcnAffRecapPunitionSanctionSelectionnezClasse";
+            else if (genre == kVueRessourceGroupes && SelectionRessources[kVueRessourceGroupes].Nombre() == 0) cle = "EcnAffRecapPunitionSanctionSelectionnezGroupe";
+        }
+        titre->SetCaption("   " + TraduireCle(cle));
         return;
     }
     const uint32_t p = RecapitulatifSanctionsNombrePunitions(), s = RecapitulatifSanctionsNombreSanctions();
@@ -435,12 +494,17 @@ void TFicheAffichageRecapPunitionSanction::ListeSurTrierColonnes(bool punitions)
 }
 
 void TFicheAffichageRecapPunitionSanction::Actualiser() {
-    TFicheAffichageRecapitulatifPunitionSanction* page = FicheRecapitulatif();
-    if (ElevesCourants().size() <= 1) {
+    TFicheAffichageRecapitulatifPunitionSanction* page = etatRecapSanctions.EnRessources ? nullptr : FicheRecapitulatif();
+    const std::vector<uint32_t> eleves = ElevesRecapSanctions();
+    if (eleves.size() <= 1) {
+        if (etatRecapSanctions.EnRessources) {
+            static_cast<QWidget*>(PanelTitre)->show();
+            PeriodeFicheRecapSanctions();
+        }
         static_cast<QWidget*>(PanelChoixPunition)->show();
         LabelTitrePanelAffichageRecapPunitionSanction->SetCaption("");
         static_cast<QWidget*>(LabelTitrePanelAffichageRecapPunitionSanction)->hide();
-        RecapitulatifSanctionsRemplir(AvecPunitionsRecapSanctions(), AvecSanctionsRecapSanctions());
+        RecapitulatifSanctionsRemplirEleves(eleves, AvecPunitionsRecapSanctions(), AvecSanctionsRecapSanctions());
         DeclarerColonnes();
         const uint32_t p = RecapitulatifSanctionsNombrePunitions(), s = RecapitulatifSanctionsNombreSanctions();
         if (AvecPunitionsRecapSanctions()) {
@@ -478,8 +542,7 @@ void TFicheAffichageRecapPunitionSanction::Dimensionner() {
     const int ascenseur = DispositionFenetrePrincipale && DispositionFenetrePrincipale->LargeurAscenseur > 0 ? DispositionFenetrePrincipale->LargeurAscenseur : 17;
     const int hauteurTotal = hauteurLigne + 2;
     const uint8_t genre = GenreRecapSanctions();
-    PanelAffichageRecapPunitionSanction->Realign();
-    PanelAffichageDesListes->Realign();
+    for (TVyxPanel* p : {PanelAffichageRecapPunitionSanction, PanelTitre, PanelAffichageDesListes}) p->Realign();
     if (genre == kRecapPunitionsEtSanctions) {
         PanelListePunition->SetAlign(TAlign::alTop);
         PanelListePunition->SetHeight(PanelAffichageDesListes->Height() / 2);
@@ -527,8 +590,8 @@ void TFicheAffichageRecapPunitionSanction::Dimensionner() {
         TVyxSortedStringList* l = ListeRecapSanction;
         const int lignes = l->Liste->ListLineWidth();
         const int rangees = int(RecapitulatifSanctionsNombreSanctions());
-        const int largeurs[6] = {kLargeursDateRecapSanctions[k], kLargeursTexteRecapSanctions[k], kLargeursTexteRecapSanctions[k],
-                                 kLargeursTexteRecapSanctions[k], kLargeursTexteRecapSanctions[k], kLargeursDureeSanctionRecapSanctions[k]};
+        const LargeursRecapSanctions& texte = etatRecapSanctions.EnRessources ? kLargeursTexteFicheRecapSanctions : kLargeursTexteRecapSanctions;
+        const int largeurs[6] = {kLargeursDateRecapSanctions[k], texte[k], texte[k], texte[k], texte[k], kLargeursDureeSanctionRecapSanctions[k]};
         int somme = 0;
         for (int i = 0; i < 6; ++i) {
             l->EcrireLargeurColonneNommee(kColonnesSanctionsRecapSanctions[i].Nom, largeurs[i]);
@@ -547,7 +610,8 @@ void TFicheAffichageRecapPunitionSanction::Dimensionner() {
         PanelTotaliteSanction->SetBounds(5, haut + hauteur + 2, largeur, hauteurTotal);
         l->Disposer();
     }
-    if (TFicheAffichageRecapitulatifPunitionSanction* page = FicheRecapitulatif(); page && DispositionFenetrePrincipale) {
+    if (TFicheAffichageRecapitulatifPunitionSanction* page = etatRecapSanctions.EnRessources ? nullptr : FicheRecapitulatif();
+        page && DispositionFenetrePrincipale) {
         DispositionFenetrePrincipale->ZoneListe.Largeur = page->PanelCriteresOuListe->Width();
         DispositionFenetrePrincipale->ZoneListe.Hauteur = std::max(0, page->PanelCriteresOuListe->Height() - 5);
     }
@@ -605,8 +669,17 @@ void TFicheAffichageRecapPunitionSanction::BtnSelectionClassesClick() {
 
 void AfficherRecapPunitionSanction(QWidget* hote) {
     if (etatRecapSanctions.Affichee) return;
+    etatRecapSanctions.EnRessources = false;
     ecranRecapSanctions.Afficher(hote);
 }
+
+void AfficherRecapPunitionSanctionFicheEleve(QWidget* hote) {
+    if (etatRecapSanctions.Affichee) return;
+    etatRecapSanctions.EnRessources = true;
+    if (!ecranRecapSanctions.Afficher(hote)) etatRecapSanctions.EnRessources = false;
+}
+
+bool RecapPunitionSanctionDansFicheEleve() { return RecapPunitionSanctionAffichee() && etatRecapSanctions.EnRessources; }
 
 void RetirerRecapPunitionSanction() { ecranRecapSanctions.Retirer(); }
 
@@ -627,6 +700,8 @@ void InitialiserRecapPunitionSanction() {
     ColonneTriSanctionsRecap = "1_S";
     // the recap follows the pupil clicked in the docked panel
     InscrireSuiviEleveCourant(SuiviEleve::RecapPunitions, [] { ActualiserRecapPunitionSanction(); });
+    InscrireEcranFicheEleve(kFicheSanctions, TEcranFicheEleve{AfficherRecapPunitionSanctionFicheEleve, RetirerRecapPunitionSanction,
+                                                              [](int32_t) { ActualiserRecapPunitionSanction(); }, DimensionnerRecapPunitionSanction});
 }
 
 void FinaliserRecapPunitionSanction() {

@@ -136,6 +136,10 @@ public:
 };
 
 void AfficherRecapPunitionSanction(QWidget* hote);
+// Docked as page 11 of the pupil file: its own title bar with the nature filter and the general
+// period chooser, the pupil of the resource selection.
+void AfficherRecapPunitionSanctionFicheEleve(QWidget* hote);
+bool RecapPunitionSanctionDansFicheEleve();
 void RetirerRecapPunitionSanction();
 void ActualiserRecapPunitionSanction();
 void DimensionnerRecapPunitionSanction();
