@@ -303,6 +303,11 @@ void DefinirVueRecapitulatifCourante(int vue) {
     if (vue >= 0 && vue < kNombreVuesPageRecapitulatif) etatPageRecapitulatif.VueCourante = vue;
 }
 
+TVueCoquille RemplacerVueRecapitulatif(int vue, TVueCoquille routines) {
+    if (vue < 1 || vue >= kNombreVuesPageRecapitulatif) return {};
+    return std::exchange(etatPageRecapitulatif.Vues[size_t(vue)], std::move(routines));
+}
+
 void InitialiserPageRecapitulatifSanctions() {
     EtatPageRecapitulatif& etat = etatPageRecapitulatif;
     TVueCoquille recap;

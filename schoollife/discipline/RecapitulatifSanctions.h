@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "controls/RegistreCoquille.h"
 #include "controls/VclBtns.h"
 #include "controls/VclListeTriee.h"
 #include "controls/VclObDom.h"
@@ -77,6 +78,10 @@ struct SemainesRecapitulatif {
 };
 SemainesRecapitulatif SemainesDePeriodeRecapitulatif(double debut, double fin);
 void PeriodeDeSemainesRecapitulatif(int32_t premiere, int32_t derniere, double& debut, double& fin);
+
+// ---- Added for the tests
+// Puts other routines in view 1 and gives back those it held (out of range: nothing, empty back).
+TVueCoquille RemplacerVueRecapitulatif(int vue, TVueCoquille routines);
 
 void InitialiserPageRecapitulatifSanctions();
 void FinaliserPageRecapitulatifSanctions();

@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QTabBar>
+#include <QComboBox>
 #include <QTest>
 #include <QWidget>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "GardeCrochet.h"
 #include "controls/Ecran.h"
@@ -19,13 +21,21 @@
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "people/pupils/EcnAffInfosEleve.h"
+#include "dialogs/PeriodeAbsence.h"
+#include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/LignesRecapitulatifSanctions.h"
 #include "schoollife/discipline/RecapitulatifSanctions.h"
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
+#include "dialogs/PanelEleves.h"
+#include "controls/EtatFenetre.h"
+#include "foundation/LongSet.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/viescolaire/TvlSanction.h"
 #include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TextesPunitions.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlPunition.h"
@@ -34,6 +44,53 @@
 using namespace tvl;
 
 namespace {
+
+using Q = essai::Quinzaine;
+
+// The criteria the recap reads and fills, the classes view's selection and the remembered classes,
+// put back as the case found them.
+class GardeCriteresRecap {
+public:
+    GardeCriteresRecap() {
+        for (int i = 0; i < 2; ++i) {
+            punitions_[i] = CriteresPunitions[i];
+            for (LongSet* e : Ensembles(punitions_[i])) Dupliquer(*e);
+        }
+        sanctions_ = CriteresSanctions;
+        for (LongSet* e : {&sanctions_.Agents, &sanctions_.Classes, &sanctions_.Natures}) Dupliquer(*e);
+        classes_ = SelectionRessources[kVueRessourceClasses].OrdreSelection();
+        for (uint32_t i = 1; i <= SelectionClassesMemorisee.Nombre; ++i) memorisees_.push_back(SelectionClassesMemorisee[i]);
+        genre_ = SelectionRessources.Genre;
+    }
+    ~GardeCriteresRecap() {
+        for (int i = 0; i < 2; ++i) {
+            CriteresPunitionLiberer(CriteresPunitions[i]);
+            CriteresPunitions[i] = punitions_[i];
+        }
+        CriteresSanctionsLiberer(CriteresSanctions);
+        CriteresSanctions = sanctions_;
+        SelectionRessources[kVueRessourceClasses].Definir(classes_);
+        LongSetVider(SelectionClassesMemorisee);
+        for (uint32_t c : memorisees_) LongSetAjouter(c, SelectionClassesMemorisee);
+        SelectionRessources.Genre = genre_;
+    }
+    GardeCriteresRecap(const GardeCriteresRecap&) = delete;
+    GardeCriteresRecap& operator=(const GardeCriteresRecap&) = delete;
+
+private:
+    static std::vector<LongSet*> Ensembles(CriteresPunition& c) { return {&c.Classes, &c.Objets, &c.Natures, &c.Aucun, &c.Professeurs, &c.Personnels}; }
+    // the copy gets sets of its own, so that the program's can be freed meanwhile
+    static void Dupliquer(LongSet& e) {
+        LongSet copie{};
+        LongSetInitialiser(copie);
+        if (e.Valeurs) LongSetCopier(e, copie);
+        e = copie;
+    }
+    CriteresPunition punitions_[2];
+    CriteresSanction sanctions_;
+    std::vector<uint32_t> classes_, memorisees_;
+    int genre_ = 0;
+};
 
 class SemainesRecapitulatifEssai : public essai::EssaiEmploiDuTemps {
 protected:
@@ -94,6 +151,174 @@ TEST_F(SemainesRecapitulatifEssai, LaPeriodeDesSemainesResteDansLAnnee) {
         EXPECT_GE(debut, premierJour);
         EXPECT_LE(fin, dernierJour);
     }
+}
+
+// ---- The page's weeks and period chooser -------------------------------------------------------
+
+class PageRecapitulatifEssai : public SemainesRecapitulatifEssai {
+protected:
+    GardeCriteresRecap criteres_;
+    essai::GardeCrochet<double> periodeDe_{PeriodeListesDisciplineDe}, periodeA_{PeriodeListesDisciplineA};
+    QWidget hote;
+    // the recap screen watched in its place: how often the page refreshes it
+    int actualisations = 0, activations = 0;
+    TVueCoquille ancienne;
+
+    void SetUp() override {
+        SemainesRecapitulatifEssai::SetUp();
+        TVueCoquille espion;
+        espion.Activer = [this](QWidget*, int32_t) {
+            ++activations;
+            DefinirVueRecapitulatifCourante(kVueRecapitulatifListe);
+        };
+        espion.Desactiver = [] { DefinirVueRecapitulatifCourante(kVueRecapitulatifAucune); };
+        espion.Actualiser = [this](int32_t) { ++actualisations; };
+        ancienne = RemplacerVueRecapitulatif(kVueRecapitulatifListe, std::move(espion));
+        hote.resize(1100, 600);
+        hote.show();
+    }
+    void TearDown() override {
+        RetirerRecapitulatifPunitionSanction();
+        RemplacerVueRecapitulatif(kVueRecapitulatifListe, std::move(ancienne));
+        LibererFichesOuvertes();
+        SemainesRecapitulatifEssai::TearDown();
+    }
+    TCustomDomaine* Semaines() { return FicheRecapitulatif() ? FicheRecapitulatif()->DomaineRecapitulatif->LireDomaine(1) : nullptr; }
+    std::vector<int32_t> Choisies() {
+        std::vector<int32_t> v;
+        if (TCustomDomaine* dm = Semaines())
+            for (int32_t w = 0; w <= TypeDomaineHebdomadaire::Maximum; ++w)
+                if (dm->Domaine.Contient(w)) v.push_back(w);
+        return v;
+    }
+    // the user's change of the weeks, as the selector reports it
+    void Changer(std::initializer_list<int32_t> semaines) {
+        TFicheAffichageRecapitulatifPunitionSanction* f = FicheRecapitulatif();
+        ASSERT_NE(f, nullptr);
+        f->DomaineSurPreModificationDomaine();
+        TypeDomaineHebdomadaire s{};
+        for (int32_t w : semaines) s.Ajouter(w);
+        Semaines()->DefinirDomaine(s);
+        f->DomaineSurPostModificationDomaine();
+    }
+};
+
+TEST_F(PageRecapitulatifEssai, LesSemainesEtLaPeriodeSeSuivent) {
+    // the lists' period of week 6 is where the page starts
+    PeriodeListesDisciplineDe = d + 35;
+    PeriodeListesDisciplineA = d + 41;
+    AfficherRecapitulatifPunitionSanction(&hote);
+    ASSERT_TRUE(RecapitulatifAffiche());
+    EXPECT_EQ(activations, 1) << "the recap screen is its one view";
+    EXPECT_EQ(VueRecapitulatifCourante(), kVueRecapitulatifListe);
+    EXPECT_EQ(CriteresPunitions[0].DemandeDe, d + 35);
+    EXPECT_EQ(CriteresPunitions[0].DemandeA, d + 41);
+    EXPECT_EQ(Choisies(), (std::vector<int32_t>{6}));
+
+    // weeks far apart: every week between, the period their first to last day
+    actualisations = 0;
+    ASSERT_NO_FATAL_FAILURE(Changer({3, 7}));
+    EXPECT_EQ(Choisies(), (std::vector<int32_t>{3, 4, 5, 6, 7}));
+    EXPECT_EQ(CriteresPunitions[0].DemandeDe, d + 14);
+    EXPECT_EQ(CriteresPunitions[0].DemandeA, d + 48);
+    EXPECT_EQ(actualisations, 1) << "one refresh for one change";
+
+    // emptied: the last week chosen comes back
+    ASSERT_NO_FATAL_FAILURE(Changer({}));
+    EXPECT_EQ(Choisies(), (std::vector<int32_t>{7}));
+    EXPECT_EQ(CriteresPunitions[0].DemandeDe, d + 42);
+    EXPECT_EQ(CriteresPunitions[0].DemandeA, d + 48);
+
+    // new dates in the period chooser: the weeks follow, one refresh only
+    actualisations = 0;
+    ActualiserPanelPeriodeAbsence(PeriodeDates{d + 23, d + 30});
+    EXPECT_EQ(actualisations, 1);
+    EXPECT_EQ(Choisies(), (std::vector<int32_t>{4, 5}));
+    EXPECT_EQ(CriteresPunitions[0].DemandeDe, d + 23);
+    EXPECT_EQ(CriteresPunitions[0].DemandeA, d + 30);
+
+    // leaving hands the period back to the discipline lists
+    RetirerRecapitulatifPunitionSanction();
+    EXPECT_FALSE(RecapitulatifAffiche());
+    EXPECT_EQ(VueRecapitulatifCourante(), kVueRecapitulatifAucune);
+    EXPECT_EQ(PeriodeListesDisciplineDe, d + 23);
+    EXPECT_EQ(PeriodeListesDisciplineA, d + 30);
+}
+
+// ---- The screen in the page ------------------------------------------------------------------
+
+class EcranRecapitulatifEssai : public SemainesRecapitulatifEssai {
+protected:
+    GardeCriteresRecap criteres_;
+    essai::GardeCrochet<double> periodeDe_{PeriodeListesDisciplineDe}, periodeA_{PeriodeListesDisciplineA};
+    essai::GardeCrochet<uint8_t> genre_{GenreRecapitulatifSanctions};
+    essai::GardeCrochet<std::vector<uint32_t>> eleves_{ElevesCourants()};
+    QWidget hote;
+
+    void SetUp() override {
+        SemainesRecapitulatifEssai::SetUp();
+        if (NaturePunitionDeGenre(kGenrePunitionRetenue) == 0) NaturesPunitionCreerParDefaut();
+        NaturesSanctionCreerParDefaut();
+        CriteresPunitionsInitialiserTout();
+        CriteresSanctionsInitialiser(CriteresSanctions);
+        PeriodeListesDisciplineDe = Q::Jour(5, 10);
+        PeriodeListesDisciplineA = Q::Jour(11, 10);
+        hote.resize(1200, 700);
+        hote.show();
+    }
+    void TearDown() override {
+        RetirerRecapitulatifPunitionSanction();
+        LibererFichesOuvertes();
+        SemainesRecapitulatifEssai::TearDown();
+    }
+};
+
+TEST_F(EcranRecapitulatifEssai, LeGenreChoisiEtLesLibellesDesNatures) {
+    Sanction s;
+    SanctionVider(s);
+    s.Eleve = e.alice;
+    s.Nature = NaturesSanctionNumeros().front();
+    s.Date = Q::Jour(6, 10);
+    ASSERT_TRUE(SanctionCreer(s));
+    ElevesCourants() = {e.alice};
+    GenreRecapitulatifSanctions = kRecapPunitionsEtSanctions;
+    AfficherRecapitulatifPunitionSanction(&hote);
+    TFicheAffichageRecapPunitionSanction* r = FicheRecapPunitionSanction();
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(RecapPunitionSanctionAffichee());
+    std::string nom;
+    FormaterNomEleve(e.alice, 3, nom);
+    EXPECT_EQ(FicheRecapitulatif()->PanelTitreRecapitulatif->Caption(), TraduireCle("EcnAffRecapPunitionSanctionPasDePunition") + " " + nom)
+        << "no punishment: its own title";
+    EXPECT_FALSE(r->ListeRecapPunition->isVisible());
+    EXPECT_FALSE(r->PanelTotalitePunition->isVisible());
+    EXPECT_TRUE(r->ListeRecapSanction->isVisible()) << "the sanctions are still shown";
+
+    // the kind combo, at the keyboard: sanctions only
+    r->ComboChoixPunitionSanction->setFocus();
+    QTest::keyClick(r->ComboChoixPunitionSanction, Qt::Key_Down);
+    QTest::keyClick(r->ComboChoixPunitionSanction, Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_EQ(GenreRecapitulatifSanctions, kRecapSanctionsSeules);
+    EXPECT_FALSE(r->PanelListePunition->isVisible());
+    EXPECT_FALSE(r->PanelTitreSanction->isVisible());
+    EXPECT_EQ(FicheRecapitulatif()->PanelTitreRecapitulatif->Caption(), TraduireCle("EcnAffRecapPunitionSanctionListeDesSanctions") + " " + nom);
+    EXPECT_EQ(r->LabelPunition->Caption(), TraduireCle("EcnAffRecapPunitionSanctionSanction")) << "the title's filter is the sanctions'";
+    EXPECT_EQ(r->LabelPunitionChoisi->Caption(), "(" + TraduireCle("EcnAffListeSanctionToutes") + ")");
+
+    // every nature but the chooser's "none": n / n + 1 and the first nature
+    LongSetSupprimer(0, CriteresSanctions.Natures);
+    ActualiserRecapPunitionSanction();
+    const uint32_t n = NaturesSanctionNombre();
+    const std::string debut = "(" + std::to_string(n) + "/" + std::to_string(n + 1) + " : ";
+    EXPECT_EQ(r->LabelSanctionChoisi->Caption().substr(0, debut.size()), debut) << r->LabelSanctionChoisi->Caption();
+    EXPECT_EQ(r->LabelPunitionChoisi->Caption(), r->LabelSanctionChoisi->Caption());
+    EXPECT_EQ(RecapitulatifSanctionsNombreSanctions(), 1u);
+    // the kind is kept for the next docking
+    RetirerRecapitulatifPunitionSanction();
+    AfficherRecapitulatifPunitionSanction(&hote);
+    ASSERT_NE(FicheRecapPunitionSanction(), nullptr);
+    EXPECT_EQ(FicheRecapPunitionSanction()->ComboChoixPunitionSanction->currentIndex(), 2);
 }
 
 // ---- The pupil file's page ------------------------------------------------------------------
