@@ -196,8 +196,10 @@ void RecapitulatifSanctionsAjouterSanction(const CriteresSanction* criteres) {
     TTableStockage* ts = UniteSanctions().Table();
     if (!ts || StockageNumeroRecordCourant(ts) == 0) return;
     const Sanction& s = SanctionCourante();
-    if (criteres && !(DansPeriodeRecapitulatif(s.Date, criteres->De, criteres->A) && ContientRecapitulatif(criteres->Natures, s.Nature)))
-        return;
+    // a period of the host's own stands for the criteria's, which are then left as they are
+    const double debut = periodeLignesRecapitulatif.Propre ? periodeLignesRecapitulatif.Debut : criteres ? criteres->De : 0;
+    const double fin = periodeLignesRecapitulatif.Propre ? periodeLignesRecapitulatif.Fin : criteres ? criteres->A : 0;
+    if (criteres && !(DansPeriodeRecapitulatif(s.Date, debut, fin) && ContientRecapitulatif(criteres->Natures, s.Nature))) return;
     AjouterLigneRecapitulatif(s.Eleve, StockageNumeroRecordCourant(ts), false);
 }
 
@@ -208,8 +210,10 @@ void RecapitulatifSanctionsRemplirEleves(const std::vector<uint32_t>& eleves, bo
     TPositionSauvee gardeEleves(te);
     for (uint32_t eleve : eleves) {
         if (!StockageAllerAuRecord(te, eleve)) continue;
-        CriteresSanctions.De = DebutRecapitulatif();
-        CriteresSanctions.A = FinRecapitulatif();
+        if (!periodeLignesRecapitulatif.Propre) {
+            CriteresSanctions.De = DebutRecapitulatif();
+            CriteresSanctions.A = FinRecapitulatif();
+        }
         if (avecPunitions && UnitePunitions().Table()) {
             TPositionSauvee garde(UnitePunitions().Table());
             EleveParcourirPunitions(

@@ -610,11 +610,6 @@ void TFicheAffichageRecapPunitionSanction::Dimensionner() {
         PanelTotaliteSanction->SetBounds(5, haut + hauteur + 2, largeur, hauteurTotal);
         l->Disposer();
     }
-    if (TFicheAffichageRecapitulatifPunitionSanction* page = etatRecapSanctions.EnRessources ? nullptr : FicheRecapitulatif();
-        page && DispositionFenetrePrincipale) {
-        DispositionFenetrePrincipale->ZoneListe.Largeur = page->PanelCriteresOuListe->Width();
-        DispositionFenetrePrincipale->ZoneListe.Hauteur = std::max(0, page->PanelCriteresOuListe->Height() - 5);
-    }
 }
 
 // ---------------------------------------------------------------- events

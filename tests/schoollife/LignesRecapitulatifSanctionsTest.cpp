@@ -97,6 +97,7 @@ protected:
     }
     void TearDown() override {
         RecapitulatifSanctionsLibererTable();
+        OublierPeriodeRecapitulatifSanctions();
         ElevesCourants() = elevesAvant;
         criteres.DemandeDe = demandeDe;
         criteres.DemandeA = demandeA;
@@ -195,6 +196,26 @@ TEST_F(LignesRecapitulatifSanctionsEssai, LaPeriodeEtLesNaturesChoisiesDecidentD
         EXPECT_EQ(CriteresSanctions.De, debut);
         EXPECT_EQ(CriteresSanctions.A, fin);
     }
+}
+
+// The pupil file's general period stands for the criteria's, which keep theirs for the lists.
+TEST_F(LignesRecapitulatifSanctionsEssai, UnePeriodeDeLHoteRemplaceCelleDesCriteres) {
+    Punition_(e.alice, Q::Jour(6, 10));
+    Punition_(e.alice, Q::Jour(20, 10) + 10.0 / 24);
+    Sanction_(e.alice, Q::Jour(20, 10));
+    CriteresSanctions.De = Q::Jour(1, 9);
+    CriteresSanctions.A = Q::Jour(2, 9);
+    DefinirPeriodeRecapitulatifSanctions(Q::Jour(19, 10), Q::Jour(20, 10));
+    RecapitulatifSanctionsRemplirEleves({e.alice}, true, true);
+    EXPECT_EQ(RecapitulatifSanctionsNombrePunitions(), 1u);
+    EXPECT_EQ(RecapitulatifSanctionsNombreSanctions(), 1u);
+    EXPECT_EQ(CriteresSanctions.De, Q::Jour(1, 9)) << "the sanction list's period left alone";
+    EXPECT_EQ(CriteresSanctions.A, Q::Jour(2, 9));
+    OublierPeriodeRecapitulatifSanctions();
+    RecapitulatifSanctionsRemplirEleves({e.alice}, true, true);
+    EXPECT_EQ(RecapitulatifSanctionsNombrePunitions(), 1u) << "the week of 5 October again";
+    EXPECT_EQ(RecapitulatifSanctionsNombreSanctions(), 0u);
+    EXPECT_EQ(CriteresSanctions.De, Q::Jour(5, 10));
 }
 
 TEST_F(LignesRecapitulatifSanctionsEssai, UneNatureNonChoisieEcarteSesSeulsEnregistrements) {
