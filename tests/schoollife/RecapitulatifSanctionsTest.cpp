@@ -21,6 +21,7 @@
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "people/pupils/EcnAffInfosEleve.h"
+#include "recordstore/Stockage.h"
 #include "dialogs/PeriodeAbsence.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/LignesRecapitulatifSanctions.h"
@@ -37,6 +38,7 @@
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TextesPunitions.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlPunition.h"
 #include "tables/viescolaire/TvlSanction.h"
@@ -319,6 +321,40 @@ TEST_F(EcranRecapitulatifEssai, LeGenreChoisiEtLesLibellesDesNatures) {
     AfficherRecapitulatifPunitionSanction(&hote);
     ASSERT_NE(FicheRecapPunitionSanction(), nullptr);
     EXPECT_EQ(FicheRecapPunitionSanction()->ComboChoixPunitionSanction->currentIndex(), 2);
+}
+
+// A reason too long for its column: the mouse over the cell gives its full text as the hint.
+TEST_F(EcranRecapitulatifEssai, LaSourisSurUneCelluleTropEtroiteEnDonneLeTexte) {
+    ObjetDossier o;
+    ObjetDossierVider(o);
+    const std::string long_ = "BAGARRE DANS LA COUR PENDANT LA RECREATION DU MATIN";
+    o.Libelle.Affecter(long_);
+    ASSERT_TRUE(ObjetDossierCreer(o));
+    Punition p;
+    PunitionVider(p);
+    p.Eleve = e.alice;
+    p.Nature = NaturePunitionDeGenre(kGenrePunitionRetenue);
+    p.DateDemande = Q::Jour(6, 10);
+    p.ObjetDossier = StockageNumeroRecordCourant(UniteObjetsDossier().Table());
+    p.Duree = 60;
+    ASSERT_TRUE(PunitionCreer(p, false));
+    ElevesCourants() = {e.alice};
+    AfficherRecapitulatifPunitionSanction(&hote);
+    TFicheAffichageRecapPunitionSanction* r = FicheRecapPunitionSanction();
+    ASSERT_NE(r, nullptr);
+    TVyxSortedStringList* l = r->ListeRecapPunition;
+    ASSERT_TRUE(l->isVisible());
+    ASSERT_EQ(RecapitulatifSanctionsNombrePunitions(), 1u);
+    // the label as the table keeps it
+    const std::string libelle = LireEnregistrement<ObjetDossier>(p.ObjetDossier)->Libelle.Texte();
+    const std::string texte = l->Liste->Canvas().TextWidth(libelle) > l->LireLargeurColonneNommee("3_P") ? libelle : std::string();
+    ASSERT_FALSE(texte.empty()) << "the reason fits its column at this size";
+    vcl::TRect cellule;
+    l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne("3_P")) - 1, l->Liste->FixedRows(), cellule);
+    ASSERT_FALSE(cellule.Empty());
+    QTest::mouseMove(l->Liste->Client(), QPoint((cellule.Left + cellule.Right) / 2, (cellule.Top + cellule.Bottom) / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(l->Liste->Hint(), libelle);
 }
 
 // ---- The pupil file's page ------------------------------------------------------------------
