@@ -15,10 +15,12 @@
 #include "schoollife/discipline/ListePunitionsProgrammees.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
 #include "schoollife/discipline/LignesPunitions.h"
+#include "schoollife/discipline/LignesRecapitulatifSanctions.h"
 #include "schoollife/discipline/LignesSanctions.h"
 #include "schoollife/discipline/OngletSanctions.h"
 #include "schoollife/discipline/PagePunitions.h"
 #include "schoollife/discipline/PageSanctions.h"
+#include "schoollife/discipline/RecapitulatifSanctions.h"
 #include "schoollife/discipline/SelectionPersonnelPunition.h"
 #include "schoollife/exemption/EcransDispense.h"
 #include "schoollife/exemption/ImpListeDispense.h"
@@ -60,6 +62,10 @@ constexpr Module kModulesSchoollife[] = {
     {"ListeSanctions", InitialiserListeSanctions, FinaliserListeSanctions},
     // the sanctions page after its sub-screens
     {"PageSanctions", InitialiserPageSanctions, FinaliserPageSanctions},
+    {"LignesRecapitulatifSanctions", InitialiserLignesRecapitulatifSanctions, FinaliserLignesRecapitulatifSanctions},
+    {"RecapPunitionSanction", InitialiserRecapPunitionSanction, FinaliserRecapPunitionSanction},
+    // the recap page joins the discipline tab as its page 2, after its view
+    {"PageRecapitulatifSanctions", InitialiserPageRecapitulatifSanctions, FinaliserPageRecapitulatifSanctions},
 };
 } // namespace
 

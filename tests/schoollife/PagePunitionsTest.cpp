@@ -414,6 +414,8 @@ TEST_F(PagePunitions_, OngletDesPunitionsEtSesPages) {
     essai::ConnexionNotes connexion;
     ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
     GardeVuesPunitions vues({1, 2});
+    // the recap registers its page at start-up: out of the tab here, for a page nobody registered
+    GardePageSanctions sansRecapitulatif(kPageRecapitulatifSanctions, TVueCoquille{});
     const TVueCoquille& onglet = RegistreCoquille().VueOnglet(kOngletSanctions);
     ASSERT_TRUE(onglet.Activer);
     auto pagesVisibles = [this] {

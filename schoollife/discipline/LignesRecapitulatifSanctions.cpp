@@ -1,0 +1,399 @@
+// The recap rows: the gathering over the chosen pupils, the counts, the sort of each kind and the
+// cell texts.
+#include "schoollife/discipline/LignesRecapitulatifSanctions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dialogs/PanelEleves.h"
+#include "foundation/ComparateursCles.h"
+#include "foundation/DateHeure.h"
+#include "foundation/LongSet.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Stockage.h"
+#include "tables/UniteTable.h"
+#include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/viescolaire/TextesPunitions.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlNatureSanction.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
+#include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlSanction.h"
+
+namespace tvl {
+
+uint8_t GenreRecapitulatifSanctions = kRecapPunitionsEtSanctions;
+
+namespace {
+
+// The orders whose positions the keys carry: pupils by (name, first name, birth date), natures by
+// label, reasons by (category, label), current teachers by name, staff by name.
+constexpr uint32_t kIndexNomElevesRecapitulatif = 2, kIndexLibelleNaturesRecapitulatif = 3, kIndexCategorieObjetsRecapitulatif = 2,
+                   kIndexCourantsProfesseursRecapitulatif = 7, kIndexNomAgentsRecapitulatif = 2;
+
+TTableStockage* tableLignesRecapitulatif = nullptr;
+
+struct PeriodeRecapitulatif {
+    bool Propre = false;
+    double Debut = 0, Fin = 0;
+};
+PeriodeRecapitulatif periodeLignesRecapitulatif;
+
+LigneRecapitulatifSanctions& LigneRecapitulatif() { return EnregistrementCourant<LigneRecapitulatifSanctions>(tableLignesRecapitulatif); }
+
+double DebutRecapitulatif() { return periodeLignesRecapitulatif.Propre ? periodeLignesRecapitulatif.Debut : CriteresPunitions[0].DemandeDe; }
+double FinRecapitulatif() { return periodeLignesRecapitulatif.Propre ? periodeLignesRecapitulatif.Fin : CriteresPunitions[0].DemandeA; }
+
+// Whole days on both sides: a date carrying a time of day on the period's last day is inside it.
+bool DansPeriodeRecapitulatif(double date, double debut, double fin) {
+    const double jour = std::trunc(date);
+    return jour >= std::trunc(debut) && jour <= std::trunc(fin);
+}
+
+bool ContientRecapitulatif(const LongSet& ensemble, uint32_t valeur) {
+    uint32_t position = 0;
+    return ensemble.Valeurs && LongSetChercher(valeur, ensemble, position);
+}
+
+uint32_t PositionRecapitulatif(TUniteTable& unite, uint32_t numero, uint32_t index) {
+    TTableStockage* t = unite.Table();
+    return t && numero ? StockagePositionDuRecord(t, numero, index) : 0;
+}
+
+uint32_t JourRecapitulatif(double date) { return uint32_t(std::max(0.0, std::trunc(date))); }
+
+void AjouterLigneRecapitulatif(uint32_t eleve, uint32_t numero, bool punition) {
+    if (!tableLignesRecapitulatif) return;
+    LigneRecapitulatifSanctions l{};
+    l.RangEleve = int32_t(PositionRecapitulatif(UniteEleves(), eleve, kIndexNomElevesRecapitulatif));
+    l.EstPunition = punition ? 1 : 0;
+    l.NumeroRecord = int32_t(numero);
+    l.CleTri = 0;
+    LigneRecapitulatif() = l;
+    StockageAjouterRecord(tableLignesRecapitulatif);
+}
+
+// The record of the row under the cursor, when it can still be read.
+template <class R>
+std::optional<R> RecordRecapitulatif(bool punition) {
+    if (!tableLignesRecapitulatif || StockageNumeroRecordCourant(tableLignesRecapitulatif) == 0) return std::nullopt;
+    const LigneRecapitulatifSanctions& l = LigneRecapitulatif();
+    if ((l.EstPunition != 0) != punition || l.NumeroRecord <= 0) return std::nullopt;
+    return LireEnregistrement<R>(uint32_t(l.NumeroRecord));
+}
+
+uint32_t NumeroRecapitulatif() { return tableLignesRecapitulatif ? uint32_t(std::max(LigneRecapitulatif().NumeroRecord, 0)) : 0; }
+
+std::string DateRecapitulatif(double date) { return date > 0 ? DateEnTexteCourt(TDateTime(date)) : std::string(10, ' '); }
+
+// "name (function)", or nothing without a name.
+std::string NomEtFonctionRecapitulatif(const std::string& nom, const std::string& fonction) {
+    return nom.empty() ? std::string() : nom + " (" + fonction + ")";
+}
+
+std::string SurUneLigneRecapitulatif(std::string texte) {
+    for (size_t p; (p = texte.find("\r\n")) != std::string::npos;) texte.replace(p, 2, " ");
+    return texte;
+}
+
+uint32_t ClePunitionRecapitulatif(int colonne, const Punition& p, uint32_t ancienne) {
+    switch (colonne) {
+    case 1: return JourRecapitulatif(p.DateDemande);
+    case 2: return PositionRecapitulatif(UniteNaturesPunition(), p.Nature, kIndexLibelleNaturesRecapitulatif);
+    case 3: return PositionRecapitulatif(UniteObjetsDossier(), p.ObjetDossier, kIndexCategorieObjetsRecapitulatif);
+    case 4:
+        // teachers and staff share one range and interleave by rank
+        if (p.ProfesseurDemandeur) {
+            const uint32_t rang = PositionRecapitulatif(UniteProfesseurs(), p.ProfesseurDemandeur, kIndexCourantsProfesseursRecapitulatif);
+            return rang ? rang - 1 : 0;
+        }
+        return PositionRecapitulatif(UniteAgents(), p.AgentDemandeur, kIndexNomAgentsRecapitulatif);
+    case 5: return uint32_t(p.Duree);
+    default: return ancienne;
+    }
+}
+
+uint32_t CleSanctionRecapitulatif(int colonne, const Sanction& s, uint32_t ancienne) {
+    switch (colonne) {
+    case 1: return JourRecapitulatif(s.Date);
+    case 2: return PositionRecapitulatif(UniteNaturesSanction(), s.Nature, kIndexLibelleNaturesRecapitulatif);
+    case 3: return PositionRecapitulatif(UniteObjetsDossier(), s.ObjetDossier, kIndexCategorieObjetsRecapitulatif);
+    case 4: return PositionRecapitulatif(UniteAgents(), s.Demandeur, kIndexNomAgentsRecapitulatif);
+    case 5: return JourRecapitulatif(s.Debut);
+    case 6: return uint32_t(std::max(0.0f, std::trunc(s.Duree)));
+    default: return ancienne;
+    }
+}
+
+void TrierRecapitulatif(bool punitions, int colonne) {
+    TTableStockage* t = tableLignesRecapitulatif;
+    TTableStockage* source = punitions ? UnitePunitions().Table() : UniteSanctions().Table();
+    if (!t) return;
+    TPositionSauvee garde(t);
+    std::vector<uint32_t> numeros;
+    for (bool suite = StockageAllerAuPremier(t, 0); suite; suite = StockageAllerAuSuivant(t, 0)) numeros.push_back(StockageNumeroRecordCourant(t));
+    for (uint32_t n : numeros) {
+        if (!StockageAllerAuRecord(t, n)) continue;
+        LigneRecapitulatifSanctions& l = LigneRecapitulatif();
+        if ((l.EstPunition != 0) != punitions) continue;
+        uint32_t cle = l.CleTri;
+        if (punitions) {
+            if (const auto p = source && l.NumeroRecord > 0 ? LireEnregistrement<Punition>(uint32_t(l.NumeroRecord)) : std::nullopt)
+                cle = ClePunitionRecapitulatif(colonne, *p, l.CleTri);
+            else if (colonne >= 1 && colonne <= 5) cle = 0;
+        } else {
+            if (const auto s = source && l.NumeroRecord > 0 ? LireEnregistrement<Sanction>(uint32_t(l.NumeroRecord)) : std::nullopt)
+                cle = CleSanctionRecapitulatif(colonne, *s, l.CleTri);
+            else if (colonne >= 1 && colonne <= 6) cle = 0;
+        }
+        if (cle == l.CleTri) continue;
+        l.CleTri = cle;
+        StockageModifierRecord(t);
+    }
+}
+
+} // namespace
+
+TTableStockage* TableRecapitulatifSanctions() { return tableLignesRecapitulatif; }
+
+void RecapitulatifSanctionsLibererTable() {
+    if (!tableLignesRecapitulatif) return;
+    StockageLibererTable(tableLignesRecapitulatif);
+    tableLignesRecapitulatif = nullptr;
+}
+
+void RecapitulatifSanctionsCreerTable() {
+    RecapitulatifSanctionsLibererTable();
+    TTableStockage*& t = tableLignesRecapitulatif;
+    StockageCreerTable(t, 0, sizeof(LigneRecapitulatifSanctions), 1);
+    const LigneRecapitulatifSanctions& b = LigneRecapitulatif();
+    StockageDefinirIndex(t, kIndexRecapitulatifSanctionsTri, 2, false);
+    StockageDefinirPartieCle(t, kIndexRecapitulatifSanctionsTri, 1, &b.EstPunition, 1, ComparerOctetInverse);
+    StockageDefinirPartieCle(t, kIndexRecapitulatifSanctionsTri, 2, &b.CleTri, 4, ComparerCardinal);
+}
+
+void DefinirPeriodeRecapitulatifSanctions(double debut, double fin) { periodeLignesRecapitulatif = {true, debut, fin}; }
+
+void OublierPeriodeRecapitulatifSanctions() { periodeLignesRecapitulatif = {}; }
+
+void RecapitulatifSanctionsAjouterPunition(const CriteresPunition* criteres) {
+    TTableStockage* tp = UnitePunitions().Table();
+    if (!tp || StockageNumeroRecordCourant(tp) == 0) return;
+    const Punition& p = PunitionCourante();
+    if (criteres && !(DansPeriodeRecapitulatif(p.DateDemande, DebutRecapitulatif(), FinRecapitulatif()) &&
+                      ContientRecapitulatif(criteres->Natures, p.Nature)))
+        return;
+    AjouterLigneRecapitulatif(p.Eleve, StockageNumeroRecordCourant(tp), true);
+}
+
+void RecapitulatifSanctionsAjouterSanction(const CriteresSanction* criteres) {
+    TTableStockage* ts = UniteSanctions().Table();
+    if (!ts || StockageNumeroRecordCourant(ts) == 0) return;
+    const Sanction& s = SanctionCourante();
+    // a period of the host's own stands for the criteria's, which are then left as they are
+    const double debut = periodeLignesRecapitulatif.Propre ? periodeLignesRecapitulatif.Debut : criteres ? criteres->De : 0;
+    const double fin = periodeLignesRecapitulatif.Propre ? periodeLignesRecapitulatif.Fin : criteres ? criteres->A : 0;
+    if (criteres && !(DansPeriodeRecapitulatif(s.Date, debut, fin) && ContientRecapitulatif(criteres->Natures, s.Nature))) return;
+    AjouterLigneRecapitulatif(s.Eleve, StockageNumeroRecordCourant(ts), false);
+}
+
+void RecapitulatifSanctionsRemplirEleves(const std::vector<uint32_t>& eleves, bool avecPunitions, bool avecSanctions) {
+    RecapitulatifSanctionsCreerTable();
+    TTableStockage* te = UniteEleves().Table();
+    if (!te) return;
+    TPositionSauvee gardeEleves(te);
+    for (uint32_t eleve : eleves) {
+        if (!StockageAllerAuRecord(te, eleve)) continue;
+        if (!periodeLignesRecapitulatif.Propre) {
+            CriteresSanctions.De = DebutRecapitulatif();
+            CriteresSanctions.A = FinRecapitulatif();
+        }
+        if (avecPunitions && UnitePunitions().Table()) {
+            TPositionSauvee garde(UnitePunitions().Table());
+            EleveParcourirPunitions(
+                [](void*) {
+                    RecapitulatifSanctionsAjouterPunition(&CriteresPunitions[0]);
+                    return false;
+                },
+                nullptr);
+        }
+        if (avecSanctions && UniteSanctions().Table()) {
+            TPositionSauvee garde(UniteSanctions().Table());
+            EleveParcourirSanctions(
+                [](void*) {
+                    RecapitulatifSanctionsAjouterSanction(&CriteresSanctions);
+                    return false;
+                },
+                nullptr);
+        }
+    }
+}
+
+void RecapitulatifSanctionsRemplir(bool avecPunitions, bool avecSanctions) {
+    RecapitulatifSanctionsRemplirEleves(ElevesCourants(), avecPunitions, avecSanctions);
+}
+
+uint32_t RecapitulatifSanctionsNombrePunitions() {
+    TTableStockage* t = tableLignesRecapitulatif;
+    if (!t) return 0;
+    TPositionSauvee garde(t);
+    uint32_t n = 0;
+    for (bool suite = StockageAllerAuPremier(t, kIndexRecapitulatifSanctionsTri); suite && LigneRecapitulatif().EstPunition;
+         suite = StockageAllerAuSuivant(t, kIndexRecapitulatifSanctionsTri))
+        ++n;
+    return n;
+}
+
+uint32_t RecapitulatifSanctionsNombreSanctions() {
+    TTableStockage* t = tableLignesRecapitulatif;
+    return t ? StockageNombreRecords(t) - RecapitulatifSanctionsNombrePunitions() : 0;
+}
+
+void RecapitulatifSanctionsTrierPunitions(int colonne) { TrierRecapitulatif(true, colonne); }
+
+void RecapitulatifSanctionsTrierSanctions(int colonne) { TrierRecapitulatif(false, colonne); }
+
+bool RecapitulatifSanctionsAllerALaPosition(uint32_t position) {
+    return tableLignesRecapitulatif && position > 0 &&
+           StockageAllerALaPosition(tableLignesRecapitulatif, kIndexRecapitulatifSanctionsTri, position);
+}
+
+bool RecapitulatifSanctionsAllerAuSuivant() {
+    return tableLignesRecapitulatif && StockageAllerAuSuivant(tableLignesRecapitulatif, kIndexRecapitulatifSanctionsTri);
+}
+
+LigneRecapitulatifSanctions LigneRecapitulatifSanctionsCourante() {
+    if (!tableLignesRecapitulatif || StockageNumeroRecordCourant(tableLignesRecapitulatif) == 0) return {};
+    return LigneRecapitulatif();
+}
+
+// ---------------------------------------------------------------- cell texts
+
+std::string RecapPunitionDate() {
+    const auto p = RecordRecapitulatif<Punition>(true);
+    return DateRecapitulatif(p ? p->DateDemande : 0);
+}
+
+std::string RecapPunitionNature() {
+    const auto p = RecordRecapitulatif<Punition>(true);
+    const auto n = p && p->Nature ? LireEnregistrement<NaturePunition>(p->Nature) : std::nullopt;
+    return n ? n->Nom.Texte() : std::string();
+}
+
+std::string RecapPunitionMotif() {
+    if (!RecordRecapitulatif<Punition>(true)) return {};
+    std::string t;
+    PunitionDonnerLibelleObjet(NumeroRecapitulatif(), t);
+    return t;
+}
+
+std::string RecapPunitionDemandeur() {
+    if (!RecordRecapitulatif<Punition>(true)) return {};
+    std::string nom, fonction;
+    PunitionDonnerNomDemandeur(NumeroRecapitulatif(), nom);
+    PunitionDonnerFonctionDemandeur(NumeroRecapitulatif(), fonction);
+    return NomEtFonctionRecapitulatif(nom, fonction);
+}
+
+std::string RecapPunitionDuree() {
+    const auto p = RecordRecapitulatif<Punition>(true);
+    if (!p) return {};
+    const uint32_t n = NumeroRecapitulatif();
+    std::string t;
+    if (NaturePunitionGenreDe(p->Nature) != kGenrePunitionExclusion) {
+        if (p->Duree != 0) PunitionDonnerDureeTexte(n, t);
+        return t;
+    }
+    std::string heure, duree;
+    PunitionDonnerHeureExclusion(n, heure);
+    std::replace(heure.begin(), heure.end(), ':', 'h');
+    PunitionDonnerDureeExclusion(n, duree);
+    return heure + " - " + duree;
+}
+
+std::string RecapPunitionTravailAFaire() {
+    const auto p = RecordRecapitulatif<Punition>(true);
+    return p ? SurUneLigneRecapitulatif(p->CommentaireDemande.Texte()) : std::string();
+}
+
+std::string RecapSanctionDate() {
+    const auto s = RecordRecapitulatif<Sanction>(false);
+    return DateRecapitulatif(s ? s->Date : 0);
+}
+
+std::string RecapSanctionNature() {
+    const auto s = RecordRecapitulatif<Sanction>(false);
+    const auto n = s && s->Nature ? LireEnregistrement<NatureSanction>(s->Nature) : std::nullopt;
+    return n ? n->Libelle.Texte() : std::string();
+}
+
+std::string RecapSanctionMotif() {
+    if (!RecordRecapitulatif<Sanction>(false)) return {};
+    std::string t;
+    SanctionTexteObjet(NumeroRecapitulatif(), t);
+    return t;
+}
+
+std::string RecapSanctionDecideur() {
+    if (!RecordRecapitulatif<Sanction>(false)) return {};
+    std::string nom, fonction;
+    SanctionTexteNomDemandeur(NumeroRecapitulatif(), nom);
+    SanctionTexteFonctionDemandeur(NumeroRecapitulatif(), fonction);
+    return NomEtFonctionRecapitulatif(nom, fonction);
+}
+
+std::string RecapSanctionPeriode() {
+    const auto s = RecordRecapitulatif<Sanction>(false);
+    if (!s) return {};
+    const uint8_t genre = NatureSanctionDonnerGenre(s->Nature);
+    if (genre == kSanctionAvertissement || genre == kSanctionBlame) return {};
+    if (genre == kSanctionExclusionDefinitive)
+        return s->Debut > 0 ? TraduireCle("TvlAffRecapPunitionSanctionAPartirDu") + " " + FormaterDateHeure("dd/mm", TDateTime(s->Debut))
+                            : std::string();
+    std::string t;
+    SanctionTextePeriode(NumeroRecapitulatif(), t);
+    return t;
+}
+
+std::string RecapSanctionDuree() {
+    const auto s = RecordRecapitulatif<Sanction>(false);
+    if (!s) return {};
+    const uint8_t genre = NatureSanctionDonnerGenre(s->Nature);
+    if (genre == kSanctionAvertissement || genre == kSanctionBlame || genre == kSanctionExclusionDefinitive) return {};
+    std::string t;
+    SanctionTexteDuree(NumeroRecapitulatif(), t);
+    return t;
+}
+
+std::string RecapSanctionCommentaire() {
+    const auto s = RecordRecapitulatif<Sanction>(false);
+    return s ? SurUneLigneRecapitulatif(s->Commentaire.Texte()) : std::string();
+}
+
+std::string RecapitulatifSanctionsTexteCellule(bool punition, int colonne) {
+    using Texte = std::string (*)();
+    static constexpr Texte kPunitions[] = {RecapPunitionDate, RecapPunitionNature, RecapPunitionMotif,
+                                           RecapPunitionDemandeur, RecapPunitionDuree, RecapPunitionTravailAFaire};
+    static constexpr Texte kSanctions[] = {RecapSanctionDate, RecapSanctionNature, RecapSanctionMotif, RecapSanctionDecideur,
+                                           RecapSanctionPeriode, RecapSanctionDuree, RecapSanctionCommentaire};
+    if (punition) return colonne >= 1 && colonne <= 6 ? kPunitions[colonne - 1]() : std::string();
+    return colonne >= 1 && colonne <= 7 ? kSanctions[colonne - 1]() : std::string();
+}
+
+void InitialiserLignesRecapitulatifSanctions() {
+    GenreRecapitulatifSanctions = kRecapPunitionsEtSanctions;
+    periodeLignesRecapitulatif = {};
+}
+
+void FinaliserLignesRecapitulatifSanctions() {
+    RecapitulatifSanctionsLibererTable();
+    periodeLignesRecapitulatif = {};
+}
+
+} // namespace tvl

@@ -1,0 +1,253 @@
+// The punishment and sanction recap in the real program on the demonstration base, every pupil
+// given two punishments and every other one a sanction in the week the discipline tab opens on:
+// the administrator reaches the recap page by its tab, sees the invitation to choose a pupil, the
+// lists of the pupil clicked in the docked panel with their totals, the multi-selection message for
+// two pupils and the lists again for one; the sort cursor dragged onto a column keeps it over a
+// refresh; leaving the page hands its period back to the discipline lists. A user who may consult
+// punishments only has no kind combo and no sanction list.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Boucle.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "MenusEssai.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/OngletsVeto.h"
+#include "controls/VieScolairePourEcrans.h"
+#include "dialogs/PanelEleves.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Stockage.h"
+#include "schoollife/discipline/FicheListePunitions.h"
+#include "schoollife/discipline/LignesRecapitulatifSanctions.h"
+#include "schoollife/discipline/OngletSanctions.h"
+#include "schoollife/discipline/RecapitulatifSanctions.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/utilisateurs/EnsembleDroits.h"
+#include "tables/viescolaire/TextesPunitions.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlNatureSanction.h"
+#include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlSanction.h"
+
+namespace tvl {
+namespace {
+
+class RecapitulatifSanctionsDemo : public essai_demo::FenetreSurDemo {
+public:
+    ::essai::GardeCrochet<double> periodeDe_{PeriodeListesDisciplineDe}, periodeA_{PeriodeListesDisciplineA};
+    ::essai::GardeCrochet<uint8_t> genre_{GenreRecapitulatifSanctions};
+    ::essai::GardeCrochet<std::string> triPunitions_{ColonneTriPunitionsRecap}, triSanctions_{ColonneTriSanctionsRecap};
+    // the criteria as at program start, before and after: the recap fills them from this base
+    struct GardeCriteresNeufs {
+        std::vector<uint32_t> classesMemorisees;
+        GardeCriteresNeufs() {
+            for (uint32_t i = 1; i <= SelectionClassesMemorisee.Nombre; ++i) classesMemorisees.push_back(SelectionClassesMemorisee[i]);
+            Liberer();
+        }
+        ~GardeCriteresNeufs() {
+            Liberer();
+            LongSetVider(SelectionClassesMemorisee);
+            for (uint32_t c : classesMemorisees) LongSetAjouter(c, SelectionClassesMemorisee);
+        }
+        static void Liberer() {
+            for (CriteresPunition& c : CriteresPunitions) CriteresPunitionLiberer(c);
+            CriteresSanctionsLiberer(CriteresSanctions);
+        }
+    } criteres_;
+
+    std::vector<uint32_t> punitions_, sanctions_;
+
+    // Each pupil two punishments, a detention on the week's Monday and community work on its
+    // Wednesday; every other pupil a warning on the Tuesday; the base saved.
+    void DonnerPunitionsEtSanctions() {
+        PeriodeListesDisciplineDe = PeriodeListesDisciplineA = 0;
+        if (NaturePunitionDeGenre(kGenrePunitionRetenue) == 0) NaturesPunitionCreerParDefaut();
+        NaturesSanctionCreerParDefaut();
+        uint32_t avertissement = 0;
+        for (uint32_t n : NaturesSanctionNumeros())
+            if (NatureSanctionDonnerGenre(n) == kSanctionAvertissement) avertissement = n;
+        ASSERT_NE(avertissement, 0u);
+        CriteresPunition semaine{};
+        CriteresPunitionInitialiser(semaine, true);
+        const double lundi = semaine.DemandeDe;
+        CriteresPunitionLiberer(semaine);
+        std::vector<uint32_t> eleves;
+        ParcourirNumeros(UniteEleves().Table(), [&] {
+            eleves.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
+            return false;
+        });
+        ASSERT_GT(eleves.size(), 10u);
+        for (size_t i = 0; i < eleves.size(); ++i) {
+            for (const auto& [genre, jour] : {std::pair{kGenrePunitionTIG, 2.0}, std::pair{kGenrePunitionRetenue, 0.0}}) {
+                Punition r;
+                PunitionVider(r);
+                r.Eleve = eleves[i];
+                r.Nature = NaturePunitionDeGenre(genre);
+                r.DateDemande = lundi + jour;
+                r.Duree = 60;
+                ASSERT_TRUE(PunitionCreer(r, false));
+                punitions_.push_back(StockageNumeroRecordCourant(UnitePunitions().Table()));
+            }
+            if (i % 2 != 0) continue;
+            Sanction s;
+            SanctionVider(s);
+            s.Eleve = eleves[i];
+            s.Nature = avertissement;
+            s.Date = lundi + 1;
+            ASSERT_TRUE(SanctionCreer(s));
+            sanctions_.push_back(StockageNumeroRecordCourant(UniteSanctions().Table()));
+        }
+        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    }
+
+    // The discipline tab, then its recap page by the page's tab, as the user clicks them.
+    bool AtteindreRecapitulatif() {
+        if (!CliquerOnglet(kOngletSanctions)) return false;
+        auto* onglets = f->findChild<TOngletsVeto*>("OngletSanction");
+        if (!onglets || !onglets->isTabVisible(kPageRecapitulatifSanctions)) return false;
+        QTabBar* barre = onglets->Barre();
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageRecapitulatifSanctions).center());
+        essai_coquille::TournerJusquAOisivete();
+        return PageSanctionsCourante() == kPageRecapitulatifSanctions && RecapitulatifAffiche() && RecapPunitionSanctionAffichee();
+    }
+
+    // The pupil at that rank of the docked panel clicked, with Ctrl when asked.
+    void CliquerEleve(int rang, bool ctrl) {
+        ASSERT_NE(FicheListeElevesSelection, nullptr);
+        TVyxSortedStringList* l = FicheListeElevesSelection->ListeElevesSelection;
+        ASSERT_TRUE(l->isVisible()) << "the pupil panel is docked in the recap page";
+        ASSERT_LT(rang, l->Liste->RowCount() - l->Liste->FixedRows());
+        vcl::TRect r;
+        l->RectangleCellule(0, l->Liste->FixedRows() + rang, r);
+        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, ctrl ? Qt::ControlModifier : Qt::NoModifier,
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+
+    template <class R>
+    static uint32_t Compter(const std::vector<uint32_t>& records, uint32_t eleve) {
+        uint32_t n = 0;
+        for (uint32_t r : records)
+            if (const auto lu = LireEnregistrement<R>(r); lu && lu->Eleve == eleve) ++n;
+        return n;
+    }
+    static std::string T(const char* cle) { return TraduireCle(cle); }
+    static std::string Titre() { return FicheRecapitulatif() ? FicheRecapitulatif()->PanelTitreRecapitulatif->Caption() : std::string(); }
+};
+
+TEST_F(RecapitulatifSanctionsDemo, Administrateur) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 760));
+    ASSERT_NO_FATAL_FAILURE(DonnerPunitionsEtSanctions());
+    ASSERT_TRUE(AtteindreRecapitulatif());
+    TFicheAffichageRecapPunitionSanction* r = FicheRecapPunitionSanction();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(VueRecapitulatifCourante(), kVueRecapitulatifListe);
+    EXPECT_TRUE(VieScolaireEcrans.EcranHorsAbsencesAncre()) << "the page keeps its own period";
+    EXPECT_TRUE(r->ComboChoixPunitionSanction->isVisible()) << "both rights: the kind is chosen";
+    EXPECT_EQ(r->ComboChoixPunitionSanction->count(), 3);
+    EXPECT_EQ(FicheRecapitulatif()->PanelTitre->Caption(), "  " + T("EcnAffRecapitulatifPunitionSanctionRecapDesPunitionsEtSanctions"));
+
+    // nobody chosen yet: the invitation in red, no list
+    if (!ElevesCourants().empty()) {
+        ElevesCourants().clear();
+        ActualiserRecapPunitionSanction();
+    }
+    EXPECT_EQ(Titre(), "   " + T("EcnAffRecapPunitionSanctionSelectionnezEleve"));
+    EXPECT_FALSE(r->PanelAffichageDesListes->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(CliquerEleve(0, false));
+    ASSERT_EQ(ElevesCourants().size(), 1u);
+    const uint32_t eleve = ElevesCourants().front();
+    std::string nom;
+    FormaterNomEleve(eleve, 3, nom);
+    const uint32_t p = Compter<Punition>(punitions_, eleve), s = Compter<Sanction>(sanctions_, eleve);
+    EXPECT_EQ(p, 2u);
+    EXPECT_EQ(RecapitulatifSanctionsNombrePunitions(), p);
+    EXPECT_EQ(RecapitulatifSanctionsNombreSanctions(), s);
+    EXPECT_EQ(Titre(), T("EcnAffRecapPunitionSanctionListeDesPunitions") + " " + nom);
+    EXPECT_TRUE(r->ListeRecapPunition->isVisible());
+    EXPECT_EQ(r->ListeRecapPunition->Liste->RowCount(), int(p) + 1);
+    EXPECT_EQ(r->PanelTotalitePunition->Caption(), T("EcnAffRecapPunitionSanctionNombreDePunitions") + " " + std::to_string(p));
+    EXPECT_EQ(r->PanelTotaliteSanction->Caption(), T("EcnAffRecapPunitionSanctionNombreDeSanctions") + " " + std::to_string(s));
+    EXPECT_EQ(r->ListeRecapSanction->isVisible(), s > 0);
+    EXPECT_EQ(r->PanelTitreSanction->Caption(),
+              T(s > 0 ? "EcnAffRecapPunitionSanctionListeDesSanctions" : "EcnAffRecapPunitionSanctionPasDeSanction") + " " + nom);
+    // every nature chosen
+    EXPECT_EQ(r->LabelPunitionChoisi->Caption(), "(" + T("EcnAffRecapRepasAbsRetToutes") + ")");
+    EXPECT_EQ(r->LabelSanctionChoisi->Caption(), "(" + T("EcnAffListeSanctionToutes") + ")");
+    // the first rows in date order: the Monday's detention before the Wednesday's work
+    EXPECT_EQ(r->ListeRecapPunition->LireColonneTri(1), "1_P");
+    EXPECT_EQ(r->TexteCellule(true, 2, 1), LireEnregistrement<NaturePunition>(NaturePunitionDeGenre(kGenrePunitionRetenue))->Nom.Texte());
+    test::SauverImage(f, "recapitulatif-sanctions-administrateur");
+
+    // a second pupil: the message instead of the lists; one pupil again: the lists back
+    ASSERT_NO_FATAL_FAILURE(CliquerEleve(1, true));
+    ASSERT_EQ(ElevesCourants().size(), 2u);
+    EXPECT_FALSE(r->PanelAffichageDesListes->isVisible());
+    EXPECT_TRUE(r->LabelTitrePanelAffichageRecapPunitionSanction->isVisible());
+    EXPECT_EQ(r->LabelTitrePanelAffichageRecapPunitionSanction->Caption(), T("EcnAffRecapAbsRetMultiSelection"));
+    EXPECT_EQ(Titre(), "");
+    EXPECT_FALSE(r->PanelChoixPunition->isVisible());
+    ASSERT_NO_FATAL_FAILURE(CliquerEleve(0, false));
+    ASSERT_EQ(ElevesCourants().size(), 1u);
+    EXPECT_TRUE(r->PanelAffichageDesListes->isVisible());
+    EXPECT_FALSE(r->LabelTitrePanelAffichageRecapPunitionSanction->isVisible());
+    EXPECT_TRUE(r->PanelChoixPunition->isVisible());
+
+    // the cursor dragged onto the nature column: the rows follow it, and a refresh keeps it
+    TVyxSortedStringList* liste = r->ListeRecapPunition;
+    TCurseurTri* c = liste->Curseur(1);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->isVisible());
+    const int x = liste->LireAbscisseColonneNommee("2_P") + 10;
+    QTest::mousePress(c, Qt::LeftButton, {}, QPoint(2, 5));
+    QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(x - c->Left(), 5));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(liste->LireColonneTri(1), "2_P");
+    EXPECT_EQ(ColonneTriPunitionsRecap, "2_P");
+    std::vector<std::string> natures = {r->TexteCellule(true, 2, 1), r->TexteCellule(true, 2, 2)};
+    EXPECT_TRUE(std::is_sorted(natures.begin(), natures.end())) << natures[0] << " / " << natures[1];
+    ASSERT_NO_FATAL_FAILURE(CliquerEleve(1, false));
+    ASSERT_NO_FATAL_FAILURE(CliquerEleve(0, false));
+    EXPECT_EQ(liste->LireColonneTri(1), "2_P");
+
+    // leaving the page hands the period back to the lists
+    const double de = CriteresPunitions[0].DemandeDe, a = CriteresPunitions[0].DemandeA;
+    auto* onglets = f->findChild<TOngletsVeto*>("OngletSanction");
+    ASSERT_NE(onglets, nullptr);
+    QTest::mouseClick(onglets->Barre(), Qt::LeftButton, {}, onglets->Barre()->tabRect(kPagePunitions).center());
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_FALSE(RecapitulatifAffiche());
+    EXPECT_FALSE(RecapPunitionSanctionAffichee());
+    EXPECT_EQ(TableRecapitulatifSanctions(), nullptr) << "the rows go with the screen";
+    EXPECT_EQ(PeriodeListesDisciplineDe, de);
+    EXPECT_EQ(PeriodeListesDisciplineA, a);
+}
+
+TEST_F(RecapitulatifSanctionsDemo, PunitionsSeules) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAutoriserAccesPunition}, 1280, 760));
+    ASSERT_NO_FATAL_FAILURE(DonnerPunitionsEtSanctions());
+    ASSERT_TRUE(AtteindreRecapitulatif());
+    TFicheAffichageRecapPunitionSanction* r = FicheRecapPunitionSanction();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(GenreRecapitulatifSanctions, kRecapPunitionsSeules);
+    EXPECT_FALSE(r->PanelCBPunitionSanction->isVisible()) << "one right: no kind to choose";
+    EXPECT_EQ(FicheRecapitulatif()->PanelTitre->Caption(), "  " + T("EcnAffRecapitulatifPunitionSanctionRecapDesPunitions"));
+    ASSERT_NO_FATAL_FAILURE(CliquerEleve(0, false));
+    EXPECT_TRUE(r->ListeRecapPunition->isVisible());
+    EXPECT_FALSE(r->PanelListeSanction->isVisible());
+    EXPECT_EQ(RecapitulatifSanctionsNombreSanctions(), 0u) << "the sanctions are not even gathered";
+    test::SauverImage(f, "recapitulatif-sanctions-droit-punitions-seul");
+}
+
+} // namespace
+} // namespace tvl
