@@ -14,6 +14,7 @@
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/ListePunitionsProgrammees.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
+#include "schoollife/discipline/LignesDossier.h"
 #include "schoollife/discipline/LignesPunitions.h"
 #include "schoollife/discipline/LignesSanctions.h"
 #include "schoollife/discipline/OngletSanctions.h"
@@ -60,6 +61,7 @@ constexpr Module kModulesSchoollife[] = {
     {"ListeSanctions", InitialiserListeSanctions, FinaliserListeSanctions},
     // the sanctions page after its sub-screens
     {"PageSanctions", InitialiserPageSanctions, FinaliserPageSanctions},
+    {"LignesDossier", InitialiserLignesDossier, FinaliserLignesDossier},
 };
 } // namespace
 
