@@ -21,6 +21,7 @@
 #include "schoollife/discipline/PagePunitions.h"
 #include "schoollife/discipline/PageSanctions.h"
 #include "schoollife/discipline/SelectionPersonnelPunition.h"
+#include "schoollife/discipline/VueDossierEleve.h"
 #include "schoollife/exemption/EcransDispense.h"
 #include "schoollife/exemption/ImpListeDispense.h"
 #include "schoollife/pupil/EvenementsEleve.h"
@@ -62,6 +63,7 @@ constexpr Module kModulesSchoollife[] = {
     // the sanctions page after its sub-screens
     {"PageSanctions", InitialiserPageSanctions, FinaliserPageSanctions},
     {"LignesDossier", InitialiserLignesDossier, FinaliserLignesDossier},
+    {"VueDossierEleve", InitialiserVueDossierEleve, FinaliserVueDossierEleve},
 };
 } // namespace
 
