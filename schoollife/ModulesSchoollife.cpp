@@ -9,6 +9,7 @@
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
 #include "schoollife/discipline/AffSaisieSanction.h"
+#include "schoollife/discipline/ExtractionDossiers.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheListeSanctions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
@@ -64,6 +65,7 @@ constexpr Module kModulesSchoollife[] = {
     {"PageSanctions", InitialiserPageSanctions, FinaliserPageSanctions},
     {"LignesDossier", InitialiserLignesDossier, FinaliserLignesDossier},
     {"VueDossierEleve", InitialiserVueDossierEleve, FinaliserVueDossierEleve},
+    {"ExtractionDossiers", InitialiserExtractionDossiers, FinaliserExtractionDossiers},
 };
 } // namespace
 
