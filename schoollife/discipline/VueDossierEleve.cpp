@@ -11,6 +11,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
+#include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDessin.h"
 #include "dialogs/ElementsDialogue.h"
@@ -279,6 +280,8 @@ TFicheAffichageInfosEleveDossier::TFicheAffichageInfosEleveDossier(QWidget* owne
         return ligne->EstDossier ? TraduireCle("EcnAffInfosEleveDossierDossier") + " " + ligne->Titre.Texte()
                                  : TraduireCle("EcnAffInfosEleveDossierElementDossier") + " " + ligne->Nature.Texte();
     };
+    l->Liste->ShowHint = true;
+    l->Liste->OnMouseMove = [this](TObject*, TShiftState etat, int x, int y) { ListeDossierEleveMouseMove(etat, x, y); };
     l->Liste->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int y) {
         if (b == TMouseButton::mbLeft) ListeDossierEleveMouseUp(x, y);
     };
@@ -405,10 +408,12 @@ void TFicheAffichageInfosEleveDossier::Redimensionner() {
     PanelTitreEleveDossier->SetBounds(0, 0, largeur, 20);
     GBRecap->setGeometry(4, 22, std::max(0, largeur - 8), 46);
     PanelRecapitulatif->SetBounds(4, 16, std::max(0, largeur - 16), 26);
+    // six panels side by side, narrower when the tab is
+    const int largeurPanneau = std::clamp((std::max(0, largeur - 16) - 8 - 5 * 3) / kNombreCompteursDossier, 60, 110);
     int gauche = 8;
     for (int k : kOrdrePanneauxVueDossierEleve) {
-        PanelsRecap[size_t(k)]->SetBounds(gauche, 2, 110, 22);
-        gauche += 110 + 3;
+        PanelsRecap[size_t(k)]->SetBounds(gauche, 2, largeurPanneau, 22);
+        gauche += largeurPanneau + 3;
     }
     GBListe->setGeometry(4, 70, std::max(0, largeur - 8), std::max(0, hauteur - 74));
     const int largeurListe = std::min(l->CalculerLargeurTotale() + 22, std::max(0, largeur - 16));
@@ -441,6 +446,27 @@ void TFicheAffichageInfosEleveDossier::ListeDossierEleveMouseUp(int x, int y) {
         BasculerDeploiementDossier(uint32_t(position));
         ActualiserListe();
     }
+}
+
+void TFicheAffichageInfosEleveDossier::ListeDossierEleveMouseMove(TShiftState etat, int x, int y) {
+    auto* l = ListeDossierEleve->Liste;
+    TInfosDessin infos;
+    l->CalculerInfosDessin(infos);
+    const TListCoord c = l->CalculerCelluleDuPoint(x, y, infos);
+    const int position = c.Y - l->FixedRows() + 1;
+    const auto ligne = c.X >= 0 && position >= 1 ? LigneDossierALaPosition(uint32_t(position)) : std::nullopt;
+    if (ligne && ligne->EstDossier) {
+        const std::string colonne = ListeDossierEleve->LireNomColonneAffichee(c.X + 1);
+        l->SetCursor(colonne == "ColNomElement" ? crHandPoint : crDefault);
+        l->SetHint(TexteInfoFichierDossierEleve(colonne, x));
+        return;
+    }
+    l->SetCursor(crDefault);
+    AfficherInfoFantomeListeTriee(ListeDossierEleve, etat, x, y, [this](int colonne, int rang, std::string& nom) {
+        nom = ListeDossierEleve->LireNomColonneAffichee(colonne);
+        const auto element = LigneDossierALaPosition(uint32_t(std::max(0, rang)));
+        ListeDossierEleve->Liste->SetHint(element && !element->EstDossier ? TexteInfoElementDossierEleve(*element, nom) : std::string());
+    });
 }
 
 // ---------------------------------------------------------------- the docking
@@ -510,6 +536,28 @@ std::array<int, 6> LargeursColonnesDossiersEleve(int classe) {
     std::array<int, 6> v{};
     for (size_t i = 0; i < v.size(); ++i) v[i] = kLargeursVueDossierEleve[i][c];
     return v;
+}
+
+std::string TexteInfoFichierDossierEleve(const std::string& colonne, int x) {
+    if (colonne != "ColNomElement") return TraduireCle("EcnAffInfosEleveDossierHintModification");
+    return TraduireCle(x < 23 ? "EcnAffInfosEleveDossierHintAjoutElement" : "EcnAffInfosEleveDossierHintDeployerDossier");
+}
+
+std::string TexteInfoElementDossierEleve(const LigneDossier& l, const std::string& colonne) {
+    const std::string quatre(4, ' ');
+    if (colonne == "ColNomElement") {
+        std::string debut;
+        if (l.Genre == 3) debut = TraduireCle("EncAffInfosEleveDossierLAPunition") + " - ";
+        else if (l.Genre == 4) debut = TraduireCle("EncAffInfosEleveDossierLASanction") + " - ";
+        else if (l.Genre == 5)
+            debut = TraduireCle(l.Reception ? "EncAffInfosEleveDossierLaCommunicationReception" : "EncAffInfosEleveDossierLaCommunication") +
+                    " - ";
+        return debut + l.Nature.Texte() + std::string(11, ' ');
+    }
+    // the item's own dates: only a communication has a communication date
+    if (colonne == "ColDate") return l.Dates.Texte() + quatre;
+    if (colonne == "ColWeb") return TraduireCle(l.Publie ? "EcnAffInfosEleveDossierO" : "EcnAffInfosEleveDossierN") + quatre;
+    return TexteElementVueDossierEleve(l, colonne) + quatre;
 }
 
 bool DansZoneAjoutDossierEleve(int x) { return x >= 1 && x <= 18; }

@@ -39,6 +39,7 @@ public:
     void ActualiserListe();
     void Redimensionner();
     void ListeDossierEleveMouseUp(int x, int y);
+    void ListeDossierEleveMouseMove(vcl::TShiftState etat, int x, int y);
     void ListeDossierEleveSurSelection();
 };
 
@@ -62,6 +63,10 @@ std::string TitreListeDossiersEleve();
 bool ModificationDossiersElevePermise();
 // Column widths for a window size class 1 to 9: columns 1 to 6.
 std::array<int, 6> LargeursColonnesDossiersEleve(int classe);
+// The hint of an item row's cell in that column.
+std::string TexteInfoElementDossierEleve(const LigneDossier& ligne, const std::string& colonne);
+// The hint of a file row at that client x in that column.
+std::string TexteInfoFichierDossierEleve(const std::string& colonne, int x);
 // The client x bounds of a file row's zones.
 bool DansZoneAjoutDossierEleve(int x);
 bool DansZoneDeploiementDossierEleve(int x);

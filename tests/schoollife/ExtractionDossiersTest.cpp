@@ -5,6 +5,7 @@
 // nothing); the menu commands on the rows selected in the docked view.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
@@ -46,6 +47,10 @@ using Q = essai::Quinzaine;
 class ExtractionDossiersEssai : public essai::EssaiEmploiDuTemps {
 protected:
     essai::ConnexionNotes connexion;
+    // the counts of the last pupils counted and the selected file outlive a test
+    essai::GardeCrochet<std::array<int32_t, kNombreCompteursDossier>> compteurs_{CompteursEvenements};
+    essai::GardeCrochet<std::array<int32_t, kNombreCompteursDossier>> moyennes_{MoyennesEvenementsClasse};
+    essai::GardeCrochet<uint32_t> dossierSelectionne_{DossierSelectionne};
     essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
     essai::GardeCrochet<TDispositionFenetrePrincipale*> disposition_{DispositionFenetrePrincipale};
     TDispositionFenetrePrincipale disposition;

@@ -4,10 +4,12 @@
 // several pupils, the counters with their labels and the class averages.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "GardeCrochet.h"
 #include "foundation/DateHeure.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
@@ -42,6 +44,9 @@ using Q = essai::Quinzaine;
 class LignesDossierEssai : public essai::EssaiEmploiDuTemps {
 protected:
     essai::ConnexionNotes connexion;
+    // the counts of the last pupils counted outlive a test
+    essai::GardeCrochet<std::array<int32_t, kNombreCompteursDossier>> compteurs_{CompteursEvenements};
+    essai::GardeCrochet<std::array<int32_t, kNombreCompteursDossier>> moyennes_{MoyennesEvenementsClasse};
     uint32_t bagarre = 0, fatigue = 0, noel = 0, cour = 0, victime = 0, temoin = 0, appel = 0;
 
     void SetUp() override {

@@ -5,6 +5,7 @@
 // picture of the view under build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +47,10 @@ using Q = essai::Quinzaine;
 class VueDossierEleveEcran : public essai::EssaiEmploiDuTemps {
 protected:
     essai::ConnexionNotes connexion;
+    // the counts of the last pupils counted and the selected file outlive a test
+    essai::GardeCrochet<std::array<int32_t, kNombreCompteursDossier>> compteurs_{CompteursEvenements};
+    essai::GardeCrochet<std::array<int32_t, kNombreCompteursDossier>> moyennes_{MoyennesEvenementsClasse};
+    essai::GardeCrochet<uint32_t> dossierSelectionne_{DossierSelectionne};
     essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
     essai::GardeCrochet<TDispositionFenetrePrincipale*> disposition_{DispositionFenetrePrincipale};
     TDispositionFenetrePrincipale disposition;
