@@ -108,6 +108,7 @@ void InitialiserDroits() {
     e.AutoriseModifPhotoEleve = AutoriseModifPhotoEleve;
     e.AutoriseAccesAbsencesEleve = AutoriseAccesAbsences;
     e.AutoriseAccesSuiviAdministratif = AutoriseAccesSuiviAdministratif;
+    e.AutoriseModifSuiviAdministratif = AutoriseModifSuiviAdministratif;
     e.AutoriseAccesBulletin = AutoriseAccesBulletin;
     e.AutoriseAccesBulletinClasse = AutoriseAccesBulletinClasse;
     e.AutoriseMenuBulletins = AutoriseMenuBulletins;

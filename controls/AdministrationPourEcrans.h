@@ -77,6 +77,7 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseAccesAbsencesEleve = [] { return false; };
     std::function<bool()> AutoriseAccesEmploiDuTempsEleve = [] { return false; };
     std::function<bool()> AutoriseAccesSuiviAdministratif = [] { return false; };
+    std::function<bool()> AutoriseModifSuiviAdministratif = [] { return false; };
     std::function<bool()> AutoriseAccesBulletin = [] { return false; };
     // The general report card of a class, on screen and printed (a named teacher: head teacher).
     std::function<bool()> AutoriseAccesBulletinClasse = [] { return false; };

@@ -9,11 +9,13 @@
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
 #include "schoollife/discipline/AffSaisieSanction.h"
+#include "schoollife/discipline/ExtractionDossiers.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheListeSanctions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/ListePunitionsProgrammees.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
+#include "schoollife/discipline/LignesDossier.h"
 #include "schoollife/discipline/LignesPunitions.h"
 #include "schoollife/discipline/LignesRecapitulatifSanctions.h"
 #include "schoollife/discipline/LignesSanctions.h"
@@ -22,6 +24,7 @@
 #include "schoollife/discipline/PageSanctions.h"
 #include "schoollife/discipline/RecapitulatifSanctions.h"
 #include "schoollife/discipline/SelectionPersonnelPunition.h"
+#include "schoollife/discipline/VueDossierEleve.h"
 #include "schoollife/exemption/EcransDispense.h"
 #include "schoollife/exemption/ImpListeDispense.h"
 #include "schoollife/pupil/EvenementsEleve.h"
@@ -66,6 +69,9 @@ constexpr Module kModulesSchoollife[] = {
     {"RecapPunitionSanction", InitialiserRecapPunitionSanction, FinaliserRecapPunitionSanction},
     // the recap page joins the discipline tab as its page 2, after its view
     {"PageRecapitulatifSanctions", InitialiserPageRecapitulatifSanctions, FinaliserPageRecapitulatifSanctions},
+    {"LignesDossier", InitialiserLignesDossier, FinaliserLignesDossier},
+    {"VueDossierEleve", InitialiserVueDossierEleve, FinaliserVueDossierEleve},
+    {"ExtractionDossiers", InitialiserExtractionDossiers, FinaliserExtractionDossiers},
 };
 } // namespace
 

@@ -1,0 +1,420 @@
+#include "schoollife/discipline/LignesDossier.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialogs/PanelEleves.h"
+#include "foundation/ComparateursCles.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Stockage.h"
+#include "tables/UniteTable.h"
+#include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlActeursDossier.h"
+#include "tables/viescolaire/TvlActionDeSuivi.h"
+#include "tables/viescolaire/TvlCommunication.h"
+#include "tables/viescolaire/TvlDispense.h"
+#include "tables/viescolaire/TvlDossier.h"
+#include "tables/viescolaire/TvlElementDossier.h"
+#include "tables/viescolaire/TvlLieuDossier.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlNatureSanction.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
+#include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlRetard.h"
+#include "tables/viescolaire/TvlSanction.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr std::array<uint32_t, 11> kCouleursDossierDepart = {0x00B3DEF5, 0x00FFDEDA, 0x0099FFCC, 0x003399FF, 0x003333FF, 0x00FFFFCC,
+                                                             0x00B8D2B4, 0x003333CC, 0x00339933, 0x00CC6633, 0x003366CC};
+// The orders whose positions the rows carry.
+constexpr uint32_t kIndexNomsElevesLignesDossier = 2, kIndexExtraitsLignesDossier = 4, kIndexParDossierLignesDossier = 2;
+
+TTableStockage* tableLignesDossier = nullptr;
+
+LigneDossier& LigneDossierCourante() { return EnregistrementCourant<LigneDossier>(tableLignesDossier); }
+
+int32_t PositionLignesDossier(TTableStockage* t, uint32_t numero, uint32_t index) {
+    return t && numero ? int32_t(StockagePositionDuRecord(t, numero, index)) : 0;
+}
+
+std::string JourMoisLignesDossier(double date) { return FormaterDateHeure("dd/mm", TDateTime(date)); }
+
+std::string CivileNomPrenomAgent(uint32_t agent) {
+    std::string texte;
+    if (agent && AgentExiste(agent)) FormaterNomAgent(agent, 2, true, false, texte);
+    return texte;
+}
+
+std::string SansRetoursLignesDossier(std::string texte) {
+    for (size_t p; (p = texte.find("\r\n")) != std::string::npos;) texte.replace(p, 2, " ");
+    return texte;
+}
+
+// What the walk over a file's items carries: the file row whose keys its items copy, and the last
+// item row added, whose closing mark moves to the next one.
+struct ElementsLignesDossier {
+    LigneDossier Dossier;
+    uint32_t DerniereLigne = 0;
+};
+
+void AjouterElementsDossierCourant(const LigneDossier& dossier) {
+    ElementsLignesDossier e{dossier, 0};
+    DossierParcourirElements(AjouterLigneElementDossier, &e);
+}
+
+// The item's texts from the record it refers to; a record that is not there leaves them empty.
+void RemplirLigneElementDossier(const ElementDossier& element, LigneDossier& l) {
+    static constexpr const char* kCodes[] = {"A", "R", "D", "P", "S", "C"};
+    if (element.Genre < kNombreGenresElementDossier) l.CodeGenre.Affecter(kCodes[element.Genre]);
+    switch (element.Genre) {
+    case kElementAbsence:
+        l.Nature.Affecter(TraduireCle("EcnAffInfosEleveDossierAbsence"));
+        if (const auto a = LireEnregistrement<Absence>(element.Enregistrement)) {
+            std::string dates = "Du " + JourMoisLignesDossier(ConvertirPlaceEnDate(a->PlaceDebut));
+            // an absence still open has no last day yet
+            if (a->PlaceFin != kPlaceOuverte) dates += " au " + JourMoisLignesDossier(ConvertirPlaceEnDate(a->PlaceFin));
+            l.Dates.Affecter(dates);
+        }
+        break;
+    case kElementRetard:
+        l.Nature.Affecter(TraduireCle("EcnAffInfosEleveDossierRetard"));
+        if (const auto r = LireEnregistrement<Retard>(element.Enregistrement))
+            l.Dates.Affecter(JourMoisLignesDossier(ConvertirPlaceEnDate(r->Place)));
+        break;
+    case kElementDispense:
+        l.Nature.Affecter(TraduireCle("EcnAffInfosEleveDossierDispense"));
+        if (const auto d = LireEnregistrement<Dispense>(element.Enregistrement))
+            l.Dates.Affecter("du " + DateEnTexteCourt(TDateTime(d->Debut)) + " au " + DateEnTexteCourt(TDateTime(d->Fin)));
+        break;
+    case kElementPunition:
+        if (const auto p = LireEnregistrement<Punition>(element.Enregistrement)) {
+            if (const auto n = LireEnregistrement<NaturePunition>(p->Nature)) l.Nature.Affecter(n->Nom.Texte());
+            l.Dates.Affecter("le " + DateEnTexteCourt(TDateTime(p->DateDemande)));
+            l.CommentaireElement.Affecter(SansRetoursLignesDossier(p->CommentaireDemande.Texte()));
+            if (p->ProfesseurDemandeur)
+                l.RespAdministratif.Affecter(FormaterNomPrenomProfesseur(p->ProfesseurDemandeur, true, true));
+            else
+                l.RespAdministratif.Affecter(CivileNomPrenomAgent(p->AgentDemandeur));
+        }
+        break;
+    case kElementSanction:
+        if (const auto s = LireEnregistrement<Sanction>(element.Enregistrement)) {
+            if (const auto n = LireEnregistrement<NatureSanction>(s->Nature)) l.Nature.Affecter(n->Libelle.Texte());
+            l.Dates.Affecter("le " + DateEnTexteCourt(TDateTime(s->Date)));
+            l.CommentaireElement.Affecter(SansRetoursLignesDossier(s->Commentaire.Texte()));
+            l.RespAdministratif.Affecter(CivileNomPrenomAgent(s->Demandeur));
+        }
+        break;
+    case kElementCommunication:
+        if (const auto c = LireEnregistrement<Communication>(element.Enregistrement)) {
+            const auto type = LireEnregistrement<ActionDeSuivi>(c->ActionSuivi);
+            // no sent-letter table yet: a letter's communication is named after its contact type too
+            if (type) l.Nature.Affecter(type->Libelle.Texte());
+            if (c->CourrierEnvoye) l.TypeCommunication = c->ActionSuivi;
+            l.Reception = type && !type->Envoi;
+            l.DateCommunication = c->Date;
+            l.Dates.Affecter(DateEnTexteCourt(TDateTime(c->Date)));
+            l.RespAdministratif.Affecter(CivileNomPrenomAgent(c->Agent));
+            l.RespEleve.Affecter(c->Nom.Texte());
+            l.CommentaireElement.Affecter(SansRetoursLignesDossier(c->Texte.Texte()));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void AjouterFichierContexte(const Dossier& d, LigneDossier& l) {
+    std::string detaille;
+    if (d.Agent && AgentExiste(d.Agent)) NomAgent(d.Agent, detaille);
+    if (d.Categorie == 2) {
+        l.ContexteDetaille.Affecter(detaille);
+        return;
+    }
+    std::string contexte;
+    const auto ajouterDetaille = [&](const char* cle, const std::string& libelle) {
+        if (!detaille.empty()) detaille += " - ";
+        detaille += TraduireCle(cle) + " : " + libelle;
+    };
+    if (const auto lieu = LireEnregistrement<LieuDossier>(d.Lieu)) {
+        contexte = " Lieu : " + lieu->Nom.Texte().substr(0, 48);
+        ajouterDetaille("EcnAffInfosEleveDossierLieu", lieu->Nom.Texte());
+    }
+    if (const auto victime = LireEnregistrement<ActeurDossier>(d.Victime)) {
+        contexte += " Victime : " + victime->Nom.Texte();
+        ajouterDetaille("EcnAffInfosEleveDossierActeur", victime->Nom.Texte());
+    }
+    if (const auto temoin = LireEnregistrement<ActeurDossier>(d.Temoin)) ajouterDetaille("EcnAffInfosEleveDossierTemoin", temoin->Nom.Texte());
+    l.Contexte.Affecter(contexte);
+    l.ContexteDetaille.Affecter(detaille);
+}
+
+bool PasseDatesLignesDossier(const ContexteLignesDossier& c, double date) {
+    if (!c.Debut && !c.Fin) return true;
+    if (!c.Debut || !c.Fin) return false;
+    // a file's time of day does not take it out of its last day
+    const double jour = std::floor(date);
+    return *c.Debut <= jour && jour <= *c.Fin;
+}
+
+void InsererLigneDossier(const LigneDossier& l) {
+    LigneDossierCourante() = l;
+    StockageAjouterRecord(tableLignesDossier);
+}
+
+double PremierJourAnneeLignesDossier() { return std::floor(LireCalendrier().PremierJour); }
+
+int32_t CompterAbsencesAnneeEleveCourant(double debut, double fin) {
+    uint32_t de = 0, a = 0;
+    if (!EssayerConvertirDateEnPlace(debut, de)) de = 0;
+    if (!EssayerConvertirDateEnPlace(fin + 1, a) || a == 0) a = kPlaceOuverte - 1;
+    else a -= 1;
+    int32_t n = 0;
+    EleveParcourirAbsencesEntrePlaces(
+        [](void* p) {
+            ++*static_cast<int32_t*>(p);
+            return false;
+        },
+        &n, de, a);
+    return n;
+}
+
+// The six counts of the current pupil over the year.
+std::array<int32_t, kNombreCompteursDossier> CompterEleveCourantLignesDossier() {
+    const double debut = PremierJourAnneeLignesDossier(), fin = debut + 364;
+    return {CompterAbsencesAnneeEleveCourant(debut, fin), int32_t(EleveCompterRetards(debut, fin)), int32_t(EleveCompterDispenses()),
+            int32_t(EleveNombrePunitions()), int32_t(EleveNombreSanctions()), CompterCommunicationsEleveCourant()};
+}
+
+void CalculerMoyennesClasseLignesDossier(uint32_t classe) {
+    MoyennesEvenementsClasse.fill(0);
+    if (classe == 0 || !UniteEleves().Table()) return;
+    const double debut = PremierJourAnneeLignesDossier();
+    const std::vector<uint32_t> eleves = ElevesDeClasseEntreDates(classe, debut, debut + 364);
+    TPositionSauvee garde(UniteEleves().Table());
+    std::array<int64_t, kNombreCompteursDossier> totaux{};
+    int32_t comptes = 0;
+    for (size_t i = 0; i < eleves.size(); ++i) {
+        if (i > 0 && eleves[i] == eleves[i - 1]) continue;
+        if (!StockageAllerAuRecord(UniteEleves().Table(), eleves[i])) continue;
+        const auto c = CompterEleveCourantLignesDossier();
+        for (int k = 0; k < kNombreCompteursDossier; ++k) totaux[size_t(k)] += c[size_t(k)];
+        ++comptes;
+    }
+    if (comptes == 0) return;
+    for (int k = 0; k < kNombreCompteursDossier; ++k) MoyennesEvenementsClasse[size_t(k)] = int32_t(totaux[size_t(k)] / comptes);
+}
+
+} // namespace
+
+std::array<uint32_t, 11> CouleursDossier = kCouleursDossierDepart;
+std::array<int32_t, kNombreCompteursDossier> CompteursEvenements{};
+std::array<int32_t, kNombreCompteursDossier> MoyennesEvenementsClasse{};
+CriteresExtraction CriteresExtractionDossiers{};
+
+uint32_t CouleurCategorieDossier(uint8_t categorie) {
+    return categorie < 4 ? CouleursDossier[size_t(kCouleurDossierCategorie + categorie)] : 0;
+}
+
+TTableStockage* LignesDossier() { return tableLignesDossier; }
+
+void LibererLignesDossier() {
+    if (!tableLignesDossier) return;
+    StockageLibererTable(tableLignesDossier);
+    tableLignesDossier = nullptr;
+}
+
+void CreerLignesDossier() {
+    LibererLignesDossier();
+    StockageCreerTable(tableLignesDossier, 0, sizeof(LigneDossier), 1);
+    const LigneDossier& b = LigneDossierCourante();
+    StockageDefinirIndex(tableLignesDossier, kIndexLignesDossier, 3, false);
+    StockageDefinirPartieCle(tableLignesDossier, kIndexLignesDossier, 1, &b.CleEleve, 4, ComparerEntier);
+    StockageDefinirPartieCle(tableLignesDossier, kIndexLignesDossier, 2, &b.CleDossier, 4, ComparerEntier);
+    StockageDefinirPartieCle(tableLignesDossier, kIndexLignesDossier, 3, &b.CleElement, 4, ComparerEntier);
+}
+
+bool AjouterLignesDossier(void* donnees) {
+    static const ContexteLignesDossier sansContexte{};
+    const ContexteLignesDossier& c = donnees ? *static_cast<const ContexteLignesDossier*>(donnees) : sansContexte;
+    TTableStockage* td = UniteDossiers().Table();
+    if (!tableLignesDossier || !td) return false;
+    const Dossier d = DossierCourant();
+    if (!PasseDatesLignesDossier(c, d.Date) || !d.Extrait) return false;
+    const uint32_t numero = StockageNumeroRecordCourant(td);
+    LigneDossier l{};
+    l.NumeroDossier = numero;
+    l.EstDossier = 1;
+    l.Publie = d.Web;
+    l.PositionEleve = PositionLignesDossier(UniteEleves().Table(), d.Eleve, kIndexNomsElevesLignesDossier);
+    l.Categorie = d.Categorie;
+    l.CouleurCategorie = CouleurCategorieDossier(d.Categorie);
+    std::string titre;
+    if (c.AvecNomEleve && d.Eleve) {
+        FormaterNomEleve(d.Eleve, 2, titre);
+        titre += " - ";
+    }
+    if (const auto o = LireEnregistrement<ObjetDossier>(d.Objet)) titre += o->Libelle.Texte();
+    titre += " - " + FormaterDateHeure("dd/mm/yy", TDateTime(d.Date));
+    l.Titre.Affecter(titre);
+    AjouterFichierContexte(d, l);
+    l.Commentaire.Affecter(d.Commentaire.Texte());
+    l.Deploye = d.Deplie;
+    l.CleEleve = l.PositionEleve;
+    l.CleDossier = PositionLignesDossier(td, numero, kIndexExtraitsLignesDossier);
+    l.AElements = DossierNombreElements() > 0;
+    InsererLigneDossier(l);
+    if (d.Deplie || (c.DeployerTout && *c.DeployerTout)) AjouterElementsDossierCourant(l);
+    return false;
+}
+
+bool AjouterLigneElementDossier(void* donnees) {
+    TTableStockage* te = UniteElementsDossier().Table();
+    if (!tableLignesDossier || !te || !donnees) return false;
+    auto& e = *static_cast<ElementsLignesDossier*>(donnees);
+    if (e.DerniereLigne && StockageAllerAuRecord(tableLignesDossier, e.DerniereLigne)) {
+        LigneDossierCourante().DernierElement = 0;
+        StockageModifierRecord(tableLignesDossier);
+    }
+    const ElementDossier element = ElementDossierCourant();
+    const uint32_t numero = StockageNumeroRecordCourant(te);
+    LigneDossier l{};
+    l.NumeroElement = numero;
+    RemplirLigneElementDossier(element, l);
+    l.Genre = element.Genre;
+    l.CouleurGenre = CouleursDossier[element.Genre < 7 ? element.Genre : 6];
+    l.CleEleve = e.Dossier.CleEleve;
+    l.CleDossier = e.Dossier.CleDossier;
+    l.CleElement = PositionLignesDossier(te, numero, kIndexParDossierLignesDossier);
+    l.CouleurCategorie = e.Dossier.CouleurCategorie;
+    l.NumeroDossier = e.Dossier.NumeroDossier;
+    l.PositionEleve = e.Dossier.PositionEleve;
+    l.DernierElement = 1;
+    l.Publie = element.Web;
+    InsererLigneDossier(l);
+    e.DerniereLigne = StockageNumeroRecordCourant(tableLignesDossier);
+    return false;
+}
+
+void ConstruireLignesDossiersEleves(const std::vector<uint32_t>& eleves, const double* debut, const double* fin, bool deployerTout) {
+    CreerLignesDossier();
+    TTableStockage* td = UniteDossiers().Table();
+    TTableStockage* te = UniteElementsDossier().Table();
+    if (!td || !te) return;
+    TPositionSauvee gardeDossiers(td), gardeElements(te);
+    ContexteLignesDossier c{&deployerTout, debut, fin, eleves.size() > 1};
+    for (uint32_t eleve : eleves) EleveParcourirDossiers(eleve, AjouterLignesDossier, &c);
+}
+
+void ConstruireLignesDossiersSelection(double debut, double fin) {
+    ConstruireLignesDossiersEleves(ElevesCourants(), &debut, &fin, false);
+}
+
+uint32_t LignesDossierNombre() { return tableLignesDossier ? StockageNombreRecords(tableLignesDossier) : 0; }
+
+std::optional<LigneDossier> LigneDossierALaPosition(uint32_t position) {
+    if (!tableLignesDossier || position == 0) return std::nullopt;
+    TPositionSauvee garde(tableLignesDossier);
+    if (!StockageAllerALaPosition(tableLignesDossier, kIndexLignesDossier, position)) return std::nullopt;
+    return LigneDossierCourante();
+}
+
+bool BasculerDeploiementDossier(uint32_t position) {
+    TTableStockage* td = UniteDossiers().Table();
+    if (!tableLignesDossier || !td || position == 0) return false;
+    if (!StockageAllerALaPosition(tableLignesDossier, kIndexLignesDossier, position)) return false;
+    const uint32_t ligne = StockageNumeroRecordCourant(tableLignesDossier);
+    LigneDossier l = LigneDossierCourante();
+    if (!l.EstDossier) return false;
+    TPositionSauvee gardeDossiers(td);
+    if (!StockageAllerAuRecord(td, l.NumeroDossier)) return false;
+    Dossier d = DossierCourant();
+    d.Deplie = d.Deplie ? 0 : 1;
+    if (!DossierModifier(d)) return false;
+    l.Deploye = d.Deplie;
+    if (StockageAllerAuRecord(tableLignesDossier, ligne)) {
+        LigneDossierCourante() = l;
+        StockageModifierRecord(tableLignesDossier);
+    }
+    if (l.Deploye) {
+        TPositionSauvee gardeElements(UniteElementsDossier().Table());
+        AjouterElementsDossierCourant(l);
+    }
+    return true;
+}
+
+int32_t CompterCommunicationsEleveCourant() {
+    // no sent-letter table yet: each communication of a letter stands for its letter
+    return int32_t(EleveCompterCommunications(false));
+}
+
+void CompterEvenementsEleveCourant() {
+    TTableStockage* te = UniteEleves().Table();
+    CompteursEvenements.fill(0);
+    MoyennesEvenementsClasse.fill(0);
+    if (!te || StockageNumeroRecordCourant(te) == 0) return;
+    CompteursEvenements = CompterEleveCourantLignesDossier();
+    const double debut = PremierJourAnneeLignesDossier();
+    CalculerMoyennesClasseLignesDossier(LireClasseEleveEntreDates(StockageNumeroRecordCourant(te), debut, debut + 364));
+}
+
+void CompterEvenementsEleves(const std::vector<uint32_t>& eleves) {
+    CompteursEvenements.fill(0);
+    MoyennesEvenementsClasse.fill(0);
+    TTableStockage* te = UniteEleves().Table();
+    if (!te || eleves.empty()) return;
+    {
+        TPositionSauvee garde(te);
+        for (uint32_t eleve : eleves) {
+            if (!StockageAllerAuRecord(te, eleve)) continue;
+            const auto c = CompterEleveCourantLignesDossier();
+            for (int k = 0; k < kNombreCompteursDossier; ++k) CompteursEvenements[size_t(k)] += c[size_t(k)];
+        }
+    }
+    uint32_t classe = 0;
+    if (ClasseCommuneDesEleves(classe, eleves)) CalculerMoyennesClasseLignesDossier(classe);
+}
+
+std::string TexteNombreEvenements(int genre) {
+    static constexpr const char* kSingulier[] = {"EncAffInfosEleveDossierAbsence", "EncAffInfosEleveDossierRetard",
+                                                 "EncAffInfosEleveDossierDispense", "EncAffInfosEleveDossierPuntion",
+                                                 "EncAffInfosEleveDossierSanction", "EncAffInfosEleveDossierCourrier"};
+    static constexpr const char* kPluriel[] = {"EncAffInfosEleveDossierAbsences", "EncAffInfosEleveDossierRetards",
+                                               "EncAffInfosEleveDossierDispenses", "EncAffInfosEleveDossierPuntions",
+                                               "EncAffInfosEleveDossierSanctions", "EncAffInfosEleveDossierCourriers"};
+    if (genre < 0 || genre >= kNombreCompteursDossier) return {};
+    const int32_t n = CompteursEvenements[size_t(genre)];
+    const char* cle = n > 1 ? kPluriel[genre] : kSingulier[genre];
+    const std::string libelle = TraduireCle(cle);
+    if (libelle.empty() || libelle == cle) return {};
+    return std::to_string(n) + " " + libelle;
+}
+
+void ReinitialiserCriteresExtractionDossiers() { CriteresExtractionDossiers = CriteresExtraction{}; }
+
+void InitialiserLignesDossier() {
+    CouleursDossier = kCouleursDossierDepart;
+    CompteursEvenements.fill(0);
+    MoyennesEvenementsClasse.fill(0);
+    ReinitialiserCriteresExtractionDossiers();
+}
+
+void FinaliserLignesDossier() {
+    LibererLignesDossier();
+    ReinitialiserCriteresExtractionDossiers();
+}
+
+} // namespace tvl

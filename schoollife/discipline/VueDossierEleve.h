@@ -1,0 +1,77 @@
+#pragma once
+// The pupil-files tab of the pupil information page: for the pupils selected, six counters of the
+// year's events and the list of their extracted files, each followed by its items when expanded, drawn
+// as one framed block per file. One instance, docked in the tab's panel and given back when another
+// tab is chosen.
+#include <QGroupBox>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "controls/VclListeTriee.h"
+#include "controls/VclPanel.h"
+#include "platform/vcl/Forms.h"
+#include "schoollife/discipline/LignesDossier.h"
+
+namespace tvl {
+
+class TFicheAffichageInfosEleveDossier : public vcl::TForm {
+public:
+    explicit TFicheAffichageInfosEleveDossier(QWidget* owner = nullptr);
+    ~TFicheAffichageInfosEleveDossier() override;
+
+    TVyxPanel* PanelInfosEleveDossier;
+    TVyxPanel* PanelTitreEleveDossier;
+    QGroupBox* GBRecap;
+    TVyxPanel* PanelRecapitulatif;
+    // By kind (0 absences to 5 communications).
+    std::array<TVyxPanel*, kNombreCompteursDossier> PanelsRecap{};
+    QGroupBox* GBListe;
+    TVyxSortedStringList* ListeDossierEleve;
+
+    // The dates of the files shown: the period of the class or group display, else the school year.
+    double DebutPeriode = 0, FinPeriode = 0;
+
+    void FormCreate();
+    void DefinirColonnesDossiers();
+    void ActualiserTitre();
+    void ActualiserListe();
+    void Redimensionner();
+    void ListeDossierEleveMouseUp(int x, int y);
+    void ListeDossierEleveMouseMove(vcl::TShiftState etat, int x, int y);
+    void ListeDossierEleveSurSelection();
+};
+
+// The file whose row is selected (0 for an item row or nothing); its block is framed in the
+// highlight colour.
+extern uint32_t DossierSelectionne;
+
+void AfficherDossiersEleve(QWidget* panel);
+void MasquerDossiersEleve();
+// Title and list again; nothing while the view is not docked.
+void ActualiserDossiersEleve();
+// Rows, row heights and counters.
+void ActualiserListeDossiers();
+bool DossiersEleveAffiche();
+TFicheAffichageInfosEleveDossier* FicheDossiersEleve();
+
+// The list's group-box caption: the period of a class or group display, the criteria of an
+// extraction in force.
+std::string TitreListeDossiersEleve();
+// The user may change pupil files (creation row, adding items).
+bool ModificationDossiersElevePermise();
+// Column widths for a window size class 1 to 9: columns 1 to 6.
+std::array<int, 6> LargeursColonnesDossiersEleve(int classe);
+// The hint of an item row's cell in that column.
+std::string TexteInfoElementDossierEleve(const LigneDossier& ligne, const std::string& colonne);
+// The hint of a file row at that client x in that column.
+std::string TexteInfoFichierDossierEleve(const std::string& colonne, int x);
+// The client x bounds of a file row's zones.
+bool DansZoneAjoutDossierEleve(int x);
+bool DansZoneDeploiementDossierEleve(int x);
+
+void InitialiserVueDossierEleve();
+void FinaliserVueDossierEleve();
+
+} // namespace tvl
