@@ -19,6 +19,7 @@
 #include "schoollife/discipline/OngletSanctions.h"
 #include "schoollife/discipline/PagePunitions.h"
 #include "schoollife/discipline/PageSanctions.h"
+#include "schoollife/discipline/ParametresDossiers.h"
 #include "schoollife/discipline/SelectionPersonnelPunition.h"
 #include "schoollife/exemption/EcransDispense.h"
 #include "schoollife/exemption/ImpListeDispense.h"
@@ -60,6 +61,7 @@ constexpr Module kModulesSchoollife[] = {
     {"ListeSanctions", InitialiserListeSanctions, FinaliserListeSanctions},
     // the sanctions page after its sub-screens
     {"PageSanctions", InitialiserPageSanctions, FinaliserPageSanctions},
+    {"ParametresDossiers", [] {}, FinaliserParametresDossiers},
 };
 } // namespace
 
