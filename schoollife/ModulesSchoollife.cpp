@@ -19,6 +19,7 @@
 #include "schoollife/discipline/OngletSanctions.h"
 #include "schoollife/discipline/PagePunitions.h"
 #include "schoollife/discipline/PageSanctions.h"
+#include "schoollife/discipline/MotifsDossier.h"
 #include "schoollife/discipline/ParametresDossiers.h"
 #include "schoollife/discipline/SelectionPersonnelPunition.h"
 #include "schoollife/exemption/EcransDispense.h"
@@ -62,6 +63,7 @@ constexpr Module kModulesSchoollife[] = {
     // the sanctions page after its sub-screens
     {"PageSanctions", InitialiserPageSanctions, FinaliserPageSanctions},
     {"ParametresDossiers", [] {}, FinaliserParametresDossiers},
+    {"MotifsDossier", [] {}, FinaliserMotifsDossier},
 };
 } // namespace
 

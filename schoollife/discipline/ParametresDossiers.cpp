@@ -159,6 +159,51 @@ bool DossierEnCreation() { return L::dossiersEnCreation > 0; }
 TDossierEnCreation::TDossierEnCreation() { ++L::dossiersEnCreation; }
 TDossierEnCreation::~TDossierEnCreation() { --L::dossiersEnCreation; }
 
+// ---------------------------------------------------------------- what both reason lists share
+
+bool SaisirLibelleMotifDossier(IListeCellules& liste, int colonne, int ligne, TypeToucheDeValidation& touche, uint8_t categorie,
+                               uint32_t motif) {
+    ObjetDossier r;
+    ObjetDossierVider(r);
+    if (motif) {
+        const auto lu = LireEnregistrement<ObjetDossier>(motif);
+        if (!lu) return false;
+        r = *lu;
+    }
+    std::string texte = motif ? r.Libelle.Texte() : std::string();
+    if (!SaisirDansCelluleListe(liste, TTypeDonnee::tdChaine, colonne, ligne, L::kLongueurMotif, true, true, nullptr, touche, texte))
+        return false;
+    texte = texte.substr(0, L::kLongueurMotif);
+    if (texte.empty() || (motif && texte == r.Libelle.Texte())) return false;
+    r.Libelle.Affecter(texte);
+    r.Categorie = categorie;
+    bool ok;
+    if (motif == 0) {
+        ok = ObjetDossierCreer(r);
+    } else {
+        TPositionSauvee garde(UniteObjetsDossier().Table());
+        ok = L::AllerA(UniteObjetsDossier(), motif) && ObjetDossierModifier(r);
+    }
+    if (!ok) L::RefuserDoublon();
+    return ok;
+}
+
+bool MotifDossierUtilise(uint32_t motif) {
+    TTableStockage* t = UniteObjetsDossier().Table();
+    if (!t) return false;
+    TPositionSauvee garde(t);
+    return L::AllerA(UniteObjetsDossier(), motif) && ObjetDossierEstUtilise();
+}
+
+bool SupprimerMotifDossier(uint32_t motif) {
+    TTableStockage* t = UniteObjetsDossier().Table();
+    if (!t) return false;
+    TPositionSauvee garde(t);
+    if (!L::AllerA(UniteObjetsDossier(), motif)) return false;
+    ObjetDossierSupprimer();
+    return true;
+}
+
 // ---------------------------------------------------------------- the form
 
 bool TFicheParametreDossier::MotifsModifiables() {
@@ -359,25 +404,7 @@ void TFicheParametreDossier::DeclarerMotifs() {
             if (!MotifsModifiables()) return;
             const bool creation = liste->EtatSaisie & esCreation;
             const uint32_t motif = creation ? 0 : MotifDeLigne(row - liste->FixedRows() + 1);
-            if (!creation && motif == 0) return;
-            ObjetDossier r;
-            ObjetDossierVider(r);
-            if (!creation) r = *LireEnregistrement<ObjetDossier>(motif);
-            std::string texte = creation ? std::string() : r.Libelle.Texte();
-            if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, c, row, L::kLongueurMotif, true, true, nullptr, touche, texte)) return;
-            texte = texte.substr(0, L::kLongueurMotif);
-            if (texte.empty() || (!creation && texte == r.Libelle.Texte())) return;
-            r.Libelle.Affecter(texte);
-            r.Categorie = 0;
-            bool ok;
-            if (creation) {
-                ok = ObjetDossierCreer(r);
-            } else {
-                TPositionSauvee garde(UniteObjetsDossier().Table());
-                ok = L::AllerA(UniteObjetsDossier(), motif) && ObjetDossierModifier(r);
-            }
-            if (!ok) return L::RefuserDoublon();
-            RemplirMotifs();
+            if ((creation || motif) && SaisirLibelleMotifDossier(*liste, c, row, touche, 0, motif)) RemplirMotifs();
         },
         "");
     l->AjouterColonne(
@@ -457,21 +484,13 @@ void TFicheParametreDossier::SupprimerMotifsChoisis() {
     if (!MotifsModifiables()) return;
     std::vector<uint32_t> libres;
     bool refus = false;
-    TTableStockage* t = UniteObjetsDossier().Table();
-    if (!t) return;
-    {
-        TPositionSauvee garde(t);
-        for (uint32_t m : ElementsSelectionnes(*ListeComportement, motifs_.size(), [this](size_t r) { return motifs_[r - 1]; })) {
-            if (!L::AllerA(UniteObjetsDossier(), m)) continue;
-            if (ObjetDossierEstUtilise()) refus = true;
-            else libres.push_back(m);
-        }
+    for (uint32_t m : ElementsSelectionnes(*ListeComportement, motifs_.size(), [this](size_t r) { return motifs_[r - 1]; })) {
+        if (MotifDossierUtilise(m)) refus = true;
+        else libres.push_back(m);
     }
     if (refus) L::Information("EcnParametreDossierObjetDossierUtilise");
     if (!libres.empty() && L::Question(TraduireCle("EcnParametreDossierConfirmationSuppression"))) {
-        TPositionSauvee garde(t);
-        for (uint32_t m : libres)
-            if (L::AllerA(UniteObjetsDossier(), m)) ObjetDossierSupprimer();
+        for (uint32_t m : libres) SupprimerMotifDossier(m);
         ListeComportement->ViderSelection();
     }
     RemplirMotifs();

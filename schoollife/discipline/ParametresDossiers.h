@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/VclSaisie.h"
 #include "platform/vcl/Forms.h"
 
 class QLabel;
@@ -15,7 +16,17 @@ class QTabWidget;
 
 namespace tvl {
 
+class IListeCellules;
 class TVyxSortedStringList;
+
+// A reason's label typed in place over a list cell: a new reason of the category when `motif` is 0,
+// else that reason renamed. A label its category already has beeps and says so. True when written.
+bool SaisirLibelleMotifDossier(IListeCellules& liste, int colonne, int ligne, TypeToucheDeValidation& touche, uint8_t categorie,
+                               uint32_t motif);
+// A file, a punishment or a sanction has the reason.
+bool MotifDossierUtilise(uint32_t motif);
+// Does not ask whether the reason is used: the caller does.
+bool SupprimerMotifDossier(uint32_t motif);
 
 // The tabs in the order the callers number them.
 enum OngletParametreDossier : int { opdMotifs = 0, opdSanctions = 1, opdPunitions = 2 };

@@ -1,8 +1,8 @@
 // The sanctions tab of the settings dialog, reached from the Paramètres menu and driven with the
 // mouse and the keys: behaviour reasons created, renamed, refused when taken, kept when in use,
 // their automatic files switched on; punishment and sanction natures created with their kind, the
-// built-in ones kept; the base saved and reopened; the same tab read-only in consultation; and the
-// tabs kept while a pupil-file dialog runs.
+// built-in ones kept; the base saved and reopened; the same tab read-only in consultation; the
+// tabs kept while a pupil-file dialog runs; and the reasons dialog with its four category lists.
 #include "Artefacts.h"
 #include "ParametresFenetreEssai.h"
 
@@ -23,6 +23,7 @@
 #include "dialogs/FicheSelection.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/discipline/MotifsDossier.h"
 #include "schoollife/discipline/ParametresDossiers.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
@@ -399,6 +400,97 @@ TEST_F(ParametresDossiersFenetre, LesOngletsRestentPendantUnDossierEnCreation) {
         cliquer();
         EXPECT_EQ(OngletParametresCourant, int(opPreferences));
     });
+}
+
+// The reasons dialog, one list per category: a health reason created on its list's creation row, the
+// same label refused in that list but taken in another category's; a behaviour reason that a
+// punishment has stays on Delete with its message, a free one goes at once without a question. The
+// base saved and reopened agrees; in consultation the lists have no creation row and Delete does
+// nothing.
+TEST_F(ParametresDossiersFenetre, LeDialogueDesMotifsParCategorie) {
+    const uint32_t utilise = TFicheMotifDossier::MotifDeLigne(0, 1);
+    ASSERT_NE(utilise, 0u);
+    PunitionPour(utilise, PremiereDate() + 10);
+    const uint32_t sante = ObjetsDossierCompter(1), divers = ObjetsDossierCompter(3), comportement = ObjetsDossierCompter(0);
+    const auto dans = [](const std::function<void(TFicheMotifDossier&)>& pendant) {
+        bool vu = false, ferme = false;
+        QTimer attente;
+        QObject::connect(&attente, &QTimer::timeout, [&] {
+            if (vu || !FicheMotifDossier || !FicheMotifDossier->isVisible()) return;
+            vu = true;
+            attente.stop();
+            pendant(*FicheMotifDossier);
+            QTest::mouseClick(FicheMotifDossier->BtnFermer, Qt::LeftButton);
+        });
+        attente.start(5);
+        ferme = OuvrirMotifsDossier();
+        TournerJusquAOisivete();
+        EXPECT_TRUE(vu);
+        EXPECT_TRUE(ferme);
+    };
+    const auto point = [](TFicheMotifDossier& f, int categorie, int rangee) {
+        TVyxStringList* l = f.Listes[size_t(categorie)]->Liste;
+        vcl::TRect r;
+        l->RectangleCellule(0, rangee, r);
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    };
+    dans([&](TFicheMotifDossier& f) {
+        for (TVyxSortedStringList* l : f.Listes) EXPECT_EQ(l->Liste->FixedRows(), 1);
+        TVyxStringList* l = f.Listes[1]->Liste;
+        Repondre({"Asthme"}, [&] {
+            QTest::mouseClick(l->Client(), Qt::LeftButton, {}, point(f, 1, 0));
+            TournerJusquAOisivete();
+        });
+        EXPECT_EQ(ObjetsDossierCompter(1), sante + 1);
+        messages.clear();
+        Repondre({"ASTHME"}, [&] {
+            QTest::mouseClick(l->Client(), Qt::LeftButton, {}, point(f, 1, 0));
+            TournerJusquAOisivete();
+        });
+        EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("TvlConstNomDejaDansListe")});
+        EXPECT_EQ(ObjetsDossierCompter(1), sante + 1);
+        Repondre({"Asthme"}, [&] {
+            QTest::mouseClick(f.Listes[3]->Liste->Client(), Qt::LeftButton, {}, point(f, 3, 0));
+            TournerJusquAOisivete();
+        });
+        EXPECT_EQ(ObjetsDossierCompter(3), divers + 1);
+
+        messages.clear();
+        TVyxStringList* c = f.Listes[0]->Liste;
+        QTest::mouseClick(c->Client(), Qt::LeftButton, {}, point(f, 0, TFicheMotifDossier::LigneDuMotif(0, utilise)));
+        QTest::keyClick(c, Qt::Key_Delete);
+        TournerJusquAOisivete();
+        EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnParametreDossierObjetDossierUtilise")});
+        EXPECT_EQ(ObjetsDossierCompter(0), comportement);
+        messages.clear();
+        const int libre = TFicheMotifDossier::LigneDuMotif(0, utilise) == 1 ? 2 : 1;
+        QTest::mouseClick(c->Client(), Qt::LeftButton, {}, point(f, 0, libre));
+        QTest::keyClick(c, Qt::Key_Delete);
+        TournerJusquAOisivete();
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(ObjetsDossierCompter(0), comportement - 1);
+        QTest::qWait(20);
+        f.grab().save(::essai::DossierArtefacts() + "/motifs-dossier-administrateur.png", "PNG");
+    });
+    EnregistrerFermerRouvrir(Chemin());
+    EXPECT_EQ(ObjetsDossierCompter(1), sante + 1);
+    EXPECT_EQ(ObjetsDossierCompter(3), divers + 1);
+    EXPECT_EQ(ObjetsDossierCompter(0), comportement - 1);
+    ASSERT_TRUE(connexion_.Connecter(::essai::kConsultation));
+    dans([&](TFicheMotifDossier& f) {
+        for (TVyxSortedStringList* l : f.Listes) EXPECT_EQ(l->Liste->FixedRows(), 0);
+        TVyxStringList* c = f.Listes[0]->Liste;
+        QTest::mouseClick(c->Client(), Qt::LeftButton, {}, point(f, 0, 0));
+        QTest::keyClick(c, Qt::Key_Delete);
+        TournerJusquAOisivete();
+        EXPECT_EQ(Repondre({}, [&] {
+                      QTest::mouseDClick(c->Client(), Qt::LeftButton, {}, point(f, 0, 0));
+                      TournerJusquAOisivete();
+                  }),
+                  0);
+    });
+    EXPECT_EQ(ObjetsDossierCompter(0), comportement - 1);
+    EXPECT_FALSE(BaseModifiee());
 }
 
 } // namespace
