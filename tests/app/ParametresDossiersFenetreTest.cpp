@@ -34,6 +34,7 @@
 #include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlSMSType.h"
 
 namespace tvl {
 namespace {
@@ -261,7 +262,7 @@ TEST_F(ParametresDossiersFenetre, LesDossiersAutomatiquesDUnMotif) {
 
 // Punishment natures: the built-in ones keep their label (no entry opens), their kind (no dialog)
 // and their existence (Delete does nothing); a new one is typed on the creation row, its kind then
-// chosen in the kind dialog; a taken name is refused; a new unused one deleted. Sanction natures: a
+// chosen in the kind dialog and an SMS template in the template dialog; a taken name is refused; a new unused one deleted. Sanction natures: a
 // fixed-kind one unused stays on Delete; a new one is of the school's own kind and can go.
 TEST_F(ParametresDossiersFenetre, LesNaturesIntegreesGardees) {
     const uint32_t punitions = NaturesPunitionNombre(), sanctions = NaturesSanctionNombre();
@@ -269,12 +270,14 @@ TEST_F(ParametresDossiersFenetre, LesNaturesIntegreesGardees) {
     const std::string nomRetenue = LireEnregistrement<NaturePunition>(retenue)->Nom.Texte();
     ASSERT_TRUE(NaturePunitionEstParDefaut(*LireEnregistrement<NaturePunition>(retenue)));
     int kinds = 0;
+    // the selection dialog's row clicked (0 the first): the third kind, community work, or the
+    // first SMS template under "none"
+    int rangee = 2;
     test::Repondeur<TFicheSelection> genre{[&](TFicheSelection* d) {
         ++kinds;
-        // the third kind: community work
         TVyxStringList* sl = d->ListeSelection->Liste;
         vcl::TRect r;
-        sl->RectangleCellule(0, sl->FixedRows() + 2, r);
+        sl->RectangleCellule(0, sl->FixedRows() + rangee, r);
         QTest::mouseClick(sl->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
         QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
     }};
@@ -301,6 +304,13 @@ TEST_F(ParametresDossiersFenetre, LesNaturesIntegreesGardees) {
         ASSERT_NE(creee, 0u);
         EXPECT_EQ(NaturePunitionGenreDe(creee), kGenrePunitionTIG);
         EXPECT_TRUE(f.NatureEnCreation.empty());
+        // an SMS template for it, through the SMS template dialog
+        ASSERT_GT(UniteSMSTypes().Compter(), 0u);
+        rangee = 1;
+        DoubleCliquer(f, "3", f.LigneDeLaNature(creee));
+        rangee = 2;
+        EXPECT_EQ(kinds, 2);
+        EXPECT_NE(LireEnregistrement<NaturePunition>(creee)->SMSType, 0u);
         Repondre({"Lignes"}, [&] { Cliquer(f, "0", 0); });
         ASSERT_NE(NaturePunitionNommee("Lignes"), 0u);
         reponses = {vcl::mrYes};
@@ -338,6 +348,7 @@ TEST_F(ParametresDossiersFenetre, LesNaturesIntegreesGardees) {
     EnregistrerFermerRouvrir(Chemin());
     EXPECT_EQ(NaturesPunitionNombre(), punitions + 1);
     EXPECT_EQ(NaturePunitionGenreDe(NaturePunitionNommee("Ramassage de papiers")), kGenrePunitionTIG);
+    EXPECT_NE(LireEnregistrement<NaturePunition>(NaturePunitionNommee("Ramassage de papiers"))->SMSType, 0u);
     EXPECT_NE(NaturePunitionNommee(nomRetenue), 0u);
     EXPECT_EQ(NaturesSanctionNombre(), sanctions + 1);
     EXPECT_EQ(NatureSanctionDonnerGenre(NatureSanctionNommee("Mesure de responsabilisation")), kSanctionPropre);
