@@ -37,7 +37,7 @@ QString Q(const std::string& s) { return win::ToQString(s); }
 } // namespace MotifsDossierLocal
 } // namespace
 
-namespace M = MotifsDossierLocal;
+namespace Mdo = MotifsDossierLocal;
 
 bool TFicheMotifDossier::Modifiable() { return AdministrationEcrans.EstAdministrateurEnModification(); }
 
@@ -60,25 +60,25 @@ TFicheMotifDossier::TFicheMotifDossier(QWidget* owner) : vcl::TForm(owner) {
     SetBorderStyle(vcl::TFormBorderStyle::bsDialog);
     Position = vcl::TPosition::poMainFormCenter;
     SetCaption(TraduireCle("EcnMotifDossierTitre"));
-    QWidget* fond = vcl::Child<QWidget>(this, "PanelFondMotif").Bounds(0, 0, 4 * (M::kLargeurListe + 8) + 8, 360);
+    QWidget* fond = vcl::Child<QWidget>(this, "PanelFondMotif").Bounds(0, 0, 4 * (Mdo::kLargeurListe + 8) + 8, 360);
     for (int i = 0; i < 4; ++i) {
-        const int x = 8 + i * (M::kLargeurListe + 8);
-        QWidget* entete = vcl::Child<QWidget>(fond, std::string("PanelEntete") + M::kSuffixes[i]).Bounds(x, 8, M::kLargeurListe, 40);
+        const int x = 8 + i * (Mdo::kLargeurListe + 8);
+        QWidget* entete = vcl::Child<QWidget>(fond, std::string("PanelEntete") + Mdo::kSuffixes[i]).Bounds(x, 8, Mdo::kLargeurListe, 40);
         entete->setAutoFillBackground(true);
         entete->setStyleSheet("background: white;");
-        Panels1[size_t(i)] = vcl::Child<QWidget>(entete, std::string("Panel1") + M::kSuffixes[i]).Bounds(4, 6, 12, 28);
+        Panels1[size_t(i)] = vcl::Child<QWidget>(entete, std::string("Panel1") + Mdo::kSuffixes[i]).Bounds(4, 6, 12, 28);
         Panels1[size_t(i)]->setAutoFillBackground(true);
-        Labels1[size_t(i)] = vcl::Child<QLabel>(entete, std::string("Label1") + M::kSuffixes[i]);
-        Labels1[size_t(i)]->setGeometry(22, 2, M::kLargeurListe - 24, 18);
-        Labels1[size_t(i)]->setText(M::Q(TraduireCle("EcnParametreDossierCategorieDossier")));
-        Labels2[size_t(i)] = vcl::Child<QLabel>(entete, std::string("Label2") + M::kSuffixes[i]);
-        Labels2[size_t(i)]->setGeometry(22, 20, M::kLargeurListe - 24, 18);
+        Labels1[size_t(i)] = vcl::Child<QLabel>(entete, std::string("Label1") + Mdo::kSuffixes[i]);
+        Labels1[size_t(i)]->setGeometry(22, 2, Mdo::kLargeurListe - 24, 18);
+        Labels1[size_t(i)]->setText(Mdo::Q(TraduireCle("EcnParametreDossierCategorieDossier")));
+        Labels2[size_t(i)] = vcl::Child<QLabel>(entete, std::string("Label2") + Mdo::kSuffixes[i]);
+        Labels2[size_t(i)]->setGeometry(22, 20, Mdo::kLargeurListe - 24, 18);
         QFont gras = Labels2[size_t(i)]->font();
         gras.setBold(true);
         Labels2[size_t(i)]->setFont(gras);
-        Labels2[size_t(i)]->setText(M::Q(TraduireCle(M::kCategories[i])));
-        TVyxSortedStringList* l = vcl::Child<TVyxSortedStringList>(fond, M::kNomsListes[i]);
-        l->SetBounds(x, 52, M::kLargeurListe, 300);
+        Labels2[size_t(i)]->setText(Mdo::Q(TraduireCle(Mdo::kCategories[i])));
+        TVyxSortedStringList* l = vcl::Child<TVyxSortedStringList>(fond, Mdo::kNomsListes[i]);
+        l->SetBounds(x, 52, Mdo::kLargeurListe, 300);
         l->setProperty("Tag", i);
         Listes[size_t(i)] = l;
         const uint8_t categorie = uint8_t(i);
@@ -140,7 +140,7 @@ void TFicheMotifDossier::DeclarerListes() {
             c.Font.SetColor(vcl::clNavy);
             c.Font.SetStyle(vcl::fsBold);
             c.Font.SetSize(GrandesPolices ? 8 : 7);
-            DessinerTexteCellule(c, r, 2, 0, TraduireCle("TvlConstNouveau"), M::kGauche);
+            DessinerTexteCellule(c, r, 2, 0, TraduireCle("TvlConstNouveau"), Mdo::kGauche);
             c.Font.SetStyle(0);
         };
         const auto cellule = [categorie](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
@@ -150,10 +150,10 @@ void TFicheMotifDossier::DeclarerListes() {
             c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
             c.FillRect(r);
             const auto o = LireEnregistrement<ObjetDossier>(MotifDeLigne(categorie, row - liste->FixedRows() + 1));
-            if (o) DessinerTexteCellule(c, r, 2, 0, o->Libelle.Texte(), M::kGauche);
+            if (o) DessinerTexteCellule(c, r, 2, 0, o->Libelle.Texte(), Mdo::kGauche);
         };
         l->AjouterColonne(
-            "0", M::kLargeurColonne, titre, creation, cellule,
+            "0", Mdo::kLargeurColonne, titre, creation, cellule,
             [this, categorie](TVyxCustomList* liste, int c, int row, TypeToucheDeValidation& touche, bool& continuer) {
                 continuer = false;
                 if (!Modifiable()) return;

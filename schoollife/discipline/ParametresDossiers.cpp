@@ -151,13 +151,13 @@ std::string Compte(const char* cle, size_t montres, uint32_t total) {
 } // namespace ParametresDossiersLocal
 } // namespace
 
-namespace L = ParametresDossiersLocal;
+namespace Pdo = ParametresDossiersLocal;
 
 // ---------------------------------------------------------------- the pupil-file dialog's presence
 
-bool DossierEnCreation() { return L::dossiersEnCreation > 0; }
-TDossierEnCreation::TDossierEnCreation() { ++L::dossiersEnCreation; }
-TDossierEnCreation::~TDossierEnCreation() { --L::dossiersEnCreation; }
+bool DossierEnCreation() { return Pdo::dossiersEnCreation > 0; }
+TDossierEnCreation::TDossierEnCreation() { ++Pdo::dossiersEnCreation; }
+TDossierEnCreation::~TDossierEnCreation() { --Pdo::dossiersEnCreation; }
 
 // ---------------------------------------------------------------- what both reason lists share
 
@@ -171,9 +171,9 @@ bool SaisirLibelleMotifDossier(IListeCellules& liste, int colonne, int ligne, Ty
         r = *lu;
     }
     std::string texte = motif ? r.Libelle.Texte() : std::string();
-    if (!SaisirDansCelluleListe(liste, TTypeDonnee::tdChaine, colonne, ligne, L::kLongueurMotif, true, true, nullptr, touche, texte))
+    if (!SaisirDansCelluleListe(liste, TTypeDonnee::tdChaine, colonne, ligne, Pdo::kLongueurMotif, true, true, nullptr, touche, texte))
         return false;
-    texte = texte.substr(0, L::kLongueurMotif);
+    texte = texte.substr(0, Pdo::kLongueurMotif);
     if (texte.empty() || (motif && texte == r.Libelle.Texte())) return false;
     r.Libelle.Affecter(texte);
     r.Categorie = categorie;
@@ -182,9 +182,9 @@ bool SaisirLibelleMotifDossier(IListeCellules& liste, int colonne, int ligne, Ty
         ok = ObjetDossierCreer(r);
     } else {
         TPositionSauvee garde(UniteObjetsDossier().Table());
-        ok = L::AllerA(UniteObjetsDossier(), motif) && ObjetDossierModifier(r);
+        ok = Pdo::AllerA(UniteObjetsDossier(), motif) && ObjetDossierModifier(r);
     }
-    if (!ok) L::RefuserDoublon();
+    if (!ok) Pdo::RefuserDoublon();
     return ok;
 }
 
@@ -192,14 +192,14 @@ bool MotifDossierUtilise(uint32_t motif) {
     TTableStockage* t = UniteObjetsDossier().Table();
     if (!t) return false;
     TPositionSauvee garde(t);
-    return L::AllerA(UniteObjetsDossier(), motif) && ObjetDossierEstUtilise();
+    return Pdo::AllerA(UniteObjetsDossier(), motif) && ObjetDossierEstUtilise();
 }
 
 bool SupprimerMotifDossier(uint32_t motif) {
     TTableStockage* t = UniteObjetsDossier().Table();
     if (!t) return false;
     TPositionSauvee garde(t);
-    if (!L::AllerA(UniteObjetsDossier(), motif)) return false;
+    if (!Pdo::AllerA(UniteObjetsDossier(), motif)) return false;
     ObjetDossierSupprimer();
     return true;
 }
@@ -233,14 +233,14 @@ TFicheParametreDossier::TFicheParametreDossier(QWidget* owner) : vcl::TForm(owne
     const auto page = [this](const char* nom, const char* cle) {
         auto* p = new QWidget;
         p->setObjectName(nom);
-        PageDossier->addTab(p, L::Q(TraduireCle(cle)));
+        PageDossier->addTab(p, Pdo::Q(TraduireCle(cle)));
         return p;
     };
     TabMotif = page("TabMotif", "EcnParametreDossierOngletMotifs");
     TabPunitions = page("TabPunitions", "EcnParametreDossierOngletPunitions");
     TabSanction = page("TabSanction", "EcnParametreDossierOngletSanctions");
-    PageDossier->setTabVisible(L::kIndexPunitions, AdministrationEcrans.AutoriseAccesPunition());
-    PageDossier->setTabVisible(L::kIndexSanctions, AdministrationEcrans.AutoriseAccesSanction());
+    PageDossier->setTabVisible(Pdo::kIndexPunitions, AdministrationEcrans.AutoriseAccesPunition());
+    PageDossier->setTabVisible(Pdo::kIndexSanctions, AdministrationEcrans.AutoriseAccesSanction());
 
     const auto titre = [](QWidget* parent, const char* nom, int x, int largeur, bool jaune) {
         QLabel* l = vcl::Child<QLabel>(parent, nom);
@@ -286,7 +286,7 @@ TFicheParametreDossier::TFicheParametreDossier(QWidget* owner) : vcl::TForm(owne
                 const auto o = LireEnregistrement<ObjetDossier>(MotifDeLigne(ligne));
                 return o ? o->Libelle.Texte() : std::string();
             }
-            return L::LibelleNature(ListePunitions(), NatureDeLigne(ligne));
+            return Pdo::LibelleNature(ListePunitions(), NatureDeLigne(ligne));
         };
         l->SurTerminerEdition = [this](TVyxCustomList*) { Actualiser(); };
     }
@@ -299,7 +299,7 @@ TFicheParametreDossier::TFicheParametreDossier(QWidget* owner) : vcl::TForm(owne
     ListeCommune->SurRequeteSuppression = [this](vcl::TObject*, TListCoord c) {
         const uint32_t n = NatureDeLigne(c.Y - ListeCommune->Liste->FixedRows() + 1);
         if (!NaturesModifiables() || n == 0) return false;
-        if (ListePunitions()) return !L::NatureParDefaut(true, n);
+        if (ListePunitions()) return !Pdo::NatureParDefaut(true, n);
         return NatureSanctionDonnerGenre(n) == kSanctionPropre;
     };
     ListeCommune->SurSuppression = [this](vcl::TObject*) { SupprimerNaturesChoisies(); };
@@ -322,9 +322,9 @@ TFicheParametreDossier::~TFicheParametreDossier() {
 
 void TFicheParametreDossier::ChoisirOnglet(int onglet) {
     int index = -1;
-    if (onglet == opdMotifs) index = L::kIndexMotifs;
-    else if (onglet == opdSanctions) index = L::kIndexSanctions;
-    else if (onglet == opdPunitions) index = L::kIndexPunitions;
+    if (onglet == opdMotifs) index = Pdo::kIndexMotifs;
+    else if (onglet == opdSanctions) index = Pdo::kIndexSanctions;
+    else if (onglet == opdPunitions) index = Pdo::kIndexPunitions;
     if (index < 0 || !PageDossier->isTabVisible(index)) index = PageDossier->currentIndex();
     preparation_ = true;
     PageDossier->setCurrentIndex(index);
@@ -335,19 +335,19 @@ void TFicheParametreDossier::ChoisirOnglet(int onglet) {
 void TFicheParametreDossier::PreparerOnglet(int index) {
     TerminerChampSaisieActif(false);
     NatureEnCreation.clear();
-    QWidget* page = index == L::kIndexPunitions ? TabPunitions : index == L::kIndexSanctions ? TabSanction : TabMotif;
+    QWidget* page = index == Pdo::kIndexPunitions ? TabPunitions : index == Pdo::kIndexSanctions ? TabSanction : TabMotif;
     PanelFondCommentaire->setParent(page);
     const auto textes = [this](const char* c1, const char* c2, const char* c3, const char* c4) {
-        for (auto [l, c] : {std::pair{L1, c1}, {L2, c2}, {L3, c3}, {L4, c4}}) l->setText(c ? L::Q(TraduireCle(c)) : QString());
+        for (auto [l, c] : {std::pair{L1, c1}, {L2, c2}, {L3, c3}, {L4, c4}}) l->setText(c ? Pdo::Q(TraduireCle(c)) : QString());
     };
-    if (index == L::kIndexMotifs) {
+    if (index == Pdo::kIndexMotifs) {
         textes(nullptr, "EcnParametreDossierL2Motif", "EcnParametreDossierL3Motif", "EcnParametreDossierL4Motif");
         ongletCommun_ = -1;
         DeclarerMotifs();
         RemplirMotifs();
         PanelFondCommentaire->setGeometry(ListeComportement->x() + ListeComportement->width() + 12, ListeComportement->y(), 300, 200);
     } else {
-        const bool punitions = index == L::kIndexPunitions;
+        const bool punitions = index == Pdo::kIndexPunitions;
         if (punitions) textes("EcnParametreDossierL1Punition", "EcnParametreDossierL2Punition", "EcnParametreDossierL3Punition", nullptr);
         else textes("EcnParametreDossierL1Sanction", "EcnParametreDossierL2Sanction", "EcnParametreDossierL3Sanction", nullptr);
         ongletCommun_ = punitions ? opdPunitions : opdSanctions;
@@ -361,7 +361,7 @@ void TFicheParametreDossier::PreparerOnglet(int index) {
 }
 
 void TFicheParametreDossier::Actualiser() {
-    if (PageDossier->currentIndex() == L::kIndexMotifs) RemplirMotifs();
+    if (PageDossier->currentIndex() == Pdo::kIndexMotifs) RemplirMotifs();
     else RemplirNatures();
 }
 
@@ -390,15 +390,15 @@ void TFicheParametreDossier::DeclarerMotifs() {
     const auto cellule = [this](bool libelle) -> TDessinColonne {
         return [this, libelle](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
             vcl::TCanvas& c = liste->Canvas();
-            L::PreparerCellule(c, r, etat & gdSelected, false);
+            Pdo::PreparerCellule(c, r, etat & gdSelected, false);
             const auto o = LireEnregistrement<ObjetDossier>(MotifDeLigne(row - liste->FixedRows() + 1));
             if (!o) return;
-            if (libelle) DessinerTexteCellule(c, r, 2, 0, o->Libelle.Texte(), L::kGauche);
-            else DessinerTexteCellule(c, r, 2, 0, o->OuvreDossier ? "O" : "N", L::kCentre);
+            if (libelle) DessinerTexteCellule(c, r, 2, 0, o->Libelle.Texte(), Pdo::kGauche);
+            else DessinerTexteCellule(c, r, 2, 0, o->OuvreDossier ? "O" : "N", Pdo::kCentre);
         };
     };
     l->AjouterColonne(
-        "0", 191, L::Titre(TraduireCle("EcnParametreDossierLibelle")), L::Creation(true, nullptr), cellule(true),
+        "0", 191, Pdo::Titre(TraduireCle("EcnParametreDossierLibelle")), Pdo::Creation(true, nullptr), cellule(true),
         [this](TVyxCustomList* liste, int c, int row, TypeToucheDeValidation& touche, bool& continuer) {
             continuer = false;
             if (!MotifsModifiables()) return;
@@ -408,7 +408,7 @@ void TFicheParametreDossier::DeclarerMotifs() {
         },
         "");
     l->AjouterColonne(
-        "1", 70, L::Titre(TraduireCle("EcnParametreDossierDossierDeSuivi")), L::Creation(false, nullptr), cellule(false),
+        "1", 70, Pdo::Titre(TraduireCle("EcnParametreDossierDossierDeSuivi")), Pdo::Creation(false, nullptr), cellule(false),
         [this](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
             continuer = false;
             if (!MotifsModifiables() || (liste->EtatSaisie & esCreation)) return;
@@ -417,7 +417,7 @@ void TFicheParametreDossier::DeclarerMotifs() {
         },
         "");
     l->DefinirOrdreSaisie(l->LireNumeroColonne("0"), 1);
-    L::OptionsListe(l, modifiable);
+    Pdo::OptionsListe(l, modifiable);
     l->show();
 }
 
@@ -439,7 +439,7 @@ void TFicheParametreDossier::RemplirMotifs() {
 }
 
 void TFicheParametreDossier::CompterMotifs() {
-    LabelMotifs->setText(L::Q(L::Compte("EcnParametreDossierListeDesMotifs", motifs_.size(), ObjetsDossierCompter(0))));
+    LabelMotifs->setText(Pdo::Q(Pdo::Compte("EcnParametreDossierListeDesMotifs", motifs_.size(), ObjetsDossierCompter(0))));
     TitreSelectionMotifs->setText(QString::number(ListeComportement->NombreLignesSelectionnees()));
 }
 
@@ -465,17 +465,17 @@ void TFicheParametreDossier::BasculerDossierAutomatique(uint32_t motif) {
                 &collecte);
         }
         if (!punitions.empty()) {
-            if (!L::Question(TraduireCle("EcnParametreDossierConfirmationDossiersAutomatiques"))) return;
+            if (!Pdo::Question(TraduireCle("EcnParametreDossierConfirmationDossiersAutomatiques"))) return;
             TPositionSauvee garde(UnitePunitions().Table());
             for (uint32_t p : punitions)
-                if (ElementsDossierCompterDe(kElementPunition, p) == 0 && L::AllerA(UnitePunitions(), p)) DossierCreerPourPunition();
+                if (ElementsDossierCompterDe(kElementPunition, p) == 0 && Pdo::AllerA(UnitePunitions(), p)) DossierCreerPourPunition();
         }
     }
     ObjetDossier r = *o;
     r.OuvreDossier = o->OuvreDossier ? 0 : 1;
     {
         TPositionSauvee garde(UniteObjetsDossier().Table());
-        if (L::AllerA(UniteObjetsDossier(), motif)) ObjetDossierModifier(r);
+        if (Pdo::AllerA(UniteObjetsDossier(), motif)) ObjetDossierModifier(r);
     }
     RemplirMotifs();
 }
@@ -488,8 +488,8 @@ void TFicheParametreDossier::SupprimerMotifsChoisis() {
         if (MotifDossierUtilise(m)) refus = true;
         else libres.push_back(m);
     }
-    if (refus) L::Information("EcnParametreDossierObjetDossierUtilise");
-    if (!libres.empty() && L::Question(TraduireCle("EcnParametreDossierConfirmationSuppression"))) {
+    if (refus) Pdo::Information("EcnParametreDossierObjetDossierUtilise");
+    if (!libres.empty() && Pdo::Question(TraduireCle("EcnParametreDossierConfirmationSuppression"))) {
         for (uint32_t m : libres) SupprimerMotifDossier(m);
         ListeComportement->ViderSelection();
     }
@@ -508,19 +508,19 @@ void TFicheParametreDossier::DeclarerNatures(bool punitions) {
         return [this, punitions, col](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
             vcl::TCanvas& c = liste->Canvas();
             const uint32_t n = NatureDeLigne(row - liste->FixedRows() + 1);
-            L::PreparerCellule(c, r, etat & gdSelected, col != Col::SMS && L::NatureParDefaut(punitions, n));
+            Pdo::PreparerCellule(c, r, etat & gdSelected, col != Col::SMS && Pdo::NatureParDefaut(punitions, n));
             if (n == 0) return;
             std::string t;
             if (col == Col::Libelle) {
-                t = L::LibelleNature(punitions, n);
+                t = Pdo::LibelleNature(punitions, n);
             } else if (col == Col::Genre) {
                 PunitionDonnerLibelleGenre(NaturePunitionGenreDe(n), false, t);
             } else if (punitions) {
-                if (const auto r = L::LireNaturePunition(n)) t = L::LibelleSMSType(r->SMSType);
-            } else if (const auto r = L::LireNatureSanction(n)) {
-                t = L::LibelleSMSType(r->SMSType);
+                if (const auto r = Pdo::LireNaturePunition(n)) t = Pdo::LibelleSMSType(r->SMSType);
+            } else if (const auto r = Pdo::LireNatureSanction(n)) {
+                t = Pdo::LibelleSMSType(r->SMSType);
             }
-            DessinerTexteCellule(c, r, 2, 0, t, L::kGauche);
+            DessinerTexteCellule(c, r, 2, 0, t, Pdo::kGauche);
         };
     };
     const auto libelle = [this, punitions](TVyxCustomList* liste, int c, int row, TypeToucheDeValidation& touche, bool& continuer) {
@@ -528,15 +528,15 @@ void TFicheParametreDossier::DeclarerNatures(bool punitions) {
         if (!NaturesModifiables()) return;
         const bool creation = liste->EtatSaisie & esCreation;
         const uint32_t n = creation ? 0 : NatureDeLigne(row - liste->FixedRows() + 1);
-        if (!creation && (n == 0 || L::NatureParDefaut(punitions, n))) return;
-        std::string texte = creation ? NatureEnCreation : L::LibelleNature(punitions, n);
+        if (!creation && (n == 0 || Pdo::NatureParDefaut(punitions, n))) return;
+        std::string texte = creation ? NatureEnCreation : Pdo::LibelleNature(punitions, n);
         NatureEnCreation.clear();
-        if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, c, row, L::kLongueurNature, true, true, nullptr, touche, texte)) return;
-        texte = texte.substr(0, L::kLongueurNature);
-        if (texte.empty() || (!creation && texte == L::LibelleNature(punitions, n))) return;
+        if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, c, row, Pdo::kLongueurNature, true, true, nullptr, touche, texte)) return;
+        texte = texte.substr(0, Pdo::kLongueurNature);
+        if (texte.empty() || (!creation && texte == Pdo::LibelleNature(punitions, n))) return;
         if (creation && punitions) {
             // the kind comes next: the nature is created once it is chosen
-            if (NaturesPunitionTrouverParNom(texte)) return L::RefuserDoublon();
+            if (NaturesPunitionTrouverParNom(texte)) return Pdo::RefuserDoublon();
             NatureEnCreation = texte;
             continuer = true;
             return;
@@ -546,16 +546,16 @@ void TFicheParametreDossier::DeclarerNatures(bool punitions) {
             ok = NatureSanctionCreer(texte, kSanctionPropre);
         } else if (punitions) {
             TPositionSauvee garde(UniteNaturesPunition().Table());
-            NaturePunition r = *L::LireNaturePunition(n);
+            NaturePunition r = *Pdo::LireNaturePunition(n);
             r.Nom.Affecter(texte);
-            ok = L::AllerA(UniteNaturesPunition(), n) && NaturePunitionModifier(r);
+            ok = Pdo::AllerA(UniteNaturesPunition(), n) && NaturePunitionModifier(r);
         } else {
             TPositionSauvee garde(UniteNaturesSanction().Table());
-            NatureSanction r = *L::LireNatureSanction(n);
+            NatureSanction r = *Pdo::LireNatureSanction(n);
             r.Libelle.Affecter(texte);
-            ok = L::AllerA(UniteNaturesSanction(), n) && NatureSanctionModifier(r);
+            ok = Pdo::AllerA(UniteNaturesSanction(), n) && NatureSanctionModifier(r);
         }
-        if (!ok) return L::RefuserDoublon();
+        if (!ok) return Pdo::RefuserDoublon();
         RemplirNatures();
     };
     const auto sms = [this, punitions](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
@@ -563,22 +563,22 @@ void TFicheParametreDossier::DeclarerNatures(bool punitions) {
         if (!NaturesModifiables() || (liste->EtatSaisie & esCreation)) return;
         const uint32_t n = NatureDeLigne(row - liste->FixedRows() + 1);
         if (n == 0 || !SelectionnerSMSType(liste->Controle())) return;
-        const auto choisi = L::ElementChoisi();
+        const auto choisi = Pdo::ElementChoisi();
         if (!choisi) return;
         if (punitions) {
             TPositionSauvee garde(UniteNaturesPunition().Table());
-            if (L::AllerA(UniteNaturesPunition(), n)) NaturePunitionModifierSMSType(*choisi);
+            if (Pdo::AllerA(UniteNaturesPunition(), n)) NaturePunitionModifierSMSType(*choisi);
         } else {
             TPositionSauvee garde(UniteNaturesSanction().Table());
-            if (L::AllerA(UniteNaturesSanction(), n)) NatureSanctionModifierSMSType(*choisi);
+            if (Pdo::AllerA(UniteNaturesSanction(), n)) NatureSanctionModifierSMSType(*choisi);
         }
         RemplirNatures();
     };
-    l->AjouterColonne("0", punitions ? 155 : 200, L::Titre(TraduireCle("EcnParametreDossierLibelle")), L::Creation(true, &NatureEnCreation),
+    l->AjouterColonne("0", punitions ? 155 : 200, Pdo::Titre(TraduireCle("EcnParametreDossierLibelle")), Pdo::Creation(true, &NatureEnCreation),
                       cellule(Col::Libelle), libelle, "");
     if (punitions) {
         l->AjouterColonne(
-            "1", 80, L::Titre(TraduireCle("EcnParametreDossierGenre")), L::Creation(false, nullptr), cellule(Col::Genre),
+            "1", 80, Pdo::Titre(TraduireCle("EcnParametreDossierGenre")), Pdo::Creation(false, nullptr), cellule(Col::Genre),
             [this](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
                 continuer = false;
                 if (!NaturesModifiables()) return;
@@ -586,26 +586,26 @@ void TFicheParametreDossier::DeclarerNatures(bool punitions) {
                 const uint32_t n = creation ? 0 : NatureDeLigne(row - liste->FixedRows() + 1);
                 const std::string enAttente = NatureEnCreation;
                 NatureEnCreation.clear();
-                if (creation ? enAttente.empty() : (n == 0 || L::NatureParDefaut(true, n))) return;
+                if (creation ? enAttente.empty() : (n == 0 || Pdo::NatureParDefaut(true, n))) return;
                 const bool choisi = SelectionnerGenrePunition(liste->Controle());
                 const std::vector<int> lignes = LignesChoisies();
                 if (!choisi || lignes.empty() || lignes[0] < 1 || lignes[0] > 5) return RemplirNatures();
                 const uint8_t genre = uint8_t(lignes[0] - 1);
                 if (creation) {
-                    if (!NaturePunitionCreer(enAttente, genre)) L::RefuserDoublon();
+                    if (!NaturePunitionCreer(enAttente, genre)) Pdo::RefuserDoublon();
                 } else {
                     TPositionSauvee garde(UniteNaturesPunition().Table());
-                    if (L::AllerA(UniteNaturesPunition(), n)) NaturePunitionModifierGenre(genre);
+                    if (Pdo::AllerA(UniteNaturesPunition(), n)) NaturePunitionModifierGenre(genre);
                 }
                 RemplirNatures();
             },
             "");
     }
-    l->AjouterColonne(punitions ? "3" : "2", punitions ? 77 : 70, L::Titre(TraduireCle("EcnParametreDossierSMSType")), L::Creation(false, nullptr),
+    l->AjouterColonne(punitions ? "3" : "2", punitions ? 77 : 70, Pdo::Titre(TraduireCle("EcnParametreDossierSMSType")), Pdo::Creation(false, nullptr),
                       cellule(Col::SMS), sms, "");
     l->DefinirOrdreSaisie(l->LireNumeroColonne("0"), 1);
     if (punitions) l->DefinirOrdreSaisie(l->LireNumeroColonne("1"), 2);
-    L::OptionsListe(l, modifiable);
+    Pdo::OptionsListe(l, modifiable);
 }
 
 void TFicheParametreDossier::RemplirNatures() {
@@ -625,7 +625,7 @@ void TFicheParametreDossier::RemplirNatures() {
                 &natures_);
     }
     std::vector<std::pair<std::string, uint32_t>> tri;
-    for (uint32_t n : natures_) tri.emplace_back(L::LibelleNature(punitions, n), n);
+    for (uint32_t n : natures_) tri.emplace_back(Pdo::LibelleNature(punitions, n), n);
     std::stable_sort(tri.begin(), tri.end(), [](const auto& a, const auto& b) { return win::CompareIgnoreCase1252(a.first, b.first) < 0; });
     natures_.clear();
     for (const auto& [libelle, n] : tri) natures_.push_back(n);
@@ -639,9 +639,9 @@ void TFicheParametreDossier::RemplirNatures() {
 
 void TFicheParametreDossier::CompterNatures() {
     const bool punitions = ListePunitions();
-    const std::string t = punitions ? L::Compte("EcnParametreDossierListeDesPunitions", natures_.size(), NaturesPunitionNombre())
-                                    : L::Compte("EcnParametreDossierListeDesSanctions", natures_.size(), NaturesSanctionNombre());
-    (punitions ? LabelPunitions : LabelSanctions)->setText(L::Q(t));
+    const std::string t = punitions ? Pdo::Compte("EcnParametreDossierListeDesPunitions", natures_.size(), NaturesPunitionNombre())
+                                    : Pdo::Compte("EcnParametreDossierListeDesSanctions", natures_.size(), NaturesSanctionNombre());
+    (punitions ? LabelPunitions : LabelSanctions)->setText(Pdo::Q(t));
     (punitions ? TitreSelectionPunitions : TitreSelectionSanctions)->setText(QString::number(ListeCommune->NombreLignesSelectionnees()));
 }
 
@@ -657,18 +657,18 @@ void TFicheParametreDossier::SupprimerNaturesChoisies() {
     {
         TPositionSauvee garde(u.Table());
         for (uint32_t n : ElementsSelectionnes(*ListeCommune, natures_.size(), [this](size_t r) { return natures_[r - 1]; })) {
-            if (!L::AllerA(u, n)) continue;
+            if (!Pdo::AllerA(u, n)) continue;
             const bool protegee = punitions ? NaturePunitionEstUtilisee() || NaturePunitionEstParDefaut(NaturePunitionCourante())
                                             : NatureSanctionEstProtegee();
             if (protegee) refus = true;
             else libres.push_back(n);
         }
     }
-    if (refus) L::Information(punitions ? "EcnParametreDossierNaturePunitionUtilisee" : "EcnParametreDossierNatureSanctionUtilisee");
-    if (!libres.empty() && L::Question(TraduireCle("EcnParametreDossierConfirmationSuppression"))) {
+    if (refus) Pdo::Information(punitions ? "EcnParametreDossierNaturePunitionUtilisee" : "EcnParametreDossierNatureSanctionUtilisee");
+    if (!libres.empty() && Pdo::Question(TraduireCle("EcnParametreDossierConfirmationSuppression"))) {
         TPositionSauvee garde(u.Table());
         for (uint32_t n : libres) {
-            if (!L::AllerA(u, n)) continue;
+            if (!Pdo::AllerA(u, n)) continue;
             if (punitions) NaturePunitionSupprimer();
             else NatureSanctionSupprimer();
         }
@@ -707,17 +707,17 @@ TEcranAncre<TFicheParametreDossier> ecran = [] {
 } // namespace
 
 int32_t AfficherParametresDossier(QWidget* hote, int32_t onglet) {
-    L::ecran.Retirer();
-    L::ecran.Afficher(hote, onglet);
+    Pdo::ecran.Retirer();
+    Pdo::ecran.Afficher(hote, onglet);
     return 0;
 }
 
-void MasquerParametresDossier() { L::ecran.Retirer(); }
+void MasquerParametresDossier() { Pdo::ecran.Retirer(); }
 
 void ChoisirOngletDossier(int onglet) {
     if (FicheParametreDossier) FicheParametreDossier->ChoisirOnglet(onglet);
 }
 
-void FinaliserParametresDossiers() { L::ecran.Abandonner(); }
+void FinaliserParametresDossiers() { Pdo::ecran.Abandonner(); }
 
 } // namespace tvl

@@ -41,7 +41,7 @@ namespace {
 
 using essai_coquille::TournerJusquAOisivete;
 
-uint32_t MotifNomme(const std::string& libelle) {
+uint32_t MotifNommeEssaiDossiers(const std::string& libelle) {
     for (uint32_t n = 1; n <= ObjetsDossierCompter(0); ++n) {
         TPositionSauvee garde(UniteObjetsDossier().Table());
         if (ObjetsDossierAllerAuNieme(n, 0) && ObjetDossierCourant().Libelle.Texte() == libelle)
@@ -49,15 +49,15 @@ uint32_t MotifNomme(const std::string& libelle) {
     }
     return 0;
 }
-uint32_t NaturePunitionNommee(const std::string& nom) {
+uint32_t NaturePunitionNommeeEssaiDossiers(const std::string& nom) {
     TPositionSauvee garde(UniteNaturesPunition().Table());
     return NaturesPunitionTrouverParNom(nom) ? StockageNumeroRecordCourant(UniteNaturesPunition().Table()) : 0;
 }
-uint32_t NatureSanctionNommee(const std::string& libelle) {
+uint32_t NatureSanctionNommeeEssaiDossiers(const std::string& libelle) {
     TPositionSauvee garde(UniteNaturesSanction().Table());
     return NaturesSanctionTrouverParLibelle(libelle) ? StockageNumeroRecordCourant(UniteNaturesSanction().Table()) : 0;
 }
-uint32_t FichiersDe(uint32_t punition) { return ElementsDossierCompterDe(kElementPunition, punition); }
+uint32_t FichiersDeEssaiDossiers(uint32_t punition) { return ElementsDossierCompterDe(kElementPunition, punition); }
 
 class ParametresDossiersFenetre : public essai_coquille::ParametresFenetreEssai {
 public:
@@ -160,7 +160,7 @@ TEST_F(ParametresDossiersFenetre, LesMotifsCreesRenommesEtGardes) {
         ASSERT_TRUE(ObjetsDossierAllerAuNieme(2, 0));
         second = ObjetDossierCourant().Libelle.Texte();
     }
-    const uint32_t utilise = MotifNomme(premier);
+    const uint32_t utilise = MotifNommeEssaiDossiers(premier);
     PunitionPour(utilise, PremiereDate() + 10);
     OuvrirOnglet(0, [&](TFicheParametreDossier& f) {
         ASSERT_EQ(f.ListeComportement->Liste->FixedRows(), 2);
@@ -174,12 +174,12 @@ TEST_F(ParametresDossiersFenetre, LesMotifsCreesRenommesEtGardes) {
             Repondre({texte}, [&] { ligne == 0 ? Cliquer(f, "0", 0) : DoubleCliquer(f, "0", ligne); });
             EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("TvlConstNomDejaDansListe")});
             EXPECT_EQ(ObjetsDossierCompter(0), nombre);
-            EXPECT_NE(MotifNomme(premier), 0u);
+            EXPECT_NE(MotifNommeEssaiDossiers(premier), 0u);
         }
         messages.clear();
         Repondre({"BAVARDAGES"}, [&] { Cliquer(f, "0", 0); });
         EXPECT_TRUE(messages.empty());
-        const uint32_t cree = MotifNomme("BAVARDAGES");
+        const uint32_t cree = MotifNommeEssaiDossiers("BAVARDAGES");
         ASSERT_NE(cree, 0u);
         EXPECT_EQ(LireEnregistrement<ObjetDossier>(cree)->OuvreDossier, 0);
         EXPECT_EQ(f.MotifDeLigne(f.LigneDuMotif(cree)), cree);
@@ -187,7 +187,7 @@ TEST_F(ParametresDossiersFenetre, LesMotifsCreesRenommesEtGardes) {
         // in use: the message, and nothing asked
         Supprimer(f, f.LigneDuMotif(utilise));
         EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnParametreDossierObjetDossierUtilise")});
-        EXPECT_EQ(MotifNomme(premier), utilise);
+        EXPECT_EQ(MotifNommeEssaiDossiers(premier), utilise);
         // free: No keeps it, Yes deletes it
         for (int reponse : {int(vcl::mrNo), int(vcl::mrYes)}) {
             messages.clear();
@@ -195,15 +195,15 @@ TEST_F(ParametresDossiersFenetre, LesMotifsCreesRenommesEtGardes) {
             Supprimer(f, f.LigneDuMotif(cree));
             EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnParametreDossierConfirmationSuppression")});
         }
-        EXPECT_EQ(MotifNomme("BAVARDAGES"), 0u);
+        EXPECT_EQ(MotifNommeEssaiDossiers("BAVARDAGES"), 0u);
         Repondre({"INSOLENCE"}, [&] { Cliquer(f, "0", 0); });
         Photo("parametres-dossiers-motifs-administrateur.png");
     });
     EnregistrerFermerRouvrir(Chemin());
     EXPECT_EQ(ObjetsDossierCompter(0), nombre + 1);
-    EXPECT_NE(MotifNomme("INSOLENCE"), 0u);
-    EXPECT_EQ(MotifNomme("BAVARDAGES"), 0u);
-    EXPECT_NE(MotifNomme(premier), 0u);
+    EXPECT_NE(MotifNommeEssaiDossiers("INSOLENCE"), 0u);
+    EXPECT_EQ(MotifNommeEssaiDossiers("BAVARDAGES"), 0u);
+    EXPECT_NE(MotifNommeEssaiDossiers(premier), 0u);
 }
 
 // The automatic-file switch, double-clicked on a reason's "dossier" cell: without punishments it
@@ -217,7 +217,7 @@ TEST_F(ParametresDossiersFenetre, LesDossiersAutomatiquesDUnMotif) {
             if (ObjetsDossierAllerAuNieme(n, 0) && !ObjetDossierCourant().OuvreDossier) libelles[i++] = ObjetDossierCourant().Libelle.Texte();
     }
     ASSERT_FALSE(libelles[1].empty());
-    const uint32_t sans = MotifNomme(libelles[0]), avec = MotifNomme(libelles[1]);
+    const uint32_t sans = MotifNommeEssaiDossiers(libelles[0]), avec = MotifNommeEssaiDossiers(libelles[1]);
     const uint32_t classee = PunitionPour(avec, PremiereDate() + 10), libre = PunitionPour(avec, PremiereDate() + 12);
     {
         TPositionSauvee garde(UnitePunitions().Table());
@@ -225,8 +225,8 @@ TEST_F(ParametresDossiersFenetre, LesDossiersAutomatiquesDUnMotif) {
         ASSERT_TRUE(DossierCreerPourPunition());
     }
     const uint32_t dossiers = DossiersNombre();
-    ASSERT_EQ(FichiersDe(classee), 1u);
-    ASSERT_EQ(FichiersDe(libre), 0u);
+    ASSERT_EQ(FichiersDeEssaiDossiers(classee), 1u);
+    ASSERT_EQ(FichiersDeEssaiDossiers(libre), 0u);
     const std::string question = TraduireCle("EcnParametreDossierConfirmationDossiersAutomatiques");
     const struct {
         const char* cas;
@@ -250,13 +250,13 @@ TEST_F(ParametresDossiersFenetre, LesDossiersAutomatiquesDUnMotif) {
             EXPECT_EQ(messages, c.messages);
             EXPECT_EQ(LireEnregistrement<ObjetDossier>(c.motif)->OuvreDossier, c.drapeau);
             EXPECT_EQ(DossiersNombre(), dossiers + c.dossiersCrees);
-            EXPECT_EQ(FichiersDe(classee), 1u);
-            EXPECT_EQ(FichiersDe(libre), c.dossiersCrees);
+            EXPECT_EQ(FichiersDeEssaiDossiers(classee), 1u);
+            EXPECT_EQ(FichiersDeEssaiDossiers(libre), c.dossiersCrees);
         }
     });
     EnregistrerFermerRouvrir(Chemin());
-    EXPECT_EQ(LireEnregistrement<ObjetDossier>(MotifNomme(libelles[0]))->OuvreDossier, 1);
-    EXPECT_EQ(LireEnregistrement<ObjetDossier>(MotifNomme(libelles[1]))->OuvreDossier, 0);
+    EXPECT_EQ(LireEnregistrement<ObjetDossier>(MotifNommeEssaiDossiers(libelles[0]))->OuvreDossier, 1);
+    EXPECT_EQ(LireEnregistrement<ObjetDossier>(MotifNommeEssaiDossiers(libelles[1]))->OuvreDossier, 0);
     EXPECT_EQ(DossiersNombre(), dossiers + 1);
 }
 
@@ -300,7 +300,7 @@ TEST_F(ParametresDossiersFenetre, LesNaturesIntegreesGardees) {
         messages.clear();
         Repondre({"Ramassage de papiers"}, [&] { Cliquer(f, "0", 0); });
         EXPECT_EQ(kinds, 1);
-        const uint32_t creee = NaturePunitionNommee("Ramassage de papiers");
+        const uint32_t creee = NaturePunitionNommeeEssaiDossiers("Ramassage de papiers");
         ASSERT_NE(creee, 0u);
         EXPECT_EQ(NaturePunitionGenreDe(creee), kGenrePunitionTIG);
         EXPECT_TRUE(f.NatureEnCreation.empty());
@@ -312,10 +312,10 @@ TEST_F(ParametresDossiersFenetre, LesNaturesIntegreesGardees) {
         EXPECT_EQ(kinds, 2);
         EXPECT_NE(LireEnregistrement<NaturePunition>(creee)->SMSType, 0u);
         Repondre({"Lignes"}, [&] { Cliquer(f, "0", 0); });
-        ASSERT_NE(NaturePunitionNommee("Lignes"), 0u);
+        ASSERT_NE(NaturePunitionNommeeEssaiDossiers("Lignes"), 0u);
         reponses = {vcl::mrYes};
-        Supprimer(f, f.LigneDeLaNature(NaturePunitionNommee("Lignes")));
-        EXPECT_EQ(NaturePunitionNommee("Lignes"), 0u);
+        Supprimer(f, f.LigneDeLaNature(NaturePunitionNommeeEssaiDossiers("Lignes")));
+        EXPECT_EQ(NaturePunitionNommeeEssaiDossiers("Lignes"), 0u);
         Photo("parametres-dossiers-punitions-administrateur.png");
     });
     OuvrirOnglet(2, [&](TFicheParametreDossier& f) {
@@ -336,22 +336,22 @@ TEST_F(ParametresDossiersFenetre, LesNaturesIntegreesGardees) {
         EXPECT_EQ(NatureSanctionDonnerGenre(fixe), kSanctionBlame);
         EXPECT_EQ(NaturesSanctionNombre(), sanctions);
         Repondre({"Mesure de responsabilisation"}, [&] { Cliquer(f, "0", 0); });
-        const uint32_t propre = NatureSanctionNommee("Mesure de responsabilisation");
+        const uint32_t propre = NatureSanctionNommeeEssaiDossiers("Mesure de responsabilisation");
         ASSERT_NE(propre, 0u);
         EXPECT_EQ(NatureSanctionDonnerGenre(propre), kSanctionPropre);
         Repondre({"Travail personnel"}, [&] { Cliquer(f, "0", 0); });
         reponses = {vcl::mrYes};
-        Supprimer(f, f.LigneDeLaNature(NatureSanctionNommee("Travail personnel")));
-        EXPECT_EQ(NatureSanctionNommee("Travail personnel"), 0u);
+        Supprimer(f, f.LigneDeLaNature(NatureSanctionNommeeEssaiDossiers("Travail personnel")));
+        EXPECT_EQ(NatureSanctionNommeeEssaiDossiers("Travail personnel"), 0u);
         Photo("parametres-dossiers-sanctions-administrateur.png");
     });
     EnregistrerFermerRouvrir(Chemin());
     EXPECT_EQ(NaturesPunitionNombre(), punitions + 1);
-    EXPECT_EQ(NaturePunitionGenreDe(NaturePunitionNommee("Ramassage de papiers")), kGenrePunitionTIG);
-    EXPECT_NE(LireEnregistrement<NaturePunition>(NaturePunitionNommee("Ramassage de papiers"))->SMSType, 0u);
-    EXPECT_NE(NaturePunitionNommee(nomRetenue), 0u);
+    EXPECT_EQ(NaturePunitionGenreDe(NaturePunitionNommeeEssaiDossiers("Ramassage de papiers")), kGenrePunitionTIG);
+    EXPECT_NE(LireEnregistrement<NaturePunition>(NaturePunitionNommeeEssaiDossiers("Ramassage de papiers"))->SMSType, 0u);
+    EXPECT_NE(NaturePunitionNommeeEssaiDossiers(nomRetenue), 0u);
     EXPECT_EQ(NaturesSanctionNombre(), sanctions + 1);
-    EXPECT_EQ(NatureSanctionDonnerGenre(NatureSanctionNommee("Mesure de responsabilisation")), kSanctionPropre);
+    EXPECT_EQ(NatureSanctionDonnerGenre(NatureSanctionNommeeEssaiDossiers("Mesure de responsabilisation")), kSanctionPropre);
 }
 
 // In consultation the three tabs show every reason and nature with no creation row; a double
