@@ -504,5 +504,28 @@ TEST_F(ParametresDossiersFenetre, LeDialogueDesMotifsParCategorie) {
     EXPECT_FALSE(BaseModifiee());
 }
 
+// The sub-page a caller gives picks the tab by its own numbering (1 the sanctions, 2 the
+// punishments); any other number shows the first tab.
+TEST_F(ParametresDossiersFenetre, LaSousPageDonneeChoisitLOnglet) {
+    const struct {
+        int32_t sousPage;
+        int index;
+        bool punitions;
+    } cas[] = {{opdMotifs, 0, false}, {opdSanctions, 2, false}, {opdPunitions, 1, true}, {7, 0, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.sousPage);
+        DansLaFenetre([&] { OuvrirParametresGeneraux(opSanctions, c.sousPage); }, [&](TFicheParamGeneraux*) {
+            ASSERT_NE(FicheParametreDossier, nullptr);
+            EXPECT_EQ(FicheParametreDossier->PageDossier->currentIndex(), c.index);
+            if (c.index != 0) {
+                EXPECT_EQ(FicheParametreDossier->ListePunitions(), c.punitions);
+            }
+            EXPECT_EQ(FicheParametreDossier->ListeCommune->parentWidget(),
+                      c.index == 1 ? FicheParametreDossier->TabPunitions : c.index == 2 ? FicheParametreDossier->TabSanction
+                                                                                       : FicheParametreDossier->TabPunitions);
+        });
+    }
+}
+
 } // namespace
 } // namespace tvl
