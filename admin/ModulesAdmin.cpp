@@ -11,6 +11,7 @@
 #include "admin/profiles/AutorisationsProfesseurs.h"
 #include "admin/settings/AnneeScolaire.h"
 #include "admin/settings/OngletAbsences.h"
+#include "admin/settings/OngletDossiers.h"
 #include "admin/settings/Etablissement.h"
 #include "admin/settings/Familles.h"
 #include "admin/settings/OngletGeneral.h"
@@ -198,6 +199,7 @@ constexpr Module kModules[] = {
     {"Preferences", InitialiserPreferences, FinaliserPreferences},
     {"OngletFamilles", InitialiserOngletFamilles, FinaliserOngletFamilles},
     {"OngletAbsences", InitialiserOngletAbsences, FinaliserOngletAbsences},
+    {"OngletDossiers", InitialiserOngletDossiers, FinaliserOngletDossiers},
 };
 
 } // namespace

@@ -33,6 +33,7 @@
 #include "tables/personnes/TvlEntreprises.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/personnes/TvlSituation.h"
+#include "tables/viescolaire/TextesPunitions.h"
 #include "tables/viescolaire/TvlSMSType.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "basefile/EnteteBase.h"
@@ -613,6 +614,14 @@ bool SelectionnerLibelleHeure(QWidget*) {
 bool SelectionnerDuree(QWidget*) {
     return ListeFixe(TraduireCle("EcnSelectionSelectionnerUnDuree"), 10, 100,
                      [](int r) { return DureeEnHeures(30 * (r + 1)); });
+}
+
+bool SelectionnerGenrePunition(QWidget*) {
+    return ListeFixe(TraduireCle("EcnSelectionSelectionnerGenrePunitions"), 5, 150, [](int r) {
+        std::string t;
+        PunitionDonnerLibelleGenre(uint8_t(r), true, t);
+        return t;
+    });
 }
 
 // Les motifs de vie scolaire : une liste fixe lue à l'ouverture, la ligne n le n-ième de la liste.

@@ -59,6 +59,8 @@ bool SelectionnerMotifRetard(QWidget* ancre, uint32_t& motif);
 // Un objet de dossier de la catégorie après une ligne « aucun » : True et son numéro (0 pour aucun).
 bool SelectionnerObjetDossier(QWidget* ancre, uint8_t categorie, uint32_t& objet);
 bool SelectionnerDuree(QWidget* ancre);
+// Un des cinq genres de punition : la ligne choisie est le genre + 1.
+bool SelectionnerGenrePunition(QWidget* ancre);
 // Un libellé d'énumération du genre 0 : la ligne choisie est son rang (depuis 1) dans l'ordre des libellés.
 bool SelectionnerEnumeration(QWidget* ancre);
 // Une place de la journée par son heure de début : la ligne choisie est la place + 1.

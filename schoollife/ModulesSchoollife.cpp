@@ -23,6 +23,8 @@
 #include "schoollife/discipline/PagePunitions.h"
 #include "schoollife/discipline/PageSanctions.h"
 #include "schoollife/discipline/RecapitulatifSanctions.h"
+#include "schoollife/discipline/MotifsDossier.h"
+#include "schoollife/discipline/ParametresDossiers.h"
 #include "schoollife/discipline/SelectionPersonnelPunition.h"
 #include "schoollife/discipline/VueDossierEleve.h"
 #include "schoollife/exemption/EcransDispense.h"
@@ -72,6 +74,8 @@ constexpr Module kModulesSchoollife[] = {
     {"LignesDossier", InitialiserLignesDossier, FinaliserLignesDossier},
     {"VueDossierEleve", InitialiserVueDossierEleve, FinaliserVueDossierEleve},
     {"ExtractionDossiers", InitialiserExtractionDossiers, FinaliserExtractionDossiers},
+    {"ParametresDossiers", [] {}, FinaliserParametresDossiers},
+    {"MotifsDossier", [] {}, FinaliserMotifsDossier},
 };
 } // namespace
 

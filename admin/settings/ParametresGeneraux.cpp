@@ -14,6 +14,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
+#include "schoollife/discipline/ParametresDossiers.h"
 #include "basefile/OuvertureBase.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/EtatBase.h"
@@ -180,7 +181,8 @@ bool TFicheParamGeneraux::ChangementPermis(int /*place*/) {
     // le clic ne fait que valider la saisie en cours
     if (TerminerChampSaisieActif(false)) return false;
     if (FicheSelection && FicheSelection->isVisible()) return false;
-    return true;
+    // un dossier d'élève en cours de création garde l'onglet
+    return !DossierEnCreation();
 }
 
 void TFicheParamGeneraux::OngletChange(int place) {

@@ -318,9 +318,11 @@ TEST_F(Menus, LesMenusNOffrentQueCeQuiExisteEtSeparentLeurParties) {
 
     // the page a folder builds is offered; the others are not in the menu at all
     TournerJusquAOisivete();
-    ASSERT_NE(Action("CmdParametresAnneeScolaire"), nullptr);
-    EXPECT_TRUE(Action("CmdParametresAnneeScolaire")->isVisible());
-    for (const char* id : {"CmdParametresSanctions", "CmdParametresOrientations", "CmdParametresInternet"}) {
+    for (const char* id : {"CmdParametresAnneeScolaire", "CmdParametresSanctions"}) {
+        ASSERT_NE(Action(id), nullptr) << id;
+        EXPECT_TRUE(Action(id)->isVisible()) << id;
+    }
+    for (const char* id : {"CmdParametresOrientations", "CmdParametresInternet"}) {
         ASSERT_NE(Action(id), nullptr) << id;
         EXPECT_FALSE(Action(id)->isVisible()) << id;
     }
