@@ -16,6 +16,7 @@
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "GardeModesPages.h"
+#include "controls/EtatFenetre.h"
 #include "controls/JourneeCours.h"
 #include "controls/TvlGrille.h"
 #include "controls/VieScolairePourEcrans.h"
