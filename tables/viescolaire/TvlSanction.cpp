@@ -19,6 +19,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
+#include "tables/EcritureFusionnee.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/OrdresTables.h"
 #include "tables/viescolaire/PlacesHoraires.h"
@@ -310,6 +311,12 @@ void SupprimerDeSanction(uint32_t eleve) {
 DescriptionTable DescriptionSanctions() {
     DescriptionTable d;
     DecrireEnregistrement<Sanction>(d);
+    // field by field: a station writing from a copy another station's change passed leaves that change
+    DeclarerChampsTable(".SAN", ChampsDe<Sanction>(&Sanction::Date, &Sanction::ObjetDossier, &Sanction::Nature, &Sanction::Eleve,
+                                                   &Sanction::Demandeur, &Sanction::Debut, &Sanction::Fin, &Sanction::Commentaire,
+                                                   &Sanction::Duree, &Sanction::GenreDuree, &Sanction::DemiJourneeDebut,
+                                                   &Sanction::LettreType, &Sanction::SMSType, &Sanction::CourrierEnvoye,
+                                                   &Sanction::SMSEnvoye));
     d.Tag = ".SAN";
     d.NumeroTable = kNumeroTableSanction;
     d.EmplacementCompteur = kEmplacementCompteurSanction;
@@ -408,12 +415,15 @@ bool SanctionModifierDemandeur(uint32_t agent) {
 
 bool SanctionModifierDebut(double date) {
     if (!T_Sanction() || NumeroSanction() == 0) return false;
+    TCommandeEnCours cmd(CM_MODIFIER_DATE_DEBUT_SANCTION);
+    TCrochetTable crochet;
+    // the copy is the record the base holds now: taken before the bracket brought the other
+    // stations' changes in, its other fields would go back over theirs, and its end be one they moved
+    if (!RetrouverPourEcrire(*UniteSanction, NumeroSanction(), C_Sanction().Ident)) return false;
     Sanction r = C_Sanction();
     r.Debut = date;
     if (date == 0.0) r.Fin = 0.0;
     else if (r.Fin == 0.0 || r.Fin < date) r.Fin = date;
-    TCommandeEnCours cmd(CM_MODIFIER_DATE_DEBUT_SANCTION);
-    TCrochetTable crochet;
     if (!UniteSanction->Modifier(&r, CM_MODIFIER_DATE_DEBUT_SANCTION)) return false;
     SanctionAjusterExclusionDefinitive();
     return true;

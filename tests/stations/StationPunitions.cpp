@@ -2,11 +2,7 @@
 // by the two-station tests of the punishments. Its user logs in through the login window; the tab is
 // docked by a click on its button in a strip of tab buttons wired as the main window wires its own,
 // and the list by a click on the page's second view button. One order a line on standard input, one
-// answer line each:
-//   "connecter PROFILS LOGIN MOT_DE_PASSE"  that user of the parent's profiles file logged in ("ok"/"ko")
-//   "ouvrir CHEMIN POSTE"   opens the shared base under that station name ("ok"/"ko")
-//   "semaine"               the first week of the year with five school days
-//   "jour SEMAINE"          today is Monday of that week at a quarter past eight ("ok"/"ko")
+// answer line each, besides those of StationDisciplineCommune.h:
 //   "preparer N"            N detentions asked today, one for each of N pupils of the first class that
 //                           has so many, through the table's creation routine: "ok P1 P2 ..." (records)
 //   "liste"                 the tab's button, then the list's button clicked ("ok"; "ko" and what failed)
@@ -21,18 +17,13 @@
 //                           ColLieu, ColDateRealisation; "-" when empty, "absente" when P has no row)
 //   "base P"                P as this station holds it: "<execution date> <place record>" ("-" no date)
 //   "realisation P"         P's state and done date as this station holds it: "<state> <date or ->"
-//   "messages"              the messages shown since the last time: "<count>[ text | text ...]"
 //   "synchro"               takes the other stations' changes in, then the list refreshed ("ok")
-//   "fermer"                the tab closed and the base left ("ok"); "fin" ends the station
+//   "fin"                   ends the station
 #include <QApplication>
 #include <QCheckBox>
 #include <QTest>
-#include <QTimer>
-#include <QVBoxLayout>
-#include <QWidget>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -40,21 +31,11 @@
 #include <string>
 #include <vector>
 
-#include "ConnexionEssai.h"
-#include "StationTablesCommune.h"
-#include "controls/BoutonsGeneraux.h"
-#include "controls/EtatFenetre.h"
-#include "controls/LiensCoquille.h"
-#include "controls/RegistreCoquille.h"
-#include "controls/VclDialogue.h"
+#include "StationDisciplineCommune.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/ListeSelection.h"
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
-#include "objectdb/Traduction.h"
-#include "platform/Modules.h"
-#include "recordstore/ControlesPourDonnees.h"
-#include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/FicheListePunitions.h"
@@ -64,130 +45,19 @@
 #include "schoollife/discipline/PagePunitions.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
-#include "tables/structure/CalendrierPeriodes.h"
-#include "tables/structure/SelectionPeriodes.h"
-#include "tables/structure/TvlJoursFeries.h"
-#include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlLieuDossier.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlPunition.h"
 
 namespace {
 
-void Dire(const std::string& ligne) {
-    std::printf("%s\n", ligne.c_str());
-    std::fflush(stdout);
-}
+using essai_discipline::BandeOnglets;
+using essai_discipline::Cliquer;
+using essai_discipline::Dire;
+using essai_discipline::Patienter;
+using essai_discipline::ReponseUnique;
 
-// Lets the events the mouse caused run out, queued timers included.
-void Patienter() {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(10);
-    }
-}
-
-double maintenant = 0;
-double Maintenant() { return maintenant; }
-double lundi = 0;
-std::vector<std::string> messages;
-
-double JourSemaine(int32_t semaine, int jour) {
-    return tvl::ConvertirPlaceEnDate(tvl::ConvertirPlaceSemaineEnPlace(jour * tvl::PlacesParJourGrille(), semaine));
-}
-
-bool JourDeClasse(double d) {
-    const tvl::CalendrierBase c = tvl::LireCalendrier();
-    return d >= c.PremierJour && d <= c.DernierJour && !tvl::EstJourFerie(d);
-}
-
-int32_t PremiereSemaineComplete() {
-    for (int32_t s = 1; s <= 52; ++s) {
-        bool complete = true;
-        for (int j = 0; j < 5; ++j) complete = complete && JourDeClasse(JourSemaine(s, j));
-        if (complete) return s;
-    }
-    return 0;
-}
-
-// The strip of tab buttons above the host, as the main window shows it: the tabs a screen registered
-// and the user may see; a click docks the tab on the page it showed last.
-struct Station {
-    std::unique_ptr<QWidget> fenetre;
-    tvl::TBoutonsGeneraux* onglets = nullptr;
-    QWidget* hote = nullptr;
-    int ongletCourant = 0;
-
-    Station() {
-        fenetre = std::make_unique<QWidget>();
-        fenetre->resize(1700, 900);
-        auto* disposition = new QVBoxLayout(fenetre.get());
-        disposition->setContentsMargins(0, 0, 0, 0);
-        disposition->setSpacing(0);
-        auto* bande = new QWidget(fenetre.get());
-        bande->setFixedHeight(30);
-        onglets = new tvl::TBoutonsGeneraux(bande);
-        onglets->setGeometry(0, 0, 1700, 30);
-        onglets->Position().SetRemplissageHaut(2);
-        onglets->Position().SetRemplissageBas(2);
-        onglets->Position().SetBoutonsTop(5);
-        onglets->Position().SetBoutonsEcart(4);
-        onglets->OnSourisClick = [this](tvl::vcl::TObject*) { Docker(onglets->Tag); };
-        disposition->addWidget(bande);
-        hote = new QWidget(fenetre.get());
-        disposition->addWidget(hote, 1);
-        fenetre->show();
-    }
-    void Docker(int onglet) {
-        if (onglet <= 0 || onglet >= tvl::kNombreOnglets || onglet == ongletCourant) return;
-        const tvl::TRegistreCoquille& r = tvl::RegistreCoquille();
-        if (!r.OngletAutorise(onglet)) return;
-        Retirer();
-        ongletCourant = onglet;
-        onglets->SetBoutonActif(onglet);
-        const tvl::TVueCoquille& vue = r.VueOnglet(onglet);
-        if (vue.Activer) vue.Activer(hote, tvl::PagesOnglets[static_cast<size_t>(onglet)]);
-    }
-    void Retirer() {
-        if (ongletCourant == 0) return;
-        const tvl::TVueCoquille& vue = tvl::RegistreCoquille().VueOnglet(ongletCourant);
-        if (vue.Desactiver) vue.Desactiver();
-        ongletCourant = 0;
-    }
-    // The buttons after a login or an opening: the rights of the user now logged in.
-    void MettreAJourBoutons() {
-        const tvl::TRegistreCoquille& r = tvl::RegistreCoquille();
-        for (int i = 1; i <= tvl::TBoutonsGeneraux::kNombreBoutons; ++i) {
-            tvl::TBouton& b = onglets->Bouton(i);
-            b.RefTag = i;
-            b.SetTexte(tvl::TraduireCle("FenOnglet" + std::to_string(i)));
-            b.SetCouleur(r.CouleurOnglet(i));
-            b.SetVisible(r.OngletAutorise(i));
-            b.SetEnabled(true);
-        }
-        onglets->SetEnabled(true);
-        onglets->repaint();
-    }
-    // The tab's button clicked with the mouse, which comes from elsewhere.
-    bool CliquerOnglet(int onglet) {
-        MettreAJourBoutons();
-        if (!onglets->Bouton(onglet).Visible()) return false;
-        const tvl::vcl::TRect zone = onglets->RectBouton(onglet);
-        const QPoint centre((zone.Left + zone.Right) / 2, (zone.Top + zone.Bottom) / 2);
-        QTest::mouseMove(onglets, QPoint(1, 1));
-        QTest::mouseMove(onglets, centre);
-        QTest::mouseClick(onglets, Qt::LeftButton, {}, centre);
-        Patienter();
-        return ongletCourant == onglet;
-    }
-};
-
-void Cliquer(QWidget* w, QPoint p) {
-    QTest::mouseClick(w, Qt::LeftButton, {}, p);
-    Patienter();
-}
-
-std::string OuvrirListe(Station& s) {
+std::string OuvrirListe(BandeOnglets& s) {
     if (!s.CliquerOnglet(tvl::kOngletSanctions)) return "ko sans onglet";
     if (tvl::PageSanctionsCourante() != tvl::kPagePunitions) return "ko page " + std::to_string(tvl::PageSanctionsCourante());
     QWidget* b = tvl::BoutonVuePunitions(tvl::kVueListePunitions);
@@ -199,7 +69,7 @@ std::string OuvrirListe(Station& s) {
 
 // N detentions asked today, each for another pupil of the first class (by record) with N pupils.
 std::string Preparer(int nombre) {
-    const double jour = std::trunc(maintenant);
+    const double jour = std::trunc(essai_discipline::HorlogeStation().Maintenant);
     std::map<uint32_t, std::vector<uint32_t>> parClasse;
     tvl::ParcourirNumeros(tvl::UniteEleves().Table(), [&] {
         const uint32_t eleve = tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table());
@@ -254,29 +124,12 @@ std::string Cellule(uint32_t punition, const std::string& colonne) {
     return t.empty() ? "-" : t;
 }
 
-// While a double click's editor or dialog is open, the user's answer, once.
-class Reponse {
-public:
-    explicit Reponse(std::function<bool()> repondre) : repondre_(std::move(repondre)) {
-        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
-            if (!fait_ && repondre_()) fait_ = true;
-        });
-        minuterie_.start(20);
-    }
-    bool Faite() const { return fait_; }
-
-private:
-    std::function<bool()> repondre_;
-    QTimer minuterie_;
-    bool fait_ = false;
-};
-
 std::string Executer(uint32_t punition, int jour) {
     tvl::TFicheAffListePunition* f = Liste();
     const int rangee = f ? Rangee(f, punition) : 0;
     if (!rangee) return "ko sans ligne";
-    const QString texte = QString::fromStdString(tvl::FormaterDateHeure("dd/mm/yyyy", tvl::TDateTime(lundi + jour)));
-    Reponse r([texte] {
+    const QString texte = QString::fromStdString(tvl::FormaterDateHeure("dd/mm/yyyy", tvl::TDateTime(essai_discipline::HorlogeStation().Lundi + jour)));
+    ReponseUnique r([texte] {
         tvl::TChampsSaisieDate* d = tvl::ChampSaisieDate.data();
         if (!d || !d->isVisible()) return false;
         QTest::keyClicks(d, texte);
@@ -293,7 +146,7 @@ std::string Placer(uint32_t punition) {
     tvl::TFicheAffListePunition* f = Liste();
     const int rangee = f ? Rangee(f, punition) : 0;
     if (!rangee) return "ko sans ligne";
-    Reponse r([] {
+    ReponseUnique r([] {
         tvl::TFicheListeSelection* d = tvl::FicheListeSelection;
         if (!d || !d->isVisible()) return false;
         auto* l = d->ListeSelection->Liste;
@@ -327,24 +180,10 @@ std::string Effectuer(uint32_t punition) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("TAVELIN_SANS_SURVEILLANCE", "1", 0);
+    essai_discipline::DemarrerStationDiscipline();
     QApplication app(argc, argv);
-    tvl::InitialiserModulesDesCouches();
-    tvl::AujourdhuiPeriodes = &Maintenant;
-    tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) {
-        std::fprintf(stderr, "message: %s\n", t.c_str());
-        messages.push_back(t);
-    };
-    tvl::CoquilleDonnees.AfficherMessage = tvl::ControlesDonnees.AfficherMessage;
-    tvl::CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
-    // a question of the screens is answered no: nothing changes but by the order given
-    tvl::ProcAfficherMessage = [](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-        std::fprintf(stderr, "message: %s\n", texte.c_str());
-        messages.push_back(texte);
-        return int((boutons & tvl::mbOK) ? tvl::vcl::mrOk : tvl::vcl::mrNo);
-    };
-    auto station = std::make_unique<Station>();
+    essai_discipline::InstallerStationDiscipline();
+    auto station = std::make_unique<BandeOnglets>();
     for (std::string ligne; std::getline(std::cin, ligne);) {
         Patienter();
         std::istringstream in(ligne);
@@ -352,20 +191,7 @@ int main(int argc, char** argv) {
         in >> cmd;
         uint32_t punition = 0;
         if (cmd == "fin") break;
-        if (cmd == "connecter") {
-            Dire(essai_station::ConnecterDepuisOrdre(in) ? "ok" : "ko");
-        } else if (cmd == "ouvrir") {
-            std::string chemin, nom;
-            in >> chemin >> nom;
-            Dire(essai::OuvrirStationTables(chemin, nom, tvl::CodeUtilisateurCourant) ? "ok" : "ko");
-        } else if (cmd == "semaine") {
-            Dire(std::to_string(PremiereSemaineComplete()));
-        } else if (cmd == "jour") {
-            int32_t semaine = 0;
-            in >> semaine;
-            lundi = JourSemaine(semaine, 0);
-            maintenant = lundi + 8.25 / 24;
-            Dire(semaine > 0 && JourDeClasse(lundi) ? "ok" : "ko");
+        if (essai_discipline::TraiterOrdreCommun(cmd, in, *station)) {
         } else if (cmd == "preparer") {
             int nombre = 0;
             in >> nombre;
@@ -411,22 +237,10 @@ int main(int argc, char** argv) {
             }
             Dire((r->DateExecution > 0 ? tvl::DateEnTexteCourt(tvl::TDateTime(r->DateExecution)) : std::string("-")) + " " +
                  std::to_string(r->Lieu));
-        } else if (cmd == "messages") {
-            std::string t = std::to_string(messages.size());
-            for (size_t i = 0; i < messages.size(); ++i) t += (i ? " | " : " ") + messages[i];
-            for (char& c : t)
-                if (c == '\n' || c == '\r') c = ' ';
-            messages.clear();
-            Dire(t);
         } else if (cmd == "synchro") {
             essai::PrendreChangementsStations();
             tvl::ActualiserListePunitions();
             Patienter();
-            Dire("ok");
-        } else if (cmd == "fermer") {
-            station->Retirer();
-            Patienter();
-            tvl::ReseauDeconnecter(nullptr);
             Dire("ok");
         } else {
             Dire("inconnu");

@@ -1,0 +1,258 @@
+#pragma once
+// What the station programs of the discipline tab share: their start (today a school day chosen by
+// the parent, messages kept and written on the error output), the strip of tab buttons wired as the
+// main window wires its own, a one-time answer to a dialog a click opens, and the orders every such
+// station takes:
+//   "connecter PROFILS LOGIN MOT_DE_PASSE"  that user of the parent's profiles file logged in ("ok"/"ko")
+//   "ouvrir CHEMIN POSTE"   opens the shared base under that station name ("ok"/"ko")
+//   "semaine"               the first week of the year with five school days
+//   "jour SEMAINE"          today is Monday of that week at a quarter past eight ("ok"/"ko")
+//   "messages"              the messages shown since the last time: "<count>[ text | text ...]"
+//   "fermer"                the tab closed and the base left ("ok")
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ConnexionEssai.h"
+#include "StationTablesCommune.h"
+#include "controls/BoutonsGeneraux.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "objectdb/Traduction.h"
+#include "platform/Modules.h"
+#include "recordstore/BaseTavelin.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/CoquillePourDonnees.h"
+#include "recordstore/NetBases.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlJoursFeries.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+
+namespace essai_discipline {
+
+inline void Dire(const std::string& ligne) {
+    std::printf("%s\n", ligne.c_str());
+    std::fflush(stdout);
+}
+
+// Lets the events the mouse caused run out, queued timers included.
+inline void Patienter() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(10);
+    }
+}
+
+inline void Cliquer(QWidget* w, QPoint p, Qt::KeyboardModifiers m = {}) {
+    QTest::mouseClick(w, Qt::LeftButton, m, p);
+    Patienter();
+}
+
+// The station's clock and the Monday the parent chose.
+struct Horloge {
+    double Maintenant = 0;
+    double Lundi = 0;
+};
+inline Horloge& HorlogeStation() {
+    static Horloge h;
+    return h;
+}
+
+inline std::vector<std::string>& MessagesStation() {
+    static std::vector<std::string> m;
+    return m;
+}
+
+inline double JourSemaine(int32_t semaine, int jour) {
+    return tvl::ConvertirPlaceEnDate(tvl::ConvertirPlaceSemaineEnPlace(jour * tvl::PlacesParJourGrille(), semaine));
+}
+
+inline bool JourDeClasse(double d) {
+    const tvl::CalendrierBase c = tvl::LireCalendrier();
+    return d >= c.PremierJour && d <= c.DernierJour && !tvl::EstJourFerie(d);
+}
+
+inline int32_t PremiereSemaineComplete() {
+    for (int32_t s = 1; s <= 52; ++s) {
+        bool complete = true;
+        for (int j = 0; j < 5; ++j) complete = complete && JourDeClasse(JourSemaine(s, j));
+        if (complete) return s;
+    }
+    return 0;
+}
+
+// Every layer's modules, the clock, and the messages kept; a question of the screens is answered
+// no: nothing changes but by the order given.
+inline void DemarrerStationDiscipline() {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("TAVELIN_SANS_SURVEILLANCE", "1", 0);
+}
+inline void InstallerStationDiscipline() {
+    tvl::InitialiserModulesDesCouches();
+    tvl::AujourdhuiPeriodes = [] { return HorlogeStation().Maintenant; };
+    tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) {
+        std::fprintf(stderr, "message: %s\n", t.c_str());
+        MessagesStation().push_back(t);
+    };
+    tvl::CoquilleDonnees.AfficherMessage = tvl::ControlesDonnees.AfficherMessage;
+    tvl::CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
+    tvl::ProcAfficherMessage = [](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        std::fprintf(stderr, "message: %s\n", texte.c_str());
+        MessagesStation().push_back(texte);
+        return int((boutons & tvl::mbOK) ? tvl::vcl::mrOk : tvl::vcl::mrNo);
+    };
+}
+
+// The strip of tab buttons above the host, as the main window shows it: the tabs a screen registered
+// and the user may see; a click docks the tab on the page it showed last.
+struct BandeOnglets {
+    std::unique_ptr<QWidget> fenetre;
+    tvl::TBoutonsGeneraux* onglets = nullptr;
+    QWidget* hote = nullptr;
+    int ongletCourant = 0;
+    // The layout values the main window would write: the widest class, the host's height to work in.
+    tvl::TDispositionFenetrePrincipale disposition;
+    // The program's object base, made with the main window: its interlocutor carries the orders out.
+    std::unique_ptr<tvl::TBaseTavelin> objets;
+
+    BandeOnglets() {
+        objets = std::make_unique<tvl::TBaseTavelin>(tvl::kNomBaseTavelin);
+        disposition.ClasseLargeur = 5;
+        disposition.ZoneTravail.Hauteur = 870;
+        tvl::DispositionFenetrePrincipale = &disposition;
+        fenetre = std::make_unique<QWidget>();
+        fenetre->resize(1700, 900);
+        auto* disposition = new QVBoxLayout(fenetre.get());
+        disposition->setContentsMargins(0, 0, 0, 0);
+        disposition->setSpacing(0);
+        auto* bande = new QWidget(fenetre.get());
+        bande->setFixedHeight(30);
+        onglets = new tvl::TBoutonsGeneraux(bande);
+        onglets->setGeometry(0, 0, 1700, 30);
+        onglets->Position().SetRemplissageHaut(2);
+        onglets->Position().SetRemplissageBas(2);
+        onglets->Position().SetBoutonsTop(5);
+        onglets->Position().SetBoutonsEcart(4);
+        onglets->OnSourisClick = [this](tvl::vcl::TObject*) { Docker(onglets->Tag); };
+        disposition->addWidget(bande);
+        hote = new QWidget(fenetre.get());
+        disposition->addWidget(hote, 1);
+        fenetre->show();
+    }
+    ~BandeOnglets() {
+        if (tvl::DispositionFenetrePrincipale == &disposition) tvl::DispositionFenetrePrincipale = nullptr;
+    }
+    BandeOnglets(const BandeOnglets&) = delete;
+    BandeOnglets& operator=(const BandeOnglets&) = delete;
+    void Docker(int onglet) {
+        if (onglet <= 0 || onglet >= tvl::kNombreOnglets || onglet == ongletCourant) return;
+        const tvl::TRegistreCoquille& r = tvl::RegistreCoquille();
+        if (!r.OngletAutorise(onglet)) return;
+        Retirer();
+        ongletCourant = onglet;
+        onglets->SetBoutonActif(onglet);
+        const tvl::TVueCoquille& vue = r.VueOnglet(onglet);
+        if (vue.Activer) vue.Activer(hote, tvl::PagesOnglets[static_cast<size_t>(onglet)]);
+    }
+    void Retirer() {
+        if (ongletCourant == 0) return;
+        const tvl::TVueCoquille& vue = tvl::RegistreCoquille().VueOnglet(ongletCourant);
+        if (vue.Desactiver) vue.Desactiver();
+        ongletCourant = 0;
+    }
+    // The buttons after a login or an opening: the rights of the user now logged in.
+    void MettreAJourBoutons() {
+        const tvl::TRegistreCoquille& r = tvl::RegistreCoquille();
+        for (int i = 1; i <= tvl::TBoutonsGeneraux::kNombreBoutons; ++i) {
+            tvl::TBouton& b = onglets->Bouton(i);
+            b.RefTag = i;
+            b.SetTexte(tvl::TraduireCle("FenOnglet" + std::to_string(i)));
+            b.SetCouleur(r.CouleurOnglet(i));
+            b.SetVisible(r.OngletAutorise(i));
+            b.SetEnabled(true);
+        }
+        onglets->SetEnabled(true);
+        onglets->repaint();
+    }
+    // The tab's button clicked with the mouse, which comes from elsewhere.
+    bool CliquerOnglet(int onglet) {
+        MettreAJourBoutons();
+        if (!onglets->Bouton(onglet).Visible()) return false;
+        const tvl::vcl::TRect zone = onglets->RectBouton(onglet);
+        const QPoint centre((zone.Left + zone.Right) / 2, (zone.Top + zone.Bottom) / 2);
+        QTest::mouseMove(onglets, QPoint(1, 1));
+        QTest::mouseMove(onglets, centre);
+        QTest::mouseClick(onglets, Qt::LeftButton, {}, centre);
+        Patienter();
+        return ongletCourant == onglet;
+    }
+};
+
+// While a click's editor or dialog is open, the user's answer, once.
+class ReponseUnique {
+public:
+    explicit ReponseUnique(std::function<bool()> repondre) : repondre_(std::move(repondre)) {
+        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+            if (!fait_ && repondre_()) fait_ = true;
+        });
+        minuterie_.start(20);
+    }
+    bool Faite() const { return fait_; }
+
+private:
+    std::function<bool()> repondre_;
+    QTimer minuterie_;
+    bool fait_ = false;
+};
+
+// The orders every discipline station takes; false for another order, left to the caller.
+inline bool TraiterOrdreCommun(const std::string& cmd, std::istringstream& in, BandeOnglets& bande) {
+    Horloge& h = HorlogeStation();
+    if (cmd == "connecter") {
+        Dire(essai_station::ConnecterDepuisOrdre(in) ? "ok" : "ko");
+    } else if (cmd == "ouvrir") {
+        std::string chemin, nom;
+        in >> chemin >> nom;
+        Dire(essai::OuvrirStationTables(chemin, nom, tvl::CodeUtilisateurCourant) ? "ok" : "ko");
+    } else if (cmd == "semaine") {
+        Dire(std::to_string(PremiereSemaineComplete()));
+    } else if (cmd == "jour") {
+        int32_t semaine = 0;
+        in >> semaine;
+        h.Lundi = JourSemaine(semaine, 0);
+        h.Maintenant = h.Lundi + 8.25 / 24;
+        Dire(semaine > 0 && JourDeClasse(h.Lundi) ? "ok" : "ko");
+    } else if (cmd == "messages") {
+        std::vector<std::string>& messages = MessagesStation();
+        std::string t = std::to_string(messages.size());
+        for (size_t i = 0; i < messages.size(); ++i) t += (i ? " | " : " ") + messages[i];
+        for (char& c : t)
+            if (c == '\n' || c == '\r') c = ' ';
+        messages.clear();
+        Dire(t);
+    } else if (cmd == "fermer") {
+        bande.Retirer();
+        Patienter();
+        tvl::ReseauDeconnecter(nullptr);
+        Dire("ok");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace essai_discipline
