@@ -251,8 +251,8 @@ void Editer(TFicheAffListeSanction& f, Edition editeur, TVyxCustomList* liste, i
         return;
     case E::Motif: {
         uint32_t objet = sanction->ObjetDossier;
-        // a sanction always has its reason: the dialog's "none" row takes nothing
-        if (!SelectionnerObjetDossier(liste->Controle(), 0, objet) || objet == 0) return;
+        // a sanction always has its reason: the behaviour reasons alone are offered
+        if (!SelectionnerObjetDossier(liste->Controle(), 0, objet, false) || objet == 0) return;
         if (AllerALaSanction(l.Sanction) && SanctionModifierObjetDossier(objet)) ApresUne(f, l.Sanction);
         return;
     }
