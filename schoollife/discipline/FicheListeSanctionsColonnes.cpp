@@ -161,10 +161,7 @@ void DessinerSansDestinataire(TFicheAffListeSanction& f, TCanvas& c, const TRect
     TRect deux = r;
     if (depuisModele) deux.Right += f.ListeSanctions->LireLargeurColonneNommee("ColSMS") + 1;
     else deux.Left -= f.ListeSanctions->LireLargeurColonneNommee("ColSMSType") + 1;
-    c.Font.SetSize(7);
-    c.Brush.Style = TBrushStyle::bsClear;
-    DessinerTexteCellule(c, deux, 2, 0, TraduireCle("EcnAffListeSanctionAucunDestinataire"), kCentre);
-    c.Brush.Style = TBrushStyle::bsSolid;
+    DessinerSansDestinataireDiscipline(c, deux, TraduireCle("EcnAffListeSanctionAucunDestinataire"));
 }
 
 void DessinerCellule(TFicheAffListeSanction& f, TVyxCustomList* liste, int row, TRect& r, TListVyxDrawState etat, const Colonne& colonne) {

@@ -310,6 +310,16 @@ TEST_F(ListeSanctionsEcran, PeriodeEtDureeSelonLaNature) {
     EXPECT_EQ(f->ListeSanctionsSurAccederInfoFantome(int(PositionLigneSanction(sBlame))),
               LigneSanctionDe(sBlame)->LibelleNature.Texte() + " " + T("EcnAffListePunitionDe") + " " + LigneSanctionDe(sBlame)->NomEleve.Texte());
     test::SauverImage(f->PanelFond, "liste-sanctions-administrateur");
+    // no guardian takes SMS: the grey cells' text stays dark on a selected row
+    Cliquer(f, sBlame);
+    QApplication::processEvents();
+    const QImage img = f->ListeSanctions->Liste->Controle()->grab().toImage();
+    const vcl::TRect sms = Cellule(f, "ColSMSType", Rangee(f, sBlame));
+    int sombres = 0;
+    for (int y = sms.Top + 1; y < sms.Bottom - 1; ++y)
+        for (int x = sms.Left + 1; x < sms.Right - 1; ++x)
+            if (img.pixelColor(x, y).lightness() < 110) ++sombres;
+    EXPECT_GT(sombres, 10) << "the no-recipient text";
 }
 
 // A click on the notification block's title folds it down to the class, pupil, nature and reason;
