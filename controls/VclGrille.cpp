@@ -687,7 +687,8 @@ void TVyxCustomList::PeindreBande(const Bande& b) {
                 }
                 if (DefaulTVyxDrawing && Ctl3D && (b.etat & gdFixed) && !ligneCreation) {
                     canvas_.Brush.Color = clBtnHighlight;
-                    const TRect cel = Bounds(x, y, w, h);
+                    TRect cel = Bounds(x, y, w, h);
+                    EtendreCelluleFixe(col, row, cel);
                     if ((options_ & goFixedVertLine) || col == b.premiereCol)
                         canvas_.FillRect(Rect(cel.Left, cel.Top, cel.Left + 1, cel.Bottom));
                     canvas_.FillRect(Rect(cel.Left - 1, cel.Top, cel.Right, cel.Top + 1));

@@ -240,6 +240,9 @@ public:
     virtual void HauteursLignesChangees();
     // Runs before the events after which the wrapping control redoes its layout.
     virtual void AvantEvenementDisposition() {}
+    // The rectangle a fixed cell's drawing covers (a title cell merged with its neighbours covers them
+    // all): the raised edge goes round that, not round each member.
+    virtual void EtendreCelluleFixe(int /*col*/, int /*row*/, vcl::TRect& /*r*/) {}
 
     // Entries through the columns; a list without named columns has none.
     virtual int NombreColonnesSaisie() const { return 0; }

@@ -386,6 +386,13 @@ int TVyxStringList::EtendreCelluleFusionnee(const std::string& nom, int position
     return 0;
 }
 
+void TVyxStringList::EtendreCelluleFixe(int col, int row, TRect& r) {
+    // the drawers of a list that merges title cells draw each member over the merged rectangle
+    const int lignesTitre = FixedRows() - ((VyxOptions() & AvecCreation) ? 1 : 0);
+    if (groupes_.empty() || row < 0 || row >= lignesTitre) return;
+    EtendreCelluleFusionnee(LireNomColonneAffichee(col + 1), col + 1, row, r);
+}
+
 // ---- Engine steps -----------------------------------------------------------------------------
 
 void TVyxStringList::DessinerCellule(int col, int row, TRect& rect, TListVyxDrawState state) {

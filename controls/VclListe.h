@@ -86,6 +86,7 @@ public:
 
     // ---- Engine steps ---------------------------------------------------------------------------
     void DessinerCellule(int col, int row, vcl::TRect& rect, TListVyxDrawState state) override;
+    void EtendreCelluleFixe(int col, int row, vcl::TRect& r) override;
     void ColonneDeplacee(int from, int to) override;
     void LigneDeplacee(int from, int to) override;
     void LargeursColonnesChangees() override;

@@ -682,9 +682,11 @@ bool SelectionnerMotifRetard(QWidget*, uint32_t& motif) {
                                         true, motif);
 }
 
-bool SelectionnerObjetDossier(QWidget*, uint8_t categorie, uint32_t& objet) {
-    // la ligne 1 « aucun », la ligne n le (n - 1)-ième objet de la catégorie dans l'ordre des libellés
-    std::vector<MotifEntreesSelection> v{{}};
+bool SelectionnerObjetDossier(QWidget*, uint8_t categorie, uint32_t& objet, bool avecAucun) {
+    // la ligne 1 « aucun », la ligne n le (n - 1)-ième objet de la catégorie dans l'ordre des libellés ;
+    // sans « aucun », la ligne n est le n-ième objet
+    std::vector<MotifEntreesSelection> v;
+    if (avecAucun) v.emplace_back();
     if (TTableStockage* t = UniteObjetsDossier().Table()) {
         TPositionSauvee garde(t);
         const uint32_t nombre = ObjetsDossierCompter(categorie);

@@ -56,8 +56,9 @@ bool SelectionnerSituation(QWidget* ancre);
 // libellés ; True et son numéro quand l'utilisateur en choisit un.
 bool SelectionnerMotifAbsence(QWidget* ancre, uint32_t& motif);
 bool SelectionnerMotifRetard(QWidget* ancre, uint32_t& motif);
-// Un objet de dossier de la catégorie après une ligne « aucun » : True et son numéro (0 pour aucun).
-bool SelectionnerObjetDossier(QWidget* ancre, uint8_t categorie, uint32_t& objet);
+// Un objet de dossier de la catégorie, après une ligne « aucun » sauf sans `avecAucun` : True et son
+// numéro (0 pour aucun).
+bool SelectionnerObjetDossier(QWidget* ancre, uint8_t categorie, uint32_t& objet, bool avecAucun = true);
 bool SelectionnerDuree(QWidget* ancre);
 // Un des cinq genres de punition : la ligne choisie est le genre + 1.
 bool SelectionnerGenrePunition(QWidget* ancre);

@@ -311,17 +311,11 @@ void DessinerCellule(TFicheAffListePunition& f, TVyxCustomList* liste, int row, 
             if (nom == "ColSMSType" && BlocDeplie(kPublipostage)) {
                 TRect deux = r;
                 deux.Right += f.ListePunitions->LireLargeurColonneNommee("ColSMS") + 1;
-                c.Font.SetSize(7);
-                c.Brush.Style = TBrushStyle::bsClear;
-                DessinerTexteCellule(c, deux, 2, 0, TraduireCle("EcnAffListePunitionAucunDestinataire"), kCentre);
-                c.Brush.Style = TBrushStyle::bsSolid;
+                DessinerSansDestinataireDiscipline(c, deux, TraduireCle("EcnAffListePunitionAucunDestinataire"));
             } else if (nom == "ColSMS" && BlocDeplie(kPublipostage)) {
                 TRect deux = r;
                 deux.Left -= f.ListePunitions->LireLargeurColonneNommee("ColSMSType") + 1;
-                c.Font.SetSize(7);
-                c.Brush.Style = TBrushStyle::bsClear;
-                DessinerTexteCellule(c, deux, 2, 0, TraduireCle("EcnAffListePunitionAucunDestinataire"), kCentre);
-                c.Brush.Style = TBrushStyle::bsSolid;
+                DessinerSansDestinataireDiscipline(c, deux, TraduireCle("EcnAffListePunitionAucunDestinataire"));
             }
         } else if (nom == "ColSMSType") {
             DessinerTexteCellule(c, r, 2, 0, TexteCellule(*l, nom), kGauche);

@@ -304,7 +304,7 @@ void TFicheAffListeSanction::ListeSanctionSurSelection() {
             if (std::find(eleves.begin(), eleves.end(), l->Eleve) == eleves.end()) eleves.push_back(l->Eleve);
             derniere = l->Sanction;
         }
-    if (!eleves.empty()) ElevesCourants() = eleves;
+    ElevesCourants() = eleves;
     if (derniere && UniteSanctions().Table()) StockageAllerAuRecord(UniteSanctions().Table(), derniere);
     ActualiserSaisie();
 }

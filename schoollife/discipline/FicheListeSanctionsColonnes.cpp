@@ -161,10 +161,7 @@ void DessinerSansDestinataire(TFicheAffListeSanction& f, TCanvas& c, const TRect
     TRect deux = r;
     if (depuisModele) deux.Right += f.ListeSanctions->LireLargeurColonneNommee("ColSMS") + 1;
     else deux.Left -= f.ListeSanctions->LireLargeurColonneNommee("ColSMSType") + 1;
-    c.Font.SetSize(7);
-    c.Brush.Style = TBrushStyle::bsClear;
-    DessinerTexteCellule(c, deux, 2, 0, TraduireCle("EcnAffListeSanctionAucunDestinataire"), kCentre);
-    c.Brush.Style = TBrushStyle::bsSolid;
+    DessinerSansDestinataireDiscipline(c, deux, TraduireCle("EcnAffListeSanctionAucunDestinataire"));
 }
 
 void DessinerCellule(TFicheAffListeSanction& f, TVyxCustomList* liste, int row, TRect& r, TListVyxDrawState etat, const Colonne& colonne) {
@@ -251,8 +248,8 @@ void Editer(TFicheAffListeSanction& f, Edition editeur, TVyxCustomList* liste, i
         return;
     case E::Motif: {
         uint32_t objet = sanction->ObjetDossier;
-        // a sanction always has its reason: the dialog's "none" row takes nothing
-        if (!SelectionnerObjetDossier(liste->Controle(), 0, objet) || objet == 0) return;
+        // a sanction always has its reason: the behaviour reasons alone are offered
+        if (!SelectionnerObjetDossier(liste->Controle(), 0, objet, false) || objet == 0) return;
         if (AllerALaSanction(l.Sanction) && SanctionModifierObjetDossier(objet)) ApresUne(f, l.Sanction);
         return;
     }

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "controls/ChoixSemainesAnnee.h"
+#include "controls/VclDessin.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "tables/personnes/TvlEleves.h"
@@ -167,6 +168,14 @@ void FermerBlocDiscipline(TCanvas& c, const TRect& r) {
         c.MoveTo(x, r.Top);
         c.LineTo(x, r.Bottom);
     }
+}
+
+void DessinerSansDestinataireDiscipline(TCanvas& c, const TRect& deux, const std::string& texte) {
+    c.Font.SetSize(7);
+    c.Font.SetColor(clBlack);
+    c.Brush.Style = TBrushStyle::bsClear;
+    DessinerTexteDansMarges(c, deux, 2, 0, texte, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
+    c.Brush.Style = TBrushStyle::bsSolid;
 }
 
 // ---------------------------------------------------------------- typed search

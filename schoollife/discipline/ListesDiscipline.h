@@ -64,6 +64,9 @@ void AfficherLibelleCritereDiscipline(vcl::TLabel* label, const std::vector<std:
 enum class PictogrammeDiscipline { Lettre, SMS, Deplier, Replier };
 const QImage& ImageListesDiscipline(PictogrammeDiscipline p);
 void CentrerImageDiscipline(vcl::TCanvas& c, const vcl::TRect& r, const QImage& img);
+// The "no recipient" text over the two grey SMS cells (`deux` spans both), dark on the grey of a
+// selected row too.
+void DessinerSansDestinataireDiscipline(vcl::TCanvas& c, const vcl::TRect& deux, const std::string& texte);
 // The 2-pixel line that closes a block on the cell's right edge.
 void FermerBlocDiscipline(vcl::TCanvas& c, const vcl::TRect& r);
 

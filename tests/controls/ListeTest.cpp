@@ -156,6 +156,42 @@ TEST(ListeColonnes, TitresFusionnes) {
     EXPECT_EQ(d, Rect(183, 0, 243, 49));
 }
 
+// Title drawers that paint each member over its merged rectangle: the raised edge runs round the
+// merged title only, not between its members (a white line there split a block's title in two).
+TEST(ListeColonnes, TitreFusionneSansBordEntreSesMembres) {
+    auto l = std::make_unique<TVyxStringList>();
+    l->SetBorderStyle(TBorderStyle::bsNone);
+    l->SetScrollBars(TScrollStyle::ssNone);
+    const TDessinColonne titre = [](TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState) {
+        auto* sl = static_cast<TVyxStringList*>(liste);
+        TRect t = r;
+        sl->EtendreCelluleFusionnee(sl->LireNomColonneAffichee(col + 1), col + 1, row, t);
+        liste->Canvas().Brush.Color = clSilver;
+        liste->Canvas().FillRect(t);
+    };
+    for (const char* n : {"A", "B", "C", "D"}) l->AjouterColonne(n, 60, titre, nullptr, nullptr, nullptr, "");
+    l->DefinirNombreLignes(4, 0, 0);
+    l->SetFixedRows(2);
+    // A has no group and covers both title rows; B, C and D share one title above their own
+    for (const char* n : {"B", "C", "D"}) l->FusionnerCellule(n, 2, 0);
+    l->FusionnerCellule("B", 3, 1);
+    l->FusionnerCellule("C", 4, 1);
+    l->FusionnerCellule("D", 5, 1);
+    l->SetBounds(0, 0, 400, 200);
+    l->show();
+    QApplication::processEvents();
+    const QImage img = l->Controle()->grab().toImage();
+    const auto blanc = [&](int x, int y) { return img.pixelColor(x, y) == QColor(Qt::white); };
+    const TRect b0 = l->CalculerRectangleCellule(1, 0), c0 = l->CalculerRectangleCellule(2, 0), d0 = l->CalculerRectangleCellule(3, 0);
+    const TRect a1 = l->CalculerRectangleCellule(0, 1), c1 = l->CalculerRectangleCellule(2, 1);
+    const int milieu0 = (b0.Top + b0.Bottom) / 2;
+    EXPECT_TRUE(blanc(b0.Left, milieu0)) << "the merged title's own edge";
+    EXPECT_FALSE(blanc(c0.Left, milieu0)) << "between two members";
+    EXPECT_FALSE(blanc(d0.Left, milieu0)) << "before the last member";
+    EXPECT_FALSE(blanc((a1.Left + a1.Right) / 2, a1.Top)) << "across a title over both rows";
+    EXPECT_TRUE(blanc(c1.Left, (c1.Top + c1.Bottom) / 2)) << "the second row's titles keep theirs";
+}
+
 // ---- Entries ----------------------------------------------------------------------------------
 
 // The edit routines answer from a script and record where they ran.

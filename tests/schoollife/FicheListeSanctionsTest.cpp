@@ -46,6 +46,9 @@
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlFonctions.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/PlacesHoraires.h"
@@ -284,12 +287,13 @@ TEST_F(ListeSanctionsEcran, PeriodeEtDureeSelonLaNature) {
         uint32_t sanction;
         bool periodeGrise, dureeGrise;
         std::string periode; // the start of its text
+        std::string duree;   // the table's text, whole in the hint where the narrow cell cuts it
     };
     const std::vector<Cas> cas = {
-        {"warning", sAvertissement, true, true, ""},
-        {"reprimand", sBlame, true, true, ""},
-        {"temporary exclusion", sTemporaire, false, false, "du 07/10 au 08/10"},
-        {"definitive exclusion", sDefinitive, false, true, "A partir du 12/10"},
+        {"warning", sAvertissement, true, true, "", ""},
+        {"reprimand", sBlame, true, true, "", ""},
+        {"temporary exclusion", sTemporaire, false, false, "du 07/10 au 08/10", "2 jours"},
+        {"definitive exclusion", sDefinitive, false, true, "A partir du 12/10", ""},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -300,12 +304,22 @@ TEST_F(ListeSanctionsEcran, PeriodeEtDureeSelonLaNature) {
         if (c.dureeGrise) EXPECT_GT(duree, 20);
         else EXPECT_LT(duree, 10);
         EXPECT_EQ(Bulle(f, "ColPeriodeSanction", c.sanction), c.periode);
-        EXPECT_EQ(Bulle(f, "ColDureeSanction", c.sanction).empty(), c.dureeGrise);
+        EXPECT_EQ(Bulle(f, "ColDureeSanction", c.sanction), c.duree);
     }
     EXPECT_NE(f->PanelTitre->Caption().find("(4 "), std::string::npos) << f->PanelTitre->Caption();
     EXPECT_EQ(f->ListeSanctionsSurAccederInfoFantome(int(PositionLigneSanction(sBlame))),
               LigneSanctionDe(sBlame)->LibelleNature.Texte() + " " + T("EcnAffListePunitionDe") + " " + LigneSanctionDe(sBlame)->NomEleve.Texte());
     test::SauverImage(f->PanelFond, "liste-sanctions-administrateur");
+    // no guardian takes SMS: the grey cells' text stays dark on a selected row
+    Cliquer(f, sBlame);
+    QApplication::processEvents();
+    const QImage img = f->ListeSanctions->Liste->Controle()->grab().toImage();
+    const vcl::TRect sms = Cellule(f, "ColSMSType", Rangee(f, sBlame));
+    int sombres = 0;
+    for (int y = sms.Top + 1; y < sms.Bottom - 1; ++y)
+        for (int x = sms.Left + 1; x < sms.Right - 1; ++x)
+            if (img.pixelColor(x, y).lightness() < 110) ++sombres;
+    EXPECT_GT(sombres, 10) << "the no-recipient text";
 }
 
 // A click on the notification block's title folds it down to the class, pupil, nature and reason;
@@ -681,15 +695,18 @@ TEST_F(ListeSanctionsEcran, MotifDecideurEtCommentaireEnPlace) {
     ASSERT_TRUE(f);
     Cliquer(f, sBlame);
     QString titre;
+    int rangees = 0;
     {
         test::Repondeur<TFicheSelection> r([&](TFicheSelection* d) {
             titre = d->windowTitle();
-            // after the "none" row
-            ChoisirRangeeListeSanctions(d->ListeSelection, d->ListeSelection->Liste->FixedRows() + 1, d->BoutonValider);
+            rangees = d->ListeSelection->Liste->RowCount() - d->ListeSelection->Liste->FixedRows();
+            // a sanction always has a reason: the first row is the first behaviour reason
+            ChoisirRangeeListeSanctions(d->ListeSelection, d->ListeSelection->Liste->FixedRows(), d->BoutonValider);
         });
         Editer(f, sBlame, "ColMotifSanction");
     }
     EXPECT_EQ(titre, vcl::AnsiToQString(T("EcnSelectionSelectionnerMotif")));
+    EXPECT_EQ(rangees, int(ObjetsDossierCompter(0))) << "no row for no reason";
     EXPECT_EQ(LireEnregistrement<Sanction>(sBlame)->ObjetDossier, premierMotif);
     EXPECT_EQ(LireEnregistrement<Sanction>(sAvertissement)->ObjetDossier, motif) << "only the edited one";
     {
@@ -745,6 +762,62 @@ TEST_F(ListeSanctionsEcran, ConsultationNeSelectionneRien) {
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(SanctionsNombre(), 4u);
     test::SauverImage(f->PanelFond, "liste-sanctions-consultation");
+}
+
+struct CasEnseignantListeSanctions {
+    const char* nom;
+    bool saisir; // his profile's right to enter sanctions
+    const char* image;
+};
+
+// A teacher sees the list as the others; his profile's right to enter sanctions decides whether he
+// selects, edits in place and deletes.
+TEST_F(ListeSanctionsEcran, EnseignantSelonSonProfil) {
+    ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(e.leroy));
+    const std::vector<CasEnseignantListeSanctions> cas = {
+        {"teacher who may not", false, nullptr},
+        {"teacher who may give sanctions", true, "liste-sanctions-enseignant"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        {
+            TTableStockage* t = UniteAutorisationsProf().Table();
+            TPositionSauvee profs(UniteProfesseurs().Table());
+            ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), e.leroy));
+            ASSERT_TRUE(StockageAllerAuRecord(t, ProfesseurCourant().Autorisation));
+            AutorisationProfesseur r = AutorisationProfCourante();
+            r.ModeEnseignant[36] = 1;
+            r.ModeEnseignant[37] = c.saisir;
+            ASSERT_TRUE(ModifierAutorisationProfesseur(r));
+        }
+        essai::ConnexionNotes professeur;
+        ASSERT_TRUE(professeur.ConnecterProfesseur(e.leroy));
+        ASSERT_TRUE(ModeEnseignant());
+        bool ouvert = false;
+        ProcSaisirDateDansRectangle = [&](QWidget*, const vcl::TRect&, bool, double, double, bool, TTestToucheValidation,
+                                          TypeToucheDeValidation&, double&) {
+            ouvert = true;
+            return false;
+        };
+        TFicheAffListeSanction* f = Ouvrir();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->Modifiable(), c.saisir);
+        EXPECT_EQ(Listees().size(), 4u);
+        Cliquer(f, sBlame);
+        EXPECT_EQ(Choisies(f), c.saisir ? std::set<uint32_t>{sBlame} : std::set<uint32_t>{});
+        Editer(f, sBlame, "ColDateDemandeSanction");
+        EXPECT_EQ(ouvert, c.saisir);
+        if (c.image) test::SauverImage(f->PanelFond, c.image);
+        messages.clear();
+        reponses = {vcl::mrYes};
+        Cliquer(f, sBlame);
+        QTest::keyClick(f->ListeSanctions->Liste->Controle(), Qt::Key_Delete);
+        QApplication::processEvents();
+        EXPECT_EQ(messages.empty(), !c.saisir);
+        EXPECT_EQ(LireEnregistrement<Sanction>(sBlame).has_value(), !c.saisir);
+        MasquerListeSanctions();
+        LibererFichesOuvertes();
+    }
 }
 
 } // namespace
