@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "admin/parameters/Parametres.h"
 #include "admin/settings/ParametresGeneraux.h"
 #include "controls/Ecran.h"
 #include "controls/VclListeTriee.h"
