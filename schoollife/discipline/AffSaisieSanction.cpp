@@ -34,6 +34,7 @@
 #include "schoollife/discipline/LiensPagePunitions.h"
 #include "schoollife/discipline/LignesSanctions.h"
 #include "schoollife/discipline/OutilsPunitions.h"
+#include "schoollife/discipline/OutilsSanctions.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -432,16 +433,13 @@ void TFicheAffSaisieSanction::ListeSanctionSurSuppression() {
     const std::vector<uint32_t> sanctions = SanctionsDesLignesSelectionnees();
     if (sanctions.empty() || !SaisieAutorisee()) return;
     if (AfficherMessage(true, TraduireCle("TvlConstSupprimerSelection"), "", gmConfirmation, mbOui | mbNon) != mrYes) return;
-    // each selected one, not only the current row: the question named the selection; each goes
-    // with its element of the pupil file
-    EnsembleAffSaisieSanction refusees;
-    for (uint32_t n : sanctions)
-        if (!SanctionsSupprimerParNumero(n) || LireEnregistrement<Sanction>(n)) LongSetAjouter(n, refusees.s);
+    // each selected one, not only the current row: the question named the selection
+    EnsembleAffSaisieSanction choisies;
+    for (uint32_t n : sanctions) LongSetAjouter(n, choisies.s);
     LongSetVider(SanctionsSelectionnees);
+    ListeSanction->ViderSelection();
+    SupprimerSanctionsSignalerRefus(choisies.s);
     Actualiser();
-    if (refusees.s.Nombre > 0)
-        AfficherMessage(true, TraduireCle("EcnAffSaisieSanctionSuppressionRefusee") + " " + std::to_string(refusees.s.Nombre), "", gmAlerte,
-                        mbOK);
 }
 
 void TFicheAffSaisieSanction::ListeSanctionMouseMove(TShiftState etat, int x, int y) {
@@ -483,18 +481,7 @@ void TFicheAffSaisieSanction::CreerDepuisLigneCreation() {
 void TFicheAffSaisieSanction::EditerDate(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche) {
     const auto l = LigneDeLaRangeeAffSaisieSanction(liste, row);
     if (!l || !SaisieAutorisee()) return;
-    double debut = 0, fin = 0;
-    if (!PeriodeEleveDansClasses(l->Eleve, debut, fin)) return;
-    fin = std::min(fin, std::floor(LireCalendrier().DernierJour));
-    if (fin < debut) return;
-    double date = l->DateDecision;
-    const TRect r = liste->CalculerRectangleCellule(col, row);
-    if (!SaisirDateDansRectangle(liste->Controle(), r, true, debut, fin, true, TesterToucheEntree, touche, date)) return;
-    date = AdministrationEcrans.DonnerJourOuvreProche(true, date);
-    // the working day found may lie past the membership: the date is then refused
-    if (date < debut || date > fin) return;
-    TTableStockage* ts = UniteSanctions().Table();
-    if (!ts || !StockageAllerAuRecord(ts, l->Sanction) || !SanctionModifierDate(date)) return;
+    if (!ModifierDateSanctionEnPlace(liste, col, row, touche, *l)) return;
     ActualiserLigneSanction(l->Sanction);
     ActualiserSaisie();
     ListeSanction->Invalidate();

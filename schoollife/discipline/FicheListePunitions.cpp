@@ -7,14 +7,12 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "controls/AdministrationPourEcrans.h"
-#include "controls/ChoixSemainesAnnee.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -33,6 +31,7 @@
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
+#include "schoollife/discipline/ListesDiscipline.h"
 #include "schoollife/discipline/SelectionDemandeur.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
@@ -52,7 +51,6 @@ namespace tvl {
 
 uint8_t BlocsListePunition = kBlocsListePunitionParDefaut;
 uint8_t BlocsListeSanction = kBlocsListeSanctionParDefaut;
-double PeriodeListesDisciplineDe = 0, PeriodeListesDisciplineA = 0;
 
 using namespace vcl;
 
@@ -66,7 +64,6 @@ struct Etat {
     // Set while the refresh sets the stage controls: their handlers do nothing.
     bool Actualisation = false;
     TTableStockage* Lignes = nullptr;
-    TypeDomaineHebdomadaire SemaineAvant{};
 };
 Etat etat;
 TFicheAffListePunition* fiche = nullptr;
@@ -97,14 +94,8 @@ TVyxSpeedButton* BoutonCritere(QWidget* parent, const char* nom, int x, int y) {
 
 double Aujourdhui() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant())); }
 
-// The week of the school year's grid holding the date, from 1 (the grid starts on week 1's Monday).
-int32_t SemaineDeLaDate(double date) { return int32_t(std::floor((std::trunc(date) - std::trunc(OrigineGrille())) / 7.0)) + 1; }
-
-// The label of a set criterion, with every name in the hint.
 void AfficherLibelle(vcl::TLabel* label, const std::vector<std::string>& noms, uint32_t total, const char* cleTous) {
-    const LibelleCritere l = LibelleEnsembleChoisi(noms, total, TraduireCle(cleTous));
-    label->SetCaption(l.Texte);
-    label->SetHint(l.Astuce);
+    AfficherLibelleCritereDiscipline(label, noms, total, cleTous);
 }
 
 void Recopier(const LongSet& de, LongSet& vers) {
@@ -121,10 +112,7 @@ void ModificationPeriodeSanction(TFichePeriodeAbsence*, const PeriodeDates& p) {
     ActualiserListePunitions();
 }
 
-void DonnerPeriodeAuChoix(double debut, double fin) {
-    if (PanelPeriodeAbsenceAncre) ActualiserPanelPeriodeAbsence(PeriodeDates{debut, fin});
-    else ModificationPeriodeSanction(nullptr, PeriodeDates{debut, fin});
-}
+void DonnerPeriodeAuChoix(double debut, double fin) { DonnerPeriodeAuChoixDiscipline(debut, fin, ModificationPeriodeSanction); }
 
 } // namespace FicheListePunitionsLocal
 } // namespace
@@ -254,20 +242,9 @@ void TFicheAffListePunition::FormCreate() {
     if (SelectionClassesMemorisee.Nombre == 0) ClassesCollecterExtraites(SelectionClassesMemorisee);
     L::Recopier(SelectionClassesMemorisee, c.Classes);
     PanelTitre->SetColor(clRed);
-    PreparerChoixSemainesAnnee(*DomainePunition, meDomaineCommeListe, TypeDomaineHebdomadaire{});
-    DomainePunition->SurPreModificationDomaine = [this](TObject*, int) { DomaineSurPreModificationDomaine(); };
-    DomainePunition->SurPostModificationDomaine = [this](TObject*, int) { DomaineSurPostModificationDomaine(); };
-    DomainePunition->SurAccederInfoFantome = [](TObject*, int i) {
-        std::string t;
-        SemaineEnTexte(i, t);
-        return t;
-    };
-    DomainePunition->SurCouleurCelluleActive = [](TObject*, int s) { return TColor(EstSemaineB(s) ? 0x00FF00 : 0x00FFFF); };
-    DomainePunition->SurCouleurCelluleInerte = [this](TObject*, int s) {
-        const TCustomDomaine* d = DomainePunition->LireDomaine(1);
-        if (s > 55 || (d && !d->SemainesActives.Contient(s))) return TColor(0xC0C0C0);
-        return TColor(EstSemaineB(s) ? 0x008000 : 0x008080);
-    };
+    SemainesListe.Preparer(*DomainePunition);
+    SemainesListe.AvantChangement = [this] { ListePunitions->ViderSelection(); };
+    SemainesListe.DonnerPeriode = [](double debut, double fin) { L::DonnerPeriodeAuChoix(debut, fin); };
     if (ModeEnseignant()) {
         // a widget never shown reads as visible only once its parent is: hidden through Qt itself
         for (QWidget* w : std::initializer_list<QWidget*>{PanelEtape, BtnSelectionDemandeur, LabelDemandeur, LabelDemandeursChoisis}) w->hide();
@@ -439,44 +416,11 @@ void TFicheAffListePunition::DTDateCritereDateDblClick() {
 
 // ---------------------------------------------------------------- weeks and period
 
-void TFicheAffListePunition::DefinirSemaines() {
-    TCustomDomaine* d = DomainePunition->LireDomaine(1);
-    if (!d) return;
-    const CriteresPunition& c = L::Criteres();
-    const double y = std::trunc(OrigineGrille());
-    const int32_t premiere = std::clamp(L::SemaineDeLaDate(c.DemandeDe), 1, 53);
-    // the first week whose Sunday is on or after the end
-    int32_t derniere = premiere;
-    while (derniere < 53 && y + 7.0 * derniere - 1 < std::trunc(c.DemandeA)) ++derniere;
-    TypeDomaineHebdomadaire semaines{};
-    for (int32_t s = premiere; s <= derniere; ++s) semaines.Ajouter(s);
-    d->DefinirDomaine(semaines);
-    DomainePunition->Invalidate();
-}
+void TFicheAffListePunition::DefinirSemaines() { SemainesListe.Definir(L::Criteres().DemandeDe, L::Criteres().DemandeA); }
 
-void TFicheAffListePunition::DomaineSurPreModificationDomaine() {
-    const TCustomDomaine* d = DomainePunition->LireDomaine(1);
-    L::etat.SemaineAvant = {};
-    if (d && !d->Domaine.EstVide()) L::etat.SemaineAvant.Ajouter(TMethodesDomaine::DerniereSemaine(d->Domaine));
-}
+void TFicheAffListePunition::DomaineSurPreModificationDomaine() { SemainesListe.SurPreModification(); }
 
-void TFicheAffListePunition::DomaineSurPostModificationDomaine() {
-    TCustomDomaine* d = DomainePunition->LireDomaine(1);
-    if (!d) return;
-    ListePunitions->ViderSelection();
-    TypeDomaineHebdomadaire choisies = d->Domaine;
-    if (choisies.EstVide()) choisies = L::etat.SemaineAvant;
-    if (choisies.EstVide()) return;
-    const int32_t premiere = TMethodesDomaine::PremiereSemaine(choisies), derniere = TMethodesDomaine::DerniereSemaine(choisies);
-    TypeDomaineHebdomadaire continues{};
-    for (int32_t s = premiere; s <= derniere; ++s) continues.Ajouter(s);
-    d->DefinirDomaine(continues);
-    const CalendrierBase cal = LireCalendrier();
-    const double y = std::trunc(OrigineGrille());
-    const double debut = std::max(y + 7.0 * (premiere - 1), std::trunc(cal.PremierJour));
-    const double fin = std::min(y + 7.0 * derniere - 1, std::trunc(cal.DernierJour));
-    L::DonnerPeriodeAuChoix(debut, fin);
-}
+void TFicheAffListePunition::DomaineSurPostModificationDomaine() { SemainesListe.SurPostModification(); }
 
 // ---------------------------------------------------------------- title and rows
 
@@ -653,24 +597,13 @@ void TFicheAffListePunition::ListePunitionsSurTrierColonnes() {
 int TFicheAffListePunition::ListePunitionsSurParseur(const std::string& texte) {
     const int courante = ListePunitions->Liste->Courante().Y - ListePunitions->Liste->FixedRows() + 1;
     if (ListePunitions->LireColonneTri(1) != "ColNomEleve") return courante;
-    TTableStockage* te = UniteEleves().Table();
-    if (!te || !L::etat.Lignes) return -1;
+    if (!L::etat.Lignes) return -1;
     // each listed pupil's first row
     std::map<uint32_t, uint32_t> premieres;
     const uint32_t n = LignesPunitionsNombre();
     for (uint32_t p = n; p >= 1; --p)
         if (const auto l = LignePunitionALaPosition(p)) premieres[l->Eleve] = p;
-    TPositionSauvee garde(te);
-    if (!ElevesTrouverParNomSeul(texte)) return -1;
-    // the search stops on the last pupil when every name comes before the text
-    const auto majuscules = [](std::string t) {
-        std::transform(t.begin(), t.end(), t.begin(), [](unsigned char ch) { return char(std::toupper(ch)); });
-        return t;
-    };
-    if (majuscules(EleveCourant().Nom.Texte()) < majuscules(texte)) return -1;
-    for (bool suite = true; suite; suite = StockageAllerAuSuivant(te, UniteEleves().Description().IndexNom))
-        if (const auto it = premieres.find(StockageNumeroRecordCourant(te)); it != premieres.end()) return int(it->second);
-    return -1;
+    return PositionEleveTapeDiscipline(texte, premieres);
 }
 
 // ---------------------------------------------------------------- layout
@@ -718,10 +651,7 @@ TEcranAncre<TFicheAffListePunition> ecran = [] {
                                                         LignePunitionCouranteListe});
         DesignerLignesPunitions(&etat.Lignes);
         CriteresPunition& c = Criteres();
-        if (PeriodeListesDisciplineDe > 0 && PeriodeListesDisciplineA >= PeriodeListesDisciplineDe) {
-            c.DemandeDe = PeriodeListesDisciplineDe;
-            c.DemandeA = PeriodeListesDisciplineA;
-        }
+        LirePeriodeListesDiscipline(c.DemandeDe, c.DemandeA);
         f.DeclarerColonnesListePunitions();
         f.Actualiser();
         EmprunterBoutonsPagePunitions(f.PanelTitre);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "foundation/LongSet.h"
+#include "schoollife/discipline/ListesDiscipline.h"
 
 class QWidget;
 
@@ -34,9 +35,6 @@ extern uint8_t BlocsListeSanction;
 constexpr uint8_t kBlocsListePunitionParDefaut = 15;
 constexpr uint8_t kBlocsListeSanctionParDefaut = 3;
 
-// The last period of the discipline lists, shared with the sanction list.
-extern double PeriodeListesDisciplineDe, PeriodeListesDisciplineA;
-
 void InitialiserListePunitions();
 void FinaliserListePunitions();
 
@@ -56,6 +54,7 @@ void FinaliserListePunitions();
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "schoollife/discipline/LignesPunitions.h"
+#include "schoollife/discipline/ListesDiscipline.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -106,6 +105,7 @@ public:
     TVyxPanel* PanelInterfaceDeSaisie;
     QWidget* ScrollBoxInterfaceDeSaisie;
     QImage ImageReal, ImageNonReal, ImageProg, ImageRENORE, ImageHensb;
+    TSemainesListeDiscipline SemainesListe;
 
     // ---- FicheListePunitions.cpp
     void FormCreate();

@@ -21,6 +21,7 @@
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/DatesExecutionPunitions.h"
 #include "schoollife/discipline/FicheListePunitions.h"
+#include "schoollife/discipline/ListesDiscipline.h"
 #include "schoollife/discipline/OutilsPunitions.h"
 #include "schoollife/discipline/SelectionPersonnelPunition.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -172,7 +173,7 @@ std::string TexteCellule(const LignePunition& l, const std::string& nom) {
 
 // ---- pictures (drawn here: any pictures with these roles will do)
 
-enum class Pictogramme { Realisee, NonRealisee, Programmee, Depassee, Lettre, SMS, Deplier, Replier };
+enum class Pictogramme { Realisee, NonRealisee, Programmee, Depassee };
 
 QImage Dessiner(Pictogramme p) {
     QImage img(14, 14, QImage::Format_ARGB32);
@@ -198,50 +199,21 @@ QImage Dessiner(Pictogramme p) {
         g.drawLine(7, 7, 10, 8);
         break;
     }
-    case Pictogramme::Lettre:
-        g.setPen(QPen(QColor(60, 60, 60), 1.2));
-        g.setBrush(QColor(255, 250, 220));
-        g.drawRect(QRectF(1.5, 3.5, 11, 8));
-        g.drawPolyline(QPolygonF({QPointF(1.5, 3.5), QPointF(7, 8), QPointF(12.5, 3.5)}));
-        break;
-    case Pictogramme::SMS:
-        g.setPen(QPen(QColor(40, 40, 40), 1.2));
-        g.setBrush(QColor(200, 225, 255));
-        g.drawRoundedRect(QRectF(3.5, 1.5, 7, 11), 1.5, 1.5);
-        g.drawLine(6, 10, 8, 10);
-        break;
-    case Pictogramme::Deplier:
-    case Pictogramme::Replier:
-        g.setPen(QPen(QColor(70, 70, 70), 1));
-        g.setBrush(Qt::white);
-        g.drawRect(QRectF(2.5, 2.5, 9, 9));
-        g.drawLine(4, 7, 10, 7);
-        if (p == Pictogramme::Deplier) g.drawLine(7, 4, 7, 10);
-        break;
     }
     return img;
 }
 
 const QImage& Image(Pictogramme p) {
     static const QImage images[] = {Dessiner(Pictogramme::Realisee), Dessiner(Pictogramme::NonRealisee), Dessiner(Pictogramme::Programmee),
-                                    Dessiner(Pictogramme::Depassee), Dessiner(Pictogramme::Lettre),      Dessiner(Pictogramme::SMS),
-                                    Dessiner(Pictogramme::Deplier),  Dessiner(Pictogramme::Replier)};
+                                    Dessiner(Pictogramme::Depassee)};
     return images[int(p)];
 }
 
-void Centrer(TCanvas& c, const TRect& r, const QImage& img) {
-    if (!img.isNull()) c.Draw(r.Left + (r.Width() - img.width()) / 2, r.Top + (r.Height() - img.height()) / 2, img);
-}
+const QImage& Image(PictogrammeDiscipline p) { return ImageListesDiscipline(p); }
 
-// The 2-pixel line that closes a block on the cell's right edge.
-void FermerBloc(TCanvas& c, const TRect& r) {
-    c.Pen.Color = clGray;
-    c.Pen.Width = 1;
-    for (int x = r.Right - 2; x < r.Right; ++x) {
-        c.MoveTo(x, r.Top);
-        c.LineTo(x, r.Bottom);
-    }
-}
+void Centrer(TCanvas& c, const TRect& r, const QImage& img) { CentrerImageDiscipline(c, r, img); }
+
+void FermerBloc(TCanvas& c, const TRect& r) { FermerBlocDiscipline(c, r); }
 
 // ---- drawing
 
@@ -263,15 +235,15 @@ void DessinerTitre(TFicheAffListePunition& f, TVyxCustomList* liste, int col, in
     if (row == 0 && groupe != 0) {
         TRect texte = t;
         if (colonne.Bloc >= kNotification) {
-            const QImage& img = Image(BlocDeplie(colonne.Bloc) ? Pictogramme::Replier : Pictogramme::Deplier);
+            const QImage& img = Image(BlocDeplie(colonne.Bloc) ? PictogrammeDiscipline::Replier : PictogrammeDiscipline::Deplier);
             c.Draw(t.Right - img.width() - 3, t.Top + (t.Height() - img.height()) / 2, img);
             texte.Right -= img.width() + 4;
         }
         DessinerTexteCentreMultiligne(c, texte, TraduireCle(CleBloc(colonne.Bloc)), liste->isEnabled());
     } else if (std::string(colonne.Nom) == "ColLettre") {
-        Centrer(c, t, Image(Pictogramme::Lettre));
+        Centrer(c, t, Image(PictogrammeDiscipline::Lettre));
     } else if (std::string(colonne.Nom) == "ColSMS") {
-        Centrer(c, t, Image(Pictogramme::SMS));
+        Centrer(c, t, Image(PictogrammeDiscipline::SMS));
     } else if (colonne.Titre) {
         DessinerTexteCentreMultiligne(c, t, TraduireCle(colonne.Titre), liste->isEnabled());
     }
@@ -317,7 +289,7 @@ void DessinerCellule(TFicheAffListePunition& f, TVyxCustomList* liste, int row, 
             c.FillRect(r);
         }
         if (nom == "ColLettre") {
-            if (l->CourrierEnvoye) Centrer(c, r, Image(Pictogramme::Lettre));
+            if (l->CourrierEnvoye) Centrer(c, r, Image(PictogrammeDiscipline::Lettre));
         } else {
             DessinerTexteCellule(c, r, 2, 0, TexteCellule(*l, nom), kGauche);
         }
@@ -329,7 +301,7 @@ void DessinerCellule(TFicheAffListePunition& f, TVyxCustomList* liste, int row, 
                 c.Brush.Color = kGrisEnvoye;
                 c.FillRect(r);
             }
-            if (nom == "ColSMS") Centrer(c, r, Image(Pictogramme::SMS));
+            if (nom == "ColSMS") Centrer(c, r, Image(PictogrammeDiscipline::SMS));
             else DessinerTexteCellule(c, r, 2, 0, TexteCellule(*l, nom), kGauche);
         } else if (SansSMS(*l)) {
             c.Brush.Color = kGris;
