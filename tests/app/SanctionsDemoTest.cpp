@@ -5,10 +5,15 @@
 // his behaviour file ticked in the dialog; he sets the afternoon on two exclusions selected with
 // Ctrl-click, and deletes two sanctions at once with the Delete key. A connected teacher sees the
 // page's first button alone, and enters sanctions only with his profile's right; a consulting user
-// selects, edits and deletes nothing.
+// selects, edits and deletes nothing. On the sanction list, reached by the page's second button, a
+// comment is typed in place, and the entry window beside it floats by its pin and, closed, goes
+// off.
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 #include <algorithm>
 #include <cstring>
@@ -21,6 +26,7 @@
 #include "FenetreDemoEssai.h"
 #include "PunitionsEssai.h"
 #include "SanctionsEssai.h"
+#include "ScenarioEssai.h"
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
@@ -30,6 +36,7 @@
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/AffSaisieSanction.h"
 #include "schoollife/discipline/CreationSanction.h"
+#include "schoollife/discipline/FicheListeSanctions.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
 #include "schoollife/discipline/LignesSanctions.h"
 #include "schoollife/discipline/PageSanctions.h"
@@ -122,6 +129,39 @@ public:
                                                           s->DTSanctionDebut, s->chkbPublicationDossierDansEspaceParents})
             m[w->objectName().toStdString()] = w->isEnabled();
         return m;
+    }
+    // The sanction list's cell of a column at a list row (fixed rows counted).
+    static QPoint CelluleListe(const std::string& colonne, uint32_t sanction) {
+        auto* l = FicheAffListeSanction()->ListeSanctions->Liste;
+        const int rangee = int(PositionLigneSanction(sanction)) + l->FixedRows() - 1;
+        const vcl::TRect r = l->CalculerRectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne(colonne)) - 1, rangee);
+        EXPECT_FALSE(r.Empty()) << "the cell " << colonne << " of sanction " << sanction << " is out of sight";
+        return Milieu(r);
+    }
+    // The sanctions of the first rows the sanction list shows.
+    static std::vector<uint32_t> PremieresDeLaListe(uint32_t n) {
+        std::vector<uint32_t> v;
+        for (uint32_t p = 1; p <= n; ++p)
+            if (const auto l = LigneSanctionALaPosition(p)) v.push_back(l->Sanction);
+        return v;
+    }
+    // The sanction list's rows of those sanctions clicked on the pupil's name, the first alone, the
+    // others with Ctrl.
+    static void ChoisirDansLaListeSanctions(const std::vector<uint32_t>& sanctions) {
+        auto* l = FicheAffListeSanction()->ListeSanctions->Liste;
+        for (size_t i = 0; i < sanctions.size(); ++i) {
+            ASSERT_GT(PositionLigneSanction(sanctions[i]), 0u) << sanctions[i];
+            QTest::mouseClick(l->Controle(), Qt::LeftButton, i ? Qt::ControlModifier : Qt::NoModifier, CelluleListe("ColNomEleve", sanctions[i]));
+            essai_coquille::TournerJusquAOisivete();
+        }
+    }
+    // A page of the discipline tab clicked by its tab.
+    void CliquerPageDiscipline(int page) {
+        auto* onglets = f->findChild<QTabWidget*>("OngletSanction");
+        ASSERT_NE(onglets, nullptr);
+        QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(page).center());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(PageSanctionsCourante(), page);
     }
 };
 
@@ -305,6 +345,115 @@ TEST_F(SanctionsDemo, SuppressionDeDeuxSanctionsChoisies) {
     ASSERT_EQ(m.count(b), 1u);
     EXPECT_EQ(DossiersDeLaSanction(NumeroDeLIdent(b)).size(), 1u);
     EXPECT_EQ(ElementsDossierNombre(), elementsAvant - 2);
+}
+
+// The sanction list by the page's second button lists the blames decided today; a comment typed in
+// its cell with the keys, then Enter, goes to that sanction only. The page left for the punishments
+// and entered again shows the list again. The comment is in the base saved and opened again.
+TEST_F(SanctionsDemo, ListeParLeSecondBoutonCommentaireEnPlace) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1400, 800));
+    PreparerSanctions();
+    const std::vector<uint32_t> blames = SanctionsDeLaClasse("6A", kSanctionBlame);
+    ASSERT_GE(blames.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranSaisieSanctions));
+    ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranListeSanctions));
+    ASSERT_TRUE(ListeSanctionsAffichee());
+    TFicheAffListeSanction* l = FicheAffListeSanction();
+    ASSERT_NE(l, nullptr);
+    EXPECT_FALSE(AffSaisieSanctionAffichee()) << "one sub-screen at a time";
+    EXPECT_EQ(BoutonSousEcranSanctions(kSousEcranListeSanctions)->parentWidget()->parentWidget(), l->PanelTitre)
+        << "the page's bar in the list's title";
+    const std::set<uint32_t> listees = SanctionsListees();
+    for (uint32_t b : blames) EXPECT_EQ(listees.count(b), 1u) << b;
+    ASSERT_TRUE(l->ListeSanctions->EstColonneNommeeAffichee("ColCommentaire"));
+    const std::vector<uint32_t> vues = PremieresDeLaListe(2);
+    ASSERT_EQ(vues.size(), 2u);
+
+    bool ouverte = false;
+    essai::Scenario scenario({{[] { return TesterChampSaisieActif() && ChampSaisieTexte; },
+                               [&ouverte] {
+                                   ouverte = true;
+                                   QWidget* champ = ChampSaisieTexte.data();
+                                   champ->setFocus();
+                                   QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+                                   QTest::keyClicks(champ, "Insolence en cours");
+                                   QTest::keyClick(champ, Qt::Key_Return);
+                               }}});
+    ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListeSanctions({vues[0]}));
+    QTest::mouseDClick(l->ListeSanctions->Liste->Controle(), Qt::LeftButton, {}, CelluleListe("ColCommentaire", vues[0]));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scenario.Joue() && !TesterChampSaisieActif(); }, 3000));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(ouverte) << "an editor over the cell";
+    EXPECT_EQ(LireEnregistrement<Sanction>(vues[0])->Commentaire.Texte(), "Insolence en cours");
+    EXPECT_EQ(LireEnregistrement<Sanction>(vues[1])->Commentaire.Texte(), "") << "only the edited one";
+    ASSERT_TRUE(LigneSanctionDe(vues[0]));
+    EXPECT_EQ(LigneSanctionDe(vues[0])->Commentaire.Texte(), "Insolence en cours") << "its row rebuilt";
+    test::SauverImage(f, "demo-liste-sanctions-administrateur");
+
+    ASSERT_NO_FATAL_FAILURE(CliquerPageDiscipline(kPagePunitions));
+    EXPECT_FALSE(ListeSanctionsAffichee());
+    ASSERT_NO_FATAL_FAILURE(CliquerPageDiscipline(kPageSanctions));
+    EXPECT_EQ(SousEcranSanctionsCourant(), kSousEcranListeSanctions) << "the page comes back on the list";
+    EXPECT_TRUE(ListeSanctionsAffichee());
+
+    const uint32_t ident = Ident(vues[0]);
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(::essai::kSuperviseur));
+    std::map<uint32_t, Sanction> m = ParIdent();
+    ASSERT_EQ(m.count(ident), 1u);
+    EXPECT_EQ(m[ident].Commentaire.Texte(), "Insolence en cours");
+}
+
+// On the sanction list, two exclusions selected with Ctrl-click and the entry window shown docked
+// beside the list by its button; its pin makes it float, the list giving back the room; the floating
+// window closed, the entry window is off (mode 0), its panel docked back, and the list's button up.
+TEST_F(SanctionsDemo, FenetreFlottanteFermeeRevientAuModeZero) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1400, 800));
+    PreparerSanctions();
+    const std::vector<uint32_t> exclusions = SanctionsDeLaClasse("6A", kSanctionExclusionTemporaire, 2.0f);
+    ASSERT_GE(exclusions.size(), 3u);
+    ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranListeSanctions));
+    TFicheAffListeSanction* l = FicheAffListeSanction();
+    ASSERT_NE(l, nullptr);
+    const std::vector<uint32_t> vues = PremieresDeLaListe(3);
+    ASSERT_EQ(vues.size(), 3u);
+    ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListeSanctions({vues[0], vues[2]}));
+    EXPECT_EQ(l->ListeSanctions->NombreLignesSelectionnees(), 2);
+    EXPECT_EQ(l->PanelInterfaceDeSaisie->Width(), 0) << "off until its button";
+    ASSERT_FALSE(l->BtnAfficherInterfaceSaisie->Down());
+    ASSERT_NO_FATAL_FAILURE(Cliquer(l->BtnAfficherInterfaceSaisie));
+    EXPECT_EQ(ModeFenetreSanction, 1);
+    TFicheSaisieSanction* s = FicheSaisieSanction();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(PanneauSaisieSanction() && PanneauSaisieSanction()->isVisible());
+    EXPECT_GT(l->PanelInterfaceDeSaisie->Width(), 0) << "docked beside the list";
+    EXPECT_FALSE(s->PanelFixerFiche->isHidden()) << "the list's entry window has its pin";
+    test::SauverImage(f, "demo-liste-sanctions-saisie-administrateur");
+
+    ASSERT_NO_FATAL_FAILURE(Cliquer(s->BtnFixerFiche));
+    EXPECT_EQ(ModeFenetreSanction, 2);
+    ASSERT_EQ(FicheSaisieSanction(), s);
+    EXPECT_TRUE(s->isVisible()) << "floating";
+    EXPECT_TRUE(s->isAncestorOf(PanneauSaisieSanction()));
+    EXPECT_TRUE(PanneauSaisieSanction()->isVisible());
+    EXPECT_EQ(l->PanelInterfaceDeSaisie->Width(), 0) << "the list takes the room back";
+    test::SauverImage(s, "demo-saisie-sanction-flottante-administrateur");
+    test::SauverImage(f, "demo-liste-sanctions-flottante-administrateur");
+
+    // the window's own close, as its title bar's button
+    s->close();
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(ModeFenetreSanction, 0);
+    EXPECT_EQ(ModeSaisieListeSanctions, 0) << "the list keeps the window off";
+    EXPECT_FALSE(s->isVisible());
+    ASSERT_NE(PanneauSaisieSanction(), nullptr);
+    EXPECT_FALSE(s->isAncestorOf(PanneauSaisieSanction())) << "docked back";
+    EXPECT_FALSE(PanneauSaisieSanction()->isVisible());
+    EXPECT_FALSE(l->BtnAfficherInterfaceSaisie->Down());
+    EXPECT_EQ(l->PanelInterfaceDeSaisie->Width(), 0);
+    // another row chosen: the window stays off
+    ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListeSanctions({vues[1]}));
+    EXPECT_FALSE(PanneauSaisieSanction()->isVisible());
+    EXPECT_FALSE(s->isVisible());
 }
 
 // A connected teacher who may consult sanctions, and may enter them or not: the page's bar holds

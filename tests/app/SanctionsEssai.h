@@ -20,6 +20,7 @@
 #include "foundation/LongSet.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/AffSaisieSanction.h"
+#include "schoollife/discipline/FicheListeSanctions.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
 #include "schoollife/discipline/LignesSanctions.h"
@@ -35,13 +36,15 @@ namespace tvl::essai_demo {
 
 class SanctionsSurDemo : public PunitionsSurDemo {
 public:
-    ::essai::GardeCrochet<int> modeSanction_{ModeFenetreSanction};
+    ::essai::GardeCrochet<int> modeSanction_{ModeFenetreSanction}, modeListe_{ModeSaisieListeSanctions};
     ::essai::GardeCrochet<std::vector<uint32_t>> dureesProposees_{DureesProposeesSanction};
     const int sousEcranMemorise_ = SousEcranSanctionsMemorise();
 
     SanctionsSurDemo() {
         // the page opens on its first sub-screen, as at program start
         DefinirSousEcranSanctionsMemorise(kSousEcranSaisieSanctions);
+        // the list's entry window hidden until its button, as at program start
+        ModeFenetreSanction = ModeSaisieListeSanctions = 0;
         LongSetVider(SanctionsSelectionnees);
     }
     void TearDown() override {
