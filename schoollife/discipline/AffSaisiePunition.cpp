@@ -34,6 +34,7 @@
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
 #include "schoollife/discipline/LignesPunitions.h"
+#include "schoollife/discipline/ListesElevesDiscipline.h"
 #include "schoollife/discipline/OutilsPunitions.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlEleves.h"
@@ -159,32 +160,11 @@ void InscrireImagesAffSaisiePunition() {
 }
 
 void DessinerTitreAffSaisiePunition(TVyxCustomList* l, TRect& r, const std::string& nom) {
-    TCanvas& c = l->Canvas();
-    c.Brush.Color = l->FixedColor();
-    c.FillRect(r);
-    c.Font.SetStyle(fsBold);
-    c.Font.SetSize(9);
-    c.Font.SetColor(clBlack);
-    DessinerTexteCentreMultiligne(c, r, TitreColonneAffSaisiePunition(nom), l->isEnabled());
+    DessinerTitreListeElevesDiscipline(l, r, TitreColonneAffSaisiePunition(nom));
 }
 
-// Where the creation row's text starts: the first column's cell, after the list's creation mark,
-// drawn before the others.
-int gaucheCreationAffSaisiePunition = 0;
-
 void DessinerCreationAffSaisiePunition(TVyxCustomList* l, int col, TRect& r) {
-    TCanvas& c = l->Canvas();
-    c.Brush.Color = clWhite;
-    c.FillRect(r);
-    // each cell draws its share of the one text that runs from the first shown column, so that the
-    // next cell's background does not cut it
-    if (col == l->FixedCols()) gaucheCreationAffSaisiePunition = r.Left;
-    const int gauche = gaucheCreationAffSaisiePunition;
-    c.Font.SetStyle(fsBold);
-    c.Font.SetSize(TaillePoliceCreation());
-    c.Font.SetColor(clNavy);
-    const std::string texte = TraduireCle("EcnAffSaisiePunitionNouvelle");
-    c.TextOutClipped(r, gauche + 4, r.Top + (r.Height() - c.TextHeight(texte)) / 2, texte);
+    DessinerCreationListeElevesDiscipline(l, col, r, "EcnAffSaisiePunitionNouvelle");
 }
 
 void DessinerCelluleAffSaisiePunition(TFicheAffSaisiePunition& f, TVyxCustomList* l, int row, TRect& r, TListVyxDrawState etat,
@@ -590,16 +570,8 @@ void TFicheAffSaisiePunition::EditerDate(TVyxCustomList* liste, int col, int row
     if (!l || !LigneModifiable(*l)) return;
     // an exclusion's date is its course's
     if (l->Genre == kGenrePunitionExclusion && CompterCours() != 0) return;
-    double debut = 0, fin = 0;
-    if (!PeriodeEleveDansClasses(l->Eleve, debut, fin)) return;
-    fin = std::min(fin, std::floor(LireCalendrier().DernierJour));
-    if (fin < debut) return;
     double date = l->DateDemande;
-    const TRect r = liste->CalculerRectangleCellule(col, row);
-    if (!SaisirDateDansRectangle(liste->Controle(), r, true, debut, fin, true, TesterToucheEntree, touche, date)) return;
-    date = AdministrationEcrans.DonnerJourOuvreProche(true, date);
-    // the working day found may lie past the membership: the date is then refused
-    if (date < debut || date > fin) return;
+    if (!SaisirDateEnPlaceDiscipline(liste, col, row, l->Eleve, touche, date)) return;
     TTableStockage* tp = UnitePunitions().Table();
     if (!tp || !StockageAllerAuRecord(tp, l->Punition) || !PunitionModifierDateDemande(date)) return;
     ActualiserLignePunition(l->Punition);

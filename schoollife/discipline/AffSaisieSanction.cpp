@@ -33,6 +33,7 @@
 #include "schoollife/discipline/FicheSaisieSanction.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
 #include "schoollife/discipline/LignesSanctions.h"
+#include "schoollife/discipline/ListesElevesDiscipline.h"
 #include "schoollife/discipline/OutilsPunitions.h"
 #include "schoollife/discipline/OutilsSanctions.h"
 #include "tables/personnes/TvlEleves.h"
@@ -40,6 +41,9 @@
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
+#include "tables/UniteTable.h"
+#include "tables/viescolaire/TvlNatureSanction.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlSanction.h"
 
 namespace tvl {
@@ -104,32 +108,11 @@ std::string TexteCelluleAffSaisieSanction(const LigneSanction& l, const std::str
 }
 
 void DessinerTitreAffSaisieSanction(TVyxCustomList* l, TRect& r, const std::string& nom) {
-    TCanvas& c = l->Canvas();
-    c.Brush.Color = l->FixedColor();
-    c.FillRect(r);
-    c.Font.SetStyle(fsBold);
-    c.Font.SetSize(9);
-    c.Font.SetColor(clBlack);
-    DessinerTexteCentreMultiligne(c, r, TitreColonneAffSaisieSanction(nom), l->isEnabled());
+    DessinerTitreListeElevesDiscipline(l, r, TitreColonneAffSaisieSanction(nom));
 }
 
-// Where the creation row's text starts: the first column's cell, after the list's creation mark,
-// drawn before the others.
-int gaucheCreationAffSaisieSanction = 0;
-
 void DessinerCreationAffSaisieSanction(TVyxCustomList* l, int col, TRect& r) {
-    TCanvas& c = l->Canvas();
-    c.Brush.Color = clWhite;
-    c.FillRect(r);
-    // each cell draws its share of the one text that runs from the first shown column, so that the
-    // next cell's background does not cut it
-    if (col == l->FixedCols()) gaucheCreationAffSaisieSanction = r.Left;
-    const int gauche = gaucheCreationAffSaisieSanction;
-    c.Font.SetStyle(fsBold);
-    c.Font.SetSize(TaillePoliceCreation());
-    c.Font.SetColor(clNavy);
-    const std::string texte = TraduireCle("EcnAffSaisieSanctionNouvelle");
-    c.TextOutClipped(r, gauche + 4, r.Top + (r.Height() - c.TextHeight(texte)) / 2, texte);
+    DessinerCreationListeElevesDiscipline(l, col, r, "EcnAffSaisieSanctionNouvelle");
 }
 
 void DessinerCelluleAffSaisieSanction(TVyxCustomList* l, int row, TRect& r, TListVyxDrawState etat, const std::string& nom) {
@@ -464,6 +447,8 @@ std::string TFicheAffSaisieSanction::ListeSanctionSurAccederInfoFantome(int, int
 void TFicheAffSaisieSanction::CreerDepuisLigneCreation() {
     const std::vector<uint32_t> eleves = ElevesCourants();
     if (!SaisieAutorisee() || eleves.empty()) return;
+    // the dialog walks the reasons and the natures: the others' cursors stay where they were
+    TPositionSauvee objets(UniteObjetsDossier().Table()), natures(UniteNaturesSanction().Table());
     std::vector<uint32_t> positions;
     if (!CreerSanctionsElevesSelectionnes(uint32_t(eleves.size()), positions)) return;
     // the new rows by sanction: sorted again with the others, they are selected where they land

@@ -85,6 +85,15 @@ bool AllerANatureCreationPunition(int position) {
     return t && position > 0 && StockageAllerALaPosition(t, UniteNaturesPunition().Description().IndexNom, uint32_t(position));
 }
 
+uint32_t NatureALaPositionCreationPunition(uint32_t position) {
+    TTableStockage* t = UniteNaturesPunition().Table();
+    return t && position > 0 ? StockageRecordALaPosition(t, position, UniteNaturesPunition().Description().IndexNom) : 0;
+}
+uint32_t PositionNatureCreationPunition(uint32_t nature) {
+    TTableStockage* t = UniteNaturesPunition().Table();
+    return t && LireEnregistrement<NaturePunition>(nature) ? StockagePositionDuRecord(t, nature, UniteNaturesPunition().Description().IndexNom) : 0;
+}
+
 bool AllerAMotifCreationPunition(int position) { return position > 0 && ObjetsDossierAllerAuNieme(uint32_t(position), 0); }
 
 // A list of one column whose creation row and edits exist only with the right.
@@ -177,11 +186,7 @@ TFicheCreationPunition::TFicheCreationPunition(QWidget* owner) : TForm(owner) {
                 if (NatureChoisie() != 0) SetModalResult(mrOk);
                 return;
             }
-            SauverPositionsTables();
-            AdministrationEcrans.OuvrirParametresGeneraux(4, 2);
-            RestaurerPositionsTables();
-            Compter();
-            Disposer();
+            ParametresEnGardantLeChoix(2);
         });
     ListePunition->SurAccederAuPremier = [this](TObject*, TListCoord c) {
         return AllerANatureCreationPunition(c.Y - ListePunition->FixedRows() + 1);
@@ -211,11 +216,7 @@ TFicheCreationPunition::TFicheCreationPunition(QWidget* owner) : TForm(owner) {
                 if (NatureChoisie() != 0) SetModalResult(mrOk);
                 return;
             }
-            SauverPositionsTables();
-            AdministrationEcrans.OuvrirParametresGeneraux(4, 0);
-            RestaurerPositionsTables();
-            Compter();
-            Disposer();
+            ParametresEnGardantLeChoix(0);
         });
     ListeMotifSanction->SurAccederAuPremier = [this](TObject*, TListCoord c) {
         return AllerAMotifCreationPunition(c.Y - ListeMotifSanction->FixedRows() + 1);
@@ -226,6 +227,19 @@ TFicheCreationPunition::TFicheCreationPunition(QWidget* owner) : TForm(owner) {
     ListeMotifSanction->SurSelection = [](TObject*) {};
 
     Compter();
+    Disposer();
+    MettreAJourValider();
+}
+
+void TFicheCreationPunition::ParametresEnGardantLeChoix(int page) {
+    const std::vector<uint32_t> natures = ChoixCreationDiscipline(ListePunition, NatureALaPositionCreationPunition);
+    const std::vector<uint32_t> motifs = ChoixCreationDiscipline(ListeMotifSanction, MotifALaPositionCreationDiscipline);
+    SauverPositionsTables();
+    AdministrationEcrans.OuvrirParametresGeneraux(4, page);
+    RestaurerPositionsTables();
+    Compter();
+    RechoisirCreationDiscipline(ListePunition, natures, PositionNatureCreationPunition);
+    RechoisirCreationDiscipline(ListeMotifSanction, motifs, PositionMotifCreationDiscipline);
     Disposer();
     MettreAJourValider();
 }
@@ -306,22 +320,12 @@ void TFicheCreationPunition::AfficherDate() { DTDateDemande->SetCaption(" " + Fo
 
 void TFicheCreationPunition::Preparer(std::vector<std::pair<uint32_t, uint32_t>> elevesClasses) {
     ElevesClasses = std::move(elevesClasses);
-    std::vector<uint32_t> eleves;
-    for (const auto& [eleve, classe] : ElevesClasses) eleves.push_back(eleve);
-    BornesDatesEleves(eleves, DateBasse, DateHaute);
-    const double aujourdhui = AujourdhuiDiscipline();
-    DateDemande = aujourdhui < DateBasse || aujourdhui > DateHaute ? DateBasse : AdministrationEcrans.DonnerJourOuvreProche(false, aujourdhui);
-    DateDemande = DateOuvreeDansBornes(DateDemande, DateBasse, DateHaute);
+    DateDemande = DateProposeeCreationDiscipline(ElevesClasses, DateBasse, DateHaute);
     AfficherDate();
 }
 
 void TFicheCreationPunition::DTDateDemandeDblClick() {
-    double date = DateDemande;
-    TypeToucheDeValidation touche = tvAucune;
-    const TRect r = Rect(0, 0, DTDateDemande->Width(), DTDateDemande->Height());
-    if (!SaisirDateDansRectangle(DTDateDemande, r, true, DateBasse, DateHaute, false, nullptr, touche, date)) return;
-    DateDemande = DateOuvreeDansBornes(AdministrationEcrans.DonnerJourOuvreProche(true, std::trunc(date)), DateBasse, DateHaute);
-    AfficherDate();
+    if (SaisirDateCreationDiscipline(DTDateDemande, DateBasse, DateHaute, DateDemande)) AfficherDate();
 }
 
 void TFicheCreationPunition::CreerPunitions(std::vector<uint32_t>& lignes) {
@@ -363,12 +367,7 @@ void TFicheCreationPunition::CreerPunitions(std::vector<uint32_t>& lignes) {
 
 bool CreerPunitionsElevesSelectionnes(uint32_t eleves, std::vector<uint32_t>& lignes) {
     lignes.clear();
-    const double aujourdhui = AujourdhuiDiscipline();
-    std::vector<std::pair<uint32_t, uint32_t>> elevesClasses;
-    for (uint32_t eleve : ElevesCourants()) {
-        if (elevesClasses.size() >= eleves) break;
-        elevesClasses.emplace_back(eleve, ClasseEleveDuPanneau(eleve, aujourdhui));
-    }
+    std::vector<std::pair<uint32_t, uint32_t>> elevesClasses = ElevesClassesCreationDiscipline(eleves);
     if (elevesClasses.empty() || !AdministrationEcrans.AutoriseSaisiePunition()) return false;
     if (ficheCreationPunition && DesinscrireFicheOuverte(ficheCreationPunition)) delete ficheCreationPunition;
     ficheCreationPunition = new TFicheCreationPunition;

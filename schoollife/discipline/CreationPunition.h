@@ -58,6 +58,9 @@ public:
     void CreerPunitions(std::vector<uint32_t>& lignes);
 
 private:
+    // The settings opened on that page of the sanctions tab; the natures and the reason chosen stay
+    // chosen where the settings moved them.
+    void ParametresEnGardantLeChoix(int page);
     void Compter();
     void Disposer();
     void AfficherDate();

@@ -63,6 +63,15 @@ bool AllerANatureCreationSanction(int position) {
     return t && position > 0 && StockageAllerALaPosition(t, UniteNaturesSanction().Description().IndexNom, uint32_t(position));
 }
 
+uint32_t NatureALaPositionCreationSanction(uint32_t position) {
+    TTableStockage* t = UniteNaturesSanction().Table();
+    return t && position > 0 ? StockageRecordALaPosition(t, position, UniteNaturesSanction().Description().IndexNom) : 0;
+}
+uint32_t PositionNatureCreationSanction(uint32_t nature) {
+    TTableStockage* t = UniteNaturesSanction().Table();
+    return t && LireEnregistrement<NatureSanction>(nature) ? StockagePositionDuRecord(t, nature, UniteNaturesSanction().Description().IndexNom) : 0;
+}
+
 bool AllerAMotifCreationSanction(int position) {
     return position > 0 && ObjetsDossierAllerAuNieme(uint32_t(position), kCategorieComportementCreationSanction);
 }
@@ -101,6 +110,31 @@ std::string NomLieuCreationSanction(uint32_t n) {
 std::string NomActeurCreationSanction(uint32_t n) {
     const auto o = n ? LireEnregistrement<ActeurDossier>(n) : std::nullopt;
     return o ? o->Nom.Texte() : std::string();
+}
+
+// The sanction put in the pupil's ticked file, checked as it now stands (still his behaviour file,
+// without a sanction), which takes the sanction's reason; none is left outside a file. The table
+// stays on the new sanction.
+bool CreerDansDossierCreationSanction(const Sanction& r, uint32_t dossier, uint32_t motif) {
+    TTableStockage* ts = UniteSanctions().Table();
+    TTableStockage* td = UniteDossiers().Table();
+    if (!ts || !td || !StockageAllerAuRecord(td, dossier)) return false;
+    const Dossier d = DossierCourant();
+    if (d.Eleve != r.Eleve || d.Categorie != kCategorieComportementCreationSanction || DossierContientSanction()) return false;
+    if (!SanctionCreer(r)) return false;
+    const uint32_t sanction = StockageNumeroRecordCourant(ts);
+    bool range = false;
+    if (StockageAllerAuRecord(td, dossier) && (d.Objet == motif || DossierModifierObjet(motif))) {
+        ElementDossier e;
+        ElementDossierVider(e);
+        e.Dossier = dossier;
+        e.Genre = kElementSanction;
+        e.Enregistrement = sanction;
+        range = ElementDossierCreer(e);
+    }
+    if (!StockageAllerAuRecord(ts, sanction)) return false;
+    if (!range) SanctionDetruire();
+    return range;
 }
 
 } // namespace
@@ -177,11 +211,16 @@ TFicheCreationSanction::TFicheCreationSanction(QWidget* owner) : TForm(owner) {
         return [this, page](TVyxCustomList* l, int, int, TypeToucheDeValidation&, bool& continuer) {
             continuer = false;
             if (!(l->EtatSaisie & esCreation)) return;
+            const std::vector<uint32_t> natures = ChoixCreationDiscipline(ListeSanction, NatureALaPositionCreationSanction);
+            const std::vector<uint32_t> motifs = ChoixCreationDiscipline(ListeMotifSanction, MotifALaPositionCreationDiscipline);
             SauverPositionsTables();
             AdministrationEcrans.OuvrirParametresGeneraux(4, page);
             RestaurerPositionsTables();
             Compter();
+            RechoisirCreationDiscipline(ListeSanction, natures, PositionNatureCreationSanction);
+            RechoisirCreationDiscipline(ListeMotifSanction, motifs, PositionMotifCreationDiscipline);
             Disposer();
+            MettreAJourValider();
         };
     };
 
@@ -428,22 +467,12 @@ void TFicheCreationSanction::Preparer(std::vector<std::pair<uint32_t, uint32_t>>
     RemplirDossiers();
     Disposer();
     MettreAJourValider();
-    std::vector<uint32_t> eleves;
-    for (const auto& [eleve, classe] : ElevesClasses) eleves.push_back(eleve);
-    BornesDatesEleves(eleves, DateBasse, DateHaute);
-    const double aujourdhui = AujourdhuiDiscipline();
-    DateSanction = aujourdhui < DateBasse || aujourdhui > DateHaute ? DateBasse : AdministrationEcrans.DonnerJourOuvreProche(false, aujourdhui);
-    DateSanction = DateOuvreeDansBornes(DateSanction, DateBasse, DateHaute);
+    DateSanction = DateProposeeCreationDiscipline(ElevesClasses, DateBasse, DateHaute);
     AfficherDate();
 }
 
 void TFicheCreationSanction::DTDateDemandeDblClick() {
-    double date = DateSanction;
-    TypeToucheDeValidation touche = tvAucune;
-    const TRect r = Rect(0, 0, DTDateDemande->Width(), DTDateDemande->Height());
-    if (!SaisirDateDansRectangle(DTDateDemande, r, true, DateBasse, DateHaute, false, nullptr, touche, date)) return;
-    DateSanction = DateOuvreeDansBornes(AdministrationEcrans.DonnerJourOuvreProche(true, std::trunc(date)), DateBasse, DateHaute);
-    AfficherDate();
+    if (SaisirDateCreationDiscipline(DTDateDemande, DateBasse, DateHaute, DateSanction)) AfficherDate();
 }
 
 int TFicheCreationSanction::CreerSanctions(std::vector<uint32_t>& lignes) {
@@ -463,34 +492,17 @@ int TFicheCreationSanction::CreerSanctions(std::vector<uint32_t>& lignes) {
         r.Nature = nature;
         r.Eleve = eleve;
         r.Date = DateSanction;
-        if (nouveau) {
-            if (!SanctionCreerDansDossier(r, motif)) continue;
-        } else {
-            if (!SanctionCreer(r)) continue;
-            const uint32_t sanction = StockageNumeroRecordCourant(ts);
-            bool range = false;
-            {
-                TPositionSauvee position(ts);
-                TTableStockage* td = UniteDossiers().Table();
-                // the file may have gone or taken a sanction on another station meanwhile
-                if (td && StockageAllerAuRecord(td, dossier) && DossierCourant().Eleve == eleve && !DossierContientSanction() &&
-                    (DossierCourant().Objet == motif || DossierModifierObjet(motif))) {
-                    ElementDossier e;
-                    ElementDossierVider(e);
-                    e.Dossier = dossier;
-                    e.Genre = kElementSanction;
-                    e.Enregistrement = sanction;
-                    range = ElementDossierCreer(e);
-                }
-            }
-            // no sanction outside a file
-            if (!range) {
-                if (StockageAllerAuRecord(ts, sanction)) SanctionDetruire();
-                continue;
-            }
-            StockageAllerAuRecord(ts, sanction);
+        uint32_t numero = 0;
+        {
+            // one bracket for the sanction and its file: the other stations' changes come in first, so
+            // that a file gone or given a sanction meanwhile is seen before anything is written, and
+            // they see the sanction with its file or not at all
+            TCrochetTable crochet;
+            if (nouveau ? SanctionCreerDansDossier(r, motif) : CreerDansDossierCreationSanction(r, dossier, motif))
+                numero = StockageNumeroRecordCourant(ts);
         }
-        creees.push_back(StockageNumeroRecordCourant(ts));
+        if (numero == 0 || !StockageAllerAuRecord(ts, numero)) continue;
+        creees.push_back(numero);
         AjouterLigneSanction(nullptr, classe);
     }
     // read once every row is in: a row added later may sort before an earlier one
@@ -502,12 +514,7 @@ int TFicheCreationSanction::CreerSanctions(std::vector<uint32_t>& lignes) {
 
 bool CreerSanctionsElevesSelectionnes(uint32_t eleves, std::vector<uint32_t>& lignes) {
     lignes.clear();
-    const double aujourdhui = AujourdhuiDiscipline();
-    std::vector<std::pair<uint32_t, uint32_t>> elevesClasses;
-    for (uint32_t eleve : ElevesCourants()) {
-        if (elevesClasses.size() >= eleves) break;
-        elevesClasses.emplace_back(eleve, ClasseEleveDuPanneau(eleve, aujourdhui));
-    }
+    std::vector<std::pair<uint32_t, uint32_t>> elevesClasses = ElevesClassesCreationDiscipline(eleves);
     if (elevesClasses.empty() || !AdministrationEcrans.AutoriseSaisieSanction()) return false;
     if (ficheCreationSanction && DesinscrireFicheOuverte(ficheCreationSanction)) delete ficheCreationSanction;
     ficheCreationSanction = new TFicheCreationSanction;

@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +28,7 @@
 #include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/OngletAbsences.h"
+#include "schoollife/discipline/EditionEnPlacePunitions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
 #include "schoollife/discipline/ListesDiscipline.h"
@@ -562,18 +562,10 @@ void TFicheAffListePunition::ListePunitionSurSuppression() {
     LongSetInitialiser(choisies);
     for (int i = 1; i <= ListePunitions->NombreLignesSelectionnees(); ++i)
         if (const auto l = LignePunitionALaPosition(uint32_t(ListePunitions->LigneSelectionnee(i)))) LongSetAjouter(l->Punition, choisies);
-    const uint32_t n = choisies.Nombre;
-    if (n > 0) {
-        const std::string objet = n == 1 ? TraduireCle("EcnAffListePunitionLaPunitionSelectionnee")
-                                         : TraduireCle("EcnAffListePunitionLes") + " " + std::to_string(n) + " " +
-                                               TraduireCle("EcnAffListePunitionPunitionsSelectionnees");
-        if (AfficherMessage(true, TraduireCle("TvlConstVoulezVoussupprimer") + " " + objet + " ?", "", gmConfirmation, mbOui | mbNon) == mrYes) {
-            if (n > 1) PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [&choisies] { PunitionsSupprimerDuTableau(choisies); });
-            else PunitionsSupprimerDuTableau(choisies);
-            ListePunitions->ViderSelection();
-            LongSetVider(PunitionsSelectionnees);
-            ActualiserListePunitions();
-        }
+    if (SupprimerPunitionsChoisiesEnPlace(choisies)) {
+        ListePunitions->ViderSelection();
+        LongSetVider(PunitionsSelectionnees);
+        ActualiserListePunitions();
     }
     LongSetLiberer(choisies);
 }
@@ -595,15 +587,9 @@ void TFicheAffListePunition::ListePunitionsSurTrierColonnes() {
 }
 
 int TFicheAffListePunition::ListePunitionsSurParseur(const std::string& texte) {
-    const int courante = ListePunitions->Liste->Courante().Y - ListePunitions->Liste->FixedRows() + 1;
-    if (ListePunitions->LireColonneTri(1) != "ColNomEleve") return courante;
     if (!L::etat.Lignes) return -1;
-    // each listed pupil's first row
-    std::map<uint32_t, uint32_t> premieres;
-    const uint32_t n = LignesPunitionsNombre();
-    for (uint32_t p = n; p >= 1; --p)
-        if (const auto l = LignePunitionALaPosition(p)) premieres[l->Eleve] = p;
-    return PositionEleveTapeDiscipline(texte, premieres);
+    const int courante = ListePunitions->Liste->Courante().Y - ListePunitions->Liste->FixedRows() + 1;
+    return RangeeTapeePunitions(ListePunitions->LireColonneTri(1), courante, texte);
 }
 
 // ---------------------------------------------------------------- layout

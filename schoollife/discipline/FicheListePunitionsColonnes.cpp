@@ -20,6 +20,7 @@
 #include "print/dialogs/ChoixDate.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/DatesExecutionPunitions.h"
+#include "schoollife/discipline/EditionEnPlacePunitions.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/ListesDiscipline.h"
 #include "schoollife/discipline/OutilsPunitions.h"
@@ -339,26 +340,9 @@ void DessinerCellule(TFicheAffListePunition& f, TVyxCustomList* liste, int row, 
 
 // ---- in-place editors
 
-// The punishments the selection editors change: every selected one, else the edited row's.
-std::vector<uint32_t> Cibles(const LignePunition& l) {
-    std::vector<uint32_t> v;
-    for (uint32_t i = 1; i <= PunitionsSelectionnees.Nombre; ++i) v.push_back(PunitionsSelectionnees[i]);
-    if (std::find(v.begin(), v.end(), l.Punition) == v.end()) v.assign(1, l.Punition);
-    return v;
-}
+using Ensemble = EnsemblePunitionsEnPlace;
 
-struct Ensemble {
-    LongSet e{};
-    explicit Ensemble(const std::vector<uint32_t>& v) {
-        LongSetInitialiser(e);
-        for (uint32_t n : v) LongSetAjouter(n, e);
-    }
-    ~Ensemble() { LongSetLiberer(e); }
-    Ensemble(const Ensemble&) = delete;
-    Ensemble& operator=(const Ensemble&) = delete;
-};
-
-bool AllerALaPunition(uint32_t punition) { return UnitePunitions().Table() && StockageAllerAuRecord(UnitePunitions().Table(), punition); }
+bool AllerALaPunition(uint32_t punition) { return AllerALaPunitionEnPlace(punition); }
 
 // One punishment changed: its row again, the entry window refreshed, the list repainted.
 void ApresUne(TFicheAffListePunition& f, uint32_t punition) {
@@ -379,37 +363,6 @@ void SurLaSelection(const std::vector<uint32_t>& cibles, Modifier modifier) {
     RechargerPunitionsListe(e.e);
 }
 
-std::optional<double> SaisirDate(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, double depart) {
-    const CalendrierBase cal = LireCalendrier();
-    double date = depart > 0 ? depart : double(Maintenant());
-    const TRect r = liste->CalculerRectangleCellule(col, row);
-    if (!SaisirDateDansRectangle(liste->Controle(), r, true, cal.PremierJour, cal.DernierJour, true, TesterToucheEntree, touche, date))
-        return std::nullopt;
-    return std::trunc(date);
-}
-
-bool ChoisirPersonne(uint32_t agent, uint32_t professeur, uint32_t& nouvelAgent, uint32_t& nouveauProfesseur) {
-    const uint32_t fonctionProfesseurs = RecupererFonctionProfesseur();
-    uint32_t fonction = 0, personne = 0;
-    if (professeur) {
-        fonction = fonctionProfesseurs;
-        personne = professeur;
-    } else if (agent) {
-        if (const auto a = LireEnregistrement<Agent>(agent)) fonction = a->Fonction;
-        personne = agent;
-    }
-    if (!ChoisirFonctionOuAgent(fonction, personne)) return false;
-    nouvelAgent = nouveauProfesseur = 0;
-    if (fonction != 0 && fonction == fonctionProfesseurs) nouveauProfesseur = personne;
-    else nouvelAgent = personne;
-    return true;
-}
-
-int LigneChoisie() {
-    const std::vector<int> l = LignesChoisies();
-    return l.empty() ? 0 : l.front();
-}
-
 void Editer(TFicheAffListePunition& f, Edition editeur, TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche) {
     const LignePunition* lue = f.LigneDeLaRangee(row);
     if (!lue) return;
@@ -421,7 +374,7 @@ void Editer(TFicheAffListePunition& f, Edition editeur, TVyxCustomList* liste, i
     case E::DateDemande: {
         const bool avecCours = UniteCours().Table() && StockageNombreRecords(UniteCours().Table()) > 0;
         if (g == kGenrePunitionExclusion && avecCours) return;
-        const auto date = SaisirDate(liste, col, row, touche, l.DateDemande);
+        const auto date = SaisirDatePunitionEnPlace(liste, col, row, touche, l.DateDemande);
         if (!date) return;
         const double ouvre = std::trunc(AdministrationEcrans.DonnerJourOuvreProche(true, *date));
         // a calendar with no open day answers 0: a request keeps its date
@@ -437,7 +390,7 @@ void Editer(TFicheAffListePunition& f, Edition editeur, TVyxCustomList* liste, i
     }
     case E::Demandeur: {
         uint32_t agent = 0, professeur = 0;
-        if (!ChoisirPersonne(punition->AgentDemandeur, punition->ProfesseurDemandeur, agent, professeur)) return;
+        if (!ChoisirPersonnePunitionEnPlace(punition->AgentDemandeur, punition->ProfesseurDemandeur, agent, professeur)) return;
         if (AllerALaPunition(l.Punition) && PunitionModifierDemandeur(agent, professeur)) ApresUne(f, l.Punition);
         return;
     }
@@ -445,45 +398,35 @@ void Editer(TFicheAffListePunition& f, Edition editeur, TVyxCustomList* liste, i
         if (g == kGenrePunitionDevoir) return;
         if (g == kGenrePunitionExclusion) {
             if (!SelectionnerLibelleHeure(liste->Controle())) return;
-            const int rang = LigneChoisie();
+            const std::vector<int> choisies = LignesChoisies();
+            const int rang = choisies.empty() ? 0 : choisies.front();
             if (rang <= 0) return;
             const int32_t place = int32_t(ConvertirDateEnPlace(std::trunc(l.DateDemande))) + rang - 1;
             if (AllerALaPunition(l.Punition) && PunitionModifierPlaceExclusion(place)) ApresUne(f, l.Punition);
             return;
         }
-        if (!SelectionnerDuree(liste->Controle())) return;
-        const int rang = LigneChoisie();
-        if (rang <= 0) return;
-        if (AllerALaPunition(l.Punition) && PunitionModifierDuree(30 * rang)) ApresUne(f, l.Punition);
+        const int32_t minutes = ChoisirDureeEnPlace(liste->Controle());
+        if (minutes <= 0) return;
+        if (AllerALaPunition(l.Punition) && PunitionModifierDuree(minutes)) ApresUne(f, l.Punition);
         return;
     }
     case E::DateExecution: {
         if (g == kGenrePunitionExclusion) return;
-        const auto date = SaisirDate(liste, col, row, touche, l.DateExecution);
+        const auto date = SaisirDatePunitionEnPlace(liste, col, row, touche, l.DateExecution);
         if (!date) return;
-        const std::vector<uint32_t> cibles = Cibles(l);
-        Ensemble e(cibles);
-        // a "no" to another detention or community work that day answers 0: the date is cleared, as
-        // in the entry window; for the other kinds 0 only means the calendar has no open day
-        const double retenue = std::max(0.0, VerifierDateExecutionPunition(uint8_t(g), e.e, *date));
-        if (retenue <= 0 && g != kGenrePunitionRetenue && g != kGenrePunitionTIG) return;
+        const std::vector<uint32_t> cibles = PunitionsCiblesEnPlace(l.Punition);
+        const auto retenue = DateExecutionVerifieeEnPlace(uint8_t(g), cibles, *date);
+        if (!retenue) return;
         SurLaSelection(cibles, [&](uint32_t) {
-            if (NaturePunitionGenreDe(PunitionCourante().Nature) != kGenrePunitionExclusion) PunitionModifierDateExecution(retenue);
+            if (NaturePunitionGenreDe(PunitionCourante().Nature) != kGenrePunitionExclusion) PunitionModifierDateExecution(*retenue);
         });
         return;
     }
     case E::HeureExecution: {
         if (g == kGenrePunitionExclusion || g == kGenrePunitionDevoir) return;
-        if (!SelectionnerLibelleHeure(liste->Controle())) return;
-        const int rang = LigneChoisie();
+        const std::vector<uint32_t> cibles = PunitionsCiblesEnPlace(l.Punition);
+        const int32_t rang = ChoisirHeureExecutionEnPlace(liste->Controle(), uint8_t(g), cibles);
         if (rang <= 0) return;
-        const std::vector<uint32_t> cibles = Cibles(l);
-        Ensemble e(cibles);
-        LongSet refusees{};
-        LongSetInitialiser(refusees);
-        const uint32_t n = VerifierHeureExecutionPunition(uint8_t(g), rang, e.e, refusees);
-        LongSetLiberer(refusees);
-        if (n > 0) return;
         SurLaSelection(cibles, [&](uint32_t) {
             const uint8_t genre = NaturePunitionGenreDe(PunitionCourante().Nature);
             if (genre != kGenrePunitionExclusion && genre != kGenrePunitionDevoir) PunitionModifierPlaceExecution(rang);
@@ -493,7 +436,7 @@ void Editer(TFicheAffListePunition& f, Edition editeur, TVyxCustomList* liste, i
     case E::Surveillant: {
         if (g == kGenrePunitionExclusion || g == kGenrePunitionDevoir) return;
         uint32_t agent = 0, professeur = 0;
-        if (!ChoisirPersonne(punition->AgentSurveillant, punition->ProfesseurSurveillant, agent, professeur)) return;
+        if (!ChoisirPersonnePunitionEnPlace(punition->AgentSurveillant, punition->ProfesseurSurveillant, agent, professeur)) return;
         if (AllerALaPunition(l.Punition) && PunitionModifierSurveillant(agent, professeur)) ApresUne(f, l.Punition);
         return;
     }
@@ -501,7 +444,7 @@ void Editer(TFicheAffListePunition& f, Edition editeur, TVyxCustomList* liste, i
         if (g == kGenrePunitionExclusion || g == kGenrePunitionDevoir) return;
         uint32_t lieu = punition->Lieu;
         if (!EditerEtSelectionnerLieuDossier(liste->Controle(), lieu)) return;
-        SurLaSelection(Cibles(l), [&](uint32_t) {
+        SurLaSelection(PunitionsCiblesEnPlace(l.Punition), [&](uint32_t) {
             const uint8_t genre = NaturePunitionGenreDe(PunitionCourante().Nature);
             if (genre != kGenrePunitionExclusion && genre != kGenrePunitionDevoir) PunitionModifierLieu(lieu);
         });
@@ -509,25 +452,10 @@ void Editer(TFicheAffListePunition& f, Edition editeur, TVyxCustomList* liste, i
     }
     case E::DateRealisation: {
         if (g == kGenrePunitionExclusion) return;
-        const CalendrierBase cal = LireCalendrier();
-        double debut = std::trunc(cal.PremierJour), fin = std::trunc(cal.DernierJour);
-        double de = 0, a = 0;
-        if (PeriodeEleveDansClasses(l.Eleve, de, a)) {
-            debut = std::max(debut, std::trunc(de));
-            fin = std::min(fin, std::trunc(a));
-        }
-        double initiale = l.DateRealisation;
-        if (initiale <= 0) {
-            const double jour = Aujourdhui();
-            initiale = jour >= debut && jour <= fin ? jour : l.DateExecution > 0 ? std::trunc(l.DateExecution) : fin;
-        }
-        const TRect r = liste->CalculerRectangleCellule(col, row);
-        const QPoint p = liste->Controle()->mapToGlobal(QPoint(r.Left - 10, r.Bottom));
-        TDateTime date(initiale);
-        if (!ChoisirDate(TraduireCle("EcnSaisiePunitionDate"), TPoint{p.x(), p.y()}, date, TDateTime(debut), TDateTime(fin), 0)) return;
-        const double choisie = std::trunc(double(date));
-        SurLaSelection(Cibles(l), [&](uint32_t) {
-            if (NaturePunitionGenreDe(PunitionCourante().Nature) != kGenrePunitionExclusion) PunitionModifierDateReport(choisie);
+        const auto choisie = ChoisirDateRealisationEnPlace(liste, col, row, l);
+        if (!choisie) return;
+        SurLaSelection(PunitionsCiblesEnPlace(l.Punition), [&](uint32_t) {
+            if (NaturePunitionGenreDe(PunitionCourante().Nature) != kGenrePunitionExclusion) PunitionModifierDateReport(*choisie);
         });
         return;
     }

@@ -21,7 +21,6 @@
 #include "controls/Patience.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDessin.h"
-#include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/EntreesSelection.h"
 #include "dialogs/PanelEleves.h"
@@ -31,20 +30,18 @@
 #include "foundation/Domaine.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
-#include "print/dialogs/ChoixDate.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
-#include "schoollife/discipline/DatesExecutionPunitions.h"
+#include "schoollife/discipline/ListesDiscipline.h"
+#include "schoollife/discipline/EditionEnPlacePunitions.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/OutilsPunitions.h"
 #include "schoollife/discipline/PagePunitions.h"
 #include "schoollife/discipline/SelectionDemandeur.h"
-#include "schoollife/discipline/SelectionPersonnelPunition.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
-#include "tables/personnes/TvlFonctions.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -82,7 +79,7 @@ CriteresPunition& Criteres() { return CriteresPunitions[1]; }
 constexpr uint32_t kGauche = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 constexpr uint32_t kCentre = DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 
-enum class Edition { Aucune, DateExecution, HeureExecution, Surveillant, Lieu, DateRealisation };
+enum class Edition { Aucune, DateExecution, HeureExecution, Surveillant, Lieu, Motif, Demandeur, Duree, DateRealisation };
 // 0 the pupil (fixed), the bit of BlocsListePunitionProg, or 8 for a column always shown.
 struct Colonne {
     const char* Nom;
@@ -102,9 +99,9 @@ constexpr Colonne kColonnes[] = {
     {"ColLieu", 50, 2, 2, "EcnAffListePunitionColLieu", E::Lieu},
     {"ColTAF", 120, 0, 0, "EcnAffListePunitionProgColTAF", E::Aucune},
     {"ColGenrePunition", 120, 3, 0, "EcnAffListePunitionColPunition", E::Aucune},
-    {"ColMotifPunition", 80, 3, 0, "EcnAffListePunitionColMotif", E::Aucune},
-    {"ColDemandeurPunition", 80, 3, 1, "EcnAffListePunitionColDemandeur", E::Aucune},
-    {"ColDureePunition", 60, 3, 1, "EcnAffListePunitionColHeureDuree", E::Aucune},
+    {"ColMotifPunition", 80, 3, 0, "EcnAffListePunitionColMotif", E::Motif},
+    {"ColDemandeurPunition", 80, 3, 1, "EcnAffListePunitionColDemandeur", E::Demandeur},
+    {"ColDureePunition", 60, 3, 1, "EcnAffListePunitionColHeureDuree", E::Duree},
     {"ColEffectuee", 25, 0, 0, "EcnAffListePunitionColEtat", E::Aucune},
     {"ColDateRealisation", 60, 0, 4, "EcnAffListePunitionColRealiseeLe", E::DateRealisation},
 };
@@ -245,10 +242,15 @@ void DessinerTitre(TVyxCustomList* liste, int col, int row, TRect& r, const Colo
         const char* cle = colonne.Groupe == 1 ? "EcnAffListePunitionEleve"
                           : colonne.Groupe == 2 ? "EcnAffListePunitionProgrammation"
                                                 : "EcnAffListePunitionNotification";
-        std::string texte = TraduireCle(cle);
-        // whether the group's block is shown
-        if (colonne.Groupe >= 2) texte += (BlocsListePunitionProg & (colonne.Groupe == 2 ? 2 : 1)) ? " [-]" : " [+]";
-        DessinerTexteCentreMultiligne(c, t, texte, liste->isEnabled());
+        TRect texte = t;
+        // whether the group's block is shown, at the end of its title
+        if (colonne.Groupe >= 2) {
+            const QImage& img = ImageListesDiscipline((BlocsListePunitionProg & (colonne.Groupe == 2 ? 2 : 1)) != 0 ? PictogrammeDiscipline::Replier
+                                                                                                        : PictogrammeDiscipline::Deplier);
+            c.Draw(t.Right - img.width() - 3, t.Top + (t.Height() - img.height()) / 2, img);
+            texte.Right -= img.width() + 4;
+        }
+        DessinerTexteCentreMultiligne(c, texte, TraduireCle(cle), liste->isEnabled());
     } else if (colonne.Titre) {
         DessinerTexteCentreMultiligne(c, t, TraduireCle(colonne.Titre), liste->isEnabled());
     }
@@ -302,54 +304,31 @@ void DessinerCellule(TFicheAffListePunitionProg& f, TVyxCustomList* liste, int r
 
 // ---- in-place editors
 
-std::vector<uint32_t> Cibles(const LignePunition& l) {
-    std::vector<uint32_t> v;
-    for (uint32_t i = 1; i <= PunitionsSelectionnees.Nombre; ++i) v.push_back(PunitionsSelectionnees[i]);
-    if (std::find(v.begin(), v.end(), l.Punition) == v.end()) v.assign(1, l.Punition);
-    return v;
-}
-
-struct Ensemble {
-    LongSet e{};
-    explicit Ensemble(const std::vector<uint32_t>& v) {
-        LongSetInitialiser(e);
-        for (uint32_t n : v) LongSetAjouter(n, e);
-    }
-    ~Ensemble() { LongSetLiberer(e); }
-    Ensemble(const Ensemble&) = delete;
-    Ensemble& operator=(const Ensemble&) = delete;
-};
-
-bool AllerALaPunition(uint32_t punition) { return UnitePunitions().Table() && StockageAllerAuRecord(UnitePunitions().Table(), punition); }
-
-template <class Modifier>
-void SurLaSelection(TFicheAffListePunitionProg& f, const std::vector<uint32_t>& cibles, Modifier modifier) {
-    for (uint32_t p : cibles)
-        if (AllerALaPunition(p)) modifier(p);
-    Ensemble e(cibles);
-    f.Recharger(e.e);
-}
-
-bool ChoisirPersonne(uint32_t agent, uint32_t professeur, uint32_t& nouvelAgent, uint32_t& nouveauProfesseur) {
-    const uint32_t fonctionProfesseurs = RecupererFonctionProfesseur();
-    uint32_t fonction = 0, personne = 0;
-    if (professeur) {
-        fonction = fonctionProfesseurs;
-        personne = professeur;
-    } else if (agent) {
-        if (const auto a = LireEnregistrement<Agent>(agent)) fonction = a->Fonction;
-        personne = agent;
-    }
-    if (!ChoisirFonctionOuAgent(fonction, personne)) return false;
-    nouvelAgent = nouveauProfesseur = 0;
-    if (fonction != 0 && fonction == fonctionProfesseurs) nouveauProfesseur = personne;
-    else nouvelAgent = personne;
-    return true;
-}
-
 bool EstProgrammable(uint32_t nature) {
     const uint8_t g = NaturePunitionGenreDe(nature);
     return g == kGenrePunitionRetenue || g == kGenrePunitionTIG;
+}
+
+// Each target changed by `modifier` (one that cannot be read is passed over), then the rows of the
+// targets rebuilt and selected again.
+template <class Modifier>
+void SurLaSelection(TFicheAffListePunitionProg& f, const std::vector<uint32_t>& cibles, Modifier modifier) {
+    for (uint32_t p : cibles)
+        if (AllerALaPunitionEnPlace(p) && EstProgrammable(PunitionCourante().Nature)) modifier();
+    EnsemblePunitionsEnPlace e(cibles);
+    f.Recharger(e.e);
+}
+
+// The edited row's punishment changed alone: its row again, the selection kept, the entry window
+// refreshed.
+template <class Modifier>
+void SurLaLigne(TFicheAffListePunitionProg& f, uint32_t punition, Modifier modifier) {
+    if (!AllerALaPunitionEnPlace(punition) || !modifier()) return;
+    ActualiserLignePunition(punition);
+    f.PositionLue = 0;
+    f.LigneLue.reset();
+    f.ListePunitionSurSelection();
+    f.ListePunitionsProg->Invalidate();
 }
 
 void Editer(TFicheAffListePunitionProg& f, Edition editeur, TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche) {
@@ -361,72 +340,55 @@ void Editer(TFicheAffListePunitionProg& f, Edition editeur, TVyxCustomList* list
     const uint8_t g = uint8_t(l.Genre);
     switch (editeur) {
     case E::DateExecution: {
-        const CalendrierBase cal = LireCalendrier();
-        double date = l.DateExecution > 0 ? l.DateExecution : double(Maintenant());
-        const TRect r = liste->CalculerRectangleCellule(col, row);
-        if (!SaisirDateDansRectangle(liste->Controle(), r, true, cal.PremierJour, cal.DernierJour, true, TesterToucheEntree, touche, date)) return;
-        const std::vector<uint32_t> cibles = Cibles(l);
-        Ensemble e(cibles);
-        const double retenue = VerifierDateExecutionPunition(g, e.e, std::trunc(date));
-        if (retenue <= 0) return;
-        SurLaSelection(f, cibles, [&](uint32_t) {
-            if (EstProgrammable(PunitionCourante().Nature)) PunitionModifierDateExecution(retenue);
-        });
+        const auto date = SaisirDatePunitionEnPlace(liste, col, row, touche, l.DateExecution);
+        if (!date) return;
+        const std::vector<uint32_t> cibles = PunitionsCiblesEnPlace(l.Punition);
+        const auto retenue = DateExecutionVerifieeEnPlace(g, cibles, *date);
+        if (!retenue) return;
+        SurLaSelection(f, cibles, [&] { PunitionModifierDateExecution(*retenue); });
         return;
     }
     case E::HeureExecution: {
-        if (!SelectionnerLibelleHeure(liste->Controle())) return;
-        const std::vector<int> choisies = LignesChoisies();
-        const int rang = choisies.empty() ? 0 : choisies.front();
+        const std::vector<uint32_t> cibles = PunitionsCiblesEnPlace(l.Punition);
+        const int32_t rang = ChoisirHeureExecutionEnPlace(liste->Controle(), g, cibles);
         if (rang <= 0) return;
-        const std::vector<uint32_t> cibles = Cibles(l);
-        Ensemble e(cibles);
-        LongSet refusees{};
-        LongSetInitialiser(refusees);
-        // a pupil already kept at that hour that day refuses the whole change, after its message
-        const uint32_t n = VerifierHeureExecutionPunition(g, rang, e.e, refusees);
-        LongSetLiberer(refusees);
-        if (n > 0) return;
-        SurLaSelection(f, cibles, [&](uint32_t) {
-            if (EstProgrammable(PunitionCourante().Nature)) PunitionModifierPlaceExecution(rang);
-        });
+        SurLaSelection(f, cibles, [&] { PunitionModifierPlaceExecution(rang); });
         return;
     }
     case E::Surveillant: {
         uint32_t agent = 0, professeur = 0;
-        if (!ChoisirPersonne(punition->AgentSurveillant, punition->ProfesseurSurveillant, agent, professeur)) return;
-        SurLaSelection(f, {l.Punition}, [&](uint32_t) { PunitionModifierSurveillant(agent, professeur); });
+        if (!ChoisirPersonnePunitionEnPlace(punition->AgentSurveillant, punition->ProfesseurSurveillant, agent, professeur)) return;
+        SurLaLigne(f, l.Punition, [&] { return PunitionModifierSurveillant(agent, professeur); });
         return;
     }
     case E::Lieu: {
         uint32_t lieu = punition->Lieu;
         if (!EditerEtSelectionnerLieuDossier(liste->Controle(), lieu)) return;
-        SurLaSelection(f, Cibles(l), [&](uint32_t) {
-            if (EstProgrammable(PunitionCourante().Nature)) PunitionModifierLieu(lieu);
-        });
+        SurLaSelection(f, PunitionsCiblesEnPlace(l.Punition), [&] { PunitionModifierLieu(lieu); });
+        return;
+    }
+    case E::Motif: {
+        uint32_t objet = punition->ObjetDossier;
+        if (!SelectionnerObjetDossier(liste->Controle(), 0, objet)) return;
+        SurLaLigne(f, l.Punition, [&] { return PunitionModifierObjetDossier(objet); });
+        return;
+    }
+    case E::Demandeur: {
+        uint32_t agent = 0, professeur = 0;
+        if (!ChoisirPersonnePunitionEnPlace(punition->AgentDemandeur, punition->ProfesseurDemandeur, agent, professeur)) return;
+        SurLaLigne(f, l.Punition, [&] { return PunitionModifierDemandeur(agent, professeur); });
+        return;
+    }
+    case E::Duree: {
+        const int32_t minutes = ChoisirDureeEnPlace(liste->Controle());
+        if (minutes <= 0) return;
+        SurLaLigne(f, l.Punition, [&] { return PunitionModifierDuree(minutes); });
         return;
     }
     case E::DateRealisation: {
-        const CalendrierBase cal = LireCalendrier();
-        double debut = std::trunc(cal.PremierJour), fin = std::trunc(cal.DernierJour);
-        double de = 0, a = 0;
-        if (PeriodeEleveDansClasses(l.Eleve, de, a)) {
-            debut = std::max(debut, std::trunc(de));
-            fin = std::min(fin, std::trunc(a));
-        }
-        double initiale = l.DateRealisation;
-        if (initiale <= 0) {
-            const double jour = Aujourdhui();
-            initiale = jour >= debut && jour <= fin ? jour : l.DateExecution > 0 ? std::trunc(l.DateExecution) : fin;
-        }
-        const TRect r = liste->CalculerRectangleCellule(col, row);
-        const QPoint p = liste->Controle()->mapToGlobal(QPoint(r.Left - 10, r.Bottom));
-        TDateTime date(initiale);
-        if (!ChoisirDate(TraduireCle("EcnSaisiePunitionDate"), TPoint{p.x(), p.y()}, date, TDateTime(debut), TDateTime(fin), 0)) return;
-        const double choisie = std::trunc(double(date));
-        SurLaSelection(f, Cibles(l), [&](uint32_t) {
-            if (EstProgrammable(PunitionCourante().Nature)) PunitionModifierDateReport(choisie);
-        });
+        const auto choisie = ChoisirDateRealisationEnPlace(liste, col, row, l);
+        if (!choisie) return;
+        SurLaSelection(f, PunitionsCiblesEnPlace(l.Punition), [&] { PunitionModifierDateReport(*choisie); });
         return;
     }
     case E::Aucune: return;
@@ -448,9 +410,10 @@ TFicheAffListePunitionProg::TFicheAffListePunitionProg(QWidget* owner) : TForm(o
     PanelFond = L::Panneau(this, "PanelFond", TAlign::alClient);
     TVyxPanel* haut = L::Panneau(PanelFond, "PanelHautListePunitionsProg", TAlign::alTop);
     haut->SetHeight(20);
-    PanelDates = L::Panneau(haut, "PanelDates", TAlign::alRight);
-    PanelDates->SetWidth(418);
     PanelTitre = L::Panneau(haut, "PanelTitre", TAlign::alClient);
+    // in the title, left of the page's buttons lent to it at their right end
+    PanelDates = L::Panneau(PanelTitre, "PanelDates", TAlign::alNone);
+    PanelDates->SetBounds(0, 0, 418, 20);
     PanelTitre->SetAlignment(TAlignment::taLeftJustify);
     PanelTitre->Font().SetStyle(fsBold);
     PanelTitre->Font().SetColor(clWhite);
@@ -497,6 +460,17 @@ TFicheAffListePunitionProg::TFicheAffListePunitionProg(QWidget* owner) : TForm(o
     BtnParametresAffichage->SetHint(TraduireCle("EcnAffListePunitionHintParametre"));
     static_cast<QWidget*>(BtnParametresAffichage)->hide();
 
+    // the block buttons stay hidden: only their state follows the blocks
+    TVyxPanel* blocs = vcl::Child<TVyxPanel>(PanelFond, "PanelAfficherBlocs");
+    static_cast<QWidget*>(blocs)->hide();
+    int tag = 0;
+    for (TVyxSpeedButton** b : {&BtnAfficherBloc1, &BtnAfficherBloc2}) {
+        *b = vcl::Child<TVyxSpeedButton>(blocs, tag ? "BtnAfficherBloc2" : "BtnAfficherBloc1");
+        (*b)->SetAllowAllUp(true);
+        (*b)->GroupIndex = 10 + tag;
+        (*b)->OnClick = [this, tag](TObject*) { BtnAfficherBlocClick(tag); };
+        ++tag;
+    }
     PanelInterfaceDeSaisie = L::Panneau(PanelFond, "PanelInterfaceDeSaisie", TAlign::alRight);
     PanelInterfaceDeSaisie->SetWidth(0);
     ScrollBoxInterfaceDeSaisie = vcl::Child<QWidget>(PanelInterfaceDeSaisie, "ScrollBoxInterfaceDeSaisie");
@@ -765,6 +739,12 @@ void TFicheAffListePunitionProg::DisposerSaisie() {
     }
     PanelInterfaceDeSaisie->SetWidth(largeur);
     ScrollBoxInterfaceDeSaisie->setGeometry(0, 0, largeur, PanelInterfaceDeSaisie->Height());
+    // hidden, the window is shown again by the next selection it is given
+    if (ModeFicheSaisiePunition == 0 && panneau) panneau->hide();
+    // floating, the window shows only while lines of one nature are selected (the panel is hidden
+    // for mixed natures)
+    if (TFicheSaisiePunition* s = FicheSaisiePunition(); s && FicheSaisiePunitionCreee() && ModeFicheSaisiePunition == 2)
+        s->setVisible(ListePunitionsProg->NombreLignesSelectionnees() > 0 && panneau && !panneau->isHidden());
     const int colonnes = ListePunitionsProg->CalculerLargeurTotale() + 24;
     ListePunitionsProg->SetBounds(0, 0, std::max(0, std::min(colonnes, PanelFondListe->Width())), std::max(0, PanelFondListe->Height()));
 }
@@ -772,7 +752,14 @@ void TFicheAffListePunitionProg::DisposerSaisie() {
 void TFicheAffListePunitionProg::BtnAfficherInterfaceSaisieClick() {
     const int avant = ModeFicheSaisiePunition;
     ModeFicheSaisiePunition = BtnAfficherInterfaceSaisie->Down() ? 1 : 0;
-    if (avant == 0) ActualiserSaisie();
+    if (avant == 0) {
+        // the window takes the last selected line as its reference
+        const int n = ListePunitionsProg->NombreLignesSelectionnees();
+        if (n > 0)
+            if (const auto l = LignePunitionALaPosition(uint32_t(ListePunitionsProg->LigneSelectionnee(n))))
+                if (UnitePunitions().Table()) StockageAllerAuRecord(UnitePunitions().Table(), l->Punition);
+        ActualiserSaisie();
+    }
     AppliquerModeFicheSaisiePunition(true);
     DisposerSaisie();
 }
@@ -783,17 +770,10 @@ void TFicheAffListePunitionProg::ListePunitionSurSuppression() {
     LongSetInitialiser(choisies);
     for (int i = 1; i <= ListePunitionsProg->NombreLignesSelectionnees(); ++i)
         if (const auto l = LignePunitionALaPosition(uint32_t(ListePunitionsProg->LigneSelectionnee(i)))) LongSetAjouter(l->Punition, choisies);
-    const uint32_t n = choisies.Nombre;
-    if (n > 0) {
-        const std::string objet = n == 1 ? TraduireCle("EcnAffListePunitionLaPunitionSelectionnee")
-                                         : TraduireCle("EcnAffListePunitionLes") + " " + std::to_string(n) + " " +
-                                               TraduireCle("EcnAffListePunitionPunitionsSelectionnees");
-        if (AfficherMessage(true, TraduireCle("TvlConstVoulezVoussupprimer") + " " + objet + " ?", "", gmConfirmation, mbOui | mbNon) == mrYes) {
-            PunitionsSupprimerDuTableau(choisies);
-            ListePunitionsProg->ViderSelection();
-            LongSetVider(PunitionsSelectionnees);
-            ConstruireAffListePunitionProg();
-        }
+    if (SupprimerPunitionsChoisiesEnPlace(choisies)) {
+        ListePunitionsProg->ViderSelection();
+        LongSetVider(PunitionsSelectionnees);
+        ConstruireAffListePunitionProg();
     }
     LongSetLiberer(choisies);
 }
@@ -874,10 +854,17 @@ void TFicheAffListePunitionProg::DeclarerColonnes() {
     ListePunitionsProg->DefinirColonneTri(2, ListePunitionsProg->LireNomColonneAffichee(1));
 }
 
+void TFicheAffListePunitionProg::BtnAfficherBlocClick(int tag) {
+    BlocsListePunitionProg ^= tag == 0 ? 1 : 2;
+    AppliquerBlocs();
+}
+
 void TFicheAffListePunitionProg::AppliquerBlocs() {
     for (const L::Colonne& col : L::kColonnes)
         if (col.Bit != 0 && ListePunitionsProg->LireNumeroColonne(col.Nom) > 0)
             ListePunitionsProg->AfficherColonneNommee(col.Nom, (BlocsListePunitionProg & col.Bit) != 0);
+    BtnAfficherBloc1->SetDown((BlocsListePunitionProg & 1) == 0);
+    BtnAfficherBloc2->SetDown((BlocsListePunitionProg & 2) == 0);
     PositionLue = 0;
     LigneLue.reset();
     ListePunitionsProg->Invalidate();
@@ -917,6 +904,11 @@ void TFicheAffListePunitionProg::BrancherListe() {
     l->SurSuppression = [this](TObject*) { ListePunitionSurSuppression(); };
     l->SurTrierColonnes = [this](TObject*, TypeTrisChanges) { ListePunitionsProgSurTrierColonnes(); };
     l->SurInverserTri = [this](TObject*, TypeTrisChanges) { ListePunitionsProgSurTrierColonnes(); };
+    l->SurParseur = [this](TObject*, const std::string& texte) {
+        if (!L::etat.Lignes) return -1;
+        const int courante = ListePunitionsProg->Liste->Courante().Y - ListePunitionsProg->Liste->FixedRows() + 1;
+        return RangeeTapeePunitions(ListePunitionsProg->LireColonneTri(1), courante, texte);
+    };
     l->SurAccederInfoFantome = [this](TObject*, int, int row) {
         const auto ligne = LignePunitionALaPosition(uint32_t(std::max(0, row - ListePunitionsProg->Liste->FixedRows() + 1)));
         if (!ligne) return std::string();
@@ -976,8 +968,8 @@ void TFicheAffListePunitionProg::Disposer() {
     DisposerSaisie();
     ListePunitionsProg->Disposer();
     QWidget* boutons = BoutonsPagePunitions();
-    const int largeurBoutons = boutons && boutons->parent() == PanelTitre ? boutons->width() : 0;
-    PanelDates->SetLeft(std::max(0, PanelFond->Width() - largeurBoutons - PanelDates->Width() - 7));
+    const int droite = boutons && boutons->parent() == PanelTitre ? boutons->x() : PanelTitre->Width();
+    PanelDates->SetLeft(std::max(0, droite - PanelDates->Width() - 7));
 }
 
 namespace {
@@ -999,7 +991,10 @@ TEcranAncre<TFicheAffListePunitionProg> ecran = [] {
     e.SurAfficher = [](F& f, QWidget*, int32_t) {
         CreerFicheSaisiePunition(ModeFicheSaisiePunition, false, f.ScrollBoxInterfaceDeSaisie,
                                  AppelantSaisiePunition{kListePunitionsProgrammees, [] {
-                                                            if (fiche) fiche->ListePunitionsProg->Invalidate();
+                                                            // the window's pin moves it between docked and floating
+                                                            if (!fiche) return;
+                                                            fiche->DisposerSaisie();
+                                                            fiche->ListePunitionsProg->Invalidate();
                                                         },
                                                         LigneCourante});
         DesignerLignesPunitions(&etat.Lignes);

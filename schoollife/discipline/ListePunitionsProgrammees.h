@@ -59,6 +59,9 @@ public:
     QCheckBox* CBRetenue;
     TVyxSpeedButton* BtnAfficherInterfaceSaisie;
     TVyxSpeedButton* BtnParametresAffichage;
+    // hidden; tag 0 the request block, tag 1 the scheduling block, down while folded
+    TVyxSpeedButton* BtnAfficherBloc1;
+    TVyxSpeedButton* BtnAfficherBloc2;
     TVyxPanel* PanelFondListe;
     TVyxSortedStringList* ListePunitionsProg;
     TVyxPanel* PanelInterfaceDeSaisie;
@@ -86,6 +89,7 @@ public:
     void DomaineSurPostModificationDomaine();
     void DeclarerColonnes();
     void AppliquerBlocs();
+    void BtnAfficherBlocClick(int tag);
     void DimensionnerColonnes(int classe);
     void BrancherListe();
     std::string TexteBulle(int col, int row);

@@ -1,10 +1,18 @@
 #include "schoollife/discipline/ListesCreationDiscipline.h"
 
+#include <cmath>
+
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/VclDessin.h"
+#include "controls/VclSaisie.h"
+#include "dialogs/PanelEleves.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
+#include "recordstore/Stockage.h"
+#include "schoollife/discipline/OutilsPunitions.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
 
 namespace tvl {
 
@@ -47,6 +55,62 @@ void PreparerCouleursCreationDiscipline(TCanvas& c, TRect& r, TListVyxDrawState 
     c.FillRect(r);
     c.Font.SetColor(choisie ? clWhite : clBlack);
     c.Font.SetStyle(0);
+}
+
+std::vector<uint32_t> ChoixCreationDiscipline(const TVyxCustomList* l, const std::function<uint32_t(uint32_t)>& numero) {
+    std::vector<uint32_t> choix;
+    for (int i = 1; i <= l->NombreLignesSelectionnees(); ++i)
+        if (const uint32_t n = numero(uint32_t(l->LigneSelectionnee(i)))) choix.push_back(n);
+    return choix;
+}
+
+void RechoisirCreationDiscipline(TVyxCustomList* l, const std::vector<uint32_t>& choix, const std::function<uint32_t(uint32_t)>& position) {
+    l->ViderSelection();
+    for (uint32_t n : choix)
+        if (const uint32_t p = position(n)) l->SelectionnerLigne(int(p));
+    l->Invalidate();
+}
+
+uint32_t MotifALaPositionCreationDiscipline(uint32_t position) {
+    TTableStockage* t = UniteObjetsDossier().Table();
+    if (!t || position == 0) return 0;
+    TPositionSauvee garde(t);
+    return ObjetsDossierAllerAuNieme(position, 0) ? StockageNumeroRecordCourant(t) : 0;
+}
+
+uint32_t PositionMotifCreationDiscipline(uint32_t motif) {
+    const uint32_t nombre = ObjetsDossierCompter(0);
+    for (uint32_t p = 1; p <= nombre; ++p)
+        if (MotifALaPositionCreationDiscipline(p) == motif) return p;
+    return 0;
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> ElevesClassesCreationDiscipline(uint32_t eleves) {
+    const double aujourdhui = AujourdhuiDiscipline();
+    std::vector<std::pair<uint32_t, uint32_t>> elevesClasses;
+    for (uint32_t eleve : ElevesCourants()) {
+        if (elevesClasses.size() >= eleves) break;
+        elevesClasses.emplace_back(eleve, ClasseEleveDuPanneau(eleve, aujourdhui));
+    }
+    return elevesClasses;
+}
+
+double DateProposeeCreationDiscipline(const std::vector<std::pair<uint32_t, uint32_t>>& elevesClasses, double& basse, double& haute) {
+    std::vector<uint32_t> eleves;
+    for (const auto& [eleve, classe] : elevesClasses) eleves.push_back(eleve);
+    BornesDatesEleves(eleves, basse, haute);
+    const double aujourdhui = AujourdhuiDiscipline();
+    const double date = aujourdhui < basse || aujourdhui > haute ? basse : AdministrationEcrans.DonnerJourOuvreProche(false, aujourdhui);
+    return DateOuvreeDansBornes(date, basse, haute);
+}
+
+bool SaisirDateCreationDiscipline(QWidget* champ, double basse, double haute, double& date) {
+    double choisie = date;
+    TypeToucheDeValidation touche = tvAucune;
+    const TRect r = Rect(0, 0, champ->width(), champ->height());
+    if (!SaisirDateDansRectangle(champ, r, true, basse, haute, false, nullptr, touche, choisie)) return false;
+    date = DateOuvreeDansBornes(AdministrationEcrans.DonnerJourOuvreProche(true, std::trunc(choisie)), basse, haute);
+    return true;
 }
 
 } // namespace tvl

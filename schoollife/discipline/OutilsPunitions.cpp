@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/VclListe.h"
 #include "dialogs/ReglagesListeSelection.h"
 #include "foundation/DateHeure.h"
 #include "recordstore/Stockage.h"
@@ -95,6 +96,21 @@ bool EditerEtSelectionnerLieuDossier(QWidget*, uint32_t& lieu) {
     if (!EditerLieuxDossier()) return false;
     TTableStockage* t = UniteLieuxDossier().Table();
     lieu = t ? StockageNumeroRecordCourant(t) : 0;
+    return true;
+}
+
+bool SaisirDateEnPlaceDiscipline(TVyxCustomList* liste, int col, int row, uint32_t eleve, TypeToucheDeValidation& touche, double& date) {
+    double debut = 0, fin = 0;
+    if (!PeriodeEleveDansClasses(eleve, debut, fin)) return false;
+    fin = std::min(fin, std::floor(LireCalendrier().DernierJour));
+    if (fin < debut) return false;
+    double choisie = date;
+    const vcl::TRect r = liste->CalculerRectangleCellule(col, row);
+    if (!SaisirDateDansRectangle(liste->Controle(), r, true, debut, fin, true, TesterToucheEntree, touche, choisie)) return false;
+    choisie = AdministrationEcrans.DonnerJourOuvreProche(true, choisie);
+    // the open day found may lie outside the membership: the date is then refused
+    if (choisie < debut || choisie > fin) return false;
+    date = choisie;
     return true;
 }
 

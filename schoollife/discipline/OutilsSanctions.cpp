@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
-#include "controls/VclSaisie.h"
+#include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/LignesSanctions.h"
@@ -17,33 +18,31 @@
 namespace tvl {
 
 uint32_t SupprimerSanctionsSignalerRefus(const LongSet& sanctions) {
-    LongSet aSupprimer{}, refusees{};
+    // what the message names, read from the rows before they go
+    std::vector<std::pair<uint32_t, std::string>> noms;
+    for (uint32_t i = 1; i <= sanctions.Nombre; ++i)
+        if (const auto l = LigneSanctionDe(sanctions[i]))
+            noms.emplace_back(sanctions[i], l->NomEleve.Texte() + " " + DateEnTexteCourt(TDateTime(l->DateDecision)) + " " + l->LibelleNature.Texte());
+    LongSet aSupprimer{};
     LongSetInitialiser(aSupprimer);
-    LongSetInitialiser(refusees);
     LongSetCopier(sanctions, aSupprimer);
     SanctionsSupprimerDuTableau(aSupprimer);
-    // the table may take a deletion back without saying so: what is still there was refused
-    for (uint32_t i = 1; i <= sanctions.Nombre; ++i)
-        if (LireEnregistrement<Sanction>(sanctions[i])) LongSetAjouter(sanctions[i], refusees);
-    const uint32_t n = refusees.Nombre;
     LongSetLiberer(aSupprimer);
-    LongSetLiberer(refusees);
-    if (n > 0)
-        AfficherMessage(true, TraduireCle("EcnAffSaisieSanctionSuppressionRefusee") + " " + std::to_string(n), "", gmAlerte, mbOK);
+    // one still there was refused; one gone meanwhile from another station is what was asked
+    uint32_t n = 0;
+    std::string refusees;
+    for (const auto& [sanction, nom] : noms)
+        if (LireEnregistrement<Sanction>(sanction)) {
+            ++n;
+            refusees += "\n" + nom;
+        }
+    if (n > 0) AfficherMessage(true, TraduireCle("EcnAffSaisieSanctionSuppressionRefusee") + refusees, "", gmAlerte, mbOK);
     return n;
 }
 
 bool ModifierDateSanctionEnPlace(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, const LigneSanction& l) {
-    double debut = 0, fin = 0;
-    if (!PeriodeEleveDansClasses(l.Eleve, debut, fin)) return false;
-    fin = std::min(fin, std::floor(LireCalendrier().DernierJour));
-    if (fin < debut) return false;
     double date = l.DateDecision;
-    const vcl::TRect r = liste->CalculerRectangleCellule(col, row);
-    if (!SaisirDateDansRectangle(liste->Controle(), r, true, debut, fin, true, TesterToucheEntree, touche, date)) return false;
-    date = AdministrationEcrans.DonnerJourOuvreProche(true, date);
-    // the working day found may lie past the membership: the date is then refused
-    if (date < debut || date > fin) return false;
+    if (!SaisirDateEnPlaceDiscipline(liste, col, row, l.Eleve, touche, date)) return false;
     TTableStockage* ts = UniteSanctions().Table();
     if (!ts) return false;
     TPositionSauvee garde(ts);

@@ -1,8 +1,9 @@
 // The sanctions of the pupils clicked in the docked pupil panel, the view docked in a host, users
 // logged in: the caption, the pupil column and the creation row by the number of pupils, every
 // selected sanction deleted with its pupil-file element (base written and read back), creation from
-// the creation row, the date changed in place, nothing changeable in consultation, a teacher by his
-// profile. Pictures under build/test-artifacts.
+// the creation row, the date changed in place or refused, nothing changeable without the entry
+// right, a teacher by his profile; a deletion partly refused, no refresh while the selection dialog
+// shows, the sort column kept from one showing to the next. Pictures under build/test-artifacts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -27,16 +28,20 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "controls/VclListeTriee.h"
 #include "dialogs/ElementsDialogue.h"
+#include "dialogs/FicheSelection.h"
 #include "dialogs/PanelEleves.h"
 #include "dialogs/TablesDeTri.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/AffSaisieSanction.h"
 #include "schoollife/discipline/CreationSanction.h"
 #include "schoollife/discipline/LignesSanctions.h"
 #include "tables/EssaiCours.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
@@ -365,6 +370,9 @@ struct CasDroitsAffSaisieSanction {
 TEST_F(AffSaisieSanctionEcran, DroitsDeSaisieSelonLUtilisateur) {
     ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(e.leroy));
     const std::vector<CasDroitsAffSaisieSanction> cas = {
+        {"supervisor", essai::Compte(essai::kSuperviseur), false, true, nullptr},
+        {"without the sanctions' entry", essai::CompteSans(essai::kRestreint, {Droit::SBPermettreSaisieSanction}), false, false, nullptr},
+        {"without the punishments' entry only", essai::CompteSans(essai::kRestreint, {Droit::SBPermettreSaisiePunition}), false, true, nullptr},
         {"consultation", essai::Compte(essai::kConsultation), false, false, "sanctions-eleves-consultation"},
         {"teacher who may not", essai::Enseignant(e.leroy), false, false, nullptr},
         {"teacher who may give sanctions", essai::Enseignant(e.leroy), true, true, "sanctions-eleves-enseignant"},
@@ -460,6 +468,144 @@ TEST_F(AffSaisieSanctionEcran, DateModifieeEnPlaceRameneeAuJourOuvre) {
         EXPECT_EQ(bas, Q::Jour(1)) << "from ALICE's arrival";
         EXPECT_EQ(haut, Q::Jour(30, 6)) << "to the year's last day, earlier than her leaving";
     }
+}
+
+// A date the table refuses (the station fell into consultation while the picker was open) leaves
+// the sanction and its row with the date they had.
+TEST_F(AffSaisieSanctionEcran, DateRefuseeLaLigneGardeSaDate) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    essai::GardeCrochet<bool> forcee(ConsultationForcee);
+    const uint32_t s = Sanction_(e.alice, Q::Jour(5, 10));
+    TFicheAffSaisieSanction* f = Ouvrir();
+    ASSERT_TRUE(f);
+    ChoisirEleves({"ALICE"});
+    ProcSaisirDateDansRectangle = [&](QWidget*, const vcl::TRect&, bool, double, double, bool, TTestToucheValidation,
+                                      TypeToucheDeValidation& touche, double& date) {
+        ConsultationForcee = true;
+        date = Q::Jour(13, 10);
+        touche = tvRetour;
+        return true;
+    };
+    QTest::mouseDClick(f->ListeSanction->Liste->Client(), Qt::LeftButton, {}, Cellule(f, s, "ColDateDemandeSanction"));
+    QApplication::processEvents();
+    EXPECT_EQ(LireEnregistrement<Sanction>(s)->Date, Q::Jour(5, 10));
+    EXPECT_EQ(LigneSanctionDe(s)->DateDecision, Q::Jour(5, 10)) << "the row keeps its date";
+}
+
+// The station falls into consultation while the selection is being deleted: the first sanction
+// goes with its pupil-file element, the others stay with theirs and are named in one message.
+TEST_F(AffSaisieSanctionEcran, SuppressionEnPartieRefuseeNommeLesRestantes) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    essai::GardeCrochet<bool> forcee(ConsultationForcee);
+    const std::vector<uint32_t> s = {Sanction_(e.alice, Q::Jour(5, 10)), Sanction_(e.alice, Q::Jour(6, 10), blame),
+                                     Sanction_(e.alice, Q::Jour(7, 10))};
+    TFicheAffSaisieSanction* f = Ouvrir();
+    ASSERT_TRUE(f);
+    ChoisirEleves({"ALICE"});
+    for (size_t i = 0; i < s.size(); ++i) Cliquer(f, s[i], i == 0 ? Qt::KeyboardModifiers() : Qt::ControlModifier);
+    ASSERT_EQ(Choisies(f).size(), 3u);
+    uint32_t supprimee = 0;
+    std::optional<essai::GardeCrochet<TEvenementsEnregistrements>> evenements{EvenementsEnregistrements};
+    EvenementsDe(".SAN").AbonnerSuppression("essai", [&](uint32_t n) {
+        if (supprimee == 0) supprimee = n;
+        ConsultationForcee = true;
+    });
+    messages.clear();
+    reponses = {vcl::mrYes};
+    QTest::keyClick(f->ListeSanction->Liste, Qt::Key_Delete);
+    QApplication::processEvents();
+    evenements.reset();
+    ASSERT_NE(supprimee, 0u);
+    EXPECT_FALSE(LireEnregistrement<Sanction>(supprimee));
+    EXPECT_EQ(ElementsDe(supprimee), 0u);
+    ASSERT_FALSE(messages.empty());
+    const std::string& refus = messages.back();
+    EXPECT_EQ(refus.rfind(T("EcnAffSaisieSanctionSuppressionRefusee"), 0), 0u) << refus;
+    for (uint32_t n : s) {
+        if (n == supprimee) continue;
+        const auto r = LireEnregistrement<Sanction>(n);
+        ASSERT_TRUE(r) << n;
+        EXPECT_EQ(ElementsDe(n), 1u) << "a refused sanction keeps its file";
+        EXPECT_NE(refus.find(DateEnTexteCourt(TDateTime(r->Date))), std::string::npos) << refus;
+    }
+    const size_t rang = size_t(std::find(s.begin(), s.end(), supprimee) - s.begin());
+    ASSERT_LT(rang, s.size());
+    EXPECT_EQ(refus.find(DateEnTexteCourt(TDateTime(Q::Jour(5, 10) + double(rang)))), std::string::npos) << "the deleted one is not named: " << refus;
+    EXPECT_EQ(LignesSanctionsNombre(), 2u) << "the list follows";
+    EXPECT_TRUE(Choisies(f).empty());
+    ConsultationForcee = false;
+    DesactiverAffSaisieSanction();
+    LibererFichesOuvertes();
+    EnregistrerEtRelire();
+    EXPECT_EQ(SanctionsNombre(), 2u);
+}
+
+// While the generic selection dialog shows, a change of the pupils leaves the view as it was; the
+// next refresh once it is closed brings it up to date.
+TEST_F(AffSaisieSanctionEcran, AucunRafraichissementPendantLaSelection) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    Sanction_(e.alice, Q::Jour(5, 10));
+    Sanction_(e.bruno, Q::Jour(6, 10));
+    TFicheAffSaisieSanction* f = Ouvrir();
+    ASSERT_TRUE(f);
+    ChoisirEleves({"ALICE"});
+    const std::string legende = f->PanelBoutons->Caption();
+    auto* l = f->ListeSanction->Liste;
+    ASSERT_EQ(l->RowCount() - l->FixedRows(), 1);
+    const bool existait = FicheSelection != nullptr;
+    TFicheSelection* selection = FicheSelectionUnique();
+    selection->show();
+    CliquerEleve("BRUNO", Qt::ControlModifier);
+    ActualiserAffSaisieSanction();
+    QApplication::processEvents();
+    EXPECT_EQ(f->PanelBoutons->Caption(), legende);
+    EXPECT_EQ(l->RowCount() - l->FixedRows(), 1);
+    EXPECT_FALSE(f->ListeSanction->EstColonneNommeeAffichee("ColNomEleve"));
+    selection->hide();
+    if (!existait) delete selection;
+    ActualiserAffSaisieSanction();
+    QApplication::processEvents();
+    EXPECT_EQ(f->PanelBoutons->Caption().rfind("  " + T("EcnAffListeSanctionElevesSelectionnes"), 0), 0u) << f->PanelBoutons->Caption();
+    EXPECT_EQ(l->RowCount() - l->FixedRows(), 2);
+    EXPECT_TRUE(f->ListeSanction->EstColonneNommeeAffichee("ColNomEleve"));
+}
+
+// The sort column chosen by dragging the cursor is the one the view starts on the next time it is
+// shown; the selected sanction stays selected through the sort.
+TEST_F(AffSaisieSanctionEcran, ColonneDeTriGardeeDUneFoisSurLAutre) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    // by date: reprimand, warning, reprimand; by nature: the two reprimands after the warning
+    const uint32_t premier = Sanction_(e.alice, Q::Jour(5, 10), blame);
+    const uint32_t avertie = Sanction_(e.alice, Q::Jour(6, 10));
+    Sanction_(e.alice, Q::Jour(7, 10), blame);
+    TFicheAffSaisieSanction* f = Ouvrir();
+    ASSERT_TRUE(f);
+    ChoisirEleves({"ALICE"});
+    const std::string avant = f->ListeSanction->LireColonneTri(1);
+    ASSERT_EQ(avant, "ColDateDemandeSanction");
+    EXPECT_EQ(PositionLigneSanction(premier), 1u);
+    auto trierSur = [](TFicheAffSaisieSanction* fiche, const char* colonne) {
+        TCurseurTri* c = fiche->ListeSanction->Curseur(1);
+        ASSERT_NE(c, nullptr);
+        const int x = fiche->ListeSanction->LireAbscisseColonneNommee(colonne) + 10;
+        QTest::mousePress(c, Qt::LeftButton, {}, QPoint(2, 5));
+        QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(x - c->Left(), 5));
+        QApplication::processEvents();
+        ASSERT_EQ(fiche->ListeSanction->LireColonneTri(1), colonne);
+    };
+    Cliquer(f, premier);
+    trierSur(f, "ColNatureSanction");
+    EXPECT_EQ(PositionLigneSanction(avertie), 1u) << "the warning before the reprimands";
+    EXPECT_EQ(Choisies(f), std::vector<uint32_t>{premier});
+    DesactiverAffSaisieSanction();
+    LibererFichesOuvertes();
+    f = Ouvrir();
+    ASSERT_TRUE(f);
+    ChoisirEleves({"ALICE"});
+    EXPECT_EQ(f->ListeSanction->LireColonneTri(1), "ColNatureSanction");
+    EXPECT_EQ(PositionLigneSanction(avertie), 1u);
+    // the next test finds the view as it was
+    trierSur(f, avant.c_str());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The sanction creation dialog on a base made on disk as the program makes it, the secretary
 // logged in: a reprimand with a reason given to three pupils clicked in the docked panel, the base
 // saved, closed and opened again, and the three sanctions read back, each in a pupil file of its own
-// that took the reason.
+// that took the reason; one pupil's sanction read back in the behaviour file he already had.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -198,6 +198,86 @@ TEST_F(CreationSanctionDisque, TroisBlamesRelusChacunDansSonDossier) {
     EXPECT_EQ(noms, (std::vector<std::string>{"ARNAUD", "BARBIER", "CHEVALIER"}));
     std::sort(dossiers.begin(), dossiers.end());
     EXPECT_EQ(std::unique(dossiers.begin(), dossiers.end()), dossiers.end()) << "a file each";
+}
+
+// One pupil's sanction put in his behaviour file through the dialog's file list: read back, that file
+// holds it and took its reason, and no other file was made.
+TEST_F(CreationSanctionDisque, UnAvertissementReluDansLeDossierExistant) {
+    if (NaturesSanctionNombre() == 0) NaturesSanctionCreerParDefaut();
+    uint32_t objets[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        ObjetDossier o;
+        ObjetDossierVider(o);
+        o.Libelle.Affecter(i == 0 ? "Bagarre" : "Insolence");
+        ASSERT_TRUE(ObjetDossierCreer(o));
+        objets[i] = StockageNumeroRecordCourant(UniteObjetsDossier().Table());
+    }
+    ASSERT_TRUE(CreerClasse("6A"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(CreerEleve("ARNAUD", "Eva", classe, 39000));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    Dossier d;
+    DossierVider(d);
+    d.Eleve = eleve;
+    d.Objet = objets[0];
+    d.Date = aujourdhuiCreationSanctionDisque - 3;
+    ASSERT_TRUE(DossierCreer(d));
+    const uint32_t identDossier = DossierCourant().Ident;
+    const uint32_t dossiersAvant = DossiersNombre();
+    SelectionRessources.Genre = kVueRessourceClasses;
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
+    AfficherPanelElevesSelection(&hote);
+    DimensionnerPanelElevesSelection();
+    ActualiserPanelElevesSelection(true);
+    CliquerEleve("ARNAUD", {});
+    ASSERT_EQ(ElevesCourants().size(), 1u);
+    ASSERT_TRUE(NaturesSanctionTrouverParLibelle(TraduireCle("TvlNatureSanctionAvertissement")));
+    const uint32_t avertissement = StockageNumeroRecordCourant(UniteNaturesSanction().Table());
+    const int rangNature =
+        int(StockagePositionDuRecord(UniteNaturesSanction().Table(), avertissement, UniteNaturesSanction().Description().IndexNom));
+    int rangMotif = 0;
+    for (uint32_t n = 1; n <= ObjetsDossierCompter(0) && rangMotif == 0; ++n)
+        if (ObjetsDossierAllerAuNieme(n, 0) && StockageNumeroRecordCourant(UniteObjetsDossier().Table()) == objets[1]) rangMotif = int(n);
+    ASSERT_GT(rangMotif, 0);
+    std::vector<uint32_t> positions;
+    {
+        test::Repondeur<TFicheCreationSanction> r([&](TFicheCreationSanction* f) {
+            Cliquer(f->ListeSanction, rangNature);
+            Cliquer(f->ListeMotifSanction, rangMotif);
+            // the tick column of the only file
+            vcl::TRect cellule;
+            f->ListeDossier->RectangleCellule(0, f->ListeDossier->FixedRows(), cellule);
+            QTest::mouseClick(f->ListeDossier->Client(), Qt::LeftButton, {},
+                              QPoint((cellule.Left + cellule.Right) / 2, (cellule.Top + cellule.Bottom) / 2));
+            QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+        });
+        ASSERT_TRUE(CreerSanctionsElevesSelectionnes(1, positions));
+    }
+    RetirerPanelElevesSelection();
+    LibererLignesSanctions();
+    EnregistrerBase(0);
+    FermerBase();
+    ASSERT_FALSE(BaseChargee());
+    ASSERT_TRUE(OuvrirBase(Chemin("Ecole.TVL"), false)) << (messages.empty() ? "" : messages.back());
+
+    EXPECT_EQ(DossiersNombre(), dossiersAvant);
+    ASSERT_EQ(SanctionsNombre(), 1u);
+    ASSERT_TRUE(StockageAllerAuPremier(UniteSanctions().Table(), 0));
+    const Sanction s = SanctionCourante();
+    EXPECT_EQ(LireEnregistrement<NatureSanction>(s.Nature)->Libelle.Texte(), TraduireCle("TvlNatureSanctionAvertissement"));
+    EXPECT_EQ(LireEnregistrement<ObjetDossier>(s.ObjetDossier)->Libelle.Texte(), "Insolence");
+    std::vector<uint32_t> siens;
+    ElementsDossierParcourirDe(kElementSanction, StockageNumeroRecordCourant(UniteSanctions().Table()),
+                               [](void* p) {
+                                   static_cast<std::vector<uint32_t>*>(p)->push_back(ElementDossierCourant().Dossier);
+                                   return false;
+                               },
+                               &siens);
+    ASSERT_EQ(siens.size(), 1u);
+    const auto dossier = LireEnregistrement<Dossier>(siens[0]);
+    ASSERT_TRUE(dossier);
+    EXPECT_EQ(dossier->Ident, identDossier) << "the file that was there";
+    EXPECT_EQ(LireEnregistrement<ObjetDossier>(dossier->Objet)->Libelle.Texte(), "Insolence") << "which took the sanction's reason";
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The sanction creation dialog over the fixture's classes, pupils clicked in the docked pupil panel
 // and the dialog driven with the mouse and the keys, the base checked afterwards: three pupils each
 // given a new pupil file; one pupil's sanction put in his existing behaviour file, which takes its
-// reason; when the file part shows, as a table; the Valider rule as a sequence of clicks; the date
-// opening and typed on a closed day; who gets the dialog and its creation rows, users logged in.
+// reason, or a new one all the same; each sanction and its file in one update; when the file part
+// shows, as a table; the Valider rule as a sequence of clicks; the chosen nature kept across the
+// settings; the date opening and typed on a closed day; who gets the dialog and its creation rows,
+// users logged in.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,7 @@
 #include "schoollife/discipline/CreationSanction.h"
 #include "schoollife/discipline/LignesSanctions.h"
 #include "tables/EssaiCours.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -326,6 +331,42 @@ TEST_F(CreationSanctionEssai, UnEleveRejointUnDossierExistant) {
     EXPECT_EQ(positions, std::vector<uint32_t>{1});
 }
 
+// One pupil with a free behaviour file who is given a new file all the same: the free file keeps
+// its reason and stays without a sanction.
+TEST_F(CreationSanctionEssai, UnEleveAvecUnDossierLibreRecoitUnNouveauDossier) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const uint32_t libre = Dossier_(e.bruno, 0, bagarre, Q::Jour(1, 10));
+    const uint32_t dossiersAvant = DossiersNombre();
+    ChoisirEleves({"BRUNO"});
+    std::vector<uint32_t> positions;
+    bool partieDossier = false, nouveau = false;
+    ASSERT_TRUE(Executer(
+        [&](TFicheCreationSanction* f) {
+            partieDossier = f->PanelFondDossier->isVisible();
+            nouveau = f->RBCreerDossier->isChecked();
+            Cliquer(f->ListeSanction, RangNature(blame));
+            Cliquer(f->ListeMotifSanction, RangMotif(insolence));
+            CliquerBouton(f->BtnValider);
+        },
+        positions));
+    EXPECT_TRUE(partieDossier);
+    EXPECT_TRUE(nouveau) << "a new file is the default";
+    EXPECT_EQ(DossiersNombre(), dossiersAvant + 1);
+    const std::vector<Sanction> v = SanctionsDe(e.bruno);
+    ASSERT_EQ(v.size(), 1u);
+    const std::vector<uint32_t> d = DossiersDe(NumeroSanction(v[0]));
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_NE(d[0], libre);
+    const auto dossier = LireEnregistrement<Dossier>(d[0]);
+    ASSERT_TRUE(dossier);
+    EXPECT_EQ(dossier->Objet, insolence);
+    EXPECT_EQ(dossier->Eleve, e.bruno);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteDossiers().Table(), libre));
+    EXPECT_FALSE(DossierContientSanction());
+    EXPECT_EQ(DossierCourant().Objet, bagarre);
+    EXPECT_EQ(positions, std::vector<uint32_t>{1});
+}
+
 // The ticked file took a sanction elsewhere while the dialog was open: no sanction is left outside
 // a file, none is put beside the other in that file, and nothing is reported as created.
 TEST_F(CreationSanctionEssai, DossierPrisEntreTempsRienNEstCree) {
@@ -364,6 +405,75 @@ TEST_F(CreationSanctionEssai, DossierPrisEntreTempsRienNEstCree) {
     EXPECT_EQ(v[0].Nature, avertissement);
     EXPECT_EQ(LireEnregistrement<Dossier>(libre)->Objet, bagarre) << "the file keeps its reason";
     EXPECT_EQ(LignesSanctionsNombre(), 0u);
+}
+
+struct CasMiseAJourCreationSanction {
+    const char* nom;
+    std::vector<const char*> eleves;
+    bool dossierExistant; // BRUNO's free file ticked
+};
+
+// The other stations see each sanction with its file or not at all: each sanction is created in
+// the same outermost update as the element linking it to its file (and, for a file that existed,
+// as the file's new reason), one update per pupil.
+TEST_F(CreationSanctionEssai, ChaqueSanctionEtSonDossierEnUneSeuleMiseAJour) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const std::vector<CasMiseAJourCreationSanction> cas = {
+        {"three pupils, a new file each", {"ALICE", "BRUNO", "CLARA"}, false},
+        {"one pupil joining his file", {"BRUNO"}, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        SanctionsSupprimerToutes();
+        while (DossiersNombre() > 0 && StockageAllerAuPremier(UniteDossiers().Table(), 0)) DossierSupprimer();
+        const uint32_t libre = Dossier_(e.bruno, 0, bagarre, Q::Jour(1, 10));
+        ChoisirEleves(c.eleves);
+        essai::GardeCrochet<OperationsReseauTables> reseau{ReseauTables};
+        essai::GardeCrochet<TEvenementsEnregistrements> evenements{EvenementsEnregistrements};
+        // the outermost update each record was written in, counted from 1
+        int mises = 0, profondeur = 0;
+        std::map<uint32_t, int> sanctions, elements; // by sanction
+        std::vector<int> raisons;
+        std::vector<uint32_t> positions;
+        ASSERT_TRUE(Executer(
+            [&](TFicheCreationSanction* f) {
+                Cliquer(f->ListeSanction, RangNature(blame));
+                Cliquer(f->ListeMotifSanction, RangMotif(insolence));
+                if (c.dossierExistant) Cliquer(f->ListeDossier, 1);
+                const auto verrouiller = ReseauTables.Verrouiller;
+                const auto deverrouiller = ReseauTables.Deverrouiller;
+                ReseauTables.Verrouiller = [&, verrouiller](bool attendre, uint8_t mode) {
+                    if (profondeur++ == 0) ++mises;
+                    return verrouiller(attendre, mode);
+                };
+                ReseauTables.Deverrouiller = [&, deverrouiller](bool forcer) {
+                    --profondeur;
+                    deverrouiller(forcer);
+                };
+                EvenementsDe(".SAN").AbonnerCreation("essai", [&](uint32_t n) { sanctions[n] = mises; });
+                EvenementsDe(".EDO").AbonnerCreation("essai", [&](uint32_t n) {
+                    if (const auto el = LireEnregistrement<ElementDossier>(n); el && el->Genre == kElementSanction) elements[el->Enregistrement] = mises;
+                });
+                EvenementsDe(".DOS").AbonnerModification("essai", ChampModifie::Enregistrement, [&](uint32_t n, const Modification&) {
+                    if (n == libre) raisons.push_back(mises);
+                });
+                CliquerBouton(f->BtnValider);
+            },
+            positions));
+        ASSERT_EQ(sanctions.size(), c.eleves.size());
+        std::set<int> parEleve;
+        for (const auto& [sanction, mise] : sanctions) {
+            EXPECT_EQ(elements.count(sanction) ? elements[sanction] : -1, mise) << "the element in the sanction's update";
+            if (c.dossierExistant) {
+                EXPECT_EQ(raisons, std::vector<int>{mise}) << "the file's reason there too";
+            }
+            parEleve.insert(mise);
+        }
+        EXPECT_EQ(parEleve.size(), c.eleves.size()) << "one update per pupil";
+        ASSERT_TRUE(StockageAllerAuRecord(UniteDossiers().Table(), libre));
+        EXPECT_EQ(DossierContientSanction(), c.dossierExistant);
+        RetirerPanelElevesSelection();
+    }
 }
 
 struct CasPartieDossierCreationSanction {
@@ -557,6 +667,61 @@ TEST_F(CreationSanctionEssai, LignesDeCreationOuvrentLesParametres) {
     EXPECT_EQ(parametres, (std::vector<std::pair<int, int>>{{4, 1}, {4, 0}}));
     EXPECT_EQ(lignesApres, (std::vector<int>{natures + 1, motifs + 1}));
     EXPECT_EQ(SanctionsNombre(), 0u);
+}
+
+struct CasParametresCreationSanction {
+    const char* nom;
+    std::function<void(uint32_t nature)> reglages; // what the settings do, given the nature chosen
+    bool natureGardee;
+};
+
+// A nature chosen, then the settings opened from the reasons' creation row: a nature they add sorts
+// before the chosen one, yet the same nature stays chosen and is the sanction's; a nature taken away
+// there is no longer chosen.
+TEST_F(CreationSanctionEssai, LaNatureChoisieSuitSaLigneAuRetourDesParametres) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    OffrirParametres();
+    const std::vector<CasParametresCreationSanction> cas = {
+        {"a nature added before it", [](uint32_t) { EXPECT_TRUE(NatureSanctionCreer("Abc", kSanctionPropre)); }, true},
+        {"the chosen nature deleted",
+         [](uint32_t nature) {
+             ASSERT_TRUE(StockageAllerAuRecord(UniteNaturesSanction().Table(), nature));
+             EXPECT_TRUE(NatureSanctionSupprimer());
+         },
+         false},
+    };
+    ChoisirEleves({"ALICE"});
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        SanctionsSupprimerToutes();
+        ASSERT_TRUE(NatureSanctionCreer(std::string("Rappel ") + c.nom, kSanctionPropre));
+        const uint32_t choisie = StockageNumeroRecordCourant(UniteNaturesSanction().Table());
+        AdministrationEcrans.OuvrirParametresGeneraux = [&](int, int) {
+            c.reglages(choisie);
+            return int32_t(0);
+        };
+        uint32_t nature = 0;
+        bool valider = !c.natureGardee;
+        std::vector<uint32_t> positions;
+        const bool cree = Executer(
+            [&](TFicheCreationSanction* f) {
+                Cliquer(f->ListeSanction, RangNature(choisie));
+                CliquerCreation(f->ListeMotifSanction);
+                Cliquer(f->ListeMotifSanction, RangMotif(insolence));
+                nature = f->NatureChoisie();
+                valider = f->BtnValider->isEnabled();
+                CliquerBouton(valider ? f->BtnValider : f->BtnAnnuler);
+            },
+            positions);
+        EXPECT_EQ(nature, c.natureGardee ? choisie : 0u);
+        EXPECT_EQ(valider, c.natureGardee);
+        EXPECT_EQ(cree, c.natureGardee);
+        const std::vector<Sanction> v = SanctionsDe(e.alice);
+        ASSERT_EQ(v.size(), c.natureGardee ? 1u : 0u);
+        if (c.natureGardee) {
+            EXPECT_EQ(v[0].Nature, choisie);
+        }
+    }
 }
 
 struct CasDroitsCreationSanction {

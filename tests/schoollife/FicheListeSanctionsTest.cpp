@@ -605,8 +605,8 @@ TEST_F(ListeSanctionsEcran, SuppressionDeChaqueSanctionChoisie) {
     }
 }
 
-// A deletion the base does not take (the station put in consultation meanwhile) is told with the
-// count refused, and the sanctions stay listed.
+// A deletion the base does not take (the station put in consultation meanwhile) is told, naming
+// each sanction refused on a line of its own, and the sanctions stay listed.
 TEST_F(ListeSanctionsEcran, SuppressionRefuseeSignalee) {
     ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
     TFicheAffListeSanction* f = Ouvrir();
@@ -619,7 +619,9 @@ TEST_F(ListeSanctionsEcran, SuppressionRefuseeSignalee) {
     QApplication::processEvents();
     ConsultationForcee = false;
     ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back(), T("EcnAffSaisieSanctionSuppressionRefusee") + " 2");
+    const std::string& m = messages.back();
+    EXPECT_EQ(m.rfind(T("EcnAffSaisieSanctionSuppressionRefusee"), 0), 0u) << m;
+    EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 2) << m;
     EXPECT_EQ(Listees().size(), 4u);
 }
 
