@@ -53,36 +53,9 @@ class PunitionsDemo : public essai_demo::PunitionsSurDemo {
 public:
     // Teacher 2 logged in at the teacher's entry, his profile letting him consult punishments and,
     // or not, enter them; the punishments the callback creates are in the base he opens.
-    static constexpr uint32_t kProfesseur = 2;
+    static constexpr uint32_t kProfesseur = kProfesseurDemo;
     void OuvrirEnseignant(::essai::ConnexionNotes& connexion, bool saisie, const std::function<void()>& donnees) {
-        ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
-        ASSERT_NO_FATAL_FAILURE(Ouvrir(1400, 800));
-        PreparerParametres();
-        donnees();
-        ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kProfesseur));
-        {
-            TTableStockage* t = UniteAutorisationsProf().Table();
-            uint32_t profil = 0;
-            for (bool ok = StockageAllerAuPremier(t, 0); ok && profil == 0; ok = StockageAllerAuSuivant(t, 0))
-                if (AutorisationProfCourante().Libelle.Texte() == "Profil 2") profil = StockageNumeroRecordCourant(t);
-            ASSERT_TRUE(StockageAllerAuRecord(t, profil));
-            AutorisationProfesseur r = AutorisationProfCourante();
-            r.ModeEnseignant[32] = 1; // consults punishments
-            r.ModeEnseignant[33] = saisie ? 1 : 0;
-            ASSERT_TRUE(ModifierAutorisationProfesseur(r));
-        }
-        ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
-        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
-        ASSERT_TRUE(connexion.ConnecterProfesseur(kProfesseur));
-        ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseur, ""));
-        ASSERT_EQ(ProfesseurConnecte, kProfesseur);
-    }
-    // The base saved, then opened again by the user logged in.
-    void EnregistrerEtRouvrir(::essai::CompteEssai compte) {
-        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-        ASSERT_TRUE(connexion_->Connecter(compte));
-        ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+        OuvrirEnseignantAvecDroits(connexion, {{kDroitProfConsulterPunitions, 1}, {kDroitProfSaisirPunitions, saisie ? 1 : 0}}, donnees);
     }
     // The creation row of view 1 clicked; its dialog answered with the nature of that kind clicked
     // in its list, then Valider. Whether the dialog showed.

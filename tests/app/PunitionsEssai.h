@@ -12,20 +12,25 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "SemainesDemoEssai.h"
+#include "app/FicheMenus.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "dialogs/ListeSelection.h"
 #include "dialogs/PanelEleves.h"
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
+#include "marks/ConnexionNotes.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
 #include "schoollife/discipline/FicheListePunitions.h"
@@ -38,6 +43,8 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/viescolaire/TextesPunitions.h"
 #include "tables/viescolaire/TvlLieuDossier.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
@@ -124,6 +131,47 @@ public:
 
     static double Aujourdhui() { return std::trunc(AujourdhuiPunitionsDemo()); }
 
+    // The base saved, then opened again by the user logged in.
+    void EnregistrerEtRouvrir(::essai::CompteEssai compte) {
+        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+        ASSERT_TRUE(connexion_->Connecter(compte));
+        ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    }
+    // The teacher-mode rights of a profile by their rank.
+    enum : int {
+        kDroitProfConsulterPunitions = 32,
+        kDroitProfSaisirPunitions = 33,
+        kDroitProfConsulterSanctions = 36,
+        kDroitProfSaisirSanctions = 37,
+    };
+    // Teacher 2 logged in at the teacher's entry, his profile given those teacher-mode rights (the
+    // others as the base has them); what `donnees` creates is in the base he opens.
+    static constexpr uint32_t kProfesseurDemo = 2;
+    void OuvrirEnseignantAvecDroits(::essai::ConnexionNotes& connexion, std::initializer_list<std::pair<int, uint8_t>> droits,
+                                    const std::function<void()>& donnees) {
+        ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1400, 800));
+        PreparerParametres();
+        donnees();
+        ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kProfesseurDemo));
+        {
+            TTableStockage* t = UniteAutorisationsProf().Table();
+            uint32_t profil = 0;
+            for (bool ok = StockageAllerAuPremier(t, 0); ok && profil == 0; ok = StockageAllerAuSuivant(t, 0))
+                if (AutorisationProfCourante().Libelle.Texte() == "Profil 2") profil = StockageNumeroRecordCourant(t);
+            ASSERT_TRUE(StockageAllerAuRecord(t, profil));
+            AutorisationProfesseur r = AutorisationProfCourante();
+            for (const auto& [rang, valeur] : droits) r.ModeEnseignant[rang] = valeur;
+            ASSERT_TRUE(ModifierAutorisationProfesseur(r));
+        }
+        ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
+        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+        ASSERT_TRUE(connexion.ConnecterProfesseur(kProfesseurDemo));
+        ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseurDemo, ""));
+        ASSERT_EQ(ProfesseurConnecte, kProfesseurDemo);
+    }
+
     // A widget clicked in its middle, then the loop run until idle.
     static void Cliquer(QWidget* w, Qt::KeyboardModifiers m = {}) {
         ASSERT_NE(w, nullptr);
@@ -170,7 +218,11 @@ public:
         TFicheAffSaisiePunition* v = FicheAffSaisiePunition();
         EXPECT_NE(v, nullptr);
         if (!v) return {};
-        if (!classe.empty()) Choisir(v->ComboClasses, classe);
+        return ChoisirElevesDuPanneau(v->ComboClasses, classe, n);
+    }
+    // The same above any view's combo of classes.
+    static std::vector<uint32_t> ChoisirElevesDuPanneau(QComboBox* classes, const std::string& classe, int n) {
+        if (!classe.empty()) Choisir(classes, classe);
         EXPECT_NE(FicheListeElevesSelection, nullptr);
         if (!FicheListeElevesSelection) return {};
         TVyxSortedStringList* l = FicheListeElevesSelection->ListeElevesSelection;
