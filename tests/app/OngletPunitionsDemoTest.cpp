@@ -15,6 +15,7 @@
 
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
+#include "PunitionsEssai.h"
 #include "GardeCrochet.h"
 #include "admin/MotDePasse.h"
 #include "marks/ConnexionNotes.h"
@@ -42,16 +43,11 @@
 namespace tvl {
 namespace {
 
-class OngletPunitionsDemo : public essai_demo::FenetreSurDemo {
+// Today a school day; the remembered view, the lists' blocks and period, the pupils and classes
+// chosen, and the teacher's entry set back as at program start (the pupil panel shows a class of its
+// own whatever an earlier test chose).
+class OngletPunitionsDemo : public essai_demo::PunitionsSurDemo {
 public:
-    // the page opens on the view left last: the next test finds the program's own
-    struct GardeVueMemorisee {
-        int Vue = VuePunitionsMemorisee();
-        GardeVueMemorisee() { DefinirVuePunitionsMemorisee(kVueSaisiePunitions); }
-        ~GardeVueMemorisee() { DefinirVuePunitionsMemorisee(Vue); }
-    } vue_;
-    ::essai::GardeCrochet<uint8_t> blocsPunition_{BlocsListePunition}, blocsSanction_{BlocsListeSanction};
-    ::essai::GardeCrochet<double> periodeDe_{PeriodeListesDisciplineDe}, periodeA_{PeriodeListesDisciplineA};
     // The lists' criteria as at program start: the demonstration base opened here does not set them
     // again, so those of the base an earlier test opened would stay (its teachers, its classes).
     struct GardeCriteresNeufs {
@@ -61,8 +57,6 @@ public:
             for (CriteresPunition& c : CriteresPunitions) CriteresPunitionLiberer(c);
         }
     } criteres_;
-
-    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
 
     // Teacher 2, who requested every other punishment given below.
     static constexpr uint32_t kProfesseur = 2;
