@@ -15,6 +15,7 @@
 
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
+#include "PunitionsEssai.h"
 #include "GardeCrochet.h"
 #include "MenusEssai.h"
 #include "controls/Ecran.h"
@@ -41,7 +42,7 @@
 namespace tvl {
 namespace {
 
-class RecapitulatifSanctionsDemo : public essai_demo::FenetreSurDemo {
+class RecapitulatifSanctionsDemo : public essai_demo::PunitionsSurDemo {
 public:
     ::essai::GardeCrochet<double> periodeDe_{PeriodeListesDisciplineDe}, periodeA_{PeriodeListesDisciplineA};
     ::essai::GardeCrochet<uint8_t> genre_{GenreRecapitulatifSanctions};
