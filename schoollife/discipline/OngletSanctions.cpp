@@ -48,7 +48,8 @@ std::array<TVueCoquille, kNombrePagesSanctions> pagesInscritesSanctions;
 
 // A page with a right of its own has no tab for a user without it.
 bool PageVisibleOngletSanctions(int page) {
-    if (page == kPagePunitions) return true;
+    // the tab opens for the sanctions' right alone: the punishments page then has no tab
+    if (page == kPagePunitions) return AdministrationEcrans.AutoriseAccesPunition();
     if (page <= kPagePunitions || page >= kNombrePagesSanctions) return false;
     const TVueCoquille& v = pagesInscritesSanctions[size_t(page)];
     return bool(v.Activer) && (!v.Autorisee || v.Autorisee());
@@ -107,7 +108,7 @@ TEcranAncre<TFicheSanction> ecranSanctions = [] {
 void TFicheSanction::OngletSanctionChange() {
     FermerPagesOngletSanctions();
     const int page = OngletSanction->currentIndex();
-    if (page < 0 || page >= kNombrePagesSanctions) return;
+    if (page < 0 || page >= kNombrePagesSanctions || !PageVisibleOngletSanctions(page)) return;
     PagesOnglets[kOngletSanctions] = page;
     QWidget* hote = Hotes[size_t(page)];
     if (page == kPagePunitions) AfficherPagePunitions(hote);
@@ -134,7 +135,8 @@ void AfficherVueSanctions(QWidget* hote, int32_t index) {
     TFicheSanction* f = ecranSanctions.FicheAffichee();
     if (!f) return;
     for (int i = 0; i < kNombrePagesSanctions; ++i) f->OngletSanction->setTabVisible(i, PageVisibleOngletSanctions(i));
-    const int page = PageVisibleOngletSanctions(index) ? index : kPagePunitions;
+    int page = PageVisibleOngletSanctions(index) ? index : kPagePunitions;
+    for (int i = 0; !PageVisibleOngletSanctions(page) && i < kNombrePagesSanctions; ++i) page = i;
     f->OngletSanction->hide();
     PoserDansHote(f, hote);
     {
@@ -183,7 +185,9 @@ void InscrireCommandesOngletSanctions() {
         };
         // greyed while its view has no button and while it is the view shown
         const int vue = m.Vue;
-        c.Active = [vue] { return VuePunitionsOfferte(vue) && !(PagePunitionsCreee() && VuePunitionsCourante() == vue); };
+        c.Active = [vue] {
+            return PageVisibleOngletSanctions(kPagePunitions) && VuePunitionsOfferte(vue) && !(PagePunitionsCreee() && VuePunitionsCourante() == vue);
+        };
         RegistreCoquille().AjouterCommande(std::move(c));
     }
 }
@@ -220,7 +224,7 @@ void InitialiserOngletSanctions() {
     v.Desactiver = [] { ecranSanctions.Retirer(); };
     v.Actualiser = ActualiserVueSanctions;
     v.Redimensionner = RedimensionnerVueSanctions;
-    v.Autorisee = [] { return AdministrationEcrans.AutoriseAccesPunition(); };
+    v.Autorisee = [] { return AdministrationEcrans.AutoriseAccesPunition() || AdministrationEcrans.AutoriseAccesSanction(); };
     TRegistreCoquille& r = RegistreCoquille();
     r.AjouterVueOnglet(kOngletSanctions, kCouleurOngletSanctions, std::move(v));
     DefinirCouleurVuesPunitions(kCouleurOngletSanctions);

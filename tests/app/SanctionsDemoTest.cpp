@@ -28,6 +28,7 @@
 #include "SanctionsEssai.h"
 #include "ScenarioEssai.h"
 #include "controls/Ecran.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/ElementsDialogue.h"
@@ -39,6 +40,8 @@
 #include "schoollife/discipline/FicheListeSanctions.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
 #include "schoollife/discipline/LignesSanctions.h"
+#include "schoollife/discipline/OngletSanctions.h"
+#include "schoollife/discipline/PagePunitions.h"
 #include "schoollife/discipline/PageSanctions.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/TvlDossier.h"
@@ -570,6 +573,26 @@ TEST_F(SanctionsDemo, ConsultationNeChangeRien) {
     const std::vector<Sanction> apres = Sanctions();
     ASSERT_EQ(apres.size(), avant.size());
     for (size_t i = 0; i < avant.size(); ++i) EXPECT_EQ(std::memcmp(&avant[i], &apres[i], sizeof(Sanction)), 0) << i;
+}
+
+// An office user who may see sanctions and not punishments reaches the discipline tab by its button:
+// the sanctions page shows, the punishments page has no tab, its menu commands stay greyed.
+TEST_F(SanctionsDemo, LeDroitDesSeulesSanctionsOuvreLOngletSurLesSanctions) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAutoriserAccesSanction}, 1280, 760));
+    ASSERT_TRUE(CliquerOnglet(kOngletSanctions)) << "the tab's button for the sanctions' right alone";
+    auto* onglets = f->findChild<QTabWidget*>("OngletSanction");
+    ASSERT_NE(onglets, nullptr);
+    EXPECT_FALSE(onglets->isTabVisible(kPagePunitions));
+    EXPECT_TRUE(onglets->isTabVisible(kPageSanctions));
+    EXPECT_EQ(PageSanctionsCourante(), kPageSanctions);
+    EXPECT_EQ(SousEcranSanctionsCourant(), kSousEcranSaisieSanctions);
+    EXPECT_FALSE(PagePunitionsCreee());
+    for (const char* commande : {"CmdPunitionsSaisie", "CmdPunitionsListe", "CmdPunitionsProgrammees"}) {
+        const TCommandeCoquille* c = RegistreCoquille().Commande(commande);
+        ASSERT_NE(c, nullptr) << commande;
+        EXPECT_FALSE(c->Active && c->Active()) << commande;
+    }
+    test::SauverImage(f, "demo-sanctions-droit-sanctions-seul");
 }
 
 } // namespace
