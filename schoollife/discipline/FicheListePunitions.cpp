@@ -70,27 +70,6 @@ TFicheAffListePunition* fiche = nullptr;
 
 CriteresPunition& Criteres() { return CriteresPunitions[0]; }
 
-TVyxPanel* Panneau(QWidget* parent, const char* nom, TAlign a) {
-    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
-    p->SetBevelOuter(TBevelCut::bvNone);
-    p->SetAlign(a);
-    return p;
-}
-
-vcl::TLabel* Libelle(QWidget* parent, const char* nom, int x, int y, const std::string& texte) {
-    vcl::TLabel* l = vcl::Child<vcl::TLabel>(parent, nom);
-    l->SetBounds(x, y, 10, 14);
-    l->SetAutoSize(true);
-    l->SetCaption(texte);
-    return l;
-}
-
-TVyxSpeedButton* BoutonCritere(QWidget* parent, const char* nom, int x, int y) {
-    TVyxSpeedButton* b = vcl::Child<TVyxSpeedButton>(parent, nom);
-    b->SetBounds(x, y, 18, 16);
-    b->SetCaption("...");
-    return b;
-}
 
 double Aujourdhui() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant())); }
 
@@ -126,40 +105,48 @@ TFicheAffListePunition* FicheAffListePunition() { return L::fiche; }
 TFicheAffListePunition::TFicheAffListePunition(QWidget* owner) : TForm(owner) {
     setObjectName("FicheAffListePunition");
     SetBorderStyle(TFormBorderStyle::bsNone);
-    PanelFond = L::Panneau(this, "PanelFond", TAlign::alClient);
-    TVyxPanel* haut = L::Panneau(PanelFond, "PanelHautListePunitions", TAlign::alTop);
+    PanelFond = PanneauListeDiscipline(this, "PanelFond", TAlign::alClient);
+    TVyxPanel* haut = PanneauListeDiscipline(PanelFond, "PanelHautListePunitions", TAlign::alTop);
     haut->SetHeight(20);
-    PanelDates = L::Panneau(haut, "PanelDates", TAlign::alRight);
+    PanelDates = PanneauListeDiscipline(haut, "PanelDates", TAlign::alRight);
     PanelDates->SetWidth(418);
-    PanelTitre = L::Panneau(haut, "PanelTitre", TAlign::alClient);
-    PanelTitre->SetAlignment(TAlignment::taLeftJustify);
-    PanelTitre->Font().SetStyle(fsBold);
-    PanelTitre->Font().SetColor(clWhite);
-    PanelTitre->Font().SetName("Arial");
-    PanelTitre->Font().SetHeight(-13);
+    PanelTitre = PanneauListeDiscipline(haut, "PanelTitre", TAlign::alClient);
+    PolicerTitreListeDiscipline(PanelTitre);
     for (TVyxPanel* p : {haut, PanelDates, PanelTitre}) p->SetColor(clRed);
 
-    TVyxPanel* outils = L::Panneau(PanelFond, "PanelOutilsListePunitions", TAlign::alTop);
+    TVyxPanel* outils = PanneauListeDiscipline(PanelFond, "PanelOutilsListePunitions", TAlign::alTop);
     outils->SetHeight(96);
     DomainePunition = vcl::Child<TObjetDomaine>(outils, "DomainePunition");
     DomainePunition->SetBounds(4, 0, 560, 36);
     GBCriteresClasse = vcl::Child<QGroupBox>(outils, "GBCriteresClasse");
     GBCriteresClasse->setTitle(AnsiToQString(TraduireCle("EcnAffListePunitionCriteres")));
     GBCriteresClasse->setGeometry(4, 38, 560, 56);
-    BtnSelectionClasses = L::BoutonCritere(GBCriteresClasse, "BtnSelectionClasses", 4, 16);
-    LabelClasses = L::Libelle(GBCriteresClasse, "LabelClasses", 26, 17, TraduireCle("EcnAffListePunitionClasses"));
-    LabelClassesChoisies = L::Libelle(GBCriteresClasse, "LabelClassesChoisies", 96, 17, "");
-    BtnSelectionPunition = L::BoutonCritere(GBCriteresClasse, "BtnSelectionPunition", 4, 36);
-    LabelNaturePunitions = L::Libelle(GBCriteresClasse, "LabelNaturePunitions", 26, 37, TraduireCle("EcnAffListePunitionPunition"));
-    LabelNaturesChoisies = L::Libelle(GBCriteresClasse, "LabelNaturesChoisies", 96, 37, "");
-    BtnSelectionDemandeur = L::BoutonCritere(GBCriteresClasse, "BtnSelectionDemandeur", 280, 16);
-    LabelDemandeur = L::Libelle(GBCriteresClasse, "LabelDemandeur", 302, 17, TraduireCle("EcnAffListePunitionDemandeur"));
-    LabelDemandeursChoisis = L::Libelle(GBCriteresClasse, "LabelDemandeursChoisis", 372, 17, "");
-    BtnSelctionMotif = L::BoutonCritere(GBCriteresClasse, "BtnSelctionMotif", 280, 36);
-    LabelMotif = L::Libelle(GBCriteresClasse, "LabelMotif", 302, 37, TraduireCle("EcnAffListePunitionMotifs"));
-    LabelMotifsChoisis = L::Libelle(GBCriteresClasse, "LabelMotifsChoisis", 372, 37, "");
+    {
+        const CritereListeDiscipline c = CreerCritereListeDiscipline(GBCriteresClasse, 4, 16, "BtnSelectionClasses", "LabelClasses", TraduireCle("EcnAffListePunitionClasses"), "LabelClassesChoisies");
+        BtnSelectionClasses = c.Bouton;
+        LabelClasses = c.Libelle;
+        LabelClassesChoisies = c.Choisis;
+    }
+    {
+        const CritereListeDiscipline c = CreerCritereListeDiscipline(GBCriteresClasse, 4, 36, "BtnSelectionPunition", "LabelNaturePunitions", TraduireCle("EcnAffListePunitionPunition"), "LabelNaturesChoisies");
+        BtnSelectionPunition = c.Bouton;
+        LabelNaturePunitions = c.Libelle;
+        LabelNaturesChoisies = c.Choisis;
+    }
+    {
+        const CritereListeDiscipline c = CreerCritereListeDiscipline(GBCriteresClasse, 280, 16, "BtnSelectionDemandeur", "LabelDemandeur", TraduireCle("EcnAffListePunitionDemandeur"), "LabelDemandeursChoisis");
+        BtnSelectionDemandeur = c.Bouton;
+        LabelDemandeur = c.Libelle;
+        LabelDemandeursChoisis = c.Choisis;
+    }
+    {
+        const CritereListeDiscipline c = CreerCritereListeDiscipline(GBCriteresClasse, 280, 36, "BtnSelctionMotif", "LabelMotif", TraduireCle("EcnAffListePunitionMotifs"), "LabelMotifsChoisis");
+        BtnSelctionMotif = c.Bouton;
+        LabelMotif = c.Libelle;
+        LabelMotifsChoisis = c.Choisis;
+    }
 
-    PanelEtape = L::Panneau(outils, "PanelEtape", TAlign::alNone);
+    PanelEtape = PanneauListeDiscipline(outils, "PanelEtape", TAlign::alNone);
     PanelEtape->SetBounds(570, 38, 520, 56);
     CBCritereEtape = vcl::Child<QCheckBox>(PanelEtape, "CBCritereEtape");
     CBCritereEtape->setText(AnsiToQString(TraduireCle("EcnAffListePunitionUniquement")));
@@ -183,7 +170,7 @@ TFicheAffListePunition::TFicheAffListePunition(QWidget* owner) : TForm(owner) {
         const int tag = r.tag;
         QObject::connect(r.bouton, &QRadioButton::clicked, this, [this, tag](bool) { RBCritereEtapeClick(tag); });
     }
-    DTDateCritereDate = L::Panneau(PanelEtape, "DTDateCritereDate", TAlign::alNone);
+    DTDateCritereDate = PanneauListeDiscipline(PanelEtape, "DTDateCritereDate", TAlign::alNone);
     DTDateCritereDate->SetBounds(424, 26, 84, 20);
     DTDateCritereDate->SetBevelOuter(TBevelCut::bvLowered);
     DTDateCritereDate->SetColor(clWhite);
@@ -202,14 +189,14 @@ TFicheAffListePunition::TFicheAffListePunition(QWidget* owner) : TForm(owner) {
     BtnParametresAffichage->SetHint(TraduireCle("EcnAffListePunitionHintParametre"));
     static_cast<QWidget*>(BtnParametresAffichage)->hide();
 
-    PanelInterfaceDeSaisie = L::Panneau(PanelFond, "PanelInterfaceDeSaisie", TAlign::alRight);
+    PanelInterfaceDeSaisie = PanneauListeDiscipline(PanelFond, "PanelInterfaceDeSaisie", TAlign::alRight);
     PanelInterfaceDeSaisie->SetWidth(0);
     ScrollBoxInterfaceDeSaisie = vcl::Child<QWidget>(PanelInterfaceDeSaisie, "ScrollBoxInterfaceDeSaisie");
-    PanelFondListe = L::Panneau(PanelFond, "PanelFondListe", TAlign::alClient);
+    PanelFondListe = PanneauListeDiscipline(PanelFond, "PanelFondListe", TAlign::alClient);
     PanelFondListe->OnPostResize = [this](TObject*) { Disposer(); };
     ListePunitions = vcl::Child<TVyxSortedStringList>(PanelFondListe, "ListePunitions");
     ListePunitions->SetBounds(0, 0, 900, 400);
-    TVyxPanel* blocs = L::Panneau(PanelFondListe, "PanelBlocsListePunitions", TAlign::alNone);
+    TVyxPanel* blocs = PanneauListeDiscipline(PanelFondListe, "PanelBlocsListePunitions", TAlign::alNone);
     static_cast<QWidget*>(blocs)->hide();
     int tag = 0;
     for (TVyxSpeedButton** b : {&BtnAfficherBloc1, &BtnAfficherBloc2, &BtnAfficherBloc3}) {

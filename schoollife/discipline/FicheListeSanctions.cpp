@@ -26,6 +26,7 @@
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
+#include "schoollife/discipline/ListesDiscipline.h"
 #include "schoollife/discipline/OutilsSanctions.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/structure/TvlClasses.h"
@@ -52,27 +53,6 @@ TFicheAffListeSanction* fiche = nullptr;
 
 CriteresSanction& Criteres() { return CriteresSanctions; }
 
-TVyxPanel* Panneau(QWidget* parent, const char* nom, TAlign a) {
-    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
-    p->SetBevelOuter(TBevelCut::bvNone);
-    p->SetAlign(a);
-    return p;
-}
-
-vcl::TLabel* Libelle(QWidget* parent, const char* nom, int x, int y, const std::string& texte) {
-    vcl::TLabel* l = vcl::Child<vcl::TLabel>(parent, nom);
-    l->SetBounds(x, y, 10, 14);
-    l->SetAutoSize(true);
-    l->SetCaption(texte);
-    return l;
-}
-
-TVyxSpeedButton* BoutonCritere(QWidget* parent, const char* nom, int x, int y) {
-    TVyxSpeedButton* b = vcl::Child<TVyxSpeedButton>(parent, nom);
-    b->SetBounds(x, y, 18, 16);
-    b->SetCaption("...");
-    return b;
-}
 
 // A set freed with its scope.
 struct Ensemble {
@@ -112,35 +92,40 @@ TFicheAffListeSanction* FicheAffListeSanction() { return LSan::fiche; }
 TFicheAffListeSanction::TFicheAffListeSanction(QWidget* owner) : TForm(owner) {
     setObjectName("FicheAffListeSanction");
     SetBorderStyle(TFormBorderStyle::bsNone);
-    PanelFond = LSan::Panneau(this, "PanelFond", TAlign::alClient);
-    TVyxPanel* haut = LSan::Panneau(PanelFond, "PanelHautListeSanctions", TAlign::alTop);
+    PanelFond = PanneauListeDiscipline(this, "PanelFond", TAlign::alClient);
+    TVyxPanel* haut = PanneauListeDiscipline(PanelFond, "PanelHautListeSanctions", TAlign::alTop);
     haut->SetHeight(20);
-    PanelDates = LSan::Panneau(haut, "PanelDates", TAlign::alRight);
+    PanelDates = PanneauListeDiscipline(haut, "PanelDates", TAlign::alRight);
     PanelDates->SetWidth(418);
-    PanelTitre = LSan::Panneau(haut, "PanelTitre", TAlign::alClient);
-    PanelTitre->SetAlignment(TAlignment::taLeftJustify);
-    PanelTitre->Font().SetStyle(fsBold);
-    PanelTitre->Font().SetColor(clWhite);
-    PanelTitre->Font().SetName("Arial");
-    PanelTitre->Font().SetHeight(-13);
+    PanelTitre = PanneauListeDiscipline(haut, "PanelTitre", TAlign::alClient);
+    PolicerTitreListeDiscipline(PanelTitre);
     for (TVyxPanel* p : {haut, PanelDates, PanelTitre}) p->SetColor(clRed);
 
-    TVyxPanel* outils = LSan::Panneau(PanelFond, "PanelOutilsListeSanctions", TAlign::alTop);
+    TVyxPanel* outils = PanneauListeDiscipline(PanelFond, "PanelOutilsListeSanctions", TAlign::alTop);
     outils->SetHeight(96);
     DomaineSanction = vcl::Child<TObjetDomaine>(outils, "DomaineSanction");
     DomaineSanction->SetBounds(4, 0, 560, 36);
     GBCriteresClasse = vcl::Child<QGroupBox>(outils, "GBCriteresClasse");
     GBCriteresClasse->setTitle(AnsiToQString(TraduireCle("EcnAffListePunitionCriteres")));
     GBCriteresClasse->setGeometry(4, 38, 560, 56);
-    BtnSelectionClasses = LSan::BoutonCritere(GBCriteresClasse, "BtnSelectionClasses", 4, 16);
-    LabelClasses = LSan::Libelle(GBCriteresClasse, "LabelClasses", 26, 17, TraduireCle("EcnAffListePunitionClasses"));
-    LabelClassesChoisies = LSan::Libelle(GBCriteresClasse, "LabelClassesChoisies", 96, 17, "");
-    BtnSelectionDemandeur = LSan::BoutonCritere(GBCriteresClasse, "BtnSelectionDemandeur", 280, 16);
-    LabelDemandeur = LSan::Libelle(GBCriteresClasse, "LabelDemandeur", 302, 17, TraduireCle("EcnAffListeSanctionDecideur"));
-    LabelDemandeursChoisis = LSan::Libelle(GBCriteresClasse, "LabelDemandeursChoisis", 372, 17, "");
-    BtnSelctionNature = LSan::BoutonCritere(GBCriteresClasse, "BtnSelctionNature", 4, 36);
-    LabelNature = LSan::Libelle(GBCriteresClasse, "LabelNature", 26, 37, TraduireCle("EcnAffListeSanctionSanction"));
-    LabelNaturesChoisies = LSan::Libelle(GBCriteresClasse, "LabelNaturesChoisies", 96, 37, "");
+    {
+        const CritereListeDiscipline c = CreerCritereListeDiscipline(GBCriteresClasse, 4, 16, "BtnSelectionClasses", "LabelClasses", TraduireCle("EcnAffListePunitionClasses"), "LabelClassesChoisies");
+        BtnSelectionClasses = c.Bouton;
+        LabelClasses = c.Libelle;
+        LabelClassesChoisies = c.Choisis;
+    }
+    {
+        const CritereListeDiscipline c = CreerCritereListeDiscipline(GBCriteresClasse, 280, 16, "BtnSelectionDemandeur", "LabelDemandeur", TraduireCle("EcnAffListeSanctionDecideur"), "LabelDemandeursChoisis");
+        BtnSelectionDemandeur = c.Bouton;
+        LabelDemandeur = c.Libelle;
+        LabelDemandeursChoisis = c.Choisis;
+    }
+    {
+        const CritereListeDiscipline c = CreerCritereListeDiscipline(GBCriteresClasse, 4, 36, "BtnSelctionNature", "LabelNature", TraduireCle("EcnAffListeSanctionSanction"), "LabelNaturesChoisies");
+        BtnSelctionNature = c.Bouton;
+        LabelNature = c.Libelle;
+        LabelNaturesChoisies = c.Choisis;
+    }
 
     BtnAfficherInterfaceSaisie = vcl::Child<TVyxSpeedButton>(outils, "BtnAfficherInterfaceSaisie");
     BtnAfficherInterfaceSaisie->SetBounds(570, 40, 24, 24);
@@ -153,10 +138,10 @@ TFicheAffListeSanction::TFicheAffListeSanction(QWidget* owner) : TForm(owner) {
     BtnParametresAffichage->SetHint(TraduireCle("EcnAffListePunitionHintParametre"));
     static_cast<QWidget*>(BtnParametresAffichage)->hide();
 
-    PanelInterfaceDeSaisie = LSan::Panneau(PanelFond, "PanelInterfaceDeSaisie", TAlign::alRight);
+    PanelInterfaceDeSaisie = PanneauListeDiscipline(PanelFond, "PanelInterfaceDeSaisie", TAlign::alRight);
     PanelInterfaceDeSaisie->SetWidth(0);
     ScrollBoxInterfaceDeSaisie = vcl::Child<QWidget>(PanelInterfaceDeSaisie, "ScrollBoxInterfaceDeSaisie");
-    PanelFondListe = LSan::Panneau(PanelFond, "PanelFondListe", TAlign::alClient);
+    PanelFondListe = PanneauListeDiscipline(PanelFond, "PanelFondListe", TAlign::alClient);
     PanelFondListe->OnPostResize = [this](TObject*) { Disposer(); };
     ListeSanctions = vcl::Child<TVyxSortedStringList>(PanelFondListe, "ListeSanctions");
     ListeSanctions->SetBounds(0, 0, 900, 400);

@@ -146,27 +146,6 @@ std::string TexteCellule(const LignePunition& l, const std::string& nom) {
     return {};
 }
 
-TVyxPanel* Panneau(QWidget* parent, const char* nom, TAlign a) {
-    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
-    p->SetBevelOuter(TBevelCut::bvNone);
-    p->SetAlign(a);
-    return p;
-}
-
-vcl::TLabel* Libelle(QWidget* parent, const char* nom, int x, int y, const std::string& texte) {
-    vcl::TLabel* l = vcl::Child<vcl::TLabel>(parent, nom);
-    l->SetBounds(x, y, 10, 14);
-    l->SetAutoSize(true);
-    l->SetCaption(texte);
-    return l;
-}
-
-TVyxSpeedButton* BoutonCritere(QWidget* parent, const char* nom, int x, int y) {
-    TVyxSpeedButton* b = vcl::Child<TVyxSpeedButton>(parent, nom);
-    b->SetBounds(x, y, 18, 16);
-    b->SetCaption("...");
-    return b;
-}
 
 void AfficherLibelle(vcl::TLabel* label, const std::vector<std::string>& noms, uint32_t total, const char* cleTous) {
     const LibelleCritere l = LibelleEnsembleChoisi(noms, total, TraduireCle(cleTous));
@@ -407,36 +386,41 @@ TFicheAffListePunitionProg* FicheAffListePunitionProg() { return L::fiche; }
 TFicheAffListePunitionProg::TFicheAffListePunitionProg(QWidget* owner) : TForm(owner) {
     setObjectName("FicheAffListePunitionProg");
     SetBorderStyle(TFormBorderStyle::bsNone);
-    PanelFond = L::Panneau(this, "PanelFond", TAlign::alClient);
-    TVyxPanel* haut = L::Panneau(PanelFond, "PanelHautListePunitionsProg", TAlign::alTop);
+    PanelFond = PanneauListeDiscipline(this, "PanelFond", TAlign::alClient);
+    TVyxPanel* haut = PanneauListeDiscipline(PanelFond, "PanelHautListePunitionsProg", TAlign::alTop);
     haut->SetHeight(20);
-    PanelTitre = L::Panneau(haut, "PanelTitre", TAlign::alClient);
+    PanelTitre = PanneauListeDiscipline(haut, "PanelTitre", TAlign::alClient);
     // in the title, left of the page's buttons lent to it at their right end
-    PanelDates = L::Panneau(PanelTitre, "PanelDates", TAlign::alNone);
+    PanelDates = PanneauListeDiscipline(PanelTitre, "PanelDates", TAlign::alNone);
     PanelDates->SetBounds(0, 0, 418, 20);
-    PanelTitre->SetAlignment(TAlignment::taLeftJustify);
-    PanelTitre->Font().SetStyle(fsBold);
-    PanelTitre->Font().SetColor(clWhite);
-    PanelTitre->Font().SetName("Arial");
-    PanelTitre->Font().SetHeight(-13);
+    PolicerTitreListeDiscipline(PanelTitre);
     for (TVyxPanel* p : {haut, PanelDates, PanelTitre}) p->SetColor(clRed);
 
-    TVyxPanel* outils = L::Panneau(PanelFond, "PanelDomaineEtTitre", TAlign::alTop);
+    TVyxPanel* outils = PanneauListeDiscipline(PanelFond, "PanelDomaineEtTitre", TAlign::alTop);
     outils->SetHeight(96);
     DomainePunitionProgrammee = vcl::Child<TObjetDomaine>(outils, "DomainePunitionProgrammee");
     DomainePunitionProgrammee->SetBounds(4, 0, 560, 36);
     GBCriteresClasse = vcl::Child<QGroupBox>(outils, "GBCriteresClasse");
     GBCriteresClasse->setTitle(AnsiToQString(TraduireCle("EcnAffListePunitionCriteres")));
     GBCriteresClasse->setGeometry(4, 38, 560, 56);
-    BtnSelectionClasses = L::BoutonCritere(GBCriteresClasse, "BtnSelectionClasses", 4, 16);
-    LabelClasses = L::Libelle(GBCriteresClasse, "LabelClasses", 26, 17, TraduireCle("EcnAffListePunitionClasses"));
-    LabelClassesChoisies = L::Libelle(GBCriteresClasse, "LabelClassesChoisies", 96, 17, "");
-    BtnSelectionDemandeur = L::BoutonCritere(GBCriteresClasse, "BtnSelectionDemandeur", 280, 16);
-    LabelDemandeur = L::Libelle(GBCriteresClasse, "LabelDemandeur", 302, 17, TraduireCle("EcnAffListePunitionDemandeur"));
-    LabelDemandeursChoisis = L::Libelle(GBCriteresClasse, "LabelDemandeursChoisis", 372, 17, "");
-    BtnSelctionMotif = L::BoutonCritere(GBCriteresClasse, "BtnSelctionMotif", 4, 36);
-    LabelMotif = L::Libelle(GBCriteresClasse, "LabelMotif", 26, 37, TraduireCle("EcnAffListePunitionMotifs"));
-    LabelMotifsChoisis = L::Libelle(GBCriteresClasse, "LabelMotifsChoisis", 96, 37, "");
+    {
+        const CritereListeDiscipline c = CreerCritereListeDiscipline(GBCriteresClasse, 4, 16, "BtnSelectionClasses", "LabelClasses", TraduireCle("EcnAffListePunitionClasses"), "LabelClassesChoisies");
+        BtnSelectionClasses = c.Bouton;
+        LabelClasses = c.Libelle;
+        LabelClassesChoisies = c.Choisis;
+    }
+    {
+        const CritereListeDiscipline c = CreerCritereListeDiscipline(GBCriteresClasse, 280, 16, "BtnSelectionDemandeur", "LabelDemandeur", TraduireCle("EcnAffListePunitionDemandeur"), "LabelDemandeursChoisis");
+        BtnSelectionDemandeur = c.Bouton;
+        LabelDemandeur = c.Libelle;
+        LabelDemandeursChoisis = c.Choisis;
+    }
+    {
+        const CritereListeDiscipline c = CreerCritereListeDiscipline(GBCriteresClasse, 4, 36, "BtnSelctionMotif", "LabelMotif", TraduireCle("EcnAffListePunitionMotifs"), "LabelMotifsChoisis");
+        BtnSelctionMotif = c.Bouton;
+        LabelMotif = c.Libelle;
+        LabelMotifsChoisis = c.Choisis;
+    }
     CBTIG = vcl::Child<QCheckBox>(outils, "CBTIG");
     CBTIG->setText(AnsiToQString(TraduireCle("EcnAffListePunitionProgTIG")));
     CBTIG->setGeometry(580, 44, 120, 18);
@@ -471,10 +455,10 @@ TFicheAffListePunitionProg::TFicheAffListePunitionProg(QWidget* owner) : TForm(o
         (*b)->OnClick = [this, tag](TObject*) { BtnAfficherBlocClick(tag); };
         ++tag;
     }
-    PanelInterfaceDeSaisie = L::Panneau(PanelFond, "PanelInterfaceDeSaisie", TAlign::alRight);
+    PanelInterfaceDeSaisie = PanneauListeDiscipline(PanelFond, "PanelInterfaceDeSaisie", TAlign::alRight);
     PanelInterfaceDeSaisie->SetWidth(0);
     ScrollBoxInterfaceDeSaisie = vcl::Child<QWidget>(PanelInterfaceDeSaisie, "ScrollBoxInterfaceDeSaisie");
-    PanelFondListe = L::Panneau(PanelFond, "PanelFondListe", TAlign::alClient);
+    PanelFondListe = PanneauListeDiscipline(PanelFond, "PanelFondListe", TAlign::alClient);
     PanelFondListe->OnPostResize = [this](TObject*) { Disposer(); };
     ListePunitionsProg = vcl::Child<TVyxSortedStringList>(PanelFondListe, "ListePunitionsProg");
     ListePunitionsProg->SetBounds(0, 0, 900, 400);

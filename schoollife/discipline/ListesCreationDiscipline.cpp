@@ -11,6 +11,7 @@
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/discipline/ListesDiscipline.h"
 #include "schoollife/discipline/OutilsPunitions.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 
@@ -23,12 +24,7 @@ constexpr int kHauteurTitreCreationDiscipline = 20;
 constexpr uint32_t kFormatCreationDiscipline = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 } // namespace
 
-TVyxPanel* PanneauCreationDiscipline(QWidget* parent, const char* nom, TAlign a) {
-    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
-    p->SetBevelOuter(TBevelCut::bvNone);
-    p->SetAlign(a);
-    return p;
-}
+TVyxPanel* PanneauCreationDiscipline(QWidget* parent, const char* nom, TAlign a) { return PanneauListeDiscipline(parent, nom, a); }
 
 TVyxPanel* TitreCreationDiscipline(QWidget* parent, const char* nom, const char* cle) {
     TVyxPanel* p = PanneauCreationDiscipline(parent, nom, TAlign::alTop);

@@ -11,6 +11,7 @@
 
 #include "controls/ChoixSemainesAnnee.h"
 #include "controls/VclDessin.h"
+#include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "tables/personnes/TvlEleves.h"
@@ -22,6 +23,42 @@
 namespace tvl {
 
 double PeriodeListesDisciplineDe = 0, PeriodeListesDisciplineA = 0;
+
+TVyxPanel* PanneauListeDiscipline(QWidget* parent, const char* nom, vcl::TAlign a) {
+    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
+    p->SetBevelOuter(TBevelCut::bvNone);
+    p->SetAlign(a);
+    return p;
+}
+
+vcl::TLabel* LibelleListeDiscipline(QWidget* parent, const char* nom, int x, int y, const std::string& texte) {
+    vcl::TLabel* l = vcl::Child<vcl::TLabel>(parent, nom);
+    l->SetBounds(x, y, 10, 14);
+    l->SetAutoSize(true);
+    l->SetCaption(texte);
+    return l;
+}
+
+TVyxSpeedButton* BoutonCritereListeDiscipline(QWidget* parent, const char* nom, int x, int y) {
+    TVyxSpeedButton* b = vcl::Child<TVyxSpeedButton>(parent, nom);
+    b->SetBounds(x, y, 18, 16);
+    b->SetCaption("...");
+    return b;
+}
+
+void PolicerTitreListeDiscipline(TVyxPanel* titre) {
+    titre->SetAlignment(vcl::TAlignment::taLeftJustify);
+    titre->Font().SetStyle(vcl::fsBold);
+    titre->Font().SetColor(vcl::clWhite);
+    titre->Font().SetName("Arial");
+    titre->Font().SetHeight(-13);
+}
+
+CritereListeDiscipline CreerCritereListeDiscipline(QWidget* boite, int x, int y, const char* bouton, const char* libelle,
+                                                   const std::string& texte, const char* choisis) {
+    return {BoutonCritereListeDiscipline(boite, bouton, x, y), LibelleListeDiscipline(boite, libelle, x + 22, y + 1, texte),
+            LibelleListeDiscipline(boite, choisis, x + 92, y + 1, "")};
+}
 
 using namespace vcl;
 

@@ -1,8 +1,8 @@
 #pragma once
-// What the punishment list and the sanction list share: the week selector over their period (the
-// weeks shown, the change rules, hints and colours), the period given to the docked period chooser,
-// the criteria labels, the pictures of their titles and sent flags, and the typed search on the
-// pupils' names.
+// What the discipline lists share: the widgets of their forms, the week selector over their period
+// (the weeks shown, the change rules, hints and colours), the period given to the docked period
+// chooser, the criteria labels, the pictures of their titles and sent flags, and the typed search on
+// the pupils' names.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -11,7 +11,9 @@
 
 #include <QImage>
 
+#include "controls/VclBtns.h"
 #include "controls/VclObDom.h"
+#include "controls/VclPanel.h"
 #include "dialogs/PeriodeAbsence.h"
 #include "foundation/Domaine.h"
 #include "platform/vcl/Graphics.h"
@@ -22,6 +24,21 @@ namespace tvl {
 // The last period of the discipline lists (the punishment and sanction lists and the scheduled
 // detentions), written when one is hidden, given to the next one shown.
 extern double PeriodeListesDisciplineDe, PeriodeListesDisciplineA;
+
+// The widgets every discipline form builds alike: a borderless panel, a criterion's label, its "..."
+// button; the red title's white bold 13-pixel Arial.
+TVyxPanel* PanneauListeDiscipline(QWidget* parent, const char* nom, vcl::TAlign a);
+vcl::TLabel* LibelleListeDiscipline(QWidget* parent, const char* nom, int x, int y, const std::string& texte);
+TVyxSpeedButton* BoutonCritereListeDiscipline(QWidget* parent, const char* nom, int x, int y);
+void PolicerTitreListeDiscipline(TVyxPanel* titre);
+// One criterion's row in the criteria box: its button at (x, y), its caption and its count label.
+struct CritereListeDiscipline {
+    TVyxSpeedButton* Bouton;
+    vcl::TLabel* Libelle;
+    vcl::TLabel* Choisis;
+};
+CritereListeDiscipline CreerCritereListeDiscipline(QWidget* boite, int x, int y, const char* bouton, const char* libelle,
+                                                   const std::string& texte, const char* choisis);
 
 // The week selector of a discipline list over the period it filters on. `DonnerPeriode` receives
 // the period a change of the weeks gives; the list hands it to the period chooser.
