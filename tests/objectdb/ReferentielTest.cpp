@@ -315,6 +315,9 @@ TEST_F(Referentiel, LignesReferencantesParLesColonnesVersLaClasseEtSesAncetres) 
 }
 
 TEST_F(Referentiel, CycleDeClassesQuiSeDesignent) {
+    // Le nœud de l'élève, que désigne le chemin d'un nœud de classe qu'un test d'avant a pu laisser :
+    // sans lui, la vérification s'arrêterait sur ce chemin avant d'atteindre l'œuf.
+    TReferentiel::EnregistrerClasse(TEleve::Classe());
     ASSERT_TRUE(TReferentiel::EnregistrerClasse(TPoule::Classe()));
     TNoeudReferentiel* poule = Noeud(TPoule::Classe());
     TNoeudReferentiel* oeuf = Noeud(TOeuf::Classe());
