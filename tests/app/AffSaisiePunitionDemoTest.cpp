@@ -65,9 +65,8 @@ TEST_F(AffSaisiePunitionDemo, UneNouvellePunitionDUnEleveGardeeALEnregistrement)
     ASSERT_TRUE(v && v->PanelFond->isVisible());
     ASSERT_TRUE(FicheListeElevesSelection && FicheListeElevesSelection->ListeElevesSelection->isVisible()) << "the pupil panel docked";
 
-    TVyxStringList* eleves = FicheListeElevesSelection->ListeElevesSelection->Liste;
-    ASSERT_NO_FATAL_FAILURE(CliquerCellule(eleves, 0, eleves->FixedRows()));
-    ASSERT_EQ(ElevesCourants().size(), 1u);
+    // a class chosen above the panel, whatever it showed before, then its first pupil clicked
+    ASSERT_EQ(ChoisirEleves("6A", 1).size(), 1u);
     const uint32_t eleve = ElevesCourants().front();
     const size_t avant = PunitionsDe(eleve).size();
     auto* l = v->ListePunition->Liste;

@@ -140,6 +140,9 @@ public:
         if (!FicheListeElevesSelection) return {};
         TVyxSortedStringList* l = FicheListeElevesSelection->ListeElevesSelection;
         EXPECT_TRUE(l->isVisible()) << "the pupil panel is docked in the first view";
+        // a class of the user's chosen above the panel, whatever it showed before
+        if (TFicheAffSaisiePunition* v = FicheAffSaisiePunition())
+            if (v->ComboClasses->findText("6A") >= 0) Choisir(v->ComboClasses, "6A");
         for (int rang = 0; rang < n && rang < l->Liste->RowCount() - l->Liste->FixedRows(); ++rang) {
             vcl::TRect r;
             l->RectangleCellule(0, l->Liste->FixedRows() + rang, r);
