@@ -29,6 +29,7 @@
 #include "tables/personnes/TvlFonctions.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/TextesPunitions.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlPunition.h"
 
 namespace tvl {

@@ -1,0 +1,7 @@
+#include "schoollife/discipline/CreationDossier.h"
+
+namespace tvl {
+
+vcl::TModalResult OuvrirDossier(const std::vector<uint32_t>&, uint32_t, double, double) { return vcl::mrCancel; }
+
+} // namespace tvl
