@@ -617,7 +617,7 @@ bool SelectionnerDuree(QWidget*) {
 }
 
 bool SelectionnerGenrePunition(QWidget*) {
-    return ListeFixe(TraduireCle("EcnSelectionSelectionnerGenrePunitions"), 5, 150, [](int r) {
+    return ListeFixe(TraduireCle("EcnSelectionSelectionnerGenrePunitions"), 5, 200, [](int r) {
         std::string t;
         PunitionDonnerLibelleGenre(uint8_t(r), true, t);
         return t;

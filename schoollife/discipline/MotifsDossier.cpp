@@ -10,10 +10,12 @@
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListeTriee.h"
+#include "controls/VclPanel.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/discipline/LignesDossier.h"
 #include "schoollife/discipline/ParametresDossiers.h"
 #include "tables/UniteTable.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
@@ -66,8 +68,8 @@ TFicheMotifDossier::TFicheMotifDossier(QWidget* owner) : vcl::TForm(owner) {
         QWidget* entete = vcl::Child<QWidget>(fond, std::string("PanelEntete") + Mdo::kSuffixes[i]).Bounds(x, 8, Mdo::kLargeurListe, 40);
         entete->setAutoFillBackground(true);
         entete->setStyleSheet("background: white;");
-        Panels1[size_t(i)] = vcl::Child<QWidget>(entete, std::string("Panel1") + Mdo::kSuffixes[i]).Bounds(4, 6, 12, 28);
-        Panels1[size_t(i)]->setAutoFillBackground(true);
+        Panels1[size_t(i)] = vcl::Child<TVyxPanel>(entete, std::string("Panel1") + Mdo::kSuffixes[i]).Bounds(4, 6, 12, 28);
+        Panels1[size_t(i)]->SetColor(vcl::TColor(CouleurCategorieDossier(uint8_t(i))));
         Labels1[size_t(i)] = vcl::Child<QLabel>(entete, std::string("Label1") + Mdo::kSuffixes[i]);
         Labels1[size_t(i)]->setGeometry(22, 2, Mdo::kLargeurListe - 24, 18);
         Labels1[size_t(i)]->setText(Mdo::Q(TraduireCle("EcnParametreDossierCategorieDossier")));

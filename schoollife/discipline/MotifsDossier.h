@@ -10,6 +10,7 @@ class QLabel;
 
 namespace tvl {
 
+class TVyxPanel;
 class TVyxSortedStringList;
 class TVyxSpeedButton;
 
@@ -21,7 +22,8 @@ public:
     // By category: behaviour, health, family and social, miscellaneous.
     std::array<TVyxSortedStringList*, 4> Listes{};
     std::array<QLabel*, 4> Labels1{}, Labels2{};
-    std::array<QWidget*, 4> Panels1{};
+    // Each in its category's colour.
+    std::array<TVyxPanel*, 4> Panels1{};
     TVyxSpeedButton* BtnFermer;
 
     // The lists' columns and rows, for the logged-in user's rights.

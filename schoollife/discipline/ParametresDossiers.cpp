@@ -578,7 +578,7 @@ void TFicheParametreDossier::DeclarerNatures(bool punitions) {
                       cellule(Col::Libelle), libelle, "");
     if (punitions) {
         l->AjouterColonne(
-            "1", 80, Pdo::Titre(TraduireCle("EcnParametreDossierGenre")), Pdo::Creation(false, nullptr), cellule(Col::Genre),
+            "1", 55, Pdo::Titre(TraduireCle("EcnParametreDossierGenre")), Pdo::Creation(false, nullptr), cellule(Col::Genre),
             [this](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
                 continuer = false;
                 if (!NaturesModifiables()) return;

@@ -24,6 +24,8 @@
 #include "dialogs/FicheSelection.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "controls/VclPanel.h"
+#include "schoollife/discipline/LignesDossier.h"
 #include "schoollife/discipline/MotifsDossier.h"
 #include "schoollife/discipline/ParametresDossiers.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -344,7 +346,7 @@ TEST_F(ParametresDossiersFenetre, LesNaturesIntegreesGardees) {
         reponses = {vcl::mrYes};
         Supprimer(f, f.LigneDeLaNature(NatureSanctionNommeeEssaiDossiers("Travail personnel")));
         EXPECT_EQ(NatureSanctionNommeeEssaiDossiers("Travail personnel"), 0u);
-        Photo("parametres-dossiers-sanctions-administrateur.png");
+        Photo("parametres-sanctions-administrateur.png");
     });
     EnregistrerFermerRouvrir(Chemin());
     EXPECT_EQ(NaturesPunitionNombre(), punitions + 1);
@@ -353,6 +355,67 @@ TEST_F(ParametresDossiersFenetre, LesNaturesIntegreesGardees) {
     EXPECT_NE(NaturePunitionNommeeEssaiDossiers(nomRetenue), 0u);
     EXPECT_EQ(NaturesSanctionNombre(), sanctions + 1);
     EXPECT_EQ(NatureSanctionDonnerGenre(NatureSanctionNommeeEssaiDossiers("Mesure de responsabilisation")), kSanctionPropre);
+}
+
+// A nature label already taken, in the same or another letter case, is refused with the beep's
+// message on both nature lists, on the creation row as on a renamed row, and nothing changes (no
+// kind asked for a punishment); a declined deletion keeps the nature. The base saved and reopened.
+TEST_F(ParametresDossiersFenetre, LesLibellesPrisRefusesDansLesNatures) {
+    int kinds = 0;
+    test::Repondeur<TFicheSelection> genre{[&](TFicheSelection* d) {
+        ++kinds;
+        QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+    }};
+    ASSERT_TRUE(NaturePunitionCreer("Lignes", kGenrePunitionAutre));
+    ASSERT_TRUE(NaturePunitionCreer("Copie", kGenrePunitionDevoir));
+    ASSERT_TRUE(NatureSanctionCreer("Mesure de responsabilisation", kSanctionPropre));
+    ASSERT_TRUE(NatureSanctionCreer("Travail personnel", kSanctionPropre));
+    const uint32_t punitions = NaturesPunitionNombre(), sanctions = NaturesSanctionNombre();
+    const uint32_t lignes = NaturePunitionNommeeEssaiDossiers("Lignes"), copie = NaturePunitionNommeeEssaiDossiers("Copie");
+    const uint32_t mesure = NatureSanctionNommeeEssaiDossiers("Mesure de responsabilisation");
+    const uint32_t travail = NatureSanctionNommeeEssaiDossiers("Travail personnel");
+    const std::string retenue = LireEnregistrement<NaturePunition>(NaturePunitionDeGenre(kGenrePunitionRetenue))->Nom.Texte();
+    const struct {
+        const char* cas;
+        int index;
+        uint32_t renommee; // 0: the creation row
+        std::string texte;
+    } cas[] = {
+        {"new punishment, built-in label", 1, 0, retenue},
+        {"new punishment, other case", 1, 0, "LIGNES"},
+        {"punishment renamed", 1, copie, "Lignes"},
+        {"punishment renamed, other case", 1, copie, "lignes"},
+        {"new sanction", 2, 0, "Travail personnel"},
+        {"new sanction, other case", 2, 0, "travail PERSONNEL"},
+        {"sanction renamed", 2, mesure, "Travail personnel"},
+    };
+    for (int index : {1, 2})
+        OuvrirOnglet(index, [&](TFicheParametreDossier& f) {
+            for (const auto& c : cas) {
+                if (c.index != index) continue;
+                SCOPED_TRACE(c.cas);
+                messages.clear();
+                Repondre({c.texte}, [&] {
+                    if (c.renommee) DoubleCliquer(f, "0", f.LigneDeLaNature(c.renommee));
+                    else Cliquer(f, "0", 0);
+                });
+                EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("TvlConstNomDejaDansListe")});
+                EXPECT_EQ(kinds, 0);
+                EXPECT_TRUE(f.NatureEnCreation.empty());
+                EXPECT_EQ(index == 1 ? NaturesPunitionNombre() : NaturesSanctionNombre(), index == 1 ? punitions : sanctions);
+            }
+            messages.clear();
+            reponses = {vcl::mrNo};
+            Supprimer(f, f.LigneDeLaNature(index == 1 ? lignes : travail));
+            EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnParametreDossierConfirmationSuppression")});
+        });
+    EnregistrerFermerRouvrir(Chemin());
+    EXPECT_EQ(NaturesPunitionNombre(), punitions);
+    EXPECT_EQ(NaturesSanctionNombre(), sanctions);
+    EXPECT_NE(NaturePunitionNommeeEssaiDossiers("Copie"), 0u);
+    EXPECT_NE(NaturePunitionNommeeEssaiDossiers("Lignes"), 0u);
+    EXPECT_NE(NatureSanctionNommeeEssaiDossiers("Mesure de responsabilisation"), 0u);
+    EXPECT_NE(NatureSanctionNommeeEssaiDossiers("Travail personnel"), 0u);
 }
 
 // In consultation the three tabs show every reason and nature with no creation row; a double
@@ -378,9 +441,11 @@ TEST_F(ParametresDossiersFenetre, LectureSeuleEnConsultation) {
             EXPECT_EQ(index == 0 ? f.MotifDeLigne(int(lignes) + 1) : f.NatureDeLigne(int(lignes) + 1), 0u);
             EXPECT_EQ(Repondre({}, [&] { DoubleCliquer(f, "0", 1); }), 0);
             Supprimer(f, 1);
-            if (index == 0) {
+            if (index != 1) {
                 QTest::qWait(20);
-                d->grab().save(::essai::DossierArtefacts() + "/parametres-dossiers-motifs-consultation.png", "PNG");
+                d->grab().save(::essai::DossierArtefacts() + (index == 0 ? "/parametres-dossiers-motifs-consultation.png"
+                                                                         : "/parametres-sanctions-consultation.png"),
+                               "PNG");
             }
         }
     });
@@ -448,6 +513,13 @@ TEST_F(ParametresDossiersFenetre, LeDialogueDesMotifsParCategorie) {
     };
     dans([&](TFicheMotifDossier& f) {
         for (TVyxSortedStringList* l : f.Listes) EXPECT_EQ(l->Liste->FixedRows(), 1);
+        // each header's small panel in its category's colour, all four different
+        for (uint8_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(f.Panels1[k]->Color(), vcl::TColor(CouleurCategorieDossier(k))) << int(k);
+            if (k) {
+                EXPECT_NE(f.Panels1[k]->Color(), f.Panels1[k - 1]->Color()) << int(k);
+            }
+        }
         TVyxStringList* l = f.Listes[1]->Liste;
         Repondre({"Asthme"}, [&] {
             QTest::mouseClick(l->Client(), Qt::LeftButton, {}, point(f, 1, 0));
