@@ -359,7 +359,8 @@ TEST_F(ParametresDossiersFenetre, LesNaturesIntegreesGardees) {
 
 // A nature label already taken, in the same or another letter case, is refused with the beep's
 // message on both nature lists, on the creation row as on a renamed row, and nothing changes (no
-// kind asked for a punishment); a declined deletion keeps the nature. The base saved and reopened.
+// kind asked for a punishment); a declined deletion keeps the nature; a free label renames one. The
+// base saved and reopened.
 TEST_F(ParametresDossiersFenetre, LesLibellesPrisRefusesDansLesNatures) {
     int kinds = 0;
     test::Repondeur<TFicheSelection> genre{[&](TFicheSelection* d) {
@@ -408,13 +409,21 @@ TEST_F(ParametresDossiersFenetre, LesLibellesPrisRefusesDansLesNatures) {
             reponses = {vcl::mrNo};
             Supprimer(f, f.LigneDeLaNature(index == 1 ? lignes : travail));
             EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnParametreDossierConfirmationSuppression")});
+            // a free label renames the nature in place, its kind kept
+            messages.clear();
+            const uint32_t renommee = index == 1 ? copie : mesure;
+            Repondre({index == 1 ? "Copie double" : "Mesure disciplinaire"}, [&] { DoubleCliquer(f, "0", f.LigneDeLaNature(renommee)); });
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(kinds, 0);
         });
     EnregistrerFermerRouvrir(Chemin());
     EXPECT_EQ(NaturesPunitionNombre(), punitions);
     EXPECT_EQ(NaturesSanctionNombre(), sanctions);
-    EXPECT_NE(NaturePunitionNommeeEssaiDossiers("Copie"), 0u);
+    EXPECT_EQ(NaturePunitionNommeeEssaiDossiers("Copie"), 0u);
+    EXPECT_EQ(NaturePunitionGenreDe(NaturePunitionNommeeEssaiDossiers("Copie double")), kGenrePunitionDevoir);
     EXPECT_NE(NaturePunitionNommeeEssaiDossiers("Lignes"), 0u);
-    EXPECT_NE(NatureSanctionNommeeEssaiDossiers("Mesure de responsabilisation"), 0u);
+    EXPECT_EQ(NatureSanctionNommeeEssaiDossiers("Mesure de responsabilisation"), 0u);
+    EXPECT_EQ(NatureSanctionDonnerGenre(NatureSanctionNommeeEssaiDossiers("Mesure disciplinaire")), kSanctionPropre);
     EXPECT_NE(NatureSanctionNommeeEssaiDossiers("Travail personnel"), 0u);
 }
 
