@@ -601,6 +601,7 @@ void TFicheParametreDossier::DeclarerNatures(bool punitions) {
             },
             "");
     }
+    // no letter-template column before it: there are no letter templates to choose from yet
     l->AjouterColonne(punitions ? "3" : "2", punitions ? 77 : 70, Pdo::Titre(TraduireCle("EcnParametreDossierSMSType")), Pdo::Creation(false, nullptr),
                       cellule(Col::SMS), sms, "");
     l->DefinirOrdreSaisie(l->LireNumeroColonne("0"), 1);
