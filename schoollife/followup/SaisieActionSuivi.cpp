@@ -54,7 +54,7 @@ TVyxSortedStringList* ListeActionSuiviCree(QWidget* parent, const char* nom) {
     l->Liste->SetOptions(static_cast<TListOptions>(goFixedHorzLine | goFixedVertLine | goHorzLine | goVertLine | goThumbTracking));
     l->Liste->SetDefaultRowHeight(kHauteurLigneActionSuivi);
     // a click on the chosen row gives the choice up
-    l->Liste->SetVyxOptions(AvecToggle);
+    l->Liste->SetVyxOptions(AvecToggle | AvecModification);
     l->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
     l->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
     l->SurSauverPointeurs = [](vcl::TObject*) {};
@@ -149,7 +149,7 @@ TFicheSaisieActionDeSuivi::TFicheSaisieActionDeSuivi(QWidget* owner) : vcl::TFor
     PanelTitreResponsableEleve = PanneauActionSuivi(PanelListeResponsableEleve, "PanelTitreResponsableEleve",
                                                     TraduireCle("EcnSaisieActionDeSuiviTitreResponsableEleve"));
     ListeResponsableEleve = ListeActionSuiviCree(PanelListeResponsableEleve, "ListeResponsableEleve");
-    ListeResponsableEleve->Liste->SetVyxOptions(AvecToggle | AvecModification);
+
 
     PanelBas = PanneauActionSuivi(this, "PanelBas", "");
     PanelTitreCommentaire = PanneauActionSuivi(PanelBas, "PanelTitreCommentaire", TraduireCle("EcnSaisieActionDeSuiviTitreCommentaire"));
@@ -409,10 +409,14 @@ bool SaisirActionDeSuivi(const DemandeActionSuivi& demande, ChoixActionSuivi& ch
     f->Remplir(demande);
     if (demande.Ancre) {
         const QRect ancre(demande.Ancre->mapToGlobal(QPoint(0, 0)), demande.Ancre->size());
-        const TRect bureau = vcl::Screen().Desktop();
-        const QRect ecran(bureau.Left, bureau.Top, bureau.Width(), bureau.Height());
         f->Position = vcl::TPosition::poDesigned;
-        f->move(PlacerSaisieActionSuivi(ancre, f->frameGeometry().size(), ecran));
+        // placed once shown, when the frame's size is known
+        f->OnShow = [f, ancre](vcl::TObject*) {
+            const TRect bureau = vcl::Screen().Desktop();
+            const QRect ecran(bureau.Left, bureau.Top, bureau.Width(), bureau.Height());
+            const QPoint coin = PlacerSaisieActionSuivi(ancre, f->frameGeometry().size(), ecran);
+            f->move(coin);
+        };
     }
     f->SetModalResult(vcl::mrNone);
     if (f->PanelListeEnvoi->isVisibleTo(f)) f->ListeEnvoi->Liste->SetFocus();
