@@ -1,16 +1,24 @@
 // The follow-up rows of three pupils' absences, lateness and missed meals, settled or not, with
 // sendings, receptions, a letter and an SMS: the rows each user gets in both views, compared with rows
 // written by hand, the sort criteria, the kind and period filters, expanding and collapsing a fact
-// (its flag saved), a new row under a fact, a fact whose first follow-up carries an action, and the
-// cells' texts.
+// (its flag saved), a new row under a fact, a fact whose first follow-up carries an action, the
+// cells' texts, and the menu's commands on selected rows: settling facts, changing the action rows
+// through the dialog (a letter's sending action kept, a settled fact's rows left), deleting them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "GardeCrochet.h"
 #include "UtilisateursEssai.h"
+#include "controls/Ecran.h"
+#include "controls/VclDialogue.h"
+#include "objectdb/Traduction.h"
+#include "schoollife/followup/CommandesSuivis.h"
+#include "schoollife/followup/SaisieActionSuivi.h"
 #include "foundation/DateHeure.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/followup/LignesSuivis.h"
@@ -94,6 +102,7 @@ protected:
         Action(kSuiviRetard, c1, "C1 appel", appel, Q::Jour(11) + 0.6, 0, 0);
     }
     void TearDown() override {
+        FinaliserSaisieActionSuivi();
         LibererLignesSuivis();
         EssaiEmploiDuTemps::TearDown();
     }
@@ -141,6 +150,12 @@ protected:
             if (n == nom) return PositionLigneSuivi(numero);
         return 0;
     }
+    std::vector<uint32_t> Positions(const std::vector<std::string>& lignes) {
+        std::vector<uint32_t> v;
+        for (const std::string& l : lignes) v.push_back(Position(l));
+        return v;
+    }
+    std::string NomDe(uint32_t numero) { return noms[numero]; }
     std::vector<uint32_t> Eleves() const { return {e.alice, e.bruno, e.clara}; }
     std::vector<uint32_t> Classes() const { return {e.sixieme, e.cinquieme}; }
 };
@@ -333,6 +348,149 @@ TEST_F(LignesSuivisEssai, PeutModifierSelonLUtilisateur) {
         ASSERT_TRUE(connexion.Connecter(c.compte));
         EXPECT_EQ(PeutModifierSuivis(), c.attendu);
     }
+}
+
+void CliquerLigneLignesSuivis(TVyxSortedStringList* liste, int ligne) {
+    vcl::TRect r;
+    TVyxStringList* l = liste->Liste;
+    l->RectangleCellule(0, ligne + l->FixedRows() - 1, r);
+    QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    QApplication::processEvents();
+}
+
+int LigneLignesSuivis(const std::vector<uint32_t>& v, uint32_t n) {
+    for (size_t i = 0; i < v.size(); ++i)
+        if (v[i] == n) return int(i) + 1;
+    return 0;
+}
+
+// A1 and C1 settled from their own rows; M1, a meal, is not settled by the command; an action row
+// selected is not a fact's row.
+TEST_F(LignesSuivisEssai, ReglerLesFaitsSelectionnes) {
+    ConstruireLignesSuivisEleves(Eleves(), {});
+    EXPECT_FALSE(SelectionContientNonRegle(Positions({"A2 sms"})));
+    EXPECT_TRUE(SelectionContientNonRegle(Positions({"A2 sms", "M1"})));
+    std::vector<uint32_t> selection = Positions({"A1", "M1", "C1", "A2 sms"});
+    EXPECT_EQ(ReglerFaitsLignesSelectionnees(selection), 2u);
+    EXPECT_EQ(selection, Positions({"A1", "C1"}));
+    EXPECT_EQ(LireEnregistrement<Absence>(a1)->Regle, 1);
+    EXPECT_EQ(LireEnregistrement<Retard>(c1)->Regle, 1);
+    EXPECT_EQ(LireEnregistrement<AbsenceRepas>(m1)->Regle, 0);
+    EXPECT_EQ(LireEnregistrement<Absence>(a2)->Regle, 0);
+    EtatSuivis.Vue = kVueSuivisNonRegles;
+    ConstruireLignesSuivisClasses(Classes(), {});
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"A2", "A2 sms", "M1"}));
+}
+
+// A user who sees every follow-up in modification changes the sending part of four action rows: the
+// letter keeps its sending action, R1's rows (a settled lateness) are left; the shared staff member
+// comes preselected, the differing actions do not.
+TEST_F(LignesSuivisEssai, ModifierLesActionsSelectionnees) {
+    ASSERT_TRUE(connexion.Connecter(kSansAbsencesSuivis));
+    Action(kSuiviRetard, c1, "C1 lettre", courrier, Q::Jour(12) + 0.3, 0, 0, 7);
+    ASSERT_TRUE(CreerAgent("DURAND", "Paul"));
+    const uint32_t durand = Numero(UniteAgents());
+    ASSERT_TRUE(ActionDeSuiviCreer("Convocation", "CNV", 92));
+    const uint32_t convocation = Numero(UniteActionsDeSuivi());
+    ASSERT_TRUE(ActionDeSuiviModifierEnvoi(1));
+    ConstruireLignesSuivisEleves(Eleves(), {});
+    std::vector<uint32_t> selection = Positions({"A1", "A1 appel", "C1 appel", "C1 lettre", "R1 lettre"});
+    EXPECT_TRUE(SelectionContientRegle(selection));
+    bool validerAuDebut = true;
+    std::vector<int> preselection;
+    {
+        test::Repondeur<TFicheSaisieActionDeSuivi> r([&](TFicheSaisieActionDeSuivi* f) {
+            validerAuDebut = f->BoutonValider->isEnabled();
+            preselection = {f->ListeEnvoi->NombreLignesSelectionnees(), f->ListeResponsableAdministratif->LigneSelectionnee(1),
+                            LigneLignesSuivis(f->Agents, noel), int(f->PanelListeReception->isVisibleTo(f))};
+            CliquerLigneLignesSuivis(f->ListeEnvoi, LigneLignesSuivis(f->ActionsEnvoi, convocation));
+            CliquerLigneLignesSuivis(f->ListeResponsableAdministratif, LigneLignesSuivis(f->Agents, durand));
+            f->Commentaire->setFocus();
+            QTest::keyClicks(f->Commentaire, "Revu");
+            QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+        });
+        ASSERT_TRUE(ModifierActionsLignesSelectionnees(true, selection, nullptr));
+    }
+    EXPECT_FALSE(validerAuDebut) << "a choice is required";
+    const int noelLigne = preselection.size() > 2 ? preselection[2] : -1;
+    EXPECT_EQ(preselection, (std::vector<int>{0, noelLigne, noelLigne, 0}));
+    EXPECT_EQ(selection, Positions({"A1 appel", "C1 appel", "C1 lettre", "R1 lettre"})) << "the fact's own row dropped";
+    struct Attendu {
+        const char* ligne;
+        uint32_t action, agent;
+        double date;
+        const char* commentaire;
+    };
+    for (const Attendu& a : {Attendu{"A1 appel", convocation, durand, Q::Jour(8) + 0.4, "Revu"},
+                             Attendu{"C1 appel", convocation, durand, Q::Jour(11) + 0.6, "Revu"},
+                             Attendu{"C1 lettre", courrier, durand, Q::Jour(12) + 0.3, "Revu"},
+                             Attendu{"R1 lettre", courrier, noel, Q::Jour(9) + 0.3, "R1 lettre"}}) {
+        SCOPED_TRACE(a.ligne);
+        const auto l = LigneSuiviALaPosition(Position(a.ligne));
+        ASSERT_TRUE(l);
+        const auto s = LireEnregistrement<Suivi>(l->NumeroSuivi);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->ActionEnvoi, a.action);
+        EXPECT_EQ(s->AgentEnvoi, a.agent);
+        EXPECT_DOUBLE_EQ(s->DateEnvoi, a.date) << "an existing date is kept";
+        EXPECT_EQ(s->Commentaire.Texte(), a.commentaire);
+        EXPECT_EQ(l->Action, a.action) << "the row follows its record";
+        EXPECT_EQ(l->Commentaire.Texte(), a.commentaire);
+    }
+
+    // the reception part of A1's visit and of B1's (settled): only A1's changes, its date kept
+    selection = Positions({"A1 visite", "B1 visite"});
+    uint32_t choisie = 0;
+    {
+        test::Repondeur<TFicheSaisieActionDeSuivi> r([&](TFicheSaisieActionDeSuivi* f) {
+            choisie = f->ActionsReception.size() > 1 ? f->ActionsReception[1] : 0;
+            CliquerLigneLignesSuivis(f->ListeReception, 2);
+            QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+        });
+        ASSERT_TRUE(ModifierActionsLignesSelectionnees(false, selection, nullptr));
+    }
+    ASSERT_NE(choisie, 0u);
+    const auto visiteA1 = LireEnregistrement<Suivi>(LigneSuiviALaPosition(Position("A1 visite"))->NumeroSuivi);
+    const auto visiteB1 = LireEnregistrement<Suivi>(LigneSuiviALaPosition(Position("B1 visite"))->NumeroSuivi);
+    EXPECT_EQ(visiteA1->ActionReception, choisie);
+    EXPECT_DOUBLE_EQ(visiteA1->DateReception, Q::Jour(9) + 0.5);
+    EXPECT_EQ(visiteB1->ActionReception, visite);
+
+    // only fact rows selected: nothing to change, no dialog
+    selection = Positions({"A1", "M1"});
+    EXPECT_FALSE(ModifierActionsLignesSelectionnees(true, selection, nullptr));
+    EXPECT_TRUE(selection.empty());
+}
+
+// The action rows go after Yes, with their records; after No nothing goes; fact rows never.
+TEST_F(LignesSuivisEssai, SupprimerLesLignesSelectionnees) {
+    ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
+    ConstruireLignesSuivisEleves(Eleves(), {});
+    std::vector<std::string> questions;
+    int reponse = vcl::mrNo;
+    essai::GardeCrochet<TProcAfficherMessage> messages{ProcAfficherMessage};
+    ProcAfficherMessage = [&](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        questions.push_back(t);
+        return reponse;
+    };
+    const uint32_t appelA1 = LigneSuiviALaPosition(Position("A1 appel"))->NumeroSuivi;
+    const uint32_t smsA2 = LigneSuiviALaPosition(Position("A2 sms"))->NumeroSuivi;
+    std::vector<uint32_t> selection = Positions({"A1", "A1 appel", "A2 sms"});
+    EXPECT_EQ(SupprimerLignesSuivisSelectionnees(selection), 0u);
+    EXPECT_EQ(questions, std::vector<std::string>{TraduireCle("TvlAffListeSuivisVoulezVousSupprimer")});
+    EXPECT_EQ(Lignes(), kToutParEleve);
+    reponse = vcl::mrYes;
+    selection = Positions({"A1", "A1 appel", "A2 sms"});
+    EXPECT_EQ(SupprimerLignesSuivisSelectionnees(selection), 2u);
+    EXPECT_TRUE(selection.empty());
+    EXPECT_FALSE(LireEnregistrement<Suivi>(appelA1));
+    EXPECT_FALSE(LireEnregistrement<Suivi>(smsA2));
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"A1", "A1 visite", "A2", "R1", "R1 lettre", "M1", "M1 appel", "B1", "B1 visite", "C1",
+                                                  "C1 appel"}));
+    // fact rows alone: no question
+    selection = Positions({"A1", "A2"});
+    EXPECT_EQ(SupprimerLignesSuivisSelectionnees(selection), 0u);
+    EXPECT_EQ(questions.size(), 2u);
 }
 
 } // namespace
