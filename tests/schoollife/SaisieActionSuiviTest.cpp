@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -226,6 +227,39 @@ TEST_F(SaisieActionSuivi, CommentaireTapeEtAnnulation) {
     }));
     EXPECT_TRUE(choix.Reception);
     EXPECT_EQ(choix.Action, visite);
+}
+
+// The free row typed over in place with a double click, Validate held back meanwhile; the typed text
+// is the guardian given back, cut to 20 characters.
+TEST_F(SaisieActionSuivi, ResponsableSaisiEnPlace) {
+    DemandeActionSuivi d;
+    d.AvecResponsables = true;
+    d.Eleve = lucas;
+    std::vector<bool> valider;
+    std::vector<std::string> responsables;
+    ASSERT_TRUE(Saisir(d, [&](TFicheSaisieActionDeSuivi* f) {
+        CliquerLigneSaisieAction(f->ListeEnvoi, LigneDe(f->ActionsEnvoi, appel), 1);
+        valider.push_back(f->BoutonValider->isEnabled());
+        QTimer::singleShot(100, [&] {
+            valider.push_back(f->BoutonValider->isEnabled());
+            QWidget* champ = QApplication::focusWidget();
+            if (!champ) return;
+            QTest::keyClicks(champ, "Grand-mere de Lucas MARTIN");
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+        vcl::TRect r;
+        TVyxStringList* l = f->ListeResponsableEleve->Liste;
+        l->RectangleCellule(0, 0, r);
+        QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        QApplication::processEvents();
+        valider.push_back(f->BoutonValider->isEnabled());
+        responsables = f->Responsables;
+        CliquerSaisieAction(f->BoutonValider);
+    }));
+    EXPECT_EQ(valider, (std::vector<bool>{true, false, true}));
+    ASSERT_FALSE(responsables.empty());
+    EXPECT_EQ(responsables[0], "Grand-mere de Lucas") << "cut to 20 characters, the trailing blank dropped";
+    EXPECT_EQ(choix.Interlocuteur, "Grand-mere de Lucas") << "cut to 20 characters, the trailing blank dropped";
 }
 
 TEST_F(SaisieActionSuivi, PlacementAupresDeLAncre) {
