@@ -28,6 +28,8 @@
 #include "schoollife/discipline/SelectionPersonnelPunition.h"
 #include "schoollife/discipline/VueDossierEleve.h"
 #include "schoollife/exemption/EcransDispense.h"
+#include "schoollife/followup/LignesSuivis.h"
+#include "schoollife/followup/SaisieActionSuivi.h"
 #include "schoollife/exemption/ImpListeDispense.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "schoollife/rollcall/FeuilleAppel.h"
@@ -76,6 +78,8 @@ constexpr Module kModulesSchoollife[] = {
     {"ExtractionDossiers", InitialiserExtractionDossiers, FinaliserExtractionDossiers},
     {"ParametresDossiers", [] {}, FinaliserParametresDossiers},
     {"MotifsDossier", [] {}, FinaliserMotifsDossier},
+    {"LignesSuivis", InitialiserLignesSuivis, FinaliserLignesSuivis},
+    {"SaisieActionSuivi", [] {}, FinaliserSaisieActionSuivi},
 };
 } // namespace
 

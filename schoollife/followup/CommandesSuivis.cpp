@@ -1,0 +1,163 @@
+#include "schoollife/followup/CommandesSuivis.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controls/VclDialogue.h"
+#include "foundation/DateHeure.h"
+#include "foundation/LongSet.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Forms.h"
+#include "recordstore/Stockage.h"
+#include "schoollife/followup/LignesSuivis.h"
+#include "schoollife/followup/SaisieActionSuivi.h"
+#include "tables/UniteTable.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlRetard.h"
+#include "tables/viescolaire/TvlSuivis.h"
+
+namespace tvl {
+
+namespace {
+
+std::vector<LigneSuivi> LignesDesPositionsSuivis(const std::vector<uint32_t>& positions) {
+    std::vector<LigneSuivi> v;
+    for (uint32_t p : positions)
+        if (const auto l = LigneSuiviALaPosition(p)) v.push_back(*l);
+    return v;
+}
+
+bool EstLigneActionSuivis(const LigneSuivi& l) { return l.NumeroSuivi != 0 && !l.NonRegle; }
+
+// The selection cut to the action rows, in the order given.
+std::vector<LigneSuivi> GarderLignesActionSuivis(std::vector<uint32_t>& positions) {
+    std::vector<uint32_t> gardees;
+    std::vector<LigneSuivi> lignes;
+    for (uint32_t p : positions)
+        if (const auto l = LigneSuiviALaPosition(p); l && EstLigneActionSuivis(*l)) {
+            gardees.push_back(p);
+            lignes.push_back(*l);
+        }
+    positions = gardees;
+    return lignes;
+}
+
+void RemplirEnsembleSuivis(LongSet& e, const std::vector<uint32_t>& v) {
+    LongSetInitialiser(e);
+    for (uint32_t n : v) LongSetAjouter(n, e);
+}
+
+} // namespace
+
+bool SelectionContientNonRegle(const std::vector<uint32_t>& positions) {
+    const auto lignes = LignesDesPositionsSuivis(positions);
+    return std::any_of(lignes.begin(), lignes.end(), [](const LigneSuivi& l) { return l.NonRegle != 0; });
+}
+
+bool SelectionContientRegle(const std::vector<uint32_t>& positions) {
+    const auto lignes = LignesDesPositionsSuivis(positions);
+    return std::any_of(lignes.begin(), lignes.end(), EstLigneActionSuivis);
+}
+
+uint32_t ReglerFaitsLignesSelectionnees(std::vector<uint32_t>& positions) {
+    std::vector<uint32_t> absences, retards, gardees;
+    for (uint32_t p : positions) {
+        const auto l = LigneSuiviALaPosition(p);
+        if (!l || !l->NonRegle) continue;
+        if (l->Genre == kSuiviAbsence) absences.push_back(l->NumeroFait);
+        else if (l->Genre == kSuiviRetard) retards.push_back(l->NumeroFait);
+        else continue;
+        gardees.push_back(p);
+    }
+    positions = gardees;
+    uint32_t reglees = 0;
+    LongSet e{};
+    if (!absences.empty()) {
+        RemplirEnsembleSuivis(e, absences);
+        AbsencesModifierReglementDuTableau(e, true);
+        reglees += e.Nombre;
+        RemplirEnsembleSuivis(e, absences);
+        AbsencesModifierLettreTypeDuTableau(e, 0);
+        LongSetLiberer(e);
+    }
+    if (!retards.empty()) {
+        RemplirEnsembleSuivis(e, retards);
+        RetardsModifierReglementDuTableau(e, true);
+        reglees += e.Nombre;
+        RemplirEnsembleSuivis(e, retards);
+        RetardsModifierLettreTypeDuTableau(e, 0);
+        LongSetLiberer(e);
+    }
+    return reglees;
+}
+
+bool ModifierActionsLignesSelectionnees(bool envoi, std::vector<uint32_t>& positions, QWidget* ancre) {
+    const std::vector<LigneSuivi> lignes = GarderLignesActionSuivis(positions);
+    std::vector<LigneSuivi> ouvertes;
+    for (const LigneSuivi& l : lignes)
+        if (!LigneFaitRegle(l)) ouvertes.push_back(l);
+    if (ouvertes.empty()) return false;
+
+    // the values of the first row that every other one shares
+    DemandeActionSuivi d;
+    d.Ancre = ancre;
+    d.Envoi = envoi;
+    d.Reception = !envoi;
+    d.ChoixObligatoire = true;
+    const LigneSuivi& premiere = ouvertes.front();
+    d.Action = envoi ? premiere.Action : premiere.ActionReponse;
+    d.Agent = envoi ? premiere.Agent : premiere.AgentReponse;
+    d.Interlocuteur = (envoi ? premiere.Interlocuteur : premiere.InterlocuteurReponse).Texte();
+    bool unEleve = true;
+    for (const LigneSuivi& l : ouvertes) {
+        if ((envoi ? l.Action : l.ActionReponse) != d.Action) d.Action = 0;
+        if ((envoi ? l.Agent : l.AgentReponse) != d.Agent) d.Agent = 0;
+        if ((envoi ? l.Interlocuteur : l.InterlocuteurReponse).Texte() != d.Interlocuteur) d.Interlocuteur.clear();
+        unEleve = unEleve && l.Eleve == premiere.Eleve;
+    }
+    d.AvecResponsables = unEleve;
+    d.Eleve = premiere.Eleve;
+    ChoixActionSuivi choix;
+    if (!SaisirActionDeSuivi(d, choix) || !choix.AvecAction) return false;
+
+    TTableStockage* ts = UniteSuivis().Table();
+    if (!ts) return true;
+    TPositionSauvee garde(ts);
+    const double maintenant = double(Maintenant());
+    for (const LigneSuivi& l : ouvertes) {
+        if (!StockageAllerAuRecord(ts, l.NumeroSuivi)) continue;
+        if (!choix.Commentaire.empty()) ModifierCommentaireSuivi(choix.Commentaire);
+        if (envoi) {
+            // what a mail merge sent keeps its sending action
+            if (SuiviCourant().LettreType == 0 && ModifierActionSuivi(choix.Action) && SuiviCourant().DateEnvoi == 0)
+                ModifierDateSuivi(maintenant);
+            if (choix.Agent) ModifierAgentSuivi(choix.Agent);
+            if (!choix.Interlocuteur.empty()) ModifierInterlocuteurSuivi(choix.Interlocuteur);
+        } else {
+            if (ModifierActionReponseSuivi(choix.Action) && SuiviCourant().DateReception == 0) ModifierDateReponseSuivi(maintenant);
+            if (choix.Agent) ModifierAgentReponseSuivi(choix.Agent);
+            if (!choix.Interlocuteur.empty()) ModifierInterlocuteurReponseSuivi(choix.Interlocuteur);
+        }
+        ActualiserLigneSuivi(l.NumeroSuivi);
+    }
+    return true;
+}
+
+uint32_t SupprimerLignesSuivisSelectionnees(std::vector<uint32_t>& positions) {
+    const std::vector<LigneSuivi> lignes = GarderLignesActionSuivis(positions);
+    if (lignes.empty()) return 0;
+    if (AfficherMessage(true, TraduireCle("TvlAffListeSuivisVoulezVousSupprimer"), "", gmConfirmation, mbOui | mbNon) != vcl::mrYes)
+        return 0;
+    uint32_t supprimes = 0;
+    for (const LigneSuivi& l : lignes) {
+        if (!SupprimerSuiviNumero(l.NumeroSuivi)) continue;
+        SupprimerLigneSuivi(l.NumeroSuivi);
+        ++supprimes;
+    }
+    positions.clear();
+    return supprimes;
+}
+
+} // namespace tvl
