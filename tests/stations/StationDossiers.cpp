@@ -15,9 +15,11 @@
 //   "ecran D"         D as this station's rows show it: "<file>|<item>=<flag> ..." (the published
 //                     flags, items by record), "absente" without D's row
 //   "base D"          the same from this station's tables
+//   "image CHEMIN"    the station's window saved as a PNG at that path ("ok"/"ko")
 //   "synchro"         takes the other stations' changes in, then the files tab refreshed ("ok")
 //   "fin"             ends the station
 #include <QApplication>
+#include <QString>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -192,7 +194,7 @@ std::string Publier(uint32_t dossier, uint32_t element) {
     tvl::TVyxStringList* l = f->ListeDossierEleve->Liste;
     const int rangee = int(position) + l->FixedRows() - 1;
     const tvl::vcl::TRect r = l->CalculerRectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne("ColWeb")) - 1, rangee);
-    if (r.Empty()) return "ko cell not shown";
+    if (r.Empty() || r.Left < 0 || r.Right > l->Controle()->width() || r.Bottom > l->Controle()->height()) return "ko cell not shown";
     QTest::mouseDClick(l->Controle(), Qt::LeftButton, {}, Milieu(r));
     Patienter();
     return "ok";
@@ -239,6 +241,8 @@ int main(int argc, char** argv) {
     essai_discipline::InstallerStationDiscipline();
     BrancherVuesRessources();
     auto station = std::make_unique<BandeOnglets>();
+    // a wide screen: the files tab, beside the group's list and its pupils, shows all its columns
+    station->fenetre->resize(2200, 900);
     bool vues = false;
     for (std::string ligne; std::getline(std::cin, ligne);) {
         Patienter();
@@ -270,6 +274,10 @@ int main(int argc, char** argv) {
         } else if (cmd == "base") {
             in >> dossier;
             Dire(Base(dossier));
+        } else if (cmd == "image") {
+            std::string chemin;
+            in >> chemin;
+            Dire(!chemin.empty() && station->fenetre->grab().save(QString::fromStdString(chemin)) ? "ok" : "ko");
         } else if (cmd == "synchro") {
             essai::PrendreChangementsStations();
             tvl::ActualiserDossiersEleve();
