@@ -1,6 +1,8 @@
 #include "dialogs/EntreesSelection.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "basefile/FamillesTables.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -586,6 +588,12 @@ std::string DureeEnHeures(int minutes) {
     return std::to_string(h) + "h" + (m < 10 ? "0" : "") + std::to_string(m);
 }
 } // namespace
+
+bool SelectionnerTexte(QWidget*, const std::string& titre, const std::vector<std::string>& textes) {
+    const auto lignes = std::make_shared<const std::vector<std::string>>(textes);
+    return ListeFixe(titre, int(lignes->size()), 220,
+                     [lignes](int r) { return r >= 0 && size_t(r) < lignes->size() ? (*lignes)[size_t(r)] : std::string(); });
+}
 
 bool SelectionnerEnumeration(QWidget*) {
     if (!CommencerEntreesSelection(0, "")) return false;

@@ -60,6 +60,8 @@ bool SelectionnerMotifRetard(QWidget* ancre, uint32_t& motif);
 // numéro (0 pour aucun).
 bool SelectionnerObjetDossier(QWidget* ancre, uint8_t categorie, uint32_t& objet, bool avecAucun = true);
 bool SelectionnerDuree(QWidget* ancre);
+// Un des textes donnés, dans leur ordre : la ligne choisie est son rang (depuis 1).
+bool SelectionnerTexte(QWidget* ancre, const std::string& titre, const std::vector<std::string>& textes);
 // Un des cinq genres de punition : la ligne choisie est le genre + 1.
 bool SelectionnerGenrePunition(QWidget* ancre);
 // Un libellé d'énumération du genre 0 : la ligne choisie est son rang (depuis 1) dans l'ordre des libellés.

@@ -9,5 +9,6 @@ namespace tvl {
 
 // `dossier` 0 creates; `debut` and `fin` bound the date when above 0 (else the school year).
 vcl::TModalResult OuvrirDossier(const std::vector<uint32_t>& eleves, uint32_t dossier, double debut, double fin);
+void ModifierDossierLigne();
 
 } // namespace tvl

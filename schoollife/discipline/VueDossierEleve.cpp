@@ -21,6 +21,7 @@
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/discipline/ActionsDossierEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -274,6 +275,8 @@ TFicheAffichageInfosEleveDossier::TFicheAffichageInfosEleveDossier(QWidget* owne
     l->SurSauverPointeurs = [](TObject*) {};
     l->SurRestaurerPointeurs = [](TObject*) {};
     l->SurSelection = [this](TObject*) { ListeDossierEleveSurSelection(); };
+    l->SurRequeteSuppression = [](TObject*, TListCoord) { return ListeDossierEleveSurRequeteSuppression(); };
+    l->SurSuppression = [](TObject*) { ListeDossierEleveSurSuppression(); };
     l->SurAccederInfoFantome = [this](TObject*, int, int row) -> std::string {
         const auto ligne = LigneDeLaRangeeVueDossierEleve(ListeDossierEleve->Liste, row);
         if (!ligne) return {};
@@ -311,7 +314,7 @@ void TFicheAffichageInfosEleveDossier::DefinirColonnesDossiers() {
             [nom](TVyxCustomList* liste, int c, int row, TRect& r, TListVyxDrawState etat) {
                 DessinerCelluleVueDossierEleve(liste, c, row, r, etat, nom);
             },
-            TEditionColonne(), nom == "ColWeb" ? TraduireCle("EcnAffInfosEleveDossierPubWeb") : std::string());
+            EditionColonneDossierEleve(nom), nom == "ColWeb" ? TraduireCle("EcnAffInfosEleveDossierPubWeb") : std::string());
     }
     l->Liste->SetFixedCols(0);
     l->Liste->Ctl3D = false;

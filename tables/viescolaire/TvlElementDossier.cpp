@@ -193,13 +193,23 @@ uint32_t DossierCompterPunitionsLiees() {
     VisiterElementDossier(DuDossier(DossierCourant_()),
             [](void* p) {
                 FicheDiscipline fiche;
-                if (ElementDossierCourant().Genre == kElementPunition &&
-                    LireElementDossier(kElementPunition, ElementDossierCourant().Enregistrement, fiche) && ObjetDossierOuvreDossier(fiche.Objet))
+                // only those the file's deletion takes: a punishment another file holds stays
+                const ElementDossier& e = ElementDossierCourant();
+                if (e.Genre == kElementPunition && LireElementDossier(kElementPunition, e.Enregistrement, fiche) &&
+                    ObjetDossierOuvreDossier(fiche.Objet) && ElementsDossierTousDans(kElementPunition, e.Enregistrement, e.Dossier))
                     ++*static_cast<uint32_t*>(p);
                 return false;
             },
             &n);
     return n;
+}
+
+bool ElementsDossierTousDans(uint8_t genre, uint32_t numero, uint32_t dossier) {
+    if (!T_ElementDossier()) return true;
+    TPositionSauvee position(T_ElementDossier());
+    for (uint32_t n : De(genre, numero))
+        if (StockageAllerAuRecord(T_ElementDossier(), n) && C_ElementDossier().Dossier != dossier) return false;
+    return true;
 }
 
 bool DossierParcourirElements(RappelElementDossier rappel, void* donnees) {

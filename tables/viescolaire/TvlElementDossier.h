@@ -60,10 +60,13 @@ uint32_t ElementsDossierNombre();
 // Positioned on an element of that kind for that record.
 bool ElementsDossierTrouverDe(uint32_t numero, uint8_t genre);
 uint32_t ElementsDossierCompterDe(uint8_t genre, uint32_t numero);
+// No other file holds the record (a record filed twice in one file is still in that file alone).
+bool ElementsDossierTousDans(uint8_t genre, uint32_t numero, uint32_t dossier);
 // Of the current pupil file.
 uint32_t DossierNombreElements();
 bool DossierContientSanction();
 uint8_t DossierAElementWeb();
+// Its punishments whose object opens a file and that no other file holds: those its deletion takes.
 uint32_t DossierCompterPunitionsLiees();
 
 using RappelElementDossier = bool (*)(void* donnees);

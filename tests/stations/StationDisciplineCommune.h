@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -37,10 +38,16 @@
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/NetBases.h"
+#include "recordstore/Stockage.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlJoursFeries.h"
 #include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlNatureSanction.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
+#include "tables/viescolaire/TvlSanction.h"
 
 namespace essai_discipline {
 
@@ -93,6 +100,53 @@ inline int32_t PremiereSemaineComplete() {
         if (complete) return s;
     }
     return 0;
+}
+
+// A temporary exclusion decided today for the first pupil (by record) of the first class (by record)
+// that has one (among the pupils `retenir` keeps, when given), from Tuesday to Wednesday (two days), in
+// a new pupil file of the first reason, through the table's creation routine: the sanction, or 0 and
+// what failed in `echec`.
+inline uint32_t CreerExclusionDansDossier(std::string& echec, const std::function<bool(uint32_t eleve)>& retenir = {}) {
+    const double jour = std::trunc(HorlogeStation().Maintenant);
+    uint32_t eleve = 0, premiereClasse = 0;
+    tvl::ParcourirNumeros(tvl::UniteEleves().Table(), [&] {
+        const uint32_t e = tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table());
+        if (retenir && !retenir(e)) return false;
+        const uint32_t classe = tvl::LireClasseEleveALaDate(e, jour);
+        if (classe && (!premiereClasse || classe < premiereClasse)) {
+            premiereClasse = classe;
+            eleve = e;
+        }
+        return false;
+    });
+    if (!eleve) {
+        echec = "ko no pupil";
+        return 0;
+    }
+    if (tvl::NaturesSanctionNombre() == 0) tvl::NaturesSanctionCreerParDefaut();
+    if (tvl::ObjetsDossierNombre() == 0) tvl::ObjetsDossierCreerParDefaut();
+    uint32_t nature = 0;
+    for (uint32_t n : tvl::NaturesSanctionNumeros())
+        if (!nature && tvl::NatureSanctionDonnerGenre(n) == tvl::kSanctionExclusionTemporaire) nature = n;
+    if (!nature || !tvl::ObjetsDossierAllerAuNieme(1, 0)) {
+        echec = "ko no nature or reason";
+        return 0;
+    }
+    const uint32_t objet = tvl::StockageNumeroRecordCourant(tvl::UniteObjetsDossier().Table());
+    tvl::Sanction s;
+    tvl::SanctionVider(s);
+    s.Eleve = eleve;
+    s.Nature = nature;
+    s.ObjetDossier = objet;
+    s.Date = jour;
+    s.Debut = jour + 1;
+    s.Fin = jour + 2;
+    s.Duree = 2;
+    if (!tvl::SanctionCreerDansDossier(s, objet)) {
+        echec = "ko creation";
+        return 0;
+    }
+    return tvl::StockageNumeroRecordCourant(tvl::UniteSanctions().Table());
 }
 
 // Every layer's modules, the clock, and the messages kept; a question of the screens is answered

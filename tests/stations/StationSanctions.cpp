@@ -88,38 +88,10 @@ std::string OuvrirPage(BandeOnglets& s) {
     return "ok";
 }
 
-// A temporary exclusion decided today, from Tuesday to Wednesday (two days), in a new pupil file.
 std::string Preparer() {
-    const double jour = std::trunc(HorlogeStation().Maintenant);
-    uint32_t eleve = 0, premiereClasse = 0;
-    tvl::ParcourirNumeros(tvl::UniteEleves().Table(), [&] {
-        const uint32_t e = tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table());
-        const uint32_t classe = tvl::LireClasseEleveALaDate(e, jour);
-        if (classe && (!premiereClasse || classe < premiereClasse)) {
-            premiereClasse = classe;
-            eleve = e;
-        }
-        return false;
-    });
-    if (!eleve) return "ko no pupil";
-    if (tvl::NaturesSanctionNombre() == 0) tvl::NaturesSanctionCreerParDefaut();
-    if (tvl::ObjetsDossierNombre() == 0) tvl::ObjetsDossierCreerParDefaut();
-    uint32_t nature = 0;
-    for (uint32_t n : tvl::NaturesSanctionNumeros())
-        if (!nature && tvl::NatureSanctionDonnerGenre(n) == tvl::kSanctionExclusionTemporaire) nature = n;
-    if (!nature || !tvl::ObjetsDossierAllerAuNieme(1, 0)) return "ko no nature or reason";
-    const uint32_t objet = tvl::StockageNumeroRecordCourant(tvl::UniteObjetsDossier().Table());
-    tvl::Sanction s;
-    tvl::SanctionVider(s);
-    s.Eleve = eleve;
-    s.Nature = nature;
-    s.ObjetDossier = objet;
-    s.Date = jour;
-    s.Debut = jour + 1;
-    s.Fin = jour + 2;
-    s.Duree = 2;
-    if (!tvl::SanctionCreerDansDossier(s, objet)) return "ko creation";
-    return "ok " + std::to_string(tvl::StockageNumeroRecordCourant(tvl::UniteSanctions().Table()));
+    std::string echec;
+    const uint32_t s = essai_discipline::CreerExclusionDansDossier(echec);
+    return s ? "ok " + std::to_string(s) : echec;
 }
 
 std::optional<tvl::Sanction> Lue(uint32_t sanction) { return tvl::LireEnregistrement<tvl::Sanction>(sanction); }
