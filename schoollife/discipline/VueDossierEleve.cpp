@@ -1,6 +1,7 @@
 #include "schoollife/discipline/VueDossierEleve.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -25,6 +26,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlPeriodes.h"
+#include "tables/viescolaire/TvlActionDeSuivi.h"
 #include "tables/viescolaire/TvlDossier.h"
 #include "tables/viescolaire/TvlElementDossier.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
@@ -165,7 +167,7 @@ void DessinerFichierVueDossierEleve(TVyxCustomList* l, int col, TRect& r, bool c
             c.MoveTo(gauche + 10, milieu - 4);
             c.LineTo(gauche + 10, milieu + 4);
         }
-        if (ligne.AElements) DessinerBoiteDeploiementVueDossierEleve(c, gauche + 25, milieu - 5, ligne.Deploye);
+        if (ligne.AElements) DessinerBoiteDeploiementVueDossierEleve(c, gauche + 22, milieu - 5, ligne.Deploye);
     }
     c.Font.SetColor(choisie ? clHighlightText : clWhite);
     c.Font.SetStyle(fsBold);
@@ -193,6 +195,21 @@ std::string TexteElementVueDossierEleve(const LigneDossier& l, const std::string
     return {};
 }
 
+// The contact type's picture, or its code, on a blank box near the cell's right edge.
+void DessinerTypeCommunicationVueDossierEleve(TCanvas& c, const TRect& r, uint32_t type) {
+    TTableStockage* t = UniteActionsDeSuivi().Table();
+    if (!t) return;
+    TPositionSauvee garde(t);
+    if (!StockageAllerAuRecord(t, type)) return;
+    const IconeActionDeSuivi icone = ActionDeSuiviIcone();
+    const TRect boite = Rect(r.Right - 23, r.Top + 1, r.Right - 5, r.Bottom - 1);
+    c.Brush.Color = clWhite;
+    c.FillRect(boite);
+    const QImage image = ImageActionDeSuivi(icone.Image);
+    if (!image.isNull()) c.Draw(boite.Left + 1, boite.Top + (boite.Height() - image.height()) / 2, image);
+    else DessinerTexteCellule(c, boite, 1, 0, icone.Texte, kFormatVueDossierEleve);
+}
+
 void DessinerElementVueDossierEleve(TVyxCustomList* l, TRect& r, bool choisie, const LigneDossier& ligne, const std::string& nom) {
     TCanvas& c = l->Canvas();
     c.Font.SetStyle(0);
@@ -208,6 +225,7 @@ void DessinerElementVueDossierEleve(TVyxCustomList* l, TRect& r, bool choisie, c
         DessinerTexteCellule(c, code, 3, 0, ligne.CodeGenre.Texte(), kFormatVueDossierEleve);
         c.Brush.Color = choisie ? clHighlight : clWhite;
         DessinerTexteCellule(c, Rect(code.Right, r.Top, r.Right, r.Bottom), 4, 0, ligne.Nature.Texte(), kFormatVueDossierEleve);
+        if (ligne.TypeCommunication) DessinerTypeCommunicationVueDossierEleve(c, r, ligne.TypeCommunication);
         if (ligne.Reception) {
             c.Font.SetColor(clRed);
             c.Font.SetStyle(fsBold | fsItalic);

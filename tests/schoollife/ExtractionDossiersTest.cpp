@@ -184,6 +184,13 @@ TEST_F(ExtractionDossiersEssai, SelonLeModeLesCriteresEtSansJournal) {
     EXPECT_EQ(CriteresExtractionDossiers.Debut, 0.0);
     EXPECT_EQ(journalises, 0);
     EXPECT_EQ(marques, 0);
+    // the watch does see an ordinary change of a file
+    ASSERT_TRUE(StockageAllerAuRecord(UniteDossiers().Table(), dossiers[0]));
+    Dossier d = DossierCourant();
+    d.Deplie = d.Deplie ? 0 : 1;
+    ASSERT_TRUE(DossierModifier(d));
+    EXPECT_EQ(journalises, 1);
+    EXPECT_EQ(marques, 1);
 }
 
 TEST_F(ExtractionDossiersEssai, DialogueALaSourisEtTitreDeLaVue) {
