@@ -1,5 +1,6 @@
 #include "schoollife/discipline/VueDossierEleve.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <algorithm>
@@ -158,14 +159,17 @@ void DessinerFichierVueDossierEleve(TVyxCustomList* l, int col, TRect& r, bool c
     const int milieu = r.Top + r.Height() / 2;
     if (col == l->FixedCols()) {
         if (ModificationDossiersElevePermise()) {
-            // the add mark
+            // the add mark, round so that it is not taken for the expand box beside it
             c.Brush.Color = clWhite;
-            c.Pen.Color = clBlack;
-            c.Rectangle(Rect(gauche + 3, milieu - 7, gauche + 17, milieu + 7));
+            c.Pen.Color = clWhite;
+            c.Ellipse(Rect(gauche + 3, milieu - 7, gauche + 17, milieu + 7));
+            c.Pen.Color = TColor(0x00008000);
+            c.Pen.Width = 2;
             c.MoveTo(gauche + 6, milieu);
             c.LineTo(gauche + 14, milieu);
             c.MoveTo(gauche + 10, milieu - 4);
             c.LineTo(gauche + 10, milieu + 4);
+            c.Pen.Width = 1;
         }
         if (ligne.AElements) DessinerBoiteDeploiementVueDossierEleve(c, gauche + 22, milieu - 5, ligne.Deploye);
     }
@@ -426,12 +430,20 @@ void TFicheAffichageInfosEleveDossier::Redimensionner() {
     PanelTitreEleveDossier->SetBounds(0, 0, largeur, 20);
     GBRecap->setGeometry(4, 22, std::max(0, largeur - 8), 46);
     PanelRecapitulatif->SetBounds(4, 16, std::max(0, largeur - 16), 26);
-    // six panels side by side, narrower when the tab is
-    const int largeurPanneau = std::clamp((std::max(0, largeur - 16) - 8 - 5 * 3) / kNombreCompteursDossier, 60, 110);
+    // six panels side by side, each as wide as its caption; an equal share when they cannot all be
+    const int disponible = std::max(0, largeur - 16) - 8 - 5 * 3;
+    std::array<int, kNombreCompteursDossier> largeursPanneaux{};
+    int total = 0;
+    for (int k = 0; k < kNombreCompteursDossier; ++k) {
+        const QFontMetrics m(PanelsRecap[size_t(k)]->Font().ToQFont());
+        largeursPanneaux[size_t(k)] = std::max(60, m.horizontalAdvance(AnsiToQString(PanelsRecap[size_t(k)]->Caption())) + 14);
+        total += largeursPanneaux[size_t(k)];
+    }
+    if (total > disponible) largeursPanneaux.fill(std::max(60, disponible / kNombreCompteursDossier));
     int gauche = 8;
     for (int k : kOrdrePanneauxVueDossierEleve) {
-        PanelsRecap[size_t(k)]->SetBounds(gauche, 2, largeurPanneau, 22);
-        gauche += largeurPanneau + 3;
+        PanelsRecap[size_t(k)]->SetBounds(gauche, 2, largeursPanneaux[size_t(k)], 22);
+        gauche += largeursPanneaux[size_t(k)] + 3;
     }
     GBListe->setGeometry(4, 70, std::max(0, largeur - 8), std::max(0, hauteur - 74));
     const int largeurListe = std::min(l->CalculerLargeurTotale() + 22, std::max(0, largeur - 16));
