@@ -2,7 +2,7 @@
 // table of cases (category, dates with the end day at 10:00 and the day after, reasons), each leaving
 // no journal entry and no modified mark; the dialog driven with the mouse (a reason ticked, the
 // category changed, the criteria remembered and named in the view's title, a cancel changing
-// nothing); the menu commands on the rows selected in the docked view.
+// nothing; its picture kept); the menu commands on the rows selected in the docked view.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -237,6 +237,7 @@ TEST_F(ExtractionDossiersEssai, DialogueALaSourisEtTitreDeLaVue) {
             Cliquer(l->Client(), Rangee(l, 2, 15));
             d->DTDebut->SetDate(Q::Jour(5, 10));
             d->DTFin->SetDate(Q::Jour(9, 10));
+            test::SauverImage(d, "extraction-dossiers-administrateur");
             Cliquer(d->ButtonExtraire);
         });
         OuvrirExtractionDossiers();
