@@ -33,7 +33,6 @@
 #include "schoollife/discipline/LignesDossier.h"
 #include "schoollife/discipline/VueDossierEleve.h"
 #include "tables/personnes/TvlEleves.h"
-#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
 #include "tables/viescolaire/TvlCommunication.h"
@@ -126,7 +125,12 @@ TEST_F(DossiersEleveDemo, DeuxDossiersDontUnDeplie) {
     ASSERT_NE(fiche, nullptr);
     ASSERT_NE(eleve, 0u);
     if (ObjetsDossierCompter(0) == 0 || ObjetsDossierCompter(1) == 0) ObjetsDossierCreerParDefaut();
-    const double jour = std::floor(LireCalendrier().PremierJour) + 20;
+    // within the period the group display shows, whatever an earlier test chose there
+    double debut = 0, fin = 0;
+    PeriodePanelElevesSelection(debut, fin, true);
+    const double jour = std::floor((debut + fin) / 2);
+    ASSERT_GE(jour, debut);
+    ASSERT_LE(jour + 2, fin);
     const auto objet = [](uint8_t categorie) {
         EXPECT_TRUE(ObjetsDossierAllerAuNieme(1, categorie));
         return StockageNumeroRecordCourant(UniteObjetsDossier().Table());
@@ -151,7 +155,7 @@ TEST_F(DossiersEleveDemo, DeuxDossiersDontUnDeplie) {
         e.Enregistrement = numero;
         EXPECT_TRUE(ElementDossierCreer(e));
     };
-    const uint32_t deplie = dossier(0, jour, 1), replie = dossier(1, jour + 7, 0);
+    const uint32_t deplie = dossier(0, jour, 1), replie = dossier(1, jour + 2, 0);
     if (NaturePunitionDeGenre(kGenrePunitionRetenue) == 0) NaturesPunitionCreerParDefaut();
     Punition p;
     PunitionVider(p);
