@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <cmath>
 #include <set>
@@ -194,6 +196,9 @@ TFicheExtractionDossier::TFicheExtractionDossier(QWidget* owner) : TForm(owner) 
         TexteCategorieObjetDossier(c, nom);
         ComboCategorie->addItem(IconeCategorieExtractionDossiers(c), AnsiToQString(nom));
     }
+    QFont gras = ComboCategorie->font();
+    gras.setBold(true);
+    ComboCategorie->setFont(gras);
     ComboCategorie->setCurrentIndex(CriteresEnCours.Categorie < 4 ? CriteresEnCours.Categorie : 0);
     QObject::connect(ComboCategorie, &QComboBox::activated, this, [this](int) { ComboCategorieChange(); });
 
@@ -212,6 +217,8 @@ TFicheExtractionDossier::TFicheExtractionDossier(QWidget* owner) : TForm(owner) 
         TCanvas& c = liste->Canvas();
         c.Brush.Color = liste->FixedColor();
         c.FillRect(r);
+        static const QImage coche = DessinerImageCoche(QColor(0, 0, 0), 12);
+        c.Draw(r.Left + (r.Width() - coche.width()) / 2, r.Top + (r.Height() - coche.height()) / 2, coche);
     };
     l->AjouterColonne(
         "1", 30, titre, nullptr,

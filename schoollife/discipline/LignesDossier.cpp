@@ -51,6 +51,9 @@ int32_t PositionLignesDossier(TTableStockage* t, uint32_t numero, uint32_t index
 }
 
 std::string JourMoisLignesDossier(double date) { return FormaterDateHeure("dd/mm", TDateTime(date)); }
+// A date that is not there keeps its place in the column.
+constexpr const char* kDateAbsenteLignesDossier = "          ";
+std::string DateCourteLignesDossier(double date) { return date > 0 ? DateEnTexteCourt(TDateTime(date)) : kDateAbsenteLignesDossier; }
 
 std::string CivileNomPrenomAgent(uint32_t agent) {
     std::string texte;
@@ -75,10 +78,12 @@ void AjouterElementsDossierCourant(const LigneDossier& dossier) {
     DossierParcourirElements(AjouterLigneElementDossier, &e);
 }
 
-// The item's texts from the record it refers to; a record that is not there leaves them empty.
+// The item's texts from the record it refers to; a record that is not there leaves them empty and
+// its dates blank.
 void RemplirLigneElementDossier(const ElementDossier& element, LigneDossier& l) {
     static constexpr const char* kCodes[] = {"A", "R", "D", "P", "S", "C"};
-    if (element.Genre < kNombreGenresElementDossier) l.CodeGenre.Affecter(kCodes[element.Genre]);
+    l.CodeGenre.Affecter(kCodes[element.Genre]);
+    l.Dates.Affecter(kDateAbsenteLignesDossier);
     switch (element.Genre) {
     case kElementAbsence:
         l.Nature.Affecter(TraduireCle("EcnAffInfosEleveDossierAbsence"));
@@ -97,12 +102,12 @@ void RemplirLigneElementDossier(const ElementDossier& element, LigneDossier& l) 
     case kElementDispense:
         l.Nature.Affecter(TraduireCle("EcnAffInfosEleveDossierDispense"));
         if (const auto d = LireEnregistrement<Dispense>(element.Enregistrement))
-            l.Dates.Affecter("du " + DateEnTexteCourt(TDateTime(d->Debut)) + " au " + DateEnTexteCourt(TDateTime(d->Fin)));
+            l.Dates.Affecter("du " + DateCourteLignesDossier(d->Debut) + " au " + DateCourteLignesDossier(d->Fin));
         break;
     case kElementPunition:
         if (const auto p = LireEnregistrement<Punition>(element.Enregistrement)) {
             if (const auto n = LireEnregistrement<NaturePunition>(p->Nature)) l.Nature.Affecter(n->Nom.Texte());
-            l.Dates.Affecter("le " + DateEnTexteCourt(TDateTime(p->DateDemande)));
+            l.Dates.Affecter("le " + DateCourteLignesDossier(p->DateDemande));
             l.CommentaireElement.Affecter(SansRetoursLignesDossier(p->CommentaireDemande.Texte()));
             if (p->ProfesseurDemandeur)
                 l.RespAdministratif.Affecter(FormaterNomPrenomProfesseur(p->ProfesseurDemandeur, true, true));
@@ -113,7 +118,7 @@ void RemplirLigneElementDossier(const ElementDossier& element, LigneDossier& l) 
     case kElementSanction:
         if (const auto s = LireEnregistrement<Sanction>(element.Enregistrement)) {
             if (const auto n = LireEnregistrement<NatureSanction>(s->Nature)) l.Nature.Affecter(n->Libelle.Texte());
-            l.Dates.Affecter("le " + DateEnTexteCourt(TDateTime(s->Date)));
+            l.Dates.Affecter("le " + DateCourteLignesDossier(s->Date));
             l.CommentaireElement.Affecter(SansRetoursLignesDossier(s->Commentaire.Texte()));
             l.RespAdministratif.Affecter(CivileNomPrenomAgent(s->Demandeur));
         }
@@ -126,7 +131,7 @@ void RemplirLigneElementDossier(const ElementDossier& element, LigneDossier& l) 
             if (c->CourrierEnvoye) l.TypeCommunication = c->ActionSuivi;
             l.Reception = type && !type->Envoi;
             l.DateCommunication = c->Date;
-            l.Dates.Affecter(DateEnTexteCourt(TDateTime(c->Date)));
+            l.Dates.Affecter(DateCourteLignesDossier(c->Date));
             l.RespAdministratif.Affecter(CivileNomPrenomAgent(c->Agent));
             l.RespEleve.Affecter(c->Nom.Texte());
             l.CommentaireElement.Affecter(SansRetoursLignesDossier(c->Texte.Texte()));
@@ -285,17 +290,19 @@ bool AjouterLigneElementDossier(void* donnees) {
     TTableStockage* te = UniteElementsDossier().Table();
     if (!tableLignesDossier || !te || !donnees) return false;
     auto& e = *static_cast<ElementsLignesDossier*>(donnees);
+    const ElementDossier element = ElementDossierCourant();
+    // an item of the kind "other" has no row: the previous one keeps its closing line
+    if (element.Genre >= kNombreGenresElementDossier) return false;
     if (e.DerniereLigne && StockageAllerAuRecord(tableLignesDossier, e.DerniereLigne)) {
         LigneDossierCourante().DernierElement = 0;
         StockageModifierRecord(tableLignesDossier);
     }
-    const ElementDossier element = ElementDossierCourant();
     const uint32_t numero = StockageNumeroRecordCourant(te);
     LigneDossier l{};
     l.NumeroElement = numero;
     RemplirLigneElementDossier(element, l);
     l.Genre = element.Genre;
-    l.CouleurGenre = CouleursDossier[element.Genre < 7 ? element.Genre : 6];
+    l.CouleurGenre = CouleursDossier[element.Genre];
     l.CleEleve = e.Dossier.CleEleve;
     l.CleDossier = e.Dossier.CleDossier;
     l.CleElement = PositionLignesDossier(te, numero, kIndexParDossierLignesDossier);

@@ -1,6 +1,8 @@
 #include "schoollife/discipline/VueDossierEleve.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -26,6 +28,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlPeriodes.h"
+#include "tables/viescolaire/TvlActionDeSuivi.h"
 #include "tables/viescolaire/TvlDossier.h"
 #include "tables/viescolaire/TvlElementDossier.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
@@ -157,16 +160,19 @@ void DessinerFichierVueDossierEleve(TVyxCustomList* l, int col, TRect& r, bool c
     const int milieu = r.Top + r.Height() / 2;
     if (col == l->FixedCols()) {
         if (ModificationDossiersElevePermise()) {
-            // the add mark
+            // the add mark, round so that it is not taken for the expand box beside it
             c.Brush.Color = clWhite;
-            c.Pen.Color = clBlack;
-            c.Rectangle(Rect(gauche + 3, milieu - 7, gauche + 17, milieu + 7));
+            c.Pen.Color = clWhite;
+            c.Ellipse(Rect(gauche + 3, milieu - 7, gauche + 17, milieu + 7));
+            c.Pen.Color = TColor(0x00008000);
+            c.Pen.Width = 2;
             c.MoveTo(gauche + 6, milieu);
             c.LineTo(gauche + 14, milieu);
             c.MoveTo(gauche + 10, milieu - 4);
             c.LineTo(gauche + 10, milieu + 4);
+            c.Pen.Width = 1;
         }
-        if (ligne.AElements) DessinerBoiteDeploiementVueDossierEleve(c, gauche + 25, milieu - 5, ligne.Deploye);
+        if (ligne.AElements) DessinerBoiteDeploiementVueDossierEleve(c, gauche + 22, milieu - 5, ligne.Deploye);
     }
     c.Font.SetColor(choisie ? clHighlightText : clWhite);
     c.Font.SetStyle(fsBold);
@@ -194,6 +200,21 @@ std::string TexteElementVueDossierEleve(const LigneDossier& l, const std::string
     return {};
 }
 
+// The contact type's picture, or its code, on a blank box near the cell's right edge.
+void DessinerTypeCommunicationVueDossierEleve(TCanvas& c, const TRect& r, uint32_t type) {
+    TTableStockage* t = UniteActionsDeSuivi().Table();
+    if (!t) return;
+    TPositionSauvee garde(t);
+    if (!StockageAllerAuRecord(t, type)) return;
+    const IconeActionDeSuivi icone = ActionDeSuiviIcone();
+    const TRect boite = Rect(r.Right - 23, r.Top + 1, r.Right - 5, r.Bottom - 1);
+    c.Brush.Color = clWhite;
+    c.FillRect(boite);
+    const QImage image = ImageActionDeSuivi(icone.Image);
+    if (!image.isNull()) c.Draw(boite.Left + 1, boite.Top + (boite.Height() - image.height()) / 2, image);
+    else DessinerTexteCellule(c, boite, 1, 0, icone.Texte, kFormatVueDossierEleve);
+}
+
 void DessinerElementVueDossierEleve(TVyxCustomList* l, TRect& r, bool choisie, const LigneDossier& ligne, const std::string& nom) {
     TCanvas& c = l->Canvas();
     c.Font.SetStyle(0);
@@ -209,6 +230,7 @@ void DessinerElementVueDossierEleve(TVyxCustomList* l, TRect& r, bool choisie, c
         DessinerTexteCellule(c, code, 3, 0, ligne.CodeGenre.Texte(), kFormatVueDossierEleve);
         c.Brush.Color = choisie ? clHighlight : clWhite;
         DessinerTexteCellule(c, Rect(code.Right, r.Top, r.Right, r.Bottom), 4, 0, ligne.Nature.Texte(), kFormatVueDossierEleve);
+        if (ligne.TypeCommunication) DessinerTypeCommunicationVueDossierEleve(c, r, ligne.TypeCommunication);
         if (ligne.Reception) {
             c.Font.SetColor(clRed);
             c.Font.SetStyle(fsBold | fsItalic);
@@ -411,12 +433,20 @@ void TFicheAffichageInfosEleveDossier::Redimensionner() {
     PanelTitreEleveDossier->SetBounds(0, 0, largeur, 20);
     GBRecap->setGeometry(4, 22, std::max(0, largeur - 8), 46);
     PanelRecapitulatif->SetBounds(4, 16, std::max(0, largeur - 16), 26);
-    // six panels side by side, narrower when the tab is
-    const int largeurPanneau = std::clamp((std::max(0, largeur - 16) - 8 - 5 * 3) / kNombreCompteursDossier, 60, 110);
+    // six panels side by side, each as wide as its caption; an equal share when they cannot all be
+    const int disponible = std::max(0, largeur - 16) - 8 - 5 * 3;
+    std::array<int, kNombreCompteursDossier> largeursPanneaux{};
+    int total = 0;
+    for (int k = 0; k < kNombreCompteursDossier; ++k) {
+        const QFontMetrics m(PanelsRecap[size_t(k)]->Font().ToQFont());
+        largeursPanneaux[size_t(k)] = std::max(60, m.horizontalAdvance(AnsiToQString(PanelsRecap[size_t(k)]->Caption())) + 14);
+        total += largeursPanneaux[size_t(k)];
+    }
+    if (total > disponible) largeursPanneaux.fill(std::max(60, disponible / kNombreCompteursDossier));
     int gauche = 8;
     for (int k : kOrdrePanneauxVueDossierEleve) {
-        PanelsRecap[size_t(k)]->SetBounds(gauche, 2, largeurPanneau, 22);
-        gauche += largeurPanneau + 3;
+        PanelsRecap[size_t(k)]->SetBounds(gauche, 2, largeursPanneaux[size_t(k)], 22);
+        gauche += largeursPanneaux[size_t(k)] + 3;
     }
     GBListe->setGeometry(4, 70, std::max(0, largeur - 8), std::max(0, hauteur - 74));
     const int largeurListe = std::min(l->CalculerLargeurTotale() + 22, std::max(0, largeur - 16));

@@ -2,7 +2,7 @@
 // table of cases (category, dates with the end day at 10:00 and the day after, reasons), each leaving
 // no journal entry and no modified mark; the dialog driven with the mouse (a reason ticked, the
 // category changed, the criteria remembered and named in the view's title, a cancel changing
-// nothing); the menu commands on the rows selected in the docked view.
+// nothing; its picture kept); the menu commands on the rows selected in the docked view.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -184,6 +184,13 @@ TEST_F(ExtractionDossiersEssai, SelonLeModeLesCriteresEtSansJournal) {
     EXPECT_EQ(CriteresExtractionDossiers.Debut, 0.0);
     EXPECT_EQ(journalises, 0);
     EXPECT_EQ(marques, 0);
+    // the watch does see an ordinary change of a file
+    ASSERT_TRUE(StockageAllerAuRecord(UniteDossiers().Table(), dossiers[0]));
+    Dossier d = DossierCourant();
+    d.Deplie = d.Deplie ? 0 : 1;
+    ASSERT_TRUE(DossierModifier(d));
+    EXPECT_EQ(journalises, 1);
+    EXPECT_EQ(marques, 1);
 }
 
 TEST_F(ExtractionDossiersEssai, DialogueALaSourisEtTitreDeLaVue) {
@@ -230,6 +237,7 @@ TEST_F(ExtractionDossiersEssai, DialogueALaSourisEtTitreDeLaVue) {
             Cliquer(l->Client(), Rangee(l, 2, 15));
             d->DTDebut->SetDate(Q::Jour(5, 10));
             d->DTFin->SetDate(Q::Jour(9, 10));
+            test::SauverImage(d, "extraction-dossiers-administrateur");
             Cliquer(d->ButtonExtraire);
         });
         OuvrirExtractionDossiers();

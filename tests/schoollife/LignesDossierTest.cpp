@@ -273,6 +273,14 @@ TEST_F(LignesDossierEssai, ElementsDesAbsencesRetardsDispensesEtSanctions) {
     s.Demandeur = noel;
     ASSERT_TRUE(SanctionCreer(s));
     const uint32_t sanction = StockageNumeroRecordCourant(UniteSanctions().Table());
+    Punition p;
+    PunitionVider(p);
+    p.Eleve = e.alice;
+    p.Nature = NaturePunitionDeGenre(kGenrePunitionRetenue);
+    p.DateDemande = Q::Jour(8, 10);
+    p.AgentDemandeur = noel;
+    ASSERT_TRUE(PunitionCreer(p, false));
+    const uint32_t punitionAgent = StockageNumeroRecordCourant(UnitePunitions().Table());
 
     struct Cas {
         const char* nom;
@@ -290,7 +298,12 @@ TEST_F(LignesDossierEssai, ElementsDesAbsencesRetardsDispensesEtSanctions) {
          "du " + DateEnTexteCourt(TDateTime(Q::Jour(1, 10))) + " au " + DateEnTexteCourt(TDateTime(Q::Jour(15, 10))), ""},
         {"sanction", kElementSanction, sanction, "S", LireEnregistrement<NatureSanction>(s.Nature)->Libelle.Texte(),
          "le " + DateEnTexteCourt(TDateTime(Q::Jour(9, 10))), civiliteNoel},
-        {"a punishment no longer there", kElementPunition, 9999, "P", "", "", ""},
+        {"punishment asked by a staff member", kElementPunition, punitionAgent, "P",
+         LireEnregistrement<NaturePunition>(p.Nature)->Nom.Texte(), "le " + DateEnTexteCourt(TDateTime(Q::Jour(8, 10))), civiliteNoel},
+        // a record that cannot be reached: empty texts, the date column kept blank
+        {"a punishment no longer there", kElementPunition, 9999, "P", "", std::string(10, ' '), ""},
+        {"an absence no longer there", kElementAbsence, 9999, "A", TraduireCle("EcnAffInfosEleveDossierAbsence"), std::string(10, ' '), ""},
+        {"a communication no longer there", kElementCommunication, 9999, "C", "", std::string(10, ' '), ""},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -308,6 +321,19 @@ TEST_F(LignesDossierEssai, ElementsDesAbsencesRetardsDispensesEtSanctions) {
         ASSERT_TRUE(StockageAllerAuRecord(UniteElementsDossier().Table(), element));
         ElementDossierSupprimer();
     }
+}
+
+TEST_F(LignesDossierEssai, UnElementAutreNaPasDeLigne) {
+    const uint32_t d = Dossier_(e.alice, bagarre, 0, Q::Jour(2, 10));
+    ASSERT_TRUE(AbsenceCreer(e.alice, 0, Q::Place(5, 0, 10), Q::Place(5, 1, 10), 0));
+    Element_(d, kElementAbsence, StockageNumeroRecordCourant(UniteAbsences().Table()));
+    Element_(d, kNombreGenresElementDossier, 1);
+    Construire({e.alice}, Debut(), Fin());
+    const auto l = Lignes();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[1].Genre, kElementAbsence);
+    // the absence stays the last row of its file, its closing line drawn
+    EXPECT_TRUE(l[1].DernierElement);
 }
 
 TEST_F(LignesDossierEssai, DossiersRepliesDeployerToutEtBascule) {

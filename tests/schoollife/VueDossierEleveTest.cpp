@@ -1,12 +1,13 @@
 // The pupil-file view docked in a host, users logged in: the creation row and the title by the user's
 // rights and the pupils selected, the six counters' captions and colours, a file expanded and collapsed
 // by a real click on its box (its flag written and read back from the saved base), a click on a file
-// without items changing nothing, a pupil of a previous year shown without counters or list. A
-// picture of the view under build/test-artifacts.
+// without items changing nothing, the selected file's frame down to its items, a pupil of a previous
+// year shown without counters or list. A picture of the view under build/test-artifacts.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -26,6 +27,7 @@
 #include "dialogs/PanelEleves.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/LignesDossier.h"
 #include "schoollife/discipline/VueDossierEleve.h"
@@ -236,6 +238,35 @@ TEST_F(VueDossierEleveEcran, UnClicSurLaBoiteDeploieEtReplieLeDossier) {
     QApplication::processEvents();
     EXPECT_EQ(Lignes(f), 2u);
     EXPECT_EQ(LireEnregistrement<Dossier>(avecAbsences)->Deplie, 0);
+}
+
+// The selected file's block is framed in the highlight colour down to its items; another file keeps
+// its category's colour.
+TEST_F(VueDossierEleveEcran, LeCadreDuDossierChoisiJusquASesElements) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteDossiers().Table(), avecAbsences));
+    Dossier d = DossierCourant();
+    d.Deplie = 1;
+    ASSERT_TRUE(DossierModifier(d));
+    TFicheAffichageInfosEleveDossier* f = Ouvrir({e.alice});
+    ASSERT_TRUE(f);
+    auto* client = f->ListeDossierEleve->Liste->Client();
+    ASSERT_EQ(Lignes(f), 4u);
+    QTest::mouseClick(client, Qt::LeftButton, {}, Point(f, 1, 80));
+    QApplication::processEvents();
+    ASSERT_EQ(DossierSelectionne, avecAbsences);
+    f->ListeDossierEleve->Invalidate();
+    QApplication::processEvents();
+    const QImage image = client->grab().toImage();
+    const auto bord = [&](uint32_t position) {
+        const QPoint p = Point(f, position, 2);
+        return image.pixelColor(p.x(), p.y()).rgb() & 0xFFFFFF;
+    };
+    const QRgb surbrillance = vcl::ToQColor(vcl::clHighlight).rgb() & 0xFFFFFF;
+    EXPECT_EQ(bord(1), surbrillance);
+    EXPECT_EQ(bord(2), surbrillance) << "the first absence";
+    EXPECT_EQ(bord(3), surbrillance) << "the second absence";
+    EXPECT_EQ(bord(4), vcl::ToQColor(vcl::TColor(CouleurCategorieDossier(1))).rgb() & 0xFFFFFF) << "the health file";
 }
 
 TEST_F(VueDossierEleveEcran, EleveDUneAnneePrecedenteSansCompteursNiListe) {
