@@ -1,6 +1,7 @@
 #include "schoollife/discipline/VueDossierEleve.h"
 
 #include <QGroupBox>
+#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
+#include "controls/VclBtns.h"
 #include "controls/VclDessin.h"
 #include "dialogs/ElementsDialogue.h"
 #include "dialogs/PanelEleves.h"
@@ -21,6 +23,8 @@
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/discipline/CreationDossier.h"
+#include "schoollife/discipline/MotifsDossier.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -239,6 +243,35 @@ void DessinerCelluleVueDossierEleve(TVyxCustomList* l, int col, int row, TRect& 
     EncadrerVueDossierEleve(l, col, r, *ligne);
 }
 
+// The edit routine of a column: the first one's, on the creation row, makes a new file.
+TEditionColonne EditionColonneVueDossierEleve(const std::string& nom) {
+    if (nom == "ColNomElement")
+        return [](TVyxCustomList* l, int, int, TypeToucheDeValidation&, bool& continuer) {
+            continuer = false;
+            if (l->EtatSaisie & esCreation) NouveauDossierDepuisListe();
+        };
+    return {};
+}
+
+// The settings button's picture: three sliders.
+QImage ImageOutilsVueDossierEleve() {
+    QImage image = LoadResource("AFFPARAM", TResourceType::Bitmap);
+    if (!image.isNull()) return image;
+    RegisterResource("AFFPARAM", TResourceType::Bitmap, [] {
+        QImage img(14, 14, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        for (int k = 0; k < 3; ++k) {
+            const int y = 2 + 5 * k;
+            p.setPen(QColor(60, 60, 60));
+            p.drawLine(1, y, 12, y);
+            p.fillRect(QRect(3 + 3 * k, y - 2, 3, 5), QColor(40, 90, 170));
+        }
+        return img;
+    });
+    return LoadResource("AFFPARAM", TResourceType::Bitmap);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- the form
@@ -253,6 +286,7 @@ TFicheAffichageInfosEleveDossier::TFicheAffichageInfosEleveDossier(QWidget* owne
     PanelTitreEleveDossier->SetBevelOuter(TBevelCut::bvNone);
     PanelTitreEleveDossier->SetAlignment(TAlignment::taLeftJustify);
     PanelTitreEleveDossier->Font().SetStyle(fsBold);
+    CreerBtnOutils();
     GBRecap = vcl::Child<QGroupBox>(PanelInfosEleveDossier, "GBRecap");
     PanelRecapitulatif = vcl::Child<TVyxPanel>(GBRecap, "PanelRecapitulatif");
     PanelRecapitulatif->SetBevelOuter(TBevelCut::bvNone);
@@ -294,6 +328,7 @@ void TFicheAffichageInfosEleveDossier::FormCreate() {
     GBRecap->setTitle(AnsiToQString(TraduireCle(AfficheeClasseOuGroupeVueDossierEleve() ? "EcnAffInfosEleveDossierTitreGBRecapAnnee"
                                                                                          : "EcnAffInfosEleveDossierTitreGBRecap")));
     GBListe->setTitle(AnsiToQString(TitreListeDossiersEleve()));
+    BtnOutils->SetVisible(AdministrationEcrans.AccesModification());
     DefinirColonnesDossiers();
 }
 
@@ -311,7 +346,7 @@ void TFicheAffichageInfosEleveDossier::DefinirColonnesDossiers() {
             [nom](TVyxCustomList* liste, int c, int row, TRect& r, TListVyxDrawState etat) {
                 DessinerCelluleVueDossierEleve(liste, c, row, r, etat, nom);
             },
-            TEditionColonne(), nom == "ColWeb" ? TraduireCle("EcnAffInfosEleveDossierPubWeb") : std::string());
+            EditionColonneVueDossierEleve(nom), nom == "ColWeb" ? TraduireCle("EcnAffInfosEleveDossierPubWeb") : std::string());
     }
     l->Liste->SetFixedCols(0);
     l->Liste->Ctl3D = false;
@@ -406,6 +441,7 @@ void TFicheAffichageInfosEleveDossier::Redimensionner() {
     const int largeur = PanelInfosEleveDossier->Width();
     const int hauteur = PanelInfosEleveDossier->Height();
     PanelTitreEleveDossier->SetBounds(0, 0, largeur, 20);
+    BtnOutils->SetBounds(std::max(0, largeur - 22), 0, 20, 20);
     GBRecap->setGeometry(4, 22, std::max(0, largeur - 8), 46);
     PanelRecapitulatif->SetBounds(4, 16, std::max(0, largeur - 16), 26);
     // six panels side by side, narrower when the tab is
@@ -446,6 +482,20 @@ void TFicheAffichageInfosEleveDossier::ListeDossierEleveMouseUp(int x, int y) {
         BasculerDeploiementDossier(uint32_t(position));
         ActualiserListe();
     }
+    if (DansZoneModificationDossierEleve(x, l->width())) ModifierDossierLigne();
+}
+
+void TFicheAffichageInfosEleveDossier::CreerBtnOutils() {
+    BtnOutils = vcl::Child<TVyxSpeedButton>(PanelTitreEleveDossier, "BtnOutils");
+    BtnOutils->SetGlyph(ImageOutilsVueDossierEleve());
+    BtnOutils->SetHint(TraduireCle("EcnAffInfosEleveDossierParametresCreation"));
+    BtnOutils->OnClick = [this](TObject*) { BtnOutilsClick(); };
+}
+
+void TFicheAffichageInfosEleveDossier::BtnOutilsClick() {
+    OuvrirMotifsDossier();
+    BtnOutils->SetDown(false);
+    ActualiserVueCourante(false, 0);
 }
 
 void TFicheAffichageInfosEleveDossier::ListeDossierEleveMouseMove(TShiftState etat, int x, int y) {
@@ -562,6 +612,7 @@ std::string TexteInfoElementDossierEleve(const LigneDossier& l, const std::strin
 
 bool DansZoneAjoutDossierEleve(int x) { return x >= 1 && x <= 18; }
 bool DansZoneDeploiementDossierEleve(int x) { return x >= 20 && x <= 39; }
+bool DansZoneModificationDossierEleve(int x, int largeurListe) { return x > largeurListe - 70 && x < largeurListe - 30; }
 
 void InitialiserVueDossierEleve() {
     DossierSelectionne = 0;
