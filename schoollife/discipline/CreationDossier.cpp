@@ -66,12 +66,13 @@ constexpr uint32_t kFormatCreationDossier = DT_LEFT | DT_SINGLELINE | DT_NOPREFI
 constexpr uint8_t kCategorieComportementCreationDossier = 0, kCategorieSanteCreationDossier = 1, kCategorieSocialeCreationDossier = 2;
 
 // An entry of the category and reason combos: white, bold, one space before the text; with the
-// colour's box at the left, else in red.
-void DessinerEntreeCreationDossier(TCanvas& c, const TRect& r, bool choisie, const std::string& texte, std::optional<uint32_t> couleur) {
+// colour's box at the left, else in red; greyed in a disabled combo.
+void DessinerEntreeCreationDossier(TCanvas& c, const TRect& r, bool choisie, bool actif, const std::string& texte,
+                                   std::optional<uint32_t> couleur) {
     c.Brush.Color = choisie ? clHighlight : clWhite;
     c.FillRect(r);
     c.Font.SetStyle(fsBold);
-    c.Font.SetColor(choisie ? clHighlightText : (couleur ? clBlack : clRed));
+    c.Font.SetColor(!actif ? clGrayText : choisie ? clHighlightText : (couleur ? clBlack : clRed));
     TRect texteR = r;
     if (couleur) {
         c.Brush.Color = TColor(*couleur);
@@ -85,7 +86,7 @@ void DessinerEntreeCreationDossier(TCanvas& c, const TRect& r, bool choisie, con
 // A drop-down list whose entries, the shown one included, are drawn by the dialog.
 class ComboDessineCreationDossier : public QComboBox {
 public:
-    using Dessin = std::function<void(TCanvas&, int index, const TRect&, bool choisie)>;
+    using Dessin = std::function<void(TCanvas&, int index, const TRect&, bool choisie, bool actif)>;
     explicit ComboDessineCreationDossier(QWidget* parent) : QComboBox(parent) {
         setEditable(false);
         setItemDelegate(new Delegue(this));
@@ -104,7 +105,7 @@ protected:
         const QRect champ = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);
         TCanvas c;
         c.Attach(&p);
-        Dessiner(c, currentIndex(), TRect::From(champ), false);
+        Dessiner(c, currentIndex(), TRect::From(champ), false, isEnabled());
         c.End();
     }
 
@@ -116,7 +117,7 @@ private:
             if (!combo_->Dessiner) return QStyledItemDelegate::paint(p, o, i);
             TCanvas c;
             c.Attach(p);
-            combo_->Dessiner(c, i.row(), TRect::From(o.rect), (o.state & QStyle::State_Selected) != 0);
+            combo_->Dessiner(c, i.row(), TRect::From(o.rect), (o.state & QStyle::State_Selected) != 0, true);
             c.End();
         }
 
@@ -173,8 +174,8 @@ TNewFicheCreationDossier::TNewFicheCreationDossier(QWidget* owner) : TForm(owner
     auto* categorie = new ComboDessineCreationDossier(PanelBase);
     categorie->setObjectName("ComboCategorie");
     categorie->setGeometry(kXChampCreationDossier, 32, kLargeurChampCreationDossier, 22);
-    categorie->Dessiner = [categorie](TCanvas& c, int i, const TRect& r, bool choisie) {
-        DessinerEntreeCreationDossier(c, r, choisie, QStringToAnsi(categorie->itemText(i)),
+    categorie->Dessiner = [categorie](TCanvas& c, int i, const TRect& r, bool choisie, bool actif) {
+        DessinerEntreeCreationDossier(c, r, choisie, actif, QStringToAnsi(categorie->itemText(i)),
                                       i >= 1 ? std::optional<uint32_t>(CouleurCategorieDossier(uint8_t(i - 1))) : std::nullopt);
     };
     ComboCategorie = categorie;
@@ -184,11 +185,12 @@ TNewFicheCreationDossier::TNewFicheCreationDossier(QWidget* owner) : TForm(owner
     auto* objet = new ComboDessineCreationDossier(PanelMotif);
     objet->setObjectName("ComboObjet");
     objet->setGeometry(kXChampCreationDossier, 6, kLargeurChampCreationDossier - 26, 22);
-    objet->Dessiner = [this, objet](TCanvas& c, int i, const TRect& r, bool choisie) {
+    objet->Dessiner = [this, objet](TCanvas& c, int i, const TRect& r, bool choisie, bool actif) {
         // nothing to draw while no category is chosen
         const int categorie = CategorieChoisie();
         if (categorie < 0) return;
-        DessinerEntreeCreationDossier(c, r, choisie, QStringToAnsi(objet->itemText(i)), CouleurCategorieDossier(uint8_t(categorie)));
+        DessinerEntreeCreationDossier(c, r, choisie, actif && objet->isEnabled(), QStringToAnsi(objet->itemText(i)),
+                                      CouleurCategorieDossier(uint8_t(categorie)));
     };
     ComboObjet = objet;
     BtnMotifs = BoutonSaisieDiscipline(PanelMotif, "BtnMotifs", "...", kXChampCreationDossier + kLargeurChampCreationDossier - 22, 6);
