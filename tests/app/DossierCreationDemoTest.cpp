@@ -29,6 +29,7 @@
 #include "schoollife/discipline/CreationDossier.h"
 #include "schoollife/discipline/LignesDossier.h"
 #include "schoollife/discipline/VueDossierEleve.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/viescolaire/TvlDossier.h"
@@ -40,6 +41,10 @@ namespace {
 class DossierCreationDemo : public PunitionsSurDemo {
 public:
     ::essai::ConnexionNotes connexion;
+    // the files listed are those of the group display's period: the chooser as at program start,
+    // whatever period an earlier test left chosen
+    ::essai::GardeCrochet<EtatAffichagePeriodes> periodes_{AffichagePeriodes};
+    DossierCreationDemo() { AffichagePeriodes = EtatAffichagePeriodes{}; }
 
     // The Latin group clicked, its pupils' files shown, the first n pupils clicked in the pupil
     // panel (the others with Ctrl), then the files tab.
