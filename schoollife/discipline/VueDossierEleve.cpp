@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
+#include "controls/VclBtns.h"
 #include "controls/VclDessin.h"
 #include "dialogs/ElementsDialogue.h"
 #include "dialogs/PanelEleves.h"
@@ -24,6 +26,8 @@
 #include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/ActionsDossierEleve.h"
+#include "schoollife/discipline/CreationDossier.h"
+#include "schoollife/discipline/MotifsDossier.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -262,6 +266,35 @@ void DessinerCelluleVueDossierEleve(TVyxCustomList* l, int col, int row, TRect& 
     EncadrerVueDossierEleve(l, col, r, *ligne);
 }
 
+// The edit routine of a column: the first one's, on the creation row, makes a new file.
+TEditionColonne EditionColonneVueDossierEleve(const std::string& nom) {
+    if (nom == "ColNomElement")
+        return [](TVyxCustomList* l, int, int, TypeToucheDeValidation&, bool& continuer) {
+            continuer = false;
+            if (l->EtatSaisie & esCreation) NouveauDossierDepuisListe();
+        };
+    return EditionColonneDossierEleve(nom);
+}
+
+// The settings button's picture: three sliders.
+QImage ImageOutilsVueDossierEleve() {
+    QImage image = LoadResource("AFFPARAM", TResourceType::Bitmap);
+    if (!image.isNull()) return image;
+    RegisterResource("AFFPARAM", TResourceType::Bitmap, [] {
+        QImage img(14, 14, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        for (int k = 0; k < 3; ++k) {
+            const int y = 2 + 5 * k;
+            p.setPen(QColor(60, 60, 60));
+            p.drawLine(1, y, 12, y);
+            p.fillRect(QRect(3 + 3 * k, y - 2, 3, 5), QColor(40, 90, 170));
+        }
+        return img;
+    });
+    return LoadResource("AFFPARAM", TResourceType::Bitmap);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- the form
@@ -276,6 +309,7 @@ TFicheAffichageInfosEleveDossier::TFicheAffichageInfosEleveDossier(QWidget* owne
     PanelTitreEleveDossier->SetBevelOuter(TBevelCut::bvNone);
     PanelTitreEleveDossier->SetAlignment(TAlignment::taLeftJustify);
     PanelTitreEleveDossier->Font().SetStyle(fsBold);
+    CreerBtnOutils();
     GBRecap = vcl::Child<QGroupBox>(PanelInfosEleveDossier, "GBRecap");
     PanelRecapitulatif = vcl::Child<TVyxPanel>(GBRecap, "PanelRecapitulatif");
     PanelRecapitulatif->SetBevelOuter(TBevelCut::bvNone);
@@ -319,6 +353,7 @@ void TFicheAffichageInfosEleveDossier::FormCreate() {
     GBRecap->setTitle(AnsiToQString(TraduireCle(AfficheeClasseOuGroupeVueDossierEleve() ? "EcnAffInfosEleveDossierTitreGBRecapAnnee"
                                                                                          : "EcnAffInfosEleveDossierTitreGBRecap")));
     GBListe->setTitle(AnsiToQString(TitreListeDossiersEleve()));
+    BtnOutils->SetVisible(AdministrationEcrans.AccesModification());
     DefinirColonnesDossiers();
 }
 
@@ -336,7 +371,7 @@ void TFicheAffichageInfosEleveDossier::DefinirColonnesDossiers() {
             [nom](TVyxCustomList* liste, int c, int row, TRect& r, TListVyxDrawState etat) {
                 DessinerCelluleVueDossierEleve(liste, c, row, r, etat, nom);
             },
-            EditionColonneDossierEleve(nom), nom == "ColWeb" ? TraduireCle("EcnAffInfosEleveDossierPubWeb") : std::string());
+            EditionColonneVueDossierEleve(nom), nom == "ColWeb" ? TraduireCle("EcnAffInfosEleveDossierPubWeb") : std::string());
     }
     l->Liste->SetFixedCols(0);
     l->Liste->Ctl3D = false;
@@ -431,6 +466,7 @@ void TFicheAffichageInfosEleveDossier::Redimensionner() {
     const int largeur = PanelInfosEleveDossier->Width();
     const int hauteur = PanelInfosEleveDossier->Height();
     PanelTitreEleveDossier->SetBounds(0, 0, largeur, 20);
+    BtnOutils->SetBounds(std::max(0, largeur - 22), 0, 20, 20);
     GBRecap->setGeometry(4, 22, std::max(0, largeur - 8), 46);
     PanelRecapitulatif->SetBounds(4, 16, std::max(0, largeur - 16), 26);
     // six panels side by side, each as wide as its caption; an equal share when they cannot all be
@@ -479,6 +515,20 @@ void TFicheAffichageInfosEleveDossier::ListeDossierEleveMouseUp(int x, int y) {
         BasculerDeploiementDossier(uint32_t(position));
         ActualiserListe();
     }
+    if (DansZoneModificationDossierEleve(x, l->width())) ModifierDossierLigne();
+}
+
+void TFicheAffichageInfosEleveDossier::CreerBtnOutils() {
+    BtnOutils = vcl::Child<TVyxSpeedButton>(PanelTitreEleveDossier, "BtnOutils");
+    BtnOutils->SetGlyph(ImageOutilsVueDossierEleve());
+    BtnOutils->SetHint(TraduireCle("EcnAffInfosEleveDossierParametresCreation"));
+    BtnOutils->OnClick = [this](TObject*) { BtnOutilsClick(); };
+}
+
+void TFicheAffichageInfosEleveDossier::BtnOutilsClick() {
+    OuvrirMotifsDossier();
+    BtnOutils->SetDown(false);
+    ActualiserVueCourante(false, 0);
 }
 
 void TFicheAffichageInfosEleveDossier::ListeDossierEleveMouseMove(TShiftState etat, int x, int y) {
@@ -595,6 +645,7 @@ std::string TexteInfoElementDossierEleve(const LigneDossier& l, const std::strin
 
 bool DansZoneAjoutDossierEleve(int x) { return x >= 1 && x <= 18; }
 bool DansZoneDeploiementDossierEleve(int x) { return x >= 20 && x <= 39; }
+bool DansZoneModificationDossierEleve(int x, int largeurListe) { return x > largeurListe - 70 && x < largeurListe - 30; }
 
 void InitialiserVueDossierEleve() {
     DossierSelectionne = 0;

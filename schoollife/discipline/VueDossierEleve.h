@@ -16,6 +16,8 @@
 
 namespace tvl {
 
+class TVyxSpeedButton;
+
 class TFicheAffichageInfosEleveDossier : public vcl::TForm {
 public:
     explicit TFicheAffichageInfosEleveDossier(QWidget* owner = nullptr);
@@ -23,6 +25,8 @@ public:
 
     TVyxPanel* PanelInfosEleveDossier;
     TVyxPanel* PanelTitreEleveDossier;
+    // The file reasons; shown in the modification access mode only.
+    TVyxSpeedButton* BtnOutils = nullptr;
     QGroupBox* GBRecap;
     TVyxPanel* PanelRecapitulatif;
     // By kind (0 absences to 5 communications).
@@ -41,6 +45,10 @@ public:
     void ListeDossierEleveMouseUp(int x, int y);
     void ListeDossierEleveMouseMove(vcl::TShiftState etat, int x, int y);
     void ListeDossierEleveSurSelection();
+    void BtnOutilsClick();
+
+private:
+    void CreerBtnOutils();
 };
 
 // The file whose row is selected (0 for an item row or nothing); its block is framed in the
@@ -70,6 +78,8 @@ std::string TexteInfoFichierDossierEleve(const std::string& colonne, int x);
 // The client x bounds of a file row's zones.
 bool DansZoneAjoutDossierEleve(int x);
 bool DansZoneDeploiementDossierEleve(int x);
+// The zone of a file row that opens its file, in a list that wide.
+bool DansZoneModificationDossierEleve(int x, int largeurListe);
 
 void InitialiserVueDossierEleve();
 void FinaliserVueDossierEleve();

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 #include <deque>
 #include <functional>
