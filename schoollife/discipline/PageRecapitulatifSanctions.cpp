@@ -1,6 +1,7 @@
 // The recap page: its frame, its table of views, the period chooser and the week selector kept in
 // step with the punishment criteria's request period, and its docking as page 2 of the discipline
 // tab.
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <algorithm>
 #include <array>
@@ -170,7 +171,15 @@ void TFicheAffichageRecapitulatifPunitionSanction::FormCreate() {
                                              : "EcnAffRecapitulatifPunitionSanctionRecapDesSanctions";
     PanelTitre->SetCaption("  " + TraduireCle(cle));
     PreparerChoixSemainesAnnee(*DomaineRecapitulatif, meDomaineCommeListe, TypeDomaineHebdomadaire{});
-    DomaineRecapitulatif->SetLibelleDomaines({TraduireCle("EcnAffRecapitulatifPunitionSanctionSemaines")});
+    const std::string semaines = TraduireCle("EcnAffRecapitulatifPunitionSanctionSemaines");
+    DomaineRecapitulatif->SetLibelleDomaines({semaines});
+    // the label whole after its number box (as high as the selector), the weeks as wide as before
+    const int libelle = DomaineRecapitulatif->Height() + QFontMetrics(DomaineRecapitulatif->font()).horizontalAdvance(AnsiToQString(semaines)) + 12;
+    const int avant = DomaineRecapitulatif->Width() / 8;
+    if (libelle > avant) {
+        DomaineRecapitulatif->SetLeftDomaines(libelle);
+        DomaineRecapitulatif->SetWidth(DomaineRecapitulatif->Width() - avant + libelle);
+    }
     DomaineRecapitulatif->SurPreModificationDomaine = [this](TObject*, int) { DomaineSurPreModificationDomaine(); };
     DomaineRecapitulatif->SurPostModificationDomaine = [this](TObject*, int) { DomaineSurPostModificationDomaine(); };
 }
