@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "controls/AdministrationPourEcrans.h"
@@ -23,6 +24,7 @@
 #include "platform/vcl/Builder.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
+#include "schoollife/discipline/ListesDiscipline.h"
 #include "schoollife/discipline/OngletSanctions.h"
 #include "schoollife/discipline/RecapitulatifSanctions.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -67,10 +69,7 @@ void ModificationPeriodeRecapitulation(TFichePeriodeAbsence*, const PeriodeDates
 }
 
 // The chooser takes the period and answers through ModificationPeriodeRecapitulation.
-void DonnerPeriodePageRecapitulatif(double debut, double fin) {
-    if (PanelPeriodeAbsenceAncre) ActualiserPanelPeriodeAbsence(PeriodeDates{debut, fin});
-    else ModificationPeriodeRecapitulation(nullptr, PeriodeDates{debut, fin});
-}
+void DonnerPeriodePageRecapitulatif(double debut, double fin) { DonnerPeriodeAuChoixDiscipline(debut, fin, ModificationPeriodeRecapitulation); }
 
 TEcranAncre<TFicheAffichageRecapitulatifPunitionSanction> ecranPageRecapitulatif = [] {
     using F = TFicheAffichageRecapitulatifPunitionSanction;
@@ -245,10 +244,7 @@ SemainesRecapitulatif SemainesDePeriodeRecapitulatif(double debut, double fin) {
 }
 
 void PeriodeDeSemainesRecapitulatif(int32_t premiere, int32_t derniere, double& debut, double& fin) {
-    const double d = OriginePageRecapitulatif();
-    const CalendrierBase cal = LireCalendrier();
-    debut = std::max(d + 7.0 * (premiere - 1), std::trunc(cal.PremierJour));
-    fin = std::min(d + 7.0 * derniere - 1, std::trunc(cal.DernierJour));
+    std::tie(debut, fin) = PeriodeDesSemainesDiscipline(premiere, derniere);
 }
 
 // ---------------------------------------------------------------- the page's routines
