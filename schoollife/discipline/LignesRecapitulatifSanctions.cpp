@@ -186,9 +186,10 @@ void RecapitulatifSanctionsAjouterPunition(const CriteresPunition* criteres) {
     TTableStockage* tp = UnitePunitions().Table();
     if (!tp || StockageNumeroRecordCourant(tp) == 0) return;
     const Punition& p = PunitionCourante();
-    if (criteres && !(DansPeriodeRecapitulatif(p.DateDemande, DebutRecapitulatif(), FinRecapitulatif()) &&
-                      ContientRecapitulatif(criteres->Natures, p.Nature)))
-        return;
+    // the criteria given hold the period, as for the sanctions, unless the host has its own
+    const double debut = periodeLignesRecapitulatif.Propre ? periodeLignesRecapitulatif.Debut : criteres ? criteres->DemandeDe : 0;
+    const double fin = periodeLignesRecapitulatif.Propre ? periodeLignesRecapitulatif.Fin : criteres ? criteres->DemandeA : 0;
+    if (criteres && !(DansPeriodeRecapitulatif(p.DateDemande, debut, fin) && ContientRecapitulatif(criteres->Natures, p.Nature))) return;
     AjouterLigneRecapitulatif(p.Eleve, StockageNumeroRecordCourant(tp), true);
 }
 

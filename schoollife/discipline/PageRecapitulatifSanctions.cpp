@@ -1,11 +1,13 @@
 // The recap page: its frame, its table of views, the period chooser and the week selector kept in
 // step with the punishment criteria's request period, and its docking as page 2 of the discipline
 // tab.
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "controls/AdministrationPourEcrans.h"
@@ -22,6 +24,7 @@
 #include "platform/vcl/Builder.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
+#include "schoollife/discipline/ListesDiscipline.h"
 #include "schoollife/discipline/OngletSanctions.h"
 #include "schoollife/discipline/RecapitulatifSanctions.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -66,10 +69,7 @@ void ModificationPeriodeRecapitulation(TFichePeriodeAbsence*, const PeriodeDates
 }
 
 // The chooser takes the period and answers through ModificationPeriodeRecapitulation.
-void DonnerPeriodePageRecapitulatif(double debut, double fin) {
-    if (PanelPeriodeAbsenceAncre) ActualiserPanelPeriodeAbsence(PeriodeDates{debut, fin});
-    else ModificationPeriodeRecapitulation(nullptr, PeriodeDates{debut, fin});
-}
+void DonnerPeriodePageRecapitulatif(double debut, double fin) { DonnerPeriodeAuChoixDiscipline(debut, fin, ModificationPeriodeRecapitulation); }
 
 TEcranAncre<TFicheAffichageRecapitulatifPunitionSanction> ecranPageRecapitulatif = [] {
     using F = TFicheAffichageRecapitulatifPunitionSanction;
@@ -170,7 +170,15 @@ void TFicheAffichageRecapitulatifPunitionSanction::FormCreate() {
                                              : "EcnAffRecapitulatifPunitionSanctionRecapDesSanctions";
     PanelTitre->SetCaption("  " + TraduireCle(cle));
     PreparerChoixSemainesAnnee(*DomaineRecapitulatif, meDomaineCommeListe, TypeDomaineHebdomadaire{});
-    DomaineRecapitulatif->SetLibelleDomaines({TraduireCle("EcnAffRecapitulatifPunitionSanctionSemaines")});
+    const std::string semaines = TraduireCle("EcnAffRecapitulatifPunitionSanctionSemaines");
+    DomaineRecapitulatif->SetLibelleDomaines({semaines});
+    // the label whole after its number box (as high as the selector), the weeks as wide as before
+    const int libelle = DomaineRecapitulatif->Height() + QFontMetrics(DomaineRecapitulatif->font()).horizontalAdvance(AnsiToQString(semaines)) + 12;
+    const int avant = DomaineRecapitulatif->Width() / 8;
+    if (libelle > avant) {
+        DomaineRecapitulatif->SetLeftDomaines(libelle);
+        DomaineRecapitulatif->SetWidth(DomaineRecapitulatif->Width() - avant + libelle);
+    }
     DomaineRecapitulatif->SurPreModificationDomaine = [this](TObject*, int) { DomaineSurPreModificationDomaine(); };
     DomaineRecapitulatif->SurPostModificationDomaine = [this](TObject*, int) { DomaineSurPostModificationDomaine(); };
 }
@@ -236,10 +244,7 @@ SemainesRecapitulatif SemainesDePeriodeRecapitulatif(double debut, double fin) {
 }
 
 void PeriodeDeSemainesRecapitulatif(int32_t premiere, int32_t derniere, double& debut, double& fin) {
-    const double d = OriginePageRecapitulatif();
-    const CalendrierBase cal = LireCalendrier();
-    debut = std::max(d + 7.0 * (premiere - 1), std::trunc(cal.PremierJour));
-    fin = std::min(d + 7.0 * derniere - 1, std::trunc(cal.DernierJour));
+    std::tie(debut, fin) = PeriodeDesSemainesDiscipline(premiere, derniere);
 }
 
 // ---------------------------------------------------------------- the page's routines

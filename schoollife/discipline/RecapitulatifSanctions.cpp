@@ -139,6 +139,16 @@ void PeriodeFicheRecapSanctions() {
     }
     DefinirPeriodeRecapitulatifSanctions(debut, fin);
 }
+// The width the list's columns need with their lines and its border, plus the scroll bar when the
+// rows overflow; whatever height the list has at that moment.
+int LargeurBesoinRecapSanctions(TVyxSortedStringList* l, int ascenseur) {
+    const TVyxStringList& g = *l->Liste;
+    int largeur = 1;
+    for (int c = 0; c < g.ColCount(); ++c) largeur += g.LireLargeurCol(c) + g.ListLineWidth();
+    if (g.BorderStyle() == TBorderStyle::bsSingle) largeur += 4;
+    return largeur + ascenseur;
+}
+
 bool AvecPunitionsRecapSanctions() { return GenreRecapSanctions() != kRecapSanctionsSeules; }
 bool AvecSanctionsRecapSanctions() { return GenreRecapSanctions() != kRecapPunitionsSeules; }
 
@@ -542,6 +552,12 @@ void TFicheAffichageRecapPunitionSanction::Dimensionner() {
     const int ascenseur = DispositionFenetrePrincipale && DispositionFenetrePrincipale->LargeurAscenseur > 0 ? DispositionFenetrePrincipale->LargeurAscenseur : 17;
     const int hauteurTotal = hauteurLigne + 2;
     const uint8_t genre = GenreRecapSanctions();
+    if (etatRecapSanctions.EnRessources) {
+        // the pupil's name in the title gets what the filter and the period chooser leave: each takes
+        // the width it needs, the chooser on one line, the bar being one line high
+        if (etatRecapSanctions.PeriodeAffichee) DisposerPanelPeriode(false, false);
+        PanelChoix->SetWidth(LabelPunitionChoisi->Left() + LabelPunitionChoisi->Width() + 8);
+    }
     for (TVyxPanel* p : {PanelAffichageRecapPunitionSanction, PanelTitre, PanelAffichageDesListes}) p->Realign();
     if (genre == kRecapPunitionsEtSanctions) {
         PanelListePunition->SetAlign(TAlign::alTop);
@@ -580,8 +596,7 @@ void TFicheAffichageRecapPunitionSanction::Dimensionner() {
         int derniere = PanelListePunition->Width() - somme - 5 * lignes - 12;
         if (deborde(l, rangees, hauteur)) derniere -= ascenseur;
         l->EcrireLargeurColonneNommee("6_P", std::max(40, derniere));
-        largeurPunitions = l->CalculerLargeurTotale() + 6;
-        if (deborde(l, rangees, hauteur)) largeurPunitions += ascenseur;
+        largeurPunitions = LargeurBesoinRecapSanctions(l, deborde(l, rangees, hauteur) ? ascenseur : 0);
         l->SetBounds(5, 0, largeurPunitions, hauteur);
         PanelTotalitePunition->SetBounds(5, hauteur + 2, largeurPunitions, hauteurTotal);
         l->Disposer();
@@ -600,12 +615,16 @@ void TFicheAffichageRecapPunitionSanction::Dimensionner() {
         const bool titre = PanelTitreSanction->isVisible();
         const int haut = titre ? PanelTitreSanction->Height() + 5 : 5;
         const int hauteur = hauteurListe(l, rangees, PanelListeSanction->Height() - haut - hauteurTotal - 25);
-        const int w = genre == kRecapSanctionsSeules ? PanelListeSanction->Width() - 12 : largeurPunitions - 5;
-        int derniere = w - somme - 6 * lignes;
-        if (deborde(l, rangees, hauteur)) derniere -= ascenseur;
-        l->EcrireLargeurColonneNommee("7_S", std::max(40, derniere));
+        const int sb = deborde(l, rangees, hauteur) ? ascenseur : 0;
         int largeur = largeurPunitions;
-        if (genre == kRecapSanctionsSeules) largeur = l->CalculerLargeurTotale() + 6 + (deborde(l, rangees, hauteur) ? ascenseur : 0);
+        if (genre == kRecapSanctionsSeules) {
+            l->EcrireLargeurColonneNommee("7_S", std::max(40, PanelListeSanction->Width() - 12 - somme - 6 * lignes - sb));
+            largeur = LargeurBesoinRecapSanctions(l, sb);
+        } else {
+            // the last column takes what the punishment list's width leaves, so that both end together
+            l->EcrireLargeurColonneNommee("7_S", 0);
+            l->EcrireLargeurColonneNommee("7_S", std::max(40, largeur - LargeurBesoinRecapSanctions(l, sb)));
+        }
         l->SetBounds(5, haut, largeur, hauteur);
         PanelTotaliteSanction->SetBounds(5, haut + hauteur + 2, largeur, hauteurTotal);
         l->Disposer();

@@ -4,10 +4,13 @@
 // lists of the pupil clicked in the docked panel with their totals, the multi-selection message for
 // two pupils and the lists again for one; the sort cursor dragged onto a column keeps it over a
 // refresh; leaving the page hands its period back to the discipline lists. A user who may consult
-// punishments only has no kind combo and no sanction list.
+// punishments only has no kind combo and no sanction list. The same recap as the sanctions page of
+// the pupil file, reached from the pupils view: its own title bar and the general period chooser.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <algorithm>
 #include <string>
@@ -23,19 +26,25 @@
 #include "controls/LiensCoquille.h"
 #include "controls/OngletsVeto.h"
 #include "controls/VieScolairePourEcrans.h"
+#include "dialogs/AffichagePeriode.h"
 #include "dialogs/PanelEleves.h"
+#include "people/pupils/EcnAffDonneeEleve.h"
+#include "people/pupils/EcnAffInfosEleve.h"
+#include "people/pupils/EcnEleve.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/LignesRecapitulatifSanctions.h"
 #include "schoollife/discipline/OngletSanctions.h"
 #include "schoollife/discipline/RecapitulatifSanctions.h"
+#include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/EnsembleDroits.h"
 #include "tables/viescolaire/TextesPunitions.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlNatureSanction.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlPunition.h"
 #include "tables/viescolaire/TvlSanction.h"
 
@@ -248,6 +257,110 @@ TEST_F(RecapitulatifSanctionsDemo, PunitionsSeules) {
     EXPECT_FALSE(r->PanelListeSanction->isVisible());
     EXPECT_EQ(RecapitulatifSanctionsNombreSanctions(), 0u) << "the sanctions are not even gathered";
     test::SauverImage(f, "recapitulatif-sanctions-droit-punitions-seul");
+}
+
+// Every column of a list within the list, and the list within the screen: no cell cut at the right.
+void ColonnesDansLaListe(TVyxSortedStringList* l, QWidget* ecran) {
+    if (!l->isVisible()) return;
+    EXPECT_LE(l->CalculerLargeurTotale(), l->width()) << l->objectName().toStdString();
+    const QPoint droite = l->mapTo(ecran, QPoint(l->width(), 0));
+    EXPECT_LE(droite.x(), ecran->width()) << l->objectName().toStdString();
+}
+
+TEST_F(RecapitulatifSanctionsDemo, PageSanctionsDeLaFicheEleve) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 760));
+    ASSERT_NO_FATAL_FAILURE(DonnerPunitionsEtSanctions());
+    ASSERT_NO_FATAL_FAILURE(Page(kPageEleves));
+    ASSERT_NE(FicheListeEleves(), nullptr);
+    TVyxSortedStringList* eleves = FicheListeEleves()->ListeEleves;
+    vcl::TRect rang;
+    eleves->RectangleCellule(0, eleves->Liste->FixedRows(), rang);
+    QTest::mouseClick(eleves->Liste->Client(), Qt::LeftButton, {}, QPoint((rang.Left + rang.Right) / 2, (rang.Top + rang.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(SelectionRessources[kVueRessourceEleves].Nombre(), 1u);
+    const uint32_t eleve = SelectionRessources[kVueRessourceEleves].Premier();
+
+    // the pupil's file fills every column: a reason, a staff requester, work to do; a temporary
+    // exclusion with its period, a decider and a comment
+    uint32_t agent = 0, objet = 0;
+    ParcourirNumeros(UniteAgents().Table(), [&] {
+        agent = StockageNumeroRecordCourant(UniteAgents().Table());
+        return true;
+    });
+    ParcourirNumeros(UniteObjetsDossier().Table(), [&] {
+        objet = StockageNumeroRecordCourant(UniteObjetsDossier().Table());
+        return true;
+    });
+    ASSERT_NE(agent, 0u);
+    ASSERT_NE(objet, 0u);
+    const double lundi = LireEnregistrement<Punition>(punitions_.front())->DateDemande;
+    Punition p;
+    PunitionVider(p);
+    p.Eleve = eleve;
+    p.Nature = NaturePunitionDeGenre(kGenrePunitionRetenue);
+    p.DateDemande = lundi + 3;
+    p.Duree = 90;
+    p.AgentDemandeur = agent;
+    p.ObjetDossier = objet;
+    p.CommentaireDemande.Affecter("Recopier le r\xE8glement int\xE9rieur");
+    ASSERT_TRUE(PunitionCreer(p, false));
+    punitions_.push_back(StockageNumeroRecordCourant(UnitePunitions().Table()));
+    uint32_t exclusion = 0;
+    for (uint32_t n : NaturesSanctionNumeros())
+        if (NatureSanctionDonnerGenre(n) == kSanctionExclusionTemporaire) exclusion = n;
+    ASSERT_NE(exclusion, 0u);
+    Sanction s;
+    SanctionVider(s);
+    s.Eleve = eleve;
+    s.Nature = exclusion;
+    s.Date = lundi + 4;
+    s.Debut = lundi + 7;
+    s.Fin = lundi + 9;
+    s.Duree = 3;
+    s.Demandeur = agent;
+    s.ObjetDossier = objet;
+    s.Commentaire.Affecter("D\xE9" "cid\xE9 en conseil de discipline");
+    ASSERT_TRUE(SanctionCreer(s));
+    sanctions_.push_back(StockageNumeroRecordCourant(UniteSanctions().Table()));
+
+    ASSERT_NE(FicheAffichageDonneeEleve(), nullptr);
+    QTest::mouseClick(FicheAffichageDonneeEleve()->BtnAfficherInfosEleves, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    TFicheAffichageInfosEleve* fiche = FicheAffichageInfosEleve();
+    ASSERT_NE(fiche, nullptr);
+    ASSERT_TRUE(fiche->OngletVisible(kFicheSanctions));
+    QTabBar* barre = fiche->OngletInfosEleve->tabBar();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kFicheSanctions).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(RecapPunitionSanctionDansFicheEleve());
+    EXPECT_FALSE(RecapitulatifAffiche()) << "no recap page around it";
+    TFicheAffichageRecapPunitionSanction* r = FicheRecapPunitionSanction();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->PanelTitre->isVisible()) << "its own title bar";
+    EXPECT_FALSE(r->PanelComboClasse->isVisible());
+    EXPECT_FALSE(r->PanelCBPunitionSanction->isVisible());
+    EXPECT_TRUE(r->PanelPeriode->isVisible()) << "the pupils view: the general period chooser in the title";
+    ASSERT_NE(FicheAffichagePeriode, nullptr);
+    EXPECT_EQ(FicheAffichagePeriode->PanelPeriode->parentWidget(), r->PanelPeriode);
+    // the general period the chooser shows holds the week of every record
+    const uint32_t np = Compter<Punition>(punitions_, eleve), ns = Compter<Sanction>(sanctions_, eleve);
+    EXPECT_EQ(RecapitulatifSanctionsNombrePunitions(), np);
+    EXPECT_EQ(RecapitulatifSanctionsNombreSanctions(), ns);
+    std::string nom;
+    FormaterNomEleve(eleve, 3, nom);
+    EXPECT_EQ(r->PanelTitreListe1->Caption(), T("EcnAffRecapPunitionSanctionListeDesPunitions") + " " + nom);
+    EXPECT_EQ(r->PanelTitreSanction->Caption(), T("EcnAffRecapPunitionSanctionListeDesSanctions") + " " + nom);
+    EXPECT_EQ(r->ListeRecapPunition->Liste->RowCount(), int(np) + 1);
+    EXPECT_EQ(r->ListeRecapSanction->Liste->RowCount(), int(ns) + 1);
+    ColonnesDansLaListe(r->ListeRecapPunition, r->PanelAffichageRecapPunitionSanction);
+    ColonnesDansLaListe(r->ListeRecapSanction, r->PanelAffichageRecapPunitionSanction);
+    test::SauverImage(f, "fiche-eleve-recapitulatif-sanctions-administrateur");
+
+    // the file reopens on the tab it was left on: the identity, as the next test expects
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kFicheIdentite).center());
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_FALSE(RecapPunitionSanctionAffichee());
+    EXPECT_EQ(TableRecapitulatifSanctions(), nullptr);
 }
 
 } // namespace

@@ -218,6 +218,47 @@ TEST_F(LignesRecapitulatifSanctionsEssai, UnePeriodeDeLHoteRemplaceCelleDesCrite
     EXPECT_EQ(CriteresSanctions.De, Q::Jour(5, 10));
 }
 
+// The printout walks a pupil with criteria of its own: their period and natures decide, the list's
+// criteria do not; without criteria every record is a row.
+TEST_F(LignesRecapitulatifSanctionsEssai, LesCriteresDonnesAuxAjoutsDecident) {
+    CriteresPunition propresPunitions{};
+    CriteresPunitionInitialiser(propresPunitions, true);
+    CriteresSanction propresSanctions{};
+    CriteresSanctionsInitialiser(propresSanctions);
+    LongSetVider(propresPunitions.Natures);
+    LongSetAjouter(NaturePunitionDeGenre(kGenrePunitionRetenue), propresPunitions.Natures);
+    LongSetVider(propresSanctions.Natures);
+    LongSetAjouter(NatureSanction_(kSanctionAvertissement), propresSanctions.Natures);
+    // their period: the week after the list's
+    propresPunitions.DemandeDe = propresSanctions.De = Q::Jour(12, 10);
+    propresPunitions.DemandeA = propresSanctions.A = Q::Jour(18, 10);
+    struct Cas {
+        const char* nom;
+        double date;
+        uint8_t genrePunition, genreSanction;
+        bool avecCriteres, dedans;
+    };
+    const Cas cas[] = {
+        {"in their week", Q::Jour(14, 10), kGenrePunitionRetenue, kSanctionAvertissement, true, true},
+        {"on their last day at 10:00", Q::Jour(18, 10) + 10.0 / 24, kGenrePunitionRetenue, kSanctionAvertissement, true, true},
+        {"in the list's week only", Q::Jour(7, 10), kGenrePunitionRetenue, kSanctionAvertissement, true, false},
+        {"a nature they leave out", Q::Jour(14, 10), kGenrePunitionTIG, kSanctionBlame, true, false},
+        {"no criteria: always", Q::Jour(1, 9), kGenrePunitionTIG, kSanctionBlame, false, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        RecapitulatifSanctionsCreerTable();
+        Punition_(e.alice, c.date, c.genrePunition);
+        RecapitulatifSanctionsAjouterPunition(c.avecCriteres ? &propresPunitions : nullptr);
+        Sanction_(e.alice, c.date, c.genreSanction);
+        RecapitulatifSanctionsAjouterSanction(c.avecCriteres ? &propresSanctions : nullptr);
+        EXPECT_EQ(RecapitulatifSanctionsNombrePunitions(), c.dedans ? 1u : 0u);
+        EXPECT_EQ(RecapitulatifSanctionsNombreSanctions(), c.dedans ? 1u : 0u);
+    }
+    CriteresPunitionLiberer(propresPunitions);
+    CriteresSanctionsLiberer(propresSanctions);
+}
+
 TEST_F(LignesRecapitulatifSanctionsEssai, UneNatureNonChoisieEcarteSesSeulsEnregistrements) {
     const uint32_t retenue = Punition_(e.alice, Q::Jour(6, 10));
     Punition_(e.alice, Q::Jour(6, 10), kGenrePunitionTIG);
