@@ -666,8 +666,14 @@ bool EditerActeursDossier() {
             return ModifierActeurDossier(r);
         },
         "TvlConstNomDejaDansListe",
-        [](TVyxCustomList*) {
-            if (StockageNumeroRecordCourant(UniteActeursDossier().Table()) > 0) SupprimerActeurDossier();
+        [](TVyxCustomList* l) {
+            if (StockageNumeroRecordCourant(UniteActeursDossier().Table()) == 0) return;
+            if (ActeurDossierEstUtilise()) {
+                AfficherMessage(true, CleReglagesListeSelection("TvlAffInfosEleveRespSupImp"), "", gmSimple, mbOK);
+                return;
+            }
+            SupprimerActeurDossier();
+            l->ViderSelection();
         }};
     return OuvrirEditeurListeSelection(e, "EcnCreationDossierActeurDossier", "TvlConstNom", 200, kPointAutonome);
 }

@@ -40,7 +40,12 @@ void OutilsPunitionsPoserLieuxDossier() {
         return LieuDossierModifier(r);
     };
     t.Supprimer = [] { LieuDossierSupprimer(); };
-    t.EstUtilise = [] { return LieuDossierEstUtilise(); };
+    // files name places too: the table's veto asks every table that does
+    t.EstUtilise = [] {
+        TTableStockage* lieux = UniteLieuxDossier().Table();
+        const uint32_t lieu = lieux ? StockageNumeroRecordCourant(lieux) : 0;
+        return lieu != 0 && UniteLieuxDossier().Veto(lieu).has_value();
+    };
 }
 
 } // namespace

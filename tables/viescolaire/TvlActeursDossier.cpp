@@ -80,7 +80,10 @@ bool ActeursDossierTrouverParNom(const std::string& nom) {
     return Unite_ActeursDossier->Chercher(2);
 }
 
-bool ActeurDossierEstUtilise() { return false; }
+bool ActeurDossierEstUtilise() {
+    const uint32_t numero = Unite_ActeursDossier && Unite_ActeursDossier->Table() ? NumeroCourant(*Unite_ActeursDossier) : 0;
+    return numero != 0 && Unite_ActeursDossier->Veto(numero).has_value();
+}
 bool CreerActeurDossier(const ActeurDossier& r) { return Unite_ActeursDossier->Creer(&r, CM_CREER_ACTEUR_DOSSIER); }
 bool ModifierActeurDossier(const ActeurDossier& r) { return Unite_ActeursDossier->Modifier(&r, CM_MODIFIER_ACTEUR_DOSSIER); }
 void SupprimerActeurDossier() { Unite_ActeursDossier->Supprimer(CM_SUPPRIMER_ACTEUR_DOSSIER); }

@@ -433,6 +433,16 @@ void InitialiserDossiers() {
         if (ObjetDossierParcourirDossiers(objet, [](void*) { return true; }, nullptr)) return std::string();
         return std::nullopt;
     });
+    // A place, victim or witness that a file names stays: deleting it would take the fact out of the file.
+    EvenementsDe(".LDO").AbonnerVeto(kAbonneDossier, [](uint32_t lieu) -> std::optional<std::string> {
+        if (!ListerDossier([&] { return C_Dossier().Lieu == lieu; }).empty()) return std::string("TvlAffInfosEleveRespSupImp");
+        return std::nullopt;
+    });
+    EvenementsDe(".ADO").AbonnerVeto(kAbonneDossier, [](uint32_t acteur) -> std::optional<std::string> {
+        if (!ListerDossier([&] { return C_Dossier().Victime == acteur || C_Dossier().Temoin == acteur; }).empty())
+            return std::string("TvlAffInfosEleveRespSupImp");
+        return std::nullopt;
+    });
     // A punishment given for an object that opens a file gets its file.
     EvenementsDe(".PUN").AbonnerCreation(kAbonneDossier, [](uint32_t punition) {
         FicheDiscipline fiche;

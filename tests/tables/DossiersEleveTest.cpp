@@ -17,6 +17,8 @@
 #include "tables/viescolaire/TvlElementDossier.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
+#include "tables/viescolaire/TvlActeursDossier.h"
+#include "tables/viescolaire/TvlLieuDossier.h"
 #include "tables/viescolaire/TvlCommunication.h"
 #include "tables/viescolaire/TvlPunition.h"
 #include "tables/viescolaire/TvlSanction.h"
@@ -372,6 +374,53 @@ TEST_F(Dossiers_, DossiersPourPunitionEtSanction) {
     EXPECT_EQ(categorie1, 1u);
     ExecuterEtapeSuppressionEleve(CascadeEleve::Dossiers, eleve);
     EXPECT_EQ(DossiersNombre(), 0u);
+}
+
+// A place, victim or witness that a file names cannot be deleted (the file would lose that fact);
+// once no file names it, it can.
+TEST_F(Dossiers_, LieuxEtActeursNommesParUnDossier) {
+    auto acteur = [](const std::string& nom) {
+        ActeurDossier a;
+        ActeursDossierInitialiserEnregistrement(a);
+        a.Nom.Affecter(nom);
+        EXPECT_TRUE(CreerActeurDossier(a));
+        return NumeroCourant(UniteActeursDossier());
+    };
+    auto lieu = [](const std::string& nom) {
+        LieuDossier l;
+        LieuDossierVider(l);
+        l.Nom.Affecter(nom);
+        EXPECT_TRUE(LieuDossierCreer(l));
+        return NumeroCourant(UniteLieuxDossier());
+    };
+    const uint32_t victime = acteur("Victime"), temoin = acteur("Temoin"), libre = acteur("Personne");
+    const uint32_t cour = lieu("Cour"), preau = lieu("Preau");
+    doDossier(ouvre);
+    Dossier d = DossierCourant();
+    d.Victime = victime;
+    d.Temoin = temoin;
+    d.Lieu = cour;
+    ASSERT_TRUE(DossierModifier(d));
+    const uint32_t dossier = NumeroCourant(UniteDossiers());
+    struct Cas {
+        TUniteTable& unite;
+        uint32_t numero;
+        bool utilise;
+    };
+    const Cas cas[] = {{UniteActeursDossier(), victime, true}, {UniteActeursDossier(), temoin, true},
+                       {UniteActeursDossier(), libre, false}, {UniteLieuxDossier(), cour, true},
+                       {UniteLieuxDossier(), preau, false}};
+    for (const Cas& c : cas) {
+        EXPECT_EQ(c.unite.Veto(c.numero).has_value(), c.utilise) << c.numero;
+        if (&c.unite == &UniteActeursDossier()) {
+            ASSERT_TRUE(StockageAllerAuRecord(UniteActeursDossier().Table(), c.numero));
+            EXPECT_EQ(ActeurDossierEstUtilise(), c.utilise) << c.numero;
+        }
+    }
+    ASSERT_TRUE(StockageAllerAuRecord(UniteDossiers().Table(), dossier));
+    DossierSupprimer();
+    EXPECT_FALSE(UniteActeursDossier().Veto(victime).has_value());
+    EXPECT_FALSE(UniteLieuxDossier().Veto(cour).has_value());
 }
 
 // The repair of punishments filed several times.
