@@ -30,6 +30,7 @@
 #include "foundation/DateHeure.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/ActionsDossierEleve.h"
@@ -252,6 +253,14 @@ protected:
         const QPoint p = colonne == "ColWeb" ? QPoint(r.Right - 3, (r.Top + r.Bottom) / 2) : Centre(r);
         QTest::mouseDClick(f->ListeDossierEleve->Liste->Client(), Qt::LeftButton, {}, p);
         QApplication::processEvents();
+    }
+    // A row of a pick list clicked with the mouse, then its validation button.
+    static void ChoisirRangee(TVyxSortedStringList* liste, int position, QWidget* valider) {
+        vcl::TRect r;
+        liste->Liste->RectangleCellule(0, liste->Liste->FixedRows() + position - 1, r);
+        QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, {}, Centre(r));
+        QApplication::processEvents();
+        QTest::mouseClick(valider, Qt::LeftButton, {}, valider->rect().center());
     }
     static std::string T(const char* cle) { return TraduireCle(cle); }
 };
@@ -517,6 +526,192 @@ TEST_F(ActionsDossierEleveEcran, PublicationDUnDossierEtDeSesElements) {
             EXPECT_TRUE(lire(d, e1, e2) == c.apres);
             Vider();
         }
+    }
+}
+
+// ---- Communication cells ---------------------------------------------------------------------------
+
+// What the in-place entries were opened with.
+struct Ouverture {
+    int fois = 0;
+    std::string texte;
+    int longueur = 0;
+    double date = 0, min = -1, max = -1;
+};
+
+struct CasCellule {
+    const char* nom;
+    const char* colonne;
+    bool surAbsence = false;     // the double click on the absence's row instead
+    std::string texteRendu;      // what the text entry answers
+    double dateRendue = 0;       // what the date picker answers
+    int rangeeChoisie = 0;       // the pick list's row chosen (0: no list expected)
+    bool refus = false;          // the store refuses the change: consultation forced meanwhile
+    std::function<void(const Ouverture&, const Communication&, const LigneDossier&)> verifier;
+};
+
+TEST_F(ActionsDossierEleveEcran, CellulesDUneCommunicationSaisiesEnPlace) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    essai::GardeCrochet<std::function<decltype(SaisirTexteDansRectangle)>> texte_{ProcSaisirTexteDansRectangle};
+    essai::GardeCrochet<std::function<decltype(SaisirDateDansRectangle)>> date_{ProcSaisirDateDansRectangle};
+    essai::GardeCrochet<bool> consultation_{ConsultationForcee};
+    ASSERT_TRUE(CreerAgent("ROUX", "Anne"));
+    const uint32_t roux = StockageNumeroRecordCourant(UniteAgents().Table());
+    const uint32_t d = Dossier_(calme);
+    const uint32_t c = Communication_();
+    const uint32_t element = Element_(d, kElementCommunication, c);
+    const uint32_t surAbsence = Element_(d, kElementAbsence, Absence_());
+    const Communication avant = *LireEnregistrement<Communication>(c);
+    const double dixHeuresQuart = avant.Date - Q::Jour(4, 10);
+
+    const auto inchange = [&](const Ouverture&, const Communication& apres, const LigneDossier& l) {
+        EXPECT_EQ(apres.Date, avant.Date);
+        EXPECT_EQ(apres.Agent, avant.Agent);
+        EXPECT_EQ(apres.Nom.Texte(), avant.Nom.Texte());
+        EXPECT_EQ(apres.Texte.Texte(), avant.Texte.Texte());
+        EXPECT_EQ(l.CommentaireElement.Texte(), avant.Texte.Texte()) << "the row as it was";
+        EXPECT_EQ(l.Dates.Texte(), DateEnTexteCourt(TDateTime(avant.Date)));
+        EXPECT_EQ(l.RespEleve.Texte(), avant.Nom.Texte());
+    };
+    const std::vector<CasCellule> cas = {
+        {"a comment typed, cut to 50 characters", "ColCommentaire", false, std::string(60, 'x'), 0, 0, false,
+         [&](const Ouverture& o, const Communication& apres, const LigneDossier& l) {
+             EXPECT_EQ(o.fois, 1);
+             EXPECT_EQ(o.texte, "Rendez-vous");
+             EXPECT_EQ(o.longueur, 50);
+             EXPECT_EQ(apres.Texte.Texte(), std::string(50, 'x'));
+             EXPECT_EQ(l.CommentaireElement.Texte(), std::string(50, 'x'));
+         }},
+        {"a comment the store refuses", "ColCommentaire", false, "Rappel fait", 0, 0, true, inchange},
+        {"a date chosen without bounds: its day, the contact's time of day kept", "ColDate", false, "", Q::Jour(8, 10), 0, false,
+         [&](const Ouverture& o, const Communication& apres, const LigneDossier& l) {
+             EXPECT_EQ(o.fois, 1);
+             EXPECT_EQ(o.date, avant.Date);
+             EXPECT_EQ(o.min, 0);
+             EXPECT_EQ(o.max, 0);
+             EXPECT_DOUBLE_EQ(apres.Date, Q::Jour(8, 10) + dixHeuresQuart);
+             EXPECT_DOUBLE_EQ(l.DateCommunication, apres.Date);
+             EXPECT_EQ(l.Dates.Texte(), DateEnTexteCourt(TDateTime(Q::Jour(8, 10))));
+         }},
+        {"a date the store refuses", "ColDate", false, "", Q::Jour(9, 10), 0, true, inchange},
+        {"without a guardians record, the guardian typed, cut to 20 characters", "ColRespEleve", false, "Madame Josephine GRANDMAISON", 0, 0,
+         false,
+         [&](const Ouverture& o, const Communication& apres, const LigneDossier& l) {
+             EXPECT_EQ(o.fois, 1);
+             EXPECT_EQ(o.texte, "M. MARTIN");
+             EXPECT_EQ(o.longueur, 20);
+             EXPECT_EQ(apres.Nom.Texte(), "Madame Josephine GRA");
+             EXPECT_EQ(l.RespEleve.Texte(), "Madame Josephine GRA");
+         }},
+        {"a staff member chosen: the row rebuilt with his name", "ColRespAdm", false, "", 0, -1, false,
+         [&](const Ouverture& o, const Communication& apres, const LigneDossier& l) {
+             EXPECT_EQ(o.fois, 0);
+             EXPECT_EQ(apres.Agent, roux);
+             EXPECT_NE(l.RespAdministratif.Texte().find("ROUX"), std::string::npos) << l.RespAdministratif.Texte();
+         }},
+        {"an absence's row opens nothing", "ColCommentaire", true, "Rappel fait", 0, 0, false,
+         [&](const Ouverture& o, const Communication& apres, const LigneDossier&) {
+             EXPECT_EQ(o.fois, 0);
+             EXPECT_EQ(apres.Texte.Texte(), avant.Texte.Texte());
+         }},
+    };
+    for (const CasCellule& k : cas) {
+        SCOPED_TRACE(k.nom);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteCommunications().Table(), c));
+        ASSERT_TRUE(CommunicationModifier(avant));
+        Ouverture o;
+        ProcSaisirTexteDansRectangle = [&](QWidget*, const vcl::TRect&, int longueur, bool, bool, TTestToucheValidation,
+                                           TypeToucheDeValidation&, std::string& texte, bool) {
+            ++o.fois;
+            o.texte = texte;
+            o.longueur = longueur;
+            texte = k.texteRendu;
+            // the base goes to consultation while the entry is open
+            if (k.refus) ConsultationForcee = true;
+            return true;
+        };
+        ProcSaisirDateDansRectangle = [&](QWidget*, const vcl::TRect&, bool, double min, double max, bool, TTestToucheValidation,
+                                          TypeToucheDeValidation&, double& date) {
+            ++o.fois;
+            o.date = date;
+            o.min = min;
+            o.max = max;
+            date = k.dateRendue;
+            if (k.refus) ConsultationForcee = true;
+            return true;
+        };
+        TFicheAffichageInfosEleveDossier* f = Ouvrir();
+        ASSERT_TRUE(f);
+        std::unique_ptr<test::Repondeur<TFicheSelection>> repondeur;
+        if (k.rangeeChoisie < 0)
+            repondeur = std::make_unique<test::Repondeur<TFicheSelection>>(
+                [&](TFicheSelection* s) { ChoisirRangee(s->ListeSelection, PositionElementSelection(roux), s->BoutonValider); });
+        DoubleCliquer(f, d, k.surAbsence ? surAbsence : element, k.colonne);
+        repondeur.reset();
+        ConsultationForcee = false;
+        const auto ligne = LigneDe(d, element);
+        ASSERT_TRUE(ligne);
+        k.verifier(o, *LireEnregistrement<Communication>(c), *ligne);
+    }
+}
+
+// The guardian's cell with a guardians record: a pick list of free text and the guardians, two when
+// there is a second one.
+TEST_F(ActionsDossierEleveEcran, ResponsableChoisiParmiCeuxDeLEleve) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    essai::GardeCrochet<std::function<decltype(SaisirTexteDansRectangle)>> texte_{ProcSaisirTexteDansRectangle};
+    const uint32_t d = Dossier_(calme);
+    const uint32_t c = Communication_();
+    const uint32_t element = Element_(d, kElementCommunication, c);
+    struct Cas {
+        const char* nom;
+        bool second;
+        int rangee;
+        int lignes;
+        std::string attendu;
+        bool saisie;
+    };
+    const std::vector<Cas> cas = {
+        {"the second guardian", true, 3, 3, "Paul MARTIN", false},
+        {"the first guardian, no second one", false, 2, 2, "Claire MARTIN", false},
+        {"free text, then typed", true, 1, 3, "Oncle", true},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        Responsables r;
+        ResponsablesInitialiserEnregistrement(r);
+        r.R[0].Nom.Affecter("MARTIN");
+        r.R[0].Prenoms.Affecter("Claire");
+        if (k.second) {
+            r.R[1].Nom.Affecter("MARTIN");
+            r.R[1].Prenoms.Affecter("Paul");
+        }
+        ASSERT_TRUE(CreerResponsables(r));
+        const uint32_t famille = StockageNumeroRecordCourant(UniteResponsables().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), e.alice));
+        ASSERT_TRUE(ModifierResponsablesEleve(famille, true));
+        int saisies = 0;
+        ProcSaisirTexteDansRectangle = [&](QWidget*, const vcl::TRect&, int, bool, bool, TTestToucheValidation, TypeToucheDeValidation&,
+                                           std::string& texte, bool) {
+            ++saisies;
+            texte = "Oncle";
+            return true;
+        };
+        TFicheAffichageInfosEleveDossier* f = Ouvrir();
+        ASSERT_TRUE(f);
+        int lignes = 0;
+        {
+            test::Repondeur<TFicheSelection> repondeur([&](TFicheSelection* s) {
+                EXPECT_EQ(s->windowTitle(), vcl::AnsiToQString(T("EcnAffInfosEleveDossierRespEleve")));
+                lignes = s->ListeSelection->Liste->RowCount() - s->ListeSelection->Liste->FixedRows();
+                ChoisirRangee(s->ListeSelection, k.rangee, s->BoutonValider);
+            });
+            DoubleCliquer(f, d, element, "ColRespEleve");
+        }
+        EXPECT_EQ(lignes, k.lignes) << "free text and one row per guardian";
+        EXPECT_EQ(saisies, k.saisie ? 1 : 0);
+        EXPECT_EQ(LireEnregistrement<Communication>(c)->Nom.Texte(), k.attendu);
+        EXPECT_EQ(LigneDe(d, element)->RespEleve.Texte(), k.attendu);
     }
 }
 
