@@ -49,24 +49,31 @@ public:
     TFicheAffichageInfosEleve* FicheDuLatin(uint32_t& eleve) {
         Page(kPageGroupes);
         TFicheListeRessources* groupes = FicheListeGroupes();
-        if (!groupes) return nullptr;
+        if (!groupes)
+            return nullptr;
         for (size_t i = 0; i < groupes->Lignes.size(); ++i) {
             const auto g = LireEnregistrement<Groupe>(groupes->Lignes[i]);
-            if (!g || g->Nom.Texte() != "Latin 5e") continue;
+            if (!g || g->Nom.Texte() != "Latin 5e")
+                continue;
             QListWidget* l = groupes->Liste;
             QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(int(i))).center());
             essai_coquille::TournerJusquAOisivete();
         }
-        if (!FicheDonneeGroupe()) return nullptr;
+        if (!FicheDonneeGroupe())
+            return nullptr;
         QTest::mouseClick(FicheDonneeGroupe()->Boutons[kVueInfosElevesGroupe], Qt::LeftButton);
         essai_coquille::TournerJusquAOisivete();
-        if (!FicheListeElevesSelection || !FicheAffichageInfosEleve()) return nullptr;
+        if (!FicheListeElevesSelection || !FicheAffichageInfosEleve())
+            return nullptr;
         TVyxSortedStringList* l = FicheListeElevesSelection->ListeElevesSelection;
         vcl::TRect r;
         l->RectangleCellule(0, l->Liste->FixedRows(), r);
-        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {},
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
         essai_coquille::TournerJusquAOisivete();
-        eleve = SelectionRessources[kVueRessourceEleves].Nombre() == 1 ? SelectionRessources[kVueRessourceEleves].Premier() : 0;
+        eleve = SelectionRessources[kVueRessourceEleves].Nombre() == 1
+                    ? SelectionRessources[kVueRessourceEleves].Premier()
+                    : 0;
         return FicheAffichageInfosEleve();
     }
     void CliquerOnglet(TFicheAffichageInfosEleve* fiche, int page) {
@@ -76,7 +83,8 @@ public:
     }
     void Quitter(TFicheAffichageInfosEleve* fiche) {
         // the pupil file reopens on the tab it was left on: the identity, as the next test expects
-        if (fiche && fiche->OngletVisible(kFicheIdentite)) CliquerOnglet(fiche, kFicheIdentite);
+        if (fiche && fiche->OngletVisible(kFicheIdentite))
+            CliquerOnglet(fiche, kFicheIdentite);
         if (FicheDonneeGroupe()) {
             QTest::mouseClick(FicheDonneeGroupe()->Boutons[kVueListeGroupe], Qt::LeftButton);
             essai_coquille::TournerJusquAOisivete();
@@ -89,10 +97,13 @@ public:
         auto* l = v->ListeDossierEleve->Liste;
         for (uint32_t p = 1; p <= LignesDossierNombre(); ++p) {
             const auto ligne = LigneDossierALaPosition(p);
-            if (!ligne || ligne->NumeroElement != element) continue;
+            if (!ligne || ligne->NumeroElement != element)
+                continue;
             vcl::TRect r;
-            l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne(colonne)) - 1, int(p) + l->FixedRows() - 1, r);
-            if (r.Empty()) break;
+            l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne(colonne)) - 1,
+                                int(p) + l->FixedRows() - 1, r);
+            if (r.Empty())
+                break;
             // near its left edge: the comment's column runs past the tab's width
             return QPoint(r.Left + 8, (r.Top + r.Bottom) / 2);
         }
@@ -101,14 +112,16 @@ public:
     }
     // The loop run until the condition holds, five seconds at most.
     static bool Attendre(const std::function<bool()>& condition) {
-        for (int i = 0; i < 500 && !condition(); ++i) QTest::qWait(10);
+        for (int i = 0; i < 500 && !condition(); ++i)
+            QTest::qWait(10);
         return condition();
     }
     // The communication holding that comment; none: 0.
     static uint32_t CommunicationDe(const std::string& texte) {
         TTableStockage* t = UniteCommunications().Table();
         for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
-            if (CommunicationCourante().Texte.Texte() == texte) return StockageNumeroRecordCourant(t);
+            if (CommunicationCourante().Texte.Texte() == texte)
+                return StockageNumeroRecordCourant(t);
         return 0;
     }
 };
@@ -165,7 +178,8 @@ TEST_F(ActionsDossierEleveDemo, CommunicationModifieeEnPlaceDansLOngletDesDossie
     QTimer minuteur;
     QObject::connect(&minuteur, &QTimer::timeout, [&] {
         TChampsSaisieTexte* t = ChampSaisieTexte.data();
-        if (tape || !t || !t->isVisible()) return;
+        if (tape || !t || !t->isVisible())
+            return;
         tape = true;
         QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(t, QString::fromLatin1("Appel du p"));
@@ -176,24 +190,28 @@ TEST_F(ActionsDossierEleveDemo, CommunicationModifieeEnPlaceDansLOngletDesDossie
     });
     minuteur.start(5);
     QTest::mouseDClick(client, Qt::LeftButton, {}, Cellule(v, element, "ColCommentaire"));
-    ASSERT_TRUE(Attendre([&] { return tape && (!ChampSaisieTexte || !ChampSaisieTexte->isVisible()); })) << "the text entry typed and closed";
+    ASSERT_TRUE(Attendre([&] { return tape && (!ChampSaisieTexte || !ChampSaisieTexte->isVisible()); }))
+        << "the text entry typed and closed";
     minuteur.stop();
     essai_coquille::TournerJusquAOisivete();
 
     // the date: typed in the field that opens over the cell
     tape = false;
-    const QString dateTapee = QString::fromLatin1(FormaterDateHeure("dd/mm/yyyy", TDateTime(nouveauJour)).c_str());
+    const QString dateTapee =
+        QString::fromLatin1(FormaterDateHeure("dd/mm/yyyy", TDateTime(nouveauJour)).c_str());
     QTimer minuteurDate;
     QObject::connect(&minuteurDate, &QTimer::timeout, [&] {
         TChampsSaisieDate* t = ChampSaisieDate.data();
-        if (tape || !t || !t->isVisible()) return;
+        if (tape || !t || !t->isVisible())
+            return;
         tape = true;
         QTest::keyClicks(t, dateTapee);
         QTest::keyClick(t, Qt::Key_Return);
     });
     minuteurDate.start(5);
     QTest::mouseDClick(client, Qt::LeftButton, {}, Cellule(v, element, "ColDate"));
-    ASSERT_TRUE(Attendre([&] { return tape && (!ChampSaisieDate || !ChampSaisieDate->isVisible()); })) << "the date field typed and closed";
+    ASSERT_TRUE(Attendre([&] { return tape && (!ChampSaisieDate || !ChampSaisieDate->isVisible()); }))
+        << "the date field typed and closed";
     minuteurDate.stop();
     essai_coquille::TournerJusquAOisivete();
 
