@@ -33,7 +33,6 @@
 #include "schoollife/discipline/LignesDossier.h"
 #include "schoollife/discipline/VueDossierEleve.h"
 #include "tables/personnes/TvlAgent.h"
-#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/viescolaire/TvlCommunication.h"
 #include "tables/viescolaire/TvlDossier.h"
@@ -133,9 +132,12 @@ TEST_F(ActionsDossierEleveDemo, CommunicationModifieeEnPlaceDansLOngletDesDossie
     ASSERT_NE(fiche, nullptr);
     ASSERT_NE(eleve, 0u);
 
-    // the pupil's file holding one communication, a contact at half past two
-    const CalendrierBase cal = LireCalendrier();
-    const double jour = std::floor(cal.PremierJour) + 40, nouveauJour = jour + 9;
+    // the pupil's file holding one communication, a contact at half past two, both within the period
+    // the group's display shows (whatever period an earlier test left chosen)
+    double debut = 0, fin = 0;
+    PeriodePanelElevesSelection(debut, fin, true);
+    ASSERT_GT(std::floor(fin) - std::floor(debut), 10);
+    const double jour = std::floor(debut) + 1, nouveauJour = jour + 9;
     ObjetDossier o;
     ObjetDossierVider(o);
     o.Libelle.Affecter("APPEL DE LA FAMILLE");
