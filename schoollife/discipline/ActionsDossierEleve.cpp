@@ -45,11 +45,15 @@ uint32_t PositionActionsDossierEleve(TVyxCustomList* liste, int row) {
 
 // The row table on the row, the files and items tables on its file and item.
 std::optional<LigneDossier> AllerALaLigneActionsDossierEleve(uint32_t position) {
-    if (position == 0) return std::nullopt;
+    if (position == 0)
+        return std::nullopt;
     auto ligne = LigneDossierALaPosition(position);
-    if (!ligne) return std::nullopt;
-    if (TTableStockage* td = UniteDossiers().Table()) StockageAllerAuRecord(td, ligne->NumeroDossier);
-    if (TTableStockage* te = UniteElementsDossier().Table(); te && ligne->NumeroElement) StockageAllerAuRecord(te, ligne->NumeroElement);
+    if (!ligne)
+        return std::nullopt;
+    if (TTableStockage* td = UniteDossiers().Table())
+        StockageAllerAuRecord(td, ligne->NumeroDossier);
+    if (TTableStockage* te = UniteElementsDossier().Table(); te && ligne->NumeroElement)
+        StockageAllerAuRecord(te, ligne->NumeroElement);
     // the walks above leave the row table where the row is
     LigneDossierALaPosition(position);
     return ligne;
@@ -57,13 +61,15 @@ std::optional<LigneDossier> AllerALaLigneActionsDossierEleve(uint32_t position) 
 
 void EcrireLigneActionsDossierEleve(uint32_t position, const LigneDossier& ligne) {
     TTableStockage* t = LignesDossier();
-    if (!t || !StockageAllerALaPosition(t, kIndexLignesDossier, position)) return;
+    if (!t || !StockageAllerALaPosition(t, kIndexLignesDossier, position))
+        return;
     EnregistrementCourant<LigneDossier>(t) = ligne;
     StockageModifierRecord(t);
 }
 
 void RepeindreActionsDossierEleve() {
-    if (TFicheAffichageInfosEleveDossier* f = FicheDossiersEleve()) f->ListeDossierEleve->Invalidate();
+    if (TFicheAffichageInfosEleveDossier* f = FicheDossiersEleve())
+        f->ListeDossierEleve->Invalidate();
 }
 
 // The item row's communication, changed and saved; false when it cannot be read or the store refuses.
@@ -71,25 +77,30 @@ template <class Changer>
 bool ModifierCommunicationActionsDossierEleve(const LigneDossier& ligne, Changer&& changer) {
     TTableStockage* tc = UniteCommunications().Table();
     const auto element = LireEnregistrement<ElementDossier>(ligne.NumeroElement);
-    if (!tc || !element || element->Genre != kElementCommunication) return false;
+    if (!tc || !element || element->Genre != kElementCommunication)
+        return false;
     TPositionSauvee garde(tc);
-    if (!StockageAllerAuRecord(tc, element->Enregistrement)) return false;
+    if (!StockageAllerAuRecord(tc, element->Enregistrement))
+        return false;
     Communication c = CommunicationCourante();
     changer(c);
     return CommunicationModifier(c);
 }
 
 std::string CouperActionsDossierEleve(std::string texte, int longueur) {
-    if (texte.size() > size_t(longueur)) texte.resize(size_t(longueur));
+    if (texte.size() > size_t(longueur))
+        texte.resize(size_t(longueur));
     return texte;
 }
 
 // The guardian's name typed in the cell, from the row's.
-std::optional<std::string> SaisirNomActionsDossierEleve(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche,
+std::optional<std::string> SaisirNomActionsDossierEleve(TVyxCustomList* liste, int col, int row,
+                                                        TypeToucheDeValidation& touche,
                                                         const std::string& depart) {
     std::string texte = depart;
     const TRect r = liste->CalculerRectangleCellule(col, row);
-    if (!SaisirTexteDansRectangle(liste->Controle(), r, kLongueurNomActionsDossierEleve, false, true, TesterToucheEntree, touche, texte, true))
+    if (!SaisirTexteDansRectangle(liste->Controle(), r, kLongueurNomActionsDossierEleve, false, true,
+                                  TesterToucheEntree, touche, texte, true))
         return std::nullopt;
     return CouperActionsDossierEleve(texte, kLongueurNomActionsDossierEleve);
 }
@@ -98,14 +109,18 @@ std::optional<std::string> SaisirNomActionsDossierEleve(TVyxCustomList* liste, i
 std::optional<std::vector<std::string>> ResponsablesActionsDossierEleve(uint32_t eleve) {
     TTableStockage* te = UniteEleves().Table();
     TTableStockage* tr = UniteResponsables().Table();
-    if (!te || !tr || eleve == 0) return std::nullopt;
+    if (!te || !tr || eleve == 0)
+        return std::nullopt;
     TPositionSauvee pe(te), pr(tr);
-    if (!StockageAllerAuRecord(te, eleve) || EleveCourant().Responsables == 0) return std::nullopt;
+    if (!StockageAllerAuRecord(te, eleve) || EleveCourant().Responsables == 0)
+        return std::nullopt;
     const auto responsables = LireEnregistrement<Responsables>(EleveCourant().Responsables);
-    if (!responsables) return std::nullopt;
+    if (!responsables)
+        return std::nullopt;
     std::vector<std::string> noms;
     for (uint32_t rang = 1; rang <= 2; ++rang) {
-        if (rang == 2 && responsables->R[1].Nom.Texte().empty()) break;
+        if (rang == 2 && responsables->R[1].Nom.Texte().empty())
+            break;
         std::string nom;
         LireNomResponsableEleveCourant(rang, nom);
         noms.push_back(nom);
@@ -113,44 +128,56 @@ std::optional<std::vector<std::string>> ResponsablesActionsDossierEleve(uint32_t
     return noms;
 }
 
-std::optional<std::string> ChoisirResponsableActionsDossierEleve(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche,
+std::optional<std::string> ChoisirResponsableActionsDossierEleve(TVyxCustomList* liste, int col, int row,
+                                                                 TypeToucheDeValidation& touche,
                                                                  const LigneDossier& ligne) {
     const auto dossier = LireEnregistrement<Dossier>(ligne.NumeroDossier);
     const auto noms = ResponsablesActionsDossierEleve(dossier ? dossier->Eleve : 0);
-    if (!noms) return SaisirNomActionsDossierEleve(liste, col, row, touche, ligne.RespEleve.Texte());
+    if (!noms)
+        return SaisirNomActionsDossierEleve(liste, col, row, touche, ligne.RespEleve.Texte());
     std::vector<std::string> lignes = {TraduireCle("EcnAffInfosEleveDossierTexteLibre")};
     lignes.insert(lignes.end(), noms->begin(), noms->end());
-    if (!SelectionnerTexte(liste->Controle(), TraduireCle("EcnAffInfosEleveDossierRespEleve"), lignes)) return std::nullopt;
+    if (!SelectionnerTexte(liste->Controle(), TraduireCle("EcnAffInfosEleveDossierRespEleve"), lignes))
+        return std::nullopt;
     const std::vector<int> choisies = LignesChoisies();
     const int rang = choisies.empty() ? 0 : choisies.front();
-    if (rang == 1) return SaisirNomActionsDossierEleve(liste, col, row, touche, ligne.RespEleve.Texte());
-    if (rang < 2 || size_t(rang) > lignes.size()) return std::nullopt;
+    if (rang == 1)
+        return SaisirNomActionsDossierEleve(liste, col, row, touche, ligne.RespEleve.Texte());
+    if (rang < 2 || size_t(rang) > lignes.size())
+        return std::nullopt;
     return CouperActionsDossierEleve(lignes[size_t(rang - 1)], kLongueurNomActionsDossierEleve);
 }
 
 enum class CelluleActionsDossierEleve { Date, Agent, Responsable, Commentaire };
 
-void EditerCommunicationActionsDossierEleve(CelluleActionsDossierEleve cellule, TVyxCustomList* liste, int col, int row,
-                                            TypeToucheDeValidation& touche, bool& continuer) {
+void EditerCommunicationActionsDossierEleve(CelluleActionsDossierEleve cellule, TVyxCustomList* liste,
+                                            int col, int row, TypeToucheDeValidation& touche,
+                                            bool& continuer) {
     continuer = false;
-    if (!ModificationDossiersElevePermise()) return;
+    if (!ModificationDossiersElevePermise())
+        return;
     const uint32_t position = PositionActionsDossierEleve(liste, row);
     auto ligne = AllerALaLigneActionsDossierEleve(position);
-    if (!ligne) return;
+    if (!ligne)
+        return;
     if (ligne->EstDossier) {
         ModifierDossierLigne();
         return;
     }
-    if (ligne->Genre != kElementCommunication) return;
+    if (ligne->Genre != kElementCommunication)
+        return;
     switch (cellule) {
     case CelluleActionsDossierEleve::Date: {
         double date = ligne->DateCommunication;
         const TRect r = liste->CalculerRectangleCellule(col, row);
-        if (!SaisirDateDansRectangle(liste->Controle(), r, true, 0, 0, true, TesterToucheEntree, touche, date)) return;
+        if (!SaisirDateDansRectangle(liste->Controle(), r, true, 0, 0, true, TesterToucheEntree, touche,
+                                     date))
+            return;
         // the contact's time of day stays: only its day is chosen here
         const double heure = ligne->DateCommunication - std::floor(ligne->DateCommunication);
         const double nouvelle = std::floor(date) + heure;
-        if (!ModifierCommunicationActionsDossierEleve(*ligne, [&](Communication& c) { c.Date = nouvelle; })) return;
+        if (!ModifierCommunicationActionsDossierEleve(*ligne, [&](Communication& c) { c.Date = nouvelle; }))
+            return;
         ligne->DateCommunication = nouvelle;
         ligne->Dates.Affecter(DateEnTexteCourt(TDateTime(nouvelle)));
         EcrireLigneActionsDossierEleve(position, *ligne);
@@ -158,16 +185,22 @@ void EditerCommunicationActionsDossierEleve(CelluleActionsDossierEleve cellule, 
         return;
     }
     case CelluleActionsDossierEleve::Agent: {
-        if (!SelectionnerPersonnel(liste->Controle(), false)) return;
+        if (!SelectionnerPersonnel(liste->Controle(), false))
+            return;
         const std::vector<uint32_t> choix = ElementsChoisis();
-        if (choix.size() != 1) return;
-        if (ModifierCommunicationActionsDossierEleve(*ligne, [&](Communication& c) { c.Agent = choix.front(); })) RepeindreActionsDossierEleve();
+        if (choix.size() != 1)
+            return;
+        if (ModifierCommunicationActionsDossierEleve(*ligne,
+                                                     [&](Communication& c) { c.Agent = choix.front(); }))
+            RepeindreActionsDossierEleve();
         ActualiserListeDossiers();
         return;
     }
     case CelluleActionsDossierEleve::Responsable: {
         const auto nom = ChoisirResponsableActionsDossierEleve(liste, col, row, touche, *ligne);
-        if (!nom || !ModifierCommunicationActionsDossierEleve(*ligne, [&](Communication& c) { c.Nom.Affecter(*nom); })) return;
+        if (!nom || !ModifierCommunicationActionsDossierEleve(
+                        *ligne, [&](Communication& c) { c.Nom.Affecter(*nom); }))
+            return;
         ligne->RespEleve.Affecter(*nom);
         EcrireLigneActionsDossierEleve(position, *ligne);
         RepeindreActionsDossierEleve();
@@ -176,11 +209,13 @@ void EditerCommunicationActionsDossierEleve(CelluleActionsDossierEleve cellule, 
     case CelluleActionsDossierEleve::Commentaire: {
         std::string texte = ligne->CommentaireElement.Texte();
         const TRect r = liste->CalculerRectangleCellule(col, row);
-        if (!SaisirTexteDansRectangle(liste->Controle(), r, kLongueurCommentaireActionsDossierEleve, false, true, TesterToucheEntree, touche,
-                                      texte, true))
+        if (!SaisirTexteDansRectangle(liste->Controle(), r, kLongueurCommentaireActionsDossierEleve, false,
+                                      true, TesterToucheEntree, touche, texte, true))
             return;
         texte = CouperActionsDossierEleve(texte, kLongueurCommentaireActionsDossierEleve);
-        if (!ModifierCommunicationActionsDossierEleve(*ligne, [&](Communication& c) { c.Texte.Affecter(texte); })) return;
+        if (!ModifierCommunicationActionsDossierEleve(*ligne,
+                                                      [&](Communication& c) { c.Texte.Affecter(texte); }))
+            return;
         ligne->CommentaireElement.Affecter(texte);
         EcrireLigneActionsDossierEleve(position, *ligne);
         RepeindreActionsDossierEleve();
@@ -189,8 +224,12 @@ void EditerCommunicationActionsDossierEleve(CelluleActionsDossierEleve cellule, 
     }
 }
 
-std::string TexteActionsDossierEleve(const char* cle) { return TraduireCle(cle); }
-std::string MinusculeActionsDossierEleve(const char* cle) { return win::LowerCase1252(TraduireCle(cle)); }
+std::string T_ActionsDossier(const char* cle) {
+    return TraduireCle(cle);
+}
+std::string Minuscule_ActionsDossier(const char* cle) {
+    return win::LowerCase1252(TraduireCle(cle));
+}
 
 struct ReponseElementActionsDossierEleve {
     std::string Texte;
@@ -199,111 +238,157 @@ struct ReponseElementActionsDossierEleve {
 
 ReponseElementActionsDossierEleve QuestionElementActionsDossierEleve(const LigneDossier& ligne) {
     using Q = ReponseElementActionsDossierEleve;
-    const std::string debut = TexteActionsDossierEleve("EcnAffInfosEleveDossierVoulezVousEnlever") + " ";
-    const std::string duDossier = TexteActionsDossierEleve("EcnAffInfosEleveDossierDuDossier");
+    const std::string debut = T_ActionsDossier("EcnAffInfosEleveDossierVoulezVousEnlever") + " ";
+    const std::string duDossier = T_ActionsDossier("EcnAffInfosEleveDossierDuDossier");
     const auto element = LireEnregistrement<ElementDossier>(ligne.NumeroElement);
     const uint8_t genre = element ? element->Genre : ligne.Genre;
     switch (genre) {
-    case kElementAbsence: return {debut + TexteActionsDossierEleve("EcnAffInfosEleveDossierCette") + " " + MinusculeActionsDossierEleve("EcnAffInfosEleveDossierAbsence") + " " + duDossier + " ?"};
-    case kElementRetard: return {debut + TexteActionsDossierEleve("EcnAffInfosEleveDossierCe") + " " + MinusculeActionsDossierEleve("EcnAffInfosEleveDossierRetard") + " " + duDossier + " ?"};
+    case kElementAbsence:
+        return {debut + T_ActionsDossier("EcnAffInfosEleveDossierCette") + " " +
+                Minuscule_ActionsDossier("EcnAffInfosEleveDossierAbsence") + " " + duDossier + " ?"};
+    case kElementRetard:
+        return {debut + T_ActionsDossier("EcnAffInfosEleveDossierCe") + " " +
+                Minuscule_ActionsDossier("EcnAffInfosEleveDossierRetard") + " " + duDossier + " ?"};
     case kElementDispense:
-        return {debut + TexteActionsDossierEleve("EcnAffInfosEleveDossierCette") + " " + MinusculeActionsDossierEleve("EcnAffInfosEleveDossierDispense") + " " + duDossier + " ?"};
-    case kElementSanction: return {TexteActionsDossierEleve("EcnAffInfosEleveDossierVoulezVousSupprimerSanction"), Q::SupprimerSanction};
+        return {debut + T_ActionsDossier("EcnAffInfosEleveDossierCette") + " " +
+                Minuscule_ActionsDossier("EcnAffInfosEleveDossierDispense") + " " + duDossier + " ?"};
+    case kElementSanction:
+        return {T_ActionsDossier("EcnAffInfosEleveDossierVoulezVousSupprimerSanction"), Q::SupprimerSanction};
     case kElementCommunication:
-        return {debut + TexteActionsDossierEleve("EcnAffInfosEleveDossierCette") + " " + MinusculeActionsDossierEleve("EcnAffInfosEleveDossierCorrespondance") + " " + duDossier + "?",
+        return {debut + T_ActionsDossier("EcnAffInfosEleveDossierCette") + " " +
+                    Minuscule_ActionsDossier("EcnAffInfosEleveDossierCorrespondance") + " " + duDossier + "?",
                 Q::SupprimerCommunication};
     case kElementPunition: {
         TPositionSauvee natures(UniteNaturesPunition().Table());
         const auto punition = element ? LireEnregistrement<Punition>(element->Enregistrement) : std::nullopt;
         const uint8_t nature = punition ? NaturePunitionGenreDe(punition->Nature) : kGenrePunitionAutre;
-        static constexpr const char* kMots[4][2] = {{"EcnAffInfosEleveDossierCette", "EcnAffInfosEleveDossierExclusion"},
-                                                    {"EcnAffInfosEleveDossierCette", "EcnAffInfosEleveDossierRetenue"},
-                                                    {"EcnAffInfosEleveDossierCette", "EcnAffInfosEleveDossierDossierTIG"},
-                                                    {"EcnAffInfosEleveDossierCe", "EcnAffInfosEleveDossierDossierDevoir"}};
-        std::string texte = nature < 4 ? debut + TexteActionsDossierEleve(kMots[nature][0]) + " " + MinusculeActionsDossierEleve(kMots[nature][1]) + " " + duDossier
-                                       : TexteActionsDossierEleve("EcnAffInfosEleveDossierVoulezVousSupprimerElementDossier");
+        static constexpr const char* kMots[4][2] = {
+            {"EcnAffInfosEleveDossierCette", "EcnAffInfosEleveDossierExclusion"},
+            {"EcnAffInfosEleveDossierCette", "EcnAffInfosEleveDossierRetenue"},
+            {"EcnAffInfosEleveDossierCette", "EcnAffInfosEleveDossierDossierTIG"},
+            {"EcnAffInfosEleveDossierCe", "EcnAffInfosEleveDossierDossierDevoir"}};
+        std::string texte =
+            nature < 4 ? debut + T_ActionsDossier(kMots[nature][0]) + " " +
+                             Minuscule_ActionsDossier(kMots[nature][1]) + " " + duDossier
+                       : T_ActionsDossier("EcnAffInfosEleveDossierVoulezVousSupprimerElementDossier");
         if (punition && ObjetDossierOuvreDossier(punition->ObjetDossier))
-            return {texte + " ?" + "\r\r" + TexteActionsDossierEleve("EcnAffInfosEleveDossierAvertissementSuppressionPunitionNecessitantCreationDUnDossier"),
+            return {texte + " ?" + "\r\r" +
+                        T_ActionsDossier("EcnAffInfosEleveDossierAvertissementSuppressionPunitionNecessitantC"
+                                         "reationDUnDossier"),
                     Q::SupprimerPunition};
         return {texte + " ?"};
     }
     default:
-        return {TexteActionsDossierEleve("EcnAffInfosEleveDossierVoulezVousSupprimerElementDossier") + " " + ligne.Nature.Texte() + "?" + " " + duDossier + " ?"};
+        return {T_ActionsDossier("EcnAffInfosEleveDossierVoulezVousSupprimerElementDossier") + " " +
+                ligne.Nature.Texte() + "?" + " " + duDossier + " ?"};
     }
 }
 
 std::string QuestionDossierActionsDossierEleve(const LigneDossier& ligne) {
-    std::string texte = TexteActionsDossierEleve("EcnAffInfosEleveDossierVoulezVousSupprimerDossier") + " " + ligne.Titre.Texte() + "?";
+    std::string texte = T_ActionsDossier("EcnAffInfosEleveDossierVoulezVousSupprimerDossier") + " " +
+                        ligne.Titre.Texte() + "?";
     TTableStockage* td = UniteDossiers().Table();
-    if (!td) return texte;
+    if (!td)
+        return texte;
     TPositionSauvee garde(td);
-    if (!StockageAllerAuRecord(td, ligne.NumeroDossier)) return texte;
-    if (DossierContientSanction()) return texte + "\r\r" + TexteActionsDossierEleve("EcnAffInfosEleveDossierAvertissementSuppressionSanction");
+    if (!StockageAllerAuRecord(td, ligne.NumeroDossier))
+        return texte;
+    if (DossierContientSanction())
+        return texte + "\r\r" + T_ActionsDossier("EcnAffInfosEleveDossierAvertissementSuppressionSanction");
     const uint32_t n = DossierCompterPunitionsLiees();
-    const std::string avertissement = "\r\r" + TexteActionsDossierEleve("EcnAffInfosEleveDossierAvertissementSuppression") + " ";
+    const std::string avertissement =
+        "\r\r" + T_ActionsDossier("EcnAffInfosEleveDossierAvertissementSuppression") + " ";
     if (n == 1)
-        texte += avertissement + TexteActionsDossierEleve("EcnAffInfosEleveDossierDeLaPunitionLi\xE9" "e") + " " + TexteActionsDossierEleve("EcnAffInfosEleveDossierACeDossier");
+        texte += avertissement +
+                 T_ActionsDossier("EcnAffInfosEleveDossierDeLaPunitionLi\xE9"
+                                  "e") +
+                 " " + T_ActionsDossier("EcnAffInfosEleveDossierACeDossier");
     else if (n > 1)
-        texte += avertissement + TexteActionsDossierEleve("EcnAffInfosEleveDossierDes") + " " + std::to_string(n) + " " + TexteActionsDossierEleve("EcnAffInfosEleveDossierPunitionsLi\xE9" "es") +
-                 " " + TexteActionsDossierEleve("EcnAffInfosEleveDossierACeDossier");
+        texte += avertissement + T_ActionsDossier("EcnAffInfosEleveDossierDes") + " " + std::to_string(n) +
+                 " " +
+                 T_ActionsDossier("EcnAffInfosEleveDossierPunitionsLi\xE9"
+                                  "es") +
+                 " " + T_ActionsDossier("EcnAffInfosEleveDossierACeDossier");
     return texte;
 }
 
 } // namespace
 
 TEditionColonne EditionColonneDossierEleve(const std::string& colonne) {
-    if (colonne == "ColDate") return ModifierDateCommunication;
-    if (colonne == "ColRespAdm") return ModifierRespAdmCommunication;
-    if (colonne == "ColRespEleve") return ModifierRespEleveCommunication;
-    if (colonne == "ColCommentaire") return ModifierCommentaireCommunication;
-    if (colonne == "ColWeb") return BasculerPublicationLigne;
+    if (colonne == "ColDate")
+        return ModifierDateCommunication;
+    if (colonne == "ColRespAdm")
+        return ModifierRespAdmCommunication;
+    if (colonne == "ColRespEleve")
+        return ModifierRespEleveCommunication;
+    if (colonne == "ColCommentaire")
+        return ModifierCommentaireCommunication;
+    if (colonne == "ColWeb")
+        return BasculerPublicationLigne;
     return {};
 }
 
-void ModifierDateCommunication(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
-    EditerCommunicationActionsDossierEleve(CelluleActionsDossierEleve::Date, liste, col, row, touche, continuer);
+void ModifierDateCommunication(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche,
+                               bool& continuer) {
+    EditerCommunicationActionsDossierEleve(CelluleActionsDossierEleve::Date, liste, col, row, touche,
+                                           continuer);
 }
 
-void ModifierRespAdmCommunication(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
-    EditerCommunicationActionsDossierEleve(CelluleActionsDossierEleve::Agent, liste, col, row, touche, continuer);
+void ModifierRespAdmCommunication(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche,
+                                  bool& continuer) {
+    EditerCommunicationActionsDossierEleve(CelluleActionsDossierEleve::Agent, liste, col, row, touche,
+                                           continuer);
 }
 
-void ModifierRespEleveCommunication(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
-    EditerCommunicationActionsDossierEleve(CelluleActionsDossierEleve::Responsable, liste, col, row, touche, continuer);
+void ModifierRespEleveCommunication(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche,
+                                    bool& continuer) {
+    EditerCommunicationActionsDossierEleve(CelluleActionsDossierEleve::Responsable, liste, col, row, touche,
+                                           continuer);
 }
 
-void ModifierCommentaireCommunication(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
-    EditerCommunicationActionsDossierEleve(CelluleActionsDossierEleve::Commentaire, liste, col, row, touche, continuer);
+void ModifierCommentaireCommunication(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche,
+                                      bool& continuer) {
+    EditerCommunicationActionsDossierEleve(CelluleActionsDossierEleve::Commentaire, liste, col, row, touche,
+                                           continuer);
 }
 
 bool BasculerPublicationLigneDossier(const LigneDossier& ligne) {
     if (ligne.EstDossier) {
         TTableStockage* td = UniteDossiers().Table();
-        if (!td) return false;
+        if (!td)
+            return false;
         TPositionSauvee garde(td);
-        if (!StockageAllerAuRecord(td, ligne.NumeroDossier)) return false;
+        if (!StockageAllerAuRecord(td, ligne.NumeroDossier))
+            return false;
         return DossierModifierWeb(DossierCourant().Web ? 0 : 1, true);
     }
     TTableStockage* te = UniteElementsDossier().Table();
-    if (!te) return false;
+    if (!te)
+        return false;
     TPositionSauvee garde(te);
-    if (!StockageAllerAuRecord(te, ligne.NumeroElement)) return false;
+    if (!StockageAllerAuRecord(te, ligne.NumeroElement))
+        return false;
     return ElementDossierModifierWeb(ElementDossierCourant().Web ? 0 : 1);
 }
 
 void BasculerPublicationLigne(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
     continuer = false;
-    if (!ModificationDossiersElevePermise()) return;
+    if (!ModificationDossiersElevePermise())
+        return;
     const auto ligne = AllerALaLigneActionsDossierEleve(PositionActionsDossierEleve(liste, row));
-    if (!ligne) return;
+    if (!ligne)
+        return;
     BasculerPublicationLigneDossier(*ligne);
     ActualiserListeDossiers();
 }
 
-bool ListeDossierEleveSurRequeteSuppression() { return true; }
+bool ListeDossierEleveSurRequeteSuppression() {
+    return true;
+}
 
 std::string QuestionSuppressionLigneDossier(const LigneDossier& ligne) {
-    return ligne.EstDossier ? QuestionDossierActionsDossierEleve(ligne) : QuestionElementActionsDossierEleve(ligne).Texte;
+    return ligne.EstDossier ? QuestionDossierActionsDossierEleve(ligne)
+                            : QuestionElementActionsDossierEleve(ligne).Texte;
 }
 
 void SupprimerLigneDossier(const LigneDossier& ligne) {
@@ -315,23 +400,37 @@ void SupprimerLigneDossier(const LigneDossier& ligne) {
     TPositionSauvee elements(UniteElementsDossier().Table()), punitions(UnitePunitions().Table()),
         natures(UniteNaturesPunition().Table());
     const auto element = LireEnregistrement<ElementDossier>(ligne.NumeroElement);
-    if (!element) return;
+    if (!element)
+        return;
     switch (QuestionElementActionsDossierEleve(ligne).Yes) {
-    case Q::SupprimerPunition: PunitionsSupprimerParNumero(element->Enregistrement); return;
-    case Q::SupprimerSanction: SanctionsSupprimerParNumero(element->Enregistrement); return;
-    case Q::SupprimerCommunication: CommunicationsSupprimerParNumero(element->Enregistrement); return;
-    case Q::Enlever: ElementsDossierSupprimerParNumero(ligne.NumeroElement); return;
+    case Q::SupprimerPunition:
+        PunitionsSupprimerParNumero(element->Enregistrement);
+        return;
+    case Q::SupprimerSanction:
+        SanctionsSupprimerParNumero(element->Enregistrement);
+        return;
+    case Q::SupprimerCommunication:
+        CommunicationsSupprimerParNumero(element->Enregistrement);
+        return;
+    case Q::Enlever:
+        ElementsDossierSupprimerParNumero(ligne.NumeroElement);
+        return;
     }
 }
 
 void ListeDossierEleveSurSuppression() {
     TFicheAffichageInfosEleveDossier* f = FicheDossiersEleve();
-    if (!f || !ModificationDossiersElevePermise()) return;
+    if (!f || !ModificationDossiersElevePermise())
+        return;
     auto* l = f->ListeDossierEleve;
-    if (l->NombreLignesSelectionnees() == 0) return;
+    if (l->NombreLignesSelectionnees() == 0)
+        return;
     const auto ligne = AllerALaLigneActionsDossierEleve(uint32_t(l->LigneSelectionnee(1)));
-    if (!ligne) return;
-    if (AfficherMessage(true, QuestionSuppressionLigneDossier(*ligne), "", gmConfirmation, mbOui | mbNon) != mrYes) return;
+    if (!ligne)
+        return;
+    if (AfficherMessage(true, QuestionSuppressionLigneDossier(*ligne), "", gmConfirmation, mbOui | mbNon) !=
+        mrYes)
+        return;
     SupprimerLigneDossier(*ligne);
     ActualiserDossiersEleve();
 }

@@ -20,11 +20,16 @@ TEditionColonne EditionColonneDossierEleve(const std::string& colonne);
 
 // Edit routines: each takes the list row, clears `continuer` and does nothing without the right to
 // change the files. On a file row the four communication ones open the file instead.
-void ModifierDateCommunication(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer);
-void ModifierRespAdmCommunication(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer);
-void ModifierRespEleveCommunication(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer);
-void ModifierCommentaireCommunication(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer);
-void BasculerPublicationLigne(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer);
+void ModifierDateCommunication(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche,
+                               bool& continuer);
+void ModifierRespAdmCommunication(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche,
+                                  bool& continuer);
+void ModifierRespEleveCommunication(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche,
+                                    bool& continuer);
+void ModifierCommentaireCommunication(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche,
+                                      bool& continuer);
+void BasculerPublicationLigne(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche,
+                              bool& continuer);
 
 // A file row: the file's flag inverted, its items given the same; an item row: the item's inverted, its
 // file published with it. False when nothing could be saved.

@@ -30,6 +30,7 @@
 #include "foundation/DateHeure.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/ActionsDossierEleve.h"
@@ -90,12 +91,15 @@ protected:
         EssaiEmploiDuTemps::SetUp();
         DispositionFenetrePrincipale = &disposition;
         disposition.ClasseLargeur = 5;
-        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t,
+                                     QWidget*, bool) {
             questions.push_back(t);
             return reponse;
         };
-        if (NaturePunitionDeGenre(kGenrePunitionRetenue) == 0) NaturesPunitionCreerParDefaut();
-        if (NaturesSanctionNumeros().empty()) NaturesSanctionCreerParDefaut();
+        if (NaturePunitionDeGenre(kGenrePunitionRetenue) == 0)
+            NaturesPunitionCreerParDefaut();
+        if (NaturesSanctionNumeros().empty())
+            NaturesSanctionCreerParDefaut();
         ouvre = Objet_("VIOLENCE", 1);
         calme = Objet_("BAVARDAGE", 0);
         ASSERT_TRUE(CreerAgent("NOEL", "Marc"));
@@ -187,7 +191,8 @@ protected:
     }
     static bool Existe(const Suivi& s) {
         TUniteTable* u = UniteParTag(s.Tag);
-        if (!u || !u->Table()) return false;
+        if (!u || !u->Table())
+            return false;
         TPositionSauvee p(u->Table());
         return StockageAllerAuRecord(u->Table(), s.Numero);
     }
@@ -195,7 +200,8 @@ protected:
     static std::set<std::string> Partis(const Scene& s) {
         std::set<std::string> v;
         for (const auto& [nom, suivi] : s.Suivis)
-            if (!Existe(suivi)) v.insert(nom);
+            if (!Existe(suivi))
+                v.insert(nom);
         return v;
     }
     // Every file of ALICE's and what it alone held: the next case starts from none.
@@ -219,7 +225,8 @@ protected:
     static uint32_t PositionDe(uint32_t dossier, uint32_t element) {
         for (uint32_t p = 1; p <= LignesDossierNombre(); ++p) {
             const auto l = LigneDossierALaPosition(p);
-            if (l && l->NumeroDossier == dossier && l->NumeroElement == element) return p;
+            if (l && l->NumeroDossier == dossier && l->NumeroElement == element)
+                return p;
         }
         return 0;
     }
@@ -227,7 +234,8 @@ protected:
         const uint32_t p = PositionDe(dossier, element);
         return p ? LigneDossierALaPosition(p) : std::nullopt;
     }
-    static vcl::TRect Rectangle(TFicheAffichageInfosEleveDossier* f, uint32_t dossier, uint32_t element, const std::string& colonne) {
+    static vcl::TRect Rectangle(TFicheAffichageInfosEleveDossier* f, uint32_t dossier, uint32_t element,
+                                const std::string& colonne) {
         auto* l = f->ListeDossierEleve->Liste;
         const uint32_t p = PositionDe(dossier, element);
         vcl::TRect r;
@@ -235,23 +243,38 @@ protected:
             ADD_FAILURE() << "no row for file " << dossier << " item " << element;
             return r;
         }
-        l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne(colonne)) - 1, int(p) + l->FixedRows() - 1, r);
-        if (r.Empty()) ADD_FAILURE() << "the cell " << colonne << " of file " << dossier << " item " << element << " is out of sight";
+        l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne(colonne)) - 1,
+                            int(p) + l->FixedRows() - 1, r);
+        if (r.Empty())
+            ADD_FAILURE() << "the cell " << colonne << " of file " << dossier << " item " << element
+                          << " is out of sight";
         return r;
     }
-    static QPoint Centre(const vcl::TRect& r) { return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }
+    static QPoint Centre(const vcl::TRect& r) {
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
     // The row chosen with a click on its label.
     static void Choisir(TFicheAffichageInfosEleveDossier* f, uint32_t dossier, uint32_t element) {
         const vcl::TRect r = Rectangle(f, dossier, element, "ColNomElement");
-        QTest::mouseClick(f->ListeDossierEleve->Liste->Client(), Qt::LeftButton, {}, QPoint(r.Left + 80, (r.Top + r.Bottom) / 2));
+        QTest::mouseClick(f->ListeDossierEleve->Liste->Client(), Qt::LeftButton, {},
+                          QPoint(r.Left + 80, (r.Top + r.Bottom) / 2));
         QApplication::processEvents();
     }
-    static void DoubleCliquer(TFicheAffichageInfosEleveDossier* f, uint32_t dossier, uint32_t element, const std::string& colonne) {
+    static void DoubleCliquer(TFicheAffichageInfosEleveDossier* f, uint32_t dossier, uint32_t element,
+                              const std::string& colonne) {
         const vcl::TRect r = Rectangle(f, dossier, element, colonne);
         // the web cell on its right: the file row's zone that opens the file ends a little before it
         const QPoint p = colonne == "ColWeb" ? QPoint(r.Right - 3, (r.Top + r.Bottom) / 2) : Centre(r);
         QTest::mouseDClick(f->ListeDossierEleve->Liste->Client(), Qt::LeftButton, {}, p);
         QApplication::processEvents();
+    }
+    // A row of a pick list clicked with the mouse, then its validation button.
+    static void ChoisirRangee(TVyxSortedStringList* liste, int position, QWidget* valider) {
+        vcl::TRect r;
+        liste->Liste->RectangleCellule(0, liste->Liste->FixedRows() + position - 1, r);
+        QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, {}, Centre(r));
+        QApplication::processEvents();
+        QTest::mouseClick(valider, Qt::LeftButton, {}, valider->rect().center());
     }
     static std::string T(const char* cle) { return TraduireCle(cle); }
 };
@@ -271,33 +294,53 @@ struct CasSuppression {
 
 TEST_F(ActionsDossierEleveEcran, SuppressionsEtRetraitsAvecLeursQuestionsEtLeursCascades) {
     ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
-    const auto dossierQ = [](const LigneDossier& l) { return T("EcnAffInfosEleveDossierVoulezVousSupprimerDossier") + " " + l.Titre.Texte() + "?"; };
+    const auto dossierQ = [](const LigneDossier& l) {
+        return T("EcnAffInfosEleveDossierVoulezVousSupprimerDossier") + " " + l.Titre.Texte() + "?";
+    };
     const std::string avertissement = "\r\r" + T("EcnAffInfosEleveDossierAvertissementSuppression") + " ";
     const std::string aCeDossier = " " + T("EcnAffInfosEleveDossierACeDossier");
     const std::string enlever = T("EcnAffInfosEleveDossierVoulezVousEnlever") + " ";
     const std::string duDossier = " " + T("EcnAffInfosEleveDossierDuDossier");
-    const std::string exigeDossier = " ?\r\r" + T("EcnAffInfosEleveDossierAvertissementSuppressionPunitionNecessitantCreationDUnDossier");
+    const std::string exigeDossier =
+        " ?\r\r" + T("EcnAffInfosEleveDossierAvertissementSuppressionPunitionNecessitantCreationDUnDossier");
     const auto supprimerDossier = [](const Scene& s) { DossiersSupprimerParNumero(s.Dossier); };
     const auto enleverElement = [](const Scene& s) { ElementsDossierSupprimerParNumero(s.Element); };
     const auto rien = [](const Scene&) {};
-    const auto enregistrement = [](const Scene& s) { return LireEnregistrement<ElementDossier>(s.Element)->Enregistrement; };
+    const auto enregistrement = [](const Scene& s) {
+        return LireEnregistrement<ElementDossier>(s.Element)->Enregistrement;
+    };
 
     // a file holding a sanction and two punishments whose reason asks for a file
     const auto avecSanction = [this] {
         Scene s;
         s.Dossier = Dossier_(ouvre);
         const uint32_t sanction = Sanction_(), p1 = Punition_(ouvre), p2 = Punition_(ouvre);
-        for (auto [genre, n] : {std::pair{kElementSanction, sanction}, {kElementPunition, p1}, {kElementPunition, p2}}) Element_(s.Dossier, genre, n);
-        s.Suivis = {{"file", {".DOS", s.Dossier}}, {"sanction", {".SAN", sanction}}, {"p1", {".PUN", p1}}, {"p2", {".PUN", p2}}};
+        for (auto [genre, n] :
+             {std::pair{kElementSanction, sanction}, {kElementPunition, p1}, {kElementPunition, p2}})
+            Element_(s.Dossier, genre, n);
+        s.Suivis = {{"file", {".DOS", s.Dossier}},
+                    {"sanction", {".SAN", sanction}},
+                    {"p1", {".PUN", p1}},
+                    {"p2", {".PUN", p2}}};
         return s;
     };
     const std::vector<CasSuppression> cas = {
-        {"a file with a sanction: the sanction's warning alone, whatever punishments it holds", avecSanction,
-         [&](const LigneDossier& l) { return dossierQ(l) + "\r\r" + T("EcnAffInfosEleveDossierAvertissementSuppressionSanction"); }, true,
-         {"file", "sanction", "p1", "p2"}, supprimerDossier},
-        {"declined, nothing changes", avecSanction,
-         [&](const LigneDossier& l) { return dossierQ(l) + "\r\r" + T("EcnAffInfosEleveDossierAvertissementSuppressionSanction"); }, false,
-         {}, rien},
+        {"a file with a sanction: the sanction's warning alone, whatever punishments it holds",
+         avecSanction,
+         [&](const LigneDossier& l) {
+             return dossierQ(l) + "\r\r" + T("EcnAffInfosEleveDossierAvertissementSuppressionSanction");
+         },
+         true,
+         {"file", "sanction", "p1", "p2"},
+         supprimerDossier},
+        {"declined, nothing changes",
+         avecSanction,
+         [&](const LigneDossier& l) {
+             return dossierQ(l) + "\r\r" + T("EcnAffInfosEleveDossierAvertissementSuppressionSanction");
+         },
+         false,
+         {},
+         rien},
         {"one punishment whose reason asks for a file: the singular warning",
          [this] {
              Scene s;
@@ -308,21 +351,37 @@ TEST_F(ActionsDossierEleveEcran, SuppressionsEtRetraitsAvecLeursQuestionsEtLeurs
              s.Suivis = {{"file", {".DOS", s.Dossier}}, {"p", {".PUN", p}}, {"absence", {".ABE", absence}}};
              return s;
          },
-         [&](const LigneDossier& l) { return dossierQ(l) + avertissement + T("EcnAffInfosEleveDossierDeLaPunitionLi\xE9" "e") + aCeDossier; }, true,
-         {"file", "p"}, supprimerDossier},
+         [&](const LigneDossier& l) {
+             return dossierQ(l) + avertissement +
+                    T("EcnAffInfosEleveDossierDeLaPunitionLi\xE9"
+                      "e") +
+                    aCeDossier;
+         },
+         true,
+         {"file", "p"},
+         supprimerDossier},
         {"two such punishments beside an ordinary one: the plural warning with their count",
          [this] {
              Scene s;
              s.Dossier = Dossier_(ouvre);
              const uint32_t p1 = Punition_(ouvre), p2 = Punition_(ouvre), ordinaire = Punition_(calme);
-             for (uint32_t p : {p1, p2, ordinaire}) Element_(s.Dossier, kElementPunition, p);
-             s.Suivis = {{"file", {".DOS", s.Dossier}}, {"p1", {".PUN", p1}}, {"p2", {".PUN", p2}}, {"ordinary", {".PUN", ordinaire}}};
+             for (uint32_t p : {p1, p2, ordinaire})
+                 Element_(s.Dossier, kElementPunition, p);
+             s.Suivis = {{"file", {".DOS", s.Dossier}},
+                         {"p1", {".PUN", p1}},
+                         {"p2", {".PUN", p2}},
+                         {"ordinary", {".PUN", ordinaire}}};
              return s;
          },
          [&](const LigneDossier& l) {
-             return dossierQ(l) + avertissement + T("EcnAffInfosEleveDossierDes") + " 2 " + T("EcnAffInfosEleveDossierPunitionsLi\xE9" "es") + aCeDossier;
+             return dossierQ(l) + avertissement + T("EcnAffInfosEleveDossierDes") + " 2 " +
+                    T("EcnAffInfosEleveDossierPunitionsLi\xE9"
+                      "es") +
+                    aCeDossier;
          },
-         true, {"file", "p1", "p2"}, supprimerDossier},
+         true,
+         {"file", "p1", "p2"},
+         supprimerDossier},
         {"a punishment another file holds too: no warning, and it stays",
          [this] {
              Scene s;
@@ -333,7 +392,10 @@ TEST_F(ActionsDossierEleveEcran, SuppressionsEtRetraitsAvecLeursQuestionsEtLeurs
              s.Suivis = {{"file", {".DOS", s.Dossier}}, {"other file", {".DOS", autre}}, {"p", {".PUN", p}}};
              return s;
          },
-         dossierQ, true, {"file"}, supprimerDossier},
+         dossierQ,
+         true,
+         {"file"},
+         supprimerDossier},
         {"a communication filed twice in the file (an SMS about two of its punishments) goes with it",
          [this] {
              Scene s;
@@ -344,20 +406,27 @@ TEST_F(ActionsDossierEleveEcran, SuppressionsEtRetraitsAvecLeursQuestionsEtLeurs
              s.Suivis = {{"file", {".DOS", s.Dossier}}, {"communication", {".CMO", c}}};
              return s;
          },
-         dossierQ, true, {"file", "communication"}, supprimerDossier},
+         dossierQ,
+         true,
+         {"file", "communication"},
+         supprimerDossier},
         {"an absence item: removed, the absence stays",
          [this] {
              Scene s;
              s.Dossier = Dossier_(calme);
              const uint32_t absence = Absence_();
              s.Element = Element_(s.Dossier, kElementAbsence, absence);
-             s.Suivis = {{"file", {".DOS", s.Dossier}}, {"item", {".EDO", s.Element}}, {"absence", {".ABE", absence}}};
+             s.Suivis = {{"file", {".DOS", s.Dossier}},
+                         {"item", {".EDO", s.Element}},
+                         {"absence", {".ABE", absence}}};
              return s;
          },
          [&](const LigneDossier&) {
              return enlever + T("EcnAffInfosEleveDossierCette") + " " + "absence" + duDossier + " ?";
          },
-         true, {"item"}, enleverElement},
+         true,
+         {"item"},
+         enleverElement},
         {"an ordinary detention item: removed, the detention stays",
          [this] {
              Scene s;
@@ -367,8 +436,12 @@ TEST_F(ActionsDossierEleveEcran, SuppressionsEtRetraitsAvecLeursQuestionsEtLeurs
              s.Suivis = {{"file", {".DOS", s.Dossier}}, {"item", {".EDO", s.Element}}, {"p", {".PUN", p}}};
              return s;
          },
-         [&](const LigneDossier&) { return enlever + T("EcnAffInfosEleveDossierCette") + " " + "retenue" + duDossier + " ?"; }, true,
-         {"item"}, enleverElement},
+         [&](const LigneDossier&) {
+             return enlever + T("EcnAffInfosEleveDossierCette") + " " + "retenue" + duDossier + " ?";
+         },
+         true,
+         {"item"},
+         enleverElement},
         {"the last item, a punishment whose reason asks for a file: the punishment and its file go",
          [this] {
              Scene s;
@@ -378,8 +451,13 @@ TEST_F(ActionsDossierEleveEcran, SuppressionsEtRetraitsAvecLeursQuestionsEtLeurs
              s.Suivis = {{"file", {".DOS", s.Dossier}}, {"item", {".EDO", s.Element}}, {"p", {".PUN", p}}};
              return s;
          },
-         [&](const LigneDossier&) { return enlever + T("EcnAffInfosEleveDossierCe") + " " + "devoir suppl\xE9mentaire" + duDossier + exigeDossier; },
-         true, {"file", "item", "p"}, [&](const Scene& s) { PunitionsSupprimerParNumero(enregistrement(s)); }},
+         [&](const LigneDossier&) {
+             return enlever + T("EcnAffInfosEleveDossierCe") + " " + "devoir suppl\xE9mentaire" + duDossier +
+                    exigeDossier;
+         },
+         true,
+         {"file", "item", "p"},
+         [&](const Scene& s) { PunitionsSupprimerParNumero(enregistrement(s)); }},
         {"such a punishment beside another item: the punishment goes, the file stays",
          [this] {
              Scene s;
@@ -390,8 +468,13 @@ TEST_F(ActionsDossierEleveEcran, SuppressionsEtRetraitsAvecLeursQuestionsEtLeurs
              s.Suivis = {{"file", {".DOS", s.Dossier}}, {"p", {".PUN", p}}, {"communication", {".CMO", c}}};
              return s;
          },
-         [&](const LigneDossier&) { return enlever + T("EcnAffInfosEleveDossierCette") + " " + "exclusion" + duDossier + exigeDossier; },
-         true, {"p"}, [&](const Scene& s) { PunitionsSupprimerParNumero(enregistrement(s)); }},
+         [&](const LigneDossier&) {
+             return enlever + T("EcnAffInfosEleveDossierCette") + " " + "exclusion" + duDossier +
+                    exigeDossier;
+         },
+         true,
+         {"p"},
+         [&](const Scene& s) { PunitionsSupprimerParNumero(enregistrement(s)); }},
         {"such a punishment in a file of another reason: the punishment goes, the emptied file stays",
          [this] {
              Scene s;
@@ -401,8 +484,12 @@ TEST_F(ActionsDossierEleveEcran, SuppressionsEtRetraitsAvecLeursQuestionsEtLeurs
              s.Suivis = {{"file", {".DOS", s.Dossier}}, {"p", {".PUN", p}}};
              return s;
          },
-         [&](const LigneDossier&) { return enlever + T("EcnAffInfosEleveDossierCette") + " " + "retenue" + duDossier + exigeDossier; },
-         true, {"p"}, [&](const Scene& s) { PunitionsSupprimerParNumero(enregistrement(s)); }},
+         [&](const LigneDossier&) {
+             return enlever + T("EcnAffInfosEleveDossierCette") + " " + "retenue" + duDossier + exigeDossier;
+         },
+         true,
+         {"p"},
+         [&](const Scene& s) { PunitionsSupprimerParNumero(enregistrement(s)); }},
         {"a sanction item: the sanction itself, out of every file; a file of its reason left empty goes",
          [this] {
              Scene s;
@@ -410,12 +497,16 @@ TEST_F(ActionsDossierEleveEcran, SuppressionsEtRetraitsAvecLeursQuestionsEtLeurs
              const uint32_t autre = Dossier_(calme), sanction = Sanction_();
              s.Element = Element_(s.Dossier, kElementSanction, sanction);
              const uint32_t ailleurs = Element_(autre, kElementSanction, sanction);
-             s.Suivis = {{"file", {".DOS", s.Dossier}}, {"other file", {".DOS", autre}}, {"sanction", {".SAN", sanction}},
+             s.Suivis = {{"file", {".DOS", s.Dossier}},
+                         {"other file", {".DOS", autre}},
+                         {"sanction", {".SAN", sanction}},
                          {"item elsewhere", {".EDO", ailleurs}}};
              return s;
          },
-         [&](const LigneDossier&) { return T("EcnAffInfosEleveDossierVoulezVousSupprimerSanction"); }, true,
-         {"file", "sanction", "item elsewhere"}, [&](const Scene& s) { SanctionsSupprimerParNumero(enregistrement(s)); }},
+         [&](const LigneDossier&) { return T("EcnAffInfosEleveDossierVoulezVousSupprimerSanction"); },
+         true,
+         {"file", "sanction", "item elsewhere"},
+         [&](const Scene& s) { SanctionsSupprimerParNumero(enregistrement(s)); }},
         {"a communication item: the communication itself, out of every file; no file goes",
          [this] {
              Scene s;
@@ -423,12 +514,18 @@ TEST_F(ActionsDossierEleveEcran, SuppressionsEtRetraitsAvecLeursQuestionsEtLeurs
              const uint32_t autre = Dossier_(ouvre), c = Communication_();
              s.Element = Element_(s.Dossier, kElementCommunication, c);
              const uint32_t ailleurs = Element_(autre, kElementCommunication, c);
-             s.Suivis = {{"file", {".DOS", s.Dossier}}, {"other file", {".DOS", autre}}, {"communication", {".CMO", c}},
+             s.Suivis = {{"file", {".DOS", s.Dossier}},
+                         {"other file", {".DOS", autre}},
+                         {"communication", {".CMO", c}},
                          {"item elsewhere", {".EDO", ailleurs}}};
              return s;
          },
-         [&](const LigneDossier&) { return enlever + T("EcnAffInfosEleveDossierCette") + " " + "correspondance" + duDossier + "?"; }, true,
-         {"communication", "item elsewhere"}, [&](const Scene& s) { CommunicationsSupprimerParNumero(enregistrement(s)); }},
+         [&](const LigneDossier&) {
+             return enlever + T("EcnAffInfosEleveDossierCette") + " " + "correspondance" + duDossier + "?";
+         },
+         true,
+         {"communication", "item elsewhere"},
+         [&](const Scene& s) { CommunicationsSupprimerParNumero(enregistrement(s)); }},
         {"an item removal declined",
          [this] {
              Scene s;
@@ -438,8 +535,12 @@ TEST_F(ActionsDossierEleveEcran, SuppressionsEtRetraitsAvecLeursQuestionsEtLeurs
              s.Suivis = {{"file", {".DOS", s.Dossier}}, {"item", {".EDO", s.Element}}, {"p", {".PUN", p}}};
              return s;
          },
-         [&](const LigneDossier&) { return enlever + T("EcnAffInfosEleveDossierCette") + " " + "retenue" + duDossier + exigeDossier; },
-         false, {}, rien},
+         [&](const LigneDossier&) {
+             return enlever + T("EcnAffInfosEleveDossierCette") + " " + "retenue" + duDossier + exigeDossier;
+         },
+         false,
+         {},
+         rien},
     };
     for (const CasSuppression& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -489,7 +590,8 @@ TEST_F(ActionsDossierEleveEcran, PublicationDUnDossierEtDeSesElements) {
         {"the file published publishes every item", {0, 0, 1}, 0, {1, 1, 1}},
     };
     const auto lire = [](uint32_t d, uint32_t e1, uint32_t e2) {
-        return Etat{LireEnregistrement<Dossier>(d)->Web, LireEnregistrement<ElementDossier>(e1)->Web, LireEnregistrement<ElementDossier>(e2)->Web};
+        return Etat{LireEnregistrement<Dossier>(d)->Web, LireEnregistrement<ElementDossier>(e1)->Web,
+                    LireEnregistrement<ElementDossier>(e2)->Web};
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -506,7 +608,9 @@ TEST_F(ActionsDossierEleveEcran, PublicationDUnDossierEtDeSesElements) {
                 EXPECT_TRUE(questions.empty());
                 const auto ligne = LigneDe(d, cible);
                 ASSERT_TRUE(ligne) << "the rows rebuilt";
-                EXPECT_EQ(ligne->Publie, c.ligne == 0 ? c.apres.dossier : c.ligne == 1 ? c.apres.premier : c.apres.second);
+                EXPECT_EQ(ligne->Publie, c.ligne == 0   ? c.apres.dossier
+                                         : c.ligne == 1 ? c.apres.premier
+                                                        : c.apres.second);
             } else if (c.ligne == 0) {
                 ASSERT_TRUE(StockageAllerAuRecord(UniteDossiers().Table(), d));
                 ASSERT_TRUE(DossierModifierWeb(c.avant.dossier ? 0 : 1, true));
@@ -520,13 +624,209 @@ TEST_F(ActionsDossierEleveEcran, PublicationDUnDossierEtDeSesElements) {
     }
 }
 
+// ---- Communication cells ---------------------------------------------------------------------------
+
+// What the in-place entries were opened with.
+struct Ouverture {
+    int fois = 0;
+    std::string texte;
+    int longueur = 0;
+    double date = 0, min = -1, max = -1;
+};
+
+struct CasCellule {
+    const char* nom;
+    const char* colonne;
+    bool surAbsence = false; // the double click on the absence's row instead
+    std::string texteRendu;  // what the text entry answers
+    double dateRendue = 0;   // what the date picker answers
+    int rangeeChoisie = 0;   // the pick list's row chosen (0: no list expected)
+    bool refus = false;      // the store refuses the change: consultation forced meanwhile
+    std::function<void(const Ouverture&, const Communication&, const LigneDossier&)> verifier;
+};
+
+TEST_F(ActionsDossierEleveEcran, CellulesDUneCommunicationSaisiesEnPlace) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    essai::GardeCrochet<std::function<decltype(SaisirTexteDansRectangle)>> texte_{
+        ProcSaisirTexteDansRectangle};
+    essai::GardeCrochet<std::function<decltype(SaisirDateDansRectangle)>> date_{ProcSaisirDateDansRectangle};
+    essai::GardeCrochet<bool> consultation_{ConsultationForcee};
+    ASSERT_TRUE(CreerAgent("ROUX", "Anne"));
+    const uint32_t roux = StockageNumeroRecordCourant(UniteAgents().Table());
+    const uint32_t d = Dossier_(calme);
+    const uint32_t c = Communication_();
+    const uint32_t element = Element_(d, kElementCommunication, c);
+    const uint32_t surAbsence = Element_(d, kElementAbsence, Absence_());
+    const Communication avant = *LireEnregistrement<Communication>(c);
+    const double dixHeuresQuart = avant.Date - Q::Jour(4, 10);
+
+    const auto inchange = [&](const Ouverture&, const Communication& apres, const LigneDossier& l) {
+        EXPECT_EQ(apres.Date, avant.Date);
+        EXPECT_EQ(apres.Agent, avant.Agent);
+        EXPECT_EQ(apres.Nom.Texte(), avant.Nom.Texte());
+        EXPECT_EQ(apres.Texte.Texte(), avant.Texte.Texte());
+        EXPECT_EQ(l.CommentaireElement.Texte(), avant.Texte.Texte()) << "the row as it was";
+        EXPECT_EQ(l.Dates.Texte(), DateEnTexteCourt(TDateTime(avant.Date)));
+        EXPECT_EQ(l.RespEleve.Texte(), avant.Nom.Texte());
+    };
+    const std::vector<CasCellule> cas = {
+        {"a comment typed, cut to 50 characters", "ColCommentaire", false, std::string(60, 'x'), 0, 0, false,
+         [&](const Ouverture& o, const Communication& apres, const LigneDossier& l) {
+             EXPECT_EQ(o.fois, 1);
+             EXPECT_EQ(o.texte, "Rendez-vous");
+             EXPECT_EQ(o.longueur, 50);
+             EXPECT_EQ(apres.Texte.Texte(), std::string(50, 'x'));
+             EXPECT_EQ(l.CommentaireElement.Texte(), std::string(50, 'x'));
+         }},
+        {"a comment the store refuses", "ColCommentaire", false, "Rappel fait", 0, 0, true, inchange},
+        {"a date chosen without bounds: its day, the contact's time of day kept", "ColDate", false, "",
+         Q::Jour(8, 10), 0, false,
+         [&](const Ouverture& o, const Communication& apres, const LigneDossier& l) {
+             EXPECT_EQ(o.fois, 1);
+             EXPECT_EQ(o.date, avant.Date);
+             EXPECT_EQ(o.min, 0);
+             EXPECT_EQ(o.max, 0);
+             EXPECT_DOUBLE_EQ(apres.Date, Q::Jour(8, 10) + dixHeuresQuart);
+             EXPECT_DOUBLE_EQ(l.DateCommunication, apres.Date);
+             EXPECT_EQ(l.Dates.Texte(), DateEnTexteCourt(TDateTime(Q::Jour(8, 10))));
+         }},
+        {"a date the store refuses", "ColDate", false, "", Q::Jour(9, 10), 0, true, inchange},
+        {"without a guardians record, the guardian typed, cut to 20 characters", "ColRespEleve", false,
+         "Madame Josephine GRANDMAISON", 0, 0, false,
+         [&](const Ouverture& o, const Communication& apres, const LigneDossier& l) {
+             EXPECT_EQ(o.fois, 1);
+             EXPECT_EQ(o.texte, "M. MARTIN");
+             EXPECT_EQ(o.longueur, 20);
+             EXPECT_EQ(apres.Nom.Texte(), "Madame Josephine GRA");
+             EXPECT_EQ(l.RespEleve.Texte(), "Madame Josephine GRA");
+         }},
+        {"a staff member chosen: the row rebuilt with his name", "ColRespAdm", false, "", 0, -1, false,
+         [&](const Ouverture& o, const Communication& apres, const LigneDossier& l) {
+             EXPECT_EQ(o.fois, 0);
+             EXPECT_EQ(apres.Agent, roux);
+             EXPECT_NE(l.RespAdministratif.Texte().find("ROUX"), std::string::npos)
+                 << l.RespAdministratif.Texte();
+         }},
+        {"an absence's row opens nothing", "ColCommentaire", true, "Rappel fait", 0, 0, false,
+         [&](const Ouverture& o, const Communication& apres, const LigneDossier&) {
+             EXPECT_EQ(o.fois, 0);
+             EXPECT_EQ(apres.Texte.Texte(), avant.Texte.Texte());
+         }},
+    };
+    for (const CasCellule& k : cas) {
+        SCOPED_TRACE(k.nom);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteCommunications().Table(), c));
+        ASSERT_TRUE(CommunicationModifier(avant));
+        Ouverture o;
+        ProcSaisirTexteDansRectangle = [&](QWidget*, const vcl::TRect&, int longueur, bool, bool,
+                                           TTestToucheValidation, TypeToucheDeValidation&, std::string& texte,
+                                           bool) {
+            ++o.fois;
+            o.texte = texte;
+            o.longueur = longueur;
+            texte = k.texteRendu;
+            // the base goes to consultation while the entry is open
+            if (k.refus)
+                ConsultationForcee = true;
+            return true;
+        };
+        ProcSaisirDateDansRectangle = [&](QWidget*, const vcl::TRect&, bool, double min, double max, bool,
+                                          TTestToucheValidation, TypeToucheDeValidation&, double& date) {
+            ++o.fois;
+            o.date = date;
+            o.min = min;
+            o.max = max;
+            date = k.dateRendue;
+            if (k.refus)
+                ConsultationForcee = true;
+            return true;
+        };
+        TFicheAffichageInfosEleveDossier* f = Ouvrir();
+        ASSERT_TRUE(f);
+        std::unique_ptr<test::Repondeur<TFicheSelection>> repondeur;
+        if (k.rangeeChoisie < 0)
+            repondeur = std::make_unique<test::Repondeur<TFicheSelection>>([&](TFicheSelection* s) {
+                ChoisirRangee(s->ListeSelection, PositionElementSelection(roux), s->BoutonValider);
+            });
+        DoubleCliquer(f, d, k.surAbsence ? surAbsence : element, k.colonne);
+        repondeur.reset();
+        ConsultationForcee = false;
+        const auto ligne = LigneDe(d, element);
+        ASSERT_TRUE(ligne);
+        k.verifier(o, *LireEnregistrement<Communication>(c), *ligne);
+    }
+}
+
+// The guardian's cell with a guardians record: a pick list of free text and the guardians, two when
+// there is a second one.
+TEST_F(ActionsDossierEleveEcran, ResponsableChoisiParmiCeuxDeLEleve) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    essai::GardeCrochet<std::function<decltype(SaisirTexteDansRectangle)>> texte_{
+        ProcSaisirTexteDansRectangle};
+    const uint32_t d = Dossier_(calme);
+    const uint32_t c = Communication_();
+    const uint32_t element = Element_(d, kElementCommunication, c);
+    struct Cas {
+        const char* nom;
+        bool second;
+        int rangee;
+        int lignes;
+        std::string attendu;
+        bool saisie;
+    };
+    const std::vector<Cas> cas = {
+        {"the second guardian", true, 3, 3, "Paul MARTIN", false},
+        {"the first guardian, no second one", false, 2, 2, "Claire MARTIN", false},
+        {"free text, then typed", true, 1, 3, "Oncle", true},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        Responsables r;
+        ResponsablesInitialiserEnregistrement(r);
+        r.R[0].Nom.Affecter("MARTIN");
+        r.R[0].Prenoms.Affecter("Claire");
+        if (k.second) {
+            r.R[1].Nom.Affecter("MARTIN");
+            r.R[1].Prenoms.Affecter("Paul");
+        }
+        ASSERT_TRUE(CreerResponsables(r));
+        const uint32_t famille = StockageNumeroRecordCourant(UniteResponsables().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), e.alice));
+        ASSERT_TRUE(ModifierResponsablesEleve(famille, true));
+        int saisies = 0;
+        ProcSaisirTexteDansRectangle = [&](QWidget*, const vcl::TRect&, int, bool, bool,
+                                           TTestToucheValidation, TypeToucheDeValidation&, std::string& texte,
+                                           bool) {
+            ++saisies;
+            texte = "Oncle";
+            return true;
+        };
+        TFicheAffichageInfosEleveDossier* f = Ouvrir();
+        ASSERT_TRUE(f);
+        int lignes = 0;
+        {
+            test::Repondeur<TFicheSelection> repondeur([&](TFicheSelection* s) {
+                EXPECT_EQ(s->windowTitle(), vcl::AnsiToQString(T("EcnAffInfosEleveDossierRespEleve")));
+                lignes = s->ListeSelection->Liste->RowCount() - s->ListeSelection->Liste->FixedRows();
+                ChoisirRangee(s->ListeSelection, k.rangee, s->BoutonValider);
+            });
+            DoubleCliquer(f, d, element, "ColRespEleve");
+        }
+        EXPECT_EQ(lignes, k.lignes) << "free text and one row per guardian";
+        EXPECT_EQ(saisies, k.saisie ? 1 : 0);
+        EXPECT_EQ(LireEnregistrement<Communication>(c)->Nom.Texte(), k.attendu);
+        EXPECT_EQ(LigneDe(d, element)->RespEleve.Texte(), k.attendu);
+    }
+}
+
 // Without the right to change the files, neither a double click on the web cell nor the Delete key
 // changes anything, and no question is asked.
 TEST_F(ActionsDossierEleveEcran, RienSansLeDroitDeModifier) {
     const uint32_t d = Dossier_(ouvre);
     const uint32_t element = Element_(d, kElementCommunication, Communication_());
-    for (const essai::UtilisateurNotes& u : {essai::Compte(essai::kConsultation),
-                                             essai::CompteSans(essai::kRestreint, {Droit::SBModifSuiviAdministratif})}) {
+    for (const essai::UtilisateurNotes& u :
+         {essai::Compte(essai::kConsultation),
+          essai::CompteSans(essai::kRestreint, {Droit::SBModifSuiviAdministratif})}) {
         ASSERT_TRUE(connexion.Connecter(u));
         TFicheAffichageInfosEleveDossier* f = Ouvrir();
         ASSERT_TRUE(f);
