@@ -515,7 +515,9 @@ void TFicheAffichageInfosEleveDossier::ListeDossierEleveMouseUp(int x, int y) {
         BasculerDeploiementDossier(uint32_t(position));
         ActualiserListe();
     }
-    if (DansZoneModificationDossierEleve(x, l->width())) ModifierDossierLigne();
+    // the zone reaches into the web cell, whose double click publishes: it is the cell's there
+    if (DansZoneModificationDossierEleve(x, l->width()) && ListeDossierEleve->LireNomColonneAffichee(c.X + 1) != "ColWeb")
+        ModifierDossierLigne();
 }
 
 void TFicheAffichageInfosEleveDossier::CreerBtnOutils() {
