@@ -28,6 +28,7 @@
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/LignesDossier.h"
 #include "schoollife/discipline/ListesCreationDiscipline.h"
+#include "schoollife/discipline/OutilsPunitions.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "tables/UniteTable.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -518,14 +519,14 @@ TFicheCreationElementDossier::TFicheCreationElementDossier(uint8_t mode, QWidget
     PAnelCommunication = PanneauCreationDiscipline(this, "PAnelCommunication", TAlign::alNone);
     EtiquetteCreationElement(PAnelCommunication, "LabelDate", TraduireCle("EcnCreationElementDossierDate"), 8, 8, 130);
     DTDateCourrier = vcl::Child<TDateTimePicker>(PAnelCommunication, "DTDateCourrier");
-    DTDateCourrier->setGeometry(140, 6, 110, 22);
+    DTDateCourrier->setGeometry(140, 6, 100, 22);
     DTDateCourrier->SetDropDown(true);
     RBEnvoi = vcl::Child<QRadioButton>(PAnelCommunication, "RBEnvoi");
     RBEnvoi->setText(AnsiToQString(TraduireCle("EcnCreationElementDossierEnvoi")));
-    RBEnvoi->setGeometry(260, 6, 60, 20);
+    RBEnvoi->setGeometry(246, 6, 62, 20);
     RBReception = vcl::Child<QRadioButton>(PAnelCommunication, "RBReception");
     RBReception->setText(AnsiToQString(TraduireCle("EcnCreationElementDossierReception")));
-    RBReception->setGeometry(320, 6, 70, 20);
+    RBReception->setGeometry(308, 6, 80, 20);
     RBReception->setChecked(true);
     EtiquetteCreationElement(PAnelCommunication, "LabelTypeContact", TraduireCle("EcnCreationElementDossierTypeContact"), 8, 36, 130);
     ComboAction = ComboCreationElement(PAnelCommunication, "ComboAction", 140, 34, 200);
@@ -552,7 +553,7 @@ TFicheCreationElementDossier::TFicheCreationElementDossier(uint8_t mode, QWidget
     };
 
     // the form's creation: the date now, and the buttons by mode
-    DTDateCourrier->SetDate(double(Maintenant()));
+    DTDateCourrier->SetDate(AujourdhuiDiscipline());
     if (Mode == kModeElementDossierConsultation) {
         PanelChoixCreation->Hide();
         BtnValider->Hide();
@@ -655,7 +656,8 @@ void TFicheCreationElementDossier::Preparer(const std::string& titre, uint8_t ge
                                              "EcnCreationElementDossierPasDispense"};
     // the choice label heads the list; only the communications choose between picking and creating
     if (kSelection[genre][0]) LabelChoixSelection->SetCaption(TraduireCle(kSelection[genre]));
-    PanelChoixSelection->setVisible(kSelection[genre][0] != '\0' && (genre != kElementCommunication || ajout));
+    // nothing is picked in consultation: the invitation to pick goes
+    PanelChoixSelection->setVisible(kSelection[genre][0] != '\0' && ajout);
     CBChoixSelection->setVisible(genre == kElementCommunication);
     PanelChoixCreation->setVisible(genre == kElementCommunication && ajout);
     if (genre <= kElementPunition) {
@@ -763,7 +765,7 @@ void TFicheCreationElementDossier::CBExtractionClick() {
 }
 
 void TFicheCreationElementDossier::RBEnvoiReceptionClick() {
-    DTDateCourrier->SetDate(std::floor(double(Maintenant())));
+    DTDateCourrier->SetDate(AujourdhuiDiscipline());
     const bool envoi = RBEnvoi->isChecked();
     // the contact types of that direction, in label order
     std::vector<std::string> types;

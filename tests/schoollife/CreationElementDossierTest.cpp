@@ -332,6 +332,7 @@ TEST_F(CreationElementDossierEssai, MoyenneDeClasseSeulementPourUneClasseCommune
         SCOPED_TRACE(c.nom);
         const vcl::TModalResult r = Executer(kElementPunition, c.eleves, kModeElementDossierConsultation, 0, [&](Fiche* f) {
             EXPECT_EQ(f->LabelNombreMoyen->isVisible(), c.moyenne);
+            EXPECT_FALSE(f->PanelChoixSelection->isVisible()) << "nothing to pick";
             if (c.moyenne) {
                 EXPECT_NE(f->LabelNombreMoyen->Caption().find("6A : "), std::string::npos) << f->LabelNombreMoyen->Caption();
             }
@@ -382,6 +383,24 @@ TEST_F(CreationElementDossierEssai, UneCommunicationCreeeEtRangeeQuandRienNEstCh
     EXPECT_EQ(c->ActionSuivi, telephone);
     EXPECT_EQ(c->Agent, agent);
     EXPECT_EQ(c->Texte.Texte(), std::string(50, 'x'));
+}
+
+// Ticking the choice of existing ones files the communication picked, and creates none.
+TEST_F(CreationElementDossierEssai, UneCommunicationExistanteChoisieEstRangeeTelleQuelle) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const uint32_t avant = CommunicationsNombre();
+    const vcl::TModalResult r = Executer(kElementCommunication, {e.alice}, kModeElementDossierAjout, dossierAlice, [&](Fiche* f) {
+        Cliquer(f->CBChoixSelection);
+        EXPECT_FALSE(f->CBChoixCreation->isChecked());
+        EXPECT_FALSE(f->PAnelCommunication->isEnabled());
+        EXPECT_FALSE(f->BtnValider->isEnabled()) << "nothing picked yet";
+        CliquerLigne(f, 1);
+        EXPECT_TRUE(f->BtnValider->isEnabled());
+        Cliquer(f->BtnValider);
+    });
+    EXPECT_EQ(r, vcl::mrOk);
+    EXPECT_EQ(CommunicationsNombre(), avant);
+    EXPECT_EQ(Elements(dossierAlice, kElementCommunication), std::vector<uint32_t>{communication});
 }
 
 // Rows picked with the mouse become items; one already in the file is not filed twice.
