@@ -3,7 +3,7 @@
 // sanction or a communication; the class average only for pupils of one class; a new communication
 // created and filed when nothing is picked (base saved and read back); rows picked with the mouse
 // becoming items, never twice in one file; the dialog's size bounds; a sort on a column; the view's
-// popup offering only the communication while the counters are at zero.
+// popup by the counters and the user's rights.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -488,18 +488,24 @@ TEST_F(CreationElementDossierEssai, SansLeDroitDeModifierRienNeSAjoute) {
     EXPECT_TRUE(Elements(dossierAlice, kElementPunition).empty());
 }
 
-// The popup of a file row: with every counter at zero, the communication alone.
-TEST_F(CreationElementDossierEssai, LeMenuDUnDossierSansCompteursNOffreQueLaCommunication) {
-    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+// The popup of a file row: with every counter at zero, the communication alone; without the right
+// to change the files, no popup. A counter at zero opens nothing.
+TEST_F(CreationElementDossierEssai, LeMenuDUnDossierSelonLesCompteursEtLesDroits) {
     struct Cas {
         const char* nom;
+        essai::UtilisateurNotes utilisateur;
         uint32_t eleve;
-        std::vector<int> genres;
+        std::vector<int> genres; // empty: no popup
     };
-    const uint32_t dossierBruno = Dossier_(e.bruno, Q::Jour(2, 10));
-    const std::vector<Cas> cas = {{"BRUNO: nothing counted", e.bruno, {5}}, {"ALICE", e.alice, {3, 0, 1, 5, 2}}};
+    Dossier_(e.bruno, Q::Jour(2, 10));
+    const std::vector<Cas> cas = {
+        {"BRUNO: nothing counted", essai::Compte(essai::kSuperviseur), e.bruno, {5}},
+        {"ALICE", essai::Compte(essai::kSuperviseur), e.alice, {3, 0, 1, 5, 2}},
+        {"ALICE, without the right to change files", essai::CompteSans(essai::kRestreint, {Droit::SBModifSuiviAdministratif}), e.alice, {}},
+    };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(connexion.Connecter(c.utilisateur));
         SelectionRessources.Genre = kVueRessourceEleves;
         ElevesCourants() = {c.eleve};
         if (!hote) {
@@ -515,16 +521,27 @@ TEST_F(CreationElementDossierEssai, LeMenuDUnDossierSansCompteursNOffreQueLaComm
         auto* l = v->ListeDossierEleve->Liste;
         vcl::TRect r;
         l->RectangleCellule(0, l->FixedRows(), r);
+        ASSERT_FALSE(r.Empty());
         QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint(r.Left + 8, (r.Top + r.Bottom) / 2));
         QApplication::processEvents();
         QMenu* m = v->PopUpCreationElement;
-        ASSERT_TRUE(m->isVisible());
+        ASSERT_EQ(m->isVisible(), !c.genres.empty());
+        if (!m->isVisible()) continue;
         std::vector<int> genres;
         for (QAction* a : m->actions()) genres.push_back(a->data().toInt());
         EXPECT_EQ(genres, c.genres);
         m->close();
+        if (c.eleve != e.bruno) continue;
+        // every counter at zero: a click on one opens no dialog
+        bool ouvert = false;
+        test::Repondeur<Fiche> repondeur([&](Fiche* f) {
+            ouvert = true;
+            f->SetModalResult(vcl::mrCancel);
+        });
+        QTest::mouseClick(v->PanelsRecap[kElementPunition], Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(ouvert);
     }
-    (void)dossierBruno;
 }
 
 } // namespace
