@@ -77,7 +77,7 @@ constexpr int kHauteurBoutonsCreationElement = 40;
 constexpr int kLongueurCommentaireCreationElement = 50;
 constexpr uint32_t kFormatCreationElement = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 
-CandidatElement& CandidatCourant() { return EnregistrementCourant<CandidatElement>(tableCandidatsElement); }
+CandidatElement& CandidatCourantCreationElement() { return EnregistrementCourant<CandidatElement>(tableCandidatsElement); }
 
 // The columns of each kind: name, width, title key.
 struct ColonneCreationElement {
@@ -131,21 +131,21 @@ uint32_t IndexColonneCreationElement(const std::string& colonne) {
 
 // ---------------------------------------------------------------- filling
 
-struct RemplissageCandidats {
+struct RemplissageCandidatsCreationElement {
     std::string NomEleve;
     uint32_t Eleve = 0;
     bool Extraction = false;
 };
 
-void InsererCandidat(const RemplissageCandidats& r, CandidatElement c) {
+void InsererCandidat(const RemplissageCandidatsCreationElement& r, CandidatElement c) {
     c.NomEleve.Affecter(r.NomEleve);
-    CandidatCourant() = c;
+    CandidatCourantCreationElement() = c;
     StockageAjouterRecord(tableCandidatsElement);
 }
 
-uint32_t NumeroCourant(TUniteTable& unite) { return unite.Table() ? StockageNumeroRecordCourant(unite.Table()) : 0; }
+uint32_t NumeroCourantCreationElement(TUniteTable& unite) { return unite.Table() ? StockageNumeroRecordCourant(unite.Table()) : 0; }
 
-bool DejaDansUnDossier(uint8_t genre, uint32_t numero) { return ElementsDossierCompterDe(genre, numero) > 0; }
+bool DejaRangeCreationElement(uint8_t genre, uint32_t numero) { return ElementsDossierCompterDe(genre, numero) > 0; }
 
 std::string LibelleMatiereCreationElement(uint32_t matiere) {
     const auto m = matiere ? LireEnregistrement<Matiere>(matiere) : std::nullopt;
@@ -153,9 +153,9 @@ std::string LibelleMatiereCreationElement(uint32_t matiere) {
 }
 
 bool AjouterAbsenceCandidate(void* p) {
-    const auto& r = *static_cast<const RemplissageCandidats*>(p);
-    const uint32_t numero = NumeroCourant(UniteAbsences());
-    if (r.Extraction && DejaDansUnDossier(kElementAbsence, numero)) return false;
+    const auto& r = *static_cast<const RemplissageCandidatsCreationElement*>(p);
+    const uint32_t numero = NumeroCourantCreationElement(UniteAbsences());
+    if (r.Extraction && DejaRangeCreationElement(kElementAbsence, numero)) return false;
     const Absence a = AbsenceCourante();
     CandidatElement c{};
     c.NumeroObjet = numero;
@@ -174,9 +174,9 @@ bool AjouterAbsenceCandidate(void* p) {
 }
 
 bool AjouterRetardCandidat(void* p) {
-    const auto& r = *static_cast<const RemplissageCandidats*>(p);
-    const uint32_t numero = NumeroCourant(UniteRetards());
-    if (r.Extraction && DejaDansUnDossier(kElementRetard, numero)) return false;
+    const auto& r = *static_cast<const RemplissageCandidatsCreationElement*>(p);
+    const uint32_t numero = NumeroCourantCreationElement(UniteRetards());
+    if (r.Extraction && DejaRangeCreationElement(kElementRetard, numero)) return false;
     const Retard t = RetardCourant();
     CandidatElement c{};
     c.NumeroObjet = numero;
@@ -195,9 +195,9 @@ bool AjouterRetardCandidat(void* p) {
 }
 
 bool AjouterDispenseCandidate(void* p) {
-    const auto& r = *static_cast<const RemplissageCandidats*>(p);
-    const uint32_t numero = NumeroCourant(UniteDispenses());
-    if (r.Extraction && DejaDansUnDossier(kElementDispense, numero)) return false;
+    const auto& r = *static_cast<const RemplissageCandidatsCreationElement*>(p);
+    const uint32_t numero = NumeroCourantCreationElement(UniteDispenses());
+    if (r.Extraction && DejaRangeCreationElement(kElementDispense, numero)) return false;
     const Dispense d = DispenseCourante();
     CandidatElement c{};
     c.NumeroObjet = numero;
@@ -213,9 +213,9 @@ bool AjouterDispenseCandidate(void* p) {
 std::string DateCourteCreationElement(double date) { return date > 0 ? DateEnTexteCourt(TDateTime(date)) : std::string(10, ' '); }
 
 bool AjouterPunitionCandidate(void* p) {
-    const auto& r = *static_cast<const RemplissageCandidats*>(p);
-    const uint32_t numero = NumeroCourant(UnitePunitions());
-    if (r.Extraction && DejaDansUnDossier(kElementPunition, numero)) return false;
+    const auto& r = *static_cast<const RemplissageCandidatsCreationElement*>(p);
+    const uint32_t numero = NumeroCourantCreationElement(UnitePunitions());
+    if (r.Extraction && DejaRangeCreationElement(kElementPunition, numero)) return false;
     const Punition u = PunitionCourante();
     CandidatElement c{};
     c.NumeroObjet = numero;
@@ -234,8 +234,8 @@ bool AjouterPunitionCandidate(void* p) {
 }
 
 bool AjouterSanctionCandidate(void* p) {
-    const auto& r = *static_cast<const RemplissageCandidats*>(p);
-    const uint32_t numero = NumeroCourant(UniteSanctions());
+    const auto& r = *static_cast<const RemplissageCandidatsCreationElement*>(p);
+    const uint32_t numero = NumeroCourantCreationElement(UniteSanctions());
     const Sanction s = SanctionCourante();
     CandidatElement c{};
     c.NumeroObjet = numero;
@@ -252,10 +252,10 @@ bool AjouterSanctionCandidate(void* p) {
 }
 
 bool AjouterCommunicationCandidate(void* p) {
-    const auto& r = *static_cast<const RemplissageCandidats*>(p);
+    const auto& r = *static_cast<const RemplissageCandidatsCreationElement*>(p);
     const Communication m = CommunicationCourante();
     CandidatElement c{};
-    c.NumeroObjet = NumeroCourant(UniteCommunications());
+    c.NumeroObjet = NumeroCourantCreationElement(UniteCommunications());
     c.LibelleDate.Affecter(DateCourteCreationElement(m.Date));
     c.Libelle1.Affecter("-");
     c.Libelle2.Affecter(m.Nom.Texte());
@@ -271,7 +271,7 @@ void CreerTableCandidats() {
     LibererCandidats();
     StockageCreerTable(tableCandidatsElement, 0, sizeof(CandidatElement), kIndexCandidatsRA);
     TTableStockage* t = tableCandidatsElement;
-    const CandidatElement& b = CandidatCourant();
+    const CandidatElement& b = CandidatCourantCreationElement();
     const auto index = [t](uint32_t numero, const void* champ, uint32_t taille, TFonctionComparaison comparer) {
         StockageDefinirIndex(t, numero, 1, false);
         StockageDefinirPartieCle(t, numero, 1, champ, taille, comparer);
@@ -310,7 +310,7 @@ std::string TexteCandidat(const CandidatElement& c, const std::string& colonne) 
 }
 
 // The contact type's picture (or its code), and a red "R" for a contact the family made.
-void DessinerNatureCommunication(TCanvas& c, const TRect& r, uint32_t type) {
+void DessinerNatureCommunicationCreationElement(TCanvas& c, const TRect& r, uint32_t type) {
     TTableStockage* t = UniteActionsDeSuivi().Table();
     if (!t || type == 0) return;
     TPositionSauvee garde(t);
@@ -342,7 +342,7 @@ void DessinerCandidat(TVyxCustomList* l, int row, TRect& r, TListVyxDrawState et
         return;
     }
     if (colonne == "LibelleNatureCommunication") {
-        DessinerNatureCommunication(c, r, candidat->TypeContact);
+        DessinerNatureCommunicationCreationElement(c, r, candidat->TypeContact);
         return;
     }
     DessinerTexteCellule(c, r, 3, 0, TexteCandidat(*candidat, colonne), kFormatCreationElement);
@@ -376,7 +376,7 @@ int HauteurFenetrePrincipaleCreationElement() {
 }
 
 // The file already holds that record: it is not added twice.
-bool DossierContientDeja(uint32_t dossier, uint8_t genre, uint32_t numero) {
+bool DossierContientDejaCreationElement(uint32_t dossier, uint8_t genre, uint32_t numero) {
     struct Recherche {
         uint32_t Dossier;
         bool Trouve = false;
@@ -393,8 +393,8 @@ bool DossierContientDeja(uint32_t dossier, uint8_t genre, uint32_t numero) {
     return recherche.Trouve;
 }
 
-bool AjouterAuDossier(uint32_t dossier, uint8_t genre, uint32_t numero) {
-    if (numero == 0 || DossierContientDeja(dossier, genre, numero)) return false;
+bool AjouterAuDossierCreationElement(uint32_t dossier, uint8_t genre, uint32_t numero) {
+    if (numero == 0 || DossierContientDejaCreationElement(dossier, genre, numero)) return false;
     ElementDossier e;
     ElementDossierVider(e);
     e.Dossier = dossier;
@@ -422,7 +422,7 @@ std::optional<CandidatElement> CandidatALaPosition(uint32_t position) {
     if (!tableCandidatsElement || position == 0) return std::nullopt;
     TPositionSauvee garde(tableCandidatsElement);
     if (!StockageAllerALaPosition(tableCandidatsElement, kIndexCandidatsTri, position)) return std::nullopt;
-    return CandidatCourant();
+    return CandidatCourantCreationElement();
 }
 
 void RemplirCandidats(uint8_t genre, const std::vector<uint32_t>& eleves, bool extraction) {
@@ -435,7 +435,7 @@ void RemplirCandidats(uint8_t genre, const std::vector<uint32_t>& eleves, bool e
         elements(UniteElementsDossier().Table());
     for (uint32_t eleve : eleves) {
         if (!StockageAllerAuRecord(te, eleve)) continue;
-        RemplissageCandidats r;
+        RemplissageCandidatsCreationElement r;
         r.Eleve = eleve;
         r.Extraction = extraction;
         FormaterNomEleveCourant(2, r.NomEleve);
@@ -475,7 +475,7 @@ bool TrierCandidats(const std::string& colonne) {
         ordre.push_back(StockageNumeroRecordCourant(t));
     for (size_t i = 0; i < ordre.size(); ++i) {
         if (!StockageAllerAuRecord(t, ordre[i])) continue;
-        CandidatCourant().CleTri = int32_t(i + 1);
+        CandidatCourantCreationElement().CleTri = int32_t(i + 1);
         StockageModifierRecord(t);
     }
     return true;
@@ -863,7 +863,7 @@ void TFicheCreationElementDossier::Valider() {
         std::vector<uint32_t> choisis;
         for (int i = 1; i <= ListeElement->NombreLignesSelectionnees(); ++i)
             if (const auto c = CandidatALaPosition(uint32_t(ListeElement->LigneSelectionnee(i)))) choisis.push_back(c->NumeroObjet);
-        for (uint32_t numero : choisis) AjouterAuDossier(Objet, Genre, numero);
+        for (uint32_t numero : choisis) AjouterAuDossierCreationElement(Objet, Genre, numero);
         return;
     }
     TTableStockage* tc = UniteCommunications().Table();
@@ -886,7 +886,7 @@ void TFicheCreationElementDossier::Valider() {
     }
     const int agent = CBAgent->currentIndex();
     c.Agent = agent > 0 && size_t(agent) < Agents.size() ? Agents[size_t(agent)] : 0;
-    if (CommunicationCreer(c)) AjouterAuDossier(Objet, kElementCommunication, StockageNumeroRecordCourant(tc));
+    if (CommunicationCreer(c)) AjouterAuDossierCreationElement(Objet, kElementCommunication, StockageNumeroRecordCourant(tc));
 }
 
 TFicheCreationElementDossier* FicheCreationElementDossier() { return ficheCreationElementDossier; }

@@ -58,7 +58,7 @@ using namespace tvl;
 namespace {
 
 using Q = essai::Quinzaine;
-using Fiche = TFicheCreationElementDossier;
+using FicheCreationElementEssai = TFicheCreationElementDossier;
 
 class CreationElementDossierEssai : public essai::EssaiEmploiDuTemps {
 protected:
@@ -187,9 +187,9 @@ protected:
     }
     // The dialog run with the script answering it from its event loop.
     vcl::TModalResult Executer(uint8_t genre, const std::vector<uint32_t>& eleves, uint8_t mode, uint32_t dossier,
-                               const std::function<void(Fiche*)>& script) {
+                               const std::function<void(FicheCreationElementEssai*)>& script) {
         bool vu = false;
-        test::Repondeur<Fiche> repondeur([&](Fiche* f) {
+        test::Repondeur<FicheCreationElementEssai> repondeur([&](FicheCreationElementEssai* f) {
             vu = true;
             script(f);
         });
@@ -197,7 +197,7 @@ protected:
         EXPECT_TRUE(vu) << "the dialog was not shown";
         return r;
     }
-    static void CliquerLigne(Fiche* f, uint32_t position, Qt::KeyboardModifiers m = {}) {
+    static void CliquerLigne(FicheCreationElementEssai* f, uint32_t position, Qt::KeyboardModifiers m = {}) {
         auto* l = f->ListeElement->Liste;
         vcl::TRect r;
         l->RectangleCellule(0, int(position) + l->FixedRows() - 1, r);
@@ -308,7 +308,7 @@ TEST_F(CreationElementDossierEssai, LaCaseDExtractionCocheeRetireLAbsenceRangee)
     ASSERT_TRUE(AbsenceCreer(e.alice, 0, Q::Place(13, 0, 10), Q::Place(13, 0, 10), 0));
     const uint32_t seconde = StockageNumeroRecordCourant(UniteAbsences().Table());
     Ranger(autreDossier, kElementAbsence, absence);
-    Executer(kElementAbsence, {e.alice}, kModeElementDossierAjout, dossierAlice, [&](Fiche* f) {
+    Executer(kElementAbsence, {e.alice}, kModeElementDossierAjout, dossierAlice, [&](FicheCreationElementEssai* f) {
         EXPECT_TRUE(f->PanelExtraction->isVisible());
         EXPECT_EQ(Offerts(), (std::vector<uint32_t>{absence, seconde}));
         Cliquer(f->CBExtraction);
@@ -330,7 +330,7 @@ TEST_F(CreationElementDossierEssai, MoyenneDeClasseSeulementPourUneClasseCommune
     const std::vector<Cas> cas = {{"one pupil", {e.alice}, true}, {"two classes", {e.alice, e.bruno}, false}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        const vcl::TModalResult r = Executer(kElementPunition, c.eleves, kModeElementDossierConsultation, 0, [&](Fiche* f) {
+        const vcl::TModalResult r = Executer(kElementPunition, c.eleves, kModeElementDossierConsultation, 0, [&](FicheCreationElementEssai* f) {
             EXPECT_EQ(f->LabelNombreMoyen->isVisible(), c.moyenne);
             EXPECT_FALSE(f->PanelChoixSelection->isVisible()) << "nothing to pick";
             if (c.moyenne) {
@@ -352,7 +352,7 @@ TEST_F(CreationElementDossierEssai, MoyenneDeClasseSeulementPourUneClasseCommune
 TEST_F(CreationElementDossierEssai, UneCommunicationCreeeEtRangeeQuandRienNEstChoisi) {
     ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
     const uint32_t avant = CommunicationsNombre();
-    const vcl::TModalResult r = Executer(kElementCommunication, {e.alice}, kModeElementDossierAjout, dossierAlice, [&](Fiche* f) {
+    const vcl::TModalResult r = Executer(kElementCommunication, {e.alice}, kModeElementDossierAjout, dossierAlice, [&](FicheCreationElementEssai* f) {
         EXPECT_TRUE(f->CBChoixCreation->isChecked());
         EXPECT_FALSE(f->CBChoixSelection->isChecked());
         EXPECT_TRUE(f->PAnelCommunication->isEnabled());
@@ -389,7 +389,7 @@ TEST_F(CreationElementDossierEssai, UneCommunicationCreeeEtRangeeQuandRienNEstCh
 TEST_F(CreationElementDossierEssai, UneCommunicationExistanteChoisieEstRangeeTelleQuelle) {
     ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
     const uint32_t avant = CommunicationsNombre();
-    const vcl::TModalResult r = Executer(kElementCommunication, {e.alice}, kModeElementDossierAjout, dossierAlice, [&](Fiche* f) {
+    const vcl::TModalResult r = Executer(kElementCommunication, {e.alice}, kModeElementDossierAjout, dossierAlice, [&](FicheCreationElementEssai* f) {
         Cliquer(f->CBChoixSelection);
         EXPECT_FALSE(f->CBChoixCreation->isChecked());
         EXPECT_FALSE(f->PAnelCommunication->isEnabled());
@@ -414,7 +414,7 @@ TEST_F(CreationElementDossierEssai, LesLignesChoisiesDeviennentDesElementsUneSeu
     ASSERT_TRUE(PunitionCreer(p, false));
     const uint32_t seconde = StockageNumeroRecordCourant(UnitePunitions().Table());
     Ranger(dossierAlice, kElementPunition, punition);
-    const vcl::TModalResult r = Executer(kElementPunition, {e.alice}, kModeElementDossierAjout, dossierAlice, [&](Fiche* f) {
+    const vcl::TModalResult r = Executer(kElementPunition, {e.alice}, kModeElementDossierAjout, dossierAlice, [&](FicheCreationElementEssai* f) {
         EXPECT_FALSE(f->BtnValider->isEnabled());
         ASSERT_EQ(Offerts(), (std::vector<uint32_t>{punition, seconde}));
         CliquerLigne(f, 1);
@@ -444,7 +444,7 @@ TEST_F(CreationElementDossierEssai, LargeurEtHauteurBornees) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         const std::vector<uint32_t> eleves = c.genre == kElementDispense ? std::vector<uint32_t>{e.bruno} : std::vector<uint32_t>{e.alice};
-        Executer(c.genre, eleves, c.mode, c.mode == kModeElementDossierAjout ? dossierAlice : 0, [&](Fiche* f) {
+        Executer(c.genre, eleves, c.mode, c.mode == kModeElementDossierAjout ? dossierAlice : 0, [&](FicheCreationElementEssai* f) {
             EXPECT_GE(f->ClientWidth(), 390);
             EXPECT_LE(f->ListeElement->height(), 400);
             EXPECT_EQ(f->PanelListe->isVisible(), c.liste);
@@ -465,7 +465,7 @@ TEST_F(CreationElementDossierEssai, TriSurUneColonne) {
     ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
     const uint32_t zoe = Communication_(e.alice, Q::Jour(1, 10), "ZOE", "");
     const uint32_t anne = Communication_(e.alice, Q::Jour(20, 10), "ANNE", "");
-    Executer(kElementCommunication, {e.alice}, kModeElementDossierConsultation, 0, [&](Fiche* f) {
+    Executer(kElementCommunication, {e.alice}, kModeElementDossierConsultation, 0, [&](FicheCreationElementEssai* f) {
         // by date at first
         EXPECT_EQ(Offerts(), (std::vector<uint32_t>{zoe, communication, anne}));
         TCurseurTri* c = f->ListeElement->Curseur(1);
@@ -534,7 +534,7 @@ TEST_F(CreationElementDossierEssai, LeMenuDUnDossierSelonLesCompteursEtLesDroits
         if (c.eleve != e.bruno) continue;
         // every counter at zero: a click on one opens no dialog
         bool ouvert = false;
-        test::Repondeur<Fiche> repondeur([&](Fiche* f) {
+        test::Repondeur<FicheCreationElementEssai> repondeur([&](FicheCreationElementEssai* f) {
             ouvert = true;
             f->SetModalResult(vcl::mrCancel);
         });
