@@ -6,6 +6,7 @@
 // same dialog read-only.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QTabBar>
@@ -91,6 +92,8 @@ public:
     TFicheAffichageInfosEleveDossier* OuvrirDossiers(TFicheAffichageInfosEleve*& fiche) {
         fiche = FicheDuPremierLatiniste();
         if (!fiche || eleve == 0 || !fiche->OngletVisible(kFicheSuivis)) return nullptr;
+        // the pupil file may reopen on the files tab: away from it, so that coming back shows the new records
+        if (fiche->OngletInfosEleve->currentIndex() == kFicheSuivis) CliquerOngletFiche(fiche, kFicheIdentite);
         PreparerParametres();
         Dossier d;
         DossierVider(d);
@@ -111,23 +114,38 @@ public:
     // The popup of the file's row, opened by a click on its left edge; the item of that kind chosen
     // with the mouse while the script answers the dialog it opens.
     bool ChoisirDansLeMenu(TFicheAffichageInfosEleveDossier* v, int genre, const std::function<void(TFicheCreationElementDossier*)>& script) {
+        // a popup another test left open would take the click for itself
+        while (QWidget* p = QApplication::activePopupWidget()) p->close();
         auto* l = v->ListeDossierEleve->Liste;
         uint32_t position = 0;
         for (uint32_t p = 1; p <= LignesDossierNombre() && position == 0; ++p)
             if (const auto ligne = LigneDossierALaPosition(p); ligne && ligne->EstDossier && ligne->NumeroDossier == dossier) position = p;
-        if (position == 0) return false;
+        if (position == 0) {
+            ADD_FAILURE() << "the file has no row";
+            return false;
+        }
         l->EcrirePremiereLigneVisible(int(position) + l->FixedRows() - 1);
+        l->EcrirePremiereColVisible(0);
         vcl::TRect r;
         l->RectangleCellule(0, int(position) + l->FixedRows() - 1, r);
-        if (r.Empty()) return false;
+        if (r.Empty()) {
+            ADD_FAILURE() << "the file's row is out of sight";
+            return false;
+        }
         QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint(r.Left + 8, (r.Top + r.Bottom) / 2));
         essai_coquille::TournerJusquAOisivete();
         QMenu* m = v->PopUpCreationElement;
-        if (!m->isVisible()) return false;
+        if (!m->isVisible()) {
+            ADD_FAILURE() << "no popup after a click at " << r.Left + 8 << ", " << (r.Top + r.Bottom) / 2;
+            return false;
+        }
         QAction* choisie = nullptr;
         for (QAction* a : m->actions())
             if (a->data().toInt() == genre) choisie = a;
-        if (!choisie) return false;
+        if (!choisie) {
+            ADD_FAILURE() << "no item of kind " << genre << " in the popup";
+            return false;
+        }
         bool vu = false;
         test::Repondeur<TFicheCreationElementDossier> repondeur([&](TFicheCreationElementDossier* f) {
             vu = true;
