@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -88,19 +89,23 @@ public:
         SelectionnerOnglet(kOngletDonnees, 0, true);
         essai_coquille::TournerJusquAOisivete();
     }
-    // The pupil's files tab, with a file of his own, two punishments and an absence today.
+    // The pupil's files tab, with a file of his own dated within the period it shows (the group
+    // display's, which other tests may have moved), two punishments and an absence today.
     TFicheAffichageInfosEleveDossier* OuvrirDossiers(TFicheAffichageInfosEleve*& fiche) {
         fiche = FicheDuPremierLatiniste();
         if (!fiche || eleve == 0 || !fiche->OngletVisible(kFicheSuivis)) return nullptr;
-        // the pupil file may reopen on the files tab: away from it, so that coming back shows the new records
-        if (fiche->OngletInfosEleve->currentIndex() == kFicheSuivis) CliquerOngletFiche(fiche, kFicheIdentite);
+        if (fiche->OngletInfosEleve->currentIndex() != kFicheSuivis) CliquerOngletFiche(fiche, kFicheSuivis);
+        if (!DossiersEleveAffiche()) return nullptr;
+        const double debut = FicheDossiersEleve()->DebutPeriode, fin = FicheDossiersEleve()->FinPeriode;
+        // away from the tab, so that coming back shows the new records
+        CliquerOngletFiche(fiche, kFicheIdentite);
         PreparerParametres();
         Dossier d;
         DossierVider(d);
         d.Eleve = eleve;
         d.Objet = StockageRecordALaPosition(UniteObjetsDossier().Table(), 1, UniteObjetsDossier().Description().IndexNom);
         d.Categorie = LireEnregistrement<ObjetDossier>(d.Objet)->Categorie;
-        d.Date = Aujourdhui();
+        d.Date = std::clamp(Aujourdhui(), debut, std::max(debut, fin));
         d.Extrait = 1;
         EXPECT_TRUE(DossierCreer(d));
         dossier = StockageNumeroRecordCourant(UniteDossiers().Table());
@@ -121,7 +126,9 @@ public:
         for (uint32_t p = 1; p <= LignesDossierNombre() && position == 0; ++p)
             if (const auto ligne = LigneDossierALaPosition(p); ligne && ligne->EstDossier && ligne->NumeroDossier == dossier) position = p;
         if (position == 0) {
-            ADD_FAILURE() << "the file has no row";
+            ADD_FAILURE() << "the file has no row among " << LignesDossierNombre() << ", pupils shown " << ElevesCourants().size()
+                          << (ElevesCourants().empty() || ElevesCourants().front() != eleve ? " (not ours)" : "") << ", period "
+                          << v->DebutPeriode << " to " << v->FinPeriode;
             return false;
         }
         l->EcrirePremiereLigneVisible(int(position) + l->FixedRows() - 1);
