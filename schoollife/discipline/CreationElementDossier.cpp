@@ -1,9 +1,917 @@
 #include "schoollife/discipline/CreationElementDossier.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/InfoFantomeListe.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclDessin.h"
+#include "dialogs/ElementsDialogue.h"
+#include "dialogs/EntreesSelection.h"
+#include "foundation/ComparateursCles.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
+#include "platform/vcl/Graphics.h"
+#include "recordstore/Stockage.h"
+#include "schoollife/discipline/LignesDossier.h"
+#include "schoollife/discipline/ListesCreationDiscipline.h"
+#include "schoollife/discipline/OutilsPunitions.h"
+#include "schoollife/pupil/EvenementsEleve.h"
+#include "tables/UniteTable.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlResponsable.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/viescolaire/ComptesAbsences.h"
+#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TextesPunitions.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlActionDeSuivi.h"
+#include "tables/viescolaire/TvlCommunication.h"
+#include "tables/viescolaire/TvlDispense.h"
+#include "tables/viescolaire/TvlDossier.h"
+#include "tables/viescolaire/TvlElementDossier.h"
+#include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/viescolaire/TvlMotifRetard.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlNatureSanction.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
+#include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlRetard.h"
+#include "tables/viescolaire/TvlSanction.h"
+
 namespace tvl {
 
-vcl::TModalResult ChoisirElementsDossier(const std::string&, uint8_t, const std::vector<uint32_t>&, uint8_t, uint32_t) {
-    return vcl::mrCancel;
+using namespace vcl;
+
+namespace {
+
+TTableStockage* tableCandidatsElement = nullptr;
+TFicheCreationElementDossier* ficheCreationElementDossier = nullptr;
+
+constexpr int kLargeurMinCreationElement = 390;
+constexpr int kHauteurMaxListeCreationElement = 400;
+constexpr int kHauteurChoixCreationElement = 24;
+constexpr int kHauteurExtractionCreationElement = 24;
+constexpr int kHauteurMoyenneCreationElement = 20;
+constexpr int kHauteurCommentaireCreationElement = 64;
+constexpr int kHauteurCommunicationCreationElement = 118;
+constexpr int kHauteurBoutonsCreationElement = 40;
+constexpr int kLongueurCommentaireCreationElement = 50;
+constexpr uint32_t kFormatCreationElement = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+
+CandidatElement& CandidatCourantCreationElement() { return EnregistrementCourant<CandidatElement>(tableCandidatsElement); }
+
+// The columns of each kind: name, width, title key.
+struct ColonneCreationElement {
+    const char* Nom;
+    int Largeur;
+    const char* Titre;
+};
+const std::vector<ColonneCreationElement>& ColonnesCreationElement(uint8_t genre) {
+    static const std::vector<ColonneCreationElement> kColonnes[6] = {
+        {{"LibelleDate", 174, "EcnCreationElementDossierColDate"},
+         {"Libelle1", 180, "EcnCreationElementDossierColMotif"},
+         {"Libelle2", 35, "EcnCreationElementDossierColDemiJournees"},
+         {"Libelle3", 50, "EcnCreationElementDossierColHeuresCours"},
+         {"LibelleRA", 30, "EcnCreationElementDossierColRA"}},
+        {{"LibelleDate", 100, "EcnCreationElementDossierColDate"},
+         {"Libelle1", 130, "EcnCreationElementDossierColMotif"},
+         {"Libelle2", 50, "EcnCreationElementDossierColDuree"},
+         {"Libelle3", 150, "EcnCreationElementDossierColMatiere"},
+         {"LibelleRA", 30, "EcnCreationElementDossierColRA"}},
+        {{"Libelle1", 170, "EcnCreationElementDossierColMatiere"},
+         {"LibelleDate", 180, "EcnCreationElementDossierColPeriode"},
+         {"Libelle2", 55, "EcnCreationElementDossierColHeuresPerdues"}},
+        {{"LibelleDate", 66, "EcnCreationElementDossierColDate"},
+         {"Libelle1", 120, "EcnCreationElementDossierColPunition"},
+         {"Libelle2", 110, "EcnCreationElementDossierColMotif"},
+         {"Libelle3", 110, "EcnCreationElementDossierColDemandeur"},
+         {"Libelle4", 92, "EcnCreationElementDossierColProgrammee"}},
+        {{"LibelleDate", 66, "EcnCreationElementDossierColDate"},
+         {"Libelle1", 120, "EcnCreationElementDossierColSanction"},
+         {"Libelle2", 110, "EcnCreationElementDossierColMotif"},
+         {"Libelle3", 90, "EcnCreationElementDossierColDecideur"}},
+        {{"LibelleNatureCommunication", 60, "EcnCreationElementDossierColNature"},
+         {"Libelle1", 100, "EcnCreationElementDossierColLettre"},
+         {"LibelleDate", 72, "EcnCreationElementDossierColEnvoyeRecu"},
+         {"Libelle2", 130, "EcnCreationElementDossierColInterlocuteur"}},
+    };
+    return kColonnes[genre < 6 ? genre : 5];
+}
+
+uint32_t IndexColonneCreationElement(const std::string& colonne) {
+    if (colonne == "NomEleve") return kIndexCandidatsNom;
+    if (colonne == "LibelleDate") return kIndexCandidatsDate;
+    if (colonne == "Libelle1") return kIndexCandidatsLibelle1;
+    if (colonne == "Libelle2") return kIndexCandidatsLibelle2;
+    if (colonne == "Libelle3") return kIndexCandidatsLibelle3;
+    if (colonne == "Libelle4") return kIndexCandidatsLibelle4;
+    // the settled mark sorts on itself: the fourth label is empty for absences and lateness
+    if (colonne == "LibelleRA") return kIndexCandidatsRA;
+    return 0;
+}
+
+// ---------------------------------------------------------------- filling
+
+struct RemplissageCandidatsCreationElement {
+    std::string NomEleve;
+    uint32_t Eleve = 0;
+    bool Extraction = false;
+};
+
+void InsererCandidat(const RemplissageCandidatsCreationElement& r, CandidatElement c) {
+    c.NomEleve.Affecter(r.NomEleve);
+    CandidatCourantCreationElement() = c;
+    StockageAjouterRecord(tableCandidatsElement);
+}
+
+uint32_t NumeroCourantCreationElement(TUniteTable& unite) { return unite.Table() ? StockageNumeroRecordCourant(unite.Table()) : 0; }
+
+bool DejaRangeCreationElement(uint8_t genre, uint32_t numero) { return ElementsDossierCompterDe(genre, numero) > 0; }
+
+std::string LibelleMatiereCreationElement(uint32_t matiere) {
+    const auto m = matiere ? LireEnregistrement<Matiere>(matiere) : std::nullopt;
+    return m ? m->Libelle.Texte() : std::string();
+}
+
+bool AjouterAbsenceCandidate(void* p) {
+    const auto& r = *static_cast<const RemplissageCandidatsCreationElement*>(p);
+    const uint32_t numero = NumeroCourantCreationElement(UniteAbsences());
+    if (r.Extraction && DejaRangeCreationElement(kElementAbsence, numero)) return false;
+    const Absence a = AbsenceCourante();
+    CandidatElement c{};
+    c.NumeroObjet = numero;
+    c.LibelleDate.Affecter(AbsenceTextePeriode(true));
+    if (const auto m = a.Motif ? LireEnregistrement<MotifAbsence>(a.Motif) : std::nullopt) c.Libelle1.Affecter(m->Libelle.Texte());
+    c.Libelle2.Affecter(std::to_string(AbsenceCompterDJBrutesEntre(a.PlaceDebut, AbsenceDonnerPlaceFin())));
+    const uint32_t places = AbsenceCompterPlacesCoursManquees();
+    std::string heures = "-";
+    if (places > 0) FormaterDureeDePlaces(int32_t(places), heures);
+    c.Libelle3.Affecter(heures);
+    if (a.Regle) c.MarqueRA.Affecter("RA");
+    c.DateCandidat = ConvertirPlaceEnDate(a.PlaceDebut);
+    c.CleTri = int32_t(a.PlaceDebut);
+    InsererCandidat(r, c);
+    return false;
+}
+
+bool AjouterRetardCandidat(void* p) {
+    const auto& r = *static_cast<const RemplissageCandidatsCreationElement*>(p);
+    const uint32_t numero = NumeroCourantCreationElement(UniteRetards());
+    if (r.Extraction && DejaRangeCreationElement(kElementRetard, numero)) return false;
+    const Retard t = RetardCourant();
+    CandidatElement c{};
+    c.NumeroObjet = numero;
+    c.LibelleDate.Affecter("le " + RetardTexteDate() + " \xE0 " + RetardTexteHeure());
+    if (const auto m = t.Motif ? LireEnregistrement<MotifRetard>(t.Motif) : std::nullopt) c.Libelle1.Affecter(m->Libelle.Texte());
+    c.Libelle2.Affecter(RetardDonnerDureeTexte());
+    {
+        TPositionSauvee garde(UniteRetards().Table());
+        c.Libelle3.Affecter(LibelleMatiereCreationElement(MatiereDuCoursEleve(r.Eleve, t.Place)));
+    }
+    if (t.Regle) c.MarqueRA.Affecter("RA");
+    c.DateCandidat = ConvertirPlaceEnDate(t.Place);
+    c.CleTri = int32_t(t.Place);
+    InsererCandidat(r, c);
+    return false;
+}
+
+bool AjouterDispenseCandidate(void* p) {
+    const auto& r = *static_cast<const RemplissageCandidatsCreationElement*>(p);
+    const uint32_t numero = NumeroCourantCreationElement(UniteDispenses());
+    if (r.Extraction && DejaRangeCreationElement(kElementDispense, numero)) return false;
+    const Dispense d = DispenseCourante();
+    CandidatElement c{};
+    c.NumeroObjet = numero;
+    c.LibelleDate.Affecter("du " + DateEnTexteCourt(TDateTime(d.Debut)) + " au " + DateEnTexteCourt(TDateTime(d.Fin)));
+    c.Libelle1.Affecter(LibelleMatiereCreationElement(d.Matiere));
+    c.Libelle2.Affecter(DispenseTexteDureeCours());
+    c.DateCandidat = d.Debut;
+    c.CleTri = int32_t(std::floor(d.Debut));
+    InsererCandidat(r, c);
+    return false;
+}
+
+std::string DateCourteCreationElement(double date) { return date > 0 ? DateEnTexteCourt(TDateTime(date)) : std::string(10, ' '); }
+
+bool AjouterPunitionCandidate(void* p) {
+    const auto& r = *static_cast<const RemplissageCandidatsCreationElement*>(p);
+    const uint32_t numero = NumeroCourantCreationElement(UnitePunitions());
+    if (r.Extraction && DejaRangeCreationElement(kElementPunition, numero)) return false;
+    const Punition u = PunitionCourante();
+    CandidatElement c{};
+    c.NumeroObjet = numero;
+    c.LibelleDate.Affecter(DateCourteCreationElement(u.DateDemande));
+    if (const auto n = LireEnregistrement<NaturePunition>(u.Nature)) c.Libelle1.Affecter(n->Nom.Texte());
+    if (const auto o = u.ObjetDossier ? LireEnregistrement<ObjetDossier>(u.ObjetDossier) : std::nullopt) c.Libelle2.Affecter(o->Libelle.Texte());
+    // the requester as the punishment lists name him
+    std::string demandeur;
+    PunitionDonnerNomDemandeur(numero, demandeur);
+    c.Libelle3.Affecter(demandeur);
+    if (u.DateExecution > 0) c.Libelle4.Affecter(DateEnTexteCourt(TDateTime(u.DateExecution)));
+    c.DateCandidat = u.DateDemande;
+    c.CleTri = int32_t(std::floor(u.DateDemande));
+    InsererCandidat(r, c);
+    return false;
+}
+
+bool AjouterSanctionCandidate(void* p) {
+    const auto& r = *static_cast<const RemplissageCandidatsCreationElement*>(p);
+    const uint32_t numero = NumeroCourantCreationElement(UniteSanctions());
+    const Sanction s = SanctionCourante();
+    CandidatElement c{};
+    c.NumeroObjet = numero;
+    c.LibelleDate.Affecter(DateCourteCreationElement(s.Date));
+    if (const auto n = LireEnregistrement<NatureSanction>(s.Nature)) c.Libelle1.Affecter(n->Libelle.Texte());
+    if (const auto o = s.ObjetDossier ? LireEnregistrement<ObjetDossier>(s.ObjetDossier) : std::nullopt) c.Libelle2.Affecter(o->Libelle.Texte());
+    std::string decideur;
+    SanctionTexteNomDemandeur(numero, decideur);
+    c.Libelle3.Affecter(decideur);
+    c.DateCandidat = s.Date;
+    c.CleTri = int32_t(std::floor(s.Date));
+    InsererCandidat(r, c);
+    return false;
+}
+
+bool AjouterCommunicationCandidate(void* p) {
+    const auto& r = *static_cast<const RemplissageCandidatsCreationElement*>(p);
+    const Communication m = CommunicationCourante();
+    CandidatElement c{};
+    c.NumeroObjet = NumeroCourantCreationElement(UniteCommunications());
+    c.LibelleDate.Affecter(DateCourteCreationElement(m.Date));
+    c.Libelle1.Affecter("-");
+    c.Libelle2.Affecter(m.Nom.Texte());
+    c.Libelle3.Affecter(m.Texte.Texte());
+    c.TypeContact = m.ActionSuivi;
+    c.DateCandidat = m.Date;
+    c.CleTri = int32_t(std::floor(m.Date));
+    InsererCandidat(r, c);
+    return false;
+}
+
+void CreerTableCandidats() {
+    LibererCandidats();
+    StockageCreerTable(tableCandidatsElement, 0, sizeof(CandidatElement), kIndexCandidatsRA);
+    TTableStockage* t = tableCandidatsElement;
+    const CandidatElement& b = CandidatCourantCreationElement();
+    const auto index = [t](uint32_t numero, const void* champ, uint32_t taille, TFonctionComparaison comparer) {
+        StockageDefinirIndex(t, numero, 1, false);
+        StockageDefinirPartieCle(t, numero, 1, champ, taille, comparer);
+    };
+    index(kIndexCandidatsTri, &b.CleTri, 4, ComparerEntier);
+    index(kIndexCandidatsDate, &b.DateCandidat, 8, ComparerReels);
+    index(kIndexCandidatsLibelle1, &b.Libelle1, sizeof b.Libelle1, ComparerChaineCourte);
+    index(kIndexCandidatsLibelle2, &b.Libelle2, sizeof b.Libelle2, ComparerChaineCourte);
+    index(kIndexCandidatsLibelle3, &b.Libelle3, sizeof b.Libelle3, ComparerChaineCourte);
+    index(kIndexCandidatsLibelle4, &b.Libelle4, sizeof b.Libelle4, ComparerChaineCourte);
+    index(kIndexCandidatsNom, &b.NomEleve, sizeof b.NomEleve, ComparerChaineCourte);
+    index(kIndexCandidatsRA, &b.MarqueRA, sizeof b.MarqueRA, ComparerChaineCourte);
+}
+
+// ---------------------------------------------------------------- drawing
+
+TDessinColonne TitreColonneCreationElement(std::string texte) {
+    return [texte = std::move(texte)](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+        TCanvas& c = liste->Canvas();
+        c.Brush.Color = liste->FixedColor();
+        c.FillRect(r);
+        c.Font.SetStyle(fsBold);
+        c.Font.SetColor(clBlack);
+        DessinerTexteCentreMultiligne(c, r, texte, liste->isEnabled());
+    };
+}
+
+std::string TexteCandidat(const CandidatElement& c, const std::string& colonne) {
+    if (colonne == "NomEleve") return c.NomEleve.Texte();
+    if (colonne == "LibelleDate") return c.LibelleDate.Texte();
+    if (colonne == "Libelle1") return c.Libelle1.Texte();
+    if (colonne == "Libelle2") return c.Libelle2.Texte();
+    if (colonne == "Libelle3") return c.Libelle3.Texte();
+    if (colonne == "Libelle4") return c.Libelle4.Texte();
+    return {};
+}
+
+// The contact type's picture (or its code), and a red "R" for a contact the family made.
+void DessinerNatureCommunicationCreationElement(TCanvas& c, const TRect& r, uint32_t type) {
+    TTableStockage* t = UniteActionsDeSuivi().Table();
+    if (!t || type == 0) return;
+    TPositionSauvee garde(t);
+    if (!StockageAllerAuRecord(t, type)) return;
+    const IconeActionDeSuivi icone = ActionDeSuiviIcone();
+    const bool reception = !ActionDeSuiviCourante().Envoi;
+    const QImage image = icone.Image.empty() ? QImage() : ImageActionDeSuivi(icone.Image);
+    if (!image.isNull()) c.Draw(r.Left + 4, r.Top + (r.Height() - image.height()) / 2, image);
+    else DessinerTexteCellule(c, Rect(r.Left, r.Top, r.Left + 30, r.Bottom), 4, 0, icone.Texte, kFormatCreationElement);
+    if (!reception) return;
+    c.Font.SetColor(clRed);
+    c.Font.SetStyle(fsBold | fsItalic);
+    c.TextOutClipped(r, r.Left + 30, r.Top + (r.Height() - c.TextHeight("R")) / 2, "R");
+}
+
+void DessinerCandidat(TVyxCustomList* l, int row, TRect& r, TListVyxDrawState etat, const std::string& colonne) {
+    TCanvas& c = l->Canvas();
+    const bool choisie = etat & gdSelected;
+    c.Brush.Color = choisie ? clHighlight : clWhite;
+    c.FillRect(r);
+    c.Font.SetStyle(0);
+    c.Font.SetColor(choisie ? clHighlightText : clBlack);
+    const int position = row - l->FixedRows() + 1;
+    const auto candidat = position >= 1 ? CandidatALaPosition(uint32_t(position)) : std::nullopt;
+    if (!candidat) return;
+    if (colonne == "LibelleRA") {
+        static const QImage coche = DessinerImageCoche(QColor(0, 128, 0), 12);
+        if (candidat->MarqueRA.Texte() == "RA") c.Draw(r.Left + (r.Width() - coche.width()) / 2, r.Top + (r.Height() - coche.height()) / 2, coche);
+        return;
+    }
+    if (colonne == "LibelleNatureCommunication") {
+        DessinerNatureCommunicationCreationElement(c, r, candidat->TypeContact);
+        return;
+    }
+    DessinerTexteCellule(c, r, 3, 0, TexteCandidat(*candidat, colonne), kFormatCreationElement);
+}
+
+TLabel* EtiquetteCreationElement(QWidget* parent, const char* nom, const std::string& texte, int x, int y, int largeur) {
+    TLabel* e = vcl::Child<TLabel>(parent, nom);
+    e->SetCaption(texte);
+    e->SetBounds(x, y, largeur, 18);
+    return e;
+}
+
+QCheckBox* CaseCreationElement(QWidget* parent, const char* nom, int x, int y, int largeur) {
+    QCheckBox* b = vcl::Child<QCheckBox>(parent, nom);
+    b->setGeometry(x, y, largeur, 20);
+    return b;
+}
+
+QComboBox* ComboCreationElement(QWidget* parent, const char* nom, int x, int y, int largeur) {
+    QComboBox* c = vcl::Child<QComboBox>(parent, nom);
+    c->setEditable(false);
+    c->setGeometry(x, y, largeur, 22);
+    return c;
+}
+
+int HauteurFenetrePrincipaleCreationElement() {
+    if (DispositionFenetrePrincipale && DispositionFenetrePrincipale->TailleZoneClient.Hauteur > 0)
+        return DispositionFenetrePrincipale->TailleZoneClient.Hauteur;
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran ? ecran->availableGeometry().height() : 768;
+}
+
+// The file already holds that record: it is not added twice.
+bool DossierContientDejaCreationElement(uint32_t dossier, uint8_t genre, uint32_t numero) {
+    struct Recherche {
+        uint32_t Dossier;
+        bool Trouve = false;
+    } recherche{dossier};
+    TPositionSauvee garde(UniteElementsDossier().Table());
+    ElementsDossierParcourirDe(
+        genre, numero,
+        [](void* p) {
+            auto& r = *static_cast<Recherche*>(p);
+            r.Trouve = ElementDossierCourant().Dossier == r.Dossier;
+            return r.Trouve;
+        },
+        &recherche);
+    return recherche.Trouve;
+}
+
+bool AjouterAuDossierCreationElement(uint32_t dossier, uint8_t genre, uint32_t numero) {
+    if (numero == 0 || DossierContientDejaCreationElement(dossier, genre, numero)) return false;
+    ElementDossier e;
+    ElementDossierVider(e);
+    e.Dossier = dossier;
+    e.Genre = genre;
+    e.Enregistrement = numero;
+    e.Web = 0;
+    return ElementDossierCreer(e);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- candidates
+
+TTableStockage* CandidatsElement() { return tableCandidatsElement; }
+
+void LibererCandidats() {
+    if (!tableCandidatsElement) return;
+    StockageLibererTable(tableCandidatsElement);
+    tableCandidatsElement = nullptr;
+}
+
+uint32_t CandidatsNombre() { return tableCandidatsElement ? StockageNombreRecords(tableCandidatsElement) : 0; }
+
+std::optional<CandidatElement> CandidatALaPosition(uint32_t position) {
+    if (!tableCandidatsElement || position == 0) return std::nullopt;
+    TPositionSauvee garde(tableCandidatsElement);
+    if (!StockageAllerALaPosition(tableCandidatsElement, kIndexCandidatsTri, position)) return std::nullopt;
+    return CandidatCourantCreationElement();
+}
+
+void RemplirCandidats(uint8_t genre, const std::vector<uint32_t>& eleves, bool extraction) {
+    CreerTableCandidats();
+    TTableStockage* te = UniteEleves().Table();
+    if (!te) return;
+    TPositionSauvee gardeEleves(te);
+    TPositionSauvee absences(UniteAbsences().Table()), retards(UniteRetards().Table()), dispenses(UniteDispenses().Table()),
+        punitions(UnitePunitions().Table()), sanctions(UniteSanctions().Table()), communications(UniteCommunications().Table()),
+        elements(UniteElementsDossier().Table());
+    for (uint32_t eleve : eleves) {
+        if (!StockageAllerAuRecord(te, eleve)) continue;
+        RemplissageCandidatsCreationElement r;
+        r.Eleve = eleve;
+        r.Extraction = extraction;
+        FormaterNomEleveCourant(2, r.NomEleve);
+        switch (genre) {
+        case kElementAbsence:
+            if (UniteAbsences().Table()) EleveParcourirAbsences(AjouterAbsenceCandidate, &r);
+            break;
+        case kElementRetard:
+            if (UniteRetards().Table()) EleveParcourirRetards(AjouterRetardCandidat, &r);
+            break;
+        case kElementDispense:
+            if (UniteDispenses().Table()) EleveParcourirDispenses(AjouterDispenseCandidate, &r);
+            break;
+        case kElementPunition:
+            if (UnitePunitions().Table()) EleveParcourirPunitions(AjouterPunitionCandidate, &r);
+            break;
+        case kElementSanction:
+            if (UniteSanctions().Table()) EleveParcourirSanctions(AjouterSanctionCandidate, &r);
+            break;
+        case kElementCommunication:
+            // no sent-letter table yet: every communication of the pupil is offered, a letter's too
+            if (UniteCommunications().Table()) EleveParcourirCommunications(AjouterCommunicationCandidate, &r, false);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+bool TrierCandidats(const std::string& colonne) {
+    TTableStockage* t = tableCandidatsElement;
+    const uint32_t index = IndexColonneCreationElement(colonne);
+    if (!t || index == 0) return false;
+    TPositionSauvee garde(t);
+    std::vector<uint32_t> ordre;
+    for (bool suite = StockageAllerAuPremier(t, index); suite; suite = StockageAllerAuSuivant(t, index))
+        ordre.push_back(StockageNumeroRecordCourant(t));
+    for (size_t i = 0; i < ordre.size(); ++i) {
+        if (!StockageAllerAuRecord(t, ordre[i])) continue;
+        CandidatCourantCreationElement().CleTri = int32_t(i + 1);
+        StockageModifierRecord(t);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- the form
+
+TFicheCreationElementDossier::TFicheCreationElementDossier(uint8_t mode, QWidget* owner) : TForm(owner), Mode(mode) {
+    setObjectName("FicheCreationElementDossier");
+    SetBorderStyle(TFormBorderStyle::bsDialog);
+    Position = TPosition::poScreenCenter;
+    SetCaption(TraduireCle("EcnCreationElementDossierTitre"));
+
+    PanelListe = PanneauCreationDiscipline(this, "PanelListe", TAlign::alNone);
+    PanelChoixSelection = PanneauCreationDiscipline(PanelListe, "PanelChoixSelection", TAlign::alNone);
+    CBChoixSelection = CaseCreationElement(PanelChoixSelection, "CBChoixSelection", 6, 2, 20);
+    CBChoixSelection->setProperty("Tag", 1);
+    LabelChoixSelection = EtiquetteCreationElement(PanelChoixSelection, "LabelChoixSelection", "", 26, 3, 360);
+    LabelChoixSelection->Font().SetStyle(fsBold);
+    PanelExtraction = PanneauCreationDiscipline(PanelListe, "PanelExtraction", TAlign::alNone);
+    CBExtraction = CaseCreationElement(PanelExtraction, "CBExtraction", 6, 2, 380);
+    CBExtraction->setText(AnsiToQString(" " + TraduireCle("EcnCreationElementDossierAfficherUniquement")));
+    PanelFondListe = PanneauCreationDiscipline(PanelListe, "PanelFondListe", TAlign::alNone);
+    ListeElement = vcl::Child<TVyxSortedStringList>(PanelFondListe, "ListeElement");
+    ListeElement->SetNombreTris(1);
+    ListeElement->DefinirLibelleTri(1, TraduireCle("TvlConstTri1A"));
+    PanelChoixCreation = PanneauCreationDiscipline(PanelListe, "PanelChoixCreation", TAlign::alNone);
+    CBChoixCreation = CaseCreationElement(PanelChoixCreation, "CBChoixCreation", 6, 2, 20);
+    CBChoixCreation->setProperty("Tag", 2);
+    LabelChoixCreation = EtiquetteCreationElement(PanelChoixCreation, "LabelChoixCreation", "", 26, 3, 360);
+    LabelChoixCreation->Font().SetStyle(fsBold);
+    LabelNombreMoyen = EtiquetteCreationElement(PanelListe, "LabelNombreMoyen", "", 0, 0, 380);
+    LabelNombreMoyen->Font().SetStyle(fsBold);
+
+    PanelCommentaire = PanneauCreationDiscipline(this, "PanelCommentaire", TAlign::alNone);
+    LabelCommentaire = EtiquetteCreationElement(PanelCommentaire, "LabelCommentaire", TraduireCle("EcnCreationElementDossierSaisissezCommentaire"),
+                                                6, 2, 360);
+    LabelCommentaire->Font().SetStyle(fsBold);
+    EditCommentaire = vcl::Child<TMemo>(PanelCommentaire, "EditCommentaire");
+
+    PAnelCommunication = PanneauCreationDiscipline(this, "PAnelCommunication", TAlign::alNone);
+    EtiquetteCreationElement(PAnelCommunication, "LabelDate", TraduireCle("EcnCreationElementDossierDate"), 8, 8, 130);
+    DTDateCourrier = vcl::Child<TDateTimePicker>(PAnelCommunication, "DTDateCourrier");
+    DTDateCourrier->setGeometry(140, 6, 100, 22);
+    DTDateCourrier->SetDropDown(true);
+    RBEnvoi = vcl::Child<QRadioButton>(PAnelCommunication, "RBEnvoi");
+    RBEnvoi->setText(AnsiToQString(TraduireCle("EcnCreationElementDossierEnvoi")));
+    RBEnvoi->setGeometry(246, 6, 62, 20);
+    RBReception = vcl::Child<QRadioButton>(PAnelCommunication, "RBReception");
+    RBReception->setText(AnsiToQString(TraduireCle("EcnCreationElementDossierReception")));
+    RBReception->setGeometry(308, 6, 80, 20);
+    RBReception->setChecked(true);
+    EtiquetteCreationElement(PAnelCommunication, "LabelTypeContact", TraduireCle("EcnCreationElementDossierTypeContact"), 8, 36, 130);
+    ComboAction = ComboCreationElement(PAnelCommunication, "ComboAction", 140, 34, 200);
+    EtiquetteCreationElement(PAnelCommunication, "LabelAgent", TraduireCle("EcnCreationElementDossierRespAdministratif"), 8, 64, 130);
+    CBAgent = ComboCreationElement(PAnelCommunication, "CBAgent", 140, 62, 200);
+    BtnAgent = vcl::Child<QToolButton>(PAnelCommunication, "BtnAgent");
+    BtnAgent->setText("...");
+    BtnAgent->setGeometry(342, 62, 22, 22);
+    EtiquetteCreationElement(PAnelCommunication, "LabelResponsable", TraduireCle("EcnCreationElementDossierRespEleve"), 8, 92, 130);
+    CBResponsable = ComboCreationElement(PAnelCommunication, "CBResponsable", 140, 90, 200);
+
+    PanelBoutons = PanneauCreationDiscipline(this, "PanelBoutons", TAlign::alNone);
+    BtnAnnuler = new TBoutonDialogue(PanelBoutons, true);
+    BtnAnnuler->setObjectName("BtnAnnuler");
+    BtnValider = new TBoutonDialogue(PanelBoutons, false);
+    BtnValider->setObjectName("BtnValider");
+    for (TButton* b : {BtnAnnuler, BtnValider}) {
+        b->setAutoDefault(false);
+        b->Font().SetStyle(fsBold);
+    }
+    BtnAnnuler->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
+    BtnValider->OnClick = [this](TObject*) {
+        if (BtnValider->isEnabled()) SetModalResult(mrOk);
+    };
+
+    // the form's creation: the date now, and the buttons by mode
+    DTDateCourrier->SetDate(AujourdhuiDiscipline());
+    if (Mode == kModeElementDossierConsultation) {
+        PanelChoixCreation->Hide();
+        BtnValider->Hide();
+        BtnAnnuler->SetCaption(TraduireCle("TvlConstFermer"));
+    } else {
+        BtnValider->SetCaption(TraduireCle("EcnCreationElementDossierAjouter"));
+        BtnAnnuler->SetCaption(TraduireCle("TvlConstAnnuler"));
+    }
+
+    auto* l = ListeElement;
+    l->SurAccederAuPremier = [](TObject*, TListCoord) { return true; };
+    l->SurAvancer = l->SurAccederAuPremier;
+    l->SurSauverPointeurs = [](TObject*) {};
+    l->SurRestaurerPointeurs = [](TObject*) {};
+    l->SurSelection = [this](TObject*) { ListeElementSurSelection(); };
+    l->SurTrierColonnes = [this](TObject*, TypeTrisChanges) { ListeElementSurTrierColonnes(); };
+    l->Liste->ShowHint = true;
+    l->Liste->OnMouseMove = [this](TObject*, TShiftState, int x, int y) { ListeElementMouseMove(x, y); };
+    l->Liste->SetScrollBars(TScrollStyle::ssVertical);
+    l->Liste->SetFixedCols(0);
+
+    for (QCheckBox* b : {CBChoixSelection, CBChoixCreation})
+        QObject::connect(b, &QCheckBox::clicked, this, [this, b](bool) { CBChoixClick(b); });
+    QObject::connect(CBExtraction, &QCheckBox::clicked, this, [this](bool) { CBExtractionClick(); });
+    for (QRadioButton* b : {RBEnvoi, RBReception})
+        QObject::connect(b, &QRadioButton::clicked, this, [this](bool) { RBEnvoiReceptionClick(); });
+    QObject::connect(BtnAgent, &QToolButton::clicked, this, [this] { BtnEditionEtSelectionClick(); });
+    QObject::connect(EditCommentaire, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = EditCommentaire->toPlainText();
+        if (t.size() <= kLongueurCommentaireCreationElement) return;
+        const QSignalBlocker b(EditCommentaire);
+        EditCommentaire->setPlainText(t.left(kLongueurCommentaireCreationElement));
+        EditCommentaire->moveCursor(QTextCursor::End);
+    });
+}
+
+TFicheCreationElementDossier::~TFicheCreationElementDossier() {
+    if (ficheCreationElementDossier == this) ficheCreationElementDossier = nullptr;
+}
+
+void TFicheCreationElementDossier::DeclarerColonnes() {
+    auto* l = ListeElement;
+    l->ViderSelection();
+    l->SupprimerColonnes();
+    const auto colonne = [l](const std::string& nom, int largeur, const std::string& titre, const std::string& info) {
+        l->AjouterColonne(nom, largeur, TitreColonneCreationElement(titre), nullptr,
+                          [nom](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+                              DessinerCandidat(liste, row, r, etat, nom);
+                          },
+                          TEditionColonne(), info);
+    };
+    if (Eleves.size() > 1) colonne("NomEleve", 174, TraduireCle("EcnCreationElementDossierColNom"), "");
+    for (const ColonneCreationElement& c : ColonnesCreationElement(Genre)) {
+        const std::string nom = c.Nom;
+        // the subject of a lateness needs a timetable
+        if (Genre == kElementRetard && nom == "Libelle3" && CompterCours() == 0) continue;
+        colonne(nom, c.Largeur, TraduireCle(c.Titre), nom == "LibelleRA" ? TraduireCle("EcnCreationElementDossierRA") : std::string());
+    }
+    l->Liste->SetFixedRows(1);
+    if (Genre == kElementAbsence || Genre == kElementDispense) l->EcrireHauteurLigne(0, 28);
+}
+
+void TFicheCreationElementDossier::Preparer(const std::string& titre, uint8_t genre, const std::vector<uint32_t>& eleves, uint32_t objet) {
+    Genre = genre;
+    Eleves = eleves;
+    Objet = objet;
+    ChoisirExistants = true;
+    auto* l = ListeElement->Liste;
+    l->SetVyxOptions(Mode == kModeElementDossierAjout ? AvecMultiSelec : SansSelection);
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelListe, PAnelCommunication, PanelCommentaire, PanelExtraction, LabelNombreMoyen})
+        w->hide();
+    SetCaption(titre);
+    BtnValider->setEnabled(false);
+
+    TPositionSauvee eleves_(UniteEleves().Table());
+    RemplirCandidats(genre, eleves, CBExtraction->isChecked());
+    DeclarerColonnes();
+
+    uint32_t classe = 0;
+    if (Mode == kModeElementDossierConsultation && genre < kNombreCompteursDossier && ClasseCommuneDesEleves(classe, eleves)) {
+        static constexpr const char* kMoyennes[] = {"EcnCreationElementDossierNombreMoyenAbs", "EcnCreationElementDossierNombreMoyenRet",
+                                                    "EcnCreationElementDossierNombreMoyenDis", "EcnCreationElementDossierNombreMoyenPun",
+                                                    "EcnCreationElementDossierNombreMoyenSan", "EcnCreationElementDossierNombreMoyenCom"};
+        CompterEvenementsEleves(eleves);
+        const auto c = LireEnregistrement<Classe>(classe);
+        LabelNombreMoyen->SetCaption("  " + TraduireCle(kMoyennes[genre]) + " " + (c ? c->Nom.Texte() : std::string()) + " : " +
+                                     std::to_string(MoyennesEvenementsClasse[genre]));
+        LabelNombreMoyen->show();
+    }
+
+    const bool candidats = CandidatsNombre() > 0;
+    const bool ajout = Mode == kModeElementDossierAjout;
+    static constexpr const char* kSelection[] = {"EcnCreationElementDossierSelectionnerAbsence", "EcnCreationElementDossierSelectionnerRetard",
+                                                 "EcnCreationElementDossierSelectionnerDispense", "", "",
+                                                 "EcnCreationElementDossierSelectionnerCom"};
+    static constexpr const char* kExtraction[] = {"EcnCreationElementDossierCBExtractionAbsence", "EcnCreationElementDossierCBExtractionRetard",
+                                                  "EcnCreationElementDossierCBExtractionDispense",
+                                                  "EcnCreationElementDossierCBExtractionPunition"};
+    static constexpr const char* kAucun[] = {"EcnCreationElementDossierPasAbsence", "EcnCreationElementDossierPasRetard",
+                                             "EcnCreationElementDossierPasDispense"};
+    // the choice label heads the list; only the communications choose between picking and creating
+    if (kSelection[genre][0]) LabelChoixSelection->SetCaption(TraduireCle(kSelection[genre]));
+    // nothing is picked in consultation: the invitation to pick goes
+    PanelChoixSelection->setVisible(kSelection[genre][0] != '\0' && ajout);
+    CBChoixSelection->setVisible(genre == kElementCommunication);
+    PanelChoixCreation->setVisible(genre == kElementCommunication && ajout);
+    if (genre <= kElementPunition) {
+        PanelExtraction->setVisible(ajout);
+        CBExtraction->setText(AnsiToQString(" " + TraduireCle(kExtraction[genre])));
+    }
+    if (genre <= kElementDispense && !candidats) SetCaption(TraduireCle(kAucun[genre]));
+    if (candidats) PanelListe->show();
+    if (genre == kElementCommunication) {
+        LabelChoixCreation->SetCaption(TraduireCle("EcnCreationElementDossierCreerCommunication"));
+        if (ajout) {
+            PAnelCommunication->show();
+            PanelCommentaire->show();
+            BtnValider->setEnabled(true);
+            RBEnvoi->setChecked(true);
+            RBEnvoiReceptionClick();
+            CBChoixCreation->setChecked(true);
+            CBChoixClick(CBChoixCreation);
+        }
+    }
+    // the sort cursor on the first shown column
+    ListeElement->DefinirColonneTri(1, ListeElement->LireNomColonneAffichee(1));
+    ListeElement->DefinirNombreLignes(int(CandidatsNombre()), 2, 0);
+    Disposer();
+}
+
+void TFicheCreationElementDossier::Disposer() {
+    auto* l = ListeElement;
+    const int titre = l->LireHauteurLigne(0);
+    int hauteurListe = titre + (l->Liste->DefaultRowHeight() + 1) * int(CandidatsNombre()) + 7 + 20;
+    int largeurListe = l->CalculerLargeurTotale() + 4;
+    if (hauteurListe >= kHauteurMaxListeCreationElement) {
+        hauteurListe = kHauteurMaxListeCreationElement;
+        largeurListe += l->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    }
+    const bool liste = PanelListe->isVisibleTo(this);
+    const int largeur = liste ? std::max(kLargeurMinCreationElement, largeurListe + 16) : kLargeurMinCreationElement;
+    int y = 0;
+    const auto poser = [&y, largeur](QWidget* w, int hauteur) {
+        if (w->isHidden()) return;
+        w->setGeometry(0, y, largeur, hauteur);
+        y += hauteur;
+    };
+    if (liste) {
+        poser(PanelChoixSelection, kHauteurChoixCreationElement);
+        poser(PanelExtraction, kHauteurExtractionCreationElement);
+        y += 5;
+        PanelFondListe->setGeometry(4, y, largeurListe, hauteurListe);
+        l->setGeometry(0, 0, largeurListe, hauteurListe);
+        y += hauteurListe;
+        poser(PanelChoixCreation, kHauteurChoixCreationElement);
+        poser(LabelNombreMoyen, kHauteurMoyenneCreationElement);
+        y = std::min(HauteurFenetrePrincipaleCreationElement(), y + 12);
+        PanelListe->setGeometry(0, 0, largeur, y);
+        y += 2;
+    }
+    if (!PanelCommentaire->isHidden()) {
+        PanelCommentaire->setGeometry(0, y, largeur, kHauteurCommentaireCreationElement);
+        EditCommentaire->setGeometry(5, 22, largeur - 10, kHauteurCommentaireCreationElement - 26);
+        y += kHauteurCommentaireCreationElement + 3;
+    }
+    if (!PAnelCommunication->isHidden()) {
+        PAnelCommunication->setGeometry(0, y, largeur, kHauteurCommunicationCreationElement);
+        y += kHauteurCommunicationCreationElement + 5;
+    }
+    PanelBoutons->setGeometry(0, y, largeur, kHauteurBoutonsCreationElement);
+    BtnAnnuler->SetBounds(largeur - 190, 8, 85, 26);
+    BtnValider->SetBounds(largeur - 95, 8, 85, 26);
+    if (BtnValider->isHidden()) BtnAnnuler->SetBounds(largeur - 95, 8, 85, 26);
+    SetClientWidth(largeur);
+    SetClientHeight(y + kHauteurBoutonsCreationElement);
+}
+
+void TFicheCreationElementDossier::ListeElementSurSelection() {
+    BtnValider->setEnabled(ListeElement->NombreLignesSelectionnees() > 0 || (Genre == kElementCommunication && !ChoisirExistants));
+}
+
+void TFicheCreationElementDossier::CBChoixClick(QCheckBox* clique) {
+    if (dansChoix_) return;
+    dansChoix_ = true;
+    QCheckBox* autre = clique == CBChoixSelection ? CBChoixCreation : CBChoixSelection;
+    autre->setChecked(!clique->isChecked());
+    auto* l = ListeElement;
+    if (CBChoixSelection->isChecked()) l->Liste->SetVyxOptions(AvecMultiSelec);
+    else {
+        l->Liste->SetVyxOptions(SansSelection);
+        l->ViderSelection();
+    }
+    BtnValider->setEnabled(CBChoixCreation->isChecked() || l->NombreLignesSelectionnees() > 0);
+    l->Invalidate();
+    PAnelCommunication->setEnabled(CBChoixCreation->isChecked());
+    EditCommentaire->setEnabled(CBChoixCreation->isChecked());
+    ChoisirExistants = CBChoixSelection->isChecked();
+    dansChoix_ = false;
+}
+
+void TFicheCreationElementDossier::CBExtractionClick() {
+    RemplirCandidats(Genre, Eleves, CBExtraction->isChecked());
+    PanelFondListe->show();
+    ListeElement->ViderSelection();
+    ListeElement->DefinirNombreLignes(int(CandidatsNombre()), 2, 0);
+    ListeElementSurSelection();
+    Disposer();
+    ListeElement->Invalidate();
+}
+
+void TFicheCreationElementDossier::RBEnvoiReceptionClick() {
+    DTDateCourrier->SetDate(AujourdhuiDiscipline());
+    const bool envoi = RBEnvoi->isChecked();
+    // the contact types of that direction, in label order
+    std::vector<std::string> types;
+    if (TTableStockage* t = UniteActionsDeSuivi().Table()) {
+        TPositionSauvee garde(t);
+        struct Collecte {
+            std::vector<std::string>* Types;
+            bool Envoi;
+        } collecte{&types, envoi};
+        ActionsDeSuiviParcourir(
+            [](void* p) {
+                auto& c = *static_cast<Collecte*>(p);
+                const ActionDeSuivi& a = ActionDeSuiviCourante();
+                if ((a.Envoi != 0) == c.Envoi) c.Types->push_back(a.Libelle.Texte());
+                return false;
+            },
+            &collecte);
+    }
+    std::sort(types.begin(), types.end(), [](const std::string& a, const std::string& b) {
+        ShortString<25> x, y;
+        x.Affecter(a);
+        y.Affecter(b);
+        return ComparerChaineCourte(&x, &y, sizeof x) < 0;
+    });
+    ComboAction->clear();
+    for (const std::string& t : types) ComboAction->addItem(AnsiToQString(t));
+    if (!types.empty()) ComboAction->setCurrentIndex(0);
+
+    CBAgent->clear();
+    CBAgent->addItem(QString());
+    Agents.assign(1, 0);
+    if (TTableStockage* t = UniteAgents().Table()) {
+        TPositionSauvee garde(t);
+        AgentsParcourirSaufInspecteurs(
+            [this](void*) {
+                const Agent& a = AgentCourant();
+                Agents.push_back(StockageNumeroRecordCourant(UniteAgents().Table()));
+                CBAgent->addItem(AnsiToQString(a.Nom.Texte() + " " + a.Prenoms.Texte()));
+                return false;
+            },
+            nullptr);
+    }
+    CBAgent->setCurrentIndex(0);
+
+    CBResponsable->clear();
+    CBResponsable->addItem(" ");
+    std::string premier;
+    if (TTableStockage* te = UniteEleves().Table(); te && !Eleves.empty()) {
+        TPositionSauvee garde(te);
+        if (StockageAllerAuRecord(te, Eleves.front()))
+            for (uint32_t rang = 1; rang <= 2; ++rang) {
+                std::string nom;
+                LireNomResponsableEleveCourant(rang, nom);
+                if (rang == 1) premier = nom;
+                if (!nom.empty()) CBResponsable->addItem(AnsiToQString(nom));
+            }
+    }
+    CBResponsable->setCurrentIndex(0);
+    CBResponsable->setVisible(!premier.empty());
+    if (QWidget* e = PAnelCommunication->findChild<QWidget*>("LabelResponsable")) e->setVisible(!premier.empty());
+}
+
+void TFicheCreationElementDossier::BtnEditionEtSelectionClick() {
+    if (!SelectionnerPersonnel(this, false)) return;
+    const std::vector<uint32_t> choix = ElementsChoisis();
+    if (choix.size() != 1) return;
+    const auto i = std::find(Agents.begin(), Agents.end(), choix.front());
+    CBAgent->setCurrentIndex(i == Agents.end() ? 0 : int(i - Agents.begin()));
+}
+
+void TFicheCreationElementDossier::ListeElementSurTrierColonnes() {
+    if (TrierCandidats(ListeElement->LireColonneTri(1))) ListeElement->Invalidate();
+}
+
+void TFicheCreationElementDossier::ListeElementMouseMove(int x, int y) {
+    if (Genre != kElementCommunication) return;
+    auto* l = ListeElement->Liste;
+    TInfosDessin infos;
+    l->CalculerInfosDessin(infos);
+    const TListCoord c = l->CalculerCelluleDuPoint(x, y, infos);
+    const int position = c.Y - l->FixedRows() + 1;
+    std::string info;
+    if (c.X == 0 && position >= 1)
+        if (const auto candidat = CandidatALaPosition(uint32_t(position)))
+            if (const auto a = LireEnregistrement<ActionDeSuivi>(candidat->TypeContact)) info = a->Libelle.Texte();
+    l->SetHint(info);
+}
+
+void TFicheCreationElementDossier::Valider() {
+    if (Mode != kModeElementDossierAjout || !AdministrationEcrans.AutoriseModifSuiviAdministratif()) return;
+    // the file may have gone meanwhile (another station)
+    if (!LireEnregistrement<Dossier>(Objet)) return;
+    TPositionSauvee dossiers(UniteDossiers().Table()), elements(UniteElementsDossier().Table());
+    if (Genre != kElementCommunication || ChoisirExistants) {
+        std::vector<uint32_t> choisis;
+        for (int i = 1; i <= ListeElement->NombreLignesSelectionnees(); ++i)
+            if (const auto c = CandidatALaPosition(uint32_t(ListeElement->LigneSelectionnee(i)))) choisis.push_back(c->NumeroObjet);
+        for (uint32_t numero : choisis) AjouterAuDossierCreationElement(Objet, Genre, numero);
+        return;
+    }
+    TTableStockage* tc = UniteCommunications().Table();
+    if (!tc || Eleves.empty()) return;
+    TPositionSauvee communications(tc), actions(UniteActionsDeSuivi().Table());
+    Communication c;
+    CommunicationVider(c);
+    c.Eleve = Eleves.front();
+    c.Date = DTDateCourrier->Date();
+    const std::string type = QStringToAnsi(ComboAction->currentText()).substr(0, 25);
+    if (!type.empty() && ActionsDeSuiviTrouverParLibelleEtEnvoi(type, RBEnvoi->isChecked() ? 1 : 0))
+        c.ActionSuivi = StockageNumeroRecordCourant(UniteActionsDeSuivi().Table());
+    std::string commentaire = QStringToAnsi(EditCommentaire->toPlainText());
+    for (size_t p; (p = commentaire.find('\n')) != std::string::npos;) commentaire.replace(p, 1, " ");
+    c.Texte.Affecter(commentaire.substr(0, kLongueurCommentaireCreationElement));
+    if (!CBResponsable->isHidden()) {
+        std::string nom = QStringToAnsi(CBResponsable->currentText());
+        nom.erase(0, nom.find_first_not_of(' '));
+        c.Nom.Affecter(nom.substr(0, 20));
+    }
+    const int agent = CBAgent->currentIndex();
+    c.Agent = agent > 0 && size_t(agent) < Agents.size() ? Agents[size_t(agent)] : 0;
+    if (CommunicationCreer(c)) AjouterAuDossierCreationElement(Objet, kElementCommunication, StockageNumeroRecordCourant(tc));
+}
+
+TFicheCreationElementDossier* FicheCreationElementDossier() { return ficheCreationElementDossier; }
+
+vcl::TModalResult ChoisirElementsDossier(const std::string& titre, uint8_t genre, const std::vector<uint32_t>& eleves, uint8_t mode,
+                                         uint32_t objet) {
+    if (genre >= kNombreGenresElementDossier || eleves.empty()) return mrCancel;
+    // adding needs the right to change the files, and a file
+    if (mode == kModeElementDossierAjout && (!AdministrationEcrans.AutoriseModifSuiviAdministratif() || !LireEnregistrement<Dossier>(objet)))
+        return mrCancel;
+    if (mode != kModeElementDossierAjout) mode = kModeElementDossierConsultation;
+    TPositionSauvee punitions(UnitePunitions().Table()), sanctions(UniteSanctions().Table()), communications(UniteCommunications().Table()),
+        agents(UniteAgents().Table()), eleves_(UniteEleves().Table());
+    if (ficheCreationElementDossier && DesinscrireFicheOuverte(ficheCreationElementDossier)) delete ficheCreationElementDossier;
+    ficheCreationElementDossier = new TFicheCreationElementDossier(mode);
+    TFicheCreationElementDossier* f = ficheCreationElementDossier;
+    f->Preparer(titre, genre, eleves, mode == kModeElementDossierAjout ? objet : 0);
+    f->SetModalResult(mrNone);
+    int32_t resultat = f->ShowModal();
+    QApplication::processEvents();
+    if (Application().Terminated() || ficheCreationElementDossier != f) resultat = mrCancel;
+    if (resultat == mrOk) f->Valider();
+    if (ficheCreationElementDossier == f) InscrireFicheOuverte(f, &ficheCreationElementDossier);
+    LibererCandidats();
+    return resultat == mrOk ? mrOk : mrCancel;
 }
 
 } // namespace tvl

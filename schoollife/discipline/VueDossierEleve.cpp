@@ -1,9 +1,14 @@
 #include "schoollife/discipline/VueDossierEleve.h"
 
+#include <QAction>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIcon>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
+#include <QPixmap>
+#include <QPoint>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -24,6 +29,8 @@
 #include "objectdb/Traduction.h"
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "platform/vcl/Builder.h"
+#include "platform/vcl/Graphics.h"
+#include "schoollife/discipline/CreationElementDossier.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/ActionsDossierEleve.h"
 #include "schoollife/discipline/CreationDossier.h"
@@ -318,11 +325,13 @@ TFicheAffichageInfosEleveDossier::TFicheAffichageInfosEleveDossier(QWidget* owne
     for (int k = 0; k < kNombreCompteursDossier; ++k) {
         TVyxPanel* p = vcl::Child<TVyxPanel>(PanelRecapitulatif, kNoms[k]);
         p->setProperty("Tag", k);
+        p->OnClick = [this, k](TObject*) { PanelsRecapitulatifsClick(uint8_t(k)); };
         PanelsRecap[size_t(k)] = p;
     }
     GBListe = vcl::Child<QGroupBox>(PanelInfosEleveDossier, "GBListe");
     ListeDossierEleve = vcl::Child<TVyxSortedStringList>(GBListe, "ListeDossierEleve");
     ListeDossierEleve->SetNombreTris(0);
+    PopUpCreationElement = vcl::Child<QMenu>(this, "PopUpCreationElement");
     auto* l = ListeDossierEleve;
     l->SurAccederAuPremier = [this](TObject*, TListCoord c) {
         return LigneDeLaRangeeVueDossierEleve(ListeDossierEleve->Liste, c.Y).has_value();
@@ -511,6 +520,10 @@ void TFicheAffichageInfosEleveDossier::ListeDossierEleveMouseUp(int x, int y) {
     if (c.X < 0 || position < 1) return;
     const auto ligne = LigneDossierALaPosition(uint32_t(position));
     if (!ligne || !ligne->EstDossier) return;
+    if (DansZoneAjoutDossierEleve(x) && ModificationDossiersElevePermise()) {
+        AfficherPopUp(ligne->NumeroDossier, l->Client()->mapToGlobal(QPoint(x + 3, y)));
+        return;
+    }
     if (DansZoneDeploiementDossierEleve(x) && ligne->AElements) {
         BasculerDeploiementDossier(uint32_t(position));
         ActualiserListe();
@@ -552,6 +565,57 @@ void TFicheAffichageInfosEleveDossier::ListeDossierEleveMouseMove(TShiftState et
         const auto element = LigneDossierALaPosition(uint32_t(std::max(0, rang)));
         ListeDossierEleve->Liste->SetHint(element && !element->EstDossier ? TexteInfoElementDossierEleve(*element, nom) : std::string());
     });
+}
+
+// ---------------------------------------------------------------- adding items
+
+namespace {
+
+constexpr const char* kClesGenresVueDossierEleve[] = {"EcnAffInfosEleveDossierAbsence", "EcnAffInfosEleveDossierRetard",
+                                                     "EcnAffInfosEleveDossierDispense", "EcnAffInfosEleveDossierPunition",
+                                                     "EcnAffInfosEleveDossierSanction", "EcnAffInfosEleveDossierCorrespondance"};
+
+// A popup item: a box of the kind's colour, two spaces and the kind's name in black.
+QIcon IconeGenreVueDossierEleve(uint8_t genre) {
+    QPixmap boite(20, 14);
+    boite.fill(ToQColor(TColor(CouleursDossier[genre])));
+    return QIcon(boite);
+}
+
+} // namespace
+
+void TFicheAffichageInfosEleveDossier::AfficherPopUp(uint32_t dossier, const QPoint& global) {
+    QMenu* m = PopUpCreationElement;
+    m->clear();
+    // the order is the users': punishments first, the communication always
+    for (uint8_t genre : {uint8_t(3), uint8_t(0), uint8_t(1), uint8_t(5), uint8_t(2)}) {
+        if (genre != kElementCommunication && CompteursEvenements[genre] <= 0) continue;
+        QAction* a = m->addAction(IconeGenreVueDossierEleve(genre), AnsiToQString("  " + TraduireCle(kClesGenresVueDossierEleve[genre])));
+        a->setData(int(genre));
+        QObject::connect(a, &QAction::triggered, this, [this, dossier, genre] { ClickerPopUpCreationElement(dossier, genre); });
+    }
+    m->popup(global);
+}
+
+void TFicheAffichageInfosEleveDossier::ClickerPopUpCreationElement(uint32_t dossier, uint8_t genre) {
+    static constexpr const char* kTitres[] = {"EcnAffInfosEleveDossierCreationAbsence", "EcnAffInfosEleveDossierCreationRetard",
+                                              "EcnAffInfosEleveDossierCreationDispense", "EcnAffInfosEleveDossierCreationPunition",
+                                              "EcnAffInfosEleveDossierCreationSanction",
+                                              "EcnAffInfosEleveDossierCreationAbsenceCommunication"};
+    const auto d = LireEnregistrement<Dossier>(dossier);
+    if (!d || genre >= kNombreGenresElementDossier) return;
+    // the dialog may outlive the view: the list is refreshed only when it is still docked
+    if (ChoisirElementsDossier(TraduireCle(kTitres[genre]), genre, {d->Eleve}, kModeElementDossierAjout, dossier) == mrOk)
+        ActualiserListeDossiers();
+}
+
+void TFicheAffichageInfosEleveDossier::PanelsRecapitulatifsClick(uint8_t genre) {
+    static constexpr const char* kTitres[] = {"EcnAffInfosEleveDossierRecapAbsence", "EcnAffInfosEleveDossierRecapRetard",
+                                              "EcnAffInfosEleveDossierRecapDispense", "EcnAffInfosEleveDossierRecapPunition",
+                                              "EcnAffInfosEleveDossierRecapSanction", "EcnAffInfosEleveDossierRecapeCommunication"};
+    if (genre >= kNombreCompteursDossier || CompteursEvenements[genre] <= 0) return;
+    if (ChoisirElementsDossier(TraduireCle(kTitres[genre]), genre, ElevesCourants(), kModeElementDossierConsultation, 0) == mrOk)
+        ActualiserListeDossiers();
 }
 
 // ---------------------------------------------------------------- the docking

@@ -4,6 +4,7 @@
 // as one framed block per file. One instance, docked in the tab's panel and given back when another
 // tab is chosen.
 #include <QGroupBox>
+#include <QMenu>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -33,6 +34,8 @@ public:
     std::array<TVyxPanel*, kNombreCompteursDossier> PanelsRecap{};
     QGroupBox* GBListe;
     TVyxSortedStringList* ListeDossierEleve;
+    // The kinds of items a file row adds; rebuilt at each opening.
+    QMenu* PopUpCreationElement;
 
     // The dates of the files shown: the period of the class or group display, else the school year.
     double DebutPeriode = 0, FinPeriode = 0;
@@ -46,6 +49,10 @@ public:
     void ListeDossierEleveMouseMove(vcl::TShiftState etat, int x, int y);
     void ListeDossierEleveSurSelection();
     void BtnOutilsClick();
+    // The item choice dialog: adding to the file of a row, or the records a counter counts.
+    void AfficherPopUp(uint32_t dossier, const QPoint& global);
+    void ClickerPopUpCreationElement(uint32_t dossier, uint8_t genre);
+    void PanelsRecapitulatifsClick(uint8_t genre);
 
 private:
     void CreerBtnOutils();

@@ -1,0 +1,257 @@
+// Items added to a pupil file in the real program on the demonstration base, the supervisor logged
+// in: the Latin group's first pupil, given a file and two punishments, is shown in the pupil file's
+// files tab; a click on the file row's left edge opens the popup, "Punition" opens the item choice
+// dialog, both punishments clicked and added: the base saved and opened again holds both items. The
+// communication item of the same popup files a new communication; the absences' counter opens the
+// same dialog read-only.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Boucle.h"
+#include "FenetreDemoEssai.h"
+#include "PunitionsEssai.h"
+#include "controls/Ecran.h"
+#include "controls/OngletsVeto.h"
+#include "controls/VclListeTriee.h"
+#include "dialogs/PanelEleves.h"
+#include "objectdb/Traduction.h"
+#include "people/DonneeGroupe.h"
+#include "people/FicheDonnees.h"
+#include "people/ListesRessources.h"
+#include "people/pupils/EcnAffInfosEleve.h"
+#include "recordstore/Stockage.h"
+#include "schoollife/discipline/CreationElementDossier.h"
+#include "schoollife/discipline/LignesDossier.h"
+#include "schoollife/discipline/VueDossierEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlCommunication.h"
+#include "tables/viescolaire/TvlDossier.h"
+#include "tables/viescolaire/TvlElementDossier.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
+#include "tables/viescolaire/TvlPunition.h"
+
+namespace tvl {
+namespace {
+
+class DossierAjoutElementsDemo : public essai_demo::PunitionsSurDemo {
+public:
+    uint32_t eleve = 0, dossier = 0;
+    std::vector<uint32_t> punitions;
+
+    // The Latin group's pupils, then the first one clicked; his pupil file.
+    TFicheAffichageInfosEleve* FicheDuPremierLatiniste() {
+        Page(kPageGroupes);
+        TFicheListeRessources* groupes = FicheListeGroupes();
+        if (!groupes) return nullptr;
+        for (size_t i = 0; i < groupes->Lignes.size(); ++i) {
+            const auto g = LireEnregistrement<Groupe>(groupes->Lignes[i]);
+            if (!g || g->Nom.Texte() != "Latin 5e") continue;
+            QListWidget* l = groupes->Liste;
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(int(i))).center());
+            essai_coquille::TournerJusquAOisivete();
+        }
+        if (!FicheDonneeGroupe()) return nullptr;
+        QTest::mouseClick(FicheDonneeGroupe()->Boutons[kVueInfosElevesGroupe], Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        if (!FicheListeElevesSelection || !FicheAffichageInfosEleve()) return nullptr;
+        TVyxSortedStringList* l = FicheListeElevesSelection->ListeElevesSelection;
+        vcl::TRect r;
+        l->RectangleCellule(0, l->Liste->FixedRows(), r);
+        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+        eleve = SelectionRessources[kVueRessourceEleves].Nombre() == 1 ? SelectionRessources[kVueRessourceEleves].Premier() : 0;
+        return FicheAffichageInfosEleve();
+    }
+    void CliquerOngletFiche(TFicheAffichageInfosEleve* fiche, int page) {
+        QTabBar* barre = fiche->OngletInfosEleve->tabBar();
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
+        essai_coquille::TournerJusquAOisivete();
+    }
+    void Quitter(TFicheAffichageInfosEleve* fiche) {
+        if (fiche && fiche->OngletVisible(kFicheIdentite)) CliquerOngletFiche(fiche, kFicheIdentite);
+        if (FicheDonneeGroupe()) {
+            QTest::mouseClick(FicheDonneeGroupe()->Boutons[kVueListeGroupe], Qt::LeftButton);
+            essai_coquille::TournerJusquAOisivete();
+        }
+        SelectionnerOnglet(kOngletDonnees, 0, true);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    // The pupil's files tab, with a file of his own dated within the period it shows (the group
+    // display's, which other tests may have moved), two punishments and an absence today.
+    TFicheAffichageInfosEleveDossier* OuvrirDossiers(TFicheAffichageInfosEleve*& fiche) {
+        fiche = FicheDuPremierLatiniste();
+        if (!fiche || eleve == 0 || !fiche->OngletVisible(kFicheSuivis)) return nullptr;
+        if (fiche->OngletInfosEleve->currentIndex() != kFicheSuivis) CliquerOngletFiche(fiche, kFicheSuivis);
+        if (!DossiersEleveAffiche()) return nullptr;
+        const double debut = FicheDossiersEleve()->DebutPeriode, fin = FicheDossiersEleve()->FinPeriode;
+        // away from the tab, so that coming back shows the new records
+        CliquerOngletFiche(fiche, kFicheIdentite);
+        PreparerParametres();
+        Dossier d;
+        DossierVider(d);
+        d.Eleve = eleve;
+        d.Objet = StockageRecordALaPosition(UniteObjetsDossier().Table(), 1, UniteObjetsDossier().Description().IndexNom);
+        d.Categorie = LireEnregistrement<ObjetDossier>(d.Objet)->Categorie;
+        d.Date = std::clamp(Aujourdhui(), debut, std::max(debut, fin));
+        d.Extrait = 1;
+        EXPECT_TRUE(DossierCreer(d));
+        dossier = StockageNumeroRecordCourant(UniteDossiers().Table());
+        punitions = {Creer(eleve, kGenrePunitionRetenue), Creer(eleve, kGenrePunitionDevoir)};
+        uint32_t place = 0;
+        EXPECT_TRUE(EssayerConvertirDateEnPlace(Aujourdhui(), place));
+        EXPECT_TRUE(AbsenceCreer(eleve, 0, place + 1, place + 1, 0));
+        CliquerOngletFiche(fiche, kFicheSuivis);
+        return DossiersEleveAffiche() ? FicheDossiersEleve() : nullptr;
+    }
+    // The popup of the file's row, opened by a click on its left edge; the item of that kind chosen
+    // with the mouse while the script answers the dialog it opens.
+    bool ChoisirDansLeMenu(TFicheAffichageInfosEleveDossier* v, int genre, const std::function<void(TFicheCreationElementDossier*)>& script) {
+        // a popup another test left open would take the click for itself
+        while (QWidget* p = QApplication::activePopupWidget()) p->close();
+        auto* l = v->ListeDossierEleve->Liste;
+        uint32_t position = 0;
+        for (uint32_t p = 1; p <= LignesDossierNombre() && position == 0; ++p)
+            if (const auto ligne = LigneDossierALaPosition(p); ligne && ligne->EstDossier && ligne->NumeroDossier == dossier) position = p;
+        if (position == 0) {
+            ADD_FAILURE() << "the file has no row among " << LignesDossierNombre() << ", pupils shown " << ElevesCourants().size()
+                          << (ElevesCourants().empty() || ElevesCourants().front() != eleve ? " (not ours)" : "") << ", period "
+                          << v->DebutPeriode << " to " << v->FinPeriode;
+            return false;
+        }
+        l->EcrirePremiereLigneVisible(int(position) + l->FixedRows() - 1);
+        l->EcrirePremiereColVisible(0);
+        vcl::TRect r;
+        l->RectangleCellule(0, int(position) + l->FixedRows() - 1, r);
+        if (r.Empty()) {
+            ADD_FAILURE() << "the file's row is out of sight";
+            return false;
+        }
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint(r.Left + 8, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+        QMenu* m = v->PopUpCreationElement;
+        if (!m->isVisible()) {
+            ADD_FAILURE() << "no popup after a click at " << r.Left + 8 << ", " << (r.Top + r.Bottom) / 2;
+            return false;
+        }
+        QAction* choisie = nullptr;
+        for (QAction* a : m->actions())
+            if (a->data().toInt() == genre) choisie = a;
+        if (!choisie) {
+            ADD_FAILURE() << "no item of kind " << genre << " in the popup";
+            return false;
+        }
+        bool vu = false;
+        test::Repondeur<TFicheCreationElementDossier> repondeur([&](TFicheCreationElementDossier* f) {
+            vu = true;
+            script(f);
+        });
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(choisie).center());
+        essai_coquille::TournerJusquAOisivete();
+        return vu;
+    }
+    static void CliquerCandidat(TFicheCreationElementDossier* f, uint32_t numero, Qt::KeyboardModifiers m) {
+        for (uint32_t p = 1; p <= CandidatsNombre(); ++p) {
+            if (CandidatALaPosition(p)->NumeroObjet != numero) continue;
+            auto* l = f->ListeElement->Liste;
+            vcl::TRect r;
+            l->RectangleCellule(0, int(p) + l->FixedRows() - 1, r);
+            ASSERT_FALSE(r.Empty());
+            QTest::mouseClick(l->Client(), Qt::LeftButton, m, QPoint(r.Left + 5, (r.Top + r.Bottom) / 2));
+            QApplication::processEvents();
+            return;
+        }
+        ADD_FAILURE() << "punishment " << numero << " not offered";
+    }
+    static std::vector<uint32_t> Elements(uint32_t dossier, uint8_t genre) {
+        std::vector<uint32_t> v;
+        TTableStockage* t = UniteElementsDossier().Table();
+        for (uint32_t n = 1; t && n <= StockageNombreRecords(t) + 256; ++n)
+            if (const auto el = LireEnregistrement<ElementDossier>(n); el && el->Dossier == dossier && el->Genre == genre)
+                v.push_back(el->Enregistrement);
+        return v;
+    }
+};
+
+TEST_F(DossierAjoutElementsDemo, DeuxPunitionsAjouteesAuDossierDepuisSonMenu) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    TFicheAffichageInfosEleve* fiche = nullptr;
+    TFicheAffichageInfosEleveDossier* v = OuvrirDossiers(fiche);
+    ASSERT_NE(v, nullptr);
+    const bool vu = ChoisirDansLeMenu(v, kElementPunition, [&](TFicheCreationElementDossier* f) {
+        EXPECT_FALSE(f->BtnValider->isEnabled());
+        CliquerCandidat(f, punitions[0], {});
+        CliquerCandidat(f, punitions[1], Qt::ControlModifier);
+        EXPECT_EQ(f->ListeElement->NombreLignesSelectionnees(), 2);
+        test::SauverImage(f, "dossier-ajout-punitions-administrateur");
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+    });
+    ASSERT_TRUE(vu);
+    EXPECT_EQ(Elements(dossier, kElementPunition), punitions);
+    Quitter(fiche);
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(::essai::kSuperviseur));
+    EXPECT_EQ(Elements(dossier, kElementPunition), punitions) << "both items kept in the saved base";
+}
+
+TEST_F(DossierAjoutElementsDemo, UneCommunicationDeposeeParLeMenu) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    TFicheAffichageInfosEleve* fiche = nullptr;
+    TFicheAffichageInfosEleveDossier* v = OuvrirDossiers(fiche);
+    ASSERT_NE(v, nullptr);
+    const uint32_t avant = CommunicationsNombre();
+    const bool vu = ChoisirDansLeMenu(v, kElementCommunication, [&](TFicheCreationElementDossier* f) {
+        EXPECT_TRUE(f->BtnValider->isEnabled());
+        f->EditCommentaire->setFocus();
+        QTest::keyClicks(f->EditCommentaire, "Parents convoques");
+        test::SauverImage(f, "dossier-ajout-communication-administrateur");
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+    });
+    ASSERT_TRUE(vu);
+    ASSERT_EQ(CommunicationsNombre(), avant + 1);
+    const std::vector<uint32_t> rangees = Elements(dossier, kElementCommunication);
+    ASSERT_EQ(rangees.size(), 1u);
+    EXPECT_EQ(LireEnregistrement<Communication>(rangees.front())->Texte.Texte(), "Parents convoques");
+    EXPECT_EQ(LireEnregistrement<Communication>(rangees.front())->Eleve, eleve);
+    Quitter(fiche);
+}
+
+TEST_F(DossierAjoutElementsDemo, LeCompteurDesAbsencesOuvreLeDialogueEnLecture) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    TFicheAffichageInfosEleve* fiche = nullptr;
+    TFicheAffichageInfosEleveDossier* v = OuvrirDossiers(fiche);
+    ASSERT_NE(v, nullptr);
+    ASSERT_GT(CompteursEvenements[kElementAbsence], 0);
+    const uint32_t elements = ElementsDossierNombre();
+    bool vu = false;
+    {
+        test::Repondeur<TFicheCreationElementDossier> repondeur([&](TFicheCreationElementDossier* f) {
+            vu = true;
+            EXPECT_EQ(f->Mode, kModeElementDossierConsultation);
+            EXPECT_FALSE(f->BtnValider->isVisible());
+            EXPECT_EQ(f->BtnAnnuler->Caption(), TraduireCle("TvlConstFermer"));
+            EXPECT_GT(CandidatsNombre(), 0u);
+            test::SauverImage(f, "dossier-compteur-absences-administrateur");
+            QTest::mouseClick(f->BtnAnnuler, Qt::LeftButton);
+        });
+        QTest::mouseClick(v->PanelsRecap[kElementAbsence], Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(ElementsDossierNombre(), elements);
+    Quitter(fiche);
+}
+
+} // namespace
+} // namespace tvl
