@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "basefile/EnteteBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
