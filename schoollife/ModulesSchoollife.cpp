@@ -9,6 +9,7 @@
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
 #include "schoollife/discipline/AffSaisieSanction.h"
+#include "schoollife/discipline/ActionsDossierEleve.h"
 #include "schoollife/discipline/ExtractionDossiers.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheListeSanctions.h"
@@ -75,6 +76,7 @@ constexpr Module kModulesSchoollife[] = {
     {"PageRecapitulatifSanctions", InitialiserPageRecapitulatifSanctions, FinaliserPageRecapitulatifSanctions},
     {"LignesDossier", InitialiserLignesDossier, FinaliserLignesDossier},
     {"VueDossierEleve", InitialiserVueDossierEleve, FinaliserVueDossierEleve},
+    {"ActionsDossierEleve", InitialiserActionsDossierEleve, FinaliserActionsDossierEleve},
     {"ExtractionDossiers", InitialiserExtractionDossiers, FinaliserExtractionDossiers},
     {"ParametresDossiers", [] {}, FinaliserParametresDossiers},
     {"MotifsDossier", [] {}, FinaliserMotifsDossier},

@@ -315,6 +315,12 @@ std::string QuestionDossierActionsDossierEleve(const LigneDossier& ligne) {
 } // namespace
 
 TEditionColonne EditionColonneDossierEleve(const std::string& colonne) {
+    // the first column's, on the creation row, makes a new file
+    if (colonne == "ColNomElement")
+        return [](TVyxCustomList* l, int, int, TypeToucheDeValidation&, bool& continuer) {
+            continuer = false;
+            if (l->EtatSaisie & esCreation) NouveauDossierDepuisListe();
+        };
     if (colonne == "ColDate")
         return ModifierDateCommunication;
     if (colonne == "ColRespAdm")
@@ -434,5 +440,15 @@ void ListeDossierEleveSurSuppression() {
     SupprimerLigneDossier(*ligne);
     ActualiserDossiersEleve();
 }
+
+void InitialiserActionsDossierEleve() {
+    ActionsVueDossierEleve& a = ActionsDossiersEleve();
+    a.EditionColonne = EditionColonneDossierEleve;
+    a.RequeteSuppression = ListeDossierEleveSurRequeteSuppression;
+    a.Suppression = ListeDossierEleveSurSuppression;
+    a.ModifierDossier = ModifierDossierLigne;
+}
+
+void FinaliserActionsDossierEleve() { ActionsDossiersEleve() = {}; }
 
 } // namespace tvl

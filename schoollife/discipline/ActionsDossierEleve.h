@@ -42,4 +42,8 @@ void ListeDossierEleveSurSuppression();
 std::string QuestionSuppressionLigneDossier(const LigneDossier& ligne);
 void SupprimerLigneDossier(const LigneDossier& ligne);
 
+// The view's rows are given these routines, the creation row's new file and the file dialog included.
+void InitialiserActionsDossierEleve();
+void FinaliserActionsDossierEleve();
+
 } // namespace tvl

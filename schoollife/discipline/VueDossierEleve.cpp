@@ -32,8 +32,6 @@
 #include "platform/vcl/Graphics.h"
 #include "schoollife/discipline/CreationElementDossier.h"
 #include "recordstore/Stockage.h"
-#include "schoollife/discipline/ActionsDossierEleve.h"
-#include "schoollife/discipline/CreationDossier.h"
 #include "schoollife/discipline/MotifsDossier.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -273,14 +271,9 @@ void DessinerCelluleVueDossierEleve(TVyxCustomList* l, int col, int row, TRect& 
     EncadrerVueDossierEleve(l, col, r, *ligne);
 }
 
-// The edit routine of a column: the first one's, on the creation row, makes a new file.
 TEditionColonne EditionColonneVueDossierEleve(const std::string& nom) {
-    if (nom == "ColNomElement")
-        return [](TVyxCustomList* l, int, int, TypeToucheDeValidation&, bool& continuer) {
-            continuer = false;
-            if (l->EtatSaisie & esCreation) NouveauDossierDepuisListe();
-        };
-    return EditionColonneDossierEleve(nom);
+    const auto& a = ActionsDossiersEleve();
+    return a.EditionColonne ? a.EditionColonne(nom) : TEditionColonne();
 }
 
 // The settings button's picture: three sliders.
@@ -340,8 +333,12 @@ TFicheAffichageInfosEleveDossier::TFicheAffichageInfosEleveDossier(QWidget* owne
     l->SurSauverPointeurs = [](TObject*) {};
     l->SurRestaurerPointeurs = [](TObject*) {};
     l->SurSelection = [this](TObject*) { ListeDossierEleveSurSelection(); };
-    l->SurRequeteSuppression = [](TObject*, TListCoord) { return ListeDossierEleveSurRequeteSuppression(); };
-    l->SurSuppression = [](TObject*) { ListeDossierEleveSurSuppression(); };
+    l->SurRequeteSuppression = [](TObject*, TListCoord) {
+        return ActionsDossiersEleve().RequeteSuppression && ActionsDossiersEleve().RequeteSuppression();
+    };
+    l->SurSuppression = [](TObject*) {
+        if (ActionsDossiersEleve().Suppression) ActionsDossiersEleve().Suppression();
+    };
     l->SurAccederInfoFantome = [this](TObject*, int, int row) -> std::string {
         const auto ligne = LigneDeLaRangeeVueDossierEleve(ListeDossierEleve->Liste, row);
         if (!ligne) return {};
@@ -528,9 +525,17 @@ void TFicheAffichageInfosEleveDossier::ListeDossierEleveMouseUp(int x, int y) {
         BasculerDeploiementDossier(uint32_t(position));
         ActualiserListe();
     }
-    // the zone reaches into the web cell, whose double click publishes: it is the cell's there
-    if (DansZoneModificationDossierEleve(x, l->width()) && ListeDossierEleve->LireNomColonneAffichee(c.X + 1) != "ColWeb")
-        ModifierDossierLigne();
+    // the zone is the end of the row's spanning cell, just left of the web cell, however wide the
+    // columns are drawn
+    int gaucheWeb = l->width() - 30;
+    for (int col = 0; col < l->ColCount(); ++col)
+        if (ListeDossierEleve->LireNomColonneAffichee(col + 1) == "ColWeb") {
+            TRect r;
+            l->CalculerRectangleCellule(col, c.Y, r, infos);
+            if (r.Right > r.Left) gaucheWeb = r.Left; // scrolled out of sight, the list's edge stands for it
+        }
+    if (DansZoneModificationDossierEleve(x, gaucheWeb) && ActionsDossiersEleve().ModifierDossier)
+        ActionsDossiersEleve().ModifierDossier();
 }
 
 void TFicheAffichageInfosEleveDossier::CreerBtnOutils() {
@@ -711,7 +716,12 @@ std::string TexteInfoElementDossierEleve(const LigneDossier& l, const std::strin
 
 bool DansZoneAjoutDossierEleve(int x) { return x >= 1 && x <= 18; }
 bool DansZoneDeploiementDossierEleve(int x) { return x >= 20 && x <= 39; }
-bool DansZoneModificationDossierEleve(int x, int largeurListe) { return x > largeurListe - 70 && x < largeurListe - 30; }
+bool DansZoneModificationDossierEleve(int x, int gaucheWeb) { return x > gaucheWeb - 40 && x < gaucheWeb; }
+
+ActionsVueDossierEleve& ActionsDossiersEleve() {
+    static ActionsVueDossierEleve actions;
+    return actions;
+}
 
 void InitialiserVueDossierEleve() {
     DossierSelectionne = 0;

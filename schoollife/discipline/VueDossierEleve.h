@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "controls/VclListeTriee.h"
@@ -86,7 +87,18 @@ std::string TexteInfoFichierDossierEleve(const std::string& colonne, int x);
 bool DansZoneAjoutDossierEleve(int x);
 bool DansZoneDeploiementDossierEleve(int x);
 // The zone of a file row that opens its file, in a list that wide.
-bool DansZoneModificationDossierEleve(int x, int largeurListe);
+// `gaucheWeb`: where the web cell of the row begins (the list width - 30 when the columns fill it).
+bool DansZoneModificationDossierEleve(int x, int gaucheWeb);
+
+// What the rows do when edited, deleted or clicked in their right-hand zone. The actions and the file
+// dialog work on the view, so they fill these in at start rather than the view calling up to them.
+struct ActionsVueDossierEleve {
+    std::function<TEditionColonne(const std::string& colonne)> EditionColonne;
+    std::function<bool()> RequeteSuppression;
+    std::function<void()> Suppression;
+    std::function<void()> ModifierDossier;
+};
+ActionsVueDossierEleve& ActionsDossiersEleve();
 
 void InitialiserVueDossierEleve();
 void FinaliserVueDossierEleve();

@@ -212,9 +212,14 @@ TEST_F(DossierCreationDemo, EnConsultationLeDossierSeMontreSansRienModifier) {
             test::SauverImage(d, "dossier-consultation-consultation");
             QTest::mouseClick(d->BtnAnnuler, Qt::LeftButton);
         });
-        vcl::TRect r;
+        vcl::TRect r, web;
         l->RectangleCellule(0, l->FixedRows(), r);
-        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint(l->width() - 50, (r.Top + r.Bottom) / 2));
+        for (int col = 0; col < l->ColCount(); ++col)
+            if (v->ListeDossierEleve->LireNomColonneAffichee(col + 1) == "ColWeb") l->RectangleCellule(col, l->FixedRows(), web);
+        // just left of the web cell, where the row's edit zone lies (the list's edge when the cell is
+        // scrolled out of sight)
+        const int gaucheWeb = web.Right > web.Left ? web.Left : l->width() - 30;
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint(gaucheWeb - 20, (r.Top + r.Bottom) / 2));
         essai_coquille::TournerJusquAOisivete();
     }
     EXPECT_TRUE(vu) << "the right-hand zone of the file row opens it";

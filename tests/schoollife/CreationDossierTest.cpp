@@ -635,8 +635,18 @@ TEST_F(CreationDossierEcran, LaVueOuvreLeDialogue) {
     const auto premiere = LigneDossierALaPosition(1);
     ASSERT_TRUE(premiere);
     const uint32_t dossier = premiere->NumeroDossier;
+    // the zone ends where the web cell begins, however wide the columns are drawn; a click in the web
+    // cell itself is the cell's
+    int gaucheWeb = 0;
+    for (int col = 0; col < l->ColCount(); ++col)
+        if (v->ListeDossierEleve->LireNomColonneAffichee(col + 1) == "ColWeb") {
+            vcl::TRect r;
+            l->RectangleCellule(col, 2, r);
+            gaucheWeb = r.Left;
+        }
+    ASSERT_GT(gaucheWeb, 40);
     std::vector<int> ouvertures;
-    for (int x : {l->width() - 70, l->width() - 30, l->width() - 50}) {
+    for (int x : {gaucheWeb - 40, gaucheWeb, gaucheWeb + 5, gaucheWeb - 20}) {
         SCOPED_TRACE(x);
         bool modification = false;
         test::Repondeur<TNewFicheCreationDossier> r([&](TNewFicheCreationDossier* f) {
@@ -654,7 +664,7 @@ TEST_F(CreationDossierEcran, LaVueOuvreLeDialogue) {
             EXPECT_TRUE(modification);
         }
     }
-    EXPECT_EQ(ouvertures, std::vector<int>{l->width() - 50}) << "the zone's bounds are excluded";
+    EXPECT_EQ(ouvertures, std::vector<int>{gaucheWeb - 20}) << "the zone's bounds are excluded";
     EXPECT_EQ(LireEnregistrement<Dossier>(dossier)->Commentaire.Texte(), "Bousculade !");
 
     ASSERT_TRUE(v->BtnOutils->isVisible());
