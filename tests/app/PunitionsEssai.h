@@ -50,6 +50,7 @@
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlPunition.h"
+#include "tables/structure/SelectionPeriodes.h"
 
 namespace tvl::essai_demo {
 
@@ -98,6 +99,8 @@ public:
     ::essai::GardeCrochet<uint8_t> blocsPunition_{BlocsListePunition}, blocsSanction_{BlocsListeSanction};
     ::essai::GardeCrochet<int> modeSaisie_{ModeFicheSaisiePunition};
     ::essai::GardeCrochet<double> periodeDe_{PeriodeListesDisciplineDe}, periodeA_{PeriodeListesDisciplineA};
+    // the general period the displays and the pupil file follow, as at program start
+    ::essai::GardeCrochet<EtatAffichagePeriodes> periodes_{AffichagePeriodes};
     // the teacher's entry leaves the next opening asking who comes in: given back
     ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
     const int vueMemorisee_ = VuePunitionsMemorisee();
@@ -114,6 +117,7 @@ public:
         DefinirVuePunitionsMemorisee(kVueSaisiePunitions);
         ModeFicheSaisiePunition = 0;
         PeriodeListesDisciplineDe = PeriodeListesDisciplineA = 0;
+        AffichagePeriodes = EtatAffichagePeriodes{};
         LongSetVider(SelectionClassesMemorisee);
         LongSetVider(PunitionsSelectionnees);
         ElevesCourants().clear();
