@@ -483,6 +483,7 @@ void TFicheAffListePunitionProg::FormCreate() {
     c.ParDateDemande = false;
     PanelTitre->SetColor(clRed);
     PreparerChoixSemainesAnnee(*DomainePunitionProgrammee, meDomaineCommeListe, TypeDomaineHebdomadaire{});
+    ElargirLibelleSemainesDiscipline(*DomainePunitionProgrammee);
     DomainePunitionProgrammee->SurPreModificationDomaine = [this](TObject*, int) { DomaineSurPreModificationDomaine(); };
     DomainePunitionProgrammee->SurPostModificationDomaine = [this](TObject*, int) { DomaineSurPostModificationDomaine(); };
     DomainePunitionProgrammee->SurAccederInfoFantome = [](TObject*, int i) {

@@ -3,11 +3,14 @@
 #include "schoollife/discipline/ListesDiscipline.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "controls/ChoixSemainesAnnee.h"
 #include "controls/VclDessin.h"
@@ -117,9 +120,21 @@ std::pair<double, double> PeriodeDesSemainesDiscipline(int32_t premiere, int32_t
     return {std::max(y + 7.0 * (premiere - 1), std::trunc(cal.PremierJour)), std::min(y + 7.0 * derniere - 1, std::trunc(cal.DernierJour))};
 }
 
+void ElargirLibelleSemainesDiscipline(TObjetDomaine& domaine) {
+    const std::vector<std::string> libelles = domaine.LibelleDomaines();
+    if (libelles.empty()) return;
+    const int libelle = domaine.Height() + QFontMetrics(domaine.font()).horizontalAdvance(AnsiToQString(libelles.front())) + 12;
+    // the share the selector gives its captions when none is set
+    const int avant = domaine.LeftDomaines() >= 0 ? domaine.LeftDomaines() : domaine.Width() / 8;
+    if (libelle <= avant) return;
+    domaine.SetLeftDomaines(libelle);
+    domaine.SetWidth(domaine.Width() - avant + libelle);
+}
+
 void TSemainesListeDiscipline::Preparer(TObjetDomaine& domaine) {
     Domaine = &domaine;
     PreparerChoixSemainesAnnee(domaine, meDomaineCommeListe, TypeDomaineHebdomadaire{});
+    ElargirLibelleSemainesDiscipline(domaine);
     domaine.SurPreModificationDomaine = [this](TObject*, int) { SurPreModification(); };
     domaine.SurPostModificationDomaine = [this](TObject*, int) { SurPostModification(); };
     domaine.SurAccederInfoFantome = [](TObject*, int i) {

@@ -40,6 +40,10 @@ struct CritereListeDiscipline {
 CritereListeDiscipline CreerCritereListeDiscipline(QWidget* boite, int x, int y, const char* bouton, const char* libelle,
                                                    const std::string& texte, const char* choisis);
 
+// The selector's caption whole after its number box (as high as the selector), the weeks keeping
+// the width they had: the selector grows by what the caption needs beyond its default share.
+void ElargirLibelleSemainesDiscipline(TObjetDomaine& domaine);
+
 // The week selector of a discipline list over the period it filters on. `DonnerPeriode` receives
 // the period a change of the weeks gives; the list hands it to the period chooser.
 class TSemainesListeDiscipline {

@@ -172,13 +172,7 @@ void TFicheAffichageRecapitulatifPunitionSanction::FormCreate() {
     PreparerChoixSemainesAnnee(*DomaineRecapitulatif, meDomaineCommeListe, TypeDomaineHebdomadaire{});
     const std::string semaines = TraduireCle("EcnAffRecapitulatifPunitionSanctionSemaines");
     DomaineRecapitulatif->SetLibelleDomaines({semaines});
-    // the label whole after its number box (as high as the selector), the weeks as wide as before
-    const int libelle = DomaineRecapitulatif->Height() + QFontMetrics(DomaineRecapitulatif->font()).horizontalAdvance(AnsiToQString(semaines)) + 12;
-    const int avant = DomaineRecapitulatif->Width() / 8;
-    if (libelle > avant) {
-        DomaineRecapitulatif->SetLeftDomaines(libelle);
-        DomaineRecapitulatif->SetWidth(DomaineRecapitulatif->Width() - avant + libelle);
-    }
+    ElargirLibelleSemainesDiscipline(*DomaineRecapitulatif);
     DomaineRecapitulatif->SurPreModificationDomaine = [this](TObject*, int) { DomaineSurPreModificationDomaine(); };
     DomaineRecapitulatif->SurPostModificationDomaine = [this](TObject*, int) { DomaineSurPostModificationDomaine(); };
 }

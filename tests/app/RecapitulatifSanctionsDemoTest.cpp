@@ -39,6 +39,7 @@
 #include "schoollife/discipline/RecapitulatifSanctions.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/EnsembleDroits.h"
 #include "tables/viescolaire/TextesPunitions.h"
@@ -56,6 +57,10 @@ public:
     ::essai::GardeCrochet<double> periodeDe_{PeriodeListesDisciplineDe}, periodeA_{PeriodeListesDisciplineA};
     ::essai::GardeCrochet<uint8_t> genre_{GenreRecapitulatifSanctions};
     ::essai::GardeCrochet<std::string> triPunitions_{ColonneTriPunitionsRecap}, triSanctions_{ColonneTriSanctionsRecap};
+    // the pupil file's recap lists the general period's records: the chooser as at program start,
+    // whatever period an earlier test left chosen
+    ::essai::GardeCrochet<EtatAffichagePeriodes> periodes_{AffichagePeriodes};
+    RecapitulatifSanctionsDemo() { AffichagePeriodes = EtatAffichagePeriodes{}; }
     // the criteria as at program start, before and after: the recap fills them from this base
     struct GardeCriteresNeufs {
         std::vector<uint32_t> classesMemorisees;

@@ -14,6 +14,7 @@
 
 #include "GardeCrochet.h"
 #include "basefile/CreationBase.h"
+#include "basefile/EnteteBase.h"
 #include "basefile/EssaiBaseDisque.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -61,6 +62,8 @@ protected:
     essai::GardeCrochet<RythmeAttente> gardeRythme{RythmeAttenteReseau};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     essai::GardeCrochet<double (*)()> gardeAujourdhui{AujourdhuiPeriodes};
+    // the new base's year rules and grid would stay for the later tests
+    essai::GardeCrochet<ParametresBase> parametres_{ParametresBaseCourante()};
     essai::GardeCrochet<int> gardeOnglet{OngletCourant};
     essai::GardeCrochet<TDispositionFenetrePrincipale*> gardeDisposition{DispositionFenetrePrincipale};
     essai::ConnexionNotes connexion;

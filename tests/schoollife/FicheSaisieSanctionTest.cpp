@@ -29,6 +29,7 @@
 
 #include "GardeCrochet.h"
 #include "basefile/CreationBase.h"
+#include "basefile/EnteteBase.h"
 #include "basefile/EssaiBaseDisque.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/CorrectionOrthographique.h"
@@ -863,6 +864,8 @@ protected:
     essai::GardeCrochet<CoquillePourDonnees> gardeCoquilleDonnees{CoquilleDonnees};
     essai::GardeCrochet<RythmeAttente> gardeRythme{RythmeAttenteReseau};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    // the new base's year rules and grid would stay for the later tests
+    essai::GardeCrochet<ParametresBase> parametres_{ParametresBaseCourante()};
     essai::ConnexionNotes connexion;
     QWidget hote;
     std::vector<std::string> messages;

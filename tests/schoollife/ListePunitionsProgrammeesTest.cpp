@@ -86,8 +86,8 @@ protected:
     essai::GardeCrochet<uint8_t> blocs_{BlocsListePunitionProg};
     essai::GardeCrochet<int> modeSaisie_{ModeFicheSaisiePunition};
     essai::GardeCrochet<double> periodeDe_{PeriodeListesDisciplineDe}, periodeA_{PeriodeListesDisciplineA};
-    essai::GardeCrochet<std::remove_reference_t<decltype(ParametresBaseCourante().Grille.Valeurs[3])>> places_{
-        ParametresBaseCourante().Grille.Valeurs[3]};
+    // the year's rules and the slots per day, set below
+    essai::GardeCrochet<ParametresBase> parametres_{ParametresBaseCourante()};
     essai::GardeCrochet<std::function<decltype(SaisirDateDansRectangle)>> date_{ProcSaisirDateDansRectangle};
     std::unique_ptr<QWidget> hote;
     std::vector<std::string> messages;
@@ -103,6 +103,11 @@ protected:
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
         vueMemorisee_ = VuePunitionsMemorisee();
+        // the fixture's year with Monday to Friday open: a date checked in place is asked about for
+        // the other punishments of the day only, never for a day the rules would not know
+        ParametresBaseCourante().PremierJour = quinzaine.calendrier.PremierJour;
+        ParametresBaseCourante().DernierJour = quinzaine.calendrier.DernierJour;
+        ParametresBaseCourante().JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
         // the hours' dialog offers one line per slot of the day
         ParametresBaseCourante().Grille.Valeurs[3] = 8;
         gAujourdhuiPunitionsProg = Q::Jour(12, 10) + 0.4;
@@ -625,8 +630,8 @@ protected:
     essai::GardeCrochet<double (*)()> gardeAujourdhui{AujourdhuiPeriodes};
     essai::GardeCrochet<double> periodeDe_{PeriodeListesDisciplineDe}, periodeA_{PeriodeListesDisciplineA};
     essai::GardeCrochet<int> modeSaisie_{ModeFicheSaisiePunition};
-    essai::GardeCrochet<std::remove_reference_t<decltype(ParametresBaseCourante().Grille.Valeurs[3])>> places_{
-        ParametresBaseCourante().Grille.Valeurs[3]};
+    // the year's rules and the slots per day, set below
+    essai::GardeCrochet<ParametresBase> parametres_{ParametresBaseCourante()};
     essai::ConnexionNotes connexion;
     QWidget hote;
 

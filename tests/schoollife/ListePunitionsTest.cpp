@@ -80,6 +80,8 @@ protected:
     essai::GardeCrochet<double> periodeDe_{PeriodeListesDisciplineDe}, periodeA_{PeriodeListesDisciplineA};
     essai::GardeCrochet<std::function<decltype(SaisirDateDansRectangle)>> date_{ProcSaisirDateDansRectangle};
     essai::GardeCrochet<PasGrilleHoraire> horaire_{GrilleHoraireBase};
+    // the year's rules and the slots per day, set below and by some tests
+    essai::GardeCrochet<ParametresBase> parametres_{ParametresBaseCourante()};
     std::unique_ptr<QWidget> hote;
     std::vector<std::string> questions;
     std::deque<int> reponses;
@@ -1058,6 +1060,8 @@ protected:
     essai::GardeCrochet<RythmeAttente> gardeRythme{RythmeAttenteReseau};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     essai::GardeCrochet<double (*)()> gardeAujourdhui{AujourdhuiPeriodes};
+    // the new base's year rules and grid would stay for the later tests
+    essai::GardeCrochet<ParametresBase> parametres_{ParametresBaseCourante()};
     essai::GardeCrochet<double> periodeDe_{PeriodeListesDisciplineDe}, periodeA_{PeriodeListesDisciplineA};
     essai::GardeCrochet<std::function<decltype(SaisirDateDansRectangle)>> date_{ProcSaisirDateDansRectangle};
     essai::ConnexionNotes connexion;
