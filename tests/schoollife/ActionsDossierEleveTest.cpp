@@ -25,6 +25,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/ElementsDialogue.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/PanelEleves.h"
 #include "foundation/DateHeure.h"
@@ -34,6 +35,7 @@
 #include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/ActionsDossierEleve.h"
+#include "schoollife/discipline/CreationDossier.h"
 #include "schoollife/discipline/LignesDossier.h"
 #include "schoollife/discipline/VueDossierEleve.h"
 #include "tables/CatalogueTables.h"
@@ -891,6 +893,34 @@ TEST_F(ActionsDossierEleveEcran, ResponsableChoisiParmiCeuxDeLEleve) {
         EXPECT_EQ(saisies, k.saisie ? 1 : 0);
         EXPECT_EQ(LireEnregistrement<Communication>(c)->Nom.Texte(), k.attendu);
         EXPECT_EQ(LigneDe(d, element)->RespEleve.Texte(), k.attendu);
+    }
+}
+
+// A double click on a file row's date, staff, guardian or comment cell opens that file, not another
+// one, in modification; its first column acts on the creation row only.
+TEST_F(ActionsDossierEleveEcran, LesCellulesDUnDossierOuvrentCeDossier) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    Dossier_(ouvre);
+    const uint32_t d = Dossier_(calme);
+    Element_(d, kElementCommunication, Communication_());
+    for (const auto& [colonne, ouvertures] : std::vector<std::pair<const char*, int>>{
+             {"ColDate", 1}, {"ColRespAdm", 1}, {"ColRespEleve", 1}, {"ColCommentaire", 1}, {"ColNomElement", 0}}) {
+        SCOPED_TRACE(colonne);
+        TFicheAffichageInfosEleveDossier* f = Ouvrir();
+        ASSERT_TRUE(f);
+        int vues = 0;
+        {
+            test::Repondeur<TNewFicheCreationDossier> r([&](TNewFicheCreationDossier* dialogue) {
+                ++vues;
+                EXPECT_TRUE(dialogue->ModificationDossier);
+                EXPECT_EQ(dialogue->MotifChoisi(), calme);
+                QTest::mouseClick(dialogue->BtnAnnuler, Qt::LeftButton, {}, dialogue->BtnAnnuler->rect().center());
+            });
+            DoubleCliquer(f, d, 0, colonne);
+        }
+        EXPECT_EQ(vues, ouvertures);
+        EXPECT_TRUE(questions.empty());
+        EXPECT_EQ(DossiersNombre(), 2u) << "no file made";
     }
 }
 
