@@ -189,19 +189,20 @@ uint8_t DossierAElementWeb() {
 }
 
 uint32_t DossierCompterPunitionsLiees() {
-    uint32_t n = 0;
+    std::set<uint32_t> punitions;
     VisiterElementDossier(DuDossier(DossierCourant_()),
             [](void* p) {
                 FicheDiscipline fiche;
-                // only those the file's deletion takes: a punishment another file holds stays
+                // only those the file's deletion takes: a punishment another file holds stays; one filed
+                // twice here is one punishment
                 const ElementDossier& e = ElementDossierCourant();
                 if (e.Genre == kElementPunition && LireElementDossier(kElementPunition, e.Enregistrement, fiche) &&
                     ObjetDossierOuvreDossier(fiche.Objet) && ElementsDossierTousDans(kElementPunition, e.Enregistrement, e.Dossier))
-                    ++*static_cast<uint32_t*>(p);
+                    static_cast<std::set<uint32_t>*>(p)->insert(e.Enregistrement);
                 return false;
             },
-            &n);
-    return n;
+            &punitions);
+    return uint32_t(punitions.size());
 }
 
 bool ElementsDossierTousDans(uint8_t genre, uint32_t numero, uint32_t dossier) {

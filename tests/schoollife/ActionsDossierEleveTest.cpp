@@ -25,6 +25,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/ElementsDialogue.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/PanelEleves.h"
 #include "foundation/DateHeure.h"
@@ -34,6 +35,7 @@
 #include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/ActionsDossierEleve.h"
+#include "schoollife/discipline/CreationDossier.h"
 #include "schoollife/discipline/LignesDossier.h"
 #include "schoollife/discipline/VueDossierEleve.h"
 #include "tables/CatalogueTables.h"
@@ -44,12 +46,14 @@
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlCommunication.h"
+#include "tables/viescolaire/TvlDispense.h"
 #include "tables/viescolaire/TvlDossier.h"
 #include "tables/viescolaire/TvlElementDossier.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlSanction.h"
 
 using namespace tvl;
@@ -85,7 +89,8 @@ protected:
     std::vector<std::string> questions;
     int reponse = vcl::mrYes;
     uint32_t ouvre = 0, calme = 0, noel = 0, appel = 0;
-    int jour = 1, absences = 0;
+    // the lateness and exemption removals run twice: each run on a day of its own
+    int jour = 1, absences = 0, autresJours = 0;
 
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
@@ -382,6 +387,25 @@ TEST_F(ActionsDossierEleveEcran, SuppressionsEtRetraitsAvecLeursQuestionsEtLeurs
          true,
          {"file", "p1", "p2"},
          supprimerDossier},
+        {"one such punishment filed twice in the file: one punishment, the singular warning",
+         [this] {
+             Scene s;
+             s.Dossier = Dossier_(ouvre);
+             const uint32_t p = Punition_(ouvre);
+             Element_(s.Dossier, kElementPunition, p);
+             Element_(s.Dossier, kElementPunition, p);
+             s.Suivis = {{"file", {".DOS", s.Dossier}}, {"p", {".PUN", p}}};
+             return s;
+         },
+         [&](const LigneDossier& l) {
+             return dossierQ(l) + avertissement +
+                    T("EcnAffInfosEleveDossierDeLaPunitionLi\xE9"
+                      "e") +
+                    aCeDossier;
+         },
+         true,
+         {"file", "p"},
+         supprimerDossier},
         {"a punishment another file holds too: no warning, and it stays",
          [this] {
              Scene s;
@@ -424,6 +448,59 @@ TEST_F(ActionsDossierEleveEcran, SuppressionsEtRetraitsAvecLeursQuestionsEtLeurs
          [&](const LigneDossier&) {
              return enlever + T("EcnAffInfosEleveDossierCette") + " " + "absence" + duDossier + " ?";
          },
+         true,
+         {"item"},
+         enleverElement},
+        {"a lateness item: removed, the lateness stays",
+         [this] {
+             Scene s;
+             s.Dossier = Dossier_(calme);
+             EXPECT_TRUE(RetardCreer(e.alice, Q::Place(6 + autresJours++, 1, 10), 0, 0, "", 5));
+             const uint32_t retard = StockageNumeroRecordCourant(UniteRetards().Table());
+             s.Element = Element_(s.Dossier, kElementRetard, retard);
+             s.Suivis = {{"file", {".DOS", s.Dossier}},
+                         {"item", {".EDO", s.Element}},
+                         {"lateness", {".RET", retard}}};
+             return s;
+         },
+         [&](const LigneDossier&) {
+             return enlever + T("EcnAffInfosEleveDossierCe") + " " + "retard" + duDossier + " ?";
+         },
+         true,
+         {"item"},
+         enleverElement},
+        {"an exemption item: removed, the exemption stays",
+         [this] {
+             Scene s;
+             s.Dossier = Dossier_(calme);
+             const int j = 12 + autresJours++;
+             EXPECT_TRUE(DispenseCreer(e.alice, e.maths, "", Q::Jour(j, 10), Q::Jour(j, 10)));
+             const uint32_t dispense = StockageNumeroRecordCourant(UniteDispenses().Table());
+             s.Element = Element_(s.Dossier, kElementDispense, dispense);
+             s.Suivis = {{"file", {".DOS", s.Dossier}},
+                         {"item", {".EDO", s.Element}},
+                         {"exemption", {".DIS", dispense}}};
+             return s;
+         },
+         [&](const LigneDossier&) {
+             return enlever + T("EcnAffInfosEleveDossierCette") + " " + "dispense" + duDossier + " ?";
+         },
+         true,
+         {"item"},
+         enleverElement},
+        {"a punishment of a nature of no built-in kind: the item's own question, the punishment stays",
+         [this] {
+             if (NaturePunitionDeGenre(kGenrePunitionAutre) == 0) {
+                 EXPECT_TRUE(NaturePunitionCreer("MOT AUX PARENTS", kGenrePunitionAutre));
+             }
+             Scene s;
+             s.Dossier = Dossier_(calme);
+             const uint32_t p = Punition_(calme, kGenrePunitionAutre);
+             s.Element = Element_(s.Dossier, kElementPunition, p);
+             s.Suivis = {{"file", {".DOS", s.Dossier}}, {"item", {".EDO", s.Element}}, {"p", {".PUN", p}}};
+             return s;
+         },
+         [&](const LigneDossier&) { return T("EcnAffInfosEleveDossierVoulezVousSupprimerElementDossier") + " ?"; },
          true,
          {"item"},
          enleverElement},
@@ -816,6 +893,34 @@ TEST_F(ActionsDossierEleveEcran, ResponsableChoisiParmiCeuxDeLEleve) {
         EXPECT_EQ(saisies, k.saisie ? 1 : 0);
         EXPECT_EQ(LireEnregistrement<Communication>(c)->Nom.Texte(), k.attendu);
         EXPECT_EQ(LigneDe(d, element)->RespEleve.Texte(), k.attendu);
+    }
+}
+
+// A double click on a file row's date, staff, guardian or comment cell opens that file, not another
+// one, in modification; its first column acts on the creation row only.
+TEST_F(ActionsDossierEleveEcran, LesCellulesDUnDossierOuvrentCeDossier) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    Dossier_(ouvre);
+    const uint32_t d = Dossier_(calme);
+    Element_(d, kElementCommunication, Communication_());
+    for (const auto& [colonne, ouvertures] : std::vector<std::pair<const char*, int>>{
+             {"ColDate", 1}, {"ColRespAdm", 1}, {"ColRespEleve", 1}, {"ColCommentaire", 1}, {"ColNomElement", 0}}) {
+        SCOPED_TRACE(colonne);
+        TFicheAffichageInfosEleveDossier* f = Ouvrir();
+        ASSERT_TRUE(f);
+        int vues = 0;
+        {
+            test::Repondeur<TNewFicheCreationDossier> r([&](TNewFicheCreationDossier* dialogue) {
+                ++vues;
+                EXPECT_TRUE(dialogue->ModificationDossier);
+                EXPECT_EQ(dialogue->MotifChoisi(), calme);
+                QTest::mouseClick(dialogue->BtnAnnuler, Qt::LeftButton, {}, dialogue->BtnAnnuler->rect().center());
+            });
+            DoubleCliquer(f, d, 0, colonne);
+        }
+        EXPECT_EQ(vues, ouvertures);
+        EXPECT_TRUE(questions.empty());
+        EXPECT_EQ(DossiersNombre(), 2u) << "no file made";
     }
 }
 
