@@ -530,6 +530,7 @@ TEST_F(CreationElementDossierEssai, LeMenuDUnDossierSelonLesCompteursEtLesDroits
         std::vector<int> genres;
         for (QAction* a : m->actions()) genres.push_back(a->data().toInt());
         EXPECT_EQ(genres, c.genres);
+        if (c.genres.size() > 1) test::SauverImage(m, "dossier-menu-ajout-elements-administrateur");
         m->close();
         if (c.eleve != e.bruno) continue;
         // every counter at zero: a click on one opens no dialog
