@@ -222,9 +222,8 @@ bool AjouterPunitionCandidate(void* p) {
     c.LibelleDate.Affecter(DateCourteCreationElement(u.DateDemande));
     if (const auto n = LireEnregistrement<NaturePunition>(u.Nature)) c.Libelle1.Affecter(n->Nom.Texte());
     if (const auto o = u.ObjetDossier ? LireEnregistrement<ObjetDossier>(u.ObjetDossier) : std::nullopt) c.Libelle2.Affecter(o->Libelle.Texte());
-    // the requester as the punishment lists name him
     std::string demandeur;
-    PunitionDonnerNomDemandeur(numero, demandeur);
+    PunitionTexteDemandeur(demandeur);
     c.Libelle3.Affecter(demandeur);
     if (u.DateExecution > 0) c.Libelle4.Affecter(DateEnTexteCourt(TDateTime(u.DateExecution)));
     c.DateCandidat = u.DateDemande;
@@ -801,9 +800,10 @@ void TFicheCreationElementDossier::RBEnvoiReceptionClick() {
         TPositionSauvee garde(t);
         AgentsParcourirSaufInspecteurs(
             [this](void*) {
-                const Agent& a = AgentCourant();
                 Agents.push_back(StockageNumeroRecordCourant(UniteAgents().Table()));
-                CBAgent->addItem(AnsiToQString(a.Nom.Texte() + " " + a.Prenoms.Texte()));
+                std::string nom;
+                FormaterNomAgentCourant(2, false, false, nom);
+                CBAgent->addItem(AnsiToQString(nom));
                 return false;
             },
             nullptr);

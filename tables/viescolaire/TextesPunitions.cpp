@@ -53,9 +53,10 @@ void SurTextesPunitions(uint32_t punition, std::string& texte, F construire, con
 std::string Date(double d, const std::string& vide) { return d > 0.0 ? DateEnTexteCourt(d) : vide; }
 
 std::string NomProfesseurTextesPunitions(uint32_t professeur) { return FormaterNomPrenomProfesseur(professeur, false, true); }
+// Name then first names, as a teacher is named: the first names alone would not tell two members apart.
 std::string NomAgent(uint32_t agent) {
     std::string t;
-    FormaterNomAgent(agent, 1, false, false, t);
+    FormaterNomAgent(agent, 2, false, false, t);
     return t;
 }
 

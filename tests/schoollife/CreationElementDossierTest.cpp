@@ -244,7 +244,7 @@ TEST_F(CreationElementDossierEssai, TextesDesCandidatsParGenre) {
          {"du " + DateEnTexteCourt(TDateTime(Q::Jour(12, 10))) + " au " + DateEnTexteCourt(TDateTime(Q::Jour(23, 10))), "MATHS", "", "", ""},
          ""},
         {"punishment", kElementPunition, punition,
-         {mardi, TraduireCle("TvlPunitionRetenue"), "BAGARRE", "GARNIER", DateEnTexteCourt(TDateTime(Q::Jour(14, 10)))},
+         {mardi, TraduireCle("TvlPunitionRetenue"), "BAGARRE", "GARNIER Marc", DateEnTexteCourt(TDateTime(Q::Jour(14, 10)))},
          ""},
         {"sanction", kElementSanction, sanction,
          {DateEnTexteCourt(TDateTime(Q::Jour(8, 10))), LireEnregistrement<NatureSanction>(LireEnregistrement<Sanction>(sanction)->Nature)->Libelle.Texte(),
@@ -530,6 +530,7 @@ TEST_F(CreationElementDossierEssai, LeMenuDUnDossierSelonLesCompteursEtLesDroits
         std::vector<int> genres;
         for (QAction* a : m->actions()) genres.push_back(a->data().toInt());
         EXPECT_EQ(genres, c.genres);
+        if (c.genres.size() > 1) test::SauverImage(m, "dossier-menu-ajout-elements-administrateur");
         m->close();
         if (c.eleve != e.bruno) continue;
         // every counter at zero: a click on one opens no dialog

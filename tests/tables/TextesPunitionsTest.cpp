@@ -133,6 +133,43 @@ TEST_F(TextesPunitions_, ParagraphesDesAutresGenres) {
     LongSetLiberer(s);
 }
 
+// The requester and supervisor texts: a teacher by name and first name with his function, a staff
+// member by name and first names (never his first names alone), nobody as an empty text.
+TEST_F(TextesPunitions_, TextesDuDemandeurEtDuSurveillant) {
+    using Q = essai::Quinzaine;
+    ASSERT_TRUE(CreerAgent("GARNIER", "Marc"));
+    const uint32_t agent = StockageNumeroRecordCourant(UniteAgents().Table());
+    ASSERT_TRUE(CreerAgent("LEGRAND", ""));
+    const uint32_t sansPrenom = StockageNumeroRecordCourant(UniteAgents().Table());
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "Anne"));
+    const uint32_t professeur = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    struct Cas {
+        const char* nom;
+        uint32_t agent, professeur;
+        std::string attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"staff member", agent, 0, "GARNIER Marc"},
+        {"staff member without first names", sansPrenom, 0, "LEGRAND"},
+        {"teacher", 0, professeur, FormaterNomPrenomProfesseur(professeur, false, true) + " (" + TraduireCle("TvlConstProfesseur") + ")"},
+        {"nobody", 0, 0, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t punition = tpCreer(1, Q::Jour(2));
+        if (c.agent || c.professeur) {
+            ASSERT_TRUE(PunitionModifierDemandeur(c.agent, c.professeur));
+            ASSERT_TRUE(PunitionModifierSurveillant(c.agent, c.professeur));
+        }
+        ASSERT_TRUE(StockageAllerAuRecord(UnitePunitions().Table(), punition));
+        std::string demandeur = "avant", surveillant = "avant";
+        PunitionTexteDemandeur(demandeur);
+        PunitionTexteSurveillant(surveillant);
+        EXPECT_EQ(demandeur, c.attendu);
+        EXPECT_EQ(surveillant, c.attendu);
+    }
+}
+
 // The filter: state 1 never takes a course exclusion, 4 takes nothing; with a connected teacher the
 // criteria take only his punishments; a nature created or deleted starts both lists over.
 TEST_F(TextesPunitions_, Criteres) {
