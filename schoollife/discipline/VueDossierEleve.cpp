@@ -515,7 +515,8 @@ void TFicheAffichageInfosEleveDossier::ListeDossierEleveMouseUp(int x, int y) {
         BasculerDeploiementDossier(uint32_t(position));
         ActualiserListe();
     }
-    if (DansZoneModificationDossierEleve(x, l->width())) ModifierDossierLigne();
+    // the file opened is the current row's: a press that only closed an entry left the cursor elsewhere
+    if (DansZoneModificationDossierEleve(x, l->width()) && l->Courante().Y == c.Y) ModifierDossierLigne();
 }
 
 void TFicheAffichageInfosEleveDossier::CreerBtnOutils() {
