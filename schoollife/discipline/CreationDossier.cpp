@@ -66,7 +66,8 @@ constexpr uint32_t kFormatCreationDossier = DT_LEFT | DT_SINGLELINE | DT_NOPREFI
 constexpr uint8_t kCategorieComportementCreationDossier = 0, kCategorieSanteCreationDossier = 1, kCategorieSocialeCreationDossier = 2;
 
 // An entry of the category and reason combos: white, bold, one space before the text; with the
-// colour's box at the left, else in red; greyed in a disabled combo.
+// colour's box at the left, else in red; greyed in a disabled combo. The entry under the mouse or
+// the keys in the open list takes the highlight, else nothing shows which one Enter would take.
 void DessinerEntreeCreationDossier(TCanvas& c, const TRect& r, bool choisie, bool actif, const std::string& texte,
                                    std::optional<uint32_t> couleur) {
     c.Brush.Color = choisie ? clHighlight : clWhite;
@@ -381,6 +382,7 @@ void TNewFicheCreationDossier::Disposer() {
     haut += kHauteurCommentaireCreationDossier;
     PanelBoutons->SetBounds(0, haut, kLargeurCreationDossier, kHauteurBoutonsCreationDossier);
     haut += kHauteurBoutonsCreationDossier;
+    // the client area only: the window frame and title bar make up the rest of the window's height
     SetClientHeight(haut);
 }
 

@@ -534,7 +534,8 @@ void TFicheAffichageInfosEleveDossier::ListeDossierEleveMouseUp(int x, int y) {
             l->CalculerRectangleCellule(col, c.Y, r, infos);
             if (r.Right > r.Left) gaucheWeb = r.Left; // scrolled out of sight, the list's edge stands for it
         }
-    if (DansZoneModificationDossierEleve(x, gaucheWeb) && ActionsDossiersEleve().ModifierDossier)
+    // the file opened is the current row's: a press that only closed an entry left the cursor elsewhere
+    if (DansZoneModificationDossierEleve(x, gaucheWeb) && l->Courante().Y == c.Y && ActionsDossiersEleve().ModifierDossier)
         ActionsDossiersEleve().ModifierDossier();
 }
 

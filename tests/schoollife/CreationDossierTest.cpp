@@ -14,6 +14,7 @@
 #include <QPalette>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 
@@ -55,7 +56,9 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/TvlActeursDossier.h"
+#include "tables/viescolaire/TvlCommunication.h"
 #include "tables/viescolaire/TvlDossier.h"
+#include "tables/viescolaire/TvlElementDossier.h"
 #include "tables/viescolaire/TvlLieuDossier.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 
@@ -684,6 +687,65 @@ TEST_F(CreationDossierEcran, LaVueOuvreLeDialogue) {
     v = Vue({e.alice});
     ASSERT_TRUE(v);
     EXPECT_FALSE(v->BtnOutils->isVisible()) << "the settings button in the modification mode only";
+}
+
+// A press that only closes an entry in progress leaves the row cursor where it was: the right-hand
+// zone of another file row then opens that file or nothing, never the file of the row being edited.
+TEST_F(CreationDossierEcran, LaZoneDeDroiteNOuvreQueLeDossierCliquePendantUneSaisie) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const uint32_t alice = DossierAlice();
+    Communication c;
+    CommunicationVider(c);
+    c.Eleve = e.alice;
+    c.Date = Q::Jour(4, 10);
+    c.Agent = moreau;
+    c.Texte.Affecter("Rendez-vous");
+    ASSERT_TRUE(CommunicationCreer(c));
+    ElementDossier el;
+    ElementDossierVider(el);
+    el.Dossier = alice;
+    el.Genre = kElementCommunication;
+    el.Enregistrement = StockageNumeroRecordCourant(UniteCommunications().Table());
+    ASSERT_TRUE(ElementDossierCreer(el));
+    Dossier autre;
+    DossierVider(autre);
+    autre.Eleve = e.alice;
+    autre.Objet = insulte;
+    autre.Date = Q::Jour(8, 10);
+    autre.Commentaire.Affecter("Second");
+    ASSERT_TRUE(DossierCreer(autre));
+
+    TFicheAffichageInfosEleveDossier* v = Vue({e.alice});
+    ASSERT_TRUE(v);
+    auto* l = v->ListeDossierEleve->Liste;
+    // ALICE's fight, its communication, then the second file
+    ASSERT_EQ(l->RowCount() - l->FixedRows(), 3);
+    ASSERT_TRUE(LigneDossierALaPosition(3) && LigneDossierALaPosition(3)->EstDossier);
+    const auto centre = [l](int colonne, int position) {
+        vcl::TRect r;
+        l->RectangleCellule(colonne, position + l->FixedRows() - 1, r);
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    };
+    std::vector<std::string> ouverts;
+    test::Repondeur<TNewFicheCreationDossier> r([&](TNewFicheCreationDossier* f) {
+        ouverts.push_back(f->EditCommentaire->Texte());
+        Cliquer(f->BtnAnnuler);
+    });
+    bool saisie = false;
+    QTimer::singleShot(150, [&] {
+        saisie = ChampSaisieTexte != nullptr;
+        vcl::TRect web;
+        l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne("ColWeb")) - 1, 3 + l->FixedRows() - 1, web);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint(web.Left - 20, centre(0, 3).y()));
+        QTest::qWait(60);
+        if (ChampSaisieTexte) QTest::keyClick(ChampSaisieTexte.data(), Qt::Key_Escape);
+    });
+    // the communication's comment edited in place
+    QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, centre(l->LirePositionAfficheeColonne(l->LireNumeroColonne("ColCommentaire")) - 1, 2));
+    QTest::qWait(300);
+    QApplication::processEvents();
+    EXPECT_TRUE(saisie) << "the comment's entry was open";
+    EXPECT_TRUE(ouverts.empty() || ouverts == std::vector<std::string>{"Second"}) << (ouverts.empty() ? "" : ouverts.front());
 }
 
 } // namespace
