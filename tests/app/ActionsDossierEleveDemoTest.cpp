@@ -17,6 +17,7 @@
 
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
+#include "FicheEleveDemoEssai.h"
 #include "app/FicheMenus.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
@@ -44,53 +45,6 @@ namespace {
 
 class ActionsDossierEleveDemo : public essai_demo::FenetreSurDemo {
 public:
-    // The pupil file of the Latin group's first pupil, as the user reaches it.
-    TFicheAffichageInfosEleve* FicheDuLatin(uint32_t& eleve) {
-        Page(kPageGroupes);
-        TFicheListeRessources* groupes = FicheListeGroupes();
-        if (!groupes)
-            return nullptr;
-        for (size_t i = 0; i < groupes->Lignes.size(); ++i) {
-            const auto g = LireEnregistrement<Groupe>(groupes->Lignes[i]);
-            if (!g || g->Nom.Texte() != "Latin 5e")
-                continue;
-            QListWidget* l = groupes->Liste;
-            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(int(i))).center());
-            essai_coquille::TournerJusquAOisivete();
-        }
-        if (!FicheDonneeGroupe())
-            return nullptr;
-        QTest::mouseClick(FicheDonneeGroupe()->Boutons[kVueInfosElevesGroupe], Qt::LeftButton);
-        essai_coquille::TournerJusquAOisivete();
-        if (!FicheListeElevesSelection || !FicheAffichageInfosEleve())
-            return nullptr;
-        TVyxSortedStringList* l = FicheListeElevesSelection->ListeElevesSelection;
-        vcl::TRect r;
-        l->RectangleCellule(0, l->Liste->FixedRows(), r);
-        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {},
-                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-        essai_coquille::TournerJusquAOisivete();
-        eleve = SelectionRessources[kVueRessourceEleves].Nombre() == 1
-                    ? SelectionRessources[kVueRessourceEleves].Premier()
-                    : 0;
-        return FicheAffichageInfosEleve();
-    }
-    void CliquerOnglet(TFicheAffichageInfosEleve* fiche, int page) {
-        QTabBar* barre = fiche->OngletInfosEleve->tabBar();
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
-        essai_coquille::TournerJusquAOisivete();
-    }
-    void Quitter(TFicheAffichageInfosEleve* fiche) {
-        // the pupil file reopens on the tab it was left on: the identity, as the next test expects
-        if (fiche && fiche->OngletVisible(kFicheIdentite))
-            CliquerOnglet(fiche, kFicheIdentite);
-        if (FicheDonneeGroupe()) {
-            QTest::mouseClick(FicheDonneeGroupe()->Boutons[kVueListeGroupe], Qt::LeftButton);
-            essai_coquille::TournerJusquAOisivete();
-        }
-        SelectionnerOnglet(kOngletDonnees, 0, true);
-        essai_coquille::TournerJusquAOisivete();
-    }
     // A point of a cell of the view's row for that item.
     static QPoint Cellule(TFicheAffichageInfosEleveDossier* v, uint32_t element, const char* colonne) {
         auto* l = v->ListeDossierEleve->Liste;
@@ -128,7 +82,7 @@ public:
 TEST_F(ActionsDossierEleveDemo, CommunicationModifieeEnPlaceDansLOngletDesDossiers) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1920, 1000));
     uint32_t eleve = 0;
-    TFicheAffichageInfosEleve* fiche = FicheDuLatin(eleve);
+    TFicheAffichageInfosEleve* fiche = essai_demo::FicheDuPremierLatiniste(*this, eleve);
     ASSERT_NE(fiche, nullptr);
     ASSERT_NE(eleve, 0u);
 
@@ -167,7 +121,7 @@ TEST_F(ActionsDossierEleveDemo, CommunicationModifieeEnPlaceDansLOngletDesDossie
     const uint32_t element = NumeroCourant(UniteElementsDossier());
 
     ASSERT_TRUE(fiche->OngletVisible(kFicheSuivis));
-    CliquerOnglet(fiche, kFicheSuivis);
+    essai_demo::CliquerOngletFiche(fiche, kFicheSuivis);
     TFicheAffichageInfosEleveDossier* v = FicheDossiersEleve();
     ASSERT_NE(v, nullptr);
     QWidget* client = v->ListeDossierEleve->Liste->Client();
@@ -229,7 +183,7 @@ TEST_F(ActionsDossierEleveDemo, CommunicationModifieeEnPlaceDansLOngletDesDossie
     v->ListeDossierEleve->Invalidate();
     essai_coquille::TournerJusquAOisivete();
     test::SauverImage(f, "dossier-communication-en-place-administrateur");
-    Quitter(fiche);
+    essai_demo::QuitterFicheEleve(fiche);
 
     FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
     ASSERT_TRUE(connexion_->Connecter(::essai::kSuperviseur));

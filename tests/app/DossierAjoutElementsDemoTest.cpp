@@ -19,6 +19,7 @@
 
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
+#include "FicheEleveDemoEssai.h"
 #include "PunitionsEssai.h"
 #include "controls/Ecran.h"
 #include "controls/OngletsVeto.h"
@@ -51,54 +52,16 @@ public:
     uint32_t eleve = 0, dossier = 0;
     std::vector<uint32_t> punitions;
 
-    // The Latin group's pupils, then the first one clicked; his pupil file.
-    TFicheAffichageInfosEleve* FicheDuPremierLatiniste() {
-        Page(kPageGroupes);
-        TFicheListeRessources* groupes = FicheListeGroupes();
-        if (!groupes) return nullptr;
-        for (size_t i = 0; i < groupes->Lignes.size(); ++i) {
-            const auto g = LireEnregistrement<Groupe>(groupes->Lignes[i]);
-            if (!g || g->Nom.Texte() != "Latin 5e") continue;
-            QListWidget* l = groupes->Liste;
-            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(int(i))).center());
-            essai_coquille::TournerJusquAOisivete();
-        }
-        if (!FicheDonneeGroupe()) return nullptr;
-        QTest::mouseClick(FicheDonneeGroupe()->Boutons[kVueInfosElevesGroupe], Qt::LeftButton);
-        essai_coquille::TournerJusquAOisivete();
-        if (!FicheListeElevesSelection || !FicheAffichageInfosEleve()) return nullptr;
-        TVyxSortedStringList* l = FicheListeElevesSelection->ListeElevesSelection;
-        vcl::TRect r;
-        l->RectangleCellule(0, l->Liste->FixedRows(), r);
-        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-        essai_coquille::TournerJusquAOisivete();
-        eleve = SelectionRessources[kVueRessourceEleves].Nombre() == 1 ? SelectionRessources[kVueRessourceEleves].Premier() : 0;
-        return FicheAffichageInfosEleve();
-    }
-    void CliquerOngletFiche(TFicheAffichageInfosEleve* fiche, int page) {
-        QTabBar* barre = fiche->OngletInfosEleve->tabBar();
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
-        essai_coquille::TournerJusquAOisivete();
-    }
-    void Quitter(TFicheAffichageInfosEleve* fiche) {
-        if (fiche && fiche->OngletVisible(kFicheIdentite)) CliquerOngletFiche(fiche, kFicheIdentite);
-        if (FicheDonneeGroupe()) {
-            QTest::mouseClick(FicheDonneeGroupe()->Boutons[kVueListeGroupe], Qt::LeftButton);
-            essai_coquille::TournerJusquAOisivete();
-        }
-        SelectionnerOnglet(kOngletDonnees, 0, true);
-        essai_coquille::TournerJusquAOisivete();
-    }
     // The pupil's files tab, with a file of his own dated within the period it shows (the group
     // display's, which other tests may have moved), two punishments and an absence today.
     TFicheAffichageInfosEleveDossier* OuvrirDossiers(TFicheAffichageInfosEleve*& fiche) {
-        fiche = FicheDuPremierLatiniste();
+        fiche = essai_demo::FicheDuPremierLatiniste(*this, eleve);
         if (!fiche || eleve == 0 || !fiche->OngletVisible(kFicheSuivis)) return nullptr;
-        if (fiche->OngletInfosEleve->currentIndex() != kFicheSuivis) CliquerOngletFiche(fiche, kFicheSuivis);
+        if (fiche->OngletInfosEleve->currentIndex() != kFicheSuivis) essai_demo::CliquerOngletFiche(fiche, kFicheSuivis);
         if (!DossiersEleveAffiche()) return nullptr;
         const double debut = FicheDossiersEleve()->DebutPeriode, fin = FicheDossiersEleve()->FinPeriode;
         // away from the tab, so that coming back shows the new records
-        CliquerOngletFiche(fiche, kFicheIdentite);
+        essai_demo::CliquerOngletFiche(fiche, kFicheIdentite);
         PreparerParametres();
         Dossier d;
         DossierVider(d);
@@ -113,7 +76,7 @@ public:
         uint32_t place = 0;
         EXPECT_TRUE(EssayerConvertirDateEnPlace(Aujourdhui(), place));
         EXPECT_TRUE(AbsenceCreer(eleve, 0, place + 1, place + 1, 0));
-        CliquerOngletFiche(fiche, kFicheSuivis);
+        essai_demo::CliquerOngletFiche(fiche, kFicheSuivis);
         return DossiersEleveAffiche() ? FicheDossiersEleve() : nullptr;
     }
     // The popup of the file's row, opened by a click on its left edge; the item of that kind chosen
@@ -200,7 +163,7 @@ TEST_F(DossierAjoutElementsDemo, DeuxPunitionsAjouteesAuDossierDepuisSonMenu) {
     });
     ASSERT_TRUE(vu);
     EXPECT_EQ(Elements(dossier, kElementPunition), punitions);
-    Quitter(fiche);
+    essai_demo::QuitterFicheEleve(fiche);
     ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(::essai::kSuperviseur));
     EXPECT_EQ(Elements(dossier, kElementPunition), punitions) << "both items kept in the saved base";
 }
@@ -224,7 +187,7 @@ TEST_F(DossierAjoutElementsDemo, UneCommunicationDeposeeParLeMenu) {
     ASSERT_EQ(rangees.size(), 1u);
     EXPECT_EQ(LireEnregistrement<Communication>(rangees.front())->Texte.Texte(), "Parents convoques");
     EXPECT_EQ(LireEnregistrement<Communication>(rangees.front())->Eleve, eleve);
-    Quitter(fiche);
+    essai_demo::QuitterFicheEleve(fiche);
 }
 
 TEST_F(DossierAjoutElementsDemo, LeCompteurDesAbsencesOuvreLeDialogueEnLecture) {
@@ -250,7 +213,7 @@ TEST_F(DossierAjoutElementsDemo, LeCompteurDesAbsencesOuvreLeDialogueEnLecture) 
     }
     EXPECT_TRUE(vu);
     EXPECT_EQ(ElementsDossierNombre(), elements);
-    Quitter(fiche);
+    essai_demo::QuitterFicheEleve(fiche);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "FicheEleveDemoEssai.h"
 #include "PunitionsEssai.h"
 #include "controls/Ecran.h"
 #include "controls/OngletsVeto.h"
@@ -49,35 +50,12 @@ public:
     // The Latin group clicked, its pupils' files shown, the first n pupils clicked in the pupil
     // panel (the others with Ctrl), then the files tab.
     TFicheAffichageInfosEleveDossier* Dossiers(int n, std::vector<uint32_t>& eleves) {
-        Page(kPageGroupes);
-        TFicheListeRessources* groupes = FicheListeGroupes();
-        if (!groupes) return Echec("no list of groups");
-        int ligne = -1;
-        for (size_t i = 0; i < groupes->Lignes.size() && ligne < 0; ++i)
-            if (const auto g = LireEnregistrement<Groupe>(groupes->Lignes[i]); g && g->Nom.Texte() == "Latin 5e") ligne = int(i);
-        if (ligne < 0) return Echec("no Latin group");
-        QListWidget* l = groupes->Liste;
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne)).center());
-        essai_coquille::TournerJusquAOisivete();
-        if (!FicheDonneeGroupe()) return Echec("no group page");
-        QTest::mouseClick(FicheDonneeGroupe()->Boutons[kVueInfosElevesGroupe], Qt::LeftButton);
-        essai_coquille::TournerJusquAOisivete();
-        if (!FicheListeElevesSelection) return Echec("no pupil panel");
-        TVyxSortedStringList* panneau = FicheListeElevesSelection->ListeElevesSelection;
-        for (int rang = 0; rang < n; ++rang) {
-            vcl::TRect r;
-            panneau->RectangleCellule(0, panneau->Liste->FixedRows() + rang, r);
-            QTest::mouseClick(panneau->Liste->Client(), Qt::LeftButton, rang ? Qt::ControlModifier : Qt::NoModifier,
-                              QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-            essai_coquille::TournerJusquAOisivete();
-        }
+        const char* echec = nullptr;
+        TFicheAffichageInfosEleve* fiche = FicheDesLatinistes(*this, n, echec);
+        if (!fiche) return Echec(echec);
         eleves = ElevesCourants();
-        TFicheAffichageInfosEleve* fiche = FicheAffichageInfosEleve();
-        if (!fiche) return Echec("no pupil file");
         if (!fiche->OngletVisible(kFicheSuivis)) return Echec("no files tab");
-        QTabBar* barre = fiche->OngletInfosEleve->tabBar();
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kFicheSuivis).center());
-        essai_coquille::TournerJusquAOisivete();
+        CliquerOngletFiche(fiche, kFicheSuivis);
         return FicheDossiersEleve() ? FicheDossiersEleve() : Echec("the files view is not docked");
     }
     static TFicheAffichageInfosEleveDossier* Echec(const char* pourquoi) {
@@ -85,20 +63,7 @@ public:
         return nullptr;
     }
     // The pupil file left on its identity tab and the data tab on its first page, as the next test expects.
-    void Quitter() {
-        TFicheAffichageInfosEleve* fiche = FicheAffichageInfosEleve();
-        if (fiche && fiche->OngletVisible(kFicheIdentite)) {
-            QTabBar* barre = fiche->OngletInfosEleve->tabBar();
-            QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kFicheIdentite).center());
-            essai_coquille::TournerJusquAOisivete();
-        }
-        if (FicheDonneeGroupe()) {
-            QTest::mouseClick(FicheDonneeGroupe()->Boutons[kVueListeGroupe], Qt::LeftButton);
-            essai_coquille::TournerJusquAOisivete();
-        }
-        SelectionnerOnglet(kOngletDonnees, 0, true);
-        essai_coquille::TournerJusquAOisivete();
-    }
+    void Quitter() { QuitterFicheEleve(FicheAffichageInfosEleve()); }
     static std::vector<Dossier> DossiersDe(const std::vector<uint32_t>& eleves) {
         std::vector<Dossier> v;
         ParcourirNumeros(UniteDossiers().Table(), [&] {

@@ -17,6 +17,7 @@
 
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
+#include "FicheEleveDemoEssai.h"
 #include "admin/DroitsFonctionnels.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
@@ -48,56 +49,17 @@ namespace {
 class DossiersEleveDemo : public essai_demo::FenetreSurDemo {
 public:
     ::essai::ConnexionNotes connexion;
-
-    TFicheAffichageInfosEleve* FicheDuLatin(uint32_t& eleve) {
-        Page(kPageGroupes);
-        TFicheListeRessources* groupes = FicheListeGroupes();
-        if (!groupes) return nullptr;
-        for (size_t i = 0; i < groupes->Lignes.size(); ++i) {
-            const auto g = LireEnregistrement<Groupe>(groupes->Lignes[i]);
-            if (!g || g->Nom.Texte() != "Latin 5e") continue;
-            QListWidget* l = groupes->Liste;
-            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(int(i))).center());
-            essai_coquille::TournerJusquAOisivete();
-        }
-        if (!FicheDonneeGroupe()) return nullptr;
-        QTest::mouseClick(FicheDonneeGroupe()->Boutons[kVueInfosElevesGroupe], Qt::LeftButton);
-        essai_coquille::TournerJusquAOisivete();
-        if (!FicheListeElevesSelection || !FicheAffichageInfosEleve()) return nullptr;
-        TVyxSortedStringList* l = FicheListeElevesSelection->ListeElevesSelection;
-        vcl::TRect r;
-        l->RectangleCellule(0, l->Liste->FixedRows(), r);
-        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-        essai_coquille::TournerJusquAOisivete();
-        eleve = SelectionRessources[kVueRessourceEleves].Nombre() == 1 ? SelectionRessources[kVueRessourceEleves].Premier() : 0;
-        return FicheAffichageInfosEleve();
-    }
-    void CliquerOnglet(TFicheAffichageInfosEleve* fiche, int page) {
-        QTabBar* barre = fiche->OngletInfosEleve->tabBar();
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
-        essai_coquille::TournerJusquAOisivete();
-    }
-    void Quitter(TFicheAffichageInfosEleve* fiche) {
-        // the pupil file reopens on the tab it was left on: the identity, as the next test expects
-        if (fiche && fiche->OngletVisible(kFicheIdentite)) CliquerOnglet(fiche, kFicheIdentite);
-        if (FicheDonneeGroupe()) {
-            QTest::mouseClick(FicheDonneeGroupe()->Boutons[kVueListeGroupe], Qt::LeftButton);
-            essai_coquille::TournerJusquAOisivete();
-        }
-        SelectionnerOnglet(kOngletDonnees, 0, true);
-        essai_coquille::TournerJusquAOisivete();
-    }
 };
 
 TEST_F(DossiersEleveDemo, LOngletDesDossiersDansLaFicheEleve) {
     ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
     ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
     uint32_t eleve = 0;
-    TFicheAffichageInfosEleve* fiche = FicheDuLatin(eleve);
+    TFicheAffichageInfosEleve* fiche = essai_demo::FicheDuPremierLatiniste(*this, eleve);
     ASSERT_NE(fiche, nullptr);
     ASSERT_NE(eleve, 0u);
     ASSERT_TRUE(fiche->OngletVisible(kFicheSuivis));
-    CliquerOnglet(fiche, kFicheSuivis);
+    essai_demo::CliquerOngletFiche(fiche, kFicheSuivis);
     ASSERT_EQ(fiche->OngletInfosEleve->currentIndex(), kFicheSuivis);
     ASSERT_TRUE(DossiersEleveAffiche());
     TFicheAffichageInfosEleveDossier* v = FicheDossiersEleve();
@@ -113,7 +75,7 @@ TEST_F(DossiersEleveDemo, LOngletDesDossiersDansLaFicheEleve) {
     EXPECT_EQ(v->PanelTitreEleveDossier->Caption(), "   " + TraduireCle("EcnAffInfosEleveDossierDossierDe") + " " + nom);
     EXPECT_EQ(v->ListeDossierEleve->Liste->FixedRows(), 2) << "the supervisor may create files";
     test::SauverImage(f, "dossiers-eleve-demo-administrateur");
-    Quitter(fiche);
+    essai_demo::QuitterFicheEleve(fiche);
     EXPECT_FALSE(DossiersEleveAffiche());
 }
 
@@ -121,7 +83,7 @@ TEST_F(DossiersEleveDemo, DeuxDossiersDontUnDeplie) {
     ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
     ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
     uint32_t eleve = 0;
-    TFicheAffichageInfosEleve* fiche = FicheDuLatin(eleve);
+    TFicheAffichageInfosEleve* fiche = essai_demo::FicheDuPremierLatiniste(*this, eleve);
     ASSERT_NE(fiche, nullptr);
     ASSERT_NE(eleve, 0u);
     if (ObjetsDossierCompter(0) == 0 || ObjetsDossierCompter(1) == 0) ObjetsDossierCreerParDefaut();
@@ -178,7 +140,7 @@ TEST_F(DossiersEleveDemo, DeuxDossiersDontUnDeplie) {
     element(deplie, kElementCommunication, StockageNumeroRecordCourant(UniteCommunications().Table()));
     element(replie, kElementCommunication, StockageNumeroRecordCourant(UniteCommunications().Table()));
 
-    CliquerOnglet(fiche, kFicheSuivis);
+    essai_demo::CliquerOngletFiche(fiche, kFicheSuivis);
     ASSERT_TRUE(DossiersEleveAffiche());
     TFicheAffichageInfosEleveDossier* v = FicheDossiersEleve();
     ASSERT_NE(v, nullptr);
@@ -194,18 +156,18 @@ TEST_F(DossiersEleveDemo, DeuxDossiersDontUnDeplie) {
     v->ListeDossierEleve->Invalidate();
     essai_coquille::TournerJusquAOisivete();
     test::SauverImage(f, "fiche-eleve-dossiers-administrateur");
-    Quitter(fiche);
+    essai_demo::QuitterFicheEleve(fiche);
 }
 
 TEST_F(DossiersEleveDemo, SansLAccesAuxDossiersPasDOnglet) {
     ASSERT_TRUE(connexion.ConnecterSans({Droit::SBAccesSuiviAdministratif}));
     ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
     uint32_t eleve = 0;
-    TFicheAffichageInfosEleve* fiche = FicheDuLatin(eleve);
+    TFicheAffichageInfosEleve* fiche = essai_demo::FicheDuPremierLatiniste(*this, eleve);
     ASSERT_NE(fiche, nullptr);
     EXPECT_FALSE(fiche->OngletVisible(kFicheSuivis));
     EXPECT_FALSE(DossiersEleveAffiche());
-    Quitter(fiche);
+    essai_demo::QuitterFicheEleve(fiche);
 }
 
 } // namespace
