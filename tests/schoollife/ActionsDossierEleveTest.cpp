@@ -40,6 +40,7 @@
 #include "schoollife/discipline/VueDossierEleve.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiCours.h"
+#include "schoollife/VueDossierEleveEssai.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlMutateursEleve.h"
@@ -75,17 +76,8 @@ struct Scene {
     std::map<std::string, Suivi> Suivis;
 };
 
-class ActionsDossierEleveEcran : public essai::EssaiEmploiDuTemps {
+class ActionsDossierEleveEcran : public essai::EssaiVueDossierEleve {
 protected:
-    essai::ConnexionNotes connexion;
-    // the counts of the last pupils counted and the selected file outlive a test
-    essai::GardeCrochet<std::array<int32_t, kNombreCompteursDossier>> compteurs_{CompteursEvenements};
-    essai::GardeCrochet<std::array<int32_t, kNombreCompteursDossier>> moyennes_{MoyennesEvenementsClasse};
-    essai::GardeCrochet<uint32_t> dossierSelectionne_{DossierSelectionne};
-    essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    essai::GardeCrochet<TDispositionFenetrePrincipale*> disposition_{DispositionFenetrePrincipale};
-    TDispositionFenetrePrincipale disposition;
-    std::unique_ptr<QWidget> hote;
     std::vector<std::string> questions;
     int reponse = vcl::mrYes;
     uint32_t ouvre = 0, calme = 0, noel = 0, appel = 0;
@@ -94,8 +86,7 @@ protected:
 
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
-        DispositionFenetrePrincipale = &disposition;
-        disposition.ClasseLargeur = 5;
+        DisposerCommeLaFenetre();
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t,
                                      QWidget*, bool) {
             questions.push_back(t);
@@ -109,14 +100,10 @@ protected:
         calme = Objet_("BAVARDAGE", 0);
         ASSERT_TRUE(CreerAgent("NOEL", "Marc"));
         noel = StockageNumeroRecordCourant(UniteAgents().Table());
-        SelectionRessources.Reinitialiser();
-        SelectionRessources.Genre = kVueRessourceEleves;
-        ElevesCourants().clear();
+        AucunEleveChoisi();
     }
     void TearDown() override {
-        MasquerDossiersEleve();
-        hote.reset();
-        LibererFichesOuvertes();
+        FermerVue();
         SelectionRessources.Reinitialiser();
         ElevesCourants().clear();
         EssaiEmploiDuTemps::TearDown();
@@ -215,18 +202,7 @@ protected:
         jour = 1;
     }
 
-    TFicheAffichageInfosEleveDossier* Ouvrir() {
-        ElevesCourants() = {e.alice};
-        if (!hote) {
-            hote = std::make_unique<QWidget>();
-            hote->resize(1000, 900);
-            hote->show();
-        }
-        MasquerDossiersEleve();
-        AfficherDossiersEleve(hote.get());
-        QApplication::processEvents();
-        return FicheDossiersEleve();
-    }
+    TFicheAffichageInfosEleveDossier* Ouvrir() { return VuePour({e.alice}, 1000, 900); }
     static uint32_t PositionDe(uint32_t dossier, uint32_t element) {
         for (uint32_t p = 1; p <= LignesDossierNombre(); ++p) {
             const auto l = LigneDossierALaPosition(p);

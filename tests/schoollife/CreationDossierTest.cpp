@@ -51,6 +51,7 @@
 #include "schoollife/discipline/ParametresDossiers.h"
 #include "schoollife/discipline/VueDossierEleve.h"
 #include "tables/EssaiCours.h"
+#include "schoollife/VueDossierEleveEssai.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlFonctions.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -73,17 +74,9 @@ double AujourdhuiCreationDossierEssai() { return aujourdhuiCreationDossierEssai 
 
 std::string TexteDateCreationDossierEssai(double d) { return FormaterDateHeure("dd/mm/yyyy", TDateTime(d)); }
 
-class CreationDossierEcran : public essai::EssaiEmploiDuTemps {
+class CreationDossierEcran : public essai::EssaiVueDossierEleve {
 protected:
-    essai::ConnexionNotes connexion;
-    essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
     essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
-    essai::GardeCrochet<std::array<int32_t, kNombreCompteursDossier>> compteurs_{CompteursEvenements};
-    essai::GardeCrochet<std::array<int32_t, kNombreCompteursDossier>> moyennes_{MoyennesEvenementsClasse};
-    essai::GardeCrochet<uint32_t> dossierSelectionne_{DossierSelectionne};
-    essai::GardeCrochet<TDispositionFenetrePrincipale*> disposition_{DispositionFenetrePrincipale};
-    TDispositionFenetrePrincipale disposition;
-    std::unique_ptr<QWidget> hote;
     QTemporaryDir repertoire;
     std::vector<std::string> messages;
     uint32_t bagarre = 0, insulte = 0, malaise = 0, moreau = 0, vidal = 0;
@@ -97,8 +90,7 @@ protected:
         };
         aujourdhuiCreationDossierEssai = Q::Jour(6, 10);
         AujourdhuiPeriodes = AujourdhuiCreationDossierEssai;
-        DispositionFenetrePrincipale = &disposition;
-        disposition.ClasseLargeur = 5;
+        DisposerCommeLaFenetre();
         bagarre = Objet_("BAGARRE", 0);
         insulte = Objet_("INSULTE", 0);
         malaise = Objet_("MALAISE", 1);
@@ -112,14 +104,10 @@ protected:
         EXPECT_TRUE(CreerAgent("VIDAL", "Eve"));
         vidal = StockageNumeroRecordCourant(UniteAgents().Table());
         EXPECT_TRUE(ModifierFonctionAgent(RecupererFonctionIPR()));
-        SelectionRessources.Reinitialiser();
-        SelectionRessources.Genre = kVueRessourceEleves;
-        ElevesCourants().clear();
+        AucunEleveChoisi();
     }
     void TearDown() override {
-        MasquerDossiersEleve();
-        hote.reset();
-        LibererFichesOuvertes();
+        FermerVue();
         SelectionRessources.Reinitialiser();
         ElevesCourants().clear();
         EssaiEmploiDuTemps::TearDown();
@@ -199,18 +187,7 @@ protected:
         InitialiserEnteteBase();
         ASSERT_TRUE(LireFichierBase(chemin)) << (messages.empty() ? "" : messages.back());
     }
-    TFicheAffichageInfosEleveDossier* Vue(const std::vector<uint32_t>& eleves) {
-        ElevesCourants() = eleves;
-        if (!hote) {
-            hote = std::make_unique<QWidget>();
-            hote->resize(900, 420);
-            hote->show();
-        }
-        MasquerDossiersEleve();
-        AfficherDossiersEleve(hote.get());
-        QApplication::processEvents();
-        return FicheDossiersEleve();
-    }
+    TFicheAffichageInfosEleveDossier* Vue(const std::vector<uint32_t>& eleves) { return VuePour(eleves); }
     static std::string T(const char* cle) { return TraduireCle(cle); }
     static std::string A(const QString& q) { return vcl::QStringToAnsi(q); }
 };

@@ -34,6 +34,7 @@
 #include "schoollife/discipline/LignesDossier.h"
 #include "schoollife/discipline/VueDossierEleve.h"
 #include "tables/EssaiCours.h"
+#include "schoollife/VueDossierEleveEssai.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlFonctions.h"
@@ -60,15 +61,8 @@ namespace {
 using Q = essai::Quinzaine;
 using FicheCreationElementEssai = TFicheCreationElementDossier;
 
-class CreationElementDossierEssai : public essai::EssaiEmploiDuTemps {
+class CreationElementDossierEssai : public essai::EssaiVueDossierEleve {
 protected:
-    essai::ConnexionNotes connexion;
-    essai::GardeCrochet<std::array<int32_t, kNombreCompteursDossier>> compteurs_{CompteursEvenements};
-    essai::GardeCrochet<std::array<int32_t, kNombreCompteursDossier>> moyennes_{MoyennesEvenementsClasse};
-    essai::GardeCrochet<uint32_t> dossierSelectionne_{DossierSelectionne};
-    essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    essai::GardeCrochet<TDispositionFenetrePrincipale*> disposition_{DispositionFenetrePrincipale};
-    TDispositionFenetrePrincipale disposition;
     QTemporaryDir repertoire;
     std::vector<std::string> messages;
     uint32_t bagarre = 0, dossierAlice = 0, autreDossier = 0;
@@ -77,8 +71,7 @@ protected:
 
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
-        DispositionFenetrePrincipale = &disposition;
-        disposition.ClasseLargeur = 5;
+        DisposerCommeLaFenetre();
         disposition.TailleZoneClient = {1200, 900};
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(t);
@@ -133,9 +126,7 @@ protected:
         communication = Communication_(e.alice, Q::Jour(9, 10), "Mme ALICE", "Appel du matin");
     }
     void TearDown() override {
-        MasquerDossiersEleve();
-        hote.reset();
-        LibererFichesOuvertes();
+        FermerVue();
         LibererCandidats();
         ElevesCourants().clear();
         SelectionRessources.Reinitialiser();
@@ -216,7 +207,6 @@ protected:
         InitialiserEnteteBase();
         ASSERT_TRUE(LireFichierBase(chemin)) << (messages.empty() ? "" : messages.back());
     }
-    std::unique_ptr<QWidget> hote;
 };
 
 TEST_F(CreationElementDossierEssai, TextesDesCandidatsParGenre) {
@@ -507,16 +497,7 @@ TEST_F(CreationElementDossierEssai, LeMenuDUnDossierSelonLesCompteursEtLesDroits
         SCOPED_TRACE(c.nom);
         ASSERT_TRUE(connexion.Connecter(c.utilisateur));
         SelectionRessources.Genre = kVueRessourceEleves;
-        ElevesCourants() = {c.eleve};
-        if (!hote) {
-            hote = std::make_unique<QWidget>();
-            hote->resize(900, 420);
-            hote->show();
-        }
-        MasquerDossiersEleve();
-        AfficherDossiersEleve(hote.get());
-        QApplication::processEvents();
-        TFicheAffichageInfosEleveDossier* v = FicheDossiersEleve();
+        TFicheAffichageInfosEleveDossier* v = VuePour({c.eleve});
         ASSERT_TRUE(v);
         auto* l = v->ListeDossierEleve->Liste;
         vcl::TRect r;

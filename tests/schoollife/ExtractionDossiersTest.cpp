@@ -32,6 +32,7 @@
 #include "schoollife/discipline/LignesDossier.h"
 #include "schoollife/discipline/VueDossierEleve.h"
 #include "tables/EssaiCours.h"
+#include "schoollife/VueDossierEleveEssai.h"
 #include "tables/UniteTable.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlDossier.h"
@@ -44,17 +45,8 @@ namespace {
 
 using Q = essai::Quinzaine;
 
-class ExtractionDossiersEssai : public essai::EssaiEmploiDuTemps {
+class ExtractionDossiersEssai : public essai::EssaiVueDossierEleve {
 protected:
-    essai::ConnexionNotes connexion;
-    // the counts of the last pupils counted and the selected file outlive a test
-    essai::GardeCrochet<std::array<int32_t, kNombreCompteursDossier>> compteurs_{CompteursEvenements};
-    essai::GardeCrochet<std::array<int32_t, kNombreCompteursDossier>> moyennes_{MoyennesEvenementsClasse};
-    essai::GardeCrochet<uint32_t> dossierSelectionne_{DossierSelectionne};
-    essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    essai::GardeCrochet<TDispositionFenetrePrincipale*> disposition_{DispositionFenetrePrincipale};
-    TDispositionFenetrePrincipale disposition;
-    std::unique_ptr<QWidget> hote;
     uint32_t bagarre = 0, insolence = 0, fatigue = 0;
     // BAGARRE on Monday 5 October, INSOLENCE on Friday 9 October at 10h, BAGARRE on Saturday 10
     // October: behaviour; FATIGUE on Tuesday 6 October: health. All of ALICE.
@@ -63,22 +55,17 @@ protected:
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
         ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
-        DispositionFenetrePrincipale = &disposition;
-        disposition.ClasseLargeur = 5;
+        DisposerCommeLaFenetre();
         ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) { return int(vcl::mrNo); };
         bagarre = Objet_(0, "BAGARRE");
         insolence = Objet_(0, "INSOLENCE");
         fatigue = Objet_(1, "FATIGUE");
         dossiers = {Dossier_(bagarre, 0, Q::Jour(5, 10)), Dossier_(insolence, 0, Q::Jour(9, 10) + 10.0 / 24),
                     Dossier_(bagarre, 0, Q::Jour(10, 10)), Dossier_(fatigue, 1, Q::Jour(6, 10))};
-        SelectionRessources.Reinitialiser();
-        SelectionRessources.Genre = kVueRessourceEleves;
-        ElevesCourants().clear();
+        AucunEleveChoisi();
     }
     void TearDown() override {
-        MasquerDossiersEleve();
-        hote.reset();
-        LibererFichesOuvertes();
+        FermerVue();
         SelectionRessources.Reinitialiser();
         ElevesCourants().clear();
         ReinitialiserCriteresExtractionDossiers();
@@ -115,18 +102,7 @@ protected:
         }
     }
     static uint32_t Rang(uint32_t objet) { return StockagePositionDuRecord(UniteObjetsDossier().Table(), objet, 2); }
-    TFicheAffichageInfosEleveDossier* Ouvrir() {
-        ElevesCourants() = {e.alice};
-        if (!hote) {
-            hote = std::make_unique<QWidget>();
-            hote->resize(900, 420);
-            hote->show();
-        }
-        MasquerDossiersEleve();
-        AfficherDossiersEleve(hote.get());
-        QApplication::processEvents();
-        return FicheDossiersEleve();
-    }
+    TFicheAffichageInfosEleveDossier* Ouvrir() { return VuePour({e.alice}); }
     static QPoint Rangee(TVyxCustomList* l, int ligne, int x) {
         vcl::TRect r;
         l->RectangleCellule(0, ligne + l->FixedRows() - 1, r);

@@ -32,6 +32,7 @@
 #include "schoollife/discipline/LignesDossier.h"
 #include "schoollife/discipline/VueDossierEleve.h"
 #include "tables/EssaiCours.h"
+#include "schoollife/VueDossierEleveEssai.h"
 #include "tables/personnes/TvlEleves.h"
 #include "admin/DroitsFonctionnels.h"
 #include "tables/viescolaire/TvlAbsence.h"
@@ -46,25 +47,15 @@ namespace {
 
 using Q = essai::Quinzaine;
 
-class VueDossierEleveEcran : public essai::EssaiEmploiDuTemps {
+class VueDossierEleveEcran : public essai::EssaiVueDossierEleve {
 protected:
-    essai::ConnexionNotes connexion;
-    // the counts of the last pupils counted and the selected file outlive a test
-    essai::GardeCrochet<std::array<int32_t, kNombreCompteursDossier>> compteurs_{CompteursEvenements};
-    essai::GardeCrochet<std::array<int32_t, kNombreCompteursDossier>> moyennes_{MoyennesEvenementsClasse};
-    essai::GardeCrochet<uint32_t> dossierSelectionne_{DossierSelectionne};
-    essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    essai::GardeCrochet<TDispositionFenetrePrincipale*> disposition_{DispositionFenetrePrincipale};
-    TDispositionFenetrePrincipale disposition;
-    std::unique_ptr<QWidget> hote;
     QTemporaryDir dossier;
     std::vector<std::string> messages;
     uint32_t bagarre = 0, avecAbsences = 0, sansElement = 0, absence = 0;
 
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
-        DispositionFenetrePrincipale = &disposition;
-        disposition.ClasseLargeur = 5;
+        DisposerCommeLaFenetre();
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(t);
             return int(vcl::mrNo);
@@ -90,14 +81,10 @@ protected:
             ASSERT_TRUE(ElementDossierCreer(el));
         }
         ASSERT_TRUE(RetardCreer(e.alice, Q::Place(7, 1, 10), 0, 0, "", 5));
-        SelectionRessources.Reinitialiser();
-        SelectionRessources.Genre = kVueRessourceEleves;
-        ElevesCourants().clear();
+        AucunEleveChoisi();
     }
     void TearDown() override {
-        MasquerDossiersEleve();
-        hote.reset();
-        LibererFichesOuvertes();
+        FermerVue();
         SelectionRessources.Reinitialiser();
         ElevesCourants().clear();
         EssaiEmploiDuTemps::TearDown();
@@ -114,18 +101,7 @@ protected:
         EXPECT_TRUE(DossierCreer(d));
         return StockageNumeroRecordCourant(UniteDossiers().Table());
     }
-    TFicheAffichageInfosEleveDossier* Ouvrir(const std::vector<uint32_t>& eleves) {
-        ElevesCourants() = eleves;
-        if (!hote) {
-            hote = std::make_unique<QWidget>();
-            hote->resize(900, 420);
-            hote->show();
-        }
-        MasquerDossiersEleve();
-        AfficherDossiersEleve(hote.get());
-        QApplication::processEvents();
-        return FicheDossiersEleve();
-    }
+    TFicheAffichageInfosEleveDossier* Ouvrir(const std::vector<uint32_t>& eleves) { return VuePour(eleves); }
     // The point of a row's first cell at that client x.
     static QPoint Point(TFicheAffichageInfosEleveDossier* f, uint32_t position, int x) {
         auto* l = f->ListeDossierEleve->Liste;
