@@ -102,12 +102,6 @@ protected:
         noel = StockageNumeroRecordCourant(UniteAgents().Table());
         AucunEleveChoisi();
     }
-    void TearDown() override {
-        FermerVue();
-        SelectionRessources.Reinitialiser();
-        ElevesCourants().clear();
-        EssaiEmploiDuTemps::TearDown();
-    }
 
     static uint32_t Objet_(const char* libelle, uint8_t ouvreDossier) {
         ObjetDossier o;

@@ -106,12 +106,6 @@ protected:
         EXPECT_TRUE(ModifierFonctionAgent(RecupererFonctionIPR()));
         AucunEleveChoisi();
     }
-    void TearDown() override {
-        FermerVue();
-        SelectionRessources.Reinitialiser();
-        ElevesCourants().clear();
-        EssaiEmploiDuTemps::TearDown();
-    }
 
     static uint32_t Objet_(const char* libelle, uint8_t categorie) {
         ObjetDossier o;

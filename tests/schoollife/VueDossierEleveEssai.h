@@ -43,6 +43,12 @@ protected:
         tvl::SelectionRessources.Genre = tvl::kVueRessourceEleves;
         tvl::ElevesCourants().clear();
     }
+    void TearDown() override {
+        FermerVue();
+        tvl::SelectionRessources.Reinitialiser();
+        tvl::ElevesCourants().clear();
+        EssaiEmploiDuTemps::TearDown();
+    }
     void FermerVue() {
         tvl::MasquerDossiersEleve();
         hote.reset();

@@ -83,12 +83,6 @@ protected:
         ASSERT_TRUE(RetardCreer(e.alice, Q::Place(7, 1, 10), 0, 0, "", 5));
         AucunEleveChoisi();
     }
-    void TearDown() override {
-        FermerVue();
-        SelectionRessources.Reinitialiser();
-        ElevesCourants().clear();
-        EssaiEmploiDuTemps::TearDown();
-    }
 
     uint32_t Dossier_(uint8_t categorie, double date) const {
         Dossier d;
