@@ -9,6 +9,8 @@
 //   "jour SEMAINE"          today is Monday of that week at a quarter past eight ("ok"/"ko")
 //   "messages"              the messages shown since the last time: "<count>[ text | text ...]"
 //   "fermer"                the tab closed and the base left ("ok")
+//   "synchro"               the other stations' changes taken and the screen refreshed ("ok")
+//   "fin"                   the station ends
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -307,6 +310,39 @@ inline bool TraiterOrdreCommun(const std::string& cmd, std::istringstream& in, B
         return false;
     }
     return true;
+}
+
+// The orders read one a line until "fin": the station's own first (`propre`: false for one it does
+// not take), then the common ones; "synchro" takes the other stations' changes and refreshes the
+// screen with `actualiser`; any other is answered "inconnu".
+inline void LireOrdres(BandeOnglets& bande, const std::function<bool(const std::string&, std::istringstream&)>& propre,
+                       const std::function<void()>& actualiser) {
+    for (std::string ligne; std::getline(std::cin, ligne);) {
+        Patienter();
+        std::istringstream in(ligne);
+        std::string cmd;
+        in >> cmd;
+        if (cmd == "fin") break;
+        if (propre(cmd, in) || TraiterOrdreCommun(cmd, in, bande)) {
+        } else if (cmd == "synchro") {
+            essai::PrendreChangementsStations();
+            actualiser();
+            Patienter();
+            Dire("ok");
+        } else {
+            Dire("inconnu");
+        }
+    }
+}
+
+// The strip taken down, then `avantFiches` (what the station opened besides), the windows left
+// and the modules finalised.
+inline void TerminerStationDiscipline(std::unique_ptr<BandeOnglets>& bande, const std::function<void()>& avantFiches = {}) {
+    bande->Retirer();
+    bande.reset();
+    if (avantFiches) avantFiches();
+    tvl::LibererFichesOuvertes();
+    tvl::FinaliserModules();
 }
 
 } // namespace essai_discipline

@@ -244,53 +244,44 @@ int main(int argc, char** argv) {
     // a wide screen: the files tab, beside the group's list and its pupils, shows all its columns
     station->fenetre->resize(2200, 900);
     bool vues = false;
-    for (std::string ligne; std::getline(std::cin, ligne);) {
-        Patienter();
-        std::istringstream in(ligne);
-        std::string cmd;
-        in >> cmd;
-        uint32_t dossier = 0, element = 0;
-        if (cmd == "fin") break;
-        if (cmd == "ouvrir") {
-            std::string chemin, nom;
-            in >> chemin >> nom;
-            const bool ok = essai::OuvrirStationTables(chemin, nom, tvl::CodeUtilisateurCourant);
-            // as the main window shows a base: the views that live with it
-            if (ok) tvl::RegistreCoquille().InitialiserVues();
-            vues = vues || ok;
-            Dire(ok ? "ok" : "ko");
-        } else if (essai_discipline::TraiterOrdreCommun(cmd, in, *station)) {
-        } else if (cmd == "preparer") {
-            Dire(Preparer());
-        } else if (cmd == "page") {
-            in >> dossier;
-            Dire(Page(*station, dossier));
-        } else if (cmd == "publier") {
-            in >> dossier >> element;
-            Dire(Publier(dossier, element));
-        } else if (cmd == "ecran") {
-            in >> dossier;
-            Dire(Ecran(dossier));
-        } else if (cmd == "base") {
-            in >> dossier;
-            Dire(Base(dossier));
-        } else if (cmd == "image") {
-            std::string chemin;
-            in >> chemin;
-            Dire(!chemin.empty() && station->fenetre->grab().save(QString::fromStdString(chemin)) ? "ok" : "ko");
-        } else if (cmd == "synchro") {
-            essai::PrendreChangementsStations();
-            tvl::ActualiserDossiersEleve();
-            Patienter();
-            Dire("ok");
-        } else {
-            Dire("inconnu");
-        }
-    }
-    station->Retirer();
-    station.reset();
-    if (vues) tvl::RegistreCoquille().FermerVues();
-    tvl::LibererFichesOuvertes();
-    tvl::FinaliserModules();
+    essai_discipline::LireOrdres(
+        *station,
+        [&](const std::string& cmd, std::istringstream& in) {
+            uint32_t dossier = 0, element = 0;
+            if (cmd == "ouvrir") {
+                std::string chemin, nom;
+                in >> chemin >> nom;
+                const bool ok = essai::OuvrirStationTables(chemin, nom, tvl::CodeUtilisateurCourant);
+                // as the main window shows a base: the views that live with it
+                if (ok) tvl::RegistreCoquille().InitialiserVues();
+                vues = vues || ok;
+                Dire(ok ? "ok" : "ko");
+            } else if (cmd == "preparer") {
+                Dire(Preparer());
+            } else if (cmd == "page") {
+                in >> dossier;
+                Dire(Page(*station, dossier));
+            } else if (cmd == "publier") {
+                in >> dossier >> element;
+                Dire(Publier(dossier, element));
+            } else if (cmd == "ecran") {
+                in >> dossier;
+                Dire(Ecran(dossier));
+            } else if (cmd == "base") {
+                in >> dossier;
+                Dire(Base(dossier));
+            } else if (cmd == "image") {
+                std::string chemin;
+                in >> chemin;
+                Dire(!chemin.empty() && station->fenetre->grab().save(QString::fromStdString(chemin)) ? "ok" : "ko");
+            } else {
+                return false;
+            }
+            return true;
+        },
+        tvl::ActualiserDossiersEleve);
+    essai_discipline::TerminerStationDiscipline(station, [&] {
+        if (vues) tvl::RegistreCoquille().FermerVues();
+    });
     return 0;
 }

@@ -184,71 +184,61 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     essai_discipline::InstallerStationDiscipline();
     auto station = std::make_unique<BandeOnglets>();
-    for (std::string ligne; std::getline(std::cin, ligne);) {
-        Patienter();
-        std::istringstream in(ligne);
-        std::string cmd;
-        in >> cmd;
-        uint32_t punition = 0;
-        if (cmd == "fin") break;
-        if (essai_discipline::TraiterOrdreCommun(cmd, in, *station)) {
-        } else if (cmd == "preparer") {
-            int nombre = 0;
-            in >> nombre;
-            Dire(Preparer(nombre));
-        } else if (cmd == "liste") {
-            Dire(OuvrirListe(*station));
-        } else if (cmd == "choisir") {
-            in >> punition;
-            tvl::TFicheAffListePunition* f = Liste();
-            const int rangee = f ? Rangee(f, punition) : 0;
-            if (!rangee) {
-                Dire("ko");
-                continue;
+    essai_discipline::LireOrdres(
+        *station,
+        [&](const std::string& cmd, std::istringstream& in) {
+            uint32_t punition = 0;
+            if (cmd == "preparer") {
+                int nombre = 0;
+                in >> nombre;
+                Dire(Preparer(nombre));
+            } else if (cmd == "liste") {
+                Dire(OuvrirListe(*station));
+            } else if (cmd == "choisir") {
+                in >> punition;
+                tvl::TFicheAffListePunition* f = Liste();
+                const int rangee = f ? Rangee(f, punition) : 0;
+                if (!rangee) {
+                    Dire("ko");
+                    return true;
+                }
+                Cliquer(f->ListePunitions->Liste->Controle(), Centre(f, "ColNomEleve", rangee));
+                const bool seule = tvl::PunitionsSelectionnees.Nombre == 1 && tvl::PunitionsSelectionnees[1] == punition;
+                Dire(seule ? "ok" : "ko");
+            } else if (cmd == "executer") {
+                int jour = 0;
+                in >> punition >> jour;
+                Dire(Executer(punition, jour));
+            } else if (cmd == "placer") {
+                in >> punition;
+                Dire(Placer(punition));
+            } else if (cmd == "effectuer") {
+                in >> punition;
+                Dire(Effectuer(punition));
+            } else if (cmd == "realisation") {
+                in >> punition;
+                const auto r = tvl::LireEnregistrement<tvl::Punition>(punition);
+                Dire(!r ? std::string("absente")
+                        : std::to_string(r->Etat) + " " + (r->DateReport > 0 ? tvl::DateEnTexteCourt(tvl::TDateTime(r->DateReport)) : std::string("-")));
+            } else if (cmd == "cellule") {
+                std::string colonne;
+                in >> punition >> colonne;
+                Dire(Cellule(punition, colonne));
+            } else if (cmd == "base") {
+                in >> punition;
+                const auto r = tvl::LireEnregistrement<tvl::Punition>(punition);
+                if (!r) {
+                    Dire("absente");
+                    return true;
+                }
+                Dire((r->DateExecution > 0 ? tvl::DateEnTexteCourt(tvl::TDateTime(r->DateExecution)) : std::string("-")) + " " +
+                     std::to_string(r->Lieu));
+            } else {
+                return false;
             }
-            Cliquer(f->ListePunitions->Liste->Controle(), Centre(f, "ColNomEleve", rangee));
-            const bool seule = tvl::PunitionsSelectionnees.Nombre == 1 && tvl::PunitionsSelectionnees[1] == punition;
-            Dire(seule ? "ok" : "ko");
-        } else if (cmd == "executer") {
-            int jour = 0;
-            in >> punition >> jour;
-            Dire(Executer(punition, jour));
-        } else if (cmd == "placer") {
-            in >> punition;
-            Dire(Placer(punition));
-        } else if (cmd == "effectuer") {
-            in >> punition;
-            Dire(Effectuer(punition));
-        } else if (cmd == "realisation") {
-            in >> punition;
-            const auto r = tvl::LireEnregistrement<tvl::Punition>(punition);
-            Dire(!r ? std::string("absente")
-                    : std::to_string(r->Etat) + " " + (r->DateReport > 0 ? tvl::DateEnTexteCourt(tvl::TDateTime(r->DateReport)) : std::string("-")));
-        } else if (cmd == "cellule") {
-            std::string colonne;
-            in >> punition >> colonne;
-            Dire(Cellule(punition, colonne));
-        } else if (cmd == "base") {
-            in >> punition;
-            const auto r = tvl::LireEnregistrement<tvl::Punition>(punition);
-            if (!r) {
-                Dire("absente");
-                continue;
-            }
-            Dire((r->DateExecution > 0 ? tvl::DateEnTexteCourt(tvl::TDateTime(r->DateExecution)) : std::string("-")) + " " +
-                 std::to_string(r->Lieu));
-        } else if (cmd == "synchro") {
-            essai::PrendreChangementsStations();
-            tvl::ActualiserListePunitions();
-            Patienter();
-            Dire("ok");
-        } else {
-            Dire("inconnu");
-        }
-    }
-    station->Retirer();
-    station.reset();
-    tvl::LibererFichesOuvertes();
-    tvl::FinaliserModules();
+            return true;
+        },
+        tvl::ActualiserListePunitions);
+    essai_discipline::TerminerStationDiscipline(station);
     return 0;
 }

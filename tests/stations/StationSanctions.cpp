@@ -238,58 +238,48 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     essai_discipline::InstallerStationDiscipline();
     auto station = std::make_unique<BandeOnglets>();
-    for (std::string ligne; std::getline(std::cin, ligne);) {
-        Patienter();
-        std::istringstream in(ligne);
-        std::string cmd;
-        in >> cmd;
-        uint32_t sanction = 0;
-        if (cmd == "fin") break;
-        if (essai_discipline::TraiterOrdreCommun(cmd, in, *station)) {
-        } else if (cmd == "preparer") {
-            Dire(Preparer());
-        } else if (cmd == "page") {
-            Dire(OuvrirPage(*station));
-        } else if (cmd == "eleve") {
-            in >> sanction;
-            Dire(Eleve(sanction));
-        } else if (cmd == "choisir") {
-            in >> sanction;
-            Dire(Choisir(sanction));
-        } else if (cmd == "debut") {
-            int jours = 0;
-            in >> sanction >> jours;
-            Dire(Debut(sanction, jours));
-        } else if (cmd == "commentaire") {
-            in >> sanction;
-            std::string texte, mot;
-            while (in >> mot) texte += (texte.empty() ? "" : " ") + mot;
-            Dire(Commentaire(sanction, texte));
-        } else if (cmd == "duree") {
-            std::string texte;
-            in >> sanction >> texte;
-            Dire(Duree(sanction, texte));
-        } else if (cmd == "ligne") {
-            in >> sanction;
-            Dire(Ligne(sanction));
-        } else if (cmd == "base") {
-            in >> sanction;
-            Dire(Base(sanction));
-        } else if (cmd == "marques") {
-            in >> sanction;
-            Dire(Marques(sanction));
-        } else if (cmd == "synchro") {
-            essai::PrendreChangementsStations();
-            tvl::ActualiserPageSanctions();
-            Patienter();
-            Dire("ok");
-        } else {
-            Dire("inconnu");
-        }
-    }
-    station->Retirer();
-    station.reset();
-    tvl::LibererFichesOuvertes();
-    tvl::FinaliserModules();
+    essai_discipline::LireOrdres(
+        *station,
+        [&](const std::string& cmd, std::istringstream& in) {
+            uint32_t sanction = 0;
+            if (cmd == "preparer") {
+                Dire(Preparer());
+            } else if (cmd == "page") {
+                Dire(OuvrirPage(*station));
+            } else if (cmd == "eleve") {
+                in >> sanction;
+                Dire(Eleve(sanction));
+            } else if (cmd == "choisir") {
+                in >> sanction;
+                Dire(Choisir(sanction));
+            } else if (cmd == "debut") {
+                int jours = 0;
+                in >> sanction >> jours;
+                Dire(Debut(sanction, jours));
+            } else if (cmd == "commentaire") {
+                in >> sanction;
+                std::string texte, mot;
+                while (in >> mot) texte += (texte.empty() ? "" : " ") + mot;
+                Dire(Commentaire(sanction, texte));
+            } else if (cmd == "duree") {
+                std::string texte;
+                in >> sanction >> texte;
+                Dire(Duree(sanction, texte));
+            } else if (cmd == "ligne") {
+                in >> sanction;
+                Dire(Ligne(sanction));
+            } else if (cmd == "base") {
+                in >> sanction;
+                Dire(Base(sanction));
+            } else if (cmd == "marques") {
+                in >> sanction;
+                Dire(Marques(sanction));
+            } else {
+                return false;
+            }
+            return true;
+        },
+        tvl::ActualiserPageSanctions);
+    essai_discipline::TerminerStationDiscipline(station);
     return 0;
 }
