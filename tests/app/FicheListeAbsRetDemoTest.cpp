@@ -58,6 +58,8 @@
 #include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
 #include "tables/viescolaire/TvlPassageInfirmerie.h"
 #include "tables/viescolaire/TvlRetard.h"
+#include "foundation/DateHeure.h"
+#include "tables/structure/SelectionPeriodes.h"
 
 namespace tvl {
 namespace {
@@ -493,6 +495,18 @@ TEST_F(FicheListeAbsRetDemo, SansClasseListeVideEtComptesNuls) {
 
 // A teacher connected through the teacher's entry sees the list of his pupils read-only.
 TEST_F(FicheListeAbsRetDemo, EnseignantLectureSeule) {
+    // today a school day of the week listed: the weeks a teacher may look at follow today, and the real
+    // date may fall in a holiday
+    ::essai::GardeCrochet<double (*)()> aujourdhui{AujourdhuiPeriodes};
+    AujourdhuiPeriodes = [] {
+        static double premier = 0, jour = 0;
+        const double p = LireCalendrier().PremierJour;
+        if (p > 0 && p != premier) {
+            const int32_t s = ::essai_demo::SemaineDeClasseDemo(3);
+            if (s > 0) premier = p, jour = std::trunc(::essai_demo::JourSemaineDemo(s, 2));
+        }
+        return jour > 0 ? jour + 0.4 : double(Maintenant());
+    };
     ::essai::ConnexionNotes connexion;
     constexpr uint32_t kProfesseur = 2;
     ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));

@@ -51,8 +51,10 @@ public:
     ::essai::GardeEtatGrilleAbsences etatGrille_;
     uint32_t cours = 0, professeur = 0;
 
+    // before the base opens: the week it shows first follows today, which must not fall in a holiday
+    GrilleAbsenceProfDemo() { AujourdhuiPeriodes = [] { return JourDemoGrilleAbsenceProf(); }; }
+
     void Preparer() {
-        AujourdhuiPeriodes = [] { return JourDemoGrilleAbsenceProf(); };
         cours = essai_demo::CoursDIdent(101);
         ASSERT_NE(cours, 0u);
         const std::vector<uint32_t> p = ListerProfesseursDuCours(cours);
