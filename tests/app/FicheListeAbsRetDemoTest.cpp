@@ -499,12 +499,8 @@ TEST_F(FicheListeAbsRetDemo, EnseignantLectureSeule) {
     // date may fall in a holiday
     ::essai::GardeCrochet<double (*)()> aujourdhui{AujourdhuiPeriodes};
     AujourdhuiPeriodes = [] {
-        static double premier = 0, jour = 0;
-        const double p = LireCalendrier().PremierJour;
-        if (p > 0 && p != premier) {
-            const int32_t s = ::essai_demo::SemaineDeClasseDemo(3);
-            if (s > 0) premier = p, jour = std::trunc(::essai_demo::JourSemaineDemo(s, 2));
-        }
+        static double premier = 0, trouve = 0;
+        const double jour = ::essai_demo::JourDeSemaineDeClasseDemo(3, 2, premier, trouve);
         return jour > 0 ? jour + 0.4 : double(Maintenant());
     };
     ::essai::ConnexionNotes connexion;

@@ -65,15 +65,8 @@ inline double& PremierJourPunitionsDemo() {
     return premier;
 }
 inline double AujourdhuiPunitionsDemo() {
-    const double premier = LireCalendrier().PremierJour;
-    if (premier > 0 && premier != PremierJourPunitionsDemo()) {
-        const int32_t semaine = ::essai_demo::SemaineDeClasseDemo(5);
-        if (semaine > 0) {
-            PremierJourPunitionsDemo() = premier;
-            JourPunitionsDemo() = std::trunc(::essai_demo::JourSemaineDemo(semaine, 1));
-        }
-    }
-    return JourPunitionsDemo() > 0 ? JourPunitionsDemo() + 0.4 : double(Maintenant());
+    const double jour = ::essai_demo::JourDeSemaineDeClasseDemo(5, 1, PremierJourPunitionsDemo(), JourPunitionsDemo());
+    return jour > 0 ? jour + 0.4 : double(Maintenant());
 }
 
 // Any modal window that opens while it lives: its class kept, then cancelled, so that a test that
