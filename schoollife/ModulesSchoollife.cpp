@@ -29,7 +29,12 @@
 #include "schoollife/discipline/SelectionPersonnelPunition.h"
 #include "schoollife/discipline/VueDossierEleve.h"
 #include "schoollife/exemption/EcransDispense.h"
+#include "schoollife/followup/CellulesSuivis.h"
+#include "schoollife/followup/ChoixActionSuivi.h"
+#include "schoollife/followup/ChoixVueSuivi.h"
 #include "schoollife/followup/LignesSuivis.h"
+#include "schoollife/followup/ListeSuivisNonRegles.h"
+#include "schoollife/followup/ListeSuivisParEleve.h"
 #include "schoollife/followup/SaisieActionSuivi.h"
 #include "schoollife/exemption/ImpListeDispense.h"
 #include "schoollife/pupil/EvenementsEleve.h"
@@ -82,6 +87,12 @@ constexpr Module kModulesSchoollife[] = {
     {"MotifsDossier", [] {}, FinaliserMotifsDossier},
     {"LignesSuivis", InitialiserLignesSuivis, FinaliserLignesSuivis},
     {"SaisieActionSuivi", [] {}, FinaliserSaisieActionSuivi},
+    {"ChoixActionSuivi", InitialiserChoixActionSuivi, FinaliserChoixActionSuivi},
+    {"CellulesSuivis", InitialiserCellulesSuivis, FinaliserCellulesSuivis},
+    // the follow-up page before its views, which register with it
+    {"ChoixVueSuivi", InitialiserChoixVueSuivi, FinaliserChoixVueSuivi},
+    {"ListeSuivisParEleve", InitialiserListeSuivisParEleve, FinaliserListeSuivisParEleve},
+    {"ListeSuivisNonRegles", InitialiserListeSuivisNonRegles, FinaliserListeSuivisNonRegles},
 };
 } // namespace
 

@@ -1,0 +1,6 @@
+#include "schoollife/followup/ListeSuivisNonRegles.h"
+
+namespace tvl {
+void InitialiserListeSuivisNonRegles() {}
+void FinaliserListeSuivisNonRegles() {}
+} // namespace tvl
