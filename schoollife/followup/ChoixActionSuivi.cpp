@@ -1,7 +1,6 @@
 #include "schoollife/followup/ChoixActionSuivi.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
@@ -288,7 +287,8 @@ bool TFicheDoubleSelection::event(QEvent* e) {
     }
     if (e->type() == QEvent::Show) {
         const bool r = vcl::TForm::event(e);
-        if (EnvoisMontres) ListeDoubleSelection->SetFocus();
+        // the keys go to the upper list, or to the lower one alone
+        (EnvoisMontres ? ListeDoubleSelection : ListeDoubleSelection2)->SetFocus();
         ListeDoubleSelection->Invalidate();
         ListeDoubleSelection2->Invalidate();
         SurSelection(LigneChoisieChoixAction(ListeDoubleSelection2) > 0);
