@@ -118,6 +118,7 @@ TEST_F(ChoixActionSuiviEssai, NoneOnlyWithTheReceptionsAlone) {
                         f->PanelTitreListe2->isVisibleTo(f)};
             lignes2 = f->ListeDoubleSelection2->RowCount();
             valider = f->BoutonValider->isEnabled();
+            if (c.aucune) test::SauverImage(f, "choix-action-suivi-receptions-administrateur");
             // the first row of the lower list, or of the upper one alone
             CliquerLigneChoixAction(c.receptions ? f->ListeDoubleSelection2 : f->ListeDoubleSelection, 1);
         }));
