@@ -1,6 +1,7 @@
 #include "schoollife/followup/SaisieActionSuivi.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -53,8 +54,9 @@ TVyxSortedStringList* ListeActionSuiviCree(QWidget* parent, const char* nom) {
     l->Liste->SetScrollBars(TScrollStyle::ssVertical);
     l->Liste->SetOptions(static_cast<TListOptions>(goFixedHorzLine | goFixedVertLine | goHorzLine | goVertLine | goThumbTracking));
     l->Liste->SetDefaultRowHeight(kHauteurLigneActionSuivi);
-    // a click on the chosen row gives the choice up
-    l->Liste->SetVyxOptions(AvecToggle | AvecModification);
+    // a double click: validation on an action, the in-place entry on a guardian; a second click on the
+    // chosen row gives the choice up in the selection handlers (a preselected row is not chosen yet)
+    l->Liste->SetVyxOptions(AvecModification);
     l->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
     l->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
     l->SurSauverPointeurs = [](vcl::TObject*) {};
@@ -335,24 +337,40 @@ void TFicheSaisieActionDeSuivi::ListeActionsSurSelection(bool reception) {
     TVyxSortedStringList* autre = reception ? ListeEnvoi : ListeReception;
     const std::vector<uint32_t>& actions = reception ? ActionsReception : ActionsEnvoi;
     const int ligne = LigneChoisieActionSuivi(liste);
-    if (ligne == 0 || size_t(ligne) > actions.size()) {
-        // the chosen row clicked again: no choice any more
-        if (autre->NombreLignesSelectionnees() == 0) {
-            ActionChoisie = -1;
-            BoutonValider->setEnabled(!ChoixObligatoire);
-        }
-        return;
-    }
+    if (ligne == 0 || size_t(ligne) > actions.size()) return;
     autre->ViderSelection();
     autre->Invalidate();
     const uint32_t action = actions[size_t(ligne - 1)];
+    if (ActionChoisie == int64_t(action)) {
+        ActionChoisie = -1;
+        liste->ViderSelection();
+        liste->Invalidate();
+        BoutonValider->setEnabled(!ChoixObligatoire);
+        return;
+    }
     ActionChoisie = action;
     BoutonValider->setEnabled(!ChoixObligatoire || action != 0);
 }
 
-void TFicheSaisieActionDeSuivi::ListeAgentsSurSelection() { AgentChoisi = LigneChoisieActionSuivi(ListeResponsableAdministratif); }
+namespace {
 
-void TFicheSaisieActionDeSuivi::ListeResponsablesSurSelection() { ResponsableChoisi = LigneChoisieActionSuivi(ListeResponsableEleve); }
+// The chosen row clicked again: none chosen.
+void ChoisirLigneActionSuivi(TVyxSortedStringList* liste, int& choisie) {
+    const int ligne = LigneChoisieActionSuivi(liste);
+    if (ligne > 0 && ligne == choisie) {
+        liste->ViderSelection();
+        liste->Invalidate();
+        choisie = 0;
+        return;
+    }
+    choisie = ligne;
+}
+
+} // namespace
+
+void TFicheSaisieActionDeSuivi::ListeAgentsSurSelection() { ChoisirLigneActionSuivi(ListeResponsableAdministratif, AgentChoisi); }
+
+void TFicheSaisieActionDeSuivi::ListeResponsablesSurSelection() { ChoisirLigneActionSuivi(ListeResponsableEleve, ResponsableChoisi); }
 
 void TFicheSaisieActionDeSuivi::EditerResponsable(int ligne) {
     const size_t i = size_t(ligne - ListeResponsableEleve->Liste->FixedRows());
@@ -389,6 +407,18 @@ ChoixActionSuivi TFicheSaisieActionDeSuivi::Choix() const {
         c.Interlocuteur = Responsables[size_t(responsable - 1)].substr(0, kLongueurInterlocuteurActionSuivi);
     c.Commentaire = Commentaire->Text().substr(0, kLongueurCommentaireActionSuivi);
     return c;
+}
+
+bool TFicheSaisieActionDeSuivi::event(QEvent* e) {
+    if (e->type() == QEvent::Show) actif_ = false;
+    if (e->type() == QEvent::WindowActivate && isVisible()) actif_ = true;
+    // another window taken: the choice is cancelled
+    if (e->type() == QEvent::WindowDeactivate && actif_) {
+        actif_ = false;
+        if (ModalResult() == vcl::mrNone) SetModalResult(vcl::mrCancel);
+        if (isVisible()) Hide();
+    }
+    return vcl::TForm::event(e);
 }
 
 QPoint PlacerSaisieActionSuivi(const QRect& ancre, const QSize& taille, const QRect& ecran) {

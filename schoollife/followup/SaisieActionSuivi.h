@@ -85,6 +85,13 @@ public:
     void ListeResponsablesSurSelection();
     void EditerResponsable(int ligne);
     ChoixActionSuivi Choix() const;
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    // Active since shown: only then does losing the activation cancel.
+    bool actif_ = false;
 };
 
 extern TFicheSaisieActionDeSuivi* FicheSaisieActionDeSuivi;

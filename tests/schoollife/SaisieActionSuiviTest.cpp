@@ -139,6 +139,55 @@ TEST_F(SaisieActionSuivi, ChoixObligatoireAttendUneVraieAction) {
     EXPECT_EQ(choix.Action, appel);
 }
 
+// The action the selected rows share comes preselected, yet a choice is still required: a click on it
+// makes it the choice (it stays selected), a second click gives it up.
+TEST_F(SaisieActionSuivi, ActionPreselectionneeCliqueeDevientLeChoix) {
+    DemandeActionSuivi d;
+    d.Envoi = false;
+    d.Action = visite;
+    d.ChoixObligatoire = true;
+    std::vector<bool> valider;
+    std::vector<int> selectionnees;
+    ASSERT_TRUE(Saisir(d, [&](TFicheSaisieActionDeSuivi* f) {
+        const int ligne = LigneDe(f->ActionsReception, visite);
+        valider.push_back(f->BoutonValider->isEnabled());
+        CliquerLigneSaisieAction(f->ListeReception, ligne, 1);
+        valider.push_back(f->BoutonValider->isEnabled());
+        selectionnees.push_back(f->ListeReception->NombreLignesSelectionnees());
+        CliquerLigneSaisieAction(f->ListeReception, ligne, 1);
+        valider.push_back(f->BoutonValider->isEnabled());
+        selectionnees.push_back(f->ListeReception->NombreLignesSelectionnees());
+        CliquerLigneSaisieAction(f->ListeReception, ligne, 1);
+        CliquerSaisieAction(f->BoutonValider);
+    }));
+    EXPECT_EQ(valider, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(selectionnees, (std::vector<int>{1, 0}));
+    EXPECT_TRUE(choix.Reception);
+    EXPECT_EQ(choix.Action, visite);
+}
+
+// Another window taking the activation cancels the dialog, as its Cancel button does.
+TEST_F(SaisieActionSuivi, UneAutreFenetreActiveAnnule) {
+    DemandeActionSuivi d;
+    bool vu = false;
+    EXPECT_FALSE(Saisir(d, [&](TFicheSaisieActionDeSuivi* f) {
+        vu = true;
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        CliquerLigneSaisieAction(f->ListeEnvoi, LigneDe(f->ActionsEnvoi, appel), 1);
+        auto* autre = new QWidget;
+        autre->setAttribute(Qt::WA_DeleteOnClose);
+        autre->show();
+        autre->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(autre));
+        autre->close();
+    }));
+    EXPECT_TRUE(vu);
+    EXPECT_FALSE(choix.AvecAction);
+    ASSERT_NE(FicheSaisieActionDeSuivi, nullptr);
+    EXPECT_FALSE(FicheSaisieActionDeSuivi->isVisible());
+}
+
 TEST_F(SaisieActionSuivi, ValeursDonneesEtListes) {
     struct Cas {
         const char* nom;
@@ -169,8 +218,20 @@ TEST_F(SaisieActionSuivi, ValeursDonneesEtListes) {
                  CliquerLigneSaisieAction(f->ListeResponsableAdministratif, LigneDe(f->Agents, noel));
              },
              false, appel, noel, "LEGRAND"},
+            {"the preselected guardian clicked: chosen, kept", avecResponsables,
+             [](TFicheSaisieActionDeSuivi* f) { CliquerLigneSaisieAction(f->ListeResponsableEleve, 2); }, false, appel, 0, "M. MARTIN"},
             {"the chosen guardian clicked again: none", avecResponsables,
-             [](TFicheSaisieActionDeSuivi* f) { CliquerLigneSaisieAction(f->ListeResponsableEleve, 2); }, false, appel, 0, ""},
+             [](TFicheSaisieActionDeSuivi* f) {
+                 CliquerLigneSaisieAction(f->ListeResponsableEleve, 2);
+                 CliquerLigneSaisieAction(f->ListeResponsableEleve, 2);
+             },
+             false, appel, 0, ""},
+            {"the preselected staff member clicked twice: none", receptionSeule,
+             [this](TFicheSaisieActionDeSuivi* f) {
+                 CliquerLigneSaisieAction(f->ListeResponsableAdministratif, LigneDe(f->Agents, durand));
+                 CliquerLigneSaisieAction(f->ListeResponsableAdministratif, LigneDe(f->Agents, durand));
+             },
+             true, visite, 0, ""},
             {"guardians hidden: none read", responsablesCaches, [](TFicheSaisieActionDeSuivi*) {}, false, appel, 0, ""},
     };
     for (const Cas& c : cas) {
