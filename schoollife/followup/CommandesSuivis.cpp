@@ -44,6 +44,20 @@ std::vector<LigneSuivi> GarderLignesActionSuivis(std::vector<uint32_t>& position
     return lignes;
 }
 
+uint32_t SupprimerLignesActionSuivis(std::vector<uint32_t>& positions, const char* question) {
+    const std::vector<LigneSuivi> lignes = GarderLignesActionSuivis(positions);
+    if (lignes.empty()) return 0;
+    if (AfficherMessage(true, TraduireCle(question), "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return 0;
+    uint32_t supprimes = 0;
+    for (const LigneSuivi& l : lignes) {
+        if (!SupprimerSuiviNumero(l.NumeroSuivi)) continue;
+        SupprimerLigneSuivi(l.NumeroSuivi);
+        ++supprimes;
+    }
+    positions.clear();
+    return supprimes;
+}
+
 void RemplirEnsembleSuivis(LongSet& e, const std::vector<uint32_t>& v) {
     LongSetInitialiser(e);
     for (uint32_t n : v) LongSetAjouter(n, e);
@@ -59,6 +73,11 @@ bool SelectionContientNonRegle(const std::vector<uint32_t>& positions) {
 bool SelectionContientRegle(const std::vector<uint32_t>& positions) {
     const auto lignes = LignesDesPositionsSuivis(positions);
     return std::any_of(lignes.begin(), lignes.end(), EstLigneActionSuivis);
+}
+
+bool SelectionContientRegleOuEvenement(const std::vector<uint32_t>& positions) {
+    const auto lignes = LignesDesPositionsSuivis(positions);
+    return std::any_of(lignes.begin(), lignes.end(), [](const LigneSuivi& l) { return EstLigneActionSuivis(l) || l.Genre == kSuiviEvenement; });
 }
 
 uint32_t ReglerFaitsLignesSelectionnees(std::vector<uint32_t>& positions) {
@@ -146,18 +165,11 @@ bool ModifierActionsLignesSelectionnees(bool envoi, std::vector<uint32_t>& posit
 }
 
 uint32_t SupprimerLignesSuivisSelectionnees(std::vector<uint32_t>& positions) {
-    const std::vector<LigneSuivi> lignes = GarderLignesActionSuivis(positions);
-    if (lignes.empty()) return 0;
-    if (AfficherMessage(true, TraduireCle("TvlAffListeSuivisVoulezVousSupprimer"), "", gmConfirmation, mbOui | mbNon) != vcl::mrYes)
-        return 0;
-    uint32_t supprimes = 0;
-    for (const LigneSuivi& l : lignes) {
-        if (!SupprimerSuiviNumero(l.NumeroSuivi)) continue;
-        SupprimerLigneSuivi(l.NumeroSuivi);
-        ++supprimes;
-    }
-    positions.clear();
-    return supprimes;
+    return SupprimerLignesActionSuivis(positions, "TvlAffListeSuivisVoulezVousSupprimer");
+}
+
+uint32_t SupprimerSuivisSelectionnes(std::vector<uint32_t>& positions) {
+    return SupprimerLignesActionSuivis(positions, "TvlAffListeSuivisVoulezVousSupprimerSuivis");
 }
 
 } // namespace tvl

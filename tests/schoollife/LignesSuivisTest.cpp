@@ -462,7 +462,8 @@ TEST_F(LignesSuivisEssai, ModifierLesActionsSelectionnees) {
     EXPECT_TRUE(selection.empty());
 }
 
-// The action rows go after Yes, with their records; after No nothing goes; fact rows never.
+// The action rows go after Yes, with their records; after No nothing goes; fact rows never; both
+// deleting commands of the menu, each with its question.
 TEST_F(LignesSuivisEssai, SupprimerLesLignesSelectionnees) {
     ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
     ConstruireLignesSuivisEleves(Eleves(), {});
@@ -491,6 +492,17 @@ TEST_F(LignesSuivisEssai, SupprimerLesLignesSelectionnees) {
     selection = Positions({"A1", "A2"});
     EXPECT_EQ(SupprimerLignesSuivisSelectionnees(selection), 0u);
     EXPECT_EQ(questions.size(), 2u);
+    EXPECT_FALSE(SelectionContientRegleOuEvenement(selection));
+
+    // the menu's "delete the selected follow-ups" asks its own question
+    const uint32_t appelC1 = LigneSuiviALaPosition(Position("C1 appel"))->NumeroSuivi;
+    selection = Positions({"C1", "C1 appel"});
+    EXPECT_TRUE(SelectionContientRegleOuEvenement(selection));
+    EXPECT_EQ(SupprimerSuivisSelectionnes(selection), 1u);
+    EXPECT_EQ(questions.back(), TraduireCle("TvlAffListeSuivisVoulezVousSupprimerSuivis"));
+    EXPECT_NE(questions.back(), "TvlAffListeSuivisVoulezVousSupprimerSuivis") << "the question has its French text";
+    EXPECT_FALSE(LireEnregistrement<Suivi>(appelC1));
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"A1", "A1 visite", "A2", "R1", "R1 lettre", "M1", "M1 appel", "B1", "B1 visite", "C1"}));
 }
 
 } // namespace
