@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/CoquillePourEcrans.h"
 #include "controls/LiensCoquille.h"
+#include "controls/OrientationPourEcrans.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
 #include "controls/VclGrille.h"
@@ -33,7 +35,8 @@ using vcl::TRect;
 constexpr int kHauteurLigneActionSuivi = 19, kHauteurTitreActionSuivi = 20, kHauteurListeActionSuivi = 190,
               kLargeurIconeActionSuivi = 50, kLargeurLibelleActionSuivi = 150, kLargeurPersonneActionSuivi = 200,
               kHauteurCommentaireActionSuivi = 46, kHauteurBoutonsActionSuivi = 33, kMargeActionSuivi = 4;
-constexpr uint32_t kFondDefautActionSuivi = 0x00E1E1E1, kBleuReceptionActionSuivi = 0x00FF0000;
+constexpr uint32_t kFondDefautActionSuivi = 0x00E1E1E1, kBleuReceptionActionSuivi = 0x00FF0000, kCouleurModifierActionSuivi = 0x00F0C8A4;
+constexpr int kLargeurModifierActionSuivi = 60;
 // Where the window goes from its anchor.
 constexpr int kDecalageAncreActionSuivi = 225, kAuDessusAncreActionSuivi = 12;
 constexpr size_t kLongueurInterlocuteurActionSuivi = 20, kLongueurCommentaireActionSuivi = 50;
@@ -103,6 +106,17 @@ void DessinerActionSuivi(TVyxCustomList* liste, int colonne, TRect& r, TListVyxD
     }
 }
 
+void LireActionsSuivi(std::vector<uint32_t>& envois, std::vector<uint32_t>& receptions) {
+    envois.clear();
+    receptions.assign(1, 0);
+    TTableStockage* t = UniteActionsDeSuivi().Table();
+    if (!t) return;
+    // the actions' displayed order: by sending flag, then their own order
+    TPositionSauvee garde(t);
+    for (bool ok = StockageAllerAuPremier(t, 5); ok; ok = StockageAllerAuSuivant(t, 5))
+        (ActionDeSuiviCourante().Envoi ? envois : receptions).push_back(StockageNumeroRecordCourant(t));
+}
+
 std::string NomAgentActionSuivi(uint32_t agent) {
     std::string nom;
     FormaterNomAgent(agent, 2, false, false, nom);
@@ -133,11 +147,21 @@ TFicheSaisieActionDeSuivi::TFicheSaisieActionDeSuivi(QWidget* owner) : vcl::TFor
     PanelTitreActions = PanneauActionSuivi(PanelActions, "PanelTitreActions", TraduireCle("EcnSaisieActionDeSuiviTitreActions"));
     PanelListeEnvoi = PanneauActionSuivi(PanelActions, "PanelListeEnvoi", "");
     PanelTitreEnvoi = PanneauActionSuivi(PanelListeEnvoi, "PanelTitreEnvoi", TraduireCle("EcnSaisieActionDeSuiviTitreEnvoi"));
+    PanelModifierEnvoi = PanneauActionSuivi(PanelListeEnvoi, "PanelModifierEnvoi", TraduireCle("TvlConstModifier"));
     ListeEnvoi = ListeActionSuiviCree(PanelListeEnvoi, "ListeEnvoi");
     PanelListeReception = PanneauActionSuivi(PanelActions, "PanelListeReception", "");
     PanelTitreReception =
             PanneauActionSuivi(PanelListeReception, "PanelTitreReception", TraduireCle("EcnSaisieActionDeSuiviTitreReception"));
+    PanelModifierReception = PanneauActionSuivi(PanelListeReception, "PanelModifierReception", TraduireCle("TvlConstModifier"));
     ListeReception = ListeActionSuiviCree(PanelListeReception, "ListeReception");
+    for (TVyxPanel* p : {PanelModifierEnvoi, PanelModifierReception}) {
+        p->SetColor(kCouleurModifierActionSuivi);
+        p->Font().SetStyle(0);
+        p->SetCursor(vcl::crHandPoint);
+        p->OnMouseUp = [this, p](vcl::TObject*, vcl::TMouseButton b, vcl::TShiftState, int, int) {
+            if (b == vcl::TMouseButton::mbLeft) ModifierListeActions(p == PanelModifierEnvoi);
+        };
+    }
 
     PanelResponsables = PanneauActionSuivi(this, "PanelResponsables", "");
     PanelTitreResponsables =
@@ -218,17 +242,9 @@ TFicheSaisieActionDeSuivi::~TFicheSaisieActionDeSuivi() {
 }
 
 void TFicheSaisieActionDeSuivi::Remplir(const DemandeActionSuivi& d) {
-    ActionsEnvoi.clear();
-    ActionsReception.assign(1, 0);
+    LireActionsSuivi(ActionsEnvoi, ActionsReception);
     Agents.clear();
     Responsables.clear();
-    if (UniteActionsDeSuivi().Table()) {
-        // the actions' displayed order: by sending flag, then their own order
-        TTableStockage* t = UniteActionsDeSuivi().Table();
-        TPositionSauvee garde(t);
-        for (bool ok = StockageAllerAuPremier(t, 5); ok; ok = StockageAllerAuSuivant(t, 5))
-            (ActionDeSuiviCourante().Envoi ? ActionsEnvoi : ActionsReception).push_back(StockageNumeroRecordCourant(t));
-    }
     if (UniteAgents().Table())
         AgentsParcourirSaufInspecteurs(
                 [this](void*) {
@@ -278,7 +294,35 @@ void TFicheSaisieActionDeSuivi::Remplir(const DemandeActionSuivi& d) {
     Montrer(d.Envoi, d.Reception, d.AvecResponsables);
 }
 
+void TFicheSaisieActionDeSuivi::RemplirActions() {
+    LireActionsSuivi(ActionsEnvoi, ActionsReception);
+    for (TVyxSortedStringList* l : {ListeEnvoi, ListeReception}) l->ViderSelection();
+    ListeEnvoi->DefinirNombreLignes(int(ActionsEnvoi.size()), 2, 0);
+    ListeReception->DefinirNombreLignes(int(ActionsReception.size()), 2, 0);
+    ListeEnvoi->Invalidate();
+    ListeReception->Invalidate();
+    ActionChoisie = -1;
+    BoutonValider->setEnabled(!ChoixObligatoire);
+}
+
+void TFicheSaisieActionDeSuivi::ModifierListeActions(bool envoi) {
+    if (edition_ || !OrientationEcrans.EditionActionsDeSuiviOfferte()) return;
+    edition_ = true;
+    actif_ = false;
+    // the menus are not refreshed under the editor
+    const auto rafraichir = CoquilleEcrans.RafraichissementMenus;
+    CoquilleEcrans.RafraichissementMenus = [] {};
+    OrientationEcrans.EditerListeActionsDeSuivi(this, envoi);
+    CoquilleEcrans.RafraichissementMenus = rafraichir;
+    RemplirActions();
+    edition_ = false;
+    activateWindow();
+}
+
 void TFicheSaisieActionDeSuivi::Montrer(bool envoi, bool reception, bool responsables) {
+    const bool modifier = OrientationEcrans.EditionActionsDeSuiviOfferte();
+    PanelModifierEnvoi->setVisible(modifier);
+    PanelModifierReception->setVisible(modifier);
     PanelListeEnvoi->setVisible(envoi);
     PanelListeReception->setVisible(reception);
     PanelListeResponsableEleve->setVisible(responsables);
@@ -296,6 +340,10 @@ void TFicheSaisieActionDeSuivi::CalculTailleFenetre() {
         titre->SetBounds(0, 0, largeur, kHauteurTitreActionSuivi);
         liste->SetBounds(0, kHauteurTitreActionSuivi, largeur, kHauteurListeActionSuivi);
     };
+    for (TVyxPanel* p : {PanelModifierEnvoi, PanelModifierReception}) {
+        p->SetBounds(largeurActions - kLargeurModifierActionSuivi, 2, kLargeurModifierActionSuivi, kHauteurTitreActionSuivi - 4);
+        p->BringToFront();
+    }
     // each block as wide as its visible lists, with a gap between two
     int x = 0;
     for (auto [panneau, titre, liste] : {std::tuple{PanelListeEnvoi, PanelTitreEnvoi, ListeEnvoi},
@@ -413,7 +461,7 @@ bool TFicheSaisieActionDeSuivi::event(QEvent* e) {
     if (e->type() == QEvent::Show) actif_ = false;
     if (e->type() == QEvent::WindowActivate && isVisible()) actif_ = true;
     // another window taken: the choice is cancelled
-    if (e->type() == QEvent::WindowDeactivate && actif_) {
+    if (e->type() == QEvent::WindowDeactivate && actif_ && !edition_) {
         actif_ = false;
         if (ModalResult() == vcl::mrNone) SetModalResult(vcl::mrCancel);
         if (isVisible()) Hide();

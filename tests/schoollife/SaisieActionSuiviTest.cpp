@@ -10,13 +10,16 @@
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GardeCrochet.h"
 #include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/CoquillePourEcrans.h"
 #include "controls/Ecran.h"
+#include "controls/OrientationPourEcrans.h"
 #include "foundation/LongSet.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
@@ -186,6 +189,62 @@ TEST_F(SaisieActionSuivi, UneAutreFenetreActiveAnnule) {
     EXPECT_FALSE(choix.AvecAction);
     ASSERT_NE(FicheSaisieActionDeSuivi, nullptr);
     EXPECT_FALSE(FicheSaisieActionDeSuivi->isVisible());
+}
+
+// "Modifier" is guidance's editor of the action kinds: hidden while guidance offers none; offered, a
+// click opens it for the sending or the reception kinds, the menus not refreshed meanwhile, and the
+// lists read again afterwards, the choice made before given up.
+TEST_F(SaisieActionSuivi, ModifierOuvreLEditeurDesActions) {
+    DemandeActionSuivi d;
+    d.ChoixObligatoire = true;
+    std::vector<bool> montres;
+    ASSERT_FALSE(Saisir(d, [&](TFicheSaisieActionDeSuivi* f) {
+        montres = {f->PanelModifierEnvoi->isVisibleTo(f), f->PanelModifierReception->isVisibleTo(f)};
+        CliquerSaisieAction(f->BoutonAnnuler);
+    }));
+    EXPECT_EQ(montres, (std::vector<bool>{false, false}));
+
+    essai::GardeCrochet<OrientationPourEcrans> orientation{OrientationEcrans};
+    essai::GardeCrochet<CoquillePourEcrans> coquille{CoquilleEcrans};
+    int menus = 0;
+    CoquilleEcrans.RafraichissementMenus = [&] { ++menus; };
+    std::vector<std::pair<QWidget*, bool>> editions;
+    uint32_t nouvelle = 0;
+    OrientationEcrans.EditionActionsDeSuiviOfferte = [] { return true; };
+    OrientationEcrans.EditerListeActionsDeSuivi = [&](QWidget* fiche, bool envois) {
+        editions.emplace_back(fiche, envois);
+        CoquilleEcrans.RafraichissementMenus();
+        if (envois && ActionDeSuiviCreer("Convocation", "CNV", 95)) {
+            nouvelle = NumeroSaisieAction(UniteActionsDeSuivi());
+            EXPECT_TRUE(ActionDeSuiviModifierEnvoi(1));
+        }
+    };
+    TFicheSaisieActionDeSuivi* fiche = nullptr;
+    std::vector<bool> valider;
+    std::vector<uint32_t> envois;
+    ASSERT_TRUE(Saisir(d, [&](TFicheSaisieActionDeSuivi* f) {
+        fiche = f;
+        montres = {f->PanelModifierEnvoi->isVisibleTo(f), f->PanelModifierReception->isVisibleTo(f)};
+        test::SauverImage(f, "saisie-action-suivi-modifier-administrateur");
+        CliquerLigneSaisieAction(f->ListeEnvoi, LigneDe(f->ActionsEnvoi, appel), 1);
+        valider.push_back(f->BoutonValider->isEnabled());
+        CliquerSaisieAction(f->PanelModifierEnvoi);
+        valider.push_back(f->BoutonValider->isEnabled());
+        envois = f->ActionsEnvoi;
+        valider.push_back(f->ListeEnvoi->NombreLignesSelectionnees() == 0);
+        CliquerSaisieAction(f->PanelModifierReception);
+        CliquerLigneSaisieAction(f->ListeEnvoi, LigneDe(f->ActionsEnvoi, nouvelle), 1);
+        CliquerSaisieAction(f->BoutonValider);
+    }));
+    EXPECT_EQ(montres, (std::vector<bool>{true, true}));
+    ASSERT_EQ(editions.size(), 2u);
+    EXPECT_EQ(editions[0], std::make_pair(static_cast<QWidget*>(fiche), true));
+    EXPECT_EQ(editions[1], std::make_pair(static_cast<QWidget*>(fiche), false));
+    EXPECT_EQ(menus, 0) << "no menu refresh under the editor";
+    ASSERT_NE(nouvelle, 0u);
+    EXPECT_EQ(valider, (std::vector<bool>{true, false, true}));
+    EXPECT_NE(LigneDe(envois, nouvelle), 0) << "the new kind listed";
+    EXPECT_EQ(choix.Action, nouvelle);
 }
 
 TEST_F(SaisieActionSuivi, ValeursDonneesEtListes) {
