@@ -13,6 +13,7 @@
 #include "controls/VclDessin.h"
 #include "controls/VclGrille.h"
 #include "dialogs/ElementsDialogue.h"
+#include "foundation/ArrayInstances.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
@@ -285,7 +286,12 @@ void TFicheSaisieActionDeSuivi::Remplir(const DemandeActionSuivi& d) {
     }
     const uint32_t agent = d.Agent ? d.Agent : AgentDeCodeUtilisateur(CodeUtilisateurCourant);
     if (agent) selectionner(ListeResponsableAdministratif, indice(Agents, agent));
-    if (d.AvecResponsables && !d.Interlocuteur.empty()) selectionner(ListeResponsableEleve, indice(Responsables, d.Interlocuteur));
+    if (d.AvecResponsables && !d.Interlocuteur.empty()) {
+        // the guardian's text as the user typed it, whatever its case
+        const auto it = std::find_if(Responsables.begin(), Responsables.end(),
+                                     [&](const std::string& r) { return ComparerTextes(r, d.Interlocuteur) == 0; });
+        if (it != Responsables.end()) selectionner(ListeResponsableEleve, long(it - Responsables.begin()));
+    }
     ChoixObligatoire = d.ChoixObligatoire;
     // the choice starts afresh: what the lists show preselected counts once validated
     ActionChoisie = -1;

@@ -265,6 +265,8 @@ TEST_F(SaisieActionSuivi, ValeursDonneesEtListes) {
     avecResponsables.Eleve = lucas;
     avecResponsables.Interlocuteur = "M. MARTIN";
     avecResponsables.Action = appel;
+    DemandeActionSuivi autreCasse = avecResponsables;
+    autreCasse.Interlocuteur = "m. Martin";
     DemandeActionSuivi responsablesCaches = avecResponsables;
     responsablesCaches.AvecResponsables = false;
     const std::vector<Cas> cas = {
@@ -277,6 +279,8 @@ TEST_F(SaisieActionSuivi, ValeursDonneesEtListes) {
                  CliquerLigneSaisieAction(f->ListeResponsableAdministratif, LigneDe(f->Agents, noel));
              },
              false, appel, noel, "LEGRAND"},
+            {"the preselected guardian found whatever its case", autreCasse, [](TFicheSaisieActionDeSuivi*) {}, false, appel, 0,
+             "M. MARTIN"},
             {"the preselected guardian clicked: chosen, kept", avecResponsables,
              [](TFicheSaisieActionDeSuivi* f) { CliquerLigneSaisieAction(f->ListeResponsableEleve, 2); }, false, appel, 0, "M. MARTIN"},
             {"the chosen guardian clicked again: none", avecResponsables,
