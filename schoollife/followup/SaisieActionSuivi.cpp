@@ -191,6 +191,8 @@ TFicheSaisieActionDeSuivi::TFicheSaisieActionDeSuivi(QWidget* owner) : vcl::TFor
     BoutonValider = new TBoutonDialogue(PanelBoutons, false);
     BoutonValider->setObjectName("BoutonValider");
     BoutonValider->SetCaption(TraduireCle("TvlConstValider"));
+    // Enter in the lists validates, when Validate is enabled
+    BoutonValider->setDefault(true);
     for (vcl::TButton* b : {BoutonAnnuler, BoutonValider}) b->setFocusPolicy(Qt::NoFocus);
     BoutonAnnuler->OnClick = [this](vcl::TObject*) { SetModalResult(vcl::mrCancel); };
     BoutonValider->OnClick = [this](vcl::TObject*) { SetModalResult(vcl::mrOk); };

@@ -351,6 +351,18 @@ TEST_F(SaisieActionSuivi, CommentaireTapeEtAnnulation) {
     }));
     EXPECT_TRUE(choix.Reception);
     EXPECT_EQ(choix.Action, visite);
+    // Enter in an action list validates; with a choice required, only once an action is chosen
+    d.ChoixObligatoire = true;
+    std::vector<bool> visible;
+    ASSERT_TRUE(Saisir(d, [&](TFicheSaisieActionDeSuivi* f) {
+        QTest::keyClick(f->ListeEnvoi->Liste, Qt::Key_Return);
+        QApplication::processEvents();
+        visible.push_back(f->isVisible());
+        CliquerLigneSaisieAction(f->ListeEnvoi, LigneDe(f->ActionsEnvoi, appel), 1);
+        QTest::keyClick(f->ListeEnvoi->Liste, Qt::Key_Return);
+    }));
+    EXPECT_EQ(visible, std::vector<bool>{true}) << "Enter without a choice leaves the dialog open";
+    EXPECT_EQ(choix.Action, appel);
 }
 
 // The free row typed over in place with a double click, Validate held back meanwhile; the typed text
@@ -377,6 +389,7 @@ TEST_F(SaisieActionSuivi, ResponsableSaisiEnPlace) {
         QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
         QApplication::processEvents();
         valider.push_back(f->BoutonValider->isEnabled());
+        EXPECT_TRUE(f->isVisible()) << "the Enter that ends the entry does not validate the dialog";
         responsables = f->Responsables;
         CliquerSaisieAction(f->BoutonValider);
     }));
