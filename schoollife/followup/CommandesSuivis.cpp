@@ -58,7 +58,9 @@ uint32_t SupprimerLignesActionSuivis(std::vector<uint32_t>& positions, const cha
     return supprimes;
 }
 
+// The set's former values freed: the table's set operations give it back allocated.
 void RemplirEnsembleSuivis(LongSet& e, const std::vector<uint32_t>& v) {
+    if (e.Valeurs) LongSetLiberer(e);
     LongSetInitialiser(e);
     for (uint32_t n : v) LongSetAjouter(n, e);
 }
