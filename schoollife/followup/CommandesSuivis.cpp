@@ -138,6 +138,7 @@ bool ModifierActionsLignesSelectionnees(bool envoi, std::vector<uint32_t>& posit
         if ((envoi ? l.Interlocuteur : l.InterlocuteurReponse).Texte() != d.Interlocuteur) d.Interlocuteur.clear();
         unEleve = unEleve && l.Eleve == premiere.Eleve;
     }
+    // the guardians of the one pupil whose rows change: a settled fact's rows are not counted
     d.AvecResponsables = unEleve;
     d.Eleve = premiere.Eleve;
     ChoixActionSuivi choix;
