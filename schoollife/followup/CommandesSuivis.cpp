@@ -15,6 +15,7 @@
 #include "schoollife/followup/SaisieActionSuivi.h"
 #include "tables/UniteTable.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlSuivis.h"
 
@@ -44,6 +45,21 @@ std::vector<LigneSuivi> GarderLignesActionSuivis(std::vector<uint32_t>& position
     return lignes;
 }
 
+// A fact whose follow-ups all went (its first one carried an action, as in older bases) would leave
+// the lists unsettled, never to be called about: it gets its empty follow-up back.
+void RendreSuiviVideAuFait(uint8_t genre, uint32_t fait) {
+    if (!SuivisDuFait(genre, fait).empty()) return;
+    TUniteTable& unite = genre == kSuiviAbsence ? UniteAbsences() : genre == kSuiviRetard ? UniteRetards() : UniteAbsencesRepas();
+    if (genre != kSuiviAbsence && genre != kSuiviRetard && genre != kSuiviAbsenceRepas) return;
+    TTableStockage* t = unite.Table();
+    if (!t) return;
+    TPositionSauvee garde(t);
+    if (!StockageAllerAuRecord(t, fait)) return;
+    if (genre == kSuiviAbsence) CreerSuiviAbsence();
+    else if (genre == kSuiviRetard) CreerSuiviRetard();
+    else CreerSuiviAbsenceRepas();
+}
+
 uint32_t SupprimerLignesActionSuivis(std::vector<uint32_t>& positions, const char* question) {
     const std::vector<LigneSuivi> lignes = GarderLignesActionSuivis(positions);
     if (lignes.empty()) return 0;
@@ -52,6 +68,7 @@ uint32_t SupprimerLignesActionSuivis(std::vector<uint32_t>& positions, const cha
     for (const LigneSuivi& l : lignes) {
         if (!SupprimerSuiviNumero(l.NumeroSuivi)) continue;
         SupprimerLigneSuivi(l.NumeroSuivi);
+        RendreSuiviVideAuFait(l.Genre, l.NumeroFait);
         ++supprimes;
     }
     positions.clear();

@@ -287,6 +287,28 @@ TEST_F(LignesSuivisEssai, FaitSansSuiviVideGardeSaLigne) {
     EXPECT_EQ(LigneSuiviALaPosition(1)->NonRegle, 0);
 }
 
+// A fact of an older base whose rows are all deleted gets its empty follow-up back and stays in the unsettled
+// view, still to be called about.
+TEST_F(LignesSuivisEssai, FaitDontTousLesSuivisPartentResteNonRegle) {
+    ASSERT_TRUE(connexion.Connecter(kSansAbsencesSuivis));
+    const uint32_t racine = SuivisDuFait(kSuiviRetard, c1).front();
+    ASSERT_TRUE(StockageAllerAuRecord(UniteSuivis().Table(), racine));
+    ASSERT_TRUE(ModifierActionSuivi(appel));
+    essai::GardeCrochet<TProcAfficherMessage> messages{ProcAfficherMessage};
+    ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) { return int(vcl::mrYes); };
+    EtatSuivis.Vue = kVueSuivisNonRegles;
+    ConstruireLignesSuivisClasses(Classes(), {});
+    std::vector<uint32_t> selection = {PositionLigneSuivi(racine), Position("C1 appel")};
+    ASSERT_EQ(SupprimerLignesSuivisSelectionnees(selection), 2u);
+    const std::vector<uint32_t> suivis = SuivisDuFait(kSuiviRetard, c1);
+    ASSERT_EQ(suivis.size(), 1u);
+    EXPECT_FALSE(SuiviEstTraite(*LireEnregistrement<Suivi>(suivis.front()))) << "an empty follow-up";
+    ConstruireLignesSuivisClasses(Classes(), {});
+    bool listee = false;
+    for (const LigneSuivi& l : LignesSuivisDansLOrdre()) listee = listee || (l.Genre == kSuiviRetard && l.NumeroFait == c1 && l.NonRegle);
+    EXPECT_TRUE(listee) << "C1 still listed unsettled";
+}
+
 TEST_F(LignesSuivisEssai, TextesDesCellules) {
     ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
     ConstruireLignesSuivisEleves(Eleves(), {});
