@@ -48,9 +48,9 @@ std::vector<LigneSuivi> GarderLignesActionSuivis(std::vector<uint32_t>& position
 // A fact whose follow-ups all went (its first one carried an action, as in older bases) would leave
 // the lists unsettled, never to be called about: it gets its empty follow-up back.
 void RendreSuiviVideAuFait(uint8_t genre, uint32_t fait) {
+    if (genre != kSuiviAbsence && genre != kSuiviRetard && genre != kSuiviAbsenceRepas) return;
     if (!SuivisDuFait(genre, fait).empty()) return;
     TUniteTable& unite = genre == kSuiviAbsence ? UniteAbsences() : genre == kSuiviRetard ? UniteRetards() : UniteAbsencesRepas();
-    if (genre != kSuiviAbsence && genre != kSuiviRetard && genre != kSuiviAbsenceRepas) return;
     TTableStockage* t = unite.Table();
     if (!t) return;
     TPositionSauvee garde(t);
