@@ -107,17 +107,6 @@ void DessinerActionSuivi(TVyxCustomList* liste, int colonne, TRect& r, TListVyxD
     }
 }
 
-void LireActionsSuivi(std::vector<uint32_t>& envois, std::vector<uint32_t>& receptions) {
-    envois.clear();
-    receptions.assign(1, 0);
-    TTableStockage* t = UniteActionsDeSuivi().Table();
-    if (!t) return;
-    // the actions' displayed order: by sending flag, then their own order
-    TPositionSauvee garde(t);
-    for (bool ok = StockageAllerAuPremier(t, 5); ok; ok = StockageAllerAuSuivant(t, 5))
-        (ActionDeSuiviCourante().Envoi ? envois : receptions).push_back(StockageNumeroRecordCourant(t));
-}
-
 std::string NomAgentActionSuivi(uint32_t agent) {
     std::string nom;
     FormaterNomAgent(agent, 2, false, false, nom);
@@ -132,6 +121,17 @@ void LibererFicheSaisieActionSuivi() {
 }
 
 int LigneChoisieActionSuivi(TVyxSortedStringList* l) { return l->NombreLignesSelectionnees() > 0 ? l->LigneSelectionnee(1) : 0; }
+
+void LireActionsSuivi(std::vector<uint32_t>& envois, std::vector<uint32_t>& receptions) {
+    envois.clear();
+    receptions.assign(1, 0);
+    TTableStockage* t = UniteActionsDeSuivi().Table();
+    if (!t) return;
+    // the actions' displayed order: by sending flag, then their own order
+    TPositionSauvee garde(t);
+    for (bool ok = StockageAllerAuPremier(t, 5); ok; ok = StockageAllerAuSuivant(t, 5))
+        (ActionDeSuiviCourante().Envoi ? envois : receptions).push_back(StockageNumeroRecordCourant(t));
+}
 
 } // namespace
 
