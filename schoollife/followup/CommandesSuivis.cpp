@@ -15,6 +15,7 @@
 #include "schoollife/followup/SaisieActionSuivi.h"
 #include "tables/UniteTable.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlSuivis.h"
 
@@ -44,7 +45,39 @@ std::vector<LigneSuivi> GarderLignesActionSuivis(std::vector<uint32_t>& position
     return lignes;
 }
 
+// A fact whose follow-ups all went (its first one carried an action, as in older bases) would leave
+// the lists unsettled, never to be called about: it gets its empty follow-up back.
+void RendreSuiviVideAuFait(uint8_t genre, uint32_t fait) {
+    if (genre != kSuiviAbsence && genre != kSuiviRetard && genre != kSuiviAbsenceRepas) return;
+    if (!SuivisDuFait(genre, fait).empty()) return;
+    TUniteTable& unite = genre == kSuiviAbsence ? UniteAbsences() : genre == kSuiviRetard ? UniteRetards() : UniteAbsencesRepas();
+    TTableStockage* t = unite.Table();
+    if (!t) return;
+    TPositionSauvee garde(t);
+    if (!StockageAllerAuRecord(t, fait)) return;
+    if (genre == kSuiviAbsence) CreerSuiviAbsence();
+    else if (genre == kSuiviRetard) CreerSuiviRetard();
+    else CreerSuiviAbsenceRepas();
+}
+
+uint32_t SupprimerLignesActionSuivis(std::vector<uint32_t>& positions, const char* question) {
+    const std::vector<LigneSuivi> lignes = GarderLignesActionSuivis(positions);
+    if (lignes.empty()) return 0;
+    if (AfficherMessage(true, TraduireCle(question), "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return 0;
+    uint32_t supprimes = 0;
+    for (const LigneSuivi& l : lignes) {
+        if (!SupprimerSuiviNumero(l.NumeroSuivi)) continue;
+        SupprimerLigneSuivi(l.NumeroSuivi);
+        RendreSuiviVideAuFait(l.Genre, l.NumeroFait);
+        ++supprimes;
+    }
+    positions.clear();
+    return supprimes;
+}
+
+// The set's former values freed: the table's set operations give it back allocated.
 void RemplirEnsembleSuivis(LongSet& e, const std::vector<uint32_t>& v) {
+    if (e.Valeurs) LongSetLiberer(e);
     LongSetInitialiser(e);
     for (uint32_t n : v) LongSetAjouter(n, e);
 }
@@ -59,6 +92,11 @@ bool SelectionContientNonRegle(const std::vector<uint32_t>& positions) {
 bool SelectionContientRegle(const std::vector<uint32_t>& positions) {
     const auto lignes = LignesDesPositionsSuivis(positions);
     return std::any_of(lignes.begin(), lignes.end(), EstLigneActionSuivis);
+}
+
+bool SelectionContientRegleOuEvenement(const std::vector<uint32_t>& positions) {
+    const auto lignes = LignesDesPositionsSuivis(positions);
+    return std::any_of(lignes.begin(), lignes.end(), [](const LigneSuivi& l) { return EstLigneActionSuivis(l) || l.Genre == kSuiviEvenement; });
 }
 
 uint32_t ReglerFaitsLignesSelectionnees(std::vector<uint32_t>& positions) {
@@ -117,6 +155,7 @@ bool ModifierActionsLignesSelectionnees(bool envoi, std::vector<uint32_t>& posit
         if ((envoi ? l.Interlocuteur : l.InterlocuteurReponse).Texte() != d.Interlocuteur) d.Interlocuteur.clear();
         unEleve = unEleve && l.Eleve == premiere.Eleve;
     }
+    // the guardians of the one pupil whose rows change: a settled fact's rows are not counted
     d.AvecResponsables = unEleve;
     d.Eleve = premiere.Eleve;
     ChoixActionSuivi choix;
@@ -146,18 +185,11 @@ bool ModifierActionsLignesSelectionnees(bool envoi, std::vector<uint32_t>& posit
 }
 
 uint32_t SupprimerLignesSuivisSelectionnees(std::vector<uint32_t>& positions) {
-    const std::vector<LigneSuivi> lignes = GarderLignesActionSuivis(positions);
-    if (lignes.empty()) return 0;
-    if (AfficherMessage(true, TraduireCle("TvlAffListeSuivisVoulezVousSupprimer"), "", gmConfirmation, mbOui | mbNon) != vcl::mrYes)
-        return 0;
-    uint32_t supprimes = 0;
-    for (const LigneSuivi& l : lignes) {
-        if (!SupprimerSuiviNumero(l.NumeroSuivi)) continue;
-        SupprimerLigneSuivi(l.NumeroSuivi);
-        ++supprimes;
-    }
-    positions.clear();
-    return supprimes;
+    return SupprimerLignesActionSuivis(positions, "TvlAffListeSuivisVoulezVousSupprimer");
+}
+
+uint32_t SupprimerSuivisSelectionnes(std::vector<uint32_t>& positions) {
+    return SupprimerLignesActionSuivis(positions, "TvlAffListeSuivisVoulezVousSupprimerSuivis");
 }
 
 } // namespace tvl

@@ -12,6 +12,8 @@ namespace tvl {
 // A selected row is a fact's own row (unsettled) / an action row (settled).
 bool SelectionContientNonRegle(const std::vector<uint32_t>& positions);
 bool SelectionContientRegle(const std::vector<uint32_t>& positions);
+// An action row or a pupil event's row (none reaches these lists: the events became pupil files).
+bool SelectionContientRegleOuEvenement(const std::vector<uint32_t>& positions);
 
 // The absences and lateness of the selected fact rows settled and their planned letters dropped; the
 // caller rebuilds the rows. The number of facts settled.
@@ -25,5 +27,8 @@ bool ModifierActionsLignesSelectionnees(bool envoi, std::vector<uint32_t>& posit
 // Asks, then deletes the selected action rows' follow-ups and their rows; the selection emptied.
 // The number deleted.
 uint32_t SupprimerLignesSuivisSelectionnees(std::vector<uint32_t>& positions);
+// The same with the question of the menu's "delete the selected follow-ups"; the caller refreshes the
+// view.
+uint32_t SupprimerSuivisSelectionnes(std::vector<uint32_t>& positions);
 
 } // namespace tvl

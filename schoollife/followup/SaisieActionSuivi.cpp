@@ -1,15 +1,19 @@
 #include "schoollife/followup/SaisieActionSuivi.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "controls/CoquillePourEcrans.h"
 #include "controls/LiensCoquille.h"
+#include "controls/OrientationPourEcrans.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
 #include "controls/VclGrille.h"
 #include "dialogs/ElementsDialogue.h"
+#include "foundation/ArrayInstances.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
@@ -32,7 +36,8 @@ using vcl::TRect;
 constexpr int kHauteurLigneActionSuivi = 19, kHauteurTitreActionSuivi = 20, kHauteurListeActionSuivi = 190,
               kLargeurIconeActionSuivi = 50, kLargeurLibelleActionSuivi = 150, kLargeurPersonneActionSuivi = 200,
               kHauteurCommentaireActionSuivi = 46, kHauteurBoutonsActionSuivi = 33, kMargeActionSuivi = 4;
-constexpr uint32_t kFondDefautActionSuivi = 0x00E1E1E1, kBleuReceptionActionSuivi = 0x00FF0000;
+constexpr uint32_t kFondDefautActionSuivi = 0x00E1E1E1, kBleuReceptionActionSuivi = 0x00FF0000, kCouleurModifierActionSuivi = 0x00F0C8A4;
+constexpr int kLargeurModifierActionSuivi = 60;
 // Where the window goes from its anchor.
 constexpr int kDecalageAncreActionSuivi = 225, kAuDessusAncreActionSuivi = 12;
 constexpr size_t kLongueurInterlocuteurActionSuivi = 20, kLongueurCommentaireActionSuivi = 50;
@@ -53,8 +58,9 @@ TVyxSortedStringList* ListeActionSuiviCree(QWidget* parent, const char* nom) {
     l->Liste->SetScrollBars(TScrollStyle::ssVertical);
     l->Liste->SetOptions(static_cast<TListOptions>(goFixedHorzLine | goFixedVertLine | goHorzLine | goVertLine | goThumbTracking));
     l->Liste->SetDefaultRowHeight(kHauteurLigneActionSuivi);
-    // a click on the chosen row gives the choice up
-    l->Liste->SetVyxOptions(AvecToggle | AvecModification);
+    // a double click: validation on an action, the in-place entry on a guardian; a second click on the
+    // chosen row gives the choice up in the selection handlers (a preselected row is not chosen yet)
+    l->Liste->SetVyxOptions(AvecModification);
     l->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
     l->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
     l->SurSauverPointeurs = [](vcl::TObject*) {};
@@ -119,6 +125,17 @@ void LibererFicheSaisieActionSuivi() {
 
 int LigneChoisieActionSuivi(TVyxSortedStringList* l) { return l->NombreLignesSelectionnees() > 0 ? l->LigneSelectionnee(1) : 0; }
 
+void LireActionsSuivi(std::vector<uint32_t>& envois, std::vector<uint32_t>& receptions) {
+    envois.clear();
+    receptions.assign(1, 0);
+    TTableStockage* t = UniteActionsDeSuivi().Table();
+    if (!t) return;
+    // the actions' displayed order: by sending flag, then their own order
+    TPositionSauvee garde(t);
+    for (bool ok = StockageAllerAuPremier(t, 5); ok; ok = StockageAllerAuSuivant(t, 5))
+        (ActionDeSuiviCourante().Envoi ? envois : receptions).push_back(StockageNumeroRecordCourant(t));
+}
+
 } // namespace
 
 TFicheSaisieActionDeSuivi::TFicheSaisieActionDeSuivi(QWidget* owner) : vcl::TForm(owner) {
@@ -134,11 +151,21 @@ TFicheSaisieActionDeSuivi::TFicheSaisieActionDeSuivi(QWidget* owner) : vcl::TFor
     PanelTitreActions = PanneauActionSuivi(PanelActions, "PanelTitreActions", TraduireCle("EcnSaisieActionDeSuiviTitreActions"));
     PanelListeEnvoi = PanneauActionSuivi(PanelActions, "PanelListeEnvoi", "");
     PanelTitreEnvoi = PanneauActionSuivi(PanelListeEnvoi, "PanelTitreEnvoi", TraduireCle("EcnSaisieActionDeSuiviTitreEnvoi"));
+    PanelModifierEnvoi = PanneauActionSuivi(PanelListeEnvoi, "PanelModifierEnvoi", TraduireCle("TvlConstModifier"));
     ListeEnvoi = ListeActionSuiviCree(PanelListeEnvoi, "ListeEnvoi");
     PanelListeReception = PanneauActionSuivi(PanelActions, "PanelListeReception", "");
     PanelTitreReception =
             PanneauActionSuivi(PanelListeReception, "PanelTitreReception", TraduireCle("EcnSaisieActionDeSuiviTitreReception"));
+    PanelModifierReception = PanneauActionSuivi(PanelListeReception, "PanelModifierReception", TraduireCle("TvlConstModifier"));
     ListeReception = ListeActionSuiviCree(PanelListeReception, "ListeReception");
+    for (TVyxPanel* p : {PanelModifierEnvoi, PanelModifierReception}) {
+        p->SetColor(kCouleurModifierActionSuivi);
+        p->Font().SetStyle(0);
+        p->SetCursor(vcl::crHandPoint);
+        p->OnMouseUp = [this, p](vcl::TObject*, vcl::TMouseButton b, vcl::TShiftState, int, int) {
+            if (b == vcl::TMouseButton::mbLeft) ModifierListeActions(p == PanelModifierEnvoi);
+        };
+    }
 
     PanelResponsables = PanneauActionSuivi(this, "PanelResponsables", "");
     PanelTitreResponsables =
@@ -167,6 +194,8 @@ TFicheSaisieActionDeSuivi::TFicheSaisieActionDeSuivi(QWidget* owner) : vcl::TFor
     BoutonValider = new TBoutonDialogue(PanelBoutons, false);
     BoutonValider->setObjectName("BoutonValider");
     BoutonValider->SetCaption(TraduireCle("TvlConstValider"));
+    // Enter in the lists validates, when Validate is enabled
+    BoutonValider->setDefault(true);
     for (vcl::TButton* b : {BoutonAnnuler, BoutonValider}) b->setFocusPolicy(Qt::NoFocus);
     BoutonAnnuler->OnClick = [this](vcl::TObject*) { SetModalResult(vcl::mrCancel); };
     BoutonValider->OnClick = [this](vcl::TObject*) { SetModalResult(vcl::mrOk); };
@@ -221,17 +250,9 @@ TFicheSaisieActionDeSuivi::~TFicheSaisieActionDeSuivi() {
 }
 
 void TFicheSaisieActionDeSuivi::Remplir(const DemandeActionSuivi& d) {
-    ActionsEnvoi.clear();
-    ActionsReception.assign(1, 0);
+    LireActionsSuivi(ActionsEnvoi, ActionsReception);
     Agents.clear();
     Responsables.clear();
-    if (UniteActionsDeSuivi().Table()) {
-        // the actions' displayed order: by sending flag, then their own order
-        TTableStockage* t = UniteActionsDeSuivi().Table();
-        TPositionSauvee garde(t);
-        for (bool ok = StockageAllerAuPremier(t, 5); ok; ok = StockageAllerAuSuivant(t, 5))
-            (ActionDeSuiviCourante().Envoi ? ActionsEnvoi : ActionsReception).push_back(StockageNumeroRecordCourant(t));
-    }
     if (UniteAgents().Table())
         AgentsParcourirSaufInspecteurs(
                 [this](void*) {
@@ -272,7 +293,12 @@ void TFicheSaisieActionDeSuivi::Remplir(const DemandeActionSuivi& d) {
     }
     const uint32_t agent = d.Agent ? d.Agent : AgentDeCodeUtilisateur(CodeUtilisateurCourant);
     if (agent) selectionner(ListeResponsableAdministratif, indice(Agents, agent));
-    if (d.AvecResponsables && !d.Interlocuteur.empty()) selectionner(ListeResponsableEleve, indice(Responsables, d.Interlocuteur));
+    if (d.AvecResponsables && !d.Interlocuteur.empty()) {
+        // the guardian's text as the user typed it, whatever its case
+        const auto it = std::find_if(Responsables.begin(), Responsables.end(),
+                                     [&](const std::string& r) { return ComparerTextes(r, d.Interlocuteur) == 0; });
+        if (it != Responsables.end()) selectionner(ListeResponsableEleve, long(it - Responsables.begin()));
+    }
     ChoixObligatoire = d.ChoixObligatoire;
     // the choice starts afresh: what the lists show preselected counts once validated
     ActionChoisie = -1;
@@ -281,7 +307,35 @@ void TFicheSaisieActionDeSuivi::Remplir(const DemandeActionSuivi& d) {
     Montrer(d.Envoi, d.Reception, d.AvecResponsables);
 }
 
+void TFicheSaisieActionDeSuivi::RemplirActions() {
+    LireActionsSuivi(ActionsEnvoi, ActionsReception);
+    for (TVyxSortedStringList* l : {ListeEnvoi, ListeReception}) l->ViderSelection();
+    ListeEnvoi->DefinirNombreLignes(int(ActionsEnvoi.size()), 2, 0);
+    ListeReception->DefinirNombreLignes(int(ActionsReception.size()), 2, 0);
+    ListeEnvoi->Invalidate();
+    ListeReception->Invalidate();
+    ActionChoisie = -1;
+    BoutonValider->setEnabled(!ChoixObligatoire);
+}
+
+void TFicheSaisieActionDeSuivi::ModifierListeActions(bool envoi) {
+    if (edition_ || !OrientationEcrans.EditionActionsDeSuiviOfferte()) return;
+    edition_ = true;
+    actif_ = false;
+    // the menus are not refreshed under the editor
+    const auto rafraichir = CoquilleEcrans.RafraichissementMenus;
+    CoquilleEcrans.RafraichissementMenus = [] {};
+    OrientationEcrans.EditerListeActionsDeSuivi(this, envoi);
+    CoquilleEcrans.RafraichissementMenus = rafraichir;
+    RemplirActions();
+    edition_ = false;
+    activateWindow();
+}
+
 void TFicheSaisieActionDeSuivi::Montrer(bool envoi, bool reception, bool responsables) {
+    const bool modifier = OrientationEcrans.EditionActionsDeSuiviOfferte();
+    PanelModifierEnvoi->setVisible(modifier);
+    PanelModifierReception->setVisible(modifier);
     PanelListeEnvoi->setVisible(envoi);
     PanelListeReception->setVisible(reception);
     PanelListeResponsableEleve->setVisible(responsables);
@@ -299,6 +353,10 @@ void TFicheSaisieActionDeSuivi::CalculTailleFenetre() {
         titre->SetBounds(0, 0, largeur, kHauteurTitreActionSuivi);
         liste->SetBounds(0, kHauteurTitreActionSuivi, largeur, kHauteurListeActionSuivi);
     };
+    for (TVyxPanel* p : {PanelModifierEnvoi, PanelModifierReception}) {
+        p->SetBounds(largeurActions - kLargeurModifierActionSuivi, 2, kLargeurModifierActionSuivi, kHauteurTitreActionSuivi - 4);
+        p->BringToFront();
+    }
     // each block as wide as its visible lists, with a gap between two
     int x = 0;
     for (auto [panneau, titre, liste] : {std::tuple{PanelListeEnvoi, PanelTitreEnvoi, ListeEnvoi},
@@ -340,24 +398,40 @@ void TFicheSaisieActionDeSuivi::ListeActionsSurSelection(bool reception) {
     TVyxSortedStringList* autre = reception ? ListeEnvoi : ListeReception;
     const std::vector<uint32_t>& actions = reception ? ActionsReception : ActionsEnvoi;
     const int ligne = LigneChoisieActionSuivi(liste);
-    if (ligne == 0 || size_t(ligne) > actions.size()) {
-        // the chosen row clicked again: no choice any more
-        if (autre->NombreLignesSelectionnees() == 0) {
-            ActionChoisie = -1;
-            BoutonValider->setEnabled(!ChoixObligatoire);
-        }
-        return;
-    }
+    if (ligne == 0 || size_t(ligne) > actions.size()) return;
     autre->ViderSelection();
     autre->Invalidate();
     const uint32_t action = actions[size_t(ligne - 1)];
+    if (ActionChoisie == int64_t(action)) {
+        ActionChoisie = -1;
+        liste->ViderSelection();
+        liste->Invalidate();
+        BoutonValider->setEnabled(!ChoixObligatoire);
+        return;
+    }
     ActionChoisie = action;
     BoutonValider->setEnabled(!ChoixObligatoire || action != 0);
 }
 
-void TFicheSaisieActionDeSuivi::ListeAgentsSurSelection() { AgentChoisi = LigneChoisieActionSuivi(ListeResponsableAdministratif); }
+namespace {
 
-void TFicheSaisieActionDeSuivi::ListeResponsablesSurSelection() { ResponsableChoisi = LigneChoisieActionSuivi(ListeResponsableEleve); }
+// The chosen row clicked again: none chosen.
+void ChoisirLigneActionSuivi(TVyxSortedStringList* liste, int& choisie) {
+    const int ligne = LigneChoisieActionSuivi(liste);
+    if (ligne > 0 && ligne == choisie) {
+        liste->ViderSelection();
+        liste->Invalidate();
+        choisie = 0;
+        return;
+    }
+    choisie = ligne;
+}
+
+} // namespace
+
+void TFicheSaisieActionDeSuivi::ListeAgentsSurSelection() { ChoisirLigneActionSuivi(ListeResponsableAdministratif, AgentChoisi); }
+
+void TFicheSaisieActionDeSuivi::ListeResponsablesSurSelection() { ChoisirLigneActionSuivi(ListeResponsableEleve, ResponsableChoisi); }
 
 void TFicheSaisieActionDeSuivi::EditerResponsable(int ligne) {
     const size_t i = size_t(ligne - ListeResponsableEleve->Liste->FixedRows());
@@ -394,6 +468,18 @@ ChoixActionSuivi TFicheSaisieActionDeSuivi::Choix() const {
         c.Interlocuteur = Responsables[size_t(responsable - 1)].substr(0, kLongueurInterlocuteurActionSuivi);
     c.Commentaire = Commentaire->Text().substr(0, kLongueurCommentaireActionSuivi);
     return c;
+}
+
+bool TFicheSaisieActionDeSuivi::event(QEvent* e) {
+    if (e->type() == QEvent::Show) actif_ = false;
+    if (e->type() == QEvent::WindowActivate && isVisible()) actif_ = true;
+    // another window taken: the choice is cancelled
+    if (e->type() == QEvent::WindowDeactivate && actif_ && !edition_) {
+        actif_ = false;
+        if (ModalResult() == vcl::mrNone) SetModalResult(vcl::mrCancel);
+        if (isVisible()) Hide();
+    }
+    return vcl::TForm::event(e);
 }
 
 QPoint PlacerSaisieActionSuivi(const QRect& ancre, const QSize& taille, const QRect& ecran) {

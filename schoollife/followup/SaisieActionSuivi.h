@@ -48,9 +48,11 @@ public:
     TVyxPanel* PanelTitreActions;
     TVyxPanel* PanelListeEnvoi;
     TVyxPanel* PanelTitreEnvoi;
+    TVyxPanel* PanelModifierEnvoi;
     TVyxSortedStringList* ListeEnvoi;
     TVyxPanel* PanelListeReception;
     TVyxPanel* PanelTitreReception;
+    TVyxPanel* PanelModifierReception;
     TVyxSortedStringList* ListeReception;
     TVyxPanel* PanelResponsables;
     TVyxPanel* PanelTitreResponsables;
@@ -78,6 +80,10 @@ public:
     bool EditionResponsable = false;
 
     void Remplir(const DemandeActionSuivi& demande);
+    // The two action lists read again, as after the editor of the action kinds: no action chosen.
+    void RemplirActions();
+    // Guidance's editor of the sending or reception kinds, when it offers one ("Modifier" shown).
+    void ModifierListeActions(bool envoi);
     void Montrer(bool envoi, bool reception, bool responsables);
     void CalculTailleFenetre();
     void ListeActionsSurSelection(bool reception);
@@ -85,6 +91,14 @@ public:
     void ListeResponsablesSurSelection();
     void EditerResponsable(int ligne);
     ChoixActionSuivi Choix() const;
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    // Active since shown: only then does losing the activation cancel.
+    bool actif_ = false;
+    bool edition_ = false;
 };
 
 extern TFicheSaisieActionDeSuivi* FicheSaisieActionDeSuivi;

@@ -287,6 +287,28 @@ TEST_F(LignesSuivisEssai, FaitSansSuiviVideGardeSaLigne) {
     EXPECT_EQ(LigneSuiviALaPosition(1)->NonRegle, 0);
 }
 
+// A fact of an older base whose rows are all deleted gets its empty follow-up back and stays in the unsettled
+// view, still to be called about.
+TEST_F(LignesSuivisEssai, FaitDontTousLesSuivisPartentResteNonRegle) {
+    ASSERT_TRUE(connexion.Connecter(kSansAbsencesSuivis));
+    const uint32_t racine = SuivisDuFait(kSuiviRetard, c1).front();
+    ASSERT_TRUE(StockageAllerAuRecord(UniteSuivis().Table(), racine));
+    ASSERT_TRUE(ModifierActionSuivi(appel));
+    essai::GardeCrochet<TProcAfficherMessage> messages{ProcAfficherMessage};
+    ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) { return int(vcl::mrYes); };
+    EtatSuivis.Vue = kVueSuivisNonRegles;
+    ConstruireLignesSuivisClasses(Classes(), {});
+    std::vector<uint32_t> selection = {PositionLigneSuivi(racine), Position("C1 appel")};
+    ASSERT_EQ(SupprimerLignesSuivisSelectionnees(selection), 2u);
+    const std::vector<uint32_t> suivis = SuivisDuFait(kSuiviRetard, c1);
+    ASSERT_EQ(suivis.size(), 1u);
+    EXPECT_FALSE(SuiviEstTraite(*LireEnregistrement<Suivi>(suivis.front()))) << "an empty follow-up";
+    ConstruireLignesSuivisClasses(Classes(), {});
+    bool listee = false;
+    for (const LigneSuivi& l : LignesSuivisDansLOrdre()) listee = listee || (l.Genre == kSuiviRetard && l.NumeroFait == c1 && l.NonRegle);
+    EXPECT_TRUE(listee) << "C1 still listed unsettled";
+}
+
 TEST_F(LignesSuivisEssai, TextesDesCellules) {
     ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
     ConstruireLignesSuivisEleves(Eleves(), {});
@@ -462,7 +484,8 @@ TEST_F(LignesSuivisEssai, ModifierLesActionsSelectionnees) {
     EXPECT_TRUE(selection.empty());
 }
 
-// The action rows go after Yes, with their records; after No nothing goes; fact rows never.
+// The action rows go after Yes, with their records; after No nothing goes; fact rows never; both
+// deleting commands of the menu, each with its question.
 TEST_F(LignesSuivisEssai, SupprimerLesLignesSelectionnees) {
     ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
     ConstruireLignesSuivisEleves(Eleves(), {});
@@ -491,6 +514,17 @@ TEST_F(LignesSuivisEssai, SupprimerLesLignesSelectionnees) {
     selection = Positions({"A1", "A2"});
     EXPECT_EQ(SupprimerLignesSuivisSelectionnees(selection), 0u);
     EXPECT_EQ(questions.size(), 2u);
+    EXPECT_FALSE(SelectionContientRegleOuEvenement(selection));
+
+    // the menu's "delete the selected follow-ups" asks its own question
+    const uint32_t appelC1 = LigneSuiviALaPosition(Position("C1 appel"))->NumeroSuivi;
+    selection = Positions({"C1", "C1 appel"});
+    EXPECT_TRUE(SelectionContientRegleOuEvenement(selection));
+    EXPECT_EQ(SupprimerSuivisSelectionnes(selection), 1u);
+    EXPECT_EQ(questions.back(), TraduireCle("TvlAffListeSuivisVoulezVousSupprimerSuivis"));
+    EXPECT_NE(questions.back(), "TvlAffListeSuivisVoulezVousSupprimerSuivis") << "the question has its French text";
+    EXPECT_FALSE(LireEnregistrement<Suivi>(appelC1));
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"A1", "A1 visite", "A2", "R1", "R1 lettre", "M1", "M1 appel", "B1", "B1 visite", "C1"}));
 }
 
 } // namespace

@@ -10,13 +10,16 @@
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GardeCrochet.h"
 #include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/CoquillePourEcrans.h"
 #include "controls/Ecran.h"
+#include "controls/OrientationPourEcrans.h"
 #include "foundation/LongSet.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
@@ -139,6 +142,111 @@ TEST_F(SaisieActionSuivi, ChoixObligatoireAttendUneVraieAction) {
     EXPECT_EQ(choix.Action, appel);
 }
 
+// The action the selected rows share comes preselected, yet a choice is still required: a click on it
+// makes it the choice (it stays selected), a second click gives it up.
+TEST_F(SaisieActionSuivi, ActionPreselectionneeCliqueeDevientLeChoix) {
+    DemandeActionSuivi d;
+    d.Envoi = false;
+    d.Action = visite;
+    d.ChoixObligatoire = true;
+    std::vector<bool> valider;
+    std::vector<int> selectionnees;
+    ASSERT_TRUE(Saisir(d, [&](TFicheSaisieActionDeSuivi* f) {
+        const int ligne = LigneDe(f->ActionsReception, visite);
+        valider.push_back(f->BoutonValider->isEnabled());
+        CliquerLigneSaisieAction(f->ListeReception, ligne, 1);
+        valider.push_back(f->BoutonValider->isEnabled());
+        selectionnees.push_back(f->ListeReception->NombreLignesSelectionnees());
+        CliquerLigneSaisieAction(f->ListeReception, ligne, 1);
+        valider.push_back(f->BoutonValider->isEnabled());
+        selectionnees.push_back(f->ListeReception->NombreLignesSelectionnees());
+        CliquerLigneSaisieAction(f->ListeReception, ligne, 1);
+        CliquerSaisieAction(f->BoutonValider);
+    }));
+    EXPECT_EQ(valider, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(selectionnees, (std::vector<int>{1, 0}));
+    EXPECT_TRUE(choix.Reception);
+    EXPECT_EQ(choix.Action, visite);
+}
+
+// Another window taking the activation cancels the dialog, as its Cancel button does.
+TEST_F(SaisieActionSuivi, UneAutreFenetreActiveAnnule) {
+    DemandeActionSuivi d;
+    bool vu = false;
+    EXPECT_FALSE(Saisir(d, [&](TFicheSaisieActionDeSuivi* f) {
+        vu = true;
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        CliquerLigneSaisieAction(f->ListeEnvoi, LigneDe(f->ActionsEnvoi, appel), 1);
+        auto* autre = new QWidget;
+        autre->setAttribute(Qt::WA_DeleteOnClose);
+        autre->show();
+        autre->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(autre));
+        autre->close();
+    }));
+    EXPECT_TRUE(vu);
+    EXPECT_FALSE(choix.AvecAction);
+    ASSERT_NE(FicheSaisieActionDeSuivi, nullptr);
+    EXPECT_FALSE(FicheSaisieActionDeSuivi->isVisible());
+}
+
+// "Modifier" is guidance's editor of the action kinds: hidden while guidance offers none; offered, a
+// click opens it for the sending or the reception kinds, the menus not refreshed meanwhile, and the
+// lists read again afterwards, the choice made before given up.
+TEST_F(SaisieActionSuivi, ModifierOuvreLEditeurDesActions) {
+    DemandeActionSuivi d;
+    d.ChoixObligatoire = true;
+    std::vector<bool> montres;
+    ASSERT_FALSE(Saisir(d, [&](TFicheSaisieActionDeSuivi* f) {
+        montres = {f->PanelModifierEnvoi->isVisibleTo(f), f->PanelModifierReception->isVisibleTo(f)};
+        CliquerSaisieAction(f->BoutonAnnuler);
+    }));
+    EXPECT_EQ(montres, (std::vector<bool>{false, false}));
+
+    essai::GardeCrochet<OrientationPourEcrans> orientation{OrientationEcrans};
+    essai::GardeCrochet<CoquillePourEcrans> coquille{CoquilleEcrans};
+    int menus = 0;
+    CoquilleEcrans.RafraichissementMenus = [&] { ++menus; };
+    std::vector<std::pair<QWidget*, bool>> editions;
+    uint32_t nouvelle = 0;
+    OrientationEcrans.EditionActionsDeSuiviOfferte = [] { return true; };
+    OrientationEcrans.EditerListeActionsDeSuivi = [&](QWidget* fiche, bool envois) {
+        editions.emplace_back(fiche, envois);
+        CoquilleEcrans.RafraichissementMenus();
+        if (envois && ActionDeSuiviCreer("Convocation", "CNV", 95)) {
+            nouvelle = NumeroSaisieAction(UniteActionsDeSuivi());
+            EXPECT_TRUE(ActionDeSuiviModifierEnvoi(1));
+        }
+    };
+    TFicheSaisieActionDeSuivi* fiche = nullptr;
+    std::vector<bool> valider;
+    std::vector<uint32_t> envois;
+    ASSERT_TRUE(Saisir(d, [&](TFicheSaisieActionDeSuivi* f) {
+        fiche = f;
+        montres = {f->PanelModifierEnvoi->isVisibleTo(f), f->PanelModifierReception->isVisibleTo(f)};
+        test::SauverImage(f, "saisie-action-suivi-modifier-administrateur");
+        CliquerLigneSaisieAction(f->ListeEnvoi, LigneDe(f->ActionsEnvoi, appel), 1);
+        valider.push_back(f->BoutonValider->isEnabled());
+        CliquerSaisieAction(f->PanelModifierEnvoi);
+        valider.push_back(f->BoutonValider->isEnabled());
+        envois = f->ActionsEnvoi;
+        valider.push_back(f->ListeEnvoi->NombreLignesSelectionnees() == 0);
+        CliquerSaisieAction(f->PanelModifierReception);
+        CliquerLigneSaisieAction(f->ListeEnvoi, LigneDe(f->ActionsEnvoi, nouvelle), 1);
+        CliquerSaisieAction(f->BoutonValider);
+    }));
+    EXPECT_EQ(montres, (std::vector<bool>{true, true}));
+    ASSERT_EQ(editions.size(), 2u);
+    EXPECT_EQ(editions[0], std::make_pair(static_cast<QWidget*>(fiche), true));
+    EXPECT_EQ(editions[1], std::make_pair(static_cast<QWidget*>(fiche), false));
+    EXPECT_EQ(menus, 0) << "no menu refresh under the editor";
+    ASSERT_NE(nouvelle, 0u);
+    EXPECT_EQ(valider, (std::vector<bool>{true, false, true}));
+    EXPECT_NE(LigneDe(envois, nouvelle), 0) << "the new kind listed";
+    EXPECT_EQ(choix.Action, nouvelle);
+}
+
 TEST_F(SaisieActionSuivi, ValeursDonneesEtListes) {
     struct Cas {
         const char* nom;
@@ -157,6 +265,8 @@ TEST_F(SaisieActionSuivi, ValeursDonneesEtListes) {
     avecResponsables.Eleve = lucas;
     avecResponsables.Interlocuteur = "M. MARTIN";
     avecResponsables.Action = appel;
+    DemandeActionSuivi autreCasse = avecResponsables;
+    autreCasse.Interlocuteur = "m. Martin";
     DemandeActionSuivi responsablesCaches = avecResponsables;
     responsablesCaches.AvecResponsables = false;
     const std::vector<Cas> cas = {
@@ -169,8 +279,22 @@ TEST_F(SaisieActionSuivi, ValeursDonneesEtListes) {
                  CliquerLigneSaisieAction(f->ListeResponsableAdministratif, LigneDe(f->Agents, noel));
              },
              false, appel, noel, "LEGRAND"},
+            {"the preselected guardian found whatever its case", autreCasse, [](TFicheSaisieActionDeSuivi*) {}, false, appel, 0,
+             "M. MARTIN"},
+            {"the preselected guardian clicked: chosen, kept", avecResponsables,
+             [](TFicheSaisieActionDeSuivi* f) { CliquerLigneSaisieAction(f->ListeResponsableEleve, 2); }, false, appel, 0, "M. MARTIN"},
             {"the chosen guardian clicked again: none", avecResponsables,
-             [](TFicheSaisieActionDeSuivi* f) { CliquerLigneSaisieAction(f->ListeResponsableEleve, 2); }, false, appel, 0, ""},
+             [](TFicheSaisieActionDeSuivi* f) {
+                 CliquerLigneSaisieAction(f->ListeResponsableEleve, 2);
+                 CliquerLigneSaisieAction(f->ListeResponsableEleve, 2);
+             },
+             false, appel, 0, ""},
+            {"the preselected staff member clicked twice: none", receptionSeule,
+             [this](TFicheSaisieActionDeSuivi* f) {
+                 CliquerLigneSaisieAction(f->ListeResponsableAdministratif, LigneDe(f->Agents, durand));
+                 CliquerLigneSaisieAction(f->ListeResponsableAdministratif, LigneDe(f->Agents, durand));
+             },
+             true, visite, 0, ""},
             {"guardians hidden: none read", responsablesCaches, [](TFicheSaisieActionDeSuivi*) {}, false, appel, 0, ""},
     };
     for (const Cas& c : cas) {
@@ -227,6 +351,18 @@ TEST_F(SaisieActionSuivi, CommentaireTapeEtAnnulation) {
     }));
     EXPECT_TRUE(choix.Reception);
     EXPECT_EQ(choix.Action, visite);
+    // Enter in an action list validates; with a choice required, only once an action is chosen
+    d.ChoixObligatoire = true;
+    std::vector<bool> visible;
+    ASSERT_TRUE(Saisir(d, [&](TFicheSaisieActionDeSuivi* f) {
+        QTest::keyClick(f->ListeEnvoi->Liste, Qt::Key_Return);
+        QApplication::processEvents();
+        visible.push_back(f->isVisible());
+        CliquerLigneSaisieAction(f->ListeEnvoi, LigneDe(f->ActionsEnvoi, appel), 1);
+        QTest::keyClick(f->ListeEnvoi->Liste, Qt::Key_Return);
+    }));
+    EXPECT_EQ(visible, std::vector<bool>{true}) << "Enter without a choice leaves the dialog open";
+    EXPECT_EQ(choix.Action, appel);
 }
 
 // The free row typed over in place with a double click, Validate held back meanwhile; the typed text
@@ -253,6 +389,7 @@ TEST_F(SaisieActionSuivi, ResponsableSaisiEnPlace) {
         QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
         QApplication::processEvents();
         valider.push_back(f->BoutonValider->isEnabled());
+        EXPECT_TRUE(f->isVisible()) << "the Enter that ends the entry does not validate the dialog";
         responsables = f->Responsables;
         CliquerSaisieAction(f->BoutonValider);
     }));
