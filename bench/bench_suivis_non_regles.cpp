@@ -239,8 +239,9 @@ public:
         Executer("COMMIT");
         Executer("ANALYZE");
     }
-    // The follow-ups of the unsettled facts of every class over [de, a], each pupil under his first
-    // class of the period, by pupil name, class and fact date; their number and that of the facts.
+    // The follow-ups of the unsettled facts of every class over [de, a], each pupil under one class of
+    // the period (the lowest record number), by pupil name, class and fact date; their number and
+    // that of the facts.
     std::pair<int64_t, int64_t> Lister(double de, double a) {
         sqlite3_stmt* q = Preparer(
             "SELECT e.nom, c.nom, f.genre, f.id, f.debut, s.id, s.action_envoi, s.agent_envoi, s.date_envoi, "
