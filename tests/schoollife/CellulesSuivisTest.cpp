@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -17,8 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "Artefacts.h"
 #include "GardeCrochet.h"
 #include "UtilisateursEssai.h"
+#include "basefile/ChargementBase.h"
+#include "basefile/EcritureBase.h"
+#include "basefile/EnteteBase.h"
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclGrille.h"
@@ -66,6 +71,7 @@ protected:
     uint32_t a1 = 0, a2 = 0, r1 = 0, m1 = 0, b1 = 0;
     QWidget hote;
     TVyxSortedStringList* liste = nullptr;
+    QTemporaryDir dossier;
 
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
@@ -148,6 +154,15 @@ protected:
     }
 
     void Construire() { ConstruireLignesSuivisEleves({e.alice, e.bruno}, {}); }
+    void EnregistrerEtRelire() {
+        OublierListeSuivisEnFace(liste);
+        LibererLignesSuivis();
+        const std::string chemin = dossier.path().toStdString() + "/Ecole.TVL";
+        ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+        LibererTables();
+        InitialiserEnteteBase();
+        ASSERT_TRUE(LireFichierBase(chemin)) << (messages.empty() ? "" : messages.back());
+    }
     static uint32_t Numero(TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); }
     uint32_t Racine(uint8_t genre, uint32_t fait, const std::string& nom) {
         const std::vector<uint32_t> suivis = SuivisDuFait(genre, fait);
@@ -258,6 +273,8 @@ TEST_F(CellulesSuivisEssai, ClicDansLesPremiersPixels) {
                                   {"A1 appel", 0, false}, {"A1 appel", 1, false}, {"A1 appel", 18, false}, {"A1 appel", 19, false}};
     const std::vector<std::string> avant = Lignes();
     const uint32_t suivis = SuivisNombre();
+    // the secretary may enter absences: the add marks show
+    liste->grab().save(essai::DossierArtefacts() + "/cellules-suivis-secretaire.png");
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.ligne) + " x=" + std::to_string(c.x));
         std::vector<std::pair<bool, bool>> listes;
@@ -532,6 +549,62 @@ TEST_F(CellulesSuivisEssai, DeployerEtReplier) {
     DoubleCliquer(Position("M1"), "ColDate");
     EXPECT_EQ(Lignes(), avant);
     EXPECT_EQ(liste->Liste->RowCount() - liste->Liste->FixedRows(), int(avant.size()));
+}
+
+// A press on the list while a comment is typed in place ends that entry, the comment kept, and does
+// nothing more: no chooser though it falls on a fact's "add" mark.
+TEST_F(CellulesSuivisEssai, UnClicQuiTermineUneSaisieNAjouteRien) {
+    int choix = 0;
+    const uint32_t suivis = SuivisNombre();
+    {
+        test::Repondeur<TFicheDoubleSelection> r([&](TFicheDoubleSelection* f) {
+            ++choix;
+            QTest::mouseClick(f->BoutonAnnuler, Qt::LeftButton);
+        });
+        const QPoint ajout = Point(Position("M1"), "ColDate", 5);
+        QTimer::singleShot(100, [this, ajout] {
+            QWidget* champ = QApplication::focusWidget();
+            if (!champ) return;
+            QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(champ, "Vu au portail");
+            QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, {}, ajout);
+        });
+        // the fact's row selected first, the add acts on the first selected row
+        Cliquer(Position("M1"), "ColCommentaire");
+        Cliquer(Position("B1 visite"), "ColCommentaire", -1, Qt::ControlModifier);
+        DoubleCliquer(Position("B1 visite"), "ColCommentaire");
+        QTest::qWait(200);
+    }
+    EXPECT_EQ(Lire(SuiviNomme("B1 visite")).Commentaire.Texte(), "Vu au portail");
+    EXPECT_EQ(choix, 0);
+    EXPECT_EQ(SuivisNombre(), suivis);
+}
+
+// The changes made in the cells are the base's: an action added by a click, a fact settled with its
+// letter dropped, an action row deleted, read back from the base saved and opened again.
+TEST_F(CellulesSuivisEssai, ChangementsRelusDeLaBase) {
+    std::vector<std::pair<bool, bool>> listes;
+    {
+        test::Repondeur<TFicheDoubleSelection> r([&](TFicheDoubleSelection* f) { RepondreChoix(f, {false, false, appel}, listes); });
+        Cliquer(Position("M1"), "ColDate", 5);
+    }
+    DoubleCliquer(Position("A1"), "ColRA");
+    reponses = {vcl::mrYes};
+    Cliquer(Position("B1 visite"), "ColCommentaire");
+    QTest::keyClick(liste->Liste, Qt::Key_Delete);
+    // the letter templates have no layout of their own yet, and the base does not load the blank one
+    // the fixture made: it goes before the save
+    TTableStockage* lettres = UniteParTag(".LTY")->Table();
+    ASSERT_TRUE(StockageAllerAuRecord(lettres, lettre) && StockageSupprimerRecord(lettres));
+    EnregistrerEtRelire();
+    const std::vector<uint32_t> deM1 = SuivisDuFait(kSuiviAbsenceRepas, m1);
+    ASSERT_EQ(deM1.size(), 2u);
+    EXPECT_EQ(Lire(deM1.back()).ActionEnvoi, appel);
+    const auto a = LireEnregistrement<Absence>(a1);
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(a->Regle, 1);
+    EXPECT_EQ(a->LettreType, 0u);
+    EXPECT_EQ(SuivisDuFait(kSuiviAbsence, b1).size(), 1u) << "B1's visit deleted";
 }
 
 } // namespace
