@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -222,9 +223,11 @@ protected:
         QTest::mouseDClick(liste->Liste->Client(), Qt::LeftButton, {}, Point(position, colonne));
         QApplication::processEvents();
     }
-    // Types into the entry the next edit opens in place, then Enter.
-    static void TaperDansLaCellule(const std::string& texte) {
-        QTimer::singleShot(100, [texte] {
+    // Types into the entry the next edit opens in place, then Enter; with a point, the double
+    // click's last release comes there first, while the entry is open, as the user's does.
+    void TaperDansLaCellule(const std::string& texte, std::optional<QPoint> relache = std::nullopt) {
+        QTimer::singleShot(100, [this, texte, relache] {
+            if (relache) QTest::mouseRelease(liste->Liste->Client(), Qt::LeftButton, {}, *relache);
             QWidget* champ = QApplication::focusWidget();
             if (!champ) return;
             QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
@@ -448,7 +451,7 @@ TEST_F(CellulesSuivisEssai, PublipostageRefuse) {
 
 // The comment and, for a pupil without guardians, the interlocutor are typed in place.
 TEST_F(CellulesSuivisEssai, CommentaireEtInterlocuteurSaisisDansLaCellule) {
-    TaperDansLaCellule("Rappeler demain");
+    TaperDansLaCellule("Rappeler demain", Point(Position("A1 appel"), "ColCommentaire"));
     DoubleCliquer(Position("A1 appel"), "ColCommentaire");
     QTest::qWait(200);
     EXPECT_EQ(Lire(SuiviNomme("A1 appel")).Commentaire.Texte(), "Rappeler demain");
