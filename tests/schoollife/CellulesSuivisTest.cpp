@@ -139,6 +139,7 @@ protected:
         l->OnMouseUp = [this](vcl::TObject*, vcl::TMouseButton b, vcl::TShiftState, int x, int y) {
             if (b == vcl::TMouseButton::mbLeft) CliquerListeSuivis(liste, x, y);
         };
+        l->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState etat, int x, int y) { SurvolerListeSuivis(liste, etat, x, y); };
         DefinirListeSuivisEnFace(liste, [this] { Construire(); }, {}, false);
         DefinirLignesListeSuivis(liste, "", "");
         hote.resize(1100, 420);
@@ -608,6 +609,71 @@ TEST_F(CellulesSuivisEssai, ChangementsRelusDeLaBase) {
     EXPECT_EQ(a->Regle, 1);
     EXPECT_EQ(a->LettreType, 0u);
     EXPECT_EQ(SuivisDuFait(kSuiviAbsence, b1).size(), 1u) << "B1's visit deleted";
+}
+
+// The mouse over a fact's row: the add mark's pixels give the hand and the add hint, further right a
+// fact with actions gives the expand cursor and hint; the selected row's ghost text tells the fact or
+// the action.
+TEST_F(CellulesSuivisEssai, CurseurEtBulles) {
+    struct Cas {
+        const char* ligne;
+        int x;
+        vcl::TCursor curseur;
+        std::string bulle;
+    };
+    const std::string deployer = " " + TraduireCle("EcnAffListeSuivisParEleveHintDeployer") + " " + TraduireCle("EcnAffListeSuivisParEleveHintDe") +
+                                 " ALICE ";
+    const std::vector<Cas> cas = {{"A1", 5, vcl::crHandPoint, TraduireCle("EcnAffListeSuivisParEleveHintAjouterSuivi")},
+                                  {"A1", 16, vcl::crHandPoint, TraduireCle("EcnAffListeSuivisParEleveHintAjouterSuivi")},
+                                  {"A1", 30, 1, deployer},
+                                  {"M1", 30, vcl::crDefault, ""}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.ligne) + " x=" + std::to_string(c.x));
+        QTest::mouseMove(liste->Liste->Client(), Point(Position(c.ligne), "ColDate", c.x));
+        QApplication::processEvents();
+        EXPECT_EQ(liste->Liste->Cursor(), c.curseur);
+        EXPECT_EQ(liste->Liste->Hint().substr(0, c.bulle.size()), c.bulle);
+    }
+    struct Fantome {
+        const char* ligne;
+        std::string texte;
+    };
+    const std::vector<Fantome> fantomes = {
+        {"A1", TraduireCle("EcnAffListeSuivisParEleveSuiviAbsenceDu") + " "},
+        {"R1", TraduireCle("EcnAffListeSuivisParEleveSuiviRetardDu")},
+        {"M1", ""},
+        {"A1 appel", "Appel famille - " + DateEnTexteCourt(TDateTime(Q::Jour(8) + 0.4))},
+        {"B1 visite", TraduireCle("EcnAffListeSuivisParEleveReponse") + " : Venue des parents - " + DateEnTexteCourt(TDateTime(Q::Jour(11) + 0.5))},
+    };
+    for (const Fantome& f : fantomes) {
+        SCOPED_TRACE(f.ligne);
+        Cliquer(Position(f.ligne), "ColCommentaire");
+        std::string texte;
+        TexteInfoFantomeSuivi(liste, texte);
+        if (std::string(f.ligne).find(' ') == std::string::npos && !f.texte.empty()) EXPECT_EQ(texte.substr(0, f.texte.size()), f.texte);
+        else EXPECT_EQ(texte, f.texte);
+    }
+}
+
+// In consultation the marks are not drawn and a click on them adds nothing.
+TEST_F(CellulesSuivisEssai, RienEnConsultation) {
+    ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
+    Construire();
+    liste->Liste->SetVyxOptions(0);
+    DefinirLignesListeSuivis(liste, "", "");
+    liste->grab().save(essai::DossierArtefacts() + "/cellules-suivis-consultation.png");
+    int choix = 0;
+    const uint32_t suivis = SuivisNombre();
+    {
+        test::Repondeur<TFicheDoubleSelection> r([&](TFicheDoubleSelection* f) {
+            ++choix;
+            QTest::mouseClick(f->BoutonAnnuler, Qt::LeftButton);
+        });
+        Cliquer(Position("M1"), "ColDate", 5);
+        DoubleCliquer(Position("A1 appel"), "ColAction");
+    }
+    EXPECT_EQ(choix, 0);
+    EXPECT_EQ(SuivisNombre(), suivis);
 }
 
 } // namespace
