@@ -26,6 +26,7 @@
 #include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
 #include "controls/Ecran.h"
+#include "controls/OrientationPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclGrille.h"
 #include "controls/VclListeTriee.h"
@@ -38,6 +39,7 @@
 #include "schoollife/followup/LignesSuivis.h"
 #include "schoollife/followup/SaisieActionSuivi.h"
 #include "tables/CatalogueTables.h"
+#include "tables/personnes/TvlAgent.h"
 #include "tables/EssaiCours.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
@@ -674,6 +676,29 @@ TEST_F(CellulesSuivisEssai, RienEnConsultation) {
     }
     EXPECT_EQ(choix, 0);
     EXPECT_EQ(SuivisNombre(), suivis);
+}
+
+// The menu's staff change of the selected action rows: nothing while guidance offers no chooser;
+// with one, the chosen staff member on the sending or reception part of the rows whose fact is not
+// settled, the settled A2's row and the fact's row left; the staff cell the same.
+TEST_F(CellulesSuivisEssai, ResponsableAdministratifDuMenu) {
+    essai::GardeCrochet<OrientationPourEcrans> orientation{OrientationEcrans};
+    ASSERT_TRUE(CreerAgent("NOEL", "Marc"));
+    const uint32_t noel = Numero(UniteAgents());
+    const uint32_t a1Appel = SuiviNomme("A1 appel"), a2Appel = SuiviNomme("A2 appel");
+    std::vector<uint32_t> positions = {Position("A1"), Position("A1 appel"), Position("A2 appel")};
+    EXPECT_EQ(ModifierAgentLignesSelectionnees(true, positions, &hote), 0u);
+    EXPECT_EQ(Lire(a1Appel).AgentEnvoi, 0u);
+    OrientationEcrans.ChoisirAgentSuivi = [noel](QWidget*) { return noel; };
+    positions = {Position("A1"), Position("A1 appel"), Position("A2 appel")};
+    EXPECT_EQ(ModifierAgentLignesSelectionnees(false, positions, &hote), 1u);
+    EXPECT_EQ(Lire(a1Appel).AgentReception, noel);
+    EXPECT_EQ(Lire(a1Appel).AgentEnvoi, 0u);
+    EXPECT_EQ(Lire(a2Appel).AgentReception, 0u);
+    EXPECT_EQ(LigneSuiviALaPosition(Position("A1 appel"))->AgentReponse, noel);
+    // the cell takes the same chooser for its part
+    DoubleCliquer(Position("A1 appel"), "ColAgent");
+    EXPECT_EQ(Lire(a1Appel).AgentEnvoi, noel);
 }
 
 } // namespace
