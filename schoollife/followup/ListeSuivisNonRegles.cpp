@@ -220,6 +220,7 @@ void TFicheListeSuivisNonRegles::FormCreate() {
     CreerLignesSuivis();
     ClassesInitialiserSelectionCourante();
     RemplirComboClassesVueSuivis(*this);
+    AppliquerComboClassesVueSuivis(*this);
     RemplirComboGenreVueSuivis(*this);
     QObject::connect(CBClasses, &QComboBox::activated, this, [this] { CBClassesChange(); });
     QObject::connect(ComboChoixAbsRet, &QComboBox::activated, this, [this] { ComboChoixAbsRetChange(); });

@@ -53,6 +53,8 @@ struct EtatListeSuivisParEleve {
     bool Actif = false;
     // set while the rows are rebuilt: a period change then does nothing
     bool Remplissage = false;
+    // set while the view rebuilds the pupil-selection panel itself and refreshes right after
+    bool PanneauReconstruit = false;
 };
 EtatListeSuivisParEleve etatParEleve;
 TFicheListeSuivisParEleve* ficheParEleve = nullptr;
@@ -61,6 +63,12 @@ void ConstruireParEleve() {
     EtatSuivis.Vue = kVueSuivisParEleve;
     EtatSuivis.GenreFiltre = GenreVueSuivis();
     ConstruireLignesSuivisEleves(ElevesCourants(), PeriodeVueSuivis());
+}
+
+void ReconstruirePanneauElevesParEleve() {
+    etatParEleve.PanneauReconstruit = true;
+    ActualiserPanelElevesSelection(true);
+    etatParEleve.PanneauReconstruit = false;
 }
 
 bool PanneauListeDesEleves() { return TableLignesEleves && StockageNombreRecords(TableLignesEleves) > 0; }
@@ -99,7 +107,10 @@ void TFicheListeSuivisParEleve::FormCreate() {
     etatParEleve.Remplissage = false;
     CreerLignesSuivis();
     RemplirComboGenreVueSuivis(*this);
-    if (OngletCourant != 1) RemplirComboClassesVueSuivis(*this);
+    if (OngletCourant != 1) {
+        RemplirComboClassesVueSuivis(*this);
+        AppliquerComboClassesVueSuivis(*this);
+    }
     QObject::connect(CBClasses, &QComboBox::activated, this, [this] { CBClassesChange(); });
     QObject::connect(ComboChoixAbsRet, &QComboBox::activated, this, [this] { ComboChoixAbsRetChange(); });
     BrancherParcoursVueSuivis(Liste, false);
@@ -141,7 +152,7 @@ void TFicheListeSuivisParEleve::SurSelection() {
 
 void TFicheListeSuivisParEleve::CBClassesChange() {
     AppliquerComboClassesVueSuivis(*this);
-    ActualiserPanelElevesSelection(true);
+    ReconstruirePanneauElevesParEleve();
     ActualiserSuivisParEleve();
 }
 
@@ -153,7 +164,7 @@ void TFicheListeSuivisParEleve::ComboChoixAbsRetChange() {
     ConstruireParEleve();
     InitialiserListe();
     DefinirLignesListeSuivis(Liste, "", "");
-    ActualiserPanelElevesSelection(true);
+    ReconstruirePanneauElevesParEleve();
     Dimensionner();
     ActualiserTitres();
     etatParEleve.Remplissage = false;
@@ -166,7 +177,7 @@ namespace {
 void ModificationPeriodeParEleve(TFichePeriodeAbsence*, const PeriodeDates& p) {
     DefinirPeriodeVieScolaire(p.Debut, p.Fin);
     if (etatParEleve.Remplissage) return;
-    ActualiserPanelElevesSelection(true);
+    ReconstruirePanneauElevesParEleve();
     ActualiserSuivisParEleve();
     if (TFicheListeSuivisParEleve* f = FicheListeSuivisParEleve()) f->ActualiserTitres();
 }
@@ -191,7 +202,7 @@ TEcranAncre<TFicheListeSuivisParEleve> ecranParEleve = [] {
         // the panel lists the pupils with facts of the kind shown over the period
         EcransAncres.SuivisEleve = true;
         AfficherPanelElevesSelection(f.PanelListeEleve);
-        ActualiserPanelElevesSelection(true);
+        ReconstruirePanneauElevesParEleve();
         AttacherInfosResponsablesEleve(f.PanelFondResponsables, f.PanelFondContacts);
         DefinirListeSuivisEnFace(f.Liste, ConstruireParEleve, {}, false);
     };
@@ -266,7 +277,9 @@ void InitialiserListeSuivisParEleve() {
     v.Actualiser = [](int32_t) { ActualiserSuivisParEleve(); };
     v.Redimensionner = [] { DimensionnerSuivisParEleve(); };
     InscrireVueSuivi(kVueSuiviParEleve, std::move(v));
-    InscrireSuiviEleveCourant(SuiviEleve::SuivisEleve, [] { ActualiserSuivisParEleve(); });
+    InscrireSuiviEleveCourant(SuiviEleve::SuivisEleve, [] {
+        if (!etatParEleve.PanneauReconstruit) ActualiserSuivisParEleve();
+    });
 }
 
 void FinaliserListeSuivisParEleve() {

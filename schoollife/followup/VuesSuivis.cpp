@@ -250,6 +250,7 @@ void AppliquerComboGenreVueSuivis(TFicheVueSuivis& f) {
 void AppliquerComboClassesVueSuivis(TFicheVueSuivis& f) {
     ClassesAppliquerChoixComboBox(std::max(0, f.CBClasses->currentIndex()));
     // the pupil-selection panel lists the pupils of the classes chosen here
+    SelectionRessources.Genre = kVueRessourceClasses;
     if (VieScolaireDonnees.FiltreClassesOffert()) SelectionRessources[kVueRessourceClasses].Definir(VieScolaireDonnees.FiltreClasses());
 }
 
