@@ -136,6 +136,11 @@ void DessinerGlypheNonRegles(TCanvas& c, int x, int yMilieu, bool plus, bool cad
 
 std::string ColonneTriSuivisNonRegles(int curseur) { return curseur == 1 ? etatNonRegles.Tri1 : etatNonRegles.Tri2; }
 
+void DefinirColonnesTriSuivisNonRegles(const std::string& tri1, const std::string& tri2) {
+    etatNonRegles.Tri1 = tri1;
+    etatNonRegles.Tri2 = tri2;
+}
+
 std::string TexteCompteSuivisNonRegles(uint32_t n, const char* aucun, const char* un, const char* plusieurs) {
     if (n == 0) return TraduireCle(aucun);
     if (n == 1) return TraduireCle(un);

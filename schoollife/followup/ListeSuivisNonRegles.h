@@ -34,6 +34,7 @@ void DimensionnerSuivisNonRegles();
 TFicheListeSuivisNonRegles* FicheListeSuivisNonRegles();
 // The sort columns kept from one activation to the next (empty: the build order).
 std::string ColonneTriSuivisNonRegles(int curseur);
+void DefinirColonnesTriSuivisNonRegles(const std::string& tri1, const std::string& tri2);
 // The count of a kind as the title writes it: none, one, or the number and the plural.
 std::string TexteCompteSuivisNonRegles(uint32_t n, const char* aucun, const char* un, const char* plusieurs);
 

@@ -100,7 +100,10 @@ void TexteTitreSuivisParEleve(bool avecNomEleve, std::string& texte) {
 // ---------------------------------------------------------------- the form
 
 TFicheListeSuivisParEleve::TFicheListeSuivisParEleve(QWidget* owner)
-    : TFicheVueSuivis("FicheListeSuivisParEleve", "ListeSuivisParEleve", true, owner) {}
+    : TFicheVueSuivis("FicheListeSuivisParEleve", "ListeSuivisParEleve", true, owner) {
+    // the rows keep the build order: no sort cursor
+    Liste->SetNombreTris(0);
+}
 
 void TFicheListeSuivisParEleve::FormCreate() {
     if (OngletCourant != 1) ClassesInitialiserSelectionCourante();
@@ -213,6 +216,7 @@ TEcranAncre<TFicheListeSuivisParEleve> ecranParEleve = [] {
         AfficherPanelPeriodeAbsence(f.PanelDates, PeriodeDates{VieScolaire.DateDebut, VieScolaire.DateFin}, f.PanelDates->Font().Color(),
                                     ModificationPeriodeParEleve);
         if (f.Liste->NombreLignesSelectionnees() > 0) f.SurSelection();
+        f.Dimensionner();
     };
     e.SurRetirer = [](F& f) {
         RendreBoutonsChoixVueSuivi();

@@ -86,6 +86,7 @@ protected:
     essai::GardeCrochet<int> onglet_{OngletCourant};
     essai::GardeCrochet<int> genreRessource_{SelectionRessources.Genre};
     std::vector<uint32_t> classesAvant_ = SelectionRessources[kVueRessourceClasses].OrdreSelection();
+    std::string tri1Avant_ = ColonneTriSuivisNonRegles(1), tri2Avant_ = ColonneTriSuivisNonRegles(2);
     std::unique_ptr<QWidget> hote;
     std::map<uint32_t, std::string> noms;
     uint32_t appel = 0, visite = 0, sms = 0, courrier = 0, noel = 0, modeleSMS = 0;
@@ -164,6 +165,7 @@ protected:
         LibererFichesOuvertes();
         LibererLignesSuivis();
         SelectionRessources[kVueRessourceClasses].Definir(classesAvant_);
+        DefinirColonnesTriSuivisNonRegles(tri1Avant_, tri2Avant_);
         EssaiEmploiDuTemps::TearDown();
     }
 
