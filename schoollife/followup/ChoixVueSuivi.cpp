@@ -268,7 +268,7 @@ void DefinirVueSuiviCourante(uint8_t vue) {
     else if (vue == kVueSuiviNonRegles) EtatSuivis.Vue = kVueSuivisNonRegles;
 }
 
-QWidget* BoutonsChoixVueSuivi() { return ficheChoixVueSuivi ? ficheChoixVueSuivi->PanelBoutonsSuiviAbsence : nullptr; }
+QWidget* BoutonsChoixVueSuivi() { return ancreChoixVueSuivi && ficheChoixVueSuivi ? ficheChoixVueSuivi->PanelBoutonsSuiviAbsence : nullptr; }
 
 void RendreBoutonsChoixVueSuivi() {
     TFicheAffichageSuiviAbsence* f = ficheChoixVueSuivi;
