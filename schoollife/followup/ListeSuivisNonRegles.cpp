@@ -120,6 +120,7 @@ std::string TexteFaitNonRegles(const LigneSuivi& l) {
 // The glyphs of an object row: "add", and the fact collapsed or expanded.
 void DessinerGlypheNonRegles(TCanvas& c, int x, int yMilieu, bool plus, bool cadre) {
     const TRect r{x, yMilieu - 6, x + 13, yMilieu + 7};
+    const TColor fond = c.Brush.Color, trait = c.Pen.Color;
     if (cadre) {
         c.Pen.Color = clGray;
         c.Brush.Color = clWhite;
@@ -132,6 +133,8 @@ void DessinerGlypheNonRegles(TCanvas& c, int x, int yMilieu, bool plus, bool cad
         c.MoveTo(x + 6, yMilieu - 3);
         c.LineTo(x + 6, yMilieu + 4);
     }
+    c.Brush.Color = fond;
+    c.Pen.Color = trait;
 }
 
 } // namespace
@@ -168,10 +171,8 @@ void DessinerObjetSuivisNonRegles(TVyxCustomList* liste, int col, int row, TRect
         return;
     }
     c.Font.SetStyle(fsBold);
-    if (!choisie) {
-        c.Brush.Color = CouleurGenreNonRegles(ligne->Genre);
-        c.Font.SetColor(clBlack);
-    }
+    c.Brush.Color = choisie ? clHighlight : CouleurGenreNonRegles(ligne->Genre);
+    c.Font.SetColor(choisie ? clHighlightText : clBlack);
     std::string texte;
     TRect t = r;
     int marge = 2;
@@ -207,7 +208,6 @@ void DessinerObjetSuivisNonRegles(TVyxCustomList* liste, int col, int row, TRect
         sl->CalculerInfosDessin(infos);
         const int positionDate = sl->LirePositionAfficheeColonne(sl->LireNumeroColonne("ColDate"));
         for (int p = col; p >= positionDate && p >= 1; --p) t.Left -= sl->LireLargeurColonne(sl->LireNumeroColonneAffichee(p)) + infos.LigneV;
-        t.Left += sl->LireLargeurColonne(sl->LireNumeroColonneAffichee(col + 1)) + infos.LigneV;
         for (int p = col + 2; sl->LireNumeroColonneAffichee(p) > 0; ++p)
             t.Right += sl->LireLargeurColonne(sl->LireNumeroColonneAffichee(p)) + infos.LigneV;
         c.FillRect(t);
