@@ -404,6 +404,22 @@ TEST_F(ListesSuivisEcran, UnClicSurLaClasseOuvreEtFermeLeFait) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(ListesSuivisEcran, GenreChoisiDansLaListe) {
+    TFicheListeSuivisNonRegles* f = OuvrirNonRegles();
+    ASSERT_NE(f, nullptr);
+    auto indexDe = [](QComboBox* combo, const char* texte) { return combo->findText(QString::fromUtf8(texte)); };
+    const int retards = indexDe(f->ComboChoixAbsRet, "Retards");
+    ASSERT_GE(retards, 0);
+    Choisir(f->ComboChoixAbsRet, retards);
+    EXPECT_EQ(VieScolaire.GenreEvenement, 2);
+    EXPECT_EQ(Lignes(), std::vector<std::string>{"C1"});
+    EXPECT_EQ(f->PanelTitre->Caption(), test::A("  Retards non réglés"));
+    // back to every kind: the rows of all three
+    Choisir(f->ComboChoixAbsRet, 0);
+    EXPECT_EQ(VieScolaire.GenreEvenement, 0);
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"A1", "A2", "A2 sms", "M1", "C1"}));
+}
+
 TEST_F(ListesSuivisEcran, LesElevesChoisisDansLePanneau) {
     TFicheListeSuivisParEleve* f = OuvrirParEleve({});
     ASSERT_NE(f, nullptr);
@@ -491,6 +507,11 @@ TEST_F(ListesSuivisEcran, TitresDeLaVueParEleve) {
         }
         // the guardians box: of the pupil when one is chosen, no caption for two
         EXPECT_EQ(Legende(f->GBResponsables), c.eleves.size() == 1 ? "Responsables" : "");
+        // the infirmary's kind: no row, the title as it was
+        VieScolaire.GenreEvenement = 4;
+        ActualiserSuivisParEleve();
+        EXPECT_EQ(LignesSuivisNombre(), 0u);
+        EXPECT_EQ(f->PanelTitre->Caption(), test::A(c.titre.c_str()));
         RetirerSuivisParEleve();
     }
     // no pupil: the text without pupil for the kind
