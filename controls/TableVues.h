@@ -23,6 +23,16 @@ public:
         inscrites_[size_t(m)] = true;
         return true;
     }
+    // Puts another view in m, deactivated, and gives back the one it held; a view without Activer
+    // leaves m free. Tests watch a screen's switching this way once its numbers are taken.
+    TVueCoquille Remplacer(int m, TVueCoquille vue) {
+        if (m <= 0 || m >= N) return {};
+        Desactiver(m);
+        TVueCoquille ancienne = inscrites_[size_t(m)] ? std::move(vues_[size_t(m)]) : TVueCoquille{};
+        inscrites_[size_t(m)] = bool(vue.Activer);
+        vues_[size_t(m)] = std::move(vue);
+        return ancienne;
+    }
     bool Inscrite(int m) const { return m > 0 && m < N && inscrites_[size_t(m)]; }
     bool Active(int m) const { return m > 0 && m < N && actives_[size_t(m)]; }
     void Activer(int m, QWidget* hote, int32_t argument) {
