@@ -2,7 +2,8 @@
 // The cells of the follow-up lists, shared by every list that shows follow-ups: each column named
 // "ColDate" ... "ColRA" draws an action row's sending or reception part and edits it in place; the
 // object rows (the fact itself) expand, collapse and take new actions. The rows are those of the
-// follow-up row table (LignesSuivis.h).
+// follow-up row table (LignesSuivis.h). Every user action first ends the entry typed in place; a
+// click that only ended one does nothing more.
 #include <functional>
 #include <string>
 
@@ -21,20 +22,50 @@ void OublierListeSuivisEnFace(TVyxSortedStringList* liste);
 TVyxSortedStringList* ListeSuivisEnFace();
 
 // One follow-up column declared on a list by its name, with its cell and edit routines; "ColLettre"
-// expands and collapses an object row only when lettreCliquable (the per-pupil list).
+// expands and collapses an object row only when lettreCliquable (the per-pupil list). A name the
+// cells do not know draws object rows as the others and action rows blank, and edits nothing. The
+// list's presses are watched from here on, to tell a click that ended an entry.
 int AjouterColonneSuivi(TVyxSortedStringList* liste, const std::string& nom, int largeur, TDessinColonne titre,
                         const std::string& hint, bool lettreCliquable = false);
-// The list's rows: one per row of the table; re-sorted by the two columns when both are named.
+// The list's rows: one per row of the table; re-sorted by the two columns when both are named
+// ("ColNom" pupil, "ColClasse" class, "ColDate" the fact's day latest first).
 void DefinirLignesListeSuivis(TVyxSortedStringList* liste, const std::string& colonneTri1, const std::string& colonneTri2);
 
-// The list's events, for the views to hook.
-void CliquerListeSuivis(TVyxSortedStringList* liste);                                      // mouse up
+// An object row's cell: the view's own drawing when it gave one, else the per-pupil drawing (the row
+// in the fact's colour, the "add" mark, the expand mark, the fact's text across the row).
+void DessinerCelluleObjetSuivi(TVyxCustomList* liste, int col, int row, vcl::TRect& rect, TListVyxDrawState etat);
+void DessinerCelluleObjetSuiviEleve(TVyxCustomList* liste, int col, int row, vcl::TRect& rect, TListVyxDrawState etat);
+
+// The list's events, for the views to hook. The mouse-up takes the release's client position; without
+// it the mouse's position now is read.
+void CliquerListeSuivis(TVyxSortedStringList* liste, int x, int y);                         // mouse up
+void CliquerListeSuivis(TVyxSortedStringList* liste);
 void SurvolerListeSuivis(TVyxSortedStringList* liste, vcl::TShiftState shift, int x, int y); // mouse move
 void TexteInfoFantomeSuivi(TVyxSortedStringList* liste, std::string& texte);
 void SupprimerSuiviSelectionne(TVyxSortedStringList* liste);
+// The current row's fact expanded or collapsed when it has actions, the rows set again and the
+// current view refreshed.
 void BasculerDeploiementSuivi(TVyxSortedStringList* liste);
 
-// One follow-up action per selected object row; true when the last creation succeeded.
+// The cell's full text for the mouse hint, by the column's display position (from 1) and the data
+// row (from 1), with the name of the column shown there: the pupil and classes columns too, a
+// staff member without function.
+std::string TexteCelluleSuivi(TVyxSortedStringList* liste, int colonne, int rang, std::string& nomColonne);
+
+// The two-list chooser for one part of the current row's follow-up, the part of the list the kind
+// is picked in (coteEnvoi only names the part the caller asks for): the kind chosen written with
+// today's date (a reception keeps a date it had), guardian 1 as
+// interlocutor and the connected user's staff member when avecAgent; "none" as reception empties
+// the reception part, or deletes a follow-up without sending and its row. False when cancelled.
+bool AffecterActionSuivi(TVyxSortedStringList* liste, bool envois, bool receptions, bool avecAgent, bool coteEnvoi,
+                         uint32_t actionCourante);
+// The letter planned for the current row's absence or lateness dropped: at once, or when asked and
+// the user does not keep it.
+void ProposerAnnulationCourrierProgramme(TVyxSortedStringList* liste, bool demander);
+
+// One follow-up action per selected object row (or row added for a new follow-up) whose fact is
+// not a settled absence or lateness: the two-list chooser for one row, the action entry dialog for
+// two or more. True when the last creation succeeded.
 bool CreerActionsSuivi(TVyxSortedStringList* liste);
 
 void InitialiserCellulesSuivis();

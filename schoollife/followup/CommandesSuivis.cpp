@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "controls/LiensCoquille.h"
+#include "controls/OrientationPourEcrans.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclListeTriee.h"
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/followup/CellulesSuivis.h"
 #include "schoollife/followup/LignesSuivis.h"
 #include "schoollife/followup/SaisieActionSuivi.h"
 #include "tables/UniteTable.h"
@@ -158,6 +162,63 @@ uint32_t SupprimerLignesSuivisSelectionnees(std::vector<uint32_t>& positions) {
     }
     positions.clear();
     return supprimes;
+}
+
+bool CreerSuivisLignesSelectionnees(TVyxSortedStringList* liste) {
+    if (!liste || !LignesSuivis()) return false;
+    std::vector<uint32_t> selection;
+    for (int i = 1; i <= liste->NombreLignesSelectionnees(); ++i) selection.push_back(uint32_t(liste->LigneSelectionnee(i)));
+    std::vector<uint32_t> gardees, rangs;
+    TTableStockage* ts = UniteSuivis().Table();
+    for (size_t k = selection.size(); k-- > 0;) {
+        const auto l = LigneSuiviALaPosition(selection[k]);
+        if (!l || !l->NonRegle) continue;
+        if ((l->Genre == kSuiviAbsence || l->Genre == kSuiviRetard) && LigneFaitRegle(*l)) continue;
+        gardees.push_back(l->NumeroSuivi);
+        if (ts) {
+            TPositionSauvee garde(ts);
+            if (StockageAllerAuRecord(ts, l->PremierSuivi) && SuiviCourant().Deploye == 0) ModifierDeploiementSuivi(true);
+        }
+        const uint32_t rang = uint32_t(k + 1);
+        if (AjouterLigneNouveauSuivi(selection[k], rang)) rangs.push_back(rang);
+    }
+    liste->DefinirNombreLignes(int(LignesSuivisNombre()), 2, 0);
+    if (rangs.empty()) {
+        AfficherMessage(true, TraduireCle("TvlAffListeSuivisPasDeCreationPossible"), "", gmInformation, mbOK);
+        liste->Invalidate();
+        return false;
+    }
+    liste->ViderSelection();
+    for (uint32_t r : rangs) liste->SelectionnerLigne(int(PositionLigneSuivi(0, r)));
+    liste->Invalidate();
+    if (CreerActionsSuivi(liste)) {
+        ActualiserVueCourante(false, 0);
+        return true;
+    }
+    for (uint32_t r : rangs) SupprimerLigneSuivi(0, r);
+    liste->DefinirNombreLignes(int(LignesSuivisNombre()), 2, 0);
+    liste->ViderSelection();
+    for (uint32_t n : gardees) liste->SelectionnerLigne(int(PositionLigneSuivi(n)));
+    liste->Invalidate();
+    return false;
+}
+
+uint32_t ModifierAgentLignesSelectionnees(bool envoi, std::vector<uint32_t>& positions, QWidget* ancre) {
+    std::vector<LigneSuivi> ouvertes;
+    for (const LigneSuivi& l : GarderLignesActionSuivis(positions))
+        if (!LigneFaitRegle(l)) ouvertes.push_back(l);
+    if (ouvertes.empty()) return 0;
+    const uint32_t agent = OrientationEcrans.ChoisirAgentSuivi(ancre);
+    TTableStockage* ts = UniteSuivis().Table();
+    if (agent == 0 || !ts) return 0;
+    TPositionSauvee garde(ts);
+    uint32_t changes = 0;
+    for (const LigneSuivi& l : ouvertes) {
+        if (!StockageAllerAuRecord(ts, l.NumeroSuivi) || !(envoi ? ModifierAgentSuivi(agent) : ModifierAgentReponseSuivi(agent))) continue;
+        ActualiserLigneSuivi(l.NumeroSuivi);
+        ++changes;
+    }
+    return changes;
 }
 
 } // namespace tvl

@@ -9,6 +9,8 @@
 
 namespace tvl {
 
+class TVyxSortedStringList;
+
 // A selected row is a fact's own row (unsettled) / an action row (settled).
 bool SelectionContientNonRegle(const std::vector<uint32_t>& positions);
 bool SelectionContientRegle(const std::vector<uint32_t>& positions);
@@ -25,5 +27,15 @@ bool ModifierActionsLignesSelectionnees(bool envoi, std::vector<uint32_t>& posit
 // Asks, then deletes the selected action rows' follow-ups and their rows; the selection emptied.
 // The number deleted.
 uint32_t SupprimerLignesSuivisSelectionnees(std::vector<uint32_t>& positions);
+
+// A new row under each selected fact row whose fact is not a settled absence or lateness, the fact
+// expanded; the new rows selected go through the creation of follow-up actions (CellulesSuivis.h).
+// Created: the current view refreshed; otherwise the new rows go and the former selection comes back.
+// Without a fitting row, the information that nothing can be created. True when created.
+bool CreerSuivisLignesSelectionnees(TVyxSortedStringList* liste);
+
+// The staff member of the sending or reception part of the selected action rows whose fact is not
+// settled, chosen in guidance's staff chooser (none offered yet: nothing changes). The number changed.
+uint32_t ModifierAgentLignesSelectionnees(bool envoi, std::vector<uint32_t>& positions, QWidget* ancre);
 
 } // namespace tvl

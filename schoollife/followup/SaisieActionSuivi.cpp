@@ -74,14 +74,15 @@ void TexteActionSuivi(TVyxCustomList* liste, TRect& r, TListVyxDrawState etat, c
     DessinerTexteCellule(liste->Canvas(), r, 2, 0, texte, vcl::DT_LEFT | vcl::DT_VCENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX);
 }
 
-// An action's row: its picture (or its code) in column 1, its label in column 2; the built-in kinds on
-// grey, receptions in blue; the "none" row grey, without picture.
-void DessinerActionSuivi(TVyxCustomList* liste, int colonne, TRect& r, TListVyxDrawState etat, uint32_t action) {
+} // namespace
+
+void DessinerCelluleActionSuivi(TVyxCustomList* liste, int colonne, TRect& r, TListVyxDrawState etat, uint32_t action,
+                                const std::string& aucune) {
     auto& c = liste->Canvas();
     const uint32_t format = vcl::DT_LEFT | vcl::DT_VCENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX;
     if (action == 0) {
         FondCelluleActionSuivi(c, r, etat, kFondDefautActionSuivi, vcl::clBlack);
-        if (colonne == 1) DessinerTexteCellule(c, r, 2, 0, TraduireCle("EcnSaisieActionDeSuiviAucune"), format);
+        if (colonne == 1) DessinerTexteCellule(c, r, 2, 0, aucune, format);
         return;
     }
     TTableStockage* t = UniteActionsDeSuivi().Table();
@@ -100,6 +101,8 @@ void DessinerActionSuivi(TVyxCustomList* liste, int colonne, TRect& r, TListVyxD
         DessinerTexteCellule(c, r, 2, 0, a.Libelle.Texte(), format);
     }
 }
+
+namespace {
 
 std::string NomAgentActionSuivi(uint32_t agent) {
     std::string nom;
@@ -185,7 +188,9 @@ TFicheSaisieActionDeSuivi::TFicheSaisieActionDeSuivi(QWidget* owner) : vcl::TFor
                               nullptr,
                               [actions, colonne](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
                                   const size_t i = size_t(row - liste->FixedRows());
-                                  if (i < actions->size()) DessinerActionSuivi(liste, colonne, r, etat, (*actions)[i]);
+                                  if (i < actions->size())
+                                      DessinerCelluleActionSuivi(liste, colonne, r, etat, (*actions)[i],
+                                                                 TraduireCle("EcnSaisieActionDeSuiviAucune"));
                               },
                               nullptr, "");
     };

@@ -89,6 +89,11 @@ public:
 
 extern TFicheSaisieActionDeSuivi* FicheSaisieActionDeSuivi;
 
+// An action kind's cell in a list: its picture (or its code) in column 0, its label in column 1; the
+// built-in kinds on grey, receptions in blue; action 0 is the "none" row, grey, aucune as its label.
+void DessinerCelluleActionSuivi(TVyxCustomList* liste, int colonne, vcl::TRect& r, TListVyxDrawState etat, uint32_t action,
+                                const std::string& aucune);
+
 // Where the window of that size goes for an anchor (its rectangle on the screen) within the screen's
 // available area: 12 pixels above the anchor's top, at 225 pixels from its left, on the left of that
 // point when the right side would pass the screen's edge; centred on an axis where it does not fit.

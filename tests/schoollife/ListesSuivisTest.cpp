@@ -1,0 +1,515 @@
+// The two follow-up list views docked from one fixture (absences, lateness and missed meals of three
+// pupils, settled or not, with sendings, receptions, a letter template and an SMS): their rows against
+// rows written by hand for each user and kind, the sort cursors, the titles and counts, a settled fact
+// leaving the unsettled view, the guardians box of a selection, a period change during a rebuild.
+// Pictures of both views under build/test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/Patience.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/PanelEleves.h"
+#include "dialogs/PeriodeAbsence.h"
+#include "foundation/LongSet.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Stockage.h"
+#include "schoollife/followup/ChoixVueSuivi.h"
+#include "schoollife/followup/LignesSuivis.h"
+#include "schoollife/followup/ListeSuivisNonRegles.h"
+#include "schoollife/followup/ListeSuivisParEleve.h"
+#include "tables/EssaiCours.h"
+#include "tables/VieScolairePourDonnees.h"
+#include "tables/personnes/TvlAgent.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceRepas.h"
+#include "tables/viescolaire/TvlActionDeSuivi.h"
+#include "tables/viescolaire/TvlRetard.h"
+#include "tables/viescolaire/TvlSMSType.h"
+#include "tables/viescolaire/TvlSuivis.h"
+
+using namespace tvl;
+
+namespace {
+
+using Q = essai::Quinzaine;
+
+// The class filter the class combo writes, given back as it was.
+class GardeFiltreClassesListesSuivis {
+public:
+    GardeFiltreClassesListesSuivis() {
+        if (VieScolaireDonnees.FiltreClassesOffert()) {
+            const LongSet& f = VieScolaireDonnees.FiltreClasses();
+            for (uint32_t i = 1; i <= f.Nombre; ++i) avant_.push_back(f[i]);
+        }
+    }
+    ~GardeFiltreClassesListesSuivis() {
+        if (!VieScolaireDonnees.FiltreClassesOffert()) return;
+        LongSet& f = VieScolaireDonnees.FiltreClasses();
+        LongSetVider(f);
+        for (uint32_t c : avant_) LongSetAjouter(c, f);
+    }
+
+private:
+    std::vector<uint32_t> avant_;
+};
+
+// ALICE (6A): two absences on Monday 7 (A1 collapsed with a call and the parents' visit, A2 expanded
+// with an SMS) and a settled lateness on Tuesday 8 (R1, a letter). BRUNO (5B): a missed meal on
+// Wednesday 9 (M1, a call) and a settled absence on Thursday 10 (B1). CLARA (6A, then 5B in October):
+// a lateness on Friday 11 (C1, a call).
+class ListesSuivisEcran : public essai::EssaiEmploiDuTemps {
+protected:
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion;
+    essai::GardeCrochet<EtatLignesSuivis> etat_{EtatSuivis};
+    essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
+    essai::GardeCrochet<std::vector<uint32_t>> courants_{ElevesCourants()};
+    essai::GardeCrochet<uint32_t> classeMemorisee_{ClasseMemoriseeComboBox};
+    essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
+    essai::GardeCrochet<TProcAttente> patience_{ProcPatienterPendantProcedure};
+    GardeFiltreClassesListesSuivis filtre_;
+    essai::GardeCrochet<int> onglet_{OngletCourant};
+    essai::GardeCrochet<int> genreRessource_{SelectionRessources.Genre};
+    std::vector<uint32_t> classesAvant_ = SelectionRessources[kVueRessourceClasses].OrdreSelection();
+    std::string tri1Avant_ = ColonneTriSuivisNonRegles(1), tri2Avant_ = ColonneTriSuivisNonRegles(2);
+    std::unique_ptr<QWidget> hote;
+    std::map<uint32_t, std::string> noms;
+    uint32_t appel = 0, visite = 0, sms = 0, courrier = 0, noel = 0, modeleSMS = 0;
+    uint32_t a1 = 0, a2 = 0, r1 = 0, m1 = 0, b1 = 0, c1 = 0;
+    int attentes = 0;
+    std::vector<std::string> messages;
+
+    void SetUp() override {
+        EssaiEmploiDuTemps::SetUp();
+        ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(t);
+            return int(vcl::mrNo);
+        };
+        ProcPatienterPendantProcedure = [this](const std::string&, const std::function<void()>& p) {
+            ++attentes;
+            p();
+        };
+        if (ActionDeSuiviSMS() == 0) ActionsDeSuiviCreerParDefaut();
+        sms = ActionDeSuiviSMS();
+        courrier = ActionDeSuiviCourrier();
+        ASSERT_TRUE(ActionDeSuiviCreer("Appel famille", "APF", 90));
+        appel = Numero(UniteActionsDeSuivi());
+        ASSERT_TRUE(ActionDeSuiviModifierEnvoi(1));
+        ASSERT_TRUE(ActionDeSuiviCreer("Venue des parents", "VEN", 91));
+        visite = Numero(UniteActionsDeSuivi());
+        ASSERT_TRUE(CreerAgent("NOEL", "Marc"));
+        noel = Numero(UniteAgents());
+        ASSERT_TRUE(CreerSMSType("Absence du jour", 1, 0, "Votre enfant est absent"));
+        modeleSMS = Numero(UniteSMSTypes());
+
+        ASSERT_TRUE(AbsenceCreer(e.alice, 0, Q::Place(7, 0), Q::Place(7, 1), 0));
+        a1 = Numero(UniteAbsences());
+        Racine(kSuiviAbsence, a1, "A1");
+        Action(kSuiviAbsence, a1, "A1 appel", appel, Q::Jour(8) + 0.4, 0, 0);
+        Action(kSuiviAbsence, a1, "A1 visite", 0, 0, visite, Q::Jour(9) + 0.5);
+        ASSERT_TRUE(AbsenceCreer(e.alice, 0, Q::Place(7, 2), Q::Place(7, 3), 0));
+        a2 = Numero(UniteAbsences());
+        Deployer(Racine(kSuiviAbsence, a2, "A2"));
+        Action(kSuiviAbsence, a2, "A2 sms", sms, Q::Jour(7) + 0.8, 0, 0, 0, modeleSMS);
+        ASSERT_TRUE(RetardCreer(e.alice, Q::Place(8, 0), 0, 0, "", 5));
+        r1 = Numero(UniteRetards());
+        ASSERT_TRUE(RetardModifierReglement(true));
+        Racine(kSuiviRetard, r1, "R1");
+        Action(kSuiviRetard, r1, "R1 lettre", courrier, Q::Jour(9) + 0.3, 0, 0, 7);
+
+        ASSERT_TRUE(CreerAbsenceRepas(e.bruno, 1, Q::Jour(9)));
+        m1 = Numero(UniteAbsencesRepas());
+        Racine(kSuiviAbsenceRepas, m1, "M1");
+        Action(kSuiviAbsenceRepas, m1, "M1 appel", appel, Q::Jour(10) + 0.4, 0, 0);
+        ASSERT_TRUE(AbsenceCreer(e.bruno, 0, Q::Place(10, 0), Q::Place(10, 3), 0));
+        b1 = Numero(UniteAbsences());
+        ASSERT_TRUE(AbsenceModifierReglement(true));
+        Racine(kSuiviAbsence, b1, "B1");
+        Action(kSuiviAbsence, b1, "B1 visite", 0, 0, visite, Q::Jour(11) + 0.5);
+
+        ASSERT_TRUE(RetardCreer(e.clara, Q::Place(11, 1), 0, 0, "", 10));
+        c1 = Numero(UniteRetards());
+        Racine(kSuiviRetard, c1, "C1");
+        Action(kSuiviRetard, c1, "C1 appel", appel, Q::Jour(11) + 0.6, 0, 0);
+
+        // both classes shown, the fortnight of the facts, every kind
+        for (uint32_t c : {e.sixieme, e.cinquieme}) ASSERT_TRUE(ModifierExtraiteClasseParHandle(c, true));
+        ClasseMemoriseeComboBox = 0;
+        OngletCourant = 6; // the attendance tab
+        VieScolaire.DateDebut = Q::Jour(7);
+        VieScolaire.DateFin = Q::Jour(11);
+        VieScolaire.GenreEvenement = 0;
+        ElevesCourants().clear();
+    }
+    void TearDown() override {
+        RetirerSuivisNonRegles();
+        RetirerSuivisParEleve();
+        DefinirVueSuiviCourante(kVueSuiviAucune);
+        hote.reset();
+        LibererFichesOuvertes();
+        LibererLignesSuivis();
+        SelectionRessources[kVueRessourceClasses].Definir(classesAvant_);
+        DefinirColonnesTriSuivisNonRegles(tri1Avant_, tri2Avant_);
+        EssaiEmploiDuTemps::TearDown();
+    }
+
+    static uint32_t Numero(TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); }
+    uint32_t Racine(uint8_t genre, uint32_t fait, const std::string& nom) {
+        const std::vector<uint32_t> suivis = SuivisDuFait(genre, fait);
+        EXPECT_EQ(suivis.size(), 1u) << nom;
+        if (suivis.empty()) return 0;
+        noms[suivis.front()] = nom;
+        return suivis.front();
+    }
+    void Action(uint8_t genre, uint32_t fait, const std::string& nom, uint32_t envoi, double dateEnvoi, uint32_t reception,
+                double dateReception, uint32_t lettre = 0, uint32_t modele = 0) {
+        Suivi s;
+        SuiviVider(s);
+        s.Genre = genre;
+        s.Reference = fait;
+        s.ActionEnvoi = envoi;
+        s.DateEnvoi = dateEnvoi;
+        s.ActionReception = reception;
+        s.DateReception = dateReception;
+        s.LettreType = lettre;
+        s.SMSType = modele;
+        if (envoi) {
+            s.AgentEnvoi = noel;
+            s.InterlocuteurEnvoi.Affecter("Mme MERE");
+        }
+        s.Commentaire.Affecter(nom);
+        ASSERT_TRUE(CreerSuivi(s)) << nom;
+        noms[Numero(UniteSuivis())] = nom;
+    }
+    static void Deployer(uint32_t suivi) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteSuivis().Table(), suivi));
+        ASSERT_TRUE(ModifierDeploiementSuivi(true));
+    }
+    QWidget* Hote() {
+        if (!hote) {
+            hote = std::make_unique<QWidget>();
+            hote->resize(1250, 640);
+            hote->show();
+        }
+        return hote.get();
+    }
+    TFicheListeSuivisNonRegles* OuvrirNonRegles() {
+        RetirerSuivisParEleve();
+        AfficherSuivisNonRegles(Hote());
+        TFicheListeSuivisNonRegles* f = FicheListeSuivisNonRegles();
+        if (f) f->PanelListeSuivi->SetBounds(0, 0, 1250, 640);
+        QApplication::processEvents();
+        return f;
+    }
+    TFicheListeSuivisParEleve* OuvrirParEleve(const std::vector<uint32_t>& eleves) {
+        RetirerSuivisNonRegles();
+        ElevesCourants() = eleves;
+        AfficherSuivisParEleve(Hote());
+        TFicheListeSuivisParEleve* f = FicheListeSuivisParEleve();
+        if (f) f->PanelListeSuivi->SetBounds(0, 0, 1250, 640);
+        QApplication::processEvents();
+        return f;
+    }
+    // The rows of the table in display order, by their names.
+    std::vector<std::string> Lignes() {
+        std::vector<std::string> v;
+        for (const LigneSuivi& l : LignesSuivisDansLOrdre()) v.push_back(l.NumeroSuivi ? noms[l.NumeroSuivi] : "nouvelle");
+        return v;
+    }
+    int Rangee(const std::string& nom) {
+        for (const auto& [numero, n] : noms)
+            if (n == nom) return int(PositionLigneSuivi(numero));
+        return 0;
+    }
+    static std::string Legende(QGroupBox* g) { return vcl::QStringToAnsi(g->title()); }
+    static void Choisir(QComboBox* combo, int index) {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(ListesSuivisEcran, LignesDesDeuxVuesParUtilisateurEtGenre) {
+    struct Cas {
+        const char* nom;
+        essai::CompteEssai compte;
+        uint8_t vue;
+        uint8_t genre;
+        std::vector<uint32_t> eleves;
+        std::vector<std::string> attendu;
+    };
+    const std::vector<Cas> cas = {
+            {"unsettled: R1 and B1 settled are left out, A1 collapsed", essai::kSuperviseur, kVueSuiviNonRegles, 0, {},
+             {"A1", "A2", "A2 sms", "M1", "C1"}},
+            {"unsettled in consultation: every action row", essai::kConsultation, kVueSuiviNonRegles, 0, {},
+             {"A1", "A1 visite", "A1 appel", "A2", "A2 sms", "M1", "M1 appel", "C1", "C1 appel"}},
+            {"unsettled lateness", essai::kSuperviseur, kVueSuiviNonRegles, 2, {}, {"C1"}},
+            {"unsettled meals", essai::kConsultation, kVueSuiviNonRegles, 3, {}, {"M1", "M1 appel"}},
+            {"unsettled, a kind outside 0 to 3", essai::kSuperviseur, kVueSuiviNonRegles, 4, {}, {}},
+            {"per pupil: ALICE's facts, settled R1 included", essai::kSuperviseur, kVueSuiviParEleve, 0, {0}, {"A1", "A2", "A2 sms", "R1"}},
+            {"per pupil in consultation: BRUNO and CLARA", essai::kConsultation, kVueSuiviParEleve, 0, {1, 2},
+             {"M1", "M1 appel", "B1", "B1 visite", "C1", "C1 appel"}},
+            {"per pupil, absences of ALICE and BRUNO", essai::kConsultation, kVueSuiviParEleve, 1, {0, 1},
+             {"A1", "A1 visite", "A1 appel", "A2", "A2 sms", "B1", "B1 visite"}},
+            {"per pupil, no pupil", essai::kSuperviseur, kVueSuiviParEleve, 0, {}, {}},
+            {"per pupil, a kind outside 0 to 3", essai::kSuperviseur, kVueSuiviParEleve, 5, {0, 1, 2}, {}},
+    };
+    const uint32_t eleves[3] = {e.alice, e.bruno, e.clara};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(connexion.Connecter(c.compte));
+        VieScolaire.GenreEvenement = c.genre;
+        TFicheVueSuivis* f = nullptr;
+        if (c.vue == kVueSuiviNonRegles) f = OuvrirNonRegles();
+        else {
+            std::vector<uint32_t> choisis;
+            for (uint32_t i : c.eleves) choisis.push_back(eleves[i]);
+            f = OuvrirParEleve(choisis);
+        }
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(VueSuiviCourante(), c.vue);
+        EXPECT_EQ(Lignes(), c.attendu);
+        EXPECT_EQ(f->Liste->Liste->FixedRows(), 2);
+        EXPECT_EQ(f->Liste->LireNombreColonnes(), c.vue == kVueSuiviNonRegles ? 13 : 11);
+        RetirerSuivisNonRegles();
+        RetirerSuivisParEleve();
+        EXPECT_EQ(VueSuiviCourante(), kVueSuiviAucune);
+        EXPECT_EQ(LignesSuivis(), nullptr);
+    }
+}
+
+TEST_F(ListesSuivisEcran, UneFicheNeuveAChaqueActivation) {
+    TFicheListeSuivisNonRegles* premiere = OuvrirNonRegles();
+    ASSERT_NE(premiere, nullptr);
+    const QPointer<QWidget> garde(premiere);
+    // a second activation while active does nothing
+    AfficherSuivisNonRegles(Hote());
+    EXPECT_EQ(FicheListeSuivisNonRegles(), premiere);
+    RetirerSuivisNonRegles();
+    EXPECT_FALSE(garde.isNull()) << "kept among the open forms";
+    TFicheListeSuivisNonRegles* seconde = OuvrirNonRegles();
+    ASSERT_NE(seconde, nullptr);
+    EXPECT_TRUE(garde.isNull()) << "the next activation frees it";
+}
+
+TEST_F(ListesSuivisEcran, CurseursDeTriSurLeNomLaClasseOuLaDate) {
+    TFicheListeSuivisNonRegles* f = OuvrirNonRegles();
+    ASSERT_NE(f, nullptr);
+    struct Cas {
+        const char* nom;
+        std::string curseur1, curseur2;
+        std::string attendu1, attendu2;
+    };
+    const std::vector<Cas> cas = {
+            {"pupil then class", "ColNom", "ColClasse", "ColNom", "ColClasse"},
+            {"date then pupil", "ColDate", "ColNom", "ColDate", "ColNom"},
+            {"a comment carries no cursor: back on the pupil", "ColCommentaire", "ColDate", "ColNom", "ColDate"},
+            {"nor an action: back on the class", "ColDate", "ColAction", "ColDate", "ColClasse"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        f->Liste->DefinirColonneTri(1, c.curseur1);
+        f->Liste->DefinirColonneTri(2, c.curseur2);
+        f->SurTrierColonnes();
+        EXPECT_EQ(f->Liste->LireColonneTri(1), c.attendu1);
+        EXPECT_EQ(f->Liste->LireColonneTri(2), c.attendu2);
+        EXPECT_EQ(ColonneTriSuivisNonRegles(1), c.attendu1);
+        EXPECT_EQ(ColonneTriSuivisNonRegles(2), c.attendu2);
+    }
+    // the cursors stay where they were for the next activation
+    RetirerSuivisNonRegles();
+    f = OuvrirNonRegles();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Liste->LireColonneTri(1), "ColDate");
+    EXPECT_EQ(f->Liste->LireColonneTri(2), "ColClasse");
+}
+
+TEST_F(ListesSuivisEcran, TitresEtComptesParGenre) {
+    struct Cas {
+        const char* nom;
+        uint8_t genre;
+        double debut, fin;
+        std::string liste, titre;
+    };
+    const std::vector<Cas> cas = {
+            {"everything: 2 absences (B1 settled), 1 lateness (R1 settled)", 0, Q::Jour(7), Q::Jour(11),
+             "  2 absences et 1 retard non réglés", "  Absences, retards et absences au repas non réglés"},
+            {"absences", 1, Q::Jour(7), Q::Jour(11), "  2 absences non réglées", "  Absences non réglées"},
+            {"lateness, one", 2, Q::Jour(7), Q::Jour(11), "  1 retard non réglé", "  Retards non réglés"},
+            {"lateness, none on Monday", 2, Q::Jour(7), Q::Jour(7), "  aucun retard non réglé", "  Retards non réglés"},
+            {"meals, one", 3, Q::Jour(7), Q::Jour(11), "  1 absence au repas non réglée", "  Absences au repas non réglées"},
+            {"absences, none on Friday", 1, Q::Jour(11), Q::Jour(11), "  Aucune absence non réglée", "  Absences non réglées"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        VieScolaire.GenreEvenement = c.genre;
+        VieScolaire.DateDebut = c.debut;
+        VieScolaire.DateFin = c.fin;
+        TFicheListeSuivisNonRegles* f = OuvrirNonRegles();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->PanelTitreListe->Caption(), test::A(c.liste.c_str()));
+        EXPECT_EQ(f->PanelTitre->Caption(), test::A(c.titre.c_str()));
+        // a kind outside 0 to 3 leaves both captions as they stand, and the list empty
+        VieScolaire.GenreEvenement = 4;
+        ActualiserSuivisNonRegles();
+        EXPECT_EQ(f->PanelTitreListe->Caption(), test::A(c.liste.c_str()));
+        EXPECT_EQ(f->PanelTitre->Caption(), test::A(c.titre.c_str()));
+        EXPECT_EQ(LignesSuivisNombre(), 0u);
+        RetirerSuivisNonRegles();
+    }
+    EXPECT_EQ(TexteCompteSuivisNonRegles(0, "EcnAffListeSuivisEnCoursAucunRetard", "EcnAffListeSuivisEnCours1Retard",
+                                         "EcnAffListeSuivisEnCoursRetards"),
+              "aucun retard");
+    EXPECT_EQ(TexteCompteSuivisNonRegles(12, "EcnAffListeSuivisEnCoursAucunRetard", "EcnAffListeSuivisEnCours1Retard",
+                                         "EcnAffListeSuivisEnCoursRetards"),
+              "12 retards");
+}
+
+TEST_F(ListesSuivisEcran, TitresDeLaVueParEleve) {
+    struct Cas {
+        const char* nom;
+        uint8_t genre;
+        std::vector<uint32_t> eleves;
+        std::string titre;
+    };
+    const std::vector<Cas> cas = {
+            {"one pupil, absences", 1, {e.alice}, "  Suivi des absences"},
+            {"two pupils, lateness", 2, {e.alice, e.clara}, "  Suivi des retards"},
+            {"meals", 3, {e.bruno}, "  Suivi des absences au repas"},
+            {"everything", 0, {e.bruno}, "  Suivi des absences, retards et absences au repas"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        VieScolaire.GenreEvenement = c.genre;
+        TFicheListeSuivisParEleve* f = OuvrirParEleve(c.eleves);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->PanelTitre->Caption(), test::A(c.titre.c_str()));
+        // the list's own title names the one pupil chosen, or says several are
+        const std::string liste = f->PanelTitreListe->Caption();
+        if (PanelElevesSelectionAffiche && TableLignesEleves && StockageNombreRecords(TableLignesEleves) > 0) {
+            if (c.eleves.size() == 1) EXPECT_NE(liste.find(c.eleves[0] == e.alice ? "ALICE" : "BRUNO"), std::string::npos) << liste;
+            else EXPECT_NE(liste.find(test::A("sélectionnés")), std::string::npos) << liste;
+        } else {
+            EXPECT_NE(liste.find(test::A("Aucun élève")), std::string::npos) << liste;
+        }
+        // the guardians box: of the pupil when one is chosen, no caption for two
+        EXPECT_EQ(Legende(f->GBResponsables), c.eleves.size() == 1 ? "Responsables" : "");
+        RetirerSuivisParEleve();
+    }
+    // no pupil: the text without pupil for the kind
+    VieScolaire.GenreEvenement = 2;
+    ElevesCourants().clear();
+    std::string texte;
+    if (!(TableLignesEleves && StockageNombreRecords(TableLignesEleves) > 0)) {
+        TexteTitreSuivisParEleve(false, texte);
+        EXPECT_EQ(texte, test::A(" Aucun élève de retard pour la période"));
+    }
+}
+
+TEST_F(ListesSuivisEcran, UnFaitRegleQuitteLaVueNonRegleeAuRafraichissement) {
+    TFicheListeSuivisNonRegles* f = OuvrirNonRegles();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Lignes(), (std::vector<std::string>{"A1", "A2", "A2 sms", "M1", "C1"}));
+    // B1 has an action and is settled: never listed; A2 settled now, gone at the next refresh
+    ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), a2));
+    ASSERT_TRUE(AbsenceModifierReglement(true));
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"A1", "A2", "A2 sms", "M1", "C1"}));
+    ActualiserSuivisNonRegles();
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"A1", "M1", "C1"}));
+    EXPECT_EQ(f->PanelTitreListe->Caption(), test::A("  1 absence et 1 retard non réglés"));
+    // the per-pupil view still shows it, settled
+    TFicheListeSuivisParEleve* p = OuvrirParEleve({e.alice});
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"A1", "A2", "A2 sms", "R1"}));
+    EXPECT_TRUE(LigneFaitRegle(*LigneSuiviALaPosition(uint32_t(Rangee("A2")))));
+}
+
+TEST_F(ListesSuivisEcran, DeuxLignesDuMemeEleveSansLegendeDesResponsables) {
+    TFicheListeSuivisNonRegles* f = OuvrirNonRegles();
+    ASSERT_NE(f, nullptr);
+    auto selectionner = [&](const std::vector<std::string>& lignes) {
+        f->Liste->ViderSelection();
+        for (const std::string& l : lignes) f->Liste->SelectionnerLigne(Rangee(l));
+        f->SurSelection();
+    };
+    selectionner({"A1", "A2"});
+    EXPECT_EQ(ElevesCourants(), (std::vector<uint32_t>{e.alice, e.alice}));
+    EXPECT_EQ(Legende(f->GBResponsables), "");
+    EXPECT_EQ(Legende(f->GBContact), "");
+    selectionner({"C1"});
+    EXPECT_EQ(ElevesCourants(), (std::vector<uint32_t>{e.clara}));
+    EXPECT_EQ(Legende(f->GBResponsables), "Responsables de CLARA");
+    EXPECT_EQ(Legende(f->GBContact), TraduireCle("EcnAffGrilleAbsRetEleveContacts"));
+    selectionner({});
+    EXPECT_EQ(Legende(f->GBResponsables), TraduireCle("EcnAffGrilleAbsRetEleveResponsablesDeLEleve"));
+    // object rows are not deleted, action rows may be
+    EXPECT_FALSE(f->Liste->SurRequeteSuppression(nullptr, TListCoord{0, Rangee("A2") + 1}));
+    EXPECT_TRUE(f->Liste->SurRequeteSuppression(nullptr, TListCoord{0, Rangee("A2 sms") + 1}));
+}
+
+TEST_F(ListesSuivisEcran, ChangementDePeriodePendantLeRemplissage) {
+    struct Cas {
+        const char* nom;
+        uint8_t vue;
+    };
+    for (const Cas& c : std::vector<Cas>{{"unsettled", kVueSuiviNonRegles}, {"per pupil", kVueSuiviParEleve}}) {
+        SCOPED_TRACE(c.nom);
+        TFicheVueSuivis* f = c.vue == kVueSuiviNonRegles ? static_cast<TFicheVueSuivis*>(OuvrirNonRegles())
+                                                         : static_cast<TFicheVueSuivis*>(OuvrirParEleve({e.alice}));
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(PanelPeriodeAbsenceAncre && FichePeriodeAbsence);
+        const auto signaler = FichePeriodeAbsence->SurModificationPeriode;
+        ASSERT_TRUE(signaler);
+        // the chooser answers while the rows are built: the period is kept, nothing is built again
+        attentes = 0;
+        bool une = true;
+        ProcPatienterPendantProcedure = [&](const std::string&, const std::function<void()>& p) {
+            ++attentes;
+            if (une) {
+                une = false;
+                signaler(FichePeriodeAbsence, PeriodeDates{Q::Jour(8), Q::Jour(8)});
+            }
+            p();
+        };
+        if (c.vue == kVueSuiviNonRegles) ActualiserSuivisNonRegles();
+        else ActualiserSuivisParEleve();
+        EXPECT_EQ(attentes, 1);
+        EXPECT_EQ(VieScolaire.DateDebut, Q::Jour(8));
+        // outside a rebuild the change rebuilds once
+        signaler(FichePeriodeAbsence, PeriodeDates{Q::Jour(7), Q::Jour(11)});
+        EXPECT_EQ(attentes, 2);
+        RetirerSuivisNonRegles();
+        RetirerSuivisParEleve();
+    }
+}
+
+TEST_F(ListesSuivisEcran, ImagesDesDeuxVues) {
+    TFicheListeSuivisNonRegles* f = OuvrirNonRegles();
+    ASSERT_NE(f, nullptr);
+    f->Liste->SelectionnerLigne(Rangee("C1"));
+    f->SurSelection();
+    QApplication::processEvents();
+    test::SauverImage(Hote(), "suivis-non-regles-administrateur");
+    TFicheListeSuivisParEleve* p = OuvrirParEleve({e.alice});
+    ASSERT_NE(p, nullptr);
+    QApplication::processEvents();
+    test::SauverImage(Hote(), "suivis-par-eleve-administrateur");
+}
+
+} // namespace
