@@ -195,15 +195,25 @@ void InscrireCommandesChoixVueSuivi() {
                        }});
     r.AjouterRepondeur("CmdSupprimerSelection", {"ListeSuivis", ActionsSelectionneesChoixVueSuivi, [](int32_t) { SupprimerSuivisSelectionnesEnFaceChoixVueSuivi(); }});
     // the follow-up commands follow the settling of the absence lists, in the same part of the menu
-    // the creation of actions on the selected facts waits for the model's command that adds their new
-    // rows: without a handler the item stays hidden
     r.AjouterCommande({"CmdCreerActionsSuivisSelectionnes", "FenCmdCreerActionsSuivisSelectionnes", "MenuEdition", 55, 0, -1, onglet,
-                       {}, FaitsNonReglesSelectionnesChoixVueSuivi});
+                       [](int32_t) { CreerSuivisLignesSelectionnees(ListeSuivisEnFace()); }, FaitsNonReglesSelectionnesChoixVueSuivi});
     r.AjouterCommande({"CmdModifierActionsSuivisSelectionnees", "FenCmdModifierActionsSuivisSelectionnees", "MenuEdition", 56, 1, -1,
                        onglet, [](int32_t) { ModifierActionsSuivisSelectionneesChoixVueSuivi(true); }, ActionsSelectionneesChoixVueSuivi});
     r.AjouterCommande({"CmdModifierActionsReponseSuivisSelectionnees", "FenCmdModifierActionsReponseSuivisSelectionnees", "MenuEdition",
                        57, 0, -1, onglet, [](int32_t) { ModifierActionsSuivisSelectionneesChoixVueSuivi(false); }, ActionsSelectionneesChoixVueSuivi});
-    r.AjouterCommande({"CmdSupprimerSuivisSelectionnes", "FenCmdSupprimerSuivisSelectionnes", "MenuEdition", 58, 0, -1, onglet,
+    // the staff member of the sending or of the reception, chosen in guidance's staff chooser
+    for (const bool envoi : {true, false}) {
+        r.AjouterCommande({envoi ? "CmdModifierAgentSuivisSelectionnes" : "CmdModifierAgentReponseSuivisSelectionnes",
+                           envoi ? "FenCmdModifierAgentSuivisSelectionnes" : "FenCmdModifierAgentReponseSuivisSelectionnes", "MenuEdition",
+                           58, envoi ? 1 : 0, -1, onglet,
+                           [](int32_t tag) {
+                               std::vector<uint32_t> positions = PositionsSelectionneesSuivisChoixVueSuivi();
+                               ModifierAgentLignesSelectionnees(tag != 0, positions, ListeSuivisEnFace());
+                               ResselectionnerSuivisChoixVueSuivi(positions);
+                           },
+                           ActionsSelectionneesChoixVueSuivi});
+    }
+    r.AjouterCommande({"CmdSupprimerSuivisSelectionnes", "FenCmdSupprimerSuivisSelectionnes", "MenuEdition", 59, 0, -1, onglet,
                        [](int32_t) { SupprimerSuivisSelectionnesEnFaceChoixVueSuivi(); }, ActionsSelectionneesChoixVueSuivi});
 }
 
