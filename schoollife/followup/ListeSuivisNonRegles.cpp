@@ -62,6 +62,8 @@ struct EtatListeSuivisNonRegles {
     bool Actif = false;
     bool Creation = false;
     bool Remplissage = false;
+    // the cursors placed by the view itself, not moved by the user
+    bool PlacementCurseurs = false;
     // kept across activations
     std::string Tri1, Tri2;
 };
@@ -118,6 +120,7 @@ std::string TexteFaitNonRegles(const LigneSuivi& l) {
 // The glyphs of an object row: "add", and the fact collapsed or expanded.
 void DessinerGlypheNonRegles(TCanvas& c, int x, int yMilieu, bool plus, bool cadre) {
     const TRect r{x, yMilieu - 6, x + 13, yMilieu + 7};
+    const TColor fond = c.Brush.Color, trait = c.Pen.Color;
     if (cadre) {
         c.Pen.Color = clGray;
         c.Brush.Color = clWhite;
@@ -130,6 +133,8 @@ void DessinerGlypheNonRegles(TCanvas& c, int x, int yMilieu, bool plus, bool cad
         c.MoveTo(x + 6, yMilieu - 3);
         c.LineTo(x + 6, yMilieu + 4);
     }
+    c.Brush.Color = fond;
+    c.Pen.Color = trait;
 }
 
 } // namespace
@@ -166,10 +171,8 @@ void DessinerObjetSuivisNonRegles(TVyxCustomList* liste, int col, int row, TRect
         return;
     }
     c.Font.SetStyle(fsBold);
-    if (!choisie) {
-        c.Brush.Color = CouleurGenreNonRegles(ligne->Genre);
-        c.Font.SetColor(clBlack);
-    }
+    c.Brush.Color = choisie ? clHighlight : CouleurGenreNonRegles(ligne->Genre);
+    c.Font.SetColor(choisie ? clHighlightText : clBlack);
     std::string texte;
     TRect t = r;
     int marge = 2;
@@ -205,7 +208,6 @@ void DessinerObjetSuivisNonRegles(TVyxCustomList* liste, int col, int row, TRect
         sl->CalculerInfosDessin(infos);
         const int positionDate = sl->LirePositionAfficheeColonne(sl->LireNumeroColonne("ColDate"));
         for (int p = col; p >= positionDate && p >= 1; --p) t.Left -= sl->LireLargeurColonne(sl->LireNumeroColonneAffichee(p)) + infos.LigneV;
-        t.Left += sl->LireLargeurColonne(sl->LireNumeroColonneAffichee(col + 1)) + infos.LigneV;
         for (int p = col + 2; sl->LireNumeroColonneAffichee(p) > 0; ++p)
             t.Right += sl->LireLargeurColonne(sl->LireNumeroColonneAffichee(p)) + infos.LigneV;
         c.FillRect(t);
@@ -229,7 +231,7 @@ void TFicheListeSuivisNonRegles::FormCreate() {
     RemplirComboGenreVueSuivis(*this);
     QObject::connect(CBClasses, &QComboBox::activated, this, [this] { CBClassesChange(); });
     QObject::connect(ComboChoixAbsRet, &QComboBox::activated, this, [this] { ComboChoixAbsRetChange(); });
-    BrancherParcoursVueSuivis(Liste, true);
+    BrancherParcoursVueSuivis(Liste, true, [this](int x, int y) { CliquerNomOuClasse(x, y); });
     Liste->SurSelection = [this](TObject*) { SurSelection(); };
     Liste->SurTrierColonnes = [this](TObject*, TypeTrisChanges) { SurTrierColonnes(); };
     Liste->SurInverserTri = [this](TObject*, TypeTrisChanges) { SurTrierColonnes(); };
@@ -239,14 +241,31 @@ void TFicheListeSuivisNonRegles::FormCreate() {
     GBResponsables->show();
 }
 
+void TFicheListeSuivisNonRegles::CliquerNomOuClasse(int x, int y) {
+    // past the "add" mark, the pupil's or the class cell of a fact opens or closes it
+    if (x <= 18 || Liste->NombreLignesSelectionnees() != 1) return;
+    TInfosDessin infos;
+    Liste->CalculerInfosDessin(infos);
+    const TListCoord c = Liste->CalculerCelluleDuPoint(x, y, infos);
+    const std::string nom = Liste->LireNomColonneAffichee(c.X + 1);
+    if (nom != "ColNom" && nom != "ColClasse") return;
+    const auto ligne = LigneDeLaRangeeSuivis(Liste, c.Y);
+    if (!ligne || !ligne->NonRegle || LigneFaitAUnSeulSuivi(*ligne) || int(PositionLigneSuivi(ligne->NumeroSuivi)) != Liste->LigneSelectionnee(1))
+        return;
+    BasculerDeploiementSuivi(Liste);
+    DefinirLignesListeSuivis(Liste, etatNonRegles.Tri1, etatNonRegles.Tri2);
+}
+
 void TFicheListeSuivisNonRegles::InitialiserListe() {
     Liste->move(0, Liste->y());
     Liste->ViderSelection();
     DeclarerColonnesVueSuivis(Liste, kColonnesNonRegles, false);
     Liste->DefinirLibelleTri(1, TraduireCle("TvlConstTri1"));
     Liste->DefinirLibelleTri(2, TraduireCle("TvlConstTri2"));
+    etatNonRegles.PlacementCurseurs = true;
     Liste->DefinirColonneTri(1, etatNonRegles.Tri1.empty() ? "ColNom" : etatNonRegles.Tri1);
     Liste->DefinirColonneTri(2, etatNonRegles.Tri2.empty() ? "ColClasse" : etatNonRegles.Tri2);
+    etatNonRegles.PlacementCurseurs = false;
     DefinirEditionVueSuivis(Liste, !AdministrationEcrans.AccesConsultation());
 }
 
@@ -344,13 +363,16 @@ void TFicheListeSuivisNonRegles::ActualiserContacts() {
 }
 
 void TFicheListeSuivisNonRegles::SurTrierColonnes() {
+    if (etatNonRegles.PlacementCurseurs) return;
     const auto premiere = Liste->NombreLignesSelectionnees() > 0 ? LigneSuiviALaPosition(uint32_t(Liste->LigneSelectionnee(1))) : std::nullopt;
     if (!etatNonRegles.Creation) PatienterPendantProcedure(TraduireCle("TvlConstTraitementNonRegles"), ConstruireNonRegles);
     Liste->ViderSelection();
     // only the pupil, the class and the date sort the rows
     auto triable = [](const std::string& n) { return n == "ColNom" || n == "ColClasse" || n == "ColDate"; };
+    etatNonRegles.PlacementCurseurs = true;
     if (!triable(Liste->LireColonneTri(1))) Liste->DefinirColonneTri(1, "ColNom");
     if (!triable(Liste->LireColonneTri(2))) Liste->DefinirColonneTri(2, "ColClasse");
+    etatNonRegles.PlacementCurseurs = false;
     etatNonRegles.Tri1 = Liste->LireColonneTri(1);
     etatNonRegles.Tri2 = Liste->LireColonneTri(2);
     DefinirLignesListeSuivis(Liste, etatNonRegles.Tri1, etatNonRegles.Tri2);

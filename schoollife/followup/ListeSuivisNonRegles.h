@@ -24,6 +24,7 @@ public:
     void CBClassesChange();
     void ComboChoixAbsRetChange();
     void ActualiserContacts();
+    void CliquerNomOuClasse(int x, int y);
 };
 
 void AfficherSuivisNonRegles(QWidget* hote);

@@ -140,8 +140,7 @@ void TFicheListeSuivisParEleve::ActualiserTitres() {
 }
 
 void TFicheListeSuivisParEleve::Dimensionner() {
-    if (PanelElevesSelectionAffiche && FicheListeElevesSelection && FicheListeElevesSelection->PanelElevesSelection->parentWidget() == PanelListeEleve)
-        FicheListeElevesSelection->PanelElevesSelection->SetBounds(0, 0, PanelListeEleve->Width(), std::max(0, PanelListeEleve->Height() - 5));
+    if (PanelElevesSelectionAffiche && etatParEleve.Actif) DimensionnerPanelElevesSelection();
     AppliquerTailleVueSuivis(Liste, kColonnesParEleve);
     PlacerListeVueSuivis(*this);
 }

@@ -6,6 +6,7 @@
 
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/PanelElevesEcrans.h"
 #include "controls/VclDessin.h"
 #include "objectdb/Traduction.h"
 #include "people/pupils/EcnResponsablesEleve.h"
@@ -90,6 +91,8 @@ TFicheVueSuivis::TFicheVueSuivis(const char* nom, const char* nomListe, bool ave
     if (avecPanneauEleves) {
         PanelListeEleve = PanneauVuesSuivis(PanelCorps, "PanelListeEleve", TAlign::alLeft);
         PanelListeEleve->SetWidth(190);
+        // the docked pupil-selection panel fills it
+        MarquerEmplacementPanelEleves(PanelListeEleve);
     }
     PanelFondTelephones = PanneauVuesSuivis(PanelCorps, "PanelFondTelephones", TAlign::alBottom);
     PanelFondTelephones->SetHeight(110);
@@ -186,7 +189,7 @@ std::vector<LigneSuivi> LignesSelectionneesSuivis(const TVyxSortedStringList* li
     return v;
 }
 
-void BrancherParcoursVueSuivis(TVyxSortedStringList* liste, bool avecEleves) {
+void BrancherParcoursVueSuivis(TVyxSortedStringList* liste, bool avecEleves, std::function<void(int x, int y)> apresClic) {
     // the list pulls its rows through the row table's display order, one record current at a time
     auto aller = [liste](TObject*, TListCoord c) {
         TTableStockage* t = LignesSuivis();
@@ -212,7 +215,10 @@ void BrancherParcoursVueSuivis(TVyxSortedStringList* liste, bool avecEleves) {
         TexteInfoFantomeSuivi(liste, texte);
         return texte;
     };
-    liste->Liste->OnMouseUp = [liste](TObject*, TMouseButton, TShiftState, int, int) { CliquerListeSuivis(liste); };
+    liste->Liste->OnMouseUp = [liste, apresClic](TObject*, TMouseButton, TShiftState, int x, int y) {
+        CliquerListeSuivis(liste, x, y);
+        if (apresClic) apresClic(x, y);
+    };
     liste->Liste->OnMouseMove = [liste](TObject*, TShiftState etat, int x, int y) { SurvolerListeSuivis(liste, etat, x, y); };
 }
 

@@ -5,6 +5,8 @@
 // the list over the row table, and the texts both of them write.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -75,8 +77,8 @@ void PlacerListeVueSuivis(TFicheVueSuivis& f);
 // Multi-selection, deletion and modification, or nothing.
 void DefinirEditionVueSuivis(TVyxSortedStringList* liste, bool modifiable);
 // The list's row walk over the row table by display position, saving the row table's, the
-// follow-ups' and (avecEleves) the pupils' cursors.
-void BrancherParcoursVueSuivis(TVyxSortedStringList* liste, bool avecEleves);
+// follow-ups' and (avecEleves) the pupils' cursors; the cells' click, then the view's own.
+void BrancherParcoursVueSuivis(TVyxSortedStringList* liste, bool avecEleves, std::function<void(int x, int y)> apresClic = {});
 // Only action rows may be deleted.
 bool SuppressionPermiseVueSuivis(TVyxSortedStringList* liste, int rangee);
 // The row of a list row (title rows counted).

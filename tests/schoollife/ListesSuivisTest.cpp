@@ -23,6 +23,7 @@
 #include "controls/VclDialogue.h"
 #include "dialogs/PanelEleves.h"
 #include "dialogs/PeriodeAbsence.h"
+#include "dialogs/TablesDeTri.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
@@ -237,6 +238,32 @@ protected:
             if (n == nom) return int(PositionLigneSuivi(numero));
         return 0;
     }
+    // A click in the centre of a cell of a row of the list, in its client.
+    static void Cliquer(TVyxSortedStringList* liste, const std::string& colonne, int position, Qt::KeyboardModifiers m = {}) {
+        vcl::TRect r;
+        const int col = liste->LirePositionAfficheeColonne(liste->LireNumeroColonne(colonne)) - 1;
+        liste->Liste->RectangleCellule(col, liste->Liste->FixedRows() + position - 1, r);
+        ASSERT_GT(r.Right, r.Left) << colonne << " " << position << " is out of sight";
+        QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, m, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        QApplication::processEvents();
+    }
+    // A pupil of the docked pupil-selection panel clicked.
+    static void CliquerEleve(const std::string& nom, Qt::KeyboardModifiers m = {}) {
+        ASSERT_TRUE(FicheListeElevesSelection && TableTriEleves);
+        TVyxStringList* liste = FicheListeElevesSelection->ListeElevesSelection->Liste;
+        for (int p = 1; StockageAllerALaPosition(TableTriEleves, IndexAffichageEleves, uint32_t(p)); ++p) {
+            StockageAllerAuRecord(TableLignesEleves, LigneTri(TableTriEleves).Enregistrement);
+            if (LigneEl().NomEleve.Texte() != nom) continue;
+            vcl::TRect r;
+            liste->RectangleCellule(0, p + liste->FixedRows() - 1, r);
+            QTest::mouseClick(liste->Client(), Qt::LeftButton, m, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            QApplication::processEvents();
+            return;
+        }
+        ADD_FAILURE() << nom << " is not listed";
+    }
+    // The list shows one row per row of the table, under its two title rows.
+    static int RangeesDeDonnees(TFicheVueSuivis* f) { return f->Liste->Liste->RowCount() - f->Liste->Liste->FixedRows(); }
     static std::string Legende(QGroupBox* g) { return vcl::QStringToAnsi(g->title()); }
     static void Choisir(QComboBox* combo, int index) {
         combo->setCurrentIndex(index);
@@ -285,6 +312,9 @@ TEST_F(ListesSuivisEcran, LignesDesDeuxVuesParUtilisateurEtGenre) {
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(VueSuiviCourante(), c.vue);
         EXPECT_EQ(Lignes(), c.attendu);
+        if (!c.attendu.empty()) {
+            EXPECT_EQ(RangeesDeDonnees(f), int(c.attendu.size()));
+        }
         EXPECT_EQ(f->Liste->Liste->FixedRows(), 2);
         EXPECT_EQ(f->Liste->LireNombreColonnes(), c.vue == kVueSuiviNonRegles ? 13 : 11);
         RetirerSuivisNonRegles();
@@ -309,18 +339,29 @@ TEST_F(ListesSuivisEcran, UneFicheNeuveAChaqueActivation) {
 }
 
 TEST_F(ListesSuivisEcran, CurseursDeTriSurLeNomLaClasseOuLaDate) {
+    // in consultation every action row shows, under its fact whatever the sort
+    ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
     TFicheListeSuivisNonRegles* f = OuvrirNonRegles();
     ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"A1", "A1 visite", "A1 appel", "A2", "A2 sms", "M1", "M1 appel", "C1", "C1 appel"}))
+            << "the build order until a cursor moves";
     struct Cas {
         const char* nom;
         std::string curseur1, curseur2;
         std::string attendu1, attendu2;
+        std::vector<std::string> lignes;
     };
     const std::vector<Cas> cas = {
-            {"pupil then class", "ColNom", "ColClasse", "ColNom", "ColClasse"},
-            {"date then pupil", "ColDate", "ColNom", "ColDate", "ColNom"},
-            {"a comment carries no cursor: back on the pupil", "ColCommentaire", "ColDate", "ColNom", "ColDate"},
-            {"nor an action: back on the class", "ColDate", "ColAction", "ColDate", "ColClasse"},
+            {"pupil then class: ALICE's later absence of Monday first", "ColNom", "ColClasse", "ColNom", "ColClasse",
+             {"A2", "A2 sms", "A1", "A1 visite", "A1 appel", "M1", "M1 appel", "C1", "C1 appel"}},
+            {"class (5B before 6A in September) then pupil", "ColClasse", "ColNom", "ColClasse", "ColNom",
+             {"M1", "M1 appel", "A2", "A2 sms", "A1", "A1 visite", "A1 appel", "C1", "C1 appel"}},
+            {"latest day first, then pupil", "ColDate", "ColNom", "ColDate", "ColNom",
+             {"C1", "C1 appel", "M1", "M1 appel", "A2", "A2 sms", "A1", "A1 visite", "A1 appel"}},
+            {"a comment carries no cursor: back on the pupil", "ColCommentaire", "ColDate", "ColNom", "ColDate",
+             {"A2", "A2 sms", "A1", "A1 visite", "A1 appel", "M1", "M1 appel", "C1", "C1 appel"}},
+            {"nor an action: back on the class", "ColDate", "ColAction", "ColDate", "ColClasse",
+             {"C1", "C1 appel", "M1", "M1 appel", "A2", "A2 sms", "A1", "A1 visite", "A1 appel"}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -331,13 +372,69 @@ TEST_F(ListesSuivisEcran, CurseursDeTriSurLeNomLaClasseOuLaDate) {
         EXPECT_EQ(f->Liste->LireColonneTri(2), c.attendu2);
         EXPECT_EQ(ColonneTriSuivisNonRegles(1), c.attendu1);
         EXPECT_EQ(ColonneTriSuivisNonRegles(2), c.attendu2);
+        EXPECT_EQ(Lignes(), c.lignes);
+        EXPECT_EQ(RangeesDeDonnees(f), int(c.lignes.size()));
     }
-    // the cursors stay where they were for the next activation
+    // the cursors and the order stay for the next activation, and a refresh keeps the order
     RetirerSuivisNonRegles();
     f = OuvrirNonRegles();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Liste->LireColonneTri(1), "ColDate");
     EXPECT_EQ(f->Liste->LireColonneTri(2), "ColClasse");
+    EXPECT_EQ(Lignes(), cas.back().lignes);
+    ActualiserSuivisNonRegles();
+    EXPECT_EQ(Lignes(), cas.back().lignes);
+}
+
+TEST_F(ListesSuivisEcran, UnClicSurLaClasseOuvreEtFermeLeFait) {
+    TFicheListeSuivisNonRegles* f = OuvrirNonRegles();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Lignes(), (std::vector<std::string>{"A1", "A2", "A2 sms", "M1", "C1"}));
+    const uint32_t racine = SuivisDuFait(kSuiviAbsence, a1).front();
+    Cliquer(f->Liste, "ColClasse", Rangee("A1"));
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"A1", "A1 visite", "A1 appel", "A2", "A2 sms", "M1", "C1"}));
+    EXPECT_EQ(RangeesDeDonnees(f), 7);
+    EXPECT_EQ(LireEnregistrement<Suivi>(racine)->Deploye, 1);
+    Cliquer(f->Liste, "ColNom", Rangee("A1"));
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"A1", "A2", "A2 sms", "M1", "C1"}));
+    EXPECT_EQ(LireEnregistrement<Suivi>(racine)->Deploye, 0);
+    // an action row's pupil cell does nothing
+    Cliquer(f->Liste, "ColClasse", Rangee("A2 sms"));
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"A1", "A2", "A2 sms", "M1", "C1"}));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ListesSuivisEcran, GenreChoisiDansLaListe) {
+    TFicheListeSuivisNonRegles* f = OuvrirNonRegles();
+    ASSERT_NE(f, nullptr);
+    auto indexDe = [](QComboBox* combo, const char* texte) { return combo->findText(QString::fromUtf8(texte)); };
+    const int retards = indexDe(f->ComboChoixAbsRet, "Retards");
+    ASSERT_GE(retards, 0);
+    Choisir(f->ComboChoixAbsRet, retards);
+    EXPECT_EQ(VieScolaire.GenreEvenement, 2);
+    EXPECT_EQ(Lignes(), std::vector<std::string>{"C1"});
+    EXPECT_EQ(f->PanelTitre->Caption(), test::A("  Retards non réglés"));
+    // back to every kind: the rows of all three
+    Choisir(f->ComboChoixAbsRet, 0);
+    EXPECT_EQ(VieScolaire.GenreEvenement, 0);
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"A1", "A2", "A2 sms", "M1", "C1"}));
+}
+
+TEST_F(ListesSuivisEcran, LesElevesChoisisDansLePanneau) {
+    TFicheListeSuivisParEleve* f = OuvrirParEleve({});
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(PanelElevesSelectionAffiche);
+    EXPECT_EQ(Lignes(), std::vector<std::string>{});
+    CliquerEleve("ALICE");
+    EXPECT_EQ(ElevesCourants(), std::vector<uint32_t>{e.alice});
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"A1", "A2", "A2 sms", "R1"}));
+    EXPECT_EQ(Legende(f->GBResponsables), "Responsables");
+    EXPECT_EQ(Legende(f->GBContact), TraduireCle("EcnAffGrilleAbsRetEleveContacts"));
+    CliquerEleve("CLARA", Qt::ControlModifier);
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"A1", "A2", "A2 sms", "R1", "C1"}));
+    EXPECT_EQ(RangeesDeDonnees(f), 5);
+    EXPECT_EQ(Legende(f->GBResponsables), "");
+    EXPECT_EQ(Legende(f->GBContact), "");
 }
 
 TEST_F(ListesSuivisEcran, TitresEtComptesParGenre) {
@@ -410,6 +507,11 @@ TEST_F(ListesSuivisEcran, TitresDeLaVueParEleve) {
         }
         // the guardians box: of the pupil when one is chosen, no caption for two
         EXPECT_EQ(Legende(f->GBResponsables), c.eleves.size() == 1 ? "Responsables" : "");
+        // the infirmary's kind: no row, the title as it was
+        VieScolaire.GenreEvenement = 4;
+        ActualiserSuivisParEleve();
+        EXPECT_EQ(LignesSuivisNombre(), 0u);
+        EXPECT_EQ(f->PanelTitre->Caption(), test::A(c.titre.c_str()));
         RetirerSuivisParEleve();
     }
     // no pupil: the text without pupil for the kind
