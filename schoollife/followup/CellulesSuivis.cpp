@@ -753,8 +753,10 @@ void CliquerListeSuivis(TVyxSortedStringList* liste) {
 void CliquerListeSuivis(TVyxSortedStringList* liste, int x, int) {
     const bool finie = pressionAFiniSaisieCellulesSuivis;
     pressionAFiniSaisieCellulesSuivis = false;
-    if (TerminerSaisieEnCours(false) || finie || !liste || !liste->Liste) return;
+    if (finie || !liste || !liste->Liste) return;
     TVyxCustomList* l = liste->Liste;
+    // the release of the double click that opened an entry comes while it is typed: it is left alone
+    if (l->EditionEnCours() || TesterSaisieEnCours()) return;
     if (liste->NombreLignesSelectionnees() == 0) return;
     const uint32_t position = uint32_t(std::max(0, liste->LigneSelectionnee(1)));
     const auto ligne = LigneSuiviALaPosition(position);
@@ -828,7 +830,7 @@ void SurvolerListeSuivis(TVyxSortedStringList* liste, TShiftState shift, int x, 
         AfficherInfoFantomeListeTriee(liste, shift, x, y, texteCellule);
         return;
     }
-    if (c.X != l->LeftCol() && c.X != 0) return;
+    if (c.X != 0) return;
     if (x <= kSurvolAjoutCellulesSuivis) {
         l->SetCursor(crHandPoint);
         l->SetHint(TraduireCle("EcnAffListeSuivisParEleveHintAjouterSuivi"));

@@ -1,7 +1,6 @@
 #include "schoollife/followup/ChoixActionSuivi.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
@@ -33,7 +32,7 @@ constexpr int kHauteurLigneChoixAction = 19, kHauteurTitreChoixAction = 20, kHau
 constexpr int kDecalageAncreChoixAction = 12;
 constexpr uint32_t kCouleurModifierChoixAction = 0x00F0C8A4;
 
-int LignesComptees(size_t n) { return std::clamp(int(n), kLignesMinChoixAction, kLignesMaxChoixAction); }
+int LignesCompteesChoixAction(size_t n) { return std::clamp(int(n), kLignesMinChoixAction, kLignesMaxChoixAction); }
 
 TVyxPanel* PanneauChoixAction(QWidget* parent, const char* nom) {
     TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
@@ -202,8 +201,8 @@ void TFicheDoubleSelection::CalculTailleFenetre(bool hauteur) {
     const int nouveau = ModifierMontre ? kHauteurModifierChoixAction : 0;
     const bool un = EnvoisMontres, deux = ReceptionsMontrees;
     // each list's block: its title, its rows counted between 8 and 12, its "Modifier"
-    const int bloc1 = un ? kHauteurTitreChoixAction + LignesComptees(Envois.size()) * ligne + kBordListeChoixAction + nouveau : 0;
-    const int bloc2 = deux ? kHauteurTitreChoixAction + LignesComptees(Receptions.size()) * ligne + kBordListeChoixAction + nouveau : 0;
+    const int bloc1 = un ? kHauteurTitreChoixAction + LignesCompteesChoixAction(Envois.size()) * ligne + kBordListeChoixAction + nouveau : 0;
+    const int bloc2 = deux ? kHauteurTitreChoixAction + LignesCompteesChoixAction(Receptions.size()) * ligne + kBordListeChoixAction + nouveau : 0;
     if (hauteur) SetClientHeight(bloc1 + bloc2 + kHauteurBoutonsChoixAction);
     const int hauteurListes = std::max(0, ClientHeight() - kHauteurBoutonsChoixAction);
     // a height cut by the monitor shared in proportion to what each list asked for
@@ -288,7 +287,8 @@ bool TFicheDoubleSelection::event(QEvent* e) {
     }
     if (e->type() == QEvent::Show) {
         const bool r = vcl::TForm::event(e);
-        if (EnvoisMontres) ListeDoubleSelection->SetFocus();
+        // the keys go to the upper list, or to the lower one alone
+        (EnvoisMontres ? ListeDoubleSelection : ListeDoubleSelection2)->SetFocus();
         ListeDoubleSelection->Invalidate();
         ListeDoubleSelection2->Invalidate();
         SurSelection(LigneChoisieChoixAction(ListeDoubleSelection2) > 0);
@@ -322,10 +322,12 @@ bool ChoisirActionSuivi(QWidget* ancre, bool envois, bool receptions, uint32_t a
         // placed once shown, when the frame's size is known
         f->OnShow = [f, rectangle](vcl::TObject*) {
             const QSize cadre = f->frameGeometry().size() - f->geometry().size();
-            const QRect place = PlacerChoixActionSuivi(rectangle, f->frameGeometry().size(), EcranChoixAction());
+            QRect place = PlacerChoixActionSuivi(rectangle, f->frameGeometry().size(), EcranChoixAction());
             if (place.height() != f->frameGeometry().height()) {
+                // cut by the monitor: the lists may scroll now, the window widened for their bar
                 f->SetClientHeight(place.height() - cadre.height());
                 f->CalculTailleFenetre(false);
+                place = PlacerChoixActionSuivi(rectangle, f->geometry().size() + cadre, EcranChoixAction());
             }
             f->move(place.topLeft());
         };

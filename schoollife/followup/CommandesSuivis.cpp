@@ -9,6 +9,7 @@
 #include "controls/OrientationPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListeTriee.h"
+#include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
@@ -165,7 +166,8 @@ uint32_t SupprimerLignesSuivisSelectionnees(std::vector<uint32_t>& positions) {
 }
 
 bool CreerSuivisLignesSelectionnees(TVyxSortedStringList* liste) {
-    if (!liste || !LignesSuivis()) return false;
+    // the command that only ended an entry typed in place does nothing more
+    if (TerminerSaisieEnCours(false) || !liste || !LignesSuivis()) return false;
     std::vector<uint32_t> selection;
     for (int i = 1; i <= liste->NombreLignesSelectionnees(); ++i) selection.push_back(uint32_t(liste->LigneSelectionnee(i)));
     std::vector<uint32_t> gardees, rangs;
@@ -204,6 +206,7 @@ bool CreerSuivisLignesSelectionnees(TVyxSortedStringList* liste) {
 }
 
 uint32_t ModifierAgentLignesSelectionnees(bool envoi, std::vector<uint32_t>& positions, QWidget* ancre) {
+    if (TerminerSaisieEnCours(false)) return 0;
     std::vector<LigneSuivi> ouvertes;
     for (const LigneSuivi& l : GarderLignesActionSuivis(positions))
         if (!LigneFaitRegle(l)) ouvertes.push_back(l);

@@ -8,18 +8,25 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Artefacts.h"
 #include "GardeCrochet.h"
 #include "UtilisateursEssai.h"
+#include "basefile/ChargementBase.h"
+#include "basefile/EcritureBase.h"
+#include "basefile/EnteteBase.h"
 #include "controls/Ecran.h"
+#include "controls/OrientationPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclGrille.h"
 #include "controls/VclListeTriee.h"
@@ -32,6 +39,7 @@
 #include "schoollife/followup/LignesSuivis.h"
 #include "schoollife/followup/SaisieActionSuivi.h"
 #include "tables/CatalogueTables.h"
+#include "tables/personnes/TvlAgent.h"
 #include "tables/EssaiCours.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
@@ -66,6 +74,7 @@ protected:
     uint32_t a1 = 0, a2 = 0, r1 = 0, m1 = 0, b1 = 0;
     QWidget hote;
     TVyxSortedStringList* liste = nullptr;
+    QTemporaryDir dossier;
 
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
@@ -132,6 +141,7 @@ protected:
         l->OnMouseUp = [this](vcl::TObject*, vcl::TMouseButton b, vcl::TShiftState, int x, int y) {
             if (b == vcl::TMouseButton::mbLeft) CliquerListeSuivis(liste, x, y);
         };
+        l->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState etat, int x, int y) { SurvolerListeSuivis(liste, etat, x, y); };
         DefinirListeSuivisEnFace(liste, [this] { Construire(); }, {}, false);
         DefinirLignesListeSuivis(liste, "", "");
         hote.resize(1100, 420);
@@ -148,6 +158,15 @@ protected:
     }
 
     void Construire() { ConstruireLignesSuivisEleves({e.alice, e.bruno}, {}); }
+    void EnregistrerEtRelire() {
+        OublierListeSuivisEnFace(liste);
+        LibererLignesSuivis();
+        const std::string chemin = dossier.path().toStdString() + "/Ecole.TVL";
+        ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+        LibererTables();
+        InitialiserEnteteBase();
+        ASSERT_TRUE(LireFichierBase(chemin)) << (messages.empty() ? "" : messages.back());
+    }
     static uint32_t Numero(TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); }
     uint32_t Racine(uint8_t genre, uint32_t fait, const std::string& nom) {
         const std::vector<uint32_t> suivis = SuivisDuFait(genre, fait);
@@ -207,9 +226,11 @@ protected:
         QTest::mouseDClick(liste->Liste->Client(), Qt::LeftButton, {}, Point(position, colonne));
         QApplication::processEvents();
     }
-    // Types into the entry the next edit opens in place, then Enter.
-    static void TaperDansLaCellule(const std::string& texte) {
-        QTimer::singleShot(100, [texte] {
+    // Types into the entry the next edit opens in place, then Enter; with a point, the double
+    // click's last release comes there first, while the entry is open, as the user's does.
+    void TaperDansLaCellule(const std::string& texte, std::optional<QPoint> relache = std::nullopt) {
+        QTimer::singleShot(100, [this, texte, relache] {
+            if (relache) QTest::mouseRelease(liste->Liste->Client(), Qt::LeftButton, {}, *relache);
             QWidget* champ = QApplication::focusWidget();
             if (!champ) return;
             QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
@@ -258,6 +279,8 @@ TEST_F(CellulesSuivisEssai, ClicDansLesPremiersPixels) {
                                   {"A1 appel", 0, false}, {"A1 appel", 1, false}, {"A1 appel", 18, false}, {"A1 appel", 19, false}};
     const std::vector<std::string> avant = Lignes();
     const uint32_t suivis = SuivisNombre();
+    // the secretary may enter absences: the add marks show
+    liste->grab().save(essai::DossierArtefacts() + "/cellules-suivis-secretaire.png");
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.ligne) + " x=" + std::to_string(c.x));
         std::vector<std::pair<bool, bool>> listes;
@@ -431,7 +454,7 @@ TEST_F(CellulesSuivisEssai, PublipostageRefuse) {
 
 // The comment and, for a pupil without guardians, the interlocutor are typed in place.
 TEST_F(CellulesSuivisEssai, CommentaireEtInterlocuteurSaisisDansLaCellule) {
-    TaperDansLaCellule("Rappeler demain");
+    TaperDansLaCellule("Rappeler demain", Point(Position("A1 appel"), "ColCommentaire"));
     DoubleCliquer(Position("A1 appel"), "ColCommentaire");
     QTest::qWait(200);
     EXPECT_EQ(Lire(SuiviNomme("A1 appel")).Commentaire.Texte(), "Rappeler demain");
@@ -532,6 +555,150 @@ TEST_F(CellulesSuivisEssai, DeployerEtReplier) {
     DoubleCliquer(Position("M1"), "ColDate");
     EXPECT_EQ(Lignes(), avant);
     EXPECT_EQ(liste->Liste->RowCount() - liste->Liste->FixedRows(), int(avant.size()));
+}
+
+// A press on the list while a comment is typed in place ends that entry, the comment kept, and does
+// nothing more: no chooser though it falls on a fact's "add" mark.
+TEST_F(CellulesSuivisEssai, UnClicQuiTermineUneSaisieNAjouteRien) {
+    int choix = 0;
+    const uint32_t suivis = SuivisNombre();
+    {
+        test::Repondeur<TFicheDoubleSelection> r([&](TFicheDoubleSelection* f) {
+            ++choix;
+            QTest::mouseClick(f->BoutonAnnuler, Qt::LeftButton);
+        });
+        const QPoint ajout = Point(Position("M1"), "ColDate", 5);
+        QTimer::singleShot(100, [this, ajout] {
+            QWidget* champ = QApplication::focusWidget();
+            if (!champ) return;
+            QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(champ, "Vu au portail");
+            QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, {}, ajout);
+        });
+        // the fact's row selected first, the add acts on the first selected row
+        Cliquer(Position("M1"), "ColCommentaire");
+        Cliquer(Position("B1 visite"), "ColCommentaire", -1, Qt::ControlModifier);
+        DoubleCliquer(Position("B1 visite"), "ColCommentaire");
+        QTest::qWait(200);
+    }
+    EXPECT_EQ(Lire(SuiviNomme("B1 visite")).Commentaire.Texte(), "Vu au portail");
+    EXPECT_EQ(choix, 0);
+    EXPECT_EQ(SuivisNombre(), suivis);
+}
+
+// The changes made in the cells are the base's: an action added by a click, a fact settled with its
+// letter dropped, an action row deleted, read back from the base saved and opened again.
+TEST_F(CellulesSuivisEssai, ChangementsRelusDeLaBase) {
+    std::vector<std::pair<bool, bool>> listes;
+    {
+        test::Repondeur<TFicheDoubleSelection> r([&](TFicheDoubleSelection* f) { RepondreChoix(f, {false, false, appel}, listes); });
+        Cliquer(Position("M1"), "ColDate", 5);
+    }
+    DoubleCliquer(Position("A1"), "ColRA");
+    reponses = {vcl::mrYes};
+    Cliquer(Position("B1 visite"), "ColCommentaire");
+    QTest::keyClick(liste->Liste, Qt::Key_Delete);
+    // the letter templates have no layout of their own yet, and the base does not load the blank one
+    // the fixture made: it goes before the save
+    TTableStockage* lettres = UniteParTag(".LTY")->Table();
+    ASSERT_TRUE(StockageAllerAuRecord(lettres, lettre) && StockageSupprimerRecord(lettres));
+    EnregistrerEtRelire();
+    const std::vector<uint32_t> deM1 = SuivisDuFait(kSuiviAbsenceRepas, m1);
+    ASSERT_EQ(deM1.size(), 2u);
+    EXPECT_EQ(Lire(deM1.back()).ActionEnvoi, appel);
+    const auto a = LireEnregistrement<Absence>(a1);
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(a->Regle, 1);
+    EXPECT_EQ(a->LettreType, 0u);
+    EXPECT_EQ(SuivisDuFait(kSuiviAbsence, b1).size(), 1u) << "B1's visit deleted";
+}
+
+// The mouse over a fact's row: the add mark's pixels give the hand and the add hint, further right a
+// fact with actions gives the expand cursor and hint; the selected row's ghost text tells the fact or
+// the action.
+TEST_F(CellulesSuivisEssai, CurseurEtBulles) {
+    struct Cas {
+        const char* ligne;
+        int x;
+        vcl::TCursor curseur;
+        std::string bulle;
+    };
+    const std::string deployer = " " + TraduireCle("EcnAffListeSuivisParEleveHintDeployer") + " " + TraduireCle("EcnAffListeSuivisParEleveHintDe") +
+                                 " ALICE ";
+    const std::vector<Cas> cas = {{"A1", 5, vcl::crHandPoint, TraduireCle("EcnAffListeSuivisParEleveHintAjouterSuivi")},
+                                  {"A1", 16, vcl::crHandPoint, TraduireCle("EcnAffListeSuivisParEleveHintAjouterSuivi")},
+                                  {"A1", 30, 1, deployer},
+                                  {"M1", 30, vcl::crDefault, ""}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.ligne) + " x=" + std::to_string(c.x));
+        QTest::mouseMove(liste->Liste->Client(), Point(Position(c.ligne), "ColDate", c.x));
+        QApplication::processEvents();
+        EXPECT_EQ(liste->Liste->Cursor(), c.curseur);
+        EXPECT_EQ(liste->Liste->Hint().substr(0, c.bulle.size()), c.bulle);
+    }
+    struct Fantome {
+        const char* ligne;
+        std::string texte;
+    };
+    const std::vector<Fantome> fantomes = {
+        {"A1", TraduireCle("EcnAffListeSuivisParEleveSuiviAbsenceDu") + " "},
+        {"R1", TraduireCle("EcnAffListeSuivisParEleveSuiviRetardDu")},
+        {"M1", ""},
+        {"A1 appel", "Appel famille - " + DateEnTexteCourt(TDateTime(Q::Jour(8) + 0.4))},
+        {"B1 visite", TraduireCle("EcnAffListeSuivisParEleveReponse") + " : Venue des parents - " + DateEnTexteCourt(TDateTime(Q::Jour(11) + 0.5))},
+    };
+    for (const Fantome& f : fantomes) {
+        SCOPED_TRACE(f.ligne);
+        Cliquer(Position(f.ligne), "ColCommentaire");
+        std::string texte;
+        TexteInfoFantomeSuivi(liste, texte);
+        if (std::string(f.ligne).find(' ') == std::string::npos && !f.texte.empty()) EXPECT_EQ(texte.substr(0, f.texte.size()), f.texte);
+        else EXPECT_EQ(texte, f.texte);
+    }
+}
+
+// In consultation the marks are not drawn and a click on them adds nothing.
+TEST_F(CellulesSuivisEssai, RienEnConsultation) {
+    ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
+    Construire();
+    liste->Liste->SetVyxOptions(0);
+    DefinirLignesListeSuivis(liste, "", "");
+    liste->grab().save(essai::DossierArtefacts() + "/cellules-suivis-consultation.png");
+    int choix = 0;
+    const uint32_t suivis = SuivisNombre();
+    {
+        test::Repondeur<TFicheDoubleSelection> r([&](TFicheDoubleSelection* f) {
+            ++choix;
+            QTest::mouseClick(f->BoutonAnnuler, Qt::LeftButton);
+        });
+        Cliquer(Position("M1"), "ColDate", 5);
+        DoubleCliquer(Position("A1 appel"), "ColAction");
+    }
+    EXPECT_EQ(choix, 0);
+    EXPECT_EQ(SuivisNombre(), suivis);
+}
+
+// The menu's staff change of the selected action rows: nothing while guidance offers no chooser;
+// with one, the chosen staff member on the sending or reception part of the rows whose fact is not
+// settled, the settled A2's row and the fact's row left; the staff cell the same.
+TEST_F(CellulesSuivisEssai, ResponsableAdministratifDuMenu) {
+    essai::GardeCrochet<OrientationPourEcrans> orientation{OrientationEcrans};
+    ASSERT_TRUE(CreerAgent("NOEL", "Marc"));
+    const uint32_t noel = Numero(UniteAgents());
+    const uint32_t a1Appel = SuiviNomme("A1 appel"), a2Appel = SuiviNomme("A2 appel");
+    std::vector<uint32_t> positions = {Position("A1"), Position("A1 appel"), Position("A2 appel")};
+    EXPECT_EQ(ModifierAgentLignesSelectionnees(true, positions, &hote), 0u);
+    EXPECT_EQ(Lire(a1Appel).AgentEnvoi, 0u);
+    OrientationEcrans.ChoisirAgentSuivi = [noel](QWidget*) { return noel; };
+    positions = {Position("A1"), Position("A1 appel"), Position("A2 appel")};
+    EXPECT_EQ(ModifierAgentLignesSelectionnees(false, positions, &hote), 1u);
+    EXPECT_EQ(Lire(a1Appel).AgentReception, noel);
+    EXPECT_EQ(Lire(a1Appel).AgentEnvoi, 0u);
+    EXPECT_EQ(Lire(a2Appel).AgentReception, 0u);
+    EXPECT_EQ(LigneSuiviALaPosition(Position("A1 appel"))->AgentReponse, noel);
+    // the cell takes the same chooser for its part
+    DoubleCliquer(Position("A1 appel"), "ColAgent");
+    EXPECT_EQ(Lire(a1Appel).AgentEnvoi, noel);
 }
 
 } // namespace

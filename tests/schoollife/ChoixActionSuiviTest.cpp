@@ -118,6 +118,7 @@ TEST_F(ChoixActionSuiviEssai, NoneOnlyWithTheReceptionsAlone) {
                         f->PanelTitreListe2->isVisibleTo(f)};
             lignes2 = f->ListeDoubleSelection2->RowCount();
             valider = f->BoutonValider->isEnabled();
+            if (c.aucune) test::SauverImage(f, "choix-action-suivi-receptions-administrateur");
             // the first row of the lower list, or of the upper one alone
             CliquerLigneChoixAction(c.receptions ? f->ListeDoubleSelection2 : f->ListeDoubleSelection, 1);
         }));
@@ -367,6 +368,16 @@ TEST_F(ChoixActionSuiviEssai, PlacedBesideTheAnchor) {
     const QPoint point = ancre.mapToGlobal(QPoint(225, 0));
     EXPECT_EQ(fenetre.right() + 1, point.x()) << "on the left of the anchor's point";
     EXPECT_EQ(fenetre.top(), ancre.mapToGlobal(QPoint(0, 0)).y() - 12);
+
+    // near the bottom: centred on the screen
+    ancre.move(bureau.Left + 10, bureau.Top + bureau.Height() - 40);
+    QApplication::processEvents();
+    ASSERT_TRUE(Choisir(true, true, 0, [&](TFicheDoubleSelection* f) {
+        fenetre = f->frameGeometry();
+        CliquerLigneChoixAction(f->ListeDoubleSelection, 1);
+    }, &ancre));
+    EXPECT_EQ(fenetre.top(), bureau.Top + (bureau.Height() - fenetre.height()) / 2);
+    EXPECT_EQ(fenetre.left(), ancre.mapToGlobal(QPoint(225, 0)).x()) << "room on the right";
 }
 
 TEST_F(ChoixActionSuiviEssai, ModifierOfferedByGuidanceRefillsBothLists) {
@@ -407,6 +418,7 @@ TEST_F(ChoixActionSuiviEssai, ModifierOfferedByGuidanceRefillsBothLists) {
             fiche = f;
             visibles = {f->PanelNouveau->isVisibleTo(f), f->PanelNouveau2->isVisibleTo(f)};
             validerAvant = f->BoutonValider->isEnabled();
+            if (c.envois) test::SauverImage(f, "choix-action-suivi-modifier-administrateur");
             TVyxPanel* modifier = c.envois ? f->PanelNouveau : f->PanelNouveau2;
             QTest::mouseClick(modifier, Qt::LeftButton, {}, modifier->rect().center());
             QApplication::processEvents();
