@@ -15,7 +15,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "Artefacts.h"
@@ -23,7 +25,14 @@
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "SemainesDemoEssai.h"
+#include "MenusEssai.h"
 #include "app/FicheMenus.h"
+#include "controls/VclListeTriee.h"
+#include "schoollife/followup/CellulesSuivis.h"
+#include "tables/UniteTable.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlRetard.h"
+#include "tables/viescolaire/TvlSuivis.h"
 #include "controls/EtatFenetre.h"
 #include "foundation/DateHeure.h"
 #include "schoollife/absence/OngletAbsences.h"
@@ -50,9 +59,17 @@ double AujourdhuiChoixVueSuiviDemo() {
     return jour > 0 ? jour + 0.4 : double(Maintenant());
 }
 
+// The settled flag of an absence or a lateness, read from its table.
+bool FaitRegleChoixVueSuiviDemo(uint8_t genre, uint32_t fait) {
+    TUniteTable& u = genre == kSuiviAbsence ? UniteAbsences() : UniteRetards();
+    TPositionSauvee garde(u.Table());
+    if (!StockageAllerAuRecord(u.Table(), fait)) return false;
+    return genre == kSuiviAbsence ? AbsenceCourante().Regle != 0 : EnregistrementCourant<Retard>(u.Table()).Regle != 0;
+}
+
 enum class QuiChoixVueSuivi { Administrateur, VieScolaire, Consultation };
 
-class ChoixVueSuiviDemo : public essai_demo::FenetreSurDemo, public ::testing::WithParamInterface<QuiChoixVueSuivi> {
+class ChoixVueSuiviDemoBase : public essai_demo::FenetreSurDemo {
 public:
     ::essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
     ::essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
@@ -162,6 +179,8 @@ public:
     }
 };
 
+class ChoixVueSuiviDemo : public ChoixVueSuiviDemoBase, public ::testing::WithParamInterface<QuiChoixVueSuivi> {};
+
 TEST_P(ChoixVueSuiviDemo, PageSuiviParLaSourisEtSesMenus) {
     const QuiChoixVueSuivi qui = GetParam();
     ASSERT_NO_FATAL_FAILURE(OuvrirPour(qui));
@@ -180,6 +199,8 @@ TEST_P(ChoixVueSuiviDemo, PageSuiviParLaSourisEtSesMenus) {
     EXPECT_EQ(VueSuiviCourante(), kVueSuiviNonRegles);
     EXPECT_EQ(EtatSuivis.Vue, kVueSuivisNonRegles);
     EXPECT_EQ(Boutons(), "1:up 2:down 3:-");
+    const QString pngNonRegles = ::essai::DossierArtefacts() + "/suivi-choix-vue-non-regles-" + Nom(qui) + ".png";
+    EXPECT_TRUE(f->grab().save(pngNonRegles, "PNG")) << pngNonRegles.toStdString();
 
     // the three items of the display menu's sub-menu, the view shown greyed
     EXPECT_EQ(EtatCommande("CmdSuiviParEleve"), "on");
@@ -208,6 +229,54 @@ TEST_P(ChoixVueSuiviDemo, PageSuiviParLaSourisEtSesMenus) {
     }
     EXPECT_EQ(VueSuiviCourante(), kVueSuiviNonRegles);
     EXPECT_EQ(Boutons(), "1:up 2:down 3:-");
+}
+
+// The unsettled view's first fact without an action chosen with the mouse, then settled from the edit
+// menu: the absence list's command answered by the follow-up list in front. The fact leaves the view at
+// once, and the base saved and opened again keeps it settled.
+TEST_F(ChoixVueSuiviDemoBase, ReglerUnFaitNonRegleDepuisLeMenuEdition) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirPour(QuiChoixVueSuivi::Administrateur));
+    ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageSuivi));
+    ASSERT_NO_FATAL_FAILURE(Cliquer("BtnAffSuiviEnCours"));
+    ASSERT_EQ(VueSuiviCourante(), kVueSuiviNonRegles);
+    TVyxSortedStringList* liste = ListeSuivisEnFace();
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(EtatCommande("CmdReglerLesAbsRetDesSuivisSelectionnes"), "grey") << "no row chosen";
+
+    std::optional<LigneSuivi> fait;
+    uint32_t position = 0;
+    for (uint32_t p = 1; p <= LignesSuivisNombre() && !fait; ++p)
+        if (const auto l = LigneSuiviALaPosition(p);
+            l && l->NonRegle && (l->Genre == kSuiviAbsence || l->Genre == kSuiviRetard) && LigneFaitAUnSeulSuivi(*l)) {
+            fait = l;
+            position = p;
+        }
+    ASSERT_TRUE(fait) << "an unsettled fact without action in the week of " << LignesSuivisNombre() << " rows";
+    ASSERT_FALSE(FaitRegleChoixVueSuiviDemo(fait->Genre, fait->NumeroFait));
+
+    // its class cell clicked: a fact without action only takes the selection
+    TVyxStringList* l = liste->Liste;
+    const int rangee = int(position) + l->FixedRows() - 1;
+    const int colonne = liste->LirePositionAfficheeColonne(liste->LireNumeroColonne("ColClasse"));
+    l->EcrirePremiereLigneVisible(std::max(l->FixedRows(), rangee - 2));
+    const vcl::TRect r = l->CalculerRectangleCellule(colonne - 1, rangee);
+    ASSERT_GT(r.Right, r.Left);
+    QTest::mouseClick(l->Controle(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(liste->NombreLignesSelectionnees(), 1);
+    ASSERT_EQ(liste->LigneSelectionnee(1), int(position));
+    EXPECT_EQ(EtatCommande("CmdModifierActionsSuivisSelectionnees"), "grey") << "a fact's own row has no action to change";
+    EXPECT_EQ(EtatCommande("CmdCreerActionsSuivisSelectionnes"), "on");
+
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuEdition", "CmdReglerLesAbsRetDesSuivisSelectionnes"));
+    EXPECT_TRUE(FaitRegleChoixVueSuiviDemo(fait->Genre, fait->NumeroFait));
+    EXPECT_EQ(PositionLigneSuivi(fait->NumeroSuivi), 0u) << "a settled fact leaves the unsettled view";
+    EXPECT_TRUE(messages.empty()) << messages.front();
+
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    EXPECT_TRUE(FaitRegleChoixVueSuiviDemo(fait->Genre, fait->NumeroFait)) << "read back from the base saved";
 }
 
 INSTANTIATE_TEST_SUITE_P(Utilisateurs, ChoixVueSuiviDemo,
