@@ -426,7 +426,8 @@ TEcranAncre<TFicheListeSuivisNonRegles> ecranNonRegles = [] {
         if (QWidget* boutons = BoutonsChoixVueSuivi()) {
             boutons->hide();
             boutons->setParent(f.PanelBoutons);
-            boutons->setGeometry(0, 0, f.PanelBoutons->Width(), f.PanelBoutons->Height());
+            f.PanelBoutons->SetWidth(boutons->width() + 4);
+            boutons->move(2, std::max(0, (f.PanelBoutons->Height() - boutons->height()) / 2));
         }
         AttacherInfosResponsablesEleve(f.PanelFondResponsables, f.PanelFondContacts);
         DefinirListeSuivisEnFace(f.Liste, ConstruireNonRegles, DessinerObjetSuivisNonRegles, false);

@@ -199,7 +199,8 @@ TEcranAncre<TFicheListeSuivisParEleve> ecranParEleve = [] {
         if (QWidget* boutons = BoutonsChoixVueSuivi()) {
             boutons->hide();
             boutons->setParent(f.PanelBoutons);
-            boutons->setGeometry(0, 0, f.PanelBoutons->Width(), f.PanelBoutons->Height());
+            f.PanelBoutons->SetWidth(boutons->width() + 4);
+            boutons->move(2, std::max(0, (f.PanelBoutons->Height() - boutons->height()) / 2));
         }
         // the panel lists the pupils with facts of the kind shown over the period
         EcransAncres.SuivisEleve = true;

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QTest>
+#include <QToolButton>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "GardeCrochet.h"
 #include "UtilisateursEssai.h"
+#include "controls/CoquillePourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -159,6 +161,7 @@ protected:
         ElevesCourants().clear();
     }
     void TearDown() override {
+        RetirerPanelSuiviAbsence();
         RetirerSuivisNonRegles();
         RetirerSuivisParEleve();
         DefinirVueSuiviCourante(kVueSuiviAucune);
@@ -599,6 +602,39 @@ TEST_F(ListesSuivisEcran, ChangementDePeriodePendantLeRemplissage) {
         RetirerSuivisNonRegles();
         RetirerSuivisParEleve();
     }
+}
+
+TEST_F(ListesSuivisEcran, LesDeuxVuesParLesBoutonsDeLaPage) {
+    essai::GardeCrochet<std::function<int(bool)>> adapter{CoquilleEcrans.AdapterTailleEcran};
+    CoquilleEcrans.AdapterTailleEcran = [](bool) { return 0; };
+    const uint8_t memorisee = VueSuiviMemorisee();
+    ElevesCourants() = {e.bruno};
+    SelectionnerVueSuivi(kVueSuiviParEleve);
+    AfficherPanelSuiviAbsence(Hote());
+    QApplication::processEvents();
+    ASSERT_NE(FicheListeSuivisParEleve(), nullptr);
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"M1", "B1"}));
+    auto cliquer = [this](const char* nom) {
+        QToolButton* b = Hote()->findChild<QToolButton*>(nom);
+        ASSERT_NE(b, nullptr) << nom;
+        ASSERT_TRUE(b->isVisibleTo(Hote())) << nom << " docked in the view's title";
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        QApplication::processEvents();
+    };
+    cliquer("BtnAffSuiviEnCours");
+    EXPECT_EQ(VueSuiviCourante(), kVueSuiviNonRegles);
+    EXPECT_EQ(FicheListeSuivisParEleve(), nullptr);
+    ASSERT_NE(FicheListeSuivisNonRegles(), nullptr);
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"A1", "A2", "A2 sms", "M1", "C1"}));
+    EXPECT_TRUE(FicheListeSuivisNonRegles()->PanelBoutons->isAncestorOf(BoutonsChoixVueSuivi()));
+    cliquer("BtnAffSuiviEleve");
+    EXPECT_EQ(VueSuiviCourante(), kVueSuiviParEleve);
+    ASSERT_NE(FicheListeSuivisParEleve(), nullptr);
+    EXPECT_EQ(FicheListeSuivisNonRegles(), nullptr);
+    RetirerPanelSuiviAbsence();
+    EXPECT_EQ(VueSuiviCourante(), kVueSuiviAucune);
+    EXPECT_EQ(LignesSuivis(), nullptr);
+    SelectionnerVueSuivi(memorisee);
 }
 
 TEST_F(ListesSuivisEcran, ImagesDesDeuxVues) {
