@@ -701,4 +701,26 @@ TEST_F(CellulesSuivisEssai, ResponsableAdministratifDuMenu) {
     EXPECT_EQ(Lire(a1Appel).AgentEnvoi, noel);
 }
 
+// The rows set again re-sort by the two columns named, keep the order with one of them empty; the
+// list's row count follows the table.
+TEST_F(CellulesSuivisEssai, LignesTrieesParLesColonnes) {
+    struct Cas {
+        const char* tri1;
+        const char* tri2;
+        std::vector<std::string> attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"ColDate", "ColNom", {"B1", "B1 visite", "M1", "R1", "R1 lettre", "A2", "A2 appel", "A1", "A1 appel"}},
+        {"ColNom", "", {"B1", "B1 visite", "M1", "R1", "R1 lettre", "A2", "A2 appel", "A1", "A1 appel"}},
+        // by pupil, a day's later fact first, the absences before the meals
+        {"ColNom", "ColNom", {"A2", "A2 appel", "A1", "A1 appel", "R1", "R1 lettre", "B1", "B1 visite", "M1"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.tri1) + " " + c.tri2);
+        DefinirLignesListeSuivis(liste, c.tri1, c.tri2);
+        EXPECT_EQ(Lignes(), c.attendu);
+        EXPECT_EQ(liste->Liste->RowCount() - liste->Liste->FixedRows(), int(c.attendu.size()));
+    }
+}
+
 } // namespace
