@@ -163,9 +163,10 @@ void ModifierActionsSuivisSelectionneesChoixVueSuivi(bool envoi) {
     ResselectionnerSuivisChoixVueSuivi(positions);
 }
 
-void SupprimerSuivisSelectionnesEnFaceChoixVueSuivi() {
+// The edit menu's deletion of the selection and "Supprimer les suivis sélectionnés" ask their own question.
+void SupprimerSuivisSelectionnesEnFaceChoixVueSuivi(bool suivis) {
     std::vector<uint32_t> positions = PositionsSelectionneesSuivisChoixVueSuivi();
-    const uint32_t supprimes = SupprimerLignesSuivisSelectionnees(positions);
+    const uint32_t supprimes = suivis ? SupprimerSuivisSelectionnes(positions) : SupprimerLignesSuivisSelectionnees(positions);
     ResselectionnerSuivisChoixVueSuivi(positions);
     if (supprimes > 0) ActualiserVueCourante(false, 0);
 }
@@ -200,7 +201,7 @@ void InscrireCommandesChoixVueSuivi() {
                            std::vector<uint32_t> positions = PositionsSelectionneesSuivisChoixVueSuivi();
                            if (ReglerFaitsLignesSelectionnees(positions) > 0) ActualiserVueCourante(false, 0);
                        }});
-    r.AjouterRepondeur("CmdSupprimerSelection", {"ListeSuivis", ActionsSelectionneesChoixVueSuivi, [](int32_t) { SupprimerSuivisSelectionnesEnFaceChoixVueSuivi(); }});
+    r.AjouterRepondeur("CmdSupprimerSelection", {"ListeSuivis", ActionsSelectionneesChoixVueSuivi, [](int32_t) { SupprimerSuivisSelectionnesEnFaceChoixVueSuivi(false); }});
     // the follow-up commands follow the settling of the absence lists, in the same part of the menu
     r.AjouterCommande({"CmdCreerActionsSuivisSelectionnes", "FenCmdCreerActionsSuivisSelectionnes", "MenuEdition", 55, 0, -1, onglet,
                        [](int32_t) { CreerSuivisLignesSelectionnees(ListeSuivisEnFace()); }, FaitsNonReglesSelectionnesChoixVueSuivi});
@@ -221,7 +222,7 @@ void InscrireCommandesChoixVueSuivi() {
                            ActionsSelectionneesChoixVueSuivi});
     }
     r.AjouterCommande({"CmdSupprimerSuivisSelectionnes", "FenCmdSupprimerSuivisSelectionnes", "MenuEdition", 59, 0, -1, onglet,
-                       [](int32_t) { SupprimerSuivisSelectionnesEnFaceChoixVueSuivi(); }, ActionsSelectionneesChoixVueSuivi});
+                       [](int32_t) { SupprimerSuivisSelectionnesEnFaceChoixVueSuivi(true); }, ActionsSelectionneesChoixVueSuivi});
 }
 
 } // namespace
