@@ -871,7 +871,10 @@ void TexteInfoFantomeSuivi(TVyxSortedStringList* liste, std::string& texte) {
 }
 
 void SupprimerSuiviSelectionne(TVyxSortedStringList* liste) {
-    if (TerminerSaisieEnCours(false) || !liste || liste->NombreLignesSelectionnees() == 0) return;
+    if (TerminerSaisieEnCours(false) || !liste || !liste->Liste || liste->NombreLignesSelectionnees() == 0) return;
+    // the grid hands its Delete key over whatever its options: a list that offers no deletion
+    // (consultation, no right to enter absences) asks nothing
+    if (!(liste->Liste->VyxOptions() & AvecSuppression) || !liste->Liste->Editable) return;
     const auto ligne = LigneSuiviALaPosition(uint32_t(std::max(0, liste->LigneSelectionnee(1))));
     if (!ligne) return;
     if (EstLigneObjetSuivis(*ligne)) {

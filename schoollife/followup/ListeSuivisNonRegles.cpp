@@ -242,8 +242,10 @@ void TFicheListeSuivisNonRegles::FormCreate() {
 }
 
 void TFicheListeSuivisNonRegles::CliquerNomOuClasse(int x, int y) {
-    // past the "add" mark, the pupil's or the class cell of a fact opens or closes it
+    // past the "add" mark, the pupil's or the class cell of a fact opens or closes it: an edit, which a
+    // list without modification (consultation, every follow-up shown) does not take
     if (x <= 18 || Liste->NombreLignesSelectionnees() != 1) return;
+    if (!(Liste->Liste->VyxOptions() & AvecModification) || !Liste->Liste->Editable) return;
     TInfosDessin infos;
     Liste->CalculerInfosDessin(infos);
     const TListCoord c = Liste->CalculerCelluleDuPoint(x, y, infos);
