@@ -238,6 +238,8 @@ void TFicheDoubleSelection::SurSelection(bool receptions) {
     }
     const bool choisie = LigneChoisieChoixAction(ListeDoubleSelection) > 0 || LigneChoisieChoixAction(ListeDoubleSelection2) > 0;
     BoutonValider->setEnabled(choisie);
+    // the default button, the focus left in the list: its arrow keys keep moving the choice, and
+    // Enter there validates as well
     if (choisie) BoutonValider->setDefault(true);
 }
 

@@ -195,10 +195,8 @@ void InscrireCommandesChoixVueSuivi() {
                        }});
     r.AjouterRepondeur("CmdSupprimerSelection", {"ListeSuivis", ActionsSelectionneesChoixVueSuivi, [](int32_t) { SupprimerSuivisSelectionnesEnFaceChoixVueSuivi(); }});
     // the follow-up commands follow the settling of the absence lists, in the same part of the menu
-    // the creation of actions on the selected facts waits for the model's command that adds their new
-    // rows: without a handler the item stays hidden
     r.AjouterCommande({"CmdCreerActionsSuivisSelectionnes", "FenCmdCreerActionsSuivisSelectionnes", "MenuEdition", 55, 0, -1, onglet,
-                       {}, FaitsNonReglesSelectionnesChoixVueSuivi});
+                       [](int32_t) { CreerSuivisLignesSelectionnees(ListeSuivisEnFace()); }, FaitsNonReglesSelectionnesChoixVueSuivi});
     r.AjouterCommande({"CmdModifierActionsSuivisSelectionnees", "FenCmdModifierActionsSuivisSelectionnees", "MenuEdition", 56, 1, -1,
                        onglet, [](int32_t) { ModifierActionsSuivisSelectionneesChoixVueSuivi(true); }, ActionsSelectionneesChoixVueSuivi});
     r.AjouterCommande({"CmdModifierActionsReponseSuivisSelectionnees", "FenCmdModifierActionsReponseSuivisSelectionnees", "MenuEdition",

@@ -27,6 +27,7 @@
 #include "basefile/EnteteBase.h"
 #include "controls/Ecran.h"
 #include "controls/OrientationPourEcrans.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclGrille.h"
 #include "controls/VclListeTriee.h"
@@ -539,6 +540,27 @@ TEST_F(CellulesSuivisEssai, CreationDuMenu) {
     EXPECT_EQ(Lignes(), avant);
     ASSERT_EQ(liste->NombreLignesSelectionnees(), 1);
     EXPECT_EQ(uint32_t(liste->LigneSelectionnee(1)), Position("M1")) << "the former selection back";
+}
+
+// The menu's item runs that creation on the list in front: shown, enabled on a fact's row, and the
+// fact gets the action chosen.
+TEST_F(CellulesSuivisEssai, CreationParLeMenu) {
+    TRegistreCoquille& registre = RegistreCoquille();
+    Cliquer(Position("M1"), "ColCommentaire");
+    EXPECT_TRUE(registre.Visible("CmdCreerActionsSuivisSelectionnes"));
+    EXPECT_TRUE(registre.Active("CmdCreerActionsSuivisSelectionnes"));
+    std::vector<std::pair<bool, bool>> listes;
+    {
+        test::Repondeur<TFicheDoubleSelection> r([&](TFicheDoubleSelection* f) { RepondreChoix(f, {false, true, visite}, listes); });
+        EXPECT_TRUE(registre.Executer("CmdCreerActionsSuivisSelectionnes"));
+    }
+    ASSERT_EQ(listes.size(), 1u);
+    const std::vector<uint32_t> suivis = SuivisDuFait(kSuiviAbsenceRepas, m1);
+    ASSERT_EQ(suivis.size(), 2u);
+    EXPECT_EQ(Lire(suivis.back()).ActionReception, visite);
+    EXPECT_EQ(std::floor(Lire(suivis.back()).DateReception), std::floor(double(Maintenant())));
+    Cliquer(Position("A1 appel"), "ColCommentaire");
+    EXPECT_FALSE(registre.Active("CmdCreerActionsSuivisSelectionnes")) << "an action row: nothing to create";
 }
 
 // A double click on a fact's row collapses and expands it, its flag saved; a fact without actions
