@@ -17,8 +17,10 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/TableVues.h"
 #include "controls/VclListeTriee.h"
+#include "controls/VclPanel.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/PanelEleves.h"
+#include "platform/vcl/Builder.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/followup/CellulesSuivis.h"
 #include "schoollife/followup/CommandesSuivis.h"
@@ -33,8 +35,10 @@ namespace {
 class TFicheAffichageSuiviAbsence : public TFicheChoixVues {
 public:
     TFicheAffichageSuiviAbsence();
-    QWidget* PanelAffichageSuiviAbsence = nullptr;
+    // the views' panels fill it as they are aligned to its client area
+    TVyxPanel* PanelAffichageSuiviAbsence = nullptr;
     QWidget* PanelBoutonsSuiviAbsence = nullptr;
+    QWidget* PanelAffichageSansUsage = nullptr;
     QWidget* PanelChoixSansUsage = nullptr;
     QComboBox* ComboSansUsage = nullptr;
     QToolButton* BtnAffSuiviEleve = nullptr;
@@ -57,7 +61,7 @@ bool CourrierOffertChoixVueSuivi() {
 
 TFicheAffichageSuiviAbsence::TFicheAffichageSuiviAbsence() {
     const auto toujours = [] { return true; };
-    Construire({"FicheAffichageSuiviAbsence", &PanelAffichageSuiviAbsence, "PanelAffichageSuiviAbsence", &PanelBoutonsSuiviAbsence,
+    Construire({"FicheAffichageSuiviAbsence", &PanelAffichageSansUsage, "PanelAffichageChoixSuiviAbsence", &PanelBoutonsSuiviAbsence,
                 "PanelBoutonsSuiviAbsence", &PanelChoixSansUsage, "PanelChoixClasseGroupeSuiviAbsence", &ComboSansUsage,
                 "CBClasseGroupeSuiviAbsence",
                 {{&BtnAffSuiviEleve, "BtnAffSuiviEleve", kVueSuiviParEleve, QStyle::SP_FileDialogInfoView,
@@ -72,6 +76,9 @@ TFicheAffichageSuiviAbsence::TFicheAffichageSuiviAbsence() {
                 // a click that only ended the entry typed in place is not acted on
                 [] { return TerminerSaisieEnCours(false); }, [](int vue) { SelectionnerVueSuivi(uint8_t(vue)); }, nullptr});
     PanelChoixSansUsage->hide();
+    PanelAffichageSansUsage->hide();
+    PanelAffichageSuiviAbsence = vcl::Child<TVyxPanel>(this, "PanelAffichageSuiviAbsence");
+    PanelAffichageSuiviAbsence->SetBevelOuter(TBevelCut::bvNone);
     PanelBoutonsSuiviAbsence->setParent(PanelAffichageSuiviAbsence);
 }
 
@@ -156,9 +163,10 @@ void ModifierActionsSuivisSelectionneesChoixVueSuivi(bool envoi) {
     ResselectionnerSuivisChoixVueSuivi(positions);
 }
 
-void SupprimerSuivisSelectionnesEnFaceChoixVueSuivi() {
+// The edit menu's deletion of the selection and "Supprimer les suivis sélectionnés" ask their own question.
+void SupprimerSuivisSelectionnesEnFaceChoixVueSuivi(bool suivis) {
     std::vector<uint32_t> positions = PositionsSelectionneesSuivisChoixVueSuivi();
-    const uint32_t supprimes = SupprimerLignesSuivisSelectionnees(positions);
+    const uint32_t supprimes = suivis ? SupprimerSuivisSelectionnes(positions) : SupprimerLignesSuivisSelectionnees(positions);
     ResselectionnerSuivisChoixVueSuivi(positions);
     if (supprimes > 0) ActualiserVueCourante(false, 0);
 }
@@ -193,7 +201,7 @@ void InscrireCommandesChoixVueSuivi() {
                            std::vector<uint32_t> positions = PositionsSelectionneesSuivisChoixVueSuivi();
                            if (ReglerFaitsLignesSelectionnees(positions) > 0) ActualiserVueCourante(false, 0);
                        }});
-    r.AjouterRepondeur("CmdSupprimerSelection", {"ListeSuivis", ActionsSelectionneesChoixVueSuivi, [](int32_t) { SupprimerSuivisSelectionnesEnFaceChoixVueSuivi(); }});
+    r.AjouterRepondeur("CmdSupprimerSelection", {"ListeSuivis", ActionsSelectionneesChoixVueSuivi, [](int32_t) { SupprimerSuivisSelectionnesEnFaceChoixVueSuivi(false); }});
     // the follow-up commands follow the settling of the absence lists, in the same part of the menu
     r.AjouterCommande({"CmdCreerActionsSuivisSelectionnes", "FenCmdCreerActionsSuivisSelectionnes", "MenuEdition", 55, 0, -1, onglet,
                        [](int32_t) { CreerSuivisLignesSelectionnees(ListeSuivisEnFace()); }, FaitsNonReglesSelectionnesChoixVueSuivi});
@@ -201,8 +209,20 @@ void InscrireCommandesChoixVueSuivi() {
                        onglet, [](int32_t) { ModifierActionsSuivisSelectionneesChoixVueSuivi(true); }, ActionsSelectionneesChoixVueSuivi});
     r.AjouterCommande({"CmdModifierActionsReponseSuivisSelectionnees", "FenCmdModifierActionsReponseSuivisSelectionnees", "MenuEdition",
                        57, 0, -1, onglet, [](int32_t) { ModifierActionsSuivisSelectionneesChoixVueSuivi(false); }, ActionsSelectionneesChoixVueSuivi});
-    r.AjouterCommande({"CmdSupprimerSuivisSelectionnes", "FenCmdSupprimerSuivisSelectionnes", "MenuEdition", 58, 0, -1, onglet,
-                       [](int32_t) { SupprimerSuivisSelectionnesEnFaceChoixVueSuivi(); }, ActionsSelectionneesChoixVueSuivi});
+    // the staff member of the sending or of the reception, chosen in guidance's staff chooser
+    for (const bool envoi : {true, false}) {
+        r.AjouterCommande({envoi ? "CmdModifierAgentSuivisSelectionnes" : "CmdModifierAgentReponseSuivisSelectionnes",
+                           envoi ? "FenCmdModifierAgentSuivisSelectionnes" : "FenCmdModifierAgentReponseSuivisSelectionnes", "MenuEdition",
+                           58, envoi ? 1 : 0, -1, onglet,
+                           [](int32_t tag) {
+                               std::vector<uint32_t> positions = PositionsSelectionneesSuivisChoixVueSuivi();
+                               ModifierAgentLignesSelectionnees(tag != 0, positions, ListeSuivisEnFace());
+                               ResselectionnerSuivisChoixVueSuivi(positions);
+                           },
+                           ActionsSelectionneesChoixVueSuivi});
+    }
+    r.AjouterCommande({"CmdSupprimerSuivisSelectionnes", "FenCmdSupprimerSuivisSelectionnes", "MenuEdition", 59, 0, -1, onglet,
+                       [](int32_t) { SupprimerSuivisSelectionnesEnFaceChoixVueSuivi(true); }, ActionsSelectionneesChoixVueSuivi});
 }
 
 } // namespace
@@ -229,7 +249,7 @@ void DimensionnerPanelSuiviAbsence() {
     vuesChoixVueSuivi.Redimensionner(vueCouranteChoixVueSuivi);
     const QWidget* hote = ecranChoixVueSuivi.Hote();
     const int largeur = hote ? hote->width() : 0, hauteur = hote ? hote->height() : 0;
-    f->PanelAffichageSuiviAbsence->setGeometry(5, 0, std::max(0, largeur - 15), std::max(0, hauteur));
+    f->PanelAffichageSuiviAbsence->SetBounds(5, 0, std::max(0, largeur - 15), std::max(0, hauteur));
     PlacerBoutonsChoixVueSuivi();
     // the view lays itself out in the panel's final size
     vuesChoixVueSuivi.Redimensionner(vueCouranteChoixVueSuivi);
