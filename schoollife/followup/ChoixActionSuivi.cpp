@@ -184,7 +184,8 @@ void TFicheDoubleSelection::Preparer(bool envois, bool receptions, uint32_t acti
     PanelTitreListe1->setVisible(true);
     PanelTitreListe2->setVisible(true);
 
-    // the current kind chosen in the shown list that holds it
+    // the current kind chosen in the shown list that holds it; an empty part preselects nothing, so
+    // that "none" (which deletes a follow-up without sending) is never the choice by default
     auto selectionner = [actionCourante](TVyxStringList* l, const std::vector<uint32_t>& lignes) {
         const auto it = std::find(lignes.begin(), lignes.end(), actionCourante);
         if (it == lignes.end()) return false;
