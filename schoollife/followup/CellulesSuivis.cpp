@@ -177,6 +177,13 @@ bool EleveAResponsablesCellulesSuivis(uint32_t eleve) {
 
 uint32_t AgentUtilisateurCellulesSuivis() { return AgentDeCodeUtilisateur(CodeUtilisateurCourant); }
 
+// The choosers open beside the parent of the sorted list that holds the grid.
+QWidget* AncreCellulesSuivis(TVyxCustomList* l) {
+    QWidget* liste = l ? l->parentWidget() : nullptr;
+    if (!liste) return l;
+    return liste->parentWidget() ? liste->parentWidget() : liste;
+}
+
 void RepeindreCellulesSuivis(TVyxCustomList* l) {
     if (l) l->Invalidate();
 }
@@ -228,8 +235,8 @@ std::string LibelleActionCellulesSuivis(uint32_t action) {
 
 // ---------------------------------------------------------------- drawing
 
-// The pictures are the program's own: a green plus for adding, a box with a plus or a minus in the
-// fact's colour for collapsed and expanded.
+// The pictures are the program's own, one for every follow-up list: a green plus for adding, a box
+// with a plus or a minus in the fact's colour for collapsed and expanded.
 QImage ImageAjoutCellulesSuivis() {
     static const QImage image = [] {
         QImage img(16, 16, QImage::Format_ARGB32);
@@ -273,11 +280,14 @@ void DessinerIconeActionCellulesSuivis(TCanvas& c, const TRect& r, uint32_t acti
     else DessinerTexteCellule(c, r, 2, 2, icone.Texte, kFormatCellulesSuivis);
 }
 
-// The left edge of the row: the cell's left less the widths of the columns shown before it.
-int GaucheRangeeCellulesSuivis(TVyxCustomList* l, int col, const TRect& r) {
-    int gauche = r.Left;
-    for (int k = l->LeftCol(); k < col; ++k) gauche -= l->LireLargeurCol(k) + 1;
-    return gauche;
+// The cell widened to its whole row: from the first column shown to the last, grid lines included.
+TRect RangeeCellulesSuivis(TVyxCustomList* l, int col, const TRect& r) {
+    TInfosDessin infos;
+    l->CalculerInfosDessin(infos);
+    TRect rangee = r;
+    for (int k = l->LeftCol(); k < col; ++k) rangee.Left -= l->LireLargeurCol(k) + infos.LigneV;
+    for (int k = col + 1; k < l->ColCount(); ++k) rangee.Right += l->LireLargeurCol(k) + infos.LigneV;
+    return rangee;
 }
 
 void DessinerActionCellulesSuivis(TVyxCustomList* l, const std::string& nom, TRect& r, bool choisie, const LigneSuivi& ligne) {
@@ -348,8 +358,7 @@ bool AffecterPositionCellulesSuivis(TVyxCustomList* l, uint32_t position, bool e
     const auto ligne = LigneSuiviALaPosition(position);
     if (!ligne || ligne->NumeroSuivi == 0) return false;
     ActionSuiviChoisie choix;
-    QWidget* ancre = l && l->parentWidget() ? l->parentWidget() : l;
-    if (!ChoisirActionSuivi(ancre, envois, receptions, actionCourante, choix)) return false;
+    if (!ChoisirActionSuivi(AncreCellulesSuivis(l), envois, receptions, actionCourante, choix)) return false;
     SurSuiviCellulesSuivis suivi(ligne->NumeroSuivi);
     if (!suivi.ok) return false;
     const double maintenant = double(Maintenant());
@@ -617,30 +626,36 @@ void DessinerCelluleObjetSuivi(TVyxCustomList* liste, int col, int row, TRect& r
     else DessinerCelluleObjetSuiviEleve(liste, col, row, rect, etat);
 }
 
+void DessinerImageAjoutSuivi(TCanvas& c, int x, int milieu) {
+    const QImage ajout = ImageAjoutCellulesSuivis();
+    c.Draw(x, milieu - ajout.height() / 2, ajout);
+}
+
+void DessinerImageDeploiementSuivi(TCanvas& c, int x, int milieu, uint8_t genre, bool deploye) {
+    const QImage image = ImageDeploiementCellulesSuivis(genre, deploye);
+    c.Draw(x, milieu - image.height() / 2, image);
+}
+
 void DessinerCelluleObjetSuiviEleve(TVyxCustomList* l, int col, int row, TRect& r, TListVyxDrawState etat) {
     TCanvas& c = l->Canvas();
     const uint32_t position = PositionDeRangeeCellulesSuivis(l, row);
     const auto ligne = position ? LigneSuiviALaPosition(position) : std::nullopt;
     const bool choisie = etat & gdSelected;
+    // each cell draws the whole row over the grid lines drawn before it, so that the fact's text reads
+    // as one; the settled mark's cell, drawn after, draws itself again
+    const TRect rangee = ligne ? RangeeCellulesSuivis(l, col, r) : r;
     c.Brush.Color = choisie ? clHighlight : (ligne ? TColor(CouleurGenreCellulesSuivis(ligne->Genre)) : clWhite);
-    c.FillRect(r);
+    c.FillRect(rangee);
     if (!ligne) return;
     SurSuiviCellulesSuivis suivi(ligne->NumeroSuivi);
     c.Font.SetStyle(fsBold);
     c.Font.SetColor(choisie ? clHighlightText : clBlack);
-    const int gauche = GaucheRangeeCellulesSuivis(l, col, r);
     const int milieu = r.Top + r.Height() / 2;
-    // every cell of the row draws the marks at the row's left: the one they fall in shows them
-    if (PeutModifierSuivis()) {
-        const QImage ajout = ImageAjoutCellulesSuivis();
-        c.Draw(gauche + 1, milieu - ajout.height() / 2, ajout);
-    }
-    if (!LigneFaitAUnSeulSuivi(*ligne)) {
-        const QImage deploiement = ImageDeploiementCellulesSuivis(ligne->Genre, ligne->Deploye != 0);
-        c.Draw(gauche + 20, milieu - deploiement.height() / 2, deploiement);
-    }
-    const std::string texte = TexteObjetCellulesSuivis(*ligne, ElevesCourants().size() > 1);
-    c.TextOutClipped(r, gauche + 40, milieu - c.TextHeight(texte) / 2, texte);
+    if (PeutModifierSuivis()) DessinerImageAjoutSuivi(c, rangee.Left + 1, milieu);
+    if (!LigneFaitAUnSeulSuivi(*ligne)) DessinerImageDeploiementSuivi(c, rangee.Left + 20, milieu, ligne->Genre, ligne->Deploye != 0);
+    TRect texte = rangee;
+    texte.Left += 40;
+    DessinerTexteCellule(c, texte, 0, 2, TexteObjetCellulesSuivis(*ligne, ElevesCourants().size() > 1), kFormatCellulesSuivis);
 }
 
 void BasculerDeploiementSuivi(TVyxSortedStringList* liste) {
@@ -671,7 +686,7 @@ bool CreerActionsSuivi(TVyxSortedStringList* liste) {
     if (lignes.empty()) return false;
 
     ChoixCreationCellulesSuivis choix;
-    QWidget* ancre = liste->parentWidget() ? liste->parentWidget() : liste;
+    QWidget* ancre = AncreCellulesSuivis(liste->Liste);
     if (positions.size() < 2) {
         ActionSuiviChoisie a;
         if (!ChoisirActionSuivi(ancre, true, true, 0, a) || a.Action == 0) return false;
@@ -766,9 +781,10 @@ void CliquerListeSuivis(TVyxSortedStringList* liste, int x, int) {
         AfficherMessage(true, TraduireCle("EcnAffListeSuivisParEleveAjoutImpossible"), "", gmInformation, mbOK);
         return;
     }
+    bool deploye = false;
     {
         SurSuiviCellulesSuivis tete(ligne->PremierSuivi);
-        if (tete.ok && SuiviCourant().Deploye == 0) ModifierDeploiementSuivi(true);
+        deploye = tete.ok && SuiviCourant().Deploye == 0 && ModifierDeploiementSuivi(true);
     }
     constexpr uint32_t kSousLigneClic = 1;
     const uint32_t nouvelle = AjouterLigneNouveauSuivi(position, kSousLigneClic);
@@ -781,6 +797,12 @@ void CliquerListeSuivis(TVyxSortedStringList* liste, int x, int) {
         return;
     }
     SupprimerLigneSuivi(0, kSousLigneClic);
+    // cancelled: the fact closed again, as its rows still show it; left open, the next click on it
+    // would close what shows closed
+    if (deploye) {
+        SurSuiviCellulesSuivis tete(ligne->PremierSuivi);
+        if (tete.ok) ModifierDeploiementSuivi(false);
+    }
     DefinirLignesCellulesSuivis(l);
     SelectionnerSeuleCellulesSuivis(l, PositionLigneSuivi(ligne->NumeroSuivi));
     RepeindreCellulesSuivis(l);
@@ -809,6 +831,8 @@ std::string TexteCelluleSuivi(TVyxSortedStringList* liste, int colonne, int rang
         if (agent && AgentExiste(agent)) FormaterNomAgent(agent, 2, false, false, nom);
         return nom;
     }
+    // a date is never wider than its cell: no hint
+    if (nomColonne == "ColDate" || nomColonne == "ColDateReponse") return {};
     return TexteCelluleSuivi(*ligne, nomColonne);
 }
 

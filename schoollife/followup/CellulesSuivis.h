@@ -4,6 +4,7 @@
 // object rows (the fact itself) expand, collapse and take new actions. The rows are those of the
 // follow-up row table (LignesSuivis.h). Every user action first ends the entry typed in place; a
 // click that only ended one does nothing more.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -35,6 +36,10 @@ void DefinirLignesListeSuivis(TVyxSortedStringList* liste, const std::string& co
 // in the fact's colour, the "add" mark, the expand mark, the fact's text across the row).
 void DessinerCelluleObjetSuivi(TVyxCustomList* liste, int col, int row, vcl::TRect& rect, TListVyxDrawState etat);
 void DessinerCelluleObjetSuiviEleve(TVyxCustomList* liste, int col, int row, vcl::TRect& rect, TListVyxDrawState etat);
+// The marks of an object row, one picture each for every follow-up list, vertically centred on
+// milieu from x: the "add" image, and the fact's collapsed or expanded icon in its kind's colour.
+void DessinerImageAjoutSuivi(vcl::TCanvas& c, int x, int milieu);
+void DessinerImageDeploiementSuivi(vcl::TCanvas& c, int x, int milieu, uint8_t genre, bool deploye);
 
 // The list's events, for the views to hook. The mouse-up takes the release's client position; without
 // it the mouse's position now is read.

@@ -29,7 +29,7 @@ using vcl::TRect;
 constexpr int kHauteurLigneChoixAction = 19, kHauteurTitreChoixAction = 20, kHauteurModifierChoixAction = 17,
               kHauteurBoutonsChoixAction = 33, kLargeurIconeChoixAction = 50, kLargeurLibelleChoixAction = 150,
               kBordListeChoixAction = 4, kLignesMinChoixAction = 8, kLignesMaxChoixAction = 12;
-constexpr int kDecalageAncreChoixAction = 12;
+constexpr int kDecalageAncreChoixAction = 12, kDroiteAncreChoixAction = 225;
 constexpr uint32_t kCouleurModifierChoixAction = 0x00F0C8A4;
 
 int LignesCompteesChoixAction(size_t n) { return std::clamp(int(n), kLignesMinChoixAction, kLignesMaxChoixAction); }
@@ -184,7 +184,8 @@ void TFicheDoubleSelection::Preparer(bool envois, bool receptions, uint32_t acti
     PanelTitreListe1->setVisible(true);
     PanelTitreListe2->setVisible(true);
 
-    // the current kind chosen in the shown list that holds it
+    // the current kind chosen in the shown list that holds it; an empty part preselects nothing, so
+    // that "none" (which deletes a follow-up without sending) is never the choice by default
     auto selectionner = [actionCourante](TVyxStringList* l, const std::vector<uint32_t>& lignes) {
         const auto it = std::find(lignes.begin(), lignes.end(), actionCourante);
         if (it == lignes.end()) return false;
@@ -238,6 +239,8 @@ void TFicheDoubleSelection::SurSelection(bool receptions) {
     }
     const bool choisie = LigneChoisieChoixAction(ListeDoubleSelection) > 0 || LigneChoisieChoixAction(ListeDoubleSelection2) > 0;
     BoutonValider->setEnabled(choisie);
+    // the default button, the focus left in the list: its arrow keys keep moving the choice, and
+    // Enter there validates as well
     if (choisie) BoutonValider->setDefault(true);
 }
 
@@ -299,6 +302,7 @@ bool TFicheDoubleSelection::event(QEvent* e) {
 
 QRect PlacerChoixActionSuivi(const QRect& ancre, const QSize& taille, const QRect& ecran) {
     int h = taille.height();
+    const int w = taille.width();
     const int haut = ancre.top() > 0 ? ancre.top() - kDecalageAncreChoixAction : ecran.top() + (ecran.height() - h) / 2;
     const int bas = ecran.bottom() + 1, deuxTiers = ecran.height() * 2 / 3;
     if (h > deuxTiers && haut + h > bas) {
@@ -306,8 +310,15 @@ QRect PlacerChoixActionSuivi(const QRect& ancre, const QSize& taille, const QRec
         else if (bas - haut - 10 > 150) h = bas - haut - 10;
         else h = 330;
     }
-    const QSize coupee(taille.width(), h);
-    return {PlacerSaisieActionSuivi(ancre, coupee, ecran), coupee};
+    int y = haut;
+    if (ancre.top() <= 0 || y < ecran.top() || y + h > bas) y = ecran.top() + (ecran.height() - h) / 2;
+    // the anchor's own rectangle moved 225 pixels right: the window on its right, else on the left
+    // of its left edge
+    const QRect decale = ancre.translated(kDroiteAncreChoixAction, 0);
+    int x = decale.right() + 1;
+    if (x + w > ecran.right() + 1) x = decale.left() - w;
+    if (x < ecran.left()) x = ecran.left() + (ecran.width() - w) / 2;
+    return {x, y, w, h};
 }
 
 bool ChoisirActionSuivi(QWidget* ancre, bool envois, bool receptions, uint32_t actionCourante, ActionSuiviChoisie& choix) {

@@ -72,10 +72,11 @@ private:
 extern TFicheDoubleSelection* FicheDoubleSelection;
 
 // Where a window of that frame size goes for an anchor (its rectangle on the screen) within the
-// monitor: 12 pixels above the anchor's top at 225 pixels from its left, on the left of that point
-// near the right edge, centred where it does not fit; a window taller than two thirds of the monitor
-// that would pass its bottom is cut first (to two thirds when that fits below its top, else to the
-// room left less 10 when over 150, else 330). The rectangle keeps the width.
+// monitor: 12 pixels above the anchor's top, on the right of the anchor's rectangle moved 225 pixels
+// right, on the left of that rectangle near the right edge, centred where it does not fit; a window
+// taller than two thirds of the monitor that would pass its bottom is cut first (to two thirds when
+// that fits below its top, else to the room left less 10 when over 150, else 330). The rectangle
+// keeps the width.
 QRect PlacerChoixActionSuivi(const QRect& ancre, const QSize& taille, const QRect& ecran);
 
 void InitialiserChoixActionSuivi();

@@ -202,7 +202,7 @@ bool CreerSuivisLignesSelectionnees(TVyxSortedStringList* liste) {
     if (TerminerSaisieEnCours(false) || !liste || !LignesSuivis()) return false;
     std::vector<uint32_t> selection;
     for (int i = 1; i <= liste->NombreLignesSelectionnees(); ++i) selection.push_back(uint32_t(liste->LigneSelectionnee(i)));
-    std::vector<uint32_t> gardees, rangs;
+    std::vector<uint32_t> gardees, rangs, deployes;
     TTableStockage* ts = UniteSuivis().Table();
     for (size_t k = selection.size(); k-- > 0;) {
         const auto l = LigneSuiviALaPosition(selection[k]);
@@ -211,13 +211,22 @@ bool CreerSuivisLignesSelectionnees(TVyxSortedStringList* liste) {
         gardees.push_back(l->NumeroSuivi);
         if (ts) {
             TPositionSauvee garde(ts);
-            if (StockageAllerAuRecord(ts, l->PremierSuivi) && SuiviCourant().Deploye == 0) ModifierDeploiementSuivi(true);
+            if (StockageAllerAuRecord(ts, l->PremierSuivi) && SuiviCourant().Deploye == 0 && ModifierDeploiementSuivi(true))
+                deployes.push_back(l->PremierSuivi);
         }
         const uint32_t rang = uint32_t(k + 1);
         if (AjouterLigneNouveauSuivi(selection[k], rang)) rangs.push_back(rang);
     }
+    // the facts opened for the new rows closed again when nothing is made: their rows show them closed
+    auto refermer = [&] {
+        if (!ts) return;
+        TPositionSauvee garde(ts);
+        for (uint32_t s : deployes)
+            if (StockageAllerAuRecord(ts, s)) ModifierDeploiementSuivi(false);
+    };
     liste->DefinirNombreLignes(int(LignesSuivisNombre()), 2, 0);
     if (rangs.empty()) {
+        refermer();
         AfficherMessage(true, TraduireCle("TvlAffListeSuivisPasDeCreationPossible"), "", gmInformation, mbOK);
         liste->Invalidate();
         return false;
@@ -230,6 +239,7 @@ bool CreerSuivisLignesSelectionnees(TVyxSortedStringList* liste) {
         return true;
     }
     for (uint32_t r : rangs) SupprimerLigneSuivi(0, r);
+    refermer();
     liste->DefinirNombreLignes(int(LignesSuivisNombre()), 2, 0);
     liste->ViderSelection();
     for (uint32_t n : gardees) liste->SelectionnerLigne(int(PositionLigneSuivi(n)));

@@ -117,26 +117,6 @@ std::string TexteFaitNonRegles(const LigneSuivi& l) {
     return texte;
 }
 
-// The glyphs of an object row: "add", and the fact collapsed or expanded.
-void DessinerGlypheNonRegles(TCanvas& c, int x, int yMilieu, bool plus, bool cadre) {
-    const TRect r{x, yMilieu - 6, x + 13, yMilieu + 7};
-    const TColor fond = c.Brush.Color, trait = c.Pen.Color;
-    if (cadre) {
-        c.Pen.Color = clGray;
-        c.Brush.Color = clWhite;
-        c.Rectangle(r);
-    }
-    c.Pen.Color = clBlack;
-    c.MoveTo(x + 3, yMilieu);
-    c.LineTo(x + 10, yMilieu);
-    if (plus) {
-        c.MoveTo(x + 6, yMilieu - 3);
-        c.LineTo(x + 6, yMilieu + 4);
-    }
-    c.Brush.Color = fond;
-    c.Pen.Color = trait;
-}
-
 } // namespace
 
 std::string ColonneTriSuivisNonRegles(int curseur) { return curseur == 1 ? etatNonRegles.Tri1 : etatNonRegles.Tri2; }
@@ -196,8 +176,8 @@ void DessinerObjetSuivisNonRegles(TVyxCustomList* liste, int col, int row, TRect
         if (nom == "ColNom") {
             const int milieu = (t.Top + t.Bottom) / 2;
             if (PeutModifierSuivis()) {
-                DessinerGlypheNonRegles(c, t.Left + 1, milieu, true, false);
-                if (!LigneFaitAUnSeulSuivi(*ligne)) DessinerGlypheNonRegles(c, t.Left + 20, milieu, !ligne->Deploye, true);
+                DessinerImageAjoutSuivi(c, t.Left + 1, milieu);
+                if (!LigneFaitAUnSeulSuivi(*ligne)) DessinerImageDeploiementSuivi(c, t.Left + 20, milieu, ligne->Genre, ligne->Deploye != 0);
             }
             t.Left += 40;
             marge = 0;

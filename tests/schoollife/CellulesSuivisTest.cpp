@@ -27,6 +27,7 @@
 #include "basefile/EnteteBase.h"
 #include "controls/Ecran.h"
 #include "controls/OrientationPourEcrans.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclGrille.h"
 #include "controls/VclListeTriee.h"
@@ -541,6 +542,27 @@ TEST_F(CellulesSuivisEssai, CreationDuMenu) {
     EXPECT_EQ(uint32_t(liste->LigneSelectionnee(1)), Position("M1")) << "the former selection back";
 }
 
+// The menu's item runs that creation on the list in front: shown, enabled on a fact's row, and the
+// fact gets the action chosen.
+TEST_F(CellulesSuivisEssai, CreationParLeMenu) {
+    TRegistreCoquille& registre = RegistreCoquille();
+    Cliquer(Position("M1"), "ColCommentaire");
+    EXPECT_TRUE(registre.Visible("CmdCreerActionsSuivisSelectionnes"));
+    EXPECT_TRUE(registre.Active("CmdCreerActionsSuivisSelectionnes"));
+    std::vector<std::pair<bool, bool>> listes;
+    {
+        test::Repondeur<TFicheDoubleSelection> r([&](TFicheDoubleSelection* f) { RepondreChoix(f, {false, true, visite}, listes); });
+        EXPECT_TRUE(registre.Executer("CmdCreerActionsSuivisSelectionnes"));
+    }
+    ASSERT_EQ(listes.size(), 1u);
+    const std::vector<uint32_t> suivis = SuivisDuFait(kSuiviAbsenceRepas, m1);
+    ASSERT_EQ(suivis.size(), 2u);
+    EXPECT_EQ(Lire(suivis.back()).ActionReception, visite);
+    EXPECT_EQ(std::floor(Lire(suivis.back()).DateReception), std::floor(double(Maintenant())));
+    Cliquer(Position("A1 appel"), "ColCommentaire");
+    EXPECT_FALSE(registre.Active("CmdCreerActionsSuivisSelectionnes")) << "an action row: nothing to create";
+}
+
 // A double click on a fact's row collapses and expands it, its flag saved; a fact without actions
 // stays as it is.
 TEST_F(CellulesSuivisEssai, DeployerEtReplier) {
@@ -555,6 +577,65 @@ TEST_F(CellulesSuivisEssai, DeployerEtReplier) {
     DoubleCliquer(Position("M1"), "ColDate");
     EXPECT_EQ(Lignes(), avant);
     EXPECT_EQ(liste->Liste->RowCount() - liste->Liste->FixedRows(), int(avant.size()));
+}
+
+// A collapsed fact, an action added for it and the chooser cancelled: the fact stays collapsed in the
+// base as its rows show it, so that the next double click opens it; by the add mark and by the menu.
+TEST_F(CellulesSuivisEssai, UnAjoutAnnuleLaisseLeFaitReplie) {
+    const uint32_t racine = SuiviNomme("A1");
+    DoubleCliquer(Position("A1"), "ColCommentaire");
+    ASSERT_EQ(Lire(racine).Deploye, 0);
+    struct Cas {
+        const char* nom;
+        std::function<void()> ajouter;
+    };
+    const std::vector<Cas> cas = {
+        {"the add mark clicked", [this] { Cliquer(Position("A1"), "ColDate", 5); }},
+        {"the menu's creation on the selected fact",
+         [this] {
+             Cliquer(Position("A1"), "ColCommentaire");
+             EXPECT_FALSE(CreerSuivisLignesSelectionnees(liste));
+         }},
+    };
+    const uint32_t suivis = SuivisNombre();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::vector<std::pair<bool, bool>> listes;
+        {
+            test::Repondeur<TFicheDoubleSelection> r([&](TFicheDoubleSelection* f) { RepondreChoix(f, {true}, listes); });
+            c.ajouter();
+        }
+        EXPECT_EQ(listes.size(), 1u);
+        EXPECT_EQ(SuivisNombre(), suivis);
+        EXPECT_EQ(Lire(racine).Deploye, 0);
+        EXPECT_EQ(Position("A1 appel"), 0u);
+        DoubleCliquer(Position("A1"), "ColCommentaire");
+        EXPECT_EQ(Lire(racine).Deploye, 1);
+        EXPECT_GT(Position("A1 appel"), 0u) << "opened by the next double click";
+        DoubleCliquer(Position("A1"), "ColCommentaire");
+        ASSERT_EQ(Lire(racine).Deploye, 0);
+    }
+}
+
+// The full text of a cell for its hint, by the column shown at a position: the action's label
+// padded, the comment; a date or the settled column gives none.
+TEST_F(CellulesSuivisEssai, TexteDesBullesParColonne) {
+    struct Cas {
+        const char* colonne;
+        std::string attendu;
+    };
+    const std::vector<Cas> cas = {{"ColDate", ""},
+                                  {"ColDateReponse", ""},
+                                  {"ColAction", "Appel famille" + std::string(8, ' ')},
+                                  {"ColCommentaire", "A1 appel"},
+                                  {"ColRA", ""}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.colonne);
+        std::string nom;
+        const int colonne = liste->LirePositionAfficheeColonne(liste->LireNumeroColonne(c.colonne));
+        EXPECT_EQ(TexteCelluleSuivi(liste, colonne, int(Position("A1 appel")), nom), c.attendu);
+        EXPECT_EQ(nom, c.colonne);
+    }
 }
 
 // A press on the list while a comment is typed in place ends that entry, the comment kept, and does

@@ -338,15 +338,19 @@ TEST_F(ChoixActionSuiviEssai, PlacedBesideTheAnchor) {
         QSize taille;
         QRect attendu;
     };
+    // the anchor's rectangle moved 225 pixels right: {325, 200, 300, 20} for the first anchor
     const std::vector<Cas> cas = {
-            {"room on the right: at 225 from the anchor's left, 12 above its top", {100, 200, 300, 20}, {210, 400}, {325, 188, 210, 400}},
-            {"near the right edge: on the left of that point", {1000, 200, 300, 20}, {210, 400}, {1015, 188, 210, 400}},
-            {"near the bottom: centred", {100, 600, 300, 20}, {210, 400}, {325, 200, 210, 400}},
-            {"taller than two thirds but fitting below: kept", {100, 100, 300, 20}, {210, 700}, {325, 88, 210, 700}},
-            {"taller, passing the bottom: two thirds", {100, 200, 300, 20}, {210, 760}, {325, 188, 210, 533}},
-            {"two thirds would pass too: the room left less 10", {100, 400, 300, 20}, {210, 760}, {325, 388, 210, 402}},
-            {"hardly any room left: 330, centred", {100, 700, 300, 20}, {210, 760}, {325, 235, 210, 330}},
-            {"anchor at the top: centred", {100, 0, 300, 20}, {210, 400}, {325, 200, 210, 400}},
+            {"room on the right: right of the moved rectangle, 12 above its top", {100, 200, 300, 20}, {210, 400}, {625, 188, 210, 400}},
+            {"just fitting on the right", {100, 200, 745, 20}, {210, 400}, {1070, 188, 210, 400}},
+            {"one pixel short on the right: on the left of the moved rectangle", {100, 200, 746, 20}, {210, 400}, {115, 188, 210, 400}},
+            {"near the right edge: on the left of the moved rectangle", {1000, 200, 300, 20}, {210, 400}, {1015, 188, 210, 400}},
+            {"room on neither side: centred", {-100, 200, 1200, 20}, {210, 400}, {535, 188, 210, 400}},
+            {"near the bottom: centred", {100, 600, 300, 20}, {210, 400}, {625, 200, 210, 400}},
+            {"taller than two thirds but fitting below: kept", {100, 100, 300, 20}, {210, 700}, {625, 88, 210, 700}},
+            {"taller, passing the bottom: two thirds", {100, 200, 300, 20}, {210, 760}, {625, 188, 210, 533}},
+            {"two thirds would pass too: the room left less 10", {100, 400, 300, 20}, {210, 760}, {625, 388, 210, 402}},
+            {"hardly any room left: 330, centred", {100, 700, 300, 20}, {210, 760}, {625, 235, 210, 330}},
+            {"anchor at the top: centred", {100, 0, 300, 20}, {210, 400}, {625, 200, 210, 400}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -366,7 +370,7 @@ TEST_F(ChoixActionSuiviEssai, PlacedBesideTheAnchor) {
         CliquerLigneChoixAction(f->ListeDoubleSelection, 1);
     }, &ancre));
     const QPoint point = ancre.mapToGlobal(QPoint(225, 0));
-    EXPECT_EQ(fenetre.right() + 1, point.x()) << "on the left of the anchor's point";
+    EXPECT_EQ(fenetre.right() + 1, point.x()) << "on the left of the moved rectangle";
     EXPECT_EQ(fenetre.top(), ancre.mapToGlobal(QPoint(0, 0)).y() - 12);
 
     // near the bottom: centred on the screen
@@ -377,7 +381,7 @@ TEST_F(ChoixActionSuiviEssai, PlacedBesideTheAnchor) {
         CliquerLigneChoixAction(f->ListeDoubleSelection, 1);
     }, &ancre));
     EXPECT_EQ(fenetre.top(), bureau.Top + (bureau.Height() - fenetre.height()) / 2);
-    EXPECT_EQ(fenetre.left(), ancre.mapToGlobal(QPoint(225, 0)).x()) << "room on the right";
+    EXPECT_EQ(fenetre.left(), ancre.mapToGlobal(QPoint(225 + ancre.width(), 0)).x()) << "room on the right of the moved rectangle";
 }
 
 TEST_F(ChoixActionSuiviEssai, ModifierOfferedByGuidanceRefillsBothLists) {

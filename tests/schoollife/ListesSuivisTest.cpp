@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 #include <QToolButton>
 #include <map>
@@ -635,6 +638,64 @@ TEST_F(ListesSuivisEcran, LesDeuxVuesParLesBoutonsDeLaPage) {
     EXPECT_EQ(VueSuiviCourante(), kVueSuiviAucune);
     EXPECT_EQ(LignesSuivis(), nullptr);
     SelectionnerVueSuivi(memorisee);
+}
+
+// A fact's row drawn in each view, the supervisor logged in: the per-pupil view draws it whole over
+// the grid lines, its text read as one; both views draw the same "add" and expand marks at the row's
+// left; the settled mark's text fits its column in bold.
+TEST_F(ListesSuivisEcran, LigneDUnFaitDessineeDUnTenant) {
+    struct Vue {
+        const char* nom;
+        TFicheVueSuivis* fiche;
+    };
+    auto cellule = [](TFicheVueSuivis* f, int col, int position) {
+        vcl::TRect r;
+        f->Liste->Liste->RectangleCellule(col, f->Liste->Liste->FixedRows() + position - 1, r);
+        return r;
+    };
+    auto client = [](TFicheVueSuivis* f) { return f->Liste->Liste->Client()->grab().toImage(); };
+    const QRgb absence = qRgb(0xF5, 0xDE, 0xB3);
+
+    std::vector<QImage> marques;
+    TFicheListeSuivisParEleve* p = OuvrirParEleve({e.alice});
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(Lignes().front(), "A1") << "A1 collapsed, with actions, first";
+    ASSERT_GT(Rangee("A2 sms"), 0);
+    p->Liste->ViderSelection();
+    QApplication::processEvents();
+    {
+        const QImage image = client(p);
+        const int ra = p->Liste->LirePositionAfficheeColonne(p->Liste->LireNumeroColonne("ColRA")) - 1;
+        for (int col = 0; col + 1 < ra; ++col) {
+            SCOPED_TRACE(p->Liste->LireNomColonneAffichee(col + 1));
+            const vcl::TRect r = cellule(p, col, Rangee("A1")), action = cellule(p, col, Rangee("A2 sms"));
+            EXPECT_EQ(image.pixel(r.Right, r.Top + 1) & 0xFFFFFF, absence & 0xFFFFFF) << "the grid line under the fact's row is covered";
+            EXPECT_NE(image.pixel(action.Right, action.Top + 1) & 0xFFFFFF, image.pixel(action.Right - 2, action.Top + 1) & 0xFFFFFF)
+                    << "an action row keeps its grid line";
+        }
+        const vcl::TRect r = cellule(p, 0, Rangee("A1"));
+        marques.push_back(image.copy(r.Left, r.Top + r.Height() / 2 - 8, 37, 16));
+    }
+    TFicheListeSuivisNonRegles* n = OuvrirNonRegles();
+    ASSERT_NE(n, nullptr);
+    n->Liste->ViderSelection();
+    QApplication::processEvents();
+    {
+        const vcl::TRect r = cellule(n, 0, Rangee("A1"));
+        marques.push_back(client(n).copy(r.Left, r.Top + r.Height() / 2 - 8, 37, 16));
+    }
+    EXPECT_TRUE(marques[0] == marques[1]) << "one add image and one expand icon for both views";
+
+    for (const Vue& v : {Vue{"unsettled", n}, Vue{"per pupil", nullptr}}) {
+        SCOPED_TRACE(v.nom);
+        TFicheVueSuivis* f = v.fiche ? v.fiche : OuvrirParEleve({e.alice});
+        ASSERT_NE(f, nullptr);
+        vcl::TFont gras;
+        gras.Assign(f->Liste->Liste->Font());
+        gras.SetStyle(vcl::fsBold);
+        const int largeur = QFontMetrics(gras.ToQFont()).horizontalAdvance(vcl::AnsiToQString(TraduireCle("EcnAffGrilleAbsRetEleveRA")));
+        EXPECT_LE(largeur + 4, f->Liste->LireLargeurColonneNommee("ColRA")) << "the settled mark within its margins";
+    }
 }
 
 TEST_F(ListesSuivisEcran, ImagesDesDeuxVues) {
