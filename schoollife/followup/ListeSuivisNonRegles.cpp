@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 
-#include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/Patience.h"
@@ -242,8 +241,9 @@ void TFicheListeSuivisNonRegles::FormCreate() {
 }
 
 void TFicheListeSuivisNonRegles::CliquerNomOuClasse(int x, int y) {
-    // past the "add" mark, the pupil's or the class cell of a fact opens or closes it
-    if (x <= 18 || Liste->NombreLignesSelectionnees() != 1) return;
+    // past the "add" mark, the pupil's or the class cell of a fact opens or closes it: an edit of the
+    // cell, which a read-only list does not make (the fact's flag is written)
+    if (x <= 18 || Liste->NombreLignesSelectionnees() != 1 || !ListeModifiableVueSuivis(Liste)) return;
     TInfosDessin infos;
     Liste->CalculerInfosDessin(infos);
     const TListCoord c = Liste->CalculerCelluleDuPoint(x, y, infos);
@@ -266,7 +266,8 @@ void TFicheListeSuivisNonRegles::InitialiserListe() {
     Liste->DefinirColonneTri(1, etatNonRegles.Tri1.empty() ? "ColNom" : etatNonRegles.Tri1);
     Liste->DefinirColonneTri(2, etatNonRegles.Tri2.empty() ? "ColClasse" : etatNonRegles.Tri2);
     etatNonRegles.PlacementCurseurs = false;
-    DefinirEditionVueSuivis(Liste, !AdministrationEcrans.AccesConsultation());
+    // as the per-pupil list: read-only without the right to enter absences, not only in consultation
+    DefinirEditionVueSuivis(Liste, EditionPermiseVueSuivis());
 }
 
 void TFicheListeSuivisNonRegles::ActualiserTitres() {

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <algorithm>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/PanelElevesEcrans.h"
@@ -16,6 +17,7 @@
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/TvlSuivis.h"
 
@@ -174,6 +176,14 @@ void PlacerListeVueSuivis(TFicheVueSuivis& f) {
 
 void DefinirEditionVueSuivis(TVyxSortedStringList* liste, bool modifiable) {
     liste->Liste->SetVyxOptions(modifiable ? TVyxOptions(AvecMultiSelec | AvecSuppression | AvecModification) : TVyxOptions(0));
+}
+
+bool EditionPermiseVueSuivis() {
+    return !AdministrationEcrans.AccesConsultation() && !ModeEnseignant() && AdministrationEcrans.AutoriseSaisieAbsences();
+}
+
+bool ListeModifiableVueSuivis(const TVyxSortedStringList* liste) {
+    return liste && liste->Liste && (liste->Liste->VyxOptions() & AvecModification) && liste->Liste->Editable;
 }
 
 std::optional<LigneSuivi> LigneDeLaRangeeSuivis(const TVyxSortedStringList* liste, int rangee) {

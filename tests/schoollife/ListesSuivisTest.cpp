@@ -51,6 +51,9 @@ namespace {
 
 using Q = essai::Quinzaine;
 
+// An office user in a modification group who may not enter absences.
+constexpr essai::CompteEssai kSansAbsencesListesSuivis{"SAL", "SANS"};
+
 // The class filter the class combo writes, given back as it was.
 class GardeFiltreClassesListesSuivis {
 public:
@@ -78,7 +81,8 @@ private:
 class ListesSuivisEcran : public essai::EssaiEmploiDuTemps {
 protected:
     essai::DroitsDuProgramme droits;
-    essai::ConnexionEssai connexion;
+    essai::ConnexionEssai connexion{
+            {{kSansAbsencesListesSuivis, "SansAbsences", ngModification, essai::SansDroits({Droit::SBSaisieAbsence})}}};
     essai::GardeCrochet<EtatLignesSuivis> etat_{EtatSuivis};
     essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
     essai::GardeCrochet<std::vector<uint32_t>> courants_{ElevesCourants()};
@@ -404,6 +408,45 @@ TEST_F(ListesSuivisEcran, UnClicSurLaClasseOuvreEtFermeLeFait) {
     // an action row's pupil cell does nothing
     Cliquer(f->Liste, "ColClasse", Rangee("A2 sms"));
     EXPECT_EQ(Lignes(), (std::vector<std::string>{"A1", "A2", "A2 sms", "M1", "C1"}));
+    EXPECT_TRUE(messages.empty());
+}
+
+// The unsettled list changes nothing for a user who may not enter absences, as in consultation: no
+// edit option, a click on a fact's class does not write its expanded flag, a double click on its
+// settled cell does not settle it. The supervisor's double click settles it.
+TEST_F(ListesSuivisEcran, ListeNonRegleeEnLectureSansLeDroitDeSaisirLesAbsences) {
+    struct Cas {
+        const char* nom;
+        essai::CompteEssai compte;
+        bool modifiable;
+    };
+    const uint32_t racine = SuivisDuFait(kSuiviAbsence, a1).front();
+    for (const Cas& c : {Cas{"supervisor", essai::kSuperviseur, true}, Cas{"no absence entry", kSansAbsencesListesSuivis, false},
+                         Cas{"consultation", essai::kConsultation, false}}) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(connexion.Connecter(c.compte));
+        TFicheListeSuivisNonRegles* f = OuvrirNonRegles();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ((f->Liste->Liste->VyxOptions() & AvecModification) != 0, c.modifiable);
+        Cliquer(f->Liste, "ColClasse", Rangee("A1"));
+        EXPECT_EQ(LireEnregistrement<Suivi>(racine)->Deploye, c.modifiable ? 1 : 0);
+        if (c.modifiable) {
+            Cliquer(f->Liste, "ColClasse", Rangee("A1"));
+            ASSERT_EQ(LireEnregistrement<Suivi>(racine)->Deploye, 0);
+        }
+        vcl::TRect r;
+        const int col = f->Liste->LirePositionAfficheeColonne(f->Liste->LireNumeroColonne("ColRA")) - 1;
+        f->Liste->Liste->RectangleCellule(col, f->Liste->Liste->FixedRows() + Rangee("C1") - 1, r);
+        ASSERT_GT(r.Right, r.Left);
+        QTest::mouseDClick(f->Liste->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        QApplication::processEvents();
+        EXPECT_EQ(LireEnregistrement<Retard>(c1)->Regle != 0, c.modifiable);
+        if (c.modifiable) {
+            ASSERT_TRUE(StockageAllerAuRecord(UniteRetards().Table(), c1));
+            ASSERT_TRUE(RetardModifierReglement(false));
+        }
+        RetirerSuivisNonRegles();
+    }
     EXPECT_TRUE(messages.empty());
 }
 
