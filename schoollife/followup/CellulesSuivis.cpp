@@ -622,13 +622,18 @@ void DessinerCelluleObjetSuiviEleve(TVyxCustomList* l, int col, int row, TRect& 
     const uint32_t position = PositionDeRangeeCellulesSuivis(l, row);
     const auto ligne = position ? LigneSuiviALaPosition(position) : std::nullopt;
     const bool choisie = etat & gdSelected;
+    // the fact's row is one band across its columns: each cell fills it whole, over the grid lines
+    // the cells before it drew (the settled mark, drawn last, keeps its own cell)
+    const int gauche = GaucheRangeeCellulesSuivis(l, col, r);
+    TRect rangee = r;
+    rangee.Left = gauche;
+    for (int k = col + 1; k < l->ColCount(); ++k) rangee.Right += l->LireLargeurCol(k) + 1;
     c.Brush.Color = choisie ? clHighlight : (ligne ? TColor(CouleurGenreCellulesSuivis(ligne->Genre)) : clWhite);
-    c.FillRect(r);
+    c.FillRect(rangee);
     if (!ligne) return;
     SurSuiviCellulesSuivis suivi(ligne->NumeroSuivi);
     c.Font.SetStyle(fsBold);
     c.Font.SetColor(choisie ? clHighlightText : clBlack);
-    const int gauche = GaucheRangeeCellulesSuivis(l, col, r);
     const int milieu = r.Top + r.Height() / 2;
     // every cell of the row draws the marks at the row's left: the one they fall in shows them
     if (PeutModifierSuivis()) {
@@ -640,7 +645,7 @@ void DessinerCelluleObjetSuiviEleve(TVyxCustomList* l, int col, int row, TRect& 
         c.Draw(gauche + 20, milieu - deploiement.height() / 2, deploiement);
     }
     const std::string texte = TexteObjetCellulesSuivis(*ligne, ElevesCourants().size() > 1);
-    c.TextOutClipped(r, gauche + 40, milieu - c.TextHeight(texte) / 2, texte);
+    c.TextOutClipped(rangee, gauche + 40, milieu - c.TextHeight(texte) / 2, texte);
 }
 
 void BasculerDeploiementSuivi(TVyxSortedStringList* liste) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QTest>
 #include <QToolButton>
 #include <map>
@@ -678,6 +679,26 @@ TEST_F(ListesSuivisEcran, LesDeuxVuesParLesBoutonsDeLaPage) {
     EXPECT_EQ(VueSuiviCourante(), kVueSuiviAucune);
     EXPECT_EQ(LignesSuivis(), nullptr);
     SelectionnerVueSuivi(memorisee);
+}
+
+// A fact's row of the per-pupil list is one band of its kind's colour: no grid line between its
+// sending columns, where an action row keeps them.
+TEST_F(ListesSuivisEcran, LaLigneDuFaitCouvreSesColonnes) {
+    TFicheListeSuivisParEleve* f = OuvrirParEleve({e.alice});
+    ASSERT_NE(f, nullptr);
+    f->Liste->ViderSelection();
+    QApplication::processEvents();
+    const QImage image = f->Liste->Liste->Client()->grab().toImage();
+    const int col = f->Liste->LirePositionAfficheeColonne(f->Liste->LireNumeroColonne("ColAgent")) - 1;
+    auto pixel = [&](const std::string& ligne) {
+        vcl::TRect r;
+        f->Liste->Liste->RectangleCellule(col, f->Liste->Liste->FixedRows() + Rangee(ligne) - 1, r);
+        return image.pixelColor(r.Right, r.Top + 1);
+    };
+    EXPECT_EQ(pixel("A1"), QColor(0xF5, 0xDE, 0xB3)) << "the absence's colour across the line after the staff column";
+    EXPECT_EQ(pixel("R1"), QColor(0xDA, 0xDE, 0xFF)) << "the lateness's";
+    EXPECT_NE(pixel("A2 sms"), QColor(Qt::white)) << "an action row keeps its grid line";
+    EXPECT_NE(pixel("A2 sms"), QColor(0xF5, 0xDE, 0xB3));
 }
 
 TEST_F(ListesSuivisEcran, ImagesDesDeuxVues) {
