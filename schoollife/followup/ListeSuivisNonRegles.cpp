@@ -220,7 +220,11 @@ void DessinerObjetSuivisNonRegles(TVyxCustomList* liste, int col, int row, TRect
 // ---------------------------------------------------------------- the form
 
 TFicheListeSuivisNonRegles::TFicheListeSuivisNonRegles(QWidget* owner)
-    : TFicheVueSuivis("FicheListeSuivisNonRegles", "ListeSuivisNonRegles", false, owner) {}
+    : TFicheVueSuivis("FicheListeSuivisNonRegles", "ListeSuivisNonRegles", false, owner) {
+    // what a kind without titles (the infirmary's) leaves shown
+    PanelTitre->SetCaption(TraduireCle("EcnAffListeSuivisEnCoursTitre"));
+    PanelTitreListe->SetCaption(TraduireCle("EcnAffListeSuivisEnCoursTitreListe"));
+}
 
 void TFicheListeSuivisNonRegles::FormCreate() {
     CreerLignesSuivis();

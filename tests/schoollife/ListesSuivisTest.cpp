@@ -525,6 +525,16 @@ TEST_F(ListesSuivisEcran, TitresEtComptesParGenre) {
               "12 retards");
 }
 
+// Opened on the infirmary's kind, the unsettled view keeps its own first titles.
+TEST_F(ListesSuivisEcran, TitresDeLaVueNonRegleeHorsDesQuatreGenres) {
+    VieScolaire.GenreEvenement = 4;
+    TFicheListeSuivisNonRegles* f = OuvrirNonRegles();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(LignesSuivisNombre(), 0u);
+    EXPECT_EQ(f->PanelTitre->Caption(), test::A("  Suivi des absences et retards non réglés"));
+    EXPECT_EQ(f->PanelTitreListe->Caption(), test::A(" Absences et retards non réglés"));
+}
+
 TEST_F(ListesSuivisEcran, TitresDeLaVueParEleve) {
     struct Cas {
         const char* nom;
@@ -658,6 +668,9 @@ TEST_F(ListesSuivisEcran, LesDeuxVuesParLesBoutonsDeLaPage) {
     QApplication::processEvents();
     ASSERT_NE(FicheListeSuivisParEleve(), nullptr);
     EXPECT_EQ(Lignes(), (std::vector<std::string>{"M1", "B1"}));
+    // the content panel takes the page's size, less its margins, not the main window's
+    EXPECT_EQ(FicheListeSuivisParEleve()->PanelListeSuivi->width(), Hote()->width() - 15);
+    EXPECT_EQ(FicheListeSuivisParEleve()->PanelListeSuivi->height(), Hote()->height());
     auto cliquer = [this](const char* nom) {
         QToolButton* b = Hote()->findChild<QToolButton*>(nom);
         ASSERT_NE(b, nullptr) << nom;
