@@ -194,10 +194,10 @@ void DessinerObjetSuivisNonRegles(TVyxCustomList* liste, int col, int row, TRect
         }
         if (nom == "ColNom") {
             const int milieu = (t.Top + t.Bottom) / 2;
-            if (PeutModifierSuivis()) {
-                DessinerGlypheNonRegles(c, t.Left + 1, milieu, true, false);
-                if (!LigneFaitAUnSeulSuivi(*ligne)) DessinerGlypheNonRegles(c, t.Left + 20, milieu, !ligne->Deploye, true);
-            }
+            if (PeutModifierSuivis()) DessinerGlypheNonRegles(c, t.Left + 1, milieu, true, false);
+            // a read-only list shows every action and opens nothing: no collapsed or expanded mark
+            const bool basculable = (liste->VyxOptions() & AvecModification) && liste->Editable;
+            if (basculable && !LigneFaitAUnSeulSuivi(*ligne)) DessinerGlypheNonRegles(c, t.Left + 20, milieu, !ligne->Deploye, true);
             t.Left += 40;
             marge = 0;
         }
