@@ -252,6 +252,13 @@ void RemplirComboClassesVueSuivis(TFicheVueSuivis& f) {
     std::vector<std::string> elements;
     int choisi = 0;
     ClassesRemplirComboBox(elements, choisi);
+    // the class chosen here last comes back with the view: the combo shows the class the selection holds
+    if (choisi == 0 && ClasseMemoriseeComboBox != 0 && ClassesVueSuivis() == std::vector<uint32_t>{ClasseMemoriseeComboBox}) {
+        std::string nom;
+        LireNomClasse(ClasseMemoriseeComboBox, nom);
+        if (const auto it = std::find(elements.begin() + 1, elements.end(), nom); !nom.empty() && it != elements.end())
+            choisi = int(it - elements.begin());
+    }
     const QSignalBlocker bloque(f.CBClasses);
     f.CBClasses->clear();
     for (const std::string& t : elements) f.CBClasses->addItem(AnsiToQString(t));
