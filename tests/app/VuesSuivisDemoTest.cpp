@@ -17,6 +17,7 @@
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "SemainesDemoEssai.h"
+#include "controls/EtatFenetre.h"
 #include "foundation/DateHeure.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/OngletAbsences.h"
@@ -55,6 +56,9 @@ public:
     ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
     ::essai::GardeCrochet<EtatLignesSuivis> etatSuivis_{EtatSuivis};
     ::essai::GardeCrochet<uint32_t> classeMemorisee_{ClasseMemoriseeComboBox};
+    // the class combo writes the resources' class selection, which the next test finds as it was
+    ::essai::GardeCrochet<int> genreRessource_{SelectionRessources.Genre};
+    const std::vector<uint32_t> classesAvant_ = SelectionRessources[kVueRessourceClasses].OrdreSelection();
     const uint8_t memorisee_ = VueSuiviMemorisee();
 
     void SetUp() override {
@@ -65,6 +69,7 @@ public:
     }
     void TearDown() override {
         essai_demo::FenetreSurDemo::TearDown();
+        SelectionRessources[kVueRessourceClasses].Definir(classesAvant_);
         SelectionnerVueSuivi(memorisee_);
     }
     void CliquerPageSuivi() {
