@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 
-#include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/Patience.h"
@@ -175,10 +174,10 @@ void DessinerObjetSuivisNonRegles(TVyxCustomList* liste, int col, int row, TRect
         }
         if (nom == "ColNom") {
             const int milieu = (t.Top + t.Bottom) / 2;
-            if (PeutModifierSuivis()) {
-                DessinerImageAjoutSuivi(c, t.Left + 1, milieu);
-                if (!LigneFaitAUnSeulSuivi(*ligne)) DessinerImageDeploiementSuivi(c, t.Left + 20, milieu, ligne->Genre, ligne->Deploye != 0);
-            }
+            if (PeutModifierSuivis()) DessinerImageAjoutSuivi(c, t.Left + 1, milieu);
+            // a read-only list shows every action and opens nothing: no collapsed or expanded mark
+            const bool basculable = (liste->VyxOptions() & AvecModification) && liste->Editable;
+            if (basculable && !LigneFaitAUnSeulSuivi(*ligne)) DessinerImageDeploiementSuivi(c, t.Left + 20, milieu, ligne->Genre, ligne->Deploye != 0);
             t.Left += 40;
             marge = 0;
         }
@@ -201,7 +200,11 @@ void DessinerObjetSuivisNonRegles(TVyxCustomList* liste, int col, int row, TRect
 // ---------------------------------------------------------------- the form
 
 TFicheListeSuivisNonRegles::TFicheListeSuivisNonRegles(QWidget* owner)
-    : TFicheVueSuivis("FicheListeSuivisNonRegles", "ListeSuivisNonRegles", false, owner) {}
+    : TFicheVueSuivis("FicheListeSuivisNonRegles", "ListeSuivisNonRegles", false, owner) {
+    // what a kind without titles (the infirmary's) leaves shown
+    PanelTitre->SetCaption(TraduireCle("EcnAffListeSuivisEnCoursTitre"));
+    PanelTitreListe->SetCaption(TraduireCle("EcnAffListeSuivisEnCoursTitreListe"));
+}
 
 void TFicheListeSuivisNonRegles::FormCreate() {
     CreerLignesSuivis();
@@ -222,10 +225,9 @@ void TFicheListeSuivisNonRegles::FormCreate() {
 }
 
 void TFicheListeSuivisNonRegles::CliquerNomOuClasse(int x, int y) {
-    // past the "add" mark, the pupil's or the class cell of a fact opens or closes it: an edit, which a
-    // list without modification (consultation, every follow-up shown) does not take
-    if (x <= 18 || Liste->NombreLignesSelectionnees() != 1) return;
-    if (!(Liste->Liste->VyxOptions() & AvecModification) || !Liste->Liste->Editable) return;
+    // past the "add" mark, the pupil's or the class cell of a fact opens or closes it: an edit of the
+    // cell, which a read-only list does not make (the fact's flag is written)
+    if (x <= 18 || Liste->NombreLignesSelectionnees() != 1 || !ListeModifiableVueSuivis(Liste)) return;
     TInfosDessin infos;
     Liste->CalculerInfosDessin(infos);
     const TListCoord c = Liste->CalculerCelluleDuPoint(x, y, infos);
@@ -248,7 +250,8 @@ void TFicheListeSuivisNonRegles::InitialiserListe() {
     Liste->DefinirColonneTri(1, etatNonRegles.Tri1.empty() ? "ColNom" : etatNonRegles.Tri1);
     Liste->DefinirColonneTri(2, etatNonRegles.Tri2.empty() ? "ColClasse" : etatNonRegles.Tri2);
     etatNonRegles.PlacementCurseurs = false;
-    DefinirEditionVueSuivis(Liste, !AdministrationEcrans.AccesConsultation());
+    // as the per-pupil list: read-only without the right to enter absences, not only in consultation
+    DefinirEditionVueSuivis(Liste, EditionPermiseVueSuivis());
 }
 
 void TFicheListeSuivisNonRegles::ActualiserTitres() {

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <array>
 
-#include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -20,7 +19,6 @@
 #include "schoollife/followup/LignesSuivis.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/TvlSuivis.h"
 
@@ -126,8 +124,7 @@ void TFicheListeSuivisParEleve::InitialiserListe() {
     Liste->move(0, Liste->y());
     Liste->ViderSelection();
     DeclarerColonnesVueSuivis(Liste, kColonnesParEleve, true);
-    DefinirEditionVueSuivis(Liste, !AdministrationEcrans.AccesConsultation() && !ModeEnseignant() &&
-                                           AdministrationEcrans.AutoriseSaisieAbsences());
+    DefinirEditionVueSuivis(Liste, EditionPermiseVueSuivis());
 }
 
 void TFicheListeSuivisParEleve::ActualiserTitres() {

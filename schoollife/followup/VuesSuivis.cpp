@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <algorithm>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/PanelElevesEcrans.h"
@@ -16,6 +17,7 @@
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/TvlSuivis.h"
 
@@ -176,6 +178,14 @@ void DefinirEditionVueSuivis(TVyxSortedStringList* liste, bool modifiable) {
     liste->Liste->SetVyxOptions(modifiable ? TVyxOptions(AvecMultiSelec | AvecSuppression | AvecModification) : TVyxOptions(0));
 }
 
+bool EditionPermiseVueSuivis() {
+    return !AdministrationEcrans.AccesConsultation() && !ModeEnseignant() && AdministrationEcrans.AutoriseSaisieAbsences();
+}
+
+bool ListeModifiableVueSuivis(const TVyxSortedStringList* liste) {
+    return liste && liste->Liste && (liste->Liste->VyxOptions() & AvecModification) && liste->Liste->Editable;
+}
+
 std::optional<LigneSuivi> LigneDeLaRangeeSuivis(const TVyxSortedStringList* liste, int rangee) {
     const int position = rangee - liste->Liste->FixedRows() + 1;
     if (position < 1) return std::nullopt;
@@ -242,6 +252,13 @@ void RemplirComboClassesVueSuivis(TFicheVueSuivis& f) {
     std::vector<std::string> elements;
     int choisi = 0;
     ClassesRemplirComboBox(elements, choisi);
+    // the class chosen here last comes back with the view: the combo shows the class the selection holds
+    if (choisi == 0 && ClasseMemoriseeComboBox != 0 && ClassesVueSuivis() == std::vector<uint32_t>{ClasseMemoriseeComboBox}) {
+        std::string nom;
+        LireNomClasse(ClasseMemoriseeComboBox, nom);
+        if (const auto it = std::find(elements.begin() + 1, elements.end(), nom); !nom.empty() && it != elements.end())
+            choisi = int(it - elements.begin());
+    }
     const QSignalBlocker bloque(f.CBClasses);
     f.CBClasses->clear();
     for (const std::string& t : elements) f.CBClasses->addItem(AnsiToQString(t));

@@ -76,6 +76,10 @@ void AppliquerTailleVueSuivis(TVyxSortedStringList* liste, ColonnesVueSuivis col
 void PlacerListeVueSuivis(TFicheVueSuivis& f);
 // Multi-selection, deletion and modification, or nothing.
 void DefinirEditionVueSuivis(TVyxSortedStringList* liste, bool modifiable);
+// The lists change follow-ups in modification mode, outside teacher mode, with the right to enter absences.
+bool EditionPermiseVueSuivis();
+// The list's own state lets its cells be changed.
+bool ListeModifiableVueSuivis(const TVyxSortedStringList* liste);
 // The list's row walk over the row table by display position, saving the row table's, the
 // follow-ups' and (avecEleves) the pupils' cursors; the cells' click, then the view's own.
 void BrancherParcoursVueSuivis(TVyxSortedStringList* liste, bool avecEleves, std::function<void(int x, int y)> apresClic = {});

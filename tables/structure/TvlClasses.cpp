@@ -1,5 +1,6 @@
 #include "tables/structure/TvlClasses.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -1327,6 +1328,21 @@ std::vector<uint32_t> ClassesDeLaSelection() {
 void FiltrerExtraites(LongSet& filtre) {
     ClassesParcourirExtraites([](void* f) { return LongSetAjouter(NumeroClasses(), *static_cast<LongSet*>(f)), false; }, &filtre);
 }
+// The classes of the combo after its "every class" item, in its order: item i is the i-th. The
+// default class is not always first among the extracted ones (a connected teacher's extraction
+// leaves it out), so no place in the index stands for an item.
+std::vector<uint32_t> ClassesDuComboBox() {
+    std::vector<uint32_t> v;
+    if (!TableClasses()) return v;
+    TPositionSauvee position(TableClasses());
+    ClassesParcourirExtraites(
+        [](void* d) {
+            if (C_Classes().Nom.Longueur) static_cast<std::vector<uint32_t>*>(d)->push_back(NumeroClasses());
+            return false;
+        },
+        &v);
+    return v;
+}
 } // namespace
 
 bool SelectionContientClasseDeNiveauBrevet() {
@@ -1363,9 +1379,9 @@ void ClassesRemplirComboBox(std::vector<std::string>& elements, int& choisi) {
         &elements);
     const std::vector<uint32_t> classes = ClassesDeLaSelection();
     if (classes.size() != 1 || ClassesCompterExtraites() <= 1) return;
-    TPositionSauvee position(TableClasses());
-    if (AllerAClasses(classes[0]) && C_Classes().Extraite && C_Classes().Active)
-        choisi = static_cast<int>(StockagePositionDuRecord(TableClasses(), classes[0], kIndexActiveExtraite)) - 1;
+    const std::vector<uint32_t> offertes = ClassesDuComboBox();
+    if (const auto it = std::find(offertes.begin(), offertes.end(), classes[0]); it != offertes.end())
+        choisi = static_cast<int>(it - offertes.begin()) + 1;
 }
 
 void ClassesAppliquerChoixComboBox(int choisi) {
@@ -1377,8 +1393,9 @@ void ClassesAppliquerChoixComboBox(int choisi) {
         ClasseMemoriseeComboBox = 0;
         return;
     }
-    const uint32_t classe = StockageRecordALaPosition(TableClasses(), static_cast<uint32_t>(choisi) + 1, kIndexActiveExtraite);
-    if (classe == 0) return;
+    const std::vector<uint32_t> offertes = ClassesDuComboBox();
+    if (static_cast<size_t>(choisi) > offertes.size()) return;
+    const uint32_t classe = offertes[static_cast<size_t>(choisi) - 1];
     LongSetAjouter(classe, filtre);
     ClasseMemoriseeComboBox = classe;
 }

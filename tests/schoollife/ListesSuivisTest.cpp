@@ -54,6 +54,9 @@ namespace {
 
 using Q = essai::Quinzaine;
 
+// An office user in a modification group who may not enter absences.
+constexpr essai::CompteEssai kSansAbsencesListesSuivis{"SAL", "SANS"};
+
 // The class filter the class combo writes, given back as it was.
 class GardeFiltreClassesListesSuivis {
 public:
@@ -81,7 +84,8 @@ private:
 class ListesSuivisEcran : public essai::EssaiEmploiDuTemps {
 protected:
     essai::DroitsDuProgramme droits;
-    essai::ConnexionEssai connexion;
+    essai::ConnexionEssai connexion{
+            {{kSansAbsencesListesSuivis, "SansAbsences", ngModification, essai::SansDroits({Droit::SBSaisieAbsence})}}};
     essai::GardeCrochet<EtatLignesSuivis> etat_{EtatSuivis};
     essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
     essai::GardeCrochet<std::vector<uint32_t>> courants_{ElevesCourants()};
@@ -410,6 +414,45 @@ TEST_F(ListesSuivisEcran, UnClicSurLaClasseOuvreEtFermeLeFait) {
     EXPECT_TRUE(messages.empty());
 }
 
+// The unsettled list changes nothing for a user who may not enter absences, as in consultation: no
+// edit option, a click on a fact's class does not write its expanded flag, a double click on its
+// settled cell does not settle it. The supervisor's double click settles it.
+TEST_F(ListesSuivisEcran, ListeNonRegleeEnLectureSansLeDroitDeSaisirLesAbsences) {
+    struct Cas {
+        const char* nom;
+        essai::CompteEssai compte;
+        bool modifiable;
+    };
+    const uint32_t racine = SuivisDuFait(kSuiviAbsence, a1).front();
+    for (const Cas& c : {Cas{"supervisor", essai::kSuperviseur, true}, Cas{"no absence entry", kSansAbsencesListesSuivis, false},
+                         Cas{"consultation", essai::kConsultation, false}}) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(connexion.Connecter(c.compte));
+        TFicheListeSuivisNonRegles* f = OuvrirNonRegles();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ((f->Liste->Liste->VyxOptions() & AvecModification) != 0, c.modifiable);
+        Cliquer(f->Liste, "ColClasse", Rangee("A1"));
+        EXPECT_EQ(LireEnregistrement<Suivi>(racine)->Deploye, c.modifiable ? 1 : 0);
+        if (c.modifiable) {
+            Cliquer(f->Liste, "ColClasse", Rangee("A1"));
+            ASSERT_EQ(LireEnregistrement<Suivi>(racine)->Deploye, 0);
+        }
+        vcl::TRect r;
+        const int col = f->Liste->LirePositionAfficheeColonne(f->Liste->LireNumeroColonne("ColRA")) - 1;
+        f->Liste->Liste->RectangleCellule(col, f->Liste->Liste->FixedRows() + Rangee("C1") - 1, r);
+        ASSERT_GT(r.Right, r.Left);
+        QTest::mouseDClick(f->Liste->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        QApplication::processEvents();
+        EXPECT_EQ(LireEnregistrement<Retard>(c1)->Regle != 0, c.modifiable);
+        if (c.modifiable) {
+            ASSERT_TRUE(StockageAllerAuRecord(UniteRetards().Table(), c1));
+            ASSERT_TRUE(RetardModifierReglement(false));
+        }
+        RetirerSuivisNonRegles();
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(ListesSuivisEcran, GenreChoisiDansLaListe) {
     TFicheListeSuivisNonRegles* f = OuvrirNonRegles();
     ASSERT_NE(f, nullptr);
@@ -482,6 +525,16 @@ TEST_F(ListesSuivisEcran, TitresEtComptesParGenre) {
     EXPECT_EQ(TexteCompteSuivisNonRegles(12, "EcnAffListeSuivisEnCoursAucunRetard", "EcnAffListeSuivisEnCours1Retard",
                                          "EcnAffListeSuivisEnCoursRetards"),
               "12 retards");
+}
+
+// Opened on the infirmary's kind, the unsettled view keeps its own first titles.
+TEST_F(ListesSuivisEcran, TitresDeLaVueNonRegleeHorsDesQuatreGenres) {
+    VieScolaire.GenreEvenement = 4;
+    TFicheListeSuivisNonRegles* f = OuvrirNonRegles();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(LignesSuivisNombre(), 0u);
+    EXPECT_EQ(f->PanelTitre->Caption(), test::A("  Suivi des absences et retards non réglés"));
+    EXPECT_EQ(f->PanelTitreListe->Caption(), test::A(" Absences et retards non réglés"));
 }
 
 TEST_F(ListesSuivisEcran, TitresDeLaVueParEleve) {
@@ -617,6 +670,9 @@ TEST_F(ListesSuivisEcran, LesDeuxVuesParLesBoutonsDeLaPage) {
     QApplication::processEvents();
     ASSERT_NE(FicheListeSuivisParEleve(), nullptr);
     EXPECT_EQ(Lignes(), (std::vector<std::string>{"M1", "B1"}));
+    // the content panel takes the page's size, less its margins, not the main window's
+    EXPECT_EQ(FicheListeSuivisParEleve()->PanelListeSuivi->width(), Hote()->width() - 15);
+    EXPECT_EQ(FicheListeSuivisParEleve()->PanelListeSuivi->height(), Hote()->height());
     auto cliquer = [this](const char* nom) {
         QToolButton* b = Hote()->findChild<QToolButton*>(nom);
         ASSERT_NE(b, nullptr) << nom;
@@ -696,6 +752,26 @@ TEST_F(ListesSuivisEcran, LigneDUnFaitDessineeDUnTenant) {
         const int largeur = QFontMetrics(gras.ToQFont()).horizontalAdvance(vcl::AnsiToQString(TraduireCle("EcnAffGrilleAbsRetEleveRA")));
         EXPECT_LE(largeur + 4, f->Liste->LireLargeurColonneNommee("ColRA")) << "the settled mark within its margins";
     }
+}
+
+// A fact's row of the per-pupil list is one band of its kind's colour: no grid line between its
+// sending columns, where an action row keeps them.
+TEST_F(ListesSuivisEcran, LaLigneDuFaitCouvreSesColonnes) {
+    TFicheListeSuivisParEleve* f = OuvrirParEleve({e.alice});
+    ASSERT_NE(f, nullptr);
+    f->Liste->ViderSelection();
+    QApplication::processEvents();
+    const QImage image = f->Liste->Liste->Client()->grab().toImage();
+    const int col = f->Liste->LirePositionAfficheeColonne(f->Liste->LireNumeroColonne("ColAgent")) - 1;
+    auto pixel = [&](const std::string& ligne) {
+        vcl::TRect r;
+        f->Liste->Liste->RectangleCellule(col, f->Liste->Liste->FixedRows() + Rangee(ligne) - 1, r);
+        return image.pixelColor(r.Right, r.Top + 1);
+    };
+    EXPECT_EQ(pixel("A1"), QColor(0xF5, 0xDE, 0xB3)) << "the absence's colour across the line after the staff column";
+    EXPECT_EQ(pixel("R1"), QColor(0xDA, 0xDE, 0xFF)) << "the lateness's";
+    EXPECT_NE(pixel("A2 sms"), QColor(Qt::white)) << "an action row keeps its grid line";
+    EXPECT_NE(pixel("A2 sms"), QColor(0xF5, 0xDE, 0xB3));
 }
 
 TEST_F(ListesSuivisEcran, ImagesDesDeuxVues) {

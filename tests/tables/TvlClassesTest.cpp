@@ -920,6 +920,49 @@ TEST_F(Classes, ListesDeChoixEtSelections) {
     LongSetLiberer(filtre);
 }
 
+// The class combo's items stand for the classes it lists, whatever the default class's place among the
+// extracted ones: first, missing, or left out of the extraction (as a connected teacher's extraction
+// leaves it). The class shown is the one chosen, and choosing item i takes the i-th class listed.
+TEST_F(Classes, ComboDesClassesSansClasseParDefautEnTete) {
+    essai::GardeCrochet<PersonnesPourDonnees> personnes{PersonnesDonnees};
+    essai::GardeCrochet<VieScolairePourDonnees> vieScolaire{VieScolaireDonnees};
+    essai::GardeCrochet<uint32_t> memorisee{ClasseMemoriseeComboBox};
+    LongSet filtre{};
+    LongSetInitialiser(filtre);
+    std::vector<uint32_t> selection;
+    PersonnesDonnees.ClassesSelectionnees = [&] { return selection; };
+    VieScolaireDonnees.FiltreClassesOffert = [] { return true; };
+    VieScolaireDonnees.FiltreClasses = [&]() -> LongSet& { return filtre; };
+    enum class Defaut { EnTete, Absente, NonExtraite };
+    for (const Defaut d : {Defaut::EnTete, Defaut::Absente, Defaut::NonExtraite}) {
+        SCOPED_TRACE(int(d));
+        UniteClasses().DefinirTable();
+        if (d != Defaut::Absente) ClassesCreerParDefaut();
+        const uint32_t defaut = d != Defaut::Absente ? StockageNumeroRecordCourant(UniteClasses().Table()) : 0;
+        const uint32_t a = Creer("3A"), b = Creer("3B"), c = Creer("3C");
+        if (d == Defaut::NonExtraite) {
+            ASSERT_TRUE(ModifierExtraiteClasseParHandle(defaut, false));
+        }
+        std::vector<std::string> elements;
+        int choisi = -1;
+        const uint32_t classes[] = {a, b, c};
+        for (int i = 0; i < 3; ++i) {
+            selection = {classes[i]};
+            ClassesRemplirComboBox(elements, choisi);
+            EXPECT_EQ(elements, (std::vector<std::string>{TraduireCle("TvlAffGrilleAbsRetEleveToutes"), "3A", "3B", "3C"}));
+            EXPECT_EQ(choisi, i + 1) << "the class selected is the one the combo shows";
+            ClassesAppliquerChoixComboBox(i + 1);
+            ASSERT_EQ(filtre.Nombre, 1u);
+            EXPECT_EQ(filtre[1], classes[i]) << "item " << i + 1 << " is " << elements[size_t(i + 1)];
+            EXPECT_EQ(ClasseMemoriseeComboBox, classes[i]);
+        }
+        // past the last class listed: no class is remembered in its place
+        ClassesAppliquerChoixComboBox(4);
+        EXPECT_EQ(ClasseMemoriseeComboBox, c);
+    }
+    LongSetLiberer(filtre);
+}
+
 // The classes of a group's pupils come from the real memberships: each class once, each pupil's
 // classes taken over his time in the group within the interval.
 TEST_F(Classes, ClassesDesElevesDUnGroupe) {
