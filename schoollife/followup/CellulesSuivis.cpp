@@ -379,9 +379,9 @@ bool AffecterPositionCellulesSuivis(TVyxCustomList* l, uint32_t position, bool e
         }
         if (reponseChoisie) *reponseChoisie = true;
     } else {
-        const bool sansEnvoi = SuiviCourant().ActionEnvoi == 0;
         if (!SupprimerSuiviOuReception()) return false;
-        if (sansEnvoi) {
+        // the follow-up goes unless another station gave it a sending meanwhile
+        if (!LireEnregistrement<Suivi>(ligne->NumeroSuivi)) {
             SupprimerLigneSuivi(ligne->NumeroSuivi);
             if (l) l->ViderSelection();
             DefinirLignesCellulesSuivis(l);

@@ -181,6 +181,44 @@ TEST(DeuxPostesSuivis, SuiviSupprimeSurAModifieDepuisBSansActualiser) {
     }
 }
 
+// A follow-up made with a reception only: A gives it a sending, then B, from its row built before,
+// chooses "none" as its reception. Without a sending that would delete it; with A's it keeps the
+// sending and loses the reception only, on both stations.
+TEST(DeuxPostesSuivis, AucuneReceptionDepuisBApresUnEnvoiSurA) {
+    ::essai::ConnexionDonnees profils;
+    QTemporaryDir dossier;
+    const std::string base = tvl::test::CopierBaseDemo(dossier);
+    int semaine = 0;
+    PosteSuivis a, b;
+    ASSERT_NO_FATAL_FAILURE(a.Ouvrir(base, "POSTEA", semaine));
+    ASSERT_NO_FATAL_FAILURE(b.Ouvrir(base, "POSTEB", semaine));
+    std::string ordre;
+    const std::string fait = FaitDeuxPostesSuivis(a.Demander("fait"), ordre);
+    ASSERT_FALSE(fait.empty());
+    const std::string suivi = SuiviDeuxPostesSuivis(a.Demander("ajouter " + ordre + " reception"));
+    ASSERT_FALSE(suivi.empty());
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    ASSERT_TRUE(b.MontreSuivi(fait, suivi));
+    EXPECT_EQ(b.Demander("suivi " + suivi).substr(0, 2), "0 ") << "no sending";
+
+    ASSERT_EQ(a.Demander("envoi " + suivi), "ok");
+    const std::string envoi = a.Demander("suivi " + suivi);
+    ASSERT_NE(envoi.substr(0, 2), "0 ") << "A gave it a sending";
+    ASSERT_EQ(b.Demander("aucune " + suivi), "ok");
+    const std::string attendu = envoi.substr(0, envoi.find(' ')) + " 0 ";
+    for (PosteSuivis* s : {&a, &b}) {
+        SCOPED_TRACE(s == &a ? "A" : "B");
+        EXPECT_EQ(s->Demander("synchro"), "ok");
+        EXPECT_EQ(s->Demander("suivi " + suivi), attendu) << "A's sending kept, the reception gone";
+        EXPECT_TRUE(s->MontreSuivi(fait, suivi));
+    }
+    EXPECT_EQ(a.Lignes(), b.Lignes());
+    EXPECT_EQ(a.Demander("messages"), "0");
+    EXPECT_EQ(b.Demander("messages"), "0");
+    a.Envoyer("fin");
+    b.Envoyer("fin");
+}
+
 // B settles from its view a fact A settled since: the fact stays settled on both, nobody is asked.
 TEST(DeuxPostesSuivis, FaitRegleSurARegleDepuisBSansActualiser) {
     ::essai::ConnexionDonnees profils;

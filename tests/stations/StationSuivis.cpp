@@ -15,8 +15,11 @@
 //                           "ko" and what failed
 //   "commentaire S TEXTE"   a double click on follow-up S's comment cell, the text typed in place and
 //                           Return: "ok" when the entry opened
+//   "ajouter G F reception" the same, the first reception kind chosen
 //   "reponse S"             a double click on follow-up S's reception kind, the chooser answered with
 //                           the first reception kind and "Valider": "ok" when the chooser opened
+//   "envoi S"               the same on S's sending kind, the first sending kind chosen
+//   "aucune S"              the same on S's reception kind, its "none" row chosen
 //   "regler G F"            a double click on the settled mark of fact F's row: "ok"
 //   "supprimer S"           follow-up S's row chosen with the mouse, the Delete key, the question
 //                           answered Yes: "ok" when asked
@@ -170,13 +173,14 @@ std::string FaitSansActionStationSuivis() {
 }
 
 // The chooser, once it shows, answered with the first kind of the list asked for, then "Valider".
-bool RepondreChoixStationSuivis(bool reception, bool& vu) {
+// aucune: the receptions' "none" row.
+bool RepondreChoixStationSuivis(bool reception, bool& vu, bool aucune = false) {
     tvl::TFicheDoubleSelection* f = tvl::FicheDoubleSelection;
     if (!f || !f->isVisible()) return false;
     vu = true;
     tvl::TVyxStringList* l = reception ? f->ListeDoubleSelection2 : f->ListeDoubleSelection;
     const std::vector<uint32_t>& v = reception ? f->Receptions : f->Envois;
-    const auto i = std::find_if(v.begin(), v.end(), [](uint32_t a) { return a != 0; });
+    const auto i = std::find_if(v.begin(), v.end(), [aucune](uint32_t a) { return aucune ? a == 0 : a != 0; });
     if (i == v.end()) {
         QTest::mouseClick(f->BoutonAnnuler, Qt::LeftButton);
         return true;
@@ -189,7 +193,7 @@ bool RepondreChoixStationSuivis(bool reception, bool& vu) {
     return true;
 }
 
-std::string AjouterStationSuivis(uint8_t genre, uint32_t identFait) {
+std::string AjouterStationSuivis(uint8_t genre, uint32_t identFait, bool reception) {
     tvl::TVyxSortedStringList* liste = ListeStationSuivis();
     const uint32_t position = PositionFaitStationSuivis(genre, identFait);
     if (!liste || !position) return "ko sans ligne";
@@ -198,7 +202,7 @@ std::string AjouterStationSuivis(uint8_t genre, uint32_t identFait) {
     const int rangee = RangeeStationSuivis(liste, position);
     bool vu = false;
     {
-        essai_discipline::ReponseUnique r([&] { return RepondreChoixStationSuivis(false, vu); });
+        essai_discipline::ReponseUnique r([&] { return RepondreChoixStationSuivis(reception, vu); });
         QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, {}, PointStationSuivis(liste, rangee, "ColNom", 8));
         Patienter();
     }
@@ -264,12 +268,13 @@ std::string CommentaireStationSuivis(uint32_t identSuivi, const std::string& tex
     return r != "ok" ? r : tape ? "ok" : "ko sans saisie";
 }
 
-std::string ReponseStationSuivis(uint32_t identSuivi) {
+// The kind of one part chosen in the chooser a double click on its cell opens.
+std::string ActionStationSuivis(uint32_t identSuivi, bool reception, bool aucune) {
     bool vu = false;
     std::string r;
     {
-        essai_discipline::ReponseUnique rep([&] { return RepondreChoixStationSuivis(true, vu); });
-        r = DoubleCliquerVuStationSuivis(identSuivi, "ColActionReponse");
+        essai_discipline::ReponseUnique rep([&] { return RepondreChoixStationSuivis(reception, vu, aucune); });
+        r = DoubleCliquerVuStationSuivis(identSuivi, reception ? "ColActionReponse" : "ColAction");
     }
     return r != "ok" ? r : vu ? "ok" : "ko sans choix";
 }
@@ -366,8 +371,9 @@ int main(int argc, char** argv) {
             } else if (cmd == "lignes") {
                 Dire(LignesStationSuivis());
             } else if (cmd == "ajouter") {
-                in >> genre >> ident;
-                const std::string r = AjouterStationSuivis(uint8_t(genre), ident);
+                std::string cote;
+                in >> genre >> ident >> cote;
+                const std::string r = AjouterStationSuivis(uint8_t(genre), ident, cote == "reception");
                 NoterVusStationSuivis();
                 Dire(r);
             } else if (cmd == "commentaire") {
@@ -375,9 +381,9 @@ int main(int argc, char** argv) {
                 in >> ident;
                 std::getline(in >> std::ws, texte);
                 Dire(CommentaireStationSuivis(ident, texte));
-            } else if (cmd == "reponse") {
+            } else if (cmd == "reponse" || cmd == "envoi" || cmd == "aucune") {
                 in >> ident;
-                Dire(ReponseStationSuivis(ident));
+                Dire(ActionStationSuivis(ident, cmd != "envoi", cmd == "aucune"));
             } else if (cmd == "regler") {
                 in >> genre >> ident;
                 Dire(ReglerStationSuivis(uint8_t(genre), ident));
