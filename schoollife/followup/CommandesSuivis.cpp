@@ -77,12 +77,15 @@ uint32_t SupprimerLignesActionSuivis(std::vector<uint32_t>& positions, const cha
     if (AfficherMessage(true, TraduireCle(question), "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return 0;
     uint32_t supprimes = 0;
     for (const LigneSuivi& l : lignes) {
+        bool sien = false;
         {
             TPositionSauvee garde(UniteSuivis().Table());
-            if (!AllerAuSuiviCommandesSuivis(UniteSuivis().Table(), l)) continue;
-            SupprimerSuivi();
+            sien = AllerAuSuiviCommandesSuivis(UniteSuivis().Table(), l);
+            if (sien) SupprimerSuivi();
         }
+        // the row of a follow-up gone meanwhile goes too
         SupprimerLigneSuivi(l.NumeroSuivi);
+        if (!sien) continue;
         RendreSuiviVideAuFait(l.Genre, l.NumeroFait);
         ++supprimes;
     }
