@@ -138,6 +138,13 @@ struct SurSuiviCellulesSuivis {
     bool ok;
     explicit SurSuiviCellulesSuivis(uint32_t numero)
         : garde(UniteSuivis().Table()), ok(numero != 0 && UniteSuivis().Table() && StockageAllerAuRecord(UniteSuivis().Table(), numero)) {}
+    // To change it: the row's own follow-up. Another station may have deleted it since the list was
+    // built, and its number may name a follow-up made after: the user is told, nothing is written.
+    explicit SurSuiviCellulesSuivis(const LigneSuivi& ligne) : SurSuiviCellulesSuivis(ligne.NumeroSuivi) {
+        ok = ok && SuiviCourant().Ident == ligne.IdentSuivi;
+        if (!ok && ligne.NumeroSuivi != 0)
+            AfficherMessage(true, TraduireCle("TvlFicheSupprimeeAutrePoste"), "", gmInformation, mbOK);
+    }
 };
 
 // The fact's table on the fact, for its mutators and texts.
@@ -359,28 +366,31 @@ bool AffecterPositionCellulesSuivis(TVyxCustomList* l, uint32_t position, bool e
     if (!ligne || ligne->NumeroSuivi == 0) return false;
     ActionSuiviChoisie choix;
     if (!ChoisirActionSuivi(AncreCellulesSuivis(l), envois, receptions, actionCourante, choix)) return false;
-    SurSuiviCellulesSuivis suivi(ligne->NumeroSuivi);
+    SurSuiviCellulesSuivis suivi(*ligne);
     if (!suivi.ok) return false;
     const double maintenant = double(Maintenant());
     const std::string interlocuteur = avecAgent ? NomResponsable1CellulesSuivis(ligne->Eleve) : std::string();
     const uint32_t agent = avecAgent ? AgentUtilisateurCellulesSuivis() : 0;
+    // a kind refused (the follow-up gone from the base meanwhile) writes nothing more and is not done
     if (!choix.Reception) {
-        if (ModifierActionSuivi(choix.Action)) ModifierDateSuivi(maintenant);
+        if (!ModifierActionSuivi(choix.Action)) return false;
+        ModifierDateSuivi(maintenant);
         if (avecAgent) {
             ModifierInterlocuteurSuivi(interlocuteur);
             if (agent) ModifierAgentSuivi(agent);
         }
     } else if (choix.Action != 0) {
-        if (ModifierActionReponseSuivi(choix.Action) && SuiviCourant().DateReception == 0) ModifierDateReponseSuivi(maintenant);
+        if (!ModifierActionReponseSuivi(choix.Action)) return false;
+        if (SuiviCourant().DateReception == 0) ModifierDateReponseSuivi(maintenant);
         if (avecAgent) {
             ModifierInterlocuteurReponseSuivi(interlocuteur);
             if (agent) ModifierAgentReponseSuivi(agent);
         }
         if (reponseChoisie) *reponseChoisie = true;
     } else {
-        const bool sansEnvoi = SuiviCourant().ActionEnvoi == 0;
         if (!SupprimerSuiviOuReception()) return false;
-        if (sansEnvoi) {
+        // the follow-up goes unless another station gave it a sending meanwhile
+        if (!LireEnregistrement<Suivi>(ligne->NumeroSuivi)) {
             SupprimerLigneSuivi(ligne->NumeroSuivi);
             if (l) l->ViderSelection();
             DefinirLignesCellulesSuivis(l);
@@ -465,7 +475,7 @@ void EditerCellulesSuivis(EditionCellulesSuivis genre, const std::string& nom, T
         const TRect r = l->CalculerRectangleCellule(col, row);
         if (!SaisirDateDansRectangle(l->Controle(), r, true, cal.PremierJour, cal.DernierJour, true, TesterToucheEntree, touche, date))
             break;
-        SurSuiviCellulesSuivis suivi(ligne->NumeroSuivi);
+        SurSuiviCellulesSuivis suivi(*ligne);
         if (!suivi.ok || !(envoi ? ModifierDateSuivi(date) : ModifierDateReponseSuivi(date))) break;
         ActualiserLigneSuivi(ligne->NumeroSuivi);
         SelectionnerSeuleCellulesSuivis(l, PositionLigneSuivi(ligne->NumeroSuivi));
@@ -484,7 +494,7 @@ void EditerCellulesSuivis(EditionCellulesSuivis genre, const std::string& nom, T
         }
         const uint32_t agent = OrientationEcrans.ChoisirAgentSuivi(l->Controle());
         if (agent == 0) break;
-        SurSuiviCellulesSuivis suivi(ligne->NumeroSuivi);
+        SurSuiviCellulesSuivis suivi(*ligne);
         if (suivi.ok && (envoi ? ModifierAgentSuivi(agent) : ModifierAgentReponseSuivi(agent))) ActualiserLigneSuivi(ligne->NumeroSuivi);
         break;
     }
@@ -504,7 +514,7 @@ void EditerCellulesSuivis(EditionCellulesSuivis genre, const std::string& nom, T
             else if (rang > 1) nouveau = CouperCellulesSuivis(texte, kLongueurInterlocuteurCellulesSuivis);
         }
         if (!nouveau) break;
-        SurSuiviCellulesSuivis suivi(ligne->NumeroSuivi);
+        SurSuiviCellulesSuivis suivi(*ligne);
         if (suivi.ok && (envoi ? ModifierInterlocuteurSuivi(*nouveau) : ModifierInterlocuteurReponseSuivi(*nouveau)))
             ActualiserLigneSuivi(ligne->NumeroSuivi);
         break;
@@ -512,7 +522,7 @@ void EditerCellulesSuivis(EditionCellulesSuivis genre, const std::string& nom, T
     case EditionCellulesSuivis::Commentaire: {
         const auto texte = SaisirTexteCellulesSuivis(l, col, row, touche, ligne->Commentaire.Texte(), kLongueurCommentaireCellulesSuivis);
         if (!texte) break;
-        SurSuiviCellulesSuivis suivi(ligne->NumeroSuivi);
+        SurSuiviCellulesSuivis suivi(*ligne);
         if (suivi.ok && ModifierCommentaireSuivi(*texte)) ActualiserLigneSuivi(ligne->NumeroSuivi);
         break;
     }
@@ -908,7 +918,12 @@ void SupprimerSuiviSelectionne(TVyxSortedStringList* liste) {
     if (ligne->NumeroSuivi == 0) return;
     if (AfficherMessage(true, TraduireCle("EcnAffListeSuivisParEleveVoulezVousSupprimer"), "", gmConfirmation, mbOui | mbNon) != mrYes)
         return;
-    if (!SupprimerSuiviNumero(ligne->NumeroSuivi)) return;
+    {
+        SurSuiviCellulesSuivis suivi(*ligne);
+        if (!suivi.ok) return;
+        // gone already from the base (another station deleted it first): what was asked is done
+        SupprimerSuivi();
+    }
     liste->ViderSelection();
     if (enFaceCellulesSuivis.liste == liste && enFaceCellulesSuivis.reconstruire) {
         PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), enFaceCellulesSuivis.reconstruire);

@@ -37,6 +37,12 @@ std::vector<LigneSuivi> LignesDesPositionsSuivis(const std::vector<uint32_t>& po
 
 bool EstLigneActionSuivis(const LigneSuivi& l) { return l.NumeroSuivi != 0 && !l.NonRegle; }
 
+// The follow-ups table on the row's own follow-up: once another station deleted it, its number may
+// name a follow-up made after, which the command leaves alone.
+bool AllerAuSuiviCommandesSuivis(TTableStockage* ts, const LigneSuivi& l) {
+    return ts && StockageAllerAuRecord(ts, l.NumeroSuivi) && SuiviCourant().Ident == l.IdentSuivi;
+}
+
 // The selection cut to the action rows, in the order given.
 std::vector<LigneSuivi> GarderLignesActionSuivis(std::vector<uint32_t>& positions) {
     std::vector<uint32_t> gardees;
@@ -71,8 +77,15 @@ uint32_t SupprimerLignesActionSuivis(std::vector<uint32_t>& positions, const cha
     if (AfficherMessage(true, TraduireCle(question), "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return 0;
     uint32_t supprimes = 0;
     for (const LigneSuivi& l : lignes) {
-        if (!SupprimerSuiviNumero(l.NumeroSuivi)) continue;
+        bool sien = false;
+        {
+            TPositionSauvee garde(UniteSuivis().Table());
+            sien = AllerAuSuiviCommandesSuivis(UniteSuivis().Table(), l);
+            if (sien) SupprimerSuivi();
+        }
+        // the row of a follow-up gone meanwhile goes too
         SupprimerLigneSuivi(l.NumeroSuivi);
+        if (!sien) continue;
         RendreSuiviVideAuFait(l.Genre, l.NumeroFait);
         ++supprimes;
     }
@@ -171,7 +184,7 @@ bool ModifierActionsLignesSelectionnees(bool envoi, std::vector<uint32_t>& posit
     TPositionSauvee garde(ts);
     const double maintenant = double(Maintenant());
     for (const LigneSuivi& l : ouvertes) {
-        if (!StockageAllerAuRecord(ts, l.NumeroSuivi)) continue;
+        if (!AllerAuSuiviCommandesSuivis(ts, l)) continue;
         if (!choix.Commentaire.empty()) ModifierCommentaireSuivi(choix.Commentaire);
         if (envoi) {
             // what a mail merge sent keeps its sending action
@@ -259,7 +272,7 @@ uint32_t ModifierAgentLignesSelectionnees(bool envoi, std::vector<uint32_t>& pos
     TPositionSauvee garde(ts);
     uint32_t changes = 0;
     for (const LigneSuivi& l : ouvertes) {
-        if (!StockageAllerAuRecord(ts, l.NumeroSuivi) || !(envoi ? ModifierAgentSuivi(agent) : ModifierAgentReponseSuivi(agent))) continue;
+        if (!AllerAuSuiviCommandesSuivis(ts, l) || !(envoi ? ModifierAgentSuivi(agent) : ModifierAgentReponseSuivi(agent))) continue;
         ActualiserLigneSuivi(l.NumeroSuivi);
         ++changes;
     }

@@ -120,6 +120,7 @@ bool MasquerTraitesSuivis(uint8_t genre, bool deploye) {
 void RemplirLigneSuivi(LigneSuivi& l, const FaitSuivi& f, uint32_t numero, const Suivi& r, uint32_t premier) {
     l = LigneSuivi{};
     l.NumeroSuivi = numero;
+    l.IdentSuivi = r.Ident;
     l.Genre = f.Genre;
     l.NumeroFait = f.Numero;
     l.Eleve = f.Eleve;

@@ -42,6 +42,7 @@ struct LigneSuivi {
     ShortString<20> InterlocuteurReponse;
     double DateTri;         // the sending date, else the reception date; on the fact's row its start
     uint32_t SMSType;
+    uint32_t IdentSuivi;    // the follow-up's ident: its number may name another one once it is gone
 };
 
 // The row table's indexes.

@@ -11,6 +11,7 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EcritureFusionnee.h"
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
@@ -488,6 +489,10 @@ bool ModifierLettreTypeSuivi(uint32_t lettre) {
 
 bool SupprimerSuiviOuReception() {
     if (!T_Suivi() || NumeroSuivi() == 0) return false;
+    // decided on the record as the base holds it: a sending another station gave it keeps it
+    const uint32_t numero = NumeroSuivi(), ident = C_Suivi().Ident;
+    TCrochetTable crochet;
+    if (!RetrouverPourEcrire(*UniteSuivi, numero, ident)) return false;
     if (C_Suivi().ActionEnvoi == 0) return SupprimerSuivi();
     Suivi r = C_Suivi();
     r.ActionReception = 0;

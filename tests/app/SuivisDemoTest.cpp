@@ -57,13 +57,13 @@ const char* TagDuGenreSuivi(uint8_t genre) {
 }
 
 // Every follow-up by (kind, fact); and the follow-ups whose fact the base lacks.
-struct EtatSuivis {
+struct EtatSuivisDemoTest {
     std::map<Cle, uint32_t> ParFait;
     uint32_t Orphelins = 0, Total = 0;
 };
 
-EtatSuivis LireSuivis() {
-    EtatSuivis e;
+EtatSuivisDemoTest LireSuivis() {
+    EtatSuivisDemoTest e;
     ParcourirNumeros(UniteSuivis().Table(), [&] {
         const Suivi& s = SuiviCourant();
         ++e.Total;
@@ -79,7 +79,7 @@ EtatSuivis LireSuivis() {
 class SuivisDemo : public essai_demo::BaseDemoOuverte {};
 
 TEST_F(SuivisDemo, ChaqueFaitAvecSonSuiviEtSansLui) {
-    const EtatSuivis avant = LireSuivis();
+    const EtatSuivisDemoTest avant = LireSuivis();
     EXPECT_EQ(avant.Orphelins, 0u) << "every follow-up read names a fact of the base";
     uint32_t eleve = 0;
     ParcourirNumeros(UniteAbsences().Table(), [&] { return (eleve = AbsenceCourante().Eleve) != 0; });
@@ -139,13 +139,13 @@ TEST_F(SuivisDemo, LEleveSupprimeNeLaisseAucunSuivi) {
     const uint32_t total = LireSuivis().Total;
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), plus->first));
     SupprimerEleve();
-    const EtatSuivis apres = LireSuivis();
+    const EtatSuivisDemoTest apres = LireSuivis();
     EXPECT_EQ(apres.Total, total - plus->second);
     EXPECT_EQ(apres.Orphelins, 0u);
 }
 
 TEST_F(SuivisDemo, SauveesPuisRelues) {
-    const EtatSuivis avant = LireSuivis();
+    const EtatSuivisDemoTest avant = LireSuivis();
     const uint32_t compteur = UniteSuivis().Compteur();
     const std::string chemin = dossier.filePath(QFileInfo(TVL_BASE_DEMO).fileName()).toStdString();
     ASSERT_TRUE(EnregistrerBase(0));
@@ -172,7 +172,7 @@ TEST_F(SuivisDemo, LAnneeSuivanteNeGardeQueLesSuivisDesRepas) {
         return std::optional<std::string>(suivante);
     };
     ASSERT_TRUE(OuvrirBase(chemin, true));
-    const EtatSuivis apres = LireSuivis();
+    const EtatSuivisDemoTest apres = LireSuivis();
     EXPECT_EQ(apres.Orphelins, 0u);
     for (const auto& [cle, nombre] : apres.ParFait) EXPECT_EQ(std::get<0>(cle), kSuiviAbsenceRepas) << nombre;
     EXPECT_EQ(UniteAbsences().Compter() + UniteRetards().Compter(), 0u);
