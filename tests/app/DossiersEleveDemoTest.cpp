@@ -46,9 +46,19 @@
 namespace tvl {
 namespace {
 
+// The pupil clicked in the pupil file stays the current pupil after the window closes: given back,
+// or the next screen's pupil panel opens scrolled down to him.
 class DossiersEleveDemo : public essai_demo::FenetreSurDemo {
 public:
     ::essai::ConnexionNotes connexion;
+    const std::vector<uint32_t> elevesCourants_ = ElevesCourants();
+    const std::vector<uint32_t> selectionEleves_ = SelectionRessources[kVueRessourceEleves].OrdreSelection();
+
+    void TearDown() override {
+        essai_demo::FenetreSurDemo::TearDown();
+        ElevesCourants() = elevesCourants_;
+        SelectionRessources[kVueRessourceEleves].Definir(selectionEleves_);
+    }
 };
 
 TEST_F(DossiersEleveDemo, LOngletDesDossiersDansLaFicheEleve) {
