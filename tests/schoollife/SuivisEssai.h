@@ -1,19 +1,15 @@
 #pragma once
-// What the follow-up tests share to make the follow-ups of their facts: an action row filled as they
-// write it, named follow-ups (a fact's own empty one, made with the fact) and expanding them, and the
-// facts of the row-table and list tests.
-//
-// The facts: ALICE two absences on Monday 7 (A1 in the morning, collapsed, with a call on 8 and the
-// parents' visit on 9; A2 in the afternoon, expanded, with an SMS) and a settled lateness on Tuesday 8
-// (R1, a letter). BRUNO: a missed meal on Wednesday 9 (M1, a call) and a settled absence on Thursday 10
-// (B1, the parents' visit). CLARA: a lateness on Friday 11 (C1, a call).
+// The facts of the follow-up row-table and list tests. ALICE: two absences on Monday 7 (A1 in the
+// morning, collapsed, with a call on 8 and the parents' visit on 9; A2 in the afternoon, expanded, with
+// an SMS) and a settled lateness on Tuesday 8 (R1, a letter). BRUNO: a missed meal on Wednesday 9 (M1,
+// a call) and a settled absence on Thursday 10 (B1, the parents' visit). CLARA: a lateness on Friday 11
+// (C1, a call).
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
-#include <vector>
 
+#include "SuivisNommesEssai.h"
 #include "recordstore/Stockage.h"
 #include "tables/EssaiCours.h"
 #include "tables/UniteTable.h"
@@ -26,46 +22,6 @@
 #include "tables/viescolaire/TvlSuivis.h"
 
 namespace essai {
-
-// An action row under a fact, not written yet.
-inline tvl::Suivi ActionSuiviEssai(uint8_t genre, uint32_t fait, uint32_t envoi, double dateEnvoi, uint32_t reception,
-                                   double dateReception) {
-    tvl::Suivi s;
-    tvl::SuiviVider(s);
-    s.Genre = genre;
-    s.Reference = fait;
-    s.ActionEnvoi = envoi;
-    s.DateEnvoi = dateEnvoi;
-    s.ActionReception = reception;
-    s.DateReception = dateReception;
-    return s;
-}
-
-// Follow-ups by the names the tests' messages and expected rows use.
-class SuivisNommesEssai {
-protected:
-    std::map<uint32_t, std::string> noms;
-
-    static uint32_t Numero(tvl::TUniteTable& u) { return tvl::StockageNumeroRecordCourant(u.Table()); }
-    // The fact's empty follow-up, made with the fact.
-    uint32_t Racine(uint8_t genre, uint32_t fait, const std::string& nom) {
-        const std::vector<uint32_t> suivis = tvl::SuivisDuFait(genre, fait);
-        EXPECT_EQ(suivis.size(), 1u) << nom;
-        if (suivis.empty()) return 0;
-        noms[suivis.front()] = nom;
-        return suivis.front();
-    }
-    // The row written, named after its comment.
-    void Ecrire(tvl::Suivi& s, const std::string& nom) {
-        s.Commentaire.Affecter(nom);
-        ASSERT_TRUE(tvl::CreerSuivi(s)) << nom;
-        noms[Numero(tvl::UniteSuivis())] = nom;
-    }
-    static void Deployer(uint32_t suivi, bool deploye = true) {
-        ASSERT_TRUE(tvl::StockageAllerAuRecord(tvl::UniteSuivis().Table(), suivi));
-        ASSERT_TRUE(tvl::ModifierDeploiementSuivi(deploye));
-    }
-};
 
 // The facts above, with the kinds of action, the staff member and the SMS template they use.
 class FaitsSuivisEssai : protected SuivisNommesEssai {
