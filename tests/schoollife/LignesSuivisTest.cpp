@@ -38,14 +38,11 @@ namespace {
 
 using Q = essai::Quinzaine;
 
-constexpr essai::CompteEssai kSansAbsencesSuivis{"SAA", "SANS"};
-
 // The facts of SuivisEssai.h.
 class LignesSuivisEssai : public essai::EssaiEmploiDuTemps, protected essai::FaitsSuivisEssai {
 protected:
     essai::DroitsDuProgramme droits;
-    essai::ConnexionEssai connexion{
-            {{kSansAbsencesSuivis, "SansAbsences", ngModification, essai::SansDroits({Droit::SBSaisieAbsence})}}};
+    essai::ConnexionEssai connexion{{essai::GroupeSansAbsencesSuivis()}};
     essai::GardeCrochet<EtatLignesSuivis> etat_{EtatSuivis};
 
     void SetUp() override {
@@ -93,7 +90,7 @@ TEST_F(LignesSuivisEssai, LignesDesDeuxVuesSelonLUtilisateur) {
             {"absence entry: collapsed facts show their own row alone, A2 is expanded", essai::kSecretaire, kVueSuivisParEleve,
              {"A1", "A2", "A2 sms", "R1", "M1", "B1", "C1"}},
             {"consultation: every follow-up", essai::kConsultation, kVueSuivisParEleve, kToutParEleve},
-            {"no absence right: absences and lateness open, the collapsed meal closed", kSansAbsencesSuivis, kVueSuivisParEleve,
+            {"no absence right: absences and lateness open, the collapsed meal closed", essai::kSansAbsencesSuivis, kVueSuivisParEleve,
              {"A1", "A1 visite", "A1 appel", "A2", "A2 sms", "R1", "R1 lettre", "M1", "B1", "B1 visite", "C1", "C1 appel"}},
             {"unsettled view: R1 and B1 settled are left out", essai::kSecretaire, kVueSuivisNonRegles, {"A1", "A2", "A2 sms", "M1", "C1"}},
             {"unsettled view in consultation", essai::kConsultation, kVueSuivisNonRegles,
@@ -209,7 +206,7 @@ TEST_F(LignesSuivisEssai, FaitSansSuiviVideGardeSaLigne) {
 // A fact of an older base whose rows are all deleted gets its empty follow-up back and stays in the unsettled
 // view, still to be called about.
 TEST_F(LignesSuivisEssai, FaitDontTousLesSuivisPartentResteNonRegle) {
-    ASSERT_TRUE(connexion.Connecter(kSansAbsencesSuivis));
+    ASSERT_TRUE(connexion.Connecter(essai::kSansAbsencesSuivis));
     const uint32_t racine = SuivisDuFait(kSuiviRetard, c1).front();
     ASSERT_TRUE(StockageAllerAuRecord(UniteSuivis().Table(), racine));
     ASSERT_TRUE(ModifierActionSuivi(appel));
@@ -327,7 +324,7 @@ TEST_F(LignesSuivisEssai, ReglerLesFaitsSelectionnes) {
 // letter keeps its sending action, R1's rows (a settled lateness) are left; the shared staff member
 // comes preselected, the differing actions do not.
 TEST_F(LignesSuivisEssai, ModifierLesActionsSelectionnees) {
-    ASSERT_TRUE(connexion.Connecter(kSansAbsencesSuivis));
+    ASSERT_TRUE(connexion.Connecter(essai::kSansAbsencesSuivis));
     Action(kSuiviRetard, c1, "C1 lettre", courrier, Q::Jour(12) + 0.3, 0, 0, 7);
     ASSERT_TRUE(CreerAgent("DURAND", "Paul"));
     const uint32_t durand = Numero(UniteAgents());

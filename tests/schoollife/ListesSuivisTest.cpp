@@ -55,9 +55,6 @@ namespace {
 
 using Q = essai::Quinzaine;
 
-// An office user in a modification group who may not enter absences.
-constexpr essai::CompteEssai kSansAbsencesListesSuivis{"SAL", "SANS"};
-
 // The class filter the class combo writes, given back as it was.
 class GardeFiltreClassesListesSuivis {
 public:
@@ -85,8 +82,7 @@ private:
 class ListesSuivisEcran : public essai::EssaiEmploiDuTemps, protected essai::FaitsSuivisEssai {
 protected:
     essai::DroitsDuProgramme droits;
-    essai::ConnexionEssai connexion{
-            {{kSansAbsencesListesSuivis, "SansAbsences", ngModification, essai::SansDroits({Droit::SBSaisieAbsence})}}};
+    essai::ConnexionEssai connexion{{essai::GroupeSansAbsencesSuivis()}};
     essai::GardeCrochet<EtatLignesSuivis> etat_{EtatSuivis};
     essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
     essai::GardeCrochet<std::vector<uint32_t>> courants_{ElevesCourants()};
@@ -349,7 +345,7 @@ TEST_F(ListesSuivisEcran, ListeNonRegleeEnLectureSansLeDroitDeSaisirLesAbsences)
         bool modifiable;
     };
     const uint32_t racine = SuivisDuFait(kSuiviAbsence, a1).front();
-    for (const Cas& c : {Cas{"supervisor", essai::kSuperviseur, true}, Cas{"no absence entry", kSansAbsencesListesSuivis, false},
+    for (const Cas& c : {Cas{"supervisor", essai::kSuperviseur, true}, Cas{"no absence entry", essai::kSansAbsencesSuivis, false},
                          Cas{"consultation", essai::kConsultation, false}}) {
         SCOPED_TRACE(c.nom);
         ASSERT_TRUE(connexion.Connecter(c.compte));

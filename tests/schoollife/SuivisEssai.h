@@ -10,6 +10,7 @@
 #include <string>
 
 #include "SuivisNommesEssai.h"
+#include "UtilisateursEssai.h"
 #include "recordstore/Stockage.h"
 #include "tables/EssaiCours.h"
 #include "tables/UniteTable.h"
@@ -22,6 +23,12 @@
 #include "tables/viescolaire/TvlSuivis.h"
 
 namespace essai {
+
+// An office user in a modification group who may not enter absences.
+inline constexpr CompteEssai kSansAbsencesSuivis{"SAA", "SANS"};
+inline GroupeEssai GroupeSansAbsencesSuivis() {
+    return {kSansAbsencesSuivis, "SansAbsences", tvl::ngModification, SansDroits({tvl::Droit::SBSaisieAbsence})};
+}
 
 // The facts above, with the kinds of action, the staff member and the SMS template they use.
 class FaitsSuivisEssai : protected SuivisNommesEssai {
