@@ -47,23 +47,13 @@ using namespace tvl;
 
 namespace {
 
-std::vector<uint32_t> NumerosSNR(TUniteTable& u) {
-    std::vector<uint32_t> v;
-    if (u.Table())
-        ParcourirNumeros(u.Table(), [&] {
-            v.push_back(StockageNumeroRecordCourant(u.Table()));
-            return false;
-        });
-    return v;
-}
-
 uint32_t NumeroCourantSNR(TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); }
 
 // Every class of the base over the year, brought to `classes` classes of `parClasse` pupils.
 std::vector<uint32_t> AgrandirEcoleSNR(size_t classes, size_t parClasse, const CalendrierBase& cal) {
-    for (size_t k = NumerosSNR(UniteClasses()).size(); k < classes; ++k)
+    for (size_t k = bench::NumerosBanc(UniteClasses()).size(); k < classes; ++k)
         if (!CreerClasse("S" + std::to_string(100 + k))) return {};
-    const std::vector<uint32_t> toutes = NumerosSNR(UniteClasses());
+    const std::vector<uint32_t> toutes = bench::NumerosBanc(UniteClasses());
     for (uint32_t classe : toutes)
         for (size_t i = ElevesDeClasseEntreDates(classe, cal.PremierJour, cal.DernierJour).size(); i < parClasse; ++i)
             CreerEleve("SUIVI" + std::to_string(classe) + "X" + std::to_string(i), "Essai", classe, 40000);
@@ -108,7 +98,7 @@ FaitsSNR PreparerFaitsSNR(const std::vector<uint32_t>& classes, uint32_t total, 
         if (!ActionDeSuiviCreer("Venue des parents", "VEN", 91)) return r;
     }
     const uint32_t visite = NumeroCourantSNR(UniteActionsDeSuivi());
-    const std::vector<uint32_t> agents = NumerosSNR(UniteAgents());
+    const std::vector<uint32_t> agents = bench::NumerosBanc(UniteAgents());
     std::vector<uint32_t> eleves;
     for (uint32_t classe : classes)
         for (uint32_t e : ElevesDeClasseEntreDates(classe, cal.PremierJour, cal.DernierJour)) eleves.push_back(e);
@@ -182,18 +172,18 @@ public:
 
     void Charger() {
         Executer("BEGIN");
-        Inserer("INSERT INTO classe VALUES (?, ?)", NumerosSNR(UniteClasses()), [](uint32_t n) {
+        Inserer("INSERT INTO classe VALUES (?, ?)", bench::NumerosBanc(UniteClasses()), [](uint32_t n) {
             std::string t;
             LireNomClasse(n, t);
             return t;
         });
-        Inserer("INSERT INTO eleve VALUES (?, ?)", NumerosSNR(UniteEleves()), [](uint32_t n) {
+        Inserer("INSERT INTO eleve VALUES (?, ?)", bench::NumerosBanc(UniteEleves()), [](uint32_t n) {
             std::string t;
             FormaterNomEleve(n, 4, t);
             return t;
         });
         sqlite3_stmt* s = Preparer("INSERT INTO appartenance VALUES (?, ?, ?, ?)");
-        for (uint32_t n : NumerosSNR(UniteRelationsClasseEleve()))
+        for (uint32_t n : bench::NumerosBanc(UniteRelationsClasseEleve()))
             if (const auto r = LireEnregistrement<RelationClasseEleve>(n)) {
                 sqlite3_bind_int64(s, 1, r->Classe);
                 sqlite3_bind_int64(s, 2, r->Eleve);
@@ -211,17 +201,17 @@ public:
             sqlite3_bind_int64(s, 5, regle ? 1 : 0);
             Pas(s);
         };
-        for (uint32_t n : NumerosSNR(UniteAbsences()))
+        for (uint32_t n : bench::NumerosBanc(UniteAbsences()))
             if (const auto a = LireEnregistrement<Absence>(n))
                 fait(kSuiviAbsence, n, a->Eleve, ConvertirPlaceEnDateHeure(a->PlaceDebut, false), a->Regle != 0);
-        for (uint32_t n : NumerosSNR(UniteRetards()))
+        for (uint32_t n : bench::NumerosBanc(UniteRetards()))
             if (const auto a = LireEnregistrement<Retard>(n))
                 fait(kSuiviRetard, n, a->Eleve, ConvertirPlaceEnDateHeure(a->Place, false), a->Regle != 0);
-        for (uint32_t n : NumerosSNR(UniteAbsencesRepas()))
+        for (uint32_t n : bench::NumerosBanc(UniteAbsencesRepas()))
             if (const auto a = LireEnregistrement<AbsenceRepas>(n)) fait(kSuiviAbsenceRepas, n, a->Eleve, a->Date, a->Regle != 0);
         sqlite3_finalize(s);
         s = Preparer("INSERT INTO suivi VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (uint32_t n : NumerosSNR(UniteSuivis()))
+        for (uint32_t n : bench::NumerosBanc(UniteSuivis()))
             if (const auto r = LireEnregistrement<Suivi>(n)) {
                 const int64_t v[] = {n, r->Genre, r->Reference, r->ActionEnvoi, r->AgentEnvoi};
                 for (int i = 0; i < 5; ++i) sqlite3_bind_int64(s, i + 1, v[i]);
