@@ -23,6 +23,7 @@
 #include "ClasseDemoBanc.h"
 #include "Essai.h"
 #include "Mesure.h"
+#include "SqliteBanc.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "foundation/LongSet.h"
@@ -126,16 +127,7 @@ public:
     ~PairLP() { sqlite3_close(db_); }
     void Charger(const std::vector<uint32_t>& punitions, const CriteresPunition& c) {
         Executer("BEGIN");
-        Inserer("INSERT INTO classe VALUES (?, ?)", bench::NumerosBanc(UniteClasses()), [](uint32_t n) {
-            std::string t;
-            LireNomClasse(n, t);
-            return t;
-        });
-        Inserer("INSERT INTO eleve VALUES (?, ?)", bench::NumerosBanc(UniteEleves()), [](uint32_t n) {
-            std::string t;
-            FormaterNomEleve(n, 4, t);
-            return t;
-        });
+        bench::ChargerClassesElevesBanc(db_);
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(db_, "INSERT INTO appartenance VALUES (?, ?, ?, ?)", -1, &s, nullptr);
         for (uint32_t n : bench::NumerosBanc(UniteRelationsClasseEleve())) {
@@ -208,18 +200,6 @@ public:
 
 private:
     void Executer(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
-    template <class Nom> void Inserer(const char* sql, const std::vector<uint32_t>& numeros, Nom nom) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db_, sql, -1, &s, nullptr);
-        for (uint32_t n : numeros) {
-            const std::string t = nom(n);
-            sqlite3_bind_int64(s, 1, n);
-            sqlite3_bind_text(s, 2, t.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(s);
-            sqlite3_reset(s);
-        }
-        sqlite3_finalize(s);
-    }
     sqlite3* db_ = nullptr;
 };
 

@@ -23,6 +23,7 @@
 #include "ClasseDemoBanc.h"
 #include "Essai.h"
 #include "Mesure.h"
+#include "SqliteBanc.h"
 #include "admin/ModulesAdmin.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -172,16 +173,7 @@ public:
 
     void Charger() {
         Executer("BEGIN");
-        Inserer("INSERT INTO classe VALUES (?, ?)", bench::NumerosBanc(UniteClasses()), [](uint32_t n) {
-            std::string t;
-            LireNomClasse(n, t);
-            return t;
-        });
-        Inserer("INSERT INTO eleve VALUES (?, ?)", bench::NumerosBanc(UniteEleves()), [](uint32_t n) {
-            std::string t;
-            FormaterNomEleve(n, 4, t);
-            return t;
-        });
+        bench::ChargerClassesElevesBanc(db_);
         sqlite3_stmt* s = Preparer("INSERT INTO appartenance VALUES (?, ?, ?, ?)");
         for (uint32_t n : bench::NumerosBanc(UniteRelationsClasseEleve()))
             if (const auto r = LireEnregistrement<RelationClasseEleve>(n)) {
@@ -265,16 +257,6 @@ private:
     static void Pas(sqlite3_stmt* s) {
         sqlite3_step(s);
         sqlite3_reset(s);
-    }
-    template <class Nom> void Inserer(const char* sql, const std::vector<uint32_t>& numeros, Nom nom) {
-        sqlite3_stmt* s = Preparer(sql);
-        for (uint32_t n : numeros) {
-            const std::string t = nom(n);
-            sqlite3_bind_int64(s, 1, n);
-            sqlite3_bind_text(s, 2, t.c_str(), -1, SQLITE_TRANSIENT);
-            Pas(s);
-        }
-        sqlite3_finalize(s);
     }
     sqlite3* db_ = nullptr;
 };
