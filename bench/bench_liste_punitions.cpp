@@ -129,19 +129,6 @@ public:
         Executer("BEGIN");
         bench::ChargerClassesElevesBanc(db_);
         sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db_, "INSERT INTO appartenance VALUES (?, ?, ?, ?)", -1, &s, nullptr);
-        for (uint32_t n : bench::NumerosBanc(UniteRelationsClasseEleve())) {
-            const auto r = LireEnregistrement<RelationClasseEleve>(n);
-            if (!r)
-                continue;
-            sqlite3_bind_int64(s, 1, r->Classe);
-            sqlite3_bind_int64(s, 2, r->Eleve);
-            sqlite3_bind_double(s, 3, r->DateDebut);
-            sqlite3_bind_double(s, 4, r->DateFin);
-            sqlite3_step(s);
-            sqlite3_reset(s);
-        }
-        sqlite3_finalize(s);
         sqlite3_prepare_v2(db_, "INSERT INTO punition VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &s, nullptr);
         for (uint32_t n : punitions) {
             const auto p = LireEnregistrement<Punition>(n);

@@ -174,17 +174,7 @@ public:
     void Charger() {
         Executer("BEGIN");
         bench::ChargerClassesElevesBanc(db_);
-        sqlite3_stmt* s = Preparer("INSERT INTO appartenance VALUES (?, ?, ?, ?)");
-        for (uint32_t n : bench::NumerosBanc(UniteRelationsClasseEleve()))
-            if (const auto r = LireEnregistrement<RelationClasseEleve>(n)) {
-                sqlite3_bind_int64(s, 1, r->Classe);
-                sqlite3_bind_int64(s, 2, r->Eleve);
-                sqlite3_bind_double(s, 3, r->DateDebut);
-                sqlite3_bind_double(s, 4, r->DateFin);
-                Pas(s);
-            }
-        sqlite3_finalize(s);
-        s = Preparer("INSERT INTO fait VALUES (?, ?, ?, ?, ?)");
+        sqlite3_stmt* s = Preparer("INSERT INTO fait VALUES (?, ?, ?, ?, ?)");
         auto fait = [&](uint8_t genre, uint32_t n, uint32_t eleve, double debut, bool regle) {
             sqlite3_bind_int64(s, 1, genre);
             sqlite3_bind_int64(s, 2, n);
