@@ -15,6 +15,8 @@
 #include "BaseDemoBanc.h"
 #include "platform/Modules.h"
 #include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/Stockage.h"
+#include "tables/UniteTable.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -80,6 +82,17 @@ inline ClasseDemoBanc* ClasseDemoPourGrille(benchmark::State& etat, const char* 
     GrilleAbsenceDefinirEleves(b.eleves);
     MotifAbsenceChoisiGrille() = 0;
     return &b;
+}
+
+// The record numbers of a table, in its record order.
+inline std::vector<uint32_t> NumerosBanc(TUniteTable& u) {
+    std::vector<uint32_t> v;
+    if (u.Table())
+        ParcourirNumeros(u.Table(), [&] {
+            v.push_back(StockageNumeroRecordCourant(u.Table()));
+            return false;
+        });
+    return v;
 }
 
 } // namespace tvl::bench

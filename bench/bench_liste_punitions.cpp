@@ -23,6 +23,7 @@
 #include "ClasseDemoBanc.h"
 #include "Essai.h"
 #include "Mesure.h"
+#include "SqliteBanc.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "foundation/LongSet.h"
@@ -45,16 +46,6 @@ using namespace tvl;
 
 namespace {
 
-std::vector<uint32_t> NumerosLP(TUniteTable& u) {
-    std::vector<uint32_t> v;
-    if (u.Table())
-        ParcourirNumeros(u.Table(), [&] {
-            v.push_back(StockageNumeroRecordCourant(u.Table()));
-            return false;
-        });
-    return v;
-}
-
 // `total` punishments over the pupils of the base's classes; their record numbers.
 std::vector<uint32_t> PreparerPunitionsLP(uint32_t total) {
     if (NaturePunitionDeGenre(kGenrePunitionRetenue) == 0)
@@ -65,15 +56,15 @@ std::vector<uint32_t> PreparerPunitionsLP(uint32_t total) {
         ObjetsDossierCreerParDefaut();
     const CalendrierBase cal = LireCalendrier();
     std::vector<uint32_t> eleves;
-    for (uint32_t classe : NumerosLP(UniteClasses()))
+    for (uint32_t classe : bench::NumerosBanc(UniteClasses()))
         for (uint32_t e : ElevesDeClasseEntreDates(classe, cal.PremierJour, cal.DernierJour))
             eleves.push_back(e);
-    std::vector<uint32_t> professeurs, agents = NumerosLP(UniteAgents()),
-                                       lieux = NumerosLP(UniteLieuxDossier()), objets, natures;
-    for (uint32_t p : NumerosLP(UniteProfesseurs()))
+    std::vector<uint32_t> professeurs, agents = bench::NumerosBanc(UniteAgents()),
+                                       lieux = bench::NumerosBanc(UniteLieuxDossier()), objets, natures;
+    for (uint32_t p : bench::NumerosBanc(UniteProfesseurs()))
         if (const auto r = LireEnregistrement<Professeur>(p); r && !r->Nom.Texte().empty())
             professeurs.push_back(p);
-    for (uint32_t o : NumerosLP(UniteObjetsDossier()))
+    for (uint32_t o : bench::NumerosBanc(UniteObjetsDossier()))
         if (const auto r = LireEnregistrement<ObjetDossier>(o); r && r->Categorie == 0)
             objets.push_back(o);
     for (uint8_t g = kGenrePunitionRetenue; g <= kGenrePunitionAutre; ++g)
@@ -136,30 +127,8 @@ public:
     ~PairLP() { sqlite3_close(db_); }
     void Charger(const std::vector<uint32_t>& punitions, const CriteresPunition& c) {
         Executer("BEGIN");
-        Inserer("INSERT INTO classe VALUES (?, ?)", NumerosLP(UniteClasses()), [](uint32_t n) {
-            std::string t;
-            LireNomClasse(n, t);
-            return t;
-        });
-        Inserer("INSERT INTO eleve VALUES (?, ?)", NumerosLP(UniteEleves()), [](uint32_t n) {
-            std::string t;
-            FormaterNomEleve(n, 4, t);
-            return t;
-        });
+        bench::ChargerClassesElevesBanc(db_);
         sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db_, "INSERT INTO appartenance VALUES (?, ?, ?, ?)", -1, &s, nullptr);
-        for (uint32_t n : NumerosLP(UniteRelationsClasseEleve())) {
-            const auto r = LireEnregistrement<RelationClasseEleve>(n);
-            if (!r)
-                continue;
-            sqlite3_bind_int64(s, 1, r->Classe);
-            sqlite3_bind_int64(s, 2, r->Eleve);
-            sqlite3_bind_double(s, 3, r->DateDebut);
-            sqlite3_bind_double(s, 4, r->DateFin);
-            sqlite3_step(s);
-            sqlite3_reset(s);
-        }
-        sqlite3_finalize(s);
         sqlite3_prepare_v2(db_, "INSERT INTO punition VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &s, nullptr);
         for (uint32_t n : punitions) {
             const auto p = LireEnregistrement<Punition>(n);
@@ -218,18 +187,6 @@ public:
 
 private:
     void Executer(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
-    template <class Nom> void Inserer(const char* sql, const std::vector<uint32_t>& numeros, Nom nom) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db_, sql, -1, &s, nullptr);
-        for (uint32_t n : numeros) {
-            const std::string t = nom(n);
-            sqlite3_bind_int64(s, 1, n);
-            sqlite3_bind_text(s, 2, t.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(s);
-            sqlite3_reset(s);
-        }
-        sqlite3_finalize(s);
-    }
     sqlite3* db_ = nullptr;
 };
 
@@ -277,7 +234,7 @@ void BM_ListePunitionsAnnee(benchmark::State& etat) {
     if (lignes == 0 || !range || int64_t(lignes) > lignesPair)
         etat.SkipWithError("the list and the peer disagree");
     const double ms = msConstruction + msTri;
-    const std::vector<uint32_t> classes = NumerosLP(UniteClasses());
+    const std::vector<uint32_t> classes = bench::NumerosBanc(UniteClasses());
     std::vector<uint32_t> eleves;
     for (uint32_t classe : classes)
         for (uint32_t e : ElevesDeClasseEntreDates(classe, cal.PremierJour, cal.DernierJour))

@@ -47,16 +47,6 @@ using namespace tvl;
 
 namespace {
 
-std::vector<uint32_t> NumerosSS(TUniteTable& u) {
-    std::vector<uint32_t> v;
-    if (u.Table())
-        ParcourirNumeros(u.Table(), [&] {
-            v.push_back(StockageNumeroRecordCourant(u.Table()));
-            return false;
-        });
-    return v;
-}
-
 // `total` one-day temporary exclusions over the pupils of the base's classes; their record numbers.
 std::vector<uint32_t> PreparerSanctionsSS(uint32_t total) {
     if (NaturesSanctionNumeros().empty())
@@ -69,11 +59,11 @@ std::vector<uint32_t> PreparerSanctionsSS(uint32_t total) {
             nature = n;
     const CalendrierBase cal = LireCalendrier();
     std::vector<uint32_t> eleves;
-    for (uint32_t classe : NumerosSS(UniteClasses()))
+    for (uint32_t classe : bench::NumerosBanc(UniteClasses()))
         for (uint32_t e : ElevesDeClasseEntreDates(classe, cal.PremierJour, cal.DernierJour))
             eleves.push_back(e);
     std::vector<uint32_t> objets;
-    for (uint32_t o : NumerosSS(UniteObjetsDossier()))
+    for (uint32_t o : bench::NumerosBanc(UniteObjetsDossier()))
         if (const auto r = LireEnregistrement<ObjetDossier>(o); r && r->Categorie == 0)
             objets.push_back(o);
     // the deciders among the staff allowed to give sanctions, the list's filter: three made so if none is
@@ -89,7 +79,7 @@ std::vector<uint32_t> PreparerSanctionsSS(uint32_t total) {
     };
     autorises();
     if (agents.empty() && UniteAgents().Table()) {
-        for (uint32_t a : NumerosSS(UniteAgents()))
+        for (uint32_t a : bench::NumerosBanc(UniteAgents()))
             if (agents.size() < 3 && StockageAllerAuRecord(UniteAgents().Table(), a) && ModifierAutorisationSanctionAgent(true))
                 agents.push_back(a);
         autorises();

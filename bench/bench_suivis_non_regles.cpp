@@ -23,6 +23,7 @@
 #include "ClasseDemoBanc.h"
 #include "Essai.h"
 #include "Mesure.h"
+#include "SqliteBanc.h"
 #include "admin/ModulesAdmin.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -47,23 +48,13 @@ using namespace tvl;
 
 namespace {
 
-std::vector<uint32_t> NumerosSNR(TUniteTable& u) {
-    std::vector<uint32_t> v;
-    if (u.Table())
-        ParcourirNumeros(u.Table(), [&] {
-            v.push_back(StockageNumeroRecordCourant(u.Table()));
-            return false;
-        });
-    return v;
-}
-
 uint32_t NumeroCourantSNR(TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); }
 
 // Every class of the base over the year, brought to `classes` classes of `parClasse` pupils.
 std::vector<uint32_t> AgrandirEcoleSNR(size_t classes, size_t parClasse, const CalendrierBase& cal) {
-    for (size_t k = NumerosSNR(UniteClasses()).size(); k < classes; ++k)
+    for (size_t k = bench::NumerosBanc(UniteClasses()).size(); k < classes; ++k)
         if (!CreerClasse("S" + std::to_string(100 + k))) return {};
-    const std::vector<uint32_t> toutes = NumerosSNR(UniteClasses());
+    const std::vector<uint32_t> toutes = bench::NumerosBanc(UniteClasses());
     for (uint32_t classe : toutes)
         for (size_t i = ElevesDeClasseEntreDates(classe, cal.PremierJour, cal.DernierJour).size(); i < parClasse; ++i)
             CreerEleve("SUIVI" + std::to_string(classe) + "X" + std::to_string(i), "Essai", classe, 40000);
@@ -108,7 +99,7 @@ FaitsSNR PreparerFaitsSNR(const std::vector<uint32_t>& classes, uint32_t total, 
         if (!ActionDeSuiviCreer("Venue des parents", "VEN", 91)) return r;
     }
     const uint32_t visite = NumeroCourantSNR(UniteActionsDeSuivi());
-    const std::vector<uint32_t> agents = NumerosSNR(UniteAgents());
+    const std::vector<uint32_t> agents = bench::NumerosBanc(UniteAgents());
     std::vector<uint32_t> eleves;
     for (uint32_t classe : classes)
         for (uint32_t e : ElevesDeClasseEntreDates(classe, cal.PremierJour, cal.DernierJour)) eleves.push_back(e);
@@ -182,27 +173,8 @@ public:
 
     void Charger() {
         Executer("BEGIN");
-        Inserer("INSERT INTO classe VALUES (?, ?)", NumerosSNR(UniteClasses()), [](uint32_t n) {
-            std::string t;
-            LireNomClasse(n, t);
-            return t;
-        });
-        Inserer("INSERT INTO eleve VALUES (?, ?)", NumerosSNR(UniteEleves()), [](uint32_t n) {
-            std::string t;
-            FormaterNomEleve(n, 4, t);
-            return t;
-        });
-        sqlite3_stmt* s = Preparer("INSERT INTO appartenance VALUES (?, ?, ?, ?)");
-        for (uint32_t n : NumerosSNR(UniteRelationsClasseEleve()))
-            if (const auto r = LireEnregistrement<RelationClasseEleve>(n)) {
-                sqlite3_bind_int64(s, 1, r->Classe);
-                sqlite3_bind_int64(s, 2, r->Eleve);
-                sqlite3_bind_double(s, 3, r->DateDebut);
-                sqlite3_bind_double(s, 4, r->DateFin);
-                Pas(s);
-            }
-        sqlite3_finalize(s);
-        s = Preparer("INSERT INTO fait VALUES (?, ?, ?, ?, ?)");
+        bench::ChargerClassesElevesBanc(db_);
+        sqlite3_stmt* s = Preparer("INSERT INTO fait VALUES (?, ?, ?, ?, ?)");
         auto fait = [&](uint8_t genre, uint32_t n, uint32_t eleve, double debut, bool regle) {
             sqlite3_bind_int64(s, 1, genre);
             sqlite3_bind_int64(s, 2, n);
@@ -211,17 +183,17 @@ public:
             sqlite3_bind_int64(s, 5, regle ? 1 : 0);
             Pas(s);
         };
-        for (uint32_t n : NumerosSNR(UniteAbsences()))
+        for (uint32_t n : bench::NumerosBanc(UniteAbsences()))
             if (const auto a = LireEnregistrement<Absence>(n))
                 fait(kSuiviAbsence, n, a->Eleve, ConvertirPlaceEnDateHeure(a->PlaceDebut, false), a->Regle != 0);
-        for (uint32_t n : NumerosSNR(UniteRetards()))
+        for (uint32_t n : bench::NumerosBanc(UniteRetards()))
             if (const auto a = LireEnregistrement<Retard>(n))
                 fait(kSuiviRetard, n, a->Eleve, ConvertirPlaceEnDateHeure(a->Place, false), a->Regle != 0);
-        for (uint32_t n : NumerosSNR(UniteAbsencesRepas()))
+        for (uint32_t n : bench::NumerosBanc(UniteAbsencesRepas()))
             if (const auto a = LireEnregistrement<AbsenceRepas>(n)) fait(kSuiviAbsenceRepas, n, a->Eleve, a->Date, a->Regle != 0);
         sqlite3_finalize(s);
         s = Preparer("INSERT INTO suivi VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (uint32_t n : NumerosSNR(UniteSuivis()))
+        for (uint32_t n : bench::NumerosBanc(UniteSuivis()))
             if (const auto r = LireEnregistrement<Suivi>(n)) {
                 const int64_t v[] = {n, r->Genre, r->Reference, r->ActionEnvoi, r->AgentEnvoi};
                 for (int i = 0; i < 5; ++i) sqlite3_bind_int64(s, i + 1, v[i]);
@@ -275,16 +247,6 @@ private:
     static void Pas(sqlite3_stmt* s) {
         sqlite3_step(s);
         sqlite3_reset(s);
-    }
-    template <class Nom> void Inserer(const char* sql, const std::vector<uint32_t>& numeros, Nom nom) {
-        sqlite3_stmt* s = Preparer(sql);
-        for (uint32_t n : numeros) {
-            const std::string t = nom(n);
-            sqlite3_bind_int64(s, 1, n);
-            sqlite3_bind_text(s, 2, t.c_str(), -1, SQLITE_TRANSIENT);
-            Pas(s);
-        }
-        sqlite3_finalize(s);
     }
     sqlite3* db_ = nullptr;
 };

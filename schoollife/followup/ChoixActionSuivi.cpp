@@ -24,11 +24,8 @@ TFicheDoubleSelection* FicheDoubleSelection = nullptr;
 
 namespace {
 
-using vcl::TRect;
-
 constexpr int kHauteurLigneChoixAction = 19, kHauteurTitreChoixAction = 20, kHauteurModifierChoixAction = 17,
-              kHauteurBoutonsChoixAction = 33, kLargeurIconeChoixAction = 50, kLargeurLibelleChoixAction = 150,
-              kBordListeChoixAction = 4, kLignesMinChoixAction = 8, kLignesMaxChoixAction = 12;
+              kHauteurBoutonsChoixAction = 33, kBordListeChoixAction = 4, kLignesMinChoixAction = 8, kLignesMaxChoixAction = 12;
 constexpr int kDecalageAncreChoixAction = 12, kDroiteAncreChoixAction = 225;
 constexpr uint32_t kCouleurModifierChoixAction = 0x00F0C8A4;
 
@@ -54,15 +51,7 @@ TVyxStringList* ListeChoixAction(QWidget* parent, const char* nom, const std::ve
     l->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
     l->SurSauverPointeurs = [](vcl::TObject*) {};
     l->SurRestaurerPointeurs = [](vcl::TObject*) {};
-    for (int colonne = 0; colonne < 2; ++colonne)
-        l->AjouterColonne(std::to_string(colonne + 1), colonne == 0 ? kLargeurIconeChoixAction : kLargeurLibelleChoixAction, nullptr,
-                          nullptr,
-                          [lignes, colonne](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-                              const size_t i = size_t(row - liste->FixedRows());
-                              if (i < lignes->size())
-                                  DessinerCelluleActionSuivi(liste, colonne, r, etat, (*lignes)[i], TraduireCle("EcnDoubleSelectionAucune"));
-                          },
-                          nullptr, "");
+    AjouterColonnesActionSuivi(l, lignes, "EcnDoubleSelectionAucune");
     return l;
 }
 
@@ -153,16 +142,8 @@ TFicheDoubleSelection::~TFicheDoubleSelection() {
 }
 
 void TFicheDoubleSelection::Remplir() {
-    Envois.clear();
-    Receptions.clear();
     // "none" only when the receptions are offered alone: with a sending beside, no action is no choice
-    if (!EnvoisMontres) Receptions.push_back(0);
-    TTableStockage* t = UniteActionsDeSuivi().Table();
-    if (!t) return;
-    TPositionSauvee garde(t);
-    // by sending flag, then the kinds' own order
-    for (bool ok = StockageAllerAuPremier(t, 5); ok; ok = StockageAllerAuSuivant(t, 5))
-        (ActionDeSuiviCourante().Envoi ? Envois : Receptions).push_back(StockageNumeroRecordCourant(t));
+    LireActionsDeSuivi(Envois, Receptions, !EnvoisMontres);
 }
 
 void TFicheDoubleSelection::Preparer(bool envois, bool receptions, uint32_t actionCourante) {

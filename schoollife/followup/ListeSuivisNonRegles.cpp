@@ -408,12 +408,7 @@ TEcranAncre<TFicheListeSuivisNonRegles> ecranNonRegles = [] {
     };
     e.SurPoser = [](F& f, QWidget*, int32_t) {
         f.PanelListeSuivi->SetAlign(TAlign::alClient);
-        if (QWidget* boutons = BoutonsChoixVueSuivi()) {
-            boutons->hide();
-            boutons->setParent(f.PanelBoutons);
-            f.PanelBoutons->SetWidth(boutons->width() + 4);
-            boutons->move(2, std::max(0, (f.PanelBoutons->Height() - boutons->height()) / 2));
-        }
+        PoserBoutonsVueSuivis(f);
         AttacherInfosResponsablesEleve(f.PanelFondResponsables, f.PanelFondContacts);
         DefinirListeSuivisEnFace(f.Liste, ConstruireNonRegles, DessinerObjetSuivisNonRegles, false);
     };
@@ -425,20 +420,14 @@ TEcranAncre<TFicheListeSuivisNonRegles> ecranNonRegles = [] {
                 if (const auto l = LigneSuiviALaPosition(p); l && l->Eleve == eleve) f.Liste->SelectionnerLigne(int(p));
         if (f.Liste->NombreLignesSelectionnees() > 0) f.SurSelection();
         if (QWidget* boutons = BoutonsChoixVueSuivi()) boutons->show();
-        AfficherPanelPeriodeAbsence(f.PanelDates, PeriodeDates{VieScolaire.DateDebut, VieScolaire.DateFin}, f.PanelDates->Font().Color(),
-                                    ModificationPeriodeNonRegles);
+        AfficherPeriodeVueSuivis(f, ModificationPeriodeNonRegles);
         etatNonRegles.Creation = false;
     };
     e.SurRetirer = [](F& f) {
         RendreBoutonsChoixVueSuivi();
         OublierListeSuivisEnFace(f.Liste);
     };
-    e.SurRendre = [](F&) {
-        LibererLignesSuivis();
-        if (VueSuiviCourante() == kVueSuiviNonRegles) DefinirVueSuiviCourante(kVueSuiviAucune);
-        DetacherInfosResponsablesEleve();
-        RetirerPanelPeriodeAbsence();
-    };
+    e.SurRendre = [](F&) { RendreVueSuivis(kVueSuiviNonRegles); };
     e.SurRedimensionner = [](F& f, QWidget*) { f.Dimensionner(); };
     e.SurActualiser = [](F& f, int32_t) {
         etatNonRegles.Remplissage = true;
@@ -475,12 +464,7 @@ TFicheListeSuivisNonRegles* FicheListeSuivisNonRegles() { return ecranNonRegles.
 
 void InitialiserListeSuivisNonRegles() {
     etatNonRegles = {};
-    TVueCoquille v;
-    v.Activer = [](QWidget* hote, int32_t) { AfficherSuivisNonRegles(hote); };
-    v.Desactiver = [] { RetirerSuivisNonRegles(); };
-    v.Actualiser = [](int32_t) { ActualiserSuivisNonRegles(); };
-    v.Redimensionner = [] { DimensionnerSuivisNonRegles(); };
-    InscrireVueSuivi(kVueSuiviNonRegles, std::move(v));
+    InscrireVueSuivis(kVueSuiviNonRegles, AfficherSuivisNonRegles, RetirerSuivisNonRegles, ActualiserSuivisNonRegles, DimensionnerSuivisNonRegles);
 }
 
 void FinaliserListeSuivisNonRegles() {

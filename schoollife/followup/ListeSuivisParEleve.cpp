@@ -193,12 +193,7 @@ TEcranAncre<TFicheListeSuivisParEleve> ecranParEleve = [] {
     };
     e.SurPoser = [](F& f, QWidget*, int32_t) {
         f.PanelListeSuivi->SetAlign(TAlign::alClient);
-        if (QWidget* boutons = BoutonsChoixVueSuivi()) {
-            boutons->hide();
-            boutons->setParent(f.PanelBoutons);
-            f.PanelBoutons->SetWidth(boutons->width() + 4);
-            boutons->move(2, std::max(0, (f.PanelBoutons->Height() - boutons->height()) / 2));
-        }
+        PoserBoutonsVueSuivis(f);
         // the panel lists the pupils with facts of the kind shown over the period
         EcransAncres.SuivisEleve = true;
         AfficherPanelElevesSelection(f.PanelListeEleve);
@@ -210,8 +205,7 @@ TEcranAncre<TFicheListeSuivisParEleve> ecranParEleve = [] {
         f.InitialiserListe();
         ActualiserSuivisParEleve();
         if (QWidget* boutons = BoutonsChoixVueSuivi()) boutons->show();
-        AfficherPanelPeriodeAbsence(f.PanelDates, PeriodeDates{VieScolaire.DateDebut, VieScolaire.DateFin}, f.PanelDates->Font().Color(),
-                                    ModificationPeriodeParEleve);
+        AfficherPeriodeVueSuivis(f, ModificationPeriodeParEleve);
         if (f.Liste->NombreLignesSelectionnees() > 0) f.SurSelection();
         f.Dimensionner();
     };
@@ -221,12 +215,7 @@ TEcranAncre<TFicheListeSuivisParEleve> ecranParEleve = [] {
         RetirerPanelElevesSelection();
         EcransAncres.SuivisEleve = false;
     };
-    e.SurRendre = [](F&) {
-        LibererLignesSuivis();
-        if (VueSuiviCourante() == kVueSuiviParEleve) DefinirVueSuiviCourante(kVueSuiviAucune);
-        DetacherInfosResponsablesEleve();
-        RetirerPanelPeriodeAbsence();
-    };
+    e.SurRendre = [](F&) { RendreVueSuivis(kVueSuiviParEleve); };
     e.SurRedimensionner = [](F& f, QWidget*) { f.Dimensionner(); };
     e.SurActualiser = [](F& f, int32_t) {
         if (TTableStockage* te = UniteEleves().Table(); te && TableLignesEleves) {
@@ -272,12 +261,7 @@ TFicheListeSuivisParEleve* FicheListeSuivisParEleve() { return ecranParEleve.Fic
 
 void InitialiserListeSuivisParEleve() {
     etatParEleve = {};
-    TVueCoquille v;
-    v.Activer = [](QWidget* hote, int32_t) { AfficherSuivisParEleve(hote); };
-    v.Desactiver = [] { RetirerSuivisParEleve(); };
-    v.Actualiser = [](int32_t) { ActualiserSuivisParEleve(); };
-    v.Redimensionner = [] { DimensionnerSuivisParEleve(); };
-    InscrireVueSuivi(kVueSuiviParEleve, std::move(v));
+    InscrireVueSuivis(kVueSuiviParEleve, AfficherSuivisParEleve, RetirerSuivisParEleve, ActualiserSuivisParEleve, DimensionnerSuivisParEleve);
     InscrireSuiviEleveCourant(SuiviEleve::SuivisEleve, [] {
         if (!etatParEleve.PanneauReconstruit) ActualiserSuivisParEleve();
     });

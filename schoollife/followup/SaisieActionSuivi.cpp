@@ -125,18 +125,29 @@ void LibererFicheSaisieActionSuivi() {
 
 int LigneChoisieActionSuivi(TVyxSortedStringList* l) { return l->NombreLignesSelectionnees() > 0 ? l->LigneSelectionnee(1) : 0; }
 
-void LireActionsSuivi(std::vector<uint32_t>& envois, std::vector<uint32_t>& receptions) {
+} // namespace
+
+void LireActionsDeSuivi(std::vector<uint32_t>& envois, std::vector<uint32_t>& receptions, bool avecAucune) {
     envois.clear();
-    receptions.assign(1, 0);
+    receptions.clear();
+    if (avecAucune) receptions.push_back(0);
     TTableStockage* t = UniteActionsDeSuivi().Table();
     if (!t) return;
-    // the actions' displayed order: by sending flag, then their own order
     TPositionSauvee garde(t);
     for (bool ok = StockageAllerAuPremier(t, 5); ok; ok = StockageAllerAuSuivant(t, 5))
         (ActionDeSuiviCourante().Envoi ? envois : receptions).push_back(StockageNumeroRecordCourant(t));
 }
 
-} // namespace
+void AjouterColonnesActionSuivi(TVyxStringList* liste, const std::vector<uint32_t>* actions, const char* cleAucune) {
+    for (int colonne = 0; colonne < 2; ++colonne)
+        liste->AjouterColonne(std::to_string(colonne + 1), colonne == 0 ? kLargeurIconeActionSuivi : kLargeurLibelleActionSuivi, nullptr,
+                              nullptr,
+                              [actions, colonne, cleAucune](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState etat) {
+                                  const size_t i = size_t(row - l->FixedRows());
+                                  if (i < actions->size()) DessinerCelluleActionSuivi(l, colonne, r, etat, (*actions)[i], TraduireCle(cleAucune));
+                              },
+                              nullptr, "");
+}
 
 TFicheSaisieActionDeSuivi::TFicheSaisieActionDeSuivi(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheSaisieActionDeSuivi");
@@ -211,20 +222,8 @@ TFicheSaisieActionDeSuivi::TFicheSaisieActionDeSuivi(QWidget* owner) : vcl::TFor
             return false;
         };
 
-    auto colonnesActions = [this](TVyxSortedStringList* l, const std::vector<uint32_t>* actions) {
-        for (int colonne = 0; colonne < 2; ++colonne)
-            l->AjouterColonne(std::to_string(colonne + 1), colonne == 0 ? kLargeurIconeActionSuivi : kLargeurLibelleActionSuivi, nullptr,
-                              nullptr,
-                              [actions, colonne](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-                                  const size_t i = size_t(row - liste->FixedRows());
-                                  if (i < actions->size())
-                                      DessinerCelluleActionSuivi(liste, colonne, r, etat, (*actions)[i],
-                                                                 TraduireCle("EcnSaisieActionDeSuiviAucune"));
-                              },
-                              nullptr, "");
-    };
-    colonnesActions(ListeEnvoi, &ActionsEnvoi);
-    colonnesActions(ListeReception, &ActionsReception);
+    AjouterColonnesActionSuivi(ListeEnvoi->Liste, &ActionsEnvoi, "EcnSaisieActionDeSuiviAucune");
+    AjouterColonnesActionSuivi(ListeReception->Liste, &ActionsReception, "EcnSaisieActionDeSuiviAucune");
     ListeResponsableAdministratif->AjouterColonne(
             "1", kLargeurPersonneActionSuivi, nullptr, nullptr,
             [this](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState etat) {
@@ -250,7 +249,7 @@ TFicheSaisieActionDeSuivi::~TFicheSaisieActionDeSuivi() {
 }
 
 void TFicheSaisieActionDeSuivi::Remplir(const DemandeActionSuivi& d) {
-    LireActionsSuivi(ActionsEnvoi, ActionsReception);
+    LireActionsDeSuivi(ActionsEnvoi, ActionsReception, true);
     Agents.clear();
     Responsables.clear();
     if (UniteAgents().Table())
@@ -308,7 +307,7 @@ void TFicheSaisieActionDeSuivi::Remplir(const DemandeActionSuivi& d) {
 }
 
 void TFicheSaisieActionDeSuivi::RemplirActions() {
-    LireActionsSuivi(ActionsEnvoi, ActionsReception);
+    LireActionsDeSuivi(ActionsEnvoi, ActionsReception, true);
     for (TVyxSortedStringList* l : {ListeEnvoi, ListeReception}) l->ViderSelection();
     ListeEnvoi->DefinirNombreLignes(int(ActionsEnvoi.size()), 2, 0);
     ListeReception->DefinirNombreLignes(int(ActionsReception.size()), 2, 0);

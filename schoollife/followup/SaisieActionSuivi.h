@@ -108,6 +108,13 @@ extern TFicheSaisieActionDeSuivi* FicheSaisieActionDeSuivi;
 void DessinerCelluleActionSuivi(TVyxCustomList* liste, int colonne, vcl::TRect& r, TListVyxDrawState etat, uint32_t action,
                                 const std::string& aucune);
 
+// The two columns of an action kind list over actions (DessinerCelluleActionSuivi's), cleAucune the
+// key of the "none" row's label.
+void AjouterColonnesActionSuivi(TVyxStringList* liste, const std::vector<uint32_t>* actions, const char* cleAucune);
+// The action kinds in their displayed order (by sending flag, then their own order), split by that
+// flag; the receptions headed by 0, the "none" row, when avecAucune.
+void LireActionsDeSuivi(std::vector<uint32_t>& envois, std::vector<uint32_t>& receptions, bool avecAucune);
+
 // Where the window of that size goes for an anchor (its rectangle on the screen) within the screen's
 // available area: 12 pixels above the anchor's top, at 225 pixels from its left, on the left of that
 // point when the right side would pass the screen's edge; centred on an axis where it does not fit.

@@ -14,6 +14,7 @@
 #include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/followup/CellulesSuivis.h"
+#include "schoollife/followup/ChoixVueSuivi.h"
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlClasses.h"
@@ -305,6 +306,36 @@ std::string NomEleveVueSuivis(uint32_t eleve, int format) {
     TPositionSauvee garde(t);
     if (StockageAllerAuRecord(t, eleve)) FormaterNomEleveCourant(format, texte);
     return texte;
+}
+
+void PoserBoutonsVueSuivis(TFicheVueSuivis& f) {
+    QWidget* boutons = BoutonsChoixVueSuivi();
+    if (!boutons) return;
+    boutons->hide();
+    boutons->setParent(f.PanelBoutons);
+    f.PanelBoutons->SetWidth(boutons->width() + 4);
+    boutons->move(2, std::max(0, (f.PanelBoutons->Height() - boutons->height()) / 2));
+}
+
+void AfficherPeriodeVueSuivis(TFicheVueSuivis& f, TSurModificationPeriode surModification) {
+    AfficherPanelPeriodeAbsence(f.PanelDates, PeriodeDates{VieScolaire.DateDebut, VieScolaire.DateFin}, f.PanelDates->Font().Color(),
+                                std::move(surModification));
+}
+
+void RendreVueSuivis(uint8_t vue) {
+    LibererLignesSuivis();
+    if (VueSuiviCourante() == vue) DefinirVueSuiviCourante(kVueSuiviAucune);
+    DetacherInfosResponsablesEleve();
+    RetirerPanelPeriodeAbsence();
+}
+
+void InscrireVueSuivis(uint8_t vue, void (*afficher)(QWidget*), void (*retirer)(), void (*actualiser)(), void (*dimensionner)()) {
+    TVueCoquille v;
+    v.Activer = [afficher](QWidget* hote, int32_t) { afficher(hote); };
+    v.Desactiver = retirer;
+    v.Actualiser = [actualiser](int32_t) { actualiser(); };
+    v.Redimensionner = dimensionner;
+    InscrireVueSuivi(vue, std::move(v));
 }
 
 } // namespace tvl

@@ -13,6 +13,7 @@
 
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
+#include "dialogs/PeriodeAbsence.h"
 #include "platform/vcl/Forms.h"
 #include "schoollife/followup/LignesSuivis.h"
 
@@ -106,5 +107,15 @@ uint8_t GenreVueSuivis();
 // The guardians panels of one pupil (0: cleared), GBContact's caption with them.
 void AfficherContactsVueSuivis(TFicheVueSuivis& f, uint32_t eleve);
 std::string NomEleveVueSuivis(uint32_t eleve, int format);
+
+// The page's view buttons docked, hidden until the view is shown, in the form's buttons panel.
+void PoserBoutonsVueSuivis(TFicheVueSuivis& f);
+// The period panel in PanelDates over the shared absence period.
+void AfficherPeriodeVueSuivis(TFicheVueSuivis& f, TSurModificationPeriode surModification);
+// What a view's form leaves as it is given back: the row table, the current view when still its own,
+// the guardians panels and the period panel.
+void RendreVueSuivis(uint8_t vue);
+// A view's four routines put in the page's chooser under its number.
+void InscrireVueSuivis(uint8_t vue, void (*afficher)(QWidget*), void (*retirer)(), void (*actualiser)(), void (*dimensionner)());
 
 } // namespace tvl

@@ -27,6 +27,7 @@
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "SemainesDemoEssai.h"
+#include "schoollife/SuivisNommesEssai.h"
 #include "app/FicheMenus.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
@@ -186,14 +187,7 @@ public:
         return s.value_or(Suivi{});
     }
     static uint32_t AjouterAction(uint8_t genre, uint32_t fait, uint32_t envoi, double dateEnvoi, uint32_t reception, double dateReception) {
-        Suivi s;
-        SuiviVider(s);
-        s.Genre = genre;
-        s.Reference = fait;
-        s.ActionEnvoi = envoi;
-        s.DateEnvoi = dateEnvoi;
-        s.ActionReception = reception;
-        s.DateReception = dateReception;
+        Suivi s = ::essai::ActionSuiviEssai(genre, fait, envoi, dateEnvoi, reception, dateReception);
         EXPECT_TRUE(CreerSuivi(s));
         return Numero(UniteSuivis());
     }

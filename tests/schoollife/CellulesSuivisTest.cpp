@@ -22,6 +22,7 @@
 #include "Artefacts.h"
 #include "GardeCrochet.h"
 #include "UtilisateursEssai.h"
+#include "schoollife/SuivisNommesEssai.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
@@ -62,7 +63,7 @@ const char* const kColonnesCellulesSuivis[] = {"ColDate",        "ColAction",   
 // afternoon, a call. R1: her lateness on Tuesday 8, a letter sent by mail merge. M1: BRUNO's missed
 // meal on Wednesday 9, nothing done yet. B1: his absence on Thursday 10, the parents' visit on 11.
 // Every fact with actions is expanded.
-class CellulesSuivisEssai : public essai::EssaiEmploiDuTemps {
+class CellulesSuivisEssai : public essai::EssaiEmploiDuTemps, protected essai::SuivisNommesEssai {
 protected:
     essai::DroitsDuProgramme droits;
     essai::ConnexionEssai connexion;
@@ -70,7 +71,6 @@ protected:
     essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
     std::vector<std::string> messages;
     std::vector<int> reponses; // answers to the questions, in order; Yes when none is left
-    std::map<uint32_t, std::string> noms;
     uint32_t appel = 0, visite = 0, motParents = 0, courrier = 0, lettre = 0;
     uint32_t a1 = 0, a2 = 0, r1 = 0, m1 = 0, b1 = 0;
     QWidget hote;
@@ -168,32 +168,11 @@ protected:
         InitialiserEnteteBase();
         ASSERT_TRUE(LireFichierBase(chemin)) << (messages.empty() ? "" : messages.back());
     }
-    static uint32_t Numero(TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); }
-    uint32_t Racine(uint8_t genre, uint32_t fait, const std::string& nom) {
-        const std::vector<uint32_t> suivis = SuivisDuFait(genre, fait);
-        EXPECT_EQ(suivis.size(), 1u) << nom;
-        if (suivis.empty()) return 0;
-        noms[suivis.front()] = nom;
-        return suivis.front();
-    }
     void Action(uint8_t genre, uint32_t fait, const std::string& nom, uint32_t envoi, double dateEnvoi, uint32_t reception,
                 double dateReception, uint32_t modele = 0) {
-        tvl::Suivi s;
-        SuiviVider(s);
-        s.Genre = genre;
-        s.Reference = fait;
-        s.ActionEnvoi = envoi;
-        s.DateEnvoi = dateEnvoi;
-        s.ActionReception = reception;
-        s.DateReception = dateReception;
+        tvl::Suivi s = essai::ActionSuiviEssai(genre, fait, envoi, dateEnvoi, reception, dateReception);
         s.LettreType = modele;
-        s.Commentaire.Affecter(nom);
-        ASSERT_TRUE(CreerSuivi(s)) << nom;
-        noms[Numero(UniteSuivis())] = nom;
-    }
-    static void Deployer(uint32_t suivi) {
-        ASSERT_TRUE(StockageAllerAuRecord(UniteSuivis().Table(), suivi));
-        ASSERT_TRUE(ModifierDeploiementSuivi(true));
+        Ecrire(s, nom);
     }
     uint32_t SuiviNomme(const std::string& nom) const {
         for (const auto& [numero, n] : noms)

@@ -14,6 +14,7 @@
 
 #include "GardeCrochet.h"
 #include "UtilisateursEssai.h"
+#include "schoollife/SuivisEssai.h"
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
@@ -37,69 +38,17 @@ namespace {
 
 using Q = essai::Quinzaine;
 
-constexpr essai::CompteEssai kSansAbsencesSuivis{"SAA", "SANS"};
-
-// ALICE: two absences on Monday 7 (A1 in the morning, collapsed, with a call on 8 and the parents'
-// visit on 9; A2 in the afternoon, expanded, with an SMS) and a settled lateness on Tuesday 8 (R1, a
-// letter). BRUNO: a missed meal on Wednesday 9 (M1, a call) and a settled absence on Thursday 10 (B1,
-// the parents' visit). CLARA: a lateness on Friday 11 (C1, a call).
-class LignesSuivisEssai : public essai::EssaiEmploiDuTemps {
+// The facts of SuivisEssai.h.
+class LignesSuivisEssai : public essai::EssaiEmploiDuTemps, protected essai::FaitsSuivisEssai {
 protected:
     essai::DroitsDuProgramme droits;
-    essai::ConnexionEssai connexion{
-            {{kSansAbsencesSuivis, "SansAbsences", ngModification, essai::SansDroits({Droit::SBSaisieAbsence})}}};
+    essai::ConnexionEssai connexion{{essai::GroupeSansAbsencesSuivis()}};
     essai::GardeCrochet<EtatLignesSuivis> etat_{EtatSuivis};
-    std::map<uint32_t, std::string> noms;
-    uint32_t appel = 0, visite = 0, sms = 0, courrier = 0, noel = 0, modeleSMS = 0;
-    uint32_t a1 = 0, a2 = 0, r1 = 0, m1 = 0, b1 = 0, c1 = 0;
 
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
         ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
-        if (ActionDeSuiviSMS() == 0) ActionsDeSuiviCreerParDefaut();
-        sms = ActionDeSuiviSMS();
-        courrier = ActionDeSuiviCourrier();
-        ASSERT_NE(sms, 0u);
-        ASSERT_NE(courrier, 0u);
-        ASSERT_TRUE(ActionDeSuiviCreer("Appel famille", "APF", 90));
-        appel = Numero(UniteActionsDeSuivi());
-        ASSERT_TRUE(ActionDeSuiviModifierEnvoi(1));
-        ASSERT_TRUE(ActionDeSuiviCreer("Venue des parents", "VEN", 91));
-        visite = Numero(UniteActionsDeSuivi());
-        ASSERT_TRUE(CreerAgent("NOEL", "Marc"));
-        noel = Numero(UniteAgents());
-        ASSERT_TRUE(CreerSMSType("Absence du jour", 1, 0, "Votre enfant est absent"));
-        modeleSMS = Numero(UniteSMSTypes());
-
-        ASSERT_TRUE(AbsenceCreer(e.alice, 0, Q::Place(7, 0), Q::Place(7, 1), 0));
-        a1 = Numero(UniteAbsences());
-        Racine(kSuiviAbsence, a1, "A1");
-        Action(kSuiviAbsence, a1, "A1 appel", appel, Q::Jour(8) + 0.4, 0, 0);
-        Action(kSuiviAbsence, a1, "A1 visite", 0, 0, visite, Q::Jour(9) + 0.5);
-        ASSERT_TRUE(AbsenceCreer(e.alice, 0, Q::Place(7, 2), Q::Place(7, 3), 0));
-        a2 = Numero(UniteAbsences());
-        Deployer(Racine(kSuiviAbsence, a2, "A2"));
-        Action(kSuiviAbsence, a2, "A2 sms", sms, Q::Jour(7) + 0.8, 0, 0, 0, modeleSMS);
-        ASSERT_TRUE(RetardCreer(e.alice, Q::Place(8, 0), 0, 0, "", 5));
-        r1 = Numero(UniteRetards());
-        ASSERT_TRUE(RetardModifierReglement(true));
-        Racine(kSuiviRetard, r1, "R1");
-        Action(kSuiviRetard, r1, "R1 lettre", courrier, Q::Jour(9) + 0.3, 0, 0, 7);
-
-        ASSERT_TRUE(CreerAbsenceRepas(e.bruno, 1, Q::Jour(9)));
-        m1 = Numero(UniteAbsencesRepas());
-        Racine(kSuiviAbsenceRepas, m1, "M1");
-        Action(kSuiviAbsenceRepas, m1, "M1 appel", appel, Q::Jour(10) + 0.4, 0, 0);
-        ASSERT_TRUE(AbsenceCreer(e.bruno, 0, Q::Place(10, 0), Q::Place(10, 3), 0));
-        b1 = Numero(UniteAbsences());
-        ASSERT_TRUE(AbsenceModifierReglement(true));
-        Racine(kSuiviAbsence, b1, "B1");
-        Action(kSuiviAbsence, b1, "B1 visite", 0, 0, visite, Q::Jour(11) + 0.5);
-
-        ASSERT_TRUE(RetardCreer(e.clara, Q::Place(11, 1), 0, 0, "", 10));
-        c1 = Numero(UniteRetards());
-        Racine(kSuiviRetard, c1, "C1");
-        Action(kSuiviRetard, c1, "C1 appel", appel, Q::Jour(11) + 0.6, 0, 0);
+        ASSERT_NO_FATAL_FAILURE(CreerFaitsSuivis(e));
     }
     void TearDown() override {
         FinaliserSaisieActionSuivi();
@@ -107,39 +56,6 @@ protected:
         EssaiEmploiDuTemps::TearDown();
     }
 
-    static uint32_t Numero(TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); }
-    // The fact's empty follow-up, made with the fact.
-    uint32_t Racine(uint8_t genre, uint32_t fait, const std::string& nom) {
-        const std::vector<uint32_t> suivis = SuivisDuFait(genre, fait);
-        EXPECT_EQ(suivis.size(), 1u) << nom;
-        if (suivis.empty()) return 0;
-        noms[suivis.front()] = nom;
-        return suivis.front();
-    }
-    void Action(uint8_t genre, uint32_t fait, const std::string& nom, uint32_t envoi, double dateEnvoi, uint32_t reception,
-                double dateReception, uint32_t lettre = 0, uint32_t modele = 0) {
-        Suivi s;
-        SuiviVider(s);
-        s.Genre = genre;
-        s.Reference = fait;
-        s.ActionEnvoi = envoi;
-        s.DateEnvoi = dateEnvoi;
-        s.ActionReception = reception;
-        s.DateReception = dateReception;
-        s.LettreType = lettre;
-        s.SMSType = modele;
-        if (envoi) {
-            s.AgentEnvoi = noel;
-            s.InterlocuteurEnvoi.Affecter("Mme MERE");
-        }
-        s.Commentaire.Affecter(nom);
-        ASSERT_TRUE(CreerSuivi(s)) << nom;
-        noms[Numero(UniteSuivis())] = nom;
-    }
-    static void Deployer(uint32_t suivi, bool deploye = true) {
-        ASSERT_TRUE(StockageAllerAuRecord(UniteSuivis().Table(), suivi));
-        ASSERT_TRUE(ModifierDeploiementSuivi(deploye));
-    }
     std::vector<std::string> Lignes() {
         std::vector<std::string> v;
         for (const LigneSuivi& l : LignesSuivisDansLOrdre()) v.push_back(l.NumeroSuivi ? noms[l.NumeroSuivi] : "nouvelle");
@@ -174,7 +90,7 @@ TEST_F(LignesSuivisEssai, LignesDesDeuxVuesSelonLUtilisateur) {
             {"absence entry: collapsed facts show their own row alone, A2 is expanded", essai::kSecretaire, kVueSuivisParEleve,
              {"A1", "A2", "A2 sms", "R1", "M1", "B1", "C1"}},
             {"consultation: every follow-up", essai::kConsultation, kVueSuivisParEleve, kToutParEleve},
-            {"no absence right: absences and lateness open, the collapsed meal closed", kSansAbsencesSuivis, kVueSuivisParEleve,
+            {"no absence right: absences and lateness open, the collapsed meal closed", essai::kSansAbsencesSuivis, kVueSuivisParEleve,
              {"A1", "A1 visite", "A1 appel", "A2", "A2 sms", "R1", "R1 lettre", "M1", "B1", "B1 visite", "C1", "C1 appel"}},
             {"unsettled view: R1 and B1 settled are left out", essai::kSecretaire, kVueSuivisNonRegles, {"A1", "A2", "A2 sms", "M1", "C1"}},
             {"unsettled view in consultation", essai::kConsultation, kVueSuivisNonRegles,
@@ -290,7 +206,7 @@ TEST_F(LignesSuivisEssai, FaitSansSuiviVideGardeSaLigne) {
 // A fact of an older base whose rows are all deleted gets its empty follow-up back and stays in the unsettled
 // view, still to be called about.
 TEST_F(LignesSuivisEssai, FaitDontTousLesSuivisPartentResteNonRegle) {
-    ASSERT_TRUE(connexion.Connecter(kSansAbsencesSuivis));
+    ASSERT_TRUE(connexion.Connecter(essai::kSansAbsencesSuivis));
     const uint32_t racine = SuivisDuFait(kSuiviRetard, c1).front();
     ASSERT_TRUE(StockageAllerAuRecord(UniteSuivis().Table(), racine));
     ASSERT_TRUE(ModifierActionSuivi(appel));
@@ -408,7 +324,7 @@ TEST_F(LignesSuivisEssai, ReglerLesFaitsSelectionnes) {
 // letter keeps its sending action, R1's rows (a settled lateness) are left; the shared staff member
 // comes preselected, the differing actions do not.
 TEST_F(LignesSuivisEssai, ModifierLesActionsSelectionnees) {
-    ASSERT_TRUE(connexion.Connecter(kSansAbsencesSuivis));
+    ASSERT_TRUE(connexion.Connecter(essai::kSansAbsencesSuivis));
     Action(kSuiviRetard, c1, "C1 lettre", courrier, Q::Jour(12) + 0.3, 0, 0, 7);
     ASSERT_TRUE(CreerAgent("DURAND", "Paul"));
     const uint32_t durand = Numero(UniteAgents());

@@ -20,6 +20,7 @@
 
 #include "GardeCrochet.h"
 #include "UtilisateursEssai.h"
+#include "schoollife/SuivisEssai.h"
 #include "controls/CoquillePourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
@@ -54,9 +55,6 @@ namespace {
 
 using Q = essai::Quinzaine;
 
-// An office user in a modification group who may not enter absences.
-constexpr essai::CompteEssai kSansAbsencesListesSuivis{"SAL", "SANS"};
-
 // The class filter the class combo writes, given back as it was.
 class GardeFiltreClassesListesSuivis {
 public:
@@ -81,11 +79,10 @@ private:
 // with an SMS) and a settled lateness on Tuesday 8 (R1, a letter). BRUNO (5B): a missed meal on
 // Wednesday 9 (M1, a call) and a settled absence on Thursday 10 (B1). CLARA (6A, then 5B in October):
 // a lateness on Friday 11 (C1, a call).
-class ListesSuivisEcran : public essai::EssaiEmploiDuTemps {
+class ListesSuivisEcran : public essai::EssaiEmploiDuTemps, protected essai::FaitsSuivisEssai {
 protected:
     essai::DroitsDuProgramme droits;
-    essai::ConnexionEssai connexion{
-            {{kSansAbsencesListesSuivis, "SansAbsences", ngModification, essai::SansDroits({Droit::SBSaisieAbsence})}}};
+    essai::ConnexionEssai connexion{{essai::GroupeSansAbsencesSuivis()}};
     essai::GardeCrochet<EtatLignesSuivis> etat_{EtatSuivis};
     essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
     essai::GardeCrochet<std::vector<uint32_t>> courants_{ElevesCourants()};
@@ -98,9 +95,6 @@ protected:
     std::vector<uint32_t> classesAvant_ = SelectionRessources[kVueRessourceClasses].OrdreSelection();
     std::string tri1Avant_ = ColonneTriSuivisNonRegles(1), tri2Avant_ = ColonneTriSuivisNonRegles(2);
     std::unique_ptr<QWidget> hote;
-    std::map<uint32_t, std::string> noms;
-    uint32_t appel = 0, visite = 0, sms = 0, courrier = 0, noel = 0, modeleSMS = 0;
-    uint32_t a1 = 0, a2 = 0, r1 = 0, m1 = 0, b1 = 0, c1 = 0;
     int attentes = 0;
     std::vector<std::string> messages;
 
@@ -115,48 +109,7 @@ protected:
             ++attentes;
             p();
         };
-        if (ActionDeSuiviSMS() == 0) ActionsDeSuiviCreerParDefaut();
-        sms = ActionDeSuiviSMS();
-        courrier = ActionDeSuiviCourrier();
-        ASSERT_TRUE(ActionDeSuiviCreer("Appel famille", "APF", 90));
-        appel = Numero(UniteActionsDeSuivi());
-        ASSERT_TRUE(ActionDeSuiviModifierEnvoi(1));
-        ASSERT_TRUE(ActionDeSuiviCreer("Venue des parents", "VEN", 91));
-        visite = Numero(UniteActionsDeSuivi());
-        ASSERT_TRUE(CreerAgent("NOEL", "Marc"));
-        noel = Numero(UniteAgents());
-        ASSERT_TRUE(CreerSMSType("Absence du jour", 1, 0, "Votre enfant est absent"));
-        modeleSMS = Numero(UniteSMSTypes());
-
-        ASSERT_TRUE(AbsenceCreer(e.alice, 0, Q::Place(7, 0), Q::Place(7, 1), 0));
-        a1 = Numero(UniteAbsences());
-        Racine(kSuiviAbsence, a1, "A1");
-        Action(kSuiviAbsence, a1, "A1 appel", appel, Q::Jour(8) + 0.4, 0, 0);
-        Action(kSuiviAbsence, a1, "A1 visite", 0, 0, visite, Q::Jour(9) + 0.5);
-        ASSERT_TRUE(AbsenceCreer(e.alice, 0, Q::Place(7, 2), Q::Place(7, 3), 0));
-        a2 = Numero(UniteAbsences());
-        Deployer(Racine(kSuiviAbsence, a2, "A2"));
-        Action(kSuiviAbsence, a2, "A2 sms", sms, Q::Jour(7) + 0.8, 0, 0, 0, modeleSMS);
-        ASSERT_TRUE(RetardCreer(e.alice, Q::Place(8, 0), 0, 0, "", 5));
-        r1 = Numero(UniteRetards());
-        ASSERT_TRUE(RetardModifierReglement(true));
-        Racine(kSuiviRetard, r1, "R1");
-        Action(kSuiviRetard, r1, "R1 lettre", courrier, Q::Jour(9) + 0.3, 0, 0, 7);
-
-        ASSERT_TRUE(CreerAbsenceRepas(e.bruno, 1, Q::Jour(9)));
-        m1 = Numero(UniteAbsencesRepas());
-        Racine(kSuiviAbsenceRepas, m1, "M1");
-        Action(kSuiviAbsenceRepas, m1, "M1 appel", appel, Q::Jour(10) + 0.4, 0, 0);
-        ASSERT_TRUE(AbsenceCreer(e.bruno, 0, Q::Place(10, 0), Q::Place(10, 3), 0));
-        b1 = Numero(UniteAbsences());
-        ASSERT_TRUE(AbsenceModifierReglement(true));
-        Racine(kSuiviAbsence, b1, "B1");
-        Action(kSuiviAbsence, b1, "B1 visite", 0, 0, visite, Q::Jour(11) + 0.5);
-
-        ASSERT_TRUE(RetardCreer(e.clara, Q::Place(11, 1), 0, 0, "", 10));
-        c1 = Numero(UniteRetards());
-        Racine(kSuiviRetard, c1, "C1");
-        Action(kSuiviRetard, c1, "C1 appel", appel, Q::Jour(11) + 0.6, 0, 0);
+        ASSERT_NO_FATAL_FAILURE(CreerFaitsSuivis(e));
 
         // both classes shown, the fortnight of the facts, every kind
         for (uint32_t c : {e.sixieme, e.cinquieme}) ASSERT_TRUE(ModifierExtraiteClasseParHandle(c, true));
@@ -180,38 +133,6 @@ protected:
         EssaiEmploiDuTemps::TearDown();
     }
 
-    static uint32_t Numero(TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); }
-    uint32_t Racine(uint8_t genre, uint32_t fait, const std::string& nom) {
-        const std::vector<uint32_t> suivis = SuivisDuFait(genre, fait);
-        EXPECT_EQ(suivis.size(), 1u) << nom;
-        if (suivis.empty()) return 0;
-        noms[suivis.front()] = nom;
-        return suivis.front();
-    }
-    void Action(uint8_t genre, uint32_t fait, const std::string& nom, uint32_t envoi, double dateEnvoi, uint32_t reception,
-                double dateReception, uint32_t lettre = 0, uint32_t modele = 0) {
-        Suivi s;
-        SuiviVider(s);
-        s.Genre = genre;
-        s.Reference = fait;
-        s.ActionEnvoi = envoi;
-        s.DateEnvoi = dateEnvoi;
-        s.ActionReception = reception;
-        s.DateReception = dateReception;
-        s.LettreType = lettre;
-        s.SMSType = modele;
-        if (envoi) {
-            s.AgentEnvoi = noel;
-            s.InterlocuteurEnvoi.Affecter("Mme MERE");
-        }
-        s.Commentaire.Affecter(nom);
-        ASSERT_TRUE(CreerSuivi(s)) << nom;
-        noms[Numero(UniteSuivis())] = nom;
-    }
-    static void Deployer(uint32_t suivi) {
-        ASSERT_TRUE(StockageAllerAuRecord(UniteSuivis().Table(), suivi));
-        ASSERT_TRUE(ModifierDeploiementSuivi(true));
-    }
     QWidget* Hote() {
         if (!hote) {
             hote = std::make_unique<QWidget>();
@@ -424,7 +345,7 @@ TEST_F(ListesSuivisEcran, ListeNonRegleeEnLectureSansLeDroitDeSaisirLesAbsences)
         bool modifiable;
     };
     const uint32_t racine = SuivisDuFait(kSuiviAbsence, a1).front();
-    for (const Cas& c : {Cas{"supervisor", essai::kSuperviseur, true}, Cas{"no absence entry", kSansAbsencesListesSuivis, false},
+    for (const Cas& c : {Cas{"supervisor", essai::kSuperviseur, true}, Cas{"no absence entry", essai::kSansAbsencesSuivis, false},
                          Cas{"consultation", essai::kConsultation, false}}) {
         SCOPED_TRACE(c.nom);
         ASSERT_TRUE(connexion.Connecter(c.compte));
