@@ -673,17 +673,6 @@ void BasculerDeploiementSuivi(TVyxSortedStringList* liste) {
     BasculerPositionCellulesSuivis(liste->Liste, PositionCouranteCellulesSuivis(liste));
 }
 
-bool AffecterActionSuivi(TVyxSortedStringList* liste, bool envois, bool receptions, bool avecAgent, bool,
-                         uint32_t actionCourante) {
-    if (!liste) return false;
-    return AffecterPositionCellulesSuivis(liste->Liste, PositionCouranteCellulesSuivis(liste), envois, receptions, avecAgent,
-                                          actionCourante);
-}
-
-void ProposerAnnulationCourrierProgramme(TVyxSortedStringList* liste, bool demander) {
-    if (liste) ProposerAnnulationPositionCellulesSuivis(PositionCouranteCellulesSuivis(liste), demander);
-}
-
 bool CreerActionsSuivi(TVyxSortedStringList* liste) {
     if (!liste || !UniteSuivis().Table()) return false;
     std::vector<uint32_t> positions;

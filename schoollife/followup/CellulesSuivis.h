@@ -57,17 +57,6 @@ void BasculerDeploiementSuivi(TVyxSortedStringList* liste);
 // staff member without function.
 std::string TexteCelluleSuivi(TVyxSortedStringList* liste, int colonne, int rang, std::string& nomColonne);
 
-// The two-list chooser for one part of the current row's follow-up, the part of the list the kind
-// is picked in (coteEnvoi only names the part the caller asks for): the kind chosen written with
-// today's date (a reception keeps a date it had), guardian 1 as
-// interlocutor and the connected user's staff member when avecAgent; "none" as reception empties
-// the reception part, or deletes a follow-up without sending and its row. False when cancelled.
-bool AffecterActionSuivi(TVyxSortedStringList* liste, bool envois, bool receptions, bool avecAgent, bool coteEnvoi,
-                         uint32_t actionCourante);
-// The letter planned for the current row's absence or lateness dropped: at once, or when asked and
-// the user does not keep it.
-void ProposerAnnulationCourrierProgramme(TVyxSortedStringList* liste, bool demander);
-
 // One follow-up action per selected object row (or row added for a new follow-up) whose fact is
 // not a settled absence or lateness: the two-list chooser for one row, the action entry dialog for
 // two or more. True when the last creation succeeded.
