@@ -1330,18 +1330,25 @@ void FiltrerExtraites(LongSet& filtre) {
 }
 // The classes of the combo after its "every class" item, in its order: item i is the i-th. The
 // default class is not always first among the extracted ones (a connected teacher's extraction
-// leaves it out), so no place in the index stands for an item.
-std::vector<uint32_t> ClassesDuComboBox() {
-    std::vector<uint32_t> v;
-    if (!TableClasses()) return v;
+// leaves it out), so no place in the index stands for an item. With noms, their names are added
+// to it in the same walk.
+std::vector<uint32_t> ClassesDuComboBox(std::vector<std::string>* noms = nullptr) {
+    struct Offertes {
+        std::vector<uint32_t> numeros;
+        std::vector<std::string>* noms;
+    } d{{}, noms};
+    if (!TableClasses()) return d.numeros;
     TPositionSauvee position(TableClasses());
     ClassesParcourirExtraites(
-        [](void* d) {
-            if (C_Classes().Nom.Longueur) static_cast<std::vector<uint32_t>*>(d)->push_back(NumeroClasses());
+        [](void* p) {
+            auto& o = *static_cast<Offertes*>(p);
+            if (!C_Classes().Nom.Longueur) return false;
+            o.numeros.push_back(NumeroClasses());
+            if (o.noms) o.noms->push_back(C_Classes().Nom.Texte());
             return false;
         },
-        &v);
-    return v;
+        &d);
+    return d.numeros;
 }
 } // namespace
 
@@ -1371,15 +1378,9 @@ void ClassesRemplirComboBox(std::vector<std::string>& elements, int& choisi) {
     elements.assign(1, T_Classes("TvlAffGrilleAbsRetEleveToutes"));
     choisi = 0;
     if (!TableClasses()) return;
-    ClassesParcourirExtraites(
-        [](void* e) {
-            if (C_Classes().Nom.Longueur) static_cast<std::vector<std::string>*>(e)->push_back(C_Classes().Nom.Texte());
-            return false;
-        },
-        &elements);
+    const std::vector<uint32_t> offertes = ClassesDuComboBox(&elements);
     const std::vector<uint32_t> classes = ClassesDeLaSelection();
     if (classes.size() != 1 || ClassesCompterExtraites() <= 1) return;
-    const std::vector<uint32_t> offertes = ClassesDuComboBox();
     if (const auto it = std::find(offertes.begin(), offertes.end(), classes[0]); it != offertes.end())
         choisi = static_cast<int>(it - offertes.begin()) + 1;
 }
