@@ -31,12 +31,6 @@ constexpr uint32_t kCouleurModifierChoixAction = 0x00F0C8A4;
 
 int LignesCompteesChoixAction(size_t n) { return std::clamp(int(n), kLignesMinChoixAction, kLignesMaxChoixAction); }
 
-TVyxPanel* PanneauChoixAction(QWidget* parent, const char* nom) {
-    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
-    p->SetBevelOuter(TBevelCut::bvNone);
-    return p;
-}
-
 TVyxStringList* ListeChoixAction(QWidget* parent, const char* nom, const std::vector<uint32_t>* lignes) {
     TVyxStringList* l = vcl::Child<TVyxStringList>(parent, nom);
     l->SetColor(vcl::clWhite);
@@ -81,15 +75,15 @@ TFicheDoubleSelection::TFicheDoubleSelection(QWidget* owner) : vcl::TForm(owner)
     Font().SetHeight(-11);
     SetCaption(TraduireCle("EcnDoubleSelectionTitre"));
 
-    PanelListes = PanneauChoixAction(this, "PanelListes");
-    PanelListe1 = PanneauChoixAction(PanelListes, "PanelListe1");
-    PanelTitreListe1 = PanneauChoixAction(PanelListe1, "PanelTitreListe1");
+    PanelListes = PanneauActionSuivi(this, "PanelListes");
+    PanelListe1 = PanneauActionSuivi(PanelListes, "PanelListe1");
+    PanelTitreListe1 = PanneauActionSuivi(PanelListe1, "PanelTitreListe1");
     ListeDoubleSelection = ListeChoixAction(PanelListe1, "ListeDoubleSelection", &Envois);
-    PanelNouveau = PanneauChoixAction(PanelListe1, "PanelNouveau");
-    PanelListe2 = PanneauChoixAction(PanelListes, "PanelListe2");
-    PanelTitreListe2 = PanneauChoixAction(PanelListe2, "PanelTitreListe2");
+    PanelNouveau = PanneauActionSuivi(PanelListe1, "PanelNouveau");
+    PanelListe2 = PanneauActionSuivi(PanelListes, "PanelListe2");
+    PanelTitreListe2 = PanneauActionSuivi(PanelListe2, "PanelTitreListe2");
     ListeDoubleSelection2 = ListeChoixAction(PanelListe2, "ListeDoubleSelection2", &Receptions);
-    PanelNouveau2 = PanneauChoixAction(PanelListe2, "PanelNouveau2");
+    PanelNouveau2 = PanneauActionSuivi(PanelListe2, "PanelNouveau2");
     for (TVyxPanel* t : {PanelTitreListe1, PanelTitreListe2}) {
         t->Font().SetStyle(vcl::fsBold);
         t->setVisible(false);
@@ -106,13 +100,8 @@ TFicheDoubleSelection::TFicheDoubleSelection(QWidget* owner) : vcl::TForm(owner)
         if (b == vcl::TMouseButton::mbLeft) EditerActions(false);
     };
 
-    PanelBoutons = PanneauChoixAction(this, "PanelBoutons");
-    BoutonAnnuler = new TBoutonDialogue(PanelBoutons, true);
-    BoutonAnnuler->setObjectName("BoutonAnnuler");
-    BoutonAnnuler->SetCaption(TraduireCle("TvlConstAnnuler"));
-    BoutonValider = new TBoutonDialogue(PanelBoutons, false);
-    BoutonValider->setObjectName("BoutonValider");
-    BoutonValider->SetCaption(TraduireCle("TvlConstValider"));
+    PanelBoutons = PanneauActionSuivi(this, "PanelBoutons");
+    CreerBoutonsActionSuivi(PanelBoutons, BoutonAnnuler, BoutonValider);
     BoutonValider->setEnabled(false);
     BoutonAnnuler->OnClick = [this](vcl::TObject*) { SetModalResult(vcl::mrCancel); };
     BoutonValider->OnClick = [this](vcl::TObject*) { Valider(); };

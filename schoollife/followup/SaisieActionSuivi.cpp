@@ -42,14 +42,6 @@ constexpr int kLargeurModifierActionSuivi = 60;
 constexpr int kDecalageAncreActionSuivi = 225, kAuDessusAncreActionSuivi = 12;
 constexpr size_t kLongueurInterlocuteurActionSuivi = 20, kLongueurCommentaireActionSuivi = 50;
 
-TVyxPanel* PanneauActionSuivi(QWidget* parent, const char* nom, const std::string& titre) {
-    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
-    p->SetBevelOuter(TBevelCut::bvNone);
-    p->SetCaption(titre);
-    if (!titre.empty()) p->Font().SetStyle(vcl::fsBold);
-    return p;
-}
-
 TVyxSortedStringList* ListeActionSuiviCree(QWidget* parent, const char* nom) {
     TVyxSortedStringList* l = vcl::Child<TVyxSortedStringList>(parent, nom);
     l->Liste->SetColor(vcl::clWhite);
@@ -127,6 +119,23 @@ int LigneChoisieActionSuivi(TVyxSortedStringList* l) { return l->NombreLignesSel
 
 } // namespace
 
+TVyxPanel* PanneauActionSuivi(QWidget* parent, const char* nom, const std::string& titre) {
+    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
+    p->SetBevelOuter(TBevelCut::bvNone);
+    p->SetCaption(titre);
+    if (!titre.empty()) p->Font().SetStyle(vcl::fsBold);
+    return p;
+}
+
+void CreerBoutonsActionSuivi(TVyxPanel* panneau, vcl::TButton*& annuler, vcl::TButton*& valider) {
+    annuler = new TBoutonDialogue(panneau, true);
+    annuler->setObjectName("BoutonAnnuler");
+    annuler->SetCaption(TraduireCle("TvlConstAnnuler"));
+    valider = new TBoutonDialogue(panneau, false);
+    valider->setObjectName("BoutonValider");
+    valider->SetCaption(TraduireCle("TvlConstValider"));
+}
+
 void LireActionsDeSuivi(std::vector<uint32_t>& envois, std::vector<uint32_t>& receptions, bool avecAucune) {
     envois.clear();
     receptions.clear();
@@ -199,12 +208,7 @@ TFicheSaisieActionDeSuivi::TFicheSaisieActionDeSuivi(QWidget* owner) : vcl::TFor
     Commentaire->Font().SetStyle(0);
 
     PanelBoutons = PanneauActionSuivi(this, "PanelBoutons", "");
-    BoutonAnnuler = new TBoutonDialogue(PanelBoutons, true);
-    BoutonAnnuler->setObjectName("BoutonAnnuler");
-    BoutonAnnuler->SetCaption(TraduireCle("TvlConstAnnuler"));
-    BoutonValider = new TBoutonDialogue(PanelBoutons, false);
-    BoutonValider->setObjectName("BoutonValider");
-    BoutonValider->SetCaption(TraduireCle("TvlConstValider"));
+    CreerBoutonsActionSuivi(PanelBoutons, BoutonAnnuler, BoutonValider);
     // Enter in the lists validates, when Validate is enabled
     BoutonValider->setDefault(true);
     for (vcl::TButton* b : {BoutonAnnuler, BoutonValider}) b->setFocusPolicy(Qt::NoFocus);

@@ -114,6 +114,10 @@ void AjouterColonnesActionSuivi(TVyxStringList* liste, const std::vector<uint32_
 // The action kinds in their displayed order (by sending flag, then their own order), split by that
 // flag; the receptions headed by 0, the "none" row, when avecAucune.
 void LireActionsDeSuivi(std::vector<uint32_t>& envois, std::vector<uint32_t>& receptions, bool avecAucune);
+// A borderless panel of the two action dialogs, with its bold title when it has one.
+TVyxPanel* PanneauActionSuivi(QWidget* parent, const char* nom, const std::string& titre = {});
+// Their Cancel and Validate buttons, named and captioned, in that panel.
+void CreerBoutonsActionSuivi(TVyxPanel* panneau, vcl::TButton*& annuler, vcl::TButton*& valider);
 
 // Where the window of that size goes for an anchor (its rectangle on the screen) within the screen's
 // available area: 12 pixels above the anchor's top, at 225 pixels from its left, on the left of that
