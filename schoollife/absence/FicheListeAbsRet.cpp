@@ -777,15 +777,11 @@ void InitialiserListeAbsRet() {
                                                [](int32_t) { ListeAbsRetToutSelectionner(); }});
     r.AjouterRepondeur("CmdSupprimerSelection", {"ListeAbsRet", ListeAbsRetAncreeEtModifiable, [](int32_t) { ListeAbsRetSupprimerSelection(); }});
     const uint32_t onglet = 1u << kOngletVieScolaire;
-    // the follow-up lists settle their selected facts through their responder, while this list is away
+    // shared with the follow-up lists: the list docked answers it
     r.AjouterCommande({"CmdReglerLesAbsRetDesSuivisSelectionnes", "FenCmdReglerLesAbsRetDesSuivisSelectionnes", "MenuEdition", 50, 1, -1,
-                       onglet,
-                       [](int32_t tag) {
-                           if (!ListeAbsRetAncreeEtModifiable() && RegistreCoquille().ExecuterRepondeur("CmdReglerLesAbsRetDesSuivisSelectionnes", tag))
-                               return;
-                           ListeAbsRetReglerSelection(true);
-                       },
-                       [] { return ListeAbsRetAncreeEtModifiable() || RegistreCoquille().RepondeurConcerne("CmdReglerLesAbsRetDesSuivisSelectionnes"); }});
+                       onglet, {}, {}});
+    r.AjouterRepondeur("CmdReglerLesAbsRetDesSuivisSelectionnes",
+                       {"ListeAbsRet", ListeAbsRetAncreeEtModifiable, [](int32_t) { ListeAbsRetReglerSelection(true); }});
     r.AjouterCommande({"CmdNePasReglerLesAbsOuRetardsSelectionnes", "FenCmdNePasReglerLesAbsOuRetardsSelectionnes", "MenuEdition", 51, 0,
                        -1, onglet, [](int32_t) { ListeAbsRetReglerSelection(false); }, ListeAbsRetAncreeEtModifiable});
     r.AjouterCommande({"CmdRendreRecevableLesAbsSelectionnees", "FenCmdRendreRecevableLesAbsSelectionnees", "MenuEdition", 52, 1, -1,
