@@ -23,6 +23,7 @@
 #include "tables/services/TvlService.h"
 #include "tables/UniteTable.h"
 #include "tables/VieScolairePourDonnees.h"
+#include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlSuivis.h"
 
 namespace tvl {
@@ -249,7 +250,7 @@ std::vector<EtapeNettoyage> Etapes() {
                  }});
     e.push_back({{}, [](const AnneeFinissante&) {
                      const ParametresBase& p = ParametresBaseCourante();
-                     VieScolaireDonnees.BornerDatesRecapitulatifs(p.PremierJour, p.DernierJour);
+                     BornerDatesRecapitulatifsAbsences(p.PremierJour, p.DernierJour);
                  }});
     e.push_back({{}, [](const AnneeFinissante&) { FixerDatesClotureVieScolaire(); }});
     return e;

@@ -38,6 +38,10 @@
 #include "schoollife/followup/SaisieActionSuivi.h"
 #include "schoollife/exemption/ImpListeDispense.h"
 #include "schoollife/pupil/EvenementsEleve.h"
+#include "schoollife/recap/HoteRecapitulatifs.h"
+#include "schoollife/recap/RecapListe.h"
+#include "schoollife/recap/RecapRepas.h"
+#include "schoollife/recap/RecapTableau.h"
 #include "schoollife/rollcall/FeuilleAppel.h"
 #include "schoollife/rollcall/ImpCoursSansAppel.h"
 #include "schoollife/rollcall/ListeCours.h"
@@ -93,6 +97,11 @@ constexpr Module kModulesSchoollife[] = {
     {"ChoixVueSuivi", InitialiserChoixVueSuivi, FinaliserChoixVueSuivi},
     {"ListeSuivisParEleve", InitialiserListeSuivisParEleve, FinaliserListeSuivisParEleve},
     {"ListeSuivisNonRegles", InitialiserListeSuivisNonRegles, FinaliserListeSuivisNonRegles},
+    // the recaps host before its views, which register with it
+    {"HoteRecapitulatifs", InitialiserHoteRecapitulatifs, FinaliserHoteRecapitulatifs},
+    {"RecapListe", InitialiserRecapListe, FinaliserRecapListe},
+    {"RecapTableau", InitialiserRecapTableau, FinaliserRecapTableau},
+    {"RecapRepas", InitialiserRecapRepas, FinaliserRecapRepas},
 };
 } // namespace
 

@@ -47,9 +47,6 @@ struct VieScolairePourDonnees {
             if (SubstitutNonVide(tag)) return true;
         return false;
     };
-    // The working date range of the absence recaps, set to the new year's dates when a new year's
-    // base is built. Unset: no recap to bound.
-    std::function<void(double debut, double fin)> BornerDatesRecapitulatifs = [](double, double) {};
 };
 extern VieScolairePourDonnees VieScolaireDonnees;
 

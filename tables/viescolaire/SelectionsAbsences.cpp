@@ -19,15 +19,16 @@
 
 namespace tvl {
 
-std::array<BlocSelectionAbsences, 3> SelectionsAbsences;
-bool MotifAbsenceChoisiUtilise = true, MotifRetardChoisiUtilise = true;
+std::array<CriteresRecapAbsRet, 3> SelectionsAbsences;
+bool AfficherAbsencesRecap = true, AfficherRetardsRecap = true;
+DatesRecapitulatifs DatesRecapitulatifsAbsences{};
 
 namespace {
 
 constexpr const char* kAbonneSelectionsAbsences = "SelectionsAbsences";
 size_t RangCreationProfesseur = SIZE_MAX, RangHomonymeProfesseur = SIZE_MAX;
 
-using EnsembleSelectionsAbsences = LongSet BlocSelectionAbsences::*;
+using EnsembleSelectionsAbsences = LongSet CriteresRecapAbsRet::*;
 
 // Every record of the table that the filter keeps, current in turn.
 template <class Garder>
@@ -49,18 +50,18 @@ void Retirer(EnsembleSelectionsAbsences e, uint32_t n) {
     for (auto& b : SelectionsAbsences) LongSetSupprimer(n, b.*e);
 }
 
-constexpr EnsembleSelectionsAbsences kEnsembles[] = {&BlocSelectionAbsences::Classes,     &BlocSelectionAbsences::MotifsAbsence,
-                                   &BlocSelectionAbsences::MotifsRetard, &BlocSelectionAbsences::Regimes,
-                                   &BlocSelectionAbsences::Professeurs, &BlocSelectionAbsences::Matieres,
-                                   &BlocSelectionAbsences::Jours,       &BlocSelectionAbsences::Creneaux};
+constexpr EnsembleSelectionsAbsences kEnsembles[] = {&CriteresRecapAbsRet::Classes,     &CriteresRecapAbsRet::MotifsAbsence,
+                                   &CriteresRecapAbsRet::MotifsRetard, &CriteresRecapAbsRet::Regimes,
+                                   &CriteresRecapAbsRet::Professeurs, &CriteresRecapAbsRet::Matieres,
+                                   &CriteresRecapAbsRet::Jours,       &CriteresRecapAbsRet::Creneaux};
 
-void RemplirJours(BlocSelectionAbsences& b) {
+void RemplirJours(CriteresRecapAbsRet& b) {
     LongSetVider(b.Jours);
     for (int32_t i = 0; i < 7; ++i)
         if (EstJourOuvre(i)) LongSetAjouter(uint32_t(i), b.Jours);
 }
 
-void RemplirCreneaux(BlocSelectionAbsences& b) {
+void RemplirCreneaux(CriteresRecapAbsRet& b) {
     LongSetVider(b.Creneaux);
     // Every slot of the day: the grid keeps no display flag of its own yet.
     const int32_t ppj = GrilleCourante().PlacesParJour;
@@ -79,13 +80,8 @@ void SelectionsAbsencesLiberer() {
 void SelectionsAbsencesInitialiser() {
     SelectionsAbsencesLiberer();
     for (auto& b : SelectionsAbsences) {
-        b.Option1 = 1;
-        b.Option2 = 0;
-        b.Option3 = 1;
-        b.Option5 = 1;
-        b.Options6A9 = {};
-        b.Options10A12 = {};
-        b.Option13 = 0;
+        // every option to its default, the sets (freed above) filled below
+        b = CriteresRecapAbsRet{};
         RemplirSelectionsAbsences(UniteClasses(), b.Classes, [] { return !ClasseEstHistorique() && !ClasseCourante().Nom.Texte().empty(); });
         LongSetAjouter(0, b.MotifsAbsence);
         RemplirSelectionsAbsences(UniteMotifsAbsence(), b.MotifsAbsence, [] { return true; });
@@ -100,7 +96,7 @@ void SelectionsAbsencesInitialiser() {
         RemplirCreneaux(b);
         b.Construits = true;
     }
-    MotifAbsenceChoisiUtilise = MotifRetardChoisiUtilise = true;
+    AfficherAbsencesRecap = AfficherRetardsRecap = true;
 }
 
 void SelectionsAbsencesReinitialiser() {
@@ -118,18 +114,23 @@ void SelectionsAbsencesRemplirCreneaux() {
         if (b.Construits) RemplirCreneaux(b);
 }
 
-void SelectionsAjouterMotifAbsence(uint32_t n) { AjouterSelectionsAbsences(&BlocSelectionAbsences::MotifsAbsence, n); }
-void SelectionsAjouterMotifRetard(uint32_t n) { AjouterSelectionsAbsences(&BlocSelectionAbsences::MotifsRetard, n); }
-void SelectionsAjouterClasse(uint32_t n) { AjouterSelectionsAbsences(&BlocSelectionAbsences::Classes, n); }
-void SelectionsAjouterRegime(uint32_t n) { AjouterSelectionsAbsences(&BlocSelectionAbsences::Regimes, n); }
-void SelectionsAjouterProfesseur(uint32_t n) { AjouterSelectionsAbsences(&BlocSelectionAbsences::Professeurs, n); }
-void SelectionsAjouterMatiere(uint32_t n) { AjouterSelectionsAbsences(&BlocSelectionAbsences::Matieres, n); }
-void SelectionsRetirerMotifAbsence(uint32_t n) { Retirer(&BlocSelectionAbsences::MotifsAbsence, n); }
-void SelectionsRetirerMotifRetard(uint32_t n) { Retirer(&BlocSelectionAbsences::MotifsRetard, n); }
-void SelectionsRetirerClasse(uint32_t n) { Retirer(&BlocSelectionAbsences::Classes, n); }
-void SelectionsRetirerRegime(uint32_t n) { Retirer(&BlocSelectionAbsences::Regimes, n); }
-void SelectionsRetirerProfesseur(uint32_t n) { Retirer(&BlocSelectionAbsences::Professeurs, n); }
-void SelectionsRetirerMatiere(uint32_t n) { Retirer(&BlocSelectionAbsences::Matieres, n); }
+void SelectionsAjouterMotifAbsence(uint32_t n) { AjouterSelectionsAbsences(&CriteresRecapAbsRet::MotifsAbsence, n); }
+void SelectionsAjouterMotifRetard(uint32_t n) { AjouterSelectionsAbsences(&CriteresRecapAbsRet::MotifsRetard, n); }
+void SelectionsAjouterClasse(uint32_t n) { AjouterSelectionsAbsences(&CriteresRecapAbsRet::Classes, n); }
+void SelectionsAjouterRegime(uint32_t n) { AjouterSelectionsAbsences(&CriteresRecapAbsRet::Regimes, n); }
+void SelectionsAjouterProfesseur(uint32_t n) { AjouterSelectionsAbsences(&CriteresRecapAbsRet::Professeurs, n); }
+void SelectionsAjouterMatiere(uint32_t n) { AjouterSelectionsAbsences(&CriteresRecapAbsRet::Matieres, n); }
+void SelectionsRetirerMotifAbsence(uint32_t n) { Retirer(&CriteresRecapAbsRet::MotifsAbsence, n); }
+void SelectionsRetirerMotifRetard(uint32_t n) { Retirer(&CriteresRecapAbsRet::MotifsRetard, n); }
+void SelectionsRetirerClasse(uint32_t n) { Retirer(&CriteresRecapAbsRet::Classes, n); }
+void SelectionsRetirerRegime(uint32_t n) { Retirer(&CriteresRecapAbsRet::Regimes, n); }
+void SelectionsRetirerProfesseur(uint32_t n) { Retirer(&CriteresRecapAbsRet::Professeurs, n); }
+void SelectionsRetirerMatiere(uint32_t n) { Retirer(&CriteresRecapAbsRet::Matieres, n); }
+
+void BornerDatesRecapitulatifsAbsences(double debut, double fin) {
+    DatesRecapitulatifsAbsences.Debut = debut;
+    DatesRecapitulatifsAbsences.Fin = fin;
+}
 
 uint32_t ConvertirDateHeureEnPlaceUniforme(double dateHeure) {
     const double v = std::trunc((dateHeure - OrigineGrille()) * PlacesParJourGrille());

@@ -1,28 +1,60 @@
 #pragma once
-// The three selection blocks of the absence recaps and statistics: which classes, reasons,
-// regimes, teachers, subjects, weekdays and slots they show. Filled with every item when a base is
-// opened, kept in step as those items are created and deleted; the screens own the options.
-// Also the two date-to-place conversions of their period bounds.
+// The three criteria records of the absence recaps and statistics: which classes, reasons, regimes,
+// teachers, subjects, weekdays and slots they count, how they count and what they show. Reset when a
+// base is opened (the sets to every item), kept in step as those items are created and deleted,
+// never written to the base. Also the recaps' working date range and the two date-to-place
+// conversions of their period bounds.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "foundation/LongSet.h"
 
 namespace tvl {
 
-struct BlocSelectionAbsences {
-    uint8_t Option1 = 0, Option2 = 0, Option3 = 0, Option4 = 0, Option5 = 0;
-    LongSet Classes{}, MotifsAbsence{}, MotifsRetard{}, Regimes{}, Professeurs{}, Matieres{}, Jours{}, Creneaux{};
-    std::array<uint8_t, 4> Options6A9{};
-    std::array<uint32_t, 3> Options10A12{};
-    uint8_t Option13 = 0;
+// Status kinds the day table colours.
+constexpr uint8_t kStatutAucun = 0, kStatutRecevable = 1, kStatutHorsEtablissement = 2, kStatutSante = 3;
+// Dimensions of the rate statistics.
+constexpr uint8_t kTauxParJour = 0, kTauxParHeure = 1, kTauxParProfesseur = 2, kTauxParMatiere = 3;
+// Counting modes of absences.
+constexpr uint8_t kComptageHeuresCours = 0, kComptageDJBrutes = 1, kComptageDJCalculees = 2, kComptageDJBulletin = 3;
+
+struct CriteresRecapAbsRet {
+    uint8_t GenreStatut = kStatutRecevable;
+    uint8_t ChoixPourTaux = kTauxParJour;
+    uint8_t LigneOuColonne = 1;
+    uint8_t GenreFiliere = 0;   // 0 collège, 1 lycée, 2 vocational lycée
+    uint8_t Comptabilisation = kComptageDJBrutes;
+    // Record numbers; 0 in a reason or regime set stands for "none".
+    LongSet Classes{}, MotifsAbsence{}, MotifsRetard{}, Regimes{}, Professeurs{}, Matieres{};
+    LongSet Jours{};     // weekdays, 0 Monday
+    LongSet Creneaux{};  // places of the day from 0
+    bool MinimumParAbsenceActif = false;
+    bool MinimumParEleveActif = false;
+    bool MinimumRetardActif = false;
+    bool CumulParClasse = false;
+    uint32_t MinimumParAbsence = 0;  // half-days
+    uint32_t MinimumParEleve = 0;    // half-days
+    uint32_t MinimumDureeRetard = 0; // minutes
+    bool NonReglesSeulement = false;
     // The sets were built (an item created before is not added).
     bool Construits = false;
 };
 
-extern std::array<BlocSelectionAbsences, 3> SelectionsAbsences;
-// Some chosen absence (lateness) reason is in use; recomputed by the screens.
-extern bool MotifAbsenceChoisiUtilise, MotifRetardChoisiUtilise;
+// The recaps' record, the absence statistics', the lateness statistics'.
+constexpr size_t kCriteresRecapitulatifs = 0, kCriteresStatistiquesAbsences = 1, kCriteresStatistiquesRetards = 2;
+extern std::array<CriteresRecapAbsRet, 3> SelectionsAbsences;
+inline CriteresRecapAbsRet& CriteresRecapitulatifs() { return SelectionsAbsences[kCriteresRecapitulatifs]; }
+// Some absence (lateness) reason of the recaps' record is chosen and in use by an absence (a
+// lateness); the recap screens recompute them at each refresh.
+extern bool AfficherAbsencesRecap, AfficherRetardsRecap;
+
+// The recaps' working date range: a new year's base puts it on the new year's dates.
+struct DatesRecapitulatifs {
+    double Debut = 0, Fin = 0;
+};
+extern DatesRecapitulatifs DatesRecapitulatifsAbsences;
+void BornerDatesRecapitulatifsAbsences(double debut, double fin);
 
 // The school-life dates to the current week, then the blocks built.
 void SelectionsAbsencesReinitialiser();

@@ -397,7 +397,7 @@ TEST_F(ReglesAbsences_, SelectionsSuiventLesTables) {
     ASSERT_TRUE(CreerProfesseur("DUPONT", "Anne"));
     const uint32_t professeur = StockageNumeroRecordCourant(UniteProfesseurs().Table());
     ASSERT_TRUE(MotifsRetardSupprimerParNumero(retard));
-    for (const BlocSelectionAbsences& b : SelectionsAbsences) {
+    for (const CriteresRecapAbsRet& b : SelectionsAbsences) {
         EXPECT_EQ(rgaEnsemble(b.MotifsAbsence), motifs + " " + std::to_string(stage));
         EXPECT_EQ(rgaEnsemble(b.MotifsRetard), "0") << "the deleted lateness reason leaves";
         uint32_t position = 0;
@@ -405,7 +405,7 @@ TEST_F(ReglesAbsences_, SelectionsSuiventLesTables) {
         EXPECT_TRUE(LongSetChercher(professeur, b.Professeurs, position));
         EXPECT_EQ(rgaEnsemble(b.Jours), "0 1 2 3 4") << "Saturday and Sunday closed";
         EXPECT_EQ(rgaEnsemble(b.Creneaux), "0 1 2 3");
-        EXPECT_EQ(int(b.Option1) * 100 + int(b.Option3) * 10 + int(b.Option5), 111);
+        EXPECT_EQ(int(b.GenreStatut) * 100 + int(b.LigneOuColonne) * 10 + int(b.Comptabilisation), 111);
     }
     SelectionsAbsencesLiberer();
     EXPECT_EQ(SelectionsAbsences[2].MotifsAbsence.Nombre, 0u);

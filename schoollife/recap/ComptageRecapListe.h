@@ -1,0 +1,56 @@
+#pragma once
+// The rows of the recap list: for every pupil concerned in the display period, the absences and
+// lateness counted under the recaps' criteria, the amount of absence in the counting mode and that
+// amount split receivable or not, outside or inside, health or not. The rows live in a temporary
+// table that the recap list shows, sorts and sums, and that the school-life printouts read.
+#include <cstdint>
+
+#include "foundation/LongSet.h"
+#include "recordstore/Stockage.h"
+
+namespace tvl {
+
+// Pupils and classes are their positions in their name orders; a class row has pupil 0.
+struct LigneRecapListeAbsRet {
+    uint32_t Eleve;
+    uint32_t Classe;
+    uint32_t NombreClasses;
+    uint32_t Total;
+    int32_t Absences;
+    uint32_t Recevable, NonRecevable;
+    uint32_t HorsEtab, DansEtab;
+    uint32_t Sante, NonSante;
+    int32_t Retards;
+    int32_t CleTri;
+    int32_t SecondeCle;
+    uint8_t Visible;
+};
+
+constexpr uint32_t kIndexRecapListeAffichage = 1; // visible descending, sort key, class, second key
+constexpr uint32_t kIndexRecapListeEleve = 2;     // pupil
+constexpr uint32_t kIndexRecapListeClasse = 3;    // class, pupil
+
+struct ContexteRecapListeAbsRet {
+    TTableStockage* Table = nullptr;
+    uint32_t PremierePlace = 0, DernierePlace = 0;
+    LongSet Classes{}, MotifsAbsence{}, MotifsRetard{};
+    uint8_t Comptabilisation = 1;
+    bool MinimumParEleveActif = false;
+    uint32_t MinimumParEleve = 0;
+    bool NonReglesSeulement = false;
+    bool MinimumParAbsenceActif = false;
+    uint32_t MinimumParAbsence = 0;
+};
+extern ContexteRecapListeAbsRet RecapListeAbsRet;
+// The context while the recap list is the view shown, else null; the row getters read it.
+extern ContexteRecapListeAbsRet* RecapListeAbsRetActif;
+
+// The row table afresh with its three indexes, the former one freed; freed and forgotten.
+void CreerTableRecapListeAbsRet();
+void LibererTableRecapListeAbsRet();
+LigneRecapListeAbsRet& LigneCouranteRecapListe();
+
+// The rows of the context's window and criteria, their class rows and sort keys.
+void ConstruireRecapListeAbsRet();
+
+} // namespace tvl

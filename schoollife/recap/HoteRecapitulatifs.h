@@ -1,0 +1,79 @@
+#pragma once
+// The host of the absence recaps and statistics: one screen docked in a page of the attendance tab
+// (and later of the statistics tab) that shows one of three groups of views (recaps, absence
+// statistics, lateness statistics) over the display period, with the week selector and the period
+// chooser on top, the group's view buttons, a title strip, the criteria panel or a list at the left
+// and the current view's display panel. The views register here from their own module start.
+#include <cstdint>
+
+#include "controls/RegistreCoquille.h"
+#include "controls/VclPanel.h"
+#include "platform/vcl/Forms.h"
+
+class QWidget;
+
+namespace tvl {
+
+// The views, by number; 0 is none.
+constexpr uint8_t kVueStatAucune = 0, kVueRecapAbsRet = 1, kVueRecapListe = 2, kVueRecapTableau = 3, kVueRecapRepas = 4,
+                  kVueTauxClasseAbs = 5, kVueTauxMotifAbs = 6, kVueTauxEtablissement = 7, kVueTauxFiliere = 8,
+                  kVueTauxClasseRet = 9, kVueTauxMotifRet = 10;
+constexpr int kNombreVuesStatAbsenceRetard = 11;
+// The groups of views.
+constexpr uint8_t kGroupeRecapitulatifs = 0, kGroupeStatistiquesAbsences = 1, kGroupeStatistiquesRetards = 2;
+
+class TFicheAffichageStatAbsenceRetard : public vcl::TForm {
+public:
+    explicit TFicheAffichageStatAbsenceRetard(QWidget* owner = nullptr);
+    ~TFicheAffichageStatAbsenceRetard() override;
+
+    TVyxPanel* PanelAffichageStatAbsenceRetard; // the docked panel
+    TVyxPanel* PanelTitrePeriodeBoutons;
+    TVyxPanel* PanelTitrePeriode;
+    TVyxPanel* PanelTitre;
+    TVyxPanel* PanelDates;   // the absence period chooser docks here
+    TVyxPanel* PanelBoutons; // the group's button panel docks here
+    TVyxPanel* PanelAffStatGauche;
+    TVyxPanel* PanelChoixStatistiques;
+    TVyxPanel* PanelCriteresOuListe; // the criteria panel or the per-pupil recap's list
+    TVyxPanel* PanelAffStatDroit;
+    TVyxPanel* PanelDomaineEtTitre;
+    TVyxPanel* PanelTitreEtChoixComptabilisationAffichageStatistiques;
+    TVyxPanel* PanelTitreStatistiques;
+    TVyxPanel* PanelChoixComptabilisationStatistiques;
+    TVyxPanel* PanelBoutonLigneColonne;
+    TVyxPanel* PanelChoixGenreFiliereStatistiques;
+    TVyxPanel* PanelAffichageStatistiques; // the views' display panel
+    TVyxPanel* PanelMessagePasDVyx;
+};
+
+// A view's four routines by its number (1 to 10); a number already taken is refused.
+bool InscrireVueStatAbsenceRetard(uint8_t vue, TVueCoquille routines);
+// The view put in that number, the one it held given back (tests watch the switching this way).
+TVueCoquille RemplacerVueStatAbsenceRetard(uint8_t vue, TVueCoquille routines);
+
+// The host form while docked, else null.
+TFicheAffichageStatAbsenceRetard* FicheStatAbsenceRetard();
+bool HoteStatAbsenceRetardOuvert();
+// The current view (0 none); each view sets it as it activates and puts 0 back as it leaves.
+uint8_t VueStatAbsenceRetard();
+void DefinirVueStatAbsenceRetard(uint8_t vue);
+// The group shown.
+uint8_t GroupeStatAbsenceRetard();
+// A refresh is running: period changes made by it start no other.
+bool ActualisationStatEnCours();
+
+void AfficherStatAbsenceRetard(QWidget* hote);
+void RetirerStatAbsenceRetard();
+void ActualiserStatAbsenceRetard(bool reconstruirePanelEleves);
+void DisposerStatAbsenceRetard();
+void ChoisirVueStatAbsenceRetard(uint8_t vue, int32_t argument);
+void ChoisirVueDepuisMenu(uint8_t vue);
+void MasquerVuesStatAbsenceRetard();
+// The refresh, then the establishment-wide rates.
+void ActualiserStatEtTauxEtablissement();
+
+void InitialiserHoteRecapitulatifs();
+void FinaliserHoteRecapitulatifs();
+
+} // namespace tvl

@@ -1,0 +1,8 @@
+#include "schoollife/recap/RecapTableau.h"
+
+namespace tvl {
+
+void InitialiserRecapTableau() {}
+void FinaliserRecapTableau() {}
+
+} // namespace tvl
