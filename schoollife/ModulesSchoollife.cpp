@@ -38,6 +38,7 @@
 #include "schoollife/followup/SaisieActionSuivi.h"
 #include "schoollife/exemption/ImpListeDispense.h"
 #include "schoollife/pupil/EvenementsEleve.h"
+#include "schoollife/recap/CriteresSelectionAbsRet.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/recap/RecapListe.h"
 #include "schoollife/recap/RecapRepas.h"
@@ -99,6 +100,7 @@ constexpr Module kModulesSchoollife[] = {
     {"ListeSuivisNonRegles", InitialiserListeSuivisNonRegles, FinaliserListeSuivisNonRegles},
     // the recaps host before its views, which register with it
     {"HoteRecapitulatifs", InitialiserHoteRecapitulatifs, FinaliserHoteRecapitulatifs},
+    {"CriteresSelectionAbsRet", InitialiserCriteresSelectionAbsRet, FinaliserCriteresSelectionAbsRet},
     {"RecapListe", InitialiserRecapListe, FinaliserRecapListe},
     {"RecapTableau", InitialiserRecapTableau, FinaliserRecapTableau},
     {"RecapRepas", InitialiserRecapRepas, FinaliserRecapRepas},

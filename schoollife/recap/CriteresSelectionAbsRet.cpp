@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include "controls/EcranAncre.h"
 #include "platform/vcl/Builder.h"
 
 namespace tvl {
@@ -17,6 +18,17 @@ TVyxPanel* PanneauCriteresSelectionAbsRet(QWidget* parent, const char* nom, TAli
     p->SetAlign(a);
     return p;
 }
+
+TFicheCriteresSelectionAbsRet* ficheCriteresSelectionAbsRet = nullptr;
+bool ancreCriteresSelectionAbsRet = false;
+
+TEcranAncre<TFicheCriteresSelectionAbsRet> ecranCriteresSelectionAbsRet = [] {
+    using F = TFicheCriteresSelectionAbsRet;
+    TEcranAncre<F> e(&ficheCriteresSelectionAbsRet, &ancreCriteresSelectionAbsRet);
+    e.Panneaux = {&F::PanelCriteresSelectionAbsRet};
+    e.Masquer = true;
+    return e;
+}();
 } // namespace
 
 TFicheCriteresSelectionAbsRet::TFicheCriteresSelectionAbsRet(QWidget* owner) : TForm(owner) {
@@ -36,6 +48,16 @@ TFicheCriteresSelectionAbsRet::~TFicheCriteresSelectionAbsRet() {
     CriteresCourants = nullptr;
 }
 
+void AfficherCriteresSelectionAbsRet(QWidget* hote) { ecranCriteresSelectionAbsRet.Afficher(hote, 0); }
+void RetirerCriteresSelectionAbsRet() { ecranCriteresSelectionAbsRet.Retirer(); }
+TFicheCriteresSelectionAbsRet* FicheCriteresSelectionAbsRet() {
+    return ancreCriteresSelectionAbsRet ? ficheCriteresSelectionAbsRet : nullptr;
+}
+
 void AfficherSelectionsCriteresRecap(uint8_t) {}
+void CalculerAffichageMotifsRecap() { AfficherAbsencesRecap = AfficherRetardsRecap = true; }
+
+void InitialiserCriteresSelectionAbsRet() {}
+void FinaliserCriteresSelectionAbsRet() { RetirerCriteresSelectionAbsRet(); }
 
 } // namespace tvl

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QWidget;
 
 namespace tvl {
 
@@ -31,7 +32,19 @@ extern CriteresRecapAbsRet* CriteresCourants;
 // The panel is filling its controls: the handlers write the record but do not make the host refresh.
 extern bool RemplissageCriteresEnCours;
 
+// The panel of the current host view docked into the host's criteria column (its form created, the
+// one left among the open forms freed), and given back (its form among the open forms). Null while
+// no panel is docked.
+void AfficherCriteresSelectionAbsRet(QWidget* hote);
+void RetirerCriteresSelectionAbsRet();
+TFicheCriteresSelectionAbsRet* FicheCriteresSelectionAbsRet();
+
 // The selection summaries of the set rows, at each refresh of a recap view (2, 3 or 4).
 void AfficherSelectionsCriteresRecap(uint8_t vue);
+// AfficherAbsencesRecap and AfficherRetardsRecap from the recaps' record: some chosen reason is in use.
+void CalculerAffichageMotifsRecap();
+
+void InitialiserCriteresSelectionAbsRet();
+void FinaliserCriteresSelectionAbsRet();
 
 } // namespace tvl
