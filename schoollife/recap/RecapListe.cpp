@@ -1,11 +1,749 @@
+// The recap list: its form and two lists, the view's activation, refresh and layout in the recaps
+// host, the class rows and their opening, the sort keys, the row and totals getters.
 #include "schoollife/recap/RecapListe.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "controls/EcranAncre.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/Patience.h"
+#include "controls/VclDessin.h"
+#include "foundation/LongSet.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
+#include "recordstore/Stockage.h"
+#include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+#include "schoollife/recap/ComptageRecapListe.h"
+#include "schoollife/recap/CriteresSelectionAbsRet.h"
+#include "schoollife/recap/HoteRecapitulatifs.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/SelectionsAbsences.h"
 
 namespace tvl {
 
-void CumulerParClasseRecapListe() {}
-void TrierRecapListe(const std::string&) {}
+using namespace vcl;
 
-void InitialiserRecapListe() {}
-void FinaliserRecapListe() {}
+const std::array<const char*, kNombreColonnesRecapListe> NomsColonnesRecapListe = {
+    "ColRecapListeAbsRetEleves",     "ColRecapListeAbsRetClasses",    "ColRecapListeAbsRetNombreAbs",
+    "ColRecapListeAbsRetTotalAbs",   "ColRecapListeAbsRetRecevableO", "ColRecapListeAbsRetRecevableN",
+    "ColRecapListeAbsRetHorsEtabO",  "ColRecapListeAbsRetHorsEtabN",  "ColRecapListeAbsRetSanteO",
+    "ColRecapListeAbsRetSanteN",     "ColRecapListeAbsRetRetards",
+};
+int ColonneTriRecapListe = 0;
+
+std::string NomColonneTriRecapListe() {
+    return NomsColonnesRecapListe[size_t(std::clamp(ColonneTriRecapListe, 0, kNombreColonnesRecapListe - 1))];
+}
+
+namespace {
+
+constexpr TColor kFondClasseRecapListe = 0x00BBBF80;  // RGB(128, 191, 187)
+constexpr TColor kFondTotalRecapListe = 0x00F0E1FF;   // RGB(255, 225, 240)
+constexpr TCursor kCurseurClasseRecapListe = 1;
+constexpr size_t kLongueurNomColonneRecapListe = 30;
+
+// Totals list: its columns by the main list's column they stand under.
+constexpr const char* kColonnesTotalRecapListe[kNombreColonnesRecapListe] = {
+    "NombreEleves",      "NombreClasses",     "NombreTotalAbs",   "DureeTotalAbs",
+    "TotalRecevableOui", "TotalRecevableNon", "TotalHorsEtabOui", "TotalHorsEtabNon",
+    "TotalSanteOui",     "TotalSanteNon",     "TotalRetards",
+};
+
+// Layout by width class 1 to 6 (font sizes, column widths) and height class 1 to 6 (row height).
+constexpr int kPoliceGrandeRecapListe[6] = {8, 8, 9, 10, 10, 10};
+constexpr int kPoliceNormaleRecapListe[6] = {7, 7, 7, 8, 8, 8};
+constexpr int kLargeurPremiereRecapListe[6] = {60, 60, 95, 158, 200, 260};
+constexpr int kLargeurSecondeRecapListe[6] = {60, 50, 70, 135, 200, 280};
+constexpr int kLargeurMontantRecapListe[6] = {30, 30, 41, 52, 63, 74};
+constexpr int kLargeurRetardsRecapListe[6] = {50, 50, 51, 68, 80, 100};
+constexpr int kHauteurLigneRecapListe[6] = {16, 17, 18, 19, 20, 20};
+
+TFicheAffichageRecapListeAbsRet* ficheRecapListe = nullptr;
+bool afficheeRecapListe = false;
+bool actualisationRecapListe = false;
+
+// A criteria panel lent to the host's title strip, and where it goes back.
+struct PanneauPreteRecapListe {
+    QPointer<TVyxPanel> Panneau;
+    QPointer<QWidget> Parent;
+    TAlign Alignement = TAlign::alNone;
+};
+std::vector<PanneauPreteRecapListe> panneauxPretesRecapListe;
+
+TTableStockage* TableRecapListe() { return RecapListeAbsRetActif ? RecapListeAbsRetActif->Table : nullptr; }
+LigneRecapListeAbsRet& LigneRecapListe() { return EnregistrementCourant<LigneRecapListeAbsRet>(RecapListeAbsRetActif->Table); }
+bool CumulRecapListe() { return CriteresRecapitulatifs().CumulParClasse; }
+
+void PreterPanneauRecapListe(TVyxPanel* p, QWidget* hote, TAlign a) {
+    if (!p || !hote) return;
+    panneauxPretesRecapListe.push_back({p, p->parentWidget(), p->Align()});
+    p->SetVisible(false);
+    p->SetParent(hote);
+    p->SetAlign(a);
+}
+
+void RendrePanneauxRecapListe() {
+    for (auto it = panneauxPretesRecapListe.rbegin(); it != panneauxPretesRecapListe.rend(); ++it) {
+        if (!it->Panneau) continue;
+        it->Panneau->SetVisible(false);
+        if (it->Parent) {
+            it->Panneau->SetParent(it->Parent);
+            it->Panneau->SetAlign(it->Alignement);
+        }
+        it->Panneau->SetVisible(true);
+    }
+    panneauxPretesRecapListe.clear();
+}
+
+// The window's dates, for the pupils' classes over it.
+double DebutFenetreRecapListe() { return RecapListeAbsRetActif ? ConvertirPlaceEnDate(RecapListeAbsRetActif->PremierePlace) : 0; }
+double FinFenetreRecapListe() { return RecapListeAbsRetActif ? ConvertirPlaceEnDate(RecapListeAbsRetActif->DernierePlace) : 0; }
+
+uint32_t EleveDePositionRecapListe(uint32_t position) {
+    TTableStockage* t = UniteEleves().Table();
+    return t && position ? StockageRecordALaPosition(t, position, UniteEleves().Description().IndexNom) : 0;
+}
+
+uint32_t PositionClasseRecapListe(uint32_t classe) {
+    TTableStockage* t = UniteClasses().Table();
+    return t && classe ? StockagePositionDuRecord(t, classe, UniteClasses().Description().IndexNom) : 0;
+}
+
+// Every row in an index's order, as copies with their record numbers.
+std::vector<std::pair<uint32_t, LigneRecapListeAbsRet>> LignesRecapListe(uint32_t index) {
+    std::vector<std::pair<uint32_t, LigneRecapListeAbsRet>> lignes;
+    TTableStockage* t = RecapListeAbsRet.Table;
+    if (!t) return lignes;
+    TPositionSauvee garde(t);
+    for (bool ok = StockageAllerAuPremier(t, index); ok; ok = StockageAllerAuSuivant(t, index))
+        lignes.emplace_back(StockageNumeroRecordCourant(t), LigneCouranteRecapListe());
+    return lignes;
+}
+
+uint32_t& MontantRecapListe(LigneRecapListeAbsRet& l, int colonne) {
+    switch (colonne) {
+        case 4: return l.Recevable;
+        case 5: return l.NonRecevable;
+        case 6: return l.HorsEtab;
+        case 7: return l.DansEtab;
+        case 8: return l.Sante;
+        default: return l.NonSante;
+    }
+}
+
+uint32_t MontantRecapListe(const LigneRecapListeAbsRet& l, int colonne) {
+    return MontantRecapListe(const_cast<LigneRecapListeAbsRet&>(l), colonne);
+}
+
+// The pupil rows that follow the current class row with its class (index 3 order); cursor kept.
+uint32_t CompterElevesClasseCouranteRecapListe() {
+    TTableStockage* t = TableRecapListe();
+    if (!t) return 0;
+    TPositionSauvee garde(t);
+    const uint32_t classe = LigneRecapListe().Classe;
+    uint32_t n = 0;
+    for (bool ok = StockageAllerAuSuivant(t, kIndexRecapListeClasse); ok && LigneRecapListe().Classe == classe;
+         ok = StockageAllerAuSuivant(t, kIndexRecapListeClasse))
+        if (LigneRecapListe().Eleve != 0) ++n;
+    return n;
+}
+
+std::string TexteNombreElevesRecapListe(uint32_t n) {
+    return std::to_string(n) + " " + TraduireCle(n <= 1 ? "TvlAffRecapListeAbsRetEleves3" : "TvlAffRecapListeAbsRetEleves2");
+}
+
+// The sum of one field over the pupil rows.
+template <class F>
+int64_t SommeRecapListe(F champ) {
+    int64_t s = 0;
+    TTableStockage* t = TableRecapListe();
+    if (!t) return 0;
+    TPositionSauvee garde(t);
+    for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
+        if (LigneRecapListe().Eleve != 0) s += champ(LigneRecapListe());
+    return s;
+}
+
+// The list row of the grid positioned in the table (index 1); false past the visible rows.
+bool AllerALaLigneRecapListe(int ligneGrille, int lignesFixes) {
+    TTableStockage* t = TableRecapListe();
+    const int position = ligneGrille - lignesFixes + 1;
+    return t && position >= 1 && StockageAllerALaPosition(t, kIndexRecapListeAffichage, uint32_t(position)) && LigneRecapListe().Visible;
+}
+
+// ---- drawing
+
+void ColorerLigneRecapListe(TCanvas& c, bool selection) {
+    if (TableRecapListe() && LigneRecapListe().Eleve == 0) {
+        c.Font.SetStyle(fsBold);
+        c.Font.SetColor(clWhite);
+        c.Brush.Color = kFondClasseRecapListe;
+        return;
+    }
+    c.Font.SetColor(selection ? clHighlightText : clBlack);
+    c.Brush.Color = selection ? clHighlight : clWhite;
+}
+
+std::string TexteCelluleRecapListe(int colonne) {
+    std::string texte;
+    if (!TableRecapListe()) return texte;
+    switch (colonne) {
+        case kColonneElevesRecapListe:
+            if (LigneRecapListe().Eleve == 0) texte = TexteNombreElevesRecapListe(CompterElevesClasseCouranteRecapListe());
+            else LireNomEleveLigneRecapListe(texte);
+            break;
+        case kColonneClassesRecapListe: LireClassesLigneRecapListe(texte); break;
+        case kColonneNombreAbsRecapListe: LireNombreAbsencesLigneRecapListe(texte); break;
+        case kColonneTotalRecapListe: LireTotalLigneRecapListe(texte); break;
+        case kColonneRetardsRecapListe: LireNombreRetardsLigneRecapListe(texte); break;
+        default: LireCategorieLigneRecapListe(colonne, texte); break;
+    }
+    return texte;
+}
+
+std::string TexteTotalRecapListe(int colonne) {
+    std::string texte;
+    switch (colonne) {
+        case kColonneElevesRecapListe: LireTotalElevesRecapListe(texte); break;
+        case kColonneClassesRecapListe: LireTotalClassesRecapListe(texte); break;
+        case kColonneNombreAbsRecapListe: LireTotalNombreAbsencesRecapListe(texte); break;
+        case kColonneTotalRecapListe: LireTotalDureeRecapListe(texte); break;
+        case kColonneRetardsRecapListe: LireTotalRetardsRecapListe(texte); break;
+        default: LireTotalCategorieRecapListe(colonne, texte); break;
+    }
+    return texte;
+}
+
+uint32_t FormatRecapListe(int colonne) {
+    const uint32_t alignement = colonne <= kColonneClassesRecapListe ? DT_LEFT : DT_RIGHT;
+    return alignement | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER | DT_END_ELLIPSIS;
+}
+
+// The two title rows: a title over both rows, or the pair's title over two columns above "yes"/"no".
+void DessinerTitreRecapListe(TVyxCustomList* liste, int col, int row, TRect& r, int colonne) {
+    auto* sl = static_cast<TVyxStringList*>(liste);
+    TCanvas& c = liste->Canvas();
+    TRect t = r;
+    sl->EtendreCelluleFusionnee(NomsColonnesRecapListe[size_t(colonne)], col + 1, row, t);
+    c.Brush.Color = liste->FixedColor();
+    c.FillRect(t);
+    c.Font.SetStyle(fsBold);
+    c.Font.SetColor(clBlack);
+    const char* cle = nullptr;
+    bool retour = false;
+    switch (colonne) {
+        case kColonneElevesRecapListe: cle = "TvlAffRecapListeAbsRetEleves"; break;
+        case kColonneClassesRecapListe: cle = "TvlAffRecapListeAbsRetClasses"; break;
+        case kColonneNombreAbsRecapListe: cle = "TvlAffRecapListeAbsRetNombreAbs", retour = true; break;
+        case kColonneTotalRecapListe: cle = "TvlAffRecapListeAbsRetTotalAbs", retour = true; break;
+        case kColonneRetardsRecapListe: cle = "TvlAffRecapListeAbsRetRetards"; break;
+        default:
+            if (row == 1) cle = colonne % 2 == 0 ? "TvlAffRecapListeAbsRetOui" : "TvlAffRecapListeAbsRetNon";
+            else cle = colonne <= 5 ? "TvlAffRecapListeAbsRetRecevable" : colonne <= 7 ? "TvlAffRecapListeAbsRetHorsEtab" : "TvlAffRecapListeAbsRetSante";
+            break;
+    }
+    if (retour) DessinerTexteCentreMultiligne(c, t, TraduireCle(cle), liste->isEnabled());
+    else DessinerTexteCellule(c, t, 2, 0, TraduireCle(cle), DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
+    c.Pen.Color = clGray;
+    c.MoveTo(t.Left, t.Bottom - 1);
+    c.LineTo(t.Right - 1, t.Bottom - 1);
+    c.LineTo(t.Right - 1, t.Top - 1);
+}
+
+void DessinerCelluleRecapListe(TVyxCustomList* liste, TRect& r, TListVyxDrawState etat, int colonne) {
+    TCanvas& c = liste->Canvas();
+    const bool selection = etat & gdSelected;
+    c.Font.SetStyle(0);
+    c.Font.SetColor(selection ? clHighlightText : clBlack);
+    ColorerLigneRecapListe(c, selection);
+    DessinerTexteCellule(c, r, 5, 2, TexteCelluleRecapListe(colonne), FormatRecapListe(colonne));
+}
+
+void DessinerTotalRecapListe(TVyxCustomList* liste, TRect& r, int colonne) {
+    TCanvas& c = liste->Canvas();
+    c.Brush.Color = kFondTotalRecapListe;
+    c.Font.SetStyle(fsBold);
+    c.Font.SetColor(clBlack);
+    DessinerTexteCellule(c, r, 5, 2, TexteTotalRecapListe(colonne), FormatRecapListe(colonne));
+}
+
+// The columns shown, in their order: class and pupil (the other way without cumulate), the
+// absence columns when absences are shown, lateness when lateness is.
+std::vector<int> ColonnesAfficheesRecapListe() {
+    std::vector<int> colonnes;
+    if (CumulRecapListe()) colonnes = {kColonneClassesRecapListe, kColonneElevesRecapListe};
+    else colonnes = {kColonneElevesRecapListe, kColonneClassesRecapListe};
+    if (AfficherAbsencesRecap)
+        for (int c = kColonneNombreAbsRecapListe; c <= kColonneSanteNRecapListe; ++c) colonnes.push_back(c);
+    if (AfficherRetardsRecap) colonnes.push_back(kColonneRetardsRecapListe);
+    return colonnes;
+}
+
+int LargeurDeclareeRecapListe(int colonne) {
+    switch (colonne) {
+        case kColonneElevesRecapListe: return 100;
+        case kColonneRetardsRecapListe: return 30;
+        default: return 50;
+    }
+}
+
+std::string HintDeclareRecapListe(int colonne) {
+    if (colonne == kColonneNombreAbsRecapListe) return TraduireCle("EcnAffRecapListeAbsRetHintNbAbs");
+    if (colonne == kColonneRetardsRecapListe) return TraduireCle("EcnAffRecapListeAbsRetHintNbRetard");
+    if (colonne >= kColonneTotalRecapListe && colonne <= kColonneSanteNRecapListe) return LireHintColonneRecapListe(colonne - 2);
+    return {};
+}
+
+void DeclarerColonnesRecapListe(TVyxSortedStringList* l) {
+    l->SupprimerColonnes();
+    for (int colonne : ColonnesAfficheesRecapListe()) {
+        l->AjouterColonne(
+            NomsColonnesRecapListe[size_t(colonne)], LargeurDeclareeRecapListe(colonne),
+            [colonne](TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState) { DessinerTitreRecapListe(liste, col, row, r, colonne); },
+            nullptr,
+            [colonne](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState etat) { DessinerCelluleRecapListe(liste, r, etat, colonne); },
+            TEditionColonne(), HintDeclareRecapListe(colonne));
+    }
+    // the three pairs share their upper title row
+    for (int colonne = kColonneRecevableORecapListe; colonne <= kColonneSanteNRecapListe; ++colonne)
+        l->Liste->FusionnerCellule(NomsColonnesRecapListe[size_t(colonne)], (colonne - kColonneRecevableORecapListe) / 2 + 1, 0);
+    if (l->Liste->RowCount() < 2) l->Liste->SetRowCount(2);
+    l->Liste->SetFixedRows(2);
+    l->Liste->SetFixedCols(0);
+    l->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
+    const std::string tri = NomColonneTriRecapListe();
+    l->DefinirColonneTri(1, l->LireNumeroColonne(tri) > 0 ? tri : std::string(NomsColonnesRecapListe[0]));
+}
+
+void DeclarerColonnesTotalRecapListe(TVyxSortedStringList* l) {
+    l->SupprimerColonnes();
+    for (int colonne : ColonnesAfficheesRecapListe())
+        l->AjouterColonne(
+            kColonnesTotalRecapListe[colonne], LargeurDeclareeRecapListe(colonne),
+            [colonne](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) { DessinerTotalRecapListe(liste, r, colonne); }, nullptr,
+            nullptr, TEditionColonne(), "");
+    l->Liste->SetRowCount(1);
+    l->Liste->SetFixedRows(1);
+    l->Liste->SetFixedCols(0);
+}
+
+int IndexColonneRecapListe(const std::string& nom) {
+    if (nom.empty()) return kColonneElevesRecapListe;
+    for (int c = 0; c < kNombreColonnesRecapListe; ++c)
+        if (nom == NomsColonnesRecapListe[size_t(c)]) return c;
+    return kColonneElevesRecapListe;
+}
+
+// ---- the screen's docking
+
+TEcranAncre<TFicheAffichageRecapListeAbsRet> ecranRecapListe = [] {
+    using F = TFicheAffichageRecapListeAbsRet;
+    TEcranAncre<F> e(&ficheRecapListe, &afficheeRecapListe);
+    e.Panneaux = {&F::PanelAffichageRecapListeAbsRet};
+    e.Masquer = true;
+    e.MasquerAuRetour = true;
+    e.SurPoser = [](F&, QWidget*, int32_t) {
+        if (TFicheAffichageStatAbsenceRetard* hote = FicheStatAbsenceRetard()) {
+            hote->PanelTitreStatistiques->SetCaption(" " + TraduireCle("EcnAffRecapListeAbsRetTitre"));
+            AfficherCriteresSelectionAbsRet(hote->PanelCriteresOuListe);
+            hote->PanelBoutonLigneColonne->SetVisible(false);
+            hote->PanelChoixComptabilisationStatistiques->SetVisible(true);
+            if (TFicheCriteresSelectionAbsRet* criteres = FicheCriteresSelectionAbsRet()) {
+                PreterPanneauRecapListe(criteres->PanelChoixComptabilisation, hote->PanelChoixComptabilisationStatistiques, TAlign::alClient);
+                PreterPanneauRecapListe(criteres->PanelCritereRA, hote->PanelTitreEtChoixComptabilisationAffichageStatistiques, TAlign::alRight);
+            }
+        }
+        for (LongSet* e : {&RecapListeAbsRet.Classes, &RecapListeAbsRet.MotifsAbsence, &RecapListeAbsRet.MotifsRetard}) LongSetVider(*e);
+        RecapListeAbsRetActif = &RecapListeAbsRet;
+        ActualiserRecapListeAbsRet();
+        for (const PanneauPreteRecapListe& p : panneauxPretesRecapListe)
+            if (p.Panneau) p.Panneau->SetVisible(true);
+    };
+    e.SurRetirer = [](F& f) {
+        for (const PanneauPreteRecapListe& p : panneauxPretesRecapListe)
+            if (p.Panneau) p.Panneau->SetVisible(false);
+        f.hide();
+        LibererTableRecapListeAbsRet();
+        RecapListeAbsRetActif = nullptr;
+        for (LongSet* e : {&RecapListeAbsRet.Classes, &RecapListeAbsRet.MotifsAbsence, &RecapListeAbsRet.MotifsRetard}) LongSetLiberer(*e);
+        RendrePanneauxRecapListe();
+        RetirerCriteresSelectionAbsRet();
+    };
+    e.SurRedimensionner = [](F&, QWidget*) { DisposerRecapListeAbsRet(); };
+    return e;
+}();
+
+} // namespace
+
+// ---------------------------------------------------------------- the form
+
+TFicheAffichageRecapListeAbsRet::TFicheAffichageRecapListeAbsRet(QWidget* owner) : TForm(owner) {
+    setObjectName("FicheAffichageRecapListeAbsRet");
+    SetBorderStyle(TFormBorderStyle::bsNone);
+    PanelAffichageRecapListeAbsRet = vcl::Child<TVyxPanel>(this, "PanelAffichageRecapListeAbsRet");
+    PanelAffichageRecapListeAbsRet->SetBevelOuter(TBevelCut::bvNone);
+    PanelAffichageRecapListeAbsRet->SetAlign(TAlign::alClient);
+    ListeRecapListeAbsRet = vcl::Child<TVyxSortedStringList>(PanelAffichageRecapListeAbsRet, "ListeRecapListeAbsRet");
+    ListeTotalListeAbsRet = vcl::Child<TVyxSortedStringList>(PanelAffichageRecapListeAbsRet, "ListeTotalListeAbsRet");
+    ListeRecapListeAbsRet->SetNombreTris(1);
+    ListeRecapListeAbsRet->Liste->SetScrollBars(TScrollStyle::ssVertical);
+    ListeRecapListeAbsRet->Liste->ShowHint = true;
+    ListeRecapListeAbsRet->Liste->ShowVyxHint = true;
+    ListeTotalListeAbsRet->Liste->SetScrollBars(TScrollStyle::ssNone);
+    ListeTotalListeAbsRet->Liste->SetFixedColor(clBtnFace);
+    for (TVyxSortedStringList* l : {ListeRecapListeAbsRet, ListeTotalListeAbsRet}) {
+        // the single titles span both title rows: no relief line between them
+        l->Liste->Ctl3D = false;
+        l->Liste->SetVyxOptions(0);
+        const auto aller = [l](TObject*, TListCoord c) { return AllerALaLigneRecapListe(c.Y, l->Liste->FixedRows()); };
+        l->SurAccederAuPremier = aller;
+        l->SurAvancer = aller;
+        l->SurSauverPointeurs = [](TObject*) {};
+        l->SurRestaurerPointeurs = [](TObject*) {};
+        l->SurSelection = [](TObject*) {};
+        l->SurTrierColonnes = [this](TObject*, TypeTrisChanges) { ListeSurTrierColonnes(); };
+    }
+    ListeRecapListeAbsRet->Liste->OnDblClick = [this](TObject*) { ListeRecapListeAbsRetDblClick(); };
+    ListeRecapListeAbsRet->Liste->OnMouseMove = [this](TObject*, TShiftState, int x, int y) { ListeRecapListeAbsRetMouseMove(x, y); };
+}
+
+void TFicheAffichageRecapListeAbsRet::ListeSurTrierColonnes() {
+    const std::string nom = ListeRecapListeAbsRet->LireColonneTri(1).substr(0, kLongueurNomColonneRecapListe);
+    TrierRecapListe(nom);
+    ColonneTriRecapListe = IndexColonneRecapListe(nom);
+    ListeRecapListeAbsRet->Invalidate();
+}
+
+void TFicheAffichageRecapListeAbsRet::ListeRecapListeAbsRetDblClick() {
+    TTableStockage* t = TableRecapListe();
+    if (!t || !CumulRecapListe() || ListeRecapListeAbsRet->NombreLignesSelectionnees() == 0) return;
+    {
+        TPositionSauvee garde(t);
+        const int ligne = ListeRecapListeAbsRet->LigneSelectionnee(1);
+        if (ligne < 1 || !StockageAllerALaPosition(t, kIndexRecapListeAffichage, uint32_t(ligne)) || LigneRecapListe().Eleve != 0) return;
+        const uint32_t classe = LigneRecapListe().Classe;
+        for (bool ok = StockageAllerAuSuivant(t, kIndexRecapListeClasse); ok && LigneRecapListe().Classe == classe;
+             ok = StockageAllerAuSuivant(t, kIndexRecapListeClasse)) {
+            LigneRecapListe().Visible = LigneRecapListe().Visible ? 0 : 1;
+            StockageModifierRecord(t);
+        }
+    }
+    ListeRecapListeAbsRet->DefinirNombreLignes(int(CompterLignesVisiblesRecapListe()), 0, 0);
+    ListeRecapListeAbsRet->Invalidate();
+}
+
+void TFicheAffichageRecapListeAbsRet::ListeRecapListeAbsRetMouseMove(int x, int y) {
+    TVyxStringList* l = ListeRecapListeAbsRet->Liste;
+    TTableStockage* t = TableRecapListe();
+    const TListCoord c = l->CelluleSousSouris(x, y);
+    if (!t || c.Y < l->FixedRows() || c.Y >= l->RowCount()) return;
+    TPositionSauvee garde(t);
+    if (AllerALaLigneRecapListe(c.Y, l->FixedRows())) l->SetCursor(LigneRecapListe().Eleve == 0 ? kCurseurClasseRecapListe : crDefault);
+}
+
+// ---------------------------------------------------------------- the view's routines
+
+void AfficherRecapListeAbsRet(QWidget* hote) {
+    if (afficheeRecapListe) return;
+    // the criteria panel takes the record of the host's current view as it is made
+    DefinirVueStatAbsenceRetard(kVueRecapListe);
+    if (!ecranRecapListe.Afficher(hote)) DefinirVueStatAbsenceRetard(kVueStatAucune);
+}
+
+void RetirerRecapListeAbsRet() {
+    if (!ecranRecapListe.Retirer()) return;
+    DefinirVueStatAbsenceRetard(kVueStatAucune);
+}
+
+void ActualiserRecapListeAbsRet() {
+    if (!afficheeRecapListe || !RecapListeAbsRetActif || actualisationRecapListe) return;
+    actualisationRecapListe = true;
+    ContexteRecapListeAbsRet& x = RecapListeAbsRet;
+    const CriteresRecapAbsRet& c = CriteresRecapitulatifs();
+    x.PremierePlace = ConvertirDateEnPlace(VieScolaire.DateDebut);
+    x.DernierePlace = ConvertirDateEnDernierePlace(VieScolaire.DateFin);
+    for (auto [de, vers] : {std::pair{&c.Classes, &x.Classes}, std::pair{&c.MotifsAbsence, &x.MotifsAbsence},
+                            std::pair{&c.MotifsRetard, &x.MotifsRetard}}) {
+        LongSetVider(*vers);
+        LongSetReunir(*de, *vers);
+    }
+    CalculerAffichageMotifsRecap();
+    x.MinimumParAbsenceActif = c.MinimumParAbsenceActif;
+    x.MinimumParAbsence = c.MinimumParAbsence;
+    x.MinimumParEleveActif = c.MinimumParEleveActif;
+    x.MinimumParEleve = c.MinimumParEleve;
+    x.Comptabilisation = c.Comptabilisation;
+    x.NonReglesSeulement = c.NonReglesSeulement;
+    AfficherSelectionsCriteresRecap(kVueRecapListe);
+    PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireRecapListeAbsRet(); });
+    AfficherLignesRecapListe();
+    actualisationRecapListe = false;
+}
+
+void AfficherLignesRecapListe() {
+    TFicheAffichageRecapListeAbsRet* f = FicheRecapListeAbsRet();
+    if (!f) return;
+    DeclarerColonnesRecapListe(f->ListeRecapListeAbsRet);
+    DeclarerColonnesTotalRecapListe(f->ListeTotalListeAbsRet);
+    f->ListeRecapListeAbsRet->ViderSelection();
+    f->ListeRecapListeAbsRet->DefinirNombreLignes(int(CompterLignesVisiblesRecapListe()), 0, 0);
+    DisposerRecapListeAbsRet();
+    f->ListeRecapListeAbsRet->Invalidate();
+    f->ListeTotalListeAbsRet->Invalidate();
+}
+
+void DisposerRecapListeAbsRet() {
+    TFicheAffichageRecapListeAbsRet* f = FicheRecapListeAbsRet();
+    if (!f) return;
+    AdapterTailleEcran(false);
+    const size_t k = size_t(std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4, 1, 6) - 1);
+    const size_t h = size_t(std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4, 1, 6) - 1);
+    const int hauteurLigne = kHauteurLigneRecapListe[h];
+    TVyxPanel* panneau = f->PanelAffichageRecapListeAbsRet;
+    panneau->Realign();
+    int somme = 0;
+    for (TVyxSortedStringList* l : {f->ListeRecapListeAbsRet, f->ListeTotalListeAbsRet}) {
+        l->Liste->Font().SetSize(GrandesPolices ? kPoliceGrandeRecapListe[k] : kPoliceNormaleRecapListe[k]);
+        l->Liste->SetDefaultRowHeight(hauteurLigne);
+        somme = 0;
+        for (int p = 1; p <= l->LireNombreColonnes(); ++p) {
+            const std::string nom = l->LireNomColonneAffichee(p);
+            const int largeur = nom == NomsColonnesRecapListe[kColonneRetardsRecapListe] || nom == kColonnesTotalRecapListe[kColonneRetardsRecapListe]
+                                    ? kLargeurRetardsRecapListe[k]
+                                : p == 1 ? kLargeurPremiereRecapListe[k]
+                                : p == 2 ? kLargeurSecondeRecapListe[k]
+                                         : kLargeurMontantRecapListe[k];
+            l->EcrireLargeurColonneNommee(nom, largeur);
+            somme += largeur + l->Liste->ListLineWidth();
+        }
+    }
+    const int ascenseur = DispositionFenetrePrincipale && DispositionFenetrePrincipale->LargeurAscenseur > 0 ? DispositionFenetrePrincipale->LargeurAscenseur : 17;
+    const int largeur = std::min(somme + 4 + ascenseur, panneau->Width());
+    const int hauteurListe = std::max(0, panneau->Height() - hauteurLigne - 2);
+    f->ListeRecapListeAbsRet->SetBounds(0, 0, largeur, hauteurListe);
+    f->ListeTotalListeAbsRet->SetBounds(0, hauteurListe, largeur, hauteurLigne + 2);
+    f->ListeRecapListeAbsRet->Disposer();
+    f->ListeTotalListeAbsRet->Disposer();
+}
+
+TFicheAffichageRecapListeAbsRet* FicheRecapListeAbsRet() { return ecranRecapListe.FicheAffichee(); }
+
+// ---------------------------------------------------------------- class rows, sort, count
+
+void CumulerParClasseRecapListe() {
+    TTableStockage* t = RecapListeAbsRet.Table;
+    if (!t || !CumulRecapListe()) return;
+    TPositionSauvee garde(t);
+    std::map<uint32_t, uint32_t> lignesClasses; // class -> its class row
+    const auto lignes = LignesRecapListe(kIndexRecapListeClasse);
+    for (const auto& [numero, l] : lignes)
+        if (l.Eleve == 0) lignesClasses[l.Classe] = numero;
+    for (const auto& [numero, l] : lignes) {
+        if (l.Eleve == 0) continue;
+        auto it = lignesClasses.find(l.Classe);
+        if (it != lignesClasses.end() && StockageAllerAuRecord(t, it->second)) {
+            LigneRecapListeAbsRet& c = LigneCouranteRecapListe();
+            c.Total += l.Total;
+            c.Absences += l.Absences;
+            for (int colonne = kColonneRecevableORecapListe; colonne <= kColonneSanteNRecapListe; ++colonne)
+                MontantRecapListe(c, colonne) += MontantRecapListe(l, colonne);
+            c.Retards += l.Retards;
+            StockageModifierRecord(t);
+        } else {
+            LigneRecapListeAbsRet& c = LigneCouranteRecapListe();
+            c = l;
+            c.Eleve = 0;
+            c.Visible = 1;
+            StockageAjouterRecord(t);
+            lignesClasses[l.Classe] = StockageNumeroRecordCourant(t);
+        }
+    }
+}
+
+void TrierRecapListe(const std::string& nom) {
+    TTableStockage* t = RecapListeAbsRet.Table;
+    if (!t) return;
+    const int colonne = IndexColonneRecapListe(nom);
+    const bool cumul = CumulRecapListe();
+    const auto lignes = LignesRecapListe(kIndexRecapListeClasse);
+    std::map<uint32_t, int32_t> elevesParClasse;
+    std::map<uint32_t, LigneRecapListeAbsRet> lignesClasses;
+    for (const auto& [numero, l] : lignes) {
+        if (l.Eleve == 0) lignesClasses[l.Classe] = l;
+        else ++elevesParClasse[l.Classe];
+    }
+    const auto valeur = [&](const LigneRecapListeAbsRet& l, int c) -> int32_t {
+        switch (c) {
+            case kColonneElevesRecapListe: return l.Eleve == 0 && cumul ? elevesParClasse[l.Classe] : int32_t(l.Eleve);
+            case kColonneClassesRecapListe: return int32_t(l.Classe);
+            case kColonneNombreAbsRecapListe: return l.Absences;
+            case kColonneTotalRecapListe: return int32_t(l.Total);
+            case kColonneRetardsRecapListe: return l.Retards;
+            default: return int32_t(MontantRecapListe(l, c));
+        }
+    };
+    TPositionSauvee garde(t);
+    for (const auto& [numero, l] : lignes) {
+        int32_t cle = valeur(l, colonne), seconde = -1;
+        if (l.Eleve != 0) {
+            if (cumul) {
+                auto it = lignesClasses.find(l.Classe);
+                seconde = cle;
+                if (it != lignesClasses.end()) cle = valeur(it->second, colonne);
+            } else {
+                seconde = valeur(l, kColonneElevesRecapListe);
+            }
+        }
+        if (!StockageAllerAuRecord(t, numero)) continue;
+        LigneCouranteRecapListe().CleTri = cle;
+        LigneCouranteRecapListe().SecondeCle = seconde;
+        StockageModifierRecord(t);
+    }
+}
+
+uint32_t CompterLignesVisiblesRecapListe() {
+    uint32_t n = 0;
+    for (const auto& [numero, l] : LignesRecapListe(0))
+        if (l.Visible) ++n;
+    return n;
+}
+
+// ---------------------------------------------------------------- row getters
+
+std::string FormaterMontantRecapListe(uint32_t montant) {
+    const uint8_t mode = RecapListeAbsRetActif ? RecapListeAbsRetActif->Comptabilisation : RecapListeAbsRet.Comptabilisation;
+    std::string texte;
+    switch (mode) {
+        case kComptageHeuresCours: FormaterDureeDePlaces(int32_t(montant), texte); break;
+        case kComptageDJBrutes: texte = std::to_string(montant); break;
+        default: texte = TexteCentiemesAbsRet(int32_t(montant)); break;
+    }
+    return texte;
+}
+
+std::string LireHintColonneRecapListe(int genre) {
+    static constexpr const char* kUnites[4] = {"NbHeures", "NbDJBrutes", "NbDJCalculees", "NbDJBulletin"};
+    static constexpr const char* kGenres[8] = {"", "", "Recevable", "NonRecevable", "HorsEtab", "DansEtab", "Sante", "NonSante"};
+    if (genre < 1 || genre > 7) return {};
+    const uint8_t mode = std::min<uint8_t>(RecapListeAbsRetActif ? RecapListeAbsRetActif->Comptabilisation : RecapListeAbsRet.Comptabilisation, 3);
+    return TraduireCle(std::string("TvlAffRecapListeAbsRet") + kUnites[mode] + kGenres[genre]);
+}
+
+void LireNomEleveLigneRecapListe(std::string& texte) {
+    texte.clear();
+    if (!TableRecapListe()) return;
+    if (const uint32_t eleve = EleveDePositionRecapListe(LigneRecapListe().Eleve)) FormaterNomEleve(eleve, 2, texte);
+}
+
+void LireNombreElevesLigneRecapListe(std::string& texte) {
+    texte.clear();
+    if (TableRecapListe() && LigneRecapListe().Eleve == 0) texte = std::to_string(CompterElevesClasseCouranteRecapListe());
+}
+
+void LireClassesLigneRecapListe(std::string& texte) {
+    texte.clear();
+    if (!TableRecapListe()) return;
+    const LigneRecapListeAbsRet& l = LigneRecapListe();
+    if (l.Classe == 0) {
+        texte = TraduireCle("TvlAffRecapListeAbsRetSansClasse");
+    } else if (l.Eleve == 0) {
+        LireNomClasseALaPosition(l.Classe, texte);
+    } else {
+        for (uint32_t classe : ClassesDeLEleveEntreDates(EleveDePositionRecapListe(l.Eleve), DebutFenetreRecapListe(), FinFenetreRecapListe())) {
+            std::string nom;
+            LireNomClasse(classe, nom);
+            texte += (texte.empty() ? "" : ", ") + nom;
+        }
+    }
+}
+
+void LireNombreAbsencesLigneRecapListe(std::string& texte) { texte = TableRecapListe() ? std::to_string(LigneRecapListe().Absences) : ""; }
+
+void LireTotalLigneRecapListe(std::string& texte) {
+    texte = TableRecapListe() ? FormaterMontantRecapListe(LigneRecapListe().Total) : "";
+    if (texte == "0") texte = "-";
+}
+
+void LireCategorieLigneRecapListe(int colonne, std::string& texte) {
+    texte.clear();
+    if (!TableRecapListe() || colonne < kColonneRecevableORecapListe || colonne > kColonneSanteNRecapListe) return;
+    const uint32_t montant = MontantRecapListe(LigneRecapListe(), colonne);
+    texte = montant == 0 ? "-" : FormaterMontantRecapListe(montant);
+}
+
+void LireNombreRetardsLigneRecapListe(std::string& texte) { texte = TableRecapListe() ? std::to_string(LigneRecapListe().Retards) : ""; }
+
+// ---------------------------------------------------------------- totals
+
+void LireTotalElevesRecapListe(std::string& texte) {
+    texte = TexteNombreElevesRecapListe(uint32_t(SommeRecapListe([](const LigneRecapListeAbsRet&) { return 1; })));
+}
+
+void LireTotalClassesRecapListe(std::string& texte) {
+    std::set<uint32_t> classes; // positions in the classes' name order
+    const double debut = DebutFenetreRecapListe(), fin = FinFenetreRecapListe();
+    SommeRecapListe([&](const LigneRecapListeAbsRet& l) {
+        if (l.NombreClasses <= 1) {
+            // a pupil without a class brings no class
+            if (l.Classe != 0) classes.insert(l.Classe);
+        } else {
+            for (uint32_t classe : ClassesDeLEleveEntreDates(EleveDePositionRecapListe(l.Eleve), debut, fin))
+                if (const uint32_t p = PositionClasseRecapListe(classe)) classes.insert(p);
+        }
+        return 0;
+    });
+    const size_t n = classes.size();
+    texte = std::to_string(n) + " " + TraduireCle(n < 2 ? "TvlAffRecapListeAbsRetClasses3" : "TvlAffRecapListeAbsRetClasses2");
+}
+
+void LireTotalNombreAbsencesRecapListe(std::string& texte) {
+    texte = std::to_string(SommeRecapListe([](const LigneRecapListeAbsRet& l) { return l.Absences; }));
+}
+
+void LireTotalDureeRecapListe(std::string& texte) {
+    texte = FormaterMontantRecapListe(uint32_t(SommeRecapListe([](const LigneRecapListeAbsRet& l) { return l.Total; })));
+}
+
+void LireTotalCategorieRecapListe(int colonne, std::string& texte) {
+    texte.clear();
+    if (colonne < kColonneRecevableORecapListe || colonne > kColonneSanteNRecapListe) return;
+    texte = FormaterMontantRecapListe(
+        uint32_t(SommeRecapListe([colonne](const LigneRecapListeAbsRet& l) { return MontantRecapListe(l, colonne); })));
+}
+
+void LireTotalRetardsRecapListe(std::string& texte) {
+    texte = std::to_string(SommeRecapListe([](const LigneRecapListeAbsRet& l) { return l.Retards; }));
+}
+
+// ---------------------------------------------------------------- module
+
+void InitialiserRecapListe() {
+    ColonneTriRecapListe = 0;
+    TVueCoquille v;
+    v.Activer = [](QWidget* hote, int32_t) { AfficherRecapListeAbsRet(hote); };
+    v.Desactiver = [] { RetirerRecapListeAbsRet(); };
+    v.Actualiser = [](int32_t) { ActualiserRecapListeAbsRet(); };
+    v.Redimensionner = [] { DisposerRecapListeAbsRet(); };
+    InscrireVueStatAbsenceRetard(kVueRecapListe, std::move(v));
+}
+
+void FinaliserRecapListe() {
+    ecranRecapListe.Finaliser();
+    RecapListeAbsRetActif = nullptr;
+    ColonneTriRecapListe = 0;
+}
 
 } // namespace tvl
