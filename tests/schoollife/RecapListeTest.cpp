@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "controls/Ecran.h"
 #include "controls/LiensCoquille.h"
+#include "controls/VclPanel.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
@@ -49,7 +51,7 @@ protected:
     essai::GardeCrochet<int> tri_{ColonneTriRecapListe};
     bool cumul_ = false;
     uint8_t mode_ = 0;
-    QWidget hote;
+    TVyxPanel hote;
     uint32_t david = 0;
     // positions in the name orders
     uint32_t pAlice = 0, pBruno = 0, pClara = 0, pDavid = 0, p5B = 0, p6A = 0;
@@ -176,6 +178,7 @@ TEST_F(RecapListeEssai, LesClassesParTotalAvecLeursElevesDessous) {
     EXPECT_EQ(Liste()->Liste->RowCount(), 2 + 5);
     DoubleCliquer(1);
     EXPECT_EQ(Affichees(), std::vector<std::string>({"0:0", "0:4", "2:0", "2:3", "2:1", "1:0"}));
+    test::SauverImage(&hote, "recap-liste-classes-administrateur");
     // on a pupil row nothing changes
     DoubleCliquer(2);
     EXPECT_EQ(Affichees().size(), 6u);
