@@ -6,6 +6,7 @@
 // takes the view away with its rows.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -56,6 +57,17 @@ public:
     ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
     ::essai::GardeCrochet<int> tri_{ColonneTriRecapListe};
     ::essai::GardeCrochet<bool> absences_{AfficherAbsencesRecap}, retards_{AfficherRetardsRecap};
+    // the context's window and copied criteria (its sets are the view's own, freed as it leaves)
+    struct GardeContexteRecapListe {
+        ContexteRecapListeAbsRet avant = RecapListeAbsRet;
+        ~GardeContexteRecapListe() {
+            ContexteRecapListeAbsRet& x = RecapListeAbsRet;
+            x.PremierePlace = avant.PremierePlace, x.DernierePlace = avant.DernierePlace;
+            x.Comptabilisation = avant.Comptabilisation, x.NonReglesSeulement = avant.NonReglesSeulement;
+            x.MinimumParEleveActif = avant.MinimumParEleveActif, x.MinimumParEleve = avant.MinimumParEleve;
+            x.MinimumParAbsenceActif = avant.MinimumParAbsenceActif, x.MinimumParAbsence = avant.MinimumParAbsence;
+        }
+    } contexteRecap_;
 
     RecapListeDemo() {
         AujourdhuiPeriodes = AujourdhuiRecapListeDemo;
@@ -110,6 +122,8 @@ TEST_F(RecapListeDemo, LAdministrateurVoitLaListeDansLHote) {
     EXPECT_TRUE(criteres->PanelChoixComptabilisation->isVisibleTo(f));
     EXPECT_TRUE(hote->PanelChoixComptabilisationStatistiques->isVisibleTo(f));
     EXPECT_FALSE(hote->PanelBoutonLigneColonne->isVisibleTo(f));
+    QPointer<TVyxPanel> comptage = criteres->PanelChoixComptabilisation, reglees = criteres->PanelCritereRA;
+    QPointer<QWidget> formeCriteres = criteres;
 
     // the window from the display period, the rows the count left
     EXPECT_EQ(RecapListeAbsRet.PremierePlace, ConvertirDateEnPlace(VieScolaire.DateDebut));
@@ -128,6 +142,12 @@ TEST_F(RecapListeDemo, LAdministrateurVoitLaListeDansLHote) {
     EXPECT_EQ(FicheRecapListeAbsRet(), nullptr);
     EXPECT_EQ(RecapListeAbsRetActif, nullptr);
     EXPECT_EQ(RecapListeAbsRet.Table, nullptr);
+    // the lent panels back in the criteria form, which waits among the open forms
+    if (formeCriteres) {
+        ASSERT_TRUE(comptage && reglees);
+        EXPECT_EQ(comptage->window(), formeCriteres.data());
+        EXPECT_EQ(reglees->window(), formeCriteres.data());
+    }
 }
 
 } // namespace

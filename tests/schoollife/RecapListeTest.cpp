@@ -50,6 +50,17 @@ protected:
     essai::GardeCrochet<bool> absences_{AfficherAbsencesRecap}, retards_{AfficherRetardsRecap};
     essai::GardeCrochet<int> tri_{ColonneTriRecapListe};
     bool cumul_ = false;
+    // the context's window and copied criteria (its sets are the view's own, freed as it leaves)
+    struct GardeContexteRecapListe {
+        ContexteRecapListeAbsRet avant = RecapListeAbsRet;
+        ~GardeContexteRecapListe() {
+            ContexteRecapListeAbsRet& x = RecapListeAbsRet;
+            x.PremierePlace = avant.PremierePlace, x.DernierePlace = avant.DernierePlace;
+            x.Comptabilisation = avant.Comptabilisation, x.NonReglesSeulement = avant.NonReglesSeulement;
+            x.MinimumParEleveActif = avant.MinimumParEleveActif, x.MinimumParEleve = avant.MinimumParEleve;
+            x.MinimumParAbsenceActif = avant.MinimumParAbsenceActif, x.MinimumParAbsence = avant.MinimumParAbsence;
+        }
+    } contexteRecap_;
     uint8_t mode_ = 0;
     TVyxPanel hote;
     uint32_t david = 0;
