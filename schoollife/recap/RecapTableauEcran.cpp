@@ -109,9 +109,6 @@ void DessinerTotalJourRecapTableau(TVyxCustomList* liste, int col, TRect& r) {
     LigneEpaisseRecapTableau(c, r, jour);
 }
 
-// The grid row height plus its line: what one title row covers.
-int PasLigneRecapTableau(TVyxCustomList* liste, int row) { return liste->LireHauteurLigne(row) + liste->ListLineWidth(); }
-
 // The upper title row of a day column: the month across itself and the visible columns of its
 // month before it, at its month's end or at the last column the list shows.
 void DessinerMoisRecapTableau(TVyxCustomList* liste, int col, TRect& r) {
@@ -145,7 +142,8 @@ void DessinerTitreJourRecapTableau(TVyxCustomList* liste, int col, int row, TRec
     LigneEpaisseRecapTableau(c, r, ColonneJourRecapTableau(col));
 }
 
-// A bold title across both title rows: drawn with the lower row, over the upper one.
+// A bold title of both title rows: the line the list draws between them would strike a text
+// centred across them, so it sits in the lower one.
 void DessinerTitreDeuxLignesRecapTableau(TVyxCustomList* liste, int row, TRect& r, const char* cle) {
     TCanvas& c = liste->Canvas();
     if (row == 0) {
@@ -153,9 +151,7 @@ void DessinerTitreDeuxLignesRecapTableau(TVyxCustomList* liste, int row, TRect& 
         c.FillRect(r);
         return;
     }
-    TRect zone = r;
-    zone.Top -= PasLigneRecapTableau(liste, 0);
-    TexteRecapTableau(c, zone, TraduireCle(cle), liste->FixedColor(), clBlack, true, kFormatCentreRecapTableau);
+    TexteRecapTableau(c, r, TraduireCle(cle), liste->FixedColor(), clBlack, true, kFormatCentreRecapTableau);
 }
 
 TEcranAncre<TFicheAffichageRecapTableauAbsRet> ecranRecapTableau = [] {
@@ -211,6 +207,8 @@ TFicheAffichageRecapTableauAbsRet::TFicheAffichageRecapTableauAbsRet(QWidget* ow
     ListeRecapTableauTotalHrz->SetColor(clWhite);
     ListeRecapTableauTotalHrz->SetFixedRows(2);
     ListeRecapTableauTotalHrz->SetFixedCols(0);
+    // Its upper titles span two columns: no line between title columns to cut them.
+    ListeRecapTableauTotalHrz->SetOptions(ListeRecapTableauTotalHrz->Options() & ~TListOptions(goFixedVertLine));
 
     ScrollBarHrz = vcl::Child<TScrollBar>(PanelTotauxVert, "ScrollBarHrz");
     ScrollBarHrz->setOrientation(Qt::Horizontal);
@@ -266,6 +264,11 @@ TFicheAffichageRecapTableauAbsRet::TFicheAffichageRecapTableauAbsRet(QWidget* ow
     }
     ListeRecapTableauTotalHrzVert->DefinirNombreLignes(1, 0, 0);
 
+    // The wheel and the keys scroll the main list itself: the bars follow it, and move the totals.
+    ListeRecapTableauAbsRet->OnTopLeftChanged = [this](TObject*) {
+        ScrollBarVert->setValue(ListeRecapTableauAbsRet->TopRow() - ListeRecapTableauAbsRet->FixedRows());
+        ScrollBarHrz->setValue(ListeRecapTableauAbsRet->LeftCol() - ListeRecapTableauAbsRet->FixedCols());
+    };
     QObject::connect(ScrollBarVert, &QScrollBar::valueChanged, this, [this](int) { ScrollBarVertChange(); });
     QObject::connect(ScrollBarHrz, &QScrollBar::valueChanged, this, [this](int) { ScrollBarHrzChange(); });
 }
