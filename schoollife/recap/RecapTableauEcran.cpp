@@ -1,0 +1,429 @@
+// The day table's screen: its form with the main list, the right-hand and bottom totals, the corner
+// and the two scroll bars; its columns, cells and title rows; its layout by width class; and its
+// docking as view 3 of the recaps host.
+#include <QScrollBar>
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "controls/EcranAncre.h"
+#include "controls/EtatFenetre.h"
+#include "controls/Patience.h"
+#include "controls/VclListe.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
+#include "platform/vcl/Graphics.h"
+#include "schoollife/recap/CriteresSelectionAbsRet.h"
+#include "schoollife/recap/HoteRecapitulatifs.h"
+#include "schoollife/recap/RecapTableau.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+namespace {
+
+constexpr TColor kFondTotauxRecapTableau = 0x00F0E1FF; // RGB(255, 225, 240)
+constexpr int kLigneEpaisseRecapTableau = 2;
+constexpr uint32_t kFormatCentreRecapTableau = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+
+struct DispositionRecapTableau {
+    int Eleve, Classe, Total, JourMin, JourMax;
+};
+constexpr std::array<DispositionRecapTableau, 6> kDispositionsRecapTableau = {{
+    {60, 60, 20, 24, 40}, {60, 50, 25, 24, 40}, {95, 75, 30, 26, 50},
+    {120, 100, 33, 28, 60}, {140, 130, 36, 30, 70}, {170, 160, 40, 32, 80},
+}};
+
+TFicheAffichageRecapTableauAbsRet* ficheRecapTableau = nullptr;
+bool ancreRecapTableau = false;
+
+TVyxPanel* PanneauRecapTableau(QWidget* parent, const char* nom, TAlign a) {
+    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
+    p->SetBevelOuter(TBevelCut::bvNone);
+    p->SetAlign(a);
+    return p;
+}
+
+TVyxStringList* ListeRecapTableau(QWidget* parent, const char* nom, TAlign a) {
+    TVyxStringList* l = vcl::Child<TVyxStringList>(parent, nom);
+    l->SetAlign(a);
+    l->SetScrollBars(TScrollStyle::ssNone);
+    l->SetVyxOptions(SansSelection);
+    l->SetBorderStyle(TBorderStyle::bsNone);
+    l->ShowHint = true;
+    l->ShowVyxHint = true;
+    return l;
+}
+
+// Day column n of a list (its grid column), 0 for the pupil and class columns.
+uint32_t ColonneJourRecapTableau(int col) { return col >= 2 ? uint32_t(col - 1) : 0; }
+uint32_t LigneDonneeRecapTableau(TVyxCustomList* liste, int row) { return uint32_t(row - liste->FixedRows() + 1); }
+
+void LigneEpaisseRecapTableau(TCanvas& c, const TRect& r, uint32_t jour) {
+    if (!EstDebutSemaineRecapTableau(jour)) return;
+    c.Brush.Color = clBlack;
+    c.FillRect(Rect(r.Left, r.Top, r.Left + kLigneEpaisseRecapTableau, r.Bottom));
+}
+
+void TexteRecapTableau(TCanvas& c, TRect r, const std::string& texte, TColor fond, TColor couleur, bool gras, uint32_t format) {
+    c.Brush.Color = fond;
+    c.FillRect(r);
+    c.Font.SetStyle(gras ? fsBold : 0);
+    c.Font.SetColor(couleur);
+    c.Brush.Style = TBrushStyle::bsClear;
+    TRect t = r;
+    t.Left += 1;
+    t.Right -= 1;
+    c.DrawText(texte, t, format);
+    c.Brush.Style = TBrushStyle::bsSolid;
+}
+
+// The two halves of a day cell of a pupil row.
+void DessinerCaseRecapTableau(TVyxCustomList* liste, int col, int row, TRect& r) {
+    TCanvas& c = liste->Canvas();
+    const uint32_t jour = ColonneJourRecapTableau(col), ligne = LigneDonneeRecapTableau(liste, row);
+    const int milieu = r.Left + r.Width() / 2;
+    for (uint8_t demi : {kMatinRecapTableau, kApresMidiRecapTableau}) {
+        const TRect moitie = demi == kMatinRecapTableau ? Rect(r.Left, r.Top, milieu, r.Bottom) : Rect(milieu, r.Top, r.Right, r.Bottom);
+        const TColor fond = LireCouleurCaseRecapTableau(jour, ligne, demi);
+        TexteRecapTableau(c, moitie, LireCodeCaseRecapTableau(jour, ligne, demi), fond, CouleurTexteCaseRecapTableau(fond), false,
+                          kFormatCentreRecapTableau);
+    }
+    LigneEpaisseRecapTableau(c, r, jour);
+}
+
+// A day's totals in the bottom list: "#" for a count wider than its half.
+void DessinerTotalJourRecapTableau(TVyxCustomList* liste, int col, TRect& r) {
+    TCanvas& c = liste->Canvas();
+    const uint32_t jour = ColonneJourRecapTableau(col);
+    const int milieu = r.Left + r.Width() / 2;
+    c.Font.SetStyle(fsBold);
+    for (uint8_t demi : {kMatinRecapTableau, kApresMidiRecapTableau}) {
+        const TRect moitie = demi == kMatinRecapTableau ? Rect(r.Left, r.Top, milieu, r.Bottom) : Rect(milieu, r.Top, r.Right, r.Bottom);
+        std::string texte = std::to_string(LireTotalJourRecapTableau(jour, demi));
+        if (c.TextWidth(texte) > moitie.Width() - 2) texte = "#";
+        TexteRecapTableau(c, moitie, texte, clWhite, clBlack, true, kFormatCentreRecapTableau);
+    }
+    LigneEpaisseRecapTableau(c, r, jour);
+}
+
+// The upper title row of a day column: the month across itself and the visible columns of its
+// month before it, at its month's end or at the last column the list shows.
+void DessinerMoisRecapTableau(TVyxCustomList* liste, int col, TRect& r) {
+    TCanvas& c = liste->Canvas();
+    c.Brush.Color = liste->FixedColor();
+    c.FillRect(r);
+    const uint32_t jour = ColonneJourRecapTableau(col);
+    TInfosDessin infos;
+    liste->CalculerInfosDessin(infos);
+    const bool derniereVisible = col >= infos.DerniereColVisible;
+    if (!EstFinDeMoisRecapTableau(jour) && !derniereVisible) return;
+    const uint32_t premiereVisible = ColonneJourRecapTableau(liste->LeftCol());
+    const uint32_t avant = CompterColonnesMoisRecapTableau(jour, premiereVisible);
+    TRect zone = r;
+    for (uint32_t k = 1; k <= avant; ++k) zone.Left -= liste->LireLargeurCol(col - int(k)) + liste->ListLineWidth();
+    const std::string texte = LireMoisColonneRecapTableau(jour);
+    c.Font.SetStyle(fsBold);
+    const bool tient = c.TextWidth(texte) <= zone.Width() - 4;
+    TexteRecapTableau(c, zone, texte, liste->FixedColor(), clBlack, true,
+                      (tient || derniereVisible ? DT_LEFT : DT_RIGHT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void DessinerTitreJourRecapTableau(TVyxCustomList* liste, int col, int row, TRect& r) {
+    if (row == 0) {
+        DessinerMoisRecapTableau(liste, col, r);
+        return;
+    }
+    TCanvas& c = liste->Canvas();
+    TexteRecapTableau(c, r, LireJourColonneRecapTableau(ColonneJourRecapTableau(col)), liste->FixedColor(), clBlack, false,
+                      kFormatCentreRecapTableau);
+    LigneEpaisseRecapTableau(c, r, ColonneJourRecapTableau(col));
+}
+
+// A bold title of both title rows: the line the list draws between them would strike a text
+// centred across them, so it sits in the lower one.
+void DessinerTitreDeuxLignesRecapTableau(TVyxCustomList* liste, int row, TRect& r, const char* cle) {
+    TCanvas& c = liste->Canvas();
+    if (row == 0) {
+        c.Brush.Color = liste->FixedColor();
+        c.FillRect(r);
+        return;
+    }
+    TexteRecapTableau(c, r, TraduireCle(cle), liste->FixedColor(), clBlack, true, kFormatCentreRecapTableau);
+}
+
+TEcranAncre<TFicheAffichageRecapTableauAbsRet> ecranRecapTableau = [] {
+    using F = TFicheAffichageRecapTableauAbsRet;
+    TEcranAncre<F> e(&ficheRecapTableau, &ancreRecapTableau);
+    e.Panneaux = {&F::PanelAffichageRecapTableauAbsRet};
+    e.Masquer = true;
+    e.SurPoser = [](F& f, QWidget*, int32_t) {
+        f.PanelAffichageRecapTableauAbsRet->SetAlign(TAlign::alClient);
+        DefinirVueStatAbsenceRetard(kVueRecapTableau);
+        if (TFicheAffichageStatAbsenceRetard* hote = FicheStatAbsenceRetard()) {
+            hote->PanelTitreStatistiques->SetCaption(" " + TraduireCle("EcnAffRecapTableauAbsRetTitre"));
+            static_cast<QWidget*>(hote->PanelBoutonLigneColonne)->hide();
+            static_cast<QWidget*>(hote->PanelChoixComptabilisationStatistiques)->hide();
+            AfficherCriteresSelectionAbsRet(hote->PanelCriteresOuListe);
+        }
+        LibererEnsemblesRecapTableau();
+        RecapTableauAbsRetActif = &RecapTableauAbsRet;
+    };
+    e.SurAfficher = [](F&, QWidget*, int32_t) { ActualiserRecapTableauAbsRet(); };
+    e.SurRetirer = [](F& f) {
+        static_cast<QWidget*>(f.PanelAffichageRecapTableauAbsRet)->hide();
+        LibererTablesRecapTableau();
+        RecapTableauAbsRetActif = nullptr;
+        LibererEnsemblesRecapTableau();
+        RetirerCriteresSelectionAbsRet();
+    };
+    e.SurRendre = [](F&) { DefinirVueStatAbsenceRetard(kVueStatAucune); };
+    return e;
+}();
+
+} // namespace
+
+// ---------------------------------------------------------------- the form
+
+TFicheAffichageRecapTableauAbsRet::TFicheAffichageRecapTableauAbsRet(QWidget* owner) : TForm(owner) {
+    setObjectName("FicheAffichageRecapTableauAbsRet");
+    SetBorderStyle(TFormBorderStyle::bsNone);
+    PanelAffichageRecapTableauAbsRet = PanneauRecapTableau(this, "PanelAffichageRecapTableauAbsRet", TAlign::alClient);
+    PanelTotauxVert = PanneauRecapTableau(PanelAffichageRecapTableauAbsRet, "PanelTotauxVert", TAlign::alBottom);
+    PanelTotauxHrz = PanneauRecapTableau(PanelAffichageRecapTableauAbsRet, "PanelTotauxHrz", TAlign::alRight);
+    PanelAffichageTableau = PanneauRecapTableau(PanelAffichageRecapTableauAbsRet, "PanelAffichageTableau", TAlign::alClient);
+
+    ListeRecapTableauAbsRet = ListeRecapTableau(PanelAffichageTableau, "ListeRecapTableauAbsRet", TAlign::alClient);
+    ListeRecapTableauAbsRet->SetFixedRows(2);
+    ListeRecapTableauAbsRet->SetFixedCols(2);
+
+    ScrollBarVert = vcl::Child<TScrollBar>(PanelTotauxHrz, "ScrollBarVert");
+    ScrollBarVert->setOrientation(Qt::Vertical);
+    ScrollBarVert->SetAlign(TAlign::alRight);
+    ScrollBarVert->SetWidth(17);
+    ListeRecapTableauTotalHrz = ListeRecapTableau(PanelTotauxHrz, "ListeRecapTableauTotalHrz", TAlign::alClient);
+    ListeRecapTableauTotalHrz->SetColor(clWhite);
+    ListeRecapTableauTotalHrz->SetFixedRows(2);
+    ListeRecapTableauTotalHrz->SetFixedCols(0);
+    // Its upper titles span two columns: no line between title columns to cut them.
+    ListeRecapTableauTotalHrz->SetOptions(ListeRecapTableauTotalHrz->Options() & ~TListOptions(goFixedVertLine));
+
+    ScrollBarHrz = vcl::Child<TScrollBar>(PanelTotauxVert, "ScrollBarHrz");
+    ScrollBarHrz->setOrientation(Qt::Horizontal);
+    ScrollBarHrz->SetAlign(TAlign::alBottom);
+    ScrollBarHrz->SetHeight(17);
+    ListeRecapTableauTotalHrzVert = ListeRecapTableau(PanelTotauxVert, "ListeRecapTableauTotalHrzVert", TAlign::alRight);
+    ListeRecapTableauTotalHrzVert->SetFixedRows(0);
+    ListeRecapTableauTotalHrzVert->SetFixedCols(0);
+    ListeRecapTableauTotalVert = ListeRecapTableau(PanelTotauxVert, "ListeRecapTableauTotalVert", TAlign::alClient);
+    ListeRecapTableauTotalVert->SetFixedRows(0);
+    ListeRecapTableauTotalVert->SetFixedCols(2);
+
+    // The main list and the right-hand totals show the pupil rows in their index.
+    for (TVyxStringList* l : {ListeRecapTableauAbsRet, ListeRecapTableauTotalHrz}) {
+        l->SurSauverPointeurs = [](TObject*) { SauverPositionRecapTableau(); };
+        l->SurRestaurerPointeurs = [](TObject*) { RestaurerPositionRecapTableau(); };
+        l->SurAccederAuPremier = [l](TObject*, TListCoord c) { return AllerALaLigneRecapTableau(LigneDonneeRecapTableau(l, c.Y)); };
+        l->SurAvancer = [l](TObject*, TListCoord c) { return AllerALaLigneRecapTableau(LigneDonneeRecapTableau(l, c.Y)); };
+    }
+
+    static const char* const titresBas[] = {"TvlAffRecapTableauAbsRetMat", "TvlAffRecapTableauAbsRetSoir"};
+    static const char* const titresHaut[] = {"TvlAffRecapTableauAbsRetAbsences", "TvlAffRecapTableauAbsRetRetards"};
+    for (int k = 0; k < 4; ++k) {
+        const std::string nom = std::to_string(k + 1);
+        ListeRecapTableauTotalHrz->AjouterColonne(
+            nom, 30,
+            [k](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
+                TCanvas& c = liste->Canvas();
+                if (row == 1) {
+                    TexteRecapTableau(c, r, TraduireCle(titresBas[k % 2]), liste->FixedColor(), clBlack, false, kFormatCentreRecapTableau);
+                    return;
+                }
+                c.Brush.Color = liste->FixedColor();
+                c.FillRect(r);
+                if (k % 2 == 0) return;
+                TRect zone = r;
+                zone.Left -= liste->LireLargeurCol(k - 1) + liste->ListLineWidth();
+                TexteRecapTableau(c, zone, TraduireCle(titresHaut[k / 2]), liste->FixedColor(), clBlack, true, kFormatCentreRecapTableau);
+            },
+            nullptr,
+            [k](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+                TexteRecapTableau(liste->Canvas(), r, LireCompteLigneRecapTableau(k), kFondTotauxRecapTableau, clBlack, false,
+                                  kFormatCentreRecapTableau);
+            },
+            TEditionColonne(), TraduireCle(k < 2 ? "EcnAffRecapTableauAbsRetNbAbsences" : "EcnAffRecapTableauAbsRetNbRetards"));
+        ListeRecapTableauTotalHrzVert->AjouterColonne(
+            nom, 30, nullptr, nullptr,
+            [k](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+                TexteRecapTableau(liste->Canvas(), r, LireTotalCompteRecapTableau(k), kFondTotauxRecapTableau, clBlack, true,
+                                  kFormatCentreRecapTableau);
+            },
+            TEditionColonne(), "");
+    }
+    ListeRecapTableauTotalHrzVert->DefinirNombreLignes(1, 0, 0);
+
+    // The wheel and the keys scroll the main list itself: the bars follow it, and move the totals.
+    ListeRecapTableauAbsRet->OnTopLeftChanged = [this](TObject*) {
+        ScrollBarVert->setValue(ListeRecapTableauAbsRet->TopRow() - ListeRecapTableauAbsRet->FixedRows());
+        ScrollBarHrz->setValue(ListeRecapTableauAbsRet->LeftCol() - ListeRecapTableauAbsRet->FixedCols());
+    };
+    QObject::connect(ScrollBarVert, &QScrollBar::valueChanged, this, [this](int) { ScrollBarVertChange(); });
+    QObject::connect(ScrollBarHrz, &QScrollBar::valueChanged, this, [this](int) { ScrollBarHrzChange(); });
+}
+
+TFicheAffichageRecapTableauAbsRet::~TFicheAffichageRecapTableauAbsRet() = default;
+
+void TFicheAffichageRecapTableauAbsRet::DeclarerColonnes() {
+    TVyxStringList* liste = ListeRecapTableauAbsRet;
+    TVyxStringList* bas = ListeRecapTableauTotalVert;
+    liste->SupprimerColonnes();
+    bas->SupprimerColonnes();
+    liste->AjouterColonne(
+        "1", 100, [](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState) { DessinerTitreDeuxLignesRecapTableau(l, row, r, "TvlAffRecapTableauAbsRetEleves"); },
+        nullptr,
+        [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) {
+            TexteRecapTableau(l->Canvas(), r, LireNomEleveLigneRecapTableau(), clWhite, clBlack, false, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        },
+        TEditionColonne(), "");
+    liste->AjouterColonne(
+        "2", 100, [](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState) { DessinerTitreDeuxLignesRecapTableau(l, row, r, "TvlAffRecapTableauAbsRetClasses"); },
+        nullptr,
+        [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) {
+            TexteRecapTableau(l->Canvas(), r, LireClassesLigneRecapTableau(), clWhite, clBlack, false, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        },
+        TEditionColonne(), "");
+    bas->AjouterColonne(
+        "1", 30, nullptr, nullptr,
+        [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) {
+            TexteRecapTableau(l->Canvas(), r, LireTotalElevesRecapTableau(), clWhite, clBlack, true, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        },
+        TEditionColonne(), "");
+    bas->AjouterColonne(
+        "2", 30, nullptr, nullptr,
+        [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) {
+            TexteRecapTableau(l->Canvas(), r, LireTotalClassesRecapTableau(), clWhite, clBlack, true, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        },
+        TEditionColonne(), "");
+    const uint32_t jours = NombreColonnesRecapTableau();
+    for (uint32_t n = 1; n <= jours; ++n) {
+        const std::string nom = std::to_string(n + 2);
+        liste->AjouterColonne(
+            nom, 30, [](TVyxCustomList* l, int col, int row, TRect& r, TListVyxDrawState) { DessinerTitreJourRecapTableau(l, col, row, r); },
+            nullptr, [](TVyxCustomList* l, int col, int row, TRect& r, TListVyxDrawState) { DessinerCaseRecapTableau(l, col, row, r); },
+            TEditionColonne(), "");
+        bas->AjouterColonne(
+            nom, 30, nullptr, nullptr, [](TVyxCustomList* l, int col, int, TRect& r, TListVyxDrawState) { DessinerTotalJourRecapTableau(l, col, r); },
+            TEditionColonne(), LireHintJourRecapTableau(n));
+    }
+    const int fixes = std::min<int>(2, liste->ColCount());
+    liste->SetFixedCols(fixes);
+    bas->SetFixedCols(std::min<int>(2, bas->ColCount()));
+    bas->DefinirNombreLignes(1, 0, 0);
+}
+
+void TFicheAffichageRecapTableauAbsRet::ScrollBarVertChange() {
+    const int premiere = ListeRecapTableauAbsRet->FixedRows() + ScrollBarVert->Position();
+    ListeRecapTableauAbsRet->EcrirePremiereLigneVisible(premiere);
+    ListeRecapTableauTotalHrz->EcrirePremiereLigneVisible(premiere);
+    if (isVisible()) PanelTotauxHrz->setFocus();
+}
+
+void TFicheAffichageRecapTableauAbsRet::ScrollBarHrzChange() {
+    const int premiere = ListeRecapTableauAbsRet->FixedCols() + ScrollBarHrz->Position();
+    ListeRecapTableauAbsRet->EcrirePremiereColVisible(premiere);
+    ListeRecapTableauTotalVert->EcrirePremiereColVisible(premiere);
+    ListeRecapTableauAbsRet->Invalidate();
+    if (isVisible()) PanelTotauxVert->setFocus();
+}
+
+void TFicheAffichageRecapTableauAbsRet::Disposer() {
+    const int classe = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4, 1, 6);
+    const DispositionRecapTableau& d = kDispositionsRecapTableau[size_t(classe - 1)];
+    TVyxStringList* liste = ListeRecapTableauAbsRet;
+    TVyxStringList* bas = ListeRecapTableauTotalVert;
+    const int hauteurLigne = liste->DefaultRowHeight();
+    const int trait = liste->ListLineWidth();
+    PanelTotauxHrz->SetWidth(4 * (d.Total + trait) + ScrollBarVert->Width() + 10);
+    PanelTotauxVert->SetHeight(hauteurLigne + 4 + ScrollBarHrz->Height());
+    ListeRecapTableauTotalHrzVert->SetWidth(PanelTotauxHrz->Width());
+    for (int k = 1; k <= 4; ++k) {
+        ListeRecapTableauTotalHrz->EcrireLargeurColonneNommee(std::to_string(k), d.Total);
+        ListeRecapTableauTotalHrzVert->EcrireLargeurColonneNommee(std::to_string(k), d.Total);
+    }
+    liste->EcrireLargeurColonneNommee("1", d.Eleve);
+    liste->EcrireLargeurColonneNommee("2", d.Classe);
+    bas->EcrireLargeurColonneNommee("1", d.Eleve);
+    bas->EcrireLargeurColonneNommee("2", d.Classe);
+    const int jours = int(NombreColonnesRecapTableau());
+    int largeurJour = d.JourMin;
+    if (jours > 0) {
+        const int reste = liste->LargeurClient() - d.Eleve - d.Classe - 2 * trait;
+        int part = (reste + jours - 1) / jours - trait;
+        if (part % 2) ++part;
+        largeurJour = std::clamp(part, d.JourMin, d.JourMax);
+    }
+    for (int n = 1; n <= jours; ++n) {
+        liste->EcrireLargeurColonneNommee(std::to_string(n + 2), largeurJour);
+        bas->EcrireLargeurColonneNommee(std::to_string(n + 2), largeurJour);
+    }
+    // The bars: how many whole columns and rows fit, the rest to scroll.
+    const int colonnesVisibles = std::max(1, (ScrollBarHrz->Width() - d.Eleve - d.Classe) / (largeurJour + trait));
+    const int maxHrz = std::max(0, jours - colonnesVisibles);
+    const int lignes = int(NombreLignesRecapTableau());
+    const int lignesVisibles = std::max(1, (PanelAffichageTableau->Height() - 2 * (hauteurLigne + trait)) / (hauteurLigne + 2 * trait));
+    const int maxVert = std::max(0, lignes - lignesVisibles);
+    ScrollBarHrz->SetParams(std::min(ScrollBarHrz->Position(), maxHrz), 0, maxHrz);
+    ScrollBarHrz->setEnabled(maxHrz > 0);
+    ScrollBarVert->SetParams(std::min(ScrollBarVert->Position(), maxVert), 0, maxVert);
+    ScrollBarVert->setEnabled(maxVert > 0);
+}
+
+// ---------------------------------------------------------------- view routines
+
+TFicheAffichageRecapTableauAbsRet* FicheRecapTableauAbsRet() { return ancreRecapTableau ? ficheRecapTableau : nullptr; }
+bool RecapTableauAbsRetAffiche() { return ancreRecapTableau; }
+
+void AfficherRecapTableauAbsRet(QWidget* hote) { ecranRecapTableau.Afficher(hote, 0); }
+void RetirerRecapTableauAbsRet() { ecranRecapTableau.Retirer(); }
+
+void ActualiserRecapTableauAbsRet() {
+    TFicheAffichageRecapTableauAbsRet* f = FicheRecapTableauAbsRet();
+    if (!f) return;
+    PreparerRecapTableauAbsRet(VieScolaire.DateDebut, VieScolaire.DateFin);
+    AfficherSelectionsCriteresRecap(kVueRecapTableau);
+    PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireRecapTableauAbsRet(); });
+    f->DeclarerColonnes();
+    const int lignes = int(NombreLignesRecapTableau());
+    f->ListeRecapTableauAbsRet->DefinirNombreLignes(lignes, 0, 0);
+    f->ListeRecapTableauTotalHrz->DefinirNombreLignes(lignes, 0, 0);
+    f->ScrollBarVert->SetParams(0, 0, 0);
+    f->ScrollBarHrz->SetParams(0, 0, 0);
+    f->Disposer();
+    f->ListeRecapTableauAbsRet->Invalidate();
+    f->ListeRecapTableauTotalHrz->Invalidate();
+    f->ListeRecapTableauTotalVert->Invalidate();
+    f->ListeRecapTableauTotalHrzVert->Invalidate();
+}
+
+void DisposerRecapTableauAbsRet() {
+    if (TFicheAffichageRecapTableauAbsRet* f = FicheRecapTableauAbsRet()) f->Disposer();
+}
+
+void InitialiserRecapTableau() {
+    TVueCoquille v;
+    v.Activer = [](QWidget* hote, int32_t) { AfficherRecapTableauAbsRet(hote); };
+    v.Desactiver = [] { RetirerRecapTableauAbsRet(); };
+    v.Actualiser = [](int32_t) { ActualiserRecapTableauAbsRet(); };
+    v.Redimensionner = [] { DisposerRecapTableauAbsRet(); };
+    InscrireVueStatAbsenceRetard(kVueRecapTableau, std::move(v));
+}
+
+void FinaliserRecapTableau() {
+    RetirerRecapTableauAbsRet();
+    LibererTablesRecapTableau();
+    LibererEnsemblesRecapTableau();
+}
+
+} // namespace tvl

@@ -1,0 +1,125 @@
+// The day table in the real program on the demonstration base, the administrator logged in: the
+// school-life tab and its recaps page clicked, view 3 chosen in the host, a column per worked day of
+// the week shown with its pupils' rows and the totals around them, the vertical bar scrolling the
+// pupils with the mouse, and the view left with its tables freed. A picture of the table.
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <array>
+
+#include "Artefacts.h"
+#include "Boucle.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "SemainesDemoEssai.h"
+#include "controls/EtatFenetre.h"
+#include "controls/VclListe.h"
+#include "foundation/DateHeure.h"
+#include "schoollife/absence/OngletAbsences.h"
+#include "schoollife/recap/HoteRecapitulatifs.h"
+#include "schoollife/recap/RecapTableau.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/TvlJoursFeries.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+
+namespace tvl {
+namespace {
+
+double& PremierJourRecapTableauDemo() {
+    static double premier = 0;
+    return premier;
+}
+double& JourRecapTableauDemo() {
+    static double jour = 0;
+    return jour;
+}
+// A Thursday of the year's third whole week, whatever the real date.
+double AujourdhuiRecapTableauDemo() {
+    const double jour = ::essai_demo::JourDeSemaineDeClasseDemo(3, 3, PremierJourRecapTableauDemo(), JourRecapTableauDemo());
+    return jour > 0 ? jour + 0.4 : double(Maintenant());
+}
+
+class RecapTableauDemo : public essai_demo::FenetreSurDemo {
+public:
+    ::essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
+    ::essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
+    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
+
+    void SetUp() override {
+        AujourdhuiPeriodes = AujourdhuiRecapTableauDemo;
+        PremierJourRecapTableauDemo() = 0;
+        JourRecapTableauDemo() = 0;
+    }
+
+    static void CliquerPage(int page) {
+        auto* o = static_cast<QTabWidget*>(OngletsVieScolaire());
+        ASSERT_NE(o, nullptr);
+        QTabBar* barre = o->tabBar();
+        ASSERT_TRUE(o->isTabVisible(page));
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
+        essai_coquille::TournerJusquAOisivete();
+    }
+};
+
+TEST_F(RecapTableauDemo, LeTableauParJourDeLaSemaine) {
+    // Low enough that the week's pupils overflow the list.
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 560));
+    ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageRecapitulatifs));
+    ASSERT_TRUE(HoteStatAbsenceRetardOuvert());
+    const uint8_t vueAvant = VueStatAbsenceRetard();
+
+    // The host's view buttons come with its builder: the view is chosen as they will choose it.
+    ChoisirVueStatAbsenceRetard(kVueRecapTableau, 0);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(VueStatAbsenceRetard(), kVueRecapTableau);
+    TFicheAffichageRecapTableauAbsRet* f3 = FicheRecapTableauAbsRet();
+    ASSERT_NE(f3, nullptr);
+    EXPECT_EQ(RecapTableauAbsRetActif, &RecapTableauAbsRet);
+    EXPECT_TRUE(static_cast<QWidget*>(f3->PanelAffichageRecapTableauAbsRet)->isVisibleTo(f));
+
+    // One column per worked day of the shown period.
+    uint32_t jours = 0;
+    for (double d = VieScolaire.DateDebut; d <= VieScolaire.DateFin + 0.5; d += 1)
+        if (EstJourOuvre(CalculerIndiceJourDate(d)) && !EstJourFerie(d)) ++jours;
+    ASSERT_GT(jours, 0u);
+    EXPECT_EQ(NombreColonnesRecapTableau(), jours);
+    EXPECT_EQ(f3->ListeRecapTableauAbsRet->ColCount(), int(jours) + 2);
+    EXPECT_EQ(f3->ListeRecapTableauTotalVert->ColCount(), int(jours) + 2);
+    const int lignes = int(NombreLignesRecapTableau());
+    EXPECT_GT(lignes, 0) << "the demonstration week has absences or lateness";
+    EXPECT_EQ(f3->ListeRecapTableauAbsRet->RowCount(), lignes + 2);
+    EXPECT_EQ(f3->ListeRecapTableauTotalHrz->RowCount(), lignes + 2);
+
+    const QString png = ::essai::DossierArtefacts() + "/recap-tableau-administrateur.png";
+    EXPECT_TRUE(f->grab().save(png, "PNG")) << png.toStdString();
+
+    // The vertical bar, clicked below its handle, scrolls the pupils of both lists together.
+    QScrollBar* barre = f3->ScrollBarVert;
+    ASSERT_TRUE(barre->isEnabled()) << lignes << " rows";
+    EXPECT_FALSE(f3->ScrollBarHrz->isEnabled()) << "a week's columns fit";
+    const int haut = f3->ListeRecapTableauAbsRet->TopRow();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, QPoint(barre->width() / 2, barre->height() - 25));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_GT(barre->value(), 0);
+    EXPECT_EQ(f3->ListeRecapTableauAbsRet->TopRow(), haut + barre->value());
+    EXPECT_EQ(f3->ListeRecapTableauTotalHrz->TopRow(), f3->ListeRecapTableauAbsRet->TopRow());
+    const QString pngDefile = ::essai::DossierArtefacts() + "/recap-tableau-defile-administrateur.png";
+    EXPECT_TRUE(f->grab().save(pngDefile, "PNG")) << pngDefile.toStdString();
+
+    // Leaving the view frees its tables.
+    ChoisirVueStatAbsenceRetard(vueAvant, 0);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(FicheRecapTableauAbsRet(), nullptr);
+    EXPECT_EQ(RecapTableauAbsRetActif, nullptr);
+    EXPECT_EQ(RecapTableauAbsRet.TableEleves, nullptr);
+    EXPECT_EQ(RecapTableauAbsRet.TableCases, nullptr);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+} // namespace
+} // namespace tvl
