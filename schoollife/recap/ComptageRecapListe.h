@@ -50,7 +50,8 @@ void CreerTableRecapListeAbsRet();
 void LibererTableRecapListeAbsRet();
 LigneRecapListeAbsRet& LigneCouranteRecapListe();
 
-// The rows of the context's window and criteria, their class rows and sort keys.
+// The rows of the context's window and criteria, their class rows and sort keys. The lateness are
+// taken under the recaps' criteria record itself, which also says whether pupil rows start hidden.
 void ConstruireRecapListeAbsRet();
 
 } // namespace tvl
