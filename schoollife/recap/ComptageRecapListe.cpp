@@ -368,7 +368,7 @@ void ConstruireRecapListeAbsRet() {
         }
     }
     if (CriteresRecapitulatifs().CumulParClasse) CumulerParClasseRecapListe();
-    TrierRecapListe("");
+    TrierRecapListe(NomColonneTriRecapListe());
 }
 
 } // namespace tvl
