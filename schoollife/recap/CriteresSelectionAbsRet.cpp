@@ -434,9 +434,10 @@ void TFicheCriteresSelectionAbsRet::FormCreate() {
     CriteresRecapAbsRet& c = *CriteresCourants;
     const bool cours = CompterCours() > 0;
     offreHeuresCours_ = vue_ != kVueTauxFiliere && cours;
-    // A choice the base no longer offers (its courses gone) falls back on the first one offered.
+    // A choice the base no longer offers (its courses gone) falls back on the first one offered; the
+    // stream view, which never offers course hours, leaves the record shared with the other views.
     if (!cours && c.ChoixPourTaux >= kTauxParProfesseur) c.ChoixPourTaux = kTauxParJour;
-    if (!offreHeuresCours_ && c.Comptabilisation == kComptageHeuresCours) c.Comptabilisation = kComptageDJBrutes;
+    if (!cours && c.Comptabilisation == kComptageHeuresCours) c.Comptabilisation = kComptageDJBrutes;
 
     {
         const QSignalBlocker b1(ComboChoixPourTaux), b2(ComboChoixComptabilisation), b3(ComboChoixStatut), b4(ComboChoixGenreFiliere);
