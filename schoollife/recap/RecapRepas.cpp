@@ -584,6 +584,7 @@ TFicheAffichageRecapRepasAbsRet::TFicheAffichageRecapRepasAbsRet(QWidget* owner)
     TVyxSortedStringList* tot = ListeTotalRepasAbsRet;
     tot->SetNombreTris(0);
     tot->Liste->SetFixedColor(clBtnFace);
+    tot->Liste->SetScrollBars(TScrollStyle::ssNone);
     tot->SurSauverPointeurs = [](TObject*) {};
     tot->SurRestaurerPointeurs = [](TObject*) {};
     tot->SurSelection = [](TObject*) {};
