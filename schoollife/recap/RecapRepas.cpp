@@ -118,9 +118,8 @@ uint32_t CreerLigneRecapRepas(const ElevesRecapRepas& e, int32_t midi, int32_t s
 
 bool AbsenceRetenueRecapRepas(const ElevesRecapRepas& e) {
     if (AbsenceCompterPlacesOuvreesEntre(RecapRepasAbsRet.PremierePlace, RecapRepasAbsRet.DernierePlace) == 0) return false;
-    const Absence& a = AbsenceCourante();
-    const uint32_t fin = std::min(AbsenceDonnerPlaceFin(), RecapRepasAbsRet.DernierePlace);
-    return UneClasseChoisieRecapRepas(e.Eleve, ConvertirPlaceEnDate(a.PlaceDebut), ConvertirPlaceEnDate(std::max(fin, a.PlaceDebut)));
+    const uint32_t debut = AbsenceCourante().PlaceDebut;
+    return UneClasseChoisieRecapRepas(e.Eleve, ConvertirPlaceEnDate(debut), ConvertirPlaceEnDate(std::max(AbsenceDonnerPlaceFin(), debut)));
 }
 
 // Every absence counts here, whatever its reason or status. The open-places count already leaves
