@@ -56,10 +56,13 @@ class RecapRepas_ : public essai::EssaiEmploiDuTemps {
 protected:
     essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
     essai::GardeCrochet<std::string> tri_{ColonneTriRecapRepas};
+    essai::GardeCrochet<PasGrilleHoraire> horaire_{GrilleHoraireBase};
 
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
         AujourdhuiPeriodes = [] { return Q::Jour(30, 10); };
+        // places of one hour, as the fortnight's grid has them
+        GrilleHoraireBase = PasGrilleHoraire{};
         criteres_ = std::make_unique<GardeCriteresRecapRepas>();
         demiPension = UnRegime("DEMI-PENSIONNAIRE", 1);
         externe = UnRegime("EXTERNE", 0);
@@ -144,11 +147,6 @@ protected:
         FormaterNomEleve(eleve, 2, t);
         return t;
     }
-    static std::string Heures(int32_t places) {
-        std::string t;
-        FormaterDureeDePlaces(places, t);
-        return t;
-    }
     static std::string DJ(int n) { return std::to_string(n) + "  1/2j"; }
 
     // The week of Monday 12 to Friday 16 October (the Friday a public holiday).
@@ -209,15 +207,14 @@ TEST_F(RecapRepas_, UneSemaineEnDemiJourneesValeurParValeur) {
 TEST_F(RecapRepas_, UnJourEnHeuresValeurParValeur) {
     SemaineDOctobre();
     const std::vector<Rangee> attendu = {
-        {Nom(e.alice), "6A", "DEMI-PENSIONNAIRE", Heures(4), 1, 0},
-        {Nom(e.clara), "5B", TraduireCle("TvlAffRecapRepasAbsRetSansRegime"), Heures(2), 0, 0},
+        {Nom(e.alice), "6A", "DEMI-PENSIONNAIRE", "4h00", 1, 0},
+        {Nom(e.clara), "5B", TraduireCle("TvlAffRecapRepasAbsRetSansRegime"), "2h00", 0, 0},
     };
-    ASSERT_NE(Heures(4), Heures(2));
     EXPECT_EQ(Construire(Q::Jour(12, 10), Q::Jour(12, 10)), attendu);
     EXPECT_TRUE(RecapRepasAbsRet.EnHeures);
     std::string t;
     LireTotalAbsencesRecapRepas(t);
-    EXPECT_EQ(t, Heures(6));
+    EXPECT_EQ(t, "6h00");
     LireHintAbsencesRecapRepas(t);
     EXPECT_EQ(t, TraduireCle("TvlAffRecapRepasAbsRetNbrHeures"));
     // Thursday alone: the two absences of the morning are two places, the afternoon's two more
