@@ -184,6 +184,13 @@ TEST_F(HoteRecapitulatifsEssai, LesVuesParLaSouris) {
     EXPECT_EQ(journal, (std::vector<std::string>{"-3"}));
     EXPECT_EQ(VueStatAbsenceRetard(), kVueStatAucune);
     ASSERT_NO_FATAL_FAILURE(Cliquer(f->BtnRecapTableau));
+    // a menu's choice moves the buttons with the view
+    journal.clear();
+    ChoisirVueDepuisMenu(kVueRecapListe);
+    EXPECT_EQ(journal, (std::vector<std::string>{"-3", "+2"}));
+    EXPECT_TRUE(f->BtnRecapListe->Down());
+    EXPECT_FALSE(f->BtnRecapTableau->Down());
+    ASSERT_NO_FATAL_FAILURE(Cliquer(f->BtnRecapTableau));
 
     // undocked and docked again: the group comes back on its last view
     RetirerStatAbsenceRetard();
