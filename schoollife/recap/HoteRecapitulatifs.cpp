@@ -279,13 +279,9 @@ void TFicheAffichageStatAbsenceRetard::FormCreate() {
             b->SetVisible(false);
     DisposerBoutonsHoteRecapitulatifs(*this);
 
-    std::string premierJour;
-    int32_t nombre = 0;
-    ParametresSemainesAnnee(premierJour, nombre);
     PreparerChoixSemainesAnnee(*DomaineStatistique, meDomaineCommeListe, TypeDomaineHebdomadaire{});
     DomaineStatistique->SetNombreSemaines(kSemainesHoteRecapitulatifs);
     DomaineStatistique->SetLibelleDomaines({TraduireCle("EcnAffStatAbsenceRetardSemaines")});
-    DomaineStatistique->SetCouleurFondMois(vcl::clYellow);
     DomaineStatistique->SurPreModificationDomaine = [this](vcl::TObject*, int) { DomaineSurPreModificationDomaine(); };
     DomaineStatistique->SurPostModificationDomaine = [this](vcl::TObject*, int) { DomaineSurPostModificationDomaine(); };
     DomaineStatistique->SurAccederInfoFantome = [](vcl::TObject*, int cellule) { return TexteSemaineAbsences(cellule - 1); };
@@ -368,7 +364,6 @@ void DefinirDerniereVueGroupeStatAbsenceRetard(uint8_t groupe, uint8_t vue) {
 
 void AfficherStatAbsenceRetard(QWidget* hote) {
     if (ancreHoteRecapitulatifs) return;
-    VieScolaire.Semaines = SemainesDePeriodeStatAbsenceRetard(VieScolaire.DateDebut, VieScolaire.DateFin);
     if (!VieScolaire.Semaines.EstVide()) SelectionnerSemaines(VieScolaire.Semaines);
     // the statistics tab of the results screens does not exist yet: only the attendance tab docks the host
     const int page = PageVieScolaireCourante();
