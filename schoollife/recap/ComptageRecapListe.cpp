@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "foundation/ComparateursCles.h"
-#include "schoollife/recap/RecapListe.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TvlClasses.h"
@@ -367,8 +366,6 @@ void ConstruireRecapListeAbsRet() {
             CompterRetardsComptageRecap(c, x);
         }
     }
-    if (CriteresRecapitulatifs().CumulParClasse) CumulerParClasseRecapListe();
-    TrierRecapListe(NomColonneTriRecapListe());
 }
 
 } // namespace tvl

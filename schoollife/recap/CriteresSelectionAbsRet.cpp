@@ -842,12 +842,6 @@ void AfficherSelectionsCriteresRecap(uint8_t vue) {
     if (TFicheCriteresSelectionAbsRet* f = FicheCriteresSelectionAbsRet()) AfficherSelectionsCriteresRecapDans(*f, vue);
 }
 
-void CalculerAffichageMotifsRecap() {
-    const CriteresRecapAbsRet& c = CriteresRecapitulatifs();
-    AfficherAbsencesRecap = CompterMotifsAbsenceUtilisesDe(c.MotifsAbsence) > 0;
-    AfficherRetardsRecap = CompterMotifsRetardUtilisesDe(c.MotifsRetard) > 0;
-}
-
 void InitialiserCriteresSelectionAbsRet() {}
 void FinaliserCriteresSelectionAbsRet() { ecranCriteresSelectionAbsRet.Finaliser(); }
 

@@ -153,8 +153,6 @@ TFicheCriteresSelectionAbsRet* FicheCriteresSelectionAbsRet();
 
 // The selection summaries of the set rows, at each refresh of a recap view (2, 3 or 4).
 void AfficherSelectionsCriteresRecap(uint8_t vue);
-// AfficherAbsencesRecap and AfficherRetardsRecap from the recaps' record: some chosen reason is in use.
-void CalculerAffichageMotifsRecap();
 
 void InitialiserCriteresSelectionAbsRet();
 void FinaliserCriteresSelectionAbsRet();

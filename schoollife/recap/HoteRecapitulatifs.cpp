@@ -26,7 +26,7 @@
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Graphics.h"
 #include "schoollife/absence/OngletAbsences.h"
-#include "schoollife/recap/CriteresSelectionAbsRet.h"
+#include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
@@ -103,7 +103,7 @@ struct BoutonHoteRecapitulatifs {
     const char* Signe;
 };
 constexpr BoutonHoteRecapitulatifs kBoutonsHoteRecapitulatifs[] = {
-    {&TFicheAffichageStatAbsenceRetard::BtnRecapAbsRet, "BtnRecapAbsRet", kVueRecapAbsRet, "EcnAffStatAbsenceRetardHintRecapAbsRet", "Él"},
+    {&TFicheAffichageStatAbsenceRetard::BtnRecapAbsRet, "BtnRecapAbsRet", kVueRecapAbsRet, "EcnAffStatAbsenceRetardHintRecapAbsRet", "El"},
     {&TFicheAffichageStatAbsenceRetard::BtnRecapListe, "BtnRecapListe", kVueRecapListe, "EcnAffStatAbsenceRetardHintRecapListe", "Li"},
     {&TFicheAffichageStatAbsenceRetard::BtnRecapTableau, "BtnRecapTableau", kVueRecapTableau, "EcnAffStatAbsenceRetardHintRecapTableau", "Jr"},
     {&TFicheAffichageStatAbsenceRetard::BtnRecapRepas, "BtnRecapRepas", kVueRecapRepas, "EcnAffStatAbsenceRetardHintRecapRepas", "Rp"},

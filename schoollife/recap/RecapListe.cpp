@@ -496,9 +496,15 @@ void ActualiserRecapListeAbsRet() {
     x.Comptabilisation = c.Comptabilisation;
     x.NonReglesSeulement = c.NonReglesSeulement;
     AfficherSelectionsCriteresRecap(kVueRecapListe);
-    PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireRecapListeAbsRet(); });
+    PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireLignesRecapListe(); });
     AfficherLignesRecapListe();
     actualisationRecapListe = false;
+}
+
+void ConstruireLignesRecapListe() {
+    ConstruireRecapListeAbsRet();
+    if (CumulRecapListe()) CumulerParClasseRecapListe();
+    TrierRecapListe(NomColonneTriRecapListe());
 }
 
 void AfficherLignesRecapListe() {

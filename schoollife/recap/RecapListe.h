@@ -45,6 +45,9 @@ void DisposerRecapListeAbsRet();
 // The form while the view is shown, else null.
 TFicheAffichageRecapListeAbsRet* FicheRecapListeAbsRet();
 
+// The rows counted, then the class rows when cumulating and the sort keys of the kept column: what
+// the refresh and the printouts build.
+void ConstruireLignesRecapListe();
 // One class row per class of the listed pupils carrying their sums (cumulate by class).
 void CumulerParClasseRecapListe();
 // The sort keys of every row for a column name ("" the pupil column).

@@ -127,6 +127,12 @@ void SelectionsRetirerRegime(uint32_t n) { Retirer(&CriteresRecapAbsRet::Regimes
 void SelectionsRetirerProfesseur(uint32_t n) { Retirer(&CriteresRecapAbsRet::Professeurs, n); }
 void SelectionsRetirerMatiere(uint32_t n) { Retirer(&CriteresRecapAbsRet::Matieres, n); }
 
+void CalculerAffichageMotifsRecap() {
+    const CriteresRecapAbsRet& c = CriteresRecapitulatifs();
+    AfficherAbsencesRecap = CompterMotifsAbsenceUtilisesDe(c.MotifsAbsence) > 0;
+    AfficherRetardsRecap = CompterMotifsRetardUtilisesDe(c.MotifsRetard) > 0;
+}
+
 void BornerDatesRecapitulatifsAbsences(double debut, double fin) {
     DatesRecapitulatifsAbsences.Debut = debut;
     DatesRecapitulatifsAbsences.Fin = fin;

@@ -48,6 +48,7 @@ inline CriteresRecapAbsRet& CriteresRecapitulatifs() { return SelectionsAbsences
 // Some absence (lateness) reason of the recaps' record is chosen and in use by an absence (a
 // lateness); the recap screens recompute them at each refresh.
 extern bool AfficherAbsencesRecap, AfficherRetardsRecap;
+void CalculerAffichageMotifsRecap();
 
 // The recaps' working date range: a new year's base puts it on the new year's dates.
 struct DatesRecapitulatifs {
