@@ -10,12 +10,14 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "GardeCrochet.h"
 #include "controls/Ecran.h"
 #include "controls/LiensCoquille.h"
+#include "controls/Patience.h"
 #include "controls/VclPanel.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
@@ -356,6 +358,34 @@ TEST_F(RecapListeEssai, LaColonneDeTriSeGardeEtSonNomSertAuTri) {
     EXPECT_EQ(RecapListeAbsRetActif, nullptr);
     EXPECT_EQ(RecapListeAbsRet.Table, nullptr) << "the rows freed";
     EXPECT_EQ(VueStatAbsenceRetard(), kVueStatAucune);
+}
+
+TEST_F(RecapListeEssai, UneActualisationNeDemarrePasPendantUneAutre) {
+    ASSERT_NO_FATAL_FAILURE(Afficher(false, kComptageDJBrutes, Quatre()));
+    essai::GardeCrochet<TProcAttente> attente_{ProcPatienterPendantProcedure};
+    int constructions = 0;
+    // the wait window lets a second refresh through while the rows are being built
+    ProcPatienterPendantProcedure = [&](const std::string&, const std::function<void()>& procedure) {
+        ++constructions;
+        if (constructions == 1) ActualiserRecapListeAbsRet();
+        procedure();
+    };
+    ActualiserRecapListeAbsRet();
+    EXPECT_EQ(constructions, 1) << "the second refresh waits for none and builds nothing";
+    ActualiserRecapListeAbsRet();
+    EXPECT_EQ(constructions, 2) << "once done, the next refresh runs";
+}
+
+TEST_F(RecapListeEssai, SansLaColonneDeTriGardeeLesLignesSuiventLeCurseur) {
+    // sorted by total (CLARA 1, DAVID 2, ALICE 3, BRUNO 5), then the absence columns go
+    ASSERT_NO_FATAL_FAILURE(Afficher(false, kComptageDJBrutes, Quatre(), "ColRecapListeAbsRetTotalAbs"));
+    ColonneTriRecapListe = kColonneTotalRecapListe;
+    AfficherAbsencesRecap = false;
+    AfficherRetardsRecap = true;
+    AfficherLignesRecapListe();
+    EXPECT_EQ(Liste()->LireColonneTri(1), "ColRecapListeAbsRetEleves");
+    EXPECT_EQ(Affichees(), std::vector<std::string>({"2:1", "1:2", "2:3", "0:4"})) << "in name order, as the cursor says";
+    EXPECT_EQ(ColonneTriRecapListe, kColonneTotalRecapListe) << "the kept column comes back with the absences";
 }
 
 } // namespace
