@@ -331,7 +331,13 @@ void DeclarerColonnesRecapListe(TVyxSortedStringList* l) {
     l->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
     const std::string tri = NomColonneTriRecapListe();
     placementTriRecapListe = true;
-    l->DefinirColonneTri(1, l->LireNumeroColonne(tri) > 0 ? tri : std::string(NomsColonnesRecapListe[0]));
+    if (l->LireNumeroColonne(tri) > 0) {
+        l->DefinirColonneTri(1, tri);
+    } else {
+        // the kept column is not shown: the rows follow the pupil column the cursor falls back on
+        l->DefinirColonneTri(1, NomsColonnesRecapListe[0]);
+        TrierRecapListe("");
+    }
     placementTriRecapListe = false;
 }
 
@@ -478,7 +484,11 @@ void RetirerRecapListeAbsRet() {
 
 void ActualiserRecapListeAbsRet() {
     if (!afficheeRecapListe || !RecapListeAbsRetActif || actualisationRecapListe) return;
-    actualisationRecapListe = true;
+    // a refresh asked while one runs (the wait window lets events through) is not started
+    struct EnCoursRecapListe {
+        EnCoursRecapListe() { actualisationRecapListe = true; }
+        ~EnCoursRecapListe() { actualisationRecapListe = false; }
+    } enCours;
     ContexteRecapListeAbsRet& x = RecapListeAbsRet;
     const CriteresRecapAbsRet& c = CriteresRecapitulatifs();
     x.PremierePlace = ConvertirDateEnPlace(VieScolaire.DateDebut);
@@ -498,7 +508,6 @@ void ActualiserRecapListeAbsRet() {
     AfficherSelectionsCriteresRecap(kVueRecapListe);
     PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireLignesRecapListe(); });
     AfficherLignesRecapListe();
-    actualisationRecapListe = false;
 }
 
 void ConstruireLignesRecapListe() {

@@ -10,12 +10,15 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "GardeCrochet.h"
 #include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/Patience.h"
 #include "controls/VclPanel.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
@@ -358,6 +361,94 @@ TEST_F(RecapListeEssai, LaColonneDeTriSeGardeEtSonNomSertAuTri) {
     EXPECT_EQ(RecapListeAbsRetActif, nullptr);
     EXPECT_EQ(RecapListeAbsRet.Table, nullptr) << "the rows freed";
     EXPECT_EQ(VueStatAbsenceRetard(), kVueStatAucune);
+}
+
+TEST_F(RecapListeEssai, UneActualisationNeDemarrePasPendantUneAutre) {
+    ASSERT_NO_FATAL_FAILURE(Afficher(false, kComptageDJBrutes, Quatre()));
+    essai::GardeCrochet<TProcAttente> attente_{ProcPatienterPendantProcedure};
+    int constructions = 0;
+    // the wait window lets a second refresh through while the rows are being built
+    ProcPatienterPendantProcedure = [&](const std::string&, const std::function<void()>& procedure) {
+        ++constructions;
+        if (constructions == 1) ActualiserRecapListeAbsRet();
+        procedure();
+    };
+    ActualiserRecapListeAbsRet();
+    EXPECT_EQ(constructions, 1) << "the second refresh waits for none and builds nothing";
+    ActualiserRecapListeAbsRet();
+    EXPECT_EQ(constructions, 2) << "once done, the next refresh runs";
+}
+
+TEST_F(RecapListeEssai, SansLaColonneDeTriGardeeLesLignesSuiventLeCurseur) {
+    // sorted by total (CLARA 1, DAVID 2, ALICE 3, BRUNO 5), then the absence columns go
+    ASSERT_NO_FATAL_FAILURE(Afficher(false, kComptageDJBrutes, Quatre(), "ColRecapListeAbsRetTotalAbs"));
+    ColonneTriRecapListe = kColonneTotalRecapListe;
+    AfficherAbsencesRecap = false;
+    AfficherRetardsRecap = true;
+    AfficherLignesRecapListe();
+    EXPECT_EQ(Liste()->LireColonneTri(1), "ColRecapListeAbsRetEleves");
+    EXPECT_EQ(Affichees(), std::vector<std::string>({"2:1", "1:2", "2:3", "0:4"})) << "in name order, as the cursor says";
+    EXPECT_EQ(ColonneTriRecapListe, kColonneTotalRecapListe) << "the kept column comes back with the absences";
+}
+
+TEST_F(RecapListeEssai, LesLargeursEtLaHauteurSelonLesClassesDeLaFenetre) {
+    essai::GardeCrochet<TDispositionFenetrePrincipale*> disposition_{DispositionFenetrePrincipale};
+    TDispositionFenetrePrincipale disposition;
+    DispositionFenetrePrincipale = &disposition;
+    struct Cas {
+        int largeur, hauteur;
+        bool absences;
+        int premiere, seconde, montant, retards, police, ligne;
+        bool bornee;  // wider than the host's panel (1000 pixels less its border): cut to it
+    };
+    const Cas cas[] = {
+        {1, 1, true, 60, 60, 30, 50, 7, 16, false},
+        {4, 3, true, 158, 135, 52, 68, 8, 18, false},
+        {5, 5, true, 200, 200, 63, 80, 8, 20, true},
+        {6, 6, true, 260, 280, 74, 100, 8, 20, true},
+        // without absences the lateness column keeps its own width
+        {5, 2, false, 200, 200, 0, 80, 8, 17, false},
+    };
+    ASSERT_NO_FATAL_FAILURE(Afficher(false, kComptageDJBrutes, Quatre()));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE("width class " + std::to_string(c.largeur) + ", height class " + std::to_string(c.hauteur));
+        disposition.ClasseLargeur = c.largeur;
+        disposition.ClasseHauteur = c.hauteur;
+        AfficherAbsencesRecap = c.absences;
+        AfficherRetardsRecap = true;
+        AfficherLignesRecapListe();
+        TVyxSortedStringList* total = FicheRecapListeAbsRet()->ListeTotalListeAbsRet;
+        for (TVyxSortedStringList* l : {Liste(), total}) {
+            EXPECT_EQ(l->LireLargeurColonne(1), c.premiere);
+            EXPECT_EQ(l->LireLargeurColonne(2), c.seconde);
+            if (c.absences) {
+                EXPECT_EQ(l->LireLargeurColonne(3), c.montant);
+                EXPECT_EQ(l->LireLargeurColonne(10), c.montant);
+            }
+            EXPECT_EQ(l->LireLargeurColonne(l->LireNombreColonnes()), c.retards);
+            EXPECT_EQ(l->Liste->DefaultRowHeight(), c.ligne);
+            if (!GrandesPolices) {
+                EXPECT_EQ(l->Liste->Font().Size(), c.police);
+            }
+        }
+        // the totals row takes the last strip, one row and 2 pixels high, under the main list
+        EXPECT_EQ(total->height(), c.ligne + 2);
+        EXPECT_EQ(total->y(), Liste()->y() + Liste()->height());
+        const TVyxPanel* panneau = FicheRecapListeAbsRet()->PanelAffichageRecapListeAbsRet;
+        EXPECT_EQ(total->y() + total->height(), panneau->height());
+        if (c.bornee) {
+            EXPECT_EQ(Liste()->width(), panneau->width());
+        } else {
+            EXPECT_LT(Liste()->width(), panneau->width());
+        }
+        EXPECT_EQ(total->width(), Liste()->width());
+    }
+    // the picture at 1280 pixels' width class, a class opened
+    disposition.ClasseLargeur = 5;
+    disposition.ClasseHauteur = 4;
+    ASSERT_NO_FATAL_FAILURE(Afficher(true, kComptageDJCalculees, Quatre(), "ColRecapListeAbsRetTotalAbs"));
+    DoubleCliquer(2);
+    test::SauverImage(&hote, "recap-liste-largeur5-administrateur");
 }
 
 } // namespace
