@@ -398,8 +398,10 @@ void TFicheAffichageRecapTableauAbsRet::Disposer() {
         liste->EcrireLargeurColonneNommee(std::to_string(n + 2), largeurJour);
         bas->EcrireLargeurColonneNommee(std::to_string(n + 2), largeurJour);
     }
-    // The bars: how many whole columns and rows fit, the rest to scroll.
-    const int colonnesVisibles = std::max(1, (ScrollBarHrz->Width() - d.Eleve - d.Classe) / (largeurJour + trait));
+    // The bars: how many whole columns and rows fit, the rest to scroll. The day columns' room, not
+    // the bar's own width, which also runs under the corner totals and would leave the last days
+    // out of its reach.
+    const int colonnesVisibles = std::max(1, (liste->LargeurClient() - d.Eleve - d.Classe - 2 * trait) / (largeurJour + trait));
     const int maxHrz = std::max(0, jours - colonnesVisibles);
     const int lignes = int(NombreLignesRecapTableau());
     const int lignesVisibles = std::max(1, (PanelAffichageTableau->Height() - 2 * (hauteurLigne + trait)) / (hauteurLigne + 2 * trait));

@@ -194,6 +194,27 @@ TEST_F(RecapTableauDemo, LaDispositionSuitLesClassesDeLaFenetre) {
         }
     EXPECT_EQ(couleurs, 0);
 
+    // Over a month the days overflow: the horizontal bar at its end shows the last day whole.
+    int32_t annee = 0, mois = 0, jourMois = 0;
+    DecoderDate(VieScolaire.DateDebut, annee, mois, jourMois);
+    VieScolaire.DateDebut = EncoderDate(annee, mois, 1);
+    VieScolaire.DateFin = EncoderDate(mois == 12 ? annee + 1 : annee, mois == 12 ? 1 : mois + 1, 1) - 1;
+    ActualiserRecapTableauAbsRet();
+    essai_coquille::TournerJusquAOisivete();
+    QScrollBar* barre = f3->ScrollBarHrz;
+    ASSERT_TRUE(barre->isEnabled()) << NombreColonnesRecapTableau() << " days";
+    for (int k = 0; k < 60 && barre->value() < barre->maximum(); ++k) {
+        QTest::mouseClick(barre, Qt::LeftButton, {}, QPoint(barre->width() - 25, barre->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_EQ(barre->value(), barre->maximum());
+    TInfosDessin infos;
+    liste->CalculerInfosDessin(infos);
+    EXPECT_EQ(infos.DerniereColComplete, liste->ColCount() - 1) << "left column " << liste->LeftCol();
+    EXPECT_EQ(f3->ListeRecapTableauTotalVert->LeftCol(), liste->LeftCol());
+    const QString png = ::essai::DossierArtefacts() + "/recap-tableau-mois-fin-administrateur.png";
+    EXPECT_TRUE(f->grab().save(png, "PNG")) << png.toStdString();
+
     ChoisirVueStatAbsenceRetard(vueAvant, 0);
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(FicheRecapTableauAbsRet(), nullptr);
