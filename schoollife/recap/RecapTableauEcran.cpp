@@ -422,7 +422,13 @@ void RetirerRecapTableauAbsRet() { ecranRecapTableau.Retirer(); }
 
 void ActualiserRecapTableauAbsRet() {
     TFicheAffichageRecapTableauAbsRet* f = FicheRecapTableauAbsRet();
-    if (!f) return;
+    // A refresh asked for from within one would free the tables it is filling.
+    static bool enCours = false;
+    if (!f || enCours) return;
+    enCours = true;
+    struct Fin {
+        ~Fin() { enCours = false; }
+    } fin;
     PreparerRecapTableauAbsRet(VieScolaire.DateDebut, VieScolaire.DateFin);
     AfficherSelectionsCriteresRecap(kVueRecapTableau);
     PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireRecapTableauAbsRet(); });
