@@ -8,8 +8,10 @@
 
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
 #include "controls/VclListe.h"
+#include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
@@ -36,6 +38,10 @@ constexpr std::array<DispositionRecapTableau, 6> kDispositionsRecapTableau = {{
     {120, 100, 33, 28, 60}, {140, 130, 36, 30, 70}, {170, 160, 40, 32, 80},
 }};
 
+// Font sizes by width class, large or normal main-window font, as the recap list's.
+constexpr std::array<int, 6> kPoliceGrandeRecapTableau = {8, 8, 9, 10, 10, 10};
+constexpr std::array<int, 6> kPoliceNormaleRecapTableau = {7, 7, 7, 8, 8, 8};
+
 TFicheAffichageRecapTableauAbsRet* ficheRecapTableau = nullptr;
 bool ancreRecapTableau = false;
 
@@ -61,6 +67,23 @@ TVyxStringList* ListeRecapTableau(QWidget* parent, const char* nom, TAlign a) {
 uint32_t ColonneJourRecapTableau(int col) { return col >= 2 ? uint32_t(col - 1) : 0; }
 uint32_t LigneDonneeRecapTableau(TVyxCustomList* liste, int row) { return uint32_t(row - liste->FixedRows() + 1); }
 
+// A row the list shows only in part is left empty: its top strip alone would show a stray colour
+// without its pupil; the vertical bar reaches the last row whole.
+bool LignePartielleRecapTableau(TVyxCustomList* liste, const TRect& r, TColor fond) {
+    if (r.Bottom <= liste->HauteurClient()) return false;
+    liste->Canvas().Brush.Color = fond;
+    liste->Canvas().FillRect(r);
+    return true;
+}
+
+// The rectangle of a title cell with the cells merged with it.
+TRect TitreFusionneRecapTableau(TVyxCustomList* liste, int col, int row, const TRect& r) {
+    TRect t = r;
+    auto* sl = static_cast<TVyxStringList*>(liste);
+    sl->EtendreCelluleFusionnee(sl->LireNomColonneAffichee(col + 1), col + 1, row, t);
+    return t;
+}
+
 void LigneEpaisseRecapTableau(TCanvas& c, const TRect& r, uint32_t jour) {
     if (!EstDebutSemaineRecapTableau(jour)) return;
     c.Brush.Color = clBlack;
@@ -84,6 +107,7 @@ void TexteRecapTableau(TCanvas& c, TRect r, const std::string& texte, TColor fon
 void DessinerCaseRecapTableau(TVyxCustomList* liste, int col, int row, TRect& r) {
     TCanvas& c = liste->Canvas();
     const uint32_t jour = ColonneJourRecapTableau(col), ligne = LigneDonneeRecapTableau(liste, row);
+    if (LignePartielleRecapTableau(liste, r, clWhite)) return;
     const int milieu = r.Left + r.Width() / 2;
     for (uint8_t demi : {kMatinRecapTableau, kApresMidiRecapTableau}) {
         const TRect moitie = demi == kMatinRecapTableau ? Rect(r.Left, r.Top, milieu, r.Bottom) : Rect(milieu, r.Top, r.Right, r.Bottom);
@@ -142,16 +166,16 @@ void DessinerTitreJourRecapTableau(TVyxCustomList* liste, int col, int row, TRec
     LigneEpaisseRecapTableau(c, r, ColonneJourRecapTableau(col));
 }
 
-// A bold title of both title rows: the line the list draws between them would strike a text
-// centred across them, so it sits in the lower one.
-void DessinerTitreDeuxLignesRecapTableau(TVyxCustomList* liste, int row, TRect& r, const char* cle) {
-    TCanvas& c = liste->Canvas();
-    if (row == 0) {
-        c.Brush.Color = liste->FixedColor();
-        c.FillRect(r);
-        return;
-    }
-    TexteRecapTableau(c, r, TraduireCle(cle), liste->FixedColor(), clBlack, true, kFormatCentreRecapTableau);
+// A bold title across both title rows (the column is merged with no other).
+void DessinerTitreDeuxLignesRecapTableau(TVyxCustomList* liste, int col, int row, TRect& r, const char* cle) {
+    TexteRecapTableau(liste->Canvas(), TitreFusionneRecapTableau(liste, col, row, r), TraduireCle(cle), liste->FixedColor(), clBlack,
+                      true, kFormatCentreRecapTableau);
+}
+
+// A pupil-row text of the main list, left-aligned.
+void DessinerTexteLigneRecapTableau(TVyxCustomList* liste, TRect& r, const std::string& texte) {
+    if (LignePartielleRecapTableau(liste, r, clWhite)) return;
+    TexteRecapTableau(liste->Canvas(), r, texte, clWhite, clBlack, false, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 TEcranAncre<TFicheAffichageRecapTableauAbsRet> ecranRecapTableau = [] {
@@ -207,8 +231,6 @@ TFicheAffichageRecapTableauAbsRet::TFicheAffichageRecapTableauAbsRet(QWidget* ow
     ListeRecapTableauTotalHrz->SetColor(clWhite);
     ListeRecapTableauTotalHrz->SetFixedRows(2);
     ListeRecapTableauTotalHrz->SetFixedCols(0);
-    // Its upper titles span two columns: no line between title columns to cut them.
-    ListeRecapTableauTotalHrz->SetOptions(ListeRecapTableauTotalHrz->Options() & ~TListOptions(goFixedVertLine));
 
     ScrollBarHrz = vcl::Child<TScrollBar>(PanelTotauxVert, "ScrollBarHrz");
     ScrollBarHrz->setOrientation(Qt::Horizontal);
@@ -223,8 +245,6 @@ TFicheAffichageRecapTableauAbsRet::TFicheAffichageRecapTableauAbsRet(QWidget* ow
 
     // The main list and the right-hand totals show the pupil rows in their index.
     for (TVyxStringList* l : {ListeRecapTableauAbsRet, ListeRecapTableauTotalHrz}) {
-        l->SurSauverPointeurs = [](TObject*) { SauverPositionRecapTableau(); };
-        l->SurRestaurerPointeurs = [](TObject*) { RestaurerPositionRecapTableau(); };
         l->SurAccederAuPremier = [l](TObject*, TListCoord c) { return AllerALaLigneRecapTableau(LigneDonneeRecapTableau(l, c.Y)); };
         l->SurAvancer = [l](TObject*, TListCoord c) { return AllerALaLigneRecapTableau(LigneDonneeRecapTableau(l, c.Y)); };
     }
@@ -236,24 +256,21 @@ TFicheAffichageRecapTableauAbsRet::TFicheAffichageRecapTableauAbsRet(QWidget* ow
         ListeRecapTableauTotalHrz->AjouterColonne(
             nom, 30,
             [k](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
-                TCanvas& c = liste->Canvas();
-                if (row == 1) {
-                    TexteRecapTableau(c, r, TraduireCle(titresBas[k % 2]), liste->FixedColor(), clBlack, false, kFormatCentreRecapTableau);
-                    return;
-                }
-                c.Brush.Color = liste->FixedColor();
-                c.FillRect(r);
-                if (k % 2 == 0) return;
-                TRect zone = r;
-                zone.Left -= liste->LireLargeurCol(k - 1) + liste->ListLineWidth();
-                TexteRecapTableau(c, zone, TraduireCle(titresHaut[k / 2]), liste->FixedColor(), clBlack, true, kFormatCentreRecapTableau);
+                const bool haut = row == 0;
+                TexteRecapTableau(liste->Canvas(), TitreFusionneRecapTableau(liste, k, row, r),
+                                  TraduireCle(haut ? titresHaut[k / 2] : titresBas[k % 2]), liste->FixedColor(), clBlack, haut,
+                                  kFormatCentreRecapTableau);
             },
             nullptr,
             [k](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+                if (LignePartielleRecapTableau(liste, r, kFondTotauxRecapTableau)) return;
                 TexteRecapTableau(liste->Canvas(), r, LireCompteLigneRecapTableau(k), kFondTotauxRecapTableau, clBlack, false,
                                   kFormatCentreRecapTableau);
             },
             TEditionColonne(), TraduireCle(k < 2 ? "EcnAffRecapTableauAbsRetNbAbsences" : "EcnAffRecapTableauAbsRetNbRetards"));
+        // Absences over columns 1 and 2, lateness over 3 and 4; each lower title alone.
+        ListeRecapTableauTotalHrz->FusionnerCellule(nom, 1 + k / 2, 0);
+        ListeRecapTableauTotalHrz->FusionnerCellule(nom, 3 + k, 1);
         ListeRecapTableauTotalHrzVert->AjouterColonne(
             nom, 30, nullptr, nullptr,
             [k](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
@@ -281,18 +298,18 @@ void TFicheAffichageRecapTableauAbsRet::DeclarerColonnes() {
     liste->SupprimerColonnes();
     bas->SupprimerColonnes();
     liste->AjouterColonne(
-        "1", 100, [](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState) { DessinerTitreDeuxLignesRecapTableau(l, row, r, "TvlAffRecapTableauAbsRetEleves"); },
-        nullptr,
-        [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) {
-            TexteRecapTableau(l->Canvas(), r, LireNomEleveLigneRecapTableau(), clWhite, clBlack, false, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        "1", 100,
+        [](TVyxCustomList* l, int col, int row, TRect& r, TListVyxDrawState) {
+            DessinerTitreDeuxLignesRecapTableau(l, col, row, r, "TvlAffRecapTableauAbsRetEleves");
         },
+        nullptr, [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) { DessinerTexteLigneRecapTableau(l, r, LireNomEleveLigneRecapTableau()); },
         TEditionColonne(), "");
     liste->AjouterColonne(
-        "2", 100, [](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState) { DessinerTitreDeuxLignesRecapTableau(l, row, r, "TvlAffRecapTableauAbsRetClasses"); },
-        nullptr,
-        [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) {
-            TexteRecapTableau(l->Canvas(), r, LireClassesLigneRecapTableau(), clWhite, clBlack, false, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        "2", 100,
+        [](TVyxCustomList* l, int col, int row, TRect& r, TListVyxDrawState) {
+            DessinerTitreDeuxLignesRecapTableau(l, col, row, r, "TvlAffRecapTableauAbsRetClasses");
         },
+        nullptr, [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) { DessinerTexteLigneRecapTableau(l, r, LireClassesLigneRecapTableau()); },
         TEditionColonne(), "");
     bas->AjouterColonne(
         "1", 30, nullptr, nullptr,
@@ -316,6 +333,12 @@ void TFicheAffichageRecapTableauAbsRet::DeclarerColonnes() {
         bas->AjouterColonne(
             nom, 30, nullptr, nullptr, [](TVyxCustomList* l, int col, int, TRect& r, TListVyxDrawState) { DessinerTotalJourRecapTableau(l, col, r); },
             TEditionColonne(), LireHintJourRecapTableau(n));
+        // The upper title's edge goes round the month, not through its text; day numbers alone.
+        const double date = LireDateColonneRecapTableau(n);
+        int32_t a = 0, m = 0, j = 0;
+        DecoderDate(date, a, m, j);
+        liste->FusionnerCellule(nom, a * 12 + m, 0);
+        liste->FusionnerCellule(nom, int(n), 1);
     }
     const int fixes = std::min<int>(2, liste->ColCount());
     liste->SetFixedCols(fixes);
@@ -339,14 +362,21 @@ void TFicheAffichageRecapTableauAbsRet::ScrollBarHrzChange() {
 }
 
 void TFicheAffichageRecapTableauAbsRet::Disposer() {
+    AdapterTailleEcran(false);
     const int classe = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4, 1, 6);
+    const int classeHauteur = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4, 1, 6);
     const DispositionRecapTableau& d = kDispositionsRecapTableau[size_t(classe - 1)];
     TVyxStringList* liste = ListeRecapTableauAbsRet;
     TVyxStringList* bas = ListeRecapTableauTotalVert;
+    const int police = (GrandesPolices ? kPoliceGrandeRecapTableau : kPoliceNormaleRecapTableau)[size_t(classe - 1)];
+    for (TVyxStringList* l : {liste, ListeRecapTableauTotalHrz, bas, ListeRecapTableauTotalHrzVert}) l->Font().SetSize(police);
+    const int hauteurBas = HauteurLigneListe(classeHauteur);
+    bas->SetDefaultRowHeight(hauteurBas);
+    ListeRecapTableauTotalHrzVert->SetDefaultRowHeight(hauteurBas);
     const int hauteurLigne = liste->DefaultRowHeight();
     const int trait = liste->ListLineWidth();
     PanelTotauxHrz->SetWidth(4 * (d.Total + trait) + ScrollBarVert->Width() + 10);
-    PanelTotauxVert->SetHeight(hauteurLigne + 4 + ScrollBarHrz->Height());
+    PanelTotauxVert->SetHeight(hauteurBas + 4 + ScrollBarHrz->Height());
     ListeRecapTableauTotalHrzVert->SetWidth(PanelTotauxHrz->Width());
     for (int k = 1; k <= 4; ++k) {
         ListeRecapTableauTotalHrz->EcrireLargeurColonneNommee(std::to_string(k), d.Total);
@@ -368,8 +398,10 @@ void TFicheAffichageRecapTableauAbsRet::Disposer() {
         liste->EcrireLargeurColonneNommee(std::to_string(n + 2), largeurJour);
         bas->EcrireLargeurColonneNommee(std::to_string(n + 2), largeurJour);
     }
-    // The bars: how many whole columns and rows fit, the rest to scroll.
-    const int colonnesVisibles = std::max(1, (ScrollBarHrz->Width() - d.Eleve - d.Classe) / (largeurJour + trait));
+    // The bars: how many whole columns and rows fit, the rest to scroll. The day columns' room, not
+    // the bar's own width, which also runs under the corner totals and would leave the last days
+    // out of its reach.
+    const int colonnesVisibles = std::max(1, (liste->LargeurClient() - d.Eleve - d.Classe - 2 * trait) / (largeurJour + trait));
     const int maxHrz = std::max(0, jours - colonnesVisibles);
     const int lignes = int(NombreLignesRecapTableau());
     const int lignesVisibles = std::max(1, (PanelAffichageTableau->Height() - 2 * (hauteurLigne + trait)) / (hauteurLigne + 2 * trait));
@@ -390,7 +422,13 @@ void RetirerRecapTableauAbsRet() { ecranRecapTableau.Retirer(); }
 
 void ActualiserRecapTableauAbsRet() {
     TFicheAffichageRecapTableauAbsRet* f = FicheRecapTableauAbsRet();
-    if (!f) return;
+    // A refresh asked for from within one would free the tables it is filling.
+    static bool enCours = false;
+    if (!f || enCours) return;
+    enCours = true;
+    struct Fin {
+        ~Fin() { enCours = false; }
+    } fin;
     PreparerRecapTableauAbsRet(VieScolaire.DateDebut, VieScolaire.DateFin);
     AfficherSelectionsCriteresRecap(kVueRecapTableau);
     PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireRecapTableauAbsRet(); });

@@ -4,6 +4,7 @@
 // pupils with the mouse, and the view left with its tables freed. A picture of the table.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -16,6 +17,7 @@
 #include "GardeCrochet.h"
 #include "SemainesDemoEssai.h"
 #include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
 #include "controls/VclListe.h"
 #include "foundation/DateHeure.h"
 #include "schoollife/absence/OngletAbsences.h"
@@ -118,6 +120,104 @@ TEST_F(RecapTableauDemo, LeTableauParJourDeLaSemaine) {
     EXPECT_EQ(RecapTableauAbsRetActif, nullptr);
     EXPECT_EQ(RecapTableauAbsRet.TableEleves, nullptr);
     EXPECT_EQ(RecapTableauAbsRet.TableCases, nullptr);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// The layout of the table once shown: fonts by width class, the bottom row by height class, day
+// columns sharing the room left within their bounds, merged titles, and no stray strip of a row
+// the list shows only in part.
+TEST_F(RecapTableauDemo, LaDispositionSuitLesClassesDeLaFenetre) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 560));
+    ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageRecapitulatifs));
+    const uint8_t vueAvant = VueStatAbsenceRetard();
+    ChoisirVueStatAbsenceRetard(kVueRecapTableau, 0);
+    essai_coquille::TournerJusquAOisivete();
+    TFicheAffichageRecapTableauAbsRet* f3 = FicheRecapTableauAbsRet();
+    ASSERT_NE(f3, nullptr);
+    ASSERT_NE(DispositionFenetrePrincipale, nullptr);
+    const int classe = DispositionFenetrePrincipale->ClasseLargeur, classeHauteur = DispositionFenetrePrincipale->ClasseHauteur;
+    ASSERT_GE(classe, 1);
+    ASSERT_LE(classe, 6);
+
+    // Pupil, class, total, smallest and largest day width; the font sizes, large and normal.
+    const int largeurs[6][5] = {{60, 60, 20, 24, 40}, {60, 50, 25, 24, 40}, {95, 75, 30, 26, 50},
+                                {120, 100, 33, 28, 60}, {140, 130, 36, 30, 70}, {170, 160, 40, 32, 80}};
+    const int polices[2][6] = {{7, 7, 7, 8, 8, 8}, {8, 8, 9, 10, 10, 10}};
+    const int* d = largeurs[classe - 1];
+    TVyxStringList* liste = f3->ListeRecapTableauAbsRet;
+    for (TVyxStringList* l : {liste, f3->ListeRecapTableauTotalHrz, f3->ListeRecapTableauTotalVert, f3->ListeRecapTableauTotalHrzVert})
+        EXPECT_EQ(l->Font().Size(), polices[GrandesPolices ? 1 : 0][classe - 1]) << l->objectName().toStdString();
+    EXPECT_EQ(liste->LireLargeurColonneNommee("1"), d[0]);
+    EXPECT_EQ(liste->LireLargeurColonneNommee("2"), d[1]);
+    EXPECT_EQ(f3->ListeRecapTableauTotalHrz->LireLargeurColonneNommee("4"), d[2]);
+    const int jours = int(NombreColonnesRecapTableau());
+    ASSERT_GT(jours, 0);
+    const int jour = liste->LireLargeurColonneNommee("3");
+    EXPECT_EQ(jour % 2, 0);
+    EXPECT_GE(jour, d[3]);
+    EXPECT_LE(jour, d[4]);
+    const int trait = liste->ListLineWidth();
+    const int reste = liste->LargeurClient() - d[0] - d[1] - 2 * trait;
+    if (jour < d[4]) {
+        EXPECT_GE(jours * (jour + trait), reste) << "the days fill the room left";
+    }
+    if (jour > d[3]) {
+        EXPECT_LT(jours * (jour - 2 + trait), reste) << "no wider than the room left needs";
+    }
+    EXPECT_EQ(f3->ListeRecapTableauTotalVert->LireLargeurColonneNommee(std::to_string(jours + 2)), jour);
+    // The bottom list: one row of the height class plus 4, beside the right-hand totals.
+    EXPECT_EQ(f3->ListeRecapTableauTotalVert->DefaultRowHeight(), HauteurLigneListe(classeHauteur));
+    EXPECT_EQ(f3->ListeRecapTableauTotalVert->height(), HauteurLigneListe(classeHauteur) + 4);
+    EXPECT_EQ(f3->PanelTotauxHrz->width(), 4 * (d[2] + trait) + f3->ScrollBarVert->width() + 10);
+
+    // Merged titles: the pupils' title over both rows, "Absences" over the first two totals.
+    vcl::TRect titre = vcl::Rect(0, 0, 10, 10);
+    liste->EtendreCelluleFusionnee("1", 1, 0, titre);
+    EXPECT_EQ(titre.Bottom, 10 + liste->DefaultRowHeight() + trait);
+    TVyxStringList* droite = f3->ListeRecapTableauTotalHrz;
+    vcl::TRect absences = vcl::Rect(0, 0, 10, 10);
+    droite->EtendreCelluleFusionnee("1", 1, 0, absences);
+    EXPECT_EQ(absences.Right, 10 + droite->LireLargeurColonneNommee("2") + droite->ListLineWidth());
+    EXPECT_EQ(absences.Bottom, 10);
+
+    // Below the last whole row the list is white (or its lines): no colour of a half-shown row.
+    const int hauteur = liste->DefaultRowHeight() + trait;
+    const int entieres = (liste->HauteurClient() - 2 * hauteur) / hauteur;
+    ASSERT_GT(int(NombreLignesRecapTableau()), entieres) << "a row shown in part";
+    const QImage image = liste->Client()->grab().toImage();
+    int couleurs = 0;
+    for (int y = 2 * hauteur + entieres * hauteur; y < image.height(); ++y)
+        for (int x = d[0] + d[1]; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.saturation() > 40) ++couleurs;
+        }
+    EXPECT_EQ(couleurs, 0);
+
+    // Over a month the days overflow: the horizontal bar at its end shows the last day whole.
+    int32_t annee = 0, mois = 0, jourMois = 0;
+    DecoderDate(VieScolaire.DateDebut, annee, mois, jourMois);
+    VieScolaire.DateDebut = EncoderDate(annee, mois, 1);
+    VieScolaire.DateFin = EncoderDate(mois == 12 ? annee + 1 : annee, mois == 12 ? 1 : mois + 1, 1) - 1;
+    ActualiserRecapTableauAbsRet();
+    essai_coquille::TournerJusquAOisivete();
+    QScrollBar* barre = f3->ScrollBarHrz;
+    ASSERT_TRUE(barre->isEnabled()) << NombreColonnesRecapTableau() << " days";
+    for (int k = 0; k < 60 && barre->value() < barre->maximum(); ++k) {
+        QTest::mouseClick(barre, Qt::LeftButton, {}, QPoint(barre->width() - 25, barre->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_EQ(barre->value(), barre->maximum());
+    TInfosDessin infos;
+    liste->CalculerInfosDessin(infos);
+    EXPECT_EQ(infos.DerniereColComplete, liste->ColCount() - 1) << "left column " << liste->LeftCol();
+    EXPECT_EQ(f3->ListeRecapTableauTotalVert->LeftCol(), liste->LeftCol());
+    const QString png = ::essai::DossierArtefacts() + "/recap-tableau-mois-fin-administrateur.png";
+    EXPECT_TRUE(f->grab().save(png, "PNG")) << png.toStdString();
+
+    ChoisirVueStatAbsenceRetard(vueAvant, 0);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(FicheRecapTableauAbsRet(), nullptr);
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
