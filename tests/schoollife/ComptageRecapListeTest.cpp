@@ -270,7 +270,10 @@ TEST_F(ComptageRecapListe_, SeuilsAuxBords) {
     LigneCRL aliceSansRetard = Alice(kComptageDJBrutes), claraSansRetard = Clara(kComptageDJBrutes);
     aliceSansRetard.Retards = claraSansRetard.Retards = 0;
     const Cas cas[] = {
-        // Raw half-days of each absence inside the window: A1 2, A2 1, A3 1, A4 0, B1 1, B2 1, C1 1, C2 1.
+        // Raw half-days each absence covers inside the window: A1 2, A2 1, A3 1, A4 1, B1 1, B2 1,
+        // C1 1, C2 1. A4 covers the morning A3 began: above 0 all the same, as every other one.
+        {"raw, per absence 0: the second absence of a morning is one half-day long", kComptageDJBrutes, true, 0, false, 0, false, 0,
+         {Alice(kComptageDJBrutes), Bruno(kComptageDJBrutes), Clara(kComptageDJBrutes)}},
         {"raw, per absence 1: A1 alone is above", kComptageDJBrutes, true, 1, false, 0, false, 0, {aliceA1Brut, ClaraRetard()}},
         {"raw, per absence 2: exactly 2 is not above", kComptageDJBrutes, true, 2, false, 0, false, 0, {AliceRetard(), ClaraRetard()}},
         // Pupils' raw totals: ALICE 4, BRUNO 2, CLARA 2.
