@@ -142,7 +142,47 @@ bool EleveRetenuRecapListe(const ContexteRecapListeAbsRet& x) {
     }
 }
 
-bool AbsenceRetenueRecapListe(const ContexteRecapListeAbsRet& x) {
+// Each worked half-day of the window that holds open places of the current absence: its counter
+// position (2 x day of the window + half) and how many of its places the absence holds.
+template <class F>
+void ParcourirDemiJourneesComptageRecap(const ComptageRecap& c, const ContexteRecapListeAbsRet& x, F f) {
+    // Only the days the absence meets can hold any of its places.
+    const uint32_t fin = std::min(AbsenceDonnerPlaceFin(), x.DernierePlace);
+    const uint32_t debut = std::max(AbsenceCourante().PlaceDebut, x.PremierePlace);
+    if (fin < debut || c.jours == 0) return;
+    const uint32_t j0 = std::max(debut / c.ppj, c.premierJour), j1 = std::min(fin / c.ppj, c.premierJour + c.jours - 1);
+    for (uint32_t j = j0; j <= j1; ++j) {
+        const uint32_t d = j * c.ppj;
+        const uint32_t de[2] = {d, d + c.matin};
+        const uint32_t nombre[2] = {c.matin, c.apresMidi};
+        for (size_t moitie = 0; moitie < 2; ++moitie) {
+            if (nombre[moitie] == 0) continue;
+            const uint32_t a = de[moitie] + nombre[moitie] - 1;
+            const uint32_t n = AbsenceCompterPlacesOuvreesEntre(std::max(de[moitie], x.PremierePlace), std::min(a, x.DernierePlace));
+            if (n == 0 || !EstPlaceOuvree(de[moitie])) continue;
+            f(2 * size_t(j - c.premierJour) + moitie, n);
+        }
+    }
+}
+
+// The absence's open places of each worked half-day of the window, on each side it belongs to.
+void AjouterDemiJourneesComptageRecap(ComptageRecap& c, const ContexteRecapListeAbsRet& x, const std::array<bool, kCotesCR>& cotes) {
+    ParcourirDemiJourneesComptageRecap(c, x, [&](size_t k, uint32_t n) {
+        for (size_t cote = 0; cote < kCotesCR; ++cote)
+            if (cotes[cote]) c.demiJournees[cote][k] += n;
+    });
+}
+
+// The worked half-days of the window the absence covers, each of them: the built raw count leaves
+// out a half-day begun by the previous absence, which would make the second absence of a morning
+// weigh nothing and fall under any minimum, 0 included.
+uint32_t DemiJourneesBrutesComptageRecap(const ComptageRecap& c, const ContexteRecapListeAbsRet& x) {
+    uint32_t n = 0;
+    ParcourirDemiJourneesComptageRecap(c, x, [&](size_t, uint32_t) { ++n; });
+    return n;
+}
+
+bool AbsenceRetenueRecapListe(const ComptageRecap& c, const ContexteRecapListeAbsRet& x) {
     const Absence& a = AbsenceCourante();
     if (x.NonReglesSeulement && a.Regle) return false;
     if (AbsenceCompterPlacesOuvreesEntre(x.PremierePlace, x.DernierePlace) == 0) return false;
@@ -158,38 +198,15 @@ bool AbsenceRetenueRecapListe(const ContexteRecapListeAbsRet& x) {
     if (!x.MinimumParAbsenceActif) return true;
     const int64_t centiemes = int64_t(x.MinimumParAbsence) * 100;
     switch (x.Comptabilisation) {
-    case kComptageDJBrutes: return AbsenceCompterDJBrutesEntre(x.PremierePlace, x.DernierePlace) > x.MinimumParAbsence;
+    case kComptageDJBrutes: return DemiJourneesBrutesComptageRecap(c, x) > x.MinimumParAbsence;
     case kComptageDJCalculees: return AbsenceCompterDJCalculeesEntre(x.PremierePlace, x.DernierePlace) > centiemes;
     case kComptageDJBulletin: return AbsenceDJBulletinEntre(x.PremierePlace, x.DernierePlace) > centiemes;
     default: return true;
     }
 }
 
-// The absence's open places of each worked half-day of the window, on each side it belongs to.
-void AjouterDemiJourneesComptageRecap(ComptageRecap& c, const ContexteRecapListeAbsRet& x, const std::array<bool, kCotesCR>& cotes) {
-    // Only the days the absence meets can hold any of its places.
-    const uint32_t fin = std::min(AbsenceDonnerPlaceFin(), x.DernierePlace);
-    const uint32_t debut = std::max(AbsenceCourante().PlaceDebut, x.PremierePlace);
-    if (fin < debut) return;
-    const uint32_t j0 = std::max(debut / c.ppj, c.premierJour), j1 = std::min(fin / c.ppj, c.premierJour + c.jours - 1);
-    for (uint32_t j = j0; j <= j1; ++j) {
-        const uint32_t d = j * c.ppj;
-        const uint32_t de[2] = {d, d + c.matin};
-        const uint32_t nombre[2] = {c.matin, c.apresMidi};
-        for (size_t moitie = 0; moitie < 2; ++moitie) {
-            if (nombre[moitie] == 0) continue;
-            const uint32_t a = de[moitie] + nombre[moitie] - 1;
-            const uint32_t n = AbsenceCompterPlacesOuvreesEntre(std::max(de[moitie], x.PremierePlace), std::min(a, x.DernierePlace));
-            if (n == 0 || !EstPlaceOuvree(de[moitie])) continue;
-            const size_t k = 2 * size_t(j - c.premierJour) + moitie;
-            for (size_t cote = 0; cote < kCotesCR; ++cote)
-                if (cotes[cote]) c.demiJournees[cote][k] += n;
-        }
-    }
-}
-
 void CompterAbsenceRecapListe(ComptageRecap& c, const ContexteRecapListeAbsRet& x, uint32_t eleve) {
-    if (!AbsenceRetenueRecapListe(x)) return;
+    if (!AbsenceRetenueRecapListe(c, x)) return;
     const std::array<bool, kCotesCR> cotes = CotesAbsenceComptageRecap(AbsenceCourante());
     const bool demiJournees = x.Comptabilisation == kComptageDJBrutes || x.Comptabilisation == kComptageDJCalculees;
     uint32_t montant = 0;

@@ -9,8 +9,11 @@
 //   A3 Tuesday 29 at 08h (R1 H1 S1) and A4 at 09h (R0 H0 S0): one morning, opposite flags; maths
 //   missed at 09h. Lateness Thursday 24 at 08h (10 minutes) and on the holiday at 10h.
 // - BRUNO (5B): B1 Friday 11 at 10h to Monday 14 at 09h (R1 H1 S0), begun before the window: its
-//   Monday morning inside, French missed at 08h. B2 Thursday 15 October at 11h to the holiday's end
-//   (R0 H0 S1).
+//   Monday morning inside, French missed at 08h. B0 Friday 25 at 08h-09h (R1 H1 S1), wholly on a
+//   morning not worked. B2 Thursday 15 October at 11h to the holiday's end (R0 H0 S1).
+// An absence without any worked place in the window (B0, C3) is no absence: it is not counted, as
+// the views beside the list and the rates leave it out; one running over a closed morning (A2) or
+// into the holiday (B2) counts once, its closed half-days adding nothing.
 // - CLARA (6A up to 6 October, 5B after): C1 Monday 5 October afternoon (R0 H1 S0), C2 Thursday 8 at
 //   10h (R1 H0 S0), neither in a course; C3 on the holiday at 10h, no worked place. Lateness
 //   Wednesday 7 at 09h (5 minutes).
@@ -125,6 +128,7 @@ protected:
         retardAlice = Retard_(e.alice, Q::Place(24, 0), 10);
         Retard_(e.alice, Q::Place(16, 2, 10), 10);
         Absence_(e.bruno, Q::Place(11, 2), Q::Place(14, 1), 1, 1, 0);
+        Absence_(e.bruno, Q::Place(25, 0), Q::Place(25, 1), 1, 1, 1);
         Absence_(e.bruno, Q::Place(15, 3, 10), Q::Place(16, 3, 10), 0, 0, 1);
         Absence_(e.clara, Q::Place(5, 2, 10), Q::Place(5, 3, 10), 0, 1, 0);
         Absence_(e.clara, Q::Place(8, 2, 10), Q::Place(8, 2, 10), 1, 0, 0);
@@ -266,7 +270,10 @@ TEST_F(ComptageRecapListe_, SeuilsAuxBords) {
     LigneCRL aliceSansRetard = Alice(kComptageDJBrutes), claraSansRetard = Clara(kComptageDJBrutes);
     aliceSansRetard.Retards = claraSansRetard.Retards = 0;
     const Cas cas[] = {
-        // Raw half-days of each absence inside the window: A1 2, A2 1, A3 1, A4 0, B1 1, B2 1, C1 1, C2 1.
+        // Raw half-days each absence covers inside the window: A1 2, A2 1, A3 1, A4 1, B1 1, B2 1,
+        // C1 1, C2 1. A4 covers the morning A3 began: above 0 all the same, as every other one.
+        {"raw, per absence 0: the second absence of a morning is one half-day long", kComptageDJBrutes, true, 0, false, 0, false, 0,
+         {Alice(kComptageDJBrutes), Bruno(kComptageDJBrutes), Clara(kComptageDJBrutes)}},
         {"raw, per absence 1: A1 alone is above", kComptageDJBrutes, true, 1, false, 0, false, 0, {aliceA1Brut, ClaraRetard()}},
         {"raw, per absence 2: exactly 2 is not above", kComptageDJBrutes, true, 2, false, 0, false, 0, {AliceRetard(), ClaraRetard()}},
         // Pupils' raw totals: ALICE 4, BRUNO 2, CLARA 2.
