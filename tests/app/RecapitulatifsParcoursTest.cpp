@@ -323,6 +323,7 @@ TEST_P(RecapitulatifsParcours, LeParcoursDeLEcranSansRienEcrire) {
         for (TVyxSpeedButton* b : {hote->BtnRecapListe, hote->BtnRecapTableau, hote->BtnRecapRepas}) EXPECT_FALSE(b->isVisible());
         EXPECT_EQ(VueStatAbsenceRetard(), kVueStatAucune);
         EXPECT_EQ(FicheCriteresSelectionAbsRet(), nullptr);
+        EXPECT_EQ(hote->PanelTitreStatistiques->Caption(), "") << "no placeholder title";
         ASSERT_NO_FATAL_FAILURE(ChoisirPeriode("Mois en cours"));
         EXPECT_EQ(Boutons(), "1*");
         Image("periode");
@@ -342,10 +343,13 @@ TEST_P(RecapitulatifsParcours, LeParcoursDeLEcranSansRienEcrire) {
     ASSERT_NE(panneau, nullptr);
     CriteresRecapAbsRet& criteres = CriteresRecapitulatifs();
     EXPECT_EQ(criteres.Comptabilisation, kComptageDJBrutes) << "the load's default";
+    // the demonstration week has lateness only: the whole year, which has absences
+    ASSERT_NO_FATAL_FAILURE(ChoisirPeriode("Ann\xE9" "e compl\xE8" "te"));
+    EXPECT_EQ(VieScolaire.DateDebut, LireCalendrier().PremierJour);
     EXPECT_EQ(RecapListeAbsRet.PremierePlace, ConvertirDateEnPlace(VieScolaire.DateDebut));
     EXPECT_EQ(RecapListeAbsRet.DernierePlace, ConvertirDateEnDernierePlace(VieScolaire.DateFin));
     const size_t elevesListes = LireLignesParcoursRecap().eleves.size();
-    ASSERT_GT(elevesListes, 0u) << "the demonstration week has absences";
+    ASSERT_GT(elevesListes, 0u);
     ASSERT_NO_FATAL_FAILURE(ComparerListeALaBaseParcoursRecap(0));
     EXPECT_EQ(liste->ListeRecapListeAbsRet->Liste->RowCount(), 2 + int(elevesListes));
     Image("liste");
@@ -417,6 +421,14 @@ TEST_P(RecapitulatifsParcours, LeParcoursDeLEcranSansRienEcrire) {
     EXPECT_EQ(criteres.MinimumParEleve, 2u);
     EXPECT_EQ(RecapListeAbsRet.MinimumParEleve, 2u);
     ASSERT_NO_FATAL_FAILURE(ComparerListeALaBaseParcoursRecap(2));
+    {
+        // both sides of the minimum are in the year: the filter took some pupils away and kept others
+        uint32_t dessous = 0, dessus = 0;
+        for (const auto& [eleve, c] : CompterBaseParcoursRecap(RecapListeAbsRet.PremierePlace, RecapListeAbsRet.DernierePlace))
+            if (c.absences > 0) ++(c.demiJournees > 2 ? dessus : dessous);
+        EXPECT_GT(dessous, 0u);
+        EXPECT_GT(dessus, 0u);
+    }
     Image("minimum");
 
     // the classes' pick list, everything unticked then cancelled: the set and the rows as they were
