@@ -205,7 +205,8 @@ TFicheAffichageStatAbsenceRetard::TFicheAffichageStatAbsenceRetard(QWidget* owne
     PanelTitreStatistiques = p(PanelTitreEtChoixComptabilisationAffichageStatistiques, "PanelTitreStatistiques", TAlign::alClient);
     PanelTitreStatistiques->SetAlignment(TAlignment::taLeftJustify);
     PanelTitreStatistiques->Font().SetStyle(vcl::fsBold);
-    PanelTitreStatistiques->SetCaption(" Titre ...");
+    // each view gives its title; none while no view is shown (the per-pupil recap is still to come)
+    PanelTitreStatistiques->SetCaption("");
     PanelChoixComptabilisationStatistiques =
         p(PanelTitreEtChoixComptabilisationAffichageStatistiques, "PanelChoixComptabilisationStatistiques", TAlign::alRight);
     PanelBoutonLigneColonne = p(PanelTitreEtChoixComptabilisationAffichageStatistiques, "PanelBoutonLigneColonne", TAlign::alRight);
