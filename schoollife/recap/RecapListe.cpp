@@ -417,6 +417,11 @@ TFicheAffichageRecapListeAbsRet::TFicheAffichageRecapListeAbsRet(QWidget* owner)
     ListeRecapListeAbsRet->Liste->ShowVyxHint = true;
     ListeTotalListeAbsRet->Liste->SetScrollBars(TScrollStyle::ssNone);
     ListeTotalListeAbsRet->Liste->SetFixedColor(clBtnFace);
+    // a list cut at its panel scrolls sideways, its totals with it
+    ListeRecapListeAbsRet->Liste->OnTopLeftChanged = [this](TObject*) {
+        ListeTotalListeAbsRet->EcrirePremiereColVisible(ListeRecapListeAbsRet->Liste->LeftCol());
+        ListeTotalListeAbsRet->Liste->Invalidate();
+    };
     for (TVyxSortedStringList* l : {ListeRecapListeAbsRet, ListeTotalListeAbsRet}) {
         // the single titles span both title rows: no relief line between them
         l->Liste->Ctl3D = false;
@@ -555,6 +560,8 @@ void DisposerRecapListeAbsRet() {
     }
     const int ascenseur = DispositionFenetrePrincipale && DispositionFenetrePrincipale->LargeurAscenseur > 0 ? DispositionFenetrePrincipale->LargeurAscenseur : 17;
     const int largeur = std::min(somme + 4 + ascenseur, panneau->Width());
+    // cut at its panel, the list would hide its last columns out of reach
+    f->ListeRecapListeAbsRet->Liste->SetScrollBars(somme + 4 + ascenseur > panneau->Width() ? TScrollStyle::ssBoth : TScrollStyle::ssVertical);
     const int hauteurListe = std::max(0, panneau->Height() - hauteurLigne - 2);
     f->ListeRecapListeAbsRet->SetBounds(0, 0, largeur, hauteurListe);
     f->ListeTotalListeAbsRet->SetBounds(0, hauteurListe, largeur, hauteurLigne + 2);

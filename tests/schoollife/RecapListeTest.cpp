@@ -438,8 +438,24 @@ TEST_F(RecapListeEssai, LesLargeursEtLaHauteurSelonLesClassesDeLaFenetre) {
         EXPECT_EQ(total->y() + total->height(), panneau->height());
         if (c.bornee) {
             EXPECT_EQ(Liste()->width(), panneau->width());
+            // what the cut hides stays in reach: the list scrolls sideways and its totals follow
+            EXPECT_EQ(Liste()->Liste->ScrollBars(), TScrollStyle::ssBoth);
+            // narrower still, the last columns are out of sight: scrolled to, the totals follow
+            const QSize taille = hote.size();
+            hote.resize(700, taille.height());
+            DisposerRecapListeAbsRet();
+            QApplication::processEvents();
+            Liste()->Liste->EcrirePremiereColVisible(3);
+            QApplication::processEvents();
+            EXPECT_GT(Liste()->Liste->LeftCol(), 0);
+            EXPECT_EQ(total->Liste->LeftCol(), Liste()->Liste->LeftCol());
+            Liste()->Liste->EcrirePremiereColVisible(0);
+            hote.resize(taille);
+            DisposerRecapListeAbsRet();
+            QApplication::processEvents();
         } else {
             EXPECT_LT(Liste()->width(), panneau->width());
+            EXPECT_EQ(Liste()->Liste->ScrollBars(), TScrollStyle::ssVertical);
         }
         EXPECT_EQ(total->width(), Liste()->width());
     }
