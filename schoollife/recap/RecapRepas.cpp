@@ -463,6 +463,8 @@ namespace {
 
 TFicheAffichageRecapRepasAbsRet* ficheRecapRepas = nullptr;
 bool afficheeRecapRepas = false;
+// A refresh asked while one runs (the wait window lets events through) would free the rows being built.
+bool actualisationRecapRepas = false;
 
 TEcranAncre<TFicheAffichageRecapRepasAbsRet> ecranRecapRepas = [] {
     using F = TFicheAffichageRecapRepasAbsRet;
@@ -713,7 +715,8 @@ TFicheAffichageRecapRepasAbsRet* FicheRecapRepasAbsRet() { return afficheeRecapR
 
 void ActualiserRecapRepasAbsRet() {
     TFicheAffichageRecapRepasAbsRet* f = FicheRecapRepasAbsRet();
-    if (!f) return;
+    if (!f || actualisationRecapRepas) return;
+    actualisationRecapRepas = true;
     DefinirFenetreRecapRepas(VieScolaire.DateDebut, VieScolaire.DateFin);
     AfficherSelectionsCriteresRecap(kVueRecapRepas);
     PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), ConstruireRecapRepasAbsRet);
@@ -721,6 +724,7 @@ void ActualiserRecapRepasAbsRet() {
     f->ListeRecapRepasAbsRet->DefinirNombreLignes(int(CompterLignesVisiblesRecapRepas()), 0, 0);
     f->ListeRecapRepasAbsRet->Invalidate();
     f->ListeTotalRepasAbsRet->Invalidate();
+    actualisationRecapRepas = false;
 }
 
 void DisposerRecapRepasAbsRet() {

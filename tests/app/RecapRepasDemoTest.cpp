@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <string>
 
 #include "Artefacts.h"
@@ -19,6 +20,7 @@
 #include "SemainesDemoEssai.h"
 #include "controls/EtatFenetre.h"
 #include "controls/Fantome.h"
+#include "controls/Patience.h"
 #include "objectdb/Traduction.h"
 #include "foundation/DateHeure.h"
 #include "schoollife/absence/OngletAbsences.h"
@@ -122,6 +124,19 @@ TEST_F(RecapRepasDemo, VueRepasNonPrisDansLHoteEtOuvertureDUneClasse) {
     std::string midi;
     LireTotalRepasMidiRecapRepas(midi);
     EXPECT_EQ(midi, "1");
+    // a refresh asked while the build runs behind the wait window is not started
+    {
+        static int builds = 0;
+        builds = 0;
+        ::essai::GardeCrochet<TProcAttente> attente{ProcPatienterPendantProcedure};
+        ProcPatienterPendantProcedure = [](const std::string&, const std::function<void()>& procedure) {
+            if (++builds == 1) ActualiserRecapRepasAbsRet();
+            procedure();
+        };
+        ActualiserRecapRepasAbsRet();
+        EXPECT_EQ(builds, 1);
+        EXPECT_EQ(CompterLignesVisiblesRecapRepas(), uint32_t(eleves));
+    }
     const QString png = ::essai::DossierArtefacts() + "/recap-repas-administrateur.png";
     EXPECT_TRUE(f->grab().save(png, "PNG")) << png.toStdString();
 

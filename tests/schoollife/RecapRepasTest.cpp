@@ -292,4 +292,14 @@ TEST_F(RecapRepas_, UneLigneFaiteParUnRepasSeulVientApresLesAutresAEgalite) {
     EXPECT_EQ(Construire(Q::Jour(12, 10), Q::Jour(16, 10)), attendu);
 }
 
+// An empty set of classes or of regimes lets nobody through, meals included.
+TEST_F(RecapRepas_, UnEnsembleVideNeLaissePasserPersonne) {
+    SemaineDOctobre();
+    Choisir(CriteresRecapitulatifs().Regimes, {});
+    EXPECT_TRUE(Construire(Q::Jour(12, 10), Q::Jour(16, 10)).empty());
+    Choisir(CriteresRecapitulatifs().Regimes, {0, demiPension, externe});
+    Choisir(CriteresRecapitulatifs().Classes, {});
+    EXPECT_TRUE(Construire(Q::Jour(12, 10), Q::Jour(16, 10)).empty());
+}
+
 } // namespace
