@@ -263,7 +263,8 @@ void CreerTableRecapRepas() {
 
 void DefinirFenetreRecapRepas(double debut, double fin) {
     debut = std::trunc(debut);
-    fin = std::trunc(fin);
+    // an end before the start: the start's day alone
+    fin = std::max(std::trunc(fin), debut);
     RecapRepasAbsRet.PremierePlace = ConvertirDateEnPlace(debut);
     RecapRepasAbsRet.DernierePlace = std::max(ConvertirDateEnDernierePlace(fin), RecapRepasAbsRet.PremierePlace);
     RecapRepasAbsRet.EnHeures = debut == fin;
@@ -288,14 +289,24 @@ void ConstruireRecapRepasAbsRet() {
     ElevesRecapRepas e;
     e.Compteurs.resize(jours);
     TPositionSauvee garde(te);
-    for (const auto& [eleve, regime] : retenus) {
-        if (!StockageAllerAuRecord(te, eleve)) continue;
-        e.Eleve = eleve;
-        e.Regime = regime;
+    std::vector<uint32_t> lignes(retenus.size(), 0);
+    for (size_t i = 0; i < retenus.size(); ++i) {
+        if (!StockageAllerAuRecord(te, retenus[i].first)) continue;
+        e.Eleve = retenus[i].first;
+        e.Regime = retenus[i].second;
         e.Ligne = 0;
         std::fill(e.Compteurs.begin(), e.Compteurs.end(), std::array<int32_t, 2>{0, 0});
         EleveParcourirAbsences(CompterAbsenceRecapRepas, &e);
         if (e.Ligne != 0) CompterDemiJourneesRecapRepas(e);
+        lignes[i] = e.Ligne;
+    }
+    // Meals only after every pupil's absences: the rows made by a meal alone come after all the
+    // others, which orders the ties of a sort.
+    for (size_t i = 0; i < retenus.size(); ++i) {
+        if (!StockageAllerAuRecord(te, retenus[i].first)) continue;
+        e.Eleve = retenus[i].first;
+        e.Regime = retenus[i].second;
+        e.Ligne = lignes[i];
         ParcourirAbsencesRepasEleve(CompterRepasRecapRepas, &e);
     }
     if (CriteresRecapitulatifs().CumulParClasse) CumulerParClasseRecapRepas();
@@ -452,6 +463,8 @@ namespace {
 
 TFicheAffichageRecapRepasAbsRet* ficheRecapRepas = nullptr;
 bool afficheeRecapRepas = false;
+// A refresh asked while one runs (the wait window lets events through) would free the rows being built.
+bool actualisationRecapRepas = false;
 
 TEcranAncre<TFicheAffichageRecapRepasAbsRet> ecranRecapRepas = [] {
     using F = TFicheAffichageRecapRepasAbsRet;
@@ -537,7 +550,7 @@ void DessinerCelluleRecapRepas(TVyxCustomList* liste, int colonne, int row, TRec
     TCanvas& c = liste->Canvas();
     const bool choisie = etat & gdSelected;
     c.Font.SetStyle(0);
-    c.Font.SetColor(choisie ? clWhite : clBlack);
+    c.Font.SetColor(choisie ? clHighlightText : clBlack);
     c.Brush.Color = choisie ? clHighlight : clWhite;
     TTableStockage* t = T_RecapRepas();
     if (!t) return c.FillRect(r);
@@ -580,6 +593,8 @@ TFicheAffichageRecapRepasAbsRet::TFicheAffichageRecapRepasAbsRet(QWidget* owner)
     l->OnDblClick = [this](TObject*) { ListeRecapRepasAbsRetDblClick(); };
     l->Liste->OnMouseMove = [this](TObject*, TShiftState, int x, int y) { ListeRecapRepasAbsRetMouseMove(x, y); };
     l->Liste->ShowHint = true;
+    // the columns' hints are shown over the title row
+    l->Liste->ShowVyxHint = true;
     TVyxSortedStringList* tot = ListeTotalRepasAbsRet;
     tot->SetNombreTris(0);
     tot->Liste->SetFixedColor(clBtnFace);
@@ -700,7 +715,8 @@ TFicheAffichageRecapRepasAbsRet* FicheRecapRepasAbsRet() { return afficheeRecapR
 
 void ActualiserRecapRepasAbsRet() {
     TFicheAffichageRecapRepasAbsRet* f = FicheRecapRepasAbsRet();
-    if (!f) return;
+    if (!f || actualisationRecapRepas) return;
+    actualisationRecapRepas = true;
     DefinirFenetreRecapRepas(VieScolaire.DateDebut, VieScolaire.DateFin);
     AfficherSelectionsCriteresRecap(kVueRecapRepas);
     PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), ConstruireRecapRepasAbsRet);
@@ -708,6 +724,7 @@ void ActualiserRecapRepasAbsRet() {
     f->ListeRecapRepasAbsRet->DefinirNombreLignes(int(CompterLignesVisiblesRecapRepas()), 0, 0);
     f->ListeRecapRepasAbsRet->Invalidate();
     f->ListeTotalRepasAbsRet->Invalidate();
+    actualisationRecapRepas = false;
 }
 
 void DisposerRecapRepasAbsRet() {
@@ -736,7 +753,8 @@ void DisposerRecapRepasAbsRet() {
     QWidget* panneau = static_cast<QWidget*>(f->PanelAffichageRecapRepasAbsRet)->parentWidget();
     const int h = panneau ? panneau->height() : f->PanelAffichageRecapRepasAbsRet->Height();
     const int w = panneau ? panneau->width() : f->PanelAffichageRecapRepasAbsRet->Width();
-    const int large = std::min(somme + 4 + 17, std::max(w, 0));
+    const int ascenseur = DispositionFenetrePrincipale && DispositionFenetrePrincipale->LargeurAscenseur > 0 ? DispositionFenetrePrincipale->LargeurAscenseur : 17;
+    const int large = std::min(somme + 4 + ascenseur, std::max(w, 0));
     l->SetBounds(0, 0, large, std::max(0, h - ligne - 2));
     tot->SetBounds(0, std::max(0, h - ligne - 2), large, ligne + 2);
     l->Disposer();

@@ -6,9 +6,11 @@
 // back. A picture of the view.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <string>
 
 #include "Artefacts.h"
@@ -17,6 +19,9 @@
 #include "GardeCrochet.h"
 #include "SemainesDemoEssai.h"
 #include "controls/EtatFenetre.h"
+#include "controls/Fantome.h"
+#include "controls/Patience.h"
+#include "objectdb/Traduction.h"
 #include "foundation/DateHeure.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
@@ -119,13 +124,42 @@ TEST_F(RecapRepasDemo, VueRepasNonPrisDansLHoteEtOuvertureDUneClasse) {
     std::string midi;
     LireTotalRepasMidiRecapRepas(midi);
     EXPECT_EQ(midi, "1");
+    // a refresh asked while the build runs behind the wait window is not started
+    {
+        static int builds = 0;
+        builds = 0;
+        ::essai::GardeCrochet<TProcAttente> attente{ProcPatienterPendantProcedure};
+        ProcPatienterPendantProcedure = [](const std::string&, const std::function<void()>& procedure) {
+            if (++builds == 1) ActualiserRecapRepasAbsRet();
+            procedure();
+        };
+        ActualiserRecapRepasAbsRet();
+        EXPECT_EQ(builds, 1);
+        EXPECT_EQ(CompterLignesVisiblesRecapRepas(), uint32_t(eleves));
+    }
     const QString png = ::essai::DossierArtefacts() + "/recap-repas-administrateur.png";
     EXPECT_TRUE(f->grab().save(png, "PNG")) << png.toStdString();
 
-    // cumulate by class: the host's refresh shows the class rows alone, the class column first
-    CriteresRecapitulatifs().CumulParClasse = true;
-    ActualiserStatAbsenceRetard(false);
+    // the absence column's hint over its title, on the right button
+    {
+        TVyxStringList* l = r->ListeRecapRepasAbsRet->Liste;
+        vcl::TRect t;
+        l->RectangleCellule(3, 0, t);
+        const QPoint titre((t.Left + t.Right) / 2, (t.Top + t.Bottom) / 2);
+        QTest::mousePress(l->Client(), Qt::RightButton, {}, titre);
+        ASSERT_NE(Fantome, nullptr);
+        EXPECT_EQ(Fantome->Caption(), TraduireCle("TvlAffRecapRepasAbsRetNbrDemiJournees"));
+        QTest::mouseRelease(l->Client(), Qt::RightButton, {}, titre);
+        essai_coquille::TournerJusquAOisivete();
+    }
+
+    // cumulate by class ticked in the criteria panel: the class rows alone, the class column first
+    QCheckBox* cumul = FicheCriteresSelectionAbsRet()->CBCumulParClasse;
+    ASSERT_TRUE(cumul->isVisibleTo(f));
+    ASSERT_FALSE(cumul->isChecked());
+    QTest::mouseClick(cumul, Qt::LeftButton, {}, QPoint(8, cumul->height() / 2));
     essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(CriteresRecapitulatifs().CumulParClasse);
     EXPECT_EQ(r->ListeRecapRepasAbsRet->LireNomColonneAffichee(1), "ColRecapRepasClasses");
     const int classes = LignesDonnees();
     ASSERT_GT(classes, 0);

@@ -269,4 +269,37 @@ TEST_F(RecapRepas_, LignesDeClasseEtOuvertureDUneClasse) {
     EXPECT_EQ(Affichees(), ouverte);
 }
 
+// A display end before its start stands for the start's day alone, in hours.
+TEST_F(RecapRepas_, UneFinAvantLeDebutDonneLeJourDuDebut) {
+    SemaineDOctobre();
+    const std::vector<Rangee> lundi = Construire(Q::Jour(12, 10), Q::Jour(12, 10));
+    EXPECT_EQ(Construire(Q::Jour(12, 10), Q::Jour(9, 10)), lundi);
+    EXPECT_TRUE(RecapRepasAbsRet.EnHeures);
+}
+
+// The meals are walked once every pupil's absences are: a row made by a meal alone comes after the
+// rows made by absences, which is the order of pupils tied on the sort column. BRUNO (before CLARA
+// in the pupils' records) and CLARA, both of 5B, each miss one lunch; only CLARA was absent.
+TEST_F(RecapRepas_, UneLigneFaiteParUnRepasSeulVientApresLesAutresAEgalite) {
+    Repas_(e.bruno, 1, Q::Jour(12, 10));
+    Absence_(e.clara, Q::Place(12, 0, 10), Q::Place(12, 1, 10));
+    Repas_(e.clara, 1, Q::Jour(12, 10));
+    ColonneTriRecapRepas = "ColRecapRepasMidi";
+    const std::vector<Rangee> attendu = {
+        {Nom(e.clara), "5B", TraduireCle("TvlAffRecapRepasAbsRetSansRegime"), DJ(1), 1, 0},
+        {Nom(e.bruno), "5B", "EXTERNE", DJ(0), 1, 0},
+    };
+    EXPECT_EQ(Construire(Q::Jour(12, 10), Q::Jour(16, 10)), attendu);
+}
+
+// An empty set of classes or of regimes lets nobody through, meals included.
+TEST_F(RecapRepas_, UnEnsembleVideNeLaissePasserPersonne) {
+    SemaineDOctobre();
+    Choisir(CriteresRecapitulatifs().Regimes, {});
+    EXPECT_TRUE(Construire(Q::Jour(12, 10), Q::Jour(16, 10)).empty());
+    Choisir(CriteresRecapitulatifs().Regimes, {0, demiPension, externe});
+    Choisir(CriteresRecapitulatifs().Classes, {});
+    EXPECT_TRUE(Construire(Q::Jour(12, 10), Q::Jour(16, 10)).empty());
+}
+
 } // namespace
