@@ -143,6 +143,8 @@ void InitialiserDroits() {
     e.AutorisePublipostage = AutorisePublipostage;
     e.AutoriseEnvoiSMSAbsences = AutoriseEnvoiSMSAbsences;
     e.AutoriseStatistiquesAbsences = AutoriseStatistiquesAbsences;
+    e.AutoriseToutesStatistiquesAbsences = [] { return AutoriseToutesStatistiquesAbsences(0); };
+    e.ActiviteFiliere = [] { return ActiviteFiliere(); };
     e.AutoriseListeAppelsNonFaits = AutoriseListeAppelsNonFaits;
     e.AutoriseSaisiePunition = AutoriseSaisiePunition;
     e.AutoriseParametrerPunitions = AutoriseParametrerPunitions;

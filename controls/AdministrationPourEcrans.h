@@ -31,6 +31,8 @@ struct AdministrationPourEcrans {
     std::function<bool()> ImpressionMoyenneGeneraleAutorisee = [] { return true; };
     // The setting of the base that opens the ENT logins (their columns stay hidden without it).
     std::function<bool()> ActiviteENT = [] { return false; };
+    // The setting of the base that opens the statistics per stream.
+    std::function<bool()> ActiviteFiliere = [] { return false; };
     std::function<bool()> AutoriseAccesListePersonnel = [] { return false; };
     std::function<bool()> AutoriseGestionInspecteurs = [] { return false; };
     // Create, modify and delete in the lists of the staff and of the inspectors.
@@ -141,6 +143,8 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutorisePublipostage = [] { return false; };
     std::function<bool()> AutoriseEnvoiSMSAbsences = [] { return false; };
     std::function<bool()> AutoriseStatistiquesAbsences = [] { return false; };
+    // The right to every absence statistic: without it only the per-pupil recap and the class rates.
+    std::function<bool()> AutoriseToutesStatistiquesAbsences = [] { return false; };
     std::function<bool()> AutoriseListeAppelsNonFaits = [] { return false; };
     std::function<bool()> AutoriseSaisiePunition = [] { return false; };
     // The user may set up the punishments' natures, create punishments' reasons; by default not.

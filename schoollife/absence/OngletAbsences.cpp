@@ -175,7 +175,7 @@ void RetirerVueAbsences() { ecranAbsences.Retirer(); }
 void ActualiserVueAbsences(bool reconstruire, int32_t a, int32_t b) {
     if (!ecranAbsences.Affichee()) return;
     ActualiserPageAbsences(reconstruire, a, b);
-    for (int page : {kPageSuivi, kPageRecapitulatifs})
+    for (int page : {kPageSuivi, kPageRecapitulatifs, kPageStatistiquesAbsences, kPageStatistiquesRetards})
         if (pagesInscritesVieScolaire[size_t(page)].Actualiser) pagesInscritesVieScolaire[size_t(page)].Actualiser(reconstruire ? 1 : 0);
     ActualiserPageDispenses(reconstruire);
 }
@@ -185,7 +185,7 @@ void RedimensionnerVueAbsences() {
     if (!f) return;
     LibellerPages(*f, LargeurFenetre(f) > kLargeurSuiviLongDisposition);
     RedimensionnerPageAbsences();
-    for (int page : {kPageSuivi, kPagePublipostage, kPageRecapitulatifs})
+    for (int page : {kPageSuivi, kPagePublipostage, kPageRecapitulatifs, kPageStatistiquesAbsences, kPageStatistiquesRetards})
         if (pagesInscritesVieScolaire[size_t(page)].Redimensionner) pagesInscritesVieScolaire[size_t(page)].Redimensionner();
     RedimensionnerPageDispenses();
 }

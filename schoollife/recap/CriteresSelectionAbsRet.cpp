@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPalette>
@@ -290,6 +291,9 @@ TFicheCriteresSelectionAbsRet::TFicheCriteresSelectionAbsRet(QWidget* owner) : T
     PanelCritereRA = panneau(PanelChoixPourTaux, "PanelCritereRA", TAlign::alRight, 0);
     PanelCritereRA->SetBounds(130, 0, 159, 30);
     CBRA = CaseCriteresSelectionAbsRet(PanelCritereRA, "CBRA", QRect(2, 5, 155, 20), qcle("EcnCriteresSelectionAbsRetCBRA"));
+    // as wide as its text: the recap list shows it in the host's title strip, where there is room
+    CBRA->resize(std::max(155, CBRA->sizeHint().width()), 20);
+    PanelCritereRA->SetWidth(CBRA->width() + 4);
 
     PanelGroupeCriteres = panneau(PanelCriteresSelectionAbsRet, "PanelGroupeCriteres", TAlign::alTop, 300);
     GroupeCriteresSelectionAbsRet =

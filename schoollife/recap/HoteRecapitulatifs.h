@@ -5,14 +5,22 @@
 // chooser on top, the group's view buttons, a title strip, the criteria panel or a list at the left
 // and the current view's display panel. The views register here from their own module start.
 #include <cstdint>
+#include <vector>
 
 #include "controls/RegistreCoquille.h"
 #include "controls/VclPanel.h"
+#include "foundation/Domaine.h"
 #include "platform/vcl/Forms.h"
 
 class QWidget;
 
 namespace tvl {
+
+class TObjetDomaine;
+class TVyxSpeedButton;
+namespace vcl {
+class TLabel;
+}
 
 // The views, by number; 0 is none.
 constexpr uint8_t kVueStatAucune = 0, kVueRecapAbsRet = 1, kVueRecapListe = 2, kVueRecapTableau = 3, kVueRecapRepas = 4,
@@ -45,6 +53,23 @@ public:
     TVyxPanel* PanelChoixGenreFiliereStatistiques;
     TVyxPanel* PanelAffichageStatistiques; // the views' display panel
     TVyxPanel* PanelMessagePasDVyx;
+    vcl::TLabel* LabelMessagePasDVyx;
+    TObjetDomaine* DomaineStatistique; // the week selector
+    // One button panel per group, moved into PanelBoutons for the group shown; a button's tag is its view.
+    TVyxPanel* PanelBoutonsRecapitulatifs;
+    TVyxPanel* PanelBoutonsStatistiquesAbs;
+    TVyxPanel* PanelBoutonsStatistiquesRet;
+    TVyxSpeedButton *BtnRecapAbsRet, *BtnRecapListe, *BtnRecapTableau, *BtnRecapRepas;
+    TVyxSpeedButton *BtnTauxParClasseAbs, *BtnTauxParMotifAbs, *BtnTauxEtablissementAbs, *BtnTauxFiliereAbs;
+    TVyxSpeedButton *BtnTauxParClasseRet, *BtnTauxParMotifRet;
+
+    // Titles, the group's buttons and what the user's rights and the base's settings hide.
+    void FormCreate();
+    void BtnGenreAffichageClick(TVyxSpeedButton* bouton);
+    void DomaineSurPreModificationDomaine();
+    void DomaineSurPostModificationDomaine();
+    // Every button of the three panels, in tag order.
+    std::vector<TVyxSpeedButton*> Boutons() const;
 };
 
 // A view's four routines by its number (1 to 10); a number already taken is refused.
@@ -72,6 +97,30 @@ void ChoisirVueDepuisMenu(uint8_t vue);
 void MasquerVuesStatAbsenceRetard();
 // The refresh, then the establishment-wide rates.
 void ActualiserStatEtTauxEtablissement();
+
+// The group a page of the attendance tab shows (the recaps page when out of range).
+uint8_t GroupeDePageStatAbsenceRetard(int page);
+// The group a view belongs to.
+uint8_t GroupeDeVueStatAbsenceRetard(uint8_t vue);
+// The view shown when the group is next shown; it survives undocking.
+uint8_t DerniereVueGroupeStatAbsenceRetard(uint8_t groupe);
+// Tests put back what they found through this.
+void DefinirDerniereVueGroupeStatAbsenceRetard(uint8_t groupe, uint8_t vue);
+// The current view becomes its group's last one, then every view leaves.
+void MemoriserVueStatAbsenceRetard();
+// The last view of the group shown when none is current; its buttons follow.
+void ActiverVueGroupeStatAbsenceRetard();
+// The weeks of the school year that hold the period's dates (1 to 53); empty without dates.
+TypeDomaineHebdomadaire SemainesDePeriodeStatAbsenceRetard(double debut, double fin);
+// The week selector takes the weeks of the display period.
+void DefinirSemainesSelonPeriode();
+// The week selector set to the school year and to the weeks the user may see, the display weeks and
+// the period chooser following the display period.
+void InitialiserSemainesStatAbsenceRetard();
+// The period chooser's answer.
+void ModificationPeriodeStatRecap(const double debut, const double fin);
+// The main window's start of views: no view current.
+void InitialiserVuesStatAbsenceRetard();
 
 void InitialiserHoteRecapitulatifs();
 void FinaliserHoteRecapitulatifs();

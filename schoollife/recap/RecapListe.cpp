@@ -43,6 +43,11 @@ const std::array<const char*, kNombreColonnesRecapListe> NomsColonnesRecapListe 
     "ColRecapListeAbsRetSanteN",     "ColRecapListeAbsRetRetards",
 };
 int ColonneTriRecapListe = 0;
+namespace {
+// The columns are being declared: placing the cursor there is no choice of the user's, and a kept
+// column that is hidden for now must stay kept.
+bool placementTriRecapListe = false;
+} // namespace
 
 std::string NomColonneTriRecapListe() {
     return NomsColonnesRecapListe[size_t(std::clamp(ColonneTriRecapListe, 0, kNombreColonnesRecapListe - 1))];
@@ -325,7 +330,9 @@ void DeclarerColonnesRecapListe(TVyxSortedStringList* l) {
     l->Liste->SetFixedCols(0);
     l->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
     const std::string tri = NomColonneTriRecapListe();
+    placementTriRecapListe = true;
     l->DefinirColonneTri(1, l->LireNumeroColonne(tri) > 0 ? tri : std::string(NomsColonnesRecapListe[0]));
+    placementTriRecapListe = false;
 }
 
 void DeclarerColonnesTotalRecapListe(TVyxSortedStringList* l) {
@@ -421,6 +428,7 @@ TFicheAffichageRecapListeAbsRet::TFicheAffichageRecapListeAbsRet(QWidget* owner)
 }
 
 void TFicheAffichageRecapListeAbsRet::ListeSurTrierColonnes() {
+    if (placementTriRecapListe) return;
     const std::string nom = ListeRecapListeAbsRet->LireColonneTri(1).substr(0, kLongueurNomColonneRecapListe);
     TrierRecapListe(nom);
     ColonneTriRecapListe = IndexColonneRecapListe(nom);

@@ -1,8 +1,765 @@
 #include "schoollife/recap/RecapRepas.h"
 
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "controls/EcranAncre.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/Patience.h"
+#include "controls/VclDessin.h"
+#include "foundation/ComparateursCles.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
+#include "schoollife/recap/CriteresSelectionAbsRet.h"
+#include "schoollife/recap/HoteRecapitulatifs.h"
+#include "tables/UniteTable.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRegimeEleve.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/viescolaire/ComptesAbsences.h"
+#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/SelectionsAbsences.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceRepas.h"
+
 namespace tvl {
 
-void InitialiserRecapRepas() {}
-void FinaliserRecapRepas() {}
+using namespace vcl;
+
+ContexteRecapRepasAbsRet RecapRepasAbsRet{};
+ContexteRecapRepasAbsRet* RecapRepasAbsRetActif = nullptr;
+const char* const NomsColonnesRecapRepas[kNombreColonnesRecapRepas] = {"ColRecapRepasEleves",   "ColRecapRepasClasses",
+                                                                       "ColRecapRepasRegimes",  "ColRecapRepasAbsences",
+                                                                       "ColRecapRepasMidi",     "ColRecapRepasSoir"};
+std::string ColonneTriRecapRepas = "ColRecapRepasEleves";
+
+namespace {
+
+// The pupils', classes' and regimes' name (label) indexes.
+constexpr uint32_t kIndexNomElevesRecapRepas = 2, kIndexNomClassesRecapRepas = 2, kIndexLibelleRegimesRecapRepas = 2;
+constexpr TColor kCouleurClasseRecapRepas = 0x00BBBF80; // RGB(128, 191, 187)
+constexpr TColor kCouleurTotalRecapRepas = 0x00F0E1FF;  // RGB(255, 225, 240)
+constexpr uint32_t kTexteRecapRepas = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+constexpr uint32_t kNombreRecapRepas = DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+constexpr uint32_t kTitreRecapRepas = DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+
+TTableStockage* T_RecapRepas() { return RecapRepasAbsRet.Table; }
+
+void CopierEnsembleRecapRepas(const LongSet& de, LongSet& vers) {
+    if (vers.Valeurs) {
+        LongSetVider(vers);
+        LongSetReunir(de, vers);
+    } else {
+        LongSetCopier(de, vers);
+    }
+}
+
+bool DansEnsembleRecapRepas(uint32_t valeur, const LongSet& ensemble) {
+    uint32_t p;
+    return ensemble.Valeurs && LongSetChercher(valeur, ensemble, p);
+}
+
+bool UneClasseChoisieRecapRepas(uint32_t eleve, double debut, double fin) {
+    for (uint32_t c : ClassesDeLEleveEntreDates(eleve, debut, fin))
+        if (DansEnsembleRecapRepas(c, RecapRepasAbsRet.Classes)) return true;
+    return false;
+}
+
+double DateDebutRecapRepas() { return ConvertirPlaceEnDate(RecapRepasAbsRet.PremierePlace); }
+double DateFinRecapRepas() { return ConvertirPlaceEnDate(RecapRepasAbsRet.DernierePlace); }
+
+// The pupil being counted: his record, his row's record number (0 none yet), and the two counters
+// (morning, afternoon) of each day of the window.
+struct ElevesRecapRepas {
+    uint32_t Eleve = 0;
+    uint32_t Regime = 0;
+    uint32_t Ligne = 0;
+    std::vector<std::array<int32_t, 2>> Compteurs;
+};
+
+bool EleveRetenuRecapRepas(const Eleve& e, uint32_t numero) {
+    return UneClasseChoisieRecapRepas(numero, DateDebutRecapRepas(), DateFinRecapRepas()) &&
+           DansEnsembleRecapRepas(e.AnneeCourante.Regime, RecapRepasAbsRet.Regimes);
+}
+
+// The class of the row is the first of the pupil's classes over the window by name.
+void ClassesEleveRecapRepas(uint32_t eleve, uint32_t& classe, uint32_t& nombre) {
+    const std::vector<uint32_t> classes = ClassesDeLEleveEntreDates(eleve, DateDebutRecapRepas(), DateFinRecapRepas());
+    nombre = uint32_t(classes.size());
+    classe = 0;
+    for (uint32_t c : classes) {
+        const uint32_t p = StockagePositionDuRecord(UniteClasses().Table(), c, kIndexNomClassesRecapRepas);
+        if (p != 0 && (classe == 0 || p < classe)) classe = p;
+    }
+}
+
+uint32_t CreerLigneRecapRepas(const ElevesRecapRepas& e, int32_t midi, int32_t soir) {
+    TTableStockage* t = T_RecapRepas();
+    LigneRecapRepas& l = LigneCouranteRecapRepas();
+    l = {};
+    l.Eleve = StockagePositionDuRecord(UniteEleves().Table(), e.Eleve, kIndexNomElevesRecapRepas);
+    ClassesEleveRecapRepas(e.Eleve, l.Classe, l.NombreClasses);
+    l.Regime = e.Regime ? StockagePositionDuRecord(UniteRegimesEleve().Table(), e.Regime, kIndexLibelleRegimesRecapRepas) : 0;
+    l.RepasMidi = midi;
+    l.RepasSoir = soir;
+    l.Visible = CriteresRecapitulatifs().CumulParClasse ? 0 : 1;
+    StockageAjouterRecord(t);
+    return StockageNumeroRecordCourant(t);
+}
+
+bool AbsenceRetenueRecapRepas(const ElevesRecapRepas& e) {
+    if (AbsenceCompterPlacesOuvreesEntre(RecapRepasAbsRet.PremierePlace, RecapRepasAbsRet.DernierePlace) == 0) return false;
+    const uint32_t debut = AbsenceCourante().PlaceDebut;
+    return UneClasseChoisieRecapRepas(e.Eleve, ConvertirPlaceEnDate(debut), ConvertirPlaceEnDate(std::max(AbsenceDonnerPlaceFin(), debut)));
+}
+
+// Every absence counts here, whatever its reason or status. The open-places count already leaves
+// out closed days, public holidays and half-days not worked.
+bool CompterAbsenceRecapRepas(void* donnees) {
+    ElevesRecapRepas& e = *static_cast<ElevesRecapRepas*>(donnees);
+    if (!AbsenceRetenueRecapRepas(e)) return false;
+    const uint32_t ppj = uint32_t(PlacesParJourGrille()), matin = uint32_t(std::clamp(PremierePlaceApresMidiGrille(), 0, int32_t(ppj)));
+    const uint32_t premiere = RecapRepasAbsRet.PremierePlace;
+    // only the days the absence meets are walked
+    const uint32_t de = std::max(premiere, AbsenceCourante().PlaceDebut);
+    const uint32_t a = std::min(RecapRepasAbsRet.DernierePlace, AbsenceDonnerPlaceFin());
+    for (uint32_t i = (de - premiere) / ppj; i < e.Compteurs.size() && premiere + i * ppj <= a; ++i) {
+        const uint32_t d = premiere + i * ppj;
+        if (matin > 0) e.Compteurs[i][0] += int32_t(AbsenceCompterPlacesOuvreesEntre(d, d + matin - 1));
+        if (matin < ppj) e.Compteurs[i][1] += int32_t(AbsenceCompterPlacesOuvreesEntre(d + matin, d + ppj - 1));
+    }
+    if (e.Ligne == 0) e.Ligne = CreerLigneRecapRepas(e, 0, 0);
+    return false;
+}
+
+void CompterDemiJourneesRecapRepas(const ElevesRecapRepas& e) {
+    TTableStockage* t = T_RecapRepas();
+    if (!StockageAllerAuRecord(t, e.Ligne)) return;
+    LigneRecapRepas& l = LigneCouranteRecapRepas();
+    for (const auto& jour : e.Compteurs)
+        for (int32_t n : jour)
+            if (n != 0) l.Absences += RecapRepasAbsRet.EnHeures ? n : 1;
+    StockageModifierRecord(t);
+}
+
+bool RepasRetenuRecapRepas(const ElevesRecapRepas& e) {
+    const double date = std::trunc(AbsenceRepasCourante().Date);
+    return date >= DateDebutRecapRepas() && date <= DateFinRecapRepas() && UneClasseChoisieRecapRepas(e.Eleve, date, date);
+}
+
+int CompterRepasRecapRepas(void* donnees) {
+    ElevesRecapRepas& e = *static_cast<ElevesRecapRepas*>(donnees);
+    if (!RepasRetenuRecapRepas(e)) return 0;
+    const uint8_t repas = AbsenceRepasCourante().Repas;
+    const int32_t midi = repas & 1, soir = (repas >> 1) & 1;
+    if (e.Ligne == 0) {
+        e.Ligne = CreerLigneRecapRepas(e, midi, soir);
+        return 0;
+    }
+    TTableStockage* t = T_RecapRepas();
+    if (StockageAllerAuRecord(t, e.Ligne)) {
+        LigneCouranteRecapRepas().RepasMidi += midi;
+        LigneCouranteRecapRepas().RepasSoir += soir;
+        StockageModifierRecord(t);
+    }
+    return 0;
+}
+
+// The rows in record-number order (copies).
+std::vector<std::pair<uint32_t, LigneRecapRepas>> LignesRecapRepas() {
+    std::vector<std::pair<uint32_t, LigneRecapRepas>> lignes;
+    TTableStockage* t = T_RecapRepas();
+    ParcourirNumeros(t, [&] {
+        lignes.push_back({StockageNumeroRecordCourant(t), LigneCouranteRecapRepas()});
+        return false;
+    });
+    return lignes;
+}
+
+// The pupil rows of each class.
+std::map<uint32_t, int32_t> ElevesParClasseRecapRepas() {
+    std::map<uint32_t, int32_t> n;
+    for (const auto& [numero, l] : LignesRecapRepas())
+        if (l.Eleve != 0) ++n[l.Classe];
+    return n;
+}
+
+int32_t ValeurColonneRecapRepas(const LigneRecapRepas& l, int colonne, const std::map<uint32_t, int32_t>& eleves) {
+    switch (colonne) {
+    case 0:
+        if (l.Eleve == 0) {
+            const auto i = eleves.find(l.Classe);
+            return i == eleves.end() ? 0 : i->second;
+        }
+        return int32_t(l.Eleve);
+    case 1: return int32_t(l.Classe);
+    case 2: return int32_t(l.Regime);
+    case 3: return l.Absences;
+    case 4: return l.RepasMidi;
+    default: return l.RepasSoir;
+    }
+}
+
+std::string NombreRecapRepas(int32_t n) { return std::to_string(n); }
+
+std::string AbsencesFormateesRecapRepas(int32_t n) {
+    std::string t;
+    if (RecapRepasAbsRet.EnHeures) FormaterDureeDePlaces(n, t);
+    else t = std::to_string(n) + "  " + TraduireCle("TvlAffRecapRepasAbsRetDemiJourneeAbregee");
+    return t;
+}
+
+struct TotauxRecapRepas {
+    int32_t Absences = 0, Midi = 0, Soir = 0;
+};
+TotauxRecapRepas SommerRecapRepas() {
+    TotauxRecapRepas s;
+    for (const auto& [numero, l] : LignesRecapRepas()) {
+        if (l.Eleve == 0) continue;
+        s.Absences += l.Absences;
+        s.Midi += l.RepasMidi;
+        s.Soir += l.RepasSoir;
+    }
+    return s;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the rows
+
+LigneRecapRepas& LigneCouranteRecapRepas() { return EnregistrementCourant<LigneRecapRepas>(RecapRepasAbsRet.Table); }
+
+void LibererTableRecapRepas() {
+    if (!RecapRepasAbsRet.Table) return;
+    StockageLibererTable(RecapRepasAbsRet.Table);
+    RecapRepasAbsRet.Table = nullptr;
+}
+
+void CreerTableRecapRepas() {
+    LibererTableRecapRepas();
+    StockageCreerTable(RecapRepasAbsRet.Table, 0, sizeof(LigneRecapRepas), 3);
+    TTableStockage* t = RecapRepasAbsRet.Table;
+    const LigneRecapRepas& b = LigneCouranteRecapRepas();
+    StockageDefinirIndex(t, kIndexRecapRepasAffichage, 4, false);
+    StockageDefinirPartieCle(t, kIndexRecapRepasAffichage, 1, &b.Visible, 1, ComparerOctetInverse);
+    StockageDefinirPartieCle(t, kIndexRecapRepasAffichage, 2, &b.CleTri, 4, ComparerEntier);
+    StockageDefinirPartieCle(t, kIndexRecapRepasAffichage, 3, &b.Classe, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexRecapRepasAffichage, 4, &b.SecondeCle, 4, ComparerEntier);
+    StockageDefinirIndex(t, kIndexRecapRepasEleve, 1, false);
+    StockageDefinirPartieCle(t, kIndexRecapRepasEleve, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexRecapRepasClasse, 2, false);
+    StockageDefinirPartieCle(t, kIndexRecapRepasClasse, 1, &b.Classe, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexRecapRepasClasse, 2, &b.Eleve, 4, ComparerCardinal);
+}
+
+void DefinirFenetreRecapRepas(double debut, double fin) {
+    debut = std::trunc(debut);
+    fin = std::trunc(fin);
+    RecapRepasAbsRet.PremierePlace = ConvertirDateEnPlace(debut);
+    RecapRepasAbsRet.DernierePlace = std::max(ConvertirDateEnDernierePlace(fin), RecapRepasAbsRet.PremierePlace);
+    RecapRepasAbsRet.EnHeures = debut == fin;
+    CopierEnsembleRecapRepas(CriteresRecapitulatifs().Classes, RecapRepasAbsRet.Classes);
+    CopierEnsembleRecapRepas(CriteresRecapitulatifs().Regimes, RecapRepasAbsRet.Regimes);
+}
+
+void ConstruireRecapRepasAbsRet() {
+    CreerTableRecapRepas();
+    TTableStockage* te = UniteEleves().Table();
+    if (!te || !T_RecapRepas()) return;
+    std::vector<std::pair<uint32_t, uint32_t>> retenus; // pupil, regime
+    ParcourirNumeros(te, [&] {
+        const Eleve& e = EnregistrementCourant<Eleve>(te);
+        const uint32_t n = StockageNumeroRecordCourant(te);
+        if (EleveRetenuRecapRepas(e, n)) retenus.push_back({n, e.AnneeCourante.Regime});
+        return false;
+    });
+    if (retenus.empty()) return;
+    const uint32_t ppj = uint32_t(PlacesParJourGrille());
+    const uint32_t jours = (RecapRepasAbsRet.DernierePlace - RecapRepasAbsRet.PremierePlace + 1) / ppj;
+    ElevesRecapRepas e;
+    e.Compteurs.resize(jours);
+    TPositionSauvee garde(te);
+    for (const auto& [eleve, regime] : retenus) {
+        if (!StockageAllerAuRecord(te, eleve)) continue;
+        e.Eleve = eleve;
+        e.Regime = regime;
+        e.Ligne = 0;
+        std::fill(e.Compteurs.begin(), e.Compteurs.end(), std::array<int32_t, 2>{0, 0});
+        EleveParcourirAbsences(CompterAbsenceRecapRepas, &e);
+        if (e.Ligne != 0) CompterDemiJourneesRecapRepas(e);
+        ParcourirAbsencesRepasEleve(CompterRepasRecapRepas, &e);
+    }
+    if (CriteresRecapitulatifs().CumulParClasse) CumulerParClasseRecapRepas();
+    TrierRecapRepas(ColonneTriRecapRepas);
+}
+
+void CumulerParClasseRecapRepas() {
+    TTableStockage* t = T_RecapRepas();
+    if (!t) return;
+    std::vector<uint32_t> ordre;
+    for (bool ok = StockageAllerAuPremier(t, kIndexRecapRepasClasse); ok; ok = StockageAllerAuSuivant(t, kIndexRecapRepasClasse))
+        ordre.push_back(StockageNumeroRecordCourant(t));
+    std::map<uint32_t, uint32_t> lignesClasses; // class position, row
+    for (uint32_t n : ordre) {
+        LigneRecapRepas eleve{};
+        if (!StockageLireRecord(t, n, &eleve, sizeof eleve) || eleve.Eleve == 0) continue;
+        const auto i = lignesClasses.find(eleve.Classe);
+        if (i == lignesClasses.end()) {
+            LigneRecapRepas& l = LigneCouranteRecapRepas();
+            l = eleve;
+            l.Eleve = 0;
+            l.Visible = 1;
+            StockageAjouterRecord(t);
+            lignesClasses[eleve.Classe] = StockageNumeroRecordCourant(t);
+        } else if (StockageAllerAuRecord(t, i->second)) {
+            LigneRecapRepas& l = LigneCouranteRecapRepas();
+            l.Absences += eleve.Absences;
+            l.RepasMidi += eleve.RepasMidi;
+            l.RepasSoir += eleve.RepasSoir;
+            StockageModifierRecord(t);
+        }
+    }
+}
+
+void TrierRecapRepas(const std::string& colonne) {
+    TTableStockage* t = T_RecapRepas();
+    if (!t) return;
+    int c = 0;
+    for (int i = 0; i < kNombreColonnesRecapRepas; ++i)
+        if (colonne == NomsColonnesRecapRepas[i]) c = i;
+    const bool cumul = CriteresRecapitulatifs().CumulParClasse;
+    const std::map<uint32_t, int32_t> eleves = ElevesParClasseRecapRepas();
+    const auto lignes = LignesRecapRepas();
+    std::map<uint32_t, int32_t> valeursClasses;
+    for (const auto& [numero, l] : lignes)
+        if (l.Eleve == 0) valeursClasses[l.Classe] = ValeurColonneRecapRepas(l, c, eleves);
+    for (const auto& [numero, image] : lignes) {
+        if (!StockageAllerAuRecord(t, numero)) continue;
+        LigneRecapRepas& l = LigneCouranteRecapRepas();
+        const int32_t valeur = ValeurColonneRecapRepas(l, c, eleves);
+        if (l.Eleve == 0) {
+            l.CleTri = valeur;
+            l.SecondeCle = -1;
+        } else if (cumul) {
+            l.CleTri = valeursClasses[l.Classe];
+            l.SecondeCle = valeur;
+        } else {
+            l.CleTri = valeur;
+            l.SecondeCle = 0;
+        }
+        StockageModifierRecord(t);
+    }
+}
+
+uint32_t CompterLignesVisiblesRecapRepas() {
+    uint32_t n = 0;
+    for (const auto& [numero, l] : LignesRecapRepas())
+        if (l.Visible) ++n;
+    return n;
+}
+
+bool AllerALaLigneRecapRepas(uint32_t position) {
+    TTableStockage* t = T_RecapRepas();
+    return t && position >= 1 && StockageAllerALaPosition(t, kIndexRecapRepasAffichage, position);
+}
+
+void BasculerClasseRecapRepas() {
+    TTableStockage* t = T_RecapRepas();
+    if (!t || !CriteresRecapitulatifs().CumulParClasse || LigneCouranteRecapRepas().Eleve != 0) return;
+    const uint32_t classe = LigneCouranteRecapRepas().Classe;
+    TPositionSauvee garde(t);
+    for (const auto& [numero, l] : LignesRecapRepas()) {
+        if (l.Eleve == 0 || l.Classe != classe || !StockageAllerAuRecord(t, numero)) continue;
+        LigneCouranteRecapRepas().Visible = LigneCouranteRecapRepas().Visible ? 0 : 1;
+        StockageModifierRecord(t);
+    }
+}
+
+// ---------------------------------------------------------------- getters
+
+void LireNomEleveLigneRecapRepas(std::string& texte) {
+    texte.clear();
+    const LigneRecapRepas& l = LigneCouranteRecapRepas();
+    if (l.Eleve == 0) return;
+    const uint32_t n = StockageRecordALaPosition(UniteEleves().Table(), l.Eleve, kIndexNomElevesRecapRepas);
+    if (n) FormaterNomEleve(n, 2, texte);
+}
+
+void LireNombreElevesLigneRecapRepas(std::string& texte) {
+    texte.clear();
+    const LigneRecapRepas& l = LigneCouranteRecapRepas();
+    if (l.Eleve != 0) return;
+    const auto eleves = ElevesParClasseRecapRepas();
+    const auto i = eleves.find(l.Classe);
+    texte = std::to_string(i == eleves.end() ? 0 : i->second);
+}
+
+void LireClassesLigneRecapRepas(std::string& texte) {
+    texte.clear();
+    const LigneRecapRepas l = LigneCouranteRecapRepas();
+    if (l.Classe == 0) {
+        texte = TraduireCle("TvlAffRecapListeAbsRetSansClasse");
+        return;
+    }
+    if (l.Eleve == 0) {
+        LireNomClasseALaPosition(l.Classe, texte);
+        return;
+    }
+    const uint32_t eleve = StockageRecordALaPosition(UniteEleves().Table(), l.Eleve, kIndexNomElevesRecapRepas);
+    for (uint32_t c : ClassesDeLEleveEntreDates(eleve, DateDebutRecapRepas(), DateFinRecapRepas())) {
+        std::string nom;
+        LireNomClasse(c, nom);
+        texte += (texte.empty() ? "" : ", ") + nom;
+    }
+}
+
+void LireRegimeLigneRecapRepas(std::string& texte) {
+    texte.clear();
+    const LigneRecapRepas& l = LigneCouranteRecapRepas();
+    if (l.Eleve == 0) return;
+    if (l.Regime == 0) {
+        texte = TraduireCle("TvlAffRecapRepasAbsRetSansRegime");
+        return;
+    }
+    TTableStockage* tr = UniteRegimesEleve().Table();
+    RegimeEleve r{};
+    if (const uint32_t n = StockageRecordALaPosition(tr, l.Regime, kIndexLibelleRegimesRecapRepas); n && StockageLireRecord(tr, n, &r, sizeof r))
+        texte = r.Libelle.Texte();
+}
+
+void LireAbsencesLigneRecapRepas(std::string& texte) { texte = AbsencesFormateesRecapRepas(LigneCouranteRecapRepas().Absences); }
+void LireRepasMidiLigneRecapRepas(std::string& texte) { texte = NombreRecapRepas(LigneCouranteRecapRepas().RepasMidi); }
+void LireRepasSoirLigneRecapRepas(std::string& texte) { texte = NombreRecapRepas(LigneCouranteRecapRepas().RepasSoir); }
+void LireTotalAbsencesRecapRepas(std::string& texte) { texte = AbsencesFormateesRecapRepas(SommerRecapRepas().Absences); }
+void LireTotalRepasMidiRecapRepas(std::string& texte) { texte = NombreRecapRepas(SommerRecapRepas().Midi); }
+void LireTotalRepasSoirRecapRepas(std::string& texte) { texte = NombreRecapRepas(SommerRecapRepas().Soir); }
+void LireHintAbsencesRecapRepas(std::string& texte) {
+    texte = TraduireCle(RecapRepasAbsRet.EnHeures ? "TvlAffRecapRepasAbsRetNbrHeures" : "TvlAffRecapRepasAbsRetNbrDemiJournees");
+}
+
+// ---------------------------------------------------------------- the screen
+
+namespace {
+
+TFicheAffichageRecapRepasAbsRet* ficheRecapRepas = nullptr;
+bool afficheeRecapRepas = false;
+
+TEcranAncre<TFicheAffichageRecapRepasAbsRet> ecranRecapRepas = [] {
+    using F = TFicheAffichageRecapRepasAbsRet;
+    TEcranAncre<F> e(&ficheRecapRepas, &afficheeRecapRepas);
+    e.Panneaux = {&F::PanelAffichageRecapRepasAbsRet};
+    e.Masquer = true;
+    e.SurCreer = [](F& f, QWidget*, int32_t) { f.FormCreate(); };
+    e.SurPoser = [](F&, QWidget*, int32_t) {
+        DefinirVueStatAbsenceRetard(kVueRecapRepas);
+        TFicheAffichageStatAbsenceRetard* hote = FicheStatAbsenceRetard();
+        if (!hote) return;
+        hote->PanelTitreStatistiques->SetCaption(TraduireCle("EcnAffRecapRepasAbsRetRepasNonPris"));
+        AfficherCriteresSelectionAbsRet(hote->PanelCriteresOuListe);
+        static_cast<QWidget*>(hote->PanelBoutonLigneColonne)->hide();
+        static_cast<QWidget*>(hote->PanelChoixComptabilisationStatistiques)->hide();
+        if (TFicheCriteresSelectionAbsRet* c = FicheCriteresSelectionAbsRet())
+            static_cast<QWidget*>(c->PanelChoixComptabilisation)->hide();
+    };
+    e.SurAfficher = [](F&, QWidget*, int32_t) {
+        for (LongSet* s : {&RecapRepasAbsRet.Classes, &RecapRepasAbsRet.Regimes}) {
+            if (s->Valeurs) LongSetVider(*s);
+            else LongSetInitialiser(*s);
+        }
+        RecapRepasAbsRetActif = &RecapRepasAbsRet;
+        ActualiserRecapRepasAbsRet();
+        DisposerRecapRepasAbsRet();
+    };
+    e.SurRetirer = [](F& f) {
+        static_cast<QWidget*>(f.PanelAffichageRecapRepasAbsRet)->hide();
+        LibererTableRecapRepas();
+        RecapRepasAbsRetActif = nullptr;
+        LongSetLiberer(RecapRepasAbsRet.Classes);
+        LongSetLiberer(RecapRepasAbsRet.Regimes);
+        if (TFicheCriteresSelectionAbsRet* c = FicheCriteresSelectionAbsRet())
+            static_cast<QWidget*>(c->PanelChoixComptabilisation)->show();
+        RetirerCriteresSelectionAbsRet();
+    };
+    e.SurRendre = [](F&) { DefinirVueStatAbsenceRetard(kVueStatAucune); };
+    return e;
+}();
+
+// Font sizes and widths by width class 1 to 6; row heights by height class.
+constexpr std::array<int, 6> kPoliceGrandeRecapRepas = {8, 8, 9, 10, 10, 10};
+constexpr std::array<int, 6> kPoliceNormaleRecapRepas = {7, 7, 7, 8, 8, 8};
+constexpr std::array<int, 6> kHauteurLigneRecapRepas = {16, 17, 18, 19, 20, 20};
+constexpr std::array<std::array<int, 6>, 6> kLargeursRecapRepas = {{{60, 80, 130, 190, 250, 310},
+                                                                    {60, 80, 105, 155, 200, 250},
+                                                                    {60, 80, 120, 165, 200, 240},
+                                                                    {60, 60, 70, 105, 140, 180},
+                                                                    {50, 50, 62, 83, 104, 125},
+                                                                    {50, 50, 62, 83, 104, 125}}};
+
+void DessinerTitreRecapRepas(TVyxCustomList* liste, TRect& r, const std::string& texte, TColor fond, uint32_t format) {
+    TCanvas& c = liste->Canvas();
+    c.Brush.Color = fond;
+    c.FillRect(r);
+    c.Font.SetStyle(fsBold);
+    c.Font.SetColor(clBlack);
+    DessinerTexteCellule(c, r, 5, 2, texte, format);
+}
+
+std::string TexteCelluleRecapRepas(int colonne) {
+    std::string t;
+    switch (colonne) {
+    case 0:
+        if (LigneCouranteRecapRepas().Eleve != 0) {
+            LireNomEleveLigneRecapRepas(t);
+        } else {
+            LireNombreElevesLigneRecapRepas(t);
+            t += " " + TraduireCle(std::stoi(t) < 2 ? "TvlAffRecapRepasAbsRetEleve" : "TvlAffRecapRepasAbsRetEleves2");
+        }
+        break;
+    case 1: LireClassesLigneRecapRepas(t); break;
+    case 2: LireRegimeLigneRecapRepas(t); break;
+    case 3: LireAbsencesLigneRecapRepas(t); break;
+    case 4: LireRepasMidiLigneRecapRepas(t); break;
+    default: LireRepasSoirLigneRecapRepas(t); break;
+    }
+    return t;
+}
+
+void DessinerCelluleRecapRepas(TVyxCustomList* liste, int colonne, int row, TRect& r, TListVyxDrawState etat) {
+    TCanvas& c = liste->Canvas();
+    const bool choisie = etat & gdSelected;
+    c.Font.SetStyle(0);
+    c.Font.SetColor(choisie ? clWhite : clBlack);
+    c.Brush.Color = choisie ? clHighlight : clWhite;
+    TTableStockage* t = T_RecapRepas();
+    if (!t) return c.FillRect(r);
+    TPositionSauvee garde(t);
+    if (!AllerALaLigneRecapRepas(uint32_t(row - liste->FixedRows() + 1)) || !LigneCouranteRecapRepas().Visible) return c.FillRect(r);
+    if (LigneCouranteRecapRepas().Eleve == 0) {
+        c.Font.SetStyle(fsBold);
+        c.Font.SetColor(clWhite);
+        c.Brush.Color = kCouleurClasseRecapRepas;
+    }
+    c.FillRect(r);
+    DessinerTexteCellule(c, r, 5, 2, TexteCelluleRecapRepas(colonne), colonne >= 3 ? kNombreRecapRepas : kTexteRecapRepas);
+}
+
+int ClasseRecapRepas(int classe) { return std::clamp(classe, 1, 6) - 1; }
+
+} // namespace
+
+TFicheAffichageRecapRepasAbsRet::TFicheAffichageRecapRepasAbsRet(QWidget* owner) : TForm(owner) {
+    setObjectName("FicheAffichageRecapRepasAbsRet");
+    SetBorderStyle(TFormBorderStyle::bsNone);
+    PanelAffichageRecapRepasAbsRet = vcl::Child<TVyxPanel>(this, "PanelAffichageRecapRepasAbsRet");
+    PanelAffichageRecapRepasAbsRet->SetBevelOuter(TBevelCut::bvNone);
+    PanelAffichageRecapRepasAbsRet->SetAlign(TAlign::alClient);
+    ListeRecapRepasAbsRet = vcl::Child<TVyxSortedStringList>(PanelAffichageRecapRepasAbsRet, "ListeRecapRepasAbsRet");
+    ListeTotalRepasAbsRet = vcl::Child<TVyxSortedStringList>(PanelAffichageRecapRepasAbsRet, "ListeTotalRepasAbsRet");
+    TVyxSortedStringList* l = ListeRecapRepasAbsRet;
+    l->SetNombreTris(1);
+    l->SurAccederAuPremier = [](TObject*, TListCoord c) {
+        const TFicheAffichageRecapRepasAbsRet* f = FicheRecapRepasAbsRet();
+        return f && AllerALaLigneRecapRepas(uint32_t(c.Y - f->ListeRecapRepasAbsRet->Liste->FixedRows() + 1));
+    };
+    l->SurAvancer = [](TObject*, TListCoord) {
+        return T_RecapRepas() && StockageAllerAuSuivant(T_RecapRepas(), kIndexRecapRepasAffichage);
+    };
+    l->SurSauverPointeurs = [](TObject*) {};
+    l->SurRestaurerPointeurs = [](TObject*) {};
+    l->SurSelection = [](TObject*) {};
+    l->SurTrierColonnes = [this](TObject*, TypeTrisChanges) { ListeSurTrierColonnes(); };
+    l->OnDblClick = [this](TObject*) { ListeRecapRepasAbsRetDblClick(); };
+    l->Liste->OnMouseMove = [this](TObject*, TShiftState, int x, int y) { ListeRecapRepasAbsRetMouseMove(x, y); };
+    l->Liste->ShowHint = true;
+    TVyxSortedStringList* tot = ListeTotalRepasAbsRet;
+    tot->SetNombreTris(0);
+    tot->Liste->SetFixedColor(clBtnFace);
+    tot->Liste->SetScrollBars(TScrollStyle::ssNone);
+    tot->SurSauverPointeurs = [](TObject*) {};
+    tot->SurRestaurerPointeurs = [](TObject*) {};
+    tot->SurSelection = [](TObject*) {};
+}
+
+TFicheAffichageRecapRepasAbsRet::~TFicheAffichageRecapRepasAbsRet() = default;
+
+void TFicheAffichageRecapRepasAbsRet::FormCreate() {
+    TVyxSortedStringList* tot = ListeTotalRepasAbsRet;
+    tot->SupprimerColonnes();
+    const std::array<std::pair<const char*, int>, 4> colonnes = {
+        {{"ColTitreTotalRecapRepas", 150}, {"ColRecapRepasTotalAbsences", 50}, {"ColRecapRepasTotalMidi", 50}, {"ColRecapRepasTotalSoir", 50}}};
+    for (size_t p = 0; p < colonnes.size(); ++p) {
+        tot->AjouterColonne(
+            colonnes[p].first, colonnes[p].second,
+            [p](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+                std::string t;
+                switch (p) {
+                case 0: t = TraduireCle("TvlAffRecapRepasAbsRetTotal"); break;
+                case 1:
+                    if (T_RecapRepas()) LireTotalAbsencesRecapRepas(t);
+                    break;
+                case 2:
+                    if (T_RecapRepas()) LireTotalRepasMidiRecapRepas(t);
+                    break;
+                default:
+                    if (T_RecapRepas()) LireTotalRepasSoirRecapRepas(t);
+                    break;
+                }
+                DessinerTitreRecapRepas(liste, r, t, kCouleurTotalRecapRepas, p == 0 ? kTexteRecapRepas : kNombreRecapRepas);
+            },
+            nullptr, nullptr, TEditionColonne(), "");
+    }
+    tot->Liste->SetRowCount(1);
+    tot->Liste->SetFixedRows(1);
+    tot->Liste->SetFixedCols(0);
+}
+
+void TFicheAffichageRecapRepasAbsRet::DeclarerColonnes() {
+    TVyxSortedStringList* l = ListeRecapRepasAbsRet;
+    const bool cumul = CriteresRecapitulatifs().CumulParClasse;
+    l->ViderSelection();
+    l->SupprimerColonnes();
+    std::string hint;
+    LireHintAbsencesRecapRepas(hint);
+    struct Colonne {
+        int Numero;
+        int Largeur;
+        std::string Hint;
+    };
+    const std::vector<Colonne> colonnes = {cumul ? Colonne{1, 50, ""} : Colonne{0, 100, ""},
+                                           cumul ? Colonne{0, 100, ""} : Colonne{1, 50, ""},
+                                           {2, 50, ""},
+                                           {3, 50, hint},
+                                           {4, 50, TraduireCle("EcnAffRecapRepasAbsRetRepasMidi")},
+                                           {5, 50, TraduireCle("EcnAffRecapRepasAbsRetRepasSoir")}};
+    const char* titres[kNombreColonnesRecapRepas] = {cumul ? "TvlAffRecapRepasAbsRetClasses" : "TvlAffRecapRepasAbsRetEleves",
+                                                     cumul ? "TvlAffRecapListeAbsRetEleves" : "TvlAffRecapListeAbsRetClasses",
+                                                     "TvlAffRecapRepasAbsRetRegimes",
+                                                     "TvlAffRecapRepasAbsRetAbsences",
+                                                     "TvlAffRecapRepasAbsRetMidi",
+                                                     "TvlAffRecapRepasAbsRetSoir"};
+    for (size_t p = 0; p < colonnes.size(); ++p) {
+        const std::string titre = TraduireCle(titres[p]);
+        const int numero = colonnes[p].Numero;
+        l->AjouterColonne(
+            NomsColonnesRecapRepas[numero], colonnes[p].Largeur,
+            [titre](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+                DessinerTitreRecapRepas(liste, r, titre, liste->FixedColor(), kTitreRecapRepas);
+            },
+            nullptr,
+            [numero](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+                DessinerCelluleRecapRepas(liste, numero, row, r, etat);
+            },
+            TEditionColonne(), colonnes[p].Hint);
+    }
+    l->Liste->SetFixedRows(1);
+    l->Liste->SetFixedCols(0);
+    l->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
+    l->DefinirColonneTri(1, ColonneTriRecapRepas.empty() ? std::string(NomsColonnesRecapRepas[0]) : ColonneTriRecapRepas);
+}
+
+void TFicheAffichageRecapRepasAbsRet::ListeSurTrierColonnes() {
+    const std::string nom = ListeRecapRepasAbsRet->LireColonneTri(1).substr(0, 30);
+    TrierRecapRepas(nom);
+    ColonneTriRecapRepas = nom;
+    ListeRecapRepasAbsRet->Invalidate();
+}
+
+void TFicheAffichageRecapRepasAbsRet::ListeRecapRepasAbsRetDblClick() {
+    TTableStockage* t = T_RecapRepas();
+    if (!t || !CriteresRecapitulatifs().CumulParClasse || ListeRecapRepasAbsRet->NombreLignesSelectionnees() == 0) return;
+    {
+        TPositionSauvee garde(t);
+        if (!AllerALaLigneRecapRepas(uint32_t(ListeRecapRepasAbsRet->LigneSelectionnee(1))) || LigneCouranteRecapRepas().Eleve != 0) return;
+        BasculerClasseRecapRepas();
+    }
+    ListeRecapRepasAbsRet->DefinirNombreLignes(int(CompterLignesVisiblesRecapRepas()), 0, 0);
+    ListeRecapRepasAbsRet->Invalidate();
+}
+
+void TFicheAffichageRecapRepasAbsRet::ListeRecapRepasAbsRetMouseMove(int x, int y) {
+    TVyxStringList* g = ListeRecapRepasAbsRet->Liste;
+    const TListCoord c = g->CelluleSousSouris(x, y);
+    if (c.Y < g->FixedRows() || !T_RecapRepas()) return;
+    TPositionSauvee garde(T_RecapRepas());
+    const bool classe = AllerALaLigneRecapRepas(uint32_t(c.Y - g->FixedRows() + 1)) && LigneCouranteRecapRepas().Eleve == 0;
+    g->SetCursor(classe ? 1 : crDefault);
+}
+
+void AfficherRecapRepasAbsRet(QWidget* hote) { ecranRecapRepas.Afficher(hote); }
+void RetirerRecapRepasAbsRet() { ecranRecapRepas.Retirer(); }
+TFicheAffichageRecapRepasAbsRet* FicheRecapRepasAbsRet() { return afficheeRecapRepas ? ficheRecapRepas : nullptr; }
+
+void ActualiserRecapRepasAbsRet() {
+    TFicheAffichageRecapRepasAbsRet* f = FicheRecapRepasAbsRet();
+    if (!f) return;
+    DefinirFenetreRecapRepas(VieScolaire.DateDebut, VieScolaire.DateFin);
+    AfficherSelectionsCriteresRecap(kVueRecapRepas);
+    PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), ConstruireRecapRepasAbsRet);
+    f->DeclarerColonnes();
+    f->ListeRecapRepasAbsRet->DefinirNombreLignes(int(CompterLignesVisiblesRecapRepas()), 0, 0);
+    f->ListeRecapRepasAbsRet->Invalidate();
+    f->ListeTotalRepasAbsRet->Invalidate();
+}
+
+void DisposerRecapRepasAbsRet() {
+    TFicheAffichageRecapRepasAbsRet* f = FicheRecapRepasAbsRet();
+    if (!f) return;
+    AdapterTailleEcran(false);
+    const int largeur = ClasseRecapRepas(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4);
+    const int hauteur = ClasseRecapRepas(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4);
+    const int police = (GrandesPolices ? kPoliceGrandeRecapRepas : kPoliceNormaleRecapRepas)[size_t(largeur)];
+    const int ligne = kHauteurLigneRecapRepas[size_t(hauteur)];
+    TVyxSortedStringList* l = f->ListeRecapRepasAbsRet;
+    TVyxSortedStringList* tot = f->ListeTotalRepasAbsRet;
+    int somme = 0;
+    std::array<int, kNombreColonnesRecapRepas> largeurs{};
+    for (int c = 0; c < kNombreColonnesRecapRepas && c < l->Liste->ColCount(); ++c) {
+        largeurs[size_t(c)] = kLargeursRecapRepas[size_t(c)][size_t(largeur)];
+        l->Liste->EcrireLargeurCol(c, largeurs[size_t(c)]);
+        somme += largeurs[size_t(c)] + l->Liste->ListLineWidth();
+    }
+    const std::array<int, 4> largeursTotal = {largeurs[0] + largeurs[1] + largeurs[2] + 2, largeurs[3], largeurs[4], largeurs[4]};
+    for (int c = 0; c < 4 && c < tot->Liste->ColCount(); ++c) tot->Liste->EcrireLargeurCol(c, largeursTotal[size_t(c)]);
+    for (TVyxSortedStringList* x : {l, tot}) {
+        x->Liste->Font().SetSize(police);
+        x->Liste->SetDefaultRowHeight(ligne);
+    }
+    QWidget* panneau = static_cast<QWidget*>(f->PanelAffichageRecapRepasAbsRet)->parentWidget();
+    const int h = panneau ? panneau->height() : f->PanelAffichageRecapRepasAbsRet->Height();
+    const int w = panneau ? panneau->width() : f->PanelAffichageRecapRepasAbsRet->Width();
+    const int large = std::min(somme + 4 + 17, std::max(w, 0));
+    l->SetBounds(0, 0, large, std::max(0, h - ligne - 2));
+    tot->SetBounds(0, std::max(0, h - ligne - 2), large, ligne + 2);
+    l->Disposer();
+    tot->Disposer();
+}
+
+void InitialiserRecapRepas() {
+    ColonneTriRecapRepas = NomsColonnesRecapRepas[0];
+    TVueCoquille v;
+    v.Activer = [](QWidget* hote, int32_t) { AfficherRecapRepasAbsRet(hote); };
+    v.Desactiver = [] { RetirerRecapRepasAbsRet(); };
+    v.Actualiser = [](int32_t) { ActualiserRecapRepasAbsRet(); };
+    v.Redimensionner = [] { DisposerRecapRepasAbsRet(); };
+    InscrireVueStatAbsenceRetard(kVueRecapRepas, std::move(v));
+}
+
+void FinaliserRecapRepas() {
+    ecranRecapRepas.Finaliser();
+    LibererTableRecapRepas();
+    RecapRepasAbsRetActif = nullptr;
+    LongSetLiberer(RecapRepasAbsRet.Classes);
+    LongSetLiberer(RecapRepasAbsRet.Regimes);
+    ColonneTriRecapRepas = NomsColonnesRecapRepas[0];
+}
 
 } // namespace tvl

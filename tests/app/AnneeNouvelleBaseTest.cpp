@@ -19,6 +19,7 @@
 #include "recordstore/CoquillePourDonnees.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/structure/SelectionPeriodes.h"
+#include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
@@ -126,6 +127,29 @@ TEST_F(AnneeNouvelleBase, LaBaseDeLAnneeDernierePartDesDefauts) {
     EXPECT_EQ(EntreeCourante()->NomFichier(), "Annee2027.TVL");
     EXPECT_EQ(AnneeScolaire(), "2027-2028");
     EXPECT_EQ(NumeroCourrier(), 0);
+}
+
+// The new year's base built from the demonstration base puts the recaps' date range on the new
+// year's first and last dates.
+TEST_F(AnneeNouvelleBase, LaNouvelleAnneeDeLaDemonstrationBorneLesRecapitulatifs) {
+    ::essai::GardeCrochet<DatesRecapitulatifs> recapitulatifs(DatesRecapitulatifsAbsences);
+    DatesRecapitulatifsAbsences = {kPremiere, kPremiere + 7};
+    ASSERT_TRUE(ConstruireBaseDemo(Chemin("Demo.TVL")));
+    ::essai::GardeCrochet<AdministrationPourDonnees> administration(AdministrationDonnees);
+    // the Monday a year later
+    const double suivante = kPremiere + 364;
+    AdministrationDonnees.ConstruireDepuisAnneePrecedente = [suivante] {
+        OptionsNettoyageBase.PremierJour = suivante;
+        return true;
+    };
+    std::optional<std::string> nom = Chemin("Demo2027.TVL");
+    CoquilleDonnees.ChoisirFichierEnregistrement = [&nom](const std::string&, const std::string&, const std::string&) { return nom; };
+    ASSERT_TRUE(OuvrirBase(Chemin("Demo.TVL"), true));
+    ASSERT_EQ(EntreeCourante()->NomFichier(), "Demo2027.TVL");
+    EXPECT_EQ(PremiereDate(), suivante);
+    EXPECT_EQ(DatesRecapitulatifsAbsences.Debut, PremiereDate());
+    EXPECT_EQ(DatesRecapitulatifsAbsences.Fin, DerniereDate());
+    EXPECT_GT(DatesRecapitulatifsAbsences.Fin, suivante + 300);
 }
 
 } // namespace

@@ -103,6 +103,8 @@ protected:
         else ActualiserRecapListeAbsRet();
         ASSERT_NE(FicheRecapListeAbsRet(), nullptr);
         ASSERT_EQ(RecapListeAbsRetActif, &RecapListeAbsRet);
+        // the base holds no absence or lateness: the rows written here stand for some in use
+        AfficherAbsencesRecap = AfficherRetardsRecap = true;
         CreerTableRecapListeAbsRet();
         for (const LigneEssaiRecapListe& l : lignes) {
             LigneRecapListeAbsRet& r = LigneCouranteRecapListe();
