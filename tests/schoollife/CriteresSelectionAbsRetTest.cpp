@@ -66,6 +66,9 @@ TVueCoquille EspionVueCriteresRecap(EspionVueCriteres& e) {
 class GardeVuesCriteresRecap {
 public:
     GardeVuesCriteresRecap() {
+        // the host opens on its group's last view: the recap list, as the tests expect
+        for (uint8_t g = 0; g < dernieres_.size(); ++g) dernieres_[g] = DerniereVueGroupeStatAbsenceRetard(g);
+        DefinirDerniereVueGroupeStatAbsenceRetard(kGroupeRecapitulatifs, kVueRecapListe);
         for (uint8_t v : kVues) {
             espions_[v].Numero = v;
             anciennes_[v] = RemplacerVueStatAbsenceRetard(v, EspionVueCriteresRecap(espions_[v]));
@@ -77,6 +80,7 @@ public:
         DefinirVueStatAbsenceRetard(kVueStatAucune);
         for (uint8_t v : kVues) RemplacerVueStatAbsenceRetard(v, anciennes_[v]);
         LibererFichesOuvertes();
+        for (uint8_t g = 0; g < dernieres_.size(); ++g) DefinirDerniereVueGroupeStatAbsenceRetard(g, dernieres_[g]);
     }
     GardeVuesCriteresRecap(const GardeVuesCriteresRecap&) = delete;
     GardeVuesCriteresRecap& operator=(const GardeVuesCriteresRecap&) = delete;
@@ -87,6 +91,7 @@ private:
                                                   kVueTauxEtablissement, kVueTauxClasseRet};
     std::array<EspionVueCriteres, kNombreVuesStatAbsenceRetard> espions_{};
     std::array<TVueCoquille, kNombreVuesStatAbsenceRetard> anciennes_{};
+    std::array<uint8_t, 3> dernieres_{};
 };
 
 class CriteresSelectionAbsRet_ : public essai::EssaiEmploiDuTemps {
