@@ -400,6 +400,16 @@ TFicheCriteresSelectionAbsRet::TFicheCriteresSelectionAbsRet(QWidget* owner) : T
         libelle(GroupeLegendeTableau, ("LabelLegendeSens" + std::to_string(i + 1)).c_str(), 40, 20 + 18 * i, cle(legende[i][1]));
     }
 
+    // The recap list lends these two to the host's title strip, lower and narrower than here: the
+    // box and the choice follow their panel, centred in its height, the choice no wider than it.
+    PanelCritereRA->OnPostResize = [this](vcl::TObject*) {
+        CBRA->move(2, std::max(0, (PanelCritereRA->Height() - CBRA->height()) / 2));
+    };
+    PanelChoixComptabilisation->OnPostResize = [this](vcl::TObject*) {
+        const int h = PanelChoixComptabilisation->Height();
+        ComboChoixComptabilisation->setGeometry(4, std::max(0, (h - 22) / 2), std::clamp(PanelChoixComptabilisation->Width() - 8, 40, 240), 22);
+    };
+
     QObject::connect(CheckBoxDuree, &QCheckBox::toggled, this, [this](bool) { CheckBoxDureeClick(); });
     QObject::connect(CheckBoxNombre, &QCheckBox::toggled, this, [this](bool) { CheckBoxNombreClick(); });
     QObject::connect(CBDureeRetard, &QCheckBox::toggled, this, [this](bool) { CBDureeRetardClick(); });

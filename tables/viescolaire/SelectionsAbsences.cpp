@@ -26,7 +26,7 @@ DatesRecapitulatifs DatesRecapitulatifsAbsences{};
 namespace {
 
 constexpr const char* kAbonneSelectionsAbsences = "SelectionsAbsences";
-size_t RangCreationProfesseur = SIZE_MAX, RangHomonymeProfesseur = SIZE_MAX;
+size_t RangCreationProfesseurSelectionsAbsences = SIZE_MAX, RangHomonymeProfesseurSelectionsAbsences = SIZE_MAX;
 
 using EnsembleSelectionsAbsences = LongSet CriteresRecapAbsRet::*;
 
@@ -46,33 +46,36 @@ void AjouterSelectionsAbsences(EnsembleSelectionsAbsences e, uint32_t n) {
     for (auto& b : SelectionsAbsences)
         if (b.Construits) LongSetAjouter(n, b.*e);
 }
-void Retirer(EnsembleSelectionsAbsences e, uint32_t n) {
+void RetirerSelectionsAbsences(EnsembleSelectionsAbsences e, uint32_t n) {
     for (auto& b : SelectionsAbsences) LongSetSupprimer(n, b.*e);
 }
 
-constexpr EnsembleSelectionsAbsences kEnsembles[] = {&CriteresRecapAbsRet::Classes,     &CriteresRecapAbsRet::MotifsAbsence,
+constexpr EnsembleSelectionsAbsences kEnsemblesSelectionsAbsences[] = {&CriteresRecapAbsRet::Classes,     &CriteresRecapAbsRet::MotifsAbsence,
                                    &CriteresRecapAbsRet::MotifsRetard, &CriteresRecapAbsRet::Regimes,
                                    &CriteresRecapAbsRet::Professeurs, &CriteresRecapAbsRet::Matieres,
                                    &CriteresRecapAbsRet::Jours,       &CriteresRecapAbsRet::Creneaux};
 
-void RemplirJours(CriteresRecapAbsRet& b) {
+void RemplirJoursSelectionsAbsences(CriteresRecapAbsRet& b) {
     LongSetVider(b.Jours);
     for (int32_t i = 0; i < 7; ++i)
         if (EstJourOuvre(i)) LongSetAjouter(uint32_t(i), b.Jours);
 }
 
-void RemplirCreneaux(CriteresRecapAbsRet& b) {
+void RemplirCreneauxSelectionsAbsences(CriteresRecapAbsRet& b) {
     LongSetVider(b.Creneaux);
-    // Every slot of the day: the grid keeps no display flag of its own yet.
-    const int32_t ppj = GrilleCourante().PlacesParJour;
-    for (int32_t c = 0; c < ppj; ++c) LongSetAjouter(uint32_t(c), b.Creneaux);
+    // The places the hour pick list offers, each hour's first: a set chosen there and the default
+    // then hold the same kind of members.
+    const GrilleLibelles g = GrilleCourante();
+    if (g.PlacesParHeure <= 0) return;
+    for (int32_t c = 0; c < g.PlacesParJour; ++c)
+        if (c % g.PlacesParHeure == 0) LongSetAjouter(uint32_t(c), b.Creneaux);
 }
 
 } // namespace
 
 void SelectionsAbsencesLiberer() {
     for (auto& b : SelectionsAbsences) {
-        for (EnsembleSelectionsAbsences e : kEnsembles) LongSetLiberer(b.*e);
+        for (EnsembleSelectionsAbsences e : kEnsemblesSelectionsAbsences) LongSetLiberer(b.*e);
         b.Construits = false;
     }
 }
@@ -82,18 +85,23 @@ void SelectionsAbsencesInitialiser() {
     for (auto& b : SelectionsAbsences) {
         // every option to its default, the sets (freed above) filled below
         b = CriteresRecapAbsRet{};
-        RemplirSelectionsAbsences(UniteClasses(), b.Classes, [] { return !ClasseEstHistorique() && !ClasseCourante().Nom.Texte().empty(); });
+        RemplirSelectionsAbsences(UniteClasses(), b.Classes, [] {
+            const Classe& c = ClasseCourante();
+            return c.Active && !c.Historique && !c.Nom.Texte().empty();
+        });
         LongSetAjouter(0, b.MotifsAbsence);
         RemplirSelectionsAbsences(UniteMotifsAbsence(), b.MotifsAbsence, [] { return true; });
         LongSetAjouter(0, b.MotifsRetard);
         RemplirSelectionsAbsences(UniteMotifsRetard(), b.MotifsRetard, [] { return true; });
         LongSetAjouter(0, b.Regimes);
         RemplirSelectionsAbsences(UniteRegimesEleve(), b.Regimes, [] { return true; });
-        // The teachers of the year and the subjects listed.
-        RemplirSelectionsAbsences(UniteProfesseurs(), b.Professeurs, [] { return ProfesseurCourant().Historique == 0; });
-        RemplirSelectionsAbsences(UniteMatieres(), b.Matieres, [] { return MatiereCourante().Extraite != 0; });
-        RemplirJours(b);
-        RemplirCreneaux(b);
+        // What the teacher and subject pick lists offer: the extraction of subjects is a display
+        // choice, not a reason to leave a subject out.
+        RemplirSelectionsAbsences(UniteProfesseurs(), b.Professeurs,
+                                  [] { return ProfesseurCourant().Historique == 0 && !ProfesseurCourant().Nom.Texte().empty(); });
+        RemplirSelectionsAbsences(UniteMatieres(), b.Matieres, [] { return !MatiereCourante().Libelle.Texte().empty(); });
+        RemplirJoursSelectionsAbsences(b);
+        RemplirCreneauxSelectionsAbsences(b);
         b.Construits = true;
     }
     AfficherAbsencesRecap = AfficherRetardsRecap = true;
@@ -107,11 +115,11 @@ void SelectionsAbsencesReinitialiser() {
 // Blocks not built yet are built with the days and slots of their time.
 void SelectionsAbsencesRemplirJours() {
     for (auto& b : SelectionsAbsences)
-        if (b.Construits) RemplirJours(b);
+        if (b.Construits) RemplirJoursSelectionsAbsences(b);
 }
 void SelectionsAbsencesRemplirCreneaux() {
     for (auto& b : SelectionsAbsences)
-        if (b.Construits) RemplirCreneaux(b);
+        if (b.Construits) RemplirCreneauxSelectionsAbsences(b);
 }
 
 void SelectionsAjouterMotifAbsence(uint32_t n) { AjouterSelectionsAbsences(&CriteresRecapAbsRet::MotifsAbsence, n); }
@@ -120,12 +128,12 @@ void SelectionsAjouterClasse(uint32_t n) { AjouterSelectionsAbsences(&CriteresRe
 void SelectionsAjouterRegime(uint32_t n) { AjouterSelectionsAbsences(&CriteresRecapAbsRet::Regimes, n); }
 void SelectionsAjouterProfesseur(uint32_t n) { AjouterSelectionsAbsences(&CriteresRecapAbsRet::Professeurs, n); }
 void SelectionsAjouterMatiere(uint32_t n) { AjouterSelectionsAbsences(&CriteresRecapAbsRet::Matieres, n); }
-void SelectionsRetirerMotifAbsence(uint32_t n) { Retirer(&CriteresRecapAbsRet::MotifsAbsence, n); }
-void SelectionsRetirerMotifRetard(uint32_t n) { Retirer(&CriteresRecapAbsRet::MotifsRetard, n); }
-void SelectionsRetirerClasse(uint32_t n) { Retirer(&CriteresRecapAbsRet::Classes, n); }
-void SelectionsRetirerRegime(uint32_t n) { Retirer(&CriteresRecapAbsRet::Regimes, n); }
-void SelectionsRetirerProfesseur(uint32_t n) { Retirer(&CriteresRecapAbsRet::Professeurs, n); }
-void SelectionsRetirerMatiere(uint32_t n) { Retirer(&CriteresRecapAbsRet::Matieres, n); }
+void SelectionsRetirerMotifAbsence(uint32_t n) { RetirerSelectionsAbsences(&CriteresRecapAbsRet::MotifsAbsence, n); }
+void SelectionsRetirerMotifRetard(uint32_t n) { RetirerSelectionsAbsences(&CriteresRecapAbsRet::MotifsRetard, n); }
+void SelectionsRetirerClasse(uint32_t n) { RetirerSelectionsAbsences(&CriteresRecapAbsRet::Classes, n); }
+void SelectionsRetirerRegime(uint32_t n) { RetirerSelectionsAbsences(&CriteresRecapAbsRet::Regimes, n); }
+void SelectionsRetirerProfesseur(uint32_t n) { RetirerSelectionsAbsences(&CriteresRecapAbsRet::Professeurs, n); }
+void SelectionsRetirerMatiere(uint32_t n) { RetirerSelectionsAbsences(&CriteresRecapAbsRet::Matieres, n); }
 
 void CalculerAffichageMotifsRecap() {
     const CriteresRecapAbsRet& c = CriteresRecapitulatifs();
@@ -160,10 +168,10 @@ void InitialiserSelectionsAbsences() {
     suivre(".RGM", SelectionsAjouterRegime, SelectionsRetirerRegime);
     suivre(".MAT", SelectionsAjouterMatiere, SelectionsRetirerMatiere);
     EvenementsDe(".PRO").AbonnerSuppression(kAbonneSelectionsAbsences, SelectionsRetirerProfesseur);
-    RangCreationProfesseur = TablesProfesseurs.Creation.size();
+    RangCreationProfesseurSelectionsAbsences = TablesProfesseurs.Creation.size();
     TablesProfesseurs.Creation.push_back(SelectionsAjouterProfesseur);
     // A teacher brought back from the archive is selected again.
-    RangHomonymeProfesseur = TablesProfesseurs.Homonyme.size();
+    RangHomonymeProfesseurSelectionsAbsences = TablesProfesseurs.Homonyme.size();
     TablesProfesseurs.Homonyme.push_back([](uint32_t p, bool ramene) {
         if (ramene) SelectionsAjouterProfesseur(p);
     });
@@ -171,11 +179,11 @@ void InitialiserSelectionsAbsences() {
 
 void FinaliserSelectionsAbsences() {
     EvenementsEnregistrements.Desabonner(kAbonneSelectionsAbsences);
-    if (RangHomonymeProfesseur < TablesProfesseurs.Homonyme.size())
-        TablesProfesseurs.Homonyme.erase(TablesProfesseurs.Homonyme.begin() + std::ptrdiff_t(RangHomonymeProfesseur));
-    if (RangCreationProfesseur < TablesProfesseurs.Creation.size())
-        TablesProfesseurs.Creation.erase(TablesProfesseurs.Creation.begin() + std::ptrdiff_t(RangCreationProfesseur));
-    RangCreationProfesseur = RangHomonymeProfesseur = SIZE_MAX;
+    if (RangHomonymeProfesseurSelectionsAbsences < TablesProfesseurs.Homonyme.size())
+        TablesProfesseurs.Homonyme.erase(TablesProfesseurs.Homonyme.begin() + std::ptrdiff_t(RangHomonymeProfesseurSelectionsAbsences));
+    if (RangCreationProfesseurSelectionsAbsences < TablesProfesseurs.Creation.size())
+        TablesProfesseurs.Creation.erase(TablesProfesseurs.Creation.begin() + std::ptrdiff_t(RangCreationProfesseurSelectionsAbsences));
+    RangCreationProfesseurSelectionsAbsences = RangHomonymeProfesseurSelectionsAbsences = SIZE_MAX;
     SelectionsAbsencesLiberer();
 }
 

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,14 @@
 #include "controls/VclBtns.h"
 #include "controls/VclPanel.h"
 #include "dialogs/ListeSelection.h"
+#include "dialogs/ReglagesListeSelection.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "tables/EssaiCours.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
@@ -62,6 +66,9 @@ TVueCoquille EspionVueCriteresRecap(EspionVueCriteres& e) {
 class GardeVuesCriteresRecap {
 public:
     GardeVuesCriteresRecap() {
+        // the host opens on its group's last view: the recap list, as the tests expect
+        for (uint8_t g = 0; g < dernieres_.size(); ++g) dernieres_[g] = DerniereVueGroupeStatAbsenceRetard(g);
+        DefinirDerniereVueGroupeStatAbsenceRetard(kGroupeRecapitulatifs, kVueRecapListe);
         for (uint8_t v : kVues) {
             espions_[v].Numero = v;
             anciennes_[v] = RemplacerVueStatAbsenceRetard(v, EspionVueCriteresRecap(espions_[v]));
@@ -73,6 +80,7 @@ public:
         DefinirVueStatAbsenceRetard(kVueStatAucune);
         for (uint8_t v : kVues) RemplacerVueStatAbsenceRetard(v, anciennes_[v]);
         LibererFichesOuvertes();
+        for (uint8_t g = 0; g < dernieres_.size(); ++g) DefinirDerniereVueGroupeStatAbsenceRetard(g, dernieres_[g]);
     }
     GardeVuesCriteresRecap(const GardeVuesCriteresRecap&) = delete;
     GardeVuesCriteresRecap& operator=(const GardeVuesCriteresRecap&) = delete;
@@ -83,6 +91,7 @@ private:
                                                   kVueTauxEtablissement, kVueTauxClasseRet};
     std::array<EspionVueCriteres, kNombreVuesStatAbsenceRetard> espions_{};
     std::array<TVueCoquille, kNombreVuesStatAbsenceRetard> anciennes_{};
+    std::array<uint8_t, 3> dernieres_{};
 };
 
 class CriteresSelectionAbsRet_ : public essai::EssaiEmploiDuTemps {
@@ -468,6 +477,49 @@ TEST_F(CriteresSelectionAbsRet_, LesListesACocherEtLesResumesDesMotifs) {
     CalculerAffichageMotifsRecap();
     EXPECT_FALSE(AfficherAbsencesRecap);
     AfficherAbsencesRecap = AfficherRetardsRecap = false;
+}
+
+// At a base's opening each set the pick lists choose from holds what its list offers, every row
+// ticked: a class no longer active and a subject left out of the extraction are no exception to
+// the lists, so none to the defaults; the hours are the places the hour list shows. (The days list
+// reads the base's parameters, which this fixture's grid does not set.)
+TEST_F(CriteresSelectionAbsRet_, LesEnsemblesParDefautSontCeQueLeursListesOffrent) {
+    ASSERT_TRUE(CreerClasse("4C"));
+    const uint32_t inactive = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(ModifierActiveClasseParHandle(inactive, false));
+    ASSERT_TRUE(ModifierExtraiteMatiereParHandle(e.matiereLatin, false));
+    SelectionsAbsencesInitialiser();
+    struct Cas {
+        const char* nom;
+        LongSet CriteresRecapAbsRet::*ensemble;
+        std::function<void(const LongSet&)> remplir;
+    };
+    const std::vector<Cas> cas{
+        {"classes", &CriteresRecapAbsRet::Classes, [](const LongSet& s) { RemplirListeSelectionClasses(s, false); }},
+        {"teachers", &CriteresRecapAbsRet::Professeurs, [](const LongSet& s) { RemplirListeSelectionProfesseurs(s, false); }},
+        {"subjects", &CriteresRecapAbsRet::Matieres, RemplirListeSelectionMatieres},
+        {"hours", &CriteresRecapAbsRet::Creneaux, RemplirListeSelectionHeures},
+    };
+    for (size_t instance = 0; instance < SelectionsAbsences.size(); ++instance)
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(c.nom) + " of record " + std::to_string(instance));
+            const LongSet& s = SelectionsAbsences[instance].*c.ensemble;
+            CreerTableListeSelection();
+            c.remplir(s);
+            std::vector<uint32_t> offerts;
+            bool toutCoche = true;
+            for (bool ok = StockageAllerAuPremier(TableListeSelection, kIndexListeNumero); ok;
+                 ok = StockageAllerAuSuivant(TableListeSelection, kIndexListeNumero)) {
+                offerts.push_back(uint32_t(LigneListe().NumeroRecord));
+                toutCoche = toutCoche && LigneListe().Coche;
+            }
+            LibererTableListeSelection();
+            EXPECT_FALSE(offerts.empty());
+            EXPECT_TRUE(toutCoche);
+            std::string attendu;
+            for (uint32_t n : offerts) attendu += (attendu.empty() ? "" : " ") + std::to_string(n);
+            EXPECT_EQ(Ensemble(s), attendu);
+        }
 }
 
 // Items created or deleted while the panel is shown; a base opened afterwards resets every criterion.
