@@ -139,6 +139,27 @@ void EnfoncerBoutonsHoteRecapitulatifs(VueDuGroupe vueDuGroupe) {
     }
 }
 
+// The buttons hidden from a user are no way round: a view remembered from another user's session on
+// this run, or asked by a menu, is refused as well.
+bool VuePermiseHoteRecapitulatifs(uint8_t vue) {
+    switch (vue) {
+    case kVueRecapListe:
+    case kVueRecapTableau:
+    case kVueRecapRepas:
+    case kVueTauxMotifAbs:
+    case kVueTauxEtablissement:
+    case kVueTauxFiliere:
+    case kVueTauxMotifRet:
+        if (ModeEnseignant() || !AdministrationEcrans.AutoriseToutesStatistiquesAbsences()) return false;
+        return vue != kVueTauxFiliere || AdministrationEcrans.ActiviteFiliere();
+    default: return true;
+    }
+}
+
+uint8_t PremiereVueGroupeHoteRecapitulatifs(uint8_t groupe) {
+    return groupe == kGroupeStatistiquesRetards ? kVueTauxClasseRet : groupe == kGroupeStatistiquesAbsences ? kVueTauxClasseAbs : kVueRecapAbsRet;
+}
+
 void RealignerHoteRecapitulatifs(TFicheAffichageStatAbsenceRetard& f) {
     for (TVyxPanel* p : {f.PanelAffichageStatAbsenceRetard, f.PanelTitrePeriodeBoutons, f.PanelTitrePeriode, f.PanelAffStatGauche, f.PanelAffStatDroit,
                          f.PanelDomaineEtTitre, f.PanelTitreEtChoixComptabilisationAffichageStatistiques, f.PanelAffichageStatistiques})
@@ -386,6 +407,7 @@ void ActiverVueGroupeStatAbsenceRetard() {
     EtatHoteRecapitulatifs& e = etatHoteRecapitulatifs;
     if (e.VueCourante == kVueStatAucune) {
         e.VueDemandee = kVueStatAucune;
+        if (!VuePermiseHoteRecapitulatifs(e.DernieresVues[e.Groupe])) e.DernieresVues[e.Groupe] = PremiereVueGroupeHoteRecapitulatifs(e.Groupe);
         ChoisirVueStatAbsenceRetard(e.DernieresVues[e.Groupe], 0);
     }
     EnfoncerBoutonsHoteRecapitulatifs([](uint8_t groupe) { return DerniereVueGroupeStatAbsenceRetard(groupe); });
@@ -393,7 +415,7 @@ void ActiverVueGroupeStatAbsenceRetard() {
 
 void ChoisirVueStatAbsenceRetard(uint8_t vue, int32_t argument) {
     EtatHoteRecapitulatifs& e = etatHoteRecapitulatifs;
-    if (vue >= kNombreVuesStatAbsenceRetard) return;
+    if (vue >= kNombreVuesStatAbsenceRetard || !VuePermiseHoteRecapitulatifs(vue)) return;
     // every entry's argument is 0
     if (vue == (e.VueCourante != kVueStatAucune ? e.VueCourante : e.VueDemandee) && argument == 0) return;
     vuesHoteRecapitulatifs.DesactiverSauf(vue);
@@ -404,7 +426,7 @@ void ChoisirVueStatAbsenceRetard(uint8_t vue, int32_t argument) {
 }
 
 void ChoisirVueDepuisMenu(uint8_t vue) {
-    if (vue != VueStatAbsenceRetard()) {
+    if (vue != VueStatAbsenceRetard() && VuePermiseHoteRecapitulatifs(vue)) {
         ChoisirVueStatAbsenceRetard(vue, 0);
         AdapterTailleEcran(true);
     }

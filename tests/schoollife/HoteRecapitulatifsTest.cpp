@@ -179,8 +179,8 @@ TEST_F(HoteRecapitulatifsEssai, LesVuesParLaSouris) {
     EXPECT_TRUE(f->BtnRecapTableau->Down());
     EXPECT_FALSE(f->BtnRecapListe->Down());
     journal.clear();
-    // a view nobody registered shows nothing, and leaves the other
-    ASSERT_NO_FATAL_FAILURE(Cliquer(f->BtnRecapRepas));
+    // a view nobody registered (the per-pupil recap) shows nothing, and leaves the other
+    ASSERT_NO_FATAL_FAILURE(Cliquer(f->BtnRecapAbsRet));
     EXPECT_EQ(journal, (std::vector<std::string>{"-3"}));
     EXPECT_EQ(VueStatAbsenceRetard(), kVueStatAucune);
     ASSERT_NO_FATAL_FAILURE(Cliquer(f->BtnRecapTableau));
@@ -200,6 +200,41 @@ TEST_F(HoteRecapitulatifsEssai, LesVuesParLaSouris) {
     ASSERT_NO_FATAL_FAILURE(Docker(d + 14, d + 20));
     EXPECT_EQ(journal, (std::vector<std::string>{"+3"}));
     EXPECT_EQ(Enfonces(), "3 5 9");
+}
+
+// The hidden buttons are not the only way in: the view an administrator left on this run and a
+// menu's choice are refused too, and the group falls back on its first view.
+TEST_F(HoteRecapitulatifsEssai, UneVueCacheeNEstAtteinteParAucunAutreChemin) {
+    struct Cas {
+        const char* qui;
+        std::function<bool()> connecter;
+    };
+    const Cas cas[] = {
+        {"without the right to every statistic", [this] { return connexion.ConnecterSans({Droit::SBAccesTouteStatAbsClasse}); }},
+        {"a teacher", [this] { return connexion.ConnecterProfesseurGenerique(); }},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur)) << c.qui;
+        DefinirDerniereVueGroupeStatAbsenceRetard(kGroupeRecapitulatifs, kVueRecapListe);
+        ASSERT_NO_FATAL_FAILURE(Docker(d + 14, d + 20));
+        ASSERT_EQ(VueStatAbsenceRetard(), kVueRecapListe) << c.qui;
+        RetirerStatAbsenceRetard();
+        LibererFichesOuvertes();
+        ASSERT_EQ(DerniereVueGroupeStatAbsenceRetard(kGroupeRecapitulatifs), kVueRecapListe) << c.qui;
+
+        ASSERT_TRUE(c.connecter()) << c.qui;
+        journal.clear();
+        ASSERT_NO_FATAL_FAILURE(Docker(d + 14, d + 20));
+        EXPECT_EQ(journal, std::vector<std::string>{}) << c.qui << ": the administrator's view is not shown";
+        EXPECT_EQ(DerniereVueGroupeStatAbsenceRetard(kGroupeRecapitulatifs), kVueRecapAbsRet) << c.qui;
+        EXPECT_EQ(Enfonces(), "1 5 9") << c.qui;
+        ChoisirVueDepuisMenu(kVueRecapTableau);
+        ChoisirVueStatAbsenceRetard(kVueRecapListe, 0);
+        EXPECT_EQ(journal, std::vector<std::string>{}) << c.qui << ": nor by a menu or a direct choice";
+        EXPECT_EQ(VueStatAbsenceRetard(), kVueStatAucune) << c.qui;
+        RetirerStatAbsenceRetard();
+        LibererFichesOuvertes();
+    }
 }
 
 TEST_F(HoteRecapitulatifsEssai, LesSemainesEtLaPeriode) {
