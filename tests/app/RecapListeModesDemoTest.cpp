@@ -16,6 +16,7 @@
 #include "GardeCrochet.h"
 #include "SemainesDemoEssai.h"
 #include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
 #include "foundation/DateHeure.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/recap/ComptageRecapListe.h"
