@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/ComparateursCles.h"
+#include "schoollife/recap/LignesRecapitulatives.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TvlClasses.h"
@@ -97,15 +98,7 @@ uint32_t PositionEleveComptageRecap(uint32_t eleve) {
 // position in the classes' name index (0 for none), and how many there are.
 void ClassesEleveRecapListe(const ComptageRecap& c, uint32_t& classe, uint32_t& nombre) {
     classe = nombre = 0;
-    TTableStockage* te = UniteEleves().Table();
-    TTableStockage* tc = UniteClasses().Table();
-    if (!te || !tc) return;
-    for (uint32_t n : ClassesDeLEleveEntreDates(StockageNumeroRecordCourant(te), c.dateDebut, c.dateFin)) {
-        if (n == 0) continue;
-        ++nombre;
-        const uint32_t p = StockagePositionDuRecord(tc, n, UniteClasses().Description().IndexNom);
-        if (p != 0 && (classe == 0 || p < classe)) classe = p;
-    }
+    if (TTableStockage* te = UniteEleves().Table()) PremiereClasseEleveRecap(StockageNumeroRecordCourant(te), c.dateDebut, c.dateFin, classe, nombre);
 }
 
 bool AllerLigneComptageRecap(uint32_t eleve) {
