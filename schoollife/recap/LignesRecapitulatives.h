@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/VclListeTriee.h"
+#include "foundation/ComparateursCles.h"
 #include "recordstore/Stockage.h"
 
 namespace tvl {
@@ -17,6 +18,26 @@ namespace tvl {
 inline constexpr vcl::TColor kFondClasseRecap = 0x00BBBF80; // RGB(128, 191, 187)
 inline constexpr vcl::TColor kFondTotalRecap = 0x00F0E1FF;  // RGB(255, 225, 240)
 inline constexpr vcl::TCursor kCurseurClasseRecap = 1;
+
+// The row table afresh, the former one freed, with its three indexes: display (visible first, sort
+// key, class, second key), pupil, and class then pupil.
+template <class L>
+void CreerTableLignesRecap(TTableStockage*& t, uint32_t indexAffichage, uint32_t indexEleve, uint32_t indexClasse) {
+    if (t) StockageLibererTable(t);
+    t = nullptr;
+    StockageCreerTable(t, 0, sizeof(L), 3);
+    const L& b = EnregistrementCourant<L>(t);
+    StockageDefinirIndex(t, indexAffichage, 4, false);
+    StockageDefinirPartieCle(t, indexAffichage, 1, &b.Visible, 1, ComparerOctetInverse);
+    StockageDefinirPartieCle(t, indexAffichage, 2, &b.CleTri, 4, ComparerEntier);
+    StockageDefinirPartieCle(t, indexAffichage, 3, &b.Classe, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, indexAffichage, 4, &b.SecondeCle, 4, ComparerEntier);
+    StockageDefinirIndex(t, indexEleve, 1, false);
+    StockageDefinirPartieCle(t, indexEleve, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirIndex(t, indexClasse, 2, false);
+    StockageDefinirPartieCle(t, indexClasse, 1, &b.Classe, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, indexClasse, 2, &b.Eleve, 4, ComparerCardinal);
+}
 
 // Every row in an index's order (0 the record numbers'), as copies with their record numbers.
 template <class L>

@@ -221,22 +221,7 @@ void LibererTableRecapRepas() {
     RecapRepasAbsRet.Table = nullptr;
 }
 
-void CreerTableRecapRepas() {
-    LibererTableRecapRepas();
-    StockageCreerTable(RecapRepasAbsRet.Table, 0, sizeof(LigneRecapRepas), 3);
-    TTableStockage* t = RecapRepasAbsRet.Table;
-    const LigneRecapRepas& b = LigneCouranteRecapRepas();
-    StockageDefinirIndex(t, kIndexRecapRepasAffichage, 4, false);
-    StockageDefinirPartieCle(t, kIndexRecapRepasAffichage, 1, &b.Visible, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(t, kIndexRecapRepasAffichage, 2, &b.CleTri, 4, ComparerEntier);
-    StockageDefinirPartieCle(t, kIndexRecapRepasAffichage, 3, &b.Classe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexRecapRepasAffichage, 4, &b.SecondeCle, 4, ComparerEntier);
-    StockageDefinirIndex(t, kIndexRecapRepasEleve, 1, false);
-    StockageDefinirPartieCle(t, kIndexRecapRepasEleve, 1, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexRecapRepasClasse, 2, false);
-    StockageDefinirPartieCle(t, kIndexRecapRepasClasse, 1, &b.Classe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexRecapRepasClasse, 2, &b.Eleve, 4, ComparerCardinal);
-}
+void CreerTableRecapRepas() { CreerTableLignesRecap<LigneRecapRepas>(RecapRepasAbsRet.Table, kIndexRecapRepasAffichage, kIndexRecapRepasEleve, kIndexRecapRepasClasse); }
 
 void DefinirFenetreRecapRepas(double debut, double fin) {
     debut = std::trunc(debut);
