@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/ComparateursCles.h"
+#include "schoollife/recap/LignesRecapitulatives.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TvlClasses.h"
@@ -29,22 +30,7 @@ void LibererTableRecapListeAbsRet() {
     RecapListeAbsRet.Table = nullptr;
 }
 
-void CreerTableRecapListeAbsRet() {
-    LibererTableRecapListeAbsRet();
-    StockageCreerTable(RecapListeAbsRet.Table, 0, sizeof(LigneRecapListeAbsRet), 3);
-    TTableStockage* t = RecapListeAbsRet.Table;
-    const LigneRecapListeAbsRet& b = LigneCouranteRecapListe();
-    StockageDefinirIndex(t, kIndexRecapListeAffichage, 4, false);
-    StockageDefinirPartieCle(t, kIndexRecapListeAffichage, 1, &b.Visible, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(t, kIndexRecapListeAffichage, 2, &b.CleTri, 4, ComparerEntier);
-    StockageDefinirPartieCle(t, kIndexRecapListeAffichage, 3, &b.Classe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexRecapListeAffichage, 4, &b.SecondeCle, 4, ComparerEntier);
-    StockageDefinirIndex(t, kIndexRecapListeEleve, 1, false);
-    StockageDefinirPartieCle(t, kIndexRecapListeEleve, 1, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexRecapListeClasse, 2, false);
-    StockageDefinirPartieCle(t, kIndexRecapListeClasse, 1, &b.Classe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexRecapListeClasse, 2, &b.Eleve, 4, ComparerCardinal);
-}
+void CreerTableRecapListeAbsRet() { CreerTableLignesRecap<LigneRecapListeAbsRet>(RecapListeAbsRet.Table, kIndexRecapListeAffichage, kIndexRecapListeEleve, kIndexRecapListeClasse); }
 
 namespace {
 
@@ -97,15 +83,7 @@ uint32_t PositionEleveComptageRecap(uint32_t eleve) {
 // position in the classes' name index (0 for none), and how many there are.
 void ClassesEleveRecapListe(const ComptageRecap& c, uint32_t& classe, uint32_t& nombre) {
     classe = nombre = 0;
-    TTableStockage* te = UniteEleves().Table();
-    TTableStockage* tc = UniteClasses().Table();
-    if (!te || !tc) return;
-    for (uint32_t n : ClassesDeLEleveEntreDates(StockageNumeroRecordCourant(te), c.dateDebut, c.dateFin)) {
-        if (n == 0) continue;
-        ++nombre;
-        const uint32_t p = StockagePositionDuRecord(tc, n, UniteClasses().Description().IndexNom);
-        if (p != 0 && (classe == 0 || p < classe)) classe = p;
-    }
+    if (TTableStockage* te = UniteEleves().Table()) PremiereClasseEleveRecap(StockageNumeroRecordCourant(te), c.dateDebut, c.dateFin, classe, nombre);
 }
 
 bool AllerLigneComptageRecap(uint32_t eleve) {

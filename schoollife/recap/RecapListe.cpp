@@ -24,6 +24,7 @@
 #include "schoollife/recap/ComptageRecapListe.h"
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
+#include "schoollife/recap/LignesRecapitulatives.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TvlClasses.h"
@@ -55,9 +56,6 @@ std::string NomColonneTriRecapListe() {
 
 namespace {
 
-constexpr TColor kFondClasseRecapListe = 0x00BBBF80;  // RGB(128, 191, 187)
-constexpr TColor kFondTotalRecapListe = 0x00F0E1FF;   // RGB(255, 225, 240)
-constexpr TCursor kCurseurClasseRecapListe = 1;
 constexpr size_t kLongueurNomColonneRecapListe = 30;
 
 // Totals list: its columns by the main list's column they stand under.
@@ -67,14 +65,11 @@ constexpr const char* kColonnesTotalRecapListe[kNombreColonnesRecapListe] = {
     "TotalSanteOui",     "TotalSanteNon",     "TotalRetards",
 };
 
-// Layout by width class 1 to 6 (font sizes, column widths) and height class 1 to 6 (row height).
-constexpr int kPoliceGrandeRecapListe[6] = {8, 8, 9, 10, 10, 10};
-constexpr int kPoliceNormaleRecapListe[6] = {7, 7, 7, 8, 8, 8};
+// Column widths by width class 1 to 6.
 constexpr int kLargeurPremiereRecapListe[6] = {60, 60, 95, 158, 200, 260};
 constexpr int kLargeurSecondeRecapListe[6] = {60, 50, 70, 135, 200, 280};
 constexpr int kLargeurMontantRecapListe[6] = {30, 30, 41, 52, 63, 74};
 constexpr int kLargeurRetardsRecapListe[6] = {50, 50, 51, 68, 80, 100};
-constexpr int kHauteurLigneRecapListe[6] = {16, 17, 18, 19, 20, 20};
 
 TFicheAffichageRecapListeAbsRet* ficheRecapListe = nullptr;
 bool afficheeRecapListe = false;
@@ -127,16 +122,6 @@ uint32_t PositionClasseRecapListe(uint32_t classe) {
     return t && classe ? StockagePositionDuRecord(t, classe, UniteClasses().Description().IndexNom) : 0;
 }
 
-// Every row in an index's order, as copies with their record numbers.
-std::vector<std::pair<uint32_t, LigneRecapListeAbsRet>> LignesRecapListe(uint32_t index) {
-    std::vector<std::pair<uint32_t, LigneRecapListeAbsRet>> lignes;
-    TTableStockage* t = RecapListeAbsRet.Table;
-    if (!t) return lignes;
-    TPositionSauvee garde(t);
-    for (bool ok = StockageAllerAuPremier(t, index); ok; ok = StockageAllerAuSuivant(t, index))
-        lignes.emplace_back(StockageNumeroRecordCourant(t), LigneCouranteRecapListe());
-    return lignes;
-}
 
 uint32_t& MontantRecapListe(LigneRecapListeAbsRet& l, int colonne) {
     switch (colonne) {
@@ -155,19 +140,11 @@ uint32_t MontantRecapListe(const LigneRecapListeAbsRet& l, int colonne) {
 
 // The pupil rows that follow the current class row with its class (index 3 order); cursor kept.
 uint32_t CompterElevesClasseCouranteRecapListe() {
-    TTableStockage* t = TableRecapListe();
-    if (!t) return 0;
-    TPositionSauvee garde(t);
-    const uint32_t classe = LigneRecapListe().Classe;
-    uint32_t n = 0;
-    for (bool ok = StockageAllerAuSuivant(t, kIndexRecapListeClasse); ok && LigneRecapListe().Classe == classe;
-         ok = StockageAllerAuSuivant(t, kIndexRecapListeClasse))
-        if (LigneRecapListe().Eleve != 0) ++n;
-    return n;
+    return CompterElevesClasseRecap<LigneRecapListeAbsRet>(TableRecapListe(), kIndexRecapListeClasse);
 }
 
 std::string TexteNombreElevesRecapListe(uint32_t n) {
-    return std::to_string(n) + " " + TraduireCle(n <= 1 ? "TvlAffRecapListeAbsRetEleves3" : "TvlAffRecapListeAbsRetEleves2");
+    return TexteNombreElevesRecap(n, "TvlAffRecapListeAbsRetEleves3", "TvlAffRecapListeAbsRetEleves2");
 }
 
 // The sum of one field over the pupil rows.
@@ -192,12 +169,7 @@ bool AllerALaLigneRecapListe(int ligneGrille, int lignesFixes) {
 // ---- drawing
 
 void ColorerLigneRecapListe(TCanvas& c, bool selection) {
-    if (TableRecapListe() && LigneRecapListe().Eleve == 0) {
-        c.Font.SetStyle(fsBold);
-        c.Font.SetColor(clWhite);
-        c.Brush.Color = kFondClasseRecapListe;
-        return;
-    }
+    if (TableRecapListe() && LigneRecapListe().Eleve == 0) return ColorerLigneClasseRecap(c);
     c.Font.SetColor(selection ? clHighlightText : clBlack);
     c.Brush.Color = selection ? clHighlight : clWhite;
 }
@@ -278,11 +250,7 @@ void DessinerCelluleRecapListe(TVyxCustomList* liste, TRect& r, TListVyxDrawStat
 }
 
 void DessinerTotalRecapListe(TVyxCustomList* liste, TRect& r, int colonne) {
-    TCanvas& c = liste->Canvas();
-    c.Brush.Color = kFondTotalRecapListe;
-    c.Font.SetStyle(fsBold);
-    c.Font.SetColor(clBlack);
-    DessinerTexteCellule(c, r, 5, 2, TexteTotalRecapListe(colonne), FormatRecapListe(colonne));
+    DessinerCelluleGrasRecap(liste->Canvas(), r, TexteTotalRecapListe(colonne), kFondTotalRecap, FormatRecapListe(colonne));
 }
 
 // The columns shown, in their order: class and pupil (the other way without cumulate), the
@@ -447,30 +415,12 @@ void TFicheAffichageRecapListeAbsRet::ListeSurTrierColonnes() {
 }
 
 void TFicheAffichageRecapListeAbsRet::ListeRecapListeAbsRetDblClick() {
-    TTableStockage* t = TableRecapListe();
-    if (!t || !CumulRecapListe() || ListeRecapListeAbsRet->NombreLignesSelectionnees() == 0) return;
-    {
-        TPositionSauvee garde(t);
-        const int ligne = ListeRecapListeAbsRet->LigneSelectionnee(1);
-        if (ligne < 1 || !StockageAllerALaPosition(t, kIndexRecapListeAffichage, uint32_t(ligne)) || LigneRecapListe().Eleve != 0) return;
-        const uint32_t classe = LigneRecapListe().Classe;
-        for (bool ok = StockageAllerAuSuivant(t, kIndexRecapListeClasse); ok && LigneRecapListe().Classe == classe;
-             ok = StockageAllerAuSuivant(t, kIndexRecapListeClasse)) {
-            LigneRecapListe().Visible = LigneRecapListe().Visible ? 0 : 1;
-            StockageModifierRecord(t);
-        }
-    }
-    ListeRecapListeAbsRet->DefinirNombreLignes(int(CompterLignesVisiblesRecapListe()), 0, 0);
-    ListeRecapListeAbsRet->Invalidate();
+    if (!CumulRecapListe()) return;
+    OuvrirClasseSelectionneeRecap<LigneRecapListeAbsRet>(ListeRecapListeAbsRet, TableRecapListe(), kIndexRecapListeAffichage, kIndexRecapListeClasse);
 }
 
 void TFicheAffichageRecapListeAbsRet::ListeRecapListeAbsRetMouseMove(int x, int y) {
-    TVyxStringList* l = ListeRecapListeAbsRet->Liste;
-    TTableStockage* t = TableRecapListe();
-    const TListCoord c = l->CelluleSousSouris(x, y);
-    if (!t || c.Y < l->FixedRows() || c.Y >= l->RowCount()) return;
-    TPositionSauvee garde(t);
-    if (AllerALaLigneRecapListe(c.Y, l->FixedRows())) l->SetCursor(LigneRecapListe().Eleve == 0 ? kCurseurClasseRecapListe : crDefault);
+    PointeurSurLigneRecap<LigneRecapListeAbsRet>(ListeRecapListeAbsRet->Liste, TableRecapListe(), kIndexRecapListeAffichage, x, y);
 }
 
 // ---------------------------------------------------------------- the view's routines
@@ -537,14 +487,14 @@ void DisposerRecapListeAbsRet() {
     TFicheAffichageRecapListeAbsRet* f = FicheRecapListeAbsRet();
     if (!f) return;
     AdapterTailleEcran(false);
-    const size_t k = size_t(std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4, 1, 6) - 1);
-    const size_t h = size_t(std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4, 1, 6) - 1);
-    const int hauteurLigne = kHauteurLigneRecapListe[h];
+    const DispositionListesRecap d = LireDispositionListesRecap();
+    const size_t k = d.Largeur;
+    const int hauteurLigne = d.HauteurLigne;
     TVyxPanel* panneau = f->PanelAffichageRecapListeAbsRet;
     panneau->Realign();
     int somme = 0;
     for (TVyxSortedStringList* l : {f->ListeRecapListeAbsRet, f->ListeTotalListeAbsRet}) {
-        l->Liste->Font().SetSize(GrandesPolices ? kPoliceGrandeRecapListe[k] : kPoliceNormaleRecapListe[k]);
+        l->Liste->Font().SetSize(d.Police);
         l->Liste->SetDefaultRowHeight(hauteurLigne);
         somme = 0;
         for (int p = 1; p <= l->LireNombreColonnes(); ++p) {
@@ -558,7 +508,7 @@ void DisposerRecapListeAbsRet() {
             somme += largeur + l->Liste->ListLineWidth();
         }
     }
-    const int ascenseur = DispositionFenetrePrincipale && DispositionFenetrePrincipale->LargeurAscenseur > 0 ? DispositionFenetrePrincipale->LargeurAscenseur : 17;
+    const int ascenseur = d.Ascenseur;
     const int largeur = std::min(somme + 4 + ascenseur, panneau->Width());
     // cut at its panel, the list would hide its last columns out of reach
     f->ListeRecapListeAbsRet->Liste->SetScrollBars(somme + 4 + ascenseur > panneau->Width() ? TScrollStyle::ssBoth : TScrollStyle::ssVertical);
@@ -574,50 +524,26 @@ TFicheAffichageRecapListeAbsRet* FicheRecapListeAbsRet() { return ecranRecapList
 // ---------------------------------------------------------------- class rows, sort, count
 
 void CumulerParClasseRecapListe() {
-    TTableStockage* t = RecapListeAbsRet.Table;
-    if (!t || !CumulRecapListe()) return;
-    TPositionSauvee garde(t);
-    std::map<uint32_t, uint32_t> lignesClasses; // class -> its class row
-    const auto lignes = LignesRecapListe(kIndexRecapListeClasse);
-    for (const auto& [numero, l] : lignes)
-        if (l.Eleve == 0) lignesClasses[l.Classe] = numero;
-    for (const auto& [numero, l] : lignes) {
-        if (l.Eleve == 0) continue;
-        auto it = lignesClasses.find(l.Classe);
-        if (it != lignesClasses.end() && StockageAllerAuRecord(t, it->second)) {
-            LigneRecapListeAbsRet& c = LigneCouranteRecapListe();
-            c.Total += l.Total;
-            c.Absences += l.Absences;
-            for (int colonne = kColonneRecevableORecapListe; colonne <= kColonneSanteNRecapListe; ++colonne)
-                MontantRecapListe(c, colonne) += MontantRecapListe(l, colonne);
-            c.Retards += l.Retards;
-            StockageModifierRecord(t);
-        } else {
-            LigneRecapListeAbsRet& c = LigneCouranteRecapListe();
-            c = l;
-            c.Eleve = 0;
-            c.Visible = 1;
-            StockageAjouterRecord(t);
-            lignesClasses[l.Classe] = StockageNumeroRecordCourant(t);
-        }
-    }
+    if (!CumulRecapListe()) return;
+    CumulerParClasseRecap<LigneRecapListeAbsRet>(RecapListeAbsRet.Table, kIndexRecapListeClasse, [](LigneRecapListeAbsRet& c, const LigneRecapListeAbsRet& l) {
+        c.Total += l.Total;
+        c.Absences += l.Absences;
+        for (int colonne = kColonneRecevableORecapListe; colonne <= kColonneSanteNRecapListe; ++colonne)
+            MontantRecapListe(c, colonne) += MontantRecapListe(l, colonne);
+        c.Retards += l.Retards;
+    });
 }
 
 void TrierRecapListe(const std::string& nom) {
-    TTableStockage* t = RecapListeAbsRet.Table;
-    if (!t) return;
     const int colonne = IndexColonneRecapListe(nom);
-    const bool cumul = CumulRecapListe();
-    const auto lignes = LignesRecapListe(kIndexRecapListeClasse);
-    std::map<uint32_t, int32_t> elevesParClasse;
-    std::map<uint32_t, LigneRecapListeAbsRet> lignesClasses;
-    for (const auto& [numero, l] : lignes) {
-        if (l.Eleve == 0) lignesClasses[l.Classe] = l;
-        else ++elevesParClasse[l.Classe];
-    }
-    const auto valeur = [&](const LigneRecapListeAbsRet& l, int c) -> int32_t {
+    const auto valeur = [](const LigneRecapListeAbsRet& l, int c, const std::map<uint32_t, int32_t>& elevesParClasse) -> int32_t {
         switch (c) {
-            case kColonneElevesRecapListe: return l.Eleve == 0 && cumul ? elevesParClasse[l.Classe] : int32_t(l.Eleve);
+            case kColonneElevesRecapListe:
+                if (l.Eleve == 0) {
+                    const auto i = elevesParClasse.find(l.Classe);
+                    return i == elevesParClasse.end() ? 0 : i->second;
+                }
+                return int32_t(l.Eleve);
             case kColonneClassesRecapListe: return int32_t(l.Classe);
             case kColonneNombreAbsRecapListe: return l.Absences;
             case kColonneTotalRecapListe: return int32_t(l.Total);
@@ -625,31 +551,14 @@ void TrierRecapListe(const std::string& nom) {
             default: return int32_t(MontantRecapListe(l, c));
         }
     };
-    TPositionSauvee garde(t);
-    for (const auto& [numero, l] : lignes) {
-        int32_t cle = valeur(l, colonne), seconde = -1;
-        if (l.Eleve != 0) {
-            if (cumul) {
-                auto it = lignesClasses.find(l.Classe);
-                seconde = cle;
-                if (it != lignesClasses.end()) cle = valeur(it->second, colonne);
-            } else {
-                seconde = valeur(l, kColonneElevesRecapListe);
-            }
-        }
-        if (!StockageAllerAuRecord(t, numero)) continue;
-        LigneCouranteRecapListe().CleTri = cle;
-        LigneCouranteRecapListe().SecondeCle = seconde;
-        StockageModifierRecord(t);
-    }
+    // without cumulate, ties follow the pupils' name order
+    PoserClesTriRecap<LigneRecapListeAbsRet>(
+        RecapListeAbsRet.Table, kIndexRecapListeClasse, CumulRecapListe(),
+        [&](const LigneRecapListeAbsRet& l, const std::map<uint32_t, int32_t>& e) { return valeur(l, colonne, e); },
+        [](const LigneRecapListeAbsRet& l) { return int32_t(l.Eleve); });
 }
 
-uint32_t CompterLignesVisiblesRecapListe() {
-    uint32_t n = 0;
-    for (const auto& [numero, l] : LignesRecapListe(0))
-        if (l.Visible) ++n;
-    return n;
-}
+uint32_t CompterLignesVisiblesRecapListe() { return CompterLignesVisiblesRecap<LigneRecapListeAbsRet>(RecapListeAbsRet.Table); }
 
 // ---------------------------------------------------------------- row getters
 
@@ -673,9 +582,7 @@ std::string LireHintColonneRecapListe(int genre) {
 }
 
 void LireNomEleveLigneRecapListe(std::string& texte) {
-    texte.clear();
-    if (!TableRecapListe()) return;
-    if (const uint32_t eleve = EleveDePositionRecapListe(LigneRecapListe().Eleve)) FormaterNomEleve(eleve, 2, texte);
+    texte = TableRecapListe() ? NomEleveDePositionRecap(LigneRecapListe().Eleve) : "";
 }
 
 void LireNombreElevesLigneRecapListe(std::string& texte) {
@@ -686,18 +593,7 @@ void LireNombreElevesLigneRecapListe(std::string& texte) {
 void LireClassesLigneRecapListe(std::string& texte) {
     texte.clear();
     if (!TableRecapListe()) return;
-    const LigneRecapListeAbsRet& l = LigneRecapListe();
-    if (l.Classe == 0) {
-        texte = TraduireCle("TvlAffRecapListeAbsRetSansClasse");
-    } else if (l.Eleve == 0) {
-        LireNomClasseALaPosition(l.Classe, texte);
-    } else {
-        for (uint32_t classe : ClassesDeLEleveEntreDates(EleveDePositionRecapListe(l.Eleve), DebutFenetreRecapListe(), FinFenetreRecapListe())) {
-            std::string nom;
-            LireNomClasse(classe, nom);
-            texte += (texte.empty() ? "" : ", ") + nom;
-        }
-    }
+    texte = ClassesLigneRecap(LigneRecapListe().Eleve, LigneRecapListe().Classe, DebutFenetreRecapListe(), FinFenetreRecapListe());
 }
 
 void LireNombreAbsencesLigneRecapListe(std::string& texte) { texte = TableRecapListe() ? std::to_string(LigneRecapListe().Absences) : ""; }

@@ -18,6 +18,7 @@
 #include "platform/vcl/Builder.h"
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
+#include "schoollife/recap/LignesRecapitulatives.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRegimeEleve.h"
@@ -46,8 +47,6 @@ namespace {
 
 // The pupils', classes' and regimes' name (label) indexes.
 constexpr uint32_t kIndexNomElevesRecapRepas = 2, kIndexNomClassesRecapRepas = 2, kIndexLibelleRegimesRecapRepas = 2;
-constexpr TColor kCouleurClasseRecapRepas = 0x00BBBF80; // RGB(128, 191, 187)
-constexpr TColor kCouleurTotalRecapRepas = 0x00F0E1FF;  // RGB(255, 225, 240)
 constexpr uint32_t kTexteRecapRepas = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 constexpr uint32_t kNombreRecapRepas = DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 constexpr uint32_t kTitreRecapRepas = DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
@@ -93,13 +92,7 @@ bool EleveRetenuRecapRepas(const Eleve& e, uint32_t numero) {
 
 // The class of the row is the first of the pupil's classes over the window by name.
 void ClassesEleveRecapRepas(uint32_t eleve, uint32_t& classe, uint32_t& nombre) {
-    const std::vector<uint32_t> classes = ClassesDeLEleveEntreDates(eleve, DateDebutRecapRepas(), DateFinRecapRepas());
-    nombre = uint32_t(classes.size());
-    classe = 0;
-    for (uint32_t c : classes) {
-        const uint32_t p = StockagePositionDuRecord(UniteClasses().Table(), c, kIndexNomClassesRecapRepas);
-        if (p != 0 && (classe == 0 || p < classe)) classe = p;
-    }
+    PremiereClasseEleveRecap(eleve, DateDebutRecapRepas(), DateFinRecapRepas(), classe, nombre);
 }
 
 uint32_t CreerLigneRecapRepas(const ElevesRecapRepas& e, int32_t midi, int32_t soir) {
@@ -175,23 +168,7 @@ int CompterRepasRecapRepas(void* donnees) {
 }
 
 // The rows in record-number order (copies).
-std::vector<std::pair<uint32_t, LigneRecapRepas>> LignesRecapRepas() {
-    std::vector<std::pair<uint32_t, LigneRecapRepas>> lignes;
-    TTableStockage* t = T_RecapRepas();
-    ParcourirNumeros(t, [&] {
-        lignes.push_back({StockageNumeroRecordCourant(t), LigneCouranteRecapRepas()});
-        return false;
-    });
-    return lignes;
-}
-
-// The pupil rows of each class.
-std::map<uint32_t, int32_t> ElevesParClasseRecapRepas() {
-    std::map<uint32_t, int32_t> n;
-    for (const auto& [numero, l] : LignesRecapRepas())
-        if (l.Eleve != 0) ++n[l.Classe];
-    return n;
-}
+std::vector<std::pair<uint32_t, LigneRecapRepas>> LignesRecapRepas() { return LignesRecap<LigneRecapRepas>(T_RecapRepas(), 0); }
 
 int32_t ValeurColonneRecapRepas(const LigneRecapRepas& l, int colonne, const std::map<uint32_t, int32_t>& eleves) {
     switch (colonne) {
@@ -244,22 +221,7 @@ void LibererTableRecapRepas() {
     RecapRepasAbsRet.Table = nullptr;
 }
 
-void CreerTableRecapRepas() {
-    LibererTableRecapRepas();
-    StockageCreerTable(RecapRepasAbsRet.Table, 0, sizeof(LigneRecapRepas), 3);
-    TTableStockage* t = RecapRepasAbsRet.Table;
-    const LigneRecapRepas& b = LigneCouranteRecapRepas();
-    StockageDefinirIndex(t, kIndexRecapRepasAffichage, 4, false);
-    StockageDefinirPartieCle(t, kIndexRecapRepasAffichage, 1, &b.Visible, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(t, kIndexRecapRepasAffichage, 2, &b.CleTri, 4, ComparerEntier);
-    StockageDefinirPartieCle(t, kIndexRecapRepasAffichage, 3, &b.Classe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexRecapRepasAffichage, 4, &b.SecondeCle, 4, ComparerEntier);
-    StockageDefinirIndex(t, kIndexRecapRepasEleve, 1, false);
-    StockageDefinirPartieCle(t, kIndexRecapRepasEleve, 1, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexRecapRepasClasse, 2, false);
-    StockageDefinirPartieCle(t, kIndexRecapRepasClasse, 1, &b.Classe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexRecapRepasClasse, 2, &b.Eleve, 4, ComparerCardinal);
-}
+void CreerTableRecapRepas() { CreerTableLignesRecap<LigneRecapRepas>(RecapRepasAbsRet.Table, kIndexRecapRepasAffichage, kIndexRecapRepasEleve, kIndexRecapRepasClasse); }
 
 void DefinirFenetreRecapRepas(double debut, double fin) {
     debut = std::trunc(debut);
@@ -314,69 +276,25 @@ void ConstruireRecapRepasAbsRet() {
 }
 
 void CumulerParClasseRecapRepas() {
-    TTableStockage* t = T_RecapRepas();
-    if (!t) return;
-    std::vector<uint32_t> ordre;
-    for (bool ok = StockageAllerAuPremier(t, kIndexRecapRepasClasse); ok; ok = StockageAllerAuSuivant(t, kIndexRecapRepasClasse))
-        ordre.push_back(StockageNumeroRecordCourant(t));
-    std::map<uint32_t, uint32_t> lignesClasses; // class position, row
-    for (uint32_t n : ordre) {
-        LigneRecapRepas eleve{};
-        if (!StockageLireRecord(t, n, &eleve, sizeof eleve) || eleve.Eleve == 0) continue;
-        const auto i = lignesClasses.find(eleve.Classe);
-        if (i == lignesClasses.end()) {
-            LigneRecapRepas& l = LigneCouranteRecapRepas();
-            l = eleve;
-            l.Eleve = 0;
-            l.Visible = 1;
-            StockageAjouterRecord(t);
-            lignesClasses[eleve.Classe] = StockageNumeroRecordCourant(t);
-        } else if (StockageAllerAuRecord(t, i->second)) {
-            LigneRecapRepas& l = LigneCouranteRecapRepas();
-            l.Absences += eleve.Absences;
-            l.RepasMidi += eleve.RepasMidi;
-            l.RepasSoir += eleve.RepasSoir;
-            StockageModifierRecord(t);
-        }
-    }
+    CumulerParClasseRecap<LigneRecapRepas>(T_RecapRepas(), kIndexRecapRepasClasse, [](LigneRecapRepas& c, const LigneRecapRepas& l) {
+        c.Absences += l.Absences;
+        c.RepasMidi += l.RepasMidi;
+        c.RepasSoir += l.RepasSoir;
+    });
 }
 
 void TrierRecapRepas(const std::string& colonne) {
-    TTableStockage* t = T_RecapRepas();
-    if (!t) return;
     int c = 0;
     for (int i = 0; i < kNombreColonnesRecapRepas; ++i)
         if (colonne == NomsColonnesRecapRepas[i]) c = i;
-    const bool cumul = CriteresRecapitulatifs().CumulParClasse;
-    const std::map<uint32_t, int32_t> eleves = ElevesParClasseRecapRepas();
-    const auto lignes = LignesRecapRepas();
-    std::map<uint32_t, int32_t> valeursClasses;
-    for (const auto& [numero, l] : lignes)
-        if (l.Eleve == 0) valeursClasses[l.Classe] = ValeurColonneRecapRepas(l, c, eleves);
-    for (const auto& [numero, image] : lignes) {
-        if (!StockageAllerAuRecord(t, numero)) continue;
-        LigneRecapRepas& l = LigneCouranteRecapRepas();
-        const int32_t valeur = ValeurColonneRecapRepas(l, c, eleves);
-        if (l.Eleve == 0) {
-            l.CleTri = valeur;
-            l.SecondeCle = -1;
-        } else if (cumul) {
-            l.CleTri = valeursClasses[l.Classe];
-            l.SecondeCle = valeur;
-        } else {
-            l.CleTri = valeur;
-            l.SecondeCle = 0;
-        }
-        StockageModifierRecord(t);
-    }
+    // without cumulate, ties keep the order the rows were made in
+    PoserClesTriRecap<LigneRecapRepas>(
+        T_RecapRepas(), kIndexRecapRepasClasse, CriteresRecapitulatifs().CumulParClasse,
+        [c](const LigneRecapRepas& l, const std::map<uint32_t, int32_t>& eleves) { return ValeurColonneRecapRepas(l, c, eleves); },
+        [](const LigneRecapRepas&) { return int32_t(0); });
 }
 
-uint32_t CompterLignesVisiblesRecapRepas() {
-    uint32_t n = 0;
-    for (const auto& [numero, l] : LignesRecapRepas())
-        if (l.Visible) ++n;
-    return n;
-}
+uint32_t CompterLignesVisiblesRecapRepas() { return CompterLignesVisiblesRecap<LigneRecapRepas>(T_RecapRepas()); }
 
 bool AllerALaLigneRecapRepas(uint32_t position) {
     TTableStockage* t = T_RecapRepas();
@@ -384,53 +302,22 @@ bool AllerALaLigneRecapRepas(uint32_t position) {
 }
 
 void BasculerClasseRecapRepas() {
-    TTableStockage* t = T_RecapRepas();
-    if (!t || !CriteresRecapitulatifs().CumulParClasse || LigneCouranteRecapRepas().Eleve != 0) return;
-    const uint32_t classe = LigneCouranteRecapRepas().Classe;
-    TPositionSauvee garde(t);
-    for (const auto& [numero, l] : LignesRecapRepas()) {
-        if (l.Eleve == 0 || l.Classe != classe || !StockageAllerAuRecord(t, numero)) continue;
-        LigneCouranteRecapRepas().Visible = LigneCouranteRecapRepas().Visible ? 0 : 1;
-        StockageModifierRecord(t);
-    }
+    if (!CriteresRecapitulatifs().CumulParClasse) return;
+    BasculerClasseRecap<LigneRecapRepas>(T_RecapRepas(), kIndexRecapRepasClasse);
 }
 
 // ---------------------------------------------------------------- getters
 
-void LireNomEleveLigneRecapRepas(std::string& texte) {
-    texte.clear();
-    const LigneRecapRepas& l = LigneCouranteRecapRepas();
-    if (l.Eleve == 0) return;
-    const uint32_t n = StockageRecordALaPosition(UniteEleves().Table(), l.Eleve, kIndexNomElevesRecapRepas);
-    if (n) FormaterNomEleve(n, 2, texte);
-}
+void LireNomEleveLigneRecapRepas(std::string& texte) { texte = NomEleveDePositionRecap(LigneCouranteRecapRepas().Eleve); }
 
 void LireNombreElevesLigneRecapRepas(std::string& texte) {
     texte.clear();
-    const LigneRecapRepas& l = LigneCouranteRecapRepas();
-    if (l.Eleve != 0) return;
-    const auto eleves = ElevesParClasseRecapRepas();
-    const auto i = eleves.find(l.Classe);
-    texte = std::to_string(i == eleves.end() ? 0 : i->second);
+    if (LigneCouranteRecapRepas().Eleve == 0) texte = std::to_string(CompterElevesClasseRecap<LigneRecapRepas>(T_RecapRepas(), kIndexRecapRepasClasse));
 }
 
 void LireClassesLigneRecapRepas(std::string& texte) {
-    texte.clear();
-    const LigneRecapRepas l = LigneCouranteRecapRepas();
-    if (l.Classe == 0) {
-        texte = TraduireCle("TvlAffRecapListeAbsRetSansClasse");
-        return;
-    }
-    if (l.Eleve == 0) {
-        LireNomClasseALaPosition(l.Classe, texte);
-        return;
-    }
-    const uint32_t eleve = StockageRecordALaPosition(UniteEleves().Table(), l.Eleve, kIndexNomElevesRecapRepas);
-    for (uint32_t c : ClassesDeLEleveEntreDates(eleve, DateDebutRecapRepas(), DateFinRecapRepas())) {
-        std::string nom;
-        LireNomClasse(c, nom);
-        texte += (texte.empty() ? "" : ", ") + nom;
-    }
+    const LigneRecapRepas& l = LigneCouranteRecapRepas();
+    texte = ClassesLigneRecap(l.Eleve, l.Classe, DateDebutRecapRepas(), DateFinRecapRepas());
 }
 
 void LireRegimeLigneRecapRepas(std::string& texte) {
@@ -506,10 +393,7 @@ TEcranAncre<TFicheAffichageRecapRepasAbsRet> ecranRecapRepas = [] {
     return e;
 }();
 
-// Font sizes and widths by width class 1 to 6; row heights by height class.
-constexpr std::array<int, 6> kPoliceGrandeRecapRepas = {8, 8, 9, 10, 10, 10};
-constexpr std::array<int, 6> kPoliceNormaleRecapRepas = {7, 7, 7, 8, 8, 8};
-constexpr std::array<int, 6> kHauteurLigneRecapRepas = {16, 17, 18, 19, 20, 20};
+// Column widths by width class 1 to 6.
 constexpr std::array<std::array<int, 6>, 6> kLargeursRecapRepas = {{{60, 80, 130, 190, 250, 310},
                                                                     {60, 80, 105, 155, 200, 250},
                                                                     {60, 80, 120, 165, 200, 240},
@@ -518,12 +402,7 @@ constexpr std::array<std::array<int, 6>, 6> kLargeursRecapRepas = {{{60, 80, 130
                                                                     {50, 50, 62, 83, 104, 125}}};
 
 void DessinerTitreRecapRepas(TVyxCustomList* liste, TRect& r, const std::string& texte, TColor fond, uint32_t format) {
-    TCanvas& c = liste->Canvas();
-    c.Brush.Color = fond;
-    c.FillRect(r);
-    c.Font.SetStyle(fsBold);
-    c.Font.SetColor(clBlack);
-    DessinerTexteCellule(c, r, 5, 2, texte, format);
+    DessinerCelluleGrasRecap(liste->Canvas(), r, texte, fond, format);
 }
 
 std::string TexteCelluleRecapRepas(int colonne) {
@@ -533,8 +412,8 @@ std::string TexteCelluleRecapRepas(int colonne) {
         if (LigneCouranteRecapRepas().Eleve != 0) {
             LireNomEleveLigneRecapRepas(t);
         } else {
-            LireNombreElevesLigneRecapRepas(t);
-            t += " " + TraduireCle(std::stoi(t) < 2 ? "TvlAffRecapRepasAbsRetEleve" : "TvlAffRecapRepasAbsRetEleves2");
+            t = TexteNombreElevesRecap(CompterElevesClasseRecap<LigneRecapRepas>(T_RecapRepas(), kIndexRecapRepasClasse),
+                                       "TvlAffRecapRepasAbsRetEleve", "TvlAffRecapRepasAbsRetEleves2");
         }
         break;
     case 1: LireClassesLigneRecapRepas(t); break;
@@ -556,16 +435,10 @@ void DessinerCelluleRecapRepas(TVyxCustomList* liste, int colonne, int row, TRec
     if (!t) return c.FillRect(r);
     TPositionSauvee garde(t);
     if (!AllerALaLigneRecapRepas(uint32_t(row - liste->FixedRows() + 1)) || !LigneCouranteRecapRepas().Visible) return c.FillRect(r);
-    if (LigneCouranteRecapRepas().Eleve == 0) {
-        c.Font.SetStyle(fsBold);
-        c.Font.SetColor(clWhite);
-        c.Brush.Color = kCouleurClasseRecapRepas;
-    }
+    if (LigneCouranteRecapRepas().Eleve == 0) ColorerLigneClasseRecap(c);
     c.FillRect(r);
     DessinerTexteCellule(c, r, 5, 2, TexteCelluleRecapRepas(colonne), colonne >= 3 ? kNombreRecapRepas : kTexteRecapRepas);
 }
-
-int ClasseRecapRepas(int classe) { return std::clamp(classe, 1, 6) - 1; }
 
 } // namespace
 
@@ -628,7 +501,7 @@ void TFicheAffichageRecapRepasAbsRet::FormCreate() {
                     if (T_RecapRepas()) LireTotalRepasSoirRecapRepas(t);
                     break;
                 }
-                DessinerTitreRecapRepas(liste, r, t, kCouleurTotalRecapRepas, p == 0 ? kTexteRecapRepas : kNombreRecapRepas);
+                DessinerTitreRecapRepas(liste, r, t, kFondTotalRecap, p == 0 ? kTexteRecapRepas : kNombreRecapRepas);
             },
             nullptr, nullptr, TEditionColonne(), "");
     }
@@ -689,24 +562,12 @@ void TFicheAffichageRecapRepasAbsRet::ListeSurTrierColonnes() {
 }
 
 void TFicheAffichageRecapRepasAbsRet::ListeRecapRepasAbsRetDblClick() {
-    TTableStockage* t = T_RecapRepas();
-    if (!t || !CriteresRecapitulatifs().CumulParClasse || ListeRecapRepasAbsRet->NombreLignesSelectionnees() == 0) return;
-    {
-        TPositionSauvee garde(t);
-        if (!AllerALaLigneRecapRepas(uint32_t(ListeRecapRepasAbsRet->LigneSelectionnee(1))) || LigneCouranteRecapRepas().Eleve != 0) return;
-        BasculerClasseRecapRepas();
-    }
-    ListeRecapRepasAbsRet->DefinirNombreLignes(int(CompterLignesVisiblesRecapRepas()), 0, 0);
-    ListeRecapRepasAbsRet->Invalidate();
+    if (!CriteresRecapitulatifs().CumulParClasse) return;
+    OuvrirClasseSelectionneeRecap<LigneRecapRepas>(ListeRecapRepasAbsRet, T_RecapRepas(), kIndexRecapRepasAffichage, kIndexRecapRepasClasse);
 }
 
 void TFicheAffichageRecapRepasAbsRet::ListeRecapRepasAbsRetMouseMove(int x, int y) {
-    TVyxStringList* g = ListeRecapRepasAbsRet->Liste;
-    const TListCoord c = g->CelluleSousSouris(x, y);
-    if (c.Y < g->FixedRows() || !T_RecapRepas()) return;
-    TPositionSauvee garde(T_RecapRepas());
-    const bool classe = AllerALaLigneRecapRepas(uint32_t(c.Y - g->FixedRows() + 1)) && LigneCouranteRecapRepas().Eleve == 0;
-    g->SetCursor(classe ? 1 : crDefault);
+    PointeurSurLigneRecap<LigneRecapRepas>(ListeRecapRepasAbsRet->Liste, T_RecapRepas(), kIndexRecapRepasAffichage, x, y);
 }
 
 void AfficherRecapRepasAbsRet(QWidget* hote) { ecranRecapRepas.Afficher(hote); }
@@ -731,10 +592,10 @@ void DisposerRecapRepasAbsRet() {
     TFicheAffichageRecapRepasAbsRet* f = FicheRecapRepasAbsRet();
     if (!f) return;
     AdapterTailleEcran(false);
-    const int largeur = ClasseRecapRepas(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4);
-    const int hauteur = ClasseRecapRepas(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4);
-    const int police = (GrandesPolices ? kPoliceGrandeRecapRepas : kPoliceNormaleRecapRepas)[size_t(largeur)];
-    const int ligne = kHauteurLigneRecapRepas[size_t(hauteur)];
+    const DispositionListesRecap d = LireDispositionListesRecap();
+    const size_t largeur = d.Largeur;
+    const int police = d.Police;
+    const int ligne = d.HauteurLigne;
     TVyxSortedStringList* l = f->ListeRecapRepasAbsRet;
     TVyxSortedStringList* tot = f->ListeTotalRepasAbsRet;
     int somme = 0;
@@ -753,7 +614,7 @@ void DisposerRecapRepasAbsRet() {
     QWidget* panneau = static_cast<QWidget*>(f->PanelAffichageRecapRepasAbsRet)->parentWidget();
     const int h = panneau ? panneau->height() : f->PanelAffichageRecapRepasAbsRet->Height();
     const int w = panneau ? panneau->width() : f->PanelAffichageRecapRepasAbsRet->Width();
-    const int ascenseur = DispositionFenetrePrincipale && DispositionFenetrePrincipale->LargeurAscenseur > 0 ? DispositionFenetrePrincipale->LargeurAscenseur : 17;
+    const int ascenseur = d.Ascenseur;
     const int large = std::min(somme + 4 + ascenseur, std::max(w, 0));
     l->SetBounds(0, 0, large, std::max(0, h - ligne - 2));
     tot->SetBounds(0, std::max(0, h - ligne - 2), large, ligne + 2);

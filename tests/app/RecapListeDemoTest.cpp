@@ -16,6 +16,7 @@
 
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
+#include "RecapitulatifsDemoEssai.h"
 #include "GardeCrochet.h"
 #include "SemainesDemoEssai.h"
 #include "controls/Ecran.h"
@@ -34,54 +35,15 @@
 namespace tvl {
 namespace {
 
-double& PremierJourRecapListeDemo() {
-    static double premier = 0;
-    return premier;
-}
-double& JourRecapListeDemo() {
-    static double jour = 0;
-    return jour;
-}
-double AujourdhuiRecapListeDemo() {
-    const double jour = ::essai_demo::JourDeSemaineDeClasseDemo(2, 1, PremierJourRecapListeDemo(), JourRecapListeDemo());
-    return jour > 0 ? jour + 0.4 : double(Maintenant());
-}
-
 // The host's view buttons of the recaps group, by view.
 constexpr std::array<const char*, 5> kBoutonsRecapListeDemo = {"", "BtnRecapAbsRet", "BtnRecapListe", "BtnRecapTableau", "BtnRecapRepas"};
 
-class RecapListeDemo : public essai_demo::FenetreSurDemo {
+class RecapListeDemo : public essai_demo::FenetreSurDemo, public ::essai_demo::GardesRecapitulatifsDemo<2, 1> {
 public:
-    ::essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
-    ::essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
-    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
     ::essai::GardeCrochet<int> tri_{ColonneTriRecapListe};
     ::essai::GardeCrochet<bool> absences_{AfficherAbsencesRecap}, retards_{AfficherRetardsRecap};
-    // the context's window and copied criteria (its sets are the view's own, freed as it leaves)
-    struct GardeContexteRecapListe {
-        ContexteRecapListeAbsRet avant = RecapListeAbsRet;
-        ~GardeContexteRecapListe() {
-            ContexteRecapListeAbsRet& x = RecapListeAbsRet;
-            x.PremierePlace = avant.PremierePlace, x.DernierePlace = avant.DernierePlace;
-            x.Comptabilisation = avant.Comptabilisation, x.NonReglesSeulement = avant.NonReglesSeulement;
-            x.MinimumParEleveActif = avant.MinimumParEleveActif, x.MinimumParEleve = avant.MinimumParEleve;
-            x.MinimumParAbsenceActif = avant.MinimumParAbsenceActif, x.MinimumParAbsence = avant.MinimumParAbsence;
-        }
-    } contexteRecap_;
+    ::essai_demo::GardeContexteRecapListeDemo contexteRecap_;
 
-    RecapListeDemo() {
-        AujourdhuiPeriodes = AujourdhuiRecapListeDemo;
-        PremierJourRecapListeDemo() = 0;
-        JourRecapListeDemo() = 0;
-    }
-    static void CliquerPage(int page) {
-        auto* o = static_cast<QTabWidget*>(OngletsVieScolaire());
-        ASSERT_NE(o, nullptr);
-        ASSERT_TRUE(o->isTabVisible(page));
-        QTabBar* barre = o->tabBar();
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
-        essai_coquille::TournerJusquAOisivete();
-    }
     // The host's button of that view clicked, when the host has one shown.
     bool CliquerVue(uint8_t vue) {
         if (vue >= kBoutonsRecapListeDemo.size() || !*kBoutonsRecapListeDemo[vue]) return false;

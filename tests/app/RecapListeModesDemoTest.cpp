@@ -13,6 +13,7 @@
 
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
+#include "RecapitulatifsDemoEssai.h"
 #include "GardeCrochet.h"
 #include "SemainesDemoEssai.h"
 #include "controls/Ecran.h"
@@ -29,19 +30,6 @@
 
 namespace tvl {
 namespace {
-
-double& PremierJourRecapListeModesDemo() {
-    static double premier = 0;
-    return premier;
-}
-double& JourRecapListeModesDemo() {
-    static double jour = 0;
-    return jour;
-}
-double AujourdhuiRecapListeModesDemo() {
-    const double jour = ::essai_demo::JourDeSemaineDeClasseDemo(4, 1, PremierJourRecapListeModesDemo(), JourRecapListeModesDemo());
-    return jour > 0 ? jour + 0.4 : double(Maintenant());
-}
 
 // The sum of the visible rows' totals, and their number.
 struct SommeRecapListeModesDemo {
@@ -61,32 +49,14 @@ SommeRecapListeModesDemo SommerRecapListeModesDemo() {
     return s;
 }
 
-class RecapListeModesDemo : public essai_demo::FenetreSurDemo {
+class RecapListeModesDemo : public essai_demo::FenetreSurDemo, public ::essai_demo::GardesRecapitulatifsDemo<4, 1> {
 public:
-    ::essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
-    ::essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
-    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
     ::essai::GardeCrochet<int> tri_{ColonneTriRecapListe};
     ::essai::GardeCrochet<bool> absences_{AfficherAbsencesRecap}, retards_{AfficherRetardsRecap};
     // the recaps' counting mode and the context's copies as the test found them
-    struct GardeModeRecapListeModesDemo {
-        uint8_t criteres = CriteresRecapitulatifs().Comptabilisation;
-        ContexteRecapListeAbsRet avant = RecapListeAbsRet;
-        ~GardeModeRecapListeModesDemo() {
-            CriteresRecapitulatifs().Comptabilisation = criteres;
-            ContexteRecapListeAbsRet& x = RecapListeAbsRet;
-            x.PremierePlace = avant.PremierePlace, x.DernierePlace = avant.DernierePlace;
-            x.Comptabilisation = avant.Comptabilisation, x.NonReglesSeulement = avant.NonReglesSeulement;
-            x.MinimumParEleveActif = avant.MinimumParEleveActif, x.MinimumParEleve = avant.MinimumParEleve;
-            x.MinimumParAbsenceActif = avant.MinimumParAbsenceActif, x.MinimumParAbsence = avant.MinimumParAbsence;
-        }
-    } mode_;
+    ::essai::GardeCrochet<uint8_t> mode_{CriteresRecapitulatifs().Comptabilisation};
+    ::essai_demo::GardeContexteRecapListeDemo contexte_;
 
-    RecapListeModesDemo() {
-        AujourdhuiPeriodes = AujourdhuiRecapListeModesDemo;
-        PremierJourRecapListeModesDemo() = 0;
-        JourRecapListeModesDemo() = 0;
-    }
     static void Touche(QWidget* w, Qt::Key k) {
         QTest::keyClick(w, k);
         essai_coquille::TournerJusquAOisivete();

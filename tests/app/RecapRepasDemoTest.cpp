@@ -16,6 +16,7 @@
 #include "Artefacts.h"
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
+#include "RecapitulatifsDemoEssai.h"
 #include "GardeCrochet.h"
 #include "SemainesDemoEssai.h"
 #include "controls/EtatFenetre.h"
@@ -38,41 +39,12 @@
 namespace tvl {
 namespace {
 
-double& PremierJourRecapRepasDemo() {
-    static double premier = 0;
-    return premier;
-}
-double& JourRecapRepasDemo() {
-    static double jour = 0;
-    return jour;
-}
-// A Thursday of the year's sixth whole week, whatever the real date.
-double AujourdhuiRecapRepasDemo() {
-    const double jour = ::essai_demo::JourDeSemaineDeClasseDemo(6, 3, PremierJourRecapRepasDemo(), JourRecapRepasDemo());
-    return jour > 0 ? jour + 0.4 : double(Maintenant());
-}
-
-class RecapRepasDemo : public essai_demo::FenetreSurDemo {
+// today a Thursday of the year's sixth whole week
+class RecapRepasDemo : public essai_demo::FenetreSurDemo, public ::essai_demo::GardesRecapitulatifsDemo<6, 3> {
 public:
-    ::essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
-    ::essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
-    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
     ::essai::GardeCrochet<std::string> tri_{ColonneTriRecapRepas};
     ::essai::GardeCrochet<bool> cumul_{CriteresRecapitulatifs().CumulParClasse};
 
-    void SetUp() override {
-        AujourdhuiPeriodes = AujourdhuiRecapRepasDemo;
-        PremierJourRecapRepasDemo() = 0;
-        JourRecapRepasDemo() = 0;
-    }
-    static void CliquerPage(int page) {
-        auto* o = static_cast<QTabWidget*>(OngletsVieScolaire());
-        ASSERT_NE(o, nullptr);
-        QTabBar* barre = o->tabBar();
-        ASSERT_TRUE(o->isTabVisible(page));
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
-        essai_coquille::TournerJusquAOisivete();
-    }
     static int LignesDonnees() {
         const TFicheAffichageRecapRepasAbsRet* r = FicheRecapRepasAbsRet();
         return r ? r->ListeRecapRepasAbsRet->Liste->RowCount() - r->ListeRecapRepasAbsRet->Liste->FixedRows() : -1;

@@ -14,6 +14,7 @@
 #include "Artefacts.h"
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
+#include "RecapitulatifsDemoEssai.h"
 #include "GardeCrochet.h"
 #include "SemainesDemoEssai.h"
 #include "controls/EtatFenetre.h"
@@ -31,40 +32,9 @@
 namespace tvl {
 namespace {
 
-double& PremierJourRecapTableauDemo() {
-    static double premier = 0;
-    return premier;
-}
-double& JourRecapTableauDemo() {
-    static double jour = 0;
-    return jour;
-}
-// A Thursday of the year's third whole week, whatever the real date.
-double AujourdhuiRecapTableauDemo() {
-    const double jour = ::essai_demo::JourDeSemaineDeClasseDemo(3, 3, PremierJourRecapTableauDemo(), JourRecapTableauDemo());
-    return jour > 0 ? jour + 0.4 : double(Maintenant());
-}
-
-class RecapTableauDemo : public essai_demo::FenetreSurDemo {
+// today a Thursday of the year's third whole week
+class RecapTableauDemo : public essai_demo::FenetreSurDemo, public ::essai_demo::GardesRecapitulatifsDemo<3, 3> {
 public:
-    ::essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
-    ::essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
-    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
-
-    void SetUp() override {
-        AujourdhuiPeriodes = AujourdhuiRecapTableauDemo;
-        PremierJourRecapTableauDemo() = 0;
-        JourRecapTableauDemo() = 0;
-    }
-
-    static void CliquerPage(int page) {
-        auto* o = static_cast<QTabWidget*>(OngletsVieScolaire());
-        ASSERT_NE(o, nullptr);
-        QTabBar* barre = o->tabBar();
-        ASSERT_TRUE(o->isTabVisible(page));
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
-        essai_coquille::TournerJusquAOisivete();
-    }
 };
 
 TEST_F(RecapTableauDemo, LeTableauParJourDeLaSemaine) {

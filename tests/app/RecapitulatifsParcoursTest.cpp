@@ -22,6 +22,7 @@
 #include "Boucle.h"
 #include "GardeCrochet.h"
 #include "PunitionsEssai.h"
+#include "RecapitulatifsDemoEssai.h"
 #include "SemainesDemoEssai.h"
 #include "admin/DroitsFonctionnels.h"
 #include "basefile/OuvertureBase.h"
@@ -55,19 +56,6 @@
 
 namespace tvl {
 namespace {
-
-double& PremierJourParcoursRecap() {
-    static double premier = 0;
-    return premier;
-}
-double& JourParcoursRecap() {
-    static double jour = 0;
-    return jour;
-}
-double AujourdhuiParcoursRecap() {
-    const double jour = ::essai_demo::JourDeSemaineDeClasseDemo(2, 1, PremierJourParcoursRecap(), JourParcoursRecap());
-    return jour > 0 ? jour + 0.4 : double(Maintenant());
-}
 
 enum class QuiParcoursRecap { VieScolaire, Enseignant, Consultation };
 
@@ -168,11 +156,11 @@ void ComparerListeALaBaseParcoursRecap(uint32_t minimum) {
     EXPECT_EQ(texte, std::to_string(retards));
 }
 
-class RecapitulatifsParcours : public essai_demo::PunitionsSurDemo, public ::testing::WithParamInterface<QuiParcoursRecap> {
+class RecapitulatifsParcours : public essai_demo::PunitionsSurDemo,
+                               public ::essai_demo::GardesRecapitulatifsDemo<2, 1>,
+                               public ::testing::WithParamInterface<QuiParcoursRecap> {
 public:
     static constexpr int kDroitProfToutesAbsences = 16, kDroitProfStatistiquesAbsences = 29;
-    ::essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
-    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
     ::essai::GardeCrochet<int> triListe_{ColonneTriRecapListe};
     ::essai::GardeCrochet<std::string> triRepas_{ColonneTriRecapRepas};
     ::essai::GardeCrochet<bool> absences_{AfficherAbsencesRecap}, retards_{AfficherRetardsRecap};
@@ -188,16 +176,7 @@ public:
             c.MinimumParEleveActif = minimumActif, c.MinimumParEleve = minimum;
         }
     } criteres_;
-    struct GardeContexteParcoursRecap {
-        ContexteRecapListeAbsRet avant = RecapListeAbsRet;
-        ~GardeContexteParcoursRecap() {
-            ContexteRecapListeAbsRet& x = RecapListeAbsRet;
-            x.PremierePlace = avant.PremierePlace, x.DernierePlace = avant.DernierePlace;
-            x.Comptabilisation = avant.Comptabilisation, x.NonReglesSeulement = avant.NonReglesSeulement;
-            x.MinimumParEleveActif = avant.MinimumParEleveActif, x.MinimumParEleve = avant.MinimumParEleve;
-            x.MinimumParAbsenceActif = avant.MinimumParAbsenceActif, x.MinimumParAbsence = avant.MinimumParAbsence;
-        }
-    } contexte_;
+    ::essai_demo::GardeContexteRecapListeDemo contexte_;
     std::array<uint8_t, 3> dernieres_{};
     ::essai::ConnexionNotes connexion;
     // a consulting user whose group may see the absences and the statistics, not every statistic
@@ -207,9 +186,6 @@ public:
         for (uint8_t g = 0; g < 3; ++g) dernieres_[g] = DerniereVueGroupeStatAbsenceRetard(g);
         // the recaps group opens on its first view, as at program start
         DefinirDerniereVueGroupeStatAbsenceRetard(kGroupeRecapitulatifs, kVueRecapAbsRet);
-        AujourdhuiPeriodes = AujourdhuiParcoursRecap;
-        PremierJourParcoursRecap() = 0;
-        JourParcoursRecap() = 0;
     }
     void TearDown() override {
         PunitionsSurDemo::TearDown();
@@ -237,12 +213,7 @@ public:
     }
     void Image(const char* etape) { test::SauverImage(f, std::string("recap-parcours-") + etape + "-" + NomParcoursRecap(GetParam())); }
     static void CliquerPageRecaps() {
-        auto* o = static_cast<QTabWidget*>(OngletsVieScolaire());
-        ASSERT_NE(o, nullptr);
-        ASSERT_TRUE(o->isTabVisible(kPageRecapitulatifs));
-        QTabBar* barre = o->tabBar();
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageRecapitulatifs).center());
-        essai_coquille::TournerJusquAOisivete();
+        ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageRecapitulatifs));
         ASSERT_EQ(PageVieScolaireCourante(), kPageRecapitulatifs);
     }
     // "1 2 3 4" for the host's buttons shown, the one down starred.
