@@ -33,6 +33,9 @@
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
+#include "GardeCrochet.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
 
 using namespace tvl;
 
@@ -98,6 +101,9 @@ class CriteresSelectionAbsRet_ : public essai::EssaiEmploiDuTemps {
 protected:
     TVyxPanel hote; // a page of the attendance tab: its children fill it
     essai::ConnexionNotes connexion;
+    // the host sets the display period and weeks from its week selector
+    essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
+    essai::GardeCrochet<SelectionPeriode> selection_{AffichagePeriodes.Selection};
 
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
