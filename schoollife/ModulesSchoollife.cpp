@@ -43,6 +43,10 @@
 #include "schoollife/recap/RecapListe.h"
 #include "schoollife/recap/RecapRepas.h"
 #include "schoollife/recap/RecapTableau.h"
+#include "schoollife/stats/StatClasseAbsRet.h"
+#include "schoollife/stats/StatEtabAbs.h"
+#include "schoollife/stats/StatFiliereAbs.h"
+#include "schoollife/stats/StatMotifAbsRet.h"
 #include "schoollife/rollcall/FeuilleAppel.h"
 #include "schoollife/rollcall/ImpCoursSansAppel.h"
 #include "schoollife/rollcall/ListeCours.h"
@@ -104,6 +108,10 @@ constexpr Module kModulesSchoollife[] = {
     {"RecapListe", InitialiserRecapListe, FinaliserRecapListe},
     {"RecapTableau", InitialiserRecapTableau, FinaliserRecapTableau},
     {"RecapRepas", InitialiserRecapRepas, FinaliserRecapRepas},
+    {"StatClasseAbsRet", InitialiserStatClasseAbsRet, FinaliserStatClasseAbsRet},
+    {"StatMotifAbsRet", InitialiserStatMotifAbsRet, FinaliserStatMotifAbsRet},
+    {"StatEtabAbs", InitialiserStatEtabAbs, FinaliserStatEtabAbs},
+    {"StatFiliereAbs", InitialiserStatFiliereAbs, FinaliserStatFiliereAbs},
 };
 } // namespace
 

@@ -1,0 +1,8 @@
+#include "schoollife/stats/StatClasseAbsRet.h"
+
+namespace tvl {
+
+void InitialiserStatClasseAbsRet() {}
+void FinaliserStatClasseAbsRet() {}
+
+} // namespace tvl

@@ -1,0 +1,8 @@
+#include "schoollife/stats/StatEtabAbs.h"
+
+namespace tvl {
+
+void InitialiserStatEtabAbs() {}
+void FinaliserStatEtabAbs() {}
+
+} // namespace tvl

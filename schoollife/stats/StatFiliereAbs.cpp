@@ -1,0 +1,8 @@
+#include "schoollife/stats/StatFiliereAbs.h"
+
+namespace tvl {
+
+void InitialiserStatFiliereAbs() {}
+void FinaliserStatFiliereAbs() {}
+
+} // namespace tvl

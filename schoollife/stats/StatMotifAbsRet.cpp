@@ -1,0 +1,8 @@
+#include "schoollife/stats/StatMotifAbsRet.h"
+
+namespace tvl {
+
+void InitialiserStatMotifAbsRet() {}
+void FinaliserStatMotifAbsRet() {}
+
+} // namespace tvl
