@@ -1,8 +1,629 @@
 #include "schoollife/stats/StatFiliereAbs.h"
 
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "controls/EcranAncre.h"
+#include "controls/EtatFenetre.h"
+#include "controls/InfoFantomeListe.h"
+#include "controls/LiensCoquille.h"
+#include "controls/Patience.h"
+#include "controls/VclDessin.h"
+#include "foundation/ComparateursCles.h"
+#include "foundation/Times.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
+#include "platform/vcl/Controls.h"
+#include "recordstore/Piles.h"
+#include "schoollife/recap/CriteresSelectionAbsRet.h"
+#include "schoollife/recap/HoteRecapitulatifs.h"
+#include "schoollife/recap/LignesRecapitulatives.h"
+#include "tables/UniteTable.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlFiliere.h"
+#include "tables/viescolaire/ComptesAbsences.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/SelectionsAbsences.h"
+#include "tables/viescolaire/TvlAbsence.h"
+
 namespace tvl {
 
-void InitialiserStatFiliereAbs() {}
-void FinaliserStatFiliereAbs() {}
+using namespace vcl;
+
+ContexteStatFiliereAbs StatFiliereAbs{};
+ContexteStatFiliereAbs* StatFiliereAbsActif = nullptr;
+const char* const NomsColonnesStatFiliere[kNombreColonnesStatFiliere] = {"ColFiliere", "ColEffectif", "ColNbElevesAbsentsDe4A10DJ",
+                                                                         "ColNbElevesAbsentsSupA10DJ"};
+std::string ColonneTriStatFiliere = "ColFiliere";
+
+namespace {
+
+// The streams' index of kind then label.
+constexpr uint32_t kIndexGenreLibelleStatFiliere = 2;
+constexpr uint32_t kTexteStatFiliere = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER | DT_END_ELLIPSIS;
+constexpr uint32_t kNombreStatFiliere = DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+constexpr uint32_t kTitreStatFiliere = DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+
+std::unique_ptr<TPile> pileStatFiliere;
+
+TTableStockage* T_StatFiliere() { return StatFiliereAbs.Lignes; }
+
+void CreerTableStatFiliere() {
+    LibererTableStatFiliere();
+    TTableStockage*& t = StatFiliereAbs.Lignes;
+    StockageCreerTable(t, 0, sizeof(LigneStatFiliere), 2);
+    const LigneStatFiliere& b = EnregistrementCourant<LigneStatFiliere>(t);
+    StockageDefinirIndex(t, kIndexStatFiliereAffichage, 2, false);
+    StockageDefinirPartieCle(t, kIndexStatFiliereAffichage, 1, &b.CleTri, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexStatFiliereAffichage, 2, &b.Rang, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexStatFiliereLibelle, 1, true);
+    StockageDefinirPartieCle(t, kIndexStatFiliereLibelle, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
+}
+
+// What one pupil step needs: the window in places and in dates, and the row being filled.
+struct PasStatFiliere {
+    uint32_t PremierePlace = 0, DernierePlace = 0;
+    double Debut = 0, Fin = 0;
+    LigneStatFiliere* Ligne = nullptr;
+};
+
+// Hundredths of half-days of the current pupil in the window after the counting mode.
+int64_t CentiemesEleveStatFiliere(const PasStatFiliere& p, const FiltreAbsences& filtre) {
+    switch (StatFiliereAbs.Comptabilisation) {
+    case kComptageDJCalculees: return int64_t(std::nearbyint(double(EleveCompterDJCalculees(p.PremierePlace, p.DernierePlace, filtre)) * 100));
+    case kComptageDJBulletin: return int64_t(std::nearbyint(double(EleveCompterDJBulletin(p.PremierePlace, p.DernierePlace, filtre)) * 100));
+    default: return int64_t(EleveCompterDJBrutes(p.PremierePlace, p.DernierePlace, filtre)) * 100;
+    }
+}
+
+bool CompterEleveStatFiliere(void* donnees) {
+    const PasStatFiliere& p = *static_cast<PasStatFiliere*>(donnees);
+    LigneStatFiliere& l = *p.Ligne;
+    FiltreAbsences nonReglees;
+    nonReglees.Reglees = 2;
+    // the bands in hundredths: 10.5 is above 10, 3.99 below 4, whatever the float gives
+    const int64_t bande = CentiemesEleveStatFiliere(p, nonReglees);
+    const int64_t total = CentiemesEleveStatFiliere(p, FiltreAbsences{});
+    ++l.Effectif;
+    if (bande > 1000) ++l.SupA10;
+    else if (bande >= 400) ++l.De4A10;
+    StatFiliereAbs.TotalCentiemes += total;
+    StatFiliereAbs.RegleesNonRecevables += EleveCompterAbsencesRegleesNonRecevables(p.Debut, p.Fin);
+    StatFiliereAbs.Absences += EleveCompterAbsences(p.Debut, p.Fin);
+    return false;
+}
+
+bool CompterClasseStatFiliere(void* donnees) {
+    const PasStatFiliere& p = *static_cast<PasStatFiliere*>(donnees);
+    // each pupil once per class, however many memberships he has in it over the period
+    ClasseParcourirEleves(CompterEleveStatFiliere, donnees, false, p.Debut, p.Fin);
+    return false;
+}
+
+uint32_t CleTriStatFiliere(const LigneStatFiliere& l, const std::string& colonne) {
+    if (colonne == NomsColonnesStatFiliere[0]) return 0;
+    if (colonne == NomsColonnesStatFiliere[1]) return ~l.Effectif;
+    if (colonne == NomsColonnesStatFiliere[2]) return ~l.De4A10;
+    if (colonne == NomsColonnesStatFiliere[3]) return ~l.SupA10;
+    return 0xFFFFFFFFu;
+}
+
+struct SommesStatFiliere {
+    uint32_t Effectif = 0, De4A10 = 0, SupA10 = 0;
+};
+SommesStatFiliere SommerStatFiliere() {
+    SommesStatFiliere s;
+    TTableStockage* t = T_StatFiliere();
+    if (!t) return s;
+    for (const auto& [numero, l] : LignesRecap<LigneStatFiliere>(t, 0)) {
+        s.Effectif += l.Effectif;
+        s.De4A10 += l.De4A10;
+        s.SupA10 += l.SupA10;
+    }
+    return s;
+}
+
+bool LigneCouranteStatFiliereValide() {
+    TTableStockage* t = T_StatFiliere();
+    return t && StockageNumeroRecordCourant(t) != 0;
+}
+
+// Hundredths written with the decimal separator and two decimals.
+std::string CentiemesStatFiliere(int64_t n) {
+    const int64_t a = n < 0 ? -n : n;
+    std::string t = std::to_string(a / 100) + SeparateurDecimal + (a % 100 < 10 ? "0" : "") + std::to_string(a % 100);
+    return n < 0 ? "-" + t : t;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the rows
+
+LigneStatFiliere& LigneCouranteStatFiliere() { return EnregistrementCourant<LigneStatFiliere>(StatFiliereAbs.Lignes); }
+
+void LibererTableStatFiliere() {
+    if (!StatFiliereAbs.Lignes) return;
+    StockageLibererTable(StatFiliereAbs.Lignes);
+    StatFiliereAbs.Lignes = nullptr;
+}
+
+void ConstruireStatFiliereAbs() {
+    CreerTableStatFiliere();
+    ContexteStatFiliereAbs& c = StatFiliereAbs;
+    c.TotalDemiJournees = 0;
+    c.TotalCentiemes = 0;
+    c.RegleesNonRecevables = 0;
+    c.Absences = 0;
+    const CriteresRecapAbsRet& criteres = SelectionsAbsences[kCriteresStatistiquesAbsences];
+    if (c.Comptabilisation < kComptageDJBrutes || c.Comptabilisation > kComptageDJBulletin) c.Comptabilisation = kComptageDJBrutes;
+    TTableStockage* tf = UniteFilieres().Table();
+    TTableStockage* t = T_StatFiliere();
+    if (tf && t) {
+        PasStatFiliere p;
+        p.Debut = std::trunc(VieScolaire.DateDebut);
+        p.Fin = std::max(std::trunc(VieScolaire.DateFin), p.Debut);
+        p.PremierePlace = ConvertirDateEnPlace(p.Debut);
+        p.DernierePlace = std::max(ConvertirDateEnDernierePlace(p.Fin), p.PremierePlace);
+        // the streams are read first: the pupils' walks move the tables' cursors
+        std::vector<std::pair<uint32_t, std::string>> filieres;
+        ParcourirIndex(UniteFilieres(), kIndexGenreLibelleStatFiliere, [&] {
+            const Filiere& f = FiliereCourante();
+            if (f.Genre == criteres.GenreFiliere) filieres.emplace_back(StockageNumeroRecordCourant(tf), f.Libelle.Texte());
+            return false;
+        });
+        uint32_t rang = 0;
+        for (const auto& [filiere, libelle] : filieres) {
+            LigneStatFiliere l{};
+            l.Libelle.Affecter(libelle);
+            l.Rang = ++rang;
+            p.Ligne = &l;
+            FiliereParcourirClasses(filiere, CompterClasseStatFiliere, &p);
+            EnregistrementCourant<LigneStatFiliere>(t) = l;
+            StockageAjouterRecord(t);
+        }
+    }
+    c.TotalDemiJournees = float(double(c.TotalCentiemes) / 100);
+    TrierStatFiliere(ColonneTriStatFiliere);
+}
+
+void TrierStatFiliere(const std::string& colonne) {
+    TTableStockage* t = T_StatFiliere();
+    if (!t) return;
+    TPositionSauvee garde(t);
+    for (const auto& [numero, l] : LignesRecap<LigneStatFiliere>(t, 0)) {
+        if (!StockageAllerAuRecord(t, numero)) continue;
+        LigneCouranteStatFiliere().CleTri = CleTriStatFiliere(l, colonne);
+        StockageModifierRecord(t);
+    }
+}
+
+uint32_t CompterLignesStatFiliere() { return T_StatFiliere() ? StockageNombreRecords(T_StatFiliere()) : 0; }
+
+bool AllerALaLigneStatFiliere(uint32_t position) {
+    return T_StatFiliere() && position >= 1 && StockageAllerALaPosition(T_StatFiliere(), kIndexStatFiliereAffichage, position);
+}
+
+void StatFiliereSauverPosition() {
+    if (pileStatFiliere && T_StatFiliere()) pileStatFiliere->Empiler(StockageNumeroRecordCourant(T_StatFiliere()));
+}
+
+void StatFiliereRestaurerPosition() {
+    if (!pileStatFiliere || !pileStatFiliere->ContientElements()) return;
+    const uint32_t numero = pileStatFiliere->Depiler();
+    if (T_StatFiliere()) StockageAllerAuRecord(T_StatFiliere(), numero);
+}
+
+void StatFiliereTexteColFiliere(std::string& texte) { texte = LigneCouranteStatFiliereValide() ? LigneCouranteStatFiliere().Libelle.Texte() : ""; }
+void StatFiliereTexteColEffectif(std::string& texte) {
+    texte = LigneCouranteStatFiliereValide() ? std::to_string(LigneCouranteStatFiliere().Effectif) : "";
+}
+void StatFiliereTexteColNbElevesAbsentsDe4A10DJ(std::string& texte) {
+    texte = LigneCouranteStatFiliereValide() ? std::to_string(LigneCouranteStatFiliere().De4A10) : "";
+}
+void StatFiliereTexteColNbElevesAbsentsSupA10DJ(std::string& texte) {
+    texte = LigneCouranteStatFiliereValide() ? std::to_string(LigneCouranteStatFiliere().SupA10) : "";
+}
+void StatFiliereTotalTexteColEffectif(std::string& texte) { texte = std::to_string(SommerStatFiliere().Effectif); }
+void StatFiliereTotalTexteColNbElevesAbsentsDe4A10DJ(std::string& texte) { texte = std::to_string(SommerStatFiliere().De4A10); }
+void StatFiliereTotalTexteColNbElevesAbsentsSupA10DJ(std::string& texte) { texte = std::to_string(SommerStatFiliere().SupA10); }
+
+void StatFiliereTexteTotalDemiJournees(std::string& texte) {
+    const int64_t n = StatFiliereAbs.TotalCentiemes;
+    if (StatFiliereAbs.Comptabilisation == kComptageDJCalculees) texte = CentiemesStatFiliere(n);
+    else texte = std::to_string(int64_t(std::nearbyint(double(n) / 100)));
+}
+
+void StatFiliereTexteTauxRANonRecevable(std::string& texte) {
+    const ContexteStatFiliereAbs& c = StatFiliereAbs;
+    const double taux = c.Absences != 0 ? double(c.RegleesNonRecevables) * 100 / c.Absences : 0;
+    texte = CentiemesStatFiliere(int64_t(std::nearbyint(taux * 100))) + "%";
+}
+
+void LireHintCelluleStatFiliere(const std::string& colonne, std::string& texte) {
+    texte.clear();
+    if (colonne == NomsColonnesStatFiliere[0]) StatFiliereTexteColFiliere(texte);
+}
+
+// ---------------------------------------------------------------- the screen
+
+namespace {
+
+TFicheAffichageStatFiliereAbs* ficheStatFiliere = nullptr;
+bool afficheeStatFiliere = false;
+// A refresh asked while one runs (the wait window lets events through) would free the rows being built.
+bool actualisationStatFiliere = false;
+
+// The criteria's panels lent to the host's title strip, with where they came from.
+struct PanneauPreteStatFiliere {
+    QPointer<TVyxPanel> Panneau;
+    QPointer<QWidget> Parent;
+    TAlign Alignement = TAlign::alNone;
+};
+std::vector<PanneauPreteStatFiliere> panneauxPretesStatFiliere;
+
+void PreterPanneauStatFiliere(TVyxPanel* p, TVyxPanel* hote) {
+    if (!p || !hote) return;
+    panneauxPretesStatFiliere.push_back({p, p->parentWidget(), p->Align()});
+    hote->SetVisible(true);
+    p->SetVisible(false);
+    p->SetParent(hote);
+    p->SetAlign(TAlign::alClient);
+}
+
+void RendrePanneauxStatFiliere() {
+    for (auto it = panneauxPretesStatFiliere.rbegin(); it != panneauxPretesStatFiliere.rend(); ++it) {
+        if (!it->Panneau) continue;
+        it->Panneau->SetVisible(false);
+        if (it->Parent) {
+            it->Panneau->SetParent(it->Parent);
+            it->Panneau->SetAlign(it->Alignement);
+        }
+    }
+    panneauxPretesStatFiliere.clear();
+}
+
+void MontrerHoteStatFiliere(bool vue) {
+    TFicheAffichageStatAbsenceRetard* hote = FicheStatAbsenceRetard();
+    if (!hote) return;
+    hote->PanelDates->SetVisible(true);
+    hote->PanelDomaineEtTitre->SetVisible(true);
+    hote->PanelAffStatGauche->SetVisible(!vue);
+    if (vue) hote->PanelBoutonLigneColonne->SetVisible(false);
+}
+
+TEcranAncre<TFicheAffichageStatFiliereAbs> ecranStatFiliere = [] {
+    using F = TFicheAffichageStatFiliereAbs;
+    TEcranAncre<F> e(&ficheStatFiliere, &afficheeStatFiliere);
+    e.Panneaux = {&F::PanelAffichageStatFiliereAbs};
+    e.Masquer = true;
+    e.SurCreer = [](F& f, QWidget*, int32_t) { f.FormCreate(); };
+    e.SurPoser = [](F&, QWidget*, int32_t) {
+        DefinirVueStatAbsenceRetard(kVueTauxFiliere);
+        // course hours are not offered here
+        CriteresRecapAbsRet& criteres = SelectionsAbsences[kCriteresStatistiquesAbsences];
+        if (criteres.Comptabilisation == kComptageHeuresCours) criteres.Comptabilisation = kComptageDJBrutes;
+        TFicheAffichageStatAbsenceRetard* hote = FicheStatAbsenceRetard();
+        if (!hote) return;
+        hote->PanelTitreStatistiques->SetCaption(" " + TraduireCle("EcnAffStatFiliereAbsTitre"));
+        MontrerHoteStatFiliere(true);
+        AfficherCriteresSelectionAbsRet(hote->PanelCriteresOuListe);
+        if (TFicheCriteresSelectionAbsRet* c = FicheCriteresSelectionAbsRet()) {
+            c->PanelCriteresSelectionAbsRet->SetVisible(false);
+            PreterPanneauStatFiliere(c->PanelChoixGenreFiliere, hote->PanelChoixGenreFiliereStatistiques);
+            PreterPanneauStatFiliere(c->PanelChoixComptabilisation, hote->PanelChoixComptabilisationStatistiques);
+        }
+    };
+    e.SurAfficher = [](F&, QWidget*, int32_t) {
+        StatFiliereAbsActif = &StatFiliereAbs;
+        ActualiserStatFiliereAbs();
+        DisposerStatFiliereAbs();
+        for (const PanneauPreteStatFiliere& p : panneauxPretesStatFiliere)
+            if (p.Panneau) p.Panneau->SetVisible(true);
+    };
+    e.SurRetirer = [](F& f) {
+        static_cast<QWidget*>(f.PanelAffichageStatFiliereAbs)->hide();
+        for (const PanneauPreteStatFiliere& p : panneauxPretesStatFiliere)
+            if (p.Panneau) p.Panneau->SetVisible(false);
+        LibererTableStatFiliere();
+        StatFiliereAbsActif = nullptr;
+        RendrePanneauxStatFiliere();
+        if (TFicheAffichageStatAbsenceRetard* hote = FicheStatAbsenceRetard()) {
+            hote->PanelChoixGenreFiliereStatistiques->SetVisible(false);
+            MontrerHoteStatFiliere(false);
+        }
+        RetirerCriteresSelectionAbsRet();
+    };
+    e.SurRendre = [](F&) { DefinirVueStatAbsenceRetard(kVueStatAucune); };
+    return e;
+}();
+
+// Column widths by width class 1 to 10; columns 3 and 4 alike.
+constexpr std::array<int, 10> kLargeursFiliereStatFiliere = {280, 300, 320, 350, 390, 440, 500, 600, 600, 600};
+constexpr std::array<int, 10> kLargeursEffectifStatFiliere = {40, 50, 65, 88, 100, 130, 160, 180, 180, 180};
+constexpr std::array<int, 10> kLargeursBandesStatFiliere = {110, 120, 150, 170, 190, 220, 250, 300, 300, 300};
+constexpr std::array<int, 10> kPoliceGrandeStatFiliere = {8, 8, 8, 9, 10, 10, 10, 10, 10, 10};
+constexpr std::array<int, 10> kPoliceNormaleStatFiliere = {6, 7, 7, 7, 8, 8, 8, 8, 8, 8};
+constexpr std::array<int, 10> kHauteurLigneStatFiliere = {16, 17, 18, 19, 20, 20, 20, 20, 20, 20};
+
+// Title row 0 spans the two count columns; the stream and headcount titles span both rows.
+void DessinerTitresStatFiliere(TVyxCustomList* liste, int col, int row, TRect& r, int colonne) {
+    auto* sl = static_cast<TVyxStringList*>(liste);
+    TCanvas& c = liste->Canvas();
+    TRect t = r;
+    sl->EtendreCelluleFusionnee(NomsColonnesStatFiliere[colonne], col + 1, row, t);
+    c.Brush.Color = liste->FixedColor();
+    c.FillRect(t);
+    c.Font.SetStyle(fsBold);
+    c.Font.SetColor(clBlack);
+    const char* cle = nullptr;
+    switch (colonne) {
+    case 0: cle = "TvlAffStatFiliereAbsFiliere"; break;
+    case 1: cle = "TvlAffStatFiliereAbsEffectif"; break;
+    case 2: cle = row == 0 ? "TvlAffStatFiliereAbsNbElevesAbsents" : "TvlAffStatFiliereAbsDe4A10DJ"; break;
+    default: cle = row == 0 ? "TvlAffStatFiliereAbsNbElevesAbsents" : "TvlAffStatFiliereAbsSupA10DJ"; break;
+    }
+    DessinerTexteCellule(c, t, 2, 0, TraduireCle(cle), kTitreStatFiliere);
+    c.Pen.Color = clGray;
+    c.MoveTo(t.Left, t.Bottom - 1);
+    c.LineTo(t.Right - 1, t.Bottom - 1);
+    c.LineTo(t.Right - 1, t.Top - 1);
+}
+
+std::string TexteCelluleStatFiliere(int colonne) {
+    std::string t;
+    switch (colonne) {
+    case 0: StatFiliereTexteColFiliere(t); break;
+    case 1: StatFiliereTexteColEffectif(t); break;
+    case 2: StatFiliereTexteColNbElevesAbsentsDe4A10DJ(t); break;
+    default: StatFiliereTexteColNbElevesAbsentsSupA10DJ(t); break;
+    }
+    return t;
+}
+
+void DessinerCelluleStatFiliere(TVyxCustomList* liste, int colonne, int row, TRect& r, TListVyxDrawState etat) {
+    TCanvas& c = liste->Canvas();
+    const bool choisie = etat & gdSelected;
+    c.Font.SetStyle(colonne == 0 ? fsBold : 0);
+    c.Font.SetColor(choisie ? clHighlightText : clBlack);
+    c.Brush.Color = choisie ? clHighlight : clWhite;
+    c.FillRect(r);
+    TTableStockage* t = T_StatFiliere();
+    if (!t) return;
+    TPositionSauvee garde(t);
+    if (!AllerALaLigneStatFiliere(uint32_t(row - liste->FixedRows() + 1))) return;
+    DessinerTexteCellule(c, r, 5, 2, TexteCelluleStatFiliere(colonne), colonne == 0 ? kTexteStatFiliere : kNombreStatFiliere);
+}
+
+void DessinerTotauxStatFiliere(TVyxCustomList* liste, TRect& r, int colonne) {
+    std::string t;
+    switch (colonne) {
+    case 0: t = TraduireCle("TvlAffStatFiliereAbsTotal"); break;
+    case 1: StatFiliereTotalTexteColEffectif(t); break;
+    case 2: StatFiliereTotalTexteColNbElevesAbsentsDe4A10DJ(t); break;
+    default: StatFiliereTotalTexteColNbElevesAbsentsSupA10DJ(t); break;
+    }
+    DessinerCelluleGrasRecap(liste->Canvas(), r, t, kFondTotalRecap, colonne == 0 ? kTexteStatFiliere : kNombreStatFiliere);
+}
+
+void LierListeStatFiliere(TVyxSortedStringList* l) {
+    l->SurAccederAuPremier = [l](TObject*, TListCoord c) { return AllerALaLigneStatFiliere(uint32_t(c.Y - l->Liste->FixedRows() + 1)); };
+    l->SurAvancer = [](TObject*, TListCoord) { return T_StatFiliere() && StockageAllerAuSuivant(T_StatFiliere(), kIndexStatFiliereAffichage); };
+    l->SurSauverPointeurs = [](TObject*) {};
+    l->SurRestaurerPointeurs = [](TObject*) {};
+    l->SurSelection = [](TObject*) {};
+}
+
+TVyxPanel* PanneauChiffreStatFiliere(TVyxPanel* parent, const char* nom) {
+    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
+    p->SetBevelOuter(TBevelCut::bvLowered);
+    p->SetColor(clWhite);
+    p->SetAlignment(TAlignment::taRightJustify);
+    return p;
+}
+
+} // namespace
+
+TFicheAffichageStatFiliereAbs::TFicheAffichageStatFiliereAbs(QWidget* owner) : TForm(owner) {
+    setObjectName("FicheAffichageStatFiliereAbs");
+    SetBorderStyle(TFormBorderStyle::bsNone);
+    PanelAffichageStatFiliereAbs = vcl::Child<TVyxPanel>(this, "PanelAffichageStatFiliereAbs");
+    PanelAffichageStatFiliereAbs->SetBevelOuter(TBevelCut::bvNone);
+    PanelAffichageStatFiliereAbs->SetAlign(TAlign::alClient);
+    ListeStatFiliere = vcl::Child<TVyxSortedStringList>(PanelAffichageStatFiliereAbs, "ListeStatFiliere");
+    ListeTotalStatFiliere = vcl::Child<TVyxSortedStringList>(PanelAffichageStatFiliereAbs, "ListeTotalStatFiliere");
+    PanelBas = vcl::Child<TVyxPanel>(PanelAffichageStatFiliereAbs, "PanelBas");
+    PanelBas->SetBevelOuter(TBevelCut::bvNone);
+    LabelNbTotalDJ = vcl::Child<TLabel>(PanelBas, "LabelNbTotalDJ");
+    LabelNbTotalDJ->SetCaption(TraduireCle("TvlAffStatFiliereAbsLibelleTotalDJ"));
+    PanelNbTotalDJ = PanneauChiffreStatFiliere(PanelBas, "PanelNbTotalDJ");
+    LabelTauxRANonRecevable = vcl::Child<TLabel>(PanelBas, "LabelTauxRANonRecevable");
+    LabelTauxRANonRecevable->SetCaption(TraduireCle("TvlAffStatFiliereAbsLibelleTauxRANonRecevable"));
+    PanelTauxRANonRecevable = PanneauChiffreStatFiliere(PanelBas, "PanelTauxRANonRecevable");
+    TVyxSortedStringList* l = ListeStatFiliere;
+    l->SetNombreTris(1);
+    LierListeStatFiliere(l);
+    l->SurTrierColonnes = [this](TObject*, TypeTrisChanges) { ListeSurTrierColonnes(); };
+    l->Liste->OnMouseMove = [this](TObject*, TShiftState etat, int x, int y) { ListeStatFiliereMouseMove(etat, x, y); };
+    l->Liste->ShowHint = true;
+    // the columns' hints are shown over the title rows
+    l->Liste->ShowVyxHint = true;
+    TVyxSortedStringList* tot = ListeTotalStatFiliere;
+    tot->SetNombreTris(0);
+    LierListeStatFiliere(tot);
+    tot->SurTrierColonnes = [this](TObject*, TypeTrisChanges) { ListeSurTrierColonnes(); };
+    tot->Liste->SetFixedColor(clBtnFace);
+    tot->Liste->SetScrollBars(TScrollStyle::ssNone);
+}
+
+TFicheAffichageStatFiliereAbs::~TFicheAffichageStatFiliereAbs() = default;
+
+void TFicheAffichageStatFiliereAbs::FormCreate() {
+    TVyxSortedStringList* tot = ListeTotalStatFiliere;
+    tot->SupprimerColonnes();
+    const std::array<std::pair<const char*, int>, 4> colonnes = {{{"1", 100}, {"2", 50}, {"3", 100}, {"4", 100}}};
+    for (size_t p = 0; p < colonnes.size(); ++p) {
+        const int colonne = int(p);
+        tot->AjouterColonne(
+            colonnes[p].first, colonnes[p].second,
+            [colonne](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) { DessinerTotauxStatFiliere(liste, r, colonne); }, nullptr,
+            nullptr, TEditionColonne(), "");
+    }
+    tot->Liste->SetRowCount(1);
+    tot->Liste->SetFixedRows(1);
+    tot->Liste->SetFixedCols(0);
+}
+
+void TFicheAffichageStatFiliereAbs::DeclarerColonnesStatFiliere() {
+    TVyxSortedStringList* l = ListeStatFiliere;
+    l->ViderSelection();
+    l->SupprimerColonnes();
+    const uint8_t mode = StatFiliereAbs.Comptabilisation;
+    const char* bande = mode == kComptageDJCalculees ? "TvlAffStatFiliereAbsCalculees4A10"
+                        : mode == kComptageDJBulletin ? "TvlAffStatFiliereAbsBulletin4A10"
+                                                      : "TvlAffStatFiliereAbsBrutes4A10";
+    const char* plus = mode == kComptageDJCalculees ? "TvlAffStatFiliereAbsCalculeesSupA10"
+                       : mode == kComptageDJBulletin ? "TvlAffStatFiliereAbsBulletinSupA10"
+                                                     : "TvlAffStatFiliereAbsBrutesSupA10";
+    const std::array<const char*, kNombreColonnesStatFiliere> hints = {"EcnAffStatFiliereAbsFiliere", "EcnAffStatFiliereAbsEffectif", bande, plus};
+    for (int colonne = 0; colonne < kNombreColonnesStatFiliere; ++colonne) {
+        l->AjouterColonne(
+            NomsColonnesStatFiliere[colonne], 100,
+            [colonne](TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState) { DessinerTitresStatFiliere(liste, col, row, r, colonne); },
+            nullptr,
+            [colonne](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+                DessinerCelluleStatFiliere(liste, colonne, row, r, etat);
+            },
+            TEditionColonne(), TraduireCle(hints[size_t(colonne)]));
+    }
+    // the two count columns share the upper title row
+    l->Liste->FusionnerCellule(NomsColonnesStatFiliere[2], 1, 0);
+    l->Liste->FusionnerCellule(NomsColonnesStatFiliere[3], 1, 0);
+    if (l->Liste->RowCount() < 2) l->Liste->SetRowCount(2);
+    l->Liste->SetFixedRows(2);
+    l->Liste->SetFixedCols(1);
+    l->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
+    l->DefinirColonneTri(1, ColonneTriStatFiliere.empty() ? std::string(NomsColonnesStatFiliere[0]) : ColonneTriStatFiliere);
+}
+
+void TFicheAffichageStatFiliereAbs::ListeSurTrierColonnes() {
+    const std::string nom = ListeStatFiliere->LireColonneTri(1).substr(0, 30);
+    TrierStatFiliere(nom);
+    ColonneTriStatFiliere = nom;
+    ListeStatFiliere->Invalidate();
+}
+
+void TFicheAffichageStatFiliereAbs::ListeStatFiliereMouseMove(TShiftState etat, int x, int y) {
+    TVyxSortedStringList* l = ListeStatFiliere;
+    AfficherInfoFantomeListeTriee(l, etat, x, y, [l](int colonne, int ligne, std::string& nom) {
+        nom = l->LireNomColonneAffichee(colonne);
+        std::string hint;
+        TTableStockage* t = T_StatFiliere();
+        if (t) {
+            TPositionSauvee garde(t);
+            if (AllerALaLigneStatFiliere(uint32_t(ligne))) LireHintCelluleStatFiliere(nom, hint);
+        }
+        l->Liste->SetHint(hint);
+    });
+}
+
+void AfficherStatFiliereAbs(QWidget* hote) { ecranStatFiliere.Afficher(hote); }
+void RetirerStatFiliereAbs() { ecranStatFiliere.Retirer(); }
+TFicheAffichageStatFiliereAbs* FicheStatFiliereAbs() { return afficheeStatFiliere ? ficheStatFiliere : nullptr; }
+
+void ActualiserStatFiliereAbs() {
+    TFicheAffichageStatFiliereAbs* f = FicheStatFiliereAbs();
+    if (!f || actualisationStatFiliere) return;
+    actualisationStatFiliere = true;
+    StatFiliereAbs.Comptabilisation = SelectionsAbsences[kCriteresStatistiquesAbsences].Comptabilisation;
+    PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), ConstruireStatFiliereAbs);
+    f->DeclarerColonnesStatFiliere();
+    f->ListeStatFiliere->DefinirNombreLignes(int(CompterLignesStatFiliere()), 2, 0);
+    f->ListeStatFiliere->Invalidate();
+    f->ListeTotalStatFiliere->Invalidate();
+    std::string texte;
+    StatFiliereTexteTotalDemiJournees(texte);
+    f->PanelNbTotalDJ->SetCaption(texte + " ");
+    StatFiliereTexteTauxRANonRecevable(texte);
+    f->PanelTauxRANonRecevable->SetCaption(texte + " ");
+    actualisationStatFiliere = false;
+}
+
+void DisposerStatFiliereAbs() {
+    TFicheAffichageStatFiliereAbs* f = FicheStatFiliereAbs();
+    if (!f) return;
+    AdapterTailleEcran(false);
+    const TDispositionFenetrePrincipale* d = DispositionFenetrePrincipale;
+    const size_t largeur = size_t(std::clamp(d ? d->ClasseLargeur : 4, 1, 10) - 1);
+    const size_t hauteur = size_t(std::clamp(d ? d->ClasseHauteur : 4, 1, 10) - 1);
+    const int police = GrandesPolices ? kPoliceGrandeStatFiliere[largeur] : kPoliceNormaleStatFiliere[largeur];
+    const int ligne = kHauteurLigneStatFiliere[hauteur];
+    const int ascenseur = d && d->LargeurAscenseur > 0 ? d->LargeurAscenseur : 17;
+    TVyxSortedStringList* l = f->ListeStatFiliere;
+    TVyxSortedStringList* tot = f->ListeTotalStatFiliere;
+    const std::array<int, kNombreColonnesStatFiliere> largeurs = {kLargeursFiliereStatFiliere[largeur], kLargeursEffectifStatFiliere[largeur],
+                                                                  kLargeursBandesStatFiliere[largeur], kLargeursBandesStatFiliere[largeur]};
+    int somme = 0;
+    for (int c = 0; c < kNombreColonnesStatFiliere; ++c) {
+        if (c < l->Liste->ColCount()) l->Liste->EcrireLargeurCol(c, largeurs[size_t(c)]);
+        if (c < tot->Liste->ColCount()) tot->Liste->EcrireLargeurCol(c, largeurs[size_t(c)]);
+        somme += largeurs[size_t(c)] + l->Liste->ListLineWidth();
+    }
+    for (TVyxSortedStringList* x : {l, tot}) {
+        x->Liste->Font().SetSize(police);
+        x->Liste->SetDefaultRowHeight(ligne);
+    }
+    QWidget* panneau = static_cast<QWidget*>(f->PanelAffichageStatFiliereAbs)->parentWidget();
+    const int h = panneau ? panneau->height() : f->PanelAffichageStatFiliereAbs->Height();
+    const int hauteurBas = 2 * (ligne + 6) + 4;
+    const int hauteurTotal = ligne + 2;
+    const int propre = l->Liste->RowCount() * (ligne + 1) + 22;
+    const int disponible = std::max(0, h - hauteurBas - hauteurTotal - 2);
+    const bool defile = propre > disponible;
+    l->Liste->SetScrollBars(defile ? TScrollStyle::ssVertical : TScrollStyle::ssNone);
+    const int large = somme + 4 + (defile ? ascenseur : 0);
+    const int haut = defile ? disponible : propre;
+    l->SetBounds(0, 0, large, haut);
+    tot->SetBounds(0, haut + 1, large - (defile ? ascenseur : 0), hauteurTotal);
+    f->PanelBas->SetBounds(0, haut + 1 + hauteurTotal + 1, large, hauteurBas);
+    // the two figures under the table, each beside its caption
+    const int libelle = largeurs[0] + largeurs[1], chiffre = std::max(60, largeurs[2]);
+    f->LabelNbTotalDJ->SetBounds(4, 4, libelle - 8, ligne + 4);
+    f->PanelNbTotalDJ->SetBounds(libelle, 2, chiffre, ligne + 4);
+    f->LabelTauxRANonRecevable->SetBounds(4, ligne + 10, libelle - 8, ligne + 4);
+    f->PanelTauxRANonRecevable->SetBounds(libelle, ligne + 8, chiffre, ligne + 4);
+    l->Disposer();
+    tot->Disposer();
+    if (TFicheAffichageStatAbsenceRetard* hote = FicheStatAbsenceRetard()) hote->PanelMessagePasDVyx->SetVisible(false);
+}
+
+void InitialiserStatFiliereAbs() {
+    StatFiliereAbs = ContexteStatFiliereAbs{};
+    ColonneTriStatFiliere = NomsColonnesStatFiliere[0];
+    pileStatFiliere = std::make_unique<TPile>();
+    TVueCoquille v;
+    v.Activer = [](QWidget* hote, int32_t) { AfficherStatFiliereAbs(hote); };
+    v.Desactiver = [] { RetirerStatFiliereAbs(); };
+    v.Actualiser = [](int32_t) { ActualiserStatFiliereAbs(); };
+    v.Redimensionner = [] { DisposerStatFiliereAbs(); };
+    InscrireVueStatAbsenceRetard(kVueTauxFiliere, std::move(v));
+}
+
+void FinaliserStatFiliereAbs() {
+    ecranStatFiliere.Finaliser();
+    RendrePanneauxStatFiliere();
+    LibererTableStatFiliere();
+    StatFiliereAbsActif = nullptr;
+    pileStatFiliere.reset();
+    ColonneTriStatFiliere = NomsColonnesStatFiliere[0];
+}
 
 } // namespace tvl

@@ -709,14 +709,26 @@ void RecalculerDJBulletinMotif(uint32_t motif) {
     });
 }
 
-// The current pupil's absences over whole days from one date to another; none before the grid.
-uint32_t CompterAbsencesEleveEntreDates(double de, double a) {
+// The current pupil's absences over whole days from one date to another, all of them or only those
+// settled and not receivable; none before the grid.
+uint32_t CompterAbsencesEleveFiltreesEntreDates(double de, double a, bool regleesNonRecevables) {
     uint32_t premiere = 0, derniere = 0;
     if (!EssayerConvertirDateEnPlace(a, derniere)) return 0;
     derniere += uint32_t(PlacesParJourGrille()) - 1;
     if (!EssayerConvertirDateEnPlace(de, premiere)) premiere = 0;
-    return CompterParcours([=](RappelAbsence rappel, void* d) { return EleveParcourirAbsencesEntrePlaces(rappel, d, premiere, derniere); });
+    if (!regleesNonRecevables)
+        return CompterParcours([=](RappelAbsence rappel, void* d) { return EleveParcourirAbsencesEntrePlaces(rappel, d, premiere, derniere); });
+    uint32_t n = 0;
+    EleveParcourirAbsencesEntrePlaces(
+        [](void* d) {
+            if (C_Absence().Regle && !C_Absence().Recevable) ++*static_cast<uint32_t*>(d);
+            return false;
+        },
+        &n, premiere, derniere);
+    return n;
 }
+
+uint32_t CompterAbsencesEleveEntreDates(double de, double a) { return CompterAbsencesEleveFiltreesEntreDates(de, a, false); }
 
 // The school-life events of the current pupil by kind: 1 absences, 2 lateness, 3 meals missed; the kinds whose
 // tables are not built count none.
@@ -743,6 +755,9 @@ void SupprimerAbsencesDe(uint32_t eleve) {
 }
 
 } // namespace
+
+uint32_t EleveCompterAbsences(double debut, double fin) { return CompterAbsencesEleveFiltreesEntreDates(debut, fin, false); }
+uint32_t EleveCompterAbsencesRegleesNonRecevables(double debut, double fin) { return CompterAbsencesEleveFiltreesEntreDates(debut, fin, true); }
 
 constexpr const char* kAbonneAbsences = "Absences";
 

@@ -148,6 +148,10 @@ bool AbsencesParcourir(RappelAbsence rappel, void* donnees);
 bool EleveParcourirAbsences(RappelAbsence rappel, void* donnees);
 bool EleveParcourirAbsencesEntrePlaces(RappelAbsence rappel, void* donnees, uint32_t de, uint32_t a);
 bool EleveEstAbsentEntrePlaces(uint32_t de, uint32_t a);
+// The current pupil's absences that meet the days from one date to the other (none before the grid),
+// and those of them settled and not receivable.
+uint32_t EleveCompterAbsences(double debut, double fin);
+uint32_t EleveCompterAbsencesRegleesNonRecevables(double debut, double fin);
 // The pupil was absent at the occurrence of the course before its occurrence of the week; False when
 // there is none. Every cursor kept.
 bool EleveAbsentSeancePrecedente(uint32_t eleve, uint32_t professeur, uint32_t cours, int32_t semaine);
