@@ -149,10 +149,15 @@ void DessinerTitresStatClasse(TVyxCustomList* liste, int col, int row, TRect& r)
         } else if (col >= 2) {
             c.Brush.Color = liste->FixedColor();
             c.FillRect(r);
+            // the word centred across the class columns in the window, drawn with the last of them
             TInfosDessin infos;
             liste->CalculerInfosDessin(infos);
-            if (col < std::min(infos.DerniereColVisible, liste->ColCount() - 1)) return;
-            // the word centred across the class columns in the window, drawn with the last of them
+            int derniere = std::max(2, liste->LeftCol());
+            for (int k = derniere, x = infos.LimiteFixeX; k < liste->ColCount() && x < infos.LargeurClient; ++k) {
+                derniere = k;
+                x += liste->LireLargeurCol(k) + liste->ListLineWidth();
+            }
+            if (col != derniere) return;
             TRect z = r;
             for (int k = col - 1; k >= std::max(2, liste->LeftCol()); --k) z.Left -= liste->LireLargeurCol(k) + liste->ListLineWidth();
             TexteStatClasse(c, z, TraduireCle("TvlAffStatClasseAbsRetClasses"), liste->FixedColor(), true, kTitreStatClasse, 2);
@@ -262,6 +267,7 @@ TEcranAncre<TFicheAffichageStatClasseAbsRet> ecranStatClasse = [] {
             if (vue == kVueTauxClasseAbs) PreterPanneauStatClasse(c->PanelChoixComptabilisation, hote->PanelChoixComptabilisationStatistiques);
             PreterPanneauStatClasse(c->PanelChoixPourTaux, hote->PanelChoixStatistiques);
         }
+        hote->PanelChoixStatistiques->SetHeight(30);
     };
     e.SurAfficher = [](F&, QWidget*, int32_t) {
         InitialiserContexteStatClasse();
@@ -273,7 +279,10 @@ TEcranAncre<TFicheAffichageStatClasseAbsRet> ecranStatClasse = [] {
         for (const PanneauPreteStatClasse& p : panneauxPretesStatClasse)
             if (p.Panneau) p.Panneau->SetVisible(false);
         static_cast<QWidget*>(f.PanelAffichageStatClasseAbsRet)->hide();
-        if (TFicheAffichageStatAbsenceRetard* hote = FicheStatAbsenceRetard()) hote->PanelMessagePasDVyx->hide();
+        if (TFicheAffichageStatAbsenceRetard* hote = FicheStatAbsenceRetard()) {
+            hote->PanelMessagePasDVyx->hide();
+            hote->PanelChoixStatistiques->SetHeight(0);
+        }
         LibererContexteStatClasse();
         RendrePanneauxStatClasse();
         RetirerCriteresSelectionAbsRet();
@@ -452,6 +461,10 @@ void TFicheAffichageStatClasseAbsRet::Disposer() {
         ListeStatClasseTotalHrz->EcrireLargeurColonneNommee("1", wClasse);
         ListeStatClasseTotalHrz->Liste->EcrireHauteurLigne(0, 3 * hauteur + 2);
         PanelTotauxHrz->SetWidth(wClasse + 2 * trait + 4);
+        // level with the table's inner list, below its sort strip
+        const int haut = l->Liste->mapTo(PanelStats, QPoint(0, 0)).y();
+        ListeStatClasseTotalHrz->SetAlign(TAlign::alNone);
+        ListeStatClasseTotalHrz->SetBounds(0, haut, PanelTotauxHrz->Width(), std::max(0, l->Liste->Height()));
     }
     // what overflows the list's room takes a bar
     const int largeurTable = wPart + wNom + int(n) * wClasse + (int(n) + 2) * trait;

@@ -418,4 +418,41 @@ TEST_F(StatClasse_, TextesDesLecteurs) {
     for (const Cas& c : cas) EXPECT_EQ(Hint(c.Retards, c.Colonne, c.Ligne), c.Attendu) << c.Colonne << "," << c.Ligne;
 }
 
+// The statistics that read the timetable: teachers and subjects, and days counted in course hours
+// for absences; the message covers the table only once the base has no course.
+TEST_F(StatClasse_, SansCoursLeMessageCouvreCeQuiLitLEmploiDuTemps) {
+    struct Cas {
+        uint8_t Vue, Taux, Comptage;
+        bool Attendu;
+    } cas[] = {
+        {kVueTauxClasseAbs, kTauxParProfesseur, kComptageHeuresCours, true},
+        {kVueTauxClasseRet, kTauxParMatiere, kComptageDJBrutes, true},
+        {kVueTauxClasseAbs, kTauxParJour, kComptageHeuresCours, true},
+        {kVueTauxClasseRet, kTauxParJour, kComptageHeuresCours, false},
+        {kVueTauxClasseAbs, kTauxParJour, kComptageDJBrutes, false},
+        {kVueTauxClasseAbs, kTauxParHeure, kComptageHeuresCours, false},
+    };
+    auto verifier = [&](bool sansCours) {
+        for (const Cas& c : cas) {
+            CriteresRecapAbsRet& r = c.Vue == kVueTauxClasseRet ? Ret() : Abs();
+            r.ChoixPourTaux = c.Taux;
+            r.Comptabilisation = c.Comptage;
+            RemplirContexteStatClasse(c.Vue, Q::Jour(7), Q::Jour(11));
+            EXPECT_EQ(MessagePasDeCoursStatClasse(), sansCours && c.Attendu) << int(c.Vue) << " " << int(c.Taux) << " " << int(c.Comptage);
+        }
+    };
+    verifier(false);
+    std::vector<uint32_t> cours;
+    ParcourirNumeros(UniteCours().Table(), [&] {
+        cours.push_back(StockageNumeroRecordCourant(UniteCours().Table()));
+        return false;
+    });
+    for (uint32_t c : cours) CoursSupprimerNumero(c);
+    ASSERT_EQ(CompterCours(), 0u);
+    verifier(true);
+    // teacher rows without any course: no row at all
+    Abs().ChoixPourTaux = kTauxParProfesseur;
+    EXPECT_EQ(Construire(kVueTauxClasseAbs, Q::Jour(7), Q::Jour(11)).Rangees.size(), 0u);
+}
+
 } // namespace
