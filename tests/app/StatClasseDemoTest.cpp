@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "Boucle.h"
 #include "GardeCrochet.h"
 #include "PunitionsEssai.h"
+#include "controls/Patience.h"
 #include "controls/VclBtns.h"
 #include "objectdb/Traduction.h"
 #include "schoollife/absence/OngletAbsences.h"
@@ -184,6 +186,20 @@ TEST_F(StatClasseDemo, VuesCinqEtNeufParLaSourisEtLeClavier) {
         EXPECT_GT(avecAbsences, 0) << "the demonstration base has absences over its year";
     }
     Photo("stat-classe-jours-administrateur.png");
+    // a refresh asked while the build runs behind the wait window is not started
+    {
+        static int constructions = 0;
+        constructions = 0;
+        ::essai::GardeCrochet<TProcAttente> attente{ProcPatienterPendantProcedure};
+        ProcPatienterPendantProcedure = [](const std::string& texte, const std::function<void()>& procedure) {
+            EXPECT_EQ(texte, TraduireCle("TvlConstTraitementEnCours"));
+            if (++constructions == 1) ActualiserStatClasseAbsRet();
+            procedure();
+        };
+        ActualiserStatClasseAbsRet();
+        EXPECT_EQ(constructions, 1);
+        EXPECT_EQ(NombreClassesStatClasse(), classes);
+    }
 
     // the orientation button, clicked where the host shows it: each row adds up to 100
     TVyxSpeedButton* sens = criteres->BtnAffichageLigneColonne;
