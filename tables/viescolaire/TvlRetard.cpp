@@ -33,6 +33,9 @@
 #include "tables/viescolaire/TvlSMSType.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/VieScolairePourDonnees.h"
+#include "tables/emploidutemps/ParcoursCours.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/viescolaire/FamilleEvenementsEleve.h"
 #include "tables/viescolaire/TvlSuivis.h"
 
@@ -464,6 +467,26 @@ void RetardsBornesDates(double& premiere, double& derniere) {
 
 bool MotifRetardEstUtilise(uint32_t motif) {
     return Ev_Retard::PourChaque(Ev_Retard::Tous(), [=] { return C_Retard().Motif == motif; });
+}
+
+namespace {
+uint32_t CoursDuRetardCourantTvlRetard() {
+    int32_t semaine = 0;
+    bool ouvre = false;
+    const int32_t place = ConvertirPlaceEnPlaceSemaine(C_Retard().Place, semaine, ouvre);
+    return ouvre ? TrouverCoursEleveAPlace(C_Retard().Eleve, place, semaine) : 0;
+}
+} // namespace
+
+uint32_t RetardDonnerProfesseurDuCours() {
+    const uint32_t cours = CoursDuRetardCourantTvlRetard();
+    return cours ? LirePremierProfesseurCours(cours) : 0;
+}
+
+uint32_t RetardDonnerMatiereDuCours() {
+    const uint32_t cours = CoursDuRetardCourantTvlRetard();
+    Cours r{};
+    return cours && StockageLireRecord(UniteCours().Table(), cours, &r, sizeof r) ? r.Matiere : 0;
 }
 
 std::string RetardTexteDate() { return FormaterDateHeure("dd/mm", ConvertirPlaceEnDate(C_Retard().Place)); }

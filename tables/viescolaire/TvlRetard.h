@@ -139,6 +139,10 @@ uint32_t ElevePlaceDernierRetard();
 // Over every lateness: the first and last dates; 2^63 and 0 when none.
 void RetardsBornesDates(double& premiere, double& derniere);
 bool MotifRetardEstUtilise(uint32_t motif);
+// The course the current lateness happened in (the pupil's course at its place): its first teacher,
+// its subject; 0 when there is none.
+uint32_t RetardDonnerProfesseurDuCours();
+uint32_t RetardDonnerMatiereDuCours();
 
 // Texts of the current lateness: "dd/mm", the start caption of its slot, the minutes or "-".
 std::string RetardTexteDate();
