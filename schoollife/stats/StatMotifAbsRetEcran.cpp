@@ -55,6 +55,19 @@ bool suiviPrisStatMotifEcran = false;
 QWidget* parentComptageStatMotifEcran = nullptr;
 TAlign alignComptageStatMotifEcran = TAlign::alTop;
 
+// The width class counted from 0, and the height class.
+size_t ClasseLargeurStatMotifEcran() {
+    const TDispositionFenetrePrincipale* d = DispositionFenetrePrincipale;
+    return size_t(std::clamp(d ? d->ClasseLargeur : 4, 1, 10) - 1);
+}
+size_t ClasseHauteurStatMotifEcran() {
+    const TDispositionFenetrePrincipale* d = DispositionFenetrePrincipale;
+    return size_t(std::clamp(d ? d->ClasseHauteur : 4, 1, 10) - 1);
+}
+int LargeurColonneStatMotifEcran(int colonne) {
+    return colonne == 0 ? kLargeurMotifStatMotifEcran[ClasseLargeurStatMotifEcran()] : kLargeurTauxStatMotifEcran[ClasseLargeurStatMotifEcran()];
+}
+
 bool VueRetardsStatMotifEcran() { return StatMotifAbsRet.Vue == kVueTauxMotifRet; }
 
 const CriteresRecapAbsRet& CriteresStatMotifEcran() {
@@ -113,7 +126,9 @@ void DessinerTitresStatMotif(TVyxCustomList* liste, TRect& r, const std::string&
 }
 
 void ActualiserSelectionClassesStatMotifEcran() {
-    if (!ActualisationStatEnCours()) ActualiserStatMotifAbsRet();
+    if (ActualisationStatEnCours()) return;
+    ActualiserStatMotifAbsRet();
+    DisposerStatMotifAbsRet();
 }
 
 void PrendreListeClassesStatMotifEcran() {
@@ -314,13 +329,13 @@ void TFicheAffichageStatMotifAbsRet::DeclarerColonnesStatMotif() {
     TVyxSortedStringList* l = ListeStatMotif;
     l->ViderSelection();
     l->SupprimerColonnes();
-    const std::array<std::pair<const char*, int>, kNombreColonnesStatMotif> colonnes = {
-        {{"TvlAffStatMotifAbsRetMotif", 200}, {"TvlAffStatMotifAbsRetTauxClasse", 100}, {"TvlAffStatMotifAbsRetTauxEtab", 100}}};
+    const std::array<const char*, kNombreColonnesStatMotif> colonnes = {"TvlAffStatMotifAbsRetMotif", "TvlAffStatMotifAbsRetTauxClasse",
+                                                                       "TvlAffStatMotifAbsRetTauxEtab"};
     const std::array<std::string, kNombreColonnesStatMotif> hints = {"", HintTauxClasseStatMotifEcran(), HintTauxEtabStatMotifEcran()};
     for (int c = 0; c < kNombreColonnesStatMotif; ++c) {
-        const std::string titre = TraduireCle(colonnes[size_t(c)].first);
+        const std::string titre = TraduireCle(colonnes[size_t(c)]);
         l->AjouterColonne(
-            NomsColonnesStatMotif[c], colonnes[size_t(c)].second,
+            NomsColonnesStatMotif[c], LargeurColonneStatMotifEcran(c),
             [titre](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) { DessinerTitresStatMotif(liste, r, titre); }, nullptr,
             [c](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) { DessinerCelluleStatMotifEcran(liste, c, row, r, etat); },
             TEditionColonne(), hints[size_t(c)]);
@@ -417,17 +432,23 @@ void DisposerStatMotifAbsRet() {
     if (!f) return;
     AdapterTailleEcran(false);
     const TDispositionFenetrePrincipale* d = DispositionFenetrePrincipale;
-    const size_t cl = size_t(std::clamp(d ? d->ClasseLargeur : 4, 1, 10) - 1);
-    const size_t ch = size_t(std::clamp(d ? d->ClasseHauteur : 4, 1, 10) - 1);
+    const size_t cl = ClasseLargeurStatMotifEcran(), ch = ClasseHauteurStatMotifEcran();
     TVyxSortedStringList* l = f->ListeStatMotif;
     l->Liste->Font().SetSize(GrandesPolices ? kPoliceGrandeStatMotifEcran[cl] : kPoliceStatMotifEcran[cl]);
     f->PanelBasStatMotif->Font().SetSize(kPoliceGrandeStatMotifEcran[cl]);
     f->PanelTauxEtablissement->Font().SetSize(kPoliceGrandeStatMotifEcran[cl]);
     l->Liste->SetDefaultRowHeight(kHauteurLigneStatMotifEcran[ch]);
     f->PanelBasStatMotif->SetHeight(kHauteurBasStatMotifEcran[ch]);
+    // the three category lines share the bottom panel's height
+    const int ligne = std::max(1, (kHauteurBasStatMotifEcran[ch] - 2) / 3);
+    const std::array<std::array<TLabel*, 2>, 3> lignes = {{{f->LabelSante, f->LabelTauxSante},
+                                                          {f->LabelNonRecevable, f->LabelTauxNonRecevable},
+                                                          {f->LabelDansEtablissement, f->LabelTauxDansEtablissement}}};
+    for (size_t i = 0; i < lignes.size(); ++i)
+        for (TLabel* x : lignes[i]) x->SetBounds(4, 1 + int(i) * ligne, x->Width(), ligne);
     int somme = 0;
     for (int c = 0; c < kNombreColonnesStatMotif && c < l->Liste->ColCount(); ++c) {
-        const int w = c == 0 ? kLargeurMotifStatMotifEcran[cl] : kLargeurTauxStatMotifEcran[cl];
+        const int w = LargeurColonneStatMotifEcran(c);
         l->Liste->EcrireLargeurCol(c, w);
         somme += w + l->Liste->ListLineWidth();
     }
