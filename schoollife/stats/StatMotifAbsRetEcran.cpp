@@ -51,6 +51,8 @@ bool actualisationStatMotifEcran = false;
 // The classes list's own answer to a change of its selection, given back when the view leaves.
 std::function<void()> suiviClassesStatMotifEcran;
 bool suiviPrisStatMotifEcran = false;
+// The host's strip panels as the view found them.
+bool comptageVisibleStatMotifEcran = true, ligneColonneVisibleStatMotifEcran = true;
 // Where the lent counting panel came from.
 QWidget* parentComptageStatMotifEcran = nullptr;
 TAlign alignComptageStatMotifEcran = TAlign::alTop;
@@ -229,6 +231,8 @@ TEcranAncre<TFicheAffichageStatMotifAbsRet> ecranStatMotif = [] {
         f.PanelTauxEtablissement->SetAlign(TAlign::alNone);
         f.PanelTauxEtablissement->SetVisible(true);
         if (TFicheCriteresSelectionAbsRet* c = FicheCriteresSelectionAbsRet()) static_cast<QWidget*>(c->PanelCriteresSelectionAbsRet)->hide();
+        comptageVisibleStatMotifEcran = hote->PanelChoixComptabilisationStatistiques->Visible();
+        ligneColonneVisibleStatMotifEcran = hote->PanelBoutonLigneColonne->Visible();
         hote->PanelBoutonLigneColonne->SetVisible(false);
         hote->PanelChoixComptabilisationStatistiques->SetVisible(vue == kVueTauxMotifAbs);
         if (vue == kVueTauxMotifAbs) PreterComptageStatMotifEcran(*hote);
@@ -246,7 +250,8 @@ TEcranAncre<TFicheAffichageStatMotifAbsRet> ecranStatMotif = [] {
         if (TFicheCriteresSelectionAbsRet* c = FicheCriteresSelectionAbsRet()) static_cast<QWidget*>(c->PanelCriteresSelectionAbsRet)->show();
         if (TFicheAffichageStatAbsenceRetard* hote = FicheStatAbsenceRetard()) {
             hote->PanelMessagePasDVyx->SetVisible(false);
-            hote->PanelChoixComptabilisationStatistiques->SetVisible(true);
+            hote->PanelChoixComptabilisationStatistiques->SetVisible(comptageVisibleStatMotifEcran);
+            hote->PanelBoutonLigneColonne->SetVisible(ligneColonneVisibleStatMotifEcran);
         }
         RendreListeClassesStatMotifEcran();
         DeselectionnerVueRessource();

@@ -148,6 +148,16 @@ TEST_F(StatMotifAbsRet_, LignesParMotifEtPartsDeLEtablissement) {
     EXPECT_EQ(StatMotifTexteTauxDansEtabEtab(), "37,50%");
 }
 
+// A reason deleted after its absences were entered: they keep its number and count as without reason.
+TEST_F(StatMotifAbsRet_, MotifSupprimeCompteSansMotif) {
+    SemaineDOctobre();
+    ASSERT_TRUE(MotifsAbsenceSupprimerParNumero(famille));
+    Construire(kVueTauxMotifAbs, kComptageDJBrutes, {e.sixieme}, Q::Jour(12, 10), Q::Jour(16, 10));
+    const std::vector<Rangee> attendu = {{TraduireCle("TvlAffStatMotifAbsRetMotifNonConnu"), "", "80,00%", "50,00%", 0x00FFFFFF},
+                                         {"MALADIE", CodeMotif(maladie), "20,00%", "25,00%", CouleurMotif(maladie)}};
+    EXPECT_EQ(Rangees(), attendu);
+}
+
 // The shares of the selected classes add up to 100 % up to rounding, whatever the classes chosen;
 // nothing selected, or nothing in the selected classes, leaves the table empty.
 TEST_F(StatMotifAbsRet_, LesPartsDesClassesFontCent) {
@@ -189,19 +199,23 @@ TEST_F(StatMotifAbsRet_, TauxMoyensDesClassesParEleve) {
     SemaineDOctobre();
     struct Cas {
         uint8_t mode;
+        double debut, fin;
         uint32_t sixieme, cinquieme;
     } cas[] = {
-        {kComptageDJBrutes, 3572, 2143},
-        {kComptageHeuresCours, 3750, 2500},
+        {kComptageDJBrutes, Q::Jour(12, 10), Q::Jour(16, 10), 3572, 2143},
+        {kComptageHeuresCours, Q::Jour(12, 10), Q::Jour(16, 10), 3750, 2500},
+        // Tuesday and Wednesday, 3 worked half-days: ALICE 1 (33,33 %) and EMMA 0 give 16,665, a tie
+        // to even at 16,66 %; BRUNO 2 (66,67 %) and CLARA 0 give 33,335, to 33,34 %
+        {kComptageDJBrutes, Q::Jour(13, 10), Q::Jour(14, 10), 1666, 3334},
     };
     for (const Cas& k : cas) {
-        Construire(kVueTauxMotifAbs, k.mode, {e.sixieme}, Q::Jour(12, 10), Q::Jour(16, 10));
+        Construire(kVueTauxMotifAbs, k.mode, {e.sixieme}, k.debut, k.fin);
         TPositionSauvee garde(UniteClasses().Table());
         ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), e.sixieme));
-        EXPECT_EQ(TauxMoyenClasseStatMotif(), k.sixieme) << int(k.mode);
+        EXPECT_EQ(TauxMoyenClasseStatMotif(), k.sixieme) << int(k.mode) << " " << k.debut;
         EXPECT_EQ(StockageNumeroRecordCourant(UniteClasses().Table()), e.sixieme) << "the classes cursor is kept";
         ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), e.cinquieme));
-        EXPECT_EQ(TauxMoyenClasseStatMotif(), k.cinquieme) << int(k.mode);
+        EXPECT_EQ(TauxMoyenClasseStatMotif(), k.cinquieme) << int(k.mode) << " " << k.debut;
     }
     EXPECT_EQ(PlacesCoursEleveStatMotif(e.alice, Q::Place(12, 0, 10), Q::Place(16, 3, 10)), 4u);
     // the establishment's pupils: ALICE 7143, BRUNO 4286, CLARA 0, EMMA 0
