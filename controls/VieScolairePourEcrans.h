@@ -35,6 +35,13 @@ struct VieScolairePourEcrans {
     // absence grid, shown for a week, made to the new grid's shape. Unset: no grid to redo.
     std::function<void()> GrilleAbsenceRecalculerSemaine = [] {};
     std::function<void()> AdapterGrilleAbsencesEleve = [] {};
+    // While the statistics views 6 (absences) or 10 (lateness) are shown, column 2 of the classes
+    // list gives, on the current class, the mean absence rate per pupil (hundredths of a percent) or
+    // the lateness count, and the list sorts on 99999 less that value. By default none of these
+    // views (0): the list has only the names.
+    std::function<int()> VueCourante = [] { return 0; };
+    std::function<uint32_t()> TauxMoyenClasseStatMotif = [] { return 0u; };
+    std::function<uint32_t()> NombreRetardsClasseStatMotif = [] { return 0u; };
 };
 extern VieScolairePourEcrans VieScolaireEcrans;
 

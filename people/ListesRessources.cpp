@@ -19,13 +19,13 @@
 #include <QPointer>
 
 #include "basefile/OuvertureBase.h"
-#include "controls/EditionsPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "controls/VieScolairePourEcrans.h"
 #include "objectdb/Traduction.h"
 #include "people/DonneeClasse.h"
 #include "people/DonneeGroupe.h"
@@ -84,7 +84,7 @@ std::vector<std::pair<uint32_t, std::string>> LignesClasses() {
 // est rendu) : le texte de chaque ligne, et les lignes triées sur 99999 moins la valeur, les égales
 // dans l'ordre des noms.
 int VueRecapitulatif() {
-    const int vue = EditionsEcrans.VueCourante();
+    const int vue = VieScolaireEcrans.VueCourante();
     return vue == 6 || vue == 10 ? vue : 0;
 }
 
@@ -96,7 +96,7 @@ std::string TexteTaux(uint32_t centiemes) {
 
 std::vector<std::string> AppliquerColonne2(std::vector<std::pair<uint32_t, std::string>>& lignes) {
     const int vue = VueRecapitulatif();
-    const auto& lire = vue == 6 ? EditionsEcrans.TauxMoyenClasseStatMotif : EditionsEcrans.NombreRetardsClasseStatMotif;
+    const auto& lire = vue == 6 ? VieScolaireEcrans.TauxMoyenClasseStatMotif : VieScolaireEcrans.NombreRetardsClasseStatMotif;
     if (vue == 0 || !UniteClasses().Table()) return std::vector<std::string>(lignes.size());
     struct Ligne {
         std::pair<uint32_t, std::string> L;

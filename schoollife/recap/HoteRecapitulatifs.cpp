@@ -60,6 +60,7 @@ struct EtatHoteRecapitulatifs {
 EtatHoteRecapitulatifs etatHoteRecapitulatifs;
 
 TTableVues<kNombreVuesStatAbsenceRetard> vuesHoteRecapitulatifs;
+void (*calculTauxEtablissementHoteRecapitulatifs)() = nullptr;
 TFicheAffichageStatAbsenceRetard* ficheHoteRecapitulatifs = nullptr;
 bool ancreHoteRecapitulatifs = false;
 
@@ -467,8 +468,10 @@ void ModificationPeriodeStatRecap(const double debut, const double fin) {
 void ActualiserStatEtTauxEtablissement() {
     if (!ancreHoteRecapitulatifs) return;
     ActualiserStatAbsenceRetard(false);
-    // the establishment-wide rates come with the statistics views
+    if (calculTauxEtablissementHoteRecapitulatifs) calculTauxEtablissementHoteRecapitulatifs();
 }
+
+void DefinirCalculTauxEtablissementStatAbsenceRetard(void (*calcul)()) { calculTauxEtablissementHoteRecapitulatifs = calcul; }
 
 // ---------------------------------------------------------------- weeks
 

@@ -97,6 +97,9 @@ void ChoisirVueDepuisMenu(uint8_t vue);
 void MasquerVuesStatAbsenceRetard();
 // The refresh, then the establishment-wide rates.
 void ActualiserStatEtTauxEtablissement();
+// What computes the establishment-wide rates after that refresh, set by the view that shows them
+// (null: nothing to compute).
+void DefinirCalculTauxEtablissementStatAbsenceRetard(void (*calcul)());
 
 // The group a page of the attendance tab shows (the recaps page when out of range).
 uint8_t GroupeDePageStatAbsenceRetard(int page);

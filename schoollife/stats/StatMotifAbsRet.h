@@ -1,7 +1,126 @@
 #pragma once
-// The absence statistics host's views 6 and 10: absence and lateness shares per reason, and the classes' mean rates.
+// Views 6 (absences) and 10 (lateness) of the absence statistics host: how the amounts of the display
+// period split between their reasons, one row per reason used by the classes selected in the classes
+// list with its share there and in the whole establishment; in view 6 the health, not receivable and
+// inside-the-school shares; the establishment's mean absence rate per pupil (view 6) or its number of
+// lateness (view 10); and each class's figure that the classes list shows in its second column. The
+// getters are what the school-life printouts read.
+#include <cstdint>
+#include <string>
+
+#include "controls/VclListeTriee.h"
+#include "controls/VclPanel.h"
+#include "foundation/LongSet.h"
+#include "platform/vcl/Forms.h"
+#include "recordstore/Stockage.h"
+
+class QWidget;
 
 namespace tvl {
+
+namespace vcl {
+class TLabel;
+}
+
+// One reason: its position in the reasons' label index (0 without reason), its shares in hundredths
+// of a percent, and the key it sorts on.
+struct LigneStatMotif {
+    uint32_t Motif;
+    uint32_t TauxClasse;
+    uint32_t TauxEtab;
+    uint32_t CleTri;
+};
+constexpr uint32_t kIndexStatMotif = 1; // unique: sort key, reason, class rate, establishment rate
+
+// The category figures hold the amount while the rows are built, then the share in hundredths of a
+// percent. Vue is the view the context was built for (6 or 10).
+struct ContexteStatMotifAbsRet {
+    TTableStockage* Lignes = nullptr;
+    uint32_t PremierePlace = 0, DernierePlace = 0;
+    uint32_t SanteClasses = 0, SanteEtab = 0;
+    uint32_t NonRecevableClasses = 0, NonRecevableEtab = 0;
+    uint32_t DansEtabClasses = 0, DansEtabEtab = 0;
+    uint8_t Comptabilisation = 0;
+    LongSet Classes{};
+    uint8_t Vue = 6;
+};
+extern ContexteStatMotifAbsRet StatMotifAbsRet;
+// The context while view 6 or 10 is shown, else null.
+extern ContexteStatMotifAbsRet* StatMotifAbsRetActif;
+
+constexpr int kNombreColonnesStatMotif = 3;
+extern const char* const NomsColonnesStatMotif[kNombreColonnesStatMotif];
+// The remembered sort column (at most 30 characters).
+extern std::string ColonneTriStatMotif;
+
+// The context made active for a view with no class selected; freed with its rows.
+void ActiverContexteStatMotifAbsRet(uint8_t vue);
+void LibererStatMotifAbsRet();
+// The window of the display period's days.
+void DefinirFenetreStatMotif(double debut, double fin);
+// The rows, the category shares and the sort, from the context's window, mode and classes.
+void ConstruireStatMotifAbsRet();
+void TrierStatMotif(const std::string& colonne);
+uint32_t CompterLignesStatMotif();
+// The row at that position of the sort order (from 1) made current.
+bool AllerALaLigneStatMotif(uint32_t position);
+LigneStatMotif& LigneCouranteStatMotif();
+
+// Getters on the current row.
+uint32_t LireCouleurMotifStatMotif();
+std::string LireCodeMotifStatMotif();
+std::string LireLibelleMotifStatMotif();
+std::string StatMotifTexteColStatClasseTauxClasse();
+std::string StatMotifTexteColStatClasseTauxEtab();
+// The context's category shares.
+std::string StatMotifTexteTauxSanteClasses();
+std::string StatMotifTexteTauxSanteEtab();
+std::string StatMotifTexteTauxNonRecevableClasses();
+std::string StatMotifTexteTauxNonRecevableEtab();
+std::string StatMotifTexteTauxDansEtabClasses();
+std::string StatMotifTexteTauxDansEtabEtab();
+// Hundredths shown as "12,50%".
+std::string TexteTauxStatMotif(uint32_t centiemes);
+
+// On the classes table's current class; 0 while the context is not active.
+uint32_t TauxMoyenClasseStatMotif();
+uint32_t NombreRetardsClasseStatMotif();
+uint32_t TauxMoyenEtablissementStatMotif();
+uint32_t NombreRetardsEtablissementStatMotif();
+// The course places the pupil has in the window, those of the courses he is exempted from left out.
+uint32_t PlacesCoursEleveStatMotif(uint32_t eleve, uint32_t premiere, uint32_t derniere);
+
+class TFicheAffichageStatMotifAbsRet : public vcl::TForm {
+public:
+    explicit TFicheAffichageStatMotifAbsRet(QWidget* owner = nullptr);
+    ~TFicheAffichageStatMotifAbsRet() override;
+
+    TVyxPanel* PanelAffichageStatMotifAbsRet;
+    TVyxPanel* PanelHautStatMotif;
+    TVyxSortedStringList* ListeStatMotif;
+    TVyxPanel* PanelBasStatMotif;
+    vcl::TLabel* LabelClasses;
+    TVyxPanel* PanelLegendeStatMotif1;
+    TVyxPanel* PanelTauxEtablissement;
+    TVyxPanel* PanelLegendeStatMotif2;
+    vcl::TLabel *LabelSante, *LabelNonRecevable, *LabelDansEtablissement;
+    TVyxPanel* PanelLegendeStatMotif3;
+    vcl::TLabel *LabelTauxSante, *LabelTauxNonRecevable, *LabelTauxDansEtablissement;
+
+    void DeclarerColonnesStatMotif();
+    void ListeSurTrierColonnes();
+    void AfficherLegendeStatMotif();
+    // The establishment's rate computed and shown, after a click in course-hours mode.
+    void AfficherTauxEtablissementClick();
+};
+
+void AfficherStatMotifAbsRet(QWidget* hote);
+void RetirerStatMotifAbsRet();
+void ActualiserStatMotifAbsRet();
+void DisposerStatMotifAbsRet();
+// The establishment panel filled behind the wait window; in course-hours mode the rate is offered.
+void PatienterTauxEtablissementStatMotif();
+TFicheAffichageStatMotifAbsRet* FicheStatMotifAbsRet();
 
 void InitialiserStatMotifAbsRet();
 void FinaliserStatMotifAbsRet();

@@ -39,6 +39,7 @@
 #include "controls/NotesPourEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "controls/VieScolairePourEcrans.h"
 #include "foundation/DateHeure.h"
 #include "tables/EssaiTables.h"
 #include "tables/personnes/Referentiels.h"
@@ -113,6 +114,7 @@ public:
     // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     essai::GardeCrochet<EditionsPourEcrans> gardeEditions{EditionsEcrans};
+    essai::GardeCrochet<VieScolairePourEcrans> gardeVieScolaire{VieScolaireEcrans};
     essai::GardeCrochet<NotesPourEcrans> gardeNotes{NotesEcrans};
     // une base fermée en consultation laisse le réseau inactif pour la session, comme au démarrage
     // d'une consultation : l'essai suivant retrouve le réseau d'avant
@@ -376,9 +378,9 @@ TEST_F(Ecrans, Colonne2DesRecapitulatifs) {
     for (const auto& [nom, c] : chiffres) ASSERT_TRUE(CreerClasse(nom));
     int vue = 0;
     uint32_t curseur = 0;
-    EditionsEcrans.VueCourante = [&] { return vue; };
-    EditionsEcrans.TauxMoyenClasseStatMotif = [&] { return chiffres.at(ClasseCourante().Nom.Texte()).first; };
-    EditionsEcrans.NombreRetardsClasseStatMotif = [&] { return chiffres.at(ClasseCourante().Nom.Texte()).second; };
+    VieScolaireEcrans.VueCourante = [&] { return vue; };
+    VieScolaireEcrans.TauxMoyenClasseStatMotif = [&] { return chiffres.at(ClasseCourante().Nom.Texte()).first; };
+    VieScolaireEcrans.NombreRetardsClasseStatMotif = [&] { return chiffres.at(ClasseCourante().Nom.Texte()).second; };
     Montrer(3);
     TFicheListeRessources* f = FicheListeClasses();
     QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, Centre(f->Liste, 1));
