@@ -60,6 +60,7 @@ struct GardeStatFiliereDemo {
 class StatFiliereDemo : public essai_demo::FenetreSurDemo, public ::essai_demo::GardesRecapitulatifsDemo<6, 3> {
 public:
     ::essai::GardeCrochet<std::string> tri_{ColonneTriStatFiliere};
+    ::essai::GardeCrochet<ContexteStatFiliereAbs> contexte_{StatFiliereAbs};
     GardeStatFiliereDemo criteres_;
 
     static std::vector<std::string> Filieres() {

@@ -46,6 +46,8 @@ protected:
     essai::GardeCrochet<AdministrationPourDonnees> administration_{AdministrationDonnees};
     essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
     essai::GardeCrochet<std::string> tri_{ColonneTriStatFiliere};
+    // its table freed by TearDown before the context is put back
+    essai::GardeCrochet<ContexteStatFiliereAbs> contexte_{StatFiliereAbs};
     essai::GardeCrochet<uint8_t> genre_{SelectionsAbsences[kCriteresStatistiquesAbsences].GenreFiliere};
     essai::GardeCrochet<uint8_t> mode_{SelectionsAbsences[kCriteresStatistiquesAbsences].Comptabilisation};
 
