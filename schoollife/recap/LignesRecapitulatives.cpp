@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kPoliceGrandeLignesRecap[6] = {8, 8, 9, 10, 10, 10};
 constexpr int kPoliceNormaleLignesRecap[6] = {7, 7, 7, 8, 8, 8};
-constexpr int kHauteurLigneLignesRecap[6] = {16, 17, 18, 19, 20, 20};
 
 uint32_t EleveDePositionLignesRecap(uint32_t position) {
     TTableStockage* t = UniteEleves().Table();
@@ -85,7 +84,7 @@ DispositionListesRecap LireDispositionListesRecap() {
     d.Largeur = size_t(std::clamp(f ? f->ClasseLargeur : 4, 1, 6) - 1);
     d.Hauteur = size_t(std::clamp(f ? f->ClasseHauteur : 4, 1, 6) - 1);
     d.Police = GrandesPolices ? kPoliceGrandeLignesRecap[d.Largeur] : kPoliceNormaleLignesRecap[d.Largeur];
-    d.HauteurLigne = kHauteurLigneLignesRecap[d.Hauteur];
+    d.HauteurLigne = HauteurLigneListe(int(d.Hauteur) + 1);
     d.Ascenseur = f && f->LargeurAscenseur > 0 ? f->LargeurAscenseur : 17;
     return d;
 }
