@@ -27,7 +27,7 @@ uint32_t EleveDePositionLignesRecap(uint32_t position) {
 
 } // namespace
 
-std::string TexteNombreElevesRecap(uint32_t n, const char* cleUn, const char* clePlusieurs) {
+std::string TexteNombreRecap(uint32_t n, const char* cleUn, const char* clePlusieurs) {
     return std::to_string(n) + " " + TraduireCle(n <= 1 ? cleUn : clePlusieurs);
 }
 
@@ -63,6 +63,17 @@ void PremiereClasseEleveRecap(uint32_t eleve, double debut, double fin, uint32_t
         const uint32_t p = StockagePositionDuRecord(tc, n, UniteClasses().Description().IndexNom);
         if (p != 0 && (classe == 0 || p < classe)) classe = p;
     }
+}
+
+void AjouterClassesLigneRecap(std::set<uint32_t>& classes, uint32_t eleve, uint32_t classe, uint32_t nombre, double debut, double fin) {
+    if (nombre <= 1) {
+        if (classe != 0) classes.insert(classe);
+        return;
+    }
+    TTableStockage* tc = UniteClasses().Table();
+    if (!tc) return;
+    for (uint32_t n : ClassesDeLEleveEntreDates(EleveDePositionLignesRecap(eleve), debut, fin))
+        if (const uint32_t p = StockagePositionDuRecord(tc, n, UniteClasses().Description().IndexNom)) classes.insert(p);
 }
 
 void ColorerLigneClasseRecap(TCanvas& c) {

@@ -412,8 +412,8 @@ std::string TexteCelluleRecapRepas(int colonne) {
         if (LigneCouranteRecapRepas().Eleve != 0) {
             LireNomEleveLigneRecapRepas(t);
         } else {
-            t = TexteNombreElevesRecap(CompterElevesClasseRecap<LigneRecapRepas>(T_RecapRepas(), kIndexRecapRepasClasse),
-                                       "TvlAffRecapRepasAbsRetEleve", "TvlAffRecapRepasAbsRetEleves2");
+            t = TexteNombreRecap(CompterElevesClasseRecap<LigneRecapRepas>(T_RecapRepas(), kIndexRecapRepasClasse), "TvlAffRecapRepasAbsRetEleve",
+                                 "TvlAffRecapRepasAbsRetEleves2");
         }
         break;
     case 1: LireClassesLigneRecapRepas(t); break;
