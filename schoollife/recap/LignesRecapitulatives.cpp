@@ -65,6 +65,13 @@ void PremiereClasseEleveRecap(uint32_t eleve, double debut, double fin, uint32_t
     }
 }
 
+bool UneClasseChoisieRecap(const LongSet& classes, uint32_t eleve, double debut, double fin) {
+    uint32_t position = 0;
+    for (uint32_t c : ClassesDeLEleveEntreDates(eleve, debut, fin))
+        if (LongSetChercher(c, classes, position)) return true;
+    return false;
+}
+
 void AjouterClassesLigneRecap(std::set<uint32_t>& classes, uint32_t eleve, uint32_t classe, uint32_t nombre, double debut, double fin) {
     if (nombre <= 1) {
         if (classe != 0) classes.insert(classe);

@@ -12,6 +12,7 @@
 
 #include "controls/VclListeTriee.h"
 #include "foundation/ComparateursCles.h"
+#include "foundation/LongSet.h"
 #include "recordstore/Stockage.h"
 
 namespace tvl {
@@ -179,6 +180,8 @@ std::string NomEleveDePositionRecap(uint32_t position);
 std::string ClassesLigneRecap(uint32_t eleve, uint32_t classe, double debut, double fin);
 // A pupil's first class over the window by name (its position) and his count of classes there.
 void PremiereClasseEleveRecap(uint32_t eleve, double debut, double fin, uint32_t& classe, uint32_t& nombre);
+// Some class of the pupil (his record number) over the dates is in the set of classes.
+bool UneClasseChoisieRecap(const LongSet& classes, uint32_t eleve, double debut, double fin);
 // A pupil row's classes over the window added to `classes` (positions in the classes' name order):
 // the row's class, or each of them for a pupil in several; none for a pupil without a class.
 void AjouterClassesLigneRecap(std::set<uint32_t>& classes, uint32_t eleve, uint32_t classe, uint32_t nombre, double debut, double fin);

@@ -22,7 +22,6 @@
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRegimeEleve.h"
-#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/viescolaire/DureesPlaces.h"
@@ -67,11 +66,7 @@ bool DansEnsembleRecapRepas(uint32_t valeur, const LongSet& ensemble) {
     return ensemble.Valeurs && LongSetChercher(valeur, ensemble, p);
 }
 
-bool UneClasseChoisieRecapRepas(uint32_t eleve, double debut, double fin) {
-    for (uint32_t c : ClassesDeLEleveEntreDates(eleve, debut, fin))
-        if (DansEnsembleRecapRepas(c, RecapRepasAbsRet.Classes)) return true;
-    return false;
-}
+bool UneClasseChoisieRecapRepas(uint32_t eleve, double debut, double fin) { return UneClasseChoisieRecap(RecapRepasAbsRet.Classes, eleve, debut, fin); }
 
 double DateDebutRecapRepas() { return ConvertirPlaceEnDate(RecapRepasAbsRet.PremierePlace); }
 double DateFinRecapRepas() { return ConvertirPlaceEnDate(RecapRepasAbsRet.DernierePlace); }

@@ -46,11 +46,7 @@ bool ContientRecapTableau(const LongSet& ensemble, uint32_t valeur) {
 
 bool JourOuvreRecapTableau(double date) { return EstJourOuvre(CalculerIndiceJourDate(date)) && !EstJourFerie(date); }
 
-bool UneClasseRetenueRecapTableau(uint32_t eleve, double debut, double fin) {
-    for (uint32_t c : ClassesDeLEleveEntreDates(eleve, debut, fin))
-        if (ContientRecapTableau(RecapTableauAbsRet.Classes, c)) return true;
-    return false;
-}
+bool UneClasseRetenueRecapTableau(uint32_t eleve, double debut, double fin) { return UneClasseChoisieRecap(RecapTableauAbsRet.Classes, eleve, debut, fin); }
 
 // The current absence counts in the table.
 bool AbsenceRetenueRecapTableau() {
