@@ -51,11 +51,6 @@ struct ComptageRecap {
     std::array<std::vector<uint32_t>, kCotesCR> demiJournees;
 };
 
-bool ContientComptageRecap(const LongSet& ensemble, uint32_t valeur) {
-    uint32_t position = 0;
-    return LongSetChercher(valeur, ensemble, position);
-}
-
 // The sides an absence belongs to: for each pair, the side its flag names; none for a flag that is
 // neither 0 nor 1.
 std::array<bool, kCotesCR> CotesAbsenceComptageRecap(const Absence& a) {
@@ -165,7 +160,7 @@ bool AbsenceRetenueRecapListe(const ComptageRecap& c, const ContexteRecapListeAb
     if (AbsenceCompterPlacesOuvreesEntre(x.PremierePlace, x.DernierePlace) == 0) return false;
     const double debut = ConvertirPlaceEnDate(a.PlaceDebut);
     const double fin = std::max(debut, ConvertirPlaceEnDate(AbsenceDonnerPlaceFin()));
-    if (!UneClasseChoisieRecap(x.Classes, a.Eleve, debut, fin) || !ContientComptageRecap(x.MotifsAbsence, a.Motif)) return false;
+    if (!UneClasseChoisieRecap(x.Classes, a.Eleve, debut, fin) || !DansEnsembleRecap(x.MotifsAbsence, a.Motif)) return false;
     if (!x.MinimumParAbsenceActif) return true;
     const int64_t centiemes = int64_t(x.MinimumParAbsence) * 100;
     switch (x.Comptabilisation) {
@@ -240,7 +235,7 @@ bool RetardRetenuRecapListe() {
     if (!EstPlaceOuvree(r.Place)) return false;
     if (k.MinimumRetardActif && r.Duree <= int64_t(k.MinimumDureeRetard)) return false;
     const double date = ConvertirPlaceEnDate(r.Place);
-    return UneClasseChoisieRecap(k.Classes, r.Eleve, date, date) && ContientComptageRecap(k.MotifsRetard, r.Motif);
+    return UneClasseChoisieRecap(k.Classes, r.Eleve, date, date) && DansEnsembleRecap(k.MotifsRetard, r.Motif);
 }
 
 void CompterRetardRecapListe(const ComptageRecap& c) {

@@ -65,10 +65,14 @@ void PremiereClasseEleveRecap(uint32_t eleve, double debut, double fin, uint32_t
     }
 }
 
-bool UneClasseChoisieRecap(const LongSet& classes, uint32_t eleve, double debut, double fin) {
+bool DansEnsembleRecap(const LongSet& ensemble, uint32_t valeur) {
     uint32_t position = 0;
+    return LongSetChercher(valeur, ensemble, position);
+}
+
+bool UneClasseChoisieRecap(const LongSet& classes, uint32_t eleve, double debut, double fin) {
     for (uint32_t c : ClassesDeLEleveEntreDates(eleve, debut, fin))
-        if (LongSetChercher(c, classes, position)) return true;
+        if (DansEnsembleRecap(classes, c)) return true;
     return false;
 }
 

@@ -180,6 +180,8 @@ std::string NomEleveDePositionRecap(uint32_t position);
 std::string ClassesLigneRecap(uint32_t eleve, uint32_t classe, double debut, double fin);
 // A pupil's first class over the window by name (its position) and his count of classes there.
 void PremiereClasseEleveRecap(uint32_t eleve, double debut, double fin, uint32_t& classe, uint32_t& nombre);
+// The value is in the criteria set (an empty set holds nothing).
+bool DansEnsembleRecap(const LongSet& ensemble, uint32_t valeur);
 // Some class of the pupil (his record number) over the dates is in the set of classes.
 bool UneClasseChoisieRecap(const LongSet& classes, uint32_t eleve, double debut, double fin);
 // A pupil row's classes over the window added to `classes` (positions in the classes' name order):

@@ -61,11 +61,6 @@ void CopierEnsembleRecapRepas(const LongSet& de, LongSet& vers) {
     }
 }
 
-bool DansEnsembleRecapRepas(uint32_t valeur, const LongSet& ensemble) {
-    uint32_t p;
-    return ensemble.Valeurs && LongSetChercher(valeur, ensemble, p);
-}
-
 bool UneClasseChoisieRecapRepas(uint32_t eleve, double debut, double fin) { return UneClasseChoisieRecap(RecapRepasAbsRet.Classes, eleve, debut, fin); }
 
 double DateDebutRecapRepas() { return ConvertirPlaceEnDate(RecapRepasAbsRet.PremierePlace); }
@@ -82,7 +77,7 @@ struct ElevesRecapRepas {
 
 bool EleveRetenuRecapRepas(const Eleve& e, uint32_t numero) {
     return UneClasseChoisieRecapRepas(numero, DateDebutRecapRepas(), DateFinRecapRepas()) &&
-           DansEnsembleRecapRepas(e.AnneeCourante.Regime, RecapRepasAbsRet.Regimes);
+           DansEnsembleRecap(RecapRepasAbsRet.Regimes, e.AnneeCourante.Regime);
 }
 
 // The class of the row is the first of the pupil's classes over the window by name.

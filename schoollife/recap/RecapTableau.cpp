@@ -39,11 +39,6 @@ CaseRecapTableau& CaseCouranteRecapTableau() { return EnregistrementCourant<Case
 double PremiereDateRecapTableau() { return ConvertirPlaceEnDate(RecapTableauAbsRet.PremierePlace); }
 double DerniereDateRecapTableau() { return ConvertirPlaceEnDate(RecapTableauAbsRet.DernierePlace); }
 
-bool ContientRecapTableau(const LongSet& ensemble, uint32_t valeur) {
-    uint32_t position = 0;
-    return LongSetChercher(valeur, ensemble, position);
-}
-
 bool JourOuvreRecapTableau(double date) { return EstJourOuvre(CalculerIndiceJourDate(date)) && !EstJourFerie(date); }
 
 bool UneClasseRetenueRecapTableau(uint32_t eleve, double debut, double fin) { return UneClasseChoisieRecap(RecapTableauAbsRet.Classes, eleve, debut, fin); }
@@ -55,7 +50,7 @@ bool AbsenceRetenueRecapTableau() {
     if (AbsenceCompterPlacesOuvreesEntre(c.PremierePlace, c.DernierePlace) == 0) return false;
     const uint32_t fin = a.PlaceFin == kPlaceOuverte ? std::max(a.PlaceDebut, c.DernierePlace) : a.PlaceFin;
     if (!UneClasseRetenueRecapTableau(a.Eleve, ConvertirPlaceEnDate(a.PlaceDebut), ConvertirPlaceEnDate(fin))) return false;
-    return ContientRecapTableau(c.MotifsAbsence, a.Motif);
+    return DansEnsembleRecap(c.MotifsAbsence, a.Motif);
 }
 
 // The current lateness counts in the table: placed at a worked place.
@@ -64,7 +59,7 @@ bool RetardRetenuRecapTableau() {
     if (!EstPlaceOuvree(r.Place)) return false;
     const double date = ConvertirPlaceEnDate(r.Place);
     if (!UneClasseRetenueRecapTableau(r.Eleve, date, date)) return false;
-    return ContientRecapTableau(RecapTableauAbsRet.MotifsRetard, r.Motif);
+    return DansEnsembleRecap(RecapTableauAbsRet.MotifsRetard, r.Motif);
 }
 
 bool StatutFortAbsenceRecapTableau() {
