@@ -9,7 +9,6 @@
 #include "foundation/ComparateursCles.h"
 #include "schoollife/recap/LignesRecapitulatives.h"
 #include "tables/personnes/TvlEleves.h"
-#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/viescolaire/PlacesHoraires.h"
@@ -51,11 +50,6 @@ struct ComptageRecap {
     bool cumul = false;
     std::array<std::vector<uint32_t>, kCotesCR> demiJournees;
 };
-
-bool ContientComptageRecap(const LongSet& ensemble, uint32_t valeur) {
-    uint32_t position = 0;
-    return LongSetChercher(valeur, ensemble, position);
-}
 
 // The sides an absence belongs to: for each pair, the side its flag names; none for a flag that is
 // neither 0 nor 1.
@@ -166,13 +160,7 @@ bool AbsenceRetenueRecapListe(const ComptageRecap& c, const ContexteRecapListeAb
     if (AbsenceCompterPlacesOuvreesEntre(x.PremierePlace, x.DernierePlace) == 0) return false;
     const double debut = ConvertirPlaceEnDate(a.PlaceDebut);
     const double fin = std::max(debut, ConvertirPlaceEnDate(AbsenceDonnerPlaceFin()));
-    bool classe = false;
-    for (uint32_t n : ClassesDeLEleveEntreDates(a.Eleve, debut, fin))
-        if (ContientComptageRecap(x.Classes, n)) {
-            classe = true;
-            break;
-        }
-    if (!classe || !ContientComptageRecap(x.MotifsAbsence, a.Motif)) return false;
+    if (!UneClasseChoisieRecap(x.Classes, a.Eleve, debut, fin) || !DansEnsembleRecap(x.MotifsAbsence, a.Motif)) return false;
     if (!x.MinimumParAbsenceActif) return true;
     const int64_t centiemes = int64_t(x.MinimumParAbsence) * 100;
     switch (x.Comptabilisation) {
@@ -247,13 +235,7 @@ bool RetardRetenuRecapListe() {
     if (!EstPlaceOuvree(r.Place)) return false;
     if (k.MinimumRetardActif && r.Duree <= int64_t(k.MinimumDureeRetard)) return false;
     const double date = ConvertirPlaceEnDate(r.Place);
-    bool classe = false;
-    for (uint32_t n : ClassesDeLEleveEntreDates(r.Eleve, date, date))
-        if (ContientComptageRecap(k.Classes, n)) {
-            classe = true;
-            break;
-        }
-    return classe && ContientComptageRecap(k.MotifsRetard, r.Motif);
+    return UneClasseChoisieRecap(k.Classes, r.Eleve, date, date) && DansEnsembleRecap(k.MotifsRetard, r.Motif);
 }
 
 void CompterRetardRecapListe(const ComptageRecap& c) {

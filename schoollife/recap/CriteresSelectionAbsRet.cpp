@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <algorithm>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "controls/EcranAncre.h"
@@ -83,6 +86,36 @@ QGroupBox* GroupeCriteresSelectionAbsRetDans(QWidget* parent, const char* nom, c
     g->setGeometry(r);
     g->setTitle(titre);
     return g;
+}
+
+// A choice row: its title, the summary of the chosen ones at 130 and, level with the title, the
+// button that opens the pick list.
+std::tuple<TVyxPanel*, vcl::TLabel*, vcl::TLabel*, TVyxSpeedButton*>
+LigneChoixCriteresSelectionAbsRet(QWidget* lignes, const char* panneau, int hauteur, int y, const char* titre, const std::string& texte,
+                                  const char* choisis, const char* bouton, int tag) {
+    TVyxPanel* p = PanneauCriteresSelectionAbsRet(lignes, panneau, TAlign::alTop, hauteur);
+    vcl::TLabel* t = LibelleCriteresSelectionAbsRet(p, titre, 8, y, texte);
+    vcl::TLabel* c = LibelleCriteresSelectionAbsRet(p, choisis, 130, y, "");
+    TVyxSpeedButton* b = BoutonCriteresSelectionAbsRet(p, bouton, tag);
+    b->SetTop(y - 2);
+    return {p, t, c, b};
+}
+
+// A minimum row: the switch at its left and the field it enables; the texts are the caller's.
+// Enter leaves the field for its row, which ends the entry through the field's exit.
+std::tuple<TVyxPanel*, QCheckBox*, TChampNumeriqueCriteresAbsRet*>
+LigneMinimumCriteresSelectionAbsRet(QWidget* lignes, const char* panneau, int hauteur, const char* interrupteur, int yInterrupteur,
+                                    const char* champ, const QRect& r, int chiffres, uint32_t maximum) {
+    TVyxPanel* p = PanneauCriteresSelectionAbsRet(lignes, panneau, TAlign::alTop, hauteur);
+    p->setFocusPolicy(Qt::ClickFocus);
+    QCheckBox* c = CaseCriteresSelectionAbsRet(p, interrupteur, QRect(8, yInterrupteur, 18, 18));
+    TChampNumeriqueCriteresAbsRet* f = vcl::Child<TChampNumeriqueCriteresAbsRet>(p, champ);
+    f->SetBounds(r.x(), r.y(), r.width(), r.height());
+    f->DefinirMasque(chiffres, 0, maximum);
+    f->OnKeyPress = [p](vcl::TObject*, char& key) {
+        if (key == '\r') p->SetFocus();
+    };
+    return {p, c, f};
 }
 
 // The host recomputes the view unless the panel is filling its controls.
@@ -302,67 +335,48 @@ TFicheCriteresSelectionAbsRet::TFicheCriteresSelectionAbsRet(QWidget* owner) : T
     PanelLignesCriteres->SetBounds(1, 16, 287, 280);
     QWidget* lignes = PanelLignesCriteres;
 
-    PanelSelectionClasses = panneau(lignes, "PanelSelectionClasses", TAlign::alTop, 54);
-    LabelClasses = libelle(PanelSelectionClasses, "LabelClasses", 8, 5, cle("EcnCriteresSelectionAbsRetClasses"));
-    LabelClassesChoisies = libelle(PanelSelectionClasses, "LabelClassesChoisies", 130, 5, "");
-    BtnSelectionClasses = BoutonCriteresSelectionAbsRet(PanelSelectionClasses, "BtnSelectionClasses", 0);
+    const auto choix = [lignes](const char* panneau, int hauteur, int y, const char* titre, const char* cleTitre, const char* choisis,
+                                const char* bouton, int tag) {
+        return LigneChoixCriteresSelectionAbsRet(lignes, panneau, hauteur, y, titre, cleTitre ? CleCriteresSelectionAbsRet(cleTitre) : "", choisis,
+                                                 bouton, tag);
+    };
+    std::tie(PanelSelectionClasses, LabelClasses, LabelClassesChoisies, BtnSelectionClasses) =
+        choix("PanelSelectionClasses", 54, 5, "LabelClasses", "EcnCriteresSelectionAbsRetClasses", "LabelClassesChoisies", "BtnSelectionClasses", 0);
     CBCumulParClasse =
         CaseCriteresSelectionAbsRet(PanelSelectionClasses, "CBCumulParClasse", QRect(8, 28, 250, 20), qcle("EcnCriteresSelectionAbsRetCumulParClasse"));
+    std::tie(PanelSelectionRegime, LabelRegime, LabelRegimesChoisis, BtnSelectionQualite) =
+        choix("PanelSelectionRegime", 30, 5, "LabelRegime", "EcnCriteresSelectionAbsRetRegimes", "LabelRegimesChoisis", "BtnSelectionQualite", 1);
+    std::tie(PanelSelectionChoix, LabelChoix, LabelChoixChoisis, BtnSelectionChoix) =
+        choix("PanelSelectionChoix", 30, 5, "LabelChoix", nullptr, "LabelChoixChoisis", "BtnSelectionChoix", 2);
+    std::tie(PanelSelectionMotifsAbsences, LabelMotifsAbsence, LabelMotifsAbsencesChoisis, BtnSelectionMotifsAbsence) =
+        choix("PanelSelectionMotifsAbsences", 35, 8, "LabelMotifsAbsence", "EcnCriteresSelectionAbsRetMotifsAbsence", "LabelMotifsAbsencesChoisis",
+              "BtnSelectionMotifsAbsence", 3);
 
-    PanelSelectionRegime = panneau(lignes, "PanelSelectionRegime", TAlign::alTop, 30);
-    LabelRegime = libelle(PanelSelectionRegime, "LabelRegime", 8, 5, cle("EcnCriteresSelectionAbsRetRegimes"));
-    LabelRegimesChoisis = libelle(PanelSelectionRegime, "LabelRegimesChoisis", 130, 5, "");
-    BtnSelectionQualite = BoutonCriteresSelectionAbsRet(PanelSelectionRegime, "BtnSelectionQualite", 1);
-
-    PanelSelectionChoix = panneau(lignes, "PanelSelectionChoix", TAlign::alTop, 30);
-    LabelChoix = libelle(PanelSelectionChoix, "LabelChoix", 8, 5, "");
-    LabelChoixChoisis = libelle(PanelSelectionChoix, "LabelChoixChoisis", 130, 5, "");
-    BtnSelectionChoix = BoutonCriteresSelectionAbsRet(PanelSelectionChoix, "BtnSelectionChoix", 2);
-
-    PanelSelectionMotifsAbsences = panneau(lignes, "PanelSelectionMotifsAbsences", TAlign::alTop, 35);
-    LabelMotifsAbsence = libelle(PanelSelectionMotifsAbsences, "LabelMotifsAbsence", 8, 8, cle("EcnCriteresSelectionAbsRetMotifsAbsence"));
-    LabelMotifsAbsencesChoisis = libelle(PanelSelectionMotifsAbsences, "LabelMotifsAbsencesChoisis", 130, 8, "");
-    BtnSelectionMotifsAbsence = BoutonCriteresSelectionAbsRet(PanelSelectionMotifsAbsences, "BtnSelectionMotifsAbsence", 3);
-    BtnSelectionMotifsAbsence->SetTop(6);
-
-    PanelSelectionMinimumAbsence = panneau(lignes, "PanelSelectionMinimumAbsence", TAlign::alTop, 68);
-    PanelSelectionMinimumAbsence->setFocusPolicy(Qt::ClickFocus);
-    CheckBoxDuree = CaseCriteresSelectionAbsRet(PanelSelectionMinimumAbsence, "CheckBoxDuree", QRect(8, 4, 18, 18));
+    std::tie(PanelSelectionMinimumAbsence, CheckBoxDuree, MinimumPrisEnCompte) = LigneMinimumCriteresSelectionAbsRet(
+        lignes, "PanelSelectionMinimumAbsence", 68, "CheckBoxDuree", 4, "MinimumPrisEnCompte", QRect(28, 40, 32, 21), 2, 99);
     LabelUniquementSuperieures1 =
         libelle(PanelSelectionMinimumAbsence, "LabelUniquementSuperieures1", 28, 5, cle("EcnCriteresSelectionAbsRetSuperieures1"));
     LabelUniquementSuperieures2 =
         libelle(PanelSelectionMinimumAbsence, "LabelUniquementSuperieures2", 28, 22, cle("EcnCriteresSelectionAbsRetSuperieures2"));
-    MinimumPrisEnCompte = vcl::Child<TChampNumeriqueCriteresAbsRet>(PanelSelectionMinimumAbsence, "MinimumPrisEnCompte");
-    MinimumPrisEnCompte->SetBounds(28, 40, 32, 21);
-    MinimumPrisEnCompte->DefinirMasque(2, 0, 99);
     LabelUniquementSuperieures3 = libelle(PanelSelectionMinimumAbsence, "LabelUniquementSuperieures3", 66, 43, "");
 
-    PanelSelectionMinimumAbsenceEleve = panneau(lignes, "PanelSelectionMinimumAbsenceEleve", TAlign::alTop, 88);
-    PanelSelectionMinimumAbsenceEleve->setFocusPolicy(Qt::ClickFocus);
-    CheckBoxNombre = CaseCriteresSelectionAbsRet(PanelSelectionMinimumAbsenceEleve, "CheckBoxNombre", QRect(8, 4, 18, 18));
+    std::tie(PanelSelectionMinimumAbsenceEleve, CheckBoxNombre, MinimumAbsence) = LigneMinimumCriteresSelectionAbsRet(
+        lignes, "PanelSelectionMinimumAbsenceEleve", 88, "CheckBoxNombre", 4, "MinimumAbsence", QRect(28, 58, 32, 21), 2, 99);
     LabelUniquementEleves1 =
         libelle(PanelSelectionMinimumAbsenceEleve, "LabelUniquementEleves1", 28, 5, cle("EcnCriteresSelectionAbsRetUniquementEleves1"));
     LabelUniquementEleves2 =
         libelle(PanelSelectionMinimumAbsenceEleve, "LabelUniquementEleves2", 28, 22, cle("EcnCriteresSelectionAbsRetUniquementEleves2"));
     LabelEstSuperieureEleves =
         libelle(PanelSelectionMinimumAbsenceEleve, "LabelEstSuperieureEleves", 28, 39, cle("EcnCriteresSelectionAbsRetUniquementEleves4"));
-    MinimumAbsence = vcl::Child<TChampNumeriqueCriteresAbsRet>(PanelSelectionMinimumAbsenceEleve, "MinimumAbsence");
-    MinimumAbsence->SetBounds(28, 58, 32, 21);
-    MinimumAbsence->DefinirMasque(2, 0, 99);
     LabelUniquementEleves3 = libelle(PanelSelectionMinimumAbsenceEleve, "LabelUniquementEleves3", 66, 61, "");
 
-    PanelSelectionMotifsRetards = panneau(lignes, "PanelSelectionMotifsRetards", TAlign::alTop, 30);
-    LabelMotifsRetard = libelle(PanelSelectionMotifsRetards, "LabelMotifsRetard", 8, 5, cle("EcnCriteresSelectionAbsRetMotifsRetard"));
-    LabelMotifsRetardsChoisis = libelle(PanelSelectionMotifsRetards, "LabelMotifsRetardsChoisis", 130, 5, "");
-    BtnSelectionMotifsRetard = BoutonCriteresSelectionAbsRet(PanelSelectionMotifsRetards, "BtnSelectionMotifsRetard", 4);
+    std::tie(PanelSelectionMotifsRetards, LabelMotifsRetard, LabelMotifsRetardsChoisis, BtnSelectionMotifsRetard) =
+        choix("PanelSelectionMotifsRetards", 30, 5, "LabelMotifsRetard", "EcnCriteresSelectionAbsRetMotifsRetard", "LabelMotifsRetardsChoisis",
+              "BtnSelectionMotifsRetard", 4);
 
-    PanelDureeRetard = panneau(lignes, "PanelDureeRetard", TAlign::alTop, 42);
-    PanelDureeRetard->setFocusPolicy(Qt::ClickFocus);
-    CBDureeRetard = CaseCriteresSelectionAbsRet(PanelDureeRetard, "CBDureeRetard", QRect(8, 2, 18, 18));
+    std::tie(PanelDureeRetard, CBDureeRetard, OVCDureeRetard) =
+        LigneMinimumCriteresSelectionAbsRet(lignes, "PanelDureeRetard", 42, "CBDureeRetard", 2, "OVCDureeRetard", QRect(28, 19, 40, 21), 3, 999);
     LabelDureeRetard = libelle(PanelDureeRetard, "LabelDureeRetard", 12, 3, "     " + cle("EcnCriteresSelectionAbsRetDureeRetard"));
-    OVCDureeRetard = vcl::Child<TChampNumeriqueCriteresAbsRet>(PanelDureeRetard, "OVCDureeRetard");
-    OVCDureeRetard->SetBounds(28, 19, 40, 21);
-    OVCDureeRetard->DefinirMasque(3, 0, 999);
 
     PanelCriteresAffichageAbsence = panneau(PanelCriteresSelectionAbsRet, "PanelCriteresAffichageAbsence", TAlign::alTop, 80);
     GroupeCriteresAffichageAbsence = GroupeCriteresSelectionAbsRetDans(PanelCriteresAffichageAbsence, "GroupeCriteresAffichageAbsence",
@@ -425,12 +439,6 @@ TFicheCriteresSelectionAbsRet::TFicheCriteresSelectionAbsRet(QWidget* owner) : T
     MinimumPrisEnCompte->OnExit = [this](TObject*) { MinimumPrisEnCompteExit(); };
     MinimumAbsence->OnExit = [this](TObject*) { MinimumAbsenceExit(); };
     OVCDureeRetard->OnExit = [this](TObject*) { OVCDureeRetardExit(); };
-    // Enter leaves the field for its row, which ends the entry through the field's exit.
-    for (auto [champ, ligne] : {std::pair{MinimumPrisEnCompte, PanelSelectionMinimumAbsence},
-                                std::pair{MinimumAbsence, PanelSelectionMinimumAbsenceEleve}, std::pair{OVCDureeRetard, PanelDureeRetard}})
-        champ->OnKeyPress = [ligne](TObject*, char& key) {
-            if (key == '\r') ligne->SetFocus();
-        };
 
     FormCreate();
 }
@@ -547,7 +555,7 @@ void TFicheCriteresSelectionAbsRet::AppliquerLignesDeLaVue() {
 // had: the rows are let go, given tops far apart in the design order, then aligned again one by one,
 // so that each comes after those before it.
 namespace {
-void OrdonnerLignesCriteresSelectionAbsRet(std::initializer_list<TVyxPanel*> lignes) {
+void OrdonnerLignesCriteresSelectionAbsRet(std::span<TVyxPanel* const> lignes) {
     for (TVyxPanel* p : lignes) p->SetAlign(TAlign::alNone);
     int haut = 0;
     for (TVyxPanel* p : lignes) p->SetTop(haut += 2000);
@@ -556,17 +564,21 @@ void OrdonnerLignesCriteresSelectionAbsRet(std::initializer_list<TVyxPanel*> lig
 } // namespace
 
 void TFicheCriteresSelectionAbsRet::OrdonnerLignes() {
-    OrdonnerLignesCriteresSelectionAbsRet({PanelSelectionClasses, PanelSelectionRegime, PanelSelectionChoix, PanelSelectionMotifsAbsences,
-                                           PanelSelectionMinimumAbsence, PanelSelectionMinimumAbsenceEleve, PanelSelectionMotifsRetards,
-                                           PanelDureeRetard});
-    OrdonnerLignesCriteresSelectionAbsRet({PanelChoixPourTaux, PanelGroupeCriteres, PanelCriteresAffichageAbsence, PanelChoixComptabilisation,
-                                           PanelBtnAffichageLigneColonne, PanelChoixGenreFiliere});
+    OrdonnerLignesCriteresSelectionAbsRet(LignesDuGroupe());
+    OrdonnerLignesCriteresSelectionAbsRet(std::array{PanelChoixPourTaux, PanelGroupeCriteres, PanelCriteresAffichageAbsence, PanelChoixComptabilisation,
+                                                     PanelBtnAffichageLigneColonne, PanelChoixGenreFiliere});
+}
+
+std::array<TVyxPanel*, 8> TFicheCriteresSelectionAbsRet::LignesDuGroupe() const {
+    return {PanelSelectionClasses,        PanelSelectionRegime,
+            PanelSelectionChoix,          PanelSelectionMotifsAbsences,
+            PanelSelectionMinimumAbsence, PanelSelectionMinimumAbsenceEleve,
+            PanelSelectionMotifsRetards,  PanelDureeRetard};
 }
 
 void TFicheCriteresSelectionAbsRet::AjusterHauteurCriteres() {
     int hauteur = 0;
-    for (TVyxPanel* p : {PanelSelectionClasses, PanelSelectionRegime, PanelSelectionChoix, PanelSelectionMotifsAbsences,
-                         PanelSelectionMinimumAbsence, PanelSelectionMinimumAbsenceEleve, PanelSelectionMotifsRetards, PanelDureeRetard})
+    for (TVyxPanel* p : LignesDuGroupe())
         if (p->Visible()) hauteur += p->Height();
     PanelLignesCriteres->SetBounds(1, 16, 287, hauteur);
     GroupeCriteresSelectionAbsRet->setGeometry(2, 0, 289, hauteur + 20);

@@ -2,6 +2,7 @@
 // The criteria panel of the absence recaps and statistics: a column of criteria that the host shows
 // at its left for every view but the per-pupil recap. Each change goes at once into the criteria
 // record of the view shown and makes the host compute the view again.
+#include <array>
 #include <cstdint>
 
 #include "controls/VclPanel.h"
@@ -132,6 +133,8 @@ public:
 private:
     void AppliquerLignesDeLaVue();
     void OrdonnerLignes();
+    // The group's rows in their order from the top.
+    std::array<TVyxPanel*, 8> LignesDuGroupe() const;
     void MontrerLigneClasseOuChoix();
     void SuivreModeDansLaListe();
     int IndexComptabilisation(uint8_t mode) const;

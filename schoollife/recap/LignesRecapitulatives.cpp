@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kPoliceGrandeLignesRecap[6] = {8, 8, 9, 10, 10, 10};
 constexpr int kPoliceNormaleLignesRecap[6] = {7, 7, 7, 8, 8, 8};
-constexpr int kHauteurLigneLignesRecap[6] = {16, 17, 18, 19, 20, 20};
 
 uint32_t EleveDePositionLignesRecap(uint32_t position) {
     TTableStockage* t = UniteEleves().Table();
@@ -28,7 +27,7 @@ uint32_t EleveDePositionLignesRecap(uint32_t position) {
 
 } // namespace
 
-std::string TexteNombreElevesRecap(uint32_t n, const char* cleUn, const char* clePlusieurs) {
+std::string TexteNombreRecap(uint32_t n, const char* cleUn, const char* clePlusieurs) {
     return std::to_string(n) + " " + TraduireCle(n <= 1 ? cleUn : clePlusieurs);
 }
 
@@ -66,6 +65,28 @@ void PremiereClasseEleveRecap(uint32_t eleve, double debut, double fin, uint32_t
     }
 }
 
+bool DansEnsembleRecap(const LongSet& ensemble, uint32_t valeur) {
+    uint32_t position = 0;
+    return LongSetChercher(valeur, ensemble, position);
+}
+
+bool UneClasseChoisieRecap(const LongSet& classes, uint32_t eleve, double debut, double fin) {
+    for (uint32_t c : ClassesDeLEleveEntreDates(eleve, debut, fin))
+        if (DansEnsembleRecap(classes, c)) return true;
+    return false;
+}
+
+void AjouterClassesLigneRecap(std::set<uint32_t>& classes, uint32_t eleve, uint32_t classe, uint32_t nombre, double debut, double fin) {
+    if (nombre <= 1) {
+        if (classe != 0) classes.insert(classe);
+        return;
+    }
+    TTableStockage* tc = UniteClasses().Table();
+    if (!tc) return;
+    for (uint32_t n : ClassesDeLEleveEntreDates(EleveDePositionLignesRecap(eleve), debut, fin))
+        if (const uint32_t p = StockagePositionDuRecord(tc, n, UniteClasses().Description().IndexNom)) classes.insert(p);
+}
+
 void ColorerLigneClasseRecap(TCanvas& c) {
     c.Font.SetStyle(fsBold);
     c.Font.SetColor(clWhite);
@@ -85,7 +106,7 @@ DispositionListesRecap LireDispositionListesRecap() {
     d.Largeur = size_t(std::clamp(f ? f->ClasseLargeur : 4, 1, 6) - 1);
     d.Hauteur = size_t(std::clamp(f ? f->ClasseHauteur : 4, 1, 6) - 1);
     d.Police = GrandesPolices ? kPoliceGrandeLignesRecap[d.Largeur] : kPoliceNormaleLignesRecap[d.Largeur];
-    d.HauteurLigne = kHauteurLigneLignesRecap[d.Hauteur];
+    d.HauteurLigne = HauteurLigneListe(int(d.Hauteur) + 1);
     d.Ascenseur = f && f->LargeurAscenseur > 0 ? f->LargeurAscenseur : 17;
     return d;
 }

@@ -5,12 +5,14 @@
 // Classe, CleTri, SecondeCle and Visible.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "controls/VclListeTriee.h"
 #include "foundation/ComparateursCles.h"
+#include "foundation/LongSet.h"
 #include "recordstore/Stockage.h"
 
 namespace tvl {
@@ -170,14 +172,21 @@ void PointeurSurLigneRecap(TVyxStringList* g, TTableStockage* t, uint32_t indexA
     g->SetCursor(ligne && EnregistrementCourant<L>(t).Eleve == 0 ? kCurseurClasseRecap : vcl::crDefault);
 }
 
-// "n élève(s)" under the two keys of the view.
-std::string TexteNombreElevesRecap(uint32_t n, const char* cleUn, const char* clePlusieurs);
+// "n élève(s)", "n classe(s)": the count and the singular or the plural key of the view.
+std::string TexteNombreRecap(uint32_t n, const char* cleUn, const char* clePlusieurs);
 // The pupil's name at that position of the pupils' name order ("" for 0).
 std::string NomEleveDePositionRecap(uint32_t position);
 // A row's classes: none, the class row's class, or a pupil's classes over the window.
 std::string ClassesLigneRecap(uint32_t eleve, uint32_t classe, double debut, double fin);
 // A pupil's first class over the window by name (its position) and his count of classes there.
 void PremiereClasseEleveRecap(uint32_t eleve, double debut, double fin, uint32_t& classe, uint32_t& nombre);
+// The value is in the criteria set (an empty set holds nothing).
+bool DansEnsembleRecap(const LongSet& ensemble, uint32_t valeur);
+// Some class of the pupil (his record number) over the dates is in the set of classes.
+bool UneClasseChoisieRecap(const LongSet& classes, uint32_t eleve, double debut, double fin);
+// A pupil row's classes over the window added to `classes` (positions in the classes' name order):
+// the row's class, or each of them for a pupil in several; none for a pupil without a class.
+void AjouterClassesLigneRecap(std::set<uint32_t>& classes, uint32_t eleve, uint32_t classe, uint32_t nombre, double debut, double fin);
 
 // The class row's colours: bold white on teal.
 void ColorerLigneClasseRecap(vcl::TCanvas& c);

@@ -25,9 +25,6 @@
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/recap/LignesRecapitulatives.h"
-#include "tables/personnes/TvlEleves.h"
-#include "tables/personnes/TvlRelationClasseEleve.h"
-#include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
@@ -112,16 +109,6 @@ void RendrePanneauxRecapListe() {
 double DebutFenetreRecapListe() { return RecapListeAbsRetActif ? ConvertirPlaceEnDate(RecapListeAbsRetActif->PremierePlace) : 0; }
 double FinFenetreRecapListe() { return RecapListeAbsRetActif ? ConvertirPlaceEnDate(RecapListeAbsRetActif->DernierePlace) : 0; }
 
-uint32_t EleveDePositionRecapListe(uint32_t position) {
-    TTableStockage* t = UniteEleves().Table();
-    return t && position ? StockageRecordALaPosition(t, position, UniteEleves().Description().IndexNom) : 0;
-}
-
-uint32_t PositionClasseRecapListe(uint32_t classe) {
-    TTableStockage* t = UniteClasses().Table();
-    return t && classe ? StockagePositionDuRecord(t, classe, UniteClasses().Description().IndexNom) : 0;
-}
-
 
 uint32_t& MontantRecapListe(LigneRecapListeAbsRet& l, int colonne) {
     switch (colonne) {
@@ -144,7 +131,7 @@ uint32_t CompterElevesClasseCouranteRecapListe() {
 }
 
 std::string TexteNombreElevesRecapListe(uint32_t n) {
-    return TexteNombreElevesRecap(n, "TvlAffRecapListeAbsRetEleves3", "TvlAffRecapListeAbsRetEleves2");
+    return TexteNombreRecap(n, "TvlAffRecapListeAbsRetEleves3", "TvlAffRecapListeAbsRetEleves2");
 }
 
 // The sum of one field over the pupil rows.
@@ -622,17 +609,10 @@ void LireTotalClassesRecapListe(std::string& texte) {
     std::set<uint32_t> classes; // positions in the classes' name order
     const double debut = DebutFenetreRecapListe(), fin = FinFenetreRecapListe();
     SommeRecapListe([&](const LigneRecapListeAbsRet& l) {
-        if (l.NombreClasses <= 1) {
-            // a pupil without a class brings no class
-            if (l.Classe != 0) classes.insert(l.Classe);
-        } else {
-            for (uint32_t classe : ClassesDeLEleveEntreDates(EleveDePositionRecapListe(l.Eleve), debut, fin))
-                if (const uint32_t p = PositionClasseRecapListe(classe)) classes.insert(p);
-        }
+        AjouterClassesLigneRecap(classes, l.Eleve, l.Classe, l.NombreClasses, debut, fin);
         return 0;
     });
-    const size_t n = classes.size();
-    texte = std::to_string(n) + " " + TraduireCle(n < 2 ? "TvlAffRecapListeAbsRetClasses3" : "TvlAffRecapListeAbsRetClasses2");
+    texte = TexteNombreRecap(uint32_t(classes.size()), "TvlAffRecapListeAbsRetClasses3", "TvlAffRecapListeAbsRetClasses2");
 }
 
 void LireTotalNombreAbsencesRecapListe(std::string& texte) {

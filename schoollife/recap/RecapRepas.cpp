@@ -22,7 +22,6 @@
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRegimeEleve.h"
-#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/viescolaire/DureesPlaces.h"
@@ -62,16 +61,7 @@ void CopierEnsembleRecapRepas(const LongSet& de, LongSet& vers) {
     }
 }
 
-bool DansEnsembleRecapRepas(uint32_t valeur, const LongSet& ensemble) {
-    uint32_t p;
-    return ensemble.Valeurs && LongSetChercher(valeur, ensemble, p);
-}
-
-bool UneClasseChoisieRecapRepas(uint32_t eleve, double debut, double fin) {
-    for (uint32_t c : ClassesDeLEleveEntreDates(eleve, debut, fin))
-        if (DansEnsembleRecapRepas(c, RecapRepasAbsRet.Classes)) return true;
-    return false;
-}
+bool UneClasseChoisieRecapRepas(uint32_t eleve, double debut, double fin) { return UneClasseChoisieRecap(RecapRepasAbsRet.Classes, eleve, debut, fin); }
 
 double DateDebutRecapRepas() { return ConvertirPlaceEnDate(RecapRepasAbsRet.PremierePlace); }
 double DateFinRecapRepas() { return ConvertirPlaceEnDate(RecapRepasAbsRet.DernierePlace); }
@@ -87,7 +77,7 @@ struct ElevesRecapRepas {
 
 bool EleveRetenuRecapRepas(const Eleve& e, uint32_t numero) {
     return UneClasseChoisieRecapRepas(numero, DateDebutRecapRepas(), DateFinRecapRepas()) &&
-           DansEnsembleRecapRepas(e.AnneeCourante.Regime, RecapRepasAbsRet.Regimes);
+           DansEnsembleRecap(RecapRepasAbsRet.Regimes, e.AnneeCourante.Regime);
 }
 
 // The class of the row is the first of the pupil's classes over the window by name.
@@ -412,8 +402,8 @@ std::string TexteCelluleRecapRepas(int colonne) {
         if (LigneCouranteRecapRepas().Eleve != 0) {
             LireNomEleveLigneRecapRepas(t);
         } else {
-            t = TexteNombreElevesRecap(CompterElevesClasseRecap<LigneRecapRepas>(T_RecapRepas(), kIndexRecapRepasClasse),
-                                       "TvlAffRecapRepasAbsRetEleve", "TvlAffRecapRepasAbsRetEleves2");
+            t = TexteNombreRecap(CompterElevesClasseRecap<LigneRecapRepas>(T_RecapRepas(), kIndexRecapRepasClasse), "TvlAffRecapRepasAbsRetEleve",
+                                 "TvlAffRecapRepasAbsRetEleves2");
         }
         break;
     case 1: LireClassesLigneRecapRepas(t); break;

@@ -10,6 +10,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Graphics.h"
+#include "schoollife/recap/LignesRecapitulatives.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TvlClasses.h"
@@ -27,8 +28,8 @@ ContexteRecapTableauAbsRet* RecapTableauAbsRetActif = nullptr;
 
 namespace {
 
-// The name orders of the pupils' and the classes' tables.
-constexpr uint32_t kIndexNomElevesRecapTableau = 2, kIndexNomClassesRecapTableau = 2;
+// The name order of the pupils' table.
+constexpr uint32_t kIndexNomElevesRecapTableau = 2;
 
 uint32_t nombreColonnesRecapTableau = 0;
 
@@ -38,18 +39,9 @@ CaseRecapTableau& CaseCouranteRecapTableau() { return EnregistrementCourant<Case
 double PremiereDateRecapTableau() { return ConvertirPlaceEnDate(RecapTableauAbsRet.PremierePlace); }
 double DerniereDateRecapTableau() { return ConvertirPlaceEnDate(RecapTableauAbsRet.DernierePlace); }
 
-bool ContientRecapTableau(const LongSet& ensemble, uint32_t valeur) {
-    uint32_t position = 0;
-    return LongSetChercher(valeur, ensemble, position);
-}
-
 bool JourOuvreRecapTableau(double date) { return EstJourOuvre(CalculerIndiceJourDate(date)) && !EstJourFerie(date); }
 
-bool UneClasseRetenueRecapTableau(uint32_t eleve, double debut, double fin) {
-    for (uint32_t c : ClassesDeLEleveEntreDates(eleve, debut, fin))
-        if (ContientRecapTableau(RecapTableauAbsRet.Classes, c)) return true;
-    return false;
-}
+bool UneClasseRetenueRecapTableau(uint32_t eleve, double debut, double fin) { return UneClasseChoisieRecap(RecapTableauAbsRet.Classes, eleve, debut, fin); }
 
 // The current absence counts in the table.
 bool AbsenceRetenueRecapTableau() {
@@ -58,7 +50,7 @@ bool AbsenceRetenueRecapTableau() {
     if (AbsenceCompterPlacesOuvreesEntre(c.PremierePlace, c.DernierePlace) == 0) return false;
     const uint32_t fin = a.PlaceFin == kPlaceOuverte ? std::max(a.PlaceDebut, c.DernierePlace) : a.PlaceFin;
     if (!UneClasseRetenueRecapTableau(a.Eleve, ConvertirPlaceEnDate(a.PlaceDebut), ConvertirPlaceEnDate(fin))) return false;
-    return ContientRecapTableau(c.MotifsAbsence, a.Motif);
+    return DansEnsembleRecap(c.MotifsAbsence, a.Motif);
 }
 
 // The current lateness counts in the table: placed at a worked place.
@@ -67,7 +59,7 @@ bool RetardRetenuRecapTableau() {
     if (!EstPlaceOuvree(r.Place)) return false;
     const double date = ConvertirPlaceEnDate(r.Place);
     if (!UneClasseRetenueRecapTableau(r.Eleve, date, date)) return false;
-    return ContientRecapTableau(RecapTableauAbsRet.MotifsRetard, r.Motif);
+    return DansEnsembleRecap(RecapTableauAbsRet.MotifsRetard, r.Motif);
 }
 
 bool StatutFortAbsenceRecapTableau() {
@@ -146,27 +138,14 @@ void CreerTablesRecapTableau() {
     nombreColonnesRecapTableau = 0;
 }
 
-uint32_t PositionClasseRecapTableau(uint32_t classe) {
-    return classe ? StockagePositionDuRecord(UniteClasses().Table(), classe, kIndexNomClassesRecapTableau) : 0;
-}
-
 // The pupil's row with its class, its cells and its counts; the pupil is current in his table.
 void AjouterEleveRecapTableau(uint32_t eleve) {
-    const std::vector<uint32_t> classes = ClassesDeLEleveEntreDates(eleve, PremiereDateRecapTableau(), DerniereDateRecapTableau());
     LigneEleveRecapTableau& l = LigneRecapTableau();
     l = LigneEleveRecapTableau{};
     l.Eleve = StockagePositionDuRecord(UniteEleves().Table(), eleve, kIndexNomElevesRecapTableau);
-    for (uint32_t c : classes) {
-        const uint32_t p = PositionClasseRecapTableau(c);
-        if (p && (l.Classe == 0 || p < l.Classe)) l.Classe = p;
-    }
-    l.NombreClasses = uint32_t(classes.size());
+    PremiereClasseEleveRecap(eleve, PremiereDateRecapTableau(), DerniereDateRecapTableau(), l.Classe, l.NombreClasses);
     if (!StockageAjouterRecord(RecapTableauAbsRet.TableEleves)) return;
     ConstruireJoursRecapTableau(l.Eleve);
-}
-
-std::string NombreEtCleRecapTableau(uint32_t n, const char* un, const char* plusieurs) {
-    return std::to_string(n) + " " + TraduireCle(n < 2 ? un : plusieurs);
 }
 
 int32_t CompteLigneRecapTableau(const LigneEleveRecapTableau& l, int compte) {
@@ -311,11 +290,8 @@ bool AllerALaLigneRecapTableau(uint32_t ligne) {
 }
 
 std::string LireNomEleveLigneRecapTableau() {
-    std::string texte;
-    if (!RecapTableauAbsRet.TableEleves || StockageNumeroRecordCourant(RecapTableauAbsRet.TableEleves) == 0) return texte;
-    const uint32_t eleve = StockageRecordALaPosition(UniteEleves().Table(), LigneRecapTableau().Eleve, kIndexNomElevesRecapTableau);
-    if (eleve) FormaterNomEleve(eleve, 2, texte);
-    return texte;
+    if (!RecapTableauAbsRet.TableEleves || StockageNumeroRecordCourant(RecapTableauAbsRet.TableEleves) == 0) return {};
+    return NomEleveDePositionRecap(LigneRecapTableau().Eleve);
 }
 
 std::string LireClassesLigneRecapTableau() {
@@ -342,7 +318,7 @@ std::string LireCompteLigneRecapTableau(int compte) {
 }
 
 std::string LireTotalElevesRecapTableau() {
-    return NombreEtCleRecapTableau(NombreLignesRecapTableau(), "TvlAffRecapTableauAbsRetEleves3", "TvlAffRecapTableauAbsRetEleves2");
+    return TexteNombreRecap(NombreLignesRecapTableau(), "TvlAffRecapTableauAbsRetEleves3", "TvlAffRecapTableauAbsRetEleves2");
 }
 
 std::string LireTotalClassesRecapTableau() {
@@ -354,15 +330,10 @@ std::string LireTotalClassesRecapTableau() {
         for (uint32_t p = 1; p <= n; ++p) {
             if (!AllerALaLigneRecapTableau(p)) continue;
             const LigneEleveRecapTableau& l = LigneRecapTableau();
-            if (l.NombreClasses == 1) {
-                if (l.Classe) classes.insert(l.Classe);
-                continue;
-            }
-            const uint32_t eleve = StockageRecordALaPosition(UniteEleves().Table(), l.Eleve, kIndexNomElevesRecapTableau);
-            for (uint32_t c : ClassesDeLEleveEntreDates(eleve, debut, fin)) classes.insert(PositionClasseRecapTableau(c));
+            AjouterClassesLigneRecap(classes, l.Eleve, l.Classe, l.NombreClasses, debut, fin);
         }
     }
-    return NombreEtCleRecapTableau(uint32_t(classes.size()), "TvlAffRecapTableauAbsRetClasses3", "TvlAffRecapTableauAbsRetClasses2");
+    return TexteNombreRecap(uint32_t(classes.size()), "TvlAffRecapTableauAbsRetClasses3", "TvlAffRecapTableauAbsRetClasses2");
 }
 
 std::string LireTotalCompteRecapTableau(int compte) {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "controls/EcranAncre.h"
-#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
 #include "controls/VclListe.h"
@@ -17,6 +16,7 @@
 #include "platform/vcl/Graphics.h"
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
+#include "schoollife/recap/LignesRecapitulatives.h"
 #include "schoollife/recap/RecapTableau.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 
@@ -26,7 +26,6 @@ using namespace vcl;
 
 namespace {
 
-constexpr TColor kFondTotauxRecapTableau = 0x00F0E1FF; // RGB(255, 225, 240)
 constexpr int kLigneEpaisseRecapTableau = 2;
 constexpr uint32_t kFormatCentreRecapTableau = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
 
@@ -37,10 +36,6 @@ constexpr std::array<DispositionRecapTableau, 6> kDispositionsRecapTableau = {{
     {60, 60, 20, 24, 40}, {60, 50, 25, 24, 40}, {95, 75, 30, 26, 50},
     {120, 100, 33, 28, 60}, {140, 130, 36, 30, 70}, {170, 160, 40, 32, 80},
 }};
-
-// Font sizes by width class, large or normal main-window font, as the recap list's.
-constexpr std::array<int, 6> kPoliceGrandeRecapTableau = {8, 8, 9, 10, 10, 10};
-constexpr std::array<int, 6> kPoliceNormaleRecapTableau = {7, 7, 7, 8, 8, 8};
 
 TFicheAffichageRecapTableauAbsRet* ficheRecapTableau = nullptr;
 bool ancreRecapTableau = false;
@@ -263,8 +258,8 @@ TFicheAffichageRecapTableauAbsRet::TFicheAffichageRecapTableauAbsRet(QWidget* ow
             },
             nullptr,
             [k](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
-                if (LignePartielleRecapTableau(liste, r, kFondTotauxRecapTableau)) return;
-                TexteRecapTableau(liste->Canvas(), r, LireCompteLigneRecapTableau(k), kFondTotauxRecapTableau, clBlack, false,
+                if (LignePartielleRecapTableau(liste, r, kFondTotalRecap)) return;
+                TexteRecapTableau(liste->Canvas(), r, LireCompteLigneRecapTableau(k), kFondTotalRecap, clBlack, false,
                                   kFormatCentreRecapTableau);
             },
             TEditionColonne(), TraduireCle(k < 2 ? "EcnAffRecapTableauAbsRetNbAbsences" : "EcnAffRecapTableauAbsRetNbRetards"));
@@ -274,7 +269,7 @@ TFicheAffichageRecapTableauAbsRet::TFicheAffichageRecapTableauAbsRet(QWidget* ow
         ListeRecapTableauTotalHrzVert->AjouterColonne(
             nom, 30, nullptr, nullptr,
             [k](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
-                TexteRecapTableau(liste->Canvas(), r, LireTotalCompteRecapTableau(k), kFondTotauxRecapTableau, clBlack, true,
+                TexteRecapTableau(liste->Canvas(), r, LireTotalCompteRecapTableau(k), kFondTotalRecap, clBlack, true,
                                   kFormatCentreRecapTableau);
             },
             TEditionColonne(), "");
@@ -363,14 +358,12 @@ void TFicheAffichageRecapTableauAbsRet::ScrollBarHrzChange() {
 
 void TFicheAffichageRecapTableauAbsRet::Disposer() {
     AdapterTailleEcran(false);
-    const int classe = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4, 1, 6);
-    const int classeHauteur = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4, 1, 6);
-    const DispositionRecapTableau& d = kDispositionsRecapTableau[size_t(classe - 1)];
+    const DispositionListesRecap classes = LireDispositionListesRecap();
+    const DispositionRecapTableau& d = kDispositionsRecapTableau[classes.Largeur];
     TVyxStringList* liste = ListeRecapTableauAbsRet;
     TVyxStringList* bas = ListeRecapTableauTotalVert;
-    const int police = (GrandesPolices ? kPoliceGrandeRecapTableau : kPoliceNormaleRecapTableau)[size_t(classe - 1)];
-    for (TVyxStringList* l : {liste, ListeRecapTableauTotalHrz, bas, ListeRecapTableauTotalHrzVert}) l->Font().SetSize(police);
-    const int hauteurBas = HauteurLigneListe(classeHauteur);
+    for (TVyxStringList* l : {liste, ListeRecapTableauTotalHrz, bas, ListeRecapTableauTotalHrzVert}) l->Font().SetSize(classes.Police);
+    const int hauteurBas = classes.HauteurLigne;
     bas->SetDefaultRowHeight(hauteurBas);
     ListeRecapTableauTotalHrzVert->SetDefaultRowHeight(hauteurBas);
     const int hauteurLigne = liste->DefaultRowHeight();

@@ -9,8 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <array>
 #include <string>
@@ -19,74 +17,38 @@
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
-#include "SemainesDemoEssai.h"
+#include "RecapitulatifsDemoEssai.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
-#include "foundation/DateHeure.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/recap/ComptageRecapListe.h"
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/recap/RecapListe.h"
-#include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 
 namespace tvl {
 namespace {
 
-double& PremierJourCriteresRecapDemo() {
-    static double premier = 0;
-    return premier;
-}
-double& JourCriteresRecapDemo() {
-    static double jour = 0;
-    return jour;
-}
-double AujourdhuiCriteresRecapDemo() {
-    const double jour = ::essai_demo::JourDeSemaineDeClasseDemo(2, 2, PremierJourCriteresRecapDemo(), JourCriteresRecapDemo());
-    return jour > 0 ? jour + 0.4 : double(Maintenant());
-}
-
-class CriteresRecapDemo : public essai_demo::FenetreSurDemo {
+class CriteresRecapDemo : public essai_demo::FenetreSurDemo, public ::essai_demo::GardesRecapitulatifsDemo<2, 2> {
 public:
-    ::essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
-    ::essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
-    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
     ::essai::GardeCrochet<int> tri_{ColonneTriRecapListe};
     ::essai::GardeCrochet<bool> absences_{AfficherAbsencesRecap}, retards_{AfficherRetardsRecap};
-    // the recap list's context keeps a copy of the criteria and its window
-    struct GardeContexteCriteresRecap {
-        ContexteRecapListeAbsRet avant = RecapListeAbsRet;
+    ::essai_demo::GardeContexteRecapListeDemo contexteListe_;
+    // the not-settled box writes the criteria record; the views shown move the groups' last views
+    struct GardeCriteresRecapDemo {
         bool nonReglees = CriteresRecapitulatifs().NonReglesSeulement;
         std::array<uint8_t, 3> dernieres{};
-        GardeContexteCriteresRecap() {
+        GardeCriteresRecapDemo() {
             for (uint8_t g = 0; g < 3; ++g) dernieres[g] = DerniereVueGroupeStatAbsenceRetard(g);
         }
-        ~GardeContexteCriteresRecap() {
-            ContexteRecapListeAbsRet& x = RecapListeAbsRet;
-            x.PremierePlace = avant.PremierePlace, x.DernierePlace = avant.DernierePlace;
-            x.Comptabilisation = avant.Comptabilisation, x.NonReglesSeulement = avant.NonReglesSeulement;
-            x.MinimumParEleveActif = avant.MinimumParEleveActif, x.MinimumParEleve = avant.MinimumParEleve;
-            x.MinimumParAbsenceActif = avant.MinimumParAbsenceActif, x.MinimumParAbsence = avant.MinimumParAbsence;
+        ~GardeCriteresRecapDemo() {
             CriteresRecapitulatifs().NonReglesSeulement = nonReglees;
             for (uint8_t g = 0; g < 3; ++g) DefinirDerniereVueGroupeStatAbsenceRetard(g, dernieres[g]);
         }
-    } contexte_;
+    } criteres_;
 
-    CriteresRecapDemo() {
-        AujourdhuiPeriodes = AujourdhuiCriteresRecapDemo;
-        PremierJourCriteresRecapDemo() = 0;
-        JourCriteresRecapDemo() = 0;
-    }
-    static void CliquerPage(int page) {
-        auto* o = static_cast<QTabWidget*>(OngletsVieScolaire());
-        ASSERT_NE(o, nullptr);
-        ASSERT_TRUE(o->isTabVisible(page));
-        QTabBar* barre = o->tabBar();
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
-        essai_coquille::TournerJusquAOisivete();
-    }
     void CliquerBouton(const char* nom) {
         QWidget* b = f->findChild<QWidget*>(nom);
         ASSERT_NE(b, nullptr) << nom;

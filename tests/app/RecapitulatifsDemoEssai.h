@@ -9,14 +9,17 @@
 #include <QTest>
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "Boucle.h"
 #include "GardeCrochet.h"
 #include "SemainesDemoEssai.h"
 #include "controls/EtatFenetre.h"
+#include "controls/VclBtns.h"
 #include "foundation/DateHeure.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/recap/ComptageRecapListe.h"
+#include "schoollife/recap/HoteRecapitulatifs.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 
@@ -56,6 +59,16 @@ struct GardesRecapitulatifsDemo {
         essai_coquille::TournerJusquAOisivete();
     }
 };
+
+// "1 2 3 4" for the recaps host's buttons shown on screen, the one down starred; "?" without the host.
+inline std::string BoutonsRecapitulatifsDemo() {
+    std::string s;
+    tvl::TFicheAffichageStatAbsenceRetard* h = tvl::FicheStatAbsenceRetard();
+    if (!h) return "?";
+    for (tvl::TVyxSpeedButton* b : h->Boutons())
+        if (b->isVisible()) s += (s.empty() ? "" : " ") + std::to_string(b->Tag) + (b->Down() ? "*" : "");
+    return s;
+}
 
 // The recap list's window and copied criteria as the test found them (its sets are the view's own,
 // freed as it leaves).

@@ -19,6 +19,7 @@
 #include "Boucle.h"
 #include "GardeCrochet.h"
 #include "PunitionsEssai.h"
+#include "RecapitulatifsDemoEssai.h"
 #include "admin/DroitsFonctionnels.h"
 #include "admin/parameters/Parametres.h"
 #include "controls/VclBtns.h"
@@ -107,15 +108,7 @@ public:
         essai_coquille::TournerJusquAOisivete();
         ASSERT_EQ(PageVieScolaireCourante(), page);
     }
-    // "1 2 3 4" for the buttons shown on screen, the one down starred.
-    static std::string Boutons() {
-        std::string s;
-        TFicheAffichageStatAbsenceRetard* h = FicheStatAbsenceRetard();
-        if (!h) return "?";
-        for (TVyxSpeedButton* b : h->Boutons())
-            if (b->isVisible()) s += (s.empty() ? "" : " ") + std::to_string(b->Tag) + (b->Down() ? "*" : "");
-        return s;
-    }
+    static std::string Boutons() { return ::essai_demo::BoutonsRecapitulatifsDemo(); }
     static void Cliquer(TVyxSpeedButton* b) {
         ASSERT_TRUE(b->isVisible());
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());

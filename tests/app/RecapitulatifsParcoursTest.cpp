@@ -216,15 +216,7 @@ public:
         ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageRecapitulatifs));
         ASSERT_EQ(PageVieScolaireCourante(), kPageRecapitulatifs);
     }
-    // "1 2 3 4" for the host's buttons shown, the one down starred.
-    static std::string Boutons() {
-        std::string s;
-        TFicheAffichageStatAbsenceRetard* h = FicheStatAbsenceRetard();
-        if (!h) return "?";
-        for (TVyxSpeedButton* b : h->Boutons())
-            if (b->isVisible()) s += (s.empty() ? "" : " ") + std::to_string(b->Tag) + (b->Down() ? "*" : "");
-        return s;
-    }
+    static std::string Boutons() { return ::essai_demo::BoutonsRecapitulatifsDemo(); }
     static void CliquerCase(QCheckBox* c) {
         ASSERT_TRUE(c->isVisible());
         QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));

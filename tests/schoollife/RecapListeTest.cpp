@@ -257,6 +257,9 @@ TEST_F(RecapListeEssai, LesTotauxComptentChaqueClasseUneFois) {
     ASSERT_NO_FATAL_FAILURE(Afficher(false, kComptageDJBrutes, {{pAlice, p6A, 1, 3, 2, {3, 0, 1, 2, 0, 3}, 1}}));
     EXPECT_EQ(Texte(LireTotalClassesRecapListe), "1 " + TraduireCle("TvlAffRecapListeAbsRetClasses3"));
     EXPECT_EQ(Texte(LireTotalElevesRecapListe), "1 " + TraduireCle("TvlAffRecapListeAbsRetEleves3"));
+    // CLARA alone, her row under 6A: her 5B over the window counts too, no other row bringing it
+    ASSERT_NO_FATAL_FAILURE(Afficher(false, kComptageDJBrutes, {{pClara, p6A, 2, 1, 1, {1, 0, 0, 1, 1, 0}, 0}}));
+    EXPECT_EQ(Texte(LireTotalClassesRecapListe), "2 " + TraduireCle("TvlAffRecapListeAbsRetClasses2"));
 }
 
 TEST_F(RecapListeEssai, SansMotifDAbsenceLesRetardsEnPositionDeux) {
