@@ -10,7 +10,6 @@
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
-#include "platform/windows/CodePages.h"
 #include "tables/UniteTable.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/personnes/Referentiels.h"
@@ -286,8 +285,7 @@ std::string CentiemesStatEtabAbs(uint32_t v) { return v ? DecimalStatEtabAbs(dou
 std::string PourcentStatEtabAbs(uint32_t v) { return v ? DecimalStatEtabAbs(double(v) / 100) + "%" : std::string(); }
 
 std::string NomMoisStatEtabAbs(double date) {
-    // the locale's names are in the 1252 code page, the screen's texts in UTF-8
-    std::string t = win::Cp1252ToUtf8(FormaterDateHeure("mmmm", date));
+    std::string t = FormaterDateHeure("mmmm", date);
     if (!t.empty()) t[0] = char(std::toupper(static_cast<unsigned char>(t[0])));
     int32_t a = 0, m = 0, j = 0;
     DecoderDate(date, a, m, j);

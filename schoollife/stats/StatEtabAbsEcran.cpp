@@ -14,6 +14,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
@@ -315,7 +316,7 @@ void TFicheAffichageStatEtabAbs::RemplirNiveaux() {
     CBNiveaux->blockSignals(true);
     CBNiveaux->clear();
     NiveauxCombo.clear();
-    CBNiveaux->addItem(QString::fromStdString(TraduireCle("EcnAffStatEtabAbsTousLesNiveaux")));
+    CBNiveaux->addItem(AnsiToQString(TraduireCle("EcnAffStatEtabAbsTousLesNiveaux")));
     NiveauxCombo.push_back(0);
     if (TTableStockage* t = UniteNiveaux().Table()) {
         TPositionSauvee garde(t);
@@ -323,11 +324,11 @@ void TFicheAffichageStatEtabAbs::RemplirNiveaux() {
             if (!NiveauEstUtilise()) continue;
             std::string libelle;
             NiveauDonnerLibelle(false, libelle);
-            CBNiveaux->addItem(QString::fromStdString(libelle));
+            CBNiveaux->addItem(AnsiToQString(libelle));
             NiveauxCombo.push_back(int32_t(StockageNumeroRecordCourant(t)));
         }
     }
-    CBNiveaux->addItem(QString::fromStdString(TraduireCle("EcnAffStatEtabAbsSansClasse")));
+    CBNiveaux->addItem(AnsiToQString(TraduireCle("EcnAffStatEtabAbsSansClasse")));
     NiveauxCombo.push_back(kNiveauSansClasseStatEtab);
     CBNiveaux->setCurrentIndex(0);
     CBNiveaux->blockSignals(false);
@@ -339,7 +340,7 @@ void TFicheAffichageStatEtabAbs::RemplirClasses() {
     ClassesCombo.clear();
     StatEtabAbs.Classe = 0;
     if (StatEtabAbs.Niveau != kNiveauSansClasseStatEtab) {
-        CBClasse->addItem(QString::fromStdString(TraduireCle("EcnAffStatEtabAbsToutesLesClasses")));
+        CBClasse->addItem(AnsiToQString(TraduireCle("EcnAffStatEtabAbsToutesLesClasses")));
         ClassesCombo.push_back(0);
         if (TTableStockage* t = UniteClasses().Table()) {
             TPositionSauvee garde(t);
@@ -347,7 +348,7 @@ void TFicheAffichageStatEtabAbs::RemplirClasses() {
                 const Classe& c = ClasseCourante();
                 if (c.Historique || c.Nom.Texte().empty()) continue;
                 if (StatEtabAbs.Niveau > 0 && c.Niveau != uint32_t(StatEtabAbs.Niveau)) continue;
-                CBClasse->addItem(QString::fromStdString(c.Nom.Texte()));
+                CBClasse->addItem(AnsiToQString(c.Nom.Texte()));
                 ClassesCombo.push_back(int32_t(StockageNumeroRecordCourant(t)));
             }
         }

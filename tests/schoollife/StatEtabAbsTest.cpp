@@ -1,4 +1,4 @@
-// The establishment's month table over the two-class timetable's year, checked against counts made
+// The establishment's month table (texts in the program's 1252 code page) over the two-class timetable's year, checked against counts made
 // by hand: raw half-days with a public holiday, a pupil changing class (counted in both classes'
 // headcounts), a pupil absent in two months counted once in the year, July made of holidays (no
 // row), the last row cut at the year's first date + 363, the totals row's means (a tie in the mean
@@ -126,8 +126,8 @@ TEST_F(StatEtabAbs_, UnAnEnDemiJourneesBrutesCompteALaMain) {
         {"Septembre 2026", "1", "2", "3", "117", "2", "1", "3", "0,08", "2,56%", "1", "100,00%", "1", "50,00%", "2", "66,67%", "1,50"},
         // PPU 1 / 152 x 4 x 100 = 2,63 -> 3; rate 65,79 -> 66; girls 3333,3 -> 3333
         {"Octobre 2026", "1", "3", "4", "152", "1", "", "1", "0,03", "0,66%", "", "", "1", "33,33%", "1", "25,00%", "1,00"},
-        Vide("Novembre 2026"), Vide("Décembre 2026"), Vide("Janvier 2027"), Vide("Février 2027"), Vide("Mars 2027"),
-        Vide("Avril 2027"), Vide("Mai 2027"), Vide("Juin 2027"), Vide("Août 2027"),
+        Vide("Novembre 2026"), Vide("D\xE9" "cembre 2026"), Vide("Janvier 2027"), Vide("F\xE9vrier 2027"), Vide("Mars 2027"),
+        Vide("Avril 2027"), Vide("Mai 2027"), Vide("Juin 2027"), Vide("Ao\xFBt 2027"),
         // the months with absences: mean headcount (3 + 4) / 2 = 3,5 -> 4 (tie to even), girls 2,5 -> 2,
         // boys 1; 4 x 4 / 269 = 0,059; 400 / 269 = 1,487; ALICE once in the year
         {"Total", "", "", "", "269", "3", "1", "4", "0,06", "1,49%", "1", "100,00%", "1", "50,00%", "2", "50,00%", "2,00"}};
@@ -233,8 +233,8 @@ TEST_F(StatEtabAbs_, TriSurLeTauxMoisSansAbsenceEnDernier) {
         ASSERT_TRUE(AllerAuMoisStatEtab(p));
         mois.push_back(TexteMoisStatEtab(0));
     }
-    const std::vector<std::string> attendus = {"Mars 2027",    "Septembre 2026", "Octobre 2026", "Novembre 2026", "Décembre 2026", "Janvier 2027",
-                                               "Février 2027", "Avril 2027",     "Mai 2027",     "Juin 2027",     "Août 2027"};
+    const std::vector<std::string> attendus = {"Mars 2027",    "Septembre 2026", "Octobre 2026", "Novembre 2026", "D\xE9" "cembre 2026", "Janvier 2027",
+                                               "F\xE9vrier 2027", "Avril 2027",     "Mai 2027",     "Juin 2027",     "Ao\xFBt 2027"};
     EXPECT_EQ(mois, attendus);
     TrierStatEtab("ColMois");
     ASSERT_TRUE(AllerAuMoisStatEtab(1));
