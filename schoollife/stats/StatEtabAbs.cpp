@@ -349,15 +349,13 @@ void ConstruireStatEtabAbs() {
     const double derniere = premiere + 363;
     double debut = premiere;
     while (premiere + 364 > debut) {
-        MoisStatEtab& m = MoisCourantStatEtab();
-        m = {};
-        m.PremiereDate = debut;
+        MoisStatEtab ligne{};
+        ligne.PremiereDate = debut;
         int32_t a = 0, mo = 0, j = 0;
         DecoderDate(debut, a, mo, j);
-        m.DerniereDate = std::min(mo == 12 ? EncoderDate(a + 1, 1, 1) - 1 : EncoderDate(a, mo + 1, 1) - 1, derniere);
-        const double suivant = m.DerniereDate + 1;
-        if (MoisOuvertStatEtabAbs(m.PremiereDate, m.DerniereDate)) {
-            MoisStatEtab ligne = m;
+        ligne.DerniereDate = std::min(mo == 12 ? EncoderDate(a + 1, 1, 1) - 1 : EncoderDate(a, mo + 1, 1) - 1, derniere);
+        const double suivant = ligne.DerniereDate + 1;
+        if (MoisOuvertStatEtabAbs(ligne.PremiereDate, ligne.DerniereDate)) {
             CalculerEffectifsMoisStatEtab(ligne);
             for (LongSet* s : {&p.Eleves, &p.Filles, &p.Garcons}) LongSetVider(*s);
             p.Retenus.clear();
