@@ -423,6 +423,11 @@ TFicheCriteresSelectionAbsRet::TFicheCriteresSelectionAbsRet(QWidget* owner) : T
         const int h = PanelChoixComptabilisation->Height();
         ComboChoixComptabilisation->setGeometry(4, std::max(0, (h - 22) / 2), std::clamp(PanelChoixComptabilisation->Width() - 8, 40, 240), 22);
     };
+    // the stream-kind choice, lent to the same strip by the statistics per stream, likewise
+    PanelChoixGenreFiliere->OnPostResize = [this](vcl::TObject*) {
+        const int h = PanelChoixGenreFiliere->Height();
+        ComboChoixGenreFiliere->setGeometry(4, std::max(0, (h - 22) / 2), std::clamp(PanelChoixGenreFiliere->Width() - 8, 40, 240), 22);
+    };
 
     QObject::connect(CheckBoxDuree, &QCheckBox::toggled, this, [this](bool) { CheckBoxDureeClick(); });
     QObject::connect(CheckBoxNombre, &QCheckBox::toggled, this, [this](bool) { CheckBoxNombreClick(); });

@@ -244,8 +244,17 @@ void StatFiliereTexteTotalDemiJournees(std::string& texte) {
 
 void StatFiliereTexteTauxRANonRecevable(std::string& texte) {
     const ContexteStatFiliereAbs& c = StatFiliereAbs;
-    const double taux = c.Absences != 0 ? double(c.RegleesNonRecevables) * 100 / c.Absences : 0;
-    texte = CentiemesStatFiliere(int64_t(std::nearbyint(taux * 100))) + "%";
+    // Hundredths of a percent, the tie to the even one worked out in integers: through a double,
+    // 23 of 4000 (0.575 %) falls just under its tie and reads 0.57.
+    int64_t centiemes = 0;
+    if (c.Absences != 0) {
+        const uint64_t n = uint64_t(c.RegleesNonRecevables) * 10000;
+        uint64_t q = n / c.Absences;
+        const uint64_t r = n % c.Absences;
+        if (2 * r > c.Absences || (2 * r == c.Absences && (q & 1) != 0)) ++q;
+        centiemes = int64_t(q);
+    }
+    texte = CentiemesStatFiliere(centiemes) + "%";
 }
 
 void LireHintCelluleStatFiliere(const std::string& colonne, std::string& texte) {
@@ -592,7 +601,7 @@ void DisposerStatFiliereAbs() {
     const int large = somme + 4 + (defile ? ascenseur : 0);
     const int haut = defile ? disponible : propre;
     l->SetBounds(0, 0, large, haut);
-    tot->SetBounds(0, haut + 1, large - (defile ? ascenseur : 0), hauteurTotal);
+    tot->SetBounds(0, haut + 1, large, hauteurTotal);
     f->PanelBas->SetBounds(0, haut + 1 + hauteurTotal + 1, large, hauteurBas);
     // the two figures under the table, each beside its caption
     const int libelle = largeurs[0] + largeurs[1], chiffre = std::max(60, largeurs[2]);

@@ -221,6 +221,12 @@ TEST_F(StatFiliereDemo, VueParFiliereDepuisLesHeuresDeCours) {
     StatFiliereTexteTotalDemiJournees(figure);
     EXPECT_EQ(vue->PanelNbTotalDJ->Caption(), figure + " ");
     EXPECT_EQ(figure.find(','), std::string::npos) << "raw half-days are whole";
+    // both combos wholly inside their strip panels and the window, their drop buttons in sight
+    for (QComboBox* combo : {comptage, genre.data()}) {
+        QWidget* panneauCombo = combo->parentWidget();
+        EXPECT_LE(combo->geometry().right(), panneauCombo->width() - 1) << combo->objectName().toStdString();
+        EXPECT_LE(combo->mapTo(f, QPoint(combo->width() - 1, 0)).x(), f->width() - 1) << combo->objectName().toStdString();
+    }
     EXPECT_TRUE(f->grab().save(::essai::DossierArtefacts() + "/stat-filiere-administrateur.png", "PNG"));
 
     // computed half-days chosen with the keyboard: two decimals

@@ -297,6 +297,26 @@ TEST_F(StatFiliereAbs_, ChiffresSousLeTableau) {
     EXPECT_EQ(Rangees(), (std::vector<Rangee>{{"6EME", "1", "0", "1"}})) << "the two settled ones are out of the bands: 30";
 }
 
+// The share's rounding on its own, over counts too large for a fixture: ties to the even hundredth
+// exactly, also where the quotient has no exact binary form (23 / 4000 = 0.575 %, 49 / 4000 =
+// 1.225 %), and no division by zero.
+TEST_F(StatFiliereAbs_, ArrondiDeLaPart) {
+    struct Cas {
+        uint32_t Reglees, Absences;
+        const char* Attendu;
+    } cas[] = {
+        {1, 32, "3,12%"},    {3, 32, "9,38%"},    {23, 4000, "0,58%"}, {49, 4000, "1,22%"},   {51, 4000, "1,28%"},
+        {1, 3, "33,33%"},    {2, 3, "66,67%"},    {0, 0, "0,00%"},     {5, 0, "0,00%"},       {7, 7, "100,00%"},
+        // 0.005 % and 0.015 %: the ties of the smallest hundredths
+        {1, 20000, "0,00%"}, {3, 20000, "0,02%"},
+    };
+    for (const Cas& c : cas) {
+        StatFiliereAbs.RegleesNonRecevables = c.Reglees;
+        StatFiliereAbs.Absences = c.Absences;
+        EXPECT_EQ(Taux(), c.Attendu) << c.Reglees << " / " << c.Absences;
+    }
+}
+
 // A kind without stream gives no row, zero totals and both figures at zero; so does a stream whose
 // classes have no pupil over the period.
 TEST_F(StatFiliereAbs_, GenreSansFiliere) {
