@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -39,6 +40,7 @@ namespace {
 
 constexpr int kSemainesHoteRecapitulatifs = 53;
 constexpr int kCoteBoutonHoteRecapitulatifs = 22;
+constexpr int kHauteurBandeTitreHoteRecapitulatifs = 24, kHauteurDomaineEtTitreHoteRecapitulatifs = 64;
 
 TVyxPanel* PanneauHoteRecapitulatifs(QWidget* parent, const char* nom, TAlign a) {
     TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
@@ -161,6 +163,29 @@ uint8_t PremiereVueGroupeHoteRecapitulatifs(uint8_t groupe) {
     return groupe == kGroupeStatistiquesRetards ? kVueTauxClasseRet : groupe == kGroupeStatistiquesAbsences ? kVueTauxClasseAbs : kVueRecapAbsRet;
 }
 
+// Between two views: what a view hid shown again, what it showed hidden, its title gone, so that the
+// next view finds the host as it was built whichever came before it.
+void RemettreHoteRecapitulatifs(TFicheAffichageStatAbsenceRetard& f) {
+    for (QWidget* w : std::initializer_list<QWidget*>{f.PanelDates, f.DomaineStatistique, f.PanelAffStatGauche, f.PanelDomaineEtTitre}) w->setVisible(true);
+    for (TVyxPanel* p : {f.PanelChoixComptabilisationStatistiques, f.PanelBoutonLigneColonne, f.PanelChoixGenreFiliereStatistiques}) p->SetVisible(false);
+    f.PanelTitreStatistiques->SetCaption("");
+}
+
+// A choice of the title strip as wide as the controls of the panel a view lent it, which would be
+// cut at a fixed width (they are laid out for a row of the criteria column); their bottom given back.
+int AjusterChoixHoteRecapitulatifs(TVyxPanel* p) {
+    int droite = 0, bas = 0;
+    for (QWidget* prete : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!prete->isHidden())
+            for (QWidget* w : prete->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!w->isHidden()) {
+                    droite = std::max(droite, w->geometry().right() + 1);
+                    bas = std::max(bas, w->geometry().bottom() + 1);
+                }
+    if (droite > 0) p->SetWidth(droite + 4);
+    return p->isHidden() ? 0 : bas;
+}
+
 void RealignerHoteRecapitulatifs(TFicheAffichageStatAbsenceRetard& f) {
     for (TVyxPanel* p : {f.PanelAffichageStatAbsenceRetard, f.PanelTitrePeriodeBoutons, f.PanelTitrePeriode, f.PanelAffStatGauche, f.PanelAffStatDroit,
                          f.PanelDomaineEtTitre, f.PanelTitreEtChoixComptabilisationAffichageStatistiques, f.PanelAffichageStatistiques})
@@ -218,12 +243,12 @@ TFicheAffichageStatAbsenceRetard::TFicheAffichageStatAbsenceRetard(QWidget* owne
     PanelCriteresOuListe = p(PanelAffStatGauche, "PanelCriteresOuListe", TAlign::alClient);
     PanelAffStatDroit = p(PanelAffichageStatAbsenceRetard, "PanelAffStatDroit", TAlign::alClient);
     PanelDomaineEtTitre = p(PanelAffStatDroit, "PanelDomaineEtTitre", TAlign::alTop);
-    PanelDomaineEtTitre->SetHeight(64);
+    PanelDomaineEtTitre->SetHeight(kHauteurDomaineEtTitreHoteRecapitulatifs);
     DomaineStatistique = vcl::Child<TObjetDomaine>(PanelDomaineEtTitre, "DomaineStatistique");
     DomaineStatistique->SetBounds(4, 2, 560, 36);
     PanelTitreEtChoixComptabilisationAffichageStatistiques =
         p(PanelDomaineEtTitre, "PanelTitreEtChoixComptabilisationAffichageStatistiques", TAlign::alBottom);
-    PanelTitreEtChoixComptabilisationAffichageStatistiques->SetHeight(24);
+    PanelTitreEtChoixComptabilisationAffichageStatistiques->SetHeight(kHauteurBandeTitreHoteRecapitulatifs);
     PanelTitreStatistiques = p(PanelTitreEtChoixComptabilisationAffichageStatistiques, "PanelTitreStatistiques", TAlign::alClient);
     PanelTitreStatistiques->SetAlignment(TAlignment::taLeftJustify);
     PanelTitreStatistiques->Font().SetStyle(vcl::fsBold);
@@ -236,6 +261,8 @@ TFicheAffichageStatAbsenceRetard::TFicheAffichageStatAbsenceRetard(QWidget* owne
         p(PanelTitreEtChoixComptabilisationAffichageStatistiques, "PanelChoixGenreFiliereStatistiques", TAlign::alRight);
     for (TVyxPanel* blanc : {PanelTitreStatistiques, PanelChoixComptabilisationStatistiques, PanelBoutonLigneColonne, PanelChoixGenreFiliereStatistiques})
         blanc->SetColor(vcl::clWhite);
+    // the strip's choices are shown by the views that lend them a sub-panel
+    for (TVyxPanel* choix : {PanelChoixComptabilisationStatistiques, PanelBoutonLigneColonne, PanelChoixGenreFiliereStatistiques}) choix->SetVisible(false);
     PanelAffichageStatistiques = p(PanelAffStatDroit, "PanelAffichageStatistiques", TAlign::alClient);
     PanelAffichageStatistiques->OnPostResize = [](vcl::TObject*) { DisposerStatAbsenceRetard(); };
     PanelMessagePasDVyx = p(PanelAffichageStatistiques, "PanelMessagePasDVyx", TAlign::alNone);
@@ -420,6 +447,7 @@ void ChoisirVueStatAbsenceRetard(uint8_t vue, int32_t argument) {
     // every entry's argument is 0
     if (vue == (e.VueCourante != kVueStatAucune ? e.VueCourante : e.VueDemandee) && argument == 0) return;
     vuesHoteRecapitulatifs.DesactiverSauf(vue);
+    if (ficheHoteRecapitulatifs) RemettreHoteRecapitulatifs(*ficheHoteRecapitulatifs);
     e.VueDemandee = vue;
     if (vue != kVueStatAucune && ficheHoteRecapitulatifs && ancreHoteRecapitulatifs)
         vuesHoteRecapitulatifs.Activer(vue, ficheHoteRecapitulatifs->PanelAffichageStatistiques, argument);
@@ -453,6 +481,13 @@ void DisposerStatAbsenceRetard() {
     QWidget* hote = ecranHoteRecapitulatifs.Hote();
     if (!f || !hote) return;
     f->PanelAffichageStatAbsenceRetard->SetBounds(5, 0, std::max(0, hote->width() - 15), hote->height());
+    int bande = kHauteurBandeTitreHoteRecapitulatifs;
+    for (TVyxPanel* p : {f->PanelChoixComptabilisationStatistiques, f->PanelBoutonLigneColonne, f->PanelChoixGenreFiliereStatistiques})
+        bande = std::max(bande, AjusterChoixHoteRecapitulatifs(p) + 1);
+    f->PanelTitreEtChoixComptabilisationAffichageStatistiques->SetHeight(bande);
+    // without the week selector the title strip goes up to the top
+    f->PanelDomaineEtTitre->SetHeight(bande + (f->DomaineStatistique->isHidden() ? 0 : kHauteurDomaineEtTitreHoteRecapitulatifs -
+                                                                                         kHauteurBandeTitreHoteRecapitulatifs));
     // the nested panels follow at once, whether or not the host is shown yet
     RealignerHoteRecapitulatifs(*f);
     f->DomaineStatistique->SetBounds(4, 2, std::max(0, f->PanelDomaineEtTitre->Width() - 8), 36);
