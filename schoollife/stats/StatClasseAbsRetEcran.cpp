@@ -348,6 +348,10 @@ void TFicheAffichageStatClasseAbsRet::DeclarerColonnes() {
     l->AjouterColonne(kColStatClassePourcentage, 30, titre, nullptr, cellule, TEditionColonne(), "");
     l->AjouterColonne(kColStatClasseNom, 100, titre, nullptr, cellule, TEditionColonne(), "");
     for (uint32_t k = 1; k <= n; ++k) l->AjouterColonne(std::to_string(k + 2), 60, titre, nullptr, cellule, TEditionColonne(), "");
+    // row 0's two words each span their columns: no cell edge drawn through them
+    l->Liste->FusionnerCellule(kColStatClassePourcentage, 1, 0);
+    l->Liste->FusionnerCellule(kColStatClasseNom, 1, 0);
+    for (uint32_t k = 1; k <= n; ++k) l->Liste->FusionnerCellule(std::to_string(k + 2), 2, 0);
     l->Liste->SetFixedCols(n > 0 ? 2 : 0);
     l->Liste->SetFixedRows(kLignesFixesStatClasse);
     l->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
