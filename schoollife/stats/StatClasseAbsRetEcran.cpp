@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "basefile/FichiersAnnexes.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -40,8 +41,8 @@ using namespace vcl;
 namespace {
 
 constexpr TColor kFondPartStatClasse = 0x00F0E1FF;
-// No user preference gives the alternate row colour yet: the colour taken when it is white.
-constexpr TColor kFondAlterneStatClasse = 0x00FFFF80;
+// Taken when the user's alternate row colour is white (alternation off).
+constexpr TColor kFondAlterneParDefautStatClasse = 0x00FFFF80;
 constexpr int kLignesFixesStatClasse = 3;
 constexpr uint32_t kNombreStatClasse = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
 constexpr uint32_t kTexteStatClasse = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
@@ -119,10 +120,15 @@ void TexteStatClasse(TCanvas& c, const TRect& r, const std::string& texte, TColo
     DessinerTexteCellule(c, r, marge, 0, texte, format);
 }
 
+TColor FondAlterneStatClasse() {
+    const TColor c = TColor(Configuration.CouleurAlternance & 0x00FFFFFFu);
+    return c == clWhite ? kFondAlterneParDefautStatClasse : c;
+}
+
 // The stripes run along the direction that adds up to 100.
 TColor FondRayeStatClasse(int col, int row) {
-    if (StatClasseAbsRet.LigneOuColonne == 1) return col % 2 ? kFondAlterneStatClasse : clWhite;
-    return row % 2 == 0 ? kFondAlterneStatClasse : clWhite;
+    if (StatClasseAbsRet.LigneOuColonne == 1) return col % 2 ? FondAlterneStatClasse() : clWhite;
+    return row % 2 == 0 ? FondAlterneStatClasse() : clWhite;
 }
 
 const char* MotChoixStatClasse() {
@@ -342,6 +348,10 @@ void TFicheAffichageStatClasseAbsRet::DeclarerColonnes() {
     l->AjouterColonne(kColStatClassePourcentage, 30, titre, nullptr, cellule, TEditionColonne(), "");
     l->AjouterColonne(kColStatClasseNom, 100, titre, nullptr, cellule, TEditionColonne(), "");
     for (uint32_t k = 1; k <= n; ++k) l->AjouterColonne(std::to_string(k + 2), 60, titre, nullptr, cellule, TEditionColonne(), "");
+    // row 0's two words each span their columns: no cell edge drawn through them
+    l->Liste->FusionnerCellule(kColStatClassePourcentage, 1, 0);
+    l->Liste->FusionnerCellule(kColStatClasseNom, 1, 0);
+    for (uint32_t k = 1; k <= n; ++k) l->Liste->FusionnerCellule(std::to_string(k + 2), 2, 0);
     l->Liste->SetFixedCols(n > 0 ? 2 : 0);
     l->Liste->SetFixedRows(kLignesFixesStatClasse);
     l->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
@@ -437,7 +447,7 @@ void TFicheAffichageStatClasseAbsRet::Disposer() {
     AdapterTailleEcran(false);
     const int cl = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4, 1, 10) - 1;
     const int ch = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4, 1, 10) - 1;
-    const int police = GrandesPolices ? kPoliceStatClasse[size_t(cl)] : TaillePoliceListe(cl + 1);
+    const int police = kPoliceStatClasse[size_t(cl)];
     const int hauteur = kHauteurLigneStatClasse[size_t(ch)];
     const int wPart = kLargeurPartStatClasse[size_t(cl)], wNom = kLargeurNomStatClasse[size_t(cl)], wClasse = kLargeurClasseStatClasse[size_t(cl)];
     const uint32_t n = NombreClassesStatClasse();

@@ -8,10 +8,13 @@
 // view 5 too. Pictures for both users.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -21,6 +24,8 @@
 #include "Boucle.h"
 #include "GardeCrochet.h"
 #include "PunitionsEssai.h"
+#include "basefile/FichiersAnnexes.h"
+#include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
 #include "controls/VclBtns.h"
 #include "objectdb/Traduction.h"
@@ -186,6 +191,31 @@ TEST_F(StatClasseDemo, VuesCinqEtNeufParLaSourisEtLeClavier) {
         EXPECT_GT(avecAbsences, 0) << "the demonstration base has absences over its year";
     }
     Photo("stat-classe-jours-administrateur.png");
+    // the list font follows the window's width class, whatever the large-fonts setting
+    {
+        ASSERT_NE(DispositionFenetrePrincipale, nullptr);
+        constexpr std::array<int, 10> kPolice = {8, 8, 8, 9, 10, 10, 10, 10, 10, 10};
+        EXPECT_EQ(v->ListeStatClasse->Liste->Font().Size(), kPolice[size_t(std::clamp(DispositionFenetrePrincipale->ClasseLargeur, 1, 10) - 1)]);
+    }
+    // class columns striped in the user's alternate row colour, or light cyan while it is white
+    {
+        ::essai::GardeCrochet<uint32_t> couleur{Configuration.CouleurAlternance};
+        TVyxStringList* g = v->ListeStatClasse->Liste;
+        const auto fond = [&](int col) {
+            g->Invalidate();
+            essai_coquille::TournerJusquAOisivete();
+            vcl::TRect r;
+            g->RectangleCellule(col, 3, r);
+            return g->Client()->grab().toImage().pixelColor(r.Left + 2, (r.Top + r.Bottom) / 2);
+        };
+        const auto qcouleur = [](uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); };
+        Configuration.CouleurAlternance = 0x00FFFFFF;
+        EXPECT_EQ(fond(3), qcouleur(0x00FFFF80));
+        EXPECT_EQ(fond(2), QColor(Qt::white));
+        Configuration.CouleurAlternance = 0x00C0E0D0;
+        EXPECT_EQ(fond(3), qcouleur(0x00C0E0D0));
+        EXPECT_EQ(fond(2), QColor(Qt::white));
+    }
     // a refresh asked while the build runs behind the wait window is not started
     {
         static int constructions = 0;

@@ -6,7 +6,9 @@
 // the sentences of the hints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,9 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
+#include "tables/services/TvlMatieres.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/viescolaire/TvlRetard.h"
 
 using namespace tvl;
@@ -360,6 +364,43 @@ TEST_F(StatClasse_, LignesProfesseursTiretOuVide) {
     EXPECT_EQ(u.Classes, (std::vector<std::string>{"6A"}));
     ASSERT_EQ(u.Rangees.size(), 1u);
     EXPECT_EQ(u.Rangees[0].Cellules, (std::vector<std::string>{"-"}));
+}
+
+// ALICE's lateness in week 2: Monday 9h (LEROY's French), Tuesday 9h (DUPONT's maths), Friday 8h
+// (MARTIN's Latin for her group), Monday 11h (no course); Wednesday 10h falls in the closed
+// afternoon and Thursday 8h has a reason not chosen: neither counts anywhere.
+TEST_F(StatClasse_, RetardsParHeureProfesseurEtMatiere) {
+    ASSERT_TRUE(MotifRetardCreer("Bus"));
+    const uint32_t bus = StockageNumeroRecordCourant(UniteMotifsRetard().Table());
+    Retard_(e.alice, Q::Place(7, 1));
+    Retard_(e.alice, Q::Place(8, 1));
+    Retard_(e.alice, Q::Place(11, 0));
+    Retard_(e.alice, Q::Place(7, 3));
+    Retard_(e.alice, Q::Place(9, 2));
+    ASSERT_TRUE(RetardCreer(e.alice, Q::Place(10, 0), bus, 0, "", 5));
+    Choisir(Ret().Classes, {e.sixieme});
+    using Lignes = std::vector<std::pair<std::string, std::string>>;
+    const auto nom = [](uint32_t p) { return FormaterNomPrenomProfesseur(p, false, true); };
+    struct Cas {
+        uint8_t Taux;
+        Lignes Attendu; // label, 6A's cell
+    } cas[] = {
+        {kTauxParHeure, {{"08h00", "25,0"}, {"09h00", "50,0"}, {"10h00", "-"}, {"11h00", "25,0"}}},
+        {kTauxParProfesseur, {{nom(e.dupont), "33,3"}, {nom(e.leroy), "33,3"}, {nom(e.martin), "33,3"}}},
+        {kTauxParMatiere, {{LireLibelleMatiere(e.francais), "33,3"}, {LireLibelleMatiere(e.matiereLatin), "33,3"}, {LireLibelleMatiere(e.maths), "33,3"}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.Taux));
+        Ret().ChoixPourTaux = c.Taux;
+        const TableauStatClasse t = Construire(kVueTauxClasseRet, Q::Jour(7), Q::Jour(11));
+        Lignes lignes;
+        for (const auto& r : t.Rangees) lignes.push_back({r.Libelle, r.Cellules.at(0)});
+        std::sort(lignes.begin(), lignes.end());
+        Lignes attendu = c.Attendu;
+        std::sort(attendu.begin(), attendu.end());
+        EXPECT_EQ(lignes, attendu);
+        EXPECT_EQ(t.TotauxClasses, (std::vector<std::string>{"100,0"}));
+    }
 }
 
 TEST_F(StatClasse_, TriParPartPuisRetourAuxLibelles) {
