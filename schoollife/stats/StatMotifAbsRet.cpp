@@ -12,8 +12,6 @@
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/recap/LignesRecapitulatives.h"
 #include "tables/UniteTable.h"
-#include "tables/emploidutemps/ParcoursCours.h"
-#include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TvlClasses.h"
@@ -21,7 +19,6 @@
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
-#include "tables/viescolaire/TvlDispense.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/viescolaire/TvlRetard.h"
@@ -164,7 +161,8 @@ uint32_t TauxEleveStatMotif(uint32_t eleve, bool controle, uint32_t classe) {
     EleveParcourirAbsences(CompterAbsenceStatMotif, &c);
     const uint32_t de = StatMotifAbsRet.PremierePlace, jusque = StatMotifAbsRet.DernierePlace;
     switch (StatMotifAbsRet.Comptabilisation) {
-    case kComptageHeuresCours: return PartStatMotif(c.Somme, PlacesCoursEleveStatMotif(eleve, de, jusque), 10000);
+    // the places an absence over the whole window would miss, so that a cancelled course is out of both
+    case kComptageHeuresCours: return PartStatMotif(c.Somme, EleveCompterPlacesCoursEntre(eleve, de, jusque), 10000);
     case kComptageDJBrutes: return PartStatMotif(c.Somme, CompterDemiJourneesOuvrees(de, jusque), 10000);
     default: return PartStatMotif(c.Somme, CompterDemiJourneesOuvrees(de, jusque), 100);
     }
@@ -356,28 +354,6 @@ std::string StatMotifTexteTauxNonRecevableClasses() { return TexteTauxStatMotif(
 std::string StatMotifTexteTauxNonRecevableEtab() { return TexteTauxStatMotif(StatMotifAbsRet.NonRecevableEtab); }
 std::string StatMotifTexteTauxDansEtabClasses() { return TexteTauxStatMotif(StatMotifAbsRet.DansEtabClasses); }
 std::string StatMotifTexteTauxDansEtabEtab() { return TexteTauxStatMotif(StatMotifAbsRet.DansEtabEtab); }
-
-uint32_t PlacesCoursEleveStatMotif(uint32_t eleve, uint32_t premiere, uint32_t derniere) {
-    TTableStockage* te = UniteEleves().Table();
-    if (!te || eleve == 0 || derniere < premiere) return 0;
-    TPositionSauvee garde(te);
-    if (!StockageAllerAuRecord(te, eleve)) return 0;
-    std::unordered_map<uint32_t, uint32_t> matieres;
-    uint32_t n = 0;
-    for (uint32_t p = premiere; p <= derniere; ++p) {
-        int32_t semaine = 0;
-        bool ouvre = false;
-        const int32_t ps = ConvertirPlaceEnPlaceSemaine(p, semaine, ouvre);
-        if (!ouvre || !EstPlaceOuvree(p)) continue;
-        const uint32_t cours = TrouverCoursEleveAPlace(eleve, ps, semaine);
-        if (cours == 0) continue;
-        auto [it, nouveau] = matieres.try_emplace(cours, 0);
-        if (nouveau)
-            if (const std::optional<Cours> c = LireEnregistrement<Cours>(cours)) it->second = c->Matiere;
-        if (!EleveEstDispenseSeance(it->second, ps, semaine)) ++n;
-    }
-    return n;
-}
 
 uint32_t TauxMoyenClasseStatMotif() {
     TTableStockage* tc = UniteClasses().Table();
