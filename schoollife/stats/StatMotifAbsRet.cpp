@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <unordered_map>
@@ -42,10 +43,14 @@ TTableStockage* T_MotifsStatMotif() { return RetardsStatMotif() ? UniteMotifsRet
 double DebutStatMotif() { return ConvertirPlaceEnDate(StatMotifAbsRet.PremierePlace); }
 double FinStatMotif() { return ConvertirPlaceEnDate(StatMotifAbsRet.DernierePlace); }
 
-// Ties go to even under the default rounding mode.
-uint32_t ArrondirStatMotif(double v) { return v <= 0 ? 0u : uint32_t(std::nearbyint(v)); }
-uint32_t PartStatMotif(uint64_t montant, uint64_t somme, double echelle) {
-    return somme == 0 || montant == 0 ? 0u : ArrondirStatMotif(double(montant) / double(somme) * echelle);
+// montant × echelle ÷ somme rounded half to even, in integers: in floating point 17 of 800 gives
+// 212.50000000000003 and rounds up, and two shares of 800 then add up to 100.01 %.
+uint32_t PartStatMotif(uint64_t montant, uint64_t somme, uint64_t echelle) {
+    if (somme == 0 || montant == 0) return 0;
+    const uint64_t n = montant * echelle, r = n % somme;
+    uint64_t q = n / somme;
+    if (2 * r > somme || (2 * r == somme && q % 2 == 1)) ++q;
+    return uint32_t(std::min<uint64_t>(q, UINT32_MAX));
 }
 
 bool DansEnsembleStatMotif(uint32_t valeur, const LongSet& ensemble) {
@@ -365,7 +370,7 @@ uint32_t TauxMoyenClasseStatMotif() {
         ++eleves;
         somme += TauxEleveStatMotif(eleve, true, classe);
     });
-    return eleves ? ArrondirStatMotif(double(somme) / double(eleves)) : 0;
+    return PartStatMotif(somme, eleves, 1);
 }
 
 uint32_t TauxMoyenEtablissementStatMotif() {
@@ -383,7 +388,7 @@ uint32_t TauxMoyenEtablissementStatMotif() {
             return false;
         },
         &cumul);
-    return cumul.Eleves ? ArrondirStatMotif(double(cumul.Somme) / double(cumul.Eleves)) : 0;
+    return PartStatMotif(cumul.Somme, cumul.Eleves, 1);
 }
 
 uint32_t NombreRetardsClasseStatMotif() {

@@ -16,6 +16,7 @@
 #include "tables/EssaiCours.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/ComptesAbsences.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
@@ -225,6 +226,27 @@ TEST_F(StatMotifAbsRet_, TauxMoyensDesClassesParEleve) {
     LibererStatMotifAbsRet();
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), e.sixieme));
     EXPECT_EQ(TauxMoyenClasseStatMotif(), 0u) << "no context, no figure";
+}
+
+// The last place of the n-th worked half-day from that place on (two places a half-day).
+static uint32_t FinApresDemiJourneesStatMotif(uint32_t debut, uint32_t n) {
+    for (uint32_t p = debut;; p += 2)
+        if (EstPlaceOuvree(p) && --n == 0) return p + 1;
+}
+
+// 17 raw half-days for the bus among 800: 2,125 % and 97,875 %, two ties that go to even so that the
+// two shares still make 100 % (rounded in floating point the first would come out at 2,13 %).
+TEST_F(StatMotifAbsRet_, PartsALaLimiteArrondiesAuPair) {
+    // BRUNO from Monday 7 to Friday 18 September at noon: 9 + 8 half-days
+    Absence_(e.bruno, Q::Place(7, 0), Q::Place(18, 1), famille, false, true, false);
+    Absence_(e.bruno, Q::Place(21, 0), FinApresDemiJourneesStatMotif(Q::Place(21, 0), 183), 0, false, true, false);
+    for (uint32_t eleve : {e.alice, emma})
+        Absence_(eleve, Q::Place(1, 0), FinApresDemiJourneesStatMotif(Q::Place(1, 0), 300), 0, false, true, false);
+    Construire(kVueTauxMotifAbs, kComptageDJBrutes, {e.sixieme, e.cinquieme}, Q::Jour(1), Q::Jour(4, 7));
+    const std::vector<Rangee> attendu = {{TraduireCle("TvlAffStatMotifAbsRetMotifNonConnu"), "", "97,88%", "97,88%", 0x00FFFFFF},
+                                         {"FAMILLE", CodeMotif(famille), "2,12%", "2,12%", CouleurMotif(famille)}};
+    EXPECT_EQ(Rangees(), attendu);
+    EXPECT_EQ(SommeTauxClasse(), 10000u);
 }
 
 // In course hours a pupil's capacity is what an absence over the whole window makes him miss: a
