@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <unordered_map>
@@ -12,8 +13,6 @@
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/recap/LignesRecapitulatives.h"
 #include "tables/UniteTable.h"
-#include "tables/emploidutemps/ParcoursCours.h"
-#include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TvlClasses.h"
@@ -21,7 +20,6 @@
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
-#include "tables/viescolaire/TvlDispense.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/viescolaire/TvlRetard.h"
@@ -45,10 +43,14 @@ TTableStockage* T_MotifsStatMotif() { return RetardsStatMotif() ? UniteMotifsRet
 double DebutStatMotif() { return ConvertirPlaceEnDate(StatMotifAbsRet.PremierePlace); }
 double FinStatMotif() { return ConvertirPlaceEnDate(StatMotifAbsRet.DernierePlace); }
 
-// Ties go to even under the default rounding mode.
-uint32_t ArrondirStatMotif(double v) { return v <= 0 ? 0u : uint32_t(std::nearbyint(v)); }
-uint32_t PartStatMotif(uint64_t montant, uint64_t somme, double echelle) {
-    return somme == 0 || montant == 0 ? 0u : ArrondirStatMotif(double(montant) / double(somme) * echelle);
+// montant × echelle ÷ somme rounded half to even, in integers: in floating point 17 of 800 gives
+// 212.50000000000003 and rounds up, and two shares of 800 then add up to 100.01 %.
+uint32_t PartStatMotif(uint64_t montant, uint64_t somme, uint64_t echelle) {
+    if (somme == 0 || montant == 0) return 0;
+    const uint64_t n = montant * echelle, r = n % somme;
+    uint64_t q = n / somme;
+    if (2 * r > somme || (2 * r == somme && q % 2 == 1)) ++q;
+    return uint32_t(std::min<uint64_t>(q, UINT32_MAX));
 }
 
 bool DansEnsembleStatMotif(uint32_t valeur, const LongSet& ensemble) {
@@ -164,7 +166,8 @@ uint32_t TauxEleveStatMotif(uint32_t eleve, bool controle, uint32_t classe) {
     EleveParcourirAbsences(CompterAbsenceStatMotif, &c);
     const uint32_t de = StatMotifAbsRet.PremierePlace, jusque = StatMotifAbsRet.DernierePlace;
     switch (StatMotifAbsRet.Comptabilisation) {
-    case kComptageHeuresCours: return PartStatMotif(c.Somme, PlacesCoursEleveStatMotif(eleve, de, jusque), 10000);
+    // the places an absence over the whole window would miss, so that a cancelled course is out of both
+    case kComptageHeuresCours: return PartStatMotif(c.Somme, EleveCompterPlacesCoursEntre(eleve, de, jusque), 10000);
     case kComptageDJBrutes: return PartStatMotif(c.Somme, CompterDemiJourneesOuvrees(de, jusque), 10000);
     default: return PartStatMotif(c.Somme, CompterDemiJourneesOuvrees(de, jusque), 100);
     }
@@ -357,28 +360,6 @@ std::string StatMotifTexteTauxNonRecevableEtab() { return TexteTauxStatMotif(Sta
 std::string StatMotifTexteTauxDansEtabClasses() { return TexteTauxStatMotif(StatMotifAbsRet.DansEtabClasses); }
 std::string StatMotifTexteTauxDansEtabEtab() { return TexteTauxStatMotif(StatMotifAbsRet.DansEtabEtab); }
 
-uint32_t PlacesCoursEleveStatMotif(uint32_t eleve, uint32_t premiere, uint32_t derniere) {
-    TTableStockage* te = UniteEleves().Table();
-    if (!te || eleve == 0 || derniere < premiere) return 0;
-    TPositionSauvee garde(te);
-    if (!StockageAllerAuRecord(te, eleve)) return 0;
-    std::unordered_map<uint32_t, uint32_t> matieres;
-    uint32_t n = 0;
-    for (uint32_t p = premiere; p <= derniere; ++p) {
-        int32_t semaine = 0;
-        bool ouvre = false;
-        const int32_t ps = ConvertirPlaceEnPlaceSemaine(p, semaine, ouvre);
-        if (!ouvre || !EstPlaceOuvree(p)) continue;
-        const uint32_t cours = TrouverCoursEleveAPlace(eleve, ps, semaine);
-        if (cours == 0) continue;
-        auto [it, nouveau] = matieres.try_emplace(cours, 0);
-        if (nouveau)
-            if (const std::optional<Cours> c = LireEnregistrement<Cours>(cours)) it->second = c->Matiere;
-        if (!EleveEstDispenseSeance(it->second, ps, semaine)) ++n;
-    }
-    return n;
-}
-
 uint32_t TauxMoyenClasseStatMotif() {
     TTableStockage* tc = UniteClasses().Table();
     if (!StatMotifAbsRetActif || !tc) return 0;
@@ -389,7 +370,7 @@ uint32_t TauxMoyenClasseStatMotif() {
         ++eleves;
         somme += TauxEleveStatMotif(eleve, true, classe);
     });
-    return eleves ? ArrondirStatMotif(double(somme) / double(eleves)) : 0;
+    return PartStatMotif(somme, eleves, 1);
 }
 
 uint32_t TauxMoyenEtablissementStatMotif() {
@@ -407,7 +388,7 @@ uint32_t TauxMoyenEtablissementStatMotif() {
             return false;
         },
         &cumul);
-    return cumul.Eleves ? ArrondirStatMotif(double(cumul.Somme) / double(cumul.Eleves)) : 0;
+    return PartStatMotif(cumul.Somme, cumul.Eleves, 1);
 }
 
 uint32_t NombreRetardsClasseStatMotif() {

@@ -87,8 +87,6 @@ uint32_t TauxMoyenClasseStatMotif();
 uint32_t NombreRetardsClasseStatMotif();
 uint32_t TauxMoyenEtablissementStatMotif();
 uint32_t NombreRetardsEtablissementStatMotif();
-// The course places the pupil has in the window, those of the courses he is exempted from left out.
-uint32_t PlacesCoursEleveStatMotif(uint32_t eleve, uint32_t premiere, uint32_t derniere);
 
 class TFicheAffichageStatMotifAbsRet : public vcl::TForm {
 public:

@@ -373,7 +373,8 @@ void TFicheAffichageStatMotifAbsRet::AfficherLegendeStatMotif() {
                                                             : " " + TraduireCle("EcnAffStatMotifAbsRetTitreRetard2") + " " + std::to_string(n) + " " + classes);
         return;
     }
-    PanelBasStatMotif->SetVisible(true);
+    // no amount in the selected classes: no shares to show
+    PanelBasStatMotif->SetVisible(CompterLignesStatMotif() > 0);
     LabelSante->SetCaption(TraduireCle("EcnAffStatMotifAbsRetSante"));
     LabelNonRecevable->SetCaption(TraduireCle("EcnAffStatMotifAbsRetNonRecevable"));
     LabelDansEtablissement->SetCaption(TraduireCle("EcnAffStatMotifAbsRetDansEtablissement"));
@@ -423,8 +424,11 @@ void ActualiserStatMotifAbsRet() {
     }
     static_cast<QWidget*>(f->ListeStatMotif)->show();
     f->ListeStatMotif->Invalidate();
+    const bool bas = f->PanelBasStatMotif->Visible();
     f->AfficherLegendeStatMotif();
     actualisationStatMotifEcran = false;
+    // the list takes the bottom panel's room, or gives it back
+    if (f->PanelBasStatMotif->Visible() != bas) DisposerStatMotifAbsRet();
 }
 
 void PatienterTauxEtablissementStatMotif() {

@@ -261,16 +261,17 @@ int32_t BulletinEntre(const Modele& m, uint32_t de, uint32_t a) {
     return Partage(m) ? std::max(stocke - 100, 0) : stocke;
 }
 
-uint32_t Manquees(const Modele& m, uint32_t de, uint32_t a) {
-    const uint32_t s = std::max(C_ComptesAbsences().PlaceDebut, de), e = std::min({FinAbsence(m), a, m.Limite()});
+// The pupil's course places in [s, e] of the classes and groups he belongs to on the date of the
+// place debut (an absence's start).
+uint32_t ManqueesEleve(const Modele& m, uint32_t eleve, uint32_t debut, uint32_t s, uint32_t e) {
     if (e < s || !UniteEleves().Table()) return 0;
     const uint32_t pps = 7 * m.ppj;
     std::vector<SeanceCours> seances;
-    const double date = ConvertirPlaceEnDate(C_ComptesAbsences().PlaceDebut);
-    SeancesEleve(C_ComptesAbsences().Eleve, date, date, int32_t(s / pps) + 1, int32_t(e / pps) + 1, seances);
+    const double date = ConvertirPlaceEnDate(debut);
+    SeancesEleve(eleve, date, date, int32_t(s / pps) + 1, int32_t(e / pps) + 1, seances);
     if (seances.empty()) return 0;
     TPositionSauvee pe(UniteEleves().Table());
-    if (!StockageAllerAuRecord(UniteEleves().Table(), C_ComptesAbsences().Eleve)) return 0;
+    if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) return 0;
     std::vector<uint32_t> places;
     for (const SeanceCours& c : seances) {
         if (c.Duree <= 0 || !m.PlaceOuvree(ConvertirPlaceSemaineEnPlace(c.PlaceSemaine, c.Semaine))) continue;
@@ -282,6 +283,11 @@ uint32_t Manquees(const Modele& m, uint32_t de, uint32_t a) {
     }
     std::sort(places.begin(), places.end());
     return uint32_t(std::unique(places.begin(), places.end()) - places.begin());
+}
+
+uint32_t Manquees(const Modele& m, uint32_t de, uint32_t a) {
+    const uint32_t s = std::max(C_ComptesAbsences().PlaceDebut, de), e = std::min({FinAbsence(m), a, m.Limite()});
+    return ManqueesEleve(m, C_ComptesAbsences().Eleve, C_ComptesAbsences().PlaceDebut, s, e);
 }
 
 bool Passe(const Absence& r, const FiltreAbsences& f) {
@@ -354,6 +360,12 @@ int32_t AbsenceDJBulletin() { return CouranteComptesAbsences() ? Stocke(Modele()
 int32_t AbsenceDJBulletinEntre(uint32_t de, uint32_t a) { return CouranteComptesAbsences() ? BulletinEntre(Modele(), de, a) : 0; }
 uint32_t AbsenceCompterPlacesCoursManquees() { return CouranteComptesAbsences() ? Manquees(Modele(), 0, kPlaceOuverte) : 0; }
 uint32_t AbsenceCompterPlacesCoursManqueesEntre(uint32_t de, uint32_t a) { return CouranteComptesAbsences() ? Manquees(Modele(), de, a) : 0; }
+
+uint32_t EleveCompterPlacesCoursEntre(uint32_t eleve, uint32_t de, uint32_t a) {
+    if (eleve == 0) return 0;
+    const Modele m;
+    return ManqueesEleve(m, eleve, de, de, std::min(a, m.Limite()));
+}
 
 float EleveCompterDJBulletin(uint32_t de, uint32_t a, const FiltreAbsences& filtre) {
     int64_t n = 0;

@@ -42,6 +42,9 @@ int32_t AbsenceDJBulletinEntre(uint32_t de, uint32_t a);
 // excluded); the windowed form counts only those inside [de, a].
 uint32_t AbsenceCompterPlacesCoursManquees();
 uint32_t AbsenceCompterPlacesCoursManqueesEntre(uint32_t de, uint32_t a);
+// What an absence of the pupil over the whole of [de, a] would miss: his course places there, as a
+// capacity to set missed places against.
+uint32_t EleveCompterPlacesCoursEntre(uint32_t eleve, uint32_t de, uint32_t a);
 
 // Sums over the current pupil's absences in [de, a]. Receivable and settled sets: bit value 1 lets
 // the receivable (settled) ones through, 2 the others; 3 every one. Reasons: none, every reason.

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -161,6 +162,24 @@ TEST_F(StatMotifDemo, PartsParMotifEtColonne2DesClasses) {
         EXPECT_EQ(CompterLignesStatMotif(), lignes);
     }
     EXPECT_TRUE(f->grab().save(::essai::DossierArtefacts() + "/stat-motif-absences-administrateur.png", "PNG"));
+
+    // a week of the summer before the year: the classes stay chosen, nothing to share, no category panel
+    {
+        const double debut = VieScolaire.DateDebut, fin = VieScolaire.DateFin;
+        VieScolaire.DateDebut = LireCalendrier().PremierJour - 30;
+        VieScolaire.DateFin = VieScolaire.DateDebut + 6;
+        ActualiserStatEtTauxEtablissement();
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(CompterLignesStatMotif(), 0u);
+        EXPECT_FALSE(v->PanelBasStatMotif->isVisibleTo(f));
+        EXPECT_EQ(hote->PanelTitreStatistiques->Caption().rfind(" " + TraduireCle("EcnAffStatMotifAbsRetTitreAbsence2") + " 2 ", 0), 0u);
+        EXPECT_EQ(v->ListeStatMotif->Height(), std::max(0, v->PanelAffichageStatMotifAbsRet->Height() - 27)) << "the list takes the room";
+        VieScolaire.DateDebut = debut;
+        VieScolaire.DateFin = fin;
+        ActualiserStatEtTauxEtablissement();
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_TRUE(v->PanelBasStatMotif->isVisibleTo(f));
+    }
 
     // course hours: the establishment's rate waits for a click on its panel
     if (CompterCours() > 0) {

@@ -15,6 +15,8 @@
 #include "schoollife/stats/StatMotifAbsRet.h"
 #include "tables/EssaiCours.h"
 #include "tables/structure/SelectionPeriodes.h"
+#include "tables/viescolaire/ComptesAbsences.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
@@ -217,13 +219,59 @@ TEST_F(StatMotifAbsRet_, TauxMoyensDesClassesParEleve) {
         ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), e.cinquieme));
         EXPECT_EQ(TauxMoyenClasseStatMotif(), k.cinquieme) << int(k.mode) << " " << k.debut;
     }
-    EXPECT_EQ(PlacesCoursEleveStatMotif(e.alice, Q::Place(12, 0, 10), Q::Place(16, 3, 10)), 4u);
+    EXPECT_EQ(EleveCompterPlacesCoursEntre(e.alice, Q::Place(12, 0, 10), Q::Place(16, 3, 10)), 4u);
     // the establishment's pupils: ALICE 7143, BRUNO 4286, CLARA 0, EMMA 0
     Construire(kVueTauxMotifAbs, kComptageDJBrutes, {}, Q::Jour(12, 10), Q::Jour(16, 10));
     EXPECT_EQ(TauxMoyenEtablissementStatMotif(), 2857u);
     LibererStatMotifAbsRet();
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), e.sixieme));
     EXPECT_EQ(TauxMoyenClasseStatMotif(), 0u) << "no context, no figure";
+}
+
+// The last place of the n-th worked half-day from that place on (two places a half-day).
+static uint32_t FinApresDemiJourneesStatMotif(uint32_t debut, uint32_t n) {
+    for (uint32_t p = debut;; p += 2)
+        if (EstPlaceOuvree(p) && --n == 0) return p + 1;
+}
+
+// 17 raw half-days for the bus among 800: 2,125 % and 97,875 %, two ties that go to even so that the
+// two shares still make 100 % (rounded in floating point the first would come out at 2,13 %).
+TEST_F(StatMotifAbsRet_, PartsALaLimiteArrondiesAuPair) {
+    // BRUNO from Monday 7 to Friday 18 September at noon: 9 + 8 half-days
+    Absence_(e.bruno, Q::Place(7, 0), Q::Place(18, 1), famille, false, true, false);
+    Absence_(e.bruno, Q::Place(21, 0), FinApresDemiJourneesStatMotif(Q::Place(21, 0), 183), 0, false, true, false);
+    for (uint32_t eleve : {e.alice, emma})
+        Absence_(eleve, Q::Place(1, 0), FinApresDemiJourneesStatMotif(Q::Place(1, 0), 300), 0, false, true, false);
+    Construire(kVueTauxMotifAbs, kComptageDJBrutes, {e.sixieme, e.cinquieme}, Q::Jour(1), Q::Jour(4, 7));
+    const std::vector<Rangee> attendu = {{TraduireCle("TvlAffStatMotifAbsRetMotifNonConnu"), "", "97,88%", "97,88%", 0x00FFFFFF},
+                                         {"FAMILLE", CodeMotif(famille), "2,12%", "2,12%", CouleurMotif(famille)}};
+    EXPECT_EQ(Rangees(), attendu);
+    EXPECT_EQ(SommeTauxClasse(), 10000u);
+}
+
+// In course hours a pupil's capacity is what an absence over the whole window makes him miss: a
+// course cancelled without replacement (week 3's Thursday maths) is out of both, a replacement course
+// (week 4's Tuesday) and the holiday (week 7's Friday) weigh the same in both. ALICE absent all week 3
+// misses 5 places of 5, 100 %; EMMA and CLARA, in 6A without absence, have 2 places each: 6A's mean is
+// 33,33 % (the cancelled Thursday counted in the capacity would give 83,33 % and 27,78 %).
+TEST_F(StatMotifAbsRet_, CapaciteEnHeuresDeCoursSansLesCoursAnnules) {
+    struct Cas {
+        int debut, fin, mois;
+        uint32_t places;
+    } cas[] = {{14, 18, 9, 5}, {21, 25, 9, 8}, {12, 16, 10, 4}};
+    for (const Cas& k : cas) {
+        const uint32_t de = Q::Place(k.debut, 0, k.mois), a = Q::Place(k.fin, 3, k.mois);
+        Absence_(e.alice, de, a, 0, false, true, false);
+        EXPECT_EQ(AbsenceCompterPlacesCoursManqueesEntre(de, a), k.places) << k.debut << "/" << k.mois;
+        EXPECT_EQ(EleveCompterPlacesCoursEntre(e.alice, de, a), k.places) << k.debut << "/" << k.mois;
+        ASSERT_TRUE(AbsenceSupprimer());
+    }
+    Absence_(e.alice, Q::Place(14, 0), Q::Place(18, 3), voyage, false, true, false);
+    Construire(kVueTauxMotifAbs, kComptageHeuresCours, {e.sixieme}, Q::Jour(14), Q::Jour(18));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), e.sixieme));
+    EXPECT_EQ(TauxMoyenClasseStatMotif(), 3333u);
+    // the establishment adds BRUNO, 5B and LATIN, no absence
+    EXPECT_EQ(TauxMoyenEtablissementStatMotif(), 2500u);
 }
 
 // CLARA is late in 6A on Monday 5 October and in 5B on Tuesday 13: each lateness counts in the class
