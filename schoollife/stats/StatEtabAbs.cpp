@@ -118,6 +118,14 @@ void CalculerEffectifsMoisStatEtab(MoisStatEtab& m) {
     }
 }
 
+// The current group's pupils in a class on that day: without filter the figures keep to the pupils
+// of a class (see EleveRetenuStatEtabAbs), so a pupil without class adds no course places either.
+uint32_t ElevesDeGroupeAvecClasseStatEtabAbs(double jour) {
+    std::vector<uint32_t> eleves;
+    GroupeListerElevesEntreDates(eleves, jour, jour);
+    return uint32_t(std::count_if(eleves.begin(), eleves.end(), [jour](uint32_t e) { return LireClasseEleveALaDate(e, jour) != 0; }));
+}
+
 uint32_t CalculerCapaciteMoisStatEtab(const MoisStatEtab& m) {
     const double d = m.PremiereDate, f = m.DerniereDate;
     if (!HeuresStatEtabAbs()) return CompterDemiJourneesOuvrees(ConvertirDateEnPlace(d), ConvertirDateEnDernierePlace(f)) * m.Effectif;
@@ -134,7 +142,7 @@ uint32_t CalculerCapaciteMoisStatEtab(const MoisStatEtab& m) {
             uint32_t eleves;
             if (StatEtabAbs.Classe != 0) eleves = GroupeCompterElevesDeClasse(uint32_t(StatEtabAbs.Classe), d, d);
             else if (StatEtabAbs.Niveau > 0) eleves = GroupeCompterElevesDeNiveau(uint32_t(StatEtabAbs.Niveau), d, d);
-            else eleves = GroupeCompterEleves(d, d);
+            else eleves = ElevesDeGroupeAvecClasseStatEtabAbs(d);
             if (eleves) capacite += uint64_t(eleves) * CompterPlacesCoursGroupeEntreDates(g, d, f);
             return false;
         });

@@ -432,8 +432,8 @@ void DisposerStatEtabAbs() {
     if (StatEtabAbs.Comptabilisation == kComptageHeuresCours && CompterCours() == 0) {
         QWidget* parent = message->parentWidget();
         const QPoint origine = parent ? l->mapTo(parent, QPoint(0, 0)) : QPoint(l->Left(), l->Top());
-        const int x = std::max(5, origine.x() + (large - message->Width()) / 2);
-        const int yy = std::max(5, origine.y() + (haut - message->Height()) / 2);
+        const int x = origine.x() + std::max(5, (large - message->Width()) / 2);
+        const int yy = origine.y() + std::max(5, (haut - message->Height()) / 2);
         message->SetBounds(x, yy, message->Width(), message->Height());
         message->show();
         message->raise();

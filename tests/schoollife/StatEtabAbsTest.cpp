@@ -219,6 +219,36 @@ TEST_F(StatEtabAbs_, SansClasseEnHeuresDeCoursCapaciteNulle) {
     EXPECT_EQ(MoisCourantStatEtab().ElevesAbsents, 1u);
 }
 
+// Without filter the figures are those of the two levels added up, in every counting mode: DAVID,
+// without class, misses his Friday Latin, but neither his absence nor his group's places (eight in
+// September) enter the unfiltered capacity, which would otherwise lower the rate.
+TEST_F(StatEtabAbs_, SansFiltreLaSommeDesNiveaux) {
+    Journee(e.alice, 7, 9, true);
+    Matin(e.bruno, 14, 9, false);
+    Matin(david, 11, 9, false);
+    struct Chiffres {
+        uint32_t effectif, capacite, total;
+    };
+    const auto septembre = [](uint8_t mode, int32_t niveau) {
+        Construire(mode, niveau);
+        EXPECT_TRUE(AllerAuMoisStatEtab(1));
+        const MoisStatEtab& m = MoisCourantStatEtab();
+        return Chiffres{m.Effectif, m.Capacite, m.Total};
+    };
+    for (uint8_t mode : {kComptageHeuresCours, kComptageDJBrutes, kComptageDJCalculees, kComptageDJBulletin}) {
+        const Chiffres tous = septembre(mode, 0), six = septembre(mode, int32_t(sixiemes)), cinq = septembre(mode, int32_t(cinquiemes));
+        EXPECT_GT(six.capacite, 0u) << int(mode);
+        EXPECT_GT(cinq.capacite, 0u) << int(mode);
+        EXPECT_EQ(tous.effectif, six.effectif + cinq.effectif) << int(mode);
+        EXPECT_EQ(tous.capacite, six.capacite + cinq.capacite) << int(mode);
+        EXPECT_EQ(tous.total, six.total + cinq.total) << int(mode);
+        // DAVID alone without class, his absence counted
+        const Chiffres sans = septembre(mode, kNiveauSansClasseStatEtab);
+        EXPECT_EQ(sans.effectif, 1u) << int(mode);
+        EXPECT_GT(sans.total, 0u) << int(mode);
+    }
+}
+
 // Sorting on the rate: the highest first, the months without absence after, in date order; back on
 // the month column, date order.
 TEST_F(StatEtabAbs_, TriSurLeTauxMoisSansAbsenceEnDernier) {
