@@ -8,6 +8,7 @@
 
 #include "foundation/ComparateursCles.h"
 #include "schoollife/recap/LignesRecapitulatives.h"
+#include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/ComptesAbsences.h"
@@ -317,6 +318,7 @@ void CompterRetardsComptageRecap(const ComptageRecap& c, const ContexteRecapList
 } // namespace
 
 void ConstruireRecapListeAbsRet() {
+    const SeancesGardeesPendantConstruction seancesGardees; // each timetable unrolled once for all the absences
     CreerTableRecapListeAbsRet();
     const ContexteRecapListeAbsRet& x = RecapListeAbsRet;
     ComptageRecap c;

@@ -341,6 +341,7 @@ bool AllerAuMoisStatEtab(uint32_t position) {
 }
 
 void ConstruireStatEtabAbs() {
+    const SeancesGardeesPendantConstruction seancesGardees; // each timetable unrolled once for all the absences
     CreerTableStatEtabAbs();
     TTableStockage* t = T_StatEtabAbs();
     StatEtabAbs.ElevesAbsentsAnnee = StatEtabAbs.FillesAbsentesAnnee = StatEtabAbs.GarconsAbsentsAnnee = 0;

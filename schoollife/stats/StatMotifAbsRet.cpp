@@ -234,6 +234,7 @@ void DefinirFenetreStatMotif(double debut, double fin) {
 LigneStatMotif& LigneCouranteStatMotif() { return EnregistrementCourant<LigneStatMotif>(StatMotifAbsRet.Lignes); }
 
 void ConstruireStatMotifAbsRet() {
+    const SeancesGardeesPendantConstruction seancesGardees; // each timetable unrolled once for all the absences
     ContexteStatMotifAbsRet& x = StatMotifAbsRet;
     CreerTableStatMotif();
     x.SanteClasses = x.SanteEtab = x.NonRecevableClasses = x.NonRecevableEtab = x.DansEtabClasses = x.DansEtabEtab = 0;

@@ -6,11 +6,13 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "recordstore/ChangementsStockage.h"
 #include "tables/EtatBase.h"
 #include "tables/emploidutemps/EtatsCours.h"
+#include "tables/emploidutemps/TvlAnnulationCours.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/emploidutemps/TvlRelationCoursSubstitut.h"
@@ -738,8 +740,86 @@ uint32_t CompterPlacesMatiere(uint32_t matiere, uint32_t placeDebut, uint32_t pl
 
 // ---------------------------------------------------------------- occurrences read by other tables
 
+namespace {
+
+// A course of a class or group as SeancesEleve reads it; bit w of Semaines: held and taking place
+// normally in week w.
+struct CoursGardeParcours {
+    uint32_t Cours = 0, Matiere = 0;
+    int32_t Place = 0, Duree = 0;
+    uint64_t Semaines = 0;
+};
+
+struct SeancesGardeesParcours {
+    int Portees = 0;
+    std::unordered_map<uint32_t, std::vector<CoursGardeParcours>> Classes, Groupes;
+    // the courses, cancellations and substitute links the copy was made from
+    std::array<TTableStockage*, 3> Tables{};
+    std::array<uint64_t, 3> Naissances{}, Changements{};
+    int32_t Base = -1;
+};
+SeancesGardeesParcours EtatSeancesGardeesParcours;
+
+void ValiderSeancesGardeesParcours() {
+    SeancesGardeesParcours& g = EtatSeancesGardeesParcours;
+    const std::array<TTableStockage*, 3> tables{T_ParcoursCours(), UniteAnnulationsCours().Table(), UniteRelationsCoursSubstitut().Table()};
+    std::array<uint64_t, 3> naissances{}, changements{};
+    for (size_t i = 0; i < tables.size(); ++i) {
+        naissances[i] = StockageNaissanceTable(tables[i]);
+        changements[i] = StockageChangementsTable(tables[i]);
+    }
+    if (g.Tables == tables && g.Naissances == naissances && g.Changements == changements && g.Base == int32_t(NumeroBaseCourante)) return;
+    g.Classes.clear();
+    g.Groupes.clear();
+    g.Tables = tables;
+    g.Naissances = naissances;
+    g.Changements = changements;
+    g.Base = int32_t(NumeroBaseCourante);
+}
+
+const std::vector<CoursGardeParcours>& CoursGardesParcours(bool groupe, uint32_t valeur) {
+    auto& carte = groupe ? EtatSeancesGardeesParcours.Groupes : EtatSeancesGardeesParcours.Classes;
+    auto [it, nouveau] = carte.try_emplace(valeur);
+    if (!nouveau) return it->second;
+    auto garder = [&v = it->second] {
+        const Cours& c = CoursCourant();
+        const uint32_t n = CoursNumeroCourant();
+        CoursGardeParcours k{n, c.Matiere, int32_t(c.Place), int32_t(c.Duree), 0};
+        for (int32_t w = 1; w <= 55; ++w)
+            if (EstTenuEnParcours(c, w) && !EstSeanceAnnuleeOuRemplacee(n, w)) k.Semaines |= uint64_t(1) << w;
+        if (k.Semaines != 0) v.push_back(k);
+        return false;
+    };
+    if (groupe)
+        ParcourirCoursDeGroupe(valeur, garder);
+    else
+        ParcourirCoursDeClasse(valeur, garder);
+    return it->second;
+}
+
+void SeancesGardeesEleveParcours(uint32_t eleve, double de, double a, int32_t premiere, int32_t derniere, std::vector<SeanceCours>& seances) {
+    ValiderSeancesGardeesParcours();
+    const int32_t w1 = std::max(premiere, 1), w2 = std::min(derniere, 55);
+    auto ajouter = [&](const std::vector<CoursGardeParcours>& cours) {
+        for (const CoursGardeParcours& c : cours)
+            for (int32_t w = w1; w <= w2; ++w)
+                if ((c.Semaines >> w) & 1) seances.push_back({c.Cours, c.Matiere, w, c.Place, c.Duree});
+    };
+    for (uint32_t classe : ClassesDeLEleveEntreDates(eleve, de, a)) ajouter(CoursGardesParcours(false, classe));
+    for (uint32_t groupe : GroupesDeLEleveEntreDates(eleve, de, a)) ajouter(CoursGardesParcours(true, groupe));
+}
+
+} // namespace
+
+SeancesGardeesPendantConstruction::SeancesGardeesPendantConstruction() { ++EtatSeancesGardeesParcours.Portees; }
+
+SeancesGardeesPendantConstruction::~SeancesGardeesPendantConstruction() {
+    if (--EtatSeancesGardeesParcours.Portees == 0) EtatSeancesGardeesParcours = SeancesGardeesParcours{};
+}
+
 void SeancesEleve(uint32_t eleve, double de, double a, int32_t premiereSemaine, int32_t derniereSemaine,
                   std::vector<SeanceCours>& seances) {
+    if (EtatSeancesGardeesParcours.Portees > 0) return SeancesGardeesEleveParcours(eleve, de, a, premiereSemaine, derniereSemaine, seances);
     auto ajouter = [&] {
         const Cours c = CoursCourant();
         const uint32_t n = CoursNumeroCourant();

@@ -157,6 +157,17 @@ struct SeanceCours {
 // or replaced gives none.
 void SeancesEleve(uint32_t eleve, double de, double a, int32_t premiereSemaine, int32_t derniereSemaine,
                   std::vector<SeanceCours>& seances);
+// While one lives, SeancesEleve reads each class's and group's occurrences from a copy made at its
+// first request and kept until the last one ends or a course, cancellation or replacement changes:
+// a build counting many absences unrolls each timetable once. The answers stay the same.
+class SeancesGardeesPendantConstruction {
+public:
+    SeancesGardeesPendantConstruction();
+    ~SeancesGardeesPendantConstruction();
+    SeancesGardeesPendantConstruction(const SeancesGardeesPendantConstruction&) = delete;
+    SeancesGardeesPendantConstruction& operator=(const SeancesGardeesPendantConstruction&) = delete;
+};
+
 // The occurrences of the teacher's courses (of one subject, or all for 0) meeting the places,
 // cancelled and replaced ones included.
 void SeancesProfesseur(uint32_t professeur, uint32_t matiere, int32_t premiere, int32_t derniere, std::vector<SeanceCours>& seances);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -517,6 +518,48 @@ TEST_F(ParcoursCours_, SeancesLuesParLesAutresTables) {
         ASSERT_TRUE(AbsenceCreer(e.alice, 0, a.De, a.A, 0));
         EXPECT_EQ(AbsenceCompterPlacesCoursManquees(), a.Manquees);
     }
+}
+
+// A build's kept copy gives the plain walk's occurrences in its order: ALICE's cancelled Thursday,
+// replaced Tuesday and two groups, BRUNO's Wednesday under a study course, CLARA changing class in
+// week 6; a cancellation made while the copy is kept is followed, and nothing is kept after.
+TEST_F(ParcoursCours_, SeancesGardeesPendantUneConstruction) {
+    using Seances = std::vector<std::tuple<uint32_t, uint32_t, int32_t, int32_t, int32_t>>;
+    struct Fenetre {
+        const char* Nom;
+        uint32_t Eleve;
+        double De, A;
+        int32_t Premiere, Derniere;
+    } const fenetres[] = {
+        {"ALICE, weeks 2 to 5", e.alice, Lundi(2), Lundi(5) + 6, 2, 5},
+        {"BRUNO, week 5", e.bruno, Lundi(5), Lundi(5) + 6, 5, 5},
+        {"CLARA over her change of class", e.clara, Lundi(5), Lundi(7) + 6, 5, 7},
+        {"CLARA on her last day in 6A", e.clara, Lundi(6) + 1, Lundi(6) + 1, 6, 6},
+        {"CLARA on her first day in 5B", e.clara, Lundi(6) + 2, Lundi(6) + 2, 6, 6},
+        {"weeks past the last one", e.alice, Lundi(52), Lundi(52) + 6, 52, 60},
+        {"no pupil", 0, Lundi(2), Lundi(5) + 6, 2, 5},
+    };
+    auto seances = [](const Fenetre& f) {
+        std::vector<SeanceCours> v;
+        SeancesEleve(f.Eleve, f.De, f.A, f.Premiere, f.Derniere, v);
+        Seances s;
+        for (const SeanceCours& x : v) s.emplace_back(x.Cours, x.Matiere, x.Semaine, x.PlaceSemaine, x.Duree);
+        return s;
+    };
+    std::vector<Seances> sans;
+    for (const Fenetre& f : fenetres) sans.push_back(seances(f));
+    ASSERT_FALSE(sans[0].empty());
+    ASSERT_FALSE(sans[2].empty());
+    Seances annuleeGardee;
+    {
+        const SeancesGardeesPendantConstruction garde;
+        for (int passage = 1; passage <= 2; ++passage)
+            for (size_t i = 0; i < std::size(fenetres); ++i) EXPECT_EQ(seances(fenetres[i]), sans[i]) << fenetres[i].Nom << ", pass " << passage;
+        ASSERT_TRUE(AnnulationCoursCreer(e.lundiA, -1, essai::Semaines({3})));
+        annuleeGardee = seances(fenetres[0]);
+    }
+    EXPECT_EQ(annuleeGardee, seances(fenetres[0]));
+    EXPECT_EQ(annuleeGardee.size() + 1, sans[0].size()) << "the A-week Monday of week 3 gone";
 }
 
 // The next and previous occurrences of a lesson: DUPONT's maths of 6A on Tuesday at 9h and Thursday
