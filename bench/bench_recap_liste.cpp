@@ -17,13 +17,13 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 #include <map>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "AbsencesAnneeBanc.h"
 #include "ClasseDemoBanc.h"
 #include "Essai.h"
 #include "Mesure.h"
@@ -33,7 +33,6 @@
 #include "recordstore/Stockage.h"
 #include "schoollife/recap/ComptageRecapListe.h"
 #include "tables/UniteTable.h"
-#include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
@@ -45,7 +44,6 @@
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
-#include "tables/viescolaire/TvlDispense.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/viescolaire/TvlRetard.h"
@@ -54,53 +52,12 @@ using namespace tvl;
 
 namespace {
 
-double FinAnneeBRL() { return LireCalendrier().DernierJour + 0.5; }
-
-struct EcoleBRL {
-    size_t classes = 0;
-    std::vector<uint32_t> eleves;
-    uint32_t premiere = 0, derniere = 0; // the window: the year's first and last places
-};
-
-// A weekly timetable for a class that has none: every open day, one or two places a course, a free
-// place now and then, so that absences miss some course places and not others.
-bool DonnerEmploiDuTempsBRL(uint32_t classe, uint32_t rang) {
-    const int32_t ppj = PlacesParJourGrille(), jours = NombreJoursOuvres();
-    for (int32_t j = 0; j < jours; ++j)
-        for (int32_t k = 0; k < ppj;) {
-            if ((uint32_t(k + j) + rang) % 5 == 4) {
-                ++k;
-                continue;
-            }
-            Cours r{};
-            r.Classe = classe;
-            r.Place = uint32_t(j * ppj + k);
-            r.Duree = (k + 1 < ppj && (uint32_t(k) + rang) % 3 == 0) ? 2 : 1;
-            r.Quinzaine = 2;
-            for (int32_t w = 1; w <= 52; ++w) r.Semaines.Ajouter(w);
-            if (!CoursCreer(r)) return false;
-            k += int32_t(r.Duree);
-        }
-    return true;
-}
-
-// The classes of the base but the unnamed record that stands for none.
-std::vector<uint32_t> ClassesNommeesBRL() {
-    std::vector<uint32_t> r;
-    std::string nom;
-    for (uint32_t n : bench::NumerosBanc(UniteClasses())) {
-        LireNomClasse(n, nom);
-        if (!nom.empty()) r.push_back(n);
-    }
-    return r;
-}
-
 // The base's classes brought to `classes`, each with a timetable, and its pupils to `eleves`, the
 // new ones spread over the classes; the pupils of the year given back.
-std::vector<uint32_t> AgrandirEcoleBRL(size_t classes, size_t eleves, const CalendrierBase& cal) {
-    for (size_t k = ClassesNommeesBRL().size(); k < classes; ++k)
+std::vector<uint32_t> AgrandirEcoleBRL(size_t classes, size_t eleves) {
+    for (size_t k = bench::ClassesNommeesBanc().size(); k < classes; ++k)
         if (!CreerClasse("R" + std::to_string(100 + k))) return {};
-    const std::vector<uint32_t> toutes = ClassesNommeesBRL();
+    const std::vector<uint32_t> toutes = bench::ClassesNommeesBanc();
     if (toutes.empty()) return {};
     std::vector<uint8_t> avecCours(toutes.empty() ? 0 : *std::max_element(toutes.begin(), toutes.end()) + 1);
     ParcourirNumeros(UniteCours().Table(), [&] {
@@ -108,88 +65,41 @@ std::vector<uint32_t> AgrandirEcoleBRL(size_t classes, size_t eleves, const Cale
         return false;
     });
     for (size_t i = 0; i < toutes.size(); ++i)
-        if (!avecCours[toutes[i]] && !DonnerEmploiDuTempsBRL(toutes[i], uint32_t(i))) return {};
+        if (!avecCours[toutes[i]] && !bench::DonnerEmploiDuTempsBanc(toutes[i], uint32_t(i))) return {};
     for (size_t i = bench::NumerosBanc(UniteEleves()).size(); i < eleves; ++i)
         if (!CreerEleve("RECAP" + std::to_string(i), "Essai", toutes[i % toutes.size()], 40000)) return {};
-    std::vector<uint32_t> r;
-    for (uint32_t classe : toutes)
-        for (uint32_t e : ElevesDeClasseEntreDates(classe, cal.PremierJour, cal.DernierJour)) r.push_back(e);
-    std::sort(r.begin(), r.end());
-    r.erase(std::unique(r.begin(), r.end()), r.end());
-    return r;
+    return bench::ElevesDeLAnneeBanc();
 }
 
-// Absences until the table holds `total`: each pupil in turn walks on through the year by steps of
-// random length, so that his absences never overlap; a few places, a half-day, a whole day or
-// several days, one in eight starting just after his previous one in the same half-day; nine in ten
-// start on a worked place.
-bool AjouterAbsencesBRL(const std::vector<uint32_t>& eleves, uint32_t total, const EcoleBRL& e) {
+// The absences of the year, with reasons and flags; one in eight starts just after the pupil's
+// previous one in the same half-day and takes the other flags, so that one half-day holds both
+// sides of each pair.
+bool AjouterAbsencesBRL(const std::vector<uint32_t>& eleves, uint32_t total, const bench::EcoleBanc& e) {
     const std::vector<uint32_t> motifs = bench::NumerosBanc(UniteMotifsAbsence());
-    const uint32_t ppj = uint32_t(PlacesParJourGrille()), midi = uint32_t(PremierePlaceApresMidiGrille());
-    const uint32_t dejaLa = UniteAbsences().Compter();
-    if (dejaLa >= total || eleves.empty()) return dejaLa >= total;
-    const uint32_t parEleve = (total - dejaLa + uint32_t(eleves.size()) - 1) / uint32_t(eleves.size());
-    const uint32_t pas = std::max<uint32_t>(2 * ppj, (e.derniere - e.premiere + 1) / (parEleve + 1));
-    std::mt19937 alea(20260901);
-    std::vector<uint32_t> curseur(eleves.size(), e.premiere), finPrecedente(eleves.size(), 0);
-    std::vector<uint8_t> precedents(eleves.size(), 0);
-    for (uint32_t tour = 0; UniteAbsences().Compter() < total && tour < 2 * parEleve + 2; ++tour)
-        for (size_t i = 0; i < eleves.size() && UniteAbsences().Compter() < total; ++i) {
-            const uint32_t genre = alea() % 8;
-            uint32_t debut = curseur[i] + alea() % (pas / 2 + 1), fin = debut;
-            // nine in ten on a worked place, the others where they fall (closed days, holidays)
-            if (alea() % 10 != 0)
-                while (debut < e.derniere && !EstPlaceOuvree(debut)) ++debut;
-            const uint32_t prec = finPrecedente[i];
-            if (genre == 0 && prec != 0 && prec + 1 <= DernierePlaceDemiJournee(prec)) {
-                debut = prec + 1;
-                fin = debut + alea() % (DernierePlaceDemiJournee(prec) - prec);
-            } else if (genre <= 3) {
-                fin = debut + alea() % 3;
-            } else if (genre <= 5) {
-                debut = PremierePlaceDemiJournee(debut);
-                fin = DernierePlaceDemiJournee(debut);
-            } else if (genre == 6) {
-                debut = debut / ppj * ppj;
-                fin = debut + ppj - 1;
-            } else {
-                debut = debut / ppj * ppj + (alea() % 2 ? midi : 0);
-                fin = (debut / ppj + 1 + alea() % 3) * ppj + ppj - 1;
-            }
-            if (fin > e.derniere || debut <= prec) continue;
-            Absence r;
-            AbsenceInitialiserEnregistrement(r);
-            r.Eleve = eleves[i];
-            r.Motif = motifs.empty() || alea() % 4 == 0 ? 0 : motifs[alea() % motifs.size()];
-            r.PlaceDebut = debut;
-            r.PlaceFin = fin;
-            r.DJBulletin = -1;
-            const uint32_t drapeaux = alea();
-            // the one just after takes the other flags: one half-day holds both sides of each pair
-            const bool suite = debut == prec + 1;
-            r.Recevable = suite ? uint8_t(!(precedents[i] & 1)) : uint8_t(drapeaux & 1);
-            r.HorsEtablissement = suite ? uint8_t(!(precedents[i] & 2)) : uint8_t((drapeaux >> 1) % 5 == 0);
-            r.CauseSante = suite ? uint8_t(!(precedents[i] & 4)) : uint8_t((drapeaux >> 4) % 4 == 0);
-            r.Regle = uint8_t((drapeaux >> 7) % 3 == 0);
-            // a second absence of the pupil starting at one place is refused: the next step tries again
-            if (!AbsenceCreerEnregistrement(r, false)) continue;
-            precedents[i] = uint8_t(r.Recevable | r.HorsEtablissement << 1 | r.CauseSante << 2);
-            finPrecedente[i] = fin;
-            curseur[i] = fin + 1 + alea() % (pas / 2 + 1);
-        }
-    return UniteAbsences().Compter() >= total;
+    bench::TirageAbsencesBanc t;
+    t.graine = 20260901;
+    t.suites = true;
+    t.completer = [&motifs](Absence& r, std::mt19937& alea, bool suite, uint8_t precedents) {
+        r.Motif = bench::TirerMotifBanc(motifs, alea, 4);
+        const uint32_t drapeaux = alea();
+        r.Recevable = suite ? uint8_t(!(precedents & 1)) : uint8_t(drapeaux & 1);
+        r.HorsEtablissement = suite ? uint8_t(!(precedents & 2)) : uint8_t((drapeaux >> 1) % 5 == 0);
+        r.CauseSante = suite ? uint8_t(!(precedents & 4)) : uint8_t((drapeaux >> 4) % 4 == 0);
+        r.Regle = uint8_t((drapeaux >> 7) % 3 == 0);
+    };
+    return bench::AjouterAbsencesBanc(eleves, total, e.premiere, e.derniere, t);
 }
 
 // Lateness until the table holds `total`, on random places of the year, nine in ten moved on to a
 // worked one.
-bool AjouterRetardsBRL(const std::vector<uint32_t>& eleves, uint32_t total, const EcoleBRL& e) {
+bool AjouterRetardsBRL(const std::vector<uint32_t>& eleves, uint32_t total, const bench::EcoleBanc& e) {
     const std::vector<uint32_t> motifs = bench::NumerosBanc(UniteMotifsRetard());
     std::mt19937 alea(20261001);
     for (uint32_t k = 0; UniteRetards().Compter() < total && k < 4 * total; ++k) {
         uint32_t place = e.premiere + alea() % (e.derniere - e.premiere + 1);
         if (alea() % 10 != 0)
             while (place < e.derniere && !EstPlaceOuvree(place)) ++place;
-        const uint32_t motif = motifs.empty() || alea() % 3 == 0 ? 0 : motifs[alea() % motifs.size()];
+        const uint32_t motif = bench::TirerMotifBanc(motifs, alea, 3);
         RetardCreer(eleves[k % eleves.size()], place, motif, 0, "", int32_t(alea() % 40));
     }
     return UniteRetards().Compter() >= total;
@@ -202,19 +112,11 @@ struct MontantsBRL {
     bool operator==(const MontantsBRL&) const = default;
 };
 
-// The SQLite peer, in memory. Time as the program counts it: places (day x places per day + slot);
-// a half-day numbered day x 2 + (afternoon); the worked half-days of the window in a table, which is
-// the calendar (weekdays, half-days worked, holidays) unrolled. The absences with their read end,
-// flags and stored report-card half-days; the lateness; each pupil's course places over the year,
-// the timetable unrolled (classes and groups, weeks held, cancellations, exemptions) by the program.
-class PairBRL {
+// The SQLite peer: beside the common part, the absences with their flags and stored report-card
+// half-days, the lateness and the recaps' chosen classes and reasons.
+class PairBRL : public bench::PairAbsencesBanc {
 public:
     PairBRL() {
-        sqlite3_open(":memory:", &db_);
-        Executer("CREATE TABLE classe (id INTEGER PRIMARY KEY, nom TEXT)");
-        Executer("CREATE TABLE eleve (id INTEGER PRIMARY KEY, nom TEXT)");
-        Executer("CREATE TABLE appartenance (classe INTEGER, eleve INTEGER, debut REAL, fin REAL)");
-        Executer("CREATE INDEX appartenance_eleve ON appartenance (eleve, debut)");
         Executer("CREATE TABLE demi_journee (id INTEGER PRIMARY KEY, apres_midi INTEGER, premiere INTEGER, derniere INTEGER)");
         Executer("CREATE TABLE absence (id INTEGER PRIMARY KEY, eleve INTEGER, debut INTEGER, fin INTEGER, date_debut REAL, "
                  "date_fin REAL, recevable INTEGER, hors INTEGER, sante INTEGER, regle INTEGER, motif INTEGER, dj INTEGER)");
@@ -222,44 +124,13 @@ public:
         Executer("CREATE TABLE classe_choisie (id INTEGER PRIMARY KEY)");
         Executer("CREATE TABLE motif_absence_choisi (id INTEGER PRIMARY KEY)");
         Executer("CREATE TABLE motif_retard_choisi (id INTEGER PRIMARY KEY)");
-        Executer("CREATE TABLE place_cours (eleve INTEGER, place INTEGER, premiere INTEGER)");
-        Executer("CREATE INDEX place_cours_eleve ON place_cours (eleve, place)");
     }
-    ~PairBRL() { sqlite3_close(db_); }
-    PairBRL(const PairBRL&) = delete;
-    PairBRL& operator=(const PairBRL&) = delete;
 
-    void Charger(const EcoleBRL& e) {
-        ppj_ = uint32_t(PlacesParJourGrille());
-        midi_ = uint32_t(PremierePlaceApresMidiGrille());
-        Executer("BEGIN");
-        bench::ChargerClassesElevesBanc(db_);
-        sqlite3_stmt* s = Preparer("INSERT INTO demi_journee VALUES (?, ?, ?, ?)");
-        for (uint32_t j = e.premiere / ppj_; j <= e.derniere / ppj_; ++j)
-            for (uint32_t pm = 0; pm < 2; ++pm) {
-                const uint32_t premiere = j * ppj_ + (pm ? midi_ : 0), derniere = pm ? j * ppj_ + ppj_ - 1 : j * ppj_ + midi_ - 1;
-                if ((pm ? ppj_ <= midi_ : midi_ == 0) || !EstPlaceOuvree(premiere)) continue;
-                Lier(s, {int64_t(j) * 2 + pm, pm, premiere, derniere});
-            }
-        sqlite3_finalize(s);
-        s = Preparer("INSERT INTO absence VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        TTableStockage* ta = UniteAbsences().Table();
-        for (uint32_t n : bench::NumerosBanc(UniteAbsences())) {
-            if (!StockageAllerAuRecord(ta, n)) continue;
-            const Absence a = AbsenceCourante();
-            const uint32_t fin = AbsenceDonnerPlaceFin();
-            sqlite3_bind_int64(s, 1, n);
-            sqlite3_bind_int64(s, 2, a.Eleve);
-            sqlite3_bind_int64(s, 3, a.PlaceDebut);
-            sqlite3_bind_int64(s, 4, fin);
-            sqlite3_bind_double(s, 5, ConvertirPlaceEnDate(a.PlaceDebut));
-            sqlite3_bind_double(s, 6, ConvertirPlaceEnDate(fin));
-            const int64_t v[] = {a.Recevable, a.HorsEtablissement, a.CauseSante, a.Regle, a.Motif, AbsenceDJBulletin()};
-            for (int i = 0; i < 6; ++i) sqlite3_bind_int64(s, 7 + i, v[i]);
-            Pas(s);
-        }
-        sqlite3_finalize(s);
-        s = Preparer("INSERT INTO retard VALUES (?, ?, ?, ?, ?, ?)");
+    void Charger(const bench::EcoleBanc& e) {
+        CommencerChargement();
+        ChargerDemiJournees(e.premiere / ppj_, e.derniere / ppj_, {"id", "apres_midi", "premiere", "derniere"});
+        ChargerAbsences({"id", "eleve", "debut", "fin", "date_debut", "date_fin", "recevable", "hors", "sante", "regle", "motif", "dj"});
+        sqlite3_stmt* s = Preparer("INSERT INTO retard VALUES (?, ?, ?, ?, ?, ?)");
         for (uint32_t n : bench::NumerosBanc(UniteRetards()))
             if (const auto r = LireEnregistrement<Retard>(n)) {
                 sqlite3_bind_int64(s, 1, n);
@@ -271,21 +142,16 @@ public:
                 Pas(s);
             }
         sqlite3_finalize(s);
-        ChargerPlacesCours(e);
+        ChargerPlacesCours(e.premiere, e.derniere);
         const CriteresRecapAbsRet& k = CriteresRecapitulatifs();
-        for (auto [ensemble, sql] : {std::pair{&k.Classes, "INSERT INTO classe_choisie VALUES (?)"},
-                                     std::pair{&k.MotifsAbsence, "INSERT INTO motif_absence_choisi VALUES (?)"},
-                                     std::pair{&k.MotifsRetard, "INSERT INTO motif_retard_choisi VALUES (?)"}}) {
-            s = Preparer(sql);
-            for (uint32_t i = 1; i <= ensemble->Nombre; ++i) Lier(s, {(*ensemble)[i]});
-            sqlite3_finalize(s);
-        }
-        Executer("COMMIT");
-        Executer("ANALYZE");
+        ChargerEnsemble(k.Classes, "INSERT INTO classe_choisie VALUES (?)");
+        ChargerEnsemble(k.MotifsAbsence, "INSERT INTO motif_absence_choisi VALUES (?)");
+        ChargerEnsemble(k.MotifsRetard, "INSERT INTO motif_retard_choisi VALUES (?)");
+        TerminerChargement();
     }
 
     // Per pupil record number, the amounts of the mode and the lateness of the window.
-    std::map<uint32_t, MontantsBRL> Compter(uint8_t mode, const EcoleBRL& e) {
+    std::map<uint32_t, MontantsBRL> Compter(uint8_t mode, const bench::EcoleBanc& e) {
         std::map<uint32_t, MontantsBRL> r;
         const int64_t nonRegles = CriteresRecapitulatifs().NonReglesSeulement ? 1 : 0;
         sqlite3_stmt* q = Preparer(Requete(mode).c_str());
@@ -309,33 +175,6 @@ public:
     }
 
 private:
-    // Each pupil's course places: the first place of the course's occurrence (counted only when it
-    // is worked) beside each of its places.
-    void ChargerPlacesCours(const EcoleBRL& e) {
-        sqlite3_stmt* s = Preparer("INSERT INTO place_cours VALUES (?, ?, ?)");
-        const double de = ConvertirPlaceEnDate(e.premiere), a = ConvertirPlaceEnDate(e.derniere);
-        const int32_t pps = 7 * int32_t(ppj_);
-        std::vector<SeanceCours> seances;
-        TPositionSauvee garde(UniteEleves().Table());
-        for (uint32_t eleve : bench::NumerosBanc(UniteEleves())) {
-            seances.clear();
-            SeancesEleve(eleve, de, a, int32_t(e.premiere) / pps + 1, int32_t(e.derniere) / pps + 1, seances);
-            if (seances.empty() || !StockageAllerAuRecord(UniteEleves().Table(), eleve)) continue;
-            for (const SeanceCours& c : seances) {
-                if (c.Duree <= 0 || EleveEstDispenseSeance(c.Matiere, c.PlaceSemaine, c.Semaine)) continue;
-                const uint32_t premiere = ConvertirPlaceSemaineEnPlace(c.PlaceSemaine, c.Semaine);
-                for (int32_t k = 0; k < c.Duree; ++k)
-                    Lier(s, {eleve, ConvertirPlaceSemaineEnPlace(c.PlaceSemaine + k, c.Semaine), premiere});
-            }
-        }
-        sqlite3_finalize(s);
-    }
-
-    // The half-day of a place, in SQL.
-    std::string DemiJournee(const std::string& place) const {
-        return "((" + place + ") / " + std::to_string(ppj_) + " * 2 + ((" + place + ") % " + std::to_string(ppj_) +
-               " >= " + std::to_string(midi_) + "))";
-    }
     // 100 x morning places / morning places of a day + 100 x afternoon places / afternoon places of a
     // day, rounded half to even, in integers: n / d with n = 100 (m x pa + a x pm), d = pm x pa; a
     // grid without a morning (an afternoon) counts only the other half.
@@ -431,28 +270,10 @@ private:
                "JOIN classe_choisie k ON k.id = m.classe WHERE m.eleve = t.eleve AND m.debut <= t.date AND m.fin >= t.date) "
                "AND t.motif IN (SELECT id FROM motif_retard_choisi) GROUP BY t.eleve";
     }
-
-    void Executer(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
-    sqlite3_stmt* Preparer(const char* sql) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) != SQLITE_OK) std::fprintf(stderr, "SQLite : %s\n", sqlite3_errmsg(db_));
-        return s;
-    }
-    static void Pas(sqlite3_stmt* s) {
-        sqlite3_step(s);
-        sqlite3_reset(s);
-    }
-    static void Lier(sqlite3_stmt* s, std::initializer_list<int64_t> v) {
-        int i = 0;
-        for (int64_t x : v) sqlite3_bind_int64(s, ++i, x);
-        Pas(s);
-    }
-    sqlite3* db_ = nullptr;
-    uint32_t ppj_ = 1, midi_ = 0;
 };
 
 struct BancBRL {
-    EcoleBRL ecole;
+    bench::EcoleBanc ecole;
     PairBRL pair;
     uint32_t absences = 0, retards = 0;
 };
@@ -462,19 +283,12 @@ BancBRL* PreparerBRL() {
     static BancBRL b;
     static const bool pret = [] {
 #ifdef TVL_BASE_DEMO
-        bench::ClasseDemoBanc& base = bench::ClasseDemoDuBanc("bench_recap_liste", 0, "");
-        if (!base.pret) return false;
-        AujourdhuiPeriodes = FinAnneeBRL;
-        const CalendrierBase cal = LireCalendrier();
-        EcoleBRL& e = b.ecole;
-        e.premiere = ConvertirDateEnPlace(cal.PremierJour);
-        e.derniere = ConvertirDateEnDernierePlace(cal.DernierJour);
-        const size_t classesBase = ClassesNommeesBRL().size(), elevesBase = bench::NumerosBanc(UniteEleves()).size();
-        // the smoke run: one class more, ten pupils in it
-        e.classes = bench::EssaiRapide() ? classesBase + 1 : 35;
-        e.eleves = AgrandirEcoleBRL(e.classes, bench::EssaiRapide() ? elevesBase + 10 : 1000, cal);
-        // the demonstration base's own absences and lateness count in; a smoke run adds a few to them
-        const uint32_t absences = std::max(bench::Taille(50000u, 400u), UniteAbsences().Compter() + 300);
+        bench::EcoleBanc& e = b.ecole;
+        if (!bench::OuvrirAnneeBanc("bench_recap_liste", e)) return false;
+        e.classes = bench::ClassesAnneeBanc();
+        e.eleves = AgrandirEcoleBRL(e.classes, bench::ElevesAnneeBanc());
+        // the demonstration base's own lateness count in; a smoke run adds a few to them
+        const uint32_t absences = bench::NombreAbsencesAnneeBanc();
         const uint32_t retards = std::max(bench::Taille(8000u, 100u), UniteRetards().Compter() + 100);
         if (e.eleves.empty() || !AjouterAbsencesBRL(e.eleves, absences, e) || !AjouterRetardsBRL(e.eleves, retards, e))
             return false;
@@ -530,7 +344,7 @@ void BM_RecapListeAnnee(benchmark::State& etat) {
         etat.SkipWithError("base de démonstration absente ou refusée");
         return;
     }
-    const EcoleBRL& e = b->ecole;
+    const bench::EcoleBanc& e = b->ecole;
     // the context as the view takes it at a refresh: the window and the recaps' criteria
     const CriteresRecapAbsRet& c = CriteresRecapitulatifs();
     RecapListeAbsRet.PremierePlace = e.premiere;

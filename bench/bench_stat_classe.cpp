@@ -15,13 +15,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 #include <map>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "AbsencesAnneeBanc.h"
 #include "ClasseDemoBanc.h"
 #include "Essai.h"
 #include "Mesure.h"
@@ -45,61 +45,20 @@
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
-#include "tables/viescolaire/TvlDispense.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 
 using namespace tvl;
 
 namespace {
 
-double FinAnneeBSC() { return LireCalendrier().DernierJour + 0.5; }
-
-struct EcoleBSC {
-    size_t classes = 0;
-    std::vector<uint32_t> eleves;
-    uint32_t premiere = 0, derniere = 0;
-};
-
-std::vector<uint32_t> ClassesNommeesBSC() {
-    std::vector<uint32_t> r;
-    std::string nom;
-    for (uint32_t n : bench::NumerosBanc(UniteClasses())) {
-        LireNomClasse(n, nom);
-        if (!nom.empty()) r.push_back(n);
-    }
-    return r;
-}
-
-// Up to `quota` courses of one or two places over the open days, a place in five left free, each
-// given the next teacher of the base.
-bool DonnerEmploiDuTempsBSC(uint32_t classe, uint32_t rang, uint32_t quota, const std::vector<uint32_t>& profs, size_t& prof) {
-    const int32_t ppj = PlacesParJourGrille(), jours = NombreJoursOuvres();
-    uint32_t faits = 0;
-    for (int32_t j = 0; j < jours && faits < quota; ++j)
-        for (int32_t k = 0; k < ppj && faits < quota;) {
-            if ((uint32_t(k + j) + rang) % 5 == 4) {
-                ++k;
-                continue;
-            }
-            Cours r{};
-            r.Classe = classe;
-            r.Place = uint32_t(j * ppj + k);
-            r.Duree = (k + 1 < ppj && (uint32_t(k) + rang) % 3 == 0) ? 2 : 1;
-            r.Quinzaine = 2;
-            for (int32_t w = 1; w <= 52; ++w) r.Semaines.Ajouter(w);
-            if (!CoursCreer(r)) return false;
-            if (!profs.empty() && !CreerRelationCoursProfesseur(CoursNumeroCourant(), profs[prof++ % profs.size()])) return false;
-            k += int32_t(r.Duree);
-            ++faits;
-        }
-    return true;
-}
-
-std::vector<uint32_t> AgrandirEcoleBSC(size_t classes, size_t eleves, uint32_t cours, const CalendrierBase& cal) {
-    const size_t avant = ClassesNommeesBSC().size();
+// The new classes' courses, each given the next teacher of the base; the base's classes brought to
+// `classes`, its courses to about `cours` and its pupils to `eleves`, the new ones spread over the
+// classes; the pupils of the year given back.
+std::vector<uint32_t> AgrandirEcoleBSC(size_t classes, size_t eleves, uint32_t cours) {
+    const size_t avant = bench::ClassesNommeesBanc().size();
     for (size_t k = avant; k < classes; ++k)
         if (!CreerClasse("S" + std::to_string(100 + k))) return {};
-    const std::vector<uint32_t> toutes = ClassesNommeesBSC();
+    const std::vector<uint32_t> toutes = bench::ClassesNommeesBanc();
     if (toutes.empty()) return {};
     std::vector<uint32_t> profs;
     for (uint32_t p : bench::NumerosBanc(UniteProfesseurs()))
@@ -110,74 +69,30 @@ std::vector<uint32_t> AgrandirEcoleBSC(size_t classes, size_t eleves, uint32_t c
     size_t prof = 0;
     for (size_t i = avant; i < toutes.size(); ++i) {
         const uint32_t reste = cours > CompterCours() ? cours - CompterCours() : 0;
-        if (!DonnerEmploiDuTempsBSC(toutes[i], uint32_t(i), std::min(quota, reste), profs, prof)) return {};
+        const auto professeur = [&] {
+            return profs.empty() || CreerRelationCoursProfesseur(CoursNumeroCourant(), profs[prof++ % profs.size()]);
+        };
+        if (!bench::DonnerEmploiDuTempsBanc(toutes[i], uint32_t(i), std::min(quota, reste), professeur)) return {};
     }
     for (size_t i = bench::NumerosBanc(UniteEleves()).size(); i < eleves; ++i)
         if (!CreerEleve("STAT" + std::to_string(i), "Essai", toutes[i % toutes.size()], 40000)) return {};
-    std::vector<uint32_t> r;
-    for (uint32_t classe : toutes)
-        for (uint32_t e : ElevesDeClasseEntreDates(classe, cal.PremierJour, cal.DernierJour)) r.push_back(e);
-    std::sort(r.begin(), r.end());
-    r.erase(std::unique(r.begin(), r.end()), r.end());
-    return r;
+    return bench::ElevesDeLAnneeBanc();
 }
 
-// Absences until the table holds `total`, each pupil walking on through the year so that his own
-// never overlap.
-bool AjouterAbsencesBSC(const std::vector<uint32_t>& eleves, uint32_t total, const EcoleBSC& e) {
+// The absences of the year, with reasons.
+bool AjouterAbsencesBSC(const std::vector<uint32_t>& eleves, uint32_t total, const bench::EcoleBanc& e) {
     const std::vector<uint32_t> motifs = bench::NumerosBanc(UniteMotifsAbsence());
-    const uint32_t ppj = uint32_t(PlacesParJourGrille()), midi = uint32_t(PremierePlaceApresMidiGrille());
-    const uint32_t dejaLa = UniteAbsences().Compter();
-    if (dejaLa >= total || eleves.empty()) return dejaLa >= total;
-    const uint32_t parEleve = (total - dejaLa + uint32_t(eleves.size()) - 1) / uint32_t(eleves.size());
-    const uint32_t pas = std::max<uint32_t>(2 * ppj, (e.derniere - e.premiere + 1) / (parEleve + 1));
-    std::mt19937 alea(20260902);
-    std::vector<uint32_t> curseur(eleves.size(), e.premiere), finPrecedente(eleves.size(), 0);
-    for (uint32_t tour = 0; UniteAbsences().Compter() < total && tour < 2 * parEleve + 2; ++tour)
-        for (size_t i = 0; i < eleves.size() && UniteAbsences().Compter() < total; ++i) {
-            const uint32_t genre = alea() % 8;
-            uint32_t debut = curseur[i] + alea() % (pas / 2 + 1), fin = debut;
-            if (alea() % 10 != 0)
-                while (debut < e.derniere && !EstPlaceOuvree(debut)) ++debut;
-            if (genre <= 3) {
-                fin = debut + alea() % 3;
-            } else if (genre <= 5) {
-                debut = PremierePlaceDemiJournee(debut);
-                fin = DernierePlaceDemiJournee(debut);
-            } else if (genre == 6) {
-                debut = debut / ppj * ppj;
-                fin = debut + ppj - 1;
-            } else {
-                debut = debut / ppj * ppj + (alea() % 2 ? midi : 0);
-                fin = (debut / ppj + 1 + alea() % 3) * ppj + ppj - 1;
-            }
-            if (fin > e.derniere || debut <= finPrecedente[i]) continue;
-            Absence r;
-            AbsenceInitialiserEnregistrement(r);
-            r.Eleve = eleves[i];
-            r.Motif = motifs.empty() || alea() % 4 == 0 ? 0 : motifs[alea() % motifs.size()];
-            r.PlaceDebut = debut;
-            r.PlaceFin = fin;
-            r.DJBulletin = -1;
-            if (!AbsenceCreerEnregistrement(r, false)) continue;
-            finPrecedente[i] = fin;
-            curseur[i] = fin + 1 + alea() % (pas / 2 + 1);
-        }
-    return UniteAbsences().Compter() >= total;
+    bench::TirageAbsencesBanc t;
+    t.graine = 20260902;
+    t.completer = [&motifs](Absence& r, std::mt19937& alea, bool, uint8_t) { r.Motif = bench::TirerMotifBanc(motifs, alea, 4); };
+    return bench::AjouterAbsencesBanc(eleves, total, e.premiere, e.derniere, t);
 }
 
-// The SQLite peer, in memory: the absences with their read end, the memberships, the chosen sets,
-// the worked half-days of the window (the calendar unrolled) and each pupil's course at each worked
-// place of the year (the timetable unrolled by the program: occurrences held, classes before
-// groups, exemptions left out), with the courses' teachers.
-class PairBSC {
+// The SQLite peer: beside the common part, each pupil's course at each worked place of the year
+// (classes before groups) with the courses' teachers, and the chosen classes and reasons.
+class PairBSC : public bench::PairAbsencesBanc {
 public:
     PairBSC() {
-        sqlite3_open(":memory:", &db_);
-        Executer("CREATE TABLE classe (id INTEGER PRIMARY KEY, nom TEXT)");
-        Executer("CREATE TABLE eleve (id INTEGER PRIMARY KEY, nom TEXT)");
-        Executer("CREATE TABLE appartenance (classe INTEGER, eleve INTEGER, debut REAL, fin REAL)");
-        Executer("CREATE INDEX appartenance_eleve ON appartenance (eleve, debut)");
         Executer("CREATE TABLE demi_journee (id INTEGER PRIMARY KEY, premiere INTEGER, derniere INTEGER)");
         Executer("CREATE TABLE absence (id INTEGER PRIMARY KEY, eleve INTEGER, debut INTEGER, fin INTEGER, date_debut REAL, motif INTEGER)");
         Executer("CREATE TABLE classe_choisie (id INTEGER PRIMARY KEY)");
@@ -186,78 +101,32 @@ public:
         Executer("CREATE TABLE cours_prof (cours INTEGER, prof INTEGER)");
         Executer("CREATE INDEX cours_prof_cours ON cours_prof (cours)");
     }
-    ~PairBSC() { sqlite3_close(db_); }
-    PairBSC(const PairBSC&) = delete;
-    PairBSC& operator=(const PairBSC&) = delete;
 
-    void Charger(const EcoleBSC& e) {
-        ppj_ = uint32_t(PlacesParJourGrille());
-        midi_ = uint32_t(PremierePlaceApresMidiGrille());
-        Executer("BEGIN");
-        bench::ChargerClassesElevesBanc(db_);
-        sqlite3_stmt* s = Preparer("INSERT INTO demi_journee VALUES (?, ?, ?)");
-        for (uint32_t j = e.premiere / ppj_; j <= e.derniere / ppj_; ++j)
-            for (uint32_t pm = 0; pm < 2; ++pm) {
-                const uint32_t premiere = j * ppj_ + (pm ? midi_ : 0), derniere = pm ? j * ppj_ + ppj_ - 1 : j * ppj_ + midi_ - 1;
-                if ((pm ? ppj_ <= midi_ : midi_ == 0) || !EstPlaceOuvree(premiere)) continue;
-                Lier(s, {int64_t(j) * 2 + pm, premiere, derniere});
-            }
-        sqlite3_finalize(s);
-        s = Preparer("INSERT INTO absence VALUES (?, ?, ?, ?, ?, ?)");
-        TTableStockage* ta = UniteAbsences().Table();
-        for (uint32_t n : bench::NumerosBanc(UniteAbsences())) {
-            if (!StockageAllerAuRecord(ta, n)) continue;
-            const Absence a = AbsenceCourante();
-            sqlite3_bind_int64(s, 1, n);
-            sqlite3_bind_int64(s, 2, a.Eleve);
-            sqlite3_bind_int64(s, 3, a.PlaceDebut);
-            sqlite3_bind_int64(s, 4, AbsenceDonnerPlaceFin());
-            sqlite3_bind_double(s, 5, ConvertirPlaceEnDate(a.PlaceDebut));
-            sqlite3_bind_int64(s, 6, a.Motif);
-            Pas(s);
-        }
-        sqlite3_finalize(s);
-        s = Preparer("INSERT OR IGNORE INTO place_cours VALUES (?, ?, ?)");
-        const double de = ConvertirPlaceEnDate(e.premiere), a = ConvertirPlaceEnDate(e.derniere);
-        const int32_t pps = 7 * int32_t(ppj_);
-        std::vector<SeanceCours> seances;
-        {
-            TPositionSauvee garde(UniteEleves().Table());
-            for (uint32_t eleve : bench::NumerosBanc(UniteEleves())) {
-                seances.clear();
-                SeancesEleve(eleve, de, a, int32_t(e.premiere) / pps + 1, int32_t(e.derniere) / pps + 1, seances);
-                if (seances.empty() || !StockageAllerAuRecord(UniteEleves().Table(), eleve)) continue;
-                for (const SeanceCours& c : seances) {
-                    if (c.Duree <= 0 || (c.Matiere && EleveEstDispenseSeance(c.Matiere, c.PlaceSemaine, c.Semaine))) continue;
-                    for (int32_t k = 0; k < c.Duree; ++k)
-                        if (const uint32_t p = ConvertirPlaceSemaineEnPlace(c.PlaceSemaine + k, c.Semaine); EstPlaceOuvree(p)) Lier(s, {eleve, p, c.Cours});
-                }
-            }
-        }
+    void Charger(const bench::EcoleBanc& e) {
+        CommencerChargement();
+        ChargerDemiJournees(e.premiere / ppj_, e.derniere / ppj_, {"id", "premiere", "derniere"});
+        ChargerAbsences({"id", "eleve", "debut", "fin", "date_debut", "motif"});
+        // the first course met at a place is the pupil's there
+        sqlite3_stmt* s = Preparer("INSERT OR IGNORE INTO place_cours VALUES (?, ?, ?)");
+        ParcourirSeancesEleves(e.premiere, e.derniere, [&](uint32_t eleve, const SeanceCours& c) {
+            for (int32_t k = 0; k < c.Duree; ++k)
+                if (const uint32_t p = ConvertirPlaceSemaineEnPlace(c.PlaceSemaine + k, c.Semaine); EstPlaceOuvree(p)) Lier(s, {eleve, p, c.Cours});
+        });
         sqlite3_finalize(s);
         s = Preparer("INSERT INTO cours_prof VALUES (?, ?)");
         for (uint32_t c : bench::NumerosBanc(UniteCours()))
             for (uint32_t p : ListerProfesseursDuCours(c)) Lier(s, {c, p});
         sqlite3_finalize(s);
         const CriteresRecapAbsRet& k = SelectionsAbsences[kCriteresStatistiquesAbsences];
-        for (auto [ensemble, sql] : {std::pair{&k.Classes, "INSERT INTO classe_choisie VALUES (?)"},
-                                     std::pair{&k.MotifsAbsence, "INSERT INTO motif_choisi VALUES (?)"}}) {
-            s = Preparer(sql);
-            for (uint32_t i = 1; i <= ensemble->Nombre; ++i) Lier(s, {(*ensemble)[i]});
-            sqlite3_finalize(s);
-        }
-        Executer("COMMIT");
-        Executer("ANALYZE");
+        ChargerEnsemble(k.Classes, "INSERT INTO classe_choisie VALUES (?)");
+        ChargerEnsemble(k.MotifsAbsence, "INSERT INTO motif_choisi VALUES (?)");
+        TerminerChargement();
     }
 
     // (teacher, class) -> missed course places.
-    std::map<std::pair<uint32_t, uint32_t>, int64_t> Compter(const EcoleBSC& e) {
+    std::map<std::pair<uint32_t, uint32_t>, int64_t> Compter(const bench::EcoleBanc& e) {
         std::map<std::pair<uint32_t, uint32_t>, int64_t> r;
-        const std::string dj = [this](const std::string& p) {
-            return "((" + p + ") / " + std::to_string(ppj_) + " * 2 + ((" + p + ") % " + std::to_string(ppj_) + " >= " + std::to_string(midi_) + "))";
-        }("MAX(a.debut, ?1)");
-        const std::string dj2 = "((MIN(a.fin, ?2)) / " + std::to_string(ppj_) + " * 2 + ((MIN(a.fin, ?2)) % " + std::to_string(ppj_) +
-                                " >= " + std::to_string(midi_) + "))";
+        const std::string dj = DemiJournee("MAX(a.debut, ?1)"), dj2 = DemiJournee("MIN(a.fin, ?2)");
         const std::string sql =
             "WITH r AS (SELECT a.eleve, m.classe, MAX(a.debut, ?1) AS s, MIN(a.fin, ?2) AS e FROM absence a "
             "JOIN appartenance m ON m.eleve = a.eleve AND m.debut <= a.date_debut AND m.fin >= a.date_debut "
@@ -274,29 +143,10 @@ public:
         sqlite3_finalize(q);
         return r;
     }
-
-private:
-    void Executer(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
-    sqlite3_stmt* Preparer(const char* sql) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) != SQLITE_OK) std::fprintf(stderr, "SQLite : %s\n", sqlite3_errmsg(db_));
-        return s;
-    }
-    static void Pas(sqlite3_stmt* s) {
-        sqlite3_step(s);
-        sqlite3_reset(s);
-    }
-    static void Lier(sqlite3_stmt* s, std::initializer_list<int64_t> v) {
-        int i = 0;
-        for (int64_t x : v) sqlite3_bind_int64(s, ++i, x);
-        Pas(s);
-    }
-    sqlite3* db_ = nullptr;
-    uint32_t ppj_ = 1, midi_ = 0;
 };
 
 struct BancBSC {
-    EcoleBSC ecole;
+    bench::EcoleBanc ecole;
     PairBSC pair;
     uint32_t absences = 0, cours = 0;
 };
@@ -305,18 +155,12 @@ BancBSC* PreparerBSC() {
     static BancBSC b;
     static const bool pret = [] {
 #ifdef TVL_BASE_DEMO
-        bench::ClasseDemoBanc& base = bench::ClasseDemoDuBanc("bench_stat_classe", 0, "");
-        if (!base.pret) return false;
-        AujourdhuiPeriodes = FinAnneeBSC;
-        const CalendrierBase cal = LireCalendrier();
-        EcoleBSC& e = b.ecole;
-        e.premiere = ConvertirDateEnPlace(cal.PremierJour);
-        e.derniere = ConvertirDateEnDernierePlace(cal.DernierJour);
-        const size_t classesBase = ClassesNommeesBSC().size(), elevesBase = bench::NumerosBanc(UniteEleves()).size();
-        e.classes = bench::EssaiRapide() ? classesBase + 1 : 35;
-        e.eleves = AgrandirEcoleBSC(e.classes, bench::EssaiRapide() ? elevesBase + 10 : 1000,
-                                    std::max<uint32_t>(bench::Taille(1200u, 10u), CompterCours() + 5), cal);
-        const uint32_t absences = std::max(bench::Taille(50000u, 400u), UniteAbsences().Compter() + 300);
+        bench::EcoleBanc& e = b.ecole;
+        if (!bench::OuvrirAnneeBanc("bench_stat_classe", e)) return false;
+        e.classes = bench::ClassesAnneeBanc();
+        e.eleves = AgrandirEcoleBSC(e.classes, bench::ElevesAnneeBanc(),
+                                    std::max<uint32_t>(bench::Taille(1200u, 10u), CompterCours() + 5));
+        const uint32_t absences = bench::NombreAbsencesAnneeBanc();
         if (e.eleves.empty() || !AjouterAbsencesBSC(e.eleves, absences, e)) return false;
         // every class, reason and teacher, as a base opened afresh chooses them
         SelectionsAbsencesReinitialiser();
@@ -339,7 +183,7 @@ void BM_StatClasseProfesseursAnnee(benchmark::State& etat) {
         etat.SkipWithError("base de démonstration absente ou refusée");
         return;
     }
-    const EcoleBSC& e = b->ecole;
+    const bench::EcoleBanc& e = b->ecole;
     CriteresRecapAbsRet& c = SelectionsAbsences[kCriteresStatistiquesAbsences];
     c.ChoixPourTaux = kTauxParProfesseur;
     c.LigneOuColonne = 1;

@@ -14,11 +14,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "AbsencesAnneeBanc.h"
 #include "ClasseDemoBanc.h"
 #include "Essai.h"
 #include "Mesure.h"
@@ -27,7 +27,6 @@
 #include "recordstore/Stockage.h"
 #include "schoollife/stats/StatEtabAbs.h"
 #include "tables/UniteTable.h"
-#include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
@@ -38,45 +37,10 @@
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
-#include "tables/viescolaire/TvlDispense.h"
 
 using namespace tvl;
 
 namespace {
-
-double FinAnneeBSE() { return LireCalendrier().DernierJour + 0.5; }
-
-std::vector<uint32_t> ClassesNommeesBSE() {
-    std::vector<uint32_t> r;
-    std::string nom;
-    for (uint32_t n : bench::NumerosBanc(UniteClasses())) {
-        LireNomClasse(n, nom);
-        if (!nom.empty()) r.push_back(n);
-    }
-    return r;
-}
-
-// A weekly timetable for a new class: every open day, courses of one or two places with a free
-// place now and then.
-bool DonnerEmploiDuTempsBSE(uint32_t classe, uint32_t rang) {
-    const int32_t ppj = PlacesParJourGrille(), jours = NombreJoursOuvres();
-    for (int32_t j = 0; j < jours; ++j)
-        for (int32_t k = 0; k < ppj;) {
-            if ((uint32_t(k + j) + rang) % 5 == 4) {
-                ++k;
-                continue;
-            }
-            Cours r{};
-            r.Classe = classe;
-            r.Place = uint32_t(j * ppj + k);
-            r.Duree = (k + 1 < ppj && (uint32_t(k) + rang) % 3 == 0) ? 2 : 1;
-            r.Quinzaine = 2;
-            for (int32_t w = 1; w <= 52; ++w) r.Semaines.Ajouter(w);
-            if (!CoursCreer(r)) return false;
-            k += int32_t(r.Duree);
-        }
-    return true;
-}
 
 // Classes added, each with a timetable, until the base holds `cours` courses; the pupils brought to
 // `eleves`, the new ones spread over the new classes.
@@ -85,62 +49,24 @@ bool AgrandirEcoleBSE(uint32_t cours, size_t eleves) {
     for (uint32_t k = 0; UniteCours().Compter() < cours && k < 200; ++k) {
         if (!CreerClasse("E" + std::to_string(100 + k))) return false;
         const uint32_t c = StockageNumeroRecordCourant(UniteClasses().Table());
-        if (!DonnerEmploiDuTempsBSE(c, k)) return false;
+        if (!bench::DonnerEmploiDuTempsBanc(c, k)) return false;
         nouvelles.push_back(c);
     }
-    if (nouvelles.empty()) nouvelles = ClassesNommeesBSE();
+    if (nouvelles.empty()) nouvelles = bench::ClassesNommeesBanc();
     if (nouvelles.empty()) return false;
     for (size_t i = bench::NumerosBanc(UniteEleves()).size(); i < eleves; ++i)
         if (!CreerEleve("ETAB" + std::to_string(i), "Essai", nouvelles[i % nouvelles.size()], 40000)) return false;
     return true;
 }
 
-// Absences until the table holds `total`: each pupil walks through the year by random steps, so
-// that his absences never overlap; a few places, a half-day, a day or several days, one in eight
-// starting just after his previous one in the same half-day.
+// The absences of the year, half of them receivable; one in eight starts just after the pupil's
+// previous one in the same half-day.
 bool AjouterAbsencesBSE(const std::vector<uint32_t>& eleves, uint32_t total, uint32_t premiere, uint32_t derniere) {
-    const uint32_t ppj = uint32_t(PlacesParJourGrille()), midi = uint32_t(PremierePlaceApresMidiGrille());
-    const uint32_t dejaLa = UniteAbsences().Compter();
-    if (dejaLa >= total || eleves.empty()) return dejaLa >= total;
-    const uint32_t parEleve = (total - dejaLa + uint32_t(eleves.size()) - 1) / uint32_t(eleves.size());
-    const uint32_t pas = std::max<uint32_t>(2 * ppj, (derniere - premiere + 1) / (parEleve + 1));
-    std::mt19937 alea(20260902);
-    std::vector<uint32_t> curseur(eleves.size(), premiere), finPrecedente(eleves.size(), 0);
-    for (uint32_t tour = 0; UniteAbsences().Compter() < total && tour < 2 * parEleve + 2; ++tour)
-        for (size_t i = 0; i < eleves.size() && UniteAbsences().Compter() < total; ++i) {
-            const uint32_t genre = alea() % 8;
-            uint32_t debut = curseur[i] + alea() % (pas / 2 + 1), fin = debut;
-            if (alea() % 10 != 0)
-                while (debut < derniere && !EstPlaceOuvree(debut)) ++debut;
-            const uint32_t prec = finPrecedente[i];
-            if (genre == 0 && prec != 0 && prec + 1 <= DernierePlaceDemiJournee(prec)) {
-                debut = prec + 1;
-                fin = debut + alea() % (DernierePlaceDemiJournee(prec) - prec);
-            } else if (genre <= 3) {
-                fin = debut + alea() % 3;
-            } else if (genre <= 5) {
-                debut = PremierePlaceDemiJournee(debut);
-                fin = DernierePlaceDemiJournee(debut);
-            } else if (genre == 6) {
-                debut = debut / ppj * ppj;
-                fin = debut + ppj - 1;
-            } else {
-                debut = debut / ppj * ppj + (alea() % 2 ? midi : 0);
-                fin = (debut / ppj + 1 + alea() % 3) * ppj + ppj - 1;
-            }
-            if (fin > derniere || debut <= prec) continue;
-            Absence r;
-            AbsenceInitialiserEnregistrement(r);
-            r.Eleve = eleves[i];
-            r.PlaceDebut = debut;
-            r.PlaceFin = fin;
-            r.DJBulletin = -1;
-            r.Recevable = uint8_t(alea() & 1);
-            if (!AbsenceCreerEnregistrement(r, false)) continue;
-            finPrecedente[i] = fin;
-            curseur[i] = fin + 1 + alea() % (pas / 2 + 1);
-        }
-    return UniteAbsences().Compter() >= total;
+    bench::TirageAbsencesBanc t;
+    t.graine = 20260902;
+    t.suites = true;
+    t.completer = [](Absence& r, std::mt19937& alea, bool, uint8_t) { r.Recevable = uint8_t(alea() & 1); };
+    return bench::AjouterAbsencesBanc(eleves, total, premiere, derniere, t);
 }
 
 // What is compared, per month (and for the year: the pupils absent).
@@ -149,66 +75,22 @@ struct ChiffresBSE {
     bool operator==(const ChiffresBSE&) const = default;
 };
 
-// The SQLite peer, in memory. Places as the program counts them; a half-day numbered day x 2 +
-// (afternoon); the worked half-days in a table (the calendar unrolled); the absences with their read
-// end; each pupil's course places, the timetable unrolled by the program (classes and groups, weeks
-// held, cancellations, exemptions).
-class PairBSE {
+// The SQLite peer: the common part, the absences indexed by their start.
+class PairBSE : public bench::PairAbsencesBanc {
 public:
     PairBSE() {
-        sqlite3_open(":memory:", &db_);
-        Executer("CREATE TABLE classe (id INTEGER PRIMARY KEY, nom TEXT)");
-        Executer("CREATE TABLE eleve (id INTEGER PRIMARY KEY, nom TEXT)");
-        Executer("CREATE TABLE appartenance (classe INTEGER, eleve INTEGER, debut REAL, fin REAL)");
-        Executer("CREATE INDEX appartenance_eleve ON appartenance (eleve, debut)");
         Executer("CREATE TABLE demi_journee (id INTEGER PRIMARY KEY)");
         Executer("CREATE TABLE absence (id INTEGER PRIMARY KEY, eleve INTEGER, debut INTEGER, fin INTEGER, recevable INTEGER)");
         Executer("CREATE INDEX absence_debut ON absence (debut)");
-        Executer("CREATE TABLE place_cours (eleve INTEGER, place INTEGER, premiere INTEGER)");
-        Executer("CREATE INDEX place_cours_eleve ON place_cours (eleve, place)");
     }
-    ~PairBSE() { sqlite3_close(db_); }
-    PairBSE(const PairBSE&) = delete;
-    PairBSE& operator=(const PairBSE&) = delete;
 
     void Charger(uint32_t premiere, uint32_t derniere) {
-        ppj_ = uint32_t(PlacesParJourGrille());
-        midi_ = uint32_t(PremierePlaceApresMidiGrille());
-        Executer("BEGIN");
-        bench::ChargerClassesElevesBanc(db_);
-        sqlite3_stmt* s = Preparer("INSERT INTO demi_journee VALUES (?)");
-        for (uint32_t j = premiere / ppj_; j <= derniere / ppj_ + 1; ++j)
-            for (uint32_t pm = 0; pm < 2; ++pm) {
-                if (pm ? ppj_ <= midi_ : midi_ == 0) continue;
-                if (EstPlaceOuvree(j * ppj_ + (pm ? midi_ : 0))) Lier(s, {int64_t(j) * 2 + pm});
-            }
-        sqlite3_finalize(s);
-        s = Preparer("INSERT INTO absence VALUES (?, ?, ?, ?, ?)");
-        TTableStockage* ta = UniteAbsences().Table();
-        for (uint32_t n : bench::NumerosBanc(UniteAbsences())) {
-            if (!StockageAllerAuRecord(ta, n)) continue;
-            const Absence a = AbsenceCourante();
-            Lier(s, {n, a.Eleve, a.PlaceDebut, AbsenceDonnerPlaceFin(), a.Recevable});
-        }
-        sqlite3_finalize(s);
-        s = Preparer("INSERT INTO place_cours VALUES (?, ?, ?)");
-        const double de = ConvertirPlaceEnDate(premiere), a = ConvertirPlaceEnDate(derniere);
-        const int32_t pps = 7 * int32_t(ppj_);
-        std::vector<SeanceCours> seances;
-        TPositionSauvee garde(UniteEleves().Table());
-        for (uint32_t eleve : bench::NumerosBanc(UniteEleves())) {
-            seances.clear();
-            SeancesEleve(eleve, de, a, int32_t(premiere) / pps + 1, int32_t(derniere) / pps + 1, seances);
-            if (seances.empty() || !StockageAllerAuRecord(UniteEleves().Table(), eleve)) continue;
-            for (const SeanceCours& c : seances) {
-                if (c.Duree <= 0 || EleveEstDispenseSeance(c.Matiere, c.PlaceSemaine, c.Semaine)) continue;
-                const uint32_t p = ConvertirPlaceSemaineEnPlace(c.PlaceSemaine, c.Semaine);
-                for (int32_t k = 0; k < c.Duree; ++k) Lier(s, {eleve, ConvertirPlaceSemaineEnPlace(c.PlaceSemaine + k, c.Semaine), p});
-            }
-        }
-        sqlite3_finalize(s);
-        Executer("COMMIT");
-        Executer("ANALYZE");
+        CommencerChargement();
+        // the year's days and the day after
+        ChargerDemiJournees(premiere / ppj_, derniere / ppj_ + 1, {"id"});
+        ChargerAbsences({"id", "eleve", "debut", "fin", "recevable"});
+        ChargerPlacesCours(premiere, derniere);
+        TerminerChargement();
     }
 
     // One month: the headcount (each pupil once per class he was in), the amounts and the pupils
@@ -247,10 +129,6 @@ public:
     }
 
 private:
-    std::string DemiJournee(const std::string& place) const {
-        return "((" + place + ") / " + std::to_string(ppj_) + " * 2 + ((" + place + ") % " + std::to_string(ppj_) + " >= " +
-               std::to_string(midi_) + "))";
-    }
     // Each absence meeting the window ?3..?4 of a pupil in some class over the month ?1..?2, with its
     // amount n in the window: the distinct course places of the pupil inside it whose occurrence
     // starts on a worked place; or the worked half-days it touches, less the first when it is the
@@ -275,20 +153,6 @@ private:
         sqlite3_bind_int64(q, 3, de);
         sqlite3_bind_int64(q, 4, a);
     }
-    void Executer(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
-    sqlite3_stmt* Preparer(const char* sql) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) != SQLITE_OK) std::fprintf(stderr, "SQLite : %s\n", sqlite3_errmsg(db_));
-        return s;
-    }
-    static void Lier(sqlite3_stmt* s, std::initializer_list<int64_t> v) {
-        int i = 0;
-        for (int64_t x : v) sqlite3_bind_int64(s, ++i, x);
-        sqlite3_step(s);
-        sqlite3_reset(s);
-    }
-    sqlite3* db_ = nullptr;
-    uint32_t ppj_ = 1, midi_ = 0;
     std::vector<uint32_t> absentsAnnee_;
 };
 
@@ -301,21 +165,12 @@ BancBSE* PreparerBSE() {
     static BancBSE b;
     static const bool pret = [] {
 #ifdef TVL_BASE_DEMO
-        bench::ClasseDemoBanc& base = bench::ClasseDemoDuBanc("bench_stat_etab", 0, "");
-        if (!base.pret) return false;
-        AujourdhuiPeriodes = FinAnneeBSE;
-        const CalendrierBase cal = LireCalendrier();
-        const uint32_t premiere = ConvertirDateEnPlace(cal.PremierJour), derniere = ConvertirDateEnDernierePlace(cal.DernierJour);
-        const size_t elevesBase = bench::NumerosBanc(UniteEleves()).size();
-        if (!AgrandirEcoleBSE(bench::EssaiRapide() ? UniteCours().Compter() + 1 : 1200,
-                              bench::EssaiRapide() ? elevesBase + 10 : std::max<size_t>(1000, elevesBase)))
-            return false;
-        std::vector<uint32_t> eleves;
-        for (uint32_t classe : ClassesNommeesBSE())
-            for (uint32_t e : ElevesDeClasseEntreDates(classe, cal.PremierJour, cal.DernierJour)) eleves.push_back(e);
-        std::sort(eleves.begin(), eleves.end());
-        eleves.erase(std::unique(eleves.begin(), eleves.end()), eleves.end());
-        const uint32_t absences = std::max(bench::Taille(50000u, 400u), UniteAbsences().Compter() + 300);
+        bench::EcoleBanc annee;
+        if (!bench::OuvrirAnneeBanc("bench_stat_etab", annee)) return false;
+        const uint32_t premiere = annee.premiere, derniere = annee.derniere;
+        if (!AgrandirEcoleBSE(bench::EssaiRapide() ? UniteCours().Compter() + 1 : 1200, bench::ElevesAnneeBanc())) return false;
+        const std::vector<uint32_t> eleves = bench::ElevesDeLAnneeBanc();
+        const uint32_t absences = bench::NombreAbsencesAnneeBanc();
         if (eleves.empty() || !AjouterAbsencesBSE(eleves, absences, premiere, derniere)) return false;
         b.eleves = uint32_t(eleves.size());
         b.cours = UniteCours().Compter();
