@@ -301,12 +301,11 @@ TFicheAffichageStatMotifAbsRet::TFicheAffichageStatMotifAbsRet(QWidget* owner) :
     PanelTauxEtablissement = p(PanelLegendeStatMotif1, "PanelTauxEtablissement", TAlign::alBottom);
     PanelTauxEtablissement->SetHeight(25);
     PanelTauxEtablissement->SetAlignment(TAlignment::taLeftJustify);
-    PanelTauxEtablissement->SetCaption(" Taux établissement : XX,xx %");
     PanelLegendeStatMotif2 = p(PanelBasStatMotif, "PanelLegendeStatMotif2", TAlign::alLeft);
     PanelLegendeStatMotif2->SetWidth(170);
-    LabelSante = EtiquetteStatMotifEcran(PanelLegendeStatMotif2, "LabelSante", "santé", 2);
-    LabelNonRecevable = EtiquetteStatMotifEcran(PanelLegendeStatMotif2, "LabelNonRecevable", "non recevable", 18);
-    LabelDansEtablissement = EtiquetteStatMotifEcran(PanelLegendeStatMotif2, "LabelDansEtablissement", "établissement", 34);
+    LabelSante = EtiquetteStatMotifEcran(PanelLegendeStatMotif2, "LabelSante", "", 2);
+    LabelNonRecevable = EtiquetteStatMotifEcran(PanelLegendeStatMotif2, "LabelNonRecevable", "", 18);
+    LabelDansEtablissement = EtiquetteStatMotifEcran(PanelLegendeStatMotif2, "LabelDansEtablissement", "", 34);
     PanelLegendeStatMotif3 = p(PanelBasStatMotif, "PanelLegendeStatMotif3", TAlign::alClient);
     LabelTauxSante = EtiquetteStatMotifEcran(PanelLegendeStatMotif3, "LabelTauxSante", ": %", 2);
     LabelTauxNonRecevable = EtiquetteStatMotifEcran(PanelLegendeStatMotif3, "LabelTauxNonRecevable", ": %", 18);

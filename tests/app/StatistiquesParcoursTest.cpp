@@ -359,7 +359,10 @@ TEST_F(StatistiquesParcours, LAdministrateurPasseParLesSixVues) {
     ASSERT_NO_FATAL_FAILURE(PanneauxCommuns(false, false));
     ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageRecapitulatifs));
     EXPECT_EQ(VueStatAbsenceRetard() == kVueStatAucune || GroupeDeVueStatAbsenceRetard(VueStatAbsenceRetard()) == kGroupeRecapitulatifs, true);
-    EXPECT_EQ(Titre(), "") << "no statistics title left on the recaps";
+    // the recap list names itself; the other recap views leave the strip empty
+    const std::string titreRecaps =
+        VueStatAbsenceRetard() == kVueRecapListe ? " " + TraduireCle("EcnAffRecapListeAbsRetTitre") : std::string();
+    EXPECT_EQ(Titre(), titreRecaps) << "no statistics title left on the recaps";
 
     EXPECT_FALSE(BaseModifiee());
     EXPECT_TRUE(messages.empty()) << messages.front();
