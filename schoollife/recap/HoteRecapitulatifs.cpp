@@ -571,4 +571,30 @@ void FinaliserHoteRecapitulatifs() {
     etatHoteRecapitulatifs = EtatHoteRecapitulatifs{};
 }
 
+void TPanneauxPretes::Preter(TVyxPanel* p, QWidget* hote, TAlign a) {
+    if (!p || !hote) return;
+    prets.push_back({p, p->parentWidget(), p->Align()});
+    p->SetVisible(false);
+    p->SetParent(hote);
+    p->SetAlign(a);
+}
+
+void TPanneauxPretes::Montrer(bool visible) {
+    for (const Pret& p : prets)
+        if (p.Panneau) p.Panneau->SetVisible(visible);
+}
+
+void TPanneauxPretes::Rendre(bool remontrer) {
+    for (auto it = prets.rbegin(); it != prets.rend(); ++it) {
+        if (!it->Panneau) continue;
+        it->Panneau->SetVisible(false);
+        if (it->Parent) {
+            it->Panneau->SetParent(it->Parent);
+            it->Panneau->SetAlign(it->Alignement);
+        }
+        if (remontrer) it->Panneau->SetVisible(true);
+    }
+    prets.clear();
+}
+
 } // namespace tvl

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <QPointer>
+
 #include "controls/RegistreCoquille.h"
 #include "controls/VclPanel.h"
 #include "foundation/Domaine.h"
@@ -127,5 +129,24 @@ void InitialiserVuesStatAbsenceRetard();
 
 void InitialiserHoteRecapitulatifs();
 void FinaliserHoteRecapitulatifs();
+
+// Panels a docked view lends to the host's strips, each given back to where it came from, last lent
+// first back; a panel or parent freed meanwhile is skipped.
+class TPanneauxPretes {
+public:
+    void Preter(TVyxPanel* p, QWidget* hote, vcl::TAlign a = vcl::TAlign::alClient);
+    // `remontrer`: each panel is shown again in its own place.
+    void Rendre(bool remontrer = true);
+    // Each lent panel shown or hidden where it is lent.
+    void Montrer(bool visible);
+
+private:
+    struct Pret {
+        QPointer<TVyxPanel> Panneau;
+        QPointer<QWidget> Parent;
+        vcl::TAlign Alignement = vcl::TAlign::alNone;
+    };
+    std::vector<Pret> prets;
+};
 
 } // namespace tvl

@@ -72,38 +72,13 @@ TFicheAffichageRecapListeAbsRet* ficheRecapListe = nullptr;
 bool afficheeRecapListe = false;
 bool actualisationRecapListe = false;
 
-// A criteria panel lent to the host's title strip, and where it goes back.
-struct PanneauPreteRecapListe {
-    QPointer<TVyxPanel> Panneau;
-    QPointer<QWidget> Parent;
-    TAlign Alignement = TAlign::alNone;
-};
-std::vector<PanneauPreteRecapListe> panneauxPretesRecapListe;
+// The criteria panels lent to the host's title strip.
+TPanneauxPretes panneauxPretesRecapListe;
 
 TTableStockage* TableRecapListe() { return RecapListeAbsRetActif ? RecapListeAbsRetActif->Table : nullptr; }
 LigneRecapListeAbsRet& LigneRecapListe() { return EnregistrementCourant<LigneRecapListeAbsRet>(RecapListeAbsRetActif->Table); }
 bool CumulRecapListe() { return CriteresRecapitulatifs().CumulParClasse; }
 
-void PreterPanneauRecapListe(TVyxPanel* p, QWidget* hote, TAlign a) {
-    if (!p || !hote) return;
-    panneauxPretesRecapListe.push_back({p, p->parentWidget(), p->Align()});
-    p->SetVisible(false);
-    p->SetParent(hote);
-    p->SetAlign(a);
-}
-
-void RendrePanneauxRecapListe() {
-    for (auto it = panneauxPretesRecapListe.rbegin(); it != panneauxPretesRecapListe.rend(); ++it) {
-        if (!it->Panneau) continue;
-        it->Panneau->SetVisible(false);
-        if (it->Parent) {
-            it->Panneau->SetParent(it->Parent);
-            it->Panneau->SetAlign(it->Alignement);
-        }
-        it->Panneau->SetVisible(true);
-    }
-    panneauxPretesRecapListe.clear();
-}
 
 // The window's dates, for the pupils' classes over it.
 double DebutFenetreRecapListe() { return RecapListeAbsRetActif ? ConvertirPlaceEnDate(RecapListeAbsRetActif->PremierePlace) : 0; }
@@ -330,24 +305,22 @@ TEcranAncre<TFicheAffichageRecapListeAbsRet> ecranRecapListe = [] {
             hote->PanelBoutonLigneColonne->SetVisible(false);
             hote->PanelChoixComptabilisationStatistiques->SetVisible(true);
             if (TFicheCriteresSelectionAbsRet* criteres = FicheCriteresSelectionAbsRet()) {
-                PreterPanneauRecapListe(criteres->PanelChoixComptabilisation, hote->PanelChoixComptabilisationStatistiques, TAlign::alClient);
-                PreterPanneauRecapListe(criteres->PanelCritereRA, hote->PanelTitreEtChoixComptabilisationAffichageStatistiques, TAlign::alRight);
+                panneauxPretesRecapListe.Preter(criteres->PanelChoixComptabilisation, hote->PanelChoixComptabilisationStatistiques, TAlign::alClient);
+                panneauxPretesRecapListe.Preter(criteres->PanelCritereRA, hote->PanelTitreEtChoixComptabilisationAffichageStatistiques, TAlign::alRight);
             }
         }
         for (LongSet* e : {&RecapListeAbsRet.Classes, &RecapListeAbsRet.MotifsAbsence, &RecapListeAbsRet.MotifsRetard}) LongSetVider(*e);
         RecapListeAbsRetActif = &RecapListeAbsRet;
         ActualiserRecapListeAbsRet();
-        for (const PanneauPreteRecapListe& p : panneauxPretesRecapListe)
-            if (p.Panneau) p.Panneau->SetVisible(true);
+        panneauxPretesRecapListe.Montrer(true);
     };
     e.SurRetirer = [](F& f) {
-        for (const PanneauPreteRecapListe& p : panneauxPretesRecapListe)
-            if (p.Panneau) p.Panneau->SetVisible(false);
+        panneauxPretesRecapListe.Montrer(false);
         f.hide();
         LibererTableRecapListeAbsRet();
         RecapListeAbsRetActif = nullptr;
         for (LongSet* e : {&RecapListeAbsRet.Classes, &RecapListeAbsRet.MotifsAbsence, &RecapListeAbsRet.MotifsRetard}) LongSetLiberer(*e);
-        RendrePanneauxRecapListe();
+        panneauxPretesRecapListe.Rendre();
         RetirerCriteresSelectionAbsRet();
     };
     e.SurRedimensionner = [](F&, QWidget*) { DisposerRecapListeAbsRet(); };

@@ -66,33 +66,7 @@ bool retourCurseurStatClasse = false;
 bool RetardsStatClasse() { return StatClasseAbsRet.Vue == kVueTauxClasseRet; }
 
 // The criteria sub-panels lent to the host's strips, and where each goes back.
-struct PanneauPreteStatClasse {
-    QPointer<TVyxPanel> Panneau;
-    QPointer<QWidget> Parent;
-    TAlign Alignement = TAlign::alNone;
-};
-std::vector<PanneauPreteStatClasse> panneauxPretesStatClasse;
-
-void PreterPanneauStatClasse(TVyxPanel* p, QWidget* hote) {
-    if (!p || !hote) return;
-    panneauxPretesStatClasse.push_back({p, p->parentWidget(), p->Align()});
-    p->SetVisible(false);
-    p->SetParent(hote);
-    p->SetAlign(TAlign::alClient);
-}
-
-void RendrePanneauxStatClasse() {
-    for (auto it = panneauxPretesStatClasse.rbegin(); it != panneauxPretesStatClasse.rend(); ++it) {
-        if (!it->Panneau) continue;
-        it->Panneau->SetVisible(false);
-        if (it->Parent) {
-            it->Panneau->SetParent(it->Parent);
-            it->Panneau->SetAlign(it->Alignement);
-        }
-        it->Panneau->SetVisible(true);
-    }
-    panneauxPretesStatClasse.clear();
-}
+TPanneauxPretes panneauxPretesStatClasse;
 
 TVyxPanel* PanneauStatClasse(QWidget* parent, const char* nom, TAlign a) {
     TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
@@ -269,28 +243,26 @@ TEcranAncre<TFicheAffichageStatClasseAbsRet> ecranStatClasse = [] {
         hote->PanelBoutonLigneColonne->SetVisible(true);
         hote->PanelChoixComptabilisationStatistiques->SetVisible(vue == kVueTauxClasseAbs);
         if (TFicheCriteresSelectionAbsRet* c = FicheCriteresSelectionAbsRet()) {
-            PreterPanneauStatClasse(c->PanelBtnAffichageLigneColonne, hote->PanelBoutonLigneColonne);
-            if (vue == kVueTauxClasseAbs) PreterPanneauStatClasse(c->PanelChoixComptabilisation, hote->PanelChoixComptabilisationStatistiques);
-            PreterPanneauStatClasse(c->PanelChoixPourTaux, hote->PanelChoixStatistiques);
+            panneauxPretesStatClasse.Preter(c->PanelBtnAffichageLigneColonne, hote->PanelBoutonLigneColonne);
+            if (vue == kVueTauxClasseAbs) panneauxPretesStatClasse.Preter(c->PanelChoixComptabilisation, hote->PanelChoixComptabilisationStatistiques);
+            panneauxPretesStatClasse.Preter(c->PanelChoixPourTaux, hote->PanelChoixStatistiques);
         }
         hote->PanelChoixStatistiques->SetHeight(30);
     };
     e.SurAfficher = [](F&, QWidget*, int32_t) {
         InitialiserContexteStatClasse();
         ActualiserStatClasseAbsRet();
-        for (const PanneauPreteStatClasse& p : panneauxPretesStatClasse)
-            if (p.Panneau) p.Panneau->SetVisible(true);
+        panneauxPretesStatClasse.Montrer(true);
     };
     e.SurRetirer = [](F& f) {
-        for (const PanneauPreteStatClasse& p : panneauxPretesStatClasse)
-            if (p.Panneau) p.Panneau->SetVisible(false);
+        panneauxPretesStatClasse.Montrer(false);
         static_cast<QWidget*>(f.PanelAffichageStatClasseAbsRet)->hide();
         if (TFicheAffichageStatAbsenceRetard* hote = FicheStatAbsenceRetard()) {
             hote->PanelMessagePasDVyx->hide();
             hote->PanelChoixStatistiques->SetHeight(0);
         }
         LibererContexteStatClasse();
-        RendrePanneauxStatClasse();
+        panneauxPretesStatClasse.Rendre();
         RetirerCriteresSelectionAbsRet();
     };
     e.SurRendre = [](F&) { DefinirVueStatAbsenceRetard(kVueStatAucune); };

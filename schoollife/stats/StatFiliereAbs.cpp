@@ -272,33 +272,16 @@ bool afficheeStatFiliere = false;
 bool actualisationStatFiliere = false;
 
 // The criteria's panels lent to the host's title strip, with where they came from.
-struct PanneauPreteStatFiliere {
-    QPointer<TVyxPanel> Panneau;
-    QPointer<QWidget> Parent;
-    TAlign Alignement = TAlign::alNone;
-};
-std::vector<PanneauPreteStatFiliere> panneauxPretesStatFiliere;
+TPanneauxPretes panneauxPretesStatFiliere;
 
 void PreterPanneauStatFiliere(TVyxPanel* p, TVyxPanel* hote) {
     if (!p || !hote) return;
-    panneauxPretesStatFiliere.push_back({p, p->parentWidget(), p->Align()});
     hote->SetVisible(true);
-    p->SetVisible(false);
-    p->SetParent(hote);
-    p->SetAlign(TAlign::alClient);
+    panneauxPretesStatFiliere.Preter(p, hote);
 }
 
-void RendrePanneauxStatFiliere() {
-    for (auto it = panneauxPretesStatFiliere.rbegin(); it != panneauxPretesStatFiliere.rend(); ++it) {
-        if (!it->Panneau) continue;
-        it->Panneau->SetVisible(false);
-        if (it->Parent) {
-            it->Panneau->SetParent(it->Parent);
-            it->Panneau->SetAlign(it->Alignement);
-        }
-    }
-    panneauxPretesStatFiliere.clear();
-}
+// Given back hidden: the criteria panel shows again only what its own view needs.
+void RendrePanneauxStatFiliere() { panneauxPretesStatFiliere.Rendre(false); }
 
 void MontrerHoteStatFiliere(bool vue) {
     TFicheAffichageStatAbsenceRetard* hote = FicheStatAbsenceRetard();
@@ -335,13 +318,11 @@ TEcranAncre<TFicheAffichageStatFiliereAbs> ecranStatFiliere = [] {
         StatFiliereAbsActif = &StatFiliereAbs;
         ActualiserStatFiliereAbs();
         DisposerStatFiliereAbs();
-        for (const PanneauPreteStatFiliere& p : panneauxPretesStatFiliere)
-            if (p.Panneau) p.Panneau->SetVisible(true);
+        panneauxPretesStatFiliere.Montrer(true);
     };
     e.SurRetirer = [](F& f) {
         static_cast<QWidget*>(f.PanelAffichageStatFiliereAbs)->hide();
-        for (const PanneauPreteStatFiliere& p : panneauxPretesStatFiliere)
-            if (p.Panneau) p.Panneau->SetVisible(false);
+        panneauxPretesStatFiliere.Montrer(false);
         LibererTableStatFiliere();
         StatFiliereAbsActif = nullptr;
         RendrePanneauxStatFiliere();
