@@ -16,6 +16,7 @@
 #include "SemainesDemoEssai.h"
 #include "controls/EtatFenetre.h"
 #include "controls/VclBtns.h"
+#include "dialogs/PeriodeAbsence.h"
 #include "foundation/DateHeure.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/recap/ComptageRecapListe.h"
@@ -59,6 +60,19 @@ struct GardesRecapitulatifsDemo {
         essai_coquille::TournerJusquAOisivete();
     }
 };
+
+// The absence-period chooser's item of that text chosen with the keys, from the first.
+inline void ChoisirPeriodeAbsenceDemo(const char* texte) {
+    ASSERT_NE(tvl::FichePeriodeAbsence, nullptr);
+    QComboBox* combo = tvl::FichePeriodeAbsence->ComboPeriode;
+    const int cible = combo->findText(tvl::vcl::AnsiToQString(texte));
+    ASSERT_GE(cible, 0) << texte;
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < cible; ++i) QTest::keyClick(combo, Qt::Key_Down);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(combo->currentIndex(), cible);
+}
 
 // "1 2 3 4" for the recaps host's buttons shown on screen, the one down starred; "?" without the host.
 inline std::string BoutonsRecapitulatifsDemo() {

@@ -248,15 +248,7 @@ public:
     // The period chooser's item of that text chosen with the keys; the display period follows the
     // dates the chooser gives.
     static void ChoisirPeriode(const char* texte) {
-        ASSERT_NE(FichePeriodeAbsence, nullptr);
-        QComboBox* combo = FichePeriodeAbsence->ComboPeriode;
-        const int cible = combo->findText(vcl::AnsiToQString(texte));
-        ASSERT_GE(cible, 0) << texte;
-        combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_Home);
-        for (int i = 0; i < cible; ++i) QTest::keyClick(combo, Qt::Key_Down);
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_EQ(combo->currentIndex(), cible);
+        ASSERT_NO_FATAL_FAILURE(::essai_demo::ChoisirPeriodeAbsenceDemo(texte));
         const PeriodeDates p = FichePeriodeAbsence->PeriodePickers();
         EXPECT_EQ(VieScolaire.DateDebut, p.Debut);
         EXPECT_EQ(VieScolaire.DateFin, p.Fin);

@@ -116,15 +116,7 @@ public:
         ASSERT_EQ(liste->LireColonneTri(1), colonne);
     }
     static void ChoisirPeriode(const char* texte) {
-        ASSERT_NE(FichePeriodeAbsence, nullptr);
-        QComboBox* combo = FichePeriodeAbsence->ComboPeriode;
-        const int cible = combo->findText(vcl::AnsiToQString(texte));
-        ASSERT_GE(cible, 0) << texte;
-        combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_Home);
-        for (int i = 0; i < cible; ++i) QTest::keyClick(combo, Qt::Key_Down);
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_EQ(combo->currentIndex(), cible);
+        ASSERT_NO_FATAL_FAILURE(::essai_demo::ChoisirPeriodeAbsenceDemo(texte));
     }
     static void Touche(QComboBox* combo, Qt::Key touche) {
         combo->setFocus();

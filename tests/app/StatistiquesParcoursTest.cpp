@@ -112,15 +112,7 @@ public:
         essai_coquille::TournerJusquAOisivete();
     }
     static void ChoisirPeriode(const char* texte) {
-        ASSERT_NE(FichePeriodeAbsence, nullptr);
-        QComboBox* combo = FichePeriodeAbsence->ComboPeriode;
-        const int cible = combo->findText(vcl::AnsiToQString(texte));
-        ASSERT_GE(cible, 0) << texte;
-        combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_Home);
-        for (int i = 0; i < cible; ++i) QTest::keyClick(combo, Qt::Key_Down);
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_EQ(combo->currentIndex(), cible);
+        ASSERT_NO_FATAL_FAILURE(::essai_demo::ChoisirPeriodeAbsenceDemo(texte));
     }
     // The host's panels a view may hide, all shown, as views 5, 6, 9 and 10 want them; none of the
     // title strip's optional panels beyond those a view asks for.
