@@ -1,6 +1,7 @@
 #include "schoollife/absence/ChoixMotifsSequences.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <cmath>
 #include <string>
@@ -71,11 +72,17 @@ TFicheFenetreSaisie::TFicheFenetreSaisie(QWidget* owner) : vcl::TForm(owner) {
         if (BtnValider->isEnabled()) SetModalResult(mrOk);
     };
     BtnAnnuler->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
+    // Enter on Valider, once the entry gave it the focus, validates
+    BtnValider->OnKeyDown = [this](TObject*, uint16_t& key, TShiftState) {
+        if (key == VK_RETURN && BtnValider->isEnabled()) {
+            key = 0;
+            BtnValider->Click();
+        }
+    };
     PanelApport->OnClick = [this](TObject*) { PanelApportClick(); };
     OnShow = [this](TObject*) {
         FormShow();
-        // the entry opens at once, once the window is up
-        QTimer::singleShot(0, this, [this] { FormEnter(); });
+        activateWindow();
     };
     FormCreate();
 }
@@ -87,6 +94,13 @@ void TFicheFenetreSaisie::FormCreate() {
 }
 
 void TFicheFenetreSaisie::FormShow() { PanelApport->SetCaption(MinutesEnTexte(Valeur)); }
+
+bool TFicheFenetreSaisie::event(QEvent* e) {
+    const bool r = vcl::TForm::event(e);
+    // the entry opens at once, once the window has the focus to give its field
+    if (e->type() == QEvent::WindowActivate && PremiereActivation) QTimer::singleShot(0, this, [this] { FormEnter(); });
+    return r;
+}
 
 void TFicheFenetreSaisie::FormEnter() {
     if (!PremiereActivation || !isVisible()) return;

@@ -29,6 +29,9 @@ public:
     void FormShow();
     void FormEnter();
     void PanelApportClick();
+
+protected:
+    bool event(QEvent* e) override;
 };
 
 extern TFicheFenetreSaisie* FicheFenetreSaisie;

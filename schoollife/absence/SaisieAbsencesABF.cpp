@@ -25,6 +25,7 @@
 #include "schoollife/absence/ChoixMotifsSequences.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
@@ -202,11 +203,11 @@ void TFicheAbsencesEleve::DeclarerColonnes(TVyxStringList* l, bool retard) {
             {"4", 50, TraduireCle("EcnAffAbsencesSeq"), [](const LigneAbsenceABF& r) { return Heure(r.Fin); },
              [](const AbsenceFormatGEP& b) { return Heure(b.Fin); },
              [this](TVyxCustomList* l, int c, int r, TypeToucheDeValidation&, bool& k) { EditerSequence(l, c, r, false, true, k); }},
-            {"5", 150, TraduireCle("EcnAffAbsencesMotif"), [](const LigneAbsenceABF& r) { return TexteMotif(r.Motif); }, motif,
+            {"5", 190, TraduireCle("EcnAffAbsencesMotif"), [](const LigneAbsenceABF& r) { return TexteMotif(r.Motif); }, motif,
              [this](TVyxCustomList* l, int c, int r, TypeToucheDeValidation&, bool& k) { EditerMotif(l, c, r, false, k); }},
-            {"6", 120, TraduireCle(DemiJourneesBrutesFormatGEP ? "EcnAffAbsencesDJBrutes" : "EcnAffAbsencesDjCalculees"),
+            {"6", 150, TraduireCle(DemiJourneesBrutesFormatGEP ? "EcnAffAbsencesDJBrutes" : "EcnAffAbsencesDjCalculees"),
              [](const LigneAbsenceABF& r) { return Reel(r.DemiJournees, "%.2f"); }, nullptr, nullptr},
-            {"7", 120, TraduireCle("EcnAffAbsencesDjBulletin"), [](const LigneAbsenceABF& r) { return Reel(r.DemiJourneesBulletin, "%.2f"); },
+            {"7", 150, TraduireCle("EcnAffAbsencesDjBulletin"), [](const LigneAbsenceABF& r) { return Reel(r.DemiJourneesBulletin, "%.2f"); },
              nullptr,
              [this](TVyxCustomList* l, int c, int r, TypeToucheDeValidation& t, bool& k) { EditerValeur(l, c, r, false, t, k); }}};
     } else {
@@ -220,9 +221,9 @@ void TFicheAbsencesEleve::DeclarerColonnes(TVyxStringList* l, bool retard) {
             {"3", 100, TraduireCle("EcnAffAbsenceFinRetard") + " ", [](const LigneAbsenceABF& r) { return Heure(r.Fin); },
              [](const AbsenceFormatGEP& b) { return Heure(b.Fin); },
              [this](TVyxCustomList* l, int c, int r, TypeToucheDeValidation&, bool& k) { EditerArrivee(l, c, r, k); }},
-            {"4", 150, TraduireCle("EcnAffAbsencesMotif"), [](const LigneAbsenceABF& r) { return TexteMotif(r.Motif); }, motif,
+            {"4", 190, TraduireCle("EcnAffAbsencesMotif"), [](const LigneAbsenceABF& r) { return TexteMotif(r.Motif); }, motif,
              [this](TVyxCustomList* l, int c, int r, TypeToucheDeValidation&, bool& k) { EditerMotif(l, c, r, true, k); }},
-            {"5", 90, TraduireCle("EcnAffAbsenceNbRetards"), [](const LigneAbsenceABF& r) { return std::to_string(r.Nombre); },
+            {"5", 130, TraduireCle("EcnAffAbsenceNbRetards"), [](const LigneAbsenceABF& r) { return std::to_string(r.Nombre); },
              [](const AbsenceFormatGEP&) { return std::string("1"); },
              [this](TVyxCustomList* l, int c, int r, TypeToucheDeValidation& t, bool& k) { EditerValeur(l, c, r, true, t, k); }}};
     }
@@ -348,7 +349,7 @@ void TFicheAbsencesEleve::Actualiser() {
 
 void TFicheAbsencesEleve::PanelAffichageAbsencesPreResize() {
     const int w = PanelAffichageAbsences->Width(), h = PanelAffichageAbsences->Height();
-    PanelTitreAbsences->SetBounds(0, 0, w, 20);
+    PanelTitreAbsences->SetBounds(8, 0, std::max(0, w - 8), 20);
     PanelAbsences->SetBounds(0, 25, w, std::max(0, h - 25));
 }
 
@@ -384,7 +385,7 @@ void TFicheAbsencesEleve::EditerJour(TVyxCustomList* l, int col, int row, bool r
     BornesAnnee(premier, dernier);
     const bool premiereCellule = creation && !fin;
     if (premiereCellule) {
-        const double aujourdhui = Jour(Maintenant());
+        const double aujourdhui = Jour(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant());
         const double propose = aujourdhui > premier && aujourdhui < dernier ? aujourdhui : premier;
         AbsenceFormatGEPVider(Tampon);
         Tampon.Debut = Tampon.Fin = propose;
