@@ -17,7 +17,10 @@
 #include "FenetreDemoEssai.h"
 #include "FicheEleveDemoEssai.h"
 #include "GardeCrochet.h"
+#include "ProfesseursEssai.h"
 #include "app/FicheMenus.h"
+#include "marks/ConnexionNotes.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "controls/CoquillePourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/VclListe.h"
@@ -174,6 +177,54 @@ TEST_F(SaisieAbsencesABFDemo, SaisieDansLaFicheEleveGardeeApresReouverture) {
     EXPECT_EQ(p->ListeRetards->VyxOptions() & (AvecCreation | AvecSuppression | AvecModification), 0);
     EXPECT_EQ(p->Absences.size(), absencesAvant + 1);
     test::SauverImage(f, "fiche-eleve-absences-abf-consultation");
+    essai_demo::QuitterFicheEleve(fiche);
+}
+
+// A connected teacher who reaches the pupil file sees the pupil's records with no creation row, and
+// a double click or Delete changes nothing.
+TEST_F(SaisieAbsencesABFDemo, EnseignantSansSaisie) {
+    ::essai::GardeCrochet<bool> choixEnseignant{ChoixEntreeEnseignant}, motDePasseALOuverture{MotDePasseALOuverture};
+    ::essai::ConnexionNotes connexion;
+    constexpr uint32_t kProfesseur = 2;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    gJourDemoABF = MardiDeLAnnee() + 0.4;
+    TFicheAffichageInfosEleve* fiche = nullptr;
+    uint32_t eleve = 0;
+    ASSERT_NE(Page(fiche, eleve), nullptr);
+    const double mardi = std::floor(gJourDemoABF);
+    {
+        TPositionSauvee g(UniteEleves().Table());
+        ASSERT_TRUE(CreerAbsenceFormatGEP(kGenreGEPAbsence, eleve, 0, mardi + HeureSequence(1), mardi + HeureSequence(3), 1, 0));
+    }
+    essai_demo::QuitterFicheEleve(fiche);
+    // his profile lets him consult the pupil files (5) and every absence (16)
+    ASSERT_TRUE(::essai::DonnerProfilProfesseur(kProfesseur, "Absences consultees", {5, 16}));
+    ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_TRUE(connexion.ConnecterProfesseur(kProfesseur));
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseur, ""));
+    ASSERT_EQ(ProfesseurConnecte, kProfesseur);
+    TFicheAbsencesEleve* p = Page(fiche, eleve);
+    ASSERT_NE(fiche, nullptr) << "his pupil's file";
+    ASSERT_TRUE(fiche->OngletVisible(kFicheAbsences)) << "its absences tab";
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->Absences.size(), DeLEleve(eleve, kGenreGEPAbsence).size());
+    ASSERT_FALSE(p->Absences.empty());
+    for (TVyxStringList* l : {p->ListeAbsences, p->ListeRetards}) {
+        EXPECT_EQ(l->FixedRows(), 1);
+        EXPECT_EQ(l->VyxOptions() & (AvecCreation | AvecSuppression | AvecModification), 0);
+    }
+    const size_t avant = DeLEleve(eleve, kGenreGEPAbsence).size();
+    TVyxStringList* l = p->ListeAbsences;
+    QTest::mouseDClick(l->Controle(), Qt::LeftButton, {}, Centre(l, 0, l->FixedRows()));
+    QTest::mouseClick(l->Controle(), Qt::LeftButton, {}, Centre(l, 0, l->FixedRows()));
+    QTest::keyClick(l->Controle(), Qt::Key_Delete);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(DeLEleve(eleve, kGenreGEPAbsence).size(), avant);
+    EXPECT_TRUE(!FicheChoixDate || !FicheChoixDate->isVisible());
+    test::SauverImage(f, "fiche-eleve-absences-abf-enseignant");
     essai_demo::QuitterFicheEleve(fiche);
 }
 
