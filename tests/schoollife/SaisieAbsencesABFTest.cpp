@@ -251,6 +251,37 @@ TEST_F(SaisieAbsencesABF, MotifsCreesRenommesEtSupprimesDansLeChoix) {
         EXPECT_EQ(UniteMotifsAbsence().Compter(), avant + 1);
         EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("TvlConstNomDejaDansListe")});
     }
+    // renamed on its row by a double click
+    {
+        uint32_t position = 0;
+        {
+            TPositionSauvee g(UniteMotifsAbsence().Table());
+            ParcourirNumeros(UniteMotifsAbsence().Table(), [&] {
+                if (MotifAbsenceCourant().Libelle.Texte() == "ZOO SORTIE")
+                    position = StockagePositionCourante(UniteMotifsAbsence().Table(), 2);
+                return false;
+            });
+        }
+        ASSERT_GT(position, 0u);
+        essai::Scenario s({{[] { return etapes::ListeOuverte("EcnMotifDAbsenceMotifAbsence"); },
+                            [position] {
+                                TVyxSortedStringList* l = FicheListeSelection->ListeSelection;
+                                const int row = l->Liste->FixedRows() + int(position) - 1;
+                                l->Liste->EcrirePremiereLigneVisible(row);
+                                const vcl::TRect r = l->Liste->CalculerRectangleCellule(0, row);
+                                QTest::mouseDClick(l->Liste->Controle(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+                            }},
+                           etapes::Texte("ZOO VISITE"), etapes::ListeAnnulee("EcnMotifDAbsenceMotifAbsence")});
+        EXPECT_FALSE(ChoisirMotifAbsence());
+        EXPECT_TRUE(s.Joue());
+        uint32_t trouves = 0;
+        ParcourirNumeros(UniteMotifsAbsence().Table(), [&] {
+            trouves += MotifAbsenceCourant().Libelle.Texte() == "ZOO VISITE";
+            return false;
+        });
+        EXPECT_EQ(trouves, 1u);
+        EXPECT_EQ(UniteMotifsAbsence().Compter(), avant + 1);
+    }
     // a lateness reason used by an exchange-format lateness stays; an unused one goes (Delete)
     ASSERT_TRUE(CreerAbsenceFormatGEP(kGenreGEPRetard, e.alice, motifRetard, Q::Jour(22) + 8 / 24.0, Q::Jour(22) + 8.25 / 24.0, 0, 1));
     const uint32_t retard = StockageNumeroRecordCourant(UniteAbsencesFormatGEP().Table());
@@ -293,6 +324,16 @@ TEST_F(SaisieAbsencesABF, AbsenceEtRetardCreesAuClavier) {
     EXPECT_EQ(f->ListeAbsences->FixedRows(), 2);
     EXPECT_EQ(f->ListeRetards->FixedRows(), 2);
     EXPECT_TRUE(f->PanelAbsences->isVisible());
+    // the date chooser, opened over the page, starts the in-place entry again from a clean state
+    FinSaisie = fsAbandonnee;
+    uint8_t finSaisieDansLeChoix = 0xFF;
+    Creer(f->ListeAbsences, {{[] { return FicheChoixDate && Modale() == FicheChoixDate; },
+                              [&finSaisieDansLeChoix] {
+                                  finSaisieDansLeChoix = FinSaisie;
+                                  QTest::keyClick(Modale(), Qt::Key_Escape);
+                              }}});
+    EXPECT_EQ(finSaisieDansLeChoix, 0);
+    EXPECT_TRUE(Enregistrements(kGenreGEPAbsence).empty()) << "the first day cancelled: no creation";
     // start day proposed (today), second sequence; end day and sequence left; the first reason
     Creer(f->ListeAbsences, {etapes::Date(Q::Jour(22)), etapes::Ligne("EcnSequenceDebut", 2), etapes::DateAnnulee(),
                              etapes::ListeAnnulee("EcnSequenceFin"), etapes::Ligne("EcnMotifDAbsenceMotifAbsence", 1)});
