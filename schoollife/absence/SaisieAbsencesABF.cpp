@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
@@ -525,6 +526,12 @@ void TFicheAbsencesEleve::EditerMotif(TVyxCustomList* l, int, int row, bool reta
         cree = CreerAbsenceFormatGEP(kGenreGEPRetard, Eleve, motif, Tampon.Debut, Tampon.Fin, 0, 1);
     } else {
         Tampon.Genre = kGenreGEPAbsence;
+        // the fitting keeps a record of the very same bounds (the one being changed, elsewhere):
+        // here it is covered by the new one, which the merge would otherwise count twice
+        std::set<uint32_t> memes;
+        for (const LigneAbsenceABF& l : Absences)
+            if (l.Debut == Tampon.Debut && l.Fin == Tampon.Fin) memes.insert(l.Numero);
+        SupprimerAbsencesFormatGEP(memes);
         const float demiJournees = float(AbsenceFormatGEPAjuster(Tampon, true));
         cree = CreerAbsenceFormatGEP(kGenreGEPAbsence, Eleve, motif, Tampon.Debut, Tampon.Fin, demiJournees, 0);
         if (cree) AbsencesFormatGEPFusionner(kGenreGEPAbsence);

@@ -345,6 +345,11 @@ TEST_F(SaisieAbsencesABF, AbsenceEtRetardCreesAuClavier) {
     EXPECT_DOUBLE_EQ(absences[0].Fin, Q::Jour(23) + HeureSequence(2)) << "the next day at the same time";
     EXPECT_FLOAT_EQ(absences[0].DemiJournees, float(DemiJourneesFormatGEP(absences[0], DemiJourneesBrutesFormatGEP)));
     ASSERT_EQ(f->Absences.size(), 1u);
+    // the same absence entered again replaces it: one record, its half-days counted once
+    Creer(f->ListeAbsences, {etapes::Date(Q::Jour(22)), etapes::Ligne("EcnSequenceDebut", 2), etapes::DateAnnulee(),
+                             etapes::ListeAnnulee("EcnSequenceFin"), etapes::Ligne("EcnMotifDAbsenceMotifAbsence", 1)});
+    ASSERT_EQ(Enregistrements(kGenreGEPAbsence).size(), 1u);
+    EXPECT_FLOAT_EQ(Enregistrements(kGenreGEPAbsence)[0].DemiJournees, absences[0].DemiJournees);
 
     // a lateness: the day, the first sequence, arrival 8h20, the first reason
     Creer(f->ListeRetards, {etapes::Date(Q::Jour(24)), etapes::Ligne("EcnSequenceRetard", 1), etapes::Heure("8h20"), etapes::ValiderHeure(),
