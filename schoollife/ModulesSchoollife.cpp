@@ -5,6 +5,7 @@
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/EcnAffGrilleAbsenceProf.h"
 #include "schoollife/absence/FicheListeAbsRet.h"
+#include "schoollife/absence/SaisieAbsencesABF.h"
 #include "schoollife/absence/ImpAbsenceSaisieListe.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
@@ -65,6 +66,7 @@ constexpr Module kModulesSchoollife[] = {
     {"FeuilleAppel", InitialiserFeuilleAppel, FinaliserFeuilleAppel},
     {"Dispenses", InitialiserEcransDispenses, FinaliserEcransDispenses},
     {"ListeAbsRet", InitialiserListeAbsRet, FinaliserListeAbsRet},
+    {"SaisieAbsencesABF", InitialiserSaisieAbsencesABF, FinaliserSaisieAbsencesABF},
     {"ImpAbsenceSaisieListe", InitialiserImpAbsenceSaisieListe, FinaliserImpAbsenceSaisieListe},
     {"ListeCours", InitialiserListeCours, FinaliserListeCours},
     {"ImpCoursSansAppel", InitialiserImpCoursSansAppel, FinaliserImpCoursSansAppel},
