@@ -221,8 +221,14 @@ void TFicheImpSuivisParEleve::FormShow() {
     TQRVCLImprimante& p = *QRVCLImprimante1;
     ChargerPanneauImpression(p, kOptionsImpSuivisParEleve);
     ChargerOptions();
+    p.SetRessourcesAffichage(mode_ == kModeImpSuivisEcran);
+    ToutDeployer->setText(AnsiToQString(TraduireCle("EcnImpListeSuivisParEleveToutDeployer")));
+    UnTableauParEleve->setText(AnsiToQString(TraduireCle("EcnImpListeSuivisParEleveUnTableauParEleve")));
+    GroupBoxOption->setTitle(AnsiToQString(" " + TraduireCle("TvlRepImpressionOptions") + " "));
+    p.AjouterControleMiseEnPage(GroupBoxOption);
+    OuvrirPanneauImpression(*this, p, 496, mode_ == kModeImpSuivisInclus ? 320 : 480, TraduireCle("EcnImpListeSuivisParEleveTitreFenetre"));
+    // the panel built: the three resources under their captions, with their counts
     if (mode_ == kModeImpSuivisEcran) {
-        p.SetRessourcesAffichage(true);
         p.DefinirLibelleSelection(TraduireCle("TvlRepImpressionElevesSelectionnes"));
         p.DefinirLibelleExtraction(TraduireCle("TvlRepImpressionLesElevesDesClasseSelectionnees"));
         p.DefinirLibelleTout(TraduireCle("TvlRepImpressionLesElevesDeToutesLesClasseSelectionnees"));
@@ -232,11 +238,6 @@ void TFicheImpSuivisParEleve::FormShow() {
         p.DefinirNombreExtraction(int32_t(source_.Extraction.size()), true);
         p.DefinirNombreTout(int32_t(tous), true);
     }
-    ToutDeployer->setText(AnsiToQString(TraduireCle("EcnImpListeSuivisParEleveToutDeployer")));
-    UnTableauParEleve->setText(AnsiToQString(TraduireCle("EcnImpListeSuivisParEleveUnTableauParEleve")));
-    GroupBoxOption->setTitle(AnsiToQString(" " + TraduireCle("TvlRepImpressionOptions") + " "));
-    p.AjouterControleMiseEnPage(GroupBoxOption);
-    OuvrirPanneauImpression(*this, p, 496, mode_ == kModeImpSuivisInclus ? 320 : 480, TraduireCle("EcnImpListeSuivisParEleveTitreFenetre"));
 }
 
 void TFicheImpSuivisParEleve::FormClose() { SauverOptions(); }
@@ -407,6 +408,8 @@ void TFicheImpSuivisParEleve::ConstruireLignes(uint32_t P) {
             for (uint32_t e : groupes[g].Eleves) {
                 const std::vector<LigneSuivi> suivis = LignesEleves({e});
                 if (suivis.empty()) continue;
+                // with every class chosen, the pupil's own
+                if (groupes[g].Classe.empty()) classe_ = ClasseEleveImpSuivis(e);
                 AjouterTableau(suivis, e, P);
                 imprime = true;
                 // the batch's pupil ends his page

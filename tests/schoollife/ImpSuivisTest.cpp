@@ -383,7 +383,7 @@ TEST_F(ImpSuivisEssai, ParEleveLignesUnTableauOuUn) {
         const std::string ret = TraduireCle("EcnAffListeSuivisParEleveRetard");
         std::vector<std::string> attendu;
         if (unTableau) {
-            attendu = {"TITREPAGE", "-", "TITRECLASSE:", "-", "TITRESUIVI:" + NomEleveVueSuivis(e.alice, 3), "-", "TITRE1", "TITRE2",
+            attendu = {"TITREPAGE", "-", "TITRECLASSE:6A", "-", "TITRESUIVI:" + NomEleveVueSuivis(e.alice, 3), "-", "TITRE1", "TITRE2",
                        fait(TraduireCle("EcnAffListeSuivisParEleveAbsence"), ""), "action:A1 visite", "action:A1 appel",
                        fait(TraduireCle("EcnAffListeSuivisParEleveAbsence"), ""), "action:A2 sms", fait(ret, R), "action:R1 lettre", "-", "-",
                        "TITRESUIVI:" + NomEleveVueSuivis(e.bruno, 3), "-", "TITRE1", "TITRE2",
