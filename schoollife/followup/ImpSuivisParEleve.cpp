@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <algorithm>
@@ -138,6 +139,35 @@ std::string ClasseEleveImpSuivis(uint32_t eleve) {
     return nom;
 }
 
+// The three resource radios side by side over the whole group, their captions being longer than
+// the panel's own: placed again each time the panel lays them out (the last one moved).
+class ElargirRessourcesImpSuivis : public QObject {
+public:
+    explicit ElargirRessourcesImpSuivis(TQRVCLImprimante& p) : QObject(&p), p_(p) { p.RadioTout->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && !enCours_) Placer();
+        return false;
+    }
+    void Placer() {
+        enCours_ = true;
+        QRadioButton* radios[] = {p_.RadioSelection, p_.RadioExtraction, p_.RadioTout};
+        int largeurs = 0;
+        for (QRadioButton* r : radios) largeurs += r->sizeHint().width();
+        // each as wide as its caption, the room left shared between them
+        const int ecart = std::max(4, (p_.GroupeRessources->width() - 20 - largeurs) / 2);
+        int x = 10;
+        for (QRadioButton* r : radios) {
+            r->setGeometry(x, 16, r->sizeHint().width(), 18);
+            x += r->sizeHint().width() + ecart;
+        }
+        enCours_ = false;
+    }
+
+private:
+    TQRVCLImprimante& p_;
+    bool enCours_ = false;
+};
+
 } // namespace
 
 SourceImpSuivisParEleve SourceEcranSuivisParEleve() {
@@ -237,6 +267,7 @@ void TFicheImpSuivisParEleve::FormShow() {
         p.DefinirNombreSelection(int32_t(source_.Selection.size()), true);
         p.DefinirNombreExtraction(int32_t(source_.Extraction.size()), true);
         p.DefinirNombreTout(int32_t(tous), true);
+        (new ElargirRessourcesImpSuivis(p))->Placer();
     }
 }
 

@@ -7,6 +7,7 @@
 // and of the printed pages under build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ApercuPdfEssai.h"
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
@@ -210,6 +212,32 @@ TEST_P(ImpSuivisDemo, ImprimerLesDeuxVuesDeSuiviParCtrlP) {
     EXPECT_NE(test::PageImprimee(1).find(U(TraduireCle("EcnImpListeSuivisParEleveSuivides"))), std::string::npos);
     test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
                                QString::fromStdString(test::DossierArtefacts() + "/impression-suivis-non-regles-page-" + Nom(qui))});
+
+    // "Tout déployer" unticked with the mouse, the preview written as a PDF: the item without its
+    // call; the box stays unticked at the next opening
+    const std::string apercu = test::DossierArtefacts() + "/impression-suivis-non-regles-apercu-" + Nom(qui) + ".pdf";
+    {
+        test::Repondeur<TFicheImpSuivisNonRegles> script([&](TFicheImpSuivisNonRegles* fi) {
+            QTest::mouseClick(fi->ToutDeployer, Qt::LeftButton, {}, QPoint(5, fi->ToutDeployer->height() / 2));
+            EXPECT_FALSE(fi->ToutDeployer->isChecked());
+            essai_demo::ApercuEnPdfPuisFermer(fi, apercu);
+        });
+        ASSERT_NO_FATAL_FAILURE(CtrlP());
+    }
+    const std::string vue = test::Poppler("pdftotext", {"-layout", QString::fromStdString(apercu), "-"});
+    EXPECT_NE(vue.find(U(nomEleve)), std::string::npos) << vue.substr(0, 2000);
+    EXPECT_EQ(vue.find("Appel imprime"), std::string::npos) << "an action printed without \"Tout déployer\"";
+    test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(apercu),
+                               QString::fromStdString(test::DossierArtefacts() + "/impression-suivis-non-regles-apercu-" + Nom(qui))});
+    bool coche = true;
+    {
+        test::Repondeur<TFicheImpSuivisNonRegles> script([&](TFicheImpSuivisNonRegles* fi) {
+            coche = fi->ToutDeployer->isChecked();
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnFermer, Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(CtrlP());
+    }
+    EXPECT_FALSE(coche) << "the option saved under the printout's name";
 
     // the per-pupil view, the pupil chosen in its panel, Ctrl+P: him, with both absences
     std::remove(Pdf().c_str());
