@@ -4,10 +4,12 @@
 // déployer", one table per pupil or one table; the titles that start every page and an item kept
 // with its actions for a table of page sizes; both printed to the office printer (a PDF read back
 // with pdfinfo and pdftotext) over more items than a page holds; the print command reaching them
-// only while their view is shown; nothing to print; the batch's constructor printing one pupil.
+// only while their view is shown; nothing to print; the batch's constructor printing one pupil
+// without a word, not even the large-printout question.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <array>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTest>
@@ -21,6 +23,7 @@
 
 #include "GardeCrochet.h"
 #include "UtilisateursEssai.h"
+#include "basefile/EnteteBase.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -398,6 +401,24 @@ TEST_F(ImpSuivisEssai, ParEleveLignesUnTableauOuUn) {
     }
 }
 
+// The pupil-selection panel's resource: its pupils (those with a fact of the period) in its own
+// order, one table each under his name, whoever is chosen in the view.
+TEST_F(ImpSuivisEssai, ParEleveLesElevesDuPanneau) {
+    ASSERT_NE(OuvrirParEleve({e.bruno}), nullptr);
+    const SourceImpSuivisParEleve source = SourceEcranSuivisParEleve();
+    ASSERT_EQ(source.Extraction.size(), 3u) << "the panel lists the three pupils with facts";
+    TFicheImpSuivisParEleve f(source);
+    f.QRVCLImprimante1->CocherRessourceExtraction(true);
+    f.UnTableauParEleve->setChecked(true);
+    f.Lignes().Creer();
+    f.ConstruireLignes(80);
+    std::vector<std::string> eleves, attendus;
+    for (const std::string& r : Rangees(f.Lignes(), true))
+        if (r.rfind("TITRESUIVI:", 0) == 0) eleves.push_back(r.substr(11));
+    for (uint32_t e : source.Extraction) attendus.push_back(NomEleveVueSuivis(e, 3));
+    EXPECT_EQ(eleves, attendus);
+}
+
 // One table per pupil over a table of page sizes: every page starts with its eight title rows (the
 // pupil's name marked as continued after the first), a pupil's table that fits a page is never
 // split, the rows come in order.
@@ -494,6 +515,10 @@ TEST_F(ImpSuivisEssai, ParEleveSansElevesLeDitSansOuvrir) {
 // The batch of documents per pupil: its own constructor in silent mode, one pupil a call, to the
 // printer; a pupil without a follow-up in the period prints nothing and returns false, silently.
 TEST_F(ImpSuivisEssai, LotParEleveSilencieux) {
+    // the preference that asks before any printout of more than no page: never asked in a batch
+    essai::GardeCrochet<std::array<uint16_t, 12>> preferences{Entete.Supplementaires};
+    Entete.Supplementaires[4] = 1;
+    Entete.Supplementaires[5] = 0;
     ElevesCourants() = {e.alice};
     TFicheImpSuivisParEleve f(nullptr, kModeImpSuivisLot, true);
     EXPECT_EQ(f.Mode(), kModeImpSuivisLot);
