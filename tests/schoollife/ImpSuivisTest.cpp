@@ -540,3 +540,45 @@ TEST_F(ImpSuivisEssai, LotParEleveSilencieux) {
 }
 
 } // namespace
+
+namespace {
+
+// The mode cells' pictures by the action's label: the five of the program by name; any other
+// sending with a letter the letter's; otherwise none, the code printed (an SMS has no picture).
+TEST(ImagesModesImpSuivis, ParLibelle) {
+    struct Cas {
+        const char* Cle;  // the label's key; null: a label of the base's own
+        bool Envoi, AvecCourrier;
+        std::string Image;
+    };
+    const Cas cas[] = {
+            {"TvlActionDeSuiviTelephone", true, false, "TEL"},   {"TvlActionDeSuiviCourrier", true, true, "COURRIER1"},
+            {"TvlActionDeSuiviFax", false, false, "FAX"},        {"TvlActionDeSuiviMail", true, false, "MEL"},
+            {"TvlActionDeSuiviEntretien", false, false, "RDV"},  {"TvlActionDeSuiviSMS", true, false, ""},
+            {"TvlActionDeSuiviSMS", true, true, "COURRIER1"},    {nullptr, true, true, "COURRIER1"},
+            {nullptr, false, true, ""},                          {nullptr, true, false, ""},
+    };
+    for (const Cas& c : cas) {
+        const std::string libelle = c.Cle ? TraduireCle(c.Cle) : "Appel famille";
+        SCOPED_TRACE(libelle);
+        EXPECT_EQ(ImageModeImpSuivi(libelle, c.Envoi, c.AvecCourrier), c.Image);
+        if (!c.Image.empty()) {
+            EXPECT_FALSE(ImageActionDeSuivi(c.Image).isNull()) << "the program's own picture";
+        }
+    }
+}
+
+// An item block starts the next page only when it does not fit in the rest of this one, never right
+// under the titles (a page of titles alone) and never without a page size.
+TEST(SautsImpSuivis, BlocEtReste) {
+    struct Cas {
+        uint32_t Faits, Bloc, ParPage;
+        bool Saut;
+    };
+    const Cas cas[] = {{6, 4, 10, false}, {7, 4, 10, true},  {6, 30, 10, false}, {8, 2, 10, false}, {9, 2, 10, true},
+                       {10, 5, 10, false}, {15, 4, 10, false}, {17, 4, 10, true}, {7, 1, 10, false}, {7, 4, 0, false}};
+    for (const Cas& c : cas)
+        EXPECT_EQ(SautAvantFaitImpSuivi(c.Faits, c.Bloc, c.ParPage, 6), c.Saut) << c.Faits << " " << c.Bloc << " " << c.ParPage;
+}
+
+} // namespace
