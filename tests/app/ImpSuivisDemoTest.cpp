@@ -41,6 +41,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
@@ -73,6 +74,11 @@ public:
     ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
     ::essai::GardeCrochet<EtatLignesSuivis> etatSuivis_{EtatSuivis};
     const uint8_t memorisee_ = VueSuiviMemorisee();
+    // the pupil chosen in the view's panel and the class it keeps, given back to the next test
+    ::essai::GardeCrochet<std::vector<uint32_t>> courants_{ElevesCourants()};
+    ::essai::GardeCrochet<uint32_t> classeMemorisee_{ClasseMemoriseeComboBox};
+    const std::vector<uint32_t> selectionEleves_ = SelectionRessources[kVueRessourceEleves].OrdreSelection();
+    const uint32_t eleveCourant_ = SelectionRessources[kVueRessourceEleves].Courant;
     test::ImprimantesEssai imprimantes_;
     uint32_t eleve = 0;
     std::string nomEleve;
@@ -89,6 +95,8 @@ public:
     void TearDown() override {
         essai_demo::FenetreSurDemo::TearDown();
         SelectionnerVueSuivi(memorisee_);
+        SelectionRessources[kVueRessourceEleves].Definir(selectionEleves_);
+        SelectionRessources[kVueRessourceEleves].Courant = eleveCourant_;
         ViderOptions();
     }
     static void ViderOptions() {
@@ -154,8 +162,8 @@ public:
             ASSERT_TRUE(CreerSuivi(s));
         }
     }
-    // The pupil clicked in the per-pupil view's panel.
-    void CliquerEleve() {
+    // The pupil clicked in the per-pupil view's panel (with Ctrl: taken off the choice).
+    void CliquerEleve(Qt::KeyboardModifiers touches = {}) {
         ASSERT_TRUE(FicheListeElevesSelection && TableTriEleves);
         TVyxStringList* liste = FicheListeElevesSelection->ListeElevesSelection->Liste;
         for (int p = 1; StockageAllerALaPosition(TableTriEleves, IndexAffichageEleves, uint32_t(p)); ++p) {
@@ -164,7 +172,7 @@ public:
             liste->EcrirePremiereLigneVisible(std::max(liste->FixedRows(), p + liste->FixedRows() - 3));
             vcl::TRect r;
             liste->RectangleCellule(0, p + liste->FixedRows() - 1, r);
-            QTest::mouseClick(liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            QTest::mouseClick(liste->Client(), Qt::LeftButton, touches, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
             essai_coquille::TournerJusquAOisivete();
             return;
         }
@@ -267,6 +275,9 @@ TEST_P(ImpSuivisDemo, ImprimerLesDeuxVuesDeSuiviParCtrlP) {
     EXPECT_NE(texte.find("Visite reglee"), std::string::npos) << "the per-pupil printout keeps settled facts";
     test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
                                QString::fromStdString(test::DossierArtefacts() + "/impression-suivis-par-eleve-page-" + Nom(qui))});
+    // the pupil taken off the choice again: the panel left as the next screen finds it at start
+    ASSERT_NO_FATAL_FAILURE(CliquerEleve(Qt::ControlModifier));
+    EXPECT_TRUE(ElevesCourants().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Utilisateurs, ImpSuivisDemo, ::testing::Values(QuiImpSuivis::Administrateur, QuiImpSuivis::VieScolaire),
