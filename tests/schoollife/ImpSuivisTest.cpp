@@ -539,6 +539,21 @@ TEST_F(ImpSuivisEssai, LotParEleveSilencieux) {
     EXPECT_EQ(LignesSuivis(), nullptr) << "no view on screen: the rows freed";
 }
 
+// Embedded in the batch with its selection asked for and no pupil given: each chosen pupil on pages of
+// his own, under his class and name.
+TEST_F(ImpSuivisEssai, InclusLesElevesChoisisChacunSurSesPages) {
+    ElevesCourants() = {e.alice, e.clara};
+    TFicheImpSuivisParEleve f(nullptr, kModeImpSuivisInclus, true);
+    ASSERT_TRUE(f.Imprimer(2u, 0));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_EQ(test::PagesImprimees(), 2);
+    const std::string p1 = Texte(1), p2 = Texte(2);
+    EXPECT_TRUE(Contient(p1, "A1 appel") && !Contient(p1, "C1 appel")) << p1;
+    EXPECT_TRUE(Contient(p2, "C1 appel") && !Contient(p2, "A1 appel")) << p2;
+    EXPECT_TRUE(Contient(p1, "6A")) << p1;
+    EXPECT_TRUE(Contient(p2, U(NomEleveVueSuivis(e.clara, 3)))) << p2;
+}
+
 } // namespace
 
 namespace {
