@@ -36,6 +36,8 @@
 #include "schoollife/followup/LignesSuivis.h"
 #include "schoollife/followup/ListeSuivisNonRegles.h"
 #include "schoollife/followup/ListeSuivisParEleve.h"
+#include "schoollife/followup/ImpSuivisNonRegles.h"
+#include "schoollife/followup/ImpSuivisParEleve.h"
 #include "schoollife/followup/SaisieActionSuivi.h"
 #include "schoollife/exemption/ImpListeDispense.h"
 #include "schoollife/pupil/EvenementsEleve.h"
@@ -104,6 +106,8 @@ constexpr Module kModulesSchoollife[] = {
     {"ChoixVueSuivi", InitialiserChoixVueSuivi, FinaliserChoixVueSuivi},
     {"ListeSuivisParEleve", InitialiserListeSuivisParEleve, FinaliserListeSuivisParEleve},
     {"ListeSuivisNonRegles", InitialiserListeSuivisNonRegles, FinaliserListeSuivisNonRegles},
+    {"ImpSuivisNonRegles", InitialiserImpSuivisNonRegles, FinaliserImpSuivisNonRegles},
+    {"ImpSuivisParEleve", InitialiserImpSuivisParEleve, FinaliserImpSuivisParEleve},
     // the recaps host before its views, which register with it
     {"HoteRecapitulatifs", InitialiserHoteRecapitulatifs, FinaliserHoteRecapitulatifs},
     {"CriteresSelectionAbsRet", InitialiserCriteresSelectionAbsRet, FinaliserCriteresSelectionAbsRet},

@@ -33,6 +33,8 @@
 
 namespace tvl {
 
+using namespace vcl;
+
 CriteresRecapAbsRet* CriteresCourants = nullptr;
 bool RemplissageCriteresEnCours = false;
 
