@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 
+#include "dialogs/PanelEleves.h"
 #include "foundation/DateHeure.h"
 #include "foundation/Times.h"
 #include "objectdb/Traduction.h"
@@ -117,7 +118,16 @@ uint32_t DernierePlacePeriodeRecap(const PeriodeRecapAbsRet& p) {
 
 // ---------------------------------------------------------------- rows
 
-void RemplirRecapAbsRet(uint8_t choix) { LignesEvenementsRemplirRecap(choix); }
+void RemplirRecapAbsRet(uint8_t choix) { RemplirRecapAbsRetEleves(ElevesCourants(), choix); }
+
+void RemplirRecapAbsRetEleves(const std::vector<uint32_t>& eleves, uint8_t choix) {
+    LignesEvenementsCreerTable();
+    TTableStockage* te = UniteEleves().Table();
+    if (!te) return;
+    TPositionSauvee garde(te);
+    for (const uint32_t eleve : eleves)
+        if (eleve && StockageAllerAuRecord(te, eleve)) LignesEvenementsAjouterGenres(choix);
+}
 
 bool RemplirRecapAbsRetEleve(uint32_t eleve, uint8_t choix) {
     LignesEvenementsCreerTable();

@@ -35,9 +35,11 @@ uint32_t DernierePlacePeriodeRecap(const PeriodeRecapAbsRet& p);
 
 // ---------------------------------------------------------------- rows
 
-// The rows of the choice for the pupils the recap shows (the pupil file's selection, else the pupil
-// panel's choice), only those in the period; the row table is made anew.
+// The rows of the choice for the current pupils (the pupil file's, or those chosen in the pupil panel),
+// only those in the period; the row table is made anew.
 void RemplirRecapAbsRet(uint8_t choix);
+// The same for the pupils given, in that order.
+void RemplirRecapAbsRetEleves(const std::vector<uint32_t>& eleves, uint8_t choix);
 // The same for one pupil (the printout goes pupil by pupil). False when the pupil does not exist.
 bool RemplirRecapAbsRetEleve(uint32_t eleve, uint8_t choix);
 // Rows of a kind (kEvenementAbsence, kEvenementRetard, kEvenementRepas, kEvenementPassage).

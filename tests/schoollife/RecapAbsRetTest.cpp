@@ -14,6 +14,7 @@
 #include "schoollife/pupil/RecapAbsRet.h"
 #include "tables/EssaiCours.h"
 #include "tables/structure/SelectionPeriodes.h"
+#include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlRetard.h"
@@ -30,12 +31,15 @@ protected:
     essai::GardeCrochet<bool> dossier_{VueDossierEleveAffichee};
     essai::GardeCrochet<char> separateur_{SeparateurDecimal};
     essai::GardeCrochet<uint8_t> mode_{ModeDemiJourneesRecapAbsRet};
+    // hours of sixty minutes, one place each, whatever grid an earlier test left
+    essai::GardeCrochet<PasGrilleHoraire> grille_{GrilleHoraireBase};
 
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
         // The pupil file's period.
         VueDossierEleveAffichee = true;
         SeparateurDecimal = ',';
+        GrilleHoraireBase = PasGrilleHoraire{};
     }
     void TearDown() override {
         LignesEvenementsLibererTable();
