@@ -288,8 +288,8 @@ TEST_F(PageAbsencesEleveDemo, EnseignantRecapEtSuivisEnLecture) {
     essai_coquille::TournerJusquAOisivete();
     ASSERT_FALSE(RecapAbsRetAffiche());
 
-    QWidget hote;
-    hote.resize(1100, 600);
+    TVyxPanel hote;
+    hote.SetBounds(0, 0, 1100, 600);
     hote.show();
     AfficherAbsencesElevesVS(&hote);
     essai_coquille::TournerJusquAOisivete();
