@@ -741,8 +741,19 @@ void TFicheAffichageRecapAbsRet::Disposer() {
     };
     const int total = hauteurLigne + 2;
     {
+        // the dates give way first when the lists and the detail do not fit side by side
+        const int besoin = ListeRecapAbsence->CalculerLargeurTotale() + 4 + 8 + ListeAbsenceDetailParMatiere->CalculerLargeurTotale() + 4 + 17 + 5;
+        if (const int trop = besoin - PanelListeAbsences->Width(); trop > 0) {
+            const int date = std::max(100, kLargeursDate[k] - trop);
+            ListeRecapAbsence->EcrireLargeurColonneNommee("1_A", date);
+            ListeRecapTotAbsence->EcrireLargeurColonneNommee("1_tot", date);
+        }
         const int haut = PanelTitreAbsence->isVisible() ? PanelTitreAbsence->Height() + 3 : 3;
-        const int largeur = ListeRecapAbsence->CalculerLargeurTotale() + 4;
+        // still too wide: the list scrolls sideways, its total with it
+        const int detail = ListeAbsenceDetailParMatiere->isVisible() ? ListeAbsenceDetailParMatiere->CalculerLargeurTotale() + 4 + 17 + 8 : 0;
+        const int pleine = ListeRecapAbsence->CalculerLargeurTotale() + 4;
+        const int largeur = std::max(200, std::min(pleine, PanelListeAbsences->Width() - 10 - detail));
+        ListeRecapAbsence->Liste->SetScrollBars(largeur < pleine ? TScrollStyle::ssBoth : TScrollStyle::ssVertical);
         const int h = hauteur(ListeRecapAbsence, PanelListeAbsences->Height() - haut - total - 6);
         ListeRecapAbsence->SetBounds(5, haut, largeur, h);
         ListeRecapTotAbsence->SetBounds(5, haut + h + 2, largeur, total);
