@@ -172,6 +172,18 @@ TEST_F(PageAbsencesEleveDemo, RecapParEleveVueUneDesRecapitulatifs) {
     EXPECT_EQ(gras, !r->Detail().empty()) << "the only absence's subjects bold, all its minutes";
     test::SauverImage(f, "recap-absences-eleve-hote-administrateur");
 
+    // the absences alone, chosen with the keyboard: only their rows are gathered
+    QComboBox* cb = r->ComboChoixAbsRet;
+    cb->setFocus();
+    QTest::keyClick(cb, Qt::Key_Home);
+    QTest::keyClick(cb, Qt::Key_Down);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(ChoixAffichageAbsRet, kRecapAbsences);
+    EXPECT_TRUE(r->ListeRecapAbsence->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{r->PanelListeRetards, r->PanelListeAbsenceRepas, r->PanelListeInfirmerie}) EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(RecapAbsRetNombreLignes(kEvenementRetard), 0u);
+    EXPECT_EQ(RecapAbsRetNombreLignes(kEvenementAbsence), 1u);
+
     // two pupils: the message, no list
     ASSERT_NO_FATAL_FAILURE(CliquerRangee(panneau, 1, true));
     ASSERT_EQ(ElevesCourants().size(), 2u);
