@@ -35,7 +35,9 @@
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
@@ -317,6 +319,26 @@ TEST_F(PageAbsencesEleveDemo, EnseignantRecapEtSuivisEnLecture) {
     test::SauverImage(&hote, "fiche-absences-recap-enseignant");
     RetirerAbsencesElevesVS();
     EXPECT_FALSE(RecapAbsRetAffiche());
+}
+
+// A class noted by semesters: two period rows, "Semestre 1" and "Semestre 2".
+TEST_F(PageAbsencesEleveDemo, ClasseNoteeParSemestres) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirPour(QuiPageAbsences::Administrateur));
+    uint32_t eleve = 0;
+    ASSERT_NO_FATAL_FAILURE(OuvrirFicheAbsences(eleve));
+    const CalendrierBase cal = LireCalendrier();
+    const uint32_t classe = LireClasseEleveEntreDates(eleve, cal.PremierJour, cal.PremierJour + 364);
+    ASSERT_NE(classe, 0u);
+    const uint8_t avant = LireGenreNotationClasse(classe);
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 2));
+    ASSERT_NO_FATAL_FAILURE(ChoisirAffichage(2));
+    TFicheAbsencesElevesVS* p = FicheAbsencesElevesVS();
+    EXPECT_EQ(p->ListeAbsencesPeriodesOuSuivis->Liste->RowCount(), 2 + 2);
+    ASSERT_EQ(AbsencesVS.NombrePeriodes, 2u);
+    EXPECT_EQ(AbsencesVS.Periodes[0].Libelle, T("TvlFicheSemestre1"));
+    EXPECT_EQ(AbsencesVS.Periodes[1].Libelle, T("TvlFicheSemestre2"));
+    test::SauverImage(f, "fiche-absences-semestres-administrateur");
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, avant));
 }
 
 TEST_F(PageAbsencesEleveDemo, EleveDUneAnneePrecedente) {
