@@ -42,6 +42,8 @@
 #include "schoollife/exemption/ImpListeDispense.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
+#include "schoollife/pupil/AbsencesElevesVS.h"
+#include "schoollife/pupil/RecapAbsRetEcran.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/recap/RecapListe.h"
 #include "schoollife/recap/RecapRepas.h"
@@ -111,6 +113,8 @@ constexpr Module kModulesSchoollife[] = {
     // the recaps host before its views, which register with it
     {"HoteRecapitulatifs", InitialiserHoteRecapitulatifs, FinaliserHoteRecapitulatifs},
     {"CriteresSelectionAbsRet", InitialiserCriteresSelectionAbsRet, FinaliserCriteresSelectionAbsRet},
+    {"RecapAbsRetEcran", InitialiserRecapAbsRetEcran, FinaliserRecapAbsRetEcran},
+    {"AbsencesElevesVS", InitialiserAbsencesElevesVS, FinaliserAbsencesElevesVS},
     {"RecapListe", InitialiserRecapListe, FinaliserRecapListe},
     {"RecapTableau", InitialiserRecapTableau, FinaliserRecapTableau},
     {"RecapRepas", InitialiserRecapRepas, FinaliserRecapRepas},
