@@ -40,7 +40,6 @@ bool RemplissageCriteresEnCours = false;
 
 namespace {
 
-
 std::string CleCriteresSelectionAbsRet(const char* cle) { return TraduireCle(cle); }
 QString QCleCriteresSelectionAbsRet(const char* cle) { return AnsiToQString(TraduireCle(cle)); }
 
