@@ -19,6 +19,7 @@
 #include "GardeCrochet.h"
 #include "ScenarioEssai.h"
 #include "schoollife/EtapesSaisieABF.h"
+#include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/SaisieDuree.h"
