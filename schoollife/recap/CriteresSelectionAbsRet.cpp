@@ -38,7 +38,7 @@ bool RemplissageCriteresEnCours = false;
 
 namespace {
 
-using vcl::TRect;
+using namespace vcl;
 
 std::string CleCriteresSelectionAbsRet(const char* cle) { return TraduireCle(cle); }
 QString QCleCriteresSelectionAbsRet(const char* cle) { return AnsiToQString(TraduireCle(cle)); }
