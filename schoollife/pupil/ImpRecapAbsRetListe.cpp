@@ -565,10 +565,11 @@ bool TFicheimpAbsenceRecapAbsRetListe::ImprimerRecapAbsRet(uint32_t bouton, uint
     eleve_ = eleve;
     TQRVCLImprimante& p = *QRVCLImprimante1;
     if (mode_ == 1 || mode_ == 2) {
+        // the first display, its title and footer with the options loaded
+        Choix = 0;
         if (mode_ == 2) ChargerOptions();
         p.SetRessourceSelection(ImprimerSelection);
         p.SetRessourceTout(!ImprimerSelection);
-        Choix = 0;
     }
     if (bouton == 3) {
         Close();
