@@ -40,6 +40,7 @@
 #include "tables/EssaiCours.h"
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/personnes/TvlRegimeEleve.h"
+#include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
@@ -64,6 +65,7 @@ protected:
     essai::GardeCrochet<uint8_t> choix_{ChoixAffichageAbsRet};
     essai::GardeCrochet<uint8_t> modeDJ_{ModeDemiJourneesRecapAbsRet};
     essai::GardeCrochet<bool> dossier_{VueDossierEleveAffichee};
+    essai::GardeCrochet<PasGrilleHoraire> horaire_{GrilleHoraireBase};
     std::vector<uint32_t> classesAvant_ = SelectionRessources[kVueRessourceClasses].OrdreSelection();
     test::ImprimantesEssai imprimantes_;
     std::vector<std::string> messages;
@@ -73,15 +75,22 @@ protected:
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
         ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
-        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
-            messages.push_back(t);
-            return int(vcl::mrOk);
+        // a confirmation (the page warning of the base's settings) answered yes
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            if (boutons & mbOK) messages.push_back(t);
+            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
         };
         ProcPatienterPendantMethode = [this](const std::string&, const std::function<void()>& p) {
             ++attentes;
             p();
         };
         VueDossierEleveAffichee = false;
+        // the hour grid of the timetable, whatever a base read before left
+        GrilleHoraireBase = PasGrilleHoraire{};
+        GrilleHoraireBase.PlacesParHeure = quinzaine.grille.PlacesParHeure;
+        GrilleHoraireBase.MinutesParPlace = GrilleHoraireBase.LongueurHeure / quinzaine.grille.PlacesParHeure;
+        // no pupil chosen: "Tout" is what the form prints
+        ElevesCourants().clear();
         ModeDemiJourneesRecapAbsRet = kDJRecapBrutes;
         // the recap's period: weeks 2 to 20, from Monday 7 September to Sunday 17 January
         VieScolaire.Semaines = {};
