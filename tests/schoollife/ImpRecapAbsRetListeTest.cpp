@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -489,6 +490,23 @@ TEST_F(ImpRecapAbsRet, LotParEleve) {
     EXPECT_TRUE(f.ImprimerRecapAbsRet(2, e.alice));
     EXPECT_GT(test::PagesImprimees(), 1);
     EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// Pupils chosen in the panel: the selection is offered first and printed in the order it was made.
+TEST_F(ImpRecapAbsRet, SelectionDansSonOrdre) {
+    ChoixAffichageAbsRet = kRecapAbsences;
+    Lister({e.sixieme, e.cinquieme});
+    ElevesCourants() = {e.bruno, e.alice};
+    std::string selection;
+    ASSERT_TRUE(Imprimer([&](TFicheimpAbsenceRecapAbsRetListe& f) {
+        EXPECT_TRUE(f.QRVCLImprimante1->RadioSelection->isChecked());
+        selection = f.QRVCLImprimante1->RadioSelection->text().toStdString();
+    }));
+    EXPECT_NE(selection.find("(2)"), std::string::npos) << selection;
+    ASSERT_EQ(test::PagesImprimees(), 2);
+    EXPECT_NE(test::PageImprimee(1).find("BRUNO - Classe"), std::string::npos) << test::PageImprimee(1);
+    EXPECT_NE(test::PageImprimee(2).find("ALICE - Classe"), std::string::npos) << test::PageImprimee(2);
+    EXPECT_EQ(Tout().find("CLARA"), std::string::npos);
 }
 
 } // namespace
