@@ -41,6 +41,7 @@
 #include "schoollife/followup/SaisieActionSuivi.h"
 #include "schoollife/exemption/ImpListeDispense.h"
 #include "schoollife/pupil/EvenementsEleve.h"
+#include "schoollife/pupil/ImpRecapAbsRetListe.h"
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
 #include "schoollife/pupil/AbsencesElevesVS.h"
 #include "schoollife/pupil/RecapAbsRetEcran.h"
@@ -122,6 +123,7 @@ constexpr Module kModulesSchoollife[] = {
     {"StatMotifAbsRet", InitialiserStatMotifAbsRet, FinaliserStatMotifAbsRet},
     {"StatEtabAbs", InitialiserStatEtabAbs, FinaliserStatEtabAbs},
     {"StatFiliereAbs", InitialiserStatFiliereAbs, FinaliserStatFiliereAbs},
+    {"ImpRecapAbsRetListe", InitialiserImpRecapAbsRetListe, FinaliserImpRecapAbsRetListe},
 };
 } // namespace
 
