@@ -293,7 +293,11 @@ void TFicheAbsencesElevesVS::Actualiser() {
         else AfficherRecapAbsRetFicheEleve(PanelAbsencesVS);
     }
 
-    if (!(etatVS.Affichage == kAbsencesVSRecap && eleves.size() >= 2)) {
+    if (etatVS.Affichage == kAbsencesVSRecap && eleves.size() >= 2) {
+        // the recap's own message stands in the page; the title would name one pupil of several
+        static_cast<QWidget*>(PanelAbsencesVS)->show();
+        PanelTitre->SetCaption("");
+    } else {
         PanelTitre->Font().SetColor(clBlack);
         if (eleves.empty()) {
             static_cast<QWidget*>(PanelAbsencesVS)->hide();

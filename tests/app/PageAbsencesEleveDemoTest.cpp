@@ -321,6 +321,34 @@ TEST_F(PageAbsencesEleveDemo, EnseignantRecapEtSuivisEnLecture) {
     EXPECT_FALSE(RecapAbsRetAffiche());
 }
 
+// Two pupils chosen in the pupils page: the recap shows its own message in place of the page's title,
+// which names nobody; the totals hide both lists under the count of pupils.
+TEST_F(PageAbsencesEleveDemo, DeuxElevesDansLaFicheEleve) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirPour(QuiPageAbsences::Administrateur));
+    uint32_t eleve = 0;
+    ASSERT_NO_FATAL_FAILURE(OuvrirFicheAbsences(eleve));
+    TFicheAbsencesElevesVS* p = FicheAbsencesElevesVS();
+    if (AffichageAbsencesElevesVS() != kAbsencesVSRecap) {
+        ASSERT_NO_FATAL_FAILURE(ChoisirAffichage(0));
+    }
+    ASSERT_FALSE(p->PanelTitre->Caption().empty());
+    ASSERT_NO_FATAL_FAILURE(CliquerRangee(FicheListeEleves()->ListeEleves, 1, true));
+    ASSERT_EQ(SelectionRessources[kVueRessourceEleves].Nombre(), 2u);
+    ASSERT_EQ(FicheAbsencesElevesVS(), p);
+    TFicheAffichageRecapAbsRet* r = FicheRecapAbsRet();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(p->PanelAbsencesVS->isVisible());
+    EXPECT_TRUE(r->LabelTitrePanelAffichageRecapAbsRet->isVisible());
+    EXPECT_EQ(r->LabelTitrePanelAffichageRecapAbsRet->Caption(), T("EcnAffRecapAbsRetMultiSelection"));
+    EXPECT_EQ(p->PanelTitre->Caption(), "") << "no single pupil's name over two pupils";
+    test::SauverImage(f, "fiche-absences-recap-deux-eleves-administrateur");
+
+    ASSERT_NO_FATAL_FAILURE(ChoisirAffichage(2));
+    EXPECT_FALSE(p->ListeAbsencesPeriodesOuSuivis->isVisible());
+    EXPECT_FALSE(p->ListeAbsencesMois->isVisible());
+    EXPECT_EQ(p->PanelTitre->Caption(), "  2 " + T("EcnAffAbsenceVSTitrePanelMulti"));
+}
+
 // A class noted by semesters: two period rows, "Semestre 1" and "Semestre 2".
 TEST_F(PageAbsencesEleveDemo, ClasseNoteeParSemestres) {
     ASSERT_NO_FATAL_FAILURE(OuvrirPour(QuiPageAbsences::Administrateur));
