@@ -174,7 +174,17 @@ std::string TexteInfoMotifRecap() {
     return m.Code + " " + m.Libelle;
 }
 
-std::string TexteHeuresCoursAbsenceRecap() { return TexteMinutesRecap(ConvertirPlacesEnMinutes(LigneRecap().PlacesCours)); }
+namespace {
+// Course places as the absence lists show them: the base's minutes per place.
+std::string TexteDureePlacesRecap(int32_t places) {
+    if (places <= 0) return "-";
+    std::string texte;
+    FormaterDureeDePlaces(places, texte);
+    return texte;
+}
+} // namespace
+
+std::string TexteHeuresCoursAbsenceRecap() { return TexteDureePlacesRecap(LigneRecap().PlacesCours); }
 
 std::string TexteCentiemesRecap(int32_t centiemes) {
     char tampon[32];
@@ -225,7 +235,7 @@ std::string TexteTotalHeuresCoursRecap() {
             return 0;
         },
         kEvenementAbsence, &places);
-    return TexteMinutesRecap(ConvertirPlacesEnMinutes(places));
+    return TexteDureePlacesRecap(places);
 }
 
 std::string TexteTotalDemiJourneesRecap(uint32_t eleve, uint8_t mode) {

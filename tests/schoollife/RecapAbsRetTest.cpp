@@ -105,6 +105,15 @@ TEST_F(RecapAbsRet_, ChiffresDUneEleveEnTroisModes) {
         EXPECT_EQ(TexteTotalDemiJourneesRecap(e.alice, c.mode), c.total);
     }
     EXPECT_EQ(TexteTotalHeuresCoursRecap(), "5h00");
+    // Places of 55 minutes: the course time counts the base's minutes per place, as the absence
+    // lists do.
+    {
+        essai::GardeCrochet<PasGrilleHoraire> grille{GrilleHoraireBase};
+        GrilleHoraireBase.MinutesParPlace = 55;
+        ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementAbsence, 2));
+        EXPECT_EQ(TexteHeuresCoursAbsenceRecap(), "0h55");
+        EXPECT_EQ(TexteTotalHeuresCoursRecap(), "4h35");
+    }
     // The report card's count of each absence as stored, its total over the period.
     ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementAbsence, 1));
     const int32_t bulletin = LigneEvenementCourante().DemiJourneesBulletin;
