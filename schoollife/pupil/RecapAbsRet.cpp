@@ -340,7 +340,7 @@ void TrierAffichageDesAbsences(int colonne, uint8_t mode) {
 
 void TrierAffichageDesRetards(int colonne) {
     const auto motifs = RangsMotifsRecap(MotifsRetardNumeros());
-    const auto matieres = colonne == 4 ? RangsRecap(UniteMatieres().Table(), [](RappelMatiere r, void* d) { return MatieresParcourir(r, d); })
+    const auto matieres = colonne == 4 ? RangsRecap(UniteMatieres().Table(), [](RappelMatiere r, void* d) { return MatieresParcourirParLibelle(r, d); })
                                        : std::map<uint32_t, uint32_t>{};
     const uint32_t pps = uint32_t(std::max(1, PlacesParSemaineGrille())), ppj = uint32_t(std::max(1, PlacesParJourGrille()));
     TrierLignesRecap(kEvenementRetard, [&](const LigneEvenementEleve& l) -> uint32_t {

@@ -406,6 +406,10 @@ bool MatieresParcourir(RappelMatiere rappel, void* donnees) {
     return ParcourirNumeros(TableMatieres(), [&] { return rappel(donnees); });
 }
 
+bool MatieresParcourirParLibelle(RappelMatiere rappel, void* donnees) {
+    return ParcourirMatieres(kIndexLibelleCode, false, false, ToujoursMatieres, ToujoursMatieres, rappel, donnees);
+}
+
 bool MatieresParcourirExtraites(RappelMatiere rappel, void* donnees) {
     return ParcourirMatieres(kIndexExtraite, false, true, [] { return M_Matieres().Extraite != 0; }, ToujoursMatieres, rappel, donnees);
 }

@@ -106,6 +106,8 @@ bool MatieresPositionnerSurCodeOuLibelle(const std::string& texte, bool parCode)
 using RappelMatiere = bool (*)(void* donnees);
 bool MatieresParcourir(RappelMatiere rappel, void* donnees);
 bool MatieresParcourirExtraites(RappelMatiere rappel, void* donnees);
+// In label order (then code).
+bool MatieresParcourirParLibelle(RappelMatiere rappel, void* donnees);
 // The subjects of a reference subject (a record number of that table).
 bool MetaMatiereParcourirMatieres(uint32_t metaMatiere, RappelMatiere rappel, void* donnees);
 uint32_t MatieresCompterExtraites();

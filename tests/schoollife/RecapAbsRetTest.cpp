@@ -201,4 +201,31 @@ TEST_F(RecapAbsRet_, TrisEtRangsDesListes) {
     EXPECT_EQ(LigneEvenementCourante().Source, retard);
 }
 
+// Lateness sorted on the subject follows the subjects' labels (FRANCAIS, LATIN, MATHS), not the order
+// they were created in (MATHS, FRANCAIS, LATIN); on the date, the day order comes back.
+TEST_F(RecapAbsRet_, RetardsTriesSurLeLibelleDeLaMatiere) {
+    const auto retard = [this](uint32_t place) {
+        EXPECT_TRUE(RetardCreer(e.alice, place, 0, 0, "", 5));
+        return int32_t(StockageNumeroRecordCourant(UniteRetards().Table()));
+    };
+    retard(Q::Place(15, 1)); // maths
+    retard(Q::Place(18, 0)); // Latin
+    const int32_t francais = retard(Q::Place(22, 0));
+    Periode(Q::Jour(14), Q::Jour(25));
+    ASSERT_TRUE(RemplirRecapAbsRetEleve(e.alice, kRecapRetards));
+    const auto ordre = [] {
+        std::vector<std::string> v;
+        for (uint32_t r = 1; RecapAbsRetAllerALaLigne(kEvenementRetard, r); ++r) v.push_back(TexteMatiereRetardRecap());
+        return v;
+    };
+    TrierAffichageDesRetards(4);
+    EXPECT_EQ(ordre(), (std::vector<std::string>{"FRANCAIS", "LATIN", "MATHS"}));
+    ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementRetard, 1));
+    EXPECT_EQ(LigneEvenementCourante().Source, francais);
+    TrierAffichageDesRetards(1);
+    EXPECT_EQ(ordre(), (std::vector<std::string>{"MATHS", "LATIN", "FRANCAIS"}));
+    ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementRetard, 3));
+    EXPECT_EQ(LigneEvenementCourante().Source, francais);
+}
+
 } // namespace
