@@ -26,6 +26,7 @@
 #include "controls/Patience.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclPanel.h"
 #include "dialogs/PanelEleves.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
@@ -38,9 +39,11 @@
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "schoollife/pupil/ImpRecapAbsRetListe.h"
 #include "schoollife/pupil/RecapAbsRet.h"
+#include "schoollife/pupil/RecapAbsRetEcran.h"
 #include "tables/EssaiCours.h"
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/personnes/TvlRegimeEleve.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/TvlAbsence.h"
@@ -326,6 +329,46 @@ TEST_F(ImpRecapAbsRet, TextesDesLignes) {
     EXPECT_EQ(b[5].Texte.Texte(), TraduireCle("EcnAffRecapAbsRetNombreTotRetards") + " 0");
 }
 
+
+// In normal mode each kind is printed in the order of the recap screen's list, sorted on the column
+// the user chose; afterwards the screen's list is still in that order.
+TEST_F(ImpRecapAbsRet, OrdreDeLEcran) {
+    Absences(e.alice, 5);
+    ChoixAffichageAbsRet = kRecapAbsences;
+    // docked in the pupil file: the pupil file's period
+    essai::GardeCrochet<EtatAffichagePeriodes> periodes{AffichagePeriodes};
+    AffichagePeriodes.Selection.DateDebut = Q::Jour(7);
+    AffichagePeriodes.Selection.DateFin = Q::Jour(17, 1);
+    TVyxPanel hote;
+    hote.SetBounds(0, 0, 1200, 700);
+    hote.show();
+    SelectionRessources.Genre = kVueRessourceEleves;
+    SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{e.alice});
+    AfficherRecapAbsRetFicheEleve(&hote);
+    struct Retrait {
+        ~Retrait() {
+            RetirerRecapAbsRet();
+            SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{});
+        }
+    } retrait;
+    ASSERT_TRUE(FicheRecapAbsRet());
+    QApplication::processEvents();
+    VieScolaireDonnees.EcranAbsencesEleveActif = [] { return RecapAbsRetAffiche(); };
+    // the course hours, most first: Thursday's 8h, the only one that misses a course
+    FicheRecapAbsRet()->ListeRecapAbsence->DefinirColonneTri(1, "3_A");
+    ReglesImpRecapAbsRet r;
+    r.LignesParPage = 50;
+    r.Choix = kRecapAbsences;
+    const std::vector<LigneImpRecapAbsRet> l = Lignes({e.alice}, r);
+    ASSERT_EQ(Forme(l, 50), "E _ S T U D D D D D t");
+    EXPECT_EQ(l[5].Heures.Texte(), "1h00");
+    EXPECT_EQ(l[9].Heures.Texte(), "-");
+    ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementAbsence, 1));
+    EXPECT_EQ(TexteHeuresCoursAbsenceRecap(), "1h00") << "the screen's list left in date order";
+    // the batch (not normal mode) keeps the dates' order
+    r.Normal = false;
+    EXPECT_EQ(Lignes({e.alice}, r)[9].Heures.Texte(), "1h00");
+}
 
 // A class's recap printed: the pupils in the panel's order, each from a new page; a pupil whose rows
 // fill his page exactly leaves no blank page; one row more continues his table on the next page
