@@ -29,6 +29,7 @@
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "schoollife/pupil/RecapAbsRet.h"
@@ -390,6 +391,8 @@ void AjouterLignesImpRecapAbsRet(std::vector<LigneImpRecapAbsRet>& lignes, const
     if (FicheRecapAbsRet()) ActualiserRecapAbsRet();
     else if (VieScolaireDonnees.EcranAbsencesEleveActif()) RemplirRecapAbsRet(ChoixAffichageAbsRet);
     else if (ModeCourantAbsences() != kModeGrilleAbsences) LignesEvenementsLibererTable();
+    // the absence grid reads it too: its own rows again
+    else ActualiserGrilleAbsRet(false);
 }
 
 std::vector<uint32_t> ElevesListesImpRecapAbsRet() { return ElevesDuPanneauImpRecap(); }

@@ -36,6 +36,8 @@
 #include "print/device/VyxPrinter.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
+#include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+#include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "schoollife/pupil/ImpRecapAbsRetListe.h"
 #include "schoollife/pupil/RecapAbsRet.h"
@@ -368,6 +370,43 @@ TEST_F(ImpRecapAbsRet, OrdreDeLEcran) {
     // the batch (not normal mode) keeps the dates' order
     r.Normal = false;
     EXPECT_EQ(Lignes({e.alice}, r)[9].Heures.Texte(), "1h00");
+}
+
+// A batch run while the absence grid is shown leaves the grid its own rows, not the last pupil's.
+TEST_F(ImpRecapAbsRet, LaGrilleGardeSesLignes) {
+    Absences(e.alice, 3);
+    Absences(e.bruno, 1);
+    essai::GardeCrochet<EtatGrilleAbsRet> grille{EtatAbsRet()};
+    EtatAbsRet().GenreSaisie = kSaisieAbsence;
+    SelectionRessources.Genre = kVueRessourceEleves;
+    SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{e.alice});
+    QWidget hote;
+    hote.resize(1200, 760);
+    hote.show();
+    AfficherGrilleAbsRet(&hote);
+    struct Retrait {
+        ~Retrait() {
+            MasquerGrilleAbsRet();
+            SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{});
+        }
+    } retrait;
+    ASSERT_TRUE(FicheGrilleAbsRet());
+    // the docking lists the pupil panel's choice: ALICE chosen after it
+    SelectionRessources.Genre = kVueRessourceEleves;
+    SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{e.alice});
+    ActualiserGrilleAbsRet(false);
+    QApplication::processEvents();
+    const auto eleves = [] {
+        std::vector<uint32_t> v;
+        for (uint32_t p = 1; LignesEvenementsAllerALaPosition(kIndexEvenementsEleve, p); ++p) v.push_back(EleveDeLaLigneEvenement());
+        return v;
+    };
+    const std::vector<uint32_t> avant = eleves();
+    ASSERT_EQ(avant, std::vector<uint32_t>(3, e.alice));
+    TFicheimpAbsenceRecapAbsRetListe f(nullptr, 2);
+    ASSERT_TRUE(f.ImprimerRecapAbsRet(2, e.bruno));
+    EXPECT_NE(Tout().find("BRUNO"), std::string::npos);
+    EXPECT_EQ(eleves(), avant);
 }
 
 // A class's recap printed: the pupils in the panel's order, each from a new page; a pupil whose rows
