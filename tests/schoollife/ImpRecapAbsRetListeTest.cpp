@@ -529,6 +529,22 @@ TEST_F(ImpRecapAbsRet, Refus) {
     VieScolaireDonnees.EcranAbsencesEleveActif = [] { return true; };
     EXPECT_TRUE(LancerImpressionRecapAbsRet(true));
 
+    // the command's form on a page of three rows: said, nothing printed; four rows print
+    Lister({e.sixieme});
+    messages.clear();
+    TFicheimpAbsenceRecapAbsRetListe f;
+    EXPECT_TRUE(f.Erreur.empty());
+    ASSERT_GT(MargesPour(f.QRVCLReport1, 3), 0);
+    EXPECT_FALSE(f.ImprimerRecapAbsRet(2, 0));
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant")});
+    EXPECT_EQ(test::PagesImprimees(), 0);
+    ASSERT_GT(MargesPour(f.QRVCLReport1, 4), 0);
+    messages.clear();
+    // not shown: nobody checked 'Tout' yet
+    f.QRVCLImprimante1->CocherRessourceTout(true);
+    EXPECT_TRUE(f.ImprimerRecapAbsRet(2, 0));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_GT(test::PagesImprimees(), 0);
 }
 
 // The batch's form, silent (mode 2): one pupil a run, his name in the document's title, no wait
