@@ -399,7 +399,8 @@ std::vector<uint32_t> ElevesListesImpRecapAbsRet() { return ElevesDuPanneauImpRe
 
 std::vector<uint32_t> ElevesSelectionnesImpRecapAbsRet() {
     std::vector<uint32_t> v;
-    for (const uint32_t e : ElevesCourants())
+    // in the pupil file, the pupils of its selection, as the recap screen there shows them
+    for (const uint32_t e : RecapAbsRetDansFicheEleve() ? ElevesRecapAbsRetEcran() : ElevesCourants())
         if (e != 0 && std::find(v.begin(), v.end(), e) == v.end()) v.push_back(e);
     return v;
 }

@@ -370,6 +370,11 @@ TEST_F(ImpRecapAbsRet, OrdreDeLEcran) {
     // the batch (not normal mode) keeps the dates' order
     r.Normal = false;
     EXPECT_EQ(Lignes({e.alice}, r)[9].Heures.Texte(), "1h00");
+    // in the pupil file the selection printed is the pupil file's, in its order
+    ElevesCourants() = {e.clara};
+    SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{e.bruno, e.alice});
+    EXPECT_EQ(ElevesSelectionnesImpRecapAbsRet(), SelectionRessources[kVueRessourceEleves].OrdreSelection());
+    EXPECT_EQ(ElevesSelectionnesImpRecapAbsRet().size(), 2u);
 }
 
 // A batch run while the absence grid is shown leaves the grid its own rows, not the last pupil's.
