@@ -29,9 +29,11 @@
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "schoollife/pupil/RecapAbsRet.h"
+#include "schoollife/pupil/RecapAbsRetEcran.h"
 #include "tables/UniteTable.h"
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/personnes/TvlEleves.h"
@@ -87,6 +89,21 @@ std::string EnteteEleveImpRecap(uint32_t eleve) {
     const double debut = PremiereDateAnneeRelations();
     if (const uint32_t c = LireClasseEleveEntreDates(eleve, debut, debut + 364)) LireNomClasse(c, classe);
     return RogneImpRecap(RogneImpRecap(e->Nom.Texte()) + " " + RogneImpRecap(e->Prenom.Texte())) + " - " + TraduireCle("TvlConstClasse") + " : " + RogneImpRecap(classe);
+}
+
+// The column the recap screen's list of that kind is sorted on, as its sorts number them; the date
+// (1) when the screen is not open.
+int ColonneTriEcranImpRecap(uint8_t genre) {
+    const TFicheAffichageRecapAbsRet* f = FicheRecapAbsRet();
+    if (!f) return 1;
+    const TVyxSortedStringList* l = genre == kEvenementAbsence ? f->ListeRecapAbsence
+                                    : genre == kEvenementRetard ? f->ListeRecapRetard
+                                    : genre == kEvenementRepas  ? f->ListeRecapAbsenceRepas
+                                                                : f->ListeRecapInfirmerie;
+    if (!l) return 1;
+    // the screen keeps the name's first 30 characters
+    const int n = l->LireNumeroColonne(l->LireColonneTri(1).substr(0, 30));
+    return n > 0 ? n : 1;
 }
 
 // The rows being made and the rules they follow.
@@ -239,10 +256,10 @@ void ConstructionImpRecap::Eleve(uint32_t numero, bool dernier) {
     if (!RemplirRecapAbsRetEleve(numero, choix)) return;
     // in normal mode each kind as the recap screen's lists show it
     if (regles.Normal) {
-        TrierAffichageDesAbsences(1, mode);
-        TrierAffichageDesRetards(1);
-        TrierAffichageDesAbsencesRepas(1);
-        TrierAffichageDesInfirmeries(1);
+        TrierAffichageDesAbsences(ColonneTriEcranImpRecap(kEvenementAbsence), mode);
+        TrierAffichageDesRetards(ColonneTriEcranImpRecap(kEvenementRetard));
+        TrierAffichageDesAbsencesRepas(ColonneTriEcranImpRecap(kEvenementRepas));
+        TrierAffichageDesInfirmeries(ColonneTriEcranImpRecap(kEvenementPassage));
     }
     const uint32_t A = RecapAbsRetNombreLignes(kEvenementAbsence), L = RecapAbsRetNombreLignes(kEvenementRetard),
                    M = RecapAbsRetNombreLignes(kEvenementRepas), V = RecapAbsRetNombreLignes(kEvenementPassage);
@@ -370,16 +387,20 @@ void AjouterLignesImpRecapAbsRet(std::vector<LigneImpRecapAbsRet>& lignes, const
                                  const ReglesImpRecapAbsRet& regles) {
     ConstructionImpRecap k(lignes, regles);
     for (size_t i = 0; i < eleves.size(); ++i) k.Eleve(eleves[i], i + 1 == eleves.size());
-    // the recap screen reads the table again; nobody else does
-    if (VieScolaireDonnees.EcranAbsencesEleveActif()) RemplirRecapAbsRet(ChoixAffichageAbsRet);
+    // the recap screen reads the table again, in its lists' sorts; nobody else does
+    if (FicheRecapAbsRet()) ActualiserRecapAbsRet();
+    else if (VieScolaireDonnees.EcranAbsencesEleveActif()) RemplirRecapAbsRet(ChoixAffichageAbsRet);
     else if (ModeCourantAbsences() != kModeGrilleAbsences) LignesEvenementsLibererTable();
+    // the absence grid reads it too: its own rows again
+    else ActualiserGrilleAbsRet(false);
 }
 
 std::vector<uint32_t> ElevesListesImpRecapAbsRet() { return ElevesDuPanneauImpRecap(); }
 
 std::vector<uint32_t> ElevesSelectionnesImpRecapAbsRet() {
     std::vector<uint32_t> v;
-    for (const uint32_t e : ElevesCourants())
+    // in the pupil file, the pupils of its selection, as the recap screen there shows them
+    for (const uint32_t e : RecapAbsRetDansFicheEleve() ? ElevesRecapAbsRetEcran() : ElevesCourants())
         if (e != 0 && std::find(v.begin(), v.end(), e) == v.end()) v.push_back(e);
     return v;
 }

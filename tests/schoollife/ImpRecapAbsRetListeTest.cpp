@@ -26,6 +26,7 @@
 #include "controls/Patience.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclPanel.h"
 #include "dialogs/PanelEleves.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
@@ -35,12 +36,16 @@
 #include "print/device/VyxPrinter.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
+#include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+#include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "schoollife/pupil/ImpRecapAbsRetListe.h"
 #include "schoollife/pupil/RecapAbsRet.h"
+#include "schoollife/pupil/RecapAbsRetEcran.h"
 #include "tables/EssaiCours.h"
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/personnes/TvlRegimeEleve.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/TvlAbsence.h"
@@ -327,6 +332,88 @@ TEST_F(ImpRecapAbsRet, TextesDesLignes) {
 }
 
 
+// In normal mode each kind is printed in the order of the recap screen's list, sorted on the column
+// the user chose; afterwards the screen's list is still in that order.
+TEST_F(ImpRecapAbsRet, OrdreDeLEcran) {
+    Absences(e.alice, 5);
+    ChoixAffichageAbsRet = kRecapAbsences;
+    // docked in the pupil file: the pupil file's period
+    essai::GardeCrochet<EtatAffichagePeriodes> periodes{AffichagePeriodes};
+    AffichagePeriodes.Selection.DateDebut = Q::Jour(7);
+    AffichagePeriodes.Selection.DateFin = Q::Jour(17, 1);
+    TVyxPanel hote;
+    hote.SetBounds(0, 0, 1200, 700);
+    hote.show();
+    SelectionRessources.Genre = kVueRessourceEleves;
+    SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{e.alice});
+    AfficherRecapAbsRetFicheEleve(&hote);
+    struct Retrait {
+        ~Retrait() {
+            RetirerRecapAbsRet();
+            SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{});
+        }
+    } retrait;
+    ASSERT_TRUE(FicheRecapAbsRet());
+    QApplication::processEvents();
+    VieScolaireDonnees.EcranAbsencesEleveActif = [] { return RecapAbsRetAffiche(); };
+    // the course hours, most first: Thursday's 8h, the only one that misses a course
+    FicheRecapAbsRet()->ListeRecapAbsence->DefinirColonneTri(1, "3_A");
+    ReglesImpRecapAbsRet r;
+    r.LignesParPage = 50;
+    r.Choix = kRecapAbsences;
+    const std::vector<LigneImpRecapAbsRet> l = Lignes({e.alice}, r);
+    ASSERT_EQ(Forme(l, 50), "E _ S T U D D D D D t");
+    EXPECT_EQ(l[5].Heures.Texte(), "1h00");
+    EXPECT_EQ(l[9].Heures.Texte(), "-");
+    ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementAbsence, 1));
+    EXPECT_EQ(TexteHeuresCoursAbsenceRecap(), "1h00") << "the screen's list left in date order";
+    // the batch (not normal mode) keeps the dates' order
+    r.Normal = false;
+    EXPECT_EQ(Lignes({e.alice}, r)[9].Heures.Texte(), "1h00");
+    // in the pupil file the selection printed is the pupil file's, in its order
+    ElevesCourants() = {e.clara};
+    SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{e.bruno, e.alice});
+    EXPECT_EQ(ElevesSelectionnesImpRecapAbsRet(), SelectionRessources[kVueRessourceEleves].OrdreSelection());
+    EXPECT_EQ(ElevesSelectionnesImpRecapAbsRet().size(), 2u);
+}
+
+// A batch run while the absence grid is shown leaves the grid its own rows, not the last pupil's.
+TEST_F(ImpRecapAbsRet, LaGrilleGardeSesLignes) {
+    Absences(e.alice, 3);
+    Absences(e.bruno, 1);
+    essai::GardeCrochet<EtatGrilleAbsRet> grille{EtatAbsRet()};
+    EtatAbsRet().GenreSaisie = kSaisieAbsence;
+    SelectionRessources.Genre = kVueRessourceEleves;
+    SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{e.alice});
+    QWidget hote;
+    hote.resize(1200, 760);
+    hote.show();
+    AfficherGrilleAbsRet(&hote);
+    struct Retrait {
+        ~Retrait() {
+            MasquerGrilleAbsRet();
+            SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{});
+        }
+    } retrait;
+    ASSERT_TRUE(FicheGrilleAbsRet());
+    // the docking lists the pupil panel's choice: ALICE chosen after it
+    SelectionRessources.Genre = kVueRessourceEleves;
+    SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{e.alice});
+    ActualiserGrilleAbsRet(false);
+    QApplication::processEvents();
+    const auto eleves = [] {
+        std::vector<uint32_t> v;
+        for (uint32_t p = 1; LignesEvenementsAllerALaPosition(kIndexEvenementsEleve, p); ++p) v.push_back(EleveDeLaLigneEvenement());
+        return v;
+    };
+    const std::vector<uint32_t> avant = eleves();
+    ASSERT_EQ(avant, std::vector<uint32_t>(3, e.alice));
+    TFicheimpAbsenceRecapAbsRetListe f(nullptr, 2);
+    ASSERT_TRUE(f.ImprimerRecapAbsRet(2, e.bruno));
+    EXPECT_NE(Tout().find("BRUNO"), std::string::npos);
+    EXPECT_EQ(eleves(), avant);
+}
+
 // A class's recap printed: the pupils in the panel's order, each from a new page; a pupil whose rows
 // fill his page exactly leaves no blank page; one row more continues his table on the next page
 // under his name, the section heading "(suite)" and the column headings.
@@ -447,6 +534,22 @@ TEST_F(ImpRecapAbsRet, Refus) {
     VieScolaireDonnees.EcranAbsencesEleveActif = [] { return true; };
     EXPECT_TRUE(LancerImpressionRecapAbsRet(true));
 
+    // the command's form on a page of three rows: said, nothing printed; four rows print
+    Lister({e.sixieme});
+    messages.clear();
+    TFicheimpAbsenceRecapAbsRetListe f;
+    EXPECT_TRUE(f.Erreur.empty());
+    ASSERT_GT(MargesPour(f.QRVCLReport1, 3), 0);
+    EXPECT_FALSE(f.ImprimerRecapAbsRet(2, 0));
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant")});
+    EXPECT_EQ(test::PagesImprimees(), 0);
+    ASSERT_GT(MargesPour(f.QRVCLReport1, 4), 0);
+    messages.clear();
+    // not shown: nobody checked 'Tout' yet
+    f.QRVCLImprimante1->CocherRessourceTout(true);
+    EXPECT_TRUE(f.ImprimerRecapAbsRet(2, 0));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_GT(test::PagesImprimees(), 0);
 }
 
 // The batch's form, silent (mode 2): one pupil a run, his name in the document's title, no wait
