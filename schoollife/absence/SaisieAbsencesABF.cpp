@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <set>
 
 #include "controls/AdministrationPourEcrans.h"
@@ -610,6 +611,11 @@ void ReconstruireListesAbsencesEleve() {
     if (TFicheAbsencesEleve* f = FicheAbsencesEleve()) f->Reconstruire();
 }
 bool AbsencesEleveABFAffichees() { return Ecran().Affichee(); }
+
+namespace {
+// The school-life page's refresh after the calendar, which this page's follows.
+std::function<void()> actualiserApresCalendrier;
+} // namespace
 TFicheAbsencesEleve* FicheAbsencesEleve() { return Ecran().FicheAffichee(); }
 
 void InitialiserSaisieAbsencesABF() {
@@ -620,11 +626,19 @@ void InitialiserSaisieAbsencesABF() {
     VieScolaireEcrans.ReinitialiserSaisieEnPlace = [] {
         if (AbsencesEleveABFAffichees()) FinSaisie = 0;
     };
+    // the school year's new dates change the half-days and what may be entered
+    actualiserApresCalendrier = VieScolaireEcrans.ActualiserAbsencesApresCalendrier;
+    VieScolaireEcrans.ActualiserAbsencesApresCalendrier = [] {
+        if (actualiserApresCalendrier) actualiserApresCalendrier();
+        ActualiserAbsencesEleve();
+    };
 }
 
 void FinaliserSaisieAbsencesABF() {
     Ecran().Finaliser();
     VieScolaireEcrans.ReinitialiserSaisieEnPlace = VieScolairePourEcrans{}.ReinitialiserSaisieEnPlace;
+    if (actualiserApresCalendrier) VieScolaireEcrans.ActualiserAbsencesApresCalendrier = actualiserApresCalendrier;
+    actualiserApresCalendrier = nullptr;
     FinaliserChoixMotifsSequences();
 }
 

@@ -491,3 +491,23 @@ TEST_F(SaisieAbsencesABF, EnseignantSansSaisieEtAncienEleve) {
 }
 
 } // namespace essai_saisie_abf
+
+namespace essai_saisie_abf {
+
+// The school year's dates changed in the settings: the page docked shows the records again.
+TEST_F(SaisieAbsencesABF, ActualiseeApresLeCalendrier) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    TFicheAbsencesEleve* f = Ouvrir();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->Absences.empty());
+    ASSERT_TRUE(CreerAbsenceFormatGEP(kGenreGEPAbsence, e.alice, motifAbsence, Q::Jour(15) + HeureSequence(1),
+                                      Q::Jour(15) + HeureSequence(3), 1, 0));
+    VieScolaireEcrans.ActualiserAbsencesApresCalendrier();
+    EXPECT_EQ(f->Absences.size(), 1u);
+    RetirerAbsencesEleve();
+    // closed, the page is left alone
+    VieScolaireEcrans.ActualiserAbsencesApresCalendrier();
+    EXPECT_EQ(FicheAbsencesEleve(), nullptr);
+}
+
+} // namespace essai_saisie_abf
