@@ -511,3 +511,33 @@ TEST_F(SaisieAbsencesABF, ActualiseeApresLeCalendrier) {
 }
 
 } // namespace essai_saisie_abf
+
+namespace essai_saisie_abf {
+
+// The reason chooser opens on its first row: Valider at once takes the first reason in label order.
+TEST_F(SaisieAbsencesABF, ChoixDeMotifSurLaPremiereLigne) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    for (const bool retard : {false, true}) {
+        SCOPED_TRACE(retard ? "lateness" : "absence");
+        const char* titre = retard ? "EcnMotifDAbsenceMotifRetard" : "EcnMotifDAbsenceMotifAbsence";
+        int choisie = 0;
+        essai::Scenario s({{[titre] { return etapes::ListeOuverte(titre); },
+                            [&choisie] {
+                                TVyxSortedStringList* l = FicheListeSelection->ListeSelection;
+                                choisie = l->NombreLignesSelectionnees() > 0 ? l->LigneSelectionnee(1) : 0;
+                                QWidget* b = FicheListeSelection->BtnValider;
+                                // without a row chosen Valider is off
+                                if (b->isEnabled())
+                                    QTest::mouseClick(b, Qt::LeftButton);
+                                else
+                                    QTest::keyClick(Modale(), Qt::Key_Escape);
+                            }}});
+        uint32_t motif = 0;
+        EXPECT_TRUE(retard ? ChoisirMotifRetard(&motif) : ChoisirMotifAbsence(&motif));
+        EXPECT_TRUE(s.Joue());
+        EXPECT_EQ(choisie, 1);
+        EXPECT_EQ(motif, retard ? motifRetard : motifAbsence);
+    }
+}
+
+} // namespace essai_saisie_abf
