@@ -10,6 +10,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
@@ -356,6 +357,11 @@ void TFicheAbsencesEleve::PanelAffichageAbsencesPreResize() {
 }
 
 void TFicheAbsencesEleve::PanelAbsencesPreResize() {
+    const int classe = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4, 1, 9);
+    for (TVyxStringList* l : {ListeAbsences, ListeRetards}) {
+        l->Font().SetSize(TaillePoliceListe(classe));
+        l->SetDefaultRowHeight(HauteurLigneListe(classe));
+    }
     const int w = PanelAbsences->Width(), h = PanelAbsences->Height();
     const int hauteurAbsences = std::max(20, h * 2 / 3 - 16);
     ListeAbsences->SetBounds(8, 4, std::max(0, w - 16), hauteurAbsences);

@@ -541,3 +541,26 @@ TEST_F(SaisieAbsencesABF, ChoixDeMotifSurLaPremiereLigne) {
 }
 
 } // namespace essai_saisie_abf
+
+namespace essai_saisie_abf {
+
+// The lists' font and row height follow the main window's size class.
+TEST_F(SaisieAbsencesABF, PoliceEtHauteurSelonLaClasseDeTaille) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    essai::GardeCrochet<TDispositionFenetrePrincipale*> garde{DispositionFenetrePrincipale};
+    TDispositionFenetrePrincipale disposition;
+    DispositionFenetrePrincipale = &disposition;
+    for (const int classe : {1, 6}) {
+        SCOPED_TRACE(classe);
+        disposition.ClasseLargeur = classe;
+        TFicheAbsencesEleve* f = Ouvrir();
+        ASSERT_NE(f, nullptr);
+        for (TVyxStringList* l : {f->ListeAbsences, f->ListeRetards}) {
+            EXPECT_EQ(l->Font().Size(), TaillePoliceListe(classe));
+            EXPECT_EQ(l->DefaultRowHeight(), HauteurLigneListe(classe));
+        }
+        RetirerAbsencesEleve();
+    }
+}
+
+} // namespace essai_saisie_abf
