@@ -262,11 +262,9 @@ void TFicheImpSuivisParEleve::FormShow() {
         p.DefinirLibelleSelection(TraduireCle("TvlRepImpressionElevesSelectionnes"));
         p.DefinirLibelleExtraction(TraduireCle("TvlRepImpressionLesElevesDesClasseSelectionnees"));
         p.DefinirLibelleTout(TraduireCle("TvlRepImpressionLesElevesDeToutesLesClasseSelectionnees"));
-        uint32_t tous = 0;
-        for (const GroupeImpSuivisParEleve& g : source_.Classes) tous += uint32_t(g.Eleves.size());
         p.DefinirNombreSelection(int32_t(source_.Selection.size()), true);
         p.DefinirNombreExtraction(int32_t(source_.Extraction.size()), true);
-        p.DefinirNombreTout(int32_t(tous), true);
+        p.DefinirNombreTout(int32_t(CompterElevesImpSuivisParEleve(source_)), true);
         (new ElargirRessourcesImpSuivis(p))->Placer();
     }
 }
@@ -425,7 +423,13 @@ void TFicheImpSuivisParEleve::ConstruireLignes(uint32_t P) {
     } else {
         switch (RessourceCochee(*QRVCLImprimante1)) {
         case TRessourceImpression::Selection: groupes.push_back({source_.Classe, source_.Selection}); break;
-        case TRessourceImpression::Extraction: groupes.push_back({source_.Classe, source_.Extraction}); break;
+        case TRessourceImpression::Extraction:
+            // with every class in the combo, the list's pupils are every class's: printed class by class
+            if (!source_.Classe.empty()) {
+                groupes.push_back({source_.Classe, source_.Extraction});
+                break;
+            }
+            [[fallthrough]];
         case TRessourceImpression::Tout:
             groupes = source_.Classes;
             parClasse = true;

@@ -401,22 +401,63 @@ TEST_F(ImpSuivisEssai, ParEleveLignesUnTableauOuUn) {
     }
 }
 
-// The pupil-selection panel's resource: its pupils (those with a fact of the period) in its own
-// order, one table each under his name, whoever is chosen in the view.
+// The pupil-selection panel's resource. With a class chosen in the view's combo: the panel's pupils
+// (those with a fact of the period) in its own order, one table each under his name, whoever is
+// chosen in the view. With every class in the combo: class by class, as the "all classes" resource.
 TEST_F(ImpSuivisEssai, ParEleveLesElevesDuPanneau) {
     ASSERT_NE(OuvrirParEleve({e.bruno}), nullptr);
-    const SourceImpSuivisParEleve source = SourceEcranSuivisParEleve();
+    SourceImpSuivisParEleve source = SourceEcranSuivisParEleve();
     ASSERT_EQ(source.Extraction.size(), 3u) << "the panel lists the three pupils with facts";
+    ASSERT_TRUE(source.Classe.empty()) << "the view opens on every class";
+    auto rangees = [&](const SourceImpSuivisParEleve& s, bool extraction) {
+        TFicheImpSuivisParEleve f(s);
+        if (extraction) f.QRVCLImprimante1->CocherRessourceExtraction(true);
+        else f.QRVCLImprimante1->CocherRessourceTout(true);
+        f.UnTableauParEleve->setChecked(true);
+        f.Lignes().Creer();
+        f.ConstruireLignes(80);
+        return Rangees(f.Lignes(), true);
+    };
+    auto eleves = [](const std::vector<std::string>& r) {
+        std::vector<std::string> v;
+        for (const std::string& x : r)
+            if (x.rfind("TITRESUIVI:", 0) == 0) v.push_back(x.substr(11));
+        return v;
+    };
+    {
+        SCOPED_TRACE("every class");
+        const std::vector<std::string> r = rangees(source, true);
+        EXPECT_EQ(r, rangees(source, false));
+        EXPECT_EQ(eleves(r), (std::vector<std::string>{NomEleveVueSuivis(e.bruno, 3), NomEleveVueSuivis(e.alice, 3),
+                                                       NomEleveVueSuivis(e.clara, 3)}))
+                << "5B before 6A";
+    }
+    {
+        SCOPED_TRACE("a class chosen");
+        source.Classe = "6A";
+        std::vector<std::string> attendus;
+        for (uint32_t e : source.Extraction) attendus.push_back(NomEleveVueSuivis(e, 3));
+        EXPECT_EQ(eleves(rangees(source, true)), attendus);
+    }
+}
+
+// The "all classes" radio counts the pupils there is something to print for: with a class chosen
+// and the lateness kind, ALICE and CLARA (R1, C1), however many pupils the classes hold.
+TEST_F(ImpSuivisEssai, ParEleveLeNombreDeToutesLesClasses) {
+    ASSERT_NE(OuvrirParEleve({e.alice}), nullptr);
+    SourceImpSuivisParEleve source = SourceEcranSuivisParEleve();
+    source.Classe = "6A";
+    source.Genre = 2;
+    uint32_t dansLesClasses = 0;
+    for (const GroupeImpSuivisParEleve& g : source.Classes) dansLesClasses += uint32_t(g.Eleves.size());
+    ASSERT_EQ(CompterElevesImpSuivisParEleve(source), 2u);
+    ASSERT_GT(dansLesClasses, 2u);
     TFicheImpSuivisParEleve f(source);
-    f.QRVCLImprimante1->CocherRessourceExtraction(true);
-    f.UnTableauParEleve->setChecked(true);
-    f.Lignes().Creer();
-    f.ConstruireLignes(80);
-    std::vector<std::string> eleves, attendus;
-    for (const std::string& r : Rangees(f.Lignes(), true))
-        if (r.rfind("TITRESUIVI:", 0) == 0) eleves.push_back(r.substr(11));
-    for (uint32_t e : source.Extraction) attendus.push_back(NomEleveVueSuivis(e, 3));
-    EXPECT_EQ(eleves, attendus);
+    ASSERT_TRUE(f.Erreur.empty()) << f.Erreur;
+    f.FormShow();
+    EXPECT_EQ(f.QRVCLImprimante1->RadioTout->text(),
+              win::ToQString(TraduireCle("TvlRepImpressionLesElevesDeToutesLesClasseSelectionnees") + " (2)"));
+    f.Close();
 }
 
 // One table per pupil over a table of page sizes: every page starts with its eight title rows (the
