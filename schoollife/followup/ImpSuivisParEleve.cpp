@@ -305,6 +305,8 @@ bool TFicheImpSuivisParEleve::Imprimer(uint32_t bouton, uint32_t eleve) {
     if (eleve) p.TitreDocument += " - " + NomEleveVueSuivis(eleve, 1);
     p.LignesFixes = 1;
     p.CleDocumentVide = "TvlRepImpressionAucuneDonneeNaEteSaisie";
+    // one pupil a call from the batch: no wait window for each
+    p.SansPatience = eleve != 0;
     p.Remplir = [this, &p](uint32_t parPage) {
         if (parPage <= TitresPage()) {
             p.CleDocumentVide = p.CleEspaceInsuffisant;

@@ -560,11 +560,18 @@ TEST_F(ImpSuivisEssai, LotParEleveSilencieux) {
     essai::GardeCrochet<std::array<uint16_t, 12>> preferences{Entete.Supplementaires};
     Entete.Supplementaires[4] = 1;
     Entete.Supplementaires[5] = 0;
+    // a pupil given is gathered directly, without a wait window for each
+    int attentes = 0;
+    ProcPatienterPendantProcedure = [&attentes](const std::string&, const std::function<void()>& p) {
+        ++attentes;
+        p();
+    };
     ElevesCourants() = {e.alice};
     TFicheImpSuivisParEleve f(nullptr, kModeImpSuivisLot, true);
     EXPECT_EQ(f.Mode(), kModeImpSuivisLot);
     ASSERT_TRUE(f.Imprimer(2u, e.clara));
     EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(attentes, 0);
     ASSERT_EQ(test::PagesImprimees(), 1);
     const std::string t = Texte(1);
     EXPECT_TRUE(Contient(t, "C1 appel")) << t;
