@@ -227,6 +227,13 @@ TEST_F(ImpSuivisEssai, NonReglesLignesAvecEtSansToutDeployer) {
         EXPECT_TRUE(Contient(titre, "11/09/2026")) << titre;
         ASSERT_TRUE(f.Lignes().Lire(7));
         EXPECT_TRUE(Contient(f.Lignes().Courante().Texte.Texte(), TraduireCle("EcnAffListeSuivisEnCoursAbsence"))) << "the item's text";
+        // the items' short dates: an absence's first and last days, a lateness's day and hour
+        std::vector<std::string> faits;
+        for (uint32_t i = 1; i <= f.Lignes().Nombre(); ++i)
+            if (f.Lignes().Lire(i) && f.Lignes().Courante().TypeLigne.Texte() == kImpSuiviFait) faits.push_back(f.Lignes().Courante().Texte.Texte());
+        ASSERT_EQ(faits.size(), 3u);
+        EXPECT_TRUE(Contient(faits.front(), "07/09 " + TraduireCle("EcnAffGrilleAbsRetEleveAu") + " 07/09 - ")) << faits.front();
+        EXPECT_TRUE(Contient(faits.back(), "11/09-09h00 - ")) << faits.back();
     }
     // the view's own rows are given back: A1 collapsed again
     EXPECT_EQ(EtatSuivis.Vue, kVueSuivisNonRegles);
