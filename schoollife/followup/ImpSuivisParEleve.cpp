@@ -386,6 +386,9 @@ void TFicheImpSuivisParEleve::AjouterTableau(const std::vector<LigneSuivi>& suiv
     eleveTableau_ = eleve;
     // a table that fits on a page but not on the rest of this one starts the next
     if (UnTableau() && n + 5 < P && lignes_.Nombre() % P != 0 && P < n + 5 + lignes_.Nombre() % P) lignes_.CompleterPage(P);
+    // nor does a longer one leave its headings at the foot of a page, without a row under them
+    const uint32_t entetes = UnTableau() ? 4 : 2;
+    if (lignes_.Nombre() % P != 0 && lignes_.Nombre() % P + entetes >= P) lignes_.CompleterPage(P);
     if (lignes_.Nombre() % P == 0) {
         AjouterTitresPage(false);
     } else {

@@ -467,43 +467,57 @@ TEST_F(ImpSuivisEssai, ParEleveLeNombreDeToutesLesClasses) {
     f.Close();
 }
 
-// One table per pupil over a table of page sizes: every page starts with its eight title rows (the
-// pupil's name marked as continued after the first), a pupil's table that fits a page is never
-// split, the rows come in order.
+// One table per pupil over a table of page sizes and two orders of the pupils: every page starts
+// with its eight title rows (the pupil's name marked as continued after the first), a pupil's table
+// that fits a page is never split, the rows come in order; ALICE's table, longer than a page, after
+// BRUNO's, never leaves its headings at the foot of a page.
 TEST_F(ImpSuivisEssai, ParEleveTitresDePageEtTableauxEntiers) {
     ASSERT_NO_FATAL_FAILURE(AbsencesAvecTroisActions({{14, 9}, {15, 9}}));
     VieScolaire.DateFin = Q::Jour(18);
-    ASSERT_NE(OuvrirParEleve({e.alice, e.bruno, e.clara}), nullptr);
     const std::string suite = TraduireCle("EcnImpListeSuivisParEleveSuite");
-    for (uint32_t P : {9u, 12u, 14u, 20u, 30u}) {
-        SCOPED_TRACE(P);
-        TFicheImpSuivisParEleve f(SourceEcranSuivisParEleve());
-        f.QRVCLImprimante1->CocherRessourceSelection(true);
-        f.UnTableauParEleve->setChecked(true);
-        f.Lignes().Creer();
-        f.ConstruireLignes(P);
-        const std::vector<std::string> r = Rangees(f.Lignes(), true);
-        std::vector<std::string> actions;
-        std::map<std::string, std::vector<size_t>> pagesDe;
-        for (size_t i = 0; i < r.size(); ++i) {
-            if (i % P == 0) {
-                ASSERT_EQ(r[i], "TITREPAGE") << "row " << i + 1;
-                ASSERT_LT(i + 7, r.size());
-                ASSERT_EQ(r[i + 4].rfind("TITRESUIVI:", 0), 0u) << r[i + 4];
-                ASSERT_EQ(r[i + 6], "TITRE1");
-                ASSERT_EQ(r[i + 7], "TITRE2");
+    const std::vector<std::string> dAlice = {"A1 visite",    "A1 appel",    "A2 sms",       "R1 lettre",    "D0914 visite",
+                                             "D0914 lettre", "D0914 appel", "D0915 visite", "D0915 lettre", "D0915 appel"},
+                                   dBruno = {"M1 appel", "B1 visite"};
+    for (const bool bruno : {false, true}) {
+        SCOPED_TRACE(bruno ? "BRUNO first" : "ALICE first");
+        ASSERT_NE(bruno ? OuvrirParEleve({e.bruno, e.alice, e.clara}) : OuvrirParEleve({e.alice, e.bruno, e.clara}), nullptr);
+        std::vector<std::string> attendues = bruno ? dBruno : dAlice;
+        for (const std::string& a : bruno ? dAlice : dBruno) attendues.push_back(a);
+        attendues.push_back("C1 appel");
+        for (uint32_t P = 9; P <= 30; ++P) {
+            SCOPED_TRACE(P);
+            TFicheImpSuivisParEleve f(SourceEcranSuivisParEleve());
+            f.QRVCLImprimante1->CocherRessourceSelection(true);
+            f.UnTableauParEleve->setChecked(true);
+            f.Lignes().Creer();
+            f.ConstruireLignes(P);
+            const std::vector<std::string> r = Rangees(f.Lignes(), true);
+            std::vector<std::string> actions;
+            std::map<std::string, std::vector<size_t>> pagesDe;
+            for (size_t i = 0; i < r.size(); ++i) {
+                if (i % P == 0) {
+                    ASSERT_EQ(r[i], "TITREPAGE") << "row " << i + 1;
+                    ASSERT_LT(i + 7, r.size());
+                    ASSERT_EQ(r[i + 4].rfind("TITRESUIVI:", 0), 0u) << r[i + 4];
+                    ASSERT_EQ(r[i + 6], "TITRE1");
+                    ASSERT_EQ(r[i + 7], "TITRE2");
+                }
+                if (r[i].rfind("action:", 0) == 0) {
+                    actions.push_back(r[i].substr(7));
+                    pagesDe[r[i].substr(7, 2)].push_back(i / P);
+                }
+                // a table's headings and its first row on one page
+                if (r[i].rfind("TITRESUIVI:", 0) == 0) {
+                    ASSERT_LT(i + 4, r.size());
+                    EXPECT_EQ(r[i + 3], "TITRE2");
+                    EXPECT_EQ(i / P, (i + 4) / P) << "headings at row " << i + 1 << " left at the foot of a page";
+                }
             }
-            if (r[i].rfind("action:", 0) == 0) {
-                actions.push_back(r[i].substr(7));
-                pagesDe[r[i].substr(7, 2)].push_back(i / P);
+            EXPECT_EQ(actions, attendues);
+            // BRUNO's table (its titles and four rows) never split where a page holds it
+            if (P >= 12) {
+                EXPECT_EQ(pagesDe["M1"].front(), pagesDe["B1"].front()) << "BRUNO's table split";
             }
-        }
-        EXPECT_EQ(actions, (std::vector<std::string>{"A1 visite", "A1 appel", "A2 sms", "R1 lettre", "D0914 visite", "D0914 lettre",
-                                                     "D0914 appel", "D0915 visite", "D0915 lettre", "D0915 appel", "M1 appel", "B1 visite",
-                                                     "C1 appel"}));
-        // BRUNO's table (its titles and four rows) never split where a page holds it
-        if (P >= 12) {
-            EXPECT_EQ(pagesDe["M1"].front(), pagesDe["B1"].front()) << "BRUNO's table split";
         }
     }
 }
