@@ -296,6 +296,9 @@ bool TFicheImpSuivisParEleve::Imprimer(uint32_t bouton, uint32_t eleve) {
     }
     eleve_ = eleve;
     if (mode_ != kModeImpSuivisEcran) {
+        // the batch's pupils as they are chosen now, not when the form was made
+        source_.Selection = ElevesCourants();
+        source_.Extraction = ElevesPanneauImpSuivis();
         if (mode_ == kModeImpSuivisLot) ChargerOptions();
         UnTableauParEleve->setChecked(true);
         UnTableauParEleve->hide();

@@ -608,11 +608,12 @@ TEST_F(ImpSuivisEssai, LotParEleveSilencieux) {
     EXPECT_EQ(LignesSuivis(), nullptr) << "no view on screen: the rows freed";
 }
 
-// Embedded in the batch with its selection asked for and no pupil given: each chosen pupil on pages of
-// his own, under his class and name.
+// Embedded in the batch with its selection asked for and no pupil given: each pupil chosen when it
+// prints (not when the form was made) on pages of his own, under his class and name.
 TEST_F(ImpSuivisEssai, InclusLesElevesChoisisChacunSurSesPages) {
-    ElevesCourants() = {e.alice, e.clara};
+    ElevesCourants() = {e.bruno};
     TFicheImpSuivisParEleve f(nullptr, kModeImpSuivisInclus, true);
+    ElevesCourants() = {e.alice, e.clara};
     ASSERT_TRUE(f.Imprimer(2u, 0));
     EXPECT_TRUE(messages.empty()) << messages.front();
     ASSERT_EQ(test::PagesImprimees(), 2);
