@@ -628,6 +628,11 @@ bool OuvrirEditeurListeSelection(const Editeur& e, const char* titre, const char
             return AllerALaPositionEditee(e, row - 1) ? e.libelle() : std::string();
         };
         F_ReglagesListeSelection()->NombreLignes = int32_t(NombreLignesEditeur(e));
+        if (e.premiereChoisie && F_ReglagesListeSelection()->NombreLignes > 0) {
+            L_ReglagesListeSelection()->DefinirNombreLignes(F_ReglagesListeSelection()->NombreLignes, 2, 0);
+            L_ReglagesListeSelection()->ViderSelection();
+            L_ReglagesListeSelection()->SelectionnerLigne(1);
+        }
     };
     return OuvrirListeSelection(point, CleReglagesListeSelection(titre), "", remplir, nullptr, position) == vcl::mrOk;
 }

@@ -111,6 +111,8 @@ struct EditeurListeSelection {
     // Les regroupements de matières et les modèles d'orientation : Valider éteint pendant la saisie,
     // les curseurs de toutes les tables gardés, l'info fantôme lue à la ligne pointée.
     bool regroupements = false;
+    // Posé : la première ligne est choisie à l'ouverture, Valider la prend aussitôt.
+    bool premiereChoisie = false;
 };
 // Ouvre l'éditeur (position : 0 au point donné, 4 au centre de l'écran) ; True sur Valider.
 bool OuvrirEditeurListeSelection(const EditeurListeSelection& e, const char* titre, const char* titreColonne, int largeur,

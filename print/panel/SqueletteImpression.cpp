@@ -39,7 +39,8 @@ ResultatPassage LancerPassageImpression(vcl::TForm& fiche, TQRVCLReport& r, bool
     // postes d'abord (l'ouverture du crochet les applique)
     if (ReseauVerrouillerBase(true, 1)) ReseauDeverrouillerBase(false);
     const uint32_t parPage = r.LignesParPage;
-    if (p.Remplir) PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [&] { p.Remplir(parPage); });
+    if (p.Remplir && p.SansPatience) p.Remplir(parPage);
+    else if (p.Remplir) PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [&] { p.Remplir(parPage); });
     resultat.Lignes = document.Nombre();
     if (resultat.Lignes == 0 && p.CleDocumentVide) {
         if (r.ModeImpression == 0)

@@ -80,6 +80,8 @@ struct PassageImpression {
     // Remplit le document, sous la fenêtre d'attente, avec le nombre de lignes qui tiennent sur une
     // page (pour commencer un bloc sur une page neuve).
     std::function<void(uint32_t lignesParPage)> Remplir;
+    // Remplir sans la fenêtre d'attente (une impression d'un seul élève, appelée en lot).
+    bool SansPatience = false;
 };
 
 // Ce que le passage a fait, pour la fiche et pour les essais.

@@ -201,6 +201,7 @@ bool ChoisirMotif(const TableMotifs& t, uint32_t* motif) {
         }};
     e.index = kIndexLibelleMotifs;
     e.regroupements = true;
+    e.premiereChoisie = true;
     if (!OuvrirEditeurListeSelection(e, t.titre, "TvlConstLibelle", 200, {100, 100}, 0)) return false;
     TVyxSortedStringList* l = FicheListeSelection ? FicheListeSelection->ListeSelection : nullptr;
     if (!l || l->NombreLignesSelectionnees() == 0 ||

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <set>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
@@ -355,6 +357,11 @@ void TFicheAbsencesEleve::PanelAffichageAbsencesPreResize() {
 }
 
 void TFicheAbsencesEleve::PanelAbsencesPreResize() {
+    const int classe = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4, 1, 9);
+    for (TVyxStringList* l : {ListeAbsences, ListeRetards}) {
+        l->Font().SetSize(TaillePoliceListe(classe));
+        l->SetDefaultRowHeight(HauteurLigneListe(classe));
+    }
     const int w = PanelAbsences->Width(), h = PanelAbsences->Height();
     const int hauteurAbsences = std::max(20, h * 2 / 3 - 16);
     ListeAbsences->SetBounds(8, 4, std::max(0, w - 16), hauteurAbsences);
@@ -610,6 +617,11 @@ void ReconstruireListesAbsencesEleve() {
     if (TFicheAbsencesEleve* f = FicheAbsencesEleve()) f->Reconstruire();
 }
 bool AbsencesEleveABFAffichees() { return Ecran().Affichee(); }
+
+namespace {
+// The school-life page's refresh after the calendar, which this page's follows.
+std::function<void()> actualiserApresCalendrier;
+} // namespace
 TFicheAbsencesEleve* FicheAbsencesEleve() { return Ecran().FicheAffichee(); }
 
 void InitialiserSaisieAbsencesABF() {
@@ -620,11 +632,19 @@ void InitialiserSaisieAbsencesABF() {
     VieScolaireEcrans.ReinitialiserSaisieEnPlace = [] {
         if (AbsencesEleveABFAffichees()) FinSaisie = 0;
     };
+    // the school year's new dates change the half-days and what may be entered
+    actualiserApresCalendrier = VieScolaireEcrans.ActualiserAbsencesApresCalendrier;
+    VieScolaireEcrans.ActualiserAbsencesApresCalendrier = [] {
+        if (actualiserApresCalendrier) actualiserApresCalendrier();
+        ActualiserAbsencesEleve();
+    };
 }
 
 void FinaliserSaisieAbsencesABF() {
     Ecran().Finaliser();
     VieScolaireEcrans.ReinitialiserSaisieEnPlace = VieScolairePourEcrans{}.ReinitialiserSaisieEnPlace;
+    if (actualiserApresCalendrier) VieScolaireEcrans.ActualiserAbsencesApresCalendrier = actualiserApresCalendrier;
+    actualiserApresCalendrier = nullptr;
     FinaliserChoixMotifsSequences();
 }
 

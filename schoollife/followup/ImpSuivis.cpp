@@ -6,6 +6,7 @@
 #include "objectdb/Traduction.h"
 #include "print/engine/VclQrReport.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
@@ -237,7 +238,9 @@ std::string TexteFaitImpSuivi(const LigneSuivi& s, bool court) {
         if (!t) return texte;
         TPositionSauvee garde(t);
         if (!StockageAllerAuRecord(t, s.NumeroFait)) return texte;
-        texte = TraduireCle(cleAbsence) + " " + AbsenceTextePeriode(false) + " - ";
+        std::string dates = AbsenceTextePeriode(false);
+        if (court) TexteDatesAbsenceCouranteCourt(dates);
+        texte = TraduireCle(cleAbsence) + " " + dates + " - ";
         if (const auto m = AbsenceCourante().Motif ? LireEnregistrement<MotifAbsence>(AbsenceCourante().Motif) : std::nullopt)
             texte += m->Libelle.Texte();
     } else if (s.Genre == kSuiviRetard) {
@@ -245,7 +248,9 @@ std::string TexteFaitImpSuivi(const LigneSuivi& s, bool court) {
         if (!t) return texte;
         TPositionSauvee garde(t);
         if (!StockageAllerAuRecord(t, s.NumeroFait)) return texte;
-        texte = TraduireCle(cleRetard) + " " + RetardTexteDate() + " " + RetardTexteHeure() + " - ";
+        std::string date = RetardTexteDate() + " " + RetardTexteHeure();
+        if (court) TexteDateRetardCourant(date);
+        texte = TraduireCle(cleRetard) + " " + date + " - ";
         if (const auto m = RetardCourant().Motif ? LireEnregistrement<MotifRetard>(RetardCourant().Motif) : std::nullopt)
             texte += m->Libelle.Texte();
     } else if (s.Genre == kSuiviAbsenceRepas) {

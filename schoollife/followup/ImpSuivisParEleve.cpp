@@ -262,11 +262,9 @@ void TFicheImpSuivisParEleve::FormShow() {
         p.DefinirLibelleSelection(TraduireCle("TvlRepImpressionElevesSelectionnes"));
         p.DefinirLibelleExtraction(TraduireCle("TvlRepImpressionLesElevesDesClasseSelectionnees"));
         p.DefinirLibelleTout(TraduireCle("TvlRepImpressionLesElevesDeToutesLesClasseSelectionnees"));
-        uint32_t tous = 0;
-        for (const GroupeImpSuivisParEleve& g : source_.Classes) tous += uint32_t(g.Eleves.size());
         p.DefinirNombreSelection(int32_t(source_.Selection.size()), true);
         p.DefinirNombreExtraction(int32_t(source_.Extraction.size()), true);
-        p.DefinirNombreTout(int32_t(tous), true);
+        p.DefinirNombreTout(int32_t(CompterElevesImpSuivisParEleve(source_)), true);
         (new ElargirRessourcesImpSuivis(p))->Placer();
     }
 }
@@ -298,6 +296,9 @@ bool TFicheImpSuivisParEleve::Imprimer(uint32_t bouton, uint32_t eleve) {
     }
     eleve_ = eleve;
     if (mode_ != kModeImpSuivisEcran) {
+        // the batch's pupils as they are chosen now, not when the form was made
+        source_.Selection = ElevesCourants();
+        source_.Extraction = ElevesPanneauImpSuivis();
         if (mode_ == kModeImpSuivisLot) ChargerOptions();
         UnTableauParEleve->setChecked(true);
         UnTableauParEleve->hide();
@@ -307,6 +308,8 @@ bool TFicheImpSuivisParEleve::Imprimer(uint32_t bouton, uint32_t eleve) {
     if (eleve) p.TitreDocument += " - " + NomEleveVueSuivis(eleve, 1);
     p.LignesFixes = 1;
     p.CleDocumentVide = "TvlRepImpressionAucuneDonneeNaEteSaisie";
+    // one pupil a call from the batch: no wait window for each
+    p.SansPatience = eleve != 0;
     p.Remplir = [this, &p](uint32_t parPage) {
         if (parPage <= TitresPage()) {
             p.CleDocumentVide = p.CleEspaceInsuffisant;
@@ -386,6 +389,9 @@ void TFicheImpSuivisParEleve::AjouterTableau(const std::vector<LigneSuivi>& suiv
     eleveTableau_ = eleve;
     // a table that fits on a page but not on the rest of this one starts the next
     if (UnTableau() && n + 5 < P && lignes_.Nombre() % P != 0 && P < n + 5 + lignes_.Nombre() % P) lignes_.CompleterPage(P);
+    // nor does a longer one leave its headings at the foot of a page, without a row under them
+    const uint32_t entetes = UnTableau() ? 4 : 2;
+    if (lignes_.Nombre() % P != 0 && lignes_.Nombre() % P + entetes >= P) lignes_.CompleterPage(P);
     if (lignes_.Nombre() % P == 0) {
         AjouterTitresPage(false);
     } else {
@@ -425,7 +431,13 @@ void TFicheImpSuivisParEleve::ConstruireLignes(uint32_t P) {
     } else {
         switch (RessourceCochee(*QRVCLImprimante1)) {
         case TRessourceImpression::Selection: groupes.push_back({source_.Classe, source_.Selection}); break;
-        case TRessourceImpression::Extraction: groupes.push_back({source_.Classe, source_.Extraction}); break;
+        case TRessourceImpression::Extraction:
+            // with every class in the combo, the list's pupils are every class's: printed class by class
+            if (!source_.Classe.empty()) {
+                groupes.push_back({source_.Classe, source_.Extraction});
+                break;
+            }
+            [[fallthrough]];
         case TRessourceImpression::Tout:
             groupes = source_.Classes;
             parClasse = true;

@@ -227,6 +227,13 @@ TEST_F(ImpSuivisEssai, NonReglesLignesAvecEtSansToutDeployer) {
         EXPECT_TRUE(Contient(titre, "11/09/2026")) << titre;
         ASSERT_TRUE(f.Lignes().Lire(7));
         EXPECT_TRUE(Contient(f.Lignes().Courante().Texte.Texte(), TraduireCle("EcnAffListeSuivisEnCoursAbsence"))) << "the item's text";
+        // the items' short dates: an absence's first and last days, a lateness's day and hour
+        std::vector<std::string> faits;
+        for (uint32_t i = 1; i <= f.Lignes().Nombre(); ++i)
+            if (f.Lignes().Lire(i) && f.Lignes().Courante().TypeLigne.Texte() == kImpSuiviFait) faits.push_back(f.Lignes().Courante().Texte.Texte());
+        ASSERT_EQ(faits.size(), 3u);
+        EXPECT_TRUE(Contient(faits.front(), "07/09 " + TraduireCle("EcnAffGrilleAbsRetEleveAu") + " 07/09 - ")) << faits.front();
+        EXPECT_TRUE(Contient(faits.back(), "11/09-09h00 - ")) << faits.back();
     }
     // the view's own rows are given back: A1 collapsed again
     EXPECT_EQ(EtatSuivis.Vue, kVueSuivisNonRegles);
@@ -401,61 +408,116 @@ TEST_F(ImpSuivisEssai, ParEleveLignesUnTableauOuUn) {
     }
 }
 
-// The pupil-selection panel's resource: its pupils (those with a fact of the period) in its own
-// order, one table each under his name, whoever is chosen in the view.
+// The pupil-selection panel's resource. With a class chosen in the view's combo: the panel's pupils
+// (those with a fact of the period) in its own order, one table each under his name, whoever is
+// chosen in the view. With every class in the combo: class by class, as the "all classes" resource.
 TEST_F(ImpSuivisEssai, ParEleveLesElevesDuPanneau) {
     ASSERT_NE(OuvrirParEleve({e.bruno}), nullptr);
-    const SourceImpSuivisParEleve source = SourceEcranSuivisParEleve();
+    SourceImpSuivisParEleve source = SourceEcranSuivisParEleve();
     ASSERT_EQ(source.Extraction.size(), 3u) << "the panel lists the three pupils with facts";
-    TFicheImpSuivisParEleve f(source);
-    f.QRVCLImprimante1->CocherRessourceExtraction(true);
-    f.UnTableauParEleve->setChecked(true);
-    f.Lignes().Creer();
-    f.ConstruireLignes(80);
-    std::vector<std::string> eleves, attendus;
-    for (const std::string& r : Rangees(f.Lignes(), true))
-        if (r.rfind("TITRESUIVI:", 0) == 0) eleves.push_back(r.substr(11));
-    for (uint32_t e : source.Extraction) attendus.push_back(NomEleveVueSuivis(e, 3));
-    EXPECT_EQ(eleves, attendus);
+    ASSERT_TRUE(source.Classe.empty()) << "the view opens on every class";
+    auto rangees = [&](const SourceImpSuivisParEleve& s, bool extraction) {
+        TFicheImpSuivisParEleve f(s);
+        if (extraction) f.QRVCLImprimante1->CocherRessourceExtraction(true);
+        else f.QRVCLImprimante1->CocherRessourceTout(true);
+        f.UnTableauParEleve->setChecked(true);
+        f.Lignes().Creer();
+        f.ConstruireLignes(80);
+        return Rangees(f.Lignes(), true);
+    };
+    auto eleves = [](const std::vector<std::string>& r) {
+        std::vector<std::string> v;
+        for (const std::string& x : r)
+            if (x.rfind("TITRESUIVI:", 0) == 0) v.push_back(x.substr(11));
+        return v;
+    };
+    {
+        SCOPED_TRACE("every class");
+        const std::vector<std::string> r = rangees(source, true);
+        EXPECT_EQ(r, rangees(source, false));
+        EXPECT_EQ(eleves(r), (std::vector<std::string>{NomEleveVueSuivis(e.bruno, 3), NomEleveVueSuivis(e.alice, 3),
+                                                       NomEleveVueSuivis(e.clara, 3)}))
+                << "5B before 6A";
+    }
+    {
+        SCOPED_TRACE("a class chosen");
+        source.Classe = "6A";
+        std::vector<std::string> attendus;
+        for (uint32_t e : source.Extraction) attendus.push_back(NomEleveVueSuivis(e, 3));
+        EXPECT_EQ(eleves(rangees(source, true)), attendus);
+    }
 }
 
-// One table per pupil over a table of page sizes: every page starts with its eight title rows (the
-// pupil's name marked as continued after the first), a pupil's table that fits a page is never
-// split, the rows come in order.
+// The "all classes" radio counts the pupils there is something to print for: with a class chosen
+// and the lateness kind, ALICE and CLARA (R1, C1), however many pupils the classes hold.
+TEST_F(ImpSuivisEssai, ParEleveLeNombreDeToutesLesClasses) {
+    ASSERT_NE(OuvrirParEleve({e.alice}), nullptr);
+    SourceImpSuivisParEleve source = SourceEcranSuivisParEleve();
+    source.Classe = "6A";
+    source.Genre = 2;
+    uint32_t dansLesClasses = 0;
+    for (const GroupeImpSuivisParEleve& g : source.Classes) dansLesClasses += uint32_t(g.Eleves.size());
+    ASSERT_EQ(CompterElevesImpSuivisParEleve(source), 2u);
+    ASSERT_GT(dansLesClasses, 2u);
+    TFicheImpSuivisParEleve f(source);
+    ASSERT_TRUE(f.Erreur.empty()) << f.Erreur;
+    f.FormShow();
+    EXPECT_EQ(f.QRVCLImprimante1->RadioTout->text(),
+              win::ToQString(TraduireCle("TvlRepImpressionLesElevesDeToutesLesClasseSelectionnees") + " (2)"));
+    f.Close();
+}
+
+// One table per pupil over a table of page sizes and two orders of the pupils: every page starts
+// with its eight title rows (the pupil's name marked as continued after the first), a pupil's table
+// that fits a page is never split, the rows come in order; ALICE's table, longer than a page, after
+// BRUNO's, never leaves its headings at the foot of a page.
 TEST_F(ImpSuivisEssai, ParEleveTitresDePageEtTableauxEntiers) {
     ASSERT_NO_FATAL_FAILURE(AbsencesAvecTroisActions({{14, 9}, {15, 9}}));
     VieScolaire.DateFin = Q::Jour(18);
-    ASSERT_NE(OuvrirParEleve({e.alice, e.bruno, e.clara}), nullptr);
     const std::string suite = TraduireCle("EcnImpListeSuivisParEleveSuite");
-    for (uint32_t P : {9u, 12u, 14u, 20u, 30u}) {
-        SCOPED_TRACE(P);
-        TFicheImpSuivisParEleve f(SourceEcranSuivisParEleve());
-        f.QRVCLImprimante1->CocherRessourceSelection(true);
-        f.UnTableauParEleve->setChecked(true);
-        f.Lignes().Creer();
-        f.ConstruireLignes(P);
-        const std::vector<std::string> r = Rangees(f.Lignes(), true);
-        std::vector<std::string> actions;
-        std::map<std::string, std::vector<size_t>> pagesDe;
-        for (size_t i = 0; i < r.size(); ++i) {
-            if (i % P == 0) {
-                ASSERT_EQ(r[i], "TITREPAGE") << "row " << i + 1;
-                ASSERT_LT(i + 7, r.size());
-                ASSERT_EQ(r[i + 4].rfind("TITRESUIVI:", 0), 0u) << r[i + 4];
-                ASSERT_EQ(r[i + 6], "TITRE1");
-                ASSERT_EQ(r[i + 7], "TITRE2");
+    const std::vector<std::string> dAlice = {"A1 visite",    "A1 appel",    "A2 sms",       "R1 lettre",    "D0914 visite",
+                                             "D0914 lettre", "D0914 appel", "D0915 visite", "D0915 lettre", "D0915 appel"},
+                                   dBruno = {"M1 appel", "B1 visite"};
+    for (const bool bruno : {false, true}) {
+        SCOPED_TRACE(bruno ? "BRUNO first" : "ALICE first");
+        ASSERT_NE(bruno ? OuvrirParEleve({e.bruno, e.alice, e.clara}) : OuvrirParEleve({e.alice, e.bruno, e.clara}), nullptr);
+        std::vector<std::string> attendues = bruno ? dBruno : dAlice;
+        for (const std::string& a : bruno ? dAlice : dBruno) attendues.push_back(a);
+        attendues.push_back("C1 appel");
+        for (uint32_t P = 9; P <= 30; ++P) {
+            SCOPED_TRACE(P);
+            TFicheImpSuivisParEleve f(SourceEcranSuivisParEleve());
+            f.QRVCLImprimante1->CocherRessourceSelection(true);
+            f.UnTableauParEleve->setChecked(true);
+            f.Lignes().Creer();
+            f.ConstruireLignes(P);
+            const std::vector<std::string> r = Rangees(f.Lignes(), true);
+            std::vector<std::string> actions;
+            std::map<std::string, std::vector<size_t>> pagesDe;
+            for (size_t i = 0; i < r.size(); ++i) {
+                if (i % P == 0) {
+                    ASSERT_EQ(r[i], "TITREPAGE") << "row " << i + 1;
+                    ASSERT_LT(i + 7, r.size());
+                    ASSERT_EQ(r[i + 4].rfind("TITRESUIVI:", 0), 0u) << r[i + 4];
+                    ASSERT_EQ(r[i + 6], "TITRE1");
+                    ASSERT_EQ(r[i + 7], "TITRE2");
+                }
+                if (r[i].rfind("action:", 0) == 0) {
+                    actions.push_back(r[i].substr(7));
+                    pagesDe[r[i].substr(7, 2)].push_back(i / P);
+                }
+                // a table's headings and its first row on one page
+                if (r[i].rfind("TITRESUIVI:", 0) == 0) {
+                    ASSERT_LT(i + 4, r.size());
+                    EXPECT_EQ(r[i + 3], "TITRE2");
+                    EXPECT_EQ(i / P, (i + 4) / P) << "headings at row " << i + 1 << " left at the foot of a page";
+                }
             }
-            if (r[i].rfind("action:", 0) == 0) {
-                actions.push_back(r[i].substr(7));
-                pagesDe[r[i].substr(7, 2)].push_back(i / P);
+            EXPECT_EQ(actions, attendues);
+            // BRUNO's table (its titles and four rows) never split where a page holds it
+            if (P >= 12) {
+                EXPECT_EQ(pagesDe["M1"].front(), pagesDe["B1"].front()) << "BRUNO's table split";
             }
-        }
-        EXPECT_EQ(actions, (std::vector<std::string>{"A1 visite", "A1 appel", "A2 sms", "R1 lettre", "D0914 visite", "D0914 lettre",
-                                                     "D0914 appel", "D0915 visite", "D0915 lettre", "D0915 appel", "M1 appel", "B1 visite",
-                                                     "C1 appel"}));
-        // BRUNO's table (its titles and four rows) never split where a page holds it
-        if (P >= 12) {
-            EXPECT_EQ(pagesDe["M1"].front(), pagesDe["B1"].front()) << "BRUNO's table split";
         }
     }
 }
@@ -519,11 +581,18 @@ TEST_F(ImpSuivisEssai, LotParEleveSilencieux) {
     essai::GardeCrochet<std::array<uint16_t, 12>> preferences{Entete.Supplementaires};
     Entete.Supplementaires[4] = 1;
     Entete.Supplementaires[5] = 0;
+    // a pupil given is gathered directly, without a wait window for each
+    int attentes = 0;
+    ProcPatienterPendantProcedure = [&attentes](const std::string&, const std::function<void()>& p) {
+        ++attentes;
+        p();
+    };
     ElevesCourants() = {e.alice};
     TFicheImpSuivisParEleve f(nullptr, kModeImpSuivisLot, true);
     EXPECT_EQ(f.Mode(), kModeImpSuivisLot);
     ASSERT_TRUE(f.Imprimer(2u, e.clara));
     EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(attentes, 0);
     ASSERT_EQ(test::PagesImprimees(), 1);
     const std::string t = Texte(1);
     EXPECT_TRUE(Contient(t, "C1 appel")) << t;
@@ -539,11 +608,12 @@ TEST_F(ImpSuivisEssai, LotParEleveSilencieux) {
     EXPECT_EQ(LignesSuivis(), nullptr) << "no view on screen: the rows freed";
 }
 
-// Embedded in the batch with its selection asked for and no pupil given: each chosen pupil on pages of
-// his own, under his class and name.
+// Embedded in the batch with its selection asked for and no pupil given: each pupil chosen when it
+// prints (not when the form was made) on pages of his own, under his class and name.
 TEST_F(ImpSuivisEssai, InclusLesElevesChoisisChacunSurSesPages) {
-    ElevesCourants() = {e.alice, e.clara};
+    ElevesCourants() = {e.bruno};
     TFicheImpSuivisParEleve f(nullptr, kModeImpSuivisInclus, true);
+    ElevesCourants() = {e.alice, e.clara};
     ASSERT_TRUE(f.Imprimer(2u, 0));
     EXPECT_TRUE(messages.empty()) << messages.front();
     ASSERT_EQ(test::PagesImprimees(), 2);

@@ -491,3 +491,76 @@ TEST_F(SaisieAbsencesABF, EnseignantSansSaisieEtAncienEleve) {
 }
 
 } // namespace essai_saisie_abf
+
+namespace essai_saisie_abf {
+
+// The school year's dates changed in the settings: the page docked shows the records again.
+TEST_F(SaisieAbsencesABF, ActualiseeApresLeCalendrier) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    TFicheAbsencesEleve* f = Ouvrir();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->Absences.empty());
+    ASSERT_TRUE(CreerAbsenceFormatGEP(kGenreGEPAbsence, e.alice, motifAbsence, Q::Jour(15) + HeureSequence(1),
+                                      Q::Jour(15) + HeureSequence(3), 1, 0));
+    VieScolaireEcrans.ActualiserAbsencesApresCalendrier();
+    EXPECT_EQ(f->Absences.size(), 1u);
+    RetirerAbsencesEleve();
+    // closed, the page is left alone
+    VieScolaireEcrans.ActualiserAbsencesApresCalendrier();
+    EXPECT_EQ(FicheAbsencesEleve(), nullptr);
+}
+
+} // namespace essai_saisie_abf
+
+namespace essai_saisie_abf {
+
+// The reason chooser opens on its first row: Valider at once takes the first reason in label order.
+TEST_F(SaisieAbsencesABF, ChoixDeMotifSurLaPremiereLigne) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    for (const bool retard : {false, true}) {
+        SCOPED_TRACE(retard ? "lateness" : "absence");
+        const char* titre = retard ? "EcnMotifDAbsenceMotifRetard" : "EcnMotifDAbsenceMotifAbsence";
+        int choisie = 0;
+        essai::Scenario s({{[titre] { return etapes::ListeOuverte(titre); },
+                            [&choisie] {
+                                TVyxSortedStringList* l = FicheListeSelection->ListeSelection;
+                                choisie = l->NombreLignesSelectionnees() > 0 ? l->LigneSelectionnee(1) : 0;
+                                QWidget* b = FicheListeSelection->BtnValider;
+                                // without a row chosen Valider is off
+                                if (b->isEnabled())
+                                    QTest::mouseClick(b, Qt::LeftButton);
+                                else
+                                    QTest::keyClick(Modale(), Qt::Key_Escape);
+                            }}});
+        uint32_t motif = 0;
+        EXPECT_TRUE(retard ? ChoisirMotifRetard(&motif) : ChoisirMotifAbsence(&motif));
+        EXPECT_TRUE(s.Joue());
+        EXPECT_EQ(choisie, 1);
+        EXPECT_EQ(motif, retard ? motifRetard : motifAbsence);
+    }
+}
+
+} // namespace essai_saisie_abf
+
+namespace essai_saisie_abf {
+
+// The lists' font and row height follow the main window's size class.
+TEST_F(SaisieAbsencesABF, PoliceEtHauteurSelonLaClasseDeTaille) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    essai::GardeCrochet<TDispositionFenetrePrincipale*> garde{DispositionFenetrePrincipale};
+    TDispositionFenetrePrincipale disposition;
+    DispositionFenetrePrincipale = &disposition;
+    for (const int classe : {1, 6}) {
+        SCOPED_TRACE(classe);
+        disposition.ClasseLargeur = classe;
+        TFicheAbsencesEleve* f = Ouvrir();
+        ASSERT_NE(f, nullptr);
+        for (TVyxStringList* l : {f->ListeAbsences, f->ListeRetards}) {
+            EXPECT_EQ(l->Font().Size(), TaillePoliceListe(classe));
+            EXPECT_EQ(l->DefaultRowHeight(), HauteurLigneListe(classe));
+        }
+        RetirerAbsencesEleve();
+    }
+}
+
+} // namespace essai_saisie_abf
