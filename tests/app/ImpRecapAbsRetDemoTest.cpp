@@ -37,11 +37,14 @@ public:
     test::ImprimantesEssai imprimantes_;
     ::essai::GardeCrochet<std::function<bool()>> ecran_{VieScolaireDonnees.EcranAbsencesEleveActif};
     ::essai::GardeCrochet<uint8_t> choix_{ChoixAffichageAbsRet};
+    // other suites leave pupils chosen in the main window: the form would offer them first
+    ::essai::GardeCrochet<std::vector<uint32_t>> courants_{ElevesCourants()};
 
     void SetUp() override {
         VyxPrinter().SetPrinterIndex(0);
         std::remove(test::ImprimantesEssai::Fichier("Bureau").c_str());
         ViderOptions();
+        ElevesCourants().clear();
     }
     void TearDown() override {
         ViderOptions();
