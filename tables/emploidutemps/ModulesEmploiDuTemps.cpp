@@ -2,7 +2,9 @@
 
 #include "tables/emploidutemps/MaintenanceCours.h"
 #include "tables/emploidutemps/TvlAnnulationCours.h"
+#include "tables/emploidutemps/TvlCategoriesCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlModelesTravailAFaire.h"
 #include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
 #include "tables/emploidutemps/TvlOrdresAnnulationCours.h"
 #include "tables/emploidutemps/TvlOrdresCours.h"
@@ -27,6 +29,8 @@ constexpr Module kModulesEmploiDuTemps[] = {
     {"MaintenanceCours", InitialiserMaintenanceCours, FinaliserMaintenanceCours},
     {"SequencesGrille", InitialiserSequencesGrille, FinaliserSequencesGrille},
     {"MotifsAbsenceProfesseur", InitialiserMotifsAbsenceProfesseur, FinaliserMotifsAbsenceProfesseur},
+    {"CategoriesCahierDeTexte", InitialiserCategoriesCahierDeTexte, FinaliserCategoriesCahierDeTexte},
+    {"ModelesTravailAFaire", InitialiserModelesTravailAFaire, FinaliserModelesTravailAFaire},
 };
 
 constexpr PasseChargement kPassesEmploiDuTemps[] = {
