@@ -57,6 +57,8 @@
 #include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlPunition.h"
 #include "tables/viescolaire/TvlSanction.h"
+#include "tables/emploidutemps/TvlCategoriesCahierDeTexte.h"
+#include "tables/emploidutemps/TvlModelesTravailAFaire.h"
 
 using namespace tvl;
 
@@ -831,6 +833,44 @@ TEST_F(ImportAutreBase, MoyennesDUneAnneePrecedenteSeulement) {
     valider = true;
     ImporterMoyennesAnneePrecedente();
     EXPECT_TRUE(Contient(Historique(), "4"));
+}
+
+// Another base's notebook categories and work models are never brought over, even with their
+// tables chosen beside every group: the open base keeps its own, with their idents.
+TEST_F(ImportAutreBase, CategoriesEtModelesDuCahierJamaisImportes) {
+    ASSERT_TRUE(Creer(Chemin("Source.TVL"), 2020));
+    ASSERT_TRUE(CreerCategorieCahierDeTexte("Sortie"));
+    ASSERT_TRUE(CreerModeleTravailAFaire(0, "Fiche de lecture", 2));
+    ASSERT_TRUE(CategoriesCahierDeTexteTrouverParLibelle("TP"));
+    ASSERT_TRUE(ModifierLibelleCategorieCahierDeTexte("Travaux pratiques"));
+    EnregistrerBase(0);
+    FermerBase();
+    CreerOuverte();
+    auto contenu = [] {
+        std::string s;
+        UniteCategoriesCahierDeTexte().Parcourir(1, [&] {
+            s += CategorieCahierDeTexteCourante().Libelle.Texte() + "/" + std::to_string(CategorieCahierDeTexteCourante().Ident) + " ";
+            return false;
+        });
+        UniteModelesTravailAFaire().Parcourir(1, [&] {
+            s += ModeleTravailAFaireCourant().Libelle.Texte() + "/" + std::to_string(ModeleTravailAFaireCourant().Ident) + " ";
+            return false;
+        });
+        return s;
+    };
+    const std::string avant = contenu();
+    ASSERT_EQ(CategoriesCahierDeTexteCompter(), 6u);
+    ASSERT_EQ(ModelesTravailAFaireCompter(), 5u);
+    EnsembleTablesImport tables = Groupes({GroupeImport::Orientation, GroupeImport::Bulletin, GroupeImport::MotifAbsence,
+                                           GroupeImport::Appreciations, GroupeImport::MotifPunitionSanction,
+                                           GroupeImport::InternetAliment, GroupeImport::SMSType});
+    tables.Ajouter(137);
+    tables.Ajouter(139);
+    Importer(Chemin("Source.TVL"), tables);
+    EXPECT_EQ(contenu(), avant);
+    EXPECT_FALSE(CategoriesCahierDeTexteTrouverParLibelle("Sortie"));
+    EXPECT_FALSE(ModelesTravailAFaireTrouverParLibelle(0, "Fiche de lecture"));
+    EXPECT_TRUE(BaseChargee());
 }
 
 } // namespace
