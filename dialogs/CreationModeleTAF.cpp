@@ -294,7 +294,7 @@ int TFicheCreationModeleTAF::LigneDuModele(uint32_t modele) const {
     const uint32_t position = StockagePositionDuRecord(T_ModelesTAF(), modele, kIndexProfesseurLibelleModeles);
     for (int rang = 1; rang <= NombreLignes; ++rang)
         if (StockageAllerALaPosition(Lignes, kIndexTriCroissant, uint32_t(rang)) && LigneTri(Lignes).Enregistrement == position)
-            return rang + ListeModeleTAF->Liste->FixedRows() - 1;
+            return rang;
     return 0;
 }
 

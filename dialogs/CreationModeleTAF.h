@@ -38,7 +38,8 @@ public:
     void RBGenreClick(QRadioButton* bouton);
     // Les lignes refaites : les modèles communs du genre, puis ceux du professeur, par libellé.
     void ConstruireListeModelesTAF();
-    // La ligne de liste (depuis les lignes fixes) du modèle de ce numéro ; 0 quand il n'y est pas.
+    // Le rang (depuis 1) de la ligne du modèle de ce numéro, tel que la sélection le prend ; 0 quand
+    // il n'y est pas.
     int LigneDuModele(uint32_t modele) const;
 
 protected:

@@ -188,6 +188,9 @@ TEST_F(CreationModeleTAF, CreerRefuserRenommerSupprimer) {
         CliquerModeleTAF(LigneModeleTAF("Exercices"));
         QTest::keyClick(ListeModelesTAF(), Qt::Key_Delete);
         DoubleCliquerModeleTAF(LigneModeleTAF("Fiche 3")); // renamed "Fiche 4"
+        ASSERT_EQ(ListeModelesTAF()->NombreLignesSelectionnees(), 1);
+        EXPECT_EQ(ListeModelesTAF()->LigneSelectionnee(1) + ListeModelesTAF()->FixedRows() - 1, LigneModeleTAF("Fiche 4"))
+            << "the renamed model selected again";
         CliquerModeleTAF(LigneModeleTAF("Lire la fiche"));
         reponse = vcl::mrYes;
         QTest::keyClick(ListeModelesTAF(), Qt::Key_Delete);
