@@ -16,7 +16,6 @@
 #include "tables/utilisateurs/ModulesUtilisateurs.h"
 #include "tables/viescolaire/ModulesVieScolaire.h"
 #include "tables/web/ModulesWeb.h"
-#include "tables/cahiertextes/ModulesDocumentsJoints.h"
 
 #include <vector>
 
@@ -48,8 +47,7 @@ ListeModules ModulesTables() {
     static const std::vector<Module> tous = [] {
         std::vector<Module> v(std::begin(kCommuns), std::end(kCommuns));
         for (ListeModules l : {ModulesUtilisateurs(), ModulesWeb(), ModulesStructure(), ModulesPersonnes(),
-                               ModulesServices(), ModulesVieScolaire(), ModulesEmploiDuTemps(), ModulesNotes(),
-                               ModulesDocumentsJoints()})
+                               ModulesServices(), ModulesVieScolaire(), ModulesEmploiDuTemps(), ModulesNotes()})
             v.insert(v.end(), l.begin(), l.end());
         return v;
     }();

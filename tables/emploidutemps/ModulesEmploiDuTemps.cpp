@@ -11,6 +11,8 @@
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/emploidutemps/TvlRelationCoursSubstitut.h"
 #include "tables/emploidutemps/TvlSequencesGrille.h"
+#include "tables/emploidutemps/DossierDocumentsJoints.h"
+#include "tables/emploidutemps/TvlDocumentsJoints.h"
 
 namespace tvl {
 
@@ -27,6 +29,8 @@ constexpr Module kModulesEmploiDuTemps[] = {
     {"MaintenanceCours", InitialiserMaintenanceCours, FinaliserMaintenanceCours},
     {"SequencesGrille", InitialiserSequencesGrille, FinaliserSequencesGrille},
     {"MotifsAbsenceProfesseur", InitialiserMotifsAbsenceProfesseur, FinaliserMotifsAbsenceProfesseur},
+    {"DossierDocumentsJoints", InitialiserDossierDocumentsJoints, FinaliserDossierDocumentsJoints},
+    {"DocumentsJoints", InitialiserDocumentsJoints, FinaliserDocumentsJoints},
 };
 
 constexpr PasseChargement kPassesEmploiDuTemps[] = {

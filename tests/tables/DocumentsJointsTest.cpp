@@ -24,9 +24,10 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/OctetsHex.h"
-#include "tables/cahiertextes/DossierDocumentsJoints.h"
-#include "tables/cahiertextes/TvlDocumentsJoints.h"
+#include "tables/emploidutemps/DossierDocumentsJoints.h"
+#include "tables/emploidutemps/TvlDocumentsJoints.h"
 #include "tables/personnes/TvlProfesseur.h"
 
 using namespace tvl;
@@ -357,6 +358,16 @@ TEST_F(DocumentsJoints_, SuppressionDesDocumentsDUneEntree) {
     EXPECT_TRUE(RelationsTrouverDocumentCahier(partage, e2));
     EXPECT_EQ(RelationsDocumentJointTAFCompter(), 2u) << "the shared document's other link and the other entry's";
     EXPECT_EQ(CahierDeTexteCompterFichiers(e1), 0u);
+
+    // an entry's own deletion reaches the same work through its before-deletion event, and its count
+    const auto* compte = EvenementsDe(".CDC").CompteDe(1);
+    ASSERT_TRUE(compte);
+    EXPECT_EQ(compte->Compter(e3, -1e9, 1e9), 1u);
+    EXPECT_EQ(compte->Compter(e2, -1e9, 1e9), 1u);
+    UniteParTag(".CDC")->AnnoncerAvantSuppression(e3);
+    EXPECT_FALSE(LireEnregistrement<DocumentJoint>(autre));
+    EXPECT_EQ(compte->Compter(e3, -1e9, 1e9), 0u);
+    EXPECT_EQ(Fichiers(Dossier(dupont)), std::vector<std::string>{"Partage.pdf"});
 }
 
 // A link needs its document, and its work when one is named, else its entry; a refusal uses no ident.

@@ -1,4 +1,4 @@
-#include "tables/cahiertextes/TvlDocumentsJoints.h"
+#include "tables/emploidutemps/TvlDocumentsJoints.h"
 
 #include <QFile>
 #include <cstring>
@@ -22,8 +22,9 @@
 #include "tables/CrochetsTables.h"
 #include "tables/EcritureFusionnee.h"
 #include "tables/EtatBase.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/OrdresTables.h"
-#include "tables/cahiertextes/DossierDocumentsJoints.h"
+#include "tables/emploidutemps/DossierDocumentsJoints.h"
 
 namespace tvl {
 
@@ -35,6 +36,10 @@ constexpr int kEmplacementCompteurDocumentsJoints = 145, kEmplacementCompteurRel
 constexpr uint32_t kIndexProfesseurLibelleDoc = 2, kIndexCleDoc = 3;
 constexpr uint32_t kIndexTravailDocument = 2, kIndexDocumentTravail = 3, kIndexEntreeRel = 4, kIndexEntreeDocumentTravail = 5,
                    kIndexCleRel = 6;
+
+constexpr char kAbonneDocumentsJoints[] = "DocumentsJoints";
+// The kind of count the entries and the work ask of what hangs on them: their documents' links.
+constexpr int kCompteDocumentsJoints = 1;
 
 std::unique_ptr<TUniteTable> UniteDocJoint_, UniteRelDocJoint_;
 TableVoisine ProfesseursDocJoint_, EntreesDocJoint_, TravauxDocJoint_;
@@ -638,9 +643,20 @@ void InitialiserDocumentsJoints() {
     ProfesseursDocJoint_ = VoisineParTag(".PRO");
     EntreesDocJoint_ = VoisineParTag(".CDC");
     TravauxDocJoint_ = VoisineParTag(".TAF");
+    EvenementsDe(".CDC").AbonnerAvantSuppression(kAbonneDocumentsJoints, DocumentsJointsSupprimerDocumentsDeLEntree);
+    EvenementsDe(".TAF").AbonnerAvantSuppression(kAbonneDocumentsJoints, DocumentsJointsSupprimerDocumentsDuTravail);
+    EvenementsDe(".CDC").AbonnerCompte(kAbonneDocumentsJoints, kCompteDocumentsJoints, [](uint32_t entree, double, double) {
+        TPositionSauvee position(T_RelDocJoint());
+        return uint32_t(RelationsDe(kIndexEntreeRel, &RelationDocumentJoint::Entree, entree).size());
+    });
+    EvenementsDe(".TAF").AbonnerCompte(kAbonneDocumentsJoints, kCompteDocumentsJoints, [](uint32_t travail, double, double) {
+        TPositionSauvee position(T_RelDocJoint());
+        return uint32_t(RelationsDe(kIndexTravailDocument, &RelationDocumentJoint::Travail, travail).size());
+    });
 }
 
 void FinaliserDocumentsJoints() {
+    EvenementsEnregistrements.Desabonner(kAbonneDocumentsJoints);
     if (UniteRelDocJoint_) DesinscrireUniteTable(*UniteRelDocJoint_);
     UniteRelDocJoint_.reset();
     if (UniteDocJoint_) DesinscrireUniteTable(*UniteDocJoint_);

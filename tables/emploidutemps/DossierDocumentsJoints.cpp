@@ -1,4 +1,4 @@
-#include "tables/cahiertextes/DossierDocumentsJoints.h"
+#include "tables/emploidutemps/DossierDocumentsJoints.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,9 +1,11 @@
 #pragma once
 // The documents teachers attach to notebook entries and work to do, and the links that tie them:
 // a document is a web address (only recorded) or a file, copied into the base's document folder
-// (tables/cahiertextes/DossierDocumentsJoints.h) with the MD5 of its content taken during the copy.
+// (tables/emploidutemps/DossierDocumentsJoints.h) with the MD5 of its content taken during the copy.
 // A document belongs to a teacher, its label unique for that teacher without case, and may be linked
-// to many entries and work items. Entries (".CDC") and work (".TAF") are neighbouring tables.
+// to many entries and work items. Entries (".CDC") and work (".TAF") are neighbouring tables: the unit
+// subscribes to their before-deletion (their documents detached) and answers their count of kind 1
+// (the number of their links).
 #include <cstddef>
 #include <cstdint>
 #include <string>
