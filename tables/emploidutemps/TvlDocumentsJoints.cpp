@@ -42,7 +42,7 @@ constexpr char kAbonneDocumentsJoints[] = "DocumentsJoints";
 constexpr int kCompteDocumentsJoints = 1;
 
 std::unique_ptr<TUniteTable> UniteDocJoint_, UniteRelDocJoint_;
-TableVoisine ProfesseursDocJoint_, EntreesDocJoint_, TravauxDocJoint_;
+TableVoisine ProfesseursDocJoint_, DocumentsDocJoint_, EntreesDocJoint_, TravauxDocJoint_;
 
 TTableStockage* T_DocJoint() { return UniteDocJoint_ ? UniteDocJoint_->Table() : nullptr; }
 TTableStockage* T_RelDocJoint() { return UniteRelDocJoint_ ? UniteRelDocJoint_->Table() : nullptr; }
@@ -111,7 +111,7 @@ void DefinirIndexDocumentJoint(TTableStockage* t) {
 bool DecoderRelationDocumentJoint(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationDocumentJoint*>(m);
     r.Ident = LireU32(d);
-    r.Document = NumeroDepuisIdentLu(VoisineParTag(".DOJ"), LireU32(d + 4));
+    r.Document = NumeroDepuisIdentLu(DocumentsDocJoint_, LireU32(d + 4));
     r.Travail = NumeroDepuisIdentLu(TravauxDocJoint_, LireU32(d + 8));
     r.Entree = NumeroDepuisIdentLu(EntreesDocJoint_, LireU32(d + 12));
     return true;
@@ -121,7 +121,7 @@ void CoderRelationDocumentJoint(const void* m, uint8_t* d, const DescriptionTabl
     const auto& r = *static_cast<const RelationDocumentJoint*>(m);
     std::memset(d, 0, kTailleRelationDocumentJoint);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(VoisineParTag(".DOJ"), r.Document), d + 4);
+    EcrireU32(IdentPourDisque(DocumentsDocJoint_, r.Document), d + 4);
     EcrireU32(IdentPourDisque(TravauxDocJoint_, r.Travail), d + 8);
     EcrireU32(IdentPourDisque(EntreesDocJoint_, r.Entree), d + 12);
 }
@@ -641,6 +641,7 @@ void InitialiserDocumentsJoints() {
     UniteRelDocJoint_->Initialiser();
     InscrireUniteTable(".RDT", *UniteRelDocJoint_);
     ProfesseursDocJoint_ = VoisineParTag(".PRO");
+    DocumentsDocJoint_ = VoisineParTag(".DOJ");
     EntreesDocJoint_ = VoisineParTag(".CDC");
     TravauxDocJoint_ = VoisineParTag(".TAF");
     EvenementsDe(".CDC").AbonnerAvantSuppression(kAbonneDocumentsJoints, DocumentsJointsSupprimerDocumentsDeLEntree);

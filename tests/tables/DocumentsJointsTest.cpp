@@ -20,6 +20,7 @@
 #include "platform/windows/Folders.h"
 #include "platform/windows/SettingsStore.h"
 #include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
@@ -414,6 +415,39 @@ TEST_F(DocumentsJoints_, RemplacerLaSource) {
     EXPECT_EQ(r->Empreinte.Texte(), Md5sum(odt));
     EXPECT_EQ(r->Taille, 15u);
     EXPECT_EQ(r->Adresse.Texte(), odt);
+}
+
+// Merging another base's documents: one whose teacher already has the label (whatever its case) is
+// mapped onto it, another is created without any file copied; of the links, only those the base
+// already has are kept.
+TEST_F(DocumentsJoints_, FusionDUneAutreBase) {
+    const uint32_t cours = UnFichier("Cours", e1);
+    const uint32_t identCours = LireEnregistrement<DocumentJoint>(cours)->Ident;
+    const uint32_t identLien = RelationDocumentJointCourante().Ident;
+    std::vector<std::vector<uint32_t>> correspondances;
+    essai::GardeCrochet<decltype(FichierBaseDonnees.AjouterCorrespondanceIdent)> garde{FichierBaseDonnees.AjouterCorrespondanceIdent};
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int table, uint32_t lu, uint32_t base) {
+        correspondances.push_back({uint32_t(table), lu, base});
+    };
+    std::vector<uint8_t> octets = essai::Disque(584).U32(0, 900).Octet(4, 1).Chaine(5, "COURS").Chaine(261, "/ailleurs/c.pdf").U32(520, IdentProf(dupont));
+    const std::vector<uint8_t> nouveau = essai::Disque(584).U32(0, 901).Octet(4, 1).Chaine(5, "Nouveau").Chaine(261, source).U32(520, IdentProf(dupont));
+    octets.insert(octets.end(), nouveau.begin(), nouveau.end());
+    ModeTransfert = true;
+    FluxBaseMemoire flux(octets);
+    DocumentsJointsCharger(flux, 2);
+    ASSERT_EQ(DocumentsJointsCompter(), 2u);
+    ASSERT_TRUE(DocumentsJointsTrouverParLibelle(dupont, "Nouveau"));
+    const uint32_t identNouveau = DocumentJointCourant().Ident;
+    EXPECT_EQ(correspondances, (std::vector<std::vector<uint32_t>>{{141, 900, identCours}, {141, 901, identNouveau}}));
+    EXPECT_EQ(Fichiers(Dossier(dupont)), std::vector<std::string>{"Cours.pdf"}) << "a merge copies no file";
+
+    std::vector<uint8_t> liens = essai::Disque(16).U32(0, identLien).U32(4, identCours).U32(12, 501);
+    const std::vector<uint8_t> autre = essai::Disque(16).U32(0, 77).U32(4, identCours).U32(12, 502);
+    liens.insert(liens.end(), autre.begin(), autre.end());
+    FluxBaseMemoire fluxLiens(liens);
+    RelationsDocumentJointTAFCharger(fluxLiens, 2);
+    EXPECT_EQ(RelationsDocumentJointTAFCompter(), 1u);
+    EXPECT_FALSE(RelationsDocumentJointTAFTrouverParIdent(77));
 }
 
 // The trace writes nothing at level 0 (no value in the settings); at 1, a creation appends one line:
