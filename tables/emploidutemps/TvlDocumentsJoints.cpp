@@ -12,6 +12,7 @@
 #include "foundation/QzDirectory.h"
 #include "foundation/QzFile.h"
 #include "foundation/Trace.h"
+#include "objectdb/TableauIndices.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Commandes.h"
@@ -599,6 +600,17 @@ bool TravailAFaireParcourirDocuments(uint32_t travail, RappelDocumentJoint rappe
     TPositionSauvee position(T_RelDocJoint());
     return SurDocumentsDesRelations(RelationsDe(kIndexTravailDocument, &RelationDocumentJoint::Travail, travail),
                                     [](const RelationDocumentJoint&) { return true; }, rappel, donnees);
+}
+
+void TravailAFaireListerDocuments(uint32_t travail, TTableauIndices& liste, uint8_t filtre) {
+    TPositionSauvee position(T_RelDocJoint());
+    for (uint32_t n : RelationsDe(kIndexTravailDocument, &RelationDocumentJoint::Travail, travail)) {
+        const auto rel = LireEnregistrement<RelationDocumentJoint>(n);
+        const auto doc = rel ? LireEnregistrement<DocumentJoint>(rel->Document) : std::nullopt;
+        if (!doc) continue;
+        const bool fichier = doc->Nature != kNatureDocumentLien;
+        if (filtre == 0 || (filtre == 1 && fichier) || (filtre == 2 && !fichier)) liste.AjouterEnFin(rel->Document);
+    }
 }
 
 bool CahierDeTexteParcourirDocuments(uint32_t entree, RappelDocumentJoint rappel, void* donnees) {

@@ -16,6 +16,8 @@
 
 namespace tvl {
 
+class TTableauIndices;
+
 constexpr uint8_t kNatureDocumentLien = 0;
 constexpr uint8_t kNatureDocumentFichier = 1;
 
@@ -143,6 +145,9 @@ uint32_t DocumentJointCompterRelations();
 void DocumentJointListerAutresCahiers(uint32_t entree, LongSet& ensemble);
 // Every link of the work, the documents table on the link's document.
 bool TravailAFaireParcourirDocuments(uint32_t travail, RappelDocumentJoint rappel, void* donnees);
+// Adds to the list the documents of the work's links, in document order: filter 0 every document,
+// 1 files only, 2 links only.
+void TravailAFaireListerDocuments(uint32_t travail, TTableauIndices& liste, uint8_t filtre);
 // Every link of the entry, with or without work, the documents table on the link's document for
 // each call and its cursor restored after; the second, only the links that name no work.
 bool CahierDeTexteParcourirDocuments(uint32_t entree, RappelDocumentJoint rappel, void* donnees);

@@ -16,6 +16,7 @@
 
 #include "foundation/EmpreinteMD5.h"
 #include "foundation/Trace.h"
+#include "objectdb/TableauIndices.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/Folders.h"
 #include "platform/windows/SettingsStore.h"
@@ -232,8 +233,17 @@ TEST_F(DocumentsJoints_, AjoutCopieEtEmpreinte) {
     EXPECT_EQ(lien->Taille, 0u);
     EXPECT_EQ(lien->Empreinte.Texte(), "");
     EXPECT_EQ(Fichiers(attendu).size(), 1u);
+    const uint32_t site = StockageNumeroRecordCourant(UniteDocumentsJoints().Table());
     EXPECT_EQ(CahierDeTexteCompterFichiers(e1), 1u);
     EXPECT_EQ(CahierDeTexteCompterLiens(e1), 1u);
+    ASSERT_TRUE(CreerRelationDocumentJointTAF(cours, travail, e1));
+    for (const auto& [filtre, attendu] : std::vector<std::pair<uint8_t, std::vector<uint32_t>>>{
+             {0, {cours, site}}, {1, {cours}}, {2, {site}}}) {
+        TTableauIndices liste;
+        TravailAFaireListerDocuments(travail, liste, filtre);
+        EXPECT_EQ(std::vector<uint32_t>(liste.Elements(), liste.Elements() + liste.NombreElements()), attendu) << int(filtre);
+    }
+    EXPECT_EQ(CahierDeTexteCompterFichiers(e1), 1u) << "a document linked twice counts once";
     EXPECT_TRUE(messages.empty());
 }
 
