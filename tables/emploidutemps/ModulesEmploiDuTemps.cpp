@@ -13,6 +13,8 @@
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/emploidutemps/TvlRelationCoursSubstitut.h"
 #include "tables/emploidutemps/TvlSequencesGrille.h"
+#include "tables/emploidutemps/DossierDocumentsJoints.h"
+#include "tables/emploidutemps/TvlDocumentsJoints.h"
 
 namespace tvl {
 
@@ -31,6 +33,8 @@ constexpr Module kModulesEmploiDuTemps[] = {
     {"MotifsAbsenceProfesseur", InitialiserMotifsAbsenceProfesseur, FinaliserMotifsAbsenceProfesseur},
     {"CategoriesCahierDeTexte", InitialiserCategoriesCahierDeTexte, FinaliserCategoriesCahierDeTexte},
     {"ModelesTravailAFaire", InitialiserModelesTravailAFaire, FinaliserModelesTravailAFaire},
+    {"DossierDocumentsJoints", InitialiserDossierDocumentsJoints, FinaliserDossierDocumentsJoints},
+    {"DocumentsJoints", InitialiserDocumentsJoints, FinaliserDocumentsJoints},
 };
 
 constexpr PasseChargement kPassesEmploiDuTemps[] = {

@@ -10,6 +10,7 @@
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ShortString.h"
+#include "tables/emploidutemps/TvlDocumentsJoints.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
 #include "tables/viescolaire/TvlActeursDossier.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
@@ -1083,6 +1084,26 @@ void EchantillonInfosBrevet(int i, void* m) {
 }
 void DoublonInfosBrevet(int i, void* m) { static_cast<InfosBrevetEleve*>(m)->Eleve = uint32_t(i); }
 
+void EchantillonDocumentJoint(int i, void* m) {
+    auto& r = *static_cast<DocumentJoint*>(m);
+    r.Nature = uint8_t(i % 2);
+    r.Libelle.Affecter("document " + std::to_string(i));
+    r.Adresse.Affecter("/classe/" + std::to_string(i) + ".pdf");
+    r.DateFichier = 46000 + i;
+    r.Taille = uint64_t(i) << 33;
+    r.Empreinte.Affecter(std::string(32, char('A' + i)));
+}
+void DoublonDocumentJoint(int i, void* m) {
+    EchantillonDocumentJoint(i + 10, m);
+    static_cast<DocumentJoint*>(m)->Libelle.Affecter("DOCUMENT " + std::to_string(i));
+}
+// A link's document must exist for the link to be read back.
+void PreparerDocumentsJoints() {
+    UniteDocumentsJoints().DefinirTable();
+    for (int i = 1; i <= 5; ++i) CreerDocumentJoint(0, "", "document " + std::to_string(i), "", 0, 0, kNatureDocumentLien);
+}
+void EchantillonRelationDocumentJoint(int i, void* m) { static_cast<RelationDocumentJoint*>(m)->Document = uint32_t(i); }
+
 const Profil kProfils[] = {
     {".TEL", EchantillonTelephone, DoublonTelephone, PreparerEleves},
     {".IFA", EchantillonInfosAgent, DoublonInfosAgent},
@@ -1177,6 +1198,8 @@ const Profil kProfils[] = {
     {".SIM", EchantillonSimulation, DoublonSimulation},
     {".RCS", EchantillonLienSimulation, EchantillonLienSimulation, PreparerLiensSimulations},
     {".IBE", EchantillonInfosBrevet, DoublonInfosBrevet, PreparerEleves},
+    {".DOJ", EchantillonDocumentJoint, DoublonDocumentJoint},
+    {".RDT", EchantillonRelationDocumentJoint, nullptr, PreparerDocumentsJoints},
 };
 
 class Conformite : public ::testing::TestWithParam<Profil> {
