@@ -5,6 +5,7 @@
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/EcnAffGrilleAbsenceProf.h"
 #include "schoollife/absence/FicheListeAbsRet.h"
+#include "schoollife/absence/SaisieAbsencesABF.h"
 #include "schoollife/absence/ImpAbsenceSaisieListe.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
@@ -35,10 +36,15 @@
 #include "schoollife/followup/LignesSuivis.h"
 #include "schoollife/followup/ListeSuivisNonRegles.h"
 #include "schoollife/followup/ListeSuivisParEleve.h"
+#include "schoollife/followup/ImpSuivisNonRegles.h"
+#include "schoollife/followup/ImpSuivisParEleve.h"
 #include "schoollife/followup/SaisieActionSuivi.h"
 #include "schoollife/exemption/ImpListeDispense.h"
 #include "schoollife/pupil/EvenementsEleve.h"
+#include "schoollife/pupil/ImpRecapAbsRetListe.h"
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
+#include "schoollife/pupil/AbsencesElevesVS.h"
+#include "schoollife/pupil/RecapAbsRetEcran.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/recap/RecapListe.h"
 #include "schoollife/recap/RecapRepas.h"
@@ -65,6 +71,7 @@ constexpr Module kModulesSchoollife[] = {
     {"FeuilleAppel", InitialiserFeuilleAppel, FinaliserFeuilleAppel},
     {"Dispenses", InitialiserEcransDispenses, FinaliserEcransDispenses},
     {"ListeAbsRet", InitialiserListeAbsRet, FinaliserListeAbsRet},
+    {"SaisieAbsencesABF", InitialiserSaisieAbsencesABF, FinaliserSaisieAbsencesABF},
     {"ImpAbsenceSaisieListe", InitialiserImpAbsenceSaisieListe, FinaliserImpAbsenceSaisieListe},
     {"ListeCours", InitialiserListeCours, FinaliserListeCours},
     {"ImpCoursSansAppel", InitialiserImpCoursSansAppel, FinaliserImpCoursSansAppel},
@@ -102,9 +109,13 @@ constexpr Module kModulesSchoollife[] = {
     {"ChoixVueSuivi", InitialiserChoixVueSuivi, FinaliserChoixVueSuivi},
     {"ListeSuivisParEleve", InitialiserListeSuivisParEleve, FinaliserListeSuivisParEleve},
     {"ListeSuivisNonRegles", InitialiserListeSuivisNonRegles, FinaliserListeSuivisNonRegles},
+    {"ImpSuivisNonRegles", InitialiserImpSuivisNonRegles, FinaliserImpSuivisNonRegles},
+    {"ImpSuivisParEleve", InitialiserImpSuivisParEleve, FinaliserImpSuivisParEleve},
     // the recaps host before its views, which register with it
     {"HoteRecapitulatifs", InitialiserHoteRecapitulatifs, FinaliserHoteRecapitulatifs},
     {"CriteresSelectionAbsRet", InitialiserCriteresSelectionAbsRet, FinaliserCriteresSelectionAbsRet},
+    {"RecapAbsRetEcran", InitialiserRecapAbsRetEcran, FinaliserRecapAbsRetEcran},
+    {"AbsencesElevesVS", InitialiserAbsencesElevesVS, FinaliserAbsencesElevesVS},
     {"RecapListe", InitialiserRecapListe, FinaliserRecapListe},
     {"RecapTableau", InitialiserRecapTableau, FinaliserRecapTableau},
     {"RecapRepas", InitialiserRecapRepas, FinaliserRecapRepas},
@@ -112,6 +123,7 @@ constexpr Module kModulesSchoollife[] = {
     {"StatMotifAbsRet", InitialiserStatMotifAbsRet, FinaliserStatMotifAbsRet},
     {"StatEtabAbs", InitialiserStatEtabAbs, FinaliserStatEtabAbs},
     {"StatFiliereAbs", InitialiserStatFiliereAbs, FinaliserStatFiliereAbs},
+    {"ImpRecapAbsRetListe", InitialiserImpRecapAbsRetListe, FinaliserImpRecapAbsRetListe},
 };
 } // namespace
 

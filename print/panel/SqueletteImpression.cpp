@@ -48,7 +48,8 @@ ResultatPassage LancerPassageImpression(vcl::TForm& fiche, TQRVCLReport& r, bool
     }
     if (!r.PreparerPages(resultat.Lignes, true)) return resultat;
     resultat.Pages = r.NombrePages;
-    resultat.Imprime = r.LancerImpression(apercu, ConfirmerGrandeImpression(r.NombrePages));
+    // une impression en lot silencieuse (mode 2) ne montre rien, pas même la question des grandes impressions
+    resultat.Imprime = r.LancerImpression(apercu, r.ModeImpression != 2 && ConfirmerGrandeImpression(r.NombrePages));
     // imprimé, ici ou par le bouton de l'aperçu : la fiche a fait son travail
     if (resultat.Imprime || (apercu && r.PrintedFromPreview())) fiche.Close();
     r.LibererPages();

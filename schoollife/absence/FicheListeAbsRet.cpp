@@ -32,6 +32,7 @@
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/absence/PagesAbsence.h"
+#include "schoollife/absence/SaisieAbsencesABF.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/personnes/TvlTelephones.h"
@@ -769,8 +770,10 @@ void InitialiserListeAbsRet() {
     m.Actualiser = [](bool, int32_t, int32_t) { ListeAbsRetActualiser(); };
     m.Redimensionner = [] { ListeAbsRetAjusterTaille(); };
     InscrireModeAbsences(kModeListeAbsencesEleve, std::move(m));
-    // the column customisation edits kind 18 while the list is docked
-    VieScolaireEcrans.AbsencesEleveAffichees = [] { return ListeAbsRetAncree(); };
+    // the column customisation edits kind 18 while the list is docked; the pupil file's plain
+    // absences page counts as shown too (the date chooser restarts its entry), but its columns are
+    // fixed, so the columns editor is never given its lists
+    VieScolaireEcrans.AbsencesEleveAffichees = [] { return ListeAbsRetAncree() || AbsencesEleveABFAffichees(); };
     VieScolaireEcrans.ListeAbsencesEleve = []() -> TVyxStringList* { return ListeAbsRetAncree() ? ficheListeAbsRet->ListeAbsRet->Liste : nullptr; };
     TRegistreCoquille& r = RegistreCoquille();
     r.AjouterRepondeur("CmdToutSelectionner", {"ListeAbsRet", [] { return ListeAbsRetAncree() && ficheListeAbsRet->Modifiable(); },

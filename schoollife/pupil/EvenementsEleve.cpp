@@ -500,7 +500,8 @@ void LignesEvenementsAjouterGenres(int choix) {
 void LignesEvenementsRemplirRecap(int choix) {
     LignesEvenementsCreerTable();
     if (!tableEvenements || !UniteEleves().Table()) return;
-    const std::vector<uint32_t> eleves = VueDossierEleveAffichee ? ElevesCourants() : SelectionPanelEleves();
+    // the pupils clicked in the docked panel are the current ones; the main selection may hold classes
+    const std::vector<uint32_t> eleves = ElevesCourants();
     TPositionSauvee garde(UniteEleves().Table());
     for (const uint32_t eleve : eleves)
         if (AllerAEleve(eleve)) LignesEvenementsAjouterGenres(choix);

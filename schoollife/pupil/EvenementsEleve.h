@@ -135,7 +135,8 @@ double DatePunitionCourante();
 // lateness are kept only when they touch those weeks (a connected teacher's, a consulting user's).
 void LignesEvenementsRemplirGrille(int genreGrille, const std::vector<uint32_t>& eleves,
                                   const TypeDomaineHebdomadaire* semainesVisibles);
-// The recap's pupils' rows of the display choice, only those in the period.
+// The recap's pupils' rows of the display choice (the current pupils: the pupil file's, or those
+// clicked in the docked pupil panel), only those in the period.
 void LignesEvenementsRemplirRecap(int choix);
 // The pupils table's current pupil's rows of the choice (low seven bits): 0 absences, lateness and
 // missed meals; 1 absences; 2 lateness; 3 missed meals; 4 infirmary visits.

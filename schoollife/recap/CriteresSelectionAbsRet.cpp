@@ -33,12 +33,12 @@
 
 namespace tvl {
 
+using namespace vcl;
+
 CriteresRecapAbsRet* CriteresCourants = nullptr;
 bool RemplissageCriteresEnCours = false;
 
 namespace {
-
-using vcl::TRect;
 
 std::string CleCriteresSelectionAbsRet(const char* cle) { return TraduireCle(cle); }
 QString QCleCriteresSelectionAbsRet(const char* cle) { return AnsiToQString(TraduireCle(cle)); }

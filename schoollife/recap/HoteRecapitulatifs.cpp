@@ -36,6 +36,8 @@
 
 namespace tvl {
 
+using namespace vcl;
+
 namespace {
 
 constexpr int kSemainesHoteRecapitulatifs = 53;

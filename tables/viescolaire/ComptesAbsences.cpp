@@ -285,6 +285,36 @@ uint32_t ManqueesEleve(const Modele& m, uint32_t eleve, uint32_t debut, uint32_t
     return uint32_t(std::unique(places.begin(), places.end()) - places.begin());
 }
 
+// The same places, counted per subject of their courses (a place counted once per subject).
+std::vector<std::pair<uint32_t, uint32_t>> ManqueesParMatiere(const Modele& m, uint32_t de, uint32_t a) {
+    std::vector<std::pair<uint32_t, uint32_t>> parMatiere;
+    const uint32_t eleve = C_ComptesAbsences().Eleve, debut = C_ComptesAbsences().PlaceDebut;
+    const uint32_t s = std::max(debut, de), e = std::min({FinAbsence(m), a, m.Limite()});
+    if (e < s || !UniteEleves().Table()) return parMatiere;
+    const uint32_t pps = 7 * m.ppj;
+    std::vector<SeanceCours> seances;
+    const double date = ConvertirPlaceEnDate(debut);
+    SeancesEleve(eleve, date, date, int32_t(s / pps) + 1, int32_t(e / pps) + 1, seances);
+    TPositionSauvee pe(UniteEleves().Table());
+    if (seances.empty() || !StockageAllerAuRecord(UniteEleves().Table(), eleve)) return parMatiere;
+    std::vector<std::pair<uint32_t, uint32_t>> places; // (subject, place)
+    for (const SeanceCours& c : seances) {
+        if (c.Duree <= 0 || !m.PlaceOuvree(ConvertirPlaceSemaineEnPlace(c.PlaceSemaine, c.Semaine))) continue;
+        if (EleveEstDispenseSeance(c.Matiere, c.PlaceSemaine, c.Semaine)) continue;
+        for (int32_t k = 0; k < c.Duree; ++k) {
+            const uint32_t p = ConvertirPlaceSemaineEnPlace(c.PlaceSemaine + k, c.Semaine);
+            if (p >= s && p <= e) places.emplace_back(c.Matiere, p);
+        }
+    }
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    for (const auto& [matiere, place] : places) {
+        if (parMatiere.empty() || parMatiere.back().first != matiere) parMatiere.emplace_back(matiere, 0);
+        ++parMatiere.back().second;
+    }
+    return parMatiere;
+}
+
 uint32_t Manquees(const Modele& m, uint32_t de, uint32_t a) {
     const uint32_t s = std::max(C_ComptesAbsences().PlaceDebut, de), e = std::min({FinAbsence(m), a, m.Limite()});
     return ManqueesEleve(m, C_ComptesAbsences().Eleve, C_ComptesAbsences().PlaceDebut, s, e);
@@ -360,6 +390,9 @@ int32_t AbsenceDJBulletin() { return CouranteComptesAbsences() ? Stocke(Modele()
 int32_t AbsenceDJBulletinEntre(uint32_t de, uint32_t a) { return CouranteComptesAbsences() ? BulletinEntre(Modele(), de, a) : 0; }
 uint32_t AbsenceCompterPlacesCoursManquees() { return CouranteComptesAbsences() ? Manquees(Modele(), 0, kPlaceOuverte) : 0; }
 uint32_t AbsenceCompterPlacesCoursManqueesEntre(uint32_t de, uint32_t a) { return CouranteComptesAbsences() ? Manquees(Modele(), de, a) : 0; }
+std::vector<std::pair<uint32_t, uint32_t>> AbsenceCompterPlacesParMatiere(uint32_t de, uint32_t a) {
+    return CouranteComptesAbsences() ? ManqueesParMatiere(Modele(), de, a) : std::vector<std::pair<uint32_t, uint32_t>>{};
+}
 
 uint32_t EleveCompterPlacesCoursEntre(uint32_t eleve, uint32_t de, uint32_t a) {
     if (eleve == 0) return 0;

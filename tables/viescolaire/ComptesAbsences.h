@@ -9,6 +9,8 @@
 // A half-day is worked when its day is an open weekday and no public holiday and the calendar's flag
 // of that half of that weekday is set. Windows are places, both bounds included.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "foundation/LongSet.h"
 #include "tables/viescolaire/TvlAbsence.h"
@@ -42,6 +44,9 @@ int32_t AbsenceDJBulletinEntre(uint32_t de, uint32_t a);
 // excluded); the windowed form counts only those inside [de, a].
 uint32_t AbsenceCompterPlacesCoursManquees();
 uint32_t AbsenceCompterPlacesCoursManqueesEntre(uint32_t de, uint32_t a);
+// The same places inside [de, a] per subject of their courses (0: a course without subject), as
+// (subject, places) in subject record order.
+std::vector<std::pair<uint32_t, uint32_t>> AbsenceCompterPlacesParMatiere(uint32_t de, uint32_t a);
 // What an absence of the pupil over the whole of [de, a] would miss: his course places there, as a
 // capacity to set missed places against.
 uint32_t EleveCompterPlacesCoursEntre(uint32_t eleve, uint32_t de, uint32_t a);

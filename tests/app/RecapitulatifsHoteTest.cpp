@@ -130,7 +130,7 @@ TEST_P(RecapitulatifsHoteDemo, LesBoutonsDesPagesSelonLUtilisateur) {
     ASSERT_TRUE(HoteStatAbsenceRetardOuvert());
     EXPECT_EQ(GroupeStatAbsenceRetard(), kGroupeRecapitulatifs);
     EXPECT_EQ(Boutons(), tout ? "1* 2 3 4" : "1*") << Nom(qui);
-    EXPECT_EQ(VueStatAbsenceRetard(), kVueStatAucune) << "the per-pupil recap is not built yet: an empty panel";
+    EXPECT_EQ(VueStatAbsenceRetard(), kVueRecapAbsRet) << "the per-pupil recap";
     const QString png = ::essai::DossierArtefacts() + "/recap-hote-" + Nom(qui) + ".png";
     EXPECT_TRUE(f->grab().save(png, "PNG")) << png.toStdString();
 

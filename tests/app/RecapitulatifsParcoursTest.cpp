@@ -273,12 +273,12 @@ TEST_P(RecapitulatifsParcours, LeParcoursDeLEcranSansRienEcrire) {
     Image("accueil");
 
     if (qui != QuiParcoursRecap::VieScolaire) {
-        // the per-pupil recap alone, not built yet: an empty panel, no criteria column
+        // the per-pupil recap alone, with the pupil panel rather than the criteria column
         EXPECT_EQ(Boutons(), "1*");
         for (TVyxSpeedButton* b : {hote->BtnRecapListe, hote->BtnRecapTableau, hote->BtnRecapRepas}) EXPECT_FALSE(b->isVisible());
-        EXPECT_EQ(VueStatAbsenceRetard(), kVueStatAucune);
+        EXPECT_EQ(VueStatAbsenceRetard(), kVueRecapAbsRet);
         EXPECT_EQ(FicheCriteresSelectionAbsRet(), nullptr);
-        EXPECT_EQ(hote->PanelTitreStatistiques->Caption(), "") << "no placeholder title";
+        EXPECT_EQ(hote->PanelTitreStatistiques->Caption(), "") << "the view's own titles";
         ASSERT_NO_FATAL_FAILURE(ChoisirPeriode("Mois en cours"));
         EXPECT_EQ(Boutons(), "1*");
         Image("periode");

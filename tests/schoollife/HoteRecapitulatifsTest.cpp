@@ -179,10 +179,10 @@ TEST_F(HoteRecapitulatifsEssai, LesVuesParLaSouris) {
     EXPECT_TRUE(f->BtnRecapTableau->Down());
     EXPECT_FALSE(f->BtnRecapListe->Down());
     journal.clear();
-    // a view nobody registered (the per-pupil recap) shows nothing, and leaves the other
+    // the per-pupil recap, the program's own view, takes the other's place
     ASSERT_NO_FATAL_FAILURE(Cliquer(f->BtnRecapAbsRet));
     EXPECT_EQ(journal, (std::vector<std::string>{"-3"}));
-    EXPECT_EQ(VueStatAbsenceRetard(), kVueStatAucune);
+    EXPECT_EQ(VueStatAbsenceRetard(), kVueRecapAbsRet);
     ASSERT_NO_FATAL_FAILURE(Cliquer(f->BtnRecapTableau));
     // a menu's choice moves the buttons with the view
     journal.clear();
@@ -231,7 +231,7 @@ TEST_F(HoteRecapitulatifsEssai, UneVueCacheeNEstAtteinteParAucunAutreChemin) {
         ChoisirVueDepuisMenu(kVueRecapTableau);
         ChoisirVueStatAbsenceRetard(kVueRecapListe, 0);
         EXPECT_EQ(journal, std::vector<std::string>{}) << c.qui << ": nor by a menu or a direct choice";
-        EXPECT_EQ(VueStatAbsenceRetard(), kVueStatAucune) << c.qui;
+        EXPECT_EQ(VueStatAbsenceRetard(), kVueRecapAbsRet) << c.qui << ": the first view stays";
         RetirerStatAbsenceRetard();
         LibererFichesOuvertes();
     }

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "dialogs/PanelEleves.h"
 #include "dialogs/PeriodeAbsence.h"
 #include "foundation/DateHeure.h"
 #include "recordstore/Stockage.h"
@@ -297,6 +299,23 @@ TEST_F(LignesEvenements_, ChoixDuRecap) {
         std::sort(genres.begin(), genres.end());
         EXPECT_EQ(genres, c.Genres) << "choice " << c.Choix;
     }
+}
+
+// The recap's fill takes the pupils clicked in the docked panel, not the main selection's records:
+// with classes selected there, a class number read as a pupil would list another pupil's rows.
+TEST_F(LignesEvenements_, LeRecapPrendLesElevesCourants) {
+    VieScolaire.Semaines = essai::Semaines({4});
+    Absence_(e.alice, Q::Place(22, 0), Q::Place(22, 1));
+    const uint32_t deBruno = Absence_(e.bruno, Q::Place(22, 0), Q::Place(22, 1));
+    essai::GardeCrochet<std::vector<uint32_t>> courants_{ElevesCourants()};
+    const int genre = SelectionRessources.Genre;
+    SelectionRessources.Genre = kVueRessourceClasses;
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{e.alice});
+    ElevesCourants() = {e.bruno};
+    LignesEvenementsRemplirRecap(1);
+    SelectionRessources[kVueRessourceClasses].Vider();
+    SelectionRessources.Genre = genre;
+    EXPECT_EQ(Lignes(kIndexEvenementsEleve), (std::vector<Vue>{{kEvenementAbsence, int32_t(deBruno), true}}));
 }
 
 // The absence row's counts are filled in the period only, but the computed half-days always; a

@@ -1,0 +1,204 @@
+// The per-pupil recap printout of 1,000 pupils to PDF: a copy of the demonstration base grown to 35
+// classes and 1,000 pupils, every class given a weekly timetable, then 20,000 absences of varied
+// length and flags and 5,000 lateness spread over the pupils and the year. Every pupil the pupil
+// panel lists (every class chosen), the display choice 0 (absences, missed meals, lateness) over the
+// whole year, the form's default options (each list on its page). Measured once: the print button's
+// work, from each pupil's event rows rebuilt and the printed rows' texts computed to the PDF
+// written. Beside it, the floor: a plain QPainter loop writing the same texts into a QPdfWriter, the
+// same rows a page. Target: 60 s.
+// Counters: pupils, absences, lateness, rows, pages, milliseconds of the printout and of the floor,
+// their ratio.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "AbsencesAnneeBanc.h"
+#include "ClasseDemoBanc.h"
+#include "Essai.h"
+#include "ImprimantePdf.h"
+#include "PlancherPdf.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/Patience.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/PanelEleves.h"
+#include "platform/windows/CodePages.h"
+#include "print/panel/VclQrImprimante.h"
+#include "recordstore/Stockage.h"
+#include "schoollife/pupil/EvenementsEleve.h"
+#include "schoollife/pupil/ImpRecapAbsRetListe.h"
+#include "schoollife/pupil/RecapAbsRet.h"
+#include "tables/UniteTable.h"
+#include "tables/VieScolairePourDonnees.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/viescolaire/TvlMotifRetard.h"
+#include "tables/viescolaire/TvlRetard.h"
+
+using namespace tvl;
+
+namespace {
+
+using HorlogeIRA = std::chrono::steady_clock;
+
+double MsIRA(HorlogeIRA::time_point a, HorlogeIRA::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+// The base's classes brought to `classes`, each with a timetable, and its pupils to `eleves`.
+std::vector<uint32_t> AgrandirEcoleIRA(size_t classes, size_t eleves) {
+    for (size_t k = bench::ClassesNommeesBanc().size(); k < classes; ++k)
+        if (!CreerClasse("P" + std::to_string(100 + k))) return {};
+    const std::vector<uint32_t> toutes = bench::ClassesNommeesBanc();
+    if (toutes.empty()) return {};
+    std::vector<uint8_t> avecCours(*std::max_element(toutes.begin(), toutes.end()) + 1);
+    ParcourirNumeros(UniteCours().Table(), [&] {
+        if (CoursCourant().Classe < avecCours.size()) avecCours[CoursCourant().Classe] = 1;
+        return false;
+    });
+    for (size_t i = 0; i < toutes.size(); ++i)
+        if (!avecCours[toutes[i]] && !bench::DonnerEmploiDuTempsBanc(toutes[i], uint32_t(i))) return {};
+    for (size_t i = bench::NumerosBanc(UniteEleves()).size(); i < eleves; ++i)
+        if (!CreerEleve("RECAPIMP" + std::to_string(i), "Banc", toutes[i % toutes.size()], 40000)) return {};
+    return bench::ElevesDeLAnneeBanc();
+}
+
+bool AjouterRetardsIRA(const std::vector<uint32_t>& eleves, uint32_t total, const bench::EcoleBanc& e) {
+    const std::vector<uint32_t> motifs = bench::NumerosBanc(UniteMotifsRetard());
+    std::mt19937 alea(20261101);
+    for (uint32_t k = 0; UniteRetards().Compter() < total && k < 4 * total; ++k) {
+        uint32_t place = e.premiere + alea() % (e.derniere - e.premiere + 1);
+        while (place < e.derniere && !EstPlaceOuvree(place)) ++place;
+        RetardCreer(eleves[k % eleves.size()], place, bench::TirerMotifBanc(motifs, alea, 3), 0, "", int32_t(alea() % 40));
+    }
+    return UniteRetards().Compter() >= total;
+}
+
+// The ten texts of a printed row, as the columns hold them.
+std::array<QString, 10> TextesIRA(const LigneImpRecapAbsRet& l) {
+    const auto q = [](const std::string& s) { return win::ToQString(s); };
+    return {q(l.Texte.Texte()), q(l.Texte2.Texte()), q(l.Heures.Texte()), q(l.DemiJournees.Texte()), q(l.Recevable.Texte()),
+            q(l.HorsEtablissement.Texte()), q(l.Sante.Texte()), q(l.Duree.Texte()), q(l.Matiere.Texte()),
+            q(l.MotifOuCommentaire.Texte())};
+}
+
+void BM_RecapAbsRetEleves(benchmark::State& etat) {
+#ifdef TVL_BASE_DEMO
+    ProcPatienterPendantMethode = [](const std::string&, const std::function<void()>& f) { f(); };
+    std::vector<std::string> messages;
+    ProcAfficherMessage = [&](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        if (boutons & mbOK) messages.push_back(t);
+        return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
+    };
+    const std::string pdf = bench::FichierPdfBanc("bench_imp_recap_absret.pdf");
+    bench::InstallerImprimantePdf(pdf);
+    bench::EcoleBanc e;
+    if (!bench::OuvrirAnneeBanc("bench_imp_recap_absret", e)) {
+        etat.SkipWithError("base de démonstration absente ou refusée");
+        return;
+    }
+    e.classes = bench::ClassesAnneeBanc();
+    e.eleves = AgrandirEcoleIRA(e.classes, bench::ElevesAnneeBanc());
+    const std::vector<uint32_t> motifs = bench::NumerosBanc(UniteMotifsAbsence());
+    bench::TirageAbsencesBanc t;
+    t.graine = 20261201;
+    t.completer = [&motifs](Absence& r, std::mt19937& alea, bool, uint8_t) {
+        r.Motif = bench::TirerMotifBanc(motifs, alea, 4);
+        const uint32_t d = alea();
+        r.Recevable = uint8_t(d & 1);
+        r.HorsEtablissement = uint8_t((d >> 1) % 5 == 0);
+        r.CauseSante = uint8_t((d >> 4) % 4 == 0);
+        r.Regle = uint8_t((d >> 7) % 3 == 0);
+    };
+    const uint32_t absences = std::max(bench::Taille(20000u, 300u), UniteAbsences().Compter() + 100);
+    const uint32_t retards = std::max(bench::Taille(5000u, 100u), UniteRetards().Compter() + 50);
+    if (e.eleves.empty() || !bench::AjouterAbsencesBanc(e.eleves, absences, e.premiere, e.derniere, t) ||
+        !AjouterRetardsIRA(e.eleves, retards, e)) {
+        etat.SkipWithError("école non agrandie");
+        return;
+    }
+    // the whole year, every class listed by the pupil panel, the recap screen active
+    VueDossierEleveAffichee = false;
+    ChoixAffichageAbsRet = kRecapAbsencesEtRetards;
+    VieScolaire.Semaines = {};
+    for (int32_t w = 1; w <= 52; ++w) VieScolaire.Semaines.Ajouter(w);
+    OngletCourant = 6;
+    SelectionRessources.Genre = kVueRessourceClasses;
+    const std::vector<uint32_t> classes = bench::ClassesNommeesBanc();
+    SelectionRessources[kVueRessourceClasses].Definir(classes);
+    ConstruireLignesPanelElevesSelection(classes);
+    const size_t listes = ElevesListesImpRecapAbsRet().size();
+
+    std::vector<double> programme, plancher;
+    ResultatPassage dernier;
+    int pagesPlancher = 0;
+    for (auto _ : etat) {
+        TFicheimpAbsenceRecapAbsRetListe f;
+        f.show();
+        f.QRVCLImprimante1->CocherRessourceTout(true);
+        const auto t0 = HorlogeIRA::now();
+        f.Imprimer(false);
+        programme.push_back(MsIRA(t0, HorlogeIRA::now()));
+        dernier = f.DernierPassage;
+        if (dernier.Pages <= 0) {
+            etat.SkipWithError("aucune page écrite");
+            break;
+        }
+        std::vector<std::array<QString, 10>> textes;
+        for (const LigneImpRecapAbsRet& l : f.Lignes()) textes.push_back(TextesIRA(l));
+        const TQRVCLReport& r = f.QRVCLReport1;
+        bench::PagePlancher page;
+        page.Titre = win::ToQString(f.TitresPage[0]);
+        page.LignesParPage = dernier.LignesParPage;
+        page.HauteurLigne = r.HauteurLigne;
+        page.HautCorps = r.TopMargin() + r.PageHeader()->HeightNative() + r.HauteurLigne;
+        page.Gauche = r.LeftMargin();
+        const double largeur = (r.PageWidth() - r.LeftMargin() - r.RightMargin()) * 10;
+        for (double poids : {40, 12, 12, 16, 15, 10, 10, 10, 10, 10}) page.Largeurs.push_back(largeur * poids / 145);
+        if (r.Font.Size() > 0) page.PixelsPolice = r.Font.Size() * 600 / 72;
+        const QString fichier = QString::fromStdString(bench::FichierPdfBanc("bench_imp_recap_absret_plancher.pdf"));
+        const auto t1 = HorlogeIRA::now();
+        pagesPlancher = bench::EcrirePlancherPdf(fichier, page, uint32_t(textes.size()),
+                                                 [&](uint32_t ligne, size_t c) { return textes[ligne - 1][c]; });
+        plancher.push_back(MsIRA(t1, HorlogeIRA::now()));
+        if (f.isVisible()) f.Close();
+    }
+    if (!messages.empty()) etat.SkipWithError(("message : " + messages.front()).c_str());
+    const auto moyenne = [](const std::vector<double>& v) {
+        double s = 0;
+        for (double x : v) s += x;
+        return v.empty() ? 0.0 : s / double(v.size());
+    };
+    etat.counters["eleves"] = double(listes);
+    etat.counters["absences"] = UniteAbsences().Compter();
+    etat.counters["retards"] = UniteRetards().Compter();
+    etat.counters["lignes"] = double(dernier.Lignes);
+    etat.counters["pages"] = dernier.Pages;
+    etat.counters["pages_plancher"] = pagesPlancher;
+    etat.counters["ms_programme"] = moyenne(programme);
+    etat.counters["ms_plancher"] = moyenne(plancher);
+    etat.counters["x_plancher"] = moyenne(plancher) > 0 ? moyenne(programme) / moyenne(plancher) : 0;
+    ConstruireLignesPanelElevesSelection({});
+    FermerBase();
+#else
+    etat.SkipWithError("construit sans la base de démonstration");
+#endif
+}
+
+} // namespace
+
+BENCHMARK(BM_RecapAbsRetEleves)->Unit(benchmark::kMillisecond)->Iterations(1);

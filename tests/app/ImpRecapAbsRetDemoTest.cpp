@@ -1,0 +1,119 @@
+// The per-pupil recap's printout in the real program on the demonstration base, the supervisor
+// logged in: on the school-life tab, while the recap screen says it is active, Ctrl+P opens the
+// printout with the pupil panel's pupils counted, which prints them to the office printer (a PDF
+// read back, one pupil heading per pupil listed); without the recap screen the command opens
+// another printout or none, never this one. A picture of the form.
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+#include <QTest>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Boucle.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "dialogs/PanelEleves.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/device/VyxPrinter.h"
+#include "print/options/ProprietesImpression.h"
+#include "print/panel/VclQrImprimante.h"
+#include "schoollife/pupil/ImpRecapAbsRetListe.h"
+#include "schoollife/pupil/RecapAbsRet.h"
+#include "tables/VieScolairePourDonnees.h"
+#include "tables/structure/TvlClasses.h"
+
+namespace tvl {
+namespace {
+
+class ImpRecapAbsRetDemo : public essai_demo::FenetreSurDemo {
+public:
+    test::ImprimantesEssai imprimantes_;
+    ::essai::GardeCrochet<std::function<bool()>> ecran_{VieScolaireDonnees.EcranAbsencesEleveActif};
+    ::essai::GardeCrochet<uint8_t> choix_{ChoixAffichageAbsRet};
+
+    void SetUp() override {
+        VyxPrinter().SetPrinterIndex(0);
+        std::remove(test::ImprimantesEssai::Fichier("Bureau").c_str());
+        ViderOptions();
+    }
+    void TearDown() override {
+        ViderOptions();
+        essai_demo::FenetreSurDemo::TearDown();
+    }
+    static void ViderOptions() {
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impRecapAbsRetListe")) p->Vider();
+    }
+};
+
+TEST_F(ImpRecapAbsRetDemo, SuperviseurImprimeLesRecapitulatifsDesElevesListes) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
+    // the panel lists the first class chosen in the main window
+    const std::vector<uint32_t> classes = SelectionPanelEleves();
+    ASSERT_FALSE(classes.empty()) << "the window chooses a class";
+    ConstruireLignesPanelElevesSelection({classes.front()});
+    const std::vector<uint32_t> eleves = ElevesListesImpRecapAbsRet();
+    ASSERT_GE(eleves.size(), 2u);
+    ChoixAffichageAbsRet = kRecapAbsences;
+
+    // without the recap screen this printout does not answer
+    VieScolaireDonnees.EcranAbsencesEleveActif = [] { return false; };
+    FicheMenus()->ActualiserCommandes();
+    bool ouvert = false;
+    {
+        test::Repondeur<TFicheimpAbsenceRecapAbsRetListe> script([&](TFicheimpAbsenceRecapAbsRetListe* f) {
+            ouvert = true;
+            f->Close();
+        });
+        test::Repondeur<vcl::TForm> autres([](vcl::TForm* f) {
+            if (auto* p = f->findChild<TQRVCLImprimante*>(); p && p->BtnFermer) QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(CtrlP());
+    }
+    EXPECT_FALSE(ouvert);
+
+    // the screen shown: the commands brought up to date, as its showing does
+    VieScolaireDonnees.EcranAbsencesEleveActif = [] { return true; };
+    FicheMenus()->ActualiserCommandes();
+    ResultatPassage passage;
+    std::string tout, titre;
+    {
+        test::Repondeur<TFicheimpAbsenceRecapAbsRetListe> script([&](TFicheimpAbsenceRecapAbsRetListe* f) {
+            ouvert = true;
+            titre = f->windowTitle().toStdString();
+            tout = f->QRVCLImprimante1->RadioTout->text().toStdString();
+            EXPECT_TRUE(f->QRVCLImprimante1->RadioTout->isChecked());
+            test::SauverImage(f, "impression-recap-absret-superviseur");
+            QTest::mouseClick(f->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+            passage = f->DernierPassage;
+            if (f->isVisible()) f->Close();
+        });
+        ASSERT_NO_FATAL_FAILURE(CtrlP());
+    }
+    ASSERT_TRUE(ouvert);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(titre, win::ToQString(TraduireCle("EcnImpAbsenceRecapAbsRetListeTitreFenetre")).toStdString());
+    EXPECT_NE(tout.find("(" + std::to_string(eleves.size()) + ")"), std::string::npos) << tout;
+    // one page at least per pupil, each opening with him
+    ASSERT_GE(test::PagesImprimees(), int(eleves.size()));
+    std::string nom;
+    LireNomClasse(classes.front(), nom);
+    size_t entetes = 0;
+    for (int p = 1; p <= test::PagesImprimees(); ++p) {
+        const std::string page = test::PageImprimee(p);
+        for (size_t i = page.find(" - Classe : "); i != std::string::npos; i = page.find(" - Classe : ", i + 1)) ++entetes;
+    }
+    EXPECT_GE(entetes, eleves.size());
+    EXPECT_EQ(passage.Pages, test::PagesImprimees());
+    ConstruireLignesPanelElevesSelection({});
+}
+
+} // namespace
+} // namespace tvl
