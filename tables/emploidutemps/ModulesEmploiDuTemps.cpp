@@ -2,6 +2,7 @@
 
 #include "tables/emploidutemps/MaintenanceCours.h"
 #include "tables/emploidutemps/TvlAnnulationCours.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
 #include "tables/emploidutemps/TvlOrdresAnnulationCours.h"
@@ -11,6 +12,7 @@
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/emploidutemps/TvlRelationCoursSubstitut.h"
 #include "tables/emploidutemps/TvlSequencesGrille.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
 
 namespace tvl {
 
@@ -27,6 +29,8 @@ constexpr Module kModulesEmploiDuTemps[] = {
     {"MaintenanceCours", InitialiserMaintenanceCours, FinaliserMaintenanceCours},
     {"SequencesGrille", InitialiserSequencesGrille, FinaliserSequencesGrille},
     {"MotifsAbsenceProfesseur", InitialiserMotifsAbsenceProfesseur, FinaliserMotifsAbsenceProfesseur},
+    {"TravauxAFaire", InitialiserTravauxAFaire, FinaliserTravauxAFaire},
+    {"CahiersDeTexte", InitialiserCahiersDeTexte, FinaliserCahiersDeTexte},
 };
 
 constexpr PasseChargement kPassesEmploiDuTemps[] = {
