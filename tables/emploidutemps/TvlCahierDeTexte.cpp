@@ -13,8 +13,10 @@
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/emploidutemps/MaintenanceCours.h"
+#include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/SemainesCours.h"
 #include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/viescolaire/PlacesHoraires.h"
@@ -273,6 +275,39 @@ std::vector<uint32_t> CahiersDeTexteDuCours(uint32_t cours) {
 }
 
 std::vector<uint32_t> CahierDeTexteListerTravaux(uint32_t cahier) { return TravauxDuCahier(cahier); }
+
+void ListerCahiersDeTexteHorsCours(TMultiAssociationCardinalCardinal& association) {
+    ParcourirNumeros(T_CahierDeTexte(), [&] {
+        const CahierDeTexte& r = C_CahierDeTexte();
+        TypeDomaineHebdomadaire semaines{};
+        CoursLireSemaines(r.Cours, semaines);
+        if (!SemainesSeRencontrent(r.Semaines, semaines))
+            association.AffecterCouple(r.Cours, StockageNumeroRecordCourant(T_CahierDeTexte()), true);
+        return false;
+    });
+}
+
+bool ExisteTravailAFaireMemeDate(uint32_t cours, uint32_t professeur, double echeance) {
+    const auto donne = cours ? LireEnregistrement<Cours>(cours) : std::nullopt;
+    if (!donne || !T_CahierDeTexte()) return false;
+    std::vector<uint32_t> candidats;
+    const ActionCours retenir = [&] {
+        const Cours& c = CoursCourant();
+        if (c.Matiere == donne->Matiere && c.Classe == donne->Classe && c.Groupe == donne->Groupe &&
+            (professeur == 0 || EstProfesseurDuCoursDonne(professeur, CoursNumeroCourant())))
+            candidats.push_back(CoursNumeroCourant());
+        return false;
+    };
+    if (donne->Classe != 0) ParcourirCoursDeClasse(donne->Classe, retenir);
+    else if (donne->Groupe != 0) ParcourirCoursDeGroupe(donne->Groupe, retenir);
+    for (uint32_t c : candidats)
+        for (uint32_t cahier : CahiersDeTexteDuCours(c))
+            for (uint32_t travail : TravauxDuCahier(cahier)) {
+                const auto w = LireEnregistrement<TravailAFaire>(travail);
+                if (w && w->DateEcheance == echeance) return true;
+            }
+    return false;
+}
 
 void CahiersDeTexteDecalerSemaines(double ancienneOrigine, double nouvelleOrigine) {
     if (!T_CahierDeTexte() || !(ancienneOrigine > 0) || !(nouvelleOrigine > 0)) return;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Associations.h"
 #include "foundation/Domaine.h"
 #include "foundation/LongSet.h"
 #include "tables/ShortString.h"
@@ -103,6 +104,13 @@ bool CategorieParcourirCahiersDeTexte(RappelCahierDeTexte rappel, uint32_t categ
 std::vector<uint32_t> CahiersDeTexteDuCours(uint32_t cours);
 // The entry's work (record numbers) in due-date order.
 std::vector<uint32_t> CahierDeTexteListerTravaux(uint32_t cahier);
+
+// The pairs (course, entry), entries in record order, of the entries that share no week with their
+// course's weeks (a course that is gone has none); the timetable import uses it after its update.
+void ListerCahiersDeTexteHorsCours(TMultiAssociationCardinalCardinal& association);
+// Some work of an entry of the course, or of a course of the same subject, class and group (taught
+// by the teacher when one is given), is due on exactly that date. Cursors kept.
+bool ExisteTravailAFaireMemeDate(uint32_t cours, uint32_t professeur, double echeance);
 
 // The year's first date moved: every entry's weeks follow their course's.
 void CahiersDeTexteDecalerSemaines(double ancienneOrigine, double nouvelleOrigine);

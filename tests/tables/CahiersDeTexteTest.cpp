@@ -306,6 +306,40 @@ TEST_F(CahiersDeTexte_, TravauxDuCahier) {
     EXPECT_EQ(LireGenreTravailAFaire(3), "");
 }
 
+// The work already due that day for the same class and subject: any course of 6A's maths counts,
+// the teacher given must teach it; another subject's or another date's work does not.
+TEST_F(CahiersDeTexte_, TravailDejaDuLeMemeJour) {
+    const double jour = EncoderDate(2026, 9, 22);
+    ASSERT_TRUE(CreerTravailAFaire("Exercice 3", kTravailAFaire, Entree(e.jeudi, {3}), jour));
+    ASSERT_TRUE(CreerTravailAFaire("Po\xE8me", kTravailAApprendre, Entree(e.lundiA, {3}), jour + 1));
+    struct Cas {
+        const char* Nom;
+        uint32_t Cours, Professeur;
+        double Date;
+        bool Existe;
+    };
+    for (const Cas& k : {Cas{"Tuesday's maths, any teacher", e.mardi, 0, jour, true},
+                         Cas{"Tuesday's maths, its teacher", e.mardi, e.dupont, jour, true},
+                         Cas{"Tuesday's maths, another teacher", e.mardi, e.leroy, jour, false},
+                         Cas{"another date", e.mardi, 0, jour + 1, false},
+                         Cas{"another subject", e.lundiA, 0, jour, false},
+                         Cas{"the group's maths", e.mercrediG1, 0, jour, false}}) {
+        EXPECT_EQ(ExisteTravailAFaireMemeDate(k.Cours, k.Professeur, k.Date), k.Existe) << k.Nom;
+    }
+}
+
+// The entries left outside their course's weeks, paired with their course.
+TEST_F(CahiersDeTexte_, EntreesHorsDeLeurCours) {
+    Entree(e.mardi, {3});
+    const uint32_t dehors = Entree(e.remplacement, {5});
+    Entree(e.remplacement, {4});
+    TMultiAssociationCardinalCardinal paires(0, false);
+    ListerCahiersDeTexteHorsCours(paires);
+    ASSERT_EQ(paires.Nombre(), 1);
+    EXPECT_EQ(paires.CleA(0), e.remplacement);
+    EXPECT_EQ(paires.ValeurA(0), dehors);
+}
+
 // The year's first date moved a week earlier: the courses' weeks and the entries' move by one, so
 // each entry stays on its lesson's date.
 TEST_F(CahiersDeTexte_, RegistreDesTablesDatees) {
