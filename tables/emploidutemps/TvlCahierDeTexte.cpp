@@ -275,6 +275,7 @@ std::vector<uint32_t> CahiersDeTexteDuCours(uint32_t cours) {
 }
 
 std::vector<uint32_t> CahierDeTexteListerTravaux(uint32_t cahier) { return TravauxDuCahier(cahier); }
+std::vector<uint32_t> CahierDeTexteListerPositionsTravaux(uint32_t cahier) { return PositionsTravauxDuCahier(cahier); }
 
 void ListerCahiersDeTexteHorsCours(TMultiAssociationCardinalCardinal& association) {
     ParcourirNumeros(T_CahierDeTexte(), [&] {

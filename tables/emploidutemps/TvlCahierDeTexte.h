@@ -104,6 +104,8 @@ bool CategorieParcourirCahiersDeTexte(RappelCahierDeTexte rappel, uint32_t categ
 std::vector<uint32_t> CahiersDeTexteDuCours(uint32_t cours);
 // The entry's work (record numbers) in due-date order.
 std::vector<uint32_t> CahierDeTexteListerTravaux(uint32_t cahier);
+// Their positions in the due-date order of the whole work table, in the same order.
+std::vector<uint32_t> CahierDeTexteListerPositionsTravaux(uint32_t cahier);
 
 // The pairs (course, entry), entries in record order, of the entries that share no week with their
 // course's weeks (a course that is gone has none); the timetable import uses it after its update.

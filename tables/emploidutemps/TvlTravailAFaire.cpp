@@ -171,6 +171,12 @@ std::vector<uint32_t> TravauxDuCahier(uint32_t cahier) {
     return v;
 }
 
+std::vector<uint32_t> PositionsTravauxDuCahier(uint32_t cahier) {
+    std::vector<uint32_t> v;
+    for (uint32_t t : TravauxDuCahier(cahier)) v.push_back(StockagePositionDuRecord(T_TravailAFaire(), t, kIndexEcheanceTravail));
+    return v;
+}
+
 uint32_t CahierDeTexteCompterTravaux(uint32_t cahier) { return CompterGenre(cahier, kTravailTousGenres); }
 uint32_t CahierDeTexteCompterTravauxAApprendre(uint32_t cahier) { return CompterGenre(cahier, kTravailAApprendre); }
 uint32_t CahierDeTexteCompterTravauxAFaire(uint32_t cahier) { return CompterGenre(cahier, kTravailAFaire); }

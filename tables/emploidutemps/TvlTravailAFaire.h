@@ -64,6 +64,8 @@ using RappelTravailAFaire = bool (*)(void* donnees);
 bool ParcourirTravauxAFaireDuCahier(RappelTravailAFaire rappel, uint32_t cahier, void* donnees);
 // The entry's work (record numbers) in that order.
 std::vector<uint32_t> TravauxDuCahier(uint32_t cahier);
+// The same work's positions in the due-date order of the whole table.
+std::vector<uint32_t> PositionsTravauxDuCahier(uint32_t cahier);
 uint32_t CahierDeTexteCompterTravaux(uint32_t cahier);
 uint32_t CahierDeTexteCompterTravauxAApprendre(uint32_t cahier);
 uint32_t CahierDeTexteCompterTravauxAFaire(uint32_t cahier);

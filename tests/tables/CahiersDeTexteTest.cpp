@@ -296,6 +296,9 @@ TEST_F(CahiersDeTexte_, TravauxDuCahier) {
     }
     EXPECT_EQ(libelles, (std::vector<std::string>{"Sans date", "Exercice 4", "Exercice 4"}));
     EXPECT_EQ(dates, (std::vector<std::string>{"", "jeudi 17 septembre", "mardi 22 septembre"}));
+    // another entry's work due in between: the positions count over the whole table's due dates
+    ASSERT_TRUE(CreerTravailAFaire("ailleurs", kTravailAFaire, Entree(e.jeudi, {3}), EncoderDate(2026, 9, 18)));
+    EXPECT_EQ(CahierDeTexteListerPositionsTravaux(cahier), (std::vector<uint32_t>{1, 2, 4}));
     EXPECT_EQ(CahierDeTexteCompterTravauxAApprendre(cahier), 2u);
     EXPECT_EQ(CahierDeTexteCompterTravauxAFaire(cahier), 1u);
     ASSERT_TRUE(TravailAFaireExiste(cahier, "Exercice 4", jeudi));
