@@ -22,6 +22,8 @@
 #include "tables/notes/TvlBulletin.h"
 #include "tables/web/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/web/TvlChoixReponse.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/services/TvlCorrespondanceMetaMatiere.h"
@@ -1083,6 +1085,23 @@ void EchantillonInfosBrevet(int i, void* m) {
     r.AvisBrevet = uint8_t(i % 3);
 }
 void DoublonInfosBrevet(int i, void* m) { static_cast<InfosBrevetEleve*>(m)->Eleve = uint32_t(i); }
+// Without a course: the references of another table would read as 0 after the round trip.
+void EchantillonCahierDeTexte(int i, void* m) {
+    auto& r = *static_cast<CahierDeTexte*>(m);
+    r.Titre.Affecter("le\xE7on " + std::to_string(i));
+    r.Semaines.Ajouter(i + 1);
+    r.Publie = uint8_t(i % 2);
+}
+void EchantillonTravailAFaire(int i, void* m) {
+    auto& r = *static_cast<TravailAFaire*>(m);
+    r.Libelle.Affecter("exercice " + std::to_string(i));
+    r.DateEcheance = 46000 + i;
+    r.Genre = uint8_t(1 + i % 2);
+}
+void DoublonTravailAFaire(int i, void* m) {
+    EchantillonTravailAFaire(i, m);
+    static_cast<TravailAFaire*>(m)->Libelle.Affecter("EXERCICE " + std::to_string(i));
+}
 
 void EchantillonDocumentJoint(int i, void* m) {
     auto& r = *static_cast<DocumentJoint*>(m);
@@ -1198,6 +1217,8 @@ const Profil kProfils[] = {
     {".SIM", EchantillonSimulation, DoublonSimulation},
     {".RCS", EchantillonLienSimulation, EchantillonLienSimulation, PreparerLiensSimulations},
     {".IBE", EchantillonInfosBrevet, DoublonInfosBrevet, PreparerEleves},
+    {".CDC", EchantillonCahierDeTexte, nullptr},
+    {".TAF", EchantillonTravailAFaire, DoublonTravailAFaire},
     {".DOJ", EchantillonDocumentJoint, DoublonDocumentJoint},
     {".RDT", EchantillonRelationDocumentJoint, nullptr, PreparerDocumentsJoints},
 };
