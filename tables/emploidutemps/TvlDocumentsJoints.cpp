@@ -26,6 +26,8 @@
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/OrdresTables.h"
 #include "tables/emploidutemps/DossierDocumentsJoints.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
 
 namespace tvl {
 
@@ -39,8 +41,6 @@ constexpr uint32_t kIndexTravailDocument = 2, kIndexDocumentTravail = 3, kIndexE
                    kIndexCleRel = 6;
 
 constexpr char kAbonneDocumentsJoints[] = "DocumentsJoints";
-// The kind of count the entries and the work ask of what hangs on them: their documents' links.
-constexpr int kCompteDocumentsJoints = 1;
 
 std::unique_ptr<TUniteTable> UniteDocJoint_, UniteRelDocJoint_;
 TableVoisine ProfesseursDocJoint_, DocumentsDocJoint_, EntreesDocJoint_, TravauxDocJoint_;
@@ -658,11 +658,11 @@ void InitialiserDocumentsJoints() {
     TravauxDocJoint_ = VoisineParTag(".TAF");
     EvenementsDe(".CDC").AbonnerAvantSuppression(kAbonneDocumentsJoints, DocumentsJointsSupprimerDocumentsDeLEntree);
     EvenementsDe(".TAF").AbonnerAvantSuppression(kAbonneDocumentsJoints, DocumentsJointsSupprimerDocumentsDuTravail);
-    EvenementsDe(".CDC").AbonnerCompte(kAbonneDocumentsJoints, kCompteDocumentsJoints, [](uint32_t entree, double, double) {
+    EvenementsDe(".CDC").AbonnerCompte(kAbonneDocumentsJoints, kCahierDeTexteDocuments, [](uint32_t entree, double, double) {
         TPositionSauvee position(T_RelDocJoint());
         return uint32_t(RelationsDe(kIndexEntreeRel, &RelationDocumentJoint::Entree, entree).size());
     });
-    EvenementsDe(".TAF").AbonnerCompte(kAbonneDocumentsJoints, kCompteDocumentsJoints, [](uint32_t travail, double, double) {
+    EvenementsDe(".TAF").AbonnerCompte(kAbonneDocumentsJoints, kTravailAFaireDocuments, [](uint32_t travail, double, double) {
         TPositionSauvee position(T_RelDocJoint());
         return uint32_t(RelationsDe(kIndexTravailDocument, &RelationDocumentJoint::Travail, travail).size());
     });
