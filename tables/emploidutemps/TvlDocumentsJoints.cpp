@@ -339,7 +339,7 @@ bool AjouterDocumentJoint(const DocumentJoint& image, uint32_t travail, uint32_t
     return CreerRelationDocumentJointTAF(NumeroDocJoint(), travail, entree);
 }
 
-bool CopierFichierDocumentJoint(const DocumentJoint& image, std::string* empreinte) {
+bool CopierFichierDocumentJoint(const DocumentJoint& image, std::string* empreinte, const std::string& depuis) {
     TCommandeEnCours commande(CM_COPIER_FICHIER_DOCUMENT_JOINT);
     TracerTransfertDocsJoints("StockageDocumentJoint ()");
     bool ok = false;
@@ -347,7 +347,7 @@ bool CopierFichierDocumentJoint(const DocumentJoint& image, std::string* emprein
         TIndentationDocJoint indentation;
         DocumentJoint doc = image;
         doc.Professeur = ProprietaireDe(image);
-        const std::string adresse = doc.Adresse.Texte();
+        const std::string adresse = depuis.empty() ? doc.Adresse.Texte() : depuis;
         std::string somme;
         // An empty address or a missing source copies nothing: that is a failure, not a success.
         if (Existe(adresse) && CreerRepertoireDocumentsJoints(doc.Professeur)) {
