@@ -21,6 +21,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "tables/emploidutemps/TvlModelesTravailAFaire.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
 
 namespace tvl {
 
@@ -35,10 +36,8 @@ constexpr TColor kFondModeleCommun = 14803425;
 
 TTableStockage* T_ModelesTAF() { return UniteModelesTravailAFaire().Table(); }
 
-// Le libellé du genre tel que le travail à faire le nomme.
-std::string LibelleGenreModeleTAF(uint8_t genre) {
-    return TraduireCle(genre == kGenreModeleAFaire ? "TvlTravailAFaireGenreAFaire" : "TvlTravailAFaireGenreAApprendre");
-}
+// Un modèle porte le genre du travail qu'il propose : le libellé est celui du travail à faire.
+static_assert(kGenreModeleAApprendre == kTravailAApprendre && kGenreModeleAFaire == kTravailAFaire);
 
 // La ligne de données (depuis 1) d'une ligne de la liste.
 int RangDeLigne(TVyxCustomList* liste, int row) { return row - liste->FixedRows() + 1; }
@@ -311,7 +310,7 @@ bool OuvrirCreationModeleTAF(uint8_t genre, uint32_t professeur) {
     f->Genre = genre;
     if (genre != 0) {
         f->PanelSelectionGenreTAF->setVisible(false);
-        f->SetCaption(TraduireCle("EcnCreationModeleTravailAFaireCreationModele") + " \"" + LibelleGenreModeleTAF(genre) + "\"");
+        f->SetCaption(TraduireCle("EcnCreationModeleTravailAFaireCreationModele") + " \"" + LireGenreTravailAFaire(genre) + "\"");
     } else {
         f->PanelSelectionGenreTAF->setVisible(true);
         f->SetCaption(TraduireCle("EcnCreationModeleTravailAFaireModeles"));

@@ -7,14 +7,13 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
 
 namespace tvl {
 
 const char* const kClesCategoriesCahierDeTexteParDefaut[6] = {
     "TvlCategorieCahierDeTexteCours",   "TvlCategorieCahierDeTexteCorrection", "TvlCategorieCahierDeTexteDevoir",
     "TvlCategorieCahierDeTexteInterro", "TvlCategorieCahierDeTexteTD",         "TvlCategorieCahierDeTexteTP"};
-
-std::function<bool(uint32_t categorie)> CategorieCahierDeTexteUtiliseeParUneEntree = [](uint32_t) { return false; };
 
 namespace {
 
@@ -130,10 +129,10 @@ bool CategorieCahierDeTexteEstParDefaut() {
 }
 
 bool CategorieCahierDeTexteEstUtilisee() {
-    if (!ACourante_CategoriesCahierDeTexte() || !CategorieCahierDeTexteUtiliseeParUneEntree) return false;
+    if (!ACourante_CategoriesCahierDeTexte()) return false;
     const uint32_t numero = StockageNumeroRecordCourant(T_CategoriesCahierDeTexte());
     TPositionSauvee position(T_CategoriesCahierDeTexte());
-    return CategorieCahierDeTexteUtiliseeParUneEntree(numero);
+    return CategorieParcourirCahiersDeTexte([](void*) { return true; }, numero, nullptr);
 }
 
 bool CategorieCahierDeTexteEstProtegee() { return CategorieCahierDeTexteEstUtilisee() || CategorieCahierDeTexteEstParDefaut(); }
@@ -151,7 +150,6 @@ void InitialiserCategoriesCahierDeTexte() {
 void FinaliserCategoriesCahierDeTexte() {
     if (UniteCategoriesCahierDeTexte_) DesinscrireUniteTable(*UniteCategoriesCahierDeTexte_);
     UniteCategoriesCahierDeTexte_.reset();
-    CategorieCahierDeTexteUtiliseeParUneEntree = [](uint32_t) { return false; };
 }
 
 } // namespace tvl

@@ -5,7 +5,6 @@
 // are never merged from another base or a teacher's file.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "tables/ShortString.h"
@@ -63,10 +62,6 @@ bool CategorieCahierDeTexteEstUtilisee();
 // Used or a default: the entry screen neither renames a default nor deletes a protected one. The
 // table's own operations test neither.
 bool CategorieCahierDeTexteEstProtegee();
-
-// Whether some notebook entry has that category (record number). The entries' unit sets it at its
-// start and puts the default back at its finalisation; by default no entry uses any category.
-extern std::function<bool(uint32_t categorie)> CategorieCahierDeTexteUtiliseeParUneEntree;
 
 // Each category in record order, made current, until the callback answers True; the callback may
 // delete the current one. Cursor kept.

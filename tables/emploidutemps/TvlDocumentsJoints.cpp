@@ -26,6 +26,8 @@
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/OrdresTables.h"
 #include "tables/emploidutemps/DossierDocumentsJoints.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
 
 namespace tvl {
 
@@ -39,8 +41,6 @@ constexpr uint32_t kIndexTravailDocument = 2, kIndexDocumentTravail = 3, kIndexE
                    kIndexCleRel = 6;
 
 constexpr char kAbonneDocumentsJoints[] = "DocumentsJoints";
-// The kind of count the entries and the work ask of what hangs on them: their documents' links.
-constexpr int kCompteDocumentsJoints = 1;
 
 std::unique_ptr<TUniteTable> UniteDocJoint_, UniteRelDocJoint_;
 TableVoisine ProfesseursDocJoint_, DocumentsDocJoint_, EntreesDocJoint_, TravauxDocJoint_;
@@ -339,7 +339,7 @@ bool AjouterDocumentJoint(const DocumentJoint& image, uint32_t travail, uint32_t
     return CreerRelationDocumentJointTAF(NumeroDocJoint(), travail, entree);
 }
 
-bool CopierFichierDocumentJoint(const DocumentJoint& image, std::string* empreinte) {
+bool CopierFichierDocumentJoint(const DocumentJoint& image, std::string* empreinte, const std::string& depuis) {
     TCommandeEnCours commande(CM_COPIER_FICHIER_DOCUMENT_JOINT);
     TracerTransfertDocsJoints("StockageDocumentJoint ()");
     bool ok = false;
@@ -347,7 +347,7 @@ bool CopierFichierDocumentJoint(const DocumentJoint& image, std::string* emprein
         TIndentationDocJoint indentation;
         DocumentJoint doc = image;
         doc.Professeur = ProprietaireDe(image);
-        const std::string adresse = doc.Adresse.Texte();
+        const std::string adresse = depuis.empty() ? doc.Adresse.Texte() : depuis;
         std::string somme;
         // An empty address or a missing source copies nothing: that is a failure, not a success.
         if (Existe(adresse) && CreerRepertoireDocumentsJoints(doc.Professeur)) {
@@ -658,11 +658,11 @@ void InitialiserDocumentsJoints() {
     TravauxDocJoint_ = VoisineParTag(".TAF");
     EvenementsDe(".CDC").AbonnerAvantSuppression(kAbonneDocumentsJoints, DocumentsJointsSupprimerDocumentsDeLEntree);
     EvenementsDe(".TAF").AbonnerAvantSuppression(kAbonneDocumentsJoints, DocumentsJointsSupprimerDocumentsDuTravail);
-    EvenementsDe(".CDC").AbonnerCompte(kAbonneDocumentsJoints, kCompteDocumentsJoints, [](uint32_t entree, double, double) {
+    EvenementsDe(".CDC").AbonnerCompte(kAbonneDocumentsJoints, kCahierDeTexteDocuments, [](uint32_t entree, double, double) {
         TPositionSauvee position(T_RelDocJoint());
         return uint32_t(RelationsDe(kIndexEntreeRel, &RelationDocumentJoint::Entree, entree).size());
     });
-    EvenementsDe(".TAF").AbonnerCompte(kAbonneDocumentsJoints, kCompteDocumentsJoints, [](uint32_t travail, double, double) {
+    EvenementsDe(".TAF").AbonnerCompte(kAbonneDocumentsJoints, kTravailAFaireDocuments, [](uint32_t travail, double, double) {
         TPositionSauvee position(T_RelDocJoint());
         return uint32_t(RelationsDe(kIndexTravailDocument, &RelationDocumentJoint::Travail, travail).size());
     });

@@ -85,8 +85,9 @@ bool CreerDocumentJoint(uint32_t professeur, const std::string& adresse, const s
 bool AjouterDocumentJoint(const DocumentJoint& image, uint32_t travail, uint32_t entree, bool testerDoublons, double dateLien);
 // Copies the image's source over its stored copy; `empreinte`, when given, receives the checksum of
 // what was copied. False, with nothing copied, for an empty address, a missing source or a failed
-// copy; "TvlDocumentJointSuccesTransfert" is shown on success only.
-bool CopierFichierDocumentJoint(const DocumentJoint& image, std::string* empreinte = nullptr);
+// copy; "TvlDocumentJointSuccesTransfert" is shown on success only. With `depuis`, the bytes come
+// from that file instead (another copy's stored file), the copy still named after the image.
+bool CopierFichierDocumentJoint(const DocumentJoint& image, std::string* empreinte = nullptr, const std::string& depuis = {});
 // The current document's label; a file's stored copy takes the new name first. A label the teacher
 // already uses ("TvlDocumentJointImpossibleModifier") or a copy that cannot be renamed
 // ("TvlDocumentJointImpossibleRenommer") leaves record and copy as they were, and answers False.

@@ -142,9 +142,26 @@ TEST_F(CreationModeleTAF, UnGenreDonneSonTitreEtSesLignes) {
         QTest::mouseClick(f->BtnValider, Qt::LeftButton);
     });
     EXPECT_TRUE(ferme);
-    EXPECT_EQ(titre, TraduireCle("EcnCreationModeleTravailAFaireCreationModele") + " \"" + TraduireCle("TvlTravailAFaireGenreAFaire") + "\"");
+    EXPECT_EQ(titre, "Cr\xE9" "ation d'un mod\xE8le de travail \"\xC0 faire\"");
     EXPECT_FALSE(panneau);
     EXPECT_EQ(lignes, (std::vector<std::string>{"Exercices", "R\xE9" "daction", "Fiche 3"}));
+}
+
+// The title names the genre as the work to do names it, for each of the two genres.
+TEST_F(CreationModeleTAF, LeTitreNommeLeGenreDuTravail) {
+    const struct {
+        uint8_t Genre;
+        const char* Titre;
+    } cas[] = {{kGenreModeleAApprendre, "Cr\xE9" "ation d'un mod\xE8le de travail \"\xC0 apprendre\""},
+               {kGenreModeleAFaire, "Cr\xE9" "ation d'un mod\xE8le de travail \"\xC0 faire\""}};
+    for (const auto& c : cas) {
+        std::string titre;
+        EXPECT_TRUE(Ouvrir(c.Genre, [&](TFicheCreationModeleTAF* f) {
+            titre = vcl::QStringToAnsi(f->windowTitle());
+            QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+        }));
+        EXPECT_EQ(titre, c.Titre) << int(c.Genre);
+    }
 }
 
 // Genre left to choose: the panel with "Apprendre" checked and the models to learn; a click on

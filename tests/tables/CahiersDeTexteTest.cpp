@@ -20,6 +20,8 @@
 #include "tables/TablesDatees.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TvlCategoriesCahierDeTexte.h"
+#include "tables/emploidutemps/TvlDocumentsJoints.h"
 #include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/PlacesHoraires.h"
@@ -35,12 +37,10 @@ uint32_t Ident(TUniteTable& u, uint32_t numero) {
     return StockageAllerAuRecord(u.Table(), numero) ? reinterpret_cast<const uint32_t*>(u.Tampon())[1] : 0;
 }
 
-// A record of a placeholder table (the categories, the links), made as raw bytes.
-uint32_t EnregistrementBrut(const char* tag) {
-    TUniteTable* u = UniteParTag(tag);
-    std::vector<uint8_t> r(u->Description().TailleMemoire, 0);
-    EXPECT_TRUE(u->Creer(r.data(), u->Commande(1, 0)));
-    return StockageNumeroRecordCourant(u->Table());
+// A category of the notebook; its record number.
+uint32_t UneCategorie(const std::string& libelle) {
+    EXPECT_TRUE(CreerCategorieCahierDeTexte(libelle));
+    return NumeroCourant(UniteCategoriesCahierDeTexte());
 }
 
 uint32_t Entree(uint32_t cours, std::initializer_list<int32_t> semaines, const std::string& titre = "") {
@@ -75,7 +75,7 @@ protected:
 // References found nowhere read as 0; a record cut short refuses the load with a French message and
 // adds nothing.
 TEST_F(CahiersDeTexte_, DispositionEcriteEtRelue) {
-    const uint32_t categorie = EnregistrementBrut(".CCT");
+    const uint32_t categorie = UneCategorie("Cours");
     const uint32_t contenu = CreerTexteChaine("Th\xE9or\xE8me de Pythagore");
     ASSERT_NE(contenu, 0u);
     EXPECT_EQ(UniteParTag(".CDC")->Description().TailleDisque, 280u);
@@ -189,9 +189,13 @@ TEST_F(CahiersDeTexte_, ParcoursDuCoursParSemaines) {
 }
 
 // Empty without title, category, content, documents and work; any one of them makes it non-empty.
-// Until the documents' unit counts an entry's links, a links table holding records counts as some.
+// Its documents are its links, as the documents' unit counts them: a link removed leaves it empty.
 TEST_F(CahiersDeTexte_, EntreeVide) {
-    essai::GardeCrochet<TEvenementsEnregistrements> evenements(EvenementsEnregistrements);
+    static uint32_t categorie;
+    categorie = UneCategorie("Sortie");
+    ASSERT_TRUE(CreerDocumentJoint(e.dupont, "https://exemple.fr", "Site", "", 0, 0, kNatureDocumentLien));
+    static uint32_t document;
+    document = StockageNumeroRecordCourant(UniteDocumentsJoints().Table());
     struct Cas {
         const char* Nom;
         void (*Remplir)(uint32_t cahier);
@@ -200,29 +204,23 @@ TEST_F(CahiersDeTexte_, EntreeVide) {
     const Cas cas[] = {
         {"nothing", [](uint32_t) {}, true},
         {"a one-character title", [](uint32_t) { ModifierTitreCahierDeTexte("x"); }, false},
-        {"a category", [](uint32_t) { ModifierNatureCahierDeTexte(EnregistrementBrut(".CCT")); }, false},
+        {"a category", [](uint32_t) { ModifierNatureCahierDeTexte(categorie); }, false},
         {"a content", [](uint32_t) { ModifierContenuCahierDeTexte(CreerTexteChaine("texte")); }, false},
         {"a work", [](uint32_t c) { CreerTravailAFaire("lire", kTravailAApprendre, c, 0); }, false},
-        {"a link counted", [](uint32_t c) {
-             EvenementsDe(".CDC").AbonnerCompte("essai", kCahierDeTexteDocuments,
-                                                [c](uint32_t n, double, double) { return uint32_t(n == c); });
-         }, false},
+        {"a document linked", [](uint32_t c) { CreerRelationDocumentJointTAF(document, 0, c); }, false},
+        {"its link removed", [](uint32_t c) {
+             CreerRelationDocumentJointTAF(document, 0, c);
+             SupprimerRelationDocumentJointTAF();
+         }, true},
     };
     int semaine = 1;
     for (const Cas& k : cas) {
-        EvenementsEnregistrements.Effacer(".CDC");
-        EvenementsDe(".CDC").AbonnerCompte("essai", kCahierDeTexteDocuments, [](uint32_t, double, double) { return 0u; });
         const uint32_t cahier = Entree(e.mardi, {semaine++});
         k.Remplir(cahier);
         ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), cahier));
         EXPECT_EQ(CahierDeTexteEstVide(), k.Vide) << k.Nom;
     }
-    EvenementsEnregistrements.Effacer(".CDC");
-    const uint32_t cahier = Entree(e.mardi, {semaine++});
-    EXPECT_TRUE(CahierDeTexteEstVide()) << "no link anywhere";
-    EnregistrementBrut(".RDT");
-    ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), cahier));
-    EXPECT_FALSE(CahierDeTexteEstVide()) << "links not counted yet";
+    EXPECT_EQ(RelationsDocumentJointTAFCompter(), 1u) << "another entry's link";
 }
 
 // Published by its flag, or once now passes the end of the course's occurrence in the entry's first

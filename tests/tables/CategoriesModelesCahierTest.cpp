@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "ComptesEssai.h"
+#include "EssaiCours.h"
 #include "OctetsHex.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCategoriesCahierDeTexte.h"
 #include "tables/emploidutemps/TvlModelesTravailAFaire.h"
 #include "tables/personnes/Referentiels.h"
@@ -24,6 +26,7 @@ using namespace tvl;
 namespace {
 
 using essai::Disque;
+using essai::Semaines;
 
 std::vector<uint8_t> Concatener(const std::vector<std::vector<uint8_t>>& records) {
     std::vector<uint8_t> o;
@@ -69,6 +72,9 @@ protected:
         essai::RendreBase();
     }
 };
+
+// Over the timetable's courses, so that real notebook entries can hold a category.
+class CategoriesUtilisees_ : public essai::EssaiEmploiDuTemps {};
 
 // ---------------------------------------------------------------- categories
 
@@ -194,33 +200,43 @@ TEST_F(CategoriesModeles_, LibellesUniquesSansCasse) {
     }
 }
 
-// Protected while an entry uses it or while it is a default (exactly, with its case); the table
-// itself deletes a protected category all the same.
-TEST_F(CategoriesModeles_, ProtectionParLesEntreesEtLesDefauts) {
+// Protected while a notebook entry holds it or while it is a default (exactly, with its case); the
+// table itself deletes a protected category all the same.
+TEST_F(CategoriesUtilisees_, ProtectionParLesEntreesEtLesDefauts) {
     CreerCategoriesCahierDeTexteParDefaut();
     ASSERT_TRUE(CreerCategorieCahierDeTexte("Sortie"));
     const uint32_t sortie = NumeroCourant(UniteCategoriesCahierDeTexte());
-    EXPECT_FALSE(CategorieCahierDeTexteEstProtegee()) << "no entry by default";
-    {
-        essai::GardeCrochet<decltype(CategorieCahierDeTexteUtiliseeParUneEntree)> garde(CategorieCahierDeTexteUtiliseeParUneEntree);
-        std::vector<uint32_t> demandes;
-        CategorieCahierDeTexteUtiliseeParUneEntree = [&](uint32_t c) {
-            demandes.push_back(c);
-            return c == sortie;
-        };
-        ASSERT_TRUE(CategoriesCahierDeTexteTrouverParLibelle("Sortie"));
-        EXPECT_TRUE(CategorieCahierDeTexteEstUtilisee());
-        EXPECT_TRUE(CategorieCahierDeTexteEstProtegee());
-        EXPECT_FALSE(CategorieCahierDeTexteEstParDefaut());
-        EXPECT_EQ(NumeroCourant(UniteCategoriesCahierDeTexte()), sortie) << "cursor kept";
-        ASSERT_TRUE(CategoriesCahierDeTexteTrouverParLibelle("TD"));
-        EXPECT_FALSE(CategorieCahierDeTexteEstUtilisee());
-        EXPECT_TRUE(CategorieCahierDeTexteEstProtegee()) << "a default";
-        EXPECT_EQ(demandes.size(), 4u);
-        EXPECT_EQ(demandes.front(), sortie);
-    }
-    ASSERT_TRUE(CategoriesCahierDeTexteTrouverParLibelle("Sortie"));
-    EXPECT_FALSE(CategorieCahierDeTexteEstProtegee()) << "deletable once no entry uses it";
+    ASSERT_TRUE(CreerCategorieCahierDeTexte("Visite"));
+    const uint32_t visite = NumeroCourant(UniteCategoriesCahierDeTexte());
+    ASSERT_TRUE(CreerCahierDeTexte("sans cat\xE9gorie", e.jeudi, Semaines({3})));
+    EXPECT_FALSE(CategorieCahierDeTexteEstProtegee()) << "an entry without category holds none";
+    ASSERT_TRUE(CreerCahierDeTexte("sortie", e.mardi, Semaines({3})));
+    const uint32_t cahier = CahierDeTexteNumeroCourant();
+    ASSERT_TRUE(ModifierNatureCahierDeTexte(sortie));
+
+    struct Cas {
+        const char* Libelle;
+        bool Utilisee, Protegee;
+    };
+    const auto verifier = [](const char* quand, std::initializer_list<Cas> cas) {
+        for (const Cas& c : cas) {
+            ASSERT_TRUE(CategoriesCahierDeTexteTrouverParLibelle(c.Libelle));
+            const uint32_t numero = NumeroCourant(UniteCategoriesCahierDeTexte());
+            EXPECT_EQ(CategorieCahierDeTexteEstUtilisee(), c.Utilisee) << quand << ": " << c.Libelle;
+            EXPECT_EQ(CategorieCahierDeTexteEstProtegee(), c.Protegee) << quand << ": " << c.Libelle;
+            EXPECT_EQ(NumeroCourant(UniteCategoriesCahierDeTexte()), numero) << "cursor kept";
+        }
+    };
+    verifier("the entry holds Sortie", {{"Sortie", true, true}, {"Visite", false, false}, {"TD", false, true}});
+    EXPECT_EQ(CahierDeTexteNumeroCourant(), cahier) << "the entries' cursor kept";
+
+    ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), cahier));
+    ASSERT_TRUE(ModifierNatureCahierDeTexte(visite));
+    verifier("moved to Visite", {{"Sortie", false, false}, {"Visite", true, true}});
+    ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), cahier));
+    SupprimerCahierDeTexte();
+    verifier("the entry deleted", {{"Sortie", false, false}, {"Visite", false, false}});
+
     ASSERT_TRUE(CategoriesCahierDeTexteTrouverParLibelle("TD"));
     ASSERT_TRUE(ModifierLibelleCategorieCahierDeTexte("Td"));
     EXPECT_FALSE(CategorieCahierDeTexteEstParDefaut()) << "the default test keeps the case";

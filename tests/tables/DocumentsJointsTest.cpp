@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "EssaiCours.h"
 #include "foundation/EmpreinteMD5.h"
 #include "foundation/Trace.h"
 #include "objectdb/TableauIndices.h"
@@ -29,6 +30,8 @@
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/OctetsHex.h"
 #include "tables/emploidutemps/DossierDocumentsJoints.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/emploidutemps/TvlDocumentsJoints.h"
 #include "tables/personnes/TvlProfesseur.h"
 
@@ -75,27 +78,26 @@ DocumentJoint Image(uint8_t nature, const std::string& libelle, const std::strin
     return r;
 }
 
-class DocumentsJoints_ : public ::testing::Test {
+class DocumentsJoints_ : public essai::EssaiEmploiDuTemps {
 protected:
     void SetUp() override {
-        essai::PreparerBase();
-        DefinirTables();
+        essai::EssaiEmploiDuTemps::SetUp();
         ASSERT_TRUE(dossier.isValid());
         base = dossier.filePath("Ecole.TVL").toStdString();
         CheminBase = base;
-        ASSERT_TRUE(CreerProfesseur("DUPONT", "Anne"));
-        dupont = StockageNumeroRecordCourant(UniteProfesseurs().Table());
-        ASSERT_TRUE(CreerProfesseur("LEROY", "Paul"));
-        leroy = StockageNumeroRecordCourant(UniteProfesseurs().Table());
-        // Notebook entries and work as their table keeps them until it is built: 280-byte records
-        // whose first four bytes are the ident.
-        Placer(".CDC", {501, 502, 503});
-        Placer(".TAF", {601});
-        e1 = VoisineParTag(".CDC").NumeroParIdent(501);
-        e2 = VoisineParTag(".CDC").NumeroParIdent(502);
-        e3 = VoisineParTag(".CDC").NumeroParIdent(503);
-        travail = VoisineParTag(".TAF").NumeroParIdent(601);
+        dupont = e.dupont;
+        leroy = e.leroy;
+        // Three entries, two of them on Tuesday's course, and a work of the first.
+        e1 = Entree(e.mardi, 3);
+        e2 = Entree(e.mardi, 4);
+        e3 = Entree(e.jeudi, 3);
+        ASSERT_TRUE(CreerTravailAFaire("Exercices", kTravailAFaire, e1, 46001));
+        travail = StockageNumeroRecordCourant(UniteTravauxAFaire().Table());
         ASSERT_TRUE(e1 && e2 && e3 && travail);
+        identE1 = VoisineParTag(".CDC").IdentDe(e1);
+        identE2 = VoisineParTag(".CDC").IdentDe(e2);
+        identE3 = VoisineParTag(".CDC").IdentDe(e3);
+        identTravail = VoisineParTag(".TAF").IdentDe(travail);
         source = dossier.filePath("source.pdf").toStdString();
         Ecrire(source, "contenu du cours");
         messages.clear();
@@ -104,16 +106,11 @@ protected:
     void TearDown() override {
         CheminBase.clear();
         ModeTransfert = false;
-        essai::RendreBase();
+        essai::EssaiEmploiDuTemps::TearDown();
     }
-    static void Placer(const char* tag, std::vector<uint32_t> idents) {
-        std::vector<uint8_t> octets;
-        for (uint32_t ident : idents) {
-            std::vector<uint8_t> r = essai::Disque(280).U32(0, ident);
-            octets.insert(octets.end(), r.begin(), r.end());
-        }
-        FluxBaseMemoire flux(octets);
-        UniteParTag(tag)->Charger(flux, uint32_t(idents.size()));
+    static uint32_t Entree(uint32_t cours, int32_t semaine) {
+        EXPECT_TRUE(CreerCahierDeTexte("", cours, essai::Semaines({semaine})));
+        return CahierDeTexteNumeroCourant();
     }
     uint32_t IdentProf(uint32_t numero) { return VoisineParTag(".PRO").IdentDe(numero); }
     std::string Dossier(uint32_t professeur) { return RepertoireDocumentsJoints(professeur); }
@@ -127,6 +124,7 @@ protected:
     QTemporaryDir dossier;
     std::string base, source;
     uint32_t dupont = 0, leroy = 0, e1 = 0, e2 = 0, e3 = 0, travail = 0;
+    uint32_t identE1 = 0, identE2 = 0, identE3 = 0, identTravail = 0;
     essai::GardeCrochet<decltype(ControlesDonnees.AfficherMessage)> gardeMessages{ControlesDonnees.AfficherMessage};
 };
 
@@ -157,8 +155,8 @@ TEST_F(DocumentsJoints_, DispositionsEcritesEtRelues) {
     EXPECT_EQ(ecrit.Octets(), document);
 
     const uint32_t doc = StockageNumeroRecordCourant(UniteDocumentsJoints().Table());
-    const std::vector<uint8_t> lien = essai::Disque(16).U32(0, 9).U32(4, 77).U32(8, 601).U32(12, 502);
-    const std::vector<uint8_t> perdu = essai::Disque(16).U32(0, 10).U32(4, 77).U32(8, 999).U32(12, 503);
+    const std::vector<uint8_t> lien = essai::Disque(16).U32(0, 9).U32(4, 77).U32(8, identTravail).U32(12, identE2);
+    const std::vector<uint8_t> perdu = essai::Disque(16).U32(0, 10).U32(4, 77).U32(8, 999).U32(12, identE3);
     std::vector<uint8_t> deux = lien;
     deux.insert(deux.end(), perdu.begin(), perdu.end());
     FluxBaseMemoire fluxLiens(deux);
@@ -348,37 +346,46 @@ TEST_F(DocumentsJoints_, CopieSansSourceEchoue) {
     EXPECT_EQ(DocumentJointCourant().Empreinte.Texte(), "");
 }
 
-// Deleting an entry's documents: one linked only to it goes with its copy; one linked elsewhere as
-// well loses only that link; one linked to it twice (directly and through its work) goes.
-TEST_F(DocumentsJoints_, SuppressionDesDocumentsDUneEntree) {
+// Deleting an entry deletes its work and the documents linked only to it or to its work, with their
+// stored copies; a document linked to another entry too loses only this entry's link, and counts in
+// that entry's emptiness until it goes with it.
+TEST_F(DocumentsJoints_, SuppressionDUneEntreeEtDeSesDocuments) {
     const uint32_t seul = UnFichier("Seul", e1);
     const uint32_t partage = UnFichier("Partage", e1);
     ASSERT_TRUE(CreerRelationDocumentJointTAF(partage, 0, e2));
     const uint32_t double_ = UnFichier("Double", e1);
     ASSERT_TRUE(CreerRelationDocumentJointTAF(double_, travail, e1));
+    ASSERT_TRUE(AjouterDocumentJoint(Image(kNatureDocumentFichier, "DuTravail", source, dupont), travail, e1, true, 0));
+    const uint32_t duTravail = StockageNumeroRecordCourant(UniteDocumentsJoints().Table());
+    ASSERT_TRUE(AjouterDocumentJoint(Image(kNatureDocumentLien, "Site", "https://exemple.fr", dupont), travail, e1, true, 0));
+    const uint32_t site = StockageNumeroRecordCourant(UniteDocumentsJoints().Table());
     const uint32_t autre = UnFichier("Ailleurs", e3);
-    ASSERT_EQ(Fichiers(Dossier(dupont)).size(), 4u);
+    ASSERT_EQ(Fichiers(Dossier(dupont)).size(), 5u);
+    const uint32_t e4 = Entree(e.jeudi, 4);
+    for (auto [entree, vide] : {std::pair{e1, false}, std::pair{e2, false}, std::pair{e4, true}}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), entree));
+        EXPECT_EQ(CahierDeTexteEstVide(), vide) << entree;
+    }
 
-    DocumentsJointsSupprimerDocumentsDeLEntree(e1);
-    EXPECT_FALSE(LireEnregistrement<DocumentJoint>(seul));
-    EXPECT_FALSE(LireEnregistrement<DocumentJoint>(double_));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), e1));
+    SupprimerCahierDeTexte();
+    EXPECT_FALSE(LireEnregistrement<CahierDeTexte>(e1));
+    EXPECT_EQ(TravauxAFaireCompter(), 0u);
+    for (uint32_t doc : {seul, double_, duTravail, site}) EXPECT_FALSE(LireEnregistrement<DocumentJoint>(doc)) << doc;
     ASSERT_TRUE(LireEnregistrement<DocumentJoint>(partage));
     ASSERT_TRUE(LireEnregistrement<DocumentJoint>(autre));
     EXPECT_EQ(Fichiers(Dossier(dupont)), (std::vector<std::string>{"Ailleurs.pdf", "Partage.pdf"}));
     EXPECT_FALSE(RelationsTrouverDocumentCahier(partage, e1));
     EXPECT_TRUE(RelationsTrouverDocumentCahier(partage, e2));
     EXPECT_EQ(RelationsDocumentJointTAFCompter(), 2u) << "the shared document's other link and the other entry's";
-    EXPECT_EQ(CahierDeTexteCompterFichiers(e1), 0u);
 
-    // an entry's own deletion reaches the same work through its before-deletion event, and its count
-    const auto* compte = EvenementsDe(".CDC").CompteDe(1);
-    ASSERT_TRUE(compte);
-    EXPECT_EQ(compte->Compter(e3, -1e9, 1e9), 1u);
-    EXPECT_EQ(compte->Compter(e2, -1e9, 1e9), 1u);
-    UniteParTag(".CDC")->AnnoncerAvantSuppression(e3);
-    EXPECT_FALSE(LireEnregistrement<DocumentJoint>(autre));
-    EXPECT_EQ(compte->Compter(e3, -1e9, 1e9), 0u);
-    EXPECT_EQ(Fichiers(Dossier(dupont)), std::vector<std::string>{"Partage.pdf"});
+    // the other entry still holds the shared document; deleted, it takes it with it
+    ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), e2));
+    EXPECT_FALSE(CahierDeTexteEstVide());
+    SupprimerCahierDeTexte();
+    EXPECT_FALSE(LireEnregistrement<DocumentJoint>(partage));
+    EXPECT_EQ(Fichiers(Dossier(dupont)), std::vector<std::string>{"Ailleurs.pdf"});
+    EXPECT_EQ(RelationsDocumentJointTAFCompter(), 1u);
 }
 
 // A link needs its document, and its work when one is named, else its entry; a refusal uses no ident.
@@ -451,8 +458,8 @@ TEST_F(DocumentsJoints_, FusionDUneAutreBase) {
     EXPECT_EQ(correspondances, (std::vector<std::vector<uint32_t>>{{141, 900, identCours}, {141, 901, identNouveau}}));
     EXPECT_EQ(Fichiers(Dossier(dupont)), std::vector<std::string>{"Cours.pdf"}) << "a merge copies no file";
 
-    std::vector<uint8_t> liens = essai::Disque(16).U32(0, identLien).U32(4, identCours).U32(12, 501);
-    const std::vector<uint8_t> autre = essai::Disque(16).U32(0, 77).U32(4, identCours).U32(12, 502);
+    std::vector<uint8_t> liens = essai::Disque(16).U32(0, identLien).U32(4, identCours).U32(12, identE1);
+    const std::vector<uint8_t> autre = essai::Disque(16).U32(0, 77).U32(4, identCours).U32(12, identE2);
     liens.insert(liens.end(), autre.begin(), autre.end());
     FluxBaseMemoire fluxLiens(liens);
     RelationsDocumentJointTAFCharger(fluxLiens, 2);
