@@ -2,11 +2,11 @@
 
 #include "admin/DroitsFonctionnels.h"
 #include "admin/parameters/Parametres.h"
-#include "basefile/CahierTextesPourDonnees.h"
 #include "basefile/OuvertureBase.h"
 #include "recordstore/NetBases.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/EtatBase.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/utilisateurs/ParametresUtilisateur.h"
 #include "tables/services/ServicesParcours.h"
@@ -51,7 +51,7 @@ bool PrincipalTroisieme() { return Prof() && ProfesseurConnecteEstProfPrincipalT
 bool PrincipalDeLEleve() { return Prof() && ProfesseurEstProfPrincipalDeLEleve(ProfesseurConnecte); }
 bool PrincipalClasseCourante() { return Prof() && ProfesseurEstProfPrincipalClasseCourante(ProfesseurConnecte); }
 bool Enseigne() { return Prof() && UniteServices().Table() && ServiceEstDuProfesseur(ProfesseurConnecte); }
-bool CahierEnUsage() { return CahierTextesDonnees.NombreEntrees(NumeroBaseCourante) > 0; }
+bool CahierEnUsage() { return CahiersDeTexteCompter() > 0; }
 bool AvecCours() { return CompterCours() > 0; }
 
 // Le service courant reçoit des appréciations : un service principal toujours ; un sous-service

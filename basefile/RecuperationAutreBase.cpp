@@ -5,7 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "basefile/CahierTextesPourDonnees.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
 #include "basefile/ImportAutreBase.h"
@@ -22,6 +21,7 @@
 #include "tables/TvlInformationBase.h"
 #include "tables/UniteTable.h"
 #include "tables/DialoguesPourDonnees.h"
+#include "tables/emploidutemps/RecuperationCahiers.h"
 #include "tables/viescolaire/RecuperationDiscipline.h"
 
 namespace tvl {
@@ -138,20 +138,19 @@ TypeRubriquesInfos CalculerRubriquesInfos(int base) {
 // ---------------------------------------------------------------- notebooks
 
 void RecupererCahiersDepuis(const std::string& chemin) {
-    if (!CahierTextesDonnees.RecuperationOfferte()) return;
     if (!EstAncienFormat(chemin)) DossierRecuperation = DossierDe(chemin);
     SauverPositionsTables();
     {
         TBaseSource source;
         const ResultatLectureSource lecture = LireSource(source, chemin);
         if (lecture == ResultatLectureSource::Lue) {
-            const uint32_t entrees = CahierTextesDonnees.NombreEntrees(source.Numero());
+            const uint32_t entrees = CahiersDeTexteNombreDans(source.Numero());
             if (entrees == 0) {
                 AfficherMessageBase("Aucun cahier de texte dans la base s\xE9lectionn\xE9" "e");
             } else {
                 const QTemporaryDir temporaire;
                 const std::string documents = ExtraireDocuments(DossierRecuperation, temporaire);
-                CopierSousPatience([&] { CahierTextesDonnees.CopierEntrees(source.Numero(), documents); });
+                CopierSousPatience([&] { CahiersDeTexteCopierDepuis(source.Numero(), documents); });
             }
         }
         // said once the source could be taken, whatever its reading gave
@@ -238,7 +237,6 @@ void ImporterMoyennesAnneePrecedente() {
 void InitialiserRecuperationAutreBase() { DossierRecuperation.clear(); }
 
 void FinaliserRecuperationAutreBase() {
-    CahierTextesDonnees = {};
     ResultatsDonnees = {};
     DossierRecuperation.clear();
 }

@@ -13,9 +13,6 @@ struct CahierTextesPourEcrans {
     // While the notebook's recap of homework given is shown, the lists keep only the classes (groups)
     // where the teacher has a course. By default everything is listed.
     std::function<bool(GenreListe genre, uint32_t numero)> RetenirDansListes = [](GenreListe, uint32_t) { return true; };
-    // The notebook entry of the course for exactly that week: its ident and its title; none by default.
-    std::function<bool(uint32_t cours, int32_t semaine, uint32_t& ident, std::string& titre)> EntreeCahierDeTextes =
-        [](uint32_t, int32_t, uint32_t&, std::string&) { return false; };
     // While the notebook entry screen is open: its week grid, where a course chosen on any grid is
     // refreshed first, and the screen taking that course. Closed: no grid, nothing taken.
     std::function<TCustomGrilleZoom*()> GrilleSaisie = [] { return static_cast<TCustomGrilleZoom*>(nullptr); };

@@ -15,6 +15,7 @@
 #include "controls/VclDessin.h"
 #include "controls/VclSaisie.h"
 #include "foundation/Couleurs.h"
+#include "tables/emploidutemps/CahiersDeTexteDuCours.h"
 #include "tables/emploidutemps/EtatsCours.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -139,7 +140,7 @@ void DessinerIconesCours(const ContexteDessinBloc& x, const TRect& r, uint32_t c
     }
     uint32_t ident = 0;
     std::string titre;
-    if (!CahierTextesEcrans.EntreeCahierDeTextes(cours, x.semaine, ident, titre)) return;
+    if (!CahierDeTexteDeSeance(cours, x.semaine, ident, titre)) return;
     const int gauche = r.Left + w + 4, bas = r.Bottom - w - 2;
     DessinerIconeCahier(x.c, gauche, bas - 10);
     if (x.grille.Reponses.SeanceCahierEchue(cours)) DessinerIconeInfo(x.c, gauche + 18, bas - 10);

@@ -301,6 +301,7 @@ void InitialiserImportDonnees() {
     DialoguesDonnees.ActualiserVueCourante = [] { ActualiserVueCourante(false, 0); };
     RegistreCoquille().AjouterCommande({"CmdImporterDesDonnes", "FenCmdImporterDesDonnes", "MenuFichier", 23, 0, -1, 0, [](int32_t) { OuvrirImportDonnees(); }, BaseEnModification});
     InscrireCommandeRecupererPunitionsSanctions();
+    InscrireCommandeRecupererCahiers();
 }
 
 void FinaliserImportDonnees() {

@@ -25,6 +25,7 @@
 #include "dialogs/ListeMaitresDeStage.h"
 #include "dialogs/ListeMatieres.h"
 #include "dialogs/ListeSelection.h"
+#include "dialogs/CreationModeleTAF.h"
 #include "dialogs/PanelEleves.h"
 #include "dialogs/PeriodeAbsence.h"
 
@@ -59,6 +60,7 @@ constexpr Module kModules[] = {
     {"InfosEleveClient", InscrireInfosEleveClient, FinaliserInfosEleveClient},
     {"ListeMaitresDeStage", InitialiserListeMaitresDeStage, FinaliserListeMaitresDeStage},
     {"AssistantConstruction", InitialiserAssistantConstruction, FinaliserAssistantConstruction},
+    {"CreationModeleTAF", nullptr, FinaliserCreationModeleTAF},
 };
 } // namespace
 

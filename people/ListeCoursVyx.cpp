@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "controls/CahierTextesPourEcrans.h"
 #include "controls/ChoixSemainesAnnee.h"
 #include "controls/EtatFenetre.h"
 #include "controls/EcranAncre.h"
@@ -16,6 +15,7 @@
 #include "platform/vcl/Builder.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/Stockage.h"
+#include "tables/emploidutemps/CahiersDeTexteDuCours.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
@@ -93,7 +93,6 @@ void LibererListeCoursVyx() {
 
 void ConstruireListeCoursVyx() {
     LibererListeCoursVyx();
-    const auto& cahier = CahierTextesEcrans;
     if (semaines.EstVide()) return;
     const int32_t premiere = TMethodesDomaine::PremiereSemaine(semaines), derniere = TMethodesDomaine::DerniereSemaine(semaines);
     const double debutAnnee = PremiereDateAnneeRelations();
@@ -119,7 +118,7 @@ void ConstruireListeCoursVyx() {
             l.Salle = c.Salle.Texte().substr(0, 30);
             l.Appel = c.SemainesAppel.Contient(s);
             l.Semaine = s;
-            l.AvecCahier = cahier.EntreeCahierDeTextes(cours, s, l.IdentCahier, l.TitreCahier);
+            l.AvecCahier = CahierDeTexteDeSeance(cours, s, l.IdentCahier, l.TitreCahier);
             l.Cours = cours;
             l.Classe = c.Classe;
             l.Groupe = c.Classe ? 0 : c.Groupe;

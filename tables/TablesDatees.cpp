@@ -8,6 +8,7 @@
 #include "recordstore/NetBases.h"
 #include "tables/UniteTable.h"
 #include "tables/emploidutemps/MaintenanceCours.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/ExclusionsCours.h"
 #include "tables/viescolaire/ReglesAbsences.h"
@@ -73,6 +74,9 @@ const TableDatee kTablesDatees[] = {
      nullptr, AnnulationsCoursBornesDates, nullptr},
     {".RCR", [](double ancienneOrigine) { RelationsCoursSubstitutDecalerSemaines(ancienneOrigine, OrigineGrille()); }, nullptr,
      nullptr, nullptr, RelationsCoursSubstitutBornesDates, nullptr},
+    // each entry stays on its lesson's date: its weeks move as its course's do
+    {".CDC", [](double ancienneOrigine) { CahiersDeTexteDecalerSemaines(ancienneOrigine, OrigineGrille()); }, nullptr, nullptr,
+     nullptr, nullptr, nullptr},
 };
 
 struct EchecTableDatee {};

@@ -16,8 +16,6 @@ enum : uint8_t { kPertePunitions = 1, kPerteAbsences = 2, kPerteRetards = 4, kPe
 struct CahierTextesPourAdministration {
     // La semaine d'aujourd'hui rendue au récapitulatif et à la liste du cahier de textes.
     std::function<void(bool liste)> ReinitialiserSemaines = [](bool) {};
-    // Vrai quand des séances du cahier de textes tiennent les cours de la demi-journée du jour.
-    std::function<bool(int jour, int demiJournee)> SeancesSurDemiJournee = [](int, int) { return false; };
 };
 extern CahierTextesPourAdministration CahierTextesAdministration;
 

@@ -640,7 +640,7 @@ void TPageGrilleHoraire::CliquerCellule(int colonne, int rang) {
     const int32_t rangJour = ConvertirDecalageEnJourOuvre(ConvertirIndiceJourEnDecalage(jour), ouvre);
     const bool cours = drapeau && ouvre && ChercherCoursSurDemiJournee(rangJour, demi, avecCahier);
     if (cours) {
-        if (avecCahier || CahierTextesAdministration.SeancesSurDemiJournee(jour, demi)) {
+        if (avecCahier) {
             AfficherMessage(true, TraduireCle("EcnParametreCahierDeTexteSurDemiJournee"), "", gmInformation, mbOK);
             return;
         }

@@ -1,8 +1,13 @@
 #include "tables/emploidutemps/ModulesEmploiDuTemps.h"
 
+#include "tables/emploidutemps/DossierDocumentsJoints.h"
 #include "tables/emploidutemps/MaintenanceCours.h"
 #include "tables/emploidutemps/TvlAnnulationCours.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TvlCategoriesCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlDocumentsJoints.h"
+#include "tables/emploidutemps/TvlModelesTravailAFaire.h"
 #include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
 #include "tables/emploidutemps/TvlOrdresAnnulationCours.h"
 #include "tables/emploidutemps/TvlOrdresCours.h"
@@ -11,6 +16,7 @@
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/emploidutemps/TvlRelationCoursSubstitut.h"
 #include "tables/emploidutemps/TvlSequencesGrille.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
 
 namespace tvl {
 
@@ -27,6 +33,12 @@ constexpr Module kModulesEmploiDuTemps[] = {
     {"MaintenanceCours", InitialiserMaintenanceCours, FinaliserMaintenanceCours},
     {"SequencesGrille", InitialiserSequencesGrille, FinaliserSequencesGrille},
     {"MotifsAbsenceProfesseur", InitialiserMotifsAbsenceProfesseur, FinaliserMotifsAbsenceProfesseur},
+    {"TravauxAFaire", InitialiserTravauxAFaire, FinaliserTravauxAFaire},
+    {"CahiersDeTexte", InitialiserCahiersDeTexte, FinaliserCahiersDeTexte},
+    {"CategoriesCahierDeTexte", InitialiserCategoriesCahierDeTexte, FinaliserCategoriesCahierDeTexte},
+    {"ModelesTravailAFaire", InitialiserModelesTravailAFaire, FinaliserModelesTravailAFaire},
+    {"DossierDocumentsJoints", InitialiserDossierDocumentsJoints, FinaliserDossierDocumentsJoints},
+    {"DocumentsJoints", InitialiserDocumentsJoints, FinaliserDocumentsJoints},
 };
 
 constexpr PasseChargement kPassesEmploiDuTemps[] = {

@@ -13,6 +13,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/EtatBase.h"
+#include "tables/emploidutemps/CahiersDeTexteDuCours.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/viescolaire/PlacesHoraires.h"
@@ -247,9 +248,7 @@ void CoursLibelleStatut(uint8_t statut, std::string& texte) {
     if (statut < std::size(kCles)) texte = TraduireCle(kCles[statut]);
 }
 
-bool CoursPossedeCahierDeTextes(uint32_t cours) {
-    return cours != 0 && ReferenceTenueParEvenements(".COU", kCoursCahierDeTextes, ".CDC", cours);
-}
+bool CoursPossedeCahierDeTextes(uint32_t cours) { return CoursCompterCahiersDeTexte(cours) != 0; }
 
 bool CoursPossedeCahierParmi(const std::vector<uint32_t>& cours) {
     return std::any_of(cours.begin(), cours.end(), CoursPossedeCahierDeTextes);
@@ -278,8 +277,12 @@ bool CoursDefinirSemaineAppel(int32_t semaine, bool faite) {
 bool CoursSupprimer() {
     const uint32_t cours = CoursNumeroCourant();
     if (cours == 0 || CoursPossedeCahierDeTextes(cours)) return false;
-    // The links, cancellations and substitutes take their records at the before-deletion event.
-    return UniteCours_->Supprimer(CM_SUPPRIMER_COURS, [cours] { UniteCours_->AnnoncerAvantSuppression(cours); });
+    // The links, cancellations and substitutes take their records at the before-deletion event; an
+    // entry another station wrote meanwhile goes with its course rather than name a free number.
+    return UniteCours_->Supprimer(CM_SUPPRIMER_COURS, [cours] {
+        CoursSupprimerCahiersDeTexte(cours);
+        UniteCours_->AnnoncerAvantSuppression(cours);
+    });
 }
 
 bool CoursSupprimerNumero(uint32_t cours) {

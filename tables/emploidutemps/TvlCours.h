@@ -41,9 +41,6 @@ constexpr uint32_t CM_MODIFIER_COURS = 0x80460200;
 constexpr uint32_t CM_BASCULER_APPEL_COURS = 0x80460201;
 constexpr uint32_t CM_SUPPRIMER_COURS = 0x80460300;
 
-// The kinds of what hangs on a course, for its count subscriptions: the notebook's entries.
-constexpr int kCoursCahierDeTextes = 1;
-
 constexpr uint32_t kTailleCours = 76;
 // Index numbers callers search.
 constexpr uint32_t kIndexCoursClasse = 2, kIndexCoursGroupe = 3, kIndexCoursMatiereClasse = 4, kIndexCoursMatiereGroupe = 5,
@@ -79,9 +76,7 @@ bool EstSemaineAppelFaiteDuCours(uint32_t cours, int32_t semaine);
 // The translated key of a status; other values leave the text as it was.
 void CoursLibelleStatut(uint8_t statut, std::string& texte);
 
-// Any notebook entry of the course, whatever its weeks, keeps it: counted by the notebook through
-// the course's count subscription, and taken as held while the notebook is not built yet and its
-// placeholder holds records.
+// Any notebook entry of the course, whatever its weeks, keeps it.
 bool CoursPossedeCahierDeTextes(uint32_t cours);
 bool CoursPossedeCahierParmi(const std::vector<uint32_t>& cours);
 
@@ -96,7 +91,8 @@ bool CoursBasculerSemaineAppel(int32_t semaine);
 // under the toggle's command. A week already in that state writes nothing.
 bool CoursDefinirSemaineAppel(int32_t semaine, bool faite);
 // Deletes the current course with what hangs on it; nothing for a course with notebook entries or
-// without a current course. True when the course went.
+// without a current course. True when the course went. An entry that another station's notice
+// brings in while the bracket opens goes with the course.
 bool CoursSupprimer();
 // False when the record did not exist; cursor kept.
 bool CoursSupprimerNumero(uint32_t cours);

@@ -42,6 +42,7 @@
 #include "tables/TablesDatees.h"
 #include "tables/emploidutemps/SemainesCours.h"
 #include "tables/emploidutemps/TvlAnnulationCours.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlOrdresAnnulationCours.h"
 #include "tables/emploidutemps/TvlOrdresRelationCoursSubstitut.h"
@@ -298,6 +299,30 @@ TEST_F(TablesDateesDemo, UneDemiJourneeFermeeEmporteSesCours) {
         EXPECT_EQ(CoursExiste(lundiApresMidi_), c.CoursGarde);
         EXPECT_TRUE(CoursExiste(lundiMatin_));
     }
+}
+
+// Monday afternoon clicked closed on the time grid while its course holds a notebook entry: the
+// information is shown, nothing is asked, and the half-day, the course and the entry stay.
+TEST_F(TablesDateesDemo, UneDemiJourneeDontUnCoursTientLeCahierResteOuverte) {
+    ASSERT_EQ(DemiJournees()[1], 1);
+    ASSERT_TRUE(CreerCahierDeTexte("Le\xE7on du lundi", lundiApresMidi_, SemaineSeule(5)));
+    std::vector<std::string> questions, informations;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        (boutons & mbOui ? questions : informations).push_back(texte);
+        return int(boutons & mbOui ? vcl::mrYes : vcl::mrOk);
+    };
+    const int rang = int(LireEnregistrement<Cours>(lundiApresMidi_)->Place) % PlacesParJourGrille();
+    SurGrilleHoraire([&](TPageGrilleHoraire* page) {
+        ASSERT_EQ(page->JoursColonnes().front(), 0);
+        ASSERT_TRUE(page->DemiJourneeOuverte(0, rang));
+        QTest::mouseClick(page->VueGrille(), Qt::LeftButton, {}, page->RectangleCellule(0, rang).center());
+        EXPECT_TRUE(page->DemiJourneeOuverte(0, rang));
+    });
+    EXPECT_TRUE(questions.empty()) << questions.front();
+    EXPECT_EQ(informations, std::vector<std::string>{TraduireCle("EcnParametreCahierDeTexteSurDemiJournee")});
+    EXPECT_EQ(DemiJournees()[1], 1);
+    EXPECT_TRUE(CoursExiste(lundiApresMidi_));
+    EXPECT_EQ(CoursCompterCahiersDeTexte(lundiApresMidi_), 1u);
 }
 
 // Paramètres > Absences: the day's last boundary typed a quarter of an hour earlier on the time grid. At

@@ -27,6 +27,9 @@
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
@@ -144,7 +147,17 @@ protected:
         ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), a));
         ASSERT_TRUE(ModifierProfPrincipalClasse(1));
         ASSERT_TRUE(ModifierDateConseilClasse(1, false, premier + 80));
-        for (const char* tag : {".ENV", ".TAF"}) {
+        // a lesson with its notebook entry and work: the entry no longer keeps the course once
+        // the notebook is emptied
+        Cours lecon{};
+        lecon.Classe = a;
+        lecon.Duree = 1;
+        lecon.Semaines.Ajouter(2);
+        ASSERT_TRUE(CoursCreer(lecon));
+        ASSERT_TRUE(CreerCahierDeTexte("S\xE9" "ance", CoursNumeroCourant(), lecon.Semaines));
+        const uint32_t cahier = CahierDeTexteNumeroCourant();
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(CreerTravailAFaire("travail " + std::to_string(i), kTravailAFaire, cahier, premier + 9));
+        for (const char* tag : {".ENV"}) {
             TUniteTable& u = *UniteParTag(tag);
             std::vector<uint8_t> r(u.Description().TailleMemoire, 0);
             for (int i = 0; i < 3; ++i) {
@@ -194,6 +207,8 @@ TEST_F(AnneePrecedente, LaNouvelleAnneeGardeLaStructureEtLaisseLAncienneBaseInta
     EXPECT_EQ(Nombre(".JFE"), 0u);
     EXPECT_EQ(Nombre(".ENV"), 0u);
     EXPECT_EQ(Nombre(".TAF"), 0u);
+    EXPECT_EQ(Nombre(".CDC"), 0u);
+    EXPECT_EQ(Nombre(".COU"), 0u);
     // this year's option is also last year's now; last year's former option went
     ASSERT_EQ(Nombre(".RME"), 2u);
     UniteRelationsMatiereEleve().Parcourir(1, [this] {

@@ -14,7 +14,9 @@
 #include "tables/TvlChainesTexte.h"
 #include "tables/personnes/TvlFonctions.h"
 #include "tables/UniteTable.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 
 namespace essai_base {
@@ -61,9 +63,20 @@ inline void Remplir(int g) {
         c.Duree = 1;
         c.Semaines.Ajouter(g + i);
         c.Salle.Affecter("S" + std::to_string(g));
-        if (CoursCreer(c)) CreerRelationCoursProfesseur(CoursNumeroCourant(), 1);
+        if (!CoursCreer(c)) continue;
+        const uint32_t cours = CoursNumeroCourant();
+        CreerRelationCoursProfesseur(cours, 1);
+        // a notebook entry of the course with its work
+        if (CreerCahierDeTexte("S\xE9" "ance " + std::to_string(g) + "-" + std::to_string(i), cours, c.Semaines))
+            CreerTravailAFaire("Exercice " + std::to_string(g) + "-" + std::to_string(i), uint8_t(1 + i % 2), CahierDeTexteNumeroCourant(),
+                               46000 + g * 10 + i);
     }
-    for (const char* tag : {".ENV", ".TAF", ".CDC"}) {
+    if (g > 1) {
+        // the first entry of the previous generation goes, the second changes its title
+        if (CahiersDeTexteTrouverParIdent(1)) SupprimerCahierDeTexte();
+        if (CahiersDeTexteTrouverParIdent(2)) ModifierTitreCahierDeTexte("Chang\xE9" "e");
+    }
+    for (const char* tag : {".ENV"}) {
         TUniteTable& u = *UniteParTag(tag);
         std::vector<uint8_t> r(u.Description().TailleMemoire, 0);
         for (int i = 0; i < 4; ++i) {

@@ -4,7 +4,6 @@
 // would otherwise take from the later tests what the tables and the base file installed at start.
 #include "GardeCrochet.h"
 #include "basefile/ArchivesBase.h"
-#include "basefile/CahierTextesPourDonnees.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/EcritureBase.h"
 #include "basefile/EditionsPourDonnees.h"
@@ -44,7 +43,6 @@ struct GardesPortsBase {
     GardeCrochet<tvl::ResultatsPourDonnees> resultats{tvl::ResultatsDonnees};
     GardeCrochet<tvl::VieScolairePourDonnees> vieScolaire{tvl::VieScolaireDonnees};
     GardeCrochet<tvl::EditionsPourDonnees> editions{tvl::EditionsDonnees};
-    GardeCrochet<tvl::CahierTextesPourDonnees> cahier{tvl::CahierTextesDonnees};
     GardeCrochet<tvl::OuverturePourChargement> chargement{tvl::OuvertureChargement};
     GardeCrochet<tvl::OuverturePourEcriture> ecriture{tvl::OuvertureEcriture};
     GardeCrochet<decltype(tvl::HorlogeBase)> horloge{tvl::HorlogeBase};

@@ -18,13 +18,20 @@
 #include <vector>
 
 #include "GardesPorts.h"
-#include "basefile/CahierTextesPourDonnees.h"
 #include "basefile/ContenuBase.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/ImportAutreBase.h"
+#include "tables/TvlChainesTexte.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
+#include "tables/TvlChainesTexte.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/RecuperationAutreBase.h"
 #include "tables/EtatBase.h"
@@ -57,6 +64,8 @@
 #include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlPunition.h"
 #include "tables/viescolaire/TvlSanction.h"
+#include "tables/emploidutemps/TvlCategoriesCahierDeTexte.h"
+#include "tables/emploidutemps/TvlModelesTravailAFaire.h"
 
 using namespace tvl;
 
@@ -655,53 +664,55 @@ std::map<QString, std::pair<QByteArray, qint64>> EmpreintesImport(const QString&
     return e;
 }
 
-TEST_F(ImportAutreBase, RecuperationSansRienEcrireAcoteDeLaSource) {
-    CreerSource("Source.TVL", 2021);
-    const QString documents = dossier.path() + "/docs";
-    QDir().mkpath(documents);
-    {
-        QFile f(documents + "/note.txt");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("devoir");
+// Another copy of the base gives back the notebook entries this one lost, with their content and
+// work, on the same course; it doubles none it kept, writes nothing beside the copy, and a copy
+// without any says so.
+TEST_F(ImportAutreBase, RecuperationDesCahiersDeTextes) {
+    CreerSource("Vide.TVL", 2021);
+    ASSERT_TRUE(Creer(Chemin("College.TVL"), 2021));
+    Cours c{};
+    c.Duree = 1;
+    c.Semaines.Ajouter(3);
+    c.Semaines.Ajouter(4);
+    ASSERT_TRUE(CoursCreer(c));
+    const uint32_t cours = CoursNumeroCourant();
+    for (int32_t semaine : {3, 4}) {
+        TypeDomaineHebdomadaire s{};
+        s.Ajouter(semaine);
+        ASSERT_TRUE(CreerCahierDeTexte("s\xE9" "ance " + std::to_string(semaine), cours, s));
+        ASSERT_TRUE(ModifierContenuCahierDeTexte(CreerTexteChaine(std::string(300, char('a' + semaine)))));
+        ASSERT_TRUE(ModifierPublicationCahierDeTexte(true));
+        ASSERT_TRUE(CreerTravailAFaire("exercice " + std::to_string(semaine), kTravailAFaire, CahierDeTexteNumeroCourant(), 44470));
     }
-    zip::EcrireArchive(Chemin("DocJoint.zip"), {{documents.toStdString() + "/note.txt", "12/345/note.txt"}});
-    CreerOuverte();
+    EnregistrerBase(0);
+    ASSERT_TRUE(EnregistrerFichierBase(Chemin("Copie.TVL"), true));
+    // this base loses the week-3 entry, with its work and content
+    ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), CahiersDeTexteDuCours(cours).front()));
+    SupprimerCahierDeTexte();
+    ASSERT_EQ(CahiersDeTexteCompter(), 1u);
+    messages.clear();
     const auto avant = EmpreintesImport(dossier.path());
 
-    int copies = 0;
-    std::string dossierDocuments;
-    bool documentLu = false;
-    CahierTextesDonnees.RecuperationOfferte = [] { return true; };
-    CahierTextesDonnees.NombreEntrees = [](int) { return 1u; };
-    CahierTextesDonnees.CopierEntrees = [&](int source, const std::string& docs) {
-        ++copies;
-        EXPECT_EQ(source, 1);
-        EXPECT_EQ(NumeroBaseCourante, 0);
-        NumeroBaseCourante = source;
-        EXPECT_EQ(accueils->Compter(), 2u); // the source read whole into its slot
-        NumeroBaseCourante = 0;
-        dossierDocuments = docs;
-        documentLu = QFile::exists(QString::fromStdString(docs + "note.txt"));
-    };
-    RecupererCahiersDepuis(Chemin("Source.TVL"));
-    EXPECT_EQ(copies, 1);
-    EXPECT_TRUE(documentLu);
-    EXPECT_TRUE(dossierDocuments.size() > 8 && dossierDocuments.substr(dossierDocuments.size() - 8) == "/12/345/");
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(dossierDocuments))); // the extraction is gone
+    RecupererCahiersDepuis(Chemin("Vide.TVL"));
+    EXPECT_TRUE(Contient(messages, "Aucun cahier de texte dans la base s\xE9lectionn\xE9" "e"));
+    EXPECT_EQ(CahiersDeTexteCompter(), 1u);
+    RecupererCahiersDepuis(Chemin("Copie.TVL"));
+    EXPECT_TRUE(Contient(messages, "N'oublier pas de sauvegarder la base..."));
+    const std::vector<uint32_t> cahiers = CahiersDeTexteDuCours(cours);
+    ASSERT_EQ(cahiers.size(), 2u);
+    const CahierDeTexte revenu = *LireEnregistrement<CahierDeTexte>(cahiers.front());
+    EXPECT_EQ(revenu.Titre.Texte(), "s\xE9" "ance 3");
+    EXPECT_EQ(revenu.Publie, 1);
+    std::string contenu;
+    RecupererTexteChaine(revenu.Contenu, contenu);
+    EXPECT_EQ(contenu, std::string(300, 'd'));
+    ASSERT_EQ(CahierDeTexteCompterTravaux(cahiers.front()), 1u);
+    EXPECT_EQ(LireLibelleTravailAFaire(TravauxDuCahier(cahiers.front()).front()), "exercice 3");
+    EXPECT_EQ(CahierDeTexteCompterTravaux(cahiers.back()), 1u);
+    RecupererCahiersDepuis(Chemin("Copie.TVL"));
+    EXPECT_EQ(CahiersDeTexteCompter(), 2u) << "nothing doubled";
     EXPECT_EQ(EmpreintesImport(dossier.path()), avant);
     EXPECT_TRUE(BaseChargee());
-    NumeroBaseCourante = 1;
-    EXPECT_EQ(accueils->Table(), nullptr);
-    NumeroBaseCourante = 0;
-    EXPECT_TRUE(Contient(messages, "N'oublier pas de sauvegarder la base..."));
-
-    // nothing to recover: said, nothing copied
-    CahierTextesDonnees.NombreEntrees = [](int) { return 0u; };
-    messages.clear();
-    RecupererCahiersDepuis(Chemin("Source.sav"));
-    EXPECT_EQ(copies, 1);
-    EXPECT_TRUE(Contient(messages, "Aucun cahier de texte dans la base s\xE9lectionn\xE9" "e"));
-    EXPECT_EQ(EmpreintesImport(dossier.path()), avant);
 }
 
 // A recovery its provider does not offer reads no source and says nothing, even with its copy
@@ -711,13 +722,10 @@ TEST_F(ImportAutreBase, RecuperationsNonOffertesNeLisentRien) {
     CreerOuverte(2021);
     const auto avant = EmpreintesImport(dossier.path());
     std::vector<std::string> copies;
-    CahierTextesDonnees.NombreEntrees = [](int) { return 1u; };
-    CahierTextesDonnees.CopierEntrees = [&](int, const std::string&) { copies.push_back("cahiers"); };
     ResultatsDonnees.ImporterHistorique = [&](int) { copies.push_back("moyennes"); };
     bool confirme = false;
     DialoguesDonnees.ConfirmerTransfertHistorique = [&](const TypeRubriquesInfos&) { return confirme = true; };
 
-    RecupererCahiersDepuis(Chemin("Source.TVL"));
     EXPECT_FALSE(ImporterMoyennesDepuis(Chemin("Source.TVL")));
     EXPECT_TRUE(copies.empty());
     EXPECT_FALSE(confirme);
@@ -831,6 +839,44 @@ TEST_F(ImportAutreBase, MoyennesDUneAnneePrecedenteSeulement) {
     valider = true;
     ImporterMoyennesAnneePrecedente();
     EXPECT_TRUE(Contient(Historique(), "4"));
+}
+
+// Another base's notebook categories and work models are never brought over, even with their
+// tables chosen beside every group: the open base keeps its own, with their idents.
+TEST_F(ImportAutreBase, CategoriesEtModelesDuCahierJamaisImportes) {
+    ASSERT_TRUE(Creer(Chemin("Source.TVL"), 2020));
+    ASSERT_TRUE(CreerCategorieCahierDeTexte("Sortie"));
+    ASSERT_TRUE(CreerModeleTravailAFaire(0, "Fiche de lecture", 2));
+    ASSERT_TRUE(CategoriesCahierDeTexteTrouverParLibelle("TP"));
+    ASSERT_TRUE(ModifierLibelleCategorieCahierDeTexte("Travaux pratiques"));
+    EnregistrerBase(0);
+    FermerBase();
+    CreerOuverte();
+    auto contenu = [] {
+        std::string s;
+        UniteCategoriesCahierDeTexte().Parcourir(1, [&] {
+            s += CategorieCahierDeTexteCourante().Libelle.Texte() + "/" + std::to_string(CategorieCahierDeTexteCourante().Ident) + " ";
+            return false;
+        });
+        UniteModelesTravailAFaire().Parcourir(1, [&] {
+            s += ModeleTravailAFaireCourant().Libelle.Texte() + "/" + std::to_string(ModeleTravailAFaireCourant().Ident) + " ";
+            return false;
+        });
+        return s;
+    };
+    const std::string avant = contenu();
+    ASSERT_EQ(CategoriesCahierDeTexteCompter(), 6u);
+    ASSERT_EQ(ModelesTravailAFaireCompter(), 5u);
+    EnsembleTablesImport tables = Groupes({GroupeImport::Orientation, GroupeImport::Bulletin, GroupeImport::MotifAbsence,
+                                           GroupeImport::Appreciations, GroupeImport::MotifPunitionSanction,
+                                           GroupeImport::InternetAliment, GroupeImport::SMSType});
+    tables.Ajouter(137);
+    tables.Ajouter(139);
+    Importer(Chemin("Source.TVL"), tables);
+    EXPECT_EQ(contenu(), avant);
+    EXPECT_FALSE(CategoriesCahierDeTexteTrouverParLibelle("Sortie"));
+    EXPECT_FALSE(ModelesTravailAFaireTrouverParLibelle(0, "Fiche de lecture"));
+    EXPECT_TRUE(BaseChargee());
 }
 
 } // namespace

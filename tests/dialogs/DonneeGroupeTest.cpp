@@ -34,6 +34,7 @@
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/EssaiTables.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlService.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -44,7 +45,6 @@
 #include "controls/EmploiDuTempsPourEcrans.h"
 #include "tables/EssaiCours.h"
 #include "people/ListeCoursVyx.h"
-#include "basefile/CahierTextesPourDonnees.h"
 #include "UtilisateursEssai.h"
 #include <QLabel>
 #include <QTableWidget>
@@ -57,7 +57,6 @@ class DonneeGroupe : public ::testing::Test {
 public:
     // the hooks put back to what the modules installed, whatever the test put there
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
-    essai::GardeCrochet<CahierTextesPourDonnees> gardeCahier{CahierTextesDonnees};
     essai::GardeCrochet<EmploiDuTempsPourEcrans> gardeEmploiDuTemps{EmploiDuTempsEcrans};
     // the secretary with every right; a user whose group sees neither the services nor the notebook
     static constexpr essai::CompteEssai kSansServices{"SSC", "SERV"};
@@ -97,8 +96,10 @@ public:
     }
     // The notebook in use and a course in the timetable, what its button waits for besides the right.
     static void AvecCahierDeTextes() {
-        CahierTextesDonnees.NombreEntrees = [](int) { return 1u; };
-        essai::CoursDeClasse(0, {});
+        const uint32_t cours = essai::CoursDeClasse(0, {});
+        tvl::TypeDomaineHebdomadaire s{};
+        s.Ajouter(1);
+        EXPECT_TRUE(tvl::CreerCahierDeTexte("", cours, s));
     }
     static void Bouton(int vue) {
         QTest::mouseClick(FicheDonneeGroupe()->Boutons[vue], Qt::LeftButton);

@@ -99,8 +99,10 @@ TEST(ImportDonnees, LaCommandeEstInscrite) {
     const TCommandeCoquille* c = RegistreCoquille().Commande("CmdImporterDesDonnes");
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->Menu, "MenuFichier");
-    // the notebooks' recovery waits for its copy routine; the discipline's is in the debug menu
-    EXPECT_EQ(RegistreCoquille().Commande("CmdDebugRecupCDT"), nullptr);
+    // the recoveries of the notebooks and of the discipline are in the debug menu
+    const TCommandeCoquille* cahiers = RegistreCoquille().Commande("CmdDebugRecupCDT");
+    ASSERT_NE(cahiers, nullptr);
+    EXPECT_EQ(cahiers->Menu, kMenuDebogage);
     const TCommandeCoquille* discipline = RegistreCoquille().Commande("CmdDebugRecupPunitionSanction");
     ASSERT_NE(discipline, nullptr);
     EXPECT_EQ(discipline->Menu, kMenuDebogage);

@@ -16,6 +16,7 @@
 #include "controls/CorrectionOrthographique.h"
 #include "controls/Ecran.h"
 #include "controls/TexteRicheCorrige.h"
+#include "controls/VclPanel.h"
 #include "dialogs/ElementsDialogue.h"
 #include "dialogs/ModulesDialogs.h"
 #include "dialogs/SaisieMemo.h"

@@ -28,6 +28,7 @@
 #include "tables/structure/TvlJoursFeries.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/EssaiTables.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
@@ -115,6 +116,24 @@ TEST_F(ListeCoursVyx, SansSemaineChoisieLaSemaineDuJour) {
     TypeDomaineHebdomadaire jour{};
     DomaineSemaineDuJour(jour);
     EXPECT_TRUE(SemainesChoisiesCoursVyx() == jour);
+}
+
+// La colonne du cahier de textes dit l'entrée du cours pour la semaine de la ligne, son numéro et
+// son titre ; une entrée d'une autre semaine ne se montre pas.
+TEST_F(ListeCoursVyx, LaColonneDuCahierDitLEntreeDeLaSemaine) {
+    ASSERT_TRUE(StockageAllerAuPremier(UniteCours().Table(), 1));
+    const uint32_t cours = CoursNumeroCourant();
+    TypeDomaineHebdomadaire trois{}, neuf{};
+    trois.Ajouter(3);
+    neuf.Ajouter(9);
+    ASSERT_TRUE(CreerCahierDeTexte("Les verbes forts", cours, trois));
+    const uint32_t ident = CahierDeTexteCourant().Ident;
+    ASSERT_TRUE(CreerCahierDeTexte("Hors de la liste", cours, neuf));
+    SemainesChoisiesCoursVyx().Vider();
+    for (int s : {2, 4}) SemainesChoisiesCoursVyx().Ajouter(s);
+    OuvrirListeCoursVyx(hote);
+    ASSERT_EQ(Colonne(0), (std::vector<std::string>{"501", "501", "502", "501"}));
+    EXPECT_EQ(Colonne(9), (std::vector<std::string>{"", std::to_string(ident) + " - Les verbes forts", "", ""}));
 }
 
 TEST_F(ListeCoursVyx, UneLigneParSemaineSaufFerieEtGroupe) {

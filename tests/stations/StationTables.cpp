@@ -94,6 +94,8 @@
 #include "tables/viescolaire/TvlSanction.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "recordstore/NetFile.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
 
 namespace {
 
@@ -326,6 +328,37 @@ int main() {
                               : "ko";
             } else {
                 reponse = std::to_string(tvl::NombreProfesseursDuCoursDonne(tvl::CoursNumeroCourant()));
+            }
+        } else if (cmd == "cahier" || cmd == "cahiers") {
+            // "cahier course week title": an entry of that week with the title (underscores for
+            // spaces) and one work to do, answering the entry's ident; "cahiers course": each entry
+            // of the course as weeks:title:works, in the walk's order.
+            uint32_t ident = 0;
+            in >> ident;
+            if (!tvl::CoursTrouverParIdent(ident)) {
+                reponse = "inconnu";
+            } else if (cmd == "cahier") {
+                const uint32_t cours = tvl::CoursNumeroCourant();
+                int32_t semaine = 0;
+                std::string titre;
+                in >> semaine >> titre;
+                tvl::TypeDomaineHebdomadaire s{};
+                s.Ajouter(semaine);
+                if (!tvl::CreerCahierDeTexte(Espaces(titre), cours, s)) {
+                    reponse = "ko";
+                } else {
+                    const uint32_t ident = tvl::CahierDeTexteCourant().Ident;
+                    reponse = tvl::CreerTravailAFaire("exercice", tvl::kTravailAFaire, tvl::CahierDeTexteNumeroCourant(), 0)
+                                  ? std::to_string(ident)
+                                  : "ko travail";
+                }
+            } else {
+                reponse.clear();
+                for (uint32_t c : tvl::CahiersDeTexteDuCours(tvl::CoursNumeroCourant())) {
+                    const auto r = tvl::LireEnregistrement<tvl::CahierDeTexte>(c);
+                    reponse += (reponse.empty() ? "" : " ") + tvl::TMethodesDomaine::EnTexte(r->Semaines, 52) + ":" + r->Titre.Texte() + ":" +
+                               std::to_string(tvl::CahierDeTexteCompterTravaux(c));
+                }
             }
         } else if (cmd == "classes") {
             std::ostringstream s;

@@ -44,7 +44,7 @@ const std::string kUtilisateurINV = H("02000000") + H("00") + Z(32) + H("03 494E
 const std::string kGroupeAdmin = H("01000000") + H("0F") + "Administrateurs" + Z(17) + H("00") + H("FE") + std::string(31, '\xFF') +
                                  H("01 00");
 // Server profile Ident 1 "Bidon": 40 bytes.
-const std::string kProfilBidon = H("01000000") + H("05") + "Bidon" + Z(27) + Z(3);
+const std::string kProfilBidonOctets = H("01000000") + H("05") + "Bidon" + Z(27) + Z(3);
 // The supervisor in group 1 for profile 1: 12 bytes.
 const std::string kAffectation = H("01000000 01000000 01000000");
 
@@ -58,7 +58,7 @@ std::string Section(uint16_t version, uint32_t nombre, const std::string& enregi
 
 std::string Fichier(bool marque, uint16_t versionGroupes = 6, const std::string& groupes = kGroupeAdmin) {
     return Section(1, 2, kUtilisateurSPR + kUtilisateurINV) + Section(versionGroupes, 1, groupes) +
-           (marque ? H("FFFF") : "") + Section(1, 1, kProfilBidon) + Section(1, 1, kAffectation);
+           (marque ? H("FFFF") : "") + Section(1, 1, kProfilBidonOctets) + Section(1, 1, kAffectation);
 }
 
 bool LireUtilisateurs(const std::string& o) {
@@ -93,7 +93,7 @@ TEST(Golden, LesEnregistrementsOntLaTailleDuFormat) {
     EXPECT_EQ(kUtilisateurSPR.size(), 100u);
     EXPECT_EQ(kUtilisateurINV.size(), 100u);
     EXPECT_EQ(kGroupeAdmin.size(), 72u);
-    EXPECT_EQ(kProfilBidon.size(), 40u);
+    EXPECT_EQ(kProfilBidonOctets.size(), 40u);
 }
 
 TEST_F(BaseUtilisateursTest, AllerRetourAvecEtSansMarqueDeFin) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -108,16 +109,25 @@ TEST(Substitut, RefuseUneTailleInconnue) {
         const char* Tag;
         VersionFichier Version;
         bool Lisible;
+        bool Substitut = false; // the tag's placeholder, not its unit
     } cas[] = {
         {".ORI", {9, 0, 1, 6}, false}, // no size known at all
-        {".TAF", {8, 0, 1, 0}, false}, // an older layout it cannot convert
-        {".TAF", {9, 0, 1, 6}, true},
+        {".CDC", {8, 0, 1, 0}, false, true}, // a placeholder meets an older layout it cannot convert
+        {".CDC", {9, 0, 1, 6}, true, true},
+        {".TAF", {8, 0, 1, 0}, true},  // the built unit's one layout serves every version
         {".ABR", {8, 0, 1, 0}, true},  // a built unit reads its older layout
         {".ABR", {9, 0, 0, 0}, true},
         {".CDC", {9, 0, 1, 6}, true},
     };
     for (const Cas& c : cas) {
-        TUniteTable& u = *UniteParTag(c.Tag);
+        std::unique_ptr<TUniteTable> substitut;
+        if (c.Substitut)
+            for (const EntreeCatalogue& e : CatalogueTables())
+                if (std::string(e.Tag) == c.Tag) {
+                    substitut = std::make_unique<TUniteTable>(DescriptionSubstitut(e));
+                    substitut->Initialiser();
+                }
+        TUniteTable& u = substitut ? *substitut : *UniteParTag(c.Tag);
         u.DefinirTable();
         VersionFichierLu = c.Version;
         FluxBaseMemoire vide;

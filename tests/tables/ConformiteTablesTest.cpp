@@ -10,6 +10,7 @@
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ShortString.h"
+#include "tables/emploidutemps/TvlDocumentsJoints.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
 #include "tables/viescolaire/TvlActeursDossier.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
@@ -21,6 +22,8 @@
 #include "tables/notes/TvlBulletin.h"
 #include "tables/web/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/web/TvlChoixReponse.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/services/TvlCorrespondanceMetaMatiere.h"
@@ -1082,6 +1085,43 @@ void EchantillonInfosBrevet(int i, void* m) {
     r.AvisBrevet = uint8_t(i % 3);
 }
 void DoublonInfosBrevet(int i, void* m) { static_cast<InfosBrevetEleve*>(m)->Eleve = uint32_t(i); }
+// Without a course: the references of another table would read as 0 after the round trip.
+void EchantillonCahierDeTexte(int i, void* m) {
+    auto& r = *static_cast<CahierDeTexte*>(m);
+    r.Titre.Affecter("le\xE7on " + std::to_string(i));
+    r.Semaines.Ajouter(i + 1);
+    r.Publie = uint8_t(i % 2);
+}
+void EchantillonTravailAFaire(int i, void* m) {
+    auto& r = *static_cast<TravailAFaire*>(m);
+    r.Libelle.Affecter("exercice " + std::to_string(i));
+    r.DateEcheance = 46000 + i;
+    r.Genre = uint8_t(1 + i % 2);
+}
+void DoublonTravailAFaire(int i, void* m) {
+    EchantillonTravailAFaire(i, m);
+    static_cast<TravailAFaire*>(m)->Libelle.Affecter("EXERCICE " + std::to_string(i));
+}
+
+void EchantillonDocumentJoint(int i, void* m) {
+    auto& r = *static_cast<DocumentJoint*>(m);
+    r.Nature = uint8_t(i % 2);
+    r.Libelle.Affecter("document " + std::to_string(i));
+    r.Adresse.Affecter("/classe/" + std::to_string(i) + ".pdf");
+    r.DateFichier = 46000 + i;
+    r.Taille = uint64_t(i) << 33;
+    r.Empreinte.Affecter(std::string(32, char('A' + i)));
+}
+void DoublonDocumentJoint(int i, void* m) {
+    EchantillonDocumentJoint(i + 10, m);
+    static_cast<DocumentJoint*>(m)->Libelle.Affecter("DOCUMENT " + std::to_string(i));
+}
+// A link's document must exist for the link to be read back.
+void PreparerDocumentsJoints() {
+    UniteDocumentsJoints().DefinirTable();
+    for (int i = 1; i <= 5; ++i) CreerDocumentJoint(0, "", "document " + std::to_string(i), "", 0, 0, kNatureDocumentLien);
+}
+void EchantillonRelationDocumentJoint(int i, void* m) { static_cast<RelationDocumentJoint*>(m)->Document = uint32_t(i); }
 
 const Profil kProfils[] = {
     {".TEL", EchantillonTelephone, DoublonTelephone, PreparerEleves},
@@ -1177,6 +1217,10 @@ const Profil kProfils[] = {
     {".SIM", EchantillonSimulation, DoublonSimulation},
     {".RCS", EchantillonLienSimulation, EchantillonLienSimulation, PreparerLiensSimulations},
     {".IBE", EchantillonInfosBrevet, DoublonInfosBrevet, PreparerEleves},
+    {".CDC", EchantillonCahierDeTexte, nullptr},
+    {".TAF", EchantillonTravailAFaire, DoublonTravailAFaire},
+    {".DOJ", EchantillonDocumentJoint, DoublonDocumentJoint},
+    {".RDT", EchantillonRelationDocumentJoint, nullptr, PreparerDocumentsJoints},
 };
 
 class Conformite : public ::testing::TestWithParam<Profil> {

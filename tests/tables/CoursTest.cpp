@@ -28,6 +28,7 @@
 #include "objectdb/Traduction.h"
 #include "tables/emploidutemps/EtatsCours.h"
 #include "tables/emploidutemps/TvlAnnulationCours.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlOrdresAnnulationCours.h"
 #include "tables/emploidutemps/TvlOrdresCours.h"
@@ -854,30 +855,28 @@ TEST_F(Cours_, VerificateursPerteDeReference) {
     EXPECT_EQ(RelationsCoursProfesseurNombre(), 1u) << "reported, kept";
 }
 
-// Any notebook entry keeps its course, whatever the weeks it covers; while the notebook is not
-// built, its placeholder holding records keeps every course.
+// Any notebook entry keeps its course, whatever the weeks it covers; its deletion frees the course.
 TEST_F(Cours_, CahierDeTextesProtegeLeCours) {
-    essai::GardeCrochet<TEvenementsEnregistrements> evenements(EvenementsEnregistrements);
     struct Cas {
         const char* Nom;
-        int Entrees; // -1: no counting subscriber, the placeholder holds a record
+        std::vector<int32_t> Semaines; // of the entry; none: no entry
         bool Supprime;
     };
-    for (const Cas& k : {Cas{"no entry", 0, true}, Cas{"an entry for some weeks", 1, false}, Cas{"placeholder with records", -1, false}}) {
-        EvenementsEnregistrements.Effacer(".COU");
-        EvenementsDe(".COU").AbonnerAvantSuppression("essai", [](uint32_t) {});
-        if (k.Entrees >= 0)
-            EvenementsDe(".COU").AbonnerCompte("essai", kCoursCahierDeTextes, [n = k.Entrees](uint32_t, double, double) { return uint32_t(n); });
-        TUniteTable* cahier = UniteParTag(".CDC");
-        if (k.Entrees < 0 && cahier->Compter() == 0) {
-            std::vector<uint8_t> r(cahier->Description().TailleMemoire, 0);
-            ASSERT_TRUE(cahier->Creer(r.data(), cahier->Commande(1, 0)));
-        }
+    for (const Cas& k : {Cas{"no entry", {}, true}, Cas{"an entry of one week", {3}, false}, Cas{"an entry of weeks 2 and 9", {2, 9}, false}}) {
         const uint32_t cours = UnCours(maths, 0);
+        TypeDomaineHebdomadaire s{};
+        for (int32_t w : k.Semaines) s.Ajouter(w);
+        if (!k.Semaines.empty()) {
+            ASSERT_TRUE(CreerCahierDeTexte("le\xE7on", cours, s));
+        }
         EXPECT_EQ(CoursPossedeCahierDeTextes(cours), !k.Supprime) << k.Nom;
         StockageAllerAuRecord(UniteCours().Table(), cours);
         EXPECT_EQ(CoursSupprimer(), k.Supprime) << k.Nom;
         EXPECT_EQ(CoursExiste(cours), !k.Supprime) << k.Nom;
+        if (k.Supprime) continue;
+        for (uint32_t c : CahiersDeTexteDuCours(cours)) SupprimerCahierDeTexteNumero(c);
+        StockageAllerAuRecord(UniteCours().Table(), cours);
+        EXPECT_TRUE(CoursSupprimer()) << k.Nom << ": once its entries are gone";
     }
 }
 

@@ -18,6 +18,7 @@
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/TablesDatees.h"
 #include "tables/emploidutemps/MaintenanceCours.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlAnnulationCours.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlOrdresAnnulationCours.h"
@@ -177,14 +178,12 @@ TEST_F(MaintenanceCours_, LaGrilleChangeLesCoursGardentLeurHeure) {
 }
 
 // A half-day's courses: Monday 09h-11h lies on both Monday half-days, Monday 11h on the afternoon,
-// Tuesday 08h on neither. A course with notebook content answers it and stays; while the notebook's
-// placeholder holds records, every course counts as holding some.
+// Tuesday 08h on neither. A course with a notebook entry, whatever its weeks, answers it and stays.
 TEST_F(MaintenanceCours_, DemiJourneeFermee) {
-    essai::GardeCrochet<TEvenementsEnregistrements> evenements(EvenementsEnregistrements);
     struct Cas {
         const char* Nom;
         int32_t Jour, Demi;
-        int Cahier; // 0 none, 1 the first course found holds an entry, 2 the placeholder holds a record
+        int Cahier; // 0 none, 1 the Monday 09h-11h course holds an entry of week 2, 2 the Monday 08h one of week 40
         bool Trouve, AvecCahier;
         const char* Restent; // Monday 08h, 09h-11h, 11h, Tuesday 08h
     };
@@ -192,19 +191,13 @@ TEST_F(MaintenanceCours_, DemiJourneeFermee) {
                          Cas{"Monday afternoon", 0, 1, 0, true, false, "x - - x"},
                          Cas{"Thursday afternoon", 3, 1, 0, false, false, "x x x x"},
                          Cas{"Monday afternoon, an entry", 0, 1, 1, true, true, "x x - x"},
-                         Cas{"Monday morning, the placeholder", 0, 0, 2, true, true, "x x x x"}}) {
+                         Cas{"Monday morning, an entry of another week", 0, 0, 2, true, true, "x - x x"}}) {
         SCOPED_TRACE(k.Nom);
-        EvenementsEnregistrements.Effacer(".COU");
         const std::vector<uint32_t> cours = {UnCours(0, 1), UnCours(1, 2), UnCours(3, 1), UnCours(4, 1)};
-        if (k.Cahier == 1)
-            EvenementsDe(".COU").AbonnerCompte("essai", kCoursCahierDeTextes,
-                                               [c = cours[1]](uint32_t n, double, double) { return uint32_t(n == c); });
-        if (k.Cahier == 2) {
-            TUniteTable* cahier = UniteParTag(".CDC");
-            std::vector<uint8_t> r(cahier->Description().TailleMemoire, 0);
-            ASSERT_TRUE(cahier->Creer(r.data(), cahier->Commande(1, 0)));
-        } else if (k.Cahier == 0) {
-            EvenementsDe(".COU").AbonnerCompte("essai", kCoursCahierDeTextes, [](uint32_t, double, double) { return 0u; });
+        if (k.Cahier == 1) {
+            ASSERT_TRUE(CreerCahierDeTexte("", cours[1], essai::Semaines({2})));
+        } else if (k.Cahier == 2) {
+            ASSERT_TRUE(CreerCahierDeTexte("", cours[0], essai::Semaines({40})));
         }
         bool avecCahier = !k.AvecCahier;
         EXPECT_EQ(ChercherCoursSurDemiJournee(k.Jour, k.Demi, avecCahier), k.Trouve);

@@ -51,6 +51,24 @@ TEST_F(DeuxStations, CoursAppelEtOrdreSurUnCoursSupprime) {
     EXPECT_EQ(b.Demander("profscours " + cours), "inconnu");
 }
 
+// A notebook entry written on one station is read on the other with its work; the other station
+// cannot write a second entry for that course and week (refused before any ident is taken), nor
+// delete the course it keeps; a later entry of the first station is met before it, by its week.
+TEST_F(DeuxStations, CahierDeTextesEcritSurLUneLuSurLAutre) {
+    const std::string cours = a.Demander("cours 4");
+    ASSERT_NE(cours, "ko");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    const std::string entree = a.Demander("cahier " + cours + " 3 Th\xE9or\xE8me_de_Thal\xE8s");
+    ASSERT_NE(entree, "ko");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("cahiers " + cours), "[3]:Th\xE9or\xE8me de Thal\xE8s:1");
+    EXPECT_EQ(b.Demander("cahier " + cours + " 3 autre"), "ko");
+    EXPECT_EQ(b.Demander("supprimercours " + cours), "ko");
+    EXPECT_NE(a.Demander("cahier " + cours + " 2 veille"), "ko");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("cahiers " + cours), "[2]:veille:1 [3]:Th\xE9or\xE8me de Thal\xE8s:1");
+}
+
 TEST_F(DeuxStations, ChangementVuParLAutreStation) {
     // The supervisor's load created the default actors on the first station; the second reads them.
     EXPECT_EQ(a.Demander("acteurs"), "3 1:L'\xE9l\xE8ve 2:Un_professeur 3:Un_autre_\xE9l\xE8ve");

@@ -1,7 +1,0 @@
-#include "basefile/CahierTextesPourDonnees.h"
-
-namespace tvl {
-
-CahierTextesPourDonnees CahierTextesDonnees;
-
-} // namespace tvl
