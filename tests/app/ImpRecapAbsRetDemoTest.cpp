@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdio>
 #include <functional>
@@ -17,6 +19,7 @@
 #include "GardeCrochet.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
+#include "controls/VclBtns.h"
 #include "dialogs/PanelEleves.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -24,8 +27,10 @@
 #include "print/device/VyxPrinter.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
+#include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/pupil/ImpRecapAbsRetListe.h"
 #include "schoollife/pupil/RecapAbsRet.h"
+#include "schoollife/recap/HoteRecapitulatifs.h"
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/structure/TvlClasses.h"
 
@@ -35,7 +40,6 @@ namespace {
 class ImpRecapAbsRetDemo : public essai_demo::FenetreSurDemo {
 public:
     test::ImprimantesEssai imprimantes_;
-    ::essai::GardeCrochet<std::function<bool()>> ecran_{VieScolaireDonnees.EcranAbsencesEleveActif};
     ::essai::GardeCrochet<uint8_t> choix_{ChoixAffichageAbsRet};
     // other suites leave pupils chosen in the main window: the form would offer them first
     ::essai::GardeCrochet<std::vector<uint32_t>> courants_{ElevesCourants()};
@@ -58,16 +62,8 @@ public:
 TEST_F(ImpRecapAbsRetDemo, SuperviseurImprimeLesRecapitulatifsDesElevesListes) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
     ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
-    // the panel lists the first class chosen in the main window
-    const std::vector<uint32_t> classes = SelectionPanelEleves();
-    ASSERT_FALSE(classes.empty()) << "the window chooses a class";
-    ConstruireLignesPanelElevesSelection({classes.front()});
-    const std::vector<uint32_t> eleves = ElevesListesImpRecapAbsRet();
-    ASSERT_GE(eleves.size(), 2u);
-    ChoixAffichageAbsRet = kRecapAbsences;
-
     // without the recap screen this printout does not answer
-    VieScolaireDonnees.EcranAbsencesEleveActif = [] { return false; };
+    ASSERT_FALSE(VieScolaireDonnees.EcranAbsencesEleveActif());
     FicheMenus()->ActualiserCommandes();
     bool ouvert = false;
     {
@@ -82,8 +78,27 @@ TEST_F(ImpRecapAbsRetDemo, SuperviseurImprimeLesRecapitulatifsDesElevesListes) {
     }
     EXPECT_FALSE(ouvert);
 
-    // the screen shown: the commands brought up to date, as its showing does
-    VieScolaireDonnees.EcranAbsencesEleveActif = [] { return true; };
+    // the recaps page clicked: its first view is the per-pupil recap
+    auto* o = static_cast<QTabWidget*>(OngletsVieScolaire());
+    ASSERT_NE(o, nullptr);
+    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageRecapitulatifs).center());
+    essai_coquille::TournerJusquAOisivete();
+    // the page shows its last view again: the per-pupil recap's button, unless it is down already
+    if (VueStatAbsenceRetard() != kVueRecapAbsRet) {
+        ASSERT_NE(FicheStatAbsenceRetard(), nullptr);
+        for (TVyxSpeedButton* b : FicheStatAbsenceRetard()->Boutons())
+            if (b->Tag == kVueRecapAbsRet) QTest::mouseClick(b, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_EQ(VueStatAbsenceRetard(), kVueRecapAbsRet);
+    ASSERT_TRUE(VieScolaireDonnees.EcranAbsencesEleveActif());
+    // the panel lists the first class chosen in the main window
+    const std::vector<uint32_t> classes = SelectionPanelEleves();
+    ASSERT_FALSE(classes.empty()) << "the window chooses a class";
+    ConstruireLignesPanelElevesSelection({classes.front()});
+    const std::vector<uint32_t> eleves = ElevesListesImpRecapAbsRet();
+    ASSERT_GE(eleves.size(), 2u);
+    ChoixAffichageAbsRet = kRecapAbsences;
     FicheMenus()->ActualiserCommandes();
     ResultatPassage passage;
     std::string tout, titre;
