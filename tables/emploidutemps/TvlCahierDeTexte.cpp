@@ -289,6 +289,8 @@ void ListerCahiersDeTexteHorsCours(TMultiAssociationCardinalCardinal& associatio
 }
 
 bool ExisteTravailAFaireMemeDate(uint32_t cours, uint32_t professeur, double echeance) {
+    // A work without date is due on no day, not on the date 0 asked.
+    if (!(echeance > 0)) return false;
     const auto donne = cours ? LireEnregistrement<Cours>(cours) : std::nullopt;
     if (!donne || !T_CahierDeTexte()) return false;
     std::vector<uint32_t> candidats;

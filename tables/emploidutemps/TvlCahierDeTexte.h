@@ -111,7 +111,8 @@ std::vector<uint32_t> CahierDeTexteListerPositionsTravaux(uint32_t cahier);
 // course's weeks (a course that is gone has none); the timetable import uses it after its update.
 void ListerCahiersDeTexteHorsCours(TMultiAssociationCardinalCardinal& association);
 // Some work of an entry of the course, or of a course of the same subject, class and group (taught
-// by the teacher when one is given), is due on exactly that date. Cursors kept.
+// by the teacher when one is given), is due on exactly that date; False for a date not above 0.
+// Cursors kept.
 bool ExisteTravailAFaireMemeDate(uint32_t cours, uint32_t professeur, double echeance);
 
 // The year's first date moved: every entry's weeks follow their course's.

@@ -308,10 +308,13 @@ TEST_F(CahiersDeTexte_, TravauxDuCahier) {
 }
 
 // The work already due that day for the same class and subject: any course of 6A's maths counts,
-// the teacher given must teach it; another subject's or another date's work does not.
+// the teacher given must teach it; another subject's or another date's work does not, nor does a
+// work without date when no date is asked.
 TEST_F(CahiersDeTexte_, TravailDejaDuLeMemeJour) {
     const double jour = EncoderDate(2026, 9, 22);
-    ASSERT_TRUE(CreerTravailAFaire("Exercice 3", kTravailAFaire, Entree(e.jeudi, {3}), jour));
+    const uint32_t jeudi = Entree(e.jeudi, {3});
+    ASSERT_TRUE(CreerTravailAFaire("Exercice 3", kTravailAFaire, jeudi, jour));
+    ASSERT_TRUE(CreerTravailAFaire("Sans date", kTravailAFaire, jeudi, 0));
     ASSERT_TRUE(CreerTravailAFaire("Po\xE8me", kTravailAApprendre, Entree(e.lundiA, {3}), jour + 1));
     struct Cas {
         const char* Nom;
@@ -323,6 +326,8 @@ TEST_F(CahiersDeTexte_, TravailDejaDuLeMemeJour) {
                          Cas{"Tuesday's maths, its teacher", e.mardi, e.dupont, jour, true},
                          Cas{"Tuesday's maths, another teacher", e.mardi, e.leroy, jour, false},
                          Cas{"another date", e.mardi, 0, jour + 1, false},
+                         Cas{"no date", e.mardi, 0, 0, false},
+                         Cas{"no course", 0, 0, jour, false},
                          Cas{"another subject", e.lundiA, 0, jour, false},
                          Cas{"the group's maths", e.mercrediG1, 0, jour, false}}) {
         EXPECT_EQ(ExisteTravailAFaireMemeDate(k.Cours, k.Professeur, k.Date), k.Existe) << k.Nom;
