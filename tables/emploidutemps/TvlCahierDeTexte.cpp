@@ -1,6 +1,7 @@
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,6 @@
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/emploidutemps/TvlTravailAFaire.h"
-#include "tables/personnes/Referentiels.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 
 namespace tvl {
@@ -87,6 +87,14 @@ bool DuCours(uint32_t cours, Action action) {
     b.Semaines = SemainesToutes();
     return ParcourirIndex(T_CahierDeTexte(), kIndexCoursSemainesCahier, true, false, [&] { return C_CahierDeTexte().Cours == cours; },
                           [] { return true; }, action);
+}
+
+// The entry's links, as the documents' unit counts them; none while no unit counts.
+uint32_t LiensDuCahier(uint32_t numero) {
+    const EvenementsTable* evenements = EvenementsEnregistrements.Trouver(".CDC");
+    const EvenementsTable::AbonnementCompte* compte = evenements ? evenements->CompteDe(kCahierDeTexteDocuments) : nullptr;
+    if (!compte || !compte->Compter) return 0;
+    return compte->Compter(numero, -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
 }
 
 // What the course gives the publication: the end of its occurrence in the week.
@@ -243,7 +251,7 @@ bool CahierDeTexteEstVide() {
     const uint32_t numero = StockageNumeroRecordCourant(T_CahierDeTexte());
     if (r.Categorie != 0 || r.Contenu != 0 || r.Titre.Longueur != 0) return false;
     if (CahierDeTexteCompterTravaux(numero) != 0) return false;
-    return !ReferenceTenueParEvenements(".CDC", kCahierDeTexteDocuments, ".RDT", numero);
+    return LiensDuCahier(numero) == 0;
 }
 
 bool CahierDeTexteConcerneSemaines(uint32_t cahier, const TypeDomaineHebdomadaire& semaines) {

@@ -11,8 +11,7 @@
 //   once its work is gone: the documents unit deletes the links of the entry and the documents
 //   linked to nothing else;
 // - the count of kind kCahierDeTexteDocuments (numero, -inf, +inf): the number of links of the
-//   entry, read by CahierDeTexteEstVide. Until a unit subscribes, an entry counts as holding
-//   documents while the links' table (".RDT") holds records.
+//   entry, read by CahierDeTexteEstVide.
 #include <cstddef>
 #include <cstdint>
 #include <string>
