@@ -19,6 +19,7 @@
 #include "tables/OctetsHex.h"
 #include "tables/TablesDatees.h"
 #include "tables/TvlChainesTexte.h"
+#include "tables/emploidutemps/TextesCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCategoriesCahierDeTexte.h"
 #include "tables/emploidutemps/TvlDocumentsJoints.h"
@@ -332,6 +333,46 @@ TEST_F(CahiersDeTexte_, TravailDejaDuLeMemeJour) {
                          Cas{"the group's maths", e.mercrediG1, 0, jour, false}}) {
         EXPECT_EQ(ExisteTravailAFaireMemeDate(k.Cours, k.Professeur, k.Date), k.Existe) << k.Nom;
     }
+}
+
+// The current entry's texts: its whole content reassembled, its category's label, its lesson's date
+// in its first week with the year, its work by due date and the documents of every link, its work's
+// included; each empty where the entry holds nothing, and the date empty without its course.
+TEST_F(CahiersDeTexte_, TextesDeLEntree) {
+    const uint32_t categorie = UneCategorie("Interro");
+    const uint32_t cahier = Entree(e.mardi, {9, 3}, "Le\xE7on 3");
+    const std::string contenu = std::string(300, 'a') + " fin";
+    ASSERT_TRUE(ModifierContenuCahierDeTexte(CreerTexteChaine(contenu)));
+    ASSERT_TRUE(ModifierNatureCahierDeTexte(categorie));
+    ASSERT_TRUE(CreerTravailAFaire("Exercice 5", kTravailAFaire, cahier, EncoderDate(2026, 9, 22)));
+    const uint32_t travail = StockageNumeroRecordCourant(UniteTravauxAFaire().Table());
+    ASSERT_TRUE(CreerTravailAFaire("Lire", kTravailAApprendre, cahier, EncoderDate(2026, 9, 17)));
+    ASSERT_TRUE(CreerDocumentJoint(e.dupont, "https://exemple.fr", "Site", "", 0, 0, kNatureDocumentLien));
+    const uint32_t site = StockageNumeroRecordCourant(UniteDocumentsJoints().Table());
+    ASSERT_TRUE(CreerDocumentJoint(e.dupont, "https://exemple.fr/fiche", "Fiche", "", 0, 0, kNatureDocumentLien));
+    const uint32_t fiche = StockageNumeroRecordCourant(UniteDocumentsJoints().Table());
+    ASSERT_TRUE(CreerRelationDocumentJointTAF(site, 0, cahier));
+    ASSERT_TRUE(CreerRelationDocumentJointTAF(fiche, travail, cahier));
+
+    ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), cahier));
+    EXPECT_EQ(LireTitreCahierDeTexte(), "Le\xE7on 3");
+    EXPECT_EQ(LireContenuCahierDeTexte(), contenu);
+    EXPECT_EQ(LireCategorieCahierDeTexte(), "Interro");
+    EXPECT_EQ(LireDateCahierDeTexte(), "mardi 15 septembre 2026");
+    EXPECT_EQ(LireTravauxCahierDeTexte(), "Lire , Exercice 5");
+    EXPECT_EQ(LireDocumentsCahierDeTexte(), "Site , Fiche");
+    EXPECT_EQ(CahierDeTexteNumeroCourant(), cahier) << "the entries' cursor stays";
+
+    const uint32_t vide = Entree(e.jeudi, {4});
+    EXPECT_EQ(LireDateCahierDeTexte(), "jeudi 24 septembre 2026");
+    for (const std::string& texte : {LireTitreCahierDeTexte(), LireContenuCahierDeTexte(), LireCategorieCahierDeTexte(),
+                                     LireTravauxCahierDeTexte(), LireDocumentsCahierDeTexte()})
+        EXPECT_EQ(texte, "");
+    ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), vide));
+    CahierDeTexte sansCours = CahierDeTexteCourant();
+    sansCours.Cours = 0;
+    ASSERT_TRUE(ModifierCahierDeTexte(sansCours));
+    EXPECT_EQ(LireDateCahierDeTexte(), "");
 }
 
 // The entries left outside their course's weeks, paired with their course.
