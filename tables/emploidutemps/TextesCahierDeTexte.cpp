@@ -18,15 +18,15 @@ namespace tvl {
 
 namespace {
 
-const CahierDeTexte* Courante() { return CahierDeTexteNumeroCourant() != 0 ? &CahierDeTexteCourant() : nullptr; }
+const CahierDeTexte* EntreeCouranteTextes() { return CahierDeTexteNumeroCourant() != 0 ? &CahierDeTexteCourant() : nullptr; }
 
-std::string Joindre(const std::vector<std::string>& textes) {
+std::string JoindreTextesCahier(const std::vector<std::string>& textes) {
     std::string s;
     for (size_t i = 0; i < textes.size(); ++i) s += (i ? " , " : "") + textes[i];
     return s;
 }
 
-bool RetenirLibelleDocument(void* donnees) {
+bool RetenirLibelleDocumentCahier(void* donnees) {
     static_cast<std::vector<std::string>*>(donnees)->push_back(LireLibelleDocumentJoint());
     return false;
 }
@@ -34,24 +34,24 @@ bool RetenirLibelleDocument(void* donnees) {
 } // namespace
 
 std::string LireTitreCahierDeTexte() {
-    const CahierDeTexte* r = Courante();
+    const CahierDeTexte* r = EntreeCouranteTextes();
     return r ? r->Titre.Texte() : std::string();
 }
 
 std::string LireContenuCahierDeTexte() {
-    const CahierDeTexte* r = Courante();
+    const CahierDeTexte* r = EntreeCouranteTextes();
     std::string texte;
     if (r && r->Contenu != 0) RecupererTexteChaine(r->Contenu, texte);
     return texte;
 }
 
 std::string LireCategorieCahierDeTexte() {
-    const CahierDeTexte* r = Courante();
+    const CahierDeTexte* r = EntreeCouranteTextes();
     return r && r->Categorie != 0 ? LireLibelleCategorieCahierDeTexte(r->Categorie) : std::string();
 }
 
 std::string LireDateCahierDeTexte() {
-    const CahierDeTexte* r = Courante();
+    const CahierDeTexte* r = EntreeCouranteTextes();
     const auto cours = r && r->Cours != 0 ? LireEnregistrement<Cours>(r->Cours) : std::nullopt;
     const int32_t semaine = r ? TMethodesDomaine::PremiereSemaine(r->Semaines) : 0;
     if (!cours || semaine <= 0) return {};
@@ -64,17 +64,17 @@ std::string LireDateCahierDeTexte() {
 }
 
 std::string LireTravauxCahierDeTexte() {
-    if (!Courante()) return {};
+    if (!EntreeCouranteTextes()) return {};
     std::vector<std::string> textes;
     for (uint32_t t : TravauxDuCahier(CahierDeTexteNumeroCourant())) textes.push_back(LireLibelleTravailAFaire(t));
-    return Joindre(textes);
+    return JoindreTextesCahier(textes);
 }
 
 std::string LireDocumentsCahierDeTexte() {
-    if (!Courante()) return {};
+    if (!EntreeCouranteTextes()) return {};
     std::vector<std::string> libelles;
-    CahierDeTexteParcourirDocuments(CahierDeTexteNumeroCourant(), RetenirLibelleDocument, &libelles);
-    return Joindre(libelles);
+    CahierDeTexteParcourirDocuments(CahierDeTexteNumeroCourant(), RetenirLibelleDocumentCahier, &libelles);
+    return JoindreTextesCahier(libelles);
 }
 
 } // namespace tvl
