@@ -58,8 +58,8 @@ std::optional<ModeleTravailAFaire> ModeleDeLigne(TFicheCreationModeleTAF* f, int
     return LireEnregistrement<ModeleTravailAFaire>(StockageRecordALaPosition(T_ModelesTAF(), l.Enregistrement, kIndexProfesseurLibelleModeles));
 }
 
+// Le libellé seul compte, quel que soit le propriétaire, comme pour la saisie et la suppression.
 bool EstModeleParDefaut(const ModeleTravailAFaire& m) {
-    if (m.Professeur != 0) return false;
     for (const ModeleParDefaut& d : kModelesTravailAFaireParDefaut) {
         std::string texte = TraduireCle(d.Cle);
         if (texte.size() > kLongueurLibelleModeleTravailAFaire) texte.resize(kLongueurLibelleModeleTravailAFaire);

@@ -232,4 +232,29 @@ TEST_F(CreationModeleTAF, CreerRefuserRenommerSupprimer) {
     EXPECT_EQ(ModelesEnBase(NumeroCourant(UniteProfesseurs())), attendus) << "after saving and opening again";
 }
 
+// A teacher may give their own model a default's label (the common model is another owner's). From
+// then on the dialog treats it as a default, by its label: no entry field opens on it and the list
+// refuses its deletion outright, with no message and no question.
+TEST_F(CreationModeleTAF, UnModeleDuProfesseurAuLibelleParDefautEstGardeCommeUnDefaut) {
+    test::RepondeurSaisie saisies({"Exercices", "Autre"});
+    std::vector<std::string> lignes;
+    EXPECT_TRUE(Ouvrir(kGenreModeleAFaire, [&](TFicheCreationModeleTAF* f) {
+        DoubleCliquerModeleTAF(LigneModeleTAF("Fiche 3")); // renamed as the common "Exercices"
+        lignes = LignesModelesTAF();
+        const int rang = ListeModelesTAF()->FixedRows() + 2; // the teacher's, after the two common ones
+        const int avant = saisies.Reponses();
+        DoubleCliquerModeleTAF(rang);
+        QApplication::processEvents();
+        EXPECT_EQ(saisies.Reponses(), avant) << "no entry field on it";
+        CliquerModeleTAF(rang);
+        reponse = vcl::mrYes;
+        QTest::keyClick(ListeModelesTAF(), Qt::Key_Delete);
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+    }));
+    EXPECT_EQ(lignes, (std::vector<std::string>{"Exercices", "R\xE9" "daction", "Exercices"}));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(ModelesTravailAFaireTrouverParLibelle(professeur, "Exercices")) << "still there";
+    EXPECT_EQ(ModelesTravailAFaireCompter(), 7u);
+}
+
 } // namespace
