@@ -257,4 +257,20 @@ TEST_F(CreationModeleTAF, UnModeleDuProfesseurAuLibelleParDefautEstGardeCommeUnD
     EXPECT_EQ(ModelesTravailAFaireCompter(), 7u);
 }
 
+// Escape in the entry field of the creation row cancels that entry only: the dialog stays open,
+// nothing is created, and Fermer still closes it.
+TEST_F(CreationModeleTAF, EchapDansLaSaisieNeFermePasLaFenetre) {
+    test::RepondeurSaisie saisies({"Brouillon"}, Qt::Key_Escape);
+    bool ouverte = false;
+    EXPECT_TRUE(Ouvrir(kGenreModeleAFaire, [&](TFicheCreationModeleTAF* f) {
+        CliquerModeleTAF(1);
+        QApplication::processEvents();
+        ouverte = f->isVisible() && saisies.Reponses() == 1;
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+    }));
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(ModelesTravailAFaireCompter(), 7u);
+    EXPECT_TRUE(messages.empty());
+}
+
 } // namespace
