@@ -187,7 +187,8 @@ TFicheCreationModeleTAF::TFicheCreationModeleTAF(QWidget* owner) : vcl::TForm(ow
     l->Font().SetSize(8);
     l->SetFixedCols(0);
     l->SetScrollBars(TScrollStyle::ssVertical);
-    l->SetOptions(goFixedVertLine | goFixedHorzLine | goThumbTracking);
+    // sans ses traits, l'intervalle entre deux lignes resterait non peint
+    l->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goThumbTracking);
     l->SetVyxOptions(AvecCreation | AvecSuppression | AvecModification);
     ListeModeleTAF->SurAccederAuPremier = [this](vcl::TObject*, TListCoord c) {
         AllerAuModeleDeLigne(this, RangDeLigne(ListeModeleTAF->Liste, c.Y));

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -271,6 +272,27 @@ TEST_F(CreationModeleTAF, EchapDansLaSaisieNeFermePasLaFenetre) {
     EXPECT_TRUE(ouverte);
     EXPECT_EQ(ModelesTravailAFaireCompter(), 7u);
     EXPECT_TRUE(messages.empty());
+}
+
+// Every pixel of the rows is the list's own: drawn over a ground of a colour the list never uses,
+// none of that colour is left between or inside the rows (the lines between rows are drawn too).
+TEST_F(CreationModeleTAF, LesLignesSontPeintesEnEntier) {
+    int restes = -1;
+    EXPECT_TRUE(Ouvrir(kGenreModeleAFaire, [&](TFicheCreationModeleTAF* f) {
+        TVyxStringList* l = ListeModelesTAF();
+        vcl::TRect premiere, derniere;
+        l->RectangleCellule(0, l->FixedRows(), premiere);
+        l->RectangleCellule(0, l->FixedRows() + f->NombreLignes - 1, derniere);
+        QImage img(l->Client()->size(), QImage::Format_RGB32);
+        img.fill(Qt::magenta);
+        l->Client()->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        restes = 0;
+        for (int y = premiere.Top; y <= derniere.Bottom; ++y)
+            for (int x = premiere.Left; x < derniere.Right; ++x)
+                if (img.pixelColor(x, y) == QColor(Qt::magenta)) ++restes;
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+    }));
+    EXPECT_EQ(restes, 0);
 }
 
 } // namespace
