@@ -295,4 +295,27 @@ TEST_F(CreationModeleTAF, LesLignesSontPeintesEnEntier) {
     EXPECT_EQ(restes, 0);
 }
 
+// The teacher logged in makes a model of their own through the dialog, and it is theirs once the
+// base is saved and opened again.
+TEST_F(CreationModeleTAF, UnProfesseurConnecteCreeSonModele) {
+    ASSERT_TRUE(connexion.ConnecterProfesseur("DUPONT", essai::kSuperviseur.MotDePasse));
+    test::RepondeurSaisie saisies({"Relire le cours"});
+    std::vector<std::string> lignes;
+    EXPECT_TRUE(Ouvrir(0, [&](TFicheCreationModeleTAF* f) {
+        CliquerModeleTAF(1);
+        lignes = LignesModelesTAF();
+        test::SauverImage(f, "modeles-taf-creation-professeur");
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+    }));
+    EXPECT_EQ(lignes, (std::vector<std::string>{"Chapitre", "Le\xE7on du jour", "R\xE9vision g\xE9n\xE9rale pour contr\xF4le", "Po\xE8me",
+                                                "Relire le cours"}));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), professeur));
+    const uint32_t identProfesseur = reinterpret_cast<const uint32_t*>(UniteProfesseurs().Tampon())[1];
+    EnregistrerEtRouvrir();
+    ASSERT_TRUE(UniteProfesseurs().TrouverParIdent(identProfesseur));
+    const uint32_t apres = NumeroCourant(UniteProfesseurs());
+    ASSERT_TRUE(ModelesTravailAFaireTrouverParLibelle(apres, "relire le cours"));
+    EXPECT_EQ(ModeleTravailAFaireCourant().Genre, kGenreModeleAApprendre);
+}
+
 } // namespace
