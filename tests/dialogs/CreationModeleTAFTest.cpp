@@ -318,4 +318,16 @@ TEST_F(CreationModeleTAF, UnProfesseurConnecteCreeSonModele) {
     EXPECT_EQ(ModeleTravailAFaireCourant().Genre, kGenreModeleAApprendre);
 }
 
+// Opened for no teacher, the dialog lists the common models once, not a second time as the
+// models of teacher 0.
+TEST_F(CreationModeleTAF, SansProfesseurLesModelesCommunsUneSeuleFois) {
+    professeur = 0;
+    std::vector<std::string> lignes;
+    EXPECT_TRUE(Ouvrir(kGenreModeleAFaire, [&](TFicheCreationModeleTAF* f) {
+        lignes = LignesModelesTAF();
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+    }));
+    EXPECT_EQ(lignes, (std::vector<std::string>{"Exercices", "R\xE9" "daction"}));
+}
+
 } // namespace
