@@ -58,8 +58,8 @@ std::optional<ModeleTravailAFaire> ModeleDeLigne(TFicheCreationModeleTAF* f, int
     return LireEnregistrement<ModeleTravailAFaire>(StockageRecordALaPosition(T_ModelesTAF(), l.Enregistrement, kIndexProfesseurLibelleModeles));
 }
 
+// Le libellé seul compte, quel que soit le propriétaire, comme pour la saisie et la suppression.
 bool EstModeleParDefaut(const ModeleTravailAFaire& m) {
-    if (m.Professeur != 0) return false;
     for (const ModeleParDefaut& d : kModelesTravailAFaireParDefaut) {
         std::string texte = TraduireCle(d.Cle);
         if (texte.size() > kLongueurLibelleModeleTravailAFaire) texte.resize(kLongueurLibelleModeleTravailAFaire);
@@ -187,7 +187,8 @@ TFicheCreationModeleTAF::TFicheCreationModeleTAF(QWidget* owner) : vcl::TForm(ow
     l->Font().SetSize(8);
     l->SetFixedCols(0);
     l->SetScrollBars(TScrollStyle::ssVertical);
-    l->SetOptions(goFixedVertLine | goFixedHorzLine | goThumbTracking);
+    // sans ses traits, l'intervalle entre deux lignes resterait non peint
+    l->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goThumbTracking);
     l->SetVyxOptions(AvecCreation | AvecSuppression | AvecModification);
     ListeModeleTAF->SurAccederAuPremier = [this](vcl::TObject*, TListCoord c) {
         AllerAuModeleDeLigne(this, RangDeLigne(ListeModeleTAF->Liste, c.Y));

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kNumeroTableCategoriesCahierDeTexte = 137;
 constexpr int kEmplacementCompteurCategoriesCahierDeTexte = 141;
-constexpr uint32_t kIndexLibelleCategoriesCahierDeTexte = 2, kIndexCleCategoriesCahierDeTexte = 3;
+constexpr uint32_t kIndexCleCategoriesCahierDeTexte = 3;
 
 std::unique_ptr<TUniteTable> UniteCategoriesCahierDeTexte_;
 

@@ -29,6 +29,10 @@ constexpr uint32_t CM_CREER_CATEGORIECAHIERDETEXTE = 0x80920100;
 constexpr uint32_t CM_MODIFIER_LIBELLE_CATEGORIECAHIERDETEXTE = 0x80920201;
 constexpr uint32_t CM_SUPPRIMER_CATEGORIECAHIERDETEXTE = 0x80920300;
 
+// The index of the categories by label (no case): the lists show them in its order and keep their
+// rows by position in it.
+constexpr uint32_t kIndexLibelleCategoriesCahierDeTexte = 2;
+
 TUniteTable& UniteCategoriesCahierDeTexte();
 DescriptionTable DescriptionCategoriesCahierDeTexte();
 CategorieCahierDeTexte& CategorieCahierDeTexteCourante();

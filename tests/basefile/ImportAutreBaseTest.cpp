@@ -865,8 +865,9 @@ TEST_F(ImportAutreBase, CategoriesEtModelesDuCahierJamaisImportes) {
         return s;
     };
     const std::string avant = contenu();
-    ASSERT_EQ(CategoriesCahierDeTexteCompter(), 6u);
-    ASSERT_EQ(ModelesTravailAFaireCompter(), 5u);
+    ASSERT_EQ(avant, "Cours/1 Correction/2 Devoir/3 Interro/4 TD/5 TP/6 Le\xE7on du jour/1 R\xE9vision g\xE9n\xE9rale pour contr\xF4le/2 "
+                     "Chapitre/3 Exercices/4 R\xE9" "daction/5 ")
+        << "a new base's defaults, in ident order";
     EnsembleTablesImport tables = Groupes({GroupeImport::Orientation, GroupeImport::Bulletin, GroupeImport::MotifAbsence,
                                            GroupeImport::Appreciations, GroupeImport::MotifPunitionSanction,
                                            GroupeImport::InternetAliment, GroupeImport::SMSType});

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -230,6 +231,103 @@ TEST_F(CreationModeleTAF, CreerRefuserRenommerSupprimer) {
     EnregistrerEtRouvrir();
     ASSERT_TRUE(UniteProfesseurs().TrouverParIdent(identProfesseur));
     EXPECT_EQ(ModelesEnBase(NumeroCourant(UniteProfesseurs())), attendus) << "after saving and opening again";
+}
+
+// A teacher may give their own model a default's label (the common model is another owner's). From
+// then on the dialog treats it as a default, by its label: no entry field opens on it and the list
+// refuses its deletion outright, with no message and no question.
+TEST_F(CreationModeleTAF, UnModeleDuProfesseurAuLibelleParDefautEstGardeCommeUnDefaut) {
+    test::RepondeurSaisie saisies({"Exercices", "Autre"});
+    std::vector<std::string> lignes;
+    EXPECT_TRUE(Ouvrir(kGenreModeleAFaire, [&](TFicheCreationModeleTAF* f) {
+        DoubleCliquerModeleTAF(LigneModeleTAF("Fiche 3")); // renamed as the common "Exercices"
+        lignes = LignesModelesTAF();
+        const int rang = ListeModelesTAF()->FixedRows() + 2; // the teacher's, after the two common ones
+        const int avant = saisies.Reponses();
+        DoubleCliquerModeleTAF(rang);
+        QApplication::processEvents();
+        EXPECT_EQ(saisies.Reponses(), avant) << "no entry field on it";
+        CliquerModeleTAF(rang);
+        reponse = vcl::mrYes;
+        QTest::keyClick(ListeModelesTAF(), Qt::Key_Delete);
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+    }));
+    EXPECT_EQ(lignes, (std::vector<std::string>{"Exercices", "R\xE9" "daction", "Exercices"}));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(ModelesTravailAFaireTrouverParLibelle(professeur, "Exercices")) << "still there";
+    EXPECT_EQ(ModelesTravailAFaireCompter(), 7u);
+}
+
+// Escape in the entry field of the creation row cancels that entry only: the dialog stays open,
+// nothing is created, and Fermer still closes it.
+TEST_F(CreationModeleTAF, EchapDansLaSaisieNeFermePasLaFenetre) {
+    test::RepondeurSaisie saisies({"Brouillon"}, Qt::Key_Escape);
+    bool ouverte = false;
+    EXPECT_TRUE(Ouvrir(kGenreModeleAFaire, [&](TFicheCreationModeleTAF* f) {
+        CliquerModeleTAF(1);
+        QApplication::processEvents();
+        ouverte = f->isVisible() && saisies.Reponses() == 1;
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+    }));
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(ModelesTravailAFaireCompter(), 7u);
+    EXPECT_TRUE(messages.empty());
+}
+
+// Every pixel of the rows is the list's own: drawn over a ground of a colour the list never uses,
+// none of that colour is left between or inside the rows (the lines between rows are drawn too).
+TEST_F(CreationModeleTAF, LesLignesSontPeintesEnEntier) {
+    int restes = -1;
+    EXPECT_TRUE(Ouvrir(kGenreModeleAFaire, [&](TFicheCreationModeleTAF* f) {
+        TVyxStringList* l = ListeModelesTAF();
+        vcl::TRect premiere, derniere;
+        l->RectangleCellule(0, l->FixedRows(), premiere);
+        l->RectangleCellule(0, l->FixedRows() + f->NombreLignes - 1, derniere);
+        QImage img(l->Client()->size(), QImage::Format_RGB32);
+        img.fill(Qt::magenta);
+        l->Client()->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        restes = 0;
+        for (int y = premiere.Top; y <= derniere.Bottom; ++y)
+            for (int x = premiere.Left; x < derniere.Right; ++x)
+                if (img.pixelColor(x, y) == QColor(Qt::magenta)) ++restes;
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+    }));
+    EXPECT_EQ(restes, 0);
+}
+
+// The teacher logged in makes a model of their own through the dialog, and it is theirs once the
+// base is saved and opened again.
+TEST_F(CreationModeleTAF, UnProfesseurConnecteCreeSonModele) {
+    ASSERT_TRUE(connexion.ConnecterProfesseur("DUPONT", essai::kSuperviseur.MotDePasse));
+    test::RepondeurSaisie saisies({"Relire le cours"});
+    std::vector<std::string> lignes;
+    EXPECT_TRUE(Ouvrir(0, [&](TFicheCreationModeleTAF* f) {
+        CliquerModeleTAF(1);
+        lignes = LignesModelesTAF();
+        test::SauverImage(f, "modeles-taf-creation-professeur");
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+    }));
+    EXPECT_EQ(lignes, (std::vector<std::string>{"Chapitre", "Le\xE7on du jour", "R\xE9vision g\xE9n\xE9rale pour contr\xF4le", "Po\xE8me",
+                                                "Relire le cours"}));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), professeur));
+    const uint32_t identProfesseur = reinterpret_cast<const uint32_t*>(UniteProfesseurs().Tampon())[1];
+    EnregistrerEtRouvrir();
+    ASSERT_TRUE(UniteProfesseurs().TrouverParIdent(identProfesseur));
+    const uint32_t apres = NumeroCourant(UniteProfesseurs());
+    ASSERT_TRUE(ModelesTravailAFaireTrouverParLibelle(apres, "relire le cours"));
+    EXPECT_EQ(ModeleTravailAFaireCourant().Genre, kGenreModeleAApprendre);
+}
+
+// Opened for no teacher, the dialog lists the common models once, not a second time as the
+// models of teacher 0.
+TEST_F(CreationModeleTAF, SansProfesseurLesModelesCommunsUneSeuleFois) {
+    professeur = 0;
+    std::vector<std::string> lignes;
+    EXPECT_TRUE(Ouvrir(kGenreModeleAFaire, [&](TFicheCreationModeleTAF* f) {
+        lignes = LignesModelesTAF();
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+    }));
+    EXPECT_EQ(lignes, (std::vector<std::string>{"Exercices", "R\xE9" "daction"}));
 }
 
 } // namespace
