@@ -224,4 +224,9 @@ bool ChoisirCategorieCahier() {
     return valide && gCategorieChoisie != 0 && StockageAllerAuRecord(T_ListeCategories(), gCategorieChoisie);
 }
 
+void FinaliserListeCategoriesCahier() {
+    gCategorieChoisie = 0;
+    gCategorieTravail = CategorieCahierDeTexte{};
+}
+
 } // namespace tvl

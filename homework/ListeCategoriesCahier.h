@@ -20,4 +20,6 @@ void ActualiserListeCategories();
 // The column narrowed by a scroll bar that the present rows brought, or widened by one they took away.
 void AjusterColonneCategories(int32_t nombrePrecedent);
 
+void FinaliserListeCategoriesCahier();
+
 } // namespace tvl

@@ -79,6 +79,8 @@ public:
     void DeclarerColonnesDocuments();
     void ActualiserListeDocuments(bool reconstruire);
     void ActualiserBoutons();
+    void CreerDocument(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche);
+    void RenommerDocument(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche);
     void SupprimerDocumentSelectionne();
     int NombreLignes() const;
 
