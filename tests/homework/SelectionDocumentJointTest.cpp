@@ -17,10 +17,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -45,6 +47,7 @@
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlDocumentsJoints.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlMatieres.h"
@@ -64,6 +67,7 @@ QPoint CentreDJ(int col, int row) {
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }
 void CliquerDJ(int col, int row) { QTest::mouseClick(ListeDJ()->Client(), Qt::LeftButton, {}, CentreDJ(col, row)); }
+void DoubleCliquerDJ(int col, int row) { QTest::mouseDClick(ListeDJ()->Client(), Qt::LeftButton, {}, CentreDJ(col, row)); }
 void CliquerBouton(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 void CocherCase(QCheckBox* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2)); }
 
@@ -457,6 +461,152 @@ TEST_F(SelectionDocumentJoint_, SupprimerUnDocumentJointAilleurs) {
     EnregistrerEtRouvrir();
     EXPECT_EQ(DocumentsDe(e1), (std::set<std::string>{"http://www.exemple.fr"}));
     EXPECT_EQ(DocumentsDe(e3), (std::set<std::string>{"Poeme"}));
+}
+
+// The periods as the combo offers them: each ends on the course's day, the 6 months start on the
+// year's first date (they would reach before it), the whole year covers 364 days from it. A document
+// the user ticked stays listed whatever the filters; the course of today names its periods so.
+TEST_F(SelectionDocumentJoint_, LesPeriodesEtUnDocumentCocheGarde) {
+    const double jour = std::floor(dateE1), premier = EncoderDate(2026, 8, 31);
+    std::vector<std::pair<double, double>> periodes;
+    std::vector<std::string> cochePuisFiltre;
+    const int32_t r = Ouvrir(kSelectionDocumentsFichiers, [&](TFicheSelectionDocumentJoint* f) {
+        f->CBPeriode->setFocus();
+        QTest::keyClick(f->CBPeriode, Qt::Key_Home);
+        for (int i = 0; i < 6; ++i) {
+            periodes.emplace_back(f->DebutPeriode, f->FinPeriode);
+            QTest::keyClick(f->CBPeriode, Qt::Key_Down);
+        }
+        QTest::keyClick(f->CBPeriode, Qt::Key_Home);
+        QTest::keyClick(f->CBPeriode, Qt::Key_Down);
+        CliquerDJ(0, LigneDJ("Poeme"));
+        CocherCase(f->CBMatiereCourante);
+        CocherCase(f->CBClasseGrpCourante);
+        cochePuisFiltre = LignesDJ();
+        CliquerBouton(f->BtnValider);
+    });
+    EXPECT_EQ(r, vcl::mrOk);
+    const std::vector<std::pair<double, double>> attendues{{jour, jour}, {jour - 15, jour}, {premier, jour}, {premier, jour}, {premier, jour},
+                                                           {premier, premier + 363}};
+    EXPECT_EQ(periodes, attendues);
+    EXPECT_EQ(cochePuisFiltre, (std::vector<std::string>{"Consignes*", "Exercices*", "Fractions", "Poeme*"})) << "Poeme is French in 5B";
+    EXPECT_EQ(DocumentsDe(e1), (std::set<std::string>{"Consignes", "Exercices", "Poeme", "http://www.exemple.fr"}));
+
+    std::vector<std::string> textes;
+    test::Repondeur<TFicheSelectionDocumentJoint> rep([&](TFicheSelectionDocumentJoint* f) {
+        for (int i = 0; i < f->CBPeriode->count(); ++i) textes.push_back(vcl::QStringToAnsi(f->CBPeriode->itemText(i)));
+        f->close();
+    });
+    EXPECT_EQ(OuvrirDocumentsJoints(e1, 0, dupont, 1000, kSelectionDocumentsFichiers, Maintenant()), vcl::mrCancel);
+    ASSERT_EQ(textes.size(), 6u);
+    EXPECT_EQ(textes[0], TraduireCle("EcnSelectionDocumentJointAujourdhui"));
+    EXPECT_EQ(textes[1], TraduireCle("EcnSelectionDocumentJointPeriode15jours"));
+    EXPECT_EQ(textes[4], TraduireCle("EcnSelectionDocumentJointPeriode6mois"));
+}
+
+// A file renamed in its cell (its stored copy follows, and the renamed document is attached on
+// closing); a link renamed without an accepted prefix is refused; a file updated from the save
+// dialog, one above the limit refused.
+TEST_F(SelectionDocumentJoint_, RenommerEtMettreAJour) {
+    const std::string nouveau = Fichier("nouveau.pdf", 2000), enorme = Fichier("enorme.pdf", 5000 * 1000 + 1);
+    std::vector<std::string> choix{enorme, nouveau};
+    test::Repondeur<QFileDialog> fichiers([&](QFileDialog* d) {
+        d->selectFile(QString::fromStdString(choix.front()));
+        choix.erase(choix.begin());
+        static_cast<QDialog*>(d)->accept();
+    });
+    std::optional<test::RepondeurSaisie> saisies(std::in_place, std::deque<std::string>{"Fractions 6e"});
+    bool maj = true;
+    const int32_t r = Ouvrir(
+        kSelectionDocumentsFichiers,
+        [&](TFicheSelectionDocumentJoint* f) {
+            maj = f->BtnModificationDJ->isEnabled();
+            DoubleCliquerDJ(1, LigneDJ("Fractions"));
+            QApplication::processEvents();
+            CliquerDJ(1, LigneDJ("Consignes"));
+            CliquerBouton(f->BtnModificationDJ);
+            CliquerDJ(1, LigneDJ("Consignes"));
+            CliquerBouton(f->BtnModificationDJ);
+            test::SauverImage(f, "documents-joints-renomme-professeur");
+            CliquerBouton(f->BtnValider);
+        },
+        5000);
+    EXPECT_EQ(r, vcl::mrOk);
+    EXPECT_FALSE(maj) << "nothing selected at the opening";
+    EXPECT_TRUE(choix.empty());
+    const std::string taille = TraduireCle("EcnSelectionDocumentJointInfosTaille");
+    EXPECT_NE(std::find(messages.begin(), messages.end(), taille.substr(0, taille.find("%s")) + "5" + taille.substr(taille.find("%s") + 2)),
+              messages.end());
+    saisies.reset();
+    test::RepondeurSaisie lien({"exemple.fr"});
+    EXPECT_EQ(Ouvrir(kSelectionDocumentsLiens,
+                     [&](TFicheSelectionDocumentJoint* f) {
+                         DoubleCliquerDJ(1, LigneDJ("http://www.exemple.fr"));
+                         QApplication::processEvents();
+                         CliquerBouton(f->BtnValider);
+                     }),
+              vcl::mrOk);
+    EXPECT_EQ(messages.back(), TraduireCle("EcnSelectionDocumentJointURLIncorrecte"));
+    EnregistrerEtRouvrir();
+    EXPECT_EQ(DocumentsDe(e2), (std::set<std::string>{"Fractions 6e"}));
+    ASSERT_TRUE(DocumentsJointsTrouverParLibelle(dupont, "Fractions 6e"));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(NomFichierDocumentJoint(DocumentJointCourant()))));
+    ASSERT_TRUE(DocumentsJointsTrouverParLibelle(dupont, "Consignes"));
+    EXPECT_EQ(DocumentJointCourant().Taille, 2000u);
+    EXPECT_EQ(DocumentJointCourant().Adresse.Texte(), nouveau);
+    EXPECT_EQ(DocumentsDe(e1), (std::set<std::string>{"Consignes", "Exercices", "Fractions 6e", "http://www.exemple.fr"}))
+        << "a renamed document counts as ticked";
+}
+
+// A work item as the target: the entry's own link is listed unticked, the link created goes to the
+// work item, and ticking the entry's link attaches it to the work item too.
+TEST_F(SelectionDocumentJoint_, UnTravailPourCible) {
+    ASSERT_TRUE(CreerTravailAFaire("Exercice 3 page 12", kTravailAFaire, e1, dateE1 + 7));
+    const uint32_t travail = StockageNumeroRecordCourant(UniteTravauxAFaire().Table());
+    const uint32_t identTravail = VoisineParTag(".TAF").IdentDe(travail);
+    test::RepondeurSaisie saisies({"www.exercices.fr"});
+    std::vector<std::string> avant, apres;
+    test::Repondeur<TFicheSelectionDocumentJoint> rep([&](TFicheSelectionDocumentJoint* f) {
+        avant = LignesDJ();
+        CliquerDJ(1, ListeDJ()->FixedRows() - 1);
+        CliquerDJ(0, LigneDJ("http://www.exemple.fr"));
+        apres = LignesDJ();
+        CliquerBouton(f->BtnValider);
+    });
+    EXPECT_EQ(OuvrirDocumentsJoints(e1, travail, dupont, 1000, kSelectionDocumentsLiens, dateE1), vcl::mrOk);
+    EXPECT_EQ(avant, (std::vector<std::string>{"http://www.exemple.fr"}));
+    EXPECT_EQ(apres, (std::vector<std::string>{"http://www.exemple.fr*", "www.exercices.fr*"}));
+    EnregistrerEtRouvrir();
+    ASSERT_TRUE(UniteTravauxAFaire().TrouverParIdent(identTravail));
+    std::set<std::string> duTravail;
+    static std::set<std::string>* courant = nullptr;
+    courant = &duTravail;
+    TravailAFaireParcourirDocuments(
+        StockageNumeroRecordCourant(UniteTravauxAFaire().Table()),
+        [](void*) {
+            courant->insert(LireLibelleDocumentJoint());
+            return false;
+        },
+        nullptr);
+    EXPECT_EQ(duTravail, (std::set<std::string>{"http://www.exemple.fr", "www.exercices.fr"}));
+}
+
+// More than ten documents: the list stops growing and the label column gives way to the scroll bar.
+TEST_F(SelectionDocumentJoint_, PlusDeDixDocuments) {
+    for (int i = 1; i <= 9; ++i) UnDocument(kNatureDocumentFichier, "Fiche " + std::to_string(i), {e1});
+    int hauteur = 0, libelle = 0, lignes = 0, cadre = 0;
+    const int32_t r = Ouvrir(kSelectionDocumentsFichiers, [&](TFicheSelectionDocumentJoint* f) {
+        lignes = f->NombreLignes();
+        hauteur = f->ListeDocuments->Height();
+        libelle = f->ListeDocuments->LireLargeurColonneNommee("2");
+        cadre = ListeDJ()->frameWidth();
+        test::SauverImage(f, "documents-joints-treize-professeur");
+        f->close();
+    });
+    EXPECT_EQ(r, vcl::mrCancel);
+    EXPECT_EQ(lignes, 13);
+    EXPECT_EQ(hauteur, (3 + 10) * 20 + 4 + 2 * cadre) << "ten rows at most";
+    EXPECT_EQ(libelle, 453 - 30 - 12 - 85 - QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 } // namespace
