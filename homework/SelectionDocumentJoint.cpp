@@ -497,6 +497,8 @@ void TFicheSelectionDocumentJoint::ActualiserBoutons() {
 }
 
 void TFicheSelectionDocumentJoint::CreerDocument(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche) {
+    // a document always has its teacher: without one the table would give it to whichever is current
+    if (Professeur == 0) return;
     Nouveau = DocumentJoint{};
     Nouveau.Professeur = Professeur;
     std::string texte;
@@ -668,7 +670,8 @@ void TFicheSelectionDocumentJoint::BtnValiderClick() {
 }
 
 int32_t OuvrirDocumentsJoints(uint32_t entree, uint32_t travail, uint32_t professeur, int32_t tailleMaximum, uint8_t nature, double dateCours) {
-    if (!T_DocumentsDJ() || !T_RelationsDJ()) return mrCancel;
+    // the callers create the entry first; documents made for no entry would hang on nothing
+    if (!T_DocumentsDJ() || !T_RelationsDJ() || entree == 0) return mrCancel;
     if (FicheSelectionDocumentJoint && DesinscrireFicheOuverte(FicheSelectionDocumentJoint)) {
         delete FicheSelectionDocumentJoint;
         FicheSelectionDocumentJoint = nullptr;

@@ -92,7 +92,8 @@ extern TFicheSelectionDocumentJoint* FicheSelectionDocumentJoint;
 
 // Shows the dialog, modal, for the entry and its work item (0: the entry itself), the teacher's
 // documents of the nature, files up to the maximum (thousands of bytes), around the occurrence's
-// date-time. mrOk when closed by its button, else the window's closing result (mrCancel).
+// date-time. mrOk when closed by its button, else the window's closing result (mrCancel); mrCancel
+// without a dialog for entry 0. Without a teacher the list is empty and nothing can be created.
 int32_t OuvrirDocumentsJoints(uint32_t entree, uint32_t travail, uint32_t professeur, int32_t tailleMaximum, uint8_t nature,
                               double dateCours);
 

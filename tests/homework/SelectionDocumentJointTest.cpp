@@ -407,10 +407,25 @@ TEST_F(SelectionDocumentJoint_, CreerUnFichierJusquALaLimite) {
 
 // Links: the bare prefix left as proposed and "www." alone make nothing and say nothing; a prefix in
 // capitals is refused with its message; "www." and "ftp." followed by a host are taken. Opening the
-// dialog and closing it at once attaches nothing.
+// dialog and closing it at once attaches nothing; without an entry it does not open, without a
+// teacher it lists and creates nothing.
 TEST_F(SelectionDocumentJoint_, LesLiensSansPrefixeAdmisSontRefuses) {
     EXPECT_EQ(Ouvrir(kSelectionDocumentsLiens, [&](TFicheSelectionDocumentJoint* f) { CliquerBouton(f->BtnValider); }), vcl::mrOk);
-    EXPECT_EQ(DocumentsDe(e2), (std::set<std::string>{"Fractions"}));
+    EXPECT_EQ(DocumentsDe(e1), (std::set<std::string>{"Consignes", "Exercices", "http://www.exemple.fr"}));
+    EXPECT_EQ(OuvrirDocumentsJoints(0, 0, dupont, 1000, kSelectionDocumentsLiens, dateE1), vcl::mrCancel) << "no entry, no dialog";
+    {
+        // no teacher: no rows, and the creation row makes nothing
+        test::RepondeurSaisie sansProfesseur({"www.personne.fr"});
+        int lignesSansProfesseur = -1;
+        test::Repondeur<TFicheSelectionDocumentJoint> rep([&](TFicheSelectionDocumentJoint* f) {
+            lignesSansProfesseur = f->NombreLignes();
+            CliquerDJ(1, ListeDJ()->FixedRows() - 1);
+            CliquerBouton(f->BtnValider);
+        });
+        EXPECT_EQ(OuvrirDocumentsJoints(e1, 0, 0, 1000, kSelectionDocumentsLiens, dateE1), vcl::mrOk);
+        EXPECT_EQ(lignesSansProfesseur, 0);
+        EXPECT_EQ(sansProfesseur.Reponses(), 0);
+    }
     EXPECT_TRUE(messages.empty());
     test::RepondeurSaisie saisies({"http://", "www.", "HTTP://www.ecole.fr", "www.ecole.fr", "ftp.ecole.fr"});
     std::vector<std::string> lignes;
