@@ -33,6 +33,7 @@
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCategoriesCahierDeTexte.h"
 #include "tables/personnes/Referentiels.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/TvlClasses.h"
 
 using namespace tvl;
@@ -222,6 +223,27 @@ TEST_F(ListeCategoriesCahier, LaColonneLaissePlaceALaBarre) {
     EXPECT_EQ(pendant, 280 - barre);
     EXPECT_EQ(apres, 280);
     EXPECT_EQ(CategoriesEnOrdre().size(), 6u);
+}
+
+// A connected teacher creates a category with the keyboard and takes it with OK: it is the
+// school's, listed for every user once the base is opened again.
+TEST_F(ListeCategoriesCahier, UnProfesseurCreeEtChoisit) {
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "Anne"));
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(NumeroCourant(UniteProfesseurs())));
+    test::RepondeurSaisie saisies({"Sortie scolaire"});
+    bool valider = false;
+    const bool choisi = Ouvrir([&](TFicheListeSelection* f) {
+        CliquerCategorie(1);
+        valider = f->BtnValider->isEnabled();
+        test::SauverImage(f, "categories-cahier-creation-professeur");
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+    });
+    EXPECT_TRUE(valider);
+    EXPECT_TRUE(choisi);
+    EXPECT_EQ(LireLibelleCategorieCahierDeTexte(), "Sortie scolaire");
+    connexion.QuitterModeEnseignant();
+    EnregistrerEtRouvrir();
+    EXPECT_EQ(CategoriesEnOrdre(), (std::vector<std::string>{"Correction", "Cours", "Devoir", "Interro", "Sortie scolaire", "TD", "TP"}));
 }
 
 } // namespace
