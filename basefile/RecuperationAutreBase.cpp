@@ -12,6 +12,7 @@
 #include "basefile/OuvertureBase.h"
 #include "tables/ResultatsPourDonnees.h"
 #include "foundation/DateHeure.h"
+#include "foundation/QzDirectory.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "platform/zip/Zip.h"
@@ -21,6 +22,7 @@
 #include "tables/TvlInformationBase.h"
 #include "tables/UniteTable.h"
 #include "tables/DialoguesPourDonnees.h"
+#include "tables/emploidutemps/DossierDocumentsJoints.h"
 #include "tables/emploidutemps/RecuperationCahiers.h"
 #include "tables/viescolaire/RecuperationDiscipline.h"
 
@@ -66,7 +68,8 @@ void CopierSousPatience(const std::function<void()>& copie) {
 }
 
 // The attachments of the archive "DocJoint.zip" of the folder, extracted (every name checked)
-// into the temporary folder; the folder of the extracted documents, "" when there are none.
+// into the temporary folder; the folder of the extracted documents, "" when there are none. The
+// documents lie there as in a base's document folder: "<teacher ident>/<stored name>".
 std::string ExtraireDocuments(const std::string& dossier, const QTemporaryDir& temporaire) {
     if (dossier.empty() || !temporaire.isValid()) return {};
     const std::string archive = CheminReel(dossier + "/DocJoint.zip");
@@ -86,12 +89,17 @@ std::string ExtraireDocuments(const std::string& dossier, const QTemporaryDir& t
             QDir().mkpath(QString::fromStdString(win::NativePath(chemin.substr(0, barre))));
             lecteur.Extraire(e, chemin);
         }
-        if (lecteur.Entrees().empty()) return {};
-        const std::string& premier = lecteur.Entrees().front().Nom;
-        const auto a = premier.find('/');
-        const auto b = a == std::string::npos ? a : premier.find('/', a + 1);
-        if (b == std::string::npos) return {};
-        return cible + "/" + premier.substr(0, b) + "/";
+        // A teacher's files lie in the folder of his ident: the folder above it holds the documents,
+        // "DocJoint/<base number>/" in the older archives, "<base name>.DocJoint/" in a zipped
+        // document folder.
+        for (const zip::EntreeArchive& e : lecteur.Entrees()) {
+            if (e.Dossier) continue;
+            const auto fichier = e.Nom.rfind('/');
+            const auto professeur = fichier == std::string::npos || fichier == 0 ? std::string::npos : e.Nom.rfind('/', fichier - 1);
+            if (professeur == std::string::npos || professeur == 0) return {};
+            return cible + "/" + e.Nom.substr(0, professeur) + "/";
+        }
+        return {};
     } catch (const zip::ErreurZip&) {
         return {};
     }
@@ -149,7 +157,10 @@ void RecupererCahiersDepuis(const std::string& chemin) {
                 AfficherMessageBase("Aucun cahier de texte dans la base s\xE9lectionn\xE9" "e");
             } else {
                 const QTemporaryDir temporaire;
-                const std::string documents = ExtraireDocuments(DossierRecuperation, temporaire);
+                std::string documents = ExtraireDocuments(DossierRecuperation, temporaire);
+                // without an archive, a copy in per-table files has its own document folder beside it
+                if (documents.empty() && !EstAncienFormat(chemin) && TDirectory::Existe(DossierDocumentsJointsDeBase(chemin)))
+                    documents = DossierDocumentsJointsDeBase(chemin);
                 CopierSousPatience([&] { CahiersDeTexteCopierDepuis(source.Numero(), documents); });
             }
         }

@@ -65,11 +65,15 @@ std::string ExtensionDe(const std::string& adresse) {
 
 } // namespace
 
-std::string RepertoireDocumentsJointsDeBase(const std::string& cheminBase, uint32_t identProfesseur) {
+std::string DossierDocumentsJointsDeBase(const std::string& cheminBase) {
     if (cheminBase.empty()) return {};
     const QFileInfo base(win::ToQString(cheminBase));
-    return win::FromQString(base.absolutePath()) + "/" + win::FromQString(base.completeBaseName()) + ".DocJoint/" +
-           std::to_string(identProfesseur) + "/";
+    return win::FromQString(base.absolutePath()) + "/" + win::FromQString(base.completeBaseName()) + ".DocJoint/";
+}
+
+std::string RepertoireDocumentsJointsDeBase(const std::string& cheminBase, uint32_t identProfesseur) {
+    const std::string dossier = DossierDocumentsJointsDeBase(cheminBase);
+    return dossier.empty() ? std::string() : dossier + std::to_string(identProfesseur) + "/";
 }
 
 std::string RepertoireDocumentsJointsBaseCourante(uint32_t identProfesseur) {

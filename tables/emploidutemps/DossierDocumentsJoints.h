@@ -14,6 +14,8 @@ class TTraceSimple;
 // The folder of a teacher's stored copies for the base at that path, trailing separator included:
 // "<folder of the base>/<base name without extension>.DocJoint/<teacher ident>/". Empty without a base.
 std::string RepertoireDocumentsJointsDeBase(const std::string& cheminBase, uint32_t identProfesseur);
+// The folder above: "<folder of the base>/<base name without extension>.DocJoint/". Empty without a base.
+std::string DossierDocumentsJointsDeBase(const std::string& cheminBase);
 // The same for the open base (CheminBase).
 std::string RepertoireDocumentsJointsBaseCourante(uint32_t identProfesseur);
 

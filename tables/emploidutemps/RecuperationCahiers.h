@@ -12,9 +12,9 @@ uint32_t CahiersDeTexteNombreDans(int base);
 // Every entry of the source slot whose ident this base lacks, whose course it has and whose course
 // and weeks hold no entry here, created here under a new ident with its title, category, content,
 // publication and work, and the documents of the entry and of each work linked again: the teacher's
-// document of that label when this base has one, else a new one, whose file, when the attachments
-// extracted from the copy's archive (under the folder given, "" when none, one sub-folder per
-// teacher ident) hold it, is stored in this base's document folder. The number of entries made.
+// document of that label when this base has one, else a new one, whose file, when the copy's
+// documents (under the folder given: extracted from its archive or its own document folder, "" when
+// none, one sub-folder per teacher ident) hold it, is stored in this base's document folder. The number of entries made.
 uint32_t CahiersDeTexteCopierDepuis(int source, const std::string& dossierDocuments);
 
 } // namespace tvl

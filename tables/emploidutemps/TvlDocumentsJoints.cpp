@@ -437,6 +437,8 @@ bool RemplacerFichierDocumentJoint(const std::string& adresse) {
     const double date = TFile::DateModification(adresse);
     const DocumentJoint avant = C_DocJoint();
     if (adresse == avant.Adresse.Texte() && date == avant.DateFichier) return false;
+    // The old copy goes before the new one comes: a source that is not there would leave none.
+    if (!Existe(adresse)) return false;
     if (!ModifierAdresseDocumentJoint(adresse)) return false;
     SupprimerFichierDocumentJoint(avant);
     std::string empreinte;

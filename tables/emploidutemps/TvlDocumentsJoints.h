@@ -99,7 +99,7 @@ bool ModifierInfosFichierDocumentJoint(const std::string& empreinte, uint64_t ta
 bool SupprimerDocumentJoint();
 bool SupprimerDocumentJointNumero(uint32_t numero);
 // The current file document takes another source: False, nothing done, for the same path with the
-// same date. The old copy goes, the new source is copied with its checksum in one read.
+// same date or a source that is not there. The old copy goes, the new source is copied with its checksum in one read.
 bool RemplacerFichierDocumentJoint(const std::string& adresse);
 // True on FAILURE: the current document's stored copy renamed to its name under the new label; a
 // copy missing or a rename refused fails.

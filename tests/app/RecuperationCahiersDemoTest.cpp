@@ -5,7 +5,9 @@
 // linked again rather than made twice.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +21,8 @@
 #include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
 #include "foundation/EmpreinteMD5.h"
+#include "objectdb/Traduction.h"
+#include "platform/zip/Zip.h"
 #include "tables/CatalogueTables.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/emploidutemps/DossierDocumentsJoints.h"
@@ -136,6 +140,108 @@ TEST_F(RecuperationCahiersDemo, LeMenuDeDebogageRameneLesEntreesPerdues) {
     EXPECT_EQ(DocumentJointCourant().Adresse.Texte(), source);
     EXPECT_EQ(DocumentJointCourant().Empreinte.Texte(), EmpreinteMD5Octets(contenuFiche));
     EXPECT_FALSE(messages.empty());
+}
+
+// Runs the debug menu's recovery with that file chosen in the open dialog.
+void RecupererDepuis(const std::string& chemin) {
+    bool choisi = false;
+    test::Repondeur<QFileDialog> choix([&](QFileDialog* d) {
+        choisi = true;
+        d->selectFile(QString::fromStdString(chemin));
+        static_cast<QDialog*>(d)->accept();
+    });
+    QMenu* debogage = FicheMenus()->Menu(kMenuDebogage);
+    ASSERT_NE(debogage, nullptr);
+    QMenuBar* barre = FicheMenus()->BarreMenus;
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(debogage->menuAction()).center());
+    ASSERT_TRUE(debogage->isVisible());
+    QAction* recuperer = FicheMenus()->Action("CmdDebugRecupCDT");
+    ASSERT_NE(recuperer, nullptr);
+    QTest::mouseClick(debogage, Qt::LeftButton, {}, debogage->actionGeometry(recuperer).center());
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(choisi);
+}
+
+void EcrireFichier(const std::string& chemin, const std::string& contenu) {
+    QDir().mkpath(QFileInfo(QString::fromStdString(chemin)).absolutePath());
+    QFile f(QString::fromStdString(chemin));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(contenu.data(), qint64(contenu.size()));
+}
+
+std::string LireFichier(const std::string& chemin) {
+    QFile f(QString::fromStdString(chemin));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<absent>");
+}
+
+// A copy of the base in per-table files, chosen in the menu: the file of an entry's document comes
+// back into this base's document folder, from the copy's "DocJoint.zip" when it has one (the older
+// archives' "DocJoint/<base number>/<teacher>/" or a zipped document folder "<base>.DocJoint/<teacher>/"),
+// else from the copy's own document folder beside it; the stored copy is this base's own file.
+TEST_F(RecuperationCahiersDemo, UneCopieEnFichiersParTableRameneLesFichiersDesDocuments) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 760));
+    ASSERT_TRUE(StockageAllerAuPremier(UniteCours().Table(), 1));
+    const uint32_t cours = CoursNumeroCourant();
+    TypeDomaineHebdomadaire semaine{};
+    semaine.Ajouter(TMethodesDomaine::PremiereSemaine(CoursCourant().Semaines));
+    ASSERT_TRUE(CreerCahierDeTexte("Fractions", cours, semaine));
+    const uint32_t cahier = CahierDeTexteNumeroCourant();
+    ASSERT_TRUE(StockageAllerAuPremier(UniteProfesseurs().Table(), 1));
+    const uint32_t professeur = NumeroProfesseurCourant();
+    const std::string t = std::to_string(VoisineParTag(".PRO").IdentDe(professeur));
+    const std::string source = dossier.filePath("fiche.pdf").toStdString();
+    ASSERT_NO_FATAL_FAILURE(EcrireFichier(source, "la source"));
+    ASSERT_TRUE(AjouterDocumentJoint(Image(kNatureDocumentFichier, "Fiche fractions", source, professeur), 0, cahier, true, 0));
+    const std::string nom = NomFichierPourLibelle("Fiche fractions", source);
+    const std::string stocke = RepertoireDocumentsJointsBaseCourante(std::stoul(t)) + nom;
+    ASSERT_EQ(LireFichier(stocke), "la source");
+    EnregistrerBase(0);
+
+    // the copy: the base's own files in a folder of their own
+    const QFileInfo base(QString::fromStdString(CheminBase));
+    const QString dossierCopie = dossier.filePath("copie");
+    ASSERT_TRUE(QDir().mkpath(dossierCopie));
+    for (const QFileInfo& fi : base.dir().entryInfoList({base.completeBaseName() + ".*"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(fi.absoluteFilePath(), dossierCopie + "/" + fi.fileName())) << fi.fileName().toStdString();
+    // the base's main file: CheminBase ends with whichever table file was written last
+    const std::string copie = (dossierCopie + "/" + QFileInfo(TVL_BASE_DEMO).fileName()).toStdString();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(copie))) << copie;
+    const std::string dossierDocumentsCopie = DossierDocumentsJointsDeBase(copie);
+    const std::string archive = (dossierCopie + "/DocJoint.zip").toStdString();
+    const std::string brouillon = dossier.filePath("brouillon.bin").toStdString();
+
+    const struct {
+        const char* Cas;
+        std::string Racine; // of the file in DocJoint.zip; empty: no archive, the copy's own folder
+        std::string Contenu;
+    } cas[] = {
+        {"older archive", "DocJoint/4321/", "de l'archive"},
+        {"zipped document folder", base.completeBaseName().toStdString() + ".DocJoint/", "du dossier zipp\xE9"},
+        {"the copy's own folder", "", "du dossier de la copie"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        QFile::remove(QString::fromStdString(archive));
+        QDir(QString::fromStdString(dossierDocumentsCopie)).removeRecursively();
+        if (!c.Racine.empty()) {
+            ASSERT_NO_FATAL_FAILURE(EcrireFichier(brouillon, c.Contenu));
+            zip::EcrireArchive(archive, {{brouillon, c.Racine + t + "/" + nom}});
+        } else {
+            ASSERT_NO_FATAL_FAILURE(EcrireFichier(dossierDocumentsCopie + t + "/" + nom, c.Contenu));
+        }
+        std::vector<uint32_t> entrees = CahiersDeTexteDuCours(cours);
+        ASSERT_EQ(entrees.size(), 1u);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), entrees.front()));
+        SupprimerCahierDeTexte();
+        ASSERT_EQ(LireFichier(stocke), "<absent>") << "deleted with the entry";
+        messages.clear();
+        ASSERT_NO_FATAL_FAILURE(RecupererDepuis(copie));
+        entrees = CahiersDeTexteDuCours(cours);
+        ASSERT_EQ(entrees.size(), 1u);
+        EXPECT_EQ(Libelles(0, entrees.front()), std::vector<std::string>{"Fiche fractions"});
+        EXPECT_EQ(LireFichier(stocke), c.Contenu);
+        EXPECT_NE(std::find(messages.begin(), messages.end(), TraduireCle("TvlDocumentJointSuccesTransfert")), messages.end());
+    }
 }
 
 } // namespace

@@ -476,29 +476,32 @@ TEST_F(CahiersDeTexte_, InfosDuCoursDeLEntree) {
 
 // In teacher mode an entry is in the connected teacher's view when he teaches its course, historical
 // or not; outside it, when some teacher of the course is not historical (a course without teacher
-// never is).
+// never is). DUPONT teaches the Tuesday maths, LEROY the Monday French.
 TEST_F(CahiersDeTexte_, EntreeDansLePerimetre) {
     const uint32_t mardi = Entree(e.mardi, {3});
     const uint32_t lundi = Entree(e.lundiA, {3});
     const uint32_t permanence = Entree(e.permanence, {5});
-    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), e.dupont));
-    ASSERT_TRUE(ModifierAttributHistoriqueProfesseur(true));
+    const auto historique = [](uint32_t professeur, bool oui) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), professeur));
+        ASSERT_TRUE(ModifierAttributHistoriqueProfesseur(oui));
+    };
+    historique(e.dupont, true);
     essai::ConnexionDonnees connexion;
-    const struct {
+    struct Cas {
         uint32_t Connecte, Cahier;
         bool Attendu;
-    } cas[] = {
-        {0, mardi, false}, {0, lundi, true}, {0, permanence, false},
-        {e.leroy, mardi, false}, {e.leroy, lundi, true}, {e.martin, lundi, false}, {e.dupont, mardi, true},
     };
-    for (const auto& c : cas) {
-        ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(c.Connecte)) << c.Connecte;
-        ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), c.Cahier));
-        EXPECT_EQ(CahierDeTexteDansPerimetre(), c.Attendu) << c.Connecte << " " << c.Cahier;
-    }
+    const auto verifier = [&](std::initializer_list<Cas> cas) {
+        for (const Cas& c : cas) {
+            ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(c.Connecte)) << c.Connecte;
+            ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), c.Cahier));
+            EXPECT_EQ(CahierDeTexteDansPerimetre(), c.Attendu) << c.Connecte << " " << c.Cahier;
+        }
+    };
+    verifier({{0, mardi, false}, {0, lundi, true}, {0, permanence, false}, {e.leroy, mardi, false}, {e.leroy, lundi, true},
+              {e.martin, lundi, false}});
     connexion.QuitterModeEnseignant();
-    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), e.dupont));
-    ASSERT_TRUE(ModifierAttributHistoriqueProfesseur(false));
-    ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), mardi));
-    EXPECT_TRUE(CahierDeTexteDansPerimetre());
+    historique(e.leroy, true);
+    historique(e.dupont, false);
+    verifier({{0, lundi, false}, {0, mardi, true}, {e.leroy, lundi, true}});
 }

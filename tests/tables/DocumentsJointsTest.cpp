@@ -419,12 +419,19 @@ TEST_F(DocumentsJoints_, DeuxCopiesDeLaBaseGardentLeursFichiers) {
     EXPECT_EQ(RepertoireDocumentsJointsDeBase("", 12), "");
 }
 
-// Replacing the source by the same unchanged file does nothing; by a file of another extension it
-// leaves only the new copy, with the new checksum.
+// Replacing the source by the same unchanged file does nothing; by a file that is not there (moved
+// away since it was chosen) neither: the stored copy and the record stay; by a file of another
+// extension it leaves only the new copy, with the new checksum.
 TEST_F(DocumentsJoints_, RemplacerLaSource) {
     const uint32_t doc = UnFichier("Cours", e1);
     ASSERT_TRUE(StockageAllerAuRecord(UniteDocumentsJoints().Table(), doc));
     EXPECT_FALSE(RemplacerFichierDocumentJoint(source));
+    const DocumentJoint avant = *LireEnregistrement<DocumentJoint>(doc);
+    EXPECT_FALSE(RemplacerFichierDocumentJoint(dossier.filePath("parti.odt").toStdString()));
+    EXPECT_EQ(Fichiers(Dossier(dupont)), std::vector<std::string>{"Cours.pdf"});
+    EXPECT_EQ(Lire(Dossier(dupont) + "Cours.pdf"), "contenu du cours");
+    EXPECT_EQ(LireEnregistrement<DocumentJoint>(doc)->Adresse.Texte(), avant.Adresse.Texte());
+    EXPECT_EQ(LireEnregistrement<DocumentJoint>(doc)->Empreinte.Texte(), avant.Empreinte.Texte());
     const std::string odt = dossier.filePath("nouveau.odt").toStdString();
     Ecrire(odt, "nouveau contenu");
     ASSERT_TRUE(RemplacerFichierDocumentJoint(odt));
