@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <cstdio>
 
@@ -120,13 +122,15 @@ TDessinColonne TitreDetail(int colonne) {
     static const char* const kBas[] = {"EcnListeInfosDiversesCourrierBrutes", "EcnListeInfosDiversesCourrierCalculees",
                                        "EcnListeInfosDiversesCourrierBulletin", "EcnListeInfosDiversesCourrierRecevable",
                                        "EcnListeInfosDiversesCourrierHorsEtablissement", "EcnListeInfosDiversesCourrierSante"};
-    return [colonne](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState) {
-        if (colonne == 1) return DessinerTitre(l, r, Cle("EcnListeInfosDiversesCourrierHeuresCours"));
-        if (colonne == 2) return DessinerTitre(l, r, Cle("EcnListeInfosDiversesCourrierOuverte"));
+    return [colonne](TVyxCustomList* l, int col, int row, TRect& r, TListVyxDrawState) {
+        TRect t = r;
+        static_cast<TVyxStringList*>(l)->EtendreCelluleFusionnee(std::to_string(colonne), col + 1, row, t);
+        if (colonne == 1) return DessinerTitre(l, t, Cle("EcnListeInfosDiversesCourrierHeuresCours"));
+        if (colonne == 2) return DessinerTitre(l, t, Cle("EcnListeInfosDiversesCourrierOuverte"));
         if (row == 0)
-            return DessinerTitre(l, r, Cle(colonne <= 5 ? "EcnListeInfosDiversesCourrierNombreDemiJournees"
+            return DessinerTitre(l, t, Cle(colonne <= 5 ? "EcnListeInfosDiversesCourrierNombreDemiJournees"
                                                         : "EcnListeInfosDiversesCourrierStatuts"));
-        DessinerTitre(l, r, Cle(kBas[colonne - 3]));
+        DessinerTitre(l, t, Cle(kBas[colonne - 3]));
     };
 }
 
@@ -239,10 +243,18 @@ TFicheListeInfoDiverses::~TFicheListeInfoDiverses() {
 
 int TFicheListeInfoDiverses::NombreLignesTexte(const std::string& texte, int largeur) {
     MemoLibelle->setFont(ListeInfos->Liste->Font().ToQFont());
-    const QFontMetrics m(MemoLibelle->font());
-    const QRect r = m.boundingRect(QRect(0, 0, std::max(1, largeur), 100000), Qt::TextWordWrap,
-                                   win::ToQString(texte));
-    return std::max(1, (r.height() + m.lineSpacing() - 1) / std::max(1, m.lineSpacing()));
+    QTextLayout mise(win::ToQString(texte), MemoLibelle->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    mise.setTextOption(option);
+    int lignes = 0;
+    mise.beginLayout();
+    for (QTextLine l = mise.createLine(); l.isValid(); l = mise.createLine()) {
+        l.setLineWidth(std::max(1, largeur));
+        ++lignes;
+    }
+    mise.endLayout();
+    return std::max(1, lignes);
 }
 
 void TFicheListeInfoDiverses::DeclarerColonnes(const ObjetInfosDiverses& objet) {
@@ -428,6 +440,9 @@ void TFicheListeInfoDiverses::Dimensionner() {
         if (p->Visible()) client += p->Height();
     const int largeur = std::max(ListeInfos->CalculerLargeurTotale() + 15 + 2 * PanelFond->BorderWidth(), 120);
     SetBounds(Left(), Top(), largeur, client);
+    // the title above the list, whatever order they were made in
+    PanelTitre->SetTop(0);
+    PanelListe->SetTop(PanelTitre->Visible() ? PanelTitre->Height() : 0);
     PanelFond->Realign();
     BtnFermer->SetLeft(PanelFermer->Width() - BtnFermer->Width() - 4);
     l->Invalidate();
