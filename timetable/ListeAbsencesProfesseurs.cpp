@@ -373,7 +373,7 @@ TFicheAffichageListeAbsenceProf::TFicheAffichageListeAbsenceProf(QWidget* owner)
     ListeDesAbsences->SurTrierColonnes = [this](TObject*, TypeTrisChanges) { ListeDesAbsencesSurTrierColonnes(); };
     ListeDesAbsences->SurParseur = [](TObject*, const std::string& texte) { return LigneDuProfesseurNomme(texte); };
     l->OnMouseMove = [this](TObject*, TShiftState, int x, int y) { ListeDesAbsencesMouseMove(x, y); };
-    l->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int y) {
+    ListeDesAbsences->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int y) {
         if (b == TMouseButton::mbLeft) ListeDesAbsencesMouseUp(x, y);
     };
     ListeDesAbsences->SurSelection = [this](TObject*) { ListeDesAbsencesSurSelection(); };
@@ -481,7 +481,10 @@ std::string TitreDetailListeAbsProf(const LigneAbsenceProfesseur& l) {
 
 } // namespace
 
-void TFicheAffichageListeAbsenceProf::FermerDetail() { FermerListeInfoDiverses(PositionDetail); }
+void TFicheAffichageListeAbsenceProf::FermerDetail() {
+    const TFicheListeInfoDiverses* f = FicheListeInfoDiverses();
+    if (f && f->Genre == kInfosCoursAbsenceProf) FermerListeInfoDiverses(PositionDetail);
+}
 
 void TFicheAffichageListeAbsenceProf::ListeDesAbsencesMouseUp(int x, int y) {
     auto* l = ListeDesAbsences->Liste;
@@ -493,6 +496,8 @@ void TFicheAffichageListeAbsenceProf::ListeDesAbsencesMouseUp(int x, int y) {
     const LigneAbsenceProfesseur* ligne = LigneAfficheeAbsences(choisie);
     if (!donnee || !ligne) return FermerDetail();
     if (ListeInfoDiversesOuverte()) {
+        const TFicheListeInfoDiverses* f = FicheListeInfoDiverses();
+        if (!f || f->Genre != kInfosCoursAbsenceProf) return;
         RemplirListeInfoDiverses(kInfosCoursAbsenceProf, ObjetDetailListeAbsProf(choisie), TitreDetailListeAbsProf(*ligne));
         return;
     }
@@ -504,7 +509,8 @@ void TFicheAffichageListeAbsenceProf::ListeDesAbsencesMouseUp(int x, int y) {
 void TFicheAffichageListeAbsenceProf::ListeDesAbsencesSurSelection() {
     const int choisie = ListeDesAbsences->NombreLignesSelectionnees() ? ListeDesAbsences->LigneSelectionnee(1) : 0;
     const LigneAbsenceProfesseur* ligne = LigneAfficheeAbsences(choisie);
-    if (ligne && ListeInfoDiversesOuverte())
+    const TFicheListeInfoDiverses* f = FicheListeInfoDiverses();
+    if (ligne && ListeInfoDiversesOuverte() && f && f->Genre == kInfosCoursAbsenceProf)
         RemplirListeInfoDiverses(kInfosCoursAbsenceProf, ObjetDetailListeAbsProf(choisie), TitreDetailListeAbsProf(*ligne));
 }
 

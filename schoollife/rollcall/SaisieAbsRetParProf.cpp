@@ -361,6 +361,7 @@ TFicheSaisieAbsRetParProf::TFicheSaisieAbsRetParProf(QWidget* owner) : vcl::TFor
 }
 
 TFicheSaisieAbsRetParProf::~TFicheSaisieAbsRetParProf() {
+    FermerRecapAbsence();
     FormDestroy();
     if (gFiche == this) gFiche = nullptr;
 }
@@ -890,10 +891,15 @@ void TFicheSaisieAbsRetParProf::AfficherRecapAbsence() {
                               PositionRecapAbsence.y());
 }
 
-void TFicheSaisieAbsRetParProf::FermerRecapAbsence() { FermerListeInfoDiverses(PositionRecapAbsence); }
+void TFicheSaisieAbsRetParProf::FermerRecapAbsence() {
+    const TFicheListeInfoDiverses* f = FicheListeInfoDiverses();
+    if (f && f->Genre == kInfosAbsencesMatiere) FermerListeInfoDiverses(PositionRecapAbsence);
+}
 
 void TFicheSaisieAbsRetParProf::ActualiserRecapAbsence() {
-    if (EtatAppel().AffichageCours && ListeInfoDiversesOuverte() && ListeAbsenceEtRetard->Liste->NombreLignesSelectionnees() > 0)
+    const TFicheListeInfoDiverses* f = FicheListeInfoDiverses();
+    if (EtatAppel().AffichageCours && ListeInfoDiversesOuverte() && f && f->Genre == kInfosAbsencesMatiere &&
+        ListeAbsenceEtRetard->Liste->NombreLignesSelectionnees() > 0)
         RemplirListeInfoDiverses(kInfosAbsencesMatiere, ObjetRecapAbsence(), TitreRecapAbsence());
 }
 
@@ -990,6 +996,9 @@ TEcranAncre<TFicheSaisieAbsRetParProf> ecranAppel = [] {
         f.AppelActualiserListe();
     };
     e.SurRetirer = [](F& f) {
+        // the window's close routine names this form: it goes first
+        f.FermerRecapAbsence();
+        f.BtnAffRecap->SetDown(false);
         f.AppelConfirmerAppelTermine();
         MotifAbsenceChoisiGrille() = gMotifAbsenceAvant;
         MotifRetardChoisiGrille() = gMotifRetardAvant;
