@@ -202,6 +202,14 @@ TEST_F(ListeInfosDiverses, SuppressionDUnSuiviAuClavier) {
             test::SauverImage(f, "infos-diverses-courriers-superviseur");
             image = true;
         }
+        // the row's hint names the deletion and the sending
+        const std::string bulle = f->TexteInfoFantome(f->ListeInfos->Liste->FixedRows() + 1);
+        EXPECT_EQ(bulle.rfind(TraduireCle("EcnListeInfosDiversesCourrierSuppression") + " " +
+                                  TraduireCle("EcnListeInfosDiversesCourrierEnvoi") + " ",
+                              0),
+                  0u)
+            << bulle;
+        EXPECT_NE(bulle.find(DateEnTexteCourt(Q::Jour(8))), std::string::npos) << bulle;
         // No first: nothing goes
         reponse = vcl::mrNo;
         CliquerLigne(f, 1);
@@ -349,6 +357,9 @@ TEST_F(ListeInfosDiverses, CoursPerdusParUneAbsenceDeProfesseur) {
         {"two replacements by one teacher in one subject merge",
          {{e.dupont, int32_t(Q::Place(22, 0)), int32_t(Q::Place(22, 3))}},
          {{"6A", "MATHS", leroy, "FRANCAIS", 4}}},
+        {"a replacement outside the absence's part of the week is left out",
+         {{e.dupont, int32_t(Q::Place(22, 0)), int32_t(Q::Place(22, 1))}},
+         {{"6A", "MATHS", leroy, "FRANCAIS", 3}}},
         {"a study course",
          {{e.dupont, int32_t(Q::Place(30, 0)), int32_t(Q::Place(30, 1))}},
          {{"5B", "MATHS", TraduireCle("TvlAbsenceProfesseurPermanence"), "", 1}}},
