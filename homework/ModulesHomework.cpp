@@ -2,8 +2,16 @@
 // dialogs. Each registers with the screen that hosts it.
 #include "homework/ModulesHomework.h"
 
+#include "homework/SaisieCahier.h"
+
 namespace tvl {
 
-ListeModules ModulesHomework() { return {}; }
+namespace {
+constexpr Module kModulesHomework[] = {
+    {"SaisieCahier", InitialiserSaisieCahier, FinaliserSaisieCahier},
+};
+} // namespace
+
+ListeModules ModulesHomework() { return kModulesHomework; }
 
 } // namespace tvl

@@ -112,8 +112,32 @@ public:
     void BtnPrecedentClick();
     void BtnSuivantClick();
     void CBChoixComboChange();
+    void ChoisirSemaine();
+
+    // The typed title or content stored, as any action does first; true when something was typed.
+    bool TerminerSaisie();
+    // The user may change the shown occurrence's entry.
+    bool SaisieOuverte() const;
+    // The shown entry forgotten (it was deleted).
+    void OublierCahier() { cahier_ = 0; }
+    // After the course or the entry changed: caption, entry, navigation, access, display.
+    void ActualiserApresChoix();
 
 private:
+    void RemplirChoix();
+    void RemplirCategories();
+    void PlacerDateSurSemaine();
+    void PlacerSemaineSurDate();
+    void ActualiserTitreCahier();
+    void ActualiserNavigationCours();
+    void ActualiserAccesSaisieCahier();
+    void ActualiserPublicationCahier();
+    // Without an entry, the occurrence's entry created with that title; false when none is there.
+    bool CreerCahierAffiche(const std::string& titre);
+    // 0 files, 1 links.
+    void OuvrirPiecesJointes(uint8_t nature);
+    void AllerASeance(uint32_t cours, double date);
+
     struct Donnees;
     std::unique_ptr<Donnees> d_;
     bool parClasse_;
@@ -121,7 +145,9 @@ private:
     double dateSeance_ = 0, dateSuivante_ = 0, datePrecedente_ = 0;
     uint32_t coursSuivant_ = 0, coursPrecedent_ = 0;
     int32_t semaine_ = 1;
-    bool enRemplissage_ = false, enCategorie_ = false;
+    bool enRemplissage_ = false, enCategorie_ = false, enTerminaison_ = false;
+    // The combo box's teachers or classes, the category box's categories (0 first), by item.
+    std::vector<uint32_t> choix_, categories_;
     friend struct SaisieCahierInterne;
 };
 
