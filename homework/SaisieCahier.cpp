@@ -1,6 +1,7 @@
 #include "homework/SaisieCahier.h"
 
 #include <QEvent>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <algorithm>
@@ -309,9 +310,9 @@ TFicheAffSaisieCahier::TFicheAffSaisieCahier(bool parClasse, QWidget* owner)
     CBPublie = vcl::Child<vcl::TCheckBox>(PanelPublication, "CBPublie");
     CBPublie->SetBounds(4, 8, 80, 22);
     BtnPublie = vcl::Child<vcl::TButton>(PanelPublication, "BtnPublie");
-    BtnPublie->SetBounds(88, 8, 60, 22);
+    BtnPublie->SetBounds(88, 8, 28, 22);
     LabelPublication = vcl::Child<vcl::TLabel>(PanelPublication, "LabelPublication");
-    LabelPublication->SetBounds(156, 2, 500, 36);
+    LabelPublication->SetBounds(124, 2, 520, 36);
     LabelPublication->SetWordWrap(true);
 
     PanelListeTAF = BandeauSaisie(PanelGrilleEtCDT, "PanelListeTAF", TAlign::alBottom, 140);
@@ -373,8 +374,8 @@ TFicheAffSaisieCahier::TFicheAffSaisieCahier(bool parClasse, QWidget* owner)
     QObject::connect(CBPublie, &QCheckBox::clicked, this, [this] { CBPublieClick(); });
     QObject::connect(BtnPrecedent, &QPushButton::clicked, this, [this] { BtnPrecedentClick(); });
     QObject::connect(BtnSuivant, &QPushButton::clicked, this, [this] { BtnSuivantClick(); });
-    QObject::connect(SaisieDate, &QDateEdit::editingFinished, this, [this] {
-        if (SaisieDate->Date() != dateSeance_) ChoisirDate(SaisieDate->Date());
+    QObject::connect(SaisieDate, &QDateEdit::dateChanged, this, [this] {
+        if (!reglageDate_ && SaisieDate->Date() != dateSeance_) ChoisirDate(SaisieDate->Date());
     });
     ObjetDomaine->SurPostModificationDomaine = [this](vcl::TObject*, int) { ChoisirSemaine(); };
     PanelFond->OnPreResize = [](vcl::TObject*) { AdapterTailleEcran(false); };
@@ -384,6 +385,7 @@ TFicheAffSaisieCahier::TFicheAffSaisieCahier(bool parClasse, QWidget* owner)
         const TSelectionRessource& s = SelectionRessources[kVueRessourceClasses];
         classe_ = s.Nombre() ? s.Premier() : 0;
         RemplirChoix();
+        if (classe_ == 0 && !choix_.empty()) classe_ = choix_.front();
     } else if (ProfesseurIndividuelConnecte()) {
         PanelNomProfesseur->Hide();
         professeur_ = ProfesseurConnecte;
@@ -391,14 +393,17 @@ TFicheAffSaisieCahier::TFicheAffSaisieCahier(bool parClasse, QWidget* owner)
         const TSelectionRessource& s = SelectionRessources[kVueRessourceProfesseurs];
         professeur_ = s.Nombre() ? s.Premier() : 0;
         RemplirChoix();
+        if (professeur_ == 0 && !choix_.empty()) professeur_ = choix_.front();
     }
     RemplirCategories();
 
     // the year, the week and the date
     const double premier = PremierJourAnneeSaisie(), dernier = DernierJourAnneeSaisie();
     if (premier > 0) {
+        reglageDate_ = true;
         SaisieDate->SetMinDate(premier);
         SaisieDate->SetMaxDate(std::max(premier, dernier));
+        reglageDate_ = false;
     }
     TypeDomaineHebdomadaire semaines{};
     DomaineSemaineDuJour(semaines);
@@ -412,7 +417,7 @@ TFicheAffSaisieCahier::TFicheAffSaisieCahier(bool parClasse, QWidget* owner)
     if (etatCahier.DateAfficheeCahier != 0) {
         dateSeance_ = etatCahier.DateAfficheeCahier;
         const double d = etatCahier.DateAfficheeCahier;
-        SaisieDate->SetDate(d > premier && d < dernier ? d : premier);
+        MontrerDate(d > premier && d < dernier ? d : premier);
         PlacerSemaineSurDate();
     } else {
         PlacerDateSurSemaine();
@@ -489,7 +494,6 @@ void TFicheAffSaisieCahier::RemplirChoix() {
             CBChoixCombo->addItem(vcl::AnsiToQString(nom));
             choix_.push_back(numero);
         }
-        if (classe_ == 0 || std::find(choix_.begin(), choix_.end(), classe_) == choix_.end()) classe_ = choix_.empty() ? 0 : choix_.front();
         const auto it = std::find(choix_.begin(), choix_.end(), classe_);
         CBChoixCombo->setCurrentIndex(it == choix_.end() ? -1 : int(it - choix_.begin()));
     } else {
@@ -511,8 +515,6 @@ void TFicheAffSaisieCahier::RemplirChoix() {
             CBChoixCombo->addItem(vcl::AnsiToQString(nom));
             choix_.push_back(numero);
         }
-        if (professeur_ == 0 || std::find(choix_.begin(), choix_.end(), professeur_) == choix_.end())
-            professeur_ = choix_.empty() ? 0 : choix_.front();
         const auto it = std::find(choix_.begin(), choix_.end(), professeur_);
         CBChoixCombo->setCurrentIndex(it == choix_.end() ? -1 : int(it - choix_.begin()));
     }
@@ -578,11 +580,11 @@ void TFicheAffSaisieCahier::ChoisirDate(double date) {
     date = std::floor(date);
     if (!AdministrationEcrans.EstJourOuvreAnnee(false, date)) {
         // refused: back to the occurrence's date
-        SaisieDate->SetDate(dateSeance_);
+        MontrerDate(dateSeance_);
         return;
     }
     dateSeance_ = date;
-    SaisieDate->SetDate(date);
+    MontrerDate(date);
     etatCahier.DateAfficheeCahier = date;
     etatCahier.CoursSelectionneCahier = 0;
     PlacerSemaineSurDate();
@@ -593,6 +595,12 @@ void TFicheAffSaisieCahier::ChoisirDate(double date) {
     Actualiser(false);
 }
 
+void TFicheAffSaisieCahier::MontrerDate(double date) {
+    reglageDate_ = true;
+    SaisieDate->SetDate(date);
+    reglageDate_ = false;
+}
+
 void TFicheAffSaisieCahier::PlacerDateSurSemaine() {
     double jour = OrigineGrille() + 7.0 * (semaine_ - 1);
     const double aujourdhui = std::floor(double(Maintenant()));
@@ -600,7 +608,7 @@ void TFicheAffSaisieCahier::PlacerDateSurSemaine() {
     if (jour == SaisieDate->Date() && jour == dateSeance_) return;
     const double premier = PremierJourAnneeSaisie(), dernier = DernierJourAnneeSaisie();
     dateSeance_ = premier > 0 && (jour < premier || jour > dernier) ? premier : jour;
-    SaisieDate->SetDate(dateSeance_);
+    MontrerDate(dateSeance_);
     etatCahier.DateAfficheeCahier = dateSeance_;
 }
 
@@ -619,7 +627,7 @@ void TFicheAffSaisieCahier::PrendreCoursGrille(uint32_t cours) {
     if (cours) {
         dateSeance_ = DateCoursEnSemaine(cours, semaine_);
         etatCahier.DateAfficheeCahier = dateSeance_;
-        SaisieDate->SetDate(dateSeance_);
+        MontrerDate(dateSeance_);
         if (parClasse_) professeur_ = LirePremierProfesseurCours(cours);
     }
     ActualiserApresChoix();
@@ -685,7 +693,7 @@ void TFicheAffSaisieCahier::ActualiserTitreCahier() {
         PanelTitreCahier->Font().SetColor(vcl::clRed);
         return;
     }
-    std::string t = "  " + FormaterDateHeure("dddddd", dateSeance_) + " - " + NomClasseOuGroupe(*c) + " - " + LireLibelleMatiere(c->Matiere);
+    std::string t = "  " + FormaterDateHeure("dddd d mmmm yyyy", dateSeance_) + " - " + NomClasseOuGroupe(*c) + " - " + LireLibelleMatiere(c->Matiere);
     if (parClasse_) {
         std::string noms;
         for (uint32_t p : ListerProfesseursDuCours(etatCahier.CoursSelectionneCahier)) noms += (noms.empty() ? "" : " - ") + NomProfesseur(p);
@@ -812,7 +820,7 @@ void TFicheAffSaisieCahier::ActualiserPublicationCahier() {
         CBPublie->SetEnabled(active);
     }
     LabelPublication->SetVisible(CBPublie->Enabled());
-    BtnPublie->SetCaption(CBPublie->Checked() ? "Info" : "InfoNonPub");
+    BtnPublie->setIcon(BtnPublie->style()->standardIcon(CBPublie->Checked() ? QStyle::SP_DialogYesButton : QStyle::SP_DialogNoButton));
     enRemplissage_ = false;
     if (GrilleVyxProf) GrilleVyxProf->RafraichirGrille();
 }
@@ -925,7 +933,7 @@ void TFicheAffSaisieCahier::AllerASeance(uint32_t cours, double date) {
     etatCahier.CoursSelectionneCahier = cours;
     SaisieCahierInterne::CoursRetenu(*this) = cours;
     dateSeance_ = std::floor(date);
-    SaisieDate->SetDate(dateSeance_);
+    MontrerDate(dateSeance_);
     etatCahier.DateAfficheeCahier = dateSeance_;
     PlacerSemaineSurDate();
     if (GrilleVyxProf) {
@@ -939,6 +947,12 @@ void TFicheAffSaisieCahier::BtnPrecedentClick() { AllerASeance(coursPrecedent_, 
 void TFicheAffSaisieCahier::BtnSuivantClick() { AllerASeance(coursSuivant_, dateSuivante_); }
 
 void TFicheAffSaisieCahier::Disposer() {
+    if (QWidget* hote = ecranSaisieCahier.Hote(); hote && etatCahier.SaisieCahierAffichee) {
+        PanelFond->SetBounds(0, 0, hote->width(), hote->height());
+        // the grid and the work list grow with the room the main window gives
+        PanelGrilleEtNavigation->SetWidth(hote->width() > 1380 ? 650 : hote->width() >= 1024 ? 500 : 400);
+        PanelListeTAF->SetHeight(hote->height() >= 700 ? 250 : 140);
+    }
     const int largeur = GroupBoxCDT->parentWidget() ? GroupBoxCDT->parentWidget()->width() : 500;
     const int hauteur = GroupBoxCDT->parentWidget() ? GroupBoxCDT->parentWidget()->height() : 300;
     GroupBoxCDT->setGeometry(0, 0, std::max(200, largeur), std::max(180, hauteur));

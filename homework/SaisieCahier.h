@@ -126,6 +126,8 @@ public:
 private:
     void RemplirChoix();
     void RemplirCategories();
+    // The picker shows the date, as the program sets it.
+    void MontrerDate(double date);
     void PlacerDateSurSemaine();
     void PlacerSemaineSurDate();
     void ActualiserTitreCahier();
@@ -145,7 +147,7 @@ private:
     double dateSeance_ = 0, dateSuivante_ = 0, datePrecedente_ = 0;
     uint32_t coursSuivant_ = 0, coursPrecedent_ = 0;
     int32_t semaine_ = 1;
-    bool enRemplissage_ = false, enCategorie_ = false, enTerminaison_ = false;
+    bool enRemplissage_ = false, enCategorie_ = false, enTerminaison_ = false, reglageDate_ = false;
     // The combo box's teachers or classes, the category box's categories (0 first), by item.
     std::vector<uint32_t> choix_, categories_;
     friend struct SaisieCahierInterne;
