@@ -17,6 +17,7 @@
 #include "GardeCrochet.h"
 #include "controls/Ecran.h"
 #include "basefile/ChargementBase.h"
+#include "foundation/DateHeure.h"
 #include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -138,8 +139,9 @@ protected:
     void TaperTitre(const std::string& texte) {
         vcl::TCustomEdit* t = F()->EditTitre;
         QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(10, t->height() / 2));
-        t->selectAll();
-        QTest::keyClicks(t, QString::fromStdString(texte));
+        QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
+        if (texte.empty()) QTest::keyClick(t, Qt::Key_Backspace);
+        else QTest::keyClicks(t, QString::fromStdString(texte));
         QTest::keyClick(t, Qt::Key_Return);
         QApplication::processEvents();
     }
@@ -215,6 +217,49 @@ TEST_F(SaisieCahierEcran, TitreTapeCreeLEntreeEtTitreBlancAucune) {
     EnregistrerEtRelire();
     EXPECT_EQ(Lire(e.mardi).Titre, "Les fractions");
     EXPECT_FALSE(Lire(e.jeudi).Existe) << "a title of blanks creates no entry";
+
+    // the title taken away again: the entry, left empty, goes at the refresh
+    ASSERT_TRUE(Ouvrir(false));
+    TaperDate("29/09/2026");
+    CliquerPlace(5);
+    ASSERT_NE(F()->CahierAffiche(), 0u);
+    TaperTitre("");
+    EXPECT_EQ(F()->CahierAffiche(), 0u);
+    EnregistrerEtRelire();
+    EXPECT_FALSE(Lire(e.mardi).Existe);
+}
+
+// The publication box follows the occurrence's end: a past occurrence's entry is published and its
+// box cannot change; a coming one's box is free, and ticking it publishes the entry. (The clock is
+// the machine's: the coming occurrence is in the year's last weeks.)
+TEST_F(SaisieCahierEcran, PublicationSuitLaFinDeLaSeance) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ASSERT_LT(Q::Jour(29), double(Maintenant()));
+    ASSERT_GT(Q::Jour(22, 6), double(Maintenant()));
+    Entree(e.mardi, "Passe");
+    ASSERT_TRUE(CreerCahierDeTexte("A venir", e.mardi, essai::Semaines({43})));
+    ASSERT_TRUE(Ouvrir(false));
+    TaperDate("29/09/2026");
+    CliquerPlace(5);
+    ASSERT_NE(F()->CahierAffiche(), 0u);
+    EXPECT_TRUE(F()->CBPublie->Checked()) << "over, so published";
+    EXPECT_FALSE(F()->CBPublie->isEnabled());
+    EXPECT_FALSE(F()->LabelPublication->isVisible());
+
+    TaperDate("22/06/2027");
+    ASSERT_EQ(F()->SemaineChoisie(), 43);
+    CliquerPlace(5);
+    ASSERT_EQ(Utf8SaisieCahier(F()->EditTitre->Text()), "A venir");
+    EXPECT_FALSE(F()->CBPublie->Checked());
+    ASSERT_TRUE(F()->CBPublie->isEnabled());
+    EXPECT_TRUE(F()->LabelPublication->isVisible());
+    QTest::mouseClick(F()->CBPublie, Qt::LeftButton, {}, QPoint(6, F()->CBPublie->height() / 2));
+    QApplication::processEvents();
+    EXPECT_TRUE(F()->CBPublie->Checked());
+    Image("SaisieCahier-superviseur-publication");
+    EnregistrerEtRelire();
+    ASSERT_TRUE(CahierDeTexteExiste(e.mardi, essai::Semaines({43})));
+    EXPECT_EQ(CahierDeTexteCourant().Publie, 1);
 }
 
 // A date that is no working day is refused and the picker shows the occurrence's date again; the
