@@ -2,14 +2,20 @@
 // dialogs. Each registers with the screen that hosts it.
 #include "homework/ModulesHomework.h"
 
+#include "homework/ListeCategoriesCahier.h"
+#include "homework/SelectionDocumentJoint.h"
 #include "homework/SaisieCahier.h"
 
 namespace tvl {
 
 namespace {
+
 constexpr Module kModulesHomework[] = {
+    {"ListeCategoriesCahier", [] {}, FinaliserListeCategoriesCahier},
+    {"SelectionDocumentJoint", [] {}, FinaliserSelectionDocumentJoint},
     {"SaisieCahier", InitialiserSaisieCahier, FinaliserSaisieCahier},
 };
+
 } // namespace
 
 ListeModules ModulesHomework() { return kModulesHomework; }

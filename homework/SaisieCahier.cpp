@@ -20,6 +20,8 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
+#include "homework/ListeCategoriesCahier.h"
+#include "homework/SelectionDocumentJoint.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
@@ -193,11 +195,6 @@ TEcranAncre<TFicheAffSaisieCahier> ecranSaisieCahier = ConstruireEcranSaisieCahi
 TFicheAffSaisieCahier* Fiche() { return ecranSaisieCahier.FicheAffichee(); }
 
 bool EnseignantConnecte() { return ProfesseurConnecte != 0; }
-
-// The category list and the attachment dialog, until their units come.
-std::function<bool(uint32_t& categorie)> choisirCategorieCahier = [](uint32_t&) { return false; };
-std::function<void(uint32_t, uint32_t, uint32_t, int32_t, uint8_t, double)> ouvrirDocumentsCahier = [](uint32_t, uint32_t, uint32_t,
-                                                                                                          int32_t, uint8_t, double) {};
 
 } // namespace
 
@@ -903,7 +900,8 @@ void TFicheAffSaisieCahier::CBCategorieChange() {
 void TFicheAffSaisieCahier::BtnCategorieCDTClick() {
     TerminerSaisie();
     uint32_t categorie = 0;
-    if (SaisieOuverte() && choisirCategorieCahier(categorie)) {
+    if (SaisieOuverte() && ChoisirCategorieCahier()) {
+        categorie = CategorieCahierChoisie();
         if (CreerCahierAffiche("") && AllerAuCahier(cahier_)) ModifierNatureCahierDeTexte(categorie);
     }
     RemplirCategories();
@@ -913,7 +911,8 @@ void TFicheAffSaisieCahier::BtnCategorieCDTClick() {
 void TFicheAffSaisieCahier::OuvrirPiecesJointes(uint8_t nature) {
     TerminerSaisie();
     if (!SaisieOuverte() || !CreerCahierAffiche("")) return;
-    ouvrirDocumentsCahier(cahier_, 0, professeur_, d_->Options.TailleDocument, nature, dateSeance_);
+    OuvrirDocumentsJoints(cahier_, 0, professeur_, d_->Options.TailleDocument,
+                          nature == 0 ? kSelectionDocumentsFichiers : kSelectionDocumentsLiens, dateSeance_);
     ActualiserApresChoix();
 }
 
