@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "controls/VclListeTriee.h"
 #include "foundation/Domaine.h"
@@ -35,7 +36,8 @@ struct SeanceAfficheeCahier {
     double Date = 0;         // the occurrence's date
     uint32_t Professeur = 0; // the shown teacher
     bool ParClasse = false;
-    bool Consultation = false; // the access mode is consultation
+    bool Consultation = false;    // the access mode is consultation
+    bool SaisieAutorisee = false; // the user may enter the notebook (AutoriseSaisieCahierDeTexte)
 };
 
 // What the entry screen read of the web publication at its creation.
@@ -63,7 +65,7 @@ static_assert(sizeof(LigneTravailCahier) == 48);
 class TListeTAFSaisieCahier {
 public:
     // The list, its hidden measuring memo and its popup go into the panel (the screen's PanelListeTAF,
-    // under its PanelTitreTAF), which owns them.
+    // under its PanelTitreTAF); they go with the panel, or with this object when it goes first.
     explicit TListeTAFSaisieCahier(QWidget* panneau);
     ~TListeTAFSaisieCahier();
 
@@ -113,9 +115,41 @@ public:
     TTableStockage* TableLignes() const { return lignes_; }
 
 private:
+    void CreerTableTravauxCahier();
+    void AjouterLigne(uint8_t entete, uint8_t genre, uint32_t travail, int32_t lignes, int32_t jour);
+    void AjouterLigneTravailNouveau(uint8_t genre);
+    void RemplirPopUpCreationTravail(uint8_t genre);
+    void AjusterLargeurDescription();
+    std::vector<std::string> LignesTexte(const std::string& texte) const;
+    // A copy of the row at that position of the list's order (its sets still the table's).
+    const LigneTravailCahier* Ligne(int position) const;
+    bool AllerALaLigne(int position);
+    void PlacerTravailDeLaLigne();
+    bool EditionPermise() const;
+    bool CreationPermise() const;
+    bool EditionRefusee(const LigneTravailCahier* l, bool avecCahier) const;
+    int32_t SemaineChoisie() const;
+    double DateEcheanceProposee() const;
+    void Reafficher();
+    bool DessinerEntete(TVyxCustomList* liste, int col, int row, vcl::TRect& r);
+    void DessinerDescription(TVyxCustomList* liste, int col, int row, vcl::TRect& r, TListVyxDrawState etat);
+    void DessinerDate(TVyxCustomList* liste, int col, int row, vcl::TRect& r, TListVyxDrawState etat);
+    void DessinerAttaches(TVyxCustomList* liste, int col, int row, vcl::TRect& r, TListVyxDrawState etat, bool fichiers);
+    void EditerDescription(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer);
+    void EditerDate(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer);
+    void EditerAttaches(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer, bool fichiers);
+    void SupprimerTravailSelectionne();
+    void ListeTAFMouseUp(vcl::TMouseButton b, vcl::TShiftState s, int x, int y);
+    void ListeTAFMouseMove(int x, int y);
+
+    // The widgets go with the list when the panel outlives it.
+    QPointer<QWidget> liste_, memo_, popup_;
     SeanceAfficheeCahier seance_;
     OptionsPublicationCahier options_;
     TTableStockage* lignes_ = nullptr;
+    int nombreLignes_ = 0;
+    int largeurPanneau_ = 0;
+    int classeLargeur_ = 1;
     uint8_t genrePopup_ = 1;
     std::string descriptionEnAttente_;
     double echeanceEnAttente_ = 0;
