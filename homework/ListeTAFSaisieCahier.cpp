@@ -36,6 +36,7 @@
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "dialogs/CreationModeleTAF.h"
+#include "schoollife/followup/EcnListeInfosDiverses.h"
 
 namespace tvl {
 
@@ -889,11 +890,21 @@ void ActualiserBoutonTravailDonne(TButton* bouton, uint32_t cours, uint32_t prof
     bouton->SetHint(TraduireCle(donne ? "EcnAffSaisieCahierListeTravauxDonnesPourLeCours" : "EcnAffSaisieCahierAucunTAFDonnePourAujourdhui"));
 }
 
-void CliquerBoutonTravailDonne(QWidget* panelTitreCahier, QWidget* panelGrilleEtCDT, uint32_t cours, uint32_t professeur, double date) {
-    if (!panelTitreCahier || cours == 0) return;
-    (void)panelGrilleEtCDT;
-    (void)professeur;
-    (void)date;
+int CliquerBoutonTravailDonne(QWidget* panelTitreCahier, QWidget* panelGrilleEtCDT, uint32_t cours, uint32_t professeur, double date) {
+    if (!panelTitreCahier || cours == 0) return 0;
+    constexpr int kLargeur = 500;
+    // 500 pixels left of the caption's right end, just under it; too near the left, under the
+    // right end of the panel beside the grid
+    QWidget* appui = panelTitreCahier;
+    QWidget* fenetre = panelTitreCahier->window();
+    if (panelTitreCahier->mapTo(fenetre, QPoint(panelTitreCahier->width(), 0)).x() < kLargeur && panelGrilleEtCDT) appui = panelGrilleEtCDT;
+    const QPoint coin = appui->mapToGlobal(QPoint(appui->width(), panelTitreCahier->height()));
+    const QPoint bas = panelTitreCahier->mapToGlobal(QPoint(0, panelTitreCahier->height()));
+    const int gauche = std::max(1, coin.x() - kLargeur);
+    const int r = AfficherListeInfoDiverses(kInfosTravauxDonnes, ObjetTravauxDonnes(cours, date, professeur), gauche, kLargeur, nullptr, true,
+                                            "", std::max(1, bas.y()));
+    if (r == 1) AfficherMessage(true, TraduireCle("EcnAffSaisieCahierAucunTAFDonnePourAujourdhui"), "", gmInformation, mbOK);
+    return r;
 }
 
 } // namespace tvl

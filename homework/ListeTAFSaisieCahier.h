@@ -165,9 +165,11 @@ void CopierTravauxCahier(uint32_t cahierCopie, uint32_t nouveauCahier);
 
 // The work given for the occurrence (the screen's BtnInfosDiverses): enabled with its hint when some
 // work is due on the date for the course's subject, class and group (per teacher only his courses);
-// a click opens the information window listing it beside the title panel.
+// a click opens the information window listing it, 500 wide, under the caption panel's right end
+// (under the panel beside the grid when that end is less than 500 from the window's left); nothing
+// to list shows "EcnAffSaisieCahierAucunTAFDonnePourAujourdhui". The teacher is the shown one per
+// teacher, 0 per class. The window's answer (2 when it was already open).
 void ActualiserBoutonTravailDonne(vcl::TButton* bouton, uint32_t cours, uint32_t professeur, double date);
-void CliquerBoutonTravailDonne(QWidget* panelTitreCahier, QWidget* panelGrilleEtCDT, uint32_t cours, uint32_t professeur,
-                               double date);
+int CliquerBoutonTravailDonne(QWidget* panelTitreCahier, QWidget* panelGrilleEtCDT, uint32_t cours, uint32_t professeur, double date);
 
 } // namespace tvl

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -34,6 +35,7 @@
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Interlocuteurs.h"
+#include "schoollife/followup/EcnListeInfosDiverses.h"
 #include "recordstore/NetBases.h"
 #include "tables/EssaiTables.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
@@ -401,6 +403,48 @@ TEST_F(ListeTAFDisque, ConsultationSansPopup) {
     QTest::qWait(20);
     EXPECT_FALSE(liste->PopupCreationElementTAF->isVisible());
     Photographier("liste-taf-consultation-lecteur");
+}
+
+// The work given for the Thursday's lesson: the button is on with its hint while some work is due
+// that day, and its click opens the information window of that work, 500 wide, under the caption's
+// right end; on the Friday it is off, and the window has nothing to show: the message says so.
+TEST_F(ListeTAFDisque, TravailDonnePourLaSeance) {
+    ASSERT_TRUE(CreerTravailAFaire("Exercice 4", kTravailAFaire, Cahier(), dateMardi + 2));
+    QWidget* titre = new QWidget(&panneau);
+    titre->setGeometry(0, 0, 760, 20);
+    auto* bouton = new vcl::TButton(titre);
+    bouton->SetBounds(736, 0, 24, 20);
+    double date = dateMardi + 2;
+    int reponse = 0;
+    bouton->OnClick = [&](vcl::TObject*) { reponse = CliquerBoutonTravailDonne(titre, &panneau, jeudi, dupont, date); };
+    titre->show();
+    bouton->show();
+    ActualiserBoutonTravailDonne(bouton, jeudi, dupont, date);
+    EXPECT_TRUE(bouton->Enabled());
+    EXPECT_EQ(bouton->Hint(), TraduireCle("EcnAffSaisieCahierListeTravauxDonnesPourLeCours"));
+    std::vector<std::string> textes;
+    int largeur = 0;
+    QPoint coin;
+    test::Repondeur<TFicheListeInfoDiverses> utilisateur([&](TFicheListeInfoDiverses* f) {
+        largeur = f->width();
+        coin = f->pos();
+        for (const LigneInfosDiverses& l : f->Lignes) textes.push_back(l.Texte);
+        test::SauverImage(f, "liste-taf-travail-donne-secretaire");
+        QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+    });
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    EXPECT_EQ(reponse, 2);
+    EXPECT_EQ(largeur, 500);
+    EXPECT_EQ(coin.x(), titre->mapToGlobal(QPoint(760, 0)).x() - 500);
+    EXPECT_NE(std::find(textes.begin(), textes.end(), "Exercice 4"), textes.end());
+    EXPECT_TRUE(messages.empty());
+
+    date = dateMardi + 3;
+    ActualiserBoutonTravailDonne(bouton, jeudi, dupont, date);
+    EXPECT_FALSE(bouton->Enabled());
+    EXPECT_EQ(bouton->Hint(), TraduireCle("EcnAffSaisieCahierAucunTAFDonnePourAujourdhui"));
+    EXPECT_EQ(CliquerBoutonTravailDonne(titre, &panneau, jeudi, dupont, date), 1);
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnAffSaisieCahierAucunTAFDonnePourAujourdhui")});
 }
 
 // Pasted with its entry onto another week, work keeps its distance in occurrences of the lesson: due
