@@ -395,6 +395,78 @@ TEST_F(ListeTAFDisque, ModificationsEnPlaceGardees) {
                                              {"Exercices 4 et 5 page 12", kTravailAFaire, dateMardi + 9}}));
 }
 
+// In the year's last week the due date proposed is the lesson's own date, though the Thursday's
+// lesson is still in the year; the occurrence had no entry: the new work makes it.
+TEST_F(ListeTAFDisque, DerniereSemaineDateDeLaSeance) {
+    const CalendrierBase c = LireCalendrier();
+    semaine = int32_t(std::floor((c.DernierJour - OrigineGrille()) / 7)) + 1;
+    dateMardi = ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(int32_t(Place(1, 1)), semaine));
+    ASSERT_LE(dateMardi + 2, c.DernierJour);
+    ASSERT_FALSE(EstJourFerie(dateMardi));
+    AfficherCahier();
+    ASSERT_EQ(seance.Cahier, 0u);
+    ClavierTAF clavier({Texte("Revisions"), Date()});
+    ChoisirDansPopup(kTravailAApprendre, TraduireCle("EcnAffSaisieCahierPopupCreation"));
+    ASSERT_TRUE(Attendre([&] { return clavier.Fini(); }));
+    EXPECT_EQ(clavier.DatesVues, std::vector<double>{dateMardi});
+    SauverEtRouvrir();
+    EXPECT_EQ(TravauxLus(), (std::vector<Lu>{{"Revisions", kTravailAApprendre, dateMardi}}));
+}
+
+// A work item deleted with the Delete key, the question answered Yes: it goes with the document
+// linked only to it; the document another item holds stays.
+TEST_F(ListeTAFDisque, SuppressionAvecSesDocuments) {
+    ASSERT_TRUE(CreerTravailAFaire("Exercice 4", kTravailAFaire, Cahier(), dateMardi + 2));
+    const uint32_t premier = StockageNumeroRecordCourant(UniteTravauxAFaire().Table());
+    ASSERT_TRUE(CreerTravailAFaire("Exercice 5", kTravailAFaire, Cahier(), dateMardi + 7));
+    const uint32_t second = StockageNumeroRecordCourant(UniteTravauxAFaire().Table());
+    ASSERT_TRUE(CreerDocumentJoint(dupont, "https://exemple.fr/seul", "Seul", "", 0, 0, kNatureDocumentLien));
+    ASSERT_TRUE(CreerRelationDocumentJointTAF(StockageNumeroRecordCourant(UniteDocumentsJoints().Table()), premier, Cahier()));
+    ASSERT_TRUE(CreerDocumentJoint(dupont, "https://exemple.fr/partage", "Partage", "", 0, 0, kNatureDocumentLien));
+    const uint32_t partage = StockageNumeroRecordCourant(UniteDocumentsJoints().Table());
+    ASSERT_TRUE(CreerRelationDocumentJointTAF(partage, premier, Cahier()));
+    ASSERT_TRUE(CreerRelationDocumentJointTAF(partage, second, Cahier()));
+    AfficherCahier();
+    auto* l = liste->ListeTAF->Liste;
+    // a heading is not deleted
+    QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Cellule(liste->PositionEnteteGenre(kTravailAFaire), "ColDate"));
+    QTest::keyClick(l, Qt::Key_Delete);
+    EXPECT_TRUE(messages.empty());
+    QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Cellule(liste->PositionLigneTravail(premier), "ColDate"));
+    QTest::keyClick(l, Qt::Key_Delete);
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnAffSaisieCahierConfirmerSuppression")});
+    SauverEtRouvrir();
+    EXPECT_EQ(TravauxLus(), (std::vector<Lu>{{"Exercice 5", kTravailAFaire, dateMardi + 7}}));
+    std::vector<std::string> documents;
+    TTableStockage* t = UniteDocumentsJoints().Table();
+    for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) documents.push_back(DocumentJointCourant().Libelle.Texte());
+    EXPECT_EQ(documents, std::vector<std::string>{"Partage"});
+}
+
+// The connected teacher adds work on his own screen, not on the class's: there a heading opens no
+// popup and the list allows no change.
+TEST_F(ListeTAFDisque, EnseignantParClasseSansPopup) {
+    ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
+    ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(dupont));
+    ASSERT_TRUE(connexion.ConnecterProfesseur(dupont));
+    for (bool parClasse : {false, true}) {
+        SCOPED_TRACE(parClasse ? "per class" : "per teacher");
+        seance.ParClasse = parClasse;
+        AfficherCahier();
+        QTest::mouseClick(liste->ListeTAF->Liste->Client(), Qt::LeftButton, {},
+                          Cellule(liste->PositionEnteteGenre(kTravailAFaire), "ColDescription"));
+        QTest::qWait(20);
+        QMenu* m = liste->PopupCreationElementTAF;
+        EXPECT_EQ(m->isVisible(), !parClasse);
+        EXPECT_EQ(liste->ListeTAF->Liste->VyxOptions() != 0, !parClasse);
+        if (m->isVisible()) {
+            QApplication::processEvents();
+            test::SauverImage(m, "liste-taf-popup-enseignant");
+            m->close();
+        }
+    }
+}
+
 // The reader of the base cannot add work: a click on a heading opens no popup.
 TEST_F(ListeTAFDisque, ConsultationSansPopup) {
     ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
