@@ -2,8 +2,20 @@
 // dialogs. Each registers with the screen that hosts it.
 #include "homework/ModulesHomework.h"
 
+#include "homework/ListeCategoriesCahier.h"
+#include "homework/SelectionDocumentJoint.h"
+
 namespace tvl {
 
-ListeModules ModulesHomework() { return {}; }
+namespace {
+
+constexpr Module kModulesHomework[] = {
+    {"ListeCategoriesCahier", [] {}, FinaliserListeCategoriesCahier},
+    {"SelectionDocumentJoint", [] {}, FinaliserSelectionDocumentJoint},
+};
+
+} // namespace
+
+ListeModules ModulesHomework() { return kModulesHomework; }
 
 } // namespace tvl
