@@ -18,6 +18,7 @@
 namespace tvl {
 
 class TGrilleZoom;
+class TListeTAFSaisieCahier;
 
 // Kept for the whole run, read by the notebook's recaps and printouts.
 struct EtatSaisieCahier {
@@ -120,6 +121,9 @@ public:
     bool SaisieOuverte() const;
     // The shown entry forgotten (it was deleted).
     void OublierCahier() { cahier_ = 0; }
+    // The work list of the lower panel, and its rows freed when the screen leaves.
+    TListeTAFSaisieCahier* ListeTravaux() const;
+    void LibererTravaux();
     // After the course or the entry changed: caption, entry, navigation, access, display.
     void ActualiserApresChoix();
 

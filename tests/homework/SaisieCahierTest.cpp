@@ -36,6 +36,8 @@
 #include "tables/TvlChainesTexte.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCategoriesCahierDeTexte.h"
+#include "tables/emploidutemps/TvlDocumentsJoints.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 
@@ -291,6 +293,14 @@ TEST_F(SaisieCahierEcran, CollerSurUneEntreeExistanteCopieToutLeContenu) {
     long2000.back() = 'z';
     const uint32_t source = Entree(e.mardi, "Source", long2000, categorie);
     ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), source) && ModifierPublicationCahierDeTexte(true));
+    // its work for the next lesson and a link of its own
+    ASSERT_TRUE(CreerTravailAFaire("Exercice 1", kTravailAFaire, source, Q::Jour(1, 10)));
+    DocumentJoint lien{};
+    lien.Nature = kNatureDocumentLien;
+    lien.Professeur = e.dupont;
+    lien.Libelle.Affecter("Site des maths");
+    lien.Adresse.Affecter("https://exemple.fr/maths");
+    ASSERT_TRUE(AjouterDocumentJoint(lien, 0, source, false, Q::Jour(29)));
     Entree(e.jeudi, "Ancien", "a garder ?");
 
     ASSERT_TRUE(Ouvrir(false));
@@ -312,6 +322,7 @@ TEST_F(SaisieCahierEcran, CollerSurUneEntreeExistanteCopieToutLeContenu) {
     reponse = vcl::mrYes;
     ASSERT_TRUE(Commande(kCmdCollerCahierDeTexte));
     EXPECT_EQ(Utf8SaisieCahier(F()->EditTitre->Text()), "Source");
+    EXPECT_EQ(Utf8SaisieCahier(F()->ListeSiteInternet->Caption()), "Site des maths");
     Image("SaisieCahier-superviseur-colle");
 
     EnregistrerEtRelire();
@@ -323,6 +334,9 @@ TEST_F(SaisieCahierEcran, CollerSurUneEntreeExistanteCopieToutLeContenu) {
     EXPECT_EQ(l.Contenu, long2000);
     ASSERT_TRUE(CahierDeTexteExiste(e.jeudi, essai::Semaines({kSemaine})));
     EXPECT_EQ(CahierDeTexteCourant().Publie, 0) << "the published flag is not copied";
+    const uint32_t colle = CahierDeTexteNumeroCourant();
+    EXPECT_EQ(CahierDeTexteCompterTravaux(colle), 1u) << "the work comes with it";
+    EXPECT_EQ(CahierDeTexteCompterLiens(colle), 1u) << "the document is linked, not copied";
     EXPECT_EQ(Lire(e.mardi).Contenu, long2000) << "the copied entry stays";
 }
 
