@@ -2,7 +2,8 @@
 // docked on the week of a teacher of its first class; that teacher's course of week 5 gets an entry
 // with a title, a content, 20 work items and 10 attached documents (links, so that no file is
 // copied). Measured once: the mouse press on the course's cell of the week, through to the entry
-// shown (title, content, attachment table and lines, publication, access, navigation). The peer:
+// shown (title, content, attachment table and lines, the work list's rows, publication, access,
+// navigation). The peer:
 // SQLite fetching the same rows (the entry by course and week, its 20 work items in due-date order,
 // its 10 documents through their links in label order) with prepared statements. Target: 50 ms.
 #include <benchmark/benchmark.h>
@@ -20,6 +21,7 @@
 #include "Souris.h"
 #include "controls/EtatFenetre.h"
 #include "controls/TvlGrille.h"
+#include "homework/ListeTAFSaisieCahier.h"
 #include "homework/SaisieCahier.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlChainesTexte.h"
@@ -182,9 +184,12 @@ void BM_AfficherCahierApresClic(benchmark::State& etat) {
         ecran = Ms(t0, t1);
         sqlite = Ms(t1, t2);
     }
-    const bool montre = f->CahierAffiche() == cahier && LireDocumentsCahier().empty() && !LireSitesCahier().empty();
+    TTableStockage* lignes = f->ListeTravaux() ? f->ListeTravaux()->TableLignes() : nullptr;
+    const uint32_t lignesTravaux = lignes ? StockageNombreRecords(lignes) : 0;
+    const bool montre = f->CahierAffiche() == cahier && LireDocumentsCahier().empty() && !LireSitesCahier().empty() &&
+                        lignesTravaux >= uint32_t(kTravauxSC);
     RetirerSaisieCahier();
-    if (!montre) etat.SkipWithError("the click did not show the entry with its documents");
+    if (!montre) etat.SkipWithError("the click did not show the entry with its work and documents");
     etat.counters["ms_ecran"] = ecran;
     etat.counters["ms_sqlite"] = sqlite;
     std::printf("\nclic puis entrée affichée (%d travaux, %d documents) : %.1f ms ; SQLite, les mêmes lignes (%d) : %.3f ms\n", kTravauxSC,
