@@ -28,6 +28,7 @@
 #include "controls/TvlGrille.h"
 #include "controls/VclDialogue.h"
 #include "homework/SaisieCahier.h"
+#include "homework/SelectionDocumentJoint.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -262,6 +263,30 @@ TEST_F(SaisieCahierEcran, PublicationSuitLaFinDeLaSeance) {
     EnregistrerEtRelire();
     ASSERT_TRUE(CahierDeTexteExiste(e.mardi, essai::Semaines({43})));
     EXPECT_EQ(CahierDeTexteCourant().Publie, 1);
+}
+
+// The file button pressed on an occurrence without entry, the dialog closed with nothing attached:
+// no entry is left, on the screen nor in the saved base.
+TEST_F(SaisieCahierEcran, PieceJointeSansRienAttacherNeLaissePasDEntree) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ASSERT_TRUE(Ouvrir(false));
+    TaperDate("29/09/2026");
+    CliquerPlace(12);
+    ASSERT_EQ(EtatCahier().CoursSelectionneCahier, e.jeudi);
+    ASSERT_TRUE(F()->BtnPieceJointe->isEnabled());
+    bool ouvert = false;
+    {
+        test::Repondeur<TFicheSelectionDocumentJoint> r([&](TFicheSelectionDocumentJoint* d) {
+            ouvert = d->Entree != 0 && d->Nature == kSelectionDocumentsFichiers;
+            QTest::mouseClick(d->BtnValider, Qt::LeftButton);
+        });
+        QTest::mouseClick(F()->BtnPieceJointe, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(ouvert) << "the dialog opened on the entry made for it";
+    EXPECT_EQ(F()->CahierAffiche(), 0u);
+    EnregistrerEtRelire();
+    EXPECT_FALSE(Lire(e.jeudi).Existe);
 }
 
 // A date that is no working day is refused and the picker shows the occurrence's date again; the
