@@ -197,6 +197,28 @@ TFicheAffSaisieCahier* FicheSC() { return ecranSaisieCahier.FicheAffichee(); }
 
 bool EnseignantConnecteSC() { return ProfesseurConnecte != 0; }
 
+// The connected teacher's course going on now (its first slot's start to the start of the slot
+// after its last, both ends counted), on a working day of the year; 0 when none.
+uint32_t CoursEnCoursDuProfesseurSC(uint32_t professeur) {
+    if (!EnseignantConnecteSC() || professeur == 0) return 0;
+    const double maintenant = double(Maintenant());
+    uint32_t place = 0;
+    if (!AdministrationEcrans.EstJourOuvreAnnee(true, maintenant) || !EssayerConvertirDateEnPlace(std::floor(maintenant), place)) return 0;
+    for (int32_t i = 0; i < PlacesParJourGrille(); ++i) {
+        int32_t semaine = 0;
+        bool ouvre = false;
+        const int32_t placeSemaine = ConvertirPlaceEnPlaceSemaine(place + uint32_t(i), semaine, ouvre);
+        if (!ouvre) continue;
+        const uint32_t cours = TrouverCoursProfesseurAPlace(professeur, placeSemaine, semaine);
+        const auto c = LireCoursSaisie(cours);
+        if (!c || c->Duree == 0) continue;
+        const uint32_t debut = ConvertirPlaceSemaineEnPlace(int32_t(c->Place), semaine);
+        if (ConvertirPlaceEnDateHeure(debut, false) <= maintenant && maintenant <= ConvertirPlaceEnDateHeure(debut + c->Duree - 1, true))
+            return cours;
+    }
+    return 0;
+}
+
 } // namespace
 
 EtatSaisieCahier& EtatCahier() { return etatCahierSC; }
@@ -413,6 +435,7 @@ TFicheAffSaisieCahier::TFicheAffSaisieCahier(bool parClasse, QWidget* owner)
     semaine_ = std::max(1, TMethodesDomaine::PremiereSemaine(semaines));
     PreparerChoixSemainesAnnee(*ObjetDomaine, meUneSeuleSemaine, SemaineUniqueSC(semaine_));
     if (!parClasse_ && etatCahierSC.CoursAfficheParProfesseur == 0) {
+        etatCahierSC.CoursAfficheParProfesseur = CoursEnCoursDuProfesseurSC(professeur_);
         double maintenant = std::floor(double(Maintenant()));
         if (premier > 0 && (maintenant < premier || maintenant > dernier)) maintenant = premier;
         etatCahierSC.DateAfficheeCahier = maintenant;
