@@ -389,6 +389,22 @@ TEST_F(SaisieCahierEcran, CollerApresSuppressionDeLaCopieRefuseSansRienPerdre) {
     EXPECT_FALSE(Lire(e.mardi).Existe);
 }
 
+// The shown entry pasted onto itself: nothing is asked and nothing goes (a replacement would delete
+// the very entry it copies).
+TEST_F(SaisieCahierEcran, CollerSurElleMemeNeSupprimeRien) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    Entree(e.mardi, "Source", "texte");
+    ASSERT_TRUE(Ouvrir(false));
+    TaperDate("29/09/2026");
+    CliquerPlace(5);
+    ASSERT_TRUE(Commande(kCmdCopierCahierDeTexte));
+    ASSERT_TRUE(Commande(kCmdCollerCahierDeTexte));
+    EXPECT_TRUE(messages.empty());
+    EnregistrerEtRelire();
+    EXPECT_EQ(Lire(e.mardi).Titre, "Source");
+    EXPECT_EQ(Lire(e.mardi).Contenu, "texte");
+}
+
 // Week 4's Tuesday maths is cancelled and replaced: its entry shows, read-only, to a user with the
 // entry rights, and the Edit commands that change it stay off.
 TEST_F(SaisieCahierEcran, SeanceAnnuleeEnLectureSeule) {
