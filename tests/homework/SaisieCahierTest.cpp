@@ -210,6 +210,9 @@ TEST_F(SaisieCahierEcran, TitreTapeCreeLEntreeEtTitreBlancAucune) {
     EXPECT_EQ(Utf8SaisieCahier(F()->BtnSuivant->Hint()), "Cours suivant de 6A : le 01/10/2026");
     TaperTitre("Les fractions");
     EXPECT_NE(F()->CahierAffiche(), 0u);
+    // the content typed, stored when the next click (on Thursday's lesson) leaves the editor
+    QTest::mouseClick(F()->MemoContenu->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::keyClicks(F()->MemoContenu, "Page 12, exercices 1 et 2");
     Image("SaisieCahier-superviseur-titre");
 
     CliquerPlace(12);
@@ -219,17 +222,20 @@ TEST_F(SaisieCahierEcran, TitreTapeCreeLEntreeEtTitreBlancAucune) {
 
     EnregistrerEtRelire();
     EXPECT_EQ(Lire(e.mardi).Titre, "Les fractions");
+    EXPECT_EQ(Lire(e.mardi).Contenu, "Page 12, exercices 1 et 2");
     EXPECT_FALSE(Lire(e.jeudi).Existe) << "a title of blanks creates no entry";
 
-    // the title taken away again: the entry, left empty, goes at the refresh
+    // a title typed then taken away again: the entry, left empty, goes at the refresh
     ASSERT_TRUE(Ouvrir(false));
     TaperDate("29/09/2026");
-    CliquerPlace(5);
+    CliquerPlace(12);
+    TaperTitre("Provisoire");
     ASSERT_NE(F()->CahierAffiche(), 0u);
     TaperTitre("");
     EXPECT_EQ(F()->CahierAffiche(), 0u);
     EnregistrerEtRelire();
-    EXPECT_FALSE(Lire(e.mardi).Existe);
+    EXPECT_FALSE(Lire(e.jeudi).Existe);
+    EXPECT_EQ(Lire(e.mardi).Titre, "Les fractions");
 }
 
 // The publication box follows the occurrence's end: a past occurrence's entry is published and its
