@@ -165,6 +165,7 @@ void InitialiserDroits() {
         TPositionSauvee services(UniteServices().Table());
         return StockageAllerAuRecord(UniteServices().Table(), service) && AutoriseSaisieAppreciationServicePourClasse(classe);
     };
+    e.AutoriseSaisieCahierDeTexte = AutoriseSaisieCahierDeTexte;
 }
 
 // Les ports sont remis par les dossiers qui les déclarent.

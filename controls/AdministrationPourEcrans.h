@@ -181,6 +181,8 @@ struct AdministrationPourEcrans {
     // The general appraisal of a class for a service (record numbers).
     std::function<bool(uint32_t service, uint32_t classe)> AutoriseSaisieAppreciationGeneraleClasse =
         [](uint32_t, uint32_t) { return false; };
+    // The user may write in the homework notebook.
+    std::function<bool()> AutoriseSaisieCahierDeTexte = [] { return false; };
 };
 extern AdministrationPourEcrans AdministrationEcrans;
 

@@ -4,6 +4,7 @@
 
 #include "homework/ListeCategoriesCahier.h"
 #include "homework/SelectionDocumentJoint.h"
+#include "homework/SaisieCahier.h"
 
 namespace tvl {
 
@@ -12,6 +13,7 @@ namespace {
 constexpr Module kModulesHomework[] = {
     {"ListeCategoriesCahier", [] {}, FinaliserListeCategoriesCahier},
     {"SelectionDocumentJoint", [] {}, FinaliserSelectionDocumentJoint},
+    {"SaisieCahier", InitialiserSaisieCahier, FinaliserSaisieCahier},
 };
 
 } // namespace
