@@ -8,6 +8,7 @@
 
 #include "controls/OngletsVeto.h"
 #include "controls/VclPanel.h"
+#include "homework/EtatCahierDeTexte.h"
 #include "platform/vcl/Forms.h"
 
 namespace tvl {
@@ -45,8 +46,6 @@ void RetirerCahierDeTexte();
 void ActualiserCahierDeTexte(int32_t argument);
 void DisposerCahierDeTexte();
 
-// The view's current page: 0 none, 1 entry per teacher, 2 entry per class, 3 recaps.
-int PageCahierDeTexte();
 // The user's rights show this page's tab.
 bool PageCahierDeTexteVisible(int page);
 // The per-class page's right: with no teacher connected, the notebook's consultation right; a
