@@ -9,6 +9,7 @@
 #include "controls/RegistreCoquille.h"
 #include "dialogs/PanelEleves.h"
 #include "homework/EtatCahierDeTexte.h"
+#include "homework/SaisieCahier.h"
 #include "people/ConteneurPages.h"
 #include "platform/vcl/Builder.h"
 
@@ -23,6 +24,12 @@ struct VueSaisieCahier {
 std::array<VueSaisieCahier, kNombreVuesSaisieCahier> vuesSaisieCahier;
 int vueSaisieCourante = kVueSaisieCahierAucune;
 int derniereVueSaisie = kVueSaisieCahier;
+
+// PageCahierDeTexte's value while the per-class entry page is shown.
+constexpr int kPageCahierParClasseCourante = 2;
+
+// The view buttons lent to the docked entry screen's hidden button panel, or given back.
+void PreterBoutonsVues(bool preter);
 
 bool VueValide(int vue) { return vue > kVueSaisieCahierAucune && vue < kNombreVuesSaisieCahier; }
 
@@ -54,6 +61,15 @@ TEcranAncre<TFicheAffCahierDeTexteDefinition> ecranDefinitionCahier = [] {
     e.SurRedimensionner = [](F&, QWidget*) { DisposerDefinitionCahierDeTexte(); };
     return e;
 }();
+
+void PreterBoutonsVues(bool preter) {
+    TFicheAffCahierDeTexteDefinition* d = ecranDefinitionCahier.FicheCourante();
+    if (!d) return;
+    TVyxPanel* boutons = d->PanelBoutonsCahierDeTexte;
+    TFicheAffSaisieCahier* s = FicheSaisieCahier();
+    QWidget* parent = preter && s ? static_cast<QWidget*>(s->PanelBoutonsAffichage) : static_cast<QWidget*>(d);
+    if (boutons->parentWidget() != parent) boutons->SetParent(parent);
+}
 
 } // namespace
 
@@ -143,8 +159,20 @@ void InitialiserVuesSaisieCahier() {
     vuesSaisieCahier = {};
     for (int vue = kVueSaisieCahier; vue < kNombreVuesSaisieCahier; ++vue) {
         TVueCoquille& v = vuesSaisieCahier[size_t(vue)].Vue;
-        v.Activer = [vue](QWidget*, int32_t) { vueSaisieCourante = vue; };
-        v.Desactiver = [] { vueSaisieCourante = kVueSaisieCahierAucune; };
+        v.Activer = [vue](QWidget* hote, int32_t) {
+            AfficherSaisieCahier(hote, PageCahierDeTexte() == kPageCahierParClasseCourante);
+            if (!FicheSaisieCahier()) return;
+            vueSaisieCourante = vue;
+            PreterBoutonsVues(true);
+        };
+        v.Desactiver = [] {
+            // the buttons come home first: the screen's form is freed at the next idle time
+            PreterBoutonsVues(false);
+            RetirerSaisieCahier();
+            vueSaisieCourante = kVueSaisieCahierAucune;
+        };
+        v.Actualiser = [](int32_t argument) { ActualiserSaisieCahier(argument != 0); };
+        v.Redimensionner = DisposerSaisieCahier;
     }
 }
 

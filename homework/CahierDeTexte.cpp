@@ -11,6 +11,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "homework/AffCahierDeTexteDefinition.h"
+#include "homework/SaisieCahier.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
 #include "platform/vcl/Builder.h"
@@ -168,6 +169,15 @@ bool PageCahierDeTexteVisible(int page) {
 }
 
 TFicheCahierDeTexte* FicheCahierDeTexte() { return ecranCahierDeTexte.FicheAffichee(); }
+
+void ReinitialiserSemainesCahierDeTexte(bool) {
+    // the remembered date gone, the screen's next form takes today's week
+    EtatCahier().DateAfficheeCahier = 0;
+    if (DefinitionCahierDeTexteAffichee() && VueSaisieCahierCourante() != kVueSaisieCahierAucune) {
+        RetenirEtMasquerVuesSaisie();
+        AfficherVueSaisieCourante();
+    }
+}
 
 void InitialiserCahierDeTexte() {
     DefinirPageCahierDeTexte(0);

@@ -54,6 +54,10 @@ bool AutoriseAccesCahierDeTexteParClasse();
 // The view's form while it is docked, else null.
 TFicheCahierDeTexte* FicheCahierDeTexte();
 
+// After a change of the school year: the entry screen opens again on today's week (docked, it is
+// docked again). `liste`: the notebook listing's week too, which comes with the notebook printouts.
+void ReinitialiserSemainesCahierDeTexte(bool liste);
+
 void InitialiserCahierDeTexte();
 void FinaliserCahierDeTexte();
 

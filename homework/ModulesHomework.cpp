@@ -4,11 +4,13 @@
 
 #include "homework/AffCahierDeTexteDefinition.h"
 #include "homework/CahierDeTexte.h"
+#include "homework/SaisieCahier.h"
 
 namespace tvl {
 
 namespace {
 constexpr Module kModulesHomework[] = {
+    {"SaisieCahier", InitialiserSaisieCahier, FinaliserSaisieCahier},
     {"AffCahierDeTexteDefinition", InitialiserAffCahierDeTexteDefinition, FinaliserAffCahierDeTexteDefinition},
     {"CahierDeTexte", InitialiserCahierDeTexte, FinaliserCahierDeTexte},
 };
