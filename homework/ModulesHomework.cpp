@@ -4,6 +4,7 @@
 
 #include "homework/AffCahierDeTexteDefinition.h"
 #include "homework/CahierDeTexte.h"
+#include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/SaisieCahier.h"
 
 namespace tvl {
@@ -13,6 +14,7 @@ constexpr Module kModulesHomework[] = {
     {"SaisieCahier", InitialiserSaisieCahier, FinaliserSaisieCahier},
     {"AffCahierDeTexteDefinition", InitialiserAffCahierDeTexteDefinition, FinaliserAffCahierDeTexteDefinition},
     {"CahierDeTexte", InitialiserCahierDeTexte, FinaliserCahierDeTexte},
+    {"RecapitulatifCahierDeTexte", InitialiserRecapitulatifCahierDeTexte, FinaliserRecapitulatifCahierDeTexte},
 };
 } // namespace
 
