@@ -4,6 +4,7 @@
 
 #include "homework/AffCahierDeTexteDefinition.h"
 #include "homework/CahierDeTexte.h"
+#include "homework/ListeDesMatieresRecap.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/SaisieCahier.h"
 
@@ -15,6 +16,7 @@ constexpr Module kModulesHomework[] = {
     {"AffCahierDeTexteDefinition", InitialiserAffCahierDeTexteDefinition, FinaliserAffCahierDeTexteDefinition},
     {"CahierDeTexte", InitialiserCahierDeTexte, FinaliserCahierDeTexte},
     {"RecapitulatifCahierDeTexte", InitialiserRecapitulatifCahierDeTexte, FinaliserRecapitulatifCahierDeTexte},
+    {"ListeDesMatieresRecap", InitialiserListeDesMatieresRecap, FinaliserListeDesMatieresRecap},
 };
 } // namespace
 
