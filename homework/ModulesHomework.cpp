@@ -4,6 +4,7 @@
 
 #include "homework/AffCahierDeTexteDefinition.h"
 #include "homework/CahierDeTexte.h"
+#include "homework/FicheRecapitulatifCahierDeTexte.h"
 #include "homework/ListeDesMatieresRecap.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/SaisieCahier.h"
@@ -17,6 +18,7 @@ constexpr Module kModulesHomework[] = {
     {"CahierDeTexte", InitialiserCahierDeTexte, FinaliserCahierDeTexte},
     {"RecapitulatifCahierDeTexte", InitialiserRecapitulatifCahierDeTexte, FinaliserRecapitulatifCahierDeTexte},
     {"ListeDesMatieresRecap", InitialiserListeDesMatieresRecap, FinaliserListeDesMatieresRecap},
+    {"FicheRecapitulatifCahierDeTexte", InitialiserFicheRecapitulatifCahierDeTexte, FinaliserFicheRecapitulatifCahierDeTexte},
 };
 } // namespace
 
