@@ -9,11 +9,13 @@
 #include <QTest>
 #include <QTimer>
 #include <string>
+#include <vector>
 
 #include "GardeCrochet.h"
 #include "basefile/EnteteBase.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
+#include "controls/VclSaisie.h"
 #include "controls/VieScolairePourEcrans.h"
 #include "homework/FicheRecapitulatifCahierDeTexte.h"
 #include "homework/ListeDesMatieresRecap.h"
@@ -99,14 +101,18 @@ protected:
     }
 };
 
-// The supervisor: the picker lists the three subjects of 6A with their teachers and selects the
-// first; the title names the class and French's teacher. Ctrl+click adds maths; a click on a course
-// row opens its entry alone, the expand button opens every entry; the period chooser is left alone
-// by the absence rules while the screen is docked.
+// The supervisor, with two classes selected: the first alone is kept. The picker lists the three
+// subjects of 6A with their teachers and selects the first; the title names the class and French's
+// teacher. Ctrl+click adds maths; a click on a course row opens its entry alone, the expand button
+// opens every entry; the period chooser is left alone by the absence rules while docked.
 TEST_F(RecapCahierEcran, SuperviseurChoisitMatieresEtDeploie) {
     ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
     EXPECT_FALSE(VieScolaireEcrans.EcranHorsAbsencesAncre());
+    // two classes selected: the first one alone stays
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{e.sixieme, e.cinquieme});
     ASSERT_TRUE(Ouvrir());
+    EXPECT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), 1u);
+    EXPECT_EQ(SelectionRessources[kVueRessourceClasses].Element(), e.sixieme);
     EXPECT_TRUE(VieScolaireEcrans.EcranHorsAbsencesAncre()) << "the recap's period is not an absence period";
     EXPECT_EQ(PeriodeRecapCDT.Dates.Debut, Q::Jour(14));
     ASSERT_TRUE(Picker());
@@ -175,6 +181,38 @@ TEST_F(RecapCahierEcran, OptionsParLeDialogue) {
     // each, and two subject headers
     EXPECT_EQ(NombreLignesRecapCahierDeTexte(), 2u + 2 * 11);
     Image("RecapCahier-superviseur-toutes-seances-par-matiere");
+}
+
+// A click on the options button while a cell is being entered only ends the entry: no dialog.
+TEST_F(RecapCahierEcran, ClicSurOptionsPendantUneSaisie) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ASSERT_TRUE(Ouvrir());
+    fenetre.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    std::string saisi = "ancien";
+    bool dialogue = false;
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([] { return ChampSaisieTexte && ChampSaisieTexte->hasFocus(); })) {
+            ADD_FAILURE() << "the entry field has not the focus";
+            TerminerSaisieEnCours(true);
+            return;
+        }
+        QTest::keyClicks(ChampSaisieTexte.data(), "x");
+        // a dialog opened by mistake is closed at once
+        QTimer::singleShot(0, [&] {
+            if (TFicheParamAffRecapitulatifCahierDeTexte* d = FicheParamAffRecapitulatifCahierDeTexte(); d && d->isVisible()) {
+                dialogue = true;
+                d->Close();
+            }
+        });
+        QTest::mouseClick(F()->BtnParam, Qt::LeftButton);
+    });
+    TypeToucheDeValidation touche{};
+    const bool valide = SaisirTexteDansRectangle(&fenetre, vcl::TRect{10, 40, 210, 62}, 30, false, true, nullptr, touche, saisi, true);
+    QApplication::processEvents();
+    EXPECT_TRUE(valide) << "the click validates the entry";
+    EXPECT_FALSE(dialogue);
+    EXPECT_EQ(FicheParamAffRecapitulatifCahierDeTexte(), nullptr);
 }
 
 // An empty week choice restores the weeks kept; weeks 4 alone give its dates and rows.

@@ -19,6 +19,7 @@
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCategoriesCahierDeTexte.h"
 #include "tables/emploidutemps/TvlTravailAFaire.h"
+#include "tables/utilisateurs/ParametresUtilisateur.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 
@@ -312,6 +313,39 @@ TEST_F(RecapCahier, MatieresEtProfesseurs) {
     e.UnCours(e.sixieme, 0, e.maths, 14, 1, essai::Semaines({4}), e.leroy);
     e.UnCours(e.sixieme, 0, e.maths, 15, 1, essai::Semaines({4}), e.leroy);
     EXPECT_EQ(ListerMatieresRecap(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin)[2].Professeurs, "DUPONT, LEROY");
+}
+
+// The options kept in the per-base user settings: written and read back; a block whose weekdays
+// cannot be read gives seven checked days, a block cut in the options gives the defaults.
+TEST_F(RecapCahier, OptionsDansLesParametresUtilisateur) {
+    OptionsRecapCDT.AfficherTravail = false;
+    OptionsRecapCDT.UniquementRemplis = false;
+    OptionsRecapCDT.TriParMatiere = true;
+    OptionsRecapCDT.Jours[2] = false;
+    OptionsRecapCDT.Deploye = true;
+    const std::string fichier = EcrireParametresUtilisateurOctets();
+    InitialiserOptionsRecapCahierDeTexte();
+    LireParametresUtilisateurOctets(reinterpret_cast<const uint8_t*>(fichier.data()), fichier.size());
+    EXPECT_FALSE(OptionsRecapCDT.AfficherTravail);
+    EXPECT_FALSE(OptionsRecapCDT.UniquementRemplis);
+    EXPECT_TRUE(OptionsRecapCDT.CoursEnGroupe);
+    EXPECT_TRUE(OptionsRecapCDT.TriParMatiere);
+    EXPECT_FALSE(OptionsRecapCDT.Jours[2]);
+    EXPECT_TRUE(OptionsRecapCDT.Jours[3]);
+    EXPECT_FALSE(OptionsRecapCDT.Deploye) << "not saved";
+
+    const BlocParametresUtilisateur* bloc = nullptr;
+    for (const BlocParametresUtilisateur& b : BlocsParametresUtilisateur())
+        if (b.Cle == "RecapCahierDeTexte") bloc = &b;
+    ASSERT_TRUE(bloc && bloc->LireOctets);
+    // four options, then a weekday block of the wrong size
+    const uint8_t jours[] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0};
+    OptionsRecapCDT.Jours.fill(false);
+    EXPECT_TRUE(bloc->LireOctets(jours, sizeof jours, 1));
+    EXPECT_FALSE(OptionsRecapCDT.AfficherTravail);
+    EXPECT_EQ(OptionsRecapCDT.Jours, (std::array<bool, 7>{true, true, true, true, true, true, true}));
+    // cut in the third option: refused, the file's reader then gives the defaults
+    EXPECT_FALSE(bloc->LireOctets(jours, 12, 1));
 }
 
 // The refill keeps the remembered subjects still listed, else selects the first row.
