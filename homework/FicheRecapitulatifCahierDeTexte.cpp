@@ -714,7 +714,10 @@ void RetirerRecapCahierDeTexte() { ecranRecap.Retirer(); }
 void ActualiserRecapCahierDeTexte(bool remplirMatieres) {
     TFicheRecapitulatifCahierDeTexte* f = etatRecap.Fiche;
     if (!etatRecap.Affiche || !f) return;
+    const CibleRecapCahierDeTexte avant = CibleRecapCDT;
     PoserCible(*f);
+    // another class or group: the picker's subjects are those of the new one
+    if (avant.Groupes != CibleRecapCDT.Groupes || avant.Numero != CibleRecapCDT.Numero) remplirMatieres = true;
     if (remplirMatieres) RemplirListeMatieres(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
     ConstruireRecapCahierDeTexte(MatieresSelectionneesRecap);
     f->ListeRecap->AfficherColonneNommee(kColTravail, OptionsRecapCDT.AfficherTravail);

@@ -13,9 +13,11 @@
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/ChoixSemainesAnnee.h"
+#include "controls/LiensCoquille.h"
 #include "controls/VclObDom.h"
 #include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
+#include "homework/CahierDeTexte.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
@@ -293,7 +295,8 @@ void PlacerRecapSurSemaineCourante() {
     if (s == PeriodeRecapCDT.Semaines) return;
     PeriodeRecapCDT.Semaines = s;
     DonnerDatesRecap();
-    if (PanelPeriodeAbsenceAncre) ActualiserPanelPeriodeAbsence(PeriodeRecapCDT.Dates);
+    // the period chooser docked in the notebook view is the recap's
+    if (OngletCourant == kOngletCahierDeTexte && PanelPeriodeAbsenceAncre) ActualiserPanelPeriodeAbsence(PeriodeRecapCDT.Dates);
 }
 
 // ---------------------------------------------------------------- row table

@@ -9,6 +9,7 @@
 #include "foundation/Calendrier.h"
 #include "foundation/DateHeure.h"
 #include "homework/CahierDeTexte.h"
+#include "homework/RecapitulatifCahierDeTexte.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/ControlesPourDonnees.h"
@@ -167,6 +168,7 @@ void ReinitialiserSemainesCourantes() {
     CalculerSemaineCourante();
     ReinitialiserSemainesEmploiDuTemps();
     ReinitialiserSemainesCahierDeTexte(droits::AutoriseConsultationCahierDeTexte());
+    PlacerRecapSurSemaineCourante();
 }
 
 double DonnerDateParDefaut(bool premiereDateSeule) {

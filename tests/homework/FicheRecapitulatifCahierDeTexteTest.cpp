@@ -151,6 +151,13 @@ TEST_F(RecapCahierEcran, SuperviseurChoisitMatieresEtDeploie) {
     EXPECT_EQ(LignesCourantesDe(3), 4);
     EXPECT_EQ(LignesCourantesDe(6), 1);
     Image("RecapCahier-superviseur-tout-deploye");
+
+    // another class chosen: the chooser's refresh lists 5B's subjects
+    SelectionRessources[kVueRessourceClasses].Remplacer(e.cinquieme);
+    ActualiserRecapCahierDeTexte(false);
+    EXPECT_EQ(Titre(), "  " + Utf8Recap(TraduireCle("EcnAffCahierTexteTitrePourClasse")) + " 5B");
+    EXPECT_EQ(Picker()->RowCount(), 3) << "French, Latin and maths of 5B";
+    EXPECT_EQ(MatieresSelectionneesRecap.Nombre, 2u) << "French and maths still taught";
 }
 
 // The options dialog answered with the mouse: unchecking "only filled entries" lists every
@@ -191,6 +198,8 @@ TEST_F(RecapCahierEcran, ClicSurOptionsPendantUneSaisie) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
     std::string saisi = "ancien";
     bool dialogue = false;
+    // the dialog a former opening left among the open forms, if any
+    const TFicheParamAffRecapitulatifCahierDeTexte* avant = FicheParamAffRecapitulatifCahierDeTexte();
     QTimer::singleShot(0, [&] {
         if (!QTest::qWaitFor([] { return ChampSaisieTexte && ChampSaisieTexte->hasFocus(); })) {
             ADD_FAILURE() << "the entry field has not the focus";
@@ -212,7 +221,7 @@ TEST_F(RecapCahierEcran, ClicSurOptionsPendantUneSaisie) {
     QApplication::processEvents();
     EXPECT_TRUE(valide) << "the click validates the entry";
     EXPECT_FALSE(dialogue);
-    EXPECT_EQ(FicheParamAffRecapitulatifCahierDeTexte(), nullptr);
+    EXPECT_EQ(FicheParamAffRecapitulatifCahierDeTexte(), avant) << "no dialog made";
 }
 
 // An empty week choice restores the weeks kept; weeks 4 alone give its dates and rows.

@@ -117,6 +117,19 @@ TEST_F(RecapCahier, LaPeriodeSuitSesSemaines) {
     EXPECT_EQ(PeriodeRecapCDT.Dates.Fin, Q::Jour(4, 10));
 }
 
+// After a change of the year's dates the recap goes to the current week, its dates following.
+TEST_F(RecapCahier, PlaceeSurLaSemaineCourante) {
+    TypeDomaineHebdomadaire courante{};
+    DomaineSemaineDuJour(courante);
+    ASSERT_FALSE(courante == PeriodeRecapCDT.Semaines);
+    PlacerRecapSurSemaineCourante();
+    EXPECT_TRUE(PeriodeRecapCDT.Semaines == courante);
+    double debut = 0, fin = 0;
+    DomaineDonnerDates(courante, debut, fin);
+    EXPECT_EQ(PeriodeRecapCDT.Dates.Debut, debut);
+    EXPECT_EQ(PeriodeRecapCDT.Dates.Fin, fin);
+}
+
 // Only filled entries: the occurrences with an entry in the period, by day; the Thursday of week 3
 // (cancelled), the Tuesday of week 4 (replaced), week 7 (outside) and the study course are gone.
 TEST_F(RecapCahier, UniquementRemplis) {
