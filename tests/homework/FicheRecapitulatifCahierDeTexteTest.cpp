@@ -20,6 +20,7 @@
 #include "homework/FicheRecapitulatifCahierDeTexte.h"
 #include "homework/ListeDesMatieresRecap.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
+#include "homework/SaisieCahier.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -188,6 +189,27 @@ TEST_F(RecapCahierEcran, OptionsParLeDialogue) {
     // each, and two subject headers
     EXPECT_EQ(NombreLignesRecapCahierDeTexte(), 2u + 2 * 11);
     Image("RecapCahier-superviseur-toutes-seances-par-matiere");
+}
+
+// A double click on an entry row opens that occurrence in the entry per teacher: its course and
+// day become the entry screen's, its first teacher the teachers' selection; the course is kept as
+// the recap's course to show.
+TEST_F(RecapCahierEcran, DoubleClicOuvreLaSaisie) {
+    essai::GardeCrochet<EtatSaisieCahier> gardeEtat{EtatCahier()};
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ASSERT_TRUE(Ouvrir());
+    Cliquer(Picker(), 0, 2, Qt::ControlModifier);
+    ASSERT_TRUE(AllerALigneRecapCahierDeTexte(3));
+    ASSERT_EQ(LigneRecapCourante().Cahier, pythagore);
+    TVyxStringList* l = F()->ListeRecap;
+    vcl::TRect r;
+    l->RectangleCellule(1, 3, r);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, QPoint(r.Left + 20, r.Top + 4));
+    QApplication::processEvents();
+    EXPECT_EQ(EtatCahier().CoursAfficheParProfesseur, e.mardi);
+    EXPECT_EQ(EtatCahier().DateAfficheeCahier, Q::Jour(15));
+    EXPECT_EQ(SelectionRessources[kVueRessourceProfesseurs].Element(), e.dupont);
+    EXPECT_EQ(OptionsRecapCDT.CoursAAfficher, e.mardi);
 }
 
 // A click on the options button while a cell is being entered only ends the entry: no dialog.
