@@ -274,6 +274,9 @@ TEST_F(RecapCahierEcran, SansClasseTitreRouge) {
     EXPECT_EQ(NombreLignesRecapCahierDeTexte(), 0u);
     EXPECT_EQ(F()->ListeRecap->RowCount(), F()->ListeRecap->FixedRows());
     Image("RecapCahier-superviseur-sans-classe");
+    RetirerRecapCahierDeTexte();
+    EXPECT_FALSE(VieScolaireEcrans.EcranHorsAbsencesAncre()) << "undocked, the absence rules apply again";
+    EXPECT_EQ(TableRecapCahierDeTexte(), nullptr) << "the rows are freed with the screen";
 }
 
 // LEROY logged in with a profile without the consulting right: he teaches one subject, the picker
