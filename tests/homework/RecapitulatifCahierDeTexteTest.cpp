@@ -267,6 +267,20 @@ TEST_F(RecapCahier, TextesEtLignesDesRangs) {
     EXPECT_EQ(LigneRecapCourante().Deploye, 1);
 }
 
+// A title that wraps, without content nor work: as many lines collapsed as expanded, more than one
+// (the marker shows though expanding changes nothing).
+TEST_F(RecapCahier, TitreSurPlusieursLignes) {
+    essai::GardeCrochet<MesuresRecapCahierDeTexte> gardeMesures{MesuresRecapCDT};
+    MesuresRecapCDT.LargeurContenu = 90;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), g1w5));
+    ASSERT_TRUE(ModifierTitreCahierDeTexte("Fractions et nombres d\xE9" "cimaux, comparaison et rangement"));
+    Construire();
+    ASSERT_TRUE(AllerALigneRecapCahierDeTexte(9));
+    ASSERT_EQ(LigneRecapCourante().Cahier, g1w5);
+    EXPECT_GT(LigneRecapCourante().LignesRepliees, 1);
+    EXPECT_EQ(LigneRecapCourante().LignesDeployees, LigneRecapCourante().LignesRepliees);
+}
+
 // Nothing chosen: an empty table.
 TEST_F(RecapCahier, SansClasseNiMatiere) {
     CibleRecapCDT = {};
