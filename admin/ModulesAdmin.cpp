@@ -166,6 +166,7 @@ void InitialiserDroits() {
         return StockageAllerAuRecord(UniteServices().Table(), service) && AutoriseSaisieAppreciationServicePourClasse(classe);
     };
     e.AutoriseSaisieCahierDeTexte = AutoriseSaisieCahierDeTexte;
+    e.AutoriseConsultationCahierDeTexte = AutoriseConsultationCahierDeTexte;
 }
 
 // Les ports sont remis par les dossiers qui les déclarent.

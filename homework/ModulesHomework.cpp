@@ -2,7 +2,12 @@
 // dialogs. Each registers with the screen that hosts it.
 #include "homework/ModulesHomework.h"
 
+#include "homework/AffCahierDeTexteDefinition.h"
+#include "homework/CahierDeTexte.h"
+#include "homework/FicheRecapitulatifCahierDeTexte.h"
 #include "homework/ListeCategoriesCahier.h"
+#include "homework/ListeDesMatieresRecap.h"
+#include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/SelectionDocumentJoint.h"
 #include "homework/SaisieCahier.h"
 
@@ -14,6 +19,11 @@ constexpr Module kModulesHomework[] = {
     {"ListeCategoriesCahier", [] {}, FinaliserListeCategoriesCahier},
     {"SelectionDocumentJoint", [] {}, FinaliserSelectionDocumentJoint},
     {"SaisieCahier", InitialiserSaisieCahier, FinaliserSaisieCahier},
+    {"AffCahierDeTexteDefinition", InitialiserAffCahierDeTexteDefinition, FinaliserAffCahierDeTexteDefinition},
+    {"CahierDeTexte", InitialiserCahierDeTexte, FinaliserCahierDeTexte},
+    {"RecapitulatifCahierDeTexte", InitialiserRecapitulatifCahierDeTexte, FinaliserRecapitulatifCahierDeTexte},
+    {"ListeDesMatieresRecap", InitialiserListeDesMatieresRecap, FinaliserListeDesMatieresRecap},
+    {"FicheRecapitulatifCahierDeTexte", InitialiserFicheRecapitulatifCahierDeTexte, FinaliserFicheRecapitulatifCahierDeTexte},
 };
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "basefile/ReglagesEntete.h"
 #include "foundation/Calendrier.h"
 #include "foundation/DateHeure.h"
+#include "homework/CahierDeTexte.h"
+#include "homework/RecapitulatifCahierDeTexte.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/ControlesPourDonnees.h"
@@ -165,7 +167,8 @@ void ReinitialiserSemainesCourantes() {
     InitialiserDatesVieScolaire();
     CalculerSemaineCourante();
     ReinitialiserSemainesEmploiDuTemps();
-    CahierTextesAdministration.ReinitialiserSemaines(droits::AutoriseConsultationCahierDeTexte());
+    ReinitialiserSemainesCahierDeTexte(droits::AutoriseConsultationCahierDeTexte());
+    PlacerRecapSurSemaineCourante();
 }
 
 double DonnerDateParDefaut(bool premiereDateSeule) {
