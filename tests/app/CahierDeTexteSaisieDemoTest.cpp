@@ -13,8 +13,11 @@
 
 #include "Artefacts.h"
 #include "Boucle.h"
+#include "CahierSaisieEssai.h"
 #include "CoursDemoEssai.h"
 #include "FenetreDemoEssai.h"
+#include "admin/MotDePasse.h"
+#include "basefile/OuvertureBase.h"
 #include "ProfesseursEssai.h"
 #include "app/FicheMenus.h"
 #include "controls/EcnBlocs.h"
@@ -36,43 +39,17 @@
 namespace tvl {
 namespace {
 
+using namespace essai_cahier;
+
 // The French lesson of the demonstration (Monday at eight) and its teacher.
 constexpr int32_t kIdentFrancaisCahier = 101;
 constexpr uint32_t kProfesseurFrancaisCahier = 2;
 constexpr int kProfSaisirCahierSaisie = 39, kProfConsulterCahierSaisie = 40;
 
-double JourSemaineCahier(int32_t semaine, int jour) {
-    return ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(jour * PlacesParJourGrille(), semaine));
-}
-
-// The first week of the year whose five weekdays are school days.
-int32_t SemaineCompleteCahier() {
-    const CalendrierBase c = LireCalendrier();
-    for (int32_t s = 1; s <= 52; ++s) {
-        bool complete = true;
-        for (int j = 0; j < 5; ++j) {
-            const double d = JourSemaineCahier(s, j);
-            complete = complete && d >= c.PremierJour && d <= c.DernierJour && !EstJourFerie(d);
-        }
-        if (complete) return s;
-    }
-    return 0;
-}
-
-TypeDomaineHebdomadaire SemaineSeuleCahier(int32_t semaine) {
-    TypeDomaineHebdomadaire d{};
-    d.Ajouter(semaine);
-    return d;
-}
-
-// The title of the lesson's entry of that week as the base holds it; none without an entry.
-std::optional<std::string> TitreEnBase(uint32_t cours, int32_t semaine) {
-    if (!CahierDeTexteExiste(cours, SemaineSeuleCahier(semaine))) return std::nullopt;
-    return CahierDeTexteCourant().Titre.Texte();
-}
-
 class CahierSaisieDemo : public essai_demo::FenetreSurDemo {
 public:
+    // after the teacher's entry every base opened asks the teacher: the next test's asks nobody
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
     ::essai::ConnexionNotes connexion;
     uint32_t francais = 0, classeFrancais = 0;
     int32_t semaine = 0;
@@ -87,61 +64,6 @@ public:
         }
         semaine = SemaineCompleteCahier();
         ASSERT_GT(semaine, 0);
-    }
-    static TFicheAffSaisieCahier* S() { return FicheSaisieCahier(); }
-    static void CliquerPage(int page) {
-        QTabBar* barre = FicheCahierDeTexte()->OngletCahierDeTexte->tabBar();
-        ASSERT_TRUE(barre->isTabVisible(page));
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
-        essai_coquille::TournerJusquAOisivete();
-    }
-    // The combo's item beginning with that text reached with the arrow keys.
-    static void ChoisirDansCombo(const std::string& debut) {
-        QComboBox* c = S()->CBChoixCombo;
-        ASSERT_TRUE(c->isVisible());
-        const int cible = c->findText(win::ToQString(debut), Qt::MatchStartsWith);
-        ASSERT_GE(cible, 0) << debut;
-        c->setFocus();
-        QTest::keyClick(c, Qt::Key_Home);
-        for (int i = c->currentIndex(); i < cible; ++i) QTest::keyClick(c, Qt::Key_Down);
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_EQ(c->currentIndex(), cible);
-    }
-    // The Monday of the test's week typed into the date picker.
-    void TaperDate() {
-        int32_t a = 0, m = 0, j = 0;
-        DecoderDate(JourSemaineCahier(semaine, 0), a, m, j);
-        char texte[16];
-        std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", int(j), int(m), int(a));
-        vcl::TDateTimePicker* d = S()->SaisieDate;
-        QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(10, d->height() / 2));
-        QTest::keyClick(d, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(d, texte);
-        QTest::keyClick(d, Qt::Key_Return);
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_EQ(S()->SemaineChoisie(), semaine);
-    }
-    // A click on the block of the course in the week grid.
-    static void CliquerCours(uint32_t cours) {
-        TGrilleZoom* g = S()->GrilleVyxProf.get();
-        ASSERT_TRUE(g);
-        for (int32_t i = 0; i < g->NombreJournees(); ++i)
-            for (const auto& b : g->Journee(i)->Blocs())
-                if (b->PositionCours(cours) > 0 && b->Forme()) {
-                    QTest::mouseClick(b->Forme(), Qt::LeftButton, {}, QPoint(b->Forme()->width() / 2, b->Forme()->height() / 2));
-                    essai_coquille::TournerJusquAOisivete();
-                    return;
-                }
-        FAIL() << "no block of course " << cours;
-    }
-    static void TaperTitre(const std::string& texte) {
-        vcl::TCustomEdit* t = S()->EditTitre;
-        ASSERT_TRUE(t->isEnabled());
-        QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(10, t->height() / 2));
-        t->selectAll();
-        QTest::keyClicks(t, QString::fromStdString(texte));
-        QTest::keyClick(t, Qt::Key_Return);
-        essai_coquille::TournerJusquAOisivete();
     }
     void Photo(const std::string& nom) { f->grab().save(essai::DossierArtefacts() + "/cahier-saisie-" + QString::fromStdString(nom) + ".png", "PNG"); }
     static void Enregistrer() {
@@ -168,7 +90,7 @@ TEST_F(CahierSaisieDemo, LeSecretaireEcritParProfesseurEtParClasse) {
 
     // per teacher: the French teacher chosen, the Monday typed, his lesson clicked
     ASSERT_NO_FATAL_FAILURE(ChoisirDansCombo(NomProfesseur(kProfesseurFrancaisCahier)));
-    ASSERT_NO_FATAL_FAILURE(TaperDate());
+    ASSERT_NO_FATAL_FAILURE(TaperDate(semaine));
     ASSERT_NO_FATAL_FAILURE(CliquerCours(francais));
     // blanks only: no entry
     ASSERT_NO_FATAL_FAILURE(TaperTitre("    "));
@@ -183,7 +105,7 @@ TEST_F(CahierSaisieDemo, LeSecretaireEcritParProfesseurEtParClasse) {
     ASSERT_NE(S(), nullptr);
     ASSERT_TRUE(S()->ParClasse());
     ASSERT_NO_FATAL_FAILURE(ChoisirDansCombo(NomClasse(classeFrancais)));
-    ASSERT_NO_FATAL_FAILURE(TaperDate());
+    ASSERT_NO_FATAL_FAILURE(TaperDate(semaine));
     ASSERT_NO_FATAL_FAILURE(CliquerCours(francais));
     EXPECT_EQ(S()->EditTitre->text().toStdString(), "Conjugaison");
     ASSERT_NO_FATAL_FAILURE(TaperTitre("Conjugaison : le passe simple"));
@@ -213,7 +135,7 @@ TEST_F(CahierSaisieDemo, LeProfesseurEcritSonCahierEtLitCeluiDeLaClasse) {
     ASSERT_NE(S(), nullptr);
     EXPECT_FALSE(S()->PanelNomProfesseur->isVisible());
     EXPECT_EQ(S()->ProfesseurAffiche(), kProfesseurFrancaisCahier);
-    ASSERT_NO_FATAL_FAILURE(TaperDate());
+    ASSERT_NO_FATAL_FAILURE(TaperDate(semaine));
     ASSERT_NO_FATAL_FAILURE(CliquerCours(francais));
     ASSERT_NO_FATAL_FAILURE(TaperTitre("Lecture du chapitre 2"));
     EXPECT_EQ(TitreEnBase(francais, semaine), "Lecture du chapitre 2");
@@ -222,7 +144,7 @@ TEST_F(CahierSaisieDemo, LeProfesseurEcritSonCahierEtLitCeluiDeLaClasse) {
     ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageCahierSaisieParClasse));
     ASSERT_TRUE(S() && S()->ParClasse());
     ASSERT_NO_FATAL_FAILURE(ChoisirDansCombo(NomClasse(classeFrancais)));
-    ASSERT_NO_FATAL_FAILURE(TaperDate());
+    ASSERT_NO_FATAL_FAILURE(TaperDate(semaine));
     ASSERT_NO_FATAL_FAILURE(CliquerCours(francais));
     EXPECT_EQ(S()->EditTitre->text().toStdString(), "Lecture du chapitre 2");
     EXPECT_FALSE(S()->PanelDetailCDT->isEnabled());
