@@ -22,6 +22,9 @@ struct CommunicationPourEcrans {
     // The absence letters' mail-merge screen exists, for the attendance tab to show its page; unset,
     // no: the page stays hidden whatever the rights say.
     std::function<bool()> PublipostageAbsencesOffert = [] { return false; };
+    // A letter template's name and category number; unset, none: False.
+    std::function<bool(uint32_t lettre, std::string& nom, int32_t& categorie)> LireLettreType =
+        [](uint32_t, std::string&, int32_t&) { return false; };
 };
 extern CommunicationPourEcrans CommunicationEcrans;
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the screens ask of the guidance folder, installed by it.
 #include <QRect>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -8,6 +9,14 @@
 class QWidget;
 
 namespace tvl {
+
+// One request of a pupil's guidance record as the information window lists it.
+struct DemandeOrientationEcran {
+    bool AvecOrientation = false;
+    std::string Libelle; // the orientation's label
+    std::string Avis;    // the opinion's text
+};
+using DemandesOrientationEcran = std::array<DemandeOrientationEcran, 4>;
 
 struct OrientationPourEcrans {
     // The establishment type of a stream chosen in a small list dropped under a list cell: the row
@@ -25,6 +34,10 @@ struct OrientationPourEcrans {
     // pixels right of and below the form; offered tells whether the choosers show their "Modifier".
     std::function<void(QWidget* fiche, bool envois)> EditerListeActionsDeSuivi = [](QWidget*, bool) {};
     std::function<bool()> EditionActionsDeSuiviOfferte = [] { return false; };
+    // The four requests of the first (etape 1) or second (2) set of a pupil's guidance record. Unset:
+    // four requests without orientation.
+    std::function<DemandesOrientationEcran(uint32_t orientation, int etape)> DemandesOrientation =
+        [](uint32_t, int) { return DemandesOrientationEcran{}; };
 };
 extern OrientationPourEcrans OrientationEcrans;
 

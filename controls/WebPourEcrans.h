@@ -14,6 +14,14 @@ struct ReponseInfoEleve {
     uint8_t Drapeau = 0;
 };
 
+// What the web publication lets the notebook publish: files, links, and the largest file (thousands
+// of bytes, 0 when the publication sets none).
+struct PublicationCahierWeb {
+    bool PublierDocuments = true;
+    bool PublierUrl = true;
+    int32_t TailleDocument = 0;
+};
+
 struct WebPourEcrans {
     // The kind of the current information item (1: a flat display of its answers).
     std::function<uint8_t()> GenreInfoCourante = [] { return uint8_t(0); };
@@ -27,6 +35,8 @@ struct WebPourEcrans {
     std::function<bool(uint32_t eleve, ReponseInfoEleve& reponse)> ReponseEleve = [](uint32_t, ReponseInfoEleve&) {
         return false;
     };
+    // The notebook's publication options; unset, nothing is suspended.
+    std::function<PublicationCahierWeb()> OptionsPublicationCahier = [] { return PublicationCahierWeb{}; };
 };
 extern WebPourEcrans WebEcrans;
 

@@ -4,16 +4,22 @@
 
 #include "homework/AffCahierDeTexteDefinition.h"
 #include "homework/CahierDeTexte.h"
+#include "homework/ListeCategoriesCahier.h"
+#include "homework/SelectionDocumentJoint.h"
 #include "homework/SaisieCahier.h"
 
 namespace tvl {
 
 namespace {
+
 constexpr Module kModulesHomework[] = {
+    {"ListeCategoriesCahier", [] {}, FinaliserListeCategoriesCahier},
+    {"SelectionDocumentJoint", [] {}, FinaliserSelectionDocumentJoint},
     {"SaisieCahier", InitialiserSaisieCahier, FinaliserSaisieCahier},
     {"AffCahierDeTexteDefinition", InitialiserAffCahierDeTexteDefinition, FinaliserAffCahierDeTexteDefinition},
     {"CahierDeTexte", InitialiserCahierDeTexte, FinaliserCahierDeTexte},
 };
+
 } // namespace
 
 ListeModules ModulesHomework() { return kModulesHomework; }

@@ -1,6 +1,7 @@
 #include "homework/SaisieCahier.h"
 
 #include <QEvent>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <algorithm>
@@ -19,6 +20,9 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
+#include "homework/ListeCategoriesCahier.h"
+#include "homework/ListeTAFSaisieCahier.h"
+#include "homework/SelectionDocumentJoint.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
@@ -50,7 +54,7 @@ constexpr int kOngletCahierSaisie = 11;
 // The notebook view's colour, 0x00BBGGRR.
 constexpr vcl::TColor kCouleurTitreCahier = 10066227;
 
-EtatSaisieCahier etatCahier;
+EtatSaisieCahier etatCahierSC;
 
 
 // One row of the attachment table: a document of the shown entry, its position in the documents'
@@ -67,7 +71,7 @@ std::string CleSaisie(const char* cle) { return TraduireCle(cle); }
 double PremierJourAnneeSaisie() { return std::floor(LireCalendrier().PremierJour); }
 double DernierJourAnneeSaisie() { return std::floor(LireCalendrier().DernierJour); }
 
-TypeDomaineHebdomadaire SemaineUnique(int32_t semaine) {
+TypeDomaineHebdomadaire SemaineUniqueSC(int32_t semaine) {
     TypeDomaineHebdomadaire s{};
     if (semaine >= 1) s.Ajouter(semaine);
     return s;
@@ -76,88 +80,88 @@ TypeDomaineHebdomadaire SemaineUnique(int32_t semaine) {
 std::optional<Cours> LireCoursSaisie(uint32_t cours) { return cours ? LireEnregistrement<Cours>(cours) : std::nullopt; }
 
 // The date of the course's place in the week.
-double DateCoursEnSemaine(uint32_t cours, int32_t semaine) {
+double DateCoursEnSemaineSC(uint32_t cours, int32_t semaine) {
     const auto c = LireCoursSaisie(cours);
     if (!c || semaine < 1) return 0;
     return std::floor(ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(int32_t(c->Place), semaine)));
 }
 
-int32_t SemaineDeLaDate(double date) {
+int32_t SemaineDeLaDateSC(double date) {
     const double origine = OrigineGrille();
     if (date <= 0 || origine <= 0) return 1;
     return std::max(1, int32_t(std::floor((std::floor(date) - origine) / 7)) + 1);
 }
 
 // The whole long text of a content (0: none).
-std::string TexteContenu(uint32_t premier) {
+std::string TexteContenuSC(uint32_t premier) {
     std::string t;
     if (premier) RecupererTexteChaine(premier, t);
     return t;
 }
 
-std::string Trim(const std::string& s) {
+std::string TrimSC(const std::string& s) {
     size_t a = 0, b = s.size();
     while (a < b && std::isspace(uint8_t(s[a]))) ++a;
     while (b > a && std::isspace(uint8_t(s[b - 1]))) --b;
     return s.substr(a, b - a);
 }
 
-std::string NomProfesseur(uint32_t professeur) {
+std::string NomProfesseurSC(uint32_t professeur) {
     const auto p = professeur ? LireEnregistrement<Professeur>(professeur) : std::nullopt;
-    return p ? Trim(p->Nom.Texte() + " " + p->Prenom.Texte()) : std::string();
+    return p ? TrimSC(p->Nom.Texte() + " " + p->Prenom.Texte()) : std::string();
 }
 
-std::string NomClasseOuGroupe(const Cours& c) {
+std::string NomClasseOuGroupeSC(const Cours& c) {
     std::string t;
     if (c.Groupe) GroupeDonnerNomDe(c.Groupe, t);
     else if (c.Classe) LireNomClasse(c.Classe, t);
     return t;
 }
 
-bool AllerAuCahier(uint32_t cahier) { return cahier && UniteCahiersDeTexte().Table() && StockageAllerAuRecord(UniteCahiersDeTexte().Table(), cahier); }
+bool AllerAuCahierSC(uint32_t cahier) { return cahier && UniteCahiersDeTexte().Table() && StockageAllerAuRecord(UniteCahiersDeTexte().Table(), cahier); }
 
-std::optional<CahierDeTexte> LireCahier(uint32_t cahier) { return cahier ? LireEnregistrement<CahierDeTexte>(cahier) : std::nullopt; }
+std::optional<CahierDeTexte> LireCahierSC(uint32_t cahier) { return cahier ? LireEnregistrement<CahierDeTexte>(cahier) : std::nullopt; }
 
 // ---- The attachment table of the shown entry
 
-TTableStockage* piecesJointes = nullptr;
+TTableStockage* piecesJointesSC = nullptr;
 
-LignePieceJointeCahier& LignePJ() { return EnregistrementCourant<LignePieceJointeCahier>(piecesJointes); }
+LignePieceJointeCahier& LignePJSC() { return EnregistrementCourant<LignePieceJointeCahier>(piecesJointesSC); }
 
-void LibererPiecesJointes() {
-    if (!piecesJointes) return;
-    for (bool ok = StockageAllerAuPremier(piecesJointes, 1); ok; ok = StockageAllerAuSuivant(piecesJointes, 1)) LongSetLiberer(LignePJ().Liens);
-    StockageLibererTable(piecesJointes);
-    piecesJointes = nullptr;
+void LibererPiecesJointesSC() {
+    if (!piecesJointesSC) return;
+    for (bool ok = StockageAllerAuPremier(piecesJointesSC, 1); ok; ok = StockageAllerAuSuivant(piecesJointesSC, 1)) LongSetLiberer(LignePJSC().Liens);
+    StockageLibererTable(piecesJointesSC);
+    piecesJointesSC = nullptr;
 }
 
-struct CollecteLiensCahier {
+struct CollecteLiensCahierSC {
     std::vector<std::pair<uint32_t, uint32_t>> Liens; // (document, link)
 };
 
-bool CollecterLienCahier(void* d) {
-    auto& c = *static_cast<CollecteLiensCahier*>(d);
+bool CollecterLienCahierSC(void* d) {
+    auto& c = *static_cast<CollecteLiensCahierSC*>(d);
     const RelationDocumentJoint& r = RelationDocumentJointCourante();
     c.Liens.emplace_back(r.Document, StockageNumeroRecordCourant(UniteRelationsDocumentJointTAF().Table()));
     return false;
 }
 
-void ConstruirePiecesJointes(uint32_t cahier) {
-    LibererPiecesJointes();
-    StockageCreerTable(piecesJointes, 0, sizeof(LignePieceJointeCahier), 2);
-    StockageDefinirIndex(piecesJointes, 1, 1, false);
-    StockageDefinirPartieCle(piecesJointes, 1, 1, &LignePJ().Position, 4, ComparerCardinal);
-    StockageDefinirIndex(piecesJointes, 2, 1, true);
-    StockageDefinirPartieCle(piecesJointes, 2, 1, &LignePJ().Document, 4, ComparerCardinal);
+void ConstruirePiecesJointesSC(uint32_t cahier) {
+    LibererPiecesJointesSC();
+    StockageCreerTable(piecesJointesSC, 0, sizeof(LignePieceJointeCahier), 2);
+    StockageDefinirIndex(piecesJointesSC, 1, 1, false);
+    StockageDefinirPartieCle(piecesJointesSC, 1, 1, &LignePJSC().Position, 4, ComparerCardinal);
+    StockageDefinirIndex(piecesJointesSC, 2, 1, true);
+    StockageDefinirPartieCle(piecesJointesSC, 2, 1, &LignePJSC().Document, 4, ComparerCardinal);
     if (!cahier || !UniteRelationsDocumentJointTAF().Table()) return;
-    CollecteLiensCahier c;
-    CahierDeTexteParcourirDocumentsDirects(cahier, CollecterLienCahier, &c);
+    CollecteLiensCahierSC c;
+    CahierDeTexteParcourirDocumentsDirects(cahier, CollecterLienCahierSC, &c);
     for (const auto& [document, lien] : c.Liens) {
-        LignePJ().Document = document;
-        StockageChercherCle(piecesJointes, 2);
+        LignePJSC().Document = document;
+        StockageChercherCle(piecesJointesSC, 2);
         if (StockageStatut == 1) {
-            LongSetAjouter(lien, LignePJ().Liens);
-            StockageModifierRecord(piecesJointes);
+            LongSetAjouter(lien, LignePJSC().Liens);
+            StockageModifierRecord(piecesJointesSC);
             continue;
         }
         LignePieceJointeCahier l{};
@@ -165,18 +169,18 @@ void ConstruirePiecesJointes(uint32_t cahier) {
         l.Position = StockagePositionDuRecord(UniteDocumentsJoints().Table(), document, kIndexProfesseurLibelleDocSaisie);
         LongSetInitialiser(l.Liens);
         LongSetAjouter(lien, l.Liens);
-        LignePJ() = l;
-        StockageAjouterRecord(piecesJointes);
+        LignePJSC() = l;
+        StockageAjouterRecord(piecesJointesSC);
     }
 }
 
 // The labels of the table's documents of one nature, in label order.
-std::string LibellesPiecesJointes(uint8_t nature) {
+std::string LibellesPiecesJointesSC(uint8_t nature) {
     std::string t;
-    if (!piecesJointes) return t;
-    TPositionSauvee garde(piecesJointes);
-    for (bool ok = StockageAllerAuPremier(piecesJointes, 1); ok; ok = StockageAllerAuSuivant(piecesJointes, 1)) {
-        const auto d = LireEnregistrement<DocumentJoint>(LignePJ().Document);
+    if (!piecesJointesSC) return t;
+    TPositionSauvee garde(piecesJointesSC);
+    for (bool ok = StockageAllerAuPremier(piecesJointesSC, 1); ok; ok = StockageAllerAuSuivant(piecesJointesSC, 1)) {
+        const auto d = LireEnregistrement<DocumentJoint>(LignePJSC().Document);
         if (!d || d->Nature != nature) continue;
         if (!t.empty()) t += " , ";
         t += d->Libelle.Texte();
@@ -189,28 +193,19 @@ std::string LibellesPiecesJointes(uint8_t nature) {
 TEcranAncre<TFicheAffSaisieCahier> ConstruireEcranSaisieCahier();
 TEcranAncre<TFicheAffSaisieCahier> ecranSaisieCahier = ConstruireEcranSaisieCahier();
 
-TFicheAffSaisieCahier* Fiche() { return ecranSaisieCahier.FicheAffichee(); }
+TFicheAffSaisieCahier* FicheSC() { return ecranSaisieCahier.FicheAffichee(); }
 
-bool EnseignantConnecte() { return ProfesseurConnecte != 0; }
-
-// The category list and the attachment dialog, until their units come.
-std::function<bool(uint32_t& categorie)> choisirCategorieCahier = [](uint32_t&) { return false; };
-std::function<void(uint32_t, uint32_t, uint32_t, int32_t, uint8_t, double)> ouvrirDocumentsCahier = [](uint32_t, uint32_t, uint32_t,
-                                                                                                          int32_t, uint8_t, double) {};
+bool EnseignantConnecteSC() { return ProfesseurConnecte != 0; }
 
 } // namespace
 
-EtatSaisieCahier& EtatCahier() { return etatCahier; }
+EtatSaisieCahier& EtatCahier() { return etatCahierSC; }
 
 struct TFicheAffSaisieCahier::Donnees {
-    // until the web publication's options exist, files and links may be published, files up to
-    // 5000 thousand bytes
-    struct {
-        bool Documents = true;
-        bool Url = true;
-        int32_t TailleDocument = 5000;
-    } Options;
-    bool FichiersAffiches = true, LiensAffiches = true;
+    // until the web publication's options exist, files and links may be published and shown, files
+    // up to 5000 thousand bytes
+    OptionsPublicationCahier Options{true, true, 5000, true, true};
+    std::unique_ptr<TListeTAFSaisieCahier> Travaux;
     // a change of the content or title typed and not yet stored
     bool TitreModifie = false, ContenuModifie = false;
 };
@@ -219,7 +214,7 @@ struct TFicheAffSaisieCahier::Donnees {
 struct SaisieCahierInterne {
     static void CreerGrille(TFicheAffSaisieCahier& f);
     static uint32_t& CoursRetenu(const TFicheAffSaisieCahier& f) {
-        return f.parClasse_ ? etatCahier.CoursAfficheParClasse : etatCahier.CoursAfficheParProfesseur;
+        return f.parClasse_ ? etatCahierSC.CoursAfficheParClasse : etatCahierSC.CoursAfficheParProfesseur;
     }
 };
 
@@ -309,15 +304,20 @@ TFicheAffSaisieCahier::TFicheAffSaisieCahier(bool parClasse, QWidget* owner)
     CBPublie = vcl::Child<vcl::TCheckBox>(PanelPublication, "CBPublie");
     CBPublie->SetBounds(4, 8, 80, 22);
     BtnPublie = vcl::Child<vcl::TButton>(PanelPublication, "BtnPublie");
-    BtnPublie->SetBounds(88, 8, 60, 22);
+    BtnPublie->SetBounds(88, 8, 28, 22);
     LabelPublication = vcl::Child<vcl::TLabel>(PanelPublication, "LabelPublication");
-    LabelPublication->SetBounds(156, 2, 500, 36);
+    LabelPublication->SetBounds(124, 2, 520, 36);
     LabelPublication->SetWordWrap(true);
 
     PanelListeTAF = BandeauSaisie(PanelGrilleEtCDT, "PanelListeTAF", TAlign::alBottom, 140);
     PanelTitreTAF = BandeauSaisie(PanelListeTAF, "PanelTitreTAF", TAlign::alTop, 22);
     PanelTitreTAF->SetBevelOuter(TBevelCut::bvRaised);
     PanelTitreTAF->SetAlignment(vcl::TAlignment::taLeftJustify);
+
+    d_->Travaux = std::make_unique<TListeTAFSaisieCahier>(PanelListeTAF);
+    d_->Travaux->CreerCahierVide = [this] { return CreerCahierAffiche("") ? cahier_ : 0u; };
+    d_->Travaux->AfficherCahier = [this] { ActualiserApresChoix(); };
+    d_->Travaux->DeclarerColonnesTravaux(d_->Options);
 
     PanelDetailCDT = BandeauSaisie(PanelGrilleEtCDT, "PanelDetailCDT", TAlign::alClient, 0);
     GroupBoxCDT = new QGroupBox("Contenu", PanelDetailCDT);
@@ -373,8 +373,12 @@ TFicheAffSaisieCahier::TFicheAffSaisieCahier(bool parClasse, QWidget* owner)
     QObject::connect(CBPublie, &QCheckBox::clicked, this, [this] { CBPublieClick(); });
     QObject::connect(BtnPrecedent, &QPushButton::clicked, this, [this] { BtnPrecedentClick(); });
     QObject::connect(BtnSuivant, &QPushButton::clicked, this, [this] { BtnSuivantClick(); });
-    QObject::connect(SaisieDate, &QDateEdit::editingFinished, this, [this] {
-        if (SaisieDate->Date() != dateSeance_) ChoisirDate(SaisieDate->Date());
+    QObject::connect(BtnInfosDiverses, &QPushButton::clicked, this, [this] {
+        TerminerSaisie();
+        CliquerBoutonTravailDonne(PanelTitreCahier, PanelGrilleEtCDT, etatCahierSC.CoursSelectionneCahier, professeur_, dateSeance_);
+    });
+    QObject::connect(SaisieDate, &QDateEdit::dateChanged, this, [this] {
+        if (!reglageDate_ && SaisieDate->Date() != dateSeance_) ChoisirDate(SaisieDate->Date());
     });
     ObjetDomaine->SurPostModificationDomaine = [this](vcl::TObject*, int) { ChoisirSemaine(); };
     PanelFond->OnPreResize = [](vcl::TObject*) { AdapterTailleEcran(false); };
@@ -384,6 +388,7 @@ TFicheAffSaisieCahier::TFicheAffSaisieCahier(bool parClasse, QWidget* owner)
         const TSelectionRessource& s = SelectionRessources[kVueRessourceClasses];
         classe_ = s.Nombre() ? s.Premier() : 0;
         RemplirChoix();
+        if (classe_ == 0 && !choix_.empty()) classe_ = choix_.front();
     } else if (ProfesseurIndividuelConnecte()) {
         PanelNomProfesseur->Hide();
         professeur_ = ProfesseurConnecte;
@@ -391,28 +396,31 @@ TFicheAffSaisieCahier::TFicheAffSaisieCahier(bool parClasse, QWidget* owner)
         const TSelectionRessource& s = SelectionRessources[kVueRessourceProfesseurs];
         professeur_ = s.Nombre() ? s.Premier() : 0;
         RemplirChoix();
+        if (professeur_ == 0 && !choix_.empty()) professeur_ = choix_.front();
     }
     RemplirCategories();
 
     // the year, the week and the date
     const double premier = PremierJourAnneeSaisie(), dernier = DernierJourAnneeSaisie();
     if (premier > 0) {
+        reglageDate_ = true;
         SaisieDate->SetMinDate(premier);
         SaisieDate->SetMaxDate(std::max(premier, dernier));
+        reglageDate_ = false;
     }
     TypeDomaineHebdomadaire semaines{};
     DomaineSemaineDuJour(semaines);
     semaine_ = std::max(1, TMethodesDomaine::PremiereSemaine(semaines));
-    PreparerChoixSemainesAnnee(*ObjetDomaine, meUneSeuleSemaine, SemaineUnique(semaine_));
-    if (!parClasse_ && etatCahier.CoursAfficheParProfesseur == 0) {
+    PreparerChoixSemainesAnnee(*ObjetDomaine, meUneSeuleSemaine, SemaineUniqueSC(semaine_));
+    if (!parClasse_ && etatCahierSC.CoursAfficheParProfesseur == 0) {
         double maintenant = std::floor(double(Maintenant()));
         if (premier > 0 && (maintenant < premier || maintenant > dernier)) maintenant = premier;
-        etatCahier.DateAfficheeCahier = maintenant;
+        etatCahierSC.DateAfficheeCahier = maintenant;
     }
-    if (etatCahier.DateAfficheeCahier != 0) {
-        dateSeance_ = etatCahier.DateAfficheeCahier;
-        const double d = etatCahier.DateAfficheeCahier;
-        SaisieDate->SetDate(d > premier && d < dernier ? d : premier);
+    if (etatCahierSC.DateAfficheeCahier != 0) {
+        dateSeance_ = etatCahierSC.DateAfficheeCahier;
+        const double d = etatCahierSC.DateAfficheeCahier;
+        MontrerDate(d > premier && d < dernier ? d : premier);
         PlacerSemaineSurDate();
     } else {
         PlacerDateSurSemaine();
@@ -446,12 +454,12 @@ void SaisieCahierInterne::CreerGrille(TFicheAffSaisieCahier& f) {
         std::string titre;
         if (!CahierDeTexteDeSeance(cours, f.semaine_, ident, titre)) return false;
         TPositionSauvee garde(UniteCahiersDeTexte().Table());
-        return CahierDeTexteExiste(cours, SemaineUnique(f.semaine_)) && CahierDeTexteEstPublie();
+        return CahierDeTexteExiste(cours, SemaineUniqueSC(f.semaine_)) && CahierDeTexteEstPublie();
     };
     auto clic = g->SurGrilleMouseDown;
     g->SurGrilleMouseDown = [&f, clic](vcl::TObject* o, vcl::TMouseButton b, vcl::TShiftState s, int x, int y, TCoordonneeGrille c) {
         if (b == vcl::TMouseButton::mbLeft && (s & vcl::ssCtrl)) {
-            etatCahier.CoursSelectionneCahier = 0;
+            etatCahierSC.CoursSelectionneCahier = 0;
             CoursRetenu(f) = 0;
             EtatGrilles().CoursChoisi = 0;
             EtatGrilles().CoursChoisiProfesseur = 0;
@@ -489,7 +497,6 @@ void TFicheAffSaisieCahier::RemplirChoix() {
             CBChoixCombo->addItem(vcl::AnsiToQString(nom));
             choix_.push_back(numero);
         }
-        if (classe_ == 0 || std::find(choix_.begin(), choix_.end(), classe_) == choix_.end()) classe_ = choix_.empty() ? 0 : choix_.front();
         const auto it = std::find(choix_.begin(), choix_.end(), classe_);
         CBChoixCombo->setCurrentIndex(it == choix_.end() ? -1 : int(it - choix_.begin()));
     } else {
@@ -500,7 +507,7 @@ void TFicheAffSaisieCahier::RemplirChoix() {
             [](void* d) {
                 if (!ProfesseurEstVide()) {
                     const Professeur& p = ProfesseurCourant();
-                    static_cast<Collecte*>(d)->v.emplace_back(Trim(p.Nom.Texte() + " " + p.Prenom.Texte()),
+                    static_cast<Collecte*>(d)->v.emplace_back(TrimSC(p.Nom.Texte() + " " + p.Prenom.Texte()),
                                                               StockageNumeroRecordCourant(UniteProfesseurs().Table()));
                 }
                 return false;
@@ -511,8 +518,6 @@ void TFicheAffSaisieCahier::RemplirChoix() {
             CBChoixCombo->addItem(vcl::AnsiToQString(nom));
             choix_.push_back(numero);
         }
-        if (professeur_ == 0 || std::find(choix_.begin(), choix_.end(), professeur_) == choix_.end())
-            professeur_ = choix_.empty() ? 0 : choix_.front();
         const auto it = std::find(choix_.begin(), choix_.end(), professeur_);
         CBChoixCombo->setCurrentIndex(it == choix_.end() ? -1 : int(it - choix_.begin()));
     }
@@ -539,7 +544,7 @@ void TFicheAffSaisieCahier::RemplirCategories() {
         CBCategorie->addItem(vcl::AnsiToQString(libelle));
         categories_.push_back(numero);
     }
-    const auto cahier = LireCahier(cahier_);
+    const auto cahier = LireCahierSC(cahier_);
     const uint32_t categorie = cahier ? cahier->Categorie : 0;
     const auto it = std::find(categories_.begin(), categories_.end(), categorie);
     CBCategorie->setCurrentIndex(cahier ? int(it == categories_.end() ? 0 : it - categories_.begin()) : -1);
@@ -553,10 +558,10 @@ void TFicheAffSaisieCahier::CBChoixComboChange() {
     if (i < 0 || i >= int(choix_.size())) return;
     if (parClasse_) {
         classe_ = choix_[size_t(i)];
-        if (!EnseignantConnecte()) SelectionRessources[kVueRessourceClasses].Remplacer(classe_);
+        if (!EnseignantConnecteSC()) SelectionRessources[kVueRessourceClasses].Remplacer(classe_);
     } else {
         professeur_ = choix_[size_t(i)];
-        if (!EnseignantConnecte()) SelectionRessources[kVueRessourceProfesseurs].Remplacer(professeur_);
+        if (!EnseignantConnecteSC()) SelectionRessources[kVueRessourceProfesseurs].Remplacer(professeur_);
     }
     Actualiser(false);
 }
@@ -564,7 +569,7 @@ void TFicheAffSaisieCahier::CBChoixComboChange() {
 void TFicheAffSaisieCahier::ChoisirSemaine() {
     TerminerSaisie();
     if (const TCustomDomaine* d = ObjetDomaine->LireDomaine(1)) semaine_ = std::max(1, TMethodesDomaine::PremiereSemaine(d->Domaine));
-    etatCahier.CoursSelectionneCahier = etatCahier.CoursAfficheParProfesseur = etatCahier.CoursAfficheParClasse = 0;
+    etatCahierSC.CoursSelectionneCahier = etatCahierSC.CoursAfficheParProfesseur = etatCahierSC.CoursAfficheParClasse = 0;
     PlacerDateSurSemaine();
     if (GrilleVyxProf) {
         if (parClasse_) AfficherSemaineGrilleClasse(*GrilleVyxProf, semaine_, 0);
@@ -578,19 +583,25 @@ void TFicheAffSaisieCahier::ChoisirDate(double date) {
     date = std::floor(date);
     if (!AdministrationEcrans.EstJourOuvreAnnee(false, date)) {
         // refused: back to the occurrence's date
-        SaisieDate->SetDate(dateSeance_);
+        MontrerDate(dateSeance_);
         return;
     }
     dateSeance_ = date;
-    SaisieDate->SetDate(date);
-    etatCahier.DateAfficheeCahier = date;
-    etatCahier.CoursSelectionneCahier = 0;
+    MontrerDate(date);
+    etatCahierSC.DateAfficheeCahier = date;
+    etatCahierSC.CoursSelectionneCahier = 0;
     PlacerSemaineSurDate();
     if (GrilleVyxProf) {
         if (parClasse_) AfficherSemaineGrilleClasse(*GrilleVyxProf, semaine_, date);
         else AfficherSemaineGrille(*GrilleVyxProf, semaine_, date);
     }
     Actualiser(false);
+}
+
+void TFicheAffSaisieCahier::MontrerDate(double date) {
+    reglageDate_ = true;
+    SaisieDate->SetDate(date);
+    reglageDate_ = false;
 }
 
 void TFicheAffSaisieCahier::PlacerDateSurSemaine() {
@@ -600,35 +611,36 @@ void TFicheAffSaisieCahier::PlacerDateSurSemaine() {
     if (jour == SaisieDate->Date() && jour == dateSeance_) return;
     const double premier = PremierJourAnneeSaisie(), dernier = DernierJourAnneeSaisie();
     dateSeance_ = premier > 0 && (jour < premier || jour > dernier) ? premier : jour;
-    SaisieDate->SetDate(dateSeance_);
-    etatCahier.DateAfficheeCahier = dateSeance_;
+    MontrerDate(dateSeance_);
+    etatCahierSC.DateAfficheeCahier = dateSeance_;
 }
 
 void TFicheAffSaisieCahier::PlacerSemaineSurDate() {
-    const int32_t s = SemaineDeLaDate(dateSeance_);
+    const int32_t s = SemaineDeLaDateSC(dateSeance_);
     if (s == semaine_ && ObjetDomaine->LireDomaine(1)) return;
     semaine_ = s;
-    PreparerChoixSemainesAnnee(*ObjetDomaine, meUneSeuleSemaine, SemaineUnique(semaine_));
+    PreparerChoixSemainesAnnee(*ObjetDomaine, meUneSeuleSemaine, SemaineUniqueSC(semaine_));
 }
 
 void TFicheAffSaisieCahier::PrendreCoursGrille(uint32_t cours) {
-    const uint32_t avant = etatCahier.CoursSelectionneCahier;
-    etatCahier.CoursSelectionneCahier = cours;
+    const uint32_t avant = etatCahierSC.CoursSelectionneCahier;
+    etatCahierSC.CoursSelectionneCahier = cours;
     SaisieCahierInterne::CoursRetenu(*this) = cours;
     if (cours == avant) return;
     if (cours) {
-        dateSeance_ = DateCoursEnSemaine(cours, semaine_);
-        etatCahier.DateAfficheeCahier = dateSeance_;
-        SaisieDate->SetDate(dateSeance_);
+        dateSeance_ = DateCoursEnSemaineSC(cours, semaine_);
+        etatCahierSC.DateAfficheeCahier = dateSeance_;
+        MontrerDate(dateSeance_);
         if (parClasse_) professeur_ = LirePremierProfesseurCours(cours);
     }
+    d_->Travaux->ViderSelection();
     ActualiserApresChoix();
 }
 
 // ---- refresh
 
 void TFicheAffSaisieCahier::Actualiser(bool reconstruireGrille) {
-    if (!etatCahier.SaisieCahierAffichee) return;
+    if (!etatCahierSC.SaisieCahierAffichee) return;
     enRemplissage_ = true;
     if (GrilleVyxProf && reconstruireGrille) {
         GrilleVyxProf->Redimensionner(0);
@@ -641,19 +653,19 @@ void TFicheAffSaisieCahier::Actualiser(bool reconstruireGrille) {
             professeur_ = LirePremierProfesseurCours(retenu);
         } else {
             retenu = 0;
-            if (etatCahier.DateAfficheeCahier) dateSeance_ = etatCahier.DateAfficheeCahier;
+            if (etatCahierSC.DateAfficheeCahier) dateSeance_ = etatCahierSC.DateAfficheeCahier;
         }
         EtatGrilles().CoursChoisi = retenu;
-        etatCahier.CoursSelectionneCahier = retenu;
+        etatCahierSC.CoursSelectionneCahier = retenu;
         if (retenu) SelectionnerCoursGrille(retenu);
     } else {
         if (GrilleVyxProf) AfficherProfesseurGrille(*GrilleVyxProf, professeur_);
         if (retenu && !EstProfesseurDuCoursDonne(professeur_, retenu)) {
             retenu = 0;
-            if (etatCahier.DateAfficheeCahier) dateSeance_ = etatCahier.DateAfficheeCahier;
+            if (etatCahierSC.DateAfficheeCahier) dateSeance_ = etatCahierSC.DateAfficheeCahier;
         }
         EtatGrilles().CoursChoisiProfesseur = retenu;
-        etatCahier.CoursSelectionneCahier = retenu;
+        etatCahierSC.CoursSelectionneCahier = retenu;
     }
     enRemplissage_ = false;
     ActualiserApresChoix();
@@ -663,32 +675,33 @@ void TFicheAffSaisieCahier::ActualiserApresChoix() {
     enRemplissage_ = true;
     ActualiserTitreCahier();
     cahier_ = 0;
-    if (etatCahier.CoursSelectionneCahier && UniteCahiersDeTexte().Table() &&
-        CahierDeTexteExiste(etatCahier.CoursSelectionneCahier, SemaineUnique(semaine_)))
+    if (etatCahierSC.CoursSelectionneCahier && UniteCahiersDeTexte().Table() &&
+        CahierDeTexteExiste(etatCahierSC.CoursSelectionneCahier, SemaineUniqueSC(semaine_)))
         cahier_ = CahierDeTexteNumeroCourant();
     std::string titre = " ";
-    if (!EnseignantConnecte()) titre += CleSaisie("EcnAffSaisieCahierTitreFicheSPR");
+    if (!EnseignantConnecteSC()) titre += CleSaisie("EcnAffSaisieCahierTitreFicheSPR");
     else if (!parClasse_) titre += CleSaisie("EcnAffSaisieCahierTitreFicheProf");
     else titre += CleSaisie("EcnAffSaisieCahierTitreConsultFicheProf");
     LAbelTitreAffichage->SetCaption(titre + "  ");
     enRemplissage_ = false;
     ActualiserNavigationCours();
     ActualiserAccesSaisieCahier();
+    ActualiserBoutonTravailDonne(BtnInfosDiverses, etatCahierSC.CoursSelectionneCahier, parClasse_ ? 0 : professeur_, dateSeance_);
     ActualiserAffichageCahierDeTexteDuCoursSelectionne();
     if (GrilleVyxProf) GrilleVyxProf->RafraichirGrille();
 }
 
 void TFicheAffSaisieCahier::ActualiserTitreCahier() {
-    const auto c = LireCoursSaisie(etatCahier.CoursSelectionneCahier);
+    const auto c = LireCoursSaisie(etatCahierSC.CoursSelectionneCahier);
     if (!c) {
         PanelTitreCahier->SetCaption(" " + CleSaisie("EcnAffSaisieCahierSelectionnerCours"));
         PanelTitreCahier->Font().SetColor(vcl::clRed);
         return;
     }
-    std::string t = "  " + FormaterDateHeure("dddddd", dateSeance_) + " - " + NomClasseOuGroupe(*c) + " - " + LireLibelleMatiere(c->Matiere);
+    std::string t = "  " + FormaterDateHeure("dddd d mmmm yyyy", dateSeance_) + " - " + NomClasseOuGroupeSC(*c) + " - " + LireLibelleMatiere(c->Matiere);
     if (parClasse_) {
         std::string noms;
-        for (uint32_t p : ListerProfesseursDuCours(etatCahier.CoursSelectionneCahier)) noms += (noms.empty() ? "" : " - ") + NomProfesseur(p);
+        for (uint32_t p : ListerProfesseursDuCours(etatCahierSC.CoursSelectionneCahier)) noms += (noms.empty() ? "" : " - ") + NomProfesseurSC(p);
         t += " - " + noms;
     }
     PanelTitreCahier->SetCaption(t);
@@ -699,7 +712,7 @@ void TFicheAffSaisieCahier::ActualiserTitreCahier() {
 void TFicheAffSaisieCahier::ActualiserNavigationCours() {
     BtnPrecedent->SetEnabled(true);
     BtnSuivant->SetEnabled(true);
-    const auto c = LireCoursSaisie(etatCahier.CoursSelectionneCahier);
+    const auto c = LireCoursSaisie(etatCahierSC.CoursSelectionneCahier);
     if (!c) {
         coursSuivant_ = coursPrecedent_ = 0;
         dateSuivante_ = datePrecedente_ = 0;
@@ -707,10 +720,10 @@ void TFicheAffSaisieCahier::ActualiserNavigationCours() {
         BtnSuivant->SetHint("");
         return;
     }
-    const std::string prefixe = (parClasse_ ? LireLibelleMatiere(c->Matiere) : NomClasseOuGroupe(*c)) + " : ";
+    const std::string prefixe = (parClasse_ ? LireLibelleMatiere(c->Matiere) : NomClasseOuGroupeSC(*c)) + " : ";
     const bool voyelle = !prefixe.empty() && std::string("AEIOUY").find(char(std::toupper(uint8_t(prefixe[0])))) != std::string::npos;
-    const TypeDomaineHebdomadaire s = SemaineUnique(semaine_);
-    const uint32_t cours = etatCahier.CoursSelectionneCahier;
+    const TypeDomaineHebdomadaire s = SemaineUniqueSC(semaine_);
+    const uint32_t cours = etatCahierSC.CoursSelectionneCahier;
     dateSuivante_ = tvl::DateSeanceSuivante(s, cours, professeur_, coursSuivant_, true);
     if (dateSuivante_ == 0) {
         coursSuivant_ = 0;
@@ -734,44 +747,44 @@ void TFicheAffSaisieCahier::ActualiserNavigationCours() {
 }
 
 bool TFicheAffSaisieCahier::SeanceEnLectureSeule() const {
-    const uint32_t cours = etatCahier.CoursSelectionneCahier;
+    const uint32_t cours = etatCahierSC.CoursSelectionneCahier;
     return cours != 0 && EstSeanceAnnuleeOuRemplacee(cours, semaine_);
 }
 
 bool TFicheAffSaisieCahier::SaisieOuverte() const {
-    const bool e = AdministrationEcrans.AutoriseSaisieCahierDeTexte() && (!EnseignantConnecte() || !parClasse_) &&
-                   etatCahier.CoursSelectionneCahier != 0 && !SeanceEnLectureSeule();
+    const bool e = AdministrationEcrans.AutoriseSaisieCahierDeTexte() && (!EnseignantConnecteSC() || !parClasse_) &&
+                   etatCahierSC.CoursSelectionneCahier != 0 && !SeanceEnLectureSeule();
     return e && ModeAcces != kAccesConsultation;
 }
 
 void TFicheAffSaisieCahier::ActualiserAccesSaisieCahier() {
-    const bool cours = etatCahier.CoursSelectionneCahier != 0;
+    const bool cours = etatCahierSC.CoursSelectionneCahier != 0;
     const bool ouverte = SaisieOuverte();
     PanelDetailCDT->SetEnabled(cours && ouverte);
     BtnCategorieCDT->SetEnabled(cours && ouverte);
     BtnPrecedent->SetEnabled(cours && datePrecedente_ != 0);
     BtnSuivant->SetEnabled(cours && dateSuivante_ != 0);
-    PanelPieceJointe->SetVisible(d_->FichiersAffiches);
-    PanelSiteInternet->SetVisible(d_->LiensAffiches);
-    BtnPieceJointe->SetEnabled(cours && d_->Options.Documents && ouverte);
-    BtnSiteInternet->SetEnabled(cours && d_->Options.Url && ouverte);
+    PanelPieceJointe->SetVisible(d_->Options.DocumentsAffiches);
+    PanelSiteInternet->SetVisible(d_->Options.UrlAffichees);
+    BtnPieceJointe->SetEnabled(cours && d_->Options.DocumentsPublies && ouverte);
+    BtnSiteInternet->SetEnabled(cours && d_->Options.UrlPubliees && ouverte);
 }
 
 // ---- the entry
 
 void TFicheAffSaisieCahier::ActualiserAffichageCahierDeTexteDuCoursSelectionne() {
     enRemplissage_ = true;
-    EditTitre->SetEnabled(etatCahier.CoursSelectionneCahier != 0);
-    if (cahier_ && AllerAuCahier(cahier_) && CahierDeTexteEstVide()) {
+    EditTitre->SetEnabled(etatCahierSC.CoursSelectionneCahier != 0);
+    if (cahier_ && AllerAuCahierSC(cahier_) && CahierDeTexteEstVide()) {
         SupprimerCahierDeTexte();
         cahier_ = 0;
         if (GrilleVyxProf) GrilleVyxProf->RafraichirGrille();
     }
-    const auto cahier = LireCahier(cahier_);
+    const auto cahier = LireCahierSC(cahier_);
     if (cahier) {
         EditTitre->SetText(cahier->Titre.Texte());
-        MemoContenu->SetText(TexteContenu(cahier->Contenu));
-        ConstruirePiecesJointes(cahier_);
+        MemoContenu->SetText(TexteContenuSC(cahier->Contenu));
+        ConstruirePiecesJointesSC(cahier_);
         ListePieceJointe->SetCaption(LireDocumentsCahier());
         ListePieceJointe->SetHint(ListePieceJointe->Caption());
         ListeSiteInternet->SetCaption(LireSitesCahier());
@@ -779,7 +792,7 @@ void TFicheAffSaisieCahier::ActualiserAffichageCahierDeTexteDuCoursSelectionne()
     } else {
         EditTitre->SetText("");
         MemoContenu->SetText("");
-        ConstruirePiecesJointes(0);
+        ConstruirePiecesJointesSC(0);
         ListePieceJointe->SetCaption("");
         ListeSiteInternet->SetCaption("");
     }
@@ -787,12 +800,21 @@ void TFicheAffSaisieCahier::ActualiserAffichageCahierDeTexteDuCoursSelectionne()
     d_->TitreModifie = d_->ContenuModifie = false;
     enRemplissage_ = false;
     ActualiserPublicationCahier();
+    SeanceAfficheeCahier seance;
+    seance.Cahier = cahier_;
+    seance.Cours = etatCahierSC.CoursSelectionneCahier;
+    seance.Semaine = SemaineUniqueSC(semaine_);
+    seance.Date = dateSeance_;
+    seance.Professeur = professeur_;
+    seance.ParClasse = parClasse_;
+    seance.Consultation = !SaisieOuverte();
+    d_->Travaux->ActualiserAffichageListeTravauxAFaireDuCahierDeTexte(seance);
     Disposer();
 }
 
 void TFicheAffSaisieCahier::ActualiserPublicationCahier() {
     enRemplissage_ = true;
-    const auto cahier = LireCahier(cahier_);
+    const auto cahier = LireCahierSC(cahier_);
     if (!cahier) {
         CBPublie->SetChecked(false);
         CBPublie->SetEnabled(false);
@@ -800,26 +822,26 @@ void TFicheAffSaisieCahier::ActualiserPublicationCahier() {
         bool publie = false;
         {
             TPositionSauvee garde(UniteCahiersDeTexte().Table());
-            publie = AllerAuCahier(cahier_) && CahierDeTexteEstPublie();
+            publie = AllerAuCahierSC(cahier_) && CahierDeTexteEstPublie();
         }
         CBPublie->SetChecked(publie);
         double fin = 0;
-        if (const auto c = LireCoursSaisie(etatCahier.CoursSelectionneCahier); c && c->Duree)
+        if (const auto c = LireCoursSaisie(etatCahierSC.CoursSelectionneCahier); c && c->Duree)
             fin = ConvertirPlaceEnDateHeure(ConvertirPlaceSemaineEnPlace(int32_t(c->Place + c->Duree - 1), semaine_), true);
         const bool active = AccesEnModification() && AdministrationEcrans.AutoriseSaisieCahierDeTexte() &&
-                            (!parClasse_ || !EnseignantConnecte()) && etatCahier.CoursSelectionneCahier != 0 && fin >= double(Maintenant()) &&
+                            (!parClasse_ || !EnseignantConnecteSC()) && etatCahierSC.CoursSelectionneCahier != 0 && fin >= double(Maintenant()) &&
                             !SeanceEnLectureSeule();
         CBPublie->SetEnabled(active);
     }
     LabelPublication->SetVisible(CBPublie->Enabled());
-    BtnPublie->SetCaption(CBPublie->Checked() ? "Info" : "InfoNonPub");
+    BtnPublie->setIcon(BtnPublie->style()->standardIcon(CBPublie->Checked() ? QStyle::SP_DialogYesButton : QStyle::SP_DialogNoButton));
     enRemplissage_ = false;
     if (GrilleVyxProf) GrilleVyxProf->RafraichirGrille();
 }
 
 bool TFicheAffSaisieCahier::CreerCahierAffiche(const std::string& titre) {
-    if (cahier_ || !etatCahier.CoursSelectionneCahier) return cahier_ != 0;
-    if (!CreerCahierDeTexte(titre, etatCahier.CoursSelectionneCahier, SemaineUnique(semaine_))) return false;
+    if (cahier_ || !etatCahierSC.CoursSelectionneCahier) return cahier_ != 0;
+    if (!CreerCahierDeTexte(titre, etatCahierSC.CoursSelectionneCahier, SemaineUniqueSC(semaine_))) return false;
     cahier_ = CahierDeTexteNumeroCourant();
     if (GrilleVyxProf) GrilleVyxProf->RafraichirGrille();
     return true;
@@ -846,9 +868,9 @@ bool TFicheAffSaisieCahier::TerminerSaisie() {
 void TFicheAffSaisieCahier::ValiderTitre(const std::string& texte) {
     if (!SaisieOuverte()) return;
     if (cahier_) {
-        if (!AllerAuCahier(cahier_) || !ModifierTitreCahierDeTexte(texte)) return;
+        if (!AllerAuCahierSC(cahier_) || !ModifierTitreCahierDeTexte(texte)) return;
     } else {
-        const std::string t = Trim(texte);
+        const std::string t = TrimSC(texte);
         if (t.empty() || !CreerCahierAffiche(t)) {
             ActualiserAffichageCahierDeTexteDuCoursSelectionne();
             return;
@@ -859,17 +881,17 @@ void TFicheAffSaisieCahier::ValiderTitre(const std::string& texte) {
 
 void TFicheAffSaisieCahier::ValiderContenu(const std::string& texte) {
     if (!SaisieOuverte()) return;
-    const std::string t = Trim(texte);
+    const std::string t = TrimSC(texte);
     if (!cahier_) {
         if (t.empty() || !CreerCahierAffiche("")) {
             ActualiserAffichageCahierDeTexteDuCoursSelectionne();
             return;
         }
     }
-    const auto cahier = LireCahier(cahier_);
+    const auto cahier = LireCahierSC(cahier_);
     if (!cahier) return;
     const uint32_t premier = EnregistrerTexteChaine(cahier->Contenu, t);
-    if (premier != cahier->Contenu && AllerAuCahier(cahier_)) ModifierContenuCahierDeTexte(premier);
+    if (premier != cahier->Contenu && AllerAuCahierSC(cahier_)) ModifierContenuCahierDeTexte(premier);
     ActualiserApresChoix();
 }
 
@@ -882,8 +904,8 @@ void TFicheAffSaisieCahier::CBCategorieChange() {
     bool change = false;
     if (SaisieOuverte()) {
         if (!cahier_) {
-            if (categorie && CreerCahierAffiche("") && AllerAuCahier(cahier_)) change = ModifierNatureCahierDeTexte(categorie);
-        } else if (const auto c = LireCahier(cahier_); c && c->Categorie != categorie && AllerAuCahier(cahier_)) {
+            if (categorie && CreerCahierAffiche("") && AllerAuCahierSC(cahier_)) change = ModifierNatureCahierDeTexte(categorie);
+        } else if (const auto c = LireCahierSC(cahier_); c && c->Categorie != categorie && AllerAuCahierSC(cahier_)) {
             change = ModifierNatureCahierDeTexte(categorie);
         }
     }
@@ -895,8 +917,9 @@ void TFicheAffSaisieCahier::CBCategorieChange() {
 void TFicheAffSaisieCahier::BtnCategorieCDTClick() {
     TerminerSaisie();
     uint32_t categorie = 0;
-    if (SaisieOuverte() && choisirCategorieCahier(categorie)) {
-        if (CreerCahierAffiche("") && AllerAuCahier(cahier_)) ModifierNatureCahierDeTexte(categorie);
+    if (SaisieOuverte() && ChoisirCategorieCahier()) {
+        categorie = CategorieCahierChoisie();
+        if (CreerCahierAffiche("") && AllerAuCahierSC(cahier_)) ModifierNatureCahierDeTexte(categorie);
     }
     RemplirCategories();
     ActualiserApresChoix();
@@ -905,7 +928,8 @@ void TFicheAffSaisieCahier::BtnCategorieCDTClick() {
 void TFicheAffSaisieCahier::OuvrirPiecesJointes(uint8_t nature) {
     TerminerSaisie();
     if (!SaisieOuverte() || !CreerCahierAffiche("")) return;
-    ouvrirDocumentsCahier(cahier_, 0, professeur_, d_->Options.TailleDocument, nature, dateSeance_);
+    OuvrirDocumentsJoints(cahier_, 0, professeur_, d_->Options.TailleMaxDocument,
+                          nature == 0 ? kSelectionDocumentsFichiers : kSelectionDocumentsLiens, dateSeance_);
     ActualiserApresChoix();
 }
 
@@ -915,18 +939,18 @@ void TFicheAffSaisieCahier::BtnSiteInternetClick() { OuvrirPiecesJointes(1); }
 void TFicheAffSaisieCahier::CBPublieClick() {
     if (enRemplissage_) return;
     TerminerSaisie();
-    if (cahier_ && AllerAuCahier(cahier_)) ModifierPublicationCahierDeTexte(CBPublie->Checked());
+    if (cahier_ && AllerAuCahierSC(cahier_)) ModifierPublicationCahierDeTexte(CBPublie->Checked());
     ActualiserApresChoix();
 }
 
 void TFicheAffSaisieCahier::AllerASeance(uint32_t cours, double date) {
     TerminerSaisie();
     if (date == 0) return;
-    etatCahier.CoursSelectionneCahier = cours;
+    etatCahierSC.CoursSelectionneCahier = cours;
     SaisieCahierInterne::CoursRetenu(*this) = cours;
     dateSeance_ = std::floor(date);
-    SaisieDate->SetDate(dateSeance_);
-    etatCahier.DateAfficheeCahier = dateSeance_;
+    MontrerDate(dateSeance_);
+    etatCahierSC.DateAfficheeCahier = dateSeance_;
     PlacerSemaineSurDate();
     if (GrilleVyxProf) {
         if (parClasse_) AfficherSemaineGrilleClasse(*GrilleVyxProf, semaine_, 0);
@@ -935,10 +959,22 @@ void TFicheAffSaisieCahier::AllerASeance(uint32_t cours, double date) {
     Actualiser(false);
 }
 
+void TFicheAffSaisieCahier::LibererTravaux() {
+    if (d_->Travaux) d_->Travaux->LibererTableTravauxCahier();
+}
+
+TListeTAFSaisieCahier* TFicheAffSaisieCahier::ListeTravaux() const { return d_->Travaux.get(); }
+
 void TFicheAffSaisieCahier::BtnPrecedentClick() { AllerASeance(coursPrecedent_, datePrecedente_); }
 void TFicheAffSaisieCahier::BtnSuivantClick() { AllerASeance(coursSuivant_, dateSuivante_); }
 
 void TFicheAffSaisieCahier::Disposer() {
+    if (QWidget* hote = ecranSaisieCahier.Hote(); hote && etatCahierSC.SaisieCahierAffichee) {
+        PanelFond->SetBounds(0, 0, hote->width(), hote->height());
+        // the grid and the work list grow with the room the main window gives
+        PanelGrilleEtNavigation->SetWidth(hote->width() > 1380 ? 650 : hote->width() >= 1024 ? 500 : 400);
+        PanelListeTAF->SetHeight(hote->height() >= 700 ? 250 : 140);
+    }
     const int largeur = GroupBoxCDT->parentWidget() ? GroupBoxCDT->parentWidget()->width() : 500;
     const int hauteur = GroupBoxCDT->parentWidget() ? GroupBoxCDT->parentWidget()->height() : 300;
     GroupBoxCDT->setGeometry(0, 0, std::max(200, largeur), std::max(180, hauteur));
@@ -962,6 +998,8 @@ void TFicheAffSaisieCahier::Disposer() {
         b->SetBounds(112, 0, 24, 22);
         liste->SetBounds(140, 4, std::max(10, w - 142), 18);
     }
+    const int classe = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4;
+    d_->Travaux->DisposerColonnesTravaux(PanelListeTAF->Width(), classe);
     const int milieu = PanelNavigation->Width() / 2;
     BtnPrecedent->SetBounds(std::max(0, milieu - 10 - 120), 3, 120, 24);
     BtnSuivant->SetBounds(milieu + 10, 3, 120, 24);
@@ -976,44 +1014,47 @@ TEcranAncre<TFicheAffSaisieCahier> ConstruireEcranSaisieCahier() {
     TEcranAncre<F> e;
     e.Panneaux = {&F::PanelFond};
     e.SuivreTailleHote = true;
-    e.Creer = [] { return new F(etatCahier.SaisieParClasse); };
+    e.Creer = [] { return new F(etatCahierSC.SaisieParClasse); };
     e.SurPoser = [](F& f, QWidget*, int32_t) {
         f.PanelFond->SetAlign(vcl::TAlign::alClient);
         f.PanelFond->Show();
     };
     e.SurAfficher = [](F& f, QWidget*, int32_t) { f.Actualiser(false); };
     e.SurRetirer = [](F& f) { f.TerminerSaisie(); };
-    e.SurDetacher = [](F&) { etatCahier.SaisieCahierAffichee = false; };
+    e.SurDetacher = [](F&) { etatCahierSC.SaisieCahierAffichee = false; };
     e.SurRendre = [](F& f) {
         if (f.GrilleVyxProf) {
             if (f.ParClasse()) LibererGrilleSemaineClasse(f.GrilleVyxProf);
             else LibererGrilleSemaine(f.GrilleVyxProf);
         }
-        LibererPiecesJointes();
+        LibererPiecesJointesSC();
+        f.LibererTravaux();
     };
     e.SurRedimensionner = [](F& f, QWidget*) { f.Disposer(); };
     e.SurActualiser = [](F& f, int32_t reconstruire) { f.Actualiser(reconstruire != 0); };
     return e;
 }
 
-bool EditionEnCours() { return TesterChampSaisieActif(); }
+bool EditionEnCoursSC() { return TesterChampSaisieActif(); }
 
-// The copied entry made again on the shown occurrence: its title, category, whole content and the
-// links of its documents; the published flag is not copied.
-bool DupliquerCahierDeTexte(TFicheAffSaisieCahier& f, uint32_t copie) {
-    const auto source = LireCahier(copie);
+// The copied entry made again on the shown occurrence: its title, category, whole content, its work
+// (due as many lessons after as before) and the links of its documents; the published flag is not
+// copied.
+bool DupliquerCahierDeTexteSC(TFicheAffSaisieCahier& f, uint32_t copie) {
+    const auto source = LireCahierSC(copie);
     if (!source) return false;
-    const uint32_t cours = etatCahier.CoursSelectionneCahier;
-    const TypeDomaineHebdomadaire semaines = SemaineUnique(f.SemaineChoisie());
+    const uint32_t cours = etatCahierSC.CoursSelectionneCahier;
+    const TypeDomaineHebdomadaire semaines = SemaineUniqueSC(f.SemaineChoisie());
     if (!CreerCahierDeTexte(source->Titre.Texte(), cours, semaines)) return false;
     const uint32_t nouveau = CahierDeTexteNumeroCourant();
     if (source->Categorie) ModifierNatureCahierDeTexte(source->Categorie);
     if (source->Contenu) {
-        const uint32_t premier = CreerTexteChaine(TexteContenu(source->Contenu));
-        if (premier && AllerAuCahier(nouveau)) ModifierContenuCahierDeTexte(premier);
+        const uint32_t premier = CreerTexteChaine(TexteContenuSC(source->Contenu));
+        if (premier && AllerAuCahierSC(nouveau)) ModifierContenuCahierDeTexte(premier);
     }
-    CollecteLiensCahier liens;
-    CahierDeTexteParcourirDocumentsDirects(copie, CollecterLienCahier, &liens);
+    CopierTravauxCahier(copie, nouveau);
+    CollecteLiensCahierSC liens;
+    CahierDeTexteParcourirDocumentsDirects(copie, CollecterLienCahierSC, &liens);
     for (const auto& [document, lien] : liens.Liens) CreerRelationDocumentJointTAF(document, 0, nouveau);
     return true;
 }
@@ -1022,8 +1063,8 @@ bool DupliquerCahierDeTexte(TFicheAffSaisieCahier& f, uint32_t copie) {
 
 void AfficherSaisieCahier(QWidget* hote, bool parClasse) {
     if (ecranSaisieCahier.Affichee()) return;
-    etatCahier.SaisieCahierAffichee = true;
-    etatCahier.SaisieParClasse = parClasse;
+    etatCahierSC.SaisieCahierAffichee = true;
+    etatCahierSC.SaisieParClasse = parClasse;
     ecranSaisieCahier.Afficher(hote);
 }
 
@@ -1032,49 +1073,49 @@ void RetirerSaisieCahier() { ecranSaisieCahier.Retirer(); }
 void ActualiserSaisieCahier(bool reconstruireGrille) { ecranSaisieCahier.Actualiser(reconstruireGrille ? 1 : 0); }
 
 void DisposerSaisieCahier() {
-    if (TFicheAffSaisieCahier* f = Fiche()) f->Disposer();
+    if (TFicheAffSaisieCahier* f = FicheSC()) f->Disposer();
 }
 
-TFicheAffSaisieCahier* FicheSaisieCahier() { return Fiche(); }
+TFicheAffSaisieCahier* FicheSaisieCahier() { return FicheSC(); }
 
 void SelectionnerCoursGrilleClasse() {
-    TFicheAffSaisieCahier* f = Fiche();
+    TFicheAffSaisieCahier* f = FicheSC();
     if (!f || !f->ParClasse()) return;
     f->PrendreCoursGrille(EtatGrilles().CoursChoisi);
 }
 
 bool PeutCopierCahierDeTexte() {
-    const TFicheAffSaisieCahier* f = Fiche();
-    return f && etatCahier.CoursSelectionneCahier && f->CahierAffiche();
+    const TFicheAffSaisieCahier* f = FicheSC();
+    return f && etatCahierSC.CoursSelectionneCahier && f->CahierAffiche();
 }
 
 bool PeutCollerCahierDeTexte() {
-    const TFicheAffSaisieCahier* f = Fiche();
-    if (!f || !etatCahier.CoursSelectionneCahier || etatCahier.DateAfficheeCahier == 0 || !etatCahier.CahierDeTexteCopie) return false;
-    return !EnseignantConnecte() || ProfesseurConnecte == f->ProfesseurAffiche();
+    const TFicheAffSaisieCahier* f = FicheSC();
+    if (!f || !etatCahierSC.CoursSelectionneCahier || etatCahierSC.DateAfficheeCahier == 0 || !etatCahierSC.CahierDeTexteCopie) return false;
+    return !EnseignantConnecteSC() || ProfesseurConnecte == f->ProfesseurAffiche();
 }
 
 bool PeutSupprimerCahierDeTexte() {
-    const TFicheAffSaisieCahier* f = Fiche();
-    if (!f || !etatCahier.CoursSelectionneCahier || !f->CahierAffiche()) return false;
-    return !EnseignantConnecte() || ProfesseurConnecte == f->ProfesseurAffiche();
+    const TFicheAffSaisieCahier* f = FicheSC();
+    if (!f || !etatCahierSC.CoursSelectionneCahier || !f->CahierAffiche()) return false;
+    return !EnseignantConnecteSC() || ProfesseurConnecte == f->ProfesseurAffiche();
 }
 
 void CopierCahierDeTexte() {
-    TFicheAffSaisieCahier* f = Fiche();
-    if (!f || EditionEnCours()) return;
+    TFicheAffSaisieCahier* f = FicheSC();
+    if (!f || EditionEnCoursSC()) return;
     f->TerminerSaisie();
-    etatCahier.CahierDeTexteCopie = f->CahierAffiche();
+    etatCahierSC.CahierDeTexteCopie = f->CahierAffiche();
 }
 
 void CollerCahierDeTexte() {
-    TFicheAffSaisieCahier* f = Fiche();
-    if (!f || EditionEnCours()) return;
+    TFicheAffSaisieCahier* f = FicheSC();
+    if (!f || EditionEnCoursSC()) return;
     f->TerminerSaisie();
     if (!f->SaisieOuverte()) return;
     // the copied entry is looked for before anything of the shown one goes
-    const uint32_t copie = etatCahier.CahierDeTexteCopie;
-    if (!LireCahier(copie)) {
+    const uint32_t copie = etatCahierSC.CahierDeTexteCopie;
+    if (!LireCahierSC(copie)) {
         AfficherMessage(true, CleSaisie("EcnAffSaisieCahierCDTCopierExistePas"), "", gmInformation, mbOK);
         return;
     }
@@ -1083,31 +1124,31 @@ void CollerCahierDeTexte() {
         if (AfficherMessage(true, CleSaisie("EcnAffSaisieCahierConfirmerCollerCahierSurExistant"), "", gmConfirmation, mbOui | mbNon) !=
             vcl::mrYes)
             return;
-        if (AllerAuCahier(f->CahierAffiche())) SupprimerCahierDeTexte();
+        if (AllerAuCahierSC(f->CahierAffiche())) SupprimerCahierDeTexte();
         f->OublierCahier();
     }
-    DupliquerCahierDeTexte(*f, copie);
+    DupliquerCahierDeTexteSC(*f, copie);
     f->ActualiserApresChoix();
 }
 
 void SupprimerCahierDeTexteAffiche() {
-    TFicheAffSaisieCahier* f = Fiche();
-    if (!f || EditionEnCours()) return;
+    TFicheAffSaisieCahier* f = FicheSC();
+    if (!f || EditionEnCoursSC()) return;
     f->TerminerSaisie();
     if (!f->CahierAffiche() || !f->SaisieOuverte()) return;
     if (AfficherMessage(true, CleSaisie("EcnAffSaisieCahierConfirmerSuppression"), "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return;
-    if (AllerAuCahier(f->CahierAffiche())) SupprimerCahierDeTexte();
+    if (AllerAuCahierSC(f->CahierAffiche())) SupprimerCahierDeTexte();
     f->OublierCahier();
     f->ActualiserApresChoix();
 }
 
-std::string LireDocumentsCahier() { return LibellesPiecesJointes(kNatureDocumentFichier); }
-std::string LireSitesCahier() { return LibellesPiecesJointes(kNatureDocumentLien); }
+std::string LireDocumentsCahier() { return LibellesPiecesJointesSC(kNatureDocumentFichier); }
+std::string LireSitesCahier() { return LibellesPiecesJointesSC(kNatureDocumentLien); }
 
 void InitialiserSaisieCahier() {
-    etatCahier = {};
+    etatCahierSC = {};
     CahierTextesEcrans.GrilleSaisie = [] {
-        TFicheAffSaisieCahier* f = Fiche();
+        TFicheAffSaisieCahier* f = FicheSC();
         return f ? static_cast<TCustomGrilleZoom*>(f->GrilleVyxProf.get()) : nullptr;
     };
     CahierTextesEcrans.PrendreCoursChoisi = [](uint32_t) { SelectionnerCoursGrilleClasse(); };
@@ -1133,17 +1174,17 @@ void InitialiserSaisieCahier() {
         c.Onglets = 1u << kOngletCahierSaisie;
         c.Active = k.Peut;
         r.AjouterCommande(c);
-        r.AjouterRepondeur(k.Id, {"SaisieCahier", [] { return etatCahier.SaisieCahierAffichee && Fiche() != nullptr; },
+        r.AjouterRepondeur(k.Id, {"SaisieCahier", [] { return etatCahierSC.SaisieCahierAffichee && FicheSC() != nullptr; },
                                   [f = k.Faire](int32_t) { f(); }});
     }
 }
 
 void FinaliserSaisieCahier() {
     ecranSaisieCahier.Finaliser();
-    LibererPiecesJointes();
+    LibererPiecesJointesSC();
     CahierTextesEcrans.GrilleSaisie = [] { return static_cast<TCustomGrilleZoom*>(nullptr); };
     CahierTextesEcrans.PrendreCoursChoisi = [](uint32_t) {};
-    etatCahier = {};
+    etatCahierSC = {};
 }
 
 } // namespace tvl

@@ -18,6 +18,7 @@
 namespace tvl {
 
 class TGrilleZoom;
+class TListeTAFSaisieCahier;
 
 // Kept for the whole run, read by the notebook's recaps and printouts.
 struct EtatSaisieCahier {
@@ -120,12 +121,17 @@ public:
     bool SaisieOuverte() const;
     // The shown entry forgotten (it was deleted).
     void OublierCahier() { cahier_ = 0; }
+    // The work list of the lower panel, and its rows freed when the screen leaves.
+    TListeTAFSaisieCahier* ListeTravaux() const;
+    void LibererTravaux();
     // After the course or the entry changed: caption, entry, navigation, access, display.
     void ActualiserApresChoix();
 
 private:
     void RemplirChoix();
     void RemplirCategories();
+    // The picker shows the date, as the program sets it.
+    void MontrerDate(double date);
     void PlacerDateSurSemaine();
     void PlacerSemaineSurDate();
     void ActualiserTitreCahier();
@@ -145,7 +151,7 @@ private:
     double dateSeance_ = 0, dateSuivante_ = 0, datePrecedente_ = 0;
     uint32_t coursSuivant_ = 0, coursPrecedent_ = 0;
     int32_t semaine_ = 1;
-    bool enRemplissage_ = false, enCategorie_ = false, enTerminaison_ = false;
+    bool enRemplissage_ = false, enCategorie_ = false, enTerminaison_ = false, reglageDate_ = false;
     // The combo box's teachers or classes, the category box's categories (0 first), by item.
     std::vector<uint32_t> choix_, categories_;
     friend struct SaisieCahierInterne;

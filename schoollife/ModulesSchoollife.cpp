@@ -32,6 +32,7 @@
 #include "schoollife/exemption/EcransDispense.h"
 #include "schoollife/followup/CellulesSuivis.h"
 #include "schoollife/followup/ChoixActionSuivi.h"
+#include "schoollife/followup/EcnListeInfosDiverses.h"
 #include "schoollife/followup/ChoixVueSuivi.h"
 #include "schoollife/followup/LignesSuivis.h"
 #include "schoollife/followup/ListeSuivisNonRegles.h"
@@ -124,6 +125,7 @@ constexpr Module kModulesSchoollife[] = {
     {"StatEtabAbs", InitialiserStatEtabAbs, FinaliserStatEtabAbs},
     {"StatFiliereAbs", InitialiserStatFiliereAbs, FinaliserStatFiliereAbs},
     {"ImpRecapAbsRetListe", InitialiserImpRecapAbsRetListe, FinaliserImpRecapAbsRetListe},
+    {"ListeInfosDiverses", InitialiserListeInfosDiverses, FinaliserListeInfosDiverses},
 };
 } // namespace
 

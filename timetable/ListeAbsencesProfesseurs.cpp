@@ -18,6 +18,7 @@
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/followup/EcnListeInfosDiverses.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -329,7 +330,8 @@ TEcranAncre<TFicheAffichageListeAbsenceProf> ecranListeAbsProf = [] {
         f.PanelAffichage->Show();
         f.Redimensionner(hote);
     };
-    e.SurRetirer = [](F&) {
+    e.SurRetirer = [](F& f) {
+        f.FermerDetail();
         RetirerPanelPeriodeAbsence();
         ViderListeAbsencesProfesseurs();
     };
@@ -371,8 +373,10 @@ TFicheAffichageListeAbsenceProf::TFicheAffichageListeAbsenceProf(QWidget* owner)
     ListeDesAbsences->SurTrierColonnes = [this](TObject*, TypeTrisChanges) { ListeDesAbsencesSurTrierColonnes(); };
     ListeDesAbsences->SurParseur = [](TObject*, const std::string& texte) { return LigneDuProfesseurNomme(texte); };
     l->OnMouseMove = [this](TObject*, TShiftState, int x, int y) { ListeDesAbsencesMouseMove(x, y); };
-    // The double click's detail window (the information window of kind 9) comes with the notebook's
-    // entry screens.
+    l->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int y) {
+        if (b == TMouseButton::mbLeft) ListeDesAbsencesMouseUp(x, y);
+    };
+    ListeDesAbsences->SurSelection = [this](TObject*) { ListeDesAbsencesSurSelection(); };
 
     ListeTotalite = vcl::Child<TVyxStringList>(PanelFond, "ListeTotalite");
     ListeTotalite->SetFixedRows(0);
@@ -425,6 +429,7 @@ void TFicheAffichageListeAbsenceProf::DeclarerColonnes() {
 
 void TFicheAffichageListeAbsenceProf::ModificationPeriode(const PeriodeDates& periode) {
     Periode = periode;
+    FermerDetail();
     ListeDesAbsences->ViderSelection();
     Reconstruire();
 }
@@ -455,6 +460,52 @@ void TFicheAffichageListeAbsenceProf::ListeDesAbsencesMouseMove(int x, int y) {
     const TListCoord c = l->CalculerCelluleDuPoint(x, y, i);
     const bool donnee = c.X >= 0 && y < i.EtendueY && LigneAfficheeAbsences(LigneDeLaGrilleListeAbsProf(l, c.Y));
     l->SetCursor(donnee ? TCursor(crHandPoint) : crDefault);
+}
+
+namespace {
+
+ObjetInfosDiverses ObjetDetailListeAbsProf(int ligne) {
+    ObjetInfosDiverses o;
+    ParcourirAbsencesDeLaLigne(
+        [](const LigneAbsenceProfesseur& a, void* v) {
+            static_cast<ObjetInfosDiverses*>(v)->AbsencesProf.push_back({a.Professeur, a.PremierePlace, a.DernierePlace});
+            return false;
+        },
+        ligne, &o);
+    return o;
+}
+
+std::string TitreDetailListeAbsProf(const LigneAbsenceProfesseur& l) {
+    return TraduireCle("EcnAffListeAbsenceProfDetail") + NomProfesseurListeAbsProf(l.Professeur) + " " + l.Periode;
+}
+
+} // namespace
+
+void TFicheAffichageListeAbsenceProf::FermerDetail() { FermerListeInfoDiverses(PositionDetail); }
+
+void TFicheAffichageListeAbsenceProf::ListeDesAbsencesMouseUp(int x, int y) {
+    auto* l = ListeDesAbsences->Liste;
+    TInfosDessin i;
+    l->CalculerInfosDessin(i);
+    const TListCoord c = l->CalculerCelluleDuPoint(x, y, i);
+    const bool donnee = c.X >= 0 && y < i.EtendueY && LigneAfficheeAbsences(LigneDeLaGrilleListeAbsProf(l, c.Y));
+    const int choisie = ListeDesAbsences->NombreLignesSelectionnees() ? ListeDesAbsences->LigneSelectionnee(1) : 0;
+    const LigneAbsenceProfesseur* ligne = LigneAfficheeAbsences(choisie);
+    if (!donnee || !ligne) return FermerDetail();
+    if (ListeInfoDiversesOuverte()) {
+        RemplirListeInfoDiverses(kInfosCoursAbsenceProf, ObjetDetailListeAbsProf(choisie), TitreDetailListeAbsProf(*ligne));
+        return;
+    }
+    const QPoint sous = l->Client()->mapToGlobal(QPoint(x, y));
+    AfficherListeInfoDiverses(kInfosCoursAbsenceProf, ObjetDetailListeAbsProf(choisie), sous.x(), ListeDesAbsences->Width(), nullptr,
+                              false, TitreDetailListeAbsProf(*ligne), sous.y());
+}
+
+void TFicheAffichageListeAbsenceProf::ListeDesAbsencesSurSelection() {
+    const int choisie = ListeDesAbsences->NombreLignesSelectionnees() ? ListeDesAbsences->LigneSelectionnee(1) : 0;
+    const LigneAbsenceProfesseur* ligne = LigneAfficheeAbsences(choisie);
+    if (ligne && ListeInfoDiversesOuverte())
+        RemplirListeInfoDiverses(kInfosCoursAbsenceProf, ObjetDetailListeAbsProf(choisie), TitreDetailListeAbsProf(*ligne));
 }
 
 void TFicheAffichageListeAbsenceProf::Disposer() {

@@ -3,6 +3,7 @@
 // was absent, when, why, whether the reason is administrative or personal, and how much teaching
 // time each absence covers, with the total. Consecutive absences of one teacher with the same
 // reason make one line whose course time covers the whole span.
+#include <QPoint>
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -72,6 +73,12 @@ public:
     void Redimensionner(QWidget* hote);
     void ListeDesAbsencesSurTrierColonnes();
     void ListeDesAbsencesMouseMove(int x, int y);
+    // The detail window of a row (the courses it lost and their replacements): opened under the
+    // click, refilled when already open; closed by a release outside the rows.
+    void ListeDesAbsencesMouseUp(int x, int y);
+    void ListeDesAbsencesSurSelection();
+    void FermerDetail();
+    QPoint PositionDetail;
 
 private:
     void DeclarerColonnes();

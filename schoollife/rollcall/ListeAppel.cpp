@@ -772,6 +772,7 @@ void TFicheSaisieAbsRetParProf::ListeAbsenceEtRetardSurSelection() {
     BtnAffRecap->SetEnabled(n > 0);
     if (LignePrecedente >= l->FixedRows() && LignePrecedente < l->RowCount()) l->InvaliderLigne(LignePrecedente);
     LignePrecedente = LigneCourante;
+    ActualiserRecapAbsence();
 }
 
 void TFicheSaisieAbsRetParProf::AppelApresSaisie(bool reconstruire) {

@@ -21,12 +21,14 @@
 #include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/PagesAbsence.h"
+#include "schoollife/followup/EcnListeInfosDiverses.h"
 #include "schoollife/rollcall/CurseurDP.h"
 #include "schoollife/rollcall/EtatAppel.h"
 #include "schoollife/rollcall/JourEleve.h"
 #include "schoollife/rollcall/LignesAppel.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/emploidutemps/TvlCours.h"
+#include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -666,7 +668,8 @@ void TFicheSaisieAbsRetParProf::LibererBoutonsLignes() { AjusterBoutonsLignes(0)
 void TFicheSaisieAbsRetParProf::AppelActualiserListe() {
     if (ModeCourantAbsences() != kModeSaisieProfesseur || !EtatAppel().SaisiePermise) return;
     EtatSaisieAppel& e = EtatAppel();
-    // 1 (the recap window comes with the information window)
+    // 1
+    FermerRecapAbsence();
     BtnAffRecap->SetDown(false);
     // 2
     LignesAppelRemplir();
@@ -849,9 +852,49 @@ void TFicheSaisieAbsRetParProf::BtnAfficherVyxEleveClick() {
 }
 
 void TFicheSaisieAbsRetParProf::BtnAffRecapClick() {
-    // the window of the pupil's absences at the subject comes with the information window
+    if (BtnAffRecap->Down()) AfficherRecapAbsence();
+    else FermerRecapAbsence();
     BtnAffRecap->SetHint(Cle(BtnAffRecap->Down() ? "EcnAffSaisieAbsRetParProfRecapAbsenceEnlever"
                                                  : "EcnAffSaisieAbsRetParProfRecapAbsence"));
+}
+
+namespace {
+
+ObjetInfosDiverses ObjetRecapAbsence() {
+    ObjetInfosDiverses o;
+    o.Eleve = LigneAppelCourante().Eleve;
+    o.CoursAppel = EtatAppel().Cours;
+    return o;
+}
+
+std::string TitreRecapAbsence() {
+    std::string nom;
+    if (TTableStockage* t = UniteEleves().Table()) {
+        TPositionSauvee garde(t);
+        if (StockageAllerAuRecord(t, LigneAppelCourante().Eleve)) FormaterNomEleveCourant(4, nom);
+    }
+    const auto cours = LireEnregistrement<Cours>(EtatAppel().Cours);
+    return Cle("EcnAffSaisieAbsRetParProfAbsencesDe") + " " + nom + " " + Cle("EcnAffSaisieAbsRetParProfAuCoursDe") + " " +
+           (cours ? LireLibelleMatiere(cours->Matiere) : std::string());
+}
+
+} // namespace
+
+void TFicheSaisieAbsRetParProf::AfficherRecapAbsence() {
+    if (ListeAbsenceEtRetard->Liste->NombreLignesSelectionnees() == 0 || EtatAppel().Cours == 0) {
+        BtnAffRecap->SetDown(false);
+        return;
+    }
+    AfficherListeInfoDiverses(kInfosAbsencesMatiere, ObjetRecapAbsence(), PositionRecapAbsence.x(), 0,
+                              [this] { ActualiserBoutonSurFermetureFenetreRecapAbsence(); }, false, TitreRecapAbsence(),
+                              PositionRecapAbsence.y());
+}
+
+void TFicheSaisieAbsRetParProf::FermerRecapAbsence() { FermerListeInfoDiverses(PositionRecapAbsence); }
+
+void TFicheSaisieAbsRetParProf::ActualiserRecapAbsence() {
+    if (EtatAppel().AffichageCours && ListeInfoDiversesOuverte() && ListeAbsenceEtRetard->Liste->NombreLignesSelectionnees() > 0)
+        RemplirListeInfoDiverses(kInfosAbsencesMatiere, ObjetRecapAbsence(), TitreRecapAbsence());
 }
 
 void TFicheSaisieAbsRetParProf::ActualiserBoutonSurFermetureFenetreRecapAbsence() {

@@ -168,6 +168,12 @@ public:
     void BtnAfficherVyxEleveClick();
     void BtnAffRecapClick();
     void ActualiserBoutonSurFermetureFenetreRecapAbsence();
+    // The information window of the current pupil's absences at the chosen course's subject: its
+    // object and caption; where the user last left it.
+    void AfficherRecapAbsence();
+    void FermerRecapAbsence();
+    void ActualiserRecapAbsence();
+    QPoint PositionRecapAbsence;
     void BtnAfficherAstuceClick();
     void RecalculerLargeurColonnes();
     void PanelListeResize();

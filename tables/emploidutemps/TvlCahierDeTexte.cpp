@@ -11,7 +11,9 @@
 #include "tables/DeclarationsImport.h"
 #include "tables/EtatBase.h"
 #include "tables/EvenementsEnregistrements.h"
+#include "objectdb/TableauIndices.h"
 #include "tables/TvlChainesTexte.h"
+#include "tables/emploidutemps/DocumentsDesCahiers.h"
 #include "tables/emploidutemps/MaintenanceCours.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/SemainesCours.h"
@@ -19,6 +21,10 @@
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/personnes/Referentiels.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 
 namespace tvl {
@@ -324,6 +330,72 @@ void CahiersDeTexteDecalerSemaines(double ancienneOrigine, double nouvelleOrigin
         }
         return false;
     });
+}
+
+void CahierDeTexteListerDocuments(uint32_t cahier, TTableauIndices& liste) {
+    TUniteTable* documents = UniteParTag(".DOJ");
+    if (!documents || !documents->Table() || cahier == 0) return;
+    struct Liste {
+        TTableStockage* Documents;
+        TTableauIndices* Liste;
+    } l{documents->Table(), &liste};
+    CahierDeTexteParcourirDocuments(
+        cahier,
+        [](void* p) {
+            auto& l = *static_cast<Liste*>(p);
+            l.Liste->AjouterEnFin(StockageNumeroRecordCourant(l.Documents));
+            return false;
+        },
+        &l);
+}
+
+void CahierDeTexteInfosCours(uint32_t& cahier, uint32_t& matiere, uint32_t& niveau, double& date, uint32_t& groupe, uint32_t& classe) {
+    cahier = matiere = niveau = groupe = classe = 0;
+    date = 0;
+    if (!CahierCourantExiste()) return;
+    cahier = StockageNumeroRecordCourant(T_CahierDeTexte());
+    const CahierDeTexte entree = C_CahierDeTexte();
+    const auto cours = entree.Cours ? LireEnregistrement<Cours>(entree.Cours) : std::nullopt;
+    if (!cours) return;
+    matiere = cours->Matiere;
+    classe = cours->Classe;
+    groupe = cours->Groupe;
+    const int32_t semaine = TMethodesDomaine::PremiereSemaine(entree.Semaines);
+    if (semaine > 0) date = ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(int32_t(cours->Place), semaine));
+    if (classe != 0) {
+        const auto c = LireEnregistrement<Classe>(classe);
+        niveau = c ? c->Niveau : 0;
+    } else if (groupe != 0 && semaine > 0) {
+        double debut = 0, fin = 0;
+        DomaineDonnerDates(entree.Semaines, debut, fin);
+        struct Commun {
+            uint32_t Niveau = 0;
+            bool Vu = false, Differe = false;
+        } commun;
+        GroupeParcourirClasses(
+            groupe,
+            [](void* p) {
+                auto& c = *static_cast<Commun*>(p);
+                const uint32_t n = ClasseCourante().Niveau;
+                if (c.Vu && n != c.Niveau) c.Differe = true;
+                c.Niveau = n;
+                c.Vu = true;
+                return c.Differe;
+            },
+            &commun, debut, fin);
+        niveau = commun.Differe ? 0 : commun.Niveau;
+    }
+}
+
+bool CahierDeTexteDansPerimetre() {
+    if (!CahierCourantExiste()) return false;
+    const uint32_t cours = C_CahierDeTexte().Cours;
+    if (ModeEnseignant()) return EstProfesseurDuCoursDonne(ProfesseurConnecte, cours);
+    for (uint32_t p : ListerProfesseursDuCours(cours)) {
+        const auto r = LireEnregistrement<Professeur>(p);
+        if (r && !r->Historique) return true;
+    }
+    return false;
 }
 
 void InitialiserCahiersDeTexte() {

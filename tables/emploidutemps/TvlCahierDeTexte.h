@@ -27,6 +27,8 @@
 
 namespace tvl {
 
+class TTableauIndices;
+
 struct CahierDeTexte {
     int32_t CleFichier;
     uint32_t Ident;
@@ -116,6 +118,17 @@ bool ExisteTravailAFaireMemeDate(uint32_t cours, uint32_t professeur, double ech
 
 // The year's first date moved: every entry's weeks follow their course's.
 void CahiersDeTexteDecalerSemaines(double ancienneOrigine, double nouvelleOrigine);
+
+// Adds to the list the document of every link of the entry, once per link.
+void CahierDeTexteListerDocuments(uint32_t cahier, TTableauIndices& liste);
+// The current entry's record number and its course's subject, class and group; the class's level,
+// or for a group's course the level every class of the group's pupils shares over the entry's
+// weeks (0 when they differ); the date of the course's occurrence in the entry's first week. All 0
+// without a current entry, all but the number 0 when its course is gone.
+void CahierDeTexteInfosCours(uint32_t& cahier, uint32_t& matiere, uint32_t& niveau, double& date, uint32_t& groupe, uint32_t& classe);
+// The current entry in a teacher's view: in teacher mode, the connected teacher teaches its course;
+// otherwise some teacher of the course is not historical.
+bool CahierDeTexteDansPerimetre();
 
 void InitialiserCahiersDeTexte();
 void FinaliserCahiersDeTexte();

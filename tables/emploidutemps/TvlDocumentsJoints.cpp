@@ -635,6 +635,30 @@ uint32_t CahierDeTexteCompterLiens(uint32_t entree) {
     return CompterDocumentsDeNature(entree, false);
 }
 
+bool DocumentJointParcourirCahiersFiltres(RappelDocumentJoint rappel, const FiltreCahiersDocument& filtre, void* donnees) {
+    if (!T_RelDocJoint() || NumeroDocJoint() == 0 || !UniteCahiersDeTexte().Table()) return false;
+    TTableStockage* entrees = UniteCahiersDeTexte().Table();
+    TPositionSauvee positionRel(T_RelDocJoint());
+    TPositionSauvee positionEntree(entrees);
+    uint32_t cahier = 0, matiere = 0, niveau = 0, groupe = 0, classe = 0;
+    double date = 0;
+    CahierDeTexteInfosCours(cahier, matiere, niveau, date, groupe, classe);
+    const uint32_t refMatiere = matiere, refGroupe = groupe, refClasse = classe;
+    for (uint32_t n : RelationsDuDocument(NumeroDocJoint())) {
+        if (!StockageAllerAuRecord(T_RelDocJoint(), n) || !StockageAllerAuRecord(entrees, C_RelDocJoint().Entree)) continue;
+        CahierDeTexteInfosCours(cahier, matiere, niveau, date, groupe, classe);
+        if (filtre.MemeMatiere && matiere != refMatiere) continue;
+        if (filtre.MemeClasseGroupe && (classe != refClasse || groupe != refGroupe)) continue;
+        if (date >= filtre.Debut && date <= filtre.Fin && rappel(donnees)) return true;
+    }
+    return false;
+}
+
+bool DocumentJointParcourirCahiersSelonCriteres(bool memeMatiere, bool memeClasseGroupe, double debut, double fin,
+                                                RappelDocumentJoint rappel, void* donnees) {
+    return DocumentJointParcourirCahiersFiltres(rappel, FiltreCahiersDocument{memeMatiere, memeClasseGroupe, debut, fin}, donnees);
+}
+
 void DocumentsJointsSupprimerDocumentsDeLEntree(uint32_t entree) {
     TPositionSauvee positionDoc(T_DocJoint());
     DetacherRelations(RelationsDe(kIndexEntreeRel, &RelationDocumentJoint::Entree, entree));

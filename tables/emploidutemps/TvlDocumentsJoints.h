@@ -13,6 +13,7 @@
 #include "foundation/LongSet.h"
 #include "tables/ShortString.h"
 #include "tables/UniteTable.h"
+#include "tables/emploidutemps/DocumentsDesCahiers.h"
 
 namespace tvl {
 
@@ -121,7 +122,6 @@ bool CreerRepertoireDocumentsJoints(uint32_t professeur);
 std::string NomFichierDocumentJoint(const DocumentJoint& image);
 std::string NomFichierDocumentJointPourLibelle(const DocumentJoint& image, const std::string& libelle);
 
-using RappelDocumentJoint = bool (*)(void* donnees);
 // Every document of the teachers table's current teacher in label order, until the routine answers True.
 bool ProfesseurParcourirDocumentsJoints(RappelDocumentJoint rappel, void* donnees);
 
@@ -149,13 +149,27 @@ bool TravailAFaireParcourirDocuments(uint32_t travail, RappelDocumentJoint rappe
 // Adds to the list the documents of the work's links, in document order: filter 0 every document,
 // 1 files only, 2 links only.
 void TravailAFaireListerDocuments(uint32_t travail, TTableauIndices& liste, uint8_t filtre);
-// Every link of the entry, with or without work, the documents table on the link's document for
-// each call and its cursor restored after; the second, only the links that name no work.
-bool CahierDeTexteParcourirDocuments(uint32_t entree, RappelDocumentJoint rappel, void* donnees);
+// CahierDeTexteParcourirDocuments (tables/emploidutemps/DocumentsDesCahiers.h) restricted to the links
+// that name no work.
 bool CahierDeTexteParcourirDocumentsDirects(uint32_t entree, RappelDocumentJoint rappel, void* donnees);
 // Distinct file (resp. link) documents over every link of the entry.
 uint32_t CahierDeTexteCompterFichiers(uint32_t entree);
 uint32_t CahierDeTexteCompterLiens(uint32_t entree);
+
+// What the filtered walks compare with the current entry's course (CahierDeTexteInfosCours): the
+// same subject, the same class and group, and the linked entry's occurrence date from Debut to Fin
+// (both included).
+struct FiltreCahiersDocument {
+    bool MemeMatiere = false;
+    bool MemeClasseGroupe = false;
+    double Debut = 0;
+    double Fin = 0;
+};
+// Every link of the current document whose entry passes the filter, the link and its entry current
+// for the routine, until it answers True (then True). Cursors of links and entries kept.
+bool DocumentJointParcourirCahiersFiltres(RappelDocumentJoint rappel, const FiltreCahiersDocument& filtre, void* donnees);
+bool DocumentJointParcourirCahiersSelonCriteres(bool memeMatiere, bool memeClasseGroupe, double debut, double fin,
+                                                RappelDocumentJoint rappel, void* donnees);
 
 // What an entry's deletion calls in its frame: every link of the entry detached, the documents linked
 // only to it deleted with their stored copies. The same for a work item.

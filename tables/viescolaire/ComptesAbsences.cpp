@@ -263,15 +263,15 @@ int32_t BulletinEntre(const Modele& m, uint32_t de, uint32_t a) {
 
 // The pupil's course places in [s, e] of the classes and groups he belongs to on the date of the
 // place debut (an absence's start).
-uint32_t ManqueesEleve(const Modele& m, uint32_t eleve, uint32_t debut, uint32_t s, uint32_t e) {
-    if (e < s || !UniteEleves().Table()) return 0;
+std::vector<uint32_t> PlacesManqueesEleve(const Modele& m, uint32_t eleve, uint32_t debut, uint32_t s, uint32_t e) {
+    if (e < s || !UniteEleves().Table()) return {};
     const uint32_t pps = 7 * m.ppj;
     std::vector<SeanceCours> seances;
     const double date = ConvertirPlaceEnDate(debut);
     SeancesEleve(eleve, date, date, int32_t(s / pps) + 1, int32_t(e / pps) + 1, seances);
-    if (seances.empty()) return 0;
+    if (seances.empty()) return {};
     TPositionSauvee pe(UniteEleves().Table());
-    if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) return 0;
+    if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) return {};
     std::vector<uint32_t> places;
     for (const SeanceCours& c : seances) {
         if (c.Duree <= 0 || !m.PlaceOuvree(ConvertirPlaceSemaineEnPlace(c.PlaceSemaine, c.Semaine))) continue;
@@ -282,7 +282,12 @@ uint32_t ManqueesEleve(const Modele& m, uint32_t eleve, uint32_t debut, uint32_t
         }
     }
     std::sort(places.begin(), places.end());
-    return uint32_t(std::unique(places.begin(), places.end()) - places.begin());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return places;
+}
+
+uint32_t ManqueesEleve(const Modele& m, uint32_t eleve, uint32_t debut, uint32_t s, uint32_t e) {
+    return uint32_t(PlacesManqueesEleve(m, eleve, debut, s, e).size());
 }
 
 // The same places, counted per subject of their courses (a place counted once per subject).
@@ -388,6 +393,12 @@ int32_t AbsenceCompterDJCalculeesEntre(uint32_t de, uint32_t a) { return Courant
 int32_t AbsenceCompterDJCalculees() { return AbsenceCompterDJCalculeesEntre(0, kPlaceOuverte); }
 int32_t AbsenceDJBulletin() { return CouranteComptesAbsences() ? Stocke(Modele()) : 0; }
 int32_t AbsenceDJBulletinEntre(uint32_t de, uint32_t a) { return CouranteComptesAbsences() ? BulletinEntre(Modele(), de, a) : 0; }
+std::vector<uint32_t> AbsenceListerPlacesCoursManquees() {
+    if (!CouranteComptesAbsences()) return {};
+    const Modele m;
+    const uint32_t s = C_ComptesAbsences().PlaceDebut, e = std::min(FinAbsence(m), m.Limite());
+    return PlacesManqueesEleve(m, C_ComptesAbsences().Eleve, C_ComptesAbsences().PlaceDebut, s, e);
+}
 uint32_t AbsenceCompterPlacesCoursManquees() { return CouranteComptesAbsences() ? Manquees(Modele(), 0, kPlaceOuverte) : 0; }
 uint32_t AbsenceCompterPlacesCoursManqueesEntre(uint32_t de, uint32_t a) { return CouranteComptesAbsences() ? Manquees(Modele(), de, a) : 0; }
 std::vector<std::pair<uint32_t, uint32_t>> AbsenceCompterPlacesParMatiere(uint32_t de, uint32_t a) {

@@ -43,6 +43,8 @@ int32_t AbsenceDJBulletinEntre(uint32_t de, uint32_t a);
 // Distinct course places the absence made the pupil miss (courses he is exempted from that week
 // excluded); the windowed form counts only those inside [de, a].
 uint32_t AbsenceCompterPlacesCoursManquees();
+// Those places, ascending.
+std::vector<uint32_t> AbsenceListerPlacesCoursManquees();
 uint32_t AbsenceCompterPlacesCoursManqueesEntre(uint32_t de, uint32_t a);
 // The same places inside [de, a] per subject of their courses (0: a course without subject), as
 // (subject, places) in subject record order.

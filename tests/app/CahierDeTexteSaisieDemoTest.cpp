@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Artefacts.h"
 #include "Boucle.h"
@@ -27,7 +28,10 @@
 #include "homework/CahierDeTexte.h"
 #include "homework/SaisieCahier.h"
 #include "marks/ConnexionNotes.h"
+#include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
+#include "MenusEssai.h"
+#include "tables/TvlChainesTexte.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -115,6 +119,80 @@ TEST_F(CahierSaisieDemo, LeSecretaireEcritParProfesseurEtParClasse) {
     ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
     EXPECT_EQ(TitreEnBase(francais, semaine), "Conjugaison : le passe simple");
     EXPECT_EQ(CahiersDeTexteCompter(), 1u);
+}
+
+// The Edit menu's copy and paste: an entry with a content of 2,000 characters copied onto the next
+// lesson, which holds an entry of its own, comes whole after the question answered Yes; once the
+// copied entry is deleted, a paste says so and leaves the shown entry as it was.
+TEST_F(CahierSaisieDemo, CopierCollerParLeMenuEdition) {
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(Preparer());
+    std::vector<std::string> questions;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        questions.push_back(texte);
+        return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
+    };
+    auto contenu = [](uint32_t cours, int32_t s) {
+        std::string t;
+        if (CahierDeTexteExiste(cours, SemaineSeuleCahier(s)) && CahierDeTexteCourant().Contenu)
+            RecupererTexteChaine(CahierDeTexteCourant().Contenu, t);
+        return t;
+    };
+    ASSERT_TRUE(CliquerOnglet(kOngletCahierDeTexte));
+    ASSERT_NO_FATAL_FAILURE(ChoisirDansCombo(NomProfesseur(kProfesseurFrancaisCahier)));
+    ASSERT_NO_FATAL_FAILURE(TaperDate(semaine));
+    ASSERT_NO_FATAL_FAILURE(CliquerCours(francais));
+    ASSERT_NO_FATAL_FAILURE(TaperTitre("Source"));
+    std::string long2000;
+    for (int i = 0; i < 199; ++i) long2000 += "abcdefghi ";
+    long2000 += "abcdefghij";
+    ASSERT_EQ(long2000.size(), 2000u);
+    // focus moves only in the active window
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    QTest::mouseClick(S()->MemoContenu->viewport(), Qt::LeftButton);
+    QTest::keyClicks(S()->MemoContenu, QString::fromStdString(long2000));
+    // leaving the content commits it
+    QTest::mouseClick(S()->EditTitre, Qt::LeftButton, {}, QPoint(10, S()->EditTitre->height() / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(contenu(francais, semaine), long2000);
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuEdition", kCmdCopierCahierDeTexte));
+
+    // the next French lesson, with an entry of its own
+    QTest::mouseClick(S()->BtnSuivant, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    const uint32_t suivant = EtatCahier().CoursSelectionneCahier;
+    const int32_t semaineSuivante = S()->SemaineChoisie();
+    ASSERT_NE(suivant, 0u);
+    ASSERT_TRUE(suivant != francais || semaineSuivante != semaine);
+    ASSERT_NO_FATAL_FAILURE(TaperTitre("Ancien"));
+    ASSERT_EQ(TitreEnBase(suivant, semaineSuivante), "Ancien");
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuEdition", kCmdCollerCahierDeTexte));
+    EXPECT_EQ(questions.size(), 1u) << "the replacement asked first";
+    EXPECT_EQ(TitreEnBase(suivant, semaineSuivante), "Source");
+    EXPECT_EQ(contenu(suivant, semaineSuivante), long2000) << "the whole content, not its first 255 characters";
+    Photo("secretaire-colle");
+
+    // the copied entry deleted from its own lesson, then a paste on the pasted one
+    QTest::mouseClick(S()->BtnPrecedent, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(EtatCahier().CoursSelectionneCahier, francais);
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuEdition", kCmdSupprimerCahierDeTexte));
+    EXPECT_FALSE(TitreEnBase(francais, semaine));
+    QTest::mouseClick(S()->BtnSuivant, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    questions.clear();
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuEdition", kCmdCollerCahierDeTexte));
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], TraduireCle("EcnAffSaisieCahierCDTCopierExistePas"));
+    EXPECT_EQ(TitreEnBase(suivant, semaineSuivante), "Source") << "nothing of the shown entry lost";
+
+    Enregistrer();
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    EXPECT_EQ(TitreEnBase(suivant, semaineSuivante), "Source");
+    EXPECT_EQ(contenu(suivant, semaineSuivante), long2000);
+    EXPECT_FALSE(TitreEnBase(francais, semaine));
 }
 
 // The French teacher in teacher mode: his own lessons, no teacher to choose; per class he reads the

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ComptesEssai.h"
 #include "EssaiCours.h"
 #include "GardeCrochet.h"
 #include "foundation/DateHeure.h"
@@ -24,6 +25,7 @@
 #include "tables/emploidutemps/TvlDocumentsJoints.h"
 #include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/TvlNiveau.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 
 using namespace tvl;
@@ -360,3 +362,97 @@ TEST_F(CahiersDeTexte_, RegistreDesTablesDatees) {
 }
 
 } // namespace
+
+namespace {
+
+struct InfosCours {
+    uint32_t Cahier = 0, Matiere = 0, Niveau = 0, Groupe = 0, Classe = 0;
+    double Date = 0;
+    bool operator==(const InfosCours&) const = default;
+};
+
+InfosCours Infos() {
+    InfosCours i;
+    CahierDeTexteInfosCours(i.Cahier, i.Matiere, i.Niveau, i.Date, i.Groupe, i.Classe);
+    return i;
+}
+
+std::ostream& operator<<(std::ostream& o, const InfosCours& i) {
+    return o << "{" << i.Cahier << " m" << i.Matiere << " n" << i.Niveau << " d" << i.Date << " g" << i.Groupe << " c" << i.Classe << "}";
+}
+
+void NiveauDeClasse(uint32_t classe, uint32_t niveau) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    ASSERT_TRUE(ModifierNiveauClasse(niveau));
+}
+
+} // namespace
+
+// The course data of an entry: a class's course gives its class's level; a group's course the level
+// its pupils' classes share over the entry's weeks, 0 once they differ (CLARA leaves 6A for 5B in
+// week 6; LATIN mixes both classes unless they share a level); the date is the course's day in the
+// entry's first week. Without a current entry, everything is 0.
+TEST_F(CahiersDeTexte_, InfosDuCoursDeLEntree) {
+    const uint32_t sixiemes = CreerNiveauModifiable("SIXIEMES"), cinquiemes = CreerNiveauModifiable("CINQUIEMES");
+    ASSERT_TRUE(sixiemes && cinquiemes);
+    NiveauDeClasse(e.sixieme, sixiemes);
+    NiveauDeClasse(e.cinquieme, cinquiemes);
+    using Q = essai::Quinzaine;
+    ASSERT_TRUE(GroupeAjouterEleve(e.clara, e.g1, Q::Jour(1), Q::Jour(4, 7)));
+
+    const uint32_t mardi = Entree(e.mardi, {3, 5});
+    const uint32_t g1Avant = Entree(e.mercrediG1, {2});
+    const uint32_t g1Apres = Entree(e.mercrediG1, {8});
+    const uint32_t latin = Entree(e.vendrediLatin, {1});
+    const uint32_t lundi5 = Entree(e.lundi5, {6});
+    const struct {
+        uint32_t Cahier;
+        InfosCours Attendu;
+    } cas[] = {
+        {mardi, {mardi, e.maths, sixiemes, 0, e.sixieme, Q::Jour(15)}},
+        {g1Avant, {g1Avant, e.maths, sixiemes, e.g1, 0, Q::Jour(9)}},
+        {g1Apres, {g1Apres, e.maths, 0, e.g1, 0, Q::Jour(21, 10)}},
+        {latin, {latin, e.matiereLatin, 0, e.latin, 0, Q::Jour(4)}},
+        {lundi5, {lundi5, e.francais, cinquiemes, 0, e.cinquieme, Q::Jour(5, 10)}},
+    };
+    for (const auto& c : cas) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), c.Cahier));
+        EXPECT_EQ(Infos(), c.Attendu) << c.Cahier;
+        EXPECT_EQ(CahierDeTexteNumeroCourant(), c.Cahier);
+    }
+    NiveauDeClasse(e.cinquieme, sixiemes);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), latin));
+    EXPECT_EQ(Infos().Niveau, sixiemes) << "both classes of LATIN now share a level";
+    SupprimerCahierDeTexte();
+    ASSERT_EQ(CahierDeTexteNumeroCourant(), 0u);
+    EXPECT_EQ(Infos(), InfosCours{});
+}
+
+// In teacher mode an entry is in the connected teacher's view when he teaches its course, historical
+// or not; outside it, when some teacher of the course is not historical (a course without teacher
+// never is).
+TEST_F(CahiersDeTexte_, EntreeDansLePerimetre) {
+    const uint32_t mardi = Entree(e.mardi, {3});
+    const uint32_t lundi = Entree(e.lundiA, {3});
+    const uint32_t permanence = Entree(e.permanence, {5});
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), e.dupont));
+    ASSERT_TRUE(ModifierAttributHistoriqueProfesseur(true));
+    essai::ConnexionDonnees connexion;
+    const struct {
+        uint32_t Connecte, Cahier;
+        bool Attendu;
+    } cas[] = {
+        {0, mardi, false}, {0, lundi, true}, {0, permanence, false},
+        {e.leroy, mardi, false}, {e.leroy, lundi, true}, {e.martin, lundi, false}, {e.dupont, mardi, true},
+    };
+    for (const auto& c : cas) {
+        ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(c.Connecte)) << c.Connecte;
+        ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), c.Cahier));
+        EXPECT_EQ(CahierDeTexteDansPerimetre(), c.Attendu) << c.Connecte << " " << c.Cahier;
+    }
+    connexion.QuitterModeEnseignant();
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), e.dupont));
+    ASSERT_TRUE(ModifierAttributHistoriqueProfesseur(false));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), mardi));
+    EXPECT_TRUE(CahierDeTexteDansPerimetre());
+}

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -500,6 +501,83 @@ TEST_F(DocumentsJoints_, TraceDesTransferts) {
     EXPECT_EQ(texte[2], '/');
     EXPECT_EQ(texte[5], '/');
     EXPECT_EQ(texte[13], ':');
+}
+
+// The links of a document walked by what their entries share with the current entry: same subject,
+// same class and group, occurrence date within both ends; each link and its entry current for the
+// routine, a routine answering True ends the walk; the cursors of links and entries are kept.
+TEST_F(DocumentsJoints_, ParcoursDesCahiersSelonCriteres) {
+    using Q = essai::Quinzaine;
+    const uint32_t e4 = Entree(e.lundi5, 3), e5 = Entree(e.mercrediG1, 3);
+    const uint32_t doc = UnFichier("Cours", e1);
+    for (uint32_t entree : {e2, e3, e4, e5}) ASSERT_TRUE(CreerRelationDocumentJointTAF(doc, 0, entree));
+    ASSERT_TRUE(CreerRelationDocumentJointTAF(doc, travail, e1));
+    struct Vu {
+        std::vector<uint32_t> Entrees;
+        bool Arreter = false;
+    };
+    const RappelDocumentJoint noter = [](void* p) {
+        auto& v = *static_cast<Vu*>(p);
+        EXPECT_EQ(CahierDeTexteNumeroCourant(), RelationDocumentJointCourante().Entree);
+        v.Entrees.push_back(CahierDeTexteNumeroCourant());
+        return v.Arreter;
+    };
+    const double debut = Q::Jour(1), fin = Q::Jour(4, 7);
+    const struct {
+        uint32_t Reference;
+        bool MemeMatiere, MemeClasseGroupe;
+        double Debut, Fin;
+        std::vector<uint32_t> Attendu;
+    } cas[] = {
+        {e1, false, false, debut, fin, {e1, e1, e2, e3, e4, e5}},
+        {e1, true, false, debut, fin, {e1, e1, e2, e3, e5}},
+        {e1, false, true, debut, fin, {e1, e1, e2, e3}},
+        {e1, true, true, Q::Jour(15), Q::Jour(17), {e1, e1, e3}},
+        {e1, false, false, Q::Jour(16), Q::Jour(16), {e5}},
+        {e1, false, false, Q::Jour(18), Q::Jour(21), {}},
+        {e4, true, false, debut, fin, {e4}},
+        {e5, false, true, debut, fin, {e5}},
+    };
+    for (const auto& c : cas) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), c.Reference));
+        ASSERT_TRUE(StockageAllerAuRecord(UniteDocumentsJoints().Table(), doc));
+        ASSERT_TRUE(StockageAllerAuRecord(UniteRelationsDocumentJointTAF().Table(), 1));
+        Vu vu;
+        EXPECT_FALSE(DocumentJointParcourirCahiersSelonCriteres(c.MemeMatiere, c.MemeClasseGroupe, c.Debut, c.Fin, noter, &vu));
+        std::sort(vu.Entrees.begin(), vu.Entrees.end());
+        std::vector<uint32_t> attendu = c.Attendu;
+        std::sort(attendu.begin(), attendu.end());
+        EXPECT_EQ(vu.Entrees, attendu) << c.Reference << " " << c.MemeMatiere << c.MemeClasseGroupe << " " << c.Debut;
+        EXPECT_EQ(CahierDeTexteNumeroCourant(), c.Reference);
+        EXPECT_EQ(StockageNumeroRecordCourant(UniteRelationsDocumentJointTAF().Table()), 1u);
+    }
+    ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), e1));
+    Vu premier;
+    premier.Arreter = true;
+    EXPECT_TRUE(DocumentJointParcourirCahiersFiltres(noter, FiltreCahiersDocument{false, false, debut, fin}, &premier));
+    EXPECT_EQ(premier.Entrees.size(), 1u);
+    EXPECT_EQ(CahierDeTexteNumeroCourant(), e1);
+}
+
+// An entry's documents, once per link: a document linked to the entry and to its work comes twice.
+TEST_F(DocumentsJoints_, DocumentsDUneEntreeUneFoisParLien) {
+    const uint32_t cours = UnFichier("Cours", e1);
+    ASSERT_TRUE(CreerRelationDocumentJointTAF(cours, travail, e1));
+    ASSERT_TRUE(AjouterDocumentJoint(Image(kNatureDocumentLien, "Site", "https://exemple.fr", dupont), 0, e1, true, 46000));
+    const uint32_t site = StockageNumeroRecordCourant(UniteDocumentsJoints().Table());
+    ASSERT_TRUE(CreerRelationDocumentJointTAF(site, 0, e2));
+    const auto documents = [](uint32_t entree) {
+        TTableauIndices liste;
+        CahierDeTexteListerDocuments(entree, liste);
+        std::vector<uint32_t> v(liste.Elements(), liste.Elements() + liste.NombreElements());
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    std::vector<uint32_t> attendu{cours, cours, site};
+    std::sort(attendu.begin(), attendu.end());
+    EXPECT_EQ(documents(e1), attendu);
+    EXPECT_EQ(documents(e2), std::vector<uint32_t>{site});
+    EXPECT_EQ(documents(e3), std::vector<uint32_t>{});
 }
 
 } // namespace
