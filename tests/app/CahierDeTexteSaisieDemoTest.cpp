@@ -31,6 +31,11 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "MenusEssai.h"
+#include "controls/Ecran.h"
+#include "dialogs/ListeSelection.h"
+#include "dialogs/RepondeurSaisie.h"
+#include "homework/SelectionDocumentJoint.h"
+#include "tables/emploidutemps/TvlCategoriesCahierDeTexte.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -193,6 +198,58 @@ TEST_F(CahierSaisieDemo, CopierCollerParLeMenuEdition) {
     EXPECT_EQ(TitreEnBase(suivant, semaineSuivante), "Source");
     EXPECT_EQ(contenu(suivant, semaineSuivante), long2000);
     EXPECT_FALSE(TitreEnBase(francais, semaine));
+}
+
+// A category made in the pick list and chosen, and a link attached by the links' dialog, both with
+// the mouse and the keys; the base saved and opened again shows them on the lesson's entry.
+TEST_F(CahierSaisieDemo, CategorieCreeeEtLienAttache) {
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(Preparer());
+    auto surLeCours = [&] {
+        ASSERT_TRUE(CliquerOnglet(kOngletCahierDeTexte));
+        ASSERT_NO_FATAL_FAILURE(ChoisirDansCombo(NomProfesseur(kProfesseurFrancaisCahier)));
+        ASSERT_NO_FATAL_FAILURE(TaperDate(semaine));
+        ASSERT_NO_FATAL_FAILURE(CliquerCours(francais));
+    };
+    ASSERT_NO_FATAL_FAILURE(surLeCours());
+    ASSERT_NO_FATAL_FAILURE(TaperTitre("Sortie au theatre"));
+    {
+        test::RepondeurSaisie saisies({"Sortie"});
+        test::Repondeur<TFicheListeSelection> liste([](TFicheListeSelection* l) {
+            TVyxStringList* g = l->ListeSelection->Liste;
+            vcl::TRect r;
+            g->RectangleCellule(0, 1, r); // the creation row
+            QTest::mouseClick(g->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            QTest::mouseClick(l->BtnValider, Qt::LeftButton);
+        });
+        QTest::mouseClick(S()->BtnCategorieCDT, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_TRUE(CahierDeTexteExiste(francais, SemaineSeuleCahier(semaine)));
+    EXPECT_EQ(LireLibelleCategorieCahierDeTexte(CahierDeTexteCourant().Categorie), "Sortie");
+    EXPECT_EQ(S()->CBCategorie->currentText().toStdString(), "Sortie");
+    {
+        test::RepondeurSaisie saisies({"www.ecole.fr"});
+        test::Repondeur<TFicheSelectionDocumentJoint> dialogue([](TFicheSelectionDocumentJoint* d) {
+            TVyxStringList* g = d->ListeDocuments->Liste;
+            vcl::TRect r;
+            g->RectangleCellule(1, g->FixedRows() - 1, r); // the creation row
+            QTest::mouseClick(g->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            QTest::mouseClick(d->BtnValider, Qt::LeftButton, {}, d->BtnValider->rect().center());
+        });
+        QTest::mouseClick(S()->BtnSiteInternet, Qt::LeftButton, {}, S()->BtnSiteInternet->rect().center());
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_NE(S()->ListeSiteInternet->Caption().find("www.ecole.fr"), std::string::npos);
+    Photo("secretaire-categorie-et-lien");
+
+    Enregistrer();
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    ASSERT_NO_FATAL_FAILURE(surLeCours());
+    EXPECT_EQ(S()->EditTitre->text().toStdString(), "Sortie au theatre");
+    EXPECT_EQ(S()->CBCategorie->currentText().toStdString(), "Sortie");
+    EXPECT_NE(S()->ListeSiteInternet->Caption().find("www.ecole.fr"), std::string::npos);
 }
 
 // The French teacher in teacher mode: his own lessons, no teacher to choose; per class he reads the
