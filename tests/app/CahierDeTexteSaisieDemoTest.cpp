@@ -6,7 +6,9 @@
 
 #include <QComboBox>
 #include <QTabBar>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -34,7 +36,11 @@
 #include "controls/Ecran.h"
 #include "dialogs/ListeSelection.h"
 #include "dialogs/RepondeurSaisie.h"
+#include "homework/ListeTAFSaisieCahier.h"
 #include "homework/SelectionDocumentJoint.h"
+#include "controls/VclSaisie.h"
+#include "tables/emploidutemps/TvlModelesTravailAFaire.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/emploidutemps/TvlCategoriesCahierDeTexte.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
@@ -250,6 +256,73 @@ TEST_F(CahierSaisieDemo, CategorieCreeeEtLienAttache) {
     EXPECT_EQ(S()->EditTitre->text().toStdString(), "Sortie au theatre");
     EXPECT_EQ(S()->CBCategorie->currentText().toStdString(), "Sortie");
     EXPECT_NE(S()->ListeSiteInternet->Caption().find("www.ecole.fr"), std::string::npos);
+}
+
+// Work from one of the teacher's models: the "A faire" heading clicked opens the popup, the model
+// chosen; its text and the proposed due date, the lesson's next occurrence, kept with Enter in the
+// fields typed in place. Saved and opened again, the entry holds that work for that date.
+TEST_F(CahierSaisieDemo, TravailDUnModeleALaDateProposee) {
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(Preparer());
+    ASSERT_TRUE(CreerModeleTravailAFaire(kProfesseurFrancaisCahier, "Exercice du livre", kGenreModeleAFaire));
+    ASSERT_TRUE(CliquerOnglet(kOngletCahierDeTexte));
+    ASSERT_NO_FATAL_FAILURE(ChoisirDansCombo(NomProfesseur(kProfesseurFrancaisCahier)));
+    ASSERT_NO_FATAL_FAILURE(TaperDate(semaine));
+    ASSERT_NO_FATAL_FAILURE(CliquerCours(francais));
+    const double proposee = S()->DateSeanceSuivante();
+    ASSERT_GT(proposee, JourSemaineCahier(semaine, 0));
+    TListeTAFSaisieCahier* liste = S()->ListeTravaux();
+    ASSERT_NE(liste, nullptr);
+
+    std::vector<std::string> textesVus;
+    std::vector<double> datesVues;
+    QTimer clavier;
+    QObject::connect(&clavier, &QTimer::timeout, [&] {
+        if (TChampsSaisieTexteRichEdit* c = ChampSaisieTexteRiche.data(); c && c->isVisible() && !c->property("essaiRepondu").toBool()) {
+            c->setProperty("essaiRepondu", true);
+            textesVus.push_back(c->Text());
+            QTest::keyClick(c, Qt::Key_Return);
+        }
+        if (TChampsSaisieDate* d = ChampSaisieDate.data(); d && d->isVisible() && !d->property("essaiRepondu").toBool()) {
+            d->setProperty("essaiRepondu", true);
+            datesVues.push_back(d->Date());
+            QTest::keyClick(d, Qt::Key_Return);
+        }
+    });
+    clavier.start(5);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    auto* grille = liste->ListeTAF->Liste;
+    vcl::TRect r;
+    grille->RectangleCellule(grille->LirePositionAfficheeColonne(liste->ListeTAF->LireNumeroColonne("ColDescription")) - 1,
+                             liste->PositionEnteteGenre(kTravailAFaire) + grille->FixedRows() - 1, r);
+    QMenu* m = liste->PopupCreationElementTAF;
+    QTest::mouseClick(grille->Client(), Qt::LeftButton, {}, QPoint(r.Left + 6, r.Top + 6));
+    for (int i = 0; i < 400 && !m->isVisible(); ++i) QTest::qWait(5);
+    ASSERT_TRUE(m->isVisible()) << "the heading opens no popup";
+    QAction* modele = nullptr;
+    for (QAction* a : m->actions())
+        if (!a->isSeparator() && vcl::QStringToAnsi(a->text()) == "Exercice du livre") modele = a;
+    ASSERT_NE(modele, nullptr);
+    QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(modele).center());
+    for (int i = 0; i < 400 && (datesVues.empty() || TesterSaisieEnCours()); ++i) QTest::qWait(5);
+    clavier.stop();
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(textesVus, std::vector<std::string>{"Exercice du livre"});
+    EXPECT_EQ(datesVues, std::vector<double>{proposee}) << "the lesson's next occurrence proposed";
+    Photo("secretaire-travail-modele");
+
+    Enregistrer();
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    ASSERT_TRUE(CahierDeTexteExiste(francais, SemaineSeuleCahier(semaine)));
+    const std::vector<uint32_t> travaux = TravauxDuCahier(CahierDeTexteNumeroCourant());
+    ASSERT_EQ(travaux.size(), 1u);
+    const auto t = LireEnregistrement<TravailAFaire>(travaux[0]);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->Libelle.Texte(), "Exercice du livre");
+    EXPECT_EQ(t->Genre, kTravailAFaire);
+    EXPECT_EQ(t->DateEcheance, proposee);
 }
 
 // The French teacher in teacher mode: his own lessons, no teacher to choose; per class he reads the
