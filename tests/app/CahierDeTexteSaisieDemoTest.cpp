@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QTabBar>
 #include <QMenu>
 #include <QTest>
@@ -323,6 +325,52 @@ TEST_F(CahierSaisieDemo, TravailDUnModeleALaDateProposee) {
     EXPECT_EQ(t->Libelle.Texte(), "Exercice du livre");
     EXPECT_EQ(t->Genre, kTravailAFaire);
     EXPECT_EQ(t->DateEcheance, proposee);
+}
+
+// A file attached by the files' dialog: the file picked in the file dialog, its label typed; the
+// entry made for it keeps it after the base is saved and opened again.
+TEST_F(CahierSaisieDemo, FichierAttache) {
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(Preparer());
+    const QString chemin = dossier.filePath("consignes.txt");
+    {
+        QFile fichier(chemin);
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write("Lire les pages 10 a 12.\n");
+    }
+    auto surLeCours = [&] {
+        ASSERT_TRUE(CliquerOnglet(kOngletCahierDeTexte));
+        ASSERT_NO_FATAL_FAILURE(ChoisirDansCombo(NomProfesseur(kProfesseurFrancaisCahier)));
+        ASSERT_NO_FATAL_FAILURE(TaperDate(semaine));
+        ASSERT_NO_FATAL_FAILURE(CliquerCours(francais));
+    };
+    ASSERT_NO_FATAL_FAILURE(surLeCours());
+    ASSERT_TRUE(S()->BtnPieceJointe->isVisible() && S()->BtnPieceJointe->isEnabled());
+    {
+        test::Repondeur<QFileDialog> fichiers([&](QFileDialog* d) {
+            d->selectFile(chemin);
+            static_cast<QDialog*>(d)->accept();
+        });
+        test::RepondeurSaisie saisies({"Consignes"});
+        test::Repondeur<TFicheSelectionDocumentJoint> dialogue([](TFicheSelectionDocumentJoint* d) {
+            TVyxStringList* g = d->ListeDocuments->Liste;
+            vcl::TRect r;
+            g->RectangleCellule(1, g->FixedRows() - 1, r); // the creation row
+            QTest::mouseClick(g->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            QTest::mouseClick(d->BtnValider, Qt::LeftButton, {}, d->BtnValider->rect().center());
+        });
+        QTest::mouseClick(S()->BtnPieceJointe, Qt::LeftButton, {}, S()->BtnPieceJointe->rect().center());
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_NE(S()->ListePieceJointe->Caption().find("Consignes"), std::string::npos) << S()->ListePieceJointe->Caption();
+    EXPECT_TRUE(TitreEnBase(francais, semaine)) << "the entry made for the file";
+    Photo("secretaire-fichier");
+
+    Enregistrer();
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    ASSERT_NO_FATAL_FAILURE(surLeCours());
+    EXPECT_NE(S()->ListePieceJointe->Caption().find("Consignes"), std::string::npos);
 }
 
 // The French teacher in teacher mode: his own lessons, no teacher to choose; per class he reads the
