@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -24,7 +25,9 @@
 #include "admin/MotDePasse.h"
 #include "basefile/OuvertureBase.h"
 #include "ProfesseursEssai.h"
+#include "admin/parameters/ReglesAnnee.h"
 #include "app/FicheMenus.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
 #include "controls/EcnBlocs.h"
 #include "controls/JourneeCours.h"
 #include "controls/TvlGrille.h"
@@ -371,6 +374,31 @@ TEST_F(CahierSaisieDemo, FichierAttache) {
     ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
     ASSERT_NO_FATAL_FAILURE(surLeCours());
     EXPECT_NE(S()->ListePieceJointe->Caption().find("Consignes"), std::string::npos);
+}
+
+// After a change of the school year's dates the year's rules give today's week back to the
+// notebook: the entry screen shown is docked again on the week of today, its remembered lesson kept.
+TEST_F(CahierSaisieDemo, LAnneeChangeeRendLaSemaineDuJour) {
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(Preparer());
+    ASSERT_TRUE(CliquerOnglet(kOngletCahierDeTexte));
+    ASSERT_NO_FATAL_FAILURE(ChoisirDansCombo(NomProfesseur(kProfesseurFrancaisCahier)));
+    ASSERT_NO_FATAL_FAILURE(TaperDate(semaine));
+    ASSERT_NO_FATAL_FAILURE(CliquerCours(francais));
+    TypeDomaineHebdomadaire aujourdhui{};
+    DomaineSemaineDuJour(aujourdhui);
+    const int32_t semaineDuJour = std::max(1, TMethodesDomaine::PremiereSemaine(aujourdhui));
+    ASSERT_NE(semaineDuJour, semaine) << "the test's week must differ from today's";
+    const TFicheAffSaisieCahier* avant = S();
+
+    ReinitialiserSemainesCourantes();
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(S(), nullptr);
+    EXPECT_NE(S(), avant) << "docked again";
+    EXPECT_EQ(S()->SemaineChoisie(), semaineDuJour);
+    EXPECT_EQ(S()->ProfesseurAffiche(), kProfesseurFrancaisCahier);
+    EXPECT_EQ(PageCahierDeTexte(), 1);
 }
 
 // The French teacher in teacher mode: his own lessons, no teacher to choose; per class he reads the
