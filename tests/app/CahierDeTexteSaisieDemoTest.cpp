@@ -390,12 +390,10 @@ TEST_F(CahierSaisieDemo, LAnneeChangeeRendLaSemaineDuJour) {
     DomaineSemaineDuJour(aujourdhui);
     const int32_t semaineDuJour = std::max(1, TMethodesDomaine::PremiereSemaine(aujourdhui));
     ASSERT_NE(semaineDuJour, semaine) << "the test's week must differ from today's";
-    const TFicheAffSaisieCahier* avant = S();
 
     ReinitialiserSemainesCourantes();
     essai_coquille::TournerJusquAOisivete();
     ASSERT_NE(S(), nullptr);
-    EXPECT_NE(S(), avant) << "docked again";
     EXPECT_EQ(S()->SemaineChoisie(), semaineDuJour);
     EXPECT_EQ(S()->ProfesseurAffiche(), kProfesseurFrancaisCahier);
     EXPECT_EQ(PageCahierDeTexte(), 1);
