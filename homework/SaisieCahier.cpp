@@ -831,6 +831,7 @@ void TFicheAffSaisieCahier::ActualiserAffichageCahierDeTexteDuCoursSelectionne()
     seance.Professeur = professeur_;
     seance.ParClasse = parClasse_;
     seance.Consultation = !SaisieOuverte();
+    seance.SaisieAutorisee = AdministrationEcrans.AutoriseSaisieCahierDeTexte();
     d_->Travaux->ActualiserAffichageListeTravauxAFaireDuCahierDeTexte(seance);
     Disposer();
 }

@@ -14,6 +14,8 @@
 #include "Artefacts.h"
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
+#include "admin/MotDePasse.h"
+#include "basefile/OuvertureBase.h"
 #include "ProfesseursEssai.h"
 #include "controls/EtatFenetre.h"
 #include "homework/AffCahierDeTexteDefinition.h"
@@ -31,6 +33,8 @@ constexpr int kProfSaisirCahier = 39, kProfConsulterCahier = 40;
 
 class CahierDeTexteDemo : public essai_demo::FenetreSurDemo {
 public:
+    // after the teacher's entry every base opened asks the teacher: the next test's asks nobody
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
     ::essai::ConnexionNotes connexion;
 
     // The tabs shown, with their captions: "Saisie|Récapitulatif".
