@@ -2,8 +2,22 @@
 // dialogs. Each registers with the screen that hosts it.
 #include "homework/ModulesHomework.h"
 
+#include "homework/AffCahierDeTexteDefinition.h"
+#include "homework/CahierDeTexte.h"
+#include "homework/RecapitulatifCahierDeTexte.h"
+#include "homework/SaisieCahier.h"
+
 namespace tvl {
 
-ListeModules ModulesHomework() { return {}; }
+namespace {
+constexpr Module kModulesHomework[] = {
+    {"SaisieCahier", InitialiserSaisieCahier, FinaliserSaisieCahier},
+    {"AffCahierDeTexteDefinition", InitialiserAffCahierDeTexteDefinition, FinaliserAffCahierDeTexteDefinition},
+    {"CahierDeTexte", InitialiserCahierDeTexte, FinaliserCahierDeTexte},
+    {"RecapitulatifCahierDeTexte", InitialiserRecapitulatifCahierDeTexte, FinaliserRecapitulatifCahierDeTexte},
+};
+} // namespace
+
+ListeModules ModulesHomework() { return kModulesHomework; }
 
 } // namespace tvl
