@@ -4,8 +4,10 @@
 
 #include "homework/AffCahierDeTexteDefinition.h"
 #include "homework/CahierDeTexte.h"
+#include "homework/ChargeDeTravail.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/SaisieCahier.h"
+#include "homework/TravailDonne.h"
 
 namespace tvl {
 
@@ -15,6 +17,8 @@ constexpr Module kModulesHomework[] = {
     {"AffCahierDeTexteDefinition", InitialiserAffCahierDeTexteDefinition, FinaliserAffCahierDeTexteDefinition},
     {"CahierDeTexte", InitialiserCahierDeTexte, FinaliserCahierDeTexte},
     {"RecapitulatifCahierDeTexte", InitialiserRecapitulatifCahierDeTexte, FinaliserRecapitulatifCahierDeTexte},
+    {"TravailDonne", InitialiserTravailDonne, FinaliserTravailDonne},
+    {"ChargeDeTravail", InitialiserChargeDeTravail, FinaliserChargeDeTravail},
 };
 } // namespace
 
