@@ -5,6 +5,7 @@
 #include "homework/AffCahierDeTexteDefinition.h"
 #include "homework/CahierDeTexte.h"
 #include "homework/ChargeDeTravail.h"
+#include "homework/ListeDesMatieresRecap.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/SaisieCahier.h"
 #include "homework/TravailDonne.h"
@@ -17,6 +18,7 @@ constexpr Module kModulesHomework[] = {
     {"AffCahierDeTexteDefinition", InitialiserAffCahierDeTexteDefinition, FinaliserAffCahierDeTexteDefinition},
     {"CahierDeTexte", InitialiserCahierDeTexte, FinaliserCahierDeTexte},
     {"RecapitulatifCahierDeTexte", InitialiserRecapitulatifCahierDeTexte, FinaliserRecapitulatifCahierDeTexte},
+    {"ListeDesMatieresRecap", InitialiserListeDesMatieresRecap, FinaliserListeDesMatieresRecap},
     {"TravailDonne", InitialiserTravailDonne, FinaliserTravailDonne},
     {"ChargeDeTravail", InitialiserChargeDeTravail, FinaliserChargeDeTravail},
 };
