@@ -5,6 +5,8 @@
 #include "homework/AffCahierDeTexteDefinition.h"
 #include "homework/CahierDeTexte.h"
 #include "homework/ChargeDeTravail.h"
+#include "homework/EcranChargeDeTravail.h"
+#include "homework/EcranTravailDonne.h"
 #include "homework/ListeDesMatieresRecap.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/SaisieCahier.h"
@@ -21,6 +23,8 @@ constexpr Module kModulesHomework[] = {
     {"ListeDesMatieresRecap", InitialiserListeDesMatieresRecap, FinaliserListeDesMatieresRecap},
     {"TravailDonne", InitialiserTravailDonne, FinaliserTravailDonne},
     {"ChargeDeTravail", InitialiserChargeDeTravail, FinaliserChargeDeTravail},
+    {"EcranTravailDonne", InitialiserEcranTravailDonne, FinaliserEcranTravailDonne},
+    {"EcranChargeDeTravail", InitialiserEcranChargeDeTravail, FinaliserEcranChargeDeTravail},
 };
 } // namespace
 
