@@ -7,6 +7,7 @@
 #include "homework/ChargeDeTravail.h"
 #include "homework/EcranChargeDeTravail.h"
 #include "homework/EcranTravailDonne.h"
+#include "homework/FicheRecapitulatifCahierDeTexte.h"
 #include "homework/ListeDesMatieresRecap.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/SaisieCahier.h"
@@ -21,6 +22,7 @@ constexpr Module kModulesHomework[] = {
     {"CahierDeTexte", InitialiserCahierDeTexte, FinaliserCahierDeTexte},
     {"RecapitulatifCahierDeTexte", InitialiserRecapitulatifCahierDeTexte, FinaliserRecapitulatifCahierDeTexte},
     {"ListeDesMatieresRecap", InitialiserListeDesMatieresRecap, FinaliserListeDesMatieresRecap},
+    {"FicheRecapitulatifCahierDeTexte", InitialiserFicheRecapitulatifCahierDeTexte, FinaliserFicheRecapitulatifCahierDeTexte},
     {"TravailDonne", InitialiserTravailDonne, FinaliserTravailDonne},
     {"ChargeDeTravail", InitialiserChargeDeTravail, FinaliserChargeDeTravail},
     {"EcranTravailDonne", InitialiserEcranTravailDonne, FinaliserEcranTravailDonne},
