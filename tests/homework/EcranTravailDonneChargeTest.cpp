@@ -17,6 +17,7 @@
 #include "controls/CahierTextesPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/VclListe.h"
+#include "controls/VclObDom.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VieScolairePourEcrans.h"
 #include "homework/ChargeDeTravail.h"
@@ -195,6 +196,46 @@ TEST_F(EcransTravailCharge, SuperviseurChoisitLeProfesseurEtLesListesSuivent) {
     EXPECT_FALSE(VieScolaireEcrans.EcranHorsAbsencesAncre());
     EXPECT_TRUE(CahierTextesEcrans.RetenirDansListes(GenreListe::Classes, e.cinquieme));
     EXPECT_EQ(Noms(GenreListe::Groupes), (std::vector<std::string>{"G1", "LATIN"}));
+}
+
+// An empty choice in the week selector is undone; another week takes the period and its rows.
+TEST_F(EcransTravailCharge, SemainesVidesRestaurees) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    AfficherChargeDeTravail(hote, 0);
+    QApplication::processEvents();
+    TFicheChargeDeTravailDesClasses* f = FicheChargeDeTravailDesClasses();
+    ASSERT_TRUE(f);
+    TCustomDomaine* d = f->ObjetDomaine->LireDomaine(1);
+    ASSERT_TRUE(d);
+    const TypeDomaineHebdomadaire avant = PeriodeRecapCDT.Semaines;
+    d->DefinirDomaine(TypeDomaineHebdomadaire{});
+    f->DomaineModifie();
+    EXPECT_TRUE(PeriodeRecapCDT.Semaines == avant);
+    EXPECT_TRUE(d->Domaine == avant);
+    EXPECT_EQ(NombreLignesChargeDeTravail(), 11u);
+    d->DefinirDomaine(essai::Semaines({3}));
+    f->DomaineModifie();
+    EXPECT_EQ(PeriodeRecapCDT.Dates.Debut, Q::Jour(14));
+    EXPECT_EQ(PeriodeRecapCDT.Dates.Fin, Q::Jour(20));
+    EXPECT_EQ(NombreLignesChargeDeTravail(), 0u);
+    EXPECT_EQ(f->ListeCharge->RowCount(), f->ListeCharge->FixedRows());
+}
+
+// MARTIN logged in with a profile that lets him consult the notebooks: the workload is his to see.
+TEST_F(EcransTravailCharge, EnseignantQuiConsulteVoitLaCharge) {
+    uint8_t horsLigne[kTailleBlocHorsLigne] = {}, enseignant[kTailleBlocProf] = {}, web[kTailleBlocProf] = {};
+    for (int i : {0, 1, 4, 5, 6, 9, 10}) horsLigne[i] = 1;
+    for (int i : {0, 1, 2, 4, 6, 11, 12, 16, 29, 32, 33, 39, 40, 41, 43, 44, 45, 50}) enseignant[i] = 1;
+    ASSERT_TRUE(CreerAutorisationProfesseur("Consulte", horsLigne, enseignant, web));
+    ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(e.martin, "Consulte"));
+    ASSERT_TRUE(connexion.ConnecterProfesseur(e.martin));
+    ASSERT_NE(AutorisationProfConsulterCahierTexte(e.martin), 0);
+    EXPECT_TRUE(AutoriseChargeDeTravail());
+    AfficherChargeDeTravail(hote, 0);
+    QApplication::processEvents();
+    ASSERT_TRUE(FicheChargeDeTravailDesClasses());
+    EXPECT_EQ(NombreLignesChargeDeTravail(), 11u) << "every teacher's work for the class, DUPONT's and LEROY's too";
+    Image("ChargeDeTravail-enseignant-MARTIN-consultation");
 }
 
 // LEROY logged in: no teacher combo, his own work; the lists keep his classes 6A and 5B, no group.
