@@ -170,6 +170,24 @@ TEST_F(TravailEtCharge, ChargeDeLaSemaineEcriteALaMain) {
     EXPECT_EQ(RangsCharge(), attendu) << "the due-date index";
 }
 
+// Whatever the period (one day, its bounds' days included; two weeks; the whole year; a period
+// before the year), the build through the due-date index gives the course walk's rows.
+TEST_F(TravailEtCharge, LesDeuxConstructionsSAccordent) {
+    struct Cas {
+        double Debut, Fin;
+        size_t Rangs;
+    };
+    for (const Cas& c : {Cas{Q::Jour(10), Q::Jour(10), 5}, Cas{Q::Jour(10) + 0.5, Q::Jour(11) + 0.25, 10}, Cas{Q::Jour(1), Q::Jour(20), 27},
+                         Cas{Q::Jour(1), Q::Jour(4, 7), 27}, Cas{Q::Jour(1) - 40, Q::Jour(1) - 1, 0}}) {
+        PeriodeRecapCDT.Dates = {c.Debut, c.Fin};
+        ConstruireChargeDeTravailParCours();
+        const std::vector<std::string> parCours = RangsCharge();
+        ConstruireChargeDeTravail();
+        EXPECT_EQ(RangsCharge(), parCours) << Jour(c.Debut) << " - " << Jour(c.Fin);
+        EXPECT_EQ(parCours.size(), c.Rangs) << Jour(c.Debut) << " - " << Jour(c.Fin);
+    }
+}
+
 // A work's lines are the largest of its text's lines and its files' and links' counts; a content
 // row's lines add its works'; headers have one line. Three files take three lines.
 TEST_F(TravailEtCharge, LignesDesTravauxEtDesRangs) {
