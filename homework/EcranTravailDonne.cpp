@@ -361,6 +361,24 @@ TFicheRecapitulatifCahierTexte::TFicheRecapitulatifCahierTexte() {
     l->EcrireHauteurLigne(0, 34);
     l->SurAccederAuPremier = [this](TObject*, TListCoord c) { return AllerALigneTravailDonne(uint32_t(c.Y - ListeTravail->FixedRows() + 1)); };
     l->SurAvancer = l->SurAccederAuPremier;
+    l->ShowHint = true;
+    l->OnMouseMove = [this](TObject*, TShiftState, int x, int y) { ListeMouseMove(x, y); };
+}
+
+// Over the files or links of a work, their labels as the hint, only when they do not fit the column.
+void TFicheRecapitulatifCahierTexte::ListeMouseMove(int x, int y) {
+    TVyxStringList* l = ListeTravail;
+    const TListCoord c = l->CelluleSousSouris(x, y);
+    std::string hint;
+    if (c.Y >= l->FixedRows() && c.Y < l->RowCount() && AllerALigneTravailDonne(uint32_t(c.Y - l->FixedRows() + 1)) &&
+        !LigneTravailDonneCourante().EnteteJour) {
+        const std::string colonne = l->LireNomColonneAffichee(c.X + 1);
+        if (colonne == kColNomDocAttache || colonne == kColNomURL) {
+            hint = colonne == kColNomDocAttache ? LireDocumentsLigneTravail() : LireSitesLigneTravail();
+            if (hint == "-" || l->Canvas().TextWidth(hint) + 4 <= l->LireLargeurColonneNommee(colonne)) hint.clear();
+        }
+    }
+    l->SetHint(hint);
 }
 
 bool TFicheRecapitulatifCahierTexte::Groupes() const { return CibleTravailDonneCDT.Groupes; }

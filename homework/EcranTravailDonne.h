@@ -47,6 +47,8 @@ public:
     void CBChoixProfesseurChange(int index);
     void CBChoixListeClasseGroupeChange();
     void DomaineModifie();
+    // The mouse over the list (its coordinates).
+    void ListeMouseMove(int x, int y);
 };
 
 // The chooser's routines for view 1.

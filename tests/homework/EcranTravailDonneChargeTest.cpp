@@ -31,6 +31,7 @@
 #include "platform/windows/CodePages.h"
 #include "tables/EssaiCours.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TvlDocumentsJoints.h"
 #include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 
@@ -64,6 +65,11 @@ protected:
         const uint32_t mardiG1 = e.UnCours(0, e.g1, e.maths, 6, 1, essai::EmploiDuTempsEssai::Annee(), e.martin);
         const uint32_t mardi1 = Entree(e.mardi, 1);
         EXPECT_TRUE(CreerTravailAFaire("Exercice 3 p. 20", kTravailAFaire, mardi1, Q::Jour(8)));
+        const uint32_t exercice3 = StockageNumeroRecordCourant(UniteTravauxAFaire().Table());
+        for (const char* libelle : {"Fiche d'exercices du chapitre 4 sur les fractions.pdf", "Corrig\xE9 de la fiche 3.pdf"}) {
+            EXPECT_TRUE(CreerDocumentJoint(e.dupont, std::string("/x/") + libelle, libelle, "", 0, 0, kNatureDocumentFichier));
+            EXPECT_TRUE(CreerRelationDocumentJointTAF(StockageNumeroRecordCourant(UniteDocumentsJoints().Table()), exercice3, mardi1));
+        }
         EXPECT_TRUE(CreerTravailAFaire("Th\xE9or\xE8me de Pythagore", kTravailAApprendre, mardi1, Q::Jour(10)));
         EXPECT_TRUE(CreerTravailAFaire("Fiche 2", kTravailAFaire, Entree(e.mardi, 2), Q::Jour(10)));
         EXPECT_TRUE(CreerTravailAFaire("Exercice du groupe", kTravailAFaire, Entree(mardiG1, 2), Q::Jour(10)));
@@ -169,6 +175,18 @@ TEST_F(EcransTravailCharge, SuperviseurChoisitLeProfesseurEtLesListesSuivent) {
     // Tuesday 8 and Thursday 10: three works of DUPONT in 6A
     ASSERT_EQ(NombreLignesTravailDonne(), 5u);
     Image("TravailDonne-superviseur-DUPONT-6A");
+    // the mouse over the files too long for their column shows them as the hint; over the date, none
+    TVyxStringList* l = f->ListeTravail;
+    auto survoler = [l](int colonne, int ligne) {
+        vcl::TRect r;
+        l->RectangleCellule(colonne, ligne, r);
+        QTest::mouseMove(l->viewport(), QPoint(r.Left + 5, r.Top + 4));
+        QApplication::processEvents();
+        return l->Hint();
+    };
+    EXPECT_EQ(survoler(2, 2), "Fiche d'exercices du chapitre 4 sur les fractions.pdf, Corrig\xE9 de la fiche 3.pdf");
+    EXPECT_EQ(survoler(1, 2), "");
+    EXPECT_EQ(survoler(2, 4), "") << "a work without files";
 
     ChoisirAuClavier(f->CBChoixProfesseur, "MARTIN");
     EXPECT_EQ(ProfesseurRecapTravailDonne(), e.martin);
