@@ -59,7 +59,8 @@ void LibererTableChargeDeTravail();
 uint32_t NombreLignesChargeDeTravail();
 bool AllerALigneChargeDeTravail(uint32_t position);
 const LigneChargeDeTravail& LigneChargeCourante();
-// The current content row's works to learn (or to do), in their order.
+// The current content row's works to learn (or to do), in their order; the copies' documents stay
+// the table's (valid until the next build).
 std::vector<TravailCharge> TravauxLigneCharge(bool aApprendre);
 
 // The table recreated for ClasseChargeDeTravail over the recap period.
