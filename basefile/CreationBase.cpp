@@ -24,6 +24,7 @@
 #include "tables/ChargementTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/TvlInformationBase.h"
+#include "tables/emploidutemps/DossierDocumentsJoints.h"
 
 namespace tvl {
 
@@ -114,6 +115,35 @@ bool AccepterCible(const std::string& cible, const std::string& verrouPrecedent,
     verrou.Liberer();
     if (verrouDeLaBase) ReprendreVerrou(verrouPrecedent);
     return false;
+}
+
+// The stored copies of the attached documents, copied from the folder beside the old base to the
+// one beside the new: the old base keeps its own. Every file is tried; the first one that could not
+// be copied is given in echec (empty when all went). A base without documents copies nothing.
+bool CopierDocumentsJoints(const std::string& ancienneBase, const std::string& nouvelleBase, std::string& echec) {
+    namespace fs = std::filesystem;
+    echec.clear();
+    const std::string de = DossierDocumentsJointsDeBase(ancienneBase), vers = DossierDocumentsJointsDeBase(nouvelleBase);
+    std::error_code ec;
+    const fs::path source(win::NativePath(de)), cible(win::NativePath(vers));
+    if (de.empty() || vers.empty() || !fs::is_directory(source, ec)) return true;
+    if (fs::equivalent(source, cible, ec)) return true;
+    auto manque = [&](const std::string& quoi) {
+        if (echec.empty()) echec = quoi;
+    };
+    auto it = fs::recursive_directory_iterator(source, ec);
+    if (ec) manque(de);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code ef;
+        if (!it->is_regular_file(ef)) continue;
+        const fs::path relatif = fs::relative(it->path(), source, ef);
+        const fs::path copie = cible / relatif;
+        const std::string nom = vers + win::ProgramPath(relatif.string()).value_or(relatif.string());
+        fs::create_directories(copie.parent_path(), ef);
+        if (ef || !fs::copy_file(it->path(), copie, fs::copy_options::overwrite_existing, ef) || ef) manque(nom);
+    }
+    if (ec) manque(de);
+    return echec.empty();
 }
 
 // The "_ancien" files that a save left beside a base that did not exist before.
@@ -343,6 +373,10 @@ bool EnregistrerBaseSous(const std::string& dossierInitial) {
     EnregistrerBase(0);
     if (!existait) SupprimerAnciens(cible);
     CheminBase = AvecExtension(cible, ".TVL");
+    // the documents' stored copies go with the base, or its records would name files it has not
+    std::string documentManquant;
+    if (!CopierDocumentsJoints(cheminAncien, CheminBase, documentManquant))
+        MessageCreationBase(TraduireCle("TvlFichierDocumentsJointsNonCopies") + "\r\n" + documentManquant);
     CoquilleDonnees.MemoriserBaseRecente(cible);
     CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
     // the copies of the old base are not this one's: its backups start from nothing, written with

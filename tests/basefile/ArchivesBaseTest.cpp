@@ -140,7 +140,7 @@ public:
         return id;
     }
     static inline const QByteArray kCours{"%PDF\0\x01\xff\r\n", 9};
-    static inline const QString kPlan = QStringLiteral("Plan de seance~1A2B3C4D.odt");
+    static inline const QString kPlan = QString::fromUtf8("Plan de s\u00e9ance~1A2B3C4D.odt");
     // The base N, made and closed in the folder a restore goes to, and its identifier.
     QString Sortie() const { return dossier.path() + "/rest"; }
     uint16_t CreerN() {
