@@ -658,9 +658,9 @@ TEST_F(Archives, ArchiveDeLaBaseEnUsage) {
 }
 
 // A restore killed before any of its file operations, the removal of its journal included: the
-// base then opens as the old one, whole, the journal and the staging folders gone, whether the
-// station opening it is the one that restored or one with another data folder; one that went to
-// its end, as the restored one.
+// base then opens as the old one, whole, the journal and the staging folders gone, no document of
+// the archive left beside it, whether the station opening it is the one that restored or one with
+// another data folder; one that went to its end, as the restored one with the archive's document.
 TEST(CrashRestauration, ChaqueOperationDUneRestauration) {
     QTemporaryDir d;
     const QString donnees = d.path() + "/donnees", autresDonnees = d.path() + "/donnees-2";
@@ -690,6 +690,12 @@ TEST(CrashRestauration, ChaqueOperationDUneRestauration) {
     ASSERT_EQ(code, 0);
     station({"archiver", autre, d.path() + "/a.zip"}, &code);
     ASSERT_EQ(code, 0);
+    ASSERT_EQ(Python("import zipfile,sys\n"
+                     "z=zipfile.ZipFile(sys.argv[1]+\"/a.zip\",\"a\")\n"
+                     "z.writestr(\"DocJoint/9/12/Cours.pdf\",b\"cours\\x00\")\n",
+                     d.path()),
+              "");
+    auto documents = [](const QString& dossier) { return Arbre(dossier + "/Lycee.DocJoint"); };
     auto copier = [&](const QString& vers) {
         QDir().mkpath(vers);
         for (const QString& f : QDir(d.path()).entryList(QDir::Files))
@@ -715,8 +721,11 @@ TEST(CrashRestauration, ChaqueOperationDUneRestauration) {
         EXPECT_FALSE(QFile::exists(essai + "/Lycee.RESTAU"));
         // killed before its journal was in place, a restore leaves its staging folders, hidden,
         // as one killed while it unpacks: the base was not touched
+        EXPECT_TRUE(documents(essai).isEmpty()) << documents(essai).join(' ').toStdString();
         if (n == 1) continue;
-        EXPECT_TRUE(SousDossiers(essai).isEmpty()) << SousDossiers(essai).join(' ').toStdString();
+        // the folders made for the documents stay, empty
+        EXPECT_TRUE(SousDossiers(essai).isEmpty() || SousDossiers(essai) == QStringList{"Lycee.DocJoint"})
+            << SousDossiers(essai).join(' ').toStdString();
         EXPECT_EQ(SousDossiers(donnees), etapes);
     }
     const QString fin = d.path() + "/fin";
@@ -724,6 +733,7 @@ TEST(CrashRestauration, ChaqueOperationDUneRestauration) {
     station({"restaurer", d.path() + "/a.zip", fin + "/Lycee.TVL", QString::number(operations + 1)}, &code);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(station({"lire", fin + "/Lycee.TVL"}, &code), nouveau);
+    EXPECT_EQ(Lire(fin + "/Lycee.DocJoint/12/Cours.pdf"), QByteArray("cours\0", 6));
 }
 
 // A journal naming a file outside the base, its document folder and the data folder is not
