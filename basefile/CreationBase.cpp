@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/EcritureBase.h"
@@ -131,18 +132,20 @@ bool CopierDocumentsJoints(const std::string& ancienneBase, const std::string& n
     auto manque = [&](const std::string& quoi) {
         if (echec.empty()) echec = quoi;
     };
-    auto it = fs::recursive_directory_iterator(source, ec);
-    if (ec) manque(de);
-    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    // listed whole first: a new folder inside the old one is not walked as it fills
+    std::vector<fs::path> fichiers;
+    for (auto it = fs::recursive_directory_iterator(source, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         std::error_code ef;
-        if (!it->is_regular_file(ef)) continue;
-        const fs::path relatif = fs::relative(it->path(), source, ef);
-        const fs::path copie = cible / relatif;
-        const std::string nom = vers + win::ProgramPath(relatif.string()).value_or(relatif.string());
-        fs::create_directories(copie.parent_path(), ef);
-        if (ef || !fs::copy_file(it->path(), copie, fs::copy_options::overwrite_existing, ef) || ef) manque(nom);
+        if (it->is_regular_file(ef)) fichiers.push_back(fs::relative(it->path(), source, ef));
     }
     if (ec) manque(de);
+    for (const fs::path& relatif : fichiers) {
+        std::error_code ef;
+        const fs::path copie = cible / relatif;
+        fs::create_directories(copie.parent_path(), ef);
+        if (ef || !fs::copy_file(source / relatif, copie, fs::copy_options::overwrite_existing, ef) || ef)
+            manque(vers + win::ProgramPath(relatif.string()).value_or(relatif.string()));
+    }
     return echec.empty();
 }
 
