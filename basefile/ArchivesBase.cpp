@@ -28,6 +28,7 @@
 #include "recordstore/NetFile.h"
 #include "tables/CatalogueTables.h"
 #include "tables/UniteTable.h"
+#include "tables/emploidutemps/DossierDocumentsJoints.h"
 
 namespace tvl {
 
@@ -146,15 +147,21 @@ std::vector<zip::FichierAAjouter> FichiersArchive(const std::string& cheminBase,
     };
     if (options[1]) arbre("Courrier/");
     if (options[2]) arbre("Archive/");
-    if (options[3]) arbre("DocJoint/" + ident + "/");
+    // The documents lie beside the base; they are stored under the root the older archives had,
+    // so that one layout serves both. Their names are kept as they are, case included.
+    const std::string documents = DossierDocumentsJointsDeBase(cheminBase);
+    if (options[3] && !documents.empty() && ExisteDossier(documents))
+        for (const std::string& n : FichiersSous(documents, true))
+            if (ExisteFichier(documents + n)) f.push_back({documents + n, "DocJoint/" + ident + "/" + n});
     return f;
 }
 
-// Where an entry goes, relative to the data folder (extras) or as an extension of the base (its
-// own files). Classed by the first folder of its name.
+// Where an entry goes, relative to the data folder (extras), to the base's document folder, or as
+// an extension of the base (its own files). Classed by the first folder of its name.
 struct Destination {
     bool Extra = false;
-    std::string Relatif;  // extras: the path under the data folder
+    bool Document = false;
+    std::string Relatif;  // extras: the path under the data folder; documents: under their folder
     std::string Dossier;  // extras: the folder to create, for the message
     std::string ExtensionBase;
 };
@@ -183,9 +190,11 @@ Destination Classer(const std::string& nom) {
         d.Dossier = (premier == "COURRIER" ? "Courrier/" : "Archive/");
         d.Relatif = d.Dossier + fichier;
     } else if (premier == "DOCJOINT") {
-        d.Extra = true;
-        d.Relatif = nom;
-        d.Dossier = nom.substr(0, nom.find_last_of('/') + 1);
+        // "DocJoint/<base number>/<teacher>/<name>": what lies under the number goes under the
+        // restored base's own folder, whatever base the number was
+        d.Document = true;
+        d.Relatif = nom.substr(barre + 1);
+        if (const auto numero = d.Relatif.find('/'); numero != std::string::npos) d.Relatif.erase(0, numero + 1);
     } else {
         d.ExtensionBase = ExtensionArchivesBase(fichier);
     }
@@ -303,7 +312,9 @@ bool Effacer(const std::string& chemin) {
     return ::unlink(SysArchivesBase(chemin).c_str()) == 0;
 }
 
-// Every folder where a file moved, flushed: the moves reach the disk before the journal goes.
+// Every folder where a file moved, flushed: the moves reach the disk before the journal goes. A
+// folder no longer there (one made for a document, taken away again when the restore failed) holds
+// nothing to flush.
 bool ViderDossiersDe(const JournalRestauration& j) {
     std::set<std::string> dossiers;
     for (const Deplacement& d : j.Deplacements) {
@@ -312,7 +323,7 @@ bool ViderDossiersDe(const JournalRestauration& j) {
         if (!d.Nouveau.empty()) dossiers.insert(DossierOuPoint(d.Nouveau));
     }
     bool ok = true;
-    for (const std::string& d : dossiers) ok = ViderDossier(d) && ok;
+    for (const std::string& d : dossiers) ok = (!ExisteDossier(d) || ViderDossier(d)) && ok;
     return ok;
 }
 
@@ -338,11 +349,12 @@ bool EcrireJournal(const std::string& chemin, const JournalRestauration& j) {
 std::string EtapeDe(const Deplacement& d) { return DossierDe(d.Ancien.empty() ? d.Nouveau : d.Ancien); }
 
 // Only what this program writes: staging folders of its own in the base's folder or in a data
-// folder, the files moved through them, and places that are files of the base or under the data
-// folder that holds their staging folder. A journal naming anything else is not followed. The
+// folder, the files moved through them, and places that are files of the base, under its document
+// folder, or under the data folder that holds their staging folder. A journal naming anything else is not followed. The
 // data folder may be another station's (the restore's photos): its moves are left to that station.
 bool JournalPlausible(const JournalRestauration& j, const std::string& dossierBase, const std::string& nomBase) {
     auto sansRemontee = [](const std::string& c) { return c.find("/../") == std::string::npos && c.find("/./") == std::string::npos; };
+    const std::string documents = DossierDocumentsJointsDeBase(dossierBase + "/" + nomBase + ".TVL");
     for (const std::string& d : j.Dossiers)
         if (NomFichierDe(d).rfind(".restauration", 0) != 0 || !sansRemontee(d + "/") || DossierDe(d).empty()) return false;
     auto dansEtape = [&](const std::string& c) {
@@ -357,7 +369,9 @@ bool JournalPlausible(const JournalRestauration& j, const std::string& dossierBa
                               NomFichierDe(d.Cible).rfind(nomBase + ".", 0) == 0;
         const bool extra = !etape.empty() && donnees != dossierBase && d.Cible.rfind(donnees + "/", 0) == 0 &&
                            d.Cible.size() > donnees.size() + 1;
-        if (!deLaBase && !extra) return false;
+        const bool document = !etape.empty() && donnees == dossierBase && !documents.empty() && d.Cible.rfind(documents, 0) == 0 &&
+                              d.Cible.size() > documents.size();
+        if (!deLaBase && !extra && !document) return false;
     }
     return true;
 }
@@ -426,7 +440,7 @@ bool ReprendreSousVerrou(const std::string& journal) {
            DefaireCeQuiEstIci(journal, j);
 }
 
-// The folders a restore makes for its files (the photos'), made once its journal is in place and
+// The folders a restore makes for its files (the photos', the documents'), made once its journal is in place and
 // taken away again, those it made, when it fails.
 struct DossiersCrees {
     std::vector<std::string> Faits;
@@ -489,6 +503,7 @@ bool Restaurer() {
     const std::string dossierBase = DossierOuPoint(CheminAbsolu(cible));
     const std::string nomBase = SansExtension(NomFichierDe(cible));
     const std::string donnees = DossierDonnees();
+    const std::string documents = DossierDocumentsJointsDeBase(dossierBase + "/" + nomBase + ".TVL");
     try {
         zip::LecteurArchive archive(t.ArchiveALire);
         CoquilleDonnees.MontrerProgression(TraduireCle("EcnZipDecompactageBaseCours"), int(archive.Entrees().size()));
@@ -510,7 +525,9 @@ bool Restaurer() {
             return false;
         }
         struct Sortie {
-            std::string Etape, Cible, Dossier;
+            std::string Etape, Cible;
+            std::string Dossier; // the folder made for it, when it needs one
+            bool Extra = false;
         };
         std::vector<Sortie> sorties;
         for (const zip::EntreeArchive& e : archive.Entrees()) {
@@ -521,7 +538,13 @@ bool Restaurer() {
             if (d.Extra) {
                 s.Etape = etapeExtras->Chemin + "/" + std::to_string(sorties.size());
                 s.Cible = donnees + "/" + d.Relatif;
-                s.Dossier = d.Dossier;
+                s.Dossier = donnees + "/" + d.Dossier;
+                s.Extra = true;
+            } else if (d.Document) {
+                // staged beside the base, as its own files: the swap keeps them with it
+                s.Etape = etapeBase.Chemin + "/" + std::to_string(sorties.size());
+                s.Cible = documents + d.Relatif;
+                s.Dossier = DossierDe(s.Cible);
             } else {
                 s.Etape = etapeBase.Chemin + "/" + std::to_string(sorties.size());
                 s.Cible = dossierBase + "/" + nomBase + d.ExtensionBase;
@@ -535,8 +558,8 @@ bool Restaurer() {
         if (etapeExtras) zip::PousserDossier(etapeExtras->Chemin);
         std::vector<std::string> dossiers;
         for (const Sortie& s : sorties)
-            if (!s.Dossier.empty() && std::find(dossiers.begin(), dossiers.end(), donnees + "/" + s.Dossier) == dossiers.end())
-                dossiers.push_back(donnees + "/" + s.Dossier);
+            if (!s.Dossier.empty() && std::find(dossiers.begin(), dossiers.end(), s.Dossier) == dossiers.end())
+                dossiers.push_back(s.Dossier);
         TVerrouFichier verrou;
         if (verrou.Prendre(CheminVerrou(cible)) != ResultatVerrou::Pris) {
             MessageArchivesBase(TraduireCle("TvlFichierLeFichier") + " " + cible + " " + TraduireCle("TvlFichierEnCoursDUtilisation"));
@@ -564,11 +587,12 @@ bool Restaurer() {
         for (auto s = sorties.rbegin(); s != sorties.rend(); ++s) {
             if (std::find(cibles.begin(), cibles.end(), s->Cible) != cibles.end()) continue;
             cibles.push_back(s->Cible);
-            j.Deplacements.push_back({s->Cible, ecarter(s->Cible, s->Dossier.empty() ? etapeBase.Chemin : etapeExtras->Chemin), s->Etape});
+            j.Deplacements.push_back({s->Cible, ecarter(s->Cible, s->Extra ? etapeExtras->Chemin : etapeBase.Chemin), s->Etape});
         }
         std::reverse(j.Deplacements.begin(), j.Deplacements.end());
         // the files of the base in place that the archive does not hold go too: none of them stays
-        // beside the restored ones
+        // beside the restored ones. Its documents stay: an archive taken without them, or without
+        // the latest, leaves the base the stored copies its records may name.
         for (const zip::FichierAAjouter& f : FichiersArchive(dossierBase + "/" + nomBase + ".TVL", {}, 0))
             if (std::find(cibles.begin(), cibles.end(), f.Chemin) == cibles.end())
                 j.Deplacements.push_back({f.Chemin, ecarter(f.Chemin, etapeBase.Chemin), {}});

@@ -1,7 +1,8 @@
 #pragma once
-// Zip archives of a base: the base's own files, with its photos, letter templates, letters sent and
-// attached documents (kept under the data folder, keyed by the base identifier), packed into one
-// archive; and an archive unpacked into a base ready to be opened. Every name of an archive is
+// Zip archives of a base: the base's own files, with its photos, letter templates and letters sent
+// (kept under the data folder, keyed by the base identifier) and its attached documents (in the
+// folder beside it, stored as "DocJoint/<identifier>/..."), packed into one archive; and an archive
+// unpacked into a base ready to be opened, its documents into the restored base's own folder. Every name of an archive is
 // checked before anything is written; what comes out goes first to staging folders and is moved
 // in only once every entry came out whole, so a hostile or damaged archive changes nothing.
 #include <array>

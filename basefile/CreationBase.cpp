@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/EcritureBase.h"
@@ -24,6 +25,7 @@
 #include "tables/ChargementTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/TvlInformationBase.h"
+#include "tables/emploidutemps/DossierDocumentsJoints.h"
 
 namespace tvl {
 
@@ -114,6 +116,37 @@ bool AccepterCible(const std::string& cible, const std::string& verrouPrecedent,
     verrou.Liberer();
     if (verrouDeLaBase) ReprendreVerrou(verrouPrecedent);
     return false;
+}
+
+// The stored copies of the attached documents, copied from the folder beside the old base to the
+// one beside the new: the old base keeps its own. Every file is tried; the first one that could not
+// be copied is given in echec (empty when all went). A base without documents copies nothing.
+bool CopierDocumentsJoints(const std::string& ancienneBase, const std::string& nouvelleBase, std::string& echec) {
+    namespace fs = std::filesystem;
+    echec.clear();
+    const std::string de = DossierDocumentsJointsDeBase(ancienneBase), vers = DossierDocumentsJointsDeBase(nouvelleBase);
+    std::error_code ec;
+    const fs::path source(win::NativePath(de)), cible(win::NativePath(vers));
+    if (de.empty() || vers.empty() || !fs::is_directory(source, ec)) return true;
+    if (fs::equivalent(source, cible, ec)) return true;
+    auto manque = [&](const std::string& quoi) {
+        if (echec.empty()) echec = quoi;
+    };
+    // listed whole first: a new folder inside the old one is not walked as it fills
+    std::vector<fs::path> fichiers;
+    for (auto it = fs::recursive_directory_iterator(source, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code ef;
+        if (it->is_regular_file(ef)) fichiers.push_back(fs::relative(it->path(), source, ef));
+    }
+    if (ec) manque(de);
+    for (const fs::path& relatif : fichiers) {
+        std::error_code ef;
+        const fs::path copie = cible / relatif;
+        fs::create_directories(copie.parent_path(), ef);
+        if (ef || !fs::copy_file(source / relatif, copie, fs::copy_options::overwrite_existing, ef) || ef)
+            manque(vers + win::ProgramPath(relatif.string()).value_or(relatif.string()));
+    }
+    return echec.empty();
 }
 
 // The "_ancien" files that a save left beside a base that did not exist before.
@@ -343,6 +376,10 @@ bool EnregistrerBaseSous(const std::string& dossierInitial) {
     EnregistrerBase(0);
     if (!existait) SupprimerAnciens(cible);
     CheminBase = AvecExtension(cible, ".TVL");
+    // the documents' stored copies go with the base, or its records would name files it has not
+    std::string documentManquant;
+    if (!CopierDocumentsJoints(cheminAncien, CheminBase, documentManquant))
+        MessageCreationBase(TraduireCle("TvlFichierDocumentsJointsNonCopies") + "\r\n" + documentManquant);
     CoquilleDonnees.MemoriserBaseRecente(cible);
     CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
     // the copies of the old base are not this one's: its backups start from nothing, written with

@@ -1,5 +1,6 @@
 #include "platform/zip/Zip.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -24,6 +25,21 @@ std::string TexteErreurLibzip(int code) {
     std::string t = zip_error_strerror(&e);
     zip_error_fini(&e);
     return t;
+}
+
+// A stored name as a 1252 text. One marked UTF-8 (what we write, as most tools do) is converted; an
+// unmarked one is taken byte for byte, as the program's older archives held 1252 names so. A
+// character 1252 lacks becomes '?'.
+std::string NomLu(zip_t* za, zip_uint64_t index) {
+    const char* brut = zip_get_name(za, index, ZIP_FL_ENC_RAW);
+    if (!brut) return {};
+    const std::string nom = brut;
+    if (std::all_of(nom.begin(), nom.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return nom;
+    // read as the format reads it, an unmarked name changes (from CP437); a marked one does not
+    const char* strict = zip_get_name(za, index, ZIP_FL_ENC_STRICT);
+    if (strict && nom == strict)
+        if (const auto n = win::Utf8ToCp1252(nom)) return *n;
+    return nom;
 }
 
 std::string DossierDe(const std::string& chemin) {
@@ -123,7 +139,9 @@ void EcrireArchive(const std::string& cible, const std::vector<FichierAAjouter>&
         if (::access(natif.c_str(), R_OK) != 0) abandonner(CodeZip::Lecture, f.Chemin, std::strerror(errno));
         zip_source_t* src = zip_source_file(za, natif.c_str(), 0, -1);
         if (!src) abandonner(CodeZip::Lecture, f.Chemin, zip_strerror(za));
-        const zip_int64_t index = zip_file_add(za, NormaliserNom(f.NomStocke).c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS);
+        // stored in UTF-8, marked so: other tools, and the restore, read accented names as they were
+        const std::string nom = win::Cp1252ToUtf8(NormaliserNom(f.NomStocke));
+        const zip_int64_t index = zip_file_add(za, nom.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(src);
             abandonner(CodeZip::Ecriture, f.NomStocke, zip_strerror(za));
@@ -177,7 +195,7 @@ LecteurArchive::LecteurArchive(const std::string& chemin) : impl_(std::make_uniq
             throw ErreurZip(CodeZip::Ouverture, chemin, zip_strerror(impl_->za));
         EntreeArchive e;
         e.Index = zip_uint64_t(i);
-        e.Nom = NormaliserNom(st.name);
+        e.Nom = NormaliserNom(NomLu(impl_->za, zip_uint64_t(i)));
         e.Taille = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
         e.Dossier = !e.Nom.empty() && e.Nom.back() == '/';
         entrees_.push_back(std::move(e));

@@ -23,12 +23,14 @@
 #include "basefile/OuvertureBase.h"
 #include "basefile/VerrouBase.h"
 #include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
 #include "platform/zip/Zip.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
 #include "tables/CrochetsTables.h"
+#include "tables/emploidutemps/DossierDocumentsJoints.h"
 #include "tables/EtatBase.h"
 #include "tables/web/TvlCategories.h"
 
@@ -130,10 +132,15 @@ public:
         Ecrire(donnees + "/PHOTO/" + i + "/ENSEIGNANTS/p1.jpg", "prof");
         Ecrire(donnees + "/Courrier/modele.rtf", "modele");
         Ecrire(donnees + "/Courrier/sous/autre.rtf", "autre");
-        Ecrire(donnees + "/DocJoint/" + i + "/doc.pdf", "doc");
+        // the documents' older place, which nothing reads any more
+        Ecrire(donnees + "/DocJoint/" + i + "/12/ancien.pdf", "ancien");
+        Ecrire(bases + "/College.DocJoint/12/Cours.pdf", kCours);
+        Ecrire(bases + "/College.DocJoint/15/" + kPlan, "plan");
         Ecrire(bases + "/College.SPR", "spr");
         return id;
     }
+    static inline const QByteArray kCours{"%PDF\0\x01\xff\r\n", 9};
+    static inline const QString kPlan = QString::fromUtf8("Plan de s\u00e9ance~1A2B3C4D.odt");
     // The base N, made and closed in the folder a restore goes to, and its identifier.
     QString Sortie() const { return dossier.path() + "/rest"; }
     uint16_t CreerN() {
@@ -219,8 +226,16 @@ TEST_F(Archives, OptionsEtDossiersAbsents) {
     const std::string b = Noms(bases + "/b.zip");
     EXPECT_NE(b.find("Courrier/modele.rtf"), std::string::npos);
     EXPECT_NE(b.find("Courrier/sous/autre.rtf"), std::string::npos);
-    EXPECT_NE(b.find("DocJoint/" + i.toStdString() + "/doc.pdf"), std::string::npos);
+    // the documents beside the base, under the number's root; none from the older place
+    EXPECT_NE(b.find("DocJoint/" + i.toStdString() + "/12/Cours.pdf"), std::string::npos) << b;
+    EXPECT_NE(b.find("DocJoint/" + i.toStdString() + "/15/Plan de s"), std::string::npos) << b;
+    EXPECT_EQ(b.find("ancien.pdf"), std::string::npos) << b;
     EXPECT_EQ(b.find("PHOTO"), std::string::npos);
+    // the box ticked for a base without documents: no entry for them, nothing said
+    ASSERT_TRUE(QDir(bases + "/College.DocJoint").removeRecursively());
+    ASSERT_TRUE(Archiver(Base("c.zip"), {false, false, false, true}));
+    EXPECT_EQ(Noms(bases + "/c.zip").find("DocJoint"), std::string::npos) << Noms(bases + "/c.zip");
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 // Refusing to overwrite an archive ends the command with the archive as it was; accepting
@@ -252,12 +267,53 @@ TEST_F(Archives, RestaurationSousUnAutreNom) {
     const QStringList rest = Arbre(sortie);
     EXPECT_TRUE(rest.contains("Nouvelle.TVL") && rest.contains("Nouvelle.ADO") && rest.contains("Nouvelle.SPR")) << rest.join(' ').toStdString();
     EXPECT_TRUE(rest.filter("College").isEmpty());
+    EXPECT_EQ(rest.filter(".DocJoint/"), (QStringList{"Nouvelle.DocJoint/12/Cours.pdf", "Nouvelle.DocJoint/15/" + kPlan}));
     const QString i = QString::number(id);
-    EXPECT_EQ(Arbre(donnees), (QStringList{"Courrier/autre.rtf", "Courrier/modele.rtf", "DocJoint/" + i + "/doc.pdf",
-                                           "PHOTO/" + i + "/ELEVES/e1.jpg", "PHOTO/" + i + "/ENSEIGNANTS/p1.jpg"}));
+    EXPECT_EQ(Arbre(donnees), (QStringList{"Courrier/autre.rtf", "Courrier/modele.rtf", "PHOTO/" + i + "/ELEVES/e1.jpg",
+                                           "PHOTO/" + i + "/ENSEIGNANTS/p1.jpg"}));
     EXPECT_TRUE(messages.empty()) << messages.front();
     ASSERT_TRUE(OuvrirBase(TravailArchivage.Resultat, false));
     EXPECT_EQ(Entete.IdentifiantBase, id);
+    // where the open base's documents are looked for
+    EXPECT_EQ(Lire(QString::fromStdString(win::NativePath(RepertoireDocumentsJointsBaseCourante(12) + "Cours.pdf"))), kCours);
+    EXPECT_EQ(Lire(QString::fromStdString(win::NativePath(RepertoireDocumentsJointsBaseCourante(15))) + kPlan), "plan");
+}
+
+// Restored over a base with documents of its own: the archive's take the place of those of the
+// same name, the others stay. An older archive's documents, under a number of another base, go
+// into the restored base's folder, none into the data folder.
+TEST_F(Archives, DocumentsRestauresDansLeDossierDeLaBase) {
+    PreparerCollege();
+    ASSERT_TRUE(Archiver(Base("c.zip"), {false, false, false, true}));
+    CreerN();
+    Ecrire(Sortie() + "/N.DocJoint/12/Cours.pdf", "de N");
+    Ecrire(Sortie() + "/N.DocJoint/12/Autre.pdf", "garde");
+    ChoisirBaseDecompactee(Base("c.zip"));
+    TravailArchivage.BaseRestauree = (Sortie() + "/N.TVL").toStdString();
+    ASSERT_TRUE(ExecuterArchivage(0));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(Arbre(Sortie() + "/N.DocJoint"), (QStringList{"12/Autre.pdf", "12/Cours.pdf", "15/" + kPlan}));
+    EXPECT_EQ(Lire(Sortie() + "/N.DocJoint/12/Cours.pdf"), kCours);
+    EXPECT_EQ(Lire(Sortie() + "/N.DocJoint/12/Autre.pdf"), "garde");
+    EXPECT_EQ(Lire(Sortie() + "/N.DocJoint/15/" + kPlan), "plan");
+    EXPECT_FALSE(QDir(Sortie()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').contains(".restauration"));
+
+    ASSERT_EQ(Python("import zipfile,sys\n"
+                     "z=zipfile.ZipFile(sys.argv[1]+\"/vieille.zip\",\"w\")\n"
+                     "z.writestr(\"L.TVL\",b\"base\")\n"
+                     "z.writestr(\"DocJoint/4321/\",b\"\")\n"
+                     "z.writestr(\"DocJoint/4321/7/\",b\"\")\n"
+                     "z.writestr(\"DocJoint/4321/7/Vieux.pdf\",b\"vieux\\x00\")\n",
+                     bases),
+              "");
+    const QString autre = dossier.path() + "/autre";
+    QDir().mkpath(autre);
+    ChoisirBaseDecompactee(Base("vieille.zip"));
+    TravailArchivage.BaseRestauree = (autre + "/M.TVL").toStdString();
+    ASSERT_TRUE(ExecuterArchivage(0));
+    EXPECT_EQ(Arbre(autre).filter("DocJoint"), QStringList{"M.DocJoint/7/Vieux.pdf"});
+    EXPECT_EQ(Lire(autre + "/M.DocJoint/7/Vieux.pdf"), QByteArray("vieux\0", 6));
+    EXPECT_FALSE(Arbre(donnees).join(' ').contains("4321"));
 }
 
 // Entries classed by their first folder: a base named Archive2024 stays a base file, a photo of
@@ -392,15 +448,17 @@ bool AncienEnAttente(const std::string& chemin) {
 // step fails (the journal, an old file that cannot be moved aside, as one made undeletable, the
 // file of N the archive does not hold, a restored file that cannot be moved in, the journal's
 // removal), the restore says so and N is left as it was: its files, its own stray file, the photo
-// the archive would replace; no journal, no staging folder; N opens.
+// and the document the archive would replace; no journal, no staging folder, no folder made for
+// a document; N opens.
 TEST_F(Archives, RestaurationEchoueeGardeLAncienneBase) {
     essai::GardeCrochet pannes{PannesFichierSimulees};
     const uint16_t id = PreparerCollege();
-    ASSERT_TRUE(Archiver(Base("c.zip"), {true, false, false, false}));
+    ASSERT_TRUE(Archiver(Base("c.zip"), {true, false, false, true}));
     const QString sortie = Sortie();
     const uint16_t idN = CreerN();
     ASSERT_NE(idN, id);
     Ecrire(sortie + "/N.XY", "propre a N");
+    Ecrire(sortie + "/N.DocJoint/12/Cours.pdf", "de N");
     const QString photo = donnees + "/PHOTO/" + QString::number(id) + "/ELEVES/e1.jpg";
     Ecrire(photo, "ancienne");
     const auto avant = Etat(sortie, donnees);
@@ -408,7 +466,10 @@ TEST_F(Archives, RestaurationEchoueeGardeLAncienneBase) {
     // The file operations of a restore that goes through, on a copy of N's folder.
     const QString copie = dossier.path() + "/copie";
     QDir().mkpath(copie);
-    for (const QString& f : Arbre(sortie)) QFile::copy(sortie + "/" + f, copie + "/" + f);
+    for (const QString& f : Arbre(sortie)) {
+        QDir().mkpath(QFileInfo(copie + "/" + f).path());
+        QFile::copy(sortie + "/" + f, copie + "/" + f);
+    }
     std::vector<std::pair<std::string, std::string>> operations;
     PannesFichierSimulees = [&](const char* o, const std::string& chemin) {
         if (std::string(o) == "renommer" || std::string(o) == "supprimer") operations.push_back({o, chemin});
@@ -419,7 +480,8 @@ TEST_F(Archives, RestaurationEchoueeGardeLAncienneBase) {
     ASSERT_TRUE(ExecuterArchivage(0));
     EXPECT_FALSE(Arbre(copie).contains("N.XY"));
     EXPECT_EQ(Lire(photo), "eleve");
-    EXPECT_TRUE(SousDossiers(copie).isEmpty());
+    EXPECT_EQ(Lire(copie + "/N.DocJoint/12/Cours.pdf"), kCours);
+    EXPECT_EQ(SousDossiers(copie), QStringList{"N.DocJoint"});
     EXPECT_FALSE(QFile::exists(copie + "/N.RESTAU"));
     Ecrire(photo, "ancienne");
     // journal in place, moves aside, moves in, journal removed
@@ -452,7 +514,8 @@ TEST_F(Archives, RestaurationEchoueeGardeLAncienneBase) {
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].rfind(TraduireCle("EcnZipEcritureImpossible"), 0), 0u) << messages[0];
         EXPECT_EQ(Etat(sortie, donnees), avant);
-        EXPECT_TRUE(SousDossiers(sortie).isEmpty()) << SousDossiers(sortie).join(' ').toStdString();
+        EXPECT_EQ(SousDossiers(sortie), QStringList{"N.DocJoint"}) << SousDossiers(sortie).join(' ').toStdString();
+        EXPECT_EQ(SousDossiers(sortie + "/N.DocJoint"), QStringList{"12"});
         EXPECT_FALSE(SousDossiers(donnees).contains(".restauration0"));
     }
     ASSERT_TRUE(OuvrirBase((sortie + "/N.TVL").toStdString(), false));
@@ -465,9 +528,10 @@ TEST_F(Archives, RestaurationEchoueeGardeLAncienneBase) {
 TEST_F(Archives, RestaurationDefaiteALOuvertureSuivante) {
     essai::GardeCrochet pannes{PannesFichierSimulees};
     PreparerCollege();
-    ASSERT_TRUE(Archiver(Base("c.zip"), {true, false, false, false}));
+    ASSERT_TRUE(Archiver(Base("c.zip"), {true, false, false, true}));
     const QString sortie = Sortie();
     const uint16_t idN = CreerN();
+    Ecrire(sortie + "/N.DocJoint/12/Cours.pdf", "de N");
     const auto avant = Etat(sortie, donnees);
     bool premier = true;
     PannesFichierSimulees = [&](const char* o, const std::string& chemin) {
@@ -485,7 +549,7 @@ TEST_F(Archives, RestaurationDefaiteALOuvertureSuivante) {
     ASSERT_TRUE(ReprendreRestaurationInterrompue((sortie + "/N.TVL").toStdString()));
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(Etat(sortie, donnees), avant);
-    EXPECT_TRUE(SousDossiers(sortie).isEmpty()) << SousDossiers(sortie).join(' ').toStdString();
+    EXPECT_EQ(SousDossiers(sortie), QStringList{"N.DocJoint"}) << SousDossiers(sortie).join(' ').toStdString();
     EXPECT_FALSE(SousDossiers(donnees).contains(".restauration0"));
     // the same, left to the opening
     PannesFichierSimulees = [&](const char* o, const std::string& chemin) {
@@ -501,7 +565,9 @@ TEST_F(Archives, RestaurationDefaiteALOuvertureSuivante) {
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(Entete.IdentifiantBase, idN);
     EXPECT_FALSE(QFile::exists(sortie + "/N.RESTAU"));
-    EXPECT_TRUE(SousDossiers(sortie).isEmpty()) << SousDossiers(sortie).join(' ').toStdString();
+    EXPECT_EQ(Arbre(sortie + "/N.DocJoint"), QStringList{"12/Cours.pdf"});
+    EXPECT_EQ(Lire(sortie + "/N.DocJoint/12/Cours.pdf"), "de N");
+    EXPECT_EQ(SousDossiers(sortie), QStringList{"N.DocJoint"}) << SousDossiers(sortie).join(' ').toStdString();
 }
 
 // A restore of the base and its photos cut short on one station: another station, whose data folder
@@ -592,9 +658,9 @@ TEST_F(Archives, ArchiveDeLaBaseEnUsage) {
 }
 
 // A restore killed before any of its file operations, the removal of its journal included: the
-// base then opens as the old one, whole, the journal and the staging folders gone, whether the
-// station opening it is the one that restored or one with another data folder; one that went to
-// its end, as the restored one.
+// base then opens as the old one, whole, the journal and the staging folders gone, no document of
+// the archive left beside it, whether the station opening it is the one that restored or one with
+// another data folder; one that went to its end, as the restored one with the archive's document.
 TEST(CrashRestauration, ChaqueOperationDUneRestauration) {
     QTemporaryDir d;
     const QString donnees = d.path() + "/donnees", autresDonnees = d.path() + "/donnees-2";
@@ -624,6 +690,12 @@ TEST(CrashRestauration, ChaqueOperationDUneRestauration) {
     ASSERT_EQ(code, 0);
     station({"archiver", autre, d.path() + "/a.zip"}, &code);
     ASSERT_EQ(code, 0);
+    ASSERT_EQ(Python("import zipfile,sys\n"
+                     "z=zipfile.ZipFile(sys.argv[1]+\"/a.zip\",\"a\")\n"
+                     "z.writestr(\"DocJoint/9/12/Cours.pdf\",b\"cours\\x00\")\n",
+                     d.path()),
+              "");
+    auto documents = [](const QString& dossier) { return Arbre(dossier + "/Lycee.DocJoint"); };
     auto copier = [&](const QString& vers) {
         QDir().mkpath(vers);
         for (const QString& f : QDir(d.path()).entryList(QDir::Files))
@@ -649,8 +721,11 @@ TEST(CrashRestauration, ChaqueOperationDUneRestauration) {
         EXPECT_FALSE(QFile::exists(essai + "/Lycee.RESTAU"));
         // killed before its journal was in place, a restore leaves its staging folders, hidden,
         // as one killed while it unpacks: the base was not touched
+        EXPECT_TRUE(documents(essai).isEmpty()) << documents(essai).join(' ').toStdString();
         if (n == 1) continue;
-        EXPECT_TRUE(SousDossiers(essai).isEmpty()) << SousDossiers(essai).join(' ').toStdString();
+        // the folders made for the documents stay, empty
+        EXPECT_TRUE(SousDossiers(essai).isEmpty() || SousDossiers(essai) == QStringList{"Lycee.DocJoint"})
+            << SousDossiers(essai).join(' ').toStdString();
         EXPECT_EQ(SousDossiers(donnees), etapes);
     }
     const QString fin = d.path() + "/fin";
@@ -658,28 +733,32 @@ TEST(CrashRestauration, ChaqueOperationDUneRestauration) {
     station({"restaurer", d.path() + "/a.zip", fin + "/Lycee.TVL", QString::number(operations + 1)}, &code);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(station({"lire", fin + "/Lycee.TVL"}, &code), nouveau);
+    EXPECT_EQ(Lire(fin + "/Lycee.DocJoint/12/Cours.pdf"), QByteArray("cours\0", 6));
 }
 
-// A journal naming a file outside the base and the data folder is not followed: the base is not
-// opened, with the message, and the file stays.
+// A journal naming a file outside the base, its document folder and the data folder is not
+// followed: the base is not opened, with the message, and the file stays. Another base's document
+// folder beside it is outside too.
 TEST_F(Archives, JournalEtrangerNonSuivi) {
     const QString sortie = dossier.path() + "/rest";
     QDir().mkpath(sortie + "/.restauration0");
     ASSERT_TRUE(Creer((sortie + "/N.TVL").toStdString()));
     FermerBase();
-    const QString autre = dossier.path() + "/autre.txt";
-    Ecrire(autre, "a garder");
-    const std::string corps = "TVLRESTAU 1\nF\t" + autre.toStdString() + "\t\t" + (sortie + "/.restauration0/0").toStdString() +
-                              "\nD\t" + (sortie + "/.restauration0").toStdString() + "\n";
-    uint32_t h = 2166136261u;
-    for (unsigned char c : corps) h = (h ^ c) * 16777619u;
-    char pied[64];
-    std::snprintf(pied, sizeof pied, "FIN 2 %08x\n", h);
-    Ecrire(sortie + "/N.RESTAU", QByteArray::fromStdString(corps + pied));
-    messages.clear();
-    EXPECT_FALSE(OuvrirBase((sortie + "/N.TVL").toStdString(), false));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], TraduireCle("TvlFichierRestaurationInterrompue"));
-    EXPECT_EQ(Lire(autre), "a garder");
-    EXPECT_TRUE(QFile::exists(sortie + "/N.RESTAU"));
+    for (const QString& autre : {dossier.path() + "/autre.txt", sortie + "/M.DocJoint/12/Cours.pdf", sortie + "/N.DocJoint/../N.XY"}) {
+        SCOPED_TRACE(autre.toStdString());
+        Ecrire(autre, "a garder");
+        const std::string corps = "TVLRESTAU 1\nF\t" + autre.toStdString() + "\t\t" + (sortie + "/.restauration0/0").toStdString() +
+                                  "\nD\t" + (sortie + "/.restauration0").toStdString() + "\n";
+        uint32_t h = 2166136261u;
+        for (unsigned char c : corps) h = (h ^ c) * 16777619u;
+        char pied[64];
+        std::snprintf(pied, sizeof pied, "FIN 2 %08x\n", h);
+        Ecrire(sortie + "/N.RESTAU", QByteArray::fromStdString(corps + pied));
+        messages.clear();
+        EXPECT_FALSE(OuvrirBase((sortie + "/N.TVL").toStdString(), false));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], TraduireCle("TvlFichierRestaurationInterrompue"));
+        EXPECT_EQ(Lire(autre), "a garder");
+        EXPECT_TRUE(QFile::exists(sortie + "/N.RESTAU"));
+    }
 }

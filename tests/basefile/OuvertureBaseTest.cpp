@@ -48,6 +48,7 @@
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlInfosAgent.h"
 #include "tables/TvlInformationBase.h"
+#include "tables/emploidutemps/DossierDocumentsJoints.h"
 #include "tables/structure/TvlJoursFeries.h"
 
 using namespace tvl;
@@ -525,6 +526,57 @@ TEST_F(Base, EnregistrerSous) {
     FermerBase();
     ASSERT_TRUE(OuvrirBase(Chemin("b.TVL"), false));
     EXPECT_EQ(essai_base::Contenu(), contenu);
+}
+
+// Save-as takes the stored copies of the attached documents to the folder beside the new base,
+// where the reopened base looks for them, and leaves the old base its own. A copy that cannot be
+// made is said, with the file; a base without documents copies nothing and says nothing.
+TEST_F(Base, EnregistrerSousEmporteLesDocumentsJoints) {
+    auto ecrire = [](const std::string& chemin, const QByteArray& octets) {
+        const QString c = QString::fromStdString(chemin);
+        QDir().mkpath(QFileInfo(c).path());
+        QFile f(c);
+        return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+    };
+    auto lire = [](const std::string& chemin) {
+        QFile f(QString::fromStdString(win::NativePath(chemin)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("absent");
+    };
+    const QByteArray cours("%PDF\0\x01\xff\r\n", 9);
+    ASSERT_TRUE(Creer(Chemin("a.TVL")));
+    EnregistrerBase(0);
+    ASSERT_TRUE(ecrire(Chemin("a.DocJoint/12/Cours.pdf"), cours));
+    ASSERT_TRUE(ecrire(Chemin("a.DocJoint/15/Plan~1A2B3C4D.odt"), "plan"));
+    messages.clear();
+    choix = Chemin("ailleurs/b.TVL");
+    ASSERT_TRUE(EnregistrerBaseSous({}));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(lire(Chemin("ailleurs/b.DocJoint/12/Cours.pdf")), cours);
+    EXPECT_EQ(lire(Chemin("ailleurs/b.DocJoint/15/Plan~1A2B3C4D.odt")), "plan");
+    EXPECT_EQ(lire(Chemin("a.DocJoint/12/Cours.pdf")), cours);
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(Chemin("ailleurs/b.TVL"), false));
+    EXPECT_EQ(lire(RepertoireDocumentsJointsBaseCourante(12) + "Cours.pdf"), cours);
+    EXPECT_EQ(lire(RepertoireDocumentsJointsBaseCourante(15) + "Plan~1A2B3C4D.odt"), "plan");
+
+    // the new base's folder cannot be made: the base is saved, the documents said not copied
+    ASSERT_TRUE(ecrire(Chemin("c.DocJoint"), "un fichier a sa place"));
+    choix = Chemin("c.TVL");
+    messages.clear();
+    EXPECT_TRUE(EnregistrerBaseSous({}));
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "c.TVL");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(TraduireCle("TvlFichierDocumentsJointsNonCopies"), 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find("c.DocJoint/1"), std::string::npos) << messages[0];
+    EXPECT_EQ(lire(Chemin("ailleurs/b.DocJoint/12/Cours.pdf")), cours);
+
+    // no documents: nothing made, nothing said
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(Chemin("c.DocJoint"))));
+    choix = Chemin("d.TVL");
+    messages.clear();
+    ASSERT_TRUE(EnregistrerBaseSous({}));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Chemin("d.DocJoint"))));
 }
 
 // A save keeps the previous version of every file in the folder of previous versions beside the

@@ -89,6 +89,36 @@ TEST(Zip, EcritureRelueParZipfile) {
     EXPECT_TRUE(LecteurArchive(dos + "/vide.zip").Entrees().empty());
 }
 
+// Accented names (1252 texts) come back as they went, and other tools read them as the user typed
+// them; an unmarked name of an older archive is read byte for byte as 1252, a UTF-8 one converted.
+TEST(Zip, NomsAccentues) {
+    QTemporaryDir d;
+    const std::string dos = d.path().toStdString();
+    Ecrire(dos + "/f", "contenu");
+    const std::string nom = "DocJoint/7/12/Mod\xE8le \xE9t\xE9 \x80.rtf";
+    tvl::zip::EcrireArchive(dos + "/a.zip", {{dos + "/f", nom}});
+    EXPECT_EQ(Python("import zipfile,sys\n"
+                     "z=zipfile.ZipFile(sys.argv[1]+\"/a.zip\")\n"
+                     "assert z.namelist()==[\"DocJoint/7/12/Mod\\u00e8le \\u00e9t\\u00e9 \\u20ac.rtf\"], z.namelist()\n"
+                     "z=zipfile.ZipFile(sys.argv[1]+\"/utf8.zip\",\"w\")\n"
+                     "z.writestr(\"S\\u00e9ance.pdf\",b\"u\")\n"
+                     "z.writestr(\"ModXle.rtf\",b\"v\")\n"
+                     "z.close()\n"
+                     "b=open(sys.argv[1]+\"/utf8.zip\",\"rb\").read().replace(b\"ModXle\",b\"Mod\\xe8le\")\n"
+                     "open(sys.argv[1]+\"/ancienne.zip\",\"wb\").write(b)\n",
+                     dos),
+              0);
+    LecteurArchive a(dos + "/a.zip");
+    ASSERT_EQ(a.Entrees().size(), 1u);
+    EXPECT_EQ(a.Entrees()[0].Nom, nom);
+    a.Extraire(a.Entrees()[0], dos + "/relu");
+    EXPECT_EQ(Lire(dos + "/relu"), "contenu");
+    LecteurArchive b(dos + "/ancienne.zip");
+    ASSERT_EQ(b.Entrees().size(), 2u);
+    EXPECT_EQ(b.Entrees()[0].Nom, "S\xE9" "ance.pdf");
+    EXPECT_EQ(b.Entrees()[1].Nom, "Mod\xE8le.rtf");
+}
+
 // A file that cannot be read leaves the previous archive as it was, and nothing beside it.
 TEST(Zip, EchecEcritureGardeLAncienneArchive) {
     QTemporaryDir d;
