@@ -353,7 +353,8 @@ TEcranAncre<TFicheRecapitulatifCahierDeTexte> ecranRecap = [] {
         etatRecap.EnPeriode = false;
         DonnerDatesRecap();
         PoserCible(f);
-        AfficherListeMatieres(f.PanelListeMatiere, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
+        AfficherListeMatieres(f.PanelListeMatiere, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin,
+                              [] { ActualiserRecapCahierDeTexte(false); });
     };
     e.SurAfficher = [](F& f, QWidget*, int32_t) {
         if (QWidget* b = etatRecap.Boutons) {

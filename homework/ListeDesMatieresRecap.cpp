@@ -3,6 +3,7 @@
 #include "homework/ListeDesMatieresRecap.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "controls/EcranAncre.h"
@@ -124,6 +125,8 @@ using namespace vcl;
 struct EtatListeMatieres {
     bool Affiche = false;
     TFicheListeDesMatieres* Fiche = nullptr;
+    // The recap that docked the picker, refreshed when the chosen subjects change.
+    std::function<void()> SurChangement;
 };
 EtatListeMatieres etatListeMatieres;
 
@@ -224,7 +227,7 @@ void TFicheListeDesMatieres::ChangerSelectionMatieres() {
     if (MatieresSelectionneesRecap.Nombre == 0) l->ViderSelection();
     AfficherInfos();
     l->Invalidate();
-    ActualiserRecapCahierDeTexte(false);
+    if (etatListeMatieres.SurChangement) etatListeMatieres.SurChangement();
 }
 
 void TFicheListeDesMatieres::AfficherInfos() {
@@ -232,7 +235,8 @@ void TFicheListeDesMatieres::AfficherInfos() {
     TitreSelectionListeMatiere->SetCaption(std::to_string(ListeMatiere->NombreLignesSelectionnees()));
 }
 
-void AfficherListeMatieres(QWidget* hote, double debut, double fin) {
+void AfficherListeMatieres(QWidget* hote, double debut, double fin, std::function<void()> surChangement) {
+    etatListeMatieres.SurChangement = std::move(surChangement);
     if (!ecranListeMatieres.Afficher(hote, 0)) return;
     RemplirListeMatieres(debut, fin);
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <string>
+#include <functional>
 #include <vector>
 
 #include "foundation/LongSet.h"
@@ -27,7 +28,8 @@ std::vector<MatiereListeRecap> ListerMatieresRecap(double debut, double fin);
 std::vector<uint32_t> SelectionApresRemplissage(const std::vector<MatiereListeRecap>& lignes,
                                                 const std::vector<uint32_t>& retenues);
 
-void AfficherListeMatieres(QWidget* hote, double debut, double fin);
+// surChangement: what the host refreshes when the chosen subjects change.
+void AfficherListeMatieres(QWidget* hote, double debut, double fin, std::function<void()> surChangement = {});
 void RetirerListeMatieres();
 void RemplirListeMatieres(double debut, double fin);
 // Laid out for that width and height.
