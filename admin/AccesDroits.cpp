@@ -6,7 +6,6 @@
 #include "recordstore/NetBases.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/EtatBase.h"
-#include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/utilisateurs/ParametresUtilisateur.h"
 #include "tables/services/ServicesParcours.h"
@@ -51,7 +50,6 @@ bool PrincipalTroisieme() { return Prof() && ProfesseurConnecteEstProfPrincipalT
 bool PrincipalDeLEleve() { return Prof() && ProfesseurEstProfPrincipalDeLEleve(ProfesseurConnecte); }
 bool PrincipalClasseCourante() { return Prof() && ProfesseurEstProfPrincipalClasseCourante(ProfesseurConnecte); }
 bool Enseigne() { return Prof() && UniteServices().Table() && ServiceEstDuProfesseur(ProfesseurConnecte); }
-bool CahierEnUsage() { return CahiersDeTexteCompter() > 0; }
 bool AvecCours() { return CompterCours() > 0; }
 
 // Le service courant reçoit des appréciations : un service principal toujours ; un sous-service
@@ -160,19 +158,20 @@ bool AutoriseProfVoirClasse(uint32_t professeur, uint32_t classe) {
 
 // ---- cahier de textes
 
+// Les droits du cahier de textes ne dépendent que des cours et des droits : une base sans cahier doit
+// pouvoir en recevoir le premier.
 bool AutoriseAccesCahierDeTexte() {
-    if (!CahierEnUsage() || Consult()) return false;
+    if (Consult()) return false;
     if (SansProf()) return R(Droit::SBAccesCahierDeTexte) && AvecCours();
     return ProfNomme() && (P_AccesDroits(AutorisationProfSaisirCahierTexte) || P_AccesDroits(AutorisationProfConsulterCahierTexte)) && AvecCours();
 }
-bool AutoriseConsultationCahierDeTexte() { return SansProf() && CahierEnUsage() && R(Droit::SBAccesCahierDeTexte) && AvecCours(); }
+bool AutoriseConsultationCahierDeTexte() { return SansProf() && R(Droit::SBAccesCahierDeTexte) && AvecCours(); }
 bool AutoriseSaisieCahierDeTexte() {
-    if (!CahierEnUsage()) return false;
     if (SansProf()) return R(Droit::SBSaisieCahierDeTexte) && AvecCours();
     return ProfNomme() && P_AccesDroits(AutorisationProfSaisirCahierTexte) && AvecCours();
 }
 bool AutoriseRecapCahierDeTexte() {
-    if (!CahierEnUsage() || Consult()) return false;
+    if (Consult()) return false;
     if (SansProf()) return R(Droit::SBAccesRecapCahierDeTexte) && AvecCours();
     return ProfNomme() && P_AccesDroits(AutorisationProfConsulterCahierTexte) && AvecCours();
 }

@@ -165,6 +165,8 @@ void InitialiserDroits() {
         TPositionSauvee services(UniteServices().Table());
         return StockageAllerAuRecord(UniteServices().Table(), service) && AutoriseSaisieAppreciationServicePourClasse(classe);
     };
+    e.AutoriseSaisieCahierDeTexte = AutoriseSaisieCahierDeTexte;
+    e.AutoriseConsultationCahierDeTexte = AutoriseConsultationCahierDeTexte;
 }
 
 // Les ports sont remis par les dossiers qui les déclarent.

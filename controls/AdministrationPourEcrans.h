@@ -181,6 +181,10 @@ struct AdministrationPourEcrans {
     // The general appraisal of a class for a service (record numbers).
     std::function<bool(uint32_t service, uint32_t classe)> AutoriseSaisieAppreciationGeneraleClasse =
         [](uint32_t, uint32_t) { return false; };
+    // The notebook: written by the user (a connected teacher by his profile), and consulted per class
+    // with no teacher connected.
+    std::function<bool()> AutoriseSaisieCahierDeTexte = [] { return false; };
+    std::function<bool()> AutoriseConsultationCahierDeTexte = [] { return false; };
 };
 extern AdministrationPourEcrans AdministrationEcrans;
 

@@ -2,8 +2,20 @@
 // dialogs. Each registers with the screen that hosts it.
 #include "homework/ModulesHomework.h"
 
+#include "homework/AffCahierDeTexteDefinition.h"
+#include "homework/CahierDeTexte.h"
+#include "homework/SaisieCahier.h"
+
 namespace tvl {
 
-ListeModules ModulesHomework() { return {}; }
+namespace {
+constexpr Module kModulesHomework[] = {
+    {"SaisieCahier", InitialiserSaisieCahier, FinaliserSaisieCahier},
+    {"AffCahierDeTexteDefinition", InitialiserAffCahierDeTexteDefinition, FinaliserAffCahierDeTexteDefinition},
+    {"CahierDeTexte", InitialiserCahierDeTexte, FinaliserCahierDeTexte},
+};
+} // namespace
+
+ListeModules ModulesHomework() { return kModulesHomework; }
 
 } // namespace tvl

@@ -26,8 +26,6 @@ namespace tvl {
 
 TVL_DEFINIR_CLASSE(TOrdreModifierDerniereDateAnneeScolaire, TOrdreReseau, nullptr, CreerVierge<TOrdreModifierDerniereDateAnneeScolaire>)
 
-CahierTextesPourAdministration CahierTextesAdministration;
-
 namespace {
 
 ParametresBase& P_Parametres() { return ParametresBaseCourante(); }
@@ -540,8 +538,6 @@ void InitialiserBlocsParametres() {
     Options = {};
 }
 
-void FinaliserBlocsParametres() {
-    CahierTextesAdministration = {};
-}
+void FinaliserBlocsParametres() {}
 
 } // namespace tvl

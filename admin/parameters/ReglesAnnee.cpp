@@ -8,6 +8,7 @@
 #include "basefile/ReglagesEntete.h"
 #include "foundation/Calendrier.h"
 #include "foundation/DateHeure.h"
+#include "homework/CahierDeTexte.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/ControlesPourDonnees.h"
@@ -165,7 +166,7 @@ void ReinitialiserSemainesCourantes() {
     InitialiserDatesVieScolaire();
     CalculerSemaineCourante();
     ReinitialiserSemainesEmploiDuTemps();
-    CahierTextesAdministration.ReinitialiserSemaines(droits::AutoriseConsultationCahierDeTexte());
+    ReinitialiserSemainesCahierDeTexte(droits::AutoriseConsultationCahierDeTexte());
 }
 
 double DonnerDateParDefaut(bool premiereDateSeule) {

@@ -11,6 +11,7 @@
 #include "admin/DroitsFonctionnels.h"
 #include "admin/parameters/Parametres.h"
 #include "basefile/OuvertureBase.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "people/ListeCoursVyx.h"
 #include "recordstore/NetBases.h"
@@ -229,6 +230,11 @@ TEST_F(Acces, ReglagesDeLaBaseEtDeLUtilisateur) {
     FonctionnalitesConsultationCourantes.Octets[kFctFichesEleves] = 0;
     EXPECT_FALSE(AutoriseAccesEmploiDuTempsEleve());
     FonctionnalitesConsultationCourantes = FonctionnalitesInitiales();
+    // a course and not one notebook entry yet: the notebook opens, or a new base never gets its first
+    ASSERT_EQ(CahiersDeTexteCompter(), 0u);
+    for (auto f : {AutoriseAccesCahierDeTexte, AutoriseConsultationCahierDeTexte, AutoriseSaisieCahierDeTexte,
+                   AutoriseRecapCahierDeTexte})
+        EXPECT_TRUE(f());
     CodeUtilisateurCourant = kCodeSuperviseur;
     for (uint8_t masquer : {0, 1}) {
         ReglagesUtilisateur.MasquerZentil = masquer;

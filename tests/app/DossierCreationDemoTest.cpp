@@ -23,6 +23,7 @@
 #include "controls/TexteRicheCorrige.h"
 #include "dialogs/ElementsDialogue.h"
 #include "marks/saisie/SaisieDateAnnee.h"
+#include "objectdb/Traduction.h"
 #include "people/DonneeGroupe.h"
 #include "people/FicheDonnees.h"
 #include "people/ListesRessources.h"

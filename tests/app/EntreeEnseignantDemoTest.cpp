@@ -22,6 +22,7 @@
 #include "app/ApplicationTavelin.h"
 #include "controls/BoutonsGeneraux.h"
 #include "controls/Ecran.h"
+#include "homework/CahierDeTexte.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
@@ -193,11 +194,12 @@ TEST_F(EntreeEnseignant, LeProfesseurEntreParLeDemarrageEtSeNommeALOuverture) {
         EXPECT_EQ(CodeUtilisateurCourant, kCodeInvite);
         // the main window shows the teacher's tabs; of the data tab, only the pages a teacher sees
         const Onglets professeur = Vus();
-        // but the school-life and discipline tabs, which his profile, without any absence or
-        // punishment right, keeps closed
+        // but the school-life, discipline and notebook tabs, which his profile, without any
+        // absence, punishment or notebook right, keeps closed
         std::set<int> ongletsAttendus = superviseur.Boutons;
         EXPECT_EQ(ongletsAttendus.erase(kOngletVieScolaire), 1u);
         EXPECT_EQ(ongletsAttendus.erase(kOngletSanctions), 1u);
+        EXPECT_EQ(ongletsAttendus.erase(kOngletCahierDeTexte), 1u);
         EXPECT_EQ(professeur.Boutons, ongletsAttendus);
         EXPECT_FALSE(professeur.PagesDonnees.empty());
         EXPECT_LT(professeur.PagesDonnees.size(), superviseur.PagesDonnees.size());

@@ -1,0 +1,12 @@
+#include "homework/EtatCahierDeTexte.h"
+
+namespace tvl {
+
+namespace {
+int pageCahierDeTexteCourante = 0;
+} // namespace
+
+int PageCahierDeTexte() { return pageCahierDeTexteCourante; }
+void DefinirPageCahierDeTexte(int page) { pageCahierDeTexteCourante = page; }
+
+} // namespace tvl
