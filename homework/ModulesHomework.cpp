@@ -4,6 +4,9 @@
 
 #include "homework/AffCahierDeTexteDefinition.h"
 #include "homework/CahierDeTexte.h"
+#include "homework/FicheRecapitulatifCahierDeTexte.h"
+#include "homework/ListeDesMatieresRecap.h"
+#include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/SaisieCahier.h"
 
 namespace tvl {
@@ -13,6 +16,9 @@ constexpr Module kModulesHomework[] = {
     {"SaisieCahier", InitialiserSaisieCahier, FinaliserSaisieCahier},
     {"AffCahierDeTexteDefinition", InitialiserAffCahierDeTexteDefinition, FinaliserAffCahierDeTexteDefinition},
     {"CahierDeTexte", InitialiserCahierDeTexte, FinaliserCahierDeTexte},
+    {"RecapitulatifCahierDeTexte", InitialiserRecapitulatifCahierDeTexte, FinaliserRecapitulatifCahierDeTexte},
+    {"ListeDesMatieresRecap", InitialiserListeDesMatieresRecap, FinaliserListeDesMatieresRecap},
+    {"FicheRecapitulatifCahierDeTexte", InitialiserFicheRecapitulatifCahierDeTexte, FinaliserFicheRecapitulatifCahierDeTexte},
 };
 } // namespace
 

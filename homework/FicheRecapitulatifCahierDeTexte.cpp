@@ -1,0 +1,778 @@
+// The notebook recap's screen: its docking as the chooser's view 2, its refresh and layout, the
+// list's cells and their opening and closing, the period and the weeks, and the options dialog.
+#include "homework/FicheRecapitulatifCahierDeTexte.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "controls/EcranAncre.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclDessin.h"
+#include "dialogs/PeriodeAbsence.h"
+#include "foundation/Couleurs.h"
+#include "foundation/DateHeure.h"
+#include "platform/windows/CodePages.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "homework/CahierDeTexte.h"
+#include "homework/ListeDesMatieresRecap.h"
+#include "homework/RecapitulatifCahierDeTexte.h"
+#include "homework/SaisieCahier.h"
+#include "objectdb/Traduction.h"
+#include "people/ConteneurPages.h"
+#include "platform/vcl/Builder.h"
+#include "platform/windows/ResourceModules.h"
+#include "recordstore/Stockage.h"
+#include "schoollife/discipline/LiensPagePunitions.h"
+#include "tables/emploidutemps/ParcoursCours.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+namespace {
+
+constexpr char kColDeployer[] = "ColDeployerListe", kColContenu[] = "ColContenuCDT", kColTravail[] = "ColTravailAFaire",
+               kColVide[] = "ColVide";
+constexpr int kLargeurDeployer = 13, kLargeurVide = 13;
+
+struct EtatRecapCahier {
+    bool Affiche = false;
+    TFicheRecapitulatifCahierDeTexte* Fiche = nullptr;
+    QWidget* Boutons = nullptr;
+    QWidget* ParentBoutons = nullptr;
+    TVyxPanel* Hote = nullptr;
+    // set while the screen sets the period itself: the chooser's answer is not the user's
+    bool EnPeriode = false;
+    int RafraichissementsPeriode = 0;
+    TFicheParamAffRecapitulatifCahierDeTexte* Parametres = nullptr;
+};
+EtatRecapCahier etatRecap;
+
+// The size classes' list fonts, row heights, content and work widths (narrowest to widest).
+struct MesureClasse {
+    int Police, HauteurLigne, LargeurContenu, LargeurTravail;
+};
+constexpr MesureClasse kMesures[] = {{7, 15, 560, 250}, {7, 16, 640, 290}, {8, 17, 740, 320}, {8, 18, 840, 340},
+                                     {8, 19, 1000, 365}, {9, 20, 1010, 365}};
+
+MesureClasse MesureCourante() {
+    int classe = 4;
+    if (DispositionFenetrePrincipale) classe = std::clamp(ClasseLargeurEcran(*DispositionFenetrePrincipale), 0, 5);
+    return kMesures[classe];
+}
+
+int VueListe(const TFicheRecapitulatifCahierDeTexte& f) { return f.Groupes() ? kVueRessourceGroupes : kVueRessourceClasses; }
+
+TVyxCustomList* ListeRessource(int vue) { return dynamic_cast<TVyxCustomList*>(SelectionRessources[vue].Liste); }
+
+// The docked list has rows; without a list in the window, the table has records.
+bool ListeRessourceAvecLignes(int vue) {
+    if (TVyxCustomList* l = ListeRessource(vue)) return l->RowCount() > l->FixedRows();
+    TUniteTable& u = vue == kVueRessourceGroupes ? UniteGroupes() : UniteClasses();
+    return u.Table() && StockageNombreRecords(u.Table()) > 0;
+}
+
+void MultiSelection(int vue, bool avec) {
+    if (TVyxCustomList* l = ListeRessource(vue)) {
+        const TVyxOptions o = l->VyxOptions();
+        l->SetVyxOptions(avec ? TVyxOptions(o | AvecMultiSelec) : TVyxOptions(o & ~AvecMultiSelec));
+    }
+}
+
+TVyxPanel* Panneau(QWidget* parent, const char* nom, TAlign a) {
+    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
+    p->SetBevelOuter(TBevelCut::bvNone);
+    p->SetAlign(a);
+    return p;
+}
+
+QImage Fleche(const char* nom, bool haut) {
+    QImage image = LoadResource(nom, TResourceType::Bitmap);
+    if (!image.isNull()) return image;
+    RegisterResource(nom, TResourceType::Bitmap, [haut] {
+        QImage img(11, 11, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setBrush(QColor(0, 0, 0));
+        p.setPen(Qt::NoPen);
+        const QPoint h[3] = {{1, 8}, {9, 8}, {5, 2}}, b[3] = {{1, 2}, {9, 2}, {5, 8}};
+        p.drawPolygon(haut ? h : b, 3);
+        return img;
+    });
+    return LoadResource(nom, TResourceType::Bitmap);
+}
+
+// The settings button's picture: three sliders, unless the resources hold one.
+QImage ImageParametres() {
+    QImage image = LoadResource("AFFPARAM", TResourceType::Bitmap);
+    if (!image.isNull()) return image;
+    image = QImage(14, 14, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    for (int k = 0; k < 3; ++k) {
+        const int y = 2 + 5 * k;
+        p.setPen(QColor(60, 60, 60));
+        p.drawLine(1, y, 12, y);
+        p.fillRect(QRect(3 + 3 * k, y - 2, 3, 5), QColor(40, 90, 170));
+    }
+    return image;
+}
+
+// The teachers of the one selected subject's courses held in the period there, each once.
+std::string ProfesseursDeLaMatiere(uint32_t matiere) {
+    std::vector<uint32_t> profs;
+    std::set<uint32_t> vus;
+    const ActionCours action = [&] {
+        const Cours& c = CoursCourant();
+        if (c.Matiere != matiere || c.Statut == kCoursPermanence) return false;
+        for (uint32_t p : ListerProfesseursDuCours(CoursNumeroCourant()))
+            if (vus.insert(p).second) profs.push_back(p);
+        return false;
+    };
+    const double de = PeriodeRecapCDT.Dates.Debut, a = PeriodeRecapCDT.Dates.Fin;
+    if (CibleRecapCDT.Groupes) ParcourirCoursDeGroupeEntreDates(CibleRecapCDT.Numero, action, false, de, a);
+    else if (OptionsRecapCDT.CoursEnGroupe) ParcourirCoursDeClasseEtGroupes(CibleRecapCDT.Numero, action, false, de, a);
+    else ParcourirCoursDeClasseEntreDates(CibleRecapCDT.Numero, action, false, de, a);
+    std::string t;
+    for (uint32_t p : profs) t += " - " + FormaterNomPrenomProfesseur(p, false, true);
+    return t;
+}
+
+void PoserTitre(TFicheRecapitulatifCahierDeTexte& f) {
+    const int vue = VueListe(f);
+    const bool groupes = f.Groupes();
+    std::string t;
+    TColor couleur = clBlack;
+    if (!ListeRessourceAvecLignes(vue)) {
+        t = TraduireCle(groupes ? "EcnAffRecapitulatifCahierDeTexteAucunEnseignementGroupe" : "EcnAffRecapitulatifCahierDeTexteAucunEnseignementClasse");
+        couleur = clRed;
+    } else if (CibleRecapCDT.Numero == 0) {
+        t = TraduireCle(groupes ? "EcnAffRecapitulatifCahierDeTexteSelectionnezGroupe" : "EcnAffRecapitulatifCahierDeTexteSelectionnezClasse");
+        couleur = clRed;
+    } else {
+        std::string nom;
+        if (groupes) GroupeDonnerNomDe(CibleRecapCDT.Numero, nom);
+        else LireNomClasse(CibleRecapCDT.Numero, nom);
+        t = TraduireCle(groupes ? "EcnAffCahierTexteTitrePourGroupe" : "EcnAffCahierTexteTitrePourClasse") + " " + nom;
+        if (MatieresSelectionneesRecap.Nombre == 1 && !ModeEnseignant()) t += ProfesseursDeLaMatiere(MatieresSelectionneesRecap[1]);
+    }
+    f.Titre->Font().SetColor(couleur);
+    f.Titre->SetCaption("  " + t);
+}
+
+void PoserBoutonDeploiement(TFicheRecapitulatifCahierDeTexte& f) {
+    f.BtnDeploiement->SetGlyph(OptionsRecapCDT.Deploye ? f.FlecheHaut : f.FlecheBas);
+    f.BtnDeploiement->SetHint(TraduireCle(OptionsRecapCDT.Deploye ? "EcnAffRecapitulatifCahierDeTextePasDeployerCahier"
+                                                                  : "EcnAffRecapitulatifCahierDeTexteDeployerCahier"));
+}
+
+// Every row's height from its lines; the first visible row kept.
+void PoserHauteurs(TFicheRecapitulatifCahierDeTexte& f) {
+    TVyxStringList* l = f.ListeRecap;
+    const int premiere = l->TopRow();
+    const uint32_t n = NombreLignesRecapCahierDeTexte();
+    l->DefinirNombreLignes(int(n), 0, 0);
+    const int h = l->DefaultRowHeight() + 3;
+    for (uint32_t i = 1; i <= n; ++i)
+        if (AllerALigneRecapCahierDeTexte(i)) l->EcrireHauteurLigne(int(i) - 1 + l->FixedRows(), h * std::max(1, LigneRecapCourante().LignesCourantes));
+    if (premiere >= l->FixedRows() && premiere < l->RowCount()) l->EcrirePremiereLigneVisible(premiere);
+}
+
+// ---- cells
+
+int AbscisseListe(TVyxStringList* l, int col, const TRect& r) {
+    return r.Left - l->LireAbscisseColonneNommee(l->LireNomColonneAffichee(col + 1)) + 2;
+}
+
+void DessinerBande(TVyxStringList* l, int col, TRect& r, TColor fond, TColor texte, int decalage, const std::string& libelle) {
+    TCanvas& c = l->Canvas();
+    c.Brush.Color = fond;
+    c.FillRect(r);
+    c.Font.SetStyle(fsBold);
+    c.Font.SetColor(texte);
+    c.TransparentText = true;
+    c.TextOutClipped(r, AbscisseListe(l, col, r) + decalage, r.Top + 2, libelle);
+    c.TransparentText = false;
+}
+
+void DessinerSeparation(TCanvas& c, const TRect& r, TColor couleur) {
+    TRect s{r.Left, r.Bottom - 6, r.Right, r.Bottom - 2};
+    c.Brush.Color = couleur;
+    c.FillRect(s);
+}
+
+void DessinerCellule(TFicheRecapitulatifCahierDeTexte& f, const std::string& colonne, int col, int row, TRect& r) {
+    TVyxStringList* l = f.ListeRecap;
+    if (!AllerALigneRecapCahierDeTexte(uint32_t(row - l->FixedRows() + 1))) return;
+    const LigneRecapCahierDeTexte& ligne = LigneRecapCourante();
+    TCanvas& c = l->Canvas();
+    c.Font.SetStyle(0);
+    c.Font.SetColor(clBlack);
+    if (ligne.GenreEntete != kEnteteRecapAucun)
+        return DessinerBande(l, col, r, TColor(kCouleurOngletCahierDeTexte), clWhite, 2, LireLibelleTitreLigneRecap());
+    if (ligne.LigneCours)
+        return DessinerBande(l, col, r, f.CouleurClaire, clBlack, l->LireLargeurColonneNommee(kColDeployer) + 2,
+                             LireLibelleCoursLigneRecap(MatieresSelectionneesRecap.Nombre > 1));
+    if (colonne == kColDeployer || colonne == kColVide) {
+        c.Brush.Color = f.CouleurClaire;
+        c.FillRect(r);
+        if (colonne == kColDeployer && ligne.LignesDeployees >= 2) c.Draw(r.Left + 2, r.Top + 4, ligne.Deploye ? f.FlecheHaut : f.FlecheBas);
+        return;
+    }
+    c.Brush.Color = clWhite;
+    c.FillRect(r);
+    TRect t{r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 6};
+    if (colonne == kColContenu) {
+        if (ligne.Cahier == 0) {
+            std::string texte;
+            LireTexteCahierNonRempli(texte);
+            c.Font.SetStyle(fsItalic);
+            c.DrawText(texte, t, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+        } else {
+            const std::string titre = LireTitreCahierLigneRecap();
+            std::string categorie;
+            LireCategorieLigneRecap(categorie);
+            c.Font.SetStyle(titre == TraduireCle("TvlAffRecapitulatifCahierDeTexteSansTitre") ? fsBold | fsItalic : fsBold);
+            TRect tt = t;
+            tt.Right = std::max(tt.Left + 1, r.Right - c.TextWidth(categorie) - 15);
+            const int h = c.DrawText(titre, tt, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+            const std::string contenu = LireContenuLigneRecap();
+            if (ligne.Deploye && !contenu.empty()) {
+                c.Font.SetStyle(0);
+                TRect tc{t.Left, t.Top + h, t.Right, t.Bottom};
+                c.DrawText(contenu, tc, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+            }
+        }
+        if (OptionsRecapCDT.AfficherTravail) {
+            c.Pen.Color = clSilver;
+            c.MoveTo(r.Right - 1, r.Top);
+            c.LineTo(r.Right - 1, r.Bottom);
+        }
+    } else if (colonne == kColTravail && ligne.Cahier != 0) {
+        if (ligne.Deploye) {
+            c.Font.SetStyle(0);
+            c.DrawText(LireTravauxLigneRecap("\n"), t, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+        } else {
+            c.Font.SetStyle(fsItalic);
+            c.DrawText(LireGenresTravauxLigneRecap(), t, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+        }
+    }
+    DessinerSeparation(c, r, f.CouleurClaire);
+}
+
+void DessinerTitreColonne(TFicheRecapitulatifCahierDeTexte& f, const std::string& colonne, TRect& r) {
+    TVyxStringList* l = f.ListeRecap;
+    TCanvas& c = l->Canvas();
+    c.Brush.Color = l->FixedColor();
+    c.FillRect(r);
+    c.Font.SetStyle(fsBold);
+    c.Font.SetColor(clBlack);
+    const bool contenu = colonne == kColDeployer || colonne == kColContenu;
+    TRect t = r;
+    if (contenu) {
+        t.Left = r.Left - (colonne == kColContenu ? l->LireLargeurColonneNommee(kColDeployer) : 0);
+        t.Right = t.Left + l->LireLargeurColonneNommee(kColDeployer) + l->LireLargeurColonneNommee(kColContenu);
+    } else {
+        t.Left = r.Left - (colonne == kColVide ? l->LireLargeurColonneNommee(kColTravail) : 0);
+        t.Right = t.Left + l->LireLargeurColonneNommee(kColTravail) + l->LireLargeurColonneNommee(kColVide);
+    }
+    const std::string texte = contenu ? (MatieresSelectionneesRecap.Nombre == 1 ? LireLibelleMatiere(MatieresSelectionneesRecap[1])
+                                                                                : TraduireCle("EcnAffRecapitulatifCahierDeTexteContenu"))
+                                      : TraduireCle("EcnAffRecapitulatifCahierDeTexteTravailPersonnel");
+    c.TransparentText = true;
+    c.TextOutClipped(r, t.Left + std::max(2, (t.Width() - c.TextWidth(texte)) / 2), r.Top + 2, texte);
+    c.TransparentText = false;
+    if (OptionsRecapCDT.AfficherTravail) {
+        c.Pen.Color = clSilver;
+        if (colonne == kColContenu) {
+            c.MoveTo(r.Right - 1, r.Top);
+            c.LineTo(r.Right - 1, r.Bottom);
+        }
+        c.MoveTo(r.Left, r.Bottom - 1);
+        c.LineTo(r.Right, r.Bottom - 1);
+    }
+}
+
+// ---- docking
+
+// The class or group of the docked list, which the build and the picker read.
+void PoserCible(const TFicheRecapitulatifCahierDeTexte& f) {
+    const int vue = VueListe(f);
+    CibleRecapCDT = {f.Groupes(), ListeRessourceAvecLignes(vue) ? SelectionRessources[vue].Element() : 0u};
+}
+
+void ModificationPeriode(TFichePeriodeAbsence*, const PeriodeDates& p) {
+    ++etatRecap.RafraichissementsPeriode;
+    PeriodeRecapCDT.Dates = {std::floor(p.Debut), std::floor(p.Fin)};
+    PeriodeRecapCDT.Semaines = TMethodesDomaine::DomaineEntreDates(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, OrigineGrille());
+    if (TFicheRecapitulatifCahierDeTexte* f = etatRecap.Fiche)
+        if (TCustomDomaine* d = f->ObjetDomaine->LireDomaine(1)) {
+            d->DefinirDomaine(PeriodeRecapCDT.Semaines);
+            f->ObjetDomaine->Invalidate();
+        }
+    if (etatRecap.EnPeriode) return;
+    OptionsRecapCDT.CoursAAfficher = 0;
+    ActualiserRecapCahierDeTexte(true);
+}
+
+TEcranAncre<TFicheRecapitulatifCahierDeTexte> ecranRecap = [] {
+    using F = TFicheRecapitulatifCahierDeTexte;
+    TEcranAncre<F> e(&etatRecap.Fiche, &etatRecap.Affiche);
+    e.Panneaux = {&F::PanelAffRecapitulatifCahierDeTexte};
+    e.Masquer = true;
+    e.MasquerAuRetour = true;
+    e.SuivreTailleHote = true;
+    e.SurPoser = [](F& f, QWidget*, int32_t) {
+        // a group's course to show opens the groups
+        const uint32_t cours = OptionsRecapCDT.CoursAAfficher;
+        uint32_t groupe = 0;
+        if (cours != 0)
+            if (const auto c = LireEnregistrement<Cours>(cours)) groupe = c->Groupe;
+        if (groupe != 0) f.CBChoixListeClasseGroupe->setCurrentIndex(1);
+        f.CBChoixListeClasseGroupeChange();
+        if (groupe != 0) SelectionRessources[kVueRessourceGroupes].Remplacer(groupe);
+        etatRecap.EnPeriode = true;
+        DonnerDatesRecap();
+        AfficherPanelPeriodeAbsence(f.PanelDates, PeriodeRecapCDT.Dates, f.PanelDates->Font().Color(), ModificationPeriode);
+        etatRecap.EnPeriode = false;
+        DonnerDatesRecap();
+        PoserCible(f);
+        AfficherListeMatieres(f.PanelListeMatiere, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        if (QWidget* b = etatRecap.Boutons) {
+            etatRecap.ParentBoutons = b->parentWidget();
+            b->setParent(f.PanelTitre);
+            b->move(std::max(0, f.PanelTitre->width() - b->width() - 4), std::max(0, (f.PanelTitre->height() - b->height()) / 2));
+            b->show();
+        }
+        ActualiserRecapCahierDeTexte(false);
+    };
+    e.SurRetirer = [](F& f) {
+        DeselectionnerVueRessource();
+        RetirerListeMatieres();
+        if (QWidget* b = etatRecap.Boutons; b && b->parentWidget() == f.PanelTitre) b->setParent(etatRecap.ParentBoutons);
+        RetirerPanelPeriodeAbsence();
+        MultiSelection(kVueRessourceClasses, true);
+        MultiSelection(kVueRessourceGroupes, true);
+    };
+    e.SurRendre = [](F&) { LibererTableRecapCahierDeTexte(); };
+    e.SurRedimensionner = [](F&, QWidget*) { DisposerRecapCahierDeTexte(); };
+    return e;
+}();
+
+bool AfficheAncre() { return etatRecap.Affiche; }
+
+} // namespace
+
+// ---------------------------------------------------------------- the form
+
+TFicheRecapitulatifCahierDeTexte::TFicheRecapitulatifCahierDeTexte() {
+    setObjectName("FicheRecapitulatifCahierDeTexte");
+    SetBorderStyle(TFormBorderStyle::bsNone);
+    PanelAffRecapitulatifCahierDeTexte = Panneau(this, "PanelAffRecapitulatifCahierDeTexte", TAlign::alNone);
+    TVyxPanel* fond = PanelAffRecapitulatifCahierDeTexte;
+    PanelTitre = Panneau(fond, "PanelTitre", TAlign::alTop);
+    PanelTitre->SetHeight(26);
+    LabelTitreAffichage = vcl::Child<TLabel>(PanelTitre, "LabelTitreAffichage");
+    LabelTitreAffichage->SetBounds(6, 5, 400, 16);
+    LabelTitreAffichage->Font().SetStyle(fsBold);
+    LabelTitreAffichage->Font().SetColor(clWhite);
+    PanelSemaines = Panneau(fond, "PanelSemaines", TAlign::alTop);
+    PanelSemaines->SetHeight(64);
+    PanelDates = Panneau(PanelSemaines, "PanelDates", TAlign::alTop);
+    PanelDates->SetHeight(24);
+    ObjetDomaine = vcl::Child<TObjetDomaine>(PanelSemaines, "ObjetDomaine");
+    ObjetDomaine->SetBounds(4, 26, 700, 36);
+    PanelEcart = Panneau(fond, "PanelEcart", TAlign::alTop);
+    PanelEcart->SetHeight(4);
+    PanelListeClasse = Panneau(fond, "PanelListeClasse", TAlign::alNone);
+    PanelChoixListe = Panneau(PanelListeClasse, "PanelChoixListe", TAlign::alTop);
+    PanelChoixListe->SetHeight(26);
+    CBChoixListeClasseGroupe = vcl::Child<QComboBox>(PanelChoixListe, "CBChoixListeClasseGroupe");
+    CBChoixListeClasseGroupe->setGeometry(4, 2, 150, 22);
+    PanelDetailListe = Panneau(PanelListeClasse, "PanelDetailListe", TAlign::alClient);
+    PanelListeMatiere = Panneau(fond, "PanelListeMatiere", TAlign::alNone);
+    PanelCahierTexte = Panneau(fond, "PanelCahierTexte", TAlign::alNone);
+    Titre = Panneau(PanelCahierTexte, "Titre", TAlign::alTop);
+    Titre->SetHeight(24);
+    Titre->SetAlignment(TAlignment::taLeftJustify);
+    Titre->Font().SetStyle(fsBold);
+    BtnDeploiement = vcl::Child<TVyxSpeedButton>(Titre, "BtnDeploiement");
+    BtnDeploiement->SetBounds(2, 2, 20, 20);
+    BtnParam = vcl::Child<TVyxSpeedButton>(Titre, "BtnParam");
+    BtnParam->SetBounds(24, 2, 20, 20);
+    ListeRecap = vcl::Child<TVyxStringList>(PanelCahierTexte, "ListeRecap");
+    ListeRecap->SetAlign(TAlign::alClient);
+    ListeRecap->SetScrollBars(TScrollStyle::ssVertical);
+    ListeRecap->SetVyxOptions(AvecModification);
+    ListeRecap->ShowHint = true;
+
+    // creation
+    FlecheHaut = Fleche("DBFLECHEHAUT", true);
+    FlecheBas = Fleche("DBFLECHEBAS", false);
+    BtnParam->SetGlyph(ImageParametres());
+    BtnParam->SetHint(TraduireCle("EcnParamAffRecapitulatifCahierDeTexteTitre"));
+    LabelTitreAffichage->SetCaption(TraduireCle("EcnAffRecapitulatifCahierDeTexteTitre"));
+    CouleurClaire = EclaircirCouleur(TColor(kCouleurOngletCahierDeTexte), 100);
+    ListeMatieresVisible = !(ModeEnseignant() && AutorisationProfConsulterCahierTexte(ProfesseurConnecte) == 0 &&
+                             ProfesseurEnseigneUneSeuleMatiere(ProfesseurConnecte));
+    static_cast<QWidget*>(PanelListeMatiere)->setVisible(ListeMatieresVisible);
+    InitialiserDomaineRecap(*ObjetDomaine);
+    ObjetDomaine->SurPostModificationDomaine = [this](TObject*, int) { DomaineModifie(); };
+    for (TVyxPanel* p : {PanelTitre, PanelSemaines, PanelDates}) p->SetColor(TColor(kCouleurOngletCahierDeTexte));
+    PanelDates->Font().SetColor(clWhite);
+    CBChoixListeClasseGroupe->addItem(win::ToQString(TraduireCle("TvlConstClasse")));
+    CBChoixListeClasseGroupe->addItem(win::ToQString(TraduireCle("TvlConstGroupe")));
+    CBChoixListeClasseGroupe->setCurrentIndex(0);
+    QObject::connect(CBChoixListeClasseGroupe, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+        CBChoixListeClasseGroupeChange();
+        ActualiserRecapCahierDeTexte(true);
+    });
+    DeclarerColonnes();
+
+    BtnDeploiement->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { BtnDeploiementMouseDown(); };
+    BtnParam->OnClick = [this](TObject*) { BtnParamClick(); };
+    ListeRecap->SurAccederAuPremier = [this](TObject*, TListCoord c) {
+        return AllerALigneRecapCahierDeTexte(uint32_t(c.Y - ListeRecap->FixedRows() + 1));
+    };
+    ListeRecap->SurAvancer = ListeRecap->SurAccederAuPremier;
+    ListeRecap->SurSauverPointeurs = [](TObject*) {
+        if (TableRecapCahierDeTexte()) StockageSauverPosition(TableRecapCahierDeTexte());
+    };
+    ListeRecap->SurRestaurerPointeurs = [](TObject*) {
+        if (TableRecapCahierDeTexte()) StockageRestaurerPosition(TableRecapCahierDeTexte());
+    };
+    // the list keeps no selection
+    ListeRecap->SurSelection = [this](TObject*) {
+        ListeRecap->ViderSelection();
+        ListeRecap->Invalidate();
+    };
+    ListeRecap->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int y) {
+        if (b != TMouseButton::mbLeft) return;
+        const TListCoord c = ListeRecap->CelluleSousSouris(x, y);
+        ListeClic(c.X, c.Y);
+    };
+    ListeRecap->OnMouseMove = [this](TObject*, TShiftState, int x, int y) { ListeMouseMove(x, y); };
+    // entering the lists or the period forgets the course to show
+    for (QWidget* w : {static_cast<QWidget*>(PanelListeClasse), static_cast<QWidget*>(PanelListeMatiere), static_cast<QWidget*>(PanelDates)})
+        w->installEventFilter(this);
+}
+
+bool TFicheRecapitulatifCahierDeTexte::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Enter) OptionsRecapCDT.CoursAAfficher = 0;
+    return vcl::TForm::eventFilter(o, e);
+}
+
+void TFicheRecapitulatifCahierDeTexte::DeclarerColonnes() {
+    TVyxStringList* l = ListeRecap;
+    l->SupprimerColonnes();
+    for (const char* nom : {kColDeployer, kColContenu, kColTravail, kColVide}) {
+        const std::string colonne = nom;
+        const int largeur = colonne == kColDeployer ? kLargeurDeployer : colonne == kColContenu ? 625 : colonne == kColTravail ? 365 : kLargeurVide;
+        l->AjouterColonne(
+            colonne, largeur, [this, colonne](TVyxCustomList*, int, int, TRect& r, TListVyxDrawState) { DessinerTitreColonne(*this, colonne, r); },
+            nullptr, [this, colonne](TVyxCustomList*, int col, int row, TRect& r, TListVyxDrawState) { DessinerCellule(*this, colonne, col, row, r); },
+            [this, colonne](TVyxCustomList*, int, int row, TypeToucheDeValidation&, bool& continuer) {
+                continuer = false;
+                if (colonne != kColDeployer && colonne != kColVide) OuvrirSaisieLigneRecap(row);
+            },
+            "");
+    }
+    if (l->RowCount() < 1) l->SetRowCount(1);
+    l->SetFixedRows(1);
+    l->SetFixedCols(0);
+}
+
+void TFicheRecapitulatifCahierDeTexte::CBChoixListeClasseGroupeChange() {
+    const int vue = VueListe(*this);
+    SelectionnerVueRessource(vue, PanelDetailListe, 0);
+    TSelectionRessource& s = SelectionRessources[vue];
+    if (s.Nombre() > 1) s.Remplacer(s.Premier());
+    MultiSelection(vue, false);
+    OptionsRecapCDT.CoursAAfficher = 0;
+}
+
+void TFicheRecapitulatifCahierDeTexte::BtnDeploiementMouseDown() {
+    OptionsRecapCDT.Deploye = !OptionsRecapCDT.Deploye;
+    if (TTableStockage* t = TableRecapCahierDeTexte()) {
+        for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) {
+            LigneRecapCahierDeTexte& l = EnregistrementCourant<LigneRecapCahierDeTexte>(t);
+            if (l.LigneCours || l.GenreEntete != kEnteteRecapAucun || l.Cahier == 0) continue;
+            l.Deploye = OptionsRecapCDT.Deploye ? 1 : 0;
+            l.LignesCourantes = l.Deploye ? l.LignesDeployees : l.LignesRepliees;
+            StockageModifierRecord(t);
+        }
+    }
+    PoserHauteurs(*this);
+    DisposerRecapCahierDeTexte();
+    PoserBoutonDeploiement(*this);
+    ListeRecap->Invalidate();
+}
+
+void TFicheRecapitulatifCahierDeTexte::BtnParamClick() {
+    if (OuvrirParametresRecapCahierDeTexte()) ActualiserRecapCahierDeTexte(true);
+}
+
+void TFicheRecapitulatifCahierDeTexte::ListeClic(int col, int row) {
+    TVyxStringList* l = ListeRecap;
+    if (row < l->FixedRows() || row >= l->RowCount() || col < 0) return;
+    TTableStockage* t = TableRecapCahierDeTexte();
+    if (!t || !AllerALigneRecapCahierDeTexte(uint32_t(row - l->FixedRows() + 1))) return;
+    const std::string colonne = l->LireNomColonneAffichee(col + 1);
+    const LigneRecapCahierDeTexte& ligne = LigneRecapCourante();
+    uint32_t position = uint32_t(row - l->FixedRows() + 1);
+    if (ligne.GenreEntete != kEnteteRecapAucun) return;
+    if (ligne.LigneCours) ++position;
+    else if (colonne != kColDeployer && colonne != kColVide) return;
+    if (!AllerALigneRecapCahierDeTexte(position)) return;
+    LigneRecapCahierDeTexte& e = EnregistrementCourant<LigneRecapCahierDeTexte>(t);
+    if (e.LigneCours || e.Cahier == 0) return;
+    e.Deploye = e.Deploye ? 0 : 1;
+    e.LignesCourantes = e.Deploye ? e.LignesDeployees : e.LignesRepliees;
+    StockageModifierRecord(t);
+    PoserHauteurs(*this);
+    DisposerRecapCahierDeTexte();
+    l->Invalidate();
+}
+
+void TFicheRecapitulatifCahierDeTexte::ListeMouseMove(int x, int y) {
+    TVyxStringList* l = ListeRecap;
+    const TListCoord c = l->CelluleSousSouris(x, y);
+    std::string hint;
+    TCursor curseur = crDefault;
+    if (c.Y >= l->FixedRows() && c.Y < l->RowCount() && AllerALigneRecapCahierDeTexte(uint32_t(c.Y - l->FixedRows() + 1))) {
+        const LigneRecapCahierDeTexte& ligne = LigneRecapCourante();
+        const std::string colonne = l->LireNomColonneAffichee(c.X + 1);
+        if (ligne.LigneCours) hint = LireInfoCoursLigneRecap();
+        else if (ligne.GenreEntete == kEnteteRecapAucun && (colonne == kColContenu || colonne == kColTravail)) curseur = 1;
+    }
+    l->SetCursor(curseur);
+    l->SetHint(hint);
+}
+
+void TFicheRecapitulatifCahierDeTexte::OuvrirSaisieLigneRecap(int row) {
+    TVyxStringList* l = ListeRecap;
+    if (!AllerALigneRecapCahierDeTexte(uint32_t(row - l->FixedRows() + 1))) return;
+    const LigneRecapCahierDeTexte ligne = LigneRecapCourante();
+    if (ligne.LigneCours || ligne.GenreEntete != kEnteteRecapAucun) return;
+    uint32_t cours = ligne.Cours;
+    if (ligne.Cahier != 0)
+        if (const auto e = LireEnregistrement<CahierDeTexte>(ligne.Cahier)) cours = e->Cours;
+    OptionsRecapCDT.CoursAAfficher = cours;
+    EtatSaisieCahier& etat = EtatCahier();
+    etat.CoursAfficheParProfesseur = cours;
+    etat.DateAfficheeCahier = ligne.Date;
+    if (!ModeEnseignant() || EstProfesseurDuCoursDonne(ProfesseurConnecte, cours)) {
+        SelectionRessources[kVueRessourceProfesseurs].Remplacer(ModeEnseignant() ? ProfesseurConnecte : LirePremierProfesseurCours(cours));
+        SelectionnerOnglet(kOngletCahierDeTexte, kPageCahierSaisie, true);
+    } else {
+        etat.CoursAfficheParClasse = cours;
+        SelectionnerOnglet(kOngletCahierDeTexte, kPageCahierSaisieParClasse, true);
+    }
+}
+
+void TFicheRecapitulatifCahierDeTexte::DomaineModifie() {
+    TCustomDomaine* d = ObjetDomaine->LireDomaine(1);
+    if (!d) return;
+    OptionsRecapCDT.CoursAAfficher = 0;
+    if (d->Domaine.EstVide()) {
+        // an empty choice is undone
+        d->DefinirDomaine(PeriodeRecapCDT.Semaines);
+        ObjetDomaine->Invalidate();
+        return;
+    }
+    PeriodeRecapCDT.Semaines = d->Domaine;
+    DonnerDatesRecap();
+    const int avant = etatRecap.RafraichissementsPeriode;
+    if (PanelPeriodeAbsenceAncre) ActualiserPanelPeriodeAbsence(PeriodeRecapCDT.Dates);
+    if (avant == etatRecap.RafraichissementsPeriode) ActualiserRecapCahierDeTexte(true);
+}
+
+// ---------------------------------------------------------------- the options dialog
+
+TFicheParamAffRecapitulatifCahierDeTexte::TFicheParamAffRecapitulatifCahierDeTexte() {
+    setObjectName("FicheParamAffRecapitulatifCahierDeTexte");
+    SetCaption(TraduireCle("EcnParamAffRecapitulatifCahierDeTexteTitre"));
+    resize(360, 330);
+    auto titre = [this](const char* cle, int y) {
+        TLabel* l = vcl::Child<TLabel>(this, cle);
+        l->SetBounds(10, y, 330, 16);
+        l->Font().SetStyle(fsBold);
+        l->SetCaption(TraduireCle(cle));
+    };
+    auto boite = [this](const char* nom, const char* cle, int x, int y) {
+        TCheckBox* b = vcl::Child<TCheckBox>(this, nom);
+        b->SetBounds(x, y, 320, 20);
+        if (cle) b->SetCaption(TraduireCle(cle));
+        return b;
+    };
+    titre("EcnParamAffRecapitulatifCahierDeTexteAfficher", 8);
+    CBTAF = boite("CBTAF", "EcnParamAffRecapitulatifCahierDeTexteTravailPersonnelAEffectuer", 20, 26);
+    CBCDTRempli = boite("CBCDTRempli", "EcnParamAffRecapitulatifCahierDeTexteUniquementCahierRempli", 20, 48);
+    titre("EcnParamAffRecapitulatifCahierDeTexteCours", 76);
+    CBCoursEnGroupe = boite("CBCoursEnGroupe", "EcnParamAffRecapitulatifCahierDeTexteCoursEnGroupe", 20, 94);
+    RBDate = vcl::Child<QRadioButton>(this, "RBDate");
+    RBDate->setGeometry(20, 116, 150, 20);
+    RBDate->setText(win::ToQString(TraduireCle("EcnParamAffRecapitulatifCahierDeTexteTrierParDate")));
+    RBMatiere = vcl::Child<QRadioButton>(this, "RBMatiere");
+    RBMatiere->setGeometry(180, 116, 160, 20);
+    RBMatiere->setText(win::ToQString(TraduireCle("EcnParamAffRecapitulatifCahierDeTexteTrierParMatiere")));
+    titre("EcnParamAffRecapitulatifCahierDeTexteJoursAPrendreEnCompte", 144);
+    for (int k = 0; k < 7; ++k) CBJ[k] = boite(("CBJ" + std::to_string(k + 1)).c_str(), nullptr, 20 + (k % 4) * 82, 164 + (k / 4) * 22);
+    BtnFermer = vcl::Child<TButton>(this, "BtnFermer");
+    BtnFermer->SetBounds(250, 290, 90, 26);
+    BtnFermer->SetCaption(TraduireCle("TvlConstFermer"));
+
+    enRemplissage_ = true;
+    CBTAF->SetChecked(OptionsRecapCDT.AfficherTravail);
+    CBCDTRempli->SetChecked(!OptionsRecapCDT.UniquementRemplis);
+    CBCoursEnGroupe->SetChecked(OptionsRecapCDT.CoursEnGroupe);
+    if (MatieresSelectionneesRecap.Nombre == 1) {
+        RBMatiere->setEnabled(false);
+        OptionsRecapCDT.TriParMatiere = false;
+    }
+    (OptionsRecapCDT.TriParMatiere ? RBMatiere : RBDate)->setChecked(true);
+    const int premier = ConvertirNumeroJourEnIndice(PremierJourSemaineGrille());
+    for (int k = 0; k < 7; ++k) {
+        const int jour = (premier + k) % 7;
+        CBJ[k]->SetCaption(Reglages().NomsLongsJours[ConvertirIndiceEnNumeroJour(jour) - 1]);
+        CBJ[k]->setProperty("jour", jour);
+        if (EstJourOuvre(jour)) {
+            CBJ[k]->setEnabled(true);
+            CBJ[k]->SetChecked(OptionsRecapCDT.Jours[size_t(jour)]);
+        } else {
+            CBJ[k]->setVisible(false);
+            CBJ[k]->setEnabled(false);
+            CBJ[k]->SetChecked(false);
+            OptionsRecapCDT.Jours[size_t(jour)] = false;
+        }
+    }
+    enRemplissage_ = false;
+
+    auto clic = [this](auto&& f) {
+        return [this, f] {
+            if (enRemplissage_) return;
+            Modifie = true;
+            f();
+        };
+    };
+    QObject::connect(CBTAF, &QCheckBox::clicked, this, clic([this] { OptionsRecapCDT.AfficherTravail = CBTAF->Checked(); }));
+    QObject::connect(CBCDTRempli, &QCheckBox::clicked, this, clic([this] { OptionsRecapCDT.UniquementRemplis = !CBCDTRempli->Checked(); }));
+    QObject::connect(CBCoursEnGroupe, &QCheckBox::clicked, this, clic([this] { OptionsRecapCDT.CoursEnGroupe = CBCoursEnGroupe->Checked(); }));
+    QObject::connect(RBDate, &QRadioButton::clicked, this, clic([] { OptionsRecapCDT.TriParMatiere = false; }));
+    QObject::connect(RBMatiere, &QRadioButton::clicked, this, clic([] { OptionsRecapCDT.TriParMatiere = true; }));
+    for (int k = 0; k < 7; ++k)
+        QObject::connect(CBJ[k], &QCheckBox::clicked, this, clic([this] {
+                             for (int i = 0; i < 7; ++i) OptionsRecapCDT.Jours[size_t(CBJ[i]->property("jour").toInt())] = CBJ[i]->Checked();
+                         }));
+    QObject::connect(BtnFermer, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); Close(); });
+}
+
+bool OuvrirParametresRecapCahierDeTexte() {
+    if (TerminerSaisieEnCoursPourClic()) return false;
+    if (etatRecap.Parametres) {
+        TFicheParamAffRecapitulatifCahierDeTexte* ancienne = etatRecap.Parametres;
+        etatRecap.Parametres = nullptr;
+        DesinscrireFicheOuverte(ancienne);
+        delete ancienne;
+    }
+    auto* f = new TFicheParamAffRecapitulatifCahierDeTexte();
+    etatRecap.Parametres = f;
+    f->ShowModal();
+    const bool modifie = f->Modifie;
+    InscrireFicheOuverte(f, [f] {
+        if (etatRecap.Parametres == f) etatRecap.Parametres = nullptr;
+    });
+    return modifie;
+}
+
+TFicheParamAffRecapitulatifCahierDeTexte* FicheParamAffRecapitulatifCahierDeTexte() { return etatRecap.Parametres; }
+
+// ---------------------------------------------------------------- the view's routines
+
+void AfficherRecapCahierDeTexte(QWidget* hote) { ecranRecap.Afficher(hote, 0); }
+
+void RetirerRecapCahierDeTexte() { ecranRecap.Retirer(); }
+
+void ActualiserRecapCahierDeTexte(bool remplirMatieres) {
+    TFicheRecapitulatifCahierDeTexte* f = etatRecap.Fiche;
+    if (!etatRecap.Affiche || !f) return;
+    PoserCible(*f);
+    if (remplirMatieres) RemplirListeMatieres(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
+    ConstruireRecapCahierDeTexte(MatieresSelectionneesRecap);
+    f->ListeRecap->AfficherColonneNommee(kColTravail, OptionsRecapCDT.AfficherTravail);
+    PoserHauteurs(*f);
+    PoserTitre(*f);
+    DisposerRecapCahierDeTexte();
+    PoserBoutonDeploiement(*f);
+    f->ListeRecap->Invalidate();
+}
+
+void DisposerRecapCahierDeTexte() {
+    TFicheRecapitulatifCahierDeTexte* f = etatRecap.Fiche;
+    QWidget* hote = ecranRecap.Hote();
+    if (!etatRecap.Affiche || !f || !hote) return;
+    const MesureClasse m = MesureCourante();
+    const int largeur = hote->width() - 10, hauteur = hote->height() - 20;
+    f->PanelAffRecapitulatifCahierDeTexte->SetBounds(0, 0, largeur - 5, hauteur);
+    TVyxStringList* l = f->ListeRecap;
+    l->Font().SetSize(m.Police);
+    l->SetDefaultRowHeight(m.HauteurLigne);
+    const int haut = f->PanelTitre->height() + f->PanelSemaines->height() + f->PanelEcart->height();
+    const int largeurContenu = std::min(m.LargeurContenu - 7, std::max(200, largeur - 180));
+    const int hauteurContenu = std::max(50, hauteur - haut - 10);
+    const int gauche = std::max(120, largeur - 5 - largeurContenu - 2);
+    f->PanelListeClasse->SetBounds(0, haut, gauche, f->ListeMatieresVisible ? hauteurContenu / 2 : hauteurContenu);
+    if (f->ListeMatieresVisible) f->PanelListeMatiere->SetBounds(0, haut + hauteurContenu / 2, gauche, hauteurContenu - hauteurContenu / 2);
+    f->PanelCahierTexte->SetBounds(gauche + 2, haut, largeurContenu, hauteurContenu);
+    f->BtnParam->SetBounds(largeurContenu - 24, 2, 20, 20);
+    f->BtnDeploiement->SetBounds(largeurContenu - 46, 2, 20, 20);
+    PoserHauteurs(*f);
+    const int travail = OptionsRecapCDT.AfficherTravail ? m.LargeurTravail : 0;
+    l->EcrireLargeurColonneNommee(kColTravail, travail);
+    int total = 0;
+    for (int r = 0; r < l->RowCount(); ++r) total += l->LireHauteurLigne(r);
+    const int ascenseur = total > l->height() ? 17 : 0;
+    const int contenu = std::max(50, largeurContenu - kLargeurDeployer - kLargeurVide - travail - 4 - ascenseur - 5);
+    l->EcrireLargeurColonneNommee(kColContenu, contenu);
+    MesuresRecapCDT = {contenu, std::max(20, travail), m.Police};
+    DisposerListeMatieres(gauche, hauteurContenu - hauteurContenu / 2);
+    if (const auto& r = RegistreCoquille().VueRessource(VueListe(*f)).Redimensionner) r();
+}
+
+bool RecapCahierDeTexteAffiche() { return etatRecap.Affiche; }
+
+TFicheRecapitulatifCahierDeTexte* FicheRecapitulatifCahierDeTexte() { return etatRecap.Affiche ? etatRecap.Fiche : nullptr; }
+
+void DefinirBoutonsChoixRecapCahier(QWidget* boutons) { etatRecap.Boutons = boutons; }
+
+void InitialiserFicheRecapitulatifCahierDeTexte() {
+    // its period is not an absence period
+    InscrireEcranHorsAbsences(AfficheAncre);
+}
+
+void FinaliserFicheRecapitulatifCahierDeTexte() {
+    ecranRecap.Retirer();
+    ecranRecap.Finaliser();
+    delete etatRecap.Parametres;
+    etatRecap = {};
+}
+
+} // namespace tvl

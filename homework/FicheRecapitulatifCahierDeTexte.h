@@ -1,0 +1,97 @@
+#pragma once
+// The notebook recap's screen, view 2 of the recap chooser: the classes or groups list and the
+// subject picker at the left, the period chooser and the week selector at the top, the list of the
+// recap's rows (course rows and entry rows that open and close), and its options dialog.
+#include <QComboBox>
+#include <QRadioButton>
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+
+#include "controls/VclBtns.h"
+#include "controls/VclListe.h"
+#include "controls/VclObDom.h"
+#include "controls/VclPanel.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace tvl {
+
+class TFicheRecapitulatifCahierDeTexte : public vcl::TForm {
+public:
+    TFicheRecapitulatifCahierDeTexte();
+
+    TVyxPanel* PanelAffRecapitulatifCahierDeTexte;
+    TVyxPanel* PanelTitre;
+    vcl::TLabel* LabelTitreAffichage;
+    TVyxPanel* PanelDates;
+    TVyxPanel* PanelSemaines;
+    TObjetDomaine* ObjetDomaine;
+    TVyxPanel* PanelEcart;
+    TVyxPanel* PanelListeClasse;
+    TVyxPanel* PanelChoixListe;
+    QComboBox* CBChoixListeClasseGroupe;
+    TVyxPanel* PanelDetailListe;
+    TVyxPanel* PanelListeMatiere;
+    TVyxPanel* PanelCahierTexte;
+    TVyxPanel* Titre;
+    TVyxSpeedButton* BtnDeploiement;
+    TVyxSpeedButton* BtnParam;
+    TVyxStringList* ListeRecap;
+
+    bool ListeMatieresVisible = true;
+    vcl::TColor CouleurClaire = 0;
+    QImage FlecheHaut, FlecheBas;
+
+    bool Groupes() const { return CBChoixListeClasseGroupe->currentIndex() == 1; }
+    void CBChoixListeClasseGroupeChange();
+    void BtnDeploiementMouseDown();
+    void BtnParamClick();
+    // A left-button release on a list cell (grid coordinates).
+    void ListeClic(int col, int row);
+    void ListeMouseMove(int x, int y);
+    void OuvrirSaisieLigneRecap(int row);
+    void DomaineModifie();
+    void DeclarerColonnes();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
+
+class TFicheParamAffRecapitulatifCahierDeTexte : public vcl::TForm {
+public:
+    TFicheParamAffRecapitulatifCahierDeTexte();
+
+    vcl::TCheckBox* CBTAF;
+    vcl::TCheckBox* CBCDTRempli;
+    vcl::TCheckBox* CBCoursEnGroupe;
+    QRadioButton* RBDate;
+    QRadioButton* RBMatiere;
+    vcl::TCheckBox* CBJ[7];
+    vcl::TButton* BtnFermer;
+    bool Modifie = false;
+
+private:
+    bool enRemplissage_ = false;
+};
+
+// The chooser's view 2.
+void AfficherRecapCahierDeTexte(QWidget* hote);
+void RetirerRecapCahierDeTexte();
+void ActualiserRecapCahierDeTexte(bool remplirMatieres);
+void DisposerRecapCahierDeTexte();
+bool RecapCahierDeTexteAffiche();
+TFicheRecapitulatifCahierDeTexte* FicheRecapitulatifCahierDeTexte();
+// The chooser's button panel, which the screen takes into its title while shown (the chooser
+// gives it once; null: none).
+void DefinirBoutonsChoixRecapCahier(QWidget* boutons);
+
+// The options dialog; True when the user changed something. Not opened while a cell was being
+// entered: that entry is ended instead.
+bool OuvrirParametresRecapCahierDeTexte();
+TFicheParamAffRecapitulatifCahierDeTexte* FicheParamAffRecapitulatifCahierDeTexte();
+
+void InitialiserFicheRecapitulatifCahierDeTexte();
+void FinaliserFicheRecapitulatifCahierDeTexte();
+
+} // namespace tvl

@@ -1,0 +1,41 @@
+#pragma once
+// The subject picker of the notebook recap: the subjects taught to the recap's class or group over
+// the period, each with its teachers' names, docked under the class list. Its selection is what the
+// recap and the recap printout show.
+#include <QWidget>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/LongSet.h"
+
+namespace tvl {
+
+class TFicheListeDesMatieres;
+
+// The selected subjects, sorted record numbers; kept from program start to end.
+extern LongSet MatieresSelectionneesRecap;
+
+// One row of the picker: a subject and its teachers' names ("A, B"), in label order.
+struct MatiereListeRecap {
+    uint32_t Matiere = 0;
+    std::string Professeurs;
+};
+// The rows for the recap's class or group over the dates (what a fill lists).
+std::vector<MatiereListeRecap> ListerMatieresRecap(double debut, double fin);
+// What a refill keeps selected: the remembered subjects still listed, else the first row's.
+std::vector<uint32_t> SelectionApresRemplissage(const std::vector<MatiereListeRecap>& lignes,
+                                                const std::vector<uint32_t>& retenues);
+
+void AfficherListeMatieres(QWidget* hote, double debut, double fin);
+void RetirerListeMatieres();
+void RemplirListeMatieres(double debut, double fin);
+// Laid out for that width and height.
+void DisposerListeMatieres(int largeur, int hauteur);
+bool ListeMatieresAffichee();
+TFicheListeDesMatieres* FicheListeDesMatieres();
+
+void InitialiserListeDesMatieresRecap();
+void FinaliserListeDesMatieresRecap();
+
+} // namespace tvl
