@@ -1,0 +1,49 @@
+#pragma once
+// The screen of a class's workload: view 3 of the notebook's recap chooser. The classes list at its
+// left, the period chooser and the week selector at its top, the rows of homework/ChargeDeTravail
+// in the list.
+#include <QWidget>
+#include <cstdint>
+
+#include "controls/VclObDom.h"
+#include "controls/VclPanel.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace tvl {
+
+class TVyxStringList;
+
+class TFicheChargeDeTravailDesClasses : public vcl::TForm {
+public:
+    TFicheChargeDeTravailDesClasses();
+
+    TVyxPanel* PanelAffChargeDeTravailDesClasse = nullptr;
+    TVyxPanel* PanelTitre = nullptr;
+    vcl::TLabel* LabelTitreAffichage = nullptr;
+    // Where the chooser's buttons go while this view is shown.
+    TVyxPanel* PanelBoutonsAffichage = nullptr;
+    TVyxPanel* PanelDates = nullptr;
+    TObjetDomaine* ObjetDomaine = nullptr;
+    TVyxPanel* PanelListeClasse = nullptr;
+    TVyxPanel* PanelDetailListe = nullptr;
+    TVyxPanel* PanelTAF = nullptr;
+    vcl::TLabel* Titre = nullptr;
+    TVyxStringList* ListeCharge = nullptr;
+};
+
+// The chooser's routines for view 3.
+void AfficherChargeDeTravail(QWidget* hote, int32_t argument);
+void RetirerChargeDeTravail();
+void ActualiserChargeDeTravail(int32_t argument);
+void DisposerChargeDeTravail();
+
+TFicheChargeDeTravailDesClasses* FicheChargeDeTravailDesClasses();
+// The workload button's rule: an administrator, or a connected teacher whose profile has the right
+// to consult the notebooks.
+bool AutoriseChargeDeTravail();
+
+void InitialiserEcranChargeDeTravail();
+void FinaliserEcranChargeDeTravail();
+
+} // namespace tvl

@@ -1,0 +1,60 @@
+#pragma once
+// The screen of the work given per teacher: view 1 of the notebook's recap chooser. The classes or
+// groups list at its left, the teacher combo, the period chooser and the week selector at its top,
+// the rows of homework/TravailDonne in the list. While it is docked the classes and groups lists
+// keep only those where the chosen teacher has a course.
+#include <QWidget>
+#include <cstdint>
+
+#include "controls/VclObDom.h"
+#include "controls/VclPanel.h"
+#include "people/ListesRessources.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+
+class QComboBox;
+
+namespace tvl {
+
+class TVyxStringList;
+
+class TFicheRecapitulatifCahierTexte : public vcl::TForm {
+public:
+    TFicheRecapitulatifCahierTexte();
+
+    TVyxPanel* PanelAffRecapitulatifCahierTexte = nullptr;
+    TVyxPanel* PanelTitre = nullptr;
+    vcl::TLabel* LabelTitreAffichage = nullptr;
+    TVyxPanel* PanelNomProfesseur = nullptr;
+    QComboBox* CBChoixProfesseur = nullptr;
+    // Where the chooser's buttons go while this view is shown.
+    TVyxPanel* PanelBoutonsAffichage = nullptr;
+    TVyxPanel* PanelDates = nullptr;
+    TObjetDomaine* ObjetDomaine = nullptr;
+    TVyxPanel* PanelListeClasse = nullptr;
+    QComboBox* CBChoixListeClasseGroupe = nullptr;
+    TVyxPanel* PanelDetailListe = nullptr;
+    TVyxPanel* PanelCahierTexte = nullptr;
+    TVyxPanel* PanelCDTTitre = nullptr;
+    vcl::TLabel* LabelTitre = nullptr;
+    TVyxStringList* ListeTravail = nullptr;
+};
+
+// The chooser's routines for view 1.
+void AfficherRecapTravailDonne(QWidget* hote, int32_t argument);
+void RetirerRecapTravailDonne();
+void ActualiserRecapTravailDonne(int32_t argument);
+void DisposerRecapTravailDonne();
+
+// The docked form, else null.
+TFicheRecapitulatifCahierTexte* FicheRecapitulatifCahierTexte();
+// The teacher whose work is shown: the connected one, else the one chosen in the combo.
+uint32_t ProfesseurRecapTravailDonne();
+// Whether the classes (groups) list keeps that class (group) while the screen is docked: the chosen
+// teacher gives one of its courses. Everything is kept when it is not docked.
+bool RetenirDansListesTravailDonne(GenreListe genre, uint32_t numero);
+
+void InitialiserEcranTravailDonne();
+void FinaliserEcranTravailDonne();
+
+} // namespace tvl
