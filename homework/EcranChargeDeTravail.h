@@ -21,15 +21,19 @@ public:
     TVyxPanel* PanelAffChargeDeTravailDesClasse = nullptr;
     TVyxPanel* PanelTitre = nullptr;
     vcl::TLabel* LabelTitreAffichage = nullptr;
-    // Where the chooser's buttons go while this view is shown.
-    TVyxPanel* PanelBoutonsAffichage = nullptr;
+    TVyxPanel* PanelSemaines = nullptr;
     TVyxPanel* PanelDates = nullptr;
     TObjetDomaine* ObjetDomaine = nullptr;
+    TVyxPanel* PanelEcart = nullptr;
     TVyxPanel* PanelListeClasse = nullptr;
     TVyxPanel* PanelDetailListe = nullptr;
     TVyxPanel* PanelTAF = nullptr;
-    vcl::TLabel* Titre = nullptr;
+    TVyxPanel* Titre = nullptr;
     TVyxStringList* ListeCharge = nullptr;
+
+    vcl::TColor CouleurClaire = 0;
+    int LargeurEntete = 0;
+    void DomaineModifie();
 };
 
 // The chooser's routines for view 3.
@@ -42,6 +46,10 @@ TFicheChargeDeTravailDesClasses* FicheChargeDeTravailDesClasses();
 // The workload button's rule: an administrator, or a connected teacher whose profile has the right
 // to consult the notebooks.
 bool AutoriseChargeDeTravail();
+// The chooser's button panel, which the screen takes into its title while shown (given once by the
+// chooser; null: none).
+void DefinirBoutonsChoixChargeDeTravail(QWidget* boutons);
+bool ChargeDeTravailAffichee();
 
 void InitialiserEcranChargeDeTravail();
 void FinaliserEcranChargeDeTravail();

@@ -5,6 +5,7 @@
 // keep only those where the chosen teacher has a course.
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 #include "controls/VclObDom.h"
 #include "controls/VclPanel.h"
@@ -27,17 +28,25 @@ public:
     vcl::TLabel* LabelTitreAffichage = nullptr;
     TVyxPanel* PanelNomProfesseur = nullptr;
     QComboBox* CBChoixProfesseur = nullptr;
-    // Where the chooser's buttons go while this view is shown.
-    TVyxPanel* PanelBoutonsAffichage = nullptr;
+    TVyxPanel* PanelSemaines = nullptr;
     TVyxPanel* PanelDates = nullptr;
     TObjetDomaine* ObjetDomaine = nullptr;
+    TVyxPanel* PanelEcart = nullptr;
     TVyxPanel* PanelListeClasse = nullptr;
+    TVyxPanel* PanelChoixListe = nullptr;
     QComboBox* CBChoixListeClasseGroupe = nullptr;
     TVyxPanel* PanelDetailListe = nullptr;
     TVyxPanel* PanelCahierTexte = nullptr;
     TVyxPanel* PanelCDTTitre = nullptr;
     vcl::TLabel* LabelTitre = nullptr;
     TVyxStringList* ListeTravail = nullptr;
+
+    // The teachers of the combo, in its order.
+    std::vector<uint32_t> ProfesseursCombo;
+    bool Groupes() const;
+    void CBChoixProfesseurChange(int index);
+    void CBChoixListeClasseGroupeChange();
+    void DomaineModifie();
 };
 
 // The chooser's routines for view 1.
@@ -46,13 +55,16 @@ void RetirerRecapTravailDonne();
 void ActualiserRecapTravailDonne(int32_t argument);
 void DisposerRecapTravailDonne();
 
-// The docked form, else null.
 TFicheRecapitulatifCahierTexte* FicheRecapitulatifCahierTexte();
 // The teacher whose work is shown: the connected one, else the one chosen in the combo.
 uint32_t ProfesseurRecapTravailDonne();
 // Whether the classes (groups) list keeps that class (group) while the screen is docked: the chosen
 // teacher gives one of its courses. Everything is kept when it is not docked.
 bool RetenirDansListesTravailDonne(GenreListe genre, uint32_t numero);
+// The chooser's button panel, which the screen takes into its title while shown (given once by the
+// chooser; null: none).
+void DefinirBoutonsChoixTravailDonne(QWidget* boutons);
+bool RecapTravailDonneAffiche();
 
 void InitialiserEcranTravailDonne();
 void FinaliserEcranTravailDonne();

@@ -4,10 +4,14 @@
 
 #include "homework/AffCahierDeTexteDefinition.h"
 #include "homework/CahierDeTexte.h"
+#include "homework/ChargeDeTravail.h"
+#include "homework/EcranChargeDeTravail.h"
+#include "homework/EcranTravailDonne.h"
 #include "homework/FicheRecapitulatifCahierDeTexte.h"
 #include "homework/ListeDesMatieresRecap.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/SaisieCahier.h"
+#include "homework/TravailDonne.h"
 
 namespace tvl {
 
@@ -19,6 +23,10 @@ constexpr Module kModulesHomework[] = {
     {"RecapitulatifCahierDeTexte", InitialiserRecapitulatifCahierDeTexte, FinaliserRecapitulatifCahierDeTexte},
     {"ListeDesMatieresRecap", InitialiserListeDesMatieresRecap, FinaliserListeDesMatieresRecap},
     {"FicheRecapitulatifCahierDeTexte", InitialiserFicheRecapitulatifCahierDeTexte, FinaliserFicheRecapitulatifCahierDeTexte},
+    {"TravailDonne", InitialiserTravailDonne, FinaliserTravailDonne},
+    {"ChargeDeTravail", InitialiserChargeDeTravail, FinaliserChargeDeTravail},
+    {"EcranTravailDonne", InitialiserEcranTravailDonne, FinaliserEcranTravailDonne},
+    {"EcranChargeDeTravail", InitialiserEcranChargeDeTravail, FinaliserEcranChargeDeTravail},
 };
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "tables/emploidutemps/TvlTravailAFaire.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -160,6 +162,18 @@ bool TravailAFaireExiste(uint32_t cahier, const std::string& libelle, double ech
 
 bool ParcourirTravauxAFaireDuCahier(RappelTravailAFaire rappel, uint32_t cahier, void* donnees) {
     return DuCahier(cahier, [&] { return rappel(donnees); });
+}
+
+bool ParcourirTravauxAFaireEntreDates(RappelTravailAFaire rappel, double debut, double fin, void* donnees) {
+    if (!T_TravailAFaire()) return false;
+    const double premier = std::max(1.0, std::floor(debut)), dernier = std::floor(fin);
+    if (dernier < premier) return false;
+    TPositionSauvee position(T_TravailAFaire());
+    std::memset(UniteTravailAFaire_->Tampon(), 0, sizeof(TravailAFaire));
+    C_TravailAFaire().DateEcheance = premier;
+    return ParcourirIndex(T_TravailAFaire(), kIndexEcheanceTravail, true, false,
+                          [&] { return std::floor(C_TravailAFaire().DateEcheance) <= dernier; },
+                          [&] { return C_TravailAFaire().DateEcheance >= premier; }, [&] { return rappel(donnees); });
 }
 
 std::vector<uint32_t> TravauxDuCahier(uint32_t cahier) {

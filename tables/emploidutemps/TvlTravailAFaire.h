@@ -64,6 +64,9 @@ using RappelTravailAFaire = bool (*)(void* donnees);
 bool ParcourirTravauxAFaireDuCahier(RappelTravailAFaire rappel, uint32_t cahier, void* donnees);
 // The entry's work (record numbers) in that order.
 std::vector<uint32_t> TravauxDuCahier(uint32_t cahier);
+// Every work due from debut's day to fin's (both included), by due date, each made current, until
+// the callback answers True; a work without due date never. Cursor kept.
+bool ParcourirTravauxAFaireEntreDates(RappelTravailAFaire rappel, double debut, double fin, void* donnees);
 // The same work's positions in the due-date order of the whole table.
 std::vector<uint32_t> PositionsTravauxDuCahier(uint32_t cahier);
 uint32_t CahierDeTexteCompterTravaux(uint32_t cahier);

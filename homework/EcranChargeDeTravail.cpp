@@ -1,0 +1,419 @@
+// The screen of a class's workload: its docking as the chooser's view 3, its refresh and layout,
+// the list's cells, the period and the weeks.
+#include "homework/EcranChargeDeTravail.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <cmath>
+
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EcranAncre.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/QzEcrireTexte.h"
+#include "controls/VclListe.h"
+#include "dialogs/PeriodeAbsence.h"
+#include "foundation/Couleurs.h"
+#include "homework/CahierDeTexte.h"
+#include "homework/ChargeDeTravail.h"
+#include "homework/RecapitulatifCahierDeTexte.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
+#include "recordstore/Stockage.h"
+#include "schoollife/discipline/LiensPagePunitions.h"
+#include "tables/emploidutemps/TvlDocumentsJoints.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+namespace {
+
+constexpr char kColDescription[] = "ColDescription", kColPieceJointe[] = "ColPieceJointe", kColSiteInternet[] = "ColSiteInternet";
+constexpr int kLargeurMatiereCharge = 180;
+
+struct EtatChargeDeTravail {
+    bool Affiche = false;
+    TFicheChargeDeTravailDesClasses* Fiche = nullptr;
+    QWidget* Boutons = nullptr;
+    QWidget* ParentBoutons = nullptr;
+    bool EnPeriode = false;
+    int RafraichissementsPeriode = 0;
+};
+EtatChargeDeTravail etatCharge;
+
+// Size classes' list fonts, row heights, panel widths and the files' and links' column widths.
+struct MesureCharge {
+    int Police, HauteurLigne, LargeurPanel, LargeurDocuments;
+};
+constexpr MesureCharge kMesuresCharge[] = {{7, 15, 820, 180}, {7, 16, 900, 200}, {8, 17, 980, 220},
+                                           {8, 18, 1060, 240}, {8, 19, 1130, 250}, {9, 20, 1150, 250}};
+
+TVyxPanel* PanneauCharge(QWidget* parent, const char* nom, TAlign a) {
+    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
+    p->SetBevelOuter(TBevelCut::bvNone);
+    p->SetAlign(a);
+    return p;
+}
+
+TVyxCustomList* ListeClassesCharge() { return dynamic_cast<TVyxCustomList*>(SelectionRessources[kVueRessourceClasses].Liste); }
+
+bool ClassesAvecLignesCharge() {
+    if (TVyxCustomList* l = ListeClassesCharge()) return l->RowCount() > l->FixedRows();
+    return UniteClasses().Table() && StockageNombreRecords(UniteClasses().Table()) > 0;
+}
+
+void MultiSelectionCharge(bool avec) {
+    if (TVyxCustomList* l = ListeClassesCharge()) {
+        const TVyxOptions o = l->VyxOptions();
+        l->SetVyxOptions(avec ? TVyxOptions(o | AvecMultiSelec) : TVyxOptions(o & ~AvecMultiSelec));
+    }
+}
+
+void PoserTitreCharge(TFicheChargeDeTravailDesClasses& f) {
+    std::string t;
+    TColor couleur = clBlack;
+    if (!ClassesAvecLignesCharge()) {
+        t = TraduireCle("EcnAffRecapitulatifCahierDeTexteAucunEnseignementClasse");
+        couleur = clRed;
+    } else if (ClasseChargeDeTravail == 0) {
+        t = TraduireCle("EcnAffRecapitulatifCahierDeTexteSelectionnezClasse");
+        couleur = clRed;
+    } else {
+        std::string nom;
+        LireNomClasse(ClasseChargeDeTravail, nom);
+        t = TraduireCle("EcnAffChargeDeTravailTitrePourClasse") + " " + nom;
+    }
+    f.Titre->Font().SetColor(couleur);
+    f.Titre->SetCaption("  " + t);
+}
+
+void PoserHauteursCharge(TFicheChargeDeTravailDesClasses& f) {
+    TVyxStringList* l = f.ListeCharge;
+    const uint32_t n = NombreLignesChargeDeTravail();
+    l->DefinirNombreLignes(int(n), 2, 0);
+    const int h = l->DefaultRowHeight() + 3;
+    for (uint32_t i = 1; i <= n; ++i)
+        if (AllerALigneChargeDeTravail(i)) l->EcrireHauteurLigne(int(i) - 1 + l->FixedRows(), h * std::max(1, LigneChargeCourante().Lignes));
+}
+
+// Another given header of the same subject and due day comes before this one: the subject is not
+// written again. The cursor is put back on the row.
+bool MatiereDejaEcriteCharge(uint32_t position) {
+    const LigneChargeDeTravail l = LigneChargeCourante();
+    bool deja = false;
+    for (uint32_t p = position; p > 1 && !deja;) {
+        --p;
+        if (!AllerALigneChargeDeTravail(p)) break;
+        const LigneChargeDeTravail& a = LigneChargeCourante();
+        if (a.PlaceEcheance != l.PlaceEcheance || a.Matiere != l.Matiere || a.EnteteJour) break;
+        deja = a.EnteteDonne != 0;
+    }
+    AllerALigneChargeDeTravail(position);
+    return deja;
+}
+
+std::string LibelleDocumentCharge(uint32_t document) {
+    const auto d = LireEnregistrement<DocumentJoint>(document);
+    return d ? d->Libelle.Texte() : std::string();
+}
+
+void DessinerCelluleCharge(TFicheChargeDeTravailDesClasses& f, const std::string& colonne, int row, TRect& r) {
+    TVyxStringList* l = f.ListeCharge;
+    const uint32_t position = uint32_t(row - l->FixedRows() + 1);
+    if (!AllerALigneChargeDeTravail(position)) return;
+    const LigneChargeDeTravail ligne = LigneChargeCourante();
+    TCanvas& c = l->Canvas();
+    c.Font.SetStyle(0);
+    c.Font.SetColor(clBlack);
+    const int gauche = r.Left - l->LireAbscisseColonneNommee(colonne);
+    if (ligne.EnteteJour || ligne.EnteteDonne) {
+        c.Brush.Color = ligne.EnteteJour ? TColor(kCouleurOngletCahierDeTexte) : f.CouleurClaire;
+        c.FillRect(r);
+        c.TransparentText = true;
+        c.Font.SetStyle(fsBold);
+        if (ligne.EnteteJour) {
+            c.Font.SetColor(clWhite);
+            c.TextOutClipped(r, gauche + 2, r.Top + 2, LireTitreJourCharge());
+        } else {
+            if (!MatiereDejaEcriteCharge(position)) {
+                std::string matiere = LireMatiereLigneCharge();
+                TQzEcrireTexte::TronquerTexte(matiere, &c, ".", kLargeurMatiereCharge - 4);
+                c.TextOutClipped(r, gauche + 2, r.Top + 2, matiere);
+            }
+            c.Font.SetStyle(0);
+            const std::string donne = LireDonneLeLigneCharge();
+            c.TextOutClipped(r, gauche + kLargeurMatiereCharge, r.Top + 2, donne);
+            c.TextOutClipped(r, gauche + kLargeurMatiereCharge + c.TextWidth(donne) + 5, r.Top + 2, LireProfesseursLigneCharge());
+        }
+        c.TransparentText = false;
+        return;
+    }
+    c.Brush.Color = clWhite;
+    c.FillRect(r);
+    const int pas = l->DefaultRowHeight();
+    int ligneCourante = 0;
+    for (const bool apprendre : {true, false}) {
+        const std::vector<TravailCharge> travaux = TravauxLigneCharge(apprendre);
+        if (travaux.empty()) continue;
+        if (colonne == kColDescription) {
+            std::string entete;
+            if (apprendre) AjouterGenreAApprendreCharge(entete);
+            else AjouterGenreAFaireCharge(entete);
+            c.Font.SetStyle(fsItalic);
+            c.TextOutClipped(r, r.Left + 2, r.Top + 2 + ligneCourante * pas, entete);
+            c.Font.SetStyle(0);
+        }
+        for (const TravailCharge& t : travaux) {
+            const int y = r.Top + 2 + ligneCourante * pas;
+            if (colonne == kColDescription) {
+                TRect zone{r.Left + f.LargeurEntete, y, r.Right - 2, y + t.Lignes * pas};
+                c.DrawText(LireLibelleTravailAFaire(t.Travail), zone, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+            } else {
+                int k = 0;
+                for (uint32_t i = 1; i <= t.Documents.Nombre; ++i) {
+                    const uint32_t d = t.Documents[i];
+                    if (DocumentJointEstFichier(d) != (colonne == kColPieceJointe)) continue;
+                    c.TextOutClipped(r, r.Left + 2, y + k * pas, LibelleDocumentCharge(d));
+                    ++k;
+                }
+            }
+            ligneCourante += t.Lignes;
+        }
+    }
+}
+
+void DessinerTitreCharge(TFicheChargeDeTravailDesClasses& f, const std::string& colonne, TRect& r) {
+    TCanvas& c = f.ListeCharge->Canvas();
+    c.Brush.Color = f.ListeCharge->FixedColor();
+    c.FillRect(r);
+    c.Font.SetStyle(fsBold);
+    c.Font.SetColor(clBlack);
+    const char* cle = colonne == kColDescription   ? "EcnAffChargeDeTravailDesClassesDescription"
+                      : colonne == kColPieceJointe ? "EcnAffChargeDeTravailDesClassesPiecesJointes"
+                                                   : "EcnAffChargeDeTravailDesClassesSitesInternet";
+    TRect t = r;
+    c.DrawText(TraduireCle(cle), t, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+}
+
+void ModificationPeriodeCharge(TFichePeriodeAbsence*, const PeriodeDates& p) {
+    ++etatCharge.RafraichissementsPeriode;
+    PeriodeRecapCDT.Dates = {std::floor(p.Debut), std::floor(p.Fin)};
+    PeriodeRecapCDT.Semaines = TMethodesDomaine::DomaineEntreDates(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, OrigineGrille());
+    if (TFicheChargeDeTravailDesClasses* f = etatCharge.Fiche)
+        if (TCustomDomaine* d = f->ObjetDomaine->LireDomaine(1)) {
+            d->DefinirDomaine(PeriodeRecapCDT.Semaines);
+            f->ObjetDomaine->Invalidate();
+        }
+    if (!etatCharge.EnPeriode) ActualiserChargeDeTravail(0);
+}
+
+TEcranAncre<TFicheChargeDeTravailDesClasses> ecranCharge = [] {
+    using F = TFicheChargeDeTravailDesClasses;
+    TEcranAncre<F> e(&etatCharge.Fiche, &etatCharge.Affiche);
+    e.Panneaux = {&F::PanelAffChargeDeTravailDesClasse};
+    e.Masquer = true;
+    e.MasquerAuRetour = true;
+    e.SuivreTailleHote = true;
+    e.SurPoser = [](F& f, QWidget*, int32_t) {
+        SelectionnerVueRessource(kVueRessourceClasses, f.PanelDetailListe, 0);
+        TSelectionRessource& s = SelectionRessources[kVueRessourceClasses];
+        if (s.Nombre() > 1) s.Remplacer(s.Premier());
+        MultiSelectionCharge(false);
+        etatCharge.EnPeriode = true;
+        DonnerDatesRecap();
+        AfficherPanelPeriodeAbsence(f.PanelDates, PeriodeRecapCDT.Dates, f.PanelDates->Font().Color(), ModificationPeriodeCharge);
+        etatCharge.EnPeriode = false;
+        DonnerDatesRecap();
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        if (QWidget* b = etatCharge.Boutons) {
+            etatCharge.ParentBoutons = b->parentWidget();
+            b->setParent(f.PanelTitre);
+            b->show();
+            b->raise();
+        }
+        ActualiserChargeDeTravail(0);
+    };
+    e.SurRetirer = [](F& f) {
+        DeselectionnerVueRessource();
+        if (QWidget* b = etatCharge.Boutons; b && b->parentWidget() == f.PanelTitre) b->setParent(etatCharge.ParentBoutons);
+        RetirerPanelPeriodeAbsence();
+        MultiSelectionCharge(true);
+    };
+    e.SurRendre = [](F&) { LibererTableChargeDeTravail(); };
+    e.SurRedimensionner = [](F&, QWidget*) { DisposerChargeDeTravail(); };
+    return e;
+}();
+
+bool AfficheCharge() { return etatCharge.Affiche; }
+
+} // namespace
+
+// ---------------------------------------------------------------- the form
+
+TFicheChargeDeTravailDesClasses::TFicheChargeDeTravailDesClasses() {
+    setObjectName("FicheChargeDeTravailDesClasses");
+    SetBorderStyle(TFormBorderStyle::bsNone);
+    PanelAffChargeDeTravailDesClasse = PanneauCharge(this, "PanelAffChargeDeTravailDesClasse", TAlign::alNone);
+    TVyxPanel* fond = PanelAffChargeDeTravailDesClasse;
+    PanelTitre = PanneauCharge(fond, "PanelTitre", TAlign::alTop);
+    PanelTitre->SetHeight(26);
+    LabelTitreAffichage = vcl::Child<TLabel>(PanelTitre, "LabelTitreAffichage");
+    LabelTitreAffichage->SetBounds(6, 5, 400, 16);
+    LabelTitreAffichage->Font().SetStyle(fsBold);
+    LabelTitreAffichage->Font().SetColor(clWhite);
+    PanelSemaines = PanneauCharge(fond, "PanelSemaines", TAlign::alTop);
+    PanelSemaines->SetHeight(64);
+    PanelDates = PanneauCharge(PanelSemaines, "PanelDates", TAlign::alTop);
+    PanelDates->SetHeight(24);
+    ObjetDomaine = vcl::Child<TObjetDomaine>(PanelSemaines, "ObjetDomaine");
+    ObjetDomaine->SetBounds(4, 26, 700, 36);
+    PanelEcart = PanneauCharge(fond, "PanelEcart", TAlign::alTop);
+    PanelEcart->SetHeight(4);
+    PanelListeClasse = PanneauCharge(fond, "PanelListeClasse", TAlign::alNone);
+    PanelDetailListe = PanneauCharge(PanelListeClasse, "PanelDetailListe", TAlign::alClient);
+    PanelTAF = PanneauCharge(fond, "PanelTAF", TAlign::alNone);
+    Titre = PanneauCharge(PanelTAF, "Titre", TAlign::alTop);
+    Titre->SetHeight(24);
+    Titre->SetAlignment(TAlignment::taLeftJustify);
+    Titre->Font().SetStyle(fsBold);
+    ListeCharge = vcl::Child<TVyxStringList>(PanelTAF, "ListeCharge");
+    ListeCharge->SetAlign(TAlign::alClient);
+    ListeCharge->SetScrollBars(TScrollStyle::ssVertical);
+
+    LabelTitreAffichage->SetCaption(TraduireCle("EcnAffChargeDeTravailDesClassesTitre"));
+    CouleurClaire = EclaircirCouleur(TColor(kCouleurOngletCahierDeTexte), 100);
+    InitialiserDomaineRecap(*ObjetDomaine);
+    ObjetDomaine->SurPostModificationDomaine = [this](TObject*, int) { DomaineModifie(); };
+    for (TVyxPanel* p : {PanelTitre, PanelSemaines, PanelDates}) p->SetColor(TColor(kCouleurOngletCahierDeTexte));
+    PanelDates->Font().SetColor(clWhite);
+    std::string a, b;
+    AjouterGenreAApprendreCharge(a);
+    AjouterGenreAFaireCharge(b);
+    LargeurEntete = std::max(Canvas().TextWidth(a), Canvas().TextWidth(b)) + 11;
+
+    TVyxStringList* l = ListeCharge;
+    l->SupprimerColonnes();
+    for (const char* nom : {kColDescription, kColPieceJointe, kColSiteInternet}) {
+        const std::string colonne = nom;
+        l->AjouterColonne(
+            colonne, colonne == kColDescription ? 625 : 250,
+            [this, colonne](TVyxCustomList*, int, int, TRect& r, TListVyxDrawState) { DessinerTitreCharge(*this, colonne, r); }, nullptr,
+            [this, colonne](TVyxCustomList*, int, int row, TRect& r, TListVyxDrawState) { DessinerCelluleCharge(*this, colonne, row, r); },
+            nullptr, "");
+    }
+    if (l->RowCount() < 1) l->SetRowCount(1);
+    l->SetFixedRows(1);
+    l->SetFixedCols(0);
+    l->EcrireHauteurLigne(0, 34);
+    l->SurAccederAuPremier = [this](TObject*, TListCoord c) { return AllerALigneChargeDeTravail(uint32_t(c.Y - ListeCharge->FixedRows() + 1)); };
+    l->SurAvancer = l->SurAccederAuPremier;
+    l->SurSauverPointeurs = [](TObject*) {
+        if (TableChargeDeTravail()) StockageSauverPosition(TableChargeDeTravail());
+    };
+    l->SurRestaurerPointeurs = [](TObject*) {
+        if (TableChargeDeTravail()) StockageRestaurerPosition(TableChargeDeTravail());
+    };
+    l->SurSelection = [this](TObject*) {
+        ListeCharge->ViderSelection();
+        ListeCharge->Invalidate();
+    };
+}
+
+void TFicheChargeDeTravailDesClasses::DomaineModifie() {
+    TCustomDomaine* d = ObjetDomaine->LireDomaine(1);
+    if (!d) return;
+    if (d->Domaine.EstVide()) {
+        // an empty choice is undone
+        d->DefinirDomaine(PeriodeRecapCDT.Semaines);
+        ObjetDomaine->Invalidate();
+        return;
+    }
+    PeriodeRecapCDT.Semaines = d->Domaine;
+    DonnerDatesRecap();
+    const int avant = etatCharge.RafraichissementsPeriode;
+    if (PanelPeriodeAbsenceAncre) ActualiserPanelPeriodeAbsence(PeriodeRecapCDT.Dates);
+    if (avant == etatCharge.RafraichissementsPeriode) ActualiserChargeDeTravail(0);
+}
+
+// ---------------------------------------------------------------- the view's routines
+
+void AfficherChargeDeTravail(QWidget* hote, int32_t argument) { ecranCharge.Afficher(hote, argument); }
+
+void RetirerChargeDeTravail() { ecranCharge.Retirer(); }
+
+void ActualiserChargeDeTravail(int32_t) {
+    TFicheChargeDeTravailDesClasses* f = etatCharge.Fiche;
+    if (!etatCharge.Affiche || !f) return;
+    DonnerDatesRecap();
+    ClasseChargeDeTravail = ClassesAvecLignesCharge() ? SelectionRessources[kVueRessourceClasses].Element() : 0u;
+    ConstruireChargeDeTravail();
+    PoserHauteursCharge(*f);
+    PoserTitreCharge(*f);
+    DisposerChargeDeTravail();
+    f->ListeCharge->Invalidate();
+}
+
+void DisposerChargeDeTravail() {
+    TFicheChargeDeTravailDesClasses* f = etatCharge.Fiche;
+    QWidget* hote = ecranCharge.Hote();
+    if (!etatCharge.Affiche || !f || !hote) return;
+    int classe = 4;
+    if (DispositionFenetrePrincipale) classe = std::clamp(ClasseLargeurEcran(*DispositionFenetrePrincipale), 0, 5);
+    const MesureCharge m = kMesuresCharge[classe];
+    const int largeur = hote->width() - 10, hauteur = hote->height() - 20;
+    f->PanelAffChargeDeTravailDesClasse->SetBounds(0, 0, largeur - 5, hauteur);
+    TVyxStringList* l = f->ListeCharge;
+    l->Font().SetSize(m.Police);
+    l->SetDefaultRowHeight(m.HauteurLigne);
+    const int haut = f->PanelTitre->height() + f->PanelSemaines->height() + f->PanelEcart->height();
+    const int largeurPanel = std::min(m.LargeurPanel - 7, std::max(300, largeur - 180));
+    const int hauteurPanel = std::max(50, hauteur - haut - 10);
+    const int gauche = std::max(120, largeur - 5 - largeurPanel - 2);
+    f->PanelListeClasse->SetBounds(0, haut, gauche, hauteurPanel);
+    f->PanelTAF->SetBounds(gauche + 2, haut, largeurPanel, hauteurPanel);
+    PoserHauteursCharge(*f);
+    int total = 0;
+    for (int r = 0; r < l->RowCount(); ++r) total += l->LireHauteurLigne(r);
+    const int ascenseur = total > l->height() ? 17 : 0;
+    l->EcrireLargeurColonneNommee(kColPieceJointe, m.LargeurDocuments);
+    l->EcrireLargeurColonneNommee(kColSiteInternet, m.LargeurDocuments);
+    const int description = std::max(100, largeurPanel - 2 * m.LargeurDocuments - 3 * l->ListLineWidth() - ascenseur - l->ListLineWidth() - 5);
+    l->EcrireLargeurColonneNommee(kColDescription, description);
+    MesuresChargeCDT = {description, f->LargeurEntete};
+    if (QWidget* b = etatCharge.Boutons; b && b->parentWidget() == f->PanelTitre) {
+        b->move(std::max(0, f->PanelTitre->width() - b->width() - 4), std::max(0, (f->PanelTitre->height() - b->height()) / 2));
+        b->raise();
+    }
+    if (const auto& r = RegistreCoquille().VueRessource(kVueRessourceClasses).Redimensionner) r();
+}
+
+TFicheChargeDeTravailDesClasses* FicheChargeDeTravailDesClasses() { return etatCharge.Affiche ? etatCharge.Fiche : nullptr; }
+
+bool AutoriseChargeDeTravail() {
+    return AdministrationEcrans.EstAdministrateur() || (ModeEnseignant() && AutorisationProfConsulterCahierTexte(ProfesseurConnecte) != 0);
+}
+
+void DefinirBoutonsChoixChargeDeTravail(QWidget* boutons) { etatCharge.Boutons = boutons; }
+
+bool ChargeDeTravailAffichee() { return etatCharge.Affiche; }
+
+void InitialiserEcranChargeDeTravail() {
+    // its period is not an absence period
+    InscrireEcranHorsAbsences(AfficheCharge);
+}
+
+void FinaliserEcranChargeDeTravail() {
+    ecranCharge.Retirer();
+    ecranCharge.Finaliser();
+    etatCharge = {};
+}
+
+} // namespace tvl

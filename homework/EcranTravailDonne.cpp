@@ -1,0 +1,489 @@
+// The screen of the work given per teacher: its docking as the chooser's view 1, the teacher and
+// class-or-group choices, its refresh and layout, the list's cells, the period and the weeks, and
+// the narrowing of the classes and groups lists while it is docked.
+#include "homework/EcranTravailDonne.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "controls/CahierTextesPourEcrans.h"
+#include "controls/EcranAncre.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclListe.h"
+#include "dialogs/PeriodeAbsence.h"
+#include "foundation/Couleurs.h"
+#include "homework/CahierDeTexte.h"
+#include "homework/RecapitulatifCahierDeTexte.h"
+#include "homework/TravailDonne.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
+#include "platform/windows/CodePages.h"
+#include "platform/windows/Collation.h"
+#include "recordstore/Stockage.h"
+#include "schoollife/discipline/LiensPagePunitions.h"
+#include "tables/emploidutemps/ParcoursCours.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+namespace {
+
+constexpr char kColDescriptionTAF[] = "ColDescriptionTAF", kColDateCDT[] = "ColDateCDT", kColNomDocAttache[] = "ColNomDocAttache",
+               kColNomURL[] = "ColNomURL";
+constexpr TColor kCouleurTitreTravailDonne = 10066227;
+
+struct EtatTravailDonne {
+    bool Affiche = false;
+    TFicheRecapitulatifCahierTexte* Fiche = nullptr;
+    QWidget* Boutons = nullptr;
+    QWidget* ParentBoutons = nullptr;
+    bool EnPeriode = false;
+    int RafraichissementsPeriode = 0;
+    // The teacher chosen without a connected teacher (0: not chosen yet), and where he teaches.
+    uint32_t Professeur = 0;
+    std::set<uint32_t> Classes, Groupes;
+    uint32_t ProfesseurDesListes = 0;
+};
+EtatTravailDonne etatTravailDonne;
+
+// Size classes' list fonts, row heights, and the date, document and link widths.
+struct MesureTravailDonne {
+    int Police, HauteurLigne, LargeurPanel, Date, Documents, Sites;
+};
+constexpr MesureTravailDonne kMesuresTravailDonne[] = {{7, 15, 700, 70, 160, 160}, {7, 16, 800, 80, 190, 190}, {8, 17, 900, 85, 220, 220},
+                                                       {8, 18, 1000, 90, 240, 240}, {8, 19, 1100, 90, 265, 265}, {9, 20, 1150, 90, 265, 265}};
+
+int ClasseTailleTravailDonne() {
+    return DispositionFenetrePrincipale ? std::clamp(ClasseLargeurEcran(*DispositionFenetrePrincipale), 0, 5) : 4;
+}
+
+TVyxPanel* PanneauTravailDonne(QWidget* parent, const char* nom, TAlign a) {
+    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
+    p->SetBevelOuter(TBevelCut::bvNone);
+    p->SetAlign(a);
+    return p;
+}
+
+int VueListeTravailDonne() { return CibleTravailDonneCDT.Groupes ? kVueRessourceGroupes : kVueRessourceClasses; }
+
+TVyxCustomList* ListeRessourceTravailDonne(int vue) { return dynamic_cast<TVyxCustomList*>(SelectionRessources[vue].Liste); }
+
+// The docked list has rows; without a list in the window, the teacher has a course in a class
+// (group), which is what the list keeps.
+bool ListeAvecLignesTravailDonne(int vue) {
+    if (TVyxCustomList* l = ListeRessourceTravailDonne(vue)) return l->RowCount() > l->FixedRows();
+    return !(vue == kVueRessourceGroupes ? etatTravailDonne.Groupes : etatTravailDonne.Classes).empty();
+}
+
+void MultiSelectionTravailDonne(int vue, bool avec) {
+    if (TVyxCustomList* l = ListeRessourceTravailDonne(vue)) {
+        const TVyxOptions o = l->VyxOptions();
+        l->SetVyxOptions(avec ? TVyxOptions(o | AvecMultiSelec) : TVyxOptions(o & ~AvecMultiSelec));
+    }
+}
+
+// The classes and groups where the teacher has a course, read again, and both lists refilled.
+void RemplirListesTravailDonne() {
+    EtatTravailDonne& s = etatTravailDonne;
+    s.Classes.clear();
+    s.Groupes.clear();
+    s.ProfesseurDesListes = ProfesseurRecapTravailDonne();
+    ParcourirCoursProfesseur(s.ProfesseurDesListes, [&s] {
+        const Cours& c = CoursCourant();
+        if (c.Classe) s.Classes.insert(c.Classe);
+        if (c.Groupe) s.Groupes.insert(c.Groupe);
+        return false;
+    });
+    RemplirListeClassesCourante();
+    RemplirListeGroupesCourante();
+}
+
+void PoserCibleTravailDonne() {
+    const int vue = VueListeTravailDonne();
+    CibleTravailDonneCDT.Numero = ListeAvecLignesTravailDonne(vue) ? SelectionRessources[vue].Element() : 0u;
+    CibleTravailDonneCDT.Professeur = ProfesseurRecapTravailDonne();
+    if (CibleTravailDonneCDT.Numero != 0) {
+        // a row the narrowed list no longer holds is no target
+        const std::set<uint32_t>& lieux = CibleTravailDonneCDT.Groupes ? etatTravailDonne.Groupes : etatTravailDonne.Classes;
+        if (!lieux.count(CibleTravailDonneCDT.Numero)) CibleTravailDonneCDT.Numero = 0;
+    }
+}
+
+void PoserTitresTravailDonne(TFicheRecapitulatifCahierTexte& f, const std::vector<uint32_t>& matieres) {
+    f.LabelTitreAffichage->SetCaption(ModeEnseignant() ? " " + TraduireCle("EcnAffRecapitulatifCahierTexteTitreProfesseur")
+                                                       : " " + TraduireCle("EcnAffRecapitulatifCahierTexteTitreSPR") + "  ");
+    const bool groupes = CibleTravailDonneCDT.Groupes;
+    std::string t;
+    TColor couleur = clBlack;
+    if (!ListeAvecLignesTravailDonne(VueListeTravailDonne())) {
+        t = TraduireCle(groupes ? "EcnAffRecapitulatifCahierDeTexteAucunEnseignementGroupe" : "EcnAffRecapitulatifCahierDeTexteAucunEnseignementClasse");
+        couleur = clRed;
+    } else if (CibleTravailDonneCDT.Numero == 0) {
+        t = TraduireCle(groupes ? "EcnAffRecapitulatifCahierDeTexteSelectionnezGroupe" : "EcnAffRecapitulatifCahierDeTexteSelectionnezClasse");
+        couleur = clRed;
+    } else {
+        std::string nom;
+        if (groupes) GroupeDonnerNomDe(CibleTravailDonneCDT.Numero, nom);
+        else LireNomClasse(CibleTravailDonneCDT.Numero, nom);
+        t = TraduireCle(groupes ? "EcnAffRecapitulatifCahierTexteTitreTravailDonn\xE9\xE0" : "EcnAffRecapitulatifCahierTexteTitreTravailDonn\xE9\xE0la") +
+            " " + nom;
+        if (matieres.size() == 1) t += " - " + LireLibelleMatiere(matieres.front());
+    }
+    f.LabelTitre->Font().SetColor(couleur);
+    f.LabelTitre->SetCaption("  " + t);
+}
+
+void PoserHauteursTravailDonne(TFicheRecapitulatifCahierTexte& f) {
+    TVyxStringList* l = f.ListeTravail;
+    const uint32_t n = NombreLignesTravailDonne();
+    l->DefinirNombreLignes(int(n), 1, 0);
+    const int h = l->DefaultRowHeight() + l->ListLineWidth();
+    for (uint32_t i = 1; i <= n; ++i)
+        if (AllerALigneTravailDonne(i)) l->EcrireHauteurLigne(int(i) - 1 + l->FixedRows(), h * std::max(1, LigneTravailDonneCourante().Lignes));
+}
+
+void DessinerCelluleTravailDonne(TFicheRecapitulatifCahierTexte& f, const std::string& colonne, int row, TRect& r) {
+    TVyxStringList* l = f.ListeTravail;
+    if (!AllerALigneTravailDonne(uint32_t(row - l->FixedRows() + 1))) return;
+    const LigneTravailDonne& ligne = LigneTravailDonneCourante();
+    TCanvas& c = l->Canvas();
+    c.Font.SetColor(clBlack);
+    c.Font.SetStyle(0);
+    if (ligne.EnteteJour || ligne.EnteteMatiere) {
+        c.Brush.Color = ligne.EnteteJour ? TColor(kCouleurOngletCahierDeTexte) : EclaircirCouleur(TColor(kCouleurOngletCahierDeTexte), 100);
+        c.FillRect(r);
+        c.Font.SetStyle(fsBold);
+        c.Font.SetColor(ligne.EnteteJour ? clWhite : clBlack);
+        c.TransparentText = true;
+        // one band over the whole width: the text starts at the list's left edge
+        const int x = r.Left - l->LireAbscisseColonneNommee(colonne) + 2;
+        c.TextOutClipped(r, x, r.Top + 2, ligne.EnteteJour ? LireTitreJourLigneTravail() : LireTitreMatiereLigneTravail());
+        c.TransparentText = false;
+        return;
+    }
+    c.Brush.Color = clWhite;
+    c.FillRect(r);
+    TRect t{r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom};
+    if (colonne == kColDescriptionTAF) c.DrawText(LireTexteLigneTravail(), t, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    else if (colonne == kColDateCDT) c.DrawText(LireDateCahierLigneTravail(), t, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+    else c.DrawText(colonne == kColNomDocAttache ? LireDocumentsLigneTravail() : LireSitesLigneTravail(), t, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void DessinerTitreTravailDonne(TFicheRecapitulatifCahierTexte& f, const std::string& colonne, TRect& r) {
+    TCanvas& c = f.ListeTravail->Canvas();
+    c.Brush.Color = f.ListeTravail->FixedColor();
+    c.FillRect(r);
+    c.Font.SetStyle(fsBold);
+    c.Font.SetColor(clBlack);
+    const char* cle = colonne == kColDescriptionTAF ? "EcnClientDescription"
+                      : colonne == kColDateCDT      ? "EcnAffRecapitulatifCahierTexteDonnele"
+                      : colonne == kColNomDocAttache ? "EcnAffCahierTexteListeTitreDocAttache"
+                                                     : "EcnAffCahierTexteListeTitreURL";
+    TRect t = r;
+    c.DrawText(TraduireCle(cle), t, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+}
+
+void ModificationPeriodeTravailDonne(TFichePeriodeAbsence*, const PeriodeDates& p) {
+    ++etatTravailDonne.RafraichissementsPeriode;
+    PeriodeRecapCDT.Dates = {std::floor(p.Debut), std::floor(p.Fin)};
+    PeriodeRecapCDT.Semaines = TMethodesDomaine::DomaineEntreDates(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, OrigineGrille());
+    if (TFicheRecapitulatifCahierTexte* f = etatTravailDonne.Fiche)
+        if (TCustomDomaine* d = f->ObjetDomaine->LireDomaine(1)) {
+            d->DefinirDomaine(PeriodeRecapCDT.Semaines);
+            f->ObjetDomaine->Invalidate();
+        }
+    if (!etatTravailDonne.EnPeriode) ActualiserRecapTravailDonne(0);
+}
+
+TEcranAncre<TFicheRecapitulatifCahierTexte> ecranTravailDonne = [] {
+    using F = TFicheRecapitulatifCahierTexte;
+    TEcranAncre<F> e(&etatTravailDonne.Fiche, &etatTravailDonne.Affiche);
+    e.Panneaux = {&F::PanelAffRecapitulatifCahierTexte};
+    e.Masquer = true;
+    e.MasquerAuRetour = true;
+    e.SuivreTailleHote = true;
+    e.SurPoser = [](F& f, QWidget*, int32_t) {
+        RemplirListesTravailDonne();
+        f.CBChoixListeClasseGroupeChange();
+        etatTravailDonne.EnPeriode = true;
+        DonnerDatesRecap();
+        AfficherPanelPeriodeAbsence(f.PanelDates, PeriodeRecapCDT.Dates, f.PanelDates->Font().Color(), ModificationPeriodeTravailDonne);
+        etatTravailDonne.EnPeriode = false;
+        DonnerDatesRecap();
+    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) {
+        if (QWidget* b = etatTravailDonne.Boutons) {
+            etatTravailDonne.ParentBoutons = b->parentWidget();
+            b->setParent(f.PanelTitre);
+            b->move(std::max(0, f.PanelTitre->width() - b->width() - 4), std::max(0, (f.PanelTitre->height() - b->height()) / 2));
+            b->show();
+            b->raise();
+        }
+        ActualiserRecapTravailDonne(0);
+    };
+    e.SurRetirer = [](F& f) {
+        DeselectionnerVueRessource();
+        if (QWidget* b = etatTravailDonne.Boutons; b && b->parentWidget() == f.PanelTitre) b->setParent(etatTravailDonne.ParentBoutons);
+        RetirerPanelPeriodeAbsence();
+        MultiSelectionTravailDonne(kVueRessourceClasses, true);
+        MultiSelectionTravailDonne(kVueRessourceGroupes, true);
+    };
+    e.SurDetacher = [](F&) {
+        // every class and group is listed again
+        RemplirListeClassesCourante();
+        RemplirListeGroupesCourante();
+    };
+    e.SurRendre = [](F&) { LibererTableRecapTravailDonne(); };
+    e.SurRedimensionner = [](F&, QWidget*) { DisposerRecapTravailDonne(); };
+    return e;
+}();
+
+bool AfficheTravailDonne() { return etatTravailDonne.Affiche; }
+
+} // namespace
+
+
+// ---------------------------------------------------------------- the form
+
+TFicheRecapitulatifCahierTexte::TFicheRecapitulatifCahierTexte() {
+    setObjectName("FicheRecapitulatifCahierTexte");
+    SetBorderStyle(TFormBorderStyle::bsNone);
+    PanelAffRecapitulatifCahierTexte = PanneauTravailDonne(this, "PanelAffRecapitulatifCahierTexte", TAlign::alNone);
+    TVyxPanel* fond = PanelAffRecapitulatifCahierTexte;
+    PanelTitre = PanneauTravailDonne(fond, "PanelTitre", TAlign::alTop);
+    PanelTitre->SetHeight(26);
+    LabelTitreAffichage = vcl::Child<TLabel>(PanelTitre, "LabelTitreAffichage");
+    LabelTitreAffichage->SetBounds(6, 5, 160, 16);
+    LabelTitreAffichage->Font().SetStyle(fsBold);
+    LabelTitreAffichage->Font().SetColor(clWhite);
+    PanelNomProfesseur = PanneauTravailDonne(PanelTitre, "PanelNomProfesseur", TAlign::alNone);
+    PanelNomProfesseur->SetBounds(170, 2, 200, 22);
+    CBChoixProfesseur = vcl::Child<QComboBox>(PanelNomProfesseur, "CBChoixProfesseur");
+    CBChoixProfesseur->setGeometry(0, 0, 200, 22);
+    PanelSemaines = PanneauTravailDonne(fond, "PanelSemaines", TAlign::alTop);
+    PanelSemaines->SetHeight(64);
+    PanelDates = PanneauTravailDonne(PanelSemaines, "PanelDates", TAlign::alTop);
+    PanelDates->SetHeight(24);
+    ObjetDomaine = vcl::Child<TObjetDomaine>(PanelSemaines, "ObjetDomaine");
+    ObjetDomaine->SetBounds(4, 26, 700, 36);
+    PanelEcart = PanneauTravailDonne(fond, "PanelEcart", TAlign::alTop);
+    PanelEcart->SetHeight(4);
+    PanelListeClasse = PanneauTravailDonne(fond, "PanelListeClasse", TAlign::alNone);
+    PanelChoixListe = PanneauTravailDonne(PanelListeClasse, "PanelChoixListe", TAlign::alTop);
+    PanelChoixListe->SetHeight(26);
+    CBChoixListeClasseGroupe = vcl::Child<QComboBox>(PanelChoixListe, "CBChoixListeClasseGroupe");
+    CBChoixListeClasseGroupe->setGeometry(4, 2, 150, 22);
+    PanelDetailListe = PanneauTravailDonne(PanelListeClasse, "PanelDetailListe", TAlign::alClient);
+    PanelCahierTexte = PanneauTravailDonne(fond, "PanelCahierTexte", TAlign::alNone);
+    PanelCDTTitre = PanneauTravailDonne(PanelCahierTexte, "PanelCDTTitre", TAlign::alTop);
+    PanelCDTTitre->SetHeight(24);
+    LabelTitre = vcl::Child<TLabel>(PanelCDTTitre, "LabelTitre");
+    LabelTitre->SetBounds(0, 4, 900, 16);
+    LabelTitre->Font().SetStyle(fsBold);
+    ListeTravail = vcl::Child<TVyxStringList>(PanelCahierTexte, "ListeTravail");
+    ListeTravail->SetAlign(TAlign::alClient);
+    ListeTravail->SetScrollBars(TScrollStyle::ssVertical);
+    ListeTravail->SetVyxOptions(SansSelection);
+
+    InitialiserDomaineRecap(*ObjetDomaine);
+    ObjetDomaine->SurPostModificationDomaine = [this](TObject*, int) { DomaineModifie(); };
+    if (ModeEnseignant()) {
+        static_cast<QWidget*>(PanelNomProfesseur)->setVisible(false);
+    } else {
+        if (etatTravailDonne.Professeur == 0) {
+            const TSelectionRessource& profs = SelectionRessources[kVueRessourceProfesseurs];
+            etatTravailDonne.Professeur = profs.Nombre() > 0 ? profs.Premier() : 2;
+        }
+        // the current teachers with a name, by name and first name
+        struct Nomme {
+            uint32_t Numero;
+            std::string Nom, Prenom;
+        };
+        std::vector<Nomme> profs;
+        ProfesseursParcourir(
+            [](void* p) {
+                const Professeur& r = ProfesseurCourant();
+                if (r.Nom.Longueur > 0 && !r.Historique)
+                    static_cast<std::vector<Nomme>*>(p)->push_back({StockageNumeroRecordCourant(UniteProfesseurs().Table()), r.Nom.Texte(), r.Prenom.Texte()});
+                return false;
+            },
+            &profs);
+        std::stable_sort(profs.begin(), profs.end(), [](const Nomme& a, const Nomme& b) {
+            const int n = win::CompareIgnoreCase1252(a.Nom, b.Nom);
+            return n != 0 ? n < 0 : win::CompareIgnoreCase1252(a.Prenom, b.Prenom) < 0;
+        });
+        for (const Nomme& p : profs) {
+            ProfesseursCombo.push_back(p.Numero);
+            CBChoixProfesseur->addItem(win::ToQString((p.Nom + " " + p.Prenom).substr(0, 47)));
+        }
+        const auto i = std::find(ProfesseursCombo.begin(), ProfesseursCombo.end(), etatTravailDonne.Professeur);
+        CBChoixProfesseur->setCurrentIndex(i == ProfesseursCombo.end() ? -1 : int(i - ProfesseursCombo.begin()));
+        QObject::connect(CBChoixProfesseur, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { CBChoixProfesseurChange(i); });
+    }
+    for (TVyxPanel* p : {PanelTitre, PanelSemaines, PanelDates}) p->SetColor(kCouleurTitreTravailDonne);
+    PanelDates->Font().SetColor(clWhite);
+    CBChoixListeClasseGroupe->addItem(win::ToQString(TraduireCle("TvlConstClasse")));
+    CBChoixListeClasseGroupe->addItem(win::ToQString(TraduireCle("TvlConstGroupe")));
+    CBChoixListeClasseGroupe->setCurrentIndex(CibleTravailDonneCDT.Groupes ? 1 : 0);
+    QObject::connect(CBChoixListeClasseGroupe, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+        CibleTravailDonneCDT.Groupes = i == 1;
+        CBChoixListeClasseGroupeChange();
+        ActualiserRecapTravailDonne(0);
+    });
+
+    TVyxStringList* l = ListeTravail;
+    l->SupprimerColonnes();
+    for (const char* nom : {kColDescriptionTAF, kColDateCDT, kColNomDocAttache, kColNomURL}) {
+        const std::string colonne = nom;
+        const int largeur = colonne == kColDescriptionTAF ? 370 : colonne == kColDateCDT ? 90 : 265;
+        l->AjouterColonne(
+            colonne, largeur,
+            [this, colonne](TVyxCustomList*, int, int, TRect& r, TListVyxDrawState) { DessinerTitreTravailDonne(*this, colonne, r); }, nullptr,
+            [this, colonne](TVyxCustomList*, int, int row, TRect& r, TListVyxDrawState) { DessinerCelluleTravailDonne(*this, colonne, row, r); },
+            nullptr, "");
+    }
+    if (l->RowCount() < 1) l->SetRowCount(1);
+    l->SetFixedRows(1);
+    l->SetFixedCols(0);
+    l->EcrireHauteurLigne(0, 34);
+    l->SurAccederAuPremier = [this](TObject*, TListCoord c) { return AllerALigneTravailDonne(uint32_t(c.Y - ListeTravail->FixedRows() + 1)); };
+    l->SurAvancer = l->SurAccederAuPremier;
+}
+
+bool TFicheRecapitulatifCahierTexte::Groupes() const { return CibleTravailDonneCDT.Groupes; }
+
+void TFicheRecapitulatifCahierTexte::CBChoixProfesseurChange(int index) {
+    if (index < 0 || index >= int(ProfesseursCombo.size())) return;
+    etatTravailDonne.Professeur = ProfesseursCombo[size_t(index)];
+    if (!ModeEnseignant()) SelectionRessources[kVueRessourceProfesseurs].Remplacer(etatTravailDonne.Professeur);
+    RemplirListesTravailDonne();
+    ActualiserRecapTravailDonne(0);
+}
+
+void TFicheRecapitulatifCahierTexte::CBChoixListeClasseGroupeChange() {
+    const int vue = VueListeTravailDonne();
+    SelectionnerVueRessource(vue, PanelDetailListe, 0);
+    TSelectionRessource& s = SelectionRessources[vue];
+    if (s.Nombre() > 1) s.Remplacer(s.Premier());
+    MultiSelectionTravailDonne(vue, false);
+}
+
+void TFicheRecapitulatifCahierTexte::DomaineModifie() {
+    TCustomDomaine* d = ObjetDomaine->LireDomaine(1);
+    if (!d) return;
+    if (d->Domaine.EstVide()) {
+        // an empty choice is undone
+        d->DefinirDomaine(PeriodeRecapCDT.Semaines);
+        ObjetDomaine->Invalidate();
+        return;
+    }
+    PeriodeRecapCDT.Semaines = d->Domaine;
+    DonnerDatesRecap();
+    const int avant = etatTravailDonne.RafraichissementsPeriode;
+    if (PanelPeriodeAbsenceAncre) ActualiserPanelPeriodeAbsence(PeriodeRecapCDT.Dates);
+    if (avant == etatTravailDonne.RafraichissementsPeriode) ActualiserRecapTravailDonne(0);
+}
+
+// ---------------------------------------------------------------- the view's routines
+
+void AfficherRecapTravailDonne(QWidget* hote, int32_t argument) { ecranTravailDonne.Afficher(hote, argument); }
+
+void RetirerRecapTravailDonne() { ecranTravailDonne.Retirer(); }
+
+void ActualiserRecapTravailDonne(int32_t) {
+    TFicheRecapitulatifCahierTexte* f = etatTravailDonne.Fiche;
+    if (!etatTravailDonne.Affiche || !f) return;
+    DonnerDatesRecap();
+    if (etatTravailDonne.ProfesseurDesListes != ProfesseurRecapTravailDonne()) RemplirListesTravailDonne();
+    PoserCibleTravailDonne();
+    const std::vector<uint32_t> matieres =
+        ListerMatieresTravailDonne(CibleTravailDonneCDT.Professeur, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
+    ConstruireRecapTravailDonne(CibleTravailDonneCDT.Professeur, matieres);
+    PoserHauteursTravailDonne(*f);
+    PoserTitresTravailDonne(*f, matieres);
+    DisposerRecapTravailDonne();
+    f->ListeTravail->Invalidate();
+}
+
+void DisposerRecapTravailDonne() {
+    TFicheRecapitulatifCahierTexte* f = etatTravailDonne.Fiche;
+    QWidget* hote = ecranTravailDonne.Hote();
+    if (!etatTravailDonne.Affiche || !f || !hote) return;
+    const int classe = ClasseTailleTravailDonne();
+    const MesureTravailDonne m = kMesuresTravailDonne[classe];
+    const int largeur = hote->width() - 10, hauteur = hote->height() - 20;
+    f->PanelAffRecapitulatifCahierTexte->SetBounds(0, 0, largeur - 5, hauteur);
+    TVyxStringList* l = f->ListeTravail;
+    l->Font().SetSize(m.Police);
+    l->SetDefaultRowHeight(m.HauteurLigne);
+    const int haut = f->PanelTitre->height() + f->PanelSemaines->height() + f->PanelEcart->height();
+    const int largeurPanel = std::min(m.LargeurPanel - 5, std::max(300, largeur - 180));
+    const int hauteurPanel = std::max(50, hauteur - haut - 10);
+    const int gauche = std::max(120, largeur - 5 - largeurPanel - 2);
+    f->PanelListeClasse->SetBounds(0, haut, gauche, hauteurPanel);
+    f->PanelCahierTexte->SetBounds(gauche + 2, haut, largeurPanel, hauteurPanel);
+    const int combo = classe + 1 > 3 ? 200 : 140;
+    f->PanelNomProfesseur->SetBounds(f->LabelTitreAffichage->Left() + f->LabelTitreAffichage->Width() + 5, 2, combo, 22);
+    f->CBChoixProfesseur->setGeometry(0, 0, combo, 22);
+    l->EcrireLargeurColonneNommee(kColDateCDT, m.Date);
+    l->EcrireLargeurColonneNommee(kColNomDocAttache, m.Documents);
+    l->EcrireLargeurColonneNommee(kColNomURL, m.Sites);
+    PoserHauteursTravailDonne(*f);
+    int total = 0;
+    for (int r = 0; r < l->RowCount(); ++r) total += l->LireHauteurLigne(r);
+    const int ascenseur = total > l->height() ? 17 : 0;
+    const int description = std::max(60, largeurPanel - m.Date - m.Documents - m.Sites - 4 * l->ListLineWidth() - ascenseur - 10);
+    l->EcrireLargeurColonneNommee(kColDescriptionTAF, description);
+    if (LargeurDescriptionTravailDonne != description) LargeurDescriptionTravailDonne = description;
+    if (etatTravailDonne.Boutons && etatTravailDonne.Boutons->parentWidget() == f->PanelTitre) {
+        QWidget* b = etatTravailDonne.Boutons;
+        b->move(std::max(0, f->PanelTitre->width() - b->width() - 4), std::max(0, (f->PanelTitre->height() - b->height()) / 2));
+        b->raise();
+    }
+    if (const auto& r = RegistreCoquille().VueRessource(VueListeTravailDonne()).Redimensionner) r();
+}
+
+TFicheRecapitulatifCahierTexte* FicheRecapitulatifCahierTexte() { return etatTravailDonne.Affiche ? etatTravailDonne.Fiche : nullptr; }
+
+uint32_t ProfesseurRecapTravailDonne() {
+    if (ModeEnseignant()) return ProfesseurConnecte;
+    return etatTravailDonne.Professeur != 0 ? etatTravailDonne.Professeur : 2;
+}
+
+bool RetenirDansListesTravailDonne(GenreListe genre, uint32_t numero) {
+    if (!etatTravailDonne.Affiche) return true;
+    const std::set<uint32_t>& lieux = genre == GenreListe::Classes ? etatTravailDonne.Classes : etatTravailDonne.Groupes;
+    return lieux.count(numero) != 0;
+}
+
+void DefinirBoutonsChoixTravailDonne(QWidget* boutons) { etatTravailDonne.Boutons = boutons; }
+
+bool RecapTravailDonneAffiche() { return etatTravailDonne.Affiche; }
+
+void InitialiserEcranTravailDonne() {
+    // its period is not an absence period
+    InscrireEcranHorsAbsences(AfficheTravailDonne);
+    CahierTextesEcrans.RetenirDansListes = RetenirDansListesTravailDonne;
+}
+
+void FinaliserEcranTravailDonne() {
+    ecranTravailDonne.Retirer();
+    ecranTravailDonne.Finaliser();
+    CahierTextesEcrans.RetenirDansListes = [](GenreListe, uint32_t) { return true; };
+    etatTravailDonne = {};
+}
+
+} // namespace tvl
