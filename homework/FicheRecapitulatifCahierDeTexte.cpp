@@ -766,6 +766,7 @@ void DefinirBoutonsChoixRecapCahier(QWidget* boutons) { etatRecap.Boutons = bout
 void InitialiserFicheRecapitulatifCahierDeTexte() {
     // its period is not an absence period
     InscrireEcranHorsAbsences(AfficheAncre);
+    DefinirSuiteSelectionMatieres([] { ActualiserRecapCahierDeTexte(false); });
 }
 
 void FinaliserFicheRecapitulatifCahierDeTexte() {

@@ -27,6 +27,10 @@
 namespace tvl {
 
 LongSet MatieresSelectionneesRecap{};
+namespace {
+// What a change of the selection refreshes.
+void (*suiteSelectionMatieres)() = nullptr;
+} // namespace
 
 namespace {
 
@@ -224,7 +228,7 @@ void TFicheListeDesMatieres::ChangerSelectionMatieres() {
     if (MatieresSelectionneesRecap.Nombre == 0) l->ViderSelection();
     AfficherInfos();
     l->Invalidate();
-    ActualiserRecapCahierDeTexte(false);
+    if (suiteSelectionMatieres) suiteSelectionMatieres();
 }
 
 void TFicheListeDesMatieres::AfficherInfos() {
@@ -292,6 +296,8 @@ void DisposerListeMatieres(int largeur, int hauteur) {
 bool ListeMatieresAffichee() { return etatListeMatieres.Affiche; }
 
 TFicheListeDesMatieres* FicheListeDesMatieres() { return etatListeMatieres.Affiche ? etatListeMatieres.Fiche : nullptr; }
+
+void DefinirSuiteSelectionMatieres(void (*suite)()) { suiteSelectionMatieres = suite; }
 
 void InitialiserListeDesMatieresRecap() {
     LongSetLiberer(MatieresSelectionneesRecap);

@@ -15,6 +15,8 @@ class TFicheListeDesMatieres;
 
 // The selected subjects, sorted record numbers; kept from program start to end.
 extern LongSet MatieresSelectionneesRecap;
+// What a change of the selection refreshes: the recap, which docks the picker, gives it.
+void DefinirSuiteSelectionMatieres(void (*suite)());
 
 // One row of the picker: a subject and its teachers' names ("A, B"), in label order.
 struct MatiereListeRecap {

@@ -3,11 +3,13 @@
 #include "homework/ModulesHomework.h"
 
 #include "homework/AffCahierDeTexteDefinition.h"
+#include "homework/AffCahierDeTexteRecapitulatif.h"
 #include "homework/CahierDeTexte.h"
 #include "homework/ChargeDeTravail.h"
 #include "homework/EcranChargeDeTravail.h"
 #include "homework/EcranTravailDonne.h"
 #include "homework/FicheRecapitulatifCahierDeTexte.h"
+#include "homework/ImpCahierDeTexteSaisie.h"
 #include "homework/ListeDesMatieresRecap.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/SaisieCahier.h"
@@ -27,6 +29,8 @@ constexpr Module kModulesHomework[] = {
     {"ChargeDeTravail", InitialiserChargeDeTravail, FinaliserChargeDeTravail},
     {"EcranTravailDonne", InitialiserEcranTravailDonne, FinaliserEcranTravailDonne},
     {"EcranChargeDeTravail", InitialiserEcranChargeDeTravail, FinaliserEcranChargeDeTravail},
+    {"AffCahierDeTexteRecapitulatif", InitialiserAffCahierDeTexteRecapitulatif, FinaliserAffCahierDeTexteRecapitulatif},
+    {"ImpCahierDeTexteSaisie", InitialiserImpCahierDeTexteSaisie, FinaliserImpCahierDeTexteSaisie},
 };
 } // namespace
 
