@@ -9,6 +9,7 @@
 #include "homework/EcranChargeDeTravail.h"
 #include "homework/EcranTravailDonne.h"
 #include "homework/FicheRecapitulatifCahierDeTexte.h"
+#include "homework/ImpCahierDeTexteRecapitulatif.h"
 #include "homework/ImpCahierDeTexteSaisie.h"
 #include "homework/ListeDesMatieresRecap.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
@@ -31,6 +32,7 @@ constexpr Module kModulesHomework[] = {
     {"EcranChargeDeTravail", InitialiserEcranChargeDeTravail, FinaliserEcranChargeDeTravail},
     {"AffCahierDeTexteRecapitulatif", InitialiserAffCahierDeTexteRecapitulatif, FinaliserAffCahierDeTexteRecapitulatif},
     {"ImpCahierDeTexteSaisie", InitialiserImpCahierDeTexteSaisie, FinaliserImpCahierDeTexteSaisie},
+    {"ImpCahierDeTexteRecapitulatif", InitialiserImpCahierDeTexteRecapitulatif, FinaliserImpCahierDeTexteRecapitulatif},
 };
 } // namespace
 

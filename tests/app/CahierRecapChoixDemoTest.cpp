@@ -2,7 +2,8 @@
 // buttons switch the recaps, each taking the buttons into its title; the view chosen last comes
 // back when the page is left and entered again; a teacher who may not consult the notebooks has no
 // workload button; an office user without the recaps' right has no recap page. The print command on
-// an entry page with no lesson clicked says so. Pictures: cahier-recap-<view>-<user>.png.
+// an entry page with no lesson clicked says so; the notebook recap's printout answers it while the
+// recap is shown. Pictures: cahier-recap-<view>-<user>.png.
 #include <gtest/gtest.h>
 
 #include <QTabBar>
@@ -101,9 +102,12 @@ TEST_F(CahierRecapChoixDemo, LeSuperviseurPasseDUnRecapitulatifALAutre) {
     EXPECT_EQ(C()->BtnAffRecapTAF->x(), 59);
     EXPECT_EQ(C()->PanelBoutonsCahierDeTexteRecapitulatif->width(), 87);
     Photo("cahier", "superviseur");
+    // the notebook recap's printout answers the print command while it is shown, and only then
+    EXPECT_TRUE(RegistreCoquille().RepondeurConcerne("PrintBtn"));
 
     ASSERT_NO_FATAL_FAILURE(CliquerVue(kVueRecapTravailDonne));
     ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapTravailDonne));
+    EXPECT_FALSE(RegistreCoquille().RepondeurConcerne("PrintBtn"));
     Photo("travail-donne", "superviseur");
     ASSERT_NO_FATAL_FAILURE(CliquerVue(kVueRecapChargeDeTravail));
     ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapChargeDeTravail));
