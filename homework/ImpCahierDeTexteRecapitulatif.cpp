@@ -134,6 +134,11 @@ void TFicheImpCdTRecapitulatif::FormShow() {
     GroupBoxOptions->setTitle(AnsiToQString(" " + TraduireCle("TvlRepImpressionOptions") + " "));
     p.AjouterControleMiseEnPage(GroupBoxOptions);
     OuvrirPanneauImpression(*this, p, 494, 468, TraduireCle("EcnImpCdTRecapitulatifTitreFenetre"));
+    // the panel built: the subjects selected in the picker, and those of the period
+    p.DefinirLibelleSelection(TraduireCle("EcnImpCdTRecapitulatifMatieresSelectionnees"));
+    p.DefinirLibelleTout(TraduireCle("EcnImpCdTRecapitulatifToutesLesMatieres"));
+    p.DefinirNombreSelection(int32_t(MatieresSelectionneesRecap.Nombre), true);
+    p.DefinirNombreTout(int32_t(periode_.size()), true);
 }
 
 void TFicheImpCdTRecapitulatif::FormClose() {

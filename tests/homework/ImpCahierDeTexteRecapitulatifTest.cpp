@@ -196,11 +196,13 @@ TEST_F(ImpRecapCahier, RienAImprimer) {
 // content, its file and its work, and an occurrence without entry with the not-filled text.
 TEST_F(ImpRecapCahier, ImprimeEnPdf) {
     bool ouvert = false;
+    std::string tout;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* f = dynamic_cast<TFicheImpCdTRecapitulatif*>(w); f && f->isVisible()) {
                 ouvert = true;
                 f->CheckBoxAvecPiecesJointes->setChecked(true);
+                tout = f->QRVCLImprimante1->RadioTout->text().toStdString();
                 QTest::mouseClick(f->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
                 if (f->isVisible()) f->Close();
                 return;
@@ -208,6 +210,9 @@ TEST_F(ImpRecapCahier, ImprimeEnPdf) {
     });
     ASSERT_TRUE(OuvrirFicheImpression<TFicheImpCdTRecapitulatif>());
     ASSERT_TRUE(ouvert);
+    // every subject of the period: MATHS, FRANCAIS and LATIN
+    EXPECT_NE(tout.find(U(TraduireCle("EcnImpCdTRecapitulatifToutesLesMatieres"))), std::string::npos) << tout;
+    EXPECT_NE(tout.find("3"), std::string::npos) << tout;
     EXPECT_TRUE(messages.empty()) << messages.front();
     ASSERT_GE(test::PagesImprimees(), 1);
     const std::string info = test::Poppler("pdfinfo", {QString::fromStdString(Pdf())});
