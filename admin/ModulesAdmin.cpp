@@ -167,6 +167,7 @@ void InitialiserDroits() {
     };
     e.AutoriseSaisieCahierDeTexte = AutoriseSaisieCahierDeTexte;
     e.AutoriseConsultationCahierDeTexte = AutoriseConsultationCahierDeTexte;
+    e.AutoriseRecapCahierDeTexte = AutoriseRecapCahierDeTexte;
 }
 
 // Les ports sont remis par les dossiers qui les déclarent.

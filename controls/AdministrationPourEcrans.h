@@ -185,6 +185,8 @@ struct AdministrationPourEcrans {
     // with no teacher connected.
     std::function<bool()> AutoriseSaisieCahierDeTexte = [] { return false; };
     std::function<bool()> AutoriseConsultationCahierDeTexte = [] { return false; };
+    // The notebook's recaps (a connected teacher by his profile's consulting right).
+    std::function<bool()> AutoriseRecapCahierDeTexte = [] { return false; };
 };
 extern AdministrationPourEcrans AdministrationEcrans;
 

@@ -46,8 +46,11 @@ void LibellerOngletsCahier(TFicheCahierDeTexte& f) {
     o->setTabText(kPageCahierRecapitulatif, win::ToQString(TraduireCle("EcnCahierDeTexteRecapitulatif")));
 }
 
-// Both choosers leave their page; the recap chooser comes with the notebook's recaps.
-void RetirerChoixCahier() { RetirerDefinitionCahierDeTexte(); }
+// Both choosers leave their page.
+void RetirerChoixCahier() {
+    RetirerDefinitionCahierDeTexte();
+    if (const TVueCoquille& r = VueRecapitulatifsCahierDeTexte(); r.Desactiver) r.Desactiver();
+}
 
 // From the page asked, the first visible one going forward and round; -1 when none is.
 int PageVisibleCahierDepuis(int demandee) {
@@ -112,6 +115,7 @@ void TFicheCahierDeTexte::OngletCahierDeTexteChange() {
     PagesOnglets[kOngletCahierDeTexte] = page;
     if (page == kPageCahierSaisie) AfficherDefinitionCahierDeTexte(PanelCahierDeTexte1);
     else if (page == kPageCahierSaisieParClasse) AfficherDefinitionCahierDeTexte(PanelCahierDeTexte3);
+    else if (const TVueCoquille& r = VueRecapitulatifsCahierDeTexte(); r.Activer) r.Activer(PanelCahierDeTexte2, 0);
     AdapterTailleEcran(true);
 }
 
@@ -146,11 +150,13 @@ void RetirerCahierDeTexte() { ecranCahierDeTexte.Retirer(); }
 void ActualiserCahierDeTexte(int32_t argument) {
     if (!ecranCahierDeTexte.Affichee() || OngletCourant != kOngletCahierDeTexte) return;
     ActualiserDefinitionCahierDeTexte(argument);
+    if (const TVueCoquille& r = VueRecapitulatifsCahierDeTexte(); r.Actualiser) r.Actualiser(argument);
 }
 
 void DisposerCahierDeTexte() {
     if (!ecranCahierDeTexte.Affichee() || OngletCourant != kOngletCahierDeTexte) return;
     DisposerDefinitionCahierDeTexte();
+    if (const TVueCoquille& r = VueRecapitulatifsCahierDeTexte(); r.Redimensionner) r.Redimensionner();
 }
 
 bool AutoriseAccesCahierDeTexteParClasse() {
@@ -161,8 +167,10 @@ bool AutoriseAccesCahierDeTexteParClasse() {
 
 bool PageCahierDeTexteVisible(int page) {
     switch (page) {
-    case kPageCahierSaisie:
-    case kPageCahierRecapitulatif: return AdministrationEcrans.AutoriseAccesCahierDeTexte();
+    case kPageCahierSaisie: return AdministrationEcrans.AutoriseAccesCahierDeTexte();
+    // a teacher who may not consult sees his own courses there; the office needs the recaps' right
+    case kPageCahierRecapitulatif:
+        return AdministrationEcrans.AutoriseAccesCahierDeTexte() && (ProfesseurConnecte != 0 || AdministrationEcrans.AutoriseRecapCahierDeTexte());
     case kPageCahierSaisieParClasse: return AutoriseAccesCahierDeTexteParClasse();
     default: return false;
     }

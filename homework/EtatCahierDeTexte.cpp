@@ -9,4 +9,9 @@ int pageCahierDeTexteCourante = 0;
 int PageCahierDeTexte() { return pageCahierDeTexteCourante; }
 void DefinirPageCahierDeTexte(int page) { pageCahierDeTexteCourante = page; }
 
+TVueCoquille& VueRecapitulatifsCahierDeTexte() {
+    static TVueCoquille vue;
+    return vue;
+}
+
 } // namespace tvl

@@ -353,8 +353,7 @@ TEcranAncre<TFicheRecapitulatifCahierDeTexte> ecranRecap = [] {
         etatRecap.EnPeriode = false;
         DonnerDatesRecap();
         PoserCible(f);
-        AfficherListeMatieres(f.PanelListeMatiere, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin,
-                              [] { ActualiserRecapCahierDeTexte(false); });
+        AfficherListeMatieres(f.PanelListeMatiere, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
     };
     e.SurAfficher = [](F& f, QWidget*, int32_t) {
         if (QWidget* b = etatRecap.Boutons) {
@@ -715,10 +714,7 @@ void RetirerRecapCahierDeTexte() { ecranRecap.Retirer(); }
 void ActualiserRecapCahierDeTexte(bool remplirMatieres) {
     TFicheRecapitulatifCahierDeTexte* f = etatRecap.Fiche;
     if (!etatRecap.Affiche || !f) return;
-    const CibleRecapCahierDeTexte avant = CibleRecapCDT;
     PoserCible(*f);
-    // another class or group: the picker's subjects are those of the new one
-    if (avant.Groupes != CibleRecapCDT.Groupes || avant.Numero != CibleRecapCDT.Numero) remplirMatieres = true;
     if (remplirMatieres) RemplirListeMatieres(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
     ConstruireRecapCahierDeTexte(MatieresSelectionneesRecap);
     f->ListeRecap->AfficherColonneNommee(kColTravail, OptionsRecapCDT.AfficherTravail);
@@ -770,6 +766,7 @@ void DefinirBoutonsChoixRecapCahier(QWidget* boutons) { etatRecap.Boutons = bout
 void InitialiserFicheRecapitulatifCahierDeTexte() {
     // its period is not an absence period
     InscrireEcranHorsAbsences(AfficheAncre);
+    DefinirSuiteSelectionMatieres([] { ActualiserRecapCahierDeTexte(false); });
 }
 
 void FinaliserFicheRecapitulatifCahierDeTexte() {

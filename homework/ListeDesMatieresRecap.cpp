@@ -3,7 +3,6 @@
 #include "homework/ListeDesMatieresRecap.h"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 
 #include "controls/EcranAncre.h"
@@ -28,6 +27,10 @@
 namespace tvl {
 
 LongSet MatieresSelectionneesRecap{};
+namespace {
+// What a change of the selection refreshes.
+void (*suiteSelectionMatieres)() = nullptr;
+} // namespace
 
 namespace {
 
@@ -125,8 +128,6 @@ using namespace vcl;
 struct EtatListeMatieres {
     bool Affiche = false;
     TFicheListeDesMatieres* Fiche = nullptr;
-    // The recap that docked the picker, refreshed when the chosen subjects change.
-    std::function<void()> SurChangement;
 };
 EtatListeMatieres etatListeMatieres;
 
@@ -227,7 +228,7 @@ void TFicheListeDesMatieres::ChangerSelectionMatieres() {
     if (MatieresSelectionneesRecap.Nombre == 0) l->ViderSelection();
     AfficherInfos();
     l->Invalidate();
-    if (etatListeMatieres.SurChangement) etatListeMatieres.SurChangement();
+    if (suiteSelectionMatieres) suiteSelectionMatieres();
 }
 
 void TFicheListeDesMatieres::AfficherInfos() {
@@ -235,8 +236,7 @@ void TFicheListeDesMatieres::AfficherInfos() {
     TitreSelectionListeMatiere->SetCaption(std::to_string(ListeMatiere->NombreLignesSelectionnees()));
 }
 
-void AfficherListeMatieres(QWidget* hote, double debut, double fin, std::function<void()> surChangement) {
-    etatListeMatieres.SurChangement = std::move(surChangement);
+void AfficherListeMatieres(QWidget* hote, double debut, double fin) {
     if (!ecranListeMatieres.Afficher(hote, 0)) return;
     RemplirListeMatieres(debut, fin);
 }
@@ -296,6 +296,8 @@ void DisposerListeMatieres(int largeur, int hauteur) {
 bool ListeMatieresAffichee() { return etatListeMatieres.Affiche; }
 
 TFicheListeDesMatieres* FicheListeDesMatieres() { return etatListeMatieres.Affiche ? etatListeMatieres.Fiche : nullptr; }
+
+void DefinirSuiteSelectionMatieres(void (*suite)()) { suiteSelectionMatieres = suite; }
 
 void InitialiserListeDesMatieresRecap() {
     LongSetLiberer(MatieresSelectionneesRecap);

@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <cstdint>
 #include <string>
-#include <functional>
 #include <vector>
 
 #include "foundation/LongSet.h"
@@ -16,6 +15,8 @@ class TFicheListeDesMatieres;
 
 // The selected subjects, sorted record numbers; kept from program start to end.
 extern LongSet MatieresSelectionneesRecap;
+// What a change of the selection refreshes: the recap, which docks the picker, gives it.
+void DefinirSuiteSelectionMatieres(void (*suite)());
 
 // One row of the picker: a subject and its teachers' names ("A, B"), in label order.
 struct MatiereListeRecap {
@@ -28,8 +29,7 @@ std::vector<MatiereListeRecap> ListerMatieresRecap(double debut, double fin);
 std::vector<uint32_t> SelectionApresRemplissage(const std::vector<MatiereListeRecap>& lignes,
                                                 const std::vector<uint32_t>& retenues);
 
-// surChangement: what the host refreshes when the chosen subjects change.
-void AfficherListeMatieres(QWidget* hote, double debut, double fin, std::function<void()> surChangement = {});
+void AfficherListeMatieres(QWidget* hote, double debut, double fin);
 void RetirerListeMatieres();
 void RemplirListeMatieres(double debut, double fin);
 // Laid out for that width and height.

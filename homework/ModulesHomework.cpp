@@ -3,11 +3,14 @@
 #include "homework/ModulesHomework.h"
 
 #include "homework/AffCahierDeTexteDefinition.h"
+#include "homework/AffCahierDeTexteRecapitulatif.h"
 #include "homework/CahierDeTexte.h"
 #include "homework/ChargeDeTravail.h"
 #include "homework/EcranChargeDeTravail.h"
 #include "homework/EcranTravailDonne.h"
 #include "homework/FicheRecapitulatifCahierDeTexte.h"
+#include "homework/ImpCahierDeTexteRecapitulatif.h"
+#include "homework/ImpCahierDeTexteSaisie.h"
 #include "homework/ListeCategoriesCahier.h"
 #include "homework/ListeDesMatieresRecap.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
@@ -32,6 +35,9 @@ constexpr Module kModulesHomework[] = {
     {"ChargeDeTravail", InitialiserChargeDeTravail, FinaliserChargeDeTravail},
     {"EcranTravailDonne", InitialiserEcranTravailDonne, FinaliserEcranTravailDonne},
     {"EcranChargeDeTravail", InitialiserEcranChargeDeTravail, FinaliserEcranChargeDeTravail},
+    {"AffCahierDeTexteRecapitulatif", InitialiserAffCahierDeTexteRecapitulatif, FinaliserAffCahierDeTexteRecapitulatif},
+    {"ImpCahierDeTexteSaisie", InitialiserImpCahierDeTexteSaisie, FinaliserImpCahierDeTexteSaisie},
+    {"ImpCahierDeTexteRecapitulatif", InitialiserImpCahierDeTexteRecapitulatif, FinaliserImpCahierDeTexteRecapitulatif},
 };
 
 } // namespace

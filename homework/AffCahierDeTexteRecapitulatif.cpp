@@ -1,0 +1,266 @@
+// The recap chooser: its table of three recap views, the view docked in its display panel, and the
+// three view buttons, which the recap shown takes into its title.
+#include "homework/AffCahierDeTexteRecapitulatif.h"
+
+#include <QPainter>
+#include <array>
+
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EcranAncre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "homework/EcranChargeDeTravail.h"
+#include "homework/EcranTravailDonne.h"
+#include "homework/EtatCahierDeTexte.h"
+#include "homework/FicheRecapitulatifCahierDeTexte.h"
+#include "objectdb/Traduction.h"
+#include "people/ConteneurPages.h"
+#include "platform/vcl/Builder.h"
+#include "platform/vcl/Graphics.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+namespace {
+
+struct VueRecapCahier {
+    int32_t Argument = 0;
+    uint32_t Couleur = 0;
+    TVueCoquille Vue;
+};
+std::array<VueRecapCahier, kNombreVuesRecapCahier> vuesRecap;
+int vueRecapCourante = kVueRecapCahierAucune;
+
+struct BoutonRecap {
+    TVyxSpeedButton* TFicheAffCahierDeTexteRecapitulatif::* Membre;
+    const char* Nom;
+    int Vue;
+    const char* Glyphe;
+    const char* Signe;
+};
+constexpr BoutonRecap kBoutonsRecap[] = {
+    {&TFicheAffCahierDeTexteRecapitulatif::BtnAffRecapTAF, "BtnAffRecapTAF", kVueRecapTravailDonne,
+     "AffichageTravailDonneParProfesseur", "P"},
+    {&TFicheAffCahierDeTexteRecapitulatif::BtnAffRecapCDT, "BtnAffRecapCDT", kVueRecapCahier,
+     "AffichageRecapitulatifCahierTexte", "C"},
+    {&TFicheAffCahierDeTexteRecapitulatif::BtnAffRecapTAFClasse, "BtnAffRecapTAFClasse", kVueRecapChargeDeTravail,
+     "AffichageChargeTravail", "T"},
+};
+
+bool VueRecapValide(int vue) { return vue > kVueRecapCahierAucune && vue < kNombreVuesRecapCahier; }
+
+// RGB(51, 153, 153), the notebook tab's colour.
+constexpr uint32_t kCouleurVuesRecap = 0x00999933;
+
+// Four glyphs side by side (up, disabled, down, exclusive), drawn once under the resource's name.
+QImage GlypheRecap(const char* nom, const char* signe) {
+    QImage image = LoadResource(nom, TResourceType::Bitmap);
+    if (!image.isNull()) return image;
+    RegisterResource(nom, TResourceType::Bitmap, [signe] {
+        QImage img(4 * 18, 18, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor fonds[4] = {QColor(51, 153, 153), QColor(160, 160, 160), QColor(0, 102, 102), QColor(0, 102, 102)};
+        QFont f;
+        f.setPixelSize(10);
+        f.setBold(true);
+        p.setFont(f);
+        for (int i = 0; i < 4; ++i) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(fonds[i]);
+            p.drawRoundedRect(QRectF(i * 18 + 1, 1, 16, 16), 3, 3);
+            p.setPen(Qt::white);
+            p.drawText(QRectF(i * 18, 0, 18, 18), Qt::AlignCenter, QString::fromLatin1(signe));
+        }
+        return img;
+    });
+    return LoadResource(nom, TResourceType::Bitmap);
+}
+
+void DesactiverVueRecap(int vue) {
+    const TVueCoquille& v = vuesRecap[size_t(vue)].Vue;
+    if (v.Desactiver) v.Desactiver();
+}
+
+void PresserBoutonRecap(TFicheAffCahierDeTexteRecapitulatif& f, int vue) {
+    for (const BoutonRecap& b : kBoutonsRecap) (f.*b.Membre)->SetDown(b.Vue == vue);
+}
+
+TEcranAncre<TFicheAffCahierDeTexteRecapitulatif> ecranRecapitulatifs = [] {
+    using F = TFicheAffCahierDeTexteRecapitulatif;
+    TEcranAncre<F> e;
+    e.Panneaux = {&F::PanelAffichageCahierDeTexteRecapitulatif, &F::PanelBoutonsCahierDeTexteRecapitulatif};
+    e.Masquer = true;
+    e.MasquerAuRetour = true;
+    e.MontrerAuRetour = true;
+    e.SuivreTailleHote = true;
+    e.SurPoser = [](F& f, QWidget*, int32_t) {
+        // each recap takes the buttons into its title while it is shown
+        for (void (*d)(QWidget*) : {DefinirBoutonsChoixTravailDonne, DefinirBoutonsChoixRecapCahier, DefinirBoutonsChoixChargeDeTravail})
+            d(f.PanelBoutonsCahierDeTexteRecapitulatif);
+        // the first docking shows the notebook recap, a later one the view last chosen
+        ChoisirVueRecap(vueRecapCourante != kVueRecapCahierAucune ? vueRecapCourante : kVueRecapCahier, 0);
+    };
+    e.SurAfficher = [](F&, QWidget*, int32_t) { DisposerRecapitulatifsCahierDeTexte(); };
+    e.SurRetirer = [](F& f) {
+        const int vue = vueRecapCourante;
+        MasquerVuesRecap();
+        vueRecapCourante = vue;
+        for (void (*d)(QWidget*) : {DefinirBoutonsChoixTravailDonne, DefinirBoutonsChoixRecapCahier, DefinirBoutonsChoixChargeDeTravail})
+            d(nullptr);
+        // the buttons come home with the form
+        if (f.PanelBoutonsCahierDeTexteRecapitulatif->parentWidget() != &f) f.PanelBoutonsCahierDeTexteRecapitulatif->SetParent(&f);
+    };
+    e.SurRedimensionner = [](F&, QWidget*) { DisposerRecapitulatifsCahierDeTexte(); };
+    return e;
+}();
+
+} // namespace
+
+TFicheAffCahierDeTexteRecapitulatif::TFicheAffCahierDeTexteRecapitulatif() : TForm(nullptr) {
+    setObjectName("FicheAffCahierDeTexteRecapitulatif");
+    resize(800, 600);
+    PanelAffichageCahierDeTexteRecapitulatif =
+        vcl::Child<TVyxPanel>(this, "PanelAffichageCahierDeTexteRecapitulatif").Bounds(5, 0, 780, 560);
+    PanelAffichageCahierDeTexteRecapitulatif->SetBevelOuter(TBevelCut::bvNone);
+    PanelBoutonsCahierDeTexteRecapitulatif = vcl::Child<TVyxPanel>(this, "PanelBoutonsCahierDeTexteRecapitulatif").Bounds(700, 560, 87, 25);
+    PanelBoutonsCahierDeTexteRecapitulatif->SetBevelOuter(TBevelCut::bvNone);
+    for (const BoutonRecap& d : kBoutonsRecap) {
+        TVyxSpeedButton* b = vcl::Child<TVyxSpeedButton>(PanelBoutonsCahierDeTexteRecapitulatif, d.Nom).Bounds(3, 0, 25, 25).Tag(d.Vue);
+        b->Flat = true;
+        b->GroupIndex = 1;
+        b->SetAllowAllUp(true);
+        b->SetGlyph(GlypheRecap(d.Glyphe, d.Signe));
+        b->SetNumGlyphs(4);
+        const int tag = d.Vue;
+        b->OnClick = [this, tag](vcl::TObject*) { BtnAfficherClick(tag); };
+        this->*d.Membre = b;
+    }
+    BtnAffRecapTAF->SetHint(TraduireCle(AdministrationEcrans.EstAdministrateur() ? "EcnAffCahierDeTexteRecapitulatifTravailDonne"
+                                                                                 : "EcnAffCahierDeTexteRecapitulatifTravailDonneNonSPR"));
+    BtnAffRecapCDT->SetHint(TraduireCle("EcnAffCahierDeTexteRecapitulatifCahierDeTextes"));
+    BtnAffRecapTAFClasse->SetHint(TraduireCle("EcnAffCahierDeTexteRecapitulatifTravailDonneParClasse"));
+    BtnAffRecapTAFClasse->SetVisible(AutoriseChargeDeTravail());
+}
+
+TVyxSpeedButton* TFicheAffCahierDeTexteRecapitulatif::Bouton(int vue) const {
+    for (const BoutonRecap& b : kBoutonsRecap)
+        if (b.Vue == vue) return this->*b.Membre;
+    return nullptr;
+}
+
+void TFicheAffCahierDeTexteRecapitulatif::BtnAfficherClick(int32_t tag) {
+    if (TerminerSaisieEnCoursPourClic()) {
+        // the click only ended the entry: the current view's button stays down
+        PresserBoutonRecap(*this, vueRecapCourante);
+        return;
+    }
+    if (!VueRecapValide(tag)) return;
+    PresserBoutonRecap(*this, tag);
+    ChoisirRecapCahierDeTexte(tag);
+}
+
+void AfficherRecapitulatifsCahierDeTexte(QWidget* hote) { ecranRecapitulatifs.Afficher(hote); }
+
+void RetirerRecapitulatifsCahierDeTexte() { ecranRecapitulatifs.Retirer(); }
+
+void ActualiserRecapitulatifsCahierDeTexte(int32_t argument) {
+    if (!ecranRecapitulatifs.Affichee()) return;
+    const TVueCoquille& v = vuesRecap[size_t(vueRecapCourante)].Vue;
+    if (v.Actualiser) v.Actualiser(argument);
+}
+
+void DisposerRecapitulatifsCahierDeTexte() {
+    TFicheAffCahierDeTexteRecapitulatif* f = ecranRecapitulatifs.FicheAffichee();
+    QWidget* hote = ecranRecapitulatifs.Hote();
+    if (!f || !hote) return;
+    f->PanelAffichageCahierDeTexteRecapitulatif->setGeometry(5, 0, std::max(0, hote->width() - 15), hote->height());
+    // the buttons left to right, the workload's only when shown
+    int x = 3, visibles = 0;
+    for (TVyxSpeedButton* b : {f->BtnAffRecapCDT, f->BtnAffRecapTAFClasse, f->BtnAffRecapTAF}) {
+        if (!b->isVisibleTo(f->PanelBoutonsCahierDeTexteRecapitulatif)) continue;
+        b->setGeometry(x, 0, 25, 25);
+        x += 28;
+        ++visibles;
+    }
+    TVyxPanel* boutons = f->PanelBoutonsCahierDeTexteRecapitulatif;
+    boutons->resize(28 * visibles + 3, 25);
+    const TVueCoquille& v = vuesRecap[size_t(vueRecapCourante)].Vue;
+    if (v.Redimensionner) v.Redimensionner();
+    // at the top right of the recap's title (or of the host), once the recap has its width
+    if (QWidget* p = boutons->parentWidget(); p && p != f)
+        boutons->move(std::max(0, p->width() - boutons->width() - 5), p == hote ? 0 : std::max(0, (p->height() - boutons->height()) / 2));
+}
+
+void ChoisirVueRecap(int vue, int32_t argument) {
+    if (vue < 0 || vue >= kNombreVuesRecapCahier) return;
+    for (int v = kVueRecapTravailDonne; v < kNombreVuesRecapCahier; ++v)
+        if (v != vue) DesactiverVueRecap(v);
+    if (vue == kVueRecapCahierAucune) return;
+    TFicheAffCahierDeTexteRecapitulatif* f = ecranRecapitulatifs.FicheAffichee();
+    if (!f) return;
+    vueRecapCourante = vue;
+    PresserBoutonRecap(*f, vue);
+    const TVueCoquille& v = vuesRecap[size_t(vue)].Vue;
+    if (v.Activer) v.Activer(f->PanelAffichageCahierDeTexteRecapitulatif, argument);
+    DisposerRecapitulatifsCahierDeTexte();
+}
+
+void ChoisirRecapCahierDeTexte(int vue) {
+    if (vue == vueRecapCourante || !VueRecapValide(vue)) return;
+    ChoisirVueRecap(vue, vuesRecap[size_t(vue)].Argument);
+    AdapterTailleEcran(true);
+}
+
+void MasquerVuesRecap() {
+    for (int v = kVueRecapTravailDonne; v < kNombreVuesRecapCahier; ++v) DesactiverVueRecap(v);
+}
+
+void InitialiserVuesRecap() {
+    vuesRecap = {};
+    vuesRecap[kVueRecapCahierAucune].Couleur = uint32_t(clBtnFace);
+    for (int v = kVueRecapTravailDonne; v < kNombreVuesRecapCahier; ++v) vuesRecap[size_t(v)].Couleur = kCouleurVuesRecap;
+    TVueCoquille& taf = vuesRecap[kVueRecapTravailDonne].Vue;
+    taf.Activer = AfficherRecapTravailDonne;
+    taf.Desactiver = RetirerRecapTravailDonne;
+    taf.Actualiser = ActualiserRecapTravailDonne;
+    taf.Redimensionner = DisposerRecapTravailDonne;
+    TVueCoquille& charge = vuesRecap[kVueRecapChargeDeTravail].Vue;
+    charge.Activer = AfficherChargeDeTravail;
+    charge.Desactiver = RetirerChargeDeTravail;
+    charge.Actualiser = ActualiserChargeDeTravail;
+    charge.Redimensionner = DisposerChargeDeTravail;
+    TVueCoquille& cdt = vuesRecap[kVueRecapCahier].Vue;
+    cdt.Activer = [](QWidget* hote, int32_t) { AfficherRecapCahierDeTexte(hote); };
+    cdt.Desactiver = RetirerRecapCahierDeTexte;
+    cdt.Actualiser = [](int32_t argument) { ActualiserRecapCahierDeTexte(argument != 0); };
+    cdt.Redimensionner = DisposerRecapCahierDeTexte;
+    vueRecapCourante = kVueRecapCahierAucune;
+}
+
+int VueRecapCahierCourante() { return vueRecapCourante; }
+bool RecapitulatifsCahierDeTexteAffiches() { return ecranRecapitulatifs.Affichee(); }
+TFicheAffCahierDeTexteRecapitulatif* FicheAffCahierDeTexteRecapitulatif() { return ecranRecapitulatifs.FicheAffichee(); }
+
+void InitialiserAffCahierDeTexteRecapitulatif() {
+    InitialiserVuesRecap();
+    TVueCoquille& page = VueRecapitulatifsCahierDeTexte();
+    page.Activer = [](QWidget* hote, int32_t) { AfficherRecapitulatifsCahierDeTexte(hote); };
+    page.Desactiver = RetirerRecapitulatifsCahierDeTexte;
+    page.Actualiser = ActualiserRecapitulatifsCahierDeTexte;
+    page.Redimensionner = DisposerRecapitulatifsCahierDeTexte;
+    // a base loaded starts again on the notebook recap
+    RegistreCoquille().AjouterInitialisationVues(InitialiserVuesRecap);
+    RegistreCoquille().AjouterFermetureVues(MasquerVuesRecap);
+}
+
+void FinaliserAffCahierDeTexteRecapitulatif() {
+    ecranRecapitulatifs.Finaliser();
+    VueRecapitulatifsCahierDeTexte() = {};
+    vuesRecap = {};
+    vueRecapCourante = kVueRecapCahierAucune;
+}
+
+} // namespace tvl

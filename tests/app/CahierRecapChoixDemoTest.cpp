@@ -1,0 +1,187 @@
+// The notebook's recap page in the running program on the demonstration base: its chooser's three
+// buttons switch the recaps, each taking the buttons into its title; the view chosen last comes
+// back when the page is left and entered again; a teacher who may not consult the notebooks has no
+// workload button; an office user without the recaps' right has no recap page. The print command on
+// an entry page with no lesson clicked says so; the notebook recap's printout answers it while the
+// recap is shown. Pictures: cahier-recap-<view>-<user>.png.
+#include <gtest/gtest.h>
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "Boucle.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "ProfesseursEssai.h"
+#include "admin/MotDePasse.h"
+#include "app/FicheMenus.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/VclDialogue.h"
+#include "homework/AffCahierDeTexteRecapitulatif.h"
+#include "homework/CahierDeTexte.h"
+#include "homework/EcranChargeDeTravail.h"
+#include "homework/EcranTravailDonne.h"
+#include "homework/FicheRecapitulatifCahierDeTexte.h"
+#include "homework/SaisieCahier.h"
+#include "marks/ConnexionNotes.h"
+#include "objectdb/Traduction.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+
+namespace tvl {
+namespace {
+
+constexpr int kProfSaisirCahierRecap = 39;
+constexpr uint32_t kProfesseurRecap = 2;
+
+class CahierRecapChoixDemo : public essai_demo::FenetreSurDemo {
+public:
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
+    ::essai::ConnexionNotes connexion;
+
+    static TFicheAffCahierDeTexteRecapitulatif* C() { return FicheAffCahierDeTexteRecapitulatif(); }
+    static void CliquerPage(int page) {
+        TFicheCahierDeTexte* c = FicheCahierDeTexte();
+        ASSERT_NE(c, nullptr);
+        QTabBar* barre = c->OngletCahierDeTexte->tabBar();
+        ASSERT_TRUE(barre->isTabVisible(page));
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
+        essai_coquille::TournerJusquAOisivete();
+    }
+    static void CliquerVue(int vue) {
+        ASSERT_NE(C(), nullptr);
+        TVyxSpeedButton* b = C()->Bouton(vue);
+        ASSERT_TRUE(b->isVisible()) << vue;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(12, 12));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    // The title panel of the recap of that view while it is docked, else null.
+    static QWidget* TitreVue(int vue) {
+        switch (vue) {
+        case kVueRecapTravailDonne: return FicheRecapitulatifCahierTexte() ? FicheRecapitulatifCahierTexte()->PanelTitre : nullptr;
+        case kVueRecapCahier: return FicheRecapitulatifCahierDeTexte() ? FicheRecapitulatifCahierDeTexte()->PanelTitre : nullptr;
+        case kVueRecapChargeDeTravail:
+            return FicheChargeDeTravailDesClasses() ? FicheChargeDeTravailDesClasses()->PanelTitre : nullptr;
+        default: return nullptr;
+        }
+    }
+    // Only that view docked, its button alone down, the buttons in its title.
+    static void VueSeule(int vue) {
+        ASSERT_NE(C(), nullptr);
+        EXPECT_EQ(VueRecapCahierCourante(), vue);
+        for (int v = kVueRecapTravailDonne; v < kNombreVuesRecapCahier; ++v) {
+            SCOPED_TRACE(v);
+            EXPECT_EQ(TitreVue(v) != nullptr, v == vue);
+            EXPECT_EQ(C()->Bouton(v)->Down(), v == vue);
+        }
+        QWidget* titre = TitreVue(vue);
+        ASSERT_NE(titre, nullptr);
+        EXPECT_EQ(C()->PanelBoutonsCahierDeTexteRecapitulatif->parentWidget(), titre);
+        EXPECT_TRUE(C()->PanelBoutonsCahierDeTexteRecapitulatif->isVisible());
+        EXPECT_TRUE(titre->isVisible());
+    }
+    void Photo(const std::string& vue, const std::string& qui) {
+        f->grab().save(essai::DossierArtefacts() + "/cahier-recap-" + QString::fromStdString(vue + "-" + qui) + ".png", "PNG");
+    }
+};
+
+// The supervisor: the notebook recap first, then the work given, the workload, the workload again
+// (nothing happens), the entry page and back (the workload again), each view docked alone.
+TEST_F(CahierRecapChoixDemo, LeSuperviseurPasseDUnRecapitulatifALAutre) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    ASSERT_TRUE(CliquerOnglet(kOngletCahierDeTexte));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageCahierRecapitulatif));
+    ASSERT_TRUE(RecapitulatifsCahierDeTexteAffiches());
+    ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapCahier));
+    // the three buttons from the left: the notebook recap, the workload, the work given
+    EXPECT_EQ(C()->BtnAffRecapCDT->x(), 3);
+    EXPECT_EQ(C()->BtnAffRecapTAFClasse->x(), 31);
+    EXPECT_EQ(C()->BtnAffRecapTAF->x(), 59);
+    EXPECT_EQ(C()->PanelBoutonsCahierDeTexteRecapitulatif->width(), 87);
+    Photo("cahier", "superviseur");
+    // the notebook recap's printout answers the print command while it is shown, and only then
+    EXPECT_TRUE(RegistreCoquille().RepondeurConcerne("PrintBtn"));
+
+    ASSERT_NO_FATAL_FAILURE(CliquerVue(kVueRecapTravailDonne));
+    ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapTravailDonne));
+    EXPECT_FALSE(RegistreCoquille().RepondeurConcerne("PrintBtn"));
+    Photo("travail-donne", "superviseur");
+    ASSERT_NO_FATAL_FAILURE(CliquerVue(kVueRecapChargeDeTravail));
+    ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapChargeDeTravail));
+    Photo("charge", "superviseur");
+    QWidget* titre = TitreVue(kVueRecapChargeDeTravail);
+    ASSERT_NO_FATAL_FAILURE(CliquerVue(kVueRecapChargeDeTravail));
+    ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapChargeDeTravail));
+    EXPECT_EQ(TitreVue(kVueRecapChargeDeTravail), titre) << "the view chosen again was docked anew";
+
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageCahierSaisie));
+    EXPECT_FALSE(RecapitulatifsCahierDeTexteAffiches());
+    for (int v = kVueRecapTravailDonne; v < kNombreVuesRecapCahier; ++v) EXPECT_EQ(TitreVue(v), nullptr) << v;
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageCahierRecapitulatif));
+    ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapChargeDeTravail));
+    ASSERT_NO_FATAL_FAILURE(CliquerVue(kVueRecapCahier));
+    ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapCahier));
+}
+
+// A teacher who may write his notebook but not consult the others: the recap page, without the
+// workload button; the work given closes up beside the notebook recap.
+TEST_F(CahierRecapChoixDemo, LeProfesseurSansConsultationNAPasLaChargeDeTravail) {
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    ASSERT_TRUE(::essai::DonnerProfilProfesseur(kProfesseurRecap, "Cahier saisi", {kProfSaisirCahierRecap}));
+    ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(connexion.ConnecterProfesseur(kProfesseurRecap));
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseurRecap, ""));
+    ASSERT_EQ(ProfesseurConnecte, kProfesseurRecap);
+
+    ASSERT_TRUE(CliquerOnglet(kOngletCahierDeTexte));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageCahierRecapitulatif));
+    ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapCahier));
+    EXPECT_FALSE(C()->BtnAffRecapTAFClasse->isVisible());
+    EXPECT_EQ(C()->BtnAffRecapTAF->x(), 31);
+    EXPECT_EQ(C()->PanelBoutonsCahierDeTexteRecapitulatif->width(), 59);
+    EXPECT_EQ(C()->BtnAffRecapTAF->Hint(), TraduireCle("EcnAffCahierDeTexteRecapitulatifTravailDonneNonSPR"));
+    Photo("cahier", "professeur-sans-consultation");
+    ASSERT_NO_FATAL_FAILURE(CliquerVue(kVueRecapTravailDonne));
+    ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapTravailDonne));
+    Photo("travail-donne", "professeur-sans-consultation");
+}
+
+// An office user with the notebook but without the recaps' right: the two entry pages only.
+TEST_F(CahierRecapChoixDemo, SansLeDroitDesRecapitulatifsPasDePage) {
+    ASSERT_TRUE(connexion.ConnecterSans({"BSR", "SANSRECAP"}, {Droit::SBAccesRecapCahierDeTexte}));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    ASSERT_TRUE(CliquerOnglet(kOngletCahierDeTexte));
+    TFicheCahierDeTexte* c = FicheCahierDeTexte();
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->OngletCahierDeTexte->isTabVisible(kPageCahierSaisie));
+    EXPECT_TRUE(c->OngletCahierDeTexte->isTabVisible(kPageCahierSaisieParClasse));
+    EXPECT_FALSE(c->OngletCahierDeTexte->isTabVisible(kPageCahierRecapitulatif));
+}
+
+// The print command on the entry page before any lesson is clicked: the entry printout answers,
+// and says that no lesson is selected.
+TEST_F(CahierRecapChoixDemo, ImprimerSansCoursLeDit) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    ASSERT_TRUE(CliquerOnglet(kOngletCahierDeTexte));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageCahierSaisieParClasse));
+    ::essai::GardeCrochet<TProcAfficherMessage> garde{ProcAfficherMessage};
+    std::vector<std::string> messages;
+    ProcAfficherMessage = [&](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        messages.push_back(t);
+        return int(vcl::mrOk);
+    };
+    ASSERT_NE(FicheSaisieCahier(), nullptr);
+    EXPECT_EQ(EtatCahier().CoursAfficheParClasse, 0u);
+    EXPECT_TRUE(RegistreCoquille().RepondeurConcerne("PrintBtn"));
+    EXPECT_TRUE(RegistreCoquille().Executer("PrintBtn", 0));
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("TvlRepImpressionAucunCoursSelectionne")});
+}
+
+} // namespace
+} // namespace tvl
