@@ -32,6 +32,7 @@
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "homework/ListeTAFSaisieCahier.h"
+#include "homework/SelectionDocumentJoint.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Interlocuteurs.h"
@@ -441,6 +442,46 @@ TEST_F(ListeTAFDisque, SuppressionAvecSesDocuments) {
     TTableStockage* t = UniteDocumentsJoints().Table();
     for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) documents.push_back(DocumentJointCourant().Libelle.Texte());
     EXPECT_EQ(documents, std::vector<std::string>{"Partage"});
+}
+
+// A link of the entry attached to one of its work items through the attachment dialog, opened by a
+// double click on the item's links cell for the links of that item: ticked there, it is on the item's
+// row and in the base.
+TEST_F(ListeTAFDisque, LienAttacheAuTravail) {
+    ASSERT_TRUE(CreerTravailAFaire("Exercice 4", kTravailAFaire, Cahier(), dateMardi + 2));
+    const uint32_t travail = StockageNumeroRecordCourant(UniteTravauxAFaire().Table());
+    ASSERT_TRUE(CreerDocumentJoint(dupont, "https://exemple.fr/cours", "Cours en ligne", "", 0, dateMardi, kNatureDocumentLien));
+    const uint32_t document = StockageNumeroRecordCourant(UniteDocumentsJoints().Table());
+    // the teacher's links are offered from the entries that hold them
+    ASSERT_TRUE(CreerRelationDocumentJointTAF(document, 0, Cahier()));
+    AfficherCahier();
+    uint8_t nature = 9;
+    uint32_t cible = 0;
+    int lignes = 0;
+    test::Repondeur<TFicheSelectionDocumentJoint> utilisateur([&](TFicheSelectionDocumentJoint* f) {
+        nature = f->Nature;
+        cible = f->Travail;
+        lignes = f->NombreLignes();
+        auto* l = f->ListeDocuments->Liste;
+        vcl::TRect r;
+        l->RectangleCellule(0, l->FixedRows(), r);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+    });
+    QTest::mouseDClick(liste->ListeTAF->Liste->Client(), Qt::LeftButton, {}, Cellule(liste->PositionLigneTravail(travail), "ColSiteAttache"));
+    ASSERT_TRUE(Attendre([&] { return cible != 0 && !FicheSelectionDocumentJoint->isVisible(); }));
+    EXPECT_EQ(nature, kSelectionDocumentsLiens);
+    EXPECT_EQ(cible, travail);
+    EXPECT_EQ(lignes, 1);
+    ASSERT_TRUE(StockageAllerALaPosition(liste->TableLignes(), 1, uint32_t(liste->PositionLigneTravail(travail))));
+    std::string sites;
+    liste->LireSitesLigneTAF(sites);
+    EXPECT_EQ(sites, "Cours en ligne");
+    Photographier("liste-taf-lien-attache-secretaire");
+    SauverEtRouvrir();
+    const std::vector<uint32_t> travaux = TravauxDuCahier(Cahier());
+    ASSERT_EQ(travaux.size(), 1u);
+    EXPECT_TRUE(RelationsTrouverDocumentTravailCahier(document, travaux[0], Cahier()));
 }
 
 // The connected teacher adds work on his own screen, not on the class's: there a heading opens no
