@@ -814,6 +814,7 @@ void TListeTAFSaisieCahier::ListeTAFMouseMove(int x, int y) {
         const bool fichiers = nom == kColDocAttache;
         if (fichiers || nom == kColSiteAttache) {
             TPositionSauvee garde(lignes_);
+            TPositionSauvee gardeTravaux(T_Travaux());
             if (AllerALaLigne(cell.Y - l->FixedRows() + 1)) {
                 const LigneTravailCahier& r = EnregistrementCourant<LigneTravailCahier>(lignes_);
                 const LongSet& s = fichiers ? r.Documents : r.Sites;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QToolTip>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -442,6 +443,27 @@ TEST_F(ListeTAFDisque, SuppressionAvecSesDocuments) {
     TTableStockage* t = UniteDocumentsJoints().Table();
     for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) documents.push_back(DocumentJointCourant().Libelle.Texte());
     EXPECT_EQ(documents, std::vector<std::string>{"Partage"});
+}
+
+// The mouse over a links cell too narrow for its label shows the labels as a hint; the work table
+// stays on the item it was on.
+TEST_F(ListeTAFDisque, BulleDesLiensSansDeplacerLeTravail) {
+    ASSERT_TRUE(CreerTravailAFaire("Exercice 4", kTravailAFaire, Cahier(), dateMardi + 2));
+    const uint32_t premier = StockageNumeroRecordCourant(UniteTravauxAFaire().Table());
+    const std::string long_ = "https://exemple.fr/un/chemin/bien/trop/long/pour/la/colonne/des/liens/attaches";
+    ASSERT_TRUE(CreerDocumentJoint(dupont, long_, long_, "", 0, 0, kNatureDocumentLien));
+    ASSERT_TRUE(CreerRelationDocumentJointTAF(StockageNumeroRecordCourant(UniteDocumentsJoints().Table()), premier, Cahier()));
+    ASSERT_TRUE(CreerTravailAFaire("Exercice 5", kTravailAFaire, Cahier(), dateMardi + 7));
+    const uint32_t second = StockageNumeroRecordCourant(UniteTravauxAFaire().Table());
+    AfficherCahier();
+    TTableStockage* travaux = UniteTravauxAFaire().Table();
+    ASSERT_TRUE(StockageAllerAuRecord(travaux, second));
+    auto* l = liste->ListeTAF->Liste;
+    QTest::mouseMove(l->Client(), Cellule(liste->PositionLigneTravail(premier), "ColSiteAttache"));
+    ASSERT_TRUE(Attendre([] { return QToolTip::isVisible(); })) << "no hint over the links cell";
+    EXPECT_EQ(vcl::QStringToAnsi(QToolTip::text()), long_);
+    EXPECT_EQ(StockageNumeroRecordCourant(travaux), second);
+    QToolTip::hideText();
 }
 
 // A link of the entry attached to one of its work items through the attachment dialog, opened by a
