@@ -36,6 +36,7 @@
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "dialogs/CreationModeleTAF.h"
+#include "homework/SelectionDocumentJoint.h"
 #include "schoollife/followup/EcnListeInfosDiverses.h"
 
 namespace tvl {
@@ -783,8 +784,8 @@ void TListeTAFSaisieCahier::EditerAttaches(TVyxCustomList* liste, int, int row, 
     const LigneTravailCahier* pl = Ligne(row - liste->FixedRows() + 1);
     if (EditionRefusee(pl, false) || pl->Travail == 0) return;
     const uint32_t travail = pl->Travail;
-    (void)fichiers;
-    // the attachment dialog for (entry, work, teacher, size limit, nature, occurrence date) comes here
+    OuvrirDocumentsJoints(seance_.Cahier, travail, seance_.Professeur, options_.TailleMaxDocument,
+                          fichiers ? kSelectionDocumentsFichiers : kSelectionDocumentsLiens, seance_.Date);
     Reafficher();
     SelectionnerLigneTravail(travail);
 }
@@ -813,6 +814,7 @@ void TListeTAFSaisieCahier::ListeTAFMouseMove(int x, int y) {
         const bool fichiers = nom == kColDocAttache;
         if (fichiers || nom == kColSiteAttache) {
             TPositionSauvee garde(lignes_);
+            TPositionSauvee gardeTravaux(T_Travaux());
             if (AllerALaLigne(cell.Y - l->FixedRows() + 1)) {
                 const LigneTravailCahier& r = EnregistrementCourant<LigneTravailCahier>(lignes_);
                 const LongSet& s = fichiers ? r.Documents : r.Sites;

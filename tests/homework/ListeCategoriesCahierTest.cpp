@@ -201,6 +201,24 @@ TEST_F(ListeCategoriesCahier, CreerRenommerEtSupprimer) {
     EXPECT_EQ(LireLibelleCategorieCahierDeTexte(CahierDeTexteCourant().Categorie), "Visite");
 }
 
+// A category given its own label again, or its label in other capitals, is renamed without the
+// message of a label in the list.
+TEST_F(ListeCategoriesCahier, RenommerEnSonPropreLibelle) {
+    ASSERT_TRUE(CreerCategorieCahierDeTexte("Sortie"));
+    test::RepondeurSaisie saisies({"Sortie", "SORTIE"});
+    const bool choisi = Ouvrir([&](TFicheListeSelection* f) {
+        DoubleCliquerCategorie(LigneCategorie("Sortie"));
+        QApplication::processEvents();
+        DoubleCliquerCategorie(LigneCategorie("Sortie"));
+        QApplication::processEvents();
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(choisi);
+    EXPECT_EQ(saisies.Reponses(), 2);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(CategoriesEnOrdre(), (std::vector<std::string>{"Correction", "Cours", "Devoir", "Interro", "SORTIE", "TD", "TP"}));
+}
+
 // With the list full to its height, the category that overflows it narrows the column by the scroll
 // bar's width; deleting it gives the width back.
 TEST_F(ListeCategoriesCahier, LaColonneLaissePlaceALaBarre) {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QToolTip>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -32,6 +33,7 @@
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "homework/ListeTAFSaisieCahier.h"
+#include "homework/SelectionDocumentJoint.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Interlocuteurs.h"
@@ -441,6 +443,67 @@ TEST_F(ListeTAFDisque, SuppressionAvecSesDocuments) {
     TTableStockage* t = UniteDocumentsJoints().Table();
     for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) documents.push_back(DocumentJointCourant().Libelle.Texte());
     EXPECT_EQ(documents, std::vector<std::string>{"Partage"});
+}
+
+// The mouse over a links cell too narrow for its label shows the labels as a hint; the work table
+// stays on the item it was on.
+TEST_F(ListeTAFDisque, BulleDesLiensSansDeplacerLeTravail) {
+    ASSERT_TRUE(CreerTravailAFaire("Exercice 4", kTravailAFaire, Cahier(), dateMardi + 2));
+    const uint32_t premier = StockageNumeroRecordCourant(UniteTravauxAFaire().Table());
+    const std::string long_ = "https://exemple.fr/un/chemin/bien/trop/long/pour/la/colonne/des/liens/attaches";
+    ASSERT_TRUE(CreerDocumentJoint(dupont, long_, long_, "", 0, 0, kNatureDocumentLien));
+    ASSERT_TRUE(CreerRelationDocumentJointTAF(StockageNumeroRecordCourant(UniteDocumentsJoints().Table()), premier, Cahier()));
+    ASSERT_TRUE(CreerTravailAFaire("Exercice 5", kTravailAFaire, Cahier(), dateMardi + 7));
+    const uint32_t second = StockageNumeroRecordCourant(UniteTravauxAFaire().Table());
+    AfficherCahier();
+    TTableStockage* travaux = UniteTravauxAFaire().Table();
+    ASSERT_TRUE(StockageAllerAuRecord(travaux, second));
+    auto* l = liste->ListeTAF->Liste;
+    QTest::mouseMove(l->Client(), Cellule(liste->PositionLigneTravail(premier), "ColSiteAttache"));
+    ASSERT_TRUE(Attendre([] { return QToolTip::isVisible(); })) << "no hint over the links cell";
+    EXPECT_EQ(vcl::QStringToAnsi(QToolTip::text()), long_);
+    EXPECT_EQ(StockageNumeroRecordCourant(travaux), second);
+    QToolTip::hideText();
+}
+
+// A link of the entry attached to one of its work items through the attachment dialog, opened by a
+// double click on the item's links cell for the links of that item: ticked there, it is on the item's
+// row and in the base.
+TEST_F(ListeTAFDisque, LienAttacheAuTravail) {
+    ASSERT_TRUE(CreerTravailAFaire("Exercice 4", kTravailAFaire, Cahier(), dateMardi + 2));
+    const uint32_t travail = StockageNumeroRecordCourant(UniteTravauxAFaire().Table());
+    ASSERT_TRUE(CreerDocumentJoint(dupont, "https://exemple.fr/cours", "Cours en ligne", "", 0, dateMardi, kNatureDocumentLien));
+    const uint32_t document = StockageNumeroRecordCourant(UniteDocumentsJoints().Table());
+    // the teacher's links are offered from the entries that hold them
+    ASSERT_TRUE(CreerRelationDocumentJointTAF(document, 0, Cahier()));
+    AfficherCahier();
+    uint8_t nature = 9;
+    uint32_t cible = 0;
+    int lignes = 0;
+    test::Repondeur<TFicheSelectionDocumentJoint> utilisateur([&](TFicheSelectionDocumentJoint* f) {
+        nature = f->Nature;
+        cible = f->Travail;
+        lignes = f->NombreLignes();
+        auto* l = f->ListeDocuments->Liste;
+        vcl::TRect r;
+        l->RectangleCellule(0, l->FixedRows(), r);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+    });
+    QTest::mouseDClick(liste->ListeTAF->Liste->Client(), Qt::LeftButton, {}, Cellule(liste->PositionLigneTravail(travail), "ColSiteAttache"));
+    ASSERT_TRUE(Attendre([&] { return cible != 0 && !FicheSelectionDocumentJoint->isVisible(); }));
+    EXPECT_EQ(nature, kSelectionDocumentsLiens);
+    EXPECT_EQ(cible, travail);
+    EXPECT_EQ(lignes, 1);
+    ASSERT_TRUE(StockageAllerALaPosition(liste->TableLignes(), 1, uint32_t(liste->PositionLigneTravail(travail))));
+    std::string sites;
+    liste->LireSitesLigneTAF(sites);
+    EXPECT_EQ(sites, "Cours en ligne");
+    Photographier("liste-taf-lien-attache-secretaire");
+    SauverEtRouvrir();
+    const std::vector<uint32_t> travaux = TravauxDuCahier(Cahier());
+    ASSERT_EQ(travaux.size(), 1u);
+    EXPECT_TRUE(RelationsTrouverDocumentTravailCahier(document, travaux[0], Cahier()));
 }
 
 // The connected teacher adds work on his own screen, not on the class's: there a heading opens no

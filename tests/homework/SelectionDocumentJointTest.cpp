@@ -445,6 +445,23 @@ TEST_F(SelectionDocumentJoint_, LesLiensSansPrefixeAdmisSontRefuses) {
     EXPECT_EQ(DocumentsDe(e1), (std::set<std::string>{"Consignes", "Exercices", "ftp.ecole.fr", "http://www.exemple.fr", "www.ecole.fr"}));
 }
 
+// A link typed with the label of one of the teacher's links is refused with its message: nothing is
+// made, the existing link keeps its single row.
+TEST_F(SelectionDocumentJoint_, UnLibelleDejaPrisNeCreeRien) {
+    test::RepondeurSaisie saisies({"http://www.exemple.fr"});
+    std::vector<std::string> lignes;
+    Ouvrir(kSelectionDocumentsLiens, [&](TFicheSelectionDocumentJoint* f) {
+        CliquerDJ(1, ListeDJ()->FixedRows() - 1);
+        lignes = LignesDJ();
+        CliquerBouton(f->BtnValider);
+    });
+    EXPECT_EQ(saisies.Reponses(), 1);
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnAffSaisieCahierDocJointDejaExistant")}));
+    EXPECT_EQ(lignes, (std::vector<std::string>{"http://www.exemple.fr*"}));
+    EnregistrerEtRouvrir();
+    EXPECT_EQ(DocumentsDe(e1), (std::set<std::string>{"Consignes", "Exercices", "http://www.exemple.fr"}));
+}
+
 // Deleting a document that other entries hold asks a question naming them with their dates; No
 // keeps it, Yes deletes it from every entry. A document only on the target gets the plain question.
 TEST_F(SelectionDocumentJoint_, SupprimerUnDocumentJointAilleurs) {
