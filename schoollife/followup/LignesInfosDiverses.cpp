@@ -290,11 +290,12 @@ template <class F> void ParcourirTravauxDonnes(const ObjetInfosDiverses& o, F ac
         for (uint32_t cahier : CahiersDeTexteDuCours(numero)) {
             const auto entree = LireEnregistrement<CahierDeTexte>(cahier);
             if (!entree) continue;
-            const std::vector<uint32_t> travaux = TravauxDuCahier(cahier), positions = PositionsTravauxDuCahier(cahier);
+            // the entry's works come by due date, then text
+            const std::vector<uint32_t> travaux = TravauxDuCahier(cahier);
             for (size_t i = 0; i < travaux.size(); ++i) {
                 const auto t = LireEnregistrement<TravailAFaire>(travaux[i]);
                 if (!t || std::trunc(t->DateEcheance) != jour) continue;
-                if (action(c, *entree, *t, i < positions.size() ? positions[i] : 0)) return true;
+                if (action(c, cahier, *entree, *t, i)) return true;
             }
         }
         return false;
@@ -304,7 +305,14 @@ template <class F> void ParcourirTravauxDonnes(const ObjetInfosDiverses& o, F ac
 }
 
 void LignesTravauxDonnes(const ObjetInfosDiverses& o, std::vector<LigneInfosDiverses>& lignes) {
-    ParcourirTravauxDonnes(o, [&](const Cours& c, const CahierDeTexte& entree, const TravailAFaire& t, uint32_t position) {
+    // Within a genre the works follow the work table's order by entry, due date and text, whatever
+    // order the class's courses are walked in.
+    struct Rang {
+        uint32_t Cahier;
+        size_t Ordre, Ligne;
+    };
+    std::vector<Rang> rangs;
+    ParcourirTravauxDonnes(o, [&](const Cours& c, uint32_t cahier, const CahierDeTexte& entree, const TravailAFaire& t, size_t ordre) {
         const std::string entete = Couper(LireGenreTravailAFaire(t.Genre), 40);
         if (std::none_of(lignes.begin(), lignes.end(),
                          [&](const LigneInfosDiverses& l) { return TextesEgaux(l, entete, entete, entete, entete); })) {
@@ -314,14 +322,19 @@ void LignesTravauxDonnes(const ObjetInfosDiverses& o, std::vector<LigneInfosDive
             lignes.push_back(h);
         }
         LigneInfosDiverses l = NouvelleLigne();
-        l.Cle = BaseCleGenre(t.Genre) + position;
+        l.Cle = BaseCleGenre(t.Genre);
         l.Texte = t.Libelle.Texte();
         const int32_t semaine = TMethodesDomaine::PremiereSemaine(entree.Semaines);
         if (semaine > 0)
             l.TexteA = FormaterDateHeure("dd mmmm yyyy", ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(int32_t(c.Place), semaine)));
+        rangs.push_back({cahier, ordre, lignes.size()});
         lignes.push_back(l);
         return false;
     });
+    std::sort(rangs.begin(), rangs.end(),
+              [](const Rang& a, const Rang& b) { return a.Cahier != b.Cahier ? a.Cahier < b.Cahier : a.Ordre < b.Ordre; });
+    // after the heading, whose key is the genre's base
+    for (size_t k = 0; k < rangs.size(); ++k) lignes[rangs[k].Ligne].Cle += uint32_t(k + 1);
 }
 
 } // namespace
@@ -337,7 +350,7 @@ ObjetInfosDiverses ObjetTravauxDonnes(uint32_t cours, double date, uint32_t prof
 bool ExisteTravailDonne(uint32_t cours, double date, uint32_t professeur) {
     bool trouve = false;
     ParcourirTravauxDonnes(ObjetTravauxDonnes(cours, date, professeur),
-                           [&](const Cours&, const CahierDeTexte&, const TravailAFaire&, uint32_t) { return trouve = true; });
+                           [&](const Cours&, uint32_t, const CahierDeTexte&, const TravailAFaire&, size_t) { return trouve = true; });
     return trouve;
 }
 

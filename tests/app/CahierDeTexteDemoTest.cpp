@@ -18,6 +18,7 @@
 #include "basefile/OuvertureBase.h"
 #include "ProfesseursEssai.h"
 #include "controls/EtatFenetre.h"
+#include "controls/VclSaisie.h"
 #include "homework/AffCahierDeTexteDefinition.h"
 #include "homework/CahierDeTexte.h"
 #include "marks/ConnexionNotes.h"
@@ -98,6 +99,51 @@ TEST_F(CahierDeTexteDemo, LeSuperviseurVoitLesTroisPagesEtRetrouveCelleQuIlALais
     ASSERT_NE(FicheCahierDeTexte(), nullptr);
     EXPECT_EQ(FicheCahierDeTexte()->OngletCahierDeTexte->currentIndex(), kPageCahierSaisieParClasse);
     EXPECT_TRUE(ChoixDansPage(FicheCahierDeTexte()->PanelCahierDeTexte3));
+}
+
+// An entry typed in place still open when the user clicks another page or the other view's button:
+// the click only ends the entry, the page and the view shown stay.
+bool saisieEnPlaceOuverte = false;
+bool SaisieEnPlaceOuverte() { return saisieEnPlaceOuverte; }
+struct GardeTestSaisie {
+    TTestSaisieEnCours ancien = DefinirTestSaisieEnCours(SaisieEnPlaceOuverte);
+    ~GardeTestSaisie() {
+        DefinirTestSaisieEnCours(ancien);
+        saisieEnPlaceOuverte = false;
+        FinSaisie = 0;
+    }
+};
+
+TEST_F(CahierDeTexteDemo, UnClicPendantUneSaisieEnPlaceNeChangeNiLaPageNiLaVue) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    ASSERT_TRUE(CliquerOnglet(kOngletCahierDeTexte));
+    TFicheCahierDeTexte* c = FicheCahierDeTexte();
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(PageCahierDeTexte(), 1);
+    const GardeTestSaisie garde;
+    saisieEnPlaceOuverte = true;
+    QTabBar* barre = c->OngletCahierDeTexte->tabBar();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageCahierRecapitulatif).center());
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(c->OngletCahierDeTexte->currentIndex(), kPageCahierSaisie);
+    EXPECT_EQ(PageCahierDeTexte(), 1);
+    EXPECT_TRUE(ChoixDansPage(c->PanelCahierDeTexte1));
+    EXPECT_NE(FinSaisie & fsValidee, 0) << "the entry was ended";
+
+    TFicheAffCahierDeTexteDefinition* d = FicheAffCahierDeTexteDefinition();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(VueSaisieCahierCourante(), kVueSaisieCahier);
+    d->BtnAfficherClick(kVueListeCahier);
+    EXPECT_EQ(VueSaisieCahierCourante(), kVueSaisieCahier);
+    EXPECT_TRUE(d->BtnAffSaisie->Down());
+    EXPECT_FALSE(d->BtnAffListe->Down());
+
+    // the entry over, the same click changes the page
+    saisieEnPlaceOuverte = false;
+    FinSaisie = 0;
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageCahierRecapitulatif).center());
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(PageCahierDeTexte(), 3);
 }
 
 // Office users: the notebook's access right opens the three pages, the entry right words them;

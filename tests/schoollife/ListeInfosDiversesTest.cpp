@@ -446,6 +446,22 @@ TEST_F(ListeInfosDiverses, TravailDuLeJourParGenre) {
     EXPECT_FALSE(ListeInfoDiversesOuverte());
 }
 
+// Within a genre the works follow the work table's order: by entry, then by text, not by creation.
+TEST_F(ListeInfosDiverses, TravailDonneDansLOrdreDesCahiers) {
+    ASSERT_TRUE(CreerCahierDeTexte("Mardi", e.mardi, essai::Semaines({2})));
+    const uint32_t mardi = Numero(UniteCahiersDeTexte());
+    ASSERT_TRUE(CreerCahierDeTexte("Jeudi", e.jeudi, essai::Semaines({1})));
+    const uint32_t jeudi = Numero(UniteCahiersDeTexte());
+    ASSERT_TRUE(CreerTravailAFaire("Zoologie", kTravailAFaire, jeudi, Q::Jour(10)));
+    ASSERT_TRUE(CreerTravailAFaire("Exercice B", kTravailAFaire, mardi, Q::Jour(10)));
+    ASSERT_TRUE(CreerTravailAFaire("Exercice A", kTravailAFaire, mardi, Q::Jour(10)));
+    ASSERT_TRUE(CreerTravailAFaire("Apprendre", kTravailAApprendre, jeudi, Q::Jour(10)));
+    const auto lignes = ConstruireLignesInfosDiverses(kInfosTravauxDonnes, ObjetTravauxDonnes(e.jeudi, Q::Jour(10), 0));
+    EXPECT_EQ(Textes(lignes, &LigneInfosDiverses::Texte),
+              (std::vector<std::string>{LireGenreTravailAFaire(kTravailAApprendre), "Apprendre", LireGenreTravailAFaire(kTravailAFaire),
+                                        "Exercice A", "Exercice B", "Zoologie"}));
+}
+
 // ---------------------------------------------------------------- the window
 
 // A modeless window stays open on top; a second opening answers 2 and changes nothing; the caller
