@@ -1113,16 +1113,27 @@ bool PeutCopierCahierDeTexte() {
     return f && etatCahierSC.CoursSelectionneCahier && f->CahierAffiche();
 }
 
+namespace {
+
+// Paste and delete change the entry: only with the right to write the notebook, outside
+// consultation, on an occurrence that takes place; per class too, for a teacher's own courses.
+bool CommandeEcritureOuverteSC(const TFicheAffSaisieCahier& f) {
+    return AdministrationEcrans.AutoriseSaisieCahierDeTexte() && ModeAcces != kAccesConsultation && !f.SeanceEnLectureSeule() &&
+           (!EnseignantConnecteSC() || ProfesseurConnecte == f.ProfesseurAffiche());
+}
+
+} // namespace
+
 bool PeutCollerCahierDeTexte() {
     const TFicheAffSaisieCahier* f = FicheSC();
     if (!f || !etatCahierSC.CoursSelectionneCahier || etatCahierSC.DateAfficheeCahier == 0 || !etatCahierSC.CahierDeTexteCopie) return false;
-    return !EnseignantConnecteSC() || ProfesseurConnecte == f->ProfesseurAffiche();
+    return CommandeEcritureOuverteSC(*f);
 }
 
 bool PeutSupprimerCahierDeTexte() {
     const TFicheAffSaisieCahier* f = FicheSC();
     if (!f || !etatCahierSC.CoursSelectionneCahier || !f->CahierAffiche()) return false;
-    return !EnseignantConnecteSC() || ProfesseurConnecte == f->ProfesseurAffiche();
+    return CommandeEcritureOuverteSC(*f);
 }
 
 void CopierCahierDeTexte() {
@@ -1136,7 +1147,7 @@ void CollerCahierDeTexte() {
     TFicheAffSaisieCahier* f = FicheSC();
     if (!f || EditionEnCoursSC()) return;
     f->TerminerSaisie();
-    if (!f->SaisieOuverte()) return;
+    if (!PeutCollerCahierDeTexte()) return;
     // the copied entry is looked for before anything of the shown one goes
     const uint32_t copie = etatCahierSC.CahierDeTexteCopie;
     if (!LireCahierSC(copie)) {
@@ -1159,7 +1170,7 @@ void SupprimerCahierDeTexteAffiche() {
     TFicheAffSaisieCahier* f = FicheSC();
     if (!f || EditionEnCoursSC()) return;
     f->TerminerSaisie();
-    if (!f->CahierAffiche() || !f->SaisieOuverte()) return;
+    if (!PeutSupprimerCahierDeTexte()) return;
     if (AfficherMessage(true, CleSaisie("EcnAffSaisieCahierConfirmerSuppression"), "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return;
     if (AllerAuCahierSC(f->CahierAffiche())) SupprimerCahierDeTexte();
     f->OublierCahier();

@@ -425,12 +425,15 @@ TEST_F(SaisieCahierEcran, SeanceAnnuleeEnLectureSeule) {
     EXPECT_EQ(Utf8SaisieCahier(F()->EditTitre->Text()), "Prevu");
     EXPECT_FALSE(F()->PanelDetailCDT->isEnabled());
     EXPECT_FALSE(F()->CBPublie->isEnabled());
+    EXPECT_FALSE(RegistreCoquille().Active(kCmdSupprimerCahierDeTexte)) << "an enabled delete would do nothing";
+    ASSERT_TRUE(Commande(kCmdCopierCahierDeTexte));
+    EXPECT_FALSE(RegistreCoquille().Active(kCmdCollerCahierDeTexte));
     Image("SaisieCahier-superviseur-seance-annulee");
 }
 
 // LEROY logged in with a profile that lets him write the notebook: per teacher his own week, his
-// typed title kept; per class (6A) the consultation caption, nothing editable, and paste and delete
-// off on DUPONT's course.
+// typed title kept; per class (6A) the consultation caption, nothing editable, paste on his own
+// next lesson done, and paste and delete off on DUPONT's course.
 TEST_F(SaisieCahierEcran, EnseignantSaisitSonCahierEtConsulteParClasse) {
     uint8_t horsLigne[kTailleBlocHorsLigne] = {}, enseignant[kTailleBlocProf] = {}, web[kTailleBlocProf] = {};
     for (int i : {0, 1, 4, 5, 6, 9, 10}) horsLigne[i] = 1;
@@ -456,6 +459,22 @@ TEST_F(SaisieCahierEcran, EnseignantSaisitSonCahierEtConsulteParClasse) {
     ASSERT_TRUE(Ouvrir(true));
     EXPECT_EQ(Utf8SaisieCahier(F()->LAbelTitreAffichage->Caption()),
               " " + Utf8SaisieCahier(TraduireCle("EcnAffSaisieCahierTitreConsultFicheProf")) + "  ");
+    CliquerCours(e.lundiA);
+    ASSERT_EQ(EtatCahier().CoursSelectionneCahier, e.lundiA);
+    EXPECT_FALSE(F()->PanelDetailCDT->isEnabled());
+    EXPECT_TRUE(RegistreCoquille().Active(kCmdSupprimerCahierDeTexte)) << "his own course";
+    // his next French lesson of 6A, reached with the button, takes the copy
+    ASSERT_TRUE(F()->BtnSuivant->isEnabled());
+    QTest::mouseClick(F()->BtnSuivant, Qt::LeftButton);
+    QApplication::processEvents();
+    const uint32_t suivant = EtatCahier().CoursSelectionneCahier;
+    const int32_t semaineSuivante = F()->SemaineChoisie();
+    ASSERT_NE(suivant, 0u);
+    ASSERT_EQ(F()->CahierAffiche(), 0u);
+    ASSERT_TRUE(RegistreCoquille().Active(kCmdCollerCahierDeTexte)) << "his own course";
+    ASSERT_TRUE(Commande(kCmdCollerCahierDeTexte));
+    EXPECT_EQ(Utf8SaisieCahier(F()->EditTitre->Text()), "Exercices 3 et 4") << "an enabled paste pastes";
+
     CliquerCours(e.mardi);
     ASSERT_EQ(EtatCahier().CoursSelectionneCahier, e.mardi);
     EXPECT_EQ(F()->ProfesseurAffiche(), e.dupont);
@@ -465,6 +484,7 @@ TEST_F(SaisieCahierEcran, EnseignantSaisitSonCahierEtConsulteParClasse) {
 
     EnregistrerEtRelire();
     EXPECT_EQ(Lire(e.lundiA).Titre, "Exercices 3 et 4");
+    EXPECT_EQ(Lire(suivant, semaineSuivante).Titre, "Exercices 3 et 4");
     EXPECT_FALSE(Lire(e.mardi).Existe);
 }
 
