@@ -15,9 +15,11 @@
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/MarquesGrille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/TvlGrille.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclDessin.h"
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "homework/ListeCategoriesCahier.h"
@@ -44,6 +46,7 @@
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/utilisateurs/ModeAcces.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 
 namespace tvl {
@@ -472,6 +475,16 @@ void SaisieCahierInterne::CreerGrille(TFicheAffSaisieCahier& f) {
     if (!g) return;
     g->setObjectName("GrilleVyxProf");
     g->SetAlign(vcl::TAlign::alClient);
+    // where no lesson can be, the cell is hatched; the afternoon starts under a blue line
+    g->OnDrawCell = [g, &f](vcl::TObject*, int colonne, int ligne, const vcl::TRect& r) {
+        vcl::TCanvas& c = g->PanelCellules()->Canvas();
+        g->DessinerCelluleZoom(c, r, colonne, ligne);
+        const int32_t placeSemaine = ligne + (colonne + g->PremierJour() - 1) * PlacesParJourGrille();
+        const uint32_t place = ConvertirPlaceSemaineEnPlace(placeSemaine, f.SemaineChoisie());
+        if (EstDemiJourneeNonOuvree(placeSemaine) || !EstPlaceOuvree(place) || ConvertirPlaceEnDate(place) < PremierJourAnneeSaisie())
+            HachurerRectangle(c, r, 4, vcl::clBlack, vcl::clWhite);
+        if (ligne == PremierePlaceApresMidiGrille()) DessinerLigneMidi(c, r, r.Top + 1);
+    };
     g->Reponses.SeanceCahierEchue = [&f](uint32_t cours) {
         uint32_t ident = 0;
         std::string titre;

@@ -295,6 +295,36 @@ TEST_F(SaisieCahierEcran, PieceJointeSansRienAttacherNeLaissePasDEntree) {
     EXPECT_FALSE(Lire(e.jeudi).Existe);
 }
 
+// Week 7's Friday is a public holiday: its empty cells are hatched black and white, while
+// Thursday's empty cell of the same hour shows the grid's plain colour.
+TEST_F(SaisieCahierEcran, JourFerieHachureSurLaGrille) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ASSERT_TRUE(Ouvrir(false));
+    TaperDate("12/10/2026");
+    ASSERT_EQ(F()->SemaineChoisie(), 7);
+    TGrilleZoom* g = F()->GrilleVyxProf.get();
+    ASSERT_TRUE(g);
+    g->PanelCellules()->repaint();
+    const QImage image = g->PanelCellules()->grab().toImage();
+    const int parJour = int(PlacesParJourGrille());
+    auto noirsEtBlancs = [&](int jour) {
+        const vcl::TRect r = g->RectangleCellule(TCoordonneeGrille{jour - (g->PremierJour() - 1), parJour - 1});
+        int noirs = 0, blancs = 0;
+        for (int x = r.Left + 6; x < r.Right - 6; ++x)
+            for (int y = r.Top + 6; y < r.Bottom - 6; ++y) {
+                const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+                noirs += p == 0;
+                blancs += p == 0xFFFFFF;
+            }
+        return std::pair(noirs, blancs);
+    };
+    const auto [noirsVendredi, blancsVendredi] = noirsEtBlancs(4);
+    EXPECT_GT(noirsVendredi, 20) << "the holiday is hatched";
+    EXPECT_GT(blancsVendredi, 20);
+    EXPECT_EQ(noirsEtBlancs(3).first, 0) << "a worked day is not";
+    Image("SaisieCahier-superviseur-jour-ferie");
+}
+
 // A date that is no working day is refused and the picker shows the occurrence's date again; the
 // occurrence stays the same.
 TEST_F(SaisieCahierEcran, DateRefuseeRevientALaDateDeLaSeance) {
