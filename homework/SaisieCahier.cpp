@@ -1006,11 +1006,14 @@ void TFicheAffSaisieCahier::BtnPrecedentClick() { AllerASeance(coursPrecedent_, 
 void TFicheAffSaisieCahier::BtnSuivantClick() { AllerASeance(coursSuivant_, dateSuivante_); }
 
 void TFicheAffSaisieCahier::Disposer() {
+    const int classe = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4;
     if (QWidget* hote = ecranSaisieCahier.Hote(); hote && etatCahierSC.SaisieCahierAffichee) {
         PanelFond->SetBounds(0, 0, hote->width(), hote->height());
-        // the grid and the work list grow with the room the main window gives
-        PanelGrilleEtNavigation->SetWidth(hote->width() > 1380 ? 650 : hote->width() >= 1024 ? 500 : 400);
-        PanelListeTAF->SetHeight(hote->height() >= 700 ? 250 : 140);
+        // the grid and the work list grow with the main window's width class, and past the fourth
+        // with the room the host gives
+        const bool petit = classe <= 3, moyen = classe == 4;
+        PanelGrilleEtNavigation->SetWidth(petit ? 400 : moyen || hote->width() <= 1380 ? 500 : 650);
+        PanelListeTAF->SetHeight(petit ? 140 : moyen || hote->height() < 700 ? 250 : 400);
     }
     const int largeur = GroupBoxCDT->parentWidget() ? GroupBoxCDT->parentWidget()->width() : 500;
     const int hauteur = GroupBoxCDT->parentWidget() ? GroupBoxCDT->parentWidget()->height() : 300;
@@ -1035,7 +1038,6 @@ void TFicheAffSaisieCahier::Disposer() {
         b->SetBounds(112, 0, 24, 22);
         liste->SetBounds(140, 4, std::max(10, w - 142), 18);
     }
-    const int classe = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4;
     d_->Travaux->DisposerColonnesTravaux(PanelListeTAF->Width(), classe);
     const int milieu = PanelNavigation->Width() / 2;
     BtnPrecedent->SetBounds(std::max(0, milieu - 10 - 120), 3, 120, 24);

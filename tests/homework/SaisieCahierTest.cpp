@@ -325,6 +325,31 @@ TEST_F(SaisieCahierEcran, JourFerieHachureSurLaGrille) {
     Image("SaisieCahier-superviseur-jour-ferie");
 }
 
+// The grid's width and the work list's height follow the main window's width class: small up to
+// the third, middle at the fourth, and above it the host's room (650 past 1380 pixels wide, 400
+// from 700 pixels high).
+TEST_F(SaisieCahierEcran, DispositionSuitLaClasseDeLargeur) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    essai::GardeCrochet<TDispositionFenetrePrincipale*> garde{DispositionFenetrePrincipale};
+    TDispositionFenetrePrincipale disposition;
+    DispositionFenetrePrincipale = &disposition;
+    fenetre.resize(1400, 760);
+    hote->setGeometry(0, 0, 1400, 760);
+    ASSERT_TRUE(Ouvrir(false));
+    struct Cas {
+        int Classe, Largeur, Hauteur, Grille, Travaux;
+    };
+    for (const Cas& k : {Cas{2, 1400, 760, 400, 140}, Cas{4, 1400, 760, 500, 250}, Cas{6, 1400, 760, 650, 400},
+                         Cas{6, 1300, 690, 500, 250}}) {
+        disposition.ClasseLargeur = k.Classe;
+        hote->setGeometry(0, 0, k.Largeur, k.Hauteur);
+        DisposerSaisieCahier();
+        EXPECT_EQ(F()->PanelGrilleEtNavigation->Width(), k.Grille) << "class " << k.Classe << ", " << k.Largeur;
+        EXPECT_EQ(F()->PanelListeTAF->Height(), k.Travaux) << "class " << k.Classe << ", " << k.Hauteur;
+    }
+    Image("SaisieCahier-superviseur-classe-6");
+}
+
 // A date that is no working day is refused and the picker shows the occurrence's date again; the
 // occurrence stays the same.
 TEST_F(SaisieCahierEcran, DateRefuseeRevientALaDateDeLaSeance) {
