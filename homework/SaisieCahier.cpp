@@ -732,6 +732,8 @@ void TFicheAffSaisieCahier::ActualiserTitreCahier() {
     if (!c) {
         PanelTitreCahier->SetCaption(" " + CleSaisie("EcnAffSaisieCahierSelectionnerCours"));
         PanelTitreCahier->Font().SetColor(vcl::clRed);
+        // the caption is its own hint: no longer the occurrence left
+        PanelTitreCahier->SetHint(PanelTitreCahier->Caption());
         return;
     }
     std::string t = "  " + FormaterDateHeure("dddd d mmmm yyyy", dateSeance_) + " - " + NomClasseOuGroupeSC(*c) + " - " + LireLibelleMatiere(c->Matiere);

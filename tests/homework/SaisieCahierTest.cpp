@@ -219,6 +219,11 @@ TEST_F(SaisieCahierEcran, TitreTapeCreeLEntreeEtTitreBlancAucune) {
     ASSERT_EQ(EtatCahier().CoursSelectionneCahier, e.jeudi);
     TaperTitre("    ");
     EXPECT_EQ(F()->CahierAffiche(), 0u);
+    // Ctrl and a click let the occurrence go: the caption and its hint say to pick one
+    CliquerPlace(12, Qt::ControlModifier);
+    EXPECT_EQ(EtatCahier().CoursSelectionneCahier, 0u);
+    EXPECT_EQ(Utf8SaisieCahier(F()->PanelTitreCahier->Hint()), " " + Utf8SaisieCahier(TraduireCle("EcnAffSaisieCahierSelectionnerCours")));
+    EXPECT_FALSE(F()->EditTitre->isEnabled());
 
     EnregistrerEtRelire();
     EXPECT_EQ(Lire(e.mardi).Titre, "Les fractions");
