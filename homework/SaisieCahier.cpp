@@ -992,6 +992,10 @@ void TFicheAffSaisieCahier::AllerASeance(uint32_t cours, double date) {
     etatCahierSC.DateAfficheeCahier = dateSeance_;
     PlacerSemaineSurDate();
     if (GrilleVyxProf) {
+        // the day reached is the grid's selected column
+        bool ouvre = false;
+        const int32_t jour = ConvertirDecalageEnJourOuvre(CalculerDecalageJourDate(dateSeance_), ouvre);
+        if (ouvre) GrilleVyxProf->SelectionnerColonne(jour - (GrilleVyxProf->PremierJour() - 1) + 1);
         if (parClasse_) AfficherSemaineGrilleClasse(*GrilleVyxProf, semaine_, 0);
         else AfficherSemaineGrille(*GrilleVyxProf, semaine_, 0);
     }

@@ -356,7 +356,7 @@ TEST_F(SaisieCahierEcran, DispositionSuitLaClasseDeLargeur) {
 }
 
 // A date that is no working day is refused and the picker shows the occurrence's date again; the
-// occurrence stays the same.
+// occurrence stays the same. The next lesson's button then selects its day in the grid.
 TEST_F(SaisieCahierEcran, DateRefuseeRevientALaDateDeLaSeance) {
     ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
     ASSERT_TRUE(Ouvrir(false));
@@ -368,6 +368,14 @@ TEST_F(SaisieCahierEcran, DateRefuseeRevientALaDateDeLaSeance) {
     EXPECT_EQ(F()->DateSeance(), Q::Jour(29));
     EXPECT_EQ(EtatCahier().CoursSelectionneCahier, e.mardi);
     EXPECT_EQ(F()->SemaineChoisie(), kSemaine);
+
+    // the next lesson, Thursday's, reached with its button: its day becomes the selected column
+    const int colonneMardi = F()->GrilleVyxProf->ColonneSelectionnee();
+    QTest::mouseClick(F()->BtnSuivant, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(EtatCahier().CoursSelectionneCahier, e.jeudi);
+    EXPECT_EQ(F()->DateSeance(), Q::Jour(1, 10));
+    EXPECT_EQ(F()->GrilleVyxProf->ColonneSelectionnee(), colonneMardi + 2) << "Thursday, two days after Tuesday";
 }
 
 // Copy on Tuesday, paste on Thursday which holds an entry: the question is asked, and on Yes
