@@ -15,9 +15,11 @@
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/MarquesGrille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/TvlGrille.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclDessin.h"
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "homework/ListeCategoriesCahier.h"
@@ -44,6 +46,7 @@
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/utilisateurs/ModeAcces.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 
 namespace tvl {
@@ -472,6 +475,16 @@ void SaisieCahierInterne::CreerGrille(TFicheAffSaisieCahier& f) {
     if (!g) return;
     g->setObjectName("GrilleVyxProf");
     g->SetAlign(vcl::TAlign::alClient);
+    // where no lesson can be, the cell is hatched; the afternoon starts under a blue line
+    g->OnDrawCell = [g, &f](vcl::TObject*, int colonne, int ligne, const vcl::TRect& r) {
+        vcl::TCanvas& c = g->PanelCellules()->Canvas();
+        g->DessinerCelluleZoom(c, r, colonne, ligne);
+        const int32_t placeSemaine = ligne + (colonne + g->PremierJour() - 1) * PlacesParJourGrille();
+        const uint32_t place = ConvertirPlaceSemaineEnPlace(placeSemaine, f.SemaineChoisie());
+        if (EstDemiJourneeNonOuvree(placeSemaine) || !EstPlaceOuvree(place) || ConvertirPlaceEnDate(place) < PremierJourAnneeSaisie())
+            HachurerRectangle(c, r, 4, vcl::clBlack, vcl::clWhite);
+        if (ligne == PremierePlaceApresMidiGrille()) DessinerLigneMidi(c, r, r.Top + 1);
+    };
     g->Reponses.SeanceCahierEchue = [&f](uint32_t cours) {
         uint32_t ident = 0;
         std::string titre;
@@ -719,6 +732,8 @@ void TFicheAffSaisieCahier::ActualiserTitreCahier() {
     if (!c) {
         PanelTitreCahier->SetCaption(" " + CleSaisie("EcnAffSaisieCahierSelectionnerCours"));
         PanelTitreCahier->Font().SetColor(vcl::clRed);
+        // the caption is its own hint: no longer the occurrence left
+        PanelTitreCahier->SetHint(PanelTitreCahier->Caption());
         return;
     }
     std::string t = "  " + FormaterDateHeure("dddd d mmmm yyyy", dateSeance_) + " - " + NomClasseOuGroupeSC(*c) + " - " + LireLibelleMatiere(c->Matiere);
@@ -977,6 +992,10 @@ void TFicheAffSaisieCahier::AllerASeance(uint32_t cours, double date) {
     etatCahierSC.DateAfficheeCahier = dateSeance_;
     PlacerSemaineSurDate();
     if (GrilleVyxProf) {
+        // the day reached is the grid's selected column
+        bool ouvre = false;
+        const int32_t jour = ConvertirDecalageEnJourOuvre(CalculerDecalageJourDate(dateSeance_), ouvre);
+        if (ouvre) GrilleVyxProf->SelectionnerColonne(jour - (GrilleVyxProf->PremierJour() - 1) + 1);
         if (parClasse_) AfficherSemaineGrilleClasse(*GrilleVyxProf, semaine_, 0);
         else AfficherSemaineGrille(*GrilleVyxProf, semaine_, 0);
     }
@@ -993,11 +1012,14 @@ void TFicheAffSaisieCahier::BtnPrecedentClick() { AllerASeance(coursPrecedent_, 
 void TFicheAffSaisieCahier::BtnSuivantClick() { AllerASeance(coursSuivant_, dateSuivante_); }
 
 void TFicheAffSaisieCahier::Disposer() {
+    const int classe = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4;
     if (QWidget* hote = ecranSaisieCahier.Hote(); hote && etatCahierSC.SaisieCahierAffichee) {
         PanelFond->SetBounds(0, 0, hote->width(), hote->height());
-        // the grid and the work list grow with the room the main window gives
-        PanelGrilleEtNavigation->SetWidth(hote->width() > 1380 ? 650 : hote->width() >= 1024 ? 500 : 400);
-        PanelListeTAF->SetHeight(hote->height() >= 700 ? 250 : 140);
+        // the grid and the work list grow with the main window's width class, and past the fourth
+        // with the room the host gives
+        const bool petit = classe <= 3, moyen = classe == 4;
+        PanelGrilleEtNavigation->SetWidth(petit ? 400 : moyen || hote->width() <= 1380 ? 500 : 650);
+        PanelListeTAF->SetHeight(petit ? 140 : moyen || hote->height() < 700 ? 250 : 400);
     }
     const int largeur = GroupBoxCDT->parentWidget() ? GroupBoxCDT->parentWidget()->width() : 500;
     const int hauteur = GroupBoxCDT->parentWidget() ? GroupBoxCDT->parentWidget()->height() : 300;
@@ -1022,7 +1044,6 @@ void TFicheAffSaisieCahier::Disposer() {
         b->SetBounds(112, 0, 24, 22);
         liste->SetBounds(140, 4, std::max(10, w - 142), 18);
     }
-    const int classe = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4;
     d_->Travaux->DisposerColonnesTravaux(PanelListeTAF->Width(), classe);
     const int milieu = PanelNavigation->Width() / 2;
     BtnPrecedent->SetBounds(std::max(0, milieu - 10 - 120), 3, 120, 24);
@@ -1113,16 +1134,27 @@ bool PeutCopierCahierDeTexte() {
     return f && etatCahierSC.CoursSelectionneCahier && f->CahierAffiche();
 }
 
+namespace {
+
+// Paste and delete change the entry: only with the right to write the notebook, outside
+// consultation, on an occurrence that takes place; per class too, for a teacher's own courses.
+bool CommandeEcritureOuverteSC(const TFicheAffSaisieCahier& f) {
+    return AdministrationEcrans.AutoriseSaisieCahierDeTexte() && ModeAcces != kAccesConsultation && !f.SeanceEnLectureSeule() &&
+           (!EnseignantConnecteSC() || ProfesseurConnecte == f.ProfesseurAffiche());
+}
+
+} // namespace
+
 bool PeutCollerCahierDeTexte() {
     const TFicheAffSaisieCahier* f = FicheSC();
     if (!f || !etatCahierSC.CoursSelectionneCahier || etatCahierSC.DateAfficheeCahier == 0 || !etatCahierSC.CahierDeTexteCopie) return false;
-    return !EnseignantConnecteSC() || ProfesseurConnecte == f->ProfesseurAffiche();
+    return CommandeEcritureOuverteSC(*f);
 }
 
 bool PeutSupprimerCahierDeTexte() {
     const TFicheAffSaisieCahier* f = FicheSC();
     if (!f || !etatCahierSC.CoursSelectionneCahier || !f->CahierAffiche()) return false;
-    return !EnseignantConnecteSC() || ProfesseurConnecte == f->ProfesseurAffiche();
+    return CommandeEcritureOuverteSC(*f);
 }
 
 void CopierCahierDeTexte() {
@@ -1136,7 +1168,7 @@ void CollerCahierDeTexte() {
     TFicheAffSaisieCahier* f = FicheSC();
     if (!f || EditionEnCoursSC()) return;
     f->TerminerSaisie();
-    if (!f->SaisieOuverte()) return;
+    if (!PeutCollerCahierDeTexte()) return;
     // the copied entry is looked for before anything of the shown one goes
     const uint32_t copie = etatCahierSC.CahierDeTexteCopie;
     if (!LireCahierSC(copie)) {
@@ -1159,7 +1191,7 @@ void SupprimerCahierDeTexteAffiche() {
     TFicheAffSaisieCahier* f = FicheSC();
     if (!f || EditionEnCoursSC()) return;
     f->TerminerSaisie();
-    if (!f->CahierAffiche() || !f->SaisieOuverte()) return;
+    if (!PeutSupprimerCahierDeTexte()) return;
     if (AfficherMessage(true, CleSaisie("EcnAffSaisieCahierConfirmerSuppression"), "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return;
     if (AllerAuCahierSC(f->CahierAffiche())) SupprimerCahierDeTexte();
     f->OublierCahier();

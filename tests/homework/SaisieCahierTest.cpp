@@ -219,6 +219,11 @@ TEST_F(SaisieCahierEcran, TitreTapeCreeLEntreeEtTitreBlancAucune) {
     ASSERT_EQ(EtatCahier().CoursSelectionneCahier, e.jeudi);
     TaperTitre("    ");
     EXPECT_EQ(F()->CahierAffiche(), 0u);
+    // Ctrl and a click let the occurrence go: the caption and its hint say to pick one
+    CliquerPlace(12, Qt::ControlModifier);
+    EXPECT_EQ(EtatCahier().CoursSelectionneCahier, 0u);
+    EXPECT_EQ(Utf8SaisieCahier(F()->PanelTitreCahier->Hint()), " " + Utf8SaisieCahier(TraduireCle("EcnAffSaisieCahierSelectionnerCours")));
+    EXPECT_FALSE(F()->EditTitre->isEnabled());
 
     EnregistrerEtRelire();
     EXPECT_EQ(Lire(e.mardi).Titre, "Les fractions");
@@ -295,8 +300,63 @@ TEST_F(SaisieCahierEcran, PieceJointeSansRienAttacherNeLaissePasDEntree) {
     EXPECT_FALSE(Lire(e.jeudi).Existe);
 }
 
+// Week 7's Friday is a public holiday: its empty cells are hatched black and white, while
+// Thursday's empty cell of the same hour shows the grid's plain colour.
+TEST_F(SaisieCahierEcran, JourFerieHachureSurLaGrille) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ASSERT_TRUE(Ouvrir(false));
+    TaperDate("12/10/2026");
+    ASSERT_EQ(F()->SemaineChoisie(), 7);
+    TGrilleZoom* g = F()->GrilleVyxProf.get();
+    ASSERT_TRUE(g);
+    g->PanelCellules()->repaint();
+    const QImage image = g->PanelCellules()->grab().toImage();
+    const int parJour = int(PlacesParJourGrille());
+    auto noirsEtBlancs = [&](int jour) {
+        const vcl::TRect r = g->RectangleCellule(TCoordonneeGrille{jour - (g->PremierJour() - 1), parJour - 1});
+        int noirs = 0, blancs = 0;
+        for (int x = r.Left + 6; x < r.Right - 6; ++x)
+            for (int y = r.Top + 6; y < r.Bottom - 6; ++y) {
+                const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+                noirs += p == 0;
+                blancs += p == 0xFFFFFF;
+            }
+        return std::pair(noirs, blancs);
+    };
+    const auto [noirsVendredi, blancsVendredi] = noirsEtBlancs(4);
+    EXPECT_GT(noirsVendredi, 20) << "the holiday is hatched";
+    EXPECT_GT(blancsVendredi, 20);
+    EXPECT_EQ(noirsEtBlancs(3).first, 0) << "a worked day is not";
+    Image("SaisieCahier-superviseur-jour-ferie");
+}
+
+// The grid's width and the work list's height follow the main window's width class: small up to
+// the third, middle at the fourth, and above it the host's room (650 past 1380 pixels wide, 400
+// from 700 pixels high).
+TEST_F(SaisieCahierEcran, DispositionSuitLaClasseDeLargeur) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    essai::GardeCrochet<TDispositionFenetrePrincipale*> garde{DispositionFenetrePrincipale};
+    TDispositionFenetrePrincipale disposition;
+    DispositionFenetrePrincipale = &disposition;
+    fenetre.resize(1400, 760);
+    hote->setGeometry(0, 0, 1400, 760);
+    ASSERT_TRUE(Ouvrir(false));
+    struct Cas {
+        int Classe, Largeur, Hauteur, Grille, Travaux;
+    };
+    for (const Cas& k : {Cas{2, 1400, 760, 400, 140}, Cas{4, 1400, 760, 500, 250}, Cas{6, 1400, 760, 650, 400},
+                         Cas{6, 1300, 690, 500, 250}}) {
+        disposition.ClasseLargeur = k.Classe;
+        hote->setGeometry(0, 0, k.Largeur, k.Hauteur);
+        DisposerSaisieCahier();
+        EXPECT_EQ(F()->PanelGrilleEtNavigation->Width(), k.Grille) << "class " << k.Classe << ", " << k.Largeur;
+        EXPECT_EQ(F()->PanelListeTAF->Height(), k.Travaux) << "class " << k.Classe << ", " << k.Hauteur;
+    }
+    Image("SaisieCahier-superviseur-classe-6");
+}
+
 // A date that is no working day is refused and the picker shows the occurrence's date again; the
-// occurrence stays the same.
+// occurrence stays the same. The next lesson's button then selects its day in the grid.
 TEST_F(SaisieCahierEcran, DateRefuseeRevientALaDateDeLaSeance) {
     ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
     ASSERT_TRUE(Ouvrir(false));
@@ -308,6 +368,14 @@ TEST_F(SaisieCahierEcran, DateRefuseeRevientALaDateDeLaSeance) {
     EXPECT_EQ(F()->DateSeance(), Q::Jour(29));
     EXPECT_EQ(EtatCahier().CoursSelectionneCahier, e.mardi);
     EXPECT_EQ(F()->SemaineChoisie(), kSemaine);
+
+    // the next lesson, Thursday's, reached with its button: its day becomes the selected column
+    const int colonneMardi = F()->GrilleVyxProf->ColonneSelectionnee();
+    QTest::mouseClick(F()->BtnSuivant, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(EtatCahier().CoursSelectionneCahier, e.jeudi);
+    EXPECT_EQ(F()->DateSeance(), Q::Jour(1, 10));
+    EXPECT_EQ(F()->GrilleVyxProf->ColonneSelectionnee(), colonneMardi + 2) << "Thursday, two days after Tuesday";
 }
 
 // Copy on Tuesday, paste on Thursday which holds an entry: the question is asked, and on Yes
@@ -425,12 +493,15 @@ TEST_F(SaisieCahierEcran, SeanceAnnuleeEnLectureSeule) {
     EXPECT_EQ(Utf8SaisieCahier(F()->EditTitre->Text()), "Prevu");
     EXPECT_FALSE(F()->PanelDetailCDT->isEnabled());
     EXPECT_FALSE(F()->CBPublie->isEnabled());
+    EXPECT_FALSE(RegistreCoquille().Active(kCmdSupprimerCahierDeTexte)) << "an enabled delete would do nothing";
+    ASSERT_TRUE(Commande(kCmdCopierCahierDeTexte));
+    EXPECT_FALSE(RegistreCoquille().Active(kCmdCollerCahierDeTexte));
     Image("SaisieCahier-superviseur-seance-annulee");
 }
 
 // LEROY logged in with a profile that lets him write the notebook: per teacher his own week, his
-// typed title kept; per class (6A) the consultation caption, nothing editable, and paste and delete
-// off on DUPONT's course.
+// typed title kept; per class (6A) the consultation caption, nothing editable, paste on his own
+// next lesson done, and paste and delete off on DUPONT's course.
 TEST_F(SaisieCahierEcran, EnseignantSaisitSonCahierEtConsulteParClasse) {
     uint8_t horsLigne[kTailleBlocHorsLigne] = {}, enseignant[kTailleBlocProf] = {}, web[kTailleBlocProf] = {};
     for (int i : {0, 1, 4, 5, 6, 9, 10}) horsLigne[i] = 1;
@@ -456,6 +527,22 @@ TEST_F(SaisieCahierEcran, EnseignantSaisitSonCahierEtConsulteParClasse) {
     ASSERT_TRUE(Ouvrir(true));
     EXPECT_EQ(Utf8SaisieCahier(F()->LAbelTitreAffichage->Caption()),
               " " + Utf8SaisieCahier(TraduireCle("EcnAffSaisieCahierTitreConsultFicheProf")) + "  ");
+    CliquerCours(e.lundiA);
+    ASSERT_EQ(EtatCahier().CoursSelectionneCahier, e.lundiA);
+    EXPECT_FALSE(F()->PanelDetailCDT->isEnabled());
+    EXPECT_TRUE(RegistreCoquille().Active(kCmdSupprimerCahierDeTexte)) << "his own course";
+    // his next French lesson of 6A, reached with the button, takes the copy
+    ASSERT_TRUE(F()->BtnSuivant->isEnabled());
+    QTest::mouseClick(F()->BtnSuivant, Qt::LeftButton);
+    QApplication::processEvents();
+    const uint32_t suivant = EtatCahier().CoursSelectionneCahier;
+    const int32_t semaineSuivante = F()->SemaineChoisie();
+    ASSERT_NE(suivant, 0u);
+    ASSERT_EQ(F()->CahierAffiche(), 0u);
+    ASSERT_TRUE(RegistreCoquille().Active(kCmdCollerCahierDeTexte)) << "his own course";
+    ASSERT_TRUE(Commande(kCmdCollerCahierDeTexte));
+    EXPECT_EQ(Utf8SaisieCahier(F()->EditTitre->Text()), "Exercices 3 et 4") << "an enabled paste pastes";
+
     CliquerCours(e.mardi);
     ASSERT_EQ(EtatCahier().CoursSelectionneCahier, e.mardi);
     EXPECT_EQ(F()->ProfesseurAffiche(), e.dupont);
@@ -465,6 +552,7 @@ TEST_F(SaisieCahierEcran, EnseignantSaisitSonCahierEtConsulteParClasse) {
 
     EnregistrerEtRelire();
     EXPECT_EQ(Lire(e.lundiA).Titre, "Exercices 3 et 4");
+    EXPECT_EQ(Lire(suivant, semaineSuivante).Titre, "Exercices 3 et 4");
     EXPECT_FALSE(Lire(e.mardi).Existe);
 }
 
