@@ -400,7 +400,8 @@ TFicheAffSaisieCahier::TFicheAffSaisieCahier(bool parClasse, QWidget* owner)
     QObject::connect(BtnSuivant, &QPushButton::clicked, this, [this] { BtnSuivantClick(); });
     QObject::connect(BtnInfosDiverses, &QPushButton::clicked, this, [this] {
         TerminerSaisie();
-        CliquerBoutonTravailDonne(PanelTitreCahier, PanelGrilleEtCDT, etatCahierSC.CoursSelectionneCahier, professeur_, dateSeance_);
+        CliquerBoutonTravailDonne(PanelTitreCahier, PanelGrilleEtCDT, etatCahierSC.CoursSelectionneCahier, parClasse_ ? 0 : professeur_,
+                                  dateSeance_);
     });
     QObject::connect(SaisieDate, &QDateEdit::dateChanged, this, [this] {
         if (!reglageDate_ && SaisieDate->Date() != dateSeance_) ChoisirDate(SaisieDate->Date());
