@@ -204,13 +204,7 @@ void DessinerTitreCharge(TFicheChargeDeTravailDesClasses& f, const std::string& 
 
 void ModificationPeriodeCharge(TFichePeriodeAbsence*, const PeriodeDates& p) {
     ++etatCharge.RafraichissementsPeriode;
-    PeriodeRecapCDT.Dates = {std::floor(p.Debut), std::floor(p.Fin)};
-    PeriodeRecapCDT.Semaines = TMethodesDomaine::DomaineEntreDates(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, OrigineGrille());
-    if (TFicheChargeDeTravailDesClasses* f = etatCharge.Fiche)
-        if (TCustomDomaine* d = f->ObjetDomaine->LireDomaine(1)) {
-            d->DefinirDomaine(PeriodeRecapCDT.Semaines);
-            f->ObjetDomaine->Invalidate();
-        }
+    PrendrePeriodeRecap(p, etatCharge.Fiche ? etatCharge.Fiche->ObjetDomaine : nullptr);
     if (!etatCharge.EnPeriode) ActualiserChargeDeTravail(0);
 }
 

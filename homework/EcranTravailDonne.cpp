@@ -198,13 +198,7 @@ void DessinerTitreTravailDonne(TFicheRecapitulatifCahierTexte& f, const std::str
 
 void ModificationPeriodeTravailDonne(TFichePeriodeAbsence*, const PeriodeDates& p) {
     ++etatTravailDonne.RafraichissementsPeriode;
-    PeriodeRecapCDT.Dates = {std::floor(p.Debut), std::floor(p.Fin)};
-    PeriodeRecapCDT.Semaines = TMethodesDomaine::DomaineEntreDates(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, OrigineGrille());
-    if (TFicheRecapitulatifCahierTexte* f = etatTravailDonne.Fiche)
-        if (TCustomDomaine* d = f->ObjetDomaine->LireDomaine(1)) {
-            d->DefinirDomaine(PeriodeRecapCDT.Semaines);
-            f->ObjetDomaine->Invalidate();
-        }
+    PrendrePeriodeRecap(p, etatTravailDonne.Fiche ? etatTravailDonne.Fiche->ObjetDomaine : nullptr);
     if (!etatTravailDonne.EnPeriode) ActualiserRecapTravailDonne(0);
 }
 

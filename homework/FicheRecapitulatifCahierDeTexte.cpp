@@ -319,13 +319,7 @@ void PoserCible(const TFicheRecapitulatifCahierDeTexte& f) {
 
 void ModificationPeriode(TFichePeriodeAbsence*, const PeriodeDates& p) {
     ++etatRecap.RafraichissementsPeriode;
-    PeriodeRecapCDT.Dates = {std::floor(p.Debut), std::floor(p.Fin)};
-    PeriodeRecapCDT.Semaines = TMethodesDomaine::DomaineEntreDates(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, OrigineGrille());
-    if (TFicheRecapitulatifCahierDeTexte* f = etatRecap.Fiche)
-        if (TCustomDomaine* d = f->ObjetDomaine->LireDomaine(1)) {
-            d->DefinirDomaine(PeriodeRecapCDT.Semaines);
-            f->ObjetDomaine->Invalidate();
-        }
+    PrendrePeriodeRecap(p, etatRecap.Fiche ? etatRecap.Fiche->ObjetDomaine : nullptr);
     if (etatRecap.EnPeriode) return;
     OptionsRecapCDT.CoursAAfficher = 0;
     ActualiserRecapCahierDeTexte(true);

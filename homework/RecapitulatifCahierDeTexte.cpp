@@ -14,6 +14,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/ChoixSemainesAnnee.h"
 #include "controls/LiensCoquille.h"
+#include "controls/VclEdDom.h"
 #include "controls/VclObDom.h"
 #include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
@@ -30,6 +31,7 @@
 #include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlMatieres.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/utilisateurs/ParametresUtilisateur.h"
@@ -287,6 +289,16 @@ void InitialiserDomaineRecap(TObjetDomaine& objetDomaine) {
     if (PeriodeRecapCDT.Semaines.EstVide()) DomaineSemaineDuJour(PeriodeRecapCDT.Semaines);
     PreparerChoixSemainesAnnee(objetDomaine, meDomaineCommeListe, PeriodeRecapCDT.Semaines);
     DonnerDatesRecap();
+}
+
+void PrendrePeriodeRecap(const PeriodeDates& p, TObjetDomaine* selecteur) {
+    PeriodeRecapCDT.Dates = {std::floor(p.Debut), std::floor(p.Fin)};
+    PeriodeRecapCDT.Semaines = TMethodesDomaine::DomaineEntreDates(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, OrigineGrille());
+    if (!selecteur) return;
+    if (TCustomDomaine* d = selecteur->LireDomaine(1)) {
+        d->DefinirDomaine(PeriodeRecapCDT.Semaines);
+        selecteur->Invalidate();
+    }
 }
 
 void PlacerRecapSurSemaineCourante() {

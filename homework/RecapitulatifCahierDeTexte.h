@@ -44,6 +44,9 @@ extern PeriodeRecapCahierDeTexte PeriodeRecapCDT;
 // The selector prepared for the school year; an empty week set becomes the current week; the
 // selector shows the set and the dates follow it.
 void InitialiserDomaineRecap(TObjetDomaine& objetDomaine);
+// The period chooser's dates taken as the recap period (whole days, the weeks between them), shown
+// on the recap's week selector when it has one.
+void PrendrePeriodeRecap(const PeriodeDates& p, TObjetDomaine* selecteur);
 // The dates derived from the week set.
 void DonnerDatesRecap();
 // The week set becomes the current week; when that changes it, the dates follow and the docked
