@@ -534,20 +534,18 @@ bool TListeTAFSaisieCahier::DessinerEntete(TVyxCustomList* liste, int col, int r
     return true;
 }
 
-void TListeTAFSaisieCahier::DessinerDescription(TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState etat) {
-    if (DessinerEntete(liste, col, row, r)) return;
-    const LigneTravailCahier* l = Ligne(row - liste->FixedRows() + 1);
-    TCanvas& c = liste->Canvas();
-    const bool choisie = etat & gdSelected;
+namespace {
+
+// A body cell's background and its plain font, white on navy when the row is chosen.
+void PeindreFondCelluleTAF(TCanvas& c, const TRect& r, bool choisie) {
     c.Brush.Color = choisie ? clNavy : clWhite;
     c.FillRect(r);
-    if (!l) return;
     c.Font.SetColor(choisie ? clWhite : clBlack);
     c.Font.SetStyle(0);
-    std::string texte = descriptionEnAttente_;
-    if (l->Travail != 0) texte = LireLibelleTravailAFaire(l->Travail);
-    const int h = liste->DefaultRowHeight();
-    const std::vector<std::string> lignes = LignesTexte(texte);
+}
+
+// One text a line of the list's row height, as far as the cell goes.
+void DessinerLignesCelluleTAF(TCanvas& c, const TRect& r, int h, const std::vector<std::string>& lignes) {
     for (size_t i = 0; i < lignes.size(); ++i) {
         TRect b{r.Left, r.Top + int(i) * h, r.Right, std::min(r.Bottom, r.Top + int(i + 1) * h)};
         if (b.Top >= r.Bottom) break;
@@ -555,42 +553,43 @@ void TListeTAFSaisieCahier::DessinerDescription(TVyxCustomList* liste, int col, 
     }
 }
 
+} // namespace
+
+void TListeTAFSaisieCahier::DessinerDescription(TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState etat) {
+    if (DessinerEntete(liste, col, row, r)) return;
+    const LigneTravailCahier* l = Ligne(row - liste->FixedRows() + 1);
+    TCanvas& c = liste->Canvas();
+    PeindreFondCelluleTAF(c, r, etat & gdSelected);
+    if (!l) return;
+    std::string texte = descriptionEnAttente_;
+    if (l->Travail != 0) texte = LireLibelleTravailAFaire(l->Travail);
+    DessinerLignesCelluleTAF(c, r, liste->DefaultRowHeight(), LignesTexte(texte));
+}
+
 void TListeTAFSaisieCahier::DessinerDate(TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState etat) {
     if (DessinerEntete(liste, col, row, r)) return;
     const LigneTravailCahier* l = Ligne(row - liste->FixedRows() + 1);
     TCanvas& c = liste->Canvas();
-    const bool choisie = etat & gdSelected;
-    c.Brush.Color = choisie ? clNavy : clWhite;
-    c.FillRect(r);
+    PeindreFondCelluleTAF(c, r, etat & gdSelected);
     if (!l) return;
-    c.Font.SetColor(choisie ? clWhite : clBlack);
-    c.Font.SetStyle(0);
     double date = echeanceEnAttente_;
     if (l->Travail != 0) {
         const auto t = LireEnregistrement<TravailAFaire>(l->Travail);
         date = t ? t->DateEcheance : 0;
     }
-    TRect b{r.Left, r.Top, r.Right, std::min(r.Bottom, r.Top + liste->DefaultRowHeight())};
-    DessinerTexteCellule(c, b, 2, 0, DateCourteTravail(date), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    DessinerLignesCelluleTAF(c, r, liste->DefaultRowHeight(), {DateCourteTravail(date)});
 }
 
 void TListeTAFSaisieCahier::DessinerAttaches(TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState etat, bool fichiers) {
     if (DessinerEntete(liste, col, row, r)) return;
     const LigneTravailCahier* l = Ligne(row - liste->FixedRows() + 1);
     TCanvas& c = liste->Canvas();
-    const bool choisie = etat & gdSelected;
-    c.Brush.Color = choisie ? clNavy : clWhite;
-    c.FillRect(r);
+    PeindreFondCelluleTAF(c, r, etat & gdSelected);
     if (!l || l->Travail == 0) return;
-    c.Font.SetColor(choisie ? clWhite : clBlack);
-    c.Font.SetStyle(0);
     const LongSet& s = fichiers ? l->Documents : l->Sites;
-    const int h = liste->DefaultRowHeight();
-    for (uint32_t i = 1; i <= s.Nombre; ++i) {
-        TRect b{r.Left, r.Top + int(i - 1) * h, r.Right, std::min(r.Bottom, r.Top + int(i) * h)};
-        if (b.Top >= r.Bottom) break;
-        DessinerTexteCellule(c, b, 2, 0, LibelleDocument(s, int(i)), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    }
+    std::vector<std::string> libelles;
+    for (uint32_t i = 1; i <= s.Nombre; ++i) libelles.push_back(LibelleDocument(s, int(i)));
+    DessinerLignesCelluleTAF(c, r, liste->DefaultRowHeight(), libelles);
 }
 
 // ---------------------------------------------------------------- creation
