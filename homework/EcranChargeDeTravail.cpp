@@ -190,16 +190,10 @@ void DessinerCelluleCharge(TFicheChargeDeTravailDesClasses& f, const std::string
 }
 
 void DessinerTitreCharge(TFicheChargeDeTravailDesClasses& f, const std::string& colonne, TRect& r) {
-    TCanvas& c = f.ListeCharge->Canvas();
-    c.Brush.Color = f.ListeCharge->FixedColor();
-    c.FillRect(r);
-    c.Font.SetStyle(fsBold);
-    c.Font.SetColor(clBlack);
     const char* cle = colonne == kColDescription   ? "EcnAffChargeDeTravailDesClassesDescription"
                       : colonne == kColPieceJointe ? "EcnAffChargeDeTravailDesClassesPiecesJointes"
                                                    : "EcnAffChargeDeTravailDesClassesSitesInternet";
-    TRect t = r;
-    c.DrawText(TraduireCle(cle), t, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    DessinerTitreColonneRecap(f.ListeCharge->Canvas(), r, f.ListeCharge->FixedColor(), cle);
 }
 
 void ModificationPeriodeCharge(TFichePeriodeAbsence*, const PeriodeDates& p) {

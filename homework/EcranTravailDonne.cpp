@@ -183,17 +183,11 @@ void DessinerCelluleTravailDonne(TFicheRecapitulatifCahierTexte& f, const std::s
 }
 
 void DessinerTitreTravailDonne(TFicheRecapitulatifCahierTexte& f, const std::string& colonne, TRect& r) {
-    TCanvas& c = f.ListeTravail->Canvas();
-    c.Brush.Color = f.ListeTravail->FixedColor();
-    c.FillRect(r);
-    c.Font.SetStyle(fsBold);
-    c.Font.SetColor(clBlack);
     const char* cle = colonne == kColDescriptionTAF ? "EcnClientDescription"
                       : colonne == kColDateCDT      ? "EcnAffRecapitulatifCahierTexteDonnele"
                       : colonne == kColNomDocAttache ? "EcnAffCahierTexteListeTitreDocAttache"
                                                      : "EcnAffCahierTexteListeTitreURL";
-    TRect t = r;
-    c.DrawText(TraduireCle(cle), t, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    DessinerTitreColonneRecap(f.ListeTravail->Canvas(), r, f.ListeTravail->FixedColor(), cle);
 }
 
 void ModificationPeriodeTravailDonne(TFichePeriodeAbsence*, const PeriodeDates& p) {

@@ -301,6 +301,15 @@ void PrendrePeriodeRecap(const PeriodeDates& p, TObjetDomaine* selecteur) {
     }
 }
 
+void DessinerTitreColonneRecap(vcl::TCanvas& c, const vcl::TRect& r, vcl::TColor fond, const char* cle) {
+    c.Brush.Color = fond;
+    c.FillRect(r);
+    c.Font.SetStyle(vcl::fsBold);
+    c.Font.SetColor(vcl::clBlack);
+    vcl::TRect t = r;
+    c.DrawText(TraduireCle(cle), t, vcl::DT_CENTER | vcl::DT_WORDBREAK | vcl::DT_NOPREFIX);
+}
+
 void PlacerRecapSurSemaineCourante() {
     TypeDomaineHebdomadaire s{};
     DomaineSemaineDuJour(s);

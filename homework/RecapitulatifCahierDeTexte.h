@@ -12,6 +12,7 @@
 #include "dialogs/PeriodeAbsence.h"
 #include "foundation/Domaine.h"
 #include "foundation/LongSet.h"
+#include "platform/vcl/Graphics.h"
 
 namespace tvl {
 
@@ -47,6 +48,9 @@ void InitialiserDomaineRecap(TObjetDomaine& objetDomaine);
 // The period chooser's dates taken as the recap period (whole days, the weeks between them), shown
 // on the recap's week selector when it has one.
 void PrendrePeriodeRecap(const PeriodeDates& p, TObjetDomaine* selecteur);
+// A recap list's column title: the key's text, bold, centred on as many lines as it takes, on the
+// list's title colour.
+void DessinerTitreColonneRecap(vcl::TCanvas& c, const vcl::TRect& r, vcl::TColor fond, const char* cle);
 // The dates derived from the week set.
 void DonnerDatesRecap();
 // The week set becomes the current week; when that changes it, the dates follow and the docked
