@@ -291,10 +291,9 @@ TFicheRecapitulatifCahierTexte::TFicheRecapitulatifCahierTexte() {
     if (ModeEnseignant()) {
         static_cast<QWidget*>(PanelNomProfesseur)->setVisible(false);
     } else {
-        if (etatTravailDonne.Professeur == 0) {
-            const TSelectionRessource& profs = SelectionRessources[kVueRessourceProfesseurs];
-            etatTravailDonne.Professeur = profs.Nombre() > 0 ? profs.Premier() : 2;
-        }
+        // taken again at every docking: a teacher kept from before may belong to another base
+        const TSelectionRessource& selection = SelectionRessources[kVueRessourceProfesseurs];
+        etatTravailDonne.Professeur = selection.Nombre() > 0 ? selection.Premier() : 2;
         // the current teachers with a name, by name and first name
         struct Nomme {
             uint32_t Numero;

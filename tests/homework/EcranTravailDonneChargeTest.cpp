@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
+#include <algorithm>
 #include <string>
 
 #include "controls/Ecran.h"
@@ -214,6 +215,38 @@ TEST_F(EcransTravailCharge, SuperviseurChoisitLeProfesseurEtLesListesSuivent) {
     EXPECT_FALSE(VieScolaireEcrans.EcranHorsAbsencesAncre());
     EXPECT_TRUE(CahierTextesEcrans.RetenirDansListes(GenreListe::Classes, e.cinquieme));
     EXPECT_EQ(Noms(GenreListe::Groupes), (std::vector<std::string>{"G1", "LATIN"}));
+}
+
+// Every docking takes the teacher from the teachers view again: the first selected one, else the
+// teacher record 2; none is kept from the docking before (it could be another base's record).
+TEST_F(EcransTravailCharge, LeProfesseurVientDeLaVueDesProfesseursAChaqueAffichage) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    SelectionRessources[kVueRessourceProfesseurs].Remplacer(e.dupont);
+    AfficherRecapTravailDonne(hote, 0);
+    QApplication::processEvents();
+    ASSERT_TRUE(FicheRecapitulatifCahierTexte());
+    ChoisirAuClavier(FicheRecapitulatifCahierTexte()->CBChoixProfesseur, "MARTIN");
+    ASSERT_EQ(ProfesseurRecapTravailDonne(), e.martin);
+    RetirerRecapTravailDonne();
+
+    struct Cas {
+        std::vector<uint32_t> Selection;
+        uint32_t Attendu;
+    };
+    for (const Cas& c : {Cas{{e.leroy}, e.leroy}, Cas{{}, 2u}, Cas{{e.dupont}, e.dupont}}) {
+        SelectionRessources[kVueRessourceProfesseurs].Definir(c.Selection);
+        AfficherRecapTravailDonne(hote, 0);
+        QApplication::processEvents();
+        TFicheRecapitulatifCahierTexte* f = FicheRecapitulatifCahierTexte();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(ProfesseurRecapTravailDonne(), c.Attendu);
+        EXPECT_EQ(CibleTravailDonneCDT.Professeur, c.Attendu);
+        // the combo shows him when he is one of its teachers
+        const auto& combo = f->ProfesseursCombo;
+        const auto k = std::find(combo.begin(), combo.end(), c.Attendu);
+        EXPECT_EQ(f->CBChoixProfesseur->currentIndex(), k == combo.end() ? -1 : int(k - combo.begin()));
+        RetirerRecapTravailDonne();
+    }
 }
 
 // An empty choice in the week selector is undone; another week takes the period and its rows.
