@@ -10,6 +10,7 @@
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/Patience.h"
 #include "controls/QzEcrireTexte.h"
 #include "controls/VclListe.h"
 #include "dialogs/PeriodeAbsence.h"
@@ -342,7 +343,8 @@ void ActualiserChargeDeTravail(int32_t) {
     if (!etatCharge.Affiche || !f) return;
     DonnerDatesRecap();
     ClasseChargeDeTravail = ClassesAvecLignesCharge() ? SelectionRessources[kVueRessourceClasses].Element() : 0u;
-    ConstruireChargeDeTravail();
+    // the walk covers the whole year's courses
+    PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireChargeDeTravail(); });
     PoserHauteursCharge(*f);
     PoserTitreCharge(*f);
     DisposerChargeDeTravail();

@@ -20,6 +20,7 @@
 #include "controls/VclListe.h"
 #include "controls/VclObDom.h"
 #include "controls/LiensCoquille.h"
+#include "controls/Patience.h"
 #include "controls/VieScolairePourEcrans.h"
 #include "homework/ChargeDeTravail.h"
 #include "homework/EcranChargeDeTravail.h"
@@ -247,6 +248,28 @@ TEST_F(EcransTravailCharge, LeProfesseurVientDeLaVueDesProfesseursAChaqueAfficha
         EXPECT_EQ(f->CBChoixProfesseur->currentIndex(), k == combo.end() ? -1 : int(k - combo.begin()));
         RetirerRecapTravailDonne();
     }
+}
+
+// The workload is built behind the wait window, with its text.
+TEST_F(EcransTravailCharge, ChargeConstruiteSousLaFenetreDAttente) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    essai::GardeCrochet<TProcAttente> garde{ProcPatienterPendantProcedure};
+    std::vector<std::string> messages;
+    uint32_t lignesAvant = 99, lignesApres = 0;
+    ProcPatienterPendantProcedure = [&](const std::string& message, const std::function<void()>& procedure) {
+        messages.push_back(message);
+        lignesAvant = NombreLignesChargeDeTravail();
+        procedure();
+        lignesApres = NombreLignesChargeDeTravail();
+    };
+    AfficherChargeDeTravail(hote, 0);
+    QApplication::processEvents();
+    ASSERT_TRUE(FicheChargeDeTravailDesClasses());
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), TraduireCle("TvlConstTraitementEnCours"));
+    EXPECT_EQ(lignesAvant, 0u);
+    EXPECT_EQ(lignesApres, 11u);
+    EXPECT_EQ(NombreLignesChargeDeTravail(), 11u);
 }
 
 // An empty choice in the week selector is undone; another week takes the period and its rows.
