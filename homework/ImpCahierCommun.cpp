@@ -20,7 +20,19 @@ std::vector<std::string> CouperTexteImpCahier(const TQRVCLReport& r, const std::
     }
     const int32_t resolution = ResolutionImpCahier(r);
     const int32_t pixels = std::max<int32_t>(1, int32_t(largeur / 254.0 * resolution));
-    std::vector<std::string> lignes = CouperLignesImp(t, r.Font.Name(), PointsImpCahier(r), gras, resolution, pixels);
+    std::vector<std::string> mots = CouperLignesImp(t, r.Font.Name(), PointsImpCahier(r), gras, resolution, pixels);
+    // a word wider than the line (an address) is cut where the line ends, as an edit box cuts it:
+    // left whole, its end would be clipped off the page
+    std::vector<std::string> lignes;
+    for (std::string& l : mots) {
+        while (l.size() > 1 && LargeurTexteImp(l, r.Font.Name(), PointsImpCahier(r), gras, resolution) > pixels) {
+            size_t n = 1;
+            while (n + 1 < l.size() && LargeurTexteImp(l.substr(0, n + 1), r.Font.Name(), PointsImpCahier(r), gras, resolution) <= pixels) ++n;
+            lignes.push_back(l.substr(0, n));
+            l.erase(0, n);
+        }
+        lignes.push_back(std::move(l));
+    }
     if (lignes.empty()) lignes.emplace_back();
     return lignes;
 }

@@ -2,7 +2,8 @@
 // DUPONT, week 3 = Tuesday 15 September 2026), the supervisor logged in: its rows against rows
 // written by hand with the options on and off (singular and plural labels, the content left out of
 // an empty entry, an entry with a category and no title, no work at all), the course and entry it
-// needs, the subject's elision, and the printout exported to PDF and read back.
+// needs, the subject's elision, an address longer than the line, and the printout exported to PDF
+// and read back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 
 #include "GardeCrochet.h"
 #include "controls/VclDialogue.h"
+#include "homework/ImpCahierCommun.h"
 #include "homework/ImpCahierDeTexteSaisie.h"
 #include "homework/SaisieCahier.h"
 #include "marks/ConnexionNotes.h"
@@ -204,6 +206,40 @@ TEST_F(ImpCahierSaisie, RangeesSansOptionsEtEntreesPresqueVides) {
         attendu.insert(attendu.end(), sansTravail.begin(), sansTravail.end());
         EXPECT_EQ(Rangees(f), attendu) << "a category without title: an empty title row";
     }
+}
+
+// An address longer than the line, in the content and in a work, is cut where the line ends: every
+// row fits its width and, put back together, the rows give the whole text.
+TEST_F(ImpCahierSaisie, MotPlusLongQueLaLigneCoupeSansPerte) {
+    std::string adresse = "https://exemple.fr/";
+    for (int i = 0; i < 20; ++i) adresse += "chapitre" + std::to_string(i) + "-";
+    ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), cahier));
+    ASSERT_TRUE(ModifierContenuCahierDeTexte(CreerTexteChaine("Voir " + adresse)));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteTravauxAFaire().Table(), redaction));
+    ASSERT_TRUE(ModifierLibelleTravailAFaire(adresse));
+    ASSERT_EQ(LireLibelleTravailAFaire(redaction), adresse);
+    TFicheImpCdTSaisie f(false);
+    Options(f, false, false, false, false);
+    const std::vector<Rangee> r = Rangees(f);
+    const double page = LargeurImprimableImpCahier(f.QRVCLReport1);
+    const double travail = page - f.Largeurs()[0];
+    std::string contenu, travaux;
+    size_t lignesContenu = 0, lignesTravaux = 0;
+    for (const Rangee& x : r) {
+        if (x.Genre == 2) {
+            EXPECT_LE(LargeurTexteImpCahier(f.QRVCLReport1, x.T1), page) << x.T1;
+            contenu += x.T1;
+            ++lignesContenu;
+        } else if (x.Genre == 5) {
+            EXPECT_LE(LargeurTexteImpCahier(f.QRVCLReport1, x.T2), travail) << x.T2;
+            travaux += x.T2;
+            ++lignesTravaux;
+        }
+    }
+    EXPECT_EQ(contenu, "Voir" + adresse);
+    EXPECT_GE(lignesContenu, 3u);
+    EXPECT_EQ(travaux, "Le th\xE9or\xE8me" "Exercice 3" + adresse);
+    EXPECT_GE(lignesTravaux, 4u);
 }
 
 // What the printout needs: the course the screen must show, then that course's entry in the
