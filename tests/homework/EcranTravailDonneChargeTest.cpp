@@ -262,6 +262,7 @@ TEST_F(EcransTravailCharge, ChargeConstruiteSousLaFenetreDAttente) {
         procedure();
         lignesApres = NombreLignesChargeDeTravail();
     };
+    LibererTableChargeDeTravail(); // another test's rows gone: only the build fills it
     AfficherChargeDeTravail(hote, 0);
     QApplication::processEvents();
     ASSERT_TRUE(FicheChargeDeTravailDesClasses());
