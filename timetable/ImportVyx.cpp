@@ -141,8 +141,8 @@ bool LireConstantesVyx(const FichierDBase& f) {
     e.PremiereSemaineLue = 1;
     e.DerniereSemaineLue = 52;
     if (EstConstructionBase(e.TypeImport)) {
-        // 5. A build takes the product's year: every open day worked, the grid origin the week of
-        // the first date.
+        // 5. A build takes the product's year: every open day worked, its weeks starting on the
+        // first date's weekday, so that the grid origin is that date.
         GrilleImportVyx& g = e.Grille;
         for (size_t j = 0; j < 7; ++j) g.DemiJournees[2 * j] = g.DemiJournees[2 * j + 1] = g.JoursOuvres[j];
         g.PremierJour = f.LireDate("PREMDATE");
@@ -150,7 +150,7 @@ bool LireConstantesVyx(const FichierDBase& f) {
         g.DernierJour = f.LireDate("DERDATE");
         e.DebutProduit = g.PremierJour;
         e.FinProduit = g.DernierJour;
-        e.OrigineGrille = TMethodesCalendrier::LundiDeLaSemaine(g.PremierJour);
+        e.OrigineGrille = std::floor(g.PremierJour);
         premierJour = g.PremierJour;
         dernierJour = g.DernierJour;
     } else {

@@ -22,6 +22,7 @@
 #include "tables/EcnDonnee.h"
 #include "tables/ElementsImport.h"
 #include "tables/LectureDBase.h"
+#include "tables/emploidutemps/TvlSequencesGrille.h"
 #include "timetable/ImportVyx.h"
 #include "timetable/LecteursCoursVyx.h"
 #include "timetable/ListesImportVyx.h"
@@ -361,6 +362,66 @@ TEST_F(LectureImportVyx, SemainesParAlternanceSansColonnes) {
     EXPECT_EQ(TexteSemainesVyx(EnregistrementCourant<LigneImportCours>(ImportCours).Semaines), impaires);
     // no TRAITAF field: treatment 0
     EXPECT_EQ(EnregistrementCourant<LigneImportCours>(ImportCours).Traitement, 0);
+}
+
+// The A weeks of the periods file land on the shifted base weeks: ahead of the product, the weeks
+// before its first alternate back from it; behind it, the last weeks keep the product's week 52.
+TEST_F(LectureImportVyx, SemainesADecalees) {
+    auto semainesA = [] {
+        std::string t;
+        for (uint8_t a : ImportVyx().Grille.SemainesA) t += a ? 'A' : 'B';
+        return t;
+    };
+    std::string impaires, paires;
+    for (int w = 1; w <= 52; ++w) {
+        impaires += w % 2 ? 'A' : 'B';
+        paires += w % 2 ? 'B' : 'A';
+    }
+    Importer("v14");
+    EXPECT_EQ(semainesA(), impaires);
+    // product week k is base week k + 2; base weeks 2 and 1 go on alternating back from week 3 (A)
+    Importer("decalage+2");
+    EXPECT_EQ(semainesA(), impaires);
+    // product week k is base week k - 3; base weeks 49 to 52 take product week 52's B
+    Importer("decalage-3");
+    EXPECT_EQ(semainesA(), paires.substr(0, 48) + "BBBB");
+}
+
+// The hour labels: every row names a sequence while its flag is set, the last row's flag stays, and
+// the labels fill the day's places and its end, no further.
+TEST_F(LectureImportVyx, LibellesEtSequencesDesHeures) {
+    essai::GardeCrochet<bool> gardeAffichage{AffichageSequencesGrille};
+    AffichageSequencesGrille = false;
+    Importer("sequences");
+    EXPECT_TRUE(AffichageSequencesGrille);
+    std::vector<std::string> noms;
+    for (const SequenceGrille& q : SequencesGrilleDansLOrdre()) noms.push_back(q.Nom.Texte());
+    EXPECT_EQ(noms, (std::vector<std::string>{"M1", "M2", "S2", "S3", "S4"}));
+    const GrilleImportVyx& g = ImportVyx().Grille;
+    ASSERT_EQ(g.Debut.size(), 5u);
+    EXPECT_EQ(g.Debut[4].Texte, "12h00");
+    EXPECT_EQ(g.Fin[4].Texte, "13h00");
+    EXPECT_DOUBLE_EQ(g.Debut[1].Heure, 9 / 24.0);
+    EXPECT_EQ(ImportVyx().CompteurLibellesHeures, 6);
+}
+
+// A build takes the product's year: its first date is the year's and the grid's origin, its weeks
+// are read unshifted, and the import starts on the first date whatever the export's date.
+TEST_F(LectureImportVyx, ConstructionPrendLAnneeDuProduit) {
+    Importer("construction", kImportConstruireVyx, kDonneesConstruction);
+    const EtatImportVyx& e = ImportVyx();
+    const double lundi14 = QVyx::Jour(14);
+    EXPECT_TRUE(e.VersionVyx13);
+    EXPECT_EQ(e.Grille.PremierJour, lundi14);
+    EXPECT_EQ(e.Grille.DernierJour, QVyx::Jour(30, 6));
+    EXPECT_EQ(e.Grille.PremierJourSemaine, 2);
+    EXPECT_EQ(e.OrigineGrille, lundi14);
+    EXPECT_EQ(int(e.DecalageSemaines), 0);
+    EXPECT_EQ(e.PremiereSemaineLue, 1);
+    EXPECT_EQ(e.DerniereSemaineLue, 52);
+    EXPECT_EQ(e.DateDebutImport, lundi14);
+    EXPECT_EQ(TexteSemainesVyx(e.SemainesImport), "1-42");
+    EXPECT_EQ(e.Grille.DemiJournees, (std::array<uint8_t, 14>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0}));
 }
 
 } // namespace
