@@ -126,6 +126,8 @@ void LireVersionProduit(bool vyx) {
 
 bool LireConstantesVyx(const FichierDBase& f) {
     EtatImportVyx& e = EtatImportVyxCourant;
+    // A value that does not convert stops the reading half way: nothing of it counts then.
+    e.ConstantesLues = false;
     const bool planning = EstImportPlanning(e.TypeImport);
     // 1. The absence grid's per-week cells are rebuilt by the step that applies the import, over
     // the weeks it leaves.
@@ -189,11 +191,13 @@ bool LireConstantesVyx(const FichierDBase& f) {
             for (int32_t w = premiere; w <= derniere; ++w) e.SemainesImport.Ajouter(w);
         }
     }
+    e.ConstantesLues = true;
     return false;
 }
 
 bool DansFenetreAnneeVyx() {
     const EtatImportVyx& e = EtatImportVyxCourant;
+    if (!e.ConstantesLues) return false;
     if (EstConstructionBase(e.TypeImport)) return true;
     return std::abs(e.OrigineGrille - e.DebutProduit) <= 360;
 }

@@ -190,6 +190,7 @@ bool ConstruireListeFichiersImport() {
     EtatImportVyx& e = ImportVyx();
     e.PremiereSemaineLue = 1;
     e.DerniereSemaineLue = 52;
+    e.ConstantesLues = false;
     CreerTablesImport();
     switch (e.TypeImport) {
     case kImportConstruireVyx:

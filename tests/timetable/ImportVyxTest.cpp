@@ -424,5 +424,41 @@ TEST_F(LectureImportVyx, ConstructionPrendLAnneeDuProduit) {
     EXPECT_EQ(e.Grille.DemiJournees, (std::array<uint8_t, 14>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0}));
 }
 
+// A course file without a field its rows need: the field reads as 0, and in the mode that shows
+// them its message comes once, not once a row.
+TEST_F(LectureImportVyx, ChampManquantSignaleUneFois) {
+    const ModeErreurDBase mode = ModeErreurDBaseCourant();
+    DefinirModeErreurDBase(ModeErreurDBase::Montrer);
+    Importer("manquant");
+    DefinirModeErreurDBase(mode);
+    ASSERT_EQ(StockageNombreRecords(ImportCours), 2u);
+    StockageAllerAuPremier(ImportCours, 1);
+    EXPECT_EQ(EnregistrementCourant<LigneImportCours>(ImportCours).Duree, 0);
+    size_t duree = 0;
+    for (const std::string& m : messages) duree += m.find("DUREE") != std::string::npos;
+    EXPECT_EQ(duree, 1u) << ::testing::PrintToString(messages);
+}
+
+// 29 February of a common year in the constants file, or no constants file at all: no week is
+// known, so no course, cancellation or substitution is staged as if the product's weeks were the
+// base's, and a course without weeks is not kept either.
+TEST_F(LectureImportVyx, SansConstantesLuesAucunCours) {
+    // each after an import that read its constants, whose weeks must not serve again
+    for (const char* cas : {"fevrier29", "sans-constantes"}) {
+        SCOPED_TRACE(cas);
+        Importer("v14");
+        ASSERT_TRUE(ImportVyx().ConstantesLues);
+        StockagesImportLiberer();
+        ASSERT_TRUE(StockagesImportCreer());
+        Importer(cas);
+        EXPECT_FALSE(ImportVyx().ConstantesLues);
+        EXPECT_EQ(StockageNombreRecords(ImportCours), 0u);
+        EXPECT_EQ(StockageNombreRecords(ImportRelationsCours), 0u);
+        EXPECT_EQ(StockageNombreRecords(ImportAnnulationsCours), 0u);
+        StockagesImportLiberer();
+        ASSERT_TRUE(StockagesImportCreer());
+    }
+}
+
 } // namespace
 } // namespace tvl
