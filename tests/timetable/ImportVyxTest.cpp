@@ -460,5 +460,20 @@ TEST_F(LectureImportVyx, SansConstantesLuesAucunCours) {
     }
 }
 
+// The planning product: its version dates the export from 5.5 on, and an import of it leaves the
+// courses still to place or failed, whatever their TRAITAF.
+TEST_F(LectureImportVyx, ProduitDePlanning) {
+    Importer("planning54", kImportDonneesPlanning);
+    EXPECT_FALSE(ImportVyx().VersionVyx13);
+    EXPECT_EQ(ImportVyx().DateDebutImport, QVyx::Jour(1));
+    StockagesImportLiberer();
+    ASSERT_TRUE(StockagesImportCreer());
+    Importer("planning", kImportDonneesPlanning);
+    EXPECT_FALSE(ImportVyx().VersionVyx13);
+    EXPECT_EQ(ImportVyx().DateDebutImport, QVyx::Jour(3));
+    ComparerAttendu("planning");
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
 } // namespace
 } // namespace tvl
