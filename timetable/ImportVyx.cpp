@@ -11,6 +11,7 @@
 #include "tables/LectureDBase.h"
 #include "tables/emploidutemps/TvlSequencesGrille.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/LibellesHeures.h"
 
 namespace tvl {
@@ -129,8 +130,8 @@ bool LireConstantesVyx(const FichierDBase& f) {
     // A value that does not convert stops the reading half way: nothing of it counts then.
     e.ConstantesLues = false;
     const bool planning = EstImportPlanning(e.TypeImport);
-    // 1. The absence grid's per-week cells are rebuilt by the step that applies the import, over
-    // the weeks it leaves.
+    // 1. The absence grid's per-week cells would hold the courses' old places.
+    if (e.DonneesAImporter & kDonneesEmploiDuTemps) GrilleAbsenceLibererCellules();
     // 2. The version, and the planning product's 5.5.
     if (planning) LireVersionPlanning(f);
     else LireVersionVyx(f);
@@ -157,6 +158,7 @@ bool LireConstantesVyx(const FichierDBase& f) {
         dernierJour = g.DernierJour;
     } else {
         // 6 and 7. The week shift between the product's start and the base's grid origin.
+        GrilleAbsenceAllouerCellules(TMethodesDomaine::NombreSemaines(SemainesGrilleAbsence()));
         e.OrigineGrille = OrigineGrille();
         e.DebutProduit = f.LireDate("PREMDATE");
         e.FinProduit = f.LireDate("DERDATE");

@@ -23,6 +23,7 @@
 #include "tables/ElementsImport.h"
 #include "tables/LectureDBase.h"
 #include "tables/emploidutemps/TvlSequencesGrille.h"
+#include "tables/viescolaire/GrilleAbsences.h"
 #include "timetable/ImportVyx.h"
 #include "timetable/LecteursCoursVyx.h"
 #include "timetable/ListesImportVyx.h"
@@ -473,6 +474,17 @@ TEST_F(LectureImportVyx, ProduitDePlanning) {
     EXPECT_EQ(ImportVyx().DateDebutImport, QVyx::Jour(3));
     ComparerAttendu("planning");
     EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// The absence grid's per-week cells are made again for the grid's weeks once the constants are read.
+TEST_F(LectureImportVyx, CellulesDeLaGrilleDesAbsences) {
+    essai::GardeCrochet<TypeDomaineHebdomadaire> gardeSemaines{SemainesGrilleAbsence()};
+    SemainesGrilleAbsence() = essai::Semaines({3, 4, 9});
+    GrilleAbsenceAllouerCellules(1);
+    Importer("v14");
+    EXPECT_EQ(GrilleAbsenceNombreLignes(), 3);
+    EXPECT_EQ(GrilleAbsenceSemaineLigne(2), 9);
+    GrilleAbsenceLibererCellules();
 }
 
 } // namespace
