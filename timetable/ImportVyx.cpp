@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "foundation/Calendrier.h"
 #include "foundation/QzFile.h"
@@ -41,9 +42,13 @@ bool EstPlanning55(const FichierDBase& f) {
     return produit == "DRUMELIN" && (version > 5 || (version == 5 && revision >= 5));
 }
 
+// A number past 32 bits is a conversion error, not a value cut at random.
 int32_t EntierVyx(const FichierDBase& f, const char* champ) {
-    return static_cast<int32_t>(std::trunc(f.LireNombre(champ)));
+    return f.LireEntier(champ, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
 }
+
+// A day has no more places than minutes: beyond, the label arrays would be sized by the file.
+constexpr int32_t kPlacesParJourMaxVyx = 1440;
 
 void LireGrilleVyx(const FichierDBase& f) {
     GrilleImportVyx& g = EtatImportVyxCourant.Grille;
@@ -56,7 +61,7 @@ void LireGrilleVyx(const FichierDBase& f) {
         g.NombreJoursOuvres += g.JoursOuvres[j];
     }
     g.PremierePlaceApresMidi = EntierVyx(f, "FINPENSION");
-    g.PlacesParJour = EntierVyx(f, "PLACEPARJ");
+    g.PlacesParJour = f.LireEntier("PLACEPARJ", 0, kPlacesParJourMaxVyx);
     g.PlacesParHeure = EntierVyx(f, "PLACEPARH");
     // An afternoon starting after the day's last place would have no place.
     if (g.PremierePlaceApresMidi == g.PlacesParJour) --g.PremierePlaceApresMidi;

@@ -487,5 +487,21 @@ TEST_F(LectureImportVyx, CellulesDeLaGrilleDesAbsences) {
     GrilleAbsenceLibererCellules();
 }
 
+// Numbers the base cannot hold: a course ident past 32 bits stops the courses file at its row (the
+// rows before it stay), and a day of two thousand million places sizes nothing, the constants not
+// taken.
+TEST_F(LectureImportVyx, NombresHorsBornes) {
+    Importer("hors-bornes");
+    ASSERT_EQ(StockageNombreRecords(ImportCours), 1u);
+    StockageAllerAuPremier(ImportCours, 1);
+    EXPECT_EQ(EnregistrementCourant<LigneImportCours>(ImportCours).Ident, 101);
+    StockagesImportLiberer();
+    ASSERT_TRUE(StockagesImportCreer());
+    Importer("grille-hors-bornes");
+    EXPECT_FALSE(ImportVyx().ConstantesLues);
+    EXPECT_LE(ImportVyx().Grille.Debut.size(), 1441u);
+    EXPECT_EQ(StockageNombreRecords(ImportCours), 0u);
+}
+
 } // namespace
 } // namespace tvl
