@@ -73,18 +73,18 @@ TEST_F(ListeImport, RowsAndLinksAreRefusedAsTheirKeysSay) {
     EXPECT_EQ(NombreFichiersTrouves(), 1u) << "the refused second row of a found file is not counted";
 
     // Order numbers: the counter grows only on an insertion; files take it + 2000.
-    EXPECT_EQ(LireElementImport(N("Cours"))->NumeroOrdre, 1u);
-    EXPECT_EQ(LireElementImport(N("A.DBF"))->NumeroOrdre, 2002u);
-    EXPECT_EQ(LireElementImport(N("B.DBF"))->NumeroOrdre, 2003u);
-    EXPECT_EQ(LireElementImport(ChercherElementImport(2, "Cours"))->NumeroOrdre, 4u);
+    EXPECT_EQ(ElementImportDe(N("Cours"))->NumeroOrdre, 1u);
+    EXPECT_EQ(ElementImportDe(N("A.DBF"))->NumeroOrdre, 2002u);
+    EXPECT_EQ(ElementImportDe(N("B.DBF"))->NumeroOrdre, 2003u);
+    EXPECT_EQ(ElementImportDe(ChercherElementImport(2, "Cours"))->NumeroOrdre, 4u);
 
-    const auto a = LireElementImport(N("A.DBF"));
+    const auto a = ElementImportDe(N("A.DBF"));
     EXPECT_EQ(a->Present, 1);
     EXPECT_EQ(CheminElementImport(N("A.DBF")), (dossier / "a.dbf").string());
-    EXPECT_EQ(LireElementImport(N("B.DBF"))->Present, 0);
+    EXPECT_EQ(ElementImportDe(N("B.DBF"))->Present, 0);
     EXPECT_EQ(CheminElementImport(N("B.DBF")), (dossier / "B.DBF").string());
-    EXPECT_EQ(LireElementImport(N("Cours"))->Present, 1) << "a group is always present";
-    EXPECT_EQ(LireElementImport(N("Cours"))->ListeConstruction, 0);
+    EXPECT_EQ(ElementImportDe(N("Cours"))->Present, 1) << "a group is always present";
+    EXPECT_EQ(ElementImportDe(N("Cours"))->ListeConstruction, 0);
 
     EXPECT_TRUE(AjouterLienImport(true, "Cours", "A.DBF", kLstSection));
     EXPECT_FALSE(AjouterLienImport(false, "Cours", "A.DBF", kLstSection)) << "one link per pair";
@@ -97,7 +97,7 @@ TEST_F(ListeImport, RowsAndLinksAreRefusedAsTheirKeysSay) {
     EXPECT_EQ(N("Cours"), 0u);
     EXPECT_EQ(NombreFichiersTrouves(), 0u);
     ASSERT_TRUE(Groupe("Profs"));
-    EXPECT_EQ(LireElementImport(N("Profs"))->NumeroOrdre, 1u);
+    EXPECT_EQ(ElementImportDe(N("Profs"))->NumeroOrdre, 1u);
 }
 
 // Missing, available and required through the graph: strong components count at any depth, weak
@@ -151,7 +151,7 @@ TEST_F(ListeImport, MissingAvailableAndRequiredFollowTheStrongLinks) {
     // Rows in (section, name) order, case ignored.
     std::vector<std::string> noms;
     ParcourirElementsImport([&](uint32_t e) {
-        noms.push_back(LireElementImport(e)->Nom.Texte());
+        noms.push_back(ElementImportDe(e)->Nom.Texte());
         return false;
     });
     EXPECT_EQ(noms, (std::vector<std::string>{"FaibleAbsent", "FichierAbsent", "GroupeManquant", "M.DBF", "Ok",
