@@ -107,12 +107,6 @@ bool DisponibleDans(uint32_t element, std::set<uint32_t>& chemin) {
     return resultat;
 }
 
-void LireFichierImport(const std::string& chemin, const TLecteurImport& lecteur) {
-    FichierDBase fichier;
-    if (!fichier.Ouvrir(chemin)) return;
-    fichier.Parcourir([&](const FichierDBase& f) { return lecteur ? lecteur(f) : true; });
-}
-
 void LireComposantImport(uint32_t element, std::set<uint32_t>& lus) {
     // The row joins the set before its components are read: a loop in a list ends there.
     if (!lus.insert(element).second) return;
@@ -122,9 +116,11 @@ void LireComposantImport(uint32_t element, std::set<uint32_t>& lus) {
         if (!e->Present) return;
         const AnnexeElementImport annexe = EtatListe().Annexes[element];
         try {
-            LireFichierImport(annexe.Chemin, annexe.Lecteur);
+            // A file that cannot be opened is reported there and reads nothing.
+            LireFichierDBase(annexe.Chemin, [&annexe](const FichierDBase& f) { return annexe.Lecteur ? annexe.Lecteur(f) : true; });
         } catch (const ErreurDBase&) {
-            // Reported by the reader; the rows staged so far stay and the other files are read.
+            // A value that does not convert, shown by the reader: the rows staged so far stay and
+            // the other files are read.
             return;
         }
         if (annexe.ApresLecture) annexe.ApresLecture();

@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "EssaiDBase.h"
+#include "GardeCrochet.h"
+#include "foundation/Trace.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "tables/ElementsImport.h"
 #include "tables/LectureDBase.h"
 
@@ -28,6 +32,11 @@ protected:
         std::filesystem::create_directories(dossier);
         DefinirDossierImport(dossier.string(), 5);
         CreerTablesImport();
+        ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        ControlesDonnees.MessageAvecBoutons = [this](const std::string& t, uint8_t, uint8_t) {
+            messages.push_back(t);
+            return 1;
+        };
     }
     void TearDown() override {
         FinaliserElementsImport();
@@ -56,8 +65,10 @@ protected:
     }
     uint32_t N(const std::string& nom) { return ChercherElementImport(kLstSection, nom); }
 
+    essai::GardeCrochet<ControlesPourDonnees> controles_{ControlesDonnees};
     std::filesystem::path dossier;
     std::vector<std::string> lus;
+    std::vector<std::string> messages;
 };
 
 } // namespace
@@ -215,6 +226,10 @@ TEST_F(ListeImport, AFailingFileLeavesTheOthersRead) {
     LireFichiersImport();
     // A stops at its bad value, without its after-read; B, refused whole, reads nothing.
     EXPECT_EQ(lus, (std::vector<std::string>{"A:1", "A:2", "B.DBF!", "C.DBF:3", "C.DBF!"}));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].rfind(FormaterTexte(TraduireCle("DBaseErreurConversionDonnees"), {(dossier / "A.DBF").string()}), 0), 0u)
+        << messages[0];
+    EXPECT_NE(messages[1].find("B.DBF"), std::string::npos) << messages[1];
 }
 
 TEST_F(ListeImport, HeightOfARowInTheChooser) {
