@@ -17,6 +17,7 @@
 #include "tables/EssaiCours.h"
 
 #include "controls/VclDialogue.h"
+#include "platform/windows/CodePages.h"
 #include "foundation/Domaine.h"
 #include "recordstore/Stockage.h"
 #include "tables/EcnDonnee.h"
@@ -491,13 +492,22 @@ TEST_F(LectureImportVyx, CellulesDeLaGrilleDesAbsences) {
 // rows before it stay), and a day of two thousand million places sizes nothing, the constants not
 // taken.
 TEST_F(LectureImportVyx, NombresHorsBornes) {
+    auto conversion = [this](const char* fichier) {
+        size_t n = 0;
+        for (const std::string& m : messages)
+            n += m.find(fichier) != std::string::npos && m.find(win::FromQString(QString::fromUtf8("être convertie"))) != std::string::npos;
+        messages.clear();
+        return n;
+    };
     Importer("hors-bornes");
+    EXPECT_EQ(conversion("VYX_COURS.DBF"), 1u);
     ASSERT_EQ(StockageNombreRecords(ImportCours), 1u);
     StockageAllerAuPremier(ImportCours, 1);
     EXPECT_EQ(EnregistrementCourant<LigneImportCours>(ImportCours).Ident, 101);
     StockagesImportLiberer();
     ASSERT_TRUE(StockagesImportCreer());
     Importer("grille-hors-bornes");
+    EXPECT_EQ(conversion("VYX_CONSTANTE.DBF"), 1u);
     EXPECT_FALSE(ImportVyx().ConstantesLues);
     EXPECT_LE(ImportVyx().Grille.Debut.size(), 1441u);
     EXPECT_EQ(StockageNombreRecords(ImportCours), 0u);
