@@ -2,6 +2,7 @@
 // way of drawing cells for the notebook recap, the workload and the work given per teacher.
 #include "homework/ImpCahierRecapFamille.h"
 
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cctype>
@@ -105,6 +106,11 @@ void TFicheImpCdTRecapFamille::FormShow() {
     p.AjouterControleMiseEnPage(GroupBoxOptions);
     OuvrirPanneauImpression(*this, p, 494, 468, TraduireCle(famille_.CleTitreFenetre));
     DefinirRessources(p);
+    // two radios only: room for their captions and numbers
+    if (!p.RadioExtraction->isVisibleTo(p.GroupeRessources)) {
+        p.RadioSelection->setGeometry(p.RadioSelection->x(), p.RadioSelection->y(), 200, p.RadioSelection->height());
+        p.RadioTout->setGeometry(250, p.RadioTout->y(), 200, p.RadioTout->height());
+    }
 }
 
 void TFicheImpCdTRecapFamille::FormClose() {
