@@ -311,6 +311,49 @@ TEST_F(ImpRecapCharge, UneClasseParPage) {
     }
 }
 
+// With the files and links options off a work's text takes the documents' column too, so a long
+// text takes fewer rows than beside its file.
+TEST_F(ImpRecapCharge, TexteSurLaColonneDesDocumentsSansOptions) {
+    const uint32_t mardi3 = Entree(e.mardi, 3);
+    std::string long_;
+    for (int i = 0; i < 12; ++i) long_ += "Relire le chapitre et refaire les exercices du cours. ";
+    const uint32_t avec = Travail(mardi3, long_.c_str(), kTravailAFaire, Q::Jour(11));
+    Document(avec, mardi3, "Annexe.pdf", kNatureDocumentFichier);
+    TFicheImpCdTRecapitulatifChargeTravail f;
+    const auto rangsDuTexte = [&] {
+        size_t n = 0;
+        bool dedans = false;
+        for (const RangImpCharge& r : Rangs(f, 200, std::vector<uint32_t>{e.sixieme})) {
+            if (r.Genre == kImpChargeCdTTravail && r.Textes.find("Relire") != std::string::npos) dedans = true;
+            else if (r.Genre != kImpChargeCdTTravail) dedans = false;
+            n += dedans ? 1 : 0;
+        }
+        return n;
+    };
+    const size_t large = rangsDuTexte();
+    f.CheckBoxAvecPiecesJointes->setChecked(true);
+    const size_t etroit = rangsDuTexte();
+    EXPECT_GT(large, 1u);
+    EXPECT_GT(etroit, large) << "beside its file the text has only its own column";
+}
+
+// Per group, one group a page: the group's title names it and the teacher, the subject heading has
+// no group before it.
+TEST_F(ImpRecapCharge, TravailDuProfesseurParGroupe) {
+    Travail(Entree(e.mercrediG1, 1), "Exercice de groupe", kTravailAFaire, Q::Jour(11));
+    TFicheImpCdTRecapitulatifTravailParProf f;
+    f.Groupes = true;
+    f.Professeur = e.dupont;
+    f.CheckBoxUnePageParClasse->setChecked(true);
+    const std::vector<RangImpCharge> v = Rangs(f, 12, std::vector<uint32_t>{e.latin, e.g1});
+    ASSERT_EQ(v.size(), 12u) << "LATIN has no work of DUPONT: no page";
+    EXPECT_EQ(v[0], (RangImpCharge{kImpRecapCdTTitre, "Travail du groupe G1 donn\xE9 par DUPONT Anne||||"}));
+    EXPECT_EQ(v[4], (RangImpCharge{kImpTravailProfCdTMatiere, "MATHS||||"}));
+    EXPECT_EQ(v[6], (RangImpCharge{kImpTravailProfCdTJour, "Pour le vendredi 11 septembre||||"}));
+    EXPECT_EQ(v[8], (RangImpCharge{kImpTravailProfCdTTravail, "|Donn\xE9 le 2/9 :|Exercice de groupe||"}));
+    EXPECT_EQ(CibleTravailDonneCDT.Groupes, false) << "the screen's target is given back";
+}
+
 // Nothing to print: no class listed; no teacher; a teacher with an empty groups list.
 TEST_F(ImpRecapCharge, Refus) {
     const std::string rien = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
