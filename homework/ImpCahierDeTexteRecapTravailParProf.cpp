@@ -92,12 +92,7 @@ const char* TFicheImpCdTRecapitulatifTravailParProf::CleCaseUneParPage() const {
     return Groupes ? "EcnImpCdTRecapTravailProfUnGroupeParPage" : "EcnImpCdTRecapChargeUneClasseParPage";
 }
 
-void TFicheImpCdTRecapitulatifTravailParProf::PreparerRessources(TQRVCLImprimante& p) {
-    // no extraction here: a saved choice of it becomes everything
-    const bool extraction = RessourceCochee(p) == TRessourceImpression::Extraction;
-    p.AfficherRessourceExtraction(false);
-    if (extraction) p.CocherRessourceTout(true);
-}
+void TFicheImpCdTRecapitulatifTravailParProf::PreparerRessources(TQRVCLImprimante& p) { p.AfficherRessourceExtraction(false); }
 
 void TFicheImpCdTRecapitulatifTravailParProf::DefinirRessources(TQRVCLImprimante& p) {
     p.DefinirLibelleSelection(TraduireCle(Groupes ? "EcnImpCdTRecapTravailProfGroupesSelectionnes" : "TvlRepImpressionClassesSelectionnees"));

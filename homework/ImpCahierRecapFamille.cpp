@@ -102,6 +102,8 @@ void TFicheImpCdTRecapFamille::FormShow() {
     CheckBoxAvecSitesInternet->setText(AnsiToQString(TraduireCle("EcnImpCdTRecapitulatifAvecSitesInternet")));
     p.SetRessourcesAffichage(true);
     PreparerRessources(p);
+    // no extraction offered: a saved choice of it becomes everything
+    if (!p.RadioExtraction->isVisibleTo(p.GroupeRessources) && p.RadioExtraction->isChecked()) p.CocherRessourceTout(true);
     GroupBoxOptions->setTitle(AnsiToQString(" " + TraduireCle("TvlRepImpressionOptions") + " "));
     p.AjouterControleMiseEnPage(GroupBoxOptions);
     OuvrirPanneauImpression(*this, p, 494, 468, TraduireCle(famille_.CleTitreFenetre));

@@ -354,7 +354,31 @@ TEST_F(ImpRecapCharge, TravailDuProfesseurParGroupe) {
     EXPECT_EQ(CibleTravailDonneCDT.Groupes, false) << "the screen's target is given back";
 }
 
-// Nothing to print: no class listed; no teacher; a teacher with an empty groups list.
+// Fewer than six rows a page: the message, no row built, nothing printed.
+TEST_F(ImpRecapCharge, MoinsDeSixLignesParPageRefuse) {
+    bool ouvert = false;
+    ResultatPassage passage;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<TFicheImpCdTRecapitulatifChargeTravail*>(w); f && f->isVisible()) {
+                ouvert = true;
+                f->QRVCLReport1.CoeffHauteurLigne = 12;
+                QTest::mouseClick(f->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+                passage = f->DernierPassage;
+                if (f->isVisible()) f->Close();
+                return;
+            }
+    });
+    ASSERT_TRUE(OuvrirFicheImpression<TFicheImpCdTRecapitulatifChargeTravail>());
+    ASSERT_TRUE(ouvert);
+    EXPECT_GT(passage.LignesParPage, 0u);
+    EXPECT_LT(passage.LignesParPage, 6u);
+    EXPECT_EQ(passage.Lignes, 0u);
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant")});
+    EXPECT_EQ(test::PagesImprimees(), 0);
+}
+
+// Nothing to print: no teacher chosen; no class listed.
 TEST_F(ImpRecapCharge, Refus) {
     const std::string rien = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
     // the supervisor with no work-given screen has chosen no teacher
