@@ -9,6 +9,8 @@
 #include "homework/EcranChargeDeTravail.h"
 #include "homework/EcranTravailDonne.h"
 #include "homework/FicheRecapitulatifCahierDeTexte.h"
+#include "homework/ImpCahierDeTexteRecapChargeTravail.h"
+#include "homework/ImpCahierDeTexteRecapTravailParProf.h"
 #include "homework/ImpCahierDeTexteRecapitulatif.h"
 #include "homework/ImpCahierDeTexteSaisie.h"
 #include "homework/ListeCategoriesCahier.h"
@@ -38,6 +40,8 @@ constexpr Module kModulesHomework[] = {
     {"AffCahierDeTexteRecapitulatif", InitialiserAffCahierDeTexteRecapitulatif, FinaliserAffCahierDeTexteRecapitulatif},
     {"ImpCahierDeTexteSaisie", InitialiserImpCahierDeTexteSaisie, FinaliserImpCahierDeTexteSaisie},
     {"ImpCahierDeTexteRecapitulatif", InitialiserImpCahierDeTexteRecapitulatif, FinaliserImpCahierDeTexteRecapitulatif},
+    {"ImpCahierDeTexteRecapChargeTravail", InitialiserImpCahierDeTexteRecapChargeTravail, FinaliserImpCahierDeTexteRecapChargeTravail},
+    {"ImpCahierDeTexteRecapTravailParProf", InitialiserImpCahierDeTexteRecapTravailParProf, FinaliserImpCahierDeTexteRecapTravailParProf},
 };
 
 } // namespace

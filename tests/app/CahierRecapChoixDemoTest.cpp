@@ -2,11 +2,13 @@
 // buttons switch the recaps, each taking the buttons into its title; the view chosen last comes
 // back when the page is left and entered again; a teacher who may not consult the notebooks has no
 // workload button; an office user without the recaps' right has no recap page. The print command on
-// an entry page with no lesson clicked says so; the notebook recap's printout answers it while the
-// recap is shown. Pictures: cahier-recap-<view>-<user>.png.
+// an entry page with no lesson clicked says so; each recap's printout answers it while its recap is
+// shown and opens its form. Pictures: cahier-recap-<view>-<user>.png, fiche-impression-<view>-<user>.png.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTabBar>
+#include <QTimer>
 #include <QTabWidget>
 #include <QTest>
 #include <string>
@@ -26,9 +28,12 @@
 #include "homework/EcranChargeDeTravail.h"
 #include "homework/EcranTravailDonne.h"
 #include "homework/FicheRecapitulatifCahierDeTexte.h"
+#include "homework/ImpCahierDeTexteRecapChargeTravail.h"
+#include "homework/ImpCahierDeTexteRecapTravailParProf.h"
 #include "homework/SaisieCahier.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
@@ -86,6 +91,28 @@ public:
     void Photo(const std::string& vue, const std::string& qui) {
         f->grab().save(essai::DossierArtefacts() + "/cahier-recap-" + QString::fromStdString(vue + "-" + qui) + ".png", "PNG");
     }
+    // The print command given while a recap is shown: the printout form of that kind opens, its
+    // picture is taken, and it is closed; its window title, or the text said instead of it.
+    template <class Fiche> static std::string Imprimer(const std::string& image) {
+        std::string titre;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* fiche = dynamic_cast<Fiche*>(w); fiche && fiche->isVisible()) {
+                    titre = fiche->windowTitle().toStdString();
+                    fiche->grab().save(essai::DossierArtefacts() + "/" + QString::fromStdString(image) + ".png", "PNG");
+                    fiche->Close();
+                    return;
+                }
+        });
+        ::essai::GardeCrochet<TProcAfficherMessage> garde{ProcAfficherMessage};
+        ProcAfficherMessage = [&](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            titre = "message: " + t;
+            return int(vcl::mrOk);
+        };
+        EXPECT_TRUE(RegistreCoquille().Executer("PrintBtn", 0));
+        essai_coquille::TournerJusquAOisivete();
+        return titre;
+    }
 };
 
 // The supervisor: the notebook recap first, then the work given, the workload, the workload again
@@ -107,11 +134,16 @@ TEST_F(CahierRecapChoixDemo, LeSuperviseurPasseDUnRecapitulatifALAutre) {
 
     ASSERT_NO_FATAL_FAILURE(CliquerVue(kVueRecapTravailDonne));
     ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapTravailDonne));
-    EXPECT_FALSE(RegistreCoquille().RepondeurConcerne("PrintBtn"));
     Photo("travail-donne", "superviseur");
+    EXPECT_TRUE(RegistreCoquille().RepondeurConcerne("PrintBtn"));
+    EXPECT_EQ(Imprimer<TFicheImpCdTRecapitulatifTravailParProf>("fiche-impression-travail-donne-superviseur"),
+              win::ToQString(TraduireCle("EcnImpCdTRecapTravailProfTitreFenetre")).toStdString());
     ASSERT_NO_FATAL_FAILURE(CliquerVue(kVueRecapChargeDeTravail));
     ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapChargeDeTravail));
     Photo("charge", "superviseur");
+    EXPECT_TRUE(RegistreCoquille().RepondeurConcerne("PrintBtn"));
+    EXPECT_EQ(Imprimer<TFicheImpCdTRecapitulatifChargeTravail>("fiche-impression-charge-superviseur"),
+              win::ToQString(TraduireCle("EcnImpCdTRecapChargeTitreFenetre")).toStdString());
     QWidget* titre = TitreVue(kVueRecapChargeDeTravail);
     ASSERT_NO_FATAL_FAILURE(CliquerVue(kVueRecapChargeDeTravail));
     ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapChargeDeTravail));
@@ -150,6 +182,9 @@ TEST_F(CahierRecapChoixDemo, LeProfesseurSansConsultationNAPasLaChargeDeTravail)
     ASSERT_NO_FATAL_FAILURE(CliquerVue(kVueRecapTravailDonne));
     ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapTravailDonne));
     Photo("travail-donne", "professeur-sans-consultation");
+    // his own work given prints
+    EXPECT_EQ(Imprimer<TFicheImpCdTRecapitulatifTravailParProf>("fiche-impression-travail-donne-professeur-sans-consultation"),
+              win::ToQString(TraduireCle("EcnImpCdTRecapTravailProfTitreFenetre")).toStdString());
 }
 
 // An office user with the notebook but without the recaps' right: the two entry pages only.

@@ -1,0 +1,192 @@
+// The workload's printout: the workload table rebuilt for each class printed, its content rows
+// turned into printed rows under the page header, due days kept with what follows them, and the
+// screen's own table rebuilt at the end for the class it shows.
+#include "homework/ImpCahierDeTexteRecapChargeTravail.h"
+
+#include "controls/RegistreCoquille.h"
+#include "homework/AffCahierDeTexteRecapitulatif.h"
+#include "homework/ChargeDeTravail.h"
+#include "homework/EcranChargeDeTravail.h"
+#include "homework/EtatCahierDeTexte.h"
+#include "objectdb/Traduction.h"
+#include "people/ListesRessources.h"
+#include "print/engine/VclQrBande.h"
+#include "print/panel/VclQrImprimante.h"
+#include "recordstore/Stockage.h"
+#include "tables/emploidutemps/TvlDocumentsJoints.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/TvlClasses.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+namespace {
+
+constexpr int kPageRecapImpCharge = 3;
+
+TFicheImpCdTRecapitulatifChargeTravail* ouverteImpCharge = nullptr;
+
+FamilleImpRecapCdT FamilleImpCharge() {
+    return {"FicheImpCdTRecapitulatifChargeTravail", "impCahierDeTexteRecapitulatifChargeTravail", "EstUneClasseParPage",
+            "EcnImpCdTRecapChargeTitreFenetre", "EcnImpCdTRecapChargeTitreDocument", {20, 20, 200, 500, 100, 400}};
+}
+
+bool CollecterClasseImpCharge(void* d) {
+    static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteClasses().Table()));
+    return false;
+}
+
+std::string NomClasseImpCharge(uint32_t classe) {
+    std::string nom;
+    LireNomClasse(classe, nom);
+    return RognerImpRecapCdT(nom);
+}
+
+} // namespace
+
+TFicheImpCdTRecapitulatifChargeTravail::TFicheImpCdTRecapitulatifChargeTravail(QWidget* owner)
+    : TFicheImpCdTRecapFamille(owner, FamilleImpCharge()) {
+    CheckBoxUnePageParClasse = CheckBoxUneParPage;
+    ouverteImpCharge = this;
+    if (NombreClassesListees() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+}
+
+TFicheImpCdTRecapitulatifChargeTravail::~TFicheImpCdTRecapitulatifChargeTravail() {
+    if (ouverteImpCharge == this) ouverteImpCharge = nullptr;
+}
+
+void TFicheImpCdTRecapitulatifChargeTravail::PreparerRessources(TQRVCLImprimante&) {}
+
+void TFicheImpCdTRecapitulatifChargeTravail::DefinirRessources(TQRVCLImprimante& p) {
+    p.DefinirNombreSelection(int32_t(ClassesSelectionnees().size()), true);
+    p.DefinirNombreExtraction(int32_t(NombreClassesListees()), true);
+    p.DefinirNombreTout(int32_t(ClassesCompterExtraites()), true);
+}
+
+std::vector<uint32_t> TFicheImpCdTRecapitulatifChargeTravail::ClassesAImprimer(TRessourceImpression ressource) const {
+    std::vector<uint32_t> v;
+    switch (ressource) {
+    case TRessourceImpression::Selection: v = ClassesSelectionnees(); break;
+    case TRessourceImpression::Extraction: ClassesParcourirExtraites(CollecterClasseImpCharge, &v); break;
+    case TRessourceImpression::Tout: ClassesParcourirParNom(CollecterClasseImpCharge, &v); break;
+    }
+    return v;
+}
+
+void TFicheImpCdTRecapitulatifChargeTravail::Remplir(uint32_t parPage) { ConstruireLignes(parPage, ClassesAImprimer(RessourceCochee(*QRVCLImprimante1))); }
+
+// ---- the rows --------------------------------------------------------------------------------------
+
+void TFicheImpCdTRecapitulatifChargeTravail::ConstruireLignes(uint32_t parPage, const std::vector<uint32_t>& classes) {
+    if (!Lignes().Existe()) return;
+    const bool uneParPage = UneParPage();
+    // the screen's class, given back at the end
+    const uint32_t classeEcran = ClasseChargeDeTravail;
+    Commencer(parPage, TraduireCle("EcnImpCdTRecapChargeTitreClasses"));
+    bool premiere = true;
+    for (uint32_t classe : classes) {
+        ClasseChargeDeTravail = classe;
+        ConstruireChargeDeTravail();
+        if (NombreLignesChargeDeTravail() == 0) continue;
+        const std::string nom = NomClasseImpCharge(classe);
+        if (uneParPage) Titre = TraduireCle("EcnImpCdTRecapChargeTitreClasse") + " " + nom;
+        if (premiere || uneParPage) EnTete(false);
+        premiere = false;
+        LignesDeLaClasse(nom, uneParPage);
+        if (uneParPage) CompleterPage();
+        else CompleterLigne();
+    }
+    ClasseChargeDeTravail = classeEcran;
+    if (FicheChargeDeTravailDesClasses()) ActualiserChargeDeTravail(0);
+    else ConstruireChargeDeTravail();
+}
+
+void TFicheImpCdTRecapitulatifChargeTravail::LignesDeLaClasse(const std::string& nom, bool uneParPage) {
+    if (!uneParPage) {
+        GarderAvecLaSuite();
+        Ajouter(kImpChargeCdTClasse, {nom});
+    }
+    const std::vector<double> l = Largeurs();
+    bool avecJour = false, avecMatiere = false, avecDonne = false;
+    uint32_t jour = 0, matiere = 0;
+    double donne = 0;
+    const uint32_t n = NombreLignesChargeDeTravail();
+    for (uint32_t i = 1; i <= n; ++i) {
+        if (!AllerALigneChargeDeTravail(i)) continue;
+        const LigneChargeDeTravail ligne = LigneChargeCourante();
+        if (ligne.EnteteJour || ligne.EnteteDonne) continue;
+        if (!avecJour || ligne.PlaceEcheance != jour) {
+            GarderAvecLaSuite();
+            Ajouter(kImpChargeCdTJour, {LireTitreJourCharge()});
+            CompleterLigne();
+            avecJour = true;
+            jour = ligne.PlaceEcheance;
+            avecMatiere = false;
+        }
+        if (!avecMatiere || ligne.Matiere != matiere) {
+            PageNeuveSiBesoin();
+            Ajouter(kImpChargeCdTMatiere, {{}, RognerImpRecapCdT(LireLibelleMatiere(ligne.Matiere))});
+            avecMatiere = true;
+            matiere = ligne.Matiere;
+            avecDonne = false;
+        }
+        for (const bool apprendre : {true, false})
+            for (const TravailCharge& w : TravauxLigneCharge(apprendre)) {
+                std::vector<uint32_t> documents;
+                for (uint32_t k = 1; k <= w.Documents.Nombre; ++k) documents.push_back(w.Documents[k]);
+                TravailImpRecapCdT t;
+                t.Texte = RognerImpRecapCdT(LireLibelleTravailAFaire(w.Travail));
+                t.Fichiers = LibellesDocumentsImpRecapCdT(documents, kNatureDocumentFichier);
+                t.Sites = LibellesDocumentsImpRecapCdT(documents, kNatureDocumentLien);
+                if (!avecDonne || ligne.DateDonne != donne) t.Donne = LibelleDonneLeImpRecapCdT(ligne.DateDonne);
+                avecDonne = true;
+                donne = ligne.DateDonne;
+                // given date, text and documents in the third, fourth and fifth texts
+                AjouterTravail(kImpChargeCdTTravail, t, 2, l[3], l[3] + l[5], l[5]);
+            }
+    }
+}
+
+// ---- the cells -------------------------------------------------------------------------------------
+
+void TFicheImpCdTRecapitulatifChargeTravail::DessinerDonnees(const CelluleImpRecapCdT& c, const LigneImpRecapCdT& l) {
+    switch (l.Genre) {
+    case kImpChargeCdTClasse:
+        if (c.Colonne == 1) Ecrire(c, l.Texte1.Texte(), 6, false, DT_LEFT, fsBold, 1);
+        break;
+    case kImpChargeCdTJour:
+        if (c.Colonne == 1) Ecrire(c, l.Texte1.Texte(), 6, true, DT_LEFT, fsBold | fsUnderline, 0);
+        break;
+    case kImpChargeCdTMatiere:
+        if (c.Colonne == 2) Ecrire(c, l.Texte2.Texte(), 6, false, DT_LEFT, fsBold, 0);
+        break;
+    case kImpChargeCdTTravail:
+        if (c.Colonne == 3) Ecrire(c, l.Texte3.Texte(), 0, false, DT_LEFT, fsBold | fsItalic, 0);
+        else if (c.Colonne == 4) Ecrire(c, l.Texte4.Texte(), 6, false, DT_LEFT, 0, 0);
+        else if (c.Colonne == 5 && l.Premier) Icone(c, l.Icone);
+        else if (c.Colonne == 6) Ecrire(c, l.Texte5.Texte(), 0, false, DT_LEFT, 0, 0);
+        break;
+    default: break;
+    }
+}
+
+// ---- entry points ----------------------------------------------------------------------------------
+
+bool LancerImpCdTRecapitulatifChargeTravail(bool requeteSeule) {
+    if (PageCahierDeTexte() != kPageRecapImpCharge || VueRecapCahierCourante() != kVueRecapChargeDeTravail || !FicheChargeDeTravailDesClasses())
+        return false;
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheImpCdTRecapitulatifChargeTravail>();
+}
+
+void InitialiserImpCahierDeTexteRecapChargeTravail() {
+    RegistreCoquille().AjouterRepondeurImpression("ImpCahierDeTexteRecapChargeTravail", LancerImpCdTRecapitulatifChargeTravail);
+}
+
+void FinaliserImpCahierDeTexteRecapChargeTravail() {
+    if (ouverteImpCharge) ouverteImpCharge->Close();
+}
+
+} // namespace tvl

@@ -1,0 +1,228 @@
+// The work-given printout: the work-given table rebuilt for the teacher and each class or group
+// printed, its work rows turned into printed rows under the page header, subjects and due days
+// kept with what follows them, and the screen's own table rebuilt at the end.
+#include "homework/ImpCahierDeTexteRecapTravailParProf.h"
+
+#include <QComboBox>
+
+#include "controls/RegistreCoquille.h"
+#include "homework/AffCahierDeTexteRecapitulatif.h"
+#include "homework/EcranTravailDonne.h"
+#include "homework/EtatCahierDeTexte.h"
+#include "homework/RecapitulatifCahierDeTexte.h"
+#include "homework/TravailDonne.h"
+#include "objectdb/Traduction.h"
+#include "people/ListesRessources.h"
+#include "print/engine/VclQrBande.h"
+#include "print/panel/VclQrImprimante.h"
+#include "recordstore/Stockage.h"
+#include "tables/emploidutemps/TvlDocumentsJoints.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+namespace {
+
+constexpr int kPageRecapImpTravailProf = 3;
+
+TFicheImpCdTRecapitulatifTravailParProf* ouverteImpTravailProf = nullptr;
+
+FamilleImpRecapCdT FamilleImpTravailProf() {
+    return {"FicheImpCdTRecapitulatifTravailParProf", "impCahierDeTexteRecapitulatifTravailParProf", "EstUneClasseParPage",
+            "EcnImpCdTRecapTravailProfTitreFenetre", "EcnImpCdTRecapTravailProfTitreDocument", {20, 200, 500, 150, 400}};
+}
+
+// The connected teacher, else the one chosen in the screen's combo; 0 when none is.
+uint32_t ProfesseurImpTravailProf() {
+    if (ModeEnseignant()) return ProfesseurConnecte;
+    const TFicheRecapitulatifCahierTexte* f = FicheRecapitulatifCahierTexte();
+    if (!f || !f->CBChoixProfesseur) return 0;
+    const int i = f->CBChoixProfesseur->currentIndex();
+    return i >= 0 && i < int(f->ProfesseursCombo.size()) ? f->ProfesseursCombo[size_t(i)] : 0;
+}
+
+const TFicheListeRessources* ListeImpTravailProf(bool groupes) { return groupes ? FicheListeGroupes() : FicheListeClasses(); }
+
+std::vector<uint32_t> SelectionImpTravailProf(bool groupes) { return groupes ? GroupesSelectionnes() : ClassesSelectionnees(); }
+
+size_t LignesListeImpTravailProf(bool groupes) {
+    const TFicheListeRessources* l = ListeImpTravailProf(groupes);
+    return l ? l->Lignes.size() : 0;
+}
+
+bool CollecterClasseImpTravailProf(void* d) {
+    static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteClasses().Table()));
+    return false;
+}
+
+bool CollecterGroupeImpTravailProf(void* d) {
+    static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteGroupes().Table()));
+    return false;
+}
+
+std::string NomRessourceImpTravailProf(bool groupes, uint32_t numero) {
+    std::string nom;
+    if (groupes) GroupeDonnerNomDe(numero, nom);
+    else LireNomClasse(numero, nom);
+    return RognerImpRecapCdT(nom);
+}
+
+} // namespace
+
+TFicheImpCdTRecapitulatifTravailParProf::TFicheImpCdTRecapitulatifTravailParProf(QWidget* owner)
+    : TFicheImpCdTRecapFamille(owner, FamilleImpTravailProf()) {
+    CheckBoxUnePageParClasse = CheckBoxUneParPage;
+    ouverteImpTravailProf = this;
+    Groupes = CibleTravailDonneCDT.Groupes;
+    Professeur = ProfesseurImpTravailProf();
+    if (Professeur == 0 || LignesListeImpTravailProf(Groupes) == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+}
+
+TFicheImpCdTRecapitulatifTravailParProf::~TFicheImpCdTRecapitulatifTravailParProf() {
+    if (ouverteImpTravailProf == this) ouverteImpTravailProf = nullptr;
+}
+
+const char* TFicheImpCdTRecapitulatifTravailParProf::CleCaseUneParPage() const {
+    return Groupes ? "EcnImpCdTRecapTravailProfUnGroupeParPage" : "EcnImpCdTRecapChargeUneClasseParPage";
+}
+
+void TFicheImpCdTRecapitulatifTravailParProf::PreparerRessources(TQRVCLImprimante& p) { p.AfficherRessourceExtraction(false); }
+
+void TFicheImpCdTRecapitulatifTravailParProf::DefinirRessources(TQRVCLImprimante& p) {
+    p.DefinirLibelleSelection(TraduireCle(Groupes ? "EcnImpCdTRecapTravailProfGroupesSelectionnes" : "TvlRepImpressionClassesSelectionnees"));
+    p.DefinirLibelleTout(TraduireCle(Groupes ? "TvlGroupeTousLesGroupes" : "TvlRepImpressionToutesLesClasses"));
+    p.DefinirNombreSelection(int32_t(SelectionImpTravailProf(Groupes).size()), true);
+    p.DefinirNombreTout(int32_t(LignesListeImpTravailProf(Groupes)), true);
+}
+
+std::vector<uint32_t> TFicheImpCdTRecapitulatifTravailParProf::RessourcesAImprimer(TRessourceImpression ressource) const {
+    if (ressource == TRessourceImpression::Selection) return SelectionImpTravailProf(Groupes);
+    std::vector<uint32_t> v;
+    if (Groupes) GroupesParcourirExtraits(CollecterGroupeImpTravailProf, &v);
+    else ClassesParcourirExtraites(CollecterClasseImpTravailProf, &v);
+    return v;
+}
+
+void TFicheImpCdTRecapitulatifTravailParProf::Remplir(uint32_t parPage) {
+    ConstruireLignes(parPage, RessourcesAImprimer(RessourceCochee(*QRVCLImprimante1)));
+}
+
+// ---- the rows --------------------------------------------------------------------------------------
+
+void TFicheImpCdTRecapitulatifTravailParProf::ConstruireLignes(uint32_t parPage, const std::vector<uint32_t>& ressources) {
+    if (!Lignes().Existe() || Professeur == 0) return;
+    const bool uneParPage = UneParPage();
+    const std::string prof = RognerImpRecapCdT(FormaterNomPrenomProfesseur(Professeur, false, true));
+    // the screen's target, given back at the end
+    const CibleTravailDonne cibleEcran = CibleTravailDonneCDT;
+    Commencer(parPage, RemplacerMarquesImpRecapCdT(TraduireCle("EcnImpCdTRecapTravailProfTitre"), {prof}));
+    bool premiere = true;
+    for (uint32_t r : ressources) {
+        CibleTravailDonneCDT = {Groupes, r, Professeur};
+        ConstruireRecapTravailDonne(Professeur, ListerMatieresTravailDonne(Professeur, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin));
+        if (NombreLignesTravailDonne() == 0) continue;
+        const std::string nom = NomRessourceImpTravailProf(Groupes, r);
+        if (uneParPage)
+            Titre = RemplacerMarquesImpRecapCdT(TraduireCle(Groupes ? "EcnImpCdTRecapTravailProfTitreGroupe" : "EcnImpCdTRecapTravailProfTitreClasse"),
+                                                {nom, prof});
+        if (premiere || uneParPage) EnTete(false);
+        premiere = false;
+        LignesDeLaRessource(nom, uneParPage);
+        if (uneParPage) CompleterPage();
+        else CompleterLigne();
+    }
+    CibleTravailDonneCDT = cibleEcran;
+    if (FicheRecapitulatifCahierTexte()) ActualiserRecapTravailDonne(0);
+    else
+        ConstruireRecapTravailDonne(cibleEcran.Professeur,
+                                    ListerMatieresTravailDonne(cibleEcran.Professeur, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin));
+}
+
+void TFicheImpCdTRecapitulatifTravailParProf::LignesDeLaRessource(const std::string& nom, bool uneParPage) {
+    const std::vector<double> l = Largeurs();
+    bool avecMatiere = false, avecJour = false, avecDonne = false;
+    uint32_t matiere = 0, jour = 0;
+    double donne = 0;
+    const uint32_t n = NombreLignesTravailDonne();
+    for (uint32_t i = 1; i <= n; ++i) {
+        if (!AllerALigneTravailDonne(i)) continue;
+        const LigneTravailDonne& ligne = LigneTravailDonneCourante();
+        if (ligne.EnteteJour || ligne.EnteteMatiere) continue;
+        const uint32_t m = ligne.Matiere, place = ligne.Place;
+        if (!avecMatiere || m != matiere) {
+            GarderAvecLaSuite();
+            const std::string libelle = RognerImpRecapCdT(LireLibelleMatiere(m));
+            Ajouter(kImpTravailProfCdTMatiere, {uneParPage ? libelle : nom + " - " + libelle});
+            CompleterLigne();
+            avecMatiere = true;
+            matiere = m;
+            avecJour = false;
+        }
+        if (!AllerALigneTravailDonne(i)) continue;
+        if (!avecJour || place != jour) {
+            GarderAvecLaSuite();
+            Ajouter(kImpTravailProfCdTJour, {RognerImpRecapCdT(LireTitreJourLigneTravail())});
+            CompleterLigne();
+            avecJour = true;
+            jour = place;
+            avecDonne = false;
+        }
+        if (!AllerALigneTravailDonne(i)) continue;
+        TravailImpRecapCdT t;
+        t.Texte = RognerImpRecapCdT(LireTexteLigneTravail());
+        if (t.Texte.empty()) continue;
+        t.Fichiers = RognerImpRecapCdT(LireDocumentsLigneTravail());
+        t.Sites = RognerImpRecapCdT(LireSitesLigneTravail());
+        const double d = DonnerDateCahierLigneTravail();
+        if (!avecDonne || d != donne) t.Donne = LibelleDonneLeImpRecapCdT(d);
+        avecDonne = true;
+        donne = d;
+        // given date, text and documents in the second, third and fourth texts
+        AjouterTravail(kImpTravailProfCdTTravail, t, 1, l[2], l[2] + l[4], l[4]);
+    }
+}
+
+// ---- the cells -------------------------------------------------------------------------------------
+
+void TFicheImpCdTRecapitulatifTravailParProf::DessinerDonnees(const CelluleImpRecapCdT& c, const LigneImpRecapCdT& l) {
+    switch (l.Genre) {
+    case kImpTravailProfCdTMatiere:
+        if (c.Colonne == 1) Ecrire(c, l.Texte1.Texte(), 5, true, DT_LEFT, fsBold, 1);
+        break;
+    case kImpTravailProfCdTJour:
+        if (c.Colonne == 1) Ecrire(c, l.Texte1.Texte(), 5, true, DT_LEFT, fsBold | fsUnderline, 0);
+        break;
+    case kImpTravailProfCdTTravail:
+        if (c.Colonne == 2) Ecrire(c, l.Texte2.Texte(), 0, false, DT_LEFT, fsBold | fsItalic, 0);
+        else if (c.Colonne == 3) Ecrire(c, l.Texte3.Texte(), 5, false, DT_LEFT, 0, 0);
+        else if (c.Colonne == 4 && l.Premier) Icone(c, l.Icone);
+        else if (c.Colonne == 5) Ecrire(c, l.Texte4.Texte(), 0, false, DT_LEFT, 0, 0);
+        break;
+    default: break;
+    }
+}
+
+// ---- entry points ----------------------------------------------------------------------------------
+
+bool LancerImpCdTRecapitulatifTravailParProf(bool requeteSeule) {
+    if (PageCahierDeTexte() != kPageRecapImpTravailProf || VueRecapCahierCourante() != kVueRecapTravailDonne || !FicheRecapitulatifCahierTexte())
+        return false;
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheImpCdTRecapitulatifTravailParProf>();
+}
+
+void InitialiserImpCahierDeTexteRecapTravailParProf() {
+    RegistreCoquille().AjouterRepondeurImpression("ImpCahierDeTexteRecapTravailParProf", LancerImpCdTRecapitulatifTravailParProf);
+}
+
+void FinaliserImpCahierDeTexteRecapTravailParProf() {
+    if (ouverteImpTravailProf) ouverteImpTravailProf->Close();
+}
+
+} // namespace tvl

@@ -1,0 +1,141 @@
+#pragma once
+// What the three printouts of the notebook's recaps share: their form (the print-settings panel, the
+// report, the one-per-page, files and links options kept under the printout's name), their row
+// table, the rules that fill pages (a heading kept with what follows it, the page header with its
+// continuation mark, blank rows to a page's end), their columns as weights over the printable
+// width, the drawing of their cells, and a work printed with its files and links beside its text.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/Forms.h"
+#include "print/engine/VclQrReport.h"
+#include "print/panel/SqueletteImpression.h"
+#include "tables/ShortString.h"
+
+namespace tvl {
+
+class TQRVCLImprimante;
+
+// Row kinds every member has: 0 blank, 1 title, 2 period; the others are each member's.
+enum : uint8_t { kImpRecapCdTBlanc = 0, kImpRecapCdTTitre = 1, kImpRecapCdTPeriode = 2 };
+// Icon kinds.
+enum : uint8_t { kImpRecapCdTSansIcone = 0, kImpRecapCdTIconeFichier = 1, kImpRecapCdTIconeLien = 2 };
+
+struct LigneImpRecapCdT {
+    uint32_t Numero;
+    uint8_t Genre;
+    ShortString<255> Texte1, Texte2, Texte3, Texte4, Texte5;
+    uint8_t Icone;
+    bool Premier;
+};
+
+class TLignesImpRecapCdT : public TLignesImpression<LigneImpRecapCdT> {};
+
+// What each member says of itself.
+struct FamilleImpRecapCdT {
+    const char* Nom;             // the object's name
+    const char* Options;         // the options' name in the print-options registry
+    const char* CleUneParPage;   // the first option's key
+    const char* CleTitreFenetre; // translation keys
+    const char* CleTitreDocument;
+    std::vector<double> Poids;   // the columns' weights
+};
+
+class TFicheImpCdTRecapFamille : public vcl::TForm {
+public:
+    TFicheImpCdTRecapFamille(QWidget* owner, FamilleImpRecapCdT famille);
+    ~TFicheImpCdTRecapFamille() override;
+
+    std::string Erreur;
+    TQRVCLImprimante* QRVCLImprimante1 = nullptr;
+    TQRVCLReport QRVCLReport1;
+    QGroupBox* GroupBoxOptions = nullptr;
+    QCheckBox* CheckBoxUneParPage = nullptr;
+    QCheckBox* CheckBoxAvecPiecesJointes = nullptr;
+    QCheckBox* CheckBoxAvecSitesInternet = nullptr;
+    ResultatPassage DernierPassage;
+
+    void FormShow();
+    void FormClose();
+    void QRVCLImprimante1InitialiserLesParametres();
+    void QRVCLImprimante1ClickButton(uint32_t bouton);
+    void QRVCLReport1DefinirColonne(TQRVCLBande*& bande);
+    bool QRVCLReport1Lire(uint32_t ligne);
+    bool Imprimer(bool apercu);
+
+    // The rows into the row table (created by the caller), R rows a page, for what the radios choose.
+    virtual void Remplir(uint32_t parPage) = 0;
+    TLignesImpRecapCdT& Lignes() { return lignes_; }
+    // The columns' widths over the printable width, from their weights.
+    std::vector<double> Largeurs() const;
+
+protected:
+    // The radios set up before the panel is built, and their captions and numbers after.
+    virtual void PreparerRessources(TQRVCLImprimante& p) = 0;
+    virtual void DefinirRessources(TQRVCLImprimante& p) = 0;
+    // The one-per-page box's caption key.
+    virtual const char* CleCaseUneParPage() const = 0;
+    // A cell of a row of the member's own kinds.
+    struct CelluleImpRecapCdT {
+        TQRVCLBande& Bande;
+        int Colonne;
+        int32_t Ligne;
+        const TEtatLigne& Etat;
+        vcl::TCanvas& Canvas;
+        vcl::TRect& Rect;
+    };
+    virtual void DessinerDonnees(const CelluleImpRecapCdT& c, const LigneImpRecapCdT& l) = 0;
+    // The text from the cell's column to column `derniere` (0: the cell alone), over the next row too
+    // when asked; `plus` points more than the report's font; an empty text draws nothing.
+    void Ecrire(const CelluleImpRecapCdT& c, const std::string& t, int derniere, bool deuxLignes, uint16_t format, vcl::TFontStyles style,
+                int plus);
+    // The file or link icon at the right end of the cell.
+    void Icone(const CelluleImpRecapCdT& c, uint8_t icone);
+
+    // Filling rules, in rows added so far.
+    void Commencer(uint32_t parPage, std::string titre);
+    // A row of that kind; its texts from the first.
+    void Ajouter(uint8_t genre, std::initializer_list<std::string> textes = {}, uint8_t icone = kImpRecapCdTSansIcone, bool premier = false);
+    void AjouterChamps(uint8_t genre, const std::array<std::string, 5>& textes, uint8_t icone, bool premier);
+    void CompleterLigne();
+    void CompleterPage();
+    void GarderAvecLaSuite();
+    void PageNeuveSiBesoin();
+    void EnTete(bool suite);
+    // The title of the page headers from now on.
+    std::string Titre;
+
+    // A work: its text at `largeurTexte` (or `largeurSeul` when it has no file or link to print), its
+    // files' then links' labels at `largeurDocuments`, on as many rows of kind `genre` as the longer
+    // takes; the given-date label on its first row. Texts go in the row's fields from `champ` (given
+    // date, text, then the documents, from 0).
+    struct TravailImpRecapCdT {
+        std::string Texte, Fichiers, Sites, Donne;
+    };
+    void AjouterTravail(uint8_t genre, const TravailImpRecapCdT& w, size_t champ, double largeurTexte, double largeurSeul, double largeurDocuments);
+    bool AvecPieces() const { return CheckBoxAvecPiecesJointes->isChecked(); }
+    bool AvecSites() const { return CheckBoxAvecSitesInternet->isChecked(); }
+    bool UneParPage() const { return CheckBoxUneParPage->isChecked(); }
+
+private:
+    void DessinerCellule(TQRVCLBande& b, int colonne, int32_t ligne, const TEtatLigne& etat, vcl::TCanvas& c, vcl::TRect& rect);
+
+    FamilleImpRecapCdT famille_;
+    TLignesImpRecapCdT lignes_;
+    uint32_t parPage_ = 0;
+};
+
+// "Donné le d/m :", empty for no date.
+std::string LibelleDonneLeImpRecapCdT(double date);
+// The labels of the documents of that nature (file or link) joined by ", ", each trimmed.
+std::string LibellesDocumentsImpRecapCdT(const std::vector<uint32_t>& documents, uint8_t nature);
+std::string RognerImpRecapCdT(const std::string& s);
+// The text with its "%s" marks replaced in turn.
+std::string RemplacerMarquesImpRecapCdT(std::string texte, const std::vector<std::string>& valeurs);
+
+} // namespace tvl
