@@ -6,6 +6,7 @@
 // recap is shown. Pictures: cahier-recap-<view>-<user>.png.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -20,15 +21,21 @@
 #include "admin/MotDePasse.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/VclListe.h"
 #include "controls/VclDialogue.h"
 #include "homework/AffCahierDeTexteRecapitulatif.h"
 #include "homework/CahierDeTexte.h"
 #include "homework/EcranChargeDeTravail.h"
 #include "homework/EcranTravailDonne.h"
 #include "homework/FicheRecapitulatifCahierDeTexte.h"
+#include "homework/ListeDesMatieresRecap.h"
+#include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/SaisieCahier.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
+#include "people/ListesRessources.h"
+#include "platform/windows/CodePages.h"
+#include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
@@ -124,6 +131,65 @@ TEST_F(CahierRecapChoixDemo, LeSuperviseurPasseDUnRecapitulatifALAutre) {
     ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapChargeDeTravail));
     ASSERT_NO_FATAL_FAILURE(CliquerVue(kVueRecapCahier));
     ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapCahier));
+}
+
+// The supervisor on the notebook recap clicks one class, then another, in the docked classes list:
+// the recap follows each click (its title, its subjects); the list keeps one class alone selected
+// while the recap is shown.
+TEST_F(CahierRecapChoixDemo, LeRecapitulatifSuitLaClasseCliquee) {
+    // a school week of October, every occurrence listed
+    ::essai::GardeCrochet<PeriodeRecapCahierDeTexte> periode{PeriodeRecapCDT};
+    ::essai::GardeCrochet<OptionsRecapCahierDeTexte> options{OptionsRecapCDT};
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    PeriodeRecapCDT = {};
+    PeriodeRecapCDT.Semaines.Ajouter(7);
+    OptionsRecapCDT.UniquementRemplis = false;
+    ASSERT_TRUE(CliquerOnglet(kOngletCahierDeTexte));
+    // two classes left selected by another screen: the recap keeps the first
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    ASSERT_GE(classes->Liste->count(), 5);
+    classes->Selectionner({classes->Lignes[3], classes->Lignes[4]});
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageCahierRecapitulatif));
+    ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapCahier));
+    ASSERT_TRUE(classes->isVisible());
+    EXPECT_EQ(classes->Selection(), std::vector<uint32_t>{classes->Lignes[3]});
+    EXPECT_EQ(CibleRecapCDT.Numero, classes->Lignes[3]);
+    EXPECT_EQ(classes->Liste->selectionMode(), QAbstractItemView::SingleSelection);
+    auto cliquer = [&](int ligne, Qt::KeyboardModifiers touches = {}) {
+        QListWidgetItem* item = classes->Liste->item(ligne);
+        QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, touches, classes->Liste->visualItemRect(item).center());
+        essai_coquille::TournerJusquAOisivete();
+        return item->text().toStdString();
+    };
+    auto titre = [] { return win::ToQString(FicheRecapitulatifCahierDeTexte()->Titre->Caption()).toStdString(); };
+    const std::string pourClasse = win::ToQString(TraduireCle("EcnAffCahierTexteTitrePourClasse")).toStdString() + " ";
+    // 5A then 5B, the demonstration classes with courses
+    for (int ligne : {3, 4}) {
+        SCOPED_TRACE(ligne);
+        const std::string nom = cliquer(ligne);
+        EXPECT_EQ(titre().rfind("  " + pourClasse + nom, 0), 0u) << titre();
+        EXPECT_EQ(CibleRecapCDT.Numero, FicheListeClasses()->Lignes[size_t(ligne)]);
+        // the picker lists the clicked class's subjects, and the rows are that class's courses
+        TVyxStringList* matieres = f->findChild<TVyxStringList*>("ListeMatiere");
+        ASSERT_NE(matieres, nullptr);
+        EXPECT_GT(MatieresSelectionneesRecap.Nombre, 0u);
+        EXPECT_EQ(size_t(matieres->RowCount()),
+                  ListerMatieresRecap(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin).size());
+        EXPECT_GT(NombreLignesRecapCahierDeTexte(), 0u);
+        for (uint32_t i = 1; i <= NombreLignesRecapCahierDeTexte(); ++i)
+            if (AllerALigneRecapCahierDeTexte(i) && LigneRecapCourante().LigneCours) {
+                EXPECT_TRUE(CoursConcerneClasse(LigneRecapCourante().Cours, CibleRecapCDT.Numero));
+            }
+        Photo("cahier-classe-" + nom, "superviseur");
+    }
+    // Ctrl+click on another class replaces the one selected
+    const std::string nom = cliquer(3, Qt::ControlModifier);
+    EXPECT_EQ(classes->Selection().size(), 1u);
+    EXPECT_EQ(titre().rfind("  " + pourClasse + nom, 0), 0u) << titre();
+    // the list gets its multiple selection back with the entry page
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageCahierSaisieParClasse));
+    EXPECT_EQ(classes->Liste->selectionMode(), QAbstractItemView::ExtendedSelection);
 }
 
 // A teacher who may write his notebook but not consult the others: the recap page, without the
