@@ -279,8 +279,18 @@ void DessinerCellule(TFicheRecapitulatifCahierDeTexte& f, const std::string& col
         }
     } else if (colonne == kColTravail && ligne.Cahier != 0) {
         if (ligne.Deploye) {
-            c.Font.SetStyle(0);
-            c.DrawText(LireTravauxLigneRecap("\n"), t, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+            // the two genre headings in italic, the works in normal style
+            const std::string apprendre = TraduireCle("TvlTravailAFaireGenreAApprendre"), faire = TraduireCle("TvlTravailAFaireGenreAFaire");
+            const std::string travaux = LireTravauxLigneRecap("\n");
+            int y = t.Top;
+            for (size_t debut = 0; debut <= travaux.size() && y < t.Bottom;) {
+                const size_t fin = std::min(travaux.find('\n', debut), travaux.size());
+                const std::string texte = travaux.substr(debut, fin - debut);
+                c.Font.SetStyle(texte == apprendre || texte == faire ? fsItalic : 0);
+                TRect z{t.Left, y, t.Right, t.Bottom};
+                y += std::max(c.DrawText(texte, z, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX), l->DefaultRowHeight());
+                debut = fin + 1;
+            }
         } else {
             c.Font.SetStyle(fsItalic);
             c.DrawText(LireGenresTravauxLigneRecap(), t, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
