@@ -36,6 +36,7 @@
 #include "people/ListesRessources.h"
 #include "platform/windows/CodePages.h"
 #include "tables/emploidutemps/ParcoursCours.h"
+#include "tables/emploidutemps/TvlCours.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
@@ -190,6 +191,35 @@ TEST_F(CahierRecapChoixDemo, LeRecapitulatifSuitLaClasseCliquee) {
     // the list gets its multiple selection back with the entry page
     ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageCahierSaisieParClasse));
     EXPECT_EQ(classes->Liste->selectionMode(), QAbstractItemView::ExtendedSelection);
+}
+
+// A group's course to show (left by an entry opened from the recap): the recap docks on the groups,
+// that group alone selected in the docked groups list.
+TEST_F(CahierRecapChoixDemo, LeCoursDUnGroupeOuvreLesGroupes) {
+    ::essai::GardeCrochet<OptionsRecapCahierDeTexte> options{OptionsRecapCDT};
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    uint32_t cours = 0, groupe = 0;
+    ParcourirCours([&] {
+        if (CoursCourant().Groupe == 0) return false;
+        cours = CoursNumeroCourant();
+        groupe = CoursCourant().Groupe;
+        return true;
+    });
+    ASSERT_NE(cours, 0u) << "the demonstration base holds a group's course";
+    TFicheListeRessources* groupes = FicheListeGroupes();
+    ASSERT_NE(groupes, nullptr);
+    ASSERT_GE(groupes->Liste->count(), 2);
+    groupes->Selectionner({groupes->Lignes[groupes->Lignes.front() == groupe ? 1 : 0]});
+    OptionsRecapCDT.CoursAAfficher = cours;
+    ASSERT_TRUE(CliquerOnglet(kOngletCahierDeTexte));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageCahierRecapitulatif));
+    ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapCahier));
+    EXPECT_EQ(FicheRecapitulatifCahierDeTexte()->CBChoixListeClasseGroupe->currentIndex(), 1);
+    EXPECT_TRUE(groupes->isVisible());
+    EXPECT_EQ(groupes->Selection(), std::vector<uint32_t>{groupe});
+    EXPECT_EQ(CibleRecapCDT.Groupes, true);
+    EXPECT_EQ(CibleRecapCDT.Numero, groupe);
+    Photo("cahier-groupe", "superviseur");
 }
 
 // A teacher who may write his notebook but not consult the others: the recap page, without the
