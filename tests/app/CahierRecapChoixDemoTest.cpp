@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/VclListe.h"
+#include "controls/VclSaisie.h"
 #include "controls/VclDialogue.h"
 #include "homework/AffCahierDeTexteRecapitulatif.h"
 #include "homework/CahierDeTexte.h"
@@ -191,6 +193,35 @@ TEST_F(CahierRecapChoixDemo, LeRecapitulatifSuitLaClasseCliquee) {
     // the list gets its multiple selection back with the entry page
     ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageCahierSaisieParClasse));
     EXPECT_EQ(classes->Liste->selectionMode(), QAbstractItemView::ExtendedSelection);
+}
+
+// A click on the workload button while a text is being entered in place only ends that entry: the
+// notebook recap stays, its button alone down.
+TEST_F(CahierRecapChoixDemo, UnClicPendantUneSaisieGardeLaVue) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    ASSERT_TRUE(CliquerOnglet(kOngletCahierDeTexte));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageCahierRecapitulatif));
+    ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapCahier));
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    TVyxSpeedButton* charge = C()->Bouton(kVueRecapChargeDeTravail);
+    ASSERT_TRUE(charge->isVisible());
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([] { return ChampSaisieTexte && ChampSaisieTexte->hasFocus(); })) {
+            ADD_FAILURE() << "the entry field has not the focus";
+            TerminerSaisieEnCours(true);
+            return;
+        }
+        QTest::keyClicks(ChampSaisieTexte.data(), "x");
+        QTest::mouseClick(charge, Qt::LeftButton, {}, QPoint(12, 12));
+    });
+    std::string saisi = "texte";
+    TypeToucheDeValidation touche{};
+    EXPECT_TRUE(SaisirTexteDansRectangle(f, vcl::TRect{300, 300, 500, 322}, 30, false, true, nullptr, touche, saisi, true))
+        << "the click validates the entry";
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapCahier));
+    EXPECT_FALSE(charge->Down());
 }
 
 // A group's course to show (left by an entry opened from the recap): the recap docks on the groups,
