@@ -3,10 +3,13 @@
 #include "homework/FicheRecapitulatifCahierDeTexte.h"
 
 #include <QApplication>
+#include <QListWidget>
+#include <QPointer>
 #include <QPainter>
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "controls/EcranAncre.h"
@@ -24,6 +27,7 @@
 #include "homework/SaisieCahier.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
+#include "people/ListesRessources.h"
 #include "platform/vcl/Builder.h"
 #include "platform/windows/ResourceModules.h"
 #include "recordstore/Stockage.h"
@@ -61,6 +65,10 @@ struct EtatRecapCahier {
     bool EnPeriode = false;
     int RafraichissementsPeriode = 0;
     TFicheParamAffRecapitulatifCahierDeTexte* Parametres = nullptr;
+    // the classes and groups lists' own follow-up while the recap follows their selection
+    QPointer<TFicheListeRessources> Listes[2];
+    std::function<void()> SuivisListes[2];
+    bool EnChoixListe = false;
 };
 EtatRecapCahier etatRecap;
 
@@ -81,14 +89,19 @@ int VueListe(const TFicheRecapitulatifCahierDeTexte& f) { return f.Groupes() ? k
 
 TVyxCustomList* ListeRessource(int vue) { return dynamic_cast<TVyxCustomList*>(SelectionRessources[vue].Liste); }
 
+TFicheListeRessources* FicheListe(int vue) { return vue == kVueRessourceGroupes ? FicheListeGroupes() : FicheListeClasses(); }
+
 // The docked list has rows; without a list in the window, the table has records.
 bool ListeRessourceAvecLignes(int vue) {
+    if (TFicheListeRessources* f = FicheListe(vue)) return f->Liste->count() > 0;
     if (TVyxCustomList* l = ListeRessource(vue)) return l->RowCount() > l->FixedRows();
     TUniteTable& u = vue == kVueRessourceGroupes ? UniteGroupes() : UniteClasses();
     return u.Table() && StockageNombreRecords(u.Table()) > 0;
 }
 
 void MultiSelection(int vue, bool avec) {
+    if (TFicheListeRessources* f = FicheListe(vue))
+        f->Liste->setSelectionMode(avec ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     if (TVyxCustomList* l = ListeRessource(vue)) {
         const TVyxOptions o = l->VyxOptions();
         l->SetVyxOptions(avec ? TVyxOptions(o | AvecMultiSelec) : TVyxOptions(o & ~AvecMultiSelec));
@@ -266,8 +279,18 @@ void DessinerCellule(TFicheRecapitulatifCahierDeTexte& f, const std::string& col
         }
     } else if (colonne == kColTravail && ligne.Cahier != 0) {
         if (ligne.Deploye) {
-            c.Font.SetStyle(0);
-            c.DrawText(LireTravauxLigneRecap("\n"), t, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+            // the two genre headings in italic, the works in normal style
+            const std::string apprendre = TraduireCle("TvlTravailAFaireGenreAApprendre"), faire = TraduireCle("TvlTravailAFaireGenreAFaire");
+            const std::string travaux = LireTravauxLigneRecap("\n");
+            int y = t.Top;
+            for (size_t debut = 0; debut <= travaux.size() && y < t.Bottom;) {
+                const size_t fin = std::min(travaux.find('\n', debut), travaux.size());
+                const std::string texte = travaux.substr(debut, fin - debut);
+                c.Font.SetStyle(texte == apprendre || texte == faire ? fsItalic : 0);
+                TRect z{t.Left, y, t.Right, t.Bottom};
+                y += std::max(c.DrawText(texte, z, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX), l->DefaultRowHeight());
+                debut = fin + 1;
+            }
         } else {
             c.Font.SetStyle(fsItalic);
             c.DrawText(LireGenresTravauxLigneRecap(), t, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
@@ -317,6 +340,31 @@ void PoserCible(const TFicheRecapitulatifCahierDeTexte& f) {
     CibleRecapCDT = {f.Groupes(), ListeRessourceAvecLignes(vue) ? SelectionRessources[vue].Element() : 0u};
 }
 
+// Another class or group chosen in the list refreshes the current view, as the window's refresh does.
+void SuivreListes() {
+    for (int i = 0; i < 2; ++i) {
+        TFicheListeRessources* f = i == 0 ? FicheListeClasses() : FicheListeGroupes();
+        if (!f || etatRecap.Listes[i] == f) continue;
+        etatRecap.Listes[i] = f;
+        etatRecap.SuivisListes[i] = f->SurChangementSelection;
+        f->SurChangementSelection = [i] {
+            if (etatRecap.SuivisListes[i]) etatRecap.SuivisListes[i]();
+            if (etatRecap.EnChoixListe || !etatRecap.Listes[i]) return;
+            // the window's selection follows the list only after this call
+            SelectionRessources[i == 0 ? kVueRessourceClasses : kVueRessourceGroupes].Definir(etatRecap.Listes[i]->Selection());
+            ActualiserVueCourante(false, 0);
+        };
+    }
+}
+
+void RendreListes() {
+    for (int i = 0; i < 2; ++i) {
+        if (TFicheListeRessources* f = etatRecap.Listes[i]) f->SurChangementSelection = etatRecap.SuivisListes[i];
+        etatRecap.Listes[i] = nullptr;
+        etatRecap.SuivisListes[i] = nullptr;
+    }
+}
+
 void ModificationPeriode(TFichePeriodeAbsence*, const PeriodeDates& p) {
     ++etatRecap.RafraichissementsPeriode;
     PrendrePeriodeRecap(p, etatRecap.Fiche ? etatRecap.Fiche->ObjetDomaine : nullptr);
@@ -340,7 +388,13 @@ TEcranAncre<TFicheRecapitulatifCahierDeTexte> ecranRecap = [] {
             if (const auto c = LireEnregistrement<Cours>(cours)) groupe = c->Groupe;
         if (groupe != 0) f.CBChoixListeClasseGroupe->setCurrentIndex(1);
         f.CBChoixListeClasseGroupeChange();
-        if (groupe != 0) SelectionRessources[kVueRessourceGroupes].Remplacer(groupe);
+        if (groupe != 0) {
+            SelectionRessources[kVueRessourceGroupes].Remplacer(groupe);
+            if (TFicheListeRessources* l = FicheListeGroupes()) {
+                l->Selectionner({groupe});
+                if (QListWidgetItem* item = l->Liste->currentItem()) l->Liste->scrollToItem(item, QAbstractItemView::PositionAtTop);
+            }
+        }
         etatRecap.EnPeriode = true;
         DonnerDatesRecap();
         AfficherPanelPeriodeAbsence(f.PanelDates, PeriodeRecapCDT.Dates, f.PanelDates->Font().Color(), ModificationPeriode);
@@ -348,6 +402,7 @@ TEcranAncre<TFicheRecapitulatifCahierDeTexte> ecranRecap = [] {
         DonnerDatesRecap();
         PoserCible(f);
         AfficherListeMatieres(f.PanelListeMatiere, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
+        SuivreListes();
     };
     e.SurAfficher = [](F& f, QWidget*, int32_t) {
         if (QWidget* b = etatRecap.Boutons) {
@@ -359,6 +414,7 @@ TEcranAncre<TFicheRecapitulatifCahierDeTexte> ecranRecap = [] {
         ActualiserRecapCahierDeTexte(false);
     };
     e.SurRetirer = [](F& f) {
+        RendreListes();
         DeselectionnerVueRessource();
         RetirerListeMatieres();
         if (QWidget* b = etatRecap.Boutons; b && b->parentWidget() == f.PanelTitre) b->setParent(etatRecap.ParentBoutons);
@@ -498,7 +554,13 @@ void TFicheRecapitulatifCahierDeTexte::CBChoixListeClasseGroupeChange() {
     const int vue = VueListe(*this);
     SelectionnerVueRessource(vue, PanelDetailListe, 0);
     TSelectionRessource& s = SelectionRessources[vue];
-    if (s.Nombre() > 1) s.Remplacer(s.Premier());
+    if (s.Nombre() > 1) {
+        const uint32_t premier = s.Premier();
+        etatRecap.EnChoixListe = true;
+        if (TFicheListeRessources* l = FicheListe(vue)) l->Selectionner({premier});
+        etatRecap.EnChoixListe = false;
+        s.Remplacer(premier);
+    }
     MultiSelection(vue, false);
     OptionsRecapCDT.CoursAAfficher = 0;
 }
@@ -708,7 +770,10 @@ void RetirerRecapCahierDeTexte() { ecranRecap.Retirer(); }
 void ActualiserRecapCahierDeTexte(bool remplirMatieres) {
     TFicheRecapitulatifCahierDeTexte* f = etatRecap.Fiche;
     if (!etatRecap.Affiche || !f) return;
+    const CibleRecapCahierDeTexte avant = CibleRecapCDT;
     PoserCible(*f);
+    // another class or group: the picker lists its subjects
+    if (avant.Groupes != CibleRecapCDT.Groupes || avant.Numero != CibleRecapCDT.Numero) remplirMatieres = true;
     if (remplirMatieres) RemplirListeMatieres(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
     ConstruireRecapCahierDeTexte(MatieresSelectionneesRecap);
     f->ListeRecap->AfficherColonneNommee(kColTravail, OptionsRecapCDT.AfficherTravail);

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTabBar>
 #include <QTimer>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@
 #include "admin/MotDePasse.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/VclListe.h"
+#include "controls/VclSaisie.h"
 #include "controls/VclDialogue.h"
 #include "homework/AffCahierDeTexteRecapitulatif.h"
 #include "homework/CahierDeTexte.h"
@@ -30,10 +34,15 @@
 #include "homework/FicheRecapitulatifCahierDeTexte.h"
 #include "homework/ImpCahierDeTexteRecapChargeTravail.h"
 #include "homework/ImpCahierDeTexteRecapTravailParProf.h"
+#include "homework/ListeDesMatieresRecap.h"
+#include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/SaisieCahier.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
+#include "people/ListesRessources.h"
 #include "platform/windows/CodePages.h"
+#include "tables/emploidutemps/ParcoursCours.h"
+#include "tables/emploidutemps/TvlCours.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
@@ -156,6 +165,123 @@ TEST_F(CahierRecapChoixDemo, LeSuperviseurPasseDUnRecapitulatifALAutre) {
     ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapChargeDeTravail));
     ASSERT_NO_FATAL_FAILURE(CliquerVue(kVueRecapCahier));
     ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapCahier));
+}
+
+// The supervisor on the notebook recap clicks one class, then another, in the docked classes list:
+// the recap follows each click (its title, its subjects); the list keeps one class alone selected
+// while the recap is shown.
+TEST_F(CahierRecapChoixDemo, LeRecapitulatifSuitLaClasseCliquee) {
+    // a school week of October, every occurrence listed
+    ::essai::GardeCrochet<PeriodeRecapCahierDeTexte> periode{PeriodeRecapCDT};
+    ::essai::GardeCrochet<OptionsRecapCahierDeTexte> options{OptionsRecapCDT};
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    PeriodeRecapCDT = {};
+    PeriodeRecapCDT.Semaines.Ajouter(7);
+    OptionsRecapCDT.UniquementRemplis = false;
+    ASSERT_TRUE(CliquerOnglet(kOngletCahierDeTexte));
+    // two classes left selected by another screen: the recap keeps the first
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    ASSERT_GE(classes->Liste->count(), 5);
+    classes->Selectionner({classes->Lignes[3], classes->Lignes[4]});
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageCahierRecapitulatif));
+    ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapCahier));
+    ASSERT_TRUE(classes->isVisible());
+    EXPECT_EQ(classes->Selection(), std::vector<uint32_t>{classes->Lignes[3]});
+    EXPECT_EQ(CibleRecapCDT.Numero, classes->Lignes[3]);
+    EXPECT_EQ(classes->Liste->selectionMode(), QAbstractItemView::SingleSelection);
+    auto cliquer = [&](int ligne, Qt::KeyboardModifiers touches = {}) {
+        QListWidgetItem* item = classes->Liste->item(ligne);
+        QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, touches, classes->Liste->visualItemRect(item).center());
+        essai_coquille::TournerJusquAOisivete();
+        return item->text().toStdString();
+    };
+    auto titre = [] { return win::ToQString(FicheRecapitulatifCahierDeTexte()->Titre->Caption()).toStdString(); };
+    const std::string pourClasse = win::ToQString(TraduireCle("EcnAffCahierTexteTitrePourClasse")).toStdString() + " ";
+    // 5A then 5B, the demonstration classes with courses
+    for (int ligne : {3, 4}) {
+        SCOPED_TRACE(ligne);
+        const std::string nom = cliquer(ligne);
+        EXPECT_EQ(titre().rfind("  " + pourClasse + nom, 0), 0u) << titre();
+        EXPECT_EQ(CibleRecapCDT.Numero, FicheListeClasses()->Lignes[size_t(ligne)]);
+        // the picker lists the clicked class's subjects, and the rows are that class's courses
+        TVyxStringList* matieres = f->findChild<TVyxStringList*>("ListeMatiere");
+        ASSERT_NE(matieres, nullptr);
+        EXPECT_GT(MatieresSelectionneesRecap.Nombre, 0u);
+        EXPECT_EQ(size_t(matieres->RowCount()),
+                  ListerMatieresRecap(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin).size());
+        EXPECT_GT(NombreLignesRecapCahierDeTexte(), 0u);
+        for (uint32_t i = 1; i <= NombreLignesRecapCahierDeTexte(); ++i)
+            if (AllerALigneRecapCahierDeTexte(i) && LigneRecapCourante().LigneCours) {
+                EXPECT_TRUE(CoursConcerneClasse(LigneRecapCourante().Cours, CibleRecapCDT.Numero));
+            }
+        Photo("cahier-classe-" + nom, "superviseur");
+    }
+    // Ctrl+click on another class replaces the one selected
+    const std::string nom = cliquer(3, Qt::ControlModifier);
+    EXPECT_EQ(classes->Selection().size(), 1u);
+    EXPECT_EQ(titre().rfind("  " + pourClasse + nom, 0), 0u) << titre();
+    // the list gets its multiple selection back with the entry page
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageCahierSaisieParClasse));
+    EXPECT_EQ(classes->Liste->selectionMode(), QAbstractItemView::ExtendedSelection);
+}
+
+// A click on the workload button while a text is being entered in place only ends that entry: the
+// notebook recap stays, its button alone down.
+TEST_F(CahierRecapChoixDemo, UnClicPendantUneSaisieGardeLaVue) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    ASSERT_TRUE(CliquerOnglet(kOngletCahierDeTexte));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageCahierRecapitulatif));
+    ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapCahier));
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    TVyxSpeedButton* charge = C()->Bouton(kVueRecapChargeDeTravail);
+    ASSERT_TRUE(charge->isVisible());
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([] { return ChampSaisieTexte && ChampSaisieTexte->hasFocus(); })) {
+            ADD_FAILURE() << "the entry field has not the focus";
+            TerminerSaisieEnCours(true);
+            return;
+        }
+        QTest::keyClicks(ChampSaisieTexte.data(), "x");
+        QTest::mouseClick(charge, Qt::LeftButton, {}, QPoint(12, 12));
+    });
+    std::string saisi = "texte";
+    TypeToucheDeValidation touche{};
+    EXPECT_TRUE(SaisirTexteDansRectangle(f, vcl::TRect{300, 300, 500, 322}, 30, false, true, nullptr, touche, saisi, true))
+        << "the click validates the entry";
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapCahier));
+    EXPECT_FALSE(charge->Down());
+}
+
+// A group's course to show (left by an entry opened from the recap): the recap docks on the groups,
+// that group alone selected in the docked groups list.
+TEST_F(CahierRecapChoixDemo, LeCoursDUnGroupeOuvreLesGroupes) {
+    ::essai::GardeCrochet<OptionsRecapCahierDeTexte> options{OptionsRecapCDT};
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    uint32_t cours = 0, groupe = 0;
+    ParcourirCours([&] {
+        if (CoursCourant().Groupe == 0) return false;
+        cours = CoursNumeroCourant();
+        groupe = CoursCourant().Groupe;
+        return true;
+    });
+    ASSERT_NE(cours, 0u) << "the demonstration base holds a group's course";
+    TFicheListeRessources* groupes = FicheListeGroupes();
+    ASSERT_NE(groupes, nullptr);
+    ASSERT_GE(groupes->Liste->count(), 2);
+    groupes->Selectionner({groupes->Lignes[groupes->Lignes.front() == groupe ? 1 : 0]});
+    OptionsRecapCDT.CoursAAfficher = cours;
+    ASSERT_TRUE(CliquerOnglet(kOngletCahierDeTexte));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageCahierRecapitulatif));
+    ASSERT_NO_FATAL_FAILURE(VueSeule(kVueRecapCahier));
+    EXPECT_EQ(FicheRecapitulatifCahierDeTexte()->CBChoixListeClasseGroupe->currentIndex(), 1);
+    EXPECT_TRUE(groupes->isVisible());
+    EXPECT_EQ(groupes->Selection(), std::vector<uint32_t>{groupe});
+    EXPECT_EQ(CibleRecapCDT.Groupes, true);
+    EXPECT_EQ(CibleRecapCDT.Numero, groupe);
+    Photo("cahier-groupe", "superviseur");
 }
 
 // A teacher who may write his notebook but not consult the others: the recap page, without the
