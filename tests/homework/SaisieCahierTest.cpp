@@ -25,6 +25,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/JourneeCours.h"
+#include "controls/LiensCoquille.h"
 #include "controls/TvlGrille.h"
 #include "controls/VclDialogue.h"
 #include "homework/SaisieCahier.h"
