@@ -20,6 +20,7 @@
 #include "platform/vcl/Graphics.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/emploidutemps/DocumentsDesCahiers.h"
+#include "tables/emploidutemps/SemainesCours.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCategoriesCahierDeTexte.h"
 #include "tables/emploidutemps/TvlDocumentsJoints.h"
@@ -75,15 +76,8 @@ double DateSeance(const Cours& c, uint32_t cahier) {
     const uint32_t place = ConvertirPlaceSemaineEnPlace(int32_t(c.Place), semaine);
     std::string libelle;
     RecupererLibelleHeureDebut(int32_t(c.Place % uint32_t(PlacesParJourGrille())), libelle);
-    double heure = 0;
-    if (const auto p = libelle.find('h'); p != std::string::npos) {
-        try {
-            heure = (std::stoi(libelle.substr(0, p)) * 60 + (p + 1 < libelle.size() ? std::stoi(libelle.substr(p + 1)) : 0)) / 1440.0;
-        } catch (...) {
-            heure = 0;
-        }
-    }
-    return std::floor(ConvertirPlaceEnDate(place)) + heure;
+    const double heure = libelle.empty() ? 0 : ConvertirLibelleHeureEnHeure(libelle);
+    return std::floor(ConvertirPlaceEnDate(place)) + (heure > 0 && heure < 1 ? heure : 0);
 }
 
 // An old-course row: the long day name, "-" and the start label; an entry row: "dd/mm/yy h:nn".
@@ -98,13 +92,13 @@ std::string TexteSeance(const Cours& c, const LigneCorrespondanceCahier& l) {
     return FormaterDateHeure("dd/mm/yy h:nn", date);
 }
 
-QImage ImageFlecheCCT() {
+QImage ImageFlecheCCT(const QColor& couleur = QColor(0, 0, 128)) {
     QImage image(11, 11, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 128));
+    p.setBrush(couleur);
     const QPointF pointe[] = {{1, 3}, {10, 3}, {5.5, 9}};
     p.drawPolygon(pointe, 3);
     return image;
@@ -172,6 +166,14 @@ void RemplirCoursCorrespondants() {
     const OptionSelection& o = OptionsSelection[kGenreCoursCorrespondant];
     const std::vector<uint32_t> cours = CoursCandidatsCorrespondance(*LigneChoixCCT, *AncienChoixCCT, o.Extrait, o.TousProfs, o.ToutesMatieres);
     int32_t ordre = 0;
+    // the none row takes the choice back
+    if (FicheSelection && FicheSelection->AvecAucun()) {
+        NouvelleLigne aucun;
+        aucun.Genre = kGenreCoursCorrespondant;
+        aucun.Selectionnable = true;
+        aucun.Rattachee = true;
+        AjouterLigneSelection(aucun);
+    }
     for (uint32_t c : cours) {
         NouvelleLigne l;
         l.Element = c;
@@ -290,10 +292,12 @@ bool FusionnerCahierDeTexte(uint32_t source, uint32_t cible) {
 std::vector<uint32_t> CoursCandidatsCorrespondance(const LigneCorrespondanceCahier& ligne, const Cours& ancien, bool toutesClasses,
                                                    bool tousJours, bool toutesMatieres) {
     std::vector<uint32_t> cours;
+    const auto entree = ligne.Cahier ? LireEnregistrement<CahierDeTexte>(ligne.Cahier) : std::nullopt;
     for (uint32_t professeur : ligne.ListeProfesseurs)
         for (uint32_t n : ListerCoursDuProfesseur(professeur)) {
             const auto c = LireEnregistrement<Cours>(n);
-            if (!c || c->Semaines.EstVide()) continue;
+            // only a course held in the entry's weeks can receive it
+            if (!c || c->Semaines.EstVide() || (entree && !SemainesSeRencontrent(c->Semaines, entree->Semaines))) continue;
             if (!toutesMatieres && c->Matiere != ligne.Matiere) continue;
             if (!toutesClasses && (c->Classe != ancien.Classe || c->Groupe != ancien.Groupe)) continue;
             if (!tousJours && c->Place != ancien.Place) continue;
@@ -319,6 +323,7 @@ bool ChoisirCoursCorrespondance(const LigneCorrespondanceCahier& ligne, const Co
     f->SetCaption(TraduireCle("EcnSelectionTitreSelectionCorrespondanceCahierTexte"));
     TVyxSortedStringList* liste = f->ListeSelection;
     liste->SupprimerColonnes();
+    liste->Liste->SetFixedRows(1);
     const auto titre = [](const char* cle) {
         return [cle](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) {
             TCanvas& c = l->Canvas();
@@ -715,7 +720,8 @@ void TFicheCorrespondanceCahierTexte::DeclarerColonnes() {
                 const int n = NombreCahiersDe(ligne->AncienCours);
                 int x = tout.Left + 2;
                 if (n > 0) {
-                    c.Draw(x, tout.Top + (tout.Height() - fleche.height()) / 2, fleche);
+                    static const QImage blanche = ImageFlecheCCT(Qt::white);
+                    c.Draw(x, tout.Top + (tout.Height() - fleche.height()) / 2, choisie ? blanche : fleche);
                     x += fleche.width() + 10;
                 }
                 TRect texte = tout;

@@ -21,6 +21,7 @@
 #include "basefile/ChargementBase.h"
 #include "basefile/CreationBase.h"
 #include "basefile/EcritureBase.h"
+#include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
@@ -39,6 +40,7 @@
 #include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/DureesPlaces.h"
+#include "tables/viescolaire/LibellesHeures.h"
 
 using namespace tvl;
 
@@ -84,6 +86,7 @@ protected:
     essai::GardeCrochet<OuverturePourChargement> gardeChargement{OuvertureChargement};
     essai::GardeCrochet<OuverturePourEcriture> gardeEcriture{OuvertureEcriture};
     essai::GardeCrochet<ControlesPourDonnees> gardeControles{ControlesDonnees};
+    essai::GardeCrochet<PasGrilleHoraire> gardeHoraire{GrilleHoraireBase};
     QTemporaryDir dossier{QDir::tempPath() + "/tavelin-XXXXXX"};
     essai::DroitsDuProgramme droits;
     essai::ConnexionEssai connexion;
@@ -151,6 +154,13 @@ protected:
         c.DernierJour = c.PremierJour + 363;
         EcrireCalendrier(c);
         FixerOrigineGrille(c.PremierJour);
+        // four hour-long places a day from 8h00: places 0 to 3 are Monday's
+        ParametresBaseCourante().Grille.Valeurs[0] = 60;
+        ParametresBaseCourante().Grille.Valeurs[1] = 1;
+        ParametresBaseCourante().Grille.Valeurs[3] = 4;
+        GrilleHoraireBase.MinutesParPlace = 60;
+        CreerLibellesHeures();
+        ConstruireLibellesHeures(8 / 24.0);
         ASSERT_TRUE(CreerClasse("6A"));
         sixieme = NumeroCourant(UniteClasses());
         ASSERT_TRUE(CreerMatiere("MATHS", "MAT", 0, 0, false));
