@@ -373,8 +373,8 @@ TEST_F(CorrespondanceCahierTexte_, DeplacerFusionnerSupprimer) {
     verifier("saved and opened again");
 }
 
-// Annuler, the close box, and Valider answered No before Annuler: False, the information shown,
-// the notebook untouched, in memory and once saved and opened again.
+// Annuler, the close box, Valider answered No, and a merge refused, each before Annuler: False, the
+// information shown, the notebook untouched, in memory and once saved and opened again.
 TEST_F(CorrespondanceCahierTexte_, AnnulerAnnuleLImport) {
     struct Cas {
         const char* Nom;
@@ -402,6 +402,20 @@ TEST_F(CorrespondanceCahierTexte_, AnnulerAnnuleLImport) {
              });
          },
          {"EcnCorrespondanceCahierTexteConfirmeSuppression", "EcnCorrespondanceCahierTexteAnnulationImport"}},
+        {"the merge refused, then Annuler",
+         [&](TFicheCorrespondanceCahierTexte* f) {
+             reponses = {vcl::mrNo};
+             int fait = 0;
+             test::Repondeur<TFicheSelection> choix([&](TFicheSelection* d) {
+                 ++fait;
+                 CliquerBouton(d->BoutonValider);
+             });
+             CliquerCCT("ClasseNouveauCours", LigneAncienCours(jeudi));
+             Attendre(fait);
+             EXPECT_EQ(f->LigneDeRang(LigneAncienCours(jeudi))->NouveauCours, 0u) << "No drops the choice";
+             CliquerBouton(f->BtnAnnuler);
+         },
+         {"EcnCorrespondanceCahierTexteConfirmeNouveauCours", "EcnCorrespondanceCahierTexteAnnulationImport"}},
     };
     const std::vector<ImageCahier> avant = Cahiers();
     const auto liens = Liens();
