@@ -6,6 +6,7 @@
 #include "homework/AffCahierDeTexteRecapitulatif.h"
 #include "homework/CahierDeTexte.h"
 #include "homework/ChargeDeTravail.h"
+#include "homework/CorrespondanceCahierTexte.h"
 #include "homework/EcranChargeDeTravail.h"
 #include "homework/EcranTravailDonne.h"
 #include "homework/FicheRecapitulatifCahierDeTexte.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr Module kModulesHomework[] = {
     {"ListeCategoriesCahier", [] {}, FinaliserListeCategoriesCahier},
     {"SelectionDocumentJoint", [] {}, FinaliserSelectionDocumentJoint},
+    {"CorrespondanceCahierTexte", InitialiserCorrespondanceCahierTexte, FinaliserCorrespondanceCahierTexte},
     {"SaisieCahier", InitialiserSaisieCahier, FinaliserSaisieCahier},
     {"AffCahierDeTexteDefinition", InitialiserAffCahierDeTexteDefinition, FinaliserAffCahierDeTexteDefinition},
     {"CahierDeTexte", InitialiserCahierDeTexte, FinaliserCahierDeTexte},
