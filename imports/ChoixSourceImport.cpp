@@ -8,8 +8,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeView>
@@ -24,6 +22,7 @@
 #include "controls/Patience.h"
 #include "controls/RegistreCoquille.h"
 #include "foundation/DateHeure.h"
+#include "imports/ListePlanImport.h"
 #include "imports/PlanModuleAbsences.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -81,10 +80,6 @@ constexpr const char* kLibellesCBVyx[6] = {"EcnBaseGEP1CBImportVyxActualiseVS", 
                                            "EcnBaseGEP1CBMAJEleves",             "EcnBaseGEP1CBImporterProfesseur",
                                            "EcnBaseGEP1CBMAJProfesseurs",        "EcnBaseGEP1CBImporterAbsencesProf"};
 
-QColor QCouleurCategorie(uint8_t c) {
-    const uint32_t v = CouleurCategoriePlan(c);
-    return QColor(int(v >> 16) & 0xFF, int(v >> 8) & 0xFF, int(v) & 0xFF);
-}
 
 } // namespace
 
@@ -94,152 +89,6 @@ const char* CleSessionModeImport(uint8_t mode) {
 }
 
 uint32_t CouleurCategoriePlan(uint8_t categorie) { return kCouleursCategoriesPlan[categorie % 7]; }
-
-// ------------------------------------------------------------------------------------- plan list
-
-// The plan list: one row per heading, four columns (colour and chosen mark, name, mandatory files,
-// optional files) under a title row.
-class TListePlanImport : public QWidget {
-public:
-    static constexpr int kTitre = 20;
-    explicit TListePlanImport(QWidget* parent) : QWidget(parent) {
-        setObjectName("ListFichiers");
-        setAutoFillBackground(true);
-    }
-    const PlanImport* Plan = nullptr;
-    bool Cadres = true; // the frames around each category's rows
-    std::function<void(size_t rubrique)> SurChoisir;
-    std::function<void(size_t rubrique)> SurDeplier;
-
-    int Largeurs[4] = {22, 175, 240, 190};
-    int LargeurTotale() const { return Largeurs[0] + Largeurs[1] + Largeurs[2] + Largeurs[3] + 2; }
-    int HauteurTotale() const {
-        int h = kTitre;
-        if (Plan)
-            for (const RubriquePlan& r : Plan->Rubriques) h += HauteurRubriquePlan(r);
-        return h + 2;
-    }
-    // The rectangle of a row's cell (colonne 0 to 3).
-    QRect Cellule(size_t rubrique, int colonne) const {
-        int y = kTitre;
-        for (size_t i = 0; Plan && i < rubrique; ++i) y += HauteurRubriquePlan(Plan->Rubriques[i]);
-        int x = 0;
-        for (int c = 0; c < colonne; ++c) x += Largeurs[c];
-        return QRect(x, y, Largeurs[colonne], Plan ? HauteurRubriquePlan(Plan->Rubriques[rubrique]) : 20);
-    }
-    QSize sizeHint() const override { return QSize(LargeurTotale(), std::max(HauteurTotale(), 200)); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        DessinerTitres(p);
-        if (!Plan) return;
-        for (size_t i = 0; i < Plan->Rubriques.size(); ++i) DessinerRubrique(p, i);
-    }
-    void mousePressEvent(QMouseEvent* e) override {
-        if (!Plan || e->button() != Qt::LeftButton) return;
-        for (size_t i = 0; i < Plan->Rubriques.size(); ++i)
-            for (int c = 0; c < 4; ++c) {
-                if (!Cellule(i, c).contains(e->position().toPoint())) continue;
-                if (c == 0 && SurChoisir) SurChoisir(i);
-                if (c >= 2 && SurDeplier) SurDeplier(i);
-                return;
-            }
-    }
-
-private:
-    void DessinerTitres(QPainter& p) {
-        static constexpr const char* kTitres[4] = {nullptr, "EcnBaseGEP1Donnees", "EcnBaseGEP1FichiersObligatoires", "EcnBaseGEP1FichiersComp"};
-        QFont f = font();
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(Qt::black);
-        int x = 0;
-        for (int c = 0; c < 4; ++c) {
-            const QRect r(x, 0, Largeurs[c], kTitre);
-            p.fillRect(r, QColor(236, 236, 236));
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-            p.drawText(r.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, kTitres[c] ? TChoixSource(kTitres[c]) : QString(" "));
-            x += Largeurs[c];
-        }
-    }
-    static void DessinerCoche(QPainter& p, const QRect& r) {
-        QPen pen(QColor(0, 150, 0), 3);
-        p.setPen(pen);
-        const QPoint c = r.center();
-        p.drawPolyline(QPolygon({QPoint(c.x() - 6, c.y()), QPoint(c.x() - 2, c.y() + 4), QPoint(c.x() + 6, c.y() - 5)}));
-    }
-    static void DessinerFleche(QPainter& p, const QRect& r, bool haut) {
-        const int x = r.left() + 3, y = r.top() + 6;
-        QPolygon t = haut ? QPolygon({QPoint(x, y + 6), QPoint(x + 8, y + 6), QPoint(x + 4, y)})
-                          : QPolygon({QPoint(x, y), QPoint(x + 8, y), QPoint(x + 4, y + 6)});
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::darkGray);
-        p.drawPolygon(t);
-        p.setBrush(Qt::NoBrush);
-    }
-    void DessinerFichiers(QPainter& p, const RubriquePlan& r, const std::vector<ComposantPlan>& l, QRect zone) {
-        p.fillRect(zone, Qt::white);
-        if (l.empty()) return;
-        QRect texte = zone.adjusted(3, 0, -2, 0);
-        if (l.size() > 1) {
-            DessinerFleche(p, zone, r.Depliee);
-            texte.setLeft(texte.left() + 12);
-        }
-        QFont normale = font(), grasse = font();
-        grasse.setBold(true);
-        if (r.Depliee || l.size() == 1) {
-            const int h = zone.height() / int(l.size());
-            for (size_t i = 0; i < l.size(); ++i) {
-                const QRect ligne(texte.left(), zone.top() + int(i) * h, texte.width(), h);
-                const QColor c = !r.Choisie ? QColor(Qt::gray) : l[i].Present ? QColor(Qt::black) : QColor(Qt::red);
-                p.setPen(c);
-                p.setFont(grasse);
-                const QString nom = (i ? QString("+") : QString()) + win::ToQString(l[i].Nom) + " ";
-                p.drawText(ligne, Qt::AlignVCenter | Qt::AlignLeft, nom);
-                p.setFont(normale);
-                const int decale = QFontMetrics(grasse).horizontalAdvance(nom);
-                p.drawText(ligne.adjusted(decale, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, win::ToQString(l[i].Description));
-            }
-            return;
-        }
-        p.setFont(normale);
-        p.setPen(r.Choisie ? Qt::black : Qt::gray);
-        p.drawText(texte, Qt::AlignVCenter | Qt::AlignLeft, QString::number(l.size()) + " " + TChoixSource("EcnBaseGEP1Fichier"));
-        const size_t manquants = size_t(std::count_if(l.begin(), l.end(), [](const ComposantPlan& c) { return !c.Present; }));
-        if (manquants) {
-            p.setPen(r.Choisie ? Qt::red : Qt::gray);
-            p.drawText(texte.adjusted(60, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                       " " + QString::number(manquants) + " " +
-                           TChoixSource(manquants == 1 ? "EcnBaseGEP1FichierManquant" : "EcnBaseGEP1FichierManquants"));
-        }
-    }
-    void DessinerRubrique(QPainter& p, size_t i) {
-        const RubriquePlan& r = Plan->Rubriques[i];
-        const QRect c0 = Cellule(i, 0), c1 = Cellule(i, 1);
-        p.fillRect(c0, QCouleurCategorie(r.Categorie));
-        if (r.Choisie) DessinerCoche(p, c0);
-        p.fillRect(c1, Qt::white);
-        p.setFont(font());
-        p.setPen(r.Choisie && r.Incomplete() ? QColor(Qt::red) : !r.Choisie ? QColor(Qt::gray) : QColor(Qt::black));
-        p.drawText(c1.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, win::ToQString(r.Nom));
-        DessinerFichiers(p, r, r.Obligatoires, Cellule(i, 2));
-        DessinerFichiers(p, r, r.Optionnels, Cellule(i, 3));
-        p.setPen(QColor(220, 220, 220));
-        p.drawLine(c0.left(), c0.bottom(), Cellule(i, 3).right(), c0.bottom());
-        if (!Cadres) return;
-        // the group of rows of one category is framed in its colour
-        const QColor cadre = QCouleurCategorie(r.Categorie);
-        const int gauche = c0.left(), droite = Cellule(i, 3).right(), haut = c0.top(), bas = c0.bottom();
-        p.fillRect(QRect(gauche, haut, 3, c0.height()), cadre);
-        p.fillRect(QRect(droite - 2, haut, 3, c0.height()), cadre);
-        const bool dernier = i + 1 == Plan->Rubriques.size() || Plan->Rubriques[i + 1].Categorie != r.Categorie;
-        const bool premier = i == 0 || Plan->Rubriques[i - 1].Categorie != r.Categorie;
-        if (dernier) p.fillRect(QRect(gauche, bas - 2, droite - gauche + 1, 3), cadre);
-        if (premier) p.fillRect(QRect(gauche, haut, droite - gauche + 1, 3), cadre);
-    }
-};
 
 // ---------------------------------------------------------------------------------------- dialog
 
@@ -288,8 +137,9 @@ TFicheBasesGEP1::TFicheBasesGEP1(uint8_t mode, QWidget* parent) : QDialog(parent
     for (int tag = 0; tag < 6; ++tag) {
         LabelColorCBVyx[tag] = new QLabel("    ", PanelFondCBVyx);
         LabelColorCBVyx[tag]->setAutoFillBackground(true);
+        LabelColorCBVyx[tag]->setFixedWidth(24);
         QPalette pal = LabelColorCBVyx[tag]->palette();
-        pal.setColor(QPalette::Window, QCouleurCategorie(uint8_t(tag)));
+        pal.setColor(QPalette::Window, CouleurQtCategoriePlan(uint8_t(tag)));
         LabelColorCBVyx[tag]->setPalette(pal);
         CBVyx[tag] = new QCheckBox(TChoixSource(kLibellesCBVyx[tag]), PanelFondCBVyx);
         static constexpr const char* kNoms[6] = {"CBImporterVyx",    "CBImporterEleves", "CBMAJEleves",
@@ -303,6 +153,8 @@ TFicheBasesGEP1::TFicheBasesGEP1(uint8_t mode, QWidget* parent) : QDialog(parent
     LabelDateImportDm->setObjectName("LabelDateImportDm");
     LabelDateImportDm->hide();
     boites->addWidget(LabelDateImportDm, 3, 0, 1, 4);
+    boites->setColumnStretch(1, 1);
+    boites->setColumnStretch(3, 1);
     PanelFondCBVyx->hide();
     droite->addWidget(PanelFondCBVyx);
 
@@ -337,9 +189,9 @@ TFicheBasesGEP1::TFicheBasesGEP1(uint8_t mode, QWidget* parent) : QDialog(parent
     BoutonCharger->setEnabled(false);
     bas->addWidget(LabelBaseGep);
     bas->addWidget(LabelFichiersManquants);
-    bas->addWidget(LabelBaseTrouvee);
-    bas->addWidget(LabelBasePartielle);
-    bas->addStretch(1);
+    bas->addWidget(LabelBaseTrouvee, 1);
+    bas->addWidget(LabelBasePartielle, 1);
+    bas->addStretch(0);
     bas->addWidget(BtnAnnuler);
     bas->addWidget(BoutonCharger);
     principal->addLayout(bas);
