@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -28,8 +29,11 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/FichierBasePourDonnees.h"
+#include "tables/ElementsImport.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/viescolaire/ImportAbsencesModule.h"
+#include "timetable/ImportVyx.h"
+#include "timetable/ListesImportVyx.h"
 
 namespace tvl {
 
@@ -70,6 +74,14 @@ const ModeChoixSource* DescriptionModeChoixSource(uint8_t mode) {
         if (m.Mode == mode) return &m;
     return nullptr;
 }
+
+QDate QDateDeDateHeure(double d) {
+    int32_t a = 0, m = 0, j = 0;
+    DecoderDate(d, a, m, j);
+    return QDate(a, m, j);
+}
+
+double DateHeureDeQDate(const QDate& d) { return EncoderDate(d.year(), d.month(), d.day()); }
 
 bool ModeVyxChoixSource(uint8_t mode) { return mode == 2 || mode == 3 || mode == 5 || mode == 6; }
 
@@ -149,6 +161,14 @@ TFicheBasesGEP1::TFicheBasesGEP1(uint8_t mode, QWidget* parent) : QDialog(parent
         boites->addWidget(CBVyx[tag], tag % 3, (tag / 3) * 2 + 1);
         QObject::connect(CBVyx[tag], &QCheckBox::clicked, this, [this, tag](bool coche) { CBChoixTypeImport(tag, coche); });
     }
+    DateImportVYX = new QDateEdit(PanelFondCBVyx);
+    DateImportVYX->setObjectName("DateImportVYX");
+    DateImportVYX->setCalendarPopup(true);
+    DateImportVYX->setDisplayFormat("dd/MM/yyyy");
+    DateImportVYX->hide();
+    QObject::connect(DateImportVYX, &QDateEdit::dateChanged, this,
+                     [](const QDate& d) { ImportVyx().DateDebutImport = DateHeureDeQDate(d); });
+    boites->addWidget(DateImportVYX, 0, 4);
     LabelDateImportDm = new QLabel(PanelFondCBVyx);
     LabelDateImportDm->setObjectName("LabelDateImportDm");
     LabelDateImportDm->hide();
@@ -182,6 +202,8 @@ TFicheBasesGEP1::TFicheBasesGEP1(uint8_t mode, QWidget* parent) : QDialog(parent
     LabelBasePartielle = new QLabel(TChoixSource("EcnBaseGEP1LabelBasePartielle"), this);
     LabelBasePartielle->setObjectName("LabelBasePartielle");
     LabelBasePartielle->setStyleSheet("color: rgb(192, 0, 0); font-weight: bold;");
+    LabelBasePartielle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LabelBaseTrouvee->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     BtnAnnuler = new QPushButton(TChoixSource("TvlConstAnnuler"), this);
     BtnAnnuler->setObjectName("BtnAnnuler");
     BoutonCharger = new QPushButton(m ? TChoixSource(m->Bouton) : QString(), this);
@@ -278,6 +300,7 @@ void TFicheBasesGEP1::ShellTreeView1Change() {
 
 void TFicheBasesGEP1::MettreAJourLaFicheSelonRepertoireCourant() {
     const std::string dossier = RepertoireSelectionne();
+    const bool changement = win::FromQString(LabelTitre->text()) != dossier;
     LabelTitre->setText(win::ToQString(dossier));
     LabelDateImportDm->hide();
     if (mode_ == 7) {
@@ -297,8 +320,33 @@ void TFicheBasesGEP1::MettreAJourLaFicheSelonRepertoireCourant() {
         BoutonCharger->setEnabled(trouve && !constantes);
         return;
     }
-    // the timetable products' plans are their importers' lists, not built yet
-    plan_ = PlanImport();
+    if (!ModeVyxChoixSource(mode_)) {
+        plan_ = PlanImport();
+        return;
+    }
+    // the product's version says whether it dates its export (the import-from date)
+    EtatImportVyx& etat = ImportVyx();
+    etat.TypeImport = mode_;
+    etat.DonneesAImporter = ChoixDonneesVyx;
+    DefinirDossierImport(win::NativePath(dossier), mode_);
+    LireVersionProduit(mode_ == 2 || mode_ == 5);
+    DateImportVYX->hide();
+    if (mode_ == 5) {
+        if (etat.VersionVyx13) {
+            DateImportVYX->show();
+            if (changement) DateImportVYX->setDate(QDateDeDateHeure(etat.DateDebutImport));
+            else etat.DateDebutImport = DateHeureDeQDate(DateImportVYX->date());
+            DateImportVYX->setEnabled(CBVyx[0]->isChecked());
+            CBVyx[0]->setText(TChoixSource("EcnBaseGEP1CBImportVyx2007ActualiseVS"));
+        } else {
+            CBVyx[0]->setText(TChoixSource("EcnBaseGEP1CBImportVyxActualiseVS"));
+        }
+    } else if (mode_ == 6) {
+        LabelDateImportDm->setText(" " + win::ToQString(FormaterDateHeure("dd/mm/yyyy", etat.DateDebutImport)));
+        LabelDateImportDm->show();
+    }
+    ConstruireListeFichiersImport();
+    plan_ = LirePlanElementsImport();
 }
 
 void TFicheBasesGEP1::ActualiserListeDesFichier() {
@@ -345,6 +393,7 @@ void TFicheBasesGEP1::ChoisirRubrique(size_t i) {
     // the module's constants are never left out
     if (mode_ == 7 && r.Nom == TraduireCle("ImpPlanModuleConstantes")) return;
     r.Choisie = !r.Choisie;
+    ChoisirElementImport(r.Element, r.Choisie);
     ListFichiers->update();
     MettreAJourEtat();
 }

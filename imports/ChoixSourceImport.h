@@ -15,6 +15,7 @@
 #include "imports/PlanImport.h"
 
 class QCheckBox;
+class QDateEdit;
 class QFileSystemModel;
 class QLabel;
 class QPushButton;
@@ -56,6 +57,8 @@ public:
     // 5 teachers' absences; each with its colour label.
     QCheckBox* CBVyx[6];
     QLabel* LabelColorCBVyx[6];
+    // Mode 5 with a product that dates its export: the first day the timetable is imported into.
+    QDateEdit* DateImportVYX;
     TListePlanImport* ListFichiers;
     QPushButton *BtnAnnuler, *BoutonCharger;
 

@@ -21,11 +21,14 @@ struct RubriquePlan {
     uint8_t Categorie = 0; // 0 to 6, also its colour
     bool Choisie = true;
     bool Depliee = false;
+    bool Requise = false;
     std::vector<ComposantPlan> Obligatoires, Optionnels;
+    uint32_t Element = 0; // its row in the import file list, 0 for a plan kept by the chooser
 
     // A mandatory component is missing.
     bool Incomplete() const;
-    bool LienObligatoire() const { return !Obligatoires.empty(); }
+    // It has a mandatory link (to a component, or as the component of another heading).
+    bool LienObligatoire() const { return Requise; }
     size_t Manquants(bool obligatoires) const;
 };
 
@@ -36,6 +39,13 @@ struct PlanImport {
 
     bool Vide() const { return Rubriques.empty(); }
 };
+
+// The plan as the import file list holds it (tables/ElementsImport.h): its groups in creation
+// order, each with its strong and weak components, the group's present mark as its chosen mark and
+// a build list's groups expanded.
+PlanImport LirePlanElementsImport();
+// The group's present mark set or cleared in the list, as a click on its chosen mark does.
+void ChoisirElementImport(uint32_t element, bool choisi);
 
 // The row's height in the plan list: 20 pixels, or 20 per line of its longer file list when the
 // heading is expanded.

@@ -62,6 +62,7 @@ PlanImport PreparerPlanModuleAbsences(const std::string& dossier) {
         r.Nom = TraduireCle(m.Cle);
         r.Categorie = 6;
         if (m.Obligatoire) r.Obligatoires.push_back(composant(m.Obligatoire));
+        r.Requise = m.Obligatoire != nullptr;
         if (m.Optionnel) r.Optionnels.push_back(composant(m.Optionnel));
         plan.Rubriques.push_back(std::move(r));
     }

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QFile>
@@ -303,10 +304,59 @@ TEST_F(ChoixSourceImportFenetre, ModuleImporteDepuisLeMenu) {
     EXPECT_EQ(AbsencesNombre(), absencesAvant + 1);
 }
 
-// The timetable products' modes: the title and button of each; their plans are their importers'
-// lists, not built yet, so the button stays disabled and the label asks for data, then says files
-// are missing once a box is ticked.
-TEST_F(ChoixSourceImportFenetre, ModesDesProduitsSansPlan) {
+// The timetable product's import on a folder of its files holding the timetable's calendar and
+// courses only: nothing chosen, the label asks for data; the timetable ticked, its plan is drawn
+// with the present files in black and the missing ones in red, the button enabled with files
+// missing; every heading unticked, nothing is selected and the button is disabled.
+TEST_F(ChoixSourceImportFenetre, PlanDuProduitDessine) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    const std::string vyx = LireParametreSession(kSessionBaseVyx);
+    const std::string cas = QDir::toNativeSeparators(QString(TVL_DONNEES_EDT) + "/v14").toStdString();
+    EcrireParametreSession(kSessionBaseVyx, cas);
+    int vus = 0;
+    test::Repondeur<TFicheBasesGEP1> r([&](TFicheBasesGEP1* f) {
+        ++vus;
+        EXPECT_EQ(f->RepertoireSelectionne(), cas);
+        EXPECT_TRUE(f->Plan().Vide());
+        EXPECT_EQ(Texte(f->LabelBasePartielle), TraduireCle("EcnBaseGEP1CochezDonneesAImporter"));
+        EXPECT_FALSE(f->BoutonCharger->isEnabled());
+        EXPECT_TRUE(f->DateImportVYX->isVisible()) << "the product's version 14 dates its export";
+        EXPECT_FALSE(f->DateImportVYX->isEnabled());
+        QTest::mouseClick(f->CBVyx[0], Qt::LeftButton, {}, QPoint(8, f->CBVyx[0]->height() / 2));
+        EXPECT_EQ(ChoixDonneesVyx, 0x21) << "the timetable brings the teachers' absences with it";
+        EXPECT_TRUE(f->DateImportVYX->isEnabled());
+        ASSERT_FALSE(f->Plan().Vide());
+        EXPECT_EQ(f->Plan().FichiersTrouves, 8u) << "the precisions are not listed for the version 14";
+        // the teachers' absences' headings first, then the timetable's
+        EXPECT_EQ(f->Plan().Rubriques.front().Categorie, 5);
+        const auto& rubriques = f->Plan().Rubriques;
+        const auto constantes = std::find_if(rubriques.begin(), rubriques.end(), [](const RubriquePlan& x) {
+            return x.Nom == TraduireCle("ImportVyxGroupeConstantes");
+        });
+        ASSERT_NE(constantes, rubriques.end());
+        EXPECT_EQ(constantes->Categorie, 0);
+        EXPECT_FALSE(constantes->Incomplete());
+        EXPECT_EQ(rubriques.back().Obligatoires.size(), 5u) << "the courses' five files";
+        EXPECT_TRUE(f->BoutonCharger->isEnabled());
+        EXPECT_TRUE(f->LabelBasePartielle->isVisible());
+        EXPECT_EQ(Texte(f->LabelBasePartielle), TraduireCle("EcnBaseGEP1CertainsFichiersSontManquants"));
+        test::SauverImage(f, "choix-source-mode5-plan-" + CodeUtilisateurCourant);
+        for (size_t i = 0; i < f->Plan().Rubriques.size(); ++i)
+            QTest::mouseClick(f->ListFichiers, Qt::LeftButton, {}, f->ListFichiers->Cellule(i, 0).center());
+        EXPECT_EQ(Texte(f->LabelBasePartielle), TraduireCle("EcnBaseGEP1AucuneDonneeSelectionnee"));
+        EXPECT_FALSE(f->BoutonCharger->isEnabled());
+        test::SauverImage(f, "choix-source-mode5-rien-choisi-" + CodeUtilisateurCourant);
+        QTest::mouseClick(f->BtnAnnuler, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(Commande("CmdImporterDonneesVyx"));
+    QTRY_COMPARE(vus, 1);
+    EcrireParametreSession(kSessionBaseVyx, vyx);
+}
+
+// The timetable products' modes in a folder without their files: the title and button of each;
+// the button stays disabled, the label asks for data, then says files are missing once a box is
+// ticked.
+TEST_F(ChoixSourceImportFenetre, ModesDesProduitsSansFichiers) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
     struct Cas {
         const char* Commande;
@@ -329,6 +379,7 @@ TEST_F(ChoixSourceImportFenetre, ModesDesProduitsSansPlan) {
             EXPECT_EQ(f->BoutonCharger->text(), win::ToQString(TraduireCle(c.Bouton)));
             EXPECT_FALSE(f->BoutonCharger->isEnabled());
             EXPECT_EQ(f->PanelFondCBVyx->isVisible(), c.Boites);
+            EXPECT_EQ(f->Plan().FichiersTrouves, 0u);
             if (c.Boites) {
                 EXPECT_EQ(Texte(f->LabelBasePartielle), TraduireCle("EcnBaseGEP1CochezDonneesAImporter"));
                 EXPECT_EQ(f->CBVyx[3]->isVisible(), c.Mode == 5) << "the planning product has no teachers to bring";
