@@ -37,8 +37,6 @@
 
 namespace tvl {
 
-uint8_t ModeImport = 0;
-uint8_t ChoixDonneesVyx = 0;
 TFicheBasesGEP1* FicheBasesGEP1 = nullptr;
 
 namespace {
@@ -227,14 +225,15 @@ TFicheBasesGEP1::TFicheBasesGEP1(uint8_t mode, QWidget* parent) : QDialog(parent
     QObject::connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ShellTreeView1Change(); });
 
     // The mode's entry: its choice of data and its action.
+    ImportVyx().TypeImport = mode;
     switch (mode) {
     case 2:
     case 3:
-        ChoixDonneesVyx = 0x40;
+        ImportVyx().DonneesAImporter = kDonneesConstruction;
         break;
     case 5:
     case 6: {
-        ChoixDonneesVyx = 0;
+        ImportVyx().DonneesAImporter = 0;
         PanelFondCBVyx->show();
         // the timetable is imported only by an administrator in modification
         const bool admin = AdministrationEcrans.EstAdministrateurEnModification();
@@ -260,7 +259,7 @@ TFicheBasesGEP1::TFicheBasesGEP1(uint8_t mode, QWidget* parent) : QDialog(parent
     resize(ListFichiers->LargeurTotale() + 300, 520);
 }
 
-TFicheBasesGEP1::~TFicheBasesGEP1() { ChoixDonneesVyx = 0; }
+TFicheBasesGEP1::~TFicheBasesGEP1() { ImportVyx().DonneesAImporter = 0; }
 
 std::string TFicheBasesGEP1::RepertoireSelectionne() const {
     const QModelIndex i = ShellTreeView1->currentIndex();
@@ -326,8 +325,6 @@ void TFicheBasesGEP1::MettreAJourLaFicheSelonRepertoireCourant() {
     }
     // the product's version says whether it dates its export (the import-from date)
     EtatImportVyx& etat = ImportVyx();
-    etat.TypeImport = mode_;
-    etat.DonneesAImporter = ChoixDonneesVyx;
     DefinirDossierImport(win::NativePath(dossier), mode_);
     LireVersionProduit(mode_ == 2 || mode_ == 5);
     DateImportVYX->hide();
@@ -355,7 +352,7 @@ void TFicheBasesGEP1::ActualiserListeDesFichier() {
 }
 
 void TFicheBasesGEP1::MettreAJourEtat() {
-    const EtatChoixSource e = JugerPlanImport(plan_, mode_, mode_ == 7 ? 0 : ChoixDonneesVyx);
+    const EtatChoixSource e = JugerPlanImport(plan_, mode_, mode_ == 7 ? 0 : uint8_t(ImportVyx().DonneesAImporter));
     if (!e.ClePartielle.empty()) LabelBasePartielle->setText(TChoixSource(e.ClePartielle.c_str()));
     if (!e.CleTrouvee.empty()) LabelBaseTrouvee->setText(TChoixSource(e.CleTrouvee.c_str()));
     LabelBasePartielle->setVisible(e.PartielleVisible);
@@ -379,10 +376,11 @@ void TFicheBasesGEP1::MettreAJourAccessibiliteModesImportVyx() {
 }
 
 void TFicheBasesGEP1::CBChoixTypeImport(int tag, bool coche) {
-    const uint8_t bit = uint8_t(1u << tag);
-    ChoixDonneesVyx = coche ? uint8_t(ChoixDonneesVyx | bit) : uint8_t(ChoixDonneesVyx & ~bit);
+    uint32_t bits = 1u << tag;
     // the timetable brings the teachers' absences with it in the timetable product's modes
-    if (tag == 0 && (mode_ == 2 || mode_ == 5)) ChoixDonneesVyx = coche ? uint8_t(ChoixDonneesVyx | 0x20) : uint8_t(ChoixDonneesVyx & ~0x20);
+    if (tag == 0 && (mode_ == 2 || mode_ == 5)) bits |= kDonneesAbsencesProfesseurs;
+    uint32_t& choix = ImportVyx().DonneesAImporter;
+    choix = coche ? choix | bits : choix & ~bits;
     MettreAJourLaFicheSelonRepertoireCourant();
     ActualiserListeDesFichier();
     MettreAJourEtat();
@@ -417,12 +415,12 @@ void TFicheBasesGEP1::ImporterAbsenceTVL() {
 // -------------------------------------------------------------------------------------- commands
 
 void OuvrirChoixSourceImport(uint8_t mode, QWidget* parent) {
-    ModeImport = mode;
+    ImportVyx().TypeImport = mode;
     if (FicheBasesGEP1 && DesinscrireFicheOuverte(FicheBasesGEP1)) delete FicheBasesGEP1;
     FicheBasesGEP1 = new TFicheBasesGEP1(mode, parent);
     QPointer<TFicheBasesGEP1> fiche(FicheBasesGEP1);
     fiche->exec();
-    ModeImport = 0;
+    ImportVyx().TypeImport = kImportAucun;
     if (!fiche) {
         FicheBasesGEP1 = nullptr;
         return;
@@ -452,8 +450,8 @@ void InitialiserChoixSourceImport() {
 }
 
 void FinaliserChoixSourceImport() {
-    ModeImport = 0;
-    ChoixDonneesVyx = 0;
+    ImportVyx().TypeImport = kImportAucun;
+    ImportVyx().DonneesAImporter = 0;
 }
 
 } // namespace tvl

@@ -26,12 +26,9 @@ namespace tvl {
 
 class TListePlanImport;
 
-// The mode of the chooser that is open or about to open (0: none), set by its menu command.
-extern uint8_t ModeImport;
-// The timetable modes' choice of data: 0x01 the timetable, 0x02 new pupils, 0x04 the pupils'
-// update, 0x08 new teachers, 0x10 the teachers' update, 0x20 teachers' absences, 0x40 a build.
-// Cleared when the dialog goes.
-extern uint8_t ChoixDonneesVyx;
+// The mode is the running import's kind (timetable/ImportVyx.h, TypeImport), set by the menu
+// command before the dialog opens and back to none once it is closed; the timetable modes' choice
+// of data is its data kinds (DonneesAImporter), cleared when the dialog goes.
 
 // The value name of the session key under which each mode remembers its folder ("" for a mode
 // the chooser does not serve).

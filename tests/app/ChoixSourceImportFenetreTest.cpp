@@ -31,6 +31,7 @@
 #include "foundation/DateHeure.h"
 #include "imports/ChoixSourceImport.h"
 #include "imports/ListePlanImport.h"
+#include "timetable/ImportVyx.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
@@ -323,7 +324,7 @@ TEST_F(ChoixSourceImportFenetre, PlanDuProduitDessine) {
         EXPECT_TRUE(f->DateImportVYX->isVisible()) << "the product's version 14 dates its export";
         EXPECT_FALSE(f->DateImportVYX->isEnabled());
         QTest::mouseClick(f->CBVyx[0], Qt::LeftButton, {}, QPoint(8, f->CBVyx[0]->height() / 2));
-        EXPECT_EQ(ChoixDonneesVyx, 0x21) << "the timetable brings the teachers' absences with it";
+        EXPECT_EQ(ImportVyx().DonneesAImporter, 0x21u) << "the timetable brings the teachers' absences with it";
         EXPECT_TRUE(f->DateImportVYX->isEnabled());
         ASSERT_FALSE(f->Plan().Vide());
         EXPECT_EQ(f->Plan().FichiersTrouves, 8u) << "the precisions are not listed for the version 14";
@@ -384,18 +385,19 @@ TEST_F(ChoixSourceImportFenetre, ModesDesProduitsSansFichiers) {
                 EXPECT_EQ(Texte(f->LabelBasePartielle), TraduireCle("EcnBaseGEP1CochezDonneesAImporter"));
                 EXPECT_EQ(f->CBVyx[3]->isVisible(), c.Mode == 5) << "the planning product has no teachers to bring";
                 QTest::mouseClick(f->CBVyx[1], Qt::LeftButton, {}, QPoint(8, f->CBVyx[1]->height() / 2));
-                EXPECT_EQ(ChoixDonneesVyx, 0x02);
+                EXPECT_EQ(ImportVyx().DonneesAImporter, 0x02u);
                 EXPECT_EQ(Texte(f->LabelBasePartielle), TraduireCle("EcnBaseGEP1CertainsFichiersSontManquants"));
                 EXPECT_FALSE(f->BoutonCharger->isEnabled());
             } else {
-                EXPECT_EQ(ChoixDonneesVyx, 0x40);
+                EXPECT_EQ(ImportVyx().DonneesAImporter, 0x40u);
             }
             test::SauverImage(f, std::string("choix-source-mode") + std::to_string(c.Mode) + "-" + CodeUtilisateurCourant);
             QTest::mouseClick(f->BtnAnnuler, Qt::LeftButton);
         });
         ASSERT_NO_FATAL_FAILURE(Commande(c.Commande));
         QTRY_COMPARE(vus, 1);
-        EXPECT_EQ(ChoixDonneesVyx, 0) << "cleared with the dialog";
+        EXPECT_EQ(ImportVyx().DonneesAImporter, 0u) << "cleared with the dialog";
+        EXPECT_EQ(ImportVyx().TypeImport, kImportAucun);
     }
 }
 
