@@ -437,7 +437,7 @@ void InitialiserChoixSourceImport() {
         uint8_t Mode;
     };
     static constexpr CommandeChoix kCommandes[] = {
-        {"CmdConstruireBaseVyx", "ImpCmdConstruireBaseVyx", 2},     {"CmdConstruireBaseDm", "ImpCmdConstruireBaseDm", 3},
+        {"CmdChoixSourceConstruireVyx", "ImpCmdConstruireBaseVyx", 2},     {"CmdChoixSourceConstruireDm", "ImpCmdConstruireBaseDm", 3},
         {"CmdImporterDonneesVyx", "ImpCmdImporterDonneesVyx", 5},   {"CmdImporterDonneesDm", "ImpCmdImporterDonneesDm", 6},
         {"CmdImporterAbsencesModule", "ImpCmdImporterAbsencesModule", 7},
     };

@@ -366,8 +366,8 @@ TEST_F(ChoixSourceImportFenetre, ModesDesProduitsSansFichiers) {
         const char* Bouton;
         bool Boites;
     };
-    const Cas cas[] = {{"CmdConstruireBaseVyx", 2, "EcnBaseGEP1ConstruireBaseVyx", "EcnBaseGEP1Construire", false},
-                       {"CmdConstruireBaseDm", 3, "EcnBaseGEP1ConstruireUneBaseDepuisDm", "EcnBaseGEP1Construire", false},
+    const Cas cas[] = {{"CmdChoixSourceConstruireVyx", 2, "EcnBaseGEP1ConstruireBaseVyx", "EcnBaseGEP1Construire", false},
+                       {"CmdChoixSourceConstruireDm", 3, "EcnBaseGEP1ConstruireUneBaseDepuisDm", "EcnBaseGEP1Construire", false},
                        {"CmdImporterDonneesVyx", 5, "EcnBaseGEP1ImporterDonneesVyx", "EcnBaseGEP1Valider", true},
                        {"CmdImporterDonneesDm", 6, "EcnBaseGEP1ImporterDonneesDm", "EcnBaseGEP1Valider", true}};
     for (const Cas& c : cas) {
@@ -406,7 +406,7 @@ TEST_F(ChoixSourceImportFenetre, ModesDesProduitsSansFichiers) {
 TEST_F(ChoixSourceImportFenetre, CommandesGriseesHorsAdministrateur) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({}, 1280, 800));
     QMenu* m = nullptr;
-    for (const char* id : {"CmdConstruireBaseVyx", "CmdConstruireBaseDm", "CmdImporterDonneesVyx", "CmdImporterDonneesDm",
+    for (const char* id : {"CmdChoixSourceConstruireVyx", "CmdChoixSourceConstruireDm", "CmdImporterDonneesVyx", "CmdImporterDonneesDm",
                            "CmdImporterAbsencesModule"}) {
         QAction* a = Item(id, &m);
         ASSERT_NE(a, nullptr);
