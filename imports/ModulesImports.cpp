@@ -1,5 +1,6 @@
 #include "imports/ModulesImports.h"
 
+#include "imports/ChoixSourceImport.h"
 #include "imports/ImportBanqueAppreciations.h"
 
 namespace tvl {
@@ -7,6 +8,7 @@ namespace tvl {
 namespace {
 constexpr Module kModules[] = {
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},
+    {"ChoixSourceImport", InitialiserChoixSourceImport, FinaliserChoixSourceImport},
 };
 } // namespace
 

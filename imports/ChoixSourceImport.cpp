@@ -1,0 +1,457 @@
+#include "imports/ChoixSourceImport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/ParametresSession.h"
+#include "controls/Patience.h"
+#include "controls/RegistreCoquille.h"
+#include "foundation/DateHeure.h"
+#include "imports/ListePlanImport.h"
+#include "imports/PlanModuleAbsences.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/FichierBasePourDonnees.h"
+#include "tables/ElementsImport.h"
+#include "tables/TvlInformationBase.h"
+#include "tables/viescolaire/ImportAbsencesModule.h"
+#include "timetable/ImportVyx.h"
+#include "timetable/ListesImportVyx.h"
+
+namespace tvl {
+
+TFicheBasesGEP1* FicheBasesGEP1 = nullptr;
+
+namespace {
+
+QString TChoixSource(const char* cle) { return win::ToQString(TraduireCle(cle)); }
+
+struct ModeChoixSource {
+    uint8_t Mode;
+    const char* Titre;
+    const char* Bouton;
+    const char* ChoixDonnees;
+    const char* FichiersManquants;
+    const char* BaseGep;
+    const char* TrouverBase;
+    const char* Session;
+};
+
+constexpr ModeChoixSource kModesChoixSource[] = {
+    {2, "EcnBaseGEP1ConstruireBaseVyx", "EcnBaseGEP1Construire", "EcnBaseGEP1ChoixDonneesVyxDBase",
+     "EcnBaseGEP1FichiersManquantsVyxDBase", "EcnBaseGEP1BaseVyxDBase", "EcnBaseGEP1TrouveBaseVyxDBase", kSessionBaseVyx},
+    {3, "EcnBaseGEP1ConstruireUneBaseDepuisDm", "EcnBaseGEP1Construire", "EcnBaseGEP1ChoixDonneesVyxDBase",
+     "EcnBaseGEP1FichiersManquantsVyxDBase", "EcnBaseGEP1BaseDmDBase", "EcnBaseGEP1TrouveBaseDmDBase", kSessionBaseDm},
+    {5, "EcnBaseGEP1ImporterDonneesVyx", "EcnBaseGEP1Valider", "EcnBaseGEP1ChoixDonneesVyxDBase",
+     "EcnBaseGEP1FichiersManquantsVyxDBase", "EcnBaseGEP1BaseVyxDBase", "EcnBaseGEP1TrouveBaseVyxDBase", kSessionBaseVyx},
+    {6, "EcnBaseGEP1ImporterDonneesDm", "EcnBaseGEP1Valider", "EcnBaseGEP1ChoixDonneesVyxDBase",
+     "EcnBaseGEP1FichiersManquantsVyxDBase", "EcnBaseGEP1BaseDmDBase", "EcnBaseGEP1TrouveBaseDmDBase", kSessionBaseDm},
+    {7, "EcnBaseGEP1ImporterAbsence", "EcnBaseGEP1Importer", "EcnBaseGEP1ChoixDonneesVyxDBase",
+     "EcnBaseGEP1FichiersManquantsVyxDBase", "EcnBaseGEP1BaseVyxDBase", "EcnBaseGEP1TrouveBaseVyxDBase", kSessionBaseTVL},
+};
+
+const ModeChoixSource* DescriptionModeChoixSource(uint8_t mode) {
+    for (const ModeChoixSource& m : kModesChoixSource)
+        if (m.Mode == mode) return &m;
+    return nullptr;
+}
+
+QDate QDateDeDateHeure(double d) {
+    int32_t a = 0, m = 0, j = 0;
+    DecoderDate(d, a, m, j);
+    return QDate(a, m, j);
+}
+
+double DateHeureDeQDate(const QDate& d) { return EncoderDate(d.year(), d.month(), d.day()); }
+
+bool ModeVyxChoixSource(uint8_t mode) { return mode == 2 || mode == 3 || mode == 5 || mode == 6; }
+
+// Light and distinct, one per category; the frames of the plan list are drawn in them too.
+constexpr uint32_t kCouleursCategoriesPlan[7] = {0xC8E6FF, 0xC8FFC8, 0xFFF0B4, 0xFFD2E6, 0xE6D2FF, 0xFFDCC8, 0xD2F0F0};
+
+constexpr const char* kLibellesCBVyx[6] = {"EcnBaseGEP1CBImportVyxActualiseVS", "EcnBaseGEP1CBImporterEleves",
+                                           "EcnBaseGEP1CBMAJEleves",             "EcnBaseGEP1CBImporterProfesseur",
+                                           "EcnBaseGEP1CBMAJProfesseurs",        "EcnBaseGEP1CBImporterAbsencesProf"};
+
+
+} // namespace
+
+const char* CleSessionModeImport(uint8_t mode) {
+    const ModeChoixSource* m = DescriptionModeChoixSource(mode);
+    return m ? m->Session : "";
+}
+
+uint32_t CouleurCategoriePlan(uint8_t categorie) { return kCouleursCategoriesPlan[categorie % 7]; }
+
+// ---------------------------------------------------------------------------------------- dialog
+
+TFicheBasesGEP1::TFicheBasesGEP1(uint8_t mode, QWidget* parent) : QDialog(parent), mode_(mode) {
+    setObjectName("FicheBasesGEP1");
+    const ModeChoixSource* m = DescriptionModeChoixSource(mode);
+    setWindowTitle(m ? TChoixSource(m->Titre) : QString());
+    auto* principal = new QVBoxLayout(this);
+    auto* milieu = new QHBoxLayout;
+    principal->addLayout(milieu, 1);
+
+    auto* gauche = new QVBoxLayout;
+    PanelTrouverBase = new QLabel(m ? TChoixSource(m->TrouverBase) : QString(), this);
+    PanelTrouverBase->setObjectName("PanelTrouverBase");
+    PanelTrouverBase->setWordWrap(true);
+    gauche->addWidget(PanelTrouverBase);
+    modele_ = new QFileSystemModel(this);
+    modele_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    modele_->setReadOnly(true); // no renaming in the tree
+    modele_->setRootPath(QDir::rootPath());
+    ShellTreeView1 = new QTreeView(this);
+    ShellTreeView1->setObjectName("ShellTreeView1");
+    ShellTreeView1->setModel(modele_);
+    for (int c = 1; c < modele_->columnCount(); ++c) ShellTreeView1->hideColumn(c);
+    ShellTreeView1->header()->hide();
+    ShellTreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ShellTreeView1->setMinimumWidth(240);
+    gauche->addWidget(ShellTreeView1, 1);
+    milieu->addLayout(gauche);
+
+    auto* droite = new QVBoxLayout;
+    LabelTitre = new QLabel(this);
+    LabelTitre->setObjectName("LabelTitre");
+    QFont gras = LabelTitre->font();
+    gras.setBold(true);
+    LabelTitre->setFont(gras);
+    droite->addWidget(LabelTitre);
+    LabelChoixDonnees = new QLabel(m ? TChoixSource(m->ChoixDonnees) : QString(), this);
+    LabelChoixDonnees->setObjectName("LabelChoixDonnees");
+    droite->addWidget(LabelChoixDonnees);
+
+    PanelFondCBVyx = new QWidget(this);
+    PanelFondCBVyx->setObjectName("PanelFondCBVyx");
+    auto* boites = new QGridLayout(PanelFondCBVyx);
+    boites->setContentsMargins(0, 0, 0, 0);
+    for (int tag = 0; tag < 6; ++tag) {
+        LabelColorCBVyx[tag] = new QLabel("    ", PanelFondCBVyx);
+        LabelColorCBVyx[tag]->setAutoFillBackground(true);
+        LabelColorCBVyx[tag]->setFixedWidth(24);
+        QPalette pal = LabelColorCBVyx[tag]->palette();
+        pal.setColor(QPalette::Window, CouleurQtCategoriePlan(uint8_t(tag)));
+        LabelColorCBVyx[tag]->setPalette(pal);
+        CBVyx[tag] = new QCheckBox(TChoixSource(kLibellesCBVyx[tag]), PanelFondCBVyx);
+        static constexpr const char* kNoms[6] = {"CBImporterVyx",    "CBImporterEleves", "CBMAJEleves",
+                                                 "CBImporterProfesseur", "CBMAJProfesseurs", "CBImporterAbsencesProf"};
+        CBVyx[tag]->setObjectName(kNoms[tag]);
+        boites->addWidget(LabelColorCBVyx[tag], tag % 3, (tag / 3) * 2);
+        boites->addWidget(CBVyx[tag], tag % 3, (tag / 3) * 2 + 1);
+        QObject::connect(CBVyx[tag], &QCheckBox::clicked, this, [this, tag](bool coche) { CBChoixTypeImport(tag, coche); });
+    }
+    DateImportVYX = new QDateEdit(PanelFondCBVyx);
+    DateImportVYX->setObjectName("DateImportVYX");
+    DateImportVYX->setCalendarPopup(true);
+    DateImportVYX->setDisplayFormat("dd/MM/yyyy");
+    DateImportVYX->hide();
+    QObject::connect(DateImportVYX, &QDateEdit::dateChanged, this,
+                     [](const QDate& d) { ImportVyx().DateDebutImport = DateHeureDeQDate(d); });
+    boites->addWidget(DateImportVYX, 0, 4);
+    LabelDateImportDm = new QLabel(PanelFondCBVyx);
+    LabelDateImportDm->setObjectName("LabelDateImportDm");
+    LabelDateImportDm->hide();
+    boites->addWidget(LabelDateImportDm, 3, 0, 1, 4);
+    boites->setColumnStretch(1, 1);
+    boites->setColumnStretch(3, 1);
+    PanelFondCBVyx->hide();
+    droite->addWidget(PanelFondCBVyx);
+
+    ListFichiers = new TListePlanImport(this);
+    ListFichiers->Plan = &plan_;
+    ListFichiers->Cadres = mode != 7;
+    ListFichiers->SurChoisir = [this](size_t i) { ChoisirRubrique(i); };
+    ListFichiers->SurDeplier = [this](size_t i) {
+        plan_.Rubriques[i].Depliee = !plan_.Rubriques[i].Depliee;
+        ActualiserListeDesFichier();
+    };
+    ListFichiers->setMinimumWidth(ListFichiers->LargeurTotale());
+    droite->addWidget(ListFichiers, 1);
+    milieu->addLayout(droite, 1);
+
+    auto* bas = new QHBoxLayout;
+    LabelBaseGep = new QLabel(m ? TChoixSource(m->BaseGep) : QString(), this);
+    LabelBaseGep->setObjectName("LabelBaseGep");
+    LabelFichiersManquants = new QLabel(m ? TChoixSource(m->FichiersManquants) : QString(), this);
+    LabelFichiersManquants->setObjectName("LabelFichiersManquants");
+    LabelFichiersManquants->hide();
+    LabelBaseTrouvee = new QLabel(TChoixSource("EcnBaseGEP1LabelBaseTrouvee"), this);
+    LabelBaseTrouvee->setObjectName("LabelBaseTrouvee");
+    LabelBaseTrouvee->setStyleSheet("color: rgb(0, 128, 0); font-weight: bold;");
+    LabelBasePartielle = new QLabel(TChoixSource("EcnBaseGEP1LabelBasePartielle"), this);
+    LabelBasePartielle->setObjectName("LabelBasePartielle");
+    LabelBasePartielle->setStyleSheet("color: rgb(192, 0, 0); font-weight: bold;");
+    LabelBasePartielle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LabelBaseTrouvee->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    BtnAnnuler = new QPushButton(TChoixSource("TvlConstAnnuler"), this);
+    BtnAnnuler->setObjectName("BtnAnnuler");
+    BoutonCharger = new QPushButton(m ? TChoixSource(m->Bouton) : QString(), this);
+    BoutonCharger->setObjectName("BoutonCharger");
+    BoutonCharger->setEnabled(false);
+    bas->addWidget(LabelBaseGep);
+    bas->addWidget(LabelFichiersManquants);
+    bas->addWidget(LabelBaseTrouvee, 1);
+    bas->addWidget(LabelBasePartielle, 1);
+    bas->addStretch(0);
+    bas->addWidget(BtnAnnuler);
+    bas->addWidget(BoutonCharger);
+    principal->addLayout(bas);
+    QObject::connect(BtnAnnuler, &QPushButton::clicked, this, [this] { done(2); });
+    QObject::connect(BoutonCharger, &QPushButton::clicked, this, [this] {
+        // the next issue binds the builds and imports of the timetable modes: nothing runs for them
+        if (!action_) return;
+        action_();
+        done(1);
+    });
+    QObject::connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ShellTreeView1Change(); });
+
+    // The mode's entry: its choice of data and its action.
+    ImportVyx().TypeImport = mode;
+    switch (mode) {
+    case 2:
+    case 3:
+        ImportVyx().DonneesAImporter = kDonneesConstruction;
+        break;
+    case 5:
+    case 6: {
+        ImportVyx().DonneesAImporter = 0;
+        PanelFondCBVyx->show();
+        // the timetable is imported only by an administrator in modification
+        const bool admin = AdministrationEcrans.EstAdministrateurEnModification();
+        CBVyx[0]->setVisible(admin);
+        LabelColorCBVyx[0]->setVisible(admin);
+        CBVyx[0]->setChecked(false);
+        if (mode == 6) {
+            CBVyx[0]->setText(TChoixSource("EcnBaseGEP1CBImportVyxVS"));
+            CBVyx[5]->setChecked(false);
+            for (int tag : {3, 4, 5}) {
+                CBVyx[tag]->hide();
+                LabelColorCBVyx[tag]->hide();
+            }
+        }
+        break;
+    }
+    case 7:
+        action_ = [this] { ImporterAbsenceTVL(); };
+        break;
+    default:
+        break;
+    }
+    resize(ListFichiers->LargeurTotale() + 300, 520);
+}
+
+TFicheBasesGEP1::~TFicheBasesGEP1() { ImportVyx().DonneesAImporter = 0; }
+
+std::string TFicheBasesGEP1::RepertoireSelectionne() const {
+    const QModelIndex i = ShellTreeView1->currentIndex();
+    if (!i.isValid()) return {};
+    return win::FromQString(QDir::toNativeSeparators(modele_->filePath(i)));
+}
+
+void TFicheBasesGEP1::SelectionnerRepertoire(const std::string& dossier) {
+    const QModelIndex i = modele_->index(win::ToQString(dossier));
+    if (!i.isValid()) return;
+    ShellTreeView1->setCurrentIndex(i);
+    ShellTreeView1->scrollTo(i);
+}
+
+void TFicheBasesGEP1::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // The tree opens on the folder remembered for the mode's source, else on the program's folder.
+    std::string dossier = LireParametreSession(CleSessionModeImport(mode_));
+    if (dossier.empty()) dossier = ObtenirRepertoireExecutable();
+    while (dossier.size() > 1 && (dossier.back() == '/' || dossier.back() == '\\')) dossier.pop_back();
+    positionnement_ = true;
+    const QFileInfo info(win::ToQString(dossier));
+    const QString cible = info.isDir() ? info.absoluteFilePath() : QDir::rootPath();
+    ShellTreeView1->setCurrentIndex(modele_->index(cible));
+    ShellTreeView1->scrollTo(ShellTreeView1->currentIndex());
+    positionnement_ = false;
+    if (!ShellTreeView1->currentIndex().isValid()) ShellTreeView1->setCurrentIndex(modele_->index(QDir::rootPath()));
+    ShellTreeView1Change();
+}
+
+void TFicheBasesGEP1::ShellTreeView1Change() {
+    if (positionnement_) return;
+    MettreAJourLaFicheSelonRepertoireCourant();
+    ActualiserListeDesFichier();
+    MettreAJourEtat();
+}
+
+void TFicheBasesGEP1::MettreAJourLaFicheSelonRepertoireCourant() {
+    const std::string dossier = RepertoireSelectionne();
+    const bool changement = win::FromQString(LabelTitre->text()) != dossier;
+    LabelTitre->setText(win::ToQString(dossier));
+    LabelDateImportDm->hide();
+    if (mode_ == 7) {
+        plan_ = PreparerPlanModuleAbsences(dossier);
+        // what the module's import needs most: its constants
+        bool constantes = false, manquant = false;
+        for (const RubriquePlan& r : plan_.Rubriques)
+            for (const auto* l : {&r.Obligatoires, &r.Optionnels})
+                for (const ComposantPlan& c : *l)
+                    if (!c.Present) {
+                        manquant = true;
+                        constantes = constantes || c.Nom == kFichierConstantesModule;
+                    }
+        const bool trouve = !plan_.Vide() && plan_.FichiersTrouves > 0;
+        LabelBasePartielle->setVisible(!trouve || manquant);
+        LabelBaseTrouvee->setVisible(trouve && !manquant);
+        BoutonCharger->setEnabled(trouve && !constantes);
+        return;
+    }
+    if (!ModeVyxChoixSource(mode_)) {
+        plan_ = PlanImport();
+        return;
+    }
+    // the product's version says whether it dates its export (the import-from date)
+    EtatImportVyx& etat = ImportVyx();
+    DefinirDossierImport(win::NativePath(dossier), mode_);
+    LireVersionProduit(mode_ == 2 || mode_ == 5);
+    DateImportVYX->hide();
+    if (mode_ == 5) {
+        if (etat.VersionVyx13) {
+            DateImportVYX->show();
+            if (changement) DateImportVYX->setDate(QDateDeDateHeure(etat.DateDebutImport));
+            else etat.DateDebutImport = DateHeureDeQDate(DateImportVYX->date());
+            DateImportVYX->setEnabled(CBVyx[0]->isChecked());
+            CBVyx[0]->setText(TChoixSource("EcnBaseGEP1CBImportVyx2007ActualiseVS"));
+        } else {
+            CBVyx[0]->setText(TChoixSource("EcnBaseGEP1CBImportVyxActualiseVS"));
+        }
+    } else if (mode_ == 6) {
+        LabelDateImportDm->setText(" " + win::ToQString(FormaterDateHeure("dd/mm/yyyy", etat.DateDebutImport)));
+        LabelDateImportDm->show();
+    }
+    ConstruireListeFichiersImport();
+    plan_ = LirePlanElementsImport();
+}
+
+void TFicheBasesGEP1::ActualiserListeDesFichier() {
+    ListFichiers->setMinimumSize(ListFichiers->LargeurTotale(), ListFichiers->HauteurTotale());
+    ListFichiers->update();
+}
+
+void TFicheBasesGEP1::MettreAJourEtat() {
+    const EtatChoixSource e = JugerPlanImport(plan_, mode_, mode_ == 7 ? 0 : uint8_t(ImportVyx().DonneesAImporter));
+    if (!e.ClePartielle.empty()) LabelBasePartielle->setText(TChoixSource(e.ClePartielle.c_str()));
+    if (!e.CleTrouvee.empty()) LabelBaseTrouvee->setText(TChoixSource(e.CleTrouvee.c_str()));
+    LabelBasePartielle->setVisible(e.PartielleVisible);
+    LabelBaseTrouvee->setVisible(e.TrouveeVisible);
+    BoutonCharger->setEnabled(e.BoutonActif);
+    LabelFichiersManquants->hide();
+    MettreAJourAccessibiliteModesImportVyx();
+}
+
+void TFicheBasesGEP1::MettreAJourAccessibiliteModesImportVyx() {
+    if (!ModeVyxChoixSource(mode_) || plan_.Vide() || plan_.FichiersTrouves == 0) return;
+    for (int tag : {0, 3, 4, 1, 2}) {
+        bool entrees = false, choisie = false;
+        for (const RubriquePlan& r : plan_.Rubriques)
+            if (r.Categorie == tag) {
+                entrees = true;
+                choisie = choisie || r.Choisie;
+            }
+        CBVyx[tag]->setEnabled(!entrees || choisie);
+    }
+}
+
+void TFicheBasesGEP1::CBChoixTypeImport(int tag, bool coche) {
+    uint32_t bits = 1u << tag;
+    // the timetable brings the teachers' absences with it in the timetable product's modes
+    if (tag == 0 && (mode_ == 2 || mode_ == 5)) bits |= kDonneesAbsencesProfesseurs;
+    uint32_t& choix = ImportVyx().DonneesAImporter;
+    choix = coche ? choix | bits : choix & ~bits;
+    MettreAJourLaFicheSelonRepertoireCourant();
+    ActualiserListeDesFichier();
+    MettreAJourEtat();
+}
+
+void TFicheBasesGEP1::ChoisirRubrique(size_t i) {
+    RubriquePlan& r = plan_.Rubriques[i];
+    // the module's constants are never left out
+    if (mode_ == 7 && r.Nom == TraduireCle("ImpPlanModuleConstantes")) return;
+    r.Choisie = !r.Choisie;
+    ChoisirElementImport(r.Element, r.Choisie);
+    ListFichiers->update();
+    MettreAJourEtat();
+}
+
+void TFicheBasesGEP1::SauverInfosRepertoire() {
+    EcrireParametreSession(CleSessionModeImport(mode_), RepertoireSelectionne());
+}
+
+void TFicheBasesGEP1::ImporterAbsenceTVL() {
+    SauverInfosRepertoire();
+    const std::string dossier = win::NativePath(RepertoireSelectionne());
+    bool importe = false;
+    // the import brackets its own changes and asks its own questions; it says why when it refuses
+    PatienterPendantProcedure(TraduireCle("EcnBaseGEP1LectureDBF"), [&] { importe = ImportAbsenceExecuter(dossier); });
+    if (!importe) return;
+    FichierBaseDonnees.MarquerBaseModifiee();
+    ActualiserVueCourante(false, 0);
+    AjouterInformationBase(0, "3", double(Maintenant()));
+}
+
+// -------------------------------------------------------------------------------------- commands
+
+void OuvrirChoixSourceImport(uint8_t mode, QWidget* parent) {
+    ImportVyx().TypeImport = mode;
+    if (FicheBasesGEP1 && DesinscrireFicheOuverte(FicheBasesGEP1)) delete FicheBasesGEP1;
+    FicheBasesGEP1 = new TFicheBasesGEP1(mode, parent);
+    QPointer<TFicheBasesGEP1> fiche(FicheBasesGEP1);
+    fiche->exec();
+    ImportVyx().TypeImport = kImportAucun;
+    if (!fiche) {
+        FicheBasesGEP1 = nullptr;
+        return;
+    }
+    InscrireFicheOuverte(fiche.data(), &FicheBasesGEP1);
+}
+
+void InitialiserChoixSourceImport() {
+    TRegistreCoquille& r = RegistreCoquille();
+    auto admin = [] { return BaseChargee() && AdministrationEcrans.EstAdministrateurEnModification(); };
+    struct CommandeChoix {
+        const char* Id;
+        const char* Libelle;
+        uint8_t Mode;
+    };
+    static constexpr CommandeChoix kCommandes[] = {
+        {"CmdChoixSourceConstruireVyx", "ImpCmdConstruireBaseVyx", 2},     {"CmdChoixSourceConstruireDm", "ImpCmdConstruireBaseDm", 3},
+        {"CmdImporterDonneesVyx", "ImpCmdImporterDonneesVyx", 5},   {"CmdImporterDonneesDm", "ImpCmdImporterDonneesDm", 6},
+        {"CmdImporterAbsencesModule", "ImpCmdImporterAbsencesModule", 7},
+    };
+    int32_t ordre = 70;
+    for (const CommandeChoix& c : kCommandes) {
+        const uint8_t mode = c.Mode;
+        r.AjouterCommande({c.Id, c.Libelle, kMenuEchanges, ordre++, 0, -1, 0,
+                           [mode](int32_t) { OuvrirChoixSourceImport(mode, QApplication::activeWindow()); }, admin});
+    }
+}
+
+void FinaliserChoixSourceImport() {
+    ImportVyx().TypeImport = kImportAucun;
+    ImportVyx().DonneesAImporter = 0;
+}
+
+} // namespace tvl

@@ -1,0 +1,92 @@
+#pragma once
+// The import source chooser: one dialog for the imports of outside files into the base. The user
+// picks the source folder in a tree of folders; the dialog draws the plan of the chosen mode (the
+// kinds of data, the files each needs, found or missing), judges whether the import can start and,
+// in mode 7, runs the former absence module's import and records it in the base's history.
+// Modes served: 2 and 3 (build a base from the timetable or planning product's files), 5 and 6
+// (import their data into the open base), 7 (the former absence module's files). The modes of the
+// ministry's older administrative database (1, 4) and of the external absence program (8) have no
+// command yet.
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "imports/PlanImport.h"
+
+class QCheckBox;
+class QDateEdit;
+class QFileSystemModel;
+class QLabel;
+class QPushButton;
+class QTreeView;
+class QWidget;
+
+namespace tvl {
+
+class TListePlanImport;
+
+// The mode is the running import's kind (timetable/ImportVyx.h, TypeImport), set by the menu
+// command before the dialog opens and back to none once it is closed; the timetable modes' choice
+// of data is its data kinds (DonneesAImporter), cleared when the dialog goes.
+
+// The value name of the session key under which each mode remembers its folder ("" for a mode
+// the chooser does not serve).
+const char* CleSessionModeImport(uint8_t mode);
+
+class TFicheBasesGEP1 : public QDialog {
+public:
+    explicit TFicheBasesGEP1(uint8_t mode, QWidget* parent = nullptr);
+    ~TFicheBasesGEP1() override;
+
+    uint8_t Mode() const { return mode_; }
+    const PlanImport& Plan() const { return plan_; }
+    // The folder selected in the tree (empty when none).
+    std::string RepertoireSelectionne() const;
+    // Selects the folder in the tree, as a click on it does.
+    void SelectionnerRepertoire(const std::string& dossier);
+
+    QLabel *PanelTrouverBase, *LabelTitre, *LabelChoixDonnees, *LabelBaseGep, *LabelFichiersManquants;
+    QLabel *LabelBaseTrouvee, *LabelBasePartielle, *LabelDateImportDm;
+    QTreeView* ShellTreeView1;
+    QWidget* PanelFondCBVyx;
+    // By tag: 0 the timetable, 1 new pupils, 2 pupils' update, 3 new teachers, 4 teachers' update,
+    // 5 teachers' absences; each with its colour label.
+    QCheckBox* CBVyx[6];
+    QLabel* LabelColorCBVyx[6];
+    // Mode 5 with a product that dates its export: the first day the timetable is imported into.
+    QDateEdit* DateImportVYX;
+    TListePlanImport* ListFichiers;
+    QPushButton *BtnAnnuler, *BoutonCharger;
+
+private:
+    void showEvent(QShowEvent* e) override;
+    void ShellTreeView1Change();
+    void MettreAJourLaFicheSelonRepertoireCourant();
+    void MettreAJourEtat();
+    void MettreAJourAccessibiliteModesImportVyx();
+    void ActualiserListeDesFichier();
+    void CBChoixTypeImport(int tag, bool coche);
+    void ChoisirRubrique(size_t rubrique);
+    void SauverInfosRepertoire();
+    void ImporterAbsenceTVL();
+
+    uint8_t mode_;
+    QFileSystemModel* modele_;
+    PlanImport plan_;
+    bool positionnement_ = false;
+    std::function<void()> action_;
+};
+
+// The dialog of the last opening, kept in the open forms once closed, freed by the next opening.
+extern TFicheBasesGEP1* FicheBasesGEP1;
+// Sets the mode, frees the dialog of a previous opening and shows a new one modally.
+void OuvrirChoixSourceImport(uint8_t mode, QWidget* parent = nullptr);
+
+// The category colours of the plans other than the older administrative database's.
+uint32_t CouleurCategoriePlan(uint8_t categorie);
+
+void InitialiserChoixSourceImport();
+void FinaliserChoixSourceImport();
+
+} // namespace tvl
