@@ -10,6 +10,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/EcnDonnee.h"
 #include "tables/LectureDBase.h"
+#include "timetable/LignesImportVyx.h"
 #include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlDepartement.h"
@@ -49,20 +50,6 @@ std::string Majuscules(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
     return s;
-}
-
-// The staging row of that ident, copied; the store's cursor kept.
-template <typename Ligne>
-bool LigneParIdent(TTableStockage* store, int32_t ident, Ligne& ligne) {
-    if (!store) return false;
-    TPositionSauvee garde(store);
-    Ligne cle{};
-    cle.Ident = ident;
-    EnregistrementCourant<Ligne>(store) = cle;
-    StockageChercherCle(store, kIndexImportIdent);
-    if (StockageStatut != 1) return false;
-    ligne = EnregistrementCourant<Ligne>(store);
-    return true;
 }
 
 uint32_t NumeroCourant(TUniteTable& unite) { return StockageNumeroRecordCourant(unite.Table()); }
@@ -179,7 +166,7 @@ bool LireProfesseurVyx(const FichierDBase& f) {
     if (f.ChampExiste("IVILLE")) {
         l.IdentVille = Entier(f, "IVILLE");
         LigneImportVille ville{};
-        if (LigneParIdent(ImportVilles, l.IdentVille, ville)) l.Ville = ville.Libelle;
+        if (LigneImportParIdent(ImportVilles, l.IdentVille, ville)) l.Ville = ville.Libelle;
     }
     if (f.ChampExiste("IPAYS")) l.IdentPays = Entier(f, "IPAYS");
     bool premierPortable = false;
@@ -220,17 +207,17 @@ bool LireAbsenceProfesseurVyx(const FichierDBase& f) {
     if (f.ChampExiste("PROFESSEUR")) l.IdentProfesseur = Entier(f, "PROFESSEUR");
     else if (f.LireChaine("GENRE") == "Professeur") l.IdentProfesseur = Entier(f, "RESSOURCE");
     LigneImportProfesseur professeur{};
-    if (LigneParIdent(ImportProfesseurs, l.IdentProfesseur, professeur)) l.Professeur = professeur.Professeur;
+    if (LigneImportParIdent(ImportProfesseurs, l.IdentProfesseur, professeur)) l.Professeur = professeur.Professeur;
     l.IdentMotif = Entier(f, "MOTIF");
     LigneImportMotifAbsence motif{};
-    if (LigneParIdent(ImportMotifsAbsence, l.IdentMotif, motif)) l.Motif = motif.Motif;
+    if (LigneImportParIdent(ImportMotifsAbsence, l.IdentMotif, motif)) l.Motif = motif.Motif;
     const int64_t parHeure = GrilleHoraireBase.PlacesParHeure;
     l.PremierePlace = int32_t(int64_t(Entier(f, "DEBUT")) * parHeure / 60);
     l.DernierePlace = int32_t(int64_t(Entier(f, "FIN")) * parHeure / 60);
     if (f.ChampExiste("MATIERE")) {
         l.IdentMatiere = Entier(f, "MATIERE");
         LigneImportMatiere matiere{};
-        if (LigneParIdent(ImportMatieres, l.IdentMatiere, matiere) && matiere.Libelle.Longueur > 0) l.Matiere = matiere.Matiere;
+        if (LigneImportParIdent(ImportMatieres, l.IdentMatiere, matiere) && matiere.Libelle.Longueur > 0) l.Matiere = matiere.Matiere;
         else l.IdentMatiere = 0;
     }
     if (f.ChampExiste("REMPLACANT")) {
@@ -238,7 +225,7 @@ bool LireAbsenceProfesseurVyx(const FichierDBase& f) {
         if (remplacant > 0) {
             l.IdentRemplacant = remplacant;
             LigneImportProfesseur r{};
-            if (LigneParIdent(ImportProfesseurs, remplacant, r)) l.Remplacant = int32_t(r.Professeur);
+            if (LigneImportParIdent(ImportProfesseurs, remplacant, r)) l.Remplacant = int32_t(r.Professeur);
         } else if (remplacant == -1 || remplacant == -2) {
             l.IdentRemplacant = l.Remplacant = remplacant;
         }
