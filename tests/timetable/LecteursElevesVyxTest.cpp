@@ -16,6 +16,7 @@
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "timetable/LecteursElevesVyx.h"
+#include "timetable/LecteursReferencesVyx.h"
 
 using namespace tvl;
 using essai::dbfChamp;
@@ -198,5 +199,82 @@ TEST(MemesNomsSansAccents, Table) {
     EXPECT_TRUE(MemesNomsSansAccents("fran\xE7ois", "FRANCOIS"));
     EXPECT_FALSE(MemesNomsSansAccents("ANNE", "ANNIE"));
 }
+
+} // namespace
+
+namespace {
+
+#ifdef TVL_DONNEES_EDT
+// The hand-made case v14 (tests/data/edt) read in a build's order, each file through its reader:
+// the staging rows of every reference and pupil store and what the build wrote into the base.
+TEST_F(LecteursElevesVyx_, CasV14EnConstruction) {
+    StockagesImportLiberer();
+    ASSERT_TRUE(StockagesImportCreer());
+    const std::string dossier = std::string(TVL_DONNEES_EDT) + "/v14/";
+    const auto lire = [&](const std::string& nom) {
+        FichierDBase f;
+        ASSERT_TRUE(f.Ouvrir(dossier + nom)) << nom << ": " << f.Erreur();
+        TLecteurImport l = LecteurElevesVyx(nom, contexte);
+        if (!l) l = LecteurReferenceVyx(nom, {true});
+        ASSERT_TRUE(l) << nom;
+        f.Parcourir(l);
+    };
+    const uint32_t eleves = UniteEleves().Compter(), responsables = UniteResponsables().Compter();
+    for (const char* nom : {"VYX_NIVEAU.DBF", "VYX_CIVILITE.DBF", "VYX_REGIME.DBF", "VYX_MATIERE.DBF", "VYX_DISCIPLINE.DBF", "VYX_VILLE.DBF",
+                            "VYX_PROFESSEUR.DBF", "VYX_MOTIFDABSENCE.DBF", "VYX_ABSENCE.DBF", "VYX_CLASSE.DBF", "VYX_GROUPE.DBF",
+                            "VYX_PARTITION.DBF", "VYX_PARTIE.DBF", "VYX_RELATIONRESSOURCE.DBF", "VYX_MEF.DBF", "VYX_RELATIONCLASSEMEF.DBF",
+                            "VYX_JOURFERIE.DBF", "VYX_PAYS.DBF", "VYX_ELEVE.DBF", "VYX_MATIEREELEVE.DBF", "VYX_RESPONSABLE.DBF",
+                            "VYX_RESPONSABLESELEVE.DBF", "VYX_CALENDRIER.DBF"})
+        lire(nom);
+    const auto compte = [](TTableStockage* s) { return StockageNombreRecords(s); };
+    EXPECT_EQ(compte(ImportCivilites), 2u);
+    EXPECT_EQ(compte(ImportNiveaux), 1u);
+    EXPECT_EQ(compte(ImportRegimes), 2u);
+    EXPECT_EQ(compte(ImportMatieres), 2u);
+    EXPECT_EQ(compte(ImportDisciplines), 1u);
+    EXPECT_EQ(compte(ImportProfesseurs), 1u);
+    EXPECT_EQ(compte(ImportMotifsAbsence), 2u);
+    EXPECT_EQ(compte(ImportAbsencesProfesseurs), 1u);
+    EXPECT_EQ(compte(ImportClasses), 1u);
+    EXPECT_EQ(compte(ImportGroupes), 1u);
+    EXPECT_EQ(compte(ImportPartitions), 1u);
+    EXPECT_EQ(compte(ImportParties), 1u);
+    EXPECT_EQ(compte(ImportRelationsRessources), 2u);
+    EXPECT_EQ(compte(ImportMefs), 1u);
+    EXPECT_EQ(compte(ImportJoursFeries), 1u);
+    EXPECT_EQ(compte(ImportPays), 1u);
+    EXPECT_EQ(compte(ImportVilles), 2u);
+    EXPECT_EQ(compte(ImportCalendriers), 2u);
+    EXPECT_EQ(compte(ImportEleves), 2u);
+    EXPECT_EQ(compte(ImportElevesGroupes), 1u);
+    EXPECT_EQ(compte(ImportMatieresEleves), 2u);
+    EXPECT_EQ(compte(ImportResponsables), 2u);
+    EXPECT_EQ(UniteEleves().Compter(), eleves + 3);
+    EXPECT_EQ(UniteResponsables().Compter(), responsables + 1);
+
+    StockageAllerAuPremier(ImportProfesseurs, 1);
+    const auto& p = EnregistrementCourant<LigneImportProfesseur>(ImportProfesseurs);
+    EXPECT_EQ(p.Telephone.Texte(), "0612");
+    EXPECT_EQ(p.TelephonePortable.Texte(), "0611223344");
+    EXPECT_EQ(p.Ville.Texte(), "BREST");
+    StockageAllerAuPremier(ImportMatieres, 1);
+    EXPECT_EQ(EnregistrementCourant<LigneImportMatiere>(ImportMatieres).Couleur, 255u);
+    StockageAllerAuSuivant(ImportMatieres, 1);
+    EXPECT_EQ(EnregistrementCourant<LigneImportMatiere>(ImportMatieres).Couleur, 0xFFFFu);
+
+    const uint32_t lea = Numero("DURAND");
+    ASSERT_NE(lea, 0u);
+    StockageAllerAuRecord(UniteEleves().Table(), lea);
+    const Eleve e = EleveCourant();
+    EXPECT_EQ(e.Ville.Texte(), "BREST");
+    EXPECT_NE(e.Pays, 0u);
+    EXPECT_NE(e.AnneeCourante.Mef, 0u);
+    EXPECT_NE(e.AnneeCourante.Regime, 0u);
+    ASSERT_NE(e.Responsables, 0u);
+    StockageAllerAuRecord(UniteResponsables().Table(), e.Responsables);
+    EXPECT_EQ(ResponsablesCourant().NumeroGEP, 5u);
+    EXPECT_EQ(ResponsablesCourant().R[0].Ville.Texte(), "BREST");
+}
+#endif
 
 } // namespace
