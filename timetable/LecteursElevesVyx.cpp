@@ -55,8 +55,12 @@ std::string Pli(const std::string& s) {
     return r.substr(debut, r.find_last_not_of(' ') - debut + 1);
 }
 
-// The fields of a VYX_ELEVE.DBF row beyond the identity, into the record.
-void LireChampsEleve(const FichierDBase& f, Eleve& e) {
+// The fields of a VYX_ELEVE.DBF row beyond the identity, into the record; for an update, an
+// address, postcode, town or e-mail empty in the file keeps the record's.
+void LireChampsEleve(const FichierDBase& f, Eleve& e, bool miseAJour = false) {
+    const auto texte = [miseAJour](auto& champ, const std::string& valeur) {
+        if (!miseAJour || !valeur.empty()) champ.Affecter(valeur);
+    };
     if (f.ChampExiste("PRENOM2")) e.Prenom2.Affecter(f.LireChaine("PRENOM2"));
     if (f.ChampExiste("PRENOM3")) e.Prenom3.Affecter(f.LireChaine("PRENOM3"));
     if (f.ChampExiste("LIEUN") && UniteLieux().Table()) {
@@ -89,11 +93,11 @@ void LireChampsEleve(const FichierDBase& f, Eleve& e) {
     }
     static const char* const kAdresses[] = {"ADRESSE1", "ADRESSE2", "ADRESSE3", "ADRESSE4"};
     for (int i = 0; i < 4; ++i)
-        if (f.ChampExiste(kAdresses[i])) e.Adresse[i].Affecter(f.LireChaine(kAdresses[i]));
-    if (f.ChampExiste("CODEPOST")) e.CodePostal.Affecter(f.LireChaine("CODEPOST"));
+        if (f.ChampExiste(kAdresses[i])) texte(e.Adresse[i], f.LireChaine(kAdresses[i]));
+    if (f.ChampExiste("CODEPOST")) texte(e.CodePostal, f.LireChaine("CODEPOST"));
     if (f.ChampExiste("IVILLE")) {
         LigneImportVille ville{};
-        if (LigneImportParIdent(ImportVilles, Nombre(f, "IVILLE"), ville)) e.Ville.Affecter(ville.Libelle.Texte());
+        if (LigneImportParIdent(ImportVilles, Nombre(f, "IVILLE"), ville)) texte(e.Ville, ville.Libelle.Texte());
     }
     if (f.ChampExiste("IPAYS")) {
         const int32_t ident = Nombre(f, "IPAYS");
@@ -101,7 +105,7 @@ void LireChampsEleve(const FichierDBase& f, Eleve& e) {
         if (ident != 0 && LigneImportParIdent(ImportPays, ident, pays))
             if (const uint32_t numero = NumeroParIdent(UnitePays(), pays.Pays)) e.Pays = numero;
     }
-    if (f.ChampExiste("MAIL")) e.Email.Affecter(f.LireChaine("MAIL"));
+    if (f.ChampExiste("MAIL")) texte(e.Email, f.LireChaine("MAIL"));
 }
 
 // The groups of the fields IG1, IG2, ... staged for the pupil.
@@ -160,6 +164,33 @@ bool LireEleveVyx(const FichierDBase& f, const ContexteElevesVyx& contexte) {
     } else {
         ModifierDateSortieEleve(true, false, sortie);
     }
+    return false;
+}
+
+bool MettreAJourEleveVyx(const FichierDBase& f) {
+    const std::string nom = f.LireChaine("NOM"), prenom = f.LireChaine("PRENOM");
+    const double naissance = f.LireDate("DATEN");
+    TTableStockage* t = UniteEleves().Table();
+    if (!t) return false;
+    TPositionSauvee garde(t);
+    Eleve cherche{};
+    cherche.Nom.Affecter(RognerTexteEleve(nom));
+    cherche.Prenom.Affecter(RognerTexteEleve(prenom));
+    if (!ElevesTrouverParNomPrenomDate(nom, prenom, naissance) || StockageStatut != 1 || EleveCourant().Nom.Texte() != cherche.Nom.Texte() ||
+        EleveCourant().Prenom.Texte() != cherche.Prenom.Texte() || EleveCourant().DateNaissance != naissance || EleveEstHistorique())
+        return false;
+    const uint32_t eleve = StockageNumeroRecordCourant(t);
+    LigneImportEleve l{};
+    l.Ident = Nombre(f, "IDENT");
+    l.Eleve = eleve;
+    const bool avecSortie = f.ChampExiste("DATESORT");
+    l.DateSortie = avecSortie ? f.LireDate("DATESORT") : EleveCourant().DateSortie;
+    AjouterLigneImport(ImportEleves, l);
+    StockageAllerAuRecord(t, eleve);
+    if (avecSortie && l.DateSortie == 0 && EleveCourant().DateSortie > 0) ModifierDateSortieEleve(true, false, 0);
+    Eleve e = EleveCourant();
+    LireChampsEleve(f, e, true);
+    ModifierEleve(e, false);
     return false;
 }
 

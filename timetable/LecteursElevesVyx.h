@@ -21,6 +21,10 @@ struct ContexteElevesVyx {
 // VYX_ELEVE.DBF of a build or of new pupils: an unknown pupil is created (a former-year pupil of
 // the same identity revived); one whose identity is a current pupil's is skipped.
 bool LireEleveVyx(const FichierDBase& f, const ContexteElevesVyx& contexte);
+// VYX_ELEVE.DBF of an update of known pupils: a current pupil of the same name, first name and
+// birth date gets its ImportEleves row and the file's fields (empty contact fields keep its own);
+// the others are skipped. The class and group changes are the pupil import's to stage.
+bool MettreAJourEleveVyx(const FichierDBase& f);
 // VYX_RESPONSABLE.DBF into the guardians' staging store.
 bool LireResponsableVyx(const FichierDBase& f);
 // VYX_RESPONSABLESELEVE.DBF: the pupil's guardians record made from its two guardians' rows.

@@ -278,3 +278,32 @@ TEST_F(LecteursElevesVyx_, CasV14EnConstruction) {
 #endif
 
 } // namespace
+
+namespace {
+
+// An update finds a current pupil by name, first name and birth date, stages its row, writes the
+// file's fields over its record but keeps its address and e-mail where the file's are empty; a row
+// of no pupil of the base creates nothing.
+TEST_F(LecteursElevesVyx_, MiseAJourElevesConnus) {
+    LireEleves({{"1", "DURAND", "Lea", "111", "20120304", "", "", "", "", "", "lea@ecole.fr"}});
+    const uint32_t lea = Numero("DURAND");
+    ASSERT_NE(lea, 0u);
+    const uint32_t nombre = UniteEleves().Compter();
+    FichierDBase f;
+    ASSERT_TRUE(f.OuvrirOctets("VYX_ELEVE.DBF", essai::dbfOctets({{"IDENT", 'N', 5}, {"NOM", 'C', 25}, {"PRENOM", 'C', 25}, {"DATEN", 'D', 8},
+                                                                  {"SEXE", 'N', 1}, {"MAIL", 'C', 60}, {"ADRESSE1", 'C', 32}},
+                                                                 {{"8", "DURAND", "Lea", "20120304", "2", "", "3 rue Neuve"},
+                                                                  {"9", "INCONNU", "Ali", "20120304", "1", "x@y.fr", "ailleurs"}})));
+    f.Parcourir(MettreAJourEleveVyx);
+    EXPECT_EQ(UniteEleves().Compter(), nombre);
+    StockageAllerAuRecord(UniteEleves().Table(), lea);
+    EXPECT_EQ(EleveCourant().Email.Texte(), "lea@ecole.fr");
+    EXPECT_EQ(EleveCourant().Adresse[0].Texte(), "3 rue Neuve");
+    EXPECT_EQ(EleveCourant().Sexe, 2);
+    ASSERT_EQ(StockageNombreRecords(ImportEleves), 1u);
+    StockageAllerAuPremier(ImportEleves, 1);
+    EXPECT_EQ(EnregistrementCourant<LigneImportEleve>(ImportEleves).Ident, 8);
+    EXPECT_EQ(EnregistrementCourant<LigneImportEleve>(ImportEleves).Eleve, lea);
+}
+
+} // namespace
