@@ -222,7 +222,9 @@ bool LireResponsableVyx(const FichierDBase& f) {
 
 namespace lecteurs_eleves_vyx {
 
-void RemplirBloc(BlocResponsable& b, const LigneImportResponsable& r) {
+// The row's guardian into the block: identity, address and country always; its e-mail and phones
+// all when `tout`, else only those the row does not leave empty.
+void RemplirBloc(BlocResponsable& b, const LigneImportResponsable& r, bool tout) {
     b.Nom.Affecter(r.Nom.Texte());
     b.Prenoms.Affecter(r.Prenoms.Texte());
     b.Adresse1.Affecter(r.Adresse1.Texte());
@@ -234,10 +236,14 @@ void RemplirBloc(BlocResponsable& b, const LigneImportResponsable& r) {
     LigneImportPays pays{};
     if (r.Pays != 0 && LigneImportParIdent(ImportPays, r.Pays, pays))
         if (const uint32_t numero = NumeroParIdent(UnitePays(), pays.Pays)) b.Pays = numero;
-    b.Email.Affecter(r.Courriel.Texte());
-    b.TelFixe.Affecter(r.Telephone.Texte());
-    b.TelPortable.Affecter(r.TelephonePortable.Texte());
-    b.TelBureau.Affecter(r.TelephoneBureau.Texte());
+    const auto contact = [tout](auto& champ, const auto& valeur) {
+        if (tout || valeur.Longueur > 0) champ.Affecter(valeur.Texte());
+    };
+    contact(b.Email, r.Courriel);
+    contact(b.TelFixe, r.Telephone);
+    contact(b.TelPortable, r.TelephonePortable);
+    contact(b.TelBureau, r.TelephoneBureau);
+    if (!tout) return;
     b.AutorisationSMS = r.AccepteSMS == 1;
     if (r.MotDePasse.Longueur > 0) b.MotDePasse = r.MotDePasse;
 }
@@ -295,20 +301,20 @@ bool LierResponsablesEleveVyx(const FichierDBase& f) {
 
     TTableStockage* eleves = UniteEleves().Table();
     TPositionSauvee garde(eleves);
-    if (!StockageAllerAuRecord(eleves, ligneEleve.Eleve) || EleveCourant().Responsables != 0) {
-        // A pupil that already has its guardians record is a known pupil's, whose update is the
-        // pupil import's.
-        return false;
-    }
+    if (!StockageAllerAuRecord(eleves, ligneEleve.Eleve)) return false;
+    const uint32_t precedent = EleveCourant().Responsables;
     Responsables r{};
-    ResponsablesInitialiserEnregistrement(r);
-    ResponsablesInitialiserBloc(r.R[0]);
-    ResponsablesInitialiserBloc(r.R[1]);
+    const bool existant = precedent != 0 && StockageLireRecord(UniteResponsables().Table(), precedent, &r, sizeof r);
+    if (!existant) {
+        ResponsablesInitialiserEnregistrement(r);
+        ResponsablesInitialiserBloc(r.R[0]);
+        ResponsablesInitialiserBloc(r.R[1]);
+    }
     const auto positif = [&](const char* champ, int32_t& valeur) {
         if (f.ChampExiste(champ))
             if (const int32_t v = Nombre(f, champ); v > 0) valeur = v;
     };
-    int32_t gep = 0;
+    int32_t gep = int32_t(r.NumeroGEP);
     positif("NEREGEP", gep);
     r.NumeroGEP = uint32_t(gep);
     if (f.ChampExiste("NBENFCH")) {
@@ -319,11 +325,36 @@ bool LierResponsablesEleveVyx(const FichierDBase& f) {
         r.NbEnfantsSecondDegre = r1.EnfantsSecondaire;
     }
     positif("NBENFET", r.NbEnfantsDansEts);
-    RemplirBloc(r.R[0], r1);
-    if (second) RemplirBloc(r.R[1], r2);
-    r.R[0].DestinataireBulletin = r.R[0].DestinataireCourrier = 1;
-    r.R[1].DestinataireBulletin = AdresseDifferente(r.R[0], r.R[1]) ? 1 : 0;
-    r.R[1].DestinataireCourrier = 0;
+    LigneImportResponsable vide{};
+    const LigneImportResponsable* lignes[2] = {&r1, second ? &r2 : &vide};
+    for (int i = 0; i < 2; ++i) {
+        BlocResponsable& b = r.R[i];
+        const LigneImportResponsable& l = *lignes[i];
+        const bool change = !MemesNomsSansAccents(b.Nom.Texte(), l.Nom.Texte()) || !MemesNomsSansAccents(b.Prenoms.Texte(), l.Prenoms.Texte());
+        const uint8_t sms = change ? 0 : b.AutorisationSMS;
+        RemplirBloc(b, l, change || !existant);
+        if (!existant) continue;
+        b.AutorisationSMS = sms;
+        if (b.AutorisationSMS == 0 && b.TelPortable.Longueur > 0 && l.AccepteSMS == 1) b.AutorisationSMS = 1;
+        if (change && l.Nom.Longueur > 0) {
+            b.LoginCrypte.Affecter(ConstruireLoginResponsable(l.Nom.Texte(), l.Prenoms.Texte()));
+            b.LoginENTCrypte.Affecter(GenererLoginENTResponsable());
+            b.MotDePasse.Affecter("");
+        } else if (change) {
+            ResponsablesInitialiserBloc(b);
+        }
+        const char* convocation = i == 0 ? "R1CONVOC" : "R2CONVOC";
+        if (f.ChampExiste(convocation)) b.DestinataireBulletin = b.DestinataireCourrier = Nombre(f, convocation) == 1;
+    }
+    if (existant) {
+        ResponsablesAssurerMotsDePasse(r);
+        if (r.R[0].DestinataireBulletin == 0 && r.R[1].DestinataireBulletin == 0) r.R[0].DestinataireBulletin = 1;
+        if (r.R[0].DestinataireCourrier == 0 && r.R[1].DestinataireCourrier == 0) r.R[0].DestinataireCourrier = 1;
+    } else {
+        r.R[0].DestinataireBulletin = r.R[0].DestinataireCourrier = 1;
+        r.R[1].DestinataireBulletin = AdresseDifferente(r.R[0], r.R[1]) ? 1 : 0;
+        r.R[1].DestinataireCourrier = 0;
+    }
 
     uint32_t numero = ResponsablesDeMemesNoms(r);
     if (numero != 0) {

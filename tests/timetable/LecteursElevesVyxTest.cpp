@@ -13,6 +13,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/LectureDBase.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "timetable/LecteursElevesVyx.h"
@@ -304,6 +305,44 @@ TEST_F(LecteursElevesVyx_, MiseAJourElevesConnus) {
     StockageAllerAuPremier(ImportEleves, 1);
     EXPECT_EQ(EnregistrementCourant<LigneImportEleve>(ImportEleves).Ident, 8);
     EXPECT_EQ(EnregistrementCourant<LigneImportEleve>(ImportEleves).Eleve, lea);
+}
+
+} // namespace
+
+namespace {
+
+// A pupil that has its guardians record: an unchanged guardian keeps the contacts the row leaves
+// empty and gets SMS when it now has a mobile; a changed guardian takes every contact of the row and
+// a new web login; a convocation field sets its block's two flags.
+TEST_F(LecteursElevesVyx_, ResponsablesExistants) {
+    LireEleves({{"1", "DURAND", "Lea", "", "20120304", "20"}});
+    StockageAllerAuRecord(UniteEleves().Table(), Numero("DURAND"));
+    Responsables ancien{};
+    ResponsablesInitialiserEnregistrement(ancien);
+    ResponsablesInitialiserBloc(ancien.R[0]);
+    ResponsablesInitialiserBloc(ancien.R[1]);
+    ancien.R[0].Nom.Affecter("DURAND"), ancien.R[0].Prenoms.Affecter("H\xE9l\xE8ne"), ancien.R[0].Email.Affecter("helene@famille.fr");
+    ancien.R[1].Nom.Affecter("DURAND"), ancien.R[1].Prenoms.Affecter("Marc"), ancien.R[1].Email.Affecter("marc@famille.fr");
+    ASSERT_TRUE(EleveEnregistrerResponsables(ancien));
+    const uint32_t numero = EleveCourant().Responsables;
+    ASSERT_NE(numero, 0u);
+    StockageAllerAuRecord(UniteResponsables().Table(), numero);
+    const std::string loginMarc = ResponsablesCourant().R[1].LoginCrypte.Texte();
+
+    Lire({{"IDENT", 'N', 5}, {"NOM", 'C', 25}, {"PRENOMS", 'C', 25}, {"EMAIL", 'C', 60}, {"PORTABLE", 'C', 20}, {"SMS", 'N', 1}},
+         {{"101", "DURAND", "HELENE", "", "0611111111", "1"}, {"102", "MARTIN", "Paul", "", "", "0"}}, LireResponsableVyx);
+    Lire({{"IELEVE", 'N', 5}, {"IRESP1", 'N', 5}, {"IRESP2", 'N', 5}, {"R2CONVOC", 'N', 1}}, {{"1", "101", "102", "1"}}, LierResponsablesEleveVyx);
+    StockageAllerAuRecord(UniteEleves().Table(), Numero("DURAND"));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), EleveCourant().Responsables));
+    const Responsables& r = ResponsablesCourant();
+    EXPECT_EQ(r.R[0].Email.Texte(), "helene@famille.fr");
+    EXPECT_EQ(r.R[0].TelPortable.Texte(), "0611111111");
+    EXPECT_EQ(r.R[0].AutorisationSMS, 1);
+    EXPECT_EQ(r.R[1].Nom.Texte(), "MARTIN");
+    EXPECT_EQ(r.R[1].Email.Texte(), "");
+    EXPECT_NE(r.R[1].LoginCrypte.Texte(), loginMarc);
+    EXPECT_EQ(r.R[1].DestinataireBulletin, 1);
+    EXPECT_EQ(r.R[1].DestinataireCourrier, 1);
 }
 
 } // namespace
