@@ -1,0 +1,218 @@
+#include "timetable/ListesImportVyx.h"
+
+#include <utility>
+#include <vector>
+
+#include "objectdb/Traduction.h"
+#include "timetable/ImportVyx.h"
+#include "timetable/LecteursCoursVyx.h"
+
+namespace tvl {
+
+namespace {
+
+// Rules of a component: listed only with VersionVyx13, only without VersionVyx14, only for the
+// timetable product's kinds (5 and 9).
+constexpr uint8_t kRegle13 = 1, kReglePas14 = 2, kReglePasPlanning = 4;
+
+struct ComposantVyx {
+    const char* Nom; // a file "VYX_...", else a group's key
+    bool Fort;
+    uint8_t Regles;
+};
+
+struct GroupeVyx {
+    const char* Cle;
+    uint8_t Regles;
+    std::vector<ComposantVyx> Composants;
+};
+
+constexpr bool F = true, W = false;
+
+std::vector<std::pair<std::string, TResolveurLecteurVyx>> ResolveursVyx;
+std::function<void()> ListeElevesVyx;
+
+bool EstFichierVyx(const char* nom) { return std::string(nom).rfind("VYX_", 0) == 0; }
+
+// The rules hold for the running import.
+bool Admis(uint8_t regles) {
+    const EtatImportVyx& e = ImportVyx();
+    if ((regles & kRegle13) && !e.VersionVyx13) return false;
+    if ((regles & kReglePas14) && e.VersionVyx14) return false;
+    if ((regles & kReglePasPlanning) && EstImportPlanning(e.TypeImport)) return false;
+    return true;
+}
+
+std::string NomComposant(const char* nom) { return EstFichierVyx(nom) ? std::string(nom) : TraduireCle(nom); }
+
+// The groups first, in order, then each group's components linked in reading order; a file's row
+// is added when it is first linked.
+void AjouterListe(const std::vector<GroupeVyx>& groupes, uint8_t section) {
+    for (const GroupeVyx& g : groupes)
+        if (Admis(g.Regles)) AjouterElementImport(false, TraduireCle(g.Cle), "", nullptr, section, nullptr);
+    for (const GroupeVyx& g : groupes) {
+        if (!Admis(g.Regles)) continue;
+        for (const ComposantVyx& c : g.Composants) {
+            if (!Admis(c.Regles)) continue;
+            if (EstFichierVyx(c.Nom)) AjouterElementImport(true, c.Nom, "", ApresLectureVyx(c.Nom), section, LecteurVyx(c.Nom));
+            AjouterLienImport(c.Fort, TraduireCle(g.Cle), NomComposant(c.Nom), section);
+        }
+    }
+}
+
+const std::vector<GroupeVyx>& ListeConstructionVyx() {
+    static const std::vector<GroupeVyx> l = {
+        {"ImportVyxGroupeConstantes", 0, {{"VYX_CONSTANTE.DBF", F, 0}, {"VYX_LIBELLEHEURE.DBF", F, 0}, {"VYX_PERIODE.DBF", F, 0}}},
+        {"ImportVyxGroupeNiveaux", 0, {{"VYX_NIVEAU.DBF", F, 0}}},
+        {"ImportVyxGroupeCivilites", 0, {{"VYX_CIVILITE.DBF", F, 0}}},
+        {"ImportVyxGroupeRegimes", 0, {{"VYX_REGIME.DBF", F, 0}}},
+        {"ImportVyxGroupeMatieres", 0, {{"VYX_MATIERE.DBF", F, 0}}},
+        {"ImportVyxGroupeDisciplines", 0, {{"VYX_DISCIPLINE.DBF", F, 0}}},
+        {"ImportVyxGroupeProfesseurs", 0,
+         {{"VYX_VILLE.DBF", W, 0}, {"VYX_PROFESSEUR.DBF", F, 0}, {"ImportVyxGroupeCivilites", W, 0}, {"ImportVyxGroupeDisciplines", W, 0}}},
+        {"ImportVyxGroupeAbsencesProfesseurs", 0,
+         {{"ImportVyxGroupeProfesseurs", F, 0}, {"ImportVyxGroupeMatieres", W, 0}, {"VYX_MOTIFDABSENCE.DBF", W, 0}, {"VYX_ABSENCE.DBF", F, 0}}},
+        {"ImportVyxGroupeClasses", 0, {{"VYX_CLASSE.DBF", F, 0}, {"ImportVyxGroupeNiveaux", W, 0}}},
+        {"ImportVyxGroupeGroupes", 0, {{"VYX_GROUPE.DBF", F, 0}}},
+        {"ImportVyxGroupePartitions", 0, {{"ImportVyxGroupeClasses", F, 0}, {"VYX_PARTITION.DBF", F, 0}}},
+        {"ImportVyxGroupePartiesClasse", 0, {{"ImportVyxGroupePartitions", F, 0}, {"VYX_PARTIE.DBF", F, 0}}},
+        {"ImportVyxGroupePrecisions", 0,
+         {{"ImportVyxGroupeProfesseurs", F, 0}, {"ImportVyxGroupeClasses", F, 0}, {"ImportVyxGroupePartiesClasse", F, 0},
+          {"VYX_PRECISION.DBF", F, kReglePas14}}},
+        {"ImportVyxGroupeRelationsGroupeClasse", 0,
+         {{"ImportVyxGroupeGroupes", F, 0}, {"ImportVyxGroupeClasses", F, 0}, {"ImportVyxGroupePartiesClasse", F, 0},
+          {"VYX_RELATIONRESSOURCE.DBF", F, kReglePas14}}},
+        {"ImportVyxGroupeCours", 0,
+         {{"ImportVyxGroupePrecisions", W, 0}, {"ImportVyxGroupeMatieres", F, 0}, {"ImportVyxGroupeProfesseurs", F, 0},
+          {"ImportVyxGroupeClasses", F, 0}, {"ImportVyxGroupeGroupes", F, 0}, {"ImportVyxGroupePartitions", F, 0},
+          {"ImportVyxGroupePartiesClasse", F, 0}, {"ImportVyxGroupeRelationsGroupeClasse", F, 0}, {"VYX_COURS.DBF", F, 0},
+          {"VYX_RELATIONCOURS.DBF", F, 0}, {"VYX_SALLE.DBF", F, 0}, {"VYX_ANNULATIONCOURS.DBF", F, kRegle13},
+          {"VYX_RELATIONCOURSSUBSTITUT.DBF", F, kRegle13}}},
+        {"ImportVyxGroupeServices", 0, {{"ImportVyxGroupeCours", F, 0}}},
+        {"ImportVyxGroupeMefs", 0, {{"VYX_MEF.DBF", F, 0}}},
+        {"ImportVyxGroupeRelationsClasseMef", 0,
+         {{"ImportVyxGroupeMefs", F, 0}, {"ImportVyxGroupeClasses", F, 0}, {"VYX_RELATIONCLASSEMEF.DBF", F, 0}}},
+        {"ImportVyxGroupeJoursFeries", 0, {{"VYX_JOURFERIE.DBF", F, 0}, {"ImportVyxGroupeConstantes", W, 0}}},
+        {"ImportVyxGroupeEleves", 0,
+         {{"ImportVyxGroupeRegimes", W, 0}, {"VYX_PAYS.DBF", W, 0}, {"VYX_LIEU.DBF", W, kReglePas14}, {"VYX_VILLE.DBF", W, 0},
+          {"VYX_ELEVE.DBF", F, 0}, {"VYX_MATIEREELEVE.DBF", W, 0}, {"VYX_RESPONSABLE.DBF", W, 0},
+          {"VYX_RESPONSABLESELEVE.DBF", W, 0}}},
+        {"ImportVyxGroupePeriodeClasse", 0, {{"VYX_CALENDRIER.DBF", F, 0}}},
+        {"ImportVyxGroupeEtablissement", 0, {{"VYX_ETAB.DBF", F, 0}}},
+    };
+    return l;
+}
+
+const std::vector<GroupeVyx>& ListeConstructionPlanning() {
+    static const std::vector<GroupeVyx> l = {
+        {"ImportVyxGroupeConstantes", 0, {{"VYX_CONSTANTE.DBF", F, 0}, {"VYX_LIBELLEHEURE.DBF", F, 0}}},
+        {"ImportVyxGroupeCivilites", 0, {{"VYX_CIVILITE.DBF", F, 0}}},
+        {"ImportVyxGroupeMatieres", 0, {{"VYX_MATIERE.DBF", F, 0}}},
+        {"ImportVyxGroupeProfesseurs", 0, {{"VYX_PROFESSEUR.DBF", F, 0}, {"ImportVyxGroupeCivilites", W, 0}}},
+        {"ImportVyxGroupeClasses", 0, {{"VYX_CLASSE.DBF", F, 0}}},
+        {"ImportVyxGroupeGroupes", 0, {{"VYX_GROUPE.DBF", F, 0}}},
+        {"ImportVyxGroupePartitions", 0, {{"ImportVyxGroupeClasses", F, 0}, {"VYX_PARTITION.DBF", F, 0}}},
+        {"ImportVyxGroupePartiesClasse", 0, {{"ImportVyxGroupePartitions", F, 0}, {"VYX_PARTIE.DBF", F, 0}}},
+        {"ImportVyxGroupeRelationsGroupeClasse", 0,
+         {{"ImportVyxGroupeGroupes", F, 0}, {"ImportVyxGroupeClasses", F, 0}, {"ImportVyxGroupePartiesClasse", F, 0},
+          {"VYX_RELATIONRESSOURCE.DBF", F, 0}}},
+        {"ImportVyxGroupeCours", 0,
+         {{"ImportVyxGroupeMatieres", F, 0}, {"ImportVyxGroupeProfesseurs", F, 0}, {"ImportVyxGroupeClasses", F, 0},
+          {"ImportVyxGroupeGroupes", F, 0}, {"ImportVyxGroupePartitions", F, 0}, {"ImportVyxGroupePartiesClasse", F, 0},
+          {"ImportVyxGroupeRelationsGroupeClasse", F, 0}, {"VYX_COURS.DBF", F, 0}, {"VYX_RELATIONCOURS.DBF", F, 0},
+          {"VYX_SALLE.DBF", F, 0}}},
+        {"ImportVyxGroupeServices", 0, {{"ImportVyxGroupeCours", F, 0}}},
+        {"ImportVyxGroupeJoursFeries", 0, {{"VYX_JOURFERIE.DBF", F, 0}, {"ImportVyxGroupeConstantes", W, 0}}},
+        {"ImportVyxGroupeEleves", 0, {{"VYX_PAYS.DBF", F, 0}, {"VYX_LIEU.DBF", W, 0}, {"VYX_ELEVE.DBF", W, 0}}},
+    };
+    return l;
+}
+
+const std::vector<GroupeVyx>& ListeProfesseursVyx() {
+    static const std::vector<GroupeVyx> l = {
+        {"ImportVyxGroupeProfesseurs", 0,
+         {{"VYX_CIVILITE.DBF", W, 0}, {"VYX_DISCIPLINE.DBF", W, kReglePasPlanning}, {"VYX_VILLE.DBF", W, kReglePasPlanning},
+          {"VYX_PROFESSEUR.DBF", F, 0}}},
+    };
+    return l;
+}
+
+const std::vector<GroupeVyx>& ListeAbsencesVyx() {
+    static const std::vector<GroupeVyx> l = {
+        {"ImportVyxGroupeMatieres", 0, {{"VYX_MATIERE.DBF", F, 0}}},
+        {"ImportVyxGroupeProfesseursAbsences", 0, {{"VYX_CIVILITE.DBF", W, 0}, {"VYX_PROFESSEUR.DBF", F, 0}}},
+        {"ImportVyxGroupeAbsences", 0, {{"VYX_MOTIFDABSENCE.DBF", W, 0}, {"VYX_ABSENCE.DBF", F, 0}}},
+    };
+    return l;
+}
+
+const std::vector<GroupeVyx>& ListeEmploiDuTempsVyx() {
+    static const std::vector<GroupeVyx> l = {
+        {"ImportVyxGroupeConstantes", 0,
+         {{"VYX_CONSTANTE.DBF", F, 0}, {"VYX_LIBELLEHEURE.DBF", F, 0}, {"VYX_PERIODE.DBF", W, kReglePasPlanning}}},
+        {"ImportVyxGroupeMatieres", 0, {{"VYX_MATIERE.DBF", F, 0}}},
+        {"ImportVyxGroupeProfesseurs", 0, {{"VYX_PROFESSEUR.DBF", F, 0}}},
+        {"ImportVyxGroupeClasses", 0, {{"VYX_CLASSE.DBF", F, 0}}},
+        {"ImportVyxGroupeGroupes", 0, {{"VYX_GROUPE.DBF", F, 0}}},
+        {"ImportVyxGroupePartitions", 0, {{"VYX_PARTITION.DBF", F, 0}}},
+        {"ImportVyxGroupePartiesClasse", 0, {{"VYX_PARTIE.DBF", F, 0}}},
+        {"ImportVyxGroupePrecisions", kReglePasPlanning, {{"VYX_PRECISION.DBF", F, kReglePas14}}},
+        {"ImportVyxGroupeRelationsGroupeClasse", 0, {{"VYX_RELATIONRESSOURCE.DBF", F, kReglePas14}}},
+        {"ImportVyxGroupeCours", 0,
+         {{"VYX_COURS.DBF", F, 0}, {"VYX_RELATIONCOURS.DBF", F, 0}, {"VYX_SALLE.DBF", F, 0},
+          {"VYX_ANNULATIONCOURS.DBF", F, kRegle13 | kReglePasPlanning},
+          {"VYX_RELATIONCOURSSUBSTITUT.DBF", F, kRegle13 | kReglePasPlanning}}},
+    };
+    return l;
+}
+
+} // namespace
+
+TLecteurImport LecteurVyx(const std::string& fichier) {
+    if (TLecteurImport l = LecteurCoursVyx(fichier)) return l;
+    for (const auto& [nom, resoudre] : ResolveursVyx)
+        if (TLecteurImport l = resoudre(fichier)) return l;
+    return {};
+}
+
+void InscrireLecteursVyx(const std::string& nom, TResolveurLecteurVyx resolveur) {
+    DesinscrireLecteursVyx(nom);
+    ResolveursVyx.emplace_back(nom, std::move(resolveur));
+}
+
+void DesinscrireLecteursVyx(const std::string& nom) {
+    std::erase_if(ResolveursVyx, [&nom](const auto& r) { return r.first == nom; });
+}
+
+void InscrireListeElevesVyx(std::function<void()> ajouter) { ListeElevesVyx = std::move(ajouter); }
+
+bool ConstruireListeFichiersImport() {
+    EtatImportVyx& e = ImportVyx();
+    e.PremiereSemaineLue = 1;
+    e.DerniereSemaineLue = 52;
+    CreerTablesImport();
+    switch (e.TypeImport) {
+    case kImportConstruireVyx:
+        AjouterListe(ListeConstructionVyx(), kSectionConstruction);
+        break;
+    case kImportConstruirePlanning:
+        AjouterListe(ListeConstructionPlanning(), kSectionConstruction);
+        break;
+    case kImportDonneesVyx:
+    case kImportDonneesPlanning:
+    case kImportAutomatiqueVyx:
+    case kImportAutomatiquePlanning:
+        if (e.DonneesAImporter & (kDonneesProfesseurs | kDonneesMiseAJourProfesseurs))
+            AjouterListe(ListeProfesseursVyx(), kSectionProfesseurs);
+        if (e.DonneesAImporter & kDonneesAbsencesProfesseurs) AjouterListe(ListeAbsencesVyx(), kSectionAbsencesProfesseurs);
+        if ((e.DonneesAImporter & (kDonneesNouveauxEleves | kDonneesMiseAJourEleves)) && ListeElevesVyx) ListeElevesVyx();
+        if (e.DonneesAImporter & kDonneesEmploiDuTemps) AjouterListe(ListeEmploiDuTempsVyx(), kSectionEmploiDuTemps);
+        break;
+    default:
+        break;
+    }
+    e.CompteurLibellesHeures = 0;
+    return true;
+}
+
+} // namespace tvl
