@@ -206,12 +206,13 @@ TEST(MemesNomsSansAccents, Table) {
 namespace {
 
 #ifdef TVL_DONNEES_EDT
-// The hand-made case v14 (tests/data/edt) read in a build's order, each file through its reader:
-// the staging rows of every reference and pupil store and what the build wrote into the base.
-TEST_F(LecteursElevesVyx_, CasV14EnConstruction) {
+// The hand-made case "references" (tests/data/edt, over the courses of v14) read in a build's
+// order, each file through its reader: the staging rows of every reference and pupil store and
+// what the build wrote into the base.
+TEST_F(LecteursElevesVyx_, CasReferencesEnConstruction) {
     StockagesImportLiberer();
     ASSERT_TRUE(StockagesImportCreer());
-    const std::string dossier = std::string(TVL_DONNEES_EDT) + "/v14/";
+    const std::string dossier = std::string(TVL_DONNEES_EDT) + "/references/";
     const auto lire = [&](const std::string& nom) {
         FichierDBase f;
         ASSERT_TRUE(f.Ouvrir(dossier + nom)) << nom << ": " << f.Erreur();
@@ -346,3 +347,71 @@ TEST_F(LecteursElevesVyx_, ResponsablesExistants) {
 }
 
 } // namespace
+
+#ifdef TVL_DONNEES_EDT
+#include "controls/VclDialogue.h"
+#include "objectdb/Traduction.h"
+#include "tables/ElementsImport.h"
+#include "timetable/ImportVyx.h"
+#include "timetable/ListesImportVyx.h"
+
+namespace {
+
+// The readers as the lists hang them: a build from the "references" case reads every reference
+// and pupil file through the import list; an import of new pupils lists the pupils' section and
+// reads it alone.
+class ListesElevesVyx_ : public ::testing::Test {
+protected:
+    essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
+    void SetUp() override {
+        essai::PreparerBase();
+        DefinirTables();
+        essai::InstallerInterlocuteurLocal();
+        ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) { return 1; };
+        ReinitialiserImportVyx();
+        ASSERT_TRUE(StockagesImportCreer());
+    }
+    void TearDown() override {
+        StockagesImportLiberer();
+        FinaliserElementsImport();
+        ReinitialiserImportVyx();
+        essai::RendreBase();
+    }
+    static void Importer(uint8_t type, uint32_t donnees) {
+        DefinirDossierImport(std::string(TVL_DONNEES_EDT) + "/references", type);
+        ImportVyx().TypeImport = type;
+        ImportVyx().DonneesAImporter = donnees;
+        LireVersionProduit(true);
+        ASSERT_TRUE(ConstruireListeFichiersImport());
+        LireFichiersImport();
+    }
+};
+
+TEST_F(ListesElevesVyx_, ConstructionParLaListe) {
+    const uint32_t eleves = UniteEleves().Compter();
+    Importer(kImportConstruireVyx, kDonneesConstruction);
+    EXPECT_EQ(StockageNombreRecords(ImportCivilites), 2u);
+    EXPECT_EQ(StockageNombreRecords(ImportProfesseurs), 1u);
+    EXPECT_EQ(StockageNombreRecords(ImportCalendriers), 2u);
+    EXPECT_EQ(StockageNombreRecords(ImportEleves), 2u);
+    EXPECT_EQ(StockageNombreRecords(ImportResponsables), 2u);
+    EXPECT_EQ(UniteEleves().Compter(), eleves + 3);
+}
+
+TEST_F(ListesElevesVyx_, SectionDesElevesSeule) {
+    const uint32_t eleves = UniteEleves().Compter();
+    Importer(kImportDonneesVyx, kDonneesNouveauxEleves);
+    const uint32_t groupe = ChercherElementImport(kSectionEleves, TraduireCle("ImportVyxGroupeResponsables"));
+    ASSERT_NE(groupe, 0u);
+    EXPECT_FALSE(EstElementManquant(groupe));
+    EXPECT_EQ(CompterGroupesImport(), 9u);
+    EXPECT_EQ(StockageNombreRecords(ImportProfesseurs), 0u);
+    EXPECT_EQ(StockageNombreRecords(ImportClasses), 1u);
+    // the open base's year, not the product's, decides: the tests' base has no calendar, so the
+    // pupil who left in June is staged too
+    EXPECT_EQ(StockageNombreRecords(ImportEleves), 3u);
+    EXPECT_EQ(UniteEleves().Compter(), eleves + 3);
+}
+
+} // namespace
+#endif
