@@ -105,6 +105,8 @@ void LireChampsEleve(const FichierDBase& f, Eleve& e, bool miseAJour = false) {
         if (ident != 0 && LigneImportParIdent(ImportPays, ident, pays))
             if (const uint32_t numero = NumeroParIdent(UnitePays(), pays.Pays)) e.Pays = numero;
     }
+    // the pupil's record has one telephone
+    if (f.ChampExiste("TELEPHON")) texte(e.Portable, f.LireChaine("TELEPHON"));
     if (f.ChampExiste("MAIL")) texte(e.Email, f.LireChaine("MAIL"));
 }
 

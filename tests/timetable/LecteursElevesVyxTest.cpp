@@ -293,14 +293,15 @@ TEST_F(LecteursElevesVyx_, MiseAJourElevesConnus) {
     const uint32_t nombre = UniteEleves().Compter();
     FichierDBase f;
     ASSERT_TRUE(f.OuvrirOctets("VYX_ELEVE.DBF", essai::dbfOctets({{"IDENT", 'N', 5}, {"NOM", 'C', 25}, {"PRENOM", 'C', 25}, {"DATEN", 'D', 8},
-                                                                  {"SEXE", 'N', 1}, {"MAIL", 'C', 60}, {"ADRESSE1", 'C', 32}},
-                                                                 {{"8", "DURAND", "Lea", "20120304", "2", "", "3 rue Neuve"},
+                                                                  {"SEXE", 'N', 1}, {"MAIL", 'C', 60}, {"ADRESSE1", 'C', 32}, {"TELEPHON", 'C', 20}},
+                                                                 {{"8", "DURAND", "Lea", "20120304", "2", "", "3 rue Neuve", "0298000000"},
                                                                   {"9", "INCONNU", "Ali", "20120304", "1", "x@y.fr", "ailleurs"}})));
     f.Parcourir(MettreAJourEleveVyx);
     EXPECT_EQ(UniteEleves().Compter(), nombre);
     StockageAllerAuRecord(UniteEleves().Table(), lea);
     EXPECT_EQ(EleveCourant().Email.Texte(), "lea@ecole.fr");
     EXPECT_EQ(EleveCourant().Adresse[0].Texte(), "3 rue Neuve");
+    EXPECT_EQ(EleveCourant().Portable.Texte(), "0298000000");
     EXPECT_EQ(EleveCourant().Sexe, 2);
     ASSERT_EQ(StockageNombreRecords(ImportEleves), 1u);
     StockageAllerAuPremier(ImportEleves, 1);
