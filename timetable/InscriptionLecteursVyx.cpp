@@ -40,9 +40,15 @@ bool LireEleveSelonImport(const FichierDBase& f) {
     return false;
 }
 
+// A build's grid is the product's, read first in its list; an import keeps the base's grid.
+ContexteLectureVyx ContexteReferences() {
+    const EtatImportVyx& e = ImportVyx();
+    return {e.VersionVyx14, EstConstructionBase(e.TypeImport) ? e.Grille.PlacesParHeure : 0};
+}
+
 TLecteurImport Resoudre(const std::string& fichier) {
-    if (fichier == "VYX_VILLE.DBF")
-        return [](const FichierDBase& f) { return LireVilleVyx(f, ContexteLectureVyx{ImportVyx().VersionVyx14}); };
+    if (fichier == "VYX_VILLE.DBF") return [](const FichierDBase& f) { return LireVilleVyx(f, ContexteReferences()); };
+    if (fichier == "VYX_ABSENCE.DBF") return [](const FichierDBase& f) { return LireAbsenceProfesseurVyx(f, ContexteReferences()); };
     if (fichier == "VYX_ELEVE.DBF") return LireEleveSelonImport;
     if (TLecteurImport l = LecteurElevesVyx(fichier, {})) return l;
     return LecteurReferenceVyx(fichier, {});

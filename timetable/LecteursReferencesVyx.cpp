@@ -201,7 +201,7 @@ bool LireMotifAbsenceVyx(const FichierDBase& f) {
     return false;
 }
 
-bool LireAbsenceProfesseurVyx(const FichierDBase& f) {
+bool LireAbsenceProfesseurVyx(const FichierDBase& f, const ContexteLectureVyx& contexte) {
     LigneImportAbsenceProfesseur l{};
     l.Ident = Entier(f, "IDENT");
     if (f.ChampExiste("PROFESSEUR")) l.IdentProfesseur = Entier(f, "PROFESSEUR");
@@ -211,7 +211,7 @@ bool LireAbsenceProfesseurVyx(const FichierDBase& f) {
     l.IdentMotif = Entier(f, "MOTIF");
     LigneImportMotifAbsence motif{};
     if (LigneImportParIdent(ImportMotifsAbsence, l.IdentMotif, motif)) l.Motif = motif.Motif;
-    const int64_t parHeure = GrilleHoraireBase.PlacesParHeure;
+    const int64_t parHeure = contexte.PlacesParHeure > 0 ? contexte.PlacesParHeure : GrilleHoraireBase.PlacesParHeure;
     l.PremierePlace = int32_t(int64_t(Entier(f, "DEBUT")) * parHeure / 60);
     l.DernierePlace = int32_t(int64_t(Entier(f, "FIN")) * parHeure / 60);
     if (f.ChampExiste("MATIERE")) {
@@ -404,7 +404,6 @@ TLecteurImport LecteurReferenceVyx(const std::string& fichier, const ContexteLec
         {"VYX_DISCIPLINE.DBF", LireDisciplineVyx},
         {"VYX_PROFESSEUR.DBF", LireProfesseurVyx},
         {"VYX_MOTIFDABSENCE.DBF", LireMotifAbsenceVyx},
-        {"VYX_ABSENCE.DBF", LireAbsenceProfesseurVyx},
         {"VYX_CLASSE.DBF", LireClasseVyx},
         {"VYX_GROUPE.DBF", LireGroupeVyx},
         {"VYX_PARTITION.DBF", LirePartitionVyx},
@@ -418,6 +417,7 @@ TLecteurImport LecteurReferenceVyx(const std::string& fichier, const ContexteLec
         {"VYX_CALENDRIER.DBF", LireCalendrierVyx},
     };
     if (fichier == "VYX_VILLE.DBF") return [contexte](const FichierDBase& f) { return LireVilleVyx(f, contexte); };
+    if (fichier == "VYX_ABSENCE.DBF") return [contexte](const FichierDBase& f) { return LireAbsenceProfesseurVyx(f, contexte); };
     const auto it = kSimples.find(fichier);
     if (it == kSimples.end()) return {};
     return it->second;

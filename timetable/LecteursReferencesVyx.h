@@ -15,6 +15,7 @@ class FichierDBase;
 // What a reader needs of the running import beyond its file.
 struct ContexteLectureVyx {
     bool VersionVyx14 = false; // towns also become places of the base
+    int32_t PlacesParHeure = 0; // of the product's grid; 0: the base's
 };
 
 bool LireCiviliteVyx(const FichierDBase& f);
@@ -25,7 +26,7 @@ bool LireMatiereVyx(const FichierDBase& f);
 bool LireDisciplineVyx(const FichierDBase& f);
 bool LireProfesseurVyx(const FichierDBase& f);
 bool LireMotifAbsenceVyx(const FichierDBase& f);
-bool LireAbsenceProfesseurVyx(const FichierDBase& f);
+bool LireAbsenceProfesseurVyx(const FichierDBase& f, const ContexteLectureVyx& contexte = {});
 bool LireClasseVyx(const FichierDBase& f);
 bool LireGroupeVyx(const FichierDBase& f);
 bool LirePartitionVyx(const FichierDBase& f);

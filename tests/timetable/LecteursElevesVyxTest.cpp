@@ -13,6 +13,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/LectureDBase.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/viescolaire/DureesPlaces.h"
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/personnes/TvlResponsable.h"
@@ -412,6 +413,24 @@ TEST_F(ListesElevesVyx_, SectionDesElevesSeule) {
     // pupil who left in June is staged too
     EXPECT_EQ(StockageNombreRecords(ImportEleves), 3u);
     EXPECT_EQ(UniteEleves().Compter(), eleves + 3);
+}
+
+} // namespace
+#endif
+
+#ifdef TVL_DONNEES_EDT
+namespace {
+
+// A build counts the teachers' absences in the places of the product's grid (one an hour in the
+// case), whatever the base's grid was.
+TEST_F(ListesElevesVyx_, AbsencesAuPasDuProduit) {
+    essai::GardeCrochet<PasGrilleHoraire> grille{GrilleHoraireBase};
+    GrilleHoraireBase.PlacesParHeure = 4;
+    Importer(kImportConstruireVyx, kDonneesConstruction);
+    ASSERT_EQ(StockageNombreRecords(ImportAbsencesProfesseurs), 1u);
+    StockageAllerAuPremier(ImportAbsencesProfesseurs, 1);
+    EXPECT_EQ(EnregistrementCourant<LigneImportAbsenceProfesseur>(ImportAbsencesProfesseurs).PremierePlace, 8);
+    EXPECT_EQ(EnregistrementCourant<LigneImportAbsenceProfesseur>(ImportAbsencesProfesseurs).DernierePlace, 10);
 }
 
 } // namespace

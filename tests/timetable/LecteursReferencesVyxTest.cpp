@@ -188,7 +188,7 @@ TEST_F(LecteursReferencesVyx_, AbsencesProfesseurs) {
     Lire({{"IDENT", 'N', 3}, {"GENRE", 'C', 12}, {"RESSOURCE", 'N', 3}, {"MOTIF", 'N', 3}, {"DEBUT", 'N', 6}, {"FIN", 'N', 6}, {"MATIERE", 'N', 3},
           {"REMPLACANT", 'N', 3}},
          {{"1", "Professeur", "8", "3", "480", "615", "6", "8"}, {"2", "Salle", "8", "4", "60", "90", "5", "-2"}, {"3", "Professeur", "9", "3", "0", "0", "0", "-1"}},
-         LireAbsenceProfesseurVyx);
+         LecteurReferenceVyx("VYX_ABSENCE.DBF", {}));
     const auto a = Lignes<LigneImportAbsenceProfesseur>(ImportAbsencesProfesseurs);
     ASSERT_EQ(a.size(), 3u);
     EXPECT_EQ(a[0].IdentProfesseur, 8);
