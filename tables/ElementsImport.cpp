@@ -74,7 +74,7 @@ std::string CheminFichierImport(const std::string& dossier, const std::string& n
 }
 
 bool ManquantDans(uint32_t element, std::set<uint32_t>& chemin) {
-    const std::optional<ElementImport> e = LireElementImport(element);
+    const std::optional<ElementImport> e = ElementImportDe(element);
     if (!e) return true;
     if (e->EstFichier) return !e->Present;
     if (!chemin.insert(element).second) return false; // a loop adds nothing missing
@@ -89,13 +89,13 @@ bool ManquantDans(uint32_t element, std::set<uint32_t>& chemin) {
 }
 
 bool DisponibleDans(uint32_t element, std::set<uint32_t>& chemin) {
-    const std::optional<ElementImport> e = LireElementImport(element);
+    const std::optional<ElementImport> e = ElementImportDe(element);
     if (!e || !e->Present) return false;
     if (e->EstFichier) return true;
     if (!chemin.insert(element).second) return false;
     bool resultat = true;
     for (const LienImport& l : LiensImportDe(element)) {
-        const std::optional<ElementImport> c = LireElementImport(l.Vers);
+        const std::optional<ElementImport> c = ElementImportDe(l.Vers);
         if (l.Fort && c && c->EstFichier) {
             resultat = resultat && c->Present;
             break;
@@ -107,24 +107,20 @@ bool DisponibleDans(uint32_t element, std::set<uint32_t>& chemin) {
     return resultat;
 }
 
-void LireFichierImport(const std::string& chemin, const TLecteurImport& lecteur) {
-    FichierDBase fichier;
-    if (!fichier.Ouvrir(chemin)) return;
-    fichier.Parcourir([&](const FichierDBase& f) { return lecteur ? lecteur(f) : true; });
-}
-
 void LireComposantImport(uint32_t element, std::set<uint32_t>& lus) {
     // The row joins the set before its components are read: a loop in a list ends there.
     if (!lus.insert(element).second) return;
-    const std::optional<ElementImport> e = LireElementImport(element);
+    const std::optional<ElementImport> e = ElementImportDe(element);
     if (!e) return;
     if (e->EstFichier) {
         if (!e->Present) return;
         const AnnexeElementImport annexe = EtatListe().Annexes[element];
         try {
-            LireFichierImport(annexe.Chemin, annexe.Lecteur);
+            // A file that cannot be opened is reported there and reads nothing.
+            LireFichierDBase(annexe.Chemin, [&annexe](const FichierDBase& f) { return annexe.Lecteur ? annexe.Lecteur(f) : true; });
         } catch (const ErreurDBase&) {
-            // Reported by the reader; the rows staged so far stay and the other files are read.
+            // A value that does not convert, shown by the reader: the rows staged so far stay and
+            // the other files are read.
             return;
         }
         if (annexe.ApresLecture) annexe.ApresLecture();
@@ -234,7 +230,7 @@ uint32_t ChercherElementImport(uint8_t section, const std::string& nom) {
     return StockageStatut == 1 ? StockageNumeroRecordCourant(TableElementsImport) : 0;
 }
 
-std::optional<ElementImport> LireElementImport(uint32_t element) {
+std::optional<ElementImport> ElementImportDe(uint32_t element) {
     ElementImport e;
     if (!TableElementsImport || !StockageLireRecord(TableElementsImport, element, &e, sizeof e)) return std::nullopt;
     return e;
@@ -270,7 +266,7 @@ bool CollecterComposants(uint32_t element) {
     EtatElementsImport& etat = EtatListe();
     etat.Forts.clear();
     etat.Faibles.clear();
-    const std::optional<ElementImport> e = LireElementImport(element);
+    const std::optional<ElementImport> e = ElementImportDe(element);
     if (!e) return false;
     if (e->EstFichier) return !e->Present;
     for (const LienImport& l : LiensImportDe(element)) (l.Fort ? etat.Forts : etat.Faibles).push_back(l.Vers);
@@ -283,7 +279,7 @@ bool EstElementManquant(uint32_t element) {
 }
 
 bool EstElementRequis(uint32_t element) {
-    const std::optional<ElementImport> e = LireElementImport(element);
+    const std::optional<ElementImport> e = ElementImportDe(element);
     if (!e) return false;
     for (const LienImport& l : TousLiensImport())
         if (l.Fort && (l.De == element || (l.Vers == element && l.Section == e->Section))) return true;
@@ -298,7 +294,7 @@ bool EstElementDisponible(uint32_t element) {
 uint32_t CompterGroupesImport() {
     uint32_t n = 0;
     ParcourirElementsImport([&n](uint32_t element) {
-        const std::optional<ElementImport> e = LireElementImport(element);
+        const std::optional<ElementImport> e = ElementImportDe(element);
         if (e && !e->EstFichier) ++n;
         return false;
     });
@@ -310,7 +306,7 @@ uint32_t NombreFichiersTrouves() { return EtatListe().FichiersTrouves; }
 int32_t HauteurElementImport(uint32_t position) {
     if (!TableElementsImport) return 0;
     const uint32_t numero = StockageRecordALaPosition(TableElementsImport, position, kIndexElementsImportOrdre);
-    const std::optional<ElementImport> e = LireElementImport(numero);
+    const std::optional<ElementImport> e = ElementImportDe(numero);
     if (!e) return 0;
     if (!e->ListeConstruction) return kHauteurLigneImport;
     if (e->EstFichier) return 0;
@@ -327,7 +323,7 @@ void LireFichiersImport() {
     std::vector<uint32_t> numeros;
     for (uint32_t p = 1; p <= n; ++p) numeros.push_back(StockageRecordALaPosition(TableElementsImport, p, 0));
     for (uint32_t numero : numeros) {
-        const std::optional<ElementImport> e = LireElementImport(numero);
+        const std::optional<ElementImport> e = ElementImportDe(numero);
         if (!e) continue;
         if (e->EstFichier ? !e->Present : EstElementManquant(numero)) continue;
         ParcourirComposants(numero, [&lus](uint32_t composant) {

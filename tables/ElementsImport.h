@@ -74,7 +74,7 @@ bool AjouterLienImport(bool fort, const std::string& groupe, const std::string& 
 // The row of (section, name), 0 when none.
 uint32_t ChercherElementImport(uint8_t section, const std::string& nom);
 // A copy of the row, none for a number that is no row.
-std::optional<ElementImport> LireElementImport(uint32_t element);
+std::optional<ElementImport> ElementImportDe(uint32_t element);
 // The full path of a file row (empty for a group or no row).
 std::string CheminElementImport(uint32_t element);
 

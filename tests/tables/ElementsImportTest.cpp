@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "EssaiDBase.h"
+#include "GardeCrochet.h"
+#include "foundation/Trace.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "tables/ElementsImport.h"
 #include "tables/LectureDBase.h"
 
@@ -28,6 +32,11 @@ protected:
         std::filesystem::create_directories(dossier);
         DefinirDossierImport(dossier.string(), 5);
         CreerTablesImport();
+        ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        ControlesDonnees.MessageAvecBoutons = [this](const std::string& t, uint8_t, uint8_t) {
+            messages.push_back(t);
+            return 1;
+        };
     }
     void TearDown() override {
         FinaliserElementsImport();
@@ -56,8 +65,10 @@ protected:
     }
     uint32_t N(const std::string& nom) { return ChercherElementImport(kLstSection, nom); }
 
+    essai::GardeCrochet<ControlesPourDonnees> controles_{ControlesDonnees};
     std::filesystem::path dossier;
     std::vector<std::string> lus;
+    std::vector<std::string> messages;
 };
 
 } // namespace
@@ -73,18 +84,18 @@ TEST_F(ListeImport, RowsAndLinksAreRefusedAsTheirKeysSay) {
     EXPECT_EQ(NombreFichiersTrouves(), 1u) << "the refused second row of a found file is not counted";
 
     // Order numbers: the counter grows only on an insertion; files take it + 2000.
-    EXPECT_EQ(LireElementImport(N("Cours"))->NumeroOrdre, 1u);
-    EXPECT_EQ(LireElementImport(N("A.DBF"))->NumeroOrdre, 2002u);
-    EXPECT_EQ(LireElementImport(N("B.DBF"))->NumeroOrdre, 2003u);
-    EXPECT_EQ(LireElementImport(ChercherElementImport(2, "Cours"))->NumeroOrdre, 4u);
+    EXPECT_EQ(ElementImportDe(N("Cours"))->NumeroOrdre, 1u);
+    EXPECT_EQ(ElementImportDe(N("A.DBF"))->NumeroOrdre, 2002u);
+    EXPECT_EQ(ElementImportDe(N("B.DBF"))->NumeroOrdre, 2003u);
+    EXPECT_EQ(ElementImportDe(ChercherElementImport(2, "Cours"))->NumeroOrdre, 4u);
 
-    const auto a = LireElementImport(N("A.DBF"));
+    const auto a = ElementImportDe(N("A.DBF"));
     EXPECT_EQ(a->Present, 1);
     EXPECT_EQ(CheminElementImport(N("A.DBF")), (dossier / "a.dbf").string());
-    EXPECT_EQ(LireElementImport(N("B.DBF"))->Present, 0);
+    EXPECT_EQ(ElementImportDe(N("B.DBF"))->Present, 0);
     EXPECT_EQ(CheminElementImport(N("B.DBF")), (dossier / "B.DBF").string());
-    EXPECT_EQ(LireElementImport(N("Cours"))->Present, 1) << "a group is always present";
-    EXPECT_EQ(LireElementImport(N("Cours"))->ListeConstruction, 0);
+    EXPECT_EQ(ElementImportDe(N("Cours"))->Present, 1) << "a group is always present";
+    EXPECT_EQ(ElementImportDe(N("Cours"))->ListeConstruction, 0);
 
     EXPECT_TRUE(AjouterLienImport(true, "Cours", "A.DBF", kLstSection));
     EXPECT_FALSE(AjouterLienImport(false, "Cours", "A.DBF", kLstSection)) << "one link per pair";
@@ -97,7 +108,7 @@ TEST_F(ListeImport, RowsAndLinksAreRefusedAsTheirKeysSay) {
     EXPECT_EQ(N("Cours"), 0u);
     EXPECT_EQ(NombreFichiersTrouves(), 0u);
     ASSERT_TRUE(Groupe("Profs"));
-    EXPECT_EQ(LireElementImport(N("Profs"))->NumeroOrdre, 1u);
+    EXPECT_EQ(ElementImportDe(N("Profs"))->NumeroOrdre, 1u);
 }
 
 // Missing, available and required through the graph: strong components count at any depth, weak
@@ -151,7 +162,7 @@ TEST_F(ListeImport, MissingAvailableAndRequiredFollowTheStrongLinks) {
     // Rows in (section, name) order, case ignored.
     std::vector<std::string> noms;
     ParcourirElementsImport([&](uint32_t e) {
-        noms.push_back(LireElementImport(e)->Nom.Texte());
+        noms.push_back(ElementImportDe(e)->Nom.Texte());
         return false;
     });
     EXPECT_EQ(noms, (std::vector<std::string>{"FaibleAbsent", "FichierAbsent", "GroupeManquant", "M.DBF", "Ok",
@@ -215,6 +226,10 @@ TEST_F(ListeImport, AFailingFileLeavesTheOthersRead) {
     LireFichiersImport();
     // A stops at its bad value, without its after-read; B, refused whole, reads nothing.
     EXPECT_EQ(lus, (std::vector<std::string>{"A:1", "A:2", "B.DBF!", "C.DBF:3", "C.DBF!"}));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].rfind(FormaterTexte(TraduireCle("DBaseErreurConversionDonnees"), {(dossier / "A.DBF").string()}), 0), 0u)
+        << messages[0];
+    EXPECT_NE(messages[1].find("B.DBF"), std::string::npos) << messages[1];
 }
 
 TEST_F(ListeImport, HeightOfARowInTheChooser) {
