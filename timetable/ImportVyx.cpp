@@ -126,6 +126,8 @@ void LireVersionProduit(bool vyx) {
 
 bool LireConstantesVyx(const FichierDBase& f) {
     EtatImportVyx& e = EtatImportVyxCourant;
+    // A value that does not convert stops the reading half way: nothing of it counts then.
+    e.ConstantesLues = false;
     const bool planning = EstImportPlanning(e.TypeImport);
     // 1. The absence grid's per-week cells are rebuilt by the step that applies the import, over
     // the weeks it leaves.
@@ -141,8 +143,8 @@ bool LireConstantesVyx(const FichierDBase& f) {
     e.PremiereSemaineLue = 1;
     e.DerniereSemaineLue = 52;
     if (EstConstructionBase(e.TypeImport)) {
-        // 5. A build takes the product's year: every open day worked, the grid origin the week of
-        // the first date.
+        // 5. A build takes the product's year: every open day worked, its weeks starting on the
+        // first date's weekday, so that the grid origin is that date.
         GrilleImportVyx& g = e.Grille;
         for (size_t j = 0; j < 7; ++j) g.DemiJournees[2 * j] = g.DemiJournees[2 * j + 1] = g.JoursOuvres[j];
         g.PremierJour = f.LireDate("PREMDATE");
@@ -150,7 +152,7 @@ bool LireConstantesVyx(const FichierDBase& f) {
         g.DernierJour = f.LireDate("DERDATE");
         e.DebutProduit = g.PremierJour;
         e.FinProduit = g.DernierJour;
-        e.OrigineGrille = TMethodesCalendrier::LundiDeLaSemaine(g.PremierJour);
+        e.OrigineGrille = std::floor(g.PremierJour);
         premierJour = g.PremierJour;
         dernierJour = g.DernierJour;
     } else {
@@ -189,11 +191,13 @@ bool LireConstantesVyx(const FichierDBase& f) {
             for (int32_t w = premiere; w <= derniere; ++w) e.SemainesImport.Ajouter(w);
         }
     }
+    e.ConstantesLues = true;
     return false;
 }
 
 bool DansFenetreAnneeVyx() {
     const EtatImportVyx& e = EtatImportVyxCourant;
+    if (!e.ConstantesLues) return false;
     if (EstConstructionBase(e.TypeImport)) return true;
     return std::abs(e.OrigineGrille - e.DebutProduit) <= 360;
 }

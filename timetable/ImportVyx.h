@@ -90,6 +90,9 @@ struct EtatImportVyx {
     int32_t DerniereSemaineLue = 52;
     TypeDomaineHebdomadaire SemainesImport{};
     int32_t CompteurLibellesHeures = 0;
+    // The constants file of this import was read to its end: without it no week is known, and the
+    // rows of the year window are not read.
+    bool ConstantesLues = false;
     GrilleImportVyx Grille;
 };
 
@@ -109,7 +112,8 @@ void LireVersionProduit(bool vyx);
 bool LireConstantesVyx(const FichierDBase& f);
 
 // The rows of VYX_PERIODE.DBF, VYX_COURS.DBF and the cancellations and substitutions are read only
-// while the product's start and the grid origin are at most 360 days apart.
+// once this import's constants file was read, and while the product's start and the grid origin
+// are at most 360 days apart.
 bool DansFenetreAnneeVyx();
 // The week set of the columns prefix + number: base week i from the first to the last week read
 // takes the column numbered i - DecalageSemaines, in the set when it holds exactly 1.

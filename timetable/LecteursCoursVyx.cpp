@@ -27,7 +27,7 @@ int32_t EntierCoursVyx(const FichierDBase& f, const char* champ) {
 }
 
 // The staged course of that ident.
-std::optional<LigneImportCours> CoursStage(int32_t ident) {
+std::optional<LigneImportCours> CoursStageVyx(int32_t ident) {
     if (!ImportCours) return std::nullopt;
     auto& b = EnregistrementCourant<LigneImportCours>(ImportCours);
     std::memset(&b, 0, sizeof b);
@@ -155,9 +155,9 @@ void ApresLectureCoursVyx() {
         if (c.Parente == 2) fils.push_back(c);
     }
     for (LigneImportCours c : fils) {
-        const std::optional<LigneImportCours> pere = CoursStage(c.CoursParent);
+        const std::optional<LigneImportCours> pere = CoursStageVyx(c.CoursParent);
         RetirerPremiereSemaineFinie(c.Semaines, (pere ? pere->PremierePlace : 0) + c.PremierePlace, c.Duree);
-        if (!CoursStage(c.Ident)) continue;
+        if (!CoursStageVyx(c.Ident)) continue;
         if (c.Semaines.EstVide()) {
             StockageSupprimerRecord(ImportCours);
         } else {
@@ -174,7 +174,7 @@ bool LireRelationCoursVyx(const FichierDBase& f) {
     r.Matiere = EntierCoursVyx(f, "MATIERE");
     r.Cours = EntierCoursVyx(f, "COURS");
     r.Ressource = EntierCoursVyx(f, "RESSOURCE");
-    if (CoursStage(r.Cours)) AjouterLigneImport(ImportRelationsCours, r);
+    if (CoursStageVyx(r.Cours)) AjouterLigneImport(ImportRelationsCours, r);
     return false;
 }
 
@@ -185,7 +185,7 @@ bool LireAnnulationCoursVyx(const FichierDBase& f) {
     a.Cours = EntierCoursVyx(f, "COURS");
     a.Cause = EntierCoursVyx(f, "CAUSE");
     a.Semaines = LireSemainesVyx(f, "D_");
-    const std::optional<LigneImportCours> cours = CoursStage(a.Cours);
+    const std::optional<LigneImportCours> cours = CoursStageVyx(a.Cours);
     if (!cours) return false;
     a.Semaines &= cours->Semaines;
     if (!a.Semaines.EstVide()) AjouterLigneImport(ImportAnnulationsCours, a);
@@ -199,8 +199,8 @@ bool LireCoursSubstitutionVyx(const FichierDBase& f) {
     s.CoursNormal = EntierCoursVyx(f, "CRSNORM");
     s.CoursSubstitution = EntierCoursVyx(f, "CRSSUBST");
     s.Semaines = LireSemainesVyx(f, "D_");
-    const std::optional<LigneImportCours> normal = CoursStage(s.CoursNormal);
-    if (!normal || !CoursStage(s.CoursSubstitution)) return false;
+    const std::optional<LigneImportCours> normal = CoursStageVyx(s.CoursNormal);
+    if (!normal || !CoursStageVyx(s.CoursSubstitution)) return false;
     s.Semaines &= normal->Semaines;
     if (!s.Semaines.EstVide()) AjouterLigneImport(ImportCoursSubstitution, s);
     return false;

@@ -22,6 +22,7 @@
 #include "tables/EcnDonnee.h"
 #include "tables/ElementsImport.h"
 #include "tables/LectureDBase.h"
+#include "tables/emploidutemps/TvlSequencesGrille.h"
 #include "timetable/ImportVyx.h"
 #include "timetable/LecteursCoursVyx.h"
 #include "timetable/ListesImportVyx.h"
@@ -361,6 +362,117 @@ TEST_F(LectureImportVyx, SemainesParAlternanceSansColonnes) {
     EXPECT_EQ(TexteSemainesVyx(EnregistrementCourant<LigneImportCours>(ImportCours).Semaines), impaires);
     // no TRAITAF field: treatment 0
     EXPECT_EQ(EnregistrementCourant<LigneImportCours>(ImportCours).Traitement, 0);
+}
+
+// The A weeks of the periods file land on the shifted base weeks: ahead of the product, the weeks
+// before its first alternate back from it; behind it, the last weeks keep the product's week 52.
+TEST_F(LectureImportVyx, SemainesADecalees) {
+    auto semainesA = [] {
+        std::string t;
+        for (uint8_t a : ImportVyx().Grille.SemainesA) t += a ? 'A' : 'B';
+        return t;
+    };
+    std::string impaires, paires;
+    for (int w = 1; w <= 52; ++w) {
+        impaires += w % 2 ? 'A' : 'B';
+        paires += w % 2 ? 'B' : 'A';
+    }
+    Importer("v14");
+    EXPECT_EQ(semainesA(), impaires);
+    // product week k is base week k + 2; base weeks 2 and 1 go on alternating back from week 3 (A)
+    Importer("decalage+2");
+    EXPECT_EQ(semainesA(), impaires);
+    // product week k is base week k - 3; base weeks 49 to 52 take product week 52's B
+    Importer("decalage-3");
+    EXPECT_EQ(semainesA(), paires.substr(0, 48) + "BBBB");
+}
+
+// The hour labels: every row names a sequence while its flag is set, the last row's flag stays, and
+// the labels fill the day's places and its end, no further.
+TEST_F(LectureImportVyx, LibellesEtSequencesDesHeures) {
+    essai::GardeCrochet<bool> gardeAffichage{AffichageSequencesGrille};
+    AffichageSequencesGrille = false;
+    Importer("sequences");
+    EXPECT_TRUE(AffichageSequencesGrille);
+    std::vector<std::string> noms;
+    for (const SequenceGrille& q : SequencesGrilleDansLOrdre()) noms.push_back(q.Nom.Texte());
+    EXPECT_EQ(noms, (std::vector<std::string>{"M1", "M2", "S2", "S3", "S4"}));
+    const GrilleImportVyx& g = ImportVyx().Grille;
+    ASSERT_EQ(g.Debut.size(), 5u);
+    EXPECT_EQ(g.Debut[4].Texte, "12h00");
+    EXPECT_EQ(g.Fin[4].Texte, "13h00");
+    EXPECT_DOUBLE_EQ(g.Debut[1].Heure, 9 / 24.0);
+    EXPECT_EQ(ImportVyx().CompteurLibellesHeures, 6);
+}
+
+// A build takes the product's year: its first date is the year's and the grid's origin, its weeks
+// are read unshifted, and the import starts on the first date whatever the export's date.
+TEST_F(LectureImportVyx, ConstructionPrendLAnneeDuProduit) {
+    Importer("construction", kImportConstruireVyx, kDonneesConstruction);
+    const EtatImportVyx& e = ImportVyx();
+    const double lundi14 = QVyx::Jour(14);
+    EXPECT_TRUE(e.VersionVyx13);
+    EXPECT_EQ(e.Grille.PremierJour, lundi14);
+    EXPECT_EQ(e.Grille.DernierJour, QVyx::Jour(30, 6));
+    EXPECT_EQ(e.Grille.PremierJourSemaine, 2);
+    EXPECT_EQ(e.OrigineGrille, lundi14);
+    EXPECT_EQ(int(e.DecalageSemaines), 0);
+    EXPECT_EQ(e.PremiereSemaineLue, 1);
+    EXPECT_EQ(e.DerniereSemaineLue, 52);
+    EXPECT_EQ(e.DateDebutImport, lundi14);
+    EXPECT_EQ(TexteSemainesVyx(e.SemainesImport), "1-42");
+    EXPECT_EQ(e.Grille.DemiJournees, (std::array<uint8_t, 14>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0}));
+}
+
+// A course file without a field its rows need: the field reads as 0, and in the mode that shows
+// them its message comes once, not once a row.
+TEST_F(LectureImportVyx, ChampManquantSignaleUneFois) {
+    const ModeErreurDBase mode = ModeErreurDBaseCourant();
+    DefinirModeErreurDBase(ModeErreurDBase::Montrer);
+    Importer("manquant");
+    DefinirModeErreurDBase(mode);
+    ASSERT_EQ(StockageNombreRecords(ImportCours), 2u);
+    StockageAllerAuPremier(ImportCours, 1);
+    EXPECT_EQ(EnregistrementCourant<LigneImportCours>(ImportCours).Duree, 0);
+    size_t duree = 0;
+    for (const std::string& m : messages) duree += m.find("DUREE") != std::string::npos;
+    EXPECT_EQ(duree, 1u) << ::testing::PrintToString(messages);
+}
+
+// 29 February of a common year in the constants file, or no constants file at all: no week is
+// known, so no course, cancellation or substitution is staged as if the product's weeks were the
+// base's, and a course without weeks is not kept either.
+TEST_F(LectureImportVyx, SansConstantesLuesAucunCours) {
+    // each after an import that read its constants, whose weeks must not serve again
+    for (const char* cas : {"fevrier29", "sans-constantes"}) {
+        SCOPED_TRACE(cas);
+        Importer("v14");
+        ASSERT_TRUE(ImportVyx().ConstantesLues);
+        StockagesImportLiberer();
+        ASSERT_TRUE(StockagesImportCreer());
+        Importer(cas);
+        EXPECT_FALSE(ImportVyx().ConstantesLues);
+        EXPECT_EQ(StockageNombreRecords(ImportCours), 0u);
+        EXPECT_EQ(StockageNombreRecords(ImportRelationsCours), 0u);
+        EXPECT_EQ(StockageNombreRecords(ImportAnnulationsCours), 0u);
+        StockagesImportLiberer();
+        ASSERT_TRUE(StockagesImportCreer());
+    }
+}
+
+// The planning product: its version dates the export from 5.5 on, and an import of it leaves the
+// courses still to place or failed, whatever their TRAITAF.
+TEST_F(LectureImportVyx, ProduitDePlanning) {
+    Importer("planning54", kImportDonneesPlanning);
+    EXPECT_FALSE(ImportVyx().VersionVyx13);
+    EXPECT_EQ(ImportVyx().DateDebutImport, QVyx::Jour(1));
+    StockagesImportLiberer();
+    ASSERT_TRUE(StockagesImportCreer());
+    Importer("planning", kImportDonneesPlanning);
+    EXPECT_FALSE(ImportVyx().VersionVyx13);
+    EXPECT_EQ(ImportVyx().DateDebutImport, QVyx::Jour(3));
+    ComparerAttendu("planning");
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 } // namespace
