@@ -232,7 +232,9 @@ TEST_F(LecteursReferencesVyx_, PaysEtMefs) {
     const auto m = Lignes<LigneImportMef>(ImportMefs);
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[0].Mef, m[1].Mef);
-    EXPECT_NE(m[0].Mef, 0u);
+    ASSERT_TRUE(MefsChercherParCodes("100", "10"));
+    EXPECT_EQ(m[0].Mef, StockageNumeroRecordCourant(UniteMefs().Table()));
+    EXPECT_EQ(MefCourant().Libelle.Texte(), "3EME");
 }
 
 // A numeric field the file cannot convert ends the reading with the reader's conversion error.
