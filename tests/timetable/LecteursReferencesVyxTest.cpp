@@ -246,3 +246,23 @@ TEST_F(LecteursReferencesVyx_, ConversionImpossible) {
 }
 
 } // namespace
+
+namespace {
+
+// Places: the department of NDEP and the country named, both looked up; a second reading of the
+// file (a file listed in two sections) makes no second place.
+TEST_F(LecteursReferencesVyx_, LieuxLusDeuxFois) {
+    ASSERT_TRUE(CreerPays("ZZA", "ZEMBLANIE", "ZEMBLANIENNE"));
+    const uint32_t pays = StockageNumeroRecordCourant(UnitePays().Table());
+    ASSERT_NE(ChercherDepartementParCode("029"), 0u);
+    const uint32_t lieux = Lieux();
+    for (int fois = 0; fois < 2; ++fois)
+        Lire({{"NDEP", 'N', 3}, {"PAYS", 'C', 30}, {"LIBELLE", 'C', 30}}, {{"29", "ZEMBLANIE", "QUIMPER"}}, LireLieuVyx);
+    EXPECT_EQ(Lieux(), lieux + 1);
+    ASSERT_TRUE(ChercherLieuParLibelle("QUIMPER"));
+    EXPECT_EQ(LieuCourant().Pays, pays);
+    ASSERT_TRUE(DepartementsTrouverParCode("29"));
+    EXPECT_EQ(LieuCourant().Departement, StockageNumeroRecordCourant(UniteDepartements().Table()));
+}
+
+} // namespace
