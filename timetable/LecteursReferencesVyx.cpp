@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 
+#include "foundation/ComparateursCles.h"
 #include "recordstore/Stockage.h"
 #include "tables/EcnDonnee.h"
 #include "tables/LectureDBase.h"
@@ -243,8 +244,14 @@ bool LireClasseVyx(const FichierDBase& f) {
     l.ProfesseurPrincipal1 = Entier(f, "PPRINCIP1");
     l.ProfesseurPrincipal2 = Entier(f, "PPRINCIP2");
     if (UniteClasses().Table()) {
-        TPositionSauvee garde(UniteClasses().Table());
-        if (ClassesPositionnerSurNom(nom) && !ClasseEstHistorique()) l.Classe = ClasseCourante().Ident;
+        Classe cherche{};
+        cherche.Nom.Affecter(nom);
+        UniteClasses().Parcourir(0, [&] {
+            const Classe& c = ClasseCourante();
+            if (c.Historique || ComparerChaineCourte(&c.Nom, &cherche.Nom, sizeof cherche.Nom) != 0) return false;
+            l.Classe = c.Ident;
+            return true;
+        });
     }
     if (f.ChampExiste("NCAL")) l.Calendrier = Entier(f, "NCAL");
     if (f.ChampExiste("NRNE")) l.NumeroEtablissement.Affecter(Texte(f, "NRNE", 20));

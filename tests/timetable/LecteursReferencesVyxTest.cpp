@@ -17,6 +17,7 @@
 #include "tables/personnes/TvlLieu.h"
 #include "tables/personnes/TvlPays.h"
 #include "tables/personnes/TvlRegimeEleve.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlMEF.h"
 #include "tables/viescolaire/DureesPlaces.h"
 #include "timetable/LecteursReferencesVyx.h"
@@ -263,6 +264,24 @@ TEST_F(LecteursReferencesVyx_, LieuxLusDeuxFois) {
     EXPECT_EQ(LieuCourant().Pays, pays);
     ASSERT_TRUE(DepartementsTrouverParCode("29"));
     EXPECT_EQ(LieuCourant().Departement, StockageNumeroRecordCourant(UniteDepartements().Table()));
+}
+
+} // namespace
+
+namespace {
+
+// A class of the file is the base's class of that name (case ignored), not a former year's, and
+// not the nearest name.
+TEST_F(LecteursReferencesVyx_, ClassesParNom) {
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t troisA = ClasseCourante().Ident;
+    ASSERT_TRUE(CreerClasse("4B"));
+    ASSERT_TRUE(ClasseRendreHistorique());
+    Lire({{"NOM", 'C', 30}, {"IDENT", 'N', 5}, {"NIVEAUCP", 'N', 5}, {"PPRINCIP1", 'N', 5}, {"PPRINCIP2", 'N', 5}},
+         {{"3a", "1", "0", "0", "0"}, {"4B", "2", "0", "0", "0"}, {"3", "3", "0", "0", "0"}}, LireClasseVyx);
+    std::string s;
+    for (const auto& c : Lignes<LigneImportClasse>(ImportClasses)) s += std::to_string(c.Ident) + ":" + (c.Classe == troisA ? "3A" : std::to_string(c.Classe)) + " ";
+    EXPECT_EQ(s, "1:3A 2:0 3:0 ");
 }
 
 } // namespace
