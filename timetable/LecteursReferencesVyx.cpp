@@ -9,6 +9,7 @@
 
 #include "foundation/ComparateursCles.h"
 #include "recordstore/Stockage.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/EcnDonnee.h"
 #include "tables/LectureDBase.h"
 #include "timetable/LignesImportVyx.h"
@@ -400,6 +401,22 @@ bool LireCalendrierVyx(const FichierDBase& f) {
     return false;
 }
 
+bool LireEtablissementVyx(const FichierDBase& f) {
+    IdentiteEtablissementImport e;
+    e.Nom = Texte(f, "NOM");
+    e.Adresse = Texte(f, "ADR");
+    e.Numero = Texte(f, "NUM", 8);
+    e.CodePostal = Texte(f, "CP", 10);
+    e.Ville = Texte(f, "VILLE", 30);
+    e.Academie = Texte(f, "ACA", 30);
+    e.Departement = Texte(f, "DEP", 40);
+    e.TelSecretariat = Texte(f, "SEC", 20);
+    e.TelScolarite = Texte(f, "SCO", 20);
+    e.Fax = Texte(f, "FAX", 20);
+    AdministrationDonnees.EcrireIdentiteEtablissement(e);
+    return false;
+}
+
 TLecteurImport LecteurReferenceVyx(const std::string& fichier, const ContexteLectureVyx& contexte) {
     using Simple = bool (*)(const FichierDBase&);
     static const std::map<std::string, Simple> kSimples = {
@@ -422,6 +439,7 @@ TLecteurImport LecteurReferenceVyx(const std::string& fichier, const ContexteLec
         {"VYX_MEF.DBF", LireMefVyx},
         {"VYX_RELATIONCLASSEMEF.DBF", LireRelationClasseMefVyx},
         {"VYX_CALENDRIER.DBF", LireCalendrierVyx},
+        {"VYX_ETAB.DBF", LireEtablissementVyx},
     };
     if (fichier == "VYX_VILLE.DBF") return [contexte](const FichierDBase& f) { return LireVilleVyx(f, contexte); };
     if (fichier == "VYX_ABSENCE.DBF") return [contexte](const FichierDBase& f) { return LireAbsenceProfesseurVyx(f, contexte); };

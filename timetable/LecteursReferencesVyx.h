@@ -39,6 +39,8 @@ bool LireVilleVyx(const FichierDBase& f, const ContexteLectureVyx& contexte);
 bool LireMefVyx(const FichierDBase& f);
 bool LireRelationClasseMefVyx(const FichierDBase& f);
 bool LireCalendrierVyx(const FichierDBase& f);
+// The establishment's identity, written into the base's parameters through administration.
+bool LireEtablissementVyx(const FichierDBase& f);
 
 // The reader of a reference file by its name (upper case, "VYX_CIVILITE.DBF"), bound to the
 // context; empty for a file that is not a reference file.

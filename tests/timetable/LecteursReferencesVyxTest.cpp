@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "recordstore/Stockage.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EcnDonnee.h"
 #include "tables/EssaiDBase.h"
@@ -282,6 +283,31 @@ TEST_F(LecteursReferencesVyx_, ClassesParNom) {
     std::string s;
     for (const auto& c : Lignes<LigneImportClasse>(ImportClasses)) s += std::to_string(c.Ident) + ":" + (c.Classe == troisA ? "3A" : std::to_string(c.Classe)) + " ";
     EXPECT_EQ(s, "1:3A 2:0 3:0 ");
+}
+
+} // namespace
+
+namespace {
+
+// The establishment file's fields go to administration's writer, cut to their widths.
+TEST_F(LecteursReferencesVyx_, Etablissement) {
+    essai::GardeCrochet<AdministrationPourDonnees> garde{AdministrationDonnees};
+    std::vector<IdentiteEtablissementImport> recus;
+    AdministrationDonnees.EcrireIdentiteEtablissement = [&](const IdentiteEtablissementImport& e) { recus.push_back(e); };
+    Lire({{"NOM", 'C', 60}, {"ADR", 'C', 80}, {"NUM", 'C', 10}, {"CP", 'C', 10}, {"VILLE", 'C', 30}, {"ACA", 'C', 30}, {"DEP", 'C', 40},
+          {"SEC", 'C', 20}, {"SCO", 'C', 20}, {"FAX", 'C', 20}},
+         {{"COLLEGE DES ESSAIS", "1 rue de l'Ecole", "0290001AXY", "29200", "BREST", "RENNES", "FINISTERE", "", "0298000002", "0298000001"}},
+         LecteurReferenceVyx("VYX_ETAB.DBF", {}));
+    ASSERT_EQ(recus.size(), 1u);
+    EXPECT_EQ(recus[0].Nom, "COLLEGE DES ESSAIS");
+    EXPECT_EQ(recus[0].Adresse, "1 rue de l'Ecole");
+    EXPECT_EQ(recus[0].Numero, "0290001A");
+    EXPECT_EQ(recus[0].Ville, "BREST");
+    EXPECT_EQ(recus[0].Academie, "RENNES");
+    EXPECT_EQ(recus[0].Fax, "0298000001");
+    EXPECT_EQ(recus[0].Departement, "FINISTERE");
+    EXPECT_EQ(recus[0].TelSecretariat, "");
+    EXPECT_EQ(recus[0].TelScolarite, "0298000002");
 }
 
 } // namespace
