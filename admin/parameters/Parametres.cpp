@@ -535,7 +535,7 @@ void InitialiserBlocsParametres() {
     };
     AdministrationDonnees.NomenclatureNotanet = [] { return UtilisationNomenclatureNotanet(); };
     AdministrationDonnees.EcrireIdentiteEtablissement = [](const IdentiteEtablissementImport& e) {
-        parametres::ModifierNomInfosEtablissement(e.Nom);
+        parametres::ModifierNomEtablissement(e.Nom);
         parametres::ModifierAdresseEtablissement(e.Adresse);
         parametres::ModifierNumeroEtablissement(e.Numero);
         parametres::ModifierCPEtablissement(e.CodePostal);
