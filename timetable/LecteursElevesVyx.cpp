@@ -144,11 +144,12 @@ bool LireEleveVyx(const FichierDBase& f, const ContexteElevesVyx& contexte) {
         if (!connu && !numeroNational.empty() && ElevesTrouverParNumeroNational(numeroNational) && !EleveEstHistorique()) return false;
     }
     if (!CreerEleve(nom, prenom, 0, naissance)) return false;
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
     Eleve e = EleveCourant();
     e.NumeroNational.Affecter(numeroNational);
     LireChampsEleve(f, e);
     ModifierEleve(e, false);
-    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    StockageAllerAuRecord(UniteEleves().Table(), eleve);
     if (sortie == 0 || sortie > contexte.PremiereDateAnnee) {
         LigneImportClasse classe{};
         const int32_t identClasse = f.ChampExiste("ICLASSE") ? Nombre(f, "ICLASSE") : 0;
