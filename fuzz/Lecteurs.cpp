@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -593,8 +594,8 @@ std::vector<Octets> GrainesDBase() {
             essai::dbfOctets(kChampsRetards, {{"DURAND", "Paul", "20120304", "", "44", "BUS", "10", "1", "T"}})};
 }
 
-// Every field of every record read as its type: a number read is finite, a value that is not one
-// is refused in the reader's documented way.
+// Every field of every record read by every reader, its own type or not: a number read is finite,
+// a value that is not one is refused in the reader's documented way.
 void LireDBase(const uint8_t* d, size_t n) {
     FichierDBase f;
     if (!f.OuvrirOctets("ESSAI.DBF", Octets(d, d + n))) {
@@ -603,19 +604,20 @@ void LireDBase(const uint8_t* d, size_t n) {
     }
     f.Parcourir([](const FichierDBase& e) {
         for (const ChampDBase& c : e.Champs()) {
-            try {
-                if (c.Type == 'N') {
-                    Verifier(std::isfinite(e.LireNombre(c.Nom)), "nombre dBase non fini");
-                    e.LireEntier(c.Nom, -1, 1000);
-                } else if (c.Type == 'D') {
-                    e.LireDate(c.Nom);
-                } else if (c.Type == 'L') {
-                    e.LireLogique(c.Nom);
-                } else {
-                    e.LireChaine(c.Nom);
+            const std::function<void()> lectures[] = {
+                [&] { Verifier(std::isfinite(e.LireNombre(c.Nom)), "nombre dBase non fini"); },
+                [&] { e.LireEntier(c.Nom, -1, 1000); },
+                [&] { e.LireDate(c.Nom); },
+                [&] { e.LireDateHeure(c.Nom); },
+                [&] { e.LireLogique(c.Nom); },
+                [&] { e.LireChaine(c.Nom); },
+            };
+            for (const auto& lire : lectures) {
+                try {
+                    lire();
+                } catch (const ErreurDBase&) {
+                    // the documented refusal of a value
                 }
-            } catch (const ErreurDBase&) {
-                // the documented refusal of a value
             }
         }
         return false;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -27,18 +28,38 @@ std::string ChiffresEcritureDBase(int32_t v, int largeur) {
     return std::string(s.size() < size_t(largeur) ? largeur - s.size() : 0, '0') + s;
 }
 
-// Fixed notation once rounded to 15 significant digits, never the locale's separator.
+// Fixed notation of the value rounded to 15 significant digits, then to the decimals asked, half
+// away from zero; never the locale's separator.
 std::string NombreFixeEcritureDBase(double valeur, int decimales) {
-    char b[400];
-    if (std::isfinite(valeur)) {
-        auto [p, ec] = std::to_chars(b, b + sizeof b, valeur, std::chars_format::scientific, 14);
-        if (ec == std::errc()) std::from_chars(b, p, valeur);
+    char b[64];
+    auto [p, ec] = std::to_chars(b, b + sizeof b, valeur, std::chars_format::scientific, 14);
+    if (ec != std::errc() || !std::isfinite(valeur)) return std::string(b, ec == std::errc() ? p : b);
+    // b holds [-]d.dddddddddddddde±x
+    const bool negatif = b[0] == '-';
+    const char* m = b + (negatif ? 1 : 0);
+    std::string chiffres;
+    const char* e = m;
+    for (; *e != 'e'; ++e)
+        if (*e != '.') chiffres += *e;
+    int exposant = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), p, exposant);
+    // chiffres[0] is the unit of 10^exposant: put the point after exposant + 1 digits.
+    int entiers = exposant + 1;
+    if (entiers < 1) chiffres.insert(0, static_cast<size_t>(1 - entiers), '0'), entiers = 1;
+    const size_t garde = static_cast<size_t>(entiers + decimales);
+    if (chiffres.size() < garde + 1) chiffres.resize(garde + 1, '0');
+    const bool arrondir = chiffres[garde] >= '5';
+    chiffres.resize(garde);
+    if (arrondir) {
+        size_t i = garde;
+        while (i > 0 && chiffres[i - 1] == '9') chiffres[--i] = '0';
+        if (i == 0) chiffres.insert(0, 1, '1'), ++entiers;
+        else ++chiffres[i - 1];
     }
-    auto [p, ec] = std::to_chars(b, b + sizeof b, valeur, std::chars_format::fixed, decimales);
-    if (ec != std::errc()) return {};
-    std::string s(b, p);
-    // -0.00 is written as 0.00
-    if (s[0] == '-' && s.find_first_of("123456789") == std::string::npos) s.erase(0, 1);
+    std::string s = chiffres.substr(0, static_cast<size_t>(entiers));
+    s.erase(0, std::min(s.find_first_not_of('0'), s.size() - 1));
+    if (decimales > 0) s += "." + chiffres.substr(static_cast<size_t>(entiers));
+    if (negatif && chiffres.find_first_not_of('0') != std::string::npos) s.insert(0, 1, '-');
     return s;
 }
 
