@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "foundation/Calendrier.h"
 #include "foundation/QzFile.h"
@@ -11,6 +12,7 @@
 #include "tables/LectureDBase.h"
 #include "tables/emploidutemps/TvlSequencesGrille.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/LibellesHeures.h"
 
 namespace tvl {
@@ -40,9 +42,13 @@ bool EstPlanning55(const FichierDBase& f) {
     return produit == "DRUMELIN" && (version > 5 || (version == 5 && revision >= 5));
 }
 
+// A number past 32 bits is a conversion error, not a value cut at random.
 int32_t EntierVyx(const FichierDBase& f, const char* champ) {
-    return static_cast<int32_t>(std::trunc(f.LireNombre(champ)));
+    return f.LireEntier(champ, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
 }
+
+// A day has no more places than minutes: beyond, the label arrays would be sized by the file.
+constexpr int32_t kPlacesParJourMaxVyx = 1440;
 
 void LireGrilleVyx(const FichierDBase& f) {
     GrilleImportVyx& g = EtatImportVyxCourant.Grille;
@@ -55,7 +61,7 @@ void LireGrilleVyx(const FichierDBase& f) {
         g.NombreJoursOuvres += g.JoursOuvres[j];
     }
     g.PremierePlaceApresMidi = EntierVyx(f, "FINPENSION");
-    g.PlacesParJour = EntierVyx(f, "PLACEPARJ");
+    g.PlacesParJour = f.LireEntier("PLACEPARJ", 0, kPlacesParJourMaxVyx);
     g.PlacesParHeure = EntierVyx(f, "PLACEPARH");
     // An afternoon starting after the day's last place would have no place.
     if (g.PremierePlaceApresMidi == g.PlacesParJour) --g.PremierePlaceApresMidi;
@@ -129,8 +135,8 @@ bool LireConstantesVyx(const FichierDBase& f) {
     // A value that does not convert stops the reading half way: nothing of it counts then.
     e.ConstantesLues = false;
     const bool planning = EstImportPlanning(e.TypeImport);
-    // 1. The absence grid's per-week cells are rebuilt by the step that applies the import, over
-    // the weeks it leaves.
+    // 1. The absence grid's per-week cells would hold the courses' old places.
+    if (e.DonneesAImporter & kDonneesEmploiDuTemps) GrilleAbsenceLibererCellules();
     // 2. The version, and the planning product's 5.5.
     if (planning) LireVersionPlanning(f);
     else LireVersionVyx(f);
@@ -157,6 +163,7 @@ bool LireConstantesVyx(const FichierDBase& f) {
         dernierJour = g.DernierJour;
     } else {
         // 6 and 7. The week shift between the product's start and the base's grid origin.
+        GrilleAbsenceAllouerCellules(TMethodesDomaine::NombreSemaines(SemainesGrilleAbsence()));
         e.OrigineGrille = OrigineGrille();
         e.DebutProduit = f.LireDate("PREMDATE");
         e.FinProduit = f.LireDate("DERDATE");

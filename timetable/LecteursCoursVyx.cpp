@@ -1,7 +1,9 @@
 #include "timetable/LecteursCoursVyx.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -22,8 +24,9 @@ std::string MajusculesCoursVyx(std::string s) {
     return s;
 }
 
+// A number past 32 bits is a conversion error, not a value cut at random.
 int32_t EntierCoursVyx(const FichierDBase& f, const char* champ) {
-    return static_cast<int32_t>(std::trunc(f.LireNombre(champ)));
+    return f.LireEntier(champ, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
 }
 
 // The staged course of that ident.
@@ -38,11 +41,13 @@ std::optional<LigneImportCours> CoursStageVyx(int32_t ident) {
 }
 
 // A course of the import's first week that ends before the import's first place loses that week.
-void RetirerPremiereSemaineFinie(TypeDomaineHebdomadaire& semaines, int32_t place, int32_t duree) {
+void RetirerPremiereSemaineFinie(TypeDomaineHebdomadaire& semaines, int64_t place, int32_t duree) {
     const EtatImportVyx& e = ImportVyx();
     const int32_t premiere = TMethodesDomaine::PremiereSemaine(semaines);
     if (semaines.EstVide() || premiere != TMethodesDomaine::PremiereSemaine(e.SemainesImport)) return;
-    const int64_t fin = int64_t(ConvertirPlaceSemaineEnPlace(place, premiere)) + duree;
+    // A place no week holds (a son's father far off) ends after the import's start.
+    if (place < 0 || place > std::numeric_limits<int32_t>::max()) return;
+    const int64_t fin = int64_t(ConvertirPlaceSemaineEnPlace(int32_t(place), premiere)) + duree;
     if (fin < int64_t(ConvertirDateHeureEnPlace(e.DateDebutImport))) semaines.Retirer(premiere);
 }
 
@@ -93,7 +98,7 @@ bool LirePeriodeVyx(const FichierDBase& f) {
     // The base weeks before the product's first: alternating back from week 1.
     if (decalage > 0 && k == 1) {
         bool valeur = !a;
-        for (int32_t w = decalage; w >= 1; --w, valeur = !valeur) semainesA[size_t(w - 1)] = valeur ? 1 : 0;
+        for (int32_t w = std::min(decalage, 52); w >= 1; --w, valeur = !valeur) semainesA[size_t(w - 1)] = valeur ? 1 : 0;
     }
     // The base weeks after the product's last keep its value.
     if (decalage < 0 && k == 52)
@@ -156,7 +161,7 @@ void ApresLectureCoursVyx() {
     }
     for (LigneImportCours c : fils) {
         const std::optional<LigneImportCours> pere = CoursStageVyx(c.CoursParent);
-        RetirerPremiereSemaineFinie(c.Semaines, (pere ? pere->PremierePlace : 0) + c.PremierePlace, c.Duree);
+        RetirerPremiereSemaineFinie(c.Semaines, int64_t(pere ? pere->PremierePlace : 0) + c.PremierePlace, c.Duree);
         if (!CoursStageVyx(c.Ident)) continue;
         if (c.Semaines.EstVide()) {
             StockageSupprimerRecord(ImportCours);

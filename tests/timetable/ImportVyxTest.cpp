@@ -17,12 +17,14 @@
 #include "tables/EssaiCours.h"
 
 #include "controls/VclDialogue.h"
+#include "platform/windows/CodePages.h"
 #include "foundation/Domaine.h"
 #include "recordstore/Stockage.h"
 #include "tables/EcnDonnee.h"
 #include "tables/ElementsImport.h"
 #include "tables/LectureDBase.h"
 #include "tables/emploidutemps/TvlSequencesGrille.h"
+#include "tables/viescolaire/GrilleAbsences.h"
 #include "timetable/ImportVyx.h"
 #include "timetable/LecteursCoursVyx.h"
 #include "timetable/ListesImportVyx.h"
@@ -473,6 +475,42 @@ TEST_F(LectureImportVyx, ProduitDePlanning) {
     EXPECT_EQ(ImportVyx().DateDebutImport, QVyx::Jour(3));
     ComparerAttendu("planning");
     EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// The absence grid's per-week cells are made again for the grid's weeks once the constants are read.
+TEST_F(LectureImportVyx, CellulesDeLaGrilleDesAbsences) {
+    essai::GardeCrochet<TypeDomaineHebdomadaire> gardeSemaines{SemainesGrilleAbsence()};
+    SemainesGrilleAbsence() = essai::Semaines({3, 4, 9});
+    GrilleAbsenceAllouerCellules(1);
+    Importer("v14");
+    EXPECT_EQ(GrilleAbsenceNombreLignes(), 3);
+    EXPECT_EQ(GrilleAbsenceSemaineLigne(2), 9);
+    GrilleAbsenceLibererCellules();
+}
+
+// Numbers the base cannot hold: a course ident past 32 bits stops the courses file at its row (the
+// rows before it stay), and a day of two thousand million places sizes nothing, the constants not
+// taken.
+TEST_F(LectureImportVyx, NombresHorsBornes) {
+    auto conversion = [this](const char* fichier) {
+        size_t n = 0;
+        for (const std::string& m : messages)
+            n += m.find(fichier) != std::string::npos && m.find(win::FromQString(QString::fromUtf8("être convertie"))) != std::string::npos;
+        messages.clear();
+        return n;
+    };
+    Importer("hors-bornes");
+    EXPECT_EQ(conversion("VYX_COURS.DBF"), 1u);
+    ASSERT_EQ(StockageNombreRecords(ImportCours), 1u);
+    StockageAllerAuPremier(ImportCours, 1);
+    EXPECT_EQ(EnregistrementCourant<LigneImportCours>(ImportCours).Ident, 101);
+    StockagesImportLiberer();
+    ASSERT_TRUE(StockagesImportCreer());
+    Importer("grille-hors-bornes");
+    EXPECT_EQ(conversion("VYX_CONSTANTE.DBF"), 1u);
+    EXPECT_FALSE(ImportVyx().ConstantesLues);
+    EXPECT_LE(ImportVyx().Grille.Debut.size(), 1441u);
+    EXPECT_EQ(StockageNombreRecords(ImportCours), 0u);
 }
 
 } // namespace
