@@ -5,6 +5,8 @@
 // the contact's time of day kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -52,11 +54,20 @@ public:
             const auto ligne = LigneDossierALaPosition(p);
             if (!ligne || ligne->NumeroElement != element)
                 continue;
+            const int col = l->LirePositionAfficheeColonne(l->LireNumeroColonne(colonne)) - 1;
+            const int rang = int(p) + l->FixedRows() - 1;
             vcl::TRect r;
-            l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne(colonne)) - 1,
-                                int(p) + l->FixedRows() - 1, r);
-            if (r.Empty())
-                break;
+            l->RectangleCellule(col, rang, r);
+            if (r.Empty()) {
+                // scrolled away (column widths or rows an earlier test left): a user scrolls first
+                l->EcrirePremiereColVisible(std::max(col, l->FixedCols()));
+                l->EcrirePremiereLigneVisible(rang);
+                l->RectangleCellule(col, rang, r);
+            }
+            if (r.Empty()) {
+                ADD_FAILURE() << "cell " << colonne << " of item " << element << " stays hidden";
+                return QPoint(-1, -1);
+            }
             // near its left edge: the comment's column runs past the tab's width
             return QPoint(r.Left + 8, (r.Top + r.Bottom) / 2);
         }
