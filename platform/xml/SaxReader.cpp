@@ -318,7 +318,9 @@ private:
     }
 
     bool Token(QXmlStreamReader::TokenType token) {
-        SaxContentHandler* h = r_.content_;
+        // The handler is read again before every call: a handler may hand the reading to another
+        // one, and even be freed, from inside its own event.
+        auto h = [this] { return r_.content_; };
         switch (token) {
         case QXmlStreamReader::DTD:
             return Fail(SaxErrorCode::DocumentType, "", "document type declaration", Line(), Column());
@@ -338,21 +340,21 @@ private:
             prefixes_.push_back({});
             for (const QXmlStreamNamespaceDeclaration& d : decls) {
                 prefixes_.back().push_back(SaxReaderText(d.prefix()));
-                if (h) h->StartPrefixMapping(prefixes_.back().back(), SaxReaderText(d.namespaceUri()));
+                if (h()) h()->StartPrefixMapping(prefixes_.back().back(), SaxReaderText(d.namespaceUri()));
             }
-            if (h)
-                h->StartElement(SaxReaderText(xml_.namespaceUri()), SaxReaderText(xml_.name()),
+            if (h())
+                h()->StartElement(SaxReaderText(xml_.namespaceUri()), SaxReaderText(xml_.name()),
                                 SaxReaderText(xml_.qualifiedName()), attributes_);
             return true;
         }
         case QXmlStreamReader::EndElement:
             --depth_;
             textLength_ = 0;
-            if (h) h->EndElement(SaxReaderText(xml_.namespaceUri()), SaxReaderText(xml_.name()),
+            if (h()) h()->EndElement(SaxReaderText(xml_.namespaceUri()), SaxReaderText(xml_.name()),
                                  SaxReaderText(xml_.qualifiedName()));
             if (!prefixes_.empty()) {
-                if (h)
-                    for (const std::string& p : prefixes_.back()) h->EndPrefixMapping(p);
+                for (const std::string& p : prefixes_.back())
+                    if (h()) h()->EndPrefixMapping(p);
                 prefixes_.pop_back();
             }
             return true;
@@ -360,17 +362,17 @@ private:
             textLength_ += xml_.text().size();
             if (textLength_ > r_.limits_.MaxText)
                 return Fail(SaxErrorCode::TextTooLong, "", "text too long", Line(), Column());
-            if (h) h->Characters(SaxReaderText(xml_.text()));
+            if (h()) h()->Characters(SaxReaderText(xml_.text()));
             return true;
         case QXmlStreamReader::ProcessingInstruction:
-            if (h) h->ProcessingInstruction(SaxReaderText(xml_.processingInstructionTarget()),
+            if (h()) h()->ProcessingInstruction(SaxReaderText(xml_.processingInstructionTarget()),
                                             SaxReaderText(xml_.processingInstructionData()));
             return true;
         case QXmlStreamReader::EntityReference:
-            if (h) h->SkippedEntity(SaxReaderText(xml_.name()));
+            if (h()) h()->SkippedEntity(SaxReaderText(xml_.name()));
             return true;
         case QXmlStreamReader::EndDocument:
-            if (h) h->EndDocument();
+            if (h()) h()->EndDocument();
             return true;
         default:
             return true;

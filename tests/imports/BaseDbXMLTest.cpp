@@ -69,6 +69,30 @@ const TInfoPropriete kParametresEssaiXml[] = {
     {"Uaj", "STRING", tkLString, nullptr, 1},
 };
 
+// Tables that note their transfer and answer the status they are given.
+class TTableElevesEssaiXml : public TTableDbXML {
+    TVL_CLASSE(TTableElevesEssaiXml)
+public:
+    TTableElevesEssaiXml(ClasseRef c, TBase* b) : TTableDbXML(c, b) {}
+    TErreurStatut* Transferer(TBaseDbXML&) override {
+        Journal += "eleves;";
+        return Statut ? new TErreurStatut("eleves", Statut) : nullptr;
+    }
+    static inline std::string Journal;
+    static inline uint8_t Statut = 0;
+};
+class TTableParametresEssaiXml : public TTableDbXML {
+    TVL_CLASSE(TTableParametresEssaiXml)
+public:
+    TTableParametresEssaiXml(ClasseRef c, TBase* b) : TTableDbXML(c, b) {}
+    TErreurStatut* Transferer(TBaseDbXML&) override {
+        TTableElevesEssaiXml::Journal += "parametres;";
+        return nullptr;
+    }
+};
+TVL_DEFINIR_CLASSE(TTableElevesEssaiXml, TTableDbXML)
+TVL_DEFINIR_CLASSE(TTableParametresEssaiXml, TTableDbXML)
+
 class TFichierEssaiXml : public TFichierXML {
 public:
     void DefinirAssociations(TDbXMLReader& l) const override {
@@ -81,7 +105,8 @@ public:
 
 class TBaseEssaiXml : public TBaseDbXML {
 public:
-    explicit TBaseEssaiXml(std::vector<std::string> chemins) : chemins_(std::move(chemins)) {
+    // Importer makes the files and tables itself; the readings alone are given them here.
+    explicit TBaseEssaiXml(std::vector<std::string> chemins, bool creer = true) : chemins_(std::move(chemins)) {
         static bool inscrit = false;
         if (!inscrit) {
             inscrit = true;
@@ -90,14 +115,14 @@ public:
             EnregistrerProprietesPubliees(TParametresEssaiXml::Classe(), kParametresEssaiXml);
         }
         AvecTraces = true;
-        CreerFichiersEtTables();
+        if (creer) CreerFichiersEtTables();
     }
     void DefinirFichiers(std::vector<std::function<std::unique_ptr<TFichierXML>()>>& classes) override {
         for (size_t i = 0; i < chemins_.size(); ++i) classes.push_back([] { return std::make_unique<TFichierEssaiXml>(); });
     }
     void DefinirTables(std::vector<TDefinitionTable>& d) override {
-        d.push_back({&TTableDbXML::Creer<TTableDbXML>, TEleveEssaiXml::Classe()});
-        d.push_back({&TTableDbXML::Creer<TTableDbXML>, TParametresEssaiXml::Classe()});
+        d.push_back({&TTableDbXML::Creer<TTableElevesEssaiXml>, TEleveEssaiXml::Classe()});
+        d.push_back({&TTableDbXML::Creer<TTableParametresEssaiXml>, TParametresEssaiXml::Classe()});
     }
     bool ChoisirFichiers(std::vector<std::unique_ptr<TFichierXML>>& fichiers, const std::string&) override {
         for (size_t i = 0; i < fichiers.size(); ++i) fichiers[i]->Chemin = chemins_[i];
@@ -211,7 +236,7 @@ TEST(BaseDbXML, ElementsBecomeArticlesByTheirKind) {
         "  <ELEVE><NOM>sous la racine</NOM></ELEVE>\n"       // kind 3 under the root: nothing
         "  <PARAMETRES><UAJ>0751</UAJ></PARAMETRES>\n"       // two sibling kind-7 blocks
         "  <PARAMETRES><UAJ>0752</UAJ></PARAMETRES>\n"
-        "  <BLOC><ELEVES>\n"
+        "  <BLOC><ELEVES xmlns:b=\"urn:b\">\n"
         "    <ELEVE CODE=\"007\" SEXE=\"M\"><NOM>Du<!-- -->pont \xA4\xBC</NOM></ELEVE>\n"  // joined, 1252
         "    <ELEVE><CODE>12</CODE><NOM>avant<X/>apr\xE8s</NOM></ELEVE>\n"                // after the child
         "    <ELEVE><NOM>\n      </NOM><CODE>-3</CODE></ELEVE>\n"                         // blank, bad code
@@ -318,6 +343,46 @@ TEST(BaseDbXML, AMissingFileStopsTheReadingWithoutRememberingTheFolder) {
     EXPECT_EQ(base.Contenu(), "/1;||");
     EXPECT_EQ(base.finsLecture, 0);
     EXPECT_EQ(base.dossierEcrit, "");
+}
+
+// Warnings of a table are traced and the later tables go on; an error stops them; the excluded or
+// not retained tables are read but not transferred.
+TEST(BaseDbXML, TheTablesAreTransferredInOrderUntilAnError) {
+    struct Cas {
+        const char* nom;
+        uint8_t statutEleves;
+        std::vector<ClasseRef> exclues;
+        std::vector<ClasseRef> retenues; // empty: not set
+        std::string journal;
+        std::string derniereTrace;
+    };
+    const Cas cas[] = {
+        {"all", 0, {}, {}, "eleves;parametres;", "Le traitement s'est termin\xE9 correctement."},
+        {"a warning", 72, {}, {}, "eleves;parametres;", "Le traitement s'est termin\xE9 correctement."},
+        {"an error", 68, {}, {}, "eleves;", "ERREUR : Le traitement a \xE9" "chou\xE9."},
+        {"excluded", 68, {TTableElevesEssaiXml::Classe()}, {}, "parametres;", "Le traitement s'est termin\xE9 correctement."},
+        {"retained", 0, {TTableParametresEssaiXml::Classe()}, {TTableElevesEssaiXml::Classe()}, "eleves;",
+         "Le traitement s'est termin\xE9 correctement."},
+    };
+    QTemporaryDir d;
+    const std::string chemin = BaseDbXMLTestEcrire(d, "t.xml", "<RACINE><ELEVES><ELEVE CODE=\"1\"/></ELEVES>"
+                                                             "<PARAMETRES><UAJ>u</UAJ></PARAMETRES></RACINE>");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TTableElevesEssaiXml::Journal.clear();
+        TTableElevesEssaiXml::Statut = c.statutEleves;
+        TBaseEssaiXml base({chemin}, false);
+        base.TablesExclues = c.exclues;
+        if (!c.retenues.empty()) base.TablesRetenues = std::make_unique<std::vector<ClasseRef>>(c.retenues);
+        bool abandon = true;
+        base.Importer(abandon);
+        EXPECT_FALSE(abandon);
+        EXPECT_EQ(TTableElevesEssaiXml::Journal, c.journal);
+        EXPECT_EQ(base.Contenu(), "/1;|u;|"); // read whatever is transferred
+        ASSERT_FALSE(base.LignesTrace().empty());
+        EXPECT_EQ(base.LignesTrace().back(), c.derniereTrace);
+        EXPECT_EQ(base.TraceContient("WARNING : eleves"), c.statutEleves == 72);
+    }
 }
 
 } // namespace
