@@ -156,13 +156,7 @@ TErreurStatut* TArticleDbXML::ChampInconnu() const {
     return new TErreurStatut(std::string(ClassType()->nom) + ".Convertir : Champ inconnu !", 68);
 }
 
-TErreurStatut* TArticleDbXML::Convertir(int32_t colonne, const std::string& texte) {
-    if (colonne == kNumeroArticleTableQa) {
-        SetCardinal(colonne, static_cast<uint32_t>(TConversionBaseDbXML::ConvertirEntier(texte)));
-        return nullptr;
-    }
-    return ChampInconnu();
-}
+TErreurStatut* TArticleDbXML::Convertir(int32_t, const std::string&) { return ChampInconnu(); }
 
 TTable* TArticleDbXML::TableImport(ClasseRef classe) const { return BaseXML ? BaseXML->TableDeClasse(classe) : nullptr; }
 

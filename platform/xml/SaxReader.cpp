@@ -247,7 +247,8 @@ public:
             if (!Token(token)) return false;
             if (token == QXmlStreamReader::EndDocument) return true;
             lastLine_ = Line();
-            lastColumn_ = Column();
+            // A text is known to end only once the '<' after it is read: the next token starts there.
+            lastColumn_ = token == QXmlStreamReader::Characters && !xml_.isCDATA() && Column() > 1 ? Column() - 1 : Column();
         }
     }
 

@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 #include <fstream>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "controls/EcranPatience.h"
 #include "foundation/DateHeure.h"
@@ -270,18 +272,29 @@ TEST(BaseDbXML, ElementsBecomeArticlesByTheirKind) {
     EXPECT_EQ(TConversionBaseDbXML::ArticleDeCle("", TEleveEssaiXml::Classe(), true, base, s), nullptr);
 }
 
-// The gauge follows the bytes read: it moves while the one pass goes on and ends full.
-TEST(BaseDbXML, TheGaugeFollowsTheBytesOfOnePass) {
+// The file is opened once, read in one pass, and the gauge ends full.
+TEST(BaseDbXML, EachFileIsReadInOnePassAndTheGaugeEndsFull) {
     QTemporaryDir d;
     std::string doc = "<RACINE><ELEVES>\n";
     for (int i = 0; i < 20000; ++i) doc += "<ELEVE CODE=\"" + std::to_string(i) + "\"><NOM>n</NOM></ELEVE>\n";
     doc += "</ELEVES></RACINE>\n";
-    TBaseEssaiXml base({BaseDbXMLTestEcrire(d, "g.xml", doc)});
+    const std::string chemin = BaseDbXMLTestEcrire(d, "g.xml", doc);
+    TBaseEssaiXml base({chemin});
     base.fenetre.reset(CreerFichePatience("", "", true, false, true, false));
+    const int fd = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    ASSERT_GE(inotify_add_watch(fd, chemin.c_str(), IN_OPEN), 0);
     bool abandon = false;
     TErreurStatut* statut = base.LireFichiers(abandon);
     EXPECT_EQ(statut, nullptr);
     delete statut;
+    int ouvertures = 0;
+    alignas(inotify_event) char evenements[4096];
+    for (ssize_t n; (n = read(fd, evenements, sizeof evenements)) > 0;)
+        for (char* p = evenements; p < evenements + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+            ouvertures += (reinterpret_cast<inotify_event*>(p)->mask & IN_OPEN) ? 1 : 0;
+    close(fd);
+    EXPECT_EQ(ouvertures, 1);
     EXPECT_EQ(base.fenetre->Gauge->Position(), 100);
     EXPECT_EQ(base.TableDeClasse(TEleveEssaiXml::Classe())->NombreArticles, 20000u);
 }
@@ -309,6 +322,10 @@ TEST(BaseDbXML, AHostileFileEndsTheReadingWithItsPlaceAndTheLaterFilesAreNotRead
          "h.xml est corrompu (ligne 4, colonne 16) : octet invalide pour le codage UTF-8", "a/1;/0;||"},
         {"texte long", debut + "<ELEVE><NOM>" + std::string(70000, 'n') + "</NOM></ELEVE>",
          "h.xml est corrompu (ligne 4, colonne 70014) : un texte d\xE9passe 64 Kio", "a/1;/0;||"},
+        {"commentaire de plus d'1 Mio", debut + "<!--" + std::string(1200000, 'c') + "-->",
+         "h.xml est corrompu (ligne 4, colonne 1) : une balise ou un texte d\xE9passe 1 Mio", "a/1;||"},
+        {"marque contredite", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1252\"?><RACINE/>",
+         "h.xml est corrompu (ligne 1, colonne 1) : le codage windows-1252 contredit la marque d'ordre des octets", "||"},
         {"attribut long", debut + "<ELEVE CODE=\"" + std::string(70000, '1') + "\"/>",
          "h.xml est corrompu (ligne 4, colonne 70017) : la valeur de l'attribut CODE d\xE9passe 64 Kio", "a/1;||"},
     };

@@ -264,6 +264,24 @@ TEST(SaxReader, HostileFilesAreRefusedWithTheirReasonAndPlace) {
     }
 }
 
+// The place of a token refused for its length is where it starts, however the file is cut.
+TEST(SaxReader, ATokenTooLongIsPlacedWhereItStarts) {
+    QTemporaryDir dir;
+    const std::string path = SaxReaderTestWrite(dir, "t.xml", "<a>\n  texte\n  <b v=\"" + std::string(1000, 'v') + "\"/></a>");
+    for (int64_t chunk : {1, 2, 7, 64}) {
+        SCOPED_TRACE(chunk);
+        SaxReader reader;
+        SaxLimits limits;
+        limits.ChunkSize = chunk;
+        limits.MaxPendingInput = 200;
+        reader.SetLimits(limits);
+        EXPECT_FALSE(reader.Parse(path));
+        EXPECT_EQ(reader.LastError().Code, SaxErrorCode::TokenTooLong);
+        EXPECT_EQ(reader.LastError().Line, 3);
+        EXPECT_EQ(reader.LastError().Column, 3);
+    }
+}
+
 TEST(SaxReader, TheLimitsLetTheLongestAllowedValuesThrough) {
     QTemporaryDir dir;
     const std::string path = SaxReaderTestWrite(
@@ -345,7 +363,8 @@ TEST(SaxReader, AHundredMegabyteAttributeIsRefusedAtOnceInBoundedMemory) {
     reader.SetContentHandler(&rec);
     EXPECT_FALSE(reader.Parse(path));
     EXPECT_EQ(reader.LastError().Code, SaxErrorCode::TokenTooLong);
-    EXPECT_EQ(reader.LastError().Line, 3); // the line of the element whose attribute is refused
+    EXPECT_EQ(reader.LastError().Line, 3); // where the element whose attribute is refused starts
+    EXPECT_EQ(reader.LastError().Column, 1);
     EXPECT_EQ(rec.elements, 1);
     EXPECT_LT(reader.BytesRead(), 2 << 20);
     EXPECT_GT(reader.FileSize(), 100 << 20);
