@@ -208,6 +208,14 @@ TEST(SaxReader, HostileFilesAreRefusedWithTheirReasonAndPlace) {
         " <!ENTITY lol4 \"&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;\">\n"
         "]>\n"
         "<lolz>&lol4;</lolz>\n";
+    std::string parameterLaughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE a [\n <!ENTITY % p0 \"xxxxxxxxxx\">\n";
+    for (int i = 1; i < 10; ++i) {
+        const std::string prev = "%p" + std::to_string(i - 1) + ";";
+        std::string v;
+        for (int k = 0; k < 10; ++k) v += prev;
+        parameterLaughs += " <!ENTITY % p" + std::to_string(i) + " \"" + v + "\">\n";
+    }
+    parameterLaughs += " %p9;\n]>\n<a/>\n";
     const std::string sound = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BEE_ELEVES>\n  <NOM>x</NOM>\n</BEE_ELEVES>\n";
     const Case cases[] = {
         {"empty", "", SaxErrorCode::EmptyFile, "", 1, 1, 0},
@@ -221,6 +229,8 @@ TEST(SaxReader, HostileFilesAreRefusedWithTheirReasonAndPlace) {
         {"cut before the root closes", sound.substr(0, sound.size() - 5), SaxErrorCode::Truncated, "", 4, 10, 2},
         {"declaration only", "<?xml version=\"1.0\"?>\n", SaxErrorCode::Truncated, "", 2, 1, 0},
         {"nested entities", laughs, SaxErrorCode::DocumentType, "", 7, 3, 0},
+        // A parameter entity inside the internal subset is already a fault of form, met before the end.
+        {"nested parameter entities", parameterLaughs, SaxErrorCode::Malformed, "", 4, 18, 0},
         {"external document type", "<?xml version=\"1.0\"?>\n<!DOCTYPE a SYSTEM \"a.dtd\">\n<a/>", SaxErrorCode::DocumentType, "", 2, 28, 0},
         {"text of 64 Kio and one", "<a>\n<b>" + std::string(65537, 'x') + "</b></a>", SaxErrorCode::TextTooLong, "", 2, 65542, 2},
         {"text split by comments", "<a>" + std::string(40000, 'x') + "<!---->" + std::string(30000, 'y') + "</a>",
