@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -181,6 +183,45 @@ TEST(SaxReader, AHandlerEndsTheReadingEarlyWithoutAnError) {
     EXPECT_EQ(stop.root, "BEE_ELEVES");
     EXPECT_EQ(errors.count, 0);
     EXPECT_LE(reader.BytesRead(), 64 * 1024);
+}
+
+// A handler may give the reading to another one and be freed inside its own event, as a level of
+// the import does when it closes: nothing of that element reaches it afterwards.
+TEST(SaxReader, AHandlerMayHandTheReadingOnAndBeFreedInsideItsOwnEvent) {
+    struct Child : SaxContentHandler {
+        std::function<void(const std::string&)> end;
+        void EndElement(const std::string&, const std::string&, const std::string& qname) override {
+            const auto f = end; // the call frees this handler
+            f(qname);
+        }
+    };
+    struct Parent : SaxContentHandler {
+        SaxReader* reader = nullptr;
+        std::unique_ptr<Child> child;
+        std::string log;
+        void StartElement(const std::string&, const std::string&, const std::string& qname, const SaxAttributes&) override {
+            log += "<" + qname + ";";
+            if (qname != "t") return;
+            child = std::make_unique<Child>();
+            child->end = [this](const std::string& q) {
+                log += "child</" + q + ";";
+                reader->SetContentHandler(this);
+                child.reset();
+            };
+            reader->SetContentHandler(child.get());
+        }
+        void EndElement(const std::string&, const std::string&, const std::string& qname) override { log += "</" + qname + ";"; }
+        void EndPrefixMapping(const std::string& prefix) override { log += "/ns " + prefix + ";"; }
+    };
+    QTemporaryDir dir;
+    const std::string path = SaxReaderTestWrite(dir, "n.xml", "<r><t xmlns:x=\"urn:x\" xmlns:y=\"urn:y\"/></r>");
+    SaxReader reader;
+    Parent parent;
+    parent.reader = &reader;
+    reader.SetContentHandler(&parent);
+    ASSERT_TRUE(reader.Parse(path));
+    EXPECT_EQ(parent.child, nullptr);
+    EXPECT_EQ(parent.log, "<r;<t;child</t;/ns x;/ns y;</r;");
 }
 
 std::string SaxReaderTestNested(int levels) {
