@@ -44,6 +44,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/windows/ResourceModules.h"
+#include "platform/xml/SaxReader.h"
 #include "platform/zip/Zip.h"
 #include "people/pupils/photos/ImagesPhotos.h"
 #include "tables/notes/BanqueAppreciations.h"
@@ -594,6 +595,34 @@ std::vector<Octets> GrainesDBase() {
             essai::dbfOctets(kChampsRetards, {{"DURAND", "Paul", "20120304", "", "44", "BUS", "10", "1", "T"}})};
 }
 
+std::vector<Octets> GrainesSax() {
+    auto octets = [](const std::string& s) { return Octets(s.begin(), s.end()); };
+    return {octets("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BEE_ELEVES xmlns:b=\"urn:b\">\n"
+                   "<b:ELEVE ELEVE_ID=\"12\"><NOM>\xC3\xA9l\xC3\xA8ve</NOM><!-- c --><![CDATA[x<y]]></b:ELEVE>\n</BEE_ELEVES>\n"),
+            octets("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><A a=\"\xA4\">\xBC<?pi d?></A>"),
+            octets("<?xml version=\"1.0\" encoding=\"windows-1252\"?><A>\x80&amp;&#233;</A>"),
+            octets(std::string("\xFF\xFE<\0A\0>\0\xE9\0<\0/\0A\0>\0", 18))};
+}
+
+// A refusal names its reason and place; what is handed out keeps within the limits.
+void LireSax(const uint8_t* d, size_t n) {
+    const std::string chemin = Dossier("sax") + "/f.xml";
+    EcrireFichier(chemin, d, n);
+    struct Bornes : SaxContentHandler {
+        int profondeur = 0;
+        void StartElement(const std::string&, const std::string&, const std::string&, const SaxAttributes& a) override {
+            Verifier(++profondeur <= 32, "SAX : plus de 32 niveaux");
+            for (int i = 0; i < a.Count(); ++i) Verifier(a.Value(i).size() <= 65536, "SAX : attribut trop long");
+        }
+        void EndElement(const std::string&, const std::string&, const std::string&) override { --profondeur; }
+        void Characters(const std::string& t) override { Verifier(t.size() <= 65536, "SAX : texte trop long"); }
+    } bornes;
+    SaxReader lecteur;
+    lecteur.SetContentHandler(&bornes);
+    if (!lecteur.Parse(chemin))
+        Verifier(lecteur.LastError().Code != SaxErrorCode::None && lecteur.LastError().Line >= 1, "SAX : refus sans raison ni place");
+}
+
 // Every field of every record read by every reader, its own type or not: a number read is finite,
 // a value that is not one is refused in the reader's documented way.
 void LireDBase(const uint8_t* d, size_t n) {
@@ -785,6 +814,7 @@ const std::vector<Lecteur>& Lecteurs() {
         {"images", GrainesImages, LireImages, 2000},
         {"dbase", GrainesDBase, LireDBase, 4000},
         {"import_absences", GrainesImportAbsences, LireImportAbsences, 300},
+        {"sax", GrainesSax, LireSax, 3000},
     };
     return l;
 }
