@@ -324,8 +324,10 @@ bool LierResponsablesEleveVyx(const FichierDBase& f) {
         positif("NBENFCH", r.NbEnfantsACharge);
         positif("NBENF2D", r.NbEnfantsSecondDegre);
     } else {
-        r.NbEnfantsACharge = r1.EnfantsEtablissement;
-        r.NbEnfantsSecondDegre = r1.EnfantsSecondaire;
+        // the guardian's counts replace the record's under the same rule: a row without them
+        // leaves a known family's counts as they are
+        if (r1.EnfantsEtablissement > 0) r.NbEnfantsACharge = r1.EnfantsEtablissement;
+        if (r1.EnfantsSecondaire > 0) r.NbEnfantsSecondDegre = r1.EnfantsSecondaire;
     }
     positif("NBENFET", r.NbEnfantsDansEts);
     LigneImportResponsable vide{};

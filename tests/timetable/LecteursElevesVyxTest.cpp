@@ -316,7 +316,8 @@ namespace {
 
 // A pupil that has its guardians record: an unchanged guardian keeps the contacts the row leaves
 // empty and gets SMS when it now has a mobile; a changed guardian takes every contact of the row and
-// a new web login; a convocation field sets its block's two flags.
+// a new web login; a convocation field sets its block's two flags; children counts given by neither
+// file keep the record's.
 TEST_F(LecteursElevesVyx_, ResponsablesExistants) {
     LireEleves({{"1", "DURAND", "Lea", "", "20120304", "20"}});
     StockageAllerAuRecord(UniteEleves().Table(), Numero("DURAND"));
@@ -326,6 +327,7 @@ TEST_F(LecteursElevesVyx_, ResponsablesExistants) {
     ResponsablesInitialiserBloc(ancien.R[1]);
     ancien.R[0].Nom.Affecter("DURAND"), ancien.R[0].Prenoms.Affecter("H\xE9l\xE8ne"), ancien.R[0].Email.Affecter("helene@famille.fr");
     ancien.R[1].Nom.Affecter("DURAND"), ancien.R[1].Prenoms.Affecter("Marc"), ancien.R[1].Email.Affecter("marc@famille.fr");
+    ancien.NbEnfantsACharge = 3, ancien.NbEnfantsSecondDegre = 2;
     ASSERT_TRUE(EleveEnregistrerResponsables(ancien));
     const uint32_t numero = EleveCourant().Responsables;
     ASSERT_NE(numero, 0u);
@@ -346,6 +348,8 @@ TEST_F(LecteursElevesVyx_, ResponsablesExistants) {
     EXPECT_NE(r.R[1].LoginCrypte.Texte(), loginMarc);
     EXPECT_EQ(r.R[1].DestinataireBulletin, 1);
     EXPECT_EQ(r.R[1].DestinataireCourrier, 1);
+    EXPECT_EQ(r.NbEnfantsACharge, 3) << "neither file gives the counts: the family's are kept";
+    EXPECT_EQ(r.NbEnfantsSecondDegre, 2);
 }
 
 } // namespace
