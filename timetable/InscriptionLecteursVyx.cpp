@@ -20,6 +20,7 @@ namespace inscription_lecteurs_vyx {
 
 constexpr const char* kResolveur = "LecteursReferencesVyx";
 
+// A build's year and open days are the product's, read first in its list; an import keeps the base's.
 ContexteElevesVyx ContexteEleves() {
     const EtatImportVyx& e = ImportVyx();
     ContexteElevesVyx c;
@@ -27,6 +28,7 @@ ContexteElevesVyx ContexteEleves() {
     c.DonneesAImporter = e.DonneesAImporter;
     c.PremiereDateAnnee = EstConstructionBase(e.TypeImport) && e.Grille.PremierJour > 0 ? e.Grille.PremierJour
                                                                                          : FichierBaseTables.LireCalendrier().PremierJour;
+    if (EstConstructionBase(e.TypeImport) && e.Grille.NombreJoursOuvres > 0) c.JoursOuvres = e.Grille.JoursOuvres;
     return c;
 }
 

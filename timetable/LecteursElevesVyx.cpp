@@ -57,7 +57,7 @@ std::string Pli(const std::string& s) {
 
 // The fields of a VYX_ELEVE.DBF row beyond the identity, into the record; for an update, an
 // address, postcode, town or e-mail empty in the file keeps the record's.
-void LireChampsEleve(const FichierDBase& f, Eleve& e, bool miseAJour = false) {
+void LireChampsEleve(const FichierDBase& f, Eleve& e, const std::array<uint8_t, 7>& ouverts, bool miseAJour = false) {
     const auto texte = [miseAJour](auto& champ, const std::string& valeur) {
         if (!miseAJour || !valeur.empty()) champ.Affecter(valeur);
     };
@@ -87,7 +87,6 @@ void LireChampsEleve(const FichierDBase& f, Eleve& e, bool miseAJour = false) {
             e.AnneeCourante.Regime = numero;
             RegimeEleve r{};
             StockageLireRecord(UniteRegimesEleve().Table(), numero, &r, sizeof r);
-            const auto ouverts = FichierBaseTables.GrilleHeures().JoursOuvres;
             for (size_t j = 0; j < 7; ++j) e.Repas[j] = ouverts[j] ? r.Genre : 0;
         }
     }
@@ -147,7 +146,7 @@ bool LireEleveVyx(const FichierDBase& f, const ContexteElevesVyx& contexte) {
     const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
     Eleve e = EleveCourant();
     e.NumeroNational.Affecter(numeroNational);
-    LireChampsEleve(f, e);
+    LireChampsEleve(f, e, contexte.JoursOuvres ? *contexte.JoursOuvres : FichierBaseTables.GrilleHeures().JoursOuvres);
     ModifierEleve(e, false);
     StockageAllerAuRecord(UniteEleves().Table(), eleve);
     if (sortie == 0 || sortie > contexte.PremiereDateAnnee) {
@@ -192,7 +191,7 @@ bool MettreAJourEleveVyx(const FichierDBase& f) {
     StockageAllerAuRecord(t, eleve);
     if (avecSortie && l.DateSortie == 0 && EleveCourant().DateSortie > 0) ModifierDateSortieEleve(true, false, 0);
     Eleve e = EleveCourant();
-    LireChampsEleve(f, e, true);
+    LireChampsEleve(f, e, FichierBaseTables.GrilleHeures().JoursOuvres, true);
     ModifierEleve(e, false);
     return false;
 }
@@ -324,8 +323,10 @@ bool LierResponsablesEleveVyx(const FichierDBase& f) {
         positif("NBENFCH", r.NbEnfantsACharge);
         positif("NBENF2D", r.NbEnfantsSecondDegre);
     } else {
-        r.NbEnfantsACharge = r1.EnfantsEtablissement;
-        r.NbEnfantsSecondDegre = r1.EnfantsSecondaire;
+        // the guardian's counts replace the record's under the same rule: a row without them
+        // leaves a known family's counts as they are
+        if (r1.EnfantsEtablissement > 0) r.NbEnfantsACharge = r1.EnfantsEtablissement;
+        if (r1.EnfantsSecondaire > 0) r.NbEnfantsSecondDegre = r1.EnfantsSecondaire;
     }
     positif("NBENFET", r.NbEnfantsDansEts);
     LigneImportResponsable vide{};

@@ -3,7 +3,9 @@
 // subjects. A build (import kinds 2 and 3) and an import of new pupils create the pupils and their
 // guardians records in the base at once; the classes and groups a pupil joins are staged for the
 // import engine. Every reader answers False (read on).
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "tables/ElementsImport.h"
 
@@ -16,6 +18,8 @@ struct ContexteElevesVyx {
     uint8_t TypeImport = 2;
     uint32_t DonneesAImporter = 64;
     double PremiereDateAnnee = 0; // the school year's first date
+    // The open days, Monday first, of the product's grid in a build; none: the base's.
+    std::optional<std::array<uint8_t, 7>> JoursOuvres;
 };
 
 // VYX_ELEVE.DBF of a build or of new pupils: an unknown pupil is created (a former-year pupil of

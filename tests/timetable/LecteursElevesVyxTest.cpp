@@ -111,7 +111,8 @@ TEST_F(LecteursElevesVyx_, ConstructionClassesEtGroupes) {
     EXPECT_EQ(s, "30:durand 30:martin ");
 }
 
-// The staged regime gives the pupil its regime and, on each open day, the regime's kind.
+// The staged regime gives the pupil its regime and, on each open day (the product's in a build), the
+// regime's kind.
 TEST_F(LecteursElevesVyx_, Regime) {
     ASSERT_TRUE(CreerRegimeEleve("INTERNE", 3));
     const uint32_t interne = RegimeEleveCourant().Ident;
@@ -125,6 +126,12 @@ TEST_F(LecteursElevesVyx_, Regime) {
     EXPECT_EQ(EleveCourant().AnneeCourante.Regime, numero);
     const uint8_t attendu[7] = {3, 3, 0, 3, 3, 0, 0};
     for (int j = 0; j < 7; ++j) EXPECT_EQ(EleveCourant().Repas[j], attendu[j]) << j;
+    // a build's open days are the product's, not the base's
+    contexte.JoursOuvres = std::array<uint8_t, 7>{1, 1, 1, 1, 1, 1, 0};
+    LireEleves({{"2", "MARTIN", "Tom", "", "20120304", "20", "", "", "", "7"}});
+    StockageAllerAuRecord(UniteEleves().Table(), Numero("MARTIN"));
+    const uint8_t duProduit[7] = {3, 3, 3, 3, 3, 3, 0};
+    for (int j = 0; j < 7; ++j) EXPECT_EQ(EleveCourant().Repas[j], duProduit[j]) << j;
 }
 
 // An import of new pupils creates no second pupil for a current pupil known under other names
@@ -316,7 +323,8 @@ namespace {
 
 // A pupil that has its guardians record: an unchanged guardian keeps the contacts the row leaves
 // empty and gets SMS when it now has a mobile; a changed guardian takes every contact of the row and
-// a new web login; a convocation field sets its block's two flags.
+// a new web login; a convocation field sets its block's two flags; children counts given by neither
+// file keep the record's.
 TEST_F(LecteursElevesVyx_, ResponsablesExistants) {
     LireEleves({{"1", "DURAND", "Lea", "", "20120304", "20"}});
     StockageAllerAuRecord(UniteEleves().Table(), Numero("DURAND"));
@@ -326,6 +334,7 @@ TEST_F(LecteursElevesVyx_, ResponsablesExistants) {
     ResponsablesInitialiserBloc(ancien.R[1]);
     ancien.R[0].Nom.Affecter("DURAND"), ancien.R[0].Prenoms.Affecter("H\xE9l\xE8ne"), ancien.R[0].Email.Affecter("helene@famille.fr");
     ancien.R[1].Nom.Affecter("DURAND"), ancien.R[1].Prenoms.Affecter("Marc"), ancien.R[1].Email.Affecter("marc@famille.fr");
+    ancien.NbEnfantsACharge = 3, ancien.NbEnfantsSecondDegre = 2;
     ASSERT_TRUE(EleveEnregistrerResponsables(ancien));
     const uint32_t numero = EleveCourant().Responsables;
     ASSERT_NE(numero, 0u);
@@ -346,6 +355,8 @@ TEST_F(LecteursElevesVyx_, ResponsablesExistants) {
     EXPECT_NE(r.R[1].LoginCrypte.Texte(), loginMarc);
     EXPECT_EQ(r.R[1].DestinataireBulletin, 1);
     EXPECT_EQ(r.R[1].DestinataireCourrier, 1);
+    EXPECT_EQ(r.NbEnfantsACharge, 3) << "neither file gives the counts: the family's are kept";
+    EXPECT_EQ(r.NbEnfantsSecondDegre, 2);
 }
 
 } // namespace
@@ -431,6 +442,17 @@ TEST_F(ListesElevesVyx_, AbsencesAuPasDuProduit) {
     StockageAllerAuPremier(ImportAbsencesProfesseurs, 1);
     EXPECT_EQ(EnregistrementCourant<LigneImportAbsenceProfesseur>(ImportAbsencesProfesseurs).PremierePlace, 8);
     EXPECT_EQ(EnregistrementCourant<LigneImportAbsenceProfesseur>(ImportAbsencesProfesseurs).DernierePlace, 10);
+}
+
+// A build gives a pupil's regime on the product's open days (Monday to Friday in the case), not on
+// the base's.
+TEST_F(ListesElevesVyx_, RepasAuxJoursDuProduit) {
+    essai::JoursOuvresGrille jours({1, 1, 1, 1, 1, 1, 1});
+    ASSERT_TRUE(CreerRegimeEleve("DEMI-PENSIONNAIRE", 1));
+    Importer(kImportConstruireVyx, kDonneesConstruction);
+    ASSERT_TRUE(ElevesTrouverParNomPrenomDate("DURAND", "Lea", EncoderDate(2012, 3, 4)));
+    const uint8_t attendu[7] = {1, 1, 1, 1, 1, 0, 0};
+    for (int j = 0; j < 7; ++j) EXPECT_EQ(EleveCourant().Repas[j], attendu[j]) << j;
 }
 
 } // namespace
