@@ -14,6 +14,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
+#include "print/CoquillePourImpression.h"
 #include "print/engine/VclQrBande.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/LiaisonFicheImpression.h"
@@ -282,7 +283,7 @@ void TFicheImpCdTRecapFamille::Ecrire(const CelluleImpRecapCdT& c, const std::st
 
 void TFicheImpCdTRecapFamille::Icone(const CelluleImpRecapCdT& c, uint8_t icone) {
     if (icone == kImpRecapCdTSansIcone) return;
-    const QImage image = LoadResource(icone == kImpRecapCdTIconeFichier ? "Trombonne" : "Info", TResourceType::Bitmap);
+    const QImage image = CoquilleImpression.ImagePartagee(icone == kImpRecapCdTIconeFichier ? "Trombonne" : "Info");
     if (image.isNull()) return;
     TRect r = c.Rect;
     r.Left = std::max(r.Left, r.Right - r.Height());
