@@ -202,11 +202,12 @@ void TFicheImpCdTRecapFamille::EnTete(bool suite) {
     CompleterLigne();
 }
 
-void TFicheImpCdTRecapFamille::AjouterTravail(uint8_t genre, const TravailImpRecapCdT& w, size_t champ, double largeurTexte, double largeurSeul,
+size_t TFicheImpCdTRecapFamille::AjouterTravail(uint8_t genre, const TravailImpRecapCdT& w, size_t champ, double largeurTexte, double largeurSeul,
                                               double largeurDocuments) {
     const bool pieces = AvecPieces() && !w.Fichiers.empty(), sites = AvecSites() && !w.Sites.empty();
     const bool seul = (w.Fichiers.empty() && w.Sites.empty()) || (!AvecPieces() && !AvecSites());
-    const std::vector<std::string> texte = CouperTexteImpCahier(QRVCLReport1, w.Texte, seul ? largeurSeul : largeurTexte);
+    const std::vector<std::string> texte =
+        w.Texte.empty() ? std::vector<std::string>{} : CouperTexteImpCahier(QRVCLReport1, w.Texte, seul ? largeurSeul : largeurTexte);
     struct LigneDocument {
         std::string Texte;
         uint8_t Icone;
@@ -236,6 +237,7 @@ void TFicheImpCdTRecapFamille::AjouterTravail(uint8_t genre, const TravailImpRec
         AjouterChamps(genre, t, icone, premier);
     }
     if (n > 0) CompleterLigne();
+    return n;
 }
 
 // ---- the page band -------------------------------------------------------------------------------

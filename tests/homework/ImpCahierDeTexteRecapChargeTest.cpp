@@ -340,6 +340,22 @@ TEST_F(ImpRecapCharge, TexteSurLaColonneDesDocumentsSansOptions) {
     EXPECT_GT(etroit, large) << "beside its file the text has only its own column";
 }
 
+// A work without text nor document prints no row, as an empty edit box has no line: the next work
+// given the same day carries the "Donné le" label.
+TEST_F(ImpRecapCharge, UnTravailSansTexteNImprimeRien) {
+    const uint32_t mardi3 = Entree(e.mardi, 3);
+    Travail(mardi3, "", kTravailAFaire, Q::Jour(11));
+    Travail(mardi3, "Relire", kTravailAFaire, Q::Jour(11));
+    TFicheImpCdTRecapitulatifChargeTravail f;
+    const std::vector<RangImpCharge> r = Rangs(f, 200, std::vector<uint32_t>{e.sixieme});
+    size_t i = 0;
+    while (i < r.size() && r[i].Textes != "Pour le vendredi 11 septembre||||") ++i;
+    ASSERT_LT(i + 4, r.size());
+    EXPECT_EQ(r[i + 2], (RangImpCharge{kImpChargeCdTMatiere, "|MATHS|||"}));
+    EXPECT_EQ(r[i + 3], (RangImpCharge{kImpChargeCdTTravail, "||Donn\xE9 le 15/9 :|Relire|"}));
+    EXPECT_EQ(r[i + 4], (RangImpCharge{kImpRecapCdTBlanc, "||||"}));
+}
+
 // Per group, one group a page: the group's title names it and the teacher, the subject heading has
 // no group before it.
 TEST_F(ImpRecapCharge, TravailDuProfesseurParGroupe) {
