@@ -111,6 +111,7 @@ TFicheGlobale::TFicheGlobale(QWidget* fenetre)
     CoquilleImpression.ImageCourrier = [this] { return Image("COURRIER1").toImage(); };
     CoquilleImpression.ImageSms = [this] { return Image("SMS").toImage(); };
     CoquilleImpression.ImageCoEnseignement = [this] { return Image("COENSEIGNEMENT").toImage(); };
+    CoquilleImpression.ImagePartagee = [this](const std::string& nom) { return Image(nom).toImage(); };
     ChargerCurseurs();
     images_["Coche"] = Coche(QColor(0x20, 0xA0, 0x20));
     images_["CocheGrise"] = Coche(QColor(0xA0, 0xA0, 0xA0));

@@ -283,7 +283,7 @@ void ConstruireChargeDeTravail() {
 
 std::string LireTitreJourCharge() {
     if (!tableCharge || StockageNumeroRecordCourant(tableCharge) == 0) return {};
-    return "Pour le " + FormaterDateHeure("dddd d mmmm", LigneCharge().Echeance);
+    return TraduireCle("TvlAffChargeDeTravailDesClassesPourLe") + " " + FormaterDateHeure("dddd d mmmm", LigneCharge().Echeance);
 }
 
 std::string LireTitreLigneCharge(const std::string& precedent) {

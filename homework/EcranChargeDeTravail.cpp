@@ -3,6 +3,7 @@
 #include "homework/EcranChargeDeTravail.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -17,8 +18,10 @@
 #include "foundation/Couleurs.h"
 #include "homework/CahierDeTexte.h"
 #include "homework/ChargeDeTravail.h"
+#include "homework/ListesRecapCahier.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "objectdb/Traduction.h"
+#include "people/ListesRessources.h"
 #include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
@@ -63,18 +66,10 @@ TVyxPanel* PanneauCharge(QWidget* parent, const char* nom, TAlign a) {
     return p;
 }
 
-TVyxCustomList* ListeClassesCharge() { return dynamic_cast<TVyxCustomList*>(SelectionRessources[kVueRessourceClasses].Liste); }
-
+// The docked classes list has rows; without a list in the window, the table has records.
 bool ClassesAvecLignesCharge() {
-    if (TVyxCustomList* l = ListeClassesCharge()) return l->RowCount() > l->FixedRows();
+    if (TFicheListeRessources* l = ListeRessourceRecapCahier(kVueRessourceClasses)) return l->Liste->count() > 0;
     return UniteClasses().Table() && StockageNombreRecords(UniteClasses().Table()) > 0;
-}
-
-void MultiSelectionCharge(bool avec) {
-    if (TVyxCustomList* l = ListeClassesCharge()) {
-        const TVyxOptions o = l->VyxOptions();
-        l->SetVyxOptions(avec ? TVyxOptions(o | AvecMultiSelec) : TVyxOptions(o & ~AvecMultiSelec));
-    }
 }
 
 void PoserTitreCharge(TFicheChargeDeTravailDesClasses& f) {
@@ -212,9 +207,10 @@ TEcranAncre<TFicheChargeDeTravailDesClasses> ecranCharge = [] {
     e.SuivreTailleHote = true;
     e.SurPoser = [](F& f, QWidget*, int32_t) {
         SelectionnerVueRessource(kVueRessourceClasses, f.PanelDetailListe, 0);
+        MultiSelectionRecapCahier(kVueRessourceClasses, false);
         TSelectionRessource& s = SelectionRessources[kVueRessourceClasses];
         if (s.Nombre() > 1) s.Remplacer(s.Premier());
-        MultiSelectionCharge(false);
+        SuivreListesRecapCahier();
         etatCharge.EnPeriode = true;
         DonnerDatesRecap();
         AfficherPanelPeriodeAbsence(f.PanelDates, PeriodeRecapCDT.Dates, f.PanelDates->Font().Color(), ModificationPeriodeCharge);
@@ -234,7 +230,8 @@ TEcranAncre<TFicheChargeDeTravailDesClasses> ecranCharge = [] {
         DeselectionnerVueRessource();
         if (QWidget* b = etatCharge.Boutons; b && b->parentWidget() == f.PanelTitre) b->setParent(etatCharge.ParentBoutons);
         RetirerPanelPeriodeAbsence();
-        MultiSelectionCharge(true);
+        RendreListesRecapCahier();
+        MultiSelectionRecapCahier(kVueRessourceClasses, true);
     };
     e.SurRendre = [](F&) { LibererTableChargeDeTravail(); };
     e.SurRedimensionner = [](F&, QWidget*) { DisposerChargeDeTravail(); };

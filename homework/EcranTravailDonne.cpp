@@ -4,6 +4,7 @@
 #include "homework/EcranTravailDonne.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QComboBox>
 #include <algorithm>
 #include <cmath>
@@ -17,9 +18,11 @@
 #include "dialogs/PeriodeAbsence.h"
 #include "foundation/Couleurs.h"
 #include "homework/CahierDeTexte.h"
+#include "homework/ListesRecapCahier.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/TravailDonne.h"
 #include "objectdb/Traduction.h"
+#include "people/ListesRessources.h"
 #include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
@@ -79,20 +82,11 @@ TVyxPanel* PanneauTravailDonne(QWidget* parent, const char* nom, TAlign a) {
 
 int VueListeTravailDonne() { return CibleTravailDonneCDT.Groupes ? kVueRessourceGroupes : kVueRessourceClasses; }
 
-TVyxCustomList* ListeRessourceTravailDonne(int vue) { return dynamic_cast<TVyxCustomList*>(SelectionRessources[vue].Liste); }
-
 // The docked list has rows; without a list in the window, the teacher has a course in a class
 // (group), which is what the list keeps.
 bool ListeAvecLignesTravailDonne(int vue) {
-    if (TVyxCustomList* l = ListeRessourceTravailDonne(vue)) return l->RowCount() > l->FixedRows();
+    if (TFicheListeRessources* l = ListeRessourceRecapCahier(vue)) return l->Liste->count() > 0;
     return !(vue == kVueRessourceGroupes ? etatTravailDonne.Groupes : etatTravailDonne.Classes).empty();
-}
-
-void MultiSelectionTravailDonne(int vue, bool avec) {
-    if (TVyxCustomList* l = ListeRessourceTravailDonne(vue)) {
-        const TVyxOptions o = l->VyxOptions();
-        l->SetVyxOptions(avec ? TVyxOptions(o | AvecMultiSelec) : TVyxOptions(o & ~AvecMultiSelec));
-    }
 }
 
 // The classes and groups where the teacher has a course, read again, and both lists refilled.
@@ -211,6 +205,7 @@ TEcranAncre<TFicheRecapitulatifCahierTexte> ecranTravailDonne = [] {
         AfficherPanelPeriodeAbsence(f.PanelDates, PeriodeRecapCDT.Dates, f.PanelDates->Font().Color(), ModificationPeriodeTravailDonne);
         etatTravailDonne.EnPeriode = false;
         DonnerDatesRecap();
+        SuivreListesRecapCahier();
     };
     e.SurAfficher = [](F& f, QWidget*, int32_t) {
         if (QWidget* b = etatTravailDonne.Boutons) {
@@ -226,8 +221,9 @@ TEcranAncre<TFicheRecapitulatifCahierTexte> ecranTravailDonne = [] {
         DeselectionnerVueRessource();
         if (QWidget* b = etatTravailDonne.Boutons; b && b->parentWidget() == f.PanelTitre) b->setParent(etatTravailDonne.ParentBoutons);
         RetirerPanelPeriodeAbsence();
-        MultiSelectionTravailDonne(kVueRessourceClasses, true);
-        MultiSelectionTravailDonne(kVueRessourceGroupes, true);
+        RendreListesRecapCahier();
+        MultiSelectionRecapCahier(kVueRessourceClasses, true);
+        MultiSelectionRecapCahier(kVueRessourceGroupes, true);
     };
     e.SurDetacher = [](F&) {
         // every class and group is listed again
@@ -381,9 +377,9 @@ void TFicheRecapitulatifCahierTexte::CBChoixProfesseurChange(int index) {
 void TFicheRecapitulatifCahierTexte::CBChoixListeClasseGroupeChange() {
     const int vue = VueListeTravailDonne();
     SelectionnerVueRessource(vue, PanelDetailListe, 0);
+    MultiSelectionRecapCahier(vue, false);
     TSelectionRessource& s = SelectionRessources[vue];
     if (s.Nombre() > 1) s.Remplacer(s.Premier());
-    MultiSelectionTravailDonne(vue, false);
 }
 
 void TFicheRecapitulatifCahierTexte::DomaineModifie() {

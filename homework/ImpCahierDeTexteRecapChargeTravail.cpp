@@ -141,10 +141,11 @@ void TFicheImpCdTRecapitulatifChargeTravail::LignesDeLaClasse(const std::string&
                 t.Fichiers = LibellesDocumentsImpRecapCdT(documents, kNatureDocumentFichier);
                 t.Sites = LibellesDocumentsImpRecapCdT(documents, kNatureDocumentLien);
                 if (!avecDonne || ligne.DateDonne != donne) t.Donne = LibelleDonneLeImpRecapCdT(ligne.DateDonne);
+                // given date, text and documents in the third, fourth and fifth texts; a work that
+                // printed nothing does not count as the previous one
+                if (AjouterTravail(kImpChargeCdTTravail, t, 2, l[3], l[3] + l[5], l[5]) == 0) continue;
                 avecDonne = true;
                 donne = ligne.DateDonne;
-                // given date, text and documents in the third, fourth and fifth texts
-                AjouterTravail(kImpChargeCdTTravail, t, 2, l[3], l[3] + l[5], l[5]);
             }
     }
 }

@@ -189,17 +189,20 @@ void TFicheImpCdTRecapitulatif::LignesDuRecap(bool uneParPage) {
         std::string contenu;
         if (cahier && cahier->Contenu) RecupererTexteChaine(cahier->Contenu, contenu);
         else if (!cahier) LireTexteCahierNonRempli(contenu);
-        for (const std::string& x : CouperTexteImpCahier(QRVCLReport1, contenu, l[1] + l[2])) {
-            PageNeuveSiBesoin();
-            Ajouter(kImpRecapCdTContenu, {{}, {}, x});
-        }
+        // an empty content has no line, as in an edit box
+        if (!contenu.empty())
+            for (const std::string& x : CouperTexteImpCahier(QRVCLReport1, contenu, l[1] + l[2])) {
+                PageNeuveSiBesoin();
+                Ajouter(kImpRecapCdTContenu, {{}, {}, x});
+            }
         if (cahier) {
             documents(ligne.Cahier, 0, kImpRecapCdTContenu, l[1] + l[2]);
             double echeance = -1;
             for (uint32_t w : CahierDeTexteListerTravaux(ligne.Cahier)) {
                 const auto travail = LireEnregistrement<TravailAFaire>(w);
                 if (!travail) continue;
-                const std::vector<std::string> lignes = CouperTexteImpCahier(QRVCLReport1, RognerImpRecapCdT(travail->Libelle.Texte()), l[2]);
+                const std::string texte = RognerImpRecapCdT(travail->Libelle.Texte());
+                const std::vector<std::string> lignes = texte.empty() ? std::vector<std::string>{} : CouperTexteImpCahier(QRVCLReport1, texte, l[2]);
                 for (size_t k = 0; k < lignes.size(); ++k) {
                     PageNeuveSiBesoin();
                     std::string pourLe;

@@ -14,6 +14,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
+#include "print/CoquillePourImpression.h"
 #include "print/engine/VclQrBande.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/LiaisonFicheImpression.h"
@@ -201,11 +202,12 @@ void TFicheImpCdTRecapFamille::EnTete(bool suite) {
     CompleterLigne();
 }
 
-void TFicheImpCdTRecapFamille::AjouterTravail(uint8_t genre, const TravailImpRecapCdT& w, size_t champ, double largeurTexte, double largeurSeul,
+size_t TFicheImpCdTRecapFamille::AjouterTravail(uint8_t genre, const TravailImpRecapCdT& w, size_t champ, double largeurTexte, double largeurSeul,
                                               double largeurDocuments) {
     const bool pieces = AvecPieces() && !w.Fichiers.empty(), sites = AvecSites() && !w.Sites.empty();
     const bool seul = (w.Fichiers.empty() && w.Sites.empty()) || (!AvecPieces() && !AvecSites());
-    const std::vector<std::string> texte = CouperTexteImpCahier(QRVCLReport1, w.Texte, seul ? largeurSeul : largeurTexte);
+    const std::vector<std::string> texte =
+        w.Texte.empty() ? std::vector<std::string>{} : CouperTexteImpCahier(QRVCLReport1, w.Texte, seul ? largeurSeul : largeurTexte);
     struct LigneDocument {
         std::string Texte;
         uint8_t Icone;
@@ -235,6 +237,7 @@ void TFicheImpCdTRecapFamille::AjouterTravail(uint8_t genre, const TravailImpRec
         AjouterChamps(genre, t, icone, premier);
     }
     if (n > 0) CompleterLigne();
+    return n;
 }
 
 // ---- the page band -------------------------------------------------------------------------------
@@ -282,7 +285,7 @@ void TFicheImpCdTRecapFamille::Ecrire(const CelluleImpRecapCdT& c, const std::st
 
 void TFicheImpCdTRecapFamille::Icone(const CelluleImpRecapCdT& c, uint8_t icone) {
     if (icone == kImpRecapCdTSansIcone) return;
-    const QImage image = LoadResource(icone == kImpRecapCdTIconeFichier ? "Trombonne" : "Info", TResourceType::Bitmap);
+    const QImage image = CoquilleImpression.ImagePartagee(icone == kImpRecapCdTIconeFichier ? "Trombonne" : "Info");
     if (image.isNull()) return;
     TRect r = c.Rect;
     r.Left = std::max(r.Left, r.Right - r.Height());

@@ -113,11 +113,12 @@ protected:
     // A work: its text at `largeurTexte` (or `largeurSeul` when it has no file or link to print), its
     // files' then links' labels at `largeurDocuments`, on as many rows of kind `genre` as the longer
     // takes; the given-date label on its first row. Texts go in the row's fields from `champ` (given
-    // date, text, then the documents, from 0).
+    // date, text, then the documents, from 0). An empty text has no line, as in an edit box: a work
+    // with neither text nor document to print gives no row. The rows added.
     struct TravailImpRecapCdT {
         std::string Texte, Fichiers, Sites, Donne;
     };
-    void AjouterTravail(uint8_t genre, const TravailImpRecapCdT& w, size_t champ, double largeurTexte, double largeurSeul, double largeurDocuments);
+    size_t AjouterTravail(uint8_t genre, const TravailImpRecapCdT& w, size_t champ, double largeurTexte, double largeurSeul, double largeurDocuments);
     bool AvecPieces() const { return CheckBoxAvecPiecesJointes->isChecked(); }
     bool AvecSites() const { return CheckBoxAvecSitesInternet->isChecked(); }
     bool UneParPage() const { return CheckBoxUneParPage->isChecked(); }

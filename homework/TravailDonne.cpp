@@ -9,6 +9,7 @@
 #include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/TableauIndices.h"
+#include "objectdb/Traduction.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "recordstore/Stockage.h"
 #include "tables/emploidutemps/ParcoursCours.h"
@@ -193,7 +194,7 @@ void ConstruireRecapTravailDonne(uint32_t professeur, const std::vector<uint32_t
 
 std::string LireTitreJourLigneTravail() {
     const LTravailDonne* l = LigneOuNulTravailDonne();
-    return l ? " Pour le " + FormaterDateHeure("dddd d mmmm", l->Echeance) : std::string();
+    return l ? " " + TraduireCle("EcnAffRecapitulatifCahierTextePourLe") + " " + FormaterDateHeure("dddd d mmmm", l->Echeance) : std::string();
 }
 
 std::string LireTitreMatiereLigneTravail() {

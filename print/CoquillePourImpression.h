@@ -4,6 +4,7 @@
 // l'impression ; les essais peuvent en installer une autre.
 #include <QImage>
 #include <functional>
+#include <string>
 
 #include "print/device/CanvasDestination.h"
 
@@ -21,6 +22,9 @@ struct CoquillePourImpression {
     std::function<QImage()> ImageSms = [] { return QImage(); };
     // L'image d'un service co-enseigné (colonne du professeur des services) ; par défaut aucune.
     std::function<QImage()> ImageCoEnseignement = [] { return QImage(); };
+    // Une image de la fiche des ressources partagées par son nom ("Trombonne", "Info"...) ; par
+    // défaut aucune.
+    std::function<QImage(const std::string& nom)> ImagePartagee = [](const std::string&) { return QImage(); };
 };
 extern CoquillePourImpression CoquilleImpression;
 

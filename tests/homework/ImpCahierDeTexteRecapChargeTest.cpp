@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
 #include "platform/windows/CodePages.h"
+#include "print/CoquillePourImpression.h"
 #include "print/ImpressionEssai.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/VyxPrinter.h"
@@ -337,6 +340,22 @@ TEST_F(ImpRecapCharge, TexteSurLaColonneDesDocumentsSansOptions) {
     EXPECT_GT(etroit, large) << "beside its file the text has only its own column";
 }
 
+// A work without text nor document prints no row, as an empty edit box has no line: the next work
+// given the same day carries the "Donné le" label.
+TEST_F(ImpRecapCharge, UnTravailSansTexteNImprimeRien) {
+    const uint32_t mardi3 = Entree(e.mardi, 3);
+    Travail(mardi3, "", kTravailAFaire, Q::Jour(11));
+    Travail(mardi3, "Relire", kTravailAFaire, Q::Jour(11));
+    TFicheImpCdTRecapitulatifChargeTravail f;
+    const std::vector<RangImpCharge> r = Rangs(f, 200, std::vector<uint32_t>{e.sixieme});
+    size_t i = 0;
+    while (i < r.size() && r[i].Textes != "Pour le vendredi 11 septembre||||") ++i;
+    ASSERT_LT(i + 4, r.size());
+    EXPECT_EQ(r[i + 2], (RangImpCharge{kImpChargeCdTMatiere, "|MATHS|||"}));
+    EXPECT_EQ(r[i + 3], (RangImpCharge{kImpChargeCdTTravail, "||Donn\xE9 le 15/9 :|Relire|"}));
+    EXPECT_EQ(r[i + 4], (RangImpCharge{kImpRecapCdTBlanc, "||||"}));
+}
+
 // Per group, one group a page: the group's title names it and the teacher, the subject heading has
 // no group before it.
 TEST_F(ImpRecapCharge, TravailDuProfesseurParGroupe) {
@@ -420,6 +439,47 @@ TEST_F(ImpRecapCharge, ChargeEnPdf) {
     EXPECT_EQ(t.find("Conjugaison"), std::string::npos) << "5B was not selected";
     test::Poppler("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
                                QString::fromStdString(test::DossierArtefacts() + "/impression-charge-travail-superviseur")});
+}
+
+// The file and link icons come from the shared resources' pictures: printed with both options,
+// the page shows the file's picture and the link's, each on its list's first row.
+TEST_F(ImpRecapCharge, LesIconesViennentDesImagesPartagees) {
+    essai::GardeCrochet<std::function<QImage(const std::string&)>> gardeImages{CoquilleImpression.ImagePartagee};
+    const auto pleine = [](QRgb c) {
+        QImage i(16, 16, QImage::Format_RGB32);
+        i.fill(c);
+        return i;
+    };
+    const QRgb rouge = qRgb(255, 0, 0), bleu = qRgb(0, 0, 255);
+    CoquilleImpression.ImagePartagee = [&](const std::string& nom) {
+        return nom == "Trombonne" ? pleine(rouge) : nom == "Info" ? pleine(bleu) : QImage();
+    };
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<TFicheImpCdTRecapitulatifChargeTravail*>(w); f && f->isVisible()) {
+                f->CheckBoxAvecPiecesJointes->setChecked(true);
+                f->CheckBoxAvecSitesInternet->setChecked(true);
+                f->QRVCLImprimante1->CocherRessourceSelection(true);
+                QTest::mouseClick(f->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+                if (f->isVisible()) f->Close();
+                return;
+            }
+    });
+    ASSERT_TRUE(OuvrirFicheImpression<TFicheImpCdTRecapitulatifChargeTravail>());
+    ASSERT_GE(test::PagesImprimees(), 1);
+    const std::string png = test::DossierArtefacts() + "/impression-charge-icones-superviseur";
+    test::Poppler("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()), QString::fromStdString(png)});
+    const QImage page(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(page.isNull());
+    int rouges = 0, bleus = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++rouges;
+            if (c.blue() > 200 && c.red() < 60 && c.green() < 60) ++bleus;
+        }
+    EXPECT_GT(rouges, 0) << "the file's picture";
+    EXPECT_GT(bleus, 0) << "the link's picture";
 }
 
 // The work given printed: the title with the teacher's name, the class and subject heading, the due

@@ -141,6 +141,20 @@ TEST_F(ImpRecapCahier, TitresDeJourJamaisEnBasDePage) {
     EXPECT_GE(jours, 6u) << "the fixture's weeks give Mondays, Tuesdays and Thursdays";
 }
 
+// An entry with an empty content prints no content row, as an empty edit box has no line; nor does
+// a work without text: its course row is followed by the blank row that ends it.
+TEST_F(ImpRecapCahier, UnContenuVideNImprimeAucuneLigne) {
+    const uint32_t vide = Entree(e.mardi, 5, "Vide", "");
+    EXPECT_TRUE(CreerTravailAFaire("", kTravailAFaire, vide, Q::Jour(6, 10)));
+    TFicheImpCdTRecapitulatif f;
+    ASSERT_EQ(f.Erreur, "");
+    const std::vector<Rangee> r = Rangees(f, 200, f.MatieresAImprimer(false));
+    size_t i = 0;
+    while (i < r.size() && !(r[i].Genre == kImpRecapCdTCours && r[i].Texte.find("Vide") != std::string::npos)) ++i;
+    ASSERT_LT(i + 1, r.size());
+    EXPECT_EQ(r[i + 1].Genre, kImpRecapCdTBlanc) << r[i + 1].Texte;
+}
+
 // One subject a page: each subject begins a page, its title names it, and its last page is filled.
 TEST_F(ImpRecapCahier, UneMatiereParPage) {
     TFicheImpCdTRecapitulatif f;
