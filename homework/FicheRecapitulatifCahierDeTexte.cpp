@@ -23,6 +23,7 @@
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "homework/CahierDeTexte.h"
 #include "homework/ListeDesMatieresRecap.h"
+#include "homework/ListesRecapCahier.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/SaisieCahier.h"
 #include "objectdb/Traduction.h"
@@ -65,9 +66,7 @@ struct EtatRecapCahier {
     bool EnPeriode = false;
     int RafraichissementsPeriode = 0;
     TFicheParamAffRecapitulatifCahierDeTexte* Parametres = nullptr;
-    // the classes and groups lists' own follow-up while the recap follows their selection
-    QPointer<TFicheListeRessources> Listes[2];
-    std::function<void()> SuivisListes[2];
+    // set while the recap chooses in the classes or groups list itself
     bool EnChoixListe = false;
 };
 EtatRecapCahier etatRecap;
@@ -342,28 +341,10 @@ void PoserCible(const TFicheRecapitulatifCahierDeTexte& f) {
 
 // Another class or group chosen in the list refreshes the current view, as the window's refresh does.
 void SuivreListes() {
-    for (int i = 0; i < 2; ++i) {
-        TFicheListeRessources* f = i == 0 ? FicheListeClasses() : FicheListeGroupes();
-        if (!f || etatRecap.Listes[i] == f) continue;
-        etatRecap.Listes[i] = f;
-        etatRecap.SuivisListes[i] = f->SurChangementSelection;
-        f->SurChangementSelection = [i] {
-            if (etatRecap.SuivisListes[i]) etatRecap.SuivisListes[i]();
-            if (etatRecap.EnChoixListe || !etatRecap.Listes[i]) return;
-            // the window's selection follows the list only after this call
-            SelectionRessources[i == 0 ? kVueRessourceClasses : kVueRessourceGroupes].Definir(etatRecap.Listes[i]->Selection());
-            ActualiserVueCourante(false, 0);
-        };
-    }
+    SuivreListesRecapCahier([] { return etatRecap.EnChoixListe; });
 }
 
-void RendreListes() {
-    for (int i = 0; i < 2; ++i) {
-        if (TFicheListeRessources* f = etatRecap.Listes[i]) f->SurChangementSelection = etatRecap.SuivisListes[i];
-        etatRecap.Listes[i] = nullptr;
-        etatRecap.SuivisListes[i] = nullptr;
-    }
-}
+void RendreListes() { RendreListesRecapCahier(); }
 
 void ModificationPeriode(TFichePeriodeAbsence*, const PeriodeDates& p) {
     ++etatRecap.RafraichissementsPeriode;

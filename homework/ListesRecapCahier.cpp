@@ -19,6 +19,7 @@ namespace {
 struct SuiviListesRecapCahier {
     QPointer<TFicheListeRessources> Listes[2];
     std::function<void()> Suivis[2];
+    std::function<bool()> EnPause;
 };
 SuiviListesRecapCahier suiviListesRecapCahier;
 
@@ -42,8 +43,9 @@ void MultiSelectionRecapCahier(int vue, bool avec) {
     f->Liste->setSelectionMode(avec ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
 }
 
-void SuivreListesRecapCahier() {
+void SuivreListesRecapCahier(std::function<bool()> enPause) {
     SuiviListesRecapCahier& s = suiviListesRecapCahier;
+    s.EnPause = std::move(enPause);
     for (int i = 0; i < 2; ++i) {
         TFicheListeRessources* f = ListeRessourceRecapCahier(VueDeRangRecapCahier(i));
         if (!f || s.Listes[i] == f) continue;
@@ -52,7 +54,7 @@ void SuivreListesRecapCahier() {
         f->SurChangementSelection = [i] {
             SuiviListesRecapCahier& t = suiviListesRecapCahier;
             if (t.Suivis[i]) t.Suivis[i]();
-            if (!t.Listes[i]) return;
+            if (!t.Listes[i] || (t.EnPause && t.EnPause())) return;
             // the window's selection follows the list only after this call
             SelectionRessources[VueDeRangRecapCahier(i)].Definir(t.Listes[i]->Selection());
             ActualiserVueCourante(false, 0);
@@ -67,6 +69,7 @@ void RendreListesRecapCahier() {
         s.Listes[i] = nullptr;
         s.Suivis[i] = nullptr;
     }
+    s.EnPause = nullptr;
 }
 
 } // namespace tvl

@@ -4,6 +4,8 @@
 // with the first selected row kept alone when it goes, and another choice in either list
 // refreshing the shown view, since the main window does not follow these lists itself.
 
+#include <functional>
+
 namespace tvl {
 
 class TFicheListeRessources;
@@ -15,7 +17,8 @@ TFicheListeRessources* ListeRessourceRecapCahier(int vue);
 void MultiSelectionRecapCahier(int vue, bool avec);
 // From now on another choice in either list refreshes the window's current view, after the lists'
 // own follow-up; Rendre gives the lists their own follow-up back. A second Suivre does nothing.
-void SuivreListesRecapCahier();
+// While enPause answers true (the screen choosing in the list itself), a choice refreshes nothing.
+void SuivreListesRecapCahier(std::function<bool()> enPause = {});
 void RendreListesRecapCahier();
 
 } // namespace tvl

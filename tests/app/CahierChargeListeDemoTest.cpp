@@ -146,7 +146,10 @@ TEST_F(CahierChargeListeDemo, LeTravailDonneSuitLaClasseCliquee) {
         EXPECT_NE(titre().find(aLaClasse + nom), std::string::npos) << titre();
         Photo("travail-donne-" + nom);
     }
+    // the notebook recap keeps one class too; the entry page gives the list its multiple selection back
     ASSERT_NO_FATAL_FAILURE(CliquerVue(kVueRecapCahier));
+    EXPECT_EQ(classes->Liste->selectionMode(), QAbstractItemView::SingleSelection);
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageCahierSaisieParClasse));
     EXPECT_EQ(classes->Liste->selectionMode(), QAbstractItemView::ExtendedSelection);
 }
 
