@@ -1,20 +1,13 @@
 #pragma once
-// What the data layers ask of the administrative imports: the dBase reader and the sequence
-// correspondence of the administrative-database import, installed by the imports folder from its
-// own start. By default nothing is read and no correspondence is kept.
+// What the data layers ask of the administrative imports: the sequence correspondence of the
+// administrative-database import, installed by the imports folder from its own start. By default
+// no correspondence is kept.
 #include <functional>
 #include <string>
 
 namespace tvl {
 
 struct ImportsPourDonnees {
-    // Calls the action with the character fields "MAT" and "COURT" of each record of the dBase
-    // file; False when the file cannot be read (by default nothing is read).
-    std::function<bool(const std::string& chemin,
-                       const std::function<void(const std::string& mat, const std::string& court)>& action)>
-        ParcourirFichierDBase = [](const std::string&, const std::function<void(const std::string&, const std::string&)>&) {
-            return false;
-        };
     // The import's sequence correspondence: an entry added (code, begin and end labels as
     // imported, text), whether a code is in one of its code columns, and the code's entry taken
     // out of the import's list of sequences.

@@ -1,11 +1,13 @@
 #include "tables/LectureDBase.h"
 
+#include <array>
 #include <charconv>
 #include <fstream>
 #include <iterator>
 
 #include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
 
 namespace tvl {
 
@@ -52,17 +54,79 @@ bool Decimal(const std::string& s) {
 }
 
 bool EntierDe(const std::string& s, size_t pos, size_t n, int32_t& v) {
+    if (pos + n > s.size()) return false;
     const char* d = s.data() + pos;
     auto [fin, ec] = std::from_chars(d, d + n, v);
     return ec == std::errc() && fin == d + n;
 }
 
+// The kind and button of the box of a file that cannot be read (ControlesDonnees.MessageAvecBoutons).
+constexpr uint8_t kGenreAlerteLectureDBase = 5, kBoutonOKLectureDBase = 8;
+
+ModeErreurDBase gModeErreurDBase = ModeErreurDBase::Taire;
+// What the mode Montrer showed since the last file opened: a field missing from every record is
+// said once, not once a record.
+std::vector<std::string> gMessagesMontresDBase;
+
+std::string ErreurTypeLectureDBase(const char* cle, const std::string& fichier, const std::string& champ) {
+    return TraduireCle(cle) + "\n" + FormaterTexte(TraduireCle("DBaseNomFichierNomDuChamp_SS"), {fichier, champ});
+}
+
 } // namespace
+
+void DefinirModeErreurDBase(ModeErreurDBase mode) { gModeErreurDBase = mode; }
+ModeErreurDBase ModeErreurDBaseCourant() { return gModeErreurDBase; }
+
+void SignalerErreurDBase(const std::string& message) {
+    switch (gModeErreurDBase) {
+    case ModeErreurDBase::Lever:
+        throw EchecDBase(message);
+    case ModeErreurDBase::Montrer:
+        for (const auto& m : gMessagesMontresDBase)
+            if (m == message) return;
+        gMessagesMontresDBase.push_back(message);
+        ControlesDonnees.AfficherMessage(message, "");
+        return;
+    case ModeErreurDBase::Taire:
+        return;
+    }
+}
+
+bool LireFichierDBase(const std::string& chemin, const std::function<bool(const FichierDBase&)>& traitement) {
+    FichierDBase f;
+    if (!f.Ouvrir(chemin)) {
+        ControlesDonnees.MessageAvecBoutons(f.Erreur(), kGenreAlerteLectureDBase, kBoutonOKLectureDBase);
+        return false;
+    }
+    try {
+        f.Parcourir(traitement);
+    } catch (const EchecDBase& e) {
+        ControlesDonnees.AfficherMessage(e.what(), "");
+    } catch (const ErreurDBase& e) {
+        ControlesDonnees.AfficherMessage(FormaterTexte(TraduireCle("DBaseErreurConversionDonnees"), {chemin}) + "\n" + e.what(), "");
+        throw;
+    }
+    return true;
+}
 
 void OemVersAnsi(std::string& texte) {
     for (auto& c : texte) {
         const auto b = static_cast<uint8_t>(c);
         if (b >= 0x80) c = static_cast<char>(kOem850Vers1252[b - 0x80]);
+    }
+}
+
+void AnsiVersOem(std::string& texte) {
+    static const auto inverse = [] {
+        std::array<uint8_t, 128> t;
+        t.fill('?');
+        for (int i = 0; i < 128; ++i)
+            if (kOem850Vers1252[i] >= 0x80) t[kOem850Vers1252[i] - 0x80] = static_cast<uint8_t>(0x80 + i);
+        return t;
+    }();
+    for (auto& c : texte) {
+        const auto b = static_cast<uint8_t>(c);
+        if (b >= 0x80) c = static_cast<char>(inverse[b - 0x80]);
     }
 }
 
@@ -90,6 +154,8 @@ bool FichierDBase::OuvrirOctets(const std::string& nom, std::vector<uint8_t> oct
     erreur_.clear();
     champs_.clear();
     courant_ = 0;
+    numero_ = 0;
+    gMessagesMontresDBase.clear();
     octets_ = std::move(octets);
     if (octets_.size() < kTailleEntete) return Refuser("DBaseFichierTronque_S");
     const uint8_t* d = octets_.data();
@@ -126,12 +192,19 @@ bool FichierDBase::OuvrirOctets(const std::string& nom, std::vector<uint8_t> oct
 
 void FichierDBase::Parcourir(const std::function<bool(const FichierDBase&)>& action) {
     if (octets_.empty()) return;
+    // No current record once the walk is over, by an answer or by an exception.
+    struct Fin {
+        FichierDBase& f;
+        ~Fin() { f.courant_ = 0, f.numero_ = 0; }
+    } fin{*this};
     for (int32_t i = 0; i < nombre_; ++i) {
         courant_ = longueurEntete_ + static_cast<size_t>(i) * longueurEnregistrement_;
+        numero_ = i + 1;
         if (octets_[courant_] < '*' && action(*this)) break;
     }
-    courant_ = 0;
 }
+
+int32_t FichierDBase::EnregistrementCourant() const { return numero_; }
 
 const ChampDBase* FichierDBase::Chercher(const std::string& nom) const {
     for (const auto& c : champs_)
@@ -147,14 +220,28 @@ std::string FichierDBase::Brut(const ChampDBase& c) const {
     return RognerLectureDBase(s);
 }
 
-std::string FichierDBase::LireChaine(const std::string& nom) const {
+// The field of that exact name and type; else the error reported and nothing.
+const ChampDBase* FichierDBase::Acceder(const std::string& nom, char type, const char* cleType) const {
     const auto* c = Chercher(nom);
-    return c && c->Type == 'C' ? Brut(*c) : std::string();
+    if (!c) {
+        SignalerErreurDBase(FormaterTexte(TraduireCle("DBaseChampManquant_SS"), {nom, nom_}));
+        return nullptr;
+    }
+    if (c->Type != type) {
+        SignalerErreurDBase(ErreurTypeLectureDBase(cleType, nom_, nom));
+        return nullptr;
+    }
+    return c;
+}
+
+std::string FichierDBase::LireChaine(const std::string& nom) const {
+    const auto* c = Acceder(nom, 'C', "DBaseErreurConversionEnChaine");
+    return c ? Brut(*c) : std::string();
 }
 
 double FichierDBase::LireNombre(const std::string& nom) const {
-    const auto* c = Chercher(nom);
-    if (!c || c->Type != 'N') return 0;
+    const auto* c = Acceder(nom, 'N', "DBaseErreurConversionEnNombre");
+    if (!c) return 0;
     const std::string s = Brut(*c);
     if (s.empty()) return 0;
     double v = 0;
@@ -171,22 +258,37 @@ int32_t FichierDBase::LireEntier(const std::string& nom, int32_t minimum, int32_
     return static_cast<int32_t>(v);
 }
 
+// The text is converted before the type is looked at: a field of another type whose text is no
+// date is a conversion error, as the files' readers always did.
 TDateTime FichierDBase::LireDate(const std::string& nom) const {
     const auto* c = Chercher(nom);
-    if (!c || c->Type != 'D') return 0;
-    const std::string s = Brut(*c);
-    if (s.empty()) return 0;
+    const std::string s = c ? Brut(*c) : std::string();
     int32_t a = 0, m = 0, j = 0;
     TDateTime date = 0;
-    if (s.size() < 8 || !EntierDe(s, 0, 4, a) || !EntierDe(s, 4, 2, m) || !EntierDe(s, 6, 2, j) ||
-        !EssayerEncoderDate(a, m, j, date))
+    if (!s.empty() && (s.size() < 8 || !EntierDe(s, 0, 4, a) || !EntierDe(s, 4, 2, m) || !EntierDe(s, 6, 2, j) ||
+                       !EssayerEncoderDate(a, m, j, date)))
         throw ErreurDBase(FormaterTexte(TraduireCle("DBaseValeurIllisible_SS"), {nom, nom_}));
-    return date;
+    return Acceder(nom, 'D', "DBaseErreurConversionEnDate") ? date : 0;
+}
+
+TDateTime FichierDBase::LireDateHeure(const std::string& nom) const {
+    const auto* c = Chercher(nom);
+    const std::string s = c ? Brut(*c) : std::string();
+    int32_t a = 0, m = 0, j = 0, h = 0, n = 0, sec = 0, z = 0;
+    TDateTime date = 0;
+    if (!s.empty()) {
+        if (s.size() < 17 || !EntierDe(s, 0, 4, a) || !EntierDe(s, 4, 2, m) || !EntierDe(s, 6, 2, j) ||
+            !EntierDe(s, 8, 2, h) || !EntierDe(s, 10, 2, n) || !EntierDe(s, 12, 2, sec) || !EntierDe(s, 14, 3, z) ||
+            !EssayerEncoderDate(a, m, j, date) || h < 0 || h > 23 || n < 0 || n > 59 || sec < 0 || sec > 59 || z < 0)
+            throw ErreurDBase(FormaterTexte(TraduireCle("DBaseValeurIllisible_SS"), {nom, nom_}));
+        date += EncoderHeure(h, n, sec, z);
+    }
+    return Acceder(nom, 'D', "DBaseErreurConversionEnDateHeure") ? date : 0;
 }
 
 bool FichierDBase::LireLogique(const std::string& nom) const {
-    const auto* c = Chercher(nom);
-    if (!c || c->Type != 'L' || courant_ == 0) return false;
+    const auto* c = Acceder(nom, 'L', "DBaseErreurConversionEnBouleen");
+    if (!c || courant_ == 0) return false;
     const uint8_t b = octets_[courant_ + c->Decalage];
     return b == 0x01 || b == '1' || b == 'T' || b == 'V';
 }

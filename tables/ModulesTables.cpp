@@ -2,6 +2,8 @@
 
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
+#include "tables/EcnDonnee.h"
+#include "tables/ElementsImport.h"
 #include "tables/EtatBase.h"
 #include "tables/ImportsPourDonnees.h"
 #include "tables/ResultatsPourDonnees.h"
@@ -37,6 +39,8 @@ constexpr Module kCommuns[] = {
     {"CatalogueTables", InitialiserCatalogueTables, FinaliserCatalogueTables},
     {"ChainesTexte", InitialiserChainesTexte, FinaliserChainesTexte},
     {"InformationsBase", InitialiserInformationsBase, FinaliserInformationsBase},
+    {"StockagesImport", InitialiserStockagesImport, FinaliserStockagesImport},
+    {"ElementsImport", InitialiserElementsImport, FinaliserElementsImport},
 };
 } // namespace
 

@@ -8,7 +8,7 @@
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/notes/ExamensScolairesStandard.h"
-#include "tables/ImportsPourDonnees.h"
+#include "tables/LectureDBase.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
@@ -134,8 +134,10 @@ void CorrespondancesMetaMatiereCreerParDefautDepuis(const std::string& dossier) 
         std::string nom = entree.path().filename().string();
         for (char& c : nom) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (nom != "matieres.dbf" || !entree.is_regular_file(erreur)) continue;
-        ImportsDonnees.ParcourirFichierDBase(entree.path().string(), [](const std::string& mat, const std::string& court) {
-            if (!court.empty()) CreerCorrespondanceMetaMatiere(mat, court, "");
+        LireFichierDBase(entree.path().string(), [](const FichierDBase& f) {
+            const std::string court = f.LireChaine("COURT");
+            if (!court.empty()) CreerCorrespondanceMetaMatiere(f.LireChaine("MAT"), court, "");
+            return false;
         });
         break;
     }

@@ -12,7 +12,7 @@
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/ImportsPourDonnees.h"
+#include "EssaiDBase.h"
 #include "tables/services/TvlCorrespondanceMetaMatiere.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
@@ -423,29 +423,25 @@ TEST_F(Matieres, CorrespondancesParDefautEtFichier) {
     attendu.U32(0, 3).Texte(4, "LV1").Texte(35, "LV1").Texte(66, "PREMIERE LANGUE VIVANTE");
     EXPECT_EQ(disque, attendu.Vecteur());
 
-    // With the dBase file beside the program: its rows follow, a row without COURT is skipped and
-    // a label already there fails silently.
+    // With the dBase file beside the program, whatever the case of its name: its live rows follow,
+    // a row without COURT is skipped and a label already there fails silently.
     QTemporaryDir dossier;
-    std::ofstream(dossier.path().toStdString() + "/MATIERES.DBF") << "x";
-    std::string lu;
-    // The dBase reader stands in for the imports.
-    essai::GardeCrochet<ImportsPourDonnees> imports(ImportsDonnees);
-    ImportsDonnees.ParcourirFichierDBase = [&](const std::string& chemin,
-                                                const std::function<void(const std::string&, const std::string&)>& action) {
-        lu = chemin;
-        action("ASTRONOMIE", "SCIENCES");
-        action("CUISINE", "");
-        action("LV1", "AUTRE");
-        return true;
-    };
+    {
+        const auto o = essai::dbfOctets({{"MAT", 'C', 30}, {"COURT", 'C', 30}},
+                                        {{"ASTRONOMIE", "SCIENCES"}, {"EFFACEE", "AUTRE"}, {"CUISINE", ""}, {"LV1", "AUTRE"}},
+                                        {' ', '*', ' ', ' '});
+        std::ofstream(dossier.path().toStdString() + "/Matieres.DBF", std::ios::binary)
+            .write(reinterpret_cast<const char*>(o.data()), static_cast<std::streamsize>(o.size()));
+    }
     UniteCorrespondancesMetaMatiere().DefinirTable();
     CorrespondancesMetaMatiereCreerParDefautDepuis(dossier.path().toStdString());
-    EXPECT_NE(lu.find("MATIERES.DBF"), std::string::npos);
     EXPECT_EQ(CorrespondancesMetaMatiereCompter(), 29u);
     CorrespondanceMetaMatiereCourante().Libelle.Affecter("ASTRONOMIE");
     EXPECT_TRUE(TrouverCorrespondanceMatiere());
     EXPECT_EQ(CorrespondanceMetaMatiereCourante().MetaMatiere.Texte(), "SCIENCES");
     EXPECT_EQ(CorrespondanceMetaMatiereCourante().LibelleLong.Texte(), "");
+    CorrespondanceMetaMatiereCourante().Libelle.Affecter("EFFACEE");
+    EXPECT_FALSE(TrouverCorrespondanceMatiere()) << "a deleted row";
 }
 
 TEST_F(Matieres, ConversionAvantQuatre) {
