@@ -232,6 +232,21 @@ TEST_F(ListeImport, AFailingFileLeavesTheOthersRead) {
     EXPECT_NE(messages[1].find("B.DBF"), std::string::npos) << messages[1];
 }
 
+// Two groups that name each other (a list's slip) end their walks: neither missing nor read twice.
+TEST_F(ListeImport, GroupsNamingEachOtherEndTheirWalks) {
+    Ecrire("A.DBF", {"1"});
+    ASSERT_TRUE(Groupe("Un"));
+    ASSERT_TRUE(Groupe("Deux"));
+    ASSERT_TRUE(Fichier("A.DBF"));
+    AjouterLienImport(true, "Un", "Deux", kLstSection);
+    AjouterLienImport(true, "Deux", "Un", kLstSection);
+    AjouterLienImport(true, "Deux", "A.DBF", kLstSection);
+    EXPECT_FALSE(EstElementManquant(N("Un")));
+    EXPECT_FALSE(EstElementDisponible(N("Un")));
+    LireFichiersImport();
+    EXPECT_EQ(lus, (std::vector<std::string>{"A.DBF:1", "A.DBF!"}));
+}
+
 TEST_F(ListeImport, HeightOfARowInTheChooser) {
     DefinirDossierImport(dossier.string(), 2); // a build's list
     CreerTablesImport();
