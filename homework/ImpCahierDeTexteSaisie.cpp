@@ -59,13 +59,6 @@ std::string Rogner(const std::string& s) {
     return s.substr(a, b - a);
 }
 
-// The entry screen's week of a date: weeks counted from the grid's first Monday.
-int32_t SemaineImpCdT(double date) {
-    const double origine = OrigineGrille();
-    if (date <= 0 || origine <= 0) return 1;
-    return std::max(1, int32_t(std::floor((std::floor(date) - origine) / 7)) + 1);
-}
-
 struct DocumentImpCdT {
     std::string Libelle;
     uint8_t Nature;
@@ -151,7 +144,7 @@ TFicheImpCdTSaisie::TFicheImpCdTSaisie(bool parClasse, QWidget* owner) : TForm(o
         return;
     }
     TypeDomaineHebdomadaire semaine{};
-    semaine.Ajouter(SemaineImpCdT(date_));
+    semaine.Ajouter(SemaineCahierDeLaDate(date_));
     if (!UniteCahiersDeTexte().Table() || !CahierDeTexteExiste(cours_, semaine)) {
         Erreur = T("TvlRepImpressionAucuneDonneeAImprimer");
         return;

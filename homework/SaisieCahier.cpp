@@ -89,11 +89,6 @@ double DateCoursEnSemaineSC(uint32_t cours, int32_t semaine) {
     return std::floor(ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(int32_t(c->Place), semaine)));
 }
 
-int32_t SemaineDeLaDateSC(double date) {
-    const double origine = OrigineGrille();
-    if (date <= 0 || origine <= 0) return 1;
-    return std::max(1, int32_t(std::floor((std::floor(date) - origine) / 7)) + 1);
-}
 
 // The whole long text of a content (0: none).
 std::string TexteContenuSC(uint32_t premier) {
@@ -653,7 +648,7 @@ void TFicheAffSaisieCahier::PlacerDateSurSemaine() {
 }
 
 void TFicheAffSaisieCahier::PlacerSemaineSurDate() {
-    const int32_t s = SemaineDeLaDateSC(dateSeance_);
+    const int32_t s = SemaineCahierDeLaDate(dateSeance_);
     if (s == semaine_ && ObjetDomaine->LireDomaine(1)) return;
     semaine_ = s;
     PreparerChoixSemainesAnnee(*ObjetDomaine, meUneSeuleSemaine, SemaineUniqueSC(semaine_));
@@ -1201,6 +1196,12 @@ void SupprimerCahierDeTexteAffiche() {
 
 std::string LireDocumentsCahier() { return LibellesPiecesJointesSC(kNatureDocumentFichier); }
 std::string LireSitesCahier() { return LibellesPiecesJointesSC(kNatureDocumentLien); }
+
+int32_t SemaineCahierDeLaDate(double date) {
+    const double origine = OrigineGrille();
+    if (date <= 0 || origine <= 0) return 1;
+    return std::max(1, int32_t(std::floor((std::floor(date) - origine) / 7)) + 1);
+}
 
 void InitialiserSaisieCahier() {
     etatCahierSC = {};

@@ -181,6 +181,9 @@ inline constexpr char kCmdSupprimerCahierDeTexte[] = "CmdSupprimerCahierDeTexte"
 std::string LireDocumentsCahier();
 std::string LireSitesCahier();
 
+// The grid week of a date, as the entry screen finds the entry of a lesson (1 before the grid).
+int32_t SemaineCahierDeLaDate(double date);
+
 void InitialiserSaisieCahier();
 void FinaliserSaisieCahier();
 
