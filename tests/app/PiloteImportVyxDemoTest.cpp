@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "controls/Ecran.h"
 #include "FenetreDemoEssai.h"
@@ -287,6 +288,43 @@ TEST_F(PiloteImportVyxDemo, UnImportAbouti) {
     EXPECT_TRUE(MatieresChercherParLibelleEtCode("IMPORTEE", "IMP"));
     EXPECT_NE(OrigineGrille(), origine);
     EXPECT_EQ(MotProblemesImportVyx(), 0);
+}
+
+// The steps in their order: the absences before the courses for the current product's data, after
+// them for older data; the teachers and pupils last; without courses only the teachers' forms.
+TEST_F(PiloteImportVyxDemo, LOrdreDesEtapes) {
+    EtapesImportVyx& e = EtapesImportVyxCourantes();
+    e.AbsencesProfesseurs = [] { return true; };
+    e.RattacherCahiers = [] { return true; };
+    e.Professeurs = [] { return true; };
+    e.Eleves = [] { return true; };
+    const uint32_t tout = kDonneesEmploiDuTemps | kDonneesAbsencesProfesseurs | kDonneesProfesseurs | kDonneesNouveauxEleves;
+    const struct {
+        bool Version13;
+        uint32_t Donnees;
+        std::vector<std::string> Etapes;
+    } cas[] = {
+        {true, tout, {"lecture", "calendrier", "correspondances", "absences", "cours", "cahiers", "services", "professeurs", "eleves"}},
+        {false, tout, {"lecture", "calendrier", "correspondances", "cours", "absences", "cahiers", "services", "professeurs", "eleves"}},
+        {true, kDonneesEmploiDuTemps, {"lecture", "calendrier", "correspondances", "cours", "cahiers", "services"}},
+        // the teachers' correspondences stand for their import
+        {true, kDonneesProfesseurs, {"lecture", "correspondances"}},
+        {true, kDonneesMiseAJourEleves, {"lecture", "eleves"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Donnees);
+        ImportVyx().VersionVyx13 = c.Version13;
+        ImportVyx().DonneesAImporter = c.Donnees;
+        std::vector<std::string> etapes;
+        PanneImportVyx = [&](const char* etape) {
+            etapes.emplace_back(etape);
+            return false;
+        };
+        bool annule = true;
+        ImporterDonneesVyx(annule);
+        EXPECT_FALSE(annule);
+        EXPECT_EQ(etapes, c.Etapes);
+    }
 }
 
 // Unattended, a doubtful point abandons without a question and leaves its problem bit.
