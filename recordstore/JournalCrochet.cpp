@@ -41,12 +41,12 @@ std::map<std::pair<std::string, uint32_t>, size_t> PositionImage;
 std::map<std::string, uint32_t> FinTables;
 
 struct CopieJournal {
-    bool Gardee = false;
     std::vector<Image> Images;
     std::map<std::pair<std::string, uint32_t>, size_t> PositionImage;
     std::map<std::string, uint32_t> FinTables;
 };
-CopieJournal CopieImages;
+// one copy a mark, the innermost last
+std::vector<CopieJournal> CopieImages;
 
 uint64_t Somme(const uint8_t* d, size_t n) {
     uint64_t h = 14695981039346656037ull;
@@ -212,17 +212,19 @@ void JournalOublier() {
     FinTables.clear();
 }
 
-void JournalMemoriser() { CopieImages = {true, Images, PositionImage, FinTables}; }
+void JournalMemoriser() { CopieImages.push_back({Images, PositionImage, FinTables}); }
 
 void JournalRestaurer() {
-    if (!CopieImages.Gardee) return;
-    Images = std::move(CopieImages.Images);
-    PositionImage = std::move(CopieImages.PositionImage);
-    FinTables = std::move(CopieImages.FinTables);
-    CopieImages = {};
+    if (CopieImages.empty()) return;
+    Images = std::move(CopieImages.back().Images);
+    PositionImage = std::move(CopieImages.back().PositionImage);
+    FinTables = std::move(CopieImages.back().FinTables);
+    CopieImages.pop_back();
 }
 
-void JournalOublierMemoire() { CopieImages = {}; }
+void JournalOublierMemoire() {
+    if (!CopieImages.empty()) CopieImages.pop_back();
+}
 
 bool JournalEngager(const std::string& cheminBase) {
     std::vector<uint8_t> o(kOuverture, kOuverture + sizeof kOuverture);

@@ -22,7 +22,7 @@ uint32_t JournalFinTable(const std::string& tag);
 // The images are dropped: the files were written whole from memory, or the commit failed.
 void JournalOublier();
 // The bracket's images kept aside, then put back in their place: what was made since is dropped,
-// what the bracket held before stays. One copy is kept at a time.
+// what the bracket held before stays. Copies nest: each putting back or dropping ends the latest.
 void JournalMemoriser();
 void JournalRestaurer();
 void JournalOublierMemoire();

@@ -28,8 +28,9 @@ size_t AvisLus = 0;
 // The notices of the open bracket's changes: posted only once the bracket is committed.
 std::vector<AvisModification> AvisDuCrochet;
 // The notices of the open bracket at its mark, and whether it had emitted any.
-std::vector<AvisModification> AvisDuCrochetMarque;
-bool AvisEmisMarque = false;
+// one a mark, the innermost last
+std::vector<std::vector<AvisModification>> AvisDuCrochetMarque;
+std::vector<bool> AvisEmisMarque;
 } // namespace
 std::string NomConnexion;
 std::string CodeUtilisateurCourant = "SPR";
@@ -593,8 +594,8 @@ void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t 
 }
 
 void ReseauMarquerCrochet() {
-    AvisDuCrochetMarque = AvisDuCrochet;
-    AvisEmisMarque = AvisEmis;
+    AvisDuCrochetMarque.push_back(AvisDuCrochet);
+    AvisEmisMarque.push_back(AvisEmis);
     JournalMemoriser();
     ReseauMemoriserTables();
 }
@@ -602,15 +603,19 @@ void ReseauMarquerCrochet() {
 void ReseauRevenirAuCrochetMarque() {
     ReseauRestaurerTables();
     JournalRestaurer();
-    AvisDuCrochet = std::move(AvisDuCrochetMarque);
-    AvisDuCrochetMarque.clear();
-    AvisEmis = AvisEmisMarque;
+    if (AvisDuCrochetMarque.empty()) return;
+    AvisDuCrochet = std::move(AvisDuCrochetMarque.back());
+    AvisDuCrochetMarque.pop_back();
+    AvisEmis = AvisEmisMarque.back();
+    AvisEmisMarque.pop_back();
 }
 
 void ReseauOublierCrochetMarque() {
     ReseauOublierTables();
     JournalOublierMemoire();
-    AvisDuCrochetMarque.clear();
+    if (AvisDuCrochetMarque.empty()) return;
+    AvisDuCrochetMarque.pop_back();
+    AvisEmisMarque.pop_back();
 }
 
 void ReseauLibererSlotRefuse(int32_t indexTable, uint32_t slot) {

@@ -89,7 +89,8 @@ void ReseauDeverrouillerBase(bool forcer);
 void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t cleFichier);
 // A point of the open bracket to come back to: the tables' snapshot (ReseauMemoriserTables) with the
 // record images and the notices the bracket holds so far. Coming back puts the tables, the images
-// and the notices as they were at the mark; forgetting drops the snapshot. One mark at a time.
+// and the notices as they were at the mark; forgetting drops the snapshot. Marks nest (an import's
+// around a dated tables' run): each coming back or forgetting ends the latest.
 void ReseauMarquerCrochet();
 void ReseauRevenirAuCrochetMarque();
 void ReseauOublierCrochetMarque();

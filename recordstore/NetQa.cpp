@@ -73,12 +73,20 @@ int32_t ReseauDeclarerTable(void* tamponDisque, TableStockage* emplacementTable,
     return static_cast<int32_t>(Registre.size());
 }
 
+namespace {
+// Snapshots held, nested: each putting back or dropping ends the latest.
+int32_t NiveauxMemoire = 0;
+} // namespace
+
 void ReseauLibererRegistre() {
     for (auto& e : Registre) {
         FichierFermer(e->Fichier);
         if (e->Copie) StockageLibererTable(e->Copie);
+        for (auto& c : e->CopiesAnterieures)
+            if (c.first) StockageLibererTable(c.first);
     }
     Registre.clear();
+    NiveauxMemoire = 0;
 }
 
 int32_t ReseauNombreTables() { return static_cast<int32_t>(Registre.size()); }
@@ -201,33 +209,51 @@ void ReseauApresChargementTables() {
     }
 }
 
+namespace {
+
+// The snapshot before the one just used or dropped becomes the latest again.
+void ReprendreCopieAnterieure(DescripteurTable& e) {
+    if (NiveauxMemoire == 0 || e.CopiesAnterieures.empty()) return;
+    e.Copie = e.CopiesAnterieures.back().first;
+    e.CopieLibres = std::move(e.CopiesAnterieures.back().second);
+    e.CopiesAnterieures.pop_back();
+}
+
+} // namespace
+
 void ReseauMemoriserTables() {
     for (auto& e : Registre) {
-        e->CopieLibres = e->Libres;
-        if (e->Copie) StockageLibererTable(e->Copie);
+        if (NiveauxMemoire > 0) e->CopiesAnterieures.emplace_back(e->Copie, std::move(e->CopieLibres));
+        else if (e->Copie) StockageLibererTable(e->Copie);
         e->Copie = nullptr;
+        e->CopieLibres = e->Libres;
         StockageDupliquerTable(e->Table(), e->Copie);
     }
+    ++NiveauxMemoire;
 }
 
 void ReseauRestaurerTables() {
+    if (NiveauxMemoire > 0) --NiveauxMemoire;
     for (auto& e : Registre) {
-        if (!e->EmplacementTable) continue;
         // without a snapshot there is nothing to go back to: the live table stays
-        if (!e->Copie) continue;
-        StockageLibererTable(*e->EmplacementTable);
-        *e->EmplacementTable = e->Copie;
-        e->Copie = nullptr;
-        e->Libres = std::move(e->CopieLibres);
+        if (e->EmplacementTable && e->Copie) {
+            StockageLibererTable(*e->EmplacementTable);
+            *e->EmplacementTable = e->Copie;
+            e->Copie = nullptr;
+            e->Libres = std::move(e->CopieLibres);
+        }
         e->CopieLibres.clear();
+        ReprendreCopieAnterieure(*e);
     }
 }
 
 void ReseauOublierTables() {
+    if (NiveauxMemoire > 0) --NiveauxMemoire;
     for (auto& e : Registre) {
         if (e->Copie) StockageLibererTable(e->Copie);
         e->Copie = nullptr;
         e->CopieLibres.clear();
+        ReprendreCopieAnterieure(*e);
     }
 }
 

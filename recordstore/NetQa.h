@@ -48,6 +48,8 @@ struct DescripteurTable {
     TrouverParCleFichier TrouverParCle = nullptr;
     EnsembleSlots Libres;
     EnsembleSlots CopieLibres;
+    // The snapshots taken before the latest one (ReseauMemoriserTables nests), the earliest first.
+    std::vector<std::pair<TableStockage, EnsembleSlots>> CopiesAnterieures;
     // Slots whose record the table refused at loading (its key held by a record read before it):
     // in the file, in no memory, until the checks of the opening free them.
     EnsembleSlots Refuses;

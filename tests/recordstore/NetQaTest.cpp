@@ -145,3 +145,33 @@ TEST_F(NetQaTest, InstantaneRestaure) {
     EXPECT_EQ(essai::Contenu().size(), 3u);
     EXPECT_EQ(ReseauEntree(1)->Copie, nullptr);
 }
+
+// Snapshots nest: an inner one put back or dropped leaves the outer one whole, and the outer one
+// still puts back what the table held before both.
+TEST_F(NetQaTest, InstantanesImbriques) {
+    Ecrire(Chemin("base.ESS"), Concat({SlotLibre(), Slot(1, 10), SlotLibre(), Slot(3, 30)}));
+    ModeFichiersParTable = false;
+    ReseauChargerTables();
+    ReseauInactif = true;
+    const std::map<std::uint32_t, std::int32_t> depart{{1, 10}, {3, 30}};
+    for (bool interieurRestaure : {true, false}) {
+        SCOPED_TRACE(interieurRestaure ? "inner put back" : "inner dropped");
+        ReseauMemoriserTables();
+        essai::Modifier(1, 11);
+        ReseauMemoriserTables();
+        essai::Creer(7, 70);
+        ReseauEntree(1)->Libres = {5};
+        if (interieurRestaure) {
+            ReseauRestaurerTables();
+            EXPECT_EQ(essai::Contenu(), (std::map<std::uint32_t, std::int32_t>{{1, 11}, {3, 30}}));
+        } else {
+            ReseauOublierTables();
+            EXPECT_EQ(essai::Contenu().size(), 3u);
+        }
+        ASSERT_NE(ReseauEntree(1)->Copie, nullptr) << "the outer snapshot is kept";
+        ReseauRestaurerTables();
+        EXPECT_EQ(essai::Contenu(), depart);
+        EXPECT_EQ(ReseauEntree(1)->Libres, (EnsembleSlots{2}));
+        EXPECT_EQ(ReseauEntree(1)->Copie, nullptr);
+    }
+}

@@ -1,0 +1,342 @@
+#include "timetable/PiloteImportVyx.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "basefile/EnteteBase.h"
+#include "foundation/ChaineRessource.h"
+#include "foundation/DateHeure.h"
+#include "homework/CorrespondanceCahierTexte.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/NetBases.h"
+#include "tables/ChangementHorsEnregistrements.h"
+#include "tables/ElementsImport.h"
+#include "tables/TablesDatees.h"
+#include "tables/TvlInformationBase.h"
+#include "tables/UniteTable.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "timetable/ImportVyx.h"
+
+namespace tvl {
+
+std::function<bool(const char* etape)> PanneImportVyx;
+
+namespace {
+
+// The settings word of the first weekday in the header.
+constexpr size_t kMotPremierJourSemainePilote = 20;
+
+// A step that failed: the import is abandoned and the base put back.
+struct EchecEtapeImportVyx {};
+
+// The steps another unit builds, until it is bound: nothing done, so the import abandons cleanly.
+bool EtapeNonFaitePilote() { return false; }
+
+std::string NomJourPilote(int32_t indice) {
+    // the settings name Sunday first
+    return Reglages().NomsLongsJours[(indice + 1) % 7];
+}
+
+// What an abandoned import puts back outside the records: the header's slot (grid block and labels,
+// open days and half-days, the year's dates), the first weekday, the grid's extra words and the
+// origin. The records come back through the store's snapshot.
+struct EtatSauveImportVyx {
+    ParametresBase Parametres;
+    uint16_t PremierJourSemaine = 0;
+    std::array<uint16_t, 12> Supplementaires{};
+    double Origine = 0;
+};
+
+EtatSauveImportVyx SauverAvantImport() {
+    EtatSauveImportVyx s;
+    s.Parametres = ParametresBaseCourante();
+    s.PremierJourSemaine = Entete.Reglages[kMotPremierJourSemainePilote];
+    s.Supplementaires = Entete.Supplementaires;
+    s.Origine = OrigineGrille();
+    return s;
+}
+
+void RestaurerAvantImport(const EtatSauveImportVyx& s) {
+    // the whole slot, whichever step wrote to it
+    ChangerHorsEnregistrements(0, [&s] {
+        ParametresBaseCourante() = s.Parametres;
+        Entete.Reglages[kMotPremierJourSemainePilote] = s.PremierJourSemaine;
+        Entete.Supplementaires = s.Supplementaires;
+    });
+    FixerOrigineGrille(s.Origine);
+}
+
+std::string TexteJoursFermes(const std::array<bool, 7>& jours, int32_t& nombre) {
+    std::string t;
+    nombre = 0;
+    for (int32_t j = 0; j < 7; ++j) {
+        if (!jours[size_t(j)]) continue;
+        t += nombre == 0 ? TraduireCle("TvlVyxLe") + " " + NomJourPilote(j) : ", " + NomJourPilote(j);
+        ++nombre;
+    }
+    return t;
+}
+
+} // namespace
+
+int32_t EcartSemainesVyx(double premiereDateProduit, double origine) {
+    if (premiereDateProduit <= 0) return 0;
+    return std::abs(NumeroJour(premiereDateProduit) - NumeroJour(origine)) / 7;
+}
+
+VerdictCalendrierVyx VerifierCalendrierVyx(const CalendrierCompareVyx& c, bool automatique,
+                                           const std::function<bool(const std::string&)>& question,
+                                           const std::function<void(const std::string&)>& information) {
+    VerdictCalendrierVyx v;
+    const int32_t ecart = EcartSemainesVyx(c.PremiereDateProduit, c.OrigineBase);
+    const auto abandonner = [&](uint16_t bit) {
+        v.Annule = true;
+        if (automatique) v.Problemes |= bit;
+    };
+    if (ecart > 51) {
+        abandonner(kProblemeAnneeDifferente);
+        if (!automatique) information(TraduireCle("TvlVyxMessageImportAnneeDifferente"));
+    }
+    if (!v.Annule && c.PremierJourSemaineProduit != 0 && c.PremierJourSemaineProduit != c.PremierJourSemaineBase && ecart == 0) {
+        if (automatique) abandonner(kProblemePremierJourSemaine);
+        else if (!question(FormaterChaine(TraduireCle("TvlVyxAnnulPremierJourSemaineDifferent"), {c.Planning ? "DRUMELIN" : "VYX"}) +
+                           " " + TraduireCle("TvlVyxConfirmezVousLImportation")))
+            v.Annule = true;
+    }
+    if (!v.Annule && ecart != 0) {
+        if (automatique) abandonner(kProblemePremierLundi);
+        else if (!question(TraduireCle("TvlVyxLaPremiereDateVyx") + " " + DateEnTexteCourt(c.PremiereDateProduit) + ") " +
+                           TraduireCle("TvlVyxLaPremiereDateTavelin") + DateEnTexteCourt(c.OrigineBase) + ").\r\n" +
+                           TraduireCle("TvlVyxConfirmezVousLImportation")))
+            v.Annule = true;
+    }
+    if (!v.Annule) {
+        for (size_t j = 0; j < 7; ++j) v.JoursFermes[j] = c.JoursOuvresBase[j] != 0 && c.JoursOuvresProduit[j] == 0;
+        int32_t nombre = 0;
+        const std::string liste = TexteJoursFermes(v.JoursFermes, nombre);
+        if (nombre > 0) {
+            if (automatique) abandonner(kProblemeJoursOuvres);
+            else if (!question(liste + " " + TraduireCle(nombre == 1 ? "TvlVYXNouveauJourOuvre" : "TvlVYXNouveauJoursOuvres")))
+                v.Annule = true;
+        }
+    }
+    if (automatique) {
+        if (!v.Annule && c.LibelleDebutChange) abandonner(kProblemeLibellesHeure);
+        // told even after an earlier abandon
+        if (c.PlacesParJourChange) abandonner(kProblemeParametresGrille);
+    }
+    if (v.Annule) v.JoursFermes = {};
+    return v;
+}
+
+bool ImportVyxSeraRefuse(const CalendrierCompareVyx& c, bool automatique) {
+    const int32_t ecart = EcartSemainesVyx(c.PremiereDateProduit, c.OrigineBase);
+    if (ecart >= 52) return true;
+    if (!automatique) return false;
+    return ecart != 0 || (c.PremierJourSemaineProduit != 0 && c.PremierJourSemaineProduit != c.PremierJourSemaineBase) ||
+           c.PlacesParJourChange;
+}
+
+EtapesImportVyx EtapesImportVyxParDefaut() {
+    EtapesImportVyx e;
+    e.LireFichiers = [] {
+        LireFichiersImport();
+        return true;
+    };
+    // correspondences (their forms), absences, courses, services, teachers and pupils are other
+    // units' steps, bound here once they are built
+    e.Correspondances = [](bool, bool&) { return EtapeNonFaitePilote(); };
+    e.AbsencesProfesseurs = EtapeNonFaitePilote;
+    e.Cours = [](bool&) { return EtapeNonFaitePilote(); };
+    e.RecalculerServices = EtapeNonFaitePilote;
+    e.Professeurs = EtapeNonFaitePilote;
+    e.Eleves = EtapeNonFaitePilote;
+    e.RattacherCahiers = nullptr; // the re-attachment dialog over the entries the courses left
+    return e;
+}
+
+EtapesImportVyx& EtapesImportVyxCourantes() {
+    static EtapesImportVyx e = EtapesImportVyxParDefaut();
+    return e;
+}
+
+uint16_t& MotProblemesImportVyx() {
+    static uint16_t mot = 0;
+    return mot;
+}
+
+namespace {
+
+bool EstAutomatiquePilote(uint8_t type) { return type == kImportAutomatiqueVyx || type == kImportAutomatiquePlanning; }
+
+// One step: not done abandons, an error or the test seam's failure throws.
+bool FairePilote(const char* nom, const std::function<bool()>& etape) {
+    const bool fait = etape && etape();
+    if (PanneImportVyx && PanneImportVyx(nom)) throw EchecEtapeImportVyx{};
+    return fait;
+}
+
+// The calendar checks, correspondences, absences, courses and re-attachment; True in `annule` when
+// the import is abandoned.
+void ImporterEmploiDuTempsVyx(const EtatSauveImportVyx& sauve, bool& annule, uint16_t& problemes) {
+    EtatImportVyx& imp = ImportVyx();
+    EtapesImportVyx& etapes = EtapesImportVyxCourantes();
+    const bool automatique = EstAutomatiquePilote(imp.TypeImport);
+    const GrilleImportVyx& g = imp.Grille;
+
+    CalendrierCompareVyx c;
+    c.PremiereDateProduit = imp.DebutProduit;
+    c.OrigineBase = sauve.Origine;
+    c.PremierJourSemaineProduit = g.PremierJourSemaine;
+    c.PremierJourSemaineBase = PremierJourSemaineGrille();
+    c.JoursOuvresBase = sauve.Parametres.JoursOuvres;
+    c.JoursOuvresProduit = g.JoursOuvres;
+    c.Planning = EstImportPlanning(imp.TypeImport);
+    if (!g.Debut.empty() && !sauve.Parametres.LibellesDebut.empty())
+        c.LibelleDebutChange = g.Debut[0].Texte != TexteLibelle(sauve.Parametres.LibellesDebut[0]);
+    c.PlacesParJourChange = g.PlacesParJour != 0 && g.PlacesParJour != sauve.Parametres.Grille.Valeurs[3];
+
+    const VerdictCalendrierVyx v = VerifierCalendrierVyx(
+        c, automatique, [](const std::string& t) { return ControlesDonnees.DemanderConfirmation(t); },
+        [](const std::string& t) { ControlesDonnees.AfficherMessage(t, {}); });
+    problemes |= v.Problemes;
+    annule = v.Annule;
+    if (PanneImportVyx && PanneImportVyx("calendrier")) throw EchecEtapeImportVyx{};
+    if (annule) return;
+    bool jourFerme = false;
+    for (bool f : v.JoursFermes) jourFerme = jourFerme || f;
+    if (jourFerme) {
+        CalendrierBase cal = LireCalendrier();
+        for (size_t j = 0; j < 7; ++j)
+            if (v.JoursFermes[j]) cal.DemiJournees[2 * j] = cal.DemiJournees[2 * j + 1] = 0;
+        EcrireCalendrier(cal);
+    }
+
+    bool formeAnnulee = false;
+    if (!FairePilote("correspondances", [&] { return etapes.Correspondances(automatique, formeAnnulee); }) || formeAnnulee) {
+        if (automatique) problemes |= kProblemeCorrespondance;
+        annule = true;
+        return;
+    }
+    const bool absences = (imp.DonneesAImporter & kDonneesAbsencesProfesseurs) != 0;
+    if (absences && imp.VersionVyx13 && !FairePilote("absences", etapes.AbsencesProfesseurs)) {
+        annule = true;
+        return;
+    }
+    const AnciensCoursCahiers anciens = CopierAnciensCours();
+    bool coursAnnules = false;
+    if (!FairePilote("cours", [&] { return etapes.Cours(coursAnnules); }) || coursAnnules) {
+        annule = true;
+        return;
+    }
+    if (absences && !imp.VersionVyx13 && !FairePilote("absences", etapes.AbsencesProfesseurs)) {
+        annule = true;
+        return;
+    }
+    // the entries the new courses left outside their weeks; an unattended run cannot ask where
+    const std::vector<uint32_t> cahiers = CahiersDeTexteARattacher();
+    if (automatique && !cahiers.empty()) {
+        problemes |= kProblemeCahierDeTextes;
+        annule = true;
+        return;
+    }
+    const auto rattacher = [&] {
+        return etapes.RattacherCahiers ? etapes.RattacherCahiers() : AssocierCahiersDeTexteAuxNouveauxCours(cahiers, anciens);
+    };
+    if (!FairePilote("cahiers", rattacher)) {
+        annule = true;
+        return;
+    }
+    if (!FairePilote("services", etapes.RecalculerServices)) {
+        annule = true;
+        return;
+    }
+    // The product's first weekday adopted: the year starts on the product's first date, the origin
+    // moves, and every dated table follows through the one list of them.
+    const int32_t ecart = EcartSemainesVyx(imp.DebutProduit, sauve.Origine);
+    if (g.PremierJourSemaine != 0 && g.PremierJourSemaine != c.PremierJourSemaineBase && ecart == 0) {
+        const double ancienneOrigine = OrigineGrille();
+        ChangerHorsEnregistrements(0, [&] {
+            Entete.Reglages[kMotPremierJourSemainePilote] = uint16_t(g.PremierJourSemaine);
+            ParametresBase& p = ParametresBaseCourante();
+            if (imp.DebutProduit > 0 && std::floor(imp.DebutProduit) != p.PremierJour) p.PremierJour = std::floor(imp.DebutProduit);
+        });
+        CalculerDebutSemaineAnnee();
+        if (OrigineGrille() != ancienneOrigine && !TablesDateesSuivreOrigine(ancienneOrigine, true)) throw EchecEtapeImportVyx{};
+    }
+}
+
+// The base's history line of the import, written whether it was abandoned or not.
+void JournaliserImportVyx(uint8_t type, uint32_t donnees) {
+    const double maintenant = Maintenant();
+    if (type == kImportAutomatiqueVyx) {
+        AjouterInformationBase(2, "7", maintenant);
+        return;
+    }
+    if (type == kImportAutomatiquePlanning) {
+        AjouterInformationBase(5, "4", maintenant);
+        return;
+    }
+    const uint8_t genre = type == kImportDonneesPlanning ? 5 : 2;
+    const struct {
+        uint32_t Bit;
+        uint8_t Genre;
+        const char* Texte;
+    } lignes[] = {
+        {kDonneesNouveauxEleves, genre, "3"},     {kDonneesMiseAJourEleves, genre, "2"},
+        {kDonneesEmploiDuTemps, genre, "1"},      {kDonneesMiseAJourProfesseurs, 2, "4"},
+        {kDonneesProfesseurs, 2, "6"},            {kDonneesAbsencesProfesseurs, 2, "5"},
+    };
+    for (const auto& l : lignes)
+        if (donnees & l.Bit) AjouterInformationBase(l.Genre, l.Texte, maintenant);
+}
+
+} // namespace
+
+void ImporterDonneesVyx(bool& annule) {
+    annule = false;
+    EtatImportVyx& imp = ImportVyx();
+    EtapesImportVyx& etapes = EtapesImportVyxCourantes();
+    const bool automatique = EstAutomatiquePilote(imp.TypeImport);
+    const bool avecCours = (imp.DonneesAImporter & kDonneesEmploiDuTemps) != 0;
+    const bool professeurs = (imp.DonneesAImporter & (kDonneesProfesseurs | kDonneesMiseAJourProfesseurs)) != 0;
+    const bool eleves = (imp.DonneesAImporter & (kDonneesNouveauxEleves | kDonneesMiseAJourEleves)) != 0;
+    uint16_t problemes = 0;
+    {
+        // One bracket over the whole run, and the snapshot of every registered table at its start:
+        // whatever a step did, an abandon swaps the tables back; the bracket closes on every path.
+        TCrochetTable crochet;
+        const EtatSauveImportVyx sauve = SauverAvantImport();
+        ReseauMarquerCrochet();
+        bool professeursImportes = false;
+        try {
+            if (!FairePilote("lecture", etapes.LireFichiers)) annule = true;
+            if (!annule && avecCours) ImporterEmploiDuTempsVyx(sauve, annule, problemes);
+            else if (!annule && !automatique && professeurs) {
+                // without courses only the teachers' correspondences are asked
+                bool formeAnnulee = false;
+                if (!FairePilote("correspondances", [&] { return etapes.Correspondances(false, formeAnnulee); }) || formeAnnulee)
+                    annule = true;
+                professeursImportes = !annule;
+            }
+            if (!annule && professeurs && !professeursImportes && !FairePilote("professeurs", etapes.Professeurs)) annule = true;
+            if (!annule && eleves && !FairePilote("eleves", etapes.Eleves)) annule = true;
+        } catch (...) {
+            annule = true;
+        }
+        if (annule) {
+            ReseauRevenirAuCrochetMarque();
+            RestaurerAvantImport(sauve);
+        } else {
+            ReseauOublierCrochetMarque();
+        }
+    }
+    if (automatique) MotProblemesImportVyx() |= problemes;
+    JournaliserImportVyx(imp.TypeImport, imp.DonneesAImporter);
+}
+
+} // namespace tvl
