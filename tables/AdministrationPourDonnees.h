@@ -3,6 +3,7 @@
 // layers; each default keeps the base's own rule.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "tables/utilisateurs/EnsembleDroits.h"
 
@@ -26,6 +27,11 @@ struct AjustementGrilleHoraire {
     int32_t PlacesParJour = 10;
     int32_t MinutesParPlace = 60;
     int32_t PremierePlaceApresMidi = 5;
+};
+
+// The establishment's identity as an import's file gives it (the timetable product's).
+struct IdentiteEtablissementImport {
+    std::string Nom, Adresse, Numero, CodePostal, Ville, Academie, Departement, TelSecretariat, TelScolarite, Fax;
 };
 
 struct AdministrationPourDonnees {
@@ -89,6 +95,9 @@ struct AdministrationPourDonnees {
     // The national exam's evaluations are labelled by their short codes ("MS", "ME"...): no, as in
     // a base older than the choice, until administration answers.
     std::function<bool()> NomenclatureNotanet = [] { return false; };
+    // Writes an imported establishment identity into the current base's parameters, each field by
+    // its journalled setter. Unset: nothing is written.
+    std::function<void(const IdentiteEtablissementImport& identite)> EcrireIdentiteEtablissement = [](const IdentiteEtablissementImport&) {};
 };
 extern AdministrationPourDonnees AdministrationDonnees;
 

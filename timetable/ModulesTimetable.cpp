@@ -5,6 +5,7 @@
 #include "timetable/ElevesParCours.h"
 #include "timetable/EmploiDuTempsClasse.h"
 #include "timetable/EmploiDuTempsEleve.h"
+#include "timetable/InscriptionLecteursVyx.h"
 #include "timetable/ListeAbsencesProfesseurs.h"
 #include "timetable/StatAbsencesProfesseurs.h"
 
@@ -17,6 +18,7 @@ constexpr Module kModulesTimetable[] = {
     {"ListeAbsencesProfesseurs", InitialiserListeAbsencesProfesseurs, FinaliserListeAbsencesProfesseurs},
     {"StatAbsencesProfesseurs", InitialiserStatAbsencesProfesseurs, FinaliserStatAbsencesProfesseurs},
     {"ElevesParCours", InitialiserElevesParCours, FinaliserElevesParCours},
+    {"LecteursReferencesVyx", InitialiserLecteursReferencesVyx, FinaliserLecteursReferencesVyx},
 };
 } // namespace
 

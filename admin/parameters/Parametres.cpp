@@ -534,6 +534,18 @@ void InitialiserBlocsParametres() {
         if (figee != GeleParametreGrille()) ChangerHorsEnregistrements(0, [figee] { FixerGeleParametreGrille(figee); });
     };
     AdministrationDonnees.NomenclatureNotanet = [] { return UtilisationNomenclatureNotanet(); };
+    AdministrationDonnees.EcrireIdentiteEtablissement = [](const IdentiteEtablissementImport& e) {
+        parametres::ModifierNomEtablissement(e.Nom);
+        parametres::ModifierAdresseEtablissement(e.Adresse);
+        parametres::ModifierNumeroEtablissement(e.Numero);
+        parametres::ModifierCPEtablissement(e.CodePostal);
+        parametres::ModifierVilleEtablissement(e.Ville);
+        parametres::ModifierAcademieEtablissement(e.Academie);
+        parametres::ModifierDepartementEtablissement(e.Departement);
+        parametres::ModifierTelSecretariat(e.TelSecretariat);
+        parametres::ModifierTelScolarite(e.TelScolarite);
+        parametres::ModifierFaxEtablissement(e.Fax);
+    };
     for (SupplementBase& s : Supplements) s = {};
     Options = {};
 }

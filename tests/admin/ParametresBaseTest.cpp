@@ -22,6 +22,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/ParametresSession.h"
 #include "recordstore/ControlesPourDonnees.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/CatalogueTables.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
@@ -677,6 +678,31 @@ TEST(LecteursParametres, UnBlocCoupeGardeLesValeursDuLecteur) {
     BlocServiceParDefaut s;
     EXPECT_FALSE(LireParamServiceParDefaut(vide, s));
     EXPECT_EQ(Vec(s), Hex("0000000000 0101 00000000"));
+}
+
+} // namespace
+
+namespace {
+
+// An imported establishment identity goes through the identity's setters, each cut to its width.
+TEST_F(Parametres, IdentiteEtablissementImportee) {
+    IdentiteEtablissementImport e;
+    e.Nom = "COLLEGE DES ESSAIS";
+    e.Numero = "0290001AXY";
+    e.CodePostal = "29200";
+    e.Ville = "BREST";
+    e.Academie = "RENNES";
+    e.Departement = std::string(35, 'D');
+    e.Fax = "0298000001";
+    AdministrationDonnees.EcrireIdentiteEtablissement(e);
+    EXPECT_EQ(NomEtablissement(), "COLLEGE DES ESSAIS");
+    EXPECT_EQ(NumeroEtablissement(), "0290001A");
+    EXPECT_EQ(CPEtablissement(), "29200");
+    EXPECT_EQ(VilleEtablissement(), "BREST");
+    EXPECT_EQ(AcademieEtablissement(), "RENNES");
+    EXPECT_EQ(DepartementEtablissement(), std::string(30, 'D'));
+    EXPECT_EQ(FaxEtablissement(), "0298000001");
+    EXPECT_EQ(NomInfosEtablissement(), "VELMAR");
 }
 
 } // namespace

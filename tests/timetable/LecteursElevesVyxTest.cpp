@@ -1,0 +1,437 @@
+// The timetable product's pupils and guardians read into the base and the staging stores, from
+// files the test makes itself: the pupils a build creates, the classes and groups it stages, the
+// guardians records made from the links, and the rows that are skipped.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "recordstore/Stockage.h"
+#include "tables/CatalogueTables.h"
+#include "tables/EcnDonnee.h"
+#include "tables/EssaiDBase.h"
+#include "tables/EssaiTables.h"
+#include "tables/LectureDBase.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/personnes/TvlRegimeEleve.h"
+#include "tables/personnes/TvlResponsable.h"
+#include "timetable/LecteursElevesVyx.h"
+#include "timetable/LecteursReferencesVyx.h"
+
+using namespace tvl;
+using essai::dbfChamp;
+
+namespace {
+
+constexpr double kRentree = 46265; // 31 August 2026
+
+class LecteursElevesVyx_ : public ::testing::Test {
+protected:
+    void SetUp() override {
+        essai::PreparerBase();
+        DefinirTables();
+        ASSERT_TRUE(StockagesImportCreer());
+        contexte.PremiereDateAnnee = kRentree;
+        LigneImportClasse classe{};
+        classe.Ident = 20;
+        classe.Nom.Affecter("3A");
+        ASSERT_TRUE(AjouterLigneImport(ImportClasses, classe));
+        LigneImportGroupe groupe{};
+        groupe.Ident = 30;
+        ASSERT_TRUE(AjouterLigneImport(ImportGroupes, groupe));
+    }
+    void TearDown() override {
+        StockagesImportLiberer();
+        essai::RendreBase();
+    }
+    static void Lire(const std::vector<dbfChamp>& champs, const std::vector<std::vector<std::string>>& lignes, const TLecteurImport& lecteur) {
+        FichierDBase f;
+        ASSERT_TRUE(f.OuvrirOctets("VYX_ESSAI.DBF", essai::dbfOctets(champs, lignes))) << f.Erreur();
+        f.Parcourir(lecteur);
+    }
+    void LireEleves(const std::vector<std::vector<std::string>>& lignes) {
+        Lire({{"IDENT", 'N', 5}, {"NOM", 'C', 25}, {"PRENOM", 'C', 25}, {"NNA", 'C', 13}, {"DATEN", 'D', 8}, {"ICLASSE", 'N', 5},
+              {"DATESORT", 'D', 8}, {"IG1", 'N', 5}, {"IG2", 'N', 5}, {"IREGIME", 'N', 3}, {"MAIL", 'C', 60}},
+             lignes, LecteurElevesVyx("VYX_ELEVE.DBF", contexte));
+    }
+    static std::vector<Eleve> Eleves() {
+        std::vector<Eleve> v;
+        UniteEleves().Parcourir(0, [&] {
+            v.push_back(EleveCourant());
+            return false;
+        });
+        return v;
+    }
+    static uint32_t Numero(const std::string& nom) {
+        uint32_t n = 0;
+        UniteEleves().Parcourir(0, [&] {
+            if (EleveCourant().Nom.Texte() != nom) return false;
+            n = StockageNumeroRecordCourant(UniteEleves().Table());
+            return true;
+        });
+        return n;
+    }
+    ContexteElevesVyx contexte;
+};
+
+// A build creates each pupil once (a second row of the same name, first name and birth date is
+// skipped), stages its class and groups when the file's class and groups are staged, and sets a
+// leaving date on or before the year's start on the pupil only.
+TEST_F(LecteursElevesVyx_, ConstructionClassesEtGroupes) {
+    const uint32_t avant = UniteEleves().Compter();
+    LireEleves({{"1", "DURAND", "Lea", "111", "20120304", "20", "", "30", "31", "", "lea@ecole.fr"},
+                {"2", "DURAND", "Lea", "222", "20120304", "20"},
+                {"3", "MARTIN", "Paul", "333", "20110101", "99", "20270110", "30"},
+                {"4", "PETIT", "Zoe", "444", "20110202", "20", "20260831", "30"}});
+    ASSERT_EQ(UniteEleves().Compter(), avant + 3);
+    const uint32_t durand = Numero("DURAND"), martin = Numero("MARTIN"), petit = Numero("PETIT");
+    ASSERT_TRUE(durand && martin && petit);
+    StockageAllerAuRecord(UniteEleves().Table(), durand);
+    EXPECT_EQ(EleveCourant().NumeroNational.Texte(), "111");
+    EXPECT_EQ(EleveCourant().Email.Texte(), "lea@ecole.fr");
+    EXPECT_FALSE(EleveCourant().LoginInternet.Texte().empty());
+    StockageAllerAuRecord(UniteEleves().Table(), martin);
+    EXPECT_EQ(EleveCourant().DateSortie, 46397.0); // 10 January 2027: no staged class, set on the pupil
+    StockageAllerAuRecord(UniteEleves().Table(), petit);
+    EXPECT_EQ(EleveCourant().DateSortie, kRentree);
+
+    std::string s;
+    for (bool ok = StockageAllerAuPremier(ImportEleves, 3); ok; ok = StockageAllerAuSuivant(ImportEleves, 3)) {
+        const auto& l = EnregistrementCourant<LigneImportEleve>(ImportEleves);
+        s += std::to_string(l.Ident) + ":" + std::to_string(l.Classe) + (l.Eleve == durand ? ":durand " : ":? ");
+    }
+    EXPECT_EQ(s, "1:20:durand ");
+    s.clear();
+    for (bool ok = StockageAllerAuPremier(ImportElevesGroupes, 1); ok; ok = StockageAllerAuSuivant(ImportElevesGroupes, 1)) {
+        const auto& l = EnregistrementCourant<LigneImportEleveGroupe>(ImportElevesGroupes);
+        s += std::to_string(l.Groupe) + (l.Eleve == durand ? ":durand " : l.Eleve == martin ? ":martin " : ":? ");
+    }
+    EXPECT_EQ(s, "30:durand 30:martin ");
+}
+
+// The staged regime gives the pupil its regime and, on each open day, the regime's kind.
+TEST_F(LecteursElevesVyx_, Regime) {
+    ASSERT_TRUE(CreerRegimeEleve("INTERNE", 3));
+    const uint32_t interne = RegimeEleveCourant().Ident;
+    const uint32_t numero = StockageNumeroRecordCourant(UniteRegimesEleve().Table());
+    LigneImportRegime regime{};
+    regime.Ident = 7, regime.Regime = interne;
+    ASSERT_TRUE(AjouterLigneImport(ImportRegimes, regime));
+    essai::JoursOuvresGrille jours({1, 1, 0, 1, 1, 0, 0});
+    LireEleves({{"1", "DURAND", "Lea", "", "20120304", "20", "", "", "", "7"}});
+    StockageAllerAuRecord(UniteEleves().Table(), Numero("DURAND"));
+    EXPECT_EQ(EleveCourant().AnneeCourante.Regime, numero);
+    const uint8_t attendu[7] = {3, 3, 0, 3, 3, 0, 0};
+    for (int j = 0; j < 7; ++j) EXPECT_EQ(EleveCourant().Repas[j], attendu[j]) << j;
+}
+
+// An import of new pupils creates no second pupil for a current pupil known under other names
+// (same national number); the pupil import stages such a pupil.
+TEST_F(LecteursElevesVyx_, ImportNouveauxElevesConnusParNumero) {
+    contexte.TypeImport = 5, contexte.DonneesAImporter = 2;
+    LireEleves({{"1", "DURAND", "Lea", "111", "20120304", "20"}});
+    const uint32_t apres = UniteEleves().Compter();
+    LireEleves({{"2", "DURANT", "Lea", "111", "20120304", "20"}, {"3", "NOUVEL", "Ali", "555", "20120505", "20"}});
+    EXPECT_EQ(UniteEleves().Compter(), apres + 1);
+    EXPECT_NE(Numero("NOUVEL"), 0u);
+    EXPECT_EQ(Numero("DURANT"), 0u);
+}
+
+// Two pupils with the same two guardians share one guardians record; a link whose first guardian
+// is unknown is skipped; a first guardian 0 gives the second guardian the first block; the second
+// guardian gets report cards when its address is another.
+TEST_F(LecteursElevesVyx_, Responsables) {
+    LireEleves({{"1", "DURAND", "Lea", "", "20120304", "20"},
+                {"2", "DURAND", "Tom", "", "20130304", "20"},
+                {"3", "MARTIN", "Paul", "", "20110101", "20"},
+                {"4", "PETIT", "Zoe", "", "20110202", "20"}});
+    Lire({{"IDENT", 'N', 5}, {"ICIVILIT", 'N', 3}, {"NOM", 'C', 25}, {"PRENOMS", 'C', 25}, {"ADRESSE1", 'C', 32}, {"ADRESSE2", 'C', 32},
+          {"CODEPOST", 'C', 10}, {"IVILLE", 'N', 5}, {"EMAIL", 'C', 60}, {"MOTPASSE", 'C', 16}, {"TELEPHON", 'C', 20}, {"PORTABLE", 'C', 20},
+          {"SMS", 'N', 1}},
+         {{"101", "1", "DURAND", "Marc", "1 rue Haute", "", "29000", "0", "", "", "", "0611111111", "1"},
+          {"102", "2", "DURAND", "Anne", "9 rue Basse", "", "29000", "0", "", "", "", "", "1"},
+          {"103", "1", "MARTIN", "Luc", "2 place", "", "29200"}},
+         LecteurElevesVyx("VYX_RESPONSABLE.DBF", contexte));
+    ASSERT_EQ(StockageNombreRecords(ImportResponsables), 3u);
+    const uint32_t avant = UniteResponsables().Compter();
+    Lire({{"IELEVE", 'N', 5}, {"IRESP1", 'N', 5}, {"IRESP2", 'N', 5}},
+         {{"1", "101", "102"}, {"2", "101", "102"}, {"3", "0", "103"}, {"4", "999", "103"}, {"77", "101", "0"}},
+         LecteurElevesVyx("VYX_RESPONSABLESELEVE.DBF", contexte));
+    EXPECT_EQ(UniteResponsables().Compter(), avant + 2);
+
+    const auto responsables = [](const std::string& nom, const std::string& prenom) {
+        uint32_t r = 0;
+        UniteEleves().Parcourir(0, [&] {
+            if (EleveCourant().Nom.Texte() != nom || EleveCourant().Prenom.Texte() != prenom) return false;
+            r = EleveCourant().Responsables;
+            return true;
+        });
+        return r;
+    };
+    const uint32_t lea = responsables("DURAND", "Lea"), tom = responsables("DURAND", "Tom");
+    ASSERT_NE(lea, 0u);
+    EXPECT_EQ(lea, tom);
+    EXPECT_EQ(responsables("PETIT", "Zoe"), 0u);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), lea));
+    const Responsables& r = ResponsablesCourant();
+    EXPECT_EQ(r.R[0].Prenoms.Texte(), "Marc");
+    EXPECT_EQ(r.R[1].Prenoms.Texte(), "Anne");
+    EXPECT_EQ(r.R[0].AutorisationSMS, 1);
+    EXPECT_EQ(r.R[0].DestinataireBulletin, 1);
+    EXPECT_EQ(r.R[1].DestinataireBulletin, 1);
+    EXPECT_EQ(r.R[1].DestinataireCourrier, 0);
+    const uint32_t paul = responsables("MARTIN", "Paul");
+    ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), paul));
+    EXPECT_EQ(ResponsablesCourant().R[0].Prenoms.Texte(), "Luc");
+    EXPECT_EQ(ResponsablesCourant().R[1].Nom.Texte(), "");
+
+    LigneImportResponsable cle{};
+    cle.Ident = 102;
+    EnregistrementCourant<LigneImportResponsable>(ImportResponsables) = cle;
+    StockageChercherCle(ImportResponsables, kIndexImportIdent);
+    ASSERT_EQ(StockageStatut, 1);
+    EXPECT_EQ(EnregistrementCourant<LigneImportResponsable>(ImportResponsables).Responsables, lea);
+    EXPECT_EQ(EnregistrementCourant<LigneImportResponsable>(ImportResponsables).NumeroResponsable, 2);
+}
+
+TEST(MemesNomsSansAccents, Table) {
+    EXPECT_TRUE(MemesNomsSansAccents(" H\xE9l\xE8ne ", "HELENE"));
+    EXPECT_TRUE(MemesNomsSansAccents("fran\xE7ois", "FRANCOIS"));
+    EXPECT_FALSE(MemesNomsSansAccents("ANNE", "ANNIE"));
+}
+
+} // namespace
+
+namespace {
+
+#ifdef TVL_DONNEES_EDT
+// The hand-made case "references" (tests/data/edt, over the courses of v14) read in a build's
+// order, each file through its reader: the staging rows of every reference and pupil store and
+// what the build wrote into the base.
+TEST_F(LecteursElevesVyx_, CasReferencesEnConstruction) {
+    StockagesImportLiberer();
+    ASSERT_TRUE(StockagesImportCreer());
+    const std::string dossier = std::string(TVL_DONNEES_EDT) + "/references/";
+    const auto lire = [&](const std::string& nom) {
+        FichierDBase f;
+        ASSERT_TRUE(f.Ouvrir(dossier + nom)) << nom << ": " << f.Erreur();
+        TLecteurImport l = LecteurElevesVyx(nom, contexte);
+        if (!l) l = LecteurReferenceVyx(nom, {true});
+        ASSERT_TRUE(l) << nom;
+        f.Parcourir(l);
+    };
+    const uint32_t eleves = UniteEleves().Compter(), responsables = UniteResponsables().Compter();
+    for (const char* nom : {"VYX_NIVEAU.DBF", "VYX_CIVILITE.DBF", "VYX_REGIME.DBF", "VYX_MATIERE.DBF", "VYX_DISCIPLINE.DBF", "VYX_VILLE.DBF",
+                            "VYX_PROFESSEUR.DBF", "VYX_MOTIFDABSENCE.DBF", "VYX_ABSENCE.DBF", "VYX_CLASSE.DBF", "VYX_GROUPE.DBF",
+                            "VYX_PARTITION.DBF", "VYX_PARTIE.DBF", "VYX_RELATIONRESSOURCE.DBF", "VYX_MEF.DBF", "VYX_RELATIONCLASSEMEF.DBF",
+                            "VYX_JOURFERIE.DBF", "VYX_PAYS.DBF", "VYX_ELEVE.DBF", "VYX_MATIEREELEVE.DBF", "VYX_RESPONSABLE.DBF",
+                            "VYX_RESPONSABLESELEVE.DBF", "VYX_CALENDRIER.DBF"})
+        lire(nom);
+    const auto compte = [](TTableStockage* s) { return StockageNombreRecords(s); };
+    EXPECT_EQ(compte(ImportCivilites), 2u);
+    EXPECT_EQ(compte(ImportNiveaux), 1u);
+    EXPECT_EQ(compte(ImportRegimes), 2u);
+    EXPECT_EQ(compte(ImportMatieres), 2u);
+    EXPECT_EQ(compte(ImportDisciplines), 1u);
+    EXPECT_EQ(compte(ImportProfesseurs), 1u);
+    EXPECT_EQ(compte(ImportMotifsAbsence), 2u);
+    EXPECT_EQ(compte(ImportAbsencesProfesseurs), 1u);
+    EXPECT_EQ(compte(ImportClasses), 1u);
+    EXPECT_EQ(compte(ImportGroupes), 1u);
+    EXPECT_EQ(compte(ImportPartitions), 1u);
+    EXPECT_EQ(compte(ImportParties), 1u);
+    EXPECT_EQ(compte(ImportRelationsRessources), 2u);
+    EXPECT_EQ(compte(ImportMefs), 1u);
+    EXPECT_EQ(compte(ImportJoursFeries), 1u);
+    EXPECT_EQ(compte(ImportPays), 1u);
+    EXPECT_EQ(compte(ImportVilles), 2u);
+    EXPECT_EQ(compte(ImportCalendriers), 2u);
+    EXPECT_EQ(compte(ImportEleves), 2u);
+    EXPECT_EQ(compte(ImportElevesGroupes), 1u);
+    EXPECT_EQ(compte(ImportMatieresEleves), 2u);
+    EXPECT_EQ(compte(ImportResponsables), 2u);
+    EXPECT_EQ(UniteEleves().Compter(), eleves + 3);
+    EXPECT_EQ(UniteResponsables().Compter(), responsables + 1);
+
+    StockageAllerAuPremier(ImportProfesseurs, 1);
+    const auto& p = EnregistrementCourant<LigneImportProfesseur>(ImportProfesseurs);
+    EXPECT_EQ(p.Telephone.Texte(), "0612");
+    EXPECT_EQ(p.TelephonePortable.Texte(), "0611223344");
+    EXPECT_EQ(p.Ville.Texte(), "BREST");
+    StockageAllerAuPremier(ImportMatieres, 1);
+    EXPECT_EQ(EnregistrementCourant<LigneImportMatiere>(ImportMatieres).Couleur, 255u);
+    StockageAllerAuSuivant(ImportMatieres, 1);
+    EXPECT_EQ(EnregistrementCourant<LigneImportMatiere>(ImportMatieres).Couleur, 0xFFFFu);
+
+    const uint32_t lea = Numero("DURAND");
+    ASSERT_NE(lea, 0u);
+    StockageAllerAuRecord(UniteEleves().Table(), lea);
+    const Eleve e = EleveCourant();
+    EXPECT_EQ(e.Ville.Texte(), "BREST");
+    EXPECT_NE(e.Pays, 0u);
+    EXPECT_NE(e.AnneeCourante.Mef, 0u);
+    EXPECT_NE(e.AnneeCourante.Regime, 0u);
+    ASSERT_NE(e.Responsables, 0u);
+    StockageAllerAuRecord(UniteResponsables().Table(), e.Responsables);
+    EXPECT_EQ(ResponsablesCourant().NumeroGEP, 5u);
+    EXPECT_EQ(ResponsablesCourant().R[0].Ville.Texte(), "BREST");
+}
+#endif
+
+} // namespace
+
+namespace {
+
+// An update finds a current pupil by name, first name and birth date, stages its row, writes the
+// file's fields over its record but keeps its address and e-mail where the file's are empty; a row
+// of no pupil of the base creates nothing.
+TEST_F(LecteursElevesVyx_, MiseAJourElevesConnus) {
+    LireEleves({{"1", "DURAND", "Lea", "111", "20120304", "", "", "", "", "", "lea@ecole.fr"}});
+    const uint32_t lea = Numero("DURAND");
+    ASSERT_NE(lea, 0u);
+    const uint32_t nombre = UniteEleves().Compter();
+    FichierDBase f;
+    ASSERT_TRUE(f.OuvrirOctets("VYX_ELEVE.DBF", essai::dbfOctets({{"IDENT", 'N', 5}, {"NOM", 'C', 25}, {"PRENOM", 'C', 25}, {"DATEN", 'D', 8},
+                                                                  {"SEXE", 'N', 1}, {"MAIL", 'C', 60}, {"ADRESSE1", 'C', 32}, {"TELEPHON", 'C', 20}},
+                                                                 {{"8", "DURAND", "Lea", "20120304", "2", "", "3 rue Neuve", "0298000000"},
+                                                                  {"9", "INCONNU", "Ali", "20120304", "1", "x@y.fr", "ailleurs"}})));
+    f.Parcourir(MettreAJourEleveVyx);
+    EXPECT_EQ(UniteEleves().Compter(), nombre);
+    StockageAllerAuRecord(UniteEleves().Table(), lea);
+    EXPECT_EQ(EleveCourant().Email.Texte(), "lea@ecole.fr");
+    EXPECT_EQ(EleveCourant().Adresse[0].Texte(), "3 rue Neuve");
+    EXPECT_EQ(EleveCourant().Portable.Texte(), "0298000000");
+    EXPECT_EQ(EleveCourant().Sexe, 2);
+    ASSERT_EQ(StockageNombreRecords(ImportEleves), 1u);
+    StockageAllerAuPremier(ImportEleves, 1);
+    EXPECT_EQ(EnregistrementCourant<LigneImportEleve>(ImportEleves).Ident, 8);
+    EXPECT_EQ(EnregistrementCourant<LigneImportEleve>(ImportEleves).Eleve, lea);
+}
+
+} // namespace
+
+namespace {
+
+// A pupil that has its guardians record: an unchanged guardian keeps the contacts the row leaves
+// empty and gets SMS when it now has a mobile; a changed guardian takes every contact of the row and
+// a new web login; a convocation field sets its block's two flags.
+TEST_F(LecteursElevesVyx_, ResponsablesExistants) {
+    LireEleves({{"1", "DURAND", "Lea", "", "20120304", "20"}});
+    StockageAllerAuRecord(UniteEleves().Table(), Numero("DURAND"));
+    Responsables ancien{};
+    ResponsablesInitialiserEnregistrement(ancien);
+    ResponsablesInitialiserBloc(ancien.R[0]);
+    ResponsablesInitialiserBloc(ancien.R[1]);
+    ancien.R[0].Nom.Affecter("DURAND"), ancien.R[0].Prenoms.Affecter("H\xE9l\xE8ne"), ancien.R[0].Email.Affecter("helene@famille.fr");
+    ancien.R[1].Nom.Affecter("DURAND"), ancien.R[1].Prenoms.Affecter("Marc"), ancien.R[1].Email.Affecter("marc@famille.fr");
+    ASSERT_TRUE(EleveEnregistrerResponsables(ancien));
+    const uint32_t numero = EleveCourant().Responsables;
+    ASSERT_NE(numero, 0u);
+    StockageAllerAuRecord(UniteResponsables().Table(), numero);
+    const std::string loginMarc = ResponsablesCourant().R[1].LoginCrypte.Texte();
+
+    Lire({{"IDENT", 'N', 5}, {"NOM", 'C', 25}, {"PRENOMS", 'C', 25}, {"EMAIL", 'C', 60}, {"PORTABLE", 'C', 20}, {"SMS", 'N', 1}},
+         {{"101", "DURAND", "HELENE", "", "0611111111", "1"}, {"102", "MARTIN", "Paul", "", "", "0"}}, LireResponsableVyx);
+    Lire({{"IELEVE", 'N', 5}, {"IRESP1", 'N', 5}, {"IRESP2", 'N', 5}, {"R2CONVOC", 'N', 1}}, {{"1", "101", "102", "1"}}, LierResponsablesEleveVyx);
+    StockageAllerAuRecord(UniteEleves().Table(), Numero("DURAND"));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), EleveCourant().Responsables));
+    const Responsables& r = ResponsablesCourant();
+    EXPECT_EQ(r.R[0].Email.Texte(), "helene@famille.fr");
+    EXPECT_EQ(r.R[0].TelPortable.Texte(), "0611111111");
+    EXPECT_EQ(r.R[0].AutorisationSMS, 1);
+    EXPECT_EQ(r.R[1].Nom.Texte(), "MARTIN");
+    EXPECT_EQ(r.R[1].Email.Texte(), "");
+    EXPECT_NE(r.R[1].LoginCrypte.Texte(), loginMarc);
+    EXPECT_EQ(r.R[1].DestinataireBulletin, 1);
+    EXPECT_EQ(r.R[1].DestinataireCourrier, 1);
+}
+
+} // namespace
+
+#ifdef TVL_DONNEES_EDT
+#include "controls/VclDialogue.h"
+#include "objectdb/Traduction.h"
+#include "tables/ElementsImport.h"
+#include "timetable/ImportVyx.h"
+#include "timetable/ListesImportVyx.h"
+
+namespace {
+
+// The readers as the lists hang them: a build from the "references" case reads every reference
+// and pupil file through the import list; an import of new pupils lists the pupils' section and
+// reads it alone.
+class ListesElevesVyx_ : public ::testing::Test {
+protected:
+    essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
+    void SetUp() override {
+        essai::PreparerBase();
+        DefinirTables();
+        essai::InstallerInterlocuteurLocal();
+        ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) { return 1; };
+        ReinitialiserImportVyx();
+        ASSERT_TRUE(StockagesImportCreer());
+    }
+    void TearDown() override {
+        StockagesImportLiberer();
+        FinaliserElementsImport();
+        ReinitialiserImportVyx();
+        essai::RendreBase();
+    }
+    static void Importer(uint8_t type, uint32_t donnees) {
+        DefinirDossierImport(std::string(TVL_DONNEES_EDT) + "/references", type);
+        ImportVyx().TypeImport = type;
+        ImportVyx().DonneesAImporter = donnees;
+        LireVersionProduit(true);
+        ASSERT_TRUE(ConstruireListeFichiersImport());
+        LireFichiersImport();
+    }
+};
+
+TEST_F(ListesElevesVyx_, ConstructionParLaListe) {
+    const uint32_t eleves = UniteEleves().Compter();
+    Importer(kImportConstruireVyx, kDonneesConstruction);
+    EXPECT_EQ(StockageNombreRecords(ImportCivilites), 2u);
+    EXPECT_EQ(StockageNombreRecords(ImportProfesseurs), 1u);
+    EXPECT_EQ(StockageNombreRecords(ImportCalendriers), 2u);
+    EXPECT_EQ(StockageNombreRecords(ImportEleves), 2u);
+    EXPECT_EQ(StockageNombreRecords(ImportResponsables), 2u);
+    EXPECT_EQ(UniteEleves().Compter(), eleves + 3);
+}
+
+TEST_F(ListesElevesVyx_, SectionDesElevesSeule) {
+    const uint32_t eleves = UniteEleves().Compter();
+    Importer(kImportDonneesVyx, kDonneesNouveauxEleves);
+    const uint32_t groupe = ChercherElementImport(kSectionEleves, TraduireCle("ImportVyxGroupeResponsables"));
+    ASSERT_NE(groupe, 0u);
+    EXPECT_FALSE(EstElementManquant(groupe));
+    EXPECT_EQ(CompterGroupesImport(), 9u);
+    EXPECT_EQ(StockageNombreRecords(ImportProfesseurs), 0u);
+    EXPECT_EQ(StockageNombreRecords(ImportClasses), 1u);
+    // the open base's year, not the product's, decides: the tests' base has no calendar, so the
+    // pupil who left in June is staged too
+    EXPECT_EQ(StockageNombreRecords(ImportEleves), 3u);
+    EXPECT_EQ(UniteEleves().Compter(), eleves + 3);
+}
+
+} // namespace
+#endif
+
+#ifdef TVL_DONNEES_EDT
+namespace {
+
+// A build counts the teachers' absences in the places of the product's grid (one an hour in the
+// case), whatever the base's grid was.
+TEST_F(ListesElevesVyx_, AbsencesAuPasDuProduit) {
+    essai::GardeCrochet<PasGrilleHoraire> grille{GrilleHoraireBase};
+    GrilleHoraireBase.PlacesParHeure = 4;
+    Importer(kImportConstruireVyx, kDonneesConstruction);
+    ASSERT_EQ(StockageNombreRecords(ImportAbsencesProfesseurs), 1u);
+    StockageAllerAuPremier(ImportAbsencesProfesseurs, 1);
+    EXPECT_EQ(EnregistrementCourant<LigneImportAbsenceProfesseur>(ImportAbsencesProfesseurs).PremierePlace, 8);
+    EXPECT_EQ(EnregistrementCourant<LigneImportAbsenceProfesseur>(ImportAbsencesProfesseurs).DernierePlace, 10);
+}
+
+} // namespace
+#endif
