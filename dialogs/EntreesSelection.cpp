@@ -897,6 +897,51 @@ bool SelectionnerGroupe(QWidget*, bool multiple) {
     return ExecuterEntreesSelection(CompterLignesAffichees());
 }
 
+bool SelectionnerCorrespondance(QWidget*, uint8_t genre, const std::function<uint32_t()>& proposer) {
+    if (genre > 3 || !Prendre()) return false;
+    // Valider reste actif à l'ouverture et Annuler marque l'élément sans correspondant, le temps de l'appel
+    struct ModeCorrespondance {
+        ModeCorrespondance() { ModeCorrespondanceVyx = true; }
+        ~ModeCorrespondance() { ModeCorrespondanceVyx = false; }
+    } mode;
+    L_EntreesSelection()->SupprimerColonnes();
+    switch (genre) {
+    case 0:
+        F_EntreesSelection()->Preparer(5, nullptr, true, false);
+        F_EntreesSelection()->SetCaption(TraduireCle("EcnSelectionCorrespondanceMatieres"));
+        ColonneEntreesSelection("1", 50, CelluleTable(UniteMatieres, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
+                    if (t && RecEntreesSelection<Matiere>(UniteMatieres()).Ident != 1)
+                        TexteEntreesSelection(liste, r, RecEntreesSelection<Matiere>(UniteMatieres()).Code.Texte());
+                }), true);
+        ColonneEntreesSelection("2", 170, CelluleTable(UniteMatieres, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection& l, bool t) {
+                    if (l.Element == 0 || (t && RecEntreesSelection<Matiere>(UniteMatieres()).Ident == 1))
+                        return TexteAucun(liste, r, "TvlConstAucune", 5);
+                    if (t) TexteEntreesSelection(liste, r, RecEntreesSelection<Matiere>(UniteMatieres()).Libelle.Texte());
+                }), true);
+        break;
+    case 1:
+        F_EntreesSelection()->Preparer(8, nullptr, true, false);
+        F_EntreesSelection()->SetCaption(TraduireCle("EcnSelectionCorrespondanceProfesseurs"));
+        ColonneEntreesSelection("1", 200, CelluleTable(UniteProfesseurs, CelluleProfesseur), true);
+        break;
+    case 2:
+        F_EntreesSelection()->Preparer(13, nullptr, true, false);
+        F_EntreesSelection()->SetCaption(TraduireCle("EcnSelectionCorrespondanceClasses"));
+        ColonneEntreesSelection("1", 200, CelluleTable(UniteClasses, CelluleClasse), true);
+        break;
+    default:
+        F_EntreesSelection()->Preparer(12, nullptr, true, false);
+        F_EntreesSelection()->SetCaption(TraduireCle("EcnSelectionCorrespondanceGroupes"));
+        ColonneEntreesSelection("1", 200, CelluleTable(UniteGroupes, CelluleGroupe), true);
+        break;
+    }
+    ChoixSimple();
+    LignesEntreesSelection();
+    if (const uint32_t element = proposer ? proposer() : 0; element != 0)
+        if (const int ligne = PositionElementSelection(element); ligne > 0) L_EntreesSelection()->SelectionnerLigne(ligne);
+    return ExecuterEntreesSelection(CompterLignesAffichees(), false, true);
+}
+
 bool SelectionnerNiveau() {
     if (!Prendre()) return false;
     L_EntreesSelection()->SupprimerColonnes();

@@ -81,6 +81,12 @@ bool SelectionnerAvisBrevet(QWidget* ancre);
 bool SelectionnerReponseConseil();
 bool SelectionnerFiliere();
 
+// La correspondance d'un élément importé de l'emploi du temps (genre 0 matière, 1 professeur, 2 classe,
+// 3 groupe) : la ligne « aucun » d'abord, puis les éléments de la base ; la ligne de l'enregistrement que
+// `proposer` rend (lu une fois la fenêtre préparée) est choisie d'avance. Annuler marque l'élément sans
+// correspondant. True sur Valider.
+bool SelectionnerCorrespondance(QWidget* ancre, uint8_t genre, const std::function<uint32_t()>& proposer);
+
 // Classes, groupes, niveaux.
 bool SelectionnerGroupeOuClasse(QWidget* ancre);
 bool SelectionnerClasses(QWidget* ancre, bool avecAucun, bool multiple, bool sansProfPrincipal);

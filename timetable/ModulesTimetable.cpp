@@ -6,6 +6,7 @@
 #include "timetable/EmploiDuTempsClasse.h"
 #include "timetable/EmploiDuTempsEleve.h"
 #include "timetable/InscriptionLecteursVyx.h"
+#include "timetable/FicheCorrespondanceVyx.h"
 #include "timetable/ListeAbsencesProfesseurs.h"
 #include "timetable/StatAbsencesProfesseurs.h"
 
@@ -19,6 +20,7 @@ constexpr Module kModulesTimetable[] = {
     {"StatAbsencesProfesseurs", InitialiserStatAbsencesProfesseurs, FinaliserStatAbsencesProfesseurs},
     {"ElevesParCours", InitialiserElevesParCours, FinaliserElevesParCours},
     {"LecteursReferencesVyx", InitialiserLecteursReferencesVyx, FinaliserLecteursReferencesVyx},
+    {"FicheCorrespondanceVyx", InitialiserFicheCorrespondanceVyx, FinaliserFicheCorrespondanceVyx},
 };
 } // namespace
 

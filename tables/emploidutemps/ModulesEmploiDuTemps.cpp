@@ -5,6 +5,7 @@
 #include "tables/emploidutemps/TvlAnnulationCours.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCategoriesCahierDeTexte.h"
+#include "tables/emploidutemps/TvlCorrespondanceVyx.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlDocumentsJoints.h"
 #include "tables/emploidutemps/TvlModelesTravailAFaire.h"
@@ -33,6 +34,7 @@ constexpr Module kModulesEmploiDuTemps[] = {
     {"MaintenanceCours", InitialiserMaintenanceCours, FinaliserMaintenanceCours},
     {"SequencesGrille", InitialiserSequencesGrille, FinaliserSequencesGrille},
     {"MotifsAbsenceProfesseur", InitialiserMotifsAbsenceProfesseur, FinaliserMotifsAbsenceProfesseur},
+    {"CorrespondancesVyx", InitialiserCorrespondancesVyx, FinaliserCorrespondancesVyx},
     {"TravauxAFaire", InitialiserTravauxAFaire, FinaliserTravauxAFaire},
     {"CahiersDeTexte", InitialiserCahiersDeTexte, FinaliserCahiersDeTexte},
     {"CategoriesCahierDeTexte", InitialiserCategoriesCahierDeTexte, FinaliserCategoriesCahierDeTexte},

@@ -389,6 +389,8 @@ uint32_t MatieresTrouverIdentParLibelleEtCode(const std::string& code, const std
     return ident;
 }
 
+uint32_t MatieresIndexCode() { return kIndexCodeMatieres; }
+
 bool MatieresPositionnerSurCodeOuLibelle(const std::string& texte, bool parCode) {
     const uint32_t index = parCode ? kIndexCodeMatieres : kIndexLibelleCode;
     if (parCode) {

@@ -103,6 +103,8 @@ uint32_t MatiereIdentDHandle(uint32_t matiere);
 bool MatieresChercherParLibelleEtCode(const std::string& libelle, const std::string& code);
 uint32_t MatieresTrouverIdentParLibelleEtCode(const std::string& code, const std::string& libelle);
 bool MatieresPositionnerSurCodeOuLibelle(const std::string& texte, bool parCode);
+// The index of the subjects in code order (the one the search by code walks).
+uint32_t MatieresIndexCode();
 using RappelMatiere = bool (*)(void* donnees);
 bool MatieresParcourir(RappelMatiere rappel, void* donnees);
 bool MatieresParcourirExtraites(RappelMatiere rappel, void* donnees);
