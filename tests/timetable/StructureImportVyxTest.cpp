@@ -460,3 +460,52 @@ TEST_F(StructureImportVyx_, ReferencesANeant) {
 }
 
 } // namespace
+
+namespace {
+
+// The pupils' part of an import: the classes' correspondence form cancelled imports no pupil; once
+// validated, the new pupils join their class and the exit dates are set; a form is opened only for
+// an entity left unmatched.
+TEST_F(StructureImportVyx_, ElevesApresLesCorrespondances) {
+    ASSERT_TRUE(CreerClasse("4B"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    LigneImportClasse c{};
+    c.Ident = 11, c.Nom.Affecter("4B");
+    ASSERT_TRUE(AjouterLigneImport(ImportClasses, c));
+    ASSERT_TRUE(CreerEleve("MARTIN", "Ali", 0, 0));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    LigneImportEleve e{};
+    e.Ident = 1, e.Classe = 11, e.Eleve = eleve, e.DateSortie = 46500;
+    ASSERT_TRUE(AjouterLigneImport(ImportEleves, e));
+    Importer(kImportDonneesVyx, kDonneesNouveauxEleves);
+    const uint32_t placements = UniteRelationsClasseEleve().Compter();
+
+    std::vector<int> formes;
+    DialoguesElevesVyx d;
+    d.Correspondance = [&](uint8_t genre) {
+        formes.push_back(genre);
+        return 2;
+    };
+    EXPECT_FALSE(ImporterElevesVyx(d));
+    EXPECT_EQ(formes, std::vector<int>{1});
+    EXPECT_EQ(UniteRelationsClasseEleve().Compter(), placements);
+    EXPECT_EQ(Record<Eleve>(UniteEleves(), eleve).DateSortie, 0);
+
+    // the form pairs the class, as its "Valider" does
+    d.Correspondance = [&](uint8_t genre) {
+        formes.push_back(genre);
+        auto l = Stage<LigneImportClasse>(ImportClasses, 11);
+        l.Classe = ClasseIdentDHandle(classe);
+        EnregistrementCourant<LigneImportClasse>(ImportClasses) = l;
+        StockageModifierRecord(ImportClasses);
+        return 1;
+    };
+    EXPECT_TRUE(ImporterElevesVyx(d));
+    EXPECT_EQ(formes, (std::vector<int>{1, 1}));
+    EXPECT_EQ(LireClasseEleveALaDate(eleve, PremiereDateAnneeRelations() + 363), classe);
+    EXPECT_EQ(Record<Eleve>(UniteEleves(), eleve).DateSortie, 46500);
+    EXPECT_TRUE(ImporterElevesVyx(d));
+    EXPECT_EQ(formes.size(), 2u) << "nothing left unmatched: no form";
+}
+
+} // namespace
