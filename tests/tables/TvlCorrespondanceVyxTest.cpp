@@ -173,4 +173,24 @@ TEST_F(CorrespondancesVyx_, SuppressionDesEntites) {
     EXPECT_EQ(Entrees(), "1:DURANT/Paul>" + std::to_string(autreProf));
 }
 
+
+// The per-table file takes the same 64 bytes, its key beside; a deletion's record converts nothing.
+TEST_F(CorrespondancesVyx_, FichierDeLaTable) {
+    const TUniteTable& u = UniteCorrespondancesVyx();
+    EXPECT_EQ(u.DispositionDeclaree().Taille, 64u);
+    const std::vector<uint8_t> disque = Disque(64).U32(0, 3).U32(4, 8).Chaine(8, "6A").Octet(60, 2);
+    CorrespondanceVyx m{};
+    ASSERT_TRUE(u.ConvertirDepuisDisque(disque.data(), &m, 77, kOperationCreation));
+    EXPECT_EQ(m.CleFichier, 77);
+    EXPECT_EQ(m.Nom.Texte(), "6A");
+    EXPECT_EQ(m.Genre, kCorrespondanceClasse);
+    std::vector<uint8_t> ecrit(64, 0xAA);
+    ASSERT_TRUE(u.ConvertirVersDisque(&m, ecrit.data(), 77, kOperationCreation));
+    EXPECT_EQ(ecrit, disque);
+    CorrespondanceVyx intact{};
+    ASSERT_TRUE(u.ConvertirDepuisDisque(disque.data(), &intact, 77, kOperationSuppression));
+    EXPECT_EQ(intact.Ident, 0u);
+    EXPECT_EQ(intact.Nom.Texte(), "");
+}
+
 } // namespace

@@ -317,4 +317,37 @@ TEST_F(FicheCorrespondanceVyx_, PreselectionDesEntites) {
     }
 }
 
+
+// The pupils' import (mode 0): "Valider" creates a class for each row left without a counterpart,
+// not for one the table already matched (it would be there twice).
+TEST_F(FicheCorrespondanceVyx_, ClassesCreeesALaValidation) {
+    ASSERT_TRUE(CreerClasse("SIXIEME B"));
+    const uint32_t sixiemeB = ClasseCourante().Ident;
+    ASSERT_TRUE(CreerCorrespondance(sixiemeB, "6B", "", kCorrespondanceClasse));
+    int32_t ident = 40;
+    for (const char* nom : {"6A", "6B"}) {
+        LigneImportClasse c{};
+        c.Ident = ident++;
+        c.Nom.Affecter(nom);
+        ASSERT_TRUE(AjouterLigneImport(ImportClasses, c));
+    }
+    const auto classes = [] {
+        std::vector<std::string> v;
+        UniteClasses().Parcourir(UniteClasses().Description().IndexNom, [&] {
+            if (!ClasseCourante().Nom.Texte().empty()) v.push_back(ClasseCourante().Nom.Texte());
+            return false;
+        });
+        return v;
+    };
+    std::vector<LigneVue> lignes;
+    test::Repondeur<TFicheCorrespondanceVyx> fiche([&](TFicheCorrespondanceVyx* f) {
+        lignes = LignesDe(f);
+        test::SauverImage(f, "FicheCorrespondanceVyx-classes-eleves-superviseur");
+        QTest::mouseClick(f->BoutonValider, Qt::LeftButton, {}, f->BoutonValider->rect().center());
+    });
+    EXPECT_EQ(OuvrirCorrespondanceVyx(kFicheCorrespondanceClasses, kModeCorrespondanceSconet, {}), 1);
+    EXPECT_EQ(lignes, (std::vector<LigneVue>{{"6A", "", TraduireCle("EcnCorrespondanceVyxAjouterClasse")}, {"6B", "", "SIXIEME B"}}));
+    EXPECT_EQ(classes(), (std::vector<std::string>{"6A", "SIXIEME B"}));
+}
+
 } // namespace
