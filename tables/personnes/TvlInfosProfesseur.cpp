@@ -493,7 +493,7 @@ TErreur* ModifierParOrdre(uint32_t ident, const std::function<void(InfosProfesse
 }
 } // namespace
 
-TOrdreModifierAdresseInfosProfesseur::TOrdreModifierAdresseInfosProfesseur(uint32_t infos, const std::string& texte) {
+void TOrdreModifierAdresseInfosProfesseur::Remplir(uint32_t infos, const std::string& texte) {
     SetCardinal(0, LireIdentInfosProfesseur(infos));
     SetString(1, texte);
 }

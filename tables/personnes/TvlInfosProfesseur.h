@@ -153,10 +153,12 @@ class TOrdreModifierAdresseInfosProfesseur : public TOrdreReseau {
     TVL_CLASSE(TOrdreModifierAdresseInfosProfesseur)
 public:
     explicit TOrdreModifierAdresseInfosProfesseur(TVierge v) : TOrdreReseau(v) {}
-    TOrdreModifierAdresseInfosProfesseur(uint32_t infos, const std::string& texte);
     TErreur* Executer() override;
 
 protected:
+    TOrdreModifierAdresseInfosProfesseur() = default;
+    // Its parameters are those declared for the line's own class: filled once the object is of it.
+    void Remplir(uint32_t infos, const std::string& texte);
     virtual ShortString<32>& Ligne(InfosProfesseur& r) const = 0;
 };
 #define TVL_ORDRE_ADRESSE_INFOS_PROFESSEUR(N)                                                                 \
@@ -164,6 +166,7 @@ protected:
         TVL_CLASSE(TOrdreModifierAdresse##N##InfosProfesseur)                                                  \
     public:                                                                                                   \
         using TOrdreModifierAdresseInfosProfesseur::TOrdreModifierAdresseInfosProfesseur;                      \
+        TOrdreModifierAdresse##N##InfosProfesseur(uint32_t infos, const std::string& texte) { Remplir(infos, texte); } \
                                                                                                               \
     protected:                                                                                                \
         ShortString<32>& Ligne(InfosProfesseur& r) const override { return r.Adresse##N; }                    \

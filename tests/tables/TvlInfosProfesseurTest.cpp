@@ -136,6 +136,21 @@ TEST_F(InfosProfesseurs, LoginUniqueParValeurEnClairEtCourriels) {
     EXPECT_EQ(LireMotDePasseAfficheInfosProfesseur(), "SECRET");
 }
 
+// Each address line goes through its own order, whose parameters are those of its class: the line
+// is written, cut to 32 characters, and the other lines stay.
+TEST_F(InfosProfesseurs, LignesAdresseParLeursOrdres) {
+    essai::InstallerInterlocuteurLocal();
+    ASSERT_TRUE(CreerInfosProfesseurPourProfesseur("", TLogin::Coder("MARTIN", ""), "", false));
+    bool (*const lignes[])(const std::string&) = {ModifierAdresse1InfosProfesseur, ModifierAdresse2InfosProfesseur,
+                                                  ModifierAdresse3InfosProfesseur, ModifierAdresse4InfosProfesseur};
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(lignes[i](std::string(1, char('1' + i)) + std::string(40, 'x'))) << i + 1;
+    const InfosProfesseur& r = InfosProfesseurCourante();
+    EXPECT_EQ(r.Adresse1.Texte(), "1" + std::string(31, 'x'));
+    EXPECT_EQ(r.Adresse2.Texte(), "2" + std::string(31, 'x'));
+    EXPECT_EQ(r.Adresse3.Texte(), "3" + std::string(31, 'x'));
+    EXPECT_EQ(r.Adresse4.Texte(), "4" + std::string(31, 'x'));
+}
+
 TEST_F(InfosProfesseurs, IdentifiantENTTropProche) {
     InfosProfesseur r;
     InfosProfesseursInitialiserEnregistrement(r);
