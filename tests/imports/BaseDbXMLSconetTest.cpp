@@ -326,6 +326,29 @@ TEST(BaseDbXMLSconet, AFileOfAnEstablishmentWithoutItsParametersIsRefusedAndTheF
     }
 }
 
+TEST(BaseDbXMLSconet, TheFixtureCutAtEveryTenthIsRefusedWithItsPlace) {
+    for (const auto& [nom, racine] : {std::pair{"Geographie.xml", "BEE_GEOGRAPHIQUE"}, std::pair{"Commun.xml", "BEE_COMMUN"},
+                                      std::pair{"Nomenclatures.xml", "BEE_NOMENCLATURES"}}) {
+        std::ifstream f(kFixtureSconet + "/" + nom, std::ios::binary);
+        const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        for (int dixieme = 1; dixieme < 10; ++dixieme) {
+            QTemporaryDir dossier;
+            TBaseSconetEssai base;
+            base.Choisir(racine, SconetEcrire(dossier, "coupe.xml", octets.substr(0, octets.size() * dixieme / 10)));
+            base.Choisir("BEE_ELEVES", kFixtureSconet + "/Eleves.xml");
+            const std::string temporaire = dossier.filePath("extrait").toStdString();
+            QDir().mkpath(QString::fromStdString(temporaire));
+            base.AjouterDossierTemporaire(temporaire);
+            std::unique_ptr<TErreurStatut> s(base.Lire());
+            ASSERT_NE(s, nullptr) << nom << " " << dixieme;
+            EXPECT_EQ(s->GetMessage().rfind("coupe.xml est corrompu (ligne ", 0), 0u) << s->GetMessage();
+            EXPECT_TRUE(s->EstErreur());
+            EXPECT_FALSE(base.TraceContient("Importation du fichier " + kFixtureSconet + "/Eleves.xml")) << nom << " " << dixieme;
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(temporaire)));
+        }
+    }
+}
+
 TEST(BaseDbXMLSconet, TemporaryFoldersGoAfterEveryReading) {
     QTemporaryDir dossier;
     TBaseSconetEssai base;
