@@ -2,6 +2,7 @@
 
 #include "imports/ChoixSourceImport.h"
 #include "imports/ImportBanqueAppreciations.h"
+#include "imports/eleves/BaseDbXMLSconet.h"
 #include "imports/xml/BaseDbXML.h"
 
 namespace tvl {
@@ -11,6 +12,7 @@ void FinaliserBaseDbXMLModules() {}
 
 constexpr Module kModules[] = {
     {"BaseDbXML", InitialiserBaseDbXML, FinaliserBaseDbXMLModules},
+    {"BaseDbXMLSconet", InitialiserBaseDbXMLSconet, FinaliserBaseDbXMLModules},
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},
     {"ChoixSourceImport", InitialiserChoixSourceImport, FinaliserChoixSourceImport},
 };

@@ -263,6 +263,8 @@ void TDbXMLReader::Characters(const std::string& texte) {
     texte_ += texte;
 }
 
+void TDbXMLReader::SetDocumentLocator(const SaxLocator* locateur) { base_.locateur_ = locateur; }
+
 void TDbXMLReader::Dispatcher(const TNoeudXML& noeud, bool debut) {
     const int32_t genre = GenreNoeud(noeud.Nom);
     const TAssociationCleBaseDbXML* a = Association(noeud.Nom);
@@ -274,6 +276,7 @@ void TDbXMLReader::Dispatcher(const TNoeudXML& noeud, bool debut) {
         if (genre == gaArticle && article_) statut = FinirArticle();
         else if (genre == gaChamp) statut = AffecterChamp(noeud);
         else if (genre == gaArticleSeul && !enfants_.empty()) statut = enfants_.front()->FinirArticle();
+        else if (genre == gaRacine && !parent_) base_.FinElementRacine(noeud.Nom);
     }
     base_.SignalerEtLiberer(statut);
 }
@@ -362,9 +365,13 @@ TErreurStatut* TDbXMLReader::Lire(const std::string& chemin, const std::string& 
     sax_ = sax.get();
     sax->SetContentHandler(this);
     TErreurStatut* statut = nullptr;
+    base_.refus_.reset();
+    base_.cheminLu_ = chemin;
     try {
         if (!sax->Parse(chemin))
             statut = new TErreurStatut(TUtilitairesSAX::MessageRefus(chemin, sax->LastError()), TErreurStatut::kErreur);
+        else if (base_.refus_)
+            statut = base_.refus_.release();
     } catch (const std::exception&) {
         statut = new TErreurStatut(FormaterTexte(TraduireCle("XmlFichierCorrompu_S"), {BaseDbXMLNomSeul(chemin)}),
                                    TErreurStatut::kErreur);
@@ -375,6 +382,8 @@ TErreurStatut* TDbXMLReader::Lire(const std::string& chemin, const std::string& 
     sax->SetErrorHandler(nullptr);
     sax->SetContentHandler(nullptr);
     sax_ = nullptr;
+    base_.locateur_ = nullptr;
+    base_.refus_.reset();
     if (!statut && fenetre) fenetre->DefinirPourcentage(100);
     return statut;
 }
@@ -425,6 +434,15 @@ void TBaseDbXML::Signaler(const TErreurStatut* statut) {
 void TBaseDbXML::SignalerEtLiberer(TErreurStatut* statut) {
     Signaler(statut);
     delete statut;
+}
+
+void TBaseDbXML::RefuserLecture(const std::string& raison) {
+    refus_ = std::make_unique<TErreurStatut>(
+        FormaterTexte(TraduireCle("XmlFichierCorrompuPlace_SDDS"),
+                      {BaseDbXMLNomSeul(cheminLu_), int64_t{locateur_ ? locateur_->Line() : 0},
+                       int64_t{locateur_ ? locateur_->Column() : 0}, raison}),
+        TErreurStatut::kErreur);
+    throw SaxStop{};
 }
 
 void TBaseDbXML::Progresser(int64_t lus, int64_t taille) {

@@ -162,6 +162,7 @@ public:
                       const SaxAttributes& attributes) override;
     void EndElement(const std::string& uri, const std::string& localName, const std::string& qualifiedName) override;
     void Characters(const std::string& texte) override;
+    void SetDocumentLocator(const SaxLocator* locateur) override;
 
 private:
     void Dispatcher(const TNoeudXML& noeud, bool debut);
@@ -224,6 +225,11 @@ public:
     TFichierXML* FichierDeRacine(const std::string& nom) const;
     // Frees the status after signalling it.
     void SignalerEtLiberer(TErreurStatut* statut);
+    // Ends the reading of the current file from inside a handler: "<file> est corrompu (ligne, colonne) :
+    // <raison>" at the place being read becomes the reading's status 4.
+    [[noreturn]] void RefuserLecture(const std::string& raison);
+    // The root element of the file being read closes; a subclass may refuse the file there.
+    virtual void FinElementRacine(const std::string& /*racine*/) {}
 
     bool AvecTraces = false;
     TDateTime DateFichier = 0;
@@ -239,7 +245,11 @@ private:
     void Afficher(const std::string& ligne);
     bool Exclue(ClasseRef classeTable) const;
 
+    friend class TDbXMLReader;
     TCustomTraceur traceur_;
+    const SaxLocator* locateur_ = nullptr;
+    std::string cheminLu_;
+    std::unique_ptr<TErreurStatut> refus_;
     std::vector<std::string> lignes_;
     std::string derniereAffichee_;
     std::vector<TDefinitionTable> definitions_;

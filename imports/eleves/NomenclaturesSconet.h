@@ -1,0 +1,25 @@
+#pragma once
+// Staging articles of the nomenclatures file: the code tables the other files refer to by code,
+// the programmes (a subject's hours in a MEF), the compulsory options and the profession-situation pairs.
+#include "imports/eleves/ArticlesSconet.h"
+
+namespace tvl {
+
+TVL_ARTICLE_SCONET(TArticleDbSconetBEENomencMEF)
+TVL_ARTICLE_SCONET(TArticleDbSconetBEENomencMatiere)
+TVL_ARTICLE_SCONET(TArticleDbSconetBEENomencProgramme)
+TVL_ARTICLE_SCONET(TArticleDbSconetBEENomencOptionObligatoire)
+TVL_ARTICLE_SCONET(TArticleDbSconetBEENomencModaliteElection)
+TVL_ARTICLE_SCONET(TArticleDbSconetBEENomencRegime)
+TVL_ARTICLE_SCONET(TArticleDbSconetBEENomencLienParente)
+TVL_ARTICLE_SCONET(TArticleDbSconetBEENomencBourse)
+TVL_ARTICLE_SCONET(TArticleDbSconetBEENomencProfession)
+TVL_ARTICLE_SCONET(TArticleDbSconetBEENomencSituationEmploi)
+TVL_ARTICLE_SCONET(TArticleDbSconetBEENomencPCSSituation)
+TVL_ARTICLE_SCONET(TArticleDbSconetBEENomencProvenance)
+TVL_ARTICLE_SCONET(TArticleDbSconetBEENomencMotifSortie)
+TVL_ARTICLE_SCONET(TArticleDbSconetBEENomencStatutEleve)
+TVL_ARTICLE_SCONET(TArticleDbSconetBEENomencContrat)
+TVL_ARTICLE_SCONET(TArticleDbSconetBEENomencTypeEtablissement)
+
+} // namespace tvl

@@ -1,0 +1,462 @@
+// The import base of the pupils extract: the hand-written fixture read through the real base and
+// compared article by article with its table of expected staging articles, the header scan, the
+// same-establishment check, the refusals of a missing parameters block, the temporary folders, and
+// the table walk of the transfer.
+#include "imports/eleves/BaseDbXMLSconet.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "foundation/DateHeure.h"
+#include "imports/eleves/DonneesCommunesSconet.h"
+#include "imports/eleves/NomenclaturesSconet.h"
+#include "objectdb/ProprietesPubliees.h"
+#include "platform/windows/CodePages.h"
+
+namespace tvl {
+namespace {
+
+const std::string kFixtureSconet = TVL_SOURCE_DONNEES_ELEVES;
+
+class TBaseSconetEssai : public TBaseDbXMLSconet {
+public:
+    TBaseSconetEssai() {
+        InitialiserBaseDbXMLSconet();
+        AvecTraces = true;
+        CreerFichiersEtTables();
+        for (auto& f : Fichiers) f->Selectionne = false;
+    }
+    // The folder is remembered in the session's settings otherwise.
+    void LireDossier(std::string& dossier) override { dossier.clear(); }
+    void EcrireDossier(const std::string&) override {}
+
+    void Choisir(const std::string& racine, const std::string& chemin) {
+        TFichierXML* f = FichierDeRacine(racine);
+        ASSERT_NE(f, nullptr) << racine;
+        f->Chemin = chemin;
+        f->Selectionne = true;
+    }
+    TErreurStatut* Lire() {
+        bool abandon = false;
+        return LireFichiers(abandon);
+    }
+    bool TraceContient(const std::string& ligne) const {
+        for (const std::string& l : LignesTrace())
+            if (win::Cp1252ToUtf8(l) == ligne) return true;
+        return false;
+    }
+};
+
+std::string SconetTexteDate(TDateTime d) {
+    if (d == 0) return "0";
+    int32_t a, m, j;
+    DecoderDate(d, a, m, j);
+    char s[16];
+    std::snprintf(s, sizeof s, "%02d/%02d/%04d", j, m, a);
+    return s;
+}
+
+// One line per article, tables in the base's order and articles in their reading order; empty
+// columns left out, a reference shown by its key.
+std::vector<std::string> SconetArticles(TBaseDbXML& base) {
+    std::vector<std::string> lignes;
+    for (TTable* t : base.Tables) {
+        for (uint32_t p = 1;; ++p) {
+            const uint32_t n = t->NumeroEnPosition(p, 0);
+            if (n == kIndiceArticleNul) break;
+            TArticle* a = t->ArticleDeNumero(n, true);
+            std::string l = std::string(t->ClasseArticle->nom).substr(std::string("TArticleDbSconetBEE").size()) + ":";
+            for (const TInfoPropriete* i : ProprietesPubliees(t->ClasseArticle)) {
+                if (i->Indice < 1) continue;
+                std::string v;
+                if (i->Genre == tkClass) {
+                    TArticle* r = a->GetReference(i->Indice);
+                    if (r) {
+                        v = "->" + static_cast<TArticleDbXML*>(r)->CleTexte();
+                        r->Relacher();
+                    }
+                } else if (std::string(i->NomDuType) == "TDATETIME") {
+                    if (a->GetDateTime(i->Indice) != 0) v = SconetTexteDate(a->GetDateTime(i->Indice));
+                } else if (std::string(i->NomDuType) == "DOUBLE") {
+                    std::ostringstream o;
+                    o << a->GetDouble(i->Indice);
+                    v = o.str();
+                } else {
+                    v = a->GetString(i->Indice);
+                    if (!v.empty()) v = "[" + v + "]";
+                }
+                if (!v.empty()) l += " " + std::string(i->Nom) + "=" + v;
+            }
+            a->Relacher();
+            lignes.push_back(win::Cp1252ToUtf8(l));
+        }
+    }
+    return lignes;
+}
+
+std::vector<std::string> SconetLignesAttendues(const std::string& chemin) {
+    std::vector<std::string> lignes;
+    std::ifstream f(chemin);
+    for (std::string l; std::getline(f, l);)
+        if (!l.empty() && l[0] != '#') lignes.push_back(l);
+    return lignes;
+}
+
+std::string SconetEcrire(const QTemporaryDir& d, const std::string& nom, const std::string& octets) {
+    const std::string chemin = d.filePath(QString::fromStdString(nom)).toStdString();
+    std::ofstream(chemin, std::ios::binary).write(octets.data(), static_cast<std::streamsize>(octets.size()));
+    return chemin;
+}
+
+std::string SconetParametres(const std::string& racine, const std::string& parametres) {
+    return "<?xml version=\"1.0\"?>\n<" + racine + ">\n<PARAMETRES>" + parametres + "</PARAMETRES>\n<DONNEES/>\n</" +
+           racine + ">\n";
+}
+
+TEST(BaseDbXMLSconet, TheFixtureReadsIntoTheExpectedStagingArticles) {
+    TBaseSconetEssai base;
+    base.Choisir("BEE_GEOGRAPHIQUE", kFixtureSconet + "/Geographie.xml");
+    base.Choisir("BEE_COMMUN", kFixtureSconet + "/Commun.xml");
+    base.Choisir("BEE_NOMENCLATURES", kFixtureSconet + "/Nomenclatures.xml");
+    base.Choisir("BEE_ELEVES", kFixtureSconet + "/Eleves.xml");
+    base.Choisir("BEE_RESPONSABLES", kFixtureSconet + "/Responsables.xml");
+    std::unique_ptr<TErreurStatut> statut(base.Lire());
+    ASSERT_EQ(statut, nullptr) << statut->GetMessage();
+
+    const std::vector<std::string> lus = SconetArticles(base);
+    const std::vector<std::string> attendus = SconetLignesAttendues(kFixtureSconet + "/attendu.txt");
+    for (size_t i = 0; i < std::max(lus.size(), attendus.size()); ++i)
+        EXPECT_EQ(i < lus.size() ? lus[i] : "(rien)", i < attendus.size() ? attendus[i] : "(rien)") << "article " << i + 1;
+
+    // A town absent from the geography is a warning; a programme before its MEF and subject, errors.
+    EXPECT_TRUE(base.TraceContient(
+        "WARNING : L'article de type TArticleDbSconetBEEGeoCommune et de clé primaire 99999 n'existe pas !"));
+    EXPECT_TRUE(base.TraceContient(
+        "ERREUR : L'article de type TArticleDbSconetBEENomencMEF et de clé primaire 10010012110 n'existe pas !"));
+    EXPECT_TRUE(base.TraceContient(
+        "ERREUR : L'article de type TArticleDbSconetBEENomencMatiere et de clé primaire 030201 n'existe pas !"));
+
+    // All five files share one establishment; the geography takes no part.
+    std::unique_ptr<TErreurStatut> verification(base.VerifierAvantTransfert());
+    EXPECT_EQ(verification, nullptr);
+    EXPECT_EQ(base.UAJ, "0990001X");
+}
+
+TEST(BaseDbXMLSconet, WithoutTheGeographyEveryCodeOfTheCommonFileIsAWarning) {
+    TBaseSconetEssai base;
+    base.Choisir("BEE_COMMUN", kFixtureSconet + "/Commun.xml");
+    std::unique_ptr<TErreurStatut> statut(base.Lire());
+    ASSERT_EQ(statut, nullptr);
+    EXPECT_TRUE(base.TraceContient(
+        "WARNING : L'article de type TArticleDbSconetBEEGeoCommune et de clé primaire 99999 n'existe pas !"));
+    EXPECT_TRUE(base.TraceContient(
+        "WARNING : L'article de type TArticleDbSconetBEEGeoPaysNationalite et de clé primaire 100 n'existe pas !"));
+}
+
+TEST(BaseDbXMLSconet, ConversionsOfTheDescribedClasses) {
+    TBaseSconetEssai base;
+    TTable* t = base.TableDeClasse(TArticleDbSconetBEEGeoCommune::Classe());
+    ASSERT_NE(t, nullptr);
+    auto* a = static_cast<TArticleDbXML*>(TArticle::CreerTransitoire(t->ClasseArticle, nullptr, kIndiceArticleNul));
+    a->BaseXML = &base;
+    std::unique_ptr<TErreurStatut> inconnu(a->Convertir(4, "x"));
+    ASSERT_NE(inconnu, nullptr);
+    EXPECT_EQ(inconnu->GetMessage(), "TArticleDbSconetBEEGeoCommune.Convertir : Champ inconnu !");
+    EXPECT_EQ(inconnu->Statut, 68);
+    std::unique_ptr<TErreurStatut> zero(a->Convertir(0, "x"));
+    EXPECT_NE(zero, nullptr);
+    a->Relacher();
+
+    // An empty reference text leaves the reference empty and reports nothing.
+    TTable* u = base.TableDeClasse(TArticleDbSconetBEECommunUAJ::Classe());
+    auto* b = static_cast<TArticleDbXML*>(TArticle::CreerTransitoire(u->ClasseArticle, nullptr, kIndiceArticleNul));
+    b->BaseXML = &base;
+    EXPECT_EQ(b->Convertir(20, ""), nullptr);
+    EXPECT_EQ(b->GetReference(20), nullptr);
+    b->Relacher();
+
+    EXPECT_EQ(RognerSconet(" \t 2 \r\n"), "2");
+    EXPECT_EQ(RognerFinSconet("  6A1  "), "  6A1");
+}
+
+struct CasEnteteSconet {
+    const char* nom;
+    std::string octets;
+    std::string racine, uaj;
+    TDateTime date;
+    bool adresses;
+    bool arrete; // the scan stopped before the end of the file
+};
+
+TEST(BaseDbXMLSconet, TheHeaderScanStopsAfterTheExportDate) {
+    const TDateTime d = EncoderDate(2026, 9, 3);
+    const std::string entete = "<?xml version=\"1.0\"?>\n";
+    const CasEnteteSconet cas[] = {
+        {"eleves, une adresse plus loin", entete + "<BEE_ELEVES><PARAMETRES><UAJ>0990001X</UAJ><DATE_EXPORT>03/09/2026</DATE_EXPORT>"
+                                                   "</PARAMETRES><DONNEES><ADRESSES><ADRESSE>\n <X/></ADRESSE>",
+         "BEE_ELEVES", "0990001X", d, false, true},
+        {"eleves sans UAJ", entete + "<BEE_ELEVES><PARAMETRES><DATE_EXPORT>03/09/2026</DATE_EXPORT></PARAMETRES><UAJ>9</UAJ>",
+         "BEE_ELEVES", "", d, false, true},
+        {"responsables en retrait", entete + "<BEE_RESPONSABLES><PARAMETRES><UAJ>A</UAJ><DATE_EXPORT>03/09/2026</DATE_EXPORT>"
+                                             "</PARAMETRES><ADRESSES><ADRESSE>\n  <L>x</L></ADRESSE></ADRESSES>",
+         "BEE_RESPONSABLES", "A", d, true, true},
+        {"responsables sans retrait", entete + "<BEE_RESPONSABLES><PARAMETRES><UAJ>A</UAJ><DATE_EXPORT>03/09/2026</DATE_EXPORT>"
+                                               "</PARAMETRES><ADRESSES><ADRESSE><L>x</L></ADRESSE></ADRESSES></BEE_RESPONSABLES>",
+         "BEE_RESPONSABLES", "A", d, false, false},
+        {"racine inconnue", entete + "<AUTRE><PARAMETRES><UAJ>A</UAJ><DATE_EXPORT>03/09/2026</DATE_EXPORT></PARAMETRES></AUTRE>",
+         "AUTRE", "", 0, false, true},
+        {"racine d'une autre casse", entete + "<bee_eleves><PARAMETRES><UAJ>A</UAJ></PARAMETRES></bee_eleves>", "bee_eleves",
+         "", 0, false, true},
+        {"coupé avant la date", entete + "<BEE_COMMUN><PARAMETRES><UAJ>B</UAJ><DATE_EX", "BEE_COMMUN", "B", 0, false, false},
+        {"date autrement écrite", entete + "<BEE_COMMUN><PARAMETRES><DATE_EXPORT>2026-09-03</DATE_EXPORT></PARAMETRES>",
+         "BEE_COMMUN", "", 0, false, true},
+        {"type de document", entete + "<!DOCTYPE BEE_ELEVES [<!ENTITY a \"b\">]><BEE_ELEVES/>", "", "", 0, false, false},
+    };
+    QTemporaryDir dossier;
+    TBaseSconetEssai base;
+    std::vector<TFichierXML*> fichiers;
+    for (auto& f : base.Fichiers) fichiers.push_back(f.get());
+    for (const CasEnteteSconet& c : cas) {
+        const std::string chemin = SconetEcrire(dossier, "entete.xml", c.octets);
+        std::string erreur;
+        std::unique_ptr<SaxReader> lecteur;
+        TUtilitairesSAX::ObtenirLecteur(TUtilitairesSAX::kVendeur, erreur, lecteur);
+        TInfosFichierSconet infos;
+        ASSERT_TRUE(TBaseDbXMLSconet::TrouverInfos(chemin, fichiers, lecteur.get(), erreur, infos)) << c.nom;
+        EXPECT_EQ(infos.Racine, c.racine) << c.nom;
+        EXPECT_EQ(infos.UAJ, c.uaj) << c.nom;
+        EXPECT_EQ(infos.DateExport, c.date) << c.nom;
+        EXPECT_EQ(infos.AvecAdresses, c.adresses) << c.nom;
+        EXPECT_EQ(lecteur->Stopped(), c.arrete) << c.nom;
+    }
+    // The fixture's files, with a reader of its own.
+    for (const auto& [nom, racine, adresses] : {std::tuple{"Eleves.xml", "BEE_ELEVES", false},
+                                                std::tuple{"Responsables.xml", "BEE_RESPONSABLES", true},
+                                                std::tuple{"Geographie.xml", "BEE_GEOGRAPHIQUE", false}}) {
+        std::string erreur;
+        TInfosFichierSconet infos;
+        ASSERT_TRUE(TBaseDbXMLSconet::TrouverInfos(kFixtureSconet + "/" + nom, fichiers, nullptr, erreur, infos));
+        EXPECT_EQ(infos.Racine, racine);
+        EXPECT_EQ(infos.UAJ, "0990001X");
+        EXPECT_NE(infos.DateExport, 0) << nom;
+        EXPECT_EQ(infos.AvecAdresses, adresses) << nom;
+    }
+}
+
+TEST(BaseDbXMLSconet, FilesOfOneEstablishmentOnly) {
+    const std::string p = "<DATE_EXPORT>03/09/2026</DATE_EXPORT>";
+    struct {
+        const char* nom;
+        std::vector<std::pair<std::string, std::string>> fichiers; // root, UAJ
+        bool accepte;
+        std::string uaj;
+    } cas[] = {
+        {"mêmes codes", {{"BEE_COMMUN", "0990001X"}, {"BEE_ELEVES", "0990001X"}, {"BEE_RESPONSABLES", "0990001X"}}, true, "0990001X"},
+        {"casse différente", {{"BEE_ELEVES", "0990001X"}, {"BEE_RESPONSABLES", "0990001x"}}, false, ""},
+        {"géographie et établissements à part",
+         {{"BEE_GEOGRAPHIQUE", "1111111A"}, {"BEE_ETABLISSEMENTS", "2222222B"}, {"BEE_STRUCTURES", "0990001X"}}, true, "0990001X"},
+        {"aucun fichier d'établissement", {{"BEE_GEOGRAPHIQUE", "1111111A"}}, true, ""},
+        {"codes différents", {{"BEE_NOMENCLATURES", "0990001X"}, {"BEE_STRUCTURES", "0990002X"}}, false, ""},
+    };
+    for (const auto& c : cas) {
+        QTemporaryDir dossier;
+        TBaseSconetEssai base;
+        int i = 0;
+        for (const auto& [racine, uaj] : c.fichiers)
+            base.Choisir(racine, SconetEcrire(dossier, std::to_string(++i) + ".xml", SconetParametres(racine, "<UAJ>" + uaj + "</UAJ>" + p)));
+        std::unique_ptr<TErreurStatut> lu(base.Lire());
+        ASSERT_EQ(lu, nullptr) << c.nom << ": " << lu->GetMessage();
+        std::unique_ptr<TErreurStatut> s(base.VerifierAvantTransfert());
+        EXPECT_EQ(s == nullptr, c.accepte) << c.nom;
+        if (s) {
+            EXPECT_EQ(win::Cp1252ToUtf8(s->GetMessage()), "Tous les fichiers ne concernent pas le même établissement !");
+            EXPECT_TRUE(s->EstErreur());
+        } else {
+            EXPECT_EQ(base.UAJ, c.uaj) << c.nom;
+        }
+    }
+}
+
+TEST(BaseDbXMLSconet, AFileOfAnEstablishmentWithoutItsParametersIsRefusedAndTheFollowingFilesStayUnread) {
+    const std::string uaj = "<UAJ>0990001X</UAJ>", date = "<DATE_EXPORT>03/09/2026</DATE_EXPORT>";
+    struct {
+        const char* nom;
+        std::string racine, octets, message; // message empty: read
+    } cas[] = {
+        {"sans PARAMETRES", "BEE_ELEVES", "<?xml version=\"1.0\"?>\n<BEE_ELEVES>\n<DONNEES/>\n</BEE_ELEVES>\n",
+         "1.xml est corrompu (ligne 4, colonne 14) : l'élément PARAMETRES manque"},
+        {"sans UAJ", "BEE_COMMUN", SconetParametres("BEE_COMMUN", date),
+         "1.xml est corrompu (ligne 3, colonne 63) : l'élément UAJ manque dans PARAMETRES"},
+        {"UAJ vide", "BEE_STRUCTURES", SconetParametres("BEE_STRUCTURES", "<UAJ> </UAJ>" + date),
+         "1.xml est corrompu (ligne 3, colonne 75) : l'élément UAJ manque dans PARAMETRES"},
+        {"sans DATE_EXPORT", "BEE_RESPONSABLES", SconetParametres("BEE_RESPONSABLES", uaj),
+         "1.xml est corrompu (ligne 3, colonne 45) : l'élément DATE_EXPORT manque dans PARAMETRES"},
+        {"en attributs", "BEE_NOMENCLATURES",
+         "<BEE_NOMENCLATURES><PARAMETRES UAJ=\"0990001X\" DATE_EXPORT=\"03/09/2026\"/></BEE_NOMENCLATURES>", ""},
+        {"géographie sans PARAMETRES", "BEE_GEOGRAPHIQUE", "<BEE_GEOGRAPHIQUE><DONNEES/></BEE_GEOGRAPHIQUE>", ""},
+        {"établissements sans UAJ", "BEE_ETABLISSEMENTS", SconetParametres("BEE_ETABLISSEMENTS", date), ""},
+    };
+    for (const auto& c : cas) {
+        QTemporaryDir dossier;
+        TBaseSconetEssai base;
+        base.Choisir(c.racine, SconetEcrire(dossier, "1.xml", c.octets));
+        // The pupils file comes after every other kind.
+        if (c.racine != "BEE_ELEVES" && c.racine != "BEE_RESPONSABLES")
+            base.Choisir("BEE_ELEVES", kFixtureSconet + "/Eleves.xml");
+        const std::string temporaire = dossier.filePath("extrait").toStdString();
+        QDir().mkpath(QString::fromStdString(temporaire + "/sous"));
+        base.AjouterDossierTemporaire(temporaire);
+        std::unique_ptr<TErreurStatut> s(base.Lire());
+        if (c.message.empty()) {
+            EXPECT_EQ(s, nullptr) << c.nom << ": " << s->GetMessage();
+        } else {
+            ASSERT_NE(s, nullptr) << c.nom;
+            EXPECT_EQ(win::Cp1252ToUtf8(s->GetMessage()), c.message) << c.nom;
+            EXPECT_EQ(s->Statut, TErreurStatut::kErreur) << c.nom;
+            EXPECT_FALSE(base.TraceContient("Importation du fichier " + kFixtureSconet + "/Eleves.xml")) << c.nom;
+        }
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(temporaire))) << c.nom;
+        EXPECT_TRUE(base.DossiersTemporaires().empty()) << c.nom;
+    }
+}
+
+TEST(BaseDbXMLSconet, TheFixtureCutAtEveryTenthIsRefusedWithItsPlace) {
+    for (const auto& [nom, racine] : {std::pair{"Geographie.xml", "BEE_GEOGRAPHIQUE"}, std::pair{"Commun.xml", "BEE_COMMUN"},
+                                      std::pair{"Nomenclatures.xml", "BEE_NOMENCLATURES"}}) {
+        std::ifstream f(kFixtureSconet + "/" + nom, std::ios::binary);
+        const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        for (int dixieme = 1; dixieme < 10; ++dixieme) {
+            QTemporaryDir dossier;
+            TBaseSconetEssai base;
+            base.Choisir(racine, SconetEcrire(dossier, "coupe.xml", octets.substr(0, octets.size() * dixieme / 10)));
+            base.Choisir("BEE_ELEVES", kFixtureSconet + "/Eleves.xml");
+            const std::string temporaire = dossier.filePath("extrait").toStdString();
+            QDir().mkpath(QString::fromStdString(temporaire));
+            base.AjouterDossierTemporaire(temporaire);
+            std::unique_ptr<TErreurStatut> s(base.Lire());
+            ASSERT_NE(s, nullptr) << nom << " " << dixieme;
+            EXPECT_EQ(s->GetMessage().rfind("coupe.xml est corrompu (ligne ", 0), 0u) << s->GetMessage();
+            EXPECT_TRUE(s->EstErreur());
+            EXPECT_FALSE(base.TraceContient("Importation du fichier " + kFixtureSconet + "/Eleves.xml")) << nom << " " << dixieme;
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(temporaire)));
+        }
+    }
+}
+
+TEST(BaseDbXMLSconet, TemporaryFoldersGoAfterEveryReading) {
+    QTemporaryDir dossier;
+    TBaseSconetEssai base;
+    const std::string a = dossier.filePath("a").toStdString(), b = dossier.filePath("b").toStdString();
+    QDir().mkpath(QString::fromStdString(a));
+    base.AjouterDossierTemporaire(a);
+    base.AjouterDossierTemporaire(dossier.filePath("jamais").toStdString());
+    // A selected file that no longer exists ends the reading early: the folders go all the same.
+    base.Choisir("BEE_COMMUN", dossier.filePath("absent.xml").toStdString());
+    std::unique_ptr<TErreurStatut> s(base.Lire());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetMessage(), "Le fichier " + dossier.filePath("absent.xml").toStdString() + " n'existe pas !");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(a)));
+    EXPECT_TRUE(base.DossiersTemporaires().empty());
+
+    // A second reading deletes only the folders added since.
+    QDir().mkpath(QString::fromStdString(a));
+    QDir().mkpath(QString::fromStdString(b));
+    base.AjouterDossierTemporaire(b);
+    base.Choisir("BEE_COMMUN", kFixtureSconet + "/Commun.xml");
+    std::unique_ptr<TErreurStatut> s2(base.Lire());
+    EXPECT_EQ(s2, nullptr);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(a)));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(b)));
+}
+
+TEST(BaseDbXMLSconet, TheRememberedFolderIsTheOneTheUserBrowsed) {
+    TFichierXMLSconetEleve f;
+    f.Chemin = "/tmp/extrait-1/ElevesSansAdresses.xml";
+    EXPECT_EQ(f.Dossier(), "/tmp/extrait-1/");
+    f.CheminOrigine = "/home/sec/Téléchargements/Eleves.zip";
+    EXPECT_EQ(f.Dossier(), "/home/sec/Téléchargements/");
+}
+
+// ---- the table walk
+
+// Transfers answer the status their code names: "", "a" shown warning, "c" hidden warning, "e" error,
+// "x" abandon without the error mark.
+class TArticleWalkSconetEssai : public TArticleDbXMLSconetDecrit {
+    TVL_CLASSE(TArticleWalkSconetEssai)
+public:
+    const TDescriptionSconet& Description() const override {
+        static const TDescriptionSconet d{"W", {{"Code", "CODE"}}};
+        return d;
+    }
+    TErreurStatut* Transferer() override {
+        const std::string c = GetString(1);
+        Journal += c + ";";
+        if (c == "a") return new TErreurStatut("a", 136);
+        if (c == "c") return new TErreurStatut("c", 72);
+        if (c == "e") return new TErreurStatut("e", 132);
+        if (c == "x") return new TErreurStatut("", TErreurStatut::kAbandon);
+        return nullptr;
+    }
+    static inline std::string Journal;
+};
+TVL_DEFINIR_CLASSE(TArticleWalkSconetEssai, TArticleDbXMLSconetDecrit, &CreerInstance<TArticleWalkSconetEssai>)
+
+class TBaseWalkSconetEssai : public TBaseDbXML {
+public:
+    void DefinirTables(std::vector<TDefinitionTable>& d) override {
+        d.push_back({&TTableDbXML::Creer<TTableDbXMLSconet>, TArticleWalkSconetEssai::Classe()});
+    }
+};
+
+TEST(BaseDbXMLSconet, TheTableWalkStopsAtAnErrorAndSumsUpTheHiddenWarnings) {
+    static bool inscrit = false;
+    if (!inscrit) {
+        inscrit = true;
+        InitialiserBaseDbXMLSconet();
+        EnregistrerArticleSconet(TArticleWalkSconetEssai::Classe());
+    }
+    struct {
+        std::vector<std::string> codes;
+        std::string journal;
+        int statut; // -1 none
+        std::string message;
+    } cas[] = {
+        {{"", ""}, ";;", -1, ""},
+        {{"a", "", "a"}, "a;;a;", -1, ""},
+        {{"a", "c", ""}, "a;c;;", 136,
+         "TTableDbXMLSconet : des avertissements sont survenus pendant le transfert, voir la trace."},
+        {{"", "e", ""}, ";e;", 132, "e"},
+        {{"x", ""}, "x;;", -1, ""},
+    };
+    for (const auto& c : cas) {
+        TBaseWalkSconetEssai base;
+        base.AvecTraces = true;
+        base.CreerFichiersEtTables();
+        TTable* t = base.TableDeClasse(TArticleWalkSconetEssai::Classe());
+        for (const std::string& code : c.codes) {
+            TArticle* a = TArticle::CreerTransitoire(t->ClasseArticle, nullptr, kIndiceArticleNul);
+            a->SetString(1, code);
+            delete a->Creer(t);
+            a->Relacher();
+        }
+        TArticleWalkSconetEssai::Journal.clear();
+        std::unique_ptr<TErreurStatut> s(static_cast<TTableDbXMLSconet*>(t)->Transferer(base));
+        EXPECT_EQ(TArticleWalkSconetEssai::Journal, c.journal);
+        if (c.statut < 0) {
+            EXPECT_EQ(s, nullptr) << c.journal;
+        } else {
+            ASSERT_NE(s, nullptr) << c.journal;
+            EXPECT_EQ(s->Statut, c.statut);
+            EXPECT_EQ(win::Cp1252ToUtf8(s->GetMessage()), c.message);
+        }
+    }
+}
+
+} // namespace
+} // namespace tvl
