@@ -5,6 +5,7 @@
 #include "timetable/ElevesParCours.h"
 #include "timetable/EmploiDuTempsClasse.h"
 #include "timetable/EmploiDuTempsEleve.h"
+#include "timetable/ImportVyx.h"
 #include "timetable/InscriptionLecteursVyx.h"
 #include "timetable/ListeAbsencesProfesseurs.h"
 #include "timetable/StatAbsencesProfesseurs.h"
@@ -19,6 +20,7 @@ constexpr Module kModulesTimetable[] = {
     {"StatAbsencesProfesseurs", InitialiserStatAbsencesProfesseurs, FinaliserStatAbsencesProfesseurs},
     {"ElevesParCours", InitialiserElevesParCours, FinaliserElevesParCours},
     {"LecteursReferencesVyx", InitialiserLecteursReferencesVyx, FinaliserLecteursReferencesVyx},
+    {"ImportVyx", InitialiserImportVyx, FinaliserImportVyx},
 };
 } // namespace
 

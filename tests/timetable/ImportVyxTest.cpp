@@ -427,12 +427,10 @@ TEST_F(LectureImportVyx, ConstructionPrendLAnneeDuProduit) {
 }
 
 // A course file without a field its rows need: the field reads as 0, and in the mode that shows
-// them its message comes once, not once a row.
+// them, the program's mode from its start, its message comes once, not once a row.
 TEST_F(LectureImportVyx, ChampManquantSignaleUneFois) {
-    const ModeErreurDBase mode = ModeErreurDBaseCourant();
-    DefinirModeErreurDBase(ModeErreurDBase::Montrer);
+    ASSERT_EQ(ModeErreurDBaseCourant(), ModeErreurDBase::Montrer);
     Importer("manquant");
-    DefinirModeErreurDBase(mode);
     ASSERT_EQ(StockageNombreRecords(ImportCours), 2u);
     StockageAllerAuPremier(ImportCours, 1);
     EXPECT_EQ(EnregistrementCourant<LigneImportCours>(ImportCours).Duree, 0);
