@@ -14,6 +14,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <set>
 
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -403,9 +404,10 @@ void TFicheBasesGEP1::SauverInfosRepertoire() {
 void TFicheBasesGEP1::ImporterAbsenceTVL() {
     SauverInfosRepertoire();
     const std::string dossier = win::NativePath(RepertoireSelectionne());
+    const std::set<std::string> ecartes = FichiersNonChoisis(plan_);
     bool importe = false;
     // the import brackets its own changes and asks its own questions; it says why when it refuses
-    PatienterPendantProcedure(TraduireCle("EcnBaseGEP1LectureDBF"), [&] { importe = ImportAbsenceExecuter(dossier); });
+    PatienterPendantProcedure(TraduireCle("EcnBaseGEP1LectureDBF"), [&] { importe = ImportAbsenceExecuter(dossier, ecartes); });
     if (!importe) return;
     FichierBaseDonnees.MarquerBaseModifiee();
     ActualiserVueCourante(false, 0);

@@ -13,6 +13,16 @@ size_t RubriquePlan::Manquants(bool obligatoires) const {
     return size_t(std::count_if(l.begin(), l.end(), [](const ComposantPlan& c) { return !c.Present; }));
 }
 
+std::set<std::string> FichiersNonChoisis(const PlanImport& plan) {
+    std::set<std::string> ecartes, pris;
+    for (const RubriquePlan& r : plan.Rubriques)
+        for (const auto* l : {&r.Obligatoires, &r.Optionnels})
+            for (const ComposantPlan& c : *l)
+                if (c.Fichier) (r.Choisie ? pris : ecartes).insert(c.Nom);
+    for (const std::string& n : pris) ecartes.erase(n);
+    return ecartes;
+}
+
 int HauteurRubriquePlan(const RubriquePlan& r) {
     if (!r.Depliee) return 20;
     return 20 * int(std::max<size_t>({r.Obligatoires.size(), r.Optionnels.size(), 1}));

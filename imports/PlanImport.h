@@ -4,6 +4,7 @@
 // chooser judges from it whether the import can start. The plan itself belongs to the source's
 // importer; this is the chooser's reading of it, taken again after every folder or choice change.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct PlanImport {
 PlanImport LirePlanElementsImport();
 // The group's present mark set or cleared in the list, as a click on its chosen mark does.
 void ChoisirElementImport(uint32_t element, bool choisi);
+
+// The files that no chosen heading uses: the import takes them as absent.
+std::set<std::string> FichiersNonChoisis(const PlanImport& plan);
 
 // The row's height in the plan list: 20 pixels, or 20 per line of its longer file list when the
 // heading is expanded.

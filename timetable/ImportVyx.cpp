@@ -91,6 +91,9 @@ EtatImportVyx& ImportVyx() { return EtatImportVyxCourant; }
 
 void ReinitialiserImportVyx() { EtatImportVyxCourant = EtatImportVyx{}; }
 
+void InitialiserImportVyx() { DefinirModeErreurDBase(ModeErreurDBase::Montrer); }
+void FinaliserImportVyx() { DefinirModeErreurDBase(ModeErreurDBase::Taire); }
+
 bool LireVersionVyx(const FichierDBase& f) {
     EtatImportVyx& e = EtatImportVyxCourant;
     e.VersionVyx13 = e.VersionVyx14 = false;

@@ -100,6 +100,10 @@ struct EtatImportVyx {
 EtatImportVyx& ImportVyx();
 // Back to the program's start: no import, weeks 1 .. 52, no version.
 void ReinitialiserImportVyx();
+// At program start the dBase readers show each new message (a build of a base makes them silent);
+// at its end they go back to the reader's own silence.
+void InitialiserImportVyx();
+void FinaliserImportVyx();
 
 // The version readers of LireVersionProduit, over the current record of VYX_CONSTANTE.DBF.
 bool LireVersionVyx(const FichierDBase& f);

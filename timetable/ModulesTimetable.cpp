@@ -5,6 +5,7 @@
 #include "timetable/ElevesParCours.h"
 #include "timetable/EmploiDuTempsClasse.h"
 #include "timetable/EmploiDuTempsEleve.h"
+#include "timetable/ImportVyx.h"
 #include "timetable/InscriptionLecteursVyx.h"
 #include "timetable/FicheCorrespondanceVyx.h"
 #include "timetable/ListeAbsencesProfesseurs.h"
@@ -21,6 +22,7 @@ constexpr Module kModulesTimetable[] = {
     {"ElevesParCours", InitialiserElevesParCours, FinaliserElevesParCours},
     {"LecteursReferencesVyx", InitialiserLecteursReferencesVyx, FinaliserLecteursReferencesVyx},
     {"FicheCorrespondanceVyx", InitialiserFicheCorrespondanceVyx, FinaliserFicheCorrespondanceVyx},
+    {"ImportVyx", InitialiserImportVyx, FinaliserImportVyx},
 };
 } // namespace
 

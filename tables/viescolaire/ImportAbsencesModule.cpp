@@ -545,15 +545,18 @@ SuiviLu LireSuiviImportAbsencesModule(const FichierDBase& f) {
     return l;
 }
 
-// Reads every file present and turns each record into what it will create; False with the
+// Reads every file present and not left out and turns each record into what it will create; False with the
 // reason when a file cannot be read or a value does not convert.
-bool LireImportAbsencesModule(const std::string& dossier, ModuleAbsences& m, std::string& erreur) {
+bool LireImportAbsencesModule(const std::string& dossier, const std::set<std::string>& ecartes, ModuleAbsences& m,
+                              std::string& erreur) {
     const auto constantes = Chemin(dossier, "TVL_CONSTANTE.DBF");
     if (!constantes) {
         erreur = TraduireCle("TvlImportAbsenceConstantesManquantes");
         return false;
     }
+    std::optional<FichierDBase> fc, fj, fs, fma, fa, fmr, fr, fd, fsu;
     auto ouvrir = [&](const char* nom, std::optional<FichierDBase>& f) {
+        if (&f != &fc && ecartes.count(nom)) return true; // left out by the user
         const auto chemin = Chemin(dossier, nom);
         if (!chemin) return true; // missing files are skipped
         f.emplace();
@@ -561,7 +564,6 @@ bool LireImportAbsencesModule(const std::string& dossier, ModuleAbsences& m, std
         erreur = f->Erreur();
         return false;
     };
-    std::optional<FichierDBase> fc, fj, fs, fma, fa, fmr, fr, fd, fsu;
     if (!ouvrir("TVL_CONSTANTE.DBF", fc) || !ouvrir("TVL_JOURFERIE.DBF", fj) || !ouvrir("TVL_SMS.DBF", fs) ||
         !ouvrir("TVL_MOTIFABS.DBF", fma) ||
         !ouvrir("TVL_ABSENCE.DBF", fa) || !ouvrir("TVL_MOTIFRET.DBF", fmr) || !ouvrir("TVL_RETARD.DBF", fr) ||
@@ -704,12 +706,12 @@ std::string ImportAbsenceTexteBilan(uint32_t absencesAvant, uint32_t absencesApr
 
 uint16_t ImportAbsenceDerniersEcarts() { return Ecarts; }
 
-bool ImportAbsenceExecuter(const std::string& dossier) {
+bool ImportAbsenceExecuter(const std::string& dossier, const std::set<std::string>& ecartes) {
     Ecarts = 0;
     ModuleAbsences m;
     std::string erreur;
     // Nothing of the base is changed until every file has been read and converted.
-    if (!LireImportAbsencesModule(dossier, m, erreur)) {
+    if (!LireImportAbsencesModule(dossier, ecartes, m, erreur)) {
         const std::string echec = TraduireCle("TvlImportAbsenceEchec");
         AfficherImportAbsencesModule(erreur.empty() || erreur == echec ? echec : echec + kCrLf + erreur);
         return false;

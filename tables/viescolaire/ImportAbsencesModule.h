@@ -3,6 +3,7 @@
 // lateness of this base. Every file is read and turned into what it will create before the base
 // is touched; the base then changes inside one update bracket, or not at all.
 #include <cstdint>
+#include <set>
 #include <string>
 
 namespace tvl {
@@ -20,7 +21,9 @@ std::string ImportAbsenceTexteBilan(uint32_t absencesAvant, uint32_t absencesApr
                                     uint32_t retardsApres, uint32_t dispensesAvant, uint32_t dispensesApres);
 
 // Runs the import from the module's folder; False when nothing was imported (a message told why).
-bool ImportAbsenceExecuter(const std::string& dossier);
+// The files named in `ecartes` (upper case: those of the headings the user left out) are taken as
+// absent; the constants are always read, since they say whether the places can be copied.
+bool ImportAbsenceExecuter(const std::string& dossier, const std::set<std::string>& ecartes = {});
 // The differences found by the last run (cleared at its end).
 uint16_t ImportAbsenceDerniersEcarts();
 

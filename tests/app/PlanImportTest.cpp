@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,19 @@ TEST(PlanImport, JugementDuPlan) {
         EXPECT_EQ(e.CleTrouvee, c.CleTrouvee);
         EXPECT_EQ(e.BoutonActif, c.Bouton);
     }
+}
+
+// An unchosen heading's files, mandatory or optional, go to the import as left out; a file that a
+// chosen heading also uses does not; a heading as a component is no file.
+TEST(PlanImport, FichiersDesRubriquesNonChoisies) {
+    PlanImport plan;
+    plan.Rubriques = {RubriquePI("Absence", false, {{"ABS", true}}, {{"MOTIF", true}}),
+                      RubriquePI("Retard", true, {{"RET", true}}, {{"MOTIF", false}}),
+                      RubriquePI("Suivis", false, {{"SUIVIS", false}})};
+    plan.Rubriques[2].Optionnels.push_back({"Retard", "", true, false});
+    EXPECT_EQ(FichiersNonChoisis(plan), (std::set<std::string>{"ABS", "SUIVIS"}));
+    for (RubriquePlan& r : plan.Rubriques) r.Choisie = true;
+    EXPECT_TRUE(FichiersNonChoisis(plan).empty());
 }
 
 TEST(PlanImport, HauteurDesLignes) {

@@ -215,6 +215,21 @@ TEST_F(ImportAbsencesModule_, ModuleImporte) {
     EXPECT_EQ(ImportAbsenceDerniersEcarts(), 0);
 }
 
+// The headings the user left out are not imported, whatever their files hold; the constants are
+// read all the same, so a grid that differs still refuses the import.
+TEST_F(ImportAbsencesModule_, FichiersEcartesNonImportes) {
+    ModuleComplet();
+    ASSERT_TRUE(ImportAbsenceExecuter(dossier.string(), {"TVL_RETARD.DBF", "TVL_MOTIFRET.DBF", "TVL_DISPENSE.DBF", "TVL_CONSTANTE.DBF"}));
+    EXPECT_EQ(AbsencesNombre(), 2u);
+    EXPECT_EQ(RetardsNombre(), 0u);
+    EXPECT_EQ(DispensesNombre(), 0u);
+    EXPECT_NE(Motif("MALADIE"), 0u);
+
+    Fichier("TVL_CONSTANTE.DBF", kImpConstantes, {impConstantes({{"PLACEPH", "2"}})});
+    EXPECT_FALSE(ImportAbsenceExecuter(dossier.string(), {"TVL_CONSTANTE.DBF"}));
+    EXPECT_EQ(ImportAbsenceDerniersEcarts(), kDiffPlacesParHeure);
+}
+
 // A module set up differently imports nothing and tells every difference.
 TEST_F(ImportAbsencesModule_, DifferencesRefusees) {
     struct Cas {

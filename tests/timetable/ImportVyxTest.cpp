@@ -5,6 +5,7 @@
 // day. Each case's attendu.txt holds the rows its import must stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -312,6 +313,23 @@ TEST_F(LectureImportVyx, ListeDeConstruction) {
     ImportVyx().VersionVyx13 = true;
     ConstruireListeFichiersImport();
     EXPECT_EQ(CompterGroupesImport(), 22u);
+    // the groups in the order they are read and shown
+    std::vector<std::pair<uint32_t, std::string>> groupes;
+    ParcourirElementsImport([&](uint32_t n) {
+        const std::optional<ElementImport> g = ElementImportDe(n);
+        if (g && !g->EstFichier) groupes.emplace_back(g->NumeroOrdre, g->Nom.Texte());
+        return false;
+    });
+    std::sort(groupes.begin(), groupes.end());
+    std::string ordre;
+    for (const auto& [o, nom] : groupes) ordre += (ordre.empty() ? "" : ", ") + nom;
+    std::string attendu;
+    for (const char* cle : {"Constantes", "Niveaux", "Civilites", "Regimes", "Matieres", "Disciplines", "Professeurs",
+                            "AbsencesProfesseurs", "Classes", "Groupes", "Partitions", "PartiesClasse", "Precisions",
+                            "RelationsGroupeClasse", "Cours", "Mefs", "RelationsClasseMef", "Services", "JoursFeries", "Eleves",
+                            "PeriodeClasse", "Etablissement"})
+        attendu += (attendu.empty() ? "" : ", ") + TraduireCle(std::string("ImportVyxGroupe") + cle);
+    EXPECT_EQ(ordre, attendu);
     const uint32_t cours = ChercherElementImport(kSectionConstruction, TraduireCle("ImportVyxGroupeCours"));
     ASSERT_NE(cours, 0u);
     ASSERT_FALSE(CollecterComposants(cours));
@@ -427,12 +445,10 @@ TEST_F(LectureImportVyx, ConstructionPrendLAnneeDuProduit) {
 }
 
 // A course file without a field its rows need: the field reads as 0, and in the mode that shows
-// them its message comes once, not once a row.
+// them, the program's mode from its start, its message comes once, not once a row.
 TEST_F(LectureImportVyx, ChampManquantSignaleUneFois) {
-    const ModeErreurDBase mode = ModeErreurDBaseCourant();
-    DefinirModeErreurDBase(ModeErreurDBase::Montrer);
+    ASSERT_EQ(ModeErreurDBaseCourant(), ModeErreurDBase::Montrer);
     Importer("manquant");
-    DefinirModeErreurDBase(mode);
     ASSERT_EQ(StockageNombreRecords(ImportCours), 2u);
     StockageAllerAuPremier(ImportCours, 1);
     EXPECT_EQ(EnregistrementCourant<LigneImportCours>(ImportCours).Duree, 0);
