@@ -352,8 +352,7 @@ TEST_F(CahierSaisieDemo, FichierAttache) {
     ASSERT_TRUE(S()->BtnPieceJointe->isVisible() && S()->BtnPieceJointe->isEnabled());
     {
         test::Repondeur<QFileDialog> fichiers([&](QFileDialog* d) {
-            d->selectFile(chemin);
-            static_cast<QDialog*>(d)->accept();
+            test::ChoisirFichier(d, chemin);
         });
         test::RepondeurSaisie saisies({"Consignes"});
         test::Repondeur<TFicheSelectionDocumentJoint> dialogue([](TFicheSelectionDocumentJoint* d) {

@@ -106,8 +106,7 @@ TEST_F(RecuperationCahiersDemo, LeMenuDeDebogageRameneLesEntreesPerdues) {
     bool choisi = false;
     test::Repondeur<QFileDialog> choix([&](QFileDialog* d) {
         choisi = true;
-        d->selectFile(QString::fromStdString(copie));
-        static_cast<QDialog*>(d)->accept();
+        test::ChoisirFichier(d, QString::fromStdString(copie));
     });
     QMenu* debogage = FicheMenus()->Menu(kMenuDebogage);
     ASSERT_NE(debogage, nullptr);
@@ -147,8 +146,7 @@ void RecupererDepuis(const std::string& chemin) {
     bool choisi = false;
     test::Repondeur<QFileDialog> choix([&](QFileDialog* d) {
         choisi = true;
-        d->selectFile(QString::fromStdString(chemin));
-        static_cast<QDialog*>(d)->accept();
+        test::ChoisirFichier(d, QString::fromStdString(chemin));
     });
     QMenu* debogage = FicheMenus()->Menu(kMenuDebogage);
     ASSERT_NE(debogage, nullptr);

@@ -55,8 +55,7 @@ TEST_F(RecuperationDisciplineFenetre, LeMenuDeDebogageRameneLesPunitionsPerdues)
     bool choisi = false;
     test::Repondeur<QFileDialog> choix([&](QFileDialog* d) {
         choisi = true;
-        d->selectFile(QString::fromStdString(copie));
-        static_cast<QDialog*>(d)->accept();
+        test::ChoisirFichier(d, QString::fromStdString(copie));
     });
     QMenu* debogage = OuvrirMenu(kMenuDebogage);
     ASSERT_NE(debogage, nullptr);

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRect>
 #include <QTimer>
@@ -48,14 +50,27 @@ inline int CompterPixels(const QImage& img, const QRect& zone, const QColor& c) 
     return n;
 }
 
+// A file chosen in a file dialog, then accepted: selected (which drops the dialog's own choice) and
+// typed whole in the name field, as a user does. selectFile alone leaves that field as it was while
+// it has the focus, and the dialog would then take its old text and answer with a "file not found"
+// box of its own.
+inline void ChoisirFichier(QFileDialog* d, const QString& chemin) {
+    d->selectFile(chemin);
+    if (auto* nom = d->findChild<QLineEdit*>("fileNameEdit")) nom->setText(chemin);
+    static_cast<QDialog*>(d)->accept();
+}
+
 // Calls f with each new visible top-level window of type T, from the event loop, until stopped.
 // A scripted user: while it lives somebody answers the boxes, so they are shown.
 template <class T> class Repondeur {
 public:
     explicit Repondeur(std::function<void(T*)> f, int periode = 10) : f_(std::move(f)) {
         vcl::DefinirSurveillance(vcl::Surveillance::Surveillee);
+        // The watch runs on a timer of its own: a box opened while the script answers (inside f)
+        // holds the answering timer, which Qt does not fire again until f returns.
+        QObject::connect(&garde_, &QTimer::timeout, [this] { Surveiller(); });
+        garde_.start(100);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            Surveiller();
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* t = dynamic_cast<T*>(w);
                 if (!t || !t->isVisible() || t->property("tvlRepondu").toBool()) continue;
@@ -125,6 +140,7 @@ private:
     static constexpr qint64 kDelaiReponseMs = 20000;
     std::function<void(T*)> f_;
     QTimer timer_;
+    QTimer garde_;
     QPointer<QWidget> repondu_;
     QElapsedTimer depuis_;
     QPointer<QWidget> enCours_;

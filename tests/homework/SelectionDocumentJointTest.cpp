@@ -378,8 +378,7 @@ TEST_F(SelectionDocumentJoint_, CreerUnFichierJusquALaLimite) {
             d->reject();
             return;
         }
-        d->selectFile(QString::fromStdString(c));
-        static_cast<QDialog*>(d)->accept();
+        test::ChoisirFichier(d, QString::fromStdString(c));
     });
     test::RepondeurSaisie saisies({"Sujet du devoir"});
     std::vector<std::string> lignes;
@@ -543,9 +542,9 @@ TEST_F(SelectionDocumentJoint_, RenommerEtMettreAJour) {
     const std::string nouveau = Fichier("nouveau.pdf", 2000), enorme = Fichier("enorme.pdf", 5000 * 1000 + 1);
     std::vector<std::string> choix{enorme, nouveau};
     test::Repondeur<QFileDialog> fichiers([&](QFileDialog* d) {
-        d->selectFile(QString::fromStdString(choix.front()));
+        const QString c = QString::fromStdString(choix.front());
         choix.erase(choix.begin());
-        static_cast<QDialog*>(d)->accept();
+        test::ChoisirFichier(d, c);
     });
     std::optional<test::RepondeurSaisie> saisies(std::in_place, std::deque<std::string>{"Fractions 6e"});
     bool maj = true;
