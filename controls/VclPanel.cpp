@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/vcl/Builder.h"
+
 namespace tvl {
 
 using namespace vcl;
@@ -117,6 +119,13 @@ void RafraichirControlesEnfants(QWidget* parent) {
     if (!parent) return;
     for (QObject* o : parent->children())
         if (auto* w = qobject_cast<QWidget*>(o)) w->update();
+}
+
+TVyxPanel* PanneauPlat(QWidget* parent, const char* nom, TAlign a) {
+    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
+    p->SetBevelOuter(TBevelCut::bvNone);
+    p->SetAlign(a);
+    return p;
 }
 
 } // namespace tvl

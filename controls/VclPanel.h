@@ -69,6 +69,9 @@ public:
     vcl::TRect AlignRect() const override;
 };
 
+// A panel without bevel, named and aligned in its parent: what the screens build their layout of.
+TVyxPanel* PanneauPlat(QWidget* parent, const char* nom, vcl::TAlign a);
+
 // Repaints every child of the control at once (grids), or invalidates it.
 void RafraichirControlesEnfants(QWidget* parent);
 

@@ -14,6 +14,7 @@
 #include "controls/Patience.h"
 #include "controls/QzEcrireTexte.h"
 #include "controls/VclListe.h"
+#include "controls/VclPanel.h"
 #include "dialogs/PeriodeAbsence.h"
 #include "foundation/Couleurs.h"
 #include "homework/CahierDeTexte.h"
@@ -58,13 +59,6 @@ struct MesureCharge {
 };
 constexpr MesureCharge kMesuresCharge[] = {{7, 15, 820, 180}, {7, 16, 900, 200}, {8, 17, 980, 220},
                                            {8, 18, 1060, 240}, {8, 19, 1130, 250}, {9, 20, 1150, 250}};
-
-TVyxPanel* PanneauCharge(QWidget* parent, const char* nom, TAlign a) {
-    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
-    p->SetBevelOuter(TBevelCut::bvNone);
-    p->SetAlign(a);
-    return p;
-}
 
 // The docked classes list has rows; without a list in the window, the table has records.
 bool ClassesAvecLignesCharge() {
@@ -247,26 +241,26 @@ bool AfficheCharge() { return etatCharge.Affiche; }
 TFicheChargeDeTravailDesClasses::TFicheChargeDeTravailDesClasses() {
     setObjectName("FicheChargeDeTravailDesClasses");
     SetBorderStyle(TFormBorderStyle::bsNone);
-    PanelAffChargeDeTravailDesClasse = PanneauCharge(this, "PanelAffChargeDeTravailDesClasse", TAlign::alNone);
+    PanelAffChargeDeTravailDesClasse = PanneauPlat(this, "PanelAffChargeDeTravailDesClasse", TAlign::alNone);
     TVyxPanel* fond = PanelAffChargeDeTravailDesClasse;
-    PanelTitre = PanneauCharge(fond, "PanelTitre", TAlign::alTop);
+    PanelTitre = PanneauPlat(fond, "PanelTitre", TAlign::alTop);
     PanelTitre->SetHeight(26);
     LabelTitreAffichage = vcl::Child<TLabel>(PanelTitre, "LabelTitreAffichage");
     LabelTitreAffichage->SetBounds(6, 5, 400, 16);
     LabelTitreAffichage->Font().SetStyle(fsBold);
     LabelTitreAffichage->Font().SetColor(clWhite);
-    PanelSemaines = PanneauCharge(fond, "PanelSemaines", TAlign::alTop);
+    PanelSemaines = PanneauPlat(fond, "PanelSemaines", TAlign::alTop);
     PanelSemaines->SetHeight(64);
-    PanelDates = PanneauCharge(PanelSemaines, "PanelDates", TAlign::alTop);
+    PanelDates = PanneauPlat(PanelSemaines, "PanelDates", TAlign::alTop);
     PanelDates->SetHeight(24);
     ObjetDomaine = vcl::Child<TObjetDomaine>(PanelSemaines, "ObjetDomaine");
     ObjetDomaine->SetBounds(4, 26, 700, 36);
-    PanelEcart = PanneauCharge(fond, "PanelEcart", TAlign::alTop);
+    PanelEcart = PanneauPlat(fond, "PanelEcart", TAlign::alTop);
     PanelEcart->SetHeight(4);
-    PanelListeClasse = PanneauCharge(fond, "PanelListeClasse", TAlign::alNone);
-    PanelDetailListe = PanneauCharge(PanelListeClasse, "PanelDetailListe", TAlign::alClient);
-    PanelTAF = PanneauCharge(fond, "PanelTAF", TAlign::alNone);
-    Titre = PanneauCharge(PanelTAF, "Titre", TAlign::alTop);
+    PanelListeClasse = PanneauPlat(fond, "PanelListeClasse", TAlign::alNone);
+    PanelDetailListe = PanneauPlat(PanelListeClasse, "PanelDetailListe", TAlign::alClient);
+    PanelTAF = PanneauPlat(fond, "PanelTAF", TAlign::alNone);
+    Titre = PanneauPlat(PanelTAF, "Titre", TAlign::alTop);
     Titre->SetHeight(24);
     Titre->SetAlignment(TAlignment::taLeftJustify);
     Titre->Font().SetStyle(fsBold);
@@ -314,19 +308,7 @@ TFicheChargeDeTravailDesClasses::TFicheChargeDeTravailDesClasses() {
 }
 
 void TFicheChargeDeTravailDesClasses::DomaineModifie() {
-    TCustomDomaine* d = ObjetDomaine->LireDomaine(1);
-    if (!d) return;
-    if (d->Domaine.EstVide()) {
-        // an empty choice is undone
-        d->DefinirDomaine(PeriodeRecapCDT.Semaines);
-        ObjetDomaine->Invalidate();
-        return;
-    }
-    PeriodeRecapCDT.Semaines = d->Domaine;
-    DonnerDatesRecap();
-    const int avant = etatCharge.RafraichissementsPeriode;
-    if (PanelPeriodeAbsenceAncre) ActualiserPanelPeriodeAbsence(PeriodeRecapCDT.Dates);
-    if (avant == etatCharge.RafraichissementsPeriode) ActualiserChargeDeTravail(0);
+    if (PrendreSemainesRecap(*ObjetDomaine, etatCharge.RafraichissementsPeriode)) ActualiserChargeDeTravail(0);
 }
 
 // ---------------------------------------------------------------- the view's routines

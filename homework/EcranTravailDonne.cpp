@@ -15,6 +15,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclListe.h"
+#include "controls/VclPanel.h"
 #include "dialogs/PeriodeAbsence.h"
 #include "foundation/Couleurs.h"
 #include "homework/CahierDeTexte.h"
@@ -71,13 +72,6 @@ constexpr MesureTravailDonne kMesuresTravailDonne[] = {{7, 15, 700, 70, 160, 160
 
 int ClasseTailleTravailDonne() {
     return DispositionFenetrePrincipale ? std::clamp(ClasseLargeurEcran(*DispositionFenetrePrincipale), 0, 5) : 4;
-}
-
-TVyxPanel* PanneauTravailDonne(QWidget* parent, const char* nom, TAlign a) {
-    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
-    p->SetBevelOuter(TBevelCut::bvNone);
-    p->SetAlign(a);
-    return p;
 }
 
 int VueListeTravailDonne() { return CibleTravailDonneCDT.Groupes ? kVueRessourceGroupes : kVueRessourceClasses; }
@@ -245,34 +239,34 @@ bool AfficheTravailDonne() { return etatTravailDonne.Affiche; }
 TFicheRecapitulatifCahierTexte::TFicheRecapitulatifCahierTexte() {
     setObjectName("FicheRecapitulatifCahierTexte");
     SetBorderStyle(TFormBorderStyle::bsNone);
-    PanelAffRecapitulatifCahierTexte = PanneauTravailDonne(this, "PanelAffRecapitulatifCahierTexte", TAlign::alNone);
+    PanelAffRecapitulatifCahierTexte = PanneauPlat(this, "PanelAffRecapitulatifCahierTexte", TAlign::alNone);
     TVyxPanel* fond = PanelAffRecapitulatifCahierTexte;
-    PanelTitre = PanneauTravailDonne(fond, "PanelTitre", TAlign::alTop);
+    PanelTitre = PanneauPlat(fond, "PanelTitre", TAlign::alTop);
     PanelTitre->SetHeight(26);
     LabelTitreAffichage = vcl::Child<TLabel>(PanelTitre, "LabelTitreAffichage");
     LabelTitreAffichage->SetBounds(6, 5, 160, 16);
     LabelTitreAffichage->Font().SetStyle(fsBold);
     LabelTitreAffichage->Font().SetColor(clWhite);
-    PanelNomProfesseur = PanneauTravailDonne(PanelTitre, "PanelNomProfesseur", TAlign::alNone);
+    PanelNomProfesseur = PanneauPlat(PanelTitre, "PanelNomProfesseur", TAlign::alNone);
     PanelNomProfesseur->SetBounds(170, 2, 200, 22);
     CBChoixProfesseur = vcl::Child<QComboBox>(PanelNomProfesseur, "CBChoixProfesseur");
     CBChoixProfesseur->setGeometry(0, 0, 200, 22);
-    PanelSemaines = PanneauTravailDonne(fond, "PanelSemaines", TAlign::alTop);
+    PanelSemaines = PanneauPlat(fond, "PanelSemaines", TAlign::alTop);
     PanelSemaines->SetHeight(64);
-    PanelDates = PanneauTravailDonne(PanelSemaines, "PanelDates", TAlign::alTop);
+    PanelDates = PanneauPlat(PanelSemaines, "PanelDates", TAlign::alTop);
     PanelDates->SetHeight(24);
     ObjetDomaine = vcl::Child<TObjetDomaine>(PanelSemaines, "ObjetDomaine");
     ObjetDomaine->SetBounds(4, 26, 700, 36);
-    PanelEcart = PanneauTravailDonne(fond, "PanelEcart", TAlign::alTop);
+    PanelEcart = PanneauPlat(fond, "PanelEcart", TAlign::alTop);
     PanelEcart->SetHeight(4);
-    PanelListeClasse = PanneauTravailDonne(fond, "PanelListeClasse", TAlign::alNone);
-    PanelChoixListe = PanneauTravailDonne(PanelListeClasse, "PanelChoixListe", TAlign::alTop);
+    PanelListeClasse = PanneauPlat(fond, "PanelListeClasse", TAlign::alNone);
+    PanelChoixListe = PanneauPlat(PanelListeClasse, "PanelChoixListe", TAlign::alTop);
     PanelChoixListe->SetHeight(26);
     CBChoixListeClasseGroupe = vcl::Child<QComboBox>(PanelChoixListe, "CBChoixListeClasseGroupe");
     CBChoixListeClasseGroupe->setGeometry(4, 2, 150, 22);
-    PanelDetailListe = PanneauTravailDonne(PanelListeClasse, "PanelDetailListe", TAlign::alClient);
-    PanelCahierTexte = PanneauTravailDonne(fond, "PanelCahierTexte", TAlign::alNone);
-    PanelCDTTitre = PanneauTravailDonne(PanelCahierTexte, "PanelCDTTitre", TAlign::alTop);
+    PanelDetailListe = PanneauPlat(PanelListeClasse, "PanelDetailListe", TAlign::alClient);
+    PanelCahierTexte = PanneauPlat(fond, "PanelCahierTexte", TAlign::alNone);
+    PanelCDTTitre = PanneauPlat(PanelCahierTexte, "PanelCDTTitre", TAlign::alTop);
     PanelCDTTitre->SetHeight(24);
     LabelTitre = vcl::Child<TLabel>(PanelCDTTitre, "LabelTitre");
     LabelTitre->SetBounds(0, 4, 900, 16);
@@ -383,19 +377,7 @@ void TFicheRecapitulatifCahierTexte::CBChoixListeClasseGroupeChange() {
 }
 
 void TFicheRecapitulatifCahierTexte::DomaineModifie() {
-    TCustomDomaine* d = ObjetDomaine->LireDomaine(1);
-    if (!d) return;
-    if (d->Domaine.EstVide()) {
-        // an empty choice is undone
-        d->DefinirDomaine(PeriodeRecapCDT.Semaines);
-        ObjetDomaine->Invalidate();
-        return;
-    }
-    PeriodeRecapCDT.Semaines = d->Domaine;
-    DonnerDatesRecap();
-    const int avant = etatTravailDonne.RafraichissementsPeriode;
-    if (PanelPeriodeAbsenceAncre) ActualiserPanelPeriodeAbsence(PeriodeRecapCDT.Dates);
-    if (avant == etatTravailDonne.RafraichissementsPeriode) ActualiserRecapTravailDonne(0);
+    if (PrendreSemainesRecap(*ObjetDomaine, etatTravailDonne.RafraichissementsPeriode)) ActualiserRecapTravailDonne(0);
 }
 
 // ---------------------------------------------------------------- the view's routines

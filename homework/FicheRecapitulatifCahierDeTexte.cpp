@@ -16,6 +16,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDessin.h"
+#include "controls/VclPanel.h"
 #include "dialogs/PeriodeAbsence.h"
 #include "foundation/Couleurs.h"
 #include "foundation/DateHeure.h"
@@ -105,13 +106,6 @@ void MultiSelection(int vue, bool avec) {
         const TVyxOptions o = l->VyxOptions();
         l->SetVyxOptions(avec ? TVyxOptions(o | AvecMultiSelec) : TVyxOptions(o & ~AvecMultiSelec));
     }
-}
-
-TVyxPanel* Panneau(QWidget* parent, const char* nom, TAlign a) {
-    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
-    p->SetBevelOuter(TBevelCut::bvNone);
-    p->SetAlign(a);
-    return p;
 }
 
 QImage Fleche(const char* nom, bool haut) {
@@ -417,31 +411,31 @@ bool AfficheAncre() { return etatRecap.Affiche; }
 TFicheRecapitulatifCahierDeTexte::TFicheRecapitulatifCahierDeTexte() {
     setObjectName("FicheRecapitulatifCahierDeTexte");
     SetBorderStyle(TFormBorderStyle::bsNone);
-    PanelAffRecapitulatifCahierDeTexte = Panneau(this, "PanelAffRecapitulatifCahierDeTexte", TAlign::alNone);
+    PanelAffRecapitulatifCahierDeTexte = PanneauPlat(this, "PanelAffRecapitulatifCahierDeTexte", TAlign::alNone);
     TVyxPanel* fond = PanelAffRecapitulatifCahierDeTexte;
-    PanelTitre = Panneau(fond, "PanelTitre", TAlign::alTop);
+    PanelTitre = PanneauPlat(fond, "PanelTitre", TAlign::alTop);
     PanelTitre->SetHeight(26);
     LabelTitreAffichage = vcl::Child<TLabel>(PanelTitre, "LabelTitreAffichage");
     LabelTitreAffichage->SetBounds(6, 5, 400, 16);
     LabelTitreAffichage->Font().SetStyle(fsBold);
     LabelTitreAffichage->Font().SetColor(clWhite);
-    PanelSemaines = Panneau(fond, "PanelSemaines", TAlign::alTop);
+    PanelSemaines = PanneauPlat(fond, "PanelSemaines", TAlign::alTop);
     PanelSemaines->SetHeight(64);
-    PanelDates = Panneau(PanelSemaines, "PanelDates", TAlign::alTop);
+    PanelDates = PanneauPlat(PanelSemaines, "PanelDates", TAlign::alTop);
     PanelDates->SetHeight(24);
     ObjetDomaine = vcl::Child<TObjetDomaine>(PanelSemaines, "ObjetDomaine");
     ObjetDomaine->SetBounds(4, 26, 700, 36);
-    PanelEcart = Panneau(fond, "PanelEcart", TAlign::alTop);
+    PanelEcart = PanneauPlat(fond, "PanelEcart", TAlign::alTop);
     PanelEcart->SetHeight(4);
-    PanelListeClasse = Panneau(fond, "PanelListeClasse", TAlign::alNone);
-    PanelChoixListe = Panneau(PanelListeClasse, "PanelChoixListe", TAlign::alTop);
+    PanelListeClasse = PanneauPlat(fond, "PanelListeClasse", TAlign::alNone);
+    PanelChoixListe = PanneauPlat(PanelListeClasse, "PanelChoixListe", TAlign::alTop);
     PanelChoixListe->SetHeight(26);
     CBChoixListeClasseGroupe = vcl::Child<QComboBox>(PanelChoixListe, "CBChoixListeClasseGroupe");
     CBChoixListeClasseGroupe->setGeometry(4, 2, 150, 22);
-    PanelDetailListe = Panneau(PanelListeClasse, "PanelDetailListe", TAlign::alClient);
-    PanelListeMatiere = Panneau(fond, "PanelListeMatiere", TAlign::alNone);
-    PanelCahierTexte = Panneau(fond, "PanelCahierTexte", TAlign::alNone);
-    Titre = Panneau(PanelCahierTexte, "Titre", TAlign::alTop);
+    PanelDetailListe = PanneauPlat(PanelListeClasse, "PanelDetailListe", TAlign::alClient);
+    PanelListeMatiere = PanneauPlat(fond, "PanelListeMatiere", TAlign::alNone);
+    PanelCahierTexte = PanneauPlat(fond, "PanelCahierTexte", TAlign::alNone);
+    Titre = PanneauPlat(PanelCahierTexte, "Titre", TAlign::alTop);
     Titre->SetHeight(24);
     Titre->SetAlignment(TAlignment::taLeftJustify);
     Titre->Font().SetStyle(fsBold);
@@ -626,20 +620,9 @@ void TFicheRecapitulatifCahierDeTexte::OuvrirSaisieLigneRecap(int row) {
 }
 
 void TFicheRecapitulatifCahierDeTexte::DomaineModifie() {
-    TCustomDomaine* d = ObjetDomaine->LireDomaine(1);
-    if (!d) return;
+    if (!ObjetDomaine->LireDomaine(1)) return;
     OptionsRecapCDT.CoursAAfficher = 0;
-    if (d->Domaine.EstVide()) {
-        // an empty choice is undone
-        d->DefinirDomaine(PeriodeRecapCDT.Semaines);
-        ObjetDomaine->Invalidate();
-        return;
-    }
-    PeriodeRecapCDT.Semaines = d->Domaine;
-    DonnerDatesRecap();
-    const int avant = etatRecap.RafraichissementsPeriode;
-    if (PanelPeriodeAbsenceAncre) ActualiserPanelPeriodeAbsence(PeriodeRecapCDT.Dates);
-    if (avant == etatRecap.RafraichissementsPeriode) ActualiserRecapCahierDeTexte(true);
+    if (PrendreSemainesRecap(*ObjetDomaine, etatRecap.RafraichissementsPeriode)) ActualiserRecapCahierDeTexte(true);
 }
 
 // ---------------------------------------------------------------- the options dialog

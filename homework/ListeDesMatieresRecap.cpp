@@ -131,13 +131,6 @@ struct EtatListeMatieres {
 };
 EtatListeMatieres etatListeMatieres;
 
-TVyxPanel* PanneauMatieres(QWidget* parent, const char* nom, TAlign a) {
-    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
-    p->SetBevelOuter(TBevelCut::bvNone);
-    p->SetAlign(a);
-    return p;
-}
-
 TEcranAncre<TFicheListeDesMatieres> ecranListeMatieres = [] {
     using F = TFicheListeDesMatieres;
     TEcranAncre<F> e(&etatListeMatieres.Fiche, &etatListeMatieres.Affiche);
@@ -176,7 +169,7 @@ void DessinerCelluleMatiere(TFicheListeDesMatieres& f, bool professeurs, int row
 TFicheListeDesMatieres::TFicheListeDesMatieres() {
     setObjectName("FicheListeDesMatieres");
     SetBorderStyle(TFormBorderStyle::bsNone);
-    PanelTitreMatiere = PanneauMatieres(this, "PanelTitreMatiere", TAlign::alNone);
+    PanelTitreMatiere = PanneauPlat(this, "PanelTitreMatiere", TAlign::alNone);
     TitreSelectionListeMatiere = vcl::Child<TLabel>(PanelTitreMatiere, "TitreSelectionListeMatiere");
     TitreSelectionListeMatiere->SetBounds(0, 2, 40, 16);
     TitreSelectionListeMatiere->Font().SetColor(clWhite);
@@ -186,8 +179,8 @@ TFicheListeDesMatieres::TFicheListeDesMatieres() {
     LabelMatiere->Font().SetColor(clWhite);
     LabelMatiere->Font().SetStyle(fsBold);
     LabelMatiere->SetCaption(TraduireCle("TvlConstMatieres"));
-    PanelFenetreMatiere = PanneauMatieres(this, "PanelFenetreMatiere", TAlign::alNone);
-    PanelListeMatiere = PanneauMatieres(PanelFenetreMatiere, "PanelListeMatiere", TAlign::alClient);
+    PanelFenetreMatiere = PanneauPlat(this, "PanelFenetreMatiere", TAlign::alNone);
+    PanelListeMatiere = PanneauPlat(PanelFenetreMatiere, "PanelListeMatiere", TAlign::alClient);
     ListeMatiere = vcl::Child<TVyxStringList>(PanelListeMatiere, "ListeMatiere");
     ListeMatiere->SetAlign(TAlign::alClient);
     ListeMatiere->SetScrollBars(TScrollStyle::ssVertical);

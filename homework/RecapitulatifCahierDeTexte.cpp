@@ -285,6 +285,22 @@ void InitialiserJoursRecapCahierDeTexte() { OptionsRecapCDT.Jours.fill(true); }
 
 void DonnerDatesRecap() { DomaineDonnerDates(PeriodeRecapCDT.Semaines, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin); }
 
+bool PrendreSemainesRecap(TObjetDomaine& selecteur, const int& rafraichissements) {
+    TCustomDomaine* d = selecteur.LireDomaine(1);
+    if (!d) return false;
+    if (d->Domaine.EstVide()) {
+        // an empty choice is undone
+        d->DefinirDomaine(PeriodeRecapCDT.Semaines);
+        selecteur.Invalidate();
+        return false;
+    }
+    PeriodeRecapCDT.Semaines = d->Domaine;
+    DonnerDatesRecap();
+    const int avant = rafraichissements;
+    if (PanelPeriodeAbsenceAncre) ActualiserPanelPeriodeAbsence(PeriodeRecapCDT.Dates);
+    return avant == rafraichissements;
+}
+
 void InitialiserDomaineRecap(TObjetDomaine& objetDomaine) {
     if (PeriodeRecapCDT.Semaines.EstVide()) DomaineSemaineDuJour(PeriodeRecapCDT.Semaines);
     PreparerChoixSemainesAnnee(objetDomaine, meDomaineCommeListe, PeriodeRecapCDT.Semaines);

@@ -53,6 +53,10 @@ void PrendrePeriodeRecap(const PeriodeDates& p, TObjetDomaine* selecteur);
 void DessinerTitreColonneRecap(vcl::TCanvas& c, const vcl::TRect& r, vcl::TColor fond, const char* cle);
 // The dates derived from the week set.
 void DonnerDatesRecap();
+// The recap's week selector changed: an empty choice is undone; otherwise its weeks and their dates
+// become the recap period and the docked period chooser follows. True when the screen is still to
+// be refreshed, that is when the chooser's answer (which counts in rafraichissements) did not.
+bool PrendreSemainesRecap(TObjetDomaine& selecteur, const int& rafraichissements);
 // The week set becomes the current week; when that changes it, the dates follow and the docked
 // period chooser is updated.
 void PlacerRecapSurSemaineCourante();
