@@ -4,6 +4,7 @@
 #include "foundation/QzDirectory.h"
 #include "imports/eleves/DonneesCommunesSconet.h"
 #include "imports/eleves/NomenclaturesSconet.h"
+#include "imports/eleves/ResponsablesSconet.h"
 #include "objectdb/ProprietesPubliees.h"
 #include "objectdb/Traduction.h"
 
@@ -49,6 +50,9 @@ std::vector<ClasseRef> ClassesSconet() {
         TArticleDbSconetBEENomencStatutEleve::Classe(),
         TArticleDbSconetBEENomencContrat::Classe(),
         TArticleDbSconetBEENomencTypeEtablissement::Classe(),
+        TArticleDbSconetBEERespPersonne::Classe(),
+        TArticleDbSconetBEERespResponsableEleve::Classe(),
+        TArticleDbSconetBEERespAdresse::Classe(),
     };
 }
 
@@ -174,6 +178,11 @@ void TFichierXMLSconetNomenclature::DefinirDonnees(TDbXMLReader& l) const {
 TFichierXMLSconetEleve::TFichierXMLSconetEleve() : TFichierXMLSconet("BEE_ELEVES", "BEE_Eleve.xsd", true, false) {}
 TFichierXMLSconetResponsable::TFichierXMLSconetResponsable()
     : TFichierXMLSconet("BEE_RESPONSABLES", "BEE_Responsable.xsd", true, true) {}
+void TFichierXMLSconetResponsable::DefinirDonnees(TDbXMLReader& l) const {
+    l.AjouterAssociation("PERSONNES", gaTable, TArticleDbSconetBEERespPersonne::Classe());
+    l.AjouterAssociation("RESPONSABLES", gaTable, TArticleDbSconetBEERespResponsableEleve::Classe());
+    l.AjouterAssociation("ADRESSES", gaTable, TArticleDbSconetBEERespAdresse::Classe());
+}
 TFichierXMLSconetEtablissement::TFichierXMLSconetEtablissement()
     : TFichierXMLSconet("BEE_ETABLISSEMENTS", "BEE_Etablissement.xsd", false, false) {}
 TFichierXMLSconetStructures::TFichierXMLSconetStructures()

@@ -53,6 +53,8 @@ public:
 class TFichierXMLSconetResponsable : public TFichierXMLSconet {
 public:
     TFichierXMLSconetResponsable();
+protected:
+    void DefinirDonnees(TDbXMLReader& lecteur) const override;
 };
 class TFichierXMLSconetEtablissement : public TFichierXMLSconet {
 public:

@@ -141,6 +141,11 @@ TEST(BaseDbXMLSconet, TheFixtureReadsIntoTheExpectedStagingArticles) {
         "ERREUR : L'article de type TArticleDbSconetBEENomencMEF et de clé primaire 10010012110 n'existe pas !"));
     EXPECT_TRUE(base.TraceContient(
         "ERREUR : L'article de type TArticleDbSconetBEENomencMatiere et de clé primaire 030201 n'existe pas !"));
+    // A guardian link read before the persons finds none; a profession absent from the nomenclatures.
+    EXPECT_TRUE(base.TraceContient(
+        "WARNING : L'article de type TArticleDbSconetBEERespPersonne et de clé primaire 701 n'existe pas !"));
+    EXPECT_TRUE(base.TraceContient(
+        "WARNING : L'article de type TArticleDbSconetBEENomencProfession et de clé primaire 88 n'existe pas !"));
 
     // All five files share one establishment; the geography takes no part.
     std::unique_ptr<TErreurStatut> verification(base.VerifierAvantTransfert());
