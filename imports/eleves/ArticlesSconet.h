@@ -22,7 +22,9 @@ enum ConversionSconet : uint8_t {
     csDate,           // d/m/y, else 0
     csReel,           // "." separator, else 0
     csReference,      // lookup by code, a warning when absent
-    csReferenceSevere // lookup by code, an error when absent
+    csReferenceSevere, // lookup by code, an error when absent
+    csBooleen,        // not read: a Boolean column
+    csCardinal        // not read: a Cardinal column
 };
 
 struct TColonneSconet {
@@ -35,9 +37,10 @@ struct TColonneSconet {
 struct TDescriptionSconet {
     const char* ElementArticle;  // nullptr: the file registers it
     std::vector<TColonneSconet> Colonnes; // column 1 first
-    const char* NomIndex = nullptr;       // on column 1 (then 2), duplicates allowed
+    const char* NomIndex = nullptr;       // on the key column (then the next), duplicates allowed
     bool IndexSurDeuxColonnes = false;
-    bool AvecCle = false;                 // CleTexte / AffecterCle on column 1
+    bool AvecCle = false;                 // CleTexte / AffecterCle on the key column
+    int32_t ColonneCle = 1;
     mutable int32_t NumeroIndex = 0;      // as the table returned it
 };
 
@@ -59,6 +62,8 @@ public:
 void EnregistrerArticleSconet(ClasseRef classe);
 
 std::string RognerSconet(const std::string& texte);
+// Refuses an article met without the one it belongs to: status 68 "<class> - Impossible de lier au parent".
+TErreurStatut* LienParentImpossible(const TArticle& article);
 std::string RognerFinSconet(const std::string& texte);
 
 class TTableDbXMLSconet : public TTableDbXML {

@@ -2,6 +2,7 @@
 // The import base of the ministry's pupils extract: its seven file kinds, each known by its root
 // element, the parameters block every file carries, the check that the files of one establishment
 // agree, the temporary folders deleted after every reading, and the quick scan of a file's header.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ protected:
 class TFichierXMLSconetEleve : public TFichierXMLSconet {
 public:
     TFichierXMLSconetEleve();
+protected:
+    void DefinirDonnees(TDbXMLReader& lecteur) const override;
 };
 class TFichierXMLSconetResponsable : public TFichierXMLSconet {
 public:
@@ -59,10 +62,14 @@ protected:
 class TFichierXMLSconetEtablissement : public TFichierXMLSconet {
 public:
     TFichierXMLSconetEtablissement();
+protected:
+    void DefinirDonnees(TDbXMLReader& lecteur) const override;
 };
 class TFichierXMLSconetStructures : public TFichierXMLSconet {
 public:
     TFichierXMLSconetStructures();
+protected:
+    void DefinirDonnees(TDbXMLReader& lecteur) const override;
 };
 
 // The "PARAMETRES" block of every file.
@@ -105,6 +112,9 @@ public:
     TErreurStatut* LireFichiers(bool& abandon) override;
     TErreurStatut* VerifierAvantTransfert() override;
     void FinElementRacine(const std::string& racine) override;
+    // Sorts what waits in the indexes of a table being loaded, once for the articles added since the
+    // last call; the table stays in its loading state.
+    void IndexAJour(TTable& table);
 
     std::string UAJ;
     // Set by the parameters article of the file being read (transient articles are reused, so
@@ -114,6 +124,7 @@ public:
 
 private:
     std::vector<std::string> dossiers_;
+    std::map<const TTable*, uint32_t> articlesIndexes_;
 };
 
 void InitialiserBaseDbXMLSconet();

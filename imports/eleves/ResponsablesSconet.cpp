@@ -1,14 +1,10 @@
 #include "imports/eleves/ResponsablesSconet.h"
 
+#include "imports/eleves/ElevesSconet.h"
 #include "imports/eleves/NomenclaturesSconet.h"
 #include "objectdb/Traduction.h"
 
 namespace tvl {
-
-namespace {
-// The pupils of the pupils file, read before this one.
-ClasseRef ClasseEleveResponsableSconet() { return TArticleDbXMLSconet::Classe(); }
-} // namespace
 
 TVL_DEFINIR_ARTICLE_SCONET(TArticleDbSconetBEERespAdresse,
     {"ADRESSE",
@@ -31,7 +27,7 @@ TVL_DEFINIR_ARTICLE_SCONET(TArticleDbSconetBEERespPersonne,
 
 TVL_DEFINIR_ARTICLE_SCONET(TArticleDbSconetBEERespResponsableEleve,
     {"RESPONSABLE_ELEVE",
-     {{"Eleve", "ELEVE_ID", csReference, &ClasseEleveResponsableSconet},
+     {{"Eleve", "ELEVE_ID", csReference, &TArticleDbSconetBEEEleveEleve::Classe},
       {"Personne", "PERSONNE_ID", csReference, &TArticleDbSconetBEERespPersonne::Classe},
       {"RespLegal", "RESP_LEGAL"},
       {"Parente", "CODE_PARENTE", csReference, &TArticleDbSconetBEENomencLienParente::Classe},

@@ -83,6 +83,10 @@ std::vector<std::string> SconetArticles(TBaseDbXML& base) {
                     }
                 } else if (std::string(i->NomDuType) == "TDATETIME") {
                     if (a->GetDateTime(i->Indice) != 0) v = SconetTexteDate(a->GetDateTime(i->Indice));
+                } else if (std::string(i->NomDuType) == "BOOLEAN") {
+                    if (a->GetBooleen(i->Indice)) v = "vrai";
+                } else if (std::string(i->NomDuType) == "CARDINAL") {
+                    if (a->GetCardinal(i->Indice) != 0) v = std::to_string(a->GetCardinal(i->Indice));
                 } else if (std::string(i->NomDuType) == "DOUBLE") {
                     std::ostringstream o;
                     o << a->GetDouble(i->Indice);
@@ -122,8 +126,10 @@ std::string SconetParametres(const std::string& racine, const std::string& param
 TEST(BaseDbXMLSconet, TheFixtureReadsIntoTheExpectedStagingArticles) {
     TBaseSconetEssai base;
     base.Choisir("BEE_GEOGRAPHIQUE", kFixtureSconet + "/Geographie.xml");
+    base.Choisir("BEE_ETABLISSEMENTS", kFixtureSconet + "/Etablissements.xml");
     base.Choisir("BEE_COMMUN", kFixtureSconet + "/Commun.xml");
     base.Choisir("BEE_NOMENCLATURES", kFixtureSconet + "/Nomenclatures.xml");
+    base.Choisir("BEE_STRUCTURES", kFixtureSconet + "/Structures.xml");
     base.Choisir("BEE_ELEVES", kFixtureSconet + "/Eleves.xml");
     base.Choisir("BEE_RESPONSABLES", kFixtureSconet + "/Responsables.xml");
     std::unique_ptr<TErreurStatut> statut(base.Lire());
@@ -141,7 +147,10 @@ TEST(BaseDbXMLSconet, TheFixtureReadsIntoTheExpectedStagingArticles) {
         "ERREUR : L'article de type TArticleDbSconetBEENomencMEF et de clé primaire 10010012110 n'existe pas !"));
     EXPECT_TRUE(base.TraceContient(
         "ERREUR : L'article de type TArticleDbSconetBEENomencMatiere et de clé primaire 030201 n'existe pas !"));
-    // A guardian link read before the persons finds none; a profession absent from the nomenclatures.
+    // A guardian link read before the persons finds none, one names a pupil absent from the pupils
+    // file; a profession absent from the nomenclatures.
+    EXPECT_TRUE(base.TraceContient(
+        "WARNING : L'article de type TArticleDbSconetBEEEleveEleve et de clé primaire 999999 n'existe pas !"));
     EXPECT_TRUE(base.TraceContient(
         "WARNING : L'article de type TArticleDbSconetBEERespPersonne et de clé primaire 701 n'existe pas !"));
     EXPECT_TRUE(base.TraceContient(
