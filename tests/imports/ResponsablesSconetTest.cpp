@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "imports/eleves/BaseDbXMLSconet.h"
+#include "imports/eleves/ElevesSconet.h"
+#include "imports/eleves/StructuresSconet.h"
 #include "imports/eleves/TablesTransfertSconet.h"
 #include "objectdb/Index.h"
 #include "platform/windows/CodePages.h"
@@ -296,42 +298,74 @@ TEST(ResponsablesSconet, TheDivisionAndGroupTablesNumberWhatTheyStageFromOneAtEa
     }
 }
 
-// The links of a file in a table of the transfer's class, substituted as the transfer base does it:
-// walked on the legal-guardian code as read.
-class TBaseLiensTransfertEssai : public TBaseResponsablesEssai {
+// The five tables substituted as the transfer base does it, filled from files: the structures and the
+// guardian links walk on their third column as read, whatever the file's order.
+class TBaseTablesTransfertEssai : public TBaseResponsablesEssai {
 public:
-    TBaseLiensTransfertEssai() : TBaseResponsablesEssai(false) { Preparer(); }
+    TBaseTablesTransfertEssai() : TBaseResponsablesEssai(false) { Preparer(); }
     void AdapterDefinition(TDefinitionTable& d) override {
-        if (d.ClasseArticle == TArticleDbSconetBEERespResponsableEleve::Classe())
-            d.CreerTable = &TTableDbXML::Creer<TTableDbSconetBEERespResponsableEleveTVL>;
+        const std::pair<ClasseRef, FabriqueTableSconet> tables[] = {
+            {TArticleDbSconetBEEStructDivision::Classe(), &TTableDbXML::Creer<TTableDbXMLSconetStructureDivisionTVL>},
+            {TArticleDbSconetBEEStructGroupe::Classe(), &TTableDbXML::Creer<TTableDbXMLSconetStructureGroupeTVL>},
+            {TArticleDbSconetBEEEleveEleve::Classe(), &TTableDbXML::Creer<TTableDbXMLSconetEleveTVL>},
+            {TArticleDbSconetBEEEleveStructures::Classe(), &TTableDbXML::Creer<TTableDbXMLSconetEleveStructureTVL>},
+            {TArticleDbSconetBEERespResponsableEleve::Classe(), &TTableDbXML::Creer<TTableDbSconetBEERespResponsableEleveTVL>},
+        };
+        for (const auto& [classe, fabrique] : tables)
+            if (d.ClasseArticle == classe) d.CreerTable = fabrique;
     }
 };
 
-TEST(ResponsablesSconet, TheGuardianLinksOfAFileWalkInTheOrderOfTheirLegalGuardianCode) {
+TEST(ResponsablesSconet, TheStructuresAndLinksOfTheFilesWalkInTheOrderOfTheirTypeAndLegalGuardianCode) {
     QTemporaryDir dossier;
-    TBaseLiensTransfertEssai base;
+    TBaseTablesTransfertEssai base;
+    const std::string eleves = dossier.filePath("e.xml").toStdString();
+    std::ofstream(eleves, std::ios::binary)
+        << "<BEE_ELEVES><PARAMETRES UAJ=\"0990001X\" DATE_EXPORT=\"03/09/2026\"/><DONNEES>"
+           "<ELEVES><ELEVE ELEVE_ID=\"1\" NOM=\"A\" PRENOM=\"B\" DATE_NAISS=\"01/02/2014\"/></ELEVES>"
+           "<STRUCTURES><STRUCTURES_ELEVE ELEVE_ID=\"1\"><STRUCTURE CODE_STRUCTURE=\"G1\" TYPE_STRUCTURE=\"G\"/>"
+           "<STRUCTURE CODE_STRUCTURE=\"6A\" TYPE_STRUCTURE=\"D\"/><STRUCTURE CODE_STRUCTURE=\"G2\" TYPE_STRUCTURE=\"G\"/>"
+           "</STRUCTURES_ELEVE></STRUCTURES></DONNEES></BEE_ELEVES>";
+    TFichierXML* f = base.FichierDeRacine("BEE_ELEVES");
+    f->Chemin = eleves;
+    f->Selectionne = true;
     std::unique_ptr<TErreurStatut> s(base.Lire(EcrireResponsables(
         dossier, Responsables("<RESPONSABLES>"
                               "<RESPONSABLE_ELEVE ELEVE_ID=\"1\" PERSONNE_ID=\"1\" RESP_LEGAL=\"2\"/>"
-                              "<RESPONSABLE_ELEVE ELEVE_ID=\"2\" PERSONNE_ID=\"1\" RESP_LEGAL=\"0\"/>"
-                              "<RESPONSABLE_ELEVE ELEVE_ID=\"3\" PERSONNE_ID=\"1\" RESP_LEGAL=\"1\"/>"
-                              "<RESPONSABLE_ELEVE ELEVE_ID=\"4\" PERSONNE_ID=\"1\" RESP_LEGAL=\"10\"/>"
+                              "<RESPONSABLE_ELEVE ELEVE_ID=\"1\" PERSONNE_ID=\"1\" RESP_LEGAL=\"0\"/>"
+                              "<RESPONSABLE_ELEVE ELEVE_ID=\"1\" PERSONNE_ID=\"1\" RESP_LEGAL=\"1\"/>"
+                              "<RESPONSABLE_ELEVE ELEVE_ID=\"1\" PERSONNE_ID=\"1\" RESP_LEGAL=\"10\"/>"
                               "</RESPONSABLES>\n"))));
     ASSERT_EQ(s, nullptr) << s->GetMessage();
-    auto* liens = dynamic_cast<TTableDbSconetBEERespResponsableEleveTVL*>(
-        base.TableDeClasse(TArticleDbSconetBEERespResponsableEleve::Classe()));
-    ASSERT_NE(liens, nullptr);
-    const int32_t i = liens->CreerIndexTransfert();
-    std::string ordre;
-    for (uint32_t p = 1; p <= 4; ++p) {
-        TArticle* a = liens->ArticleDeNumero(liens->NumeroEnPosition(p, i), true);
-        ordre += a->GetString(TArticleDbSconetBEERespResponsableEleve::kRespLegal) + ";";
-        a->Relacher();
+    EXPECT_NE(dynamic_cast<TTableDbXMLSconetStructureDivisionTVL*>(base.TableDeClasse(TArticleDbSconetBEEStructDivision::Classe())), nullptr);
+    EXPECT_NE(dynamic_cast<TTableDbXMLSconetStructureGroupeTVL*>(base.TableDeClasse(TArticleDbSconetBEEStructGroupe::Classe())), nullptr);
+    EXPECT_NE(dynamic_cast<TTableDbXMLSconetEleveTVL*>(base.TableDeClasse(TArticleDbSconetBEEEleveEleve::Classe())), nullptr);
+    struct {
+        ClasseRef classe;
+        std::string lus, ordre; // column 3 in reading order, then in the walk's
+    } cas[] = {
+        {TArticleDbSconetBEEEleveStructures::Classe(), "G;D;G;", "D;G;G;"},
+        {TArticleDbSconetBEERespResponsableEleve::Classe(), "2;0;1;10;", "0;1;10;2;"},
+    };
+    for (const auto& c : cas) {
+        auto* t = dynamic_cast<TTableDbXMLSconet*>(base.TableDeClasse(c.classe));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(base.Colonne(c.classe, 3), c.lus) << c.classe->nom;
+        const int32_t i = t->CreerIndexTransfert();
+        ASSERT_GT(i, 0);
+        std::string ordre;
+        for (uint32_t p = 1;; ++p) {
+            const uint32_t n = t->NumeroEnPosition(p, i);
+            if (n == kIndiceArticleNul) break;
+            TArticle* a = t->ArticleDeNumero(n, true);
+            ordre += a->GetString(3) + ";";
+            a->Relacher();
+        }
+        EXPECT_EQ(ordre, c.ordre) << c.classe->nom;
+        t->SupprimerIndex(i);
+        std::unique_ptr<TErreurStatut> r(t->Transferer(base));
+        EXPECT_EQ(r, nullptr) << c.classe->nom;
     }
-    EXPECT_EQ(ordre, "0;1;10;2;");
-    liens->SupprimerIndex(i);
-    std::unique_ptr<TErreurStatut> t(liens->Transferer(base));
-    EXPECT_EQ(t, nullptr);
 }
 
 } // namespace
