@@ -470,15 +470,23 @@ TEST(BaseDbXMLSconet, AddressesClosingAfterNewPupilsReachThemWithoutEndingTheTab
 }
 
 TEST(BaseDbXMLSconet, TheFixtureCutAtEveryTenthIsRefusedWithItsPlace) {
-    for (const auto& [nom, racine] : {std::pair{"Geographie.xml", "BEE_GEOGRAPHIQUE"}, std::pair{"Commun.xml", "BEE_COMMUN"},
-                                      std::pair{"Nomenclatures.xml", "BEE_NOMENCLATURES"}}) {
+    // Each file with a later one of the same reading, which stays unread.
+    const std::tuple<const char*, const char*, const char*, const char*> fichiers[] = {
+        {"Geographie.xml", "BEE_GEOGRAPHIQUE", "Eleves.xml", "BEE_ELEVES"},
+        {"Etablissements.xml", "BEE_ETABLISSEMENTS", "Eleves.xml", "BEE_ELEVES"},
+        {"Commun.xml", "BEE_COMMUN", "Eleves.xml", "BEE_ELEVES"},
+        {"Nomenclatures.xml", "BEE_NOMENCLATURES", "Eleves.xml", "BEE_ELEVES"},
+        {"Structures.xml", "BEE_STRUCTURES", "Eleves.xml", "BEE_ELEVES"},
+        {"Eleves.xml", "BEE_ELEVES", "Responsables.xml", "BEE_RESPONSABLES"},
+    };
+    for (const auto& [nom, racine, suivant, racineSuivant] : fichiers) {
         std::ifstream f(kFixtureSconet + "/" + nom, std::ios::binary);
         const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         for (int dixieme = 1; dixieme < 10; ++dixieme) {
             QTemporaryDir dossier;
             TBaseSconetEssai base;
             base.Choisir(racine, SconetEcrire(dossier, "coupe.xml", octets.substr(0, octets.size() * dixieme / 10)));
-            base.Choisir("BEE_ELEVES", kFixtureSconet + "/Eleves.xml");
+            base.Choisir(racineSuivant, kFixtureSconet + "/" + suivant);
             const std::string temporaire = dossier.filePath("extrait").toStdString();
             QDir().mkpath(QString::fromStdString(temporaire));
             base.AjouterDossierTemporaire(temporaire);
@@ -486,7 +494,7 @@ TEST(BaseDbXMLSconet, TheFixtureCutAtEveryTenthIsRefusedWithItsPlace) {
             ASSERT_NE(s, nullptr) << nom << " " << dixieme;
             EXPECT_EQ(s->GetMessage().rfind("coupe.xml est corrompu (ligne ", 0), 0u) << s->GetMessage();
             EXPECT_TRUE(s->EstErreur());
-            EXPECT_FALSE(base.TraceContient("Importation du fichier " + kFixtureSconet + "/Eleves.xml")) << nom << " " << dixieme;
+            EXPECT_FALSE(base.TraceContient("Importation du fichier " + kFixtureSconet + "/" + suivant)) << nom << " " << dixieme;
             EXPECT_FALSE(QFile::exists(QString::fromStdString(temporaire)));
         }
     }
