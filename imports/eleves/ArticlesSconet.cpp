@@ -133,6 +133,13 @@ void EnregistrerArticleSconet(ClasseRef classe) {
     EnregistrerProprietesPubliees(classe, tables.back());
 }
 
+void TTableDbXMLSconet::IndexAJour() {
+    if (NombreArticles == articlesIndexes_) return;
+    articlesIndexes_ = NombreArticles;
+    for (TIndex* i : ListeIndex)
+        if (i) i->TrierEnAttente();
+}
+
 // ---- the walk of a table into the school base
 
 namespace {

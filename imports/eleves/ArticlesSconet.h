@@ -75,6 +75,12 @@ public:
     TErreurStatut* AvantTransfert(TBaseDbXML& base) override { return TTableDbXML::AvantTransfert(base); }
     TErreurStatut* ApresTransfert(TBaseDbXML& base) override { return TTableDbXML::ApresTransfert(base); }
     TErreurStatut* Transferer(TBaseDbXML& base) override;
+    // Sorts what waits in the indexes, once for the articles added since the last call; the table
+    // keeps its state (its normal state would end its loading for the rest of the reading).
+    void IndexAJour();
+
+private:
+    uint32_t articlesIndexes_ = 0;
 };
 
 } // namespace tvl

@@ -313,14 +313,6 @@ void TBaseDbXMLSconet::FinElementRacine(const std::string& racine) {
         RefuserLecture(FormaterTexte(TraduireCle("XmlRefusElementManquant_S"), {"PARAMETRES"}));
 }
 
-void TBaseDbXMLSconet::IndexAJour(TTable& table) {
-    uint32_t& vus = articlesIndexes_[&table];
-    if (table.NombreArticles == vus) return;
-    vus = table.NombreArticles;
-    for (TIndex* i : table.ListeIndex)
-        if (i) i->TrierEnAttente();
-}
-
 TErreurStatut* TBaseDbXMLSconet::VerifierAvantTransfert() {
     if (TErreurStatut* s = TBaseDbXML::VerifierAvantTransfert()) return s;
     TTable* t = TableDeClasse(TArticleDbSconetBEEParametres::Classe());

@@ -2,7 +2,6 @@
 // The import base of the ministry's pupils extract: its seven file kinds, each known by its root
 // element, the parameters block every file carries, the check that the files of one establishment
 // agree, the temporary folders deleted after every reading, and the quick scan of a file's header.
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,9 +111,6 @@ public:
     TErreurStatut* LireFichiers(bool& abandon) override;
     TErreurStatut* VerifierAvantTransfert() override;
     void FinElementRacine(const std::string& racine) override;
-    // Sorts what waits in the indexes of a table being loaded, once for the articles added since the
-    // last call; the table stays in its loading state.
-    void IndexAJour(TTable& table);
 
     std::string UAJ;
     // Set by the parameters article of the file being read (transient articles are reused, so
@@ -124,7 +120,6 @@ public:
 
 private:
     std::vector<std::string> dossiers_;
-    std::map<const TTable*, uint32_t> articlesIndexes_;
 };
 
 void InitialiserBaseDbXMLSconet();

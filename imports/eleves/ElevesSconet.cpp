@@ -1,6 +1,5 @@
 #include "imports/eleves/ElevesSconet.h"
 
-#include "imports/eleves/BaseDbXMLSconet.h"
 #include "imports/eleves/DonneesCommunesSconet.h"
 #include "imports/eleves/NomenclaturesSconet.h"
 #include "objectdb/Traduction.h"
@@ -136,11 +135,10 @@ TErreurStatut* TArticleDbSconetBEEEleveScolariteAnDernier::LierAuParent() {
 // ---- the address: given to the pupils that name it
 
 TErreurStatut* TArticleDbSconetBEEEleveAdresse::Terminer() {
-    auto* base = dynamic_cast<TBaseDbXMLSconet*>(BaseXML);
-    TTable* eleves = base ? base->TableDeClasse(TArticleDbSconetBEEEleveEleve::Classe()) : nullptr;
+    TTable* eleves = BaseXML ? BaseXML->TableDeClasse(TArticleDbSconetBEEEleveEleve::Classe()) : nullptr;
     if (!eleves) return nullptr;
     // Not the table's normal state at every address: that would end its loading for the rest of the reading.
-    base->IndexAJour(*eleves);
+    if (auto* t = dynamic_cast<TTableDbXMLSconet*>(eleves)) t->IndexAJour();
     const int32_t index = TArticleDbSconetBEEEleveEleve::IndexParAdresse();
     const std::string id = GetString(1);
     TArticle* cle = TArticle::CreerTransitoire(eleves->ClasseArticle, nullptr, kIndiceArticleNul);
@@ -158,7 +156,7 @@ TErreurStatut* TArticleDbSconetBEEEleveAdresse::Terminer() {
             break;
         }
         e->SetReference(TArticleDbSconetBEEEleveEleve::kAdresse, this);
-        if (TErreur* erreur = e->Modifier()) base->SignalerEtLiberer(TErreurStatut::DepuisErreur(erreur, TErreurStatut::kErreur));
+        if (TErreur* erreur = e->Modifier()) BaseXML->SignalerEtLiberer(TErreurStatut::DepuisErreur(erreur, TErreurStatut::kErreur));
         e->Relacher();
     }
     return nullptr;
