@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -186,6 +187,27 @@ TEST_F(ResponsablesSconetBaseOuverte, APersonOrALinkWithoutTheElementsItIsFoundB
         EXPECT_FALSE(QFile::exists(QString::fromStdString(temporaire))) << c.nom;
         EXPECT_TRUE(FichiersBase() == base0) << c.nom;
         EXPECT_TRUE(BaseChargee()) << c.nom;
+    }
+}
+
+// The guardians file of the fixture cut at every tenth of its length.
+TEST_F(ResponsablesSconetBaseOuverte, TheGuardiansFileCutAtEveryTenthIsRefusedWithItsPlace) {
+    const std::map<std::string, QByteArray> base0 = FichiersBase();
+    std::ifstream f(std::string(TVL_SOURCE_DONNEES_ELEVES) + "/Responsables.xml", std::ios::binary);
+    const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(octets.empty());
+    for (int dixieme = 1; dixieme < 10; ++dixieme) {
+        QTemporaryDir dossier;
+        TBaseResponsablesEssai base;
+        const std::string temporaire = dossier.filePath("extrait").toStdString();
+        QDir().mkpath(QString::fromStdString(temporaire));
+        base.AjouterDossierTemporaire(temporaire);
+        std::unique_ptr<TErreurStatut> s(base.Lire(EcrireResponsables(dossier, octets.substr(0, octets.size() * dixieme / 10))));
+        ASSERT_NE(s, nullptr) << dixieme;
+        EXPECT_EQ(s->GetMessage().rfind("r.xml est corrompu (ligne ", 0), 0u) << s->GetMessage();
+        EXPECT_EQ(s->Statut, TErreurStatut::kErreur);
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(temporaire))) << dixieme;
+        EXPECT_TRUE(FichiersBase() == base0) << dixieme;
     }
 }
 
