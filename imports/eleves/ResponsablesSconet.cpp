@@ -41,14 +41,6 @@ int32_t indexParAdresseIdSconet = 0;
     base.RefuserLecture(FormaterTexte(TraduireCle("XmlRefusElementManquantDans_SS"), {element, article}));
 }
 
-// The reading keeps the table in its loading state, its indexes gathering the new rows unsorted.
-// They are sorted once, at the first closing after rows were added; putting the table back in its
-// normal state at every closing would leave the loading state for the rest of the reading.
-void MettreIndexAJourSconet(TTable& table) {
-    for (TIndex* i : table.ListeIndex)
-        if (i && i->LignesATrier.NombreElements() > 0) i->TrierEnAttente();
-}
-
 } // namespace
 
 // ---- persons
@@ -72,7 +64,8 @@ TErreurStatut* TArticleDbSconetBEERespPersonne::Terminer() {
 TErreurStatut* TArticleDbSconetBEERespAdresse::Terminer() {
     TTable* personnes = TableImport(TArticleDbSconetBEERespPersonne::Classe());
     if (!personnes) return nullptr;
-    MettreIndexAJourSconet(*personnes);
+    // Not the table's normal state at every address: that would end its loading for the rest of the reading.
+    if (auto* t = dynamic_cast<TTableDbXMLSconet*>(personnes)) t->IndexAJour();
     const int32_t index = TArticleDbSconetBEERespPersonne::IndexParAdresseId();
     const std::string id = GetString(kAdresseId);
     TArticle* cle = TArticle::CreerTransitoire(personnes->ClasseArticle, nullptr, kIndiceArticleNul);
