@@ -178,6 +178,11 @@ TEST_F(ResponsablesSconetBaseOuverte, APersonOrALinkWithoutTheElementsItIsFoundB
         if (c.message.empty()) {
             EXPECT_EQ(s, nullptr) << c.nom << ": " << s->GetMessage();
             EXPECT_EQ(adresses, "901;") << c.nom;
+            EXPECT_EQ(base.Colonne(TArticleDbSconetBEERespResponsableEleve::Classe(), 3), "0;") << c.nom;
+            EXPECT_EQ(base.Colonne(TArticleDbSconetBEERespPersonne::Classe(), 1), "1;") << c.nom;
+            size_t avertissements = 0;
+            for (const std::string& l : base.LignesTrace()) avertissements += l.rfind("WARNING : L'article de type", 0) == 0;
+            EXPECT_EQ(avertissements, 3u) << c.nom; // the pupil, the person, the profession
         } else {
             ASSERT_NE(s, nullptr) << c.nom;
             EXPECT_EQ(win::Cp1252ToUtf8(s->GetMessage()), c.message) << c.nom;
