@@ -2,7 +2,8 @@
 // pdftotext) from its panel with the mouse, the administrator logged in: both lists empty (page 1
 // carries both messages), a left list longer than a page (its titles on every page it reaches, the
 // right list's stopping after its last page), the deletion mark as "V" in black and white and as a
-// picture in colour, the right list named after the import it comes from.
+// picture in colour, the right list named after the import it comes from, and the end-of-import
+// report's use saved as a PDF from the panel's button.
 #include "imports/common/ImpImportNouveauxEleves.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
 #include <QTest>
 #include <cstdio>
 #include <functional>
@@ -27,6 +30,7 @@
 #include "print/ModulesPrint.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/VyxPrinter.h"
+#include "print/dialogs/VclDlgs.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 
@@ -77,14 +81,15 @@ protected:
 
     // The printout opened as its callers open it; `choisir` acts on the panel before Imprimer is
     // clicked. False when no form was shown.
-    bool Imprimer(ListesNouveauxEleves listes, const std::function<void(TFicheImpImportNouveauxEleves&)>& choisir = {}) {
+    bool Imprimer(ListesNouveauxEleves listes, const std::function<void(TFicheImpImportNouveauxEleves&)>& choisir = {},
+                  bool enPdf = false) {
         bool ouvert = false, ferme = false;
         passage = {};
         {
             test::Repondeur<TFicheImpImportNouveauxEleves> r([&](TFicheImpImportNouveauxEleves* f) {
                 ouvert = true;
                 if (choisir) choisir(*f);
-                QTest::mouseClick(f->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+                QTest::mouseClick(enPdf ? f->QRVCLImprimante1->BtnPdf : f->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
                 passage = f->DernierPassage;
                 // printed: the form has done its work and closes itself
                 ferme = f->ModalResult() != vcl::mrNone;
@@ -232,6 +237,33 @@ TEST_F(ImpImportNouveauxEleves, MarqueEnNoirEtBlanc) {
     ASSERT_TRUE(passage.Imprime);
     EXPECT_EQ(Mots(1, "V"), 0);
     Image("import-nouveaux-eleves-couleur-superviseur");
+}
+
+
+// The end-of-import report's use: the pupils the extract created and the base's pupils it does not
+// hold, none marked, saved as a PDF from the panel's button and read back.
+TEST_F(ImpImportNouveauxEleves, RapportDeFinDImportEnPdf) {
+    const std::string pdf = test::DossierArtefacts() + "/import-nouveaux-eleves-extrait-superviseur.pdf";
+    std::remove(pdf.c_str());
+    test::Repondeur<TVyxOpenDialog> boite([&](TVyxOpenDialog* d) {
+        auto* nom = qobject_cast<QLineEdit*>(d->Standard("fileNameEdit"));
+        ASSERT_NE(nom, nullptr);
+        nom->setText(QString::fromStdString(pdf));
+        QTest::keyClick(nom, Qt::Key_Return);
+    });
+    ASSERT_TRUE(Imprimer({O::Extrait, Eleves("CREE", 3), Eleves("ANCIEN", 2)}, {}, true));
+    EXPECT_TRUE(passage.Imprime);
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Pdf()))) << "nothing on paper";
+    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    EXPECT_TRUE(Contient(texte, Titre("EcnMAJElevesPostImportGEPNouveauxEleves", 3))) << texte;
+    EXPECT_TRUE(Contient(texte, Titre("EcnImpImportNouveauxElevesAbsentsExtrait", 2))) << texte;
+    EXPECT_FALSE(Contient(texte, TraduireCle("EcnMAJElevesPostImportGEPElevesGEP"))) << texte;
+    for (const char* nom : {"CREE001 Prenom1", "CREE003 Prenom3", "ANCIEN001 Prenom1", "ANCIEN002 Prenom2"})
+        EXPECT_TRUE(Contient(texte, nom)) << nom;
+    // this import deletes nobody: no mark
+    for (const test::MotPdf& m : test::MotsPdf(pdf)) EXPECT_NE(m.texte, "V");
+    EXPECT_TRUE(messages_.Textes.empty());
 }
 
 } // namespace
