@@ -16,15 +16,15 @@ class TArticleDbXMLSconet : public TArticleDbXML {
 };
 
 enum ConversionSconet : uint8_t {
-    csTexte,          // as read
-    csTexteRogne,     // blanks and control characters removed on both sides
-    csTexteRogneFin,  // removed at the end only
-    csDate,           // d/m/y, else 0
-    csReel,           // "." separator, else 0
-    csReference,      // lookup by code, a warning when absent
+    csTexte,           // as read
+    csTexteRogne,      // blanks and control characters removed on both sides
+    csTexteRogneFin,   // removed at the end only
+    csDate,            // d/m/y, else 0
+    csReel,            // "." separator, else 0
+    csReference,       // lookup by code, a warning when absent
     csReferenceSevere, // lookup by code, an error when absent
-    csBooleen,        // not read: a Boolean column
-    csCardinal        // not read: a Cardinal column
+    csBooleen,         // not read: a Boolean column
+    csCardinal         // not read: a Cardinal column
 };
 
 struct TColonneSconet {
@@ -62,9 +62,9 @@ public:
 void EnregistrerArticleSconet(ClasseRef classe);
 
 std::string RognerSconet(const std::string& texte);
+std::string RognerFinSconet(const std::string& texte);
 // Refuses an article met without the one it belongs to: status 68 "<class> - Impossible de lier au parent".
 TErreurStatut* LienParentImpossible(const TArticle& article);
-std::string RognerFinSconet(const std::string& texte);
 
 class TTableDbXMLSconet : public TTableDbXML {
     TVL_CLASSE(TTableDbXMLSconet)

@@ -398,6 +398,10 @@ TEST(BaseDbXMLSconet, APupilOrAStructureWithoutItsMandatoryElementsEndsTheReadin
         {"DATE_NAISS autrement écrite", "BEE_ELEVES",
          eleves + "<ELEVE ELEVE_ID=\"2\" NOM=\"A\" PRENOM=\"B\"><DATE_NAISS>2014-01-01</DATE_NAISS></ELEVE>" + finEleves,
          "1.xml est corrompu (ligne 6, colonne 83) : l'élément DATE_NAISS n'est pas une date jour/mois/année dans ELEVE"},
+        {"élève sans ELEVE_ID autour d'un autre", "BEE_ELEVES",
+         eleves + "<ELEVE NOM=\"A\" PRENOM=\"B\" DATE_NAISS=\"01/01/2014\"><ELEVE ELEVE_ID=\"3\" NOM=\"C\" PRENOM=\"D\" "
+                  "DATE_NAISS=\"01/01/2014\"/></ELEVE>" + finEleves,
+         "1.xml est corrompu (ligne 6, colonne 115) : l'élément ELEVE_ID manque dans ELEVE"},
         {"élève complet", "BEE_ELEVES", eleves + "<ELEVE ELEVE_ID=\"2\" NOM=\"A\" PRENOM=\"B\" DATE_NAISS=\"1/1/2014\"/>" + finEleves, ""},
         {"division sans code", "BEE_STRUCTURES",
          structures + "<DIVISIONS><DIVISION CODE_STRUCTURE=\"6A\"/>\n<DIVISION><LIBELLE_LONG>6B</LIBELLE_LONG></DIVISION>"
