@@ -54,8 +54,9 @@ int32_t TArticleDbSconetBEERespPersonne::IndexParAdresseId() { return indexParAd
 
 TErreurStatut* TArticleDbSconetBEERespPersonne::Terminer() {
     // A person without its code cannot be linked; one without a name would become a nameless guardian.
-    if (BaseXML && GetString(kPersonneId).empty()) RefuserSansElementSconet(*BaseXML, "PERSONNE_ID", "PERSONNE");
-    if (BaseXML && GetString(kNom).empty()) RefuserSansElementSconet(*BaseXML, "NOM", "PERSONNE");
+    // Blanks count as nothing, as for a pupil: an attribute keeps them where element text loses them.
+    if (BaseXML && RognerSconet(GetString(kPersonneId)).empty()) RefuserSansElementSconet(*BaseXML, "PERSONNE_ID", "PERSONNE");
+    if (BaseXML && RognerSconet(GetString(kNom)).empty()) RefuserSansElementSconet(*BaseXML, "NOM", "PERSONNE");
     return nullptr;
 }
 
@@ -97,8 +98,9 @@ TErreurStatut* TArticleDbSconetBEERespResponsableEleve::LierAuParent() {
 }
 
 TErreurStatut* TArticleDbSconetBEERespResponsableEleve::Convertir(int32_t colonne, const std::string& texte) {
-    if (colonne == kEleve && !texte.empty()) eleveDonne_ = true;
-    if (colonne == kPersonne && !texte.empty()) personneDonnee_ = true;
+    const bool donne = !RognerSconet(texte).empty();
+    if (colonne == kEleve && donne) eleveDonne_ = true;
+    if (colonne == kPersonne && donne) personneDonnee_ = true;
     return TArticleDbXMLSconetDecrit::Convertir(colonne, texte);
 }
 
@@ -108,7 +110,7 @@ TErreurStatut* TArticleDbSconetBEERespResponsableEleve::Terminer() {
     if (!BaseXML) return nullptr;
     if (!eleveDonne_) RefuserSansElementSconet(*BaseXML, "ELEVE_ID", "RESPONSABLE_ELEVE");
     if (!personneDonnee_) RefuserSansElementSconet(*BaseXML, "PERSONNE_ID", "RESPONSABLE_ELEVE");
-    if (GetString(kRespLegal).empty()) RefuserSansElementSconet(*BaseXML, "RESP_LEGAL", "RESPONSABLE_ELEVE");
+    if (RognerSconet(GetString(kRespLegal)).empty()) RefuserSansElementSconet(*BaseXML, "RESP_LEGAL", "RESPONSABLE_ELEVE");
     return nullptr;
 }
 
