@@ -19,6 +19,7 @@
 #include "imports/eleves/DonneesCommunesSconet.h"
 #include "imports/eleves/ElevesSconet.h"
 #include "imports/eleves/NomenclaturesSconet.h"
+#include "imports/eleves/StructuresSconet.h"
 #include "objectdb/ProprietesPubliees.h"
 #include "platform/windows/CodePages.h"
 
@@ -213,6 +214,19 @@ TEST(BaseDbXMLSconet, ConversionsOfTheDescribedClasses) {
     EXPECT_EQ(b->Convertir(20, ""), nullptr);
     EXPECT_EQ(b->GetReference(20), nullptr);
     b->Relacher();
+
+    // A code trimmed before its lookup (a pupil's regime, a group's division) is no code when only
+    // blanks: nothing reported, although the tables are there.
+    for (const auto& [classe, colonne] : {std::pair{TArticleDbSconetBEEEleveEleve::Classe(), TArticleDbSconetBEEEleveEleve::kRegime},
+                                          std::pair{TArticleDbSconetBEEStructDivisionsAppartenance::Classe(),
+                                                    TArticleDbSconetBEEStructDivisionsAppartenance::kStructure}}) {
+        auto* c = static_cast<TArticleDbXML*>(TArticle::CreerTransitoire(classe, nullptr, kIndiceArticleNul));
+        c->BaseXML = &base;
+        std::unique_ptr<TErreurStatut> blanc(c->Convertir(colonne, "   "));
+        EXPECT_EQ(blanc, nullptr) << classe->nom << ": " << blanc->GetMessage();
+        EXPECT_EQ(c->GetReference(colonne), nullptr) << classe->nom;
+        c->Relacher();
+    }
 
     EXPECT_EQ(RognerSconet(" \t 2 \r\n"), "2");
     EXPECT_EQ(RognerFinSconet("  6A1  "), "  6A1");
