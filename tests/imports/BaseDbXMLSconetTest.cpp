@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 
+#include "SconetBaseOuverte.h"
 #include "foundation/DateHeure.h"
 #include "imports/eleves/DonneesCommunesSconet.h"
 #include "imports/eleves/ElevesSconet.h"
@@ -385,7 +386,11 @@ std::map<std::string, std::string> SconetOctetsDossier(const std::string& dossie
     return fichiers;
 }
 
-TEST(BaseDbXMLSconet, APupilOrAStructureWithoutItsMandatoryElementsEndsTheReadingAtItsPlace) {
+class BaseDbXMLSconetBaseOuverte : public SconetBaseOuverte {};
+
+TEST_F(BaseDbXMLSconetBaseOuverte, APupilOrAStructureWithoutItsMandatoryElementsEndsTheReadingAtItsPlace) {
+    const std::map<std::string, QByteArray> base0 = FichiersBase();
+    ASSERT_FALSE(base0.empty());
     const std::string eleves = "<?xml version=\"1.0\"?>\n<BEE_ELEVES>\n<PARAMETRES><UAJ>0990001X</UAJ><DATE_EXPORT>03/09/2026"
                                "</DATE_EXPORT></PARAMETRES>\n<DONNEES><ELEVES>\n<ELEVE ELEVE_ID=\"1\"><NOM>A</NOM>"
                                "<PRENOM>B</PRENOM><DATE_NAISS>01/01/2014</DATE_NAISS></ELEVE>\n";
@@ -457,6 +462,8 @@ TEST(BaseDbXMLSconet, APupilOrAStructureWithoutItsMandatoryElementsEndsTheReadin
         // The reading writes nowhere: the file read and the fixture keep their bytes.
         EXPECT_EQ(SconetOctetsDossier(dossier.path().toStdString()), avant) << c.nom;
         EXPECT_EQ(SconetOctetsDossier(kFixtureSconet), fixture) << c.nom;
+        EXPECT_TRUE(FichiersBase() == base0) << c.nom;
+        EXPECT_TRUE(BaseChargee()) << c.nom;
     }
 }
 

@@ -15,11 +15,7 @@
 #include <memory>
 #include <optional>
 
-#include "ComptesEssai.h"
-#include "basefile/GardesPorts.h"
-#include "basefile/CreationBase.h"
-#include "basefile/OuvertureBase.h"
-
+#include "SconetBaseOuverte.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
 #include "imports/eleves/ElevesSconet.h"
 #include "imports/eleves/StructuresSconet.h"
@@ -92,44 +88,7 @@ std::string EcrireResponsables(const QTemporaryDir& d, const std::string& octets
     return chemin;
 }
 
-// A school base open on disk, as when the import runs; its files are read back byte for byte.
-class ResponsablesSconetBaseOuverte : public ::testing::Test {
-protected:
-    // first: the ports go back once everything below is gone
-    essai::GardesPortsBase ports_;
-    QTemporaryDir dossierBase_{QDir::tempPath() + "/tavelin-XXXXXX"};
-    std::optional<std::string> choix_;
-    essai::ConnexionDonnees connexion_;
-
-    void SetUp() override {
-        InitialiserOuvertureBase();
-        NomConnexion = "POSTE";
-        ASSERT_TRUE(connexion_.ConnecterSansFenetre(essai::kSuperviseur));
-        CoquilleDonnees.AfficherMessage = [](const std::string&, const std::string&) {};
-        ControlesDonnees.AfficherMessage = [](const std::string&, const std::string&) {};
-        CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
-        CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
-        CoquilleDonnees.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) {
-            return choix_;
-        };
-        choix_ = dossierBase_.path().toStdString() + "/Ecole.TVL";
-        ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
-        ASSERT_TRUE(BaseChargee());
-    }
-    void TearDown() override {
-        FermerBase();
-        ReinitialiserEtatBase();
-        InitialiserOuvertureBase();
-    }
-    std::map<std::string, QByteArray> FichiersBase() const {
-        std::map<std::string, QByteArray> octets;
-        for (QDirIterator i(dossierBase_.path(), QDir::Files, QDirIterator::Subdirectories); i.hasNext();) {
-            QFile f(i.next());
-            if (f.open(QIODevice::ReadOnly)) octets[f.fileName().toStdString()] = f.readAll();
-        }
-        return octets;
-    }
-};
+class ResponsablesSconetBaseOuverte : public SconetBaseOuverte {};
 
 // Lines 1 to 4 are the header: the data start on line 5. The place is the one just after the
 // closing tag of the refused article.
