@@ -230,6 +230,7 @@ void TDbXMLReader::StartElement(const std::string& uri, const std::string& local
     TNoeudXML noeud(localName, "");
     for (int i = 0; i < attributes.Count(); ++i) noeud.AjouterFils(attributes.LocalName(i), attributes.Value(i));
     texte_.clear();
+    blancs_.clear();
     Dispatcher(noeud, true);
     if (parent_) ++imbrication_;
 }
@@ -248,6 +249,7 @@ void TDbXMLReader::EndElement(const std::string& uri, const std::string& localNa
     }
     cible->Dispatcher(TNoeudXML(localName, texte_), false);
     texte_.clear();
+    blancs_.clear();
     if (fini) {
         TDbXMLReader* parent = parent_;
         sax_->SetContentHandler(parent);
@@ -259,7 +261,13 @@ void TDbXMLReader::EndElement(const std::string& uri, const std::string& localNa
 }
 
 void TDbXMLReader::Characters(const std::string& texte) {
-    if (std::all_of(texte.begin(), texte.end(), BaseDbXMLBlanc)) return;
+    // Blanks alone are indentation, unless text comes on both sides of them.
+    if (std::all_of(texte.begin(), texte.end(), BaseDbXMLBlanc)) {
+        if (!texte_.empty()) blancs_ += texte;
+        return;
+    }
+    texte_ += blancs_;
+    blancs_.clear();
     texte_ += texte;
 }
 

@@ -177,6 +177,7 @@ private:
     TTable* table_;
     std::string racine_;
     std::string texte_;
+    std::string blancs_; // blanks held until text follows them
     int32_t imbrication_ = 0;
     SaxReader* sax_ = nullptr;
     TDbXMLReader* parent_;

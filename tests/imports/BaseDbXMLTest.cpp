@@ -242,6 +242,7 @@ TEST(BaseDbXML, ElementsBecomeArticlesByTheirKind) {
         "    <ELEVE CODE=\"007\" SEXE=\"M\"><NOM>Du<!-- -->pont \xA4\xBC</NOM></ELEVE>\n"  // joined, 1252
         "    <ELEVE><CODE>12</CODE><NOM>avant<X/>apr\xE8s</NOM></ELEVE>\n"                // after the child
         "    <ELEVE><NOM>\n      </NOM><CODE>-3</CODE></ELEVE>\n"                         // blank, bad code
+        "    <ELEVE><CODE>13</CODE><NOM>\n <!--a-->DE<!--x--> <!--y-->LA<![CDATA[ ]]>N<!--z-->\n</NOM></ELEVE>\n" // inner blanks
         "  </ELEVES></BLOC>\n"
         "</RACINE>\n");
     TBaseEssaiXml base({chemin});
@@ -250,7 +251,7 @@ TEST(BaseDbXML, ElementsBecomeArticlesByTheirKind) {
     EXPECT_EQ(statut, nullptr) << (statut ? statut->GetMessage() : "");
     delete statut;
     EXPECT_FALSE(abandon);
-    EXPECT_EQ(base.Contenu(), "Dupont \x80\x8C/7;apr\xE8s/12;/4294967295;|0751;0752;|");
+    EXPECT_EQ(base.Contenu(), "Dupont \x80\x8C/7;apr\xE8s/12;/4294967295;DE LA N/13;|0751;0752;|");
     EXPECT_TRUE(base.TraceContient("WARNING : Attribut non g\xE9r\xE9 SEXE"));
     EXPECT_TRUE(base.TraceContient("WARNING : Table TEleveEssaiXml = Noeud X non connu"));
     EXPECT_TRUE(base.TraceContient("Lecture des donn\xE9" "es ELEVES."));
