@@ -595,13 +595,17 @@ public:
     }
 };
 
-TEST(BaseDbXMLSconet, TheTableWalkStopsAtAnErrorAndSumsUpTheHiddenWarnings) {
+void InscrireWalkSconetEssai() {
     static bool inscrit = false;
     if (!inscrit) {
         inscrit = true;
         InitialiserBaseDbXMLSconet();
         EnregistrerArticleSconet(TArticleWalkSconetEssai::Classe());
     }
+}
+
+TEST(BaseDbXMLSconet, TheTableWalkStopsAtAnErrorAndSumsUpTheHiddenWarnings) {
+    InscrireWalkSconetEssai();
     struct {
         std::vector<std::string> codes;
         std::string journal;
@@ -636,6 +640,77 @@ TEST(BaseDbXMLSconet, TheTableWalkStopsAtAnErrorAndSumsUpTheHiddenWarnings) {
             EXPECT_EQ(s->Statut, c.statut);
             EXPECT_EQ(win::Cp1252ToUtf8(s->GetMessage()), c.message);
         }
+    }
+}
+
+// A table walked in an index of its own (codes descending), whose end of transfer answers what the
+// case gives: nothing, a shown warning, or an abandon.
+class TTableWalkSconetEssai : public TTableDbXMLSconet {
+    TVL_CLASSE(TTableWalkSconetEssai)
+public:
+    using TTableDbXMLSconet::TTableDbXMLSconet;
+    int32_t CreerIndexTransfert() override {
+        IndexWalk = CreerIndex("Walk", {{1, 1, 0}}, ruiSansRegle);
+        return IndexWalk;
+    }
+    TErreurStatut* ApresTransfert(TBaseDbXML&) override {
+        if (Apres == "a") return new TErreurStatut("fin", 136);
+        if (Apres == "x") return new TErreurStatut("", TErreurStatut::kAbandon);
+        return nullptr;
+    }
+    static inline std::string Apres;
+    int32_t IndexWalk = -1;
+};
+TVL_DEFINIR_CLASSE(TTableWalkSconetEssai, TTableDbXMLSconet)
+
+class TBaseWalkIndexSconetEssai : public TBaseDbXML {
+public:
+    void DefinirTables(std::vector<TDefinitionTable>& d) override {
+        d.push_back({&TTableDbXML::Creer<TTableWalkSconetEssai>, TArticleWalkSconetEssai::Classe()});
+    }
+};
+
+TEST(BaseDbXMLSconet, TheTableWalkFollowsItsTransferIndexAndAnAbandonAtItsEndWins) {
+    InscrireWalkSconetEssai();
+    struct {
+        std::vector<std::string> codes;
+        std::string apres, journal;
+        int statut; // -1 none
+        bool traceFin;
+    } cas[] = {
+        {{"1", "3", "2"}, "", "3;2;1;", -1, false},
+        {{"1", "3", "2"}, "a", "3;2;1;", -1, true},  // reported, not the result
+        {{"1", "3", "2"}, "x", "3;2;1;", TErreurStatut::kAbandon, false},
+        {{"1", "e", "2"}, "x", "e;", TErreurStatut::kAbandon, false}, // the abandon replaces the error
+        {{"1", "e", "2"}, "a", "e;", 132, true},
+    };
+    for (const auto& c : cas) {
+        TBaseWalkIndexSconetEssai base;
+        base.AvecTraces = true;
+        base.CreerFichiersEtTables();
+        auto* t = static_cast<TTableWalkSconetEssai*>(base.TableDeClasse(TArticleWalkSconetEssai::Classe()));
+        ASSERT_NE(t, nullptr);
+        for (const std::string& code : c.codes) {
+            TArticle* a = TArticle::CreerTransitoire(t->ClasseArticle, nullptr, kIndiceArticleNul);
+            a->SetString(1, code);
+            delete a->Creer(t);
+            a->Relacher();
+        }
+        TArticleWalkSconetEssai::Journal.clear();
+        TTableWalkSconetEssai::Apres = c.apres;
+        std::unique_ptr<TErreurStatut> s(t->Transferer(base));
+        EXPECT_EQ(TArticleWalkSconetEssai::Journal, c.journal) << c.apres;
+        if (c.statut < 0) {
+            EXPECT_EQ(s, nullptr) << c.journal << c.apres;
+        } else {
+            ASSERT_NE(s, nullptr) << c.journal << c.apres;
+            EXPECT_EQ(s->Statut, c.statut) << c.journal << c.apres;
+        }
+        bool fin = false;
+        for (const std::string& l : base.LignesTrace()) fin = fin || l == "WARNING : fin";
+        EXPECT_EQ(fin, c.traceFin) << c.journal << c.apres;
+        ASSERT_GT(t->IndexWalk, 0);
+        EXPECT_EQ(t->Index(t->IndexWalk), nullptr) << "the walk's own index is deleted";
     }
 }
 
