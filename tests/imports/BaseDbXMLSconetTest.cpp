@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -493,14 +494,18 @@ TEST(BaseDbXMLSconet, TheFixtureCutAtEveryTenthIsRefusedWithItsPlace) {
         for (int dixieme = 1; dixieme < 10; ++dixieme) {
             QTemporaryDir dossier;
             TBaseSconetEssai base;
-            base.Choisir(racine, SconetEcrire(dossier, "coupe.xml", octets.substr(0, octets.size() * dixieme / 10)));
+            const std::string coupe = octets.substr(0, octets.size() * dixieme / 10);
+            base.Choisir(racine, SconetEcrire(dossier, "coupe.xml", coupe));
             base.Choisir(racineSuivant, kFixtureSconet + "/" + suivant);
             const std::string temporaire = dossier.filePath("extrait").toStdString();
             QDir().mkpath(QString::fromStdString(temporaire));
             base.AjouterDossierTemporaire(temporaire);
             std::unique_ptr<TErreurStatut> s(base.Lire());
             ASSERT_NE(s, nullptr) << nom << " " << dixieme;
-            EXPECT_EQ(s->GetMessage().rfind("coupe.xml est corrompu (ligne ", 0), 0u) << s->GetMessage();
+            // Refused where the file stops: on its last line.
+            const std::string ligne = std::to_string(std::count(coupe.begin(), coupe.end(), '\n') + 1);
+            EXPECT_EQ(s->GetMessage().rfind("coupe.xml est corrompu (ligne " + ligne + ", colonne ", 0), 0u)
+                << s->GetMessage();
             EXPECT_TRUE(s->EstErreur());
             EXPECT_FALSE(base.TraceContient("Importation du fichier " + kFixtureSconet + "/" + suivant)) << nom << " " << dixieme;
             EXPECT_FALSE(QFile::exists(QString::fromStdString(temporaire)));
