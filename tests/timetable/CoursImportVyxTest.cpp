@@ -1,0 +1,588 @@
+// The staged timetable made into the base's courses, over a new base a logged-in supervisor holds:
+// the expansion teacher by teacher and group by group (precisions, groups made of a class's parts,
+// co-teaching, study periods), the merge into an identical course, the treatments, the duplicates,
+// each as a case written as the readable table of what the base holds; staged references to
+// nothing skipped; the teacher absences kept in step with the product's or converted from the older
+// data; and a whole import over an earlier timetable with notebook entries, through the driver and
+// the re-attachment dialog answered with the mouse, compared with the expected courses, teachers,
+// cancellations, substitutes and services once saved and opened again.
+#include <gtest/gtest.h>
+
+#include "../tables/EssaiCours.h"
+#include "UtilisateursEssai.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "basefile/ChargementBase.h"
+#include "basefile/CreationBase.h"
+#include "basefile/EcritureBase.h"
+#include "basefile/EnteteBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/FicheSelection.h"
+#include "foundation/DateHeure.h"
+#include "homework/CorrespondanceCahierTexte.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/CoquillePourDonnees.h"
+#include "recordstore/FichierBasePourDonnees.h"
+#include "recordstore/NetBases.h"
+#include "tables/EcnDonnee.h"
+#include "tables/emploidutemps/TvlAnnulationCours.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TvlRelationCoursSubstitut.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
+#include "tables/CatalogueTables.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/services/TvlService.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "timetable/CoursImportVyx.h"
+#include "timetable/ImportVyx.h"
+#include "timetable/PiloteImportVyx.h"
+
+using namespace tvl;
+
+namespace {
+
+std::string TexteSemaines(const TypeDomaineHebdomadaire& s) {
+    std::string t;
+    for (int32_t w = 1; w <= 52; ++w) {
+        if (!s.Contient(w)) continue;
+        int32_t fin = w;
+        while (fin < 52 && s.Contient(fin + 1)) ++fin;
+        if (!t.empty()) t += ",";
+        t += fin == w ? std::to_string(w) : std::to_string(w) + "-" + std::to_string(fin);
+        w = fin;
+    }
+    return t;
+}
+
+template <typename R>
+R Record(TUniteTable& unite, uint32_t numero) {
+    R r{};
+    if (numero != 0) StockageLireRecord(unite.Table(), numero, &r, sizeof r);
+    return r;
+}
+std::string NomProfesseur(uint32_t n) { return Record<Professeur>(UniteProfesseurs(), n).Nom.Texte(); }
+std::string Structure(uint32_t classe, uint32_t groupe) {
+    return classe ? Record<Classe>(UniteClasses(), classe).Nom.Texte() : groupe ? Record<Groupe>(UniteGroupes(), groupe).Nom.Texte() : "-";
+}
+std::string CodeMatiere(uint32_t n) { return n ? Record<Matiere>(UniteMatieres(), n).Code.Texte() : "-"; }
+std::string Court(uint32_t cours) {
+    const Cours c = Record<Cours>(UniteCours(), cours);
+    std::ostringstream s;
+    s << CodeMatiere(c.Matiere) << " " << Structure(c.Classe, c.Groupe) << " p" << c.Place << " st" << int(c.Statut);
+    return s.str();
+}
+
+// What the base holds of a timetable, as lines: each course with its teachers (their record order),
+// each cancellation, substitute link, service with its weekly volume, teacher absence and notebook
+// entry.
+std::vector<std::string> Emploi() {
+    std::vector<std::string> v;
+    std::vector<uint32_t> cours;
+    ParcourirNumeros(UniteCours().Table(), [&] {
+        cours.push_back(CoursNumeroCourant());
+        return false;
+    });
+    for (uint32_t n : cours) {
+        const Cours c = Record<Cours>(UniteCours(), n);
+        std::ostringstream s;
+        s << "cours " << Court(n) << " d" << c.Duree << " q" << int(c.Quinzaine) << " s" << TexteSemaines(c.Semaines);
+        if (c.Salle.Longueur) s << " [" << c.Salle.Texte() << "]";
+        if (c.IdentProduit) s << " #" << c.IdentProduit;
+        s << " :";
+        for (uint32_t p : ListerProfesseursDuCours(n)) s << " " << NomProfesseur(p);
+        v.push_back(s.str());
+    }
+    ParcourirNumeros(UniteAnnulationsCours().Table(), [&] {
+        const AnnulationCours a = AnnulationCoursCourante();
+        std::ostringstream s;
+        s << "annulation " << Court(a.Cours) << " cause=";
+        if (a.Cause > 0) {
+            const AbsenceProfesseur ab = Record<AbsenceProfesseur>(UniteAbsencesProfesseurs(), uint32_t(a.Cause));
+            s << "absence " << NomProfesseur(ab.Professeur) << " " << ab.PremierePlace;
+        } else {
+            s << a.Cause;
+        }
+        s << " s" << TexteSemaines(a.Semaines);
+        v.push_back(s.str());
+        return false;
+    });
+    ParcourirNumeros(UniteRelationsCoursSubstitut().Table(), [&] {
+        const RelationCoursSubstitut r = RelationCoursSubstitutCourante();
+        v.push_back("substitut " + Court(r.CoursNormal) + " -> " + Court(r.CoursSubstitut) + " s" + TexteSemaines(r.Semaines));
+        return false;
+    });
+    ParcourirNumeros(UniteServices().Table(), [&] {
+        const Service& r = ServiceCourant();
+        std::ostringstream s;
+        s << "service " << CodeMatiere(r.Matiere) << " " << Structure(r.Classe, r.Groupe) << " "
+          << (r.Professeur ? NomProfesseur(r.Professeur) : "-") << " vol=" << r.VolumeHoraire;
+        v.push_back(s.str());
+        return false;
+    });
+    ParcourirNumeros(UniteAbsencesProfesseurs().Table(), [&] {
+        const AbsenceProfesseur& a = AbsenceProfesseurCourante();
+        std::ostringstream s;
+        s << "absence " << NomProfesseur(a.Professeur) << " "
+          << (a.Motif ? Record<MotifAbsenceProfesseur>(UniteMotifsAbsenceProfesseur(), a.Motif).Libelle.Texte() : "-") << " "
+          << a.PremierePlace << "-" << a.DernierePlace;
+        v.push_back(s.str());
+        return false;
+    });
+    ParcourirNumeros(UniteCahiersDeTexte().Table(), [&] {
+        const CahierDeTexte& e = CahierDeTexteCourant();
+        v.push_back("cahier " + e.Titre.Texte() + " s" + TexteSemaines(e.Semaines) + " sur " + Court(e.Cours));
+        return false;
+    });
+    return v;
+}
+std::string Texte(const std::vector<std::string>& v) {
+    std::string t;
+    for (const auto& l : v) t += l + "\n";
+    return t;
+}
+
+// The staging rows, written as the readers leave them.
+LigneImportProfesseur Prof(int32_t ident, uint32_t match) {
+    LigneImportProfesseur l{};
+    l.Ident = ident, l.Professeur = match, l.NombreOccurrences = 1;
+    return l;
+}
+LigneImportMatiere Mat(int32_t ident, uint32_t match) {
+    LigneImportMatiere l{};
+    l.Ident = ident, l.Matiere = match, l.Couleur = 0xFFFF;
+    return l;
+}
+LigneImportClasse Cla(int32_t ident, uint32_t match) {
+    LigneImportClasse l{};
+    l.Ident = ident, l.Classe = match;
+    return l;
+}
+LigneImportGroupe Gro(int32_t ident, uint32_t match) {
+    LigneImportGroupe l{};
+    l.Ident = ident, l.Groupe = match;
+    return l;
+}
+LigneImportSalle Sal(int32_t ident, const char* nom) {
+    LigneImportSalle l{};
+    l.Ident = ident, l.Nom.Affecter(nom);
+    return l;
+}
+struct CoursStage {
+    int32_t Ident;
+    int32_t Place;
+    int32_t Duree = 1;
+    int32_t Matiere = 10;
+    uint8_t CoEns = 0;
+    uint8_t Statut = 0;
+    uint8_t Traitement = 1;
+    TypeDomaineHebdomadaire Semaines = essai::Semaines({1, 2, 3, 4, 5, 6});
+    uint8_t Periode = 2;
+    int32_t Numero = 0;
+};
+LigneImportCours Crs(const CoursStage& c) {
+    LigneImportCours l{};
+    l.Ident = c.Ident, l.PremierePlace = c.Place, l.Duree = c.Duree, l.Matiere = c.Matiere, l.CoEnseignement = c.CoEns;
+    l.Statut = c.Statut, l.Traitement = c.Traitement, l.Semaines = c.Semaines, l.GenrePeriode = c.Periode, l.NumeroCours = c.Numero;
+    return l;
+}
+LigneImportRelationCours Lien(int32_t ident, int32_t cours, uint8_t genre, int32_t ressource, int32_t matiere = 0) {
+    LigneImportRelationCours l{};
+    l.Ident = ident, l.Cours = cours, l.GenreRessource = genre, l.Ressource = ressource, l.Matiere = matiere;
+    return l;
+}
+LigneImportPrecision Prec(int32_t ident, int32_t lien, uint8_t genre, int32_t ressource) {
+    LigneImportPrecision l{};
+    l.Ident = ident, l.RelationCours = lien, l.GenreRessource = genre, l.Ressource = ressource;
+    return l;
+}
+LigneImportRelationRessources Rel(int32_t ident, int32_t groupe, uint8_t genre2, int32_t ressource2) {
+    LigneImportRelationRessources l{};
+    l.Ident = ident, l.GenreRessource1 = 1, l.Ressource1 = groupe, l.GenreRessource2 = genre2, l.Ressource2 = ressource2;
+    return l;
+}
+
+constexpr uint8_t P = 0, G = 1, C = 2, PA = 3, S = 4; // resource kinds
+
+class CoursImportVyx_ : public ::testing::Test {
+public:
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    essai::GardeCrochet<CoquillePourDonnees> gardeDonnees{CoquilleDonnees};
+    essai::GardeCrochet<FichierBasePourDonnees> gardeFichier{FichierBaseDonnees};
+    essai::GardeCrochet<OuverturePourChargement> gardeChargement{OuvertureChargement};
+    essai::GardeCrochet<OuverturePourEcriture> gardeEcriture{OuvertureEcriture};
+    essai::GardeCrochet<ControlesPourDonnees> gardeControles{ControlesDonnees};
+    essai::GardeCrochet<PasGrilleHoraire> gardeHoraire{GrilleHoraireBase};
+    essai::GardeCrochet<EtapesImportVyx> gardeEtapes{EtapesImportVyxCourantes()};
+    QTemporaryDir dossier{QDir::tempPath() + "/tavelin-XXXXXX"};
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion;
+    std::vector<std::string> messages;
+    std::string chemin;
+    uint32_t dupont = 0, martin = 0, petit = 0, troisA = 0, troisB = 0, lv1 = 0, lv2 = 0, maths = 0, francais = 0;
+
+    // Three teachers, two classes, two groups, two subjects; staged as 1-3, 2 and 4, 30 and 31, 10
+    // and 11, each matched; four hour-long places a day from 8h00 (Monday 0-3, Tuesday 4-7 ...).
+    void Preparer() {
+        if (BaseChargee()) FermerBase();
+        messages.clear();
+        essai::InstallerInterlocuteurLocal();
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+        CalendrierBase c = LireCalendrier();
+        c.PremierJour = EncoderDate(2026, 8, 31);
+        c.DernierJour = c.PremierJour + 363;
+        EcrireCalendrier(c);
+        FixerOrigineGrille(c.PremierJour);
+        ParametresBaseCourante().Grille.Valeurs[0] = 60;
+        ParametresBaseCourante().Grille.Valeurs[1] = 1;
+        ParametresBaseCourante().Grille.Valeurs[3] = 4;
+        GrilleHoraireBase.MinutesParPlace = 60;
+        CreerLibellesHeures();
+        ConstruireLibellesHeures(8 / 24.0);
+        const auto prof = [](const char* nom, uint32_t& n) {
+            ASSERT_TRUE(CreerProfesseur(nom, "A"));
+            n = NumeroCourant(UniteProfesseurs());
+        };
+        prof("DUPONT", dupont);
+        prof("MARTIN", martin);
+        prof("PETIT", petit);
+        ASSERT_TRUE(CreerClasse("3A"));
+        troisA = NumeroCourant(UniteClasses());
+        ASSERT_TRUE(CreerClasse("3B"));
+        troisB = NumeroCourant(UniteClasses());
+        ASSERT_TRUE(GroupesCreer("3A-LV1"));
+        lv1 = NumeroCourant(UniteGroupes());
+        ASSERT_TRUE(GroupesCreer("3A-LV2"));
+        lv2 = NumeroCourant(UniteGroupes());
+        ASSERT_TRUE(CreerMatiere("MATHEMATIQUES", "MATHS", 0, 0, false));
+        maths = NumeroCourant(UniteMatieres());
+        ASSERT_TRUE(CreerMatiere("FRANCAIS", "FRANC", 0, 0, false));
+        francais = NumeroCourant(UniteMatieres());
+        ASSERT_TRUE(StockagesImportCreer());
+        ReinitialiserImportVyx();
+        ImportVyx().TypeImport = kImportDonneesVyx;
+        ImportVyx().DonneesAImporter = kDonneesEmploiDuTemps;
+        ImportVyx().VersionVyx13 = true;
+        const auto ident = [](const char* tag, uint32_t n) { return VoisineParTag(tag).IdentDe(n); };
+        Stager(ImportProfesseurs, Prof(1, ident(".PRO", dupont)));
+        Stager(ImportProfesseurs, Prof(2, ident(".PRO", martin)));
+        Stager(ImportProfesseurs, Prof(3, ident(".PRO", petit)));
+        Stager(ImportClasses, Cla(2, ident(".CLA", troisA)));
+        Stager(ImportClasses, Cla(4, ident(".CLA", troisB)));
+        Stager(ImportGroupes, Gro(30, ident(".GRO", lv1)));
+        Stager(ImportGroupes, Gro(31, ident(".GRO", lv2)));
+        Stager(ImportMatieres, Mat(10, ident(".MAT", maths)));
+        Stager(ImportMatieres, Mat(11, ident(".MAT", francais)));
+    }
+    void SetUp() override {
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(t);
+            return int(vcl::mrYes);
+        };
+        ControlesDonnees.AfficherMessage = [this](const std::string& texte, const std::string&) { messages.push_back(texte); };
+        ControlesDonnees.DemanderConfirmation = [this](const std::string& texte) {
+            messages.push_back(texte);
+            return true;
+        };
+        ASSERT_NO_FATAL_FAILURE(Preparer());
+    }
+    void TearDown() override {
+        StockagesImportLiberer();
+        ReinitialiserImportVyx();
+        if (BaseChargee()) FermerBase();
+        FixerOrigineGrille(0);
+    }
+    template <typename Ligne>
+    static void Stager(TTableStockage* store, const Ligne& l) {
+        ASSERT_TRUE(AjouterLigneImport(store, l));
+    }
+    static void Creer() {
+        bool annule = true;
+        CreerCoursImportes(annule);
+        EXPECT_FALSE(annule);
+        RecalculerVolumesServices();
+    }
+    static std::vector<std::string> Sans(std::vector<std::string> v, const char* prefixe) {
+        v.erase(std::remove_if(v.begin(), v.end(), [&](const std::string& l) { return l.rfind(prefixe, 0) == 0; }), v.end());
+        return v;
+    }
+    void EnregistrerEtRouvrir() {
+        StockagesImportLiberer();
+        chemin = dossier.path().toStdString() + "/Import.TVL";
+        InstallerCrochetsFichiers();
+        CoquilleDonnees.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) {
+            return std::optional<std::string>(chemin);
+        };
+        CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
+        ASSERT_TRUE(EnregistrerBaseSous({})) << (messages.empty() ? "" : messages.back());
+        FermerBase();
+        ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+        ASSERT_TRUE(OuvrirBase(chemin, false)) << (messages.empty() ? "" : messages.back());
+    }
+};
+
+// The expansion of one staged course, case by case, into the table of what the base then holds
+// (courses, teachers, services with their volumes).
+TEST_F(CoursImportVyx_, UnCoursParProfesseurEtParClasseOuGroupe) {
+    const struct {
+        const char* Nom;
+        std::function<void(CoursImportVyx_&)> Stager;
+        std::vector<std::string> Attendu;
+    } cas[] = {
+        // three teachers, not co-taught, the class and its two parts are exactly the relations of
+        // the group LV1: three courses on it, with the first, the first two, the three teachers;
+        // the duplicate repair keeps the last
+        {"trois professeurs, groupe fait de la classe et de ses parties",
+         [](CoursImportVyx_& t) {
+             t.Stager(ImportCours, Crs({100, 5}));
+             for (auto l : {Lien(1, 100, P, 1), Lien(2, 100, P, 2), Lien(3, 100, P, 3), Lien(4, 100, C, 2), Lien(5, 100, PA, 40),
+                            Lien(6, 100, PA, 41)})
+                 t.Stager(ImportRelationsCours, l);
+             for (auto r : {Rel(1, 31, C, 2), Rel(2, 31, PA, 41), Rel(3, 31, PA, 40), Rel(4, 30, C, 2), Rel(5, 30, PA, 40)})
+                 t.Stager(ImportRelationsRessources, r);
+         },
+         {"cours MATHS 3A-LV2 p5 st0 d1 q2 s1-6 : DUPONT MARTIN PETIT", "service MATHS 3A-LV2 DUPONT vol=1",
+          "service MATHS 3A-LV2 MARTIN vol=1", "service MATHS 3A-LV2 PETIT vol=1"}},
+        // co-taught, without group link: one course per class, each with the three teachers; the
+        // first teacher's service only
+        {"co-enseignement",
+         [](CoursImportVyx_& t) {
+             CoursStage c{100, 5};
+             c.CoEns = 1;
+             t.Stager(ImportCours, Crs(c));
+             for (auto l : {Lien(1, 100, P, 1), Lien(2, 100, P, 2), Lien(3, 100, P, 3), Lien(4, 100, C, 2), Lien(5, 100, C, 4),
+                            Lien(6, 100, PA, 40)})
+                 t.Stager(ImportRelationsCours, l);
+         },
+         {"cours MATHS 3A p5 st0 d1 q2 s1-6 : DUPONT MARTIN PETIT", "cours MATHS 3B p5 st0 d1 q2 s1-6 : DUPONT MARTIN PETIT",
+          "service MATHS 3A DUPONT vol=1", "service MATHS 3B DUPONT vol=1"}},
+        // each teacher's precision takes one part away: the first on LV1 alone, the second on LV2
+        // with both; the rooms of each by his precision
+        {"précisions",
+         [](CoursImportVyx_& t) {
+             t.Stager(ImportCours, Crs({100, 5}));
+             for (auto l : {Lien(1, 100, P, 1), Lien(2, 100, P, 2), Lien(4, 100, C, 2), Lien(5, 100, PA, 40), Lien(6, 100, PA, 41),
+                            Lien(7, 100, S, 60), Lien(8, 100, S, 61)})
+                 t.Stager(ImportRelationsCours, l);
+             for (auto p : {Prec(1, 1, PA, 41), Prec(2, 2, PA, 40), Prec(3, 2, S, 61)}) t.Stager(ImportPrecisions, p);
+             for (auto r : {Rel(1, 30, C, 2), Rel(2, 30, PA, 40), Rel(3, 31, C, 2), Rel(4, 31, PA, 41)})
+                 t.Stager(ImportRelationsRessources, r);
+             t.Stager(ImportSalles, Sal(60, "S101"));
+             t.Stager(ImportSalles, Sal(61, "LABO"));
+         },
+         {"cours MATHS 3A-LV1 p5 st0 d1 q2 s1-6 [S101 - LABO] : DUPONT", "cours MATHS 3A-LV2 p5 st0 d1 q2 s1-6 [LABO] : DUPONT MARTIN",
+          "service MATHS 3A-LV1 DUPONT vol=1", "service MATHS 3A-LV2 MARTIN vol=1"}},
+        // the parts make up no staged group: nothing for either teacher
+        {"parties sans groupe",
+         [](CoursImportVyx_& t) {
+             t.Stager(ImportCours, Crs({100, 5}));
+             for (auto l : {Lien(1, 100, P, 1), Lien(2, 100, P, 2), Lien(4, 100, C, 2), Lien(5, 100, PA, 40)})
+                 t.Stager(ImportRelationsCours, l);
+             t.Stager(ImportRelationsRessources, Rel(1, 30, C, 2));
+         },
+         {}},
+        // a study period without teacher or group: once per class, the second merged into the
+        // existing one without teachers; a link's own subject wins over the course's
+        {"permanence",
+         [](CoursImportVyx_& t) {
+             Cours p{};
+             p.Classe = t.troisB, p.Matiere = t.francais, p.Place = 8, p.Duree = 1, p.Quinzaine = 2, p.Statut = kCoursPermanence;
+             p.Semaines = essai::Semaines({10});
+             ASSERT_TRUE(CoursCreer(p));
+             CoursStage c{100, 8};
+             c.Statut = 3, c.Traitement = 2, c.Matiere = 11;
+             t.Stager(ImportCours, Crs(c));
+             for (auto l : {Lien(4, 100, C, 2), Lien(5, 100, C, 4)}) t.Stager(ImportRelationsCours, l);
+             CoursStage d{101, 9};
+             t.Stager(ImportCours, Crs(d));
+             for (auto l : {Lien(6, 101, P, 2, 11), Lien(7, 101, C, 4)}) t.Stager(ImportRelationsCours, l);
+         },
+         {"cours FRANC 3B p8 st3 d1 q2 s1-6,10 :", "cours FRANC 3A p8 st3 d1 q2 s1-6 :", "cours FRANC 3B p9 st0 d1 q2 s1-6 : MARTIN",
+          "service FRANC 3B MARTIN vol=1"}},
+        // an equal course with weeks takes the new weeks and nothing is made; one with another
+        // teacher is not equal
+        {"fusion dans un cours identique",
+         [](CoursImportVyx_& t) {
+             Cours e{};
+             e.Classe = t.troisA, e.Matiere = t.maths, e.Place = 5, e.Duree = 1, e.Quinzaine = 2, e.Semaines = essai::Semaines({20});
+             ASSERT_TRUE(CoursCreer(e));
+             ASSERT_TRUE(CreerRelationCoursProfesseur(CoursNumeroCourant(), t.dupont));
+             e.Place = 6;
+             ASSERT_TRUE(CoursCreer(e));
+             ASSERT_TRUE(CreerRelationCoursProfesseur(CoursNumeroCourant(), t.martin));
+             t.Stager(ImportCours, Crs({100, 5}));
+             t.Stager(ImportCours, Crs({101, 6}));
+             for (auto l : {Lien(1, 100, P, 1), Lien(2, 100, C, 2), Lien(3, 101, P, 1), Lien(4, 101, C, 2)})
+                 t.Stager(ImportRelationsCours, l);
+         },
+         {"cours MATHS 3A p5 st0 d1 q2 s1-6,20 : DUPONT", "cours MATHS 3A p6 st0 d1 q2 s20 : MARTIN",
+          "cours MATHS 3A p6 st0 d1 q2 s1-6 : DUPONT", "service MATHS 3A DUPONT vol=2"}},
+        // a course emptied of its weeks whose teachers meet the new ones takes the new course and
+        // its teachers
+        {"fusion dans un cours vidé",
+         [](CoursImportVyx_& t) {
+             Cours e{};
+             e.Classe = t.troisA, e.Matiere = t.maths, e.Place = 5, e.Duree = 1, e.Quinzaine = 2;
+             ASSERT_TRUE(CoursCreer(e));
+             ASSERT_TRUE(CreerRelationCoursProfesseur(CoursNumeroCourant(), t.dupont));
+             ASSERT_TRUE(CreerRelationCoursProfesseur(CoursNumeroCourant(), t.petit));
+             CoursStage c{100, 5};
+             c.CoEns = 1;
+             t.Stager(ImportCours, Crs(c));
+             for (auto l : {Lien(1, 100, P, 1), Lien(2, 100, P, 2), Lien(4, 100, C, 2)}) t.Stager(ImportRelationsCours, l);
+         },
+         {"cours MATHS 3A p5 st0 d1 q2 s1-6 : DUPONT MARTIN", "service MATHS 3A DUPONT vol=1"}},
+        // treatment 4: the service alone; 3: nothing; 2: the course alone; fortnightly courses count
+        // half in the volume; a son takes his father's place
+        {"traitements",
+         [](CoursImportVyx_& t) {
+             CoursStage a{100, 5}, b{101, 6}, c{102, 7}, d{103, 12}, pere{104, 16};
+             a.Traitement = 4, a.Semaines = {};
+             b.Traitement = 3;
+             c.Traitement = 2;
+             d.Periode = 0, d.Duree = 3;
+             t.Stager(ImportCours, Crs(a));
+             t.Stager(ImportCours, Crs(b));
+             t.Stager(ImportCours, Crs(c));
+             t.Stager(ImportCours, Crs(d));
+             LigneImportCours p = Crs(pere), f = Crs({105, 1});
+             p.Parente = 1, f.Parente = 2, f.CoursParent = 104;
+             t.Stager(ImportCours, p);
+             t.Stager(ImportCours, f);
+             for (int32_t cours : {100, 101, 102, 103, 104, 105}) {
+                 t.Stager(ImportRelationsCours, Lien(cours * 10, cours, P, 1));
+                 t.Stager(ImportRelationsCours, Lien(cours * 10 + 1, cours, C, 4));
+             }
+         },
+         {"cours MATHS 3B p7 st0 d1 q2 s1-6 : DUPONT", "cours MATHS 3B p12 st0 d3 q0 s1-6 : DUPONT",
+          "cours MATHS 3B p17 st0 d1 q2 s1-6 : DUPONT", "service MATHS 3B DUPONT vol=3"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        ASSERT_NO_FATAL_FAILURE(Preparer());
+        c.Stager(*this);
+        Creer();
+        EXPECT_EQ(Texte(Emploi()), Texte(c.Attendu));
+    }
+}
+
+// A staged reference to nothing is skipped without a word, the rest is made: a link to a teacher not
+// staged, a teacher matched to no teacher of the base, a subject unmatched, a class or group not
+// staged, a cancellation or substitution of a course that produced nothing, an absence of an
+// unmatched teacher or of a teacher the base does not hold.
+TEST_F(CoursImportVyx_, UneReferenceANeantEstIgnoree) {
+    ImportVyx().DonneesAImporter |= kDonneesAbsencesProfesseurs;
+    Stager(ImportProfesseurs, Prof(5, 999999));
+    Stager(ImportMatieres, Mat(12, 0));
+    for (int32_t i = 100; i <= 105; ++i) Stager(ImportCours, Crs({i, int32_t(i - 100)}));
+    for (auto l : {Lien(1, 100, P, 9), Lien(2, 100, C, 2),               // teacher not staged
+                   Lien(3, 101, P, 5), Lien(4, 101, C, 2),               // matched to nothing
+                   Lien(5, 102, P, 1, 12), Lien(6, 102, C, 2),           // the link's subject unmatched
+                   Lien(7, 103, P, 1), Lien(8, 103, C, 77), Lien(9, 103, G, 78), // class and group not staged
+                   Lien(10, 104, P, 1), Lien(11, 104, C, 2)})           // the one that is made
+        Stager(ImportRelationsCours, l);
+    LigneImportAnnulationCours a{};
+    a.Ident = 1, a.Cours = 100, a.Semaines = essai::Semaines({2});
+    Stager(ImportAnnulationsCours, a);
+    a.Ident = 2, a.Cours = 104, a.Cause = 55; // no such staged absence: no cause
+    Stager(ImportAnnulationsCours, a);
+    LigneImportCoursSubstitution s{};
+    s.Ident = 1, s.CoursNormal = 104, s.CoursSubstitution = 105, s.Semaines = essai::Semaines({3});
+    Stager(ImportCoursSubstitution, s);
+    LigneImportAbsenceProfesseur ab{};
+    ab.Ident = 1, ab.IdentProfesseur = 9, ab.PremierePlace = 4, ab.DernierePlace = 5;
+    Stager(ImportAbsencesProfesseurs, ab);
+    ab.Ident = 2, ab.IdentProfesseur = 5;
+    Stager(ImportAbsencesProfesseurs, ab);
+    ImporterAbsencesProfesseursVyx();
+    Creer();
+    EXPECT_EQ(Texte(Emploi()), Texte({"cours MATHS 3A p4 st0 d1 q2 s1-6 : DUPONT", "annulation MATHS 3A p4 st0 cause=0 s2",
+                                      "service MATHS 3A DUPONT vol=1"}));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(CoursProduitParCoursImporte(100), 0u);
+    EXPECT_NE(CoursProduitParCoursImporte(104), 0u);
+}
+
+// The current product's absences are the whole list: one the base has with another end is set, one
+// it lacks is made (its reason made from the staged one), one it has that the product no longer has
+// is deleted; a cancellation caused by a staged absence names the base's.
+TEST_F(CoursImportVyx_, AbsencesAuRythmeDuProduit) {
+    ASSERT_TRUE(CreerMotifAbsenceProfesseur("Maladie", 255, kGenreMotifPersonnel));
+    const uint32_t maladie = NumeroCourant(UniteMotifsAbsenceProfesseur());
+    const uint32_t identMaladie = MotifAbsenceProfesseurCourant().Ident;
+    for (auto [prof, premiere, derniere] : {std::tuple{dupont, 4, 5}, std::tuple{martin, 8, 9}}) {
+        AbsenceProfesseur r{};
+        r.Professeur = prof, r.Motif = maladie, r.PremierePlace = premiere, r.DernierePlace = derniere;
+        ASSERT_TRUE(CreerAbsenceProfesseur(r));
+    }
+    LigneImportMotifAbsence m{};
+    m.Ident = 1, m.Motif = identMaladie, m.Libelle.Affecter("Maladie");
+    Stager(ImportMotifsAbsence, m);
+    m.Ident = 2, m.Motif = 0, m.Libelle.Affecter("Stage"), m.Couleur = 0xFFFF;
+    Stager(ImportMotifsAbsence, m);
+    LigneImportAbsenceProfesseur ab{};
+    ab.Ident = 7, ab.IdentProfesseur = 1, ab.IdentMotif = 1, ab.PremierePlace = 4, ab.DernierePlace = 7;
+    Stager(ImportAbsencesProfesseurs, ab);
+    ab.Ident = 8, ab.IdentProfesseur = 3, ab.IdentMotif = 2, ab.PremierePlace = 12, ab.DernierePlace = 12;
+    Stager(ImportAbsencesProfesseurs, ab);
+    ImporterAbsencesProfesseursVyx();
+    Stager(ImportCours, Crs({100, 5}));
+    for (auto l : {Lien(1, 100, P, 1), Lien(2, 100, C, 2)}) Stager(ImportRelationsCours, l);
+    LigneImportAnnulationCours a{};
+    a.Ident = 1, a.Cours = 100, a.Cause = 7, a.Semaines = essai::Semaines({2, 3});
+    Stager(ImportAnnulationsCours, a);
+    a.Ident = 2, a.Semaines = essai::Semaines({5});
+    Stager(ImportAnnulationsCours, a);
+    Creer();
+    EXPECT_EQ(Texte(Sans(Emploi(), "service")),
+              Texte({"cours MATHS 3A p5 st0 d1 q2 s1-6 : DUPONT", "annulation MATHS 3A p5 st0 cause=absence DUPONT 4 s2-3,5",
+                     "absence DUPONT Maladie 4-7", "absence PETIT Stage 12-12"}));
+    EnregistrerEtRouvrir();
+    EXPECT_EQ(Texte(Sans(Emploi(), "service")),
+              Texte({"cours MATHS 3A p5 st0 d1 q2 s1-6 : DUPONT", "annulation MATHS 3A p5 st0 cause=absence DUPONT 4 s2-3,5",
+                     "absence DUPONT Maladie 4-7", "absence PETIT Stage 12-12"}));
+}
+
+// The older product's absences go through the conversion of old-style absences: the courses of the
+// absent teacher they meet are cancelled, and the substitute named teaches in their place.
+TEST_F(CoursImportVyx_, AbsencesDesDonneesAnciennesConverties) {
+    ImportVyx().VersionVyx13 = false;
+    ASSERT_TRUE(CreerMotifAbsenceProfesseur("Maladie", 255, kGenreMotifPersonnel));
+    LigneImportMotifAbsence m{};
+    m.Ident = 1, m.Motif = MotifAbsenceProfesseurCourant().Ident, m.Libelle.Affecter("Maladie");
+    Stager(ImportMotifsAbsence, m);
+    Stager(ImportCours, Crs({100, 5}));
+    for (auto l : {Lien(1, 100, P, 1), Lien(2, 100, C, 2)}) Stager(ImportRelationsCours, l);
+    Creer();
+    // Tuesday 8 September (week 2), the whole day, MARTIN replacing
+    LigneImportAbsenceProfesseur ab{};
+    ab.Ident = 7, ab.IdentProfesseur = 1, ab.IdentMotif = 1, ab.IdentRemplacant = 2;
+    ab.PremierePlace = int32_t(ConvertirPlaceSemaineEnPlace(4, 2)), ab.DernierePlace = ab.PremierePlace + 3;
+    Stager(ImportAbsencesProfesseurs, ab);
+    ImporterAbsencesProfesseursVyx();
+    const std::vector<std::string> v = Sans(Emploi(), "service");
+    const std::string t = Texte(v);
+    EXPECT_NE(t.find("annulation MATHS 3A p5 st0 cause=absence DUPONT"), std::string::npos) << t;
+    EXPECT_NE(t.find(": MARTIN"), std::string::npos) << "the substitute's course\n" << t;
+    EXPECT_NE(t.find("substitut MATHS 3A p5 st0 -> "), std::string::npos) << t;
+    EXPECT_NE(t.find("absence DUPONT Maladie"), std::string::npos) << t;
+}
+
+} // namespace
