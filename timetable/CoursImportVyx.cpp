@@ -627,6 +627,8 @@ void RecalculerVolumesServices() {
         uint32_t volume = 0;
         const auto ajouter = [&] {
             const Cours& c = CoursCourant();
+            // a course held in no week (one an import emptied, kept for its notebook) is not taught
+            if (c.Semaines.EstVide()) return false;
             volume += c.Quinzaine == 2 ? c.Duree : c.Duree / 2;
             return false;
         };

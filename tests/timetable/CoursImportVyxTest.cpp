@@ -85,6 +85,7 @@ std::string Court(uint32_t cours) {
     const Cours c = Record<Cours>(UniteCours(), cours);
     std::ostringstream s;
     s << CodeMatiere(c.Matiere) << " " << Structure(c.Classe, c.Groupe) << " p" << c.Place << " st" << int(c.Statut);
+    if (c.Salle.Longueur) s << " [" << c.Salle.Texte() << "]";
     return s.str();
 }
 
@@ -102,7 +103,6 @@ std::vector<std::string> Emploi() {
         const Cours c = Record<Cours>(UniteCours(), n);
         std::ostringstream s;
         s << "cours " << Court(n) << " d" << c.Duree << " q" << int(c.Quinzaine) << " s" << TexteSemaines(c.Semaines);
-        if (c.Salle.Longueur) s << " [" << c.Salle.Texte() << "]";
         if (c.IdentProduit) s << " #" << c.IdentProduit;
         s << " :";
         for (uint32_t p : ListerProfesseursDuCours(n)) s << " " << NomProfesseur(p);
@@ -387,7 +387,7 @@ TEST_F(CoursImportVyx_, UnCoursParProfesseurEtParClasseOuGroupe) {
              t.Stager(ImportSalles, Sal(60, "S101"));
              t.Stager(ImportSalles, Sal(61, "LABO"));
          },
-         {"cours MATHS 3A-LV1 p5 st0 d1 q2 s1-6 [S101 - LABO] : DUPONT", "cours MATHS 3A-LV2 p5 st0 d1 q2 s1-6 [LABO] : DUPONT MARTIN",
+         {"cours MATHS 3A-LV1 p5 st0 [S101 - LABO] d1 q2 s1-6 : DUPONT", "cours MATHS 3A-LV2 p5 st0 [LABO] d1 q2 s1-6 : DUPONT MARTIN",
           "service MATHS 3A-LV1 DUPONT vol=1", "service MATHS 3A-LV2 MARTIN vol=1"}},
         // the parts make up no staged group: nothing for either teacher
         {"parties sans groupe",
@@ -586,3 +586,160 @@ TEST_F(CoursImportVyx_, AbsencesDesDonneesAnciennesConverties) {
 }
 
 } // namespace
+
+namespace {
+
+TFicheCorrespondanceCahierTexte* FicheCCT() { return FicheCorrespondanceCahierTexte; }
+TVyxStringList* ListeCCT() { return FicheCCT()->ListeCorrespondanceCDT->Liste; }
+int LigneAncienCours(uint32_t cours) {
+    for (int row = ListeCCT()->FixedRows(); row < ListeCCT()->RowCount(); ++row)
+        if (const auto* l = FicheCCT()->LigneDeRang(row); l && l->LigneAncienCours && l->AncienCours == cours) return row;
+    return 0;
+}
+void CliquerCCT(const std::string& colonne, int row) {
+    const int c = ListeCCT()->LirePositionAfficheeColonne(ListeCCT()->LireNumeroColonne(colonne)) - 1;
+    vcl::TRect r;
+    ListeCCT()->RectangleCellule(c, row, r);
+    QTest::mouseClick(ListeCCT()->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    QApplication::processEvents();
+}
+void CliquerBouton(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+// The chooser of the old course's row opened with the mouse and its proposal taken.
+void ChoisirProposition(uint32_t ancien) {
+    int fait = 0;
+    test::Repondeur<TFicheSelection> choix([&](TFicheSelection* d) {
+        ++fait;
+        CliquerBouton(d->BoutonValider);
+    });
+    ASSERT_GT(LigneAncienCours(ancien), 0);
+    CliquerCCT("ClasseNouveauCours", LigneAncienCours(ancien));
+    for (int i = 0; i < 400 && fait == 0; ++i) QTest::qWait(5);
+    EXPECT_EQ(fait, 1);
+}
+
+} // namespace
+
+// A new timetable over the year's earlier one, through the driver: the old courses give up the
+// weeks the import covers; the new Thursday maths is the old one and takes its weeks back with its
+// notebook entry; the Tuesday's maths moves to another room, a new course, where the supervisor
+// moves the old Tuesday's entries; the Thursday in room S1 is gone and its entry is merged into the
+// one the Thursday already holds; the Monday French is gone and its entry deleted; the Friday
+// French, without entries, is deleted. With the current product's data: a study period replacing
+// the Thursday in week 6, cancelled by DUPONT's absence and without cause; one service with its
+// volume. The same once saved and opened again.
+TEST_F(CoursImportVyx_, UnImportSurUnEmploiDuTempsAvecCahiers) {
+    const auto ancien = [&](uint32_t matiere, uint32_t place, const char* salle, uint32_t professeur) {
+        Cours r{};
+        r.Classe = troisA, r.Matiere = matiere, r.Place = place, r.Duree = 1, r.Quinzaine = 2, r.Salle.Affecter(salle);
+        for (int32_t w = 1; w <= 40; ++w) r.Semaines.Ajouter(w);
+        EXPECT_TRUE(CoursCreer(r));
+        const uint32_t c = CoursNumeroCourant();
+        EXPECT_TRUE(CreerRelationCoursProfesseur(c, professeur));
+        return c;
+    };
+    const uint32_t mardi = ancien(maths, 5, "", dupont), jeudiS1 = ancien(maths, 13, "S1", dupont), jeudi = ancien(maths, 13, "", dupont);
+    const uint32_t lundi = ancien(francais, 1, "", martin);
+    ancien(francais, 17, "", martin);
+    const auto entree = [](const char* titre, uint32_t cours, int32_t semaine) {
+        EXPECT_TRUE(CreerCahierDeTexte(titre, cours, essai::Semaines({semaine})));
+        return CahierDeTexteNumeroCourant();
+    };
+    const uint32_t fractions = entree("Fractions", mardi, 3);
+    entree("Fractions (suite)", mardi, 4);
+    entree("Triangles", jeudiS1, 3);
+    entree("Existant", jeudi, 3);
+    const uint32_t lecture = entree("Lecture", lundi, 5);
+    const double echeance = EncoderDate(2026, 9, 30);
+    ASSERT_TRUE(CreerTravailAFaire("Exercice 4", 0, fractions, echeance));
+    ASSERT_TRUE(CreerTravailAFaire("Apprendre", 0, lecture, echeance));
+
+    EtatImportVyx& imp = ImportVyx();
+    imp.DonneesAImporter = kDonneesEmploiDuTemps | kDonneesAbsencesProfesseurs;
+    imp.DebutProduit = OrigineGrille();
+    imp.Grille.JoursOuvres = ParametresBaseCourante().JoursOuvres;
+    imp.Grille.PremierJourSemaine = PremierJourSemaineGrille();
+    imp.DateDebutImport = LireCalendrier().PremierJour;
+    for (int32_t w = 1; w <= 52; ++w) imp.SemainesImport.Ajouter(w);
+    TypeDomaineHebdomadaire annee{};
+    for (int32_t w = 1; w <= 40; ++w) annee.Ajouter(w);
+    const auto cours = [&](int32_t ident, int32_t place, uint8_t statut, TypeDomaineHebdomadaire semaines) {
+        CoursStage c{ident, place};
+        c.Statut = statut, c.Traitement = statut == 3 ? 2 : 0, c.Semaines = semaines;
+        Stager(ImportCours, Crs(c));
+    };
+    cours(100, 5, 0, annee);
+    cours(101, 13, 0, annee);
+    cours(102, 13, 3, essai::Semaines({6}));
+    for (auto l : {Lien(1, 100, P, 1), Lien(2, 100, C, 2), Lien(3, 100, S, 60), Lien(4, 101, P, 1), Lien(5, 101, C, 2),
+                   Lien(6, 102, P, 3), Lien(7, 102, C, 2)})
+        Stager(ImportRelationsCours, l);
+    Stager(ImportSalles, Sal(60, "S2"));
+    LigneImportMotifAbsence m{};
+    m.Ident = 1, m.Libelle.Affecter("Maladie"), m.Genre = 1, m.Couleur = 255;
+    Stager(ImportMotifsAbsence, m);
+    const int32_t placeJeudi6 = int32_t(ConvertirPlaceSemaineEnPlace(13, 6));
+    LigneImportAbsenceProfesseur ab{};
+    ab.Ident = 9, ab.IdentProfesseur = 1, ab.IdentMotif = 1, ab.PremierePlace = placeJeudi6, ab.DernierePlace = placeJeudi6;
+    Stager(ImportAbsencesProfesseurs, ab);
+    LigneImportAnnulationCours a{};
+    a.Ident = 1, a.Cours = 101, a.Cause = 0, a.Semaines = essai::Semaines({6});
+    Stager(ImportAnnulationsCours, a);
+    a.Ident = 2, a.Cause = 9;
+    Stager(ImportAnnulationsCours, a);
+    LigneImportCoursSubstitution s{};
+    s.Ident = 1, s.CoursNormal = 101, s.CoursSubstitution = 102, s.Semaines = essai::Semaines({6});
+    Stager(ImportCoursSubstitution, s);
+
+    EtapesImportVyx& e = EtapesImportVyxCourantes();
+    e = EtapesImportVyxParDefaut();
+    e.LireFichiers = [] { return true; };
+    e.Correspondances = [](bool, bool&) { return true; };
+    std::string lignes;
+    int fenetres = 0;
+    bool annule = true;
+    {
+        test::Repondeur<TFicheCorrespondanceCahierTexte> r([&](TFicheCorrespondanceCahierTexte* f) {
+            ++fenetres;
+            for (int row = ListeCCT()->FixedRows(); row < ListeCCT()->RowCount(); ++row)
+                if (const auto* l = f->LigneDeRang(row)) lignes += l->Entete ? 'H' : l->LigneAncienCours ? 'C' : 'E';
+            ChoisirProposition(mardi);
+            ChoisirProposition(jeudiS1);
+            test::SauverImage(f, "import-cours-cahiers-choisis-superviseur");
+            CliquerBouton(f->BtnValider);
+        });
+        ImporterDonneesVyx(annule);
+    }
+    ASSERT_FALSE(annule) << (messages.empty() ? "" : messages.back());
+    EXPECT_EQ(fenetres, 1);
+    EXPECT_EQ(lignes, "HCCHC") << "DUPONT's maths (Tuesday, Thursday S1), then MARTIN's French (Monday)";
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnCorrespondanceCahierTexteConfirmeNouveauCours"),
+                                                  TraduireCle("EcnCorrespondanceCahierTexteConfirmeSuppression")}));
+    const std::string p6 = std::to_string(placeJeudi6);
+    const std::vector<std::string> attendu = {
+        "cours MATHS 3A p5 st0 d1 q2 s : DUPONT",
+        "cours MATHS 3A p13 st0 [S1] d1 q2 s : DUPONT",
+        "cours MATHS 3A p13 st0 d1 q2 s1-40 : DUPONT",
+        "cours FRANC 3A p1 st0 d1 q2 s : MARTIN",
+        "cours MATHS 3A p5 st0 [S2] d1 q2 s1-40 : DUPONT",
+        "cours MATHS 3A p13 st3 d1 q2 s6 : PETIT",
+        "annulation MATHS 3A p13 st0 cause=0 s6",
+        "annulation MATHS 3A p13 st0 cause=absence DUPONT " + p6 + " s6",
+        "substitut MATHS 3A p13 st0 -> MATHS 3A p13 st3 s6",
+        "service MATHS 3A DUPONT vol=2",
+        "absence DUPONT Maladie " + p6 + "-" + p6,
+        "cahier Fractions s3 sur MATHS 3A p5 st0 [S2]",
+        "cahier Fractions (suite) s4 sur MATHS 3A p5 st0 [S2]",
+        "cahier Existant s3 sur MATHS 3A p13 st0",
+    };
+    EXPECT_EQ(Texte(Emploi()), Texte(attendu));
+    uint32_t travaux = 0;
+    ParcourirNumeros(UniteTravauxAFaire().Table(), [&] {
+        ++travaux;
+        return false;
+    });
+    EXPECT_EQ(travaux, 1u) << "the deleted entry's work went with it";
+    EXPECT_EQ(ProfondeurVerrou, 0);
+    EnregistrerEtRouvrir();
+    EXPECT_EQ(Texte(Emploi()), Texte(attendu));
+}
