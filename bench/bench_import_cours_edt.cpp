@@ -1,6 +1,6 @@
 // The courses' import of the timetable product: 1,200 staged courses modelled on the tests' fixture
 // (tests/data/edt: one teacher link and one class link a course, as its course 101), 60 classes of
-// 20 places each, 60 teachers, 10 subjects, 160 cancellations, applied to a copy of the
+// 20 places each, 60 teachers, 10 subjects, 240 cancellations, applied to a copy of the
 // demonstration base (its files on disk, each change journalled in the import's one bracket) through the driver
 // with the real steps (the old courses cut, the courses built teacher by teacher with their services
 // and links, the cancellations, the duplicates, the services' volumes). Measured: the import into a

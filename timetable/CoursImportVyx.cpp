@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/LongSet.h"
+#include "homework/CorrespondanceCahierTexte.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/Stockage.h"
@@ -18,6 +21,7 @@
 #include "tables/emploidutemps/MaintenanceCours.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlAnnulationCours.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
 #include "tables/emploidutemps/TvlOrdresAnnulationCours.h"
@@ -236,9 +240,14 @@ bool FusionnerCoursIdentique(const Cours& nouveau, const std::vector<uint32_t>& 
 // One import's run of the course building.
 class ConstructionCoursCvx {
 public:
+    // Without a course written: each course step 3 would build is handed over with its teachers.
+    using Simulation = std::function<void(const Cours& nouveau, const std::vector<uint32_t>& professeurs)>;
+    ConstructionCoursCvx() = default;
+    explicit ConstructionCoursCvx(Simulation simuler) : simuler_(std::move(simuler)) {}
     void Executer();
 
 private:
+    Simulation simuler_;
     const EtatImportVyx& imp_ = ImportVyx();
     bool precisions_ = false;
     bool questionPosee_ = false;
@@ -273,7 +282,7 @@ void ConstructionCoursCvx::UnCours() {
     parties_ = LiensDuCoursCvx(c_.Ident, kRessourcePartieCvx);
     salles_ = LiensDuCoursCvx(c_.Ident, kRessourceSalleCvx);
     if (c_.CoEnseignement) {
-        if (professeurs_.empty()) return;
+        if (professeurs_.empty() || (simuler_ && professeurs_.size() < 2)) return;
         for (size_t i = 1; i < professeurs_.size(); ++i)
             if (const auto p = ProfesseurStageCvx(professeurs_[i].Ressource); p && *p != 0) Joindre(*p);
         if (!ProfesseurStageCvx(professeurs_[0].Ressource)) return;
@@ -375,7 +384,7 @@ bool ConstructionCoursCvx::ServiceACreer(uint32_t matiere, uint32_t professeur, 
 }
 
 void ConstructionCoursCvx::CoursEtService(uint32_t matiere, uint32_t professeur, uint32_t classe, uint32_t groupe, const std::string& salles) {
-    if (ServiceACreer(matiere, professeur, classe, groupe) && UniteServices().Table()) {
+    if (!simuler_ && ServiceACreer(matiere, professeur, classe, groupe) && UniteServices().Table()) {
         Service s;
         ServicesInitialiserEnregistrement(s);
         ServiceInitialiserParDefaut(s);
@@ -387,7 +396,7 @@ void ConstructionCoursCvx::CoursEtService(uint32_t matiere, uint32_t professeur,
         TPositionSauvee garde(UniteServices().Table());
         if (!ServicesTrouver(true, matiere, classe, groupe, professeur)) ServicesCreer(s, nullptr, false);
     }
-    if (c_.Traitement == kTraitementServiceSeulCvx) return;
+    if (c_.Traitement == kTraitementServiceSeulCvx && !simuler_) return;
 
     Cours n{};
     n.IdentProduit = c_.NumeroCours;
@@ -402,6 +411,10 @@ void ConstructionCoursCvx::CoursEtService(uint32_t matiere, uint32_t professeur,
     n.Salle.Affecter(salles);
     n.Statut = imp_.VersionVyx13 ? c_.Statut : 0;
     Joindre(professeur);
+    if (simuler_) {
+        simuler_(n, liste_);
+        return;
+    }
 
     uint32_t produit = 0;
     const auto fusion = [&] {
@@ -480,6 +493,43 @@ void CreerCoursImportes(bool& annule) {
     }
     SupprimerCoursSansSemainesCvx();
     CoursSupprimerDoublons();
+}
+
+bool VerifierPertesCahierDeTextes(const AnciensCoursCahiers& anciens) {
+    // the entries of each old course, with their weeks
+    std::map<uint32_t, std::map<uint32_t, TypeDomaineHebdomadaire>> association;
+    if (TTableStockage* t = UniteCahiersDeTexte().Table()) {
+        TPositionSauvee garde(t);
+        ParcourirNumeros(t, [&] {
+            const CahierDeTexte& e = CahierDeTexteCourant();
+            association[e.Cours][StockageNumeroRecordCourant(t)] = e.Semaines;
+            return false;
+        });
+    }
+    if (association.empty()) return false;
+    if (!ImportCours) return true;
+    ConstructionCoursCvx([&](const Cours& n, const std::vector<uint32_t>& professeurs) {
+        for (const auto& [numero, ancien] : anciens.AnciensCours) {
+            if (ancien.Matiere != n.Matiere || ancien.Classe != n.Classe || ancien.Groupe != n.Groupe || ancien.Place != n.Place ||
+                ancien.Duree != n.Duree || ancien.Statut != n.Statut || ancien.Salle.Texte() != n.Salle.Texte())
+                continue;
+            bool partage = false;
+            const auto [debut, fin] = anciens.AnciensProfesseurs.equal_range(numero);
+            for (auto i = debut; i != fin && !partage; ++i)
+                partage = std::find(professeurs.begin(), professeurs.end(), i->second) != professeurs.end();
+            if (!partage) continue;
+            const auto entrees = association.find(numero);
+            if (entrees == association.end()) continue;
+            for (auto e = entrees->second.begin(); e != entrees->second.end();) {
+                TypeDomaineHebdomadaire commun = e->second;
+                commun &= n.Semaines;
+                e = commun.EstVide() ? std::next(e) : entrees->second.erase(e);
+            }
+            if (entrees->second.empty()) association.erase(entrees);
+            break;
+        }
+    }).Executer();
+    return !association.empty();
 }
 
 void ImporterRemplacementsVyx() {

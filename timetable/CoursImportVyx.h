@@ -12,6 +12,8 @@
 
 namespace tvl {
 
+struct AnciensCoursCahiers;
+
 // Before a new timetable is applied: the weeks the import covers are cut from the courses, their
 // cancellations and substitutes from the import's date on; for the timetable product's older data,
 // the substitutes' roll calls go onto their normal courses, the replacement and study courses go,
@@ -23,6 +25,11 @@ void PreparerCoursAvantImportVyx();
 // exact duplicates. `annule` is never set here: the notebook entries the courses left outside their
 // weeks are handed to the re-attachment by the driver.
 void CreerCoursImportes(bool& annule);
+// The courses' building replayed without a write over the course and teacher tables as they were
+// before the import (CopierAnciensCours): True when some notebook entry would be left outside its
+// course's weeks, none of the new courses equal to its old one in subject, class, group, place,
+// duration, status and room, sharing a teacher and holding the entry's weeks.
+bool VerifierPertesCahierDeTextes(const AnciensCoursCahiers& anciens);
 // The substitutions and cancellations of the staged timetable on the courses it produced.
 void ImporterRemplacementsVyx();
 void ImporterAnnulationsVyx();

@@ -743,3 +743,48 @@ TEST_F(CoursImportVyx_, UnImportSurUnEmploiDuTempsAvecCahiers) {
     EnregistrerEtRouvrir();
     EXPECT_EQ(Texte(Emploi()), Texte(attendu));
 }
+
+// The dry run of the courses over the timetable as it was: an entry is kept when a course the import
+// would build equals its old course (subject, class, group, place, duration, status, room), shares
+// a teacher and holds the entry's week; a treatment-4 course counts as built, a co-taught course of
+// a single teacher link does not.
+TEST_F(CoursImportVyx_, LesPertesDeCahiersAnnonceesSansRienEcrire) {
+    const struct {
+        const char* Nom;
+        std::function<void(CoursStage&)> Changer;
+        std::vector<LigneImportRelationCours> Liens;
+        bool Entree;
+        bool Perte;
+    } cas[] = {
+        {"le même cours", [](CoursStage&) {}, {Lien(1, 100, P, 1), Lien(2, 100, C, 2)}, true, false},
+        {"sans cahier", [](CoursStage&) {}, {Lien(1, 100, P, 1), Lien(2, 100, C, 2)}, false, false},
+        {"une autre salle", [](CoursStage&) {}, {Lien(1, 100, P, 1), Lien(2, 100, C, 2), Lien(3, 100, S, 60)}, true, true},
+        {"un autre professeur", [](CoursStage&) {}, {Lien(1, 100, P, 2), Lien(2, 100, C, 2)}, true, true},
+        {"hors de la semaine du cahier", [](CoursStage& c) { c.Semaines = essai::Semaines({1, 2}); }, {Lien(1, 100, P, 1), Lien(2, 100, C, 2)},
+         true, true},
+        {"traitement 4", [](CoursStage& c) { c.Traitement = 4; }, {Lien(1, 100, P, 1), Lien(2, 100, C, 2)}, true, false},
+        {"co-enseigné d'un seul lien", [](CoursStage& c) { c.CoEns = 1; }, {Lien(1, 100, P, 1), Lien(2, 100, C, 2)}, true, true},
+        {"co-enseigné de deux liens", [](CoursStage& c) { c.CoEns = 1; }, {Lien(1, 100, P, 2), Lien(4, 100, P, 1), Lien(2, 100, C, 2)},
+         true, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        ASSERT_NO_FATAL_FAILURE(Preparer());
+        Cours r{};
+        r.Classe = troisA, r.Matiere = maths, r.Place = 5, r.Duree = 1, r.Quinzaine = 2, r.Semaines = essai::Semaines({1, 2, 3, 4});
+        ASSERT_TRUE(CoursCreer(r));
+        const uint32_t ancien = CoursNumeroCourant();
+        ASSERT_TRUE(CreerRelationCoursProfesseur(ancien, dupont));
+        if (c.Entree) {
+            ASSERT_TRUE(CreerCahierDeTexte("Fractions", ancien, essai::Semaines({3})));
+        }
+        Stager(ImportSalles, Sal(60, "S2"));
+        CoursStage s{100, 5};
+        c.Changer(s);
+        Stager(ImportCours, Crs(s));
+        for (const auto& l : c.Liens) Stager(ImportRelationsCours, l);
+        const std::vector<std::string> avant = Emploi();
+        EXPECT_EQ(VerifierPertesCahierDeTextes(CopierAnciensCours()), c.Perte);
+        EXPECT_EQ(Texte(Emploi()), Texte(avant)) << "nothing written";
+    }
+}
