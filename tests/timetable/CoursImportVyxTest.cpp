@@ -788,3 +788,51 @@ TEST_F(CoursImportVyx_, LesPertesDeCahiersAnnonceesSansRienEcrire) {
         EXPECT_EQ(Texte(Emploi()), Texte(avant)) << "nothing written";
     }
 }
+
+// Treatment 0 takes the import's one answer: asked once, in an interactive import over a base that
+// has services, the first time a course finds none of its own; a No makes no service for the rest of
+// the import. An unattended import and a base without services never ask, and make them.
+TEST_F(CoursImportVyx_, LaQuestionDesServicesUneFoisParImport) {
+    const struct {
+        const char* Nom;
+        uint8_t Type;
+        bool AvecService;
+        bool Reponse;
+        size_t Questions;
+        size_t Services; // made by the import
+    } cas[] = {
+        {"interactif, Oui", kImportDonneesVyx, true, true, 1, 2},
+        {"interactif, Non", kImportDonneesVyx, true, false, 1, 0},
+        {"interactif, base sans service", kImportDonneesVyx, false, false, 0, 2},
+        {"automatique", kImportAutomatiqueVyx, true, false, 0, 2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        ASSERT_NO_FATAL_FAILURE(Preparer());
+        ImportVyx().TypeImport = c.Type;
+        size_t questions = 0;
+        ControlesDonnees.DemanderConfirmation = [&](const std::string& texte) {
+            EXPECT_EQ(texte, TraduireCle("EcnImportCoursVyxCreationService"));
+            ++questions;
+            return c.Reponse;
+        };
+        if (c.AvecService) {
+            Service s;
+            ServicesInitialiserEnregistrement(s);
+            s.Matiere = francais, s.Professeur = petit, s.Classe = troisB;
+            ASSERT_TRUE(ServicesCreer(s, nullptr, true));
+        }
+        const uint32_t avant = ServicesNombre();
+        for (int32_t i = 0; i < 2; ++i) {
+            CoursStage s{100 + i, 5 + i};
+            s.Traitement = 0;
+            Stager(ImportCours, Crs(s));
+            Stager(ImportRelationsCours, Lien(10 * i + 1, 100 + i, P, 1 + i));
+            Stager(ImportRelationsCours, Lien(10 * i + 2, 100 + i, C, 2));
+        }
+        Creer();
+        EXPECT_EQ(questions, c.Questions);
+        EXPECT_EQ(ServicesNombre() - avant, c.Services);
+        EXPECT_EQ(CompterCours(), 2u) << "the courses are made whatever the answer";
+    }
+}
