@@ -480,6 +480,7 @@ TEST_F(CoursImportVyx_, UnCoursParProfesseurEtParClasseOuGroupe) {
         c.Stager(*this);
         Creer();
         EXPECT_EQ(Texte(Emploi()), Texte(c.Attendu));
+        EXPECT_EQ(Texte(messages), "") << "a service made twice is kept silently";
     }
 }
 
