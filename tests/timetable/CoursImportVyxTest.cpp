@@ -50,7 +50,9 @@
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "timetable/CoursImportVyx.h"
+#include "tables/ElementsImport.h"
 #include "timetable/ImportVyx.h"
+#include "timetable/StructureImportVyx.h"
 #include "timetable/PiloteImportVyx.h"
 
 using namespace tvl;
@@ -837,3 +839,44 @@ TEST_F(CoursImportVyx_, LaQuestionDesServicesUneFoisParImport) {
         EXPECT_EQ(CompterCours(), 2u) << "the courses are made whatever the answer";
     }
 }
+
+#ifdef TVL_DONNEES_EDT
+// A build from the hand-made case "references" (tests/data/edt: the course files of v14 beside the
+// teachers, classes and absences) with the course steps of this unit: of the fixture's courses,
+// only the Tuesday maths has a staged teacher and class (the others name a teacher the product does
+// not hold, or no teacher at all, or a study period without a subject); its cancellation of week 3,
+// not week 1 which the import's first day took; its substitute's course made nothing; the absence
+// with its reason; the service and its volume. The same once saved and opened again.
+TEST_F(CoursImportVyx_, ConstructionDepuisLeCasDuProduit) {
+    if (BaseChargee()) FermerBase();
+    StockagesImportLiberer();
+    CreerBaseVide();
+    ASSERT_TRUE(BaseChargee());
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ReinitialiserImportVyx();
+    DefinirDossierImport(std::string(TVL_DONNEES_EDT) + "/references", kImportConstruireVyx);
+    ImportVyx().TypeImport = kImportConstruireVyx;
+    LireVersionProduit(true);
+    ASSERT_TRUE(ImportVyx().VersionVyx13);
+    EtapesConstructionVyx etapes;
+    etapes.AbsencesProfesseurs = ImporterAbsencesProfesseursVyx;
+    etapes.Cours = [] {
+        bool annule = true;
+        CreerCoursImportes(annule);
+        EXPECT_FALSE(annule);
+    };
+    etapes.VolumesServices = RecalculerVolumesServices;
+    ASSERT_TRUE(ConstruireBaseDepuisVyx(etapes));
+    const std::vector<std::string> attendu = {
+        "cours MATHS 3A p5 st0 d1 q2 s2-44 #1 : DUPONT",
+        "annulation MATHS 3A p5 st0 cause=0 s3",
+        "service MATHS 3A DUPONT vol=1",
+        "absence DUPONT Maladie 8-10",
+    };
+    EXPECT_EQ(Texte(Emploi()), Texte(attendu));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    FinaliserElementsImport();
+    EnregistrerEtRouvrir();
+    EXPECT_EQ(Texte(Emploi()), Texte(attendu));
+}
+#endif
