@@ -563,8 +563,9 @@ TEST_F(CoursImportVyx_, AbsencesAuRythmeDuProduit) {
                      "absence DUPONT Maladie 4-7", "absence PETIT Stage 12-12"}));
 }
 
-// The older product's absences go through the conversion of old-style absences: the courses of the
-// absent teacher they meet are cancelled, and the substitute named teaches in their place.
+// The older product's absences go through the conversion of old-style absences: the absent
+// teacher's course of that Tuesday is cancelled in week 2 for the absence, and a replacement course
+// of the substitute named stands in for it that week.
 TEST_F(CoursImportVyx_, AbsencesDesDonneesAnciennesConverties) {
     ImportVyx().VersionVyx13 = false;
     ASSERT_TRUE(CreerMotifAbsenceProfesseur("Maladie", 255, kGenreMotifPersonnel));
@@ -580,12 +581,11 @@ TEST_F(CoursImportVyx_, AbsencesDesDonneesAnciennesConverties) {
     ab.PremierePlace = int32_t(ConvertirPlaceSemaineEnPlace(4, 2)), ab.DernierePlace = ab.PremierePlace + 3;
     Stager(ImportAbsencesProfesseurs, ab);
     ImporterAbsencesProfesseursVyx();
-    const std::vector<std::string> v = Sans(Emploi(), "service");
-    const std::string t = Texte(v);
-    EXPECT_NE(t.find("annulation MATHS 3A p5 st0 cause=absence DUPONT"), std::string::npos) << t;
-    EXPECT_NE(t.find(": MARTIN"), std::string::npos) << "the substitute's course\n" << t;
-    EXPECT_NE(t.find("substitut MATHS 3A p5 st0 -> "), std::string::npos) << t;
-    EXPECT_NE(t.find("absence DUPONT Maladie"), std::string::npos) << t;
+    const std::string p = std::to_string(ab.PremierePlace);
+    EXPECT_EQ(Texte(Sans(Emploi(), "service")),
+              Texte({"cours MATHS 3A p5 st0 d1 q2 s1-6 : DUPONT", "cours MATHS 3A p5 st2 d1 q2 s2 : MARTIN",
+                     "annulation MATHS 3A p5 st0 cause=absence DUPONT " + p + " s2", "substitut MATHS 3A p5 st0 -> MATHS 3A p5 st2 s2",
+                     "absence DUPONT Maladie " + p + "-" + std::to_string(ab.DernierePlace)}));
 }
 
 } // namespace
