@@ -880,3 +880,57 @@ TEST_F(CoursImportVyx_, ConstructionDepuisLeCasDuProduit) {
     EXPECT_EQ(Texte(Emploi()), Texte(attendu));
 }
 #endif
+
+// Before the courses, from the import's first day (Monday of week 10): the timetable product's older
+// data carry the substitutes' roll calls onto their normal courses, lose the replacement and study
+// courses and every teacher absence; every import cuts the weeks it covers from the courses, their
+// cancellations and substitutes.
+TEST_F(CoursImportVyx_, LesAnciensCoursAvantLImport) {
+    const struct {
+        const char* Nom;
+        uint8_t Type;
+        bool Version13;
+        std::vector<std::string> Attendu;
+        bool AppelReporte;
+    } cas[] = {
+        {"données actuelles",
+         kImportDonneesVyx,
+         true,
+         {"cours MATHS 3A p5 st0 d1 q2 s1-9 : DUPONT", "cours MATHS 3A p5 st2 d1 q2 s : MARTIN", "annulation MATHS 3A p5 st0 cause=0 s8",
+          "absence DUPONT - 4-5"},
+         false},
+        {"données anciennes", kImportDonneesVyx, false, {"cours MATHS 3A p5 st0 d1 q2 s1-9 : DUPONT", "annulation MATHS 3A p5 st0 cause=0 s8"}, true},
+        {"planning", kImportDonneesPlanning, false,
+         {"cours MATHS 3A p5 st0 d1 q2 s1-9 : DUPONT", "cours MATHS 3A p5 st2 d1 q2 s : MARTIN", "annulation MATHS 3A p5 st0 cause=0 s8",
+          "absence DUPONT - 4-5"},
+         false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        ASSERT_NO_FATAL_FAILURE(Preparer());
+        ImportVyx().TypeImport = c.Type;
+        ImportVyx().VersionVyx13 = c.Version13;
+        ImportVyx().DateDebutImport = LireCalendrier().PremierJour + 63;
+        for (int32_t w = 10; w <= 52; ++w) ImportVyx().SemainesImport.Ajouter(w);
+        Cours r{};
+        r.Classe = troisA, r.Matiere = maths, r.Place = 5, r.Duree = 1, r.Quinzaine = 2;
+        for (int32_t w = 1; w <= 20; ++w) r.Semaines.Ajouter(w);
+        ASSERT_TRUE(CoursCreer(r));
+        const uint32_t normal = CoursNumeroCourant();
+        ASSERT_TRUE(CreerRelationCoursProfesseur(normal, dupont));
+        r.Statut = kCoursRemplacement, r.Semaines = essai::Semaines({12}), r.SemainesAppel = essai::Semaines({12});
+        ASSERT_TRUE(CoursCreer(r));
+        const uint32_t remplacement = CoursNumeroCourant();
+        ASSERT_TRUE(CreerRelationCoursProfesseur(remplacement, martin));
+        ASSERT_TRUE(RelationCoursSubstitutCreer(normal, remplacement, essai::Semaines({12})));
+        ASSERT_TRUE(AnnulationCoursCreer(normal, 0, essai::Semaines({8, 12})));
+        AbsenceProfesseur a{};
+        a.Professeur = dupont, a.PremierePlace = 4, a.DernierePlace = 5;
+        ASSERT_TRUE(CreerAbsenceProfesseur(a));
+        PreparerCoursAvantImportVyx();
+        EXPECT_EQ(Texte(Sans(Emploi(), "service")), Texte(c.Attendu));
+        TypeDomaineHebdomadaire appel{};
+        CoursLireSemainesAppel(normal, appel);
+        EXPECT_EQ(TexteSemaines(appel), c.AppelReporte ? "12" : "");
+    }
+}
