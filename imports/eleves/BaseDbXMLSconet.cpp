@@ -5,6 +5,7 @@
 #include "imports/eleves/DonneesCommunesSconet.h"
 #include "imports/eleves/ElevesSconet.h"
 #include "imports/eleves/NomenclaturesSconet.h"
+#include "imports/eleves/ResponsablesSconet.h"
 #include "imports/eleves/StructuresSconet.h"
 #include "objectdb/ProprietesPubliees.h"
 #include "objectdb/Traduction.h"
@@ -65,6 +66,9 @@ std::vector<ClasseRef> ClassesSconet() {
         TArticleDbSconetBEEEleveOptionEleve::Classe(),
         TArticleDbSconetBEEEleveStructuresEleve::Classe(),
         TArticleDbSconetBEEEleveStructures::Classe(),
+        TArticleDbSconetBEERespPersonne::Classe(),
+        TArticleDbSconetBEERespResponsableEleve::Classe(),
+        TArticleDbSconetBEERespAdresse::Classe(),
     };
 }
 
@@ -197,6 +201,11 @@ void TFichierXMLSconetEleve::DefinirDonnees(TDbXMLReader& l) const {
 }
 TFichierXMLSconetResponsable::TFichierXMLSconetResponsable()
     : TFichierXMLSconet("BEE_RESPONSABLES", "BEE_Responsable.xsd", true, true) {}
+void TFichierXMLSconetResponsable::DefinirDonnees(TDbXMLReader& l) const {
+    l.AjouterAssociation("PERSONNES", gaTable, TArticleDbSconetBEERespPersonne::Classe());
+    l.AjouterAssociation("RESPONSABLES", gaTable, TArticleDbSconetBEERespResponsableEleve::Classe());
+    l.AjouterAssociation("ADRESSES", gaTable, TArticleDbSconetBEERespAdresse::Classe());
+}
 TFichierXMLSconetEtablissement::TFichierXMLSconetEtablissement()
     : TFichierXMLSconet("BEE_ETABLISSEMENTS", "BEE_Etablissement.xsd", false, false) {}
 void TFichierXMLSconetEtablissement::DefinirDonnees(TDbXMLReader& l) const {

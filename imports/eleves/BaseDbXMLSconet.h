@@ -55,6 +55,8 @@ protected:
 class TFichierXMLSconetResponsable : public TFichierXMLSconet {
 public:
     TFichierXMLSconetResponsable();
+protected:
+    void DefinirDonnees(TDbXMLReader& lecteur) const override;
 };
 class TFichierXMLSconetEtablissement : public TFichierXMLSconet {
 public:

@@ -104,6 +104,8 @@ int32_t TArticleDbSconetBEEEleveEleve::IndexParAdresse() { return gIndexElevesPa
 
 TErreurStatut* TArticleDbSconetBEEEleveEleve::Convertir(int32_t colonne, const std::string& texte) {
     if (colonne == kDateNaiss) dateNaissanceDonnee_ = !RognerSconet(texte).empty();
+    // Trimmed before its lookup: blanks alone are no code, and report nothing.
+    if (colonne == kRegime) return TArticleDbXMLSconetDecrit::Convertir(colonne, RognerSconet(texte));
     return TArticleDbXMLSconetDecrit::Convertir(colonne, texte);
 }
 

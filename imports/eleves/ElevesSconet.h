@@ -11,7 +11,7 @@ namespace tvl {
 class TArticleDbSconetBEEEleveEleve : public TArticleDbXMLSconetDecrit {
     TVL_CLASSE(TArticleDbSconetBEEEleveEleve)
 public:
-    static constexpr int32_t kEleveId = 1, kNom = 5, kPrenom = 6, kDateNaiss = 9, kAdresseId = 20, kAdresse = 21;
+    static constexpr int32_t kEleveId = 1, kNom = 5, kPrenom = 6, kDateNaiss = 9, kRegime = 17, kAdresseId = 20, kAdresse = 21;
     const TDescriptionSconet& Description() const override;
     void DefinirAssociations(TDbXMLReader& lecteur) const override;
     void DefinirIndex(TTable& table) const override;

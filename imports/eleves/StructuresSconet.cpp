@@ -81,6 +81,11 @@ TErreurStatut* TArticleDbSconetBEEStructMEFAppartenace::LierAuParent() {
     return nullptr;
 }
 
+TErreurStatut* TArticleDbSconetBEEStructDivisionsAppartenance::Convertir(int32_t colonne, const std::string& texte) {
+    // Right-trimmed before its lookup: blanks alone are no code, and report nothing.
+    return TArticleDbXMLSconetDecrit::Convertir(colonne, colonne == kStructure ? RognerFinSconet(texte) : texte);
+}
+
 TErreurStatut* TArticleDbSconetBEEStructDivisionsAppartenance::LierAuParent() {
     if (!ArticleParent) return LienParentImpossible(*this);
     SetReference(kGroupe, ArticleParent);

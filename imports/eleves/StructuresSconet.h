@@ -34,8 +34,9 @@ public:
 class TArticleDbSconetBEEStructDivisionsAppartenance : public TArticleDbXMLSconetDecrit {
     TVL_CLASSE(TArticleDbSconetBEEStructDivisionsAppartenance)
 public:
-    static constexpr int32_t kGroupe = 2;
+    static constexpr int32_t kStructure = 1, kGroupe = 2;
     const TDescriptionSconet& Description() const override;
+    TErreurStatut* Convertir(int32_t colonne, const std::string& texte) override;
     TErreurStatut* LierAuParent() override;
 };
 

@@ -16,10 +16,12 @@
 #include <map>
 #include <sstream>
 
+#include "SconetBaseOuverte.h"
 #include "foundation/DateHeure.h"
 #include "imports/eleves/DonneesCommunesSconet.h"
 #include "imports/eleves/ElevesSconet.h"
 #include "imports/eleves/NomenclaturesSconet.h"
+#include "imports/eleves/StructuresSconet.h"
 #include "objectdb/ProprietesPubliees.h"
 #include "platform/windows/CodePages.h"
 
@@ -153,7 +155,9 @@ TEST(BaseDbXMLSconet, TheFixtureReadsIntoTheExpectedStagingArticles) {
         "ERREUR : L'article de type TArticleDbSconetBEENomencMEF et de clé primaire 10010012110 n'existe pas !"));
     EXPECT_TRUE(base.TraceContient(
         "ERREUR : L'article de type TArticleDbSconetBEENomencMatiere et de clé primaire 030201 n'existe pas !"));
-    // What the structures and pupils files leave empty or refuse, each once (the absent pupil twice).
+    // What the structures, pupils and guardians files leave empty or refuse, each once (the absent
+    // pupil 9999 twice): a guardian link names a pupil absent from the pupils file, one comes before
+    // the persons, a profession is absent from the nomenclatures.
     const std::string inexistant = "L'article de type TArticleDbSconetBEE";
     const std::pair<std::string, int> traces[] = {
         {"WARNING : " + inexistant + "NomencContrat et de clé primaire 31 n'existe pas !", 1},
@@ -168,6 +172,9 @@ TEST(BaseDbXMLSconet, TheFixtureReadsIntoTheExpectedStagingArticles) {
         {"WARNING : " + inexistant + "EleveEleve et de clé primaire 9999 n'existe pas !", 2},
         {"ERREUR : TArticleDbSconetBEEEleveOptionEleve - Impossible de lier au parent", 1},
         {"ERREUR : TArticleDbSconetBEEEleveStructures - Impossible de lier au parent", 1},
+        {"WARNING : " + inexistant + "EleveEleve et de clé primaire 999999 n'existe pas !", 1},
+        {"WARNING : " + inexistant + "RespPersonne et de clé primaire 701 n'existe pas !", 1},
+        {"WARNING : " + inexistant + "NomencProfession et de clé primaire 88 n'existe pas !", 1},
     };
     for (const auto& [ligne, fois] : traces) EXPECT_EQ(base.TraceCompte(ligne), fois) << ligne;
 
@@ -209,6 +216,19 @@ TEST(BaseDbXMLSconet, ConversionsOfTheDescribedClasses) {
     EXPECT_EQ(b->Convertir(20, ""), nullptr);
     EXPECT_EQ(b->GetReference(20), nullptr);
     b->Relacher();
+
+    // A code trimmed before its lookup (a pupil's regime, a group's division) is no code when only
+    // blanks: nothing reported, although the tables are there.
+    for (const auto& [classe, colonne] : {std::pair{TArticleDbSconetBEEEleveEleve::Classe(), TArticleDbSconetBEEEleveEleve::kRegime},
+                                          std::pair{TArticleDbSconetBEEStructDivisionsAppartenance::Classe(),
+                                                    TArticleDbSconetBEEStructDivisionsAppartenance::kStructure}}) {
+        auto* c = static_cast<TArticleDbXML*>(TArticle::CreerTransitoire(classe, nullptr, kIndiceArticleNul));
+        c->BaseXML = &base;
+        std::unique_ptr<TErreurStatut> blanc(c->Convertir(colonne, "   "));
+        EXPECT_EQ(blanc, nullptr) << classe->nom << ": " << blanc->GetMessage();
+        EXPECT_EQ(c->GetReference(colonne), nullptr) << classe->nom;
+        c->Relacher();
+    }
 
     EXPECT_EQ(RognerSconet(" \t 2 \r\n"), "2");
     EXPECT_EQ(RognerFinSconet("  6A1  "), "  6A1");
@@ -371,7 +391,11 @@ std::map<std::string, std::string> SconetOctetsDossier(const std::string& dossie
     return fichiers;
 }
 
-TEST(BaseDbXMLSconet, APupilOrAStructureWithoutItsMandatoryElementsEndsTheReadingAtItsPlace) {
+class BaseDbXMLSconetBaseOuverte : public SconetBaseOuverte {};
+
+TEST_F(BaseDbXMLSconetBaseOuverte, APupilOrAStructureWithoutItsMandatoryElementsEndsTheReadingAtItsPlace) {
+    const std::map<std::string, QByteArray> base0 = FichiersBase();
+    ASSERT_FALSE(base0.empty());
     const std::string eleves = "<?xml version=\"1.0\"?>\n<BEE_ELEVES>\n<PARAMETRES><UAJ>0990001X</UAJ><DATE_EXPORT>03/09/2026"
                                "</DATE_EXPORT></PARAMETRES>\n<DONNEES><ELEVES>\n<ELEVE ELEVE_ID=\"1\"><NOM>A</NOM>"
                                "<PRENOM>B</PRENOM><DATE_NAISS>01/01/2014</DATE_NAISS></ELEVE>\n";
@@ -443,6 +467,8 @@ TEST(BaseDbXMLSconet, APupilOrAStructureWithoutItsMandatoryElementsEndsTheReadin
         // The reading writes nowhere: the file read and the fixture keep their bytes.
         EXPECT_EQ(SconetOctetsDossier(dossier.path().toStdString()), avant) << c.nom;
         EXPECT_EQ(SconetOctetsDossier(kFixtureSconet), fixture) << c.nom;
+        EXPECT_TRUE(FichiersBase() == base0) << c.nom;
+        EXPECT_TRUE(BaseChargee()) << c.nom;
     }
 }
 
