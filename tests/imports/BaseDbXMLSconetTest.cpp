@@ -539,10 +539,12 @@ TEST(BaseDbXMLSconet, TheFixtureCutAtEveryTenthIsRefusedWithItsPlace) {
     }
 }
 
-// Hostile files through the pupils import: each ends the reading with its message and place, the
-// file after it stays unread, the temporary folder goes and no file the reading can reach changes;
-// the accepted encodings read the same 1252 text.
-TEST(BaseDbXMLSconet, HostileFilesEndTheReadingAtTheirPlaceAndLeaveNothingBehind) {
+// Hostile files through the pupils import, a school base open: each ends the reading with its
+// message and place, the file after it stays unread, the temporary folder goes and neither the
+// base's files nor any file the reading can reach change; the accepted encodings read the same text.
+TEST_F(BaseDbXMLSconetBaseOuverte, HostileFilesEndTheReadingAtTheirPlaceAndLeaveNothingBehind) {
+    const std::map<std::string, QByteArray> base0 = FichiersBase();
+    ASSERT_FALSE(base0.empty());
     const std::string decl = "<?xml version=\"1.0\"?>\n";
     const std::string tete = "<BEE_NOMENCLATURES>\n<PARAMETRES><UAJ>0990001X</UAJ><DATE_EXPORT>03/09/2026</DATE_EXPORT>"
                              "</PARAMETRES>\n";
@@ -612,6 +614,8 @@ TEST(BaseDbXMLSconet, HostileFilesEndTheReadingAtTheirPlaceAndLeaveNothingBehind
         EXPECT_TRUE(base.DossiersTemporaires().empty()) << c.nom;
         EXPECT_EQ(SconetOctetsDossier(dossier.path().toStdString()), avantEssai) << c.nom;
         EXPECT_EQ(SconetOctetsDossier(kFixtureSconet), avantFixture) << c.nom;
+        EXPECT_TRUE(FichiersBase() == base0) << c.nom;
+        EXPECT_TRUE(BaseChargee()) << c.nom;
     }
 }
 
