@@ -19,7 +19,9 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
+#include "timetable/CoursImportVyx.h"
 #include "timetable/ImportVyx.h"
+#include "timetable/StructureImportVyx.h"
 
 namespace tvl {
 
@@ -150,9 +152,21 @@ EtapesImportVyx EtapesImportVyxParDefaut() {
     // correspondences (their forms), absences, courses, services, teachers and pupils are other
     // units' steps, bound here once they are built
     e.Correspondances = [](bool, bool&) { return EtapeNonFaitePilote(); };
-    e.AbsencesProfesseurs = EtapeNonFaitePilote;
-    e.Cours = [](bool&) { return EtapeNonFaitePilote(); };
-    e.RecalculerServices = EtapeNonFaitePilote;
+    e.AbsencesProfesseurs = [] {
+        ImporterAbsencesProfesseursVyx();
+        return true;
+    };
+    // the old courses give up the weeks the import covers, then the staged ones are built
+    e.Cours = [](bool& annule) {
+        PreparerCoursAvantImportVyx();
+        LierGroupesClassesVyx();
+        CreerCoursImportes(annule);
+        return true;
+    };
+    e.RecalculerServices = [] {
+        RecalculerVolumesServices();
+        return true;
+    };
     e.Professeurs = EtapeNonFaitePilote;
     e.Eleves = EtapeNonFaitePilote;
     e.RattacherCahiers = nullptr; // the re-attachment dialog over the entries the courses left

@@ -236,7 +236,8 @@ TErreurStatut* TArticleDbSconetBEEParametres::Convertir(int32_t colonne, const s
     switch (colonne) {
     case kParametresUAJ: SetString(colonne, texte); break;
     case kParametresDateExport:
-        if (auto* base = dynamic_cast<TBaseDbXMLSconet*>(BaseXML); base && !texte.empty()) base->DateExportLue = true;
+        if (auto* base = dynamic_cast<TBaseDbXMLSconet*>(BaseXML); base && !RognerSconet(texte).empty())
+            base->DateExportLue = true;
         [[fallthrough]];
     case kParametresAnneeScolaire:
     case kParametresHorodatage: SetDateTime(colonne, TConversionBaseDbXML::ConvertirDate(texte)); break;
@@ -257,7 +258,7 @@ TErreurStatut* TArticleDbSconetBEEParametres::Terminer() {
     // A file compared by establishment without its code or date would pass the check on an empty key.
     auto* f = BaseXML ? dynamic_cast<TFichierXMLSconet*>(BaseXML->FichierDeRacine(GetString(kNoeudRacineParam))) : nullptr;
     if (!f || !f->ParEtablissement) return nullptr;
-    if (GetString(kParametresUAJ).empty())
+    if (RognerSconet(GetString(kParametresUAJ)).empty())
         BaseXML->RefuserLecture(FormaterTexte(TraduireCle("XmlRefusElementManquantDans_SS"), {"UAJ", "PARAMETRES"}));
     auto* base = dynamic_cast<TBaseDbXMLSconet*>(BaseXML);
     if (base && !base->DateExportLue)

@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -343,6 +344,10 @@ TEST(BaseDbXMLSconet, AFileOfAnEstablishmentWithoutItsParametersIsRefusedAndTheF
          "1.xml est corrompu (ligne 3, colonne 63) : l'élément UAJ manque dans PARAMETRES"},
         {"UAJ vide", "BEE_STRUCTURES", SconetParametres("BEE_STRUCTURES", "<UAJ> </UAJ>" + date),
          "1.xml est corrompu (ligne 3, colonne 75) : l'élément UAJ manque dans PARAMETRES"},
+        {"UAJ blanc en attribut", "BEE_ELEVES", "<BEE_ELEVES>\n<PARAMETRES UAJ=\"  \" DATE_EXPORT=\"03/09/2026\"/>\n</BEE_ELEVES>",
+         "1.xml est corrompu (ligne 2, colonne 48) : l'élément UAJ manque dans PARAMETRES"},
+        {"DATE_EXPORT blanche en attribut", "BEE_ELEVES", "<BEE_ELEVES>\n<PARAMETRES UAJ=\"0990001X\" DATE_EXPORT=\" \"/>\n</BEE_ELEVES>",
+         "1.xml est corrompu (ligne 2, colonne 45) : l'élément DATE_EXPORT manque dans PARAMETRES"},
         {"sans DATE_EXPORT", "BEE_RESPONSABLES", SconetParametres("BEE_RESPONSABLES", uaj),
          "1.xml est corrompu (ligne 3, colonne 45) : l'élément DATE_EXPORT manque dans PARAMETRES"},
         {"en attributs", "BEE_NOMENCLATURES",
@@ -515,18 +520,102 @@ TEST(BaseDbXMLSconet, TheFixtureCutAtEveryTenthIsRefusedWithItsPlace) {
         for (int dixieme = 1; dixieme < 10; ++dixieme) {
             QTemporaryDir dossier;
             TBaseSconetEssai base;
-            base.Choisir(racine, SconetEcrire(dossier, "coupe.xml", octets.substr(0, octets.size() * dixieme / 10)));
+            const std::string coupe = octets.substr(0, octets.size() * dixieme / 10);
+            base.Choisir(racine, SconetEcrire(dossier, "coupe.xml", coupe));
             base.Choisir(racineSuivant, kFixtureSconet + "/" + suivant);
             const std::string temporaire = dossier.filePath("extrait").toStdString();
             QDir().mkpath(QString::fromStdString(temporaire));
             base.AjouterDossierTemporaire(temporaire);
             std::unique_ptr<TErreurStatut> s(base.Lire());
             ASSERT_NE(s, nullptr) << nom << " " << dixieme;
-            EXPECT_EQ(s->GetMessage().rfind("coupe.xml est corrompu (ligne ", 0), 0u) << s->GetMessage();
+            // Refused where the file stops: on its last line.
+            const std::string ligne = std::to_string(std::count(coupe.begin(), coupe.end(), '\n') + 1);
+            EXPECT_EQ(s->GetMessage().rfind("coupe.xml est corrompu (ligne " + ligne + ", colonne ", 0), 0u)
+                << s->GetMessage();
             EXPECT_TRUE(s->EstErreur());
             EXPECT_FALSE(base.TraceContient("Importation du fichier " + kFixtureSconet + "/" + suivant)) << nom << " " << dixieme;
             EXPECT_FALSE(QFile::exists(QString::fromStdString(temporaire)));
         }
+    }
+}
+
+// Hostile files through the pupils import, a school base open: each ends the reading with its
+// message and place, the file after it stays unread, the temporary folder goes and neither the
+// base's files nor any file the reading can reach change; the accepted encodings read the same text.
+TEST_F(BaseDbXMLSconetBaseOuverte, HostileFilesEndTheReadingAtTheirPlaceAndLeaveNothingBehind) {
+    const std::map<std::string, QByteArray> base0 = FichiersBase();
+    ASSERT_FALSE(base0.empty());
+    const std::string decl = "<?xml version=\"1.0\"?>\n";
+    const std::string tete = "<BEE_NOMENCLATURES>\n<PARAMETRES><UAJ>0990001X</UAJ><DATE_EXPORT>03/09/2026</DATE_EXPORT>"
+                             "</PARAMETRES>\n";
+    auto matiere = [&](const std::string& libelle) {
+        return tete + "<DONNEES><MATIERES><MATIERE CODE_MATIERE=\"1\"><LIBELLE_LONG>" + libelle +
+               "</LIBELLE_LONG></MATIERE></MATIERES></DONNEES>\n</BEE_NOMENCLATURES>\n";
+    };
+    std::string profond = decl + tete + "<DONNEES>";
+    for (int i = 0; i < 10000; ++i) profond += "<X>";
+    std::u16string utf16 = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n";
+    for (char c : matiere("@")) utf16 += c == '@' ? std::u16string(u"\u20AC\u0152") : std::u16string(1, char16_t(c));
+    std::string octetsUtf16 = "\xFF\xFE";
+    for (char16_t u : utf16) octetsUtf16 += std::string{char(u & 0xFF), char(u >> 8)};
+    QTemporaryDir dossier;
+    const std::string secret = SconetEcrire(dossier, "secret.txt", "jamais lu");
+    struct {
+        const char* nom;
+        std::string octets;
+        std::string message; // empty: read, the subject's long label being "€Œ"
+    } cas[] = {
+        {"entités imbriquées",
+         decl + "<!DOCTYPE BEE_NOMENCLATURES [\n<!ENTITY a \"aaaa\">\n<!ENTITY b \"&a;&a;&a;&a;\">\n]>\n"
+                "<BEE_NOMENCLATURES>&b;</BEE_NOMENCLATURES>\n",
+         "n.xml est corrompu (ligne 5, colonne 3) : une déclaration de type de document n'est pas admise"},
+        {"entité externe", decl + "<!DOCTYPE BEE_NOMENCLATURES [\n<!ENTITY f SYSTEM \"" + secret + "\">\n]>\n"
+                                  "<BEE_NOMENCLATURES>&f;</BEE_NOMENCLATURES>\n",
+         "n.xml est corrompu (ligne 4, colonne 3) : une déclaration de type de document n'est pas admise"},
+        {"10 000 niveaux", profond, "n.xml est corrompu (ligne 4, colonne 103) : plus de 32 niveaux d'éléments imbriqués"},
+        {"UTF-8 sur du latin-1", decl + matiere("caf\xE9"),
+         "n.xml est corrompu (ligne 4, colonne 63) : octet invalide pour le codage UTF-8"},
+        {"codage inconnu", "<?xml version=\"1.0\" encoding=\"KOI8-R\"?>\n" + matiere("x"),
+         "n.xml est corrompu (ligne 1, colonne 1) : codage KOI8-R inconnu"},
+        {"binaire", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+         "n.xml est corrompu (ligne 1, colonne 1) : octet invalide pour le codage UTF-8"},
+        {"vide", "", "n.xml est corrompu (ligne 1, colonne 1) : le fichier est vide"},
+        {"mal formé", decl + tete + "<DONNEES></MATIERES>", "n.xml est corrompu (ligne 4, colonne 21) : le XML est mal formé"},
+        {"une seconde racine loin après", decl + matiere("x") + std::string(70000, ' ') + "<BEE_NOMENCLATURES/>",
+         "n.xml est corrompu (ligne 6, colonne 70001) : le XML est mal formé"},
+        {"UTF-16 avec sa marque", octetsUtf16, ""},
+        {"ISO-8859-15", "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n" + matiere("\xA4\xBC"), ""},
+        {"windows-1252", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n" + matiere("\x80\x8C"), ""},
+    };
+    const std::string suivant = kFixtureSconet + "/Eleves.xml";
+    for (const auto& c : cas) {
+        const std::string chemin = SconetEcrire(dossier, "n.xml", c.octets);
+        const auto avantEssai = SconetOctetsDossier(dossier.path().toStdString());
+        const auto avantFixture = SconetOctetsDossier(kFixtureSconet);
+        TBaseSconetEssai base;
+        base.Choisir("BEE_NOMENCLATURES", chemin);
+        base.Choisir("BEE_ELEVES", suivant);
+        const std::string temporaire = dossier.filePath("extrait").toStdString();
+        QDir().mkpath(QString::fromStdString(temporaire + "/sous"));
+        base.AjouterDossierTemporaire(temporaire);
+        std::unique_ptr<TErreurStatut> s(base.Lire());
+        if (c.message.empty()) {
+            EXPECT_EQ(s, nullptr) << c.nom << ": " << s->GetMessage();
+            const auto lignes = SconetArticles(base);
+            EXPECT_NE(std::find(lignes.begin(), lignes.end(), "NomencMatiere: CodeMatiere=[1] LibelleLong=[€Œ]"), lignes.end())
+                << c.nom;
+        } else {
+            ASSERT_NE(s, nullptr) << c.nom;
+            EXPECT_EQ(win::Cp1252ToUtf8(s->GetMessage()), c.message) << c.nom;
+            EXPECT_EQ(s->Statut, TErreurStatut::kErreur) << c.nom;
+            EXPECT_FALSE(base.TraceContient("Importation du fichier " + suivant)) << c.nom;
+        }
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(temporaire))) << c.nom;
+        EXPECT_TRUE(base.DossiersTemporaires().empty()) << c.nom;
+        EXPECT_EQ(SconetOctetsDossier(dossier.path().toStdString()), avantEssai) << c.nom;
+        EXPECT_EQ(SconetOctetsDossier(kFixtureSconet), avantFixture) << c.nom;
+        EXPECT_TRUE(FichiersBase() == base0) << c.nom;
+        EXPECT_TRUE(BaseChargee()) << c.nom;
     }
 }
 
