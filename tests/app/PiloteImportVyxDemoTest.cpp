@@ -559,6 +559,30 @@ TEST_F(PiloteImportVyxDemo, LOrdreDesEtapes) {
     }
 }
 
+// Without the timetable, the teachers' and pupils' steps walk the tables: each table's cursor is
+// where it was once the import is over, whether it held or not.
+TEST_F(PiloteImportVyxDemo, SansEmploiDuTempsChaqueTableResteSurSonEnregistrement) {
+    TTableStockage* t = UniteCours().Table();
+    uint32_t premier = 0, dernier = 0;
+    ParcourirNumeros(t, [&] {
+        dernier = StockageNumeroRecordCourant(t);
+        if (!premier) premier = dernier;
+        return false;
+    });
+    ASSERT_NE(premier, dernier);
+    for (bool fait : {true, false}) {
+        SCOPED_TRACE(fait);
+        // an abandon swaps the tables back: each is asked for again
+        ASSERT_TRUE(StockageAllerAuRecord(UniteCours().Table(), premier));
+        ImportVyx().DonneesAImporter = kDonneesMiseAJourEleves;
+        EtapesImportVyxCourantes().Eleves = [=] { return StockageAllerAuRecord(UniteCours().Table(), dernier) && fait; };
+        bool annule = fait;
+        ImporterDonneesVyx(annule);
+        EXPECT_EQ(annule, !fait);
+        EXPECT_EQ(StockageNumeroRecordCourant(UniteCours().Table()), premier);
+    }
+}
+
 // Unattended, a doubtful point abandons without a question and leaves its problem bit.
 TEST_F(PiloteImportVyxDemo, UnImportAutomatiqueLaisseSonBit) {
     const std::map<std::string, QByteArray> avant = Fichiers();
