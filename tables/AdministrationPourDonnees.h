@@ -34,6 +34,12 @@ struct IdentiteEtablissementImport {
     std::string Nom, Adresse, Numero, CodePostal, Ville, Academie, Departement, TelSecretariat, TelScolarite, Fax;
 };
 
+// Without administration, the automatic import's problem word lives in memory only.
+inline uint16_t& MotProblemesImportSansBase() {
+    static uint16_t mot = 0;
+    return mot;
+}
+
 struct AdministrationPourDonnees {
     // Upgrades the rights of a group read from a groups section of an older version than 6.
     std::function<void(uint16_t version, TEnsembleDroits& droits)> MettreAJourEnsembleDroits = [](uint16_t, TEnsembleDroits&) {};
@@ -95,6 +101,13 @@ struct AdministrationPourDonnees {
     // The national exam's evaluations are labelled by their short codes ("MS", "ME"...): no, as in
     // a base older than the choice, until administration answers.
     std::function<bool()> NomenclatureNotanet = [] { return false; };
+    // The problem word of the automatic import, kept with its settings in the base, and its
+    // journalled change (False when refused).
+    std::function<uint16_t()> MotProblemesImport = [] { return MotProblemesImportSansBase(); };
+    std::function<bool(uint16_t mot)> ModifierMotProblemesImport = [](uint16_t mot) {
+        MotProblemesImportSansBase() = mot;
+        return true;
+    };
     // Writes an imported establishment identity into the current base's parameters, each field by
     // its journalled setter. Unset: nothing is written.
     std::function<void(const IdentiteEtablissementImport& identite)> EcrireIdentiteEtablissement = [](const IdentiteEtablissementImport&) {};

@@ -131,8 +131,9 @@ bool TablesDateesSupprimerJoursFermes() {
     });
 }
 
-std::vector<const char*> TablesDateesDecalerDebutJournee(int32_t decalage, double nouveauDebut, bool simuler) {
+std::vector<const char*> TablesDateesDecalerDebutJournee(int32_t decalage, double nouveauDebut, bool simuler, bool* fait) {
     std::vector<const char*> pertes;
+    if (fait) *fait = true;
     const auto etape = [&](const TableDatee& t) {
         if (t.DecalerDebutJournee && t.DecalerDebutJournee(decalage, nouveauDebut, simuler)) pertes.push_back(t.Tag);
     };
@@ -140,6 +141,7 @@ std::vector<const char*> TablesDateesDecalerDebutJournee(int32_t decalage, doubl
         for (const TableDatee& t : kTablesDatees) etape(t);
     } else if (!Executer(etape)) {
         pertes.clear();
+        if (fait) *fait = false;
     }
     return pertes;
 }

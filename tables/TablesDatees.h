@@ -23,8 +23,10 @@ bool TablesDateesConvertirGrille(int32_t anciennesMinutesParPlace, int32_t ancie
 bool TablesDateesSupprimerJoursFermes();
 // The day's start moved to `nouveauDebut` (time of day), `decalage` whole places earlier when
 // positive: each table's records follow it, those leaving their day deleted. With `simuler`
-// nothing is written. The tags of the tables that lose records (would lose, simulating).
-std::vector<const char*> TablesDateesDecalerDebutJournee(int32_t decalage, double nouveauDebut, bool simuler);
+// nothing is written. The tags of the tables that lose records (would lose, simulating); False in
+// `fait` when the run failed and put every table back.
+std::vector<const char*> TablesDateesDecalerDebutJournee(int32_t decalage, double nouveauDebut, bool simuler,
+                                                         bool* fait = nullptr);
 // The earliest and latest dates the tables use; 2^63 and 0 when nothing is dated.
 void TablesDateesBornes(double& premiere, double& derniere);
 

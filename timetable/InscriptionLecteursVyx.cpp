@@ -42,10 +42,12 @@ bool LireEleveSelonImport(const FichierDBase& f) {
     return false;
 }
 
-// A build's grid is the product's, read first in its list; an import keeps the base's grid.
+// The grid of a build, or of an import of the timetable, is the product's, read first in its list;
+// an import without the timetable keeps the base's grid.
 ContexteLectureVyx ContexteReferences() {
     const EtatImportVyx& e = ImportVyx();
-    return {e.VersionVyx14, EstConstructionBase(e.TypeImport) ? e.Grille.PlacesParHeure : 0};
+    const bool grilleProduit = EstConstructionBase(e.TypeImport) || (e.DonneesAImporter & kDonneesEmploiDuTemps) != 0;
+    return {e.VersionVyx14, grilleProduit ? e.Grille.PlacesParHeure : 0};
 }
 
 TLecteurImport Resoudre(const std::string& fichier) {

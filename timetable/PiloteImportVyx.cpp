@@ -1,24 +1,33 @@
 #include "timetable/PiloteImportVyx.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "basefile/EnteteBase.h"
+#include "basefile/FamillesTables.h"
+#include "basefile/ReglagesEntete.h"
 #include "foundation/ChaineRessource.h"
 #include "foundation/DateHeure.h"
 #include "homework/CorrespondanceCahierTexte.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/NetBases.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/ChangementHorsEnregistrements.h"
 #include "tables/ElementsImport.h"
 #include "tables/TablesDatees.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/UniteTable.h"
+#include "tables/emploidutemps/MaintenanceCours.h"
+#include "tables/emploidutemps/TvlSequencesGrille.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/SelectionsAbsences.h"
 #include "timetable/CoursImportVyx.h"
 #include "timetable/ImportVyx.h"
 #include "timetable/StructureImportVyx.h"
@@ -29,8 +38,10 @@ std::function<bool(const char* etape)> PanneImportVyx;
 
 namespace {
 
-// The settings word of the first weekday in the header.
+// The settings word of the first weekday in the header, and the grid's extra word of the sequence
+// length.
 constexpr size_t kMotPremierJourSemainePilote = 20;
+constexpr size_t kSupplementaireDureeSequencePilote = 6;
 
 // A step that failed: the import is abandoned and the base put back.
 struct EchecEtapeImportVyx {};
@@ -45,12 +56,15 @@ std::string NomJourPilote(int32_t indice) {
 
 // What an abandoned import puts back outside the records: the header's slot (grid block and labels,
 // open days and half-days, the year's dates), the first weekday, the grid's extra words and the
-// origin. The records come back through the store's snapshot.
+// origin, the imported-timetable flag and whether the grids name the hour sequences. The records
+// come back through the store's snapshot.
 struct EtatSauveImportVyx {
     ParametresBase Parametres;
     uint16_t PremierJourSemaine = 0;
     std::array<uint16_t, 12> Supplementaires{};
     double Origine = 0;
+    bool EmploiDuTempsImporte = false;
+    bool AffichageSequences = false;
 };
 
 EtatSauveImportVyx SauverAvantImport() {
@@ -59,6 +73,8 @@ EtatSauveImportVyx SauverAvantImport() {
     s.PremierJourSemaine = Entete.Reglages[kMotPremierJourSemainePilote];
     s.Supplementaires = Entete.Supplementaires;
     s.Origine = OrigineGrille();
+    s.EmploiDuTempsImporte = AdministrationDonnees.GrilleHoraireFigee();
+    s.AffichageSequences = AffichageSequencesGrille;
     return s;
 }
 
@@ -69,7 +85,64 @@ void RestaurerAvantImport(const EtatSauveImportVyx& s) {
         Entete.Reglages[kMotPremierJourSemainePilote] = s.PremierJourSemaine;
         Entete.Supplementaires = s.Supplementaires;
     });
+    // what counts in places reads the grid's step again
+    SuivreGrilleHoraireEntete();
     FixerOrigineGrille(s.Origine);
+    AdministrationDonnees.FixerGrilleHoraireFigee(s.EmploiDuTempsImporte);
+    AffichageSequencesGrille = s.AffichageSequences;
+    InitialiserDatesVieScolaire();
+    InitialiserFiltresVieScolaire();
+    SelectionsAbsencesRemplirCreneaux();
+}
+
+int32_t EnMinutesPilote(double heure) { return int32_t(std::lround((heure - std::floor(heure)) * 1440.0)); }
+
+// The constants file gave a grid the base can take.
+bool GrilleVyxLue(const EtatImportVyx& imp) {
+    const GrilleImportVyx& g = imp.Grille;
+    return imp.ConstantesLues && g.PlacesParJour > 0 && g.PlacesParHeure > 0 && g.MinutesParPlace > 0 &&
+           g.Debut.size() == size_t(g.PlacesParJour) + 1 && g.Fin.size() == g.Debut.size();
+}
+
+LibellePlace LibellePlaceVyx(const LibelleHeureVyx& l) {
+    LibellePlace e{};
+    const size_t n = std::min<size_t>(l.Texte.size(), 5);
+    e[0] = uint8_t(n);
+    std::memcpy(&e[1], l.Texte.data(), n);
+    EcrireDouble(l.Heure, &e[8]);
+    e[16] = l.Ecran ? 1 : 0;
+    e[17] = l.Impression ? 1 : 0;
+    return e;
+}
+
+// The product's grid becomes the base's: its block (step, places, days shown, afternoon, A weeks),
+// its open days, its sequence length and the labels of its slots; a file without labels leaves the
+// base's day start, its labels built again for the new number of places.
+void EcrireGrilleVyx(const GrilleImportVyx& g) {
+    bool libelles = false;
+    for (const LibelleHeureVyx& l : g.Debut) libelles = libelles || !l.Texte.empty();
+    const std::vector<LibellePlace> anciens = ParametresBaseCourante().LibellesDebut;
+    const double debut = anciens.empty() ? 0 : HeureLibelle(anciens[0]);
+    const bool ecrit = ChangerHorsEnregistrements(0, [&] {
+        ParametresBase& p = ParametresBaseCourante();
+        p.Grille.Valeurs = {g.MinutesParPlace, g.PlacesParHeure,   g.HeuresParJour,    g.PlacesParJour,
+                            g.NombreJoursOuvres, g.PlacesAfficheesParSemaine, g.PlacesParSemaine, g.PremierePlaceApresMidi};
+        p.Grille.SemainesA = g.SemainesA;
+        p.JoursOuvres = g.JoursOuvres;
+        Entete.Supplementaires[kSupplementaireDureeSequencePilote] = uint16_t(g.DureeSequence);
+        if (libelles) {
+            p.LibellesDebut.clear();
+            p.LibellesFin.clear();
+            for (const LibelleHeureVyx& l : g.Debut) p.LibellesDebut.push_back(LibellePlaceVyx(l));
+            for (const LibelleHeureVyx& l : g.Fin) p.LibellesFin.push_back(LibellePlaceVyx(l));
+        }
+    });
+    if (!ecrit) throw EchecEtapeImportVyx{};
+    SuivreGrilleHoraireEntete();
+    ChangerHorsEnregistrements(0, [&] {
+        if (libelles) CompleterLibellesHeures();
+        else RedimensionnerEtConstruireLibellesHeures(int32_t(anciens.size()) - 1, debut);
+    });
 }
 
 std::string TexteJoursFermes(const std::array<bool, 7>& jours, int32_t& nombre) {
@@ -178,14 +251,80 @@ EtapesImportVyx& EtapesImportVyxCourantes() {
     return e;
 }
 
-uint16_t& MotProblemesImportVyx() {
-    static uint16_t mot = 0;
-    return mot;
+MotProblemesImport::operator uint16_t() const { return AdministrationDonnees.MotProblemesImport(); }
+
+MotProblemesImport& MotProblemesImport::operator=(uint16_t mot) {
+    if (mot != AdministrationDonnees.MotProblemesImport()) AdministrationDonnees.ModifierMotProblemesImport(mot);
+    return *this;
 }
+
+MotProblemesImport& MotProblemesImport::operator|=(uint16_t bits) { return *this = uint16_t(*this | bits); }
+
+MotProblemesImport MotProblemesImportVyx() { return {}; }
 
 namespace {
 
 bool EstAutomatiquePilote(uint8_t type) { return type == kImportAutomatiqueVyx || type == kImportAutomatiquePlanning; }
+
+// The product's grid written into the base once the calendar checks hold, before anything is built
+// on it: the courses and teacher absences the import brings are placed on it. When the step or the
+// places of a day changed, every dated table follows through the one list of them (the courses and
+// teacher absences already there too, and the copy of the old courses that the notebook's
+// re-attachment reads); a failed run abandons the import.
+void AppliquerGrilleVyx(const EtatSauveImportVyx& sauve, AnciensCoursCahiers& anciens) {
+    const EtatImportVyx& imp = ImportVyx();
+    if (!GrilleVyxLue(imp)) return;
+    const GrilleImportVyx& g = imp.Grille;
+    const int32_t anciennesMinutes = sauve.Parametres.Grille.Valeurs[0], anciennesPlaces = sauve.Parametres.Grille.Valeurs[3];
+    EcrireGrilleVyx(g);
+    if (g.MinutesParPlace == anciennesMinutes && g.PlacesParJour == anciennesPlaces) return;
+    RecalerAnciensCours(anciens, anciennesMinutes, anciennesPlaces);
+    if (!TablesDateesConvertirGrille(anciennesMinutes, anciennesPlaces)) throw EchecEtapeImportVyx{};
+    SelectionsAbsencesRemplirCreneaux();
+}
+
+// The half-days not worked on which a course of the new timetable now lies become worked; told to
+// the user when interactive, saved in every case.
+void OuvrirDemiJourneesDesCours(bool automatique) {
+    CalendrierBase cal = LireCalendrier();
+    std::string liste;
+    int32_t nombre = 0;
+    for (int32_t jour = 0; jour < NombreJoursOuvres(); ++jour) {
+        const int32_t indice = TrouverJourDuNiemeJourOuvre(jour);
+        if (indice < 0 || indice > 6) continue;
+        for (int32_t demi = 0; demi < 2; ++demi) {
+            uint8_t& ouverte = cal.DemiJournees[size_t(2 * indice + demi)];
+            bool avecCahier = false;
+            if (ouverte || !ChercherCoursSurDemiJournee(jour, demi, avecCahier)) continue;
+            ouverte = 1;
+            liste += "\r\n" + NomJourPilote(indice) + " " + TraduireCle(demi == 0 ? "TvlVyxDemiJourneeMatin" : "TvlVyxDemiJourneeApresMidi");
+            ++nombre;
+        }
+    }
+    if (nombre == 0) return;
+    if (!automatique)
+        ControlesDonnees.AfficherMessage(TraduireCle(nombre < 2 ? "TvlVyxImportSurLaDJNonOuvrees" : "TvlVyxImportSurDJNonOuvrees") + " " +
+                                             liste + "\r\n" +
+                                             TraduireCle(nombre < 2 ? "TvlVyxConsidereeOuvree" : "TvlVyxConsidereesOuvrees"),
+                                         {});
+    EcrireCalendrier(cal);
+}
+
+// The first slot starts at another time: what the other units keep in places follows the day's
+// start, by the whole places between the two times.
+void SuivreDebutJourneeVyx(const EtatSauveImportVyx& sauve) {
+    const std::vector<LibellePlace>& anciens = sauve.Parametres.LibellesDebut;
+    const GrilleLibelles g = GrilleCourante();
+    if (anciens.empty() || !g.Debut || g.Debut->empty() || TexteLibelle(anciens[0]).empty()) return;
+    const double ancien = HeureLibelle(anciens[0]), nouveau = HeureLibelle((*g.Debut)[0]);
+    const int32_t minutes = GrilleHoraireBase.MinutesParPlace;
+    if (minutes <= 0 || EnMinutesPilote(ancien) == EnMinutesPilote(nouveau)) return;
+    const int32_t decalage = (EnMinutesPilote(ancien) - EnMinutesPilote(nouveau)) / minutes;
+    bool fait = true;
+    TablesDateesDecalerDebutJournee(decalage, nouveau, false, &fait);
+    if (!fait) throw EchecEtapeImportVyx{};
+    SelectionsAbsencesRemplirCreneaux();
+}
 
 // One step: not done abandons, an error or the test seam's failure throws.
 bool FairePilote(const char* nom, const std::function<bool()>& etape) {
@@ -229,6 +368,12 @@ void ImporterEmploiDuTempsVyx(const EtatSauveImportVyx& sauve, bool& annule, uin
             if (v.JoursFermes[j]) cal.DemiJournees[2 * j] = cal.DemiJournees[2 * j + 1] = 0;
         EcrireCalendrier(cal);
     }
+    // the old courses as they stand, for the notebook's re-attachment, before the grid moves them
+    AnciensCoursCahiers anciens = CopierAnciensCours();
+    AppliquerGrilleVyx(sauve, anciens);
+    // the courses there lose what the new timetable brings from its first day on
+    CoursApresChangementEmploiDuTemps(imp.TypeImport == kImportDonneesVyx || imp.TypeImport == kImportAutomatiqueVyx, imp.VersionVyx13,
+                                      imp.SemainesImport, imp.DateDebutImport);
 
     bool formeAnnulee = false;
     if (!FairePilote("correspondances", [&] { return etapes.Correspondances(automatique, formeAnnulee); }) || formeAnnulee) {
@@ -241,7 +386,6 @@ void ImporterEmploiDuTempsVyx(const EtatSauveImportVyx& sauve, bool& annule, uin
         annule = true;
         return;
     }
-    const AnciensCoursCahiers anciens = CopierAnciensCours();
     bool coursAnnules = false;
     if (!FairePilote("cours", [&] { return etapes.Cours(coursAnnules); }) || coursAnnules) {
         annule = true;
@@ -265,6 +409,12 @@ void ImporterEmploiDuTempsVyx(const EtatSauveImportVyx& sauve, bool& annule, uin
         annule = true;
         return;
     }
+    // The import holds: the school life's dates and filters start again, the half-days the courses
+    // use are worked, and what lies in places follows a new start of the day.
+    InitialiserDatesVieScolaire();
+    InitialiserFiltresVieScolaire();
+    OuvrirDemiJourneesDesCours(automatique);
+    SuivreDebutJourneeVyx(sauve);
     if (!FairePilote("services", etapes.RecalculerServices)) {
         annule = true;
         return;
@@ -280,7 +430,10 @@ void ImporterEmploiDuTempsVyx(const EtatSauveImportVyx& sauve, bool& annule, uin
             if (imp.DebutProduit > 0 && std::floor(imp.DebutProduit) != p.PremierJour) p.PremierJour = std::floor(imp.DebutProduit);
         });
         CalculerDebutSemaineAnnee();
-        if (OrigineGrille() != ancienneOrigine && !TablesDateesSuivreOrigine(ancienneOrigine, true)) throw EchecEtapeImportVyx{};
+        if (OrigineGrille() != ancienneOrigine) {
+            if (!TablesDateesSuivreOrigine(ancienneOrigine, true)) throw EchecEtapeImportVyx{};
+            InitialiserDatesVieScolaire();
+        }
     }
 }
 
@@ -320,6 +473,8 @@ void ImporterDonneesVyx(bool& annule) {
     const bool professeurs = (imp.DonneesAImporter & (kDonneesProfesseurs | kDonneesMiseAJourProfesseurs)) != 0;
     const bool eleves = (imp.DonneesAImporter & (kDonneesNouveauxEleves | kDonneesMiseAJourEleves)) != 0;
     uint16_t problemes = 0;
+    // without courses, the walks of the teachers' and pupils' steps leave every table where it was
+    if (!avecCours) SauverPositionsTables();
     {
         // One bracket over the whole run, and the snapshot of every registered table at its start:
         // whatever a step did, an abandon swaps the tables back; the bracket closes on every path.
@@ -328,6 +483,11 @@ void ImporterDonneesVyx(bool& annule) {
         ReseauMarquerCrochet();
         bool professeursImportes = false;
         try {
+            if (avecCours) {
+                // the base's timetable now comes from the product; its named hours are read anew
+                AdministrationDonnees.FixerGrilleHoraireFigee(true);
+                SupprimerSequencesGrille();
+            }
             if (!FairePilote("lecture", etapes.LireFichiers)) annule = true;
             if (!annule && avecCours) ImporterEmploiDuTempsVyx(sauve, annule, problemes);
             else if (!annule && !automatique && professeurs) {
@@ -351,6 +511,7 @@ void ImporterDonneesVyx(bool& annule) {
     }
     if (automatique) MotProblemesImportVyx() |= problemes;
     JournaliserImportVyx(imp.TypeImport, imp.DonneesAImporter);
+    if (!avecCours) RestaurerPositionsTables();
 }
 
 } // namespace tvl

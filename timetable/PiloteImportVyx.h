@@ -79,8 +79,16 @@ EtapesImportVyx& EtapesImportVyxCourantes();
 // The steps as the program binds them.
 EtapesImportVyx EtapesImportVyxParDefaut();
 
-// The problem word of the automatic import: the bits of the runs not yet reported.
-uint16_t& MotProblemesImportVyx();
+// The problem word of the automatic import: the bits of the runs not yet reported, kept in the
+// base with the automatic import's settings. Read as a number; an assignment or an added bit is
+// the word's journalled change.
+class MotProblemesImport {
+public:
+    operator uint16_t() const;
+    MotProblemesImport& operator=(uint16_t mot);
+    MotProblemesImport& operator|=(uint16_t bits);
+};
+MotProblemesImport MotProblemesImportVyx();
 
 // The import of the running kind and data choice (ImportVyx()); True in `annule` when abandoned.
 void ImporterDonneesVyx(bool& annule);

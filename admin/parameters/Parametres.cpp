@@ -534,6 +534,8 @@ void InitialiserBlocsParametres() {
         if (figee != GeleParametreGrille()) ChangerHorsEnregistrements(0, [figee] { FixerGeleParametreGrille(figee); });
     };
     AdministrationDonnees.NomenclatureNotanet = [] { return UtilisationNomenclatureNotanet(); };
+    AdministrationDonnees.MotProblemesImport = AlerteImportAutoVyx;
+    AdministrationDonnees.ModifierMotProblemesImport = parametres::ModifierAlerteImportAutoVyx;
     AdministrationDonnees.EcrireIdentiteEtablissement = [](const IdentiteEtablissementImport& e) {
         parametres::ModifierNomEtablissement(e.Nom);
         parametres::ModifierAdresseEtablissement(e.Adresse);

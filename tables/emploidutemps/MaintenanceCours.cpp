@@ -22,6 +22,7 @@
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlAbsenceProfesseur.h"
 
 namespace tvl {
 
@@ -291,6 +292,20 @@ void CoursCouperAPartirDe(const TypeDomaineHebdomadaire& semaines, double dateHe
         TypeDomaineHebdomadaire coupees{};
         if (CoursCouperSemaines(CoursNumeroCourant(), place, semaines, coupees)) CoursModifierSemaines(SemainesSauf(r.Semaines, coupees));
     });
+}
+
+void CoursSupprimerSpeciaux() {
+    PourChaqueCours([](const Cours& r) {
+        if (r.Statut == kCoursRemplacement || r.Statut == kCoursPermanence) CoursSupprimer();
+    });
+}
+
+void CoursApresChangementEmploiDuTemps(bool importVyx, bool versionVyx13, const TypeDomaineHebdomadaire& semaines, double dateHeure) {
+    const bool anciennesDonnees = importVyx && !versionVyx13;
+    if (anciennesDonnees) CoursReporterSubstituts();
+    if (anciennesDonnees) CoursSupprimerSpeciaux();
+    CoursCouperAPartirDe(semaines, dateHeure);
+    if (anciennesDonnees) SupprimerToutesAbsencesProfesseurs();
 }
 
 void AnnulationsCoursBornesDates(double& premiere, double& derniere) {

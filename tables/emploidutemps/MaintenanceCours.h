@@ -60,6 +60,15 @@ void RelationsCoursSubstitutCouperAPartirDe(uint32_t place, const TypeDomaineHeb
 // links and the courses lose what they held from then on.
 void CoursCouperAPartirDe(const TypeDomaineHebdomadaire& semaines, double dateHeure);
 
+// Deletes every replacement and study-period course (those with notebook content stay).
+void CoursSupprimerSpeciaux();
+// The courses made ready for a new timetable applying to `semaines` from the date and time: for the
+// timetable product's data older than its cancellations (`importVyx` without `versionVyx13`), the
+// substitutes' roll calls carried onto their normal courses, the special courses and every teacher
+// absence deleted, as those data bring them again; then the cut. The courses are already on the new
+// grid: its change goes through the dated tables, which convert them with the rest.
+void CoursApresChangementEmploiDuTemps(bool importVyx, bool versionVyx13, const TypeDomaineHebdomadaire& semaines, double dateHeure);
+
 // The first and last dates of the occurrences that the cancellations and the substitute links
 // name; each widens from what it is given.
 void AnnulationsCoursBornesDates(double& premiere, double& derniere);

@@ -72,6 +72,14 @@ bool CreerSequenceGrille(const std::string& nom, uint8_t ecran, uint8_t impressi
     return UniteSequenceGrille->Creer(&r, CM_CREER_SEQUENCEGRILLE);
 }
 
+void SupprimerSequencesGrille() {
+    if (!T_SequenceGrille()) return;
+    ParcourirNumeros(T_SequenceGrille(), [] {
+        UniteSequenceGrille->Supprimer(CM_SUPPRIMER_SEQUENCEGRILLE);
+        return false;
+    });
+}
+
 bool ParcourirSequencesGrille(RappelSequenceGrille rappel, void* donnees) {
     if (!T_SequenceGrille()) return false;
     return UniteSequenceGrille->Parcourir(1, [&] { return rappel(donnees); });

@@ -25,6 +25,7 @@ static_assert(sizeof(SequenceGrille) == 16 && offsetof(SequenceGrille, Nom) == 8
 
 constexpr uint32_t kTailleSequenceGrille = 12;
 constexpr uint32_t CM_CREER_SEQUENCEGRILLE = 0x80490100;
+constexpr uint32_t CM_SUPPRIMER_SEQUENCEGRILLE = 0x80490300;
 
 // Program-wide, not per base: the grids show sequence names only while it is set. Only the
 // timetable import sets it (to the flag of the last row of the product's hour-labels file it read);
@@ -42,6 +43,9 @@ uint32_t SequencesGrilleTailleFichier();
 
 // The name cut to 2; the cursor on the new record. False, the counter put back, on a refusal.
 bool CreerSequenceGrille(const std::string& nom, uint8_t ecran, uint8_t impression);
+
+// Every sequence deleted: an import of the product's hours reads them anew.
+void SupprimerSequencesGrille();
 
 // Each sequence in ident order, made current, until the callback answers True. Cursor kept.
 using RappelSequenceGrille = bool (*)(void* donnees);

@@ -1,9 +1,12 @@
 // The timetable import's driver over a copy of the demonstration base, the supervisor logged in:
 // whatever step changed the base, an import abandoned by a question answered No, by a cancelled
 // form (the correspondences', the notebook re-attachment's Annuler clicked) or by an error in the
-// middle of the run leaves every table file byte for byte as it was, the update bracket closed, and
-// the import journalled. The steps of the units not built here are replaced through the guard of
-// the steps' table; the program's own re-attachment dialog is answered with the mouse.
+// middle of the run, after the product's grid was taken too, leaves every table file byte for byte
+// as it was, the update bracket closed, and the import journalled. An import that holds keeps every
+// dated record on its date and time when the origin or the grid moves, works the half-days its
+// courses use and says so, all of it still there once the base is saved and opened again. The steps
+// of the units not built here are replaced through the guard of the steps' table; the program's own
+// re-attachment dialog is answered with the mouse.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -17,19 +20,25 @@
 #include <string>
 #include <vector>
 
-#include "controls/Ecran.h"
+#include "DatesDemoEssai.h"
 #include "FenetreDemoEssai.h"
+#include "app/FicheMenus.h"
+#include "controls/Ecran.h"
 #include "GardeCrochet.h"
 #include "basefile/EnteteBase.h"
 #include "homework/CorrespondanceCahierTexte.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/NetBases.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/TablesDatees.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlSequencesGrille.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "timetable/ImportVyx.h"
 #include "timetable/PiloteImportVyx.h"
@@ -42,7 +51,6 @@ public:
     ::essai::GardeCrochet<EtapesImportVyx> etapes_{EtapesImportVyxCourantes()};
     ::essai::GardeCrochet<std::function<bool(const char*)>> panne_{PanneImportVyx};
     ::essai::GardeCrochet<std::function<bool(const char*)>> panneDatees_{PanneTableDatee};
-    ::essai::GardeCrochet<uint16_t> problemes_{MotProblemesImportVyx()};
 
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
@@ -55,6 +63,8 @@ public:
         imp.DebutProduit = OrigineGrille();
         imp.Grille.JoursOuvres = ParametresBaseCourante().JoursOuvres;
         imp.Grille.PremierJourSemaine = PremierJourSemaineGrille();
+        // the current product's data: the special courses and the teacher absences stay
+        imp.VersionVyx13 = true;
         EtapesImportVyx& e = EtapesImportVyxCourantes();
         e.LireFichiers = [] { return true; };
         e.Correspondances = [](bool, bool&) { return true; };
@@ -139,6 +149,59 @@ public:
         };
     }
     uint32_t NombreInformations() const { return StockageNombreRecords(UniteInformationsBase().Table()); }
+
+    // The constants read, their grid the base's day at `minutes` a place, from `debut` (minutes
+    // after midnight; the base's first label when negative).
+    static void GrilleProduit(int32_t minutes, int32_t debut = -1) {
+        EtatImportVyx& imp = ImportVyx();
+        GrilleImportVyx& g = imp.Grille;
+        const ParametresBase& p = ParametresBaseCourante();
+        const auto& v = p.Grille.Valeurs;
+        g.MinutesParPlace = minutes;
+        g.PlacesParHeure = 60 / minutes;
+        g.DureeSequence = 60;
+        g.PlacesParJour = v[0] * v[3] / minutes;
+        g.HeuresParJour = g.PlacesParJour / g.PlacesParHeure;
+        g.PremierePlaceApresMidi = v[7] * v[0] / minutes;
+        g.NombreJoursOuvres = 0;
+        for (uint8_t j : g.JoursOuvres) g.NombreJoursOuvres += j;
+        g.PlacesParSemaine = 7 * g.PlacesParJour;
+        g.PlacesAfficheesParSemaine = g.NombreJoursOuvres * g.PlacesParJour;
+        g.SemainesA = p.Grille.SemainesA;
+        const double premiere = debut < 0 ? HeureLibelle(p.LibellesDebut[0]) : debut / 1440.0;
+        g.Debut.assign(size_t(g.PlacesParJour) + 1, {});
+        g.Fin.assign(size_t(g.PlacesParJour) + 1, {});
+        for (int32_t i = 0; i <= g.PlacesParJour; ++i) {
+            g.Debut[size_t(i)].Heure = premiere + i * minutes / 1440.0;
+            g.Fin[size_t(i)].Heure = premiere + (i + 1) * minutes / 1440.0;
+            FormaterHeure(g.Debut[size_t(i)].Texte, g.Debut[size_t(i)].Heure);
+            FormaterHeure(g.Fin[size_t(i)].Texte, g.Fin[size_t(i)].Heure);
+            g.Debut[size_t(i)].Ecran = g.Debut[size_t(i)].Impression = i % g.PlacesParHeure == 0;
+        }
+        imp.ConstantesLues = true;
+    }
+    // Every occurrence of every course: its start as a date and time, in minutes (a coarser grid
+    // shortens a course of an hour and a half to an hour).
+    static std::vector<essai_dates::Date> OccurrencesDesCours() {
+        std::vector<essai_dates::Date> v;
+        ParcourirNumeros(UniteCours().Table(), [&] {
+            const Cours& c = CoursCourant();
+            for (int32_t w = 1; w <= 52; ++w) {
+                if (!c.Semaines.Contient(w) || c.Duree == 0) continue;
+                const uint32_t debut = ConvertirPlaceSemaineEnPlace(int32_t(c.Place), w);
+                v.emplace_back("cours", c.Matiere, essai_dates::Minutes(ConvertirPlaceEnDateHeure(debut, false)), 0, int32_t(c.Classe));
+            }
+            return false;
+        });
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    // The base saved, closed and opened again by the supervisor.
+    void EnregistrerEtRouvrir() {
+        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+        ASSERT_TRUE(connexion_->Connecter(::essai::kSuperviseur));
+        ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    }
 };
 
 TEST_F(PiloteImportVyxDemo, UnImportAbandonneLaisseChaqueFichierCommeAvant) {
@@ -150,6 +213,9 @@ TEST_F(PiloteImportVyxDemo, UnImportAbandonneLaisseChaqueFichierCommeAvant) {
     // the header's calendar and grid, which no table file holds
     const CalendrierBase calendrier = LireCalendrier();
     const ParametresBase parametres = ParametresBaseCourante();
+    const std::array<uint16_t, 12> supplementaires = Entete.Supplementaires;
+    const bool importe = AdministrationDonnees.GrilleHoraireFigee();
+    ASSERT_EQ(GrilleHoraireBase.MinutesParPlace, 30);
 
     const struct {
         const char* Nom;
@@ -216,6 +282,32 @@ TEST_F(PiloteImportVyxDemo, UnImportAbandonneLaisseChaqueFichierCommeAvant) {
              PanneTableDatee = [](const char* tag) { return std::strcmp(tag, ".COU") == 0; };
          },
          "TvlTablesDateesInchangees"},
+        // the product counts hours: the base took its grid and every dated table was converted
+        // before the courses' step failed
+        {"erreur après le changement de grille",
+         [this] {
+             GrilleProduit(60);
+             EtapesImportVyxCourantes().Cours = [this](bool&) {
+                 EXPECT_EQ(GrilleHoraireBase.MinutesParPlace, 60);
+                 ChangerBase();
+                 return true;
+             };
+             PanneImportVyx = [](const char* etape) { return std::strcmp(etape, "cours") == 0; };
+         },
+         ""},
+        // the product's day starts an hour earlier: what lies in places follows, and that run fails
+        {"erreur au décalage du début de la journée",
+         [this] {
+             GrilleProduit(30, 7 * 60);
+             RepondreOui();
+             EtapesImportVyxCourantes().Cours = [this](bool&) {
+                 ChangerBase();
+                 return true;
+             };
+             EtapesImportVyxCourantes().RattacherCahiers = [] { return true; };
+             PanneTableDatee = [](const char* tag) { return std::strcmp(tag, ".INF") == 0; };
+         },
+         "TvlTablesDateesInchangees"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -246,6 +338,11 @@ TEST_F(PiloteImportVyxDemo, UnImportAbandonneLaisseChaqueFichierCommeAvant) {
         EXPECT_EQ(ParametresBaseCourante().Grille.Valeurs, parametres.Grille.Valeurs);
         EXPECT_EQ(ParametresBaseCourante().JoursOuvres, parametres.JoursOuvres);
         EXPECT_EQ(ParametresBaseCourante().LibellesDebut, parametres.LibellesDebut);
+        EXPECT_EQ(ParametresBaseCourante().LibellesFin, parametres.LibellesFin);
+        EXPECT_EQ(ParametresBaseCourante().Grille.SemainesA, parametres.Grille.SemainesA);
+        EXPECT_EQ(Entete.Supplementaires, supplementaires);
+        EXPECT_EQ(GrilleHoraireBase.MinutesParPlace, 30) << "what counts in places reads the base's step again";
+        EXPECT_EQ(AdministrationDonnees.GrilleHoraireFigee(), importe);
         EXPECT_EQ(CompterCours(), cours);
         EXPECT_FALSE(MatieresChercherParLibelleEtCode("IMPORTEE", "IMP"));
         EXPECT_EQ(NombreInformations(), informations + 1) << "journalled all the same";
@@ -267,18 +364,28 @@ TEST_F(PiloteImportVyxDemo, UnImportAbandonneLaisseChaqueFichierCommeAvant) {
     }
 }
 
-// The same import with every step done: the changes stay, the base takes the product's first
-// weekday and its origin moves through the dated tables, each course keeping its weeks' dates.
-TEST_F(PiloteImportVyxDemo, UnImportAbouti) {
+// The same import with every step done: the changes stay, the timetable counts as imported, its
+// named hours are the product's alone, the base takes the product's first weekday, a day after its
+// own, and its origin moves back six days through the dated tables: every dated record keeps its
+// date and time, still once the base is saved and opened again.
+TEST_F(PiloteImportVyxDemo, UnImportAboutiDeplaceLOrigineEtChaqueDateReste) {
+    ASSERT_NO_FATAL_FAILURE(essai_dates::AjouterDatesManquantes());
+    const std::vector<essai_dates::Date> avant = essai_dates::DatesDeLaBase();
+    ASSERT_GT(avant.size(), 100u);
     const double origine = OrigineGrille();
     const uint32_t cours = CompterCours();
-    ImportVyx().Grille.PremierJourSemaine = PremierJourSemaineGrille() % 7 + 1;
+    const int32_t jour = PremierJourSemaineGrille() % 7 + 1;
+    ImportVyx().Grille.PremierJourSemaine = jour;
+    GrilleProduit(30);
+    ASSERT_TRUE(CreerSequenceGrille("M1", 1, 1));
+    EtapesImportVyxCourantes().LireFichiers = [] { return CreerSequenceGrille("S1", 1, 0); };
     RepondreOui();
     EtapesImportVyxCourantes().Cours = [this](bool&) {
         ChangerBase();
         return true;
     };
     EtapesImportVyxCourantes().RattacherCahiers = [] { return true; };
+    messages.clear();
     bool annule = true;
     ImporterDonneesVyx(annule);
     essai_coquille::TournerJusquAOisivete();
@@ -286,8 +393,133 @@ TEST_F(PiloteImportVyxDemo, UnImportAbouti) {
     EXPECT_EQ(ProfondeurVerrou, 0);
     EXPECT_EQ(CompterCours(), cours + 1);
     EXPECT_TRUE(MatieresChercherParLibelleEtCode("IMPORTEE", "IMP"));
-    EXPECT_NE(OrigineGrille(), origine);
+    EXPECT_EQ(OrigineGrille(), origine - 6);
+    EXPECT_EQ(PremierJourSemaineGrille(), jour);
+    EXPECT_TRUE(AdministrationDonnees.GrilleHoraireFigee());
     EXPECT_EQ(MotProblemesImportVyx(), 0);
+    EXPECT_EQ(essai_dates::Ecarts(avant, essai_dates::DatesDeLaBase()), "");
+    const std::vector<SequenceGrille> sequences = SequencesGrilleDansLOrdre();
+    ASSERT_EQ(sequences.size(), 1u);
+    EXPECT_EQ(sequences[0].Nom.Texte(), "S1");
+
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir());
+    EXPECT_EQ(OrigineGrille(), origine - 6);
+    EXPECT_EQ(PremierJourSemaineGrille(), jour);
+    EXPECT_TRUE(AdministrationDonnees.GrilleHoraireFigee());
+    EXPECT_EQ(CompterCours(), cours + 1);
+    EXPECT_EQ(essai_dates::Ecarts(avant, essai_dates::DatesDeLaBase()), "");
+}
+
+// The product counts hours where the base counts half-hours: the base takes its grid, and every
+// dated record keeps its date and time and every course occurrence its start, once saved and opened
+// again too; no course of the base ends with the day.
+TEST_F(PiloteImportVyxDemo, UneNouvelleGrilleConvertitCeQuiEstPlace) {
+    ASSERT_NO_FATAL_FAILURE(essai_dates::AjouterDatesManquantes());
+    const std::vector<essai_dates::Date> avant = essai_dates::DatesDeLaBase(), cours = OccurrencesDesCours();
+    ASSERT_FALSE(cours.empty());
+    const int32_t places = PlacesParJourGrille();
+    GrilleProduit(60);
+    RepondreOui();
+    EtapesImportVyxCourantes().RattacherCahiers = [] { return true; };
+    messages.clear();
+    bool annule = true;
+    ImporterDonneesVyx(annule);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_FALSE(annule);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const auto verifier = [&] {
+        EXPECT_EQ(ParametresBaseCourante().Grille.Valeurs[0], 60);
+        EXPECT_EQ(GrilleHoraireBase.MinutesParPlace, 60);
+        EXPECT_EQ(PlacesParJourGrille(), places / 2);
+        EXPECT_EQ(ParametresBaseCourante().LibellesDebut.size(), size_t(places / 2) + 1);
+        EXPECT_EQ(essai_dates::Ecarts(avant, essai_dates::DatesDeLaBase()), "");
+        EXPECT_EQ(essai_dates::Ecarts(cours, OccurrencesDesCours()), "");
+    };
+    verifier();
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir());
+    verifier();
+}
+
+// A product's grid without hour labels keeps the base's day start, its labels built again for the
+// new number of places; a damaged one (no place a day) leaves the base's grid as it was.
+TEST_F(PiloteImportVyxDemo, UneGrilleSansLibellesGardeLeDebutDeLaJournee) {
+    const ParametresBase avant = ParametresBaseCourante();
+    const std::string debut = TexteLibelle(avant.LibellesDebut[0]);
+    EtapesImportVyxCourantes().RattacherCahiers = [] { return true; };
+    GrilleProduit(30);
+    ImportVyx().Grille.PlacesParJour = 0;
+    bool annule = true;
+    ImporterDonneesVyx(annule);
+    ASSERT_FALSE(annule);
+    EXPECT_EQ(ParametresBaseCourante().Grille.Valeurs, avant.Grille.Valeurs);
+    EXPECT_EQ(ParametresBaseCourante().LibellesDebut, avant.LibellesDebut);
+
+    GrilleProduit(60);
+    for (LibelleHeureVyx& l : ImportVyx().Grille.Debut) l = {};
+    for (LibelleHeureVyx& l : ImportVyx().Grille.Fin) l = {};
+    ImporterDonneesVyx(annule);
+    ASSERT_FALSE(annule);
+    const ParametresBase& p = ParametresBaseCourante();
+    EXPECT_EQ(p.Grille.Valeurs[0], 60);
+    ASSERT_EQ(p.LibellesDebut.size(), size_t(avant.Grille.Valeurs[3] / 2) + 1);
+    EXPECT_EQ(TexteLibelle(p.LibellesDebut[0]), debut);
+    EXPECT_EQ(essai_dates::Minutes(HeureLibelle(p.LibellesDebut[1]) - HeureLibelle(p.LibellesDebut[0])), 60);
+}
+
+// A half-day the base does not work, on which a course of the new timetable lies, becomes worked:
+// told by one message naming each half-day when interactive, silently when automatic, kept in the
+// base in both cases.
+TEST_F(PiloteImportVyxDemo, LesDemiJourneesDesCoursDeviennentOuvrees) {
+    // the half-days (day index x 2 + afternoon) of the first courses, two distinct ones
+    std::vector<size_t> demiJournees;
+    std::vector<std::string> noms;
+    const int32_t ppj = PlacesParJourGrille(), apresMidi = PremierePlaceApresMidiGrille();
+    ParcourirNumeros(UniteCours().Table(), [&] {
+        const Cours& c = CoursCourant();
+        if (c.Semaines.EstVide() || c.Duree == 0 || int32_t(c.Place % ppj) + int32_t(c.Duree) > apresMidi) return false;
+        const int32_t indice = TrouverJourDuNiemeJourOuvre(int32_t(c.Place) / ppj);
+        const size_t d = size_t(2 * indice + (int32_t(c.Place % ppj) >= apresMidi ? 1 : 0));
+        for (size_t e : demiJournees)
+            if (e == d) return false;
+        demiJournees.push_back(d);
+        noms.push_back(std::string(Reglages().NomsLongsJours[size_t(indice + 1) % 7]) + " " + TraduireCle("TvlVyxDemiJourneeMatin"));
+        return demiJournees.size() == 2;
+    });
+    ASSERT_EQ(demiJournees.size(), 2u) << "two morning courses on two days";
+    const struct {
+        size_t Fermees;
+        uint8_t Type;
+        const char* Debut;
+        const char* Fin;
+    } cas[] = {
+        {1, kImportDonneesVyx, "TvlVyxImportSurLaDJNonOuvrees", "TvlVyxConsidereeOuvree"},
+        {2, kImportDonneesVyx, "TvlVyxImportSurDJNonOuvrees", "TvlVyxConsidereesOuvrees"},
+        {2, kImportAutomatiqueVyx, nullptr, nullptr},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.Fermees) + " " + std::to_string(c.Type));
+        CalendrierBase cal = LireCalendrier();
+        for (size_t i = 0; i < c.Fermees; ++i) cal.DemiJournees[demiJournees[i]] = 0;
+        EcrireCalendrier(cal);
+        ImportVyx().TypeImport = c.Type;
+        EtapesImportVyxCourantes().RattacherCahiers = [] { return true; };
+        messages.clear();
+        bool annule = true;
+        ImporterDonneesVyx(annule);
+        ASSERT_FALSE(annule);
+        for (size_t i = 0; i < c.Fermees; ++i) EXPECT_EQ(LireCalendrier().DemiJournees[demiJournees[i]], 1) << i;
+        if (!c.Debut) {
+            EXPECT_TRUE(messages.empty());
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        std::string attendu = TraduireCle(c.Debut) + " ";
+        for (size_t i = 0; i < c.Fermees; ++i) attendu += "\r\n" + noms[i];
+        attendu += "\r\n" + TraduireCle(c.Fin);
+        EXPECT_EQ(messages[0], attendu);
+    }
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir());
+    for (size_t d : demiJournees) EXPECT_EQ(LireCalendrier().DemiJournees[d], 1);
 }
 
 // The steps in their order: the absences before the courses for the current product's data, after
@@ -327,6 +559,30 @@ TEST_F(PiloteImportVyxDemo, LOrdreDesEtapes) {
     }
 }
 
+// Without the timetable, the teachers' and pupils' steps walk the tables: each table's cursor is
+// where it was once the import is over, whether it held or not.
+TEST_F(PiloteImportVyxDemo, SansEmploiDuTempsChaqueTableResteSurSonEnregistrement) {
+    TTableStockage* t = UniteCours().Table();
+    uint32_t premier = 0, dernier = 0;
+    ParcourirNumeros(t, [&] {
+        dernier = StockageNumeroRecordCourant(t);
+        if (!premier) premier = dernier;
+        return false;
+    });
+    ASSERT_NE(premier, dernier);
+    for (bool fait : {true, false}) {
+        SCOPED_TRACE(fait);
+        // an abandon swaps the tables back: each is asked for again
+        ASSERT_TRUE(StockageAllerAuRecord(UniteCours().Table(), premier));
+        ImportVyx().DonneesAImporter = kDonneesMiseAJourEleves;
+        EtapesImportVyxCourantes().Eleves = [=] { return StockageAllerAuRecord(UniteCours().Table(), dernier) && fait; };
+        bool annule = fait;
+        ImporterDonneesVyx(annule);
+        EXPECT_EQ(annule, !fait);
+        EXPECT_EQ(StockageNumeroRecordCourant(UniteCours().Table()), premier);
+    }
+}
+
 // Unattended, a doubtful point abandons without a question and leaves its problem bit.
 TEST_F(PiloteImportVyxDemo, UnImportAutomatiqueLaisseSonBit) {
     const std::map<std::string, QByteArray> avant = Fichiers();
@@ -344,6 +600,11 @@ TEST_F(PiloteImportVyxDemo, UnImportAutomatiqueLaisseSonBit) {
     EXPECT_EQ(MotProblemesImportVyx() & kProblemePremierLundi, kProblemePremierLundi);
     EXPECT_EQ(Ecarts(avant), "");
     EXPECT_EQ(ProfondeurVerrou, 0);
+    // the word is the base's, for the report of the next idle check, wherever it runs
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir());
+    EXPECT_EQ(MotProblemesImportVyx() & kProblemePremierLundi, kProblemePremierLundi);
+    MotProblemesImportVyx() = 0;
+    EXPECT_EQ(MotProblemesImportVyx(), 0);
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/viescolaire/TvlAbsenceProfesseur.h"
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 
@@ -284,6 +285,45 @@ TEST_F(MaintenanceCours_, CoupeAPartirDUneDate) {
     EXPECT_EQ(SemainesAnnulation(lundi), "19 20");
     EXPECT_EQ(SemainesAnnulation(jeudi), "absent");
     EXPECT_EQ(SemainesLien(jeudi, substitut), "18");
+}
+
+// Before a new timetable: the timetable product's data older than its cancellations bring the
+// special courses and the teacher absences again, so those go, once the substitutes' roll calls are
+// on their normal courses; newer data and the planning product's keep them. Every kind cuts the
+// courses from the import's first day.
+TEST_F(MaintenanceCours_, AvantUnNouvelEmploiDuTemps) {
+    const struct {
+        bool ImportVyx, Version13;
+        const char* Normal;
+        const char* Remplacement;
+        uint32_t AbsencesRestantes;
+    } cas[] = {
+        {true, false, "18 19 20 21 / 21", "absent", 0},
+        {true, true, "18 19 20 21 / -", "21 / 21", 1},
+        {false, false, "18 19 20 21 / -", "21 / 21", 1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.ImportVyx) + std::to_string(c.Version13));
+        const uint32_t normal = UnCours(0, 1, Semaines({18, 19, 20, 21, 30}));
+        const uint32_t remplacement = UnCours(1, 1, Semaines({21}), Semaines({21}), kCoursRemplacement);
+        ASSERT_TRUE(RelationCoursSubstitutCreer(normal, remplacement, Semaines({21})));
+        AbsenceProfesseur a{};
+        a.Professeur = 1;
+        a.PremierePlace = 4;
+        a.DernierePlace = 5;
+        ASSERT_TRUE(CreerAbsenceProfesseur(a));
+        TypeDomaineHebdomadaire import{};
+        for (int32_t w = 22; w <= 52; ++w) import.Ajouter(w);
+        CoursApresChangementEmploiDuTemps(c.ImportVyx, c.Version13, import, OrigineGrille() + 21 * 7);
+        EXPECT_EQ(SemainesDe(normal), c.Normal);
+        EXPECT_EQ(SemainesDe(remplacement), c.Remplacement);
+        EXPECT_EQ(AbsencesProfesseursNombre(), c.AbsencesRestantes);
+        SupprimerToutesAbsencesProfesseurs();
+        ASSERT_TRUE(CoursSupprimerNumero(normal));
+        if (CoursExiste(remplacement)) {
+            ASSERT_TRUE(CoursSupprimerNumero(remplacement));
+        }
+    }
 }
 
 } // namespace

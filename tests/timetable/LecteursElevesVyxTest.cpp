@@ -432,16 +432,21 @@ TEST_F(ListesElevesVyx_, SectionDesElevesSeule) {
 #ifdef TVL_DONNEES_EDT
 namespace {
 
-// A build counts the teachers' absences in the places of the product's grid (one an hour in the
-// case), whatever the base's grid was.
+// A build, and an import of the timetable, which gives the base the product's grid, count the
+// teachers' absences in the places of that grid (one an hour in the case), whatever the base's grid
+// was.
 TEST_F(ListesElevesVyx_, AbsencesAuPasDuProduit) {
     essai::GardeCrochet<PasGrilleHoraire> grille{GrilleHoraireBase};
     GrilleHoraireBase.PlacesParHeure = 4;
-    Importer(kImportConstruireVyx, kDonneesConstruction);
-    ASSERT_EQ(StockageNombreRecords(ImportAbsencesProfesseurs), 1u);
-    StockageAllerAuPremier(ImportAbsencesProfesseurs, 1);
-    EXPECT_EQ(EnregistrementCourant<LigneImportAbsenceProfesseur>(ImportAbsencesProfesseurs).PremierePlace, 8);
-    EXPECT_EQ(EnregistrementCourant<LigneImportAbsenceProfesseur>(ImportAbsencesProfesseurs).DernierePlace, 10);
+    for (const auto& [type, donnees] : {std::pair{kImportConstruireVyx, kDonneesConstruction},
+                                        std::pair{kImportDonneesVyx, kDonneesEmploiDuTemps | kDonneesAbsencesProfesseurs}}) {
+        SCOPED_TRACE(int(type));
+        Importer(type, donnees);
+        ASSERT_EQ(StockageNombreRecords(ImportAbsencesProfesseurs), 1u);
+        StockageAllerAuPremier(ImportAbsencesProfesseurs, 1);
+        EXPECT_EQ(EnregistrementCourant<LigneImportAbsenceProfesseur>(ImportAbsencesProfesseurs).PremierePlace, 8);
+        EXPECT_EQ(EnregistrementCourant<LigneImportAbsenceProfesseur>(ImportAbsencesProfesseurs).DernierePlace, 10);
+    }
 }
 
 // A build gives a pupil's regime on the product's open days (Monday to Friday in the case), not on
