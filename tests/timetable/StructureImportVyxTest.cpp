@@ -275,6 +275,22 @@ TEST_F(StructureImportVyx_, ConstructionDepuisLeCas) {
     EnregistrerEtRouvrir();
     EXPECT_EQ(Texte(Structure()), Texte(avant));
 }
+
+// A build after an earlier import of the same run, whose staged rows are still there and matched
+// to that base's entities: the build reads into empty stores, so the product's class is made in
+// the new base with its pupils rather than taken as matched already.
+TEST_F(StructureImportVyx_, ConstructionApresUnImportPrecedent) {
+    LigneImportClasse classe{};
+    classe.Ident = 2, classe.Nom.Affecter("3A"), classe.Classe = 4242;
+    ASSERT_TRUE(AjouterLigneImport(ImportClasses, classe));
+    DefinirDossierImport(std::string(TVL_DONNEES_EDT) + "/references", kImportConstruireVyx);
+    ImportVyx().TypeImport = kImportConstruireVyx;
+    ASSERT_TRUE(ConstruireBaseDepuisVyx());
+    const auto s = Structure();
+    for (const char* l : {"classe 3A niveau=3EME pp=DUPONT genre=1", "dans 3A DURAND Lea du 0 au 364 gep=0290001A"})
+        EXPECT_TRUE(Contient(s, l)) << l << "\n--- base:\n" << Texte(s);
+    EXPECT_NE(Stage<LigneImportClasse>(ImportClasses, 2).Classe, 4242u);
+}
 #endif
 
 // An import of courses and updated teachers over a base that has some of its entities: the matched
