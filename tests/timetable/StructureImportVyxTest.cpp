@@ -40,6 +40,7 @@
 #include "tables/personnes/TvlRelationMatiereEleve.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/services/TvlMatieres.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlJoursFeries.h"
@@ -375,6 +376,59 @@ TEST_F(StructureImportVyx_, ImportSurUneBaseExistante) {
 
     EnregistrerEtRouvrir();
     EXPECT_EQ(Texte(Structure()), Texte(s));
+}
+
+// Where a staged pupil joins his class and group: a build from the year's first day; an import
+// from today when today lies in the year, else from the first day; to the year's end either way.
+TEST_F(StructureImportVyx_, DatesDesPlacements) {
+    const double aujourdhui = double(int64_t(Maintenant()));
+    struct Cas {
+        double premier;
+        bool depuisDebut;
+        double attendu; // from the first day
+    };
+    for (const Cas& k : {Cas{aujourdhui - 100, true, 0}, Cas{aujourdhui - 100, false, 100}, Cas{aujourdhui, false, 0},
+                         Cas{aujourdhui - 364, false, 0}, Cas{aujourdhui + 10, false, 0}}) {
+        CalendrierBase c = LireCalendrier();
+        c.PremierJour = k.premier;
+        c.DernierJour = k.premier + 363;
+        EcrireCalendrier(c);
+        ASSERT_TRUE(StockagesImportCreer());
+        ASSERT_TRUE(CreerClasse("C" + std::to_string(int(k.premier - aujourdhui)) + (k.depuisDebut ? "D" : "J")));
+        const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+        ASSERT_TRUE(GroupesCreer("G" + ClasseCourante().Nom.Texte()));
+        const uint32_t groupe = StockageNumeroRecordCourant(UniteGroupes().Table());
+        ASSERT_TRUE(CreerEleve("PLACE", ClasseCourante().Nom.Texte(), 0, 0));
+        const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+        LigneImportEleve e{};
+        e.Ident = 1, e.Classe = 7, e.Eleve = eleve;
+        ASSERT_TRUE(AjouterLigneImport(ImportEleves, e));
+        LigneImportEleveGroupe eg{};
+        eg.Groupe = 8, eg.Eleve = eleve;
+        ASSERT_TRUE(AjouterLigneImport(ImportElevesGroupes, eg));
+        AffecterElevesClasse(7, classe, k.depuisDebut);
+        AffecterElevesGroupe(8, groupe, k.depuisDebut);
+        const std::string nom = NomEleve(eleve);
+        bool classeVue = false, groupeVu = false;
+        UniteRelationsClasseEleve().Parcourir(0, [&] {
+            const RelationClasseEleve& r = RelationClasseEleveCourante();
+            if (r.Eleve != eleve) return false;
+            classeVue = true;
+            EXPECT_EQ(r.Classe, classe);
+            EXPECT_EQ(r.DateDebut - k.premier, k.attendu) << nom;
+            EXPECT_EQ(r.DateFin - k.premier, 364) << nom;
+            return false;
+        });
+        UniteRelationsGroupeEleve().Parcourir(0, [&] {
+            const RelationGroupeEleve& r = RelationGroupeEleveCourante();
+            if (r.Eleve != eleve) return false;
+            groupeVu = true;
+            EXPECT_EQ(r.DateDebut - k.premier, k.attendu) << nom;
+            EXPECT_EQ(r.DateFin - k.premier, 364) << nom;
+            return false;
+        });
+        EXPECT_TRUE(classeVue && groupeVu) << nom;
+    }
 }
 
 // The relevance of a subject by what the import brings; a base of a single group record gets no
