@@ -381,6 +381,11 @@ TEST_F(StructureImportVyx_, ImportSurUneBaseExistante) {
 // Where a staged pupil joins his class and group: a build from the year's first day; an import
 // from today when today lies in the year, else from the first day; to the year's end either way.
 TEST_F(StructureImportVyx_, DatesDesPlacements) {
+    // the calendar outlives the base: the later tests keep theirs
+    struct GardeCalendrier {
+        CalendrierBase avant = LireCalendrier();
+        ~GardeCalendrier() { EcrireCalendrier(avant); }
+    } gardeCalendrier;
     const double aujourdhui = double(int64_t(Maintenant()));
     struct Cas {
         double premier;
