@@ -378,6 +378,45 @@ TEST_F(StructureImportVyx_, ImportSurUneBaseExistante) {
     EXPECT_EQ(Texte(Structure()), Texte(s));
 }
 
+// The subjects' and groups' walks: a subject counts only when the courses or absences brought use
+// it; with `apparier` the correspondence kept under (label, code, 0) or (name, "", 3) becomes the
+// match and the walk goes on, without it the first one still unmatched stops it.
+TEST_F(StructureImportVyx_, SujetsEtGroupesSansCorrespondant) {
+    LigneImportMatiere utile{}, inutile{};
+    utile.Ident = 5, utile.Libelle.Affecter("MATHEMATIQUES"), utile.Code.Affecter("MATHS");
+    inutile.Ident = 4, inutile.Libelle.Affecter("LATIN"), inutile.Code.Affecter("LAT");
+    ASSERT_TRUE(AjouterLigneImport(ImportMatieres, utile));
+    ASSERT_TRUE(AjouterLigneImport(ImportMatieres, inutile));
+    LigneImportCours c{};
+    c.Ident = 1, c.Matiere = 5;
+    ASSERT_TRUE(AjouterLigneImport(ImportCours, c));
+    LigneImportGroupe g{};
+    g.Ident = 3, g.Nom.Affecter("ESP1");
+    ASSERT_TRUE(AjouterLigneImport(ImportGroupes, g));
+    LigneImportRelationCours r{};
+    r.Ident = 1, r.Cours = 1, r.GenreRessource = 1, r.Ressource = 3;
+    ASSERT_TRUE(AjouterLigneImport(ImportRelationsCours, r));
+
+    Importer(kImportDonneesVyx, kDonneesAbsencesProfesseurs);
+    EXPECT_FALSE(MatiereSansCorrespondant(false)) << "no absence uses a subject";
+    EXPECT_FALSE(GroupeSansCorrespondant(false)) << "the courses are not imported";
+    Importer(kImportDonneesVyx, kDonneesEmploiDuTemps);
+    EXPECT_TRUE(MatiereSansCorrespondant(true));
+    EXPECT_TRUE(GroupeSansCorrespondant(true));
+    // kept under the other kind or with the fields swapped: not theirs
+    ASSERT_TRUE(CreerCorrespondance(77, "MATHS", "MATHEMATIQUES", kCorrespondanceMatiere));
+    ASSERT_TRUE(CreerCorrespondance(78, "ESP1", "", kCorrespondanceClasse));
+    EXPECT_TRUE(MatiereSansCorrespondant(true));
+    EXPECT_TRUE(GroupeSansCorrespondant(true));
+    ASSERT_TRUE(CreerCorrespondance(88, "MATHEMATIQUES", "MATHS", kCorrespondanceMatiere));
+    ASSERT_TRUE(CreerCorrespondance(89, "ESP1", "", kCorrespondanceGroupe));
+    EXPECT_FALSE(MatiereSansCorrespondant(true));
+    EXPECT_FALSE(GroupeSansCorrespondant(true));
+    EXPECT_EQ(Stage<LigneImportMatiere>(ImportMatieres, 5).Matiere, 88u);
+    EXPECT_EQ(Stage<LigneImportMatiere>(ImportMatieres, 4).Matiere, 0u) << "a subject no course uses is left alone";
+    EXPECT_EQ(Stage<LigneImportGroupe>(ImportGroupes, 3).Groupe, 89u);
+}
+
 // Where a staged pupil joins his class and group: a build from the year's first day; an import
 // from today when today lies in the year, else from the first day; to the year's end either way.
 TEST_F(StructureImportVyx_, DatesDesPlacements) {
