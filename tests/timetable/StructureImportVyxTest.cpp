@@ -622,4 +622,62 @@ TEST_F(StructureImportVyx_, ElevesApresLesCorrespondances) {
     EXPECT_EQ(formes.size(), 2u) << "nothing left unmatched: no form";
 }
 
+
+// The pupils' part with updated pupils only: the staged civilities made and given to the guardians,
+// the update run, the staged subjects matched by code and label (one staged without a code) and the
+// options written in rank order, the exit date set; no pupil placed in a class, that being the new
+// pupils' part.
+TEST_F(StructureImportVyx_, ElevesMisAJour) {
+    ASSERT_TRUE(CreerClasse("4B"));
+    LigneImportClasse c{};
+    c.Ident = 11, c.Nom.Affecter("4B"), c.Classe = ClasseCourante().Ident;
+    ASSERT_TRUE(AjouterLigneImport(ImportClasses, c));
+    ASSERT_TRUE(CreerEleve("MARTIN", "Ali", 0, 0));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    LigneImportEleve e{};
+    e.Ident = 1, e.Classe = 11, e.Eleve = eleve, e.DateSortie = 46500;
+    ASSERT_TRUE(AjouterLigneImport(ImportEleves, e));
+    Responsables famille;
+    ResponsablesInitialiserEnregistrement(famille);
+    famille.R[0].Nom.Affecter("MARTIN");
+    famille.R[1].Prenoms.Affecter("Ines");
+    ASSERT_TRUE(CreerResponsables(famille));
+    LigneImportCivilite civ{};
+    civ.Ident = 7, civ.Nom.Affecter("Dr");
+    ASSERT_TRUE(AjouterLigneImport(ImportCivilites, civ));
+    LigneImportResponsable resp{};
+    resp.Ident = 1, resp.Responsables = StockageNumeroRecordCourant(UniteResponsables().Table()), resp.NumeroResponsable = 2, resp.Civilite = 7;
+    ASSERT_TRUE(AjouterLigneImport(ImportResponsables, resp));
+    const std::string longue = "HISTOIRE-GEOGRAPHIE-EDUC";
+    ASSERT_TRUE(CreerMatiere("ANGLAIS", "AGL", 0, 0xFFFF, false));
+    ASSERT_TRUE(CreerMatiere(longue, longue.substr(0, 16), 0, 0xFFFF, false));
+    LigneImportMatiere anglais{}, histoire{};
+    anglais.Ident = 20, anglais.Libelle.Affecter("ANGLAIS"), anglais.Code.Affecter("AGL");
+    histoire.Ident = 21, histoire.Libelle.Affecter(longue);
+    ASSERT_TRUE(AjouterLigneImport(ImportMatieres, anglais));
+    ASSERT_TRUE(AjouterLigneImport(ImportMatieres, histoire));
+    for (const auto& [matiere, rang] : {std::pair{21, 1}, std::pair{20, 2}}) {
+        LigneImportMatiereEleve me{};
+        me.Matiere = matiere, me.Eleve = 1, me.Ordre = rang;
+        ASSERT_TRUE(AjouterLigneImport(ImportMatieresEleves, me));
+    }
+    Importer(kImportDonneesVyx, kDonneesMiseAJourEleves);
+    const uint32_t placements = UniteRelationsClasseEleve().Compter();
+
+    int misesAJour = 0, formes = 0;
+    DialoguesElevesVyx d;
+    d.MettreAJourEleves = [&] { ++misesAJour; };
+    d.Correspondance = [&](uint8_t) { return ++formes, 1; };
+    EXPECT_TRUE(ImporterElevesVyx(d));
+    EXPECT_EQ(misesAJour, 1);
+    EXPECT_EQ(formes, 0);
+    EXPECT_EQ(UniteRelationsClasseEleve().Compter(), placements);
+    EXPECT_EQ(Record<Eleve>(UniteEleves(), eleve).DateSortie, 46500);
+    const auto s = Structure();
+    for (const std::string& l : {std::string("responsables  -, Ines Dr"), "option MARTIN Ali 1 " + longue.substr(0, 16) + " annee=1",
+                                 std::string("option MARTIN Ali 2 AGL annee=1")})
+        EXPECT_TRUE(Contient(s, l)) << l << "\n--- base:\n" << Texte(s);
+    EXPECT_NE(Stage<LigneImportCivilite>(ImportCivilites, 7).Civilite, 0u);
+}
+
 } // namespace
