@@ -535,7 +535,8 @@ void ConstruireStructureVyx() {
 }
 
 bool ConstruireBaseDepuisVyx(const EtapesConstructionVyx& etapes) {
-    if (!StockagesImportExistent() && !StockagesImportCreer()) return false;
+    // Rows an earlier import left would keep their place and their matches into another base.
+    if (!StockagesImportCreer()) return false;
     ImportVyx().DonneesAImporter = kDonneesConstruction;
     gProfesseursImportes = false;
     const auto lancer = [](const std::function<void()>& etape) {

@@ -76,9 +76,10 @@ struct EtapesConstructionVyx {
     std::function<void()> AbsencesProfesseurs, Cours, VolumesServices;
 };
 // A new base from the product's files (import kinds 2 and 3 in ImportVyx().TypeImport, the folder
-// given to the import list, the product's version read): DonneesAImporter becomes 64, the list built and read into the stores (created when absent, left for the
-// caller to free), then every step in the build's order. Asks nothing, takes no snapshot, makes no
-// calendar check. False when the stores cannot be created.
+// given to the import list, the product's version read): DonneesAImporter becomes 64, the list
+// built and read into the stores (created empty, whatever an earlier import left in them; left for
+// the caller to free), then every step in the build's order. Asks nothing, takes no snapshot, makes
+// no calendar check. False when the stores cannot be created.
 bool ConstruireBaseDepuisVyx(const EtapesConstructionVyx& etapes = {});
 
 // The row routine of a file read without being used.

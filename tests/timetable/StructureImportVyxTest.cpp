@@ -40,6 +40,7 @@
 #include "tables/personnes/TvlRelationMatiereEleve.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/services/TvlMatieres.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlJoursFeries.h"
@@ -275,6 +276,22 @@ TEST_F(StructureImportVyx_, ConstructionDepuisLeCas) {
     EnregistrerEtRouvrir();
     EXPECT_EQ(Texte(Structure()), Texte(avant));
 }
+
+// A build after an earlier import of the same run, whose staged rows are still there and matched
+// to that base's entities: the build reads into empty stores, so the product's class is made in
+// the new base with its pupils rather than taken as matched already.
+TEST_F(StructureImportVyx_, ConstructionApresUnImportPrecedent) {
+    LigneImportClasse classe{};
+    classe.Ident = 2, classe.Nom.Affecter("3A"), classe.Classe = 4242;
+    ASSERT_TRUE(AjouterLigneImport(ImportClasses, classe));
+    DefinirDossierImport(std::string(TVL_DONNEES_EDT) + "/references", kImportConstruireVyx);
+    ImportVyx().TypeImport = kImportConstruireVyx;
+    ASSERT_TRUE(ConstruireBaseDepuisVyx());
+    const auto s = Structure();
+    for (const char* l : {"classe 3A niveau=3EME pp=DUPONT genre=1", "dans 3A DURAND Lea du 0 au 364 gep=0290001A"})
+        EXPECT_TRUE(Contient(s, l)) << l << "\n--- base:\n" << Texte(s);
+    EXPECT_NE(Stage<LigneImportClasse>(ImportClasses, 2).Classe, 4242u);
+}
 #endif
 
 // An import of courses and updated teachers over a base that has some of its entities: the matched
@@ -359,6 +376,103 @@ TEST_F(StructureImportVyx_, ImportSurUneBaseExistante) {
 
     EnregistrerEtRouvrir();
     EXPECT_EQ(Texte(Structure()), Texte(s));
+}
+
+// The subjects' and groups' walks: a subject counts only when the courses or absences brought use
+// it; with `apparier` the correspondence kept under (label, code, 0) or (name, "", 3) becomes the
+// match and the walk goes on, without it the first one still unmatched stops it.
+TEST_F(StructureImportVyx_, SujetsEtGroupesSansCorrespondant) {
+    LigneImportMatiere utile{}, inutile{};
+    utile.Ident = 5, utile.Libelle.Affecter("MATHEMATIQUES"), utile.Code.Affecter("MATHS");
+    inutile.Ident = 4, inutile.Libelle.Affecter("LATIN"), inutile.Code.Affecter("LAT");
+    ASSERT_TRUE(AjouterLigneImport(ImportMatieres, utile));
+    ASSERT_TRUE(AjouterLigneImport(ImportMatieres, inutile));
+    LigneImportCours c{};
+    c.Ident = 1, c.Matiere = 5;
+    ASSERT_TRUE(AjouterLigneImport(ImportCours, c));
+    LigneImportGroupe g{};
+    g.Ident = 3, g.Nom.Affecter("ESP1");
+    ASSERT_TRUE(AjouterLigneImport(ImportGroupes, g));
+    LigneImportRelationCours r{};
+    r.Ident = 1, r.Cours = 1, r.GenreRessource = 1, r.Ressource = 3;
+    ASSERT_TRUE(AjouterLigneImport(ImportRelationsCours, r));
+
+    Importer(kImportDonneesVyx, kDonneesAbsencesProfesseurs);
+    EXPECT_FALSE(MatiereSansCorrespondant(false)) << "no absence uses a subject";
+    EXPECT_FALSE(GroupeSansCorrespondant(false)) << "the courses are not imported";
+    Importer(kImportDonneesVyx, kDonneesEmploiDuTemps);
+    EXPECT_TRUE(MatiereSansCorrespondant(true));
+    EXPECT_TRUE(GroupeSansCorrespondant(true));
+    // kept under the other kind or with the fields swapped: not theirs
+    ASSERT_TRUE(CreerCorrespondance(77, "MATHS", "MATHEMATIQUES", kCorrespondanceMatiere));
+    ASSERT_TRUE(CreerCorrespondance(78, "ESP1", "", kCorrespondanceClasse));
+    EXPECT_TRUE(MatiereSansCorrespondant(true));
+    EXPECT_TRUE(GroupeSansCorrespondant(true));
+    ASSERT_TRUE(CreerCorrespondance(88, "MATHEMATIQUES", "MATHS", kCorrespondanceMatiere));
+    ASSERT_TRUE(CreerCorrespondance(89, "ESP1", "", kCorrespondanceGroupe));
+    EXPECT_FALSE(MatiereSansCorrespondant(true));
+    EXPECT_FALSE(GroupeSansCorrespondant(true));
+    EXPECT_EQ(Stage<LigneImportMatiere>(ImportMatieres, 5).Matiere, 88u);
+    EXPECT_EQ(Stage<LigneImportMatiere>(ImportMatieres, 4).Matiere, 0u) << "a subject no course uses is left alone";
+    EXPECT_EQ(Stage<LigneImportGroupe>(ImportGroupes, 3).Groupe, 89u);
+}
+
+// Where a staged pupil joins his class and group: a build from the year's first day; an import
+// from today when today lies in the year, else from the first day; to the year's end either way.
+TEST_F(StructureImportVyx_, DatesDesPlacements) {
+    // the calendar outlives the base: the later tests keep theirs
+    struct GardeCalendrier {
+        CalendrierBase avant = LireCalendrier();
+        ~GardeCalendrier() { EcrireCalendrier(avant); }
+    } gardeCalendrier;
+    const double aujourdhui = double(int64_t(Maintenant()));
+    struct Cas {
+        double premier;
+        bool depuisDebut;
+        double attendu; // from the first day
+    };
+    for (const Cas& k : {Cas{aujourdhui - 100, true, 0}, Cas{aujourdhui - 100, false, 100}, Cas{aujourdhui, false, 0},
+                         Cas{aujourdhui - 364, false, 0}, Cas{aujourdhui + 10, false, 0}}) {
+        CalendrierBase c = LireCalendrier();
+        c.PremierJour = k.premier;
+        c.DernierJour = k.premier + 363;
+        EcrireCalendrier(c);
+        ASSERT_TRUE(StockagesImportCreer());
+        ASSERT_TRUE(CreerClasse("C" + std::to_string(int(k.premier - aujourdhui)) + (k.depuisDebut ? "D" : "J")));
+        const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+        ASSERT_TRUE(GroupesCreer("G" + ClasseCourante().Nom.Texte()));
+        const uint32_t groupe = StockageNumeroRecordCourant(UniteGroupes().Table());
+        ASSERT_TRUE(CreerEleve("PLACE", ClasseCourante().Nom.Texte(), 0, 0));
+        const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+        LigneImportEleve e{};
+        e.Ident = 1, e.Classe = 7, e.Eleve = eleve;
+        ASSERT_TRUE(AjouterLigneImport(ImportEleves, e));
+        LigneImportEleveGroupe eg{};
+        eg.Groupe = 8, eg.Eleve = eleve;
+        ASSERT_TRUE(AjouterLigneImport(ImportElevesGroupes, eg));
+        AffecterElevesClasse(7, classe, k.depuisDebut);
+        AffecterElevesGroupe(8, groupe, k.depuisDebut);
+        const std::string nom = NomEleve(eleve);
+        bool classeVue = false, groupeVu = false;
+        UniteRelationsClasseEleve().Parcourir(0, [&] {
+            const RelationClasseEleve& r = RelationClasseEleveCourante();
+            if (r.Eleve != eleve) return false;
+            classeVue = true;
+            EXPECT_EQ(r.Classe, classe);
+            EXPECT_EQ(r.DateDebut - k.premier, k.attendu) << nom;
+            EXPECT_EQ(r.DateFin - k.premier, 364) << nom;
+            return false;
+        });
+        UniteRelationsGroupeEleve().Parcourir(0, [&] {
+            const RelationGroupeEleve& r = RelationGroupeEleveCourante();
+            if (r.Eleve != eleve) return false;
+            groupeVu = true;
+            EXPECT_EQ(r.DateDebut - k.premier, k.attendu) << nom;
+            EXPECT_EQ(r.DateFin - k.premier, 364) << nom;
+            return false;
+        });
+        EXPECT_TRUE(classeVue && groupeVu) << nom;
+    }
 }
 
 // The relevance of a subject by what the import brings; a base of a single group record gets no
@@ -506,6 +620,64 @@ TEST_F(StructureImportVyx_, ElevesApresLesCorrespondances) {
     EXPECT_EQ(Record<Eleve>(UniteEleves(), eleve).DateSortie, 46500);
     EXPECT_TRUE(ImporterElevesVyx(d));
     EXPECT_EQ(formes.size(), 2u) << "nothing left unmatched: no form";
+}
+
+
+// The pupils' part with updated pupils only: the staged civilities made and given to the guardians,
+// the update run, the staged subjects matched by code and label (one staged without a code) and the
+// options written in rank order, the exit date set; no pupil placed in a class, that being the new
+// pupils' part.
+TEST_F(StructureImportVyx_, ElevesMisAJour) {
+    ASSERT_TRUE(CreerClasse("4B"));
+    LigneImportClasse c{};
+    c.Ident = 11, c.Nom.Affecter("4B"), c.Classe = ClasseCourante().Ident;
+    ASSERT_TRUE(AjouterLigneImport(ImportClasses, c));
+    ASSERT_TRUE(CreerEleve("MARTIN", "Ali", 0, 0));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    LigneImportEleve e{};
+    e.Ident = 1, e.Classe = 11, e.Eleve = eleve, e.DateSortie = 46500;
+    ASSERT_TRUE(AjouterLigneImport(ImportEleves, e));
+    Responsables famille;
+    ResponsablesInitialiserEnregistrement(famille);
+    famille.R[0].Nom.Affecter("MARTIN");
+    famille.R[1].Prenoms.Affecter("Ines");
+    ASSERT_TRUE(CreerResponsables(famille));
+    LigneImportCivilite civ{};
+    civ.Ident = 7, civ.Nom.Affecter("Dr");
+    ASSERT_TRUE(AjouterLigneImport(ImportCivilites, civ));
+    LigneImportResponsable resp{};
+    resp.Ident = 1, resp.Responsables = StockageNumeroRecordCourant(UniteResponsables().Table()), resp.NumeroResponsable = 2, resp.Civilite = 7;
+    ASSERT_TRUE(AjouterLigneImport(ImportResponsables, resp));
+    const std::string longue = "HISTOIRE-GEOGRAPHIE-EDUC";
+    ASSERT_TRUE(CreerMatiere("ANGLAIS", "AGL", 0, 0xFFFF, false));
+    ASSERT_TRUE(CreerMatiere(longue, longue.substr(0, 16), 0, 0xFFFF, false));
+    LigneImportMatiere anglais{}, histoire{};
+    anglais.Ident = 20, anglais.Libelle.Affecter("ANGLAIS"), anglais.Code.Affecter("AGL");
+    histoire.Ident = 21, histoire.Libelle.Affecter(longue);
+    ASSERT_TRUE(AjouterLigneImport(ImportMatieres, anglais));
+    ASSERT_TRUE(AjouterLigneImport(ImportMatieres, histoire));
+    for (const auto& [matiere, rang] : {std::pair{21, 1}, std::pair{20, 2}}) {
+        LigneImportMatiereEleve me{};
+        me.Matiere = matiere, me.Eleve = 1, me.Ordre = rang;
+        ASSERT_TRUE(AjouterLigneImport(ImportMatieresEleves, me));
+    }
+    Importer(kImportDonneesVyx, kDonneesMiseAJourEleves);
+    const uint32_t placements = UniteRelationsClasseEleve().Compter();
+
+    int misesAJour = 0, formes = 0;
+    DialoguesElevesVyx d;
+    d.MettreAJourEleves = [&] { ++misesAJour; };
+    d.Correspondance = [&](uint8_t) { return ++formes, 1; };
+    EXPECT_TRUE(ImporterElevesVyx(d));
+    EXPECT_EQ(misesAJour, 1);
+    EXPECT_EQ(formes, 0);
+    EXPECT_EQ(UniteRelationsClasseEleve().Compter(), placements);
+    EXPECT_EQ(Record<Eleve>(UniteEleves(), eleve).DateSortie, 46500);
+    const auto s = Structure();
+    for (const std::string& l : {std::string("responsables  -, Ines Dr"), "option MARTIN Ali 1 " + longue.substr(0, 16) + " annee=1",
+                                 std::string("option MARTIN Ali 2 AGL annee=1")})
+        EXPECT_TRUE(Contient(s, l)) << l << "\n--- base:\n" << Texte(s);
+    EXPECT_NE(Stage<LigneImportCivilite>(ImportCivilites, 7).Civilite, 0u);
 }
 
 } // namespace
