@@ -1,6 +1,8 @@
 #include "controls/EcranPatience.h"
 #include "platform/vcl/Builder.h"
 
+#include <QScrollBar>
+#include <QTextCursor>
 #include <algorithm>
 
 namespace tvl {
@@ -86,8 +88,13 @@ void TFichePatience::DefinirPourcentage(int32_t p) {
 }
 
 void TFichePatience::AjouterTrace(const std::string& texte) {
-    const std::string t = RecentEnPremier ? texte + Memo1->Text() : Memo1->Text() + texte;
-    Memo1->SetText(t);
+    // Inserted in place, never the whole text set again: an import shows thousands of lines.
+    QTextCursor curseur(Memo1->document());
+    curseur.movePosition(RecentEnPremier ? QTextCursor::Start : QTextCursor::End);
+    curseur.insertText(AnsiToQString(texte));
+    // The newest line stays in view.
+    QScrollBar* barre = Memo1->verticalScrollBar();
+    barre->setValue(RecentEnPremier ? barre->minimum() : barre->maximum());
     Memo1->Repaint();
 }
 

@@ -217,10 +217,13 @@ int32_t TDbXMLReader::GenreNoeud(const std::string& nom) {
     if (const TAssociationCleBaseDbXML* a = Association(nom)) return a->Genre;
     for (size_t i = 1; i < champs_.size(); ++i)
         if (!champs_[i].empty() && champs_[i] == nom) return gaChamp;
+    // Traced at the start and at the end of each unknown element: a hostile file has millions.
+    if (!base_.GarderLigne(false)) return gaInconnu;
     if (table_)
-        base_.Tracer(1, FormaterTexte(TraduireCle("XmlNoeudTableInconnu_SS"), {std::string(table_->ClasseArticle->nom), nom}), false);
+        base_.EcrireLigne(1, FormaterTexte(TraduireCle("XmlNoeudTableInconnu_SS"), {std::string(table_->ClasseArticle->nom), nom}),
+                          false);
     else
-        base_.Tracer(1, FormaterTexte(TraduireCle("XmlNoeudInconnu_S"), {nom}), false);
+        base_.EcrireLigne(1, FormaterTexte(TraduireCle("XmlNoeudInconnu_S"), {nom}), false);
     return gaInconnu;
 }
 
@@ -323,8 +326,8 @@ TErreurStatut* TDbXMLReader::CommencerArticle(const TNoeudXML& noeud) {
         const TNoeudXML& attribut = *noeud.Fils(i);
         if (GenreNoeud(attribut.Nom) == gaChamp)
             base_.SignalerEtLiberer(AffecterChamp(attribut));
-        else
-            base_.Tracer(1, FormaterTexte(TraduireCle("XmlAttributNonGere_S"), {attribut.Nom}), false);
+        else if (base_.GarderLigne(false))
+            base_.EcrireLigne(1, FormaterTexte(TraduireCle("XmlAttributNonGere_S"), {attribut.Nom}), false);
     }
     return nullptr;
 }
@@ -334,7 +337,8 @@ TErreurStatut* TDbXMLReader::AffecterChamp(const TNoeudXML& noeud) {
     for (size_t i = 1; i < champs_.size(); ++i)
         if (!champs_[i].empty() && champs_[i] == noeud.Nom) colonne = static_cast<int32_t>(i);
     if (colonne < 0) {
-        base_.Tracer(1, FormaterTexte(TraduireCle("XmlChampSansCorrespondant_S"), {noeud.Nom}), false);
+        if (base_.GarderLigne(false))
+            base_.EcrireLigne(1, FormaterTexte(TraduireCle("XmlChampSansCorrespondant_S"), {noeud.Nom}), false);
         return nullptr;
     }
     if (!article_) return nullptr;
@@ -418,14 +422,42 @@ void TBaseDbXML::CreerFichiersEtTables() {
 }
 
 void TBaseDbXML::Tracer(int32_t genre, const std::string& texte, bool afficher) {
-    if (!AvecTraces) return;
+    if (GarderLigne(afficher)) EcrireLigne(genre, texte, afficher);
+}
+
+bool TBaseDbXML::GarderLigne(bool afficher) {
+    if (!AvecTraces) return false;
+    if (!traceFichier_) return true;
+    if (gardeesFichier_ < kLignesTraceParFichier) {
+        ++gardeesFichier_;
+        return true;
+    }
+    ++omisesFichier_;
+    omiseAffichee_ = omiseAffichee_ || afficher;
+    return false;
+}
+
+void TBaseDbXML::EcrireLigne(int32_t genre, const std::string& texte, bool afficher) {
     const std::string ligne = (genre == 1 ? "WARNING : " : genre == 2 ? "ERREUR : " : "") + texte;
-    traceur_.TracerLigne(ligne);
     lignes_.push_back(ligne);
     if (afficher && (texte != derniereAffichee_ || texte.empty())) {
         derniereAffichee_ = texte;
         Afficher(ligne);
     }
+}
+
+void TBaseDbXML::CommencerTraceFichier() {
+    traceFichier_ = true;
+    gardeesFichier_ = 0;
+    omisesFichier_ = 0;
+    omiseAffichee_ = false;
+}
+
+void TBaseDbXML::FinirTraceFichier() {
+    traceFichier_ = false;
+    if (omisesFichier_ > 0)
+        Tracer(1, FormaterTexte(TraduireCle("XmlTraceLignesOmises_D"), {omisesFichier_}), omiseAffichee_);
+    omisesFichier_ = 0;
 }
 
 void TBaseDbXML::Afficher(const std::string& ligne) {
@@ -493,8 +525,10 @@ TErreurStatut* TBaseDbXML::LireFichiers(bool& abandon) {
         dossier = f->Dossier();
         racine.ViderDefinitions();
         f->DefinirAssociations(racine);
+        CommencerTraceFichier();
         Tracer(0, FormaterTexte(TraduireCle("XmlImportationFichier_S"), {f->Chemin}), true);
         statut = racine.Lire(f->Chemin, f->NomSchema);
+        FinirTraceFichier();
         if (statut && statut->EstAbandon()) {
             abandon = true;
             delete statut;

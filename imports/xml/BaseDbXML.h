@@ -3,7 +3,8 @@
 // filled by readers that turn SAX events into articles, then transferred table by table. Each file
 // is read once, the gauge following the bytes read over the file's size; a file the SAX reader
 // refuses ends the reading with its place, what was read before it staying in the tables. The
-// trace lives with the base, so that what follows the reading can read its warnings.
+// trace lives with the base, so that what follows the reading can read its warnings; a file keeps
+// a bounded number of lines there, the rest counted in one closing line.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -232,26 +233,38 @@ public:
     // The root element of the file being read closes; a subclass may refuse the file there.
     virtual void FinElementRacine(const std::string& /*racine*/) {}
 
+    // Trace lines kept for one file read; a hostile file's thousands more are only counted.
+    static constexpr size_t kLignesTraceParFichier = 5000;
+
     bool AvecTraces = false;
     TDateTime DateFichier = 0;
     std::vector<ClasseRef> TablesExclues;
     std::unique_ptr<std::vector<ClasseRef>> TablesRetenues;
     std::vector<std::unique_ptr<TFichierXML>> Fichiers;
-    // The trace, kept with the base: its lines as written, and the traceur that writes them.
+    // The trace, kept with the base, each line once.
     const std::vector<std::string>& LignesTrace() const { return lignes_; }
-    TCustomTraceur& Traceur() { return traceur_; }
 
 private:
     TErreur* NouvelleTable(ClasseRef classeArticle, TTable*& table) override;
     void Afficher(const std::string& ligne);
     bool Exclue(ClasseRef classeTable) const;
+    // Whether a line is kept: not without traces, nor past the bound of the file being read, where
+    // it is counted. Callers check it before making a line's text, a translation being costly.
+    bool GarderLigne(bool afficher);
+    void EcrireLigne(int32_t genre, const std::string& texte, bool afficher);
+    void CommencerTraceFichier();
+    void FinirTraceFichier();
 
     friend class TDbXMLReader;
-    TCustomTraceur traceur_;
     const SaxLocator* locateur_ = nullptr;
     std::string cheminLu_;
     std::unique_ptr<TErreurStatut> refus_;
     std::vector<std::string> lignes_;
+    // The bound of the file being read: its lines kept, those left out, whether one was to be shown.
+    bool traceFichier_ = false;
+    size_t gardeesFichier_ = 0;
+    int64_t omisesFichier_ = 0;
+    bool omiseAffichee_ = false;
     std::string derniereAffichee_;
     std::vector<TDefinitionTable> definitions_;
 };

@@ -1,6 +1,8 @@
 // Wait windows: sizes, the count-down's repaints, the import window's gauge and the run of a procedure.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTest>
 #include <stdexcept>
 
@@ -96,6 +98,37 @@ TEST(Attente, FenetreDesImports) {
     EXPECT_TRUE(f->Interrompu);
     EXPECT_EQ(f->BtnInterrompre->Caption(), "Fermer");
     EXPECT_NE(f->Memo1->Text().find("Fin de traitement"), std::string::npos);
+}
+
+// The import trace grows line by line: the text shown is the one the whole text set again at each
+// line would give, the newest line stays in view, and thousands of lines cost no more than adding them.
+TEST(Attente, LaTraceDesImportsSAllongeSansToutRecopier) {
+    for (const bool recentEnPremier : {false, true}) {
+        SCOPED_TRACE(recentEnPremier ? "newest first" : "newest last");
+        std::unique_ptr<TFichePatience> f(CreerFichePatience("Import", "Lecture", true, false, true, recentEnPremier));
+        f->Show();
+        std::string attendu;
+        QElapsedTimer chrono;
+        chrono.start();
+        for (int i = 0; i < 3000; ++i) {
+            // Import lines end with "\n", the closing one with "\r\n"; \xE9 is 1252.
+            const std::string ligne = "WARNING : L'article de cl\xE9 " + std::to_string(i) + (i % 7 ? "\n" : "\r\n");
+            attendu = recentEnPremier ? ligne + attendu : attendu + ligne;
+            f->AjouterTrace(ligne);
+        }
+        const qint64 ms = chrono.elapsed();
+        EXPECT_LT(ms, 3000) << "3000 lignes en " << ms << " ms";
+        TMemo reference;
+        reference.SetText(attendu);
+        EXPECT_EQ(f->Memo1->Text(), reference.Text());
+        EXPECT_EQ(f->Memo1->document()->blockCount(), 3001);
+        QApplication::processEvents();
+        const QScrollBar* barre = f->Memo1->verticalScrollBar();
+        EXPECT_GT(barre->maximum(), 0);
+        EXPECT_EQ(barre->value(), recentEnPremier ? barre->minimum() : barre->maximum());
+        test::SauverImage(f.get(), recentEnPremier ? "attente-import-3000-lignes-recentes-en-haut-sans-utilisateur"
+                                                   : "attente-import-3000-lignes-sans-utilisateur");
+    }
 }
 
 } // namespace

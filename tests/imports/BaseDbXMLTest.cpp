@@ -41,6 +41,7 @@ public:
     }
     TErreurStatut* Convertir(int32_t c, const std::string& texte) override {
         if (c == kNom) SetString(c, texte);
+        else if (c == kCode && texte.rfind('S', 0) == 0) return new TErreurStatut("Code " + texte, 136); // shown
         else if (c == kCode) SetCardinal(c, static_cast<uint32_t>(TConversionBaseDbXML::ConvertirEntier(texte)));
         else return ChampInconnu();
         return nullptr;
@@ -262,9 +263,20 @@ TEST(BaseDbXML, ElementsBecomeArticlesByTheirKind) {
     delete statut;
     EXPECT_FALSE(abandon);
     EXPECT_EQ(base.Contenu(), "Dupont \x80\x8C/7;apr\xE8s/12;/4294967295;DE LA N/13;|0751;0752;|");
-    EXPECT_TRUE(base.TraceContient("WARNING : Attribut non g\xE9r\xE9 SEXE"));
-    EXPECT_TRUE(base.TraceContient("WARNING : Table TEleveEssaiXml = Noeud X non connu"));
-    EXPECT_TRUE(base.TraceContient("Lecture des donn\xE9" "es ELEVES."));
+    // The whole trace, each line once; an unknown element is traced at its start and at its end.
+    const std::vector<std::string> trace = {
+        "Importation du fichier " + chemin,
+        "WARNING : Noeud ELEVE non connu",
+        "WARNING : Noeud NOM non connu",
+        "WARNING : Noeud NOM non connu",
+        "WARNING : Noeud ELEVE non connu",
+        "Lecture des donn\xE9" "es ELEVES.",
+        "WARNING : Table TEleveEssaiXml = Noeud SEXE non connu",
+        "WARNING : Attribut non g\xE9r\xE9 SEXE",
+        "WARNING : Table TEleveEssaiXml = Noeud X non connu",
+        "WARNING : Table TEleveEssaiXml = Noeud X non connu",
+    };
+    EXPECT_EQ(base.LignesTrace(), trace);
     EXPECT_EQ(base.finsLecture, 1);
     EXPECT_EQ(base.dossierEcrit, d.path().toStdString() + "/");
 
@@ -308,6 +320,43 @@ TEST(BaseDbXML, EachFileIsReadInOnePassAndTheGaugeEndsFull) {
     EXPECT_EQ(ouvertures, 1);
     EXPECT_EQ(base.fenetre->Gauge->Position(), 100);
     EXPECT_EQ(base.TableDeClasse(TEleveEssaiXml::Classe())->NombreArticles, 20000u);
+}
+
+// A file of unknown elements keeps a bounded trace: past the bound, its lines are counted, neither
+// kept nor shown, then told in one closing line, shown as some of them were to be; the next file's
+// lines are kept again.
+TEST(BaseDbXML, TheTraceOfAFileIsBoundedAndTellsHowManyLinesItLeftOut) {
+    QTemporaryDir d;
+    constexpr int kInconnus = 500000;
+    std::string doc = "<RACINE>";
+    doc.reserve(static_cast<size_t>(kInconnus) * 4 + 128);
+    for (int i = 0; i < kInconnus; ++i) doc += "<X/>";
+    doc += "<ELEVES><ELEVE CODE=\"S1\"/><ELEVE CODE=\"S2\"/><ELEVE CODE=\"S3\"/></ELEVES></RACINE>";
+    const std::string hostile = BaseDbXMLTestEcrire(d, "x.xml", doc);
+    const std::string suivant = BaseDbXMLTestEcrire(d, "s.xml", "<RACINE><ELEVES><ELEVE CODE=\"1\"/><Y/></ELEVES></RACINE>");
+    TBaseEssaiXml base({hostile, suivant});
+    base.fenetre.reset(CreerFichePatience("", "", true, false, true, false));
+    bool abandon = true;
+    TErreurStatut* statut = base.LireFichiers(abandon);
+    EXPECT_EQ(statut, nullptr);
+    delete statut;
+    EXPECT_FALSE(abandon);
+    EXPECT_EQ(base.Contenu(), "/0;/0;/0;/1;||");
+    const std::vector<std::string>& l = base.LignesTrace();
+    const size_t n = TBaseDbXML::kLignesTraceParFichier;
+    ASSERT_EQ(l.size(), n + 1 + 4);
+    EXPECT_EQ(l[0], "Importation du fichier " + hostile);
+    EXPECT_EQ(l[n - 1], "WARNING : Noeud X non connu");
+    // Traced: the import line, two lines per unknown element, the table's and the three codes'.
+    const std::string fermeture = "WARNING : " + std::to_string(1 + 2 * kInconnus + 1 + 3 - n) +
+                                  " lignes de trace de plus n'ont pas \xE9t\xE9 conserv\xE9" "es pour ce fichier.";
+    EXPECT_EQ(l[n], fermeture);
+    const std::vector<std::string> apres(l.begin() + static_cast<std::ptrdiff_t>(n) + 1, l.end());
+    EXPECT_EQ(apres, (std::vector<std::string>{"Importation du fichier " + suivant, "Lecture des donn\xE9" "es ELEVES.",
+                                               "WARNING : Table TEleveEssaiXml = Noeud Y non connu",
+                                               "WARNING : Table TEleveEssaiXml = Noeud Y non connu"}));
+    EXPECT_EQ(base.fenetre->Memo1->Text(), "Importation du fichier " + hostile + "\n" + fermeture + "\nImportation du fichier " +
+                                               suivant + "\nLecture des donn\xE9" "es ELEVES.\n");
 }
 
 TEST(BaseDbXML, AHostileFileEndsTheReadingWithItsPlaceAndTheLaterFilesAreNotRead) {
