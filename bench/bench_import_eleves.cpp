@@ -11,6 +11,8 @@
 #include "Essai.h"
 #include "Memoire.h"
 
+#include <malloc.h>
+
 #include <QFile>
 #include <QXmlStreamReader>
 #include <filesystem>
@@ -97,7 +99,21 @@ void BM_ExtraitEleves(benchmark::State& state) {
     PreparerExtrait();
     CompteExtrait c;
     bench::MemoireAppel m;
-    for (auto _ : state) m = bench::MesurerMemoire([&] { c = LireExtrait(); });
+    const size_t tasAvant = mallinfo2().uordblks;
+    double anon = 0, fichier = 0;
+    for (auto _ : state)
+        m = bench::MesurerMemoire([&] {
+            const double a = bench::LigneStatutMio("RssAnon"), f = bench::LigneStatutMio("RssFile");
+            c = LireExtrait();
+            anon = bench::LigneStatutMio("RssAnon") - a;
+            fichier = bench::LigneStatutMio("RssFile") - f;
+        });
+    // Resident memory grown by the reading once the import base is gone: the heap kept by the
+    // allocator, and the program's own code and data pages read in for the first time.
+    state.counters["anonyme_en_plus_Mio"] = anon;
+    state.counters["code_en_plus_Mio"] = fichier;
+    // What the heap still holds once the import base is gone.
+    state.counters["tas_restant_Mio"] = (double(mallinfo2().uordblks) - double(tasAvant)) / (1024 * 1024);
     if (!c.lu) state.SkipWithError("extrait refusé");
     state.counters["articles"] = double(c.articles);
     state.counters["traces"] = double(c.traces);

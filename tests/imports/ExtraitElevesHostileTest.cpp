@@ -242,7 +242,7 @@ TEST_F(ExtraitElevesHostile, TheFixtureCutAtEveryTenthIsRefusedWhereItStops) {
             const size_t debutLigne = coupe.rfind('\n') == std::string::npos ? 0 : coupe.rfind('\n') + 1;
             const int ligne = 1 + int(std::count(coupe.begin(), coupe.end(), '\n'));
             int colonne = 1;
-            size_t dernier = debutLigne; // start of the last character
+            size_t dernier = coupe.size(); // start of the last character of the line, if any
             for (size_t i = debutLigne; i < coupe.size(); ++i)
                 if (!utf8 || (uint8_t(coupe[i]) & 0xC0) != 0x80) {
                     ++colonne;
@@ -251,7 +251,7 @@ TEST_F(ExtraitElevesHostile, TheFixtureCutAtEveryTenthIsRefusedWhereItStops) {
             const uint8_t tete = dernier < coupe.size() ? uint8_t(coupe[dernier]) : 0;
             const size_t longueur = tete >= 0xF0 ? 4 : tete >= 0xE0 ? 3 : tete >= 0xC0 ? 2 : 1;
             std::string message;
-            if (utf8 && coupe.size() - dernier < longueur)
+            if (utf8 && dernier < coupe.size() && coupe.size() - dernier < longueur)
                 message = "h.xml est corrompu (ligne " + std::to_string(ligne) + ", colonne " + std::to_string(colonne - 1) +
                           ") : octet invalide pour le codage UTF-8";
             else
