@@ -23,6 +23,7 @@
 #include "basefile/ModulesBasefile.h"
 #include "controls/ModulesControls.h"
 #include "foundation/ModulesFondation.h"
+#include "foundation/ServicesApplication.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
 #include "objectdb/ModulesObjectdb.h"
 #include "platform/PlatformModules.h"
@@ -112,7 +113,9 @@ void BM_ExtraitEleves(benchmark::State& state) {
     // allocator, and the program's own code and data pages read in for the first time.
     state.counters["anonyme_en_plus_Mio"] = anon;
     state.counters["code_en_plus_Mio"] = fichier;
-    // What the heap still holds once the import base is gone.
+    // What the heap still holds once the import base is gone and the program has been idle once
+    // (the staging tables' article factories go with the collector).
+    TServicesApplication::ExecuterServices();
     state.counters["tas_restant_Mio"] = (double(mallinfo2().uordblks) - double(tasAvant)) / (1024 * 1024);
     if (!c.lu) state.SkipWithError("extrait refusé");
     state.counters["articles"] = double(c.articles);
