@@ -303,7 +303,8 @@ void TDbXMLReader::RendreArticle() {
 
 TErreurStatut* TDbXMLReader::CommencerArticle(const TNoeudXML& noeud) {
     if (!table_) return nullptr;
-    RendreArticle();
+    // An article element opened again inside itself: the open article ends first, checks included.
+    if (article_) base_.SignalerEtLiberer(FinirArticle());
     article_ = static_cast<TArticleDbXML*>(TArticle::CreerTransitoire(table_->ClasseArticle, nullptr, kIndiceArticleNul));
     article_->ArticleParent = parent_ ? parent_->article_ : nullptr;
     article_->BaseXML = &base_;
