@@ -768,7 +768,8 @@ void LireImages(const uint8_t* d, size_t n) {
 
 std::vector<Octets> GrainesExtraitEleves() {
     std::vector<Octets> g;
-    for (const char* nom : {"Geographie.xml", "Commun.xml", "Nomenclatures.xml", "Eleves.xml", "Responsables.xml"})
+    for (const char* nom : {"Geographie.xml", "Etablissements.xml", "Commun.xml", "Nomenclatures.xml", "Structures.xml",
+                            "Eleves.xml", "Responsables.xml"})
         g.push_back(LireFichier(std::string(TVL_SOURCE_DIR) + "/tests/data/eleves/" + nom));
     return g;
 }

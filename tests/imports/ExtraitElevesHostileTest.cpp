@@ -231,7 +231,8 @@ TEST_F(ExtraitElevesHostile, EachHostileFileIsRefusedWithItsPlaceAndTheBaseStays
 // cut splits a character, at that character), whatever the kind.
 TEST_F(ExtraitElevesHostile, TheFixtureCutAtEveryTenthIsRefusedWhereItStops) {
     for (const auto& [nom, racine] : {std::pair{"Geographie.xml", "BEE_GEOGRAPHIQUE"}, std::pair{"Commun.xml", "BEE_COMMUN"},
-                                      std::pair{"Nomenclatures.xml", "BEE_NOMENCLATURES"}, std::pair{"Eleves.xml", "BEE_ELEVES"},
+                                      std::pair{"Nomenclatures.xml", "BEE_NOMENCLATURES"}, std::pair{"Etablissements.xml", "BEE_ETABLISSEMENTS"},
+                                      std::pair{"Structures.xml", "BEE_STRUCTURES"}, std::pair{"Eleves.xml", "BEE_ELEVES"},
                                       std::pair{"Responsables.xml", "BEE_RESPONSABLES"}}) {
         const std::string octets = LireHostile(kFixtureHostile + "/" + nom);
         const bool utf8 = octets.find("UTF-8") != std::string::npos;
