@@ -37,6 +37,7 @@
 #include "foundation/DateHeure.h"
 #include "foundation/Erreurs.h"
 #include "foundation/ModulesFondation.h"
+#include "imports/eleves/BaseDbXMLSconet.h"
 #include "foundation/Serialisation.h"
 #include "objectdb/ChangementDeLangue.h"
 #include "objectdb/ModulesObjectdb.h"
@@ -762,6 +763,87 @@ void LireImages(const uint8_t* d, size_t n) {
     Verifier(image.isNull() != erreur.isEmpty(), "image : ni décodée ni refusée avec sa raison");
 }
 
+
+// ---- the pupils extract: one file of any of its seven kinds, and the scan of a file's header
+
+std::vector<Octets> GrainesExtraitEleves() {
+    std::vector<Octets> g;
+    for (const char* nom : {"Geographie.xml", "Etablissements.xml", "Commun.xml", "Nomenclatures.xml", "Structures.xml",
+                            "Eleves.xml", "Responsables.xml"})
+        g.push_back(LireFichier(std::string(TVL_SOURCE_DIR) + "/tests/data/eleves/" + nom));
+    return g;
+}
+
+// The base the program has open while the extract is read: opened at the first input, kept open.
+std::map<std::string, Octets> gBaseOuverteExtrait;
+
+void OuvrirBaseExtrait() {
+    CreerBaseTables();
+    if (!gBaseOuverteExtrait.empty() && BaseChargee()) return;
+    ReseauInactif = false;
+    Restaurer(Dossier("tables"), gBaseTables);
+    Verifier(OuvrirBase(CheminTables(), false), "extrait : la base des essais ne s'ouvre pas");
+    gBaseOuverteExtrait = Empreinte(Dossier("tables"));
+}
+
+// Read as the kind its root names (the pupils file when it names none) into a fresh import base,
+// without transfer; an extracted archive's folder is registered as the import's dialog does.
+void LireExtraitEleves(const uint8_t* d, size_t n) {
+    OuvrirBaseExtrait();
+    const std::string chemin = Dossier("extrait") + "/f.xml";
+    EcrireFichier(chemin, d, n);
+    const std::string temporaire = Dossier("extrait-archive") + "/Eleves";
+    QDir().mkpath(QString::fromStdString(temporaire + "/sous"));
+    {
+        InitialiserBaseDbXMLSconet();
+        TBaseDbXMLSconet base;
+        base.AvecTraces = true;
+        base.CreerFichiersEtTables();
+        std::vector<TFichierXML*> fichiers;
+        for (auto& f : base.Fichiers) {
+            f->Selectionne = false;
+            fichiers.push_back(f.get());
+        }
+        std::string erreur;
+        TInfosFichierSconet infos;
+        TBaseDbXMLSconet::TrouverInfos(chemin, fichiers, nullptr, erreur, infos);
+        TFichierXML* f = base.FichierDeRacine(infos.Racine);
+        if (!f) f = base.FichierDeRacine("BEE_ELEVES");
+        f->Chemin = chemin;
+        f->Selectionne = true;
+        base.AjouterDossierTemporaire(temporaire);
+        bool abandon = false;
+        std::unique_ptr<TErreurStatut> statut(base.LireFichiers(abandon));
+        Verifier(!statut || !statut->GetMessage().empty(), "extrait refusé sans message");
+    }
+    Verifier(!QFileInfo::exists(QString::fromStdString(temporaire)), "extrait : un dossier temporaire reste");
+    Verifier(Empreinte(Dossier("tables")) == gBaseOuverteExtrait, "extrait lu mais base ouverte changée");
+    Verifier(LireFichier(chemin) == Octets(d, d + n), "extrait modifié par sa lecture");
+}
+
+// A root that is none of the seven kinds gives its name and nothing else.
+void LireEnteteExtrait(const uint8_t* d, size_t n) {
+    const std::string chemin = Dossier("entete-extrait") + "/f.xml";
+    EcrireFichier(chemin, d, n);
+    static const std::vector<std::unique_ptr<TFichierXML>> types = [] {
+        InitialiserBaseDbXMLSconet();
+        TBaseDbXMLSconet base;
+        std::vector<std::function<std::unique_ptr<TFichierXML>()>> classes;
+        base.DefinirFichiers(classes);
+        std::vector<std::unique_ptr<TFichierXML>> t;
+        for (auto& c : classes) t.push_back(c());
+        return t;
+    }();
+    std::vector<TFichierXML*> fichiers;
+    for (const auto& f : types) fichiers.push_back(f.get());
+    std::string erreur;
+    TInfosFichierSconet infos;
+    Verifier(TBaseDbXMLSconet::TrouverInfos(chemin, fichiers, nullptr, erreur, infos), "en-tête : pas de lecteur");
+    bool connue = false;
+    for (const TFichierXML* f : fichiers) connue = connue || f->NomRacine == infos.Racine;
+    if (!connue)
+        Verifier(infos.UAJ.empty() && infos.DateExport == 0 && !infos.AvecAdresses, "en-tête d'un fichier inconnu lu plus loin que sa racine");
+}
 } // namespace
 
 void Preparer(int& argc, char** argv) {
@@ -815,6 +897,8 @@ const std::vector<Lecteur>& Lecteurs() {
         {"dbase", GrainesDBase, LireDBase, 4000},
         {"import_absences", GrainesImportAbsences, LireImportAbsences, 300},
         {"sax", GrainesSax, LireSax, 3000},
+        {"extrait_eleves", GrainesExtraitEleves, LireExtraitEleves, 600},
+        {"entete_extrait", GrainesExtraitEleves, LireEnteteExtrait, 3000},
     };
     return l;
 }

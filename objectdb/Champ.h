@@ -1,6 +1,7 @@
 #pragma once
 // Colonnes typées : une table range chaque propriété publiée de sa classe d'articles dans une
 // colonne, un tableau de valeurs dont l'indice est le numéro de ligne.
+#include <bit>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -236,8 +237,11 @@ protected:
     }
     void Poser(uint32_t ligne, const T& v) {
         if (ligne >= valeurs_.size()) {
-            // Par pages de 1024 : allouer des lignes ne réalloue pas à chaque ligne.
-            const size_t n = (static_cast<size_t>(ligne) / 1024 + 1) * 1024;
+            // Par pages de 1024 : allouer des lignes ne réalloue pas à chaque ligne ; avant la
+            // première page pleine, en doublant depuis 16, pour qu'une petite table ne paie pas
+            // 1024 lignes par colonne.
+            const size_t n = ligne < 1024 ? std::max<size_t>(16, std::bit_ceil(static_cast<size_t>(ligne) + 1))
+                                          : (static_cast<size_t>(ligne) / 1024 + 1) * 1024;
             valeurs_.resize(n);
             occupees_.resize(n);
         }
