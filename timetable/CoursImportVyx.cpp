@@ -557,8 +557,17 @@ void ImporterAnnulationsVyx() {
             LigneImportAbsenceProfesseur stagee{};
             cause = 0;
             if (LigneImportParIdent(ImportAbsencesProfesseurs, a.Cause, stagee) && UniteAbsencesProfesseurs().Table()) {
+                // The teacher and reason through their staged rows: the absence's own fields hold
+                // records only when its absences were imported in this run, else the matched idents.
+                LigneImportProfesseur p{};
+                LigneImportMotifAbsence m{};
+                const uint32_t professeur =
+                    LigneImportParIdent(ImportProfesseurs, stagee.IdentProfesseur, p) ? NumeroCvx(UniteProfesseurs(), p.Professeur) : 0;
+                const uint32_t motif = LigneImportParIdent(ImportMotifsAbsence, stagee.IdentMotif, m)
+                                           ? NumeroCvx(UniteMotifsAbsenceProfesseur(), m.Motif)
+                                           : 0;
                 TPositionSauvee garde(UniteAbsencesProfesseurs().Table());
-                if (AbsencesProfesseursTrouver(stagee.Professeur, stagee.Motif, stagee.PremierePlace))
+                if (professeur != 0 && AbsencesProfesseursTrouver(professeur, motif, stagee.PremierePlace))
                     cause = int32_t(StockageNumeroRecordCourant(UniteAbsencesProfesseurs().Table()));
             }
         }

@@ -563,6 +563,38 @@ TEST_F(CoursImportVyx_, AbsencesAuRythmeDuProduit) {
                      "absence DUPONT Maladie 4-7", "absence PETIT Stage 12-12"}));
 }
 
+// Without the teacher absences in the import, a cancellation caused by a staged absence still names
+// the base's absence of that teacher, reason and first place: the staged absence holds the matched
+// idents as the reader left them, not the records (idents and record numbers differ here).
+TEST_F(CoursImportVyx_, UneAnnulationSansImportDesAbsencesTrouveSaCause) {
+    ASSERT_TRUE(CreerMotifAbsenceProfesseur("Stage", 0, kGenreMotifPersonnel));
+    SupprimerMotifAbsenceProfesseur();
+    ASSERT_TRUE(CreerMotifAbsenceProfesseur("Maladie", 255, kGenreMotifPersonnel));
+    const uint32_t maladie = NumeroCourant(UniteMotifsAbsenceProfesseur());
+    const uint32_t identMaladie = MotifAbsenceProfesseurCourant().Ident;
+    const uint32_t identMartin = VoisineParTag(".PRO").IdentDe(martin);
+    ASSERT_TRUE(identMaladie != maladie || identMartin != martin) << "the case needs idents that are not record numbers";
+    AbsenceProfesseur r{};
+    r.Professeur = martin, r.Motif = maladie, r.PremierePlace = 4, r.DernierePlace = 7;
+    ASSERT_TRUE(CreerAbsenceProfesseur(r));
+    LigneImportMotifAbsence m{};
+    m.Ident = 1, m.Motif = identMaladie, m.Libelle.Affecter("Maladie");
+    Stager(ImportMotifsAbsence, m);
+    LigneImportAbsenceProfesseur ab{};
+    ab.Ident = 7, ab.IdentProfesseur = 2, ab.Professeur = identMartin, ab.IdentMotif = 1, ab.Motif = identMaladie;
+    ab.PremierePlace = 4, ab.DernierePlace = 7;
+    Stager(ImportAbsencesProfesseurs, ab);
+    Stager(ImportCours, Crs({100, 5}));
+    for (auto l : {Lien(1, 100, P, 2), Lien(2, 100, C, 2)}) Stager(ImportRelationsCours, l);
+    LigneImportAnnulationCours a{};
+    a.Ident = 1, a.Cours = 100, a.Cause = 7, a.Semaines = essai::Semaines({2});
+    Stager(ImportAnnulationsCours, a);
+    Creer();
+    EXPECT_EQ(Texte(Sans(Emploi(), "service")),
+              Texte({"cours MATHS 3A p5 st0 d1 q2 s1-6 : MARTIN", "annulation MATHS 3A p5 st0 cause=absence MARTIN 4 s2",
+                     "absence MARTIN Maladie 4-7"}));
+}
+
 // The older product's absences go through the conversion of old-style absences: the absent
 // teacher's course of that Tuesday is cancelled in week 2 for the absence, and a replacement course
 // of the substitute named stands in for it that week.
