@@ -19,7 +19,9 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
+#include "timetable/CorrespondancesImportVyx.h"
 #include "timetable/ImportVyx.h"
+#include "timetable/StructureImportVyx.h"
 
 namespace tvl {
 
@@ -144,17 +146,17 @@ bool ImportVyxSeraRefuse(const CalendrierCompareVyx& c, bool automatique) {
 EtapesImportVyx EtapesImportVyxParDefaut() {
     EtapesImportVyx e;
     e.LireFichiers = [] {
+        ProfesseursImportes() = false;
         LireFichiersImport();
         return true;
     };
-    // correspondences (their forms), absences, courses, services, teachers and pupils are other
-    // units' steps, bound here once they are built
-    e.Correspondances = [](bool, bool&) { return EtapeNonFaitePilote(); };
+    // absences, courses and services are other units' steps, bound here once they are built
+    e.Correspondances = CorrespondancesImportVyx;
     e.AbsencesProfesseurs = EtapeNonFaitePilote;
     e.Cours = [](bool&) { return EtapeNonFaitePilote(); };
     e.RecalculerServices = EtapeNonFaitePilote;
-    e.Professeurs = EtapeNonFaitePilote;
-    e.Eleves = EtapeNonFaitePilote;
+    e.Professeurs = ProfesseursImportVyx;
+    e.Eleves = ElevesImportVyx;
     e.RattacherCahiers = nullptr; // the re-attachment dialog over the entries the courses left
     return e;
 }
