@@ -139,7 +139,8 @@ void InitialiserMessageConstruireBaseVyx() {
     for (const CommandeMessage& c : kCommandes) {
         const uint8_t type = c.Type;
         const bool construction = EstConstructionBase(type);
-        r.AjouterCommande({c.Id, c.Libelle, kMenuEchanges, ordre++, 0, -1, construction ? (1u << kNombreOnglets) - 1 : 0u,
+        // without a base the exchanges menu stays hidden: the construction assistant runs the builds
+        r.AjouterCommande({c.Id, c.Libelle, kMenuEchanges, ordre++, 0, -1, 0,
                            [type](int32_t) { OuvrirMessageConstruireBaseVyx(type, QApplication::activeWindow()); },
                            construction ? std::function<bool()>(constructeur) : std::function<bool()>(importeur)});
     }
