@@ -38,6 +38,7 @@
 #include "tables/TvlInformationBase.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/ImportAbsencesModule.h"
+#include "timetable/CoursImportVyx.h"
 #include "timetable/ImportVyx.h"
 #include "timetable/ListesImportVyx.h"
 #include "timetable/PiloteImportVyx.h"
@@ -424,19 +425,15 @@ struct StockagesImportTemporaires {
     ~StockagesImportTemporaires() { StockagesImportLiberer(); }
 };
 
-// A build's course, teacher-absence and service steps are the import driver's, as bound there.
-EtapesConstructionVyx EtapesConstructionDuPilote() {
+// A build's course, teacher-absence and service steps: a new base has no old courses to prepare.
+EtapesConstructionVyx EtapesConstructionCours() {
     EtapesConstructionVyx e;
-    e.AbsencesProfesseurs = [] {
-        if (const auto& f = EtapesImportVyxCourantes().AbsencesProfesseurs) f();
-    };
+    e.AbsencesProfesseurs = ImporterAbsencesProfesseursVyx;
     e.Cours = [] {
         bool annule = false;
-        if (const auto& f = EtapesImportVyxCourantes().Cours) f(annule);
+        CreerCoursImportes(annule);
     };
-    e.VolumesServices = [] {
-        if (const auto& f = EtapesImportVyxCourantes().RecalculerServices) f();
-    };
+    e.VolumesServices = RecalculerVolumesServices;
     return e;
 }
 
@@ -457,7 +454,7 @@ void TFicheBasesGEP1::TransfererDBaseVyx2Tvl() {
         const StockagesImportTemporaires stockages;
         if (!stockages.Crees) return;
         PatienterPendantProcedure(TraduireCle(mode == kImportConstruireVyx ? "EcnBaseGEP1LectureDBase" : "EcnBaseGEP1LectureDBaseDm"),
-                                  [] { ConstruireBaseDepuisVyx(EtapesConstructionDuPilote()); });
+                                  [] { ConstruireBaseDepuisVyx(EtapesConstructionCours()); });
     }
     AjouterInformationBase(mode == kImportConstruireVyx ? 2 : 5, "0", double(Maintenant()));
     FichierBaseDonnees.MarquerBaseModifiee();

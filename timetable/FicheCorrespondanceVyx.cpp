@@ -218,6 +218,7 @@ bool TFicheCorrespondanceVyx::AllerALigne(int ligne) const {
 
 bool TFicheCorrespondanceVyx::Ajouter(const std::string& nom, const std::string& second, int32_t ident, uint32_t entite) {
     if (!lignes_) return false;
+    nomsImportes_[ident] = {nom, second};
     LigneCorrespondanceVyx& r = LigneCourante();
     r = LigneCorrespondanceVyx{};
     r.Nom.Affecter(nom);
@@ -470,7 +471,9 @@ void TFicheCorrespondanceVyx::Affecter(uint32_t numero) {
 void TFicheCorrespondanceVyx::Reinitialiser() {
     if (!lignes_ || StockageNumeroRecordCourant(lignes_) == 0) return;
     const uint32_t ligne = StockageNumeroRecordCourant(lignes_);
-    MettreAJourStockage(0, LigneCourante().Nom.Texte(), LigneCourante().Second.Texte());
+    const auto importe = nomsImportes_.find(LigneCourante().IdentImport);
+    if (importe != nomsImportes_.end()) MettreAJourStockage(0, importe->second.first, importe->second.second);
+    else MettreAJourStockage(0, LigneCourante().Nom.Texte(), LigneCourante().Second.Texte());
     StockageAllerAuRecord(lignes_, ligne);
     LigneCourante().Entite = 0;
     LigneCourante().SecondBase.Affecter("");
@@ -528,6 +531,10 @@ uint32_t TFicheCorrespondanceVyx::ProposerEntiteBase() const {
 
 void TFicheCorrespondanceVyx::Valider() {
     const uint8_t genre = GenreEntiteCorrespondance(genre_);
+    const auto nomImporte = [this](const LigneCorrespondanceVyx& l) {
+        const auto i = nomsImportes_.find(l.IdentImport);
+        return i != nomsImportes_.end() ? i->second.first : l.Nom.Texte();
+    };
     std::vector<std::string> sansEntite;
     if (lignes_) {
         TPositionSauvee position(lignes_);
@@ -537,10 +544,10 @@ void TFicheCorrespondanceVyx::Valider() {
             if (l.Entite != 0) CreerCorrespondance(l.Entite, l.Nom.Texte(), l.Second.Texte(), genre);
             else if (genre_ == kFicheCorrespondanceClasses && !(AllerAuStockageCorrespondance<LigneImportClasse>(ImportClasses, l.IdentImport) &&
                                                                EnregistrementCourant<LigneImportClasse>(ImportClasses).Classe != 0))
-                sansEntite.push_back(l.Nom.Texte());
+                sansEntite.push_back(nomImporte(l));
             else if (genre_ == kFicheCorrespondanceGroupes && !(AllerAuStockageCorrespondance<LigneImportGroupe>(ImportGroupes, l.IdentImport) &&
                                                                EnregistrementCourant<LigneImportGroupe>(ImportGroupes).Groupe != 0))
-                sansEntite.push_back(l.Nom.Texte());
+                sansEntite.push_back(nomImporte(l));
         }
     }
     const auto lancer = [](const std::function<void()>& etape) {

@@ -6,6 +6,9 @@
 // abandons its import.
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "controls/VclListeTriee.h"
 #include "platform/vcl/Forms.h"
@@ -82,7 +85,7 @@ private:
     void DeclarerColonnes();
     void Actualiser();
     std::string TexteAction() const;
-    // Writes the match and names into the staged rows of the current row's imported names.
+    // Writes the match and names into the current row's staged row.
     void MettreAJourStockage(uint32_t entite, const std::string& nom, const std::string& second);
     bool Ajouter(const std::string& nom, const std::string& second, int32_t ident, uint32_t entite);
 
@@ -90,6 +93,9 @@ private:
     ImportPourCorrespondance import_;
     TTableStockage* lignes_ = nullptr;
     uint32_t ligneChoisie_ = 0;
+    // The staged rows' names as the import gave them, by staged ident: a row's own names are cut to
+    // 25 characters, which a staged name of 30 would lose when the row goes back to its action.
+    std::map<int32_t, std::pair<std::string, std::string>> nomsImportes_;
 };
 
 extern TFicheCorrespondanceVyx* FicheCorrespondanceVyx;

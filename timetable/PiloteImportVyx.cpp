@@ -20,6 +20,7 @@
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "timetable/CorrespondancesImportVyx.h"
+#include "timetable/CoursImportVyx.h"
 #include "timetable/ImportVyx.h"
 #include "timetable/StructureImportVyx.h"
 
@@ -34,9 +35,6 @@ constexpr size_t kMotPremierJourSemainePilote = 20;
 
 // A step that failed: the import is abandoned and the base put back.
 struct EchecEtapeImportVyx {};
-
-// The steps another unit builds, until it is bound: nothing done, so the import abandons cleanly.
-bool EtapeNonFaitePilote() { return false; }
 
 std::string NomJourPilote(int32_t indice) {
     // the settings name Sunday first
@@ -150,11 +148,23 @@ EtapesImportVyx EtapesImportVyxParDefaut() {
         LireFichiersImport();
         return true;
     };
-    // absences, courses and services are other units' steps, bound here once they are built
+    // the correspondences (their forms), the teachers and the pupils
     e.Correspondances = CorrespondancesImportVyx;
-    e.AbsencesProfesseurs = EtapeNonFaitePilote;
-    e.Cours = [](bool&) { return EtapeNonFaitePilote(); };
-    e.RecalculerServices = EtapeNonFaitePilote;
+    e.AbsencesProfesseurs = [] {
+        ImporterAbsencesProfesseursVyx();
+        return true;
+    };
+    // the old courses give up the weeks the import covers, then the staged ones are built
+    e.Cours = [](bool& annule) {
+        PreparerCoursAvantImportVyx();
+        LierGroupesClassesVyx();
+        CreerCoursImportes(annule);
+        return true;
+    };
+    e.RecalculerServices = [] {
+        RecalculerVolumesServices();
+        return true;
+    };
     e.Professeurs = ProfesseursImportVyx;
     e.Eleves = ElevesImportVyx;
     e.RattacherCahiers = nullptr; // the re-attachment dialog over the entries the courses left

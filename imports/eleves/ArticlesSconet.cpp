@@ -29,6 +29,11 @@ std::string RognerFinSconet(const std::string& texte) {
     return texte.substr(0, fin);
 }
 
+TErreurStatut* LienParentImpossible(const TArticle& article) {
+    return new TErreurStatut(FormaterTexte(TraduireCle("SconetLienParentImpossible_S"), {std::string(article.ClassType()->nom)}),
+                             TErreurStatut::kTrace | TErreurStatut::kErreur);
+}
+
 const TDescriptionSconet& TArticleDbXMLSconetDecrit::Description() const {
     static const TDescriptionSconet vide{nullptr, {}};
     return vide;
@@ -49,8 +54,9 @@ void TArticleDbXMLSconetDecrit::DefinirIndex(TTable& table) const {
     TArticleDbXMLSconet::DefinirIndex(table);
     const TDescriptionSconet& d = Description();
     if (!d.NomIndex) return;
-    d.NumeroIndex = d.IndexSurDeuxColonnes ? table.CreerIndex(d.NomIndex, {{1, 0, 0}, {2, 0, 0}}, ruiSansRegle)
-                                           : table.CreerIndex(d.NomIndex, {{1, 0, 0}}, ruiSansRegle);
+    const int32_t c = d.ColonneCle;
+    d.NumeroIndex = d.IndexSurDeuxColonnes ? table.CreerIndex(d.NomIndex, {{c, 0, 0}, {c + 1, 0, 0}}, ruiSansRegle)
+                                           : table.CreerIndex(d.NomIndex, {{c, 0, 0}}, ruiSansRegle);
 }
 
 TErreurStatut* TArticleDbXMLSconetDecrit::Convertir(int32_t colonne, const std::string& texte) {
@@ -73,11 +79,16 @@ TErreurStatut* TArticleDbXMLSconetDecrit::Convertir(int32_t colonne, const std::
         if (a) a->Relacher();
         return statut;
     }
+    case csBooleen:
+    case csCardinal: return ChampInconnu();
     }
     return nullptr;
 }
 
-std::string TArticleDbXMLSconetDecrit::CleTexte() { return Description().AvecCle ? GetString(1) : std::string(); }
+std::string TArticleDbXMLSconetDecrit::CleTexte() {
+    const TDescriptionSconet& d = Description();
+    return d.AvecCle ? GetString(d.ColonneCle) : std::string();
+}
 
 void TArticleDbXMLSconetDecrit::AffecterCle(const std::string& texte, int32_t& index) {
     const TDescriptionSconet& d = Description();
@@ -86,8 +97,9 @@ void TArticleDbXMLSconetDecrit::AffecterCle(const std::string& texte, int32_t& i
         return;
     }
     // The key is stored as the column's conversion stores it, so that the lookup meets it.
-    const ConversionSconet conv = d.Colonnes.empty() ? csTexte : d.Colonnes[0].Conversion;
-    SetString(1, conv == csTexteRogne ? RognerSconet(texte) : conv == csTexteRogneFin ? RognerFinSconet(texte) : texte);
+    const size_t c = static_cast<size_t>(d.ColonneCle);
+    const ConversionSconet conv = c > d.Colonnes.size() ? csTexte : d.Colonnes[c - 1].Conversion;
+    SetString(d.ColonneCle, conv == csTexteRogne ? RognerSconet(texte) : conv == csTexteRogneFin ? RognerFinSconet(texte) : texte);
     index = d.NumeroIndex;
 }
 
@@ -103,6 +115,8 @@ void EnregistrerArticleSconet(ClasseRef classe) {
         switch (c.Conversion) {
         case csDate: proprietes.push_back({c.Propriete, "TDATETIME", tkFloat, nullptr, n}); break;
         case csReel: proprietes.push_back({c.Propriete, "DOUBLE", tkFloat, nullptr, n}); break;
+        case csBooleen: proprietes.push_back({c.Propriete, "BOOLEAN", tkEnumeration, nullptr, n}); break;
+        case csCardinal: proprietes.push_back({c.Propriete, "CARDINAL", tkInteger, nullptr, n}); break;
         case csReference:
         case csReferenceSevere: {
             std::string type = c.Cible()->nom;
@@ -117,6 +131,13 @@ void EnregistrerArticleSconet(ClasseRef classe) {
     }
     tables.push_back(std::move(proprietes));
     EnregistrerProprietesPubliees(classe, tables.back());
+}
+
+void TTableDbXMLSconet::IndexAJour() {
+    if (NombreArticles == articlesIndexes_) return;
+    articlesIndexes_ = NombreArticles;
+    for (TIndex* i : ListeIndex)
+        if (i) i->TrierEnAttente();
 }
 
 // ---- the walk of a table into the school base

@@ -16,13 +16,15 @@ class TArticleDbXMLSconet : public TArticleDbXML {
 };
 
 enum ConversionSconet : uint8_t {
-    csTexte,          // as read
-    csTexteRogne,     // blanks and control characters removed on both sides
-    csTexteRogneFin,  // removed at the end only
-    csDate,           // d/m/y, else 0
-    csReel,           // "." separator, else 0
-    csReference,      // lookup by code, a warning when absent
-    csReferenceSevere // lookup by code, an error when absent
+    csTexte,           // as read
+    csTexteRogne,      // blanks and control characters removed on both sides
+    csTexteRogneFin,   // removed at the end only
+    csDate,            // d/m/y, else 0
+    csReel,            // "." separator, else 0
+    csReference,       // lookup by code, a warning when absent
+    csReferenceSevere, // lookup by code, an error when absent
+    csBooleen,         // not read: a Boolean column
+    csCardinal         // not read: a Cardinal column
 };
 
 struct TColonneSconet {
@@ -35,9 +37,10 @@ struct TColonneSconet {
 struct TDescriptionSconet {
     const char* ElementArticle;  // nullptr: the file registers it
     std::vector<TColonneSconet> Colonnes; // column 1 first
-    const char* NomIndex = nullptr;       // on column 1 (then 2), duplicates allowed
+    const char* NomIndex = nullptr;       // on the key column (then the next), duplicates allowed
     bool IndexSurDeuxColonnes = false;
-    bool AvecCle = false;                 // CleTexte / AffecterCle on column 1
+    bool AvecCle = false;                 // CleTexte / AffecterCle on the key column
+    int32_t ColonneCle = 1;
     mutable int32_t NumeroIndex = 0;      // as the table returned it
 };
 
@@ -60,6 +63,8 @@ void EnregistrerArticleSconet(ClasseRef classe);
 
 std::string RognerSconet(const std::string& texte);
 std::string RognerFinSconet(const std::string& texte);
+// Refuses an article met without the one it belongs to: status 68 "<class> - Impossible de lier au parent".
+TErreurStatut* LienParentImpossible(const TArticle& article);
 
 class TTableDbXMLSconet : public TTableDbXML {
     TVL_CLASSE(TTableDbXMLSconet)
@@ -70,6 +75,12 @@ public:
     TErreurStatut* AvantTransfert(TBaseDbXML& base) override { return TTableDbXML::AvantTransfert(base); }
     TErreurStatut* ApresTransfert(TBaseDbXML& base) override { return TTableDbXML::ApresTransfert(base); }
     TErreurStatut* Transferer(TBaseDbXML& base) override;
+    // Sorts what waits in the indexes, once for the articles added since the last call; the table
+    // keeps its state (its normal state would end its loading for the rest of the reading).
+    void IndexAJour();
+
+private:
+    uint32_t articlesIndexes_ = 0;
 };
 
 } // namespace tvl

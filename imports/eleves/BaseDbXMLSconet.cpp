@@ -3,7 +3,10 @@
 #include "controls/ParametresSession.h"
 #include "foundation/QzDirectory.h"
 #include "imports/eleves/DonneesCommunesSconet.h"
+#include "imports/eleves/ElevesSconet.h"
 #include "imports/eleves/NomenclaturesSconet.h"
+#include "imports/eleves/ResponsablesSconet.h"
+#include "imports/eleves/StructuresSconet.h"
 #include "objectdb/ProprietesPubliees.h"
 #include "objectdb/Traduction.h"
 
@@ -49,6 +52,23 @@ std::vector<ClasseRef> ClassesSconet() {
         TArticleDbSconetBEENomencStatutEleve::Classe(),
         TArticleDbSconetBEENomencContrat::Classe(),
         TArticleDbSconetBEENomencTypeEtablissement::Classe(),
+        TArticleDbSconetBEEStructDivision::Classe(),
+        TArticleDbSconetBEEStructMEFAppartenace::Classe(),
+        TArticleDbSconetBEEStructGroupe::Classe(),
+        TArticleDbSconetBEEStructDivisionsAppartenance::Classe(),
+        TArticleDbSconetBEEEtabmtAcademie::Classe(),
+        TArticleDbSconetBEEEtabmtEtablissement::Classe(),
+        TArticleDbSconetBEEEleveAdresse::Classe(),
+        TArticleDbSconetBEEEleveBourse::Classe(),
+        TArticleDbSconetBEEEleveEleve::Classe(),
+        TArticleDbSconetBEEEleveScolariteAnDernier::Classe(),
+        TArticleDbSconetBEEEleveOption::Classe(),
+        TArticleDbSconetBEEEleveOptionEleve::Classe(),
+        TArticleDbSconetBEEEleveStructuresEleve::Classe(),
+        TArticleDbSconetBEEEleveStructures::Classe(),
+        TArticleDbSconetBEERespPersonne::Classe(),
+        TArticleDbSconetBEERespResponsableEleve::Classe(),
+        TArticleDbSconetBEERespAdresse::Classe(),
     };
 }
 
@@ -172,12 +192,34 @@ void TFichierXMLSconetNomenclature::DefinirDonnees(TDbXMLReader& l) const {
 }
 
 TFichierXMLSconetEleve::TFichierXMLSconetEleve() : TFichierXMLSconet("BEE_ELEVES", "BEE_Eleve.xsd", true, false) {}
+void TFichierXMLSconetEleve::DefinirDonnees(TDbXMLReader& l) const {
+    l.AjouterAssociation("ELEVES", gaTable, TArticleDbSconetBEEEleveEleve::Classe());
+    l.AjouterAssociation("OPTIONS", gaTable, TArticleDbSconetBEEEleveOption::Classe());
+    l.AjouterAssociation("STRUCTURES", gaTable, TArticleDbSconetBEEEleveStructuresEleve::Classe());
+    l.AjouterAssociation("BOURSES", gaTable, TArticleDbSconetBEEEleveBourse::Classe());
+    l.AjouterAssociation("ADRESSES", gaTable, TArticleDbSconetBEEEleveAdresse::Classe());
+}
 TFichierXMLSconetResponsable::TFichierXMLSconetResponsable()
     : TFichierXMLSconet("BEE_RESPONSABLES", "BEE_Responsable.xsd", true, true) {}
+void TFichierXMLSconetResponsable::DefinirDonnees(TDbXMLReader& l) const {
+    l.AjouterAssociation("PERSONNES", gaTable, TArticleDbSconetBEERespPersonne::Classe());
+    l.AjouterAssociation("RESPONSABLES", gaTable, TArticleDbSconetBEERespResponsableEleve::Classe());
+    l.AjouterAssociation("ADRESSES", gaTable, TArticleDbSconetBEERespAdresse::Classe());
+}
 TFichierXMLSconetEtablissement::TFichierXMLSconetEtablissement()
     : TFichierXMLSconet("BEE_ETABLISSEMENTS", "BEE_Etablissement.xsd", false, false) {}
+void TFichierXMLSconetEtablissement::DefinirDonnees(TDbXMLReader& l) const {
+    l.AjouterAssociation("ACADEMIES", gaTable, TArticleDbSconetBEEEtabmtAcademie::Classe());
+    l.AjouterAssociation("ETABLISSEMENTS", gaTable, TArticleDbSconetBEEEtabmtEtablissement::Classe());
+}
 TFichierXMLSconetStructures::TFichierXMLSconetStructures()
     : TFichierXMLSconet("BEE_STRUCTURES", "BEE_Structure.xsd", true, false) {}
+void TFichierXMLSconetStructures::DefinirDonnees(TDbXMLReader& l) const {
+    l.AjouterAssociation("DIVISIONS", gaTable, TArticleDbSconetBEEStructDivision::Classe());
+    l.AjouterAssociation("MEFS_APPARTENANCE", gaTable, TArticleDbSconetBEEStructMEFAppartenace::Classe());
+    l.AjouterAssociation("GROUPES", gaTable, TArticleDbSconetBEEStructGroupe::Classe());
+    l.AjouterAssociation("DIVISIONS_APPARTENANCE", gaTable, TArticleDbSconetBEEStructDivisionsAppartenance::Classe());
+}
 
 // ---- the parameters block
 
@@ -194,7 +236,8 @@ TErreurStatut* TArticleDbSconetBEEParametres::Convertir(int32_t colonne, const s
     switch (colonne) {
     case kParametresUAJ: SetString(colonne, texte); break;
     case kParametresDateExport:
-        if (auto* base = dynamic_cast<TBaseDbXMLSconet*>(BaseXML); base && !texte.empty()) base->DateExportLue = true;
+        if (auto* base = dynamic_cast<TBaseDbXMLSconet*>(BaseXML); base && !RognerSconet(texte).empty())
+            base->DateExportLue = true;
         [[fallthrough]];
     case kParametresAnneeScolaire:
     case kParametresHorodatage: SetDateTime(colonne, TConversionBaseDbXML::ConvertirDate(texte)); break;
@@ -215,7 +258,7 @@ TErreurStatut* TArticleDbSconetBEEParametres::Terminer() {
     // A file compared by establishment without its code or date would pass the check on an empty key.
     auto* f = BaseXML ? dynamic_cast<TFichierXMLSconet*>(BaseXML->FichierDeRacine(GetString(kNoeudRacineParam))) : nullptr;
     if (!f || !f->ParEtablissement) return nullptr;
-    if (GetString(kParametresUAJ).empty())
+    if (RognerSconet(GetString(kParametresUAJ)).empty())
         BaseXML->RefuserLecture(FormaterTexte(TraduireCle("XmlRefusElementManquantDans_SS"), {"UAJ", "PARAMETRES"}));
     auto* base = dynamic_cast<TBaseDbXMLSconet*>(BaseXML);
     if (base && !base->DateExportLue)

@@ -49,18 +49,26 @@ protected:
 class TFichierXMLSconetEleve : public TFichierXMLSconet {
 public:
     TFichierXMLSconetEleve();
+protected:
+    void DefinirDonnees(TDbXMLReader& lecteur) const override;
 };
 class TFichierXMLSconetResponsable : public TFichierXMLSconet {
 public:
     TFichierXMLSconetResponsable();
+protected:
+    void DefinirDonnees(TDbXMLReader& lecteur) const override;
 };
 class TFichierXMLSconetEtablissement : public TFichierXMLSconet {
 public:
     TFichierXMLSconetEtablissement();
+protected:
+    void DefinirDonnees(TDbXMLReader& lecteur) const override;
 };
 class TFichierXMLSconetStructures : public TFichierXMLSconet {
 public:
     TFichierXMLSconetStructures();
+protected:
+    void DefinirDonnees(TDbXMLReader& lecteur) const override;
 };
 
 // The "PARAMETRES" block of every file.

@@ -1,6 +1,5 @@
 #include "imports/xml/BaseDbXML.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "controls/EcranPatience.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
+#include "foundation/QzFile.h"
 #include "foundation/Times.h"
 #include "objectdb/CustomTable.h"
 #include "objectdb/ProprietesPubliees.h"
@@ -303,7 +303,8 @@ void TDbXMLReader::RendreArticle() {
 
 TErreurStatut* TDbXMLReader::CommencerArticle(const TNoeudXML& noeud) {
     if (!table_) return nullptr;
-    RendreArticle();
+    // An article element opened again inside itself: the open article ends first, checks included.
+    if (article_) base_.SignalerEtLiberer(FinirArticle());
     article_ = static_cast<TArticleDbXML*>(TArticle::CreerTransitoire(table_->ClasseArticle, nullptr, kIndiceArticleNul));
     article_->ArticleParent = parent_ ? parent_->article_ : nullptr;
     article_->BaseXML = &base_;
@@ -346,10 +347,7 @@ TErreurStatut* TDbXMLReader::Lire(const std::string& chemin, const std::string& 
     std::string texteErreur;
     std::unique_ptr<SaxReader> sax;
     TUtilitairesSAX::ObtenirLecteur(TUtilitairesSAX::kVendeur, texteErreur, sax);
-    {
-        const QFileInfo info(QString::fromUtf8(win::NativePath(chemin)));
-        base_.DateFichier = info.exists() ? info.lastModified().toMSecsSinceEpoch() / 86400000.0 + 25569.0 : 0;
-    }
+    base_.DateFichier = TFile::DateModification(chemin);
     if (!sax) return new TErreurStatut(texteErreur, TErreurStatut::kErreur);
     TGestionnaireErreurSax erreurs;
     sax->SetErrorHandler(&erreurs);
@@ -474,6 +472,7 @@ TErreurStatut* TBaseDbXML::LireFichiers(bool& abandon) {
     TDbXMLReader racine(*this, nullptr, nullptr, nullptr);
     abandon = false;
     TFichePatience* fenetre = FenetreAttente();
+    if (fenetre) fenetre->Show();
     TErreurStatut* statut = nullptr;
     for (const auto& f : Fichiers) {
         if (statut) break;
@@ -551,7 +550,11 @@ void TBaseDbXML::Importer(bool& abandon) {
         Tracer(0, "", true);
         Tracer(0, TraduireCle("ImportExportTraitementOK"), true);
     }
-    if (fenetre && AvecTraces && !abandon) fenetre->Terminer();
+    // Hidden before the confirmation: shown again, or its wait for "Fermer" would end at once.
+    if (fenetre && AvecTraces && !abandon) {
+        fenetre->Show();
+        fenetre->Terminer();
+    }
     if (fenetre) fenetre->hide();
 }
 

@@ -244,6 +244,7 @@ public:
                 continue;
             }
             lastOffset_ = xml_.characterOffset();
+            if (token == QXmlStreamReader::EndDocument && !CheckRest()) return false;
             if (!Token(token)) return false;
             if (token == QXmlStreamReader::EndDocument) return true;
             lastLine_ = Line();
@@ -262,6 +263,32 @@ private:
         e.Column = column;
         if (r_.errors_) r_.errors_->FatalError(e);
         return false;
+    }
+
+    // The stream reader ends the document as soon as the data given runs out after the root closes:
+    // what the file still holds is read here, and only blanks may follow.
+    bool CheckRest() {
+        for (;;) {
+            if (pendingInvalid_)
+                return Fail(SaxErrorCode::InvalidByte, SaxReaderEncodingName(encoding_), "invalid byte",
+                            decoder_->Line(), decoder_->Column());
+            if (atEnd_) return true;
+            std::string chunk;
+            if (!ReadChunk(chunk)) return Fail(SaxErrorCode::FileUnreadable, "", "cannot read", Line(), Column());
+            int line = decoder_->Line(), column = decoder_->Column();
+            QString text;
+            if (!decoder_->Decode(chunk.data(), chunk.size(), atEnd_, text)) pendingInvalid_ = true;
+            for (const QChar c : text) {
+                if (c == u'\n') {
+                    ++line;
+                    column = 1;
+                } else if (c == u' ' || c == u'\t' || c == u'\r') {
+                    ++column;
+                } else {
+                    return Fail(SaxErrorCode::Malformed, "", "Extra content at end of document.", line, column);
+                }
+            }
+        }
     }
 
     bool ReadChunk(std::string& out) {

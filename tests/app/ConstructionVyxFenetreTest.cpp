@@ -43,6 +43,7 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlInformationBase.h"
+#include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
@@ -86,7 +87,7 @@ std::string NomDe(TUniteTable& unite, uint32_t numero, bool prenom) {
     return ProfesseurCourant().Nom.Texte();
 }
 
-// The base's teachers, subjects, classes, groups and pupils' memberships as sorted lines, the
+// The base's teachers, subjects, classes, groups, pupils' memberships and courses as sorted lines, the
 // default records left out; memberships dated from the year's first date.
 std::vector<std::string> Structure() {
     std::vector<std::string> v;
@@ -123,6 +124,16 @@ std::vector<std::string> Structure() {
         std::ostringstream s;
         s << "dans " << NomDe(UniteGroupes(), r.Groupe, false) << " " << NomDe(UniteEleves(), r.Eleve, true) << " du " << (r.DateDebut - premier);
         v.push_back(s.str());
+        return false;
+    });
+    UniteCours().Parcourir(0, [&] {
+        const Cours c = CoursCourant();
+        std::string code = "-";
+        {
+            TPositionSauvee garde(UniteMatieres().Table());
+            if (StockageAllerAuRecord(UniteMatieres().Table(), c.Matiere)) code = MatiereCourante().Code.Texte();
+        }
+        v.push_back("cours " + code + " p" + std::to_string(c.Place) + " d" + std::to_string(c.Duree));
         return false;
     });
     std::sort(v.begin(), v.end());
@@ -303,8 +314,8 @@ TEST_F(ConstructionVyxFenetre, LAvisDeChaqueMode) {
 // A new base from the timetable product's folder through the construction assistant, opened by the
 // start screen's button with no base open: its way, its notice, the chooser opened on the folder
 // remembered and its button; the new base built into an empty base, named when its save asks and saved; after a new opening it holds the
-// product's teacher, subjects, class with its head teacher, group and pupils from the year's first
-// day, and the build's history line.
+// product's teacher, subjects, class with its head teacher, group, pupils from the year's first day
+// and course, and the build's history line.
 TEST_F(ConstructionVyxFenetre, LAssistantConstruitLaBaseDepuisLeDossierDuProduit) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
     const std::string chemin = dossier.filePath("Construite.TVL").toStdString();
@@ -350,6 +361,7 @@ TEST_F(ConstructionVyxFenetre, LAssistantConstruitLaBaseDepuisLeDossierDuProduit
 
     const std::vector<std::string> attendues = {
         "classe 3A pp=DUPONT",
+        "cours MATHS p5 d1",
         "dans 3A DURAND Lea du 0 au 364",
         "dans 3A DURAND Tom du 0 au 364",
         "dans LATIN DURAND Lea du 0",

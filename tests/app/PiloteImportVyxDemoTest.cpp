@@ -193,13 +193,13 @@ TEST_F(PiloteImportVyxDemo, UnImportAbandonneLaisseChaqueFichierCommeAvant) {
              PanneImportVyx = [](const char* etape) { return std::strcmp(etape, "cours") == 0; };
          },
          ""},
-        {"étape non construite",
+        {"étape non faite",
          [this] {
              EtapesImportVyxCourantes().Correspondances = [this](bool, bool&) {
                  ChangerBase();
                  return true;
              };
-             EtapesImportVyxCourantes().Cours = EtapesImportVyxParDefaut().Cours;
+             EtapesImportVyxCourantes().Cours = [](bool&) { return false; };
          },
          ""},
         // every step done, the product's first weekday adopted, and the dated tables' run fails on

@@ -7,15 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 
+#include "SconetBaseOuverte.h"
 #include "foundation/DateHeure.h"
 #include "imports/eleves/DonneesCommunesSconet.h"
+#include "imports/eleves/ElevesSconet.h"
 #include "imports/eleves/NomenclaturesSconet.h"
+#include "imports/eleves/StructuresSconet.h"
 #include "objectdb/ProprietesPubliees.h"
 #include "platform/windows/CodePages.h"
 
@@ -46,10 +52,12 @@ public:
         bool abandon = false;
         return LireFichiers(abandon);
     }
-    bool TraceContient(const std::string& ligne) const {
+    bool TraceContient(const std::string& ligne) const { return TraceCompte(ligne) > 0; }
+    int TraceCompte(const std::string& ligne) const {
+        int n = 0;
         for (const std::string& l : LignesTrace())
-            if (win::Cp1252ToUtf8(l) == ligne) return true;
-        return false;
+            if (win::Cp1252ToUtf8(l) == ligne) ++n;
+        return n;
     }
 };
 
@@ -83,6 +91,10 @@ std::vector<std::string> SconetArticles(TBaseDbXML& base) {
                     }
                 } else if (std::string(i->NomDuType) == "TDATETIME") {
                     if (a->GetDateTime(i->Indice) != 0) v = SconetTexteDate(a->GetDateTime(i->Indice));
+                } else if (std::string(i->NomDuType) == "BOOLEAN") {
+                    if (a->GetBooleen(i->Indice)) v = "vrai";
+                } else if (std::string(i->NomDuType) == "CARDINAL") {
+                    if (a->GetCardinal(i->Indice) != 0) v = std::to_string(a->GetCardinal(i->Indice));
                 } else if (std::string(i->NomDuType) == "DOUBLE") {
                     std::ostringstream o;
                     o << a->GetDouble(i->Indice);
@@ -122,8 +134,10 @@ std::string SconetParametres(const std::string& racine, const std::string& param
 TEST(BaseDbXMLSconet, TheFixtureReadsIntoTheExpectedStagingArticles) {
     TBaseSconetEssai base;
     base.Choisir("BEE_GEOGRAPHIQUE", kFixtureSconet + "/Geographie.xml");
+    base.Choisir("BEE_ETABLISSEMENTS", kFixtureSconet + "/Etablissements.xml");
     base.Choisir("BEE_COMMUN", kFixtureSconet + "/Commun.xml");
     base.Choisir("BEE_NOMENCLATURES", kFixtureSconet + "/Nomenclatures.xml");
+    base.Choisir("BEE_STRUCTURES", kFixtureSconet + "/Structures.xml");
     base.Choisir("BEE_ELEVES", kFixtureSconet + "/Eleves.xml");
     base.Choisir("BEE_RESPONSABLES", kFixtureSconet + "/Responsables.xml");
     std::unique_ptr<TErreurStatut> statut(base.Lire());
@@ -141,6 +155,28 @@ TEST(BaseDbXMLSconet, TheFixtureReadsIntoTheExpectedStagingArticles) {
         "ERREUR : L'article de type TArticleDbSconetBEENomencMEF et de clé primaire 10010012110 n'existe pas !"));
     EXPECT_TRUE(base.TraceContient(
         "ERREUR : L'article de type TArticleDbSconetBEENomencMatiere et de clé primaire 030201 n'existe pas !"));
+    // What the structures, pupils and guardians files leave empty or refuse, each once (the absent
+    // pupil 9999 twice): a guardian link names a pupil absent from the pupils file, one comes before
+    // the persons, a profession is absent from the nomenclatures.
+    const std::string inexistant = "L'article de type TArticleDbSconetBEE";
+    const std::pair<std::string, int> traces[] = {
+        {"WARNING : " + inexistant + "NomencContrat et de clé primaire 31 n'existe pas !", 1},
+        {"ERREUR : " + inexistant + "NomencMEF et de clé primaire 10099999990 n'existe pas !", 1},
+        {"ERREUR : " + inexistant + "StructDivision et de clé primaire 5Z n'existe pas !", 1},
+        {"ERREUR : TArticleDbSconetBEEStructMEFAppartenace - Impossible de lier au parent", 1},
+        {"ERREUR : TArticleDbSconetBEEStructDivisionsAppartenance - Impossible de lier au parent", 1},
+        {"ERREUR : TArticleDbSconetBEEEtabmtEtablissement - Impossible de lier au parent", 1},
+        {"WARNING : " + inexistant + "NomencRegime et de clé primaire 9 n'existe pas !", 1},
+        {"ERREUR : TArticleDbSconetBEEEleveScolariteAnDernier - Impossible de lier au parent", 1},
+        {"WARNING : " + inexistant + "NomencMatiere et de clé primaire 999999 n'existe pas !", 1},
+        {"WARNING : " + inexistant + "EleveEleve et de clé primaire 9999 n'existe pas !", 2},
+        {"ERREUR : TArticleDbSconetBEEEleveOptionEleve - Impossible de lier au parent", 1},
+        {"ERREUR : TArticleDbSconetBEEEleveStructures - Impossible de lier au parent", 1},
+        {"WARNING : " + inexistant + "EleveEleve et de clé primaire 999999 n'existe pas !", 1},
+        {"WARNING : " + inexistant + "RespPersonne et de clé primaire 701 n'existe pas !", 1},
+        {"WARNING : " + inexistant + "NomencProfession et de clé primaire 88 n'existe pas !", 1},
+    };
+    for (const auto& [ligne, fois] : traces) EXPECT_EQ(base.TraceCompte(ligne), fois) << ligne;
 
     // All five files share one establishment; the geography takes no part.
     std::unique_ptr<TErreurStatut> verification(base.VerifierAvantTransfert());
@@ -180,6 +216,19 @@ TEST(BaseDbXMLSconet, ConversionsOfTheDescribedClasses) {
     EXPECT_EQ(b->Convertir(20, ""), nullptr);
     EXPECT_EQ(b->GetReference(20), nullptr);
     b->Relacher();
+
+    // A code trimmed before its lookup (a pupil's regime, a group's division) is no code when only
+    // blanks: nothing reported, although the tables are there.
+    for (const auto& [classe, colonne] : {std::pair{TArticleDbSconetBEEEleveEleve::Classe(), TArticleDbSconetBEEEleveEleve::kRegime},
+                                          std::pair{TArticleDbSconetBEEStructDivisionsAppartenance::Classe(),
+                                                    TArticleDbSconetBEEStructDivisionsAppartenance::kStructure}}) {
+        auto* c = static_cast<TArticleDbXML*>(TArticle::CreerTransitoire(classe, nullptr, kIndiceArticleNul));
+        c->BaseXML = &base;
+        std::unique_ptr<TErreurStatut> blanc(c->Convertir(colonne, "   "));
+        EXPECT_EQ(blanc, nullptr) << classe->nom << ": " << blanc->GetMessage();
+        EXPECT_EQ(c->GetReference(colonne), nullptr) << classe->nom;
+        c->Relacher();
+    }
 
     EXPECT_EQ(RognerSconet(" \t 2 \r\n"), "2");
     EXPECT_EQ(RognerFinSconet("  6A1  "), "  6A1");
@@ -295,6 +344,10 @@ TEST(BaseDbXMLSconet, AFileOfAnEstablishmentWithoutItsParametersIsRefusedAndTheF
          "1.xml est corrompu (ligne 3, colonne 63) : l'élément UAJ manque dans PARAMETRES"},
         {"UAJ vide", "BEE_STRUCTURES", SconetParametres("BEE_STRUCTURES", "<UAJ> </UAJ>" + date),
          "1.xml est corrompu (ligne 3, colonne 75) : l'élément UAJ manque dans PARAMETRES"},
+        {"UAJ blanc en attribut", "BEE_ELEVES", "<BEE_ELEVES>\n<PARAMETRES UAJ=\"  \" DATE_EXPORT=\"03/09/2026\"/>\n</BEE_ELEVES>",
+         "1.xml est corrompu (ligne 2, colonne 48) : l'élément UAJ manque dans PARAMETRES"},
+        {"DATE_EXPORT blanche en attribut", "BEE_ELEVES", "<BEE_ELEVES>\n<PARAMETRES UAJ=\"0990001X\" DATE_EXPORT=\" \"/>\n</BEE_ELEVES>",
+         "1.xml est corrompu (ligne 2, colonne 45) : l'élément DATE_EXPORT manque dans PARAMETRES"},
         {"sans DATE_EXPORT", "BEE_RESPONSABLES", SconetParametres("BEE_RESPONSABLES", uaj),
          "1.xml est corrompu (ligne 3, colonne 45) : l'élément DATE_EXPORT manque dans PARAMETRES"},
         {"en attributs", "BEE_NOMENCLATURES",
@@ -326,26 +379,243 @@ TEST(BaseDbXMLSconet, AFileOfAnEstablishmentWithoutItsParametersIsRefusedAndTheF
     }
 }
 
+// Every file under a folder, by its path, with its bytes.
+std::map<std::string, std::string> SconetOctetsDossier(const std::string& dossier) {
+    std::map<std::string, std::string> fichiers;
+    QDirIterator it(QString::fromStdString(dossier), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const std::string chemin = it.next().toStdString();
+        std::ifstream f(chemin, std::ios::binary);
+        fichiers[chemin] = std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    }
+    return fichiers;
+}
+
+class BaseDbXMLSconetBaseOuverte : public SconetBaseOuverte {};
+
+TEST_F(BaseDbXMLSconetBaseOuverte, APupilOrAStructureWithoutItsMandatoryElementsEndsTheReadingAtItsPlace) {
+    const std::map<std::string, QByteArray> base0 = FichiersBase();
+    ASSERT_FALSE(base0.empty());
+    const std::string eleves = "<?xml version=\"1.0\"?>\n<BEE_ELEVES>\n<PARAMETRES><UAJ>0990001X</UAJ><DATE_EXPORT>03/09/2026"
+                               "</DATE_EXPORT></PARAMETRES>\n<DONNEES><ELEVES>\n<ELEVE ELEVE_ID=\"1\"><NOM>A</NOM>"
+                               "<PRENOM>B</PRENOM><DATE_NAISS>01/01/2014</DATE_NAISS></ELEVE>\n";
+    const std::string finEleves = "\n</ELEVES></DONNEES>\n</BEE_ELEVES>\n";
+    const std::string structures = "<?xml version=\"1.0\"?>\n<BEE_STRUCTURES>\n<PARAMETRES><UAJ>0990001X</UAJ><DATE_EXPORT>"
+                                   "03/09/2026</DATE_EXPORT></PARAMETRES>\n<DONNEES>\n";
+    struct {
+        const char* nom;
+        std::string racine, octets, message; // message empty: read
+    } cas[] = {
+        {"sans ELEVE_ID", "BEE_ELEVES",
+         eleves + "<ELEVE><NOM>A</NOM><PRENOM>B</PRENOM><DATE_NAISS>01/01/2014</DATE_NAISS></ELEVE>" + finEleves,
+         "1.xml est corrompu (ligne 6, colonne 81) : l'élément ELEVE_ID manque dans ELEVE"},
+        {"ELEVE_ID blanc", "BEE_ELEVES",
+         eleves + "<ELEVE ELEVE_ID=\"  \" NOM=\"A\" PRENOM=\"B\" DATE_NAISS=\"01/01/2014\"/>" + finEleves,
+         "1.xml est corrompu (ligne 6, colonne 66) : l'élément ELEVE_ID manque dans ELEVE"},
+        {"sans NOM", "BEE_ELEVES",
+         eleves + "<ELEVE>\n<ELEVE_ID>2</ELEVE_ID>\n<PRENOM>B</PRENOM>\n<DATE_NAISS>01/01/2014</DATE_NAISS>\n</ELEVE>" + finEleves,
+         "1.xml est corrompu (ligne 10, colonne 9) : l'élément NOM manque dans ELEVE"},
+        {"sans PRENOM", "BEE_ELEVES", eleves + "<ELEVE ELEVE_ID=\"2\" NOM=\"A\" DATE_NAISS=\"01/01/2014\"></ELEVE>" + finEleves,
+         "1.xml est corrompu (ligne 6, colonne 61) : l'élément PRENOM manque dans ELEVE"},
+        {"sans DATE_NAISS", "BEE_ELEVES", eleves + "<ELEVE ELEVE_ID=\"2\" NOM=\"A\" PRENOM=\"B\"/>" + finEleves,
+         "1.xml est corrompu (ligne 6, colonne 41) : l'élément DATE_NAISS manque dans ELEVE"},
+        {"DATE_NAISS autrement écrite", "BEE_ELEVES",
+         eleves + "<ELEVE ELEVE_ID=\"2\" NOM=\"A\" PRENOM=\"B\"><DATE_NAISS>2014-01-01</DATE_NAISS></ELEVE>" + finEleves,
+         "1.xml est corrompu (ligne 6, colonne 83) : l'élément DATE_NAISS n'est pas une date jour/mois/année dans ELEVE"},
+        {"élève sans ELEVE_ID autour d'un autre", "BEE_ELEVES",
+         eleves + "<ELEVE NOM=\"A\" PRENOM=\"B\" DATE_NAISS=\"01/01/2014\"><ELEVE ELEVE_ID=\"3\" NOM=\"C\" PRENOM=\"D\" "
+                  "DATE_NAISS=\"01/01/2014\"/></ELEVE>" + finEleves,
+         "1.xml est corrompu (ligne 6, colonne 115) : l'élément ELEVE_ID manque dans ELEVE"},
+        {"élève complet", "BEE_ELEVES", eleves + "<ELEVE ELEVE_ID=\"2\" NOM=\"A\" PRENOM=\"B\" DATE_NAISS=\"1/1/2014\"/>" + finEleves, ""},
+        {"division sans code", "BEE_STRUCTURES",
+         structures + "<DIVISIONS><DIVISION CODE_STRUCTURE=\"6A\"/>\n<DIVISION><LIBELLE_LONG>6B</LIBELLE_LONG></DIVISION>"
+                      "</DIVISIONS></DONNEES></BEE_STRUCTURES>",
+         "1.xml est corrompu (ligne 6, colonne 53) : l'élément CODE_STRUCTURE manque dans DIVISION"},
+        {"groupe au code blanc", "BEE_STRUCTURES",
+         structures + "<GROUPES>\n<GROUPE CODE_STRUCTURE=\"   \"></GROUPE></GROUPES></DONNEES></BEE_STRUCTURES>",
+         "1.xml est corrompu (ligne 6, colonne 39) : l'élément CODE_STRUCTURE manque dans GROUPE"},
+        {"structures complètes", "BEE_STRUCTURES",
+         structures + "<DIVISIONS><DIVISION CODE_STRUCTURE=\"6A\"/></DIVISIONS><GROUPES><GROUPE><CODE_STRUCTURE>G1"
+                      "</CODE_STRUCTURE></GROUPE></GROUPES></DONNEES></BEE_STRUCTURES>",
+         ""},
+    };
+    const auto fixture = SconetOctetsDossier(kFixtureSconet);
+    for (const auto& c : cas) {
+        QTemporaryDir dossier;
+        TBaseSconetEssai base;
+        base.Choisir(c.racine, SconetEcrire(dossier, "1.xml", c.octets));
+        // A later file of the same reading.
+        const std::string suivant = c.racine == "BEE_ELEVES" ? "Responsables.xml" : "Eleves.xml";
+        base.Choisir(c.racine == "BEE_ELEVES" ? "BEE_RESPONSABLES" : "BEE_ELEVES", kFixtureSconet + "/" + suivant);
+        const std::string temporaire = dossier.filePath("extrait").toStdString();
+        QDir().mkpath(QString::fromStdString(temporaire + "/sous"));
+        base.AjouterDossierTemporaire(temporaire);
+        const auto avant = SconetOctetsDossier(dossier.path().toStdString());
+        std::unique_ptr<TErreurStatut> s(base.Lire());
+        const bool lu = base.TraceContient("Importation du fichier " + kFixtureSconet + "/" + suivant);
+        if (c.message.empty()) {
+            EXPECT_EQ(s, nullptr) << c.nom << ": " << s->GetMessage();
+            EXPECT_TRUE(lu) << c.nom;
+        } else {
+            ASSERT_NE(s, nullptr) << c.nom;
+            EXPECT_EQ(win::Cp1252ToUtf8(s->GetMessage()), c.message) << c.nom;
+            EXPECT_EQ(s->Statut, TErreurStatut::kErreur) << c.nom;
+            EXPECT_FALSE(lu) << c.nom;
+        }
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(temporaire))) << c.nom;
+        EXPECT_TRUE(base.DossiersTemporaires().empty()) << c.nom;
+        // The reading writes nowhere: the file read and the fixture keep their bytes.
+        EXPECT_EQ(SconetOctetsDossier(dossier.path().toStdString()), avant) << c.nom;
+        EXPECT_EQ(SconetOctetsDossier(kFixtureSconet), fixture) << c.nom;
+        EXPECT_TRUE(FichiersBase() == base0) << c.nom;
+        EXPECT_TRUE(BaseChargee()) << c.nom;
+    }
+}
+
+TEST(BaseDbXMLSconet, AddressesClosingAfterNewPupilsReachThemWithoutEndingTheTableLoading) {
+    // Two batches of pupils, each followed by its addresses; one address comes before any pupil.
+    const std::string octets =
+        "<?xml version=\"1.0\"?>\n<BEE_ELEVES><PARAMETRES UAJ=\"0990001X\" DATE_EXPORT=\"03/09/2026\"/><DONNEES>"
+        "<ADRESSES><ADRESSE ADRESSE_ID=\"3\"/></ADRESSES>"
+        "<ELEVES><ELEVE ELEVE_ID=\"1\" NOM=\"A\" PRENOM=\"A\" DATE_NAISS=\"1/1/2014\" ADRESSE_ID=\"1\"/>"
+        "<ELEVE ELEVE_ID=\"2\" NOM=\"B\" PRENOM=\"B\" DATE_NAISS=\"1/1/2014\" ADRESSE_ID=\"3\"/></ELEVES>"
+        "<ADRESSES><ADRESSE ADRESSE_ID=\"1\"/><ADRESSE ADRESSE_ID=\"9\"/></ADRESSES>"
+        "<ELEVES><ELEVE ELEVE_ID=\"3\" NOM=\"C\" PRENOM=\"C\" DATE_NAISS=\"1/1/2014\" ADRESSE_ID=\"2\"/>"
+        "<ELEVE ELEVE_ID=\"4\" NOM=\"D\" PRENOM=\"D\" DATE_NAISS=\"1/1/2014\" ADRESSE_ID=\"4\"/></ELEVES>"
+        "<ADRESSES><ADRESSE ADRESSE_ID=\"2\"/><ADRESSE ADRESSE_ID=\"4\"/></ADRESSES>"
+        "</DONNEES></BEE_ELEVES>";
+    QTemporaryDir dossier;
+    TBaseSconetEssai base;
+    for (TTable* t : base.Tables) t->SetEtat(EI_EnChargement);
+    base.Choisir("BEE_ELEVES", SconetEcrire(dossier, "eleves.xml", octets));
+    std::unique_ptr<TErreurStatut> s(base.Lire());
+    ASSERT_EQ(s, nullptr) << s->GetMessage();
+    TTable* eleves = base.TableDeClasse(TArticleDbSconetBEEEleveEleve::Classe());
+    EXPECT_EQ(eleves->Etat, EI_EnChargement);
+    // Address 3 came before its pupil; the pupils of the second batch are reached by the addresses after them.
+    const char* attendues[] = {"1#2", "", "2#4", "4#5"};
+    for (uint32_t n = 1; n <= 4; ++n) {
+        TArticle* e = eleves->ArticleDeNumero(n, true);
+        TArticle* a = e->GetReference(TArticleDbSconetBEEEleveEleve::kAdresse);
+        const std::string vu = a ? a->GetString(1) + "#" + std::to_string(a->Numero()) : "";
+        if (a) a->Relacher();
+        e->Relacher();
+        EXPECT_EQ(vu, attendues[n - 1]) << "pupil " << n;
+    }
+}
+
 TEST(BaseDbXMLSconet, TheFixtureCutAtEveryTenthIsRefusedWithItsPlace) {
-    for (const auto& [nom, racine] : {std::pair{"Geographie.xml", "BEE_GEOGRAPHIQUE"}, std::pair{"Commun.xml", "BEE_COMMUN"},
-                                      std::pair{"Nomenclatures.xml", "BEE_NOMENCLATURES"}}) {
+    // Each file with a later one of the same reading, which stays unread.
+    const std::tuple<const char*, const char*, const char*, const char*> fichiers[] = {
+        {"Geographie.xml", "BEE_GEOGRAPHIQUE", "Eleves.xml", "BEE_ELEVES"},
+        {"Etablissements.xml", "BEE_ETABLISSEMENTS", "Eleves.xml", "BEE_ELEVES"},
+        {"Commun.xml", "BEE_COMMUN", "Eleves.xml", "BEE_ELEVES"},
+        {"Nomenclatures.xml", "BEE_NOMENCLATURES", "Eleves.xml", "BEE_ELEVES"},
+        {"Structures.xml", "BEE_STRUCTURES", "Eleves.xml", "BEE_ELEVES"},
+        {"Eleves.xml", "BEE_ELEVES", "Responsables.xml", "BEE_RESPONSABLES"},
+    };
+    for (const auto& [nom, racine, suivant, racineSuivant] : fichiers) {
         std::ifstream f(kFixtureSconet + "/" + nom, std::ios::binary);
         const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         for (int dixieme = 1; dixieme < 10; ++dixieme) {
             QTemporaryDir dossier;
             TBaseSconetEssai base;
-            base.Choisir(racine, SconetEcrire(dossier, "coupe.xml", octets.substr(0, octets.size() * dixieme / 10)));
-            base.Choisir("BEE_ELEVES", kFixtureSconet + "/Eleves.xml");
+            const std::string coupe = octets.substr(0, octets.size() * dixieme / 10);
+            base.Choisir(racine, SconetEcrire(dossier, "coupe.xml", coupe));
+            base.Choisir(racineSuivant, kFixtureSconet + "/" + suivant);
             const std::string temporaire = dossier.filePath("extrait").toStdString();
             QDir().mkpath(QString::fromStdString(temporaire));
             base.AjouterDossierTemporaire(temporaire);
             std::unique_ptr<TErreurStatut> s(base.Lire());
             ASSERT_NE(s, nullptr) << nom << " " << dixieme;
-            EXPECT_EQ(s->GetMessage().rfind("coupe.xml est corrompu (ligne ", 0), 0u) << s->GetMessage();
+            // Refused where the file stops: on its last line.
+            const std::string ligne = std::to_string(std::count(coupe.begin(), coupe.end(), '\n') + 1);
+            EXPECT_EQ(s->GetMessage().rfind("coupe.xml est corrompu (ligne " + ligne + ", colonne ", 0), 0u)
+                << s->GetMessage();
             EXPECT_TRUE(s->EstErreur());
-            EXPECT_FALSE(base.TraceContient("Importation du fichier " + kFixtureSconet + "/Eleves.xml")) << nom << " " << dixieme;
+            EXPECT_FALSE(base.TraceContient("Importation du fichier " + kFixtureSconet + "/" + suivant)) << nom << " " << dixieme;
             EXPECT_FALSE(QFile::exists(QString::fromStdString(temporaire)));
         }
+    }
+}
+
+// Hostile files through the pupils import, a school base open: each ends the reading with its
+// message and place, the file after it stays unread, the temporary folder goes and neither the
+// base's files nor any file the reading can reach change; the accepted encodings read the same text.
+TEST_F(BaseDbXMLSconetBaseOuverte, HostileFilesEndTheReadingAtTheirPlaceAndLeaveNothingBehind) {
+    const std::map<std::string, QByteArray> base0 = FichiersBase();
+    ASSERT_FALSE(base0.empty());
+    const std::string decl = "<?xml version=\"1.0\"?>\n";
+    const std::string tete = "<BEE_NOMENCLATURES>\n<PARAMETRES><UAJ>0990001X</UAJ><DATE_EXPORT>03/09/2026</DATE_EXPORT>"
+                             "</PARAMETRES>\n";
+    auto matiere = [&](const std::string& libelle) {
+        return tete + "<DONNEES><MATIERES><MATIERE CODE_MATIERE=\"1\"><LIBELLE_LONG>" + libelle +
+               "</LIBELLE_LONG></MATIERE></MATIERES></DONNEES>\n</BEE_NOMENCLATURES>\n";
+    };
+    std::string profond = decl + tete + "<DONNEES>";
+    for (int i = 0; i < 10000; ++i) profond += "<X>";
+    std::u16string utf16 = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n";
+    for (char c : matiere("@")) utf16 += c == '@' ? std::u16string(u"\u20AC\u0152") : std::u16string(1, char16_t(c));
+    std::string octetsUtf16 = "\xFF\xFE";
+    for (char16_t u : utf16) octetsUtf16 += std::string{char(u & 0xFF), char(u >> 8)};
+    QTemporaryDir dossier;
+    const std::string secret = SconetEcrire(dossier, "secret.txt", "jamais lu");
+    struct {
+        const char* nom;
+        std::string octets;
+        std::string message; // empty: read, the subject's long label being "€Œ"
+    } cas[] = {
+        {"entités imbriquées",
+         decl + "<!DOCTYPE BEE_NOMENCLATURES [\n<!ENTITY a \"aaaa\">\n<!ENTITY b \"&a;&a;&a;&a;\">\n]>\n"
+                "<BEE_NOMENCLATURES>&b;</BEE_NOMENCLATURES>\n",
+         "n.xml est corrompu (ligne 5, colonne 3) : une déclaration de type de document n'est pas admise"},
+        {"entité externe", decl + "<!DOCTYPE BEE_NOMENCLATURES [\n<!ENTITY f SYSTEM \"" + secret + "\">\n]>\n"
+                                  "<BEE_NOMENCLATURES>&f;</BEE_NOMENCLATURES>\n",
+         "n.xml est corrompu (ligne 4, colonne 3) : une déclaration de type de document n'est pas admise"},
+        {"10 000 niveaux", profond, "n.xml est corrompu (ligne 4, colonne 103) : plus de 32 niveaux d'éléments imbriqués"},
+        {"UTF-8 sur du latin-1", decl + matiere("caf\xE9"),
+         "n.xml est corrompu (ligne 4, colonne 63) : octet invalide pour le codage UTF-8"},
+        {"codage inconnu", "<?xml version=\"1.0\" encoding=\"KOI8-R\"?>\n" + matiere("x"),
+         "n.xml est corrompu (ligne 1, colonne 1) : codage KOI8-R inconnu"},
+        {"binaire", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+         "n.xml est corrompu (ligne 1, colonne 1) : octet invalide pour le codage UTF-8"},
+        {"vide", "", "n.xml est corrompu (ligne 1, colonne 1) : le fichier est vide"},
+        {"mal formé", decl + tete + "<DONNEES></MATIERES>", "n.xml est corrompu (ligne 4, colonne 21) : le XML est mal formé"},
+        {"une seconde racine loin après", decl + matiere("x") + std::string(70000, ' ') + "<BEE_NOMENCLATURES/>",
+         "n.xml est corrompu (ligne 6, colonne 70001) : le XML est mal formé"},
+        {"UTF-16 avec sa marque", octetsUtf16, ""},
+        {"ISO-8859-15", "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n" + matiere("\xA4\xBC"), ""},
+        {"windows-1252", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n" + matiere("\x80\x8C"), ""},
+    };
+    const std::string suivant = kFixtureSconet + "/Eleves.xml";
+    for (const auto& c : cas) {
+        const std::string chemin = SconetEcrire(dossier, "n.xml", c.octets);
+        const auto avantEssai = SconetOctetsDossier(dossier.path().toStdString());
+        const auto avantFixture = SconetOctetsDossier(kFixtureSconet);
+        TBaseSconetEssai base;
+        base.Choisir("BEE_NOMENCLATURES", chemin);
+        base.Choisir("BEE_ELEVES", suivant);
+        const std::string temporaire = dossier.filePath("extrait").toStdString();
+        QDir().mkpath(QString::fromStdString(temporaire + "/sous"));
+        base.AjouterDossierTemporaire(temporaire);
+        std::unique_ptr<TErreurStatut> s(base.Lire());
+        if (c.message.empty()) {
+            EXPECT_EQ(s, nullptr) << c.nom << ": " << s->GetMessage();
+            const auto lignes = SconetArticles(base);
+            EXPECT_NE(std::find(lignes.begin(), lignes.end(), "NomencMatiere: CodeMatiere=[1] LibelleLong=[€Œ]"), lignes.end())
+                << c.nom;
+        } else {
+            ASSERT_NE(s, nullptr) << c.nom;
+            EXPECT_EQ(win::Cp1252ToUtf8(s->GetMessage()), c.message) << c.nom;
+            EXPECT_EQ(s->Statut, TErreurStatut::kErreur) << c.nom;
+            EXPECT_FALSE(base.TraceContient("Importation du fichier " + suivant)) << c.nom;
+        }
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(temporaire))) << c.nom;
+        EXPECT_TRUE(base.DossiersTemporaires().empty()) << c.nom;
+        EXPECT_EQ(SconetOctetsDossier(dossier.path().toStdString()), avantEssai) << c.nom;
+        EXPECT_EQ(SconetOctetsDossier(kFixtureSconet), avantFixture) << c.nom;
+        EXPECT_TRUE(FichiersBase() == base0) << c.nom;
+        EXPECT_TRUE(BaseChargee()) << c.nom;
     }
 }
 

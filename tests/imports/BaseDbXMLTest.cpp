@@ -6,8 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
+#include <optional>
 #include <sys/inotify.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include "controls/EcranPatience.h"
@@ -131,7 +137,10 @@ public:
         return true;
     }
     void EcrireDossier(const std::string& dossier) override { dossierEcrit = dossier; }
-    void FinLecture() override { ++finsLecture; }
+    void FinLecture() override {
+        ++finsLecture;
+        visibleALaLecture = fenetre && fenetre->isVisible();
+    }
     TFichePatience* FenetreAttente() override { return fenetre.get(); }
 
     // "NOM/CODE" of each pupil row, then "UAJ" of each parameters row, in row order.
@@ -160,6 +169,7 @@ public:
     std::unique_ptr<TFichePatience> fenetre;
     std::string dossierEcrit;
     int finsLecture = 0;
+    bool visibleALaLecture = false;
 
 private:
     std::vector<std::string> chemins_;
@@ -400,6 +410,61 @@ TEST(BaseDbXML, TheTablesAreTransferredInOrderUntilAnError) {
         EXPECT_EQ(base.LignesTrace().back(), c.derniereTrace);
         EXPECT_EQ(base.TraceContient("WARNING : eleves"), c.statutEleves == 72);
     }
+}
+
+// A traced import shows its window while it reads and, once done, waits there for "Fermer".
+TEST(BaseDbXML, ATracedImportShowsItsWindowAndWaitsForFermer) {
+    QTemporaryDir d;
+    const std::string chemin = BaseDbXMLTestEcrire(d, "f.xml", "<RACINE><ELEVES><ELEVE CODE=\"1\"/></ELEVES></RACINE>");
+    TTableElevesEssaiXml::Statut = 0;
+    TBaseEssaiXml base({chemin}, false);
+    base.fenetre.reset(CreerFichePatience("", "", true, false, true, false));
+    TFichePatience* f = base.fenetre.get();
+    bool ferme = false;
+    int tours = 0;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        if (f->isVisible() && f->Memo1->Text().find("Fin de traitement") != std::string::npos && !ferme) {
+            QTest::mouseClick(f->BtnInterrompre, Qt::LeftButton);
+            ferme = true;
+        } else if (++tours > 200) {
+            f->Interrompu = true; // never left waiting
+        }
+    });
+    minuteur.start(20);
+    bool abandon = true;
+    base.Importer(abandon);
+    minuteur.stop();
+    EXPECT_FALSE(abandon);
+    EXPECT_TRUE(base.visibleALaLecture);
+    EXPECT_TRUE(ferme);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_NE(f->Memo1->Text().find("Le traitement s'est termin\xE9 correctement."), std::string::npos);
+}
+
+// The date of the file read is its last write in local time, as every file date of the program.
+TEST(BaseDbXML, TheDateOfTheFileReadIsItsLocalLastWrite) {
+    struct FuseauParis {
+        FuseauParis() {
+            if (const char* tz = std::getenv("TZ")) avant = tz;
+            setenv("TZ", "Europe/Paris", 1);
+            tzset();
+        }
+        ~FuseauParis() {
+            if (avant) setenv("TZ", avant->c_str(), 1);
+            else unsetenv("TZ");
+            tzset();
+        }
+        std::optional<std::string> avant;
+    } fuseau;
+    QTemporaryDir d;
+    const std::string chemin = BaseDbXMLTestEcrire(d, "date.xml", "<RACINE/>");
+    const timeval temps[2] = {{1782900000, 0}, {1782900000, 0}}; // 1 July 2026, 10:00 UTC
+    ASSERT_EQ(utimes(chemin.c_str(), temps), 0);
+    TBaseEssaiXml base({chemin});
+    bool abandon = true;
+    delete base.LireFichiers(abandon);
+    EXPECT_DOUBLE_EQ(base.DateFichier, EncoderDate(2026, 7, 1) + 0.5); // 12:00 in Paris
 }
 
 } // namespace

@@ -315,6 +315,45 @@ TEST(SaxReader, HostileFilesAreRefusedWithTheirReasonAndPlace) {
     }
 }
 
+// What follows the root is read to the end of the file, wherever a chunk ends: only blanks may
+// stand there, and an invalid byte is refused at its place.
+TEST(SaxReader, WhatFollowsTheRootIsCheckedWhateverTheChunks) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int64_t chunk;
+        SaxErrorCode code; // None: read
+        int line, column;
+    };
+    const std::string oddUtf16 = SaxReaderTestUtf16(u"<a/>", false) + "x";
+    const Case cases[] = {
+        {"text after the root, one byte at a time", "<a/>junk", 1, SaxErrorCode::Malformed, 1, 5},
+        {"a second root in the next chunk", "<a/>\n<a/>", 4, SaxErrorCode::Malformed, 2, 1},
+        {"a second root far on", "<a/>" + std::string(200, '\n') + "  <b/>", 64, SaxErrorCode::Malformed, 201, 3},
+        {"an invalid byte right after the root", "<a/>\xFF", 65536, SaxErrorCode::InvalidByte, 1, 5},
+        {"an invalid byte in a later chunk", "<a/>\n \xFF", 4, SaxErrorCode::InvalidByte, 2, 2},
+        {"an odd byte closing utf-16", oddUtf16, 65536, SaxErrorCode::InvalidByte, 1, 5},
+        {"blanks after the root", "<a/>\r\n \t\n\n", 2, SaxErrorCode::None, 0, 0},
+        {"a comment after the root in the same chunk", "<a/><!-- fin -->\n", 65536, SaxErrorCode::None, 0, 0},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = SaxReaderTestWrite(dir, "r.xml", c.bytes);
+        SaxReader reader;
+        SaxReaderTestRecorder rec;
+        reader.SetContentHandler(&rec);
+        SaxLimits limits;
+        limits.ChunkSize = c.chunk;
+        reader.SetLimits(limits);
+        EXPECT_EQ(reader.Parse(path), c.code == SaxErrorCode::None);
+        EXPECT_EQ(reader.LastError().Code, c.code) << reader.LastError().Message;
+        EXPECT_EQ(reader.LastError().Line, c.line);
+        EXPECT_EQ(reader.LastError().Column, c.column);
+        EXPECT_EQ(rec.log.find("/doc") != std::string::npos, c.code == SaxErrorCode::None);
+    }
+}
+
 // The place of a token refused for its length is where it starts, however the file is cut.
 TEST(SaxReader, ATokenTooLongIsPlacedWhereItStarts) {
     QTemporaryDir dir;

@@ -31,6 +31,7 @@
 #include "tables/EcnDonnee.h"
 #include "tables/emploidutemps/TvlCorrespondanceVyx.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlMatieres.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 #include "timetable/FicheCorrespondanceVyx.h"
@@ -348,6 +349,73 @@ TEST_F(FicheCorrespondanceVyx_, ClassesCreeesALaValidation) {
     EXPECT_EQ(OuvrirCorrespondanceVyx(kFicheCorrespondanceClasses, kModeCorrespondanceSconet, {}), 1);
     EXPECT_EQ(lignes, (std::vector<LigneVue>{{"6A", "", TraduireCle("EcnCorrespondanceVyxAjouterClasse")}, {"6B", "", "SIXIEME B"}}));
     EXPECT_EQ(classes(), (std::vector<std::string>{"6A", "SIXIEME B"}));
+}
+
+// A row's names are cut to 25 characters, the staging's and the base's hold 30: a row sent back to
+// its action (a cancel in the dialog, its first row) gives the staged row its whole imported name,
+// and a class made at validation takes it whole.
+TEST_F(FicheCorrespondanceVyx_, NomsLongsGardesEntiers) {
+    const std::string classeLongue = "SECONDE GENERALE TECHNOLOGIQ", libelleLong = "EDUCATION PHYSIQUE ET SPORTIVE";
+    ASSERT_GT(classeLongue.size(), 25u);
+    ASSERT_EQ(libelleLong.size(), 30u);
+    ASSERT_TRUE(CreerClasse("TERMINALE"));
+    ASSERT_TRUE(CreerMatiere("FRANCAIS", "FRA", 0, 0, false));
+    LigneImportClasse c{};
+    c.Ident = 50;
+    c.Nom.Affecter(classeLongue);
+    ASSERT_TRUE(AjouterLigneImport(ImportClasses, c));
+    LigneImportMatiere m{};
+    m.Ident = 60;
+    m.Code.Affecter("EPS");
+    m.Libelle.Affecter(libelleLong);
+    ASSERT_TRUE(AjouterLigneImport(ImportMatieres, m));
+    const auto stageClasse = [] {
+        EnregistrementCourant<LigneImportClasse>(ImportClasses).Ident = 50;
+        StockageChercherCle(ImportClasses, kIndexImportIdent);
+        return StockageStatut == 1 ? EnregistrementCourant<LigneImportClasse>(ImportClasses).Nom.Texte() : std::string("?");
+    };
+    const auto stageMatiere = [] {
+        EnregistrementCourant<LigneImportMatiere>(ImportMatieres).Ident = 60;
+        StockageChercherCle(ImportMatieres, kIndexImportIdent);
+        return StockageStatut == 1 ? EnregistrementCourant<LigneImportMatiere>(ImportMatieres).Libelle.Texte() : std::string("?");
+    };
+
+    // the class: Escape in the dialog, then "Valider" in the pupils' import
+    std::string apresAnnulation;
+    {
+        test::Repondeur<TFicheSelection> dialogue([](TFicheSelection* s) { QTest::keyClick(s, Qt::Key_Escape); });
+        test::Repondeur<TFicheCorrespondanceVyx> fiche([&](TFicheCorrespondanceVyx* f) {
+            TVyxStringList* l = f->ListeCorrespondance->Liste;
+            QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, CentreLigne(l, 1));
+            QApplication::processEvents();
+            apresAnnulation = stageClasse();
+            QTest::mouseClick(f->BoutonValider, Qt::LeftButton, {}, f->BoutonValider->rect().center());
+        });
+        EXPECT_EQ(OuvrirCorrespondanceVyx(kFicheCorrespondanceClasses, kModeCorrespondanceSconet, {}), 1);
+    }
+    EXPECT_EQ(apresAnnulation, classeLongue);
+    EXPECT_TRUE(ClassesPositionnerSurNom(classeLongue) && ClasseCourante().Nom.Texte() == classeLongue) << "the class made whole";
+
+    // the subject: the dialog's first row
+    std::string apresPremiere;
+    {
+        test::Repondeur<TFicheSelection> dialogue([](TFicheSelection* s) {
+            TVyxStringList* l = s->ListeSelection->Liste;
+            QTest::mouseClick(l->Client(), Qt::LeftButton, {}, CentreLigne(l, 1));
+            QTest::mouseClick(s->BoutonValider, Qt::LeftButton, {}, s->BoutonValider->rect().center());
+        });
+        test::Repondeur<TFicheCorrespondanceVyx> fiche([&](TFicheCorrespondanceVyx* f) {
+            TVyxStringList* l = f->ListeCorrespondance->Liste;
+            QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, CentreLigne(l, 1));
+            QApplication::processEvents();
+            apresPremiere = stageMatiere();
+            QTest::mouseClick(f->BoutonAnnulerImport, Qt::LeftButton, {}, f->BoutonAnnulerImport->rect().center());
+        });
+        ImportPourCorrespondance i;
+        i.CoursImportes = true;
+        EXPECT_EQ(OuvrirCorrespondanceVyx(kFicheCorrespondanceMatieres, kModeCorrespondanceVyx, i), 2);
+    }
+    EXPECT_EQ(apresPremiere, libelleLong);
 }
 
 } // namespace

@@ -1,0 +1,61 @@
+#pragma once
+// The five staging tables whose transfer needs more than the walk of their articles: the divisions
+// and groups, numbered as they are staged and matched with the base's classes and groups after
+// their walk; the pupils, matched after theirs; the pupils' structures, walked in the order of their
+// structure type; and the guardian links, walked in the order of their legal-guardian code.
+#include "imports/eleves/ArticlesSconet.h"
+
+namespace tvl {
+
+// Counts the divisions (groups) staged in one transfer, so that they are numbered 1, 2, 3...
+class TTableDbXMLSconetStructureDivisionTVL : public TTableDbXMLSconet {
+    TVL_CLASSE(TTableDbXMLSconetStructureDivisionTVL)
+public:
+    using TTableDbXMLSconet::TTableDbXMLSconet;
+    // One more, and the new count.
+    int32_t IncrementerCompteur() { return ++Compteur; }
+    TErreurStatut* AvantTransfert(TBaseDbXML& base) override;
+    TErreurStatut* ApresTransfert(TBaseDbXML& base) override;
+
+    int32_t Compteur = 0;
+};
+
+class TTableDbXMLSconetStructureGroupeTVL : public TTableDbXMLSconet {
+    TVL_CLASSE(TTableDbXMLSconetStructureGroupeTVL)
+public:
+    using TTableDbXMLSconet::TTableDbXMLSconet;
+    int32_t IncrementerCompteur() { return ++Compteur; }
+    TErreurStatut* AvantTransfert(TBaseDbXML& base) override;
+    TErreurStatut* ApresTransfert(TBaseDbXML& base) override;
+
+    int32_t Compteur = 0;
+};
+
+class TTableDbXMLSconetEleveTVL : public TTableDbXMLSconet {
+    TVL_CLASSE(TTableDbXMLSconetEleveTVL)
+public:
+    using TTableDbXMLSconet::TTableDbXMLSconet;
+    TErreurStatut* ApresTransfert(TBaseDbXML& base) override;
+};
+
+class TTableDbXMLSconetEleveStructureTVL : public TTableDbXMLSconet {
+    TVL_CLASSE(TTableDbXMLSconetEleveStructureTVL)
+public:
+    static constexpr int32_t kTypeStructure = 3;
+    using TTableDbXMLSconet::TTableDbXMLSconet;
+    // "IndexParDivision", on the structure type.
+    int32_t CreerIndexTransfert() override;
+    TErreurStatut* ApresTransfert(TBaseDbXML& base) override;
+};
+
+class TTableDbSconetBEERespResponsableEleveTVL : public TTableDbXMLSconet {
+    TVL_CLASSE(TTableDbSconetBEERespResponsableEleveTVL)
+public:
+    static constexpr int32_t kRespLegal = 3;
+    using TTableDbXMLSconet::TTableDbXMLSconet;
+    // "IndexParRespLegal", on the legal-guardian code.
+    int32_t CreerIndexTransfert() override;
+    TErreurStatut* ApresTransfert(TBaseDbXML& base) override;
+};
+
+} // namespace tvl
