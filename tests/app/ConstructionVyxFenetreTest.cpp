@@ -32,6 +32,7 @@
 #include "GardeCrochet.h"
 #include "admin/MotDePasse.h"
 #include "basefile/OuvertureBase.h"
+#include "recordstore/CoquillePourDonnees.h"
 #include "controls/Ecran.h"
 #include "controls/ParametresSession.h"
 #include "controls/RegistreCoquille.h"
@@ -162,6 +163,8 @@ class ConstructionVyxFenetre : public essai_demo::FenetreSurDemo {
 public:
     // a teacher's login asks at the next opening otherwise
     ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
+    // the build's save is answered by the test
+    ::essai::GardeCrochet<CoquillePourDonnees> coquille_{CoquilleDonnees};
     void SetUp() override {
         vyx_ = LireParametreSession(kSessionBaseVyx);
         dm_ = LireParametreSession(kSessionBaseDm);
