@@ -14,8 +14,10 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <set>
 
+#include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
@@ -30,11 +32,17 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/FichierBasePourDonnees.h"
+#include "tables/EcnDonnee.h"
 #include "tables/ElementsImport.h"
+#include "tables/LectureDBase.h"
 #include "tables/TvlInformationBase.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/ImportAbsencesModule.h"
+#include "timetable/CoursImportVyx.h"
 #include "timetable/ImportVyx.h"
 #include "timetable/ListesImportVyx.h"
+#include "timetable/PiloteImportVyx.h"
+#include "timetable/StructureImportVyx.h"
 
 namespace tvl {
 
@@ -218,7 +226,6 @@ TFicheBasesGEP1::TFicheBasesGEP1(uint8_t mode, QWidget* parent) : QDialog(parent
     principal->addLayout(bas);
     QObject::connect(BtnAnnuler, &QPushButton::clicked, this, [this] { done(2); });
     QObject::connect(BoutonCharger, &QPushButton::clicked, this, [this] {
-        // the next issue binds the builds and imports of the timetable modes: nothing runs for them
         if (!action_) return;
         action_();
         done(1);
@@ -231,10 +238,12 @@ TFicheBasesGEP1::TFicheBasesGEP1(uint8_t mode, QWidget* parent) : QDialog(parent
     case 2:
     case 3:
         ImportVyx().DonneesAImporter = kDonneesConstruction;
+        action_ = [this] { TransfererDBaseVyx2Tvl(); };
         break;
     case 5:
     case 6: {
         ImportVyx().DonneesAImporter = 0;
+        action_ = [this] { ImporterDonneesDBaseVyx2Tvl(); };
         PanelFondCBVyx->show();
         // the timetable is imported only by an administrator in modification
         const bool admin = AdministrationEcrans.EstAdministrateurEnModification();
@@ -401,6 +410,76 @@ void TFicheBasesGEP1::SauverInfosRepertoire() {
     EcrireParametreSession(CleSessionModeImport(mode_), RepertoireSelectionne());
 }
 
+namespace {
+
+// The dBase reader's error mode for the time of a build, put back on every path.
+struct ModeErreurDBaseTemporaire {
+    ModeErreurDBase Avant = ModeErreurDBaseCourant();
+    explicit ModeErreurDBaseTemporaire(ModeErreurDBase m) { DefinirModeErreurDBase(m); }
+    ~ModeErreurDBaseTemporaire() { DefinirModeErreurDBase(Avant); }
+};
+
+// The stores of the staged rows for the time of a run, freed on every path.
+struct StockagesImportTemporaires {
+    bool Crees = StockagesImportCreer();
+    ~StockagesImportTemporaires() { StockagesImportLiberer(); }
+};
+
+// A build's course, teacher-absence and service steps: a new base has no old courses to prepare.
+EtapesConstructionVyx EtapesConstructionCours() {
+    EtapesConstructionVyx e;
+    e.AbsencesProfesseurs = ImporterAbsencesProfesseursVyx;
+    e.Cours = [] {
+        bool annule = false;
+        CreerCoursImportes(annule);
+    };
+    e.VolumesServices = RecalculerVolumesServices;
+    return e;
+}
+
+} // namespace
+
+void TFicheBasesGEP1::TransfererDBaseVyx2Tvl() {
+    const std::string dossier = RepertoireSelectionne();
+    const uint8_t mode = mode_;
+    // the open base closed after the usual question; kept when the user says so
+    if (BaseChargee() && !FermerBaseApresConfirmation()) return;
+    CreerBaseVide();
+    ImportVyx().TypeImport = mode;
+    EcrireParametreSession(CleSessionModeImport(mode), dossier);
+    {
+        const ModeErreurDBaseTemporaire silence(ModeErreurDBase::Taire);
+        DefinirDossierImport(win::NativePath(dossier), mode);
+        LireVersionProduit(mode == kImportConstruireVyx);
+        const StockagesImportTemporaires stockages;
+        if (!stockages.Crees) return;
+        PatienterPendantProcedure(TraduireCle(mode == kImportConstruireVyx ? "EcnBaseGEP1LectureDBase" : "EcnBaseGEP1LectureDBaseDm"),
+                                  [] { ConstruireBaseDepuisVyx(EtapesConstructionCours()); });
+    }
+    AjouterInformationBase(mode == kImportConstruireVyx ? 2 : 5, "0", double(Maintenant()));
+    FichierBaseDonnees.MarquerBaseModifiee();
+    // a name given: the base saved there; none: it stays open, unnamed and modified
+    EnregistrerBaseSous({});
+    ActualiserVueCourante(false, 0);
+}
+
+void TFicheBasesGEP1::ImporterDonneesDBaseVyx2Tvl() {
+    EtatImportVyx& imp = ImportVyx();
+    // the import-from date is a day of the school year, its first day otherwise
+    const CalendrierBase c = LireCalendrier();
+    const double jour = std::floor(imp.DateDebutImport);
+    imp.DateDebutImport = jour < c.PremierJour || jour > c.DernierJour ? c.PremierJour : jour;
+    SauverInfosRepertoire();
+    bool annule = false;
+    {
+        const StockagesImportTemporaires stockages;
+        if (!stockages.Crees) return;
+        // the driver brackets the whole run and puts the base back when it is abandoned
+        PatienterPendantProcedure(TraduireCle("EcnBaseGEP1LectureDBase"), [&annule] { ImporterDonneesVyx(annule); });
+    }
+    ActualiserVueCourante(false, 0);
+}
+
 void TFicheBasesGEP1::ImporterAbsenceTVL() {
     SauverInfosRepertoire();
     const std::string dossier = win::NativePath(RepertoireSelectionne());
@@ -431,24 +510,10 @@ void OuvrirChoixSourceImport(uint8_t mode, QWidget* parent) {
 }
 
 void InitialiserChoixSourceImport() {
-    TRegistreCoquille& r = RegistreCoquille();
-    auto admin = [] { return BaseChargee() && AdministrationEcrans.EstAdministrateurEnModification(); };
-    struct CommandeChoix {
-        const char* Id;
-        const char* Libelle;
-        uint8_t Mode;
-    };
-    static constexpr CommandeChoix kCommandes[] = {
-        {"CmdChoixSourceConstruireVyx", "ImpCmdConstruireBaseVyx", 2},     {"CmdChoixSourceConstruireDm", "ImpCmdConstruireBaseDm", 3},
-        {"CmdImporterDonneesVyx", "ImpCmdImporterDonneesVyx", 5},   {"CmdImporterDonneesDm", "ImpCmdImporterDonneesDm", 6},
-        {"CmdImporterAbsencesModule", "ImpCmdImporterAbsencesModule", 7},
-    };
-    int32_t ordre = 70;
-    for (const CommandeChoix& c : kCommandes) {
-        const uint8_t mode = c.Mode;
-        r.AjouterCommande({c.Id, c.Libelle, kMenuEchanges, ordre++, 0, -1, 0,
-                           [mode](int32_t) { OuvrirChoixSourceImport(mode, QApplication::activeWindow()); }, admin});
-    }
+    // the timetable products' modes are the notice's commands (imports/FicheMessageConstruireBaseVyx)
+    RegistreCoquille().AjouterCommande({"CmdImporterAbsencesModule", "ImpCmdImporterAbsencesModule", kMenuEchanges, 74, 0, -1, 0,
+                                        [](int32_t) { OuvrirChoixSourceImport(7, QApplication::activeWindow()); },
+                                        [] { return BaseChargee() && AdministrationEcrans.EstAdministrateurEnModification(); }});
 }
 
 void FinaliserChoixSourceImport() {

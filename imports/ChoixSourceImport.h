@@ -70,6 +70,8 @@ private:
     void ChoisirRubrique(size_t rubrique);
     void SauverInfosRepertoire();
     void ImporterAbsenceTVL();
+    void TransfererDBaseVyx2Tvl();
+    void ImporterDonneesDBaseVyx2Tvl();
 
     uint8_t mode_;
     QFileSystemModel* modele_;

@@ -1,6 +1,7 @@
 #include "imports/ModulesImports.h"
 
 #include "imports/ChoixSourceImport.h"
+#include "imports/FicheMessageConstruireBaseVyx.h"
 #include "imports/ImportBanqueAppreciations.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
 #include "imports/xml/BaseDbXML.h"
@@ -15,6 +16,7 @@ constexpr Module kModules[] = {
     {"BaseDbXMLSconet", InitialiserBaseDbXMLSconet, FinaliserBaseDbXMLModules},
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},
     {"ChoixSourceImport", InitialiserChoixSourceImport, FinaliserChoixSourceImport},
+    {"FicheMessageConstruireBaseVyx", InitialiserMessageConstruireBaseVyx, FinaliserMessageConstruireBaseVyx},
 };
 } // namespace
 

@@ -28,6 +28,7 @@
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
+#include "timetable/CorrespondancesImportVyx.h"
 #include "timetable/CoursImportVyx.h"
 #include "timetable/ImportVyx.h"
 #include "timetable/StructureImportVyx.h"
@@ -45,9 +46,6 @@ constexpr size_t kSupplementaireDureeSequencePilote = 6;
 
 // A step that failed: the import is abandoned and the base put back.
 struct EchecEtapeImportVyx {};
-
-// The steps another unit builds, until it is bound: nothing done, so the import abandons cleanly.
-bool EtapeNonFaitePilote() { return false; }
 
 std::string NomJourPilote(int32_t indice) {
     // the settings name Sunday first
@@ -219,12 +217,12 @@ bool ImportVyxSeraRefuse(const CalendrierCompareVyx& c, bool automatique) {
 EtapesImportVyx EtapesImportVyxParDefaut() {
     EtapesImportVyx e;
     e.LireFichiers = [] {
+        ProfesseursImportes() = false;
         LireFichiersImport();
         return true;
     };
-    // correspondences (their forms), absences, courses, services, teachers and pupils are other
-    // units' steps, bound here once they are built
-    e.Correspondances = [](bool, bool&) { return EtapeNonFaitePilote(); };
+    // the correspondences (their forms), the teachers and the pupils
+    e.Correspondances = CorrespondancesImportVyx;
     e.AbsencesProfesseurs = [] {
         ImporterAbsencesProfesseursVyx();
         return true;
@@ -240,8 +238,8 @@ EtapesImportVyx EtapesImportVyxParDefaut() {
         RecalculerVolumesServices();
         return true;
     };
-    e.Professeurs = EtapeNonFaitePilote;
-    e.Eleves = EtapeNonFaitePilote;
+    e.Professeurs = ProfesseursImportVyx;
+    e.Eleves = ElevesImportVyx;
     e.RattacherCahiers = nullptr; // the re-attachment dialog over the entries the courses left
     return e;
 }

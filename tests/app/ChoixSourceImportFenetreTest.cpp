@@ -30,6 +30,7 @@
 #include "controls/RegistreCoquille.h"
 #include "foundation/DateHeure.h"
 #include "imports/ChoixSourceImport.h"
+#include "imports/FicheMessageConstruireBaseVyx.h"
 #include "imports/ListePlanImport.h"
 #include "timetable/ImportVyx.h"
 #include "objectdb/Traduction.h"
@@ -315,6 +316,10 @@ TEST_F(ChoixSourceImportFenetre, PlanDuProduitDessine) {
     const std::string cas = QDir::toNativeSeparators(QString(TVL_DONNEES_EDT) + "/v14").toStdString();
     EcrireParametreSession(kSessionBaseVyx, cas);
     int vus = 0;
+    // the product's notice first, its button goes on to the chooser
+    test::Repondeur<TFicheMessageConstruireBaseVyx> avis([](TFicheMessageConstruireBaseVyx* m) {
+        QTest::mouseClick(m->BtnValiderConstruire, Qt::LeftButton);
+    });
     test::Repondeur<TFicheBasesGEP1> r([&](TFicheBasesGEP1* f) {
         ++vus;
         EXPECT_EQ(f->RepertoireSelectionne(), cas);
@@ -366,10 +371,13 @@ TEST_F(ChoixSourceImportFenetre, ModesDesProduitsSansFichiers) {
         const char* Bouton;
         bool Boites;
     };
-    const Cas cas[] = {{"CmdChoixSourceConstruireVyx", 2, "EcnBaseGEP1ConstruireBaseVyx", "EcnBaseGEP1Construire", false},
-                       {"CmdChoixSourceConstruireDm", 3, "EcnBaseGEP1ConstruireUneBaseDepuisDm", "EcnBaseGEP1Construire", false},
+    const Cas cas[] = {{"CmdConstruireBaseVYX", 2, "EcnBaseGEP1ConstruireBaseVyx", "EcnBaseGEP1Construire", false},
+                       {"CmdConstruireBaseDm", 3, "EcnBaseGEP1ConstruireUneBaseDepuisDm", "EcnBaseGEP1Construire", false},
                        {"CmdImporterDonneesVyx", 5, "EcnBaseGEP1ImporterDonneesVyx", "EcnBaseGEP1Valider", true},
                        {"CmdImporterDonneesDm", 6, "EcnBaseGEP1ImporterDonneesDm", "EcnBaseGEP1Valider", true}};
+    test::Repondeur<TFicheMessageConstruireBaseVyx> avis([](TFicheMessageConstruireBaseVyx* m) {
+        QTest::mouseClick(m->BtnValiderConstruire, Qt::LeftButton);
+    });
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Commande);
         int vus = 0;
@@ -406,7 +414,7 @@ TEST_F(ChoixSourceImportFenetre, ModesDesProduitsSansFichiers) {
 TEST_F(ChoixSourceImportFenetre, CommandesGriseesHorsAdministrateur) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({}, 1280, 800));
     QMenu* m = nullptr;
-    for (const char* id : {"CmdChoixSourceConstruireVyx", "CmdChoixSourceConstruireDm", "CmdImporterDonneesVyx", "CmdImporterDonneesDm",
+    for (const char* id : {"CmdConstruireBaseVYX", "CmdConstruireBaseDm", "CmdImporterDonneesVyx", "CmdImporterDonneesDm",
                            "CmdImporterAbsencesModule"}) {
         QAction* a = Item(id, &m);
         ASSERT_NE(a, nullptr);

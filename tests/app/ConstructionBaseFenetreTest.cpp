@@ -119,9 +119,11 @@ protected:
 
 TEST_F(Construction, LAccueilOuvreLAssistantQuiConstruitUneBaseVide) {
     // the ways this program builds, and those it greys: no command behind them
-    const std::vector<std::pair<const char*, const char*>> disponibles = {{"RBConstructionAnneePrec", "3-annee-precedente"},
+    const std::vector<std::pair<const char*, const char*>> disponibles = {{"RBConstructionVYX", "2-vyx"},
+                                                                          {"RBConstructionDm", "5-dm"},
+                                                                          {"RBConstructionAnneePrec", "3-annee-precedente"},
                                                                           {"RBConstructionBaseVide", "4-base-vide"}};
-    const std::vector<const char*> grisees = {"RBConstructionGEP", "RBConstructionVYX", "RBConstructionDm", "RbConstructionStsWeb"};
+    const std::vector<const char*> grisees = {"RBConstructionGEP", "RbConstructionStsWeb"};
     bool vu = false;
     test::Repondeur<TFicheAssistantConstructionBase> assistant([&](TFicheAssistantConstructionBase* a) {
         vu = true;
