@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "basefile/BlocsParametres.h"
 #include "basefile/EnteteBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "foundation/ChaineRessource.h"
 #include "foundation/DateHeure.h"
 #include "homework/CorrespondanceCahierTexte.h"
@@ -13,6 +15,7 @@
 #include "recordstore/NetBases.h"
 #include "tables/ChangementHorsEnregistrements.h"
 #include "tables/ElementsImport.h"
+#include "tables/ShortString.h"
 #include "tables/TablesDatees.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/UniteTable.h"
@@ -164,10 +167,9 @@ EtapesImportVyx& EtapesImportVyxCourantes() {
     return e;
 }
 
-uint16_t& MotProblemesImportVyx() {
-    static uint16_t mot = 0;
-    return mot;
-}
+uint16_t MotProblemesImportVyx() { return LireU16(Entete.Parametres344.data() + kImportAutoAlerte); }
+
+bool ModifierMotProblemesImport(uint16_t mot) { return AdministrationEcrans.ModifierMotProblemesImport(mot); }
 
 namespace {
 
@@ -327,6 +329,7 @@ void ImporterDonneesVyx(bool& annule) {
             if (!annule && eleves && !FairePilote("eleves", etapes.Eleves)) annule = true;
         } catch (...) {
             annule = true;
+            if (automatique) problemes |= kProblemeErreurImport;
         }
         if (annule) {
             ReseauRevenirAuCrochetMarque();
@@ -335,7 +338,7 @@ void ImporterDonneesVyx(bool& annule) {
             ReseauOublierCrochetMarque();
         }
     }
-    if (automatique) MotProblemesImportVyx() |= problemes;
+    if (automatique && problemes != 0) ModifierMotProblemesImport(uint16_t(MotProblemesImportVyx() | problemes));
     JournaliserImportVyx(imp.TypeImport, imp.DonneesAImporter);
 }
 

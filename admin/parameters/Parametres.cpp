@@ -511,6 +511,8 @@ void InitialiserBlocsParametres() {
     AdministrationEcrans.ImpressionMoyenneGeneraleAutorisee = ImpMoyenneGenerale;
     AdministrationEcrans.ParametreServices = ModeServices;
     AdministrationEcrans.ModifierOptionsImpressionBulletins = parametres::ModifierParamImpBulletin;
+    AdministrationEcrans.ModifierParametresImportAuto = parametres::ModifierParamImportAutoVyx;
+    AdministrationEcrans.ModifierMotProblemesImport = parametres::ModifierAlerteImportAutoVyx;
     AdministrationDonnees.GenreNotationParDefaut = TypeNotationParDefaut;
     AdministrationDonnees.LettreTypeAbsenceDeMotifInconnu = LettreTypeAbsenceDeMotifInconnu;
     AdministrationDonnees.SMSTypeAbsenceDeMotifInconnu = SMSTypeAbsenceDeMotifInconnu;

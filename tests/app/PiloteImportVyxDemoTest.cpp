@@ -42,7 +42,6 @@ public:
     ::essai::GardeCrochet<EtapesImportVyx> etapes_{EtapesImportVyxCourantes()};
     ::essai::GardeCrochet<std::function<bool(const char*)>> panne_{PanneImportVyx};
     ::essai::GardeCrochet<std::function<bool(const char*)>> panneDatees_{PanneTableDatee};
-    ::essai::GardeCrochet<uint16_t> problemes_{MotProblemesImportVyx()};
 
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
