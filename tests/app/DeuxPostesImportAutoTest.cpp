@@ -90,9 +90,12 @@ TEST(DeuxPostesImportAuto, UnPosteQuiArrivePendantUnImportAutomatiqueAttendPuisF
     std::string mot;
     long tenu = 0;
     int profondeur = -1;
-    lu >> mot >> tenu >> profondeur;
+    long passe = 0;
+    lu >> mot >> tenu >> profondeur >> passe;
     ASSERT_EQ(mot, "fin");
     ::testing::Test::RecordProperty("base_tenue_ms", std::to_string(tenu));
+    // the importing pass without the reading's hold: what the run itself costs
+    ::testing::Test::RecordProperty("passe_sans_attente_us", std::to_string(passe - 1000L * kLectureTenueMs));
     EXPECT_EQ(profondeur, 0) << "the import's bracket is closed";
     EXPECT_GE(tenu, kLectureTenueMs);
     EXPECT_GE(attendu, kLectureTenueMs / 2) << "the other station waited for the run";

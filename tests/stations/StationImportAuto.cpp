@@ -6,8 +6,9 @@
 //                           administrator in modification ("ok"/"ko")
 //   "regler DOSSIER"        the import every five minutes from that folder, saved in the base ("ok"/"ko")
 //   "importer MS"           the idle checks until the import has run: "verrou" once the run holds the
-//                           base (its reading is then held MS milliseconds), then "fin <ms> <depth>",
-//                           the milliseconds the base was held and the bracket depth after it
+//                           base (its reading is then held MS milliseconds), then "fin <ms> <depth> <us>":
+//                           the milliseconds the base was held from the reading on, the bracket
+//                           depth after it, and the microseconds of the whole importing pass
 //   "fermer"                the base left ("ok"); "fin" ends the station
 #include <QApplication>
 #include <QTest>
@@ -99,12 +100,17 @@ int main(int argc, char** argv) {
                 return false;
             };
             // the verrou point is the driver's: the run's own bracket is opened just before it
-            const auto avant = Horloge::now();
-            for (int i = 0; i < 4 && debut == Horloge::time_point{}; ++i) tvl::VerifierImportAutomatique();
+            auto avant = Horloge::now();
+            for (int i = 0; i < 4 && debut == Horloge::time_point{}; ++i) {
+                avant = Horloge::now();
+                tvl::VerifierImportAutomatique();
+            }
             const auto apres = Horloge::now();
+            // the pass that imported: the run's bracket and what little it does outside it
+            const long passe = long(std::chrono::duration_cast<std::chrono::microseconds>(apres - avant).count());
             tvl::PanneImportVyx = nullptr;
             const long tenu = long(std::chrono::duration_cast<std::chrono::milliseconds>(apres - (debut == Horloge::time_point{} ? avant : debut)).count());
-            Dire("fin " + std::to_string(tenu) + " " + std::to_string(tvl::ProfondeurVerrou));
+            Dire("fin " + std::to_string(tenu) + " " + std::to_string(tvl::ProfondeurVerrou) + " " + std::to_string(passe));
         } else if (cmd == "fermer") {
             tvl::FermerBase();
             Dire("ok");
