@@ -199,9 +199,14 @@ bool ImportAutoDu(const ParametresImportAuto& p, double maintenant, bool enAtten
     return maintenant >= p.ProchaineExecution || enAttente || aRevoir;
 }
 
-void AvancerProchaineExecution(ParametresImportAuto& p) {
-    if (p.Mode == 1) p.ProchaineExecution += 1;
-    else if (p.Mode == 2) p.ProchaineExecution += std::clamp(p.Frequence, 1, 12) / 24.0;
+void AvancerProchaineExecution(ParametresImportAuto& p, double maintenant) {
+    const double pas = p.Mode == 1 ? 1.0 : std::clamp(p.Frequence, 1, 12) / 24.0;
+    if (p.Mode != 1 && p.Mode != 2) return;
+    p.ProchaineExecution += pas;
+    // a moment long past (a base not opened for weeks, a block without one) would make every pass
+    // due and save the block each time: the next moment is taken from now instead
+    if (p.ProchaineExecution <= maintenant)
+        p.ProchaineExecution = p.Mode == 1 ? ProchaineExecutionPourHeure(p.Heure, maintenant) : maintenant + pas;
 }
 
 EtatImportAuto& EtatImportAutoVyx() {
@@ -323,7 +328,7 @@ void VerifierImportAutomatique() {
     if (!e.EnAttente) {
         // the passes made while a file settles do not move the schedule on
         const double avant = p.ProchaineExecution;
-        if (maintenant >= p.ProchaineExecution) AvancerProchaineExecution(p);
+        if (maintenant >= p.ProchaineExecution) AvancerProchaineExecution(p, maintenant);
         // kept in the base: a header value changed outside a bracket is read again at the next one
         if (p.ProchaineExecution != avant) ModifierParametresImportAuto(p);
         DetecterFichiersModifies(p, maintenant);

@@ -61,8 +61,9 @@ double ProchaineExecutionPourHeure(double heure, double maintenant);
 void ChoisirModeImportAuto(ParametresImportAuto& p, int32_t mode, double maintenant);
 // The check is due: its moment has come, or changed files wait.
 bool ImportAutoDu(const ParametresImportAuto& p, double maintenant, bool enAttente, bool aRevoir);
-// The next run after a check without an import pending: a day, N hours, or 0 in mode 3.
-void AvancerProchaineExecution(ParametresImportAuto& p);
+// The next run after a check without an import pending: a day, N hours, or 0 in mode 3; a moment
+// still past after that step is taken from now (the hour's next occurrence, now + N hours).
+void AvancerProchaineExecution(ParametresImportAuto& p, double maintenant);
 
 // The program-wide state of the runs.
 struct EtatImportAuto {

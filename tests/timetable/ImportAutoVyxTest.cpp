@@ -145,6 +145,11 @@ TEST(ParametresImportAuto, EcheanceEtProchaineExecution) {
         {"toutes les 3 heures, pas encore", 2, 3, LeImportAuto(12, 12, 0), LeImportAuto(12, 11, 59), false, false, false, LeImportAuto(12, 15, 0)},
         {"toutes les 3 heures, passé", 2, 3, LeImportAuto(12, 12, 0), LeImportAuto(12, 13, 0), false, false, true, LeImportAuto(12, 15, 0)},
         {"toutes les 5 minutes", 3, 2, 0, LeImportAuto(12, 8, 0), false, false, true, 0},
+        // a moment long past: taken from now, not one step at a time over every pass
+        {"heure fixe, base rouverte trois jours après", 1, 2, LeImportAuto(9, 11, 20), LeImportAuto(12, 12, 0), false, false, true,
+         LeImportAuto(13, 11, 20)},
+        {"toutes les 3 heures, une semaine après", 2, 3, LeImportAuto(5, 12, 0), LeImportAuto(12, 9, 0), false, false, true,
+         LeImportAuto(12, 12, 0)},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -152,8 +157,9 @@ TEST(ParametresImportAuto, EcheanceEtProchaineExecution) {
         p.Mode = c.Mode;
         p.Frequence = c.Frequence;
         p.ProchaineExecution = c.Prochaine;
+        p.Heure = c.Prochaine - std::floor(c.Prochaine);
         EXPECT_EQ(ImportAutoDu(p, c.Maintenant, c.EnAttente, c.ARevoir), c.Du);
-        AvancerProchaineExecution(p);
+        AvancerProchaineExecution(p, c.Maintenant);
         EXPECT_NEAR(p.ProchaineExecution, c.Apres, 1e-7);
     }
 }
