@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <exception>
 
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
@@ -41,8 +40,6 @@ constexpr size_t kHeureImportAuto = 8, kFrequenceImportAuto = 16, kProchaineImpo
 constexpr double kDelaiStabiliteImportAuto = 0.0025;
 // The permanent mode tries files that failed again after five minutes.
 constexpr double kCinqMinutesImportAuto = 5.0 / (24 * 60);
-// An error raised during a run: the import was abandoned and the base put back.
-constexpr uint16_t kProblemeErreurImportAuto = kProblemeErreurImport;
 
 double MaintenantImportAuto() { return HorlogeImportAuto ? HorlogeImportAuto() : Maintenant(); }
 
@@ -293,7 +290,7 @@ bool AfficherBilanImportAuto() {
         {kProblemeParametresGrille, "TvlVyxAnnulParametresGrille"},
         {kProblemePasDeDBF, "TvlVyxAnnulPasDeDBF"},
         {kProblemeCahierDeTextes, "TvlVyxAnnulationCahierDeTextes"},
-        {kProblemeErreurImportAuto, "TvlVyxAnnulErreurImport"},
+        {kProblemeErreurImport, "TvlVyxAnnulErreurImport"},
     };
     for (const auto& m : kAvecTitre) {
         if (!(mot & m.Bit)) continue;
@@ -341,7 +338,7 @@ void VerifierImportAutomatique() {
         ExecuterImportAuto(p, e, maintenant, annule);
     } catch (...) {
         annule = true;
-        NoterEchecImportAuto(e, kProblemeErreurImportAuto, "erreur", maintenant);
+        NoterEchecImportAuto(e, kProblemeErreurImport, "erreur", maintenant);
     }
     e.EnAttente = false;
     AfficherBilanImportAuto();
