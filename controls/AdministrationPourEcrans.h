@@ -164,6 +164,11 @@ struct AdministrationPourEcrans {
     // the base; false when nothing was written (the default).
     std::function<bool(const std::array<uint8_t, 19>& options)> ModifierOptionsImpressionBulletins =
         [](const std::array<uint8_t, 19>&) { return false; };
+    // The automatic import's settings block (344 bytes of the base's parameters) written as one
+    // change of the base, an empty folder given the product's default. False when nothing was
+    // written (the default).
+    std::function<bool(const std::array<uint8_t, 344>& bloc)> ModifierParametresImportAuto =
+        [](const std::array<uint8_t, 344>&) { return false; };
 
     // The parameters screen's list of regimes, when it exists, built again; by default nothing.
     std::function<void()> ActualiserListeRegimeEleve = [] {};

@@ -8,6 +8,8 @@
 #include "timetable/ImportVyx.h"
 #include "timetable/InscriptionLecteursVyx.h"
 #include "timetable/FicheCorrespondanceVyx.h"
+#include "timetable/FicheImportAutoVyx.h"
+#include "timetable/ImportAutoVyx.h"
 #include "timetable/ListeAbsencesProfesseurs.h"
 #include "timetable/StatAbsencesProfesseurs.h"
 
@@ -23,6 +25,8 @@ constexpr Module kModulesTimetable[] = {
     {"LecteursReferencesVyx", InitialiserLecteursReferencesVyx, FinaliserLecteursReferencesVyx},
     {"FicheCorrespondanceVyx", InitialiserFicheCorrespondanceVyx, FinaliserFicheCorrespondanceVyx},
     {"ImportVyx", InitialiserImportVyx, FinaliserImportVyx},
+    {"ImportAutoVyx", InitialiserImportAutoVyx, FinaliserImportAutoVyx},
+    {"FicheImportAutoVyx", InitialiserFicheImportAutoVyx, FinaliserFicheImportAutoVyx},
 };
 } // namespace
 

@@ -6,9 +6,11 @@
 #include <cstring>
 #include <vector>
 
+#include "basefile/BlocsParametres.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
 #include "basefile/ReglagesEntete.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "foundation/ChaineRessource.h"
 #include "foundation/DateHeure.h"
 #include "homework/CorrespondanceCahierTexte.h"
@@ -18,12 +20,14 @@
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/ChangementHorsEnregistrements.h"
 #include "tables/ElementsImport.h"
+#include "tables/ShortString.h"
 #include "tables/TablesDatees.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/UniteTable.h"
 #include "tables/emploidutemps/MaintenanceCours.h"
 #include "tables/emploidutemps/TvlSequencesGrille.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
@@ -249,16 +253,11 @@ EtapesImportVyx& EtapesImportVyxCourantes() {
     return e;
 }
 
-MotProblemesImport::operator uint16_t() const { return AdministrationDonnees.MotProblemesImport(); }
+uint16_t MotProblemesImportVyx() { return AdministrationDonnees.MotProblemesImport(); }
 
-MotProblemesImport& MotProblemesImport::operator=(uint16_t mot) {
-    if (mot != AdministrationDonnees.MotProblemesImport()) AdministrationDonnees.ModifierMotProblemesImport(mot);
-    return *this;
+bool ModifierMotProblemesImport(uint16_t mot) {
+    return mot == AdministrationDonnees.MotProblemesImport() || AdministrationDonnees.ModifierMotProblemesImport(mot);
 }
-
-MotProblemesImport& MotProblemesImport::operator|=(uint16_t bits) { return *this = uint16_t(*this | bits); }
-
-MotProblemesImport MotProblemesImportVyx() { return {}; }
 
 namespace {
 
@@ -499,6 +498,7 @@ void ImporterDonneesVyx(bool& annule) {
             if (!annule && eleves && !FairePilote("eleves", etapes.Eleves)) annule = true;
         } catch (...) {
             annule = true;
+            if (automatique) problemes |= kProblemeErreurImport;
         }
         if (annule) {
             ReseauRevenirAuCrochetMarque();
@@ -507,7 +507,7 @@ void ImporterDonneesVyx(bool& annule) {
             ReseauOublierCrochetMarque();
         }
     }
-    if (automatique) MotProblemesImportVyx() |= problemes;
+    if (automatique && problemes != 0) ModifierMotProblemesImport(uint16_t(MotProblemesImportVyx() | problemes));
     JournaliserImportVyx(imp.TypeImport, imp.DonneesAImporter);
     if (!avecCours) RestaurerPositionsTables();
 }

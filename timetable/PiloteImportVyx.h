@@ -22,6 +22,8 @@ constexpr uint16_t kProblemeLibellesHeure = 32;
 constexpr uint16_t kProblemeParametresGrille = 64;
 constexpr uint16_t kProblemeCahierDeTextes = 2048;
 constexpr uint16_t kProblemePremierJourSemaine = 8192;
+// An error raised in the run: the import was abandoned and the base put back.
+constexpr uint16_t kProblemeErreurImport = 0x1000;
 
 // What the calendar checks compare: the product's calendar against the base's as saved before the
 // import.
@@ -79,16 +81,10 @@ EtapesImportVyx& EtapesImportVyxCourantes();
 // The steps as the program binds them.
 EtapesImportVyx EtapesImportVyxParDefaut();
 
-// The problem word of the automatic import: the bits of the runs not yet reported, kept in the
-// base with the automatic import's settings. Read as a number; an assignment or an added bit is
-// the word's journalled change.
-class MotProblemesImport {
-public:
-    operator uint16_t() const;
-    MotProblemesImport& operator=(uint16_t mot);
-    MotProblemesImport& operator|=(uint16_t bits);
-};
-MotProblemesImport MotProblemesImportVyx();
+// The problem word of the automatic import, kept in the base's settings block: the bits of the runs
+// not yet reported. Written only through ModifierMotProblemesImport, one change of the base.
+uint16_t MotProblemesImportVyx();
+bool ModifierMotProblemesImport(uint16_t mot);
 
 // The import of the running kind and data choice (ImportVyx()); True in `annule` when abandoned.
 void ImporterDonneesVyx(bool& annule);

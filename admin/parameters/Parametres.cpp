@@ -511,6 +511,7 @@ void InitialiserBlocsParametres() {
     AdministrationEcrans.ImpressionMoyenneGeneraleAutorisee = ImpMoyenneGenerale;
     AdministrationEcrans.ParametreServices = ModeServices;
     AdministrationEcrans.ModifierOptionsImpressionBulletins = parametres::ModifierParamImpBulletin;
+    AdministrationEcrans.ModifierParametresImportAuto = parametres::ModifierParamImportAutoVyx;
     AdministrationDonnees.GenreNotationParDefaut = TypeNotationParDefaut;
     AdministrationDonnees.LettreTypeAbsenceDeMotifInconnu = LettreTypeAbsenceDeMotifInconnu;
     AdministrationDonnees.SMSTypeAbsenceDeMotifInconnu = SMSTypeAbsenceDeMotifInconnu;

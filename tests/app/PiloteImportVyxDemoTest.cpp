@@ -603,7 +603,7 @@ TEST_F(PiloteImportVyxDemo, UnImportAutomatiqueLaisseSonBit) {
     // the word is the base's, for the report of the next idle check, wherever it runs
     ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir());
     EXPECT_EQ(MotProblemesImportVyx() & kProblemePremierLundi, kProblemePremierLundi);
-    MotProblemesImportVyx() = 0;
+    ModifierMotProblemesImport(0);
     EXPECT_EQ(MotProblemesImportVyx(), 0);
 }
 
