@@ -290,17 +290,24 @@ std::vector<IssueCorrespondanceEleve> AppliquerCorrespondancesEleves(ModeCorresp
         StockageLireRecord(ImagesEleves, images[i], &image, sizeof image);
         IssueCorrespondanceEleve issue{lignes[i], images[i], ligne.Eleve, ligne.Accepte != 0, 0};
         if (issue.Acceptee) {
+            bool ecrit = false;
             if (StockageAllerAuRecord(t, ligne.Eleve)) {
                 Eleve e = EleveCourant();
                 FusionnerImageEleveSconet(image, e);
-                ModifierEleve(e, true);
+                ecrit = ModifierEleve(e, true);
                 if (StockageAllerAuRecord(t, ligne.Eleve)) {
-                    if (EleveCourant().Nom.Texte() != ligne.Nom.Texte()) ModifierNomEleve(ligne.Nom.Texte());
-                    if (EleveCourant().Prenom.Texte() != ligne.Prenom.Texte()) ModifierPrenomEleve(ligne.Prenom.Texte());
-                    if (EleveCourant().DateNaissance != ligne.DateNaissance) ModifierDateNaissanceEleve(ligne.DateNaissance);
+                    if (EleveCourant().Nom.Texte() != ligne.Nom.Texte()) ecrit = ModifierNomEleve(ligne.Nom.Texte()) && ecrit;
+                    if (EleveCourant().Prenom.Texte() != ligne.Prenom.Texte()) ecrit = ModifierPrenomEleve(ligne.Prenom.Texte()) && ecrit;
+                    if (EleveCourant().DateNaissance != ligne.DateNaissance)
+                        ecrit = ModifierDateNaissanceEleve(ligne.DateNaissance) && ecrit;
                     issue.EleveRetenu = ligne.Eleve;
+                } else {
+                    ecrit = false;
                 }
             }
+            if (!ecrit)
+                Signaler(MotifSignalementCorrespondance::MiseAJourRefusee, ligne.Nom.Texte(), ligne.Prenom.Texte(), ligne.DateNaissance,
+                         ligne.Eleve);
         } else {
             uint32_t classe = 0;
             EnregistrementCourant<LigneClasseImage>(ClassesImages).Image = images[i];

@@ -68,6 +68,7 @@ constexpr uint32_t kIndexClassesImagesImage = 1;
 enum class MotifSignalementCorrespondance {
     IdentiteEnDouble, // a proposal (or its image) with the identity of an earlier one of the source
     CreationRefusee,  // a refused proposal whose new pupil could not be created
+    MiseAJourRefusee, // an accepted proposal whose data or identity the base pupil refused
 };
 
 struct SignalementCorrespondanceEleve {
@@ -130,7 +131,8 @@ struct IssueCorrespondanceEleve {
 void FusionnerImageEleveSconet(const Eleve& image, Eleve& eleve);
 
 // Validation: rows and images walked together in record order; nothing when there is no image. A
-// refused row's failed creation is reported and the walk goes on.
+// refused row's failed creation, and an accepted row's refused rewrite (another pupil holds the
+// identity), are reported and the walk goes on.
 std::vector<IssueCorrespondanceEleve> AppliquerCorrespondancesEleves(ModeCorrespondanceEleves mode);
 
 void InitialiserCorrespondancesEleves();

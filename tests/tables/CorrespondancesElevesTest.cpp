@@ -251,6 +251,18 @@ TEST_F(CorrespondancesElevesTest, ValidationEtSignalements) {
     EXPECT_EQ(s.DateNaissance, 40300);
     EXPECT_EQ(s.ElevePropose, petit);
 
+    // Accepted, with the identity of another current pupil: the rewrite is refused and reported.
+    ASSERT_TRUE(CreerCorrespondancesEleves());
+    ASSERT_TRUE(ProposerEleveParNumero("MARTIN", "Luc", 0, "111", 40200));
+    ASSERT_TRUE(AjouterImageEleve(Image("MARTIN", "Luc", 40200), 0));
+    const std::vector<IssueCorrespondanceEleve> conflit = AppliquerCorrespondancesEleves(ModeCorrespondanceEleves::Sconet);
+    ASSERT_EQ(conflit.size(), 1u);
+    ASSERT_EQ(SignalementsCorrespondancesEleves().size(), 1u);
+    EXPECT_EQ(SignalementsCorrespondancesEleves()[0].Motif, MotifSignalementCorrespondance::MiseAJourRefusee);
+    EXPECT_EQ(SignalementsCorrespondancesEleves()[0].ElevePropose, durand);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), martin2));
+    EXPECT_EQ(EleveCourant().Prenom.Texte(), "Luc") << "the other pupil is untouched";
+
     // A new table starts without reports; validation with no image does nothing.
     ASSERT_TRUE(CreerCorrespondancesEleves());
     EXPECT_TRUE(SignalementsCorrespondancesEleves().empty());
