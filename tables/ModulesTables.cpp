@@ -1,6 +1,7 @@
 #include "tables/ModulesTables.h"
 
 #include "tables/CatalogueTables.h"
+#include "tables/CorrespondancesEleves.h"
 #include "tables/CrochetsTables.h"
 #include "tables/EcnDonnee.h"
 #include "tables/ElementsImport.h"
@@ -40,6 +41,7 @@ constexpr Module kCommuns[] = {
     {"ChainesTexte", InitialiserChainesTexte, FinaliserChainesTexte},
     {"InformationsBase", InitialiserInformationsBase, FinaliserInformationsBase},
     {"StockagesImport", InitialiserStockagesImport, FinaliserStockagesImport},
+    {"CorrespondancesEleves", InitialiserCorrespondancesEleves, FinaliserCorrespondancesEleves},
     {"ElementsImport", InitialiserElementsImport, FinaliserElementsImport},
 };
 } // namespace

@@ -668,6 +668,14 @@ bool ElevesTrouverParNumeroNational(const std::string& numero) {
     return Unite_Eleves->Chercher(kIndexNational);
 }
 
+bool ElevesSuivantParNumeroNational() { return StockageAllerAuSuivant(Unite_Eleves->Table(), kIndexNational); }
+
+bool ElevesTrouverParNumeroGEP(int32_t numero, const std::string& code) {
+    E_Eleves().NumeroGEP = numero;
+    E_Eleves().CodeGEP.Affecter(code);
+    return Unite_Eleves->Chercher(kIndexGEPEleves);
+}
+
 bool ElevesTrouverParNomPrenomDate(const std::string& nom, const std::string& prenom, double date) {
     E_Eleves().Nom.Affecter(nom);
     E_Eleves().Prenom.Affecter(prenom);

@@ -140,6 +140,9 @@ void ElevesMemoireVersDisque(const Eleve& r, uint8_t* disque, uint32_t cle, uint
 // by name answer whether a pupil was reached, the nearest after the key or the last one.
 bool ElevesTrouverParCle(uint32_t cle);
 bool ElevesTrouverParNumeroNational(const std::string& numero);
+// The next pupil in national-number order.
+bool ElevesSuivantParNumeroNational();
+bool ElevesTrouverParNumeroGEP(int32_t numero, const std::string& code);
 bool ElevesTrouverParNomPrenomDate(const std::string& nom, const std::string& prenom, double date);
 bool ElevesTrouverParNom(const std::string& nom);
 bool ElevesTrouverParNomSeul(const std::string& nom);

@@ -1,0 +1,141 @@
+#pragma once
+// The matching of an import's pupils with the base's: when an importer does not find a pupil of its
+// source by its own key, a proposal names the base pupil that may be the same person (by national
+// or GEP number, or by identity in the class the import gives him), as one row of the
+// correspondence table. Meanwhile the import's data of each proposed pupil waits in the import data
+// stores instead of the base. Once the user has accepted or refused each row (the correspondence
+// screen), AppliquerCorrespondancesEleves puts an accepted pupil's data on the base pupil and
+// creates a new pupil from a refused one's. The stores are process-wide record tables of the
+// record store, as the staging stores are; no window here.
+//
+// Nothing is dropped without a word: a proposal or an image refused by the unique identity key
+// (two pupils of the source with the same name, first name and birth date), and a refused
+// proposal whose pupil cannot be created, are listed for the importer to report.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "recordstore/Stockage.h"
+#include "tables/ShortString.h"
+
+namespace tvl {
+
+struct Eleve;
+
+struct LigneCorrespondanceEleve {
+    ShortString<25> Nom;    // the import's
+    ShortString<25> Prenom; // the import's
+    double DateNaissance;   // the import's
+    uint32_t Eleve;         // the proposed pupil
+    uint8_t Accepte;        // 1 accepted (every row starts so)
+};
+
+// A phone of TelephonesImport has the pupils' phone layout (TelephoneEleve), its Eleve the owner.
+struct LigneOptionImport {
+    uint8_t Genre; // 1 option of the year, 0 of the previous year
+    uint32_t Matiere;
+    uint32_t Proprietaire;
+    int32_t Rang; // 1 to 12
+};
+
+struct LigneGroupeImport {
+    uint32_t Groupe;
+    uint32_t Proprietaire;
+    double Debut;
+    double Fin;
+};
+
+struct LigneClasseImage {
+    uint32_t Image;
+    uint32_t Classe; // 0: none
+};
+
+// The owner of a phone, option or group link: the image's record number for a new pupil, the base
+// pupil's for an update.
+extern TTableStockage* CorrespondancesEleves; // LigneCorrespondanceEleve, unique (name, first name, date)
+extern TTableStockage* ImagesEleves;          // Eleve, unique (name, first name, date)
+extern TTableStockage* TelephonesImport;      // TelephoneEleve
+extern TTableStockage* OptionsImport;         // LigneOptionImport
+extern TTableStockage* GroupesImport;         // LigneGroupeImport
+extern TTableStockage* ResponsablesImport;    // Responsables
+extern TTableStockage* ClassesImages;         // LigneClasseImage, unique image
+
+constexpr uint32_t kIndexCorrespondancesIdentite = 1;
+constexpr uint32_t kIndexImagesIdentite = 1;
+constexpr uint32_t kIndexClassesImagesImage = 1;
+
+// Why an import's pupil is reported by the matching.
+enum class MotifSignalementCorrespondance {
+    IdentiteEnDouble, // a proposal (or its image) with the identity of an earlier one of the source
+    CreationRefusee,  // a refused proposal whose new pupil could not be created
+    MiseAJourRefusee, // an accepted proposal whose data or identity the base pupil refused
+};
+
+struct SignalementCorrespondanceEleve {
+    MotifSignalementCorrespondance Motif;
+    std::string Nom;
+    std::string Prenom;
+    double DateNaissance;
+    uint32_t ElevePropose; // the base pupil of the proposal
+};
+
+// Frees a previous correspondence table (its reports with it) and creates an empty one.
+bool CreerCorrespondancesEleves();
+void LibererCorrespondancesEleves();
+uint32_t NombreCorrespondancesEleves();
+// Created with the first proposal, freed together (by the screen's end, or by an importer that
+// shows none).
+bool CreerDonneesImportEleves();
+void LibererDonneesImportEleves();
+bool DonneesImportElevesExistent();
+
+// The running GEP import's establishment code (8 characters), with which GEP numbers are searched;
+// empty outside such an import.
+extern std::string CodeEtablissementGEPEnCours;
+
+// A proposal by national number (not tried further when given, found or not), else by GEP number
+// (0: none). Names as the importer gives them, compared byte for byte. True when a row names a
+// pupil: also when the row was refused for its identity, then reported. The pupils table is left on
+// the proposed pupil.
+bool ProposerEleveParNumero(const std::string& nom, const std::string& prenom, int32_t numeroGEP,
+                            const std::string& numeroNational, double dateNaissance);
+// A proposal by identity in `classe` (a class record number) over the school year: first the
+// first pupil of that name and first name; when he is none, the first of that name with that birth
+// date. `numeroNational` is not used.
+bool ProposerEleveParIdentite(const std::string& nom, const std::string& prenom, uint32_t classe,
+                              const std::string& numeroNational, double dateNaissance);
+
+// Adds the image of the pupil just proposed, with the class for his creation when refused. False
+// when ImagesEleves refuses its identity (reported unless its proposal already was), or when there
+// are no stores.
+bool AjouterImageEleve(const Eleve& image, uint32_t classe);
+
+// The reports gathered since the correspondence table was created.
+const std::vector<SignalementCorrespondanceEleve>& SignalementsCorrespondancesEleves();
+
+// The importer that ran the matching; the texts and the effects of validation follow it.
+enum class ModeCorrespondanceEleves { Sconet };
+
+// How one row was settled: the pupil the import's data now belongs to (0 when his creation failed),
+// for the importer to relink what it kept of the row's pupil (previous year, options, guardians).
+struct IssueCorrespondanceEleve {
+    uint32_t Ligne;        // record number in CorrespondancesEleves
+    uint32_t Image;        // record number in ImagesEleves
+    uint32_t ElevePropose;
+    bool Acceptee;
+    uint32_t EleveRetenu;
+};
+
+// What an accepted row of the pupils extract writes onto the base pupil's record: what the image
+// fills in, the other first names cleaned, the sex and the repeating flag always.
+void FusionnerImageEleveSconet(const Eleve& image, Eleve& eleve);
+
+// Validation: rows and images walked together in record order; nothing when there is no image. A
+// refused row's failed creation, and an accepted row's refused rewrite (another pupil holds the
+// identity), are reported and the walk goes on.
+std::vector<IssueCorrespondanceEleve> AppliquerCorrespondancesEleves(ModeCorrespondanceEleves mode);
+
+void InitialiserCorrespondancesEleves();
+void FinaliserCorrespondancesEleves();
+
+} // namespace tvl
