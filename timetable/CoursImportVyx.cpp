@@ -55,31 +55,6 @@ std::map<int32_t, uint32_t>& CoursProduitsCvx() {
     return m;
 }
 
-// The record numbers of the store's rows in the order of the index.
-std::vector<uint32_t> RangeesCvx(TTableStockage* store, uint32_t index = kIndexImportIdent) {
-    std::vector<uint32_t> v;
-    if (!store) return v;
-    TPositionSauvee garde(store);
-    for (bool ok = StockageAllerAuPremier(store, index); ok; ok = StockageAllerAuSuivant(store, index))
-        v.push_back(StockageNumeroRecordCourant(store));
-    return v;
-}
-
-template <typename Ligne>
-Ligne LireCvx(TTableStockage* store, uint32_t numero) {
-    Ligne l{};
-    StockageLireRecord(store, numero, &l, sizeof l);
-    return l;
-}
-
-template <typename Ligne>
-void EcrireCvx(TTableStockage* store, uint32_t numero, const Ligne& l) {
-    TPositionSauvee garde(store);
-    if (!StockageAllerAuRecord(store, numero)) return;
-    EnregistrementCourant<Ligne>(store) = l;
-    StockageModifierRecord(store);
-}
-
 // The record number of the row of that ident, 0 when none; the cursor kept.
 template <typename Ligne>
 uint32_t NumeroLigneCvx(TTableStockage* store, int32_t ident) {
@@ -267,8 +242,8 @@ private:
 
 void ConstructionCoursCvx::Executer() {
     precisions_ = ImportPrecisions && StockageNombreRecords(ImportPrecisions) > 0;
-    for (uint32_t n : RangeesCvx(ImportCours)) {
-        c_ = LireCvx<LigneImportCours>(ImportCours, n);
+    for (uint32_t n : RangeesImportVyx(ImportCours)) {
+        c_ = LireLigneImportVyx<LigneImportCours>(ImportCours, n);
         if (c_.Parente == kParentePereCvx || c_.Traitement == kTraitementIgnoreCvx) continue;
         liste_.clear();
         UnCours();
@@ -533,8 +508,8 @@ bool VerifierPertesCahierDeTextes(const AnciensCoursCahiers& anciens) {
 }
 
 void ImporterRemplacementsVyx() {
-    for (uint32_t n : RangeesCvx(ImportCoursSubstitution)) {
-        const auto s = LireCvx<LigneImportCoursSubstitution>(ImportCoursSubstitution, n);
+    for (uint32_t n : RangeesImportVyx(ImportCoursSubstitution)) {
+        const auto s = LireLigneImportVyx<LigneImportCoursSubstitution>(ImportCoursSubstitution, n);
         const uint32_t normal = CoursDeBaseCvx(s.CoursNormal), substitut = CoursDeBaseCvx(s.CoursSubstitution);
         if (normal == 0 || substitut == 0) continue;
         if (RelationCoursSubstitutTrouver(normal, substitut)) {
@@ -548,8 +523,8 @@ void ImporterRemplacementsVyx() {
 }
 
 void ImporterAnnulationsVyx() {
-    for (uint32_t n : RangeesCvx(ImportAnnulationsCours)) {
-        const auto a = LireCvx<LigneImportAnnulationCours>(ImportAnnulationsCours, n);
+    for (uint32_t n : RangeesImportVyx(ImportAnnulationsCours)) {
+        const auto a = LireLigneImportVyx<LigneImportAnnulationCours>(ImportAnnulationsCours, n);
         const uint32_t cours = CoursDeBaseCvx(a.Cours);
         if (cours == 0) continue;
         int32_t cause = a.Cause;
@@ -596,8 +571,8 @@ void ImporterAbsencesProfesseursVyx() {
     } else {
         TableAbsencesProfesseursAnciennes().clear();
     }
-    for (uint32_t n : RangeesCvx(ImportAbsencesProfesseurs)) {
-        auto a = LireCvx<LigneImportAbsenceProfesseur>(ImportAbsencesProfesseurs, n);
+    for (uint32_t n : RangeesImportVyx(ImportAbsencesProfesseurs)) {
+        auto a = LireLigneImportVyx<LigneImportAbsenceProfesseur>(ImportAbsencesProfesseurs, n);
         if (a.Professeur == 0) {
             LigneImportProfesseur p{};
             if (LigneImportParIdent(ImportProfesseurs, a.IdentProfesseur, p)) a.Professeur = p.Professeur;
@@ -606,13 +581,13 @@ void ImporterAbsencesProfesseursVyx() {
         if (a.Motif == 0) {
             LigneImportMotifAbsence m{};
             const uint32_t numeroMotif = NumeroLigneCvx<LigneImportMotifAbsence>(ImportMotifsAbsence, a.IdentMotif);
-            if (numeroMotif != 0) m = LireCvx<LigneImportMotifAbsence>(ImportMotifsAbsence, numeroMotif);
+            if (numeroMotif != 0) m = LireLigneImportVyx<LigneImportMotifAbsence>(ImportMotifsAbsence, numeroMotif);
             a.Motif = m.Motif;
             // a build made its reasons beforehand
             if (a.Motif == 0 && numeroMotif != 0 && imp.TypeImport != kImportConstruireVyx &&
                 CreerMotifAbsenceProfesseur(m.Libelle.Texte().substr(0, 25), m.Couleur, m.Genre)) {
                 m.Motif = a.Motif = MotifAbsenceProfesseurCourant().Ident;
-                EcrireCvx(ImportMotifsAbsence, numeroMotif, m);
+                EcrireLigneImportVyx(ImportMotifsAbsence, numeroMotif, m);
             }
         }
         const uint32_t motif = NumeroCvx(UniteMotifsAbsenceProfesseur(), a.Motif);
@@ -634,7 +609,7 @@ void ImporterAbsencesProfesseursVyx() {
         // the records, which the cancellations find the absence by
         a.Professeur = professeur;
         a.Motif = motif;
-        EcrireCvx(ImportAbsencesProfesseurs, n, a);
+        EcrireLigneImportVyx(ImportAbsencesProfesseurs, n, a);
         if (synchroniser) {
             TPositionSauvee garde(absences);
             if (AbsencesProfesseursTrouver(professeur, motif, a.PremierePlace)) {

@@ -43,32 +43,6 @@ bool CoursImportes() { return Donnees(kDonneesEmploiDuTemps); }
 bool AbsencesImportees() { return Donnees(kDonneesAbsencesProfesseurs); }
 bool Construction() { return EstConstructionBase(ImportVyx().TypeImport); }
 
-// The record numbers of the store's rows in the order of the index.
-std::vector<uint32_t> Rangees(TTableStockage* store, uint32_t index = 1) {
-    std::vector<uint32_t> v;
-    if (!store) return v;
-    TPositionSauvee garde(store);
-    for (bool ok = StockageAllerAuPremier(store, index); ok; ok = StockageAllerAuSuivant(store, index))
-        v.push_back(StockageNumeroRecordCourant(store));
-    return v;
-}
-
-template <typename Ligne>
-Ligne Lire(TTableStockage* store, uint32_t numero) {
-    Ligne l{};
-    StockageLireRecord(store, numero, &l, sizeof l);
-    return l;
-}
-
-// Writes the row back over its record.
-template <typename Ligne>
-void Ecrire(TTableStockage* store, uint32_t numero, const Ligne& l) {
-    TPositionSauvee garde(store);
-    if (!StockageAllerAuRecord(store, numero)) return;
-    EnregistrementCourant<Ligne>(store) = l;
-    StockageModifierRecord(store);
-}
-
 // The first row at or after the key in the index answers `pareille`; the cursor kept.
 template <typename Ligne, typename Pareille>
 bool ExisteDepuis(TTableStockage* store, uint32_t index, const Ligne& cle, Pareille pareille) {
@@ -174,14 +148,14 @@ std::string Debut(const std::string& s, size_t n) { return s.substr(0, n); }
 // correspondences with `apparier`; the first still unmatched stops it.
 template <typename Ligne, typename Compte, typename Cle>
 bool SansCorrespondant(TTableStockage* store, uint32_t Ligne::*match, bool apparier, uint8_t genre, Compte compte, Cle cle) {
-    for (uint32_t n : Rangees(store)) {
-        Ligne l = Lire<Ligne>(store, n);
+    for (uint32_t n : RangeesImportVyx(store)) {
+        Ligne l = LireLigneImportVyx<Ligne>(store, n);
         if (l.*match != 0 || !compte(l)) continue;
         if (apparier) {
             const auto [nom, second] = cle(l);
             if (const auto trouve = ChercherCorrespondanceVyx(nom, second, genre); trouve && *trouve != 0) {
                 l.*match = *trouve;
-                Ecrire(store, n, l);
+                EcrireLigneImportVyx(store, n, l);
                 continue;
             }
         }
@@ -236,62 +210,62 @@ bool GroupeSansCorrespondant(bool apparier) {
 }
 
 void ImporterCivilitesVyx() {
-    for (uint32_t n : Rangees(ImportCivilites)) {
-        auto l = Lire<LigneImportCivilite>(ImportCivilites, n);
+    for (uint32_t n : RangeesImportVyx(ImportCivilites)) {
+        auto l = LireLigneImportVyx<LigneImportCivilite>(ImportCivilites, n);
         if (l.Civilite != 0) continue;
         if (!CreerCivilite(l.Nom.Texte())) continue;
         l.Civilite = CiviliteCourante().Ident;
-        Ecrire(ImportCivilites, n, l);
+        EcrireLigneImportVyx(ImportCivilites, n, l);
     }
 }
 
 void ImporterNiveauxVyx() {
-    for (uint32_t n : Rangees(ImportNiveaux)) {
-        auto l = Lire<LigneImportNiveau>(ImportNiveaux, n);
+    for (uint32_t n : RangeesImportVyx(ImportNiveaux)) {
+        auto l = LireLigneImportVyx<LigneImportNiveau>(ImportNiveaux, n);
         if (l.Niveau != 0) continue;
         if (CreerNiveauModifiable(l.Nom.Texte()) == 0) continue;
         l.Niveau = NiveauCourant().Ident;
-        Ecrire(ImportNiveaux, n, l);
+        EcrireLigneImportVyx(ImportNiveaux, n, l);
     }
 }
 
 void ImporterJoursFeriesVyx() {
-    for (uint32_t n : Rangees(ImportJoursFeries, kIndexImportJoursFeriesPremierJour)) {
-        const auto l = Lire<LigneImportJourFerie>(ImportJoursFeries, n);
+    for (uint32_t n : RangeesImportVyx(ImportJoursFeries, kIndexImportJoursFeriesPremierJour)) {
+        const auto l = LireLigneImportVyx<LigneImportJourFerie>(ImportJoursFeries, n);
         CreerJourFerie(l.PremierJour, l.DernierJour);
     }
 }
 
 void ImporterMatieresVyx() {
-    for (uint32_t n : Rangees(ImportMatieres)) {
-        auto l = Lire<LigneImportMatiere>(ImportMatieres, n);
+    for (uint32_t n : RangeesImportVyx(ImportMatieres)) {
+        auto l = LireLigneImportVyx<LigneImportMatiere>(ImportMatieres, n);
         if (l.Matiere != 0 || !MatiereNecessaire(l)) continue;
         const std::string code = l.Code.Longueur > 0 ? l.Code.Texte() : Debut(l.Libelle.Texte(), 16);
         if (!CreerMatiere(l.Libelle.Texte(), code, 0, l.Couleur, false)) continue;
         l.Matiere = MatiereCourante().Ident;
-        Ecrire(ImportMatieres, n, l);
+        EcrireLigneImportVyx(ImportMatieres, n, l);
     }
     ImporterOptionsElevesVyx();
 }
 
 void ApparierMatieresVyx() {
-    for (uint32_t n : Rangees(ImportMatieres)) {
-        auto l = Lire<LigneImportMatiere>(ImportMatieres, n);
+    for (uint32_t n : RangeesImportVyx(ImportMatieres)) {
+        auto l = LireLigneImportVyx<LigneImportMatiere>(ImportMatieres, n);
         const std::string code = l.Code.Longueur > 0 ? l.Code.Texte() : Debut(l.Libelle.Texte(), 16);
         if (l.Matiere != 0) continue;
         if (const auto c = ChercherCorrespondanceVyx(l.Libelle.Texte(), code, kCorrespondanceMatiere); c && *c != 0)
             l.Matiere = *c;
         else
             l.Matiere = MatieresTrouverIdentParLibelleEtCode(code, l.Libelle.Texte());
-        if (l.Matiere != 0) Ecrire(ImportMatieres, n, l);
+        if (l.Matiere != 0) EcrireLigneImportVyx(ImportMatieres, n, l);
     }
     ImporterOptionsElevesVyx();
 }
 
 void ImporterOptionsElevesVyx() {
     uint32_t precedent = 0;
-    for (uint32_t n : Rangees(ImportMatieresEleves, kIndexImportMatieresElevesEleveOrdre)) {
-        const auto l = Lire<LigneImportMatiereEleve>(ImportMatieresEleves, n);
+    for (uint32_t n : RangeesImportVyx(ImportMatieresEleves, kIndexImportMatieresElevesEleveOrdre)) {
+        const auto l = LireLigneImportVyx<LigneImportMatiereEleve>(ImportMatieresEleves, n);
         LigneImportEleve e{};
         if (!LigneImportParIdent(ImportEleves, l.Eleve, e, kIndexImportElevesIdent) || !EleveExiste(e.Eleve)) continue;
         LigneImportMatiere m{};
@@ -310,8 +284,8 @@ void ImporterOptionsElevesVyx() {
 void ImporterProfesseursVyx() {
     gProfesseursImportes = true;
     const bool misAJour = Donnees(kDonneesMiseAJourProfesseurs);
-    for (uint32_t n : Rangees(ImportProfesseurs)) {
-        auto l = Lire<LigneImportProfesseur>(ImportProfesseurs, n);
+    for (uint32_t n : RangeesImportVyx(ImportProfesseurs)) {
+        auto l = LireLigneImportVyx<LigneImportProfesseur>(ImportProfesseurs, n);
         const bool aCreer = l.Professeur == 0 && l.NombreOccurrences == 1 && ProfesseurACreer(l);
         if (!aCreer && !(misAJour && l.Professeur != 0)) continue;
         bool courant = false;
@@ -322,7 +296,7 @@ void ImporterProfesseursVyx() {
         }
         if (!courant) continue;
         l.Professeur = ProfesseurCourant().Ident;
-        Ecrire(ImportProfesseurs, n, l);
+        EcrireLigneImportVyx(ImportProfesseurs, n, l);
         const auto si = [](const auto& champ, bool (*modifier)(const std::string&)) {
             if (champ.Longueur > 0) modifier(champ.Texte());
         };
@@ -376,13 +350,13 @@ void AffecterElevesGroupe(int32_t ident, uint32_t numero, bool depuisDebutAnnee)
 
 void ImporterClassesVyx() {
     const bool construction = Construction();
-    for (uint32_t n : Rangees(ImportClasses)) {
-        auto l = Lire<LigneImportClasse>(ImportClasses, n);
+    for (uint32_t n : RangeesImportVyx(ImportClasses)) {
+        auto l = LireLigneImportVyx<LigneImportClasse>(ImportClasses, n);
         if (l.Classe != 0 || !ClasseNecessaire(l)) continue;
         if (!CreerClasse(l.Nom.Texte())) continue;
         const uint32_t numero = StockageNumeroRecordCourant(UniteClasses().Table());
         l.Classe = ClasseCourante().Ident;
-        Ecrire(ImportClasses, n, l);
+        EcrireLigneImportVyx(ImportClasses, n, l);
         if (!construction) continue;
         const auto principal = [](int32_t ident) -> uint32_t {
             LigneImportProfesseur p{};
@@ -411,13 +385,13 @@ void ImporterClassesVyx() {
 
 void ImporterGroupesVyx() {
     const bool construction = Construction();
-    for (uint32_t n : Rangees(ImportGroupes)) {
-        auto l = Lire<LigneImportGroupe>(ImportGroupes, n);
+    for (uint32_t n : RangeesImportVyx(ImportGroupes)) {
+        auto l = LireLigneImportVyx<LigneImportGroupe>(ImportGroupes, n);
         if (l.Groupe != 0 || !GroupeNecessaire(l)) continue;
         if (!GroupesCreer(l.Nom.Texte())) continue;
         const uint32_t numero = StockageNumeroRecordCourant(UniteGroupes().Table());
         l.Groupe = GroupeCourant().Ident;
-        Ecrire(ImportGroupes, n, l);
+        EcrireLigneImportVyx(ImportGroupes, n, l);
         if (construction) AffecterElevesGroupe(l.Ident, numero, true);
     }
 }
@@ -436,8 +410,8 @@ void LierGroupesClassesVyx() {
     if (!ImportRelationsRessources || StockageNombreRecords(ImportRelationsRessources) == 0) return;
     if (GroupesNombreRecords() < 2 || !UniteClasses().Table() || StockageNombreRecords(UniteClasses().Table()) < 2) return;
     const bool partitions = ImportPartitions && StockageNombreRecords(ImportPartitions) > 0;
-    for (uint32_t n : Rangees(ImportRelationsRessources)) {
-        const auto r = Lire<LigneImportRelationRessources>(ImportRelationsRessources, n);
+    for (uint32_t n : RangeesImportVyx(ImportRelationsRessources)) {
+        const auto r = LireLigneImportVyx<LigneImportRelationRessources>(ImportRelationsRessources, n);
         if (r.GenreRessource1 != kRessourceGroupe) continue;
         LigneImportGroupe g{};
         if (!LigneImportParIdent(ImportGroupes, r.Ressource1, g) || g.Groupe == 0) continue;
@@ -462,18 +436,18 @@ void LierGroupesClassesVyx() {
 }
 
 void ImporterMotifsAbsenceVyx() {
-    for (uint32_t n : Rangees(ImportMotifsAbsence)) {
-        auto l = Lire<LigneImportMotifAbsence>(ImportMotifsAbsence, n);
+    for (uint32_t n : RangeesImportVyx(ImportMotifsAbsence)) {
+        auto l = LireLigneImportVyx<LigneImportMotifAbsence>(ImportMotifsAbsence, n);
         if (l.Motif != 0) continue;
         if (!CreerMotifAbsenceProfesseur(Debut(l.Libelle.Texte(), 25), l.Couleur, l.Genre)) continue;
         l.Motif = MotifAbsenceProfesseurCourant().Ident;
-        Ecrire(ImportMotifsAbsence, n, l);
+        EcrireLigneImportVyx(ImportMotifsAbsence, n, l);
     }
 }
 
 void ImporterCivilitesResponsablesVyx() {
-    for (uint32_t n : Rangees(ImportResponsables)) {
-        const auto l = Lire<LigneImportResponsable>(ImportResponsables, n);
+    for (uint32_t n : RangeesImportVyx(ImportResponsables)) {
+        const auto l = LireLigneImportVyx<LigneImportResponsable>(ImportResponsables, n);
         if (l.Civilite == 0 || l.Responsables == 0 || (l.NumeroResponsable != 1 && l.NumeroResponsable != 2)) continue;
         LigneImportCivilite c{};
         if (!LigneImportParIdent(ImportCivilites, l.Civilite, c) || c.Civilite <= 1) continue;
@@ -488,19 +462,19 @@ void ImporterCivilitesResponsablesVyx() {
 }
 
 void AffecterElevesImportes() {
-    for (uint32_t n : Rangees(ImportClasses)) {
-        const auto l = Lire<LigneImportClasse>(ImportClasses, n);
+    for (uint32_t n : RangeesImportVyx(ImportClasses)) {
+        const auto l = LireLigneImportVyx<LigneImportClasse>(ImportClasses, n);
         if (const uint32_t classe = Numero(UniteClasses(), l.Classe)) AffecterElevesClasse(l.Ident, classe, false);
     }
-    for (uint32_t n : Rangees(ImportGroupes)) {
-        const auto l = Lire<LigneImportGroupe>(ImportGroupes, n);
+    for (uint32_t n : RangeesImportVyx(ImportGroupes)) {
+        const auto l = LireLigneImportVyx<LigneImportGroupe>(ImportGroupes, n);
         if (const uint32_t groupe = Numero(UniteGroupes(), l.Groupe)) AffecterElevesGroupe(l.Ident, groupe, false);
     }
 }
 
 void ImporterDatesSortieVyx() {
-    for (uint32_t n : Rangees(ImportEleves, kIndexImportElevesIdent)) {
-        const auto l = Lire<LigneImportEleve>(ImportEleves, n);
+    for (uint32_t n : RangeesImportVyx(ImportEleves, kIndexImportElevesIdent)) {
+        const auto l = LireLigneImportVyx<LigneImportEleve>(ImportEleves, n);
         if (l.Eleve != 0 && l.DateSortie > 0 && EleveExiste(l.Eleve)) ModifierDateSortieEleveParHandle(l.Eleve, true, false, l.DateSortie);
     }
 }
