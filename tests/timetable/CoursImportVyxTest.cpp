@@ -294,6 +294,9 @@ public:
         Stager(ImportMatieres, Mat(11, ident(".MAT", francais)));
     }
     void SetUp() override {
+        // the year and the grid live in the header, which closing the base leaves as it is
+        calendrierAvant_ = LireCalendrier();
+        grilleAvant_ = ParametresBaseCourante().Grille;
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(t);
             return int(vcl::mrYes);
@@ -310,7 +313,11 @@ public:
         ReinitialiserImportVyx();
         if (BaseChargee()) FermerBase();
         FixerOrigineGrille(0);
+        EcrireCalendrier(calendrierAvant_);
+        ParametresBaseCourante().Grille = grilleAvant_;
     }
+    CalendrierBase calendrierAvant_{};
+    decltype(ParametresBaseCourante().Grille) grilleAvant_{};
     template <typename Ligne>
     static void Stager(TTableStockage* store, const Ligne& l) {
         ASSERT_TRUE(AjouterLigneImport(store, l));
