@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "FichiersBaseDemo.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "basefile/EnteteBase.h"
@@ -127,29 +128,10 @@ public:
     }
 
     std::map<std::string, QByteArray> Fichiers() const {
-        std::map<std::string, QByteArray> m;
-        const QString nom = QFileInfo(TVL_BASE_DEMO).completeBaseName();
-        for (const QFileInfo& fi : QDir(dossier.path()).entryInfoList({nom + ".*"}, QDir::Files)) {
-            QFile f(fi.absoluteFilePath());
-            EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << fi.fileName().toStdString();
-            m[fi.fileName().toStdString()] = f.readAll();
-        }
-        return m;
+        return essai::FichiersBaseDemo(dossier.path(), QFileInfo(TVL_BASE_DEMO).completeBaseName());
     }
-    // The table files that differ; the history, the main file and the bracket's journal are not
-    // table files (the import is journalled even when abandoned).
     std::string Ecarts(const std::map<std::string, QByteArray>& avant) const {
-        const std::map<std::string, QByteArray> apres = Fichiers();
-        std::string ecarts;
-        for (const auto& [nom, octets] : avant) {
-            const std::string ext = nom.substr(nom.rfind('.'));
-            if (ext == ".IBA" || ext == ".TVL" || ext == ".JRN") continue;
-            const auto i = apres.find(nom);
-            if (i == apres.end() || i->second != octets) ecarts += nom + " ";
-        }
-        for (const auto& [nom, octets] : apres)
-            if (!avant.count(nom) && nom.substr(nom.rfind('.')) != ".JRN") ecarts += "+" + nom + " ";
-        return ecarts;
+        return essai::EcartsFichiersTables(avant, Fichiers());
     }
 };
 

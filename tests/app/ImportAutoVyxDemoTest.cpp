@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "FichiersBaseDemo.h"
 #include "Artefacts.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
@@ -110,27 +111,10 @@ public:
         return n;
     }
     std::map<std::string, QByteArray> Fichiers() const {
-        std::map<std::string, QByteArray> m;
-        const QString nom = QFileInfo(TVL_BASE_DEMO).completeBaseName();
-        for (const QFileInfo& fi : QDir(dossier.path()).entryInfoList({nom + ".*"}, QDir::Files)) {
-            QFile f(fi.absoluteFilePath());
-            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-            m[fi.fileName().toStdString()] = f.readAll();
-        }
-        return m;
+        return essai::FichiersBaseDemo(dossier.path(), QFileInfo(TVL_BASE_DEMO).completeBaseName());
     }
-    // The table files that differ: the main file (the settings block), the journal of the bracket
-    // and the base's history (the import's line) are no table files.
     std::string Ecarts(const std::map<std::string, QByteArray>& avant) const {
-        const std::map<std::string, QByteArray> apres = Fichiers();
-        std::string ecarts;
-        for (const auto& [nom, octets] : avant) {
-            const std::string ext = nom.substr(nom.rfind('.'));
-            if (ext == ".IBA" || ext == ".TVL" || ext == ".JRN") continue;
-            const auto i = apres.find(nom);
-            if (i == apres.end() || i->second != octets) ecarts += nom + " ";
-        }
-        return ecarts;
+        return essai::EcartsFichiersTables(avant, Fichiers());
     }
 
     // The menu opened on the menu bar with the mouse, the command's item.

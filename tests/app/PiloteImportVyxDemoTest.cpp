@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "FichiersBaseDemo.h"
 #include "DatesDemoEssai.h"
 #include "FenetreDemoEssai.h"
 #include "app/FicheMenus.h"
@@ -76,32 +77,11 @@ public:
         FenetreSurDemo::TearDown();
     }
 
-    // Every file of the base beside its main file, by name: the per-table files and the header's.
     std::map<std::string, QByteArray> Fichiers() const {
-        std::map<std::string, QByteArray> m;
-        const QString nom = QFileInfo(TVL_BASE_DEMO).completeBaseName();
-        for (const QFileInfo& fi : QDir(dossier.path()).entryInfoList({nom + ".*"}, QDir::Files)) {
-            QFile f(fi.absoluteFilePath());
-            EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << fi.fileName().toStdString();
-            m[fi.fileName().toStdString()] = f.readAll();
-        }
-        return m;
+        return essai::FichiersBaseDemo(dossier.path(), QFileInfo(TVL_BASE_DEMO).completeBaseName());
     }
-    // The table files that differ, the base's history left out (the import is journalled even when
-    // abandoned); neither the main file, whose header counts the history's records, nor the journal
-    // of the bracket, are table files.
     std::string Ecarts(const std::map<std::string, QByteArray>& avant) const {
-        const std::map<std::string, QByteArray> apres = Fichiers();
-        std::string ecarts;
-        for (const auto& [nom, octets] : avant) {
-            const std::string ext = nom.substr(nom.rfind('.'));
-            if (ext == ".IBA" || ext == ".TVL" || ext == ".JRN") continue;
-            const auto i = apres.find(nom);
-            if (i == apres.end() || i->second != octets) ecarts += nom + " ";
-        }
-        for (const auto& [nom, octets] : apres)
-            if (!avant.count(nom) && nom.substr(nom.rfind('.')) != ".JRN") ecarts += "+" + nom + " ";
-        return ecarts;
+        return essai::EcartsFichiersTables(avant, Fichiers());
     }
 
     // A notebook entry on the first course with weeks, in its first week.
