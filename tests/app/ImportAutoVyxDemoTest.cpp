@@ -426,5 +426,36 @@ TEST_F(ImportAutoVyxDemo, UneErreurEnCoursDImportRemetToutEnPlace) {
     EXPECT_EQ(Compter("TvlVyxAnnulErreurImport"), 1);
 }
 
+// A damaged courses file in the watched folder: its reader's message is shown once, and only once
+// the run has let the base go, so that nobody waits on a click while the base is held.
+TEST_F(ImportAutoVyxDemo, UnFichierAbimeEstSignaleUneFoisHorsDuVerrou) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    EtapesFaites();
+    const std::string d = Produit();
+    {
+        QFile f(QString::fromStdString(d) + "/VYX_COURS.DBF");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("ceci n'est pas un fichier dBase");
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    }
+    ASSERT_NO_FATAL_FAILURE(Permanent(d));
+    std::vector<int32_t> profondeurs;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        messages.push_back(texte);
+        profondeurs.push_back(ProfondeurVerrou);
+        return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
+    };
+    messages.clear();
+    for (int i = 0; i < 6; ++i) VerifierImportAutomatique();
+    ASSERT_FALSE(messages.empty()) << "the damaged file is told";
+    for (size_t i = 0; i < profondeurs.size(); ++i) EXPECT_EQ(profondeurs[i], 0) << messages[i];
+    std::map<std::string, int> fois;
+    for (const std::string& m : messages) ++fois[m];
+    for (const auto& [m, n] : fois) EXPECT_EQ(n, 1) << m;
+    EXPECT_EQ(ProfondeurVerrou, 0);
+}
+
 } // namespace
 } // namespace tvl
