@@ -249,7 +249,7 @@ void ReinitialiserEtatImportAuto() { EtatImportAutoVyx() = EtatImportAuto{}; }
 
 bool DetecterFichiersModifies(const ParametresImportAuto& p, double maintenant) {
     EtatImportAuto& e = EtatImportAutoVyx();
-    bool change = false;
+    bool change = false, recent = false;
     for (size_t i = 0; i < 5; ++i) {
         if (!FichierSurveilleVyx(p.Produit, i)) {
             e.DatesCourantes[i] = 0;
@@ -267,9 +267,14 @@ bool DetecterFichiersModifies(const ParametresImportAuto& p, double maintenant) 
             change = true;
         } else {
             // still being written, perhaps: looked at again at the next check
-            e.ARevoir = true;
+            recent = true;
             change = true;
         }
+    }
+    // a settled file beside one still being written imports nothing yet: the export may be half done
+    if (recent) {
+        e.ARevoir = true;
+        e.EnAttente = false;
     }
     return change;
 }
