@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
@@ -15,6 +16,7 @@
 #include "foundation/DateHeure.h"
 #include "foundation/QzFile.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/EcnDonnee.h"
@@ -77,6 +79,38 @@ struct GardeStockagesImportAuto {
         LibererTableImport(TableElementsImport);
         LibererTableImport(TableLiensImport);
     }
+};
+
+// The plain messages of a run (a damaged file's, the dBase unit's) kept until the run has let the
+// base go: unattended, nobody may be waited for while every station is held. Questions are not
+// deferred: an automatic run asks none.
+struct MessagesDifferesImportAuto {
+    decltype(ControlesDonnees.AfficherMessage) afficher = ControlesDonnees.AfficherMessage;
+    decltype(ControlesDonnees.MessageAvecBoutons) boutons = ControlesDonnees.MessageAvecBoutons;
+    std::vector<std::function<void()>> differes;
+    bool rendu = false;
+    MessagesDifferesImportAuto() {
+        ControlesDonnees.AfficherMessage = [this](const std::string& texte, const std::string& titre) {
+            differes.push_back([this, texte, titre] { afficher(texte, titre); });
+        };
+        ControlesDonnees.MessageAvecBoutons = [this](const std::string& texte, uint8_t genre, uint8_t b) {
+            if (b != mbOK) return boutons(texte, genre, b);
+            differes.push_back([this, texte, genre, b] { boutons(texte, genre, b); });
+            return int(vcl::mrOk);
+        };
+    }
+    void Rendre() {
+        if (rendu) return;
+        rendu = true;
+        ControlesDonnees.AfficherMessage = afficher;
+        ControlesDonnees.MessageAvecBoutons = boutons;
+    }
+    void Montrer() {
+        Rendre();
+        for (const auto& m : differes) m();
+        differes.clear();
+    }
+    ~MessagesDifferesImportAuto() { Rendre(); }
 };
 
 // The problem bit of a failure, unless that same failure was reported already.
@@ -215,7 +249,7 @@ void ReinitialiserEtatImportAuto() { EtatImportAutoVyx() = EtatImportAuto{}; }
 
 bool DetecterFichiersModifies(const ParametresImportAuto& p, double maintenant) {
     EtatImportAuto& e = EtatImportAutoVyx();
-    bool change = false;
+    bool change = false, recent = false;
     for (size_t i = 0; i < 5; ++i) {
         if (!FichierSurveilleVyx(p.Produit, i)) {
             e.DatesCourantes[i] = 0;
@@ -233,9 +267,14 @@ bool DetecterFichiersModifies(const ParametresImportAuto& p, double maintenant) 
             change = true;
         } else {
             // still being written, perhaps: looked at again at the next check
-            e.ARevoir = true;
+            recent = true;
             change = true;
         }
+    }
+    // a settled file beside one still being written imports nothing yet: the export may be half done
+    if (recent) {
+        e.ARevoir = true;
+        e.EnAttente = false;
     }
     return change;
 }
@@ -334,6 +373,7 @@ void VerifierImportAutomatique() {
         return;
     }
     bool annule = true;
+    MessagesDifferesImportAuto differes;
     try {
         ExecuterImportAuto(p, e, maintenant, annule);
     } catch (...) {
@@ -341,6 +381,7 @@ void VerifierImportAutomatique() {
         NoterEchecImportAuto(e, kProblemeErreurImport, "erreur", maintenant);
     }
     e.EnAttente = false;
+    differes.Montrer();
     AfficherBilanImportAuto();
     if (!annule) CoquilleEcrans.ActualiserVueCourante(true, 0);
 }

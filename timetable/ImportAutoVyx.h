@@ -82,7 +82,8 @@ struct EtatImportAuto {
 EtatImportAuto& EtatImportAutoVyx();
 void ReinitialiserEtatImportAuto();
 
-// Compares the watched files with the saved dates; True when a change was found.
+// Compares the watched files with the saved dates; True when a change was found. While one changed
+// file is still recent nothing waits to be imported: the check looks again until all have settled.
 bool DetecterFichiersModifies(const ParametresImportAuto& p, double maintenant);
 // Every present file of the import list opens for reading and no missing file is required; else
 // False and, in `echec`, the path of the first file that failed.

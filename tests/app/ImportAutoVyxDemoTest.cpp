@@ -410,5 +410,83 @@ TEST_F(ImportAutoVyxDemo, UneErreurEnCoursDImportRemetToutEnPlace) {
     EXPECT_EQ(Compter("TvlVyxAnnulErreurImport"), 1);
 }
 
+// The report of the problem word to the supervisor, as a table: the later bit of the titled list
+// wins, the untitled ones count only without a titled one, the product names the message and the
+// title, and the word is 0 afterwards.
+TEST_F(ImportAutoVyxDemo, LeBilanDuMotDeProblemes) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    const std::string dossier = "/srv/export vyx";
+    const auto avec = [](const char* cle, const char* produit) { return FormaterChaine(TraduireCle(cle), {produit}); };
+    const struct {
+        uint8_t Produit;
+        uint16_t Mot;
+        std::string Message, Titre;
+    } cas[] = {
+        {kProduitImportAutoVyx, 0x0020, avec("TvlVyxAnnulLibellesHeure", "VYX"), "TvlVyxAbsProfImportAnnule"},
+        {kProduitImportAutoVyx, 0x0042, avec("TvlVyxAnnulParametresGrille", "VYX"), "TvlVyxAbsProfImportAnnule"},
+        {kProduitImportAutoVyx, 0x2008, avec("TvlVyxAnnulJoursOuvres", "VYX"), "TvlVyxAbsProfImportAnnule"},
+        {kProduitImportAutoVyx, 0x2004, avec("TvlVyxAnnulPremierJourSemaineDifferent", "VYX"), "TvlVyxAbsProfImportAnnule"},
+        {kProduitImportAutoVyx, 0x0110, TraduireCle("TvlVyxAnnulPasDeDBF") + dossier, "TvlVyxAbsProfImportAnnule"},
+        {kProduitImportAutoVyx, 0x0C00, TraduireCle("TvlVyxAnnulationCahierDeTextes"), "TvlVyxAbsProfImportAnnule"},
+        {kProduitImportAutoPlanning, 0x0004, avec("TvlVyxAnnulPremierLundi", "DRUMELIN"), "TvlDmImportAnnule"},
+        {kProduitImportAutoVyx, 0x0200, TraduireCle("TvlVyxImportSuppDJ") + dossier + " " + TraduireCle("TvlVyxImportSontCorrects"), ""},
+        {kProduitImportAutoVyx, 0x0680, TraduireCle("TvlVyxAnnulChgtClasse"), ""},
+        {kProduitImportAutoVyx, 0x0080, "", ""},
+    };
+    std::vector<std::pair<std::string, std::string>> vus;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string& titre, uint8_t, uint8_t, QWidget*, bool) {
+        vus.emplace_back(texte, titre);
+        return int(vcl::mrOk);
+    };
+    for (const auto& c : cas) {
+        ParametresImportAuto p = ParametresImportAutoCourants();
+        p.Produit = c.Produit;
+        p.Dossier = dossier;
+        ASSERT_TRUE(ModifierParametresImportAuto(p));
+        ASSERT_TRUE(ModifierMotProblemesImport(c.Mot));
+        vus.clear();
+        EXPECT_TRUE(AfficherBilanImportAuto()) << std::hex << c.Mot;
+        if (c.Message.empty()) {
+            EXPECT_TRUE(vus.empty()) << std::hex << c.Mot;
+        } else {
+            ASSERT_EQ(vus.size(), 1u) << std::hex << c.Mot;
+            EXPECT_EQ(vus[0].first, c.Message) << std::hex << c.Mot;
+            EXPECT_EQ(vus[0].second, c.Titre.empty() ? "" : TraduireCle(c.Titre.c_str())) << std::hex << c.Mot;
+        }
+        EXPECT_EQ(MotProblemesImportVyx(), 0) << std::hex << c.Mot;
+    }
+}
+
+// A damaged courses file in the watched folder: its reader's message is shown once, and only once
+// the run has let the base go, so that nobody waits on a click while the base is held.
+TEST_F(ImportAutoVyxDemo, UnFichierAbimeEstSignaleUneFoisHorsDuVerrou) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    EtapesFaites();
+    const std::string d = Produit();
+    {
+        QFile f(QString::fromStdString(d) + "/VYX_COURS.DBF");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("ceci n'est pas un fichier dBase");
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    }
+    ASSERT_NO_FATAL_FAILURE(Permanent(d));
+    std::vector<int32_t> profondeurs;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        messages.push_back(texte);
+        profondeurs.push_back(ProfondeurVerrou);
+        return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
+    };
+    messages.clear();
+    for (int i = 0; i < 6; ++i) VerifierImportAutomatique();
+    ASSERT_FALSE(messages.empty()) << "the damaged file is told";
+    for (size_t i = 0; i < profondeurs.size(); ++i) EXPECT_EQ(profondeurs[i], 0) << messages[i];
+    std::map<std::string, int> fois;
+    for (const std::string& m : messages) ++fois[m];
+    for (const auto& [m, n] : fois) EXPECT_EQ(n, 1) << m;
+    EXPECT_EQ(ProfondeurVerrou, 0);
+}
+
 } // namespace
 } // namespace tvl

@@ -219,5 +219,28 @@ TEST_F(SurveillanceImportAuto, LeProduitDePlanningNeSurveilleQueLesCoursEtLesCon
     EXPECT_GT(EtatImportAutoVyx().DatesCourantes[3], 0);
 }
 
+// Several watched files changed, one of them still recent: nothing is imported until every one has
+// settled, whichever comes first in the watched order.
+TEST_F(SurveillanceImportAuto, RienNEstImporteTantQuUnFichierEstEncoreRecent) {
+    const struct {
+        double Cours, Constantes;
+    } cas[] = {{10, 1}, {1, 10}};
+    for (const auto& c : cas) {
+        ReinitialiserEtatImportAuto();
+        ASSERT_NO_FATAL_FAILURE(Ecrire("VYX_COURS.DBF", c.Cours));
+        ASSERT_NO_FATAL_FAILURE(Ecrire("VYX_CONSTANTE.DBF", c.Constantes));
+        const ParametresImportAuto p = Parametres();
+        EtatImportAuto& e = EtatImportAutoVyx();
+        EXPECT_TRUE(DetecterFichiersModifies(p, maintenant));
+        EXPECT_TRUE(e.ARevoir) << c.Cours;
+        EXPECT_FALSE(e.EnAttente) << c.Cours << ": a file may still be being written";
+        EXPECT_TRUE(DetecterFichiersModifies(p, maintenant + 5 * kMinuteImportAuto));
+        EXPECT_FALSE(e.ARevoir) << c.Cours;
+        EXPECT_TRUE(e.EnAttente) << c.Cours << ": both settled";
+        EXPECT_GT(e.DatesCourantes[0], 0);
+        EXPECT_GT(e.DatesCourantes[4], 0);
+    }
+}
+
 } // namespace
 } // namespace tvl
