@@ -2,7 +2,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QShortcut>
+#include <QKeyEvent>
+#include <functional>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -43,6 +44,22 @@ std::string Suffixe(int source) {
     default: return " GEP";
     }
 }
+
+// L'espace sur la liste, que la vue prendrait sinon pour elle.
+class FiltreEspace : public QObject {
+public:
+    FiltreEspace(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+            action_();
+            return true;
+        }
+        return QObject::eventFilter(objet, e);
+    }
+
+private:
+    std::function<void()> action_;
+};
 
 } // namespace
 
@@ -87,8 +104,7 @@ TFicheMAJClassePostImport::TFicheMAJClassePostImport(int source, QWidget* owner)
     QObject::connect(Liste, &QTableWidget::cellClicked, [this](int ligne, int colonne) {
         if (colonne == 0) BasculerLigne(ligne);
     });
-    auto* espace = new QShortcut(QKeySequence(Qt::Key_Space), Liste, nullptr, nullptr, Qt::WidgetShortcut);
-    QObject::connect(espace, &QShortcut::activated, [this] { BasculerLigne(Liste->currentRow()); });
+    Liste->installEventFilter(new FiltreEspace(Liste, [this] { BasculerLigne(Liste->currentRow()); }));
     // pas de case de fermeture : l'écran ne se ferme que par sa validation
     OnCloseQuery = [this](TObject*, bool& fermer) { fermer = valide_; };
     BtnAnnuler->SetCaption(" " + TraduireCle("EcnMAJClassePostImportAnnuler"));
