@@ -30,6 +30,7 @@
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/ChangementsClasses.h"
+#include "tables/EcnDonnee.h"
 #include "tables/EssaiTables.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/personnes/TvlEleves.h"
@@ -240,6 +241,49 @@ TEST_F(MAJClassePostImport, SeulsLesElevesSelectionnes) {
                                     TraduireCle("EcnMAJClassePostImportVoulezVousContinuer"));
     EXPECT_EQ(Situation(durand, P + 120), "3B G2");
     EXPECT_EQ(Situation(martin, P + 120), "4A G1");
+}
+
+// The close box and Escape do not close it: only the validation does.
+TEST_F(MAJClassePostImport, SeFermeParSaSeuleValidation) {
+    bool ouverteApresFermeture = false, ouverteApresEchap = false;
+    test::Repondeur<TFicheMAJClassePostImport> r([&](TFicheMAJClassePostImport* f) {
+        f->close();
+        ouverteApresFermeture = f->isVisible();
+        QTest::keyClick(f->Liste, Qt::Key_Escape);
+        ouverteApresEchap = f->isVisible();
+        reponses = {int(vcl::mrYes)};
+        Cliquer(f->BtnValider);
+    });
+    EXPECT_EQ(ConfirmerChangementsClasses(false, 0, false), 1);
+    EXPECT_TRUE(ouverteApresFermeture);
+    EXPECT_TRUE(ouverteApresEchap);
+    EXPECT_EQ(messages.front(), TraduireCle("EcnMAJClassePostImportAucunEleveNeVaChangerClasseGroupe") + " " +
+                                    TraduireCle("EcnMAJClassePostImportVoulezVousContinuer"));
+    EXPECT_EQ(Situation(durand, P + 120), "4A G1") << "validating with nobody selected changes nothing";
+}
+
+// Rows that all go at resolution show no screen: 2, the row whose class is not found returned.
+TEST_F(MAJClassePostImport, RienAMontrerApresResolution) {
+    ASSERT_TRUE(CreerChangementsClasses());
+    ASSERT_TRUE(StockagesImportCreer());
+    LigneImportClasse inconnue{};
+    inconnue.Ident = 1;
+    inconnue.Classe = 424242;
+    inconnue.Nom.Affecter("5X");
+    ASSERT_TRUE(AjouterLigneImport(ImportClasses, inconnue));
+    const uint32_t sX = StockageNumeroRecordCourant(ImportClasses);
+    ASSERT_TRUE(AjouterEnteteChangements(EleveIdentParHandle(durand)));
+    ASSERT_TRUE(AjouterChangementClasse(EleveIdentParHandle(durand), Classe("4A"), sX, true, P + 29, P + 30));
+    int vues = 0;
+    test::Repondeur<TFicheMAJClassePostImport> r([&](TFicheMAJClassePostImport*) { ++vues; });
+    std::vector<ChangementNonApplique> nonAppliques;
+    EXPECT_EQ(ConfirmerChangementsClasses(false, 0, false, &nonAppliques), 2);
+    StockagesImportLiberer();
+    EXPECT_EQ(vues, 0);
+    ASSERT_EQ(nonAppliques.size(), 1u);
+    EXPECT_EQ(nonAppliques[0].Eleve, "DURAND Paul");
+    EXPECT_EQ(nonAppliques[0].Raison, TraduireCle("EcnMAJClassePostImportClasseIntrouvable"));
+    EXPECT_EQ(Situation(durand, P + 120), "4A G1");
 }
 
 } // namespace
