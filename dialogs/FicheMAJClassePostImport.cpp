@@ -225,6 +225,9 @@ void TFicheMAJClassePostImport::Valider() {
         for (const ChangementNonApplique& r : refus_) texte += "\n" + r.Eleve + " : " + r.Changement + " (" + r.Raison + ")";
         AfficherMessage(true, texte, Caption(), gmInformation, mbOK, this);
     }
+    // la liste des élèves montre l'extraction qui vient d'être faite
+    if (CBExtraire->isChecked()) SelectionnerOnglet(1, 4);
+    ActualiserVueCourante(true, 1);
     valide_ = true;
     SetModalResult(mrOk);
 }

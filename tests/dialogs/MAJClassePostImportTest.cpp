@@ -22,6 +22,7 @@
 #include "foundation/DateHeure.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/CoquillePourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
@@ -48,6 +49,8 @@ protected:
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     essai::GardeCrochet<CoquillePourDonnees> gardeCoquille{CoquilleDonnees};
     essai::GardeCrochet<NotesPourDonnees> gardeNotes{NotesDonnees};
+    essai::GardeCrochet<CoquillePourEcrans> gardeEcrans{CoquilleEcrans};
+    std::vector<std::string> vues; // what the main window was asked to show
     essai::ConnexionEssai connexion;
     QTemporaryDir dossier;
     std::vector<std::string> messages;
@@ -62,6 +65,12 @@ protected:
             const int r = reponses.empty() ? int(vcl::mrNo) : reponses.front();
             if (!reponses.empty()) reponses.erase(reponses.begin());
             return r;
+        };
+        CoquilleEcrans.SelectionnerOnglet = [this](int onglet, int32_t argument, bool) {
+            vues.push_back("onglet " + std::to_string(onglet) + " " + std::to_string(argument));
+        };
+        CoquilleEcrans.ActualiserVueCourante = [this](bool ressource, int32_t argument) {
+            vues.push_back("actualiser " + std::to_string(ressource) + " " + std::to_string(argument));
         };
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
@@ -230,6 +239,8 @@ TEST_F(MAJClassePostImport, SeulsLesElevesSelectionnes) {
         Cliquer(f->BtnToutSelectionner);
         libelleApres = f->LabelToutSelectionner->Caption();
         CliquerCase(f, 3); // Martin deselected
+        QTest::mouseClick(f->CBExtraire, Qt::LeftButton, {}, QPoint(6, f->CBExtraire->height() / 2));
+        vues.clear();
         reponses = {int(vcl::mrYes)};
         Cliquer(f->BtnValider);
     });
@@ -241,6 +252,11 @@ TEST_F(MAJClassePostImport, SeulsLesElevesSelectionnes) {
                                     TraduireCle("EcnMAJClassePostImportVoulezVousContinuer"));
     EXPECT_EQ(Situation(durand, P + 120), "3B G2");
     EXPECT_EQ(Situation(martin, P + 120), "4A G1");
+    // the extraction is exactly the selected pupils, shown in the pupils list
+    EXPECT_EQ(ElevesCompterExtraits(), 1u);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), durand));
+    EXPECT_TRUE(EleveCourant().Extrait);
+    EXPECT_EQ(vues, (std::vector<std::string>{"onglet 1 4", "actualiser 1 1"}));
 }
 
 // The close box and Escape do not close it: only the validation does.
