@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "tables/CatalogueTables.h"
+#include "tables/personnes/Referentiels.h"
 
 namespace tvl {
 
