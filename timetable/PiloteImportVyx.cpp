@@ -231,9 +231,9 @@ EtapesImportVyx EtapesImportVyxParDefaut() {
         ImporterAbsencesProfesseursVyx();
         return true;
     };
-    // the old courses give up the weeks the import covers, then the staged ones are built
+    // the staged courses built, once the old ones gave up the weeks the import covers (the driver's
+    // own step, before the correspondences)
     e.Cours = [](bool& annule) {
-        PreparerCoursAvantImportVyx();
         LierGroupesClassesVyx();
         CreerCoursImportes(annule);
         return true;
