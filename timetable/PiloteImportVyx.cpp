@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "basefile/BlocsParametres.h"
@@ -323,6 +324,22 @@ void SuivreDebutJourneeVyx(const EtatSauveImportVyx& sauve) {
     SelectionsAbsencesRemplirCreneaux();
 }
 
+// Unattended, nobody answers a box, and one shown would hold the base's lock until someone does:
+// the run's information messages (the dated tables' notices among them) are left out; what went
+// wrong is in the problem word. The reading's own errors are told as the reader tells them.
+struct SilenceImportAutomatiqueVyx {
+    explicit SilenceImportAutomatiqueVyx(bool automatique) : Actif(automatique) {
+        if (Actif) ControlesDonnees.AfficherMessage = [](const std::string&, const std::string&) {};
+    }
+    ~SilenceImportAutomatiqueVyx() {
+        if (Actif) ControlesDonnees.AfficherMessage = std::move(Avant);
+    }
+    SilenceImportAutomatiqueVyx(const SilenceImportAutomatiqueVyx&) = delete;
+    SilenceImportAutomatiqueVyx& operator=(const SilenceImportAutomatiqueVyx&) = delete;
+    bool Actif;
+    std::function<void(const std::string&, const std::string&)> Avant = ControlesDonnees.AfficherMessage;
+};
+
 // One step: not done abandons, an error or the test seam's failure throws.
 bool FairePilote(const char* nom, const std::function<bool()>& etape) {
     const bool fait = etape && etape();
@@ -337,6 +354,7 @@ void ImporterEmploiDuTempsVyx(const EtatSauveImportVyx& sauve, bool& annule, uin
     EtapesImportVyx& etapes = EtapesImportVyxCourantes();
     const bool automatique = EstAutomatiquePilote(imp.TypeImport);
     const GrilleImportVyx& g = imp.Grille;
+    const SilenceImportAutomatiqueVyx silence(automatique);
 
     CalendrierCompareVyx c;
     c.PremiereDateProduit = imp.DebutProduit;
@@ -495,7 +513,8 @@ void ImporterDonneesVyx(bool& annule) {
                 professeursImportes = !annule;
             }
             if (!annule && professeurs && !professeursImportes && !FairePilote("professeurs", etapes.Professeurs)) annule = true;
-            if (!annule && eleves && !FairePilote("eleves", etapes.Eleves)) annule = true;
+            // a cancelled form of the pupils' step ends that step only: what was imported stays
+            if (!annule && eleves) FairePilote("eleves", etapes.Eleves);
         } catch (...) {
             annule = true;
             if (automatique) problemes |= kProblemeErreurImport;

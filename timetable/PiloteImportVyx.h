@@ -71,7 +71,8 @@ struct EtapesImportVyx {
     std::function<bool(bool& annule)> Cours;
     // The services' weekly volumes from the new courses.
     std::function<bool()> RecalculerServices;
-    // Teachers created or updated, pupils imported, after the courses.
+    // Teachers created or updated, pupils imported, after the courses. The pupils' False is a
+    // cancelled form: it ends that step, not the import.
     std::function<bool()> Professeurs;
     std::function<bool()> Eleves;
     // The notebook entries the new courses left outside their weeks attached again: False cancels.
