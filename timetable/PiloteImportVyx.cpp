@@ -28,6 +28,7 @@
 #include "tables/emploidutemps/MaintenanceCours.h"
 #include "tables/emploidutemps/TvlSequencesGrille.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/TvlJoursFeries.h"
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
@@ -449,6 +450,8 @@ void ImporterEmploiDuTempsVyx(const EtatSauveImportVyx& sauve, bool& annule, uin
             if (!TablesDateesSuivreOrigine(ancienneOrigine, true)) throw EchecEtapeImportVyx{};
             InitialiserDatesVieScolaire();
         }
+        // the public holidays within the year's new dates
+        RecadrerJoursFeriesSurAnnee();
     }
 }
 

@@ -38,6 +38,7 @@
 #include "tables/emploidutemps/TvlSequencesGrille.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/TvlJoursFeries.h"
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
@@ -409,6 +410,27 @@ TEST_F(PiloteImportVyxDemo, UnImportAboutiDeplaceLOrigineEtChaqueDateReste) {
     EXPECT_TRUE(AdministrationDonnees.GrilleHoraireFigee());
     EXPECT_EQ(CompterCours(), cours + 1);
     EXPECT_EQ(essai_dates::Ecarts(avant, essai_dates::DatesDeLaBase()), "");
+}
+
+// The product's year starts two days after the base's, on its own first weekday: the base takes that
+// first date, and a public holiday now before the year is gone.
+TEST_F(PiloteImportVyxDemo, UnePremiereDateAdopteeRecadreLesJoursFeries) {
+    const double premier = LireCalendrier().PremierJour;
+    ASSERT_EQ(premier, OrigineGrille()) << "the demonstration's year starts on its first weekday";
+    ASSERT_TRUE(CreerJourFerie(premier + 1, premier + 1));
+    ASSERT_TRUE(EstJourFerie(premier + 1));
+    ImportVyx().DebutProduit = premier + 2;
+    ImportVyx().Grille.PremierJourSemaine = PremierJourSemaineGrille() % 7 + 1;
+    RepondreOui();
+    EtapesImportVyxCourantes().RattacherCahiers = [] { return true; };
+    bool annule = true;
+    ImporterDonneesVyx(annule);
+    ASSERT_FALSE(annule);
+    EXPECT_EQ(LireCalendrier().PremierJour, premier + 2);
+    EXPECT_EQ(OrigineGrille(), premier + 1);
+    EXPECT_FALSE(EstJourFerie(premier + 1));
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir());
+    EXPECT_FALSE(EstJourFerie(premier + 1));
 }
 
 // The product counts hours where the base counts half-hours: the base takes its grid, and every
