@@ -439,13 +439,15 @@ void ImporterEmploiDuTempsVyx(const EtatSauveImportVyx& sauve, bool& annule, uin
     // moves, and every dated table follows through the one list of them.
     const int32_t ecart = EcartSemainesVyx(imp.DebutProduit, sauve.Origine);
     if (g.PremierJourSemaine != 0 && g.PremierJourSemaine != c.PremierJourSemaineBase && ecart == 0) {
-        const double ancienneOrigine = OrigineGrille();
+        const double ancienneOrigine = OrigineGrille(), ancienneFin = LireCalendrier().DernierJour;
         ChangerHorsEnregistrements(0, [&] {
             Entete.Reglages[kMotPremierJourSemainePilote] = uint16_t(g.PremierJourSemaine);
             ParametresBase& p = ParametresBaseCourante();
             if (imp.DebutProduit > 0 && std::floor(imp.DebutProduit) != p.PremierJour) p.PremierJour = std::floor(imp.DebutProduit);
         });
+        // a year now longer than its weeks ends on the product's last date, else on its last day
         CalculerDebutSemaineAnnee();
+        if (ancienneFin > OrigineGrille() + 363 && imp.FinProduit > 0) ModifierDateFinAnnee(std::floor(imp.FinProduit));
         if (OrigineGrille() != ancienneOrigine) {
             if (!TablesDateesSuivreOrigine(ancienneOrigine, true)) throw EchecEtapeImportVyx{};
             InitialiserDatesVieScolaire();

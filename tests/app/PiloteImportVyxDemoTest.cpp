@@ -433,6 +433,25 @@ TEST_F(PiloteImportVyxDemo, UnePremiereDateAdopteeRecadreLesJoursFeries) {
     EXPECT_FALSE(EstJourFerie(premier + 1));
 }
 
+// The base takes the product's first weekday, a day after its own, and its year would then run past
+// its weeks: it ends on the product's last date, once saved and opened again too.
+TEST_F(PiloteImportVyxDemo, UneAnneeTropLongueFinitALaDerniereDateDuProduit) {
+    const double origine = OrigineGrille();
+    ASSERT_TRUE(ModifierDateFinAnnee(origine + 360));
+    ImportVyx().DebutProduit = origine;
+    ImportVyx().FinProduit = origine + 350;
+    ImportVyx().Grille.PremierJourSemaine = PremierJourSemaineGrille() % 7 + 1;
+    RepondreOui();
+    EtapesImportVyxCourantes().RattacherCahiers = [] { return true; };
+    bool annule = true;
+    ImporterDonneesVyx(annule);
+    ASSERT_FALSE(annule);
+    ASSERT_EQ(OrigineGrille(), origine - 6);
+    EXPECT_EQ(LireCalendrier().DernierJour, origine + 350) << "not the year's last day, " << origine - 6 + 363;
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir());
+    EXPECT_EQ(LireCalendrier().DernierJour, origine + 350);
+}
+
 // The product counts hours where the base counts half-hours: the base takes its grid, and every
 // dated record keeps its date and time and every course occurrence its start, once saved and opened
 // again too; no course of the base ends with the day.
