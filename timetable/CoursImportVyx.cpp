@@ -439,24 +439,6 @@ uint32_t CoursProduitParCoursImporte(int32_t ident) {
     return i == CoursProduitsCvx().end() ? 0 : i->second;
 }
 
-void PreparerCoursAvantImportVyx() {
-    const EtatImportVyx& imp = ImportVyx();
-    const bool vyx = imp.TypeImport == kImportDonneesVyx || imp.TypeImport == kImportAutomatiqueVyx;
-    const bool anciennes = vyx && !imp.VersionVyx13;
-    if (anciennes) {
-        CoursReporterSubstituts();
-        std::vector<uint32_t> speciaux;
-        ParcourirCours([&] {
-            const uint8_t s = CoursCourant().Statut;
-            if (s == kCoursRemplacement || s == kCoursPermanence) speciaux.push_back(CoursNumeroCourant());
-            return false;
-        });
-        for (uint32_t c : speciaux) CoursSupprimerNumero(c);
-    }
-    CoursCouperAPartirDe(imp.SemainesImport, imp.DateDebutImport);
-    if (anciennes) SupprimerToutesAbsencesProfesseurs();
-}
-
 void CreerCoursImportes(bool& annule) {
     annule = false;
     CoursProduitsCvx().clear();

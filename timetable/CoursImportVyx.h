@@ -14,12 +14,6 @@ namespace tvl {
 
 struct AnciensCoursCahiers;
 
-// Before a new timetable is applied: the weeks the import covers are cut from the courses, their
-// cancellations and substitutes from the import's date on; for the timetable product's older data,
-// the substitutes' roll calls go onto their normal courses, the replacement and study courses go,
-// and every teacher absence goes (the product's data bring them back).
-void PreparerCoursAvantImportVyx();
-
 // The courses of the staged timetable, their teachers and services, then (current product data) the
 // substitutions and cancellations, the courses left without weeks and no notebook entry, and the
 // exact duplicates. `annule` is never set here: the notebook entries the courses left outside their

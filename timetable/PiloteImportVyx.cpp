@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "basefile/BlocsParametres.h"
@@ -27,6 +28,7 @@
 #include "tables/emploidutemps/MaintenanceCours.h"
 #include "tables/emploidutemps/TvlSequencesGrille.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/TvlJoursFeries.h"
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
@@ -231,9 +233,9 @@ EtapesImportVyx EtapesImportVyxParDefaut() {
         ImporterAbsencesProfesseursVyx();
         return true;
     };
-    // the old courses give up the weeks the import covers, then the staged ones are built
+    // the staged courses built, once the old ones gave up the weeks the import covers (the driver's
+    // own step, before the correspondences)
     e.Cours = [](bool& annule) {
-        PreparerCoursAvantImportVyx();
         LierGroupesClassesVyx();
         CreerCoursImportes(annule);
         return true;
@@ -323,6 +325,22 @@ void SuivreDebutJourneeVyx(const EtatSauveImportVyx& sauve) {
     SelectionsAbsencesRemplirCreneaux();
 }
 
+// Unattended, nobody answers a box, and one shown would hold the base's lock until someone does:
+// the run's information messages (the dated tables' notices among them) are left out; what went
+// wrong is in the problem word. The reading's own errors are told as the reader tells them.
+struct SilenceImportAutomatiqueVyx {
+    explicit SilenceImportAutomatiqueVyx(bool automatique) : Actif(automatique) {
+        if (Actif) ControlesDonnees.AfficherMessage = [](const std::string&, const std::string&) {};
+    }
+    ~SilenceImportAutomatiqueVyx() {
+        if (Actif) ControlesDonnees.AfficherMessage = std::move(Avant);
+    }
+    SilenceImportAutomatiqueVyx(const SilenceImportAutomatiqueVyx&) = delete;
+    SilenceImportAutomatiqueVyx& operator=(const SilenceImportAutomatiqueVyx&) = delete;
+    bool Actif;
+    std::function<void(const std::string&, const std::string&)> Avant = ControlesDonnees.AfficherMessage;
+};
+
 // One step: not done abandons, an error or the test seam's failure throws.
 bool FairePilote(const char* nom, const std::function<bool()>& etape) {
     const bool fait = etape && etape();
@@ -337,6 +355,7 @@ void ImporterEmploiDuTempsVyx(const EtatSauveImportVyx& sauve, bool& annule, uin
     EtapesImportVyx& etapes = EtapesImportVyxCourantes();
     const bool automatique = EstAutomatiquePilote(imp.TypeImport);
     const GrilleImportVyx& g = imp.Grille;
+    const SilenceImportAutomatiqueVyx silence(automatique);
 
     CalendrierCompareVyx c;
     c.PremiereDateProduit = imp.DebutProduit;
@@ -420,17 +439,21 @@ void ImporterEmploiDuTempsVyx(const EtatSauveImportVyx& sauve, bool& annule, uin
     // moves, and every dated table follows through the one list of them.
     const int32_t ecart = EcartSemainesVyx(imp.DebutProduit, sauve.Origine);
     if (g.PremierJourSemaine != 0 && g.PremierJourSemaine != c.PremierJourSemaineBase && ecart == 0) {
-        const double ancienneOrigine = OrigineGrille();
+        const double ancienneOrigine = OrigineGrille(), ancienneFin = LireCalendrier().DernierJour;
         ChangerHorsEnregistrements(0, [&] {
             Entete.Reglages[kMotPremierJourSemainePilote] = uint16_t(g.PremierJourSemaine);
             ParametresBase& p = ParametresBaseCourante();
             if (imp.DebutProduit > 0 && std::floor(imp.DebutProduit) != p.PremierJour) p.PremierJour = std::floor(imp.DebutProduit);
         });
+        // a year now longer than its weeks ends on the product's last date, else on its last day
         CalculerDebutSemaineAnnee();
+        if (ancienneFin > OrigineGrille() + 363 && imp.FinProduit > 0) ModifierDateFinAnnee(std::floor(imp.FinProduit));
         if (OrigineGrille() != ancienneOrigine) {
             if (!TablesDateesSuivreOrigine(ancienneOrigine, true)) throw EchecEtapeImportVyx{};
             InitialiserDatesVieScolaire();
         }
+        // the public holidays within the year's new dates
+        RecadrerJoursFeriesSurAnnee();
     }
 }
 
@@ -495,7 +518,8 @@ void ImporterDonneesVyx(bool& annule) {
                 professeursImportes = !annule;
             }
             if (!annule && professeurs && !professeursImportes && !FairePilote("professeurs", etapes.Professeurs)) annule = true;
-            if (!annule && eleves && !FairePilote("eleves", etapes.Eleves)) annule = true;
+            // a cancelled form of the pupils' step ends that step only: what was imported stays
+            if (!annule && eleves) FairePilote("eleves", etapes.Eleves);
         } catch (...) {
             annule = true;
             if (automatique) problemes |= kProblemeErreurImport;

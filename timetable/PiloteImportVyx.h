@@ -58,8 +58,7 @@ VerdictCalendrierVyx VerifierCalendrierVyx(const CalendrierCompareVyx& c, bool a
 bool ImportVyxSeraRefuse(const CalendrierCompareVyx& c, bool automatique);
 
 // The steps of other units the driver runs, each answering True when done; a step that cannot be
-// done abandons the import. `annule` is the user's cancel of a form. The defaults of the steps not
-// built yet answer "not done".
+// done abandons the import. `annule` is the user's cancel of a form.
 struct EtapesImportVyx {
     // The product's files read into the staging stores.
     std::function<bool()> LireFichiers;
@@ -71,7 +70,8 @@ struct EtapesImportVyx {
     std::function<bool(bool& annule)> Cours;
     // The services' weekly volumes from the new courses.
     std::function<bool()> RecalculerServices;
-    // Teachers created or updated, pupils imported, after the courses.
+    // Teachers created or updated, pupils imported, after the courses. The pupils' False is a
+    // cancelled form: it ends that step, not the import.
     std::function<bool()> Professeurs;
     std::function<bool()> Eleves;
     // The notebook entries the new courses left outside their weeks attached again: False cancels.

@@ -29,6 +29,7 @@
 #include "basefile/EnteteBase.h"
 #include "homework/CorrespondanceCahierTexte.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/NetBases.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/TablesDatees.h"
@@ -38,6 +39,7 @@
 #include "tables/emploidutemps/TvlSequencesGrille.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/TvlJoursFeries.h"
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
@@ -131,8 +133,8 @@ public:
     uint32_t NombreInformations() const { return StockageNombreRecords(UniteInformationsBase().Table()); }
 
     // The constants read, their grid the base's day at `minutes` a place, from `debut` (minutes
-    // after midnight; the base's first label when negative).
-    static void GrilleProduit(int32_t minutes, int32_t debut = -1) {
+    // after midnight; the base's first label when negative), or `places` a day when given.
+    static void GrilleProduit(int32_t minutes, int32_t debut = -1, int32_t places = 0) {
         EtatImportVyx& imp = ImportVyx();
         GrilleImportVyx& g = imp.Grille;
         const ParametresBase& p = ParametresBaseCourante();
@@ -140,7 +142,7 @@ public:
         g.MinutesParPlace = minutes;
         g.PlacesParHeure = 60 / minutes;
         g.DureeSequence = 60;
-        g.PlacesParJour = v[0] * v[3] / minutes;
+        g.PlacesParJour = places > 0 ? places : v[0] * v[3] / minutes;
         g.HeuresParJour = g.PlacesParJour / g.PlacesParHeure;
         g.PremierePlaceApresMidi = v[7] * v[0] / minutes;
         g.NombreJoursOuvres = 0;
@@ -390,6 +392,46 @@ TEST_F(PiloteImportVyxDemo, UnImportAboutiDeplaceLOrigineEtChaqueDateReste) {
     EXPECT_EQ(essai_dates::Ecarts(avant, essai_dates::DatesDeLaBase()), "");
 }
 
+// The product's year starts two days after the base's, on its own first weekday: the base takes that
+// first date, and a public holiday now before the year is gone.
+TEST_F(PiloteImportVyxDemo, UnePremiereDateAdopteeRecadreLesJoursFeries) {
+    const double premier = LireCalendrier().PremierJour;
+    ASSERT_EQ(premier, OrigineGrille()) << "the demonstration's year starts on its first weekday";
+    ASSERT_TRUE(CreerJourFerie(premier + 1, premier + 1));
+    ASSERT_TRUE(EstJourFerie(premier + 1));
+    ImportVyx().DebutProduit = premier + 2;
+    ImportVyx().Grille.PremierJourSemaine = PremierJourSemaineGrille() % 7 + 1;
+    RepondreOui();
+    EtapesImportVyxCourantes().RattacherCahiers = [] { return true; };
+    bool annule = true;
+    ImporterDonneesVyx(annule);
+    ASSERT_FALSE(annule);
+    EXPECT_EQ(LireCalendrier().PremierJour, premier + 2);
+    EXPECT_EQ(OrigineGrille(), premier + 1);
+    EXPECT_FALSE(EstJourFerie(premier + 1));
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir());
+    EXPECT_FALSE(EstJourFerie(premier + 1));
+}
+
+// The base takes the product's first weekday, a day after its own, and its year would then run past
+// its weeks: it ends on the product's last date, once saved and opened again too.
+TEST_F(PiloteImportVyxDemo, UneAnneeTropLongueFinitALaDerniereDateDuProduit) {
+    const double origine = OrigineGrille();
+    ASSERT_TRUE(ModifierDateFinAnnee(origine + 360));
+    ImportVyx().DebutProduit = origine;
+    ImportVyx().FinProduit = origine + 350;
+    ImportVyx().Grille.PremierJourSemaine = PremierJourSemaineGrille() % 7 + 1;
+    RepondreOui();
+    EtapesImportVyxCourantes().RattacherCahiers = [] { return true; };
+    bool annule = true;
+    ImporterDonneesVyx(annule);
+    ASSERT_FALSE(annule);
+    ASSERT_EQ(OrigineGrille(), origine - 6);
+    EXPECT_EQ(LireCalendrier().DernierJour, origine + 350) << "not the year's last day, " << origine - 6 + 363;
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir());
+    EXPECT_EQ(LireCalendrier().DernierJour, origine + 350);
+}
+
 // The product counts hours where the base counts half-hours: the base takes its grid, and every
 // dated record keeps its date and time and every course occurrence its start, once saved and opened
 // again too; no course of the base ends with the day.
@@ -539,6 +581,31 @@ TEST_F(PiloteImportVyxDemo, LOrdreDesEtapes) {
     }
 }
 
+// The pupils' forms cancelled after the courses were imported: the pupils' step ends there, and the
+// import holds, its courses kept; it is not told as abandoned.
+TEST_F(PiloteImportVyxDemo, LesElevesAnnulesLaissentLesCours) {
+    const uint32_t cours = CompterCours();
+    ImportVyx().DonneesAImporter = kDonneesEmploiDuTemps | kDonneesNouveauxEleves;
+    EtapesImportVyx& e = EtapesImportVyxCourantes();
+    e.Cours = [this](bool&) {
+        ChangerBase();
+        return true;
+    };
+    e.RattacherCahiers = [] { return true; };
+    int eleves = 0;
+    e.Eleves = [&] {
+        ++eleves;
+        return false;
+    };
+    bool annule = true;
+    ImporterDonneesVyx(annule);
+    EXPECT_EQ(eleves, 1);
+    EXPECT_FALSE(annule);
+    EXPECT_EQ(ProfondeurVerrou, 0);
+    EXPECT_EQ(CompterCours(), cours + 1);
+    EXPECT_TRUE(MatieresChercherParLibelleEtCode("IMPORTEE", "IMP"));
+}
+
 // Without the timetable, the teachers' and pupils' steps walk the tables: each table's cursor is
 // where it was once the import is over, whether it held or not.
 TEST_F(PiloteImportVyxDemo, SansEmploiDuTempsChaqueTableResteSurSonEnregistrement) {
@@ -555,12 +622,41 @@ TEST_F(PiloteImportVyxDemo, SansEmploiDuTempsChaqueTableResteSurSonEnregistremen
         // an abandon swaps the tables back: each is asked for again
         ASSERT_TRUE(StockageAllerAuRecord(UniteCours().Table(), premier));
         ImportVyx().DonneesAImporter = kDonneesMiseAJourEleves;
-        EtapesImportVyxCourantes().Eleves = [=] { return StockageAllerAuRecord(UniteCours().Table(), dernier) && fait; };
+        EtapesImportVyxCourantes().Eleves = [=] { return StockageAllerAuRecord(UniteCours().Table(), dernier); };
+        PanneImportVyx = [=](const char* etape) { return !fait && std::strcmp(etape, "eleves") == 0; };
         bool annule = fait;
         ImporterDonneesVyx(annule);
         EXPECT_EQ(annule, !fait);
         EXPECT_EQ(StockageNumeroRecordCourant(UniteCours().Table()), premier);
     }
+}
+
+// Unattended, a box would hold the base's lock with nobody to answer it: the product's places an
+// hour long, as many a day, pass the checks and the dated tables are converted, and that run fails
+// and puts them back; the import is abandoned and leaves its error bit, and nothing was shown.
+TEST_F(PiloteImportVyxDemo, UnImportAutomatiqueNeMontreRien) {
+    const std::map<std::string, QByteArray> avant = Fichiers();
+    ImportVyx().TypeImport = kImportAutomatiqueVyx;
+    GrilleProduit(60, -1, PlacesParJourGrille());
+    bool converties = false;
+    PanneTableDatee = [&](const char* tag) {
+        converties = true;
+        return std::strcmp(tag, ".COU") == 0;
+    };
+    messages.clear();
+    bool annule = false;
+    ImporterDonneesVyx(annule);
+    EXPECT_TRUE(converties) << "the grid's change passed the checks";
+    EXPECT_TRUE(annule);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(MotProblemesImportVyx() & kProblemeErreurImport, kProblemeErreurImport);
+    EXPECT_EQ(Ecarts(avant), "");
+    EXPECT_EQ(ProfondeurVerrou, 0);
+    EXPECT_EQ(GrilleHoraireBase.MinutesParPlace, 30);
+    // the messages are the program's again once the run is over
+    ControlesDonnees.AfficherMessage("après", {});
+    EXPECT_EQ(messages.size(), 1u);
+    ModifierMotProblemesImport(0);
 }
 
 // Unattended, a doubtful point abandons without a question and leaves its problem bit.

@@ -38,6 +38,7 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/NetBases.h"
 #include "tables/EcnDonnee.h"
+#include "tables/emploidutemps/MaintenanceCours.h"
 #include "tables/emploidutemps/TvlAnnulationCours.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlRelationCoursSubstitut.h"
@@ -966,7 +967,8 @@ TEST_F(CoursImportVyx_, LesAnciensCoursAvantLImport) {
         AbsenceProfesseur a{};
         a.Professeur = dupont, a.PremierePlace = 4, a.DernierePlace = 5;
         ASSERT_TRUE(CreerAbsenceProfesseur(a));
-        PreparerCoursAvantImportVyx();
+        // as the driver prepares them, from the import's kind, data and weeks
+        CoursApresChangementEmploiDuTemps(c.Type == kImportDonneesVyx, c.Version13, ImportVyx().SemainesImport, ImportVyx().DateDebutImport);
         EXPECT_EQ(Texte(Sans(Emploi(), "service")), Texte(c.Attendu));
         TypeDomaineHebdomadaire appel{};
         CoursLireSemainesAppel(normal, appel);
