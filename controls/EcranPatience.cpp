@@ -57,7 +57,8 @@ TFichePatience::TFichePatience() {
 
 void TFichePatience::Dimensionner() {
     int h = 51;
-    if (BtnInterrompre->Enabled()) h += 45;
+    // a disabled button's band stays below the window until the button is of use
+    if (PanelBouton->Visible() && BtnInterrompre->Enabled()) h += 45;
     if (PanelGauge->Visible()) h += 44;
     if (PanelTrace->Visible()) h += 300;
     TCanvas mesure;
@@ -105,6 +106,8 @@ void TFichePatience::Terminer() {
     Interrompu = false;
     BtnInterrompre->SetEnabled(true);
     BtnInterrompre->SetCaption("Fermer");
+    // the window was sized without the button while it could not be used
+    Dimensionner();
     AjouterTrace("Fin de traitement\r\n");
     while (!Interrompu && isVisible() && !Application().Terminated()) Application().HandleMessage();
 }

@@ -160,7 +160,6 @@ const char* TFicheImpCdTSaisie::NomOptions() const { return parClasse_ ? kOption
 
 void TFicheImpCdTSaisie::FormShow() {
     TQRVCLImprimante& p = *QRVCLImprimante1;
-    ChargerPanneauImpression(p, NomOptions());
     const TProprietes* o = ObtenirProprietesImpression().ObtenirProprietes(NomOptions());
     const char* cles[] = {kCleSitesCdT, kClePiecesCdT, kClePiecesTaF, kCleSitesTaF};
     const char* libelles[] = {"EcnImpCahierDeTexteSaisieAvecURL", "EcnImpCahierDeTexteSaisieAvecPcesAtt",
@@ -172,7 +171,9 @@ void TFicheImpCdTSaisie::FormShow() {
     }
     GroupBoxContenu->setTitle(AnsiToQString(" " + T("TvlRepImpressionContenu") + " "));
     p.AjouterControleMiseEnPage(GroupBoxContenu);
+    // the panel built first: building it puts its defaults back, over settings loaded before
     OuvrirPanneauImpression(*this, p, 496, 470, T("EcnImpImpCahierDeTexteSaisieTitreFenetre"));
+    ChargerPanneauImpression(p, NomOptions());
 }
 
 void TFicheImpCdTSaisie::FormClose() {

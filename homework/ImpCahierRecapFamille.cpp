@@ -90,7 +90,6 @@ TFicheImpCdTRecapFamille::~TFicheImpCdTRecapFamille() = default;
 
 void TFicheImpCdTRecapFamille::FormShow() {
     TQRVCLImprimante& p = *QRVCLImprimante1;
-    ChargerPanneauImpression(p, famille_.Options);
     const TProprietes* o = ObtenirProprietesImpression().ObtenirProprietes(famille_.Options);
     const std::pair<QCheckBox*, const char*> boites[] = {
         {CheckBoxUneParPage, famille_.CleUneParPage}, {CheckBoxAvecPiecesJointes, kClePiecesImpRecapFamille}, {CheckBoxAvecSitesInternet, kCleSitesImpRecapFamille}};
@@ -102,12 +101,14 @@ void TFicheImpCdTRecapFamille::FormShow() {
     CheckBoxAvecPiecesJointes->setText(AnsiToQString(TraduireCle("EcnImpCdTRecapitulatifAvecPiecesJointes")));
     CheckBoxAvecSitesInternet->setText(AnsiToQString(TraduireCle("EcnImpCdTRecapitulatifAvecSitesInternet")));
     p.SetRessourcesAffichage(true);
+    GroupBoxOptions->setTitle(AnsiToQString(" " + TraduireCle("TvlRepImpressionOptions") + " "));
+    p.AjouterControleMiseEnPage(GroupBoxOptions);
+    // the panel built first: building it puts its defaults back, over settings loaded before
+    OuvrirPanneauImpression(*this, p, 494, 468, TraduireCle(famille_.CleTitreFenetre));
+    ChargerPanneauImpression(p, famille_.Options);
     PreparerRessources(p);
     // no extraction offered: a saved choice of it becomes everything
     if (!p.RadioExtraction->isVisibleTo(p.GroupeRessources) && p.RadioExtraction->isChecked()) p.CocherRessourceTout(true);
-    GroupBoxOptions->setTitle(AnsiToQString(" " + TraduireCle("TvlRepImpressionOptions") + " "));
-    p.AjouterControleMiseEnPage(GroupBoxOptions);
-    OuvrirPanneauImpression(*this, p, 494, 468, TraduireCle(famille_.CleTitreFenetre));
     DefinirRessources(p);
     // two radios only: room for their captions and numbers
     if (!p.RadioExtraction->isVisibleTo(p.GroupeRessources)) {

@@ -63,7 +63,8 @@ TQRVCLImprimante* CreerPanneauImpression(QWidget* fiche, TQRVCLReport& rapport, 
 // laisse celui de la fiche.
 void OuvrirPanneauImpression(vcl::TForm& fiche, TQRVCLImprimante& panneau, int largeur, int hauteur,
                              const std::string& titre);
-// Les réglages enregistrés sous `options` rendus au panneau, et le nom imprimé de l'établissement.
+// Les réglages enregistrés sous `options` rendus au panneau, et le nom imprimé de l'établissement ;
+// après OuvrirPanneauImpression, dont la construction remet les défauts du panneau.
 void ChargerPanneauImpression(TQRVCLImprimante& panneau, const char* options);
 // À la fermeture : les réglages du panneau enregistrés sous `options`.
 void SauverPanneauImpression(TQRVCLImprimante& panneau, const char* options);

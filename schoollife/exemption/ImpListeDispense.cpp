@@ -93,11 +93,12 @@ void TFicheImpListeDispense::RessourcesParDefaut() {
 
 void TFicheImpListeDispense::FormShow() {
     TQRVCLImprimante& p = *QRVCLImprimante1;
-    ChargerPanneauImpression(p, kOptionsImpListeDispense);
     p.SetRessourcesAffichage(true);
     p.AfficherRessourceExtraction(false);
-    RessourcesParDefaut();
+    // the panel built first: building it puts its defaults back, over settings loaded before
     OuvrirPanneauImpression(*this, p, 496, 400, TraduireCle("EcnImpListeDispenseImpressionListeDispense"));
+    ChargerPanneauImpression(p, kOptionsImpListeDispense);
+    RessourcesParDefaut();
 }
 
 void TFicheImpListeDispense::FormClose() { SauverPanneauImpression(*QRVCLImprimante1, kOptionsImpListeDispense); }

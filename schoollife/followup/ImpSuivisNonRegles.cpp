@@ -97,13 +97,14 @@ TFicheImpSuivisNonRegles::~TFicheImpSuivisNonRegles() {
 
 void TFicheImpSuivisNonRegles::FormShow() {
     TQRVCLImprimante& p = *QRVCLImprimante1;
-    ChargerPanneauImpression(p, kOptionsImpSuivisNonRegles);
     const TProprietes* o = ObtenirProprietesImpression().ObtenirProprietes(kOptionsImpSuivisNonRegles);
     ToutDeployer->setChecked(o ? o->LireBooleen(kToutDeployerImpSuivisNonRegles, true) : true);
     ToutDeployer->setText(AnsiToQString(TraduireCle("EcnImpAbsenceSuiviNRToutDeployer")));
     GroupBoxOptions->setTitle(AnsiToQString(" " + TraduireCle("TvlRepImpressionOption") + " "));
     p.AjouterControleMiseEnPage(GroupBoxOptions);
+    // the panel built first: building it puts its defaults back, over settings loaded before
     OuvrirPanneauImpression(*this, p, 497, 405, TraduireCle("EcnImpListeSuivisNonReglesTitreFenetre"));
+    ChargerPanneauImpression(p, kOptionsImpSuivisNonRegles);
 }
 
 void TFicheImpSuivisNonRegles::FormClose() {

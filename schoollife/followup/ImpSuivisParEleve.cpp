@@ -249,14 +249,15 @@ void TFicheImpSuivisParEleve::SauverOptions() {
 
 void TFicheImpSuivisParEleve::FormShow() {
     TQRVCLImprimante& p = *QRVCLImprimante1;
-    ChargerPanneauImpression(p, kOptionsImpSuivisParEleve);
     ChargerOptions();
     p.SetRessourcesAffichage(mode_ == kModeImpSuivisEcran);
     ToutDeployer->setText(AnsiToQString(TraduireCle("EcnImpListeSuivisParEleveToutDeployer")));
     UnTableauParEleve->setText(AnsiToQString(TraduireCle("EcnImpListeSuivisParEleveUnTableauParEleve")));
     GroupBoxOption->setTitle(AnsiToQString(" " + TraduireCle("TvlRepImpressionOptions") + " "));
     p.AjouterControleMiseEnPage(GroupBoxOption);
+    // the panel built first: building it puts its defaults back, over settings loaded before
     OuvrirPanneauImpression(*this, p, 496, mode_ == kModeImpSuivisInclus ? 320 : 480, TraduireCle("EcnImpListeSuivisParEleveTitreFenetre"));
+    ChargerPanneauImpression(p, kOptionsImpSuivisParEleve);
     // the panel built: the three resources under their captions, with their counts
     if (mode_ == kModeImpSuivisEcran) {
         p.DefinirLibelleSelection(TraduireCle("TvlRepImpressionElevesSelectionnes"));

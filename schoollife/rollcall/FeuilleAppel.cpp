@@ -369,7 +369,6 @@ void TFicheImpAbsenceFeuilleAppel::ChargerOptions() {
 
 void TFicheImpAbsenceFeuilleAppel::FormShow() {
     TQRVCLImprimante& p = *QRVCLImprimante1;
-    ChargerPanneauImpression(p, kOptionsFeuilleAppel);
     ChargerOptions();
     if (ModeAppel) {
         IndexTri = 1;
@@ -394,7 +393,9 @@ void TFicheImpAbsenceFeuilleAppel::FormShow() {
         enRemplissage_ = false;
         AfficherClassesChoisies();
     }
+    // the panel built first: building it puts its defaults back, over settings loaded before
     OuvrirPanneauImpression(*this, p, 497, ModeAppel ? 362 : 462, TraduireCle("EcnImpAbsenceFeuilleAppelTitreFenetre"));
+    ChargerPanneauImpression(p, kOptionsFeuilleAppel);
 }
 
 void TFicheImpAbsenceFeuilleAppel::FormClose() {

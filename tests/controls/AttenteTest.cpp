@@ -100,6 +100,43 @@ TEST(Attente, FenetreDesImports) {
     EXPECT_NE(f->Memo1->Text().find("Fin de traitement"), std::string::npos);
 }
 
+// A traced import that cannot be interrupted keeps its button's band below the window while it
+// works; once done, the window holds its "Fermer" button, which a click inside the window reaches
+// and which ends the wait.
+TEST(Attente, LaFenetreTraceeNonInterruptibleMontreSonBoutonFermer) {
+    std::unique_ptr<TFichePatience> f(CreerFichePatience("Import", "Lecture", true, false, true, false));
+    f->Show();
+    QApplication::processEvents();
+    EXPECT_EQ(f->ClientHeight(), 51 + 44 + 300);
+    const auto rectBouton = [&] { return QRect(f->BtnInterrompre->mapTo(f.get(), QPoint(0, 0)), f->BtnInterrompre->size()); };
+    EXPECT_FALSE(f->rect().contains(rectBouton())) << "the disabled button shows before the work ends";
+
+    bool dedans = false, clique = false;
+    int tours = 0;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        if (!clique && f->BtnInterrompre->Enabled()) {
+            QApplication::processEvents();
+            const QRect r = rectBouton();
+            dedans = f->rect().contains(r);
+            test::SauverImage(f.get(), "attente-import-trace-fin-bouton-fermer-sans-utilisateur");
+            clique = true;
+            // a click where the user sees the button, delivered by the window to what lies there
+            QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, r.center());
+        } else if (++tours > 100) {
+            f->Interrompu = true; // never left waiting
+        }
+    });
+    minuteur.start(20);
+    f->Terminer();
+    minuteur.stop();
+    EXPECT_TRUE(dedans) << "button at y " << rectBouton().y() << ", window " << f->ClientHeight() << " high";
+    EXPECT_EQ(f->ClientHeight(), 51 + 45 + 44 + 300);
+    EXPECT_TRUE(clique);
+    EXPECT_TRUE(f->Interrompu);
+    EXPECT_LE(tours, 100) << "the click did not reach the button";
+}
+
 // The import trace grows line by line: the text shown is the one the whole text set again at each
 // line would give, the newest line stays in view, and thousands of lines cost no more than adding them.
 TEST(Attente, LaTraceDesImportsSAllongeSansToutRecopier) {

@@ -342,10 +342,26 @@ TEST_F(ImpListeDispenseEssai, SansPlacePourUneLigne) {
         EXPECT_EQ(test::PagesImprimees(), 0);
     }
 
-    // opened again: the page stays in landscape, the margins back to what leaves room
+    // opened again: the page stays in landscape and the margins come back as left; put back to
+    // what leaves room, the list prints
     bool paysage = false;
-    ASSERT_TRUE(Imprimer(Source(false, true, ""), [&](TFicheImpListeDispense& f) { paysage = f.QRVCLImprimante1->BtnPaysage->isChecked(); }));
+    std::string margesRevenues[2];
+    ASSERT_TRUE(Imprimer(Source(false, true, ""), [&](TFicheImpListeDispense& f) {
+        TQRVCLImprimante* p = f.QRVCLImprimante1;
+        paysage = p->BtnPaysage->isChecked();
+        const char* marges[] = {"100", "200"};
+        for (size_t k : {size_t(0), size_t(1)}) {
+            QLineEdit* e = p->EditsMarges[k];
+            margesRevenues[k] = e->displayText().toStdString();
+            QTest::mouseClick(e, Qt::LeftButton);
+            QTest::keyClick(e, Qt::Key_Home);
+            QTest::keyClicks(e, marges[k]);
+            QTest::keyClick(e, Qt::Key_Return);
+        }
+    }));
     EXPECT_TRUE(paysage) << "the settings saved under the printout's key";
+    EXPECT_EQ(margesRevenues[0], "9,99");
+    EXPECT_EQ(margesRevenues[1], "9,99");
     ASSERT_EQ(test::PagesImprimees(), 1);
     const std::string info = test::Poppler("pdfinfo", {QString::fromStdString(Pdf())});
     EXPECT_TRUE(Contient(info, "842 x 595 pts")) << info;
