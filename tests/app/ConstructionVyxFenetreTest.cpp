@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
@@ -45,6 +46,8 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlInformationBase.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "foundation/DateHeure.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -483,6 +486,53 @@ TEST_F(ConstructionVyxFenetre, LImportDuMenuAnnuleParUneCorrespondance) {
     EXPECT_EQ(Professeurs("DUPONT"), 1u);
     const auto relu = Historique();
     EXPECT_EQ(relu.back(), "2 6");
+}
+
+// The import-from date typed in the chooser's picker for the timetable product's import is the one
+// the driver imports from, once the product's files are read: a day of the school year as typed,
+// a day outside it replaced by the year's first day.
+TEST_F(ConstructionVyxFenetre, LaDateDImportTapeeEstCelleDeLImport) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        messages.push_back(texte);
+        return int((boutons & mbOui) ? vcl::mrYes : vcl::mrOk);
+    };
+    const CalendrierBase c = LireCalendrier();
+    const struct {
+        const char* Cas;
+        double Tapee;
+        double Attendue;
+    } cas[] = {{"dans l'annee", c.PremierJour + 45, c.PremierJour + 45}, {"avant l'annee", c.PremierJour - 20, c.PremierJour}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Cas);
+        double vue = -1;
+        test::Repondeur<TFicheMessageConstruireBaseVyx> notice(
+            [&](TFicheMessageConstruireBaseVyx* m) { QTest::mouseClick(m->BtnValiderConstruire, Qt::LeftButton); });
+        test::Repondeur<TFicheBasesGEP1> chooser([&](TFicheBasesGEP1* f) {
+            Cliquer(f->CBVyx[0]);
+            ASSERT_TRUE(f->DateImportVYX->isVisible() && f->DateImportVYX->isEnabled());
+            int32_t a = 0, m = 0, j = 0;
+            DecoderDate(k.Tapee, a, m, j);
+            // each section of the picker selected, then typed over
+            f->DateImportVYX->setFocus();
+            for (const auto& [section, texte] : {std::pair{QDateTimeEdit::YearSection, QString::number(a)},
+                                                 std::pair{QDateTimeEdit::MonthSection, QString("%1").arg(m, 2, 10, QChar('0'))},
+                                                 std::pair{QDateTimeEdit::DaySection, QString("%1").arg(j, 2, 10, QChar('0'))}}) {
+                f->DateImportVYX->setSelectedSection(section);
+                QTest::keyClicks(f->DateImportVYX, texte);
+            }
+            EXPECT_EQ(f->DateImportVYX->date(), QDate(a, m, j));
+            QTest::mouseClick(f->BoutonCharger, Qt::LeftButton);
+        });
+        test::Repondeur<TFicheCorrespondanceVyx> forme([&](TFicheCorrespondanceVyx* f) {
+            vue = ImportVyx().DateDebutImport;
+            QTest::mouseClick(f->BoutonAnnulerImport, Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(Commande("CmdImporterDonneesVyx"));
+        TVL_ATTENDRE_QUE(vue >= 0);
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(vue, k.Attendue);
+    }
 }
 #endif
 
