@@ -139,9 +139,13 @@ void InitialiserMessageConstruireBaseVyx() {
     for (const CommandeMessage& c : kCommandes) {
         const uint8_t type = c.Type;
         const bool construction = EstConstructionBase(type);
-        // without a base the exchanges menu stays hidden: the construction assistant runs the builds
+        // without a base the exchanges menu stays hidden: the construction assistant runs the builds;
+        // the timetable product's build goes straight to the chooser, the others show their notice
         r.AjouterCommande({c.Id, c.Libelle, kMenuEchanges, ordre++, 0, -1, 0,
-                           [type](int32_t) { OuvrirMessageConstruireBaseVyx(type, QApplication::activeWindow()); },
+                           [type](int32_t) {
+                               if (type == kImportConstruireVyx) OuvrirChoixSourceImport(type, QApplication::activeWindow());
+                               else OuvrirMessageConstruireBaseVyx(type, QApplication::activeWindow());
+                           },
                            construction ? std::function<bool()>(constructeur) : std::function<bool()>(importeur)});
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The notice shown before a base is built from the timetable or planning product's files, or their
-// data imported into the open base: which files are needed and how the product writes them, with a
+// The notice shown before a base is built from the planning product's files, or the timetable or
+// planning product's data imported into the open base (its texts also cover a build from the
+// timetable product's files): which files are needed and how the product writes them, with a
 // button that goes on to the import source chooser in the same mode.
 #include <QDialog>
 #include <array>
@@ -34,7 +35,8 @@ extern TFicheMessageConstruireBaseVyx* FicheMessageConstruireBaseVyx;
 // button opens the chooser in that mode.
 void OuvrirMessageConstruireBaseVyx(uint8_t type, QWidget* parent = nullptr);
 
-// The commands of the builds and imports from the products' files.
+// The commands of the builds and imports from the products' files: the timetable product's build
+// opens the chooser at once, the other three show their notice first.
 void InitialiserMessageConstruireBaseVyx();
 void FinaliserMessageConstruireBaseVyx();
 

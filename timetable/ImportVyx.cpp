@@ -140,9 +140,12 @@ bool LireConstantesVyx(const FichierDBase& f) {
     const bool planning = EstImportPlanning(e.TypeImport);
     // 1. The absence grid's per-week cells would hold the courses' old places.
     if (e.DonneesAImporter & kDonneesEmploiDuTemps) GrilleAbsenceLibererCellules();
-    // 2. The version, and the planning product's 5.5.
+    // 2. The version, and the planning product's 5.5; the import-from date stays the one the
+    // version's first reading gave, or the one the user chose since in the chooser.
+    const double debutImport = e.DateDebutImport;
     if (planning) LireVersionPlanning(f);
     else LireVersionVyx(f);
+    e.DateDebutImport = debutImport;
     const bool planning55 = EstPlanning55(f);
     // 3 and 4. The grid and its label arrays.
     LireGrilleVyx(f);

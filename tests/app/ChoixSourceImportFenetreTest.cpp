@@ -25,6 +25,7 @@
 
 #include "Artefacts.h"
 #include "FenetreDemoEssai.h"
+#include "dialogs/Attente.h"
 #include "controls/Ecran.h"
 #include "controls/ParametresSession.h"
 #include "controls/RegistreCoquille.h"
@@ -194,9 +195,11 @@ public:
         ASSERT_TRUE(i.isValid()) << chemin;
         f->ShellTreeView1->expand(i.parent());
         f->ShellTreeView1->scrollTo(i);
-        QTRY_VERIFY(f->ShellTreeView1->visualRect(i).isValid());
+        TVL_ATTENDRE_QUE(f->ShellTreeView1->visualRect(i).isValid());
+        ASSERT_TRUE(f->ShellTreeView1->visualRect(i).isValid());
         QTest::mouseClick(f->ShellTreeView1->viewport(), Qt::LeftButton, {}, f->ShellTreeView1->visualRect(i).center());
-        QTRY_COMPARE(f->RepertoireSelectionne(), chemin);
+        TVL_ATTENDRE_QUE(f->RepertoireSelectionne() == chemin);
+        ASSERT_EQ(f->RepertoireSelectionne(), chemin);
     }
     // The heading's cell of that column clicked in the plan list.
     static void CliquerRubrique(TFicheBasesGEP1* f, const std::string& cle, int colonne) {
@@ -273,8 +276,10 @@ TEST_F(ChoixSourceImportFenetre, ModuleImporteDepuisLeMenu) {
         QTest::mouseClick(f->BoutonCharger, Qt::LeftButton);
     });
     ASSERT_NO_FATAL_FAILURE(Commande("CmdImporterAbsencesModule"));
-    QTRY_COMPARE(vus, 1);
-    QTRY_VERIFY(!FicheBasesGEP1 || !FicheBasesGEP1->isVisible());
+    TVL_ATTENDRE_QUE(vus == 1);
+    ASSERT_EQ(vus, 1);
+    TVL_ATTENDRE_QUE(!FicheBasesGEP1 || !FicheBasesGEP1->isVisible());
+    ASSERT_TRUE(!FicheBasesGEP1 || !FicheBasesGEP1->isVisible());
     }
     ASSERT_FALSE(messages.empty());
     EXPECT_NE(messages.back().find(TraduireCle("TvlImportAbsenceReussi")), std::string::npos) << messages.back();
@@ -302,7 +307,8 @@ TEST_F(ChoixSourceImportFenetre, ModuleImporteDepuisLeMenu) {
         QTest::mouseClick(f->BtnAnnuler, Qt::LeftButton);
     });
     ASSERT_NO_FATAL_FAILURE(Commande("CmdImporterAbsencesModule"));
-    QTRY_COMPARE(vus, 2);
+    TVL_ATTENDRE_QUE(vus == 2);
+    ASSERT_EQ(vus, 2);
     EXPECT_EQ(AbsencesNombre(), absencesAvant + 1);
 }
 
@@ -355,7 +361,8 @@ TEST_F(ChoixSourceImportFenetre, PlanDuProduitDessine) {
         QTest::mouseClick(f->BtnAnnuler, Qt::LeftButton);
     });
     ASSERT_NO_FATAL_FAILURE(Commande("CmdImporterDonneesVyx"));
-    QTRY_COMPARE(vus, 1);
+    TVL_ATTENDRE_QUE(vus == 1);
+    ASSERT_EQ(vus, 1);
     EcrireParametreSession(kSessionBaseVyx, vyx);
 }
 
@@ -403,7 +410,8 @@ TEST_F(ChoixSourceImportFenetre, ModesDesProduitsSansFichiers) {
             QTest::mouseClick(f->BtnAnnuler, Qt::LeftButton);
         });
         ASSERT_NO_FATAL_FAILURE(Commande(c.Commande));
-        QTRY_COMPARE(vus, 1);
+        TVL_ATTENDRE_QUE(vus == 1);
+        ASSERT_EQ(vus, 1);
         EXPECT_EQ(ImportVyx().DonneesAImporter, 0u) << "cleared with the dialog";
         EXPECT_EQ(ImportVyx().TypeImport, kImportAucun);
     }

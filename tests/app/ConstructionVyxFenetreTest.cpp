@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
@@ -30,6 +31,7 @@
 
 #include "FichiersBaseDemo.h"
 #include "FenetreDemoEssai.h"
+#include "dialogs/Attente.h"
 #include "GardeCrochet.h"
 #include "admin/MotDePasse.h"
 #include "basefile/OuvertureBase.h"
@@ -45,6 +47,8 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlInformationBase.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "foundation/DateHeure.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -236,29 +240,33 @@ public:
 
 } // namespace
 
-// Each product's mode from the exchanges menu shows its notice first: its title and texts by mode,
-// the second label hidden for the planning product, the fourth empty but in its place for the
-// timetable product's import, the labels stacked 10 pixels apart; closed by its cancel button,
-// the chooser does not open and the mode goes back to none.
+// The planning product's build and both products' imports from the exchanges menu show their
+// notice first; the timetable product's build has its texts too, but its command opens the
+// chooser at once. Each notice: its title and texts by mode, the second label hidden for the
+// planning product, the fourth empty but in its place for the timetable product's import, the
+// labels stacked 10 pixels apart; closed by its cancel button, the chooser does not open and the
+// mode goes back to none.
 TEST_F(ConstructionVyxFenetre, LAvisDeChaqueMode) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
     const struct {
-        const char* Commande;
+        const char* Commande; // nullptr: the notice opened by itself, no command shows it
         uint8_t Mode;
         const char* Titre;
         bool DeuxiemeVisible;
         bool QuatriemeVide;
-    } cas[] = {{"CmdConstruireBaseVYX", 2, "EcnMessageConstruireBaseVyxTitreFenetre", true, false},
+    } cas[] = {{nullptr, 2, "EcnMessageConstruireBaseVyxTitreFenetre", true, false},
                {"CmdConstruireBaseDm", 3, "EcnMessageConstruireBaseVyxDmTitreFenetre", false, false},
                {"CmdImporterDonneesVyx", 5, "EcnMessageConstruireBaseVyxImportDonneesVyx", true, true},
                {"CmdImporterDonneesDm", 6, "EcnMessageConstruireBaseVyxDmTitreFenetrePourImport", false, false}};
     int choix = 0;
+    uint8_t modeChoix = kImportAucun;
     test::Repondeur<TFicheBasesGEP1> chooser([&](TFicheBasesGEP1* f) {
         ++choix;
+        modeChoix = f->Mode();
         QTest::mouseClick(f->BtnAnnuler, Qt::LeftButton);
     });
     for (const auto& c : cas) {
-        SCOPED_TRACE(c.Commande);
+        SCOPED_TRACE(c.Mode);
         int vus = 0;
         test::Repondeur<TFicheMessageConstruireBaseVyx> avis([&](TFicheMessageConstruireBaseVyx* m) {
             ++vus;
@@ -287,16 +295,35 @@ TEST_F(ConstructionVyxFenetre, LAvisDeChaqueMode) {
             test::SauverImage(m, "message-construire-base-mode" + std::to_string(c.Mode) + "-" + CodeUtilisateurCourant);
             QTest::mouseClick(m->BtnAnnulerFermer, Qt::LeftButton);
         });
-        ASSERT_NO_FATAL_FAILURE(Commande(c.Commande));
-        QTRY_COMPARE(vus, 1);
+        if (c.Commande) {
+            ASSERT_NO_FATAL_FAILURE(Commande(c.Commande));
+        } else {
+            OuvrirMessageConstruireBaseVyx(c.Mode, f);
+            essai_coquille::TournerJusquAOisivete();
+        }
+        TVL_ATTENDRE_QUE(vus == 1);
+        ASSERT_EQ(vus, 1);
         EXPECT_EQ(ImportVyx().TypeImport, kImportAucun);
     }
     EXPECT_EQ(choix, 0) << "a notice closed by its cancel opens no chooser";
+
+    // the timetable product's build: the chooser at once, in its mode
+    int avis = 0;
+    test::Repondeur<TFicheMessageConstruireBaseVyx> aucunAvis([&](TFicheMessageConstruireBaseVyx* m) {
+        ++avis;
+        QTest::mouseClick(m->BtnAnnulerFermer, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(Commande("CmdConstruireBaseVYX"));
+    TVL_ATTENDRE_QUE(choix == 1);
+    ASSERT_EQ(choix, 1);
+    EXPECT_EQ(modeChoix, kImportConstruireVyx);
+    EXPECT_EQ(avis, 0) << "no notice before the timetable product's build";
+    EXPECT_EQ(ImportVyx().TypeImport, kImportAucun);
 }
 
 #ifdef TVL_DONNEES_EDT
 // A new base from the timetable product's folder through the construction assistant, opened by the
-// start screen's button with no base open: its way, its notice, the chooser opened on the folder
+// start screen's button with no base open: its way, no notice, the chooser opened on the folder
 // remembered and its button; the new base built into an empty base, named when its save asks and saved; after a new opening it holds the
 // product's teacher, subjects, class with its head teacher, group, pupils from the year's first day
 // and course, and the build's history line.
@@ -336,8 +363,9 @@ TEST_F(ConstructionVyxFenetre, LAssistantConstruitLaBaseDepuisLeDossierDuProduit
     EXPECT_TRUE(RegistreCoquille().Active("CmdConstruireBaseVYX")) << "offered without a base";
     QTest::mouseClick(f->Logo->ButtonCreerBase, Qt::LeftButton);
     essai_coquille::TournerJusquAOisivete();
-    QTRY_COMPARE(vus.size(), size_t(3));
-    EXPECT_EQ(vus, (std::vector<std::string>{"assistant", "avis", "choix"}));
+    TVL_ATTENDRE_QUE(vus.size() == size_t(2));
+    ASSERT_EQ(vus.size(), size_t(2));
+    EXPECT_EQ(vus, (std::vector<std::string>{"assistant", "choix"}));
     ASSERT_TRUE(BaseChargee());
     EXPECT_EQ(EntreeCourante()->NomFichier(), "Construite.TVL");
     EXPECT_EQ(ImportVyx().TypeImport, kImportAucun);
@@ -411,8 +439,10 @@ TEST_F(ConstructionVyxFenetre, LImportDuMenuAnnuleParUneCorrespondance) {
         QTest::mouseClick(annuler ? c->BoutonAnnulerImport : c->BoutonValider, Qt::LeftButton);
     });
     ASSERT_NO_FATAL_FAILURE(Commande("CmdImporterDonneesVyx"));
-    QTRY_COMPARE(formes, 1);
-    QTRY_VERIFY(!FicheBasesGEP1 || !FicheBasesGEP1->isVisible());
+    TVL_ATTENDRE_QUE(formes == 1);
+    ASSERT_EQ(formes, 1);
+    TVL_ATTENDRE_QUE(!FicheBasesGEP1 || !FicheBasesGEP1->isVisible());
+    ASSERT_TRUE(!FicheBasesGEP1 || !FicheBasesGEP1->isVisible());
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(avis, 1);
     EXPECT_EQ(choix, 1);
@@ -425,7 +455,8 @@ TEST_F(ConstructionVyxFenetre, LImportDuMenuAnnuleParUneCorrespondance) {
 
     tag = 3;
     ASSERT_NO_FATAL_FAILURE(Commande("CmdImporterDonneesVyx"));
-    QTRY_COMPARE(formes, 2);
+    TVL_ATTENDRE_QUE(formes == 2);
+    ASSERT_EQ(formes, 2);
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(Professeurs("DUPONT"), 1u);
     ASSERT_NO_FATAL_FAILURE(Commande("CmdEnregistrer", "MenuFichier"));
@@ -436,6 +467,53 @@ TEST_F(ConstructionVyxFenetre, LImportDuMenuAnnuleParUneCorrespondance) {
     EXPECT_EQ(Professeurs("DUPONT"), 1u);
     const auto relu = Historique();
     EXPECT_EQ(relu.back(), "2 6");
+}
+
+// The import-from date typed in the chooser's picker for the timetable product's import is the one
+// the driver imports from, once the product's files are read: a day of the school year as typed,
+// a day outside it replaced by the year's first day.
+TEST_F(ConstructionVyxFenetre, LaDateDImportTapeeEstCelleDeLImport) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        messages.push_back(texte);
+        return int((boutons & mbOui) ? vcl::mrYes : vcl::mrOk);
+    };
+    const CalendrierBase c = LireCalendrier();
+    const struct {
+        const char* Cas;
+        double Tapee;
+        double Attendue;
+    } cas[] = {{"dans l'annee", c.PremierJour + 45, c.PremierJour + 45}, {"avant l'annee", c.PremierJour - 20, c.PremierJour}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Cas);
+        double vue = -1;
+        test::Repondeur<TFicheMessageConstruireBaseVyx> notice(
+            [&](TFicheMessageConstruireBaseVyx* m) { QTest::mouseClick(m->BtnValiderConstruire, Qt::LeftButton); });
+        test::Repondeur<TFicheBasesGEP1> chooser([&](TFicheBasesGEP1* f) {
+            Cliquer(f->CBVyx[0]);
+            ASSERT_TRUE(f->DateImportVYX->isVisible() && f->DateImportVYX->isEnabled());
+            int32_t a = 0, m = 0, j = 0;
+            DecoderDate(k.Tapee, a, m, j);
+            // each section of the picker selected, then typed over
+            f->DateImportVYX->setFocus();
+            for (const auto& [section, texte] : {std::pair{QDateTimeEdit::YearSection, QString::number(a)},
+                                                 std::pair{QDateTimeEdit::MonthSection, QString("%1").arg(m, 2, 10, QChar('0'))},
+                                                 std::pair{QDateTimeEdit::DaySection, QString("%1").arg(j, 2, 10, QChar('0'))}}) {
+                f->DateImportVYX->setSelectedSection(section);
+                QTest::keyClicks(f->DateImportVYX, texte);
+            }
+            EXPECT_EQ(f->DateImportVYX->date(), QDate(a, m, j));
+            QTest::mouseClick(f->BoutonCharger, Qt::LeftButton);
+        });
+        test::Repondeur<TFicheCorrespondanceVyx> forme([&](TFicheCorrespondanceVyx* f) {
+            vue = ImportVyx().DateDebutImport;
+            QTest::mouseClick(f->BoutonAnnulerImport, Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(Commande("CmdImporterDonneesVyx"));
+        TVL_ATTENDRE_QUE(vue >= 0);
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(vue, k.Attendue);
+    }
 }
 #endif
 
