@@ -227,6 +227,12 @@ public:
         for (int rang = 0; rang < n && rang < l->Liste->RowCount() - l->Liste->FixedRows(); ++rang) {
             vcl::TRect r;
             l->RectangleCellule(0, l->Liste->FixedRows() + rang, r);
+            if (r.Empty()) {
+                // scrolled away (an earlier test left the list scrolled): a user scrolls first
+                l->EcrirePremiereLigneVisible(l->Liste->FixedRows());
+                l->RectangleCellule(0, l->Liste->FixedRows() + rang, r);
+            }
+            EXPECT_FALSE(r.Empty()) << "row " << rang << " of the pupils list stays hidden";
             QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, rang ? Qt::ControlModifier : Qt::NoModifier,
                               QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
             essai_coquille::TournerJusquAOisivete();
