@@ -1,0 +1,41 @@
+#pragma once
+// The import base that transfers the pupils extract into the school base. The transfer is one
+// change: under the update bracket held for the whole import, every table comes back as it was
+// on an error, an abandon or an exception, and nothing reaches the files or the other stations.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "imports/eleves/BaseDbXMLSconet.h"
+#include "imports/eleves/BilanImportSconet.h"
+
+namespace tvl {
+
+class TBaseDbXMLSconetTVL : public TBaseDbXMLSconet {
+    TVL_CLASSE(TBaseDbXMLSconetTVL)
+public:
+    TBaseDbXMLSconetTVL();
+    ~TBaseDbXMLSconetTVL() override;
+
+    bool ChoisirFichiers(std::vector<std::unique_ptr<TFichierXML>>& fichiers, const std::string& dossier) override;
+    bool ConfirmerTransfert() override { return true; }
+    bool PeutImporter() override { return true; }
+    TErreurStatut* FinImport() override { return nullptr; }
+    void AdapterDefinition(TDefinitionTable& definition) override;
+    TErreurStatut* VerifierAvantTransfert() override { return nullptr; }
+    TErreurStatut* TransfererTables() override;
+    TErreurStatut* ApresTransfertTables() override;
+    void Importer(bool& abandon) override;
+
+    // Kept sorted, each once.
+    void AjouterEleveSortiSansClasse(uint32_t eleve);
+    void RetirerEleveSortiSansClasse(uint32_t eleve);
+
+    std::vector<uint32_t> ElevesSortisSansClasse;
+    bool ImporterNouveauxEleves = true;
+    bool MettreAJourEleves = true;
+    TBilanImportSconet Bilan;
+};
+
+} // namespace tvl
