@@ -8,6 +8,14 @@ namespace tvl {
 
 TVL_DEFINIR_CLASSE(TBaseDbXMLSconetTVL, TBaseDbXMLSconet)
 
+EtapesTransfertSconet& EtapesTransfertSconetCourantes() {
+    static EtapesTransfertSconet etapes{[](TBaseDbXML& base, TTableDbXML& table) -> TErreurStatut* {
+        if (TErreurStatut* s = table.AvantTransfert(base)) return s;
+        return table.Transferer(base);
+    }};
+    return etapes;
+}
+
 TBaseDbXMLSconetTVL::TBaseDbXMLSconetTVL() = default;
 TBaseDbXMLSconetTVL::~TBaseDbXMLSconetTVL() = default;
 

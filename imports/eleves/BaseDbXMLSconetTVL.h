@@ -3,6 +3,7 @@
 // change: under the update bracket held for the whole import, every table comes back as it was
 // on an error, an abandon or an exception, and nothing reaches the files or the other stations.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,5 +38,12 @@ public:
     bool MettreAJourEleves = true;
     TBilanImportSconet Bilan;
 };
+
+// The transfer of one staging table into the school base (its AvantTransfert, then its walk); a test
+// replaces it through essai::GardeCrochet to inject an error or an exception in one table.
+struct EtapesTransfertSconet {
+    std::function<TErreurStatut*(TBaseDbXML&, TTableDbXML&)> TransfererTable;
+};
+EtapesTransfertSconet& EtapesTransfertSconetCourantes();
 
 } // namespace tvl
