@@ -211,7 +211,9 @@ void TBaseDbXMLSconetTVL::Importer(bool& abandon) {
             try {
                 TBaseDbXMLSconet::Importer(abandon);
             } catch (...) {
-                // the transfer undoes its own; before it nothing reached the school base
+                // the transfer undoes its own; before it nothing reached the school base, and the
+                // reading's temporary folders still go
+                FinLecture();
                 if (!transfertAbandonne_) Abandonner(TraduireCle("SconetTransfertInterrompu"));
             }
         }

@@ -137,6 +137,9 @@ protected:
             }
             return true;
         };
+        // the pupils' and the class changes' screens, once their tables come, answer without a word
+        EcransImportSconet.MettreEnCorrespondanceEleves = [](ModeCorrespondanceEleves) { return BilanCorrespondanceEleves{}; };
+        EcransImportSconet.ConfirmerChangementsClasses = [](bool, int, bool, std::vector<ChangementNonApplique>*) { return 1; };
         // validated untouched: nothing matched, nothing created
         EcransImportSconet.MettreEnCorrespondanceRessources = [this](uint8_t genre) {
             formes.push_back(genre);
