@@ -172,11 +172,6 @@ bool EcrireEleve(const Eleve& image, bool reprendre) {
     return ModifierEleve(image, reprendre);
 }
 
-void SupprimerTelephonesContacts() {
-    for (int32_t numero = 1; numero <= 3; ++numero)
-        if (ChercherTelephoneEleve(numero)) TelephoneSupprimer();
-}
-
 // The pupil the staging pupil article designates, the pupils table on him; 0 when none.
 uint32_t EleveDeLArticle(const TArticle& eleve) {
     if (!TrouverEleveExistant(Texte(eleve, "IdNational"), Texte(eleve, "Nom"), Texte(eleve, "Prenom"), Date(eleve, "DateNaiss")))
@@ -449,7 +444,8 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
             ecrit = EcrireEleve(e, true);
         }
         ecrit = EcrireEleve(e, false) && ecrit;
-        SupprimerTelephonesContacts();
+        // Contacts 1 to 3 are not deleted here: the guardian links rewrite them in place and delete
+        // those the file no longer gives, so that the same contacts come back unwritten.
         if (!ecrit) {
             Rejeter(BaseXML, "TransfertEleveRefusEcriture_S", identite);
             return ErreurTransfert();
@@ -485,8 +481,13 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
             Rejeter(BaseXML, "TransfertEleveRefusImage_S", identite);
             return ErreurTransfert();
         }
-        if (tableEleves)
-            tableEleves->ArticlesProposes.push_back({StockageNumeroRecordCourant(ImagesEleves), Numero()});
+        if (tableEleves) {
+            int16_t redoublant = -1;
+            SurEnregistrement(UniteEleves(), propose_, [&] {
+                if (doublement.empty()) redoublant = EleveCourant().AnneeCourante.Redoublant;
+            });
+            tableEleves->ArticlesProposes.push_back({StockageNumeroRecordCourant(ImagesEleves), Numero(), redoublant});
+        }
         StockageAllerAuRecord(UniteEleves().Table(), propose_);
         lier(propose_);
         return nullptr;

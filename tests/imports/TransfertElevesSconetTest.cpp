@@ -376,19 +376,25 @@ TEST_F(TransfertElevesSconetEssai, RepeatingMobileAndSMSAsTheFileGivesThem) {
     const double dn = TConversionBaseDbXML::ConvertirDate(n);
     NouvelEleve("ANCIEN", "Redoublant", dn, "5A", [](Eleve& e) { e.AnneeCourante.Redoublant = 1; });
     NouvelEleve("ANCIEN", "Passant", dn, "5A", [](Eleve& e) { e.AnneeCourante.Redoublant = 1; });
+    // proposed (another birth date in the same class), then accepted
+    NouvelEleve("PROPOSE", "Redoublant", dn - 30, "5A", [](Eleve& e) { e.AnneeCourante.Redoublant = 1; });
     Importer({
+        {"7", "PROPOSE", "Redoublant", n, ""},
         {"1", "ANCIEN", "Redoublant", n, ""},                          // absent: kept
         {"2", "ANCIEN", "Passant", n, "<DOUBLEMENT>0</DOUBLEMENT>"},   // given: written
         {"3", "ABSENT", "Nouveau", n, ""},                             // absent: not repeating
         {"4", "REDOUBLE", "Nouveau", n, "<DOUBLEMENT>1</DOUBLEMENT>"},
         {"5", "PORTABLE", "Nouveau", n, "<TEL_PORTABLE>06 12-34.56 78</TEL_PORTABLE><ACCEPTE_SMS>1</ACCEPTE_SMS>"},
         {"6", "SANSPORTABLE", "Nouveau", n, "<ACCEPTE_SMS>1</ACCEPTE_SMS>"},
-    });
+    }, "<STRUCTURES><STRUCTURES_ELEVE ELEVE_ID=\"7\"><STRUCTURE CODE_STRUCTURE=\"5A\" TYPE_STRUCTURE=\"D\"/>"
+       "</STRUCTURES_ELEVE></STRUCTURES>");
+    EXPECT_EQ(propositionsVues_, 1);
     const std::vector<std::string> attendus = {
         "ABSENT Nouveau",
         "ANCIEN Passant",
         "ANCIEN Redoublant redoublant",
         "PORTABLE Nouveau portable=0612345678 sms",
+        "PROPOSE Redoublant redoublant",
         "REDOUBLE Nouveau redoublant",
         "SANSPORTABLE Nouveau",
     };
