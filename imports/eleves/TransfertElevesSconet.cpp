@@ -578,6 +578,8 @@ TErreurStatut* TArticleDbSconetBEEEleveOptionEleveTVL::Transferer() {
     if (numero == 0) return nullptr;
     auto* table = dynamic_cast<TTableDbXMLSconetEleveOptionTVL*>(Table());
     const int32_t rang = TConversionBaseDbXML::ConvertirEntier(RognerSconet(Texte(*this, "NumOption")));
+    // A pupil's list has ranks 1 to 12: another number would write an option no screen shows.
+    if (rang < 1 || rang > kRangsOptions) return nullptr;
     if (table)
         table->Options.push_back({eleve, numero, rang, static_cast<uint32_t>(table->Options.size())});
     else

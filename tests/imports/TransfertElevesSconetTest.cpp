@@ -501,6 +501,9 @@ TEST_F(TransfertElevesSconetEssai, OptionsGoInRankOrderWhateverTheFileOrder) {
              "<OPTIONS_ELEVE NUM_OPTION=\"2\" CODE_MATIERE=\"030602\"/>"
              "<OPTIONS_ELEVE NUM_OPTION=\"3\" CODE_MATIERE=\"020100\"/>"
              "<OPTIONS_ELEVE NUM_OPTION=\"1\" CODE_MATIERE=\"030201\"/>"
+             // no rank of a list: nothing
+             "<OPTIONS_ELEVE NUM_OPTION=\"13\" CODE_MATIERE=\"030201\"/>"
+             "<OPTIONS_ELEVE NUM_OPTION=\"x\" CODE_MATIERE=\"030602\"/>"
              "</OPTION></OPTIONS>");
     const uint32_t e = EleveNomme("OPTION", "Eleve");
     ASSERT_NE(e, 0u);
@@ -665,6 +668,24 @@ TEST_F(TransfertElevesSconetEssai, ARefusedProposalsDataGoesToTheNewPupil) {
     EXPECT_NE(classePrecedente(nouveau), 0u);
     EXPECT_EQ(ClasseDe(nouveau), "5A");
     EXPECT_EQ(b.ElevesCrees, std::vector<uint32_t>{nouveau});
+}
+
+// A name differing only by case is proposed; refused, its new pupil cannot be created (the
+// identity is the base pupil's): reported, and nothing of the file lands on the refused pupil.
+TEST_F(TransfertElevesSconetEssai, ARefusedProposalByCaseIsReportedAndLeavesTheBasePupilAlone) {
+    const std::string n = Naissance();
+    const uint32_t martin = NouvelEleve("Martin", "Léo", TConversionBaseDbXML::ConvertirDate(n), "5A");
+    refuser_ = {"MARTIN"};
+    const TBilanImportSconet b = Importer(
+        {{"1", "MARTIN", "Léo", n, ""}},
+        "<OPTIONS><OPTION ELEVE_ID=\"1\"><OPTIONS_ELEVE NUM_OPTION=\"1\" CODE_MATIERE=\"020100\"/></OPTION></OPTIONS>");
+    EXPECT_EQ(propositionsVues_, 1);
+    EXPECT_EQ(Eleves(), std::vector<std::string>{"Martin Léo"});
+    ASSERT_EQ(b.SignalementsCorrespondance.size(), 1u);
+    EXPECT_EQ(b.SignalementsCorrespondance[0].Motif, MotifSignalementCorrespondance::CreationRefusee);
+    uint32_t options = 0;
+    SurEnregistrement(UniteEleves(), martin, [&] { options = EleveCompterOptions(1); });
+    EXPECT_EQ(options, 0u);
 }
 
 // ---- a second import
