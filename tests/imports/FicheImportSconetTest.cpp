@@ -263,6 +263,17 @@ TEST_F(FicheImportSconetTest, BrowsingToTheFixtureAndBackWithTheButtonsAndTheVie
     QTest::mouseClick(f.SBBack, Qt::LeftButton);
     EXPECT_EQ(f.DossierCourant(), QDir::cleanPath(racine_.path()));
     EXPECT_EQ(f.Historique().size(), 1u);
+    // a folder clicked in the tree
+    const QModelIndex branche = f.ModeleDossiers->index(dossier_);
+    ASSERT_TRUE(branche.isValid());
+    f.ShellTreeView1->expand(branche.parent());
+    f.ShellTreeView1->scrollTo(branche);
+    TVL_ATTENDRE_QUE(f.ShellTreeView1->visualRect(branche).isValid());
+    QTest::mouseClick(f.ShellTreeView1->viewport(), Qt::LeftButton, {}, f.ShellTreeView1->visualRect(branche).center());
+    EXPECT_EQ(f.DossierCourant(), dossier_);
+    EXPECT_EQ(f.Historique().size(), 2u);
+    QTest::mouseClick(f.SBBack, Qt::LeftButton);
+    EXPECT_EQ(f.DossierCourant(), QDir::cleanPath(racine_.path()));
     // the view menu, opened under its button, checks the chosen style
     QTest::mouseClick(f.SBPopup, Qt::LeftButton);
     TVL_ATTENDRE_QUE(f.PopupAffichage->isVisible());
