@@ -5,6 +5,7 @@
 #include "imports/ImportBanqueAppreciations.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
 #include "imports/eleves/EcransImportSconet.h"
+#include "imports/eleves/FicheImportSconet.h"
 #include "imports/eleves/TransfertElevesSconet.h"
 #include "imports/eleves/TransfertStructuresSconet.h"
 #include "imports/xml/BaseDbXML.h"
@@ -20,6 +21,7 @@ constexpr Module kModules[] = {
     {"EcransImportSconet", InitialiserEcransImportSconet, FinaliserBaseDbXMLModules},
     {"TransfertStructuresSconet", InitialiserTransfertStructuresSconet, FinaliserBaseDbXMLModules},
     {"TransfertElevesSconet", InitialiserTransfertElevesSconet, FinaliserBaseDbXMLModules},
+    {"FicheImportSconet", InitialiserFicheImportSconet, FinaliserBaseDbXMLModules},
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},
     {"ChoixSourceImport", InitialiserChoixSourceImport, FinaliserChoixSourceImport},
     {"FicheMessageConstruireBaseVyx", InitialiserMessageConstruireBaseVyx, FinaliserMessageConstruireBaseVyx},
