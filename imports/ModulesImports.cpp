@@ -4,6 +4,7 @@
 #include "imports/FicheMessageConstruireBaseVyx.h"
 #include "imports/ImportBanqueAppreciations.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
+#include "imports/eleves/CommandeImportSconet.h"
 #include "imports/eleves/EcransImportSconet.h"
 #include "imports/xml/BaseDbXML.h"
 
@@ -16,6 +17,7 @@ constexpr Module kModules[] = {
     {"BaseDbXML", InitialiserBaseDbXML, FinaliserBaseDbXMLModules},
     {"BaseDbXMLSconet", InitialiserBaseDbXMLSconet, FinaliserBaseDbXMLModules},
     {"EcransImportSconet", InitialiserEcransImportSconet, FinaliserBaseDbXMLModules},
+    {"CommandeImportSconet", InitialiserCommandeImportSconet, FinaliserCommandeImportSconet},
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},
     {"ChoixSourceImport", InitialiserChoixSourceImport, FinaliserChoixSourceImport},
     {"FicheMessageConstruireBaseVyx", InitialiserMessageConstruireBaseVyx, FinaliserMessageConstruireBaseVyx},
