@@ -126,6 +126,7 @@ void TFicheBilanImportSconet::Remplir() {
     Compte("EcnBilanImportSconetElevesCrees", b.ElevesCrees.size());
     Compte("EcnBilanImportSconetElevesMisAJour", b.ElevesMisAJour.size());
     Compte("EcnBilanImportSconetElevesInchanges", b.ElevesInchanges.size());
+    Compte("EcnBilanImportSconetPropositions", size_t(std::max(0, b.PropositionsAcceptees) + std::max(0, b.PropositionsRefusees)));
     Compte("EcnBilanImportSconetPropositionsAcceptees", size_t(std::max(0, b.PropositionsAcceptees)));
     Compte("EcnBilanImportSconetPropositionsRefusees", size_t(std::max(0, b.PropositionsRefusees)));
     for (const SignalementCorrespondanceEleve& s : b.SignalementsCorrespondance)

@@ -183,7 +183,8 @@ TEST_F(FicheBilanImportSconetEcran, ToutesLesSectionsEtUneLongueListe) {
             int N;
         };
         for (const Attendu& a : {Attendu{"EcnBilanImportSconetElevesCrees", 3}, {"EcnBilanImportSconetElevesMisAJour", 2},
-                                 {"EcnBilanImportSconetElevesInchanges", 1}, {"EcnBilanImportSconetPropositionsAcceptees", 4},
+                                 {"EcnBilanImportSconetElevesInchanges", 1}, {"EcnBilanImportSconetPropositions", 5},
+                                 {"EcnBilanImportSconetPropositionsAcceptees", 4},
                                  {"EcnBilanImportSconetPropositionsRefusees", 1}, {"EcnBilanImportSconetResponsablesCrees", 5},
                                  {"EcnBilanImportSconetResponsablesReecrits", 2}, {"EcnBilanImportSconetTelephonesContacts", 3},
                                  {"EcnBilanImportSconetClassesAppariees", 6}, {"EcnBilanImportSconetClassesCreees", 2},
