@@ -15,6 +15,17 @@ namespace tvl {
 
 namespace {
 constexpr uint8_t kGenreHistoriqueImportSconet = 6;
+
+// A reading that ends with a status (a missing file, a file refused) transfers nothing: its message
+// is shown, and the command must take it as abandoned, not write an import that did not happen.
+class TImportSconetCommande final : public TBaseDbXMLSconetTVL {
+public:
+    TErreurStatut* LireFichiers(bool& abandon) override {
+        TErreurStatut* statut = TBaseDbXMLSconetTVL::LireFichiers(abandon);
+        if (statut) abandon = true;
+        return statut;
+    }
+};
 } // namespace
 
 std::string TexteHistoriqueImportSconet(bool importerNouveaux, bool mettreAJour) {
@@ -23,7 +34,7 @@ std::string TexteHistoriqueImportSconet(bool importerNouveaux, bool mettreAJour)
 }
 
 bool ImporterElevesDepuisSconet() {
-    auto base = std::make_unique<TBaseDbXMLSconetTVL>();
+    std::unique_ptr<TBaseDbXMLSconetTVL> base = std::make_unique<TImportSconetCommande>();
     bool abandon = false;
     base->Importer(abandon);
     if (!abandon) {

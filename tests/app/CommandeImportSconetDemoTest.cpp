@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -235,6 +236,45 @@ TEST_F(CommandeImportSconetDemo, ImporterEcritLHistoriqueEtMontreLeBilan) {
         EXPECT_LE(nouvelles[0].Date, Maintenant());
         EXPECT_TRUE(messages.empty()) << messages.back();
         messages.clear();
+    }
+}
+
+// A reading that fails (a file gone before Importer, a file refused for its missing parameters
+// block): its message shown, nothing written, neither the history's entry nor the report.
+TEST_F(CommandeImportSconetDemo, LectureEnEchecSansHistoriqueNiBilan) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    const QString sansParametres = dossier.filePath("SansParametres.xml");
+    {
+        QFile f(sansParametres);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\"?>\n<BEE_ELEVES>\n<DONNEES/>\n</BEE_ELEVES>\n");
+    }
+    struct Cas {
+        const char* Nom;
+        std::string Chemin;
+    };
+    const Cas cas[] = {{"a file gone", dossier.filePath("Disparu.xml").toStdString()},
+                       {"a file refused", sansParametres.toStdString()}};
+    int bilans = 0;
+    EcransImportSconet.AfficherBilan = [&](const TBilanImportSconet&) { ++bilans; };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        EcransImportSconet.ChoisirFichiers = [&](TBaseDbXMLSconetTVL& base, std::vector<std::unique_ptr<TFichierXML>>& fichiers,
+                                                 const std::string&, bool&) {
+            for (auto& f : fichiers) f->Selectionne = false;
+            TFichierXML* f = base.FichierDeRacine("BEE_ELEVES");
+            EXPECT_NE(f, nullptr);
+            if (!f) return false;
+            f->Chemin = c.Chemin;
+            f->Selectionne = true;
+            return true;
+        };
+        const std::vector<EntreeHistorique> avant = HistoriqueBase();
+        messages.clear();
+        ASSERT_NO_FATAL_FAILURE(Lancer());
+        EXPECT_EQ(bilans, 0);
+        EXPECT_EQ(HistoriqueBase().size(), avant.size());
+        EXPECT_EQ(messages.size(), 1u) << "the reading's refusal is said";
     }
 }
 
