@@ -15,17 +15,6 @@ namespace tvl {
 
 namespace {
 constexpr uint8_t kGenreHistoriqueImportSconet = 6;
-
-// A reading that ends with a status (a missing file, a file refused) transfers nothing: its message
-// is shown, and the command must take it as abandoned, not write an import that did not happen.
-class TImportSconetCommande final : public TBaseDbXMLSconetTVL {
-public:
-    TErreurStatut* LireFichiers(bool& abandon) override {
-        TErreurStatut* statut = TBaseDbXMLSconetTVL::LireFichiers(abandon);
-        if (statut) abandon = true;
-        return statut;
-    }
-};
 } // namespace
 
 std::string TexteHistoriqueImportSconet(bool importerNouveaux, bool mettreAJour) {
@@ -34,7 +23,7 @@ std::string TexteHistoriqueImportSconet(bool importerNouveaux, bool mettreAJour)
 }
 
 bool ImporterElevesDepuisSconet() {
-    std::unique_ptr<TBaseDbXMLSconetTVL> base = std::make_unique<TImportSconetCommande>();
+    auto base = std::make_unique<TBaseDbXMLSconetTVL>();
     bool abandon = false;
     base->Importer(abandon);
     if (!abandon) {
