@@ -6,6 +6,7 @@
 #include "imports/eleves/BaseDbXMLSconet.h"
 #include "imports/eleves/CommandeImportSconet.h"
 #include "imports/eleves/EcransImportSconet.h"
+#include "imports/eleves/TransfertElevesSconet.h"
 #include "imports/eleves/TransfertStructuresSconet.h"
 #include "imports/xml/BaseDbXML.h"
 
@@ -19,6 +20,7 @@ constexpr Module kModules[] = {
     {"BaseDbXMLSconet", InitialiserBaseDbXMLSconet, FinaliserBaseDbXMLModules},
     {"EcransImportSconet", InitialiserEcransImportSconet, FinaliserBaseDbXMLModules},
     {"TransfertStructuresSconet", InitialiserTransfertStructuresSconet, FinaliserBaseDbXMLModules},
+    {"TransfertElevesSconet", InitialiserTransfertElevesSconet, FinaliserBaseDbXMLModules},
     {"CommandeImportSconet", InitialiserCommandeImportSconet, FinaliserCommandeImportSconet},
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},
     {"ChoixSourceImport", InitialiserChoixSourceImport, FinaliserChoixSourceImport},
