@@ -4,6 +4,7 @@
 #include "imports/FicheMessageConstruireBaseVyx.h"
 #include "imports/ImportBanqueAppreciations.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
+#include "imports/eleves/CommandeImportSconet.h"
 #include "imports/eleves/EcransImportSconet.h"
 #include "imports/eleves/FicheImportSconet.h"
 #include "imports/eleves/TransfertElevesSconet.h"
@@ -22,6 +23,7 @@ constexpr Module kModules[] = {
     {"TransfertStructuresSconet", InitialiserTransfertStructuresSconet, FinaliserBaseDbXMLModules},
     {"TransfertElevesSconet", InitialiserTransfertElevesSconet, FinaliserBaseDbXMLModules},
     {"FicheImportSconet", InitialiserFicheImportSconet, FinaliserBaseDbXMLModules},
+    {"CommandeImportSconet", InitialiserCommandeImportSconet, FinaliserCommandeImportSconet},
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},
     {"ChoixSourceImport", InitialiserChoixSourceImport, FinaliserChoixSourceImport},
     {"FicheMessageConstruireBaseVyx", InitialiserMessageConstruireBaseVyx, FinaliserMessageConstruireBaseVyx},
