@@ -161,8 +161,11 @@ TErreurStatut* TArticleDbXML::Convertir(int32_t, const std::string&) { return Ch
 TTable* TArticleDbXML::TableImport(ClasseRef classe) const { return BaseXML ? BaseXML->TableDeClasse(classe) : nullptr; }
 
 TErreurStatut* TArticleDbXML::ErreurTransfert() {
-    return new TErreurStatut(FormaterTexte(TraduireCle("XmlErreurTransfert_SS"), {std::string(ClassType()->nom), TexteDeTrace()}),
-                             72);
+    // an article without a trace text is named by its key
+    std::string trace = TexteDeTrace();
+    if (trace.empty()) trace = CleTexte();
+    return new TErreurStatut(FormaterTexte(TraduireCle("XmlErreurTransfert_SS"), {std::string(ClassType()->nom), trace}),
+                             TErreurStatut::kTrace | TErreurStatut::kAvertissement);
 }
 
 std::string TFichierXML::Dossier() const {
