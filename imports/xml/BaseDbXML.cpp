@@ -168,6 +168,12 @@ TErreurStatut* TArticleDbXML::ErreurTransfert() {
                              TErreurStatut::kTrace | TErreurStatut::kAvertissement);
 }
 
+int32_t TBaseDbXML::LigneArticle(const TArticle* article) const {
+    if (!article) return 0;
+    auto it = lignesArticles_.find({article->Table(), article->Numero()});
+    return it == lignesArticles_.end() ? 0 : it->second;
+}
+
 std::string TFichierXML::Dossier() const {
     const size_t p = Chemin.find_last_of("/\\");
     return p == std::string::npos ? std::string() : Chemin.substr(0, p + 1);
@@ -325,6 +331,7 @@ TErreurStatut* TDbXMLReader::CommencerArticle(const TNoeudXML& noeud) {
     if (TErreurStatut* s = article_->LierAuParent()) return s;
     article_->AffecterRacine(racine_);
     if (TErreur* e = article_->Creer(table_)) return TErreurStatut::DepuisErreur(e, TErreurStatut::kErreur);
+    if (base_.locateur_) base_.lignesArticles_[{table_, article_->Numero()}] = base_.locateur_->Line();
     for (int32_t i = 0; i < noeud.NombreFils(); ++i) {
         const TNoeudXML& attribut = *noeud.Fils(i);
         if (GenreNoeud(attribut.Nom) == gaChamp)
