@@ -1,6 +1,16 @@
 #include "imports/eleves/TablesTransfertSconet.h"
 
-#include "imports/eleves/TransfertResponsablesSconet.h"
+#include <algorithm>
+
+#include "imports/eleves/BaseDbXMLSconetTVL.h"
+#include "imports/eleves/EcransImportSconet.h"
+#include "imports/eleves/StructuresSconet.h"
+#include "tables/ChangementsClasses.h"
+#include "tables/CorrespondancesEleves.h"
+#include "tables/personnes/IdentitesEleve.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
 
@@ -34,14 +44,90 @@ TErreurStatut* TTableDbXMLSconetStructureGroupeTVL::ApresTransfert(TBaseDbXML& b
     return TTableDbXMLSconet::ApresTransfert(base);
 }
 
-TErreurStatut* TTableDbXMLSconetEleveTVL::ApresTransfert(TBaseDbXML& base) { return TTableDbXMLSconet::ApresTransfert(base); }
+TErreurStatut* TTableDbXMLSconetEleveTVL::AvantTransfert(TBaseDbXML& base) {
+    ArticlesProposes.clear();
+    IdentitesSansAccents.clear();
+    ParcourirIndex(UniteEleves(), 0, [this] {
+        IdentitesSansAccents.insert({{ChaineEnAscii(EleveCourant().Nom.Texte()), EleveCourant().DateNaissance}, NumeroCourant(UniteEleves())});
+        return false;
+    });
+    return TTableDbXMLSconet::AvantTransfert(base);
+}
+
+TErreurStatut* TTableDbXMLSconetEleveTVL::ApresTransfert(TBaseDbXML& base) {
+    TErreurStatut* s = TTableDbXMLSconet::ApresTransfert(base);
+    BilanCorrespondanceEleves bilan;
+    if (CorrespondancesEleves && NombreCorrespondancesEleves() > 0 && EcransImportSconet.MettreEnCorrespondanceEleves)
+        bilan = EcransImportSconet.MettreEnCorrespondanceEleves(ModeCorrespondanceEleves::Sconet);
+    else
+        bilan.Signalements = SignalementsCorrespondancesEleves();
+    auto* b = dynamic_cast<TBaseDbXMLSconetTVL*>(&base);
+    for (const IssueCorrespondanceEleve& issue : bilan.Issues) {
+        if (b) {
+            ++(issue.Acceptee ? b->Bilan.PropositionsAcceptees : b->Bilan.PropositionsRefusees);
+            if (issue.EleveRetenu != 0) (issue.Acceptee ? b->Bilan.ElevesMisAJour : b->Bilan.ElevesCrees).push_back(issue.EleveRetenu);
+        }
+        // The previous year, the options and the guardians follow the link: it names the pupil
+        // the screen settled on, none when his creation failed.
+        for (const ArticlePropose& propose : ArticlesProposes) {
+            if (propose.Image != issue.Image) continue;
+            // The merge writes the image's repeating byte, which says nothing when the file had none.
+            if (issue.Acceptee && issue.EleveRetenu != 0 && propose.Redoublant >= 0)
+                SurEnregistrement(UniteEleves(), issue.EleveRetenu, [&] {
+                    Eleve e = EleveCourant();
+                    if (e.AnneeCourante.Redoublant == propose.Redoublant) return;
+                    e.AnneeCourante.Redoublant = static_cast<uint8_t>(propose.Redoublant);
+                    ModifierEleve(e, false);
+                });
+            TArticle* a = ArticleDeNumero(propose.Article, true);
+            if (!a) continue;
+            if (a->GetCardinal(TArticleDbXML::kNumeroArticleTableQa) != issue.EleveRetenu) {
+                a->SetCardinal(TArticleDbXML::kNumeroArticleTableQa, issue.EleveRetenu);
+                delete a->Modifier();
+            }
+            a->Relacher();
+        }
+    }
+    if (b) b->Bilan.SignalementsCorrespondance = bilan.Signalements;
+    return s;
+}
 
 int32_t TTableDbXMLSconetEleveStructureTVL::CreerIndexTransfert() {
     return CreerIndex("IndexParDivision", {{kTypeStructure, 0, 0}}, ruiSansRegle);
 }
 
 TErreurStatut* TTableDbXMLSconetEleveStructureTVL::ApresTransfert(TBaseDbXML& base) {
-    return TTableDbXMLSconet::ApresTransfert(base);
+    TErreurStatut* s = TTableDbXMLSconet::ApresTransfert(base);
+    const bool groupes = GroupesElevesImport && StockageNombreRecords(GroupesElevesImport) > 0;
+    if (NombreChangementsClasses() == 0 && !groupes) return s;
+    if (groupes)
+        CalculerChangementsGroupesImport([&base](const std::string& nom) {
+            TErreurStatut* statut = nullptr;
+            TArticle* a = TConversionBaseDbXML::ArticleDeCle(nom, TArticleDbSconetBEEStructGroupe::Classe(), false, base, statut);
+            const bool connu = a && !statut && a->Numero() != kIndiceArticleNul;
+            delete statut;
+            if (a) a->Relacher();
+            return connu;
+        });
+    auto* b = dynamic_cast<TBaseDbXMLSconetTVL*>(&base);
+    // Rows dropped at resolution apart from the moves refused at validation, so that what was
+    // applied can be counted once the screen has closed.
+    std::vector<ChangementNonApplique> ecartes, refuses;
+    ResoudreChangementsClasses(ecartes);
+    if (NombreChangementsClasses() > 0 && EcransImportSconet.ConfirmerChangementsClasses)
+        EcransImportSconet.ConfirmerChangementsClasses(false, 0, false, &refuses);
+    if (b) {
+        int32_t selectionnes = 0;
+        if (ChangementsClasses)
+            for (bool ok = StockageAllerAuPremier(ChangementsClasses, 0); ok; ok = StockageAllerAuSuivant(ChangementsClasses, 0)) {
+                const auto& l = EnregistrementCourant<LigneChangementClasse>(ChangementsClasses);
+                if (!l.EstEntete && l.Selectionne) ++selectionnes;
+            }
+        b->Bilan.ChangementsAppliques += std::max<int32_t>(0, selectionnes - static_cast<int32_t>(refuses.size()));
+        b->Bilan.ChangementsRefuses.insert(b->Bilan.ChangementsRefuses.end(), ecartes.begin(), ecartes.end());
+        b->Bilan.ChangementsRefuses.insert(b->Bilan.ChangementsRefuses.end(), refuses.begin(), refuses.end());
+    }
+    return s;
 }
 
 int32_t TTableDbSconetBEERespResponsableEleveTVL::CreerIndexTransfert() {

@@ -3,6 +3,11 @@
 // and groups, numbered as they are staged and matched with the base's classes and groups after
 // their walk; the pupils, matched after theirs; the pupils' structures, walked in the order of their
 // structure type; and the guardian links, walked in the order of their legal-guardian code.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "imports/eleves/ArticlesSconet.h"
 
 namespace tvl {
@@ -35,7 +40,18 @@ class TTableDbXMLSconetEleveTVL : public TTableDbXMLSconet {
     TVL_CLASSE(TTableDbXMLSconetEleveTVL)
 public:
     using TTableDbXMLSconet::TTableDbXMLSconet;
+    TErreurStatut* AvantTransfert(TBaseDbXML& base) override;
     TErreurStatut* ApresTransfert(TBaseDbXML& base) override;
+
+    // A pupil proposed as a base pupil: the image's record number, the article's, and the base
+    // pupil's repeating byte when the file does not give it (else -1), which an acceptance keeps.
+    struct ArticlePropose {
+        uint32_t Image, Article;
+        int16_t Redoublant;
+    };
+    std::vector<ArticlePropose> ArticlesProposes;
+    // The base's pupils by name through ChaineEnAscii and birth date, for the walk's searches.
+    std::multimap<std::pair<std::string, double>, uint32_t> IdentitesSansAccents;
 };
 
 class TTableDbXMLSconetEleveStructureTVL : public TTableDbXMLSconet {
@@ -58,5 +74,11 @@ public:
     TErreurStatut* AvantTransfert(TBaseDbXML& base) override;
     TErreurStatut* ApresTransfert(TBaseDbXML& base) override;
 };
+
+// The guardian transfer's (TransfertResponsablesSconet), before the links' walk and at its end: the
+// second block emptied where only a first guardian came, the one-guardian marks of two-guardian
+// records cleared, the contacts the file no longer gives removed, the report's counts.
+void CommencerTransfertResponsablesSconet(const TTable& table);
+void TerminerTransfertResponsablesSconet(const TTable& table, TBaseDbXML& base);
 
 } // namespace tvl

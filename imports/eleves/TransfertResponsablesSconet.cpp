@@ -8,9 +8,10 @@
 
 #include "foundation/Codage.h"
 #include "imports/eleves/BaseDbXMLSconetTVL.h"
-#include "imports/eleves/ChiffresSconet.h"
+#include "imports/eleves/TransfertElevesSconet.h"
 #include "imports/eleves/ElevesSconet.h"
 #include "imports/eleves/NomenclaturesSconet.h"
+#include "imports/eleves/TablesTransfertSconet.h"
 #include "imports/eleves/TransfertSconet.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"

@@ -18,7 +18,7 @@
 #include "SconetBaseOuverte.h"
 #include "foundation/DateHeure.h"
 #include "imports/eleves/BaseDbXMLSconetTVL.h"
-#include "imports/eleves/ChiffresSconet.h"
+#include "imports/eleves/TransfertElevesSconet.h"
 #include "imports/eleves/ElevesSconet.h"
 #include "imports/eleves/NomenclaturesSconet.h"
 #include "imports/eleves/TablesTransfertSconet.h"
