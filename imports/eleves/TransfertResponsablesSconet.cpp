@@ -336,9 +336,9 @@ TErreurStatut* TArticleDbSconetBEERespResponsableEleveTVL::Transferer() {
         b.AutorisationSMS = accepteSMS && b.TelPortable.Longueur ? 1 : 0;
         if (civilite) b.Civilite = civilite;
         b.CategorieSociale = profession;
-        image.R[0].DestinataireBulletin = image.R[0].DestinataireCourrier = 1;
-        image.R[1].DestinataireBulletin = image.R[1].DestinataireCourrier =
-            ChainesDifferentes(AdresseCompleteRespSconet(image.R[0]), AdresseCompleteRespSconet(image.R[1])) ? 1 : 0;
+        // The block written: the first receives, the second when he lives elsewhere.
+        b.DestinataireBulletin = b.DestinataireCourrier =
+            rang == 0 || ChainesDifferentes(AdresseCompleteRespSconet(image.R[0]), AdresseCompleteRespSconet(image.R[1])) ? 1 : 0;
     }
 
     // The one-guardian mark: set by a first guardian, cleared by a second. A record rewritten in

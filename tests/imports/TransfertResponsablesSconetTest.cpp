@@ -500,6 +500,23 @@ TEST_F(TransfertResponsablesSconet, ANewRecordCarriesBothGuardiansWithTheirAddre
     }
 }
 
+// A second guardian alone builds the record: his block only is written, the empty first one is no
+// recipient and the record is not marked as having one guardian.
+TEST_F(TransfertResponsablesSconet, ASecondGuardianAloneBuildsARecordWithHisBlockOnly) {
+    const uint32_t eleve = CreerEleveEssai("SECOND", "Seul");
+    auto base = Importer({{"1", eleve}}, RespEssaiPersonne("2", "ROSE", "Leo", {{"ADRESSE_ID", "92"}}), RespEssaiLien("1", "2", "2"),
+                         RespEssaiAdresse("92", {{"LIGNE1_ADRESSE", "4 rue Quatre"}, {"LIBELLE_POSTAL", "ESSAI"}}));
+    EXPECT_EQ(base->TransfererLiens(), nullptr);
+    const Responsables r = Fiche(ResponsablesDe(eleve));
+    EXPECT_EQ(r.R[0].Nom.Texte(), "");
+    EXPECT_EQ(r.R[0].DestinataireBulletin, 0);
+    EXPECT_EQ(r.R[0].ResponsableUnique, 0);
+    EXPECT_EQ(r.R[1].Nom.Texte(), "ROSE");
+    EXPECT_EQ(r.R[1].Adresse1.Texte(), "4 rue Quatre");
+    EXPECT_EQ(r.R[1].DestinataireBulletin, 1);
+    EXPECT_EQ(r.R[1].DestinataireCourrier, 1);
+}
+
 // The profession is the record the profession transfer linked; the civility the label's, else the kinship's.
 TEST_F(TransfertResponsablesSconet, ProfessionAndCivilityComeFromTheLinkedRecords) {
     ASSERT_TRUE(CreerEnumeration("CHEF ENTR", 0));
