@@ -7,6 +7,7 @@
 #include "imports/eleves/EcransImportSconet.h"
 #include "imports/eleves/TransfertElevesSconet.h"
 #include "imports/eleves/TransfertResponsablesSconet.h"
+#include "imports/eleves/TransfertStructuresSconet.h"
 #include "imports/xml/BaseDbXML.h"
 
 namespace tvl {
@@ -18,6 +19,7 @@ constexpr Module kModules[] = {
     {"BaseDbXML", InitialiserBaseDbXML, FinaliserBaseDbXMLModules},
     {"BaseDbXMLSconet", InitialiserBaseDbXMLSconet, FinaliserBaseDbXMLModules},
     {"EcransImportSconet", InitialiserEcransImportSconet, FinaliserBaseDbXMLModules},
+    {"TransfertStructuresSconet", InitialiserTransfertStructuresSconet, FinaliserBaseDbXMLModules},
     {"TransfertElevesSconet", InitialiserTransfertElevesSconet, FinaliserBaseDbXMLModules},
     {"TransfertResponsablesSconet", InitialiserTransfertResponsablesSconet, FinaliserBaseDbXMLModules},
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},

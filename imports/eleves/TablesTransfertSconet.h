@@ -80,5 +80,8 @@ public:
 // records cleared, the contacts the file no longer gives removed, the report's counts.
 void CommencerTransfertResponsablesSconet(const TTable& table);
 void TerminerTransfertResponsablesSconet(const TTable& table, TBaseDbXML& base);
+// A class (group) of the base has exactly that name (a group's cut to 16).
+bool ClasseDeNomSconet(const std::string& nom);
+bool GroupeDeNomSconet(const std::string& nom);
 
 } // namespace tvl

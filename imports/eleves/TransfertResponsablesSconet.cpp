@@ -209,7 +209,9 @@ bool DecouperCommuneEtrangere(const std::string& texte, std::string& codePostal,
 // ---- the link
 
 TErreurStatut* TArticleDbSconetBEERespResponsableEleveTVL::Transferer() {
-    auto* base = static_cast<TBaseDbXMLSconetTVL*>(BaseXML);
+    auto* base = dynamic_cast<TBaseDbXMLSconetTVL*>(BaseXML);
+    // one step of the wait window per link, whatever becomes of it
+    if (base) base->Avancer();
     EtatRespSconet* etat = EtatDeRespSconet(Table());
     ReferenceRespSconet eleveArticle(*this, kEleve);
     ReferenceRespSconet personne(*this, kPersonne);
