@@ -394,10 +394,6 @@ TErreurStatut* TArticleDbSconetBEERespResponsableEleveTVL::Transferer() {
 
 namespace {
 
-struct FinRespSconet {
-    EtatRespSconet* etat;
-};
-
 // An empty guardian already: nothing but codes of no value (a code is stamped with the time it was
 // made, so that two codes of the empty text differ).
 bool BlocVideRespSconet(const BlocResponsable& b) {
@@ -414,19 +410,17 @@ bool BlocVideRespSconet(const BlocResponsable& b) {
     return std::memcmp(&v, &zero, sizeof v) == 0;
 }
 
-bool ViderSecondRespSconet(void* donnees) {
-    auto& fin = *static_cast<FinRespSconet*>(donnees);
+// The second block of a record this walk marked is emptied, the mark kept.
+void ViderSecondRespSconet(uint32_t numero, EtatRespSconet& etat) {
     TTableStockage* tr = UniteResponsables().Table();
-    const uint32_t numero = StockageNumeroRecordCourant(tr);
+    if (!StockageAllerAuRecord(tr, numero)) return;
     const Responsables& r = ResponsablesCourant();
-    const bool marque = r.R[0].ResponsableUnique == 1 || fin.etat->MarquesUnResponsable.count(numero);
-    if (r.R[0].Nom.Longueur == 0 || !marque) return false;
-    if (BlocVideRespSconet(r.R[1]) && r.R[0].ResponsableUnique == 1) return false;
+    if (r.R[0].Nom.Longueur == 0) return;
+    if (BlocVideRespSconet(r.R[1]) && r.R[0].ResponsableUnique == 1) return;
     Responsables image = r;
     if (!BlocVideRespSconet(r.R[1])) ResponsablesInitialiserBloc(image.R[1]);
     image.R[0].ResponsableUnique = 1;
-    if (ModifierResponsables(image)) fin.etat->ResponsablesReecrits.insert(numero);
-    return false;
+    if (ModifierResponsables(image)) etat.ResponsablesReecrits.insert(numero);
 }
 
 } // namespace
@@ -441,9 +435,16 @@ void TerminerTransfertResponsablesSconet(const TTable& tableLiens, TBaseDbXML& b
         const TTable* t;
         ~Fin() { EtatsRespSconet().erase(t); }
     } fin0{&tableLiens};
-        if (!UniteResponsables().Table()) return;
-    FinRespSconet fin{etat};
-    ResponsablesParcourir(&ViderSecondRespSconet, &fin);
+    TTableStockage* tr = UniteResponsables().Table();
+    if (!tr) return;
+    // Only the records this walk reached: one it did not reach keeps what it holds.
+    std::set<uint32_t> marques = etat->MarquesUnResponsable;
+    for (uint32_t r : etat->ResponsablesCrees)
+        if (StockageAllerAuRecord(tr, r) && ResponsablesCourant().R[0].ResponsableUnique == 1) marques.insert(r);
+    {
+        TPositionSauvee position(tr);
+        for (uint32_t r : marques) ViderSecondRespSconet(r, *etat);
+    }
     ResponsablesEffacerMarquesUnResponsable();
     auto* sconet = dynamic_cast<TBaseDbXMLSconetTVL*>(&base);
 

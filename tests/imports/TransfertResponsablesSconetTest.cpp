@@ -657,6 +657,18 @@ TEST_F(TransfertResponsablesSconet, ARefusedLinkWritesNothingAndIsNamedInTheRepo
                       }));
     EXPECT_EQ(Fiche(fiche).R[0].Email.Texte(), "");
     EXPECT_EQ(FichiersBase(), avant);
+
+    // Marked as having one guardian while two are named: a record no link reaches keeps its second
+    // guardian, only the mark goes.
+    const uint32_t autre = CreerEleveEssai("AUTRE", "Eleve");
+    const uint32_t marquee = CreerFicheEssai({autre}, {"GRIS", "Eve"}, {"GRIS", "Max"});
+    Responsables image = Fiche(marquee);
+    image.R[0].ResponsableUnique = 1;
+    ASSERT_TRUE(ModifierResponsables(image));
+    auto suite = Importer({{"1", eleve}}, RespEssaiPersonne("1", "NOIR", "Eve"), RespEssaiLien("1", "1", "1"));
+    EXPECT_EQ(suite->TransfererLiens(), nullptr);
+    EXPECT_EQ(Fiche(marquee).R[1].Nom.Texte(), "GRIS");
+    EXPECT_EQ(Fiche(marquee).R[0].ResponsableUnique, 0);
 }
 
 // ---- the second import
