@@ -8,6 +8,7 @@
 #include "imports/eleves/EcransImportSconet.h"
 #include "imports/eleves/FicheImportSconet.h"
 #include "imports/eleves/TransfertElevesSconet.h"
+#include "imports/eleves/TransfertResponsablesSconet.h"
 #include "imports/eleves/TransfertStructuresSconet.h"
 #include "imports/xml/BaseDbXML.h"
 
@@ -22,6 +23,7 @@ constexpr Module kModules[] = {
     {"EcransImportSconet", InitialiserEcransImportSconet, FinaliserBaseDbXMLModules},
     {"TransfertStructuresSconet", InitialiserTransfertStructuresSconet, FinaliserBaseDbXMLModules},
     {"TransfertElevesSconet", InitialiserTransfertElevesSconet, FinaliserBaseDbXMLModules},
+    {"TransfertResponsablesSconet", InitialiserTransfertResponsablesSconet, FinaliserBaseDbXMLModules},
     {"FicheImportSconet", InitialiserFicheImportSconet, FinaliserBaseDbXMLModules},
     {"CommandeImportSconet", InitialiserCommandeImportSconet, FinaliserCommandeImportSconet},
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},

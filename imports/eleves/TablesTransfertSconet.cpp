@@ -184,8 +184,16 @@ int32_t TTableDbSconetBEERespResponsableEleveTVL::CreerIndexTransfert() {
     return CreerIndex("IndexParRespLegal", {{kRespLegal, 0, 0}}, ruiSansRegle);
 }
 
+TErreurStatut* TTableDbSconetBEERespResponsableEleveTVL::AvantTransfert(TBaseDbXML& base) {
+    TErreurStatut* s = TTableDbXMLSconet::AvantTransfert(base);
+    CommencerTransfertResponsablesSconet(*this);
+    return s;
+}
+
 TErreurStatut* TTableDbSconetBEERespResponsableEleveTVL::ApresTransfert(TBaseDbXML& base) {
-    return TTableDbXMLSconet::ApresTransfert(base);
+    if (TErreurStatut* s = TTableDbXMLSconet::ApresTransfert(base)) return s;
+    TerminerTransfertResponsablesSconet(*this, base);
+    return nullptr;
 }
 
 } // namespace tvl
