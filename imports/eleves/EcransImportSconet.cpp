@@ -1,6 +1,7 @@
 #include "imports/eleves/EcransImportSconet.h"
 
 #include "dialogs/FicheMAJClassePostImport.h"
+#include "imports/eleves/FicheImportSconet.h"
 #include "timetable/FicheCorrespondanceVyx.h"
 
 namespace tvl {
@@ -8,6 +9,7 @@ namespace tvl {
 EcransPourImportSconet EcransImportSconet;
 
 void InitialiserEcransImportSconet() {
+    EcransImportSconet.ChoisirFichiers = &ChoisirFichiersSconet;
     EcransImportSconet.MettreEnCorrespondanceRessources = [](uint8_t genre) { return OuvrirCorrespondanceVyx(genre, 0); };
     EcransImportSconet.MettreEnCorrespondanceEleves = &MettreEnCorrespondanceEleves;
     EcransImportSconet.ConfirmerChangementsClasses = &ConfirmerChangementsClasses;
