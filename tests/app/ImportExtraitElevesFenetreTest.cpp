@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileSystemModel>
+#include <QImage>
+#include <QTreeView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +40,11 @@
 #include "dialogs/Attente.h"
 #include "dialogs/FicheAssistantConstructionBase.h"
 #include "foundation/DateHeure.h"
+#include "imports/eleves/BaseDbXMLSconet.h"
+#include "imports/eleves/BaseDbXMLSconetTVL.h"
+#include "imports/eleves/FicheImportSconet.h"
+#include "objectdb/Traduction.h"
+#include "controls/ParametresSession.h"
 #include "marks/ConnexionNotes.h"
 #include "platform/windows/CodePages.h"
 #include "platform/zip/Zip.h"
@@ -132,25 +140,183 @@ public:
     ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
     QTemporaryDir extrait{QDir::tempPath() + "/tavelin-extrait-XXXXXX"};
 
-    // The fixture's seven files copied into the extract's folder, the guardians file as the only
-    // item of Responsables.zip instead of its XML, and a text file the dialog must pass over.
+    // The extract's folder, remembered as the import's folder: in "eleves", the fixture's seven files,
+    // the guardians file as the only item of Responsables.zip instead of its XML, the common and
+    // nomenclatures files dated as the others (3/9/2026), and a text file the dialog passes over; in
+    // "autre", a pupils file of another establishment and the nomenclatures as the fixture dates them.
     void CopierExtrait() {
         ASSERT_TRUE(extrait.isValid());
         const QDir source(QStringLiteral(TVL_SOURCE_DIR "/tests/data/eleves"));
         const QStringList xml = source.entryList({"*.xml"}, QDir::Files);
         ASSERT_EQ(xml.size(), 7) << source.path().toStdString();
-        for (const QString& n : xml) ASSERT_TRUE(QFile::copy(source.filePath(n), extrait.filePath(n))) << n.toStdString();
-        zip::EcrireArchive(extrait.filePath("Responsables.zip").toStdString(),
-                           {{extrait.filePath("Responsables.xml").toStdString(), "Responsables.xml"}});
-        ASSERT_TRUE(QFile::remove(extrait.filePath("Responsables.xml")));
-        QFile notes(extrait.filePath("lisez-moi.txt"));
+        QDir racine(extrait.path());
+        ASSERT_TRUE(racine.mkpath("eleves") && racine.mkpath("autre"));
+        const QDir eleves(racine.filePath("eleves")), autre(racine.filePath("autre"));
+        for (const QString& n : xml) ASSERT_TRUE(QFile::copy(source.filePath(n), eleves.filePath(n))) << n.toStdString();
+        ASSERT_TRUE(QFile::copy(source.filePath("Nomenclatures.xml"), autre.filePath("Nomenclatures.xml")));
+        // the header scan reads the establishment of an element, not of an attribute
+        ASSERT_NO_FATAL_FAILURE(Remplacer(eleves.filePath("Commun.xml"), "<PARAMETRES UAJ=\"0990001X\">", "<PARAMETRES><UAJ>0990001X</UAJ>"));
+        ASSERT_NO_FATAL_FAILURE(Remplacer(eleves.filePath("Commun.xml"), "<DATE_EXPORT>2/9/2026<", "<DATE_EXPORT>3/9/2026<"));
+        ASSERT_NO_FATAL_FAILURE(Remplacer(eleves.filePath("Nomenclatures.xml"), "<DATE_EXPORT>02/09/2026<", "<DATE_EXPORT>03/09/2026<"));
+        ASSERT_TRUE(QFile::copy(source.filePath("Eleves.xml"), autre.filePath("Eleves.xml")));
+        ASSERT_NO_FATAL_FAILURE(Remplacer(autre.filePath("Eleves.xml"), "<UAJ>0990001X<", "<UAJ>0990002Y<"));
+        zip::EcrireArchive(eleves.filePath("Responsables.zip").toStdString(),
+                           {{eleves.filePath("Responsables.xml").toStdString(), "Responsables.xml"}});
+        ASSERT_TRUE(QFile::remove(eleves.filePath("Responsables.xml")));
+        QFile notes(eleves.filePath("lisez-moi.txt"));
         ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
         notes.write("pas un extrait\n");
         notes.close();
-        zip::LecteurArchive archive(extrait.filePath("Responsables.zip").toStdString());
+        zip::LecteurArchive archive(eleves.filePath("Responsables.zip").toStdString());
         ASSERT_EQ(archive.Entrees().size(), 1u);
         EXPECT_EQ(archive.Entrees()[0].Nom, "Responsables.xml");
+        EcrireParametreSession(kSessionImportSconet, QDir::toNativeSeparators(extrait.path()).toStdString());
     }
+    // The one occurrence of a text of the file replaced.
+    static void Remplacer(const QString& chemin, const char* avant, const char* apres) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray contenu = f.readAll();
+        f.close();
+        ASSERT_EQ(contenu.count(avant), 1) << chemin.toStdString() << ": " << avant;
+        contenu.replace(avant, apres);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenu);
+    }
+
+    // --- the import dialog, answered as a user does
+
+    // The browser's file list once it shows that many entries of its folder.
+    static QModelIndex EntreeDuDossier(TFicheImportSconet* d, const QString& nom) {
+        QFileSystemModel* m = d->ModeleFichiers;
+        const QModelIndex racine = d->ShellListView1->rootIndex();
+        QModelIndex trouve;
+        for (int essai = 0; essai < 500 && !trouve.isValid(); ++essai) {
+            for (int r = 0; r < m->rowCount(racine); ++r)
+                if (m->fileName(m->index(r, 0, racine)) == nom) trouve = m->index(r, 0, racine);
+            if (!trouve.isValid()) QTest::qWait(10);
+        }
+        EXPECT_TRUE(trouve.isValid()) << nom.toStdString() << " in " << d->DossierCourant().toStdString();
+        return trouve;
+    }
+    // A folder of the file list opened by a double click.
+    static void OuvrirSousDossier(TFicheImportSconet* d, const QString& nom) {
+        const QModelIndex i = EntreeDuDossier(d, nom);
+        ASSERT_TRUE(i.isValid());
+        QTreeView* v = d->ShellListView1;
+        v->scrollTo(i);
+        const QPoint centre = v->visualRect(i).center();
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, centre);
+        QApplication::processEvents();
+        ASSERT_TRUE(d->DossierCourant().endsWith("/" + nom)) << d->DossierCourant().toStdString();
+    }
+    // Every entry of the folder selected with Ctrl+A once the list holds them, then "Valider la sélection".
+    static void ToutValider(TFicheImportSconet* d, int entrees) {
+        QTreeView* v = d->ShellListView1;
+        const QModelIndex racine = v->rootIndex();
+        for (int essai = 0; essai < 500 && d->ModeleFichiers->rowCount(racine) < entrees; ++essai) QTest::qWait(10);
+        ASSERT_EQ(d->ModeleFichiers->rowCount(racine), entrees) << d->DossierCourant().toStdString();
+        v->setFocus();
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(d->ModeleFichiers->index(0, 0, racine)).center());
+        QTest::keyClick(v, Qt::Key_A, Qt::ControlModifier);
+        ASSERT_EQ(v->selectionModel()->selectedRows(0).size(), entrees);
+        ASSERT_TRUE(d->BtnAssociation->isEnabled());
+        QTest::mouseClick(d->BtnAssociation, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // The pixels of a cell (its column from 1, its row from 1) drawn red.
+    static int Rouges(TFicheImportSconet* d, int colonne, int ligne) {
+        TVyxStringList* l = d->ListFichiers;
+        vcl::TRect r;
+        l->RectangleCellule(colonne - 1, l->FixedRows() + ligne - 1, r);
+        const QImage image = l->Client()->grab().toImage();
+        int n = 0;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+            }
+        return n;
+    }
+    // The hint of a cell, the mouse moved over it. The mouse without a button goes where the cursor
+    // is put: over the dialog, moved off the main window first as a user drags it aside.
+    static std::string Bulle(TFicheImportSconet* d, int colonne, int ligne) {
+        TVyxStringList* l = d->ListFichiers;
+        vcl::TRect r;
+        l->RectangleCellule(colonne - 1, l->FixedRows() + ligne - 1, r);
+        QTest::mouseMove(l->Client(), QPoint(1, 1));
+        QTest::mouseMove(l->Client(), QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        return l->Hint();
+    }
+    static std::string CheminDeLigne(TFicheImportSconet* d, int ligne) {
+        const TFichierXMLSconet* f = d->FichierDeLigne(ligne);
+        return f && TFicheImportSconet::Choisi(f) ? (f->CheminOrigine.empty() ? f->Chemin : f->CheminOrigine) : std::string();
+    }
+
+    // The dialog as a user goes through it: the pupils of another establishment and the
+    // nomenclatures of another day taken from "autre", refused by their red cells and the message;
+    // back, then every file of "eleves" taken (the archive's item among them, the text file passed
+    // over); "Importer".
+    void RepondreDialogue(TFicheImportSconet* d, const std::string& qui) {
+        const QString racine = QDir::cleanPath(extrait.path());
+        EXPECT_EQ(d->DossierCourant(), racine) << "the folder of the last import";
+        EXPECT_FALSE(d->BoutonCharger->isEnabled());
+        EXPECT_TRUE(d->CBImporterNouvellesDonnees->Checked() && d->CBMiseAJour->Checked());
+        for (int l = 1; l <= TFicheImportSconet::kLignes; ++l) EXPECT_EQ(CheminDeLigne(d, l), "") << l;
+
+        ASSERT_NO_FATAL_FAILURE(OuvrirSousDossier(d, "autre"));
+        titres.clear();
+        ASSERT_NO_FATAL_FAILURE(ToutValider(d, 2));
+        ASSERT_EQ(titres.size(), 1u);
+        EXPECT_EQ(titres[0].second, TraduireCle("EcnImportSconetFichiersIncorrects"));
+        EXPECT_NE(titres[0].first.find(TraduireCle("EcnImportSconetEtablissementsDifferents")), std::string::npos) << titres[0].first;
+        EXPECT_NE(titres[0].first.find(TraduireCle("EcnImportSconetDatesDifferentes")), std::string::npos) << titres[0].first;
+        EXPECT_EQ(d->Incoherences(), TFicheImportSconet::kEtablissementsDifferents | TFicheImportSconet::kDatesDifferentes);
+        EXPECT_FALSE(d->BoutonCharger->isEnabled());
+        // the pupils' and the nomenclatures' rows, their dates and establishments in red
+        for (int ligne : {1, 4}) {
+            EXPECT_EQ(QFileInfo(win::ToQString(CheminDeLigne(d, ligne))).dir().dirName(), "autre") << ligne;
+            EXPECT_GT(Rouges(d, 3, ligne), 0) << ligne;
+            EXPECT_GT(Rouges(d, 4, ligne), 0) << ligne;
+        }
+        EXPECT_EQ(Rouges(d, 2, 1), 0);
+        test::SauverImage(d, "import-extrait-dialogue-incoherent-" + qui);
+
+        QTest::mouseClick(d->SBBack, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(d->DossierCourant(), racine);
+        ASSERT_NO_FATAL_FAILURE(OuvrirSousDossier(d, "eleves"));
+        titres.clear();
+        ASSERT_NO_FATAL_FAILURE(ToutValider(d, 8));
+        EXPECT_TRUE(titres.empty()) << titres.front().first;
+        EXPECT_EQ(d->Incoherences(), 0);
+        const QDir eleves(racine + "/eleves");
+        const char* attendus[] = {"Eleves.xml", "Responsables.zip", "Structures.xml", "Nomenclatures.xml",
+                                  "Commun.xml", "Etablissements.xml", "Geographie.xml"};
+        for (int l = 1; l <= TFicheImportSconet::kLignes; ++l) {
+            EXPECT_EQ(QDir::cleanPath(win::ToQString(CheminDeLigne(d, l))), eleves.filePath(attendus[l - 1])) << l;
+            EXPECT_EQ(Rouges(d, 3, l), 0) << l;
+            EXPECT_EQ(Rouges(d, 4, l), 0) << l;
+        }
+        // the archive's item read from a folder of its own, not beside the archive
+        const TFichierXMLSconet* responsables = d->FichierDeLigne(2);
+        ASSERT_NE(responsables, nullptr);
+        EXPECT_TRUE(QFileInfo::exists(win::ToQString(responsables->Chemin)));
+        EXPECT_NE(QFileInfo(win::ToQString(responsables->Chemin)).absolutePath(), eleves.path());
+        EXPECT_FALSE(QFileInfo::exists(eleves.filePath("Responsables.xml")));
+        d->move(f->frameGeometry().right() + 20, 0);
+        QApplication::processEvents();
+        // the file column's hint is the whole path chosen; the guardians' date says what they need
+        EXPECT_EQ(QDir::cleanPath(win::ToQString(Bulle(d, 2, 1))), eleves.filePath("Eleves.xml"));
+        EXPECT_EQ(Bulle(d, 3, 2), TraduireCle("EcnImportSconetHintResponsables"));
+        EXPECT_TRUE(d->BoutonCharger->isEnabled());
+        test::SauverImage(d, "import-extrait-dialogue-" + qui);
+        QTest::mouseClick(d->BoutonCharger, Qt::LeftButton);
+    }
+
+    // the messages shown, with their titles
+    std::vector<std::pair<std::string, std::string>> titres;
 
     // The import's command clicked in the exchanges menu; skipped (with what it waits for) while no
     // module registers it.
@@ -173,6 +339,15 @@ public:
         return offert;
     }
 
+    // Messages kept with their titles, answered OK, or No to a question.
+    void GarderMessages() {
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string& titre, uint8_t, uint8_t boutons, QWidget*, bool) {
+            messages.push_back(texte);
+            titres.emplace_back(texte, titre);
+            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
+        };
+    }
+
     static void Cliquer(QWidget* w) {
         ASSERT_NE(w, nullptr);
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
@@ -186,7 +361,15 @@ TEST_F(ImportExtraitElevesFenetre, LAdministrateurImporteLExtraitDepuisLeMenu) {
     ASSERT_EQ(ModeAcces, kAccesModification);
     ASSERT_TRUE(droits::EstAdministrateur());
     ASSERT_NO_FATAL_FAILURE(CopierExtrait());
+    GarderMessages();
+    int dialogues = 0;
+    test::Repondeur<TFicheImportSconet> dialogue([&](TFicheImportSconet* d) {
+        ++dialogues;
+        RepondreDialogue(d, "administrateur");
+    });
     ASSERT_NO_FATAL_FAILURE(LancerImport());
+    if (IsSkipped()) return;
+    EXPECT_EQ(dialogues, 1);
 }
 
 // A new school: no base open, the start screen's button opens the construction assistant, whose
@@ -239,6 +422,7 @@ TEST_F(ImportExtraitElevesFenetre, UneNouvelleEcoleParLaBaseVidePuisLImport) {
     test::SauverImage(f, "import-extrait-nouvelle-base-" + qui);
 
     ASSERT_NO_FATAL_FAILURE(LancerImport());
+    if (IsSkipped()) return;
 }
 
 // A teacher logged in at the teacher's entry is not offered the import, which the supervisor is.
