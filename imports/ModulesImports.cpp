@@ -4,6 +4,7 @@
 #include "imports/FicheMessageConstruireBaseVyx.h"
 #include "imports/ImportBanqueAppreciations.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
+#include "imports/eleves/CommandeImportSconet.h"
 #include "imports/eleves/EcransImportSconet.h"
 #include "imports/eleves/TransfertElevesSconet.h"
 #include "imports/xml/BaseDbXML.h"
@@ -18,6 +19,7 @@ constexpr Module kModules[] = {
     {"BaseDbXMLSconet", InitialiserBaseDbXMLSconet, FinaliserBaseDbXMLModules},
     {"EcransImportSconet", InitialiserEcransImportSconet, FinaliserBaseDbXMLModules},
     {"TransfertElevesSconet", InitialiserTransfertElevesSconet, FinaliserBaseDbXMLModules},
+    {"CommandeImportSconet", InitialiserCommandeImportSconet, FinaliserCommandeImportSconet},
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},
     {"ChoixSourceImport", InitialiserChoixSourceImport, FinaliserChoixSourceImport},
     {"FicheMessageConstruireBaseVyx", InitialiserMessageConstruireBaseVyx, FinaliserMessageConstruireBaseVyx},
