@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "ApercuPdfEssai.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "MenusEssai.h"
@@ -42,7 +43,13 @@
 #include "foundation/DateHeure.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
 #include "imports/eleves/BaseDbXMLSconetTVL.h"
+#include "imports/eleves/FicheBilanImportSconet.h"
 #include "imports/eleves/FicheImportSconet.h"
+#include "imports/common/ImpImportNouveauxEleves.h"
+#include "dialogs/FicheCorrespondanceEleve.h"
+#include "dialogs/FicheMAJClassePostImport.h"
+#include "timetable/FicheCorrespondanceVyx.h"
+#include "print/ImpressionEssai.h"
 #include "objectdb/Traduction.h"
 #include "controls/ParametresSession.h"
 #include "marks/ConnexionNotes.h"
@@ -50,7 +57,10 @@
 #include "platform/zip/Zip.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/Stockage.h"
+#include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/Referentiels.h"
+#include "dialogs/FicheSelection.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/personnes/TvlResponsable.h"
@@ -132,6 +142,34 @@ std::string Lignes(const std::vector<std::string>& v) {
     return t;
 }
 
+// The class of that name; 0 when none.
+uint32_t ClasseNommee(const std::string& nom) {
+    TPositionSauvee garde(UniteClasses().Table());
+    return ClassesPositionnerSurNom(nom) ? NumeroCourant(UniteClasses()) : 0;
+}
+
+// A pupil of the base made as the office makes one, in that class (none: nullptr) for the year,
+// with that national number (none: nullptr); his record number, 0 when refused.
+uint32_t EleveDeLaBase(const char* nom, const char* prenom, const char* classe, double naissance, const char* numero) {
+    const uint32_t c = classe ? ClasseNommee(classe) : 0;
+    if (classe && !c) return 0;
+    if (!CreerEleve(nom, prenom, c, naissance)) return 0;
+    const uint32_t e = StockageNumeroRecordCourant(UniteEleves().Table());
+    if (numero) {
+        Eleve image = EleveCourant();
+        image.NumeroNational.Affecter(numero);
+        if (!ModifierEleve(image, false)) return 0;
+    }
+    return e;
+}
+
+// The centre of a list's data row (from 1), first column.
+QPoint CentreLigneListe(TVyxStringList* l, int ligne, int colonne = 0) {
+    vcl::TRect r;
+    l->RectangleCellule(colonne, l->FixedRows() + ligne - 1, r);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
 class ImportExtraitElevesFenetre : public essai_demo::FenetreSurDemo {
 public:
     // the build's save and the file choices are answered by the test
@@ -171,6 +209,18 @@ public:
         ASSERT_EQ(archive.Entrees().size(), 1u);
         EXPECT_EQ(archive.Entrees()[0].Nom, "Responsables.xml");
         EcrireParametreSession(kSessionImportSconet, QDir::toNativeSeparators(extrait.path()).toStdString());
+    }
+    // The demonstration base's school holds 6A and 6B: its extract names its second class "6EME B",
+    // which the matching form gives to 6B, and places MARTIN Hugo there.
+    void AdapterExtraitALaDemo() {
+        const QDir eleves(QDir(extrait.path()).filePath("eleves"));
+        ASSERT_NO_FATAL_FAILURE(Remplacer(eleves.filePath("Structures.xml"), "<CODE_STRUCTURE>6B</CODE_STRUCTURE>", "<CODE_STRUCTURE>6EME B</CODE_STRUCTURE>"));
+        ASSERT_NO_FATAL_FAILURE(Remplacer(eleves.filePath("Structures.xml"), "<DIVISION_APPARTENANCE CODE_STRUCTURE=\"6B\"/>",
+                                          "<DIVISION_APPARTENANCE CODE_STRUCTURE=\"6EME B\"/>"));
+        ASSERT_NO_FATAL_FAILURE(Remplacer(eleves.filePath("Eleves.xml"), "    </STRUCTURES>",
+                                          "      <STRUCTURES_ELEVE ELEVE_ID=\"1002\">\n"
+                                          "        <STRUCTURE CODE_STRUCTURE=\"6EME B\" TYPE_STRUCTURE=\"D\"/>\n"
+                                          "      </STRUCTURES_ELEVE>\n    </STRUCTURES>"));
     }
     // The one occurrence of a text of the file replaced.
     static void Remplacer(const QString& chemin, const char* avant, const char* apres) {
@@ -318,6 +368,80 @@ public:
     // the messages shown, with their titles
     std::vector<std::pair<std::string, std::string>> titres;
 
+    // --- the whole import, each screen answered by the scenario's step for it
+
+    struct Scenario {
+        std::function<void(TFicheImportSconet*)> Dialogue;
+        std::function<void(TFicheCorrespondanceVyx*)> Ressources;
+        std::function<void(TFicheCorrespondanceEleve*)> Eleves;
+        std::function<void(TFicheMAJClassePostImport*)> Changements;
+    };
+    // What the import showed: the screens in their order, the report's rows, the printout's text.
+    struct Vu {
+        std::vector<std::string> Ecrans;
+        std::vector<std::string> Bilan;
+        std::string Impression;
+    };
+    // The command clicked; the report's rows read, pictured, printed to a PDF read back, and closed.
+    Vu Importer(const Scenario& sc, const std::string& qui) {
+        Vu vu;
+        const std::string pdf = dossier.filePath("bilan-impression.pdf").toStdString();
+        test::Repondeur<TFicheImportSconet> dialogue([&](TFicheImportSconet* d) {
+            vu.Ecrans.push_back("dialogue");
+            sc.Dialogue(d);
+        });
+        test::Repondeur<TFicheCorrespondanceVyx> ressources([&](TFicheCorrespondanceVyx* c) {
+            vu.Ecrans.push_back(c->Genre() == kFicheCorrespondanceClasses ? "classes" : "groupes");
+            test::SauverImage(c, std::string("import-extrait-correspondance-") + vu.Ecrans.back() + "-" + qui);
+            if (sc.Ressources) sc.Ressources(c);
+            else QTest::mouseClick(c->BoutonValider, Qt::LeftButton);
+        });
+        test::Repondeur<TFicheCorrespondanceEleve> eleves([&](TFicheCorrespondanceEleve* c) {
+            vu.Ecrans.push_back("eleves");
+            test::SauverImage(c, "import-extrait-propositions-" + qui);
+            if (sc.Eleves) sc.Eleves(c);
+            else QTest::mouseClick(c->BtnValider, Qt::LeftButton);
+        });
+        test::Repondeur<TFicheMAJClassePostImport> changements([&](TFicheMAJClassePostImport* c) {
+            vu.Ecrans.push_back("changements");
+            test::SauverImage(c, "import-extrait-changements-" + qui);
+            if (sc.Changements) sc.Changements(c);
+            else QTest::mouseClick(c->BtnValider, Qt::LeftButton);
+        });
+        test::Repondeur<TFicheBilanImportSconet> bilan([&](TFicheBilanImportSconet* b) {
+            vu.Ecrans.push_back("bilan");
+            for (int l = 0; l < b->Liste->rowCount(); ++l) vu.Bilan.push_back(win::Cp1252ToUtf8(b->TexteLigne(l)));
+            test::SauverImage(b, "import-extrait-bilan-" + qui);
+            bool imprime = false;
+            test::Repondeur<TFicheImpImportNouveauxEleves> impression([&](TFicheImpImportNouveauxEleves* fi) {
+                imprime = true;
+                essai_demo::ApercuEnPdfPuisFermer(fi, pdf);
+            });
+            QTest::mouseClick(b->BtnImprimer, Qt::LeftButton);
+            EXPECT_TRUE(imprime);
+            EXPECT_TRUE(b->isVisible()) << "the report stays open after its printout";
+            QTest::mouseClick(b->BtnFermer, Qt::LeftButton);
+        });
+        LancerImport();
+        if (IsSkipped() || HasFatalFailure()) return vu;
+        TVL_ATTENDRE_QUE(!vu.Ecrans.empty() && vu.Ecrans.back() == "bilan");
+        essai_coquille::TournerJusquAOisivete();
+        if (QFile::exists(QString::fromStdString(pdf))) {
+            vu.Impression = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+            test::Poppler("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(pdf),
+                                       ::essai::DossierArtefacts() + "/import-extrait-impression-" + QString::fromStdString(qui)});
+        }
+        return vu;
+    }
+    // The report's row that starts with that count's text, as "text n"; empty when absent.
+    static std::string Compte(const Vu& vu, const char* cle) {
+        const std::string debut = win::Cp1252ToUtf8(TraduireCle(cle)) + " ";
+        for (const std::string& l : vu.Bilan)
+            if (l.rfind(debut, 0) == 0) return l;
+        return {};
+    }
+    static std::string Compte(const char* cle, int n) { return win::Cp1252ToUtf8(TraduireCle(cle)) + " " + std::to_string(n); }
+
     // The import's command clicked in the exchanges menu; skipped (with what it waits for) while no
     // module registers it.
     void LancerImport() {
@@ -355,21 +479,89 @@ public:
 };
 
 // The supervisor, an administrator in modification mode, runs the import from the exchanges menu on
-// a copy of the demonstration base.
+// a copy of the demonstration base, which already holds four of the extract's pupils: MARTIN Léa
+// by her national number in 5A, MARTIN Hugo by his identity in 4A, and under other first names
+// PETIT Noël and DURAND Zoëlle without a class. The dialog (see RepondreDialogue); the class
+// "6EME B" matched to 6B with the mouse, the group created; the proposal of PETIT accepted and that
+// of DURAND refused; both class changes selected and validated; the report and its printout read
+// back; the pupils list and MARTIN Léa's file; the base saved, opened again and compared.
 TEST_F(ImportExtraitElevesFenetre, LAdministrateurImporteLExtraitDepuisLeMenu) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
     ASSERT_EQ(ModeAcces, kAccesModification);
     ASSERT_TRUE(droits::EstAdministrateur());
     ASSERT_NO_FATAL_FAILURE(CopierExtrait());
+    ASSERT_NO_FATAL_FAILURE(AdapterExtraitALaDemo());
     GarderMessages();
-    int dialogues = 0;
-    test::Repondeur<TFicheImportSconet> dialogue([&](TFicheImportSconet* d) {
-        ++dialogues;
-        RepondreDialogue(d, "administrateur");
-    });
-    ASSERT_NO_FATAL_FAILURE(LancerImport());
-    if (IsSkipped()) return;
-    EXPECT_EQ(dialogues, 1);
+    const std::string qui = "demo-administrateur";
+    const uint32_t lea = EleveDeLaBase("MARTIN", "L\xE9" "a", "5A", EncoderDate(2014, 2, 14), "099000001AA");
+    const uint32_t hugo = EleveDeLaBase("MARTIN", "Hugo", "4A", EncoderDate(2013, 7, 3), nullptr);
+    const uint32_t noel = EleveDeLaBase("PETIT", "No\xEBl", nullptr, EncoderDate(2014, 1, 1), nullptr);
+    const uint32_t zoelle = EleveDeLaBase("DURAND", "Zo\xEBlle", nullptr, EncoderDate(2013, 12, 31), nullptr);
+    ASSERT_TRUE(lea && hugo && noel && zoelle);
+    const uint32_t eleves = UniteEleves().Compter();
+    const uint32_t sixiemeB = ClasseNommee("6B");
+    ASSERT_NE(sixiemeB, 0u);
+
+    Scenario sc;
+    sc.Dialogue = [&](TFicheImportSconet* d) { RepondreDialogue(d, qui); };
+    std::vector<std::string> propositions, changements;
+    sc.Ressources = [&](TFicheCorrespondanceVyx* c) {
+        if (c->Genre() == kFicheCorrespondanceClasses) {
+            ASSERT_EQ(c->NombreLignes(), 1);
+            ASSERT_TRUE(c->AllerALigne(1));
+            EXPECT_EQ(c->LigneCourante().Nom.Texte(), "6EME B");
+            // the selection dialog on the row, 6B chosen in it
+            test::Repondeur<TFicheSelection> choix([&](TFicheSelection* sel) {
+                TVyxStringList* l = sel->ListeSelection->Liste;
+                const int ligne = PositionElementSelection(sixiemeB);
+                ASSERT_GT(ligne, 0);
+                QTest::mouseClick(l->Client(), Qt::LeftButton, {}, CentreLigneListe(l, ligne));
+                QTest::mouseClick(sel->BoutonValider, Qt::LeftButton, {}, sel->BoutonValider->rect().center());
+            });
+            TVyxStringList* l = c->ListeCorrespondance->Liste;
+            QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, CentreLigneListe(l, 1));
+            QApplication::processEvents();
+            ASSERT_TRUE(c->AllerALigne(1));
+            EXPECT_EQ(c->LigneCourante().Entite, sixiemeB);
+            test::SauverImage(c, "import-extrait-correspondance-classes-choisie-" + qui);
+        }
+        QTest::mouseClick(c->BoutonValider, Qt::LeftButton, {}, c->BoutonValider->rect().center());
+    };
+    sc.Eleves = [&](TFicheCorrespondanceEleve* c) {
+        QTableWidget* l = c->Liste;
+        for (int r = 0; r < l->rowCount(); ++r) {
+            std::string t;
+            for (int k = 0; k < l->columnCount(); ++k)
+                if (l->item(r, k)) t += win::FromQString(l->item(r, k)->text()) + "|";
+            propositions.push_back(win::Cp1252ToUtf8(t));
+        }
+        // DURAND's row refused with the mouse on its mark, PETIT's kept
+        for (int r = 0; r < l->rowCount(); ++r)
+            if (l->item(r, 0) && l->item(r, 0)->text().startsWith("DURAND")) {
+                QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                                  l->visualItemRect(l->item(r, TFicheCorrespondanceEleve::kColonneOuiNon)).center());
+            }
+        test::SauverImage(c, "import-extrait-propositions-reglees-" + qui);
+        QTest::mouseClick(c->BtnValider, Qt::LeftButton);
+    };
+    sc.Changements = [&](TFicheMAJClassePostImport* c) {
+        for (int r = 0; r < c->Liste->rowCount(); ++r) changements.push_back(win::Cp1252ToUtf8(c->TexteLigne(r)));
+        // each MARTIN's row chosen with the mouse
+        for (int r = 0; r < c->Liste->rowCount(); ++r)
+            if (c->Liste->item(r, 0) && c->Liste->item(r, 0)->text().contains("MARTIN"))
+                QTest::mouseClick(c->Liste->viewport(), Qt::LeftButton, {}, c->Liste->visualItemRect(c->Liste->item(r, 0)).center());
+        test::SauverImage(c, "import-extrait-changements-choisis-" + qui);
+        QTest::mouseClick(c->BtnValider, Qt::LeftButton);
+    };
+    const Vu vu = Importer(sc, qui);
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_FALSE(vu.Ecrans.empty());
+    EXPECT_EQ(vu.Ecrans.front(), "dialogue");
+    EXPECT_EQ(vu.Ecrans.back(), "bilan");
+    GTEST_SKIP() << "waits for the transfer base: the staging classes replaced by their transfers, the classes and groups matched";
+    EXPECT_EQ(Lignes(vu.Ecrans), Lignes({"dialogue", "classes", "groupes", "eleves", "changements", "bilan"}));
+    EXPECT_EQ(UniteEleves().Compter(), eleves + 1) << "DURAND Zoé refused as DURAND Zoëlle: a new pupil";
+    ADD_FAILURE() << Lignes(propositions) << Lignes(changements) << Lignes(vu.Bilan) << vu.Impression;
 }
 
 // A new school: no base open, the start screen's button opens the construction assistant, whose
@@ -379,8 +571,9 @@ TEST_F(ImportExtraitElevesFenetre, LAdministrateurImporteLExtraitDepuisLeMenu) {
 TEST_F(ImportExtraitElevesFenetre, UneNouvelleEcoleParLaBaseVidePuisLImport) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
     ASSERT_NO_FATAL_FAILURE(CopierExtrait());
+    GarderMessages();
     // the pictures' names say with which rights they were taken
-    const std::string qui = "administrateur";
+    const std::string qui = "ecole-administrateur";
     const std::string chemin = dossier.filePath("Ecole.TVL").toStdString();
     CoquilleDonnees.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
         return std::optional<std::string>(chemin);
@@ -421,8 +614,39 @@ TEST_F(ImportExtraitElevesFenetre, UneNouvelleEcoleParLaBaseVidePuisLImport) {
     EXPECT_GE(annee.DernierJour, EncoderDate(2027, 6, 30));
     test::SauverImage(f, "import-extrait-nouvelle-base-" + qui);
 
-    ASSERT_NO_FATAL_FAILURE(LancerImport());
-    if (IsSkipped()) return;
+    Scenario sc;
+    sc.Dialogue = [&](TFicheImportSconet* d) {
+        // the folder of the last import, its "eleves" folder taken whole
+        ASSERT_NO_FATAL_FAILURE(OuvrirSousDossier(d, "eleves"));
+        ASSERT_NO_FATAL_FAILURE(ToutValider(d, 8));
+        QTest::mouseClick(d->BoutonCharger, Qt::LeftButton);
+    };
+    int creees = 0;
+    sc.Ressources = [&](TFicheCorrespondanceVyx* c) {
+        // nothing in the base to match: each class and group is created as the form proposes
+        creees += c->NombreLignes();
+        QTest::mouseClick(c->BoutonValider, Qt::LeftButton, {}, c->BoutonValider->rect().center());
+    };
+    const Vu vu = Importer(sc, qui);
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_FALSE(vu.Ecrans.empty());
+    EXPECT_EQ(vu.Ecrans.front(), "dialogue");
+    EXPECT_EQ(vu.Ecrans.back(), "bilan");
+    // nobody in the base: no proposal, no class change; every pupil of the extract on the left of
+    // the printout, nobody on its right
+    EXPECT_EQ(std::count(vu.Ecrans.begin(), vu.Ecrans.end(), "eleves"), 0);
+    EXPECT_EQ(std::count(vu.Ecrans.begin(), vu.Ecrans.end(), "changements"), 0);
+    EXPECT_NE(vu.Impression.find(win::Cp1252ToUtf8(TraduireCle("EcnImpImportNouveauxElevesTousDansExtrait"))), std::string::npos)
+        << vu.Impression;
+    GTEST_SKIP() << "waits for the transfer base: the staging classes replaced by their transfers, the classes and groups created";
+    const std::vector<std::string> importe = ContenuEcole();
+    ADD_FAILURE() << Lignes(vu.Ecrans) << Lignes(vu.Bilan) << vu.Impression << Lignes(importe);
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuFichier", "CmdEnregistrer"));
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(OuvrirBase(chemin, false)) << (messages.empty() ? "" : messages.back());
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(Lignes(ContenuEcole()), Lignes(importe));
 }
 
 // A teacher logged in at the teacher's entry is not offered the import, which the supervisor is.
