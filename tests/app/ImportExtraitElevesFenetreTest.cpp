@@ -27,6 +27,12 @@
 
 #include "ApercuPdfEssai.h"
 #include "FenetreDemoEssai.h"
+#include "ListeElevesEssai.h"
+#include "PageIdentiteEleve.h"
+#include "FicheEleveDemoEssai.h"
+#include "people/pupils/EcnAffDonneeEleve.h"
+#include "people/pupils/EcnAffInfosEleveIdent.h"
+#include "people/pupils/guardians/EcnAffInfosEleveResp.h"
 #include "GardeCrochet.h"
 #include "MenusEssai.h"
 #include "admin/AccesDroits.h"
@@ -367,6 +373,77 @@ public:
 
     // the messages shown, with their titles
     std::vector<std::pair<std::string, std::string>> titres;
+
+    // --- the pupils list and the pupil file, as the office reads them
+
+    static std::string Cellules(QTableWidget* t) {
+        std::string texte;
+        for (int r = 0; r < t->rowCount(); ++r) {
+            std::string ligne;
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (t->item(r, c) && !t->item(r, c)->text().isEmpty()) ligne += (ligne.empty() ? "" : " ") + t->item(r, c)->text().toStdString();
+            if (!ligne.empty()) texte += (texte.empty() ? "" : " / ") + ligne;
+        }
+        return texte;
+    }
+    static std::string Legende(const TVyxPanel* p) { return win::Cp1252ToUtf8(p->Caption()); }
+    // The pupil clicked in the pupils list, his file opened by its button: what its identity and
+    // guardians tabs show, one line a field; a picture of each tab.
+    std::vector<std::string> FicheDeLEleve(uint32_t eleve, const std::string& image) {
+        std::vector<std::string> v;
+        Page(kPageEleves);
+        EXPECT_NE(FicheListeEleves(), nullptr);
+        if (!FicheListeEleves()) return v;
+        const std::vector<uint32_t> lignes = essai_demo::LignesListeEleves();
+        const auto it = std::find(lignes.begin(), lignes.end(), eleve);
+        EXPECT_NE(it, lignes.end()) << "the pupil listed";
+        if (it == lignes.end()) return v;
+        TVyxSortedStringList* l = FicheListeEleves()->ListeEleves;
+        const int rang = l->Liste->FixedRows() + int(it - lignes.begin());
+        l->Liste->EcrirePremiereLigneVisible(rang);
+        vcl::TRect r;
+        l->RectangleCellule(0, rang, r);
+        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(SelectionRessources[kVueRessourceEleves].Nombre(), 1u);
+        test::SauverImage(f, image + "-liste");
+        EXPECT_NE(FicheAffichageDonneeEleve(), nullptr);
+        if (!FicheAffichageDonneeEleve()) return v;
+        QTest::mouseClick(FicheAffichageDonneeEleve()->BtnAfficherInfosEleves, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        TFicheAffichageInfosEleveIdent* id = essai_coquille::MontrerPageIdentiteEleve();
+        EXPECT_NE(id, nullptr);
+        if (!id) return v;
+        v.push_back("nom " + Legende(id->VyxPanelNom) + " " + Legende(id->VyxPanelPrenoms) + " " + Legende(id->VyxPanelPrenom2));
+        v.push_back("naissance " + Legende(id->VyxPanelDateNaissance) + " numero " + Legende(id->VyxPanelNumeroNational));
+        v.push_back("adresse " + Legende(id->VyxPanelAdresse1) + " " + Legende(id->VyxPanelCP1) + " " + Legende(id->VyxPanelVille1));
+        v.push_back("classes " + Cellules(id->ListeClasses) + " groupes " + Cellules(id->ListeGroupes));
+        v.push_back("options " + Cellules(id->ListeOptions));
+        v.push_back("an dernier " + id->CBClasseAP->currentText().toStdString() + " " + id->CBEtablissementAP->currentText().toStdString() + " " +
+                    id->CBFormationAP->currentText().toStdString());
+        test::SauverImage(f, image + "-identite");
+        TFicheAffichageInfosEleve* fiche = FicheAffichageInfosEleve();
+        if (fiche && fiche->OngletVisible(kFicheResponsables)) {
+            essai_demo::CliquerOngletFiche(fiche, kFicheResponsables);
+            if (TFicheAffichageInfosEleveResp* resp = FicheAffichageInfosEleveResp()) {
+                for (int i = 0; i < 2; ++i) {
+                    const auto& b = resp->R[i];
+                    v.push_back("responsable " + std::to_string(i + 1) + " " + b.CBCivilite->currentText().toStdString() + " " +
+                                Legende(b.VyxPanelNom) + " " + Legende(b.VyxPanelPrenoms) + " " + Legende(b.VyxPanelAdresse[0]) + " " +
+                                Legende(b.VyxPanelCP) + " " + b.MaskPortable->text().toStdString() + " " +
+                                b.CBCategorieSociale->currentText().toStdString());
+                }
+                for (int i = 0; i < 3; ++i)
+                    v.push_back("contact " + std::to_string(i + 1) + " " + Legende(resp->VyxPanelPersonne[i]) + " " +
+                                resp->MaskPerso[i]->text().toStdString() + " " + resp->MaskProf[i]->text().toStdString());
+            }
+            test::SauverImage(f, image + "-responsables");
+            essai_demo::CliquerOngletFiche(fiche, kFicheIdentite);
+        } else {
+            ADD_FAILURE() << "no guardians tab";
+        }
+        return v;
+    }
 
     // --- the whole import, each screen answered by the scenario's step for it
 
