@@ -83,6 +83,18 @@ int MessageImportSconet(QWidget* parent, const std::string& texte, const std::st
     return AfficherMessage(true, texte, titre, gmInformation, mbOK, parent);
 }
 
+// The browser's files with French column titles.
+class ModeleFichiersImportSconet : public QFileSystemModel {
+public:
+    using QFileSystemModel::QFileSystemModel;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        static constexpr const char* kTitres[4] = {"EcnImportSconetColNom", "EcnImportSconetColTaille", "EcnImportSconetColType",
+                                                   "EcnImportSconetColModifie"};
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 4) return AnsiToQString(TraduireCle(kTitres[section]));
+        return QFileSystemModel::headerData(section, o, role);
+    }
+};
+
 } // namespace
 
 // ------------------------------------------------------------------------------------------ the form
@@ -130,8 +142,18 @@ TFicheImportSconet::TFicheImportSconet(TBaseDbXMLSconet& base, std::vector<std::
     ShellTreeView1->header()->hide();
     ShellTreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ShellTreeView1->setGeometry(8, 52, 226, 140);
+    // the tree reads its folders as it goes: the current one is shown once its parents are read
+    QObject::connect(ModeleDossiers, &QFileSystemModel::directoryLoaded, this, [this](const QString& lu) {
+        if (!courant_.startsWith(lu)) return;
+        const QModelIndex i = ModeleDossiers->index(courant_);
+        if (!i.isValid()) return;
+        navigation_ = true;
+        ShellTreeView1->setCurrentIndex(i);
+        ShellTreeView1->scrollTo(i);
+        navigation_ = false;
+    });
 
-    ModeleFichiers = new QFileSystemModel(this);
+    ModeleFichiers = new ModeleFichiersImportSconet(this);
     ModeleFichiers->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::AllDirs);
     ModeleFichiers->setReadOnly(true); // no renaming
     ShellListView1 = new QTreeView(Panel1);
@@ -196,8 +218,13 @@ TFicheImportSconet::TFicheImportSconet(TBaseDbXMLSconet& base, std::vector<std::
 
     // --- events
     QObject::connect(ShellListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { SelectionChangee(); });
-    QObject::connect(ShellListView1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { DoubleClicFichier(i); });
-    QObject::connect(ShellIconView1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { DoubleClicFichier(i); });
+    for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(ShellListView1), static_cast<QAbstractItemView*>(ShellIconView1)}) {
+        QObject::connect(v, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { DoubleClicFichier(i); });
+        // Enter on a folder opens it as well
+        QObject::connect(v, &QAbstractItemView::activated, this, [this](const QModelIndex& i) {
+            if (i.isValid() && ModeleFichiers->isDir(i)) AllerADossier(ModeleFichiers->filePath(i));
+        });
+    }
     QObject::connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
         if (!navigation_ && i.isValid()) AllerADossier(ModeleDossiers->filePath(i), retourEnCours_);
     });

@@ -58,6 +58,8 @@ public:
     int Affichage() const { return affichage_; }
     // The view of the browser's files now shown.
     QWidget* VueFichiers() const;
+    // What columns 2 to 4 of a row (1 to 7) show.
+    std::string TexteCellule(int colonne, int ligne) const;
 
     QComboBox* ShellComboBox1 = nullptr;
     QTreeView* ShellTreeView1 = nullptr;
@@ -96,7 +98,6 @@ private:
     void Importer();
     void FermetureDemandee(bool& fermer);
     std::vector<std::string> CheminsSelectionnes() const;
-    std::string TexteCellule(int colonne, int ligne) const;
     void DessinerCellule(int colonne, int ligne, vcl::TRect& r);
 
     TBaseDbXMLSconet& base_;
