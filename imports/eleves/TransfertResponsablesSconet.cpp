@@ -441,7 +441,7 @@ void TerminerTransfertResponsablesSconet(const TTable& tableLiens, TBaseDbXML& b
         if (!UniteResponsables().Table()) return;
     FinRespSconet fin{etat};
     ResponsablesParcourir(&ViderSecondRespSconet, &fin);
-    ResponsablesCorrigerResponsableUnique();
+    ResponsablesEffacerMarquesUnResponsable();
     auto* sconet = dynamic_cast<TBaseDbXMLSconetTVL*>(&base);
 
     // The contacts the file no longer gives to a pupil it rebuilt them for.
