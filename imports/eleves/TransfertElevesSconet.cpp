@@ -172,11 +172,6 @@ bool EcrireEleve(const Eleve& image, bool reprendre) {
     return ModifierEleve(image, reprendre);
 }
 
-void SupprimerTelephonesContacts() {
-    for (int32_t numero = 1; numero <= 3; ++numero)
-        if (ChercherTelephoneEleve(numero)) TelephoneSupprimer();
-}
-
 // The pupil the staging pupil article designates, the pupils table on him; 0 when none.
 uint32_t EleveDeLArticle(const TArticle& eleve) {
     if (!TrouverEleveExistant(Texte(eleve, "IdNational"), Texte(eleve, "Nom"), Texte(eleve, "Prenom"), Date(eleve, "DateNaiss")))
@@ -203,10 +198,6 @@ uint32_t EleveDifferantParLaCasse(const std::string& nom, const std::string& pre
 
 namespace {
 
-// The pupils by name through ChaineEnAscii and birth date, for the pupils whose name the name index
-// does not reach (an accented letter sorts elsewhere than its base letter); held for one transfer.
-std::unique_ptr<std::multimap<std::pair<std::string, double>, uint32_t>> gIdentitesSansAccents;
-
 // The current pupil answers steps 3 to 5.
 bool IdentiteConvient(const std::string& nom, const std::string& prenom, double dateNaissance) {
     const Eleve& e = EleveCourant();
@@ -224,18 +215,8 @@ bool EleveAtteint() {
 
 } // namespace
 
-void PreparerRechercheSansAccents() {
-    gIdentitesSansAccents = std::make_unique<std::multimap<std::pair<std::string, double>, uint32_t>>();
-    ParcourirIndex(UniteEleves(), 0, [] {
-        gIdentitesSansAccents->insert({{ChaineEnAscii(EleveCourant().Nom.Texte()), EleveCourant().DateNaissance}, Courant(UniteEleves())});
-        return false;
-    });
-}
-
-void OublierRechercheSansAccents() { gIdentitesSansAccents.reset(); }
-
 bool TrouverEleveExistant(const std::string& numeroNational, const std::string& nom, const std::string& prenom,
-                          double dateNaissance) {
+                          double dateNaissance, const std::multimap<std::pair<std::string, double>, uint32_t>* sansAccents) {
     if (!RognerSconet(numeroNational).empty() && ElevesTrouverParNumeroNational(Couper(RognerSconet(numeroNational), 13)))
         return true;
     {
@@ -245,8 +226,8 @@ bool TrouverEleveExistant(const std::string& numeroNational, const std::string& 
     // The same tests on the pupils whose name is the same without accents.
     std::vector<uint32_t> candidats;
     const std::string ascii = ChaineEnAscii(Couper(nom, 25));
-    if (gIdentitesSansAccents) {
-        auto [debut, fin] = gIdentitesSansAccents->equal_range({ascii, dateNaissance});
+    if (sansAccents) {
+        auto [debut, fin] = sansAccents->equal_range({ascii, dateNaissance});
         for (auto it = debut; it != fin; ++it) candidats.push_back(it->second);
     } else {
         ParcourirIndex(UniteEleves(), 0, [&] {
@@ -399,7 +380,8 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
     };
 
     // 3-4. found in the base
-    if (TrouverEleveExistant(numeroNational, nom, prenom, dateNaissance)) {
+    auto* tableEleves = dynamic_cast<TTableDbXMLSconetEleveTVL*>(Table());
+    if (TrouverEleveExistant(numeroNational, nom, prenom, dateNaissance, tableEleves ? &tableEleves->IdentitesSansAccents : nullptr)) {
         const uint32_t numero = Courant(UniteEleves());
         const Eleve avant = EleveCourant();
         const bool ancienSorti = avant.Historique && avant.DateSortie != 0 && dateSortie != 0;
@@ -455,7 +437,8 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
             ecrit = EcrireEleve(e, true);
         }
         ecrit = EcrireEleve(e, false) && ecrit;
-        SupprimerTelephonesContacts();
+        // Contacts 1 to 3 are not deleted here: the guardian links rewrite them in place and delete
+        // those the file no longer gives, so that the same contacts come back unwritten.
         if (!ecrit) {
             Rejeter(BaseXML, "TransfertEleveRefusEcriture_S", identite);
             return ErreurTransfert();
@@ -467,6 +450,12 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
 
     // 5. proposed as a base pupil
     if (!CorrespondancesEleves) CreerCorrespondancesEleves();
+    // The screen pairs its rows and the images by their order: a row whose image is not added goes.
+    const uint32_t lignesAvant = NombreCorrespondancesEleves();
+    auto retirerLigne = [lignesAvant] {
+        if (NombreCorrespondancesEleves() > lignesAvant && StockageAllerAuDernier(CorrespondancesEleves, 0))
+            StockageSupprimerRecord(CorrespondancesEleves);
+    };
     bool propose = ProposerEleveParNumero(nom, prenom, image.NumeroGEP, numeroNational, dateNaissance);
     if (!propose && RognerSconet(numeroNational).empty())
         propose = ProposerEleveParIdentite(nom, prenom, classe, numeroNational, dateNaissance);
@@ -476,15 +465,22 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
     if (propose) {
         const uint32_t propose_ = Courant(UniteEleves());
         if (!mettreAJour) {
+            retirerLigne();
             Rejeter(BaseXML, "TransfertEleveRefusProposition_S", identite);
             return ErreurTransfert();
         }
         if (!AjouterImageEleve(image, 0)) {
+            retirerLigne();
             Rejeter(BaseXML, "TransfertEleveRefusImage_S", identite);
             return ErreurTransfert();
         }
-        if (auto* table = dynamic_cast<TTableDbXMLSconetEleveTVL*>(Table()))
-            table->ArticlesProposes.push_back({StockageNumeroRecordCourant(ImagesEleves), Numero()});
+        if (tableEleves) {
+            int16_t redoublant = -1;
+            SurEnregistrement(UniteEleves(), propose_, [&] {
+                if (doublement.empty()) redoublant = EleveCourant().AnneeCourante.Redoublant;
+            });
+            tableEleves->ArticlesProposes.push_back({StockageNumeroRecordCourant(ImagesEleves), Numero(), redoublant});
+        }
         StockageAllerAuRecord(UniteEleves().Table(), propose_);
         lier(propose_);
         return nullptr;
@@ -659,32 +655,6 @@ TErreurStatut* TArticleDbSconetBEEEleveStructureTVL::Transferer() {
         StockageAjouterRecord(GroupesElevesImport);
     }
     return nullptr;
-}
-
-// ---- after the correspondence screen
-
-void AppliquerIssuesCorrespondance(TBaseDbXML& base, TTableDbXMLSconetEleveTVL& table, const BilanCorrespondanceEleves& bilan) {
-    TBaseDbXMLSconetTVL* b = BaseTransfert(&base);
-    for (const IssueCorrespondanceEleve& issue : bilan.Issues) {
-        if (b) {
-            ++(issue.Acceptee ? b->Bilan.PropositionsAcceptees : b->Bilan.PropositionsRefusees);
-            if (!issue.Acceptee && issue.EleveRetenu != 0) b->Bilan.ElevesCrees.push_back(issue.EleveRetenu);
-            if (issue.Acceptee && issue.EleveRetenu != 0) b->Bilan.ElevesMisAJour.push_back(issue.EleveRetenu);
-        }
-        // The previous year, the options and the guardians follow the link: it names the pupil
-        // the screen settled on, none when his creation failed.
-        for (const auto& [image, article] : table.ArticlesProposes) {
-            if (image != issue.Image) continue;
-            TArticle* a = table.ArticleDeNumero(article, true);
-            if (!a) continue;
-            if (a->GetCardinal(TArticleDbXML::kNumeroArticleTableQa) != issue.EleveRetenu) {
-                a->SetCardinal(TArticleDbXML::kNumeroArticleTableQa, issue.EleveRetenu);
-                delete a->Modifier();
-            }
-            a->Relacher();
-        }
-    }
-    if (b) b->Bilan.SignalementsCorrespondance = bilan.Signalements;
 }
 
 // ---- registration
