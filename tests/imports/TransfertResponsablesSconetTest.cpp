@@ -639,7 +639,8 @@ TEST_F(TransfertResponsablesSconet, ASecondImportOfTheSameFilesWritesNothing) {
         EXPECT_TRUE(premiere->Bilan.Rejets.empty());
         EXPECT_EQ(premiere->Bilan.TelephonesContacts, 3);
         // What the end of the transfer does after every table.
-        ResponsablesSupprimerSansEleve();
+        SupprimerResponsablesInutilises();
+        ResponsablesEffacerMarquesUnResponsable();
         FusionnerResponsablesIdentiques();
     }
     EXPECT_EQ(ResponsablesDe(a), ResponsablesDe(b));
