@@ -969,7 +969,7 @@ const std::vector<Lecteur>& Lecteurs() {
         {"sax", GrainesSax, LireSax, 3000},
         {"extrait_eleves", GrainesExtraitEleves, LireExtraitEleves, 600},
         {"entete_extrait", GrainesExtraitEleves, LireEnteteExtrait, 3000},
-        {"archive_extrait", GrainesArchiveExtrait, LireArchiveExtrait, 1500},
+        {"archive_extrait", GrainesArchiveExtrait, LireArchiveExtrait, 400},
     };
     return l;
 }

@@ -2,7 +2,6 @@
 
 #include "dialogs/FicheMAJClassePostImport.h"
 #include "imports/eleves/FicheBilanImportSconet.h"
-#include "imports/eleves/FicheImportSconet.h"
 #include "timetable/FicheCorrespondanceVyx.h"
 
 namespace tvl {
@@ -10,7 +9,6 @@ namespace tvl {
 EcransPourImportSconet EcransImportSconet;
 
 void InitialiserEcransImportSconet() {
-    EcransImportSconet.ChoisirFichiers = &ChoisirFichiersSconet;
     EcransImportSconet.MettreEnCorrespondanceRessources = [](uint8_t genre) { return OuvrirCorrespondanceVyx(genre, 0); };
     EcransImportSconet.MettreEnCorrespondanceEleves = &MettreEnCorrespondanceEleves;
     EcransImportSconet.ConfirmerChangementsClasses = &ConfirmerChangementsClasses;

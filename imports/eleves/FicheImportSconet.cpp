@@ -25,6 +25,7 @@
 #include "imports/eleves/ArchiveSconet.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
 #include "imports/eleves/BaseDbXMLSconetTVL.h"
+#include "imports/eleves/EcransImportSconet.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
@@ -664,5 +665,7 @@ bool ChoisirFichiersSconet(TBaseDbXMLSconetTVL& base, std::vector<std::unique_pt
     }
     return ok;
 }
+
+void InitialiserFicheImportSconet() { EcransImportSconet.ChoisirFichiers = &ChoisirFichiersSconet; }
 
 } // namespace tvl

@@ -119,4 +119,7 @@ private:
 bool ChoisirFichiersSconet(TBaseDbXMLSconetTVL& base, std::vector<std::unique_ptr<TFichierXML>>& fichiers, const std::string& dossier,
                            bool& avecTraces);
 
+// Module: the dialog answers its slot of the transfer's screens.
+void InitialiserFicheImportSconet();
+
 } // namespace tvl
