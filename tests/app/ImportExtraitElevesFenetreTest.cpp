@@ -182,7 +182,7 @@ public:
     ::essai::GardeCrochet<CoquillePourDonnees> coquille_{CoquilleDonnees};
     // a teacher's login asks at the next opening otherwise
     ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
-    QTemporaryDir extrait{QDir::tempPath() + "/tavelin-extrait-XXXXXX"};
+    QTemporaryDir extrait{QDir::tempPath() + "/tavelin-import-eleves-XXXXXX"};
 
     // The extract's folder, remembered as the import's folder: in "eleves", the fixture's seven files,
     // the guardians file as the only item of Responsables.zip instead of its XML, the common and
