@@ -112,7 +112,6 @@ TErreurStatut* TTableDbXMLSconetEleveTVL::ApresTransfert(TBaseDbXML& base) {
         bilan = EcransImportSconet.MettreEnCorrespondanceEleves(ModeCorrespondanceEleves::Sconet);
     else
         bilan.Signalements = SignalementsCorrespondancesEleves();
-    IdentitesSansAccents.clear();
     auto* b = dynamic_cast<TBaseDbXMLSconetTVL*>(&base);
     for (const IssueCorrespondanceEleve& issue : bilan.Issues) {
         if (b) {
