@@ -217,7 +217,8 @@ public:
         EcrireParametreSession(kSessionImportSconet, QDir::toNativeSeparators(extrait.path()).toStdString());
     }
     // The demonstration base's school holds 6A and 6B: its extract names its second class "6EME B",
-    // which the matching form gives to 6B, and places MARTIN Hugo there.
+    // which the matching form gives to 6B, and places MARTIN Hugo there; it holds a fifth pupil,
+    // ROCHER Anaïs, without a class.
     void AdapterExtraitALaDemo() {
         const QDir eleves(QDir(extrait.path()).filePath("eleves"));
         ASSERT_NO_FATAL_FAILURE(Remplacer(eleves.filePath("Structures.xml"), "<CODE_STRUCTURE>6B</CODE_STRUCTURE>", "<CODE_STRUCTURE>6EME B</CODE_STRUCTURE>"));
@@ -227,6 +228,8 @@ public:
                                           "      <STRUCTURES_ELEVE ELEVE_ID=\"1002\">\n"
                                           "        <STRUCTURE CODE_STRUCTURE=\"6EME B\" TYPE_STRUCTURE=\"D\"/>\n"
                                           "      </STRUCTURES_ELEVE>\n    </STRUCTURES>"));
+        ASSERT_NO_FATAL_FAILURE(Remplacer(eleves.filePath("Eleves.xml"), "    </ELEVES>",
+                                          "      <ELEVE ELEVE_ID=\"1005\" NOM=\"ROCHER\" PRENOM=\"Ana\xC3\xAFs\" DATE_NAISS=\"05/05/2014\"/>\n    </ELEVES>"));
     }
     // The one occurrence of a text of the file replaced.
     static void Remplacer(const QString& chemin, const char* avant, const char* apres) {
@@ -545,9 +548,11 @@ public:
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string& titre, uint8_t, uint8_t boutons, QWidget*, bool) {
             messages.push_back(texte);
             titres.emplace_back(texte, titre);
-            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
+            return int((boutons & mbOK) ? vcl::mrOk : (boutons & mbOui) && oui ? vcl::mrYes : vcl::mrNo);
         };
     }
+    // the questions answered Yes while set, No otherwise
+    bool oui = false;
 
     static void Cliquer(QWidget* w) {
         ASSERT_NE(w, nullptr);
@@ -558,10 +563,11 @@ public:
 // The supervisor, an administrator in modification mode, runs the import from the exchanges menu on
 // a copy of the demonstration base, which already holds four of the extract's pupils: MARTIN Léa
 // by her national number in 5A, MARTIN Hugo by his identity in 4A, and under other first names
-// PETIT Noël and DURAND Zoëlle without a class. The dialog (see RepondreDialogue); the class
+// PETIT Noël and ROCHER Anaëlle without a class. The dialog (see RepondreDialogue); the class
 // "6EME B" matched to 6B with the mouse, the group created; the proposal of PETIT accepted and that
-// of DURAND refused; both class changes selected and validated; the report and its printout read
-// back; the pupils list and MARTIN Léa's file; the base saved, opened again and compared.
+// of ROCHER refused; the update screen kept open by "Non", then both pupils' changes ticked and
+// validated; the report and its printout read back; the pupils list and both MARTIN's files; the
+// base saved, opened again and compared.
 TEST_F(ImportExtraitElevesFenetre, LAdministrateurImporteLExtraitDepuisLeMenu) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
     ASSERT_EQ(ModeAcces, kAccesModification);
@@ -573,8 +579,8 @@ TEST_F(ImportExtraitElevesFenetre, LAdministrateurImporteLExtraitDepuisLeMenu) {
     const uint32_t lea = EleveDeLaBase("MARTIN", "L\xE9" "a", "5A", EncoderDate(2014, 2, 14), "099000001AA");
     const uint32_t hugo = EleveDeLaBase("MARTIN", "Hugo", "4A", EncoderDate(2013, 7, 3), nullptr);
     const uint32_t noel = EleveDeLaBase("PETIT", "No\xEBl", nullptr, EncoderDate(2014, 1, 1), nullptr);
-    const uint32_t zoelle = EleveDeLaBase("DURAND", "Zo\xEBlle", nullptr, EncoderDate(2013, 12, 31), nullptr);
-    ASSERT_TRUE(lea && hugo && noel && zoelle);
+    const uint32_t rocher = EleveDeLaBase("ROCHER", "Ana\xEBlle", nullptr, EncoderDate(2014, 5, 5), nullptr);
+    ASSERT_TRUE(lea && hugo && noel && rocher);
     const uint32_t eleves = UniteEleves().Compter();
     const uint32_t sixiemeB = ClasseNommee("6B");
     ASSERT_NE(sixiemeB, 0u);
@@ -609,36 +615,88 @@ TEST_F(ImportExtraitElevesFenetre, LAdministrateurImporteLExtraitDepuisLeMenu) {
         for (int r = 0; r < l->rowCount(); ++r) {
             std::string t;
             for (int k = 0; k < l->columnCount(); ++k)
-                if (l->item(r, k)) t += win::FromQString(l->item(r, k)->text()) + "|";
+                if (l->item(r, k) && k != TFicheCorrespondanceEleve::kColonneOuiNon) t += win::FromQString(l->item(r, k)->text()) + "|";
             propositions.push_back(win::Cp1252ToUtf8(t));
         }
         // DURAND's row refused with the mouse on its mark, PETIT's kept
         for (int r = 0; r < l->rowCount(); ++r)
-            if (l->item(r, 0) && l->item(r, 0)->text().startsWith("DURAND")) {
+            if (l->item(r, 1) && l->item(r, 1)->text() == "ROCHER") {
                 QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
                                   l->visualItemRect(l->item(r, TFicheCorrespondanceEleve::kColonneOuiNon)).center());
             }
         test::SauverImage(c, "import-extrait-propositions-reglees-" + qui);
         QTest::mouseClick(c->BtnValider, Qt::LeftButton);
     };
+    bool resteOuvert = false;
     sc.Changements = [&](TFicheMAJClassePostImport* c) {
         for (int r = 0; r < c->Liste->rowCount(); ++r) changements.push_back(win::Cp1252ToUtf8(c->TexteLigne(r)));
-        // each MARTIN's row chosen with the mouse
-        for (int r = 0; r < c->Liste->rowCount(); ++r)
-            if (c->Liste->item(r, 0) && c->Liste->item(r, 0)->text().contains("MARTIN"))
-                QTest::mouseClick(c->Liste->viewport(), Qt::LeftButton, {}, c->Liste->visualItemRect(c->Liste->item(r, 0)).center());
-        test::SauverImage(c, "import-extrait-changements-choisis-" + qui);
+        // "Non" to its question keeps the screen open, nothing applied
         QTest::mouseClick(c->BtnValider, Qt::LeftButton);
+        resteOuvert = c->isVisible();
+        // each MARTIN's heading row ticked with the mouse in its first column
+        for (int r = 0; r < c->Liste->rowCount(); ++r)
+            if (c->TexteLigne(r).find("MARTIN") != std::string::npos) {
+                QTableWidget* l = c->Liste;
+                QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(r, 0)).center());
+            }
+        test::SauverImage(c, "import-extrait-changements-choisis-" + qui);
+        oui = true;
+        QTest::mouseClick(c->BtnValider, Qt::LeftButton);
+        oui = false;
     };
     const Vu vu = Importer(sc, qui);
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_FALSE(vu.Ecrans.empty());
     EXPECT_EQ(vu.Ecrans.front(), "dialogue");
     EXPECT_EQ(vu.Ecrans.back(), "bilan");
-    GTEST_SKIP() << "waits for the transfer base: the staging classes replaced by their transfers, the classes and groups matched";
     EXPECT_EQ(Lignes(vu.Ecrans), Lignes({"dialogue", "classes", "groupes", "eleves", "changements", "bilan"}));
-    EXPECT_EQ(UniteEleves().Compter(), eleves + 1) << "DURAND Zoé refused as DURAND Zoëlle: a new pupil";
-    ADD_FAILURE() << Lignes(propositions) << Lignes(changements) << Lignes(vu.Bilan) << vu.Impression;
+    EXPECT_TRUE(resteOuvert) << "No to the update screen's question keeps it open";
+    EXPECT_EQ(UniteEleves().Compter(), eleves + 2) << "DURAND Zoé new, ROCHER Anaïs refused as ROCHER Anaëlle: two pupils made";
+    // the proposals in the screen's order: the file's identity, then the base pupil's
+    EXPECT_EQ(Lignes(propositions), Lignes({"|PETIT|Noé|01/01/2014|PETIT|Noël|01/01/2014|",
+                                            "|ROCHER|Anaïs|05/05/2014|ROCHER|Anaëlle|05/05/2014|"}));
+    EXPECT_EQ(Lignes(changements), Lignes({"[ ] MARTIN Léa", "Classe 5A | Classe 6A", "- | Groupe 6ANG1", "[ ] MARTIN Hugo",
+                                           "Classe 4A | Classe 6B"}));
+    const std::pair<const char*, int> comptes[] = {
+        {"EcnBilanImportSconetElevesCrees", 2},         {"EcnBilanImportSconetElevesMisAJour", 3},
+        {"EcnBilanImportSconetPropositions", 2},        {"EcnBilanImportSconetPropositionsAcceptees", 1},
+        {"EcnBilanImportSconetPropositionsRefusees", 1}, {"EcnBilanImportSconetClassesAppariees", 1},
+        {"EcnBilanImportSconetClassesCreees", 0},       {"EcnBilanImportSconetGroupesCrees", 1},
+        {"EcnBilanImportSconetChangementsAppliques", 3}, {"EcnBilanImportSconetChangementsRefuses", 0},
+        {"EcnBilanImportSconetResponsablesCrees", 1},
+    };
+    for (const auto& [cle, n] : comptes) EXPECT_EQ(Compte(vu, cle), Compte(cle, n)) << Lignes(vu.Bilan);
+    // the guardian whose pupil the file does not hold, named in the report with its file
+    EXPECT_TRUE(std::any_of(vu.Bilan.begin(), vu.Bilan.end(), [](const std::string& l) {
+        return l.find("TEMOIN") != std::string::npos && l.find("Responsables.xml") != std::string::npos;
+    })) << Lignes(vu.Bilan);
+    // the printout: the two pupils made on the left; on the right the base's pupils the extract does
+    // not hold, the refused proposal's pupil among them, none of those it updated
+    const std::string& p = vu.Impression;
+    for (const char* attendu : {"Nouveaux élèves : 2", "DURAND Zoé", "ROCHER Anaïs", "absents de l'extraction : 176", "ROCHER Anaëlle",
+                                "LAMBERT Léa"})
+        EXPECT_NE(p.find(attendu), std::string::npos) << attendu << "\n" << p;
+    for (const char* absent : {"MARTIN Léa", "MARTIN Hugo", "PETIT"}) EXPECT_EQ(p.find(absent), std::string::npos) << absent << "\n" << p;
+
+    // the pupils list and the files of the two MARTIN
+    const std::vector<std::string> fiches[2] = {FicheDeLEleve(lea, "import-extrait-fiche-lea-" + qui),
+                                                FicheDeLEleve(hugo, "import-extrait-fiche-hugo-" + qui)};
+    const std::string lues[2] = {Lignes(fiches[0]), Lignes(fiches[1])};
+    for (const char* attendu : {"nom MARTIN Léa Anne\n", "naissance 14/02/2014 numero 099000001AA\n",
+                                "adresse 4 rue des Jumeaux 99100 SAINT-ESSAI\n", "classes 5A ", " / 6A ", "groupes 6ANG1 ",
+                                "options Option 1 AGL1 Anglais LV1 / Option 2 /", "an dernier CM2 A "})
+        EXPECT_NE(lues[0].find(attendu), std::string::npos) << attendu << "\n" << lues[0];
+    for (const char* attendu : {"nom MARTIN Hugo \n", "classes 4A ", " / 6B ", "responsable 2  ESSAI Marc 2 allée des Tuteurs 99100"})
+        EXPECT_NE(lues[1].find(attendu), std::string::npos) << attendu << "\n" << lues[1];
+
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuFichier", "CmdEnregistrer"));
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(OuvrirBase(Base(), false)) << (messages.empty() ? "" : messages.back());
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(UniteEleves().Compter(), eleves + 2);
+    EXPECT_EQ(Lignes(FicheDeLEleve(lea, "import-extrait-fiche-lea-relue-" + qui)), lues[0]);
+    EXPECT_EQ(Lignes(FicheDeLEleve(hugo, "import-extrait-fiche-hugo-relue-" + qui)), lues[1]);
 }
 
 // A new school: no base open, the start screen's button opens the construction assistant, whose
@@ -704,20 +762,41 @@ TEST_F(ImportExtraitElevesFenetre, UneNouvelleEcoleParLaBaseVidePuisLImport) {
         creees += c->NombreLignes();
         QTest::mouseClick(c->BoutonValider, Qt::LeftButton, {}, c->BoutonValider->rect().center());
     };
+    std::vector<std::string> changements;
+    sc.Changements = [&](TFicheMAJClassePostImport* c) {
+        for (int r = 0; r < c->Liste->rowCount(); ++r) changements.push_back(win::Cp1252ToUtf8(c->TexteLigne(r)));
+        QTest::mouseClick(c->BtnToutSelectionner, Qt::LeftButton);
+        oui = true;
+        QTest::mouseClick(c->BtnValider, Qt::LeftButton);
+        oui = false;
+    };
     const Vu vu = Importer(sc, qui);
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_FALSE(vu.Ecrans.empty());
     EXPECT_EQ(vu.Ecrans.front(), "dialogue");
     EXPECT_EQ(vu.Ecrans.back(), "bilan");
-    // nobody in the base: no proposal, no class change; every pupil of the extract on the left of
-    // the printout, nobody on its right
-    EXPECT_EQ(std::count(vu.Ecrans.begin(), vu.Ecrans.end(), "eleves"), 0);
-    EXPECT_EQ(std::count(vu.Ecrans.begin(), vu.Ecrans.end(), "changements"), 0);
-    EXPECT_NE(vu.Impression.find(win::Cp1252ToUtf8(TraduireCle("EcnImpImportNouveauxElevesTousDansExtrait"))), std::string::npos)
-        << vu.Impression;
-    GTEST_SKIP() << "waits for the transfer base: the staging classes replaced by their transfers, the classes and groups created";
+    // nobody in the base: no proposal; the two classes and the group made by the form; the new
+    // pupil's group shown on the update screen, ticked and validated; every pupil of the extract on
+    // the left of the printout, nobody on its right
+    EXPECT_EQ(Lignes(vu.Ecrans), Lignes({"dialogue", "classes", "groupes", "changements", "bilan"}));
+    EXPECT_EQ(creees, 3);
+    EXPECT_EQ(Lignes(changements), Lignes({"[ ] MARTIN Léa", "- | Groupe 6ANG1"}));
+    const std::pair<const char*, int> comptes[] = {
+        {"EcnBilanImportSconetElevesCrees", 4},     {"EcnBilanImportSconetPropositions", 0},
+        {"EcnBilanImportSconetClassesCreees", 2},   {"EcnBilanImportSconetGroupesCrees", 1},
+        {"EcnBilanImportSconetResponsablesCrees", 1}, {"EcnBilanImportSconetChangementsAppliques", 1},
+    };
+    for (const auto& [cle, n] : comptes) EXPECT_EQ(Compte(vu, cle), Compte(cle, n)) << Lignes(vu.Bilan);
+    for (const char* attendu : {"Nouveaux élèves : 4", "DURAND Zoé", "MARTIN Hugo", "MARTIN Léa", "PETIT Noé",
+                                "Tous les élèves de la base sont dans l'extraction"})
+        EXPECT_NE(vu.Impression.find(attendu), std::string::npos) << attendu << "\n" << vu.Impression;
+    // the school's classes (last year's among them), group, pupils and guardians
     const std::vector<std::string> importe = ContenuEcole();
-    ADD_FAILURE() << Lignes(vu.Ecrans) << Lignes(vu.Bilan) << vu.Impression << Lignes(importe);
+    EXPECT_EQ(Lignes(importe), Lignes({"classe 6A", "classe 6B", "classe CM2 A", "dans 6ANG1 MARTIN Léa",
+                                       "eleve DURAND Zoé ne le 31/12/2013 inscrit - classe -",
+                                       "eleve MARTIN Hugo ne le 3/7/2013 inscrit - classe - / ESSAI Marc 2 allée des Tuteurs",
+                                       "eleve MARTIN Léa ne le 14/2/2014 inscrit 099000001AA classe 6A",
+                                       "eleve PETIT Noé ne le 1/1/2014 inscrit - classe -", "groupe 6ANG1"}));
     ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuFichier", "CmdEnregistrer"));
     ASSERT_TRUE(FermerBaseApresConfirmation());
     essai_coquille::TournerJusquAOisivete();
