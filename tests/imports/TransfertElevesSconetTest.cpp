@@ -27,6 +27,7 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/personnes/TvlRelationMatiereEleve.h"
+#include "tables/personnes/TvlTelephones.h"
 #include "tables/notes/TvlDevoir.h"
 #include "tables/notes/TvlNotesDEleve.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -744,6 +745,8 @@ TEST_F(TransfertElevesSconetEssai, TheSameFilesASecondTimeWriteNothing) {
         "<STRUCTURES_ELEVE ELEVE_ID=\"2\"><STRUCTURE CODE_STRUCTURE=\"5B\" TYPE_STRUCTURE=\"D\"/></STRUCTURES_ELEVE></STRUCTURES>";
     TBilanImportSconet b1 = Importer(eleves, suite);
     EXPECT_EQ(b1.ElevesCrees.size(), 2u);
+    // a contact the guardian links wrote: the pupils' walk leaves it to them
+    ASSERT_TRUE(CreerTelephoneEleve(EleveNomme("PREMIER", "Eleve"), 1, "DURAND Anne", "0100000000", ""));
     const std::vector<std::string> apres = Eleves();
     const auto fichiers = FichiersBase();
     changementsVus_.clear();
