@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
@@ -638,6 +639,15 @@ void TFicheImportSconet::FermetureDemandee(bool& fermer) {
                             TraduireCle("EcnImportSconetTraitementImpossibleMaj"));
         fermer = false;
     }
+}
+
+bool TFicheImportSconet::event(QEvent* e) {
+    // Annuler is the cancel button: Escape anywhere the controls leave it
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        SetModalResult(mrCancel);
+        return true;
+    }
+    return TForm::event(e);
 }
 
 void TFicheImportSconet::showEvent(QShowEvent* e) {

@@ -83,6 +83,7 @@ public:
     QFileSystemModel* ModeleFichiers = nullptr;
 
 protected:
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:

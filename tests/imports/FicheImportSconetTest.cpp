@@ -196,12 +196,26 @@ protected:
                 f->SetModalResult(vcl::mrCancel);
                 return;
             }
-            if (k + 1 < etapes->size()) Planifier(etapes, k + 1);
+            if (k + 1 < etapes->size()) {
+                Planifier(etapes, k + 1);
+                return;
+            }
+            // the last step should have closed it: a dialog still open fails the test instead of waiting forever
+            QTimer::singleShot(3000, f, [this, f] {
+                if (!f->isVisible() || fini_) return;
+                ADD_FAILURE() << "the dialog is still open after its last step";
+                for (auto& x : base_->Fichiers) x->Selectionne = false;
+                f->SetModalResult(vcl::mrCancel);
+            });
         });
     }
+    bool fini_ = false;
     bool Choisir(std::vector<Etape> etapes, bool& avecTraces) {
+        fini_ = false;
         Planifier(std::make_shared<std::vector<Etape>>(std::move(etapes)), 0);
-        return ChoisirFichiersSconet(*base_, base_->Fichiers, dossier_.toStdString(), avecTraces);
+        const bool choisi = ChoisirFichiersSconet(*base_, base_->Fichiers, dossier_.toStdString(), avecTraces);
+        fini_ = true;
+        return choisi;
     }
     bool Choisir(Etape etape, bool& avecTraces) { return Choisir(std::vector<Etape>{std::move(etape)}, avecTraces); }
 };
@@ -238,6 +252,26 @@ TEST_F(FicheImportSconetTest, BrowsingToTheFixtureAndBackWithTheButtonsAndTheVie
     EXPECT_FALSE(f.BtnAssociation->isEnabled());
     QTest::mouseClick(f.SbParent, Qt::LeftButton);
     EXPECT_EQ(f.DossierCourant(), QFileInfo(racine_.path()).absolutePath());
+    QTest::mouseClick(f.SBBack, Qt::LeftButton);
+    EXPECT_EQ(f.DossierCourant(), QDir::cleanPath(racine_.path()));
+    // Enter on a folder opens it too
+    const QModelIndex encore = Entree(f, "eleves");
+    ASSERT_TRUE(encore.isValid());
+    QTest::mouseClick(f.ShellListView1->viewport(), Qt::LeftButton, {}, f.ShellListView1->visualRect(encore).center());
+    QTest::keyClick(f.ShellListView1, Qt::Key_Return);
+    EXPECT_EQ(f.DossierCourant(), dossier_);
+    QTest::mouseClick(f.SBBack, Qt::LeftButton);
+    EXPECT_EQ(f.DossierCourant(), QDir::cleanPath(racine_.path()));
+    EXPECT_EQ(f.Historique().size(), 1u);
+    // a folder clicked in the tree
+    const QModelIndex branche = f.ModeleDossiers->index(dossier_);
+    ASSERT_TRUE(branche.isValid());
+    f.ShellTreeView1->expand(branche.parent());
+    f.ShellTreeView1->scrollTo(branche);
+    TVL_ATTENDRE_QUE(f.ShellTreeView1->visualRect(branche).isValid());
+    QTest::mouseClick(f.ShellTreeView1->viewport(), Qt::LeftButton, {}, f.ShellTreeView1->visualRect(branche).center());
+    EXPECT_EQ(f.DossierCourant(), dossier_);
+    EXPECT_EQ(f.Historique().size(), 2u);
     QTest::mouseClick(f.SBBack, Qt::LeftButton);
     EXPECT_EQ(f.DossierCourant(), QDir::cleanPath(racine_.path()));
     // the view menu, opened under its button, checks the chosen style
@@ -418,6 +452,9 @@ TEST_F(FicheImportSconetTest, AnArchiveShowsItsNameTheBaseReadsTheExtractedFileA
                 ASSERT_NO_FATAL_FAILURE(Selectionner(f, {"ElevesArchive.zip"}));
                 EXPECT_TRUE(messages_.empty());
                 EXPECT_EQ(Cellule(f, 2, 1), "ElevesArchive.zip");
+                // the gauge followed the extraction, and is hidden once it is done
+                EXPECT_EQ(f.GaugeDecompression->Position(), 100);
+                EXPECT_FALSE(f.GaugeDecompression->isVisible());
                 const TFichierXMLSconet* e = f.FichierDeLigne(1);
                 ASSERT_EQ(base_->DossiersTemporaires().size(), 1u);
                 dossierExtrait = base_->DossiersTemporaires()[0];
@@ -446,19 +483,25 @@ TEST_F(FicheImportSconetTest, AnArchiveShowsItsNameTheBaseReadsTheExtractedFileA
 TEST_F(FicheImportSconetTest, CancelledTheExtractedFoldersGoAndTheOptionsStayAsTheyWere) {
     bool traces = true;
     base_->ImporterNouveauxEleves = true;
+    std::string extrait;
     const bool choisi = Choisir(
         [&](TFicheImportSconet& f) {
             EXPECT_TRUE(f.CBAvecTraces->Checked());
             ASSERT_NO_FATAL_FAILURE(Selectionner(f, {"ElevesArchive.zip"}));
+            ASSERT_EQ(base_->DossiersTemporaires().size(), 1u);
+            extrait = base_->DossiersTemporaires()[0];
+            EXPECT_TRUE(QFileInfo::exists(win::ToQString(extrait)));
             QTest::mouseClick(f.CBImporterNouvellesDonnees, Qt::LeftButton);
-            QTest::mouseClick(f.BtnAnnuler, Qt::LeftButton);
+            // Escape is Annuler
+            QTest::keyClick(f.ShellListView1, Qt::Key_Escape);
         },
         traces);
     EXPECT_FALSE(choisi);
     EXPECT_TRUE(traces);
     EXPECT_TRUE(base_->ImporterNouveauxEleves);
     EXPECT_TRUE(base_->DossiersTemporaires().empty());
-    EXPECT_TRUE(QDir(QDir::tempPath()).entryList({"tavelin-extrait-*"}, QDir::Dirs).isEmpty());
+    ASSERT_FALSE(extrait.empty());
+    EXPECT_FALSE(QFileInfo::exists(win::ToQString(extrait)));
     // taken after Importer only
     const bool importe = Choisir(
         [&](TFicheImportSconet& f) {
