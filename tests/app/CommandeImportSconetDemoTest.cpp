@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -18,6 +19,7 @@
 
 #include "Artefacts.h"
 #include "FenetreDemoEssai.h"
+#include "FichiersBaseDemo.h"
 #include "GardeCrochet.h"
 #include "controls/Ecran.h"
 #include "controls/RegistreCoquille.h"
@@ -27,6 +29,7 @@
 #include "imports/eleves/EcransImportSconet.h"
 #include "imports/eleves/FicheBilanImportSconet.h"
 #include "marks/ConnexionNotes.h"
+#include "objectdb/Traduction.h"
 #include "tables/TvlInformationBase.h"
 
 namespace tvl {
@@ -89,6 +92,28 @@ public:
         }
         p.save(essai::DossierArtefacts() + "/" + QString::fromStdString(nom) + ".png", "PNG");
         QTest::keyClick(m, Qt::Key_Escape);
+    }
+    // The dialog's answer: the hand-made extract's seven files, the options given, Importer.
+    static void ChoisirExtrait(bool nouveaux, bool miseAJour) {
+        EcransImportSconet.ChoisirFichiers = [=](TBaseDbXMLSconetTVL& base, std::vector<std::unique_ptr<TFichierXML>>& fichiers,
+                                                 const std::string&, bool&) {
+            const std::string extrait = std::string(TVL_SOURCE_DIR) + "/tests/data/eleves/";
+            const std::pair<const char*, const char*> choix[] = {
+                {"BEE_GEOGRAPHIQUE", "Geographie.xml"}, {"BEE_ETABLISSEMENTS", "Etablissements.xml"}, {"BEE_COMMUN", "Commun.xml"},
+                {"BEE_NOMENCLATURES", "Nomenclatures.xml"}, {"BEE_STRUCTURES", "Structures.xml"}, {"BEE_ELEVES", "Eleves.xml"},
+                {"BEE_RESPONSABLES", "Responsables.xml"}};
+            for (auto& f : fichiers) f->Selectionne = false;
+            for (const auto& [racine, nom] : choix) {
+                TFichierXML* f = base.FichierDeRacine(racine);
+                EXPECT_NE(f, nullptr) << racine;
+                if (!f) return false;
+                f->Chemin = extrait + nom;
+                f->Selectionne = true;
+            }
+            base.ImporterNouveauxEleves = nouveaux;
+            base.MettreAJourEleves = miseAJour;
+            return true;
+        };
     }
     // The command clicked in its menu, as the user does.
     static void Lancer() {
@@ -172,7 +197,6 @@ TEST_F(CommandeImportSconetDemo, DialogueAnnule) {
 // dated now whose text says the options, and the report is shown and closed with the mouse.
 TEST_F(CommandeImportSconetDemo, ImporterEcritLHistoriqueEtMontreLeBilan) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
-    const std::string extrait = std::string(TVL_SOURCE_DIR) + "/tests/data/eleves/";
     // the screens of the transfer answered without a change, should they open
     EcransImportSconet.MettreEnCorrespondanceRessources = [](uint8_t) { return 1; };
     EcransImportSconet.MettreEnCorrespondanceEleves = [](ModeCorrespondanceEleves) { return BilanCorrespondanceEleves{1, {}, {}}; };
@@ -183,24 +207,7 @@ TEST_F(CommandeImportSconetDemo, ImporterEcritLHistoriqueEtMontreLeBilan) {
     };
     for (const Cas& c : {Cas{true, true, "0"}, Cas{true, false, "1"}, Cas{false, true, "2"}, Cas{false, false, "2"}}) {
         SCOPED_TRACE(c.Texte);
-        EcransImportSconet.ChoisirFichiers = [&](TBaseDbXMLSconetTVL& base, std::vector<std::unique_ptr<TFichierXML>>& fichiers,
-                                                 const std::string&, bool&) {
-            const std::pair<const char*, const char*> choix[] = {
-                {"BEE_GEOGRAPHIQUE", "Geographie.xml"}, {"BEE_ETABLISSEMENTS", "Etablissements.xml"}, {"BEE_COMMUN", "Commun.xml"},
-                {"BEE_NOMENCLATURES", "Nomenclatures.xml"}, {"BEE_STRUCTURES", "Structures.xml"}, {"BEE_ELEVES", "Eleves.xml"},
-                {"BEE_RESPONSABLES", "Responsables.xml"}};
-            for (auto& f : fichiers) f->Selectionne = false;
-            for (const auto& [racine, nom] : choix) {
-                TFichierXML* f = base.FichierDeRacine(racine);
-                EXPECT_NE(f, nullptr) << racine;
-                if (!f) return false;
-                f->Chemin = extrait + nom;
-                f->Selectionne = true;
-            }
-            base.ImporterNouveauxEleves = c.Nouveaux;
-            base.MettreAJourEleves = c.MiseAJour;
-            return true;
-        };
+        ChoisirExtrait(c.Nouveaux, c.MiseAJour);
         const std::vector<EntreeHistorique> avant = HistoriqueBase();
         const double debut = Maintenant();
         int bilans = 0;
@@ -230,6 +237,68 @@ TEST_F(CommandeImportSconetDemo, ImporterEcritLHistoriqueEtMontreLeBilan) {
         EXPECT_TRUE(messages.empty()) << messages.back();
         messages.clear();
     }
+}
+
+// A reading that fails (a file gone before Importer, a file refused for its missing parameters
+// block): its message shown, nothing written, neither the history's entry nor the report.
+TEST_F(CommandeImportSconetDemo, LectureEnEchecSansHistoriqueNiBilan) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    const QString sansParametres = dossier.filePath("SansParametres.xml");
+    {
+        QFile f(sansParametres);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\"?>\n<BEE_ELEVES>\n<DONNEES/>\n</BEE_ELEVES>\n");
+    }
+    struct Cas {
+        const char* Nom;
+        std::string Chemin;
+    };
+    const Cas cas[] = {{"a file gone", dossier.filePath("Disparu.xml").toStdString()},
+                       {"a file refused", sansParametres.toStdString()}};
+    int bilans = 0;
+    EcransImportSconet.AfficherBilan = [&](const TBilanImportSconet&) { ++bilans; };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        EcransImportSconet.ChoisirFichiers = [&](TBaseDbXMLSconetTVL& base, std::vector<std::unique_ptr<TFichierXML>>& fichiers,
+                                                 const std::string&, bool&) {
+            for (auto& f : fichiers) f->Selectionne = false;
+            TFichierXML* f = base.FichierDeRacine("BEE_ELEVES");
+            EXPECT_NE(f, nullptr);
+            if (!f) return false;
+            f->Chemin = c.Chemin;
+            f->Selectionne = true;
+            return true;
+        };
+        const std::vector<EntreeHistorique> avant = HistoriqueBase();
+        messages.clear();
+        ASSERT_NO_FATAL_FAILURE(Lancer());
+        EXPECT_EQ(bilans, 0);
+        EXPECT_EQ(HistoriqueBase().size(), avant.size());
+        EXPECT_EQ(messages.size(), 1u) << "the reading's refusal is said";
+    }
+}
+
+// The class matching cancelled: the transfer undone, its message shown, and neither the history's
+// entry nor the report, the base's files as they were.
+TEST_F(CommandeImportSconetDemo, ImportAbandonneSansHistoriqueNiBilan) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    int formes = 0, bilans = 0;
+    EcransImportSconet.MettreEnCorrespondanceRessources = [&](uint8_t) {
+        ++formes;
+        return 2;
+    };
+    EcransImportSconet.AfficherBilan = [&](const TBilanImportSconet&) { ++bilans; };
+    ChoisirExtrait(true, true);
+    const std::vector<EntreeHistorique> avant = HistoriqueBase();
+    const std::string nomBase = QFileInfo(TVL_BASE_DEMO).completeBaseName().toStdString();
+    const auto fichiers = ::essai::FichiersBaseDemo(dossier.path(), QString::fromStdString(nomBase));
+    ASSERT_NO_FATAL_FAILURE(Lancer());
+    EXPECT_EQ(::essai::EcartsFichiersTables(fichiers, ::essai::FichiersBaseDemo(dossier.path(), QString::fromStdString(nomBase))), "");
+    ASSERT_GE(formes, 1) << "the extract's classes are not the base's: the form is asked";
+    EXPECT_EQ(bilans, 0);
+    EXPECT_EQ(HistoriqueBase().size(), avant.size());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(TraduireCle("SconetImportAbandonne"), 0), 0u) << messages[0];
 }
 
 } // namespace
