@@ -234,4 +234,8 @@ void TBaseDbXMLSconetTVL::RetirerEleveSortiSansClasse(uint32_t eleve) {
     if (it != ElevesSortisSansClasse.end() && *it == eleve) ElevesSortisSansClasse.erase(it);
 }
 
+TPasTransfertSconet::~TPasTransfertSconet() {
+    if (auto* base = dynamic_cast<TBaseDbXMLSconetTVL*>(Article.BaseXML)) base->Avancer();
+}
+
 } // namespace tvl
