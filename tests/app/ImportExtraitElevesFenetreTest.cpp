@@ -663,7 +663,7 @@ TEST_F(ImportExtraitElevesFenetre, LAdministrateurImporteLExtraitDepuisLeMenu) {
         {"EcnBilanImportSconetPropositionsRefusees", 1}, {"EcnBilanImportSconetClassesAppariees", 1},
         {"EcnBilanImportSconetClassesCreees", 0},       {"EcnBilanImportSconetGroupesCrees", 1},
         {"EcnBilanImportSconetChangementsAppliques", 3}, {"EcnBilanImportSconetChangementsRefuses", 0},
-        {"EcnBilanImportSconetResponsablesCrees", 1},
+        {"EcnBilanImportSconetResponsablesCrees", 1}, {"EcnBilanImportSconetResponsablesReecrits", 0},
     };
     for (const auto& [cle, n] : comptes) EXPECT_EQ(Compte(vu, cle), Compte(cle, n)) << Lignes(vu.Bilan);
     // the guardian whose pupil the file does not hold, named in the report with its file
