@@ -80,7 +80,7 @@ protected:
     // The school year of the extract; today lies inside it, as the dates of entry are never before.
     const double debutAnnee_ = EncoderDate(2026, 9, 1);
     const double finAnnee_ = EncoderDate(2027, 7, 3);
-    uint32_t classe6A_ = 0, classe6B_ = 0, groupeANG1_ = 0;
+    uint32_t classe6A_ = 0, classe6B_ = 0, groupeANG1_ = 0, groupeLATIN_ = 0;
 
     void SetUp() override {
         SconetBaseOuverte::SetUp();
@@ -170,6 +170,9 @@ protected:
         }
         ASSERT_TRUE(GroupesCreer("ANG1"));
         groupeANG1_ = Numero(UniteGroupes());
+        // the extract's LAT, matched with it on the matching form
+        ASSERT_TRUE(GroupesCreer("LATIN"));
+        groupeLATIN_ = Numero(UniteGroupes());
 
         // the same national number under another name
         const uint32_t dupont = NouvelEleve("DUPONT", "Jean", Date(10, 3, 2014), classe6A_, [&](Eleve& e) {
