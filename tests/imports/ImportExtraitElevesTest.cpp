@@ -23,6 +23,7 @@
 #include "tables/EcnDonnee.h"
 #include "tables/PersonnesPourDonnees.h"
 #include "tables/emploidutemps/TvlCorrespondanceVyx.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 namespace {
@@ -202,6 +203,28 @@ TEST_F(ImportExtraitEleves, TheFirstImportWritesTheExpectedTables) {
     EXPECT_EQ(miseAJour_, 1);
     ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir());
     ComparerTables(TablesLisibles(), "attendu-import.txt", "eleves-cas-import.txt");
+
+    // What the tables do not show is in the report: the fourth contact person dropped, COLIN's move
+    // into 6B refused for his mark, the refused MACLEOD whose creation the identity of MacLEOD
+    // refuses, and the second BERNARD Lucas of the extract.
+    auto rejete = [&](const std::string& mot) {
+        for (const RejetImportSconet& r : bilan_.Rejets)
+            if (CasTexte(r.Texte).find(mot) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(rejete("AMIE")) << "the fourth contact person";
+    EXPECT_FALSE(rejete("VOISIN") || rejete("TANTE") || rejete("ONCLE")) << "a contact person written is no failure";
+    ASSERT_EQ(bilan_.ChangementsRefuses.size(), 1u);
+    EXPECT_EQ(CasTexte(bilan_.ChangementsRefuses[0].Eleve), "COLIN Théo");
+    EXPECT_EQ(bilan_.ChangementsRefuses[0].Raison, TraduireCle("EcnMAJClassePostImportRefusNotes"));
+    auto signale = [&](MotifSignalementCorrespondance motif, const std::string& nom) {
+        for (const SignalementCorrespondanceEleve& r : bilan_.SignalementsCorrespondance)
+            if (r.Motif == motif && CasTexte(r.Nom) == nom) return true;
+        return false;
+    };
+    EXPECT_TRUE(signale(MotifSignalementCorrespondance::CreationRefusee, "MACLEOD"));
+    EXPECT_TRUE(signale(MotifSignalementCorrespondance::IdentiteEnDouble, "BERNARD"));
+    EXPECT_EQ(bilan_.PropositionsRefusees, 1);
 }
 
 // Importing the same files again finds every record it wrote: the tables and their files as the
