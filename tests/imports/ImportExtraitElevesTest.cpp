@@ -17,6 +17,7 @@
 #include "imports/eleves/ResponsablesSconet.h"
 #include "imports/eleves/StructuresSconet.h"
 #include "imports/eleves/NomenclaturesSconet.h"
+#include "imports/eleves/TransfertElevesSconet.h"
 #include "imports/eleves/TransfertSconet.h"
 #include "tables/ChangementsClasses.h"
 #include "tables/CorrespondancesEleves.h"
@@ -83,6 +84,9 @@ protected:
     TBilanImportSconet bilan_;
 
     void SetUp() override {
+        // the modules' starts, which this test program does not run
+        InitialiserBaseDbXMLSconet();
+        InitialiserTransfertElevesSconet();
         const std::string manque = TransfertsManquants();
         if (!manque.empty()) GTEST_SKIP() << "waits for the transfer of: " << manque;
         BaseCasEleves::SetUp();
