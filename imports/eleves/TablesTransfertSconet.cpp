@@ -8,6 +8,7 @@
 #include "imports/eleves/TransfertElevesSconet.h"
 #include "tables/ChangementsClasses.h"
 #include "tables/CorrespondancesEleves.h"
+#include "imports/eleves/TransfertResponsablesSconet.h"
 
 namespace tvl {
 
@@ -101,8 +102,16 @@ int32_t TTableDbSconetBEERespResponsableEleveTVL::CreerIndexTransfert() {
     return CreerIndex("IndexParRespLegal", {{kRespLegal, 0, 0}}, ruiSansRegle);
 }
 
+TErreurStatut* TTableDbSconetBEERespResponsableEleveTVL::AvantTransfert(TBaseDbXML& base) {
+    TErreurStatut* s = TTableDbXMLSconet::AvantTransfert(base);
+    CommencerTransfertResponsablesSconet(*this);
+    return s;
+}
+
 TErreurStatut* TTableDbSconetBEERespResponsableEleveTVL::ApresTransfert(TBaseDbXML& base) {
-    return TTableDbXMLSconet::ApresTransfert(base);
+    if (TErreurStatut* s = TTableDbXMLSconet::ApresTransfert(base)) return s;
+    TerminerTransfertResponsablesSconet(*this, base);
+    return nullptr;
 }
 
 } // namespace tvl

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogs/FicheCorrespondanceEleve.h"
+#include "imports/eleves/ChiffresSconet.h"
 #include "imports/eleves/ElevesSconet.h"
 #include "imports/eleves/TablesTransfertSconet.h"
 
@@ -70,7 +71,6 @@ bool TrouverEleveExistant(const std::string& numeroNational, const std::string& 
 // For one transfer: the pupils by name without accents, so that each search needs no walk.
 void PreparerRechercheSansAccents();
 void OublierRechercheSansAccents();
-std::string GarderChiffres(const std::string& texte);
 // The class the file gives the pupil (his first division), 0 when none.
 uint32_t ClasseDuFichier(TBaseDbXML& base, const TArticle& eleve);
 
