@@ -18,6 +18,7 @@
 #include "imports/eleves/StructuresSconet.h"
 #include "imports/eleves/NomenclaturesSconet.h"
 #include "imports/eleves/TransfertElevesSconet.h"
+#include "imports/eleves/TransfertResponsablesSconet.h"
 #include "imports/eleves/TransfertSconet.h"
 #include "tables/ChangementsClasses.h"
 #include "tables/CorrespondancesEleves.h"
@@ -87,6 +88,7 @@ protected:
         // the modules' starts, which this test program does not run
         InitialiserBaseDbXMLSconet();
         InitialiserTransfertElevesSconet();
+        InitialiserTransfertResponsablesSconet();
         const std::string manque = TransfertsManquants();
         if (!manque.empty()) GTEST_SKIP() << "waits for the transfer of: " << manque;
         BaseCasEleves::SetUp();
