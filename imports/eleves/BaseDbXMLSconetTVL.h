@@ -28,6 +28,14 @@ public:
     TErreurStatut* TransfererTables() override;
     TErreurStatut* ApresTransfertTables() override;
     void Importer(bool& abandon) override;
+    TFichePatience* FenetreAttente() override;
+    // A warning of the transfer also goes to the report's records not written.
+    void Signaler(const TErreurStatut* statut) override;
+
+    // One step of the wait window's gauge (one article transferred).
+    void Avancer();
+    // Why the last transfer was undone; empty when it was not.
+    const std::string& MotifAbandon() const { return motifAbandon_; }
 
     // Kept sorted, each once.
     void AjouterEleveSortiSansClasse(uint32_t eleve);
@@ -37,6 +45,18 @@ public:
     bool ImporterNouveauxEleves = true;
     bool MettreAJourEleves = true;
     TBilanImportSconet Bilan;
+
+private:
+    TErreurStatut* TransfererChaqueTable();
+    void Abandonner(const std::string& motif);
+
+    TFichePatience* fenetre_ = nullptr;
+    bool transfertEnCours_ = false;
+    bool transfertAbandonne_ = false;
+    std::string motifAbandon_;
+    // the table being transferred: its file, and its summary warning (said by the records already)
+    std::string fichierCourant_;
+    std::string resumeCourant_;
 };
 
 // The transfer of one staging table into the school base (its AvantTransfert, then its walk); a test
