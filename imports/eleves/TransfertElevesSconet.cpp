@@ -172,11 +172,6 @@ bool EcrireEleve(const Eleve& image, bool reprendre) {
     return ModifierEleve(image, reprendre);
 }
 
-void SupprimerTelephonesContacts() {
-    for (int32_t numero = 1; numero <= 3; ++numero)
-        if (ChercherTelephoneEleve(numero)) TelephoneSupprimer();
-}
-
 // The pupil the staging pupil article designates, the pupils table on him; 0 when none.
 uint32_t EleveDeLArticle(const TArticle& eleve) {
     if (!TrouverEleveExistant(Texte(eleve, "IdNational"), Texte(eleve, "Nom"), Texte(eleve, "Prenom"), Date(eleve, "DateNaiss")))
@@ -401,6 +396,12 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
     // 3-4. found in the base
     if (TrouverEleveExistant(numeroNational, nom, prenom, dateNaissance)) {
         const uint32_t numero = Courant(UniteEleves());
+        // Two pupils of the file found as one base pupil: the second would overwrite the first.
+        if (base && (std::count(base->Bilan.ElevesMisAJour.begin(), base->Bilan.ElevesMisAJour.end(), numero) ||
+                     std::count(base->Bilan.ElevesInchanges.begin(), base->Bilan.ElevesInchanges.end(), numero))) {
+            Rejeter(BaseXML, "TransfertEleveRefusDouble_S", identite);
+            return ErreurTransfert();
+        }
         const Eleve avant = EleveCourant();
         const bool ancienSorti = avant.Historique && avant.DateSortie != 0 && dateSortie != 0;
         if (!mettreAJour) {
@@ -455,7 +456,9 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
             ecrit = EcrireEleve(e, true);
         }
         ecrit = EcrireEleve(e, false) && ecrit;
-        SupprimerTelephonesContacts();
+        // The contact phones are not deleted here: the guardian links rewrite numbers 1 to 3 in place
+        // and delete, at the end of their walk, those the file no longer gives, so that a second
+        // import journals nothing for them.
         if (!ecrit) {
             Rejeter(BaseXML, "TransfertEleveRefusEcriture_S", identite);
             return ErreurTransfert();

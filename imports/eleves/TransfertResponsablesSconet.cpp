@@ -416,7 +416,10 @@ bool ViderSecondRespSconet(void* donnees) {
     TTableStockage* tr = UniteResponsables().Table();
     const uint32_t numero = StockageNumeroRecordCourant(tr);
     const Responsables& r = ResponsablesCourant();
-    const bool marque = r.R[0].ResponsableUnique == 1 || fin.etat->MarquesUnResponsable.count(numero);
+    // Only the records this walk marked or made: a mark left from before the import empties no
+    // guardian the file did not speak of.
+    const bool marque = fin.etat->MarquesUnResponsable.count(numero) ||
+                        (r.R[0].ResponsableUnique == 1 && fin.etat->ResponsablesCrees.count(numero));
     if (r.R[0].Nom.Longueur == 0 || !marque) return false;
     if (BlocVideRespSconet(r.R[1]) && r.R[0].ResponsableUnique == 1) return false;
     Responsables image = r;

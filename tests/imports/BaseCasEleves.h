@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Artefacts.h"
+#include "GardeCrochet.h"
 #include "SconetBaseOuverte.h"
 #include "imports/xml/BaseDbXML.h"
 #include "basefile/CreationBase.h"
@@ -21,6 +22,7 @@
 #include "foundation/ValeursNotes.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
+#include "tables/FichierBasePourTables.h"
 #include "tables/notes/TvlDevoir.h"
 #include "tables/notes/TvlNotesDEleve.h"
 #include "tables/personnes/Referentiels.h"
@@ -77,6 +79,8 @@ T CasRecord(TUniteTable& u, uint32_t n) {
 
 class BaseCasEleves : public SconetBaseOuverte {
 protected:
+    // Monday, Tuesday, Thursday and Friday worked: a pupil's day regimes follow them.
+    essai::GardeCrochet<std::function<GrilleLibelles()>> grille_{FichierBaseTables.GrilleHeures};
     // The school year of the extract; today lies inside it, as the dates of entry are never before.
     const double debutAnnee_ = EncoderDate(2026, 9, 1);
     const double finAnnee_ = EncoderDate(2027, 7, 3);
@@ -85,6 +89,9 @@ protected:
     void SetUp() override {
         SconetBaseOuverte::SetUp();
         if (HasFatalFailure()) return;
+        GrilleLibelles g = FichierBaseTables.GrilleHeures();
+        g.JoursOuvres = {1, 1, 0, 1, 1, 0, 0};
+        FichierBaseTables.GrilleHeures = [g] { return g; };
         ASSERT_NO_FATAL_FAILURE(ConstruireBase());
     }
 
@@ -451,15 +458,18 @@ inline std::vector<std::string> CasLignesAttendues(const std::string& chemin) {
     return lignes;
 }
 
+inline void ComparerLignes(const std::vector<std::string>& lues, const std::vector<std::string>& attendues, const std::string& quoi) {
+    for (size_t i = 0; i < std::max(lues.size(), attendues.size()); ++i)
+        EXPECT_EQ(i < lues.size() ? lues[i] : "(rien)", i < attendues.size() ? attendues[i] : "(rien)") << quoi << ", ligne " << i + 1;
+}
+
 // Line by line against the expected file; the lines read are also left in the artefacts folder.
 inline void ComparerTables(const std::vector<std::string>& lues, const std::string& attendu, const std::string& copie) {
     {
         std::ofstream f((essai::DossierArtefacts() + "/" + QString::fromStdString(copie)).toStdString());
         for (const std::string& l : lues) f << l << "\n";
     }
-    const std::vector<std::string> attendues = CasLignesAttendues(kFixtureElevesCas + "/" + attendu);
-    for (size_t i = 0; i < std::max(lues.size(), attendues.size()); ++i)
-        EXPECT_EQ(i < lues.size() ? lues[i] : "(rien)", i < attendues.size() ? attendues[i] : "(rien)") << attendu << " ligne " << i + 1;
+    ComparerLignes(lues, CasLignesAttendues(kFixtureElevesCas + "/" + attendu), attendu);
 }
 
 } // namespace tvl

@@ -20,6 +20,7 @@
 #include "imports/eleves/TransfertElevesSconet.h"
 #include "imports/eleves/TransfertResponsablesSconet.h"
 #include "imports/eleves/TransfertSconet.h"
+#include "imports/eleves/TransfertStructuresSconet.h"
 #include "tables/ChangementsClasses.h"
 #include "tables/CorrespondancesEleves.h"
 #include "tables/EcnDonnee.h"
@@ -89,6 +90,7 @@ protected:
         InitialiserBaseDbXMLSconet();
         InitialiserTransfertElevesSconet();
         InitialiserTransfertResponsablesSconet();
+        InitialiserTransfertStructuresSconet();
         const std::string manque = TransfertsManquants();
         if (!manque.empty()) GTEST_SKIP() << "waits for the transfer of: " << manque;
         BaseCasEleves::SetUp();
@@ -139,7 +141,8 @@ protected:
                     l.Groupe = groupeLATIN_;
                     EXPECT_TRUE(StockageModifierRecord(ImportGroupes));
                     TPositionSauvee p(ImportGroupes);
-                    EXPECT_TRUE(CreerCorrespondance(groupeLATIN_, "LAT", "", 3));
+                    // a second import finds the pair already kept, which the form's validation keeps too
+                    CreerCorrespondance(groupeLATIN_, "LAT", "", 3);
                 }
             }
             return 1;
@@ -195,7 +198,7 @@ protected:
 
     bool MessageMontre(const std::string& debut) const {
         for (const std::string& m : messages_)
-            if (m.rfind(debut, 0) == 0) return true;
+            if (CasTexte(m).rfind(debut, 0) == 0) return true;
         return false;
     }
 };
@@ -242,7 +245,11 @@ TEST_F(ImportExtraitEleves, ASecondImportOfTheSameFilesChangesNothing) {
     const std::map<std::string, QByteArray> fichiers = FichiersBase();
     messages_.clear();
     ASSERT_FALSE(Importer()) << (messages_.empty() ? "" : messages_.back());
-    EXPECT_EQ(TablesLisibles(), apres);
+    ComparerLignes(TablesLisibles(), apres, "after the second import");
+    // both BERNARD Lucas of the file now find the base's: the second is refused and reported
+    bool bernard = false;
+    for (const RejetImportSconet& r : bilan_.Rejets) bernard = bernard || CasTexte(r.Texte).find("BERNARD") != std::string::npos;
+    EXPECT_TRUE(bernard);
     const std::map<std::string, QByteArray> ensuite = FichiersBase();
     for (const auto& [chemin, octets] : fichiers) {
         auto it = ensuite.find(chemin);
@@ -263,9 +270,11 @@ TEST_F(ImportExtraitEleves, AnImportThatStopsLeavesTheBaseAsItWas) {
     const std::map<std::string, QByteArray> fichiers = FichiersBase();
     auto verifier = [&](const std::string& cas) {
         SCOPED_TRACE(cas);
-        EXPECT_EQ(TablesLisibles(), avant);
+        ComparerLignes(TablesLisibles(), avant, cas);
         EXPECT_EQ(FichiersBase(), fichiers);
-        EXPECT_TRUE(MessageMontre(kAbandon)) << (messages_.empty() ? "(aucun message)" : messages_.back());
+        std::string tous;
+        for (const std::string& m : messages_) tous += "[" + CasTexte(m) + "] ";
+        EXPECT_TRUE(MessageMontre(kAbandon)) << tous;
         messages_.clear();
     };
 
