@@ -172,9 +172,12 @@ bool EcrireEleve(const Eleve& image, bool reprendre) {
     return ModifierEleve(image, reprendre);
 }
 
-// The pupil the staging pupil article designates, the pupils table on him; 0 when none.
+// The pupil the staging pupil article designates, the pupils table on him; 0 when none. The pupil
+// table's names without accents serve again (a pupil created since is found by its exact identity).
 uint32_t EleveDeLArticle(const TArticle& eleve) {
-    if (!TrouverEleveExistant(Texte(eleve, "IdNational"), Texte(eleve, "Nom"), Texte(eleve, "Prenom"), Date(eleve, "DateNaiss")))
+    const auto* table = dynamic_cast<const TTableDbXMLSconetEleveTVL*>(eleve.Table());
+    if (!TrouverEleveExistant(Texte(eleve, "IdNational"), Texte(eleve, "Nom"), Texte(eleve, "Prenom"), Date(eleve, "DateNaiss"),
+                              table ? &table->IdentitesSansAccents : nullptr))
         return 0;
     return Courant(UniteEleves());
 }
@@ -198,10 +201,6 @@ uint32_t EleveDifferantParLaCasse(const std::string& nom, const std::string& pre
 
 namespace {
 
-// The pupils by name through ChaineEnAscii and birth date, for the pupils whose name the name index
-// does not reach (an accented letter sorts elsewhere than its base letter); held for one transfer.
-std::unique_ptr<std::multimap<std::pair<std::string, double>, uint32_t>> gIdentitesSansAccents;
-
 // The current pupil answers steps 3 to 5.
 bool IdentiteConvient(const std::string& nom, const std::string& prenom, double dateNaissance) {
     const Eleve& e = EleveCourant();
@@ -219,18 +218,8 @@ bool EleveAtteint() {
 
 } // namespace
 
-void PreparerRechercheSansAccents() {
-    gIdentitesSansAccents = std::make_unique<std::multimap<std::pair<std::string, double>, uint32_t>>();
-    ParcourirIndex(UniteEleves(), 0, [] {
-        gIdentitesSansAccents->insert({{ChaineEnAscii(EleveCourant().Nom.Texte()), EleveCourant().DateNaissance}, Courant(UniteEleves())});
-        return false;
-    });
-}
-
-void OublierRechercheSansAccents() { gIdentitesSansAccents.reset(); }
-
 bool TrouverEleveExistant(const std::string& numeroNational, const std::string& nom, const std::string& prenom,
-                          double dateNaissance) {
+                          double dateNaissance, const std::multimap<std::pair<std::string, double>, uint32_t>* sansAccents) {
     if (!RognerSconet(numeroNational).empty() && ElevesTrouverParNumeroNational(Couper(RognerSconet(numeroNational), 13)))
         return true;
     {
@@ -240,8 +229,8 @@ bool TrouverEleveExistant(const std::string& numeroNational, const std::string& 
     // The same tests on the pupils whose name is the same without accents.
     std::vector<uint32_t> candidats;
     const std::string ascii = ChaineEnAscii(Couper(nom, 25));
-    if (gIdentitesSansAccents) {
-        auto [debut, fin] = gIdentitesSansAccents->equal_range({ascii, dateNaissance});
+    if (sansAccents) {
+        auto [debut, fin] = sansAccents->equal_range({ascii, dateNaissance});
         for (auto it = debut; it != fin; ++it) candidats.push_back(it->second);
     } else {
         ParcourirIndex(UniteEleves(), 0, [&] {
@@ -394,7 +383,8 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
     };
 
     // 3-4. found in the base
-    if (TrouverEleveExistant(numeroNational, nom, prenom, dateNaissance)) {
+    auto* tableEleves = dynamic_cast<TTableDbXMLSconetEleveTVL*>(Table());
+    if (TrouverEleveExistant(numeroNational, nom, prenom, dateNaissance, tableEleves ? &tableEleves->IdentitesSansAccents : nullptr)) {
         const uint32_t numero = Courant(UniteEleves());
         // Two pupils of the file found as one base pupil: the second would overwrite the first.
         if (base && (std::count(base->Bilan.ElevesMisAJour.begin(), base->Bilan.ElevesMisAJour.end(), numero) ||
@@ -456,9 +446,8 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
             ecrit = EcrireEleve(e, true);
         }
         ecrit = EcrireEleve(e, false) && ecrit;
-        // The contact phones are not deleted here: the guardian links rewrite numbers 1 to 3 in place
-        // and delete, at the end of their walk, those the file no longer gives, so that a second
-        // import journals nothing for them.
+        // Contacts 1 to 3 are not deleted here: the guardian links rewrite them in place and delete
+        // those the file no longer gives, so that the same contacts come back unwritten.
         if (!ecrit) {
             Rejeter(BaseXML, "TransfertEleveRefusEcriture_S", identite);
             return ErreurTransfert();
@@ -470,6 +459,12 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
 
     // 5. proposed as a base pupil
     if (!CorrespondancesEleves) CreerCorrespondancesEleves();
+    // The screen pairs its rows and the images by their order: a row whose image is not added goes.
+    const uint32_t lignesAvant = NombreCorrespondancesEleves();
+    auto retirerLigne = [lignesAvant] {
+        if (NombreCorrespondancesEleves() > lignesAvant && StockageAllerAuDernier(CorrespondancesEleves, 0))
+            StockageSupprimerRecord(CorrespondancesEleves);
+    };
     bool propose = ProposerEleveParNumero(nom, prenom, image.NumeroGEP, numeroNational, dateNaissance);
     if (!propose && RognerSconet(numeroNational).empty())
         propose = ProposerEleveParIdentite(nom, prenom, classe, numeroNational, dateNaissance);
@@ -479,15 +474,22 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
     if (propose) {
         const uint32_t propose_ = Courant(UniteEleves());
         if (!mettreAJour) {
+            retirerLigne();
             Rejeter(BaseXML, "TransfertEleveRefusProposition_S", identite);
             return ErreurTransfert();
         }
         if (!AjouterImageEleve(image, 0)) {
+            retirerLigne();
             Rejeter(BaseXML, "TransfertEleveRefusImage_S", identite);
             return ErreurTransfert();
         }
-        if (auto* table = dynamic_cast<TTableDbXMLSconetEleveTVL*>(Table()))
-            table->ArticlesProposes.push_back({StockageNumeroRecordCourant(ImagesEleves), Numero()});
+        if (tableEleves) {
+            int16_t redoublant = -1;
+            SurEnregistrement(UniteEleves(), propose_, [&] {
+                if (doublement.empty()) redoublant = EleveCourant().AnneeCourante.Redoublant;
+            });
+            tableEleves->ArticlesProposes.push_back({StockageNumeroRecordCourant(ImagesEleves), Numero(), redoublant});
+        }
         StockageAllerAuRecord(UniteEleves().Table(), propose_);
         lier(propose_);
         return nullptr;
@@ -578,6 +580,8 @@ TErreurStatut* TArticleDbSconetBEEEleveOptionEleveTVL::Transferer() {
     if (numero == 0) return nullptr;
     auto* table = dynamic_cast<TTableDbXMLSconetEleveOptionTVL*>(Table());
     const int32_t rang = TConversionBaseDbXML::ConvertirEntier(RognerSconet(Texte(*this, "NumOption")));
+    // A pupil's list has ranks 1 to 12: another number would write an option no screen shows.
+    if (rang < 1 || rang > kRangsOptions) return nullptr;
     if (table)
         table->Options.push_back({eleve, numero, rang, static_cast<uint32_t>(table->Options.size())});
     else
@@ -624,13 +628,18 @@ TErreurStatut* TArticleDbSconetBEEEleveStructureTVL::Transferer() {
     const bool groupe = RognerSconet(Texte(*this, "TypeStructure")) == "G";
     if (!ChangementsClassesExistent()) CreerChangementsClasses();
     const double premier = PremierJour();
+    Reference eleveArticle(*this, "Eleve");
+    const std::string identite = eleveArticle ? IdentiteArticle(*eleveArticle) : std::string("?");
+    auto refuser = [&](const char* cle) {
+        Rejeter(BaseXML, cle, identite + " - " + code);
+        return ErreurTransfert();
+    };
     if (!groupe) {
         Reference division(ArticleStaging(code, TArticleDbSconetBEEStructDivision::Classe(), *BaseXML));
-        if (!division) return ErreurTransfert();
+        if (!division) return refuser("TransfertStructureRefusDivision_S");
         const uint32_t classe = ClasseDeNom(code);
-        Reference eleveArticle(*this, "Eleve");
         const uint32_t eleve = eleveArticle ? EleveDeLArticle(*eleveArticle) : 0;
-        if (eleve == 0 || EleveCourant().Historique) return ErreurTransfert();
+        if (eleve == 0 || EleveCourant().Historique) return refuser("TransfertStructureRefusEleve_S");
         const Eleve e = EleveCourant();
         const uint32_t ancienne = LireClasseEleveEntreDates(eleve, premier, premier + 364);
         if (ancienne == classe) return nullptr;
@@ -644,50 +653,32 @@ TErreurStatut* TArticleDbSconetBEEEleveStructureTVL::Transferer() {
         } else {
             double d = premier;
             if (e.DateEntree != 0 && e.DateEntree > d) d = static_cast<double>(static_cast<int64_t>(e.DateEntree));
-            if (classe != 0 && AffecterEleveALaClasse(eleve, classe, d, premier + 364) == ResultatPlacement::Fait && base)
-                ++base->Bilan.ChangementsAppliques;
+            if (classe != 0) {
+                const ResultatPlacement r = AffecterEleveALaClasse(eleve, classe, d, premier + 364);
+                if (base && r == ResultatPlacement::Fait) ++base->Bilan.ChangementsAppliques;
+                if (base && r != ResultatPlacement::Fait) {
+                    std::string nom;
+                    SurEnregistrement(UniteClasses(), classe, [&] { nom = ClasseCourante().Nom.Texte(); });
+                    base->Bilan.ChangementsRefuses.push_back(
+                        {e.Ident, true, e.Nom.Texte() + " " + e.Prenom.Texte(), "-> " + nom,
+                         TraduireCle(r == ResultatPlacement::RefuseNotes ? "TransfertStructureRefusNotes" : "TransfertStructureRefusPlacement")});
+                }
+            }
         }
         if (base) base->RetirerEleveSortiSansClasse(eleve);
         return nullptr;
     }
     Reference groupeStaging(ArticleStaging(code, TArticleDbSconetBEEStructGroupe::Classe(), *BaseXML));
-    if (!groupeStaging) return ErreurTransfert();
+    if (!groupeStaging) return refuser("TransfertStructureRefusGroupe_S");
     const uint32_t numeroGroupe = GroupeDeNom(code);
-    if (numeroGroupe == 0) return ErreurTransfert();
-    Reference eleveArticle(*this, "Eleve");
+    if (numeroGroupe == 0) return refuser("TransfertStructureRefusGroupeBase_S");
     const uint32_t eleve = eleveArticle ? EleveDeLArticle(*eleveArticle) : 0;
-    if (eleve == 0) return ErreurTransfert();
+    if (eleve == 0) return refuser("TransfertStructureRefusEleve_S");
     if (LireClasseEleveEntreDates(eleve, premier, premier + 364) != 0 && GroupesElevesImport) {
         EnregistrementCourant<LigneGroupeEleveImport>(GroupesElevesImport) = {numeroGroupe, eleve};
         StockageAjouterRecord(GroupesElevesImport);
     }
     return nullptr;
-}
-
-// ---- after the correspondence screen
-
-void AppliquerIssuesCorrespondance(TBaseDbXML& base, TTableDbXMLSconetEleveTVL& table, const BilanCorrespondanceEleves& bilan) {
-    TBaseDbXMLSconetTVL* b = BaseTransfert(&base);
-    for (const IssueCorrespondanceEleve& issue : bilan.Issues) {
-        if (b) {
-            ++(issue.Acceptee ? b->Bilan.PropositionsAcceptees : b->Bilan.PropositionsRefusees);
-            if (!issue.Acceptee && issue.EleveRetenu != 0) b->Bilan.ElevesCrees.push_back(issue.EleveRetenu);
-            if (issue.Acceptee && issue.EleveRetenu != 0) b->Bilan.ElevesMisAJour.push_back(issue.EleveRetenu);
-        }
-        // The previous year, the options and the guardians follow the link: it names the pupil
-        // the screen settled on, none when his creation failed.
-        for (const auto& [image, article] : table.ArticlesProposes) {
-            if (image != issue.Image) continue;
-            TArticle* a = table.ArticleDeNumero(article, true);
-            if (!a) continue;
-            if (a->GetCardinal(TArticleDbXML::kNumeroArticleTableQa) != issue.EleveRetenu) {
-                a->SetCardinal(TArticleDbXML::kNumeroArticleTableQa, issue.EleveRetenu);
-                delete a->Modifier();
-            }
-            a->Relacher();
-        }
-    }
-    if (b) b->Bilan.SignalementsCorrespondance = bilan.Signalements;
 }
 
 // ---- registration
