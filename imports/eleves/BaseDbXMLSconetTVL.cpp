@@ -92,6 +92,12 @@ void TBaseDbXMLSconetTVL::AdapterDefinition(TDefinitionTable& definition) {
     if (s->CreerTable) definition.CreerTable = s->CreerTable;
 }
 
+TErreurStatut* TBaseDbXMLSconetTVL::LireFichiers(bool& abandon) {
+    TErreurStatut* s = TBaseDbXMLSconet::LireFichiers(abandon);
+    lectureEchouee_ = s && s->EstErreur();
+    return s;
+}
+
 TFichePatience* TBaseDbXMLSconetTVL::FenetreAttente() {
     if (!fenetre_)
         fenetre_ = CreerFichePatience(TraduireCle("SconetAttenteTitre"), TraduireCle("SconetAttentePreparation"), true, false,
@@ -194,6 +200,7 @@ TErreurStatut* TBaseDbXMLSconetTVL::ApresTransfertTables() {
 void TBaseDbXMLSconetTVL::Importer(bool& abandon) {
     abandon = false;
     transfertAbandonne_ = false;
+    lectureEchouee_ = false;
     motifAbandon_.clear();
     {
         TCrochetTable crochet;
@@ -204,11 +211,15 @@ void TBaseDbXMLSconetTVL::Importer(bool& abandon) {
             try {
                 TBaseDbXMLSconet::Importer(abandon);
             } catch (...) {
-                // the transfer undoes its own; before it nothing reached the school base
+                // the transfer undoes its own; before it nothing reached the school base, and the
+                // reading's temporary folders still go
+                FinLecture();
                 if (!transfertAbandonne_) Abandonner(TraduireCle("SconetTransfertInterrompu"));
             }
         }
     }
+    // the reading's refusal was said by the inherited import
+    if (lectureEchouee_) abandon = true;
     if (!transfertAbandonne_) return;
     abandon = true;
     std::string texte = TraduireCle("SconetImportAbandonne");

@@ -25,6 +25,8 @@ public:
     TErreurStatut* FinImport() override { return nullptr; }
     void AdapterDefinition(TDefinitionTable& definition) override;
     TErreurStatut* VerifierAvantTransfert() override { return nullptr; }
+    // A reading that fails (the message says why) ends the import as abandoned: nothing was imported.
+    TErreurStatut* LireFichiers(bool& abandon) override;
     TErreurStatut* TransfererTables() override;
     TErreurStatut* ApresTransfertTables() override;
     void Importer(bool& abandon) override;
@@ -53,6 +55,7 @@ private:
     TFichePatience* fenetre_ = nullptr;
     bool transfertEnCours_ = false;
     bool transfertAbandonne_ = false;
+    bool lectureEchouee_ = false;
     std::string motifAbandon_;
     // the table being transferred: its file, and its summary warning (said by the records already)
     std::string fichierCourant_;

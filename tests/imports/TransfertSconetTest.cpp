@@ -137,6 +137,9 @@ protected:
             }
             return true;
         };
+        // the pupils' and the class changes' screens, once their tables come, answer without a word
+        EcransImportSconet.MettreEnCorrespondanceEleves = [](ModeCorrespondanceEleves) { return BilanCorrespondanceEleves{}; };
+        EcransImportSconet.ConfirmerChangementsClasses = [](bool, int, bool, std::vector<ChangementNonApplique>*) { return 1; };
         // validated untouched: nothing matched, nothing created
         EcransImportSconet.MettreEnCorrespondanceRessources = [this](uint8_t genre) {
             formes.push_back(genre);
@@ -359,6 +362,23 @@ TEST_F(TransfertSconet, ATransferThatDoesNotEndWellLeavesTheBaseAsItWas) {
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(NombreProfessions("PROFESSEUR"), 1u);
     EXPECT_FALSE(FichiersBase() == fichiers);
+}
+
+// A file the reading refuses (here gone before Importer) ends the import with its message, as
+// abandoned: no history entry for an import that imported nothing.
+TEST_F(TransfertSconet, AReadingThatFailsEndsTheImportAsAbandoned) {
+    Ecrire("BEE_NOMENCLATURES", "Nomenclatures.xml", TransfertNomenclatures({{"38", "PROFESSEUR"}}));
+    fichiers_["BEE_STRUCTURES"] = dossier_.filePath("Absent.xml").toStdString();
+    const std::map<std::string, QByteArray> fichiers = FichiersBase();
+    TBaseTransfertEssai base;
+    bool abandon = false;
+    base.Importer(abandon);
+    EXPECT_TRUE(abandon);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Le fichier " + fichiers_["BEE_STRUCTURES"] + " n'existe pas !");
+    EXPECT_EQ(NombreProfessions("PROFESSEUR"), 0u);
+    EXPECT_TRUE(FichiersBase() == fichiers);
+    EXPECT_EQ(ProfondeurVerrou, 0);
 }
 
 // A warning a table hands to the base while it transfers (a record not written) reaches the report
