@@ -7,14 +7,13 @@
 #include "imports/eleves/StructuresSconet.h"
 #include "tables/ChangementsClasses.h"
 #include "tables/CorrespondancesEleves.h"
-#include "imports/eleves/TransfertResponsablesSconet.h"
 #include "tables/EcnDonnee.h"
-#include "tables/structure/TvlClasses.h"
-#include "tables/structure/TvlGroupe.h"
 #include "tables/personnes/IdentitesEleve.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
 
 namespace tvl {
 

@@ -320,6 +320,14 @@ TEST_F(ImportExtraitEleves, AnImportThatStopsLeavesTheBaseAsItWas) {
         EXPECT_GE(crees, 2);
         verifier("exception among the pupils");
     }
+
+    // Nothing of the stopped imports is left for the next: the proposals of the pupils table, whose
+    // screen the stops above never reached, are made again and the import goes through whole.
+    correspondances_ = 0;
+    EXPECT_FALSE(Importer());
+    EXPECT_EQ(correspondances_, 1);
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir());
+    ComparerTables(TablesLisibles(), "attendu-import.txt", "eleves-cas-import-apres-arrets.txt");
 }
 
 } // namespace
