@@ -315,19 +315,19 @@ inline std::vector<std::string> TablesLisibles() {
         }
         for (uint32_t n : numeros) ligne(n);
     };
-    auto pluriel = [&](std::ostringstream& s) { l.push_back(s.str()); };
+    auto ajouter = [&](std::ostringstream& s) { l.push_back(s.str()); };
 
     parcourir(UnitePays(), [&](uint32_t n) {
         const Pays p = CasRecord<Pays>(UnitePays(), n);
         std::ostringstream s;
         s << "Pays " << texte(p.Code) << " " << texte(p.Nom) << " " << texte(p.Nationalite);
-        pluriel(s);
+        ajouter(s);
     });
     parcourir(UniteDepartements(), [&](uint32_t n) {
         const Departement d = CasRecord<Departement>(UniteDepartements(), n);
         std::ostringstream s;
         s << "Departement " << texte(d.Code) << " " << texte(d.Libelle);
-        pluriel(s);
+        ajouter(s);
     });
     parcourir(UniteLieux(), [&](uint32_t n) {
         const Lieu x = CasRecord<Lieu>(UniteLieux(), n);
@@ -335,53 +335,53 @@ inline std::vector<std::string> TablesLisibles() {
         s << "Lieu " << texte(x.Libelle) << " dep="
           << (x.Departement ? CasTexte(CasRecord<Departement>(UniteDepartements(), x.Departement).Code.Texte()) : "-")
           << " pays=" << nomPays(x.Pays);
-        pluriel(s);
+        ajouter(s);
     });
     parcourir(UniteRegimesEleve(), [&](uint32_t n) {
         const RegimeEleve r = CasRecord<RegimeEleve>(UniteRegimesEleve(), n);
         std::ostringstream s;
         s << "Regime " << texte(r.Libelle) << " genre=" << int(r.Genre);
-        pluriel(s);
+        ajouter(s);
     });
     parcourir(UniteMefs(), [&](uint32_t n) {
         const Mef m = CasRecord<Mef>(UniteMefs(), n);
         std::ostringstream s;
         s << "MEF " << texte(m.CodeFormation) << " " << texte(m.CodeSpecialite) << " " << texte(m.Libelle);
-        pluriel(s);
+        ajouter(s);
     });
     parcourir(UniteEtablissements(), [&](uint32_t n) {
         const Etablissement e = CasRecord<Etablissement>(UniteEtablissements(), n);
         std::ostringstream s;
         s << "Etablissement " << texte(e.Code) << " " << texte(e.Sigle) << " " << texte(e.Nom) << " " << texte(e.Lieu);
-        pluriel(s);
+        ajouter(s);
     });
     parcourir(UniteCivilites(), [&](uint32_t n) {
         std::ostringstream s;
         s << "Civilite " << texte(CasRecord<Civilite>(UniteCivilites(), n).Libelle);
-        pluriel(s);
+        ajouter(s);
     });
     parcourir(UniteEnumerations(), [&](uint32_t n) {
         const Enumeration e = CasRecord<Enumeration>(UniteEnumerations(), n);
         std::ostringstream s;
         s << "Libelle " << int(e.Genre) << " " << texte(e.Libelle);
-        pluriel(s);
+        ajouter(s);
     });
     parcourir(UniteMatieres(), [&](uint32_t n) {
         const Matiere m = CasRecord<Matiere>(UniteMatieres(), n);
         std::ostringstream s;
         s << "Matiere " << texte(m.Code) << " " << texte(m.Libelle);
-        pluriel(s);
+        ajouter(s);
     });
     parcourir(UniteClasses(), [&](uint32_t n) {
         const Classe k = CasRecord<Classe>(UniteClasses(), n);
         std::ostringstream s;
         s << "Classe " << texte(k.Nom) << (k.Historique ? " archivee" : "");
-        pluriel(s);
+        ajouter(s);
     });
     parcourir(UniteGroupes(), [&](uint32_t n) {
         std::ostringstream s;
         s << "Groupe " << texte(CasRecord<Groupe>(UniteGroupes(), n).Nom);
-        pluriel(s);
+        ajouter(s);
     });
     parcourir(UniteEleves(), [&](uint32_t n) {
         const Eleve e = CasRecord<Eleve>(UniteEleves(), n);
@@ -401,7 +401,7 @@ inline std::vector<std::string> TablesLisibles() {
         s << " | prec: mef=" << nomMef(e.AnneePrecedente.Mef) << " etab=" << nomEtab(e.AnneePrecedente.Etablissement)
           << " classe=" << nomClasse(e.ClassePrecedente) << " origine=" << nomEtab(e.DernierEtablissement)
           << " | resp=" << (e.Responsables ? "#" + std::to_string(CasRecord<Responsables>(UniteResponsables(), e.Responsables).Ident) : "-");
-        pluriel(s);
+        ajouter(s);
     });
     parcourir(UniteResponsables(), [&](uint32_t n) {
         const Responsables r = CasRecord<Responsables>(UniteResponsables(), n);
@@ -419,33 +419,33 @@ inline std::vector<std::string> TablesLisibles() {
               << " tel=" << texte(b.TelFixe) << texte(b.TelPortable) << texte(b.TelBureau) << " sms=" << int(b.AutorisationSMS)
               << " bulletin=" << int(b.DestinataireBulletin) << " courrier=" << int(b.DestinataireCourrier);
         }
-        pluriel(s);
+        ajouter(s);
     });
     parcourir(UniteTelephones(), [&](uint32_t n) {
         const TelephoneEleve t = CasRecord<TelephoneEleve>(UniteTelephones(), n);
         std::ostringstream s;
         s << "Contact " << nomEleve(t.Eleve) << " " << t.Numero << " " << texte(t.Nom) << " " << texte(t.Domicile) << " " << texte(t.Bureau);
-        pluriel(s);
+        ajouter(s);
     });
     parcourir(UniteRelationsMatiereEleve(), [&](uint32_t n) {
         const RelationMatiereEleve r = CasRecord<RelationMatiereEleve>(UniteRelationsMatiereEleve(), n);
         std::ostringstream s;
         s << "Option " << nomEleve(r.Eleve) << " rang=" << r.Rang << " "
           << CasTexte(CasRecord<Matiere>(UniteMatieres(), r.Matiere).Code.Texte()) << " annee=" << int(r.Annee);
-        pluriel(s);
+        ajouter(s);
     });
     parcourir(UniteRelationsClasseEleve(), [&](uint32_t n) {
         const RelationClasseEleve r = CasRecord<RelationClasseEleve>(UniteRelationsClasseEleve(), n);
         std::ostringstream s;
         s << "DansClasse " << nomEleve(r.Eleve) << " " << nomClasse(r.Classe) << " " << CasDate(r.DateDebut) << "-" << CasDate(r.DateFin);
-        pluriel(s);
+        ajouter(s);
     });
     parcourir(UniteRelationsGroupeEleve(), [&](uint32_t n) {
         const RelationGroupeEleve r = CasRecord<RelationGroupeEleve>(UniteRelationsGroupeEleve(), n);
         std::ostringstream s;
         s << "DansGroupe " << nomEleve(r.Eleve) << " " << CasTexte(CasRecord<Groupe>(UniteGroupes(), r.Groupe).Nom.Texte()) << " "
           << CasDate(r.DateDebut) << "-" << CasDate(r.DateFin);
-        pluriel(s);
+        ajouter(s);
     });
     return l;
 }

@@ -258,12 +258,7 @@ TEST_F(ImportExtraitEleves, ASecondImportOfTheSameFilesChangesNothing) {
     for (const auto& [chemin, octets] : ensuite) EXPECT_TRUE(fichiers.count(chemin)) << chemin << " made by the second import";
 }
 
-// How an import is stopped, each leaving the files byte for byte and the tables as they were.
-struct CasArret {
-    const char* Nom;
-    std::function<void(ImportExtraitEleves&)> Preparer;
-};
-
+// However an import stops, it leaves the files byte for byte and the tables as they were.
 TEST_F(ImportExtraitEleves, AnImportThatStopsLeavesTheBaseAsItWas) {
     ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir());
     const std::vector<std::string> avant = TablesLisibles();
