@@ -234,6 +234,16 @@ TEST_F(ImportExtraitEleves, TheFirstImportWritesTheExpectedTables) {
     EXPECT_TRUE(signale(MotifSignalementCorrespondance::CreationRefusee, "MACLEOD"));
     EXPECT_TRUE(signale(MotifSignalementCorrespondance::IdentiteEnDouble, "BERNARD"));
     EXPECT_EQ(bilan_.PropositionsRefusees, 1);
+    // and its counts: GARNIER and FAURE created, ROUX and BERNARD accepted; the records of DUPOND,
+    // GARNIER and FAURE made (the first copies, left by their pupil, not counted), LEROY's and the
+    // BLANC's rewritten; three contact phones; 6C created, LAT matched with LATIN
+    EXPECT_EQ(bilan_.ElevesCrees.size(), 2u);
+    EXPECT_EQ(bilan_.PropositionsAcceptees, 2);
+    EXPECT_EQ(bilan_.ResponsablesCrees, 3);
+    EXPECT_EQ(bilan_.ResponsablesReecrits, 2);
+    EXPECT_EQ(bilan_.TelephonesContacts, 3);
+    EXPECT_EQ(bilan_.ClassesCreees, 1);
+    EXPECT_EQ(bilan_.GroupesApparies, 1);
 }
 
 // Importing the same files again finds every record it wrote: the tables and their files as the
