@@ -5,6 +5,7 @@
 #include "imports/ImportBanqueAppreciations.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
 #include "imports/eleves/EcransImportSconet.h"
+#include "imports/eleves/FicheImportSconet.h"
 #include "imports/eleves/TransfertElevesSconet.h"
 #include "imports/eleves/TransfertResponsablesSconet.h"
 #include "imports/eleves/TransfertStructuresSconet.h"
@@ -22,6 +23,7 @@ constexpr Module kModules[] = {
     {"TransfertStructuresSconet", InitialiserTransfertStructuresSconet, FinaliserBaseDbXMLModules},
     {"TransfertElevesSconet", InitialiserTransfertElevesSconet, FinaliserBaseDbXMLModules},
     {"TransfertResponsablesSconet", InitialiserTransfertResponsablesSconet, FinaliserBaseDbXMLModules},
+    {"FicheImportSconet", InitialiserFicheImportSconet, FinaliserBaseDbXMLModules},
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},
     {"ChoixSourceImport", InitialiserChoixSourceImport, FinaliserChoixSourceImport},
     {"FicheMessageConstruireBaseVyx", InitialiserMessageConstruireBaseVyx, FinaliserMessageConstruireBaseVyx},
