@@ -66,12 +66,14 @@ bool TableExclue(const TBaseDbXML& base, ClasseRef classeTable) {
     return std::find(base.TablesExclues.begin(), base.TablesExclues.end(), classeTable) != base.TablesExclues.end();
 }
 
-// The stores of one import, created fresh and freed on every way out.
+// The stores of one import, created fresh and freed on every way out; the proposed pupils' data
+// too, which an import stopped before the correspondence screen would leave to the next one.
 struct StockagesImportSconet {
-    bool Crees = StockagesImportCreer() && CreerCorrespondancesEleves() && CreerChangementsClasses();
+    bool Crees = (LibererDonneesImportEleves(), StockagesImportCreer()) && CreerCorrespondancesEleves() && CreerChangementsClasses();
     ~StockagesImportSconet() {
         StockagesImportLiberer();
         LibererCorrespondancesEleves();
+        LibererDonneesImportEleves();
         LibererChangementsClasses();
     }
 };

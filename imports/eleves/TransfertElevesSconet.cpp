@@ -386,6 +386,12 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
     auto* tableEleves = dynamic_cast<TTableDbXMLSconetEleveTVL*>(Table());
     if (TrouverEleveExistant(numeroNational, nom, prenom, dateNaissance, tableEleves ? &tableEleves->IdentitesSansAccents : nullptr)) {
         const uint32_t numero = Courant(UniteEleves());
+        // Two pupils of the file found as one base pupil: the second would overwrite the first.
+        if (base && (std::count(base->Bilan.ElevesMisAJour.begin(), base->Bilan.ElevesMisAJour.end(), numero) ||
+                     std::count(base->Bilan.ElevesInchanges.begin(), base->Bilan.ElevesInchanges.end(), numero))) {
+            Rejeter(BaseXML, "TransfertEleveRefusDouble_S", identite);
+            return ErreurTransfert();
+        }
         const Eleve avant = EleveCourant();
         const bool ancienSorti = avant.Historique && avant.DateSortie != 0 && dateSortie != 0;
         if (!mettreAJour) {
