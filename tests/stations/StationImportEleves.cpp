@@ -217,6 +217,8 @@ int main(int argc, char** argv) {
     tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) { Message(t); };
     tvl::CoquilleDonnees.AfficherMessage = tvl::ControlesDonnees.AfficherMessage;
     tvl::CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
+    // a change that waits for the base keeps waiting when asked
+    tvl::ControlesDonnees.DemanderConfirmation = [](const std::string&) { return true; };
     tvl::ProcAfficherMessage = [](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
         Message(texte);
         return int((boutons & tvl::mbOui) ? tvl::vcl::mrYes : (boutons & tvl::mbOK) ? tvl::vcl::mrOk : tvl::vcl::mrNo);
