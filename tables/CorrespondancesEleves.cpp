@@ -218,6 +218,14 @@ bool ProposerEleveParIdentite(const std::string& nom, const std::string& prenom,
     return Proposer(nom, prenom, dateNaissance);
 }
 
+bool ProposerEleve(uint32_t eleve, const std::string& nom, const std::string& prenom, double dateNaissance) {
+    if (!CorrespondancesEleves || !EnregistrementExiste(UniteEleves(), eleve)) return false;
+    StatutSauve statut;
+    PreparerLigne(nom, prenom, dateNaissance);
+    StockageAllerAuRecord(TableEleves(), eleve);
+    return Proposer(nom, prenom, dateNaissance);
+}
+
 bool AjouterImageEleve(const Eleve& image, uint32_t classe) {
     if (!DonneesImportElevesExistent()) return false;
     StatutSauve statut;

@@ -105,6 +105,10 @@ bool ProposerEleveParNumero(const std::string& nom, const std::string& prenom, i
 bool ProposerEleveParIdentite(const std::string& nom, const std::string& prenom, uint32_t classe,
                               const std::string& numeroNational, double dateNaissance);
 
+// A proposal of that base pupil (a record number), for an importer whose own rule designates him.
+// The pupils table is left on him.
+bool ProposerEleve(uint32_t eleve, const std::string& nom, const std::string& prenom, double dateNaissance);
+
 // Adds the image of the pupil just proposed, with the class for his creation when refused. False
 // when ImagesEleves refuses its identity (reported unless its proposal already was), or when there
 // are no stores.

@@ -1,5 +1,14 @@
 #include "imports/eleves/TablesTransfertSconet.h"
 
+#include <algorithm>
+
+#include "imports/eleves/BaseDbXMLSconetTVL.h"
+#include "imports/eleves/EcransImportSconet.h"
+#include "imports/eleves/StructuresSconet.h"
+#include "imports/eleves/TransfertElevesSconet.h"
+#include "tables/ChangementsClasses.h"
+#include "tables/CorrespondancesEleves.h"
+
 namespace tvl {
 
 TVL_DEFINIR_CLASSE(TTableDbXMLSconetStructureDivisionTVL, TTableDbXMLSconet)
@@ -32,14 +41,60 @@ TErreurStatut* TTableDbXMLSconetStructureGroupeTVL::ApresTransfert(TBaseDbXML& b
     return TTableDbXMLSconet::ApresTransfert(base);
 }
 
-TErreurStatut* TTableDbXMLSconetEleveTVL::ApresTransfert(TBaseDbXML& base) { return TTableDbXMLSconet::ApresTransfert(base); }
+TErreurStatut* TTableDbXMLSconetEleveTVL::AvantTransfert(TBaseDbXML& base) {
+    ArticlesProposes.clear();
+    PreparerRechercheSansAccents();
+    return TTableDbXMLSconet::AvantTransfert(base);
+}
+
+TErreurStatut* TTableDbXMLSconetEleveTVL::ApresTransfert(TBaseDbXML& base) {
+    TErreurStatut* s = TTableDbXMLSconet::ApresTransfert(base);
+    BilanCorrespondanceEleves bilan;
+    if (CorrespondancesEleves && NombreCorrespondancesEleves() > 0 && EcransImportSconet.MettreEnCorrespondanceEleves)
+        bilan = EcransImportSconet.MettreEnCorrespondanceEleves(ModeCorrespondanceEleves::Sconet);
+    else
+        bilan.Signalements = SignalementsCorrespondancesEleves();
+    AppliquerIssuesCorrespondance(base, *this, bilan);
+    return s;
+}
 
 int32_t TTableDbXMLSconetEleveStructureTVL::CreerIndexTransfert() {
     return CreerIndex("IndexParDivision", {{kTypeStructure, 0, 0}}, ruiSansRegle);
 }
 
 TErreurStatut* TTableDbXMLSconetEleveStructureTVL::ApresTransfert(TBaseDbXML& base) {
-    return TTableDbXMLSconet::ApresTransfert(base);
+    TErreurStatut* s = TTableDbXMLSconet::ApresTransfert(base);
+    OublierRechercheSansAccents();
+    const bool groupes = GroupesElevesImport && StockageNombreRecords(GroupesElevesImport) > 0;
+    if (NombreChangementsClasses() == 0 && !groupes) return s;
+    if (groupes)
+        CalculerChangementsGroupesImport([&base](const std::string& nom) {
+            TErreurStatut* statut = nullptr;
+            TArticle* a = TConversionBaseDbXML::ArticleDeCle(nom, TArticleDbSconetBEEStructGroupe::Classe(), false, base, statut);
+            const bool connu = a && !statut && a->Numero() != kIndiceArticleNul;
+            delete statut;
+            if (a) a->Relacher();
+            return connu;
+        });
+    auto* b = dynamic_cast<TBaseDbXMLSconetTVL*>(&base);
+    // Rows dropped at resolution apart from the moves refused at validation, so that what was
+    // applied can be counted once the screen has closed.
+    std::vector<ChangementNonApplique> ecartes, refuses;
+    ResoudreChangementsClasses(ecartes);
+    if (NombreChangementsClasses() > 0 && EcransImportSconet.ConfirmerChangementsClasses)
+        EcransImportSconet.ConfirmerChangementsClasses(false, 0, false, &refuses);
+    if (b) {
+        int32_t selectionnes = 0;
+        if (ChangementsClasses)
+            for (bool ok = StockageAllerAuPremier(ChangementsClasses, 0); ok; ok = StockageAllerAuSuivant(ChangementsClasses, 0)) {
+                const auto& l = EnregistrementCourant<LigneChangementClasse>(ChangementsClasses);
+                if (!l.EstEntete && l.Selectionne) ++selectionnes;
+            }
+        b->Bilan.ChangementsAppliques += std::max<int32_t>(0, selectionnes - static_cast<int32_t>(refuses.size()));
+        b->Bilan.ChangementsRefuses.insert(b->Bilan.ChangementsRefuses.end(), ecartes.begin(), ecartes.end());
+        b->Bilan.ChangementsRefuses.insert(b->Bilan.ChangementsRefuses.end(), refuses.begin(), refuses.end());
+    }
+    return s;
 }
 
 int32_t TTableDbSconetBEERespResponsableEleveTVL::CreerIndexTransfert() {

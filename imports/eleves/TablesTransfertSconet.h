@@ -3,6 +3,9 @@
 // and groups, numbered as they are staged and matched with the base's classes and groups after
 // their walk; the pupils, matched after theirs; the pupils' structures, walked in the order of their
 // structure type; and the guardian links, walked in the order of their legal-guardian code.
+#include <utility>
+#include <vector>
+
 #include "imports/eleves/ArticlesSconet.h"
 
 namespace tvl {
@@ -35,7 +38,11 @@ class TTableDbXMLSconetEleveTVL : public TTableDbXMLSconet {
     TVL_CLASSE(TTableDbXMLSconetEleveTVL)
 public:
     using TTableDbXMLSconet::TTableDbXMLSconet;
+    TErreurStatut* AvantTransfert(TBaseDbXML& base) override;
     TErreurStatut* ApresTransfert(TBaseDbXML& base) override;
+
+    // The pupils proposed as base pupils: the image's record number, the article's.
+    std::vector<std::pair<uint32_t, uint32_t>> ArticlesProposes;
 };
 
 class TTableDbXMLSconetEleveStructureTVL : public TTableDbXMLSconet {

@@ -454,6 +454,11 @@ bool ArchiverEleve() {
 void SupprimerElevesDuTableau(LongSet& eleves) {
     if (!T_CreationEleve() || eleves.Nombre == 0) return;
     TCommandeEnCours cmd(CM_SUPPRIMER_ELEVES_DU_TABLEAU);
+    SupprimerOuArchiverEleves(eleves);
+}
+
+void SupprimerOuArchiverEleves(LongSet& eleves) {
+    if (!T_CreationEleve() || eleves.Nombre == 0) return;
     TCrochetTable crochet;
     TPositionSauvee position(T_CreationEleve());
     TraiterEnsemble(eleves, [](uint32_t eleve) {

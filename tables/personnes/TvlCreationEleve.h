@@ -94,6 +94,10 @@ bool EleveADesDonneesParHandle(uint32_t eleve);
 void SupprimerEleve();
 bool ArchiverEleve();
 void SupprimerElevesDuTableau(LongSet& eleves);
+// Each pupil of the set is archived when the multi-year history holds records of his, deleted
+// otherwise; a wait counter for more than one. The set comes back empty; a number that is no
+// pupil is passed over.
+void SupprimerOuArchiverEleves(LongSet& eleves);
 bool ConfirmerSuppressionEleves(LongSet& eleves, LongSet& avecDonnees);
 bool SupprimerElevesAvecConfirmation(LongSet& eleves);
 

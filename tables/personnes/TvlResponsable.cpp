@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <set>
 #include <utility>
 
 #include "foundation/ChaineUnicode.h"
@@ -1028,6 +1029,25 @@ void ResponsablesSupprimerSansEleve() {
     });
 }
 
+// A former pupil's link keeps the record too; unreadable pupils keep every record.
+void SupprimerResponsablesInutilises() {
+    TTableStockage* t = UniteEleves().Table();
+    if (!t || !T_Responsable()) return;
+    std::set<uint32_t> utilises;
+    {
+        TPositionSauvee position(t);
+        ParcourirNumeros(t, [&] {
+            utilises.insert(EleveCourant().Responsables);
+            return false;
+        });
+    }
+    TCrochetTable crochet;
+    ParcourirNumeros(T_Responsable(), [&] {
+        if (!utilises.count(NumeroCourantResponsable())) SupprimerResponsables();
+        return false;
+    });
+}
+
 bool ResponsablesIdentiques(const Responsables& a, const Responsables& b) { return RecordIdentique(a, b); }
 
 void FusionnerResponsablesIdentiques() {
@@ -1075,7 +1095,7 @@ void ResponsablesNettoyerTelPortables() {
     });
 }
 
-void ResponsablesCorrigerResponsableUnique() {
+void ResponsablesEffacerMarquesUnResponsable() {
     ParcourirNumeros(T_Responsable(), [] {
         if (C_Responsable().R[0].Nom.Longueur && C_Responsable().R[1].Nom.Longueur && C_Responsable().R[0].ResponsableUnique) {
             Responsables image = C_Responsable();
@@ -1113,7 +1133,7 @@ void ResponsablesCorriger(bool reparation) {
     ResponsablesRegenererMotsDePasse();
     FusionnerResponsablesIdentiques();
     ResponsablesNettoyerTelPortables();
-    ResponsablesCorrigerResponsableUnique();
+    ResponsablesEffacerMarquesUnResponsable();
 }
 
 namespace {

@@ -182,11 +182,15 @@ void ResponsablesExtrairePremiers(bool garder);
 void ResponsablesExtraireEleves(bool& trouve, bool afficherMessage);
 
 // Maintenance.
+// The records no current pupil uses go (the base's repair).
 void ResponsablesSupprimerSansEleve();
+// The records no pupil at all uses go, those of former pupils kept (after an import).
+void SupprimerResponsablesInutilises();
 bool ResponsablesIdentiques(const Responsables& a, const Responsables& b);
 void FusionnerResponsablesIdentiques();
 void ResponsablesNettoyerTelPortables();
-void ResponsablesCorrigerResponsableUnique();
+// The one-guardian mark cleared on every record whose two guardians are named.
+void ResponsablesEffacerMarquesUnResponsable();
 void ResponsablesCorrigerEnregistrement();
 // `reparation`: the base loader's repair flag (an old file, Shift held at opening, a merge).
 void ResponsablesCorriger(bool reparation);

@@ -46,6 +46,7 @@
 #include "tables/structure/TvlNiveau.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "dialogs/Attente.h"
 
 namespace tvl {
 namespace {
@@ -276,15 +277,18 @@ TEST_F(PeriodesNotation, BorneChoisieAuCalendrier) {
     TSaisieDate* e = page->Bornes[0];
     QCalendarWidget* calendrier = e->calendarWidget();
     QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 6, e->height() / 2));
-    QTRY_VERIFY_WITH_TIMEOUT(calendrier->isVisible(), 3000);
+    TVL_ATTENDRE_QUE_EN(calendrier->isVisible(), 3000);
+    ASSERT_TRUE(calendrier->isVisible());
     QWidget* jours = calendrier->focusProxy() ? calendrier->focusProxy() : calendrier;
     // three months on, past the start of the 3rd term
     for (int i = 0; i < 3; ++i) QTest::keyClick(jours, Qt::Key_PageDown);
     QApplication::processEvents();
     EXPECT_EQ(TableauDate(0), premiere + 90) << "nothing written while the calendar is open";
     QTest::keyClick(jours, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(!calendrier->isVisible(), 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(TableauDate(0) != premiere + 90, 3000);
+    TVL_ATTENDRE_QUE_EN(!calendrier->isVisible(), 3000);
+    ASSERT_TRUE(!calendrier->isVisible());
+    TVL_ATTENDRE_QUE_EN(TableauDate(0) != premiere + 90, 3000);
+    ASSERT_TRUE(TableauDate(0) != premiere + 90);
     const double choisie = double(QDate(1899, 12, 30).daysTo(e->date()));
     EXPECT_GT(choisie, premiere + 180);
     EXPECT_EQ(TableauDate(0), choisie);

@@ -49,6 +49,7 @@
 
 #ifdef TVL_STATION_PARAMETRES
 #include "stations/ProcessusStation.h"
+#include "dialogs/Attente.h"
 #endif
 
 namespace tvl {
@@ -425,14 +426,17 @@ TEST_F(AnneeScolaireFenetre, LesDatesSEcriventALaFinDeLeurSaisie) {
         // the calendar: two months back walked through, nothing written; Enter closes it on a day
         QCalendarWidget* calendrier = p->calendarWidget();
         QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(p->width() - 6, p->height() / 2));
-        QTRY_VERIFY_WITH_TIMEOUT(calendrier->isVisible(), 3000);
+        TVL_ATTENDRE_QUE_EN(calendrier->isVisible(), 3000);
+        ASSERT_TRUE(calendrier->isVisible());
         QWidget* jours = calendrier->focusProxy() ? calendrier->focusProxy() : calendrier;
         for (int i = 0; i < 2; ++i) QTest::keyClick(jours, Qt::Key_PageUp);
         QApplication::processEvents();
         EXPECT_EQ(DerniereDate(), D(26, 8, 2027));
         QTest::keyClick(jours, Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(!calendrier->isVisible(), 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(DerniereDate(), D(26, 6, 2027), 3000);
+        TVL_ATTENDRE_QUE_EN(!calendrier->isVisible(), 3000);
+        ASSERT_TRUE(!calendrier->isVisible());
+        TVL_ATTENDRE_QUE_EN((DerniereDate()) == (D(26, 6, 2027)), 3000);
+        ASSERT_EQ(DerniereDate(), D(26, 6, 2027));
         EXPECT_EQ(f->TabSetCalendrier->count(), 11);
 
         // a day back with the arrows, then the official periods' page chosen with the mouse: the

@@ -92,6 +92,7 @@
 #include "recordstore/NetFile.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlMaitresDeStage.h"
+#include "dialogs/Attente.h"
 
 namespace tvl {
 namespace {
@@ -1471,7 +1472,8 @@ TEST_F(Fenetre, LeCorrecteurSouligneEtCorrigeLaZoneQuiALeFocus) {
     zone->show();
     AttacherCorrecteur(zone);
     f->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(f->isActiveWindow(), 5000);
+    TVL_ATTENDRE_QUE(f->isActiveWindow());
+    ASSERT_TRUE(f->isActiveWindow());
     ASSERT_TRUE(f->isActiveWindow());
     QTest::mouseClick(zone->viewport(), Qt::LeftButton);
     zone->setFocus();
@@ -1537,7 +1539,8 @@ TEST_F(Fenetre, LeCorrecteurSouligneEtCorrigeLaZoneQuiALeFocus) {
 
     // nothing left: said, no dialog
     f->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(f->isActiveWindow(), 5000);
+    TVL_ATTENDRE_QUE(f->isActiveWindow());
+    ASSERT_TRUE(f->isActiveWindow());
     ASSERT_TRUE(f->isActiveWindow());
     zone->setFocus();
     essai_coquille::TournerJusquAOisivete();

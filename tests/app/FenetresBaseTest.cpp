@@ -26,6 +26,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
+#include "dialogs/Attente.h"
 
 using namespace tvl;
 
@@ -51,7 +52,8 @@ TEST(FenetresBase, ModeExclusif) {
     for (bool http : {false, true}) {
         TFicheInfosModeExclusif f(http);
         f.show();
-        QTRY_VERIFY_WITH_TIMEOUT(f.windowHandle() && f.windowHandle()->isExposed(), 5000);
+        TVL_ATTENDRE_QUE(f.windowHandle() && f.windowHandle()->isExposed());
+        ASSERT_TRUE(f.windowHandle() && f.windowHandle()->isExposed());
         ASSERT_TRUE(f.windowHandle() && f.windowHandle()->isExposed());
         EXPECT_EQ(f.windowTitle(), T("EcnInfosModeExclusifTitre"));
         EXPECT_EQ(f.Labels[0]->text(), T("EcnInfosModeExclusifLabel1"));
@@ -76,7 +78,8 @@ TEST(FenetresBase, ListeDesBasesOuvertes) {
     TMultiFichier::MettreActive(&liste, 1, true);
     TFicheMultiBases f(liste);
     f.show();
-    QTRY_VERIFY_WITH_TIMEOUT(f.windowHandle() && f.windowHandle()->isExposed(), 5000);
+    TVL_ATTENDRE_QUE(f.windowHandle() && f.windowHandle()->isExposed());
+    ASSERT_TRUE(f.windowHandle() && f.windowHandle()->isExposed());
     ASSERT_TRUE(f.windowHandle() && f.windowHandle()->isExposed());
     EXPECT_EQ(f.LabelNomBase->text(), "College.TVL");
     ASSERT_EQ(f.ListeBases->topLevelItemCount(), 3);
@@ -125,7 +128,8 @@ TEST(FenetresBase, ListeDesBasesOuvertes) {
 TEST(FenetresBase, InformationsSansBase) {
     TFicheInformationBase f;
     f.show();
-    QTRY_VERIFY_WITH_TIMEOUT(f.windowHandle() && f.windowHandle()->isExposed(), 5000);
+    TVL_ATTENDRE_QUE(f.windowHandle() && f.windowHandle()->isExposed());
+    ASSERT_TRUE(f.windowHandle() && f.windowHandle()->isExposed());
     ASSERT_TRUE(f.windowHandle() && f.windowHandle()->isExposed());
     EXPECT_EQ(f.LabelValeurVersion->text(), "9.0.1.6");
     EXPECT_TRUE(f.LabelValeurEmplacementTavelin->text().isEmpty());
@@ -220,7 +224,8 @@ TEST(FenetresBase, AjouterUneBaseNeProposeQueCeQuIlPeutOuvrir) {
         auto* vue = d->findChild<QAbstractItemView*>("listView");
         ASSERT_NE(vue, nullptr);
         // the folder is listed in the background
-        QTRY_COMPARE_WITH_TIMEOUT(vue->model()->rowCount(vue->rootIndex()), 3, 5000);
+        TVL_ATTENDRE_QUE((vue->model()->rowCount(vue->rootIndex())) == (3));
+        ASSERT_EQ(vue->model()->rowCount(vue->rootIndex()), 3);
         for (int i = 0; i < vue->model()->rowCount(vue->rootIndex()); ++i) vus << vue->model()->index(i, 0, vue->rootIndex()).data().toString();
         d->reject();
     });

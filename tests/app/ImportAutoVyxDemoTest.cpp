@@ -50,6 +50,7 @@
 #include "timetable/ImportAutoVyx.h"
 #include "timetable/ImportVyx.h"
 #include "timetable/PiloteImportVyx.h"
+#include "dialogs/Attente.h"
 
 namespace tvl {
 namespace {
@@ -218,7 +219,8 @@ TEST_F(ImportAutoVyxDemo, LeDialogueDepuisLeMenu) {
             QTest::mouseClick(fi->BtnValider, Qt::LeftButton);
         });
         ASSERT_NO_FATAL_FAILURE(Commande("CmdImportAutoVyx"));
-        QTRY_COMPARE(vus, 1);
+        TVL_ATTENDRE_QUE((vus) == (1));
+        ASSERT_EQ(vus, 1);
     }
     ParametresImportAuto p = ParametresImportAutoCourants();
     EXPECT_EQ(p.Mode, 2);
@@ -247,7 +249,8 @@ TEST_F(ImportAutoVyxDemo, LeDialogueDepuisLeMenu) {
             return int(vcl::mrYes);
         };
         ASSERT_NO_FATAL_FAILURE(Commande("CmdImportAutoDm"));
-        QTRY_COMPARE(vus, 1);
+        TVL_ATTENDRE_QUE((vus) == (1));
+        ASSERT_EQ(vus, 1);
     }
     EXPECT_EQ(ParametresImportAutoCourants().Mode, 2);
     EXPECT_EQ(ParametresImportAutoCourants().Produit, kProduitImportAutoVyx);

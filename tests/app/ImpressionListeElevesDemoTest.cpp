@@ -45,6 +45,7 @@
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "dialogs/Attente.h"
 
 namespace tvl {
 namespace {
@@ -394,7 +395,8 @@ TEST_F(ListeElevesDemo, NomTapeEnPlaceSansValiderEstImprime) {
     ASSERT_TRUE(l->Liste->Client()->rect().contains(centre)) << "the cell is on the screen";
     QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(l->Liste->Client(), Qt::LeftButton, {}, centre);
-    QTRY_VERIFY_WITH_TIMEOUT(tape && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()), 10000);
+    TVL_ATTENDRE_QUE_EN(tape && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()), 10000);
+    ASSERT_TRUE(tape && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
     clavier.stop();
     essai_coquille::TournerJusquAOisivete();
     ASSERT_EQ(formes, 1) << "Ctrl+P from the entry in place opens the printout";

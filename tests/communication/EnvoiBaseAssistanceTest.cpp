@@ -48,6 +48,7 @@
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
 #include "tables/CrochetsTables.h"
+#include "dialogs/Attente.h"
 
 using namespace tvl;
 
@@ -209,7 +210,8 @@ public:
         const int n = entrees < 0 ? int(textes.size()) : entrees;
         test::RepondeurSaisie r(std::move(textes));
         QTest::mouseClick(champ, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(r.Reponses() >= n && !TesterChampSaisieActif(), 5000);
+        TVL_ATTENDRE_QUE(r.Reponses() >= n && !TesterChampSaisieActif());
+        ASSERT_TRUE(r.Reponses() >= n && !TesterChampSaisieActif());
         QApplication::processEvents();
         EXPECT_EQ(r.Reponses(), n);
     }
@@ -251,7 +253,8 @@ public:
         });
         repondeur.start(5);
         QTest::keyClick(f->EditContact, 'M');
-        QTRY_VERIFY_WITH_TIMEOUT(vus.size() >= 2 && !TesterChampSaisieActif(), 5000);
+        TVL_ATTENDRE_QUE(vus.size() >= 2 && !TesterChampSaisieActif());
+        ASSERT_TRUE(vus.size() >= 2 && !TesterChampSaisieActif());
         repondeur.stop();
         EXPECT_EQ(vus, (std::vector<std::string>{"M", destinataire}));
         EXPECT_EQ(f->EditContact->text(), "M. Martin");
@@ -347,13 +350,15 @@ TEST_F(Envoi, ChampsObligatoires) {
         // by Escape
         test::RepondeurSaisie r({"Lyc\xE9" "e"});
         EXPECT_EQ(envoyer(f.EditNomEtablissement), unDesChamps);
-        QTRY_VERIFY_WITH_TIMEOUT(r.Reponses() >= 2 && !TesterChampSaisieActif(), 5000);
+        TVL_ATTENDRE_QUE(r.Reponses() >= 2 && !TesterChampSaisieActif());
+        ASSERT_TRUE(r.Reponses() >= 2 && !TesterChampSaisieActif());
         EXPECT_EQ(f.EditNomEtablissement->text(), QString::fromUtf8("Lycée"));
     }
     {
         test::RepondeurSaisie r({"M. Petit"});
         EXPECT_EQ(envoyer(f.EditNomExpediteur), unDesChamps);
-        QTRY_VERIFY_WITH_TIMEOUT(r.Reponses() >= 1 && !TesterChampSaisieActif(), 5000);
+        TVL_ATTENDRE_QUE(r.Reponses() >= 1 && !TesterChampSaisieActif());
+        ASSERT_TRUE(r.Reponses() >= 1 && !TesterChampSaisieActif());
     }
     EXPECT_TRUE(f.EditTelephone->hasFocus());
     EXPECT_EQ(envoyer(f.EditTelephone), unDesChamps);

@@ -25,6 +25,7 @@
 #include "stations/ProcessusStation.h"
 #include "tables/personnes/TvlInfosProfesseur.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "dialogs/Attente.h"
 
 namespace tvl {
 namespace {
@@ -80,7 +81,8 @@ protected:
     static void Taper(TVyxPanel* panneau, const char* texte) {
         test::RepondeurSaisie r({texte});
         QTest::mouseClick(panneau, Qt::LeftButton, {}, QPoint(10, panneau->height() / 2));
-        QTRY_VERIFY_WITH_TIMEOUT(r.Reponses() >= 2 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()), 5000);
+        TVL_ATTENDRE_QUE(r.Reponses() >= 2 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
+        ASSERT_TRUE(r.Reponses() >= 2 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
         QApplication::processEvents();
     }
 

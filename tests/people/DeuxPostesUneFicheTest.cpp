@@ -32,6 +32,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlResponsable.h"
+#include "dialogs/Attente.h"
 
 namespace tvl {
 namespace {
@@ -127,7 +128,8 @@ protected:
     static void TaperEnPlace(QWidget* panneau, const char* texte) {
         essai::Saisies s({{texte, Qt::Key_Return}});
         QTest::mouseClick(panneau, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(s.reponses >= 1 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()), 5000);
+        TVL_ATTENDRE_QUE(s.reponses >= 1 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
+        ASSERT_TRUE(s.reponses >= 1 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
         QApplication::processEvents();
     }
 

@@ -48,6 +48,7 @@
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlResponsable.h"
+#include "dialogs/Attente.h"
 
 namespace tvl {
 namespace {
@@ -173,8 +174,10 @@ public:
         ASSERT_TRUE(liste->Client()->rect().contains(p)) << "cell " << col << "," << row << " off the screen";
         QTest::mouseClick(liste->Client(), Qt::LeftButton, {}, p);
         QTest::mouseDClick(liste->Client(), Qt::LeftButton, {}, p);
-        QTRY_VERIFY_WITH_TIMEOUT(!ChampSaisieSimple || !ChampSaisieSimple->isVisible(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!ChampSaisieDate || !ChampSaisieDate->isVisible(), 5000);
+        TVL_ATTENDRE_QUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+        ASSERT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+        TVL_ATTENDRE_QUE(!ChampSaisieDate || !ChampSaisieDate->isVisible());
+        ASSERT_TRUE(!ChampSaisieDate || !ChampSaisieDate->isVisible());
         QApplication::processEvents();
     }
     static int ColonneAffichee(TVyxSortedStringList* l, const std::string& nom) {

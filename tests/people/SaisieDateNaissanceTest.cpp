@@ -37,6 +37,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
+#include "dialogs/Attente.h"
 
 namespace tvl {
 namespace {
@@ -111,7 +112,8 @@ public:
         const QPoint milieu = f->VyxPanelDateNaissance->rect().center();
         QTest::mouseClick(f->VyxPanelDateNaissance, Qt::LeftButton, {}, milieu);
         QTest::mouseDClick(f->VyxPanelDateNaissance, Qt::LeftButton, {}, milieu);
-        QTRY_VERIFY_WITH_TIMEOUT(tape_ && (!ChampSaisieDate || !ChampSaisieDate->isVisible()), 5000);
+        TVL_ATTENDRE_QUE(tape_ && (!ChampSaisieDate || !ChampSaisieDate->isVisible()));
+        ASSERT_TRUE(tape_ && (!ChampSaisieDate || !ChampSaisieDate->isVisible()));
         QApplication::processEvents();
     }
 };

@@ -18,6 +18,7 @@
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
 #include "print/dialogs/VclDlgs.h"
+#include "dialogs/Attente.h"
 
 namespace tvl {
 namespace {
@@ -47,7 +48,8 @@ TEST(DialoguesFichiers, ChoixDuDossierCourantOuDUnSousDossier) {
         d.LabelToButtonAction = "Choisir";
         bool ok = false;
         test::Repondeur<TChoixRepertoireDialog> u([&](TChoixRepertoireDialog* f) {
-            QTRY_VERIFY_WITH_TIMEOUT(Entree(f, "Classes").isValid(), 5000);
+            TVL_ATTENDRE_QUE(Entree(f, "Classes").isValid());
+            ASSERT_TRUE(Entree(f, "Classes").isValid());
             const QModelIndex classes = Entree(f, "Classes");
             ASSERT_TRUE(classes.isValid());
             EXPECT_TRUE(f->ButtonAction->isEnabled());
@@ -196,7 +198,8 @@ TEST(DialoguesFichiers, LesFichiersDesProfesseursSontGrisesEtNeSeChoisissentPas)
     d.InitialDir = tmp.path().toStdString();
     std::string apresFichier;
     test::Repondeur<TChoixRepDravoDialog> u([&](TChoixRepDravoDialog* f) {
-        QTRY_VERIFY_WITH_TIMEOUT(Entree(f, "Copies").isValid() && Entree(f, "maths.dvr").isValid(), 5000);
+        TVL_ATTENDRE_QUE(Entree(f, "Copies").isValid() && Entree(f, "maths.dvr").isValid());
+        ASSERT_TRUE(Entree(f, "Copies").isValid() && Entree(f, "maths.dvr").isValid());
         const QModelIndex copies = Entree(f, "Copies");
         const QModelIndex fichier = Entree(f, "maths.dvr");
         ASSERT_TRUE(copies.isValid() && fichier.isValid());

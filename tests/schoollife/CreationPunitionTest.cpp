@@ -54,6 +54,7 @@
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlPunition.h"
+#include "dialogs/Attente.h"
 
 using namespace tvl;
 
@@ -519,7 +520,8 @@ TEST_F(CreationPunitionEssai, DateTapeeSurUneArriveeUnSamedi) {
         [&](TFicheCreationPunition* f) {
             const QPoint milieu = f->DTDateDemande->rect().center();
             QTest::mouseDClick(f->DTDateDemande, Qt::LeftButton, {}, milieu);
-            QTRY_VERIFY_WITH_TIMEOUT(tape && (!ChampSaisieDate || !ChampSaisieDate->isVisible()), 5000);
+            TVL_ATTENDRE_QUE(tape && (!ChampSaisieDate || !ChampSaisieDate->isVisible()));
+            ASSERT_TRUE(tape && (!ChampSaisieDate || !ChampSaisieDate->isVisible()));
             date = f->DateDemande;
             texte = f->DTDateDemande->Caption();
             Cliquer(f->ListePunition, RangNature(kGenrePunitionTIG));
@@ -589,7 +591,8 @@ TEST_F(CreationPunitionEssai, DateTapeeRameneeAuJourOuvre) {
             const QPoint milieu = f->DTDateDemande->rect().center();
             QTest::mouseClick(f->DTDateDemande, Qt::LeftButton, {}, milieu);
             QTest::mouseDClick(f->DTDateDemande, Qt::LeftButton, {}, milieu);
-            QTRY_VERIFY_WITH_TIMEOUT(tape && (!ChampSaisieDate || !ChampSaisieDate->isVisible()), 5000);
+            TVL_ATTENDRE_QUE(tape && (!ChampSaisieDate || !ChampSaisieDate->isVisible()));
+            ASSERT_TRUE(tape && (!ChampSaisieDate || !ChampSaisieDate->isVisible()));
             date = f->DateDemande;
             Cliquer(f->ListePunition, RangNature(kGenrePunitionAutre) ? RangNature(kGenrePunitionAutre) : RangNature(kGenrePunitionTIG));
             CliquerBouton(f->BtnValider);

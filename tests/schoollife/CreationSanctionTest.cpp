@@ -53,6 +53,7 @@
 #include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlSanction.h"
+#include "dialogs/Attente.h"
 
 using namespace tvl;
 
@@ -618,7 +619,8 @@ TEST_F(CreationSanctionEssai, DateTapeeUnSamediRameneeAuVendredi) {
             const QPoint milieu = f->DTDateDemande->rect().center();
             QTest::mouseClick(f->DTDateDemande, Qt::LeftButton, {}, milieu);
             QTest::mouseDClick(f->DTDateDemande, Qt::LeftButton, {}, milieu);
-            QTRY_VERIFY_WITH_TIMEOUT(tape && (!ChampSaisieDate || !ChampSaisieDate->isVisible()), 5000);
+            TVL_ATTENDRE_QUE(tape && (!ChampSaisieDate || !ChampSaisieDate->isVisible()));
+            ASSERT_TRUE(tape && (!ChampSaisieDate || !ChampSaisieDate->isVisible()));
             date = f->DateSanction;
             texte = f->DTDateDemande->Caption();
             Cliquer(f->ListeSanction, RangNature(blame));

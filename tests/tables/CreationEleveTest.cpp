@@ -10,6 +10,7 @@
 #include "foundation/Codage.h"
 #include "foundation/Erreurs.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CrochetsReseau.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/EssaiClasses.h"
@@ -273,6 +274,43 @@ TEST_F(CreationEleve, SuppressionDUneSelection) {
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_TRUE(EnregistrementExiste(UniteEleves(), a));
     LongSetLiberer(selection);
+}
+
+// After an import, without a question: a pupil with history archived, one without deleted with
+// his family, a number that is no pupil passed over; a counted wait for more than one, none for one.
+TEST_F(CreationEleve, SupprimerOuArchiver) {
+    const uint32_t a = Creer("DURAND"), b = Creer("MARTIN"), c = Creer("PETIT");
+    ASSERT_TRUE(CreerResponsables([] {
+        Responsables r;
+        ResponsablesInitialiserEnregistrement(r);
+        r.R[0].Nom.Affecter("MARTIN");
+        return r;
+    }()));
+    const uint32_t famille = StockageNumeroRecordCourant(UniteResponsables().Table());
+    ASSERT_TRUE(Aller(a));
+    ASSERT_TRUE(ModifierResponsablesEleve(famille, false));
+    ResultatsDonnees.EleveAHistorique = [&](uint32_t e) { return e == b; };
+    essai::GardeCrochet gardeControles{ControlesDonnees};
+    std::vector<std::string> attente;
+    ControlesDonnees.Attente.Montrer = [&](const std::string& texte, uint32_t n) { attente.push_back(texte + "/" + std::to_string(n)); };
+    ControlesDonnees.Attente.Decompter = [&] { attente.push_back("-"); };
+    ControlesDonnees.Attente.Cacher = [&] { attente.push_back("fin"); };
+    LongSet eleves{};
+    for (uint32_t e : {b, a, 999u}) LongSetAjouter(e, eleves);
+    SupprimerOuArchiverEleves(eleves);
+    EXPECT_EQ(eleves.Nombre, 0u);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(attente, (std::vector<std::string>{TraduireCle("TvlConstTraitementEnCours") + "/3", "-", "-", "-", "fin"}));
+    EXPECT_FALSE(EnregistrementExiste(UniteEleves(), a));
+    EXPECT_FALSE(EnregistrementExiste(UniteResponsables(), famille)) << "his family went with him";
+    ASSERT_TRUE(Aller(b));
+    EXPECT_EQ(EleveCourant().Historique, 1);
+    attente.clear();
+    LongSetAjouter(c, eleves);
+    SupprimerOuArchiverEleves(eleves);
+    EXPECT_FALSE(EnregistrementExiste(UniteEleves(), c));
+    EXPECT_TRUE(attente.empty());
+    LongSetLiberer(eleves);
 }
 
 // The exclusions from a course that the question names are the pupil's punishments of kind 0 in

@@ -769,6 +769,47 @@ TEST_F(Responsables_, SupprimerSansEleveEtUtilisation) {
     EXPECT_TRUE(ResponsablesEnregistrementEstUtilise(actuels));
 }
 
+// After an import: only the records no pupil points to go, a former pupil's family stays, unlike
+// the repair pass above; without a pupils table nothing goes.
+TEST_F(Responsables_, SupprimerInutilisesGardeLesAnciens) {
+    const uint32_t anciens = Creer(Famille("ANCIENS")), actuels = Creer(Famille("ACTUELS")), vide = Creer(Famille("VIDE")),
+                   vide2 = Creer(Famille("VIDE2"));
+    Eleve("PARTI", anciens, true);
+    Eleve("PRESENT", actuels);
+    Eleve("SANS", 0);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), actuels));
+    SupprimerResponsablesInutilises();
+    EXPECT_TRUE(Existe(anciens));
+    EXPECT_TRUE(Existe(actuels));
+    EXPECT_FALSE(Existe(vide));
+    EXPECT_FALSE(Existe(vide2)) << "two unused records in a row";
+    UniteEleves().LibererTable();
+    const uint32_t seul = Creer(Famille("SEUL"));
+    SupprimerResponsablesInutilises();
+    EXPECT_TRUE(Existe(seul));
+}
+
+// The mark goes only where a second guardian is named; a lone guardian keeps it, and a record
+// whose second block has only an address is not taken for two guardians.
+TEST_F(Responsables_, MarquesUnResponsableEffacees) {
+    struct Cas {
+        const char* nom2;
+        const char* adresse2;
+        uint8_t attendu;
+    };
+    const Cas cas[] = {{"DUPONTE", "", 0}, {"", "", 1}, {"", "3 rue Basse", 1}};
+    std::vector<uint32_t> numeros;
+    for (const Cas& c : cas) {
+        Responsables r = Famille("DUPONT", c.nom2);
+        r.R[0].ResponsableUnique = 1;
+        r.R[1].Adresse1.Affecter(c.adresse2);
+        numeros.push_back(Creer(r));
+    }
+    ResponsablesEffacerMarquesUnResponsable();
+    for (size_t i = 0; i < numeros.size(); ++i)
+        EXPECT_EQ(Lire(numeros[i]).R[0].ResponsableUnique, cas[i].attendu) << "case " << i;
+}
+
 TEST_F(Responsables_, FusionDesFamillesIdentiques) {
     const uint32_t a = Creer(Famille("DUPONT", "DUPONTE", "Lyon"));
     const uint32_t autre = Creer(Famille("DUPONT", "DUPONTE", "Paris"));
@@ -795,7 +836,7 @@ TEST_F(Responsables_, NettoyagesEtCorrections) {
     const uint32_t n = Creer(r);
     ResponsablesNettoyerTelPortables();
     EXPECT_EQ(Lire(n).R[0].TelPortable.Texte(), "0612345678");
-    ResponsablesCorrigerResponsableUnique();
+    ResponsablesEffacerMarquesUnResponsable();
     EXPECT_EQ(Lire(n).R[0].ResponsableUnique, 0);
     // After a load where nobody receives the report cards.
     ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), n));
