@@ -5,9 +5,11 @@
 #include "imports/eleves/BaseDbXMLSconetTVL.h"
 #include "imports/eleves/EcransImportSconet.h"
 #include "imports/eleves/StructuresSconet.h"
-#include "imports/eleves/TransfertElevesSconet.h"
 #include "tables/ChangementsClasses.h"
 #include "tables/CorrespondancesEleves.h"
+#include "tables/personnes/IdentitesEleve.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
 
@@ -43,7 +45,11 @@ TErreurStatut* TTableDbXMLSconetStructureGroupeTVL::ApresTransfert(TBaseDbXML& b
 
 TErreurStatut* TTableDbXMLSconetEleveTVL::AvantTransfert(TBaseDbXML& base) {
     ArticlesProposes.clear();
-    PreparerRechercheSansAccents();
+    IdentitesSansAccents.clear();
+    ParcourirIndex(UniteEleves(), 0, [this] {
+        IdentitesSansAccents.insert({{ChaineEnAscii(EleveCourant().Nom.Texte()), EleveCourant().DateNaissance}, NumeroCourant(UniteEleves())});
+        return false;
+    });
     return TTableDbXMLSconet::AvantTransfert(base);
 }
 
@@ -54,7 +60,27 @@ TErreurStatut* TTableDbXMLSconetEleveTVL::ApresTransfert(TBaseDbXML& base) {
         bilan = EcransImportSconet.MettreEnCorrespondanceEleves(ModeCorrespondanceEleves::Sconet);
     else
         bilan.Signalements = SignalementsCorrespondancesEleves();
-    AppliquerIssuesCorrespondance(base, *this, bilan);
+    IdentitesSansAccents.clear();
+    auto* b = dynamic_cast<TBaseDbXMLSconetTVL*>(&base);
+    for (const IssueCorrespondanceEleve& issue : bilan.Issues) {
+        if (b) {
+            ++(issue.Acceptee ? b->Bilan.PropositionsAcceptees : b->Bilan.PropositionsRefusees);
+            if (issue.EleveRetenu != 0) (issue.Acceptee ? b->Bilan.ElevesMisAJour : b->Bilan.ElevesCrees).push_back(issue.EleveRetenu);
+        }
+        // The previous year, the options and the guardians follow the link: it names the pupil
+        // the screen settled on, none when his creation failed.
+        for (const auto& [image, article] : ArticlesProposes) {
+            if (image != issue.Image) continue;
+            TArticle* a = ArticleDeNumero(article, true);
+            if (!a) continue;
+            if (a->GetCardinal(TArticleDbXML::kNumeroArticleTableQa) != issue.EleveRetenu) {
+                a->SetCardinal(TArticleDbXML::kNumeroArticleTableQa, issue.EleveRetenu);
+                delete a->Modifier();
+            }
+            a->Relacher();
+        }
+    }
+    if (b) b->Bilan.SignalementsCorrespondance = bilan.Signalements;
     return s;
 }
 
@@ -64,7 +90,6 @@ int32_t TTableDbXMLSconetEleveStructureTVL::CreerIndexTransfert() {
 
 TErreurStatut* TTableDbXMLSconetEleveStructureTVL::ApresTransfert(TBaseDbXML& base) {
     TErreurStatut* s = TTableDbXMLSconet::ApresTransfert(base);
-    OublierRechercheSansAccents();
     const bool groupes = GroupesElevesImport && StockageNombreRecords(GroupesElevesImport) > 0;
     if (NombreChangementsClasses() == 0 && !groupes) return s;
     if (groupes)

@@ -3,6 +3,8 @@
 // and groups, numbered as they are staged and matched with the base's classes and groups after
 // their walk; the pupils, matched after theirs; the pupils' structures, walked in the order of their
 // structure type; and the guardian links, walked in the order of their legal-guardian code.
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -43,6 +45,8 @@ public:
 
     // The pupils proposed as base pupils: the image's record number, the article's.
     std::vector<std::pair<uint32_t, uint32_t>> ArticlesProposes;
+    // The base's pupils by name through ChaineEnAscii and birth date, for the walk's searches.
+    std::multimap<std::pair<std::string, double>, uint32_t> IdentitesSansAccents;
 };
 
 class TTableDbXMLSconetEleveStructureTVL : public TTableDbXMLSconet {

@@ -210,10 +210,6 @@ std::string GarderChiffres(const std::string& texte) {
 
 namespace {
 
-// The pupils by name through ChaineEnAscii and birth date, for the pupils whose name the name index
-// does not reach (an accented letter sorts elsewhere than its base letter); held for one transfer.
-std::unique_ptr<std::multimap<std::pair<std::string, double>, uint32_t>> gIdentitesSansAccents;
-
 // The current pupil answers steps 3 to 5.
 bool IdentiteConvient(const std::string& nom, const std::string& prenom, double dateNaissance) {
     const Eleve& e = EleveCourant();
@@ -231,18 +227,8 @@ bool EleveAtteint() {
 
 } // namespace
 
-void PreparerRechercheSansAccents() {
-    gIdentitesSansAccents = std::make_unique<std::multimap<std::pair<std::string, double>, uint32_t>>();
-    ParcourirIndex(UniteEleves(), 0, [] {
-        gIdentitesSansAccents->insert({{ChaineEnAscii(EleveCourant().Nom.Texte()), EleveCourant().DateNaissance}, Courant(UniteEleves())});
-        return false;
-    });
-}
-
-void OublierRechercheSansAccents() { gIdentitesSansAccents.reset(); }
-
 bool TrouverEleveExistant(const std::string& numeroNational, const std::string& nom, const std::string& prenom,
-                          double dateNaissance) {
+                          double dateNaissance, const std::multimap<std::pair<std::string, double>, uint32_t>* sansAccents) {
     if (!RognerSconet(numeroNational).empty() && ElevesTrouverParNumeroNational(Couper(RognerSconet(numeroNational), 13)))
         return true;
     {
@@ -252,8 +238,8 @@ bool TrouverEleveExistant(const std::string& numeroNational, const std::string& 
     // The same tests on the pupils whose name is the same without accents.
     std::vector<uint32_t> candidats;
     const std::string ascii = ChaineEnAscii(Couper(nom, 25));
-    if (gIdentitesSansAccents) {
-        auto [debut, fin] = gIdentitesSansAccents->equal_range({ascii, dateNaissance});
+    if (sansAccents) {
+        auto [debut, fin] = sansAccents->equal_range({ascii, dateNaissance});
         for (auto it = debut; it != fin; ++it) candidats.push_back(it->second);
     } else {
         ParcourirIndex(UniteEleves(), 0, [&] {
@@ -406,7 +392,8 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
     };
 
     // 3-4. found in the base
-    if (TrouverEleveExistant(numeroNational, nom, prenom, dateNaissance)) {
+    auto* tableEleves = dynamic_cast<TTableDbXMLSconetEleveTVL*>(Table());
+    if (TrouverEleveExistant(numeroNational, nom, prenom, dateNaissance, tableEleves ? &tableEleves->IdentitesSansAccents : nullptr)) {
         const uint32_t numero = Courant(UniteEleves());
         const Eleve avant = EleveCourant();
         const bool ancienSorti = avant.Historique && avant.DateSortie != 0 && dateSortie != 0;
@@ -474,6 +461,12 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
 
     // 5. proposed as a base pupil
     if (!CorrespondancesEleves) CreerCorrespondancesEleves();
+    // The screen pairs its rows and the images by their order: a row whose image is not added goes.
+    const uint32_t lignesAvant = NombreCorrespondancesEleves();
+    auto retirerLigne = [lignesAvant] {
+        if (NombreCorrespondancesEleves() > lignesAvant && StockageAllerAuDernier(CorrespondancesEleves, 0))
+            StockageSupprimerRecord(CorrespondancesEleves);
+    };
     bool propose = ProposerEleveParNumero(nom, prenom, image.NumeroGEP, numeroNational, dateNaissance);
     if (!propose && RognerSconet(numeroNational).empty())
         propose = ProposerEleveParIdentite(nom, prenom, classe, numeroNational, dateNaissance);
@@ -483,15 +476,17 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
     if (propose) {
         const uint32_t propose_ = Courant(UniteEleves());
         if (!mettreAJour) {
+            retirerLigne();
             Rejeter(BaseXML, "TransfertEleveRefusProposition_S", identite);
             return ErreurTransfert();
         }
         if (!AjouterImageEleve(image, 0)) {
+            retirerLigne();
             Rejeter(BaseXML, "TransfertEleveRefusImage_S", identite);
             return ErreurTransfert();
         }
-        if (auto* table = dynamic_cast<TTableDbXMLSconetEleveTVL*>(Table()))
-            table->ArticlesProposes.push_back({StockageNumeroRecordCourant(ImagesEleves), Numero()});
+        if (tableEleves)
+            tableEleves->ArticlesProposes.push_back({StockageNumeroRecordCourant(ImagesEleves), Numero()});
         StockageAllerAuRecord(UniteEleves().Table(), propose_);
         lier(propose_);
         return nullptr;
@@ -666,32 +661,6 @@ TErreurStatut* TArticleDbSconetBEEEleveStructureTVL::Transferer() {
         StockageAjouterRecord(GroupesElevesImport);
     }
     return nullptr;
-}
-
-// ---- after the correspondence screen
-
-void AppliquerIssuesCorrespondance(TBaseDbXML& base, TTableDbXMLSconetEleveTVL& table, const BilanCorrespondanceEleves& bilan) {
-    TBaseDbXMLSconetTVL* b = BaseTransfert(&base);
-    for (const IssueCorrespondanceEleve& issue : bilan.Issues) {
-        if (b) {
-            ++(issue.Acceptee ? b->Bilan.PropositionsAcceptees : b->Bilan.PropositionsRefusees);
-            if (!issue.Acceptee && issue.EleveRetenu != 0) b->Bilan.ElevesCrees.push_back(issue.EleveRetenu);
-            if (issue.Acceptee && issue.EleveRetenu != 0) b->Bilan.ElevesMisAJour.push_back(issue.EleveRetenu);
-        }
-        // The previous year, the options and the guardians follow the link: it names the pupil
-        // the screen settled on, none when his creation failed.
-        for (const auto& [image, article] : table.ArticlesProposes) {
-            if (image != issue.Image) continue;
-            TArticle* a = table.ArticleDeNumero(article, true);
-            if (!a) continue;
-            if (a->GetCardinal(TArticleDbXML::kNumeroArticleTableQa) != issue.EleveRetenu) {
-                a->SetCardinal(TArticleDbXML::kNumeroArticleTableQa, issue.EleveRetenu);
-                delete a->Modifier();
-            }
-            a->Relacher();
-        }
-    }
-    if (b) b->Bilan.SignalementsCorrespondance = bilan.Signalements;
 }
 
 // ---- registration

@@ -4,10 +4,10 @@
 // class and group membership, each reaching the base pupil through the link the pupil article holds
 // once the correspondence screen has settled it.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "dialogs/FicheCorrespondanceEleve.h"
 #include "imports/eleves/ElevesSconet.h"
 #include "imports/eleves/TablesTransfertSconet.h"
 
@@ -65,18 +65,14 @@ public:
 // Positions the pupils table on the base pupil the identity designates: the national number
 // whatever the name, else the name (accents ignored, case kept), the first name (normalised or as
 // stored) and the birth date.
+// `sansAccents`, when given, holds the pupils by name without accents and birth date (the pupil
+// table's during its walk); otherwise the pupils are walked.
 bool TrouverEleveExistant(const std::string& numeroNational, const std::string& nom, const std::string& prenom,
-                          double dateNaissance);
-// For one transfer: the pupils by name without accents, so that each search needs no walk.
-void PreparerRechercheSansAccents();
-void OublierRechercheSansAccents();
+                          double dateNaissance,
+                          const std::multimap<std::pair<std::string, double>, uint32_t>* sansAccents = nullptr);
 std::string GarderChiffres(const std::string& texte);
 // The class the file gives the pupil (his first division), 0 when none.
 uint32_t ClasseDuFichier(TBaseDbXML& base, const TArticle& eleve);
-
-// After the correspondence screen: the report counts its issues, and each proposed pupil's article
-// is linked to the pupil the screen settled on (none when his creation failed).
-void AppliquerIssuesCorrespondance(TBaseDbXML& base, TTableDbXMLSconetEleveTVL& table, const BilanCorrespondanceEleves& bilan);
 
 // Registers the transfer classes, once.
 void InitialiserTransfertElevesSconet();

@@ -27,7 +27,12 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/personnes/TvlRelationMatiereEleve.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/notes/TvlNotesDEleve.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlService.h"
+#include "tables/structure/TvlPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 
@@ -461,10 +466,20 @@ TEST_F(TransfertElevesSconetEssai, FormerPupilsWithAndWithoutLeavingDate) {
 TEST_F(TransfertElevesSconetEssai, UpdatesOrNewPupilsOffRefuseWithAReason) {
     const std::string n = Naissance();
     NouvelEleve("CONNU", "Eleve", TConversionBaseDbXML::ConvertirDate(n), "5A");
-    TBilanImportSconet b = Importer({{"1", "CONNU", "Eleve", n, "<TEL_PORTABLE>0600000000</TEL_PORTABLE>"}, {"2", "NOUVEAU", "Eleve", n, ""}},
-                                    "", false, false);
-    EXPECT_EQ(Eleves(), std::vector<std::string>{"CONNU Eleve"});
-    ASSERT_EQ(b.Rejets.size(), 2u);
+    NouvelEleve("PROCHE", "Eleve", TConversionBaseDbXML::ConvertirDate(n) - 30, "5A");
+    TBilanImportSconet b = Importer({{"1", "CONNU", "Eleve", n, "<TEL_PORTABLE>0600000000</TEL_PORTABLE>"},
+                                     {"2", "NOUVEAU", "Eleve", n, ""},
+                                     {"3", "PROCHE", "Eleve", n, ""}},
+                                    "<STRUCTURES><STRUCTURES_ELEVE ELEVE_ID=\"3\"><STRUCTURE CODE_STRUCTURE=\"5A\" TYPE_STRUCTURE=\"D\"/>"
+                                    "</STRUCTURES_ELEVE></STRUCTURES>",
+                                    false, false);
+    EXPECT_EQ(Eleves(), (std::vector<std::string>{"CONNU Eleve", "PROCHE Eleve"}));
+    // the proposal made while updates are off leaves no row for the screen
+    EXPECT_EQ(propositionsVues_, 0);
+    EXPECT_EQ(NombreCorrespondancesEleves(), 0u);
+    ASSERT_EQ(b.Rejets.size(), 3u);
+    EXPECT_NE(win::Cp1252ToUtf8(b.Rejets[2].Texte).find("PROCHE Eleve (3) : rapproché d'un élève de la base mais non proposé"),
+              std::string::npos);
     EXPECT_EQ(b.Rejets[0].Fichier, "BEE_ELEVES.xml");
     EXPECT_NE(win::Cp1252ToUtf8(b.Rejets[0].Texte).find("CONNU Eleve (1) : élève de la base non mis à jour"), std::string::npos)
         << win::Cp1252ToUtf8(b.Rejets[0].Texte);
@@ -524,6 +539,66 @@ TEST_F(TransfertElevesSconetEssai, StructuresPlaceChangeAndGroupPupils) {
     EXPECT_EQ(LireClasseEleveALaDate(sans, entree - 1), 0u);
     EXPECT_EQ(LireClasseEleveALaDate(sans, entree), classes_["5B"]);
     EXPECT_EQ(ClasseDe(reste), "5A");
+}
+
+// The last day in the old class is the latest of the year's first date, the day after the pupil's
+// last mark and the new class's last test; the first day in the new one the day after.
+TEST_F(TransfertElevesSconetEssai, AClassChangeStartsAfterTheLastMarkAndTheNewClasssLastTest) {
+    const std::string n = Naissance();
+    const uint32_t eleve = NouvelEleve("CHANGE", "Classe", TConversionBaseDbXML::ConvertirDate(n), "5A");
+    // trimesters, so that a test belongs to a period of its service
+    CalendrierBase calendrier = LireCalendrier();
+    calendrier.Bornes = {premier_ + 90, premier_ + 180, premier_ + 300, premier_ + 150, premier_ + 300, premier_ + 364};
+    EcrireCalendrier(calendrier);
+    PeriodesCreerParDefaut();
+    ASSERT_TRUE(CreerProfesseur("PROF", "P"));
+    const uint32_t prof = NumeroCourant(UniteProfesseurs());
+    ASSERT_TRUE(CreerMatiere("Francais", "FRA", 0, 0, false));
+    const uint32_t matiere = NumeroCourant(UniteMatieres());
+    auto service = [&](uint32_t classe) {
+        Service s;
+        ServicesInitialiserEnregistrement(s);
+        s.Matiere = matiere;
+        s.Classe = classe;
+        s.Professeur = prof;
+        s.Principal = 1;
+        EXPECT_TRUE(ServicesCreer(s, nullptr, true));
+        return NumeroCourant(UniteServices());
+    };
+    const uint32_t en5A = service(classes_["5A"]), en5B = service(classes_["5B"]);
+    struct {
+        double note, devoir5B; // 0: none
+        double sortie;
+    } cas[] = {
+        {EncoderDate(2026, 11, 10), EncoderDate(2026, 11, 12), EncoderDate(2026, 11, 12)},
+        {EncoderDate(2026, 11, 10), 0, EncoderDate(2026, 11, 11)},
+        {0, EncoderDate(2026, 11, 12), EncoderDate(2026, 11, 12)},
+        {0, 0, premier_},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(TeDate(c.sortie));
+        std::vector<uint32_t> devoirs;
+        if (c.note != 0) {
+            ASSERT_TRUE(CreerDevoir(en5A, kNoteUn, false, c.note, false, false, "", kNoteVingt, false, {{en5A, 1, 0}}));
+            devoirs.push_back(NumeroCourant(UniteTableDevoirs()));
+            ASSERT_TRUE(NoteDEleveCreer(kNoteUn, eleve, devoirs.back(), true));
+        }
+        if (c.devoir5B != 0) {
+            ASSERT_TRUE(CreerDevoir(en5B, kNoteUn, false, c.devoir5B, false, false, "", kNoteVingt, false, {{en5B, 1, 0}}));
+            devoirs.push_back(NumeroCourant(UniteTableDevoirs()));
+        }
+        changementsVus_.clear();
+        Importer({{"1", "CHANGE", "Classe", n, ""}},
+                 "<STRUCTURES><STRUCTURES_ELEVE ELEVE_ID=\"1\"><STRUCTURE CODE_STRUCTURE=\"5B\" TYPE_STRUCTURE=\"D\"/>"
+                 "</STRUCTURES_ELEVE></STRUCTURES>");
+        EXPECT_EQ(changementsVus_, std::vector<std::string>{"classe Classe 5A > Classe 5B " + TeDate(c.sortie) + " " +
+                                                            TeDate(c.sortie + 1)});
+        for (uint32_t d : devoirs) {
+            StockageAllerAuRecord(UniteTableDevoirs().Table(), d);
+            SupprimerDevoir();
+        }
+        LibererChangementsClasses();
+    }
 }
 
 // ---- new pupils with a leaving date
