@@ -6,6 +6,7 @@
 #include "imports/eleves/BaseDbXMLSconet.h"
 #include "imports/eleves/EcransImportSconet.h"
 #include "imports/eleves/TransfertElevesSconet.h"
+#include "imports/eleves/TransfertResponsablesSconet.h"
 #include "imports/xml/BaseDbXML.h"
 
 namespace tvl {
@@ -18,6 +19,7 @@ constexpr Module kModules[] = {
     {"BaseDbXMLSconet", InitialiserBaseDbXMLSconet, FinaliserBaseDbXMLModules},
     {"EcransImportSconet", InitialiserEcransImportSconet, FinaliserBaseDbXMLModules},
     {"TransfertElevesSconet", InitialiserTransfertElevesSconet, FinaliserBaseDbXMLModules},
+    {"TransfertResponsablesSconet", InitialiserTransfertResponsablesSconet, FinaliserBaseDbXMLModules},
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},
     {"ChoixSourceImport", InitialiserChoixSourceImport, FinaliserChoixSourceImport},
     {"FicheMessageConstruireBaseVyx", InitialiserMessageConstruireBaseVyx, FinaliserMessageConstruireBaseVyx},

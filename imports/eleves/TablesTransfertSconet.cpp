@@ -5,6 +5,7 @@
 #include "imports/eleves/BaseDbXMLSconetTVL.h"
 #include "imports/eleves/EcransImportSconet.h"
 #include "imports/eleves/StructuresSconet.h"
+#include "imports/eleves/TransfertResponsablesSconet.h"
 #include "tables/ChangementsClasses.h"
 #include "tables/CorrespondancesEleves.h"
 #include "tables/personnes/IdentitesEleve.h"
@@ -126,8 +127,16 @@ int32_t TTableDbSconetBEERespResponsableEleveTVL::CreerIndexTransfert() {
     return CreerIndex("IndexParRespLegal", {{kRespLegal, 0, 0}}, ruiSansRegle);
 }
 
+TErreurStatut* TTableDbSconetBEERespResponsableEleveTVL::AvantTransfert(TBaseDbXML& base) {
+    TErreurStatut* s = TTableDbXMLSconet::AvantTransfert(base);
+    CommencerTransfertResponsablesSconet(*this);
+    return s;
+}
+
 TErreurStatut* TTableDbSconetBEERespResponsableEleveTVL::ApresTransfert(TBaseDbXML& base) {
-    return TTableDbXMLSconet::ApresTransfert(base);
+    if (TErreurStatut* s = TTableDbXMLSconet::ApresTransfert(base)) return s;
+    TerminerTransfertResponsablesSconet(*this, base);
+    return nullptr;
 }
 
 } // namespace tvl

@@ -66,6 +66,7 @@ public:
     using TTableDbXMLSconet::TTableDbXMLSconet;
     // "IndexParRespLegal", on the legal-guardian code.
     int32_t CreerIndexTransfert() override;
+    TErreurStatut* AvantTransfert(TBaseDbXML& base) override;
     TErreurStatut* ApresTransfert(TBaseDbXML& base) override;
 };
 
