@@ -25,9 +25,19 @@ public:
     TErreurStatut* FinImport() override { return nullptr; }
     void AdapterDefinition(TDefinitionTable& definition) override;
     TErreurStatut* VerifierAvantTransfert() override { return nullptr; }
+    // A reading that fails (the message says why) ends the import as abandoned: nothing was imported.
+    TErreurStatut* LireFichiers(bool& abandon) override;
     TErreurStatut* TransfererTables() override;
     TErreurStatut* ApresTransfertTables() override;
     void Importer(bool& abandon) override;
+    TFichePatience* FenetreAttente() override;
+    // A warning of the transfer also goes to the report's records not written.
+    void Signaler(const TErreurStatut* statut) override;
+
+    // One step of the wait window's gauge (one article transferred).
+    void Avancer();
+    // Why the last transfer was undone; empty when it was not.
+    const std::string& MotifAbandon() const { return motifAbandon_; }
 
     // Kept sorted, each once.
     void AjouterEleveSortiSansClasse(uint32_t eleve);
@@ -37,6 +47,19 @@ public:
     bool ImporterNouveauxEleves = true;
     bool MettreAJourEleves = true;
     TBilanImportSconet Bilan;
+
+private:
+    TErreurStatut* TransfererChaqueTable();
+    void Abandonner(const std::string& motif);
+
+    TFichePatience* fenetre_ = nullptr;
+    bool transfertEnCours_ = false;
+    bool transfertAbandonne_ = false;
+    bool lectureEchouee_ = false;
+    std::string motifAbandon_;
+    // the table being transferred: its file, and its summary warning (said by the records already)
+    std::string fichierCourant_;
+    std::string resumeCourant_;
 };
 
 // The transfer of one staging table into the school base (its AvantTransfert, then its walk); a test

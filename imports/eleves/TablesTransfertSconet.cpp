@@ -8,9 +8,12 @@
 #include "imports/eleves/TransfertResponsablesSconet.h"
 #include "tables/ChangementsClasses.h"
 #include "tables/CorrespondancesEleves.h"
+#include "tables/EcnDonnee.h"
 #include "tables/personnes/IdentitesEleve.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
 
 namespace tvl {
 
@@ -20,9 +23,9 @@ TVL_DEFINIR_CLASSE(TTableDbXMLSconetEleveTVL, TTableDbXMLSconet)
 TVL_DEFINIR_CLASSE(TTableDbXMLSconetEleveStructureTVL, TTableDbXMLSconet)
 TVL_DEFINIR_CLASSE(TTableDbSconetBEERespResponsableEleveTVL, TTableDbXMLSconet)
 
-// The matching screens, the class and group changes and the tidying of the guardians records that
-// follow these walks come with the transfer into the school base: until then each hook answers
-// what the inherited one answers.
+// The class and group changes and the tidying of the guardians records that follow these walks
+// come with the transfer into the school base: until then each of those hooks answers what the
+// inherited one answers.
 
 TErreurStatut* TTableDbXMLSconetStructureDivisionTVL::AvantTransfert(TBaseDbXML& base) {
     TErreurStatut* s = TTableDbXMLSconet::AvantTransfert(base);
@@ -30,8 +33,52 @@ TErreurStatut* TTableDbXMLSconetStructureDivisionTVL::AvantTransfert(TBaseDbXML&
     return s;
 }
 
+namespace {
+
+constexpr uint8_t kGenreCorrespondanceClasses = 1, kGenreCorrespondanceGroupes = 2;
+constexpr int kCorrespondanceAnnulee = 2;
+
+// The staged classes (groups) offered to the matching form; cancelled, the import stops. Without
+// a form to ask, nothing staged is created nor matched: the import stops too.
+template <class Ligne>
+TErreurStatut* MettreEnCorrespondance(TBaseDbXML& base, TTableStockage* store, uint8_t genre, uint32_t Ligne::*entite,
+                                      int32_t TBilanImportSconet::*apparies, int32_t TBilanImportSconet::*crees,
+                                      bool (*existe)(const std::string&)) {
+    if (!store || StockageNombreRecords(store) == 0) return nullptr;
+    if (!EcransImportSconet.MettreEnCorrespondanceRessources ||
+        EcransImportSconet.MettreEnCorrespondanceRessources(genre) == kCorrespondanceAnnulee)
+        return new TErreurStatut("", TErreurStatut::kAbandon);
+    auto* sconet = dynamic_cast<TBaseDbXMLSconetTVL*>(&base);
+    if (!sconet) return nullptr;
+    // counted from the staged rows as the form left them: matched, or created by name
+    for (bool ok = StockageAllerAuPremier(store, kIndexImportIdent); ok; ok = StockageAllerAuSuivant(store, kIndexImportIdent)) {
+        const Ligne ligne = EnregistrementCourant<Ligne>(store);
+        if (ligne.*entite != 0) ++(sconet->Bilan.*apparies);
+        else if (existe(ligne.Nom.Texte())) ++(sconet->Bilan.*crees);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool ClasseDeNomSconet(const std::string& nom) {
+    TTableStockage* t = UniteClasses().Table();
+    if (!t) return false;
+    TPositionSauvee position(t);
+    Classe image;
+    ClassesInitialiserEnregistrement(image);
+    image.Nom.Affecter(nom);
+    ClasseCourante() = image;
+    return UniteClasses().Chercher(UniteClasses().Description().IndexNom);
+}
+
+bool GroupeDeNomSconet(const std::string& nom) { return GroupeIdentParNom(nom) != 0; }
+
 TErreurStatut* TTableDbXMLSconetStructureDivisionTVL::ApresTransfert(TBaseDbXML& base) {
-    return TTableDbXMLSconet::ApresTransfert(base);
+    if (TErreurStatut* s = TTableDbXMLSconet::ApresTransfert(base)) base.SignalerEtLiberer(s);
+    return MettreEnCorrespondance<LigneImportClasse>(base, ImportClasses, kGenreCorrespondanceClasses, &LigneImportClasse::Classe,
+                                                     &TBilanImportSconet::ClassesAppariees, &TBilanImportSconet::ClassesCreees,
+                                                     &ClasseDeNomSconet);
 }
 
 TErreurStatut* TTableDbXMLSconetStructureGroupeTVL::AvantTransfert(TBaseDbXML& base) {
@@ -41,7 +88,10 @@ TErreurStatut* TTableDbXMLSconetStructureGroupeTVL::AvantTransfert(TBaseDbXML& b
 }
 
 TErreurStatut* TTableDbXMLSconetStructureGroupeTVL::ApresTransfert(TBaseDbXML& base) {
-    return TTableDbXMLSconet::ApresTransfert(base);
+    if (TErreurStatut* s = TTableDbXMLSconet::ApresTransfert(base)) base.SignalerEtLiberer(s);
+    return MettreEnCorrespondance<LigneImportGroupe>(base, ImportGroupes, kGenreCorrespondanceGroupes, &LigneImportGroupe::Groupe,
+                                                     &TBilanImportSconet::GroupesApparies, &TBilanImportSconet::GroupesCrees,
+                                                     &GroupeDeNomSconet);
 }
 
 TErreurStatut* TTableDbXMLSconetEleveTVL::AvantTransfert(TBaseDbXML& base) {

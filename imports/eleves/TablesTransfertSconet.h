@@ -70,4 +70,8 @@ public:
     TErreurStatut* ApresTransfert(TBaseDbXML& base) override;
 };
 
+// A class (group) of the base has exactly that name (a group's cut to 16).
+bool ClasseDeNomSconet(const std::string& nom);
+bool GroupeDeNomSconet(const std::string& nom);
+
 } // namespace tvl

@@ -220,7 +220,8 @@ public:
 
     // kind 0 information, 1 warning, 2 error.
     void Tracer(int32_t genre, const std::string& texte, bool afficher);
-    void Signaler(const TErreurStatut* statut);
+    // A traced status goes to the trace; a subclass may keep more of it.
+    virtual void Signaler(const TErreurStatut* statut);
     // The gauge, in percent of the bytes read.
     void Progresser(int64_t lus, int64_t taille);
     TTable* TableDeClasse(ClasseRef classe) const;
