@@ -11,6 +11,7 @@
 #include "tables/EcnDonnee.h"
 #include "tables/personnes/IdentitesEleve.h"
 #include "tables/personnes/Referentiels.h"
+#include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
@@ -111,7 +112,6 @@ TErreurStatut* TTableDbXMLSconetEleveTVL::ApresTransfert(TBaseDbXML& base) {
         bilan = EcransImportSconet.MettreEnCorrespondanceEleves(ModeCorrespondanceEleves::Sconet);
     else
         bilan.Signalements = SignalementsCorrespondancesEleves();
-    IdentitesSansAccents.clear();
     auto* b = dynamic_cast<TBaseDbXMLSconetTVL*>(&base);
     for (const IssueCorrespondanceEleve& issue : bilan.Issues) {
         if (b) {
@@ -120,9 +120,17 @@ TErreurStatut* TTableDbXMLSconetEleveTVL::ApresTransfert(TBaseDbXML& base) {
         }
         // The previous year, the options and the guardians follow the link: it names the pupil
         // the screen settled on, none when his creation failed.
-        for (const auto& [image, article] : ArticlesProposes) {
-            if (image != issue.Image) continue;
-            TArticle* a = ArticleDeNumero(article, true);
+        for (const ArticlePropose& propose : ArticlesProposes) {
+            if (propose.Image != issue.Image) continue;
+            // The merge writes the image's repeating byte, which says nothing when the file had none.
+            if (issue.Acceptee && issue.EleveRetenu != 0 && propose.Redoublant >= 0)
+                SurEnregistrement(UniteEleves(), issue.EleveRetenu, [&] {
+                    Eleve e = EleveCourant();
+                    if (e.AnneeCourante.Redoublant == propose.Redoublant) return;
+                    e.AnneeCourante.Redoublant = static_cast<uint8_t>(propose.Redoublant);
+                    ModifierEleve(e, false);
+                });
+            TArticle* a = ArticleDeNumero(propose.Article, true);
             if (!a) continue;
             if (a->GetCardinal(TArticleDbXML::kNumeroArticleTableQa) != issue.EleveRetenu) {
                 a->SetCardinal(TArticleDbXML::kNumeroArticleTableQa, issue.EleveRetenu);

@@ -43,8 +43,13 @@ public:
     TErreurStatut* AvantTransfert(TBaseDbXML& base) override;
     TErreurStatut* ApresTransfert(TBaseDbXML& base) override;
 
-    // The pupils proposed as base pupils: the image's record number, the article's.
-    std::vector<std::pair<uint32_t, uint32_t>> ArticlesProposes;
+    // A pupil proposed as a base pupil: the image's record number, the article's, and the base
+    // pupil's repeating byte when the file does not give it (else -1), which an acceptance keeps.
+    struct ArticlePropose {
+        uint32_t Image, Article;
+        int16_t Redoublant;
+    };
+    std::vector<ArticlePropose> ArticlesProposes;
     // The base's pupils by name through ChaineEnAscii and birth date, for the walk's searches.
     std::multimap<std::pair<std::string, double>, uint32_t> IdentitesSansAccents;
 };

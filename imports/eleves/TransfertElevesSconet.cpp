@@ -172,14 +172,12 @@ bool EcrireEleve(const Eleve& image, bool reprendre) {
     return ModifierEleve(image, reprendre);
 }
 
-void SupprimerTelephonesContacts() {
-    for (int32_t numero = 1; numero <= 3; ++numero)
-        if (ChercherTelephoneEleve(numero)) TelephoneSupprimer();
-}
-
-// The pupil the staging pupil article designates, the pupils table on him; 0 when none.
+// The pupil the staging pupil article designates, the pupils table on him; 0 when none. The pupil
+// table's names without accents serve again (a pupil created since is found by its exact identity).
 uint32_t EleveDeLArticle(const TArticle& eleve) {
-    if (!TrouverEleveExistant(Texte(eleve, "IdNational"), Texte(eleve, "Nom"), Texte(eleve, "Prenom"), Date(eleve, "DateNaiss")))
+    const auto* table = dynamic_cast<const TTableDbXMLSconetEleveTVL*>(eleve.Table());
+    if (!TrouverEleveExistant(Texte(eleve, "IdNational"), Texte(eleve, "Nom"), Texte(eleve, "Prenom"), Date(eleve, "DateNaiss"),
+                              table ? &table->IdentitesSansAccents : nullptr))
         return 0;
     return Courant(UniteEleves());
 }
@@ -442,7 +440,8 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
             ecrit = EcrireEleve(e, true);
         }
         ecrit = EcrireEleve(e, false) && ecrit;
-        SupprimerTelephonesContacts();
+        // Contacts 1 to 3 are not deleted here: the guardian links rewrite them in place and delete
+        // those the file no longer gives, so that the same contacts come back unwritten.
         if (!ecrit) {
             Rejeter(BaseXML, "TransfertEleveRefusEcriture_S", identite);
             return ErreurTransfert();
@@ -478,8 +477,13 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
             Rejeter(BaseXML, "TransfertEleveRefusImage_S", identite);
             return ErreurTransfert();
         }
-        if (tableEleves)
-            tableEleves->ArticlesProposes.push_back({StockageNumeroRecordCourant(ImagesEleves), Numero()});
+        if (tableEleves) {
+            int16_t redoublant = -1;
+            SurEnregistrement(UniteEleves(), propose_, [&] {
+                if (doublement.empty()) redoublant = EleveCourant().AnneeCourante.Redoublant;
+            });
+            tableEleves->ArticlesProposes.push_back({StockageNumeroRecordCourant(ImagesEleves), Numero(), redoublant});
+        }
         StockageAllerAuRecord(UniteEleves().Table(), propose_);
         lier(propose_);
         return nullptr;
@@ -570,6 +574,8 @@ TErreurStatut* TArticleDbSconetBEEEleveOptionEleveTVL::Transferer() {
     if (numero == 0) return nullptr;
     auto* table = dynamic_cast<TTableDbXMLSconetEleveOptionTVL*>(Table());
     const int32_t rang = TConversionBaseDbXML::ConvertirEntier(RognerSconet(Texte(*this, "NumOption")));
+    // A pupil's list has ranks 1 to 12: another number would write an option no screen shows.
+    if (rang < 1 || rang > kRangsOptions) return nullptr;
     if (table)
         table->Options.push_back({eleve, numero, rang, static_cast<uint32_t>(table->Options.size())});
     else
@@ -616,13 +622,18 @@ TErreurStatut* TArticleDbSconetBEEEleveStructureTVL::Transferer() {
     const bool groupe = RognerSconet(Texte(*this, "TypeStructure")) == "G";
     if (!ChangementsClassesExistent()) CreerChangementsClasses();
     const double premier = PremierJour();
+    Reference eleveArticle(*this, "Eleve");
+    const std::string identite = eleveArticle ? IdentiteArticle(*eleveArticle) : std::string("?");
+    auto refuser = [&](const char* cle) {
+        Rejeter(BaseXML, cle, identite + " - " + code);
+        return ErreurTransfert();
+    };
     if (!groupe) {
         Reference division(ArticleStaging(code, TArticleDbSconetBEEStructDivision::Classe(), *BaseXML));
-        if (!division) return ErreurTransfert();
+        if (!division) return refuser("TransfertStructureRefusDivision_S");
         const uint32_t classe = ClasseDeNom(code);
-        Reference eleveArticle(*this, "Eleve");
         const uint32_t eleve = eleveArticle ? EleveDeLArticle(*eleveArticle) : 0;
-        if (eleve == 0 || EleveCourant().Historique) return ErreurTransfert();
+        if (eleve == 0 || EleveCourant().Historique) return refuser("TransfertStructureRefusEleve_S");
         const Eleve e = EleveCourant();
         const uint32_t ancienne = LireClasseEleveEntreDates(eleve, premier, premier + 364);
         if (ancienne == classe) return nullptr;
@@ -636,19 +647,27 @@ TErreurStatut* TArticleDbSconetBEEEleveStructureTVL::Transferer() {
         } else {
             double d = premier;
             if (e.DateEntree != 0 && e.DateEntree > d) d = static_cast<double>(static_cast<int64_t>(e.DateEntree));
-            if (classe != 0 && AffecterEleveALaClasse(eleve, classe, d, premier + 364) == ResultatPlacement::Fait && base)
-                ++base->Bilan.ChangementsAppliques;
+            if (classe != 0) {
+                const ResultatPlacement r = AffecterEleveALaClasse(eleve, classe, d, premier + 364);
+                if (base && r == ResultatPlacement::Fait) ++base->Bilan.ChangementsAppliques;
+                if (base && r != ResultatPlacement::Fait) {
+                    std::string nom;
+                    SurEnregistrement(UniteClasses(), classe, [&] { nom = ClasseCourante().Nom.Texte(); });
+                    base->Bilan.ChangementsRefuses.push_back(
+                        {e.Ident, true, e.Nom.Texte() + " " + e.Prenom.Texte(), "-> " + nom,
+                         TraduireCle(r == ResultatPlacement::RefuseNotes ? "TransfertStructureRefusNotes" : "TransfertStructureRefusPlacement")});
+                }
+            }
         }
         if (base) base->RetirerEleveSortiSansClasse(eleve);
         return nullptr;
     }
     Reference groupeStaging(ArticleStaging(code, TArticleDbSconetBEEStructGroupe::Classe(), *BaseXML));
-    if (!groupeStaging) return ErreurTransfert();
+    if (!groupeStaging) return refuser("TransfertStructureRefusGroupe_S");
     const uint32_t numeroGroupe = GroupeDeNom(code);
-    if (numeroGroupe == 0) return ErreurTransfert();
-    Reference eleveArticle(*this, "Eleve");
+    if (numeroGroupe == 0) return refuser("TransfertStructureRefusGroupeBase_S");
     const uint32_t eleve = eleveArticle ? EleveDeLArticle(*eleveArticle) : 0;
-    if (eleve == 0) return ErreurTransfert();
+    if (eleve == 0) return refuser("TransfertStructureRefusEleve_S");
     if (LireClasseEleveEntreDates(eleve, premier, premier + 364) != 0 && GroupesElevesImport) {
         EnregistrementCourant<LigneGroupeEleveImport>(GroupesElevesImport) = {numeroGroupe, eleve};
         StockageAjouterRecord(GroupesElevesImport);

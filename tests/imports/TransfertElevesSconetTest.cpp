@@ -27,6 +27,7 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/personnes/TvlRelationMatiereEleve.h"
+#include "tables/personnes/TvlTelephones.h"
 #include "tables/notes/TvlDevoir.h"
 #include "tables/notes/TvlNotesDEleve.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -86,7 +87,7 @@ const std::string kTeNomenclatures =
 
 const std::string kTeStructures =
     "<DIVISIONS><DIVISION CODE_STRUCTURE=\"5A\"/><DIVISION CODE_STRUCTURE=\"5B\"/><DIVISION CODE_STRUCTURE=\"5Z\"/></DIVISIONS>"
-    "<GROUPES><GROUPE CODE_STRUCTURE=\"5LAT\"/><GROUPE CODE_STRUCTURE=\"5ESP\"/></GROUPES>";
+    "<GROUPES><GROUPE CODE_STRUCTURE=\"5LAT\"/><GROUPE CODE_STRUCTURE=\"5ESP\"/><GROUPE CODE_STRUCTURE=\"5ALL\"/></GROUPES>";
 
 const std::string kTeEtablissements =
     "<ACADEMIES><ACADEMIE CODE_ACADEMIE=\"99\"><ETABLISSEMENTS>"
@@ -376,19 +377,25 @@ TEST_F(TransfertElevesSconetEssai, RepeatingMobileAndSMSAsTheFileGivesThem) {
     const double dn = TConversionBaseDbXML::ConvertirDate(n);
     NouvelEleve("ANCIEN", "Redoublant", dn, "5A", [](Eleve& e) { e.AnneeCourante.Redoublant = 1; });
     NouvelEleve("ANCIEN", "Passant", dn, "5A", [](Eleve& e) { e.AnneeCourante.Redoublant = 1; });
+    // proposed (another birth date in the same class), then accepted
+    NouvelEleve("PROPOSE", "Redoublant", dn - 30, "5A", [](Eleve& e) { e.AnneeCourante.Redoublant = 1; });
     Importer({
+        {"7", "PROPOSE", "Redoublant", n, ""},
         {"1", "ANCIEN", "Redoublant", n, ""},                          // absent: kept
         {"2", "ANCIEN", "Passant", n, "<DOUBLEMENT>0</DOUBLEMENT>"},   // given: written
         {"3", "ABSENT", "Nouveau", n, ""},                             // absent: not repeating
         {"4", "REDOUBLE", "Nouveau", n, "<DOUBLEMENT>1</DOUBLEMENT>"},
         {"5", "PORTABLE", "Nouveau", n, "<TEL_PORTABLE>06 12-34.56 78</TEL_PORTABLE><ACCEPTE_SMS>1</ACCEPTE_SMS>"},
         {"6", "SANSPORTABLE", "Nouveau", n, "<ACCEPTE_SMS>1</ACCEPTE_SMS>"},
-    });
+    }, "<STRUCTURES><STRUCTURES_ELEVE ELEVE_ID=\"7\"><STRUCTURE CODE_STRUCTURE=\"5A\" TYPE_STRUCTURE=\"D\"/>"
+       "</STRUCTURES_ELEVE></STRUCTURES>");
+    EXPECT_EQ(propositionsVues_, 1);
     const std::vector<std::string> attendus = {
         "ABSENT Nouveau",
         "ANCIEN Passant",
         "ANCIEN Redoublant redoublant",
         "PORTABLE Nouveau portable=0612345678 sms",
+        "PROPOSE Redoublant redoublant",
         "REDOUBLE Nouveau redoublant",
         "SANSPORTABLE Nouveau",
     };
@@ -477,7 +484,8 @@ TEST_F(TransfertElevesSconetEssai, UpdatesOrNewPupilsOffRefuseWithAReason) {
     // the proposal made while updates are off leaves no row for the screen
     EXPECT_EQ(propositionsVues_, 0);
     EXPECT_EQ(NombreCorrespondancesEleves(), 0u);
-    ASSERT_EQ(b.Rejets.size(), 3u);
+    // the last: PROCHE's division, whose pupil the base does not hold under the file's identity
+    ASSERT_EQ(b.Rejets.size(), 4u);
     EXPECT_NE(win::Cp1252ToUtf8(b.Rejets[2].Texte).find("PROCHE Eleve (3) : rapproché d'un élève de la base mais non proposé"),
               std::string::npos);
     EXPECT_EQ(b.Rejets[0].Fichier, "BEE_ELEVES.xml");
@@ -495,6 +503,9 @@ TEST_F(TransfertElevesSconetEssai, OptionsGoInRankOrderWhateverTheFileOrder) {
              "<OPTIONS_ELEVE NUM_OPTION=\"2\" CODE_MATIERE=\"030602\"/>"
              "<OPTIONS_ELEVE NUM_OPTION=\"3\" CODE_MATIERE=\"020100\"/>"
              "<OPTIONS_ELEVE NUM_OPTION=\"1\" CODE_MATIERE=\"030201\"/>"
+             // no rank of a list: nothing
+             "<OPTIONS_ELEVE NUM_OPTION=\"13\" CODE_MATIERE=\"030201\"/>"
+             "<OPTIONS_ELEVE NUM_OPTION=\"x\" CODE_MATIERE=\"030602\"/>"
              "</OPTION></OPTIONS>");
     const uint32_t e = EleveNomme("OPTION", "Eleve");
     ASSERT_NE(e, 0u);
@@ -601,6 +612,39 @@ TEST_F(TransfertElevesSconetEssai, AClassChangeStartsAfterTheLastMarkAndTheNewCl
     }
 }
 
+// Each structure refused names its pupil, its structure and why; the walk goes on.
+TEST_F(TransfertElevesSconetEssai, RefusedStructuresAreReported) {
+    const std::string n = Naissance();
+    const double dn = TConversionBaseDbXML::ConvertirDate(n);
+    NouvelEleve("ANCIEN", "Eleve", dn, "", [&](Eleve& e) {
+        e.Historique = 1;
+        e.DateSortie = premier_ - 60;
+    });
+    const uint32_t present = NouvelEleve("PRESENT", "Eleve", dn, "5A");
+    auto structure = [](const char* id, const char* code, const char* type) {
+        return std::string("<STRUCTURES_ELEVE ELEVE_ID=\"") + id + "\"><STRUCTURE CODE_STRUCTURE=\"" + code +
+               "\" TYPE_STRUCTURE=\"" + type + "\"/></STRUCTURES_ELEVE>";
+    };
+    const TBilanImportSconet b = Importer(
+        {{"1", "ANCIEN", "Eleve", n, "<DATE_SORTIE>" + TeDate(premier_ - 60) + "</DATE_SORTIE>"}, {"2", "PRESENT", "Eleve", n, ""}},
+        "<STRUCTURES>" + structure("1", "5B", "D") + structure("2", "6Z", "D") + structure("2", "6ZG", "G") +
+            structure("2", "5ALL", "G") + structure("2", "5ESP", "G") + "</STRUCTURES>");
+    std::vector<std::string> textes;
+    for (const RejetImportSconet& r : b.Rejets) textes.push_back(win::Cp1252ToUtf8(r.Texte));
+    const std::vector<std::string> attendus = {
+        "ANCIEN Eleve (1) - 5B : l'élève n'est pas dans la base ou en est un ancien élève, sa classe ou son groupe n'est pas changé.",
+        "PRESENT Eleve (2) - 5ALL : ce groupe n'existe pas dans la base, les groupes de l'élève ne sont pas changés.",
+        "PRESENT Eleve (2) - 6Z : cette division n'est pas dans le fichier des structures, la classe de l'élève n'est pas changée.",
+        "PRESENT Eleve (2) - 6ZG : ce groupe n'est pas dans le fichier des structures, les groupes de l'élève ne sont pas changés.",
+    };
+    std::sort(textes.begin(), textes.end());
+    EXPECT_EQ(textes, attendus);
+    // the one structure that holds goes on to the update screen
+    ASSERT_EQ(changementsVus_.size(), 1u);
+    EXPECT_EQ(changementsVus_[0].substr(0, 23), "groupe - > Groupe 5ESP ");
+    EXPECT_EQ(ClasseDe(present), "5A");
+}
+
 // ---- new pupils with a leaving date
 
 TEST_F(TransfertElevesSconetEssai, NewPupilsWithALeavingDateStayInTheListUnlessAStructurePlacesThem) {
@@ -661,6 +705,24 @@ TEST_F(TransfertElevesSconetEssai, ARefusedProposalsDataGoesToTheNewPupil) {
     EXPECT_EQ(b.ElevesCrees, std::vector<uint32_t>{nouveau});
 }
 
+// A name differing only by case is proposed; refused, its new pupil cannot be created (the
+// identity is the base pupil's): reported, and nothing of the file lands on the refused pupil.
+TEST_F(TransfertElevesSconetEssai, ARefusedProposalByCaseIsReportedAndLeavesTheBasePupilAlone) {
+    const std::string n = Naissance();
+    const uint32_t martin = NouvelEleve("Martin", "Léo", TConversionBaseDbXML::ConvertirDate(n), "5A");
+    refuser_ = {"MARTIN"};
+    const TBilanImportSconet b = Importer(
+        {{"1", "MARTIN", "Léo", n, ""}},
+        "<OPTIONS><OPTION ELEVE_ID=\"1\"><OPTIONS_ELEVE NUM_OPTION=\"1\" CODE_MATIERE=\"020100\"/></OPTION></OPTIONS>");
+    EXPECT_EQ(propositionsVues_, 1);
+    EXPECT_EQ(Eleves(), std::vector<std::string>{"Martin Léo"});
+    ASSERT_EQ(b.SignalementsCorrespondance.size(), 1u);
+    EXPECT_EQ(b.SignalementsCorrespondance[0].Motif, MotifSignalementCorrespondance::CreationRefusee);
+    uint32_t options = 0;
+    SurEnregistrement(UniteEleves(), martin, [&] { options = EleveCompterOptions(1); });
+    EXPECT_EQ(options, 0u);
+}
+
 // ---- a second import
 
 TEST_F(TransfertElevesSconetEssai, TheSameFilesASecondTimeWriteNothing) {
@@ -683,6 +745,8 @@ TEST_F(TransfertElevesSconetEssai, TheSameFilesASecondTimeWriteNothing) {
         "<STRUCTURES_ELEVE ELEVE_ID=\"2\"><STRUCTURE CODE_STRUCTURE=\"5B\" TYPE_STRUCTURE=\"D\"/></STRUCTURES_ELEVE></STRUCTURES>";
     TBilanImportSconet b1 = Importer(eleves, suite);
     EXPECT_EQ(b1.ElevesCrees.size(), 2u);
+    // a contact the guardian links wrote: the pupils' walk leaves it to them
+    ASSERT_TRUE(CreerTelephoneEleve(EleveNomme("PREMIER", "Eleve"), 1, "DURAND Anne", "0100000000", ""));
     const std::vector<std::string> apres = Eleves();
     const auto fichiers = FichiersBase();
     changementsVus_.clear();
