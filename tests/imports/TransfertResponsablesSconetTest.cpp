@@ -500,6 +500,37 @@ TEST_F(TransfertResponsablesSconet, ANewRecordCarriesBothGuardiansWithTheirAddre
     }
 }
 
+// The profession is the record the profession transfer linked; the civility the label's, else the kinship's.
+TEST_F(TransfertResponsablesSconet, ProfessionAndCivilityComeFromTheLinkedRecords) {
+    ASSERT_TRUE(CreerEnumeration("CHEF ENTR", 0));
+    const uint32_t chef = StockageNumeroRecordCourant(UniteEnumerations().Table());
+    const uint32_t eleve = CreerEleveEssai("METIER", "Eleve");
+    const uint32_t fiche = CreerFicheEssai({eleve}, {"GRIS", "Lou"}, {"GRIS", "Max"});
+    Responsables image = Fiche(fiche);
+    image.R[1].CategorieSociale = chef;
+    ASSERT_TRUE(ModifierResponsables(image));
+    const std::string nomenclatures =
+        "<LIENS_PARENTE><LIEN_PARENTE CODE_PARENTE=\"2\"/><LIEN_PARENTE CODE_PARENTE=\"1\"/></LIENS_PARENTE>\n"
+        "<PROFESSIONS><PROFESSION CODE_PROFESSION=\"23\"><LIBELLE_COURT>CHEF ENTR</LIBELLE_COURT></PROFESSION></PROFESSIONS>\n";
+    auto base = Importer({{"1", eleve}},
+                         RespEssaiPersonne("1", "GRIS", "Lou", {{"CODE_PROFESSION", "23"}}) +
+                             RespEssaiPersonne("2", "GRIS", "Max", {{"LC_CIVILITE", "Dr"}}),
+                         RespEssaiLien("1", "1", "1", "2") + RespEssaiLien("1", "2", "2", "1"), "", nomenclatures);
+    base->Lier(TArticleDbSconetBEENomencProfession::Classe(), 1, "23", chef);
+    EXPECT_EQ(base->TransfererLiens(), nullptr);
+    ASSERT_EQ(ResponsablesDe(eleve), fiche);
+    const Responsables r = Fiche(fiche);
+    EXPECT_EQ(r.R[0].CategorieSociale, chef);
+    // none in the file: the stored one stays for the same person
+    EXPECT_EQ(r.R[1].CategorieSociale, chef);
+    std::string civilite;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), fiche));
+    LireCiviliteResponsable(1, civilite);
+    EXPECT_EQ(civilite, TraduireCle("TvlCiviliteMme"));
+    LireCiviliteResponsable(2, civilite);
+    EXPECT_EQ(civilite, "Dr");
+}
+
 TEST_F(TransfertResponsablesSconet, SiblingsShareTheirRecordWhileTheSamePersonsComeBack) {
     const uint32_t a = CreerEleveEssai("FRATRIE", "Aine"), b = CreerEleveEssai("FRATRIE", "Cadet");
     const uint32_t fiche = CreerFicheEssai({a, b}, {"ROUX", "Ida", "2 rue Vive", "99100", "ESSAI", "", "", 0, 0}, {"ROUX", "Jean"});
