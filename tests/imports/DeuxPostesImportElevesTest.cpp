@@ -32,9 +32,15 @@ constexpr const char* kNationalFixtureDeuxPostes = "099000001AA";
 class PosteImportEleves : public tvl::test::ProcessusStation {
 public:
     PosteImportEleves() : ProcessusStation(TVL_STATION_IMPORT_ELEVES) {}
+    // opens the base as the program does, first of the stations
     void Ouvrir(const essai::CompteEssai& compte, const std::string& base, const std::string& nom) {
         ASSERT_EQ(Demander(::essai::OrdreConnexionStation(compte)), "ok");
         ASSERT_EQ(Demander("ouvrir " + base + " " + nom), "ok");
+    }
+    // joins the base another station holds open
+    void Rejoindre(const essai::CompteEssai& compte, const std::string& base, const std::string& nom) {
+        ASSERT_EQ(Demander(::essai::OrdreConnexionStation(compte)), "ok");
+        ASSERT_EQ(Demander("rejoindre " + base + " " + nom), "ok");
     }
 };
 
@@ -59,13 +65,14 @@ FinImportDeuxPostes LireFinImport(const std::string& ligne) {
 }
 
 // The files of the base by name. The four fixed files hold who is connected and the notices in
-// transit, and the journal is the bracket's own: they are no table files.
+// transit, the journal is the bracket's own and the lock file keeps a second full opening out:
+// they are no table files.
 std::map<std::string, QByteArray> FichiersTablesDeuxPostes(const std::string& base) {
     std::map<std::string, QByteArray> m;
     const QFileInfo principal(QString::fromStdString(base));
     for (const QFileInfo& fi : principal.dir().entryInfoList({principal.completeBaseName() + ".*"}, QDir::Files)) {
         const QString ext = fi.suffix().toUpper();
-        if (ext == "TVL" || ext == "USR" || ext == "CMP" || ext == "CMF" || ext == "JRN") continue;
+        if (ext == "TVL" || ext == "USR" || ext == "CMP" || ext == "CMF" || ext == "JRN" || ext == "SEM") continue;
         QFile f(fi.absoluteFilePath());
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << fi.fileName().toStdString();
         m[fi.fileName().toStdString()] = f.readAll();
@@ -86,9 +93,6 @@ std::string EcartsDeuxPostes(const std::map<std::string, QByteArray>& avant, con
 
 class DeuxPostesImportEleves : public ::testing::Test {
 protected:
-    void SetUp() override {
-        GTEST_SKIP() << "waits for the transfer into the base: the import's bracket, its rollback, the pupils and guardians written";
-    }
     ::essai::ConnexionDonnees profils{std::vector<::essai::GroupeEssai>{{kVieScolaireDeuxPostes, "Vie scolaire", tvl::ngModification}}};
     QTemporaryDir dossier;
     const std::string base = tvl::test::CopierBaseDemo(dossier);
@@ -98,7 +102,7 @@ protected:
 TEST_F(DeuxPostesImportEleves, UnChangementPendantLImportAttendPuisArriveApresEtVoitLesElevesImportes) {
     PosteImportEleves a, b;
     ASSERT_NO_FATAL_FAILURE(a.Ouvrir(::essai::kSecretaire, base, "POSTEA"));
-    ASSERT_NO_FATAL_FAILURE(b.Ouvrir(kVieScolaireDeuxPostes, base, "POSTEB"));
+    ASSERT_NO_FATAL_FAILURE(b.Rejoindre(kVieScolaireDeuxPostes, base, "POSTEB"));
     const int avant = std::stoi(b.Demander("eleves"));
     ASSERT_EQ(b.Demander(std::string("national ") + kNationalFixtureDeuxPostes), "ko");
 
@@ -127,7 +131,7 @@ TEST_F(DeuxPostesImportEleves, UnChangementPendantLImportAttendPuisArriveApresEt
     EXPECT_EQ(a.Demander("fermer"), "ok");
     EXPECT_EQ(b.Demander("fermer"), "ok");
     PosteImportEleves c;
-    ASSERT_NO_FATAL_FAILURE(c.Ouvrir(kVieScolaireDeuxPostes, base, "POSTEC"));
+    ASSERT_NO_FATAL_FAILURE(c.Rejoindre(kVieScolaireDeuxPostes, base, "POSTEC"));
     EXPECT_EQ(c.Demander(std::string("national ") + kNationalFixtureDeuxPostes), "MARTIN Léa");
     EXPECT_EQ(c.Demander(std::string("portable? ") + kEleveDemoDeuxPostes), "0611223344");
 }
@@ -136,7 +140,7 @@ TEST_F(DeuxPostesImportEleves, UnImportAnnuleALaCorrespondanceNeLaisseRienVoirAL
     const auto tables = FichiersTablesDeuxPostes(base);
     PosteImportEleves a, b;
     ASSERT_NO_FATAL_FAILURE(a.Ouvrir(::essai::kSecretaire, base, "POSTEA"));
-    ASSERT_NO_FATAL_FAILURE(b.Ouvrir(kVieScolaireDeuxPostes, base, "POSTEB"));
+    ASSERT_NO_FATAL_FAILURE(b.Rejoindre(kVieScolaireDeuxPostes, base, "POSTEB"));
     const std::string avant = b.Demander("eleves");
 
     a.Envoyer("importer " + fixture + " annuler");
@@ -166,7 +170,7 @@ TEST_F(DeuxPostesImportEleves, UnPosteTueAuMilieuDuTransfertLaisseChaqueFichierD
         {
             PosteImportEleves a, b;
             ASSERT_NO_FATAL_FAILURE(a.Ouvrir(::essai::kSecretaire, base, "POSTEA" + n));
-            ASSERT_NO_FATAL_FAILURE(b.Ouvrir(kVieScolaireDeuxPostes, base, "POSTEB" + n));
+            ASSERT_NO_FATAL_FAILURE(b.Rejoindre(kVieScolaireDeuxPostes, base, "POSTEB" + n));
             avant = b.Demander("eleves");
             a.Envoyer("importer " + fixture + " bloquer " + table);
             const std::string verrou = a.Lire();
@@ -180,7 +184,7 @@ TEST_F(DeuxPostesImportEleves, UnPosteTueAuMilieuDuTransfertLaisseChaqueFichierD
             EXPECT_EQ(b.Demander("fermer"), "ok");
         }
         PosteImportEleves c;
-        ASSERT_NO_FATAL_FAILURE(c.Ouvrir(kVieScolaireDeuxPostes, base, "POSTEC" + n));
+        ASSERT_NO_FATAL_FAILURE(c.Rejoindre(kVieScolaireDeuxPostes, base, "POSTEC" + n));
         EXPECT_EQ(c.Demander(std::string("national ") + kNationalFixtureDeuxPostes), "ko");
         EXPECT_EQ(c.Demander("eleves"), avant);
         EXPECT_EQ(c.Demander("fermer"), "ok");

@@ -4,6 +4,8 @@
 // standard input, one answer line each:
 //   "connecter PROFILS LOGIN MOT_DE_PASSE"  that user of the parent's profiles file logged in ("ok"/"ko")
 //   "ouvrir CHEMIN POSTE"    opens the base as the program does, under that station name ("ok"/"ko")
+//   "rejoindre CHEMIN POSTE" joins the base another station opened, as the loader of a shared base
+//                            does (the base's lock file keeps a second full opening to consultation)
 //   "importer DOSSIER COMMENT [TABLE]"  imports the extract's files found in DOSSIER; COMMENT:
 //        "valider"   every screen validated at once
 //        "retenir"   "verrou <depth>" at the class matching, which then waits for the line
@@ -38,6 +40,7 @@
 
 #include "ConnexionEssai.h"
 #include "GardeCrochet.h"
+#include "StationTablesCommune.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/FicheCorrespondanceEleve.h"
@@ -72,8 +75,8 @@ void Patienter() {
 }
 
 void Message(const std::string& texte) {
-    std::fprintf(stderr, "message: %s\n", texte.c_str());
-    dernierMessage = texte;
+    dernierMessage = tvl::win::Cp1252ToUtf8(texte);
+    std::fprintf(stderr, "message: %s\n", dernierMessage.c_str());
 }
 
 // The extract's files by their root element, as the ministry names them.
@@ -216,6 +219,7 @@ int main(int argc, char** argv) {
     tvl::InitialiserModulesDesCouches();
     tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) { Message(t); };
     tvl::CoquilleDonnees.AfficherMessage = tvl::ControlesDonnees.AfficherMessage;
+    tvl::ControlesDonnees.AfficherMessageTemporise = [](const std::string& t, int32_t) { Message(t); };
     tvl::CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
     // a change that waits for the base keeps waiting when asked
     tvl::ControlesDonnees.DemanderConfirmation = [](const std::string&) { return true; };
@@ -235,6 +239,10 @@ int main(int argc, char** argv) {
             std::string chemin;
             in >> chemin >> tvl::NomConnexion;
             Dire(tvl::OuvrirBase(chemin, false) ? "ok" : "ko");
+        } else if (cmd == "rejoindre") {
+            std::string chemin, nom;
+            in >> chemin >> nom;
+            Dire(essai::OuvrirStationTables(chemin, nom, tvl::CodeUtilisateurCourant) ? "ok" : "ko");
         } else if (cmd == "importer") {
             std::string dossier, comment, table;
             in >> dossier >> comment >> table;
