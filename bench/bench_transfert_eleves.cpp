@@ -217,6 +217,8 @@ struct PassageTransfert {
     size_t avant = 0, apres = 0;
     TBilanImportSconet bilan;
     bool abandon = true;
+    // each staging table's transfer, its screens' user time taken off
+    std::vector<std::pair<std::string, double>> tables;
 };
 
 PassageTransfert Transferer() {
@@ -260,7 +262,13 @@ PassageTransfert Transferer() {
     const auto transferer = EtapesTransfertSconetCourantes().TransfererTable;
     EtapesTransfertSconetCourantes().TransfererTable = [&](TBaseDbXML& base, TTableDbXML& t) {
         if (finLecture == Horloge::time_point{}) finLecture = Horloge::now();
-        return transferer(base, t);
+        const auto debutTable = Horloge::now();
+        const Horloge::duration ecransAvant = ecrans;
+        TErreurStatut* s = transferer(base, t);
+        std::string nom = t.ClasseArticle ? t.ClasseArticle->nom : "?";
+        if (nom.rfind("TArticleDbSconetBEE", 0) == 0) nom = nom.substr(19);
+        p.tables.emplace_back(nom, std::chrono::duration<double, std::milli>(Horloge::now() - debutTable - (ecrans - ecransAvant)).count());
+        return s;
     };
     p.avant = ElevesCompter();
     const auto debut = Horloge::now();
@@ -275,6 +283,10 @@ PassageTransfert Transferer() {
     p.ecransMs = ms(ecrans);
     p.crochetMs = ms(fin - debut - ecrans);
     p.transfertMs = ms(fin - (finLecture == Horloge::time_point{} ? debut : finLecture) - ecrans);
+    double tables = 0;
+    for (const auto& [nom, t] : p.tables) tables += t;
+    // what follows the last table: the pupils leaving without a class, the unused guardians records, ...
+    p.tables.emplace_back("apres_tables", p.transfertMs - tables);
     return p;
 }
 
@@ -308,6 +320,9 @@ void BM_TransfertExtrait(benchmark::State& state) {
     state.counters["responsables_crees"] = double(p.bilan.ResponsablesCrees);
     state.counters["responsables_reecrits"] = double(p.bilan.ResponsablesReecrits);
     state.counters["abandon"] = double(p.abandon);
+    // the tables that took a tenth of the transfer or more
+    for (const auto& [nom, t] : p.tables)
+        if (t >= p.transfertMs / 10) state.counters[nom + "_ms"] = t;
 }
 BENCHMARK(BM_TransfertExtrait)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
