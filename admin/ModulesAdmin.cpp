@@ -83,6 +83,7 @@ void InitialiserDroits() {
     e.AutoriseGestionInspecteurs = AutoriseGestionInspecteurs;
     e.AutoriseModifListePersonnel = AutoriseModifListePersonnel;
     e.AutoriseImportFichierNotes = AutoriseImportFichiersNotes;
+    e.AutoriseImportAdministratif = AutoriseImportAdministratif;
     e.AutoriseGenerationFichierNotes = AutoriseGenerationFichiersNotes;
     e.AutoriseModifProfilProfesseur = AutoriseModifProfilsProfesseurs;
     e.AutoriseAccesFicheProfesseur = AutoriseAccesFicheProfesseur;

@@ -38,6 +38,8 @@ struct AdministrationPourEcrans {
     // Create, modify and delete in the lists of the staff and of the inspectors.
     std::function<bool()> AutoriseModifListePersonnel = [] { return false; };
     std::function<bool()> AutoriseImportFichierNotes = [] { return false; };
+    // The imports of the administrative files (the ministry's pupils extract); by default not.
+    std::function<bool()> AutoriseImportAdministratif = [] { return false; };
     std::function<bool()> AutoriseGenerationFichierNotes = [] { return false; };
     std::function<bool()> AutoriseModifProfilProfesseur = [] { return false; };
     std::function<bool()> AutoriseAccesFicheProfesseur = [] { return false; };

@@ -37,6 +37,7 @@
 #include "foundation/DateHeure.h"
 #include "foundation/Erreurs.h"
 #include "foundation/ModulesFondation.h"
+#include "imports/eleves/ArchiveSconet.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
 #include "foundation/Serialisation.h"
 #include "objectdb/ChangementDeLangue.h"
@@ -844,6 +845,75 @@ void LireEnteteExtrait(const uint8_t* d, size_t n) {
     if (!connue)
         Verifier(infos.UAJ.empty() && infos.DateExport == 0 && !infos.AvecAdresses, "en-tête d'un fichier inconnu lu plus loin que sa racine");
 }
+
+// ---- an archive chosen in the pupils extract's import dialog: its one XML file taken out
+
+// The declared uncompressed size of the archive's first entry, in its local and its central header.
+void DeclarerTailleArchiveExtrait(Octets& o, uint32_t taille) {
+    auto ecrire = [&](size_t p) {
+        for (int i = 0; i < 4; ++i) o[p + size_t(i)] = uint8_t(taille >> (8 * i));
+    };
+    for (size_t p = 0; p + 46 <= o.size(); ++p) {
+        if (o[p] != 0x50 || o[p + 1] != 0x4b) continue;
+        if (o[p + 2] == 3 && o[p + 3] == 4 && p == 0) ecrire(p + 22);
+        if (o[p + 2] == 1 && o[p + 3] == 2) {
+            ecrire(p + 24);
+            return;
+        }
+    }
+}
+
+std::vector<Octets> GrainesArchiveExtrait() {
+    const std::string dossier = Dossier("graines-archive-extrait");
+    const std::string eleves = std::string(TVL_SOURCE_DIR) + "/tests/data/eleves/Eleves.xml";
+    const std::string responsables = std::string(TVL_SOURCE_DIR) + "/tests/data/eleves/Responsables.xml";
+    const uint64_t taille = uint64_t(QFileInfo(QString::fromStdString(eleves)).size());
+    std::vector<Octets> g;
+    auto archive = [&](const std::vector<zip::FichierAAjouter>& f) {
+        zip::EcrireArchive(dossier + "/a.zip", f);
+        g.push_back(LireFichier(dossier + "/a.zip"));
+    };
+    archive({{eleves, "Eleves.xml"}});
+    archive({{eleves, "Eleves.xml"}, {responsables, "Responsables.xml"}});
+    archive({{eleves, "../Eleves.xml"}});
+    archive({{eleves, "extrait/Eleves.XML"}});
+    for (const uint64_t declaree : {taille + 100, taille - 100, uint64_t(0xFFFFFFFFu)}) {
+        Octets o = g[0];
+        DeclarerTailleArchiveExtrait(o, uint32_t(declaree));
+        g.push_back(o);
+    }
+    return g;
+}
+
+// Extracted, the private folder holds the one XML file and nothing else; refused, nothing is left;
+// never a file written beside the folder, nor the archive changed.
+void LireArchiveExtrait(const uint8_t* d, size_t n) {
+    const std::string racine = Dossier("archive-extrait");
+    const std::string sortie = racine + "/sortie";
+    std::filesystem::remove_all(sortie);
+    QDir().mkpath(QString::fromStdString(sortie));
+    const std::string archive = racine + "/a.zip";
+    EcrireFichier(archive, d, n);
+    const auto avant = Arborescence(gDossier->path().toStdString());
+    const ArchiveSconetExtraite a = ExtraireArchiveSconet(archive, sortie);
+    auto apres = Arborescence(gDossier->path().toStdString());
+    const std::string prefixe = std::filesystem::relative(sortie, gDossier->path().toStdString()).string() + "/";
+    std::erase_if(apres, [&](const std::string& p) { return p.rfind(prefixe, 0) == 0; });
+    Verifier(apres == avant, "archive de l'extrait : un fichier écrit hors de son dossier");
+    const auto dedans = Arborescence(sortie);
+    if (a.Issue == IssueArchiveSconet::Extraite) {
+        const std::string dossier = std::filesystem::relative(a.Dossier, sortie).string();
+        Verifier(dedans.size() == 2 && dedans[0] == dossier && a.Chemin.rfind(a.Dossier + "/", 0) == 0 &&
+                     dedans[1] == std::filesystem::relative(a.Chemin, sortie).string(),
+                 "archive de l'extrait : autre chose que son fichier extrait");
+        Verifier(uint64_t(QFileInfo(QString::fromStdString(a.Chemin)).size()) <= kTailleMaxArchiveSconet,
+                 "archive de l'extrait : fichier extrait au-delà de la limite");
+    } else {
+        Verifier(dedans.empty() && a.Dossier.empty(), "archive de l'extrait refusée mais des fichiers restent");
+    }
+    Verifier(LireFichier(archive) == Octets(d, d + n), "archive de l'extrait modifiée par sa lecture");
+    std::filesystem::remove_all(sortie);
+}
 } // namespace
 
 void Preparer(int& argc, char** argv) {
@@ -899,6 +969,7 @@ const std::vector<Lecteur>& Lecteurs() {
         {"sax", GrainesSax, LireSax, 3000},
         {"extrait_eleves", GrainesExtraitEleves, LireExtraitEleves, 600},
         {"entete_extrait", GrainesExtraitEleves, LireEnteteExtrait, 3000},
+        {"archive_extrait", GrainesArchiveExtrait, LireArchiveExtrait, 400},
     };
     return l;
 }

@@ -4,7 +4,9 @@
 #include "imports/FicheMessageConstruireBaseVyx.h"
 #include "imports/ImportBanqueAppreciations.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
+#include "imports/eleves/CommandeImportSconet.h"
 #include "imports/eleves/EcransImportSconet.h"
+#include "imports/eleves/FicheImportSconet.h"
 #include "imports/eleves/TransfertElevesSconet.h"
 #include "imports/eleves/TransfertResponsablesSconet.h"
 #include "imports/eleves/TransfertStructuresSconet.h"
@@ -19,9 +21,11 @@ constexpr Module kModules[] = {
     {"BaseDbXML", InitialiserBaseDbXML, FinaliserBaseDbXMLModules},
     {"BaseDbXMLSconet", InitialiserBaseDbXMLSconet, FinaliserBaseDbXMLModules},
     {"EcransImportSconet", InitialiserEcransImportSconet, FinaliserBaseDbXMLModules},
+    {"TransfertStructuresSconet", InitialiserTransfertStructuresSconet, FinaliserBaseDbXMLModules},
     {"TransfertElevesSconet", InitialiserTransfertElevesSconet, FinaliserBaseDbXMLModules},
     {"TransfertResponsablesSconet", InitialiserTransfertResponsablesSconet, FinaliserBaseDbXMLModules},
-    {"TransfertStructuresSconet", InitialiserTransfertStructuresSconet, FinaliserBaseDbXMLModules},
+    {"FicheImportSconet", InitialiserFicheImportSconet, FinaliserBaseDbXMLModules},
+    {"CommandeImportSconet", InitialiserCommandeImportSconet, FinaliserCommandeImportSconet},
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},
     {"ChoixSourceImport", InitialiserChoixSourceImport, FinaliserChoixSourceImport},
     {"FicheMessageConstruireBaseVyx", InitialiserMessageConstruireBaseVyx, FinaliserMessageConstruireBaseVyx},

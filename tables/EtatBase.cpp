@@ -1,8 +1,11 @@
 #include "tables/EtatBase.h"
 
+#include <algorithm>
 #include <cstring>
 #include <tuple>
+#include <vector>
 
+#include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
 
 namespace tvl {
@@ -13,6 +16,32 @@ VersionFichier VersionFichierLu;
 bool ModeTransfert = false;
 
 uint32_t& CompteurIdent(int emplacement) { return CompteursIdents[NumeroBaseCourante][emplacement]; }
+
+namespace {
+std::vector<std::vector<uint32_t>>& CompteursMarques() {
+    static std::vector<std::vector<uint32_t>> marques;
+    return marques;
+}
+} // namespace
+
+void MarquerCrochetBase() {
+    ReseauMarquerCrochet();
+    const uint32_t* c = CompteursIdents[NumeroBaseCourante];
+    CompteursMarques().emplace_back(c, c + kNombreCompteursIdents);
+}
+
+void RevenirAuCrochetBaseMarque() {
+    ReseauRevenirAuCrochetMarque();
+    if (CompteursMarques().empty()) return;
+    const std::vector<uint32_t>& c = CompteursMarques().back();
+    std::copy(c.begin(), c.end(), CompteursIdents[NumeroBaseCourante]);
+    CompteursMarques().pop_back();
+}
+
+void OublierCrochetBaseMarque() {
+    ReseauOublierCrochetMarque();
+    if (!CompteursMarques().empty()) CompteursMarques().pop_back();
+}
 
 namespace {
 auto CleEtatBase(const VersionFichier& v) { return std::make_tuple(v.Majeure, v.Mineure, v.Revision, v.Construction); }

@@ -19,6 +19,13 @@ extern int NumeroBaseCourante;
 extern uint32_t CompteursIdents[kNombreBasesOuvertes][kNombreCompteursIdents];
 uint32_t& CompteurIdent(int emplacement);
 
+// The store's mark of the open bracket (ReseauMarquerCrochet) with the current base's ident
+// counters, which the main file's header carries at the bracket's close: coming back puts both
+// back, so that an abandoned change leaves every file as it was. Marks nest.
+void MarquerCrochetBase();
+void RevenirAuCrochetBaseMarque();
+void OublierCrochetBaseMarque();
+
 // Version of the file being read: major, minor, release, build.
 struct VersionFichier {
     uint16_t Majeure = 9, Mineure = 0, Revision = 1, Construction = 6;

@@ -22,6 +22,7 @@
 #include "tables/viescolaire/TvlPunition.h"
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlSanction.h"
+#include "tables/EtatBase.h"
 
 namespace tvl {
 
@@ -86,17 +87,17 @@ struct EchecTableDatee {};
 bool Executer(const std::function<void(const TableDatee&)>& etape) {
     TCrochetTable crochet;
     try {
-        ReseauMarquerCrochet();
+        MarquerCrochetBase();
         for (const TableDatee& t : kTablesDatees) {
             etape(t);
             if (PanneTableDatee && PanneTableDatee(t.Tag)) throw EchecTableDatee{};
         }
     } catch (...) {
-        ReseauRevenirAuCrochetMarque();
+        RevenirAuCrochetBaseMarque();
         ControlesDonnees.AfficherMessage(TraduireCle("TvlTablesDateesInchangees"), {});
         return false;
     }
-    ReseauOublierCrochetMarque();
+    OublierCrochetBaseMarque();
     return true;
 }
 

@@ -38,6 +38,7 @@
 #include "timetable/CoursImportVyx.h"
 #include "timetable/ImportVyx.h"
 #include "timetable/StructureImportVyx.h"
+#include "tables/EtatBase.h"
 
 namespace tvl {
 
@@ -500,7 +501,7 @@ void ImporterDonneesVyx(bool& annule) {
         // whatever a step did, an abandon swaps the tables back; the bracket closes on every path.
         TCrochetTable crochet;
         const EtatSauveImportVyx sauve = SauverAvantImport();
-        ReseauMarquerCrochet();
+        MarquerCrochetBase();
         bool professeursImportes = false;
         try {
             if (avecCours) {
@@ -525,10 +526,10 @@ void ImporterDonneesVyx(bool& annule) {
             if (automatique) problemes |= kProblemeErreurImport;
         }
         if (annule) {
-            ReseauRevenirAuCrochetMarque();
+            RevenirAuCrochetBaseMarque();
             RestaurerAvantImport(sauve);
         } else {
-            ReseauOublierCrochetMarque();
+            OublierCrochetBaseMarque();
         }
     }
     if (automatique && problemes != 0) ModifierMotProblemesImport(uint16_t(MotProblemesImportVyx() | problemes));

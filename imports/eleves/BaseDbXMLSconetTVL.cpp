@@ -156,9 +156,7 @@ TErreurStatut* TBaseDbXMLSconetTVL::TransfererTables() {
     }
     // All or nothing: under the bracket the import holds, every table comes back to this mark when
     // the transfer does not end well, and the bracket then writes nothing.
-    ReseauMarquerCrochet();
-    // the ident counters go to the main file's header at the bracket's close: they come back too
-    const std::vector<uint32_t> compteurs(CompteursIdents[NumeroBaseCourante], CompteursIdents[NumeroBaseCourante] + kNombreCompteursIdents);
+    MarquerCrochetBase();
     transfertEnCours_ = true;
     transfertAbandonne_ = false;
     motifAbandon_.clear();
@@ -171,11 +169,10 @@ TErreurStatut* TBaseDbXMLSconetTVL::TransfererTables() {
     }
     transfertEnCours_ = false;
     if (transfertAbandonne_) {
-        ReseauRevenirAuCrochetMarque();
-        std::copy(compteurs.begin(), compteurs.end(), CompteursIdents[NumeroBaseCourante]);
+        RevenirAuCrochetBaseMarque();
         Bilan = {};
     } else {
-        ReseauOublierCrochetMarque();
+        OublierCrochetBaseMarque();
     }
     if (f) f->hide();
     return nullptr;
@@ -235,6 +232,10 @@ void TBaseDbXMLSconetTVL::AjouterEleveSortiSansClasse(uint32_t eleve) {
 void TBaseDbXMLSconetTVL::RetirerEleveSortiSansClasse(uint32_t eleve) {
     auto it = std::lower_bound(ElevesSortisSansClasse.begin(), ElevesSortisSansClasse.end(), eleve);
     if (it != ElevesSortisSansClasse.end() && *it == eleve) ElevesSortisSansClasse.erase(it);
+}
+
+TPasTransfertSconet::~TPasTransfertSconet() {
+    if (auto* base = dynamic_cast<TBaseDbXMLSconetTVL*>(Article.BaseXML)) base->Avancer();
 }
 
 } // namespace tvl

@@ -69,4 +69,12 @@ struct EtapesTransfertSconet {
 };
 EtapesTransfertSconet& EtapesTransfertSconetCourantes();
 
+// One step of the import's wait window for an article that writes into the school base, whatever
+// its outcome; also when it returns early or throws.
+struct TPasTransfertSconet {
+    explicit TPasTransfertSconet(TArticleDbXML& article) : Article(article) {}
+    ~TPasTransfertSconet();
+    TArticleDbXML& Article;
+};
+
 } // namespace tvl

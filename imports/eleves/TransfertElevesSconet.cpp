@@ -329,6 +329,7 @@ uint32_t TArticleDbSconetBEEEleveEleveTVL::MefEleve() {
 }
 
 TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
+    const TPasTransfertSconet pas(*this);
     TBaseDbXMLSconetTVL* base = BaseTransfert(BaseXML);
     const bool mettreAJour = !base || base->MettreAJourEleves, importer = !base || base->ImporterNouveauxEleves;
     const std::string nom = Texte(*this, "Nom"), prenom = Texte(*this, "Prenom"), numeroNational = Texte(*this, "IdNational");
@@ -394,6 +395,8 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
                 if (base) base->Bilan.ElevesInchanges.push_back(numero);
                 return nullptr;
             }
+            // the extract holds him: the report's absent pupils must not name him
+            if (base) base->Bilan.ElevesInchanges.push_back(numero);
             Rejeter(BaseXML, "TransfertEleveRefusMiseAJour_S", identite);
             return ErreurTransfert();
         }
@@ -443,6 +446,7 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
         // Contacts 1 to 3 are not deleted here: the guardian links rewrite them in place and delete
         // those the file no longer gives, so that the same contacts come back unwritten.
         if (!ecrit) {
+            if (base) base->Bilan.ElevesInchanges.push_back(numero);
             Rejeter(BaseXML, "TransfertEleveRefusEcriture_S", identite);
             return ErreurTransfert();
         }
@@ -525,6 +529,7 @@ uint32_t TArticleDbSconetBEEEleveScolariteAnDernierTVL::EtablissementPrecedent()
 }
 
 TErreurStatut* TArticleDbSconetBEEEleveScolariteAnDernierTVL::Transferer() {
+    const TPasTransfertSconet pas(*this);
     Reference eleveArticle(*this, "Eleve");
     const uint32_t eleve = eleveArticle.Lien();
     if (eleve == 0 || !EnregistrementExiste(UniteEleves(), eleve)) return nullptr;
@@ -560,6 +565,7 @@ TErreurStatut* TArticleDbSconetBEEEleveScolariteAnDernierTVL::Transferer() {
 // ---- the options
 
 TErreurStatut* TArticleDbSconetBEEEleveOptionEleveTVL::Transferer() {
+    const TPasTransfertSconet pas(*this);
     Reference eleveArticle(*this, "Eleve");
     const uint32_t eleve = eleveArticle.Lien();
     Reference matiere(*this, "Matiere");
@@ -616,6 +622,7 @@ TErreurStatut* TTableDbXMLSconetEleveOptionTVL::ApresTransfert(TBaseDbXML& base)
 // ---- the structures
 
 TErreurStatut* TArticleDbSconetBEEEleveStructureTVL::Transferer() {
+    const TPasTransfertSconet pas(*this);
     if (!BaseXML) return ErreurTransfert();
     TBaseDbXMLSconetTVL* base = BaseTransfert(BaseXML);
     const std::string code = RognerFinSconet(Texte(*this, "CodeStructure"));

@@ -20,10 +20,6 @@ namespace {
 
 constexpr uint8_t kGenreProfession = 0;
 
-// Each article advances the gauge once, whatever its outcome.
-void AvancerSconet(TArticleDbXML& article) {
-    if (auto* base = dynamic_cast<TBaseDbXMLSconetTVL*>(article.BaseXML)) base->Avancer();
-}
 
 template <class TableTVL>
 TableTVL* TableTransfert(TArticleDbXML& article, ClasseRef staging) {
@@ -41,7 +37,7 @@ TErreurStatut* ErreurTransfertSconet(TArticleDbXML& article) {
 }
 
 TErreurStatut* TArticleDbSconetBEENomencProfessionTVL::Transferer() {
-    AvancerSconet(*this);
+    const TPasTransfertSconet pas(*this);
     const std::string libelle = GetString(kLibelleCourt).substr(0, 35);
     if (!CreerEnumeration(libelle, kGenreProfession) && !EnumerationsTrouverParLibelle(libelle, kGenreProfession))
         return ErreurTransfertSconet(*this);
@@ -51,7 +47,7 @@ TErreurStatut* TArticleDbSconetBEENomencProfessionTVL::Transferer() {
 }
 
 TErreurStatut* TArticleDbSconetBEEStructDivisionTVL::Transferer() {
-    AvancerSconet(*this);
+    const TPasTransfertSconet pas(*this);
     const std::string code = GetString(kCodeStructure).substr(0, 30);
     if (ClasseDeNomSconet(code)) return nullptr;
     auto* table = TableTransfert<TTableDbXMLSconetStructureDivisionTVL>(*this, TArticleDbSconetBEEStructDivision::Classe());
@@ -64,7 +60,7 @@ TErreurStatut* TArticleDbSconetBEEStructDivisionTVL::Transferer() {
 }
 
 TErreurStatut* TArticleDbSconetBEEStructGroupeTVL::Transferer() {
-    AvancerSconet(*this);
+    const TPasTransfertSconet pas(*this);
     const std::string code = GetString(kCodeStructure).substr(0, 16);
     if (GroupeDeNomSconet(code)) return nullptr;
     auto* table = TableTransfert<TTableDbXMLSconetStructureGroupeTVL>(*this, TArticleDbSconetBEEStructGroupe::Classe());

@@ -211,7 +211,8 @@ void LecteurArchive::VerifierNoms() const {
         if (!NomSur(e.Nom)) throw ErreurZip(CodeZip::NomInterdit, e.Nom, "unsafe name");
 }
 
-void LecteurArchive::Extraire(const EntreeArchive& entree, const std::string& cheminCible, bool pousser) const {
+void LecteurArchive::Extraire(const EntreeArchive& entree, const std::string& cheminCible, bool pousser,
+                              const std::function<void(uint64_t)>& avance) const {
     if (!NomSur(entree.Nom)) throw ErreurZip(CodeZip::NomInterdit, entree.Nom, "unsafe name");
     const int64_t libre = EspaceLibreDossier(DossierDe(cheminCible));
     if (libre >= 0 && entree.Taille > uint64_t(libre))
@@ -245,6 +246,7 @@ void LecteurArchive::Extraire(const EntreeArchive& entree, const std::string& ch
         if (total > entree.Taille) echouer(CodeZip::Crc, entree.Nom, "longer than declared");
         if (std::fwrite(tampon, 1, size_t(lu), sortie) != size_t(lu))
             echouer(CodeZip::Ecriture, cheminCible, std::strerror(errno));
+        if (avance) avance(total);
     }
     if (total != entree.Taille) echouer(CodeZip::Crc, entree.Nom, "shorter than declared");
     zip_fclose(zf);

@@ -75,8 +75,10 @@ public:
     // Writes the entry to the file (beside it, then renamed), checking the free space first and the
     // CRC and length while reading; raises ErreurZip naming the entry, the target untouched.
     // Without pousser the file is not pushed to the disk: the caller extracts many entries into a
-    // staging folder and pushes them all at once (PousserDossier) before moving them in.
-    void Extraire(const EntreeArchive& entree, const std::string& cheminCible, bool pousser = true) const;
+    // staging folder and pushes them all at once (PousserDossier) before moving them in. avance is
+    // told the bytes written so far, after each block.
+    void Extraire(const EntreeArchive& entree, const std::string& cheminCible, bool pousser = true,
+                  const std::function<void(uint64_t)>& avance = {}) const;
 
 private:
     struct Impl;

@@ -45,6 +45,7 @@
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "MenusEssai.h"
 
 namespace tvl {
 namespace {
@@ -168,15 +169,9 @@ public:
 
     // The menu opened on the menu bar with the mouse; the command's item.
     static QAction* Item(const char* id, QMenu** ouvert, const char* menu = kMenuEchanges) {
-        QMenu* m = FicheMenus()->Menu(menu);
-        EXPECT_NE(m, nullptr);
-        if (!m) return nullptr;
-        QMenuBar* barre = FicheMenus()->BarreMenus;
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(m->menuAction()).center());
-        EXPECT_TRUE(m->isVisible());
-        QAction* a = FicheMenus()->Action(id);
+        QAction* a = ::essai_demo::OuvrirMenuDeCommande(menu, id, ouvert);
+        EXPECT_TRUE(*ouvert && (*ouvert)->isVisible());
         EXPECT_NE(a, nullptr) << id;
-        *ouvert = m;
         return a;
     }
     // The command chosen with the mouse; the loop runs (the dialog's answerer does its work) until idle.

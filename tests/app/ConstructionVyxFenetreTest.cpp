@@ -60,6 +60,7 @@
 #include "timetable/FicheCorrespondanceVyx.h"
 #include "timetable/ImportVyx.h"
 #include "timetable/StructureImportVyx.h"
+#include "MenusEssai.h"
 
 namespace tvl {
 
@@ -187,15 +188,9 @@ public:
 
     // The menu opened on the menu bar with the mouse; the command's item.
     static QAction* Item(const char* id, QMenu** ouvert, const char* menu) {
-        QMenu* m = FicheMenus()->Menu(menu);
-        EXPECT_NE(m, nullptr);
-        if (!m) return nullptr;
-        QMenuBar* barre = FicheMenus()->BarreMenus;
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(m->menuAction()).center());
-        EXPECT_TRUE(m->isVisible());
-        QAction* a = FicheMenus()->Action(id);
+        QAction* a = ::essai_demo::OuvrirMenuDeCommande(menu, id, ouvert);
+        EXPECT_TRUE(*ouvert && (*ouvert)->isVisible());
         EXPECT_NE(a, nullptr) << id;
-        *ouvert = m;
         return a;
     }
     // The command chosen with the mouse; the loop runs (the answerers do their work) until idle.

@@ -51,6 +51,7 @@
 #include "timetable/ImportVyx.h"
 #include "timetable/PiloteImportVyx.h"
 #include "dialogs/Attente.h"
+#include "MenusEssai.h"
 
 namespace tvl {
 namespace {
@@ -120,13 +121,8 @@ public:
 
     // The menu opened on the menu bar with the mouse, the command's item.
     static QAction* Item(const char* id, QMenu** ouvert) {
-        QMenu* m = FicheMenus()->Menu(kMenuEchanges);
-        EXPECT_NE(m, nullptr);
-        if (!m) return nullptr;
-        QMenuBar* barre = FicheMenus()->BarreMenus;
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(m->menuAction()).center());
-        *ouvert = m;
-        QAction* a = FicheMenus()->Action(id);
+        QAction* a = ::essai_demo::OuvrirMenuDeCommande(kMenuEchanges, id, ouvert);
+        EXPECT_TRUE(*ouvert && (*ouvert)->isVisible());
         EXPECT_NE(a, nullptr) << id;
         return a;
     }

@@ -105,9 +105,9 @@ struct TeEleve {
 };
 
 // The import base of the transfer with the transfer classes in place, the folder not remembered.
-class TBaseTransfertEssai : public TBaseDbXMLSconetTVL {
+class TBaseTransfertElevesEssai : public TBaseDbXMLSconetTVL {
 public:
-    TBaseTransfertEssai() {
+    TBaseTransfertElevesEssai() {
         InitialiserBaseDbXMLSconet();
         InitialiserTransfertElevesSconet();
         CreerFichiersEtTables();
@@ -198,7 +198,7 @@ protected:
                                 bool nouveaux = true) {
         CreerCorrespondancesEleves();
         if (!ChangementsClassesExistent()) CreerChangementsClasses();
-        TBaseTransfertEssai base;
+        TBaseTransfertElevesEssai base;
         base.MettreAJourEleves = mettreAJour;
         base.ImporterNouveauxEleves = nouveaux;
         std::string xml = "<ELEVES>";

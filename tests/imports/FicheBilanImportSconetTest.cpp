@@ -1,0 +1,272 @@
+// The end-of-import report of the pupils extract over a school base open on disk, the supervisor
+// logged in: every section from a filled report (counts, each matching report, each refused change
+// with its pupil and reason, each record not written with its file and line), a long list scrolled
+// with the keyboard, Échap closing it; the printout's two lists taken from the base (the pupils
+// created on the left, the current pupils the extract does not hold on the right, in name order,
+// none marked), printed from the report's button to the office printer and read back.
+#include "imports/eleves/FicheBilanImportSconet.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "SconetBaseOuverte.h"
+#include "controls/Ecran.h"
+#include "controls/LiensCoquille.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "platform/Modules.h"
+#include "platform/windows/CodePages.h"
+#include "print/ImpressionEssai.h"
+#include "print/ModulesPrint.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/device/VyxPrinter.h"
+#include "print/options/ProprietesImpression.h"
+#include "print/panel/VclQrImprimante.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlClasses.h"
+
+namespace tvl {
+namespace {
+
+class FicheBilanImportSconetEcran : public SconetBaseOuverte {
+protected:
+    static void SetUpTestSuite() { impression_.Initialiser({ModulesPrint()}); }
+    static void TearDownTestSuite() { impression_.Finaliser(); }
+
+    test::ImprimantesEssai imprimantes_;
+    test::MessagesScriptes messages_;
+    uint32_t classe_ = 0;
+
+    void SetUp() override {
+        SconetBaseOuverte::SetUp();
+        ViderOptions();
+        VyxPrinter().SetPrinterIndex(0);
+        std::remove(Pdf().c_str());
+        ASSERT_TRUE(CreerClasse("4A"));
+        classe_ = StockageNumeroRecordCourant(UniteClasses().Table());
+    }
+    void TearDown() override {
+        LibererFichesOuvertes();
+        ViderOptions();
+        SconetBaseOuverte::TearDown();
+    }
+    static void ViderOptions() {
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impImportNouveauxElevesGEP")) p->Vider();
+    }
+    static std::string Pdf() { return test::ImprimantesEssai::Fichier("Bureau"); }
+    static std::string U(const std::string& texte) { return win::Cp1252ToUtf8(texte); }
+    static bool Contient(const std::string& texte, const std::string& mot) { return texte.find(U(mot)) != std::string::npos; }
+
+    // A pupil of the class, historical when asked; its record number.
+    uint32_t Eleve(const std::string& nom, const std::string& prenom, bool historique = false) {
+        EXPECT_TRUE(CreerEleve(nom, prenom, classe_, EncoderDate(2012, 3, 4)));
+        const uint32_t n = StockageNumeroRecordCourant(UniteEleves().Table());
+        if (historique) {
+            EXPECT_TRUE(ModifierHistoriqueEleve(true));
+        }
+        return n;
+    }
+
+    // The report opened as the transfer opens it, `agir` working it.
+    static void Afficher(const TBilanImportSconet& bilan, const std::function<void(TFicheBilanImportSconet&)>& agir) {
+        int vus = 0;
+        {
+            test::Repondeur<TFicheBilanImportSconet> r([&](TFicheBilanImportSconet* f) {
+                ++vus;
+                agir(*f);
+                if (f->isVisible()) QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+            });
+            AfficherBilanImportSconet(bilan);
+        }
+        EXPECT_EQ(vus, 1);
+    }
+    static std::vector<std::string> Lignes(const TFicheBilanImportSconet& f) {
+        std::vector<std::string> v;
+        for (int i = 0; i < f.Liste->rowCount(); ++i) v.push_back(f.TexteLigne(i));
+        return v;
+    }
+    static std::string Titres(const TFicheBilanImportSconet& f) {
+        std::string t;
+        for (int i = 0; i < f.Liste->rowCount(); ++i)
+            if (f.EstTitreSection(i)) t += f.TexteLigne(i) + ";";
+        return t;
+    }
+
+    static inline SequenceModules impression_;
+};
+
+std::vector<std::string> NomsBilan(const std::vector<EleveImportImprime>& v) {
+    std::vector<std::string> n;
+    for (const EleveImportImprime& e : v) {
+        n.push_back(e.Nom + " " + e.Prenom);
+        EXPECT_FALSE(e.ASupprimer) << n.back();
+    }
+    return n;
+}
+
+// The lists of the printout: created pupils on the left, in name order whatever the report's order;
+// on the right the current pupils neither created, updated nor found unchanged; a historical pupil
+// is not one of the base's current pupils.
+TEST_F(FicheBilanImportSconetEcran, ListesDeLImpression) {
+    const uint32_t fabre = Eleve("FABRE", "Fanny"), adam = Eleve("ADAM", "Anne"), bernard = Eleve("BERNARD", "Bruno"),
+                   charles = Eleve("CHARLES", "Chloe"), dupont = Eleve("DUPONT", "Denis");
+    Eleve("AARON", "Zoe");
+    Eleve("ECHO", "Eve", true);
+    (void)dupont;
+    struct Cas {
+        const char* Nom;
+        TBilanImportSconet Bilan;
+        std::vector<std::string> Nouveaux, Absents;
+    };
+    TBilanImportSconet plein;
+    plein.ElevesCrees = {fabre, adam};
+    plein.ElevesMisAJour = {bernard};
+    plein.ElevesInchanges = {charles};
+    const Cas cas[] = {
+        {"an import that created, updated and found pupils", plein, {"ADAM Anne", "FABRE Fanny"}, {"AARON Zoe", "DUPONT Denis"}},
+        {"an import that held none of the base's pupils", {}, {}, {"AARON Zoe", "ADAM Anne", "BERNARD Bruno", "CHARLES Chloe",
+                                                                    "DUPONT Denis", "FABRE Fanny"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const ListesNouveauxEleves l = ListesBilanImportSconet(c.Bilan);
+        EXPECT_EQ(l.Origine, TOrigineNouveauxEleves::Extrait);
+        EXPECT_EQ(NomsBilan(l.Nouveaux), c.Nouveaux);
+        EXPECT_EQ(NomsBilan(l.Absents), c.Absents);
+    }
+}
+
+// Every section of a filled report, in order, with its counts and its lines; the many records not
+// written scroll, and the last is reached with the keyboard.
+TEST_F(FicheBilanImportSconetEcran, ToutesLesSectionsEtUneLongueListe) {
+    TBilanImportSconet b;
+    b.ElevesCrees = {11, 12, 13};
+    b.ElevesMisAJour = {21, 22};
+    b.ElevesInchanges = {31};
+    b.PropositionsAcceptees = 4;
+    b.PropositionsRefusees = 1;
+    b.SignalementsCorrespondance = {
+        {MotifSignalementCorrespondance::IdentiteEnDouble, "MARTIN", "L\xE9" "a", EncoderDate(2011, 5, 6), 0},
+        {MotifSignalementCorrespondance::CreationRefusee, "PETIT", "Paul", EncoderDate(2010, 1, 2), 7},
+    };
+    b.ResponsablesCrees = 5;
+    b.ResponsablesReecrits = 2;
+    b.TelephonesContacts = 3;
+    b.ClassesAppariees = 6;
+    b.ClassesCreees = 2;
+    b.GroupesApparies = 1;
+    b.GroupesCrees = 8;
+    b.ChangementsAppliques = 9;
+    b.ChangementsRefuses = {{42, true, "DURAND Paul", "Classe 4A -> Classe 3B", "notes dat\xE9" "es dans la p\xE9riode"}};
+    const int kRejets = 120;
+    for (int i = 1; i <= kRejets; ++i)
+        b.Rejets.push_back({"Eleves.xml", 100 + i, "El\xE8ve " + std::to_string(i) + " : date de naissance invalide"});
+    b.Rejets.push_back({"", 0, "Responsable sans fichier"});
+
+    Afficher(b, [&](TFicheBilanImportSconet& f) {
+        const std::vector<std::string> l = Lignes(f);
+        auto trouve = [&](const std::string& texte) { return std::find(l.begin(), l.end(), texte) != l.end(); };
+        auto compte = [&](const char* cle, int n) { return TraduireCle(cle) + " " + std::to_string(n); };
+        EXPECT_EQ(Titres(f), TraduireCle("EcnBilanImportSconetEleves") + ";" + TraduireCle("EcnBilanImportSconetResponsables") + ";" +
+                                 TraduireCle("EcnBilanImportSconetClassesGroupes") + ";" +
+                                 TraduireCle("EcnBilanImportSconetChangements") + ";" + TraduireCle("EcnBilanImportSconetRejets") + ";");
+        struct Attendu {
+            const char* Cle;
+            int N;
+        };
+        for (const Attendu& a : {Attendu{"EcnBilanImportSconetElevesCrees", 3}, {"EcnBilanImportSconetElevesMisAJour", 2},
+                                 {"EcnBilanImportSconetElevesInchanges", 1}, {"EcnBilanImportSconetPropositions", 5},
+                                 {"EcnBilanImportSconetPropositionsAcceptees", 4},
+                                 {"EcnBilanImportSconetPropositionsRefusees", 1}, {"EcnBilanImportSconetResponsablesCrees", 5},
+                                 {"EcnBilanImportSconetResponsablesReecrits", 2}, {"EcnBilanImportSconetTelephonesContacts", 3},
+                                 {"EcnBilanImportSconetClassesAppariees", 6}, {"EcnBilanImportSconetClassesCreees", 2},
+                                 {"EcnBilanImportSconetGroupesApparies", 1}, {"EcnBilanImportSconetGroupesCrees", 8},
+                                 {"EcnBilanImportSconetChangementsAppliques", 9}, {"EcnBilanImportSconetChangementsRefuses", 1}})
+            EXPECT_TRUE(trouve(compte(a.Cle, a.N))) << a.Cle;
+        EXPECT_TRUE(trouve("    MARTIN L\xE9" "a (06/05/2011) : " + TraduireCle("EcnBilanImportSconetIdentiteEnDouble")));
+        EXPECT_TRUE(trouve("    PETIT Paul (02/01/2010) : " + TraduireCle("EcnBilanImportSconetCreationRefusee")));
+        EXPECT_TRUE(trouve("    DURAND Paul : Classe 4A -> Classe 3B : notes dat\xE9" "es dans la p\xE9riode"));
+        EXPECT_TRUE(trouve("El\xE8ve 1 : date de naissance invalide | Eleves.xml, ligne 101"));
+        EXPECT_TRUE(trouve("Responsable sans fichier")) << "a record with no file shows no place";
+        EXPECT_FALSE(trouve(TraduireCle("EcnBilanImportSconetAucunRejet")));
+        // the records in the report's order, the last one at the end
+        EXPECT_EQ(l[l.size() - 2], "El\xE8ve 120 : date de naissance invalide | Eleves.xml, ligne 220");
+        EXPECT_EQ(l.back(), "Responsable sans fichier");
+        // the section's rows come after its title, before the next one
+        auto rang = [&](const std::string& t) { return int(std::find(l.begin(), l.end(), t) - l.begin()); };
+        EXPECT_LT(rang(TraduireCle("EcnBilanImportSconetChangements")), rang("    DURAND Paul : Classe 4A -> Classe 3B : notes dat\xE9" "es dans la p\xE9riode"));
+        EXPECT_LT(rang("    DURAND Paul : Classe 4A -> Classe 3B : notes dat\xE9" "es dans la p\xE9riode"), rang(TraduireCle("EcnBilanImportSconetRejets")));
+        test::SauverImage(&f, "bilan-import-eleves-superviseur");
+
+        QScrollBar* barre = f.Liste->verticalScrollBar();
+        ASSERT_GT(barre->maximum(), 0) << "the list does not scroll";
+        EXPECT_EQ(barre->value(), 0);
+        f.Liste->setFocus();
+        QTest::keyClick(f.Liste, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(f.Liste->currentRow(), f.Liste->rowCount() - 1);
+        EXPECT_EQ(barre->value(), barre->maximum());
+        test::SauverImage(&f, "bilan-import-eleves-fin-superviseur");
+        // Échap closes it
+        f.activateWindow();
+        ASSERT_EQ(f.ModalResult(), vcl::mrNone);
+        QTest::keyClick(f.Liste, Qt::Key_Escape);
+        EXPECT_EQ(f.ModalResult(), vcl::mrOk);
+    });
+    EXPECT_TRUE(messages_.Textes.empty());
+}
+
+// An import that left nothing out says so, and every count reads 0.
+TEST_F(FicheBilanImportSconetEcran, RienDeRefuse) {
+    Afficher({}, [](TFicheBilanImportSconet& f) {
+        const std::vector<std::string> l = Lignes(f);
+        EXPECT_EQ(l.back(), TraduireCle("EcnBilanImportSconetAucunRejet"));
+        EXPECT_NE(std::find(l.begin(), l.end(), TraduireCle("EcnBilanImportSconetElevesCrees") + " 0"), l.end());
+        EXPECT_EQ(f.Liste->verticalScrollBar()->maximum(), 0) << "a short report fits";
+    });
+}
+
+// Imprimer prints the two lists of the base's pupils; printed in black and white, no pupil carries
+// the deletion mark; the report stays open after the printout.
+TEST_F(FicheBilanImportSconetEcran, ImprimerLesDeuxListes) {
+    TBilanImportSconet b;
+    b.ElevesCrees = {Eleve("NOUVEAU", "Nina"), Eleve("ARRIVE", "Adrien")};
+    b.ElevesMisAJour = {Eleve("CONNU", "Camille")};
+    Eleve("PARTI", "Pierre");
+    Eleve("ANCIEN", "Antoine", true);
+    bool imprime = false, resteOuvert = false;
+    Afficher(b, [&](TFicheBilanImportSconet& f) {
+        test::Repondeur<TFicheImpImportNouveauxEleves> r([&](TFicheImpImportNouveauxEleves* fi) {
+            QCheckBox* nb = fi->QRVCLImprimante1->CheckNoirEtBlanc;
+            if (!nb->isChecked()) QTest::mouseClick(nb, Qt::LeftButton, {}, QPoint(6, nb->height() / 2));
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+            imprime = fi->DernierPassage.Imprime;
+            if (fi->isVisible()) fi->Close();
+        });
+        QTest::mouseClick(f.BtnImprimer, Qt::LeftButton);
+        resteOuvert = f.isVisible();
+    });
+    ASSERT_TRUE(imprime);
+    EXPECT_TRUE(resteOuvert);
+    ASSERT_EQ(test::PagesImprimees(), 1);
+    const std::string p = test::PageImprimee(1);
+    EXPECT_TRUE(Contient(p, TraduireCle("EcnMAJElevesPostImportGEPNouveauxEleves") + " 2")) << p;
+    EXPECT_TRUE(Contient(p, TraduireCle("EcnImpImportNouveauxElevesAbsentsExtrait") + " 1")) << p;
+    for (const char* nom : {"ARRIVE Adrien", "NOUVEAU Nina", "PARTI Pierre"}) EXPECT_TRUE(Contient(p, nom)) << nom << "\n" << p;
+    for (const char* nom : {"CONNU", "ANCIEN"}) EXPECT_FALSE(Contient(p, nom)) << nom << "\n" << p;
+    EXPECT_LT(p.find("ARRIVE Adrien"), p.find("NOUVEAU Nina"));
+    for (const test::MotPdf& m : test::MotsPdf(Pdf())) EXPECT_NE(m.texte, "V") << "a deletion mark";
+    test::Poppler("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
+                               QString::fromStdString(test::DossierArtefacts() + "/bilan-import-eleves-impression-superviseur")});
+    EXPECT_TRUE(messages_.Textes.empty());
+}
+
+} // namespace
+} // namespace tvl
