@@ -75,6 +75,11 @@ public:
     TErreurStatut* ApresTransfert(TBaseDbXML& base) override;
 };
 
+// The guardian transfer's (TransfertResponsablesSconet), before the links' walk and at its end: the
+// second block emptied where only a first guardian came, the one-guardian marks of two-guardian
+// records cleared, the contacts the file no longer gives removed, the report's counts.
+void CommencerTransfertResponsablesSconet(const TTable& table);
+void TerminerTransfertResponsablesSconet(const TTable& table, TBaseDbXML& base);
 // A class (group) of the base has exactly that name (a group's cut to 16).
 bool ClasseDeNomSconet(const std::string& nom);
 bool GroupeDeNomSconet(const std::string& nom);

@@ -8,9 +8,10 @@
 
 #include "foundation/Codage.h"
 #include "imports/eleves/BaseDbXMLSconetTVL.h"
-#include "imports/eleves/ChiffresSconet.h"
+#include "imports/eleves/TransfertElevesSconet.h"
 #include "imports/eleves/ElevesSconet.h"
 #include "imports/eleves/NomenclaturesSconet.h"
+#include "imports/eleves/TablesTransfertSconet.h"
 #include "imports/eleves/TransfertSconet.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
@@ -208,7 +209,9 @@ bool DecouperCommuneEtrangere(const std::string& texte, std::string& codePostal,
 // ---- the link
 
 TErreurStatut* TArticleDbSconetBEERespResponsableEleveTVL::Transferer() {
-    auto* base = static_cast<TBaseDbXMLSconetTVL*>(BaseXML);
+    auto* base = dynamic_cast<TBaseDbXMLSconetTVL*>(BaseXML);
+    // one step of the wait window per link, whatever becomes of it
+    if (base) base->Avancer();
     EtatRespSconet* etat = EtatDeRespSconet(Table());
     ReferenceRespSconet eleveArticle(*this, kEleve);
     ReferenceRespSconet personne(*this, kPersonne);
@@ -335,9 +338,9 @@ TErreurStatut* TArticleDbSconetBEERespResponsableEleveTVL::Transferer() {
         b.AutorisationSMS = accepteSMS && b.TelPortable.Longueur ? 1 : 0;
         if (civilite) b.Civilite = civilite;
         b.CategorieSociale = profession;
-        image.R[0].DestinataireBulletin = image.R[0].DestinataireCourrier = 1;
-        image.R[1].DestinataireBulletin = image.R[1].DestinataireCourrier =
-            ChainesDifferentes(AdresseCompleteRespSconet(image.R[0]), AdresseCompleteRespSconet(image.R[1])) ? 1 : 0;
+        // The block written: the first receives, the second when he lives elsewhere.
+        b.DestinataireBulletin = b.DestinataireCourrier =
+            rang == 0 || ChainesDifferentes(AdresseCompleteRespSconet(image.R[0]), AdresseCompleteRespSconet(image.R[1])) ? 1 : 0;
     }
 
     // The one-guardian mark: set by a first guardian, cleared by a second. A record rewritten in
@@ -391,10 +394,6 @@ TErreurStatut* TArticleDbSconetBEERespResponsableEleveTVL::Transferer() {
 
 namespace {
 
-struct FinRespSconet {
-    EtatRespSconet* etat;
-};
-
 // An empty guardian already: nothing but codes of no value (a code is stamped with the time it was
 // made, so that two codes of the empty text differ).
 bool BlocVideRespSconet(const BlocResponsable& b) {
@@ -411,19 +410,17 @@ bool BlocVideRespSconet(const BlocResponsable& b) {
     return std::memcmp(&v, &zero, sizeof v) == 0;
 }
 
-bool ViderSecondRespSconet(void* donnees) {
-    auto& fin = *static_cast<FinRespSconet*>(donnees);
+// The second block of a record this walk marked is emptied, the mark kept.
+void ViderSecondRespSconet(uint32_t numero, EtatRespSconet& etat) {
     TTableStockage* tr = UniteResponsables().Table();
-    const uint32_t numero = StockageNumeroRecordCourant(tr);
+    if (!StockageAllerAuRecord(tr, numero)) return;
     const Responsables& r = ResponsablesCourant();
-    const bool marque = r.R[0].ResponsableUnique == 1 || fin.etat->MarquesUnResponsable.count(numero);
-    if (r.R[0].Nom.Longueur == 0 || !marque) return false;
-    if (BlocVideRespSconet(r.R[1]) && r.R[0].ResponsableUnique == 1) return false;
+    if (r.R[0].Nom.Longueur == 0) return;
+    if (BlocVideRespSconet(r.R[1]) && r.R[0].ResponsableUnique == 1) return;
     Responsables image = r;
     if (!BlocVideRespSconet(r.R[1])) ResponsablesInitialiserBloc(image.R[1]);
     image.R[0].ResponsableUnique = 1;
-    if (ModifierResponsables(image)) fin.etat->ResponsablesReecrits.insert(numero);
-    return false;
+    if (ModifierResponsables(image)) etat.ResponsablesReecrits.insert(numero);
 }
 
 } // namespace
@@ -438,9 +435,16 @@ void TerminerTransfertResponsablesSconet(const TTable& tableLiens, TBaseDbXML& b
         const TTable* t;
         ~Fin() { EtatsRespSconet().erase(t); }
     } fin0{&tableLiens};
-        if (!UniteResponsables().Table()) return;
-    FinRespSconet fin{etat};
-    ResponsablesParcourir(&ViderSecondRespSconet, &fin);
+    TTableStockage* tr = UniteResponsables().Table();
+    if (!tr) return;
+    // Only the records this walk reached: one it did not reach keeps what it holds.
+    std::set<uint32_t> marques = etat->MarquesUnResponsable;
+    for (uint32_t r : etat->ResponsablesCrees)
+        if (StockageAllerAuRecord(tr, r) && ResponsablesCourant().R[0].ResponsableUnique == 1) marques.insert(r);
+    {
+        TPositionSauvee position(tr);
+        for (uint32_t r : marques) ViderSecondRespSconet(r, *etat);
+    }
     ResponsablesEffacerMarquesUnResponsable();
     auto* sconet = dynamic_cast<TBaseDbXMLSconetTVL*>(&base);
 

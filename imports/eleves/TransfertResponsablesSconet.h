@@ -27,12 +27,6 @@ bool AdresseVide(const TArticle* adresse);
 // an empty text.
 bool DecouperCommuneEtrangere(const std::string& texte, std::string& codePostal, std::string& ville);
 
-// The links' table before its walk, and at its end: the second block emptied where only a first
-// guardian came, the one-guardian marks of two-guardian records cleared, the contacts the file no
-// longer gives removed, the report's counts.
-void CommencerTransfertResponsablesSconet(const TTable& table);
-void TerminerTransfertResponsablesSconet(const TTable& table, TBaseDbXML& base);
-
 // Registers the transfer class and its table (once).
 void InitialiserTransfertResponsablesSconet();
 

@@ -18,7 +18,8 @@
 #include "SconetBaseOuverte.h"
 #include "foundation/DateHeure.h"
 #include "imports/eleves/BaseDbXMLSconetTVL.h"
-#include "imports/eleves/ChiffresSconet.h"
+#include "imports/eleves/TransfertElevesSconet.h"
+#include "tables/CorrespondancesEleves.h"
 #include "imports/eleves/ElevesSconet.h"
 #include "imports/eleves/NomenclaturesSconet.h"
 #include "imports/eleves/TablesTransfertSconet.h"
@@ -52,10 +53,9 @@ public:
     void EcrireDossier(const std::string&) override {}
     // The files are those the test chose.
     bool ChoisirFichiers(std::vector<std::unique_ptr<TFichierXML>>&, const std::string&) override { return true; }
-    // The registry, for the links' class, as the transfer base applies it to every class.
+    // The registry, as the transfer base applies it.
     void AdapterDefinition(TDefinitionTable& d) override {
         TBaseDbXMLSconetTVL::AdapterDefinition(d);
-        if (d.ClasseArticle != TArticleDbSconetBEERespResponsableEleve::Classe()) return;
         if (const SubstitutionSconet* s = SubstitutionSconetDe(d.ClasseArticle)) {
             d.ClasseArticle = s->Article;
             if (s->CreerTable) d.CreerTable = s->CreerTable;
@@ -500,6 +500,23 @@ TEST_F(TransfertResponsablesSconet, ANewRecordCarriesBothGuardiansWithTheirAddre
     }
 }
 
+// A second guardian alone builds the record: his block only is written, the empty first one is no
+// recipient and the record is not marked as having one guardian.
+TEST_F(TransfertResponsablesSconet, ASecondGuardianAloneBuildsARecordWithHisBlockOnly) {
+    const uint32_t eleve = CreerEleveEssai("SECOND", "Seul");
+    auto base = Importer({{"1", eleve}}, RespEssaiPersonne("2", "ROSE", "Leo", {{"ADRESSE_ID", "92"}}), RespEssaiLien("1", "2", "2"),
+                         RespEssaiAdresse("92", {{"LIGNE1_ADRESSE", "4 rue Quatre"}, {"LIBELLE_POSTAL", "ESSAI"}}));
+    EXPECT_EQ(base->TransfererLiens(), nullptr);
+    const Responsables r = Fiche(ResponsablesDe(eleve));
+    EXPECT_EQ(r.R[0].Nom.Texte(), "");
+    EXPECT_EQ(r.R[0].DestinataireBulletin, 0);
+    EXPECT_EQ(r.R[0].ResponsableUnique, 0);
+    EXPECT_EQ(r.R[1].Nom.Texte(), "ROSE");
+    EXPECT_EQ(r.R[1].Adresse1.Texte(), "4 rue Quatre");
+    EXPECT_EQ(r.R[1].DestinataireBulletin, 1);
+    EXPECT_EQ(r.R[1].DestinataireCourrier, 1);
+}
+
 // The profession is the record the profession transfer linked; the civility the label's, else the kinship's.
 TEST_F(TransfertResponsablesSconet, ProfessionAndCivilityComeFromTheLinkedRecords) {
     ASSERT_TRUE(CreerEnumeration("CHEF ENTR", 0));
@@ -640,6 +657,18 @@ TEST_F(TransfertResponsablesSconet, ARefusedLinkWritesNothingAndIsNamedInTheRepo
                       }));
     EXPECT_EQ(Fiche(fiche).R[0].Email.Texte(), "");
     EXPECT_EQ(FichiersBase(), avant);
+
+    // Marked as having one guardian while two are named: a record no link reaches keeps its second
+    // guardian, only the mark goes.
+    const uint32_t autre = CreerEleveEssai("AUTRE", "Eleve");
+    const uint32_t marquee = CreerFicheEssai({autre}, {"GRIS", "Eve"}, {"GRIS", "Max"});
+    Responsables image = Fiche(marquee);
+    image.R[0].ResponsableUnique = 1;
+    ASSERT_TRUE(ModifierResponsables(image));
+    auto suite = Importer({{"1", eleve}}, RespEssaiPersonne("1", "NOIR", "Eve"), RespEssaiLien("1", "1", "1"));
+    EXPECT_EQ(suite->TransfererLiens(), nullptr);
+    EXPECT_EQ(Fiche(marquee).R[1].Nom.Texte(), "GRIS");
+    EXPECT_EQ(Fiche(marquee).R[0].ResponsableUnique, 0);
 }
 
 // ---- the second import
@@ -697,6 +726,62 @@ TEST_F(TransfertResponsablesSconet, ASecondImportOfTheSameFilesWritesNothing) {
     EXPECT_EQ(troisieme->TransfererLiens(), nullptr);
     EXPECT_EQ(Contacts(a), (std::vector<std::string>{"1:ONCLE Jo/0711/", "2:TANTE Lu/01/"}));
     EXPECT_EQ(Contacts(b), (std::vector<std::string>{"1:ONCLE Jo/0711/"}));
+}
+
+// With the pupil transfer before it, as the import runs them: the pupils created, then found again.
+TEST_F(TransfertResponsablesSconet, WithThePupilTransferASecondImportWritesNothingEither) {
+    InitialiserTransfertElevesSconet();
+    const std::string eleves = RespEssaiXml(
+        "BEE_ELEVES", "<ELEVES>\n"
+                      "<ELEVE ELEVE_ID=\"1\" NOM=\"LIEN\" PRENOM=\"Aine\" DATE_NAISS=\"02/03/2013\"><ID_NATIONAL>099000077AA</ID_NATIONAL></ELEVE>\n"
+                      "<ELEVE ELEVE_ID=\"2\" NOM=\"LIEN\" PRENOM=\"Cadet\" DATE_NAISS=\"04/05/2015\"><ID_NATIONAL>099000078AA</ID_NATIONAL></ELEVE>\n"
+                      "</ELEVES>\n");
+    const std::string responsables = RespEssaiXml(
+        "BEE_RESPONSABLES",
+        "<PERSONNES>\n" + RespEssaiPersonne("1", "LIEN", "Mere", {{"TEL_PORTABLE", "06 01"}, {"ACCEPTE_SMS", "1"}, {"ADRESSE_ID", "91"}}) +
+            RespEssaiPersonne("2", "LIEN", "Pere", {{"ADRESSE_ID", "92"}}) + RespEssaiPersonne("3", "VOISIN", "Paul", {{"TEL_PERSONNEL", "01 02"}}) +
+            "</PERSONNES>\n<RESPONSABLES>\n" + RespEssaiLien("1", "1", "1") + RespEssaiLien("1", "2", "2") + RespEssaiLien("2", "1", "1") +
+            RespEssaiLien("2", "2", "2") + RespEssaiLien("1", "3", "0") + RespEssaiLien("2", "3", "0") + "</RESPONSABLES>\n<ADRESSES>\n" +
+            RespEssaiAdresse("91", {{"LIGNE1_ADRESSE", "1 rue Une"}, {"CODE_POSTAL", "99100"}, {"LIBELLE_POSTAL", "ESSAI"}}) +
+            RespEssaiAdresse("92", {{"LIGNE1_ADRESSE", "2 rue Deux"}, {"CODE_POSTAL", "99200"}, {"LIBELLE_POSTAL", "AUTRE"}}) + "</ADRESSES>\n");
+    auto importer = [&] {
+        CreerCorrespondancesEleves();
+        TBaseRespSconetEssai base;
+        // every transfer class in place, the pupils' with the links'
+        base.Choisir("BEE_ELEVES", Ecrire("Eleves.xml", eleves));
+        base.Choisir("BEE_RESPONSABLES", Ecrire("Responsables.xml", responsables));
+        bool abandon = false;
+        std::unique_ptr<TErreurStatut> lu(base.LireFichiers(abandon));
+        EXPECT_EQ(lu, nullptr);
+        auto* t = dynamic_cast<TTableDbXMLSconet*>(base.TableDeClasse(TArticleDbSconetBEEEleveEleve::Classe()));
+        EXPECT_NE(t, nullptr);
+        if (t) {
+            if (TErreurStatut* s = t->AvantTransfert(base)) base.SignalerEtLiberer(s);
+            delete t->Transferer(base);
+        }
+        EXPECT_EQ(base.TransfererLiens(), nullptr);
+        EXPECT_TRUE(base.Bilan.Rejets.empty());
+        SupprimerResponsablesInutilises();
+        ResponsablesEffacerMarquesUnResponsable();
+        FusionnerResponsablesIdentiques();
+        LibererCorrespondancesEleves();
+        return base.Bilan;
+    };
+    const TBilanImportSconet premier = importer();
+    EXPECT_EQ(premier.ElevesCrees.size(), 2u);
+    EXPECT_EQ(premier.TelephonesContacts, 2);
+    ASSERT_EQ(premier.ElevesCrees.size(), 2u);
+    const uint32_t a = premier.ElevesCrees[0], b = premier.ElevesCrees[1];
+    EXPECT_EQ(ResponsablesDe(a), ResponsablesDe(b));
+    EXPECT_EQ(Fiche(ResponsablesDe(a)).R[1].Prenoms.Texte(), "Pere");
+    EXPECT_EQ(Contacts(b), (std::vector<std::string>{"1:VOISIN Paul/0102/"}));
+    const auto avant = FichiersBase();
+
+    const TBilanImportSconet second = importer();
+    EXPECT_EQ(second.ElevesCrees.size(), 0u);
+    EXPECT_EQ(second.ResponsablesCrees, 0);
+    EXPECT_EQ(second.ResponsablesReecrits, 0);
+    EXPECT_EQ(FichiersBase(), avant);
 }
 
 } // namespace
