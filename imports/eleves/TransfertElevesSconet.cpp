@@ -199,6 +199,13 @@ uint32_t EleveDifferantParLaCasse(const std::string& nom, const std::string& pre
 
 // ---- shared routines
 
+std::string GarderChiffres(const std::string& texte) {
+    std::string s;
+    for (char c : texte)
+        if (c >= '0' && c <= '9') s += c;
+    return s;
+}
+
 namespace {
 
 // The current pupil answers steps 3 to 5.

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "imports/eleves/ChiffresSconet.h"
 #include "imports/eleves/ElevesSconet.h"
 #include "imports/eleves/TablesTransfertSconet.h"
 
@@ -71,6 +70,7 @@ public:
 bool TrouverEleveExistant(const std::string& numeroNational, const std::string& nom, const std::string& prenom,
                           double dateNaissance,
                           const std::multimap<std::pair<std::string, double>, uint32_t>* sansAccents = nullptr);
+std::string GarderChiffres(const std::string& texte);
 // The class the file gives the pupil (his first division), 0 when none.
 uint32_t ClasseDuFichier(TBaseDbXML& base, const TArticle& eleve);
 
