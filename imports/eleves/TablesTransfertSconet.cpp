@@ -5,7 +5,6 @@
 #include "imports/eleves/BaseDbXMLSconetTVL.h"
 #include "imports/eleves/EcransImportSconet.h"
 #include "imports/eleves/StructuresSconet.h"
-#include "imports/eleves/TransfertResponsablesSconet.h"
 #include "tables/ChangementsClasses.h"
 #include "tables/CorrespondancesEleves.h"
 #include "tables/EcnDonnee.h"
