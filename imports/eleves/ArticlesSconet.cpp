@@ -154,6 +154,12 @@ public:
         if (!a) return false;
         a->BaseXML = &base_;
         delete Statut;
+        // what is reported of it meanwhile names its line; no dangling article after a throw
+        struct EnTransfert {
+            TBaseDbXML& base;
+            ~EnTransfert() { base.ArticleEnTransfert = nullptr; }
+        } enTransfert{base_};
+        base_.ArticleEnTransfert = a;
         Statut = a->Transferer();
         if (Statut && Statut->EstAvertissement()) {
             base_.Signaler(Statut);

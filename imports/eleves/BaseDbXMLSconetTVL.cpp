@@ -112,8 +112,12 @@ void TBaseDbXMLSconetTVL::Avancer() {
 void TBaseDbXMLSconetTVL::Signaler(const TErreurStatut* statut) {
     // the table's summary only says that such warnings came, each of which is kept already
     if (statut && transfertEnCours_ && statut->EstAvertissement() && statut->GetMessage() != resumeCourant_)
-        Bilan.Rejets.push_back({fichierCourant_, 0, statut->GetMessage()});
+        Rejeter(statut->GetMessage());
     TBaseDbXMLSconet::Signaler(statut);
+}
+
+void TBaseDbXMLSconetTVL::Rejeter(const std::string& texte) {
+    Bilan.Rejets.push_back({fichierCourant_, LigneArticle(ArticleEnTransfert), texte});
 }
 
 TErreurStatut* TBaseDbXMLSconetTVL::TransfererChaqueTable() {

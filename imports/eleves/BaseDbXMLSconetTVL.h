@@ -39,6 +39,10 @@ public:
     // Why the last transfer was undone; empty when it was not.
     const std::string& MotifAbandon() const { return motifAbandon_; }
 
+    // A record of the files not written, or written otherwise than they say: kept for the report
+    // with the file of the table being transferred and the line of the article being transferred.
+    void Rejeter(const std::string& texte);
+
     // Kept sorted, each once.
     void AjouterEleveSortiSansClasse(uint32_t eleve);
     void RetirerEleveSortiSansClasse(uint32_t eleve);

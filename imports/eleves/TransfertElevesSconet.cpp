@@ -108,15 +108,7 @@ TArticle* ArticleStaging(const std::string& cle, ClasseRef classe, TBaseDbXML& b
 TBaseDbXMLSconetTVL* BaseTransfert(TBaseDbXML* base) { return dynamic_cast<TBaseDbXMLSconetTVL*>(base); }
 
 void Rejeter(TBaseDbXML* base, const std::string& cle, const std::string& identite) {
-    TBaseDbXMLSconetTVL* b = BaseTransfert(base);
-    if (!b) return;
-    std::string fichier;
-    if (TFichierXML* f = b->FichierDeRacine("BEE_ELEVES")) {
-        fichier = f->Chemin;
-        const size_t p = fichier.find_last_of("/\\");
-        if (p != std::string::npos) fichier = fichier.substr(p + 1);
-    }
-    b->Bilan.Rejets.push_back({fichier, 0, FormaterTexte(TraduireCle(cle), {identite})});
+    if (TBaseDbXMLSconetTVL* b = BaseTransfert(base)) b->Rejeter(FormaterTexte(TraduireCle(cle), {identite}));
 }
 
 std::string IdentiteArticle(const TArticle& eleve) {

@@ -296,6 +296,8 @@ TErreurStatut* TArticleDbSconetBEERespResponsableEleveTVL::Transferer() {
     Responsables image;
     bool autre = true;
     if (avecFiche) {
+        // the lookups above may have moved the cursor
+        StockageAllerAuRecord(tr, ancien);
         image = ResponsablesCourant();
         BlocResponsable& b = image.R[rang];
         autre = AutrePersonneRespSconet(b, nom, prenom);

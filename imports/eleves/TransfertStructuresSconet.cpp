@@ -29,18 +29,11 @@ TableTVL* TableTransfert(TArticleDbXML& article, ClasseRef staging) {
 
 } // namespace
 
-TErreurStatut* ErreurTransfertSconet(TArticleDbXML& article) {
-    std::string trace = article.TexteDeTrace();
-    if (trace.empty()) trace = article.CleTexte();
-    return new TErreurStatut(FormaterTexte(TraduireCle("XmlErreurTransfert_SS"), {std::string(article.ClassType()->nom), trace}),
-                             TErreurStatut::kTrace | TErreurStatut::kAvertissement);
-}
-
 TErreurStatut* TArticleDbSconetBEENomencProfessionTVL::Transferer() {
     const TPasTransfertSconet pas(*this);
     const std::string libelle = GetString(kLibelleCourt).substr(0, 35);
     if (!CreerEnumeration(libelle, kGenreProfession) && !EnumerationsTrouverParLibelle(libelle, kGenreProfession))
-        return ErreurTransfertSconet(*this);
+        return ErreurTransfert();
     SetCardinal(kNumeroArticleTableQa, StockageNumeroRecordCourant(UniteEnumerations().Table()));
     if (TErreur* e = Modifier()) return TErreurStatut::DepuisErreur(e, TErreurStatut::kTrace | TErreurStatut::kAvertissement);
     return nullptr;
@@ -51,12 +44,12 @@ TErreurStatut* TArticleDbSconetBEEStructDivisionTVL::Transferer() {
     const std::string code = GetString(kCodeStructure).substr(0, 30);
     if (ClasseDeNomSconet(code)) return nullptr;
     auto* table = TableTransfert<TTableDbXMLSconetStructureDivisionTVL>(*this, TArticleDbSconetBEEStructDivision::Classe());
-    if (!table) return ErreurTransfertSconet(*this);
+    if (!table) return ErreurTransfert();
     LigneImportClasse ligne{};
     ligne.Ident = table->IncrementerCompteur();
     ligne.Nom.Affecter(code);
     ligne.NumeroEtablissement.Affecter(GetString(kCodeRNE).substr(0, 20));
-    return AjouterLigneImport(ImportClasses, ligne) ? nullptr : ErreurTransfertSconet(*this);
+    return AjouterLigneImport(ImportClasses, ligne) ? nullptr : ErreurTransfert();
 }
 
 TErreurStatut* TArticleDbSconetBEEStructGroupeTVL::Transferer() {
@@ -64,11 +57,11 @@ TErreurStatut* TArticleDbSconetBEEStructGroupeTVL::Transferer() {
     const std::string code = GetString(kCodeStructure).substr(0, 16);
     if (GroupeDeNomSconet(code)) return nullptr;
     auto* table = TableTransfert<TTableDbXMLSconetStructureGroupeTVL>(*this, TArticleDbSconetBEEStructGroupe::Classe());
-    if (!table) return ErreurTransfertSconet(*this);
+    if (!table) return ErreurTransfert();
     LigneImportGroupe ligne{};
     ligne.Ident = table->IncrementerCompteur();
     ligne.Nom.Affecter(code);
-    return AjouterLigneImport(ImportGroupes, ligne) ? nullptr : ErreurTransfertSconet(*this);
+    return AjouterLigneImport(ImportGroupes, ligne) ? nullptr : ErreurTransfert();
 }
 
 void InitialiserTransfertStructuresSconet() {

@@ -29,10 +29,6 @@ public:
     TErreurStatut* Transferer() override;
 };
 
-// The failure status of an article's transfer (severity 72, a warning), naming the article by its
-// key when the trace is off and says nothing of it.
-TErreurStatut* ErreurTransfertSconet(TArticleDbXML& article);
-
 // Registers the three classes and the division and group tables (once, at the module's start).
 void InitialiserTransfertStructuresSconet();
 

@@ -161,8 +161,17 @@ TErreurStatut* TArticleDbXML::Convertir(int32_t, const std::string&) { return Ch
 TTable* TArticleDbXML::TableImport(ClasseRef classe) const { return BaseXML ? BaseXML->TableDeClasse(classe) : nullptr; }
 
 TErreurStatut* TArticleDbXML::ErreurTransfert() {
-    return new TErreurStatut(FormaterTexte(TraduireCle("XmlErreurTransfert_SS"), {std::string(ClassType()->nom), TexteDeTrace()}),
-                             72);
+    // an article without a trace text is named by its key
+    std::string trace = TexteDeTrace();
+    if (trace.empty()) trace = CleTexte();
+    return new TErreurStatut(FormaterTexte(TraduireCle("XmlErreurTransfert_SS"), {std::string(ClassType()->nom), trace}),
+                             TErreurStatut::kTrace | TErreurStatut::kAvertissement);
+}
+
+int32_t TBaseDbXML::LigneArticle(const TArticle* article) const {
+    if (!article) return 0;
+    auto it = lignesArticles_.find({article->Table(), article->Numero()});
+    return it == lignesArticles_.end() ? 0 : it->second;
 }
 
 std::string TFichierXML::Dossier() const {
@@ -322,6 +331,7 @@ TErreurStatut* TDbXMLReader::CommencerArticle(const TNoeudXML& noeud) {
     if (TErreurStatut* s = article_->LierAuParent()) return s;
     article_->AffecterRacine(racine_);
     if (TErreur* e = article_->Creer(table_)) return TErreurStatut::DepuisErreur(e, TErreurStatut::kErreur);
+    if (base_.locateur_) base_.lignesArticles_[{table_, article_->Numero()}] = base_.locateur_->Line();
     for (int32_t i = 0; i < noeud.NombreFils(); ++i) {
         const TNoeudXML& attribut = *noeud.Fils(i);
         if (GenreNoeud(attribut.Nom) == gaChamp)

@@ -7,6 +7,7 @@
 // a bounded number of lines there, the rest counted in one closing line.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -244,6 +245,11 @@ public:
     std::vector<std::unique_ptr<TFichierXML>> Fichiers;
     // The trace, kept with the base, each line once.
     const std::vector<std::string>& LignesTrace() const { return lignes_; }
+    // The line of its file where a staged article opened (0 when unknown), so that what the
+    // transfer refuses of it can be found in the file.
+    int32_t LigneArticle(const TArticle* article) const;
+    // The article whose transfer runs, for what is reported meanwhile.
+    TArticleDbXML* ArticleEnTransfert = nullptr;
 
 private:
     TErreur* NouvelleTable(ClasseRef classeArticle, TTable*& table) override;
@@ -258,6 +264,7 @@ private:
 
     friend class TDbXMLReader;
     const SaxLocator* locateur_ = nullptr;
+    std::map<std::pair<const TCustomTable*, uint32_t>, int32_t> lignesArticles_;
     std::string cheminLu_;
     std::unique_ptr<TErreurStatut> refus_;
     std::vector<std::string> lignes_;

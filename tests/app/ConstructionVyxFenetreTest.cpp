@@ -523,12 +523,7 @@ TEST_F(ConstructionVyxFenetre, NiLEnseignant) {
         for (const char* id : commandes) EXPECT_TRUE(Offerte(id)) << "the supervisor: " << id;
         constexpr uint32_t kProfesseur = 2;
         ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kProfesseur));
-        ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
-        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
-        ASSERT_TRUE(connexion.ConnecterProfesseur(kProfesseur));
-        ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseur, ""));
-        ASSERT_EQ(ProfesseurConnecte, kProfesseur);
+        ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kProfesseur, true));
         for (const char* id : commandes) {
             EXPECT_FALSE(RegistreCoquille().Active(id)) << "a teacher: " << id;
             EXPECT_FALSE(Offerte(id)) << "a teacher: " << id;

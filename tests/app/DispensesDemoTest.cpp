@@ -552,12 +552,7 @@ TEST_F(DispensesDemo, EnseignantSansPageNiSaisie) {
     ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
     ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 760));
     ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kProfesseur));
-    ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
-    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
-    ASSERT_TRUE(connexion.ConnecterProfesseur(kProfesseur));
-    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseur, ""));
-    ASSERT_EQ(ProfesseurConnecte, kProfesseur);
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kProfesseur, true));
     EXPECT_FALSE(SaisieDispensesAutorisee());
     if (CliquerOnglet(kOngletVieScolaire)) {
         auto* o = static_cast<QTabWidget*>(OngletsVieScolaire());

@@ -165,6 +165,20 @@ public:
     std::string Base() const { return dossier.filePath(QFileInfo(TVL_BASE_DEMO).fileName()).toStdString(); }
     // The base closed, then opened again as File > Open does, the windows the opening shows
     // answered: a consultation mode's password; the teacher's name (of that record) and password.
+    // The teachers' group given the rights of its profiles and the base saved; then the base opened
+    // again by the teacher through the teacher's entry (after the office's secretary logged in again
+    // when `secretaire`).
+    template <class Connexion>
+    void RouvrirEnEnseignant(Connexion& connexion, uint32_t professeur, bool secretaire) {
+        ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
+        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+        if (secretaire) {
+            ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+        }
+        ASSERT_TRUE(connexion.ConnecterProfesseur(professeur));
+        ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(professeur, ""));
+        ASSERT_EQ(ProfesseurConnecte, professeur);
+    }
     void OuvrirDeNouveau(uint32_t professeur, const char* motDePasseMode) {
         std::string nom;
         {

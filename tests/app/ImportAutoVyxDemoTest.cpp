@@ -273,11 +273,7 @@ TEST_F(ImportAutoVyxEnseignant, PasPourUnEnseignant) {
     ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
     ASSERT_NO_FATAL_FAILURE(Ouvrir(1024, 700));
     ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(2));
-    ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
-    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-    ASSERT_TRUE(connexion.ConnecterProfesseur(2));
-    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(2, ""));
-    ASSERT_EQ(ProfesseurConnecte, 2u);
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, 2, false));
     QMenu* m = nullptr;
     for (const char* id : {"CmdImportAutoVyx", "CmdImportAutoDm"}) {
         QAction* a = Item(id, &m);

@@ -191,12 +191,7 @@ public:
             for (int d : {kDroitSaisieAbsences, kDroitHorsCours, kDroitAbsenceOuverte})
                 cases.emplace_back(d, std::find(droits.begin(), droits.end(), d) != droits.end());
             ASSERT_TRUE(::essai::CocherDroitsProfil("Profil 2", cases));
-            ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
-            FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-            ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
-            ASSERT_TRUE(connexion.ConnecterProfesseur(p));
-            ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(p, ""));
-            ASSERT_EQ(ProfesseurConnecte, p);
+            ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, p, true));
         });
     }
     static uint32_t ProfesseurDuCours() {

@@ -118,12 +118,7 @@ public:
             r.ModeEnseignant[33] = saisit ? 1 : 0;
             ASSERT_TRUE(ModifierAutorisationProfesseur(r));
         }
-        ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
-        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
-        ASSERT_TRUE(connexion.ConnecterProfesseur(kProfesseur));
-        ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseur, ""));
-        ASSERT_EQ(ProfesseurConnecte, kProfesseur);
+        ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kProfesseur, true));
     }
 
     void Cliquer(QWidget* w) {

@@ -101,12 +101,7 @@ public:
             std::memcpy(r.ModeEnseignant + 24, &zero, 4);
             ASSERT_TRUE(ModifierAutorisationProfesseur(r));
         }
-        ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
-        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
-        ASSERT_TRUE(connexion.ConnecterProfesseur(kProfesseur));
-        ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseur, ""));
-        ASSERT_EQ(ProfesseurConnecte, kProfesseur);
+        ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kProfesseur, true));
     }
     ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
     static std::vector<uint32_t> Premiers(TTableStockage* t, int n) {

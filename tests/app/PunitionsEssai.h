@@ -161,12 +161,7 @@ public:
             for (const auto& [rang, valeur] : droits) r.ModeEnseignant[rang] = valeur;
             ASSERT_TRUE(ModifierAutorisationProfesseur(r));
         }
-        ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
-        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
-        ASSERT_TRUE(connexion.ConnecterProfesseur(kProfesseurDemo));
-        ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseurDemo, ""));
-        ASSERT_EQ(ProfesseurConnecte, kProfesseurDemo);
+        ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kProfesseurDemo, true));
     }
 
     // A widget clicked in its middle, then the loop run until idle.

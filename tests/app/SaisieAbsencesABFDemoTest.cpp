@@ -200,12 +200,7 @@ TEST_F(SaisieAbsencesABFDemo, EnseignantSansSaisie) {
     essai_demo::QuitterFicheEleve(fiche);
     // his profile lets him consult the pupil files (5) and every absence (16)
     ASSERT_TRUE(::essai::DonnerProfilProfesseur(kProfesseur, "Absences consultees", {5, 16}));
-    ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
-    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
-    ASSERT_TRUE(connexion.ConnecterProfesseur(kProfesseur));
-    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(kProfesseur, ""));
-    ASSERT_EQ(ProfesseurConnecte, kProfesseur);
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kProfesseur, true));
     TFicheAbsencesEleve* p = Page(fiche, eleve);
     ASSERT_NE(fiche, nullptr) << "his pupil's file";
     ASSERT_TRUE(fiche->OngletVisible(kFicheAbsences)) << "its absences tab";
