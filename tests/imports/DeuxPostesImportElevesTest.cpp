@@ -1,10 +1,10 @@
-// Two real stations of one copy of the demonstration base: the secretary's imports the pupils
+// Two real stations of one copy of the demonstration base: an administrator's imports the pupils
 // extract of the tests' fixture while the school-life officer's changes a pupil's mobile number.
 // The import holds the base's bracket from start to end: the other station's change waits for it,
-// lands afterwards, and that station then sees the imported pupils. An import cancelled at the
-// class and group matching, or a station killed in the middle of the transfer, leaves every table
-// file as it was. The time the import holds the base, its screens' time taken off, is recorded as
-// the test's property.
+// lands afterwards, and that station then sees the imported pupils and the import's history entry.
+// An import cancelled at the class and group matching, or a station killed in the middle of the
+// transfer, leaves every table file as it was, the history's among them. The time the import holds
+// the base, its screens' time taken off, is recorded as the test's property.
 #if defined(TVL_STATION_IMPORT_ELEVES) && defined(TVL_BASE_DEMO) && defined(TVL_SOURCE_DONNEES_ELEVES)
 #include <gtest/gtest.h>
 
@@ -23,6 +23,8 @@
 
 namespace {
 
+// the command is an administrator's; the supervisor would keep the other station out
+constexpr essai::CompteEssai kAdministrateurDeuxPostes{"ADM", "GERER"};
 constexpr essai::CompteEssai kVieScolaireDeuxPostes{"VSC", "SUIVI"};
 // a pupil of the demonstration base whose name no other pupil bears, and whom the extract lacks
 constexpr const char* kEleveDemoDeuxPostes = "ANDRE";
@@ -93,7 +95,8 @@ std::string EcartsDeuxPostes(const std::map<std::string, QByteArray>& avant, con
 
 class DeuxPostesImportEleves : public ::testing::Test {
 protected:
-    ::essai::ConnexionDonnees profils{std::vector<::essai::GroupeEssai>{{kVieScolaireDeuxPostes, "Vie scolaire", tvl::ngModification}}};
+    ::essai::ConnexionDonnees profils{std::vector<::essai::GroupeEssai>{{kAdministrateurDeuxPostes, "Direction", tvl::ngAdministration},
+                                                                         {kVieScolaireDeuxPostes, "Vie scolaire", tvl::ngModification}}};
     QTemporaryDir dossier;
     const std::string base = tvl::test::CopierBaseDemo(dossier);
     const std::string fixture = TVL_SOURCE_DONNEES_ELEVES;
@@ -101,9 +104,10 @@ protected:
 
 TEST_F(DeuxPostesImportEleves, UnChangementPendantLImportAttendPuisArriveApresEtVoitLesElevesImportes) {
     PosteImportEleves a, b;
-    ASSERT_NO_FATAL_FAILURE(a.Ouvrir(::essai::kSecretaire, base, "POSTEA"));
+    ASSERT_NO_FATAL_FAILURE(a.Ouvrir(kAdministrateurDeuxPostes, base, "POSTEA"));
     ASSERT_NO_FATAL_FAILURE(b.Rejoindre(kVieScolaireDeuxPostes, base, "POSTEB"));
     const int avant = std::stoi(b.Demander("eleves"));
+    const int historique = std::stoi(b.Demander("historique"));
     ASSERT_EQ(b.Demander(std::string("national ") + kNationalFixtureDeuxPostes), "ko");
 
     a.Envoyer("importer " + fixture + " retenir");
@@ -126,6 +130,7 @@ TEST_F(DeuxPostesImportEleves, UnChangementPendantLImportAttendPuisArriveApresEt
     // the change took the import's notices in: the imported pupils are there, the change too
     EXPECT_EQ(b.Demander(std::string("national ") + kNationalFixtureDeuxPostes), "MARTIN Léa");
     EXPECT_GT(std::stoi(b.Demander("eleves")), avant);
+    EXPECT_EQ(std::stoi(b.Demander("historique")), historique + 1);
     EXPECT_EQ(b.Demander(std::string("portable? ") + kEleveDemoDeuxPostes), "0611223344");
     // and both reached the files: a station that opens the base now reads them
     EXPECT_EQ(a.Demander("fermer"), "ok");
@@ -139,9 +144,9 @@ TEST_F(DeuxPostesImportEleves, UnChangementPendantLImportAttendPuisArriveApresEt
 TEST_F(DeuxPostesImportEleves, UnImportAnnuleALaCorrespondanceNeLaisseRienVoirALAutrePoste) {
     const auto tables = FichiersTablesDeuxPostes(base);
     PosteImportEleves a, b;
-    ASSERT_NO_FATAL_FAILURE(a.Ouvrir(::essai::kSecretaire, base, "POSTEA"));
+    ASSERT_NO_FATAL_FAILURE(a.Ouvrir(kAdministrateurDeuxPostes, base, "POSTEA"));
     ASSERT_NO_FATAL_FAILURE(b.Rejoindre(kVieScolaireDeuxPostes, base, "POSTEB"));
-    const std::string avant = b.Demander("eleves");
+    const std::string avant = b.Demander("eleves"), historique = b.Demander("historique");
 
     a.Envoyer("importer " + fixture + " annuler");
     const std::string verrou = a.Lire();
@@ -155,23 +160,27 @@ TEST_F(DeuxPostesImportEleves, UnImportAnnuleALaCorrespondanceNeLaisseRienVoirAL
     EXPECT_EQ(b.Demander("changements"), "ok");
     EXPECT_EQ(b.Demander(std::string("national ") + kNationalFixtureDeuxPostes), "ko");
     EXPECT_EQ(b.Demander("eleves"), avant);
+    EXPECT_EQ(b.Demander("historique"), historique) << "an abandoned import writes no history entry";
     EXPECT_EQ(EcartsDeuxPostes(tables, FichiersTablesDeuxPostes(base)), "");
 }
 
 // Killed when the transfer reaches a table: at the pupils (the professions written before them),
-// and at the guardian links (pupils, previous years, options and memberships written before).
+// and at the guardian links (pupils, previous years, options and memberships written before). Each
+// on a copy of its own: the killed station stays listed among the base's users, and an
+// administrator joins no base that lists another.
 TEST_F(DeuxPostesImportEleves, UnPosteTueAuMilieuDuTransfertLaisseChaqueFichierDeTableCommeAvant) {
-    const auto tables = FichiersTablesDeuxPostes(base);
-    int tour = 0;
     for (const char* table : {"EleveEleve", "RespResponsableEleve"}) {
         SCOPED_TRACE(table);
-        const std::string n = std::to_string(++tour);
-        std::string avant;
+        QTemporaryDir copie;
+        const std::string chemin = tvl::test::CopierBaseDemo(copie);
+        const auto tables = FichiersTablesDeuxPostes(chemin);
+        std::string avant, historique;
         {
             PosteImportEleves a, b;
-            ASSERT_NO_FATAL_FAILURE(a.Ouvrir(::essai::kSecretaire, base, "POSTEA" + n));
-            ASSERT_NO_FATAL_FAILURE(b.Rejoindre(kVieScolaireDeuxPostes, base, "POSTEB" + n));
+            ASSERT_NO_FATAL_FAILURE(a.Ouvrir(kAdministrateurDeuxPostes, chemin, "POSTEA"));
+            ASSERT_NO_FATAL_FAILURE(b.Rejoindre(kVieScolaireDeuxPostes, chemin, "POSTEB"));
             avant = b.Demander("eleves");
+            historique = b.Demander("historique");
             a.Envoyer("importer " + fixture + " bloquer " + table);
             const std::string verrou = a.Lire();
             ASSERT_EQ(verrou.substr(0, 7), "verrou ") << verrou;
@@ -184,11 +193,12 @@ TEST_F(DeuxPostesImportEleves, UnPosteTueAuMilieuDuTransfertLaisseChaqueFichierD
             EXPECT_EQ(b.Demander("fermer"), "ok");
         }
         PosteImportEleves c;
-        ASSERT_NO_FATAL_FAILURE(c.Rejoindre(kVieScolaireDeuxPostes, base, "POSTEC" + n));
+        ASSERT_NO_FATAL_FAILURE(c.Rejoindre(kVieScolaireDeuxPostes, chemin, "POSTEC"));
         EXPECT_EQ(c.Demander(std::string("national ") + kNationalFixtureDeuxPostes), "ko");
         EXPECT_EQ(c.Demander("eleves"), avant);
+        EXPECT_EQ(c.Demander("historique"), historique);
         EXPECT_EQ(c.Demander("fermer"), "ok");
-        EXPECT_EQ(EcartsDeuxPostes(tables, FichiersTablesDeuxPostes(base)), "");
+        EXPECT_EQ(EcartsDeuxPostes(tables, FichiersTablesDeuxPostes(chemin)), "");
     }
 }
 

@@ -6,7 +6,9 @@
 //   "ouvrir CHEMIN POSTE"    opens the base as the program does, under that station name ("ok"/"ko")
 //   "rejoindre CHEMIN POSTE" joins the base another station opened, as the loader of a shared base
 //                            does (the base's lock file keeps a second full opening to consultation)
-//   "importer DOSSIER COMMENT [TABLE]"  imports the extract's files found in DOSSIER; COMMENT:
+//   "importer DOSSIER COMMENT [TABLE]"  imports the extract's files found in DOSSIER as the exchanges
+//      menu's command does (its history entry included; "refuse" when its rule keeps the user
+//      out); COMMENT:
 //        "valider"   every screen validated at once
 //        "retenir"   "verrou <depth>" at the class matching, which then waits for the line
 //                    "continuer" before it is validated
@@ -15,12 +17,13 @@
 //                    class names TABLE, which then waits for standard input to close (the test
 //                    kills the station there)
 //      then "fin <cancelled> <held_us> <screens_us> <depth>|<last message>": whether the import
-//      was cancelled, the microseconds the import ran without the user's time in its screens
+//      was cancelled, the microseconds the command ran without the user's time in its screens
 //      (each screen from its call to its answer, the wait for "continuer" included), that time,
 //      and the bracket depth after it
 //   "portable NOM TEXTE"     the only pupil of that name gets that mobile number ("ok"/"ko")
 //   "portable? NOM"          that pupil's mobile number, "ko" when there is no such pupil
 //   "national NUMERO"        "NOM Prénom" of the pupil of that national number, "ko" when none
+//   "historique"             how many entries of the pupils extract's imports the base's history holds
 //   "eleves"                 how many pupils the base holds
 //   "changements"            the other stations' changes taken in ("ok")
 //   "fermer"                 the base left ("ok"); "fin" ends the station
@@ -45,13 +48,16 @@
 #include "controls/VclDialogue.h"
 #include "dialogs/FicheCorrespondanceEleve.h"
 #include "dialogs/FicheMAJClassePostImport.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "imports/eleves/BaseDbXMLSconetTVL.h"
+#include "imports/eleves/CommandeImportSconet.h"
 #include "imports/eleves/EcransImportSconet.h"
 #include "platform/Modules.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/NetBases.h"
+#include "tables/TvlInformationBase.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "timetable/FicheCorrespondanceVyx.h"
@@ -197,12 +203,10 @@ std::string Importer(const std::string& dossier, const std::string& comment, con
         return transferer(base, t);
     };
     dernierMessage.clear();
-    bool abandon = false;
+    // as the exchanges menu runs it, for a user its rule lets in
+    if (!tvl::AdministrationEcrans.AutoriseImportAdministratif()) return "refuse";
     const auto debut = Horloge::now();
-    {
-        tvl::TBaseDbXMLSconetTVL base;
-        base.Importer(abandon);
-    }
+    const bool abandon = !tvl::ImporterElevesDepuisSconet();
     const auto duree = Horloge::now() - debut;
     return "fin " + std::to_string(int(abandon)) + " " + std::to_string(Micro(duree - chrono.ecrans)) + " " +
            std::to_string(Micro(chrono.ecrans)) + " " + std::to_string(tvl::ProfondeurVerrou) + "|" + dernierMessage;
@@ -261,6 +265,13 @@ int main(int argc, char** argv) {
             Dire(tvl::ElevesTrouverParNumeroNational(numero) && tvl::EleveCourant().NumeroNational.Texte() == numero
                      ? tvl::win::Cp1252ToUtf8(tvl::EleveCourant().Nom.Texte() + " " + tvl::EleveCourant().Prenom.Texte())
                      : "ko");
+        } else if (cmd == "historique") {
+            int imports = 0;
+            tvl::InformationsBaseParcourir([](void* n) {
+                if (tvl::InformationBaseCourante().Genre == 6) ++*static_cast<int*>(n);
+                return false;
+            }, &imports);
+            Dire(std::to_string(imports));
         } else if (cmd == "eleves") {
             Dire(std::to_string(tvl::ElevesCompter()));
         } else if (cmd == "changements") {
