@@ -10,7 +10,7 @@
 // screens (target 10 s); beside it the time the import holds the base's bracket, the reading
 // included. The peer: an SQLite transaction on disk (WAL) inserting or updating the same pupils,
 // guardians, phones and memberships by national number, in a base holding the same 1,000 pupils.
-// The smoke run imports the same description at 40 pupils, 20 of them in the base.
+// The smoke run imports the same description at 40 pupils, 20 of them given to pupils of the base.
 #include <benchmark/benchmark.h>
 
 #include "Application.h"
