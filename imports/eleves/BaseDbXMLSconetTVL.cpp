@@ -24,6 +24,10 @@
 
 namespace tvl {
 
+namespace {
+std::pair<const TCustomTable*, uint32_t> CleArticle(const TArticle* a) { return {a->Table(), a->Numero()}; }
+} // namespace
+
 TVL_DEFINIR_CLASSE(TBaseDbXMLSconetTVL, TBaseDbXMLSconet)
 
 EtapesTransfertSconet& EtapesTransfertSconetCourantes() {
@@ -111,13 +115,27 @@ void TBaseDbXMLSconetTVL::Avancer() {
 
 void TBaseDbXMLSconetTVL::Signaler(const TErreurStatut* statut) {
     // the table's summary only says that such warnings came, each of which is kept already
-    if (statut && transfertEnCours_ && statut->EstAvertissement() && statut->GetMessage() != resumeCourant_)
+    // nor is an article's failure kept twice when its transfer already said why
+    if (statut && transfertEnCours_ && statut->EstAvertissement() && statut->GetMessage() != resumeCourant_ &&
+        !(ArticleEnTransfert && articleRejete_ == CleArticle(ArticleEnTransfert)))
         Rejeter(statut->GetMessage());
     TBaseDbXMLSconet::Signaler(statut);
 }
 
+// The name the user chose: the archive's for a file that came out of one.
+std::string TBaseDbXMLSconetTVL::NomFichierDeTable(const TTableDbXML& table) const {
+    const TFichierXML* fichier = FichierDeRacine(RacineDeClasse(table.ClasseArticle));
+    const auto* sconet = dynamic_cast<const TFichierXMLSconet*>(fichier);
+    return !fichier ? std::string() : NomSeul(sconet && !sconet->CheminOrigine.empty() ? sconet->CheminOrigine : fichier->Chemin);
+}
+
 void TBaseDbXMLSconetTVL::Rejeter(const std::string& texte) {
-    Bilan.Rejets.push_back({fichierCourant_, LigneArticle(ArticleEnTransfert), texte});
+    std::string fichier = fichierCourant_;
+    if (ArticleEnTransfert) {
+        articleRejete_ = CleArticle(ArticleEnTransfert);
+        if (const auto* t = dynamic_cast<const TTableDbXML*>(ArticleEnTransfert->Table()); t && fichier.empty()) fichier = NomFichierDeTable(*t);
+    }
+    Bilan.Rejets.push_back({fichier, LigneArticle(ArticleEnTransfert), texte});
 }
 
 TErreurStatut* TBaseDbXMLSconetTVL::TransfererChaqueTable() {
@@ -125,9 +143,7 @@ TErreurStatut* TBaseDbXMLSconetTVL::TransfererChaqueTable() {
     for (TTable* t : Tables) {
         auto* table = dynamic_cast<TTableDbXML*>(t);
         if (!table || TableExclue(*this, table->ClassType())) continue;
-        const TFichierXML* fichier = FichierDeRacine(RacineDeClasse(table->ClasseArticle));
-        const auto* sconet = dynamic_cast<const TFichierXMLSconet*>(fichier);
-        fichierCourant_ = !fichier ? std::string() : NomSeul(sconet && !sconet->CheminOrigine.empty() ? sconet->CheminOrigine : fichier->Chemin);
+        fichierCourant_ = NomFichierDeTable(*table);
         resumeCourant_ = FormaterTexte(TraduireCle("TableImporExportWarningTransfertVersVYX"), {std::string(table->ClassType()->nom)});
         TErreurStatut* s = EtapesTransfertSconetCourantes().TransfererTable(*this, *table);
         if (s && (s->EstErreur() || s->EstAbandon())) return s;

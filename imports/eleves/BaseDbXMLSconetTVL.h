@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "imports/eleves/BaseDbXMLSconet.h"
@@ -54,10 +55,13 @@ public:
 
 private:
     TErreurStatut* TransfererChaqueTable();
+    std::string NomFichierDeTable(const TTableDbXML& table) const;
     void Abandonner(const std::string& motif);
 
     TFichePatience* fenetre_ = nullptr;
     bool transfertEnCours_ = false;
+    // the article that already said why it was refused: its failure status is not kept twice
+    std::pair<const TCustomTable*, uint32_t> articleRejete_{nullptr, 0};
     bool transfertAbandonne_ = false;
     bool lectureEchouee_ = false;
     std::string motifAbandon_;

@@ -138,13 +138,6 @@ std::string NomEleveRespSconet(const TArticle* e) {
     return e->GetString(TArticleDbSconetBEEEleveEleve::kNom) + " " + e->GetString(TArticleDbSconetBEEEleveEleve::kPrenom);
 }
 
-std::string FichierRespSconet(TBaseDbXML& base) {
-    TFichierXML* f = base.FichierDeRacine("BEE_RESPONSABLES");
-    if (!f) return {};
-    const size_t p = f->Chemin.find_last_of("/\\");
-    return p == std::string::npos ? f->Chemin : f->Chemin.substr(p + 1);
-}
-
 } // namespace
 
 // ---- the routines
@@ -210,15 +203,14 @@ bool DecouperCommuneEtrangere(const std::string& texte, std::string& codePostal,
 
 TErreurStatut* TArticleDbSconetBEERespResponsableEleveTVL::Transferer() {
     auto* base = dynamic_cast<TBaseDbXMLSconetTVL*>(BaseXML);
-    // one step of the wait window per link, whatever becomes of it
-    if (base) base->Avancer();
+    const TPasTransfertSconet pas(*this);
     EtatRespSconet* etat = EtatDeRespSconet(Table());
     ReferenceRespSconet eleveArticle(*this, kEleve);
     ReferenceRespSconet personne(*this, kPersonne);
     const std::string code = RognerSconet(GetString(kRespLegal));
 
     auto refuser = [&](const std::string& texte) {
-        if (base) base->Bilan.Rejets.push_back({FichierRespSconet(*base), 0, texte});
+        if (base) base->Rejeter(texte);
         return ErreurTransfert();
     };
     const std::string qui = NomPersonneRespSconet(personne.a), eleveNom = NomEleveRespSconet(eleveArticle.a);

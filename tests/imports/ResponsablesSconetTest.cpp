@@ -78,7 +78,7 @@ const char* const kEnteteResponsables =
     "<PARAMETRES><UAJ>0990001X</UAJ><DATE_EXPORT>03/09/2026</DATE_EXPORT></PARAMETRES>\n"
     "<DONNEES>\n";
 
-std::string FichierResponsables(const std::string& donnees) {
+std::string FichierResponsablesSconet(const std::string& donnees) {
     return kEnteteResponsables + donnees + "<ADRESSES><ADRESSE ADRESSE_ID=\"901\"/></ADRESSES>\n</DONNEES>\n</BEE_RESPONSABLES>\n";
 }
 
@@ -140,7 +140,7 @@ TEST_F(ResponsablesSconetBaseOuverte, APersonOrALinkWithoutTheElementsItIsFoundB
         const std::string temporaire = dossier.filePath("extrait").toStdString();
         QDir().mkpath(QString::fromStdString(temporaire));
         base.AjouterDossierTemporaire(temporaire);
-        std::unique_ptr<TErreurStatut> s(base.Lire(EcrireResponsables(dossier, FichierResponsables(c.donnees))));
+        std::unique_ptr<TErreurStatut> s(base.Lire(EcrireResponsables(dossier, FichierResponsablesSconet(c.donnees))));
         // The address after the data is read only when nothing was refused.
         const std::string adresses = base.Colonne(TArticleDbSconetBEERespAdresse::Classe(), 1);
         if (c.message.empty()) {
@@ -214,7 +214,7 @@ TEST(ResponsablesSconet, AnAddressClosingGivesItselfToItsPersonsAndLeavesTheTabl
     for (const auto& c : cas) {
         QTemporaryDir dossier;
         TBaseResponsablesEssai base;
-        std::unique_ptr<TErreurStatut> s(base.Lire(EcrireResponsables(dossier, FichierResponsables(c.donnees + "\n"))));
+        std::unique_ptr<TErreurStatut> s(base.Lire(EcrireResponsables(dossier, FichierResponsablesSconet(c.donnees + "\n"))));
         ASSERT_EQ(s, nullptr) << c.nom << ": " << s->GetMessage();
         TTable& personnes = base.Table(TArticleDbSconetBEERespPersonne::Classe());
         // The trailing address 901 of every file finds no person but the first case's.
@@ -377,7 +377,7 @@ TEST(ResponsablesSconet, TheStructuresAndLinksOfTheFilesWalkInTheOrderOfTheirTyp
     f->Chemin = eleves;
     f->Selectionne = true;
     std::unique_ptr<TErreurStatut> s(base.Lire(EcrireResponsables(
-        dossier, FichierResponsables("<RESPONSABLES>"
+        dossier, FichierResponsablesSconet("<RESPONSABLES>"
                               "<RESPONSABLE_ELEVE ELEVE_ID=\"1\" PERSONNE_ID=\"1\" RESP_LEGAL=\"2\"/>"
                               "<RESPONSABLE_ELEVE ELEVE_ID=\"1\" PERSONNE_ID=\"1\" RESP_LEGAL=\"0\"/>"
                               "<RESPONSABLE_ELEVE ELEVE_ID=\"1\" PERSONNE_ID=\"1\" RESP_LEGAL=\"1\"/>"

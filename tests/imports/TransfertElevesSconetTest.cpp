@@ -723,6 +723,22 @@ TEST_F(TransfertElevesSconetEssai, ARefusedProposalByCaseIsReportedAndLeavesTheB
     EXPECT_EQ(options, 0u);
 }
 
+// The same by case for a base pupil without a class, beside a homonym born a year earlier, the file
+// placing the pupil in a class: proposed all the same, and the walk goes on to the file's next pupils.
+TEST_F(TransfertElevesSconetEssai, ACaseOnlyMatchWithoutAClassIsProposedAndTheWalkGoesOn) {
+    const std::string n = Naissance();
+    const uint32_t durand = NouvelEleve("Durand", "Zoé", TConversionBaseDbXML::ConvertirDate(n), "");
+    NouvelEleve("DURAND", "Zoé", TConversionBaseDbXML::ConvertirDate(n) - 365, "");
+    const TBilanImportSconet b = Importer(
+        {{"1", "DURAND", "Zoé", n, ""}, {"2", "SUIVANT", "Eleve", n, ""}},
+        "<STRUCTURES><STRUCTURES_ELEVE ELEVE_ID=\"1\"><STRUCTURE CODE_STRUCTURE=\"5A\" TYPE_STRUCTURE=\"D\"/>"
+        "</STRUCTURES_ELEVE></STRUCTURES>");
+    EXPECT_EQ(propositionsVues_, 1);
+    EXPECT_EQ(b.PropositionsAcceptees, 1);
+    EXPECT_EQ(Eleves(), (std::vector<std::string>{"DURAND Zoé", "DURAND Zoé", "SUIVANT Eleve"}));
+    EXPECT_EQ(b.ElevesMisAJour, std::vector<uint32_t>{durand});
+}
+
 // ---- a second import
 
 TEST_F(TransfertElevesSconetEssai, TheSameFilesASecondTimeWriteNothing) {

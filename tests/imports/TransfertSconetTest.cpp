@@ -22,6 +22,8 @@
 #include "imports/eleves/StructuresSconet.h"
 #include "imports/eleves/TablesTransfertSconet.h"
 #include "imports/eleves/TransfertStructuresSconet.h"
+#include "imports/eleves/TransfertResponsablesSconet.h"
+#include "imports/eleves/TransfertElevesSconet.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/NetBases.h"
@@ -412,6 +414,26 @@ TEST_F(TransfertSconet, ARecordNotWrittenIsKeptForTheReportWithItsFile) {
         rejets.push_back(r.Fichier + " " + std::to_string(r.Ligne) + " " + win::Cp1252ToUtf8(r.Texte));
     EXPECT_EQ(rejets, (std::vector<std::string>{"Nomenclatures.xml 0 TArticleDbSconetBEENomencProfessionTVL refuse",
                                                 "Structures.xml 0 TArticleDbSconetBEEStructDivisionTVL refuse"}));
+}
+
+// A link the base cannot take is kept once, with its own reason, its file and the line where it
+// opens in the file (the fixture's last link names a pupil the extract does not hold, its first a
+// person the guardians file does not give).
+TEST_F(TransfertSconet, ARefusedLinkIsKeptOnceWithItsLine) {
+    InitialiserTransfertElevesSconet();
+    InitialiserTransfertResponsablesSconet();
+    Fixture("BEE_ELEVES", "Eleves.xml");
+    Fixture("BEE_RESPONSABLES", "Responsables.xml");
+    TBaseTransfertEssai base;
+    bool abandon = true;
+    base.Importer(abandon);
+    ASSERT_FALSE(abandon);
+    std::vector<std::string> rejets;
+    for (const RejetImportSconet& r : base.Bilan.Rejets)
+        if (r.Fichier == "Responsables.xml") rejets.push_back(std::to_string(r.Ligne) + " " + win::Cp1252ToUtf8(r.Texte));
+    EXPECT_EQ(rejets, (std::vector<std::string>{
+                          "40 Responsable TEMOIN non importé : son élève n'est pas dans le fichier des élèves.",
+                          "9 Responsable de l'élève MARTIN Léa non importé : la personne n'est pas dans le fichier des responsables."}));
 }
 
 // After the last table: the pupils created with a leaving date that no division moved are deleted,
