@@ -78,6 +78,8 @@ const std::string& LoginDecode(std::string_view code) {
 }
 } // namespace
 
+std::string TexteCodeLogin(std::string_view code) { return LoginDecode(code); }
+
 int32_t ComparerCodesLongs(const void* a, const void* b, uint32_t) {
     const std::string_view ca = Champ(a, 36), cb = Champ(b, 36);
     // The order of TCustomCodage::ComparerCodes, from the decoded texts kept.

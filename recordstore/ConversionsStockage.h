@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "foundation/LongSet.h"
 #include "objectdb/TableauIndices.h"
@@ -16,6 +18,8 @@ namespace tvl {
 // field sorts first. The size argument is not used.
 int32_t ComparerCodesCourts(const void* a, const void* b, uint32_t taille);
 int32_t ComparerCodesLongs(const void* a, const void* b, uint32_t taille);
+// The text a login's code stands for, as those keys compare it: each code decoded once.
+std::string TexteCodeLogin(std::string_view code);
 
 // The conversions of one value, through the base files' port (FichierBaseDonnees, which maps Idents
 // through the import correspondence). The defaults work on the table alone. Both leave the table on the

@@ -6,7 +6,8 @@ the program's own XML writer did not make.
 agrandir-extrait.py DESCRIPTION DEST [--eleves N] [--taille 8.5M]
 
 DESCRIPTION is a file like tests/data/eleves/agrandi.txt (its comments say what each setting
-means); DEST a folder that receives Eleves.xml and Responsables.xml. --eleves N replaces the count
+means); DEST a folder that receives Eleves.xml, Responsables.xml and Structures.xml (the divisions
+and groups that the pupils' structures name, so that a transfer places them). --eleves N replaces the count
 of the description; --taille finds the count of pupils that brings the pupils file to that size
 (K, M: 1,000 and 1,000,000 bytes). The same description and count give the same bytes.
 
@@ -263,6 +264,28 @@ def ecrire_responsables(d, nombre):
     return e.octets(d['codage'])
 
 
+def ecrire_structures(d):
+    e = Ecrivain()
+    entete(e, d, 'BEE_STRUCTURES')
+    e.ligne(2, '<DIVISIONS>')
+    for n, code in enumerate(d['divisions']):
+        e.ouvrir(3, 'DIVISION', ('CODE_STRUCTURE', code), n)
+        e.champs(4, [('LIBELLE_LONG', f'DIVISION {code}'), ('CODE_RNE', d['uaj'])])
+        e.ligne(4, '<MEFS_APPARTENANCE>')
+        e.ligne(5, f'<MEF_APPARTENANCE CODE_MEF="{echapper(choisir(d["mef"], n))}"/>')
+        e.ligne(4, '</MEFS_APPARTENANCE>')
+        e.ligne(3, '</DIVISION>')
+    e.ligne(2, '</DIVISIONS>')
+    e.ligne(2, '<GROUPES>')
+    for n, code in enumerate(d['groupes']):
+        e.ouvrir(3, 'GROUPE', ('CODE_STRUCTURE', code), n)
+        e.champs(4, [('LIBELLE_LONG', f'GROUPE {code}')])
+        e.ligne(3, '</GROUPE>')
+    e.ligne(2, '</GROUPES>')
+    fin(e, 'BEE_STRUCTURES')
+    return e.octets(d['codage'])
+
+
 def taille_de(texte):
     facteurs = {'K': 1000, 'M': 1000 * 1000}
     texte = texte.strip().upper().rstrip('O').rstrip('B')
@@ -307,7 +330,8 @@ def main(arguments):
     d = lire_description(description)
     nombre = nombre_pour_taille(d, taille) if taille else (eleves or d['eleves'])
     os.makedirs(dest, exist_ok=True)
-    for nom, octets in (('Eleves.xml', ecrire_eleves(d, nombre)), ('Responsables.xml', ecrire_responsables(d, nombre))):
+    for nom, octets in (('Eleves.xml', ecrire_eleves(d, nombre)), ('Responsables.xml', ecrire_responsables(d, nombre)),
+                        ('Structures.xml', ecrire_structures(d))):
         with open(os.path.join(dest, nom), 'wb') as f:
             f.write(octets)
         print(f'{nom} : {nombre} élèves, {len(octets)} octets')

@@ -6,6 +6,8 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "foundation/ChaineUnicode.h"
@@ -686,9 +688,39 @@ std::string BaseLoginResponsable(const std::string& nom, const std::string& pren
 }
 
 namespace {
+// The logins of both login indexes that follow `prefixe` there and begin with its characters. A
+// login numbered after a base sorts after it, with the other numbers of that base, so one walk
+// reads the numbers given; a login of the same letters in another case or with accents may stand
+// among them and end the walk early.
+std::unordered_set<std::string> LoginsCommencantPar(const std::string& prefixe) {
+    std::unordered_set<std::string> vus;
+    const uint32_t courant = NumeroCourantResponsable();
+    const Responsables copie = C_Responsable();
+    const std::string code = CodeLogin(prefixe);
+    for (uint32_t g = 0; g < 2; ++g) {
+        C_Responsable().R[g].LoginCrypte.Affecter(code.substr(0, 36));
+        StockageChercherCle(T_Responsable(), kIndexLogin1 + g);
+        for (bool ok = StockageStatut > 0; ok; ok = StockageAllerAuSuivant(T_Responsable(), kIndexLogin1 + g)) {
+            std::string clair = TexteCodeLogin(C_Responsable().R[g].LoginCrypte.Texte());
+            if (clair.compare(0, prefixe.size(), prefixe) != 0) break;
+            vus.insert(std::move(clair));
+        }
+    }
+    if (courant == 0 || !StockageAllerAuRecord(T_Responsable(), courant)) C_Responsable() = copie;
+    return vus;
+}
+
+// The base when free, else the base followed by the first number from 1 that no guardian holds.
+// The numbers the walk met are held; from the first it did not meet, each is checked in turn.
 std::string LoginLibre(const std::string& base) {
     std::string candidat = CodeLogin(base);
-    for (uint32_t c = 1; LoginResponsableExiste(candidat); ++c) candidat = CodeLogin(MajusculesResponsable(base) + std::to_string(c));
+    if (!T_Responsable() || !LoginResponsableExiste(candidat)) return candidat;
+    const std::string prefixe = MajusculesResponsable(base);
+    const std::unordered_set<std::string> pris = LoginsCommencantPar(prefixe);
+    uint32_t c = 1;
+    while (pris.count(prefixe + std::to_string(c))) ++c;
+    for (candidat = CodeLogin(prefixe + std::to_string(c)); LoginResponsableExiste(candidat);)
+        candidat = CodeLogin(prefixe + std::to_string(++c));
     return candidat;
 }
 } // namespace

@@ -500,6 +500,27 @@ TEST_F(Responsables_, LoginsNumerotesQuandPris) {
     EXPECT_EQ(Clair(Lire(1).R[1].LoginENTCrypte).size(), 16u);
 }
 
+// The first free number after the base is the smallest one no guardian holds, in either slot,
+// whatever order the index keeps them in: a number freed is given again first, a login of the same
+// letters in another case is no holder, and the numbers run past 9 into 10 and beyond.
+TEST_F(Responsables_, LoginsNumerotesDansLesTrous) {
+    std::vector<uint32_t> dupont;
+    for (int i = 0; i < 4; ++i) dupont.push_back(Creer(Famille("DUPONT", "", "Ville" + std::to_string(i))));
+    ASSERT_EQ(Clair(Lire(dupont[3]).R[0].LoginCrypte), "DUPONT3");
+    const auto changer = [](uint32_t numero, uint32_t rang, const char* login) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), numero));
+        ASSERT_TRUE(ModifierLoginCrypteResponsable(Login(login), rang)) << login;
+    };
+    changer(dupont[2], 1, "AUTRE");      // DUPONT2 freed
+    changer(dupont[0], 2, "DUPONT4");    // held by a guardian 2
+    changer(dupont[1], 2, "Dupont5");    // the same letters, in another case
+    changer(Creer(Famille("DURAND")), 2, "DUPONT10");
+    for (const char* attendu : {"DUPONT2", "DUPONT5", "DUPONT6", "DUPONT7", "DUPONT8", "DUPONT9", "DUPONT11", "DUPONT12"}) {
+        const uint32_t n = Creer(Famille("Dupont", "", std::string("Ville ") + attendu));
+        EXPECT_EQ(Clair(Lire(n).R[0].LoginCrypte), attendu);
+    }
+}
+
 TEST_F(Responsables_, LoginDejaPris) {
     const uint32_t a = Creer(Famille("MARTIN", "MARTINE")), b = Creer(Famille("BERNARD"));
     EXPECT_EQ(Clair(Lire(a).R[1].LoginCrypte), "MARTINE");
