@@ -666,9 +666,13 @@ TEST_F(ImportExtraitElevesFenetre, LAdministrateurImporteLExtraitDepuisLeMenu) {
         {"EcnBilanImportSconetResponsablesCrees", 1}, {"EcnBilanImportSconetResponsablesReecrits", 0},
     };
     for (const auto& [cle, n] : comptes) EXPECT_EQ(Compte(vu, cle), Compte(cle, n)) << Lignes(vu.Bilan);
-    // the guardian whose pupil the file does not hold, named in the report with its file
+    // the guardian whose pupil the file does not hold, named in the report with the file the user
+    // chose (the archive), never the extracted copy, and its line
     EXPECT_TRUE(std::any_of(vu.Bilan.begin(), vu.Bilan.end(), [](const std::string& l) {
-        return l.find("TEMOIN") != std::string::npos && l.find("Responsables.xml") != std::string::npos;
+        return l.find("TEMOIN") != std::string::npos && l.find("Responsables.zip") != std::string::npos;
+    })) << Lignes(vu.Bilan);
+    EXPECT_FALSE(std::any_of(vu.Bilan.begin(), vu.Bilan.end(), [](const std::string& l) {
+        return l.find("Responsables.xml") != std::string::npos;
     })) << Lignes(vu.Bilan);
     // the printout: the two pupils made on the left; on the right the base's pupils the extract does
     // not hold, the refused proposal's pupil among them, none of those it updated
