@@ -185,6 +185,10 @@ TErreurStatut* TTableDbXMLSconet::Transferer(TBaseDbXML& base) {
     TTransfertArticle visiteur(base);
     const int32_t n = CreerIndexTransfert();
     Parcourir(n, visiteur);
+    // The walk's last article is given back before the screens after it: their idle time collects
+    // the transient articles, and the walk's destruction would then touch a freed one.
+    if (visiteur.ArticleTransitoire && TArticle::EstValide(visiteur.ArticleTransitoire)) visiteur.ArticleTransitoire->Relacher();
+    visiteur.ArticleTransitoire = nullptr;
     TErreurStatut* resultat = visiteur.Statut;
     visiteur.Statut = nullptr;
     if (!resultat && visiteur.AvertissementCache)

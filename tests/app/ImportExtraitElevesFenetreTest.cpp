@@ -844,3 +844,73 @@ TEST_F(ImportExtraitElevesFenetre, NiLaConsultation) {
 
 } // namespace import_extrait
 } // namespace tvl
+
+namespace tvl {
+namespace import_extrait {
+
+// The demonstration base holds, without a class, a pupil whose name differs from the extract's
+// DURAND Zoé only by case, beside a homonym born a year earlier: the walk of the pupils and the
+// tables after it go to the end whether the proposal is accepted or refused, and the report shows.
+class HomonymieALaCasse : public ImportExtraitElevesFenetre {
+protected:
+    void Importer(bool refuser) {
+        ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+        ASSERT_NO_FATAL_FAILURE(CopierExtrait());
+        ASSERT_NO_FATAL_FAILURE(AdapterExtraitALaDemo());
+        GarderMessages();
+        const std::string qui = "demo-administrateur";
+        ASSERT_TRUE(EleveDeLaBase("MARTIN", "L\xE9" "a", "5A", EncoderDate(2014, 2, 14), "099000001AA"));
+        ASSERT_TRUE(EleveDeLaBase("PETIT", "No\xEBl", nullptr, EncoderDate(2014, 1, 1), nullptr));
+        ASSERT_TRUE(EleveDeLaBase("Durand", "Zo\xE9", nullptr, EncoderDate(2013, 12, 31), nullptr));
+        ASSERT_TRUE(EleveDeLaBase("DURAND", "Zo\xE9", nullptr, EncoderDate(2012, 12, 31), nullptr));
+        const uint32_t sixiemeB = ClasseNommee("6B");
+        ASSERT_NE(sixiemeB, 0u);
+        Scenario sc;
+        sc.Dialogue = [&](TFicheImportSconet* d) { RepondreDialogue(d, qui); };
+        sc.Ressources = [&](TFicheCorrespondanceVyx* c) {
+            if (c->Genre() == kFicheCorrespondanceClasses) {
+                test::Repondeur<TFicheSelection> choix([&](TFicheSelection* sel) {
+                    TVyxStringList* l = sel->ListeSelection->Liste;
+                    const int ligne = PositionElementSelection(sixiemeB);
+                    ASSERT_GT(ligne, 0);
+                    QTest::mouseClick(l->Client(), Qt::LeftButton, {}, CentreLigneListe(l, ligne));
+                    QTest::mouseClick(sel->BoutonValider, Qt::LeftButton, {}, sel->BoutonValider->rect().center());
+                });
+                TVyxStringList* l = c->ListeCorrespondance->Liste;
+                QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, CentreLigneListe(l, 1));
+                QApplication::processEvents();
+            }
+            QTest::mouseClick(c->BoutonValider, Qt::LeftButton, {}, c->BoutonValider->rect().center());
+        };
+        std::vector<std::string> proposes;
+        sc.Eleves = [&](TFicheCorrespondanceEleve* c) {
+            QTableWidget* l = c->Liste;
+            for (int r = 0; r < l->rowCount(); ++r) {
+                if (!l->item(r, 1)) continue;
+                proposes.push_back(win::FromQString(l->item(r, 1)->text()));
+                if (refuser && l->item(r, 1)->text() == "DURAND")
+                    QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                                      l->visualItemRect(l->item(r, TFicheCorrespondanceEleve::kColonneOuiNon)).center());
+            }
+            QTest::mouseClick(c->BtnValider, Qt::LeftButton);
+        };
+        sc.Changements = [&](TFicheMAJClassePostImport* c) {
+            oui = true;
+            QTest::mouseClick(c->BtnValider, Qt::LeftButton);
+            oui = false;
+        };
+        const uint32_t eleves = UniteEleves().Compter();
+        const Vu vu = ImportExtraitElevesFenetre::Importer(sc, qui + (refuser ? "-durand-refusee" : "-durand-acceptee"));
+        if (IsSkipped() || HasFatalFailure()) return;
+        EXPECT_EQ(Lignes(vu.Ecrans), Lignes({"dialogue", "classes", "groupes", "eleves", "changements", "bilan"}));
+        EXPECT_NE(std::find(proposes.begin(), proposes.end(), "DURAND"), proposes.end()) << Lignes(proposes);
+        // refused, the file's DURAND cannot be made beside the base's; accepted, she is the base's
+        EXPECT_EQ(UniteEleves().Compter(), eleves + 2) << "MARTIN Hugo and ROCHER Anaïs made\n" << Lignes(vu.Bilan);
+    }
+};
+
+TEST_F(HomonymieALaCasse, PropositionRefusee) { Importer(true); }
+TEST_F(HomonymieALaCasse, PropositionAcceptee) { Importer(false); }
+
+} // namespace import_extrait
+} // namespace tvl
