@@ -12,6 +12,7 @@
 #include "imports/eleves/ResponsablesSconet.h"
 #include "imports/eleves/StructuresSconet.h"
 #include "imports/eleves/TransfertSconet.h"
+#include "imports/xml/UtilitairesSax.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/NetBases.h"
 #include "tables/ChangementsClasses.h"
@@ -53,17 +54,6 @@ std::string RacineDeClasse(ClasseRef classe) {
     for (const auto& [famille, racine] : kFamilles)
         if (nom.compare(prefixe.size(), std::string(famille).size(), famille) == 0) return racine;
     return {};
-}
-
-std::string NomSeul(const std::string& chemin) {
-    const size_t p = chemin.find_last_of("/\\");
-    return p == std::string::npos ? chemin : chemin.substr(p + 1);
-}
-
-bool TableExclue(const TBaseDbXML& base, ClasseRef classeTable) {
-    if (base.TablesRetenues)
-        return std::find(base.TablesRetenues->begin(), base.TablesRetenues->end(), classeTable) == base.TablesRetenues->end();
-    return std::find(base.TablesExclues.begin(), base.TablesExclues.end(), classeTable) != base.TablesExclues.end();
 }
 
 // The stores of one import, created fresh and freed on every way out; the proposed pupils' data
@@ -128,7 +118,7 @@ void TBaseDbXMLSconetTVL::Signaler(const TErreurStatut* statut) {
 std::string TBaseDbXMLSconetTVL::NomFichierDeTable(const TTableDbXML& table) const {
     const TFichierXML* fichier = FichierDeRacine(RacineDeClasse(table.ClasseArticle));
     const auto* sconet = dynamic_cast<const TFichierXMLSconet*>(fichier);
-    return !fichier ? std::string() : NomSeul(sconet && !sconet->CheminOrigine.empty() ? sconet->CheminOrigine : fichier->Chemin);
+    return !fichier ? std::string() : TUtilitairesSAX::NomSeul(sconet && !sconet->CheminOrigine.empty() ? sconet->CheminOrigine : fichier->Chemin);
 }
 
 void TBaseDbXMLSconetTVL::Rejeter(const std::string& texte) {
@@ -144,7 +134,7 @@ TErreurStatut* TBaseDbXMLSconetTVL::TransfererChaqueTable() {
     if (TErreurStatut* s = VerifierAvantTransfert()) return s;
     for (TTable* t : Tables) {
         auto* table = dynamic_cast<TTableDbXML*>(t);
-        if (!table || TableExclue(*this, table->ClassType())) continue;
+        if (!table || Exclue(table->ClassType())) continue;
         fichierCourant_ = NomFichierDeTable(*table);
         resumeCourant_ = FormaterTexte(TraduireCle("TableImporExportWarningTransfertVersVYX"), {std::string(table->ClassType()->nom)});
         TErreurStatut* s = EtapesTransfertSconetCourantes().TransfererTable(*this, *table);

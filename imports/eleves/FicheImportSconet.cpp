@@ -74,11 +74,6 @@ bool ExtensionImportSconet(const std::string& chemin, const char* extension) {
     return suffixe.compare(QString::fromLatin1(extension), Qt::CaseInsensitive) == 0;
 }
 
-std::string NomSeulImportSconet(const std::string& chemin) {
-    const auto p = chemin.find_last_of("/\\");
-    return p == std::string::npos ? chemin : chemin.substr(p + 1);
-}
-
 bool ExisteImportSconet(const std::string& chemin) { return !chemin.empty() && QFileInfo::exists(win::ToQString(chemin)); }
 
 int MessageImportSconet(QWidget* parent, const std::string& texte, const std::string& titre) {
@@ -264,7 +259,7 @@ TFicheImportSconet::TFicheImportSconet(TBaseDbXMLSconet& base, std::vector<std::
     ListFichiers->SurSuppression = [this](TObject*) { SupprimerLigne(); };
     ListFichiers->SurAccederInfoFantome = [this](TObject*, int, int row) {
         const TFichierXMLSconet* f = FichierDeLigne(row - ListFichiers->FixedRows() + 1);
-        return f && Choisi(f) ? NomSeulImportSconet(f->CheminOrigine.empty() ? f->Chemin : f->CheminOrigine) : std::string();
+        return f && Choisi(f) ? TUtilitairesSAX::NomSeul(f->CheminOrigine.empty() ? f->Chemin : f->CheminOrigine) : std::string();
     };
     ListFichiers->OnMouseMove = [this](TObject*, TShiftState s, int x, int y) {
         AfficherInfoFantomeListe(ListFichiers, s, x, y, [this](int colonne, int ligne, std::string& nom) {
@@ -351,7 +346,7 @@ std::string TFicheImportSconet::TexteCellule(int colonne, int ligne) const {
     const TFichierXMLSconet* f = FichierDeLigne(ligne);
     if (!f || !Choisi(f)) return {};
     switch (colonne) {
-    case 2: return NomSeulImportSconet(f->CheminOrigine.empty() ? f->Chemin : f->CheminOrigine);
+    case 2: return TUtilitairesSAX::NomSeul(f->CheminOrigine.empty() ? f->Chemin : f->CheminOrigine);
     case 3: return f->ParEtablissement ? DateEnTexteCourt(f->DateExport) : TraduireCle("EcnImportSconetIgnore");
     case 4: return f->ParEtablissement ? f->UAJ : TraduireCle("EcnImportSconetIgnore");
     default: return {};
@@ -500,7 +495,7 @@ void TFicheImportSconet::ValiderSelection() {
                     continue;
                 }
                 if (a.Issue == IssueArchiveSconet::SansXmlUnique) {
-                    ignores.push_back(FormaterTexte(TraduireCle("EcnImportSconetArchiveIgnoree_S"), {NomSeulImportSconet(origine)}));
+                    ignores.push_back(FormaterTexte(TraduireCle("EcnImportSconetArchiveIgnoree_S"), {TUtilitairesSAX::NomSeul(origine)}));
                     continue;
                 }
                 // deleted once read, or when the dialog is cancelled
@@ -515,7 +510,7 @@ void TFicheImportSconet::ValiderSelection() {
             }
             TFichierXMLSconet* f = infos.Racine.empty() ? nullptr : FichierDeRacine(infos.Racine);
             if (!f) {
-                ignores.push_back(FormaterTexte(TraduireCle("EcnImportSconetFichierIgnore_S"), {NomSeulImportSconet(origine)}));
+                ignores.push_back(FormaterTexte(TraduireCle("EcnImportSconetFichierIgnore_S"), {TUtilitairesSAX::NomSeul(origine)}));
                 continue;
             }
             reconnu = true;

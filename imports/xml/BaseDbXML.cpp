@@ -10,6 +10,7 @@
 #include "foundation/DateHeure.h"
 #include "foundation/QzFile.h"
 #include "foundation/Times.h"
+#include "imports/xml/UtilitairesSax.h"
 #include "objectdb/CustomTable.h"
 #include "objectdb/ProprietesPubliees.h"
 #include "objectdb/Traduction.h"
@@ -27,11 +28,6 @@ namespace {
 const TInfoPropriete kProprietesBaseDbXML[] = {
     {"NumeroArticleTableQa", "CARDINAL", tkInteger, nullptr, TArticleDbXML::kNumeroArticleTableQa},
 };
-
-std::string BaseDbXMLNomSeul(const std::string& chemin) {
-    const size_t p = chemin.find_last_of("/\\");
-    return p == std::string::npos ? chemin : chemin.substr(p + 1);
-}
 
 constexpr uint8_t kBoutonOKBaseDbXML = 8;
 
@@ -376,8 +372,8 @@ TErreurStatut* TDbXMLReader::Lire(const std::string& chemin, const std::string& 
     TFichePatience* fenetre = base_.FenetreAttente();
     if (fenetre) {
         fenetre->DefinirPourcentage(0);
-        fenetre->DefinirTexte(FormaterTexte(TraduireCle("XmlOuvertureFichier_S"), {BaseDbXMLNomSeul(chemin)}));
-        fenetre->DefinirTexte(FormaterTexte(TraduireCle("XmlLectureFichier_S"), {BaseDbXMLNomSeul(chemin)}));
+        fenetre->DefinirTexte(FormaterTexte(TraduireCle("XmlOuvertureFichier_S"), {TUtilitairesSAX::NomSeul(chemin)}));
+        fenetre->DefinirTexte(FormaterTexte(TraduireCle("XmlLectureFichier_S"), {TUtilitairesSAX::NomSeul(chemin)}));
     }
     // One pass: the gauge follows the bytes read, not a count of the nodes made beforehand.
     sax->SetProgress([](void* base, int64_t lus, int64_t taille) { static_cast<TBaseDbXML*>(base)->Progresser(lus, taille); },
@@ -393,7 +389,7 @@ TErreurStatut* TDbXMLReader::Lire(const std::string& chemin, const std::string& 
         else if (base_.refus_)
             statut = base_.refus_.release();
     } catch (const std::exception&) {
-        statut = new TErreurStatut(FormaterTexte(TraduireCle("XmlFichierCorrompu_S"), {BaseDbXMLNomSeul(chemin)}),
+        statut = new TErreurStatut(FormaterTexte(TraduireCle("XmlFichierCorrompu_S"), {TUtilitairesSAX::NomSeul(chemin)}),
                                    TErreurStatut::kErreur);
     }
     // Levels left open by a refusal are closed: their articles go back, none stays current.
@@ -487,7 +483,7 @@ void TBaseDbXML::SignalerEtLiberer(TErreurStatut* statut) {
 void TBaseDbXML::RefuserLecture(const std::string& raison) {
     refus_ = std::make_unique<TErreurStatut>(
         FormaterTexte(TraduireCle("XmlFichierCorrompuPlace_SDDS"),
-                      {BaseDbXMLNomSeul(cheminLu_), int64_t{locateur_ ? locateur_->Line() : 0},
+                      {TUtilitairesSAX::NomSeul(cheminLu_), int64_t{locateur_ ? locateur_->Line() : 0},
                        int64_t{locateur_ ? locateur_->Column() : 0}, raison}),
         TErreurStatut::kErreur);
     throw SaxStop{};
@@ -531,7 +527,7 @@ TErreurStatut* TBaseDbXML::LireFichiers(bool& abandon) {
             if (fenetre) fenetre->DefinirTexte(TraduireCle("XmlImportTermine"));
             return new TErreurStatut(FormaterTexte(TraduireCle("XmlFichierInexistant_S"), {f->Chemin}), TErreurStatut::kErreur);
         }
-        if (fenetre) fenetre->DefinirTexte(BaseDbXMLNomSeul(f->Chemin));
+        if (fenetre) fenetre->DefinirTexte(TUtilitairesSAX::NomSeul(f->Chemin));
         dossier = f->Dossier();
         racine.ViderDefinitions();
         f->DefinirAssociations(racine);

@@ -245,6 +245,8 @@ public:
     std::vector<std::unique_ptr<TFichierXML>> Fichiers;
     // The trace, kept with the base, each line once.
     const std::vector<std::string>& LignesTrace() const { return lignes_; }
+    // A table class the import leaves out (TablesRetenues, else TablesExclues).
+    bool Exclue(ClasseRef classeTable) const;
     // The line of its file where a staged article opened (0 when unknown), so that what the
     // transfer refuses of it can be found in the file.
     int32_t LigneArticle(const TArticle* article) const;
@@ -254,7 +256,6 @@ public:
 private:
     TErreur* NouvelleTable(ClasseRef classeArticle, TTable*& table) override;
     void Afficher(const std::string& ligne);
-    bool Exclue(ClasseRef classeTable) const;
     // Whether a line is kept: not without traces, nor past the bound of the file being read, where
     // it is counted. Callers check it before making a line's text, a translation being costly.
     bool GarderLigne(bool afficher);

@@ -85,10 +85,6 @@ std::string UtilitairesSaxRaison(const SaxParseError& e) {
     return TraduireCle("XmlRefusMalForme");
 }
 
-std::string UtilitairesSaxNomSeul(const std::string& chemin) {
-    const size_t p = chemin.find_last_of("/\\");
-    return p == std::string::npos ? chemin : chemin.substr(p + 1);
-}
 
 } // namespace
 
@@ -96,8 +92,13 @@ std::string TUtilitairesSAX::MessageRefus(const std::string& chemin, const SaxPa
     if (erreur.Code == SaxErrorCode::FileMissing)
         return FormaterTexte(TraduireCle("XmlFichierInexistant_S"), {chemin});
     return FormaterTexte(TraduireCle("XmlFichierCorrompuPlace_SDDS"),
-                         {UtilitairesSaxNomSeul(chemin), int64_t{erreur.Line}, int64_t{erreur.Column},
+                         {TUtilitairesSAX::NomSeul(chemin), int64_t{erreur.Line}, int64_t{erreur.Column},
                           UtilitairesSaxRaison(erreur)});
+}
+
+std::string TUtilitairesSAX::NomSeul(const std::string& chemin) {
+    const size_t p = chemin.find_last_of("/\\");
+    return p == std::string::npos ? chemin : chemin.substr(p + 1);
 }
 
 } // namespace tvl

@@ -81,6 +81,8 @@ public:
     // "<name> est corrompu (ligne l, colonne c) : <reason>", the name without its folder; a missing
     // file gives "Le fichier <path> n'existe pas !".
     static std::string MessageRefus(const std::string& chemin, const SaxParseError& erreur);
+    // The file's name without its folder (either separator).
+    static std::string NomSeul(const std::string& chemin);
 };
 
 } // namespace tvl
