@@ -130,6 +130,8 @@ TEST_F(DeuxPostesImportEleves, UnChangementPendantLImportAttendPuisArriveApresEt
     // the change took the import's notices in: the imported pupils are there, the change too
     EXPECT_EQ(b.Demander(std::string("national ") + kNationalFixtureDeuxPostes), "MARTIN Léa");
     EXPECT_GT(std::stoi(b.Demander("eleves")), avant);
+    // the history entry is the command's own change, after the import's bracket: taken in next
+    EXPECT_EQ(b.Demander("changements"), "ok");
     EXPECT_EQ(std::stoi(b.Demander("historique")), historique + 1);
     EXPECT_EQ(b.Demander(std::string("portable? ") + kEleveDemoDeuxPostes), "0611223344");
     // and both reached the files: a station that opens the base now reads them
