@@ -185,9 +185,9 @@ public:
     QTemporaryDir extrait{QDir::tempPath() + "/tavelin-import-eleves-XXXXXX"};
 
     // The extract's folder, remembered as the import's folder: in "eleves", the fixture's seven files,
-    // the guardians file as the only item of Responsables.zip instead of its XML, the common and
-    // nomenclatures files dated as the others (3/9/2026), and a text file the dialog passes over; in
-    // "autre", a pupils file of another establishment and the nomenclatures as the fixture dates them.
+    // the guardians file as the only item of Responsables.zip instead of its XML, and a text file the
+    // dialog passes over; in "autre", a pupils file of another establishment and nomenclatures of
+    // another day.
     void CopierExtrait() {
         ASSERT_TRUE(extrait.isValid());
         const QDir source(QStringLiteral(TVL_SOURCE_DIR "/tests/data/eleves"));
@@ -198,10 +198,7 @@ public:
         const QDir eleves(racine.filePath("eleves")), autre(racine.filePath("autre"));
         for (const QString& n : xml) ASSERT_TRUE(QFile::copy(source.filePath(n), eleves.filePath(n))) << n.toStdString();
         ASSERT_TRUE(QFile::copy(source.filePath("Nomenclatures.xml"), autre.filePath("Nomenclatures.xml")));
-        // the header scan reads the establishment of an element, not of an attribute
-        ASSERT_NO_FATAL_FAILURE(Remplacer(eleves.filePath("Commun.xml"), "<PARAMETRES UAJ=\"0990001X\">", "<PARAMETRES><UAJ>0990001X</UAJ>"));
-        ASSERT_NO_FATAL_FAILURE(Remplacer(eleves.filePath("Commun.xml"), "<DATE_EXPORT>2/9/2026<", "<DATE_EXPORT>3/9/2026<"));
-        ASSERT_NO_FATAL_FAILURE(Remplacer(eleves.filePath("Nomenclatures.xml"), "<DATE_EXPORT>02/09/2026<", "<DATE_EXPORT>03/09/2026<"));
+        ASSERT_NO_FATAL_FAILURE(Remplacer(autre.filePath("Nomenclatures.xml"), "<DATE_EXPORT>03/09/2026<", "<DATE_EXPORT>02/09/2026<"));
         ASSERT_TRUE(QFile::copy(source.filePath("Eleves.xml"), autre.filePath("Eleves.xml")));
         ASSERT_NO_FATAL_FAILURE(Remplacer(autre.filePath("Eleves.xml"), "<UAJ>0990001X<", "<UAJ>0990002Y<"));
         zip::EcrireArchive(eleves.filePath("Responsables.zip").toStdString(),
