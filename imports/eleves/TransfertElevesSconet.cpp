@@ -330,6 +330,8 @@ uint32_t TArticleDbSconetBEEEleveEleveTVL::MefEleve() {
 TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
     const TPasTransfertSconet pas(*this);
     TBaseDbXMLSconetTVL* base = BaseTransfert(BaseXML);
+    // left out at the reading, and said there: no pupil to find or make, nothing linked to it
+    if (base && base->EstEcarte(*this)) return nullptr;
     const bool mettreAJour = !base || base->MettreAJourEleves, importer = !base || base->ImporterNouveauxEleves;
     const std::string nom = Texte(*this, "Nom"), prenom = Texte(*this, "Prenom"), numeroNational = Texte(*this, "IdNational");
     const double dateNaissance = Date(*this, "DateNaiss"), dateSortie = Date(*this, "DateSortie");

@@ -5,6 +5,8 @@
 // files and memory as they were.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <stdexcept>
 
 #include "BaseCasEleves.h"
@@ -333,6 +335,46 @@ TEST_F(ImportExtraitEleves, AnImportThatStopsLeavesTheBaseAsItWas) {
     EXPECT_EQ(correspondances_, 1);
     ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir());
     ComparerTables(TablesLisibles(), "attendu-import.txt", "eleves-cas-import-apres-arrets.txt");
+}
+
+// One pupil of the extract without his birth date: the others come in, and the report names him
+// with his file and line; nothing else of the import changes (the created pupils but him).
+TEST_F(ImportExtraitEleves, APupilWithoutHisBirthDateIsLeftOutAndNamedTheOthersComeIn) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    for (const char* nom : {"Geographie.xml", "Etablissements.xml", "Commun.xml", "Nomenclatures.xml", "Structures.xml", "Eleves.xml",
+                            "Responsables.xml"})
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(kFixtureElevesCas + "/" + nom), dossier.filePath(nom))) << nom;
+    QFile eleves(dossier.filePath("Eleves.xml"));
+    ASSERT_TRUE(eleves.open(QIODevice::ReadOnly));
+    QByteArray octets = eleves.readAll();
+    eleves.close();
+    const QByteArray date = "<PRENOM>Lou</PRENOM>\n        <DATE_NAISS>06/06/2014</DATE_NAISS>";
+    ASSERT_EQ(octets.count(date), 1);
+    octets.replace(date, "<PRENOM>Lou</PRENOM>");
+    ASSERT_TRUE(eleves.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    eleves.write(octets);
+    eleves.close();
+    const std::string chemin = dossier.path().toStdString();
+    EcransImportSconet.ChoisirFichiers = [chemin](TBaseDbXMLSconetTVL&, std::vector<std::unique_ptr<TFichierXML>>& fichiers,
+                                                  const std::string&, bool& avecTraces) {
+        ChoisirFichiersCas(fichiers);
+        for (auto& f : fichiers) f->Chemin = chemin + f->Chemin.substr(f->Chemin.find_last_of('/'));
+        avecTraces = false;
+        return true;
+    };
+    ASSERT_FALSE(Importer()) << (messages_.empty() ? "" : messages_.back());
+    EXPECT_EQ(EleveNomme("GARNIER", "Lou"), 0u);
+    EXPECT_NE(EleveNomme("FAURE", "Noa"), 0u) << "the pupil after him in the file";
+    EXPECT_EQ(bilan_.ElevesCrees.size(), 1u);
+    bool nomme = false;
+    for (const RejetImportSconet& r : bilan_.Rejets)
+        if (CasTexte(r.Texte).find("GARNIER Lou (2013) : élève laissé de côté, l'élément DATE_NAISS manque dans ELEVE") == 0) {
+            nomme = true;
+            EXPECT_EQ(r.Fichier, "Eleves.xml");
+            EXPECT_EQ(r.Ligne, 127);
+        }
+    EXPECT_TRUE(nomme);
 }
 
 } // namespace
