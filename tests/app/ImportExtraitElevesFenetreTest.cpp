@@ -613,11 +613,14 @@ TEST_F(ImportExtraitElevesFenetre, LAdministrateurImporteLExtraitDepuisLeMenu) {
             std::string t;
             for (int k = 0; k < l->columnCount(); ++k)
                 if (l->item(r, k) && k != TFicheCorrespondanceEleve::kColonneOuiNon) t += win::FromQString(l->item(r, k)->text()) + "|";
+            if (QTableWidgetItem* marque = l->item(r, TFicheCorrespondanceEleve::kColonneOuiNon))
+                t += marque->data(Qt::UserRole).toInt() ? "Oui" : "Non";
             propositions.push_back(win::Cp1252ToUtf8(t));
         }
-        // DURAND's row refused with the mouse on its mark, PETIT's kept
+        // another first name is never taken by default (it may be a twin): PETIT's row accepted with
+        // the mouse on its mark, ROCHER's left refused
         for (int r = 0; r < l->rowCount(); ++r)
-            if (l->item(r, 1) && l->item(r, 1)->text() == "ROCHER") {
+            if (l->item(r, 1) && l->item(r, 1)->text() == "PETIT") {
                 QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
                                   l->visualItemRect(l->item(r, TFicheCorrespondanceEleve::kColonneOuiNon)).center());
             }
@@ -650,8 +653,8 @@ TEST_F(ImportExtraitElevesFenetre, LAdministrateurImporteLExtraitDepuisLeMenu) {
     EXPECT_TRUE(resteOuvert) << "No to the update screen's question keeps it open";
     EXPECT_EQ(UniteEleves().Compter(), eleves + 2) << "DURAND Zoé new, ROCHER Anaïs refused as ROCHER Anaëlle: two pupils made";
     // the proposals in the screen's order: the file's identity, then the base pupil's
-    EXPECT_EQ(Lignes(propositions), Lignes({"|PETIT|Noé|01/01/2014|PETIT|Noël|01/01/2014|",
-                                            "|ROCHER|Anaïs|05/05/2014|ROCHER|Anaëlle|05/05/2014|"}));
+    EXPECT_EQ(Lignes(propositions), Lignes({"|PETIT|Noé|01/01/2014|PETIT|Noël|01/01/2014|Non",
+                                            "|ROCHER|Anaïs|05/05/2014|ROCHER|Anaëlle|05/05/2014|Non"}));
     EXPECT_EQ(Lignes(changements), Lignes({"[ ] MARTIN Léa", "Classe 5A | Classe 6A", "- | Groupe 6ANG1", "[ ] MARTIN Hugo",
                                            "Classe 4A | Classe 6B"}));
     const std::pair<const char*, int> comptes[] = {
