@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QImage>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
@@ -358,6 +359,30 @@ TEST_F(FicheImportSconetTest, TheShippedExtractPassesTheDialogsChecks) {
         EXPECT_EQ(x->DateExport, f.FichierDeLigne(1)->DateExport) << x->NomRacine;
     }
     f.grab().save(essai::DossierArtefacts() + "/FicheImportSconet-superviseur-extrait-livre.png");
+}
+
+// A folder's path typed in the path field and Enter: the browser goes there; a path that is no
+// folder is said and the browser stays where it was.
+TEST_F(FicheImportSconetTest, AFolderTypedInThePathFieldIsBrowsed) {
+    TFicheImportSconet& f = Ouvrir(racine_.path());
+    QLineEdit* champ = f.ShellComboBox1->lineEdit();
+    ASSERT_NE(champ, nullptr);
+    const auto saisir = [&](const QString& texte) {
+        champ->setFocus();
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Delete);
+        QTest::keyClicks(champ, QDir::toNativeSeparators(texte));
+        QTest::keyClick(champ, Qt::Key_Return);
+    };
+    saisir(dossier_);
+    EXPECT_EQ(f.DossierCourant(), QDir::cleanPath(dossier_));
+    EXPECT_TRUE(Entree(f, "Eleves.xml").isValid());
+    EXPECT_TRUE(messages_.empty());
+    saisir(dossier_ + "/absent");
+    EXPECT_EQ(f.DossierCourant(), QDir::cleanPath(dossier_));
+    EXPECT_TRUE(Messages(messages_, "absent n'existe pas", "")) << (messages_.empty() ? "" : messages_.back().Texte);
+    EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(f.ShellComboBox1->currentText())), QDir::cleanPath(dossier_));
+    f.grab().save(essai::DossierArtefacts() + "/FicheImportSconet-superviseur-chemin-saisi.png");
 }
 
 TEST_F(FicheImportSconetTest, GuardiansWithoutPupilsAreRedAndImporterRefusesWithThePupilsFileMessage) {
