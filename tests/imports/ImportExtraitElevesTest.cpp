@@ -338,8 +338,24 @@ TEST_F(ImportExtraitEleves, AnImportThatStopsLeavesTheBaseAsItWas) {
 }
 
 // One pupil of the extract without his birth date: the others come in, and the report names him
-// with his file and line; nothing else of the import changes (the created pupils but him).
-TEST_F(ImportExtraitEleves, APupilWithoutHisBirthDateIsLeftOutAndNamedTheOthersComeIn) {
+// with his file and line; nothing of his is written, neither a new pupil (GARNIER) nor, for a pupil
+// of the base his national number finds (BLANC Hugo, COLIN Théo), his record, his class or his
+// guardians.
+struct PupilLeftOut {
+    const char* Nom;
+    const char* Prenom;
+    const char* Date;
+    const char* Source; // his record in the file
+    int32_t Ligne;
+    size_t Crees;
+};
+
+class ImportExtraitElevesSansDate : public ImportExtraitEleves, public ::testing::WithParamInterface<PupilLeftOut> {};
+
+TEST_P(ImportExtraitElevesSansDate, APupilWithoutHisBirthDateIsLeftOutAndNamedTheOthersComeIn) {
+    const PupilLeftOut& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir());
+    const std::vector<std::string> avant = TablesLisibles();
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     for (const char* nom : {"Geographie.xml", "Etablissements.xml", "Commun.xml", "Nomenclatures.xml", "Structures.xml", "Eleves.xml",
@@ -349,9 +365,9 @@ TEST_F(ImportExtraitEleves, APupilWithoutHisBirthDateIsLeftOutAndNamedTheOthersC
     ASSERT_TRUE(eleves.open(QIODevice::ReadOnly));
     QByteArray octets = eleves.readAll();
     eleves.close();
-    const QByteArray date = "<PRENOM>Lou</PRENOM>\n        <DATE_NAISS>06/06/2014</DATE_NAISS>";
+    const QByteArray date = QByteArray("<PRENOM>") + c.Prenom + "</PRENOM>\n        <DATE_NAISS>" + c.Date + "</DATE_NAISS>";
     ASSERT_EQ(octets.count(date), 1);
-    octets.replace(date, "<PRENOM>Lou</PRENOM>");
+    octets.replace(date, QByteArray("<PRENOM>") + c.Prenom + "</PRENOM>");
     ASSERT_TRUE(eleves.open(QIODevice::WriteOnly | QIODevice::Truncate));
     eleves.write(octets);
     eleves.close();
@@ -363,19 +379,38 @@ TEST_F(ImportExtraitEleves, APupilWithoutHisBirthDateIsLeftOutAndNamedTheOthersC
         avecTraces = false;
         return true;
     };
+    const auto ligneDe = [&](const std::vector<std::string>& lignes) {
+        for (const std::string& l : lignes)
+            if (l.rfind(std::string("Eleve [") + c.Nom + "] [" + c.Prenom + "]", 0) == 0) return l;
+        return std::string();
+    };
+    const uint32_t eleve = EleveNomme(c.Nom, c.Prenom);
+    const uint32_t classe = eleve ? LireClasseEleveEntreDates(eleve, debutAnnee_, finAnnee_) : 0;
     ASSERT_FALSE(Importer()) << (messages_.empty() ? "" : messages_.back());
-    EXPECT_EQ(EleveNomme("GARNIER", "Lou"), 0u);
-    EXPECT_NE(EleveNomme("FAURE", "Noa"), 0u) << "the pupil after him in the file";
-    EXPECT_EQ(bilan_.ElevesCrees.size(), 1u);
+    EXPECT_NE(EleveNomme("FAURE", "Noa"), 0u) << "a pupil after him in the file";
+    EXPECT_EQ(bilan_.ElevesCrees.size(), c.Crees);
+    if (eleve == 0) {
+        EXPECT_EQ(EleveNomme(c.Nom, c.Prenom), 0u);
+    } else {
+        EXPECT_EQ(ligneDe(TablesLisibles()), ligneDe(avant)) << "his record, guardians included";
+        EXPECT_EQ(LireClasseEleveEntreDates(eleve, debutAnnee_, finAnnee_), classe) << "his class";
+        for (const ChangementNonApplique& r : bilan_.ChangementsRefuses)
+            EXPECT_NE(CasTexte(r.Eleve), std::string(c.Nom) + " " + c.Prenom) << "no change of class asked for him";
+    }
     bool nomme = false;
     for (const RejetImportSconet& r : bilan_.Rejets)
-        if (CasTexte(r.Texte).find("GARNIER Lou (2013) : élève laissé de côté, l'élément DATE_NAISS manque dans ELEVE") == 0) {
+        if (CasTexte(r.Texte).find(std::string(c.Source) + " : élève laissé de côté, l'élément DATE_NAISS manque dans ELEVE") == 0) {
             nomme = true;
             EXPECT_EQ(r.Fichier, "Eleves.xml");
-            EXPECT_EQ(r.Ligne, 127);
+            EXPECT_EQ(r.Ligne, c.Ligne);
         }
     EXPECT_TRUE(nomme);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cas, ImportExtraitElevesSansDate,
+                         ::testing::Values(PupilLeftOut{"GARNIER", "Lou", "06/06/2014", "GARNIER Lou (2013)", 127, 1},
+                                           PupilLeftOut{"BLANC", "Hugo", "03/03/2013", "BLANC Hugo (2010)", 98, 2},
+                                           PupilLeftOut{"COLIN", "Théo", "09/09/2014", "COLIN Théo (2016)", 151, 2}));
 
 } // namespace
 } // namespace tvl
