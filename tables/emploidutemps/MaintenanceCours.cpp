@@ -325,7 +325,24 @@ void RelationsCoursSubstitutBornesDates(double& premiere, double& derniere) {
     });
 }
 
-void InitialiserMaintenanceCours() { EvenementsDe(".MAT").AbonnerSuppression(kAbonneMaintenanceCours, CoursDetacherMatiere); }
+void CoursQuitterClasseOuGroupe(uint32_t classe, uint32_t groupe) {
+    if (classe == 0 && groupe == 0) return;
+    PourChaqueCours([classe, groupe](const Cours& avant) {
+        if (classe ? avant.Classe != classe : avant.Groupe != groupe) return;
+        if (CoursSupprimer()) return;
+        // kept for its notebook entries, it names the freed number no more
+        Cours r = avant;
+        if (classe) r.Classe = 0;
+        else r.Groupe = 0;
+        CoursModifier(r);
+    });
+}
+
+void InitialiserMaintenanceCours() {
+    EvenementsDe(".MAT").AbonnerSuppression(kAbonneMaintenanceCours, CoursDetacherMatiere);
+    EvenementsDe(".CLA").AbonnerSuppression(kAbonneMaintenanceCours, [](uint32_t classe) { CoursQuitterClasseOuGroupe(classe, 0); });
+    EvenementsDe(".GRO").AbonnerSuppression(kAbonneMaintenanceCours, [](uint32_t groupe) { CoursQuitterClasseOuGroupe(0, groupe); });
+}
 
 void FinaliserMaintenanceCours() { EvenementsEnregistrements.Desabonner(kAbonneMaintenanceCours); }
 
