@@ -124,13 +124,15 @@ std::vector<uint32_t> CoursConvertirGrille(int32_t m0, int32_t d0) {
     std::vector<uint32_t> coupes;
     const int32_t m1 = GrilleHoraireBase.MinutesParPlace, d1 = GrilleCourante().PlacesParJour;
     // A damaged grid on either side would put every course at a wrong time: nothing moves.
-    if (m0 <= 0 || d0 <= 0 || m1 <= 0 || d1 <= 0 || (m0 == m1 && d0 == d1)) return coupes;
+    if (m0 <= 0 || d0 <= 0 || m1 <= 0 || d1 <= 0 || (m0 == m1 && d0 == d1 && MinutesDebutJourneeDeplace() == 0)) return coupes;
     PourChaqueCours([&](const Cours& avant) {
         Cours r = avant;
         bool coupe = false;
         if (!ConvertirPlaceEntreGrilles(avant.Place, m0, d0, m1, d1, r.Place)) {
-            // its time is past the new day: it keeps the day's last place
-            r.Place = (avant.Place / uint32_t(d0)) * uint32_t(d1) + uint32_t(d1) - 1;
+            // its time is past the new day: it keeps the day's last place (its first, when the day
+            // now starts after it)
+            const bool avantDebut = int64_t(avant.Place % uint32_t(d0)) * m0 + MinutesDebutJourneeDeplace() < 0;
+            r.Place = (avant.Place / uint32_t(d0)) * uint32_t(d1) + (avantDebut ? 0u : uint32_t(d1) - 1);
             coupe = true;
         }
         // a course shorter than a place of the new grid still holds one
