@@ -128,15 +128,17 @@ std::vector<uint32_t> CoursConvertirGrille(int32_t m0, int32_t d0) {
     PourChaqueCours([&](const Cours& avant) {
         Cours r = avant;
         bool coupe = false;
+        // the minutes of the course before the day's new start, which it loses
+        const int64_t perdues =
+            std::max<int64_t>(0, -(int64_t(avant.Place % uint32_t(d0)) * m0 + MinutesDebutJourneeDeplace()));
         if (!ConvertirPlaceEntreGrilles(avant.Place, m0, d0, m1, d1, r.Place)) {
             // its time is past the new day: it keeps the day's last place (its first, when the day
             // now starts after it)
-            const bool avantDebut = int64_t(avant.Place % uint32_t(d0)) * m0 + MinutesDebutJourneeDeplace() < 0;
-            r.Place = (avant.Place / uint32_t(d0)) * uint32_t(d1) + (avantDebut ? 0u : uint32_t(d1) - 1);
+            r.Place = (avant.Place / uint32_t(d0)) * uint32_t(d1) + (perdues > 0 ? 0u : uint32_t(d1) - 1);
             coupe = true;
         }
         // a course shorter than a place of the new grid still holds one
-        r.Duree = uint32_t(std::max<int64_t>(1, int64_t(m0) * avant.Duree / m1));
+        r.Duree = uint32_t(std::max<int64_t>(1, (int64_t(m0) * avant.Duree - perdues) / m1));
         const uint32_t reste = uint32_t(d1) - r.Place % uint32_t(d1);
         if (r.Duree > reste) {
             r.Duree = reste;

@@ -274,6 +274,11 @@ TDebutJourneeDeplace::TDebutJourneeDeplace(int32_t minutesPlusTot) : Precedent(M
 TDebutJourneeDeplace::~TDebutJourneeDeplace() { MinutesDebutJourneeDeplace_ = Precedent; }
 int32_t MinutesDebutJourneeDeplace() { return MinutesDebutJourneeDeplace_; }
 
+bool PlaceAvantDebutJournee(uint32_t place, int32_t ancMinutesParPlace, int32_t ancPlacesParJour) {
+    return ancPlacesParJour > 0 &&
+           int64_t(place % uint32_t(ancPlacesParJour)) * ancMinutesParPlace + MinutesDebutJourneeDeplace_ < 0;
+}
+
 bool ConvertirPlaceEntreGrilles(uint32_t place, int32_t ancMinutesParPlace, int32_t ancPlacesParJour,
                                 int32_t minutesParPlace, int32_t placesParJour, uint32_t& nouvelle) {
     if (ancMinutesParPlace <= 0 || ancPlacesParJour <= 0 || minutesParPlace <= 0 || placesParJour <= 0) return false;

@@ -84,6 +84,8 @@ struct TDebutJourneeDeplace {
 };
 // The minutes of the live TDebutJourneeDeplace, 0 without one.
 int32_t MinutesDebutJourneeDeplace();
+// The place's time of day on the old grid falls before the new day's start (a start moved later).
+bool PlaceAvantDebutJournee(uint32_t place, int32_t ancMinutesParPlace, int32_t ancPlacesParJour);
 // The place of the same date and slot counted from a new origin; False before the new origin or
 // past the year's 364 days.
 bool DecalerPlaceOrigine(uint32_t place, double ancienneOrigine, double nouvelleOrigine, int32_t placesParJour,

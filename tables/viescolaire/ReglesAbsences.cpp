@@ -424,6 +424,9 @@ void AbsencesConvertirPlacesParJour(int32_t m0, int32_t p0) {
         uint32_t place = 0;
         if (ConvertirPlaceEntreGrilles(r.PlaceDebut, m0, p0, m1, p1, place)) {
             nouveauDebut = place;
+        } else if (PlaceAvantDebutJournee(r.PlaceDebut, m0, p0)) {
+            // begun before the day's new start: from that start
+            nouveauDebut = int64_t(ds) * p1;
         } else if (ds == de) {
             AbsenceSupprimer();
             return true;
@@ -452,7 +455,8 @@ void AbsencesConvertirPlacesParJour(int32_t m0, int32_t p0) {
         Absence r = C_ReglesAbsences();
         const int64_t nouvelleFin = ConvertirFinEntreGrilles(AbsenceDonnerPlaceFin(), m0, p0, m1, p1);
         uint32_t place = 0;
-        if (!ConvertirPlaceEntreGrilles(r.PlaceDebut, m0, p0, m1, p1, place)) place = (r.PlaceDebut / uint32_t(p0) + 1) * uint32_t(p1);
+        if (!ConvertirPlaceEntreGrilles(r.PlaceDebut, m0, p0, m1, p1, place))
+            place = (r.PlaceDebut / uint32_t(p0) + (PlaceAvantDebutJournee(r.PlaceDebut, m0, p0) ? 0 : 1)) * uint32_t(p1);
         r.PlaceDebut = place;
         if (r.PlaceFin != kPlaceOuverte) r.PlaceFin = uint32_t(std::max<int64_t>(nouvelleFin, place));
         AbsenceSupprimer();

@@ -280,8 +280,11 @@ void AbsencesProfesseursConvertirGrille(int32_t m0, int32_t p0) {
     DeplacerAbsencesProfesseurs([&](uint32_t& debut, uint32_t& fin) {
         const int64_t nouvelleFin = ConvertirFinEntreGrilles(fin, m0, p0, m1, p1);
         uint32_t place = 0;
-        const int64_t nouveauDebut = ConvertirPlaceEntreGrilles(debut, m0, p0, m1, p1, place) ? int64_t(place)
-                                                                                             : int64_t(debut / uint32_t(p0) + 1) * p1;
+        // a start before the day's new start takes that start, one past the new day the next day's
+        const int64_t nouveauDebut =
+            ConvertirPlaceEntreGrilles(debut, m0, p0, m1, p1, place)
+                ? int64_t(place)
+                : int64_t(debut / uint32_t(p0) + (PlaceAvantDebutJournee(debut, m0, p0) ? 0 : 1)) * p1;
         if (nouvelleFin < nouveauDebut) return false;
         debut = uint32_t(nouveauDebut);
         fin = uint32_t(nouvelleFin);

@@ -43,6 +43,7 @@
 #include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
 #include "tables/viescolaire/TvlPassageInfirmerie.h"
 #include "tables/CatalogueTables.h"
+#include "tables/TablesDatees.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
@@ -580,6 +581,59 @@ TEST_F(PageGrille, LesDonneesDateesGardentLeurDateEtLeurHeure) {
         EXPECT_EQ(dates(), attendu) << "base reopened";
     }
     test::SauverImage(&hote, "grille-horaire-donnees-datees-debut-7h30 (superviseur)");
+}
+
+// A day start one place later (as a timetable import may bring): what began before it starts with
+// the day, cut by the minutes it loses; a lateness before it goes; nothing moves to another day.
+TEST_F(PageGrille, DebutDUnePlacePlusTardCoupeCeQuiLePrecede) {
+    UnPassage(EncoderHeure(10, 0, 0, 0), EncoderHeure(10, 30, 0, 0));
+    ASSERT_TRUE(CreerEleve("MARTIN", "Luc", 0, 40000));
+    const uint32_t autre = StockageNumeroRecordCourant(UniteEleves().Table());
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "Anne"));
+    const uint32_t professeur = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    const uint32_t jour = ConvertirDateEnPlace(Jour());
+    ASSERT_TRUE(AbsenceCreer(eleve, 0, jour, jour + 3, 0));
+    const uint32_t absence = StockageNumeroRecordCourant(UniteAbsences().Table());
+    ASSERT_TRUE(RetardCreer(autre, jour, 0, 0, "", 5));
+    const uint32_t tot = StockageNumeroRecordCourant(UniteRetards().Table());
+    ASSERT_TRUE(RetardCreer(autre, jour + 2, 0, 0, "", 5));
+    const uint32_t tard = StockageNumeroRecordCourant(UniteRetards().Table());
+    AbsenceProfesseur ap{};
+    ap.Professeur = professeur;
+    ap.PremierePlace = int32_t(jour);
+    ap.DernierePlace = int32_t(jour + 1);
+    ASSERT_TRUE(CreerAbsenceProfesseur(ap));
+    const uint32_t absenceProfesseur = StockageNumeroRecordCourant(UniteAbsencesProfesseurs().Table());
+    Cours c{};
+    c.Place = 0;
+    c.Duree = 2;
+    c.Quinzaine = 2;
+    c.Semaines.Ajouter(2);
+    ASSERT_TRUE(CoursCreer(c));
+    const uint32_t cours = CoursNumeroCourant();
+
+    bool fait = false;
+    const std::vector<const char*> simulees = TablesDateesDecalerDebutJournee(-1, EncoderHeure(8, 30, 0, 0), true);
+    EXPECT_EQ(std::vector<std::string>(simulees.begin(), simulees.end()), std::vector<std::string>{".RET"})
+        << "asked without writing: only the early lateness would go";
+    EXPECT_TRUE(LireEnregistrement<Retard>(tot));
+    TablesDateesDecalerDebutJournee(-1, EncoderHeure(8, 30, 0, 0), false, &fait);
+    EXPECT_TRUE(fait);
+    const auto a = LireEnregistrement<Absence>(absence);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->PlaceDebut, jour);
+    EXPECT_EQ(a->PlaceFin, jour + 2);
+    EXPECT_FALSE(LireEnregistrement<Retard>(tot));
+    ASSERT_TRUE(LireEnregistrement<Retard>(tard));
+    EXPECT_EQ(LireEnregistrement<Retard>(tard)->Place, jour + 1);
+    const auto p = LireEnregistrement<AbsenceProfesseur>(absenceProfesseur);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->PremierePlace, int32_t(jour));
+    EXPECT_EQ(p->DernierePlace, int32_t(jour));
+    const auto r = LireEnregistrement<Cours>(cours);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Place, 0u);
+    EXPECT_EQ(r->Duree, 1u);
 }
 
 // A half-day closed by a click on a cell, the mid-day dragged with the mouse.
