@@ -530,3 +530,37 @@ TEST_F(SaisieGrilleAbsencesDemo, RienNEstSaisiEnConsultation) {
 
 } // namespace
 } // namespace tvl
+namespace tvl {
+namespace {
+
+// Over two weeks a cell absent in one only holds no common reason: a right click on it keeps the
+// reason chosen, and the next click enters absences in both weeks with it instead of none.
+TEST_F(SaisieGrilleAbsencesDemo, ClicDroitSurDeuxSemainesGardeLeMotif) {
+    ASSERT_NO_FATAL_FAILURE(GrilleAdministrateur(1, 1));
+    const uint32_t eleve = ElevesGrilleAbsence().front();
+    const uint32_t motif = MotifALaPosition(2);
+    ASSERT_NO_FATAL_FAILURE(ChoisirMotif(2));
+    Cliquer(0, 3);
+    ASSERT_EQ(MotifAbsenceChoisiGrille(), int32_t(motif));
+    // the grid's weeks as a screen of several weeks leaves them (the grid's own chooser keeps one)
+    SemainesGrilleAbsence().Ajouter(semaine + 1);
+    GrilleAbsenceAllouerCellules(2);
+    GrilleAbsenceConstruire();
+    ASSERT_TRUE(SemainesGrilleAbsence().Contient(semaine));
+    ASSERT_TRUE(SemainesGrilleAbsence().Contient(semaine + 1));
+    ASSERT_EQ(DonnerMotifCommunColonne(3), kMotifGrilleMelange);
+    Zoom()->RendreCelluleVisible({0, 3});
+    QTest::mouseClick(Zoom()->PanelCellules(), Qt::RightButton, {}, Centre(0, 3));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(MotifAbsenceChoisiGrille(), int32_t(motif)) << "the mixture is no reason";
+    messages.clear();
+    Cliquer(0, 8);
+    const auto apres = AbsencesDe(eleve);
+    const uint32_t suivante = ConvertirPlaceSemaineEnPlace(8, semaine + 1);
+    EXPECT_NE(std::find(apres.begin(), apres.end(), AbsenceLue{eleve, Place(0, 8), Place(0, 8), motif}), apres.end());
+    EXPECT_NE(std::find(apres.begin(), apres.end(), AbsenceLue{eleve, suivante, suivante, motif}), apres.end());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+} // namespace
+} // namespace tvl
