@@ -564,3 +564,48 @@ TEST_F(SaisieGrilleAbsencesDemo, ClicDroitSurDeuxSemainesGardeLeMotif) {
 
 } // namespace
 } // namespace tvl
+namespace tvl {
+namespace {
+
+// The open/close button sits on the cell of the open absence's computed end: a click closes the
+// absence there, at the place holding now, and takes nothing of the cell under it; a second click
+// reopens it (the question answered yes). Kept by the base.
+TEST_F(SaisieGrilleAbsencesDemo, BoutonFermeLAbsenceOuverteASaFinCalculee) {
+    uint32_t eleve = 0;
+    ASSERT_NO_FATAL_FAILURE(GrilleAdministrateur(1, 1, [&] {
+        const uint32_t classe = Classe("6A");
+        ASSERT_NE(classe, 0u);
+        ASSERT_TRUE(CreerEleve("AAMAR", "Anne", classe, 40000));
+        TTableStockage* t = UniteEleves().Table();
+        TPositionSauvee position(t);
+        for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
+            if (EleveCourant().Nom.Texte() == "AAMAR") eleve = StockageNumeroRecordCourant(t);
+        ASSERT_NE(eleve, 0u);
+        semaine = SemaineDeClasse();
+        ASSERT_TRUE(AbsenceCreer(eleve, 0, Place(4, 2), kPlaceOuverte, 0));
+    }));
+    // now is the Friday at four, the place of 15h30 the last one before it
+    const uint32_t fin = ConvertirDateHeureEnPlace(maintenant) - 1;
+    ASSERT_EQ(AbsencesDe(eleve), (std::vector<AbsenceLue>{{eleve, Place(4, 2), kPlaceOuverte, 0}}));
+    ASSERT_EQ(uint32_t(EtatAbsRet().FinCalculeeDerniereAbsence), fin);
+    TVyxSpeedButton* b = Fiche()->BtnOuvertureAbsence;
+    ASSERT_TRUE(b->isEnabled());
+    ASSERT_TRUE(Fiche()->PanelOuvertureAbsence->isVisible());
+    test::SauverImage(f, "grille-absences-bouton-fermeture-avant");
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(AbsencesDe(eleve), (std::vector<AbsenceLue>{{eleve, Place(4, 2), fin, 0}}));
+    oui = true;
+    ASSERT_TRUE(b->isEnabled());
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(AbsencesDe(eleve), (std::vector<AbsenceLue>{{eleve, Place(4, 2), kPlaceOuverte, 0}})) << "reopened";
+    oui = false;
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(SauverEtRouvrir());
+    EXPECT_EQ(AbsencesDe(eleve), (std::vector<AbsenceLue>{{eleve, Place(4, 2), fin, 0}}));
+}
+
+} // namespace
+} // namespace tvl
