@@ -604,6 +604,7 @@ void TFicheGrilleAbsRet::Actualiser(bool rechargerSemaines) {
     if (!VieScolaire.Semaines.EstVide()) e.SemaineCourante = TMethodesDomaine::PremiereSemaine(VieScolaire.Semaines);
     GrilleAbsenceDefinirEleves(SelectionRessources[kVueRessourceEleves].OrdreSelection());
     GrilleAbsencePreparerAppels(e.SemaineCourante);
+    CalculerMarquesSanctionsSemaine(e.SemaineCourante);
 
     InitialiserSelecteurSemaines();
     SemainesGrilleAbsence() = VieScolaire.Semaines;

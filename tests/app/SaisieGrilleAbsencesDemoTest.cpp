@@ -33,6 +33,7 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -605,6 +606,41 @@ TEST_F(SaisieGrilleAbsencesDemo, BoutonFermeLAbsenceOuverteASaFinCalculee) {
     essai_coquille::TournerJusquAOisivete();
     ASSERT_NO_FATAL_FAILURE(SauverEtRouvrir());
     EXPECT_EQ(AbsencesDe(eleve), (std::vector<AbsenceLue>{{eleve, Place(4, 2), fin, 0}}));
+}
+
+} // namespace
+} // namespace tvl
+
+namespace tvl {
+namespace {
+
+// A temporary exclusion from the school on the Thursday: the one pupil's course block of that day
+// carries the sanction's red line down its middle with the triangle of its start; Wednesday's
+// blocks carry none.
+TEST_F(SaisieGrilleAbsencesDemo, ExclusionMarqueeSurLesCoursDuJour) {
+    ASSERT_NO_FATAL_FAILURE(GrilleAdministrateur(1, 1));
+    const uint32_t eleve = ElevesGrilleAbsence().front();
+    ASSERT_NO_FATAL_FAILURE(Exclure(eleve, 3));
+    ASSERT_NO_FATAL_FAILURE(ChoisirEleves(1, 1));
+    const int32_t ppj = PlacesParJourGrille();
+    EXPECT_NE(GrilleAbsenceMarqueSanction(3 * ppj), 0) << "Thursday morning";
+    EXPECT_EQ(GrilleAbsenceMarqueSanction(2 * ppj), 0) << "Wednesday";
+    // red down the middle of the Thursday morning's course, none down Tuesday's
+    auto rouges = [&](int jour, int place) {
+        Zoom()->RendreCelluleVisible({jour, place});
+        essai_coquille::TournerJusquAOisivete();
+        QWidget* w = Zoom()->PanelCellules();
+        const QImage img = w->grab().toImage();
+        const vcl::TRect r = Zoom()->RectangleCellule({jour, place});
+        int n = 0;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = (r.Left + r.Right) / 2 - 1; x <= (r.Left + r.Right) / 2; ++x)
+                if (img.pixelColor(x, y) == QColor(255, 0, 0)) ++n;
+        return n;
+    };
+    test::SauverImage(f, "grille-absences-exclusion-jeudi");
+    EXPECT_GT(rouges(3, 1), 0) << "the English lesson of Thursday at eight";
+    EXPECT_EQ(rouges(1, 5), 0) << "the maths lesson of Tuesday at ten";
 }
 
 } // namespace
