@@ -384,4 +384,19 @@ TEST_F(ComptageRecapListe_, GrilleSansMatinOuSansApresMidi) {
     }
 }
 
+// Two absences of one pupil over the same place (an older base may hold them): in computed
+// half-days the place counts once on each side and in the total, never more than the half-day.
+TEST_F(ComptageRecapListe_, AbsencesQuiSeChevauchentComptentUneFois) {
+    Absence_(e.alice, Q::Place(14, 0), Q::Place(14, 1), 1, 1, 1);
+    Absence_(e.alice, Q::Place(14, 1), Q::Place(14, 1), 1, 0, 0);
+    Absence_(e.bruno, Q::Place(15, 0), Q::Place(15, 1), 1, 1, 1);
+    Absence_(e.bruno, Q::Place(15, 1), Q::Place(15, 2), 0, 0, 0);
+    ASSERT_EQ(StockageNombreRecords(UniteAbsences().Table()), 4u) << "the overlaps are kept";
+    Verifier(kComptageDJCalculees, {
+                                       {e.alice, e.sixieme, 1, 100, 2, 100, 0, 100, 50, 100, 50, 0},
+                                       // the morning whole and half the afternoon, each side's own places
+                                       {e.bruno, e.cinquieme, 1, 150, 2, 100, 100, 100, 100, 100, 100, 0},
+                                   });
+}
+
 } // namespace
