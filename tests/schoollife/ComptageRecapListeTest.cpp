@@ -28,6 +28,8 @@
 #include "GardeCrochet.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/recap/ComptageRecapListe.h"
+#include "schoollife/recap/LignesRecapitulatives.h"
+#include "tables/personnes/TvlCreationEleve.h"
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
@@ -397,6 +399,22 @@ TEST_F(ComptageRecapListe_, AbsencesQuiSeChevauchentComptentUneFois) {
                                        // the morning whole and half the afternoon, each side's own places
                                        {e.bruno, e.cinquieme, 1, 150, 2, 100, 100, 100, 100, 100, 100, 0},
                                    });
+}
+
+// A pupil without a class belongs to the unnamed class record: the criteria as a base opening
+// sets them take him in, his absence is listed, and the classes' summary still reads "all".
+TEST_F(ComptageRecapListe_, EleveSansClasseDansLesCriteresParDefaut) {
+    // the default class every base holds, as a new base makes it
+    ClassesCreerParDefaut();
+    const uint32_t sansNom = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(ClasseCourante().Nom.Texte().empty());
+    ASSERT_TRUE(CreerEleve("SANSCLASSE", "Paul", sansNom, 38000));
+    const uint32_t paul = StockageNumeroRecordCourant(UniteEleves().Table());
+    SelectionsAbsencesInitialiser();
+    ASSERT_EQ(ClassesDeLEleveEntreDates(paul, Q::Jour(14), Q::Jour(14)), std::vector<uint32_t>{sansNom});
+    Absence_(paul, Q::Place(14, 0), Q::Place(14, 1), 1, 1, 1);
+    Verifier(kComptageDJBrutes, {{paul, sansNom, 1, 1, 1, 1, 0, 1, 0, 1, 0, 0}});
+    EXPECT_EQ(ClassesNommeesChoisiesRecap(CriteresRecapitulatifs().Classes), ClassesCompterNonHistoriques());
 }
 
 } // namespace
