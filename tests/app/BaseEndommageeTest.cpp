@@ -17,6 +17,7 @@
 #include "controls/VclDialogue.h"
 #include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/NetBases.h"
 #include "platform/vcl/Forms.h"
 #include "print/dialogs/PatienterImpression.h"
 #include "tables/notes/TvlNotesDEleve.h"
@@ -117,6 +118,48 @@ TEST_F(BaseEndommagee, NotesPerduesDitesEtFichiersGardesCommeLus) {
         EXPECT_EQ(NotesDEleveNombre(), restantes);
         FermerBase();
     }
+}
+
+// The marks file cut at a record boundary (a 4 KB block's end, or any whole number of records)
+// loses the records past the cut: its reserved slot, written by the save that made the base, says
+// how many it had. The opening says so with both numbers, keeps the file as it was read among the
+// previous versions, and leaves the base in consultation, so that nothing is written over the
+// records that are left; the file itself is not touched.
+TEST_F(BaseEndommagee, TableCoupeeAUneLimiteDEnregistrementDite) {
+    const QByteArray sain = LireOctets(QFileInfo(TVL_BASE_DEMO).dir().filePath("Demo.NOE"));
+    constexpr int kTaille = 16;
+    ASSERT_EQ(sain.size() % kTaille, 0);
+    const int emplacements = sain.size() / kTaille;
+    for (const int coupe : {196608, 150000, 2 * kTaille}) {
+        SCOPED_TRACE(coupe);
+        ASSERT_LT(coupe, sain.size());
+        QTemporaryDir dossier;
+        const QString base = Copier(dossier);
+        const QString notes = dossier.filePath("Demo.NOE");
+        const QByteArray coupee = sain.left(coupe);
+        EcrireOctets(notes, coupee);
+        messages.clear();
+        ASSERT_TRUE(OuvrirBase(base.toStdString(), false));
+        const std::string attendu = FormaterTexte(TraduireCle("netqaCourt"), {notes.toStdString(), std::to_string(coupe / kTaille - 1),
+                                                                              std::to_string(emplacements - 1)}) +
+                                    "\n" + TraduireCle("netqaCourtCopie");
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages[0], attendu);
+        EXPECT_TRUE(ConsultationForcee);
+        EXPECT_LE(NotesDEleveNombre(), uint32_t(coupe / kTaille - 1));
+        EXPECT_EQ(LireOctets(dossier.filePath(QString::fromUtf8("Versions précédentes/Demo_ancien.NOE"))), coupee);
+        FermerBase();
+        EXPECT_EQ(LireOctets(notes), coupee);
+    }
+    // the whole file, as the save wrote it, opens as it always did
+    QTemporaryDir dossier;
+    const QString base = Copier(dossier);
+    messages.clear();
+    ASSERT_TRUE(OuvrirBase(base.toStdString(), false));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_FALSE(ConsultationForcee);
+    EXPECT_EQ(NotesDEleveNombre(), uint32_t(emplacements - 1));
+    FermerBase();
 }
 
 } // namespace
