@@ -135,7 +135,6 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
     if (NomConnexion.empty()) NomConnexion = NomConnexionParDefaut();
     ReseauAbandon = false;
     MotifRefus = 0;
-    FichiersEnDefaut = false;
     std::string pourquoi;
     if (!VerrousFiablesPourBase(CheminBase, &pourquoi)) {
         // without working locks two stations would write over each other

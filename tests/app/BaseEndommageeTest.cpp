@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "JournalEssai.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/VclDialogue.h"
 #include "foundation/Trace.h"
@@ -160,6 +161,56 @@ TEST_F(BaseEndommagee, TableCoupeeAUneLimiteDEnregistrementDite) {
     EXPECT_FALSE(ConsultationForcee);
     EXPECT_EQ(NotesDEleveNombre(), uint32_t(emplacements - 1));
     FermerBase();
+}
+
+// A journal that a stopped station left beside the demonstration base, as the next opening finds
+// it. Committed but naming a table the base does not have, or giving a mark of another size, it
+// writes nothing: no file is made beside the base, the marks stay as they were; it is said, kept
+// among the previous versions and set aside, and the base opens in consultation; the next opening
+// is the usual one. Damaged once its application began, it stays in place, said at every opening,
+// the base in consultation each time.
+TEST_F(BaseEndommagee, JournalLaisseParUnPosteArreteVerifieALOuverture) {
+    const std::vector<uint8_t> note(16, 0x01);
+    const auto commence = ::essai::JournalEngage({{".NOE", 16, 1, note}}, true);
+    const struct {
+        const char* Nom;
+        std::vector<uint8_t> Journal;
+        const char* Cle;  // what the opening says
+    } cas[] = {
+        {"table inconnue", ::essai::JournalEngage({{".ZZZ", 16, 1, note}}, false), "netjrnRejete"},
+        {"note d'une autre taille", ::essai::JournalEngage({{".NOE", 32, 1, std::vector<uint8_t>(32, 0x01)}}, false), "netjrnRejete"},
+        {"coupe apres le debut de son application", std::vector<uint8_t>(commence.begin(), commence.begin() + 30), "netjrnEndommage"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        QTemporaryDir dossier;
+        const QString base = Copier(dossier);
+        const QString journal = dossier.filePath("Demo.JRN");
+        const QByteArray octets(reinterpret_cast<const char*>(c.Journal.data()), qsizetype(c.Journal.size()));
+        EcrireOctets(journal, octets);
+        const QByteArray notes = LireOctets(dossier.filePath("Demo.NOE"));
+        const bool refuse = std::string(c.Cle) == "netjrnRejete";
+        for (int ouverture = 0; ouverture < 2; ++ouverture) {
+            messages.clear();
+            ASSERT_TRUE(OuvrirBase(base.toStdString(), false));
+            if (refuse && ouverture == 1) {
+                EXPECT_TRUE(messages.empty()) << messages.front();
+                EXPECT_FALSE(ConsultationForcee);
+            } else {
+                ASSERT_FALSE(messages.empty());
+                EXPECT_EQ(messages[0], FormaterTexte(TraduireCle(c.Cle), {journal.toStdString()}) + "\n" + TraduireCle("netjrnCopie"));
+                EXPECT_TRUE(ConsultationForcee);
+            }
+            FermerBase();
+            EXPECT_EQ(LireOctets(dossier.filePath("Demo.NOE")), notes);
+            EXPECT_FALSE(QFile::exists(dossier.filePath("Demo.ZZZ")));
+            EXPECT_EQ(LireOctets(dossier.filePath(QString::fromUtf8("Versions précédentes/Demo_ancien.JRN"))), octets);
+            // set aside once refused; left in place when damaged
+            if (!refuse) {
+                EXPECT_EQ(LireOctets(journal), octets);
+            }
+        }
+    }
 }
 
 } // namespace
