@@ -190,6 +190,21 @@ TEST(StationsSansActualiser, AbsenceChangeeSurLesDeuxPostes) {
     }
 }
 
+// An absence typed on B for a pupil that A deleted meanwhile: refused on B with a message, made
+// for no one (nor for a pupil that took his place), and no station holds it.
+TEST(StationsSansActualiser, AbsencePourUnEleveSupprimeEntreTemps) {
+    DeuxPostesEnRetard p;
+    ASSERT_EQ(p.a.Demander("quinzaine"), "ok");
+    ASSERT_EQ(p.b.Demander("quinzaine"), "ok");
+    ASSERT_EQ(p.a.Demander("eleve DURAND Paul"), "ok");
+    ASSERT_EQ(p.b.Demander("synchro"), "ok");
+    ASSERT_EQ(p.a.Demander("supprimer_eleves"), "ok");
+    ASSERT_EQ(p.a.Demander("eleve MARTIN Luc"), "ok");
+    EXPECT_EQ(p.b.Demander("absence DURAND 12 -1"), "ko");
+    EXPECT_EQ(p.b.Demander("message"), tvl::TraduireCle("TvlAbsenceEleveSupprimeAutrePoste"));
+    EXPECT_EQ(p.Partout("reglement_absences"), "0");
+}
+
 // The profiles file: a user made on each station, each from the users base it read before the
 // other's: the file written by each keeps the other's user, and every station reading it agrees.
 TEST(StationsSansActualiser, UtilisateurCreeSurChaquePoste) {
