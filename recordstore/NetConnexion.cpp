@@ -86,7 +86,7 @@ namespace {
 std::string TagParametresUtilisateur() {
     const std::string tag = "." + CodeUtilisateurCourant.substr(0, 3);
     const auto meme = [&tag](std::string_view autre) { return win::CompareIgnoreCase1252(tag, autre) == 0; };
-    bool pris = meme(kTagJournal);
+    bool pris = meme(kTagJournal) || meme(kTagPresence);
     for (const char* fixe : TagsFichiersFixes) pris = pris || meme(fixe);
     for (int32_t i = 1; i <= ReseauNombreTables(); ++i) pris = pris || meme(ReseauEntree(i)->Tag);
     return pris ? ".U" + tag.substr(1) : tag;
@@ -171,6 +171,7 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
         } else {
             reussi = true;
             ConnexionEtablie = true;
+            ReseauPrendrePresence();
             TableUtilisateursBase.push_back({CodeUtilisateurCourant.substr(0, 3), NomConnexion.substr(0, 9), 0});
             ReseauRetirerPaires(NomConnexion);
             ReseauAjouterPaires(NomConnexion);
@@ -178,13 +179,18 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
     }
     if (reussi && ModeFichiersParTable && avantChargement) {
         avantChargement(&ModeFichiersParTable);
+        // a journal left for the tables' declarations is checked against them and finished
+        // before they are read
+        const bool repris = ReseauLectureSeule || ConsultationForcee || ReseauReprendreJournal();
+        ReseauPrendreImagesReprises(false);
         // the records read are already in their files: loading them writes nothing
         const bool modeFichiers = ModeFichiersParTable;
         ModeFichiersParTable = false;
         std::string texte = texteAttente;
         if (texte.empty())
             texte = TraduireCle(ConversionEnCours || BaseAnterieure ? "netconneConv" : "netconneLec") + " " + NomSansExtension(CheminBase);
-        ControlesDonnees.PatienterPendantProcedure(texte, [] { ReseauChargerTables(true); });
+        if (repris) ControlesDonnees.PatienterPendantProcedure(texte, [] { ReseauChargerTables(true); });
+        else ReseauAbandon = true;
         ModeFichiersParTable = modeFichiers;
         // the records that the after-load steps create (defaults) are journalled and written
         if (!ReseauAbandon) ReseauApresChargementTables();
@@ -194,11 +200,13 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
         } else {
             // freshly loaded: this station follows the files again
             EchecApplicationAvis = false;
-            ConsultationForcee = false;
+            // a journal found damaged or refused keeps it in consultation
+            ConsultationForcee = FichiersEnDefaut;
             ControlesDonnees.PatienterPendantProcedure(TraduireCle("netconneCh"), [] { ReseauChargerParametresUtilisateur(); });
         }
     }
     if (!reussi) ReseauAbandon = true;
+    FichiersEnDefaut = false;
     ReseauDeverrouillerBase(false);
     return reussi;
 }
@@ -214,6 +222,7 @@ void ReseauDeconnecter(const std::function<void()>& rappel) {
             TableUtilisateursBase.erase(TableUtilisateursBase.begin() + moi);
     }
     if (rappel) rappel();
+    if (!ReseauLectureSeule) ReseauRendrePresence();
     ConnexionEtablie = false;
     if (ouvert) ReseauDeverrouillerBase(false);
     ReseauAbandon = false;

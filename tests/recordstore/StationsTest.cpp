@@ -88,7 +88,8 @@ TEST_F(StationsTest, AttenteAbandonnee) {
     EXPECT_EQ(a.Demander("contenu"), "1 7:70");
 }
 
-// A station killed inside its bracket: the others go on, and it can come back under its name.
+// A station killed inside its bracket: the others go on, it leaves the users at the next bracket
+// of another (a station that closes leaves them itself), and it can come back under its name.
 TEST_F(StationsTest, StationTueeDansLeCrochet) {
     Station b, c;
     {
@@ -101,6 +102,7 @@ TEST_F(StationsTest, StationTueeDansLeCrochet) {
         a.Tuer();
     }
     EXPECT_EQ(b.Demander("creer 2 20", 5000), "ok");
+    EXPECT_EQ(b.Demander("utilisateurs_base"), "B C");
     EXPECT_EQ(c.Demander("modifier 1 11", 5000), "ok");
     ASSERT_EQ(b.Demander("synchro"), "ok");
     EXPECT_EQ(b.Demander("contenu"), "2 1:11 2:20");
@@ -110,6 +112,52 @@ TEST_F(StationsTest, StationTueeDansLeCrochet) {
     ASSERT_EQ(a2.Demander("supprimer 2"), "ok");
     ASSERT_EQ(c.Demander("synchro"), "ok");
     EXPECT_EQ(c.Demander("contenu"), "1 1:11");
+    EXPECT_EQ(c.Demander("utilisateurs_base"), "A B C");
+    ASSERT_EQ(a2.Demander("fermer"), "ok");
+    ASSERT_EQ(c.Demander("synchro"), "ok");
+    EXPECT_EQ(c.Demander("utilisateurs_base"), "B C");
+}
+
+// A station killed once its bracket is committed, before its notices are posted: the next
+// station to open the bracket writes the journal into the files, takes what it changed into its
+// own memory before its own change (a record of the same ident is refused, not made twice) and
+// posts it to the others; every memory, a reload and the model then agree. Killed at each later
+// step (notices posted, the application begun, an image written), the same.
+TEST_F(StationsTest, StationTueeApresSonEngagement) {
+    // c c j e a m t t f: the changes, the journal written, committed, the notices, the
+    // application marked, each image into its file, the journal wiped
+    for (const int arret : {4, 5, 6, 7}) {
+        SCOPED_TRACE(arret);
+        QTemporaryDir d;
+        const std::string base = d.path().toStdString() + "/base.TVL";
+        Station b, c;
+        std::map<uint32_t, int32_t> modele{{1, 10}, {2, 20}};
+        {
+            Station a;
+            ASSERT_EQ(a.Demander("ouvrir " + base + " A"), "ok");
+            ASSERT_EQ(b.Demander("ouvrir " + base + " B"), "ok");
+            ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
+            ASSERT_EQ(a.Demander("creer 1 1"), "ok");
+            ASSERT_EQ(a.Demander("arret_a " + std::to_string(arret)), "ok");
+            // one bracket: a modification of a record the others hold, a creation
+            EXPECT_EQ(a.Demander("paire 1 10 2 20"), "(fin)");
+        }
+        // B, connected all along, makes a record under an ident the dead station took
+        EXPECT_EQ(b.Demander("creer 2 99", 5000), "ko");
+        ASSERT_EQ(b.Demander("creer 3 30"), "ok");
+        modele[3] = 30;
+        EXPECT_EQ(b.Demander("contenu"), Attendu(modele));
+        ASSERT_EQ(c.Demander("synchro"), "ok");
+        EXPECT_EQ(c.Demander("contenu"), Attendu(modele));
+        for (Station* s : {&b, &c}) {
+            EXPECT_EQ(s->Demander("etat"), "consultation 0 echec 0");
+            ASSERT_EQ(s->Demander("recharger"), "ok");
+            EXPECT_EQ(s->Demander("contenu"), Attendu(modele));
+        }
+        std::map<uint32_t, int32_t> fichier;
+        EXPECT_TRUE(essai::ContenuFichier(d.path().toStdString() + "/base.ESS", fichier));
+        EXPECT_EQ(fichier, modele);
+    }
 }
 
 // Three stations make their changes at once; afterwards every memory, the file after a reload
