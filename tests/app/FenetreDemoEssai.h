@@ -21,9 +21,11 @@
 
 #include "Boucle.h"
 #include "GardeCrochet.h"
+#include "MessagesVus.h"
 #include "UtilisateursEssai.h"
 #include "admin/DroitsFonctionnels.h"
 #include "admin/MotDePasse.h"
+#include "app/ApplicationTavelin.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
@@ -75,11 +77,11 @@ public:
         ASSERT_NO_FATAL_FAILURE(Ouvrir(largeur, hauteur));
     }
     // An office user logged in, alone in a modification group where those rights are ticked and no
-    // other; then the window.
-    void OuvrirAvecDroits(std::initializer_list<Droit> droits, int largeur, int hauteur) {
+    // other, the program started with that command line (its access mode among it); then the window.
+    void OuvrirAvecDroits(std::vector<Droit> droits, int largeur, int hauteur, const std::vector<std::string>& ligne = {}) {
         static constexpr ::essai::CompteEssai kBureau{"BUR", "BUREAU"};
         connexion_.emplace(std::vector<::essai::GroupeEssai>{{kBureau, "Bureau", ngModification, ::essai::SeulsDroits(droits)}});
-        ASSERT_TRUE(connexion_->Connecter(kBureau));
+        ASSERT_TRUE(connexion_->Connecter(kBureau, [&ligne] { return ConnecterEtChoisirModeAcces(ligne); }));
         ASSERT_NO_FATAL_FAILURE(Ouvrir(largeur, hauteur));
     }
     // The base's files copied into the test's folder.
@@ -87,9 +89,14 @@ public:
         const QFileInfo demo(TVL_BASE_DEMO);
         ASSERT_TRUE(demo.exists()) << TVL_BASE_DEMO;
         int copies = 0;
-        for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
-            copies += QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
+        std::string manques;
+        for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files)) {
+            const QString cible = dossier.filePath(fi.fileName());
+            if (QFile::copy(fi.absoluteFilePath(), cible) && QFileInfo(cible).size() == fi.size()) ++copies;
+            else manques += fi.fileName().toStdString() + " ";
+        }
         ASSERT_GT(copies, 1);
+        ASSERT_EQ(manques, "") << "files of the base not copied whole";
     }
     // The window at its size on the base's copy, for the user logged in, opened as File > Open does.
     void Ouvrir(int largeur, int hauteur) {
@@ -104,15 +111,17 @@ public:
         f->SetBounds(0, 0, largeur, hauteur);
         f->show();
         essai_coquille::TournerJusquAOisivete();
-        ASSERT_TRUE(OuvrirBase(dossier.filePath(demo.fileName()).toStdString(), false));
-        ASSERT_TRUE(BaseChargee());
+        ASSERT_TRUE(OuvrirBase(dossier.filePath(demo.fileName()).toStdString(), false)) << essai_coquille::MessagesVus(messages);
+        ASSERT_TRUE(BaseChargee()) << essai_coquille::MessagesVus(messages);
         essai_coquille::TournerJusquAOisivete();
     }
+
     void TearDown() override {
-        if (f) {
-            if (BaseChargee()) FermerBaseApresConfirmation();
-            LibererFenetrePrincipale();
-        }
+        // whatever the test left, the base goes without a question: a test stopped half-way must not
+        // leave it open for its answers to keep, nor open for the tests after it
+        if (BaseChargee()) FermerBase();
+        EnregistrementObligatoire = false;
+        if (f) LibererFenetrePrincipale();
         LibererFichesOuvertes();
     }
     // Ctrl+P on the main window, as the user presses it, and the loop run until idle.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FenetreEssai.h"
+#include "MessagesVus.h"
 #include "admin/settings/ParametresGeneraux.h"
 #include "basefile/OuvertureBase.h"
 #include "recordstore/NetBases.h"
@@ -100,10 +101,19 @@ public:
         };
         QMenu* fichier = OuvrirMenu("MenuFichier");
         ASSERT_NE(fichier, nullptr);
-        QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(FicheMenus()->Action("CmdEnregistrer")).center());
+        // the click lands on the menu once it is on screen, and the entry says it was chosen
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fichier));
+        QAction* a = FicheMenus()->Action("CmdEnregistrer");
+        ASSERT_TRUE(a && a->isEnabled()) << "File > Save greyed; " << MessagesVus(messages);
+        bool choisi = false;
+        const QMetaObject::Connection c = QObject::connect(a, &QAction::triggered, [&choisi] { choisi = true; });
+        QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(a).center());
         TournerJusquAOisivete();
-        ASSERT_FALSE(BaseModifiee());
+        QObject::disconnect(c);
+        ASSERT_TRUE(choisi) << "the click on File > Save chose nothing; " << MessagesVus(messages);
+        ASSERT_FALSE(BaseModifiee()) << MessagesVus(messages);
     }
+
     // Saved so, then the base closed and opened again from its file.
     void EnregistrerFermerRouvrir(const std::string& chemin) {
         using namespace tvl;
