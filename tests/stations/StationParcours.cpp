@@ -21,7 +21,7 @@
 // TAVELIN_ESSAI_CONNEXION; the supervisor gives that teacher a profile that lets him in and saves
 // the base; then the program's start-up runs again, as at the next start, and gets the teacher's
 // entry (the guest logged in), and each opening of the base asks the teacher: his name typed and
-// no password, as he has none ("professeur\t<role>\t<name>", "professeur-connecte"). The module adds
+// the password the supervisor put in his file ("professeur\t<role>\t<name>", "professeur-connecte"). The module adds
 // a command that does nothing, CmdEssaiParcoursSansEffet, which the walk must find doing nothing.
 // Every window a command opens is recorded, then closed: Escape, then its Cancel; a question never
 // gets Yes. A command that changed the base has the base put back as it was. A watchdog ends the
@@ -82,6 +82,7 @@
 #include "marks/devoirs/TvlLstDevoir.h"
 #include "marks/saisie/EcnAffNote.h"
 #include "marks/saisie/EcnLstService.h"
+#include "people/EditeursProfesseurs.h"
 #include "people/ListesRessources.h"
 #include "people/OngletsNotesOrientation.h"
 #include "print/device/ApercuImpression.h"
@@ -166,6 +167,7 @@ void Oisivete() {
 // ---------------------------------------------------------------- the login, typed as a user does
 
 bool professeurVoulu = false; // TAVELIN_ESSAI_PROFESSEUR given
+constexpr const char* kMotDePasseProfesseurParcouru = "CRAIE1";
 
 // The login window, and for a teacher's walk the entry window and the teacher's name window, which
 // the walk answers itself.
@@ -305,7 +307,8 @@ bool entreeProfesseur = false; // the entry window gets the teacher's entry, not
 
 // The entry window and the teacher's name window, answered as a user does: the head's entry with
 // the establishment password of TAVELIN_ESSAI_CONNEXION, or the teacher's entry clicked on its
-// round (the rest of its width takes no click); the teacher's name typed, Enter, no password, OK.
+// round (the rest of its width takes no click); the teacher's name typed, Enter, the password of
+// his file, OK.
 void RepondreAuxEntrees() {
     const std::string connexion = std::getenv("TAVELIN_ESSAI_CONNEXION") ? std::getenv("TAVELIN_ESSAI_CONNEXION") : "";
     const QString etablissement =
@@ -319,6 +322,7 @@ void RepondreAuxEntrees() {
             if (f->Mode == tvl::mmConnexion) {
                 QTest::keyClicks(f->UserName, tvl::win::ToQString(nomProfesseurParcouru));
                 QTest::keyClick(f->UserName, Qt::Key_Return);
+                QTest::keyClicks(f->Password, kMotDePasseProfesseurParcouru);
             } else if (entreeProfesseur) {
                 QTest::mouseClick(f->RadioEnseignant, Qt::LeftButton, {}, QPoint(8, f->RadioEnseignant->height() / 2));
             } else {
@@ -978,8 +982,9 @@ void Travaux() {
 
 // The teacher of TAVELIN_ESSAI_PROFESSEUR: "service", the teacher of the first test walked;
 // "autre", the first teacher of the base who teaches neither test. The user of the login gives him
-// the second profile of the base, which lets a teacher in, as the teachers' profiles page does, and
-// saves the base: what the walk puts back is then the base with that profile.
+// the second profile of the base, which lets a teacher in, as the teachers' profiles page does, and a
+// password in his file, as its editor takes it (without one nothing opens his entry), and saves the
+// base: what the walk puts back is then the base with that profile.
 bool PreparerProfesseur(const QString& role) {
     std::set<uint32_t> siens;
     for (uint32_t d : devoirsParcourus)
@@ -1002,6 +1007,10 @@ bool PreparerProfesseur(const QString& role) {
         if (tvl::AutorisationProfCourante().Libelle.Texte() == "Profil 2") profil = uint32_t(tvl::StockageNumeroRecordCourant(profils));
     if (professeur == 0 || profil == 0 || !tvl::StockageAllerAuRecord(tvl::UniteProfesseurs().Table(), professeur) ||
         !tvl::ModifierAutorisationProfesseur(profil))
+        return false;
+    std::string refus;
+    if (!tvl::StockageAllerAuRecord(tvl::UniteProfesseurs().Table(), professeur) ||
+        !tvl::ValiderMotDePasseInternetProfesseur(kMotDePasseProfesseurParcouru, refus))
         return false;
     professeurParcouru = professeur;
     nomProfesseurParcouru = tvl::ProfesseurCourant().Nom.Texte();
