@@ -303,7 +303,7 @@ Etat Lire() {
 
 // ---------------------------------------------------------------- a teacher, by the teacher's entry
 
-bool entreeProfesseur = false; // the entry window gets the teacher's entry, not the head's
+bool entreeProfesseur = false; // the entry window, or the login window, gets the teacher's entry, not the head's
 
 // The entry window and the teacher's name window, answered as a user does: the head's entry with
 // the establishment password of TAVELIN_ESSAI_CONNEXION, or the teacher's entry clicked on its
@@ -1100,6 +1100,8 @@ void Initialiser() {
     Signe();
     ChienDeGarde();
     essai_station::RepondreALaConnexion(Dire);
+    // a base with other users: the teacher's entry taken from the login window's button
+    essai_station::EntreeEnseignantVoulue = [] { return entreeProfesseur; };
     if (professeurVoulu) RepondreAuxEntrees();
     // until the walk begins, what holds the start-up is said now and then
     auto* attente = new QTimer(QCoreApplication::instance());
