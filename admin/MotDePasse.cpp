@@ -101,6 +101,15 @@ bool AllerAuProfesseur(uint32_t numero) { return TableProfesseurs() && numero !=
 
 std::string CodeProfesseurCourant() { return ProfesseurCourant().MotDePasse.Texte(); }
 
+// Le professeur par défaut (premier enregistrement) garde le mot de passe de l'établissement.
+bool ProfesseurNommeCourant() { return NumeroProfesseurCourant() > 1; }
+
+// Le mot de passe de la fiche du professeur, que l'administration lui donne ; vide quand il n'en a pas.
+std::string MotDePasseFicheProfesseurCourant() {
+    const std::string clair = TCustomCodage::Decoder(LireMotDePasseInternetCodeProfesseurCourant());
+    return clair == MotDePasseParDefaut() ? std::string() : clair;
+}
+
 // Les homonymes proposés dans la liste, dans l'ordre de ses lignes.
 struct Homonyme {
     uint32_t Numero;
@@ -161,6 +170,23 @@ bool VerifierMotDePasseSaisi(const std::string& saisi, const std::string& code) 
     const bool ok = VerifierMotDePasse(saisi, code);
     MotDePasseNonDefini = ok && saisi.empty();
     return ok;
+}
+
+bool MotDePasseProfesseurCourantDefini() {
+    if (!ProfesseurNommeCourant()) return !EstMotDePasseParDefaut(TMotDePasse::Codage, CodeProfesseurCourant());
+    const std::string propre = CodeProfesseurCourant();
+    return (!propre.empty() && !EstMotDePasseParDefaut(TMotDePasse::Codage, propre)) || !MotDePasseFicheProfesseurCourant().empty();
+}
+
+bool VerifierMotDePasseProfesseurCourant(const std::string& saisi) {
+    if (!ProfesseurNommeCourant()) return VerifierMotDePasseSaisi(saisi, CodeProfesseurCourant());
+    MotDePasseNonDefini = false;
+    // un professeur sans mot de passe n'ouvre rien : le champ vide ouvrirait l'entrée de chacun
+    if (saisi.empty()) return false;
+    const std::string propre = CodeProfesseurCourant();
+    if (!propre.empty() && !EstMotDePasseParDefaut(TMotDePasse::Codage, propre) && VerifierMotDePasse(saisi, propre)) return true;
+    const std::string fiche = MotDePasseFicheProfesseurCourant();
+    return !fiche.empty() && saisi == win::UpperCase1252(fiche);
 }
 
 bool VerifierMotDePasseSuperviseur(const std::string& saisi) {
@@ -286,7 +312,7 @@ TFicheMotDePasse::TFicheMotDePasse(int mode, QWidget* owner) : TForm(owner), Mod
             touche = 0;
             const std::string saisi = EnCapitales(Password);
             const bool ok = (ProfesseurConnecte != 0 ? AllerAuProfesseur(ProfesseurConnecte) &&
-                                                           VerifierMotDePasseSaisi(saisi, CodeProfesseurCourant())
+                                                           VerifierMotDePasseProfesseurCourant(saisi)
                                                      : VerifierMotDePasseSaisi(saisi, LireMotDePasseCodeSuperviseur())) ||
                             VerifierMotDePasseSuperviseur(saisi);
             if (ok) {
@@ -299,7 +325,7 @@ TFicheMotDePasse::TFicheMotDePasse(int mode, QWidget* owner) : TForm(owner), Mod
         }
         if (Mode != mmIdentifiant) return;
         touche = 0;
-        if (VerifierMotDePasseSaisi(EnCapitales(Password), CodeProfesseurCourant())) {
+        if (VerifierMotDePasseProfesseurCourant(EnCapitales(Password))) {
             NewIdentifiant->SetFocus();
         } else {
             DireMotDePasse("EcnMotDePasseActuelIncorrect");
@@ -309,7 +335,7 @@ TFicheMotDePasse::TFicheMotDePasse(int mode, QWidget* owner) : TForm(owner), Mod
 
     const bool avecProf = ProfesseurConnecte != 0;
     // en mode 3, le mot de passe à changer est celui du professeur connecté, s'il y en a un
-    const bool defini = mode == mmModification && avecProf ? !EstMotDePasseParDefaut(TMotDePasse::Codage, CodeProfesseurCourant())
+    const bool defini = mode == mmModification && avecProf ? MotDePasseProfesseurCourantDefini()
                                                           : SuperviseurAUnMotDePasse();
     PanelChoixEntree->setVisible(mode == mmChoixEntree);
     PanelUsername->setVisible(mode == mmConnexion && ProfesseurConnecte != 1);
@@ -494,7 +520,7 @@ void TFicheMotDePasse::ValiderConnexion() {
     const std::string saisi = EnCapitales(Password);
     // le mot de passe de l'établissement ouvre aussi la fiche d'un professeur
     const bool ok = AllerAuProfesseur(ProfesseurTrouve) &&
-                    (VerifierMotDePasseSaisi(saisi, CodeProfesseurCourant()) || VerifierMotDePasseSuperviseur(saisi));
+                    (VerifierMotDePasseProfesseurCourant(saisi) || VerifierMotDePasseSuperviseur(saisi));
     if (!ok) {
         DireMotDePasse("EcnMotDePasseIncorrect");
         Password->SetFocus();
@@ -543,7 +569,7 @@ void TFicheMotDePasse::ValiderVerificationInitiale() {
 }
 
 void TFicheMotDePasse::ValiderIdentifiant() {
-    if (!AllerAuProfesseur(ProfesseurConnecte) || !VerifierMotDePasseSaisi(EnCapitales(Password), CodeProfesseurCourant())) {
+    if (!AllerAuProfesseur(ProfesseurConnecte) || !VerifierMotDePasseProfesseurCourant(EnCapitales(Password))) {
         DireMotDePasse("EcnMotDePasseProfIncorrect");
         Password->SetFocus();
         return;
@@ -569,7 +595,7 @@ void TFicheMotDePasse::Valider() {
     if (Mode == mmModification && PanelPassword->isVisibleTo(this)) {
         actuel = EnCapitales(Password);
         if (avecProf) {
-            if (!AllerAuProfesseur(ProfesseurConnecte) || !VerifierMotDePasseSaisi(actuel, CodeProfesseurCourant())) {
+            if (!AllerAuProfesseur(ProfesseurConnecte) || !VerifierMotDePasseProfesseurCourant(actuel)) {
                 AfficherMessage(true, "Le mot de passe du professeur est incorrect", "", gmSimple, mbOK);
                 Password->SetFocus();
                 return;
@@ -644,6 +670,12 @@ bool ModifierMotDePasse() { return OuvrirFicheMotDePasse(mmModification); }
 bool VerifierMotDePasseInitialBase() { return OuvrirFicheMotDePasse(mmVerificationInitiale); }
 bool SaisirMotDePasseConsultation() { return OuvrirFicheMotDePasse(mmConsultation); }
 bool ModifierIdentifiantProfesseur() { return OuvrirFicheMotDePasse(mmIdentifiant); }
+
+bool ChoisirEntreeEnseignantAuDemarrage() {
+    ChoixEntreeEnseignant = true;
+    ConnecterUtilisateur(kCodeInvite);
+    return true;
+}
 
 bool ChoisirEntreeAuDemarrage() {
     if (!ChoisirModeEntree()) return false;

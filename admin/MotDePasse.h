@@ -110,6 +110,14 @@ bool ModifierIdentifiantProfesseur();
 // Le chef d'établissement travaille en superviseur ; l'enseignant entre en invité, et chaque base
 // ouverte demande alors son nom et son mot de passe. Faux quand la fenêtre est annulée.
 bool ChoisirEntreeAuDemarrage();
+// L'entrée enseignant choisie dans la fenêtre de connexion : l'invité connecté, le professeur se
+// nommera à l'ouverture de la base.
+bool ChoisirEntreeEnseignantAuDemarrage();
+// Le mot de passe d'un professeur nommé (le professeur courant) : le sien s'il en a choisi un, ou
+// celui de sa fiche ; sans l'un ni l'autre, rien ne l'ouvre. Le professeur par défaut garde celui
+// de l'établissement.
+bool VerifierMotDePasseProfesseurCourant(const std::string& saisi);
+bool MotDePasseProfesseurCourantDefini();
 
 // L'accès à une base qu'on ouvre. En consultation, le mot de passe du mode de consultation quand la
 // base en a un (celui du mode 1, ou à défaut celui du mode 2). En modification, le mot de passe de

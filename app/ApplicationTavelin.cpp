@@ -257,7 +257,8 @@ uint8_t ChoisirModeAcces(const std::vector<std::string>& parametres) {
 
 bool ConnecterEtChoisirModeAcces(const std::vector<std::string>& parametres) {
     // a single station whose establishment has a password asks for the head's or a teacher's entry
-    if (!ConnecterAuDemarrage(ChoisirEntreeAuDemarrage)) return false;
+    // with other users, the login window offers the teacher's entry too
+    if (!ConnecterAuDemarrage(ChoisirEntreeAuDemarrage, ChoisirEntreeEnseignantAuDemarrage)) return false;
     // 7 before 5: the access mode decides what the record-file layer may write.
     ModeAcces = ChoisirModeAcces(parametres);
     // 5. In consultation the record-file layer writes nothing for the whole run.

@@ -41,6 +41,7 @@
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/structure/TvlJoursFeries.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlBulletin.h"
 #include "tables/notes/TvlCoefficientGeneral.h"
@@ -543,6 +544,25 @@ bool NommerPersonnels() {
     return ok;
 }
 
+// The teachers' profile, the one a new teacher gets ("Profil 1"), lets them call the roll in teacher
+// mode: every absence seen and the absences of their courses entered (its teacher-mode places 16
+// and 28, the rows "consult all" and "enter absences" of the profiles screen).
+bool DonnerAppelAuxProfesseurs() {
+    TTableStockage* t = UniteAutorisationsProf().Table();
+    if (!t) return false;
+    if (StockageNombreRecords(t) == 0) CreerAutorisationsProfParDefaut();
+    bool ok = false;
+    ParcourirNumeros(t, [&] {
+        if (AutorisationProfCourante().Libelle.Texte() != "Profil 1") return false;
+        AutorisationProfesseur r = AutorisationProfCourante();
+        r.ModeEnseignant[16] = 1;
+        r.ModeEnseignant[28] = 1;
+        ok = ModifierAutorisationProfesseur(r);
+        return true;
+    });
+    return ok;
+}
+
 // The school's identity, and its letterhead: name, address, town, telephone and e-mail.
 bool NommerEtablissement() {
     bool ok = parametres::ModifierNomEtablissement(kNomCollege);
@@ -792,6 +812,7 @@ bool ConstruireBaseDemo(const std::string& chemin) {
     for (const DisciplineDemo& d : kDisciplines) ok = CreerDiscipline(d.code, d.libelle) && ok;
     ok = NommerPersonnels() && ok;
     ok = NommerEtablissement() && ok;
+    ok = DonnerAppelAuxProfesseurs() && ok;
     auto service = [&](uint32_t matiere, uint32_t classe, uint32_t groupe, uint32_t professeur, int minutes) {
         Service s;
         ServicesInitialiserEnregistrement(s);

@@ -55,13 +55,29 @@ TFicheConnexion::TFicheConnexion(QWidget* owner) : TForm(owner) {
     BtnCancel->Cancel = true;
     BtnCancel->ModalResult = mrCancel;
     BtnCancel->SetBounds(222, 92, 92, 26);
+
+    // les professeurs n'ont pas de compte ici : ils passent par l'entrée enseignant, où chacun donne
+    // son nom et le mot de passe de sa fiche
+    BtnEnseignant = vcl::Child<TVyxSpeedButton>(this, "BtnEnseignant").Caption(TraduireCle("UtilisateursConnexionEntreeEnseignant"));
+    BtnEnseignant->SetBounds(12, 92, 106, 26);
+    BtnEnseignant->OnClick = [this](TObject*) {
+        EntreeEnseignantChoisie = true;
+        SetModalResult(mrOk);
+    };
+    BtnEnseignant->setVisible(false);
 }
+
+namespace {
+// L'invité et le compte de l'espace numérique ne s'ouvrent jamais par cette fenêtre : sans mot de passe
+// à eux, ils ouvriraient la base à quiconque tape leur code.
+bool CompteSansConnexion(const std::string& code) { return code == kCodeInvite || code == kCodeEnt; }
+} // namespace
 
 void TFicheConnexion::Valider() {
     const std::string login = EnCapitales(UserName);
     {
         TVerrouBaseUtilisateurs verrou;
-        if (ChercherUtilisateurParLogin(login) &&
+        if (ChercherUtilisateurParLogin(login) && !CompteSansConnexion(UtilisateurCourant().Code.Texte()) &&
             VerifierMotDePasse(EnCapitales(Password), UtilisateurCourant().MotDePasse.Texte())) {
             IdentReconnu = UtilisateurCourant().Ident;
             SetModalResult(mrOk);
@@ -80,22 +96,34 @@ void TFicheConnexion::Valider() {
     else Password->SetFocus();
 }
 
-uint32_t DemanderConnexionUtilisateur(const std::string& titre, const std::string& login, const std::string&,
-                                      bool loginVerrouille) {
+namespace {
+// La fenêtre de connexion ; avec `enseignant`, son bouton de l'entrée enseignant, qui la ferme sans
+// connecter personne et le dit dans `choisie`.
+uint32_t MontrerConnexion(const std::string& titre, const std::string& login, bool loginVerrouille, bool enseignant,
+                          bool* choisie) {
     TFicheConnexion fiche;
     fiche.SetCaption(titre);
     fiche.UserName->SetText(login);
     fiche.UserName->SetEnabled(!loginVerrouille);
+    fiche.BtnEnseignant->setVisible(enseignant);
     TCustomEdit* depart = loginVerrouille || !login.empty() ? fiche.Password : fiche.UserName;
     fiche.OnShow = [depart](TObject*) { depart->SetFocus(); };
-    if (fiche.ShowModal() != mrOk || fiche.IdentReconnu == 0) return 0;
+    const int resultat = fiche.ShowModal();
+    if (choisie) *choisie = resultat == mrOk && fiche.EntreeEnseignantChoisie;
+    if (resultat != mrOk || fiche.IdentReconnu == 0) return 0;
     TPositionSauvee position(BaseUtilisateurs.Utilisateurs);
     if (!ChercherUtilisateurParIdent(fiche.IdentReconnu)) return 0;
     ConnecterUtilisateur(UtilisateurCourant().Code.Texte());
     return fiche.IdentReconnu;
 }
+} // namespace
 
-bool ConnecterAuDemarrage(const std::function<bool()>& entreeSansReseau) {
+uint32_t DemanderConnexionUtilisateur(const std::string& titre, const std::string& login, const std::string&,
+                                      bool loginVerrouille) {
+    return MontrerConnexion(titre, login, loginVerrouille, false, nullptr);
+}
+
+bool ConnecterAuDemarrage(const std::function<bool()>& entreeSansReseau, const std::function<bool()>& entreeEnseignant) {
     if (!ChargerFichierProfils(nullptr, false)) {
         AfficherMessage(true, TraduireCle("UtilisateursFichierAbime") + "\n" + TraduireCle(ErreurBaseUtilisateurs), "",
                         gmAlerte, mbOK);
@@ -110,7 +138,9 @@ bool ConnecterAuDemarrage(const std::function<bool()>& entreeSansReseau) {
         }
         if (entreeSansReseau) return entreeSansReseau();
     }
-    return DemanderConnexionUtilisateur(TraduireCle("UtilisateursConnexionTitre"), "", "", false) != 0;
+    bool enseignant = false;
+    if (MontrerConnexion(TraduireCle("UtilisateursConnexionTitre"), "", false, bool(entreeEnseignant), &enseignant) != 0) return true;
+    return enseignant && entreeEnseignant();
 }
 
 } // namespace tvl

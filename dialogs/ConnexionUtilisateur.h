@@ -24,6 +24,9 @@ public:
     vcl::TCustomEdit* Password;
     TVyxSpeedButton* BtnOk;
     TVyxSpeedButton* BtnCancel;
+    // L'entrée enseignant, montrée au démarrage quand le programme l'offre.
+    TVyxSpeedButton* BtnEnseignant;
+    bool EntreeEnseignantChoisie = false;
 
     // L'utilisateur reconnu (0 tant qu'aucun) et les essais manqués.
     uint32_t IdentReconnu = 0;
@@ -49,6 +52,9 @@ uint32_t DemanderConnexionUtilisateur(const std::string& titre, const std::strin
 // d'établissement ou enseignant), faute de quoi la fenêtre de connexion est montrée, comme dès qu'il
 // y a d'autres utilisateurs. Faux quand personne ne peut travailler (fichier endommagé, fenêtre
 // annulée, trois essais manqués).
-bool ConnecterAuDemarrage(const std::function<bool()>& entreeSansReseau = nullptr);
+// Quand `entreeEnseignant` est donné, la fenêtre de connexion l'offre aussi : un professeur s'y
+// connecte par son nom et le mot de passe de sa fiche.
+bool ConnecterAuDemarrage(const std::function<bool()>& entreeSansReseau = nullptr,
+                          const std::function<bool()>& entreeEnseignant = nullptr);
 
 } // namespace tvl

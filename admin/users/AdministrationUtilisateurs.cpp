@@ -86,7 +86,12 @@ bool Confirmer(const std::string& question) {
     return AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) == mrYes;
 }
 
-std::string NomUtilisateur() { return UtilisateurCourant().Nom.Texte(); }
+// L'invité n'a pas de nom : il est l'entrée des professeurs, et la liste le dit.
+std::string NomUtilisateur() {
+    const std::string nom = UtilisateurCourant().Nom.Texte();
+    if (nom.empty() && UtilisateurCourant().Code.Texte() == kCodeInvite) return TraduireCle("EcnAdminNomInvite");
+    return nom;
+}
 std::string NomOuCodeUtilisateur() {
     const std::string nom = NomUtilisateur();
     return nom.empty() ? UtilisateurCourant().Code.Texte() : nom;
@@ -454,12 +459,14 @@ void TFicheAdministrationUtilisateurs::EditerCodeUtilisateur(TVyxCustomList* lis
         return;
     }
     const uint32_t numero = LigneCourante().NumeroLigne;
-    if (EstUtilisateurSuperviseur()) {
+    if (EstUtilisateurPredefini()) {
         DireAdministrationUtilisateurs(TraduireCle("EcnAdminModifCodeUtilImpossible") + Entre(NomUtilisateur()));
         return;
     }
     std::string texte = UtilisateurCourant().Code.Texte();
-    const bool valide = SaisirTexteGarde(*liste, BtnFermer, col, row, kLongueurCode, touche, texte);
+    // la saisie prend un caractère de plus que le code : un troisième tapé est refusé avec le message,
+    // au lieu d'être perdu sans le dire
+    const bool valide = SaisirTexteGarde(*liste, BtnFermer, col, row, kLongueurCode + 1, touche, texte);
     if (!StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, numero)) return;
     if (!valide) {
         if (!NouvelUtilisateurEnAttente) return;
@@ -469,8 +476,8 @@ void TFicheAdministrationUtilisateurs::EditerCodeUtilisateur(TVyxCustomList* lis
         ViderSelection();
         return;
     }
-    texte = win::UpperCase1252(texte);
-    if (std::count_if(texte.begin(), texte.end(), [](char c) { return c != ' '; }) < kLongueurCode) {
+    texte = RognerAdministrationUtilisateurs(win::UpperCase1252(texte));
+    if (std::count_if(texte.begin(), texte.end(), [](char c) { return c != ' '; }) < kLongueurCode || texte.size() > size_t(kLongueurCode)) {
         DireAdministrationUtilisateurs(TraduireCle("EcnAdminLoginDeuxCaracteresObligatoires"));
         touche = tvAucune;
         continuer = true;
@@ -538,7 +545,7 @@ void TFicheAdministrationUtilisateurs::EditerNom(TVyxCustomList* liste, int col,
         SelectionnerGroupeCourant(r.NumeroGroupe);
         return;
     }
-    if (EstUtilisateurSuperviseur()) {
+    if (EstUtilisateurPredefini()) {
         DireAdministrationUtilisateurs(TraduireCle("EcnAdminModifNomUtilImpossible") + Entre(NomUtilisateur()));
         return;
     }
@@ -575,6 +582,11 @@ void TFicheAdministrationUtilisateurs::EditerMotDePasse(TVyxCustomList* liste, i
     const int ligne = row - liste->FixedRows() + 1;
     if (!AllerALaLigneAdministrationUtilisateurs(ligne) || LigneCourante().Genre != kLigneUtilisateur) return;
     const uint32_t numero = LigneCourante().NumeroLigne;
+    // l'invité ne se connecte que par l'entrée enseignant, où chaque professeur donne le sien
+    if (UtilisateurCourant().Code.Texte() == kCodeInvite) {
+        DireAdministrationUtilisateurs(TraduireCle("EcnAdminMotDePasseInvite"));
+        return;
+    }
     std::string texte = TMotDePasse::Codage.Decoder(UtilisateurCourant().MotDePasse.Texte());
     if (texte == MotDePasseParDefaut()) texte.clear();
     bool valide;

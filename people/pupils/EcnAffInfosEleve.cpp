@@ -115,9 +115,9 @@ void RetirerTousLesEcrans() {
 }
 
 bool AutoriseReleve() { return Droits().AutoriseAccesReleve(); }
-bool AutoriseBulletin() {
-    return ModeEnseignant() || DroitsFiche().AutoriseAccesBulletin() || DroitsFiche().DrapeauProfesseurConnecte();
-}
+// La page du bulletin montre les moyennes : hors mode enseignant, elle suit aussi l'accès aux notes.
+bool BulletinAvecNotes() { return DroitsFiche().AutoriseAccesBulletin() && DroitsFiche().AutoriseAccesNotesResultats(); }
+bool AutoriseBulletin() { return ModeEnseignant() || BulletinAvecNotes() || DroitsFiche().DrapeauProfesseurConnecte(); }
 bool AutoriseSanctions() { return DroitsFiche().AutoriseAccesPunition() || DroitsFiche().AutoriseAccesSanction(); }
 
 // Un des élèves est dans une classe du niveau « 3EME » sur l'année.
@@ -295,7 +295,7 @@ int OngletPremierAutorise() {
         {ModeEnseignant() || d.AutoriseAccesFicheEleve(), kFicheIdentite},
         {a.AutoriseAccesEmploiDuTempsEleve(), kFicheEmploiDuTemps},
         {AutoriseReleve(), kFicheReleve},
-        {a.AutoriseAccesBulletin(), kFicheBulletin},
+        {BulletinAvecNotes(), kFicheBulletin},
         {a.AutoriseAccesSuiviPluriannuel(), kFicheSuiviPluriannuel},
         {a.AutoriseAccesOrientation(), kFicheOrientation},
         {a.AutoriseAccesSuiviAdministratif(), kFicheSuivis},

@@ -375,7 +375,24 @@ bool CompleterBaseUtilisateurs() {
         p.Nom.Affecter(kProfilBidon);
         CreerProfilServeur(p);
     }
+    AffecterInviteAuGroupeProfesseurs();
     return superviseur;
+}
+
+// The teacher's entry logs the guest in, and a teacher's rights of the users base are the guest's
+// group's: without a group it could only consult. A base that has none puts it in a modification
+// group of its own, which the users' screen shows and governs like any other.
+void AffecterInviteAuGroupeProfesseurs() {
+    TPositionSauvee pu(BaseUtilisateurs.Utilisateurs), pg(BaseUtilisateurs.Groupes);
+    const uint32_t profil = ChercherIdentProfilServeur(kProfilBidon);
+    if (profil == 0 || !ChercherUtilisateurParCode(kCodeInvite)) return;
+    const uint32_t invite = UtilisateurCourant().Ident;
+    if (ChercherGroupeDeUtilisateur(invite, profil)) return;
+    const std::string nom = TraduireCle("GroupeUtilisateursProfesseurs");
+    if (!ChercherGroupeUtilisateursParNom(nom) && !CreerGroupeUtilisateurs(nom)) return;
+    // a group of that name made for administrators would make the guest one
+    if (GroupeUtilisateursCourant().Nature == ngAdministration) return;
+    AffecterUtilisateurAuProfilUtilPourPrfSrv(invite, GroupeUtilisateursCourant().Ident, profil);
 }
 
 namespace {
@@ -752,12 +769,12 @@ bool AffecterUtilisateurAuProfilUtilPourPrfSrv(uint32_t identUtilisateur, uint32
     if (ChercherBaseUtilisateurs(a, kAffProfilUtil)) {
         if (r.IdentGroupe == identGroupe) return true;
         r.IdentGroupe = identGroupe;
-        StockageModifierRecord(a);
-    } else {
-        Inserer(a, TAffectationUtilisateur{identProfil, identUtilisateur, identGroupe});
+        if (!StockageModifierRecord(a)) return false;
+    } else if (!Inserer(a, TAffectationUtilisateur{identProfil, identUtilisateur, identGroupe})) {
+        return false;
     }
     NotifierBaseUtilisateurs();
-    return false;
+    return true;
 }
 
 bool CreerProfilServeur(const TProfilServeur& p) {
@@ -870,7 +887,8 @@ void ConstruireLignesAdministration() {
     for (uint32_t n : numeros) {
         if (!StockageAllerAuRecord(u, n)) continue;
         const std::string code = UtilisateurCourant().Code.Texte();
-        if (EgauxBaseUtilisateurs(code, kCodeInvite) || EgauxBaseUtilisateurs(code, kCodeEnt)) continue;
+        // the guest is listed: its group gives the teachers their rights
+        if (EgauxBaseUtilisateurs(code, kCodeEnt)) continue;
         if (!ChercherGroupeDeUtilisateur(UtilisateurCourant().Ident, profil)) continue;
         const uint32_t ng = StockageNumeroRecordCourant(g);
         ajouter(tableDeNature(GroupeUtilisateursCourant().Nature), ng, StockagePositionDuRecord(g, ng, kGroupeNom), n,

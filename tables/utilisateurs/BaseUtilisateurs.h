@@ -126,6 +126,8 @@ void ViderBaseUtilisateurs();
 // Adds "SPR", "INV", the administration group and the profile "Bidon" when missing; False when the
 // supervisor is still missing (his login taken by another user).
 bool CompleterBaseUtilisateurs();
+// Puts the guest, when it has no group, in the teachers' group (made when missing).
+void AffecterInviteAuGroupeProfesseurs();
 
 // --- Lookups: each positions its table on what it finds ---
 bool ChercherUtilisateurParIdent(uint32_t ident);

@@ -124,7 +124,7 @@ protected:
 
 TEST_F(EcranUtilisateurs, HistoireDuSuperviseur) {
     const std::string admin = Cle("GroupeUtilisateursAdministration");
-    // the reserved "ENT", like the guest, is never listed
+    // the reserved "ENT" is never listed
     ASSERT_TRUE(CreerUtilisateur(kCodeEnt));
     AffecterUtilisateurAuProfilUtilPourPrfSrv(UtilisateurCourant().Ident, IdentGroupeAdministrationParDefaut(),
                                               ChercherIdentProfilServeur(kProfilBidon));
@@ -150,16 +150,20 @@ TEST_F(EcranUtilisateurs, HistoireDuSuperviseur) {
         vu = true;
         F = f;
         auto* l = f->ListeGroupesModif;
-        // at first: the administrators and the supervisor, nothing chosen
-        EXPECT_EQ(l->RowCount() - l->FixedRows(), 2);
+        // at first: the administrators and the supervisor, then the teachers' group and its guest,
+        // the teacher's entry, nothing chosen
+        const std::string professeurs = Cle("GroupeUtilisateursProfesseurs");
+        EXPECT_EQ(l->RowCount() - l->FixedRows(), 4);
         EXPECT_EQ(f->LigneDuGroupe(Groupe(admin)), 1);
         EXPECT_EQ(f->LigneDeUtilisateur(Utilisateur("SPR")), 2);
+        EXPECT_EQ(f->LigneDuGroupe(Groupe(professeurs)), 3);
+        EXPECT_EQ(f->LigneDeUtilisateur(Utilisateur(kCodeInvite)), 4);
         EXPECT_EQ(f->Selection.genre, SelectionAutorisations::Genre::Aucun);
         EXPECT_FALSE(f->PanelAutorisations->isVisible());
 
-        // the group "Vie scolaire"
-        Saisir({"Vie scolaire"}, [&] { QTest::mouseClick(f->BtnGroupesModif, Qt::LeftButton); });
-        const uint32_t vie = Groupe("Vie scolaire");
+        // the group "Bureau vie scolaire"
+        Saisir({"Bureau vie scolaire"}, [&] { QTest::mouseClick(f->BtnGroupesModif, Qt::LeftButton); });
+        const uint32_t vie = Groupe("Bureau vie scolaire");
         ASSERT_NE(vie, 0u);
         EXPECT_FALSE(f->NouveauGroupeEnAttente);
         EXPECT_EQ(f->LigneDuGroupe(vie), 3);
@@ -175,7 +179,7 @@ TEST_F(EcranUtilisateurs, HistoireDuSuperviseur) {
         ASSERT_NE(vs, 0u);
         EXPECT_FALSE(f->NouvelUtilisateurEnAttente);
         EXPECT_EQ(f->Selection.NumeroUtilisateur, vs);
-        EXPECT_EQ(GroupeDe("VS"), "Vie scolaire");
+        EXPECT_EQ(GroupeDe("VS"), "Bureau vie scolaire");
         // a second one without password
         Saisir({"ab", "Assistant", ""}, [&] { Cliquer(0, f->LigneDuGroupe(vie)); });
         ASSERT_NE(Utilisateur("AB"), 0u);
@@ -203,7 +207,7 @@ TEST_F(EcranUtilisateurs, HistoireDuSuperviseur) {
         const uint32_t nombre = NombreUtilisateurs();
         Saisir({}, [&] { Cliquer(0, f->LigneDuGroupe(vie)); });
         EXPECT_EQ(NombreUtilisateurs(), nombre);
-        EXPECT_EQ(l->RowCount() - l->FixedRows(), 5);
+        EXPECT_EQ(l->RowCount() - l->FixedRows(), 7);
         EXPECT_FALSE(f->NouvelUtilisateurEnAttente);
         // a new code puts the user again among his group's users, and the entry ends there
         const uint32_t ab = Utilisateur("AB");
@@ -227,7 +231,7 @@ TEST_F(EcranUtilisateurs, HistoireDuSuperviseur) {
         EXPECT_EQ(NombreGroupesUtilisateurs(), groupes);
         EXPECT_FALSE(f->NouveauGroupeEnAttente);
         EXPECT_EQ(f->Selection.genre, SelectionAutorisations::Genre::Aucun);
-        EXPECT_EQ(l->RowCount() - l->FixedRows(), 5);
+        EXPECT_EQ(l->RowCount() - l->FixedRows(), 7);
         EXPECT_EQ(messages, std::vector<std::string>{Cle("EcnAdminVoulezVousSupprimerUtilisateur") + Q("TT") + " ?"});
 
         // refusals: each message, nothing written
@@ -241,6 +245,22 @@ TEST_F(EcranUtilisateurs, HistoireDuSuperviseur) {
         const std::vector<Refus> refus = {
             {"code too short, then taken", [&] { Saisir({"a", "ab"}, [&] { DoubleCliquer(0, f->LigneDeUtilisateur(vs)); }); },
              {Cle("EcnAdminLoginDeuxCaracteresObligatoires"), Cle("EcnAdminLoginDejaExistant")}},
+            // a third letter is refused aloud, not dropped: "sec" never becomes "SE"
+            {"code of three letters", [&] { Saisir({"sec"}, [&] { DoubleCliquer(0, f->LigneDeUtilisateur(vs)); }); },
+             {Cle("EcnAdminLoginDeuxCaracteresObligatoires")}},
+            {"guest's code, name and password",
+             [&] {
+                 Saisir({"XX", "Prof", "MDP"}, [&] {
+                     const int invite = f->LigneDeUtilisateur(Utilisateur(kCodeInvite));
+                     DoubleCliquer(0, invite);
+                     DoubleCliquer(1, invite);
+                     DoubleCliquer(2, invite);
+                 });
+             },
+             {Cle("EcnAdminModifCodeUtilImpossible") + Q(Cle("EcnAdminNomInvite")),
+              Cle("EcnAdminModifNomUtilImpossible") + Q(Cle("EcnAdminNomInvite")), Cle("EcnAdminMotDePasseInvite")}},
+            {"guest deleted", [&] { Glisser(f->LigneDeUtilisateur(Utilisateur(kCodeInvite)), Dehors()); },
+             {Cle("EcnAdminImpossibleSupprimerUtilisateur") + Q(Cle("EcnAdminNomInvite"))}},
             {"group name of blanks, then taken",
              [&] { Saisir({"   ", admin}, [&] { DoubleCliquer(1, f->LigneDuGroupe(vie)); }); },
              {Cle("EcnAdminGroupeNonVide"), Cle("EcnAdminGroupeDejaExistant")}},
@@ -282,8 +302,10 @@ TEST_F(EcranUtilisateurs, HistoireDuSuperviseur) {
             EXPECT_TRUE(f->isVisible());
         }
         EXPECT_EQ(Utilisateur("VS"), vs);
-        EXPECT_EQ(GroupeDe("VS"), "Vie scolaire");
+        EXPECT_EQ(GroupeDe("VS"), "Bureau vie scolaire");
         EXPECT_EQ(GroupeDe("SPR"), admin);
+        EXPECT_EQ(GroupeDe(kCodeInvite), professeurs);
+        EXPECT_EQ(Utilisateur("SE"), 0u);
 
         // Escape ends an entry, not the dialog
         messages.clear();
@@ -299,7 +321,7 @@ TEST_F(EcranUtilisateurs, HistoireDuSuperviseur) {
         messages.clear();
         EXPECT_EQ(Glisser(f->LigneDeUtilisateur(Utilisateur("AB")), Centre(1, f->LigneDuGroupe(secretariat))), vcl::clGreen);
         EXPECT_EQ(messages, std::vector<std::string>{Cle("EcnAdminVoulezVousDeplacerUtilisateur") + Q("Assistant") + " " +
-                                                     Cle("EcnAdminVoulezVousDeplacerUtilisateurDuGroupe") + Q("Vie scolaire") + " " +
+                                                     Cle("EcnAdminVoulezVousDeplacerUtilisateurDuGroupe") + Q("Bureau vie scolaire") + " " +
                                                      Cle("EcnAdminVoulezVousDeplacerUtilisateurVersLeGroupe") +
                                                      Q(test::A("Secrétariat")) + " ?"});
         EXPECT_EQ(GroupeDe("AB"), test::A("Secrétariat"));
@@ -309,12 +331,19 @@ TEST_F(EcranUtilisateurs, HistoireDuSuperviseur) {
         messages.clear();
         Glisser(f->LigneDeUtilisateur(Utilisateur("AB")), Centre(0, f->LigneDeUtilisateur(vs)));
         EXPECT_EQ(messages.size(), 1u);
-        EXPECT_EQ(GroupeDe("AB"), "Vie scolaire");
+        EXPECT_EQ(GroupeDe("AB"), "Bureau vie scolaire");
         messages.clear();
         Glisser(f->LigneDeUtilisateur(Utilisateur("AB")), Dehors());
         EXPECT_EQ(messages, std::vector<std::string>{Cle("EcnAdminVoulezVousSupprimerUtilisateur") + Q("Assistant") + " ?"});
         EXPECT_EQ(Utilisateur("AB"), 0u);
         EXPECT_EQ(f->Selection.genre, SelectionAutorisations::Genre::Aucun);
+        // the guest, whose group gives the teachers their rights, moves like any user
+        messages.clear();
+        Glisser(f->LigneDeUtilisateur(Utilisateur(kCodeInvite)), Centre(1, f->LigneDuGroupe(secretariat)));
+        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_EQ(GroupeDe(kCodeInvite), test::A("Secrétariat"));
+        Glisser(f->LigneDeUtilisateur(Utilisateur(kCodeInvite)), Centre(1, f->LigneDuGroupe(Groupe(professeurs))));
+        EXPECT_EQ(GroupeDe(kCodeInvite), professeurs);
         Glisser(f->LigneDuGroupe(secretariat), Dehors());
         EXPECT_EQ(Groupe(test::A("Secrétariat")), 0u);
 
@@ -350,13 +379,13 @@ TEST_F(EcranUtilisateurs, HistoireDuSuperviseur) {
     EXPECT_EQ(UtilisateurCourant().Login.Texte(), "VS");
     EXPECT_EQ(UtilisateurCourant().Nom.Texte(), "Vie Scolaire CPE");
     EXPECT_TRUE(VerifierMotDePasse("ABCDEFGHIJKL", UtilisateurCourant().MotDePasse.Texte()));
-    EXPECT_EQ(GroupeDe("VS"), "Vie scolaire");
-    ASSERT_NE(Groupe("Vie scolaire"), 0u);
-    ChercherGroupeUtilisateursParNom("Vie scolaire");
+    EXPECT_EQ(GroupeDe("VS"), "Bureau vie scolaire");
+    ASSERT_NE(Groupe("Bureau vie scolaire"), 0u);
+    ChercherGroupeUtilisateursParNom("Bureau vie scolaire");
     EXPECT_EQ(GroupeUtilisateursCourant().Nature, ngModification);
     EXPECT_EQ(Utilisateur("AB"), 0u);
     EXPECT_EQ(Groupe(test::A("Secrétariat")), 0u);
-    EXPECT_EQ(NombreGroupesUtilisateurs(), 2u);
+    EXPECT_EQ(NombreGroupesUtilisateurs(), 3u) << "the administrators, the teachers, the office";
     ChercherUtilisateurParCode(kCodeSuperviseur);
     EXPECT_TRUE(VerifierMotDePasse("NOUVEAU", UtilisateurCourant().MotDePasse.Texte()));
 }

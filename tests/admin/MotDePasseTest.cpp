@@ -22,6 +22,7 @@
 #include "controls/VclDialogue.h"
 #include "foundation/Codage.h"
 #include "objectdb/Traduction.h"
+#include "people/EditeursProfesseurs.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
 #include "basefile/OuvertureBase.h"
@@ -723,6 +724,52 @@ TEST_F(FicheMotDePasseProfesseurs, NouvelIdentifiantDuProfesseur) {
         EXPECT_TRUE(ModifierIdentifiantProfesseur());
     }
     EXPECT_EQ(LoginProfesseur(durand), "L.DURAND");
+    AucunMotDePasseDansLesMessages();
+}
+
+} // namespace
+
+namespace {
+
+// A teacher's entry opens with her own password or with the one her file holds, which the
+// administration types there; a teacher with neither is opened by nothing, the empty field and the
+// default password included. Once in, she may type marks: the guest the entry logs in is in the
+// teachers' group of the users base, not a group the test makes.
+TEST_F(FicheMotDePasseProfesseurs, MotDePasseDeLaFicheEtJamaisVide) {
+    ASSERT_TRUE(CreerProfesseur("Petit", "Paul"));
+    const uint32_t petit = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(CreerProfesseur("Leroy", "Lea"));
+    const uint32_t leroy = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    // the file's password editor, as the administrator validates it on her file
+    std::string refus;
+    ASSERT_TRUE(ValiderMotDePasseInternetProfesseur("craie1", refus)) << refus;
+    // Petit has no password of his own, and none in his file
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), petit));
+    if (!MotDePasseInternetAEditer().empty()) {
+        ASSERT_TRUE(ModifierMotDePasseInternetProfesseur(TCustomCodage::Coder(MotDePasseParDefaut(), ""), false));
+    }
+    ASSERT_FALSE(MotDePasseProfesseurCourantDefini());
+    EXPECT_FALSE(VerifierMotDePasseProfesseurCourant(""));
+    EXPECT_FALSE(VerifierMotDePasseProfesseurCourant(MotDePasseParDefaut()));
+    struct Cas {
+        const char *nom, *motDePasse;
+        uint32_t professeur; // 0: refused
+    };
+    for (const Cas& c : {Cas{"petit", "", 0}, Cas{"leroy", "", 0}, Cas{"leroy", "faux", 0}, Cas{"leroy", "craie1", leroy},
+                         Cas{"durand", "lucien", durand}}) {
+        SCOPED_TRACE(std::string(c.nom) + " / " + c.motDePasse);
+        messages.clear();
+        test::Repondeur<TFicheMotDePasse> annuler([](TFicheMotDePasse* f) { Cliquer(f->BtnCancel); }, 400);
+        ::essai::ConnexionEssai connexion;
+        EXPECT_EQ(connexion.ConnecterProfesseur(c.nom, c.motDePasse), c.professeur != 0);
+        EXPECT_EQ(ProfesseurConnecte, c.professeur);
+        if (c.professeur) {
+            EXPECT_EQ(CodeUtilisateurCourant, kCodeInvite);
+            EXPECT_TRUE(AutoriseSaisieNotes()) << "the teacher's entry may type marks";
+        } else {
+            EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnMotDePasseIncorrect")});
+        }
+    }
     AucunMotDePasseDansLesMessages();
 }
 

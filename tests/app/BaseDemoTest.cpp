@@ -20,6 +20,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/CoquillePourDonnees.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/viescolaire/ComptesEntreDates.h"
 #include "tables/EssaiTables.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -325,6 +326,19 @@ TEST_F(BaseDemoConstruite, UnEtablissementQuOnReconnait) {
         return false;
     });
     EXPECT_GE(personnels, 4);
+
+    // every teacher may call the roll of his courses in teacher mode, with the profile he is given
+    int professeurs = 0;
+    ParcourirNumeros(UniteProfesseurs().Table(), [&] {
+        const uint32_t n = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+        // record 1 is the base's generic teacher
+        if (n < 2 || ProfesseurCourant().Historique) return false;
+        ++professeurs;
+        EXPECT_NE(AutorisationProfSaisirAbsences(n), 0) << ProfesseurCourant().Nom.Texte();
+        EXPECT_NE(AutorisationProfConsulterToutesAbsences(n), 0) << ProfesseurCourant().Nom.Texte();
+        return false;
+    });
+    EXPECT_GE(professeurs, 2);
 
     EXPECT_NE(NomEtablissement(), "VELMAR");
     EXPECT_FALSE(NomInfosEtablissement().empty());

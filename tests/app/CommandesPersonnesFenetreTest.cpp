@@ -459,9 +459,10 @@ TEST_F(CommandesPersonnesFenetre, FichiersDeNotesDesProfesseursParLeMenuDesEchan
     EXPECT_EQ(proposes, attendus);
 }
 
-// The web passwords in the lists and sheets: in clear for the supervisor, who may change those
-// files, masked for BUR, who may not (the teachers list on the screen, the other lists' cells read
-// with their record current).
+// The web passwords in the lists and sheets: a teacher's masked for everyone, the supervisor
+// included, since it opens her teacher's entry; the others in clear for the supervisor, who may
+// change those files, masked for BUR, who may not (the teachers list on the screen, the other
+// lists' cells read with their record current).
 TEST_F(CommandesPersonnesFenetre, MotsDePasseSelonLUtilisateur) {
     const std::string code = TMotDePasse::Coder("SECRET1", {});
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), professeurs[0]));
@@ -506,7 +507,8 @@ TEST_F(CommandesPersonnesFenetre, MotsDePasseSelonLUtilisateur) {
     for (::essai::CompteEssai qui : {kSuperviseur, kBureau}) {
         SCOPED_TRACE(qui.Login);
         ASSERT_NO_FATAL_FAILURE(Connecter(qui));
-        for (const Cas& c : cas) EXPECT_EQ(c.Montre(), EstSuperviseur(qui) ? "SECRET1" : "*****") << c.Qui;
+        for (const Cas& c : cas)
+            EXPECT_EQ(c.Montre(), EstSuperviseur(qui) && std::string(c.Qui) != "professeur" ? "SECRET1" : "*****") << c.Qui;
         SelectionnerOnglet(kOngletDonnees, kPageProfesseurs, true);
         TournerJusquAOisivete();
         TVyxSortedStringList* l = FicheListeProfesseurs()->ListeProfesseurs;

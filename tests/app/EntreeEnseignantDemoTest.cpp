@@ -24,6 +24,7 @@
 #include "controls/Ecran.h"
 #include "homework/CahierDeTexte.h"
 #include "objectdb/Traduction.h"
+#include "people/EditeursProfesseurs.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
 #include "schoollife/absence/OngletAbsences.h"
@@ -131,6 +132,13 @@ TEST_F(EntreeEnseignant, LeProfesseurEntreParLeDemarrageEtSeNommeALOuverture) {
     const auto& [refuse, nomRefuse] = deux[1];
     ASSERT_TRUE(::essai::DonnerProfilProfesseur(admis, "Entree en mode enseignant", {}));
     ASSERT_TRUE(::essai::DonnerProfilProfesseur(refuse, "Sans le mode enseignant", {}, false));
+    // each gets a password in his file, as the file's password editor takes it: without one, nothing
+    // opens his entry
+    for (uint32_t numero : {admis, refuse}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), numero));
+        std::string refus;
+        ASSERT_TRUE(ValiderMotDePasseInternetProfesseur("craie1", refus)) << refus;
+    }
     ASSERT_NO_FATAL_FAILURE(Fichier("CmdEnregistrer"));
     ASSERT_FALSE(BaseModifiee());
     ASSERT_TRUE(FermerBaseApresConfirmation());
@@ -161,7 +169,7 @@ TEST_F(EntreeEnseignant, LeProfesseurEntreParLeDemarrageEtSeNommeALOuverture) {
         }
         EXPECT_EQ(CodeUtilisateurCourant, kCodeInvite);
         EXPECT_EQ(ProfesseurConnecte, 0u);
-        // the base opened: the teacher's name, Enter, then his password (he has none)
+        // the base opened: the teacher's name, Enter, then the password of his file
         int demandes = 0;
         {
             test::Repondeur<TFicheMotDePasse> r([&](TFicheMotDePasse* m) {
@@ -176,6 +184,7 @@ TEST_F(EntreeEnseignant, LeProfesseurEntreParLeDemarrageEtSeNommeALOuverture) {
                     EXPECT_EQ(m->ModalResult(), vcl::mrNone);
                     m->Password->clear();
                 }
+                QTest::keyClicks(m->Password, "craie1");
                 if (e.entre) test::SauverImage(m, "entree-enseignant-2-nom (INV, " + win::ToQString(e.nom).toStdString() + ")");
                 QTest::mouseClick(m->BtnOk, Qt::LeftButton);
             });
@@ -214,6 +223,7 @@ TEST_F(EntreeEnseignant, LeProfesseurEntreParLeDemarrageEtSeNommeALOuverture) {
                 EXPECT_EQ(m->Mode, mmConnexion);
                 QTest::keyClicks(m->UserName, win::ToQString(e.nom));
                 QTest::keyClick(m->UserName, Qt::Key_Return);
+                QTest::keyClicks(m->Password, "craie1");
                 QTest::mouseClick(m->BtnOk, Qt::LeftButton);
             });
             EXPECT_TRUE(Rouvrir());

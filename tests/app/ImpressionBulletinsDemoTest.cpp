@@ -526,7 +526,8 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
 TEST_F(BulletinsDemoFenetre, TitreBoutonEtOptionsGardeesAvecLaBase) {
     ::essai::GardeCrochet<TParamImpBulletin> bloc{ParamImpBulletin};
     test::ImprimantesEssai imprimantes;
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBImpBull}, 1100, 760));
+    // printed report cards show the averages: the printing right goes with the access to the marks
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBImpBull, Droit::SBAccesNoteResultat}, 1100, 760));
     SelectionnerOnglet(kOngletBulletins, kPageBulletinsImpression, true);
     essai_coquille::TournerJusquAOisivete();
     ASSERT_NE(FicheImpressionBulletin, nullptr);

@@ -20,6 +20,7 @@
 
 #include "Boucle.h"
 #include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/FichierBase.h"
@@ -239,6 +240,9 @@ TEST_F(Menus, LeMenuDesEchangesOffreUneEntreeParFamilleDeProfesseursARubriques) 
 }
 
 TEST_F(Menus, LeMenuDeDebogageEnFinDeBarre) {
+    // the administrators' alone: the supervisor logged in through the login window
+    essai::ConnexionEssai connexion;
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
     TRegistreCoquille& r = RegistreCoquille();
     ASSERT_TRUE(r.AjouterCommande({"CmdEssaiCompteurs", "Afficher les &compteurs", kMenuDebogage, 10, 0, -1, 0,
                                    [](int32_t) { ++compteursAffiches; }, {}}));
@@ -262,6 +266,13 @@ TEST_F(Menus, LeMenuDeDebogageEnFinDeBarre) {
     Cliquer(debogage, Action("CmdEssaiCompteurs"));
     TournerJusquAOisivete();
     EXPECT_EQ(compteursAffiches, 1);
+
+    // the secretary, every right of her group but no administrator, finds neither the menu nor its
+    // commands
+    ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
+    FicheMenus()->ActualiserCommandes();
+    EXPECT_FALSE(FicheMenus()->Menu(kMenuDebogage)->menuAction()->isVisible());
+    EXPECT_FALSE(Action("CmdEssaiCompteurs")->isVisible());
 }
 
 // Every menu of the bar, with a base open, shows a French title: a menu path whose key has no text

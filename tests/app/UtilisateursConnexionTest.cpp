@@ -122,7 +122,8 @@ TEST_F(MenuUtilisateurs, LeMenuFichierOuvreLEcranApresLeMotDePasse) {
     });
     test::Repondeur<TFicheAdministrationUtilisateurs> e([&](TFicheAdministrationUtilisateurs* fiche) {
         ecran = true;
-        EXPECT_EQ(fiche->ListeGroupesModif->RowCount() - fiche->ListeGroupesModif->FixedRows(), 2);
+        // the administrators and the supervisor, the teachers' group and its guest
+        EXPECT_EQ(fiche->ListeGroupesModif->RowCount() - fiche->ListeGroupesModif->FixedRows(), 4);
         QTest::keyClick(fiche->ListeGroupesModif, Qt::Key_Escape); // the dialog's cancel button
     });
     QMenu* m = FicheMenus()->Menu("MenuFichier");

@@ -18,6 +18,7 @@
 #include "platform/vcl/Graphics.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
+#include "objectdb/Traduction.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/CrochetsTables.h"
 #include "tables/structure/TvlClasses.h"
@@ -81,7 +82,9 @@ TEST_F(ComptesAgents, CombosEtMotDePasse) {
         AfficherCompteUtilisateurAgent(c.utilisateur, &utilisateurs, &groupes, mdp, genre);
         EXPECT_EQ(mdp, c.attendu);
         EXPECT_EQ(ElementsComptes(utilisateurs), (V{"ABC", "DEF"})) << "neither the web account nor the guest";
-        EXPECT_EQ(ElementsComptes(groupes), (V{"Vie scolaire", "Intendance"})) << "the groups of the user's kind";
+        // the teachers' group, which the users base gives the guest, is of that kind too
+        EXPECT_EQ(ElementsComptes(groupes), (V{TraduireCle("GroupeUtilisateursProfesseurs"), "Vie scolaire", "Intendance"}))
+            << "the groups of the user's kind";
         EXPECT_EQ(vcl::QStringToAnsi(groupes.currentText()), "Vie scolaire");
         EXPECT_EQ(genre, ngModification);
     }

@@ -189,4 +189,54 @@ TEST_F(Connexion, AuDemarrage) {
     EXPECT_EQ(messages.size(), 1u);
 }
 
+// The guest and the digital workspace's account have no password of their own: the login window
+// opens neither, the empty password included, and says no more than for a wrong password.
+TEST_F(Connexion, NiLInviteNiLEspaceNumeriqueNOuvrent) {
+    ASSERT_TRUE(CreerUtilisateur("ENT"));
+    for (const char* code : {"INV", "ENT"}) {
+        SCOPED_TRACE(code);
+        messages.clear();
+        test::Repondeur<TFicheConnexion> r([&](TFicheConnexion* f) {
+            for (int i = 0; i < kEssaisConnexion; ++i) {
+                f->UserName->clear();
+                QTest::keyClicks(f->UserName, code);
+                QTest::keyClick(f->UserName, Qt::Key_Tab);
+                QTest::keyClick(f->Password, Qt::Key_Return);
+            }
+        });
+        EXPECT_EQ(DemanderConnexionUtilisateur("Connexion", "", "", false), 0u);
+        EXPECT_EQ(messages, std::vector<std::string>(kEssaisConnexion, TraduireCle("NetUserLoginIncorrect")));
+        EXPECT_TRUE(CodeUtilisateurCourant.empty());
+    }
+}
+
+// With other users than the built-ins, the start-up's window offers the teacher's entry when the
+// program gives one: its button, clicked, runs it and logs nobody in here; without it, no button.
+TEST_F(Connexion, LEntreeEnseignantAuDemarrage) {
+    QTemporaryDir dossier;
+    CheminFichierProfils = dossier.path().toStdString() + "/Tvl2007.Profils";
+    EnregistrerFichierProfils();
+    FermerFichierProfils();
+    for (bool offerte : {true, false}) {
+        SCOPED_TRACE(offerte ? "offered" : "not offered");
+        bool bouton = false;
+        test::Repondeur<TFicheConnexion> r([&](TFicheConnexion* f) {
+            bouton = f->BtnEnseignant->isVisible();
+            if (bouton) {
+                test::SauverImage(f, "connexion-entree-enseignant");
+                QTest::mouseClick(f->BtnEnseignant, Qt::LeftButton);
+            } else {
+                QTest::mouseClick(f->BtnCancel, Qt::LeftButton);
+            }
+        });
+        int entrees = 0;
+        const std::function<bool()> entree = [&] { return ++entrees, true; };
+        EXPECT_EQ(ConnecterAuDemarrage(nullptr, offerte ? entree : nullptr), offerte);
+        FermerFichierProfils();
+        EXPECT_EQ(bouton, offerte);
+        EXPECT_EQ(entrees, offerte ? 1 : 0);
+        EXPECT_TRUE(CodeUtilisateurCourant.empty()) << "the entry given logs in, not the window";
+    }
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -28,6 +29,7 @@
 #include "app/CopieStation.h"
 #include "app/ProfilsEssai.h"
 #include "admin/DroitsFonctionnels.h"
+#include "foundation/ValeursNotes.h"
 #include "controls/RegistreCoquille.h"
 #include "foundation/Codage.h"
 #include "marks/bulletins/LanceurBulletins.h"
@@ -330,6 +332,39 @@ TEST(Parcours, UneNoteTapeeDansLaGrilleRelueApresReouverture) {
         } else if (note[0] == "refusee") {
             EXPECT_EQ(note[3], note[1]) << "the base opened again holds another mark";
         }
+    }
+}
+
+// The teacher of a service, in the program run as a process: the supervisor, in by the head's
+// entry on a single station or by the login window on one with other users, gives her a profile
+// that lets her in and types a password in her file; at the next start she comes in by the
+// teacher's entry (its round in the entry window, or its button in the login window) with that
+// password, types a mark in the marks grid and "a" (absent) below it, and finds both in the base
+// saved and opened again. The guest she logs in as is in the teachers' group the users base gives
+// it: no fixture puts it there.
+TEST(Parcours, LaProfesseureEntreAvecLeMotDePasseDeSaFicheEtTapeUneNote) {
+    ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
+    constexpr int kTapee = 7 * 256 + 25; // "7,25"
+    Variable seules("TAVELIN_ESSAI_COMMANDES", "AucuneCommande");
+    Variable role("TAVELIN_ESSAI_PROFESSEUR", "service");
+    for (bool posteSeul : {true, false}) {
+        SCOPED_TRACE(posteSeul ? "single station" : "station with users");
+        const Parcours p = Parcourir(essai_parcours::ProfilsDuParcours(posteSeul), "SPR:CHEF");
+        if (!posteSeul) {
+            EXPECT_EQ(std::count(p.lignes.begin(), p.lignes.end(), "connexion-entree-enseignant"), 1) << Tout(p);
+        }
+        ASSERT_TRUE(p.fini && p.quitter) << Tout(p);
+        EXPECT_FALSE(LigneDe(p, "professeur-connecte").empty()) << Tout(p);
+        const std::vector<std::string> note = LigneDe(p, "note");
+        ASSERT_EQ(note.size(), 4u) << Tout(p);
+        EXPECT_EQ(note[0], "saisie") << Tout(p);
+        EXPECT_EQ(std::atoi(note[2].c_str()), kTapee);
+        EXPECT_EQ(note[3], note[2]) << "the mark is not in the base opened again";
+        // "a" typed in the cell below: absent, and so after reopening
+        const std::vector<std::string> absent = LigneDe(p, "absent");
+        ASSERT_EQ(absent.size(), 3u) << Tout(p);
+        EXPECT_EQ(std::atoi(absent[1].c_str()), int(tvl::kNoteAbsent)) << Tout(p);
+        EXPECT_EQ(absent[2], absent[1]);
     }
 }
 

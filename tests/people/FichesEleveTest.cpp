@@ -107,12 +107,16 @@ public:
     static constexpr essai::CompteEssai kSanctions{"SAN", "SANCT"};
     static constexpr essai::CompteEssai kReleveAbsences{"RAB", "RELEVE"};
     static constexpr essai::CompteEssai kSansIdentite{"SID", "IDENT"};
+    static constexpr essai::CompteEssai kBulletinsSansNotes{"BSN", "NONOTE"};
     essai::DroitsDuProgramme droits;
     essai::ConnexionEssai connexion{{
         {kSansDroits, "Sans droits", ngModification, essai::SeulsDroits({})},
         {kSanctions, "Sanctions", ngModification, essai::SeulsDroits({Droit::SBAutoriserAccesSanction})},
         {kReleveAbsences, "Releve et absences", ngModification, essai::SeulsDroits({Droit::SBAccesReleve, Droit::SBAccesAbsences})},
         {kSansIdentite, "Sans fiche d'identite", ngModification, essai::SansDroits({Droit::SBAccesFicheEleve})},
+        // l'accès aux notes décoché, avec ce que la page des droits décoche avec lui
+        {kBulletinsSansNotes, "Bulletins sans notes", ngModification,
+         essai::SansDroits({Droit::SBAccesNoteResultat, Droit::SBSaisieDeNotes, Droit::SBAccesReleve, Droit::SBImpressionReleve})},
     }};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     QWidget fenetre;
@@ -242,6 +246,8 @@ TEST_F(FichesEleve, OngletsSelonLesDroits) {
         {"seulement les sanctions", kSanctions, true, {kFicheSanctions}, kFicheSanctions},
         {"sans l'activité des entreprises", essai::kSecretaire, false, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}, kFicheIdentite},
         {"relevé et absences seulement", kReleveAbsences, true, {kFicheReleve, kFicheAbsences}, kFicheReleve},
+        // la page du bulletin montre les moyennes : sans l'accès aux notes, ni elle ni le relevé
+        {"les bulletins sans les notes", kBulletinsSansNotes, true, {0, 1, 2, 3, 6, 7, 8, 9, 10, 11}, kFicheIdentite},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

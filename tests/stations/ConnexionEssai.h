@@ -18,6 +18,10 @@
 
 namespace essai_station {
 
+// Set by a station that wants the teacher's entry: while it answers true, the login window's
+// teacher's entry button is clicked instead of the login being typed.
+inline bool (*EntreeEnseignantVoulue)() = nullptr;
+
 // Types that login and password into the login window when it shows with its password still empty,
 // then clicks OK; dire, when given, reports "connexion" each time.
 inline void RepondreALaConnexionAvec(QObject* parent, const QString& login, const QString& motDePasse,
@@ -27,6 +31,11 @@ inline void RepondreALaConnexionAvec(QObject* parent, const QString& login, cons
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* fiche = dynamic_cast<tvl::TFicheConnexion*>(w);
             if (!fiche || !fiche->isVisible() || !fiche->Password->text().isEmpty()) continue;
+            if (EntreeEnseignantVoulue && EntreeEnseignantVoulue() && fiche->BtnEnseignant->isVisible()) {
+                if (dire) dire("connexion-entree-enseignant");
+                QTest::mouseClick(fiche->BtnEnseignant, Qt::LeftButton);
+                continue;
+            }
             if (dire) dire("connexion");
             if (fiche->UserName->isEnabled()) {
                 fiche->UserName->clear();

@@ -21,7 +21,7 @@
 // TAVELIN_ESSAI_CONNEXION; the supervisor gives that teacher a profile that lets him in and saves
 // the base; then the program's start-up runs again, as at the next start, and gets the teacher's
 // entry (the guest logged in), and each opening of the base asks the teacher: his name typed and
-// no password, as he has none ("professeur\t<role>\t<name>", "professeur-connecte"). The module adds
+// the password the supervisor put in his file ("professeur\t<role>\t<name>", "professeur-connecte"). The module adds
 // a command that does nothing, CmdEssaiParcoursSansEffet, which the walk must find doing nothing.
 // Every window a command opens is recorded, then closed: Escape, then its Cancel; a question never
 // gets Yes. A command that changed the base has the base put back as it was. A watchdog ends the
@@ -82,6 +82,7 @@
 #include "marks/devoirs/TvlLstDevoir.h"
 #include "marks/saisie/EcnAffNote.h"
 #include "marks/saisie/EcnLstService.h"
+#include "people/EditeursProfesseurs.h"
 #include "people/ListesRessources.h"
 #include "people/OngletsNotesOrientation.h"
 #include "print/device/ApercuImpression.h"
@@ -166,6 +167,7 @@ void Oisivete() {
 // ---------------------------------------------------------------- the login, typed as a user does
 
 bool professeurVoulu = false; // TAVELIN_ESSAI_PROFESSEUR given
+constexpr const char* kMotDePasseProfesseurParcouru = "CRAIE1";
 
 // The login window, and for a teacher's walk the entry window and the teacher's name window, which
 // the walk answers itself.
@@ -301,11 +303,12 @@ Etat Lire() {
 
 // ---------------------------------------------------------------- a teacher, by the teacher's entry
 
-bool entreeProfesseur = false; // the entry window gets the teacher's entry, not the head's
+bool entreeProfesseur = false; // the entry window, or the login window, gets the teacher's entry, not the head's
 
 // The entry window and the teacher's name window, answered as a user does: the head's entry with
 // the establishment password of TAVELIN_ESSAI_CONNEXION, or the teacher's entry clicked on its
-// round (the rest of its width takes no click); the teacher's name typed, Enter, no password, OK.
+// round (the rest of its width takes no click); the teacher's name typed, Enter, the password of
+// his file, OK.
 void RepondreAuxEntrees() {
     const std::string connexion = std::getenv("TAVELIN_ESSAI_CONNEXION") ? std::getenv("TAVELIN_ESSAI_CONNEXION") : "";
     const QString etablissement =
@@ -319,6 +322,7 @@ void RepondreAuxEntrees() {
             if (f->Mode == tvl::mmConnexion) {
                 QTest::keyClicks(f->UserName, tvl::win::ToQString(nomProfesseurParcouru));
                 QTest::keyClick(f->UserName, Qt::Key_Return);
+                QTest::keyClicks(f->Password, kMotDePasseProfesseurParcouru);
             } else if (entreeProfesseur) {
                 QTest::mouseClick(f->RadioEnseignant, Qt::LeftButton, {}, QPoint(8, f->RadioEnseignant->height() / 2));
             } else {
@@ -718,12 +722,14 @@ bool EnregistrerEtRouvrir() {
 // (Enter opens the next cell) is left with Escape. Counts them.
 class Frappe {
 public:
-    Frappe(std::function<QWidget*()> champ, std::function<void(QWidget*)> taper) : champ_(std::move(champ)), taper_(std::move(taper)) {
-        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+    // taper: what the first `nombre` editors get; the next ones are left with Escape
+    Frappe(std::function<QWidget*()> champ, std::function<void(QWidget*)> taper, int nombre = 1)
+        : champ_(std::move(champ)), taper_(std::move(taper)) {
+        QObject::connect(&minuterie_, &QTimer::timeout, [this, nombre] {
             QWidget* champ = champ_();
             if (!champ || !champ->isVisible() || champ->property("tvlParcoursTape").toBool()) return;
             champ->setProperty("tvlParcoursTape", true);
-            if (Editeurs++ == 0) taper_(champ);
+            if (Editeurs++ < nombre) taper_(champ);
             else QTest::keyClick(champ, Qt::Key_Escape);
         });
         minuterie_.start(5);
@@ -737,9 +743,10 @@ private:
 };
 
 // A mark typed in the marks grid: the entry by class, the first class, its first service with
-// tests, a double click on the first pupil's mark of the first test, "7,25" typed and Enter. Then
-// saved, the base closed and opened again, and the mark read back:
-// "note\t<saisie|refusee|cachee>\t<before>\t<after>\t<read back>" (raw values).
+// tests, a double click on the first pupil's mark of the first test, "7,25" typed and Enter, then
+// "a" (absent) and Enter in the cell below. Then saved, the base closed and opened again, and the
+// marks read back: "note\t<saisie|refusee|cachee>\t<before>\t<after>\t<read back>" and
+// "absent\t<before>\t<after>\t<read back>" (raw values).
 void Note() {
     if (!Contexte(tvl::kOngletDonnees)) return Dire("ECHEC note : la base ne s'est pas rouverte");
     tvl::SelectionnerOnglet(tvl::kOngletNotes, 2, true);
@@ -761,12 +768,17 @@ void Note() {
     const size_t premier = e->Grille.Ordre.empty() ? 0 : e->Grille.Ordre[0];
     const uint32_t devoir = e->Grille.Colonnes[0].Devoir, eleve = e->Grille.Lignes[premier].Eleve;
     const tvl::TNote avant = NoteEnBase(devoir, eleve);
+    // the pupil below, whose cell Enter opens next: "a" typed there, for absent
+    const size_t second = e->Grille.Ordre.size() > 1 ? e->Grille.Ordre[1] : premier;
+    const uint32_t absent = e->Grille.Lignes[second].Eleve;
+    const tvl::TNote avantAbsent = NoteEnBase(devoir, absent);
     Reponses reponses([&](QWidget*) { return false; });
-    // the mark typed in the first editor; the one Enter opens below is left
-    Frappe frappe([] { return tvl::ChampSaisieNote.data(); }, [](QWidget* champ) {
-        QTest::keyClicks(champ, "7,25");
+    // the mark typed in the first editor, "a" in the one Enter opens below; the third is left
+    int tapes = 0;
+    Frappe frappe([] { return tvl::ChampSaisieNote.data(); }, [&tapes](QWidget* champ) {
+        QTest::keyClicks(champ, tapes++ == 0 ? "7,25" : "a");
         QTest::keyClick(champ, Qt::Key_Return);
-    });
+    }, second != premier ? 2 : 1);
     tvl::TVyxStringList* liste = e->ListeEleves->Liste;
     const int col = liste->LirePositionAfficheeColonne(e->NumeroPremiereColonneDevoir()) - 1;
     const tvl::vcl::TRect r = liste->CalculerRectangleCellule(col, e->LigneGrilleDe(premier));
@@ -774,12 +786,14 @@ void Note() {
     Oisivete();
     Attendre(300);
     Oisivete();
-    const tvl::TNote apres = NoteEnBase(devoir, eleve);
+    const tvl::TNote apres = NoteEnBase(devoir, eleve), apresAbsent = NoteEnBase(devoir, absent);
     Photo(tvl::EcranPrincipal(), "notes");
     for (const std::string& v : reponses.Vues) Dire("vu\t" + v);
     // saved as the user saves, then read back from the files
     const bool rouverte = EnregistrerEtRouvrir();
     const tvl::TNote relue = rouverte ? NoteEnBase(devoir, eleve) : tvl::kNoteSansValeurEncore;
+    const tvl::TNote relueAbsent = rouverte ? NoteEnBase(devoir, absent) : tvl::kNoteSansValeurEncore;
+    Dire("absent\t" + std::to_string(avantAbsent) + "\t" + std::to_string(apresAbsent) + "\t" + std::to_string(relueAbsent));
     Dire("note\t" + std::string(apres != avant ? "saisie" : "refusee") + "\t" + std::to_string(avant) + "\t" + std::to_string(apres) +
          "\t" + std::to_string(relue));
 }
@@ -978,8 +992,9 @@ void Travaux() {
 
 // The teacher of TAVELIN_ESSAI_PROFESSEUR: "service", the teacher of the first test walked;
 // "autre", the first teacher of the base who teaches neither test. The user of the login gives him
-// the second profile of the base, which lets a teacher in, as the teachers' profiles page does, and
-// saves the base: what the walk puts back is then the base with that profile.
+// the second profile of the base, which lets a teacher in, as the teachers' profiles page does, and a
+// password in his file, as its editor takes it (without one nothing opens his entry), and saves the
+// base: what the walk puts back is then the base with that profile.
 bool PreparerProfesseur(const QString& role) {
     std::set<uint32_t> siens;
     for (uint32_t d : devoirsParcourus)
@@ -1002,6 +1017,10 @@ bool PreparerProfesseur(const QString& role) {
         if (tvl::AutorisationProfCourante().Libelle.Texte() == "Profil 2") profil = uint32_t(tvl::StockageNumeroRecordCourant(profils));
     if (professeur == 0 || profil == 0 || !tvl::StockageAllerAuRecord(tvl::UniteProfesseurs().Table(), professeur) ||
         !tvl::ModifierAutorisationProfesseur(profil))
+        return false;
+    std::string refus;
+    if (!tvl::StockageAllerAuRecord(tvl::UniteProfesseurs().Table(), professeur) ||
+        !tvl::ValiderMotDePasseInternetProfesseur(kMotDePasseProfesseurParcouru, refus))
         return false;
     professeurParcouru = professeur;
     nomProfesseurParcouru = tvl::ProfesseurCourant().Nom.Texte();
@@ -1081,6 +1100,8 @@ void Initialiser() {
     Signe();
     ChienDeGarde();
     essai_station::RepondreALaConnexion(Dire);
+    // a base with other users: the teacher's entry taken from the login window's button
+    essai_station::EntreeEnseignantVoulue = [] { return entreeProfesseur; };
     if (professeurVoulu) RepondreAuxEntrees();
     // until the walk begins, what holds the start-up is said now and then
     auto* attente = new QTimer(QCoreApplication::instance());

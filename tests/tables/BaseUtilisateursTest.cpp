@@ -43,10 +43,13 @@ const std::string kUtilisateurINV = H("02000000") + H("00") + Z(32) + H("03 494E
 // Group Ident 1 "Administrateurs", kind 0, bits 1 to 255, flag 1: 72 bytes.
 const std::string kGroupeAdmin = H("01000000") + H("0F") + "Administrateurs" + Z(17) + H("00") + H("FE") + std::string(31, '\xFF') +
                                  H("01 00");
+// Group Ident 2 "Professeurs", kind 1, bits 1 to 255, flag 1: the guest's, made with the base.
+const std::string kGroupeProfesseurs = H("02000000") + H("0B") + "Professeurs" + Z(21) + H("01") + H("FE") +
+                                       std::string(31, '\xFF') + H("01 00");
 // Server profile Ident 1 "Bidon": 40 bytes.
 const std::string kProfilBidonOctets = H("01000000") + H("05") + "Bidon" + Z(27) + Z(3);
-// The supervisor in group 1 for profile 1: 12 bytes.
-const std::string kAffectation = H("01000000 01000000 01000000");
+// The supervisor in group 1 for profile 1, the guest in group 2: 12 bytes each.
+const std::string kAffectation = H("01000000 01000000 01000000") + H("01000000 02000000 02000000");
 
 std::string Section(uint16_t version, uint32_t nombre, const std::string& enregistrements) {
     std::string o(6, '\0');
@@ -56,9 +59,9 @@ std::string Section(uint16_t version, uint32_t nombre, const std::string& enregi
     return o + enregistrements;
 }
 
-std::string Fichier(bool marque, uint16_t versionGroupes = 6, const std::string& groupes = kGroupeAdmin) {
-    return Section(1, 2, kUtilisateurSPR + kUtilisateurINV) + Section(versionGroupes, 1, groupes) +
-           (marque ? H("FFFF") : "") + Section(1, 1, kProfilBidonOctets) + Section(1, 1, kAffectation);
+std::string Fichier(bool marque, uint16_t versionGroupes = 6, const std::string& groupes = kGroupeAdmin + kGroupeProfesseurs) {
+    return Section(1, 2, kUtilisateurSPR + kUtilisateurINV) + Section(versionGroupes, uint32_t(groupes.size() / 72), groupes) +
+           (marque ? H("FFFF") : "") + Section(1, 1, kProfilBidonOctets) + Section(1, 2, kAffectation);
 }
 
 bool LireUtilisateurs(const std::string& o) {
@@ -93,6 +96,7 @@ TEST(Golden, LesEnregistrementsOntLaTailleDuFormat) {
     EXPECT_EQ(kUtilisateurSPR.size(), 100u);
     EXPECT_EQ(kUtilisateurINV.size(), 100u);
     EXPECT_EQ(kGroupeAdmin.size(), 72u);
+    EXPECT_EQ(kGroupeProfesseurs.size(), 72u);
     EXPECT_EQ(kProfilBidonOctets.size(), 40u);
 }
 
@@ -178,6 +182,13 @@ TEST_F(BaseUtilisateursTest, ContenuVideDonneLesPredefinis) {
     EXPECT_EQ(GroupeUtilisateursCourant().Droits[0], 0xFE);
     EXPECT_EQ(GroupeUtilisateursCourant().Droits[31], 0xFF);
     EXPECT_EQ(ChercherIdentProfilServeur("Bidon"), 1u);
+    // the guest, whom the teacher's entry logs in, is in a modification group of its own, with every
+    // right of a new group: a teacher's rights of the users base are that group's
+    ASSERT_TRUE(ChercherUtilisateurParCode("INV"));
+    ASSERT_TRUE(ChercherGroupeDeUtilisateur(UtilisateurCourant().Ident, 1));
+    EXPECT_EQ(GroupeUtilisateursCourant().Nom.Texte(), "Professeurs");
+    EXPECT_EQ(GroupeUtilisateursCourant().Nature, ngModification);
+    EXPECT_EQ(GroupeUtilisateursCourant().Droits[2], 0xFF);
     // a second load of what was written adds nothing
     const std::string ecrit = EcrireBaseUtilisateursOctets();
     ASSERT_TRUE(LireUtilisateurs(ecrit));
@@ -259,9 +270,13 @@ TEST_F(BaseUtilisateursTest, TableDesRoutines) {
     ASSERT_TRUE(ChercherUtilisateurParCode("SPR"));
     EXPECT_TRUE(ChangerMotDePasseUtilisateur(nouveau, false));
 
-    // assignments: true only when nothing changed
+    // assignments: true once made, again when nothing changed, and when moved to another group
     const uint32_t bidon = ChercherIdentProfilServeur("Bidon");
-    EXPECT_FALSE(AffecterUtilisateurAuProfilUtilPourPrfSrv(abc, secretariat.Ident, bidon));
+    EXPECT_TRUE(AffecterUtilisateurAuProfilUtilPourPrfSrv(abc, secretariat.Ident, bidon));
+    EXPECT_TRUE(AffecterUtilisateurAuProfilUtilPourPrfSrv(abc, secretariat.Ident, bidon));
+    EXPECT_TRUE(AffecterUtilisateurAuProfilUtilPourPrfSrv(abc, IdentGroupeAdministrationParDefaut(), bidon));
+    ASSERT_TRUE(ChercherGroupeDeUtilisateur(abc, bidon));
+    EXPECT_EQ(GroupeUtilisateursCourant().Ident, IdentGroupeAdministrationParDefaut());
     EXPECT_TRUE(AffecterUtilisateurAuProfilUtilPourPrfSrv(abc, secretariat.Ident, bidon));
     ASSERT_TRUE(ChercherGroupeDeUtilisateur(abc, bidon));
     EXPECT_EQ(GroupeUtilisateursCourant().Ident, secretariat.Ident);
@@ -350,7 +365,8 @@ TEST_F(BaseUtilisateursTest, LignesAdministration) {
         }
         return texte;
     };
-    EXPECT_EQ(lignes(1), (std::vector<std::string>{"Administrateurs", " SPR", "Bureau", " ABE", " ZED"}));
+    // the guest is listed under its group, the account of the digital workspace is not
+    EXPECT_EQ(lignes(1), (std::vector<std::string>{"Administrateurs", " SPR", "Bureau", " ABE", " ZED", "Professeurs", " INV"}));
     EXPECT_EQ(lignes(3), (std::vector<std::string>{"Absences", " CAR"}));
     EXPECT_TRUE(lignes(2).empty());
     LibererTablesLignesAdministration();
