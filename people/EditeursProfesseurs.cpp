@@ -85,10 +85,18 @@ bool ValiderLoginProfesseur(const std::string& saisi, std::string& refus) {
     return true;
 }
 
+namespace {
+// Le professeur courant a un mot de passe dans sa fiche (ni vide ni celui par défaut).
+bool ProfesseurAMotDePasseFiche() {
+    const std::string clair = TCustomCodage::Decoder(LireMotDePasseInternetCodeProfesseurCourant());
+    return !clair.empty() && clair != MotDePasseParDefaut();
+}
+} // namespace
+
 bool ValiderMotDePasseInternetProfesseur(const std::string& saisi, std::string& refus) {
     refus.clear();
     // le masque revalidé tel quel n'est pas recodé
-    if (ProfesseurMotDePasseMasque() && saisi == kMotDePasseMasque) return true;
+    if (saisi == kMotDePasseMasque && (ProfesseurMotDePasseMasque() || ProfesseurAMotDePasseFiche())) return true;
     const std::string mot = RognerEditeursProfesseurs(saisi);
     if (mot.size() < 6) {
         refus = "EcnProfesseurMotDePasseTropCours";
@@ -97,20 +105,12 @@ bool ValiderMotDePasseInternetProfesseur(const std::string& saisi, std::string& 
     return ModifierMotDePasseInternetProfesseur(TCustomCodage::Coder(win::UpperCase1252(mot), ""), ModeEnseignant());
 }
 
-std::string MotDePasseInternetAEditer() {
-    if (ProfesseurMotDePasseMasque()) return kMotDePasseMasque;
-    return TCustomCodage::Decoder(LireMotDePasseInternetCodeProfesseurCourant());
-}
-
-bool MotsDePasseProfesseursVisibles() {
-    if (ModeEnseignant()) return false;
-    return (UtilisateurCourantEstAdministrateur() && AdministrationEcrans.AccesModification()) ||
-           AdministrationEcrans.AutoriseModifFicheProfesseur();
-}
+// Un mot de passe ne se relit jamais : l'administrateur qui le donne le tape, et seul ce moment le
+// montre ; ensuite la fiche, la liste et ses impressions n'en montrent que le masque.
+std::string MotDePasseInternetAEditer() { return ProfesseurAMotDePasseFiche() ? std::string(kMotDePasseMasque) : std::string(); }
 
 std::string MotDePasseInternetAffiche() {
-    if (MotsDePasseProfesseursVisibles()) return LireMotDePasseAfficheProfesseurCourant();
-    return LireMotDePasseInternetCodeProfesseurCourant().empty() ? std::string() : std::string(kMotDePasseMasque);
+    return ProfesseurMotDePasseMasque() || ProfesseurAMotDePasseFiche() ? std::string(kMotDePasseMasque) : std::string();
 }
 
 std::string TexteClassesPrincipalesProfesseur(uint32_t professeur) {

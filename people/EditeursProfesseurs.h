@@ -30,12 +30,11 @@ bool ValiderLoginProfesseur(const std::string& saisi, std::string& refus);
 // Mot de passe Internet : "*****" rendu tel quel pour un mot de passe masqué ne change rien ; sinon
 // au moins 6 caractères après rognage, mis en majuscules, codé, masqué en mode professeur.
 bool ValiderMotDePasseInternetProfesseur(const std::string& saisi, std::string& refus);
-// Le texte proposé à l'éditeur du mot de passe : "*****" quand il est masqué, sinon en clair.
+// Le texte proposé à l'éditeur du mot de passe : "*****" quand le professeur en a un, sinon vide ;
+// il n'est jamais relu en clair.
 std::string MotDePasseInternetAEditer();
-// Les mots de passe Internet des professeurs ne se lisent en clair que pour qui peut modifier
-// leurs fiches (hors mode enseignant) ; ailleurs le mot de passe du professeur courant se montre
-// « ***** » (vide quand il n'en a pas).
-bool MotsDePasseProfesseursVisibles();
+// Le mot de passe du professeur courant tel que la fiche, la liste et ses impressions le montrent :
+// « ***** », vide quand il n'en a pas.
 std::string MotDePasseInternetAffiche();
 
 constexpr const char* kMotDePasseMasque = "*****";

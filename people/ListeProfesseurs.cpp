@@ -520,7 +520,8 @@ std::string CleTriProfesseur(int genre) {
     switch (genre) {
     case 0:
     case 2: return Rogner40(ProfesseurCourant().Nom.Texte());
-    case 9: return ProfesseurMotDePasseMasque() || !MotsDePasseProfesseursVisibles() ? "zzzz" : OuZzzz(LireMotDePasseAfficheProfesseurCourant());
+    // trier par mot de passe en trahirait l'ordre
+    case 9: return "zzzz";
     case 21: return EmailAvecDrapeau(0) ? "a" : EmailAvecDrapeau(1) ? "b" : "z";
     case 23: return TexteColonneListeProfesseurs(23);
     case 25: {

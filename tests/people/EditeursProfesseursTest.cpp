@@ -79,8 +79,8 @@ TEST_F(Editeurs, MotsDePasse) {
         {"court", false, "EcnProfesseurMotDePasseTropCours", "ABC123"},
         {"  cinq  ", false, "EcnProfesseurMotDePasseTropCours", "ABC123"},
         {"", false, "EcnProfesseurMotDePasseTropCours", "ABC123"},
-        // non masqué, "*****" est un mot de passe trop court comme un autre
-        {"*****", false, "EcnProfesseurMotDePasseTropCours", "ABC123"},
+        // le masque que l'éditeur propose, revalidé tel quel, garde le mot de passe
+        {"*****", true, "", "ABC123"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.saisi);
@@ -90,7 +90,9 @@ TEST_F(Editeurs, MotsDePasse) {
         EXPECT_EQ(refus, c.refus);
         AllerA(martin);
         EXPECT_EQ(TCustomCodage::Decoder(LireMotDePasseInternetCodeProfesseurCourant()), c.stocke);
-        EXPECT_EQ(MotDePasseInternetAEditer(), c.stocke);
+        // jamais relu en clair, ni par l'éditeur ni par la fiche, la liste et ses impressions
+        EXPECT_EQ(MotDePasseInternetAEditer(), kMotDePasseMasque);
+        EXPECT_EQ(MotDePasseInternetAffiche(), kMotDePasseMasque);
     }
 }
 

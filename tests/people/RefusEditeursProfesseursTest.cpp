@@ -147,7 +147,7 @@ TEST_F(RefusEditeurs, DoublonsEtValeursTropCourtes) {
         const char* colonne;
         std::deque<essai::Saisies::Geste> gestes;
         const char* message;              // la clé du seul message attendu, nul : aucun
-        // le texte de départ de chaque saisie ouverte ; "@login" et "@mdp" : ceux de la base
+        // le texte de départ de chaque saisie ouverte ; "@login" : celui de la base
         std::vector<std::string> departs;
     } cas[] = {
         // un doublon rouvre la cellule avec la valeur de la base
@@ -161,7 +161,8 @@ TEST_F(RefusEditeurs, DoublonsEtValeursTropCourtes) {
         // trop courts, ou l'identifiant d'un autre : la saisie se ferme, rien n'est stocké
         {"Martin", "Anne", "ColProfLoginInternet", {{" abcd ", Qt::Key_Return}}, "TvlProfesseurLoginTropPetit", {"@login"}},
         {"Martin", "Anne", "ColProfLoginInternet", {{"lbernard", Qt::Key_Return}}, "TvlProfesseurLoginDejaExistant", {"@login"}},
-        {"Martin", "Anne", "ColProfMotDePasseInternet", {{" cinq5 ", Qt::Key_Return}}, "EcnProfesseurMotDePasseTropCours", {"@mdp"}},
+        // le mot de passe ne se relit pas : la saisie part de son masque
+        {"Martin", "Anne", "ColProfMotDePasseInternet", {{" cinq5 ", Qt::Key_Return}}, "EcnProfesseurMotDePasseTropCours", {"*****"}},
     };
     const uint32_t professeurs = ProfesseursCompter();
     ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Martin", "Anne"));
@@ -176,7 +177,6 @@ TEST_F(RefusEditeurs, DoublonsEtValeursTropCourtes) {
         std::vector<std::string> attendus = c.departs;
         for (std::string& d : attendus) {
             if (d == "@login") d = login;
-            else if (d == "@mdp") d = TCustomCodage::Decoder(motDePasse);
         }
         const std::vector<std::string> departs = Editer(c.colonne, row, c.gestes);
         if (c.message) {
