@@ -204,7 +204,8 @@ bool AutoriseAccesUnResultat() {
 bool AutoriseAccesTousResultats() { return EstAdministrateur() || R(Droit::SBAccesToutResultatConsult); }
 bool AutoriseResultatsProfesseurs() { return SansProf() && (NatureGroupeUtilisateurCourant() == 1 || AutoriseAccesTousResultats()); }
 bool AutoriseResultatsGroupes() { return NatureGroupeUtilisateurCourant() == 1 || AutoriseAccesTousResultats(); }
-bool AutoriseAccesSimulations() { return SansProf() || (ProfNomme() && Principal()); }
+// les simulations recalculent les moyennes : hors mode enseignant, elles suivent l'accès aux notes
+bool AutoriseAccesSimulations() { return SansProf() ? R(Droit::SBAccesNoteResultat) : ProfNomme() && Principal(); }
 bool AutoriseCreationSimulation() { return Prof() ? ProfNomme() && Principal() : R(Droit::SBModifSimulation); }
 bool AutoriseZentil() {
     return !ReglagesUtilisateur.MasquerZentil && EstAdministrateur() && F(kFctZentil);
@@ -235,13 +236,14 @@ bool AutoriseGenerationFichiersNotes() { return SansProf() && Modif() && R(Droit
 
 // ---- bulletins et appréciations
 
+// Un bulletin montre les moyennes : hors professeur nommé, il faut aussi l'accès aux notes et résultats.
 bool AutoriseAccesBulletin() {
     if (ProfNomme()) return PW(AutorisationProfConsulterNotesBulletins);
-    return F(kFctBulletins) && R(Droit::SBAccesBulletin);
+    return F(kFctBulletins) && R(Droit::SBAccesBulletin) && R(Droit::SBAccesNoteResultat);
 }
 bool AutoriseAccesBulletinClasse() {
     if (ProfNomme()) return Principal();
-    return F(kFctBulletins) && R(Droit::SBAccesBulletin);
+    return F(kFctBulletins) && R(Droit::SBAccesBulletin) && R(Droit::SBAccesNoteResultat);
 }
 bool AutoriseParametrageBulletins() { return SansProf() && Modif() && R(Droit::SBModifParametrageBulletin); }
 bool AutoriseParametrageBulletinsBis() { return AutoriseParametrageBulletins(); }
@@ -252,11 +254,13 @@ bool AutoriseVerificationBulletins() {
 }
 bool AutoriseImpressionBulletin() {
     if (ProfNomme()) return Principal() && P_AccesDroits(AutorisationProfImprimerBulletins);
-    return F(kFctImpressions) && F(kFctImpressionBulletins) && R(Droit::SBImpBull);
+    return F(kFctImpressions) && F(kFctImpressionBulletins) && R(Droit::SBImpBull) && R(Droit::SBAccesNoteResultat);
 }
 bool AutoriseImpressions() { return F(kFctImpressions); }
 bool AutoriseEnvoiBulletinsEmail() { return AutoriseImpressionBulletin() && AutorisePublipostage(); }
-bool AutoriseImpressionBulletinHorsModeEnseignant() { return SansProf() && F(kFctImpressionBulletins) && R(Droit::SBImpBull); }
+bool AutoriseImpressionBulletinHorsModeEnseignant() {
+    return SansProf() && F(kFctImpressionBulletins) && R(Droit::SBImpBull) && R(Droit::SBAccesNoteResultat);
+}
 bool AutoriseMenuBulletins() {
     return Prof() || AutoriseAccesBulletin() || AutoriseParametrageBulletinsBis() || AutoriseParametrageBulletinsTer() ||
            AutoriseVerificationBulletins();

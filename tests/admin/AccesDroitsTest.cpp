@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "admin/AccesDroits.h"
 #include "admin/DroitsFonctionnels.h"
 #include "admin/parameters/Parametres.h"
@@ -301,6 +302,26 @@ TEST_F(Acces, SemainesDesAbsences) {
     LireDroitsUtilisateurCourant(d);
     EXPECT_EQ(d[Droit::SBAccesAbsenceSemaineConsult], 1);
     EXPECT_TRUE(AutoriseAccesAbsencesSemaine());
+}
+
+// Report cards show the averages and simulations recompute them: a user whose group keeps the
+// report cards but not the access to marks and results is given neither, the simulations' menu
+// included; the secretary, who has that access, both. Each logs in through the login window.
+TEST(AccesAuxNotes, BulletinsEtSimulationsSuiventLAccesAuxNotes) {
+    const essai::CompteEssai sansNotes{"SNR", "NONOTE"};
+    essai::ConnexionEssai connexion({{sansNotes, "Sans notes", ngModification, essai::SansDroits({Droit::SBAccesNoteResultat})}});
+    struct Cas {
+        essai::CompteEssai compte;
+        bool notes;
+    };
+    for (const Cas& c : {Cas{sansNotes, false}, Cas{essai::kSecretaire, true}}) {
+        SCOPED_TRACE(c.compte.Login);
+        ASSERT_TRUE(connexion.Connecter(c.compte));
+        EXPECT_EQ(AutoriseAccesNotesResultats(), c.notes);
+        for (auto f : {AutoriseAccesBulletin, AutoriseAccesBulletinClasse, AutoriseImpressionBulletin,
+                       AutoriseImpressionBulletinHorsModeEnseignant, AutoriseAccesSimulations})
+            EXPECT_EQ(f(), c.notes);
+    }
 }
 
 } // namespace
