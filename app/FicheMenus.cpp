@@ -532,8 +532,10 @@ void TFicheMenus::ActualiserCommandes() {
     for (const TCommandeCoquille& c : r.Commandes()) {
         QAction* a = Action(c.Id);
         if (!a) continue;
-        // a command without a handler or a responder stays hidden
-        bool visible = r.Visible(c.Id) && VisibleDansEtat(c);
+        // a command without a handler or a responder stays hidden; the debug menu's commands, which
+        // take in data from other copies, are the administrators' alone
+        bool visible = r.Visible(c.Id) && VisibleDansEtat(c) &&
+                       (c.Menu != kMenuDebogage || AdministrationEcrans.EstAdministrateur());
         const bool actif = visible && r.Active(c.Id);
         if (a == MarqueurFamillesDebut) {
             // the families' entries follow their slot, which shows only with families to offer

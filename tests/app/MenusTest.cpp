@@ -20,6 +20,7 @@
 
 #include "Boucle.h"
 #include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/FichierBase.h"
@@ -262,6 +263,14 @@ TEST_F(Menus, LeMenuDeDebogageEnFinDeBarre) {
     Cliquer(debogage, Action("CmdEssaiCompteurs"));
     TournerJusquAOisivete();
     EXPECT_EQ(compteursAffiches, 1);
+
+    // the administrators' alone: the secretary, every right of her group but no administrator,
+    // logged in through the login window, finds neither the menu nor its commands
+    essai::ConnexionEssai connexion;
+    ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
+    FicheMenus()->ActualiserCommandes();
+    EXPECT_FALSE(FicheMenus()->Menu(kMenuDebogage)->menuAction()->isVisible());
+    EXPECT_FALSE(Action("CmdEssaiCompteurs")->isVisible());
 }
 
 // Every menu of the bar, with a base open, shows a French title: a menu path whose key has no text
