@@ -26,6 +26,7 @@
 #include "schoollife/rollcall/EtatAppel.h"
 #include "schoollife/rollcall/JourEleve.h"
 #include "schoollife/rollcall/LignesAppel.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlEleves.h"
@@ -599,7 +600,8 @@ void TFicheSaisieAbsRetParProf::AppelConfirmerAppelTermine() {
 }
 
 bool DefinirAppelCours(uint32_t cours, int32_t semaine, bool fait) {
-    if (cours == 0 || !UniteCours().Table()) return false;
+    // a teacher calls the roll of her own courses only, whatever screen asks
+    if (cours == 0 || !UniteCours().Table() || !CoursPermisAuProfesseurConnecte(cours)) return false;
     TPositionSauvee position(UniteCours().Table());
     if (!StockageAllerAuRecord(UniteCours().Table(), cours)) return false;
     CoursDefinirSemaineAppel(semaine, fait);

@@ -42,6 +42,8 @@ TableVoisine CategoriesCahierDeTexte_, ContenusCahierDeTexte_, CoursCahierDeText
 TTableStockage* T_CahierDeTexte() { return UniteCahierDeTexte_ ? UniteCahierDeTexte_->Table() : nullptr; }
 CahierDeTexte& C_CahierDeTexte() { return Courant<CahierDeTexte>(*UniteCahierDeTexte_); }
 bool CahierCourantExiste() { return T_CahierDeTexte() && StockageNumeroRecordCourant(T_CahierDeTexte()) != 0; }
+// A teacher writes only the entries of her own courses, whatever screen asks.
+bool CahierCourantModifiable() { return CahierCourantExiste() && CoursPermisAuProfesseurConnecte(C_CahierDeTexte().Cours); }
 
 bool DecoderCahierDeTexte(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<CahierDeTexte*>(m);
@@ -141,7 +143,7 @@ void CahiersDeTexteRecalerCompteur() {
 uint32_t CahierDeTexteNumeroCourant() { return T_CahierDeTexte() ? StockageNumeroRecordCourant(T_CahierDeTexte()) : 0; }
 
 bool CreerCahierDeTexte(const std::string& titre, uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
-    if (!T_CahierDeTexte()) return false;
+    if (!T_CahierDeTexte() || !CoursPermisAuProfesseurConnecte(cours)) return false;
     CahierDeTexte r{};
     r.Titre.Affecter(titre);
     r.Cours = cours;
@@ -151,35 +153,35 @@ bool CreerCahierDeTexte(const std::string& titre, uint32_t cours, const TypeDoma
 }
 
 bool ModifierCahierDeTexte(const CahierDeTexte& r) {
-    return CahierCourantExiste() && UniteCahierDeTexte_->Modifier(&r, CM_MODIFIER_CAHIER_DE_TEXTE);
+    return CahierCourantModifiable() && UniteCahierDeTexte_->Modifier(&r, CM_MODIFIER_CAHIER_DE_TEXTE);
 }
 
 bool ModifierTitreCahierDeTexte(const std::string& titre) {
-    if (!CahierCourantExiste()) return false;
+    if (!CahierCourantModifiable()) return false;
     ShortString<255> valeur;
     valeur.Affecter(titre);
     return ModifierChampCourant(*UniteCahierDeTexte_, CM_MODIFIER_TITRE_CAHIER_DE_TEXTE, &CahierDeTexte::Titre, valeur);
 }
 
 bool ModifierNatureCahierDeTexte(uint32_t categorie) {
-    return CahierCourantExiste() && ModifierChampCourant(*UniteCahierDeTexte_, CM_MODIFIER_NATURE_CAHIER_DE_TEXTE, &CahierDeTexte::Categorie, categorie);
+    return CahierCourantModifiable() && ModifierChampCourant(*UniteCahierDeTexte_, CM_MODIFIER_NATURE_CAHIER_DE_TEXTE, &CahierDeTexte::Categorie, categorie);
 }
 
 bool ModifierCoursCahierDeTexte(uint32_t cours) {
-    return CahierCourantExiste() && ModifierChampCourant(*UniteCahierDeTexte_, CM_MODIFIER_COURS_CAHIER_DE_TEXTE, &CahierDeTexte::Cours, cours);
+    return CahierCourantModifiable() && CoursPermisAuProfesseurConnecte(cours) && ModifierChampCourant(*UniteCahierDeTexte_, CM_MODIFIER_COURS_CAHIER_DE_TEXTE, &CahierDeTexte::Cours, cours);
 }
 
 bool ModifierContenuCahierDeTexte(uint32_t contenu) {
-    return CahierCourantExiste() && ModifierChampCourant(*UniteCahierDeTexte_, CM_MODIFIER_CONTENU_CAHIER_DE_TEXTE, &CahierDeTexte::Contenu, contenu);
+    return CahierCourantModifiable() && ModifierChampCourant(*UniteCahierDeTexte_, CM_MODIFIER_CONTENU_CAHIER_DE_TEXTE, &CahierDeTexte::Contenu, contenu);
 }
 
 bool ModifierPublicationCahierDeTexte(bool publie) {
-    return CahierCourantExiste() &&
+    return CahierCourantModifiable() &&
            ModifierChampCourant(*UniteCahierDeTexte_, CM_MODIFIER_PUBLICATION_CAHIER_DE_TEXTE, &CahierDeTexte::Publie, uint8_t(publie ? 1 : 0));
 }
 
 int SupprimerCahierDeTexte() {
-    if (!CahierCourantExiste()) return 0;
+    if (!CahierCourantModifiable()) return 0;
     UniteCahierDeTexte_->Supprimer(CM_SUPPRIMER_CAHIER_DE_TEXTE, [] {
         const uint32_t numero = StockageNumeroRecordCourant(T_CahierDeTexte());
         const uint32_t contenu = C_CahierDeTexte().Contenu;

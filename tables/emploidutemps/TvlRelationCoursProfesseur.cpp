@@ -15,6 +15,7 @@
 #include "tables/EtatBase.h"
 #include "tables/OrdresTables.h"
 #include "tables/personnes/Referentiels.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
 
@@ -145,6 +146,11 @@ bool TrouverRelationCoursProfesseur(uint32_t cours, uint32_t professeur) {
     C_RelationCoursProfesseur().Cours = cours;
     C_RelationCoursProfesseur().Professeur = professeur;
     return UniteRelationCoursProfesseur_->Chercher(kIndexCoursProfesseur);
+}
+
+bool CoursPermisAuProfesseurConnecte(uint32_t cours) {
+    if (!ProfesseurIndividuelConnecte()) return true;
+    return cours != 0 && EstProfesseurDuCoursDonne(ProfesseurConnecte, cours);
 }
 
 bool CreerRelationCoursProfesseur(uint32_t cours, uint32_t professeur) {

@@ -44,6 +44,10 @@ bool RelationCoursProfesseurTrouverParIdent(uint32_t ident);
 // 0 when the record does not exist; cursor kept.
 uint32_t RelationCoursProfesseurLireIdent(uint32_t numero);
 bool TrouverRelationCoursProfesseur(uint32_t cours, uint32_t professeur);
+// What a teacher's routines may write about a course: anything outside teacher mode (and for the
+// default teacher); in a named teacher's mode, only the courses she teaches, whatever screen asks.
+// Cursor kept.
+bool CoursPermisAuProfesseurConnecte(uint32_t cours);
 
 // One link made directly (a base being read): False, the counter given back, when the course or
 // the teacher does not exist or the pair is linked already.

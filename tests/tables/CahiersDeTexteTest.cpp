@@ -23,6 +23,7 @@
 #include "tables/emploidutemps/TextesCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCategoriesCahierDeTexte.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/emploidutemps/TvlDocumentsJoints.h"
 #include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -505,3 +506,41 @@ TEST_F(CahiersDeTexte_, EntreeDansLePerimetre) {
     historique(e.dupont, false);
     verifier({{0, lundi, false}, {0, mardi, true}, {e.leroy, lundi, true}});
 }
+
+namespace {
+
+// A teacher's routines write only the entries of her own courses, whatever screen calls them:
+// LEROY (the Monday French) creates, changes and deletes none of DUPONT's Tuesday maths, nor moves
+// her entry onto it; outside teacher mode every entry may be written. Nothing refused is stored.
+TEST_F(CahiersDeTexte_, LeProfesseurNEcritQueDansSesCours) {
+    const uint32_t mardi = Entree(e.mardi, {3}, "Maths");
+    const uint32_t lundi = Entree(e.lundiA, {3}, "Francais");
+    essai::ConnexionDonnees connexion;
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(e.leroy));
+    EXPECT_TRUE(CoursPermisAuProfesseurConnecte(e.lundiA));
+    EXPECT_FALSE(CoursPermisAuProfesseurConnecte(e.mardi));
+    const uint32_t avant = StockageNombreRecords(UniteCahiersDeTexte().Table());
+    EXPECT_FALSE(CreerCahierDeTexte("Intrus", e.mardi, Semaines({4})));
+    EXPECT_EQ(StockageNombreRecords(UniteCahiersDeTexte().Table()), avant);
+    const auto sur = [](uint32_t cahier) { EXPECT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), cahier)); };
+    sur(mardi);
+    EXPECT_FALSE(ModifierTitreCahierDeTexte("Change"));
+    sur(mardi);
+    EXPECT_FALSE(ModifierPublicationCahierDeTexte(true));
+    sur(mardi);
+    SupprimerCahierDeTexte();
+    sur(lundi);
+    EXPECT_FALSE(ModifierCoursCahierDeTexte(e.mardi)) << "her entry is not moved onto another's course";
+    sur(lundi);
+    EXPECT_TRUE(ModifierTitreCahierDeTexte("Dictee"));
+    EXPECT_EQ(LireEnregistrement<CahierDeTexte>(mardi)->Titre.Texte(), "Maths");
+    EXPECT_EQ(LireEnregistrement<CahierDeTexte>(mardi)->Cours, e.mardi);
+    EXPECT_EQ(LireEnregistrement<CahierDeTexte>(lundi)->Titre.Texte(), "Dictee");
+    EXPECT_EQ(LireEnregistrement<CahierDeTexte>(lundi)->Cours, e.lundiA);
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(0));
+    EXPECT_TRUE(CoursPermisAuProfesseurConnecte(e.mardi));
+    sur(mardi);
+    EXPECT_TRUE(ModifierTitreCahierDeTexte("Geometrie"));
+}
+
+} // namespace
