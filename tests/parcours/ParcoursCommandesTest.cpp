@@ -333,6 +333,26 @@ TEST(Parcours, UneNoteTapeeDansLaGrilleRelueApresReouverture) {
     }
 }
 
+// The teacher of a service on a single station, in the program run as a process: the supervisor,
+// in by the head's entry, gives her a profile that lets her in and types a password in her file;
+// at the next start she comes in by the teacher's entry with that password, types a mark in the
+// marks grid, and finds it in the base saved and opened again. The guest she logs in as is in the
+// teachers' group the users base gives it: no fixture puts it there.
+TEST(Parcours, LaProfesseureEntreAvecLeMotDePasseDeSaFicheEtTapeUneNote) {
+    ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
+    constexpr int kTapee = 7 * 256 + 25; // "7,25"
+    Variable seules("TAVELIN_ESSAI_COMMANDES", "AucuneCommande");
+    Variable role("TAVELIN_ESSAI_PROFESSEUR", "service");
+    const Parcours p = Parcourir(essai_parcours::ProfilsDuParcours(true), "SPR:CHEF");
+    ASSERT_TRUE(p.fini && p.quitter) << Tout(p);
+    EXPECT_FALSE(LigneDe(p, "professeur-connecte").empty()) << Tout(p);
+    const std::vector<std::string> note = LigneDe(p, "note");
+    ASSERT_EQ(note.size(), 4u) << Tout(p);
+    EXPECT_EQ(note[0], "saisie") << Tout(p);
+    EXPECT_EQ(std::atoi(note[2].c_str()), kTapee);
+    EXPECT_EQ(note[3], note[2]) << "the mark is not in the base opened again";
+}
+
 // An appraisal typed on the report cards' entry sheet, by service of the classes, by each user:
 // found again once the base is saved and opened again, for the teacher and the secretary, and for
 // the user without the marks, whose group keeps the report cards and the teachers' appraisals;
