@@ -28,6 +28,7 @@
 #include "app/CopieStation.h"
 #include "app/ProfilsEssai.h"
 #include "admin/DroitsFonctionnels.h"
+#include "foundation/ValeursNotes.h"
 #include "controls/RegistreCoquille.h"
 #include "foundation/Codage.h"
 #include "marks/bulletins/LanceurBulletins.h"
@@ -336,7 +337,7 @@ TEST(Parcours, UneNoteTapeeDansLaGrilleRelueApresReouverture) {
 // The teacher of a service on a single station, in the program run as a process: the supervisor,
 // in by the head's entry, gives her a profile that lets her in and types a password in her file;
 // at the next start she comes in by the teacher's entry with that password, types a mark in the
-// marks grid, and finds it in the base saved and opened again. The guest she logs in as is in the
+// marks grid and "a" (absent) below it, and finds both in the base saved and opened again. The guest she logs in as is in the
 // teachers' group the users base gives it: no fixture puts it there.
 TEST(Parcours, LaProfesseureEntreAvecLeMotDePasseDeSaFicheEtTapeUneNote) {
     ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
@@ -351,6 +352,11 @@ TEST(Parcours, LaProfesseureEntreAvecLeMotDePasseDeSaFicheEtTapeUneNote) {
     EXPECT_EQ(note[0], "saisie") << Tout(p);
     EXPECT_EQ(std::atoi(note[2].c_str()), kTapee);
     EXPECT_EQ(note[3], note[2]) << "the mark is not in the base opened again";
+    // "a" typed in the cell below: absent, and so after reopening
+    const std::vector<std::string> absent = LigneDe(p, "absent");
+    ASSERT_EQ(absent.size(), 3u) << Tout(p);
+    EXPECT_EQ(std::atoi(absent[1].c_str()), int(tvl::kNoteAbsent)) << Tout(p);
+    EXPECT_EQ(absent[2], absent[1]);
 }
 
 // An appraisal typed on the report cards' entry sheet, by service of the classes, by each user:

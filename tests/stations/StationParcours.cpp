@@ -722,12 +722,14 @@ bool EnregistrerEtRouvrir() {
 // (Enter opens the next cell) is left with Escape. Counts them.
 class Frappe {
 public:
-    Frappe(std::function<QWidget*()> champ, std::function<void(QWidget*)> taper) : champ_(std::move(champ)), taper_(std::move(taper)) {
-        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+    // taper: what the first `nombre` editors get; the next ones are left with Escape
+    Frappe(std::function<QWidget*()> champ, std::function<void(QWidget*)> taper, int nombre = 1)
+        : champ_(std::move(champ)), taper_(std::move(taper)) {
+        QObject::connect(&minuterie_, &QTimer::timeout, [this, nombre] {
             QWidget* champ = champ_();
             if (!champ || !champ->isVisible() || champ->property("tvlParcoursTape").toBool()) return;
             champ->setProperty("tvlParcoursTape", true);
-            if (Editeurs++ == 0) taper_(champ);
+            if (Editeurs++ < nombre) taper_(champ);
             else QTest::keyClick(champ, Qt::Key_Escape);
         });
         minuterie_.start(5);
@@ -741,9 +743,10 @@ private:
 };
 
 // A mark typed in the marks grid: the entry by class, the first class, its first service with
-// tests, a double click on the first pupil's mark of the first test, "7,25" typed and Enter. Then
-// saved, the base closed and opened again, and the mark read back:
-// "note\t<saisie|refusee|cachee>\t<before>\t<after>\t<read back>" (raw values).
+// tests, a double click on the first pupil's mark of the first test, "7,25" typed and Enter, then
+// "a" (absent) and Enter in the cell below. Then saved, the base closed and opened again, and the
+// marks read back: "note\t<saisie|refusee|cachee>\t<before>\t<after>\t<read back>" and
+// "absent\t<before>\t<after>\t<read back>" (raw values).
 void Note() {
     if (!Contexte(tvl::kOngletDonnees)) return Dire("ECHEC note : la base ne s'est pas rouverte");
     tvl::SelectionnerOnglet(tvl::kOngletNotes, 2, true);
@@ -765,12 +768,17 @@ void Note() {
     const size_t premier = e->Grille.Ordre.empty() ? 0 : e->Grille.Ordre[0];
     const uint32_t devoir = e->Grille.Colonnes[0].Devoir, eleve = e->Grille.Lignes[premier].Eleve;
     const tvl::TNote avant = NoteEnBase(devoir, eleve);
+    // the pupil below, whose cell Enter opens next: "a" typed there, for absent
+    const size_t second = e->Grille.Ordre.size() > 1 ? e->Grille.Ordre[1] : premier;
+    const uint32_t absent = e->Grille.Lignes[second].Eleve;
+    const tvl::TNote avantAbsent = NoteEnBase(devoir, absent);
     Reponses reponses([&](QWidget*) { return false; });
-    // the mark typed in the first editor; the one Enter opens below is left
-    Frappe frappe([] { return tvl::ChampSaisieNote.data(); }, [](QWidget* champ) {
-        QTest::keyClicks(champ, "7,25");
+    // the mark typed in the first editor, "a" in the one Enter opens below; the third is left
+    int tapes = 0;
+    Frappe frappe([] { return tvl::ChampSaisieNote.data(); }, [&tapes](QWidget* champ) {
+        QTest::keyClicks(champ, tapes++ == 0 ? "7,25" : "a");
         QTest::keyClick(champ, Qt::Key_Return);
-    });
+    }, second != premier ? 2 : 1);
     tvl::TVyxStringList* liste = e->ListeEleves->Liste;
     const int col = liste->LirePositionAfficheeColonne(e->NumeroPremiereColonneDevoir()) - 1;
     const tvl::vcl::TRect r = liste->CalculerRectangleCellule(col, e->LigneGrilleDe(premier));
@@ -778,12 +786,14 @@ void Note() {
     Oisivete();
     Attendre(300);
     Oisivete();
-    const tvl::TNote apres = NoteEnBase(devoir, eleve);
+    const tvl::TNote apres = NoteEnBase(devoir, eleve), apresAbsent = NoteEnBase(devoir, absent);
     Photo(tvl::EcranPrincipal(), "notes");
     for (const std::string& v : reponses.Vues) Dire("vu\t" + v);
     // saved as the user saves, then read back from the files
     const bool rouverte = EnregistrerEtRouvrir();
     const tvl::TNote relue = rouverte ? NoteEnBase(devoir, eleve) : tvl::kNoteSansValeurEncore;
+    const tvl::TNote relueAbsent = rouverte ? NoteEnBase(devoir, absent) : tvl::kNoteSansValeurEncore;
+    Dire("absent\t" + std::to_string(avantAbsent) + "\t" + std::to_string(apresAbsent) + "\t" + std::to_string(relueAbsent));
     Dire("note\t" + std::string(apres != avant ? "saisie" : "refusee") + "\t" + std::to_string(avant) + "\t" + std::to_string(apres) +
          "\t" + std::to_string(relue));
 }
