@@ -80,15 +80,15 @@ void Signaler(MotifSignalementCorrespondance motif, const std::string& nom, cons
     Signalements.push_back({motif, nom, prenom, date, eleve});
 }
 
-// Adds the row in the buffer for the current pupil; a row whose identity is already there is
-// refused by the key and reported, and still counts as a proposal.
-bool Proposer(const std::string& nom, const std::string& prenom, double date) {
+// Adds the row in the buffer for the current pupil, preselected or not; a row whose identity is
+// already there is refused by the key and reported, and still counts as a proposal.
+bool Proposer(const std::string& nom, const std::string& prenom, double date, bool accepte = true) {
     if (!CorrespondancesEleves) return false;
     if (!DonneesImportElevesExistent() && !CreerDonneesImportEleves()) return false;
     const uint32_t eleve = StockageNumeroRecordCourant(TableEleves());
     LigneCorrespondanceEleve& l = EnregistrementCourant<LigneCorrespondanceEleve>(CorrespondancesEleves);
     l.Eleve = eleve;
-    l.Accepte = 1;
+    l.Accepte = accepte ? 1 : 0;
     DernierePropositionEnDouble = false;
     if (!StockageAjouterRecord(CorrespondancesEleves)) {
         DernierePropositionEnDouble = StockageStatut == -2;
@@ -214,8 +214,11 @@ bool ProposerEleveParIdentite(const std::string& nom, const std::string& prenom,
     if (!EleveAtteint()) return false;
     const Eleve& e = EleveCourant();
     if (e.Historique || e.Nom.Texte() != nom || e.DateNaissance != dateNaissance) return false;
+    // Name, birth date and class are shared by twins: another first name is shown for the user to
+    // accept, never taken by default, or the default would write one twin over the other.
+    const bool memePrenom = !ChainesDifferentes(e.Prenom.Texte(), prenom);
     if (ClasseDeLAnnee(StockageNumeroRecordCourant(t)) != classe) return false;
-    return Proposer(nom, prenom, dateNaissance);
+    return Proposer(nom, prenom, dateNaissance, memePrenom);
 }
 
 bool ProposerEleve(uint32_t eleve, const std::string& nom, const std::string& prenom, double dateNaissance) {

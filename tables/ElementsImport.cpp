@@ -107,30 +107,35 @@ bool DisponibleDans(uint32_t element, std::set<uint32_t>& chemin) {
     return resultat;
 }
 
-void LireComposantImport(uint32_t element, std::set<uint32_t>& lus) {
+// False once a file was refused (it could not be opened, or its header or length is damaged):
+// nothing further is read then.
+bool LireComposantImport(uint32_t element, std::set<uint32_t>& lus) {
     // The row joins the set before its components are read: a loop in a list ends there.
-    if (!lus.insert(element).second) return;
+    if (!lus.insert(element).second) return true;
     const std::optional<ElementImport> e = ElementImportDe(element);
-    if (!e) return;
+    if (!e) return true;
     if (e->EstFichier) {
-        if (!e->Present) return;
+        if (!e->Present) return true;
         const AnnexeElementImport annexe = EtatListe().Annexes[element];
         try {
             // A file that cannot be opened is reported there and reads nothing.
-            LireFichierDBase(annexe.Chemin, [&annexe](const FichierDBase& f) { return annexe.Lecteur ? annexe.Lecteur(f) : true; });
+            if (!LireFichierDBase(annexe.Chemin, [&annexe](const FichierDBase& f) { return annexe.Lecteur ? annexe.Lecteur(f) : true; }))
+                return false;
         } catch (const ErreurDBase&) {
             // A value that does not convert, shown by the reader: the rows staged so far stay and
             // the other files are read.
-            return;
+            return true;
         }
         if (annexe.ApresLecture) annexe.ApresLecture();
-        return;
+        return true;
     }
-    if (EstElementManquant(element)) return;
-    ParcourirComposants(element, [&lus](uint32_t composant) {
-        LireComposantImport(composant, lus);
-        return false;
+    if (EstElementManquant(element)) return true;
+    bool lu = true;
+    ParcourirComposants(element, [&lus, &lu](uint32_t composant) {
+        lu = LireComposantImport(composant, lus);
+        return !lu;
     });
+    return lu;
 }
 
 } // namespace
@@ -316,8 +321,8 @@ int32_t HauteurElementImport(uint32_t position) {
     return kHauteurLigneImport * std::max(forts, faibles);
 }
 
-void LireFichiersImport() {
-    if (!TableElementsImport) return;
+bool LireFichiersImport() {
+    if (!TableElementsImport) return true;
     std::set<uint32_t> lus;
     const uint32_t n = StockageNombreRecords(TableElementsImport);
     std::vector<uint32_t> numeros;
@@ -326,11 +331,14 @@ void LireFichiersImport() {
         const std::optional<ElementImport> e = ElementImportDe(numero);
         if (!e) continue;
         if (e->EstFichier ? !e->Present : EstElementManquant(numero)) continue;
-        ParcourirComposants(numero, [&lus](uint32_t composant) {
-            LireComposantImport(composant, lus);
-            return false;
+        bool lu = true;
+        ParcourirComposants(numero, [&lus, &lu](uint32_t composant) {
+            lu = LireComposantImport(composant, lus);
+            return !lu;
         });
+        if (!lu) return false;
     }
+    return true;
 }
 
 void InitialiserElementsImport() {}

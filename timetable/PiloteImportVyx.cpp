@@ -225,8 +225,9 @@ EtapesImportVyx EtapesImportVyxParDefaut() {
     EtapesImportVyx e;
     e.LireFichiers = [] {
         ProfesseursImportes() = false;
-        LireFichiersImport();
-        return true;
+        // a file refused whole was told to the user and leaves the staging as good as empty: the
+        // calendar checks would compare the base with a grid that was never read
+        return LireFichiersImport();
     };
     // the correspondences (their forms), the teachers and the pupils
     e.Correspondances = CorrespondancesImportVyx;
@@ -509,7 +510,11 @@ void ImporterDonneesVyx(bool& annule) {
                 AdministrationDonnees.FixerGrilleHoraireFigee(true);
                 SupprimerSequencesGrille();
             }
-            if (!FairePilote("lecture", etapes.LireFichiers)) annule = true;
+            if (!FairePilote("lecture", etapes.LireFichiers)) {
+                annule = true;
+                // unattended, nobody saw the reader's box: the report says the import failed
+                if (automatique) problemes |= kProblemeErreurImport;
+            }
             if (!annule && avecCours) ImporterEmploiDuTempsVyx(sauve, annule, problemes);
             else if (!annule && !automatique && professeurs) {
                 // without courses only the teachers' correspondences are asked

@@ -114,6 +114,12 @@ void TBaseDbXMLSconetTVL::Signaler(const TErreurStatut* statut) {
     TBaseDbXMLSconet::Signaler(statut);
 }
 
+void TBaseDbXMLSconetTVL::EcarterArticle(const TArticle& article, const std::string& texte) {
+    TBaseDbXMLSconet::EcarterArticle(article, texte);
+    const auto* table = dynamic_cast<const TTableDbXML*>(article.Table());
+    Bilan.Rejets.push_back({table ? NomFichierDeTable(*table) : std::string(), LigneArticle(&article), texte});
+}
+
 // The name the user chose: the archive's for a file that came out of one.
 std::string TBaseDbXMLSconetTVL::NomFichierDeTable(const TTableDbXML& table) const {
     const TFichierXML* fichier = FichierDeRacine(RacineDeClasse(table.ClasseArticle));

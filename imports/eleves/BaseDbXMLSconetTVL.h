@@ -34,6 +34,8 @@ public:
     TFichePatience* FenetreAttente() override;
     // A warning of the transfer also goes to the report's records not written.
     void Signaler(const TErreurStatut* statut) override;
+    // And so does a record left out at the reading, with its file and line.
+    void EcarterArticle(const TArticle& article, const std::string& texte) override;
 
     // One step of the wait window's gauge (one article transferred).
     void Avancer();

@@ -1,5 +1,6 @@
 #include "imports/eleves/ElevesSconet.h"
 
+#include "imports/eleves/BaseDbXMLSconet.h"
 #include "imports/eleves/DonneesCommunesSconet.h"
 #include "imports/eleves/NomenclaturesSconet.h"
 #include "objectdb/Traduction.h"
@@ -117,13 +118,22 @@ TErreurStatut* TArticleDbSconetBEEEleveEleve::LierAuParent() {
 
 TErreurStatut* TArticleDbSconetBEEEleveEleve::Terminer() {
     if (!BaseXML) return nullptr;
+    std::string raison;
     for (const auto& [colonne, element] : {std::pair{kEleveId, "ELEVE_ID"}, std::pair{kNom, "NOM"}, std::pair{kPrenom, "PRENOM"}})
-        if (RognerSconet(GetString(colonne)).empty())
-            BaseXML->RefuserLecture(FormaterTexte(TraduireCle("XmlRefusElementManquantDans_SS"), {element, "ELEVE"}));
-    if (GetDateTime(kDateNaiss) == 0)
-        BaseXML->RefuserLecture(FormaterTexte(
-            TraduireCle(dateNaissanceDonnee_ ? "XmlRefusDateInvalideDans_SS" : "XmlRefusElementManquantDans_SS"),
-            {"DATE_NAISS", "ELEVE"}));
+        if (raison.empty() && RognerSconet(GetString(colonne)).empty())
+            raison = FormaterTexte(TraduireCle("XmlRefusElementManquantDans_SS"), {element, "ELEVE"});
+    if (raison.empty() && GetDateTime(kDateNaiss) == 0)
+        raison = FormaterTexte(TraduireCle(dateNaissanceDonnee_ ? "XmlRefusDateInvalideDans_SS" : "XmlRefusElementManquantDans_SS"),
+                               {"DATE_NAISS", "ELEVE"});
+    if (raison.empty()) return nullptr;
+    // One pupil without his identity is left out and named; the file's other pupils come in.
+    auto* base = dynamic_cast<TBaseDbXMLSconet*>(BaseXML);
+    if (!base) BaseXML->RefuserLecture(raison);
+    std::string identite = RognerSconet(RognerSconet(GetString(kNom)) + " " + RognerSconet(GetString(kPrenom)));
+    const std::string id = RognerSconet(GetString(kEleveId));
+    if (!id.empty()) identite += (identite.empty() ? "" : " ") + std::string("(") + id + ")";
+    if (identite.empty()) identite = "ELEVE";
+    base->EcarterArticle(*this, FormaterTexte(TraduireCle("SconetEleveEcarte_SS"), {identite, raison}));
     return nullptr;
 }
 

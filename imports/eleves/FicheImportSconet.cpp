@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -116,6 +117,9 @@ TFicheImportSconet::TFicheImportSconet(TBaseDbXMLSconet& base, std::vector<std::
     ShellComboBox1 = new QComboBox(Panel1);
     ShellComboBox1->setObjectName("ShellComboBox1");
     ShellComboBox1->setGeometry(8, 26, 150, 22);
+    // a folder's path can be typed or pasted there, as in the shell's own combo
+    ShellComboBox1->setEditable(true);
+    ShellComboBox1->setInsertPolicy(QComboBox::NoInsert);
     auto bouton = [this](const char* nom, QStyle::StandardPixmap image, int x) {
         auto* b = new QToolButton(Panel1);
         b->setObjectName(nom);
@@ -232,6 +236,19 @@ TFicheImportSconet::TFicheImportSconet(TBaseDbXMLSconet& base, std::vector<std::
         const QString d = ShellComboBox1->itemData(i).toString();
         BtnAssociation->setEnabled(false);
         if (!d.isEmpty()) AllerADossier(d);
+    });
+    QObject::connect(ShellComboBox1->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        const QString saisi = QDir::fromNativeSeparators(ShellComboBox1->currentText().trimmed());
+        if (saisi.isEmpty()) return;
+        const QFileInfo i(saisi);
+        if (!i.isDir()) {
+            MessageImportSconet(this, FormaterTexte(TraduireCle("EcnImportSconetDossierInexistant_S"), {win::FromQString(saisi)}),
+                                TraduireCle("EcnImportSconetTraitementImpossibleMaj"));
+            ActualiserCombo();
+            return;
+        }
+        BtnAssociation->setEnabled(false);
+        AllerADossier(i.absoluteFilePath());
     });
     QObject::connect(SBBack, &QToolButton::clicked, this, [this] { Retour(); });
     QObject::connect(SbParent, &QToolButton::clicked, this, [this] { Parent(); });

@@ -166,7 +166,9 @@ bool EcrireEleve(const Eleve& image, bool reprendre) {
 
 // The pupil the staging pupil article designates, the pupils table on him; 0 when none. The pupil
 // table's names without accents serve again (a pupil created since is found by its exact identity).
-uint32_t EleveDeLArticle(const TArticle& eleve) {
+uint32_t EleveDeLArticle(const TArticle& eleve, const TBaseDbXML* importation) {
+    // a pupil left out at the reading has none of his records written, his class neither
+    if (const auto* base = dynamic_cast<const TBaseDbXMLSconet*>(importation); base && base->EstEcarte(eleve)) return 0;
     const auto* table = dynamic_cast<const TTableDbXMLSconetEleveTVL*>(eleve.Table());
     if (!TrouverEleveExistant(Texte(eleve, "IdNational"), Texte(eleve, "Nom"), Texte(eleve, "Prenom"), Date(eleve, "DateNaiss"),
                               table ? &table->IdentitesSansAccents : nullptr))
@@ -330,6 +332,8 @@ uint32_t TArticleDbSconetBEEEleveEleveTVL::MefEleve() {
 TErreurStatut* TArticleDbSconetBEEEleveEleveTVL::Transferer() {
     const TPasTransfertSconet pas(*this);
     TBaseDbXMLSconetTVL* base = BaseTransfert(BaseXML);
+    // left out at the reading, and said there: no pupil to find or make, nothing linked to it
+    if (base && base->EstEcarte(*this)) return nullptr;
     const bool mettreAJour = !base || base->MettreAJourEleves, importer = !base || base->ImporterNouveauxEleves;
     const std::string nom = Texte(*this, "Nom"), prenom = Texte(*this, "Prenom"), numeroNational = Texte(*this, "IdNational");
     const double dateNaissance = Date(*this, "DateNaiss"), dateSortie = Date(*this, "DateSortie");
@@ -644,7 +648,7 @@ TErreurStatut* TArticleDbSconetBEEEleveStructureTVL::Transferer() {
         Reference division(ArticleStaging(code, TArticleDbSconetBEEStructDivision::Classe(), *BaseXML));
         if (!division) return refuser("TransfertStructureRefusDivision_S");
         const uint32_t classe = ClasseDeNom(code);
-        const uint32_t eleve = eleveArticle ? EleveDeLArticle(*eleveArticle) : 0;
+        const uint32_t eleve = eleveArticle ? EleveDeLArticle(*eleveArticle, BaseXML) : 0;
         if (eleve == 0 || EleveCourant().Historique) return refuser("TransfertStructureRefusEleve_S");
         const Eleve e = EleveCourant();
         const uint32_t ancienne = LireClasseEleveEntreDates(eleve, premier, premier + 364);
@@ -678,7 +682,7 @@ TErreurStatut* TArticleDbSconetBEEEleveStructureTVL::Transferer() {
     if (!groupeStaging) return refuser("TransfertStructureRefusGroupe_S");
     const uint32_t numeroGroupe = GroupeDeNom(code);
     if (numeroGroupe == 0) return refuser("TransfertStructureRefusGroupeBase_S");
-    const uint32_t eleve = eleveArticle ? EleveDeLArticle(*eleveArticle) : 0;
+    const uint32_t eleve = eleveArticle ? EleveDeLArticle(*eleveArticle, BaseXML) : 0;
     if (eleve == 0) return refuser("TransfertStructureRefusEleve_S");
     if (LireClasseEleveEntreDates(eleve, premier, premier + 364) != 0 && GroupesElevesImport) {
         EnregistrementCourant<LigneGroupeEleveImport>(GroupesElevesImport) = {numeroGroupe, eleve};

@@ -392,6 +392,9 @@ TErreurStatut* TDbXMLReader::Lire(const std::string& chemin, const std::string& 
         statut = new TErreurStatut(FormaterTexte(TraduireCle("XmlFichierCorrompu_S"), {TUtilitairesSAX::NomSeul(chemin)}),
                                    TErreurStatut::kErreur);
     }
+    // The caller owns the status and frees it: the collector must not take it at an idle (the wait
+    // window turns the loop) before that.
+    if (statut) statut->Desenregistrer();
     // Levels left open by a refusal are closed: their articles go back, none stays current.
     enfants_.clear();
     RendreArticle();
@@ -585,15 +588,18 @@ void TBaseDbXML::Importer(bool& abandon) {
     Fichiers.clear();
     if (statut) {
         Signaler(statut);
+        const std::string message = statut->GetMessage();
+        // Freed before the box: a status left to the collector is freed by the idle of the box's
+        // own loop, and freeing it again after the box would crash.
+        delete statut;
+        statut = nullptr;
         if (AvecTraces) {
             Tracer(0, "", true);
             Tracer(2, TraduireCle("ImportExportTraitementEnEchec"), true);
         } else {
             if (fenetre) fenetre->hide();
-            AfficherMessage(true, statut->GetMessage(), TraduireCle("ImportExportTraitementEnEchec"), gmInformation,
-                            kBoutonOKBaseDbXML);
+            AfficherMessage(true, message, TraduireCle("ImportExportTraitementEnEchec"), gmInformation, kBoutonOKBaseDbXML);
         }
-        delete statut;
     } else {
         Tracer(0, "", true);
         Tracer(0, TraduireCle("ImportExportTraitementOK"), true);

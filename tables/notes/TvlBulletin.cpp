@@ -558,8 +558,38 @@ void BulletinsCreerParDefaut() {
     UniteBulletin->CreerParDefaut(CM_CREER_BULLETINS_PAR_DEFAUT, [] { BulletinsCreer(NomStandard()); });
 }
 
+// The option bytes and counts brought within their bounds; True when one was out of them.
+bool BornerValeursBulletin(Bulletin& r) {
+    bool change = false;
+    const auto drapeau = [&](uint8_t& o) {
+        const auto s = static_cast<int8_t>(o);
+        if (s >= 2) {
+            o = 1;
+            change = true;
+        }
+    };
+    drapeau(r.MoyenneEleve);
+    for (auto& p : r.Professeurs) drapeau(p.Affichee);
+    if (r.ToleranceEvolution > 65535) {
+        r.ToleranceEvolution = 0;
+        change = true;
+    }
+    const auto borner = [&](int32_t& n, uint32_t max) {
+        if (static_cast<uint32_t>(n) > max) {
+            n = static_cast<int32_t>(max);
+            change = true;
+        }
+    };
+    borner(r.NombreRubriquesProfesseurs, 3);
+    borner(r.NombreAncien1, 7);
+    borner(r.NombreAncien2, 3);
+    return change;
+}
+
 bool BulletinsImporterModele(const Bulletin& r) {
     Bulletin copie = r;
+    // another base's values out of their bounds are refused, not repaired: the template is not its own
+    if (BornerValeursBulletin(copie)) return false;
     if (ChercherNomBulletin(copie.Nom)) copie.Nom.Affecter(NomSecondExemplaire(copie.Nom.Texte()));
     if (!BulletinsCreer(copie.Nom.Texte())) return false;
     return BulletinModifier(copie);
@@ -593,30 +623,7 @@ namespace {
 
 uint32_t VerifierValeurs(void*) {
     Bulletin r = C_Bulletin();
-    bool change = false;
-    const auto drapeau = [&](uint8_t& o) {
-        const auto s = static_cast<int8_t>(o);
-        if (s >= 2) {
-            o = 1;
-            change = true;
-        }
-    };
-    drapeau(r.MoyenneEleve);
-    for (auto& p : r.Professeurs) drapeau(p.Affichee);
-    if (r.ToleranceEvolution > 65535) {
-        r.ToleranceEvolution = 0;
-        change = true;
-    }
-    const auto borner = [&](int32_t& n, uint32_t max) {
-        if (static_cast<uint32_t>(n) > max) {
-            n = static_cast<int32_t>(max);
-            change = true;
-        }
-    };
-    borner(r.NombreRubriquesProfesseurs, 3);
-    borner(r.NombreAncien1, 7);
-    borner(r.NombreAncien2, 3);
-    if (change) BulletinModifier(r);
+    if (BornerValeursBulletin(r)) BulletinModifier(r);
     return 0;
 }
 

@@ -154,8 +154,12 @@ bool BulletinRenommer(const std::string& nom);
 void BulletinSupprimer();
 void BulletinsCreerParDefaut();
 // A template of another base: under "2_" and its name when the name is taken; False when that
-// name is taken as well.
+// name is taken as well, or when one of its option bytes or counts is out of its bounds (nothing
+// is created then).
 bool BulletinsImporterModele(const Bulletin& r);
+// The repair of a base read: the option bytes and counts out of bounds brought within them; True
+// when one was.
+bool BornerValeursBulletin(Bulletin& r);
 // Another base's export: its first record and any template named "Standard" are not taken. A
 // stream cut short imports nothing and answers the reason; "" once read.
 std::string BulletinsImporterDUneAutreBase(FluxBase& flux);

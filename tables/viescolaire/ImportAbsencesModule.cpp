@@ -14,6 +14,7 @@
 
 #include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
+#include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/FichierBasePourDonnees.h"
@@ -594,6 +595,8 @@ bool LireImportAbsencesModule(const std::string& dossier, const std::set<std::st
                 const double debut = e.LireNombre("PLACEDEB"), fin = e.LireNombre("PLACEFIN");
                 if (debut < 0 || fin < 0 || debut >= double(kPlaceOuverte) || fin >= double(kPlaceOuverte))
                     throw ErreurDBase(TraduireCle("TvlImportAbsenceEchec"));
+                // an end before the start (0 alone is an open end) would count its places backwards
+                if (fin != 0 && fin < debut) throw ErreurDBase(FormaterTexte(TraduireCle("TvlImportAbsenceFinAvantDebut_S"), {"TVL_ABSENCE.DBF"}));
                 r.PlaceDebut = static_cast<uint32_t>(debut);
                 r.PlaceFin = fin == 0 && debut != 0 ? kPlaceOuverte : static_cast<uint32_t>(fin);
                 r.DJBulletin = e.LireEntier("DJBUL", -1, INT32_MAX); // -1: still to be computed

@@ -185,9 +185,9 @@ public:
     QTemporaryDir extrait{QDir::tempPath() + "/tavelin-import-eleves-XXXXXX"};
 
     // The extract's folder, remembered as the import's folder: in "eleves", the fixture's seven files,
-    // the guardians file as the only item of Responsables.zip instead of its XML, the common and
-    // nomenclatures files dated as the others (3/9/2026), and a text file the dialog passes over; in
-    // "autre", a pupils file of another establishment and the nomenclatures as the fixture dates them.
+    // the guardians file as the only item of Responsables.zip instead of its XML, and a text file the
+    // dialog passes over; in "autre", a pupils file of another establishment and nomenclatures of
+    // another day.
     void CopierExtrait() {
         ASSERT_TRUE(extrait.isValid());
         const QDir source(QStringLiteral(TVL_SOURCE_DIR "/tests/data/eleves"));
@@ -198,10 +198,7 @@ public:
         const QDir eleves(racine.filePath("eleves")), autre(racine.filePath("autre"));
         for (const QString& n : xml) ASSERT_TRUE(QFile::copy(source.filePath(n), eleves.filePath(n))) << n.toStdString();
         ASSERT_TRUE(QFile::copy(source.filePath("Nomenclatures.xml"), autre.filePath("Nomenclatures.xml")));
-        // the header scan reads the establishment of an element, not of an attribute
-        ASSERT_NO_FATAL_FAILURE(Remplacer(eleves.filePath("Commun.xml"), "<PARAMETRES UAJ=\"0990001X\">", "<PARAMETRES><UAJ>0990001X</UAJ>"));
-        ASSERT_NO_FATAL_FAILURE(Remplacer(eleves.filePath("Commun.xml"), "<DATE_EXPORT>2/9/2026<", "<DATE_EXPORT>3/9/2026<"));
-        ASSERT_NO_FATAL_FAILURE(Remplacer(eleves.filePath("Nomenclatures.xml"), "<DATE_EXPORT>02/09/2026<", "<DATE_EXPORT>03/09/2026<"));
+        ASSERT_NO_FATAL_FAILURE(Remplacer(autre.filePath("Nomenclatures.xml"), "<DATE_EXPORT>03/09/2026<", "<DATE_EXPORT>02/09/2026<"));
         ASSERT_TRUE(QFile::copy(source.filePath("Eleves.xml"), autre.filePath("Eleves.xml")));
         ASSERT_NO_FATAL_FAILURE(Remplacer(autre.filePath("Eleves.xml"), "<UAJ>0990001X<", "<UAJ>0990002Y<"));
         zip::EcrireArchive(eleves.filePath("Responsables.zip").toStdString(),
@@ -616,11 +613,14 @@ TEST_F(ImportExtraitElevesFenetre, LAdministrateurImporteLExtraitDepuisLeMenu) {
             std::string t;
             for (int k = 0; k < l->columnCount(); ++k)
                 if (l->item(r, k) && k != TFicheCorrespondanceEleve::kColonneOuiNon) t += win::FromQString(l->item(r, k)->text()) + "|";
+            if (QTableWidgetItem* marque = l->item(r, TFicheCorrespondanceEleve::kColonneOuiNon))
+                t += marque->data(Qt::UserRole).toInt() ? "Oui" : "Non";
             propositions.push_back(win::Cp1252ToUtf8(t));
         }
-        // DURAND's row refused with the mouse on its mark, PETIT's kept
+        // another first name is never taken by default (it may be a twin): PETIT's row accepted with
+        // the mouse on its mark, ROCHER's left refused
         for (int r = 0; r < l->rowCount(); ++r)
-            if (l->item(r, 1) && l->item(r, 1)->text() == "ROCHER") {
+            if (l->item(r, 1) && l->item(r, 1)->text() == "PETIT") {
                 QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
                                   l->visualItemRect(l->item(r, TFicheCorrespondanceEleve::kColonneOuiNon)).center());
             }
@@ -653,8 +653,8 @@ TEST_F(ImportExtraitElevesFenetre, LAdministrateurImporteLExtraitDepuisLeMenu) {
     EXPECT_TRUE(resteOuvert) << "No to the update screen's question keeps it open";
     EXPECT_EQ(UniteEleves().Compter(), eleves + 2) << "DURAND Zoé new, ROCHER Anaïs refused as ROCHER Anaëlle: two pupils made";
     // the proposals in the screen's order: the file's identity, then the base pupil's
-    EXPECT_EQ(Lignes(propositions), Lignes({"|PETIT|Noé|01/01/2014|PETIT|Noël|01/01/2014|",
-                                            "|ROCHER|Anaïs|05/05/2014|ROCHER|Anaëlle|05/05/2014|"}));
+    EXPECT_EQ(Lignes(propositions), Lignes({"|PETIT|Noé|01/01/2014|PETIT|Noël|01/01/2014|Non",
+                                            "|ROCHER|Anaïs|05/05/2014|ROCHER|Anaëlle|05/05/2014|Non"}));
     EXPECT_EQ(Lignes(changements), Lignes({"[ ] MARTIN Léa", "Classe 5A | Classe 6A", "- | Groupe 6ANG1", "[ ] MARTIN Hugo",
                                            "Classe 4A | Classe 6B"}));
     const std::pair<const char*, int> comptes[] = {

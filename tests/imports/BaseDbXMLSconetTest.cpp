@@ -393,7 +393,7 @@ std::map<std::string, std::string> SconetOctetsDossier(const std::string& dossie
 
 class BaseDbXMLSconetBaseOuverte : public SconetBaseOuverte {};
 
-TEST_F(BaseDbXMLSconetBaseOuverte, APupilOrAStructureWithoutItsMandatoryElementsEndsTheReadingAtItsPlace) {
+TEST_F(BaseDbXMLSconetBaseOuverte, APupilWithoutItsMandatoryElementsIsLeftOutAndAStructureEndsTheReadingAtItsPlace) {
     const std::map<std::string, QByteArray> base0 = FichiersBase();
     ASSERT_FALSE(base0.empty());
     const std::string eleves = "<?xml version=\"1.0\"?>\n<BEE_ELEVES>\n<PARAMETRES><UAJ>0990001X</UAJ><DATE_EXPORT>03/09/2026"
@@ -405,39 +405,41 @@ TEST_F(BaseDbXMLSconetBaseOuverte, APupilOrAStructureWithoutItsMandatoryElements
     struct {
         const char* nom;
         std::string racine, octets, message; // message empty: read
+        std::string ecarte;                   // the pupil left out, as the trace warns of him
+        int gardes = 0;                       // the pupils staged for the transfer
     } cas[] = {
         {"sans ELEVE_ID", "BEE_ELEVES",
          eleves + "<ELEVE><NOM>A</NOM><PRENOM>B</PRENOM><DATE_NAISS>01/01/2014</DATE_NAISS></ELEVE>" + finEleves,
-         "1.xml est corrompu (ligne 6, colonne 81) : l'élément ELEVE_ID manque dans ELEVE"},
+         "", "A B : élève laissé de côté, l'élément ELEVE_ID manque dans ELEVE.", 1},
         {"ELEVE_ID blanc", "BEE_ELEVES",
          eleves + "<ELEVE ELEVE_ID=\"  \" NOM=\"A\" PRENOM=\"B\" DATE_NAISS=\"01/01/2014\"/>" + finEleves,
-         "1.xml est corrompu (ligne 6, colonne 66) : l'élément ELEVE_ID manque dans ELEVE"},
+         "", "A B : élève laissé de côté, l'élément ELEVE_ID manque dans ELEVE.", 1},
         {"sans NOM", "BEE_ELEVES",
          eleves + "<ELEVE>\n<ELEVE_ID>2</ELEVE_ID>\n<PRENOM>B</PRENOM>\n<DATE_NAISS>01/01/2014</DATE_NAISS>\n</ELEVE>" + finEleves,
-         "1.xml est corrompu (ligne 10, colonne 9) : l'élément NOM manque dans ELEVE"},
+         "", "B (2) : élève laissé de côté, l'élément NOM manque dans ELEVE.", 1},
         {"sans PRENOM", "BEE_ELEVES", eleves + "<ELEVE ELEVE_ID=\"2\" NOM=\"A\" DATE_NAISS=\"01/01/2014\"></ELEVE>" + finEleves,
-         "1.xml est corrompu (ligne 6, colonne 61) : l'élément PRENOM manque dans ELEVE"},
+         "", "A (2) : élève laissé de côté, l'élément PRENOM manque dans ELEVE.", 1},
         {"sans DATE_NAISS", "BEE_ELEVES", eleves + "<ELEVE ELEVE_ID=\"2\" NOM=\"A\" PRENOM=\"B\"/>" + finEleves,
-         "1.xml est corrompu (ligne 6, colonne 41) : l'élément DATE_NAISS manque dans ELEVE"},
+         "", "A B (2) : élève laissé de côté, l'élément DATE_NAISS manque dans ELEVE.", 1},
         {"DATE_NAISS autrement écrite", "BEE_ELEVES",
          eleves + "<ELEVE ELEVE_ID=\"2\" NOM=\"A\" PRENOM=\"B\"><DATE_NAISS>2014-01-01</DATE_NAISS></ELEVE>" + finEleves,
-         "1.xml est corrompu (ligne 6, colonne 83) : l'élément DATE_NAISS n'est pas une date jour/mois/année dans ELEVE"},
+         "", "A B (2) : élève laissé de côté, l'élément DATE_NAISS n'est pas une date jour/mois/année dans ELEVE.", 1},
         {"élève sans ELEVE_ID autour d'un autre", "BEE_ELEVES",
          eleves + "<ELEVE NOM=\"A\" PRENOM=\"B\" DATE_NAISS=\"01/01/2014\"><ELEVE ELEVE_ID=\"3\" NOM=\"C\" PRENOM=\"D\" "
                   "DATE_NAISS=\"01/01/2014\"/></ELEVE>" + finEleves,
-         "1.xml est corrompu (ligne 6, colonne 115) : l'élément ELEVE_ID manque dans ELEVE"},
-        {"élève complet", "BEE_ELEVES", eleves + "<ELEVE ELEVE_ID=\"2\" NOM=\"A\" PRENOM=\"B\" DATE_NAISS=\"1/1/2014\"/>" + finEleves, ""},
+         "", "A B : élève laissé de côté, l'élément ELEVE_ID manque dans ELEVE.", 2},
+        {"élève complet", "BEE_ELEVES", eleves + "<ELEVE ELEVE_ID=\"2\" NOM=\"A\" PRENOM=\"B\" DATE_NAISS=\"1/1/2014\"/>" + finEleves, "", "", 2},
         {"division sans code", "BEE_STRUCTURES",
          structures + "<DIVISIONS><DIVISION CODE_STRUCTURE=\"6A\"/>\n<DIVISION><LIBELLE_LONG>6B</LIBELLE_LONG></DIVISION>"
                       "</DIVISIONS></DONNEES></BEE_STRUCTURES>",
-         "1.xml est corrompu (ligne 6, colonne 53) : l'élément CODE_STRUCTURE manque dans DIVISION"},
+         "1.xml est corrompu (ligne 6, colonne 53) : l'élément CODE_STRUCTURE manque dans DIVISION", "", 0},
         {"groupe au code blanc", "BEE_STRUCTURES",
          structures + "<GROUPES>\n<GROUPE CODE_STRUCTURE=\"   \"></GROUPE></GROUPES></DONNEES></BEE_STRUCTURES>",
-         "1.xml est corrompu (ligne 6, colonne 39) : l'élément CODE_STRUCTURE manque dans GROUPE"},
+         "1.xml est corrompu (ligne 6, colonne 39) : l'élément CODE_STRUCTURE manque dans GROUPE", "", 0},
         {"structures complètes", "BEE_STRUCTURES",
          structures + "<DIVISIONS><DIVISION CODE_STRUCTURE=\"6A\"/></DIVISIONS><GROUPES><GROUPE><CODE_STRUCTURE>G1"
                       "</CODE_STRUCTURE></GROUPE></GROUPES></DONNEES></BEE_STRUCTURES>",
-         ""},
+         "", "", 0},
     };
     const auto fixture = SconetOctetsDossier(kFixtureSconet);
     for (const auto& c : cas) {
@@ -456,6 +458,25 @@ TEST_F(BaseDbXMLSconetBaseOuverte, APupilOrAStructureWithoutItsMandatoryElements
         if (c.message.empty()) {
             EXPECT_EQ(s, nullptr) << c.nom << ": " << s->GetMessage();
             EXPECT_TRUE(lu) << c.nom;
+            if (!c.ecarte.empty()) {
+                EXPECT_TRUE(base.TraceContient("WARNING : " + c.ecarte)) << c.nom;
+            }
+            if (c.racine == "BEE_ELEVES") {
+                // the file's other pupils are staged; the one left out is there, marked never to go further
+                TTable* t = base.TableDeClasse(TArticleDbSconetBEEEleveEleve::Classe());
+                ASSERT_NE(t, nullptr);
+                int gardes = 0, ecartes = 0;
+                for (uint32_t p = 1;; ++p) {
+                    const uint32_t n = t->NumeroEnPosition(p, 0);
+                    if (n == kIndiceArticleNul) break;
+                    TArticle* a = t->ArticleDeNumero(n, true);
+                    if (!a) continue;
+                    ++(base.EstEcarte(*a) ? ecartes : gardes);
+                    a->Relacher();
+                }
+                EXPECT_EQ(gardes, c.gardes) << c.nom;
+                EXPECT_EQ(ecartes, c.ecarte.empty() ? 0 : 1) << c.nom;
+            }
         } else {
             ASSERT_NE(s, nullptr) << c.nom;
             EXPECT_EQ(win::Cp1252ToUtf8(s->GetMessage()), c.message) << c.nom;

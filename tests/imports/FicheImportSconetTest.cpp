@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QImage>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
@@ -33,6 +34,7 @@
 #include "imports/eleves/EcransImportSconet.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
+#include "platform/vcl/Surveillance.h"
 #include "platform/zip/Zip.h"
 
 namespace tvl {
@@ -340,6 +342,49 @@ TEST_F(FicheImportSconetTest, PupilsAndGuardiansOfOneEstablishmentEnableImporter
     f.grab().save(essai::DossierArtefacts() + "/FicheImportSconet-superviseur-eleves-responsables.png");
 }
 
+// The extract the tests import, as shipped: its seven files chosen at once pass the dialog's own
+// checks (one establishment, one export date), so what is imported from it is what a user can import.
+TEST_F(FicheImportSconetTest, TheShippedExtractPassesTheDialogsChecks) {
+    TFicheImportSconet& f = Ouvrir(dossier_);
+    ASSERT_NO_FATAL_FAILURE(Selectionner(f, {"Eleves.xml", "Responsables.xml", "Structures.xml", "Nomenclatures.xml", "Commun.xml",
+                                             "Etablissements.xml", "Geographie.xml"}));
+    EXPECT_TRUE(messages_.empty()) << messages_[0].Texte;
+    EXPECT_EQ(f.Incoherences(), 0);
+    EXPECT_TRUE(f.BoutonCharger->isEnabled());
+    for (int ligne = 1; ligne <= TFicheImportSconet::kLignes; ++ligne) {
+        const TFichierXMLSconet* x = f.FichierDeLigne(ligne);
+        ASSERT_TRUE(TFicheImportSconet::Choisi(x)) << ligne;
+        if (!x->ParEtablissement) continue;
+        EXPECT_EQ(x->UAJ, "0990001X") << x->NomRacine;
+        EXPECT_EQ(x->DateExport, f.FichierDeLigne(1)->DateExport) << x->NomRacine;
+    }
+    f.grab().save(essai::DossierArtefacts() + "/FicheImportSconet-superviseur-extrait-livre.png");
+}
+
+// A folder's path typed in the path field and Enter: the browser goes there; a path that is no
+// folder is said and the browser stays where it was.
+TEST_F(FicheImportSconetTest, AFolderTypedInThePathFieldIsBrowsed) {
+    TFicheImportSconet& f = Ouvrir(racine_.path());
+    QLineEdit* champ = f.ShellComboBox1->lineEdit();
+    ASSERT_NE(champ, nullptr);
+    const auto saisir = [&](const QString& texte) {
+        champ->setFocus();
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Delete);
+        QTest::keyClicks(champ, QDir::toNativeSeparators(texte));
+        QTest::keyClick(champ, Qt::Key_Return);
+    };
+    saisir(dossier_);
+    EXPECT_EQ(f.DossierCourant(), QDir::cleanPath(dossier_));
+    EXPECT_TRUE(Entree(f, "Eleves.xml").isValid());
+    EXPECT_TRUE(messages_.empty());
+    saisir(dossier_ + "/absent");
+    EXPECT_EQ(f.DossierCourant(), QDir::cleanPath(dossier_));
+    EXPECT_TRUE(Messages(messages_, "absent n'existe pas", "")) << (messages_.empty() ? "" : messages_.back().Texte);
+    EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(f.ShellComboBox1->currentText())), QDir::cleanPath(dossier_));
+    f.grab().save(essai::DossierArtefacts() + "/FicheImportSconet-superviseur-chemin-saisi.png");
+}
+
 TEST_F(FicheImportSconetTest, GuardiansWithoutPupilsAreRedAndImporterRefusesWithThePupilsFileMessage) {
     bool traces = false;
     const bool choisi = Choisir(
@@ -513,6 +558,75 @@ TEST_F(FicheImportSconetTest, CancelledTheExtractedFoldersGoAndTheOptionsStayAsT
     EXPECT_TRUE(importe);
     EXPECT_FALSE(base_->ImporterNouveauxEleves);
     EXPECT_TRUE(base_->MettreAJourEleves);
+}
+
+// The file the user chose is refused at its reading: its message comes in the program's own box,
+// whose loop runs the idle collection; the user closes it with its button or its close box, and the
+// import then ends, abandoned, with nothing more shown.
+TEST_F(FicheImportSconetTest, ARefusedFileEndsTheImportOnceTheUserClosesItsMessage) {
+    const QByteArray eleves = LireImportSconet(dossier_ + "/Eleves.xml");
+    ASSERT_NO_FATAL_FAILURE(EcrireImportSconet(dossier_ + "/ElevesCoupe.xml", eleves.left(eleves.indexOf("</ELEVE>") + 3)));
+    QByteArray structures = LireImportSconet(dossier_ + "/Structures.xml");
+    ASSERT_GT(structures.count("CODE_STRUCTURE=\"6A  \""), 0);
+    ASSERT_NO_FATAL_FAILURE(EcrireImportSconet(dossier_ + "/StructuresSansCode.xml", structures.replace("CODE_STRUCTURE=\"6A  \"", "")));
+    // the program's boxes, not the test's, and waiting for the user as they do when someone watches
+    ProcAfficherMessage = nullptr;
+    struct Surveillee {
+        Surveillee() { vcl::DefinirSurveillance(vcl::Surveillance::Surveillee); }
+        ~Surveillee() { vcl::DefinirSurveillance(vcl::Surveillance::SelonEnvironnement); }
+    } surveillee;
+    essai::GardeCrochet<EcransPourImportSconet> g{EcransImportSconet};
+    const struct {
+        const char* Fichier;
+        bool CaseDeFermeture;
+    } cas[] = {{"ElevesCoupe.xml", false}, {"StructuresSansCode.xml", true}, {"ElevesCoupe.xml", true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Fichier);
+        TBaseDbXMLSconetTVL base;
+        // the file taken as the dialog takes it (its tests are above)
+        EcransImportSconet.ChoisirFichiers = [&](TBaseDbXMLSconetTVL&, std::vector<std::unique_ptr<TFichierXML>>& fichiers,
+                                                 const std::string&, bool& traces) {
+            const std::string chemin = win::FromQString(dossier_ + "/" + QString::fromUtf8(c.Fichier));
+            for (auto& f : fichiers) {
+                f->Selectionne = f->NomRacine == (std::string(c.Fichier).rfind("Eleves", 0) == 0 ? "BEE_ELEVES" : "BEE_STRUCTURES");
+                if (f->Selectionne) f->Chemin = chemin;
+            }
+            traces = false;
+            return true;
+        };
+        std::vector<std::string> boites;
+        const QWidget* vue = nullptr;
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            auto* m = dynamic_cast<TVyxMessageForm*>(QApplication::activeModalWidget());
+            // a box is answered once: the click's effect comes at the next turn of its loop
+            if (!m || !m->isVisible() || m == vue) return;
+            vue = m;
+            std::string texte;
+            for (const vcl::TLabel* l : m->findChildren<vcl::TLabel*>()) texte += l->Caption() + "\n";
+            boites.push_back(win::Cp1252ToUtf8(texte) + "|" + win::FromQString(m->windowTitle()));
+            if (boites.size() == 1)
+                m->grab().save(essai::DossierArtefacts() + "/FicheImportSconet-superviseur-refus-" + QString::fromUtf8(c.Fichier) + ".png");
+            if (c.CaseDeFermeture) {
+                m->close();
+            } else {
+                auto* ok = m->findChild<QWidget*>("BtnOK");
+                ASSERT_NE(ok, nullptr);
+                QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(ok->width() / 2, ok->height() / 2));
+            }
+        });
+        guet.start(20);
+        bool abandon = false;
+        base.Importer(abandon);
+        guet.stop();
+        // what the user's closing left to the loop runs before the test goes on
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        EXPECT_TRUE(abandon);
+        ASSERT_EQ(boites.size(), 1u) << ::testing::PrintToString(boites);
+        EXPECT_NE(boites[0].find(c.Fichier), std::string::npos) << boites[0];
+        EXPECT_NE(boites[0].find(Utf8ImportSconet("ImportExportTraitementEnEchec")), std::string::npos) << boites[0];
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 TEST_F(FicheImportSconetTest, AChosenFileDeletedBeforeImporterRefusesTheClosingEvenWithAnnuler) {

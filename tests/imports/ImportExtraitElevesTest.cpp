@@ -5,6 +5,8 @@
 // files and memory as they were.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <stdexcept>
 
 #include "BaseCasEleves.h"
@@ -334,6 +336,81 @@ TEST_F(ImportExtraitEleves, AnImportThatStopsLeavesTheBaseAsItWas) {
     ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir());
     ComparerTables(TablesLisibles(), "attendu-import.txt", "eleves-cas-import-apres-arrets.txt");
 }
+
+// One pupil of the extract without his birth date: the others come in, and the report names him
+// with his file and line; nothing of his is written, neither a new pupil (GARNIER) nor, for a pupil
+// of the base his national number finds (BLANC Hugo, COLIN Théo), his record, his class or his
+// guardians.
+struct PupilLeftOut {
+    const char* Nom;
+    const char* Prenom;
+    const char* Date;
+    const char* Source; // his record in the file
+    int32_t Ligne;
+    size_t Crees;
+};
+
+class ImportExtraitElevesSansDate : public ImportExtraitEleves, public ::testing::WithParamInterface<PupilLeftOut> {};
+
+TEST_P(ImportExtraitElevesSansDate, APupilWithoutHisBirthDateIsLeftOutAndNamedTheOthersComeIn) {
+    const PupilLeftOut& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir());
+    const std::vector<std::string> avant = TablesLisibles();
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    for (const char* nom : {"Geographie.xml", "Etablissements.xml", "Commun.xml", "Nomenclatures.xml", "Structures.xml", "Eleves.xml",
+                            "Responsables.xml"})
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(kFixtureElevesCas + "/" + nom), dossier.filePath(nom))) << nom;
+    QFile eleves(dossier.filePath("Eleves.xml"));
+    ASSERT_TRUE(eleves.open(QIODevice::ReadOnly));
+    QByteArray octets = eleves.readAll();
+    eleves.close();
+    const QByteArray date = QByteArray("<PRENOM>") + c.Prenom + "</PRENOM>\n        <DATE_NAISS>" + c.Date + "</DATE_NAISS>";
+    ASSERT_EQ(octets.count(date), 1);
+    octets.replace(date, QByteArray("<PRENOM>") + c.Prenom + "</PRENOM>");
+    ASSERT_TRUE(eleves.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    eleves.write(octets);
+    eleves.close();
+    const std::string chemin = dossier.path().toStdString();
+    EcransImportSconet.ChoisirFichiers = [chemin](TBaseDbXMLSconetTVL&, std::vector<std::unique_ptr<TFichierXML>>& fichiers,
+                                                  const std::string&, bool& avecTraces) {
+        ChoisirFichiersCas(fichiers);
+        for (auto& f : fichiers) f->Chemin = chemin + f->Chemin.substr(f->Chemin.find_last_of('/'));
+        avecTraces = false;
+        return true;
+    };
+    const auto ligneDe = [&](const std::vector<std::string>& lignes) {
+        for (const std::string& l : lignes)
+            if (l.rfind(std::string("Eleve [") + c.Nom + "] [" + c.Prenom + "]", 0) == 0) return l;
+        return std::string();
+    };
+    const uint32_t eleve = EleveNomme(c.Nom, c.Prenom);
+    const uint32_t classe = eleve ? LireClasseEleveEntreDates(eleve, debutAnnee_, finAnnee_) : 0;
+    ASSERT_FALSE(Importer()) << (messages_.empty() ? "" : messages_.back());
+    EXPECT_NE(EleveNomme("FAURE", "Noa"), 0u) << "a pupil after him in the file";
+    EXPECT_EQ(bilan_.ElevesCrees.size(), c.Crees);
+    if (eleve == 0) {
+        EXPECT_EQ(EleveNomme(c.Nom, c.Prenom), 0u);
+    } else {
+        EXPECT_EQ(ligneDe(TablesLisibles()), ligneDe(avant)) << "his record, guardians included";
+        EXPECT_EQ(LireClasseEleveEntreDates(eleve, debutAnnee_, finAnnee_), classe) << "his class";
+        for (const ChangementNonApplique& r : bilan_.ChangementsRefuses)
+            EXPECT_NE(CasTexte(r.Eleve), std::string(c.Nom) + " " + c.Prenom) << "no change of class asked for him";
+    }
+    bool nomme = false;
+    for (const RejetImportSconet& r : bilan_.Rejets)
+        if (CasTexte(r.Texte).find(std::string(c.Source) + " : élève laissé de côté, l'élément DATE_NAISS manque dans ELEVE") == 0) {
+            nomme = true;
+            EXPECT_EQ(r.Fichier, "Eleves.xml");
+            EXPECT_EQ(r.Ligne, c.Ligne);
+        }
+    EXPECT_TRUE(nomme);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, ImportExtraitElevesSansDate,
+                         ::testing::Values(PupilLeftOut{"GARNIER", "Lou", "06/06/2014", "GARNIER Lou (2013)", 127, 1},
+                                           PupilLeftOut{"BLANC", "Hugo", "03/03/2013", "BLANC Hugo (2010)", 98, 2},
+                                           PupilLeftOut{"COLIN", "Théo", "09/09/2014", "COLIN Théo (2016)", 151, 2}));
 
 } // namespace
 } // namespace tvl

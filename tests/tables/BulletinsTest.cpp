@@ -4,6 +4,8 @@
 // queries over periods and classes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -572,6 +574,36 @@ TEST_F(Bulletins, ImportDUnModele) {
     EXPECT_TRUE(BulletinsImporterModele(lu));
     EXPECT_EQ(BulletinCourant().Nom.Texte(), "2_Vingt caracteres p");
     EXPECT_EQ(BulletinsNombre(), 5u);
+}
+
+// A template of another base with a value out of its bounds is refused whole, not created with it.
+TEST_F(Bulletins, ImportDUnModeleHorsBornesRefuse) {
+    BulletinsCreerParDefaut();
+    const struct {
+        const char* Quoi;
+        std::function<void(Bulletin&)> Abimer;
+    } cas[] = {
+        {"average flag", [](Bulletin& b) { b.MoyenneEleve = 7; }},
+        {"teacher rubric flag", [](Bulletin& b) { b.Professeurs[1].Affichee = 2; }},
+        {"tolerance", [](Bulletin& b) { b.ToleranceEvolution = 70000; }},
+        {"teacher rubrics", [](Bulletin& b) { b.NombreRubriquesProfesseurs = 4; }},
+        {"negative count", [](Bulletin& b) { b.NombreAncien1 = -1; }},
+        {"previous counts", [](Bulletin& b) { b.NombreAncien2 = 9; }},
+    };
+    const uint32_t avant = BulletinsNombre();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        Bulletin lu;
+        UniteBulletins().InitialiserEnregistrement(&lu);
+        lu.Nom.Affecter(std::string("Hors ") + c.Quoi);
+        c.Abimer(lu);
+        EXPECT_FALSE(BulletinsImporterModele(lu));
+        EXPECT_EQ(BulletinsNombre(), avant);
+    }
+    Bulletin sain;
+    UniteBulletins().InitialiserEnregistrement(&sain);
+    sain.Nom.Affecter("Sain");
+    EXPECT_TRUE(BulletinsImporterModele(sain));
 }
 
 // Another base's export: its first record and its "Standard" are left; a stream cut short

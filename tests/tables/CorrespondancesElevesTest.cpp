@@ -118,6 +118,7 @@ TEST_F(CorrespondancesElevesTest, PropositionsParNumeroEtParIdentite) {
         double naissance;
         uint32_t CorrespondancesElevesTest::*classe; // the import's class (identity)
         uint32_t CorrespondancesElevesTest::*attendu; // nullptr: no proposal
+        uint8_t accepte = 1;                          // the row's preselected answer
     };
     using F = CorrespondancesElevesTest;
     const std::vector<Cas> cas = {
@@ -130,7 +131,11 @@ TEST_F(CorrespondancesElevesTest, PropositionsParNumeroEtParIdentite) {
         {"neither number", Numero, "DURAND", "Paul", 0, "", 40000, nullptr, nullptr},
         {"first try: first of name and first name, date ignored", Identite, "MARTIN", "Luc", 0, "", 40999, &F::c1, &F::martin1},
         {"first try in another class: second try skipped", Identite, "MARTIN", "Luc", 0, "", 40200, &F::c2, nullptr},
-        {"second try: first name changed, same date and class", Identite, "PETIT", "Anne-Marie", 0, "", 40300, &F::c1, &F::petit},
+        {"second try: first name changed, same date and class, not preselected", Identite, "PETIT", "Anne-Marie", 0, "", 40300, &F::c1,
+         &F::petit, 0},
+        {"second try: a twin of the same name, date and class, not preselected", Identite, "PETIT", "Julie", 0, "", 40300, &F::c1,
+         &F::petit, 0},
+        {"second try: first name differing only by case and accents", Identite, "PETIT", "ANN\xC9", 0, "", 40300, &F::c1, &F::petit},
         {"second try: another birth date", Identite, "PETIT", "Anne-Marie", 0, "", 40301, &F::c1, nullptr},
         {"second try: another class", Identite, "PETIT", "Anne-Marie", 0, "", 40300, &F::c2, nullptr},
         {"name differing only by case", Identite, "Petit", "Anne", 0, "", 40300, &F::c1, nullptr},
@@ -154,7 +159,7 @@ TEST_F(CorrespondancesElevesTest, PropositionsParNumeroEtParIdentite) {
         EXPECT_EQ(l.Nom.Texte(), c.nom);
         EXPECT_EQ(l.Prenom.Texte(), c.prenom);
         EXPECT_EQ(l.DateNaissance, c.naissance);
-        EXPECT_EQ(l.Accepte, 1);
+        EXPECT_EQ(l.Accepte, c.accepte);
         EXPECT_EQ(StockageNumeroRecordCourant(UniteEleves().Table()), this->*c.attendu) << "left on the proposed pupil";
         EXPECT_TRUE(DonneesImportElevesExistent());
     }

@@ -331,6 +331,12 @@ TEST_F(ImportAbsencesModule_, FichiersEndommagesSansEffet) {
         {"a lateness place that is not a number either",
          [this] { Fichier("TVL_RETARD.DBF", kImpRetards, {{"DURAND", "Paul", "20120304", "", "nan", "BUS", "10", "1"}}); },
          "PLACE"},
+        {"an absence that ends before it starts",
+         [this] {
+             Fichier("TVL_ABSENCE.DBF", kImpAbsences,
+                     {{"DURAND", "Paul", "20120304", "", P(9, 1), P(8, 0), "MALADIE", "100", "1", "0", "0", "1", "1", "1"}});
+         },
+         "PLACEFIN"},
         {"a second absence whose start is not a number",
          [this] {
              Fichier("TVL_ABSENCE.DBF", kImpAbsences,

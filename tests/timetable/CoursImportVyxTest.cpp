@@ -55,6 +55,7 @@
 #include "timetable/ImportVyx.h"
 #include "timetable/StructureImportVyx.h"
 #include "timetable/PiloteImportVyx.h"
+#include "timetable/ListesImportVyx.h"
 
 using namespace tvl;
 
@@ -974,4 +975,53 @@ TEST_F(CoursImportVyx_, LesAnciensCoursAvantLImport) {
         CoursLireSemainesAppel(normal, appel);
         EXPECT_EQ(TexteSemaines(appel), c.AppelReporte ? "12" : "");
     }
+}
+
+// The product's constants file cut short: the reader says so and nothing of the import happens
+// after it. Read on, the calendar checks would take the grid of a file never read for the product's
+// and offer to close every open day, then close worked half-days when answered yes.
+TEST_F(CoursImportVyx_, UnFichierRefuseALaLectureTermineLImport) {
+    QTemporaryDir produit{QDir::tempPath() + "/tavelin-vyx-XXXXXX"};
+    const QString source = QString::fromUtf8(TVL_DONNEES_EDT) + "/v14";
+    for (const QString& nom : QDir(source).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(source + "/" + nom, produit.filePath(nom))) << nom.toStdString();
+    QFile constantes(produit.filePath("VYX_CONSTANTE.DBF"));
+    ASSERT_TRUE(constantes.exists());
+    ASSERT_TRUE(constantes.resize(constantes.size() - 40)) << "fewer bytes than its header announces";
+    CalendrierBase demi = LireCalendrier();
+    demi.DemiJournees = {1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0};
+    EcrireCalendrier(demi);
+    const auto ouvres = ParametresBaseCourante().JoursOuvres;
+    const std::vector<std::string> emploi = Emploi();
+    StockagesImportLiberer();
+    ASSERT_TRUE(StockagesImportCreer());
+    ReinitialiserImportVyx();
+    ImportVyx().TypeImport = kImportDonneesVyx;
+    ImportVyx().DonneesAImporter = kDonneesEmploiDuTemps;
+    DefinirDossierImport(produit.path().toStdString(), kImportDonneesVyx);
+    LireVersionProduit(true);
+    ASSERT_TRUE(ConstruireListeFichiersImport());
+    EtapesImportVyxCourantes() = EtapesImportVyxParDefaut();
+    int questions = 0;
+    ControlesDonnees.DemanderConfirmation = [&](const std::string& texte) {
+        ++questions;
+        messages.push_back(texte);
+        return true;
+    };
+    ControlesDonnees.MessageAvecBoutons = [&](const std::string& texte, uint8_t, uint8_t) {
+        messages.push_back(texte);
+        return 1;
+    };
+    messages.clear();
+    bool annule = false;
+    ImporterDonneesVyx(annule);
+    EXPECT_TRUE(annule);
+    EXPECT_EQ(questions, 0) << ::testing::PrintToString(messages);
+    bool tronque = false;
+    for (const std::string& m : messages) tronque = tronque || m.find("VYX_CONSTANTE.DBF") != std::string::npos;
+    EXPECT_TRUE(tronque) << ::testing::PrintToString(messages);
+    EXPECT_EQ(LireCalendrier().DemiJournees, demi.DemiJournees);
+    EXPECT_EQ(ParametresBaseCourante().JoursOuvres, ouvres);
+    EXPECT_EQ(Texte(Emploi()), Texte(emploi));
+    EXPECT_EQ(ProfondeurVerrou, 0);
 }
