@@ -264,8 +264,11 @@ uint8_t TCustomGrilleZoom::GenreBlocsEleve() const {
 TCustomGrilleZoom* GrilleDuBloc(const TBloc& bloc) { return static_cast<TCustomGrilleZoom*>(bloc.Grille()); }
 TVyxJourneeCours* JourneeDuBloc(const TBloc& bloc) { return static_cast<TVyxJourneeCours*>(bloc.Journee()); }
 
+// The columns stay within the week's open days: a week grid of every open day keeps its first day,
+// where shifting it would show the next week's days undated and hide the first ones.
 void TCustomGrilleZoom::ChangerPremierJour(int32_t n) {
-    if (n == premierJour_ || n <= 0 || 8 - n < NombreJournees()) return;
+    const int32_t ouverts = NombreJoursOuvres() > 0 ? NombreJoursOuvres() : 7;
+    if (n == premierJour_ || n <= 0 || ouverts + 1 - n < NombreJournees()) return;
     premierJour_ = n;
     const int32_t ppj = PlacesParJourGrilleZoom();
     for (int32_t i = 0; i < NombreJournees(); ++i) journees_[size_t(i)]->ChangerPremierePlace((n + i - 1) * ppj);

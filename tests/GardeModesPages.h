@@ -25,6 +25,8 @@ struct EspionMode {
     int Activations = 0, Desactivations = 0, Actualisations = 0, Redimensionnements = 0;
     bool Ancre = false;
     QWidget* Hote = nullptr;
+    // The screen declines to dock, as one does for a user without its right.
+    bool Refuse = false;
 };
 
 class GardeModesPages {
@@ -57,7 +59,7 @@ private:
         m.Couleur = 0x0000FFFF;
         m.Activer = [&e, mode, absences](QWidget* hote, int32_t) {
             ++e.Appels;
-            if (e.Ancre) return;
+            if (e.Ancre || e.Refuse) return;
             e.Ancre = true;
             e.Hote = hote;
             ++e.Activations;

@@ -122,8 +122,12 @@ void TFicheGrilleAbsRet::CreerGrilleAbsRet() {
         return GrilleAbsRetSurRequeteSeparateurGrille(d, c);
     };
     ReponsesGrille& h = g->Reponses;
+    // The course blocks draw the one pupil's sanction period over a half-day, else its roll calls:
+    // a pupil excluded from the school that day has no roll call to show.
     h.MarqueAppel = [](uint32_t place) -> uint8_t {
-        return ElevesGrilleAbsence().size() == 1 ? GrilleAbsenceMarqueAppel(int32_t(place)) : 0;
+        if (ElevesGrilleAbsence().size() != 1) return 0;
+        if (const uint8_t sanction = GrilleAbsenceMarqueSanction(int32_t(place))) return sanction;
+        return GrilleAbsenceMarqueAppel(int32_t(place));
     };
     h.RetardSurGrille = [this](uint32_t place) { return RetardSurGrille(int32_t(place)); };
     h.ExclusionSurGrille = [this](uint32_t place) { return ExclusionSurGrille(int32_t(place)); };

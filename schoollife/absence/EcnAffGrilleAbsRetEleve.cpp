@@ -236,6 +236,10 @@ TFicheGrilleAbsRet::TFicheGrilleAbsRet(QWidget* owner) : vcl::TForm(owner) {
     BtnOuvertureAbsence->SetAlign(vcl::TAlign::alClient);
     BtnOuvertureAbsence->Flat = true;
     BtnOuvertureAbsence->OnClick = [this](vcl::TObject*) { BtnOuvertureAbsenceDblClick(); };
+    // The button sits on the grid's cells: a click on it is no entry on the cell under it, which
+    // would take the place the button has just closed the absence on.
+    PanelOuvertureAbsence->setAttribute(Qt::WA_NoMousePropagation);
+    BtnOuvertureAbsence->setAttribute(Qt::WA_NoMousePropagation);
     PanelRepas = panneau(PanelGrilleAbsRet, "PanelRepas", vcl::TAlign::alBottom);
     PanelRepas->SetBounds(0, 0, 400, 20);
     PanelRepas->SetAlignment(vcl::TAlignment::taLeftJustify);
@@ -600,6 +604,7 @@ void TFicheGrilleAbsRet::Actualiser(bool rechargerSemaines) {
     if (!VieScolaire.Semaines.EstVide()) e.SemaineCourante = TMethodesDomaine::PremiereSemaine(VieScolaire.Semaines);
     GrilleAbsenceDefinirEleves(SelectionRessources[kVueRessourceEleves].OrdreSelection());
     GrilleAbsencePreparerAppels(e.SemaineCourante);
+    CalculerMarquesSanctionsSemaine(e.SemaineCourante);
 
     InitialiserSelecteurSemaines();
     SemainesGrilleAbsence() = VieScolaire.Semaines;

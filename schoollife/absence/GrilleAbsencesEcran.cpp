@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "controls/MarquesGrille.h"
 #include "controls/TvlGrille.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlNatureSanction.h"
 
 namespace tvl {
 
@@ -81,6 +83,18 @@ uint8_t GrilleAbsenceMarqueAppel(int32_t placeSemaine) {
     if (jour >= 7) return 0;
     const int32_t demi = placeSemaine % ppj >= PremierePlaceApresMidiGrille() ? 1 : 0;
     return marquesAppelGrilleAbsences[size_t(jour * 2 + demi)];
+}
+
+uint8_t GrilleAbsenceMarqueSanction(int32_t placeSemaine) {
+    const int32_t ppj = PlacesParJourGrille();
+    if (placeSemaine < 0 || ppj <= 0 || placeSemaine / ppj >= NombreJoursOuvres()) return 0;
+    // the marks are kept by calendar day of the week, the places by open day
+    const int32_t jour = ConvertirJourOuvreEnDecalage(placeSemaine / ppj);
+    const int32_t demi = placeSemaine % ppj >= PremierePlaceApresMidiGrille() ? 1 : 0;
+    const uint8_t codes[3] = {MarqueSanctionGrille(kSanctionExclusionTemporaire, jour, demi),
+                              MarqueSanctionGrille(kSanctionExclusionDefinitive, jour, demi),
+                              MarqueSanctionGrille(kSanctionPropre, jour, demi)};
+    return CodeSanctionJour(codes);
 }
 
 } // namespace tvl

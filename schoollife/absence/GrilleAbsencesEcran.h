@@ -34,5 +34,9 @@ uint8_t MarqueAppelDemiJournee(const std::vector<bool>& appelsFaits);
 void GrilleAbsencePreparerAppels(int32_t semaine);
 // The prepared mark of the half-day holding the place of the week; 0 out of the week.
 uint8_t GrilleAbsenceMarqueAppel(int32_t placeSemaine);
+// The mark of a sanction period (temporary or definitive exclusion, the school's own measure) over
+// the half-day holding the place of the week, from the week's sanction marks of the grid model
+// (CalculerMarquesSanctionsSemaine); 0 none.
+uint8_t GrilleAbsenceMarqueSanction(int32_t placeSemaine);
 
 } // namespace tvl

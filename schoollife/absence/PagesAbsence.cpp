@@ -138,8 +138,9 @@ struct PageModes {
         // A screen that did not clear itself is no longer shown all the same.
         if (Courant != m) Courant = 0;
         if (m == 0 || !Fiche) return;
+        // The screen records itself as the current mode once docked; one that refuses to open (a
+        // user without its right) leaves the page without a mode rather than on a screen not shown.
         if (Modes[size_t(m)].Activer) Modes[size_t(m)].Activer(Fiche->PanelAffichage, argument);
-        Courant = m;
     }
 
     void PoserBoutons() {

@@ -439,13 +439,15 @@ void TFicheGrilleAbsRet::GrilleAbsRetSurGrilleRightClick(vcl::TMouseButton, vcl:
     const int32_t p = PlaceSemaineDeCellule(cellule);
     if (p < 0) return;
     const uint8_t genre = EtatAbsRet().GenreSaisie;
+    // Over several weeks a cell may hold absences of different reasons: that mixture is no reason
+    // to enter, and taken as one it would refuse every later absence.
     if (genre == kSaisieAbsence) {
         const int32_t m = DonnerMotifCommunColonne(p);
-        if (m == kMotifGrilleAucun) return;
+        if (m == kMotifGrilleAucun || m == kMotifGrilleMelange) return;
         MotifAbsenceChoisiGrille() = m;
     } else if (genre == kSaisieRetard) {
         const int32_t m = DonnerMotifRetardCommunPlace(p);
-        if (m == kMotifGrilleAucun) return;
+        if (m == kMotifGrilleAucun || m == kMotifGrilleMelange) return;
         MotifRetardChoisiGrille() = m;
     } else {
         return;

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "controls/LiensCoquille.h"
 #include "controls/TexteRicheCorrige.h"
@@ -147,7 +148,17 @@ TFicheSaisiePassageInfirmerie::TFicheSaisiePassageInfirmerie(QWidget* owner) : v
     CBAccompagnateur->OnKeyDown = [this](vcl::TObject*, uint16_t& key, vcl::TShiftState) { CBAccompagnateurKeyDown(key); };
     CBAccompagnateur->OnKeyUp = [this](vcl::TObject*, uint16_t& key, vcl::TShiftState) { CBAccompagnateurKeyUp(key); };
     BtnValider->OnKeyUp = [this](vcl::TObject*, uint16_t& key, vcl::TShiftState) { BtnValiderKeyUp(key); };
-    BtnValider->OnClick = [this](vcl::TObject*) { SetModalResult(vcl::mrOk); };
+    // A time typed and not yet ended by a key is taken by Valider, as Enter would: the button takes
+    // no focus from the click, so the entry is still open and ends validated before the dialog does.
+    BtnValider->setFocusPolicy(Qt::TabFocus);
+    BtnValider->OnClick = [this](vcl::TObject*) {
+        if (TesterChampSaisieActif()) {
+            validerApresSaisie_ = true;
+            TerminerChampSaisieActif(false);
+            return;
+        }
+        SetModalResult(vcl::mrOk);
+    };
     BtnAnnuler->OnClick = [this](vcl::TObject*) { SetModalResult(vcl::mrCancel); };
     BtnSupprimer->OnClick = [this](vcl::TObject*) { SetModalResult(vcl::mrNo); };
     OnPaint = [this](vcl::TObject*) { FormPaint(); };
@@ -205,16 +216,28 @@ void TFicheSaisiePassageInfirmerie::PanelHeureDepartMouseUp() {
     departOuvert_ = true;
     std::string texte = PanelHeureDepart->Caption();
     TypeToucheDeValidation touche = tvAucune;
-    if (!SaisirHeureSurBoite(PanelHeureDepart, texte, touche)) return;
-    if (AccepterHeureDepart(texte) && ToucheEnAvant(touche)) PanelHeureRetourMouseUp();
+    const bool saisi = SaisirHeureSurBoite(PanelHeureDepart, texte, touche);
+    const bool valider = std::exchange(validerApresSaisie_, false);
+    if (!saisi) return;
+    const bool accepte = AccepterHeureDepart(texte);
+    if (valider) {
+        if (accepte) SetModalResult(vcl::mrOk);
+    } else if (accepte && ToucheEnAvant(touche)) {
+        PanelHeureRetourMouseUp();
+    }
 }
 
 void TFicheSaisiePassageInfirmerie::PanelHeureRetourMouseUp() {
     if (TesterChampSaisieActif()) return;
     std::string texte = PanelHeureRetour->Caption();
     TypeToucheDeValidation touche = tvAucune;
-    if (!SaisirHeureSurBoite(PanelHeureRetour, texte, touche)) return;
-    if (AccepterHeureRetour(texte) && ToucheEnAvant(touche)) {
+    const bool saisi = SaisirHeureSurBoite(PanelHeureRetour, texte, touche);
+    const bool valider = std::exchange(validerApresSaisie_, false);
+    if (!saisi) return;
+    const bool accepte = AccepterHeureRetour(texte);
+    if (valider) {
+        if (accepte) SetModalResult(vcl::mrOk);
+    } else if (accepte && ToucheEnAvant(touche)) {
         toucheDansListe_ = false;
         CBAccompagnateur->SetFocus();
     }

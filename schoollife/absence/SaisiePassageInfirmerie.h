@@ -74,6 +74,7 @@ public:
 private:
     bool toucheDansListe_ = false;
     bool departOuvert_ = false;
+    bool validerApresSaisie_ = false; // Valider pressed while a time entry was open
 };
 
 // The form of the last call, kept as an open form once closed.

@@ -50,6 +50,9 @@ struct ComptageRecap {
     double dateDebut = 0, dateFin = 0;
     bool cumul = false;
     std::array<std::vector<uint32_t>, kCotesCR> demiJournees;
+    // The window's places already counted on each side, and on either side of the receivable pair
+    // for the total: two absences of the pupil over one place count it once.
+    std::array<std::vector<uint8_t>, kCotesCR + 1> placesComptees;
 };
 
 // The sides an absence belongs to: for each pair, the side its flag names; none for a flag that is
@@ -116,7 +119,8 @@ bool EleveRetenuRecapListe(const ContexteRecapListeAbsRet& x) {
 }
 
 // Each worked half-day of the window that holds open places of the current absence: its counter
-// position (2 x day of the window + half) and how many of its places the absence holds.
+// position (2 x day of the window + half), how many of its places the absence holds, and the first
+// and last place of the half-day within the window.
 template <class F>
 void ParcourirDemiJourneesComptageRecap(const ComptageRecap& c, const ContexteRecapListeAbsRet& x, F f) {
     // Only the days the absence meets can hold any of its places.
@@ -131,19 +135,38 @@ void ParcourirDemiJourneesComptageRecap(const ComptageRecap& c, const ContexteRe
         for (size_t moitie = 0; moitie < 2; ++moitie) {
             if (nombre[moitie] == 0) continue;
             const uint32_t a = de[moitie] + nombre[moitie] - 1;
-            const uint32_t n = AbsenceCompterPlacesOuvreesEntre(std::max(de[moitie], x.PremierePlace), std::min(a, x.DernierePlace));
+            const uint32_t p = std::max(de[moitie], x.PremierePlace), q = std::min(a, x.DernierePlace);
+            const uint32_t n = AbsenceCompterPlacesOuvreesEntre(p, q);
             if (n == 0 || !EstPlaceOuvree(de[moitie])) continue;
-            f(2 * size_t(j - c.premierJour) + moitie, n);
+            f(2 * size_t(j - c.premierJour) + moitie, n, p, q);
         }
     }
 }
 
 // The absence's open places of each worked half-day of the window, on each side it belongs to.
 void AjouterDemiJourneesComptageRecap(ComptageRecap& c, const ContexteRecapListeAbsRet& x, const std::array<bool, kCotesCR>& cotes) {
-    ParcourirDemiJourneesComptageRecap(c, x, [&](size_t k, uint32_t n) {
-        for (size_t cote = 0; cote < kCotesCR; ++cote)
-            if (cotes[cote]) c.demiJournees[cote][k] += n;
+    const uint32_t origine = c.premierJour * c.ppj;
+    const bool dansTotal = cotes[kRecevableCR] || cotes[kNonRecevableCR];
+    ParcourirDemiJourneesComptageRecap(c, x, [&](size_t k, uint32_t, uint32_t p, uint32_t q) {
+        for (uint32_t place = p; place <= q; ++place) {
+            if (AbsenceCompterPlacesOuvreesEntre(place, place) == 0) continue;
+            const size_t i = place - origine;
+            for (size_t cote = 0; cote < kCotesCR; ++cote)
+                if (cotes[cote] && !c.placesComptees[cote][i]) {
+                    c.placesComptees[cote][i] = 1;
+                    ++c.demiJournees[cote][k];
+                }
+            if (dansTotal) c.placesComptees[kCotesCR][i] = 1;
+        }
     });
+}
+
+// The places of either side of the receivable pair, morning and afternoon, each counted once.
+void PlacesTotalComptageRecap(const ComptageRecap& c, uint64_t& matin, uint64_t& apresMidi) {
+    matin = apresMidi = 0;
+    const std::vector<uint8_t>& total = c.placesComptees[kCotesCR];
+    for (size_t i = 0; i < total.size(); ++i)
+        if (total[i]) (i % c.ppj < c.matin ? matin : apresMidi) += 1;
 }
 
 // The worked half-days of the window the absence covers, each of them: the built raw count leaves
@@ -151,7 +174,7 @@ void AjouterDemiJourneesComptageRecap(ComptageRecap& c, const ContexteRecapListe
 // weigh nothing and fall under any minimum, 0 included.
 uint32_t DemiJourneesBrutesComptageRecap(const ComptageRecap& c, const ContexteRecapListeAbsRet& x) {
     uint32_t n = 0;
-    ParcourirDemiJourneesComptageRecap(c, x, [&](size_t, uint32_t) { ++n; });
+    ParcourirDemiJourneesComptageRecap(c, x, [&](size_t, uint32_t, uint32_t, uint32_t) { ++n; });
     return n;
 }
 
@@ -226,7 +249,9 @@ void CalculerDemiJourneesCalculeesRecapListe(const ComptageRecap& c, LigneRecapL
             apresMidi[cote] += c.demiJournees[cote][2 * j + 1];
         }
     for (size_t cote = 0; cote < kCotesCR; ++cote) *ChampComptageRecap(l, cote) = PartComptageRecap(c, matin[cote], apresMidi[cote]);
-    l.Total = PartComptageRecap(c, matin[kRecevableCR] + matin[kNonRecevableCR], apresMidi[kRecevableCR] + apresMidi[kNonRecevableCR]);
+    uint64_t matinTotal = 0, apresMidiTotal = 0;
+    PlacesTotalComptageRecap(c, matinTotal, apresMidiTotal);
+    l.Total = PartComptageRecap(c, matinTotal, apresMidiTotal);
 }
 
 bool RetardRetenuRecapListe() {
@@ -284,6 +309,7 @@ struct ParcoursComptageRecap {
 
 void CompterEleveComptageRecap(ComptageRecap& c, const ContexteRecapListeAbsRet& x, uint32_t numero) {
     for (auto& demi : c.demiJournees) std::fill(demi.begin(), demi.end(), 0);
+    for (auto& places : c.placesComptees) std::fill(places.begin(), places.end(), 0);
     ParcoursComptageRecap p{&c, &x, PositionEleveComptageRecap(numero)};
     EleveParcourirAbsences(
         [](void* d) {
@@ -333,6 +359,7 @@ void ConstruireRecapListeAbsRet() {
     c.dateDebut = ConvertirPlaceEnDate(x.PremierePlace);
     c.dateFin = ConvertirPlaceEnDate(x.DernierePlace);
     for (auto& demi : c.demiJournees) demi.assign(2 * size_t(c.jours), 0);
+    for (auto& places : c.placesComptees) places.assign(size_t(c.jours) * c.ppj, 0);
 
     TTableStockage* ta = UniteAbsences().Table();
     TTableStockage* tr = UniteRetards().Table();

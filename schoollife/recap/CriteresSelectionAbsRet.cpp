@@ -213,7 +213,7 @@ void AfficherSelectionsCriteresRecapDans(TFicheCriteresSelectionAbsRet& f, uint8
     if (!VueRecapCriteres(vue)) return;
     const CriteresRecapAbsRet& c = CriteresRecapitulatifs();
     f.LabelClassesChoisies->SetCaption(ResumeCriteresSelectionAbsRet(
-        c.Classes.Nombre, ClassesCompterNonHistoriques(), vue == kVueRecapRepas ? "EcnAffRecapRepasAbsRetToutes" : "EcnAffRecapListeAbsRetToutes"));
+        ClassesNommeesChoisiesRecap(c.Classes), ClassesCompterNonHistoriques(), vue == kVueRecapRepas ? "EcnAffRecapRepasAbsRetToutes" : "EcnAffRecapListeAbsRetToutes"));
     f.LabelMotifsAbsencesChoisis->SetCaption(
         ResumeCriteresSelectionAbsRet(CompterMotifsAbsenceUtilisesDe(c.MotifsAbsence), CompterMotifsAbsenceUtilises(), "EcnAffRecapListeAbsRetTous"));
     f.LabelMotifsRetardsChoisis->SetCaption(
@@ -777,7 +777,11 @@ void TFicheCriteresSelectionAbsRet::BtnSelectionClick(int tag) {
                                            [&] { ColonnesListeCriteres(titreColonne, largeur, cellule); }, nullptr, 4);
     // The set may have gone with the panel while the list was open (a base closed under it).
     const bool valide = r == vcl::mrOk && CriteresCourants == &c;
-    if (valide) RecupererCochesListeSelection(*ensemble);
+    if (valide) {
+        const std::vector<uint32_t> sansNom = tag == 0 ? ClassesSansNomChoisiesRecap(*ensemble) : std::vector<uint32_t>{};
+        RecupererCochesListeSelection(*ensemble);
+        for (uint32_t classe : sansNom) LongSetAjouter(classe, *ensemble);
+    }
     LibererTableListeSelection();
     if (valide) ActualiserStatAbsenceRetard(false);
 }

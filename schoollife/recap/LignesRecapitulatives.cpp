@@ -76,6 +76,27 @@ bool UneClasseChoisieRecap(const LongSet& classes, uint32_t eleve, double debut,
     return false;
 }
 
+namespace {
+bool ClasseSansNomRecap(uint32_t classe) {
+    const std::optional<Classe> c = LireEnregistrement<Classe>(classe);
+    return c && c->Nom.Texte().empty();
+}
+} // namespace
+
+uint32_t ClassesNommeesChoisiesRecap(const LongSet& classes) {
+    uint32_t n = 0;
+    for (uint32_t i = 1; i <= classes.Nombre; ++i)
+        if (!ClasseSansNomRecap(classes[i])) ++n;
+    return n;
+}
+
+std::vector<uint32_t> ClassesSansNomChoisiesRecap(const LongSet& classes) {
+    std::vector<uint32_t> sansNom;
+    for (uint32_t i = 1; i <= classes.Nombre; ++i)
+        if (ClasseSansNomRecap(classes[i])) sansNom.push_back(classes[i]);
+    return sansNom;
+}
+
 void AjouterClassesLigneRecap(std::set<uint32_t>& classes, uint32_t eleve, uint32_t classe, uint32_t nombre, double debut, double fin) {
     if (nombre <= 1) {
         if (classe != 0) classes.insert(classe);

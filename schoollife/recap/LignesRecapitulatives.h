@@ -184,6 +184,10 @@ void PremiereClasseEleveRecap(uint32_t eleve, double debut, double fin, uint32_t
 bool DansEnsembleRecap(const LongSet& ensemble, uint32_t valeur);
 // Some class of the pupil (his record number) over the dates is in the set of classes.
 bool UneClasseChoisieRecap(const LongSet& classes, uint32_t eleve, double debut, double fin);
+// The chosen classes that have a name (the pick list's), and the unnamed class of the pupils
+// without a class, which no pick list offers: kept in the set whatever is ticked there.
+uint32_t ClassesNommeesChoisiesRecap(const LongSet& classes);
+std::vector<uint32_t> ClassesSansNomChoisiesRecap(const LongSet& classes);
 // A pupil row's classes over the window added to `classes` (positions in the classes' name order):
 // the row's class, or each of them for a pupil in several; none for a pupil without a class.
 void AjouterClassesLigneRecap(std::set<uint32_t>& classes, uint32_t eleve, uint32_t classe, uint32_t nombre, double debut, double fin);

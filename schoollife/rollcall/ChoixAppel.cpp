@@ -109,6 +109,7 @@ void TFicheSaisieAbsRetParProf::GrilleVyxProfSurGrilleMouseDown(TMouseButton, TS
         e.AppelEnAttente = false;
         e.Cours = nouveau;
         e.ModeListe = kListeAppelCours;
+        SuivreJourDuCours();
         if (e.AvecEmploiDuTemps) {
             ListeAbsenceEtRetard->Liste->ViderSelection();
             if (JourEleveAffiche()) JourEleveChanger(0, JourOuvreAppel(), e.Semaine);
@@ -116,6 +117,30 @@ void TFicheSaisieAbsRetParProf::GrilleVyxProfSurGrilleMouseDown(TMouseButton, TS
         AppelActualiserListe();
     }
     AppelActualiserBornes(false);
+}
+
+// The week grid offers every lesson of the week, not only the roll-call day's: a lesson chosen on
+// another day becomes the roll-call day, so that its pupils are those of that day and every mark
+// carries the lesson's own date and hours.
+void TFicheSaisieAbsRetParProf::SuivreJourDuCours() {
+    EtatSaisieAppel& e = EtatAppel();
+    const auto c = e.Cours ? LireEnregistrement<Cours>(e.Cours) : std::nullopt;
+    if (!c) return;
+    const double jour = std::floor(ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(int32_t(c->Place), e.Semaine)));
+    if (jour == e.Jour) return;
+    e.Jour = jour;
+    e.IndiceJour = CalculerIndiceJourDate(jour);
+    if (SaisieDate && !ModeEnseignant()) {
+        MiseAJourDate = true;
+        SaisieDate->SetDate(jour);
+        MiseAJourDate = false;
+    }
+    if (ModeEnseignant()) {
+        e.Veille = jour != std::floor(AppelAujourdhui());
+        if (RBJour && RBVeille) (e.Veille ? RBVeille : RBJour)->setChecked(true);
+    }
+    ActualiserLesLimitesDesBornes();
+    AppelActualiserTitres();
 }
 
 void TFicheSaisieAbsRetParProf::GrilleVyxProfDrawCell(TCanvas& c, int32_t colonne, int32_t ligne, const TRect& r) {

@@ -223,6 +223,7 @@ public:
     void CurseurSupMouseMove(vcl::TShiftState etat, int x, int y);
     void CurseurSupMouseUp(vcl::TMouseButton bouton, vcl::TShiftState etat, int x, int y);
     void AppelActualiserTitres();
+    void SuivreJourDuCours();
     // The common end of a change of day; without the list for the creation, which builds it after.
     void ChangerJourAppel();
     void ChangerJourAppelSansListe();

@@ -671,9 +671,12 @@ uint32_t CompterPlacesCleJour(uint32_t index, uint32_t Cours::*champ, uint32_t v
     const int32_t debutJour = ps / ppj * ppj, finJour = debutJour + ppj - 1;
     const int32_t indice = CalculerIndiceJourDate(date);
     uint32_t n = 0;
+    // A cancelled or replaced lesson gives its places to the study or substitute course held
+    // instead: counting both would expect the pupils twice.
     ParcourirCoursDeCle(
         index, champ, valeur, [&](const Cours& c) { return int32_t(c.Place) >= debutJour && int32_t(c.Place) <= finJour && EstTenuEnParcours(c, semaine); },
         [&] {
+            if (EstSeanceAnnuleeOuRemplacee(CoursNumeroCourant(), semaine)) return false;
             const Cours& c = CoursCourant();
             for (int32_t i = int32_t(c.Place); i < int32_t(c.Place + c.Duree); ++i)
                 if (EstDemiJourneeOuverteIndice(indice, i % ppj >= midi)) ++n;

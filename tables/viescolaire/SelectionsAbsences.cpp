@@ -85,9 +85,10 @@ void SelectionsAbsencesInitialiser() {
     for (auto& b : SelectionsAbsences) {
         // every option to its default, the sets (freed above) filled below
         b = CriteresRecapAbsRet{};
+        // The unnamed class holds the pupils without a class: left out, they would be counted nowhere.
         RemplirSelectionsAbsences(UniteClasses(), b.Classes, [] {
             const Classe& c = ClasseCourante();
-            return c.Active && !c.Historique && !c.Nom.Texte().empty();
+            return c.Active && !c.Historique;
         });
         LongSetAjouter(0, b.MotifsAbsence);
         RemplirSelectionsAbsences(UniteMotifsAbsence(), b.MotifsAbsence, [] { return true; });

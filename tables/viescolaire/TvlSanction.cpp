@@ -1,6 +1,7 @@
 #include "tables/viescolaire/TvlSanction.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -665,10 +666,23 @@ uint32_t ClasseCompterSanctions(double de, double a) {
     return somme.N;
 }
 
+namespace {
+// The shortest decimal that reads back as the stored float: "1,2" typed stays "1,2", where the
+// float widened to a double would show all its binary digits.
+std::string TexteDureeSanction(float duree) {
+    char tampon[32];
+    const auto res = std::to_chars(tampon, tampon + sizeof tampon, duree, std::chars_format::fixed);
+    std::string t(tampon, res.ec == std::errc() ? res.ptr : tampon);
+    for (char& c : t)
+        if (c == '.') c = ',';
+    return t;
+}
+} // namespace
+
 void SanctionLireTexteDuree(std::string& texte) {
     if (!T_Sanction() || NumeroSanction() == 0) return;
     const float duree = C_Sanction().Duree;
-    const std::string nombre = TexteReelGeneral(double(duree)) + " ";
+    const std::string nombre = TexteDureeSanction(duree) + " ";
     switch (C_Sanction().GenreDuree) {
     case 0:
         if (duree == 0.5f) texte = "1/2 " + TraduireCle("TvlDureeSanctionJournee");

@@ -47,6 +47,7 @@
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlRetard.h"
 
 namespace tvl {
 namespace {
@@ -83,7 +84,7 @@ public:
         };
     }
     // The first week of the year with five school days.
-    static int32_t SemaineDeClasse() { return ::essai_demo::SemaineDeClasseDemo(); }
+    static int32_t SemaineDeClasse(int32_t rang = 1) { return ::essai_demo::SemaineDeClasseDemo(rang); }
     static double JourSemaine(int32_t s, int jour) { return ::essai_demo::JourSemaineDemo(s, jour); }
     static TFicheSaisieAbsRetParProf* Fiche() { return FicheSaisieAbsRetParProf(); }
 
@@ -277,6 +278,116 @@ TEST_F(SaisieAppelDemo, CoursMarqueSansAppelTermineDemandeUneFois) {
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(questions(), 2) << "closing asks about the lesson left pending";
     EXPECT_TRUE(EstSemaineAppelFaiteDuCours(francais, semaine)) << "answered yes";
+}
+
+// The Latin lesson on Thursday afternoon, called that day or typed into the picker from another day
+// of the week: an absence ticked on the first pupil and a lateness on the second go to that
+// Thursday at the lesson's hours, as the base keeps them after saving and reopening.
+TEST_F(SaisieAppelDemo, MarquesAuJourEtAuxHeuresDuCours) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    RepondreMessages();
+    struct Cas {
+        const char* nom;
+        int32_t rang;      // of the school week
+        double aujourdhui; // days after that week's Monday, with the time of day
+        bool taper;        // the day typed into the picker, else the lesson clicked in the week
+    };
+    // the last Thursday before the Christmas holidays, called from the holidays
+    const CalendrierBase cal = LireCalendrier();
+    int32_t avantNoel = 0;
+    for (int32_t s = 1; s <= 52 && avantNoel == 0; ++s)
+        if (s > 1 && EstJourFerie(JourSemaine(s, 0)) && EstJourFerie(JourSemaine(s, 0) + 4) && JourSemaine(s, 0) > cal.PremierJour + 90)
+            avantNoel = s - 1;
+    int32_t rangNoel = 0;
+    for (int32_t r = 1; r < 60 && rangNoel == 0; ++r)
+        if (SemaineDeClasse(r) == avantNoel) rangNoel = r;
+    ASSERT_GT(rangNoel, 0) << "a whole school week before the Christmas holidays";
+    const Cas cas[] = {
+        {"called on the day", 2, 3 + 15.5 / 24, false},
+        {"clicked on the Saturday after", 3, 5 + 10.0 / 24, false},
+        {"clicked on the Tuesday before", 4, 1 + 9.0 / 24, false},
+        {"typed on the Wednesday before", 5, 2 + 9.0 / 24, true},
+        {"typed in the Christmas holidays", rangNoel, 8 + 10.0 / 24, true},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        const int32_t semaine = SemaineDeClasse(k.rang);
+        ASSERT_GT(semaine, 0);
+        const double jeudi = JourSemaine(semaine, 3);
+        ASSERT_EQ(CalculerIndiceJourDate(jeudi), 3);
+        Aujourdhui(JourSemaine(semaine, 0) + k.aujourdhui);
+        ASSERT_NO_FATAL_FAILURE(OuvrirAppel());
+        if (k.taper) {
+            ASSERT_NO_FATAL_FAILURE(TaperDate(jeudi));
+            ASSERT_EQ(EtatAppel().Jour, jeudi);
+        }
+        ASSERT_NO_FATAL_FAILURE(ChoisirProfesseur(kProfesseurAppel));
+        // the teacher's whole week, Monday first, whatever the day
+        EXPECT_EQ(Fiche()->GrilleVyxProf->PremierJour(), 1);
+        const uint32_t latin = essai_demo::CoursDIdent(104);
+        ASSERT_NE(latin, 0u);
+        ASSERT_NO_FATAL_FAILURE(CliquerCours(latin));
+        EXPECT_EQ(EtatAppel().Jour, jeudi) << "the lesson's day";
+        EXPECT_EQ(std::floor(Fiche()->SaisieDate->Date()), jeudi) << "the picker shows it";
+        const auto c = LireEnregistrement<Cours>(latin);
+        ASSERT_TRUE(c);
+        TVyxStringList* l = Fiche()->ListeAbsenceEtRetard->Liste;
+        ASSERT_GE(l->RowCount(), l->FixedRows() + 2) << "the Latin group has pupils";
+        const uint32_t absent = LigneAppelA(1)->Eleve, enRetard = LigneAppelA(2)->Eleve;
+        auto presser = [&](int ligne) {
+            vcl::TRect r;
+            l->RectangleCellule(EtatAppel().Premier, l->FixedRows() + ligne, r);
+            const QPoint centre((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+            QTest::mousePress(l->Client(), Qt::LeftButton, {}, centre);
+            QTest::mouseRelease(l->Client(), Qt::LeftButton, {}, centre);
+            essai_coquille::TournerJusquAOisivete();
+        };
+        // the absence over the whole lesson by the row's button, the lateness by a press on its slot
+        QTest::mouseClick(Fiche()->RBAbsence, Qt::LeftButton, {}, QPoint(6, Fiche()->RBAbsence->height() / 2));
+        ASSERT_FALSE(Fiche()->BoutonsLignes.empty());
+        {
+            TVyxSpeedButton* b = Fiche()->BoutonsLignes.front();
+            ASSERT_TRUE(b->isVisible());
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+            essai_coquille::TournerJusquAOisivete();
+        }
+        QTest::mouseClick(Fiche()->RBRetard, Qt::LeftButton, {}, QPoint(6, Fiche()->RBRetard->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(EtatAppel().ModeSaisie, kAppelRetard);
+        presser(1);
+        test::SauverImage(Fiche()->PanelSaisieAbsences, std::string("appel-latin-jeudi-") + std::to_string(k.rang));
+        EXPECT_FALSE(LigneAppelA(1)->CreneauxAbsence.empty()) << "the row shows the absence";
+        EXPECT_FALSE(LigneAppelA(2)->CreneauxRetard.empty()) << "the row shows the lateness";
+        ASSERT_NO_FATAL_FAILURE(CliquerAppel());
+        ASSERT_NO_FATAL_FAILURE(AppelDesactiver());
+        ASSERT_NO_FATAL_FAILURE(SauverEtRouvrir());
+
+        // the lesson's places that Thursday; nothing of the two pupils elsewhere in the week
+        const uint32_t debut = ConvertirPlaceSemaineEnPlace(int32_t(c->Place), semaine);
+        const uint32_t fin = debut + c->Duree - 1;
+        ASSERT_EQ(ConvertirPlaceEnDate(debut), jeudi);
+        const uint32_t lundi = ConvertirDateEnPlace(jeudi - 3), dimanche = ConvertirDateEnPlace(jeudi + 4) - 1;
+        auto texte = [](uint32_t p) { return FormaterDateHeure("dd/mm hh:nn", ConvertirPlaceEnDateHeure(p, false)); };
+        int absences = 0, retards = 0;
+        TTableStockage* t = UniteAbsences().Table();
+        for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) {
+            const Absence a = AbsenceCourante();
+            if (a.Eleve != absent || a.PlaceFin < lundi || a.PlaceDebut > dimanche) continue;
+            ++absences;
+            EXPECT_EQ(texte(a.PlaceDebut), texte(debut));
+            EXPECT_EQ(a.PlaceFin, fin) << texte(a.PlaceFin);
+        }
+        EXPECT_EQ(absences, 1);
+        t = UniteRetards().Table();
+        for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) {
+            const Retard r = RetardCourant();
+            if (r.Eleve != enRetard || r.Place < lundi || r.Place > dimanche) continue;
+            ++retards;
+            EXPECT_EQ(texte(r.Place), texte(debut));
+        }
+        EXPECT_EQ(retards, 1);
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 // A day picked by staff that is not a worked day of the year moves to the nearest worked one, with

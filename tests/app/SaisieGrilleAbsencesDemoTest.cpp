@@ -33,6 +33,7 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -526,6 +527,120 @@ TEST_F(SaisieGrilleAbsencesDemo, RienNEstSaisiEnConsultation) {
         EXPECT_FALSE(EleveARetardAPlace(Place(0, 10)));
     }
     EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+} // namespace
+} // namespace tvl
+namespace tvl {
+namespace {
+
+// Over two weeks a cell absent in one only holds no common reason: a right click on it keeps the
+// reason chosen, and the next click enters absences in both weeks with it instead of none.
+TEST_F(SaisieGrilleAbsencesDemo, ClicDroitSurDeuxSemainesGardeLeMotif) {
+    ASSERT_NO_FATAL_FAILURE(GrilleAdministrateur(1, 1));
+    const uint32_t eleve = ElevesGrilleAbsence().front();
+    const uint32_t motif = MotifALaPosition(2);
+    ASSERT_NO_FATAL_FAILURE(ChoisirMotif(2));
+    Cliquer(0, 3);
+    ASSERT_EQ(MotifAbsenceChoisiGrille(), int32_t(motif));
+    // the grid's weeks as a screen of several weeks leaves them (the grid's own chooser keeps one)
+    SemainesGrilleAbsence().Ajouter(semaine + 1);
+    GrilleAbsenceAllouerCellules(2);
+    GrilleAbsenceConstruire();
+    ASSERT_TRUE(SemainesGrilleAbsence().Contient(semaine));
+    ASSERT_TRUE(SemainesGrilleAbsence().Contient(semaine + 1));
+    ASSERT_EQ(DonnerMotifCommunColonne(3), kMotifGrilleMelange);
+    Zoom()->RendreCelluleVisible({0, 3});
+    QTest::mouseClick(Zoom()->PanelCellules(), Qt::RightButton, {}, Centre(0, 3));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(MotifAbsenceChoisiGrille(), int32_t(motif)) << "the mixture is no reason";
+    messages.clear();
+    Cliquer(0, 8);
+    const auto apres = AbsencesDe(eleve);
+    const uint32_t suivante = ConvertirPlaceSemaineEnPlace(8, semaine + 1);
+    EXPECT_NE(std::find(apres.begin(), apres.end(), AbsenceLue{eleve, Place(0, 8), Place(0, 8), motif}), apres.end());
+    EXPECT_NE(std::find(apres.begin(), apres.end(), AbsenceLue{eleve, suivante, suivante, motif}), apres.end());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+} // namespace
+} // namespace tvl
+namespace tvl {
+namespace {
+
+// The open/close button sits on the cell of the open absence's computed end: a click closes the
+// absence there, at the place holding now, and takes nothing of the cell under it; a second click
+// reopens it (the question answered yes). Kept by the base.
+TEST_F(SaisieGrilleAbsencesDemo, BoutonFermeLAbsenceOuverteASaFinCalculee) {
+    uint32_t eleve = 0;
+    ASSERT_NO_FATAL_FAILURE(GrilleAdministrateur(1, 1, [&] {
+        const uint32_t classe = Classe("6A");
+        ASSERT_NE(classe, 0u);
+        ASSERT_TRUE(CreerEleve("AAMAR", "Anne", classe, 40000));
+        TTableStockage* t = UniteEleves().Table();
+        TPositionSauvee position(t);
+        for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
+            if (EleveCourant().Nom.Texte() == "AAMAR") eleve = StockageNumeroRecordCourant(t);
+        ASSERT_NE(eleve, 0u);
+        semaine = SemaineDeClasse();
+        ASSERT_TRUE(AbsenceCreer(eleve, 0, Place(4, 2), kPlaceOuverte, 0));
+    }));
+    // now is the Friday at four, the place of 15h30 the last one before it
+    const uint32_t fin = ConvertirDateHeureEnPlace(maintenant) - 1;
+    ASSERT_EQ(AbsencesDe(eleve), (std::vector<AbsenceLue>{{eleve, Place(4, 2), kPlaceOuverte, 0}}));
+    ASSERT_EQ(uint32_t(EtatAbsRet().FinCalculeeDerniereAbsence), fin);
+    TVyxSpeedButton* b = Fiche()->BtnOuvertureAbsence;
+    ASSERT_TRUE(b->isEnabled());
+    ASSERT_TRUE(Fiche()->PanelOuvertureAbsence->isVisible());
+    test::SauverImage(f, "grille-absences-bouton-fermeture-avant");
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(AbsencesDe(eleve), (std::vector<AbsenceLue>{{eleve, Place(4, 2), fin, 0}}));
+    oui = true;
+    ASSERT_TRUE(b->isEnabled());
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(AbsencesDe(eleve), (std::vector<AbsenceLue>{{eleve, Place(4, 2), kPlaceOuverte, 0}})) << "reopened";
+    oui = false;
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(SauverEtRouvrir());
+    EXPECT_EQ(AbsencesDe(eleve), (std::vector<AbsenceLue>{{eleve, Place(4, 2), fin, 0}}));
+}
+
+} // namespace
+} // namespace tvl
+
+namespace tvl {
+namespace {
+
+// A temporary exclusion from the school on the Thursday: the one pupil's course block of that day
+// carries the sanction's red line down its middle with the triangle of its start; Wednesday's
+// blocks carry none.
+TEST_F(SaisieGrilleAbsencesDemo, ExclusionMarqueeSurLesCoursDuJour) {
+    ASSERT_NO_FATAL_FAILURE(GrilleAdministrateur(1, 1));
+    const uint32_t eleve = ElevesGrilleAbsence().front();
+    ASSERT_NO_FATAL_FAILURE(Exclure(eleve, 3));
+    ASSERT_NO_FATAL_FAILURE(ChoisirEleves(1, 1));
+    const int32_t ppj = PlacesParJourGrille();
+    EXPECT_NE(GrilleAbsenceMarqueSanction(3 * ppj), 0) << "Thursday morning";
+    EXPECT_EQ(GrilleAbsenceMarqueSanction(2 * ppj), 0) << "Wednesday";
+    // red down the middle of the Thursday morning's course, none down Tuesday's
+    auto rouges = [&](int jour, int place) {
+        Zoom()->RendreCelluleVisible({jour, place});
+        essai_coquille::TournerJusquAOisivete();
+        QWidget* w = Zoom()->PanelCellules();
+        const QImage img = w->grab().toImage();
+        const vcl::TRect r = Zoom()->RectangleCellule({jour, place});
+        int n = 0;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = (r.Left + r.Right) / 2 - 1; x <= (r.Left + r.Right) / 2; ++x)
+                if (img.pixelColor(x, y) == QColor(255, 0, 0)) ++n;
+        return n;
+    };
+    test::SauverImage(f, "grille-absences-exclusion-jeudi");
+    EXPECT_GT(rouges(3, 1), 0) << "the English lesson of Thursday at eight";
+    EXPECT_EQ(rouges(1, 5), 0) << "the maths lesson of Tuesday at ten";
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "GardeCrochet.h"
 #include "RecapitulatifsDemoEssai.h"
 #include "controls/Patience.h"
+#include "foundation/DateHeure.h"
 #include "platform/vcl/Graphics.h"
 #include "controls/VclObDom.h"
 #include "schoollife/absence/OngletAbsences.h"
@@ -154,6 +155,26 @@ TEST_F(StatEtabDemo, VueEtablissementSesFiltresEtSesPanneaux) {
         EXPECT_EQ(StatEtabAbs.Comptabilisation, kComptageHeuresCours);
         EXPECT_FALSE(hote->PanelMessagePasDVyx->isVisibleTo(f)) << "the base has courses";
         EXPECT_NE(TexteTotalStatEtab(4).find('h'), std::string::npos) << TexteTotalStatEtab(4);
+        // 6A in October: 25 pupils expected at seven lessons of an hour a week; in week 6 the
+        // substitute's English lesson takes the place of the usual one instead of adding an hour
+        int sixieme = 0;
+        for (int i = 0; i < v->CBNiveaux->count() && sixieme == 0; ++i)
+            if (v->CBNiveaux->itemText(i).startsWith('6')) sixieme = i;
+        ASSERT_GT(sixieme, 0);
+        for (int i = 0; i < sixieme; ++i) Touche(v->CBNiveaux, Qt::Key_Down);
+        Touche(v->CBClasse, Qt::Key_Down);
+        ASSERT_EQ(v->CBClasse->currentText().toStdString(), "6A");
+        bool octobre = false;
+        for (uint32_t i = 1; i <= CompterMoisStatEtab(); ++i) {
+            ASSERT_TRUE(AllerAuMoisStatEtab(i));
+            int32_t annee = 0, m = 0, jour = 0;
+            DecoderDate(MoisCourantStatEtab().PremiereDate, annee, m, jour);
+            if (m != 10) continue;
+            octobre = true;
+            EXPECT_EQ(TexteMoisStatEtab(4), "175h00");
+        }
+        EXPECT_TRUE(octobre);
+        Touche(v->CBNiveaux, Qt::Key_Home);
     }
     EXPECT_TRUE(f->grab().save(::essai::DossierArtefacts() + "/stat-etab-administrateur.png", "PNG"));
 

@@ -167,7 +167,9 @@ TEST_F(GrilleZoom, LePremierJourAfficheRefuseCeQuiNeTientPas) {
     struct Cas {
         int32_t colonnes, demande, attendu;
     };
-    for (const Cas& c : {Cas{5, 4, 1}, Cas{2, 4, 4}, Cas{5, 0, 1}, Cas{5, -1, 1}, Cas{2, 7, 1}, Cas{2, 6, 6}, Cas{5, 1, 1}}) {
+    // the week has five open days: the columns never run past them into the next week's
+    for (const Cas& c : {Cas{5, 4, 1}, Cas{2, 4, 4}, Cas{5, 0, 1}, Cas{5, -1, 1}, Cas{2, 7, 1}, Cas{2, 6, 1}, Cas{2, 5, 1},
+                         Cas{5, 2, 1}, Cas{1, 5, 5}, Cas{5, 1, 1}}) {
         CreerGrilleSemaineClasse(grille, &fenetre, 0, 0, e.sixieme, kSemaine2, c.colonnes);
         grille->ChangerPremierJour(c.demande);
         EXPECT_EQ(grille->PremierJour(), c.attendu) << c.colonnes << " columns, day " << c.demande;

@@ -28,6 +28,8 @@
 #include "GardeCrochet.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/recap/ComptageRecapListe.h"
+#include "schoollife/recap/LignesRecapitulatives.h"
+#include "tables/personnes/TvlCreationEleve.h"
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
@@ -382,6 +384,37 @@ TEST_F(ComptageRecapListe_, GrilleSansMatinOuSansApresMidi) {
                                        });
         for (uint32_t a : absences) ASSERT_TRUE(AbsencesSupprimerParNumero(a));
     }
+}
+
+// Two absences of one pupil over the same place (an older base may hold them): in computed
+// half-days the place counts once on each side and in the total, never more than the half-day.
+TEST_F(ComptageRecapListe_, AbsencesQuiSeChevauchentComptentUneFois) {
+    Absence_(e.alice, Q::Place(14, 0), Q::Place(14, 1), 1, 1, 1);
+    Absence_(e.alice, Q::Place(14, 1), Q::Place(14, 1), 1, 0, 0);
+    Absence_(e.bruno, Q::Place(15, 0), Q::Place(15, 1), 1, 1, 1);
+    Absence_(e.bruno, Q::Place(15, 1), Q::Place(15, 2), 0, 0, 0);
+    ASSERT_EQ(StockageNombreRecords(UniteAbsences().Table()), 4u) << "the overlaps are kept";
+    Verifier(kComptageDJCalculees, {
+                                       {e.alice, e.sixieme, 1, 100, 2, 100, 0, 100, 50, 100, 50, 0},
+                                       // the morning whole and half the afternoon, each side's own places
+                                       {e.bruno, e.cinquieme, 1, 150, 2, 100, 100, 100, 100, 100, 100, 0},
+                                   });
+}
+
+// A pupil without a class belongs to the unnamed class record: the criteria as a base opening
+// sets them take him in, his absence is listed, and the classes' summary still reads "all".
+TEST_F(ComptageRecapListe_, EleveSansClasseDansLesCriteresParDefaut) {
+    // the default class every base holds, as a new base makes it
+    ClassesCreerParDefaut();
+    const uint32_t sansNom = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(ClasseCourante().Nom.Texte().empty());
+    ASSERT_TRUE(CreerEleve("SANSCLASSE", "Paul", sansNom, 38000));
+    const uint32_t paul = StockageNumeroRecordCourant(UniteEleves().Table());
+    SelectionsAbsencesInitialiser();
+    ASSERT_EQ(ClassesDeLEleveEntreDates(paul, Q::Jour(14), Q::Jour(14)), std::vector<uint32_t>{sansNom});
+    Absence_(paul, Q::Place(14, 0), Q::Place(14, 1), 1, 1, 1);
+    Verifier(kComptageDJBrutes, {{paul, sansNom, 1, 1, 1, 1, 0, 1, 0, 1, 0, 0}});
+    EXPECT_EQ(ClassesNommeesChoisiesRecap(CriteresRecapitulatifs().Classes), ClassesCompterNonHistoriques());
 }
 
 } // namespace

@@ -99,6 +99,22 @@ TEST_F(PagesAbsence_, ChangementsDeMode) {
     EXPECT_FALSE(professeurs.Ancre);
 }
 
+// A screen that declines to dock leaves the page without a mode: the page neither claims it shown
+// nor opens on it next time.
+TEST_F(PagesAbsence_, ModeRefuseParSonEcranNonRetenu) {
+    AfficherPageAbsences(&hote);
+    professeurs.Refuse = true;
+    ChangerModeAbsences(kModeGrilleAbsenceProf, 0);
+    EXPECT_EQ(professeurs.Appels, 1);
+    EXPECT_FALSE(professeurs.Ancre);
+    EXPECT_EQ(ModeCourantAbsences(), 0);
+    RetirerPageAbsences();
+    EXPECT_NE(ModeMemoriseAbsences(), kModeGrilleAbsenceProf);
+    professeurs.Refuse = false;
+    AfficherPageAbsences(&hote);
+    EXPECT_EQ(ModeCourantAbsences(), kModeGrilleAbsences);
+}
+
 TEST_F(PagesAbsence_, RetourSurLeModeCinq) {
     AfficherPageAbsences(&hote);
     SelectionnerModeAbsences(kModeGrilleAbsenceProf);

@@ -160,6 +160,51 @@ TEST_F(SaisiePassage, HeuresSaisiesEtLeursBornes) {
 
 // Valider applies what changed, in order; the time changes the visits table refuses (another visit
 // of the pupil overlaps) are said in one message, and the other changes go through all the same.
+// A time typed and not ended by a key, then Valider clicked: the time is taken as Enter would take
+// it, refused with its message when out of bounds (the dialog then stays open on the old time).
+TEST_F(SaisiePassage, HeureTapeeSansToucheEtValider) {
+    struct Cas {
+        const char* nom;
+        bool retour;
+        const char* saisie;
+        double depart, arrivee;
+        const char* message;
+    } cas[] = {
+        {"départ", false, "0930", HeureDuMardi(9, 30), HeureDuMardi(10, 30), nullptr},
+        {"retour", true, "1115", HeureDuMardi(10), HeureDuMardi(11, 15), nullptr},
+        {"départ hors de la journée", false, "0700", HeureDuMardi(10), HeureDuMardi(10, 30), "EcnSaisiePassageInfirmerieEnDehorsLimite"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(StockageAllerAuRecord(UnitePassagesInfirmerie().Table(), visite));
+        ASSERT_TRUE(ModifierHeureDepartPassageInfirmerie(HeureDuMardi(10)));
+        ASSERT_TRUE(ModifierHeureRetourPassageInfirmerie(HeureDuMardi(10, 30)));
+        messages.clear();
+        std::vector<Etape> etapes;
+        const auto taperPuisValider = [&c] {
+            QWidget* champ = ChampSaisieImage.data();
+            QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(champ, Qt::Key_Delete);
+            QTest::keyClick(champ, Qt::Key_Home);
+            QTest::keyClicks(champ, c.saisie);
+            CliquerAuCentre(DialoguePassage()->BtnValider);
+        };
+        if (c.retour) {
+            etapes.push_back(LaisserDepart());
+            etapes.push_back(QuandSansSaisie([] { CliquerAuCentre(DialoguePassage()->PanelHeureRetour); }));
+            etapes.push_back(QuandRetourOuvert(taperPuisValider));
+        } else {
+            etapes.push_back(QuandDepartOuvert(taperPuisValider));
+        }
+        if (c.message) etapes.push_back(ValiderPassage());
+        EXPECT_EQ(Ouvrir(std::move(etapes)), kPassageValide);
+        const PassageInfirmerie v = Lue(visite);
+        EXPECT_EQ(EnMinutesMardi(v.HeureDepart), EnMinutesMardi(c.depart));
+        EXPECT_EQ(EnMinutesMardi(v.HeureRetour), EnMinutesMardi(c.arrivee));
+        EXPECT_EQ(messages, c.message ? std::vector<std::string>{TraduireCle(c.message)} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(SaisiePassage, ChangementsRefusesDitsEnsemble) {
     Visite(e.alice, HeureDuMardi(8, 30), HeureDuMardi(9, 15));
     Visite(e.alice, HeureDuMardi(11, 30), HeureDuMardi(11, 45));

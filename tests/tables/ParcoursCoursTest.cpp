@@ -452,15 +452,16 @@ TEST_F(ParcoursCours_, PlacesTravaillees) {
         uint32_t Attendu;
     } const jours[] = {
         {"Monday of a week B", e.sixieme, false, Lundi(2), 1},
-        {"the Tuesday of the replacement: both held", e.sixieme, false, Lundi(4) + 1, 4},
-        {"5B's Wednesday of the study course", e.cinquieme, false, Lundi(5) + 2, 2},
+        // the pupils are expected at the substitute or study course, not also at the one it replaces
+        {"the Tuesday of the replacement: the replaced lesson left out", e.sixieme, false, Lundi(4) + 1, 3},
+        {"5B's Wednesday of the study course: the cancelled lesson left out", e.cinquieme, false, Lundi(5) + 2, 1},
         {"a group", e.g1, true, Lundi(1) + 2, 1},
         {"a day without its courses", e.sixieme, false, Lundi(1) + 2, 0},
     };
     for (const Jour& j : jours)
         EXPECT_EQ(j.Groupe ? CompterPlacesCoursGroupeJour(j.Cle, j.Date) : CompterPlacesCoursClasseJour(j.Cle, j.Date), j.Attendu) << j.Nom;
     EXPECT_EQ(CompterPlacesCoursClasseEntreDates(e.sixieme, Lundi(2), Lundi(2) + 6), 3u);
-    EXPECT_EQ(CompterPlacesCoursClasseEntreDates(e.sixieme, Lundi(4), Lundi(4) + 6), 6u);
+    EXPECT_EQ(CompterPlacesCoursClasseEntreDates(e.sixieme, Lundi(4), Lundi(4) + 6), 5u);
     EXPECT_EQ(CompterPlacesCoursGroupeEntreDates(e.latin, Lundi(6), Lundi(6) + 6), 2u);
     EXPECT_EQ(CompterPlacesCoursGroupeEntreDates(e.latin, Lundi(7), Lundi(7) + 6), 0u) << "the Friday holiday";
 

@@ -253,6 +253,8 @@ TEST_F(Sanctions_, TextesDeDuree) {
         {0.5f, 0, "1/2 journ\xE9" "e"}, {1, 0, "1 jour"},      {1.5f, 0, "1,5 jour"}, {2, 0, "2 jours"},
         {1, 1, "1 semaine"},                {1.5f, 1, "1,5 semaine"}, {2, 1, "2 semaines"}, {1, 2, "1 mois"},
         {3, 2, "3 mois"},                   {4, 3, "inchang\xE9"},
+        // a typed decimal stored as a float reads back as typed, not as the float's double
+        {1.2f, 0, "1,2 jour"}, {2.3f, 1, "2,3 semaines"}, {0.1f, 2, "0,1 mois"},
     };
     sanCreer(kSanctionBlame, essai::Quinzaine::Jour(2), essai::Quinzaine::Jour(2));
     for (const Cas& c : cas) {
