@@ -306,8 +306,9 @@ void TVyxPrinter::DefinirEtat(Etat e) {
                 throw EVyxPrinter(kImprimanteIncorrecte);
             }
             AppliquerReglages(*context_);
-            // La police du canevas compte en points de l'imprimante ; sa hauteur en pixels ne change pas.
-            if (canvas_) canvas_->Font.SetPixelsPerInch(context_->resolution());
+            // La résolution de la police du canevas ne suit pas le périphérique : l'aperçu, qui reprend
+            // la police sur son image, et l'en-tête de l'établissement, qui la donne en points, comptent
+            // sur celle du premier document, quel que soit le nombre de documents ouverts avant.
             break;
         }
     }

@@ -21,6 +21,7 @@ TFormateurColonne::TFormateurColonne() {
     QPaintDevice* peripherique = PeripheriqueFormateurColonne();
     convertisseur_ = std::make_unique<TConvertisseurUnitesImp>(peripherique);
     vcl::TFont& police = Canevas().Font;
+    resolutionSauvee_ = police.PixelsPerInch();
     // un canevas créé après le périphérique compterait encore en points de l'écran
     police.SetPixelsPerInch(convertisseur_->ResolutionX);
     policeSauvee_.SetPixelsPerInch(police.PixelsPerInch());
@@ -32,6 +33,8 @@ TFormateurColonne::~TFormateurColonne() {
     // La hauteur revient telle quelle quand la résolution du canevas n'a pas changé entre-temps.
     policeSauvee_.SetPixelsPerInch(police.PixelsPerInch());
     police.Assign(policeSauvee_);
+    // le canevas est celui de toutes les pages dessinées : il reprend sa résolution
+    police.SetPixelsPerInch(resolutionSauvee_);
 }
 
 void TFormateurColonne::Initialiser(uint32_t nombreColonnes, const vcl::TFont& police, double largeurTotale) {

@@ -52,6 +52,7 @@ private:
     std::vector<double> largeurs_;
     std::unique_ptr<TConvertisseurUnitesImp> convertisseur_;
     vcl::TFont policeSauvee_;
+    int resolutionSauvee_ = 96;
     double largeurTotale_ = 0;
     uint32_t nombre_ = 0;
 };

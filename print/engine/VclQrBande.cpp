@@ -127,9 +127,20 @@ void TQRVCLBande::DefinirPoliceCellule(vcl::TCanvas& canvas, vcl::TColor couleur
 void TQRVCLBande::EcrireTexteCellule(vcl::TCanvas& canvas, const vcl::TRect& rect, std::string texte, uint16_t format,
                                      bool ajuster, const std::string& suffixe) const {
     if (texte.size() > kLongueurMaxTexte) texte.resize(kLongueurMaxTexte);
+    const int i = canvas.TextWidth("i");
+    if (besoins_) {
+        // le texte de sa seule cellule : la place qu'il lui faut entier
+        const report::ReportPrinter* p = rapport_->QRPrinter();
+        if (ajuster && !texte.empty() && !(format & vcl::DT_WORDBREAK) && p && colonneCourante_ >= 0 &&
+            size_t(colonneCourante_) < besoins_->size() && rect.Left == celluleCourante_.Left &&
+            rect.Right == celluleCourante_.Right) {
+            double& besoin = (*besoins_)[size_t(colonneCourante_)];
+            besoin = std::max(besoin, (canvas.TextWidth(texte) + 2 * i + 1) / p->XFactor());
+        }
+        return;
+    }
     if (ajuster) TronquerTexte(texte, canvas, rect, suffixe, 0);
     vcl::TRect r = rect;
-    const int i = canvas.TextWidth("i");
     r.Left += i;
     r.Right -= i;
     uint32_t drapeaux = format | vcl::DT_NOPREFIX;
@@ -384,15 +395,24 @@ void TQRVCLBande::Print(double decalageX, double decalageY) {
             const int32_t ligne = static_cast<int32_t>(j);
             // Les traits automatiques suivent la cellule, même quand la routine a changé son rectangle.
             vcl::TRect rect = cellule;
+            colonneCourante_ = k;
+            celluleCourante_ = cellule;
             if (col.Dessiner) col.Dessiner(*this, ligne, etat, c, rect);
             else if (col.DessinerMethode) col.DessinerMethode(*this, ligne, etat, c, rect);
             else if (col.DessinerIndicee) col.DessinerIndicee(*this, ligne, etat, c, rect, col.Indice);
             else if (col.DessinerMethodeIndicee) col.DessinerMethodeIndicee(*this, ligne, etat, c, rect, col.Indice);
+            colonneCourante_ = -1;
             const uint8_t bords = BordsAutomatiques(etat.LigneTitre, k + 1);
-            if (bords) TracerBordsCellule(c, cellule, bords, vcl::clBlack);
+            if (bords && !besoins_) TracerBordsCellule(c, cellule, bords, vcl::clBlack);
             x += col.Largeur;
         }
     }
+}
+
+void TQRVCLBande::GarderColonnes(int32_t nombre) {
+    if (nombre < 0 || nombre >= NombreColonnes) return;
+    Colonnes.resize(size_t(nombre));
+    NombreColonnes = nombre;
 }
 
 } // namespace tvl

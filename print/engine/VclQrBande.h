@@ -122,12 +122,23 @@ public:
     // L'impression de la bande par le moteur, une fois par page.
     void Print(double decalageX, double decalageY) override;
 
+    // Pendant une préparation à blanc : chaque texte qu'une cellule d'une seule colonne couperait à sa
+    // largeur (EcrireTexteCellule avec ajustement) y laisse la largeur qu'il demande, en dixièmes de
+    // millimètre, au rang de sa colonne (à partir de 0) ; nul : la bande dessine.
+    void MesurerTextes(std::vector<double>* besoins) { besoins_ = besoins; }
+    // Les colonnes après les nombre premières sont retirées.
+    void GarderColonnes(int32_t nombre);
+
 private:
     void MesurerLignesParPage(double h);
     TColonneBande& NouvelleColonne(uint8_t attribut1, int32_t attribut2, double largeur);
     const report::ReportPrinter& Imprimante() const;
 
     TQRVCLReport* rapport_;
+    std::vector<double>* besoins_ = nullptr;
+    // La colonne (à partir de 0) et la cellule que la bande peint, -1 hors de ses cellules.
+    int32_t colonneCourante_ = -1;
+    vcl::TRect celluleCourante_{};
 };
 
 } // namespace tvl

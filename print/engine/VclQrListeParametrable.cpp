@@ -252,6 +252,7 @@ int32_t TQRVCLListeParametrable::LargeurAffichee(int32_t i) const {
 }
 
 int32_t TQRVCLListeParametrable::NombreColonnesImprimees() const {
+    if (ToutesColonnesALaPage) return NombreAffichees();
     int32_t nombre = 0, somme = 0;
     for (int32_t i = 1; i <= NombreAffichees() && somme < LargeurZonePixels; ++i) {
         somme += LargeurAffichee(i) + 1;
@@ -269,7 +270,7 @@ double TQRVCLListeParametrable::DonnerLargeurColonne(int32_t i) const {
     const int32_t derniere = NombreColonnesImprimees();
     if (i < 1 || i > derniere) return 0;
     int32_t p = LargeurAffichee(i) + 1;
-    if (i == derniere) {
+    if (i == derniere && !ToutesColonnesALaPage) {
         int32_t avant = 0;
         for (int32_t j = 1; j < i; ++j) avant += LargeurAffichee(j) + 1;
         if (avant + p > LargeurZonePixels) p = LargeurZonePixels - avant;

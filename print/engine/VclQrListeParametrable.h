@@ -78,6 +78,10 @@ public:
     IGestionnaireColonnes* Gestionnaire = nullptr;
 
     // ---- Ce que les impressions lisent en définissant les colonnes de la bande ----
+    // Les colonnes se font à leurs textes à l'impression (TQRVCLReport::AjusterColonnesAuTexte) : toutes
+    // les colonnes montrées vont à la page, chacune à sa largeur, et c'est la page qui décide de ce qui
+    // n'y tient pas.
+    bool ToutesColonnesALaPage = false;
     int32_t NombreColonnesImprimees() const;
     // i compté à partir de 1.
     void DonnerCodeColonne(int32_t i, std::string& code) const;

@@ -239,10 +239,69 @@ bool TQRVCLReport::PreparerPages(uint32_t nombreLignes, bool recalculer) {
     PageEnCours = 0;
     LignesImprimees = 0;
     NombreLignes = nombreLignes;
-    if (NombreColonnesAjoutees > 0) return true;
+    if (NombreColonnesAjoutees > 0) {
+        if (AjusterColonnesAuTexte) AjusterColonnes();
+        return true;
+    }
     if (ModeImpression != 2) Message("VclQrReportAucuneColonnesSelectionnee");
     LibererPages();
     return false;
+}
+
+int32_t RepartirLargeursColonnes(std::vector<double>& l, const std::vector<double>& b, double page) {
+    const size_t n = l.size();
+    std::vector<double> besoin(n), cible(n);
+    double somme = 0, manque = 0, total = 0, reste = 0;
+    for (size_t i = 0; i < n; ++i) {
+        besoin[i] = i < b.size() && b[i] > 0 ? std::min(b[i], std::max(l[i], page / 3)) : l[i];
+        cible[i] = std::max(l[i], besoin[i]);
+        somme += l[i];
+        manque += cible[i] - l[i];
+        total += cible[i];
+        reste += cible[i] - besoin[i];
+    }
+    if (manque < 0.5 && somme <= page + 0.5) return int32_t(n);
+    const double trop = total - page;
+    if (trop <= 0) {
+        l = cible;
+        return int32_t(n);
+    }
+    if (reste >= trop) {
+        for (size_t i = 0; i < n; ++i) l[i] = cible[i] - (cible[i] - besoin[i]) * trop / reste;
+        return int32_t(n);
+    }
+    // les colonnes qui tiennent entières, la première au moins (coupée à la page s'il le faut) ; la
+    // place qui reste va à celles-ci, en proportion de ce qu'elles demandent
+    double x = 0;
+    size_t gardees = 0;
+    while (gardees < n && (gardees == 0 || x + besoin[gardees] <= page + 0.5)) {
+        l[gardees] = std::min(besoin[gardees], page - x);
+        x += l[gardees];
+        ++gardees;
+    }
+    l.resize(gardees);
+    if (x > 0 && x < page)
+        for (double& v : l) v += (page - x) * v / x;
+    return int32_t(gardees);
+}
+
+void TQRVCLReport::AjusterColonnes() {
+    size_t n = 0;
+    for (const auto& p : Pages) n = std::max(n, size_t(p->Bande->NombreColonnes));
+    if (n == 0) return;
+    std::vector<double> besoins(n, 0.0);
+    for (const auto& p : Pages) p->Bande->MesurerTextes(&besoins);
+    Prepare();
+    for (const auto& p : Pages) p->Bande->MesurerTextes(nullptr);
+    LignesImprimees = 0;
+    for (const auto& p : Pages) {
+        TQRVCLBande& bande = *p->Bande;
+        std::vector<double> largeurs;
+        for (const auto& c : bande.Colonnes) largeurs.push_back(c->Largeur);
+        const int32_t gardees = RepartirLargeursColonnes(largeurs, besoins, LargeurCorps * 10);
+        bande.GarderColonnes(gardees);
+        for (size_t i = 0; i < largeurs.size() && i < bande.Colonnes.size(); ++i) bande.Colonnes[i]->Largeur = largeurs[i];
+    }
 }
 
 void TQRVCLReport::CreerPage(uint32_t i) {

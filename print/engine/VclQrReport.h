@@ -21,6 +21,15 @@
 
 namespace tvl {
 
+// Les largeurs des colonnes d'une page (dixièmes de millimètre) d'après la place que leurs textes
+// demandent (0 : rien de mesuré, la colonne garde la sienne) et la largeur de la page : des colonnes
+// qui tiennent la page sans texte coupé restent telles quelles ; sinon une colonne trop étroite prend
+// ce qu'il lui faut (au plus le tiers de la page) sur ce que les autres ont de trop, et celles qui
+// dépassent la page rendent ce qu'elles ont de trop ; quand cela ne suffit pas, les premières colonnes
+// qui tiennent entières sont imprimées, élargies à la page, et les suivantes ne le sont pas (une colonne
+// coupée à quelques millimètres ne montrerait que des points). Rend le nombre de colonnes gardées.
+int32_t RepartirLargeursColonnes(std::vector<double>& largeurs, const std::vector<double>& besoins, double page);
+
 // L'argument confirmer de LancerImpression pour une impression de nombrePages pages : l'utilisateur
 // veut être averti au-delà d'un nombre de pages.
 bool ConfirmerGrandeImpression(int32_t nombrePages);
@@ -63,6 +72,9 @@ public:
     uint8_t ModeImpression = 0;  // 0 normal, 1 panneau incorporé, 2 lot silencieux
     // Le prochain LancerImpression sans aperçu écrit un PDF choisi par l'utilisateur au lieu du papier.
     bool VersPdf = false;
+    // Les listes aux colonnes choisies : PreparerPages élargit chaque colonne dont un texte serait
+    // coupé, aux dépens de la place que les autres laissent (RepartirLargeursColonnes).
+    bool AjusterColonnesAuTexte = false;
     bool EnMesure = false;
     bool LibererLibellesApresMesure = true;
     double HauteurCorps = 0;   // millimètres
@@ -94,6 +106,8 @@ public:
 
     void CalculerMiseEnPage();
     bool PreparerPages(uint32_t nombreLignes, bool recalculer);
+    // Mesure à blanc les textes des colonnes de chaque page et les y fait tenir.
+    void AjusterColonnes();
     bool LancerImpression(bool apercu, bool confirmer);
     void LibererPages();
     void SurAvantImpression();

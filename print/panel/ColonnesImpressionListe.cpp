@@ -9,6 +9,7 @@
 #include "dialogs/NomsColonnesListes.h"
 #include "print/engine/GestionnaireColonnes.h"
 #include "print/engine/VclQrListeParametrable.h"
+#include "print/engine/VclQrReport.h"
 #include "print/panel/VclQrImprimante.h"
 
 namespace tvl {
@@ -47,6 +48,11 @@ std::vector<ColonneEcran> ColonnesMontreesListe(TVyxSortedStringList* liste) {
 }
 
 void TColonnesImpressionListe::Charger(const std::vector<ColonneEcran>& colonnesEcran) {
+    // une date, un code ou un nom n'est jamais coupé : les colonnes se font à leurs textes
+    if (panneau_.Etat()) {
+        panneau_.Etat()->AjusterColonnesAuTexte = true;
+        Liste->ToutesColonnesALaPage = true;
+    }
     if (!colonnesEcran.empty()) ReprendreColonnesEcran(colonnesEcran);
     gestionnaire_ = std::make_unique<TGestionnaireColonnes>(panneau_.Selection, Liste->Liste);
     Liste->Gestionnaire = gestionnaire_.get();

@@ -504,20 +504,79 @@ void TQRVCLImprimante::Disposer() {
         LabelDetail->setGeometry(10, 38, 50, 16);
         LabelTexteDetail->setGeometry(62, 38, std::max(0, GroupeRessources->width() - 70), 16);
     }
+    DisposerTextes();
     DisposerBoutons();
 }
 
-void TQRVCLImprimante::DisposerBoutons() {
-    int x = BarreBoutons->width();
-    if (boutonMail_) {
-        x -= BtnMail->width();
-        BtnMail->move(x, 0);
-        x -= 10;
+namespace {
+// La largeur qu'un texte d'une ligne demande dans son contrôle.
+int LargeurTexte(QWidget* w, const QString& texte) { return QFontMetrics(w->font()).horizontalAdvance(QString(texte).remove('&')); }
+int LargeurCase(QAbstractButton* b) { return b->sizeHint().width(); }
+} // namespace
+
+// Les libellés prennent la largeur de leur texte traduit et les contrôles qui les suivent se
+// placent derrière : la fiche la plus étroite (494 pixels) montre chaque texte entier.
+void TQRVCLImprimante::DisposerTextes() {
+    LabelCopies->resize(std::max(110, LargeurTexte(LabelCopies, LabelCopies->text())), LabelCopies->height());
+    ComboCopies->move(LabelCopies->x() + LabelCopies->width() + 2, ComboCopies->y());
+    // les marges en deux colonnes (haut et bas, gauche et droite), chacune à son plus long libellé
+    int x = 8;
+    for (int colonne = 0; colonne < 2; ++colonne) {
+        int libelle = 0;
+        for (int i = 2 * colonne; i < 2 * colonne + 2; ++i)
+            libelle = std::max(libelle, LargeurTexte(LabelsMarges[size_t(i)], LabelsMarges[size_t(i)]->text()) + 2);
+        for (int i = 2 * colonne; i < 2 * colonne + 2; ++i) {
+            const int y = 20 + (i % 2) * 28;
+            LabelsMarges[size_t(i)]->setGeometry(x, y + 2, libelle, 18);
+            EditsMarges[size_t(i)]->move(x + libelle, y);
+        }
+        x += libelle + EditsMarges[0]->width() + 6;
     }
-    for (QPushButton* b : {BtnImprimer, BtnPdf, BtnApercu, BtnFermer}) {
+    GroupeMarges->resize(std::max(196, x + 2), GroupeMarges->height());
+    // l'entête : ses trois cases derrière son libellé, chacune à la largeur de son texte
+    LabelEntete->resize(LargeurTexte(LabelEntete, LabelEntete->text()) + 4, LabelEntete->height());
+    const int debut = LabelEntete->x() + LabelEntete->width() + 4;
+    int cases = 0;
+    for (QCheckBox* c : {CheckDate, CheckNumeroPage, CheckEtablissement}) cases += LargeurCase(c);
+    // 10 pixels entre les cases quand la ligne les tient, moins sinon
+    const int ecart = std::clamp((GroupeEntetePied->width() - 8 - debut - cases) / 2, 2, 10);
+    x = debut;
+    for (QCheckBox* c : {CheckDate, CheckNumeroPage, CheckEtablissement}) {
+        c->setGeometry(x, c->y(), LargeurCase(c), c->height());
+        x += c->width() + ecart;
+    }
+    // le titre et le pied : la case et l'édition derrière le plus long des deux libellés
+    const int titres = std::max({88, LargeurTexte(LabelTitrePage, LabelTitrePage->text()) + 4, LargeurTexte(LabelPiedPage, LabelPiedPage->text()) + 4});
+    for (auto [l, c, e] : {std::tuple{LabelTitrePage, CheckTitrePage, EditTitrePage}, std::tuple{LabelPiedPage, CheckPiedPage, EditPiedPage}}) {
+        l->resize(titres, l->height());
+        c->move(l->x() + titres, c->y());
+        e->move(c->x() + c->width() + 2, e->y());
+    }
+}
+
+void TQRVCLImprimante::DisposerBoutons() {
+    std::vector<QPushButton*> boutons;
+    if (boutonMail_) boutons.push_back(BtnMail);
+    for (QPushButton* b : {BtnImprimer, BtnPdf, BtnApercu, BtnFermer}) boutons.push_back(b);
+    const int n = int(boutons.size());
+    int ecart = 10;
+    // 130 pixels chacun quand la barre les tient ; sinon chacun la place de son texte et une part égale
+    // du reste, l'écart réduit à 4 pixels, pour qu'aucun ne sorte de la barre
+    std::vector<int> largeurs(size_t(n), kLargeurBoutonVclQrImprimante);
+    if (n * kLargeurBoutonVclQrImprimante + (n - 1) * ecart > BarreBoutons->width()) {
+        ecart = 4;
+        int besoin = 0;
+        for (int i = 0; i < n; ++i) besoin += largeurs[size_t(i)] = LargeurTexte(boutons[size_t(i)], boutons[size_t(i)]->text()) + 12;
+        const int reste = std::max(0, BarreBoutons->width() - besoin - (n - 1) * ecart);
+        for (int& l : largeurs) l = std::min(kLargeurBoutonVclQrImprimante, l + reste / n);
+    }
+    int x = BarreBoutons->width();
+    for (int i = 0; i < n; ++i) {
+        QPushButton* b = boutons[size_t(i)];
+        b->resize(largeurs[size_t(i)], kHauteurBoutonVclQrImprimante);
         x -= b->width();
         b->move(x, 0);
-        x -= 10;
+        x -= ecart;
     }
 }
 
@@ -818,6 +877,7 @@ void TQRVCLImprimante::TraduireLibelles() {
     BtnPdf->setText(t("VclQrImprimanteEnregistrerPdf"));
     BtnFermer->setText(t("VclQrImprimanteFermer"));
     LabelDetail->setText(t("VclQrImprimanteDetail"));
+    Disposer();
 }
 
 // ---- Boutons -----------------------------------------------------------------------------------

@@ -251,6 +251,7 @@ private:
     void Construire();
     void Disposer();
     void DisposerBoutons();
+    void DisposerTextes();
     void HauteurMiseEnPage();
     void HauteurRessources();
     void TravailOrientation(bool portrait);

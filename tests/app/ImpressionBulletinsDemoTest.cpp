@@ -59,6 +59,7 @@
 #include "print/device/CanvasDestination.h"
 #include "print/device/VyxPrinter.h"
 #include "print/dialogs/PatienterImpression.h"
+#include "print/dialogs/VclDlgs.h"
 #include "print/options/ParamImpBulletin.h"
 #include "recordstore/Stockage.h"
 #include "tables/notes/MoyennesEleves.h"
@@ -250,6 +251,75 @@ TEST_F(BulletinsDemo, ChiffresDansLeursColonnesMargesEtEnTete) {
     const size_t fin = l[13] > 0 ? 13 : l[11] > 0 ? 11 : 10;
     EXPECT_GE(moyenne->xMin, bord[10]);
     EXPECT_LE(moyenne->xMax, bord[fin + 1]);
+}
+
+// "Enregistrer en PDF" after "Aperçu" writes the pages a PDF without preview writes: the
+// letterhead's lines at the same places and sizes, above the card's title.
+TEST_F(BulletinsDemo, LePdfApresUnApercuGardeLEnTeteDuPdfSansApercu) {
+    test::ImprimantesEssai imprimantes;
+    QTemporaryDir dossier;
+    const uint32_t classe = BdClasse("6A");
+    ASSERT_NE(classe, 0u);
+    VyxPrinter().SetPrinterIndex(0);
+    ASSERT_NO_FATAL_FAILURE(BdModeleStandard(true));
+    BdPremierTrimestre();
+    const auto ecrire = [&](bool apercu, const std::string& nom) {
+        ParamImpBulletinParDefaut();
+        ParamImpBulletin.Destinataires = kBulletinEtablissement;
+        VueRessourceCourante = kVueRessourceClasses;
+        SelectionRessources.Reinitialiser();
+        SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
+        const QString chemin = dossier.filePath(QString::fromStdString(nom));
+        int dialogues = 0, apercus = 0;
+        test::Repondeur<TVyxOpenDialog> boite([&](TVyxOpenDialog* b) { test::ChoisirFichier(b, chemin); });
+        test::Repondeur<TFichePrevoir> vue([&](TFichePrevoir* p) {
+            ++apercus;
+            QTest::mouseClick(p->BtnTerminer, Qt::LeftButton);
+        });
+        test::Repondeur<TFicheParamImpListeBulletin> dialogue([&](TFicheParamImpListeBulletin* d) {
+            ++dialogues;
+            QTest::mouseClick(apercu && dialogues == 1 ? d->BtnPrevoir : d->BtnPdf, Qt::LeftButton);
+        });
+        EXPECT_TRUE(ImprimerBulletins(kModeInteractif, 0, 1, 0));
+        EXPECT_EQ(dialogues, apercu ? 2 : 1);
+        EXPECT_EQ(apercus, apercu ? 1 : 0);
+        QProcess p;
+        p.start("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", "-singlefile", chemin,
+                             ::essai::DossierArtefacts() + "/bulletins-demo-pdf-" + QString::fromStdString(nom)});
+        p.waitForFinished(60000);
+        return chemin.toStdString();
+    };
+    // the first document of the printer object, then one after a preview, then one after a PDF
+    const std::string sans = ecrire(false, "sans-apercu.pdf");
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(sans)));
+    const MetriquesBulletin m = MetriquesCourantes();
+    ASSERT_GT(m.LargeurPage, 0);
+    const double haut = (m.MargeHaut + ZonesCourantes().Yt) * 595.0 / m.LargeurPage;
+    const auto enTete = [&](const std::string& pdf) {
+        std::vector<test::MotPdf> r;
+        for (const test::MotPdf& w : test::MotsPdf(pdf))
+            if (w.page == 1 && w.yMax < haut) r.push_back(w);
+        return r;
+    };
+    const std::vector<test::MotPdf> attendus = enTete(sans);
+    ASSERT_FALSE(attendus.empty()) << "the demonstration school has a letterhead";
+    for (const auto& [apercu, nom] : {std::pair{true, "apres-apercu.pdf"}, std::pair{false, "apres-un-pdf.pdf"}}) {
+        SCOPED_TRACE(nom);
+        const std::string pdf = ecrire(apercu, nom);
+        ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
+        const std::vector<test::MotPdf> lus = enTete(pdf);
+        ASSERT_EQ(lus.size(), attendus.size());
+        for (size_t i = 0; i < attendus.size(); ++i) {
+            SCOPED_TRACE(attendus[i].texte);
+            EXPECT_EQ(lus[i].texte, attendus[i].texte);
+            EXPECT_NEAR(lus[i].xMin, attendus[i].xMin, 0.5);
+            EXPECT_NEAR(lus[i].yMin, attendus[i].yMin, 0.5);
+            EXPECT_NEAR(lus[i].xMax, attendus[i].xMax, 0.5);
+            EXPECT_NEAR(lus[i].yMax, attendus[i].yMax, 0.5);
+        }
+        // every page alike
+        EXPECT_EQ(test::MotsPdf(pdf).size(), test::MotsPdf(sans).size());
+    }
 }
 
 // The words of the line of a page that starts with the label's words.

@@ -13,11 +13,13 @@
 #include <QLabel>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,8 @@
 #include "print/panel/ColonnesImpressionListe.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/lists/EcnImpListeEleve.h"
+#include "printouts/lists/EcnImpListeClasse.h"
+#include "people/FicheDonnees.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -460,6 +464,81 @@ TEST_F(ListeElevesDemo, ImprimeSurUneFileDuServiceDImpression) {
     std::string manquant;
     EXPECT_TRUE(DansLOrdre(texte, std::vector<uint32_t>(lignes.begin(), lignes.begin() + 10), manquant)) << manquant << "\n"
                                                                                                           << texte.substr(0, 3000);
+}
+
+} // namespace
+} // namespace tvl
+
+namespace tvl {
+namespace {
+
+// The pupils', teachers' and classes' list printouts from the main window at the smallest size the
+// program is used in, each in its first use (the pupils' and teachers' take their screen's columns,
+// the classes' the catalogue's), Tout previewed to PDF: no date, code or name comes out cut to a dot,
+// and the classes list prints every column it shows rather than the first ones cut at the page.
+class ListesImprimees1024 : public essai_demo::FenetreSurDemo {};
+
+TEST_F(ListesImprimees1024, AucunTexteCoupeEnPoint) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    const std::string dossier = test::DossierArtefacts();
+    const QRegularExpression dateEntiere("^\\d{2}/\\d{2}/\\d{4}$"), coupe("\\.$");
+    struct Cas {
+        int page;
+        const char* nom;
+        std::vector<std::string> entiers;  // words the page holds whole
+        int nombre;                         // at least this many times the first one
+    } cas[] = {
+        {kPageEleves, "eleves", {}, 0},
+        {kPageProfesseurs, "professeurs", {"H\xC3\xA9l\xC3\xA8ne", "Mme", "M.", "Sophie"}, 1},
+        {kPageClasses, "classes", {"Standard", "Bulletin", "Famille"}, 14},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Page(c.page);
+        const std::string pdf = dossier + "/listes-1024-" + c.nom + ".pdf";
+        std::vector<std::string> colonnes;
+        auto imprimer = [&](auto* fi, TColonnesImpressionListe& liste) {
+            TQRVCLImprimante* p = fi->QRVCLImprimante1;
+            QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+            colonnes = liste.ColonnesImprimees();
+            fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
+                EXPECT_TRUE(r.ExportPdf(pdf));
+                r.ExportPng(dossier + "/listes-1024-" + c.nom, 60);
+            };
+            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        };
+        int fiches = 0;
+        test::Repondeur<TFicheImpListe> r1([&](TFicheImpListe* fi) {
+            ++fiches;
+            imprimer(fi, *fi->Colonnes);
+        });
+        test::Repondeur<TFicheImpListeRessource> r2([&](TFicheImpListeRessource* fi) {
+            ++fiches;
+            imprimer(fi, fi->Colonnes());
+        });
+        ASSERT_NO_FATAL_FAILURE(CtrlP());
+        ASSERT_EQ(fiches, 1);
+        const std::vector<test::MotPdf> mots = test::MotsPdf(pdf);
+        ASSERT_FALSE(mots.empty());
+        int dates = 0;
+        std::map<std::string, int> vus;
+        for (const test::MotPdf& m : mots) {
+            const QString mot = QString::fromStdString(m.texte);
+            dates += dateEntiere.match(mot).hasMatch();
+            ++vus[m.texte];
+            // a cut cell ends with the dot: a bare dot, or digits and slashes before it
+            EXPECT_FALSE(mot == "." || (mot.size() > 1 && coupe.match(mot).hasMatch() && mot.front().isDigit())) << m.texte;
+        }
+        if (c.page == kPageEleves) {
+            EXPECT_GE(dates, 170) << "every pupil's birth date whole";
+            EXPECT_GT(vus["M"], 50) << "the sexes";
+            EXPECT_GT(vus["F"], 50);
+        }
+        for (const std::string& w : c.entiers) EXPECT_GE(vus[w], &w == &c.entiers.front() ? c.nombre : 1) << w;
+        EXPECT_GE(colonnes.size(), 5u);
+    }
 }
 
 } // namespace

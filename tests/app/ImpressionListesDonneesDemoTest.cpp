@@ -166,7 +166,13 @@ template <class Fiche> void PasserTout(Fiche* fi, TColonnesImpressionListe& colo
     EXPECT_TRUE(p->RadioTout->isChecked());
     const std::string pdf = dossier + "/" + nom + ".pdf";
     passes.push_back({pdf, colonnes.ColonnesImprimees(), colonnes.Genre, parRessource});
-    fi->QRVCLReport1.ShowPreview = [pdf, dossier, nom](report::Report& r) {
+    const size_t passe = passes.size() - 1;
+    fi->QRVCLReport1.ShowPreview = [pdf, dossier, nom, fi, passe, &passes](report::Report& r) {
+        // the columns the page holds: those past it, once fitted to their texts, are not printed
+        if (!fi->QRVCLReport1.Pages.empty()) {
+            std::vector<std::string>& c = passes[passe].Colonnes;
+            c.resize(std::min(c.size(), size_t(fi->QRVCLReport1.Pages[0]->Bande->NombreColonnes)));
+        }
         QFile::remove(QString::fromStdString(pdf));
         EXPECT_TRUE(r.ExportPdf(pdf));
         r.ExportPng(dossier + "/" + nom + "-apercu", 60);

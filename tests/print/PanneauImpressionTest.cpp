@@ -3,6 +3,8 @@
 // three buttons (a second click while printing does nothing), and screenshots of its three layouts.
 #include <gtest/gtest.h>
 
+#include "app/TextesCoupes.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -148,6 +150,35 @@ TEST(PanneauImpression, MargeSousLeMinimumRelevee) {
     EXPECT_EQ(f.P.LabelNomFormat->text().toStdString(), "A4");
     EXPECT_TRUE(f.P.BtnPortrait->isChecked());
     f.Capture("panneau-impression-portrait.png");
+}
+
+// The panel at the widths the printout forms give it, down to the narrowest (494 pixels): no
+// caption, check box or button is cut, each main button whole inside the panel and clickable.
+TEST(PanneauImpression, RienDeCoupeAuxLargeursDesFiches) {
+    Formulaire f;
+    f.P.SetBoutonMailAffichage(true);
+    for (int largeur : {494, 497, 560, 640}) {
+        SCOPED_TRACE(largeur);
+        f.P.resize(largeur, 560);
+        QApplication::processEvents();
+        f.Capture(("panneau-impression-" + std::to_string(largeur) + ".png").c_str());
+        for (const essai_textes::TexteCoupe& c : essai_textes::TextesCoupes(&f.P))
+            ADD_FAILURE() << c.Controle << " \"" << c.Texte << "\" needs " << c.Besoin << ", has " << c.Place;
+        // the entry fields and lists inside what their parents show
+        for (QWidget* w : f.P.findChildren<QWidget*>()) {
+            if (!w->isVisible() || !(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))) continue;
+            if (qobject_cast<QComboBox*>(w->parentWidget())) continue;
+            EXPECT_EQ(essai_textes::PartVisible(w), w->rect()) << w->objectName().toStdString();
+        }
+        for (QPushButton* b : {f.P.BtnApercu, f.P.BtnImprimer, f.P.BtnPdf, f.P.BtnFermer, f.P.BtnMail}) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            const QRect r(b->mapTo(&f.P, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(f.P.rect().contains(r)) << r.x() << " " << r.width();
+        }
+        f.Boutons.clear();
+        QTest::mouseClick(f.P.BtnFermer, Qt::LeftButton);
+        EXPECT_EQ(f.Boutons, std::vector<uint32_t>{3});
+    }
 }
 
 TEST(PanneauImpression, PaysageVerifieSesPropresCases) {

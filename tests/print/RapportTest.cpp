@@ -68,6 +68,34 @@ TEST(Rapport, DixLignesParPageDonnentLesPagesEtLesMessagesAttendus) {
     }
 }
 
+// The widths of a page's columns from what their texts need (tenths of a millimetre; 0: nothing
+// measured) and the page's width.
+TEST(Rapport, LargeursDesColonnesDApresLeursTextesEtLaPage) {
+    const struct {
+        const char* quoi;
+        std::vector<double> largeurs, besoins;
+        double page;
+        std::vector<double> attendues;
+    } cas[] = {
+        {"room enough, nothing cut: kept", {100, 100, 100}, {50, 50, 50}, 300, {100, 100, 100}},
+        {"a cut date takes from the others' spare room, an unmeasured column keeps its own",
+         {60, 100, 100, 40}, {90, 40, 0, 0}, 300, {90, 70, 100, 40}},
+        {"columns past the page give back their spare room", {200, 200, 200}, {50, 50, 50}, 300, {100, 100, 100}},
+        {"a long free text takes a third of the page at most", {60, 120, 120}, {400, 20, 20}, 300, {100, 100, 100}},
+        {"not enough room: the columns that fit whole, widened to the page", {120, 120, 120}, {110, 110, 110}, 300, {150, 150}},
+        {"not enough room: a column starting at the page's edge is not printed",
+         {100, 100, 100, 100}, {100, 100, 100, 100}, 300, {100, 100, 100}},
+        {"a first column wider than the page is cut at it", {400, 100}, {400, 50}, 300, {300}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        std::vector<double> l = c.largeurs;
+        EXPECT_EQ(RepartirLargeursColonnes(l, c.besoins, c.page), int32_t(c.attendues.size()));
+        ASSERT_EQ(l.size(), c.attendues.size());
+        for (size_t i = 0; i < l.size(); ++i) EXPECT_NEAR(l[i], c.attendues[i], 0.01) << i;
+    }
+}
+
 TEST(Rapport, UneNouvellePreparationRemplaceLesPagesDeLaPrecedente) {
     ImpressionEssai imp(45);
     imp.FixerLignesParPage(10);

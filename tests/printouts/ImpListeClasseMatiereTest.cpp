@@ -505,9 +505,16 @@ TEST_F(ImpListesRessources, ColonneSansCelluleLaisseeDeCote) {
     ASSERT_EQ(imprimees[2], "ColClasseEffectif");
     QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
     const std::string pdf = test::DossierArtefacts() + "/imp-liste-classe-sans-cellule.pdf";
-    fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) { EXPECT_TRUE(r.ExportPdf(pdf)); };
+    // the widths the page printed its columns at (the columns fitted to their texts)
+    std::vector<double> largeurs;
+    fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) {
+        EXPECT_TRUE(r.ExportPdf(pdf));
+        ASSERT_FALSE(fiche.QRVCLReport1.Pages.empty());
+        for (const auto& c : fiche.QRVCLReport1.Pages[0]->Bande->Colonnes) largeurs.push_back(c->Largeur);
+    };
     QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
     EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_GE(largeurs.size(), 2u);
     const std::string boites = test::Poppler("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
     EXPECT_EQ(boites.find(">" + Utf8(TraduireCle("TvlConstTaux")) + "<"), std::string::npos) << boites;
     // the centres of the name's and the count's titles one half of each column apart (points)
@@ -519,10 +526,9 @@ TEST_F(ImpListesRessources, ColonneSansCelluleLaisseeDeCote) {
     const double nom = centre(Utf8(TraduireCle("TvlConstNom"))), effectif = centre("Eff\\.");
     ASSERT_GT(nom, 0) << boites;
     ASSERT_GT(effectif, 0) << boites;
-    TQRVCLListeParametrable* liste = fiche.Colonnes().Liste;
     const double pointsParDixieme = 72.0 / 254.0;
-    const double attendu = (liste->DonnerLargeurColonne(1) + liste->DonnerLargeurColonne(3)) / 2 * pointsParDixieme;
-    EXPECT_NEAR(effectif - nom, attendu, liste->DonnerLargeurColonne(2) * pointsParDixieme / 4);
+    const double attendu = (largeurs[0] + largeurs[1]) / 2 * pointsParDixieme;
+    EXPECT_NEAR(effectif - nom, attendu, largeurs[1] * pointsParDixieme / 4);
     QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
 }
 

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QTest>
@@ -139,6 +140,32 @@ TEST_F(ImpListeEleve, CellulesEnCouleurEtEnNoirEtBlanc) {
     }
     EXPECT_TRUE(messages.empty()) << messages.front();
     QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+}
+
+// Return in a margin field takes the margin as leaving the field does, and neither previews nor
+// prints: the printout goes only from its buttons.
+TEST_F(ImpListeEleve, EntreeDansUneMargeNImprimePas) {
+    test::ImprimantesEssai imprimantes;
+    TFicheImpListeEleve fiche;
+    fiche.show();
+    fiche.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fiche));
+    int apercus = 0;
+    fiche.QRVCLReport1.ShowPreview = [&](report::Report&) { ++apercus; };
+    TQRVCLImprimante* p = fiche.QRVCLImprimante1;
+    for (int touche : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(touche);
+        QLineEdit* haut = p->EditsMarges[0];
+        QTest::mouseClick(haut, Qt::LeftButton);
+        QTest::keyClick(haut, Qt::Key_Home);
+        QTest::keyClicks(haut, touche == Qt::Key_Return ? "250" : "300");
+        QTest::keyClick(haut, Qt::Key(touche));
+        EXPECT_EQ(apercus, 0);
+        EXPECT_EQ(fiche.DernierPassage.Lignes, 0u) << "nothing printed";
+        EXPECT_TRUE(fiche.isVisible());
+        EXPECT_DOUBLE_EQ(fiche.QRVCLReport1.TopMargin(), touche == Qt::Key_Return ? 25 : 30);
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 // The family column's title is the family chosen for the list, as the screen titles it; without a
