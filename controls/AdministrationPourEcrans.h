@@ -12,6 +12,7 @@ namespace tvl {
 bool ModeAccesEnModification();
 bool ModeAccesEnModificationNonVerrouille();
 
+// Declared before the struct: a default below answers from another of its slots.
 struct AdministrationPourEcrans;
 extern AdministrationPourEcrans AdministrationEcrans;
 
@@ -195,6 +196,5 @@ struct AdministrationPourEcrans {
     // The notebook's recaps (a connected teacher by his profile's consulting right).
     std::function<bool()> AutoriseRecapCahierDeTexte = [] { return false; };
 };
-extern AdministrationPourEcrans AdministrationEcrans;
 
 } // namespace tvl

@@ -17,9 +17,6 @@ struct LigneRecapBrevet {
 };
 
 struct ResultatsPourEcrans {
-    // The equivalence subjects of the exams of the class's pupils over the year, without the skills
-    // outside the total and the optional ones (B2I, A2). By default no exam.
-    std::function<std::vector<uint32_t>(uint32_t classe)> MetaMatieresExamensClasse = [](uint32_t) { return std::vector<uint32_t>(); };
     // The history screen is open; by default not.
     std::function<bool()> HistoriqueOuvert = [] { return false; };
     // The results screen is the application's current main screen (it offers the all-services
@@ -29,8 +26,6 @@ struct ResultatsPourEcrans {
     std::function<void()> ActualiserAffichageNoteHistorique = [] {};
     std::function<void()> ActualiserSaisieFicheBrevet = [] {};
 
-    // The exam's label (record number), empty without an exam.
-    std::function<std::string(uint32_t examen)> LibelleExamen = [](uint32_t) { return std::string(); };
     // The choice of a brevet series is offered; by default not (no folder keeps the school exams), and
     // the commands that would ask it are greyed.
     std::function<bool()> SerieBrevetOfferte = [] { return false; };

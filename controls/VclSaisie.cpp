@@ -603,16 +603,36 @@ namespace {
 // The labels of the special marks, in the order of their keys.
 const TNote kCodesLibelles[] = {kNoteAbsent, kNoteDispense, kNoteNonNote, kNoteInapte, kNoteNonRendu};
 
-std::string LibelleDeTouche(char key) {
+// The label a key picks, and in `frappe` what of its spelling that key stands for.
+std::string LibelleDeTouche(char key, std::string& frappe) {
     const char k = char(std::toupper(static_cast<unsigned char>(key)));
     for (TNote code : kCodesLibelles) {
         const std::string l = NoteEnTexte(code, false, false);
         // not handed in shares its first letter with not marked: its third letter picks it
         const size_t rang = code == kNoteNonRendu ? 2 : 0;
-        if (l.size() > rang && char(std::toupper(static_cast<unsigned char>(l[rang]))) == k) return l;
+        if (l.size() > rang && char(std::toupper(static_cast<unsigned char>(l[rang]))) == k) {
+            frappe = l.substr(0, rang + 1);
+            return l;
+        }
     }
     return {};
 }
+
+// The letters of a spelling, case and dots left out: "n.not" and "NNot" spell the same.
+std::string LettresLibelle(const std::string& t) {
+    std::string r;
+    for (char c : t)
+        if (c != '.') r += char(std::toupper(static_cast<unsigned char>(c)));
+    return r;
+}
+
+// The label typed on: "inap" or "disp" spelled out keeps its label, though "n" and "i" pick others.
+bool ContinueLibelle(const std::string& libelle, const std::string& frappe) {
+    const std::string l = LettresLibelle(libelle), f = LettresLibelle(frappe);
+    return !f.empty() && l.compare(0, f.size(), f) == 0;
+}
+
+bool EstLettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0xC0; }
 
 bool EstUnLibelle(const std::string& t) {
     for (TNote code : kCodesLibelles)
@@ -700,15 +720,27 @@ void TChampsSaisieNoteOuCoefficient::KeyPress(char& key) {
     }
     std::string t = Text();
     if (!NumeriqueSeul) {
-        if (const std::string l = LibelleDeTouche(key); !l.empty()) {
+        if (EstUnLibelle(t) && !frappeLibelle_.empty() && ContinueLibelle(t, frappeLibelle_ + key)) {
+            frappeLibelle_ += key;
+            key = 0;
+            return;
+        }
+        std::string frappe;
+        if (const std::string l = LibelleDeTouche(key, frappe); !l.empty()) {
             SetText(l);
             selectAll();
+            frappeLibelle_ = frappe;
             key = 0;
             return;
         }
         if (EstUnLibelle(t)) {
             if (key == ' ') {
                 SetText("");
+                key = 0;
+                return;
+            }
+            // only a number typed over a label takes its place: a stray letter is no zero mark
+            if (EstLettre(key)) {
                 key = 0;
                 return;
             }

@@ -216,6 +216,8 @@ private:
     void VerifierBornes();
     std::string ZeroFormate() const;
     bool sortie_ = false;
+    // What the keys typed since a key picked the shown label spell of it.
+    std::string frappeLibelle_;
 };
 
 // A multi-line rich text with its mistakes underlined while it is typed.

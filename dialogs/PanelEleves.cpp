@@ -37,6 +37,7 @@
 #include "tables/structure/TvlRelationGroupeClasse.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/notes/TvlExamenScolaire.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/DialoguesPourEcrans.h"
 
@@ -176,7 +177,7 @@ uint32_t PositionNomEleve() { return StockagePositionCourante(UniteEleves().Tabl
 // Le libellé de l'examen scolaire de l'élève courant.
 std::string LibelleExamenEleve() {
     const uint32_t examen = EleveCourant().ExamenScolaire;
-    return examen ? ResultatsEcrans.LibelleExamen(examen) : std::string();
+    return LibelleExamenScolaire(examen);
 }
 
 // Les classes de l'élève courant : sur l'année tant que la fiche brevet est montrée (la colonne),
@@ -643,7 +644,7 @@ std::string CalculerCleTriEleve(int genre) {
             break;
         }
         case 5:
-            cle = e.ExamenScolaire ? ResultatsEcrans.LibelleExamen(e.ExamenScolaire) : std::string();
+            cle = LibelleExamenScolaire(e.ExamenScolaire);
             if (cle.empty()) cle = "zzzz";
             break;
         case 6: cle = e.DrapeauExamen ? "a" : "z"; break;

@@ -26,6 +26,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "foundation/LongSet.h"
+#include "people/DonneeProfesseur.h"
 #include "people/ListesRessources.h"
 #include "people/TextesEcrans.h"
 #include "platform/vcl/Builder.h"
@@ -699,6 +700,18 @@ void InscrireFicheServices() {
     v.Autorisee = [] { return AdministrationEcrans.AutoriseAccesService(); };
     r.AjouterVueOnglet(kOngletServices, kCouleurOnglet, v);
     r.AjouterCreationDemarrage(CreerFicheService);
+    // la page « S » de l'écran des données des professeurs : les services du professeur choisi dans
+    // la liste (sans elle, la page restait vide)
+    TPageDonnees page;
+    page.Ouvrir = [](QWidget* h, int32_t) {
+        OuvrirServicesProfesseur(h, int32_t(SelectionRessources[kVueRessourceProfesseurs].Premier()));
+    };
+    page.Fermer = FermerServicesProfesseur;
+    page.Actualiser = [](int32_t, int32_t, int32_t) {
+        RafraichirServicesProfesseur(int32_t(SelectionRessources[kVueRessourceProfesseurs].Premier()));
+    };
+    page.Disposer = DisposerServicesProfesseur;
+    InscrirePageDonneeProfesseur(kPageServicesProfesseurs, std::move(page));
 }
 
 void FinaliserFicheServices() {

@@ -16,6 +16,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/services/TvlMetaMatiere.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "tables/notes/TvlRelationExamenScolaireMetaMatiere.h"
 
 namespace tvl {
 
@@ -241,7 +242,7 @@ void RemplirListeDisciplinesBrevet() {
     const std::vector<uint32_t> classes = SelectionRessources[kVueRessourceClasses].OrdreSelection();
     std::vector<uint32_t> metas;
     for (uint32_t c : classes)
-        for (uint32_t m : ResultatsEcrans.MetaMatieresExamensClasse(c))
+        for (uint32_t m : MetaMatieresExamensClasse(c))
             if (std::find(metas.begin(), metas.end(), m) == metas.end()) metas.push_back(m);
     // un professeur connecté ne voit que les disciplines qu'il enseigne dans la première classe,
     // ou toutes quand il en est professeur principal

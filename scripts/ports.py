@@ -264,6 +264,49 @@ def corps_lambda(expr):
     return re.sub(r'\s+', '', expr[j + 1:fin_bloc(expr, j + 1) - 1])
 
 
+# A constant answer however it is spelled: literals, their casts and the operators between them.
+_CONSTANTE = re.compile(r'\s*return\s*(.*?)\s*;\s*', re.S)
+_ATOMES = re.compile(r'\s*(?:(true|false|nullptr)\b|(0[xX][0-9a-fA-F]+|\d+\.\d*|\.\d+|\d+)[uUlLfF]*|"((?:[^"\\]|\\.)*)"'
+                     r'|(&&|\|\||==|!=|<=|>=|<<|>>|[!~+\-*/%<>&|^()?:])'
+                     r'|(static_cast\s*<[\w:\s]+>|(?:bool|int|unsigned|long|double|float|char|[\w:]*int\d+_t|size_t|std::string)\s*(?=[({])))')
+
+
+def valeur_constante(corps):
+    """The value a lambda body returns when it is one return of a constant expression, else None.
+    `{}` and `T{}` give the value-initialised answer, 0."""
+    if corps is None:
+        return None
+    m = _CONSTANTE.fullmatch(corps)
+    if not m:
+        return None
+    expr = re.sub(r'(?:[\w:]+(?:<[\w:\s]*>)?)?\s*\{\s*\}', ' 0 ', m.group(1))
+    expr = re.sub(r'std::string\s*\(\s*\)', ' "" ', expr)
+    morceaux, i = [], 0
+    while i < len(expr):
+        if expr[i:].strip() == '':
+            break
+        a = _ATOMES.match(expr, i)
+        if not a or a.end() == i:
+            return None
+        mot, nombre, chaine, op, conversion = a.groups()
+        if mot:
+            morceaux.append({'true': 'True', 'false': 'False', 'nullptr': '0'}[mot])
+        elif nombre is not None:
+            morceaux.append(str(int(nombre, 16)) if nombre[:2] in ('0x', '0X') else nombre)
+        elif chaine is not None:
+            morceaux.append(repr(chaine))
+        elif op:
+            morceaux.append({'&&': ' and ', '||': ' or ', '!': ' not ', '/': '//', '?': ' if ', ':': ' else '}.get(op, op))
+        # a cast keeps the value: the parenthesis after it stays
+        i = a.end()
+    if any(o in morceaux for o in (' if ', ' else ')):
+        return None  # a conditional reads in another order in Python: told apart, not folded
+    try:
+        return eval(''.join(morceaux), {'__builtins__': {}}, {})
+    except Exception:
+        return None
+
+
 def expression_jusqu_a_fin(t, i):
     """The expression from i to its ';' at its own level."""
     prof, j = 0, i
@@ -355,11 +398,21 @@ def analyser(racine, construits, fichier_fournisseurs, fichier_coutures):
             # answer as its default is filled with nothing.
             attendu = corps_lambda(defaut) if defaut is not None else None
 
+            valeur_attendue = valeur_constante(attendu)
+
             def comme_defaut(expr):
                 rempli = corps_lambda(expr)
                 if rempli is None:
                     return re.fullmatch(r'\s*(nullptr|\{\s*\}|' + re.escape(defaut or '\0') + r')\s*', expr) is not None
-                return (defaut is None and rempli in REPONSES_NEUTRES and genre in ('fonction', 'pointeur')) or rempli == attendu
+                if rempli == attendu:
+                    return True
+                valeur = valeur_constante(rempli)
+                if defaut is None:
+                    return genre in ('fonction', 'pointeur') and (rempli in REPONSES_NEUTRES or (valeur is not None and not valeur))
+                if valeur is None or valeur_attendue is None:
+                    return False
+                # false, 0, {} and "" are one empty answer whatever the slot's type
+                return valeur == valeur_attendue or (not valeur and not valeur_attendue)
 
             if poses and all(comme_defaut(e) for _, _, e in poses):
                 lambdas = [f for _, f, e in poses if corps_lambda(e) is not None]

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "admin/parameters/Parametres.h"
@@ -154,6 +156,24 @@ bool CalculerJoursFeriesNationaux() {
     return true;
 }
 
+namespace {
+
+// Les périodes fériées telles qu'elles sont, pour savoir si le travail en a changé une.
+std::vector<std::tuple<double, double, std::string>> ImageJoursFeries() {
+    std::vector<std::tuple<double, double, std::string>> image;
+    JoursFeriesParcourir(
+        [](void* d) {
+            const JourFerie& r = JourFerieCourant();
+            static_cast<std::vector<std::tuple<double, double, std::string>>*>(d)->emplace_back(r.DateDebut, r.DateFin,
+                                                                                             r.Libelle.Texte());
+            return false;
+        },
+        &image);
+    return image;
+}
+
+} // namespace
+
 bool AffecterDatesAcademie(int academie, bool feriesNationaux, bool vacancesZone) {
     if (ReseauRefuserChangement()) return false;
     const double premiere = PremiereDate(), derniere = DerniereDate();
@@ -173,6 +193,7 @@ bool AffecterDatesAcademie(int academie, bool feriesNationaux, bool vacancesZone
         // refuser les jours fériés, c'est aussi renoncer aux vacances de la zone
         appliquer = !avecPeriodes || effacer || DemanderJoursFeries(effacerAvantFeries);
     }
+    const auto avant = ImageJoursFeries();
     PatienterPendantProcedure(TraduireCle("EcnChoixDatesAcademieCalculEnCours"), [&] {
         // un seul crochet : les autres postes voient le calendrier refait d'un coup
         TCrochetTable crochet;
@@ -191,7 +212,8 @@ bool AffecterDatesAcademie(int academie, bool feriesNationaux, bool vacancesZone
         }
         FusionnerJoursFeries();
     });
-    FichierBaseDonnees.MarquerBaseModifiee();
+    // rien d'appliqué (jours fériés refusés, pas de vacances pour l'année) : la base reste telle quelle
+    if (ImageJoursFeries() != avant) FichierBaseDonnees.MarquerBaseModifiee();
     return true;
 }
 

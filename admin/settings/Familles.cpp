@@ -376,7 +376,7 @@ void TFicheParametreFamille::SupprimerRubrique() {
     }
     if (!Confirme(TraduireCle("EcnParametreFamilleConfirmerSuppressionRubrique"))) return;
     const uint32_t avant = FamilleDeLaColonne();
-    if (!StockageAllerAuRecord(TableRubriques(), r) || SousFamilleSupprimer()) return;
+    if (!StockageAllerAuRecord(TableRubriques(), r) || !SousFamilleSupprimer()) return;
     FichierBaseDonnees.MarquerBaseModifiee();
     RubriqueChoisie = 0;
     RemplirRubriques();

@@ -512,8 +512,9 @@ void TFicheAppreciationBulletin::AfficherIdentiteEleve() {
     PanelNom->setText(Q_EcnAffAppreciationBulletin(etroit ? nomPrenom : e.Nom.Texte()));
     PanelPrenom->setText(Q_EcnAffAppreciationBulletin(prenom));
     PanelNaissance->setText(e.DateNaissance > 0 ? Q_EcnAffAppreciationBulletin(DateEnTexteCourt(e.DateNaissance)) : QString());
-    BtnSexeF->setChecked(e.Sexe == 2);
-    BtnSexeM->setChecked(e.Sexe != 2);
+    // the pupils table writes a girl as 1
+    BtnSexeF->setChecked(e.Sexe == 1);
+    BtnSexeM->setChecked(e.Sexe != 1);
     PanelDateEntree->setText(e.DateEntree > 0 ? Q_EcnAffAppreciationBulletin(DateEnTexteCourt(e.DateEntree)) : QString());
     CheckBoxRedoublant->setChecked(e.AnneeCourante.Redoublant != 0);
 }

@@ -172,9 +172,14 @@ double DateDansAnneeScolaire(double date) {
     return std::clamp(std::floor(date), debut, debut + 364);
 }
 
-uint32_t PeriodeParDefautDevoir(uint32_t service) {
+uint32_t PeriodeParDefautDevoir(uint32_t service, double date) {
     const Service s = LireServiceDevoir(service);
     const uint8_t genre = s.Classe ? LireGenreNotationClasse(s.Classe) : 1;
+    // a test dated in a period goes to that period: one dated 29/12 in the second trimester is no
+    // first-trimester test because the first trimester is shown
+    uint32_t duJour = 0;
+    if (date > 0 && ConvertirPeriodeVersGenre(duJour, genre, date) && duJour != 0 && ServiceActifPourPeriodeDe(service, duJour))
+        return duJour;
     const uint32_t courante = PeriodeCouranteDuGenre(genre);
     if (courante != 0 && ServiceActifPourPeriodeDe(service, courante)) return courante;
     std::vector<uint32_t> candidats;
@@ -317,6 +322,7 @@ TFicheDevoir::TFicheDevoir(bool creation, bool periodesSeules, uint32_t service)
     QObject::connect(ButtonInfos, &QPushButton::clicked, [] { AfficherInfosDevoirsFacultatifs(0); });
     QObject::connect(ButtonInfosMoyennes, &QPushButton::clicked, [] { AfficherInfosDevoirsFacultatifs(1); });
     CommentaireDevoir->OnChange = [this](TObject*) { CommentaireDevoirChange(); };
+    QObject::connect(SaisieDateDevoir, &QDateEdit::dateChanged, [this] { DateDevoirChange(); });
     auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     echap->setObjectName("RaccourciAnnuler");
     QObject::connect(echap, &QShortcut::activated, [this] { SetModalResult(mrCancel); });
@@ -394,7 +400,7 @@ void TFicheDevoir::ConstruireLignes() {
     for (uint32_t partie : ServicesLignes) {
         LienDevoirSaisi lien{partie, 0, 0};
         if (Creation) {
-            lien.PeriodePrincipale = PeriodeParDefautDevoir(partie);
+            lien.PeriodePrincipale = PeriodeParDefautDevoir(partie, DateDesPeriodes);
         } else {
             TPositionSauvee garde(UniteRelationsDevoirService().Table());
             if (RelationsDevoirServiceTrouver(Devoir, partie)) {
@@ -514,6 +520,7 @@ void TFicheDevoir::FormShow() {
 
     SaisieDateDevoir->SetDate(DateDansAnneeScolaire(date));
     SaisieDateDevoir->SetEnabled(Editable);
+    DateDesPeriodes = std::floor(SaisieDateDevoir->Date());
 
     PanelCoeffDevoir->SetCaption(MoyenneEnTexte(Coefficient, true));
     PanelBaremeDevoir->SetCaption(CoefficientEnTexte(Bareme, false));
@@ -549,6 +556,19 @@ void TFicheDevoir::FormShow() {
     }
     remplissage_ = false;
     ActualiserEtats();
+}
+
+void TFicheDevoir::DateDevoirChange() {
+    if (remplissage_ || !Creation || PeriodesSeules) return;
+    const double avant = DateDesPeriodes;
+    DateDesPeriodes = std::floor(SaisieDateDevoir->Date());
+    // the rows still on the old date's period follow the new date; a period chosen by hand stays
+    for (LienDevoirSaisi& lien : Liens) {
+        if (lien.PeriodePrincipale != PeriodeParDefautDevoir(lien.Service, avant)) continue;
+        lien.PeriodePrincipale = PeriodeParDefautDevoir(lien.Service, DateDesPeriodes);
+        if (lien.PeriodeSecondaire == lien.PeriodePrincipale) lien.PeriodeSecondaire = 0;
+    }
+    ListeDetailDevoir->Invalidate();
 }
 
 void TFicheDevoir::ActualiserEtats() {

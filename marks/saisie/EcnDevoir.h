@@ -77,6 +77,7 @@ public:
     std::vector<LienDevoirSaisi> Liens;
     TNote Coefficient = kNoteUn;
     TNote Bareme = kNoteVingt;
+    double DateDesPeriodes = 0; // the date the rows' default periods were taken from
 
     void FormShow();
     void FormClose();
@@ -89,6 +90,8 @@ public:
     void CBCheckBoxBonusFacultatifClick();
     void CBCheckBoxNoteFacultatifClick();
     void CommentaireDevoirChange();
+    // In creation, the rows' main periods follow the date while the user has not chosen them.
+    void DateDevoirChange();
     // The period editors of a row (from 1): the main period (column "2"), the secondary one ("3").
     void EditerPeriodePrincipale(int ligne);
     void EditerPeriodeSecondaire(int ligne);
@@ -118,7 +121,8 @@ bool DevoirAPeriodeClotureeEtNote();
 
 // The date clamped into the school year [first day, first day + 364].
 double DateDansAnneeScolaire(double date);
-// The default main period of a new test for a class part (scheme of the service's class).
-uint32_t PeriodeParDefautDevoir(uint32_t service);
+// The default main period of a new test for a class part (scheme of the service's class): the
+// period holding the date when marking is active in it, else the current period or the next active.
+uint32_t PeriodeParDefautDevoir(uint32_t service, double date = 0);
 
 } // namespace tvl

@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "controls/NotesPourEcrans.h"
-#include "controls/ResultatsPourEcrans.h"
 #include "foundation/Codage.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
@@ -32,6 +31,7 @@
 #include "tables/personnes/TvlLieu.h"
 #include "tables/personnes/TvlPays.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/notes/TvlExamenScolaire.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
@@ -243,7 +243,7 @@ void LireColonneEleveEntreprise(std::string& texte) {
     texte = E().Entreprise ? RecupererRaisonSocialeEntrepriseDe(E().Entreprise) : std::string();
 }
 void LireColonneEleveExamenScolaire(std::string& texte) {
-    texte = E().ExamenScolaire ? ResultatsEcrans.LibelleExamen(E().ExamenScolaire) : std::string();
+    texte = LibelleExamenScolaire(E().ExamenScolaire);
 }
 
 void LireColonneEleveOptions(std::string& texte) {

@@ -161,6 +161,11 @@ void ExamenScolaireDonnerLibelleSerie(bool court, std::string& texte) {
 
 void ExamenScolaireDonnerLibelleOption(std::string& texte) { texte = C_ExamenScolaire().LibelleOption.Texte(); }
 
+std::string LibelleExamenScolaire(uint32_t examen) {
+    std::string nomLong, nom;
+    return NomLongDe(examen, nomLong, &nom) ? nom : std::string();
+}
+
 int ExamenScolaireDonnerFiliere(uint32_t examen) {
     std::string nomLong, nom;
     if (!NomLongDe(examen, nomLong, &nom)) return kFiliereAutre;

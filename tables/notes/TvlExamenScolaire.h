@@ -65,6 +65,8 @@ void CreerExamensScolairesParDefaut();
 void ExamenScolaireDonnerNom(std::string& nom);
 void ExamenScolaireDonnerLibelleSerie(bool court, std::string& texte);
 void ExamenScolaireDonnerLibelleOption(std::string& texte);
+// The name of the exam given by record number, cursor kept; empty without one.
+std::string LibelleExamenScolaire(uint32_t examen);
 
 // Of the exam given by record number, cursor kept; names compared exactly, case included.
 // 0 ("SC-LV2", "SC DP6"), 1 ("SP", "SP DP6"), 2 otherwise (an exam that does not exist included).

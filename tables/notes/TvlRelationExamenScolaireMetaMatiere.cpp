@@ -1,7 +1,9 @@
 #include "tables/notes/TvlRelationExamenScolaireMetaMatiere.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
@@ -10,6 +12,9 @@
 #include "tables/CrochetsTables.h"
 #include "tables/notes/ExamensScolairesStandard.h"
 #include "tables/notes/TvlExamenScolaire.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/services/TvlMetaMatiere.h"
 
 namespace tvl {
@@ -148,6 +153,35 @@ bool ExamenScolaireParcourirMetaMatieres(RappelRelationExamen rappel, void* donn
 
 bool RelationsExamenMetaMatiereParcourir(RappelRelationExamen rappel, void* donnees) {
     return ParcourirNumeros(T_RelationExamenScolaireMetaMatiere(), [&] { return rappel(donnees); });
+}
+
+std::vector<uint32_t> MetaMatieresExamensClasse(uint32_t classe) {
+    std::vector<uint32_t> metas;
+    if (!T_RelationExamenScolaireMetaMatiere() || !UniteEleves().Table() || classe == 0) return metas;
+    const double debut = PremiereDateAnneeRelations(), fin = debut + 364;
+    std::vector<uint32_t> examens;
+    for (uint32_t eleve : ElevesDeClasseEntreDates(classe, debut, fin)) {
+        if (LireClasseEleveEntreDates(eleve, debut, fin) != classe) continue;
+        uint32_t examen = 0;
+        SurEnregistrement(UniteEleves(), eleve, [&] { examen = EleveCourant().ExamenScolaire; });
+        if (examen && std::find(examens.begin(), examens.end(), examen) == examens.end()) examens.push_back(examen);
+    }
+    TPositionSauvee position(T_RelationExamenScolaireMetaMatiere());
+    for (uint32_t examen : examens) {
+        C_RelationExamenScolaireMetaMatiere().Examen = examen;
+        C_RelationExamenScolaireMetaMatiere().Ordre = 0;
+        ParcourirIndex(
+            T_RelationExamenScolaireMetaMatiere(), kIndexExamenOrdre, true, false,
+            [&] { return C_RelationExamenScolaireMetaMatiere().Examen == examen; }, [] { return true; },
+            [&] {
+                const RelationExamenMetaMatiere& r = C_RelationExamenScolaireMetaMatiere();
+                if (!(r.HorsTotal && r.Facultative) && r.MetaMatiere &&
+                    std::find(metas.begin(), metas.end(), r.MetaMatiere) == metas.end())
+                    metas.push_back(r.MetaMatiere);
+                return false;
+            });
+    }
+    return metas;
 }
 
 bool CreerRelationExamenMetaMatiere(uint32_t metaMatiere, uint32_t examen, uint32_t ordre, const std::string& code,

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tables/ShortString.h"
 #include "tables/UniteTable.h"
@@ -59,6 +60,9 @@ using RappelRelationExamen = bool (*)(void* donnees);
 bool ExamenScolaireParcourirMetaMatieres(RappelRelationExamen rappel, void* donnees);
 // Every relation in record-number order, as ExamensScolairesParcourir.
 bool RelationsExamenMetaMatiereParcourir(RappelRelationExamen rappel, void* donnees);
+// The reference subjects of the exams of the pupils whose class over the year is this one, in the
+// order met, without the skills both out of the total and optional (B2I, A2). Cursors kept.
+std::vector<uint32_t> MetaMatieresExamensClasse(uint32_t classe);
 
 // Creates the relation of the subject and the exam (record numbers), or brings an existing one to
 // the values given (written only when one differs). False, nothing created, when the exam or the

@@ -269,7 +269,10 @@ bool ModifierLoginEleve(const std::string& login) {
 bool ModifierMotDePasseEleve(const std::string& motDePasse, bool cache) {
     if (!T_CreationEleve() || NumeroCreationEleve() == 0) return false;
     Eleve image = E_CreationEleve();
-    image.MotDePasse.Affecter(motDePasse.substr(0, 16));
+    // A code fills the field's 16 bytes, which keep no length: a shorter plain text would come
+    // back with the zeros after it, and in the clear. Every stored password is a code.
+    const std::string code = motDePasse.size() < 16 ? TMotDePasse::Codage.Coder(motDePasse, "") : motDePasse;
+    image.MotDePasse.Affecter(code.substr(0, 16));
     image.MotDePasseCache = cache ? 1 : 0;
     return U_CreationEleve().Modifier(&image, CM_MODIFIER_MOT_DE_PASSE_ELEVE);
 }

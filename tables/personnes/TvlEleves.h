@@ -334,6 +334,7 @@ void GenererLoginEleveAleatoire(std::string& login);
 void GenererLoginENT(std::string& login);
 void GenererCodeAleatoire(int longueur, std::string& code);
 bool ModifierLoginEleve(const std::string& login);
+// The coded password; a plain one (shorter than a code) is coded first.
 bool ModifierMotDePasseEleve(const std::string& motDePasse, bool cache);
 bool ModifierLoginENTEleve(const std::string& login);
 // Trimmed, in capitals, coded.

@@ -443,8 +443,8 @@ bool SousFamilleRenommer(const std::string& nom) {
 }
 
 bool SousFamilleSupprimer() {
-    if (!TS()) return true;
-    return !OrdreReussi(new TOrdreSupprimerSousFamille(StockageNumeroRecordCourant(TS())));
+    if (!TS()) return false;
+    return OrdreReussi(new TOrdreSupprimerSousFamille(StockageNumeroRecordCourant(TS())));
 }
 
 bool SousFamillesSupprimerTableau(const TTableauIndices* sousFamilles) {

@@ -107,7 +107,7 @@ bool FamilleAllerAuRang(uint32_t rang, uint8_t genre);
 // Sub-families.
 bool SousFamilleCreer(uint32_t famille, const std::string& nom);
 bool SousFamilleRenommer(const std::string& nom);
-// True when the order FAILED.
+// True when the sub-family was deleted.
 bool SousFamilleSupprimer();
 bool SousFamillesSupprimerTableau(const TTableauIndices* sousFamilles);
 void SousFamillesSupprimerDeFamilleCourante();

@@ -117,7 +117,7 @@ TOrdreSupprimerTableauSousFamille::~TOrdreSupprimerTableauSousFamille() { delete
 TErreur* TOrdreSupprimerTableauSousFamille::Executer() {
     TCrochetTable crochet;
     if (!U_OrdresSousFamille().Table()) return nullptr;
-    return SupprimerParIdents(U_OrdresSousFamille(), GetTableauIndices(0), [] { return !SousFamilleSupprimer(); },
+    return SupprimerParIdents(U_OrdresSousFamille(), GetTableauIndices(0), [] { return SousFamilleSupprimer(); },
                               "TOrdreSupprimerTableauSousFamille", "la sousfamille %s n'a pas \xE9t\xE9 supprim\xE9!");
 }
 

@@ -1037,7 +1037,7 @@ bool SupprimerProfesseur() {
     ReseauTables.Signaler(kOperationSuppression, UniteProfesseur->IndexRegistre(), static_cast<uint32_t>(C_Professeur().CleFichier));
     StockageSupprimerRecord(T_Professeur());
     FichierBaseDonnees.MarquerBaseModifiee();
-    return false;
+    return true;
 }
 
 void SupprimerProfesseursDuTableau(LongSet& ensemble) {

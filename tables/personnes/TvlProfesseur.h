@@ -231,7 +231,7 @@ bool ProfesseurEstSupprimable();
 uint32_t ProfesseursCompterSupprimables();
 bool ArchiverProfesseur();
 // Refused for the default teacher and, so that no course names a deleted teacher, while the
-// teacher has course links. Always False: callers look at the table.
+// teacher has course links. True when the teacher was deleted.
 bool SupprimerProfesseur();
 void SupprimerProfesseursDuTableau(LongSet& ensemble);
 void SupprimerTousProfesseursSupprimables();

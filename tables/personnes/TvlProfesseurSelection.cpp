@@ -14,6 +14,7 @@
 #include "recordstore/CrochetsReseau.h"
 #include "tables/personnes/FamillePersonnels.h"
 #include "tables/personnes/Referentiels.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/services/TvlCorrespondanceMetaMatiere.h"
@@ -406,7 +407,10 @@ bool EffacerProfsPrincipauxClasse() {
 
 // ---------------------------------------------------------------- deletion with consent
 
-bool ProfesseurEstUtiliseParHandle(uint32_t professeur) { return professeur != 0 && T_ProfesseurSelection() && ProfesseurAServices(professeur); }
+// A course naming the teacher keeps him too: his deletion would be refused after the question.
+bool ProfesseurEstUtiliseParHandle(uint32_t professeur) {
+    return professeur != 0 && T_ProfesseurSelection() && (ProfesseurAServices(professeur) || ProfesseurARelationsCours(professeur));
+}
 
 bool SupprimerProfesseursAvecControle(LongSet& ensemble) {
     if (ensemble.Nombre == 0) return false;

@@ -201,9 +201,11 @@ TEST_F(ChoixDatesAcademie, QuestionDesJoursFeriesRefuseeOuConservee) {
     const PeriodesFeriees avant = {P(D(2006, 9, 20), D(2006, 9, 22))};
     CreerJourFerie(D(2006, 9, 20), D(2006, 9, 22));
     reponses = {vcl::mrNo, vcl::mrNo};
+    marques = 0;
     EXPECT_TRUE(AffecterDatesAcademie(Index("Lyon"), true, true));
     EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnChoixDatesAcademieVyxRecalculeLesJoursFeries"), "confirmation"}));
     EXPECT_EQ(Texte(PeriodesDeLaBase()), Texte(avant));
+    EXPECT_EQ(marques, 0) << "nothing applied: the base is not marked modified";
 
     // the real box: its second choice ticked with the mouse unticks the first
     ProcAfficherMessage = nullptr;
@@ -299,8 +301,11 @@ TEST_F(ChoixDatesAcademie, AnneeDeLaTableSelonLaFinDeNotation) {
     for (const Cas& c : cas) {
         SupprimerJoursFeries();
         Annee(D(2006, 9, 4), D(2007, 7, 3), c.notationFin);
+        marques = 0;
         EXPECT_TRUE(AffecterDatesAcademie(Index("Lyon"), false, true));
         EXPECT_EQ(PeriodesDeLaBase().size(), c.periodes) << DateEnTexteCourt(c.notationFin);
+        // the base is marked only when a period came in
+        EXPECT_EQ(marques > 0, c.periodes > 0) << DateEnTexteCourt(c.notationFin);
     }
 }
 

@@ -44,6 +44,7 @@
 #include "marks/fiche/TvlAffBilanAnnuel.h"
 #include "tables/notes/TvlAppreciationAnnuelle.h"
 #include "tables/structure/TvlNiveau.h"
+#include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include <QCheckBox>
 #include <QPushButton>
@@ -163,6 +164,8 @@ TEST_F(EcranAppreciationEleve, VueQuatreDuChoixDesBulletins) {
 // pupil's.
 TEST_F(EcranAppreciationEleve, SuivantEtPrecedentDansLaClasse) {
     EmplacementsPhoto[0] = {true, 40, 40};
+    // C is a girl, written as the pupil's sheet writes it
+    ASSERT_TRUE(SurEnregistrement(UniteEleves(), C, [] { ASSERT_TRUE(ModifierChampEleve(ChampEleve::Sexe, 1u)); }));
     AfficherAppreciationBulletin(&hote);
     Choisir(E().ComboClasse, "3A");
     Choisir(E().ComboService, "Francais");
@@ -196,6 +199,8 @@ TEST_F(EcranAppreciationEleve, SuivantEtPrecedentDansLaClasse) {
         EXPECT_EQ(FicheAffGrapheEleve()->LabelNomEleve->text().toStdString(), e.legende);
         EXPECT_EQ(FicheAffFicheEleve()->Eleve, e.eleve) << e.legende;
         EXPECT_EQ(E().PanelNom->text().toStdString(), e.legende);
+        EXPECT_EQ(E().BtnSexeF->isChecked(), e.eleve == C) << e.legende;
+        EXPECT_EQ(E().BtnSexeM->isChecked(), e.eleve != C) << e.legende;
         ASSERT_NE(tvl::FenetrePhoto(), nullptr);
         EXPECT_TRUE(tvl::FenetrePhoto()->isVisible());
         EXPECT_TRUE(E().BtnPhoto->isChecked());

@@ -236,6 +236,76 @@ TEST_F(EcranNotes, NotesTapeesEtMoyennesDuTableauALaMain) {
     Photo("ecran-notes-apres-saisie");
 }
 
+// A special mark typed as its label's letters stays that special mark, whatever the letters after
+// the one that picks it; only a number takes its place. Each sequence is typed over A's 12: the
+// base holds the special mark and A's and the class's averages are those without his mark. Three
+// of them down the column are found again in the base saved and read back.
+TEST_F(EcranNotes, LibelleTapeEnToutesLettres) {
+    const size_t f1 = Colonne(false);
+    const uint32_t devoir = G().Colonnes[f1].Devoir;
+    ASSERT_EQ(NoteEnBase(f1, A), EmN(12));
+    const auto remettre12 = [&] {
+        EsnFrappes frappes({EsnTaper("12")});
+        DoubleClic(CelluleDevoir(f1, A));
+        ASSERT_EQ(NoteEnBase(f1, A), EmN(12));
+    };
+    {
+        EsnFrappes frappes({[](QWidget* c) {
+            QTest::keyClick(c, Qt::Key_Delete);
+            QTest::keyClick(c, Qt::Key_Delete);
+            QTest::keyClick(c, Qt::Key_Return);
+        }});
+        DoubleClic(CelluleDevoir(f1, A));
+    }
+    ASSERT_EQ(NoteEnBase(f1, A), kNoteSansValeurEncore);
+    const std::string netteSans = Nette(A), classeSans = TexteMoyenneNetteClasse(G());
+    ASSERT_NE(netteSans, "13,83");
+
+    const struct {
+        const char* frappes;
+        TNote attendue;
+    } cas[] = {
+        {"abs", kNoteAbsent},     {"ABS", kNoteAbsent},     {"a.", kNoteAbsent},
+        {"ax", kNoteAbsent},      {"disp", kNoteDispense},  {"inap", kNoteInapte},
+        {"n.not", kNoteNonNote},  {"nnot", kNoteNonNote},   {"n.rdu", kNoteNonRendu},
+        {"rdu", kNoteNonRendu},   {"ad", kNoteDispense},    {"a7", EmN(7)},
+        {"abs 9", EmN(9)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.frappes);
+        remettre12();
+        messages.clear();
+        {
+            EsnFrappes frappes({EsnTaper(c.frappes)});
+            DoubleClic(CelluleDevoir(f1, A));
+        }
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(NoteEnBase(f1, A), c.attendue);
+        EXPECT_EQ(Nette(A), NetteDuModele(A));
+        if (!NoteEstNumerique(c.attendue)) {
+            EXPECT_EQ(Nette(A), netteSans);
+            EXPECT_EQ(TexteMoyenneNetteClasse(G()), classeSans);
+        }
+    }
+    Photo("ecran-notes-libelles-tapes");
+
+    {
+        EsnFrappes frappes({EsnTaper("abs"), EsnTaper("inap"), EsnTaper("n.rdu")});
+        DoubleClic(CelluleDevoir(f1, A));
+    }
+    GardesPortsBase ports;
+    QTemporaryDir dossier;
+    ASSERT_NO_FATAL_FAILURE(::essai::EcrireEtLireFichierEcole(dossier, [] { RetirerNotesDuPanneau(); }, messages));
+    for (const auto& [eleve, attendue] : {std::pair{A, kNoteAbsent}, std::pair{B, kNoteInapte}, std::pair{C, kNoteNonRendu}}) {
+        ASSERT_TRUE(NotesDEleveChercher(devoir, eleve));
+        EXPECT_EQ(NoteDEleveCourante().Note, attendue);
+    }
+    InitialiserEcritureBase();
+    InitialiserChargementBase();
+    InitialiserEnteteBase();
+    ReinitialiserEtatBase();
+}
+
 // Refusals: a mark above the scale (the bounds message once), a locked test, a period closed for
 // the class while the others are open. Each leaves the base and the cell as they were.
 TEST_F(EcranNotes, RefusSansRienChanger) {

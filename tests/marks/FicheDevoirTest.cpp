@@ -141,6 +141,41 @@ TEST_F(FicheDevoirEssai, DateDUnNouveauDevoirGardeeDansLAnnee) {
     }
 }
 
+// A new test goes to the period its date lies in, whatever period is shown: today in T2, or a date
+// moved into T3 in the dialog; a period chosen by hand stays when the date moves after it. In the
+// base read back.
+TEST_F(FicheDevoirEssai, PeriodeDUnNouveauDevoirSelonSaDate) {
+    struct Cas {
+        const char* nom;
+        double aujourdhui, dateChoisie;
+        bool choixALaMain;
+        uint32_t attendue;
+    };
+    const Cas cas[] = {
+        {"today in T2", kEmT2, 0, false, kPeriodeT2},
+        {"date moved into T3", kEmT1, kEmT3, false, kPeriodeT3},
+        {"T2 chosen by hand, then the date moved into T3", kEmT1, kEmT3, true, kPeriodeT2},
+    };
+    std::vector<std::pair<uint32_t, uint32_t>> crees;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        gAujourdhuiFD = c.aujourdhui;
+        test::Repondeur<TFicheSelection> choix{[&](TFicheSelection* d) { ChoisirDansSelectionFD(d, kPeriodeT2); }};
+        test::Repondeur<TFicheDevoir> script{[&](TFicheDevoir* f) {
+            if (c.choixALaMain) DoubleCliquerPeriodeFD(f, 1, 1);
+            if (c.dateChoisie > 0) f->SaisieDateDevoir->SetDate(c.dateChoisie);
+            QApplication::processEvents();
+            EXPECT_EQ(f->Liens.at(0).PeriodePrincipale, c.attendue);
+            QTest::mouseClick(f->BtnCreerValider, Qt::LeftButton);
+        }};
+        EXPECT_EQ(CreerDevoirParFiche(FR), vcl::mrOk);
+        crees.push_back({DernierDevoirFD(), c.attendue});
+        EXPECT_EQ(PeriodesLienFD(crees.back().first, FR), std::make_pair(c.attendue, 0u));
+    }
+    EnregistrerEtRelire();
+    for (const auto& [devoir, periode] : crees) EXPECT_EQ(PeriodesLienFD(devoir, FR), std::make_pair(periode, 0u));
+}
+
 // The lock greys the date, the coefficient, the scale, the optional boxes, the comment and the
 // deletion at once, and leaves the periods and the lock itself; validated, the test is locked with
 // its coefficient, in the base read back.

@@ -48,6 +48,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/personnes/TvlEnumerations.h"
 #include "tables/services/TvlMatieres.h"
+#include "tables/notes/TvlExamenScolaire.h"
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/personnes/TvlRelationMatiereEleve.h"
 #include "platform/windows/CodePages.h"
@@ -498,6 +499,24 @@ TEST_F(ListeEleves, ColonnesDeLaScolariteEtOptions) {
     EXPECT_EQ(t, "ANGLAIS, ALLEMAND, LATIN, GREC, ESPAGNOL") << "five ranks, never the sixth";
     LireColonneEleveOption6(t);
     EXPECT_EQ(t, "RUSSE");
+    // l'examen scolaire de l'élève : le nom de sa série, lu dans la table des examens
+    std::pair<uint32_t, std::string> examen{0, ""};
+    ExamensScolairesParcourir(
+        [](void* d) {
+            auto* e = static_cast<std::pair<uint32_t, std::string>*>(d);
+            e->first = StockageNumeroRecordCourant(UniteExamensScolaires().Table());
+            ExamenScolaireDonnerNom(e->second);
+            return true;
+        },
+        &examen);
+    ASSERT_NE(examen.first, 0u);
+    ASSERT_FALSE(examen.second.empty());
+    StockageAllerAuRecord(UniteEleves().Table(), eleves[2]);
+    LireColonneEleveExamenScolaire(t);
+    EXPECT_EQ(t, "") << "no exam yet";
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::ExamenScolaire, examen.first));
+    LireColonneEleveExamenScolaire(t);
+    EXPECT_EQ(t, examen.second);
     FicheListeEleves()->ListeEleves->DefinirColonneTri(1, "ColEleveOptions");
     FicheListeEleves()->ListeElevesSurTrierColonnes();
     EXPECT_EQ(Noms().front(), "DUBOIS");

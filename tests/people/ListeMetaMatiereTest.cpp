@@ -1,13 +1,12 @@
 // La liste latérale des matières d'équivalence comme les écrans des résultats s'en servent : posée
 // dans un panneau, toutes les matières d'équivalence dans l'ordre de leurs noms, choisies à la
 // souris (seule la première est gardée) ; en saisie des fiches du brevet, les disciplines d'examen
-// des classes choisies, que le professeur connecté ne voit que pour ses classes ; l'examen des
-// élèves vient d'un faux des résultats.
+// des classes choisies (les matières de l'examen de leurs élèves, hors les compétences hors total et
+// facultatives), que le professeur connecté ne voit que pour ses classes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +27,10 @@
 #include "tables/services/TvlService.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/EssaiTables.h"
+#include "tables/notes/TvlExamenScolaire.h"
+#include "tables/notes/TvlRelationExamenScolaireMetaMatiere.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlMutateursEleve.h"
 
 namespace tvl {
 namespace {
@@ -38,7 +41,6 @@ public:
     QWidget* hote = nullptr;
     bool historique = false;
     int rafraichissements = 0;
-    std::map<uint32_t, std::vector<uint32_t>> examens;
 
     void SetUp() override {
         ReinitialiserProfesseurConnecte();
@@ -48,7 +50,6 @@ public:
         for (const char* nom : {"ZOOLOGIE", "ALLEMAND", "MUSIQUE"}) ASSERT_TRUE(MetaMatieresCreer(nom, std::string("Libelle ") + nom, 1));
         ResultatsEcrans.HistoriqueOuvert = [this] { return historique; };
         ResultatsEcrans.ActualiserAffichageNoteHistorique = [this] { ++rafraichissements; };
-        ResultatsEcrans.MetaMatieresExamensClasse = [this](uint32_t classe) { return examens[classe]; };
         fenetre.SetBounds(0, 0, 300, 500);
         hote = new QWidget(&fenetre);
         hote->setGeometry(0, 0, 300, 500);
@@ -121,7 +122,15 @@ TEST_F(ListeMetaMatiere, HistoriqueToutesParNomEtPremiereChoisieSeule) {
 TEST_F(ListeMetaMatiere, DisciplinesDuBrevetSelonLeProfesseurConnecte) {
     ASSERT_TRUE(CreerClasse("3A"));
     const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
-    examens[classe] = {Meta("MUSIQUE"), Meta("ZOOLOGIE")};
+    // l'examen de l'élève de la classe : la musique et la zoologie, l'allemand hors total et facultatif
+    ASSERT_TRUE(CreerExamenScolaire("ESSAI", "E", "SERIE D'ESSAI", ""));
+    const uint32_t examen = StockageNumeroRecordCourant(UniteExamensScolaires().Table());
+    ASSERT_TRUE(CreerRelationExamenMetaMatiere(Meta("MUSIQUE"), examen, 1, "101", 256, false, false));
+    ASSERT_TRUE(CreerRelationExamenMetaMatiere(Meta("ZOOLOGIE"), examen, 2, "102", 256, false, false));
+    ASSERT_TRUE(CreerRelationExamenMetaMatiere(Meta("ALLEMAND"), examen, 3, "103", 256, true, true));
+    ASSERT_TRUE(CreerEleve("DURAND", "Lea", classe, 39000));
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::ExamenScolaire, examen));
+    EXPECT_EQ(MetaMatieresExamensClasse(classe), (std::vector<uint32_t>{Meta("MUSIQUE"), Meta("ZOOLOGIE")}));
     SelectionRessources[kVueRessourceClasses].Remplacer(classe);
     ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
     const uint32_t prof = StockageNumeroRecordCourant(UniteProfesseurs().Table());

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QTest>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "basefile/CreationBase.h"
@@ -157,6 +158,30 @@ TEST_F(ListeResponsables, UneLigneParResponsableNommeEtFiltreParClasse) {
     QTest::mouseClick(F()->CBUniquement1ErsResp, Qt::LeftButton);
     ChoisirClasse(0);
     EXPECT_EQ(Noms().size(), 3u) << "all the guardians again";
+}
+
+// La classe choisie dans la vue des classes : la liste s'ouvre sur elle et ne montre que ses
+// responsables ; sans classe choisie, « Toutes » et tous les responsables.
+TEST_F(ListeResponsables, OuverteSurLaClasseChoisie) {
+    const TVueCoquille& v = RegistreCoquille().VueRessource(kVueRessourceResponsables);
+    for (const auto& [classe, texte, noms] :
+         {std::tuple{b.Classe6A, "6A", std::vector<std::string>{"DURAND Anne/1"}},
+          std::tuple{0u, "Toutes", std::vector<std::string>{"BERNARD /2", "BERNARD Pierre/1", "DURAND Anne/1"}}}) {
+        SCOPED_TRACE(texte);
+        v.Desactiver();
+        if (classe) SelectionRessources[kVueRessourceClasses].Remplacer(classe);
+        else SelectionRessources[kVueRessourceClasses].Vider();
+        VueRessourceCourante = kVueRessourceResponsables;
+        SelectionRessources.Genre = kVueRessourceResponsables;
+        v.Activer(hote, 0);
+        v.Actualiser(0);
+        v.Redimensionner();
+        QApplication::processEvents();
+        ASSERT_NE(F(), nullptr);
+        EXPECT_EQ(F()->ComboBoxClasses->currentText().toStdString(), texte);
+        EXPECT_EQ(Noms(), noms);
+        if (classe) test::SauverImage(&fenetre, "liste-responsables-ouverte-sur-6A");
+    }
 }
 
 TEST_F(ListeResponsables, EditionsEtBascules) {
@@ -315,6 +340,31 @@ TEST_F(ListeResponsables, CiviliteDesResponsablesSelectionnes) {
     EXPECT_EQ(Fiche(b.Famille).R[0].Civilite, madame);
     EXPECT_EQ(Fiche(b.AutreFamille).R[1].Civilite, madame);
     EXPECT_EQ(Fiche(b.AutreFamille).R[0].Civilite, 0u) << "not selected";
+}
+
+// La même civilité donnée par la commande du menu Édition : grisée sans responsable choisi, elle
+// donne la civilité choisie aux seuls responsables sélectionnés.
+TEST_F(ListeResponsables, CiviliteParLaCommandeDuMenu) {
+    const uint32_t madame = StockageRecordALaPosition(UniteCivilites().Table(), 2, 2);
+    ASSERT_NE(madame, 0u);
+    essai::GardeCrochet garde(DialoguesEcrans);
+    DialoguesEcrans.ChoisirCivilite = [madame](QWidget*, uint32_t& c) {
+        c = madame;
+        return true;
+    };
+    const TCommandeCoquille* commande = RegistreCoquille().Commande("CmdAffecterCiviliteResponsables");
+    ASSERT_NE(commande, nullptr);
+    EXPECT_EQ(commande->Menu, "MenuEdition");
+    EXPECT_NE(TraduireCle(commande->Libelle), commande->Libelle);
+    EXPECT_FALSE(RegistreCoquille().Active("CmdAffecterCiviliteResponsables")) << "nobody selected";
+    auto* client = F()->ListeResponsables->Liste->Client();
+    QTest::mouseClick(client, Qt::LeftButton, {}, Centre("ColResponsableNom", LigneDe(b.AutreFamille, 2)));
+    ASSERT_EQ(SelectionRessources[kVueRessourceResponsables].Nombre(), 1u);
+    EXPECT_TRUE(RegistreCoquille().Active("CmdAffecterCiviliteResponsables"));
+    EXPECT_TRUE(RegistreCoquille().Executer("CmdAffecterCiviliteResponsables"));
+    EXPECT_EQ(Fiche(b.AutreFamille).R[1].Civilite, madame);
+    EXPECT_EQ(Fiche(b.AutreFamille).R[0].Civilite, 0u) << "not selected";
+    EXPECT_EQ(Fiche(b.Famille).R[0].Civilite, 0u) << "not selected";
 }
 
 } // namespace

@@ -1160,6 +1160,20 @@ int main() {
             } else {
                 reponse = "ko";
             }
+        } else if (cmd == "mdp_lu_eleve") {
+            // "mdp_lu_eleve name": "password|clair" or "password|code", the password as the program
+            // reads it, and whether the stored field begins with it in the clear
+            std::string nom;
+            in >> nom;
+            if (TrouverEleve(nom)) {
+                std::string clair;
+                tvl::LireMotDePasseEleveCourant(clair);
+                const std::string champ = tvl::EleveCourant().MotDePasse.Texte();
+                const bool enClair = !clair.empty() && champ.compare(0, clair.size(), clair) == 0;
+                reponse = clair + (enClair ? "|clair" : "|code");
+            } else {
+                reponse = "ko";
+            }
         } else if (cmd == "renommer_prof") {
             // "renommer_prof name first-name new-name": the teacher's card written whole, as the
             // teachers' screen writes it, from the record as this station holds it.

@@ -131,7 +131,7 @@ TEST_F(Familles, ParcoursQuiSupprime) {
         f,
         [](void* p) {
             ++*static_cast<uint32_t*>(p);
-            EXPECT_FALSE(SousFamilleSupprimer()) << "False when the deletion succeeded";
+            EXPECT_TRUE(SousFamilleSupprimer()) << "True when the deletion succeeded";
             return false;
         },
         &vus);

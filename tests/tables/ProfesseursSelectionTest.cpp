@@ -468,6 +468,20 @@ TEST_F(SelectionProfesseurs, SuppressionAvecControle) {
     EXPECT_EQ(messages_.back(), TraduireCle("TvlProfesseurConfirmerSuppressionSelection"));
     EXPECT_FALSE(ProfesseurExiste(libre2));
     LongSetLiberer(e);
+
+    // A teacher of a course without a service is kept as one with services, and told so, not
+    // asked about and then kept without a word.
+    const uint32_t deCours = Creer("Klein", "D");
+    essai::CoursDeClasse(classe, {deCours});
+    messages_.clear();
+    e = Ensemble({deCours});
+    EXPECT_FALSE(SupprimerProfesseursAvecControle(e));
+    EXPECT_EQ(messages_, std::vector<std::string>{TraduireCle("TvlProfesseurPasSupprimeCarUtilise")});
+    EXPECT_NE(TraduireCle("TvlProfesseurPasSupprimeCarUtilise").find("cours"), std::string::npos);
+    EXPECT_TRUE(ProfesseurExiste(deCours));
+    ASSERT_EQ(e.Nombre, 1u);
+    EXPECT_EQ(e[1], deCours);
+    LongSetLiberer(e);
 }
 
 } // namespace

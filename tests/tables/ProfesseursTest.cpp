@@ -68,7 +68,7 @@ TEST_F(Professeurs, ProfesseurParDefaut) {
     EXPECT_EQ(ProfesseursCompterNonHistoriques(), 0u);
     EXPECT_EQ(ProfesseursCompterExtraits(), 0u);
     EXPECT_FALSE(ArchiverProfesseur());
-    SupprimerProfesseur();
+    EXPECT_FALSE(SupprimerProfesseur());
     EXPECT_EQ(ProfesseursCompter(), 1u) << "never deleted";
     EXPECT_EQ(ProfesseursTailleSurDisque(3), 276u);
     ProfesseursCreerParDefaut();
@@ -301,13 +301,13 @@ TEST_F(Professeurs, SuppressionEtArchivage) {
     std::vector<uint32_t> cascades;
     TablesProfesseurs.Suppression.push_back([&](uint32_t p) { cascades.push_back(p); });
     EXPECT_FALSE(ProfesseurEstSupprimable());
-    SupprimerProfesseur();
+    EXPECT_FALSE(SupprimerProfesseur()) << "refused while a course names the teacher";
     EXPECT_TRUE(ProfesseurExiste(a));
     EXPECT_TRUE(cascades.empty());
     essai::DelierProfesseur(a);
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
     EXPECT_TRUE(ProfesseurEstSupprimable());
-    SupprimerProfesseur();
+    EXPECT_TRUE(SupprimerProfesseur());
     EXPECT_FALSE(ProfesseurExiste(a));
     EXPECT_EQ(cascades, std::vector<uint32_t>{a});
     EXPECT_EQ(InfosProfesseursCompter(), 1u) << "its personal data went with it";

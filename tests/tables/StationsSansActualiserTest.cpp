@@ -127,7 +127,7 @@ TEST(StationsSansActualiser, FicheDUnEleveChangeeSurLesDeuxPostes) {
     } cas[] = {
         {"email_eleve DUPONT jean@ecole.fr", "nom_eleve DUPONT DURAND", "DURAND", "DURAND|Jean|0||jean@ecole.fr|*|0"},
         {"portable_eleve DUPONT 0611223344", "naissance_eleve DUPONT 40000", "DUPONT", "DUPONT|Jean|40000|0611223344||*|0"},
-        {"nom_eleve DUPONT DURAND", "mdp_eleve DUPONT SECRET", "DURAND", "DURAND|Jean|0|||SECRET|0"},
+        {"nom_eleve DUPONT DURAND", "mdp_eleve DUPONT SECRET", "DURAND", "DURAND|Jean|0|||*|0"},
         {"portable_eleve DUPONT 0611223344", "secourisme_fiche DUPONT 1", "DUPONT", "DUPONT|Jean|0|0611223344||*|1"},
         {"portable_eleve DUPONT 0611223344", "portable_eleve DUPONT 0699887766", "DUPONT", "DUPONT|Jean|0|0699887766||*|0"},
         {"nom_eleve DUPONT MARTIN", "nom_eleve DUPONT DURAND", "DURAND", "DURAND|Jean|0|||*|0"},

@@ -254,6 +254,19 @@ TEST_F(DeuxStations, ProfesseurEntreDeuxStations) {
     EXPECT_EQ(b.Demander("professeur martin anne"), "ko") << "the other station's teacher holds the name";
 }
 
+// A pupil's password given in plain text on one station is stored coded: the other station, and one
+// opening the base afterwards, read it back as typed, with no zeros after it.
+TEST_F(DeuxStations, MotDePasseEnClairDUnEleve) {
+    ASSERT_EQ(a.Demander("eleve DUPONT Jean"), "ok");
+    ASSERT_EQ(a.Demander("mdp_eleve DUPONT SECRET"), "ok");
+    EXPECT_EQ(a.Demander("mdp_lu_eleve DUPONT"), "SECRET|code");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("mdp_lu_eleve DUPONT"), "SECRET|code");
+    Station c;
+    ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
+    EXPECT_EQ(c.Demander("mdp_lu_eleve DUPONT"), "SECRET|code");
+}
+
 // Guardians: guardian 1 deleted on one station shows the promoted guardian on the other, and a web
 // login taken on the other is refused on the first.
 TEST_F(DeuxStations, ResponsablesPromusEtLoginsPris) {

@@ -17,6 +17,7 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
+#include "people/FicheDonnees.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/guardians/EcnAffInfosEleveResp.h"
 #include "people/pupils/guardians/IdentifiantsResponsable.h"
@@ -924,6 +925,8 @@ void DisposerListeResponsables(QWidget* hote) {
         for (size_t i = 0; i < f->Classes.size(); ++i)
             if (f->Classes[i] == classes.Premier()) choix = int(i);
     f->ComboBoxClasses->setCurrentIndex(f->Classes.empty() ? -1 : choix);
+    // la liste déroulante nomme une classe : la liste montre ses responsables, pas ceux de toutes
+    if (size_t(choix) < f->Classes.size() && f->Classes[size_t(choix)] != 0) FiltrerResponsablesParClasse(choix);
     f->Occupee = false;
     f->Active = true;
     f->PanelTitreResponsables->show();
@@ -1026,6 +1029,21 @@ void InscrireListeResponsables() {
                         [](int32_t) {
                             if (gFicheEcnResponsable && gFicheEcnResponsable->ListeResponsables->SurSuppression) gFicheEcnResponsable->ListeResponsables->SurSuppression(nullptr);
                         }});
+    // Une civilité pour les responsables choisis : la liste montrée, modifiable, et un choix.
+    TCommandeCoquille civilite;
+    civilite.Id = "CmdAffecterCiviliteResponsables";
+    civilite.Libelle = "EcnResponsableCmdAffecterCivilite";
+    civilite.Menu = "MenuEdition";
+    civilite.Ordre = 26;
+    civilite.Onglets = 1u << kOngletDonnees;
+    civilite.Executer = [](int32_t) {
+        if (gFicheEcnResponsable) AffecterCiviliteResponsablesSelection(gFicheEcnResponsable->ListeResponsables->Liste->Client());
+    };
+    civilite.Active = [] {
+        return gFicheEcnResponsable && gFicheEcnResponsable->Active && VueRessourceCourante == kVueRessourceResponsables &&
+               (gFicheEcnResponsable->ListeResponsables->Liste->VyxOptions() & AvecModification) && SelectionEcnResponsable().Nombre() > 0;
+    };
+    r.AjouterCommande(civilite);
 }
 
 void FinaliserListeResponsables() {
