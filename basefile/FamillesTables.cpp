@@ -107,7 +107,9 @@ bool EcrireImageTable(DescripteurTable& e, const std::string& chemin, ImageTable
         bloc.clear();
     };
     auto libre = [&] { bloc.insert(bloc.end(), taille, 0xFF); };
-    libre(); // slot 0 is reserved
+    // slot 0 is reserved: it says how many slots the file holds
+    bloc.resize(taille);
+    CoderSlotReserve(bloc.data(), taille, places.empty() ? 1u : places.back().first + 1);
     uint32_t slot = 1;
     for (const auto& [place, numero] : places) {
         if (!ok) break;

@@ -692,7 +692,7 @@ void FermerBase() {
         ConsultationForceeBase = false;
     }
     // a consultation forced on the base ends with it: the next base, even a new one, may be saved
-    ConsultationForcee = false;
+    ConsultationForcee = FichiersEnDefaut = false;
     // the layouts of an older version were those of this base's files only
     ConversionEnCours = FichiersTablesAnterieurs = false;
 }

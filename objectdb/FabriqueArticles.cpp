@@ -32,12 +32,16 @@ void TFabriqueArticles::LibererTout() {
 }
 
 void TFabriqueArticles::Collecter(TypeOptions, TErreur*&) {
-    // Un article transitoire encore tenu sera libéré sous son utilisateur : on le signale.
-    for (TArticle* a : ArticlesEnCours)
-        if (a && a->Nature == NA_Transitoire)
-            TraceurParDefaut()->TracerLigne(FormaterTexte("Attention : Collecter d'une instance valide : Class = %s; Handle = %d",
-                                                          {std::string(a->ClassName()), static_cast<int64_t>(a->Handle)}));
-    LibererTout();
+    // Un article transitoire encore tenu (gardé par un écran modal, une importation...) reste à
+    // son utilisateur jusqu'à ce qu'il le rende : le libérer ici le laisserait pendant sous lui.
+    std::vector<TArticle*> enCours, invalides;
+    enCours.swap(ArticlesEnCours);
+    invalides.swap(ArticlesInvalides);
+    for (TArticle* a : enCours) {
+        if (a && a->Nature == NA_Transitoire) ArticlesEnCours.push_back(a);
+        else if (a) a->LibererDeFabrique();
+    }
+    for (TArticle* a : invalides) a->LibererDeFabrique();
 }
 
 TArticle* TFabriqueArticles::CreerArticle(uint32_t ligne) {

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "platform/windows/CodePages.h"
+#include "recordstore/NetFichiers.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
 
 namespace tvl {
 
 const char* const kTagJournal = ".JRN";
+bool CopieJournalGardee = false;
 std::function<void(const char* etape)> EtapeJournal;
 
 namespace {
@@ -24,17 +26,16 @@ namespace {
 // any other is a bracket that never finished.
 constexpr char kOuverture[8] = {'T', 'V', 'L', 'J', 'R', 'N', '0', '1'};
 constexpr char kEngagement[8] = {'E', 'N', 'G', 'A', 'G', 'E', '0', '1'};
+// Written over the opening mark, pushed to the disk, before the first image goes into its file: a
+// journal damaged past that point may have left the files half written. The checksum is that of
+// the journal under its opening mark.
+constexpr char kApplication[8] = {'T', 'V', 'L', 'J', 'R', 'N', 'A', 'P'};
 constexpr size_t kTailleTag = 8;
 constexpr size_t kTailleCloture = 8 + 8 + 8;
 // No table record is larger than a change notice's image.
 constexpr uint32_t kTailleMaxEnregistrement = 2048;
 
-struct Image {
-    std::string Tag;
-    uint32_t TailleDisque = 0;
-    uint32_t Slot = 0;
-    std::vector<uint8_t> Octets;
-};
+using Image = ImageJournal;
 
 std::vector<Image> Images;
 std::map<std::pair<std::string, uint32_t>, size_t> PositionImage;
@@ -48,10 +49,15 @@ struct CopieJournal {
 // one copy a mark, the innermost last
 std::vector<CopieJournal> CopieImages;
 
-uint64_t Somme(const uint8_t* d, size_t n) {
-    uint64_t h = 14695981039346656037ull;
+uint64_t Somme(const uint8_t* d, size_t n, uint64_t h = 14695981039346656037ull) {
     for (size_t i = 0; i < n; ++i) h = (h ^ d[i]) * 1099511628211ull;
     return h;
+}
+
+// The checksum of the journal's bytes as they were committed, under their opening mark.
+uint64_t SommeEngagee(const std::vector<uint8_t>& o, size_t n) {
+    const auto* ouverture = reinterpret_cast<const uint8_t*>(kOuverture);
+    return Somme(o.data() + sizeof kOuverture, n - sizeof kOuverture, Somme(ouverture, sizeof kOuverture));
 }
 
 void Ajouter32(std::vector<uint8_t>& o, uint32_t v) {
@@ -101,15 +107,26 @@ bool Desarmer(FluxFichier& flux) {
     return flux.Taille() == 0 || flux.Ecrire(zeros, sizeof zeros) == static_cast<int64_t>(sizeof zeros);
 }
 
-bool Arme(const std::vector<uint8_t>& o) { return o.size() >= sizeof kOuverture && std::memcmp(o.data(), kOuverture, sizeof kOuverture) == 0; }
+bool Marque(const std::vector<uint8_t>& o, const char (&marque)[8]) {
+    return o.size() >= sizeof marque && std::memcmp(o.data(), marque, sizeof marque) == 0;
+}
 
+bool Arme(const std::vector<uint8_t>& o) { return Marque(o, kOuverture) || Marque(o, kApplication); }
+
+// What a write of the opening mark stopped short leaves over the wiped one: a journal never
+// committed. Any other mark was put there by something else.
+bool OuvertureInterrompue(const std::vector<uint8_t>& o) {
+    for (size_t i = 0; i < o.size() && i < sizeof kOuverture; ++i)
+        if (o[i] != 0 && o[i] != static_cast<uint8_t>(kOuverture[i])) return false;
+    return true;
+}
 // The committed images of the journal's bytes; False when the journal is not committed.
 bool DecoderJournal(const std::vector<uint8_t>& o, std::vector<Image>& images) {
-    if (o.size() < sizeof kOuverture + 4 + kTailleCloture || std::memcmp(o.data(), kOuverture, sizeof kOuverture) != 0) return false;
+    if (o.size() < sizeof kOuverture + 4 + kTailleCloture || !Arme(o)) return false;
     const size_t corps = o.size() - kTailleCloture;
     const uint8_t* cloture = o.data() + corps;
     if (std::memcmp(cloture, kEngagement, sizeof kEngagement) != 0 || Lire64(cloture + 8) != corps ||
-        Lire64(cloture + 16) != Somme(o.data(), corps))
+        Lire64(cloture + 16) != SommeEngagee(o, corps))
         return false;
     const uint32_t nombre = Lire32(o.data() + sizeof kOuverture);
     size_t p = sizeof kOuverture + 4;
@@ -134,7 +151,10 @@ bool DecoderJournal(const std::vector<uint8_t>& o, std::vector<Image>& images) {
 // Each image into its table file, a file at a time in the order of the first image that names it,
 // each file pushed to the disk. A table file that is missing is made again as a new one is, its
 // reserved first slot included.
-bool EcrireImages(const std::string& cheminBase, const std::vector<Image>& images, std::string& tagEnEchec) {
+// With anciens, each image's slot as the file held it before is kept there (empty past its end).
+bool EcrireImages(const std::string& cheminBase, const std::vector<Image>& images, std::string& tagEnEchec,
+                  std::vector<std::vector<uint8_t>>* anciens = nullptr) {
+    if (anciens) anciens->assign(images.size(), {});
     std::vector<const Image*> premieres;
     for (const Image& im : images)
         if (std::none_of(premieres.begin(), premieres.end(), [&](const Image* p) { return p->Tag == im.Tag; })) premieres.push_back(&im);
@@ -152,10 +172,18 @@ bool EcrireImages(const std::string& cheminBase, const std::vector<Image>& image
         }
         ok = ok && f.Flux != nullptr;
         int64_t fin = ok ? f.Flux->Taille() : 0;
-        for (const Image& im : images) {
+        const int64_t finAvant = fin;
+        for (size_t i = 0; i < images.size(); ++i) {
+            const Image& im = images[i];
             if (!ok) break;
             if (im.Tag != tag) continue;
             const int64_t position = static_cast<int64_t>(im.Slot) * im.TailleDisque;
+            if (anciens && position + im.TailleDisque <= fin) {
+                std::vector<uint8_t>& ancien = (*anciens)[i];
+                ancien.resize(im.TailleDisque);
+                f.Flux->Positionner(position);
+                if (f.Flux->Lire(ancien.data(), im.TailleDisque) != im.TailleDisque) ancien.clear();
+            }
             // slots between the end of the file and the image are free ones, never zeros
             const int64_t debutLibres = (fin + im.TailleDisque - 1) / im.TailleDisque * im.TailleDisque;
             if (debutLibres < position) {
@@ -168,6 +196,13 @@ bool EcrireImages(const std::string& cheminBase, const std::vector<Image>& image
             fin = std::max(fin, position + im.TailleDisque);
             SignalerEtapeJournal("table");
         }
+        // a file made longer says so in its reserved slot, written once the new slots are
+        if (ok && fin > finAvant) {
+            std::vector<uint8_t> reserve(premiere->TailleDisque);
+            CoderSlotReserve(reserve.data(), reserve.size(), static_cast<uint32_t>(fin / premiere->TailleDisque));
+            f.Flux->Positionner(0);
+            ok = f.Flux->Ecrire(reserve.data(), premiere->TailleDisque) == premiere->TailleDisque;
+        }
         ok = ok && f.Flux->Vider();
         FichierFermer(f);
         if (!ok) {
@@ -176,6 +211,45 @@ bool EcrireImages(const std::string& cheminBase, const std::vector<Image>& image
         }
     }
     return true;
+}
+
+// Every image fits a table of the base: its tag declared, its size that table's record, its slot
+// in the file or among the next ones the journal's images of that table add. Nothing else is ever
+// written by a bracket; anything else would write beside the base or over neighbouring records.
+bool ImagesConformes(const std::string& cheminBase, const std::vector<Image>& images) {
+    // by table: the slots its file holds, and the journal's slots past them (taken one after the
+    // other from the file's end)
+    std::map<std::string, std::pair<int64_t, int64_t>> tables;
+    for (const Image& im : images) {
+        const DescripteurTable* e = nullptr;
+        for (int32_t i = 1; !e && i <= ReseauNombreTables(); ++i)
+            if (ReseauEntree(i)->Tag == im.Tag && ReseauEntree(i)->MemoireVersDisque) e = ReseauEntree(i);
+        if (!e || static_cast<int64_t>(im.TailleDisque) != e->TailleDisque || im.Slot == 0) return false;
+        auto [it, nouvelle] = tables.try_emplace(im.Tag, 0, 0);
+        if (nouvelle) {
+            const int64_t octets = std::max<int64_t>(0, TailleFichier(CheminAvecTag(cheminBase, im.Tag)));
+            it->second.first = std::max<int64_t>(1, (octets + im.TailleDisque - 1) / im.TailleDisque);
+        }
+        if (static_cast<int64_t>(im.Slot) >= it->second.first) ++it->second.second;
+    }
+    for (const Image& im : images) {
+        const auto& [fichier, nouveaux] = tables[im.Tag];
+        if (static_cast<int64_t>(im.Slot) >= fichier + nouveaux) return false;
+    }
+    return true;
+}
+
+// A copy of the journal as it was found, among the previous versions beside the base.
+bool GarderJournal(const std::string& chemin, const std::vector<uint8_t>& o) {
+    std::string ancien = chemin;
+    NomFichierAncien(ancien);
+    if (!PreparerDossierAncien(ancien)) return false;
+    FichierEnregistrements f;
+    FichierCreer(ancien, kModeReseau, 1, f);
+    const int64_t n = static_cast<int64_t>(o.size());
+    const bool ok = f.Flux && (n == 0 || f.Flux->Ecrire(o.data(), n) == n) && f.Flux->Vider();
+    FichierFermer(f);
+    return ok;
 }
 
 } // namespace
@@ -264,16 +338,42 @@ bool JournalAppliquer(const std::string& cheminBase, std::string& tagEnEchec) {
     std::vector<Image> images;
     images.swap(Images);
     JournalOublier();
-    if (!EcrireImages(cheminBase, images, tagEnEchec)) return false;
     FichierEnregistrements f;
     OuvrirFichierReseau(CheminJournal(cheminBase), kModeReseau, 1, f, true);
-    if (f.Flux) Desarmer(*f.Flux);
+    if (f.Flux) f.Flux->Positionner(0);
+    if (!f.Flux || f.Flux->Ecrire(kApplication, sizeof kApplication) != static_cast<int64_t>(sizeof kApplication) || !f.Flux->Vider()) {
+        // still committed under its opening mark: the next opening of the bracket writes it
+        FichierFermer(f);
+        tagEnEchec = kTagJournal;
+        return false;
+    }
+    SignalerEtapeJournal("marque");
+    if (!EcrireImages(cheminBase, images, tagEnEchec)) {
+        FichierFermer(f);
+        return false;
+    }
+    Desarmer(*f.Flux);
     FichierFermer(f);
     SignalerEtapeJournal("fin");
     return true;
 }
 
-RepriseJournal ReprendreJournal(const std::string& cheminBase) {
+std::vector<ImageJournal> JournalImagesEngagees(const std::string& cheminBase) {
+    std::vector<Image> images;
+    const std::string chemin = CheminJournal(cheminBase);
+    if (!JournalPresent(chemin)) return images;
+    FichierEnregistrements f;
+    FichierOuvrir(chemin, kModeLecture, 1, f);
+    if (!f.Flux) return images;
+    std::vector<uint8_t> o(static_cast<size_t>(std::max<int64_t>(0, f.Flux->Taille())));
+    f.Flux->Positionner(0);
+    const bool lu = f.Flux->Lire(o.data(), static_cast<int64_t>(o.size())) == static_cast<int64_t>(o.size());
+    FichierFermer(f);
+    if (!lu || !Arme(o) || !DecoderJournal(o, images) || !ImagesConformes(cheminBase, images)) images.clear();
+    return images;
+}
+
+RepriseJournal ReprendreJournal(const std::string& cheminBase, std::vector<ImageJournal>* reprises) {
     const std::string chemin = CheminJournal(cheminBase);
     if (!JournalPresent(chemin)) return RepriseJournal::Aucune;
     FichierEnregistrements f;
@@ -285,18 +385,33 @@ RepriseJournal ReprendreJournal(const std::string& cheminBase) {
     const int64_t debut = f.Flux->Lire(o.data(), static_cast<int64_t>(o.size()));
     if (debut < 0) return RepriseJournal::Echec;
     o.resize(static_cast<size_t>(debut));
-    if (!Arme(o)) {
-        if (std::all_of(o.begin(), o.end(), [](uint8_t b) { return b == 0; })) return RepriseJournal::Aucune;
-        return Desarmer(*f.Flux) ? RepriseJournal::Annulee : RepriseJournal::Echec;
-    }
+    if (std::all_of(o.begin(), o.end(), [](uint8_t b) { return b == 0; })) return RepriseJournal::Aucune;
+    // the images are checked against the tables: until they are declared the journal waits
+    if (ReseauNombreTables() == 0) return RepriseJournal::Differee;
+    const bool commencee = Marque(o, kApplication);
+    if (!Arme(o) && OuvertureInterrompue(o)) return Desarmer(*f.Flux) ? RepriseJournal::Annulee : RepriseJournal::Echec;
     o.resize(static_cast<size_t>(std::max<int64_t>(0, f.Flux->Taille())));
     f.Flux->Positionner(0);
     if (f.Flux->Lire(o.data(), static_cast<int64_t>(o.size())) != static_cast<int64_t>(o.size())) return RepriseJournal::Echec;
     std::vector<Image> images;
-    // never committed: the table files were not touched
-    if (!DecoderJournal(o, images)) return Desarmer(*f.Flux) ? RepriseJournal::Annulee : RepriseJournal::Echec;
+    const bool decode = Arme(o) && DecoderJournal(o, images);
+    // never committed, or damaged before the table files were touched: they are as they were
+    if (!decode && Marque(o, kOuverture)) return Desarmer(*f.Flux) ? RepriseJournal::Annulee : RepriseJournal::Echec;
+    if (!decode || !ImagesConformes(cheminBase, images)) {
+        CopieJournalGardee = GarderJournal(chemin, o);
+        // once its images may have started to go in, the journal says what the files lack: it
+        // stays in place; one refused before any went in is set aside once its copy is kept
+        if (!decode || commencee) return RepriseJournal::Endommagee;
+        if (CopieJournalGardee) Desarmer(*f.Flux);
+        return RepriseJournal::Rejetee;
+    }
     std::string tag;
-    if (!EcrireImages(cheminBase, images, tag)) return RepriseJournal::Echec;
+    std::vector<std::vector<uint8_t>> anciens;
+    if (!EcrireImages(cheminBase, images, tag, reprises ? &anciens : nullptr)) return RepriseJournal::Echec;
+    if (reprises) {
+        for (size_t i = 0; i < images.size(); ++i) images[i].Ancien = std::move(anciens[i]);
+        *reprises = std::move(images);
+    }
     return Desarmer(*f.Flux) ? RepriseJournal::Terminee : RepriseJournal::Echec;
 }
 

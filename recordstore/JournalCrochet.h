@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tvl {
 
@@ -36,15 +37,38 @@ bool JournalEngager(const std::string& cheminBase);
 // that failed is given.
 bool JournalAppliquer(const std::string& cheminBase, std::string& tagEnEchec);
 
-enum class RepriseJournal { Aucune, Terminee, Annulee, Echec };
+// One record image of a journal, for that slot of that table's file; Ancien is the slot as the
+// file held it before a recovery wrote the image (empty past the file's end).
+struct ImageJournal {
+    std::string Tag;
+    uint32_t TailleDisque = 0;
+    uint32_t Slot = 0;
+    std::vector<uint8_t> Octets;
+    std::vector<uint8_t> Ancien;
+};
+
+// Differee: the tables are not declared yet, the journal is left for an opening that knows them.
+// Rejetee: committed, but an image fits no table of the base (unknown tag, size not the table's,
+// slot past the file's end and the journal's new slots): nothing was written, a copy is kept
+// among the previous versions and the journal is set aside. Endommagee: the journal is damaged or
+// does not fit after its images had begun to go in (or its mark is none this program writes): the
+// files may be half written, it stays in place and a copy is kept.
+enum class RepriseJournal { Aucune, Terminee, Annulee, Echec, Differee, Rejetee, Endommagee };
 // Run as the bracket opens, before anything is read: a committed journal that a crash left is
-// written into the table files (Terminee), one that is not is set aside (Annulee); a wiped one is
-// nothing to do (Aucune).
-RepriseJournal ReprendreJournal(const std::string& cheminBase);
+// checked whole against the tables, then written into the table files (Terminee); one never
+// committed, or damaged before its images began to go in, is set aside (Annulee); a wiped one is
+// nothing to do (Aucune). With reprises, the images written are given back.
+RepriseJournal ReprendreJournal(const std::string& cheminBase, std::vector<ImageJournal>* reprises = nullptr);
+// The images of a committed journal that fits the tables, read without writing anything (what a
+// station that must write nothing reads the files through); empty for any other journal.
+std::vector<ImageJournal> JournalImagesEngagees(const std::string& cheminBase);
+// Whether the last journal found Rejetee or Endommagee was copied among the previous versions.
+extern bool CopieJournalGardee;
 
 // Test seam, set by nothing in the program (a station program of the tests sets it to stop at a
 // chosen step): called at each step of a bracket's writing, "changement" for each change made,
-// then "journal", "engage", "avis", "table" for each image written to its file, and "fin".
+// then "journal", "engage", "avis", "marque" (the application's start on the disk), "table" for
+// each image written to its file, and "fin".
 extern std::function<void(const char* etape)> EtapeJournal;
 inline void SignalerEtapeJournal(const char* etape) {
     if (EtapeJournal) EtapeJournal(etape);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/Collation.h"
 #include "platform/windows/FileLock.h"
@@ -31,6 +32,9 @@ std::vector<AvisModification> AvisDuCrochet;
 // one a mark, the innermost last
 std::vector<std::vector<AvisModification>> AvisDuCrochetMarque;
 std::vector<bool> AvisEmisMarque;
+// What the last recovery of a journal wrote into the table files, for this station's memory and
+// the other stations.
+std::vector<ImageJournal> ImagesReprises;
 } // namespace
 std::string NomConnexion;
 std::string CodeUtilisateurCourant = "SPR";
@@ -40,6 +44,7 @@ bool AvisEmis = false;
 bool AvisConsommes = false;
 bool EchecApplicationAvis = false;
 bool ConsultationForcee = false;
+bool FichiersEnDefaut = false;
 bool ReseauConsultationChoisie = false;
 namespace {
 bool RefusDit = false;  // the consultation message was shown in this bracket
@@ -364,15 +369,11 @@ bool ReseauVerrouillerBase(bool attendre, uint8_t mode) {
     }
     // a bracket a crash left half written is finished or dropped before anything is read; a
     // station that must write nothing leaves that to the next one
-    if (!ReseauLectureSeule && !ConsultationForcee) {
-        CheminBaseAvecTag(TagsFichiersFixes[kFichierPrincipal]);
-        if (ReprendreJournal(CheminBase) == RepriseJournal::Echec) {
-            FermerFichiersFixes();
-            ControlesDonnees.AfficherMessage(TraduireCle("netmodifEcr") + " (" + kTagJournal + ")", {});
-            if (ConnexionEtablie) PasserEnConsultationForcee();
-            else ReseauAbandon = true;
-            return false;
-        }
+    if (!ReseauLectureSeule && !ConsultationForcee && !ReseauReprendreJournal()) {
+        FermerFichiersFixes();
+        if (ConnexionEtablie) PasserEnConsultationForcee();
+        else ReseauAbandon = true;
+        return false;
     }
     ProfondeurVerrou = 1;
     ReseauLireUtilisateurs();
@@ -394,7 +395,72 @@ bool ReseauVerrouillerBase(bool attendre, uint8_t mode) {
     } else {
         ReseauAppliquerAvisRecus();
     }
+    // after the notices received: what this station's memory holds is then what the others'
+    // will hold when they reach the notices posted here
+    ReseauPrendreImagesReprises(ConnexionEtablie);
     return true;
+}
+
+bool ReseauReprendreJournal() {
+    CheminBaseAvecTag(TagsFichiersFixes[kFichierPrincipal]);
+    std::vector<ImageJournal> images;
+    const RepriseJournal r = ReprendreJournal(CheminBase, &images);
+    if (r == RepriseJournal::Terminee) ImagesReprises.insert(ImagesReprises.end(), images.begin(), images.end());
+    if (r == RepriseJournal::Echec) {
+        ControlesDonnees.AfficherMessage(TraduireCle("netmodifEcr") + " (" + kTagJournal + ")", {});
+        return false;
+    }
+    if (r == RepriseJournal::Rejetee || r == RepriseJournal::Endommagee) {
+        CheminBaseAvecTag(kTagJournal);
+        ControlesDonnees.AfficherMessage(FormaterTexte(TraduireCle(r == RepriseJournal::Rejetee ? "netjrnRejete" : "netjrnEndommage"), {CheminBase}) +
+                                             "\n" + TraduireCle(CopieJournalGardee ? "netjrnCopie" : "netjrnCopieImpossible"),
+                                         {});
+        FichiersEnDefaut = true;
+        PasserEnConsultationForcee();
+    }
+    return true;
+}
+
+void ReseauPrendreImagesReprises(bool tablesChargees) {
+    if (ImagesReprises.empty()) return;
+    const std::vector<ImageJournal> images = std::move(ImagesReprises);
+    ImagesReprises.clear();
+    for (const ImageJournal& im : images) {
+        int32_t index = 0;
+        for (int32_t i = 1; index == 0 && i <= ReseauNombreTables(); ++i)
+            if (ReseauEntree(i)->Tag == im.Tag && ReseauEntree(i)->MemoireVersDisque) index = i;
+        DescripteurTable* e = ReseauEntree(index);
+        if (!e || im.Octets.size() != static_cast<size_t>(e->TailleDisque)) continue;
+        const auto libre = [](const std::vector<uint8_t>& o) { return std::all_of(o.begin(), o.end(), [](uint8_t b) { return b == 0xFF; }); };
+        const uint32_t cle = ReseauSlotVersCle(*e, im.Slot);
+        // the operation as this station's memory sees it; without memory, as the file held the slot
+        bool avant = !im.Ancien.empty() && !libre(im.Ancien);
+        if (tablesChargees && e->Table() && e->TrouverParCle) {
+            const uint32_t sauve = StockageNumeroRecordCourant(e->Table());
+            avant = e->TrouverParCle(cle);
+            StockageAllerAuRecord(e->Table(), sauve);
+        }
+        const bool apres = !libre(im.Octets);
+        if (!avant && !apres) continue;
+        AvisModification a;
+        a.Expediteur = NomConnexion;
+        a.Operation = !apres ? kOperationSuppression : avant ? kOperationModification : kOperationCreation;
+        a.IndexTable = static_cast<uint32_t>(index);
+        a.CleFichier = cle;
+        std::memcpy(a.Image.data(), im.Octets.data(), im.Octets.size());
+        if (tablesChargees) {
+            a.Destinataire = NomConnexion;
+            ReseauAppliquerAvis(a);
+        }
+        // the station that made them may have died before posting them
+        for (const UtilisateurBase& u : TableUtilisateursBase) {
+            if (u.Nom == NomConnexion) continue;
+            a.Destinataire = u.Nom;
+            TableAvis.push_back(a);
+            AvisEmis = true;
+        }
+    }
+    if (EchecApplicationAvis && ConnexionEtablie) PasserEnConsultationForcee();
 }
 
 void ReseauDeverrouillerBase(bool forcer) {
@@ -659,6 +725,8 @@ void InitialiserNetBases() {
     ReseauConsultationChoisie = RefusDit = false;
     ProfondeurVerrou = 0;
     AvisDuCrochet.clear();
+    ImagesReprises.clear();
+    FichiersEnDefaut = false;
     JournalOublier();
 }
 

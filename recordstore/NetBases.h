@@ -75,6 +75,10 @@ extern bool EchecApplicationAvis;
 // This station may no longer write: its memory no longer matches the files (a notice that could
 // not be applied, a change that could not be written). Cleared when the base is loaded again.
 extern bool ConsultationForcee;
+// A journal found damaged or not fitting the tables (recordstore/JournalCrochet.h), or a table
+// file shorter than its reserved slot says, keeps the base in consultation: the connection leaves
+// it so once the tables are loaded.
+extern bool FichiersEnDefaut;
 extern int32_t ProfondeurVerrou;
 extern uint8_t ModeVerrou;
 extern FichierEnregistrements FichiersFixes[4];
@@ -83,6 +87,13 @@ extern FichierEnregistrements FichiersFixes[4];
 // opening first finishes or drops a journal that a stopped station left.
 bool ReseauVerrouillerBase(bool attendre, uint8_t mode);
 void ReseauDeverrouillerBase(bool forcer);
+// Finishes or drops the journal a stopped station left (run by the outermost opening, and by the
+// connection once the tables are declared); False when it could not be written (said). A journal
+// refused or damaged is said and leaves the base in consultation. The images a bracket of another
+// station left committed but unfinished reach this station's memory, when its tables are loaded
+// (ReseauPrendreImagesReprises), and the other stations as notices.
+bool ReseauReprendreJournal();
+void ReseauPrendreImagesReprises(bool tablesChargees);
 // The change's record image joins those of the open bracket, and its notices those to post: the
 // table files and the other stations get them all once the outermost level closes, committed
 // together through the journal beside the base (recordstore/JournalCrochet.h).

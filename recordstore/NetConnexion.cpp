@@ -178,13 +178,18 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
     }
     if (reussi && ModeFichiersParTable && avantChargement) {
         avantChargement(&ModeFichiersParTable);
+        // a journal left for the tables' declarations is checked against them and finished
+        // before they are read
+        const bool repris = ReseauLectureSeule || ConsultationForcee || ReseauReprendreJournal();
+        ReseauPrendreImagesReprises(false);
         // the records read are already in their files: loading them writes nothing
         const bool modeFichiers = ModeFichiersParTable;
         ModeFichiersParTable = false;
         std::string texte = texteAttente;
         if (texte.empty())
             texte = TraduireCle(ConversionEnCours || BaseAnterieure ? "netconneConv" : "netconneLec") + " " + NomSansExtension(CheminBase);
-        ControlesDonnees.PatienterPendantProcedure(texte, [] { ReseauChargerTables(true); });
+        if (repris) ControlesDonnees.PatienterPendantProcedure(texte, [] { ReseauChargerTables(true); });
+        else ReseauAbandon = true;
         ModeFichiersParTable = modeFichiers;
         // the records that the after-load steps create (defaults) are journalled and written
         if (!ReseauAbandon) ReseauApresChargementTables();
@@ -194,11 +199,13 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
         } else {
             // freshly loaded: this station follows the files again
             EchecApplicationAvis = false;
-            ConsultationForcee = false;
+            // a journal found damaged or refused keeps it in consultation
+            ConsultationForcee = FichiersEnDefaut;
             ControlesDonnees.PatienterPendantProcedure(TraduireCle("netconneCh"), [] { ReseauChargerParametresUtilisateur(); });
         }
     }
     if (!reussi) ReseauAbandon = true;
+    FichiersEnDefaut = false;
     ReseauDeverrouillerBase(false);
     return reussi;
 }

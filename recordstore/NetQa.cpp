@@ -6,6 +6,7 @@
 #include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/CrochetsReseau.h"
+#include "recordstore/JournalCrochet.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFichiers.h"
 
@@ -31,6 +32,33 @@ std::string CheminAvecTag(const std::string& chemin, const std::string& tag) {
 }
 
 void CheminBaseAvecTag(const std::string& tag) { CheminBase = CheminAvecTag(CheminBase, tag); }
+
+namespace {
+constexpr uint8_t kMarqueSlotReserve[4] = {'T', 'V', 'L', 'N'};
+constexpr size_t kTailleSlotReserve = 12;
+} // namespace
+
+void CoderSlotReserve(uint8_t* slot, size_t taille, uint32_t nombreSlots) {
+    std::memset(slot, 0xFF, taille);
+    if (taille < kTailleSlotReserve) return;
+    std::memcpy(slot, kMarqueSlotReserve, sizeof kMarqueSlotReserve);
+    for (int i = 0; i < 4; ++i) {
+        slot[4 + i] = static_cast<uint8_t>(nombreSlots >> (8 * i));
+        slot[8 + i] = static_cast<uint8_t>(~nombreSlots >> (8 * i));
+    }
+}
+
+bool DecoderSlotReserve(const uint8_t* slot, size_t taille, uint32_t& nombreSlots) {
+    if (taille < kTailleSlotReserve || std::memcmp(slot, kMarqueSlotReserve, sizeof kMarqueSlotReserve) != 0) return false;
+    uint32_t n = 0, controle = 0;
+    for (int i = 0; i < 4; ++i) {
+        n |= static_cast<uint32_t>(slot[4 + i]) << (8 * i);
+        controle |= static_cast<uint32_t>(slot[8 + i]) << (8 * i);
+    }
+    if (controle != ~n) return false;
+    nombreSlots = n;
+    return true;
+}
 
 bool SlotLibre(const EnsembleSlots& libres, uint32_t slot) {
     return std::binary_search(libres.begin(), libres.end(), slot);
@@ -101,8 +129,10 @@ uint32_t ReseauCleVersSlot(const DescripteurTable& e, uint32_t cle) { return cle
 
 namespace {
 
-// Loads one table; False when the loading is to stop.
-void ChargerTable(DescripteurTable& e) {
+// Loads one table; False when the loading is to stop. A station that writes nothing reads it
+// through the committed journal that a stopped station left (engagees), as a writing one would
+// have written it.
+void ChargerTable(DescripteurTable& e, const std::vector<ImageJournal>& engagees) {
     const size_t taille = static_cast<size_t>(e.TailleDisque);
     std::vector<uint8_t> libre(taille, 0xFF);
     CheminBaseAvecTag(e.Tag);
@@ -133,9 +163,42 @@ void ChargerTable(DescripteurTable& e) {
     // The file in one read (a read per record was a quarter of the opening); records a station
     // adds meanwhile are read after it, one by one.
     std::vector<uint8_t> contenu(octets > 0 ? static_cast<size_t>(octets) : 0);
-    const int64_t lus = contenu.empty() ? 0 : std::max<int64_t>(e.Fichier.Flux->Lire(contenu.data(), octets), 0);
+    int64_t lus = contenu.empty() ? 0 : std::max<int64_t>(e.Fichier.Flux->Lire(contenu.data(), octets), 0);
+    contenu.resize(static_cast<size_t>(lus));
+    bool prolonge = false;
+    for (const ImageJournal& im : engagees) {
+        if (im.Tag != e.Tag || im.Octets.size() != taille) continue;
+        const size_t position = static_cast<size_t>(im.Slot) * taille;
+        if (contenu.size() < position + taille) {
+            // the slots between the file's end and the image are free ones
+            contenu.resize(contenu.size() / taille * taille);
+            contenu.resize(position + taille, 0xFF);
+            prolonge = true;
+        }
+        std::memcpy(contenu.data() + position, im.Octets.data(), taille);
+        lus = static_cast<int64_t>(contenu.size());
+    }
     const size_t complets = static_cast<size_t>(lus) / taille;
-    const bool suite = static_cast<size_t>(lus) % taille == 0;
+    // past the journal's new slots the file's next ones are not the records that follow
+    const bool suite = !prolonge && static_cast<size_t>(lus) % taille == 0;
+    // cut at a record boundary: fewer slots than the last save or bracket wrote
+    uint32_t attendus = 0;
+    if (lus >= static_cast<int64_t>(taille) && DecoderSlotReserve(contenu.data(), taille, attendus) && complets < attendus) {
+        std::string texte = FormaterTexte(TraduireCle("netqaCourt"), {CheminBase, std::to_string(complets - 1), std::to_string(attendus - 1)});
+        if (!ReseauLectureSeule) {
+            std::string ancien = CheminBase;
+            NomFichierAncien(ancien);
+            FichierEnregistrements copie;
+            if (PreparerDossierAncien(ancien)) FichierCreer(ancien, kModeReseau, 1, copie);
+            const int64_t n = static_cast<int64_t>(lus);
+            const bool garde = copie.Flux && copie.Flux->Ecrire(contenu.data(), n) == n && copie.Flux->Vider();
+            FichierFermer(copie);
+            texte += "\n" + TraduireCle(garde ? "netqaCourtCopie" : "netqaCourtCopieImpossible");
+        }
+        ControlesDonnees.AfficherMessage(texte, {});
+        FichiersEnDefaut = true;
+        if (!ReseauLectureSeule) PasserEnConsultationForcee();
+    }
     size_t rang = 1; // slot 0: reserved
     const auto lireSlot = [&] {
         if (rang < complets) {
@@ -184,8 +247,11 @@ void ReseauChargerTables(bool apresChargementDiffere) {
         if (!ReseauVerifierFichiersTables()) {
             ReseauAbandon = true;
         } else {
+            // a station that writes nothing leaves a stopped station's journal to the next one
+            // that does, and reads the files through it meanwhile
+            const std::vector<ImageJournal> engagees = ReseauLectureSeule ? JournalImagesEngagees(CheminAvecTag(CheminBase, ".TVL")) : std::vector<ImageJournal>();
             for (auto& e : Registre) {
-                ChargerTable(*e);
+                ChargerTable(*e, engagees);
                 if (ReseauAbandon) break;
                 if (!apresChargementDiffere) ApresChargementTable(*e);
                 if (ReseauAbandon) break;
@@ -237,8 +303,11 @@ void ReseauRestaurerTables() {
     for (auto& e : Registre) {
         // without a snapshot there is nothing to go back to: the live table stays
         if (e->EmplacementTable && e->Copie) {
-            StockageLibererTable(*e->EmplacementTable);
-            *e->EmplacementTable = e->Copie;
+            // put back under the live table's handle: a handle taken before the mark stays good
+            if (!StockageRemplacerTable(*e->EmplacementTable, e->Copie)) {
+                StockageLibererTable(*e->EmplacementTable);
+                *e->EmplacementTable = e->Copie;
+            }
             e->Copie = nullptr;
             e->Libres = std::move(e->CopieLibres);
         }

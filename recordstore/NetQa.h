@@ -95,6 +95,12 @@ void ReseauOublierTables();
 uint32_t ReseauSlotVersCle(const DescripteurTable& entree, uint32_t slot);
 uint32_t ReseauCleVersSlot(const DescripteurTable& entree, uint32_t cle);
 
+// Slot 0 of a table file is reserved. The save and the journal write there how many slots the
+// file holds (a table's file only grows between two saves), so that an opening knows a file cut
+// at a record boundary; a slot 0 all 0xFF (older files, records under 12 bytes) says nothing.
+void CoderSlotReserve(uint8_t* slot, size_t taille, uint32_t nombreSlots);
+bool DecoderSlotReserve(const uint8_t* slot, size_t taille, uint32_t& nombreSlots);
+
 // Sorted-set helpers of the free slots.
 bool SlotLibre(const EnsembleSlots& libres, uint32_t slot);
 bool AjouterSlotLibre(EnsembleSlots& libres, uint32_t slot);

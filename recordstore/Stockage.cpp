@@ -474,6 +474,9 @@ uint32_t PositionTrouvee(const Recherche& r) {
 // Once the first record goes in, the key layout of every index is fixed.
 void FermerDefinitions(Table& t) {
     for (Index& ix : t.Indexes) {
+        // an index declared and never defined is one without a key, as one defined without its
+        // parts is: every search reads its first part
+        if (ix.Parties.empty()) ix.Parties.assign(1, PartieCle{});
         if (ix.Parties.size() == 1) {
             const TFonctionComparaison f = ix.Parties[0].Comparer;
             const uint32_t n = ix.Parties[0].Taille;
@@ -951,6 +954,39 @@ void StockageDupliquerTable(TTableStockage* table, TTableStockage*& copie) {
     Charger(*c, s->Courant);
     StockageStatut = 0;
     copie = h;
+}
+
+bool StockageRemplacerTable(TTableStockage* table, TTableStockage* copie) {
+    if (!table || !copie || table == copie) return false;
+    Table* d = Descripteur(table);
+    Table* s = Descripteur(copie);
+    if (d->TailleRecord != s->TailleRecord) return false;
+    // the pages move with their vector: the current record's address stays good
+    std::swap(d->TaillePage, s->TaillePage);
+    std::swap(d->Maximum, s->Maximum);
+    std::swap(d->Nombre, s->Nombre);
+    std::swap(d->Courant, s->Courant);
+    std::swap(d->RecordsParPage, s->RecordsParPage);
+    std::swap(d->InverseParPage, s->InverseParPage);
+    std::swap(d->NombreIndex, s->NombreIndex);
+    std::swap(d->PositionCourante, s->PositionCourante);
+    std::swap(d->IndexCourant, s->IndexCourant);
+    std::swap(d->RecordCourant, s->RecordCourant);
+    std::swap(d->Indexes, s->Indexes);
+    std::swap(d->Libres, s->Libres);
+    std::swap(d->VueLibres, s->VueLibres);
+    std::swap(d->Capacite, s->Capacite);
+    std::swap(d->Pages, s->Pages);
+    std::swap(d->Rempli, s->Rempli);
+    d->Pile.Vider();
+    d->Pile.AjouterTout(&s->Pile);
+    std::memcpy(d->Tampon, s->Tampon, d->TailleRecord);
+    // what was kept from the table's records (walks, caches) is not good any more
+    d->Naissance = ++ChangementsTousStockage;
+    ChangerStockage(*d);
+    Detruire(s);
+    tTableCourante = d;
+    return true;
 }
 
 bool StockageAllerAuRecord(TTableStockage* table, uint32_t numero) {

@@ -54,6 +54,10 @@ bool StockageDiffererIndex(TTableStockage* table, uint32_t index);
 void StockageLibererTable(TTableStockage* table);
 // A full independent copy; a null table leaves the copy untouched.
 void StockageDupliquerTable(TTableStockage* table, TTableStockage*& copie);
+// The copy's records, indexes and cursor take the place of the table's under the table's own
+// handle, so that a handle taken before stays good; the copy is freed. Both must be of one
+// record size (a copy of the table); False, nothing changed, otherwise.
+bool StockageRemplacerTable(TTableStockage* table, TTableStockage* copie);
 
 // Moves and searches. An index number not below the number of indexes is refused: False (or 0),
 // status 0, the table left as it was.

@@ -56,6 +56,7 @@ struct Rappels {
         UnitesUniteTable[N]->ApresRecordCharge(disque, operation);
     }
     static bool TrouverParCle(uint32_t cle) { return UnitesUniteTable[N]->TrouverParCleFichier(cle); }
+    static void ApresApplication(void*, TableStockage, uint32_t, uint8_t operation) { UnitesUniteTable[N]->ApresRecordApplique(operation); }
 };
 
 struct JeuRappels {
@@ -64,12 +65,13 @@ struct JeuRappels {
     RoutineApresChargement ApresChargement;
     CrochetApresChargementRecord ApresRecord;
     TrouverParCleFichier TrouverParCle;
+    CrochetApresApplication ApresApplication;
 };
 
 template <size_t... N>
 constexpr std::array<JeuRappels, sizeof...(N)> FaireRappels(std::index_sequence<N...>) {
     return {{{Rappels<N>::DisqueVersMemoire, Rappels<N>::MemoireVersDisque, Rappels<N>::ApresChargement,
-              Rappels<N>::ApresRecord, Rappels<N>::TrouverParCle}...}};
+              Rappels<N>::ApresRecord, Rappels<N>::TrouverParCle, Rappels<N>::ApresApplication}...}};
 }
 constexpr auto kRappels = FaireRappels(std::make_index_sequence<kMaxUnites>{});
 
@@ -220,7 +222,7 @@ void TUniteTable::DeclarerTable() {
     indexRegistre_ =
         ReseauDeclarerTable(tamponDisque_.data(), &EmplacementTable(), static_cast<int32_t>(taille),
                             declaree_->Tag ? std::string(declaree_->Tag) : d_.Tag,
-                            r.DisqueVersMemoire, r.MemoireVersDisque, r.ApresChargement, r.ApresRecord, nullptr, nullptr,
+                            r.DisqueVersMemoire, r.MemoireVersDisque, r.ApresChargement, r.ApresRecord, nullptr, r.ApresApplication,
                             r.TrouverParCle);
     if (d_.NumeroTable >= 0 && d_.NumeroTable < kNombreNumerosTables) IndexRegistreTables[d_.NumeroTable] = indexRegistre_;
     if (d_.ApresDeclaration) d_.ApresDeclaration(indexRegistre_);
@@ -343,6 +345,14 @@ void TUniteTable::AjusterDernierIdent() {
         Compteur() = ident;
         FichierBaseDonnees.MarquerBaseModifiee();
     }
+}
+
+void TUniteTable::ApresRecordApplique(uint8_t operation) {
+    // a record another station made, taken before its header (which carries the counter) was
+    // written, must not see its ident handed out again here
+    if (operation != kOperationCreation || !Table()) return;
+    const uint32_t ident = Entete(Tampon()).Ident;
+    if (Compteur() < ident) Compteur() = ident;
 }
 
 bool TUniteTable::TrouverParIdent(uint32_t ident) {

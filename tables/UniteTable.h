@@ -171,6 +171,8 @@ public:
     void EcrireEnregistrement(FluxBase& flux);
     void Enregistrer(FluxBase& flux, const std::vector<uint32_t>* idents);
     void AjusterDernierIdent();
+    // After another station's record was applied to the table (its notice, or its journal rolled forward).
+    void ApresRecordApplique(uint8_t operation);
     bool TrouverParIdent(uint32_t ident);
     // Searches the index with the key the caller put in the buffer; True when exact.
     bool Chercher(uint32_t index);

@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "JournalEssai.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/VclDialogue.h"
 #include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/NetBases.h"
 #include "platform/vcl/Forms.h"
 #include "print/dialogs/PatienterImpression.h"
 #include "tables/notes/TvlNotesDEleve.h"
@@ -116,6 +118,98 @@ TEST_F(BaseEndommagee, NotesPerduesDitesEtFichiersGardesCommeLus) {
         EXPECT_TRUE(messages.empty()) << messages.front();
         EXPECT_EQ(NotesDEleveNombre(), restantes);
         FermerBase();
+    }
+}
+
+// The marks file cut at a record boundary (a 4 KB block's end, or any whole number of records)
+// loses the records past the cut: its reserved slot, written by the save that made the base, says
+// how many it had. The opening says so with both numbers, keeps the file as it was read among the
+// previous versions, and leaves the base in consultation, so that nothing is written over the
+// records that are left; the file itself is not touched.
+TEST_F(BaseEndommagee, TableCoupeeAUneLimiteDEnregistrementDite) {
+    const QByteArray sain = LireOctets(QFileInfo(TVL_BASE_DEMO).dir().filePath("Demo.NOE"));
+    constexpr int kTaille = 16;
+    ASSERT_EQ(sain.size() % kTaille, 0);
+    const int emplacements = sain.size() / kTaille;
+    for (const int coupe : {196608, 150000, 2 * kTaille}) {
+        SCOPED_TRACE(coupe);
+        ASSERT_LT(coupe, sain.size());
+        QTemporaryDir dossier;
+        const QString base = Copier(dossier);
+        const QString notes = dossier.filePath("Demo.NOE");
+        const QByteArray coupee = sain.left(coupe);
+        EcrireOctets(notes, coupee);
+        messages.clear();
+        ASSERT_TRUE(OuvrirBase(base.toStdString(), false));
+        const std::string attendu = FormaterTexte(TraduireCle("netqaCourt"), {notes.toStdString(), std::to_string(coupe / kTaille - 1),
+                                                                              std::to_string(emplacements - 1)}) +
+                                    "\n" + TraduireCle("netqaCourtCopie");
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages[0], attendu);
+        EXPECT_TRUE(ConsultationForcee);
+        EXPECT_LE(NotesDEleveNombre(), uint32_t(coupe / kTaille - 1));
+        EXPECT_EQ(LireOctets(dossier.filePath(QString::fromUtf8("Versions précédentes/Demo_ancien.NOE"))), coupee);
+        FermerBase();
+        EXPECT_EQ(LireOctets(notes), coupee);
+    }
+    // the whole file, as the save wrote it, opens as it always did
+    QTemporaryDir dossier;
+    const QString base = Copier(dossier);
+    messages.clear();
+    ASSERT_TRUE(OuvrirBase(base.toStdString(), false));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_FALSE(ConsultationForcee);
+    EXPECT_EQ(NotesDEleveNombre(), uint32_t(emplacements - 1));
+    FermerBase();
+}
+
+// A journal that a stopped station left beside the demonstration base, as the next opening finds
+// it. Committed but naming a table the base does not have, or giving a mark of another size, it
+// writes nothing: no file is made beside the base, the marks stay as they were; it is said, kept
+// among the previous versions and set aside, and the base opens in consultation; the next opening
+// is the usual one. Damaged once its application began, it stays in place, said at every opening,
+// the base in consultation each time.
+TEST_F(BaseEndommagee, JournalLaisseParUnPosteArreteVerifieALOuverture) {
+    const std::vector<uint8_t> note(16, 0x01);
+    const auto commence = ::essai::JournalEngage({{".NOE", 16, 1, note}}, true);
+    const struct {
+        const char* Nom;
+        std::vector<uint8_t> Journal;
+        const char* Cle;  // what the opening says
+    } cas[] = {
+        {"table inconnue", ::essai::JournalEngage({{".ZZZ", 16, 1, note}}, false), "netjrnRejete"},
+        {"note d'une autre taille", ::essai::JournalEngage({{".NOE", 32, 1, std::vector<uint8_t>(32, 0x01)}}, false), "netjrnRejete"},
+        {"coupe apres le debut de son application", std::vector<uint8_t>(commence.begin(), commence.begin() + 30), "netjrnEndommage"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        QTemporaryDir dossier;
+        const QString base = Copier(dossier);
+        const QString journal = dossier.filePath("Demo.JRN");
+        const QByteArray octets(reinterpret_cast<const char*>(c.Journal.data()), qsizetype(c.Journal.size()));
+        EcrireOctets(journal, octets);
+        const QByteArray notes = LireOctets(dossier.filePath("Demo.NOE"));
+        const bool refuse = std::string(c.Cle) == "netjrnRejete";
+        for (int ouverture = 0; ouverture < 2; ++ouverture) {
+            messages.clear();
+            ASSERT_TRUE(OuvrirBase(base.toStdString(), false));
+            if (refuse && ouverture == 1) {
+                EXPECT_TRUE(messages.empty()) << messages.front();
+                EXPECT_FALSE(ConsultationForcee);
+            } else {
+                ASSERT_FALSE(messages.empty());
+                EXPECT_EQ(messages[0], FormaterTexte(TraduireCle(c.Cle), {journal.toStdString()}) + "\n" + TraduireCle("netjrnCopie"));
+                EXPECT_TRUE(ConsultationForcee);
+            }
+            FermerBase();
+            EXPECT_EQ(LireOctets(dossier.filePath("Demo.NOE")), notes);
+            EXPECT_FALSE(QFile::exists(dossier.filePath("Demo.ZZZ")));
+            EXPECT_EQ(LireOctets(dossier.filePath(QString::fromUtf8("Versions précédentes/Demo_ancien.JRN"))), octets);
+            // set aside once refused; left in place when damaged
+            if (!refuse) {
+                EXPECT_EQ(LireOctets(journal), octets);
+            }
+        }
     }
 }
 

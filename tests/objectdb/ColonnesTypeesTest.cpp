@@ -220,19 +220,28 @@ TEST_F(ColonneObjets, VerificationDuReferentielAuDelaDesTrous) {
     Collecter();
 }
 
-TEST_F(ColonneObjets, CollecteAvertitPourChaqueTransitoireTenu) {
+// La collecte de l'oisiveté laisse à son utilisateur l'article transitoire qu'il tient encore (gardé
+// d'un écran modal à l'autre), sans avertir ; celui qui est rendu part, et le tenu part à la
+// collecte qui suit son retour.
+TEST_F(ColonneObjets, CollecteLaisseLeTransitoireTenu) {
     TArticle* tenu = TArticle::CreerTransitoire(TEleve::Classe(), nullptr, kIndiceArticleNul);
-    const std::string attendu =
-        "Attention : Collecter d'une instance valide : Class = TEleve; Handle = " + std::to_string(tenu->Handle);
-    TArticle::CreerTransitoire(TEleve::Classe(), nullptr, kIndiceArticleNul)->Relacher();  // rendu : muet
+    TArticle::CreerTransitoire(TEleve::Classe(), nullptr, kIndiceArticleNul)->Relacher();
+    TTableDeTransitoires* table = TGestionnaireTablesTransitoires::TableExistante(TEleve::Classe());
+    ASSERT_NE(table, nullptr);
     std::vector<std::string> lignes;
     TCustomTraceur* traceur = TraceurParDefaut();
     auto ancien = traceur->SurLigne;
     traceur->SurLigne = [&](TCustomTraceur*, const std::string& l) { lignes.push_back(l); };
-    Collecter();  // libère aussi l'article tenu
+    Collecter();
     traceur->SurLigne = ancien;
-    ASSERT_EQ(lignes.size(), 1u);
-    EXPECT_NE(lignes[0].find(attendu), std::string::npos) << lignes[0];
+    EXPECT_TRUE(lignes.empty()) << lignes.front();
+    const auto& enCours = table->FabriqueTransitoires().ArticlesEnCours;
+    ASSERT_EQ(enCours, std::vector<TArticle*>{tenu});
+    EXPECT_TRUE(table->FabriqueTransitoires().ArticlesInvalides.empty());
+    EXPECT_TRUE(TArticle::EstValide(tenu));
+    tenu->Relacher();
+    EXPECT_TRUE(enCours.empty());
+    Collecter();
 }
 
 // Une propriété d'interface fait une colonne d'interface, quel que soit le nom de son type.

@@ -1,12 +1,18 @@
 #include <sys/stat.h>
 
+#include <QDir>
+
 #include "foundation/ComparateursCles.h"
+#include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/JournalCrochet.h"
 #include "recordstore/Stockage.h"
 #include "FixtureReseau.h"
+#include "JournalEssai.h"
 
 using namespace tvl;
+using essai::ImageEssai;
+using essai::JournalEngage;
 
 namespace {
 class NetBasesTest : public FixtureReseau {
@@ -36,14 +42,16 @@ protected:
     // opening mark wiped once its images are in their files.
     bool JournalArme() {
         const auto o = Lire(Chemin("base.JRN"));
-        return o.size() >= 8 && std::string(o.begin(), o.begin() + 8) == "TVLJRN01";
+        const std::string marque = o.size() >= 8 ? std::string(o.begin(), o.begin() + 8) : std::string();
+        return marque == "TVLJRN01" || marque == "TVLJRNAP";
     }
     // The ident of each slot of the per-table file, 0 for a free one.
     std::vector<uint32_t> IdentsDesSlots() {
         const auto o = Lire(Chemin("base.ESS"));
         std::vector<uint32_t> r;
         for (size_t s = 0; s + T <= o.size(); s += T) {
-            const bool libre = std::all_of(o.begin() + static_cast<long>(s), o.begin() + static_cast<long>(s + T), [](uint8_t b) { return b == 0xFF; });
+            // slot 0 is reserved: what it says is no record
+            const bool libre = s == 0 || std::all_of(o.begin() + static_cast<long>(s), o.begin() + static_cast<long>(s + T), [](uint8_t b) { return b == 0xFF; });
             r.push_back(libre ? 0 : static_cast<uint32_t>(o[s] | o[s + 1] << 8 | o[s + 2] << 16 | o[s + 3] << 24));
         }
         return r;
@@ -386,7 +394,7 @@ TEST_F(NetBasesTest, CrochetEcritEnUneFois) {
     EXPECT_EQ(Lire(Chemin("base.ESS")), avant);
     EXPECT_TRUE(AvisDuFichier().empty());
     ReseauDeverrouillerBase(false);
-    EXPECT_EQ(etapes, "cccccjeattttf");
+    EXPECT_EQ(etapes, "cccccjeamttttf");
     EXPECT_EQ(IdentsDesSlots(), (std::vector<uint32_t>{0, 1, 0, 3, 4}));
     std::map<uint32_t, int32_t> contenu;
     ASSERT_TRUE(essai::ContenuFichier(Chemin("base.ESS"), contenu));
@@ -453,17 +461,12 @@ TEST_F(NetBasesTest, JournalLaisseParUnArret) {
         EXPECT_EQ(ReprendreJournal(base), c.reprise);
     }
     EXPECT_EQ(ReprendreJournal(base), RepriseJournal::Aucune);
-    // a committed journal whose table file is gone makes it again, its reserved slot first and
-    // the slots no image fills free
+    // a committed journal whose table file is gone does not make a table of its few images: its
+    // slots past the new ones fit no file, and it is refused, the file left missing
     Ecrire(Chemin("base.JRN"), journal);
     ASSERT_EQ(::unlink(Chemin("base.ESS").c_str()), 0);
-    EXPECT_EQ(ReprendreJournal(base), RepriseJournal::Terminee);
-    const auto sansLeDeux = [&] {
-        auto o = apres;
-        std::fill(o.begin() + 2 * T, o.begin() + 3 * T, 0xFF);
-        return o;
-    }();
-    EXPECT_EQ(Lire(Chemin("base.ESS")), sansLeDeux);
+    EXPECT_EQ(ReprendreJournal(base), RepriseJournal::Rejetee);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Chemin("base.ESS"))));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -534,4 +537,158 @@ TEST_F(NetBasesTest, FichierPrincipalEnLectureSeule) {
     ASSERT_GE(messages.size(), 1u);
     EXPECT_EQ(messages[0], TraduireCle("netbasesV") + "\n" + TraduireCle("netbasesVe") + "\n" + TraduireCle("netbasesp"));
     FichierFermer(autre);
+}
+
+
+// A committed journal is checked whole against the tables before any image is written: one that
+// names an unknown table, gives a record of another size or a slot past the file and its own new
+// slots writes nothing, is said, copied among the previous versions, set aside, and leaves the
+// station in consultation; the edge of the new slots is accepted. One found damaged or refused
+// after its application began (or under a mark this program never writes) stays in place,
+// copied, said, in consultation, the files left as found; damaged before, it is dropped in silence.
+TEST_F(NetBasesTest, JournalVerifieAvantDEtreApplique) {
+    const auto enreg = [](uint32_t ident, int32_t v) { return Slot(ident, v); };
+    // the file holds slots 0 to 2: new slots 3 and 4 for a journal that creates two records
+    const std::vector<ImageEssai> sain = {{".ESS", T, 1, enreg(1, 11)}, {".ESS", T, 3, enreg(3, 30)}, {".ESS", T, 4, enreg(4, 40)}};
+    auto avec = [&](size_t i, ImageEssai im) {
+        auto v = sain;
+        v[i] = std::move(im);
+        return v;
+    };
+    const auto coupe = [](std::vector<uint8_t> o, size_t n) {
+        o.resize(n);
+        return o;
+    };
+    const auto inverse = [](std::vector<uint8_t> o, size_t i) {
+        o[i] ^= 0xFF;
+        return o;
+    };
+    const auto engage = JournalEngage(sain, false);
+    const auto commence = JournalEngage(sain, true);
+    enum Issue { Appliquee, Refusee, Endommagee, Abandonnee };
+    const struct {
+        const char* cas;
+        std::vector<uint8_t> journal;
+        Issue issue;
+    } cas[] = {
+        {"whole", engage, Appliquee},
+        {"whole, its application begun", commence, Appliquee},
+        {"unknown tag", JournalEngage(avec(1, {".ZZZ", T, 3, enreg(3, 30)}), false), Refusee},
+        {"record of another size", JournalEngage(avec(0, {".ESS", 2 * T, 1, Concat({enreg(1, 11), enreg(9, 9)})}), false), Refusee},
+        {"slot far past the file", JournalEngage(avec(2, {".ESS", T, 1073741825u, enreg(4, 40)}), false), Refusee},
+        {"slot just past the new ones", JournalEngage(avec(2, {".ESS", T, 5, enreg(4, 40)}), false), Refusee},
+        {"unknown tag, its application begun", JournalEngage(avec(1, {".ZZZ", T, 3, enreg(3, 30)}), true), Endommagee},
+        {"cut after its application began", coupe(commence, commence.size() / 2), Endommagee},
+        {"a byte inverted after its application began", inverse(commence, 40), Endommagee},
+        {"a mark never written", inverse(engage, 3), Endommagee},
+        {"cut before its application", coupe(engage, engage.size() / 2), Abandonnee},
+        {"a byte inverted before its application", inverse(engage, 40), Abandonnee},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        TearDown();
+        QDir(dossier.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dossier.path()));
+        SetUp();
+        TroisStations();
+        const auto avant = Lire(Chemin("base.ESS"));
+        // the files as a station stopped in the middle of the application left them
+        const auto entames = Concat({SlotLibre(), Slot(1, 11), Slot(2, 20)});
+        if (c.issue == Endommagee) Ecrire(Chemin("base.ESS"), entames);
+        Ecrire(Chemin("base.JRN"), c.journal);
+        messages.clear();
+        ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
+        ReseauDeverrouillerBase(false);
+        const std::string copie = Chemin("Versions précédentes/base_ancien.JRN");
+        switch (c.issue) {
+        case Appliquee:
+            EXPECT_EQ(IdentsDesSlots(), (std::vector<uint32_t>{0, 1, 2, 3, 4}));
+            EXPECT_FALSE(JournalArme());
+            EXPECT_FALSE(ConsultationForcee);
+            EXPECT_TRUE(messages.empty());
+            // the stopped station posted nothing: its changes reach this station's memory, and B and C
+            EXPECT_EQ(essai::Contenu(), (std::map<uint32_t, int32_t>{{1, 11}, {2, 20}, {3, 30}, {4, 40}}));
+            EXPECT_EQ(AvisDuFichier().size(), 6u);
+            break;
+        case Refusee:
+            EXPECT_EQ(Lire(Chemin("base.ESS")), avant);
+            EXPECT_EQ(Lire(copie), c.journal);
+            // set aside: the next opening finds nothing to do
+            EXPECT_FALSE(JournalArme());
+            ASSERT_GE(messages.size(), 1u);
+            EXPECT_EQ(messages[0], FormaterTexte(TraduireCle("netjrnRejete"), {Chemin("base.JRN")}) + "\n" + TraduireCle("netjrnCopie"));
+            EXPECT_TRUE(ConsultationForcee);
+            EXPECT_EQ(essai::Contenu(), (std::map<uint32_t, int32_t>{{1, 10}, {2, 20}}));
+            break;
+        case Endommagee:
+            EXPECT_EQ(Lire(Chemin("base.ESS")), entames);
+            EXPECT_EQ(Lire(Chemin("base.JRN")), c.journal);
+            EXPECT_EQ(Lire(copie), c.journal);
+            ASSERT_GE(messages.size(), 1u);
+            EXPECT_EQ(messages[0], FormaterTexte(TraduireCle("netjrnEndommage"), {Chemin("base.JRN")}) + "\n" + TraduireCle("netjrnCopie"));
+            EXPECT_TRUE(ConsultationForcee);
+            break;
+        case Abandonnee:
+            EXPECT_EQ(Lire(Chemin("base.ESS")), avant);
+            EXPECT_FALSE(JournalArme());
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(copie)));
+            EXPECT_TRUE(messages.empty());
+            EXPECT_FALSE(ConsultationForcee);
+            break;
+        }
+    }
+}
+
+// Coming back to a mark of the bracket (an import given up) puts each table back under its own
+// handle: a handle taken before the mark still reads the table, as it was at the mark.
+TEST_F(NetBasesTest, RetourAuCrochetMarqueGardeLaPoigneDesTables) {
+    TroisStations();
+    const auto fichier = Lire(Chemin("base.ESS"));
+    ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
+    const TableStockage prise = essai::Table;
+    ReseauMarquerCrochet();
+    ASSERT_TRUE(essai::Creer(3, 30));
+    ASSERT_TRUE(essai::Modifier(1, 11));
+    ReseauRevenirAuCrochetMarque();
+    EXPECT_EQ(essai::Table, prise);
+    EXPECT_EQ(StockageNombreRecords(prise), 2u);
+    EXPECT_EQ(essai::Contenu(), (std::map<uint32_t, int32_t>{{1, 10}, {2, 20}}));
+    ReseauDeverrouillerBase(false);
+    EXPECT_EQ(Lire(Chemin("base.ESS")), fichier);
+    EXPECT_TRUE(AvisDuFichier().empty());
+    // the table goes on as usual under it
+    ASSERT_TRUE(essai::Creer(4, 40));
+    EXPECT_EQ(StockageNombreRecords(prise), 3u);
+}
+
+// A station that writes nothing reads the base through the committed journal a stopped station
+// left, half applied: it sees the bracket whole, and leaves the files and the journal as they
+// are for the next station that writes. A journal that does not check out is not read.
+TEST_F(NetBasesTest, ConsultationLitAuTraversDuJournalEngage) {
+    const auto journal = JournalEngage({{".ESS", T, 1, Slot(1, 11)}, {".ESS", T, 3, Slot(3, 30)}}, true);
+    auto endommage = journal;
+    endommage[40] ^= 0xFF;
+    const struct {
+        const char* cas;
+        std::vector<uint8_t> journal;
+        std::map<uint32_t, int32_t> lu;
+    } cas[] = {
+        {"committed", journal, {{1, 11}, {2, 20}, {3, 30}}},
+        {"damaged", endommage, {{1, 11}, {2, 20}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        TearDown();
+        SetUp();
+        // the first image is in its file already, as a station stopped in the application left it
+        const auto entame = Concat({SlotLibre(), Slot(1, 11), Slot(2, 20)});
+        Ecrire(Chemin("base.ESS"), entame);
+        Ecrire(Chemin("base.JRN"), c.journal);
+        ReseauLectureSeule = true;
+        ASSERT_TRUE(Connecter("L"));
+        EXPECT_EQ(essai::Contenu(), c.lu);
+        EXPECT_EQ(Lire(Chemin("base.ESS")), entame);
+        EXPECT_EQ(Lire(Chemin("base.JRN")), c.journal);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+    }
 }

@@ -112,6 +112,48 @@ TEST_F(StationsTest, StationTueeDansLeCrochet) {
     EXPECT_EQ(c.Demander("contenu"), "1 1:11");
 }
 
+// A station killed once its bracket is committed, before its notices are posted: the next
+// station to open the bracket writes the journal into the files, takes what it changed into its
+// own memory before its own change (a record of the same ident is refused, not made twice) and
+// posts it to the others; every memory, a reload and the model then agree. Killed at each later
+// step (notices posted, the application begun, an image written), the same.
+TEST_F(StationsTest, StationTueeApresSonEngagement) {
+    // c c j e a m t t f: the changes, the journal written, committed, the notices, the
+    // application marked, each image into its file, the journal wiped
+    for (const int arret : {4, 5, 6, 7}) {
+        SCOPED_TRACE(arret);
+        QTemporaryDir d;
+        const std::string base = d.path().toStdString() + "/base.TVL";
+        Station b, c;
+        std::map<uint32_t, int32_t> modele{{1, 10}, {2, 20}};
+        {
+            Station a;
+            ASSERT_EQ(a.Demander("ouvrir " + base + " A"), "ok");
+            ASSERT_EQ(b.Demander("ouvrir " + base + " B"), "ok");
+            ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
+            ASSERT_EQ(a.Demander("creer 1 1"), "ok");
+            ASSERT_EQ(a.Demander("arret_a " + std::to_string(arret)), "ok");
+            // one bracket: a modification of a record the others hold, a creation
+            EXPECT_EQ(a.Demander("paire 1 10 2 20"), "(fin)");
+        }
+        // B, connected all along, makes a record under an ident the dead station took
+        EXPECT_EQ(b.Demander("creer 2 99", 5000), "ko");
+        ASSERT_EQ(b.Demander("creer 3 30"), "ok");
+        modele[3] = 30;
+        EXPECT_EQ(b.Demander("contenu"), Attendu(modele));
+        ASSERT_EQ(c.Demander("synchro"), "ok");
+        EXPECT_EQ(c.Demander("contenu"), Attendu(modele));
+        for (Station* s : {&b, &c}) {
+            EXPECT_EQ(s->Demander("etat"), "consultation 0 echec 0");
+            ASSERT_EQ(s->Demander("recharger"), "ok");
+            EXPECT_EQ(s->Demander("contenu"), Attendu(modele));
+        }
+        std::map<uint32_t, int32_t> fichier;
+        EXPECT_TRUE(essai::ContenuFichier(d.path().toStdString() + "/base.ESS", fichier));
+        EXPECT_EQ(fichier, modele);
+    }
+}
+
 // Three stations make their changes at once; afterwards every memory, the file after a reload
 // and the reference model agree.
 TEST_F(StationsTest, TroisStationsCinqCentsChangements) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TableFixture.h"
+#include "recordstore/ChangementsStockage.h"
 #include "recordstore/Stockage.h"
 
 using namespace tvl;
@@ -592,4 +593,74 @@ TEST_F(TableTest, LectureParNumeroSansDeplacement) {
         EXPECT_EQ(copie.Ident, 77u) << c.quoi;
     }
     EXPECT_EQ(StockageStatut, 5);
+}
+
+// A table declared with more indexes than it defines (a unit that declares an index and never
+// gives its key): the undefined one holds every record, its keys all equal, and records are
+// added, found, changed and deleted through it, many of them, in any order.
+TEST(StockageCreation, IndexDeclareJamaisDefini) {
+    TTableStockage* t = nullptr;
+    ASSERT_TRUE(StockageCreerTable(t, 0, 24, 3));
+    Rec& b = EnregistrementCourant<Rec>(t);
+    ASSERT_TRUE(StockageDefinirIndex(t, 1, 1, true));
+    ASSERT_TRUE(StockageDefinirPartieCle(t, 1, 1, &b.Ident, 4, ComparerCardinal));
+    // index 2 declared, never defined; index 3 defined without its key part
+    ASSERT_TRUE(StockageDefinirIndex(t, 3, 1, false));
+    constexpr uint32_t n = 3000;
+    for (uint32_t i = 1; i <= n; ++i) {
+        b = FaireRec(i, int32_t(i % 7));
+        ASSERT_TRUE(StockageAjouterRecord(t)) << i;
+    }
+    std::mt19937 alea(7);
+    std::vector<uint32_t> ordre(n);
+    for (uint32_t i = 0; i < n; ++i) ordre[i] = i + 1;
+    std::shuffle(ordre.begin(), ordre.end(), alea);
+    for (uint32_t k = 0; k < n; ++k) {
+        b.Ident = ordre[k];
+        StockageChercherCle(t, 1);
+        ASSERT_EQ(StockageStatut, 1) << ordre[k];
+        if (k % 3 == 0) {
+            b.Valeur = -1;
+            ASSERT_TRUE(StockageModifierRecord(t));
+        }
+        ASSERT_TRUE(StockageSupprimerRecord(t)) << ordre[k];
+        EXPECT_EQ(StockageNombreRecords(t), n - k - 1);
+    }
+    for (uint32_t index : {1u, 2u, 3u}) EXPECT_FALSE(StockageAllerAuPremier(t, index)) << index;
+    StockageLibererTable(t);
+}
+
+// A copy put back in place of its table takes the table's handle: a handle taken before still
+// reads the table, now as the copy held it, cursor and saved positions included.
+TEST_F(TableTest, CopieRemiseSousLaPoigneDeLaTable) {
+    for (uint32_t i = 1; i <= 5; ++i) ASSERT_TRUE(Inserer(i, int32_t(i)));
+    StockageAllerAuRecord(t, 3);
+    StockageSauverPosition(t);
+    TTableStockage* copie = nullptr;
+    StockageDupliquerTable(t, copie);
+    TTableStockage* const poigne = t;
+    StockageAllerAuRecord(t, 2);
+    StockageSupprimerRecord(t);
+    for (uint32_t i = 6; i <= 2000; ++i) ASSERT_TRUE(Inserer(i, int32_t(i)));
+    const uint64_t naissance = StockageNaissanceTable(t);
+    ASSERT_TRUE(StockageRemplacerTable(t, copie));
+    EXPECT_EQ(t, poigne);
+    EXPECT_NE(StockageNaissanceTable(t), naissance);
+    EXPECT_EQ(StockageNombreRecords(t), 5u);
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 3u);
+    EXPECT_EQ(EnregistrementCourant<Rec>(t).Ident, 3u);
+    StockageAllerAuRecord(t, 1);
+    EXPECT_TRUE(StockageRestaurerPosition(t));
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 3u);
+    EnregistrementCourant<Rec>(t).Ident = 2;
+    EXPECT_EQ(StockageChercherCle(t, 1), 2u);
+    EXPECT_EQ(StockageStatut, 1);
+    EXPECT_TRUE(Inserer(9, 9));
+    EXPECT_EQ(StockageNombreRecords(t), 6u);
+    // a table of another record size is not a copy of it
+    TTableStockage* autre = nullptr;
+    ASSERT_TRUE(StockageCreerTable(autre, 0, 40, 1));
+    EXPECT_FALSE(StockageRemplacerTable(t, autre));
+    EXPECT_EQ(StockageNombreRecords(t), 6u);
+    StockageLibererTable(autre);
 }

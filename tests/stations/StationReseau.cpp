@@ -1,6 +1,7 @@
 // A station of a shared base for the several-process tests: reads one command per line on its
 // standard input, answers one line on its standard output.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "foundation/ModulesFondation.h"
 #include "platform/PlatformModules.h"
 #include "recordstore/CrochetsReseau.h"
+#include "recordstore/JournalCrochet.h"
 #include "objectdb/ModulesObjectdb.h"
 #include "recordstore/ModulesRecordstore.h"
 #include "recordstore/NetBases.h"
@@ -21,6 +23,9 @@ namespace {
 
 bool continuerDAttendre = true;
 std::string chemin;
+// The steps of the brackets' writing met since "arret_a", and the one the station dies at.
+std::string etapesVues;
+size_t etapeArret = 0;
 
 bool Ouvrir() {
     tvl::ReseauLibererRegistre();
@@ -108,6 +113,27 @@ int main() {
             std::ostringstream s;
             s << "ok " << ms << ' ' << echecs;
             reponse = s.str();
+        } else if (cmd == "paire") {
+            // "paire i1 v1 i2 v2": i1 changed to v1 and i2 made with v2, in one bracket
+            uint32_t i1 = 0, i2 = 0;
+            int32_t v1 = 0, v2 = 0;
+            in >> i1 >> v1 >> i2 >> v2;
+            bool ok = tvl::ReseauVerrouillerBase(true, 1);
+            ok = ok && essai::Modifier(i1, v1) && essai::Creer(i2, v2);
+            if (tvl::ProfondeurVerrou > 0) tvl::ReseauDeverrouillerBase(false);
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "arret_a") {
+            // "arret_a n": the station dies as under kill -9 at the n-th step of writing its next
+            // brackets (0: never), each step noted by its first letter.
+            in >> etapeArret;
+            etapesVues.clear();
+            tvl::EtapeJournal = [](const char* etape) {
+                etapesVues += etape[0];
+                if (etapesVues.size() == etapeArret) ::raise(SIGKILL);
+            };
+            reponse = "ok";
+        } else if (cmd == "etapes") {
+            reponse = etapesVues;
         } else if (cmd == "recharger") {
             Fermer();
             reponse = Ouvrir() ? "ok" : "ko";

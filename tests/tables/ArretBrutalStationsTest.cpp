@@ -90,10 +90,10 @@ protected:
         const auto [etapes, apres] = Deroulement(Copie(), ordre);
         ASSERT_NE(avant, apres);
         ASSERT_GE(std::count(etapes.begin(), etapes.end(), 'c'), static_cast<std::ptrdiff_t>(changementsMinimum)) << etapes;
-        // the changes, then the journal written, committed, the notices, each record into its file,
-        // the journal removed: one bracket, one commit
+        // the changes, then the journal written, committed, the notices, the application marked,
+        // each record into its file, the journal removed: one bracket, one commit
         ASSERT_EQ(std::count(etapes.begin(), etapes.end(), 'j'), 1) << etapes;
-        ASSERT_NE(etapes.find("cjeat"), std::string::npos) << etapes;
+        ASSERT_NE(etapes.find("cjeamt"), std::string::npos) << etapes;
         ASSERT_EQ(etapes.back(), 'f') << etapes;
         // the journal's bytes are all written at its step: a process that dies keeps what it wrote
         // (a power cut might not, and a journal that does not check out sends the base back)
@@ -113,7 +113,7 @@ protected:
                 // the journal stays beside the base, its opening mark wiped once used
                 std::ifstream journal(std::filesystem::path(base).replace_extension(".JRN"), std::ios::binary);
                 std::string marque(8, '\0');
-                if (journal && journal.read(marque.data(), 8) && marque == "TVLJRN01") return "journal left armed: " + trouve;
+                if (journal && journal.read(marque.data(), 8) && (marque == "TVLJRN01" || marque == "TVLJRNAP")) return "journal left armed: " + trouve;
                 return trouve;
             }));
         }
