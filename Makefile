@@ -41,6 +41,7 @@ run: build
 bench: deps
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTVL_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target benches
+	@cd $(BENCH_DIR) && ctest -R '^bench_.*_essai$$' --output-on-failure -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
 
 # Every reader of outside files under libFuzzer (clang, ASan, UBSan): inputs over two seconds or

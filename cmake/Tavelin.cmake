@@ -113,10 +113,7 @@ endfunction()
 # tvl_test(<folder> LAYER <layer> DEPS <libs...>): one GoogleTest executable per tests/<folder>, run
 # through ctest. The shared test main initialises the module lists of every layer up to LAYER.
 function(tvl_test name)
-  # SEUL: the program holds one test, so running it whole would only run that test again.
-  # ISOLES: each test in a process of its own, for a program whose tests share a process-wide
-  # registry they cannot reset (the object tree's classes and tables).
-  cmake_parse_arguments(A "SEUL;ISOLES" "LAYER;COUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "LAYER;COUT" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
   if(NOT srcs)
     return()

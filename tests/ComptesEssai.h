@@ -141,7 +141,7 @@ protected:
     bool Relire() {
         tvl::FermerFichierProfils();
         tvl::ReinitialiserProfesseurConnecte();
-        tvl::IdentProfesseurConnecte = 0;
+        tvl::IdentProfesseurConnecte = 0; // seam: the login fixture leaves the state of a new process
         tvl::ModeAcces = tvl::kAccesModification; // seam: the login fixture leaves the state of a new process
         return tvl::ChargerFichierProfils(nullptr, false);
     }

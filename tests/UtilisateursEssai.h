@@ -49,13 +49,13 @@ inline std::function<void()> SansDroits(std::vector<tvl::Droit> liste) {
 inline std::function<void()> SansDroits(std::initializer_list<tvl::Droit> retires) { return SansDroits(std::vector<tvl::Droit>(retires)); }
 
 // For a GroupeEssai: those rights ticked in the group, and no other.
-inline std::function<void()> SeulsDroits(std::initializer_list<tvl::Droit> gardes) {
-    std::vector<tvl::Droit> liste(gardes);
+inline std::function<void()> SeulsDroits(std::vector<tvl::Droit> liste) {
     return ChangerDroits([liste](tvl::TDroitsFonctionnels& d) {
         d.Droits.fill(0);
         for (tvl::Droit g : liste) d[g] = 1;
     });
 }
+inline std::function<void()> SeulsDroits(std::initializer_list<tvl::Droit> gardes) { return SeulsDroits(std::vector<tvl::Droit>(gardes)); }
 
 // A window answered once that is still open, its result unset, refused what was typed: its Cancel
 // clicked, so that the login fails instead of waiting for a second answer that never comes.
@@ -102,15 +102,40 @@ public:
     // the program's routine that shows the window: the login alone, or a shell's start-up that goes
     // on to choose the access mode from its command line.
     bool Connecter(CompteEssai compte, const std::function<bool()>& demarrage = [] { return tvl::ConnecterAuDemarrage(); }) {
+        if (const std::string bloque = EtatBloquant(); !bloque.empty()) {
+            ADD_FAILURE() << "the login of " << compte.Login << " cannot start: " << bloque;
+            return false;
+        }
         RepondreConnexion r(compte);
         const bool ok = Redemarrer(demarrage);
-        return ok && r.fenetres == 1 && tvl::CodeUtilisateurCourant == compte.Login;
+        if (ok && r.fenetres == 1 && tvl::CodeUtilisateurCourant == compte.Login) return true;
+        ADD_FAILURE() << "the login of " << compte.Login << " failed: start-up " << (ok ? "done" : "refused") << ", "
+                      << r.fenetres << " login window(s) answered, " << r.refus << " refusal(s), user now \""
+                      << tvl::CodeUtilisateurCourant << "\"";
+        return false;
+    }
+    // What an earlier test left that stands in a login's way: a login or password window still shown
+    // (it would be answered in place of the new one), a modal window or a popup still up, an update
+    // bracket never closed. Empty when nothing does.
+    static std::string EtatBloquant() {
+        std::string etat;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            if (dynamic_cast<tvl::TFicheConnexion*>(w) || dynamic_cast<tvl::TFicheMotDePasse*>(w))
+                etat += std::string("a login window left open (") + w->metaObject()->className() + "); ";
+        }
+        if (QWidget* m = QApplication::activeModalWidget())
+            etat += std::string("a modal window still up (") + m->metaObject()->className() + " " + m->objectName().toStdString() + "); ";
+        if (QWidget* p = QApplication::activePopupWidget())
+            etat += std::string("a popup still up (") + p->metaObject()->className() + "); ";
+        if (tvl::ProfondeurVerrou != 0) etat += "an update bracket still open, depth " + std::to_string(tvl::ProfondeurVerrou) + "; ";
+        return etat;
     }
     // The program's start-up run as at a new start, whatever windows it shows answered by the caller.
     bool Redemarrer(const std::function<bool()>& demarrage) {
         tvl::FermerFichierProfils();
         tvl::ReinitialiserProfesseurConnecte();
-        tvl::IdentProfesseurConnecte = 0;
+        tvl::IdentProfesseurConnecte = 0; // seam: the login fixture leaves the state of a new process
         tvl::ModeAcces = tvl::kAccesModification; // seam: the login fixture leaves the state of a new process
         return demarrage();
     }

@@ -149,6 +149,9 @@ struct PanneCreationCours {
 TEST_F(CoursImportVyxDemo, UnImportAbandonneAuMilieuDesCoursLaisseChaqueFichierCommeAvant) {
     ASSERT_TRUE(ReseauJournalActif());
     const std::map<std::string, QByteArray> avant = Fichiers();
+    // every table in memory too: the files alone would not show a table the rollback left as the
+    // import made it
+    const auto memoire = essai::TablesEnMemoire();
     const uint32_t cours = CompterCours();
     const struct {
         const char* Nom;
@@ -182,6 +185,7 @@ TEST_F(CoursImportVyxDemo, UnImportAbandonneAuMilieuDesCoursLaisseChaqueFichierC
         EXPECT_EQ(fenetres, c.Fenetres);
         EXPECT_EQ(ProfondeurVerrou, 0) << "the bracket is closed";
         EXPECT_EQ(Ecarts(avant), "");
+        EXPECT_EQ(essai::EcartsTablesEnMemoire(memoire, essai::TablesEnMemoire(), {".IBA"}), "") << "the history aside";
         EXPECT_EQ(CompterCours(), cours);
         PanneImportVyx = nullptr;
     }

@@ -21,9 +21,11 @@
 
 #include "Boucle.h"
 #include "GardeCrochet.h"
+#include "MessagesVus.h"
 #include "UtilisateursEssai.h"
 #include "admin/DroitsFonctionnels.h"
 #include "admin/MotDePasse.h"
+#include "app/ApplicationTavelin.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
@@ -75,11 +77,11 @@ public:
         ASSERT_NO_FATAL_FAILURE(Ouvrir(largeur, hauteur));
     }
     // An office user logged in, alone in a modification group where those rights are ticked and no
-    // other; then the window.
-    void OuvrirAvecDroits(std::initializer_list<Droit> droits, int largeur, int hauteur) {
+    // other, the program started with that command line (its access mode among it); then the window.
+    void OuvrirAvecDroits(std::vector<Droit> droits, int largeur, int hauteur, const std::vector<std::string>& ligne = {}) {
         static constexpr ::essai::CompteEssai kBureau{"BUR", "BUREAU"};
         connexion_.emplace(std::vector<::essai::GroupeEssai>{{kBureau, "Bureau", ngModification, ::essai::SeulsDroits(droits)}});
-        ASSERT_TRUE(connexion_->Connecter(kBureau));
+        ASSERT_TRUE(connexion_->Connecter(kBureau, [&ligne] { return ConnecterEtChoisirModeAcces(ligne); }));
         ASSERT_NO_FATAL_FAILURE(Ouvrir(largeur, hauteur));
     }
     // The base's files copied into the test's folder.
@@ -104,15 +106,17 @@ public:
         f->SetBounds(0, 0, largeur, hauteur);
         f->show();
         essai_coquille::TournerJusquAOisivete();
-        ASSERT_TRUE(OuvrirBase(dossier.filePath(demo.fileName()).toStdString(), false));
-        ASSERT_TRUE(BaseChargee());
+        ASSERT_TRUE(OuvrirBase(dossier.filePath(demo.fileName()).toStdString(), false)) << essai_coquille::MessagesVus(messages);
+        ASSERT_TRUE(BaseChargee()) << essai_coquille::MessagesVus(messages);
         essai_coquille::TournerJusquAOisivete();
     }
+
     void TearDown() override {
-        if (f) {
-            if (BaseChargee()) FermerBaseApresConfirmation();
-            LibererFenetrePrincipale();
-        }
+        // whatever the test left, the base goes without a question: a test stopped half-way must not
+        // leave it open for its answers to keep, nor open for the tests after it
+        if (BaseChargee()) FermerBase();
+        EnregistrementObligatoire = false;
+        if (f) LibererFenetrePrincipale();
         LibererFichesOuvertes();
     }
     // Ctrl+P on the main window, as the user presses it, and the loop run until idle.

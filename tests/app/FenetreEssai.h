@@ -73,10 +73,11 @@ public:
     }
     void TearDown() override {
         using namespace tvl;
-        if (f) {
-            if (BaseChargee()) FermerBaseApresConfirmation();
-            LibererFenetrePrincipale();
-        }
+        // whatever the test left, the base goes without a question: a test stopped half-way must not
+        // leave it open for its answers to keep, nor open for the tests after it
+        if (BaseChargee()) FermerBase();
+        EnregistrementObligatoire = false;
+        if (f) LibererFenetrePrincipale();
         // the screens left to the next idle time
         LibererFichesOuvertes();
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QTest>
 #include <set>
@@ -137,6 +138,35 @@ public:
         essai_coquille::TournerJusquAOisivete();
     }
 };
+
+// The reasons' box that enters absences on the grid, for an office user whose group holds the
+// grid's rights: shown with the entry right in modification; hidden without it, and hidden when the
+// program was started in consultation, the right held all the same.
+struct CasSaisieGrilleAbsRet {
+    const char* Nom;
+    bool DroitSaisie;
+    bool Consultation;
+    bool Saisie;
+};
+class SaisieGrilleAbsRetDemo : public GrilleAbsRetDemo, public ::testing::WithParamInterface<CasSaisieGrilleAbsRet> {};
+
+TEST_P(SaisieGrilleAbsRetDemo, BoiteDeSaisieSelonLeDroitEtLeModeDAcces) {
+    const CasSaisieGrilleAbsRet& c = GetParam();
+    std::vector<Droit> droits{Droit::SBAccesAbsences};
+    if (c.DroitSaisie) droits.push_back(Droit::SBSaisieAbsence);
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(droits, 1280, 800, c.Consultation ? std::vector<std::string>{"/consultation"}
+                                                                                 : std::vector<std::string>{}));
+    ASSERT_EQ(AccesEnModification(), !c.Consultation);
+    ASSERT_EQ(AdministrationEcrans.AutoriseSaisieAbsences(), c.DroitSaisie);
+    ASSERT_NO_FATAL_FAILURE(OuvrirGrille());
+    EXPECT_EQ(Fiche()->BoxSaisieMotifs->isVisible(), c.Saisie);
+}
+
+INSTANTIATE_TEST_SUITE_P(Utilisateurs, SaisieGrilleAbsRetDemo,
+                         ::testing::Values(CasSaisieGrilleAbsRet{"modification", true, false, true},
+                                           CasSaisieGrilleAbsRet{"sans_droit", false, false, false},
+                                           CasSaisieGrilleAbsRet{"consultation", true, true, false}),
+                         [](const ::testing::TestParamInfo<CasSaisieGrilleAbsRet>& i) { return std::string(i.param.Nom); });
 
 TEST_F(GrilleAbsRetDemo, TitresSemainesEtPleinEcran) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FenetreEssai.h"
+#include "MessagesVus.h"
 #include "admin/settings/ParametresGeneraux.h"
 #include "basefile/OuvertureBase.h"
 #include "recordstore/NetBases.h"
@@ -102,8 +103,9 @@ public:
         ASSERT_NE(fichier, nullptr);
         QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(FicheMenus()->Action("CmdEnregistrer")).center());
         TournerJusquAOisivete();
-        ASSERT_FALSE(BaseModifiee());
+        ASSERT_FALSE(BaseModifiee()) << MessagesVus(messages);
     }
+
     // Saved so, then the base closed and opened again from its file.
     void EnregistrerFermerRouvrir(const std::string& chemin) {
         using namespace tvl;

@@ -105,9 +105,9 @@ public:
         });
         ASSERT_NE(coursVide_, 0u) << "the demonstration base holds courses";
     }
-    // Changes of three tables as a step of the import makes them: a subject created, a course
-    // created, and the course of the notebook entry emptied of its weeks (its entry then lies
-    // outside its course).
+    // Changes of four tables as a step of the import makes them: a subject created, a course
+    // created with a notebook entry, and the course of the notebook entry emptied of its weeks (its
+    // entry then lies outside its course).
     void ChangerBase() {
         ASSERT_TRUE(CreerMatiere("IMPORTEE", "IMP", 0, 0, false));
         Cours r{};
@@ -117,6 +117,8 @@ public:
         r.Quinzaine = 2;
         r.Semaines.Ajouter(3);
         ASSERT_TRUE(CoursCreer(r));
+        // the notebook entry the import gives the new course, as it moves the old courses' entries
+        ASSERT_TRUE(CreerCahierDeTexte("Cours importe", CoursNumeroCourant(), r.Semaines));
         ASSERT_NE(coursVide_, 0u);
         ASSERT_TRUE(StockageAllerAuRecord(UniteCours().Table(), coursVide_));
         Cours vide = CoursCourant();
@@ -190,6 +192,9 @@ TEST_F(PiloteImportVyxDemo, UnImportAbandonneLaisseChaqueFichierCommeAvant) {
     ASSERT_TRUE(ReseauJournalActif()) << "each change is written to its table's file";
     const std::map<std::string, QByteArray> avant = Fichiers();
     ASSERT_GT(avant.size(), 20u);
+    // every table in memory too: the files alone would not show a table the rollback left as the
+    // import made it
+    const auto memoire = essai::TablesEnMemoire();
     const double origine = OrigineGrille();
     const uint32_t cours = CompterCours();
     // the header's calendar and grid, which no table file holds
@@ -311,6 +316,7 @@ TEST_F(PiloteImportVyxDemo, UnImportAbandonneLaisseChaqueFichierCommeAvant) {
         EXPECT_TRUE(annule);
         EXPECT_EQ(ProfondeurVerrou, 0) << "the bracket is closed";
         EXPECT_EQ(Ecarts(avant), "");
+        EXPECT_EQ(essai::EcartsTablesEnMemoire(memoire, essai::TablesEnMemoire(), {".IBA"}), "") << "the history aside";
         EXPECT_EQ(OrigineGrille(), origine);
         const CalendrierBase cal = LireCalendrier();
         EXPECT_EQ(cal.PremierJour, calendrier.PremierJour);

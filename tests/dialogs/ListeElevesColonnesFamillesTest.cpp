@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,8 @@ public:
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
     CoquillePourEcrans anciensLiens;
-    AdministrationPourEcrans ancienneAdministration;
+    // the ports as the rights module installs them, put back before the families are reset
+    std::optional<essai::GardeCrochet<AdministrationPourEcrans>> administration_;
     // the supervisor: an administrator in modification creates families from the menu
     essai::DroitsDuProgramme droits;
     essai::ConnexionEssai connexion;
@@ -67,7 +69,7 @@ public:
         ancienneDisposition = DispositionFenetrePrincipale;
         DispositionFenetrePrincipale = &disposition;
         anciensLiens = CoquilleEcrans;
-        ancienneAdministration = AdministrationEcrans;
+        administration_.emplace(AdministrationEcrans);
         CoquilleEcrans.RedimensionnerVueCourante = [] {};
         ConstruireCatalogueColonnes();
         TraduireLibellesColonnes();
@@ -99,7 +101,7 @@ public:
         TGestionnaireTypesInterlocuteur::Finaliser();
         OngletCourant = 0;
         CoquilleEcrans = anciensLiens;
-        AdministrationEcrans = ancienneAdministration;
+        administration_.reset();
         InitialiserFamillesAffichees();
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();

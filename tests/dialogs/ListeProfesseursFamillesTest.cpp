@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,8 @@ public:
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
     CoquillePourEcrans anciensLiens;
-    AdministrationPourEcrans ancienneAdministration;
+    // the ports as the rights module installs them, put back before the families are reset
+    std::optional<essai::GardeCrochet<AdministrationPourEcrans>> administration_;
     // the supervisor, administrator in modification
     essai::DroitsDuProgramme droits;
     essai::ConnexionEssai connexion;
@@ -63,7 +65,7 @@ public:
         ancienneDisposition = DispositionFenetrePrincipale;
         DispositionFenetrePrincipale = &disposition;
         anciensLiens = CoquilleEcrans;
-        ancienneAdministration = AdministrationEcrans;
+        administration_.emplace(AdministrationEcrans);
         CoquilleEcrans.RedimensionnerVueCourante = [] {};
         ConstruireCatalogueColonnes();
         TraduireLibellesColonnes();
@@ -95,7 +97,7 @@ public:
         OngletCourant = 0;
         PagesOnglets.fill(0);
         CoquilleEcrans = anciensLiens;
-        AdministrationEcrans = ancienneAdministration;
+        administration_.reset();
         InitialiserFamillesAffichees();
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();

@@ -419,7 +419,7 @@ protected:
         // The panel edits its pupils for the base's first teacher record connected together with an
         // administrator in modification, which no login gives: an administrator has no teacher
         // connected. Both are set here as the panel reads them.
-        IdentProfesseurConnecte = 1;
+        IdentProfesseurConnecte = 1; // seam: the first teacher record with an administrator, see above
         ProfesseurConnecte = 1; // seam: the first teacher record with an administrator, see above
         // seam: an administrator in modification with that teacher connected, see above
         AdministrationEcrans.EstAdministrateurEnModification = [] { return true; };

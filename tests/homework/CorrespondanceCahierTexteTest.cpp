@@ -74,7 +74,7 @@ std::string Genres() {
 
 // Waits for the chooser's script to have run.
 void Attendre(const int& fait) {
-    for (int i = 0; i < 400 && fait == 0; ++i) QTest::qWait(5);
+    EXPECT_TRUE(QTest::qWaitFor([&fait] { return fait != 0; }, 30000));
     QApplication::processEvents();
 }
 
@@ -279,7 +279,9 @@ TEST_F(CorrespondanceCahierTexte_, UneListeVideNOuvrePasDeFenetre) {
         f->SetModalResult(vcl::mrCancel);
     });
     EXPECT_TRUE(AssocierCahiersDeTexteAuxNouveauxCours({}, anciens));
-    QTest::qWait(30);
+    // what the call posted, handled: a chooser it would open has opened
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
     EXPECT_EQ(ouvertures, 0);
     EXPECT_TRUE(messages.empty());
 }

@@ -110,8 +110,7 @@ private:
 };
 
 bool Attendre(const std::function<bool()>& fait) {
-    for (int i = 0; i < 400 && !fait(); ++i) QTest::qWait(5);
-    return fait();
+    return QTest::qWaitFor(fait, 30000);
 }
 
 class ListeTAFDisque : public essai::BaseSurDisque {
@@ -518,7 +517,8 @@ TEST_F(ListeTAFDisque, EnseignantParClasseSansPopup) {
         AfficherCahier();
         QTest::mouseClick(liste->ListeTAF->Liste->Client(), Qt::LeftButton, {},
                           Cellule(liste->PositionEnteteGenre(kTravailAFaire), "ColDescription"));
-        QTest::qWait(20);
+        // the press pops the menu up there and then
+        QApplication::processEvents();
         QMenu* m = liste->PopupCreationElementTAF;
         EXPECT_EQ(m->isVisible(), !parClasse);
         EXPECT_EQ(liste->ListeTAF->Liste->VyxOptions() != 0, !parClasse);
@@ -535,7 +535,7 @@ TEST_F(ListeTAFDisque, ConsultationSansPopup) {
     ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
     AfficherCahier();
     QTest::mouseClick(liste->ListeTAF->Liste->Client(), Qt::LeftButton, {}, Cellule(liste->PositionEnteteGenre(kTravailAFaire), "ColDescription"));
-    QTest::qWait(20);
+    QApplication::processEvents();
     EXPECT_FALSE(liste->PopupCreationElementTAF->isVisible());
     Photographier("liste-taf-consultation-lecteur");
 }

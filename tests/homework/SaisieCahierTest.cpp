@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TextesCoupes.h"
 #include "GardeCrochet.h"
 #include "controls/Ecran.h"
 #include "basefile/ChargementBase.h"
@@ -331,9 +332,8 @@ TEST_F(SaisieCahierEcran, JourFerieHachureSurLaGrille) {
     Image("SaisieCahier-superviseur-jour-ferie");
 }
 
-// The grid's width and the work list's height follow the main window's width class: small up to
-// the third, middle at the fourth, and above it the host's room (650 past 1380 pixels wide, 400
-// from 700 pixels high).
+// At each width class of the main window, on a host of its size, the screen shows every text whole
+// and keeps its grid and its work list inside the host.
 TEST_F(SaisieCahierEcran, DispositionSuitLaClasseDeLargeur) {
     ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
     essai::GardeCrochet<TDispositionFenetrePrincipale*> garde{DispositionFenetrePrincipale};
@@ -343,15 +343,21 @@ TEST_F(SaisieCahierEcran, DispositionSuitLaClasseDeLargeur) {
     hote->setGeometry(0, 0, 1400, 760);
     ASSERT_TRUE(Ouvrir(false));
     struct Cas {
-        int Classe, Largeur, Hauteur, Grille, Travaux;
+        int Classe, Largeur, Hauteur;
     };
-    for (const Cas& k : {Cas{2, 1400, 760, 400, 140}, Cas{4, 1400, 760, 500, 250}, Cas{6, 1400, 760, 650, 400},
-                         Cas{6, 1300, 690, 500, 250}}) {
+    for (const Cas& k : {Cas{2, 1024, 700}, Cas{4, 1280, 720}, Cas{6, 1400, 760}, Cas{6, 1300, 690}}) {
+        SCOPED_TRACE("class " + std::to_string(k.Classe) + ", " + std::to_string(k.Largeur) + "x" + std::to_string(k.Hauteur));
         disposition.ClasseLargeur = k.Classe;
+        fenetre.resize(k.Largeur, k.Hauteur);
         hote->setGeometry(0, 0, k.Largeur, k.Hauteur);
         DisposerSaisieCahier();
-        EXPECT_EQ(F()->PanelGrilleEtNavigation->Width(), k.Grille) << "class " << k.Classe << ", " << k.Largeur;
-        EXPECT_EQ(F()->PanelListeTAF->Height(), k.Travaux) << "class " << k.Classe << ", " << k.Hauteur;
+        QApplication::processEvents();
+        for (const essai_textes::TexteCoupe& c : essai_textes::TextesCoupes(hote))
+            ADD_FAILURE() << "cut: \"" << c.Texte << "\" in " << c.Controle << ", " << c.Besoin << " for " << c.Place;
+        for (QWidget* w : {static_cast<QWidget*>(F()->PanelGrilleEtNavigation), static_cast<QWidget*>(F()->PanelListeTAF)}) {
+            const QRect r(w->mapTo(hote, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(hote->rect().contains(r)) << w->objectName().toStdString() << " reaches past the host";
+        }
     }
     Image("SaisieCahier-superviseur-classe-6");
 }

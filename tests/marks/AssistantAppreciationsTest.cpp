@@ -131,7 +131,6 @@ protected:
         EcoleDesMoyennes::SetUp();
         // the secretary, no administrator; the assistant switched on
         ASSERT_TRUE(connexion_.Connecter(kSecretaire));
-        ProfesseurConnecteEstProfPrincipal = false;
         AdministrationEcrans.ActiverAssistantAppreciation(true);
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(texte);
@@ -159,7 +158,6 @@ protected:
         InitialiserAssistantAppreciation();
         InitialiserEditionAppreciations();
         LibererFichesOuvertes();
-        ProfesseurConnecteEstProfPrincipal = false;
         EcoleDesMoyennes::TearDown();
     }
     void Administrateur() { ASSERT_TRUE(connexion_.Connecter(kSuperviseur)); }
@@ -406,12 +404,15 @@ TEST_F(AssistantAppreciations, CatalogueSelonLesDroits) {
                        {p2, true, {true, true, true, false, true}},
                        {0, false, {true, true, true, true, true}}};
     for (const Cas& c : cas) {
+        // the head teacher is the class's, as its sheet records him; the login finds him there
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+        ASSERT_TRUE(ModifierProfPrincipalClasse(c.principal ? c.professeur : 0));
         if (c.professeur != 0) {
             ASSERT_NO_FATAL_FAILURE(Professeur(c.professeur));
         } else {
             ASSERT_TRUE(connexion_.Connecter(kSecretaire));
         }
-        ProfesseurConnecteEstProfPrincipal = c.principal;
+        ASSERT_EQ(ProfesseurConnecteEstProfPrincipal, c.principal);
         std::vector<bool> vus;
         test::Repondeur<TFicheParamAppreciation> rep([&](TFicheParamAppreciation* f) {
             for (int i = 0; i < 5; ++i) vus.push_back(f->OngletGeneraux->isTabVisible(i));

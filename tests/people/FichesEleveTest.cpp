@@ -44,6 +44,7 @@
 #include "people/pupils/photos/StockagePhotos.h"
 #include "platform/windows/Folders.h"
 #include "recordstore/Stockage.h"
+#include "tables/emploidutemps/TvlCours.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -121,6 +122,7 @@ public:
     uint32_t classe3A = 0, classe6A = 0;
     std::vector<uint32_t> eleves3A; // huit, dans l'ordre des noms
     uint32_t eleve6A = 0;
+    uint32_t cours = 0;
 
     void SetUp() override {
         ancien = ProcAfficherMessage;
@@ -132,7 +134,6 @@ public:
         ASSERT_TRUE(BaseChargee());
         Entete.IdentifiantBase = 40377;
         ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
-        EmploiDuTemps(true);
         if (!NiveauxTrouverParNom("3EME")) CreerNiveauxParDefaut();
         classe3A = CreerClasseDeNiveau("3A", "3EME");
         classe6A = CreerClasseDeNiveau("6A", "6EME");
@@ -153,6 +154,14 @@ public:
         }
         ASSERT_TRUE(CreerEleve("MARTIN", "Paul", classe6A, 39001));
         eleve6A = StockageNumeroRecordCourant(UniteEleves().Table());
+        // un cours dans la base : l'emploi du temps de l'élève s'offre à qui voit sa fiche
+        Cours c{};
+        c.Classe = classe3A;
+        c.Duree = 1;
+        c.Quinzaine = 2;
+        c.Statut = kCoursNormal;
+        ASSERT_TRUE(CoursCreer(c));
+        cours = CoursNumeroCourant();
         fenetre.resize(900, 560);
         hote = new QWidget(&fenetre);
         hote->setObjectName("HoteDonnees");
@@ -178,11 +187,6 @@ public:
         InitialiserSousVuesDonneeEleve();
     }
 
-    // L'emploi du temps de l'élève : aucun module du programme ne donne encore ce droit.
-    static void EmploiDuTemps(bool permis) {
-        // seam: ce droit attend le sous-système de l'emploi du temps ; aucune connexion ne le donne
-        AdministrationEcrans.AutoriseAccesEmploiDuTempsEleve = [permis] { return permis; };
-    }
     // Un professeur de la base, d'un profil qui lui donne ces droits, connecté par l'entrée des
     // enseignants.
     void ConnecterProfesseur(const char* profil, const std::vector<int>& droitsProfil) {
@@ -229,20 +233,19 @@ TEST_F(FichesEleve, OngletsSelonLesDroits) {
     struct Cas {
         const char* nom;
         essai::CompteEssai compte;
-        bool emploiDuTemps, entreprises;
+        bool entreprises;
         std::vector<int> visibles;
         int premier;
     };
     const std::vector<Cas> cas = {
-        {"tous les droits", essai::kSecretaire, true, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, kFicheIdentite},
-        {"seulement les sanctions", kSanctions, false, true, {kFicheSanctions}, kFicheSanctions},
-        {"sans l'activité des entreprises", essai::kSecretaire, true, false, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}, kFicheIdentite},
-        {"relevé et absences seulement", kReleveAbsences, false, true, {kFicheReleve, kFicheAbsences}, kFicheReleve},
+        {"tous les droits", essai::kSecretaire, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, kFicheIdentite},
+        {"seulement les sanctions", kSanctions, true, {kFicheSanctions}, kFicheSanctions},
+        {"sans l'activité des entreprises", essai::kSecretaire, false, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}, kFicheIdentite},
+        {"relevé et absences seulement", kReleveAbsences, true, {kFicheReleve, kFicheAbsences}, kFicheReleve},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         ASSERT_TRUE(connexion.Connecter(c.compte));
-        EmploiDuTemps(c.emploiDuTemps);
         AdministrationEcrans.ActiviteEntreprises = [e = c.entreprises] { return e; };
         OngletFichesEleveCourant = 0;
         SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{eleves3A[3]});
@@ -255,8 +258,15 @@ TEST_F(FichesEleve, OngletsSelonLesDroits) {
         RetirerFichesEleve();
         EXPECT_FALSE(FichesEleveAncrees());
     }
+    // sans cours dans la base, pas d'emploi du temps, même avec tous les droits
+    ASSERT_TRUE(CoursSupprimerNumero(cours));
+    ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
+    DisposerFichesEleve(hote);
+    ASSERT_NE(F(), nullptr);
+    EXPECT_FALSE(F()->OngletVisible(kFicheEmploiDuTemps)) << "no course: no timetable";
+    EXPECT_TRUE(F()->OngletVisible(kFicheIdentite));
+    RetirerFichesEleve();
     ASSERT_TRUE(connexion.Connecter(kSansDroits));
-    EmploiDuTemps(false);
     EXPECT_FALSE(AccesFichesElevesPossible()) << "no right at all: the chooser hides the pupil-files button";
     ConnecterProfesseur("Sans droits", {});
     EXPECT_TRUE(AccesFichesElevesPossible()) << "a connected teacher always has the report card";
@@ -475,7 +485,6 @@ TEST_F(FichesEleve, BoutonsDesSousVues) {
     RetirerDonneeEleve();
     // sans droit de fiche, pas de bouton des fiches
     ASSERT_TRUE(connexion.Connecter(kSansDroits));
-    EmploiDuTemps(false);
     DisposerDonneeEleve(hote);
     d = FicheAffichageDonneeEleve();
     EXPECT_FALSE(d->BtnAfficherInfosEleves->Visible());

@@ -89,6 +89,17 @@ TEST(FormateurColonne, CasLimites) {
              EXPECT_TRUE(f.DecouperTexte(deuxPremieres, texte, " ", false, deux));
              EXPECT_EQ(deux, Lignes{texte});
          }},
+        {"the text margin comes off the span: a text just as wide as the span goes on two lines",
+         [&](TFormateurColonne& f) {
+             const std::string texte = "Histoire et geographie";
+             Lignes juste, large;
+             f.DefinirLargeurEnPixels(0, f.Canevas().TextWidth(texte) + 2);
+             EXPECT_TRUE(f.DecouperTexte(TEnsembleColonnes("1"), texte, " ", false, juste));
+             EXPECT_EQ(juste, (Lignes{"Histoire et", "geographie"}));
+             f.DefinirLargeurEnPixels(0, f.Canevas().TextWidth(texte) + f.MargeTexte() + 2);
+             EXPECT_TRUE(f.DecouperTexte(TEnsembleColonnes("1"), texte, " ", false, large));
+             EXPECT_EQ(large, Lignes{texte});
+         }},
         {"a word wider than the span is cut and gives false, its lines kept",
          [&](TFormateurColonne& f) {
              f.DefinirLargeurEnPixels(0, f.Canevas().TextWidth("Anticonsti") + f.MargeTexte());

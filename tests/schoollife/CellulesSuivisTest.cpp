@@ -209,7 +209,9 @@ protected:
     // Types into the entry the next edit opens in place, then Enter; with a point, the double
     // click's last release comes there first, while the entry is open, as the user's does.
     void TaperDansLaCellule(const std::string& texte, std::optional<QPoint> relache = std::nullopt) {
+        ++frappesAttendues;
         QTimer::singleShot(100, [this, texte, relache] {
+            ++frappesFaites;
             if (relache) QTest::mouseRelease(liste->Liste->Client(), Qt::LeftButton, {}, *relache);
             QWidget* champ = QApplication::focusWidget();
             if (!champ) return;
@@ -218,6 +220,12 @@ protected:
             QTest::keyClick(champ, Qt::Key_Return);
         });
     }
+    // Until what TaperDansLaCellule typed has been typed, and what it brought about handled.
+    void AttendreLaFrappe() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return frappesFaites >= frappesAttendues; }, 30000)) << "nothing typed";
+        QApplication::processEvents();
+    }
+    int frappesAttendues = 0, frappesFaites = 0;
 };
 
 // The chooser answered by a script: the kind picked in the sendings or receptions list, or Cancel.
@@ -406,7 +414,7 @@ TEST_F(CellulesSuivisEssai, UnFaitRegleNeSeModifiePas) {
             SCOPED_TRACE(colonne);
             TaperDansLaCellule("change");
             DoubleCliquer(Position("A2 appel"), colonne);
-            QTest::qWait(150);
+            AttendreLaFrappe();
         }
     }
     EXPECT_EQ(choix, 0);
@@ -436,13 +444,13 @@ TEST_F(CellulesSuivisEssai, PublipostageRefuse) {
 TEST_F(CellulesSuivisEssai, CommentaireEtInterlocuteurSaisisDansLaCellule) {
     TaperDansLaCellule("Rappeler demain", Point(Position("A1 appel"), "ColCommentaire"));
     DoubleCliquer(Position("A1 appel"), "ColCommentaire");
-    QTest::qWait(200);
+    AttendreLaFrappe();
     EXPECT_EQ(Lire(SuiviNomme("A1 appel")).Commentaire.Texte(), "Rappeler demain");
     EXPECT_EQ(LigneSuiviALaPosition(Position("A1 appel"))->Commentaire.Texte(), "Rappeler demain");
     // the part must not be empty for the in-place entry: A1's sending has an action
     TaperDansLaCellule("Mme ALICE mere de l'eleve");
     DoubleCliquer(Position("A1 appel"), "ColInterlocuteur");
-    QTest::qWait(200);
+    AttendreLaFrappe();
     EXPECT_EQ(Lire(SuiviNomme("A1 appel")).InterlocuteurEnvoi.Texte(), std::string("Mme ALICE mere de l'eleve").substr(0, 20));
 }
 
@@ -628,7 +636,9 @@ TEST_F(CellulesSuivisEssai, UnClicQuiTermineUneSaisieNAjouteRien) {
             QTest::mouseClick(f->BoutonAnnuler, Qt::LeftButton);
         });
         const QPoint ajout = Point(Position("M1"), "ColDate", 5);
+        ++frappesAttendues;
         QTimer::singleShot(100, [this, ajout] {
+            ++frappesFaites;
             QWidget* champ = QApplication::focusWidget();
             if (!champ) return;
             QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
@@ -639,7 +649,7 @@ TEST_F(CellulesSuivisEssai, UnClicQuiTermineUneSaisieNAjouteRien) {
         Cliquer(Position("M1"), "ColCommentaire");
         Cliquer(Position("B1 visite"), "ColCommentaire", -1, Qt::ControlModifier);
         DoubleCliquer(Position("B1 visite"), "ColCommentaire");
-        QTest::qWait(200);
+        AttendreLaFrappe();
     }
     EXPECT_EQ(Lire(SuiviNomme("B1 visite")).Commentaire.Texte(), "Vu au portail");
     EXPECT_EQ(choix, 0);

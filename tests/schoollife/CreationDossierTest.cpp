@@ -631,8 +631,8 @@ TEST_F(CreationDossierEcran, LaVueOuvreLeDialogue) {
             QTest::keyClicks(f->EditCommentaire, " !");
             Cliquer(f->BtnValider);
         });
+        // the press opens the file's window there and then, in its own modal loop
         QTest::mouseClick(l->Client(), Qt::LeftButton, {}, point(2, x));
-        QTest::qWait(60);
         QApplication::processEvents();
         if (!ouvertures.empty() && ouvertures.back() == x) {
             EXPECT_TRUE(modification);
@@ -702,18 +702,19 @@ TEST_F(CreationDossierEcran, LaZoneDeDroiteNOuvreQueLeDossierCliquePendantUneSai
         ouverts.push_back(f->EditCommentaire->Texte());
         Cliquer(f->BtnAnnuler);
     });
-    bool saisie = false;
+    bool saisie = false, fait = false;
     QTimer::singleShot(150, [&] {
         saisie = ChampSaisieTexte != nullptr;
         vcl::TRect web;
         l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne("ColWeb")) - 1, 3 + l->FixedRows() - 1, web);
         QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint(web.Left - 20, centre(0, 3).y()));
-        QTest::qWait(60);
+        QApplication::processEvents();
         if (ChampSaisieTexte) QTest::keyClick(ChampSaisieTexte.data(), Qt::Key_Escape);
+        fait = true;
     });
     // the communication's comment edited in place
     QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, centre(l->LirePositionAfficheeColonne(l->LireNumeroColonne("ColCommentaire")) - 1, 2));
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fait; }, 30000)) << "the press during the entry never came";
     QApplication::processEvents();
     EXPECT_TRUE(saisie) << "the comment's entry was open";
     EXPECT_TRUE(ouverts.empty() || ouverts == std::vector<std::string>{"Second"}) << (ouverts.empty() ? "" : ouverts.front());

@@ -441,7 +441,9 @@ TEST_F(ListeInfosDiverses, TravailDuLeJourParGenre) {
     EXPECT_EQ(AfficherListeInfoDiverses(kInfosTravauxDonnes, ObjetTravauxDonnes(e.jeudi, Q::Jour(11), 0), 100, 500, nullptr, true,
                                         "", 100),
               1);
-    QTest::qWait(50);
+    // what the call posted, handled: a list it would show has shown
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
     EXPECT_FALSE(vu);
     EXPECT_FALSE(ListeInfoDiversesOuverte());
 }

@@ -477,14 +477,12 @@ TEST_F(ListesSuivisEcran, TitresDeLaVueParEleve) {
         TFicheListeSuivisParEleve* f = OuvrirParEleve(c.eleves);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->PanelTitre->Caption(), test::A(c.titre.c_str()));
-        // the list's own title names the one pupil chosen, or says several are
+        // the fixture's pupils' list is docked and holds its pupils: the list's own title names the
+        // one pupil chosen, or says several are
+        ASSERT_TRUE(TableLignesEleves && StockageNombreRecords(TableLignesEleves) > 0) << "the fixture's pupils' list";
         const std::string liste = f->PanelTitreListe->Caption();
-        if (PanelElevesSelectionAffiche && TableLignesEleves && StockageNombreRecords(TableLignesEleves) > 0) {
-            if (c.eleves.size() == 1) EXPECT_NE(liste.find(c.eleves[0] == e.alice ? "ALICE" : "BRUNO"), std::string::npos) << liste;
-            else EXPECT_NE(liste.find(test::A("sélectionnés")), std::string::npos) << liste;
-        } else {
-            EXPECT_NE(liste.find(test::A("Aucun élève")), std::string::npos) << liste;
-        }
+        if (c.eleves.size() == 1) EXPECT_NE(liste.find(c.eleves[0] == e.alice ? "ALICE" : "BRUNO"), std::string::npos) << liste;
+        else EXPECT_NE(liste.find(test::A("sélectionnés")), std::string::npos) << liste;
         // the guardians box: of the pupil when one is chosen, no caption for two
         EXPECT_EQ(Legende(f->GBResponsables), c.eleves.size() == 1 ? "Responsables" : "");
         // the infirmary's kind: no row, the title as it was
@@ -498,10 +496,11 @@ TEST_F(ListesSuivisEcran, TitresDeLaVueParEleve) {
     VieScolaire.GenreEvenement = 2;
     ElevesCourants().clear();
     std::string texte;
-    if (!(TableLignesEleves && StockageNombreRecords(TableLignesEleves) > 0)) {
-        TexteTitreSuivisParEleve(false, texte);
-        EXPECT_EQ(texte, test::A(" Aucun élève de retard pour la période"));
-    }
+    // no pupils' list beside the view: the text says no pupil is listed for the kind
+    essai::GardeCrochet<TTableStockage*> liste{TableLignesEleves};
+    TableLignesEleves = nullptr;
+    TexteTitreSuivisParEleve(false, texte);
+    EXPECT_EQ(texte, test::A(" Aucun élève de retard pour la période"));
 }
 
 TEST_F(ListesSuivisEcran, UnFaitRegleQuitteLaVueNonRegleeAuRafraichissement) {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
+#include "controls/RegistreCoquille.h"
 #include "foundation/DateHeure.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "tables/EssaiCours.h"
@@ -39,6 +41,34 @@ protected:
     essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
     essai::GardeCrochet<SelectionPeriode> periode_{AffichagePeriodes.Selection};
 };
+
+// Who reaches the school-life tab, each user logged in: the absences' rights his group's kind lets
+// it hold, every absence, the week's in a consultation group, or their entry alone in an
+// absences-entry group.
+TEST_F(OngletAbsences_, OngletSelonLUtilisateurConnecte) {
+    static constexpr essai::CompteEssai kSansAbsences{"SAB", "RIEN"}, kLectureSans{"LSA", "RIEN"}, kSemaine{"SEM", "SEMAINE"},
+                                        kSaisie{"SAI", "SAISIE"}, kToutesLecture{"TAL", "VOIR"};
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion{{
+        {kSansAbsences, "Sans absences", ngModification, essai::SansDroits({Droit::SBAccesAbsences})},
+        {kLectureSans, "Lecture sans absences", ngConsultation,
+         essai::SansDroits({Droit::SBAccesAbsences, Droit::SBAccesAbsenceSemaineConsult})},
+        {kSemaine, "Semaine", ngConsultation, essai::SeulsDroits({Droit::SBAccesAbsenceSemaineConsult})},
+        {kSaisie, "Saisie seule", ngSaisieAbsences, essai::SeulsDroits({Droit::SaisieAbsencesSeule})},
+        {kToutesLecture, "Toutes en lecture", ngConsultation, essai::SeulsDroits({Droit::SBAccesAbsences})},
+    }};
+    const struct {
+        essai::CompteEssai compte;
+        bool autorise;
+    } cas[] = {{essai::kSecretaire, true}, {kSansAbsences, false}, {kLectureSans, false},
+               {kSemaine, true},           {kSaisie, true},        {kToutesLecture, true}};
+    ASSERT_TRUE(RegistreCoquille().OngletEnregistre(kOngletVieScolaire));
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.compte.Login);
+        ASSERT_TRUE(connexion.Connecter(c.compte));
+        EXPECT_EQ(RegistreCoquille().OngletAutorise(kOngletVieScolaire), c.autorise);
+    }
+}
 
 TEST_F(OngletAbsences_, PlageDesSemainesBorneeALAnnee) {
     struct Cas {

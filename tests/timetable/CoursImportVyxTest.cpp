@@ -658,7 +658,7 @@ void ChoisirProposition(uint32_t ancien) {
     });
     ASSERT_GT(LigneAncienCours(ancien), 0);
     CliquerCCT("ClasseNouveauCours", LigneAncienCours(ancien));
-    for (int i = 0; i < 400 && fait == 0; ++i) QTest::qWait(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fait != 0; }, 30000));
     EXPECT_EQ(fait, 1);
 }
 

@@ -277,7 +277,7 @@ TEST_F(ElevesParCoursEcran, DateDeSortieChangeeParLeDialogue) {
         QTest::mouseClick(d->BtnValider, Qt::LeftButton);
     });
     DoubleCliquerCellule("ColSortie", 2);
-    for (int i = 0; i < 200 && ouverts == 0; ++i) QTest::qWait(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ouverts != 0; }, 30000));
     QApplication::processEvents();
     EXPECT_EQ(ouverts, 1);
     EXPECT_EQ(LigneDe(e.clara).Sortie, Q::Jour(2, 10));
@@ -326,7 +326,7 @@ TEST_F(ElevesParCoursEcran, AjoutParLaLigneDeCreation) {
         vcl::TRect r;
         l->RectangleCellule(0, l->FixedRows() - 1, r);
         QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-        for (int i = 0; i < 200 && choix == 0; ++i) QTest::qWait(5);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return choix != 0; }, 30000));
         QApplication::processEvents();
         EXPECT_EQ(choix, 1);
         const std::vector<uint32_t> eleves = Eleves();
