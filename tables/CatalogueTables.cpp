@@ -6,6 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "foundation/ComparateursCles.h"
+#include "recordstore/Stockage.h"
 #include "tables/ShortString.h"
 
 namespace tvl {
@@ -197,7 +199,7 @@ constexpr Connu kConnus[] = {
     {".ADS", -1, 0x62, 0, kCourante},    {".ABP", -1, 0x97, 0, kCourante},
     {".CDC", -1, 0, 280, kCourante},     {".TAF", -1, 0, 280, kCourante},    {".RCP", 67, 0, 12, kCourante},
     {".ENV", -1, 0, 96, kToutes},        {".DSP", -1, 0, 32, kCourante},     {".RAD", -1, 0, 12, kCourante},
-    {".DEV", -1, 0x34, 80, kCourante},   {".CAT", 98, 0x63, 52, kToutes},
+    {".DEV", -1, 0x34, 80, kCourante},   {".CAT", 98, 0x63, 52, kToutes},    {".LTY", -1, 0x6C, 312, kToutes},
 };
 
 const Connu* ChercherConnu(const char* tag) {
@@ -256,6 +258,12 @@ DescriptionTable DescriptionSubstitut(const EntreeCatalogue& e) {
     d.Dispositions = {{c ? c->Depuis : kCourante, c ? c->TailleDisque : 0, DecoderOpaque}};
     d.Coder = CoderOpaque;
     d.NombreIndex = 2;
+    // What it holds is not its own to judge: a blank record, or two of one Ident, are kept as read,
+    // so its Ident index takes twins.
+    d.DefinirIndex = [](TTableStockage* t) {
+        StockageDefinirIndex(t, 1, 1, false);
+        StockageDefinirPartieCle(t, 1, 1, reinterpret_cast<const uint8_t*>(t) + 4, 4, ComparerCardinal);
+    };
     return d;
 }
 

@@ -6,11 +6,15 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/NetBases.h"
+#include "tables/CatalogueTables.h"
 #include "tables/UniteTable.h"
 #include "tables/emploidutemps/MaintenanceCours.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/ExclusionsCours.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/ReglesAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceInternat.h"
@@ -135,15 +139,36 @@ bool TablesDateesSupprimerJoursFermes() {
 std::vector<const char*> TablesDateesDecalerDebutJournee(int32_t decalage, double nouveauDebut, bool simuler, bool* fait) {
     std::vector<const char*> pertes;
     if (fait) *fait = true;
+    const int32_t minutes = GrilleHoraireBase.MinutesParPlace, places = GrilleCourante().PlacesParJour;
+    // A table of places reads its places from the old day's start, as in a grid change to the same
+    // grid, so that every record keeps its time of day; a table that says itself what it does
+    // (the visits, dated by time) does that instead.
+    const TDebutJourneeDeplace debut(minutes > 0 ? decalage * minutes : 0);
     const auto etape = [&](const TableDatee& t) {
-        if (t.DecalerDebutJournee && t.DecalerDebutJournee(decalage, nouveauDebut, simuler)) pertes.push_back(t.Tag);
+        if (t.DecalerDebutJournee) {
+            if (t.DecalerDebutJournee(decalage, nouveauDebut, simuler)) pertes.push_back(t.Tag);
+            return;
+        }
+        if (!t.ConvertirGrille || decalage == 0 || minutes <= 0 || places <= 0) return;
+        TUniteTable* u = UniteParTag(t.Tag);
+        const uint32_t avant = u && u->Table() ? u->Compter() : 0;
+        t.ConvertirGrille(minutes, places);
+        if (u && u->Table() && u->Compter() < avant) pertes.push_back(t.Tag);
     };
+    CoursFinisAvecLaJournee.clear();
     if (simuler) {
+        // run, counted, then put back as the store found it: nothing is written
+        TCrochetTable crochet;
+        MarquerCrochetBase();
         for (const TableDatee& t : kTablesDatees) etape(t);
+        RevenirAuCrochetBaseMarque();
     } else if (!Executer(etape)) {
         pertes.clear();
         if (fait) *fait = false;
+    } else {
+        SignalerCoursFinisAvecLaJournee(CoursFinisAvecLaJournee);
     }
+    CoursFinisAvecLaJournee.clear();
     return pertes;
 }
 

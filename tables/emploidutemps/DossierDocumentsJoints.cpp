@@ -86,7 +86,9 @@ std::string NomFichierPourLibelle(const std::string& libelle, const std::string&
     std::string nom = Couper(Nettoyer(libelle), place);
     // a last dot would meet the extension's
     if (!nom.empty() && nom.back() == '.') nom.back() = '_';
-    if (nom != libelle || nom.empty()) {
+    // Without an extension, a label holding a dot would read as another label with one
+    // ("Rapport.pdf" from a file without extension, "Rapport" from a .pdf): it is marked too.
+    if (nom != libelle || nom.empty() || (extension.empty() && nom.find('.') != std::string::npos)) {
         nom = Couper(nom, place - kOctetsMarque);
         nom += "~" + EmpreinteMD5Octets(libelle).substr(0, 8);
     }

@@ -21,8 +21,9 @@ std::string RepertoireDocumentsJointsBaseCourante(uint32_t identProfesseur);
 
 // The name (no folder) of the stored copy of a document of that label whose source has that
 // address: the label with every separator, control character, reserved character and dot run made
-// "_", cut to fit a file name, and the address's extension. A label changed on the way gets "~" and
-// eight hexadecimal digits of its own checksum, so that two labels never share a name.
+// "_", cut to fit a file name, and the address's extension. A label changed on the way, or one
+// holding a dot when the address has no extension, gets "~" and eight hexadecimal digits of its own
+// checksum, so that two labels never share a name.
 std::string NomFichierPourLibelle(const std::string& libelle, const std::string& adresse);
 
 // The trace "TransfertDocsJoints", made at the module's start; nullptr before. Its file is

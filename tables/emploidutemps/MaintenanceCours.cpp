@@ -124,17 +124,21 @@ std::vector<uint32_t> CoursConvertirGrille(int32_t m0, int32_t d0) {
     std::vector<uint32_t> coupes;
     const int32_t m1 = GrilleHoraireBase.MinutesParPlace, d1 = GrilleCourante().PlacesParJour;
     // A damaged grid on either side would put every course at a wrong time: nothing moves.
-    if (m0 <= 0 || d0 <= 0 || m1 <= 0 || d1 <= 0 || (m0 == m1 && d0 == d1)) return coupes;
+    if (m0 <= 0 || d0 <= 0 || m1 <= 0 || d1 <= 0 || (m0 == m1 && d0 == d1 && MinutesDebutJourneeDeplace() == 0)) return coupes;
     PourChaqueCours([&](const Cours& avant) {
         Cours r = avant;
         bool coupe = false;
+        // the minutes of the course before the day's new start, which it loses
+        const int64_t perdues =
+            std::max<int64_t>(0, -(int64_t(avant.Place % uint32_t(d0)) * m0 + MinutesDebutJourneeDeplace()));
         if (!ConvertirPlaceEntreGrilles(avant.Place, m0, d0, m1, d1, r.Place)) {
-            // its time is past the new day: it keeps the day's last place
-            r.Place = (avant.Place / uint32_t(d0)) * uint32_t(d1) + uint32_t(d1) - 1;
+            // its time is past the new day: it keeps the day's last place (its first, when the day
+            // now starts after it)
+            r.Place = (avant.Place / uint32_t(d0)) * uint32_t(d1) + (perdues > 0 ? 0u : uint32_t(d1) - 1);
             coupe = true;
         }
         // a course shorter than a place of the new grid still holds one
-        r.Duree = uint32_t(std::max<int64_t>(1, int64_t(m0) * avant.Duree / m1));
+        r.Duree = uint32_t(std::max<int64_t>(1, (int64_t(m0) * avant.Duree - perdues) / m1));
         const uint32_t reste = uint32_t(d1) - r.Place % uint32_t(d1);
         if (r.Duree > reste) {
             r.Duree = reste;
@@ -325,7 +329,24 @@ void RelationsCoursSubstitutBornesDates(double& premiere, double& derniere) {
     });
 }
 
-void InitialiserMaintenanceCours() { EvenementsDe(".MAT").AbonnerSuppression(kAbonneMaintenanceCours, CoursDetacherMatiere); }
+void CoursQuitterClasseOuGroupe(uint32_t classe, uint32_t groupe) {
+    if (classe == 0 && groupe == 0) return;
+    PourChaqueCours([classe, groupe](const Cours& avant) {
+        if (classe ? avant.Classe != classe : avant.Groupe != groupe) return;
+        if (CoursSupprimer()) return;
+        // kept for its notebook entries, it names the freed number no more
+        Cours r = avant;
+        if (classe) r.Classe = 0;
+        else r.Groupe = 0;
+        CoursModifier(r);
+    });
+}
+
+void InitialiserMaintenanceCours() {
+    EvenementsDe(".MAT").AbonnerSuppression(kAbonneMaintenanceCours, CoursDetacherMatiere);
+    EvenementsDe(".CLA").AbonnerSuppression(kAbonneMaintenanceCours, [](uint32_t classe) { CoursQuitterClasseOuGroupe(classe, 0); });
+    EvenementsDe(".GRO").AbonnerSuppression(kAbonneMaintenanceCours, [](uint32_t groupe) { CoursQuitterClasseOuGroupe(0, groupe); });
+}
 
 void FinaliserMaintenanceCours() { EvenementsEnregistrements.Desabonner(kAbonneMaintenanceCours); }
 

@@ -48,6 +48,9 @@ void CoursReporterSubstituts();
 // Every course of the subject gets no subject; run at the subject's deletion, so that no course
 // names the record number a later subject takes.
 void CoursDetacherMatiere(uint32_t matiere);
+// Every course of the class (or, classe 0, of the group) is deleted; one kept for its notebook
+// entries loses the class (the group) instead. Run at the class's or group's deletion.
+void CoursQuitterClasseOuGroupe(uint32_t classe, uint32_t groupe);
 
 // The weeks among `semaines` that a cut at the absolute place `place` takes from the course (its
 // occurrence wholly before the place, in the first of those weeks, stays). False, coupees unchanged,

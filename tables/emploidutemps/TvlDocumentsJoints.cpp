@@ -360,8 +360,12 @@ bool CopierFichierDocumentJoint(const DocumentJoint& image, std::string* emprein
     return ok;
 }
 
-bool ModifierLibellePublieDocumentJoint(const std::string& libelle) {
+bool ModifierLibellePublieDocumentJoint(const std::string& libelleSaisi) {
     if (!T_DocJoint() || NumeroDocJoint() == 0) return false;
+    // the label as the record keeps it, so that the copy takes the name the record will give it
+    decltype(DocumentJoint::Libelle) garde;
+    garde.Affecter(libelleSaisi);
+    const std::string libelle = garde.Texte();
     const uint32_t numero = NumeroDocJoint(), ident = C_DocJoint().Ident;
     TCommandeEnCours commande(CM_MODIFIER_LIBELLE_PUBLIE_DOCUMENT_JOINT);
     TracerTransfertDocsJoints(FormaterTexte("ModifierLibellePublieDocumentJointCourant (\"%s\")", {libelle}));

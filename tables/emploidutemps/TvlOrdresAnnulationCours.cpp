@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/Erreurs.h"
 #include "objectdb/TableauIndices.h"
@@ -132,6 +133,19 @@ void InitialiserOrdresAnnulationCours() {
     DeclarerParametresOrdre(TOrdreSupprimerTableauAnnulationCours::Classe(), kParametresTableauAnnulationCours);
     AbsencesOrdresAnnulation_ = VoisineParTag(".ABP");
     EvenementsDe(".COU").AbonnerAvantSuppression(kAbonneAnnulationsCours, [](uint32_t cours) { SupprimerListeAnnulations(AnnulationsDuCours(cours)); });
+    // a teacher absence takes the cancellations it caused: the next absence at its number would
+    // inherit them, and the disk would read them as cancelled for no absence
+    EvenementsDe(".ABP").AbonnerSuppression(kAbonneAnnulationsCours, [](uint32_t absence) {
+        TTableStockage* t = UniteAnnulationsCours().Table();
+        if (!t || absence == 0) return;
+        TPositionSauvee position(t);
+        std::vector<uint32_t> siennes;
+        ParcourirNumeros(t, [&] {
+            if (AnnulationCoursCourante().Cause == int32_t(absence)) siennes.push_back(StockageNumeroRecordCourant(t));
+            return false;
+        });
+        SupprimerListeAnnulations(siennes);
+    });
 }
 
 void FinaliserOrdresAnnulationCours() { EvenementsEnregistrements.Desabonner(kAbonneAnnulationsCours); }

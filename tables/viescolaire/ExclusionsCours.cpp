@@ -288,8 +288,9 @@ void PunitionsConvertirPlacesGrilleHoraire(int32_t ancienneMinutes, int32_t anci
         if (PunitionDonnerGenre() == kGenrePunitionExclusion) {
             const int32_t ancienne = std::max(C_ExclusionsCours().PlaceExclusion, 0);
             const int32_t jour = ancienne / anciennesPlaces;
-            int32_t m = (ancienne % anciennesPlaces) * ancienneMinutes;
+            int32_t m = (ancienne % anciennesPlaces) * ancienneMinutes + MinutesDebutJourneeDeplace();
             if (m >= places * minutes) m = (places - 1) * minutes;
+            if (m < 0) m = 0;
             // the places it lasts cover the same time, at least one, within the day
             const int32_t debut = m / minutes, duree = C_ExclusionsCours().Duree;
             const int32_t fin = std::clamp((m + duree * ancienneMinutes + minutes - 1) / minutes, debut + 1, places);
@@ -297,7 +298,7 @@ void PunitionsConvertirPlacesGrilleHoraire(int32_t ancienneMinutes, int32_t anci
         } else if (C_ExclusionsCours().PlaceExecution > 0) {
             // a slot counted from 1: its start from the day's start keeps its time; one past the day
             // stays the end of the day
-            const int32_t debut = (C_ExclusionsCours().PlaceExecution - 1) * ancienneMinutes;
+            const int32_t debut = std::max((C_ExclusionsCours().PlaceExecution - 1) * ancienneMinutes + MinutesDebutJourneeDeplace(), 0);
             PunitionModifierPlaceExecution(debut >= places * minutes ? places + 1 : debut / minutes + 1);
         }
     }

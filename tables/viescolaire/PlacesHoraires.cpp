@@ -262,12 +262,29 @@ double AjouterJoursOuvres(uint32_t nombre, double date) {
     return d;
 }
 
+namespace {
+int32_t MinutesDebutJourneeDeplace_ = 0;
+// Floor division, the minutes before the day's start counting in the day before.
+int64_t DiviserVersLeBas(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+} // namespace
+
+TDebutJourneeDeplace::TDebutJourneeDeplace(int32_t minutesPlusTot) : Precedent(MinutesDebutJourneeDeplace_) {
+    MinutesDebutJourneeDeplace_ = minutesPlusTot;
+}
+TDebutJourneeDeplace::~TDebutJourneeDeplace() { MinutesDebutJourneeDeplace_ = Precedent; }
+int32_t MinutesDebutJourneeDeplace() { return MinutesDebutJourneeDeplace_; }
+
+bool PlaceAvantDebutJournee(uint32_t place, int32_t ancMinutesParPlace, int32_t ancPlacesParJour) {
+    return ancPlacesParJour > 0 &&
+           int64_t(place % uint32_t(ancPlacesParJour)) * ancMinutesParPlace + MinutesDebutJourneeDeplace_ < 0;
+}
+
 bool ConvertirPlaceEntreGrilles(uint32_t place, int32_t ancMinutesParPlace, int32_t ancPlacesParJour,
                                 int32_t minutesParPlace, int32_t placesParJour, uint32_t& nouvelle) {
     if (ancMinutesParPlace <= 0 || ancPlacesParJour <= 0 || minutesParPlace <= 0 || placesParJour <= 0) return false;
     const int64_t jour = place / uint32_t(ancPlacesParJour);
-    const int64_t minutes = int64_t(place % uint32_t(ancPlacesParJour)) * ancMinutesParPlace;
-    if (minutes >= int64_t(placesParJour) * minutesParPlace) return false;
+    const int64_t minutes = int64_t(place % uint32_t(ancPlacesParJour)) * ancMinutesParPlace + MinutesDebutJourneeDeplace_;
+    if (minutes < 0 || minutes >= int64_t(placesParJour) * minutesParPlace) return false;
     const int64_t p = jour * placesParJour + minutes / minutesParPlace;
     if (p >= int64_t(kPlaceOuverte)) return false;
     nouvelle = uint32_t(p);
@@ -288,8 +305,9 @@ bool DecalerPlaceOrigine(uint32_t place, double ancienneOrigine, double nouvelle
 int64_t ConvertirFinEntreGrilles(uint32_t fin, int32_t ancMinutesParPlace, int32_t ancPlacesParJour, int32_t minutesParPlace,
                                  int32_t placesParJour) {
     const int64_t jour = fin / uint32_t(ancPlacesParJour);
-    const int64_t minutesFin = int64_t(fin % uint32_t(ancPlacesParJour) + 1) * ancMinutesParPlace;
-    return std::min<int64_t>(minutesFin, int64_t(placesParJour) * minutesParPlace) / minutesParPlace + jour * placesParJour - 1;
+    const int64_t minutesFin = int64_t(fin % uint32_t(ancPlacesParJour) + 1) * ancMinutesParPlace + MinutesDebutJourneeDeplace_;
+    return DiviserVersLeBas(std::min<int64_t>(minutesFin, int64_t(placesParJour) * minutesParPlace), minutesParPlace) +
+           jour * placesParJour - 1;
 }
 
 bool DecalerPlageOrigine(uint32_t& debut, uint32_t& fin, double ancienneOrigine, double nouvelleOrigine, int32_t placesParJour,

@@ -72,6 +72,20 @@ double AjouterJoursOuvres(uint32_t nombre, double date);
 // places per day to the new ones; False when that time is past the new day (or a grid is damaged).
 bool ConvertirPlaceEntreGrilles(uint32_t place, int32_t ancMinutesParPlace, int32_t ancPlacesParJour,
                                 int32_t minutesParPlace, int32_t placesParJour, uint32_t& nouvelle);
+// While one lives, the conversions between grids read the old places from a day that started that
+// many minutes later than the new one (earlier when negative): the day's start moved, the time of
+// day stays. A time before the new day's start is then outside it.
+struct TDebutJourneeDeplace {
+    explicit TDebutJourneeDeplace(int32_t minutesPlusTot);
+    ~TDebutJourneeDeplace();
+    TDebutJourneeDeplace(const TDebutJourneeDeplace&) = delete;
+    TDebutJourneeDeplace& operator=(const TDebutJourneeDeplace&) = delete;
+    int32_t Precedent;
+};
+// The minutes of the live TDebutJourneeDeplace, 0 without one.
+int32_t MinutesDebutJourneeDeplace();
+// The place's time of day on the old grid falls before the new day's start (a start moved later).
+bool PlaceAvantDebutJournee(uint32_t place, int32_t ancMinutesParPlace, int32_t ancPlacesParJour);
 // The place of the same date and slot counted from a new origin; False before the new origin or
 // past the year's 364 days.
 bool DecalerPlaceOrigine(uint32_t place, double ancienneOrigine, double nouvelleOrigine, int32_t placesParJour,

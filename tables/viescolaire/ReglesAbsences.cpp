@@ -412,10 +412,11 @@ void AbsencesConvertirPlacesParJour(int32_t m0, int32_t p0) {
     TCommandeEnCours cmd(CM_CONVERTIRABS_PLACESPARJOUR);
     TCrochetTable crochet;
     TPositionSauvee pa(T_ReglesAbsences());
-    std::vector<Absence> aRecreer;
-    for (uint32_t n : ToutesAbsences()) {
-        if (!StockageAllerAuRecord(T_ReglesAbsences(), n)) continue;
+    // Each absence moves in place, so that its follow-ups and file elements stay on it; one whose new
+    // start another absence of the pupil still holds waits for that one to move.
+    const auto deplacer = [&] {
         Absence r = C_ReglesAbsences();
+        const uint32_t n = StockageNumeroRecordCourant(T_ReglesAbsences());
         const uint32_t fin = AbsenceDonnerPlaceFin();
         const uint32_t ds = r.PlaceDebut / uint32_t(p0), de = fin / uint32_t(p0);
         const int64_t nouvelleFin = ConvertirFinEntreGrilles(fin, m0, p0, m1, p1);
@@ -423,9 +424,12 @@ void AbsencesConvertirPlacesParJour(int32_t m0, int32_t p0) {
         uint32_t place = 0;
         if (ConvertirPlaceEntreGrilles(r.PlaceDebut, m0, p0, m1, p1, place)) {
             nouveauDebut = place;
+        } else if (PlaceAvantDebutJournee(r.PlaceDebut, m0, p0)) {
+            // begun before the day's new start: from that start
+            nouveauDebut = int64_t(ds) * p1;
         } else if (ds == de) {
             AbsenceSupprimer();
-            continue;
+            return true;
         } else {
             uint32_t jour = ds + 1;
             while (jour < de && JourFerme(jour)) ++jour;
@@ -433,21 +437,31 @@ void AbsencesConvertirPlacesParJour(int32_t m0, int32_t p0) {
         }
         if (nouvelleFin < nouveauDebut) {
             AbsenceSupprimer();
-            continue;
+            return true;
         }
+        const uint32_t finAvant = r.PlaceFin;
         r.PlaceDebut = uint32_t(nouveauDebut);
         if (r.PlaceFin != kPlaceOuverte) r.PlaceFin = uint32_t(nouvelleFin);
-        if (AbsenceModifier(r)) {
-            StockageAllerAuRecord(T_ReglesAbsences(), n);
-            AbsenceModifierDJBulletin(AbsenceCalculerDJBulletin());
-        } else {
-            // Another absence of the pupil still holds the start: set aside and made again after.
-            aRecreer.push_back(r);
-            StockageAllerAuRecord(T_ReglesAbsences(), n);
-            AbsenceSupprimer();
-        }
+        if (r.PlaceDebut == C_ReglesAbsences().PlaceDebut && r.PlaceFin == finAvant) return true;
+        if (!AbsenceModifier(r)) return false;
+        StockageAllerAuRecord(T_ReglesAbsences(), n);
+        AbsenceModifierDJBulletin(AbsenceCalculerDJBulletin());
+        return true;
+    };
+    // Still held once every other has moved: two absences of the pupil from one place of the new
+    // grid, the later one made again over the other as the pupil's absences merge.
+    for (uint32_t n : DeplacerEnregistrements(T_ReglesAbsences(), ToutesAbsences(), deplacer)) {
+        if (!StockageAllerAuRecord(T_ReglesAbsences(), n)) continue;
+        Absence r = C_ReglesAbsences();
+        const int64_t nouvelleFin = ConvertirFinEntreGrilles(AbsenceDonnerPlaceFin(), m0, p0, m1, p1);
+        uint32_t place = 0;
+        if (!ConvertirPlaceEntreGrilles(r.PlaceDebut, m0, p0, m1, p1, place))
+            place = (r.PlaceDebut / uint32_t(p0) + (PlaceAvantDebutJournee(r.PlaceDebut, m0, p0) ? 0 : 1)) * uint32_t(p1);
+        r.PlaceDebut = place;
+        if (r.PlaceFin != kPlaceOuverte) r.PlaceFin = uint32_t(std::max<int64_t>(nouvelleFin, place));
+        AbsenceSupprimer();
+        AbsenceCreerEnregistrement(r, true);
     }
-    for (const Absence& r : aRecreer) AbsenceCreerEnregistrement(r, true);
 }
 
 void AbsencesDecalerOrigine(double ancienneOrigine) {

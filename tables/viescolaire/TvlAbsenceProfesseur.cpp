@@ -280,8 +280,11 @@ void AbsencesProfesseursConvertirGrille(int32_t m0, int32_t p0) {
     DeplacerAbsencesProfesseurs([&](uint32_t& debut, uint32_t& fin) {
         const int64_t nouvelleFin = ConvertirFinEntreGrilles(fin, m0, p0, m1, p1);
         uint32_t place = 0;
-        const int64_t nouveauDebut = ConvertirPlaceEntreGrilles(debut, m0, p0, m1, p1, place) ? int64_t(place)
-                                                                                             : int64_t(debut / uint32_t(p0) + 1) * p1;
+        // a start before the day's new start takes that start, one past the new day the next day's
+        const int64_t nouveauDebut =
+            ConvertirPlaceEntreGrilles(debut, m0, p0, m1, p1, place)
+                ? int64_t(place)
+                : int64_t(debut / uint32_t(p0) + (PlaceAvantDebutJournee(debut, m0, p0) ? 0 : 1)) * p1;
         if (nouvelleFin < nouveauDebut) return false;
         debut = uint32_t(nouveauDebut);
         fin = uint32_t(nouvelleFin);
@@ -404,6 +407,28 @@ void InitialiserAbsencesProfesseurs() {
     EvenementsDe(".MAT").AbonnerCreation(kAbonneStatistiquesAbsencesProfesseurs, StatistiquesAbsencesProfesseursAjouterMatiere);
     EvenementsDe(".MAT").AbonnerSuppression(kAbonneStatistiquesAbsencesProfesseurs, StatistiquesAbsencesProfesseursRetirerMatiere);
     EvenementsDe(".PRO").AbonnerSuppression(kAbonneStatistiquesAbsencesProfesseurs, StatistiquesAbsencesProfesseursRetirerProfesseur);
+    // a deleted teacher's absences go with him rather than pass to the teacher taking his number
+    EvenementsDe(".PRO").AbonnerSuppression(kAbonneStatistiquesAbsencesProfesseurs, [](uint32_t professeur) {
+        if (!T_AbsenceProfesseur() || professeur == 0) return;
+        LongSet siennes{};
+        LongSetInitialiser(siennes);
+        for (uint32_t n : ToutesAbsenceProfesseur())
+            if (const auto a = LireEnregistrement<AbsenceProfesseur>(n); a && a->Professeur == professeur) LongSetAjouter(n, siennes);
+        SupprimerAbsencesProfesseurs(siennes);
+        LongSetLiberer(siennes);
+    });
+    // a deleted reason leaves its absences without reason, as the stored file reads them
+    EvenementsDe(".MAP").AbonnerSuppression(kAbonneStatistiquesAbsencesProfesseurs, [](uint32_t motif) {
+        if (!T_AbsenceProfesseur() || motif == 0) return;
+        TPositionSauvee position(T_AbsenceProfesseur());
+        for (uint32_t n : ToutesAbsenceProfesseur()) {
+            if (!StockageAllerAuRecord(T_AbsenceProfesseur(), n) || C_AbsenceProfesseur().Motif != motif) continue;
+            AbsenceProfesseur r = C_AbsenceProfesseur();
+            r.Motif = 0;
+            // the same teacher's absence without reason from that place already there: this one is its twin
+            if (!ModifierAbsenceProfesseur(r) && StockageAllerAuRecord(T_AbsenceProfesseur(), n)) SupprimerAbsenceProfesseur();
+        }
+    });
 }
 
 void FinaliserAbsencesProfesseurs() {

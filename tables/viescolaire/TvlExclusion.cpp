@@ -10,8 +10,10 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/EtatBase.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/personnes/Referentiels.h"
+#include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/DifferencesImportAbsences.h"
 #include "tables/viescolaire/PlacesHoraires.h"
@@ -117,6 +119,8 @@ TVL_DEFINIR_FAMILLE(Exclusions, *UniteExclusion)
 
 uint32_t ExclusionsNombre() { return T_Exclusion() ? UniteExclusion->Compter() : 0; }
 
+constexpr const char* kAbonneExclusionsAnciennes = "ExclusionsAnciennes";
+
 bool CreerExclusion(uint32_t eleve, int32_t place) {
     if (!T_Exclusion() || !ElevesExclusion_.Existe(eleve)) return false;
     Exclusion r{};
@@ -165,9 +169,16 @@ void InitialiserExclusions() {
     UniteExclusion->Initialiser();
     InscrireUniteTable(".EXC", *UniteExclusion);
     ElevesExclusion_ = VoisineParTag(".ELE");
+    AbonnerSuppressionEleve(kAbonneExclusionsAnciennes, CascadeEleve::AbsencesAnciennes, [](uint32_t eleve) {
+        if (!T_Exclusion()) return;
+        TPositionSauvee position(T_Exclusion());
+        for (uint32_t n : DeLEleveExclusion(eleve))
+            if (StockageAllerAuRecord(T_Exclusion(), n)) SupprimerExclusion();
+    });
 }
 
 void FinaliserExclusions() {
+    EvenementsEnregistrements.Desabonner(kAbonneExclusionsAnciennes);
     if (UniteExclusion) DesinscrireUniteTable(*UniteExclusion);
     UniteExclusion.reset();
 }

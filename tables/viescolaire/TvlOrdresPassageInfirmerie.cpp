@@ -344,8 +344,13 @@ void InitialiserOrdresPassageInfirmerie() {
     DeclarerParametresOrdre(TOrdreSupprimerPassageInfirmerie::Classe(), kParametresSupprimerPassage);
     DeclarerParametresOrdre(TOrdreSupprimerTableauPassageInfirmerie::Classe(), kParametresTableauPassage);
     ElevesOrdresPassage_ = VoisineParTag(".ELE");
-    AbonnerSuppressionEleve(kAbonnePassagesInfirmerie, CascadeEleve::PassagesInfirmerie,
-                            [](uint32_t eleve) { SupprimerTableauPassagesInfirmerie(PassagesDeLEleveOrdres(eleve)); });
+    AbonnerSuppressionEleve(kAbonnePassagesInfirmerie, CascadeEleve::PassagesInfirmerie, [](uint32_t eleve) {
+        SupprimerTableauPassagesInfirmerie(PassagesDeLEleveOrdres(eleve));
+        // the visits he went along with stay, without him: a later pupil takes his number
+        ChaquePassage([eleve](const PassageInfirmerie& r) {
+            if (r.Accompagnateur == eleve) ModifierAccompagnateurPassageInfirmerie(0);
+        });
+    });
 }
 
 void FinaliserOrdresPassageInfirmerie() { EvenementsEnregistrements.Desabonner(kAbonnePassagesInfirmerie); }

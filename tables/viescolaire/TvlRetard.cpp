@@ -589,26 +589,20 @@ void RetardsConvertirGrilleHoraire(int32_t anciennesMinutesParPlace, int32_t anc
     if (!T_Retard() || anciennesMinutesParPlace <= 0 || anciennesPlacesParJour <= 0 || minutes <= 0 || placesParJour <= 0) return;
     TCommandeEnCours cmd(CM_CONVERTIR_GRILLE_RETARDS);
     TCrochetTable crochet;
-    // A lateness whose new place another one still holds waits, out of the table, for the others to move.
-    std::vector<Retard> copies;
-    Ev_Retard::PourChaque(Ev_Retard::Tous(), [&] {
+    // Each lateness moves in place, its follow-ups staying on it; one whose new place another one still
+    // holds waits for that one to move.
+    const std::vector<uint32_t> restes = DeplacerEnregistrements(T_Retard(), Ev_Retard::Tous(), [&] {
         uint32_t nouvelle = 0;
         if (!ConvertirPlaceEntreGrilles(C_Retard().Place, anciennesMinutesParPlace, anciennesPlacesParJour, minutes, placesParJour,
                                         nouvelle)) {
             RetardSupprimer();
-        } else if (nouvelle != C_Retard().Place && !RetardModifierPlace(nouvelle)) {
-            Retard copie = C_Retard();
-            copie.Place = nouvelle;
-            copies.push_back(copie);
-            RetardSupprimer();
+            return true;
         }
-        return false;
+        return nouvelle == C_Retard().Place || RetardModifierPlace(nouvelle);
     });
-    // A copy that still collides is dropped: two lateness in one slot of the new grid.
-    for (const Retard& c : copies) {
-        const uint32_t motif = Ev_Retard::Motifs().Existe(c.Motif) ? c.Motif : 0;
-        if (RetardCreer(c.Eleve, c.Place, motif, c.Professeur, c.CodeEtablissement.Texte(), c.Duree)) RetardModifier(c);
-    }
+    // Still held once every other has moved: two lateness in one slot of the new grid, one stays.
+    for (uint32_t n : restes)
+        if (StockageAllerAuRecord(T_Retard(), n)) RetardSupprimer();
 }
 
 void RetardsConvertirEnAbsencesFormatGEP() {

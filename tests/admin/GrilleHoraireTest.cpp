@@ -13,11 +13,13 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "UtilisateursEssai.h"
 #include "admin/parameters/Parametres.h"
+#include "admin/parameters/ReglesAnnee.h"
 #include "admin/parameters/VoisinsParametres.h"
 #include "admin/settings/GrilleHoraire.h"
 #include "basefile/EnteteBase.h"
@@ -40,6 +42,15 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
 #include "tables/viescolaire/TvlPassageInfirmerie.h"
+#include "tables/CatalogueTables.h"
+#include "tables/TablesDatees.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceProfesseur.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlRetard.h"
 
 using namespace tvl;
 using namespace tvl::parametres;
@@ -360,7 +371,8 @@ TEST_F(PageGrille, PasEtDebutDeJourneeEnregistres) {
 
     ports.clear();
     page->AppliquerFermeture();
-    EXPECT_EQ(LireEnregistrement<Cours>(cours)->Place, 2u);
+    // 08h30 on the quarter-hours is the third place from 08h00, the fourth from 07h45
+    EXPECT_EQ(LireEnregistrement<Cours>(cours)->Place, 3u);
     EXPECT_EQ(LireEnregistrement<Cours>(cours)->Duree, 4u);
     // an earlier start loses nothing: the visit inside the day keeps its times
     EXPECT_EQ(Passage(passage), "08h00-08h30");
@@ -436,6 +448,192 @@ TEST_F(PageGrille, DebutRetardeSansRepercuter) {
     EXPECT_EQ(Passage(avant), "gone");
     EXPECT_EQ(Passage(ouvert), "gone");
     EXPECT_EQ(Passage(dedans), "10h00-10h20");
+}
+
+// Every dated record keeps its date and time of day through the changes of this page (the step
+// from 30 minutes to an hour and back, the day's start moved from 08h00 to 07h30) and the year's
+// first date moved a week earlier, each checked again once the base is saved and reopened. The
+// records are found by their Idents: an absence or a lateness made again in place of the one moved
+// would lose what hangs on it. Two absences and two lateness of one pupil are placed so that one
+// takes, on the finer grid, the place the other still holds.
+TEST_F(PageGrille, LesDonneesDateesGardentLeurDateEtLeurHeure) {
+    reponses = {};
+    const uint32_t passage = UnPassage(EncoderHeure(9, 0, 0, 0), EncoderHeure(9, 30, 0, 0));
+    ASSERT_TRUE(CreerEleve("MARTIN", "Luc", 0, 40000));
+    const uint32_t autre = StockageNumeroRecordCourant(UniteEleves().Table());
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "Anne"));
+    const uint32_t professeur = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_EQ(MinutesParPlace(), 30);
+    // the slot of that time (08h00 + 30 minutes a slot) on the day that many days after Jour()
+    const auto place = [this](int jour, int heure, int minute) {
+        return ConvertirDateEnPlace(Jour() + jour) + uint32_t((heure * 60 + minute - 8 * 60) / 30);
+    };
+    for (int jour : {0, 8}) ASSERT_TRUE(EstPlaceOuvree(place(jour, 9, 0))) << jour;
+    struct Suivi {
+        const char* Tag;
+        uint32_t Ident;
+    };
+    std::vector<Suivi> suivis;
+    const auto suivre = [&](const char* tag, TUniteTable& u) {
+        suivis.push_back({tag, VoisineParTag(tag).IdentDe(StockageNumeroRecordCourant(u.Table()))});
+    };
+    ASSERT_TRUE(AbsenceCreer(eleve, 0, place(0, 9, 0), place(0, 9, 30), 0));
+    suivre(".ABE", UniteAbsences());
+    ASSERT_TRUE(AbsenceCreer(eleve, 0, place(8, 10, 0), place(8, 10, 30), 0));
+    suivre(".ABE", UniteAbsences());
+    ASSERT_TRUE(RetardCreer(autre, place(0, 9, 0), 0, 0, "", 5));
+    suivre(".RET", UniteRetards());
+    ASSERT_TRUE(RetardCreer(autre, place(8, 10, 0), 0, 0, "", 5));
+    suivre(".RET", UniteRetards());
+    AbsenceProfesseur ap{};
+    ap.Professeur = professeur;
+    ap.PremierePlace = int32_t(place(0, 10, 0));
+    ap.DernierePlace = int32_t(place(0, 10, 30));
+    ASSERT_TRUE(CreerAbsenceProfesseur(ap));
+    suivre(".ABP", UniteAbsencesProfesseurs());
+    Punition pu{};
+    pu.Eleve = autre;
+    pu.Nature = NaturePunitionDeGenre(kGenrePunitionExclusion);
+    pu.DateDemande = Jour();
+    pu.PlaceExclusion = int32_t(place(0, 11, 0));
+    pu.Duree = 2;
+    ASSERT_NE(pu.Nature, 0u);
+    ASSERT_TRUE(PunitionCreer(pu, false));
+    suivre(".PUN", UnitePunitions());
+    Cours c{};
+    c.Place = 2; // the first open day, 09h00
+    c.Duree = 2;
+    c.Quinzaine = 2;
+    c.Semaines.Ajouter(2);
+    c.SemainesAppel.Ajouter(2);
+    ASSERT_TRUE(CoursCreer(c));
+    suivre(".COU", UniteCours());
+    suivis.push_back({".INF", PassageInfirmerieIdentDe(passage)});
+
+    const auto h = [](double t) { return FormaterDateHeure("dd/mm/yyyy hh'h'nn", t); };
+    const auto dates = [&] {
+        std::vector<std::string> v;
+        for (const Suivi& x : suivis) {
+            const uint32_t n = VoisineParTag(x.Tag).NumeroParIdent(x.Ident);
+            std::string t = std::string(x.Tag) + " ";
+            if (n == 0) {
+                v.push_back(t + "gone");
+                continue;
+            }
+            const std::string tag = x.Tag;
+            if (tag == ".ABE") {
+                const auto r = LireEnregistrement<Absence>(n);
+                t += h(ConvertirPlaceEnDateHeure(r->PlaceDebut, false)) + "-" + h(ConvertirPlaceEnDateHeure(r->PlaceFin, true));
+            } else if (tag == ".RET") {
+                t += h(ConvertirPlaceEnDateHeure(LireEnregistrement<Retard>(n)->Place, false));
+            } else if (tag == ".ABP") {
+                const auto r = LireEnregistrement<AbsenceProfesseur>(n);
+                t += h(ConvertirPlaceEnDateHeure(uint32_t(r->PremierePlace), false)) + "-" +
+                     h(ConvertirPlaceEnDateHeure(uint32_t(r->DernierePlace), true));
+            } else if (tag == ".PUN") {
+                const auto r = LireEnregistrement<Punition>(n);
+                t += h(ConvertirPlaceEnDateHeure(uint32_t(r->PlaceExclusion), false)) + "-" +
+                     h(ConvertirPlaceEnDateHeure(uint32_t(r->PlaceExclusion + r->Duree - 1), true));
+            } else if (tag == ".COU") {
+                const auto r = LireEnregistrement<Cours>(n);
+                // its one week, renumbered when the origin moves
+                const int32_t semaine = TMethodesDomaine::PremiereSemaine(r->Semaines);
+                const uint32_t debut = ConvertirPlaceSemaineEnPlace(int32_t(r->Place), semaine);
+                t += h(ConvertirPlaceEnDateHeure(debut, false)) + "-" + h(ConvertirPlaceEnDateHeure(debut + r->Duree - 1, true)) +
+                     (r->SemainesAppel.Contient(semaine) ? " appel" : "");
+            } else {
+                const auto r = LireEnregistrement<PassageInfirmerie>(n);
+                t += h(r->HeureDepart) + "-" + h(r->HeureRetour);
+            }
+            v.push_back(t);
+        }
+        return v;
+    };
+    const std::vector<std::string> attendu = dates();
+    for (const std::string& d : attendu) ASSERT_EQ(d.find("gone"), std::string::npos) << d;
+
+    struct Changement {
+        const char* Nom;
+        std::function<void()> Faire;
+        bool SurLaPage = true; // made on this page, carried out when it closes
+    };
+    const std::vector<Changement> changements = {
+        {"pas d'une heure", [&] { QTest::mouseClick(page->BoutonsPas[0], Qt::LeftButton); }},
+        {"pas de 30 minutes", [&] { QTest::mouseClick(page->BoutonsPas[1], Qt::LeftButton); }},
+        {"debut a 07h30",
+         [&] {
+             reponses = {vcl::mrYes};
+             EXPECT_TRUE(page->ModifierBorne(0, "07h30"));
+             EXPECT_EQ(Borne(1), "08h00") << "every boundary carried";
+         }},
+        {"premiere date une semaine plus tot",
+         [&] { ChangerPremiereDateAnnee(false, false, false, LireCalendrier().PremierJour - 7, true, true); }, false},
+    };
+    for (const Changement& ch : changements) {
+        SCOPED_TRACE(ch.Nom);
+        ch.Faire();
+        if (ch.SurLaPage) page->AppliquerFermeture();
+        EXPECT_EQ(dates(), attendu);
+        EnregistrerBase(0);
+        FermerBase();
+        ASSERT_TRUE(OuvrirBase(Chemin("Grille.TVL"), false));
+        Ouvrir();
+        EXPECT_EQ(dates(), attendu) << "base reopened";
+    }
+    test::SauverImage(&hote, "grille-horaire-donnees-datees-debut-7h30 (superviseur)");
+}
+
+// A day start one place later (as a timetable import may bring): what began before it starts with
+// the day, cut by the minutes it loses; a lateness before it goes; nothing moves to another day.
+TEST_F(PageGrille, DebutDUnePlacePlusTardCoupeCeQuiLePrecede) {
+    UnPassage(EncoderHeure(10, 0, 0, 0), EncoderHeure(10, 30, 0, 0));
+    ASSERT_TRUE(CreerEleve("MARTIN", "Luc", 0, 40000));
+    const uint32_t autre = StockageNumeroRecordCourant(UniteEleves().Table());
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "Anne"));
+    const uint32_t professeur = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    const uint32_t jour = ConvertirDateEnPlace(Jour());
+    ASSERT_TRUE(AbsenceCreer(eleve, 0, jour, jour + 3, 0));
+    const uint32_t absence = StockageNumeroRecordCourant(UniteAbsences().Table());
+    ASSERT_TRUE(RetardCreer(autre, jour, 0, 0, "", 5));
+    const uint32_t tot = StockageNumeroRecordCourant(UniteRetards().Table());
+    ASSERT_TRUE(RetardCreer(autre, jour + 2, 0, 0, "", 5));
+    const uint32_t tard = StockageNumeroRecordCourant(UniteRetards().Table());
+    AbsenceProfesseur ap{};
+    ap.Professeur = professeur;
+    ap.PremierePlace = int32_t(jour);
+    ap.DernierePlace = int32_t(jour + 1);
+    ASSERT_TRUE(CreerAbsenceProfesseur(ap));
+    const uint32_t absenceProfesseur = StockageNumeroRecordCourant(UniteAbsencesProfesseurs().Table());
+    Cours c{};
+    c.Place = 0;
+    c.Duree = 2;
+    c.Quinzaine = 2;
+    c.Semaines.Ajouter(2);
+    ASSERT_TRUE(CoursCreer(c));
+    const uint32_t cours = CoursNumeroCourant();
+
+    bool fait = false;
+    const std::vector<const char*> simulees = TablesDateesDecalerDebutJournee(-1, EncoderHeure(8, 30, 0, 0), true);
+    EXPECT_EQ(std::vector<std::string>(simulees.begin(), simulees.end()), std::vector<std::string>{".RET"})
+        << "asked without writing: only the early lateness would go";
+    EXPECT_TRUE(LireEnregistrement<Retard>(tot));
+    TablesDateesDecalerDebutJournee(-1, EncoderHeure(8, 30, 0, 0), false, &fait);
+    EXPECT_TRUE(fait);
+    const auto a = LireEnregistrement<Absence>(absence);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->PlaceDebut, jour);
+    EXPECT_EQ(a->PlaceFin, jour + 2);
+    EXPECT_FALSE(LireEnregistrement<Retard>(tot));
+    ASSERT_TRUE(LireEnregistrement<Retard>(tard));
+    EXPECT_EQ(LireEnregistrement<Retard>(tard)->Place, jour + 1);
+    const auto p = LireEnregistrement<AbsenceProfesseur>(absenceProfesseur);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->PremierePlace, int32_t(jour));
+    EXPECT_EQ(p->DernierePlace, int32_t(jour));
+    const auto r = LireEnregistrement<Cours>(cours);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Place, 0u);
+    EXPECT_EQ(r->Duree, 1u);
 }
 
 // A half-day closed by a click on a cell, the mid-day dragged with the mouse.

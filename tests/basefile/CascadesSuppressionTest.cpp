@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,13 +16,26 @@
 
 #include "basefile/CreationBase.h"
 #include "basefile/EssaiBaseDisque.h"
+#include "tables/EssaiTables.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/OuvertureBase.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
+#include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
+#include "tables/emploidutemps/TvlAnnulationCours.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
+#include "tables/emploidutemps/TvlOrdresAnnulationCours.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/viescolaire/TvlAbsenceProfesseur.h"
+#include "tables/viescolaire/TvlExclusion.h"
+#include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
+#include "tables/viescolaire/TvlPassageInfirmerie.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -444,6 +458,207 @@ TEST_F(Cascades, EleveSupprimeOuArchiveEtServicesDesGroupes) {
             EXPECT_EQ(GroupeEtClasse(latin2, ClasseNommee("3B")), 1u);
             EXPECT_EQ(GroupeEtClasse(latin2, ClasseNommee("3A")), 0u);
             EXPECT_EQ(GroupeEtClasse(latin2, 0), 1u) << "the group's own service";
+        }
+    }
+}
+
+// The probe of what hangs on a record by its number: for each kind of owner, an owner with records
+// on it is deleted the way the program deletes it, and the next owner of its kind, made at the
+// freed number, must find nothing on it, before and after the base is saved and reopened (the
+// stored file names owners by Ident, so an inherited record would follow the new owner there).
+TEST_F(Cascades, LeNumeroLibereNeRameneRien) {
+    // the timetable's and the visits' orders are carried out here, as the program's base object does
+    essai::InstallerInterlocuteurLocal();
+    struct FinInterlocuteur {
+        ~FinInterlocuteur() { TGestionnaireTypesInterlocuteur::Finaliser(); }
+    } finInterlocuteur;
+    struct Reference {
+        const char* Nom;
+        TUniteTable& (*Unite)();
+        size_t Decalage;
+    };
+    struct Cas {
+        const char* Nom;
+        const char* Tag;
+        std::function<uint32_t(int)> Creer; // the i-th owner of its kind
+        std::function<void(uint32_t)> Accrocher;
+        std::function<void(uint32_t)> Supprimer;
+        std::vector<Reference> References;
+        uint32_t EntreesGardees = 0; // notebook entries that outlive the owner
+    };
+    const auto cours = [](uint32_t classe, uint32_t groupe, uint32_t matiere, uint32_t place) {
+        Cours r{};
+        r.Classe = classe;
+        r.Groupe = groupe;
+        r.Matiere = matiere;
+        r.Place = place;
+        r.Duree = 1;
+        r.Quinzaine = 2;
+        r.Semaines.Ajouter(1);
+        r.Semaines.Ajouter(2);
+        EXPECT_TRUE(CoursCreer(r));
+        return CoursNumeroCourant();
+    };
+    const auto semaine = [](int32_t w) {
+        TypeDomaineHebdomadaire s{};
+        s.Ajouter(w);
+        return s;
+    };
+    const auto absence = [](uint32_t professeur, uint32_t motif, int32_t place) {
+        AbsenceProfesseur a{};
+        a.Professeur = professeur;
+        a.Motif = motif;
+        a.PremierePlace = place;
+        a.DernierePlace = place + 1;
+        EXPECT_TRUE(CreerAbsenceProfesseur(a));
+        return Courant(UniteAbsencesProfesseurs());
+    };
+    const auto aller = [](TUniteTable& u, uint32_t n) { ASSERT_TRUE(StockageAllerAuRecord(u.Table(), n)); };
+    const auto nom = [](const char* base, int i) { return std::string(base) + std::to_string(i); };
+
+    const std::vector<Cas> cas = {
+        {"classe", ".CLA",
+         [&](int i) {
+             EXPECT_TRUE(CreerClasse(nom("3", i)));
+             return Courant(UniteClasses());
+         },
+         [&](uint32_t classe) {
+             cours(classe, 0, 0, 1);
+             EXPECT_TRUE(CreerCahierDeTexte("Chapitre 1", cours(classe, 0, 0, 2), semaine(1)));
+         },
+         [&](uint32_t classe) {
+             aller(UniteClasses(), classe);
+             SupprimerClasse();
+         },
+         {{"cours", UniteCours, offsetof(Cours, Classe)}},
+         1},
+        {"groupe", ".GRO",
+         [&](int i) {
+             EXPECT_TRUE(GroupesCreer(nom("G", i)));
+             return Courant(UniteGroupes());
+         },
+         [&](uint32_t groupe) {
+             cours(0, groupe, 0, 1);
+             EXPECT_TRUE(CreerCahierDeTexte("Chapitre 1", cours(0, groupe, 0, 2), semaine(1)));
+         },
+         [&](uint32_t groupe) {
+             aller(UniteGroupes(), groupe);
+             EXPECT_TRUE(SupprimerGroupeCourant());
+         },
+         {{"cours", UniteCours, offsetof(Cours, Groupe)}},
+         1},
+        {"matiere", ".MAT",
+         [&](int i) {
+             EXPECT_TRUE(CreerMatiere(nom("Latin", i), nom("LA", i), 0, 0, false));
+             return Courant(UniteMatieres());
+         },
+         [&](uint32_t matiere) { cours(0, 0, matiere, 1); },
+         [&](uint32_t matiere) {
+             aller(UniteMatieres(), matiere);
+             SupprimerMatiere();
+         },
+         {{"cours", UniteCours, offsetof(Cours, Matiere)}}},
+        {"professeur", ".PRO",
+         [&](int i) {
+             EXPECT_TRUE(CreerProfesseur(nom("DUPONT", i), "Anne"));
+             return Courant(UniteProfesseurs());
+         },
+         [&](uint32_t professeur) { absence(professeur, 0, 3); },
+         [&](uint32_t professeur) {
+             aller(UniteProfesseurs(), professeur);
+             SupprimerProfesseur();
+         },
+         {{"absences", UniteAbsencesProfesseurs, offsetof(AbsenceProfesseur, Professeur)}}},
+        {"motif d'absence de professeur", ".MAP",
+         [&](int i) {
+             EXPECT_TRUE(CreerMotifAbsenceProfesseur(nom("Stage", i), 0, 0));
+             return Courant(UniteMotifsAbsenceProfesseur());
+         },
+         [&](uint32_t motif) {
+             EXPECT_TRUE(CreerProfesseur("MARTIN", "Luc"));
+             absence(Courant(UniteProfesseurs()), motif, 3);
+         },
+         [&](uint32_t motif) {
+             aller(UniteMotifsAbsenceProfesseur(), motif);
+             SupprimerMotifAbsenceProfesseur();
+         },
+         {{"absences", UniteAbsencesProfesseurs, offsetof(AbsenceProfesseur, Motif)}}},
+        {"absence de professeur", ".ABP",
+         [&](int i) {
+             EXPECT_TRUE(CreerProfesseur(nom("LEROY", i), "Paul"));
+             return absence(Courant(UniteProfesseurs()), 0, 3);
+         },
+         [&](uint32_t a) {
+             EXPECT_TRUE(CreerClasse("6A"));
+             EXPECT_TRUE(AnnulationCoursCreer(cours(Courant(UniteClasses()), 0, 0, 3), int32_t(a), semaine(1)));
+         },
+         [&](uint32_t a) { EXPECT_TRUE(SupprimerAbsenceProfesseurNumero(a)); },
+         {{"annulations", UniteAnnulationsCours, offsetof(AnnulationCours, Cause)}}},
+        {"cours", ".COU",
+         [&](int i) {
+             if (i == 1) {
+                 EXPECT_TRUE(CreerClasse("6B"));
+             }
+             return cours(ClasseNommee("6B"), 0, 0, uint32_t(4 + i));
+         },
+         [&](uint32_t c) {
+             EXPECT_TRUE(CreerProfesseur("ROUX", "Lea"));
+             EXPECT_TRUE(CreerRelationCoursProfesseur(c, Courant(UniteProfesseurs())));
+             EXPECT_TRUE(AnnulationCoursCreer(c, 0, semaine(2)));
+         },
+         [&](uint32_t c) { EXPECT_TRUE(CoursSupprimerNumero(c)); },
+         {{"professeurs", UniteRelationsCoursProfesseur, offsetof(RelationCoursProfesseur, Cours)},
+          {"annulations", UniteAnnulationsCours, offsetof(AnnulationCours, Cours)}}},
+        {"eleve", ".ELE",
+         [&](int i) {
+             EXPECT_TRUE(CreerEleve(nom("UN", i), "Anne", 0, 38000));
+             return Courant(UniteEleves());
+         },
+         [&](uint32_t eleve) {
+             EXPECT_TRUE(CreerEleve("AUTRE", "Bruno", 0, 38000));
+             const uint32_t autre = Courant(UniteEleves());
+             EXPECT_TRUE(CreerPassageInfirmerie(autre, F() + 2.4));
+             EXPECT_TRUE(ModifierAccompagnateurPassageInfirmerie(eleve));
+             EXPECT_TRUE(CreerPassageInfirmerie(eleve, F() + 3.4));
+             EXPECT_TRUE(CreerExclusion(eleve, 10));
+         },
+         [&](uint32_t eleve) {
+             aller(UniteEleves(), eleve);
+             SupprimerEleve();
+         },
+         {{"passages accompagnes", UnitePassagesInfirmerie, offsetof(PassageInfirmerie, Accompagnateur)},
+          {"passages", UnitePassagesInfirmerie, offsetof(PassageInfirmerie, Eleve)},
+          {"exclusions anciennes", UniteExclusions, offsetof(Exclusion, Eleve)}}},
+    };
+    const auto references = [](const Cas& c, uint32_t numero) {
+        std::vector<std::pair<std::string, uint32_t>> v;
+        for (const Reference& r : c.References) v.emplace_back(r.Nom, Compter(r.Unite(), r.Decalage, numero));
+        return v;
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        FermerBase();
+        choix = Chemin(std::string("numero-") + c.Tag + ".TVL");
+        ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
+        const uint32_t ancien = c.Creer(1);
+        ASSERT_NE(ancien, 0u);
+        c.Accrocher(ancien);
+        for (const auto& [quoi, n] : references(c, ancien)) ASSERT_GT(n, 0u) << quoi << ": the fixture hangs a record on the owner";
+        const uint32_t entrees = UniteCahiersDeTexte().Compter();
+        c.Supprimer(ancien);
+        const TableVoisine table = VoisineParTag(c.Tag);
+        ASSERT_FALSE(table.Existe(ancien)) << "the owner went";
+        const uint32_t neuf = c.Creer(2);
+        ASSERT_EQ(neuf, ancien) << "the next owner takes the freed number";
+        const uint32_t ident = table.IdentDe(neuf);
+        for (int passage = 0; passage < 2; ++passage) {
+            SCOPED_TRACE(passage == 0 ? "avant l'enregistrement" : "base rouverte");
+            if (passage == 1) Rouvrir(*choix);
+            const uint32_t numero = VoisineParTag(c.Tag).NumeroParIdent(ident);
+            ASSERT_NE(numero, 0u);
+            for (const auto& [quoi, n] : references(c, numero)) EXPECT_EQ(n, 0u) << quoi << " inherited by the new owner";
+            EXPECT_EQ(UniteCahiersDeTexte().Compter(), c.EntreesGardees ? entrees : UniteCahiersDeTexte().Compter())
+                << "notebook entries are never lost with their course's owner";
         }
     }
 }

@@ -331,6 +331,34 @@ TEST_F(FichierUniqueTest, AllerRetourDUneBaseAvecTablesEtSubstituts) {
     EXPECT_EQ(fichier.size(), avant.size());
 }
 
+// A table the program does not build keeps what it reads, whatever it holds: a letter template
+// left blank (no Ident, no label), twice, beside a filled one, goes through a save and a load
+// byte for byte and never stops the base from loading.
+TEST_F(FichierUniqueTest, LesModelesDeLettresBlancsNArretentPasLeChargement) {
+    TUniteTable& u = *UniteParTag(".LTY");
+    ASSERT_EQ(u.Description().TailleDisque, 312u);
+    std::vector<uint8_t> octets(2 * 312, 0);
+    std::vector<uint8_t> rempli(312);
+    for (size_t k = 4; k < rempli.size(); ++k) rempli[k] = uint8_t(k * 3);
+    EcrireU32(5, rempli.data());
+    octets.insert(octets.end(), rempli.begin(), rempli.end());
+    FluxBaseMemoire flux(octets);
+    ASSERT_NO_THROW(u.Charger(flux, 3));
+    ASSERT_EQ(u.Compter(), 3u);
+    // the default records every base holds, which a load would otherwise add
+    CreerEnregistrementsParDefaut();
+    const std::string chemin = Chemin("Lettres.TVL");
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    const auto fichier = LireTout(chemin);
+    LibererTables();
+    InitialiserEnteteBase();
+    ASSERT_TRUE(LireFichierBase(chemin));
+    EXPECT_FALSE(EchecChargement);
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(UniteParTag(".LTY")->Compter(), 3u);
+    EXPECT_EQ(Image(), fichier);
+}
+
 // Absences written with the base and read back: every field survives, the pupil and the teacher
 // found again from their idents, the open one still open. The file cut within the absences is
 // refused with its message and the base closed.
@@ -556,14 +584,15 @@ TEST_F(FichierUniqueTest, LesDefautsDuChargementNeSontPasJournalises) {
     AbandonnerBase();
 }
 
-// A record the store refuses (two records with one Ident) stops the load and closes the base.
+// A record the store refuses (two records with one Ident) stops the load and closes the base. A
+// built table's: a placeholder keeps what it reads.
 TEST_F(FichierUniqueTest, EnregistrementRefuseFermeLaBase) {
     Remplir();
     auto o = Image();
-    // The two .ENV records: the second takes the first one's Ident.
-    const size_t position = DebutDeTable(".ENV");
+    // The two .TAF records: the second takes the first one's Ident.
+    const size_t position = DebutDeTable(".TAF");
     const auto debut = o.begin() + std::ptrdiff_t(position);
-    std::copy(debut, debut + 4, debut + 96);
+    std::copy(debut, debut + 4, debut + std::ptrdiff_t(UniteParTag(".TAF")->Description().TailleDisque));
     const std::string chemin = Chemin("Double.TVL");
     EcrireTout(chemin, o);
     EXPECT_FALSE(LireFichierBase(chemin));

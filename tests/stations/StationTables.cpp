@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,37 @@ int main() {
             tvl::ClasseCourante().Nom.Affecter(ancien);
             const bool trouve = tvl::UniteClasses().Chercher(2);
             reponse = trouve && tvl::ModifierNomClasse(nouveau) ? "ok" : "ko";
+        } else if (cmd == "coursclasse" || cmd == "supprimerclasse") {
+            // "coursclasse name place": a course of the class, weeks 1 to 4, answering its ident;
+            // "supprimerclasse name": the class deleted as the class list deletes it.
+            std::string nom;
+            in >> nom;
+            tvl::ClasseCourante().Nom.Affecter(nom);
+            if (!tvl::UniteClasses().Chercher(2)) {
+                reponse = "inconnu";
+            } else if (cmd == "supprimerclasse") {
+                tvl::SupprimerClasse();
+                reponse = "ok";
+            } else {
+                tvl::Cours r{};
+                r.Classe = tvl::StockageNumeroRecordCourant(tvl::UniteClasses().Table());
+                in >> r.Place;
+                r.Duree = 1;
+                r.Quinzaine = 2;
+                for (int32_t w = 1; w <= 4; ++w) r.Semaines.Ajouter(w);
+                reponse = tvl::CoursCreer(r) ? std::to_string(tvl::CoursCourant().Ident) : "ko";
+            }
+        } else if (cmd == "classecours") {
+            // "classecours ident": the name of the course's class, "aucune" without one.
+            uint32_t ident = 0;
+            in >> ident;
+            if (!tvl::CoursTrouverParIdent(ident)) {
+                reponse = "inconnu";
+            } else {
+                const uint32_t classe = tvl::CoursCourant().Classe;
+                const auto c = classe ? tvl::LireEnregistrement<tvl::Classe>(classe) : std::nullopt;
+                reponse = c ? c->Nom.Texte() : "aucune";
+            }
         } else if (cmd == "cours") {
             // "cours place": a course of weeks 1 to 4; answers its ident.
             tvl::Cours r{};

@@ -306,6 +306,50 @@ TEST_F(DocumentsJoints_, LibellesHostilesRestentDansLeDossier) {
     EXPECT_EQ(NomFichierPourLibelle("Cours", "/x.d/sans"), "Cours");
 }
 
+// Each document keeps a stored copy of its own: "Rapport" from a .pdf and "Rapport.pdf" from a file
+// without extension never share one, so that adding the second keeps the first's content and
+// deleting either leaves the other's copy. A label longer than the record keeps, given by a rename,
+// is cut as the record cuts it, and the copy is found again under the record's label.
+TEST_F(DocumentsJoints_, CopiesJamaisPartagees) {
+    const std::string sans = dossier.filePath("sans_extension").toStdString();
+    Ecrire(sans, "contenu sans extension");
+    struct Paire {
+        const char* Nom;
+        std::string LibelleA, AdresseA, LibelleB, AdresseB;
+    };
+    const std::vector<Paire> paires = {
+        {"libelle a point, source sans extension", "Rapport", source, "Rapport.pdf", sans},
+        {"dans l'autre ordre", "Bilan.pdf", sans, "Bilan", source},
+        {"deux points", "Note.v2", source, "Note.v2.pdf", sans},
+    };
+    for (const Paire& p : paires) {
+        SCOPED_TRACE(p.Nom);
+        const uint32_t a = UnFichier(p.LibelleA, e1, p.AdresseA), b = UnFichier(p.LibelleB, e2, p.AdresseB);
+        const auto ra = LireEnregistrement<DocumentJoint>(a), rb = LireEnregistrement<DocumentJoint>(b);
+        ASSERT_TRUE(ra && rb);
+        ASSERT_NE(NomFichierDocumentJoint(*ra), NomFichierDocumentJoint(*rb));
+        EXPECT_EQ(Lire(NomFichierDocumentJoint(*ra)), Lire(p.AdresseA));
+        EXPECT_EQ(Lire(NomFichierDocumentJoint(*rb)), Lire(p.AdresseB));
+        ASSERT_TRUE(SupprimerDocumentJointNumero(a));
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(NomFichierDocumentJoint(*ra))));
+        EXPECT_EQ(Lire(NomFichierDocumentJoint(*rb)), Lire(p.AdresseB)) << "the other copy stays";
+        ASSERT_TRUE(SupprimerDocumentJointNumero(b));
+    }
+    // a name already in use before this change keeps it: a label without dot, or with an extension
+    EXPECT_EQ(NomFichierPourLibelle("Rapport", source), "Rapport.pdf");
+    EXPECT_EQ(NomFichierPourLibelle("Rapport.pdf", source), "Rapport.pdf.pdf");
+    EXPECT_EQ(NomFichierPourLibelle("Rapport", sans), "Rapport");
+
+    const uint32_t doc = UnFichier("Court", e1);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteDocumentsJoints().Table(), doc));
+    ASSERT_TRUE(ModifierLibellePublieDocumentJoint(std::string(300, 'L')));
+    const auto r = LireEnregistrement<DocumentJoint>(doc);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Libelle.Texte(), std::string(255, 'L'));
+    EXPECT_EQ(Lire(NomFichierDocumentJoint(*r)), "contenu du cours") << "the copy under the record's label";
+    EXPECT_EQ(Fichiers(Dossier(dupont)).size(), 1u);
+}
+
 // A rename moves the copy along; a label the teacher uses, or a copy that is gone, leaves record and
 // copy as they were, each with its message.
 TEST_F(DocumentsJoints_, RenommerEtSesRefus) {

@@ -69,6 +69,32 @@ TEST_F(DeuxStations, CahierDeTextesEcritSurLUneLuSurLAutre) {
     EXPECT_EQ(b.Demander("cahiers " + cours), "[2]:veille:1 [3]:Th\xE9or\xE8me de Thal\xE8s:1");
 }
 
+// A class deleted on one station takes its course on both; the course its notebook entry keeps
+// loses the class there too, so that a class the other station creates next inherits nothing, nor
+// does a station that opens the base afterwards.
+TEST_F(DeuxStations, ClasseSupprimeeEmporteSesCours) {
+    ASSERT_EQ(a.Demander("classe 6A"), "ok");
+    const std::string seul = a.Demander("coursclasse 6A 1"), garde = a.Demander("coursclasse 6A 2");
+    ASSERT_NE(seul, "ko");
+    ASSERT_NE(garde, "ko");
+    ASSERT_NE(a.Demander("cahier " + garde + " 3 Chapitre"), "ko");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    ASSERT_EQ(b.Demander("classecours " + garde), "6A");
+    ASSERT_EQ(a.Demander("supprimerclasse 6A"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("classecours " + seul), "inconnu");
+    EXPECT_EQ(b.Demander("classecours " + garde), "aucune");
+    ASSERT_EQ(b.Demander("classe 5B"), "ok");
+    EXPECT_EQ(b.Demander("classecours " + garde), "aucune");
+    EXPECT_EQ(b.Demander("cahiers " + garde), "[3]:Chapitre:1");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    EXPECT_EQ(a.Demander("classecours " + garde), "aucune");
+    Station c;
+    ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
+    EXPECT_EQ(c.Demander("classecours " + garde), "aucune");
+    EXPECT_EQ(c.Demander("classecours " + seul), "inconnu");
+}
+
 TEST_F(DeuxStations, ChangementVuParLAutreStation) {
     // The supervisor's load created the default actors on the first station; the second reads them.
     EXPECT_EQ(a.Demander("acteurs"), "3 1:L'\xE9l\xE8ve 2:Un_professeur 3:Un_autre_\xE9l\xE8ve");
