@@ -7,6 +7,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/CrochetsTables.h"
 
 namespace tvl {
@@ -153,14 +154,26 @@ bool ParcourirModelesTravailAFaireCommuns(uint8_t genre, RappelModeleTravailAFai
     return ProfesseurParcourirModelesTravailAFaire(genre, 0, rappel, donnees);
 }
 
+constexpr const char* kAbonneModelesTravailAFaire = "ModelesTravailAFaire";
+
 void InitialiserModelesTravailAFaire() {
     UniteModelesTravailAFaire_ = std::make_unique<TUniteTable>(DescriptionModelesTravailAFaire());
     UniteModelesTravailAFaire_->Initialiser();
     InscrireUniteTable(".MTF", *UniteModelesTravailAFaire_);
     ProfesseursModelesTravailAFaire_ = VoisineParTag(".PRO");
+    // a teacher's own models go with him; the common ones (teacher 0) stay
+    EvenementsDe(".PRO").AbonnerSuppression(kAbonneModelesTravailAFaire, [](uint32_t professeur) {
+        if (!T_ModelesTravailAFaire() || professeur == 0) return;
+        TPositionSauvee position(T_ModelesTravailAFaire());
+        ParcourirNumeros(T_ModelesTravailAFaire(), [=] {
+            if (C_ModelesTravailAFaire().Professeur == professeur) SupprimerModeleTravailAFaire();
+            return false;
+        });
+    });
 }
 
 void FinaliserModelesTravailAFaire() {
+    EvenementsEnregistrements.Desabonner(kAbonneModelesTravailAFaire);
     if (UniteModelesTravailAFaire_) DesinscrireUniteTable(*UniteModelesTravailAFaire_);
     UniteModelesTravailAFaire_.reset();
     ProfesseursModelesTravailAFaire_ = TableVoisine{};

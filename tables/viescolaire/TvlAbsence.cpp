@@ -12,6 +12,7 @@
 #include "tables/EcritureFusionnee.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/CrochetsTables.h"
 #include "tables/emploidutemps/SeancesLecon.h"
@@ -773,6 +774,17 @@ void InitialiserAbsences() {
                                              [](uint32_t motif, const Modification&) { RecalculerDJBulletinMotif(motif); });
     SuivreReferences(".MOS", kAbonneAbsences, kMotifAbsenceAbsences,
                      {[](uint32_t motif) { return Ev_Absence::PourChaque(Ev_Absence::Tous(), [=] { return C_Absence().Motif == motif; }); }, nullptr});
+    // a deleted teacher leaves the absences he entered without him, as the stored file reads them
+    EvenementsDe(".PRO").AbonnerSuppression(kAbonneAbsences, [](uint32_t professeur) {
+        if (professeur == 0) return;
+        Ev_Absence::PourChaque(Ev_Absence::Tous(), [=] {
+            if (C_Absence().Professeur != professeur) return false;
+            Absence r = C_Absence();
+            r.Professeur = 0;
+            AbsenceModifier(r);
+            return false;
+        });
+    });
 }
 
 void FinaliserAbsences() { Ev_Absence::Finaliser(); }

@@ -12,6 +12,7 @@
 #include "recordstore/Commandes.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/CrochetsTables.h"
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/emploidutemps/ParcoursCours.h"
@@ -376,6 +377,14 @@ uint32_t CompterDispensesEleve(uint32_t eleve, double, double) { return uint32_t
 void InitialiserDispenses() {
     Ev_Dispense::Initialiser(DescriptionDispenses(), {".MAT", kIndexEleveDispense, CleAvantEleveDispense});
     Ev_Dispense::SuivreEleve("Dispenses", CascadeEleve::Dispenses, SupprimerDispensesDe, DonneeEleve::Dispenses, CompterDispensesEleve);
+    // the exemptions from a deleted subject go with it
+    EvenementsDe(".MAT").AbonnerSuppression("Dispenses", [](uint32_t matiere) {
+        if (matiere == 0) return;
+        Ev_Dispense::PourChaque(Ev_Dispense::Tous(), [=] {
+            if (C_Dispense().Matiere == matiere) DispenseSupprimer();
+            return false;
+        });
+    });
 }
 
 void FinaliserDispenses() { Ev_Dispense::Finaliser(); }

@@ -857,6 +857,17 @@ void InitialiserPunitions() {
         return refus;
     });
     EvenementsDe(".PRO").AbonnerAvantSuppression("Punitions", [](uint32_t) { ProfesseurOterDesPunitions(); });
+    // an exclusion's subject deleted: the exclusion stays, without a subject, as the stored file reads it
+    EvenementsDe(".MAT").AbonnerSuppression("Punitions", [](uint32_t matiere) {
+        if (!T_Punition() || matiere == 0) return;
+        TPositionSauvee position(T_Punition());
+        for (uint32_t n : Selon([=] { return C_Punition().Matiere == matiere; })) {
+            if (!StockageAllerAuRecord(T_Punition(), n)) continue;
+            Punition r = C_Punition();
+            r.Matiere = 0;
+            PunitionModifier(r);
+        }
+    });
 }
 
 void FinaliserPunitions() {

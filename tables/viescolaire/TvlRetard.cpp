@@ -14,6 +14,7 @@
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/CrochetsTables.h"
 #include "tables/DeplacementEnregistrements.h"
@@ -692,6 +693,17 @@ void InitialiserRetards() {
     SuivreReferences(".STY", kAbonneRetards, kSMSTypeRetards, {Ev_Retard::SMSTypeUtilise, nullptr});
     // Reason 0 stands for "no reason": some lateness has none.
     SuivreReferences(".MOR", kAbonneRetards, kMotifRetardRetards, {MotifRetardEstUtilise, nullptr});
+    // a deleted teacher leaves the lateness he entered without him, as the stored file reads them
+    EvenementsDe(".PRO").AbonnerSuppression(kAbonneRetards, [](uint32_t professeur) {
+        if (professeur == 0) return;
+        Ev_Retard::PourChaque(Ev_Retard::Tous(), [=] {
+            if (C_Retard().Professeur != professeur) return false;
+            Retard r = C_Retard();
+            r.Professeur = 0;
+            RetardModifier(r);
+            return false;
+        });
+    });
 }
 
 void FinaliserRetards() { Ev_Retard::Finaliser(); }

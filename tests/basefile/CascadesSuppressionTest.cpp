@@ -28,11 +28,17 @@
 #include "tables/emploidutemps/TvlAnnulationCours.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlModelesTravailAFaire.h"
 #include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
 #include "tables/emploidutemps/TvlOrdresAnnulationCours.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlDispense.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlPunition.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
+#include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlExclusion.h"
 #include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
 #include "tables/viescolaire/TvlPassageInfirmerie.h"
@@ -552,23 +558,48 @@ TEST_F(Cascades, LeNumeroLibereNeRameneRien) {
              EXPECT_TRUE(CreerMatiere(nom("Latin", i), nom("LA", i), 0, 0, false));
              return Courant(UniteMatieres());
          },
-         [&](uint32_t matiere) { cours(0, 0, matiere, 1); },
+         [&](uint32_t matiere) {
+             cours(0, 0, matiere, 1);
+             EXPECT_TRUE(CreerEleve("UN", "Anne", 0, 38000));
+             const uint32_t eleve = Courant(UniteEleves());
+             EXPECT_TRUE(DispenseCreer(eleve, matiere, "", F() + 1, F() + 5));
+             Punition p{};
+             p.Eleve = eleve;
+             p.Nature = NaturePunitionDeGenre(kGenrePunitionExclusion);
+             p.DateDemande = F() + 2;
+             p.PlaceExclusion = 20;
+             p.Duree = 1;
+             p.Matiere = matiere;
+             EXPECT_TRUE(PunitionCreer(p, false));
+         },
          [&](uint32_t matiere) {
              aller(UniteMatieres(), matiere);
              SupprimerMatiere();
          },
-         {{"cours", UniteCours, offsetof(Cours, Matiere)}}},
+         {{"cours", UniteCours, offsetof(Cours, Matiere)},
+          {"dispenses", UniteDispenses, offsetof(Dispense, Matiere)},
+          {"punitions", UnitePunitions, offsetof(Punition, Matiere)}}},
         {"professeur", ".PRO",
          [&](int i) {
              EXPECT_TRUE(CreerProfesseur(nom("DUPONT", i), "Anne"));
              return Courant(UniteProfesseurs());
          },
-         [&](uint32_t professeur) { absence(professeur, 0, 3); },
+         [&](uint32_t professeur) {
+             absence(professeur, 0, 3);
+             EXPECT_TRUE(CreerModeleTravailAFaire(professeur, "Exercices", 0));
+             EXPECT_TRUE(CreerEleve("UN", "Anne", 0, 38000));
+             const uint32_t eleve = Courant(UniteEleves());
+             EXPECT_TRUE(AbsenceCreer(eleve, 0, 20, 21, professeur));
+             EXPECT_TRUE(RetardCreer(eleve, 30, 0, professeur, "", 5));
+         },
          [&](uint32_t professeur) {
              aller(UniteProfesseurs(), professeur);
              SupprimerProfesseur();
          },
-         {{"absences", UniteAbsencesProfesseurs, offsetof(AbsenceProfesseur, Professeur)}}},
+         {{"absences", UniteAbsencesProfesseurs, offsetof(AbsenceProfesseur, Professeur)},
+          {"modeles de travail", UniteModelesTravailAFaire, offsetof(ModeleTravailAFaire, Professeur)},
+          {"absences d'eleves", UniteAbsences, offsetof(Absence, Professeur)},
+          {"retards", UniteRetards, offsetof(Retard, Professeur)}}},
         {"motif d'absence de professeur", ".MAP",
          [&](int i) {
              EXPECT_TRUE(CreerMotifAbsenceProfesseur(nom("Stage", i), 0, 0));

@@ -91,6 +91,11 @@ TEST_F(SaisieNotes, FrappeDansUneCelluleDeNote) {
              QTest::keyClick(c, Qt::Key_Return);
          },
          true, kNoteSansValeur, tvRetour, 0},
+        {"« abs » en toutes lettres sur une note : Abs, pas 0,00", SnN(12), kNoteVingt, taper("abs"), true, kNoteAbsent, tvRetour, 0},
+        {"« disp » en toutes lettres : Disp, son « i » n'en fait pas Inap", kNoteSansValeur, kNoteVingt, taper("disp"), true,
+         kNoteDispense, tvRetour, 0},
+        {"« n.rdu » : N.Rdu", kNoteSansValeur, kNoteVingt, taper("n.rdu"), true, kNoteNonRendu, tvRetour, 0},
+        {"un chiffre après un libellé le remplace", kNoteAbsent, kNoteVingt, taper("a7"), true, SnN(7), tvRetour, 0},
         {"une lettre quelconque est refusée", kNoteSansValeur, kNoteVingt, taper("x"), true, kNoteSansValeur, tvRetour, 0},
         {"une lettre refusée ne change pas la note", SnN(11), kNoteVingt, taper("x"), true, SnN(11), tvRetour, 0},
         {"au-dessus du barème : un message, l'ancienne note reste", SnN(12), kNoteVingt, taper("25"), false, SnN(12),
