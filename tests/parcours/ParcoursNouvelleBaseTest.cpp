@@ -1,0 +1,126 @@
+// A new school's first steps, in the program run as a process as a new user runs it: a fresh
+// installation (no profiles file, no base), where the start screen's button and the construction
+// assistant's empty-base way build the base, saved under the name typed in the file dialog
+// (tests/stations/StationNouvelleBase.cpp plays the user). The base is then opened again here and
+// read back. Nothing is set for the program: no profiles file, no group, no right, no password, no
+// mode; the supervisor comes in as a fresh installation lets him. The pictures go to
+// build/test-artifacts/nouvelle-base-*.png.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "basefile/OuvertureBase.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/Stockage.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/CalendrierPeriodes.h"
+
+namespace {
+
+struct Session {
+    std::vector<std::string> lignes;
+    int statut = -1;
+    bool fini = false;
+    std::string erreurs;
+
+    std::string Tout() const {
+        std::string t;
+        for (const std::string& l : lignes) t += l + "\n";
+        return t + (erreurs.empty() ? "" : "(erreurs) " + erreurs.substr(0, 4000));
+    }
+    // The fields after the first word of the first line that begins with it; empty when none.
+    std::vector<std::string> Ligne(const std::string& mot) const {
+        for (const std::string& l : lignes) {
+            const QStringList c = QString::fromStdString(l).split('\t');
+            if (c[0].toStdString() != mot) continue;
+            std::vector<std::string> v;
+            for (int i = 1; i < c.size(); ++i) v.push_back(c[i].toStdString());
+            return v;
+        }
+        return {};
+    }
+};
+
+// The station started on a settings folder and a data folder of a fresh installation, the base to
+// build named; its lines read until it ends (four minutes at most).
+Session Lancer(const QString& reglages, const QString& donnees, const QString& base) {
+    Session s;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TAVELIN_CONFIG_DIR", reglages);
+    env.insert("TAVELIN_DATA_DIR", donnees);
+    env.insert("XDG_RUNTIME_DIR", donnees);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("TAVELIN_SANS_SURVEILLANCE", "0");
+    env.insert("TAVELIN_ESSAI_ARTEFACTS", essai::DossierArtefacts());
+    env.insert("TAVELIN_ESSAI_BASE", base);
+    for (const char* oublie : {"TAVELIN_ESSAI_CONNEXION", "TAVELIN_ESSAI_MOT_DE_PASSE"}) env.remove(oublie);
+    p.setProcessEnvironment(env);
+    p.start(TVL_STATION_NOUVELLE_BASE, {});
+    const QDeadlineTimer limite(4 * 60 * 1000);
+    while (p.state() != QProcess::NotRunning && !limite.hasExpired()) {
+        p.waitForReadyRead(1000);
+        while (p.canReadLine()) s.lignes.push_back(p.readLine().trimmed().toStdString());
+    }
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished(30000);
+    } else {
+        s.fini = true;
+        s.statut = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    while (p.canReadLine()) s.lignes.push_back(p.readLine().trimmed().toStdString());
+    s.erreurs = p.readAllStandardError().toStdString();
+    return s;
+}
+
+// Step one: the base of a new school, from the start screen through the assistant's empty-base way.
+TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
+    QTemporaryDir reglages, donnees;
+    ASSERT_TRUE(reglages.isValid() && donnees.isValid());
+    // an accented name, as a French school names its base
+    const QString nom = QString::fromUtf8("Coll\xC3\xA8ge.TVL");
+    const Session s = Lancer(reglages.path(), donnees.path(), nom);
+    ASSERT_TRUE(s.fini) << "still running after four minutes\n" << s.Tout();
+    for (const std::string& l : s.lignes) EXPECT_EQ(l.rfind("ECHEC", 0), std::string::npos) << l;
+    EXPECT_EQ(s.statut, 0) << s.Tout();
+    // the supervisor of a fresh installation came in without a login window: the first window the
+    // button opens is the assistant, then the file dialog, then the settings the new base asks for
+    std::vector<std::string> vues;
+    for (const std::string& l : s.lignes)
+        if (l.rfind("vu\t", 0) == 0) vues.push_back(QString::fromStdString(l).section('\t', 1, 1).toStdString());
+    ASSERT_GE(vues.size(), 2u) << s.Tout();
+    EXPECT_EQ(vues[0], "assistant");
+    EXPECT_EQ(vues[1], "enregistrement");
+    for (size_t i = 2; i < vues.size(); ++i) EXPECT_EQ(vues[i], "parametres") << s.Tout();
+    const std::vector<std::string> construite = s.Ligne("base");
+    ASSERT_EQ(construite.size(), 3u) << s.Tout();
+    EXPECT_EQ(QString::fromStdString(construite[0]), nom);
+    EXPECT_EQ(construite[1], "0") << "an empty base";
+    EXPECT_NE(std::find(s.lignes.begin(), s.lignes.end(), "enregistree"), s.lignes.end()) << s.Tout();
+    for (const char* image : {"accueil", "assistant", "enregistrement", "ouverte"})
+        EXPECT_TRUE(QFileInfo::exists(essai::DossierArtefacts() + QString("/nouvelle-base-%1.png").arg(image))) << image;
+    // in the data folder, where the dialog proposed it
+    const QString base = QDir(QString::fromStdString(construite[2])).filePath(nom);
+    EXPECT_TRUE(base.startsWith(QDir(donnees.path()).canonicalPath()) || base.startsWith(donnees.path())) << base.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(base)) << base.toStdString() << "\n" << s.Tout();
+
+    // the base opened again, as saved
+    ASSERT_TRUE(tvl::OuvrirBase(tvl::win::ProgramPath(base.toStdString()).value_or(base.toStdString()), false));
+    EXPECT_TRUE(tvl::BaseChargee());
+    EXPECT_EQ(tvl::UniteEleves().Compter(), 0u);
+    const tvl::CalendrierBase annee = tvl::LireCalendrier();
+    EXPECT_LT(annee.PremierJour, annee.DernierJour) << "the new base has its school year";
+    tvl::FermerBase();
+}
+
+} // namespace
