@@ -1,6 +1,7 @@
 // A new school's first steps, in the program run as a process as a new user runs it: a fresh
 // installation (no profiles file, no base), where the start screen's button and the construction
-// assistant's empty-base way build the base, saved under the name typed in the file dialog
+// assistant's empty-base way build the base, saved under the name typed in the file dialog; a
+// teacher typed on the teachers' list and the password of her file typed in its cell
 // (tests/stations/StationNouvelleBase.cpp plays the user). The base is then opened again here and
 // read back. Nothing is set for the program: no profiles file, no group, no right, no password, no
 // mode; the supervisor comes in as a fresh installation lets him. The pictures go to
@@ -9,6 +10,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -21,7 +23,9 @@
 #include "basefile/OuvertureBase.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
+#include "foundation/Codage.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/CalendrierPeriodes.h"
 
 namespace {
@@ -83,13 +87,18 @@ Session Lancer(const QString& reglages, const QString& donnees, const QString& b
     return s;
 }
 
-// Step one: the base of a new school, from the start screen through the assistant's empty-base way.
+// The base of a new school, from the start screen through the assistant's empty-base way, and its
+// first teacher with the password of her file.
 TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
     QTemporaryDir reglages, donnees;
     ASSERT_TRUE(reglages.isValid() && donnees.isValid());
     // an accented name, as a French school names its base
     const QString nom = QString::fromUtf8("Coll\xC3\xA8ge.TVL");
     const Session s = Lancer(reglages.path(), donnees.path(), nom);
+    // what the program said, beside the pictures
+    QFile journal(essai::DossierArtefacts() + "/nouvelle-base.txt");
+    if (journal.open(QIODevice::WriteOnly | QIODevice::Truncate)) journal.write(QByteArray::fromStdString(s.Tout()));
+    journal.close();
     ASSERT_TRUE(s.fini) << "still running after four minutes\n" << s.Tout();
     for (const std::string& l : s.lignes) EXPECT_EQ(l.rfind("ECHEC", 0), std::string::npos) << l;
     EXPECT_EQ(s.statut, 0) << s.Tout();
@@ -118,6 +127,9 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
     ASSERT_TRUE(tvl::OuvrirBase(tvl::win::ProgramPath(base.toStdString()).value_or(base.toStdString()), false));
     EXPECT_TRUE(tvl::BaseChargee());
     EXPECT_EQ(tvl::UniteEleves().Compter(), 0u);
+    // the teacher typed on the teachers' list, with the password typed in her file
+    ASSERT_TRUE(tvl::ProfesseursTrouverParNomPrenom("Durand", tvl::win::FromQString(QString::fromUtf8("H\xC3\xA9l\xC3\xA8ne"))));
+    EXPECT_EQ(tvl::TCustomCodage::Decoder(tvl::LireMotDePasseInternetCodeProfesseurCourant()), "CRAIE2027");
     const tvl::CalendrierBase annee = tvl::LireCalendrier();
     EXPECT_LT(annee.PremierJour, annee.DernierJour) << "the new base has its school year";
     tvl::FermerBase();

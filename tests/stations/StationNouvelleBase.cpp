@@ -1,18 +1,22 @@
 // The program as a new school starts it (every module of build/tavelin), with one module more that
 // plays the user: no base on the command line and no profiles file, so the supervisor of a fresh
 // installation comes in by himself; the start screen's button opens the construction assistant,
-// its empty-base way is clicked, the file dialog gets the name typed, and the settings pages the
-// new base asks for are pictured and closed; the base goes to the folder the dialog proposes. The base is then saved by its menu entry and the
-// program quits by its own. Lines on standard output: "image <png>", "vu\t<window>" for each window
-// answered, "base\t<file>\t<pupils>" once built, "enregistree", then "fin"; "ECHEC ..." on a fault.
-// TAVELIN_ESSAI_BASE names the base to build (its file name), TAVELIN_ESSAI_ARTEFACTS the folder of the pictures
-// (nouvelle-base-<name>.png). A watchdog ends the program with status 3 after ninety seconds.
+// its empty-base way is clicked, the file dialog gets the name typed in the folder it proposes, and
+// the settings pages the new base asks for are pictured and closed. Then a teacher is typed on the
+// creation row of the teachers' list, and the password of her file in its cell; the base is saved
+// by its menu entry and the program quits. Lines on standard output: "image <png>", "vu\t<window>"
+// for each window answered, "autre\t<window>" for one it does not know, "base\t<file>\t<pupils>\t
+// <folder>" once built (UTF-8), "structure\t<subjects>\t<classes>\t<teachers>", "enregistree",
+// "fin"; "ECHEC ..." on a fault. TAVELIN_ESSAI_BASE names the base's file, TAVELIN_ESSAI_ARTEFACTS
+// the folder of the pictures (nouvelle-base-<name>.png). A watchdog ends the program with status 3
+// after a minute.
 #include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -25,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <string>
 #include <thread>
 #include <typeinfo>
@@ -42,6 +47,13 @@
 #include "recordstore/Stockage.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/TvlClasses.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclListeTriee.h"
+#include "controls/VclSaisie.h"
+#include "people/FicheDonnees.h"
 
 namespace {
 
@@ -124,6 +136,65 @@ void Repondre() {
     }
 }
 
+// Turns the loop for about ms milliseconds.
+void Attendre(int ms) {
+    QEventLoop boucle;
+    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
+    boucle.exec();
+}
+
+// Typed into a data page's list as the office types there: a double click on the cell of that
+// column (by its name) and row (-1: the creation row, the last of the title rows; 0: the first
+// member), then each in-place editor that opens gets the next text and Enter; the texts run out,
+// Escape. A picture of the page after ("nouvelle-base-<name>.png").
+void TaperDansLaListe(int page, const char* colonne, int ligne, std::deque<QString> textes, const char* image) {
+    tvl::SelectionnerOnglet(tvl::kOngletDonnees, page, true);
+    essai_coquille::TournerJusquAOisivete();
+    tvl::TFicheDonnees* f = tvl::FicheDonnees();
+    tvl::TVyxSortedStringList* liste = nullptr;
+    if (f && tvl::PageDonneesCourante() == page)
+        for (QWidget* w : f->Panels[page]->findChildren<QWidget*>())
+            if (auto* l = dynamic_cast<tvl::TVyxSortedStringList*>(w); l && l->isVisible()) {
+                liste = l;
+                break;
+            }
+    if (!liste) {
+        std::string types;
+        if (f) for (QWidget* w : f->Panels[page]->findChildren<QWidget*>()) if (w->isVisible()) types += std::string(" ") + typeid(*w).name();
+        return Dire(std::string("ECHEC pas de liste pour ") + image + types.substr(0, 600));
+    }
+    QString dernier;
+    bool ouvert = false;
+    QTimer clavier;
+    QObject::connect(&clavier, &QTimer::timeout, [&] {
+        tvl::TChampsSaisieSimple* champ = tvl::ChampSaisieSimple.data();
+        if (!champ || !champ->isVisible()) {
+            ouvert = false;
+            return;
+        }
+        // the same editor serves one cell after another: a new one shows by its text
+        if (ouvert && champ->text() == dernier) return;
+        ouvert = true;
+        if (textes.empty()) return QTest::keyClick(champ, Qt::Key_Escape);
+        champ->selectAll();
+        Taper(champ, textes.front());
+        textes.pop_front();
+        dernier = champ->text();
+        QTest::keyClick(champ, Qt::Key_Return);
+    });
+    clavier.start(10);
+    tvl::vcl::TRect r;
+    liste->RectangleCellule(liste->LirePositionAfficheeColonne(liste->LireNumeroColonne(colonne)) - 1, liste->Liste->FixedRows() + ligne, r);
+    const QPoint centre((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(liste->Liste->Client(), Qt::LeftButton, {}, centre);
+    for (int i = 0; i < 300 && (!textes.empty() || (tvl::ChampSaisieSimple && tvl::ChampSaisieSimple->isVisible())); ++i) Attendre(10);
+    clavier.stop();
+    essai_coquille::TournerJusquAOisivete();
+    if (!textes.empty()) Dire(std::string("ECHEC des textes non tapes pour ") + image);
+    Photo(tvl::EcranPrincipal(), image);
+}
+
 void Finir(int statut) {
     Dire("fin");
     if (statut) std::_Exit(statut);
@@ -145,6 +216,12 @@ void Construire() {
     Dire("base\t" + tvl::win::Cp1252ToUtf8(tvl::EntreeCourante()->NomFichier()) + "\t" + std::to_string(tvl::UniteEleves().Compter()) +
          "\t" + tvl::win::Cp1252ToUtf8(tvl::EntreeCourante()->Repertoire()));
     Photo(ecran, "ouverte");
+    // the school's structure, typed on the data tab's pages
+    // the teacher, typed on the creation row of the teachers' list, then the password of her file
+    TaperDansLaListe(tvl::kPageProfesseurs, "ColProfNom", -1, {"Durand", QString::fromUtf8("H\xC3\xA9l\xC3\xA8ne")}, "professeur");
+    TaperDansLaListe(tvl::kPageProfesseurs, "ColProfMotDePasseInternet", 0, {"craie2027"}, "professeur-mot-de-passe");
+    Dire("structure\t" + std::to_string(tvl::UniteMatieres().Compter()) + "\t" + std::to_string(tvl::UniteClasses().Compter()) + "\t" +
+         std::to_string(tvl::UniteProfesseurs().Compter()));
     tvl::FicheMenus()->ActualiserCommandes();
     QAction* enregistrer = tvl::FicheMenus()->Action("CmdEnregistrer");
     if (!enregistrer || !enregistrer->isEnabled()) return Dire("ECHEC l'enregistrement n'est pas offert"), Finir(0);
@@ -175,8 +252,8 @@ void Initialiser() {
     });
     etat->start(5000);
     std::thread([] {
-        std::this_thread::sleep_for(std::chrono::seconds(25));
-        Dire("ECHEC quatre-vingt-dix secondes passees");
+        std::this_thread::sleep_for(std::chrono::seconds(60));
+        Dire("ECHEC une minute passee");
         std::_Exit(3);
     }).detach();
     tvl::RegistreCoquille().AjouterCreationDemarrage([] { QTimer::singleShot(0, [] { Commencer(0); }); });
