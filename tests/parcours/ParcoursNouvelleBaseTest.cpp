@@ -1,7 +1,8 @@
 // A new school's first steps, in the program run as a process as a new user runs it: a fresh
 // installation (no profiles file, no base), where the start screen's button and the construction
 // assistant's empty-base way build the base, saved under the name typed in the file dialog; a
-// teacher typed on the teachers' list and the password of her file typed in its cell
+// teacher typed on the teachers' list and the password of her file typed in its cell; a secretary
+// and a school-life user made on the users screen, each in a group made there
 // (tests/stations/StationNouvelleBase.cpp plays the user). The base is then opened again here and
 // read back. Nothing is set for the program: no profiles file, no group, no right, no password, no
 // mode; the supervisor comes in as a fresh installation lets him. The pictures go to
@@ -23,10 +24,12 @@
 #include "basefile/OuvertureBase.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
+#include "admin/MotDePasse.h"
 #include "foundation/Codage.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace {
 
@@ -87,8 +90,8 @@ Session Lancer(const QString& reglages, const QString& donnees, const QString& b
     return s;
 }
 
-// The base of a new school, from the start screen through the assistant's empty-base way, and its
-// first teacher with the password of her file.
+// The base of a new school, from the start screen through the assistant's empty-base way, its
+// first teacher with the password of her file, and its first users.
 TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
     QTemporaryDir reglages, donnees;
     ASSERT_TRUE(reglages.isValid() && donnees.isValid());
@@ -102,15 +105,18 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
     ASSERT_TRUE(s.fini) << "still running after four minutes\n" << s.Tout();
     for (const std::string& l : s.lignes) EXPECT_EQ(l.rfind("ECHEC", 0), std::string::npos) << l;
     EXPECT_EQ(s.statut, 0) << s.Tout();
-    // the supervisor of a fresh installation came in without a login window: the first window the
-    // button opens is the assistant, then the file dialog, then the settings the new base asks for
     std::vector<std::string> vues;
     for (const std::string& l : s.lignes)
         if (l.rfind("vu\t", 0) == 0) vues.push_back(QString::fromStdString(l).section('\t', 1, 1).toStdString());
-    ASSERT_GE(vues.size(), 2u) << s.Tout();
+    // the supervisor of a fresh installation came in without a login window: the first window the
+    // button opens is the assistant, then the file dialog, then the settings the new base asks for;
+    // later the users screen, behind the supervisor's login
+    ASSERT_GE(vues.size(), 4u) << s.Tout();
     EXPECT_EQ(vues[0], "assistant");
     EXPECT_EQ(vues[1], "enregistrement");
-    for (size_t i = 2; i < vues.size(); ++i) EXPECT_EQ(vues[i], "parametres") << s.Tout();
+    for (size_t i = 2; i + 2 < vues.size(); ++i) EXPECT_EQ(vues[i], "parametres") << s.Tout();
+    EXPECT_EQ(vues[vues.size() - 2], "connexion-administrateur");
+    EXPECT_EQ(vues.back(), "utilisateurs");
     const std::vector<std::string> construite = s.Ligne("base");
     ASSERT_EQ(construite.size(), 3u) << s.Tout();
     EXPECT_EQ(QString::fromStdString(construite[0]), nom);
@@ -133,6 +139,27 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
     const tvl::CalendrierBase annee = tvl::LireCalendrier();
     EXPECT_LT(annee.PremierJour, annee.DernierJour) << "the new base has its school year";
     tvl::FermerBase();
+
+    // the users the supervisor made on the users screen, in the profiles file the program wrote, in
+    // the groups he made, with the passwords typed (stored in capitals)
+    EXPECT_EQ(s.Ligne("utilisateurs"), std::vector<std::string>{"2"}) << s.Tout();
+    QFile profils(donnees.filePath("Tvl2007.Profils"));
+    ASSERT_TRUE(profils.open(QIODevice::ReadOnly)) << profils.fileName().toStdString();
+    const QByteArray octets = profils.readAll();
+    ASSERT_TRUE(tvl::LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(octets.constData()), size_t(octets.size()), nullptr));
+    struct Attendu {
+        const char *code, *groupe, *motDePasse;
+    };
+    for (const Attendu& a : {Attendu{"MS", "Secr\xC3\xA9tariat", "ECOLE"}, Attendu{"VS", "Vie scolaire", "CPE"}}) {
+        SCOPED_TRACE(a.code);
+        ASSERT_TRUE(tvl::ChercherUtilisateurParCode(a.code));
+        const tvl::TUtilisateur u = tvl::UtilisateurCourant();
+        EXPECT_TRUE(tvl::VerifierMotDePasseSaisi(a.motDePasse, u.MotDePasse.Texte()));
+        EXPECT_FALSE(tvl::VerifierMotDePasseSaisi("", u.MotDePasse.Texte()));
+        ASSERT_TRUE(tvl::ChercherGroupeDeUtilisateur(u.Ident, tvl::ChercherIdentProfilServeur(tvl::kProfilBidon)));
+        EXPECT_EQ(tvl::GroupeUtilisateursCourant().Nom.Texte(), tvl::win::FromQString(QString::fromUtf8(a.groupe)));
+    }
+    tvl::LireBaseUtilisateursOctets(nullptr, 0, nullptr);
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 // installation comes in by himself; the start screen's button opens the construction assistant,
 // its empty-base way is clicked, the file dialog gets the name typed in the folder it proposes, and
 // the settings pages the new base asks for are pictured and closed. Then a teacher is typed on the
-// creation row of the teachers' list, and the password of her file in its cell; the base is saved
-// by its menu entry and the program quits. Lines on standard output: "image <png>", "vu\t<window>"
+// creation row of the teachers' list, and the password of her file in its cell; on the users
+// screen the supervisor makes a secretaries' group and a school-life group, a user in each; the
+// base is saved by its menu entry and the program quits. Lines on standard output: "image <png>", "vu\t<window>"
 // for each window answered, "autre\t<window>" for one it does not know, "base\t<file>\t<pupils>\t
 // <folder>" once built (UTF-8), "structure\t<subjects>\t<classes>\t<teachers>", "enregistree",
 // "fin"; "ECHEC ..." on a fault. TAVELIN_ESSAI_BASE names the base's file, TAVELIN_ESSAI_ARTEFACTS
@@ -32,10 +33,15 @@
 #include <deque>
 #include <string>
 #include <thread>
+#include <vector>
 #include <typeinfo>
 
 #include "admin/settings/ParametresGeneraux.h"
+#include "admin/users/AdministrationUtilisateurs.h"
 #include "app/ApplicationTavelin.h"
+#include "dialogs/ConnexionUtilisateur.h"
+#include "dialogs/RepondeurSaisie.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "app/Boucle.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
@@ -143,6 +149,13 @@ void Attendre(int ms) {
     boucle.exec();
 }
 
+// Until the entries have had their texts and no entry field is left open (three seconds at most).
+void AttendreLesSaisies(const tvl::test::RepondeurSaisie& clavier, size_t attendues) {
+    for (int i = 0; i < 300 && (size_t(clavier.Reponses()) < attendues || (tvl::ChampSaisieSimple && tvl::ChampSaisieSimple->isVisible())); ++i)
+        Attendre(10);
+    essai_coquille::TournerJusquAOisivete();
+}
+
 // Typed into a data page's list as the office types there: a double click on the cell of that
 // column (by its name) and row (-1: the creation row, the last of the title rows; 0: the first
 // member), then each in-place editor that opens gets the next text and Enter; the texts run out,
@@ -163,36 +176,81 @@ void TaperDansLaListe(int page, const char* colonne, int ligne, std::deque<QStri
         if (f) for (QWidget* w : f->Panels[page]->findChildren<QWidget*>()) if (w->isVisible()) types += std::string(" ") + typeid(*w).name();
         return Dire(std::string("ECHEC pas de liste pour ") + image + types.substr(0, 600));
     }
-    QString dernier;
-    bool ouvert = false;
-    QTimer clavier;
-    QObject::connect(&clavier, &QTimer::timeout, [&] {
-        tvl::TChampsSaisieSimple* champ = tvl::ChampSaisieSimple.data();
-        if (!champ || !champ->isVisible()) {
-            ouvert = false;
-            return;
-        }
-        // the same editor serves one cell after another: a new one shows by its text
-        if (ouvert && champ->text() == dernier) return;
-        ouvert = true;
-        if (textes.empty()) return QTest::keyClick(champ, Qt::Key_Escape);
-        champ->selectAll();
-        Taper(champ, textes.front());
-        textes.pop_front();
-        dernier = champ->text();
-        QTest::keyClick(champ, Qt::Key_Return);
-    });
-    clavier.start(10);
+    const size_t attendues = textes.size();
+    std::deque<std::string> cp1252;
+    for (const QString& t : textes) cp1252.push_back(tvl::win::FromQString(t));
+    tvl::test::RepondeurSaisie clavier(std::move(cp1252));
     tvl::vcl::TRect r;
     liste->RectangleCellule(liste->LirePositionAfficheeColonne(liste->LireNumeroColonne(colonne)) - 1, liste->Liste->FixedRows() + ligne, r);
     const QPoint centre((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(liste->Liste->Client(), Qt::LeftButton, {}, centre);
-    for (int i = 0; i < 300 && (!textes.empty() || (tvl::ChampSaisieSimple && tvl::ChampSaisieSimple->isVisible())); ++i) Attendre(10);
-    clavier.stop();
-    essai_coquille::TournerJusquAOisivete();
-    if (!textes.empty()) Dire(std::string("ECHEC des textes non tapes pour ") + image);
+    AttendreLesSaisies(clavier, attendues);
+    if (size_t(clavier.Reponses()) < attendues) Dire(std::string("ECHEC des textes non tapes pour ") + image);
     Photo(tvl::EcranPrincipal(), image);
+}
+
+// The users screen, opened by its menu entry with the supervisor's password (a fresh installation's
+// has none: OK clicked on the empty field); a group made by its button and its name typed, then a
+// user made by a click on the group's icon, his code, name and password typed; the screen pictured
+// and closed. "utilisateurs\t<users made>".
+void CreerGroupeEtUtilisateur(tvl::TFicheAdministrationUtilisateurs* f, const QString& groupe, const std::vector<QString>& utilisateur) {
+    {
+        tvl::test::RepondeurSaisie clavier({tvl::win::FromQString(groupe)});
+        QTest::mouseClick(f->BtnGroupesModif, Qt::LeftButton);
+        AttendreLesSaisies(clavier, 1);
+    }
+    uint32_t numero = 0;
+    {
+        tvl::TPositionSauvee p(tvl::BaseUtilisateurs.Groupes);
+        if (tvl::ChercherGroupeUtilisateursParNom(tvl::win::FromQString(groupe)))
+            numero = uint32_t(tvl::StockageNumeroRecordCourant(tvl::BaseUtilisateurs.Groupes));
+    }
+    if (!numero) return Dire("ECHEC le groupe " + groupe.toStdString() + " n'a pas ete cree");
+    std::deque<std::string> textes;
+    for (const QString& t : utilisateur) textes.push_back(tvl::win::FromQString(t));
+    tvl::test::RepondeurSaisie clavier(std::move(textes));
+    tvl::vcl::TRect r;
+    f->ListeGroupesModif->RectangleCellule(0, f->LigneDuGroupe(numero) + f->ListeGroupesModif->FixedRows() - 1, r);
+    QTest::mouseClick(f->ListeGroupesModif->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    AttendreLesSaisies(clavier, utilisateur.size());
+}
+
+void Administrer() {
+    int faits = 0;
+    QTimer connexion, ecran;
+    QObject::connect(&connexion, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* c = dynamic_cast<tvl::TFicheConnexion*>(w); c && c->isVisible() && !c->property("tvlNouvelleBaseVu").toBool()) {
+                c->setProperty("tvlNouvelleBaseVu", true);
+                Dire("vu\tconnexion-administrateur");
+                Photo(c, "connexion-administrateur");
+                QTest::mouseClick(c->BtnOk, Qt::LeftButton);
+            }
+    });
+    QObject::connect(&ecran, &QTimer::timeout, [&] {
+        tvl::TFicheAdministrationUtilisateurs* f = tvl::FicheAdministrationUtilisateurs();
+        if (!f || !f->isVisible() || f->property("tvlNouvelleBaseVu").toBool()) return;
+        f->setProperty("tvlNouvelleBaseVu", true);
+        ecran.stop();
+        Dire("vu\tutilisateurs");
+        CreerGroupeEtUtilisateur(f, QString::fromUtf8("Secr\xC3\xA9tariat"), {"ms", QString::fromUtf8("Martine Secr\xC3\xA9taire"), "ecole"});
+        CreerGroupeEtUtilisateur(f, "Vie scolaire", {"vs", "Victor Surveillant", "cpe"});
+        for (const char* code : {"MS", "VS"}) {
+            tvl::TPositionSauvee p(tvl::BaseUtilisateurs.Utilisateurs);
+            faits += tvl::ChercherUtilisateurParCode(code);
+        }
+        Photo(f, "utilisateurs");
+        QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+    });
+    connexion.start(30);
+    ecran.start(30);
+    tvl::FicheMenus()->ActualiserCommandes();
+    QAction* a = tvl::FicheMenus()->Action("CmdAdministrationUtilisateurs");
+    if (!a || !a->isEnabled()) return Dire("ECHEC l'administration des utilisateurs n'est pas offerte");
+    a->trigger();
+    essai_coquille::TournerJusquAOisivete();
+    Dire("utilisateurs\t" + std::to_string(faits));
 }
 
 void Finir(int statut) {
@@ -220,6 +278,7 @@ void Construire() {
     // the teacher, typed on the creation row of the teachers' list, then the password of her file
     TaperDansLaListe(tvl::kPageProfesseurs, "ColProfNom", -1, {"Durand", QString::fromUtf8("H\xC3\xA9l\xC3\xA8ne")}, "professeur");
     TaperDansLaListe(tvl::kPageProfesseurs, "ColProfMotDePasseInternet", 0, {"craie2027"}, "professeur-mot-de-passe");
+    Administrer();
     Dire("structure\t" + std::to_string(tvl::UniteMatieres().Compter()) + "\t" + std::to_string(tvl::UniteClasses().Compter()) + "\t" +
          std::to_string(tvl::UniteProfesseurs().Compter()));
     tvl::FicheMenus()->ActualiserCommandes();
