@@ -2,8 +2,9 @@
 // installation (no profiles file, no base), where the start screen's button and the construction
 // assistant's empty-base way build the base, saved under the name typed in the file dialog; a
 // teacher typed on the teachers' list and the password of her file typed in its cell; a secretary
-// and a school-life user made on the users screen, each in a group made there
-// (tests/stations/StationNouvelleBase.cpp plays the user). The base is then opened again here and
+// and a school-life user made on the users screen, each in a group made there. Then the program
+// started again on that base, where the teacher comes in by the teacher's entry with the password
+// of her file (tests/stations/StationNouvelleBase.cpp plays the user). The base is then opened again here and
 // read back. Nothing is set for the program: no profiles file, no group, no right, no password, no
 // mode; the supervisor comes in as a fresh installation lets him. The pictures go to
 // build/test-artifacts/nouvelle-base-*.png.
@@ -59,7 +60,7 @@ struct Session {
 
 // The station started on a settings folder and a data folder of a fresh installation, the base to
 // build named; its lines read until it ends (four minutes at most).
-Session Lancer(const QString& reglages, const QString& donnees, const QString& base) {
+Session Lancer(const QString& reglages, const QString& donnees, const QString& base, const QStringList& arguments = {}) {
     Session s;
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -72,7 +73,7 @@ Session Lancer(const QString& reglages, const QString& donnees, const QString& b
     env.insert("TAVELIN_ESSAI_BASE", base);
     for (const char* oublie : {"TAVELIN_ESSAI_CONNEXION", "TAVELIN_ESSAI_MOT_DE_PASSE"}) env.remove(oublie);
     p.setProcessEnvironment(env);
-    p.start(TVL_STATION_NOUVELLE_BASE, {});
+    p.start(TVL_STATION_NOUVELLE_BASE, arguments);
     const QDeadlineTimer limite(4 * 60 * 1000);
     while (p.state() != QProcess::NotRunning && !limite.hasExpired()) {
         p.waitForReadyRead(1000);
@@ -160,6 +161,19 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
         EXPECT_EQ(tvl::GroupeUtilisateursCourant().Nom.Texte(), tvl::win::FromQString(QString::fromUtf8(a.groupe)));
     }
     tvl::LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+
+    // at the next start, on that base: the login window, the teacher's entry, her name and the
+    // password of her file
+    const Session p = Lancer(reglages.path(), donnees.path(), {}, {base});
+    QFile journalProfesseure(essai::DossierArtefacts() + "/nouvelle-base-professeure.txt");
+    if (journalProfesseure.open(QIODevice::WriteOnly | QIODevice::Truncate)) journalProfesseure.write(QByteArray::fromStdString(p.Tout()));
+    journalProfesseure.close();
+    ASSERT_TRUE(p.fini) << p.Tout();
+    for (const std::string& l : p.lignes) EXPECT_EQ(l.rfind("ECHEC", 0), std::string::npos) << l;
+    const std::vector<std::string> entree = p.Ligne("professeure");
+    ASSERT_EQ(entree.size(), 3u) << p.Tout();
+    EXPECT_NE(entree[1], "0") << "no teacher connected\n" << p.Tout();
+    EXPECT_EQ(entree[2], "Durand H\xC3\xA9l\xC3\xA8ne") << p.Tout();
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 // base is saved by its menu entry and the program quits. Lines on standard output: "image <png>", "vu\t<window>"
 // for each window answered, "autre\t<window>" for one it does not know, "base\t<file>\t<pupils>\t
 // <folder>" once built (UTF-8), "structure\t<subjects>\t<classes>\t<teachers>", "enregistree",
-// "fin"; "ECHEC ..." on a fault. TAVELIN_ESSAI_BASE names the base's file, TAVELIN_ESSAI_ARTEFACTS
+// "fin"; "ECHEC ..." on a fault. Started with the base on its command line, the program is at its
+// next start: the login window gets the teacher's entry, the teacher's name window her name and the
+// password of her file ("professeure\t<user>\t<teacher's record>\t<her name>"). TAVELIN_ESSAI_BASE names the base's file, TAVELIN_ESSAI_ARTEFACTS
 // the folder of the pictures (nouvelle-base-<name>.png). A watchdog ends the program with status 3
 // after a minute.
 #include <QAction>
@@ -37,11 +39,13 @@
 #include <typeinfo>
 
 #include "admin/settings/ParametresGeneraux.h"
+#include "admin/MotDePasse.h"
 #include "admin/users/AdministrationUtilisateurs.h"
 #include "app/ApplicationTavelin.h"
 #include "dialogs/ConnexionUtilisateur.h"
 #include "dialogs/RepondeurSaisie.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "app/Boucle.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
@@ -64,6 +68,7 @@
 namespace {
 
 QString cheminBase;
+bool professeure = false; // the base on the command line: the teacher comes in
 
 void Dire(const std::string& ligne) {
     std::printf("%s\n", ligne.c_str());
@@ -290,6 +295,57 @@ void Construire() {
     Finir(0);
 }
 
+// ---------------------------------------------------------------- the teacher, at the next start
+
+// The login window the program shows at start-up, now that the base has users: its teacher's entry
+// clicked; then the teacher's name window that the base's opening shows, her name typed, Enter, the
+// password of her file, OK.
+void EntrerEnProfesseure() {
+    auto* repondeur = new QTimer(QCoreApplication::instance());
+    QObject::connect(repondeur, &QTimer::timeout, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->property("tvlNouvelleBaseVu").toBool()) continue;
+            if (auto* c = dynamic_cast<tvl::TFicheConnexion*>(w)) {
+                w->setProperty("tvlNouvelleBaseVu", true);
+                Dire("vu\tconnexion");
+                Photo(c, "professeure-connexion");
+                QTest::mouseClick(c->BtnEnseignant, Qt::LeftButton);
+                return;
+            }
+            if (auto* f = dynamic_cast<tvl::TFicheMotDePasse*>(w); f && f->Mode == tvl::mmConnexion) {
+                w->setProperty("tvlNouvelleBaseVu", true);
+                Dire("vu\tprofesseur");
+                Taper(f->UserName, "Durand");
+                QTest::keyClick(f->UserName, Qt::Key_Return);
+                Taper(f->Password, "craie2027");
+                Photo(f, "professeure-nom");
+                QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+                return;
+            }
+            if (w != tvl::EcranPrincipal() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup && w->isModal()) {
+                w->setProperty("tvlNouvelleBaseVu", true);
+                Dire(std::string("autre\t") + typeid(*w).name() + "\t" + w->windowTitle().toStdString());
+                Photo(w, "professeure-autre");
+            }
+        }
+    });
+    repondeur->start(30);
+}
+
+void Professeure(int essais) {
+    if ((QApplication::activeModalWidget() || !tvl::BaseChargee()) && essais < 400) {
+        QTimer::singleShot(50, [essais] { Professeure(essais + 1); });
+        return;
+    }
+    if (!tvl::BaseChargee()) return Dire("ECHEC la base ne s'est pas ouverte"), Finir(0);
+    std::string nom;
+    if (tvl::ProfesseurConnecte && tvl::StockageAllerAuRecord(tvl::UniteProfesseurs().Table(), tvl::ProfesseurConnecte))
+        nom = tvl::win::Cp1252ToUtf8(tvl::ProfesseurCourant().Nom.Texte() + " " + tvl::ProfesseurCourant().Prenom.Texte());
+    Dire("professeure\t" + tvl::CodeUtilisateurCourant + "\t" + std::to_string(tvl::ProfesseurConnecte) + "\t" + nom);
+    Photo(tvl::EcranPrincipal(), "professeure-ouverte");
+    Finir(0);
+}
+
 // Once the start screen shows and nothing modal is left.
 void Commencer(int essais) {
     if ((QApplication::activeModalWidget() || !tvl::EcranPrincipal() || !tvl::EcranPrincipal()->isVisible()) && essais < 400) {
@@ -315,6 +371,11 @@ void Initialiser() {
         Dire("ECHEC une minute passee");
         std::_Exit(3);
     }).detach();
+    if (professeure) {
+        EntrerEnProfesseure();
+        tvl::RegistreCoquille().AjouterCreationDemarrage([] { QTimer::singleShot(0, [] { Professeure(0); }); });
+        return;
+    }
     tvl::RegistreCoquille().AjouterCreationDemarrage([] { QTimer::singleShot(0, [] { Commencer(0); }); });
 }
 
@@ -324,7 +385,8 @@ constexpr tvl::Module kModules[] = {{"EssaiNouvelleBase", Initialiser, nullptr}}
 
 int main(int argc, char** argv) {
     cheminBase = qEnvironmentVariable("TAVELIN_ESSAI_BASE");
-    if (cheminBase.isEmpty()) {
+    professeure = argc >= 2;
+    if (cheminBase.isEmpty() && !professeure) {
         std::fprintf(stderr, "TAVELIN_ESSAI_BASE manque\n");
         return 2;
     }
