@@ -1,13 +1,13 @@
 // A new school's first steps, in the program run as a process as a new user runs it: a fresh
 // installation (no profiles file, no base), where the start screen's button and the construction
-// assistant's empty-base way build the base, saved under the name typed in the file dialog; a
-// teacher typed on the teachers' list and the password of her file typed in its cell; a secretary
-// and a school-life user made on the users screen, each in a group made there. Then the program
-// started again on that base, where the teacher comes in by the teacher's entry with the password
-// of her file (tests/stations/StationNouvelleBase.cpp plays the user). The base is then opened again here and
-// read back. Nothing is set for the program: no profiles file, no group, no right, no password, no
-// mode; the supervisor comes in as a fresh installation lets him. The pictures go to
-// build/test-artifacts/nouvelle-base-*.png.
+// assistant's empty-base way build the base, saved under the name typed in the file dialog; a class
+// typed on the classes page, a teacher on the teachers' list and the password of her file in its
+// cell; a secretary and a school-life user made on the users screen, each in a group made there.
+// Then the program started again on that base, where the teacher comes in by the teacher's entry
+// with the password of her file (tests/stations/StationNouvelleBase.cpp plays the user). The base
+// is opened again here and read back. Nothing is set for the program: no profiles file, no group,
+// no right, no password, no mode; the supervisor comes in as a fresh installation lets him. The
+// pictures go to build/test-artifacts/nouvelle-base-*.png, what the program said beside them.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -30,6 +30,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace {
@@ -134,6 +135,18 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
     ASSERT_TRUE(tvl::OuvrirBase(tvl::win::ProgramPath(base.toStdString()).value_or(base.toStdString()), false));
     EXPECT_TRUE(tvl::BaseChargee());
     EXPECT_EQ(tvl::UniteEleves().Compter(), 0u);
+    // the class typed on the classes page
+    const std::vector<std::string> structure = s.Ligne("structure");
+    ASSERT_EQ(structure.size(), 3u) << s.Tout();
+    EXPECT_EQ(std::to_string(tvl::UniteClasses().Compter()), structure[1]);
+    std::vector<std::string> classes;
+    tvl::ParcourirNumeros(tvl::UniteClasses().Table(), [&] {
+        std::string nom;
+        tvl::LireNomClasseCourante(nom);
+        classes.push_back(nom);
+        return false;
+    });
+    EXPECT_NE(std::find(classes.begin(), classes.end(), "6A"), classes.end());
     // the teacher typed on the teachers' list, with the password typed in her file
     ASSERT_TRUE(tvl::ProfesseursTrouverParNomPrenom("Durand", tvl::win::FromQString(QString::fromUtf8("H\xC3\xA9l\xC3\xA8ne"))));
     EXPECT_EQ(tvl::TCustomCodage::Decoder(tvl::LireMotDePasseInternetCodeProfesseurCourant()), "CRAIE2027");

@@ -3,16 +3,17 @@
 // installation comes in by himself; the start screen's button opens the construction assistant,
 // its empty-base way is clicked, the file dialog gets the name typed in the folder it proposes, and
 // the settings pages the new base asks for are pictured and closed. Then a teacher is typed on the
-// creation row of the teachers' list, and the password of her file in its cell; on the users
-// screen the supervisor makes a secretaries' group and a school-life group, a user in each; the
-// base is saved by its menu entry and the program quits. Lines on standard output: "image <png>", "vu\t<window>"
-// for each window answered, "autre\t<window>" for one it does not know, "base\t<file>\t<pupils>\t
-// <folder>" once built (UTF-8), "structure\t<subjects>\t<classes>\t<teachers>", "enregistree",
-// "fin"; "ECHEC ..." on a fault. Started with the base on its command line, the program is at its
-// next start: the login window gets the teacher's entry, the teacher's name window her name and the
-// password of her file ("professeure\t<user>\t<teacher's record>\t<her name>"). TAVELIN_ESSAI_BASE names the base's file, TAVELIN_ESSAI_ARTEFACTS
-// the folder of the pictures (nouvelle-base-<name>.png). A watchdog ends the program with status 3
-// after a minute.
+// creation row of the teachers' list and the password of her file in its cell, a class in the
+// creation field of the classes page; on the users screen the supervisor makes a secretaries'
+// group and a school-life group, a user in each; the base is saved by its menu entry and the
+// program quits. Started with the base on its command line, the program is at its next start: the
+// login window gets the teacher's entry, the teacher's name window her name and the password of
+// her file. Lines on standard output: "image <png>"; "vu\t<window>" for each window answered,
+// "autre\t<window>" for one it does not know; "base\t<file>\t<pupils>\t<folder>" once built
+// (UTF-8); "structure\t<subjects>\t<classes>\t<teachers>"; "utilisateurs\t<users made>";
+// "enregistree"; "professeure\t<user>\t<teacher's record>\t<her name>"; "fin"; "ECHEC ..." on a
+// fault. TAVELIN_ESSAI_BASE names the base's file, TAVELIN_ESSAI_ARTEFACTS the folder of the
+// pictures (nouvelle-base-<name>.png). A watchdog ends the program with status 3 after a minute.
 #include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -195,6 +196,20 @@ void TaperDansLaListe(int page, const char* colonne, int ligne, std::deque<QStri
     Photo(tvl::EcranPrincipal(), image);
 }
 
+// A class made on the classes page: its name typed in the creation field over the list, Enter.
+void CreerClasse(const QString& nom) {
+    tvl::SelectionnerOnglet(tvl::kOngletDonnees, tvl::kPageClasses, true);
+    essai_coquille::TournerJusquAOisivete();
+    tvl::TFicheDonnees* f = tvl::FicheDonnees();
+    QLineEdit* champ = f && tvl::PageDonneesCourante() == tvl::kPageClasses ? f->Panels[tvl::kPageClasses]->findChild<QLineEdit*>("SaisieCreation") : nullptr;
+    if (!champ || !champ->isVisible()) return Dire("ECHEC pas de champ pour creer une classe");
+    QTest::mouseClick(champ, Qt::LeftButton);
+    Taper(champ, nom);
+    QTest::keyClick(champ, Qt::Key_Return);
+    essai_coquille::TournerJusquAOisivete();
+    Photo(tvl::EcranPrincipal(), "classe");
+}
+
 // The users screen, opened by its menu entry with the supervisor's password (a fresh installation's
 // has none: OK clicked on the empty field); a group made by its button and its name typed, then a
 // user made by a click on the group's icon, his code, name and password typed; the screen pictured
@@ -283,6 +298,9 @@ void Construire() {
     // the teacher, typed on the creation row of the teachers' list, then the password of her file
     TaperDansLaListe(tvl::kPageProfesseurs, "ColProfNom", -1, {"Durand", QString::fromUtf8("H\xC3\xA9l\xC3\xA8ne")}, "professeur");
     TaperDansLaListe(tvl::kPageProfesseurs, "ColProfMotDePasseInternet", 0, {"craie2027"}, "professeur-mot-de-passe");
+    const uint32_t classes = tvl::UniteClasses().Compter();
+    CreerClasse("6A");
+    if (tvl::UniteClasses().Compter() != classes + 1) Dire("ECHEC la classe n'a pas ete creee");
     Administrer();
     Dire("structure\t" + std::to_string(tvl::UniteMatieres().Compter()) + "\t" + std::to_string(tvl::UniteClasses().Compter()) + "\t" +
          std::to_string(tvl::UniteProfesseurs().Compter()));
