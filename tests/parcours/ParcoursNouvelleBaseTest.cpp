@@ -1,8 +1,8 @@
 // A new school's first steps, in the program run as a process as a new user runs it: a fresh
 // installation (no profiles file, no base), where the start screen's button and the construction
-// assistant's empty-base way build the base, saved under the name typed in the file dialog; a class
-// typed on the classes page, a teacher on the teachers' list and the password of her file in its
-// cell; a secretary and a school-life user made on the users screen, each in a group made there.
+// assistant's empty-base way build the base, saved under the name typed in the file dialog; a
+// subject typed on the subjects' list, a class on the classes page, a teacher on the teachers'
+// list and the password of her file in its cell; a secretary and a school-life user made on the users screen, each in a group made there.
 // Then the program started again on that base, where the teacher comes in by the teacher's entry
 // with the password of her file (tests/stations/StationNouvelleBase.cpp plays the user). The base
 // is opened again here and read back. Nothing is set for the program: no profiles file, no group,
@@ -29,6 +29,7 @@
 #include "foundation/Codage.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlMatieres.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
@@ -135,9 +136,11 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
     ASSERT_TRUE(tvl::OuvrirBase(tvl::win::ProgramPath(base.toStdString()).value_or(base.toStdString()), false));
     EXPECT_TRUE(tvl::BaseChargee());
     EXPECT_EQ(tvl::UniteEleves().Compter(), 0u);
-    // the class typed on the classes page
+    // the subject typed on the subjects' list, its name then its code; the class typed on the classes page
     const std::vector<std::string> structure = s.Ligne("structure");
     ASSERT_EQ(structure.size(), 3u) << s.Tout();
+    EXPECT_EQ(std::to_string(tvl::UniteMatieres().Compter()), structure[0]);
+    EXPECT_NE(tvl::MatieresTrouverIdentParLibelleEtCode("MATHS", tvl::win::FromQString(QString::fromUtf8("Math\xC3\xA9matiques"))), 0u);
     EXPECT_EQ(std::to_string(tvl::UniteClasses().Compter()), structure[1]);
     std::vector<std::string> classes;
     tvl::ParcourirNumeros(tvl::UniteClasses().Table(), [&] {

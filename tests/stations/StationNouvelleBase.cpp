@@ -2,8 +2,8 @@
 // plays the user: no base on the command line and no profiles file, so the supervisor of a fresh
 // installation comes in by himself; the start screen's button opens the construction assistant,
 // its empty-base way is clicked, the file dialog gets the name typed in the folder it proposes, and
-// the settings pages the new base asks for are pictured and closed. Then a teacher is typed on the
-// creation row of the teachers' list and the password of her file in its cell, a class in the
+// the settings pages the new base asks for are pictured and closed. Then a subject and a teacher are
+// typed on the creation rows of their lists and the password of her file in its cell, a class in the
 // creation field of the classes page; on the users screen the supervisor makes a secretaries'
 // group and a school-life group, a user in each; the base is saved by its menu entry and the
 // program quits. Started with the base on its command line, the program is at its next start: the
@@ -187,10 +187,14 @@ void TaperDansLaListe(int page, const char* colonne, int ligne, std::deque<QStri
     for (const QString& t : textes) cp1252.push_back(tvl::win::FromQString(t));
     tvl::test::RepondeurSaisie clavier(std::move(cp1252));
     tvl::vcl::TRect r;
-    liste->RectangleCellule(liste->LirePositionAfficheeColonne(liste->LireNumeroColonne(colonne)) - 1, liste->Liste->FixedRows() + ligne, r);
+    // no column named: the first shown
+    const int numero = colonne ? liste->LireNumeroColonne(colonne) : -1;
+    liste->RectangleCellule(numero < 0 ? 0 : liste->LirePositionAfficheeColonne(numero) - 1, liste->Liste->FixedRows() + ligne, r);
     const QPoint centre((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, {}, centre);
+    // a double click, then the release that ends it, as the lists take a press for a drag
     QTest::mouseDClick(liste->Liste->Client(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(liste->Liste->Client(), Qt::LeftButton, {}, centre);
     AttendreLesSaisies(clavier, attendues);
     if (size_t(clavier.Reponses()) < attendues) Dire(std::string("ECHEC des textes non tapes pour ") + image);
     Photo(tvl::EcranPrincipal(), image);
@@ -298,6 +302,7 @@ void Construire() {
     // the teacher, typed on the creation row of the teachers' list, then the password of her file
     TaperDansLaListe(tvl::kPageProfesseurs, "ColProfNom", -1, {"Durand", QString::fromUtf8("H\xC3\xA9l\xC3\xA8ne")}, "professeur");
     TaperDansLaListe(tvl::kPageProfesseurs, "ColProfMotDePasseInternet", 0, {"craie2027"}, "professeur-mot-de-passe");
+    TaperDansLaListe(tvl::kPageMatieres, nullptr, -1, {QString::fromUtf8("Math\xC3\xA9matiques"), "MATHS"}, "matiere");
     const uint32_t classes = tvl::UniteClasses().Compter();
     CreerClasse("6A");
     if (tvl::UniteClasses().Compter() != classes + 1) Dire("ECHEC la classe n'a pas ete creee");
