@@ -4,7 +4,8 @@
 // subject typed on the subjects' list, a class on the classes page, a teacher on the teachers'
 // list and the password of her file in its cell; a secretary and a school-life user made on the users screen, each in a group made there.
 // Then the program started again on that base, where the teacher comes in by the teacher's entry
-// with the password of her file (tests/stations/StationNouvelleBase.cpp plays the user). The base
+// with the password of her file, and each user by his login in the login window, a wrong password
+// refused (tests/stations/StationNouvelleBase.cpp plays the user). The base
 // is opened again here and read back. Nothing is set for the program: no profiles file, no group,
 // no right, no password, no mode; the supervisor comes in as a fresh installation lets him. The
 // pictures go to build/test-artifacts/nouvelle-base-*.png, what the program said beside them.
@@ -33,6 +34,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
+#include "tables/utilisateurs/ModeAcces.h"
 
 namespace {
 
@@ -62,7 +64,8 @@ struct Session {
 
 // The station started on a settings folder and a data folder of a fresh installation, the base to
 // build named; its lines read until it ends (four minutes at most).
-Session Lancer(const QString& reglages, const QString& donnees, const QString& base, const QStringList& arguments = {}) {
+Session Lancer(const QString& reglages, const QString& donnees, const QString& base, const QStringList& arguments = {},
+               const QString& connexion = {}) {
     Session s;
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -74,6 +77,7 @@ Session Lancer(const QString& reglages, const QString& donnees, const QString& b
     env.insert("TAVELIN_ESSAI_ARTEFACTS", essai::DossierArtefacts());
     env.insert("TAVELIN_ESSAI_BASE", base);
     for (const char* oublie : {"TAVELIN_ESSAI_CONNEXION", "TAVELIN_ESSAI_MOT_DE_PASSE"}) env.remove(oublie);
+    if (!connexion.isEmpty()) env.insert("TAVELIN_ESSAI_CONNEXION", connexion);
     p.setProcessEnvironment(env);
     p.start(TVL_STATION_NOUVELLE_BASE, arguments);
     const QDeadlineTimer limite(4 * 60 * 1000);
@@ -190,6 +194,32 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
     ASSERT_EQ(entree.size(), 3u) << p.Tout();
     EXPECT_NE(entree[1], "0") << "no teacher connected\n" << p.Tout();
     EXPECT_EQ(entree[2], "Durand H\xC3\xA9l\xC3\xA8ne") << p.Tout();
+
+    // the secretary and the school-life user, each by his login and password in the login window,
+    // in modification as the groups made on the screen have it; a wrong password lets nobody in
+    struct Entree {
+        const char *connexion, *code;
+        bool entre;
+    };
+    for (const Entree& e : {Entree{"MS:ECOLE", "MS", true}, Entree{"VS:CPE", "VS", true}, Entree{"VS:ECOLE", "VS", false}}) {
+        SCOPED_TRACE(e.connexion);
+        const Session u = Lancer(reglages.path(), donnees.path(), {}, {base}, e.connexion);
+        QFile journalUtilisateur(essai::DossierArtefacts() + QString("/nouvelle-base-%1.txt").arg(QString(e.connexion).replace(':', '-').toLower()));
+        if (journalUtilisateur.open(QIODevice::WriteOnly | QIODevice::Truncate)) journalUtilisateur.write(QByteArray::fromStdString(u.Tout()));
+        journalUtilisateur.close();
+        if (!e.entre) {
+            EXPECT_TRUE(u.Ligne("connecte").empty()) << u.Tout();
+            EXPECT_NE(std::find(u.lignes.begin(), u.lignes.end(), "refus"), u.lignes.end()) << "refused without a word\n" << u.Tout();
+            EXPECT_TRUE(QFileInfo::exists(essai::DossierArtefacts() + "/nouvelle-base-connexion-refusee.png"));
+            continue;
+        }
+        ASSERT_TRUE(u.fini) << u.Tout();
+        for (const std::string& l : u.lignes) EXPECT_EQ(l.rfind("ECHEC", 0), std::string::npos) << l;
+        const std::vector<std::string> connecte = u.Ligne("connecte");
+        ASSERT_EQ(connecte.size(), 2u) << u.Tout();
+        EXPECT_EQ(connecte[0], e.code);
+        EXPECT_EQ(connecte[1], std::to_string(int(tvl::kAccesModification)));
+    }
 }
 
 } // namespace

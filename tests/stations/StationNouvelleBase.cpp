@@ -8,7 +8,8 @@
 // group and a school-life group, a user in each; the base is saved by its menu entry and the
 // program quits. Started with the base on its command line, the program is at its next start: the
 // login window gets the teacher's entry, the teacher's name window her name and the password of
-// her file. Lines on standard output: "image <png>"; "vu\t<window>" for each window answered,
+// her file; with TAVELIN_ESSAI_CONNEXION ("LOGIN:MOT DE PASSE") that user types his login in the
+// login window instead ("connecte\t<user>\t<access mode>"; refused, "refus" once its message shows). Lines on standard output: "image <png>"; "vu\t<window>" for each window answered,
 // "autre\t<window>" for one it does not know; "base\t<file>\t<pupils>\t<folder>" once built
 // (UTF-8); "structure\t<subjects>\t<classes>\t<teachers>"; "utilisateurs\t<users made>";
 // "enregistree"; "professeure\t<user>\t<teacher's record>\t<her name>"; "fin"; "ECHEC ..." on a
@@ -40,6 +41,7 @@
 #include <typeinfo>
 
 #include "admin/settings/ParametresGeneraux.h"
+#include "ConnexionEssai.h"
 #include "admin/MotDePasse.h"
 #include "admin/users/AdministrationUtilisateurs.h"
 #include "app/ApplicationTavelin.h"
@@ -52,6 +54,7 @@
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
 #include "dialogs/FicheAssistantConstructionBase.h"
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
@@ -355,6 +358,20 @@ void EntrerEnProfesseure() {
     repondeur->start(30);
 }
 
+// A user of the login window, TAVELIN_ESSAI_CONNEXION typed in it (ConnexionEssai.h): once the
+// base is open, "connecte\t<user>\t<access mode>" and a picture of what he finds.
+void Utilisateur(int essais) {
+    if ((QApplication::activeModalWidget() || !tvl::BaseChargee()) && essais < 400) {
+        QTimer::singleShot(50, [essais] { Utilisateur(essais + 1); });
+        return;
+    }
+    if (!tvl::BaseChargee()) return Dire("ECHEC la base ne s'est pas ouverte"), Finir(0);
+    essai_coquille::TournerJusquAOisivete();
+    Dire("connecte\t" + tvl::CodeUtilisateurCourant + "\t" + std::to_string(int(tvl::ModeAcces)));
+    Photo(tvl::EcranPrincipal(), ("connecte-" + QString::fromStdString(tvl::CodeUtilisateurCourant).toLower().toStdString()).c_str());
+    Finir(0);
+}
+
 void Professeure(int essais) {
     if ((QApplication::activeModalWidget() || !tvl::BaseChargee()) && essais < 400) {
         QTimer::singleShot(50, [essais] { Professeure(essais + 1); });
@@ -394,6 +411,24 @@ void Initialiser() {
         Dire("ECHEC une minute passee");
         std::_Exit(3);
     }).detach();
+    if (professeure && std::getenv("TAVELIN_ESSAI_CONNEXION")) {
+        essai_station::RepondreALaConnexion(Dire);
+        // a refused login: its message pictured and said, and the program left there, as the user
+        // who does not know the password goes away
+        auto* refus = new QTimer(QCoreApplication::instance());
+        QObject::connect(refus, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* m = dynamic_cast<tvl::TVyxMessageForm*>(w); m && m->isVisible()) {
+                    Photo(m, "connexion-refusee");
+                    Dire("refus");
+                    Dire("fin");
+                    std::_Exit(0);
+                }
+        });
+        refus->start(30);
+        tvl::RegistreCoquille().AjouterCreationDemarrage([] { QTimer::singleShot(0, [] { Utilisateur(0); }); });
+        return;
+    }
     if (professeure) {
         EntrerEnProfesseure();
         tvl::RegistreCoquille().AjouterCreationDemarrage([] { QTimer::singleShot(0, [] { Professeure(0); }); });
