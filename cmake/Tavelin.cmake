@@ -149,13 +149,14 @@ function(tvl_test name)
   else()
     tvl_precompiled_header(test_${name} ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h tests)
   endif()
-  # The test sources are compiled eight to a unit: alone, a source spent some 4 s of its 6 s loading
-  # the precompiled header and parsing the project's and Qt's headers, and the test programs were
-  # some 60 % of a cold build. Always on, so that two sources of a folder defining the same name in
-  # their anonymous namespaces (or leaving a macro defined) fail at once for everyone: such names
+  # The test sources are compiled sixteen to a unit: alone, a source spent some 4 s of its 6 s
+  # loading the precompiled header and parsing the project's and Qt's headers, and the test programs
+  # were some 60 % of a cold build; two units of eight took 36 s of processor, the same sixteen
+  # sources as one 25 s (1.4 GB). Always on, so that two sources of a folder defining the same name
+  # in their anonymous namespaces (or leaving a macro defined) fail at once for everyone: such names
   # must differ across the whole folder, since adding a source shifts the batches after it. GCC
   # warns of a test built on a fixture of an anonymous namespace once its source is included.
-  set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   # The tests' own code is compiled unoptimised: optimising a unit of test bodies cost a third of its
   # compile time, and what the tests run is the libraries' code, optimised as the program's.
   if(CMAKE_BUILD_TYPE STREQUAL "Test")

@@ -75,6 +75,12 @@ public:
         else LibererGardee();
         Marquer(true);
         hote_ = hote;
+        if (hote) {
+            // A host destroyed under the screen takes the lent panels with it: the screen is no longer
+            // docked, and its form, short of its panels, goes too, as at the module end.
+            garde_ = std::make_unique<QObject>();
+            QObject::connect(hote, &QObject::destroyed, garde_.get(), [this] { HoteDetruit(); });
+        }
         if (SuivreTailleHote && hote) {
             if (!suivi_) suivi_ = std::make_unique<SuiviTailleHote>([this] { Redimensionner(); });
             hote->installEventFilter(suivi_.get());
@@ -100,6 +106,7 @@ public:
         Fiche* f = fiche_.data();
         if (f && SurRetirer) SurRetirer(*f);
         Marquer(false);
+        garde_.reset();
         if (hote_ && suivi_) hote_->removeEventFilter(suivi_.get());
         if (f) {
             if (SurDetacher) SurDetacher(*f);
@@ -135,6 +142,7 @@ public:
     // Module end of a screen whose host may already be gone: the form is freed where it stands, the
     // panels a host still holds going with the host.
     void Abandonner() {
+        garde_.reset();
         if (hote_ && suivi_) hote_->removeEventFilter(suivi_.get());
         Marquer(false);
         hote_ = nullptr;
@@ -160,6 +168,14 @@ public:
     QWidget* Hote() const { return hote_.data(); }
 
 private:
+    void HoteDetruit() {
+        if (!affichee_) return;
+        Marquer(false);
+        hote_ = nullptr;
+        LibererGardee();
+        // the connection's own object cannot go while its signal runs
+        garde_.release()->deleteLater();
+    }
     static Fiche* NouvelleFiche() {
         if constexpr (std::is_default_constructible_v<Fiche>) return new Fiche();
         else return nullptr;
@@ -199,6 +215,7 @@ private:
     QPointer<QWidget> hote_;
     bool affichee_ = false;
     std::unique_ptr<SuiviTailleHote> suivi_;
+    std::unique_ptr<QObject> garde_;
 };
 
 } // namespace tvl

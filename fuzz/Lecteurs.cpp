@@ -731,6 +731,8 @@ void LireImportAbsences(const uint8_t* d, size_t n) {
         }
         UniteAbsences().Parcourir(1, [] {
             Verifier(AbsenceCourante().DJBulletin >= -1, "absence import\xE9" "e hors de ses bornes");
+            Verifier(AbsenceCourante().PlaceFin == kPlaceOuverte || AbsenceCourante().PlaceFin >= AbsenceCourante().PlaceDebut,
+                     "absence import\xE9" "e finissant avant de commencer");
             return false;
         });
         UniteRetards().Parcourir(1, [] {

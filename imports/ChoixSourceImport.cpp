@@ -447,6 +447,7 @@ void TFicheBasesGEP1::TransfererDBaseVyx2Tvl() {
     CreerBaseVide();
     ImportVyx().TypeImport = mode;
     EcrireParametreSession(CleSessionModeImport(mode), dossier);
+    bool construite = false;
     {
         const ModeErreurDBaseTemporaire silence(ModeErreurDBase::Taire);
         DefinirDossierImport(win::NativePath(dossier), mode);
@@ -454,7 +455,13 @@ void TFicheBasesGEP1::TransfererDBaseVyx2Tvl() {
         const StockagesImportTemporaires stockages;
         if (!stockages.Crees) return;
         PatienterPendantProcedure(TraduireCle(mode == kImportConstruireVyx ? "EcnBaseGEP1LectureDBase" : "EcnBaseGEP1LectureDBaseDm"),
-                                  [] { ConstruireBaseDepuisVyx(EtapesConstructionCours()); });
+                                  [&construite] { construite = ConstruireBaseDepuisVyx(EtapesConstructionCours()); });
+    }
+    if (!construite) {
+        // a product's file refused at its reading (said then): the empty base made for the build goes
+        FermerBase();
+        ActualiserVueCourante(false, 0);
+        return;
     }
     AjouterInformationBase(mode == kImportConstruireVyx ? 2 : 5, "0", double(Maintenant()));
     FichierBaseDonnees.MarquerBaseModifiee();

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "platform/windows/FileLock.h"
 #include "recordstore/ConsultationReseau.h"
@@ -282,6 +284,109 @@ bool ReseauRecreerFichierFixe(int n) {
     return ErreurFichier == 0;
 }
 
+// ---------------------------------------------------------------- presence
+
+const char* const kTagPresence = ".PST";
+
+namespace {
+
+// The presence file beside the base lists the stations that hold their place in it: each one
+// holds, while connected, a lock on a byte of that file of its own (past the list), which the
+// system drops when its process dies, however it dies. A listed station whose byte is free was
+// stopped and is taken out of the users; a station that lists nothing (an older program) is
+// never taken out. The list is read and written only inside the bracket.
+int FdPresence = -1;
+constexpr size_t kTailleNomPresence = 10;
+
+off_t OctetPresence(const std::string& nom) {
+    uint64_t h = 14695981039346656037ull;
+    for (const char c : nom) h = (h ^ static_cast<uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c)) * 1099511628211ull;
+    return static_cast<off_t>((1ull << 32) + h % (1ull << 40));
+}
+
+int OuvrirPresence(bool creer) {
+    CheminBaseAvecTag(kTagPresence);
+    return ::open(win::NativePath(CheminBase).c_str(), O_RDWR | O_CLOEXEC | (creer ? O_CREAT : 0), 0666);
+}
+
+std::vector<std::string> LirePresence(int fd) {
+    std::vector<std::string> noms;
+    uint8_t d[kTailleNomPresence];
+    for (off_t p = 0; ::pread(fd, d, sizeof d, p) == static_cast<ssize_t>(sizeof d); p += sizeof d)
+        noms.push_back(std::string(reinterpret_cast<const char*>(d + 1), std::min<size_t>(d[0], kTailleNomPresence - 1)));
+    return noms;
+}
+
+void EcrirePresence(int fd, const std::vector<std::string>& noms) {
+    std::vector<uint8_t> o(noms.size() * kTailleNomPresence, 0);
+    for (size_t i = 0; i < noms.size(); ++i) CoderChaine(noms[i], kTailleNomPresence - 1, &o[i * kTailleNomPresence]);
+    if (::ftruncate(fd, 0) == 0 && !o.empty()) (void)!::pwrite(fd, o.data(), o.size(), 0);
+}
+
+// True when another open of the file holds that station's byte.
+bool PresenceTenue(int fd, const std::string& nom) {
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = OctetPresence(nom);
+    fl.l_len = 1;
+    return ::fcntl(fd, F_OFD_GETLK, &fl) != 0 || fl.l_type != F_UNLCK;
+}
+
+// The stations listed whose byte nobody holds leave the users (their pairs and notices go with
+// them when the files are written) and the list.
+void RetirerStationsArretees() {
+    const int fd = OuvrirPresence(false);
+    if (fd < 0) return;
+    std::vector<std::string> noms = LirePresence(fd);
+    const size_t avant = noms.size();
+    std::erase_if(noms, [fd](const std::string& nom) {
+        if (MemeNom(nom, NomConnexion) || PresenceTenue(fd, nom)) return false;
+        const int i = ChercherUtilisateur(nom);
+        if (i >= 0) TableUtilisateursBase.erase(TableUtilisateursBase.begin() + i);
+        return true;
+    });
+    if (noms.size() != avant) EcrirePresence(fd, noms);
+    ::close(fd);
+}
+
+} // namespace
+
+void ReseauPrendrePresence() {
+    if (ReseauLectureSeule) return;
+    // a base left without its disconnection: its stations see this one stopped
+    if (FdPresence >= 0) ::close(FdPresence);
+    FdPresence = -1;
+    const int fd = OuvrirPresence(true);
+    if (fd < 0) return;
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = OctetPresence(NomConnexion);
+    fl.l_len = 1;
+    if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+        ::close(fd);
+        return;
+    }
+    std::vector<std::string> noms = LirePresence(fd);
+    if (std::none_of(noms.begin(), noms.end(), [](const std::string& n) { return MemeNom(n, NomConnexion); })) {
+        noms.push_back(NomConnexion.substr(0, kTailleNomPresence - 1));
+        EcrirePresence(fd, noms);
+    }
+    FdPresence = fd;
+}
+
+void ReseauRendrePresence() {
+    if (FdPresence < 0) return;
+    std::vector<std::string> noms = LirePresence(FdPresence);
+    std::erase_if(noms, [](const std::string& n) { return MemeNom(n, NomConnexion); });
+    EcrirePresence(FdPresence, noms);
+    ::close(FdPresence);
+    FdPresence = -1;
+}
+
 // ---------------------------------------------------------------- bracket
 
 namespace {
@@ -377,6 +482,7 @@ bool ReseauVerrouillerBase(bool attendre, uint8_t mode) {
     }
     ProfondeurVerrou = 1;
     ReseauLireUtilisateurs();
+    if (!ReseauLectureSeule) RetirerStationsArretees();
     ReseauLirePaires();
     ReseauLireAvis();
     TablesFixesLues = true;
@@ -732,6 +838,8 @@ void InitialiserNetBases() {
 
 void FinaliserNetBases() {
     for (auto& f : FichiersFixes) FichierFermer(f);
+    if (FdPresence >= 0) ::close(FdPresence);
+    FdPresence = -1;
     InitialiserNetBases();
     NomConnexion.clear();
     FichierBaseDonnees.LecteurEnTete = FichierBasePourDonnees{}.LecteurEnTete;

@@ -93,6 +93,12 @@ void ReseauDeverrouillerBase(bool forcer);
 // station left committed but unfinished reach this station's memory, when its tables are loaded
 // (ReseauPrendreImagesReprises), and the other stations as notices.
 bool ReseauReprendreJournal();
+// Inside the bracket: this station takes its place in the base's presence file once connected,
+// and gives it back as it leaves; a station stopped without leaving is taken out of the users by
+// the next bracket of another.
+extern const char* const kTagPresence; // ".PST"
+void ReseauPrendrePresence();
+void ReseauRendrePresence();
 void ReseauPrendreImagesReprises(bool tablesChargees);
 // The change's record image joins those of the open bracket, and its notices those to post: the
 // table files and the other stations get them all once the outermost level closes, committed

@@ -86,7 +86,7 @@ namespace {
 std::string TagParametresUtilisateur() {
     const std::string tag = "." + CodeUtilisateurCourant.substr(0, 3);
     const auto meme = [&tag](std::string_view autre) { return win::CompareIgnoreCase1252(tag, autre) == 0; };
-    bool pris = meme(kTagJournal);
+    bool pris = meme(kTagJournal) || meme(kTagPresence);
     for (const char* fixe : TagsFichiersFixes) pris = pris || meme(fixe);
     for (int32_t i = 1; i <= ReseauNombreTables(); ++i) pris = pris || meme(ReseauEntree(i)->Tag);
     return pris ? ".U" + tag.substr(1) : tag;
@@ -171,6 +171,7 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
         } else {
             reussi = true;
             ConnexionEtablie = true;
+            ReseauPrendrePresence();
             TableUtilisateursBase.push_back({CodeUtilisateurCourant.substr(0, 3), NomConnexion.substr(0, 9), 0});
             ReseauRetirerPaires(NomConnexion);
             ReseauAjouterPaires(NomConnexion);
@@ -221,6 +222,7 @@ void ReseauDeconnecter(const std::function<void()>& rappel) {
             TableUtilisateursBase.erase(TableUtilisateursBase.begin() + moi);
     }
     if (rappel) rappel();
+    if (!ReseauLectureSeule) ReseauRendrePresence();
     ConnexionEtablie = false;
     if (ouvert) ReseauDeverrouillerBase(false);
     ReseauAbandon = false;

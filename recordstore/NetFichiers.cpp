@@ -258,6 +258,9 @@ bool ReseauSupprimerBase(const std::string& chemin) {
     }
     ReseauSupprimerFichiersTables();
     ReseauSupprimerParametresUtilisateurs(CheminBase);
+    // the stations' presence goes with the users' file
+    CheminBaseAvecTag(kTagPresence);
+    if (FichierExiste(CheminBase)) SupprimerFichier(CheminBase);
     CheminBase = ancien;
     return true;
 }

@@ -37,6 +37,10 @@ void DeclarerChampsTable(std::string_view tag, std::vector<ChampEnregistrement> 
 // Inside a bracket: makes current again the unit's record of that number and Ident, found by its
 // Ident when another station's change moved it; False, with the message, when it was deleted.
 bool RetrouverPourEcrire(TUniteTable& unite, uint32_t numero, uint32_t ident);
+// Inside the bracket, the record as the other stations left it current: True, with the message,
+// when a field the caller changed from `origine` was changed meanwhile on another station to
+// another value; nothing is then to be written.
+bool RefuserChampChangeAilleurs(TUniteTable& unite, const void* origine, const void* local);
 // Writes into the unit's buffer (its current record) the fields where `local` differs from
 // `origine`; True when the buffer changed.
 bool FusionnerDansTampon(TUniteTable& unite, const void* origine, const void* local);

@@ -107,8 +107,8 @@ bool DisponibleDans(uint32_t element, std::set<uint32_t>& chemin) {
     return resultat;
 }
 
-// False once a file was refused (it could not be opened, or its header or length is damaged):
-// nothing further is read then.
+// False when a file was refused (it could not be opened, or its header or length is damaged); the
+// other files are read all the same.
 bool LireComposantImport(uint32_t element, std::set<uint32_t>& lus) {
     // The row joins the set before its components are read: a loop in a list ends there.
     if (!lus.insert(element).second) return true;
@@ -117,23 +117,23 @@ bool LireComposantImport(uint32_t element, std::set<uint32_t>& lus) {
     if (e->EstFichier) {
         if (!e->Present) return true;
         const AnnexeElementImport annexe = EtatListe().Annexes[element];
+        bool lu = true;
         try {
             // A file that cannot be opened is reported there and reads nothing.
-            if (!LireFichierDBase(annexe.Chemin, [&annexe](const FichierDBase& f) { return annexe.Lecteur ? annexe.Lecteur(f) : true; }))
-                return false;
+            lu = LireFichierDBase(annexe.Chemin, [&annexe](const FichierDBase& f) { return annexe.Lecteur ? annexe.Lecteur(f) : true; });
         } catch (const ErreurDBase&) {
             // A value that does not convert, shown by the reader: the rows staged so far stay and
             // the other files are read.
             return true;
         }
         if (annexe.ApresLecture) annexe.ApresLecture();
-        return true;
+        return lu;
     }
     if (EstElementManquant(element)) return true;
     bool lu = true;
     ParcourirComposants(element, [&lus, &lu](uint32_t composant) {
-        lu = LireComposantImport(composant, lus);
-        return !lu;
+        lu = LireComposantImport(composant, lus) && lu;
+        return false;
     });
     return lu;
 }
@@ -327,18 +327,17 @@ bool LireFichiersImport() {
     const uint32_t n = StockageNombreRecords(TableElementsImport);
     std::vector<uint32_t> numeros;
     for (uint32_t p = 1; p <= n; ++p) numeros.push_back(StockageRecordALaPosition(TableElementsImport, p, 0));
+    bool lu = true;
     for (uint32_t numero : numeros) {
         const std::optional<ElementImport> e = ElementImportDe(numero);
         if (!e) continue;
         if (e->EstFichier ? !e->Present : EstElementManquant(numero)) continue;
-        bool lu = true;
         ParcourirComposants(numero, [&lus, &lu](uint32_t composant) {
-            lu = LireComposantImport(composant, lus);
-            return !lu;
+            lu = LireComposantImport(composant, lus) && lu;
+            return false;
         });
-        if (!lu) return false;
     }
-    return true;
+    return lu;
 }
 
 void InitialiserElementsImport() {}

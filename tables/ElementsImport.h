@@ -107,9 +107,9 @@ uint32_t NombreFichiersTrouves();
 int32_t HauteurElementImport(uint32_t position);
 
 // Reads the data: the present files and the groups not missing, in creation order, each file at
-// most once, under the first group that reaches it. A value that does not convert is reported by
-// the dBase reader and the other files are still read; a file refused whole (it cannot be opened,
-// its header or its length is damaged) is reported there and ends the reading: False.
+// most once, under the first group that reaches it; a file that cannot be read is reported by the
+// dBase reader and the others are still read. False when a file was refused whole (it cannot be
+// opened, its header or its length is damaged), for the importer to end its import.
 bool LireFichiersImport();
 
 // Module start and end (the end frees both tables and the sets).

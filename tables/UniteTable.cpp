@@ -405,6 +405,7 @@ bool TUniteTable::Modifier(const void* memoire, uint32_t commande) {
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     if (!RetrouverPourEcrire(*this, numero, ident)) return false;
+    if (RefuserChampChangeAilleurs(*this, origine.data(), local.data())) return false;
     if (!FusionnerDansTampon(*this, origine.data(), local.data())) return true;
     return Recrire();
 }
@@ -413,9 +414,22 @@ bool TUniteTable::ModifierChamp(uint32_t commande, uint32_t decalage, const void
     if (!Table() || StockageNumeroRecordCourant(Table()) == 0) return false;
     std::vector<uint8_t> local(static_cast<const uint8_t*>(valeur), static_cast<const uint8_t*>(valeur) + taille);
     const uint32_t numero = StockageNumeroRecordCourant(Table()), ident = Entete(Tampon()).Ident;
+    // the field as this station held it, before the bracket takes the other stations' changes in
+    std::vector<uint8_t> avant(d_.TailleMemoire);
+    const bool lu = decalage + taille <= d_.TailleMemoire && StockageLireRecord(Table(), numero, avant.data(), d_.TailleMemoire);
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     if (!RetrouverPourEcrire(*this, numero, ident)) return false;
+    if (lu) {
+        const uint8_t* courant = Tampon() + decalage;
+        const bool changeAilleurs = std::memcmp(avant.data() + decalage, courant, taille) != 0;
+        // the value this station showed, written again, leaves the other station's
+        if (changeAilleurs && std::memcmp(avant.data() + decalage, local.data(), taille) == 0) return true;
+        if (changeAilleurs && std::memcmp(courant, local.data(), taille) != 0) {
+            ControlesDonnees.AfficherMessage(TraduireCle("TvlFicheModifieeAutrePoste"), {});
+            return false;
+        }
+    }
     std::memcpy(Tampon() + decalage, local.data(), taille);
     return Recrire();
 }
@@ -447,12 +461,10 @@ bool RetrouverPourEcrire(TUniteTable& unite, uint32_t numero, uint32_t ident) {
     return false;
 }
 
-bool FusionnerDansTampon(TUniteTable& unite, const void* origine, const void* local) {
-    const auto* avant = static_cast<const uint8_t*>(origine);
-    const auto* apres = static_cast<const uint8_t*>(local);
-    uint8_t* courant = unite.Tampon();
+namespace {
+// The segments of a record: the fields declared, and between them the bytes no field names.
+std::vector<ChampEnregistrement> SegmentsEnregistrement(TUniteTable& unite) {
     const uint32_t taille = unite.Description().TailleMemoire;
-    // The segments: the fields declared, and between them the bytes no field names.
     std::vector<ChampEnregistrement> segments;
     uint32_t position = sizeof(CleEtIdent);
     const auto declares = ChampsDesTables().find(unite.Description().Tag);
@@ -464,6 +476,29 @@ bool FusionnerDansTampon(TUniteTable& unite, const void* origine, const void* lo
             position = c.Decalage + c.Taille;
         }
     if (position < taille) segments.push_back({position, taille - position});
+    return segments;
+}
+} // namespace
+
+bool RefuserChampChangeAilleurs(TUniteTable& unite, const void* origine, const void* local) {
+    const auto* avant = static_cast<const uint8_t*>(origine);
+    const auto* apres = static_cast<const uint8_t*>(local);
+    const uint8_t* courant = unite.Tampon();
+    for (const ChampEnregistrement& s : SegmentsEnregistrement(unite)) {
+        if (std::memcmp(avant + s.Decalage, apres + s.Decalage, s.Taille) == 0) continue;
+        if (std::memcmp(avant + s.Decalage, courant + s.Decalage, s.Taille) == 0) continue;
+        if (std::memcmp(courant + s.Decalage, apres + s.Decalage, s.Taille) == 0) continue;
+        ControlesDonnees.AfficherMessage(TraduireCle("TvlFicheModifieeAutrePoste"), {});
+        return true;
+    }
+    return false;
+}
+
+bool FusionnerDansTampon(TUniteTable& unite, const void* origine, const void* local) {
+    const auto* avant = static_cast<const uint8_t*>(origine);
+    const auto* apres = static_cast<const uint8_t*>(local);
+    uint8_t* courant = unite.Tampon();
+    const std::vector<ChampEnregistrement> segments = SegmentsEnregistrement(unite);
     bool change = false;
     for (const ChampEnregistrement& s : segments) {
         if (std::memcmp(avant + s.Decalage, apres + s.Decalage, s.Taille) == 0) continue;

@@ -517,7 +517,8 @@ bool ConstruireBaseDepuisVyx(const EtapesConstructionVyx& etapes) {
         if (etape) etape();
     };
     ConstruireListeFichiersImport();
-    LireFichiersImport();
+    // a file refused whole was told to the user: no base is built from what was not read
+    if (!LireFichiersImport()) return false;
     lancer(etapes.HorairesDepuisLibelles);
     lancer(etapes.MarquerEmploiDuTempsImporte);
     ImporterJoursFeriesVyx();

@@ -79,7 +79,8 @@ struct EtapesConstructionVyx {
 // given to the import list, the product's version read): DonneesAImporter becomes 64, the list
 // built and read into the stores (created empty, whatever an earlier import left in them; left for
 // the caller to free), then every step in the build's order. Asks nothing, takes no snapshot, makes
-// no calendar check. False when the stores cannot be created.
+// no calendar check. False when the stores cannot be created, or when a file was refused whole at
+// its reading (nothing is built then).
 bool ConstruireBaseDepuisVyx(const EtapesConstructionVyx& etapes = {});
 
 // The row routine of a file read without being used.

@@ -306,13 +306,6 @@ TErreurStatut* TBaseDbXMLSconet::LireFichiers(bool& abandon) {
     return statut;
 }
 
-void TBaseDbXMLSconet::EcarterArticle(const TArticle& article, const std::string& texte) {
-    ecartes_.insert({article.Table(), article.Numero()});
-    Tracer(1, texte, true);
-}
-
-bool TBaseDbXMLSconet::EstEcarte(const TArticle& article) const { return ecartes_.count({article.Table(), article.Numero()}) != 0; }
-
 void TBaseDbXMLSconet::FinElementRacine(const std::string& racine) {
     const bool lus = ParametresLus;
     ParametresLus = false;

@@ -3,7 +3,6 @@
 // element, the parameters block every file carries, the check that the files of one establishment
 // agree, the temporary folders deleted after every reading, and the quick scan of a file's header.
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -113,11 +112,6 @@ public:
     TErreurStatut* VerifierAvantTransfert() override;
     void FinElementRacine(const std::string& racine) override;
 
-    // A record of the file being read left out whole (a pupil without his identity), so that the
-    // others still come in: kept with its file and line, and never transferred.
-    virtual void EcarterArticle(const TArticle& article, const std::string& texte);
-    bool EstEcarte(const TArticle& article) const;
-
     std::string UAJ;
     // Set by the parameters article of the file being read (transient articles are reused, so
     // what an article saw is kept here).
@@ -126,7 +120,6 @@ public:
 
 private:
     std::vector<std::string> dossiers_;
-    std::set<std::pair<const TCustomTable*, uint32_t>> ecartes_;
 };
 
 void InitialiserBaseDbXMLSconet();

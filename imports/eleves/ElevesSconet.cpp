@@ -1,6 +1,5 @@
 #include "imports/eleves/ElevesSconet.h"
 
-#include "imports/eleves/BaseDbXMLSconet.h"
 #include "imports/eleves/DonneesCommunesSconet.h"
 #include "imports/eleves/NomenclaturesSconet.h"
 #include "objectdb/Traduction.h"
@@ -127,13 +126,11 @@ TErreurStatut* TArticleDbSconetBEEEleveEleve::Terminer() {
                                {"DATE_NAISS", "ELEVE"});
     if (raison.empty()) return nullptr;
     // One pupil without his identity is left out and named; the file's other pupils come in.
-    auto* base = dynamic_cast<TBaseDbXMLSconet*>(BaseXML);
-    if (!base) BaseXML->RefuserLecture(raison);
     std::string identite = RognerSconet(RognerSconet(GetString(kNom)) + " " + RognerSconet(GetString(kPrenom)));
     const std::string id = RognerSconet(GetString(kEleveId));
     if (!id.empty()) identite += (identite.empty() ? "" : " ") + std::string("(") + id + ")";
     if (identite.empty()) identite = "ELEVE";
-    base->EcarterArticle(*this, FormaterTexte(TraduireCle("SconetEleveEcarte_SS"), {identite, raison}));
+    BaseXML->EcarterArticle(*this, FormaterTexte(TraduireCle("SconetEleveEcarte_SS"), {identite, raison}));
     return nullptr;
 }
 

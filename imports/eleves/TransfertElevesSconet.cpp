@@ -168,7 +168,7 @@ bool EcrireEleve(const Eleve& image, bool reprendre) {
 // table's names without accents serve again (a pupil created since is found by its exact identity).
 uint32_t EleveDeLArticle(const TArticle& eleve, const TBaseDbXML* importation) {
     // a pupil left out at the reading has none of his records written, his class neither
-    if (const auto* base = dynamic_cast<const TBaseDbXMLSconet*>(importation); base && base->EstEcarte(eleve)) return 0;
+    if (importation && importation->EstEcarte(eleve)) return 0;
     const auto* table = dynamic_cast<const TTableDbXMLSconetEleveTVL*>(eleve.Table());
     if (!TrouverEleveExistant(Texte(eleve, "IdNational"), Texte(eleve, "Nom"), Texte(eleve, "Prenom"), Date(eleve, "DateNaiss"),
                               table ? &table->IdentitesSansAccents : nullptr))

@@ -492,6 +492,13 @@ void TBaseDbXML::RefuserLecture(const std::string& raison) {
     throw SaxStop{};
 }
 
+void TBaseDbXML::EcarterArticle(const TArticle& article, const std::string& texte) {
+    ecartes_.insert({article.Table(), article.Numero()});
+    Tracer(1, texte, true);
+}
+
+bool TBaseDbXML::EstEcarte(const TArticle& article) const { return ecartes_.count({article.Table(), article.Numero()}) != 0; }
+
 void TBaseDbXML::Progresser(int64_t lus, int64_t taille) {
     if (TFichePatience* f = FenetreAttente())
         f->DefinirPourcentage(taille > 0 ? static_cast<int32_t>(std::min<int64_t>(100, lus * 100 / taille)) : 100);

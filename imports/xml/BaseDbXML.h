@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -252,6 +253,10 @@ public:
     int32_t LigneArticle(const TArticle* article) const;
     // The article whose transfer runs, for what is reported meanwhile.
     TArticleDbXML* ArticleEnTransfert = nullptr;
+    // A record of the file being read left out whole (a pupil without his identity), so that the
+    // others still come in: traced as a warning, and never transferred.
+    virtual void EcarterArticle(const TArticle& article, const std::string& texte);
+    bool EstEcarte(const TArticle& article) const;
 
 private:
     TErreur* NouvelleTable(ClasseRef classeArticle, TTable*& table) override;
@@ -266,6 +271,7 @@ private:
     friend class TDbXMLReader;
     const SaxLocator* locateur_ = nullptr;
     std::map<std::pair<const TCustomTable*, uint32_t>, int32_t> lignesArticles_;
+    std::set<std::pair<const TCustomTable*, uint32_t>> ecartes_;
     std::string cheminLu_;
     std::unique_ptr<TErreurStatut> refus_;
     std::vector<std::string> lignes_;

@@ -1053,7 +1053,7 @@ TEcranAncre<TFicheAffichageNote> ecranAffichageNotes = [] {
         AfficherListeServicesSelection(hote, ProfesseurConnecte == 1);
         for (const auto& [liste, vue] : {std::pair{FicheListeClasses(), int(kVueRessourceClasses)}, std::pair{FicheListeGroupes(), int(kVueRessourceGroupes)}}) {
             if (!liste || !liste->Liste) continue;
-            gSuiviRessourcesAN.push_back(QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, &f, [vue] {
+            gSuiviRessourcesAN.push_back(QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, &f, [vue = vue] {
                 if (EtatNotes.Ancre && SelectionRessources.Genre == vue) ActualiserListeServicesSelection(true);
             }));
         }

@@ -1,5 +1,7 @@
 #include "platform/vcl/Forms.h"
 
+#include <algorithm>
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
@@ -59,7 +61,14 @@ void TForm::PlaceOnShow() {
     } else if (Position != TPosition::poScreenCenter) {
         return;
     }
-    move(area.Left + (area.Width() - width()) / 2, area.Top + (area.Height() - height()) / 2);
+    int x = area.Left + (area.Width() - width()) / 2, y = area.Top + (area.Height() - height()) / 2;
+    // A form larger than the window it is centred on stays on the screen: its left and top edges,
+    // where the title and the first controls are, come first.
+    const TRect ecran = Screen().Desktop();
+    const QSize cadre = frameSize();
+    x = std::max(ecran.Left, std::min(x, ecran.Right - cadre.width()));
+    y = std::max(ecran.Top, std::min(y, ecran.Bottom - cadre.height()));
+    move(x, y);
 }
 
 void TForm::SetVisible(bool v) {

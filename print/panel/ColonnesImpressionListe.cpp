@@ -48,10 +48,9 @@ std::vector<ColonneEcran> ColonnesMontreesListe(TVyxSortedStringList* liste) {
 }
 
 void TColonnesImpressionListe::Charger(const std::vector<ColonneEcran>& colonnesEcran) {
-    // une date, un code ou un nom n'est jamais coupé : les colonnes se font à leurs textes
     if (panneau_.Etat()) {
-        panneau_.Etat()->AjusterColonnesAuTexte = true;
-        Liste->ToutesColonnesALaPage = true;
+        panneau_.Etat()->AjusterColonnesAuTexte = ColonnesAuxTextes;
+        Liste->ToutesColonnesALaPage = ColonnesAuxTextes;
     }
     if (!colonnesEcran.empty()) ReprendreColonnesEcran(colonnesEcran);
     gestionnaire_ = std::make_unique<TGestionnaireColonnes>(panneau_.Selection, Liste->Liste);

@@ -41,6 +41,10 @@ public:
 
     TQRVCLListeParametrable* Liste = nullptr;
     const uint8_t Genre;
+    // Une date, un code ou un nom n'est jamais coupé : à l'impression, chaque colonne se fait à ses
+    // textes et toutes les colonnes montrées vont à la page (TQRVCLReport::AjusterColonnesAuTexte).
+    // À donner avant Charger.
+    bool ColonnesAuxTextes = false;
     // Le titre d'une colonne de la liste d'aperçu (gras) pour une impression qui a le sien ; sans,
     // le titre long s'il tient dans la cellule moins 8 pixels, sinon le court. À donner avant Charger.
     std::function<void(vcl::TCanvas& canvas, vcl::TRect& rect, const std::string& nom)> DessinerTitreApercu;

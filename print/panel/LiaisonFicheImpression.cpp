@@ -27,6 +27,9 @@ TQRVCLImprimante* CreerPanneauImpression(QWidget* fiche, TQRVCLReport& rapport, 
 void OuvrirPanneauImpression(vcl::TForm& fiche, TQRVCLImprimante& panneau, int largeur, int hauteur,
                              const std::string& titre) {
     fiche.SetBounds(fiche.Left(), fiche.Top(), largeur, hauteur);
+    // à sa taille, au milieu de la fenêtre principale, non sur ses menus au coin de l'écran
+    if (fiche.Position == vcl::TPosition::poDesigned) fiche.Position = vcl::TPosition::poMainFormCenter;
+    fiche.PlaceOnShow();
     panneau.setGeometry(0, 0, largeur, hauteur);
     if (!titre.empty()) fiche.SetCaption(titre);
     panneau.CreerFenetre();

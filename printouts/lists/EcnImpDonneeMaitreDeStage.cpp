@@ -209,6 +209,7 @@ void TFicheImpDonneeMaitreDeStage::FormShow() {
     QRVCLImprimante1->DefinirNombreSelection(int32_t(MaitresSelectionnes().size()), true);
     QRVCLImprimante1->DefinirNombreExtraction(int32_t(MaitresDeLEcran().size()), true);
     QRVCLImprimante1->DefinirNombreTout(int32_t(MaitresDeStageATousImprimer().size()), true);
+    Colonnes->ColonnesAuxTextes = true;
     Colonnes->Charger(premiereUtilisation_ ? ColonnesEcranMaitres() : std::vector<ColonneEcran>{});
 }
 

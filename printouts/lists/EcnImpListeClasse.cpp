@@ -151,6 +151,7 @@ void TFicheImpListeRessource::LierColonnes() {
     active.Liste->SetBounds(4, Description.Hauteur - kHauteurListeImpRessource, Description.Largeur - 18,
                             kHauteurListeImpRessource - 4);
     active.Liste->show();
+    active.ColonnesAuxTextes = true;
     active.Charger();
 }
 

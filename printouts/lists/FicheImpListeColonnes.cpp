@@ -41,6 +41,7 @@ void TFicheImpListe::FormShow() {
     ChargerPanneauImpression(*QRVCLImprimante1, reglages_.Options);
     MontrerRessources();
     // à la première utilisation, les colonnes que la liste montre ; ensuite le choix de l'utilisateur
+    Colonnes->ColonnesAuxTextes = true;
     Colonnes->Charger(premiereUtilisation_ ? ColonnesEcran() : std::vector<ColonneEcran>{});
 }
 

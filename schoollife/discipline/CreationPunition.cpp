@@ -316,7 +316,8 @@ void TFicheCreationPunition::ListePunitionSurSelection() {
     MettreAJourValider();
 }
 
-void TFicheCreationPunition::AfficherDate() { DTDateDemande->SetCaption(" " + FormaterDateHeure("dddd dd mmmm yyyy", TDateTime(DateDemande))); }
+// The short form the sanction's creation dialog shows too.
+void TFicheCreationPunition::AfficherDate() { DTDateDemande->SetCaption(" " + FormaterDateHeure("dd/mm/yyyy", TDateTime(DateDemande))); }
 
 void TFicheCreationPunition::Preparer(std::vector<std::pair<uint32_t, uint32_t>> elevesClasses) {
     ElevesClasses = std::move(elevesClasses);

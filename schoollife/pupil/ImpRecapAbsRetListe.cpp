@@ -633,9 +633,12 @@ bool TFicheimpAbsenceRecapAbsRetListe::ImprimerRecapAbsRet(uint32_t bouton, uint
     regles.DetailMatiere = DetailMatiere;
     regles.PageSansAbsSansRet = PageSansAbsSansRet;
     statutsImprimes_ = Statuts;
+    // The pupils are read from the panel before the wait window, which disables the form and so
+    // its "selected pupils" choice while the rows are built.
+    const std::vector<uint32_t> eleves = ElevesAImprimer();
     const auto remplir = [&] {
         construites_.clear();
-        AjouterLignesImpRecapAbsRet(construites_, ElevesAImprimer(), regles);
+        AjouterLignesImpRecapAbsRet(construites_, eleves, regles);
         for (const LigneImpRecapAbsRet& l : construites_) {
             LigneImpRecapAbsRet& n = lignes_.Nouvelle();
             const uint32_t numero = n.Numero;

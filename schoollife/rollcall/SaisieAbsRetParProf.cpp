@@ -781,7 +781,7 @@ void TFicheSaisieAbsRetParProf::PanelDureeRetardClick() {
     RBSignalerClick(RBRetard);
     TypeToucheDeValidation touche{};
     std::string texte = std::to_string(EtatAppel().DureeRetard);
-    const TRect r(0, 0, PanelDureeRetard->Width(), PanelDureeRetard->Height());
+    const TRect r{0, 0, PanelDureeRetard->Width(), PanelDureeRetard->Height()};
     if (!SaisirDansRectangle(PanelDureeRetard, TTypeDonnee::tdEntier, r, 3, true, true, false, TesterToucheEntree, touche,
                              texte))
         return;
@@ -822,10 +822,10 @@ void TFicheSaisieAbsRetParProf::CBMotifExclusionDrawItem(TCanvas& c, int indice,
         }
     }
     c.Brush.Color = couleur;
-    c.FillRect(TRect(r.Left, r.Top, r.Left + largeurCouleur, r.Bottom));
+    c.FillRect(TRect{r.Left, r.Top, r.Left + largeurCouleur, r.Bottom});
     c.Brush.Color = clWhite;
     c.Font.SetColor(clBlack);
-    const TRect t(r.Left + largeurCouleur + 4, r.Top, std::max(r.Left + largeurCouleur + 4, r.Right - 20), r.Bottom);
+    const TRect t{r.Left + largeurCouleur + 4, r.Top, std::max(r.Left + largeurCouleur + 4, r.Right - 20), r.Bottom};
     c.TextRect(t, t.Left, t.Top + 1, texte);
 }
 

@@ -64,6 +64,10 @@ bool EcrireIdentite(Eleve image, uint32_t commande) {
     TCrochetTable crochet;
     if (!RetrouverPourEcrire(U_CreationEleve(), numero, origine.Ident)) return false;
     const uint32_t courant = NumeroCreationEleve();
+    if (RefuserChampChangeAilleurs(U_CreationEleve(), &origine, &image)) {
+        StockageAllerAuRecord(T_CreationEleve(), courant);
+        return false;
+    }
     if (!FusionnerDansTampon(U_CreationEleve(), &origine, &image)) return true;
     const Eleve fusionne = E_CreationEleve();
     StockageModifierRecord(T_CreationEleve());

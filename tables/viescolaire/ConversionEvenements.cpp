@@ -211,7 +211,7 @@ void SuivisEvenementsConvertirV7(CorrespondancesEvenementsV7& c) {
         e.NombreSuivis = uint32_t(suivis.size());
         CorrespondancesSuiviV7 rappels;
         rappels.GenreVersObjet = [&c, type = ev->Type](uint32_t objet) { c.ObjetDuType[type] = objet; };
-        rappels.EvenementVersDossier = [&c, numero](uint32_t dossier) { c.DossierDeLEvenement[numero] = dossier; };
+        rappels.EvenementVersDossier = [&c, numero = numero](uint32_t dossier) { c.DossierDeLEvenement[numero] = dossier; };
         for (const Suivi& s : suivis) {
             const auto& fichiers = SuiviEstActif(s) ? c.DossierDeLEvenement : dossiersDesEvenements;
             const auto dossier = fichiers.find(numero);

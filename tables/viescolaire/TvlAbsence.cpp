@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/DateHeure.h"
@@ -320,11 +321,21 @@ bool AbsenceCreer(uint32_t eleve, uint32_t motif, uint32_t placeDebut, uint32_t 
 
 bool AbsenceCreerEnregistrement(const Absence& modele, bool defautsMotif) {
     if (!T_Absence()) return false;
+    // the pupil as this station held him before the bracket takes the other stations' changes in
+    const std::optional<Eleve> eleveAvant = LireEnregistrement<Eleve>(modele.Eleve);
     TCommandeEnCours cmd(CM_CREER_ABSENCE);
     TCrochetTable crochet;
     Absence r = modele;
     DefautsMotif m;
     if (r.Motif != 0 && !LireMotifAbsence(r.Motif, m)) return false;
+    if (eleveAvant) {
+        const std::optional<Eleve> eleve = LireEnregistrement<Eleve>(r.Eleve);
+        if (!eleve || eleve->Ident != eleveAvant->Ident) {
+            // deleted on another station meanwhile: said, nothing made for another pupil
+            ControlesDonnees.AfficherMessage(TraduireCle("TvlAbsenceEleveSupprimeAutrePoste"), {});
+            return false;
+        }
+    }
     if (!EnregistrementExiste(UniteEleves(), r.Eleve)) return false;
     if (r.Motif != 0) {
         if (defautsMotif) {

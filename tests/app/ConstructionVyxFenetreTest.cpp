@@ -14,12 +14,14 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 #include <algorithm>
@@ -389,6 +391,45 @@ TEST_F(ConstructionVyxFenetre, LAssistantConstruitLaBaseDepuisLeDossierDuProduit
     EXPECT_EQ(Lignes(Structure()), Lignes(attendues));
     const auto relu = Historique();
     EXPECT_EQ(std::count(relu.begin(), relu.end(), "2 0"), 1);
+}
+
+// The product's constants file cut short: the build says so, builds nothing and saves nothing; no
+// base is left open, not even the empty one made for the build.
+TEST_F(ConstructionVyxFenetre, UnFichierDuProduitRefuseNeConstruitRien) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    QTemporaryDir produit;
+    ASSERT_TRUE(produit.isValid());
+    const QString source = QDir::fromNativeSeparators(QString::fromStdString(cas_));
+    for (const QString& nom : QDir(source).entryList(QDir::Files)) ASSERT_TRUE(QFile::copy(source + "/" + nom, produit.filePath(nom)));
+    QFile constantes(produit.filePath("VYX_CONSTANTE.DBF"));
+    ASSERT_TRUE(constantes.exists());
+    ASSERT_TRUE(constantes.resize(constantes.size() - 40));
+    EcrireParametreSession(kSessionBaseVyx, QDir::toNativeSeparators(produit.path()).toStdString());
+    const std::string chemin = dossier.filePath("Construite.TVL").toStdString();
+    CoquilleDonnees.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
+        return std::optional<std::string>(chemin);
+    };
+    int choisis = 0;
+    test::Repondeur<TFicheAssistantConstructionBase> assistant([&](TFicheAssistantConstructionBase* a) {
+        Cliquer(a->RBConstructionVYX);
+        QTest::mouseClick(a->BtnConstruire, Qt::LeftButton);
+    });
+    test::Repondeur<TFicheBasesGEP1> choix([&](TFicheBasesGEP1* f) {
+        ++choisis;
+        QTest::mouseClick(f->BoutonCharger, Qt::LeftButton);
+    });
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    messages.clear();
+    QTest::mouseClick(f->Logo->ButtonCreerBase, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    TVL_ATTENDRE_QUE(choisis == 1 && !BaseChargee());
+    EXPECT_EQ(choisis, 1);
+    EXPECT_FALSE(BaseChargee());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(chemin))) << "nothing saved";
+    bool dit = false;
+    for (const std::string& m : messages) dit = dit || m.find("VYX_CONSTANTE.DBF") != std::string::npos;
+    EXPECT_TRUE(dit) << ::testing::PrintToString(messages);
 }
 
 // The timetable product's import from the menu: its notice, the chooser on the folder, the

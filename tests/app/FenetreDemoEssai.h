@@ -89,9 +89,14 @@ public:
         const QFileInfo demo(TVL_BASE_DEMO);
         ASSERT_TRUE(demo.exists()) << TVL_BASE_DEMO;
         int copies = 0;
-        for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
-            copies += QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
+        std::string manques;
+        for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files)) {
+            const QString cible = dossier.filePath(fi.fileName());
+            if (QFile::copy(fi.absoluteFilePath(), cible) && QFileInfo(cible).size() == fi.size()) ++copies;
+            else manques += fi.fileName().toStdString() + " ";
+        }
         ASSERT_GT(copies, 1);
+        ASSERT_EQ(manques, "") << "files of the base not copied whole";
     }
     // The window at its size on the base's copy, for the user logged in, opened as File > Open does.
     void Ouvrir(int largeur, int hauteur) {

@@ -135,3 +135,56 @@ TEST_F(ImpRecapAbsRetDemo, SuperviseurImprimeLesRecapitulatifsDesElevesListes) {
 
 } // namespace
 } // namespace tvl
+namespace tvl {
+namespace {
+
+// One pupil clicked in the panel: the printout offers her as the selection, ticked, and prints her
+// recap, as the screen shows it, instead of saying there is nothing to print.
+TEST_F(ImpRecapAbsRetDemo, SuperviseurImprimeLEleveSelectionne) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
+    auto* o = static_cast<QTabWidget*>(OngletsVieScolaire());
+    ASSERT_NE(o, nullptr);
+    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageRecapitulatifs).center());
+    essai_coquille::TournerJusquAOisivete();
+    if (VueStatAbsenceRetard() != kVueRecapAbsRet) {
+        ASSERT_NE(FicheStatAbsenceRetard(), nullptr);
+        for (TVyxSpeedButton* b : FicheStatAbsenceRetard()->Boutons())
+            if (b->Tag == kVueRecapAbsRet) QTest::mouseClick(b, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_EQ(VueStatAbsenceRetard(), kVueRecapAbsRet);
+    const std::vector<uint32_t> classes = SelectionPanelEleves();
+    ASSERT_FALSE(classes.empty());
+    ConstruireLignesPanelElevesSelection({classes.front()});
+    ASSERT_TRUE(FicheListeElevesSelection);
+    TVyxSortedStringList* l = FicheListeElevesSelection->ListeElevesSelection;
+    vcl::TRect r;
+    l->RectangleCellule(0, l->Liste->FixedRows() + 1, r);
+    QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(ElevesCourants().size(), 1u);
+    ChoixAffichageAbsRet = kRecapAbsences;
+    FicheMenus()->ActualiserCommandes();
+    ResultatPassage passage;
+    std::string selection;
+    {
+        test::Repondeur<TFicheimpAbsenceRecapAbsRetListe> script([&](TFicheimpAbsenceRecapAbsRetListe* f) {
+            selection = f->QRVCLImprimante1->RadioSelection->text().toStdString();
+            EXPECT_TRUE(f->QRVCLImprimante1->RadioSelection->isChecked());
+            QTest::mouseClick(f->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+            passage = f->DernierPassage;
+            if (f->isVisible()) f->Close();
+        });
+        ASSERT_NO_FATAL_FAILURE(CtrlP());
+    }
+    EXPECT_NE(selection.find("(1)"), std::string::npos) << selection;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_GE(passage.Pages, 1);
+    ASSERT_GE(test::PagesImprimees(), 1);
+    EXPECT_NE(test::PageImprimee(1).find(" - Classe : "), std::string::npos) << "her heading";
+    ConstruireLignesPanelElevesSelection({});
+}
+
+} // namespace
+} // namespace tvl

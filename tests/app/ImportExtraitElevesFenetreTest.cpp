@@ -888,6 +888,10 @@ protected:
             for (int r = 0; r < l->rowCount(); ++r) {
                 if (!l->item(r, 1)) continue;
                 proposes.push_back(win::FromQString(l->item(r, 1)->text()));
+                // PETIT Noé under the base's first name Noël: never taken by default, accepted here
+                if (l->item(r, 1)->text() == "PETIT")
+                    QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                                      l->visualItemRect(l->item(r, TFicheCorrespondanceEleve::kColonneOuiNon)).center());
                 if (refuser && l->item(r, 1)->text() == "DURAND")
                     QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
                                       l->visualItemRect(l->item(r, TFicheCorrespondanceEleve::kColonneOuiNon)).center());

@@ -498,7 +498,9 @@ TEST_F(ListesImprimees1024, AucunTexteCoupeEnPoint) {
         Page(c.page);
         const std::string pdf = dossier + "/listes-1024-" + c.nom + ".pdf";
         std::vector<std::string> colonnes;
+        QRect fiche;
         auto imprimer = [&](auto* fi, TColonnesImpressionListe& liste) {
+            fiche = fi->frameGeometry();
             TQRVCLImprimante* p = fi->QRVCLImprimante1;
             QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
             colonnes = liste.ColonnesImprimees();
@@ -520,6 +522,13 @@ TEST_F(ListesImprimees1024, AucunTexteCoupeEnPoint) {
         });
         ASSERT_NO_FATAL_FAILURE(CtrlP());
         ASSERT_EQ(fiches, 1);
+        // the form opened over the middle of the main window (kept whole on the screen), not in the
+        // screen's corner over the menus
+        const QRect ecran = f->screen()->geometry(), principale = f->frameGeometry();
+        EXPECT_TRUE(ecran.contains(fiche.topLeft()) && fiche.right() <= ecran.right() + 1) << fiche.x() << "," << fiche.y();
+        EXPECT_GT(fiche.y(), principale.y() + 40) << "not over the menus";
+        EXPECT_NEAR(fiche.center().y(), principale.center().y(), 2);
+        EXPECT_GT(fiche.x(), principale.x() + 100);
         const std::vector<test::MotPdf> mots = test::MotsPdf(pdf);
         ASSERT_FALSE(mots.empty());
         int dates = 0;

@@ -101,8 +101,16 @@ public:
         };
         QMenu* fichier = OuvrirMenu("MenuFichier");
         ASSERT_NE(fichier, nullptr);
-        QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(FicheMenus()->Action("CmdEnregistrer")).center());
+        // the click lands on the menu once it is on screen, and the entry says it was chosen
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fichier));
+        QAction* a = FicheMenus()->Action("CmdEnregistrer");
+        ASSERT_TRUE(a && a->isEnabled()) << "File > Save greyed; " << MessagesVus(messages);
+        bool choisi = false;
+        const QMetaObject::Connection c = QObject::connect(a, &QAction::triggered, [&choisi] { choisi = true; });
+        QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(a).center());
         TournerJusquAOisivete();
+        QObject::disconnect(c);
+        ASSERT_TRUE(choisi) << "the click on File > Save chose nothing; " << MessagesVus(messages);
         ASSERT_FALSE(BaseModifiee()) << MessagesVus(messages);
     }
 

@@ -852,7 +852,8 @@ TEST(Consultation, ForceeNEcritPlusRienEtRefuseLesChangements) {
     // leaving, the station takes itself out of the users' companion files and lets go of its lock
     auto donnees = [](std::map<QString, QByteArray> e) {
         std::erase_if(e, [](const auto& f) {
-            return f.first.endsWith(".USR") || f.first.endsWith(".CMP") || f.first.endsWith(".CMF") || f.first.endsWith(".sem");
+            return f.first.endsWith(".USR") || f.first.endsWith(".CMP") || f.first.endsWith(".CMF") || f.first.endsWith(".PST") ||
+                   f.first.endsWith(".sem");
         });
         return e;
     };

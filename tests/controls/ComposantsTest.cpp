@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
+#include <string>
+#include <vector>
 #include <QTest>
 
 #include "Ecran.h"
@@ -18,6 +21,29 @@ namespace {
 using namespace vcl;
 
 QColor PixelComposants(QWidget* w, int x, int y) { return w->grab().toImage().pixelColor(x, y); }
+
+// A centred form keeps its left and top edges on the screen, however large it is.
+TEST(Fiches, UneFicheCentreeResteSurLEcran) {
+    const vcl::TRect ecran = vcl::Screen().Desktop();
+    const struct {
+        int largeur, hauteur;
+    } cas[] = {{300, 200}, {ecran.Width() + 400, 200}, {300, ecran.Height() + 300}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.largeur);
+        vcl::TForm f;
+        f.Position = vcl::TPosition::poScreenCenter;
+        f.resize(c.largeur, c.hauteur);
+        f.PlaceOnShow();
+        EXPECT_GE(f.x(), ecran.Left);
+        EXPECT_GE(f.y(), ecran.Top);
+        if (c.largeur <= ecran.Width()) {
+            EXPECT_NEAR(f.x(), ecran.Left + (ecran.Width() - c.largeur) / 2, 1);
+        }
+        if (c.hauteur <= ecran.Height()) {
+            EXPECT_NEAR(f.y(), ecran.Top + (ecran.Height() - c.hauteur) / 2, 1);
+        }
+    }
+}
 
 TEST(Panneaux, AlignementDansLOrdreDeLaPlateforme) {
     TForm fiche;

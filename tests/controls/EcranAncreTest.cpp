@@ -152,6 +152,31 @@ TEST_F(EcranAncre, GivingUpFreesTheFormWhereItStands) {
     EXPECT_TRUE(ecran.Afficher(&hote));
 }
 
+// A host destroyed while the screen is docked in it: the screen is no longer docked, its form,
+// whose panels went with the host, is freed, and the screen docks again in a new host.
+TEST_F(EcranAncre, AHostDestroyedUnderTheScreenLeavesItUndocked) {
+    auto* perissable = new QWidget;
+    ASSERT_TRUE(ecran.Afficher(perissable));
+    QPointer<FicheEcranAncreEssai> fiche = ecran.FicheAffichee();
+    ASSERT_TRUE(fiche);
+    delete perissable;
+    EXPECT_FALSE(ecran.Affichee());
+    EXPECT_FALSE(afficheePublique);
+    EXPECT_EQ(ecran.Hote(), nullptr);
+    EXPECT_EQ(ecran.FicheAffichee(), nullptr);
+    EXPECT_FALSE(fiche) << "the form short of its panels is freed";
+    EXPECT_EQ(publique, nullptr);
+    EXPECT_FALSE(ecran.Retirer());
+    QApplication::processEvents();
+    journal.clear();
+    ASSERT_TRUE(ecran.Afficher(&hote, 2));
+    ASSERT_NE(ecran.FicheAffichee(), nullptr);
+    EXPECT_EQ(ecran.FicheAffichee()->Panneau->parentWidget(), &hote);
+    EXPECT_EQ(journal, (std::vector<std::string>{"creer fiche 2", "poser hote 2", "afficher hote 2"}));
+    // the screen leaves the live host as usual, and that host's end changes nothing more
+    EXPECT_TRUE(ecran.Retirer());
+}
+
 TEST_F(EcranAncre, HiddenPanelsShowOnceSetInTheHost) {
     ecran.Masquer = true;
     ecran.MasquerAuRetour = true;

@@ -68,7 +68,7 @@ QPoint CentreDJ(int col, int row) {
 }
 void CliquerDJ(int col, int row) { QTest::mouseClick(ListeDJ()->Client(), Qt::LeftButton, {}, CentreDJ(col, row)); }
 void DoubleCliquerDJ(int col, int row) { QTest::mouseDClick(ListeDJ()->Client(), Qt::LeftButton, {}, CentreDJ(col, row)); }
-void CliquerBouton(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+void CliquerBoutonSelectionDocument(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 void CocherCase(QCheckBox* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2)); }
 
 // "label" or "label*" (ticked) of every row, in row order.
@@ -321,10 +321,10 @@ TEST_F(SelectionDocumentJoint_, CochesEtDecochesALaFermeture) {
         avant = LignesDJ();
         test::SauverImage(f, "documents-joints-coches-professeur");
         reponses = {vcl::mrNo};
-        CliquerBouton(f->BtnValider);
+        CliquerBoutonSelectionDocument(f->BtnValider);
         ouverte = f->ModalResult() == vcl::mrNone;
         apresNon = LignesDJ();
-        CliquerBouton(f->BtnValider);
+        CliquerBoutonSelectionDocument(f->BtnValider);
     });
     EXPECT_EQ(r, vcl::mrOk);
     EXPECT_EQ(avant, (std::vector<std::string>{"Consignes", "Exercices", "Fractions*", "Poeme"}));
@@ -349,10 +349,10 @@ TEST_F(SelectionDocumentJoint_, OuiALaQuestionSupprimeLeDocument) {
     std::vector<std::string> lignes;
     const int32_t r = Ouvrir(kSelectionDocumentsFichiers, [&](TFicheSelectionDocumentJoint* f) {
         CliquerDJ(0, LigneDJ("Consignes"));
-        CliquerBouton(f->BtnValider);
+        CliquerBoutonSelectionDocument(f->BtnValider);
         ouverte = f->ModalResult() == vcl::mrNone;
         lignes = LignesDJ();
-        CliquerBouton(f->BtnValider);
+        CliquerBoutonSelectionDocument(f->BtnValider);
     });
     EXPECT_EQ(r, vcl::mrOk);
     EXPECT_TRUE(ouverte);
@@ -388,7 +388,7 @@ TEST_F(SelectionDocumentJoint_, CreerUnFichierJusquALaLimite) {
         CliquerDJ(1, ListeDJ()->FixedRows() - 1);
         lignes = LignesDJ();
         test::SauverImage(f, "documents-joints-fichier-cree-professeur");
-        CliquerBouton(f->BtnValider);
+        CliquerBoutonSelectionDocument(f->BtnValider);
     });
     EXPECT_EQ(r, vcl::mrOk);
     EXPECT_TRUE(choix.empty()) << "three file dialogs";
@@ -409,7 +409,7 @@ TEST_F(SelectionDocumentJoint_, CreerUnFichierJusquALaLimite) {
 // dialog and closing it at once attaches nothing; without an entry it does not open, without a
 // teacher it lists and creates nothing.
 TEST_F(SelectionDocumentJoint_, LesLiensSansPrefixeAdmisSontRefuses) {
-    EXPECT_EQ(Ouvrir(kSelectionDocumentsLiens, [&](TFicheSelectionDocumentJoint* f) { CliquerBouton(f->BtnValider); }), vcl::mrOk);
+    EXPECT_EQ(Ouvrir(kSelectionDocumentsLiens, [&](TFicheSelectionDocumentJoint* f) { CliquerBoutonSelectionDocument(f->BtnValider); }), vcl::mrOk);
     EXPECT_EQ(DocumentsDe(e1), (std::set<std::string>{"Consignes", "Exercices", "http://www.exemple.fr"}));
     EXPECT_EQ(OuvrirDocumentsJoints(0, 0, dupont, 1000, kSelectionDocumentsLiens, dateE1), vcl::mrCancel) << "no entry, no dialog";
     {
@@ -419,7 +419,7 @@ TEST_F(SelectionDocumentJoint_, LesLiensSansPrefixeAdmisSontRefuses) {
         test::Repondeur<TFicheSelectionDocumentJoint> rep([&](TFicheSelectionDocumentJoint* f) {
             lignesSansProfesseur = f->NombreLignes();
             CliquerDJ(1, ListeDJ()->FixedRows() - 1);
-            CliquerBouton(f->BtnValider);
+            CliquerBoutonSelectionDocument(f->BtnValider);
         });
         EXPECT_EQ(OuvrirDocumentsJoints(e1, 0, 0, 1000, kSelectionDocumentsLiens, dateE1), vcl::mrOk);
         EXPECT_EQ(lignesSansProfesseur, 0);
@@ -434,7 +434,7 @@ TEST_F(SelectionDocumentJoint_, LesLiensSansPrefixeAdmisSontRefuses) {
         for (int i = 0; i < 5; ++i) CliquerDJ(1, ListeDJ()->FixedRows() - 1);
         lignes = LignesDJ();
         test::SauverImage(f, "documents-joints-liens-professeur");
-        CliquerBouton(f->BtnValider);
+        CliquerBoutonSelectionDocument(f->BtnValider);
     });
     EXPECT_EQ(r, vcl::mrOk);
     EXPECT_EQ(titre, TraduireCle("EcnSelectionDocumentJointTitreSiteInternet"));
@@ -452,7 +452,7 @@ TEST_F(SelectionDocumentJoint_, UnLibelleDejaPrisNeCreeRien) {
     Ouvrir(kSelectionDocumentsLiens, [&](TFicheSelectionDocumentJoint* f) {
         CliquerDJ(1, ListeDJ()->FixedRows() - 1);
         lignes = LignesDJ();
-        CliquerBouton(f->BtnValider);
+        CliquerBoutonSelectionDocument(f->BtnValider);
     });
     EXPECT_EQ(saisies.Reponses(), 1);
     EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnAffSaisieCahierDocJointDejaExistant")}));
@@ -468,14 +468,14 @@ TEST_F(SelectionDocumentJoint_, SupprimerUnDocumentJointAilleurs) {
     const int32_t r = Ouvrir(kSelectionDocumentsFichiers, [&](TFicheSelectionDocumentJoint* f) {
         CliquerDJ(1, LigneDJ("Exercices"));
         reponses = {vcl::mrNo, vcl::mrYes, vcl::mrYes};
-        CliquerBouton(f->BtnSupprimerDJ);
+        CliquerBoutonSelectionDocument(f->BtnSupprimerDJ);
         CliquerDJ(1, LigneDJ("Exercices"));
-        CliquerBouton(f->BtnSupprimerDJ);
+        CliquerBoutonSelectionDocument(f->BtnSupprimerDJ);
         CliquerDJ(1, LigneDJ("Consignes"));
         QTest::keyClick(ListeDJ(), Qt::Key_Delete);
         lignes = LignesDJ();
         test::SauverImage(f, "documents-joints-apres-suppression-professeur");
-        CliquerBouton(f->BtnValider);
+        CliquerBoutonSelectionDocument(f->BtnValider);
     });
     EXPECT_EQ(r, vcl::mrOk);
     int32_t annee = 0, mois = 0, jour = 0;
@@ -514,7 +514,7 @@ TEST_F(SelectionDocumentJoint_, LesPeriodesEtUnDocumentCocheGarde) {
         CocherCase(f->CBMatiereCourante);
         CocherCase(f->CBClasseGrpCourante);
         cochePuisFiltre = LignesDJ();
-        CliquerBouton(f->BtnValider);
+        CliquerBoutonSelectionDocument(f->BtnValider);
     });
     EXPECT_EQ(r, vcl::mrOk);
     const std::vector<std::pair<double, double>> attendues{{jour, jour}, {jour - 15, jour}, {premier, jour}, {premier, jour}, {premier, jour},
@@ -555,11 +555,11 @@ TEST_F(SelectionDocumentJoint_, RenommerEtMettreAJour) {
             DoubleCliquerDJ(1, LigneDJ("Fractions"));
             QApplication::processEvents();
             CliquerDJ(1, LigneDJ("Consignes"));
-            CliquerBouton(f->BtnModificationDJ);
+            CliquerBoutonSelectionDocument(f->BtnModificationDJ);
             CliquerDJ(1, LigneDJ("Consignes"));
-            CliquerBouton(f->BtnModificationDJ);
+            CliquerBoutonSelectionDocument(f->BtnModificationDJ);
             test::SauverImage(f, "documents-joints-renomme-professeur");
-            CliquerBouton(f->BtnValider);
+            CliquerBoutonSelectionDocument(f->BtnValider);
         },
         5000);
     EXPECT_EQ(r, vcl::mrOk);
@@ -574,7 +574,7 @@ TEST_F(SelectionDocumentJoint_, RenommerEtMettreAJour) {
                      [&](TFicheSelectionDocumentJoint* f) {
                          DoubleCliquerDJ(1, LigneDJ("http://www.exemple.fr"));
                          QApplication::processEvents();
-                         CliquerBouton(f->BtnValider);
+                         CliquerBoutonSelectionDocument(f->BtnValider);
                      }),
               vcl::mrOk);
     EXPECT_EQ(messages.back(), TraduireCle("EcnSelectionDocumentJointURLIncorrecte"));
@@ -602,7 +602,7 @@ TEST_F(SelectionDocumentJoint_, UnTravailPourCible) {
         CliquerDJ(1, ListeDJ()->FixedRows() - 1);
         CliquerDJ(0, LigneDJ("http://www.exemple.fr"));
         apres = LignesDJ();
-        CliquerBouton(f->BtnValider);
+        CliquerBoutonSelectionDocument(f->BtnValider);
     });
     EXPECT_EQ(OuvrirDocumentsJoints(e1, travail, dupont, 1000, kSelectionDocumentsLiens, dateE1), vcl::mrOk);
     EXPECT_EQ(avant, (std::vector<std::string>{"http://www.exemple.fr"}));

@@ -67,14 +67,14 @@ FinImportDeuxPostes LireFinImport(const std::string& ligne) {
 }
 
 // The files of the base by name. The four fixed files hold who is connected and the notices in
-// transit, the journal is the bracket's own and the lock file keeps a second full opening out:
-// they are no table files.
+// transit, the presence file who holds a place in it, the journal is the bracket's own and the
+// lock file keeps a second full opening out: they are no table files.
 std::map<std::string, QByteArray> FichiersTablesDeuxPostes(const std::string& base) {
     std::map<std::string, QByteArray> m;
     const QFileInfo principal(QString::fromStdString(base));
     for (const QFileInfo& fi : principal.dir().entryInfoList({principal.completeBaseName() + ".*"}, QDir::Files)) {
         const QString ext = fi.suffix().toUpper();
-        if (ext == "TVL" || ext == "USR" || ext == "CMP" || ext == "CMF" || ext == "JRN" || ext == "SEM") continue;
+        if (ext == "TVL" || ext == "USR" || ext == "CMP" || ext == "CMF" || ext == "PST" || ext == "JRN" || ext == "SEM") continue;
         QFile f(fi.absoluteFilePath());
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << fi.fileName().toStdString();
         m[fi.fileName().toStdString()] = f.readAll();

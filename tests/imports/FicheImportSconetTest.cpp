@@ -185,8 +185,9 @@ protected:
     // rows and cancels, so the loop ends.
     using Etape = std::function<void(TFicheImportSconet&)>;
     void Planifier(std::shared_ptr<std::vector<Etape>> etapes, size_t k) {
-        // later than the events the step posted, so the dialog's loop judges them first
-        QTimer::singleShot(k ? 50 : 0, [this, etapes, k] {
+        // later than the events the step posted, so the dialog's loop judges them first, even on a
+        // loaded machine where its idle turns before the closing is judged
+        QTimer::singleShot(k ? 400 : 0, [this, etapes, k] {
             auto* f = dynamic_cast<TFicheImportSconet*>(QApplication::activeModalWidget());
             if (!f) {
                 ADD_FAILURE() << "no dialog at step " << k;

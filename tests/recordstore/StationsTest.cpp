@@ -88,7 +88,8 @@ TEST_F(StationsTest, AttenteAbandonnee) {
     EXPECT_EQ(a.Demander("contenu"), "1 7:70");
 }
 
-// A station killed inside its bracket: the others go on, and it can come back under its name.
+// A station killed inside its bracket: the others go on, it leaves the users at the next bracket
+// of another (a station that closes leaves them itself), and it can come back under its name.
 TEST_F(StationsTest, StationTueeDansLeCrochet) {
     Station b, c;
     {
@@ -101,6 +102,7 @@ TEST_F(StationsTest, StationTueeDansLeCrochet) {
         a.Tuer();
     }
     EXPECT_EQ(b.Demander("creer 2 20", 5000), "ok");
+    EXPECT_EQ(b.Demander("utilisateurs_base"), "B C");
     EXPECT_EQ(c.Demander("modifier 1 11", 5000), "ok");
     ASSERT_EQ(b.Demander("synchro"), "ok");
     EXPECT_EQ(b.Demander("contenu"), "2 1:11 2:20");
@@ -110,6 +112,10 @@ TEST_F(StationsTest, StationTueeDansLeCrochet) {
     ASSERT_EQ(a2.Demander("supprimer 2"), "ok");
     ASSERT_EQ(c.Demander("synchro"), "ok");
     EXPECT_EQ(c.Demander("contenu"), "1 1:11");
+    EXPECT_EQ(c.Demander("utilisateurs_base"), "A B C");
+    ASSERT_EQ(a2.Demander("fermer"), "ok");
+    ASSERT_EQ(c.Demander("synchro"), "ok");
+    EXPECT_EQ(c.Demander("utilisateurs_base"), "B C");
 }
 
 // A station killed once its bracket is committed, before its notices are posted: the next

@@ -441,7 +441,7 @@ TEST_F(CreationPunitionEssai, DateDeLaDemandeALOuverture) {
             positions))
             << c.nom;
         EXPECT_EQ(date, c.attendue) << c.nom;
-        EXPECT_EQ(texte, " " + FormaterDateHeure("dddd dd mmmm yyyy", TDateTime(c.attendue))) << c.nom;
+        EXPECT_EQ(texte, " " + FormaterDateHeure("dd/mm/yyyy", TDateTime(c.attendue))) << c.nom;
         RetirerPanelElevesSelection();
     }
     EXPECT_EQ(PunitionsNombre(), 0u);
@@ -529,7 +529,7 @@ TEST_F(CreationPunitionEssai, DateTapeeSurUneArriveeUnSamedi) {
         },
         positions));
     EXPECT_EQ(date, Q::Jour(12, 10));
-    EXPECT_EQ(texte, " " + FormaterDateHeure("dddd dd mmmm yyyy", TDateTime(Q::Jour(12, 10))));
+    EXPECT_EQ(texte, " " + FormaterDateHeure("dd/mm/yyyy", TDateTime(Q::Jour(12, 10))));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find(TraduireCle("TvlParametreLaDateChoisieNEstPasOuvree")), std::string::npos) << messages[0];
     TTableStockage* t = UnitePunitions().Table();

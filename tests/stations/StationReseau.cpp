@@ -1,11 +1,13 @@
 // A station of a shared base for the several-process tests: reads one command per line on its
 // standard input, answers one line on its standard output.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/ModulesFondation.h"
 #include "platform/PlatformModules.h"
@@ -132,6 +134,12 @@ int main() {
                 if (etapesVues.size() == etapeArret) ::raise(SIGKILL);
             };
             reponse = "ok";
+        } else if (cmd == "utilisateurs_base") {
+            // the connection names of the users file as the last bracket left it, in order
+            std::vector<std::string> noms;
+            for (const tvl::UtilisateurBase& u : tvl::TableUtilisateursBase) noms.push_back(u.Nom);
+            std::sort(noms.begin(), noms.end());
+            for (const std::string& n : noms) reponse += (reponse.empty() ? "" : " ") + n;
         } else if (cmd == "etapes") {
             reponse = etapesVues;
         } else if (cmd == "recharger") {

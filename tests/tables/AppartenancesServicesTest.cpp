@@ -362,7 +362,7 @@ std::vector<uint8_t> Hex(const std::string& texte) {
     return octets;
 }
 
-std::vector<uint8_t> Disque(TUniteTable& u) {
+std::vector<uint8_t> DisqueAppartenances(TUniteTable& u) {
     std::vector<uint8_t> d(u.Description().TailleDisque);
     u.Description().Coder(u.Tampon(), d.data(), u.Description());
     return d;
@@ -375,29 +375,29 @@ TEST_F(AppartenancesServices, OctetsDesSeptTables) {
     ASSERT_TRUE(NiveauModifierTexteInformatif(1, "Brevet"));
     ASSERT_TRUE(NiveauModifierAvecTexteInformatif(1, true));
     const auto niveau = Hex("01000000 04 33454d45 00x6 00 06 427265766574 00x249 01");
-    EXPECT_EQ(Disque(UniteNiveaux()), niveau);
+    EXPECT_EQ(DisqueAppartenances(UniteNiveaux()), niveau);
     // Groups: Ident, name, period scheme.
     ASSERT_TRUE(GroupesTrouverParNom("Latin"));
     ASSERT_TRUE(ModifierNotationGroupe(2));
     const auto groupe = Hex("02000000 05 4c6174696e 00x11 02");
-    EXPECT_EQ(Disque(UniteGroupes()), groupe);
+    EXPECT_EQ(DisqueAppartenances(UniteGroupes()), groupe);
     // Memberships: Ident, group, pupil (Idents), first and last day.
     ASSERT_TRUE(GroupeAjouterEleve(3, latin, 46000, 46100));
     const auto appartenance = Hex("01000000 02000000 eb030000 000000000076e640 000000008082e640");
-    EXPECT_EQ(Disque(UniteRelationsGroupeEleve()), appartenance);
+    EXPECT_EQ(DisqueAppartenances(UniteRelationsGroupeEleve()), appartenance);
     // Reference subjects: Ident, name, long label, modifiable, shown in history, colour, order.
     ASSERT_TRUE(MetaMatieresCreer("LV1", "Anglais", 1));
     ASSERT_TRUE(MetaMatiereModifierOrdre(3));
     const auto meta = Hex("01000000 03 4c5631 00x27 07 416e676c616973 00x43 01 01 ffff0000 03000000");
-    EXPECT_EQ(Disque(UniteMetaMatieres()), meta);
+    EXPECT_EQ(DisqueAppartenances(UniteMetaMatieres()), meta);
     // Level links: Ident, level, reference subject (Idents), order, shown.
     ASSERT_TRUE(CreerRelationNiveauMetaMatiere(1, 1));
     const auto lien = Hex("01000000 01000000 01000000 01000000 01");
-    EXPECT_EQ(Disque(UniteRelationsNiveauMetaMatiere()), lien);
+    EXPECT_EQ(DisqueAppartenances(UniteRelationsNiveauMetaMatiere()), lien);
     // Sub-subjects: Ident, subject (Ident), label.
     ASSERT_TRUE(CreerSousMatiere(4, "Oral"));
     const auto sousMatiere = Hex("01000000 ec030000 04 4f72616c 00x16");
-    EXPECT_EQ(Disque(UniteSousMatieres()), sousMatiere);
+    EXPECT_EQ(DisqueAppartenances(UniteSousMatieres()), sousMatiere);
     // Services: Ident; main, kind, excluded, has sub-services; parent, attachment; subject,
     // teacher, class, group, subject/MEF link, super-subject (Idents); optional, results,
     // selected, bonus, visible in transcript; 12 presentation bytes; 3 reserved; weekly places,
@@ -417,7 +417,7 @@ TEST_F(AppartenancesServices, OctetsDesSeptTables) {
     const auto service = Hex(
         "01000000 01 00 00 00 01000000 00000000 ec030000 ea030000 00000000 02000000 00000000 00000000 "
         "01 01 01 00 01 00 00 00 01 00x8 00x3 06000000 ffffffff 02000000 01000000");
-    EXPECT_EQ(Disque(UniteServices()), service);
+    EXPECT_EQ(DisqueAppartenances(UniteServices()), service);
 
     // Each read back gives the same bytes, the references as record numbers again.
     const struct {

@@ -188,7 +188,7 @@ TEST_F(ListeImport, ReadingTakesEachFileOnceUnderTheFirstGroup) {
     AjouterLienImport(false, "Haut", "Bloque", kLstSection); // missing: skipped
     AjouterLienImport(false, "Haut", "C.DBF", kLstSection);
 
-    LireFichiersImport();
+    EXPECT_TRUE(LireFichiersImport()) << "every file read whole";
     EXPECT_EQ(lus, (std::vector<std::string>{"A.DBF:1", "A.DBF:2", "A.DBF!", "B.DBF:3", "B.DBF!", "C.DBF:4", "C.DBF!"}));
 
     // Without "Haut", C is reached by no group that is not missing.
@@ -223,7 +223,8 @@ TEST_F(ListeImport, AFailingFileLeavesTheOthersRead) {
     ASSERT_TRUE(Fichier("B.DBF"));
     ASSERT_TRUE(Fichier("C.DBF"));
     for (const char* f : {"A.DBF", "B.DBF", "C.DBF"}) AjouterLienImport(true, "G", f, kLstSection);
-    LireFichiersImport();
+    // B refused whole: the reading says so, for the importer to end its import
+    EXPECT_FALSE(LireFichiersImport());
     // A stops at its bad value, without its after-read; B, refused whole, reads nothing.
     EXPECT_EQ(lus, (std::vector<std::string>{"A:1", "A:2", "B.DBF!", "C.DBF:3", "C.DBF!"}));
     ASSERT_EQ(messages.size(), 2u);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "objectdb/Traduction.h"
 #include "stations/ProcessusStation.h"
 
 namespace {
@@ -117,20 +118,21 @@ TEST(StationsSansActualiser, DialogueDuDevoirNeDeverrouillePas) {
 
 // A pupil's card changed on A, then on B from the card as B held it before: two fields are both
 // kept, whichever writer (one field, or the whole card as the identity screens write it); the same
-// field keeps the last writer's value.
+// field changed on both is refused on B with a message, A's value kept.
 TEST(StationsSansActualiser, FicheDUnEleveChangeeSurLesDeuxPostes) {
     const struct {
         const char* ordreA;
         const char* ordreB;
         const char* nomFinal;
         const char* fiche; // name|first name|birth date|mobile|e-mail|password|first aid
+        bool refuse;       // B's write refused
     } cas[] = {
-        {"email_eleve DUPONT jean@ecole.fr", "nom_eleve DUPONT DURAND", "DURAND", "DURAND|Jean|0||jean@ecole.fr|*|0"},
-        {"portable_eleve DUPONT 0611223344", "naissance_eleve DUPONT 40000", "DUPONT", "DUPONT|Jean|40000|0611223344||*|0"},
-        {"nom_eleve DUPONT DURAND", "mdp_eleve DUPONT SECRET", "DURAND", "DURAND|Jean|0|||*|0"},
-        {"portable_eleve DUPONT 0611223344", "secourisme_fiche DUPONT 1", "DUPONT", "DUPONT|Jean|0|0611223344||*|1"},
-        {"portable_eleve DUPONT 0611223344", "portable_eleve DUPONT 0699887766", "DUPONT", "DUPONT|Jean|0|0699887766||*|0"},
-        {"nom_eleve DUPONT MARTIN", "nom_eleve DUPONT DURAND", "DURAND", "DURAND|Jean|0|||*|0"},
+        {"email_eleve DUPONT jean@ecole.fr", "nom_eleve DUPONT DURAND", "DURAND", "DURAND|Jean|0||jean@ecole.fr|*|0", false},
+        {"portable_eleve DUPONT 0611223344", "naissance_eleve DUPONT 40000", "DUPONT", "DUPONT|Jean|40000|0611223344||*|0", false},
+        {"nom_eleve DUPONT DURAND", "mdp_eleve DUPONT SECRET", "DURAND", "DURAND|Jean|0|||*|0", false},
+        {"portable_eleve DUPONT 0611223344", "secourisme_fiche DUPONT 1", "DUPONT", "DUPONT|Jean|0|0611223344||*|1", false},
+        {"portable_eleve DUPONT 0611223344", "portable_eleve DUPONT 0699887766", "DUPONT", "DUPONT|Jean|0|0611223344||*|0", true},
+        {"nom_eleve DUPONT MARTIN", "nom_eleve DUPONT DURAND", "MARTIN", "MARTIN|Jean|0|||*|0", true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.ordreA) + " / " + c.ordreB);
@@ -138,8 +140,8 @@ TEST(StationsSansActualiser, FicheDUnEleveChangeeSurLesDeuxPostes) {
         ASSERT_EQ(p.a.Demander("eleve DUPONT Jean"), "ok");
         ASSERT_EQ(p.b.Demander("synchro"), "ok");
         ASSERT_EQ(p.a.Demander(c.ordreA), "ok");
-        EXPECT_EQ(p.b.Demander(c.ordreB), "ok");
-        EXPECT_EQ(p.b.Demander("message"), "aucun");
+        EXPECT_EQ(p.b.Demander(c.ordreB), c.refuse ? "ko" : "ok");
+        EXPECT_EQ(p.b.Demander("message"), c.refuse ? tvl::TraduireCle("TvlFicheModifieeAutrePoste") : std::string("aucun"));
         EXPECT_EQ(p.Partout(std::string("fiche_eleve ") + c.nomFinal), c.fiche);
     }
 }
@@ -162,15 +164,16 @@ TEST(StationsSansActualiser, ResponsableEtProfesseurChangesSurLesDeuxPostes) {
 }
 
 // An absence changed on both stations, B from the absence as it held it: its end closed on B
-// keeps the settled flag set on A; the end set on both keeps the last one.
+// keeps the settled flag set on A; the end set on both is refused on B, A's kept.
 TEST(StationsSansActualiser, AbsenceChangeeSurLesDeuxPostes) {
     const struct {
         const char* ordreA;
         const char* ordreB;
         const char* attendu;
+        bool refuse; // B's write refused
     } cas[] = {
-        {"regler_absence DURAND 12 1", "fermer_absence DURAND 12 17", "1 12-17:1"},
-        {"fermer_absence DURAND 12 17", "fermer_absence DURAND 12 20", "1 12-20:0"},
+        {"regler_absence DURAND 12 1", "fermer_absence DURAND 12 17", "1 12-17:1", false},
+        {"fermer_absence DURAND 12 17", "fermer_absence DURAND 12 20", "1 12-17:0", true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.ordreA) + " / " + c.ordreB);
@@ -181,9 +184,25 @@ TEST(StationsSansActualiser, AbsenceChangeeSurLesDeuxPostes) {
         ASSERT_EQ(p.a.Demander("absence DURAND 12 -1"), "ok");
         ASSERT_EQ(p.b.Demander("synchro"), "ok");
         ASSERT_EQ(p.a.Demander(c.ordreA), "ok");
-        EXPECT_EQ(p.b.Demander(c.ordreB), "ok");
+        EXPECT_EQ(p.b.Demander(c.ordreB), c.refuse ? "ko" : "ok");
+        EXPECT_EQ(p.b.Demander("message"), c.refuse ? tvl::TraduireCle("TvlFicheModifieeAutrePoste") : std::string("aucun"));
         EXPECT_EQ(p.Partout("reglement_absences"), c.attendu);
     }
+}
+
+// An absence typed on B for a pupil that A deleted meanwhile: refused on B with a message, made
+// for no one (nor for a pupil that took his place), and no station holds it.
+TEST(StationsSansActualiser, AbsencePourUnEleveSupprimeEntreTemps) {
+    DeuxPostesEnRetard p;
+    ASSERT_EQ(p.a.Demander("quinzaine"), "ok");
+    ASSERT_EQ(p.b.Demander("quinzaine"), "ok");
+    ASSERT_EQ(p.a.Demander("eleve DURAND Paul"), "ok");
+    ASSERT_EQ(p.b.Demander("synchro"), "ok");
+    ASSERT_EQ(p.a.Demander("supprimer_eleves"), "ok");
+    ASSERT_EQ(p.a.Demander("eleve MARTIN Luc"), "ok");
+    EXPECT_EQ(p.b.Demander("absence DURAND 12 -1"), "ko");
+    EXPECT_EQ(p.b.Demander("message"), tvl::TraduireCle("TvlAbsenceEleveSupprimeAutrePoste"));
+    EXPECT_EQ(p.Partout("reglement_absences"), "0");
 }
 
 // The profiles file: a user made on each station, each from the users base it read before the

@@ -55,18 +55,18 @@ using namespace tvl;
 namespace {
 
 template <typename R>
-R Record(TUniteTable& unite, uint32_t numero) {
+R RecordStructureVyx(TUniteTable& unite, uint32_t numero) {
     R r{};
     if (numero != 0) StockageLireRecord(unite.Table(), numero, &r, sizeof r);
     return r;
 }
-std::string NomProfesseur(uint32_t n) { return n ? Record<Professeur>(UniteProfesseurs(), n).Nom.Texte() : "-"; }
-std::string NomClasse(uint32_t n) { return n ? Record<Classe>(UniteClasses(), n).Nom.Texte() : "-"; }
+std::string NomProfesseurStructureVyx(uint32_t n) { return n ? RecordStructureVyx<Professeur>(UniteProfesseurs(), n).Nom.Texte() : "-"; }
+std::string NomClasse(uint32_t n) { return n ? RecordStructureVyx<Classe>(UniteClasses(), n).Nom.Texte() : "-"; }
 std::string NomEleve(uint32_t n) {
-    const Eleve e = Record<Eleve>(UniteEleves(), n);
+    const Eleve e = RecordStructureVyx<Eleve>(UniteEleves(), n);
     return e.Nom.Texte() + " " + e.Prenom.Texte();
 }
-std::string LibelleCivilite(uint32_t n) { return n ? Record<Civilite>(UniteCivilites(), n).Libelle.Texte() : "-"; }
+std::string LibelleCivilite(uint32_t n) { return n ? RecordStructureVyx<Civilite>(UniteCivilites(), n).Libelle.Texte() : "-"; }
 
 // The base's structure as lines, each table in record order, the default records left out; dates
 // relative to the year's first date.
@@ -79,7 +79,7 @@ std::vector<std::string> Structure() {
         if (p.Nom.Longueur == 0) return false;
         std::ostringstream s;
         s << "professeur " << p.Nom.Texte() << " " << p.Prenom.Texte() << " civ=" << LibelleCivilite(p.Civilite)
-          << " disc=" << (p.Discipline ? Record<Discipline>(UniteDisciplines(), p.Discipline).Code.Texte() : "-");
+          << " disc=" << (p.Discipline ? RecordStructureVyx<Discipline>(UniteDisciplines(), p.Discipline).Code.Texte() : "-");
         if (ProfesseurAllerAuxInfos()) {
             const InfosProfesseur& i = InfosProfesseurCourante();
             s << " mail=" << i.Emails[0].Adresse.Texte() << " adr=" << i.Adresse1.Texte() << " tel=" << i.TelFixe.Texte()
@@ -100,8 +100,8 @@ std::vector<std::string> Structure() {
         const Classe& c = ClasseCourante();
         if (c.Nom.Longueur == 0) return false;
         std::ostringstream s;
-        s << "classe " << c.Nom.Texte() << " niveau=" << (c.Niveau ? Record<Niveau>(UniteNiveaux(), c.Niveau).Nom.Texte() : "-")
-          << " pp=" << NomProfesseur(c.ProfPrincipal) << " genre=" << int(c.GenreNotation);
+        s << "classe " << c.Nom.Texte() << " niveau=" << (c.Niveau ? RecordStructureVyx<Niveau>(UniteNiveaux(), c.Niveau).Nom.Texte() : "-")
+          << " pp=" << NomProfesseurStructureVyx(c.ProfPrincipal) << " genre=" << int(c.GenreNotation);
         ligne(s);
         return false;
     });
@@ -116,20 +116,20 @@ std::vector<std::string> Structure() {
         const RelationClasseEleve& r = RelationClasseEleveCourante();
         std::ostringstream s;
         s << "dans " << NomClasse(r.Classe) << " " << NomEleve(r.Eleve) << " du " << (r.DateDebut - premier) << " au " << (r.DateFin - premier)
-          << " gep=" << Record<Eleve>(UniteEleves(), r.Eleve).CodeGEP.Texte();
+          << " gep=" << RecordStructureVyx<Eleve>(UniteEleves(), r.Eleve).CodeGEP.Texte();
         ligne(s);
         return false;
     });
     UniteRelationsGroupeEleve().Parcourir(0, [&] {
         const RelationGroupeEleve& r = RelationGroupeEleveCourante();
         std::ostringstream s;
-        s << "dans " << Record<Groupe>(UniteGroupes(), r.Groupe).Nom.Texte() << " " << NomEleve(r.Eleve) << " du " << (r.DateDebut - premier);
+        s << "dans " << RecordStructureVyx<Groupe>(UniteGroupes(), r.Groupe).Nom.Texte() << " " << NomEleve(r.Eleve) << " du " << (r.DateDebut - premier);
         ligne(s);
         return false;
     });
     UniteRelationsGroupeClasse().Parcourir(0, [&] {
         std::ostringstream s;
-        s << "lien " << Record<Groupe>(UniteGroupes(), RelationGroupeClasseCourante().A).Nom.Texte() << "-"
+        s << "lien " << RecordStructureVyx<Groupe>(UniteGroupes(), RelationGroupeClasseCourante().A).Nom.Texte() << "-"
           << NomClasse(RelationGroupeClasseCourante().B);
         ligne(s);
         return false;
@@ -137,7 +137,7 @@ std::vector<std::string> Structure() {
     UniteRelationsMatiereEleve().Parcourir(0, [&] {
         const RelationMatiereEleve& r = RelationMatiereEleveCourante();
         std::ostringstream s;
-        s << "option " << NomEleve(r.Eleve) << " " << r.Rang << " " << Record<Matiere>(UniteMatieres(), r.Matiere).Code.Texte() << " annee="
+        s << "option " << NomEleve(r.Eleve) << " " << r.Rang << " " << RecordStructureVyx<Matiere>(UniteMatieres(), r.Matiere).Code.Texte() << " annee="
           << int(r.Annee);
         ligne(s);
         return false;
@@ -168,7 +168,7 @@ std::vector<std::string> Structure() {
 }
 
 bool Contient(const std::vector<std::string>& v, const std::string& ligne) { return std::find(v.begin(), v.end(), ligne) != v.end(); }
-std::string Texte(const std::vector<std::string>& v) {
+std::string TexteStructureVyx(const std::vector<std::string>& v) {
     std::string t;
     for (const auto& l : v) t += l + "\n";
     return t;
@@ -264,7 +264,7 @@ TEST_F(StructureImportVyx_, ConstructionDepuisLeCas) {
         "responsables Marc M., Anne Mme",
     };
     const auto avant = Structure();
-    for (const auto& l : attendues) EXPECT_TRUE(Contient(avant, l)) << l << "\n--- base:\n" << Texte(avant);
+    for (const auto& l : attendues) EXPECT_TRUE(Contient(avant, l)) << l << "\n--- base:\n" << TexteStructureVyx(avant);
     EXPECT_FALSE(Contient(avant, "lien LATIN-3A"));
     for (TTableStockage* s : {ImportMatieres, ImportProfesseurs, ImportClasses, ImportGroupes, ImportMotifsAbsence, ImportCivilites, ImportNiveaux})
         for (bool ok = StockageAllerAuPremier(s, 1); ok; ok = StockageAllerAuSuivant(s, 1))
@@ -274,7 +274,7 @@ TEST_F(StructureImportVyx_, ConstructionDepuisLeCas) {
     ASSERT_TRUE(JoursFeriesParcourir([](void*) { return EstJourFerie(46337); /* 11/11/2026 */ }, nullptr));
 
     EnregistrerEtRouvrir();
-    EXPECT_EQ(Texte(Structure()), Texte(avant));
+    EXPECT_EQ(TexteStructureVyx(Structure()), TexteStructureVyx(avant));
 }
 
 // A build after an earlier import of the same run, whose staged rows are still there and matched
@@ -289,7 +289,7 @@ TEST_F(StructureImportVyx_, ConstructionApresUnImportPrecedent) {
     ASSERT_TRUE(ConstruireBaseDepuisVyx());
     const auto s = Structure();
     for (const char* l : {"classe 3A niveau=3EME pp=DUPONT genre=1", "dans 3A DURAND Lea du 0 au 364 gep=0290001A"})
-        EXPECT_TRUE(Contient(s, l)) << l << "\n--- base:\n" << Texte(s);
+        EXPECT_TRUE(Contient(s, l)) << l << "\n--- base:\n" << TexteStructureVyx(s);
     EXPECT_NE(Stage<LigneImportClasse>(ImportClasses, 2).Classe, 4242u);
 }
 #endif
@@ -366,16 +366,16 @@ TEST_F(StructureImportVyx_, ImportSurUneBaseExistante) {
     const auto s = Structure();
     for (const std::string& l :
          std::vector<std::string>{std::string("professeur DUPONT Jean civ=- disc=") + (discipline ? "L0100" : "-") + " mail=ancien@ecole.fr adr=nouvelle tel= port=0699999999 sms=0 ville=",
-          std::string("classe 4B niveau=4EME pp=- genre=") + std::to_string(int(Record<Classe>(UniteClasses(), numeroTroisiemeA).GenreNotation)),
+          std::string("classe 4B niveau=4EME pp=- genre=") + std::to_string(int(RecordStructureVyx<Classe>(UniteClasses(), numeroTroisiemeA).GenreNotation)),
           "dans 4B " + NomEleve(eleve) + " du " + std::to_string(int(debut)) + " au 364 gep="})
-        EXPECT_TRUE(Contient(s, l)) << l << "\n--- base:\n" << Texte(s);
+        EXPECT_TRUE(Contient(s, l)) << l << "\n--- base:\n" << TexteStructureVyx(s);
     EXPECT_TRUE(discipline) << "the base takes a discipline";
     EXPECT_FALSE(ProfesseurACreer(Stage<LigneImportProfesseur>(ImportProfesseurs, 3)));
     Importer(kImportDonneesVyx, kDonneesProfesseurs);
     EXPECT_TRUE(ProfesseurACreer(Stage<LigneImportProfesseur>(ImportProfesseurs, 3)));
 
     EnregistrerEtRouvrir();
-    EXPECT_EQ(Texte(Structure()), Texte(s));
+    EXPECT_EQ(TexteStructureVyx(Structure()), TexteStructureVyx(s));
 }
 
 // The subjects' and groups' walks: a subject counts only when the courses or absences brought use
@@ -554,7 +554,7 @@ TEST_F(StructureImportVyx_, ReferencesANeant) {
 
     ASSERT_TRUE(CreerClasse("ZTEMOIN"));
     const int genre = ClasseCourante().GenreNotation;
-    const std::string niveau = ClasseCourante().Niveau ? Record<Niveau>(UniteNiveaux(), ClasseCourante().Niveau).Nom.Texte() : "-";
+    const std::string niveau = ClasseCourante().Niveau ? RecordStructureVyx<Niveau>(UniteNiveaux(), ClasseCourante().Niveau).Nom.Texte() : "-";
     const uint32_t classeEleves = UniteRelationsClasseEleve().Compter(), groupeEleves = UniteRelationsGroupeEleve().Compter();
     const uint32_t liens = UniteRelationsGroupeClasse().Compter(), options = UniteRelationsMatiereEleve().Compter();
     ConstruireStructureVyx();
@@ -564,8 +564,8 @@ TEST_F(StructureImportVyx_, ReferencesANeant) {
     ImporterCivilitesResponsablesVyx();
 
     const auto s = Structure();
-    EXPECT_TRUE(Contient(s, "classe ZETA niveau=" + niveau + " pp=- genre=" + std::to_string(genre))) << Texte(s);
-    EXPECT_TRUE(Contient(s, "groupe LATIN")) << Texte(s);
+    EXPECT_TRUE(Contient(s, "classe ZETA niveau=" + niveau + " pp=- genre=" + std::to_string(genre))) << TexteStructureVyx(s);
+    EXPECT_TRUE(Contient(s, "groupe LATIN")) << TexteStructureVyx(s);
     EXPECT_NE(Stage<LigneImportClasse>(ImportClasses, 2).Classe, 0u);
     EXPECT_EQ(UniteRelationsClasseEleve().Compter(), classeEleves);
     EXPECT_EQ(UniteRelationsGroupeEleve().Compter(), groupeEleves);
@@ -603,7 +603,7 @@ TEST_F(StructureImportVyx_, ElevesApresLesCorrespondances) {
     EXPECT_FALSE(ImporterElevesVyx(d));
     EXPECT_EQ(formes, std::vector<int>{1});
     EXPECT_EQ(UniteRelationsClasseEleve().Compter(), placements);
-    EXPECT_EQ(Record<Eleve>(UniteEleves(), eleve).DateSortie, 0);
+    EXPECT_EQ(RecordStructureVyx<Eleve>(UniteEleves(), eleve).DateSortie, 0);
 
     // the form pairs the class, as its "Valider" does
     d.Correspondance = [&](uint8_t genre) {
@@ -617,7 +617,7 @@ TEST_F(StructureImportVyx_, ElevesApresLesCorrespondances) {
     EXPECT_TRUE(ImporterElevesVyx(d));
     EXPECT_EQ(formes, (std::vector<int>{1, 1}));
     EXPECT_EQ(LireClasseEleveALaDate(eleve, PremiereDateAnneeRelations() + 363), classe);
-    EXPECT_EQ(Record<Eleve>(UniteEleves(), eleve).DateSortie, 46500);
+    EXPECT_EQ(RecordStructureVyx<Eleve>(UniteEleves(), eleve).DateSortie, 46500);
     EXPECT_TRUE(ImporterElevesVyx(d));
     EXPECT_EQ(formes.size(), 2u) << "nothing left unmatched: no form";
 }
@@ -672,11 +672,11 @@ TEST_F(StructureImportVyx_, ElevesMisAJour) {
     EXPECT_EQ(misesAJour, 1);
     EXPECT_EQ(formes, 0);
     EXPECT_EQ(UniteRelationsClasseEleve().Compter(), placements);
-    EXPECT_EQ(Record<Eleve>(UniteEleves(), eleve).DateSortie, 46500);
+    EXPECT_EQ(RecordStructureVyx<Eleve>(UniteEleves(), eleve).DateSortie, 46500);
     const auto s = Structure();
     for (const std::string& l : {std::string("responsables  -, Ines Dr"), "option MARTIN Ali 1 " + longue.substr(0, 16) + " annee=1",
                                  std::string("option MARTIN Ali 2 AGL annee=1")})
-        EXPECT_TRUE(Contient(s, l)) << l << "\n--- base:\n" << Texte(s);
+        EXPECT_TRUE(Contient(s, l)) << l << "\n--- base:\n" << TexteStructureVyx(s);
     EXPECT_NE(Stage<LigneImportCivilite>(ImportCivilites, 7).Civilite, 0u);
 }
 
