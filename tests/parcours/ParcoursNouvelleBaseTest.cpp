@@ -1,0 +1,225 @@
+// A new school's first steps, in the program run as a process as a new user runs it: a fresh
+// installation (no profiles file, no base), where the start screen's button and the construction
+// assistant's empty-base way build the base, saved under the name typed in the file dialog; a
+// subject typed on the subjects' list, a class on the classes page, a teacher on the teachers'
+// list and the password of her file in its cell; a secretary and a school-life user made on the users screen, each in a group made there.
+// Then the program started again on that base, where the teacher comes in by the teacher's entry
+// with the password of her file, and each user by his login in the login window, a wrong password
+// refused (tests/stations/StationNouvelleBase.cpp plays the user). The base
+// is opened again here and read back. Nothing is set for the program: no profiles file, no group,
+// no right, no password, no mode; the supervisor comes in as a fresh installation lets him. The
+// pictures go to build/test-artifacts/nouvelle-base-*.png, what the program said beside them.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "basefile/OuvertureBase.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/Stockage.h"
+#include "admin/MotDePasse.h"
+#include "foundation/Codage.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
+#include "tables/utilisateurs/ModeAcces.h"
+
+namespace {
+
+struct Session {
+    std::vector<std::string> lignes;
+    int statut = -1;
+    bool fini = false;
+    std::string erreurs;
+
+    std::string Tout() const {
+        std::string t;
+        for (const std::string& l : lignes) t += l + "\n";
+        return t + (erreurs.empty() ? "" : "(erreurs) " + erreurs.substr(0, 4000));
+    }
+    // The fields after the first word of the first line that begins with it; empty when none.
+    std::vector<std::string> Ligne(const std::string& mot) const {
+        for (const std::string& l : lignes) {
+            const QStringList c = QString::fromStdString(l).split('\t');
+            if (c[0].toStdString() != mot) continue;
+            std::vector<std::string> v;
+            for (int i = 1; i < c.size(); ++i) v.push_back(c[i].toStdString());
+            return v;
+        }
+        return {};
+    }
+};
+
+// The station started on a settings folder and a data folder of a fresh installation, the base to
+// build named; its lines read until it ends (four minutes at most).
+Session Lancer(const QString& reglages, const QString& donnees, const QString& base, const QStringList& arguments = {},
+               const QString& connexion = {}) {
+    Session s;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TAVELIN_CONFIG_DIR", reglages);
+    env.insert("TAVELIN_DATA_DIR", donnees);
+    env.insert("XDG_RUNTIME_DIR", donnees);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("TAVELIN_SANS_SURVEILLANCE", "0");
+    env.insert("TAVELIN_ESSAI_ARTEFACTS", essai::DossierArtefacts());
+    env.insert("TAVELIN_ESSAI_BASE", base);
+    for (const char* oublie : {"TAVELIN_ESSAI_CONNEXION", "TAVELIN_ESSAI_MOT_DE_PASSE"}) env.remove(oublie);
+    if (!connexion.isEmpty()) env.insert("TAVELIN_ESSAI_CONNEXION", connexion);
+    p.setProcessEnvironment(env);
+    p.start(TVL_STATION_NOUVELLE_BASE, arguments);
+    const QDeadlineTimer limite(4 * 60 * 1000);
+    while (p.state() != QProcess::NotRunning && !limite.hasExpired()) {
+        p.waitForReadyRead(1000);
+        while (p.canReadLine()) s.lignes.push_back(p.readLine().trimmed().toStdString());
+    }
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished(30000);
+    } else {
+        s.fini = true;
+        s.statut = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    while (p.canReadLine()) s.lignes.push_back(p.readLine().trimmed().toStdString());
+    s.erreurs = p.readAllStandardError().toStdString();
+    return s;
+}
+
+// The base of a new school, from the start screen through the assistant's empty-base way, its
+// first teacher with the password of her file, and its first users.
+TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
+    QTemporaryDir reglages, donnees;
+    ASSERT_TRUE(reglages.isValid() && donnees.isValid());
+    // an accented name, as a French school names its base
+    const QString nom = QString::fromUtf8("Coll\xC3\xA8ge.TVL");
+    const Session s = Lancer(reglages.path(), donnees.path(), nom);
+    // what the program said, beside the pictures
+    QFile journal(essai::DossierArtefacts() + "/nouvelle-base.txt");
+    if (journal.open(QIODevice::WriteOnly | QIODevice::Truncate)) journal.write(QByteArray::fromStdString(s.Tout()));
+    journal.close();
+    ASSERT_TRUE(s.fini) << "still running after four minutes\n" << s.Tout();
+    for (const std::string& l : s.lignes) EXPECT_EQ(l.rfind("ECHEC", 0), std::string::npos) << l;
+    EXPECT_EQ(s.statut, 0) << s.Tout();
+    std::vector<std::string> vues;
+    for (const std::string& l : s.lignes)
+        if (l.rfind("vu\t", 0) == 0) vues.push_back(QString::fromStdString(l).section('\t', 1, 1).toStdString());
+    // the supervisor of a fresh installation came in without a login window: the first window the
+    // button opens is the assistant, then the file dialog, then the settings the new base asks for;
+    // later the users screen, behind the supervisor's login
+    ASSERT_GE(vues.size(), 4u) << s.Tout();
+    EXPECT_EQ(vues[0], "assistant");
+    EXPECT_EQ(vues[1], "enregistrement");
+    for (size_t i = 2; i + 2 < vues.size(); ++i) EXPECT_EQ(vues[i], "parametres") << s.Tout();
+    EXPECT_EQ(vues[vues.size() - 2], "connexion-administrateur");
+    EXPECT_EQ(vues.back(), "utilisateurs");
+    const std::vector<std::string> construite = s.Ligne("base");
+    ASSERT_EQ(construite.size(), 3u) << s.Tout();
+    EXPECT_EQ(QString::fromStdString(construite[0]), nom);
+    EXPECT_EQ(construite[1], "0") << "an empty base";
+    EXPECT_NE(std::find(s.lignes.begin(), s.lignes.end(), "enregistree"), s.lignes.end()) << s.Tout();
+    for (const char* image : {"accueil", "assistant", "enregistrement", "ouverte"})
+        EXPECT_TRUE(QFileInfo::exists(essai::DossierArtefacts() + QString("/nouvelle-base-%1.png").arg(image))) << image;
+    // in the data folder, where the dialog proposed it
+    const QString base = QDir(QString::fromStdString(construite[2])).filePath(nom);
+    EXPECT_TRUE(base.startsWith(QDir(donnees.path()).canonicalPath()) || base.startsWith(donnees.path())) << base.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(base)) << base.toStdString() << "\n" << s.Tout();
+
+    // the base opened again, as saved
+    ASSERT_TRUE(tvl::OuvrirBase(tvl::win::ProgramPath(base.toStdString()).value_or(base.toStdString()), false));
+    EXPECT_TRUE(tvl::BaseChargee());
+    EXPECT_EQ(tvl::UniteEleves().Compter(), 0u);
+    // the subject typed on the subjects' list, its name then its code; the class typed on the classes page
+    const std::vector<std::string> structure = s.Ligne("structure");
+    ASSERT_EQ(structure.size(), 3u) << s.Tout();
+    EXPECT_EQ(std::to_string(tvl::UniteMatieres().Compter()), structure[0]);
+    EXPECT_NE(tvl::MatieresTrouverIdentParLibelleEtCode("MATHS", tvl::win::FromQString(QString::fromUtf8("Math\xC3\xA9matiques"))), 0u);
+    EXPECT_EQ(std::to_string(tvl::UniteClasses().Compter()), structure[1]);
+    std::vector<std::string> classes;
+    tvl::ParcourirNumeros(tvl::UniteClasses().Table(), [&] {
+        std::string nom;
+        tvl::LireNomClasseCourante(nom);
+        classes.push_back(nom);
+        return false;
+    });
+    EXPECT_NE(std::find(classes.begin(), classes.end(), "6A"), classes.end());
+    // the teacher typed on the teachers' list, with the password typed in her file
+    ASSERT_TRUE(tvl::ProfesseursTrouverParNomPrenom("Durand", tvl::win::FromQString(QString::fromUtf8("H\xC3\xA9l\xC3\xA8ne"))));
+    EXPECT_EQ(tvl::TCustomCodage::Decoder(tvl::LireMotDePasseInternetCodeProfesseurCourant()), "CRAIE2027");
+    const tvl::CalendrierBase annee = tvl::LireCalendrier();
+    EXPECT_LT(annee.PremierJour, annee.DernierJour) << "the new base has its school year";
+    tvl::FermerBase();
+
+    // the users the supervisor made on the users screen, in the profiles file the program wrote, in
+    // the groups he made, with the passwords typed (stored in capitals)
+    EXPECT_EQ(s.Ligne("utilisateurs"), std::vector<std::string>{"2"}) << s.Tout();
+    QFile profils(donnees.filePath("Tvl2007.Profils"));
+    ASSERT_TRUE(profils.open(QIODevice::ReadOnly)) << profils.fileName().toStdString();
+    const QByteArray octets = profils.readAll();
+    ASSERT_TRUE(tvl::LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(octets.constData()), size_t(octets.size()), nullptr));
+    struct Attendu {
+        const char *code, *groupe, *motDePasse;
+    };
+    for (const Attendu& a : {Attendu{"MS", "Secr\xC3\xA9tariat", "ECOLE"}, Attendu{"VS", "Vie scolaire", "CPE"}}) {
+        SCOPED_TRACE(a.code);
+        ASSERT_TRUE(tvl::ChercherUtilisateurParCode(a.code));
+        const tvl::TUtilisateur u = tvl::UtilisateurCourant();
+        EXPECT_TRUE(tvl::VerifierMotDePasseSaisi(a.motDePasse, u.MotDePasse.Texte()));
+        EXPECT_FALSE(tvl::VerifierMotDePasseSaisi("", u.MotDePasse.Texte()));
+        ASSERT_TRUE(tvl::ChercherGroupeDeUtilisateur(u.Ident, tvl::ChercherIdentProfilServeur(tvl::kProfilBidon)));
+        EXPECT_EQ(tvl::GroupeUtilisateursCourant().Nom.Texte(), tvl::win::FromQString(QString::fromUtf8(a.groupe)));
+    }
+    tvl::LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+
+    // at the next start, on that base: the login window, the teacher's entry, her name and the
+    // password of her file
+    const Session p = Lancer(reglages.path(), donnees.path(), {}, {base});
+    QFile journalProfesseure(essai::DossierArtefacts() + "/nouvelle-base-professeure.txt");
+    if (journalProfesseure.open(QIODevice::WriteOnly | QIODevice::Truncate)) journalProfesseure.write(QByteArray::fromStdString(p.Tout()));
+    journalProfesseure.close();
+    ASSERT_TRUE(p.fini) << p.Tout();
+    for (const std::string& l : p.lignes) EXPECT_EQ(l.rfind("ECHEC", 0), std::string::npos) << l;
+    const std::vector<std::string> entree = p.Ligne("professeure");
+    ASSERT_EQ(entree.size(), 3u) << p.Tout();
+    EXPECT_NE(entree[1], "0") << "no teacher connected\n" << p.Tout();
+    EXPECT_EQ(entree[2], "Durand H\xC3\xA9l\xC3\xA8ne") << p.Tout();
+
+    // the secretary and the school-life user, each by his login and password in the login window,
+    // in modification as the groups made on the screen have it; a wrong password lets nobody in
+    struct Entree {
+        const char *connexion, *code;
+        bool entre;
+    };
+    for (const Entree& e : {Entree{"MS:ECOLE", "MS", true}, Entree{"VS:CPE", "VS", true}, Entree{"VS:ECOLE", "VS", false}}) {
+        SCOPED_TRACE(e.connexion);
+        const Session u = Lancer(reglages.path(), donnees.path(), {}, {base}, e.connexion);
+        QFile journalUtilisateur(essai::DossierArtefacts() + QString("/nouvelle-base-%1.txt").arg(QString(e.connexion).replace(':', '-').toLower()));
+        if (journalUtilisateur.open(QIODevice::WriteOnly | QIODevice::Truncate)) journalUtilisateur.write(QByteArray::fromStdString(u.Tout()));
+        journalUtilisateur.close();
+        if (!e.entre) {
+            EXPECT_TRUE(u.Ligne("connecte").empty()) << u.Tout();
+            EXPECT_NE(std::find(u.lignes.begin(), u.lignes.end(), "refus"), u.lignes.end()) << "refused without a word\n" << u.Tout();
+            EXPECT_TRUE(QFileInfo::exists(essai::DossierArtefacts() + "/nouvelle-base-connexion-refusee.png"));
+            continue;
+        }
+        ASSERT_TRUE(u.fini) << u.Tout();
+        for (const std::string& l : u.lignes) EXPECT_EQ(l.rfind("ECHEC", 0), std::string::npos) << l;
+        const std::vector<std::string> connecte = u.Ligne("connecte");
+        ASSERT_EQ(connecte.size(), 2u) << u.Tout();
+        EXPECT_EQ(connecte[0], e.code);
+        EXPECT_EQ(connecte[1], std::to_string(int(tvl::kAccesModification)));
+    }
+}
+
+} // namespace

@@ -1,0 +1,452 @@
+// The program as a new school starts it (every module of build/tavelin), with one module more that
+// plays the user: no base on the command line and no profiles file, so the supervisor of a fresh
+// installation comes in by himself; the start screen's button opens the construction assistant,
+// its empty-base way is clicked, the file dialog gets the name typed in the folder it proposes, and
+// the settings pages the new base asks for are pictured and closed. Then a subject and a teacher are
+// typed on the creation rows of their lists and the password of her file in its cell, a class in the
+// creation field of the classes page; on the users screen the supervisor makes a secretaries'
+// group and a school-life group, a user in each; the base is saved by its menu entry and the
+// program quits. Started with the base on its command line, the program is at its next start: the
+// login window gets the teacher's entry, the teacher's name window her name and the password of
+// her file; with TAVELIN_ESSAI_CONNEXION ("LOGIN:MOT DE PASSE") that user types his login in the
+// login window instead ("connecte\t<user>\t<access mode>"; refused, "refus" once its message shows). Lines on standard output: "image <png>"; "vu\t<window>" for each window answered,
+// "autre\t<window>" for one it does not know; "base\t<file>\t<pupils>\t<folder>" once built
+// (UTF-8); "structure\t<subjects>\t<classes>\t<teachers>"; "utilisateurs\t<users made>";
+// "enregistree"; "professeure\t<user>\t<teacher's record>\t<her name>"; "fin"; "ECHEC ..." on a
+// fault. TAVELIN_ESSAI_BASE names the base's file, TAVELIN_ESSAI_ARTEFACTS the folder of the
+// pictures (nouvelle-base-<name>.png). A watchdog ends the program with status 3 after a minute.
+#include <QAction>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <string>
+#include <thread>
+#include <vector>
+#include <typeinfo>
+
+#include "admin/settings/ParametresGeneraux.h"
+#include "ConnexionEssai.h"
+#include "admin/MotDePasse.h"
+#include "admin/users/AdministrationUtilisateurs.h"
+#include "app/ApplicationTavelin.h"
+#include "dialogs/ConnexionUtilisateur.h"
+#include "dialogs/RepondeurSaisie.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "app/Boucle.h"
+#include "app/FenetrePrincipale.h"
+#include "app/FicheMenus.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/FicheAssistantConstructionBase.h"
+#include "platform/vcl/Forms.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/Stockage.h"
+#include "tables/UniteTable.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/TvlClasses.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclListeTriee.h"
+#include "controls/VclSaisie.h"
+#include "people/FicheDonnees.h"
+
+namespace {
+
+QString cheminBase;
+bool professeure = false; // the base on the command line: the teacher comes in
+
+void Dire(const std::string& ligne) {
+    std::printf("%s\n", ligne.c_str());
+    std::fflush(stdout);
+}
+
+void Photo(QWidget* w, const char* nom) {
+    const QString dossier = qEnvironmentVariable("TAVELIN_ESSAI_ARTEFACTS");
+    if (dossier.isEmpty() || !w) return;
+    QDir().mkpath(dossier);
+    const QString png = dossier + QString("/nouvelle-base-%1.png").arg(nom);
+    w->grab().save(png, "PNG");
+    Dire("image " + png.toStdString());
+}
+
+// A radio button clicked on its round, as the mouse does it.
+void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
+
+// Typed a key at a time; a letter outside ASCII comes as its text, as a French keyboard sends it.
+void Taper(QWidget* w, const QString& texte) {
+    for (const QChar c : texte) {
+        if (c.unicode() < 0x80) QTest::keyClick(w, char(c.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The windows the button's work opens, each answered once as a user does.
+void Repondre() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->property("tvlNouvelleBaseVu").toBool()) continue;
+        if (auto* a = dynamic_cast<tvl::TFicheAssistantConstructionBase*>(w)) {
+            w->setProperty("tvlNouvelleBaseVu", true);
+            Dire("vu\tassistant");
+            Cliquer(a->RBConstructionBaseVide);
+            QApplication::processEvents();
+            Photo(a, "assistant");
+            if (!a->RBConstructionBaseVide->isChecked()) Dire("ECHEC la base vide ne se choisit pas");
+            QTest::mouseClick(a->BtnConstruire, Qt::LeftButton);
+            return;
+        }
+        if (auto* d = qobject_cast<QFileDialog*>(w)) {
+            w->setProperty("tvlNouvelleBaseVu", true);
+            Dire("vu\tenregistrement");
+            auto* nom = d->findChild<QLineEdit*>("fileNameEdit");
+            if (!nom) {
+                Dire("ECHEC le dialogue d'enregistrement n'a pas de nom a taper");
+                d->reject();
+                return;
+            }
+            // the name typed in the folder the dialog proposes, then Enter once its completion
+            // list, which shows a moment later, is closed as a click aside closes it
+            nom->selectAll();
+            Taper(nom, cheminBase);
+            Photo(d, "enregistrement");
+            QTimer::singleShot(300, d, [nom] {
+                if (QCompleter* c = nom->completer(); c && c->popup()->isVisible()) c->popup()->hide();
+                QTest::keyClick(nom, Qt::Key_Return);
+            });
+            return;
+        }
+        if (auto* p = dynamic_cast<tvl::TFicheParamGeneraux*>(w)) {
+            w->setProperty("tvlNouvelleBaseVu", true);
+            const int page = p->Pile->currentIndex();
+            Dire("vu\tparametres\t" + std::to_string(page));
+            Photo(p, ("parametres-" + std::to_string(page)).c_str());
+            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+            return;
+        }
+        // anything else is said once and pictured, for the test to show
+        if (w->isModal() || w->isWindow()) {
+            if (w == tvl::EcranPrincipal() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) continue;
+            w->setProperty("tvlNouvelleBaseVu", true);
+            Dire(std::string("autre\t") + typeid(*w).name() + "\t" + w->windowTitle().toStdString());
+            Photo(w, "autre");
+        }
+    }
+}
+
+// Turns the loop for about ms milliseconds.
+void Attendre(int ms) {
+    QEventLoop boucle;
+    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
+    boucle.exec();
+}
+
+// Until the entries have had their texts and no entry field is left open (three seconds at most).
+void AttendreLesSaisies(const tvl::test::RepondeurSaisie& clavier, size_t attendues) {
+    for (int i = 0; i < 300 && (size_t(clavier.Reponses()) < attendues || (tvl::ChampSaisieSimple && tvl::ChampSaisieSimple->isVisible())); ++i)
+        Attendre(10);
+    essai_coquille::TournerJusquAOisivete();
+}
+
+// Typed into a data page's list as the office types there: a double click on the cell of that
+// column (by its name) and row (-1: the creation row, the last of the title rows; 0: the first
+// member), then each in-place editor that opens gets the next text and Enter; the texts run out,
+// Escape. A picture of the page after ("nouvelle-base-<name>.png").
+void TaperDansLaListe(int page, const char* colonne, int ligne, std::deque<QString> textes, const char* image) {
+    tvl::SelectionnerOnglet(tvl::kOngletDonnees, page, true);
+    essai_coquille::TournerJusquAOisivete();
+    tvl::TFicheDonnees* f = tvl::FicheDonnees();
+    tvl::TVyxSortedStringList* liste = nullptr;
+    if (f && tvl::PageDonneesCourante() == page)
+        for (QWidget* w : f->Panels[page]->findChildren<QWidget*>())
+            if (auto* l = dynamic_cast<tvl::TVyxSortedStringList*>(w); l && l->isVisible()) {
+                liste = l;
+                break;
+            }
+    if (!liste) {
+        std::string types;
+        if (f) for (QWidget* w : f->Panels[page]->findChildren<QWidget*>()) if (w->isVisible()) types += std::string(" ") + typeid(*w).name();
+        return Dire(std::string("ECHEC pas de liste pour ") + image + types.substr(0, 600));
+    }
+    const size_t attendues = textes.size();
+    std::deque<std::string> cp1252;
+    for (const QString& t : textes) cp1252.push_back(tvl::win::FromQString(t));
+    tvl::test::RepondeurSaisie clavier(std::move(cp1252));
+    tvl::vcl::TRect r;
+    // no column named: the first shown
+    const int numero = colonne ? liste->LireNumeroColonne(colonne) : -1;
+    liste->RectangleCellule(numero < 0 ? 0 : liste->LirePositionAfficheeColonne(numero) - 1, liste->Liste->FixedRows() + ligne, r);
+    const QPoint centre((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, {}, centre);
+    // a double click, then the release that ends it, as the lists take a press for a drag
+    QTest::mouseDClick(liste->Liste->Client(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(liste->Liste->Client(), Qt::LeftButton, {}, centre);
+    AttendreLesSaisies(clavier, attendues);
+    if (size_t(clavier.Reponses()) < attendues) Dire(std::string("ECHEC des textes non tapes pour ") + image);
+    Photo(tvl::EcranPrincipal(), image);
+}
+
+// A class made on the classes page: its name typed in the creation field over the list, Enter.
+void CreerClasse(const QString& nom) {
+    tvl::SelectionnerOnglet(tvl::kOngletDonnees, tvl::kPageClasses, true);
+    essai_coquille::TournerJusquAOisivete();
+    tvl::TFicheDonnees* f = tvl::FicheDonnees();
+    QLineEdit* champ = f && tvl::PageDonneesCourante() == tvl::kPageClasses ? f->Panels[tvl::kPageClasses]->findChild<QLineEdit*>("SaisieCreation") : nullptr;
+    if (!champ || !champ->isVisible()) return Dire("ECHEC pas de champ pour creer une classe");
+    QTest::mouseClick(champ, Qt::LeftButton);
+    Taper(champ, nom);
+    QTest::keyClick(champ, Qt::Key_Return);
+    essai_coquille::TournerJusquAOisivete();
+    Photo(tvl::EcranPrincipal(), "classe");
+}
+
+// The users screen, opened by its menu entry with the supervisor's password (a fresh installation's
+// has none: OK clicked on the empty field); a group made by its button and its name typed, then a
+// user made by a click on the group's icon, his code, name and password typed; the screen pictured
+// and closed. "utilisateurs\t<users made>".
+void CreerGroupeEtUtilisateur(tvl::TFicheAdministrationUtilisateurs* f, const QString& groupe, const std::vector<QString>& utilisateur) {
+    {
+        tvl::test::RepondeurSaisie clavier({tvl::win::FromQString(groupe)});
+        QTest::mouseClick(f->BtnGroupesModif, Qt::LeftButton);
+        AttendreLesSaisies(clavier, 1);
+    }
+    uint32_t numero = 0;
+    {
+        tvl::TPositionSauvee p(tvl::BaseUtilisateurs.Groupes);
+        if (tvl::ChercherGroupeUtilisateursParNom(tvl::win::FromQString(groupe)))
+            numero = uint32_t(tvl::StockageNumeroRecordCourant(tvl::BaseUtilisateurs.Groupes));
+    }
+    if (!numero) return Dire("ECHEC le groupe " + groupe.toStdString() + " n'a pas ete cree");
+    std::deque<std::string> textes;
+    for (const QString& t : utilisateur) textes.push_back(tvl::win::FromQString(t));
+    tvl::test::RepondeurSaisie clavier(std::move(textes));
+    tvl::vcl::TRect r;
+    f->ListeGroupesModif->RectangleCellule(0, f->LigneDuGroupe(numero) + f->ListeGroupesModif->FixedRows() - 1, r);
+    QTest::mouseClick(f->ListeGroupesModif->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    AttendreLesSaisies(clavier, utilisateur.size());
+}
+
+void Administrer() {
+    int faits = 0;
+    QTimer connexion, ecran;
+    QObject::connect(&connexion, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* c = dynamic_cast<tvl::TFicheConnexion*>(w); c && c->isVisible() && !c->property("tvlNouvelleBaseVu").toBool()) {
+                c->setProperty("tvlNouvelleBaseVu", true);
+                Dire("vu\tconnexion-administrateur");
+                Photo(c, "connexion-administrateur");
+                QTest::mouseClick(c->BtnOk, Qt::LeftButton);
+            }
+    });
+    QObject::connect(&ecran, &QTimer::timeout, [&] {
+        tvl::TFicheAdministrationUtilisateurs* f = tvl::FicheAdministrationUtilisateurs();
+        if (!f || !f->isVisible() || f->property("tvlNouvelleBaseVu").toBool()) return;
+        f->setProperty("tvlNouvelleBaseVu", true);
+        ecran.stop();
+        Dire("vu\tutilisateurs");
+        CreerGroupeEtUtilisateur(f, QString::fromUtf8("Secr\xC3\xA9tariat"), {"ms", QString::fromUtf8("Martine Secr\xC3\xA9taire"), "ecole"});
+        CreerGroupeEtUtilisateur(f, "Vie scolaire", {"vs", "Victor Surveillant", "cpe"});
+        for (const char* code : {"MS", "VS"}) {
+            tvl::TPositionSauvee p(tvl::BaseUtilisateurs.Utilisateurs);
+            faits += tvl::ChercherUtilisateurParCode(code);
+        }
+        Photo(f, "utilisateurs");
+        QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+    });
+    connexion.start(30);
+    ecran.start(30);
+    tvl::FicheMenus()->ActualiserCommandes();
+    QAction* a = tvl::FicheMenus()->Action("CmdAdministrationUtilisateurs");
+    if (!a || !a->isEnabled()) return Dire("ECHEC l'administration des utilisateurs n'est pas offerte");
+    a->trigger();
+    essai_coquille::TournerJusquAOisivete();
+    Dire("utilisateurs\t" + std::to_string(faits));
+}
+
+void Finir(int statut) {
+    Dire("fin");
+    if (statut) std::_Exit(statut);
+    tvl::vcl::Application().Terminate();
+}
+
+void Construire() {
+    QWidget* ecran = tvl::EcranPrincipal();
+    Photo(ecran, "accueil");
+    if (tvl::BaseChargee()) return Dire("ECHEC une base est deja ouverte"), Finir(0);
+    auto* repondeur = new QTimer(ecran);
+    QObject::connect(repondeur, &QTimer::timeout, Repondre);
+    repondeur->start(30);
+    QTest::mouseClick(tvl::EcranPrincipal()->Logo->ButtonCreerBase, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    repondeur->stop();
+    if (!tvl::BaseChargee()) return Dire("ECHEC la base n'a pas ete construite"), Finir(0);
+    // the program names its files in its code page; the test reads UTF-8
+    Dire("base\t" + tvl::win::Cp1252ToUtf8(tvl::EntreeCourante()->NomFichier()) + "\t" + std::to_string(tvl::UniteEleves().Compter()) +
+         "\t" + tvl::win::Cp1252ToUtf8(tvl::EntreeCourante()->Repertoire()));
+    Photo(ecran, "ouverte");
+    // the school's structure, typed on the data tab's pages
+    // the teacher, typed on the creation row of the teachers' list, then the password of her file
+    TaperDansLaListe(tvl::kPageProfesseurs, "ColProfNom", -1, {"Durand", QString::fromUtf8("H\xC3\xA9l\xC3\xA8ne")}, "professeur");
+    TaperDansLaListe(tvl::kPageProfesseurs, "ColProfMotDePasseInternet", 0, {"craie2027"}, "professeur-mot-de-passe");
+    TaperDansLaListe(tvl::kPageMatieres, nullptr, -1, {QString::fromUtf8("Math\xC3\xA9matiques"), "MATHS"}, "matiere");
+    const uint32_t classes = tvl::UniteClasses().Compter();
+    CreerClasse("6A");
+    if (tvl::UniteClasses().Compter() != classes + 1) Dire("ECHEC la classe n'a pas ete creee");
+    Administrer();
+    Dire("structure\t" + std::to_string(tvl::UniteMatieres().Compter()) + "\t" + std::to_string(tvl::UniteClasses().Compter()) + "\t" +
+         std::to_string(tvl::UniteProfesseurs().Compter()));
+    tvl::FicheMenus()->ActualiserCommandes();
+    QAction* enregistrer = tvl::FicheMenus()->Action("CmdEnregistrer");
+    if (!enregistrer || !enregistrer->isEnabled()) return Dire("ECHEC l'enregistrement n'est pas offert"), Finir(0);
+    enregistrer->trigger();
+    essai_coquille::TournerJusquAOisivete();
+    Dire("enregistree");
+    Finir(0);
+}
+
+// ---------------------------------------------------------------- the teacher, at the next start
+
+// The login window the program shows at start-up, now that the base has users: its teacher's entry
+// clicked; then the teacher's name window that the base's opening shows, her name typed, Enter, the
+// password of her file, OK.
+void EntrerEnProfesseure() {
+    auto* repondeur = new QTimer(QCoreApplication::instance());
+    QObject::connect(repondeur, &QTimer::timeout, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->property("tvlNouvelleBaseVu").toBool()) continue;
+            if (auto* c = dynamic_cast<tvl::TFicheConnexion*>(w)) {
+                w->setProperty("tvlNouvelleBaseVu", true);
+                Dire("vu\tconnexion");
+                Photo(c, "professeure-connexion");
+                QTest::mouseClick(c->BtnEnseignant, Qt::LeftButton);
+                return;
+            }
+            if (auto* f = dynamic_cast<tvl::TFicheMotDePasse*>(w); f && f->Mode == tvl::mmConnexion) {
+                w->setProperty("tvlNouvelleBaseVu", true);
+                Dire("vu\tprofesseur");
+                Taper(f->UserName, "Durand");
+                QTest::keyClick(f->UserName, Qt::Key_Return);
+                Taper(f->Password, "craie2027");
+                Photo(f, "professeure-nom");
+                QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+                return;
+            }
+            if (w != tvl::EcranPrincipal() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup && w->isModal()) {
+                w->setProperty("tvlNouvelleBaseVu", true);
+                Dire(std::string("autre\t") + typeid(*w).name() + "\t" + w->windowTitle().toStdString());
+                Photo(w, "professeure-autre");
+            }
+        }
+    });
+    repondeur->start(30);
+}
+
+// A user of the login window, TAVELIN_ESSAI_CONNEXION typed in it (ConnexionEssai.h): once the
+// base is open, "connecte\t<user>\t<access mode>" and a picture of what he finds.
+void Utilisateur(int essais) {
+    if ((QApplication::activeModalWidget() || !tvl::BaseChargee()) && essais < 400) {
+        QTimer::singleShot(50, [essais] { Utilisateur(essais + 1); });
+        return;
+    }
+    if (!tvl::BaseChargee()) return Dire("ECHEC la base ne s'est pas ouverte"), Finir(0);
+    essai_coquille::TournerJusquAOisivete();
+    Dire("connecte\t" + tvl::CodeUtilisateurCourant + "\t" + std::to_string(int(tvl::ModeAcces)));
+    Photo(tvl::EcranPrincipal(), ("connecte-" + QString::fromStdString(tvl::CodeUtilisateurCourant).toLower().toStdString()).c_str());
+    Finir(0);
+}
+
+void Professeure(int essais) {
+    if ((QApplication::activeModalWidget() || !tvl::BaseChargee()) && essais < 400) {
+        QTimer::singleShot(50, [essais] { Professeure(essais + 1); });
+        return;
+    }
+    if (!tvl::BaseChargee()) return Dire("ECHEC la base ne s'est pas ouverte"), Finir(0);
+    std::string nom;
+    if (tvl::ProfesseurConnecte && tvl::StockageAllerAuRecord(tvl::UniteProfesseurs().Table(), tvl::ProfesseurConnecte))
+        nom = tvl::win::Cp1252ToUtf8(tvl::ProfesseurCourant().Nom.Texte() + " " + tvl::ProfesseurCourant().Prenom.Texte());
+    Dire("professeure\t" + tvl::CodeUtilisateurCourant + "\t" + std::to_string(tvl::ProfesseurConnecte) + "\t" + nom);
+    Photo(tvl::EcranPrincipal(), "professeure-ouverte");
+    Finir(0);
+}
+
+// Once the start screen shows and nothing modal is left.
+void Commencer(int essais) {
+    if ((QApplication::activeModalWidget() || !tvl::EcranPrincipal() || !tvl::EcranPrincipal()->isVisible()) && essais < 400) {
+        QTimer::singleShot(50, [essais] { Commencer(essais + 1); });
+        return;
+    }
+    if (QApplication::activeModalWidget()) return Dire("ECHEC une fenetre attend au demarrage"), Finir(0);
+    Construire();
+}
+
+void Initialiser() {
+    // what holds the program, said now and then
+    auto* etat = new QTimer(QCoreApplication::instance());
+    QObject::connect(etat, &QTimer::timeout, [] {
+        std::string vues;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) vues += std::string(" ") + typeid(*w).name() + "[" + w->windowTitle().toStdString() + "]";
+        Dire("attente\t" + std::string(tvl::BaseChargee() ? "base" : "sans base") + vues);
+    });
+    etat->start(5000);
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::seconds(60));
+        Dire("ECHEC une minute passee");
+        std::_Exit(3);
+    }).detach();
+    if (professeure && std::getenv("TAVELIN_ESSAI_CONNEXION")) {
+        essai_station::RepondreALaConnexion(Dire);
+        // a refused login: its message pictured and said, and the program left there, as the user
+        // who does not know the password goes away
+        auto* refus = new QTimer(QCoreApplication::instance());
+        QObject::connect(refus, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* m = dynamic_cast<tvl::TVyxMessageForm*>(w); m && m->isVisible()) {
+                    Photo(m, "connexion-refusee");
+                    Dire("refus");
+                    Dire("fin");
+                    std::_Exit(0);
+                }
+        });
+        refus->start(30);
+        tvl::RegistreCoquille().AjouterCreationDemarrage([] { QTimer::singleShot(0, [] { Utilisateur(0); }); });
+        return;
+    }
+    if (professeure) {
+        EntrerEnProfesseure();
+        tvl::RegistreCoquille().AjouterCreationDemarrage([] { QTimer::singleShot(0, [] { Professeure(0); }); });
+        return;
+    }
+    tvl::RegistreCoquille().AjouterCreationDemarrage([] { QTimer::singleShot(0, [] { Commencer(0); }); });
+}
+
+constexpr tvl::Module kModules[] = {{"EssaiNouvelleBase", Initialiser, nullptr}};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    cheminBase = qEnvironmentVariable("TAVELIN_ESSAI_BASE");
+    professeure = argc >= 2;
+    if (cheminBase.isEmpty() && !professeure) {
+        std::fprintf(stderr, "TAVELIN_ESSAI_BASE manque\n");
+        return 2;
+    }
+    return tvl::LancerTavelin(argc, argv, {kModules});
+}
