@@ -324,15 +324,7 @@ void EcrirePresence(int fd, const std::vector<std::string>& noms) {
 }
 
 // True when another open of the file holds that station's byte.
-bool PresenceTenue(int fd, const std::string& nom) {
-    struct flock fl;
-    std::memset(&fl, 0, sizeof fl);
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = OctetPresence(nom);
-    fl.l_len = 1;
-    return ::fcntl(fd, F_OFD_GETLK, &fl) != 0 || fl.l_type != F_UNLCK;
-}
+bool PresenceTenue(int fd, const std::string& nom) { return win::ByteHeldElsewhere(fd, OctetPresence(nom)); }
 
 // The stations listed whose byte nobody holds leave the users (their pairs and notices go with
 // them when the files are written) and the list.
@@ -360,13 +352,7 @@ void ReseauPrendrePresence() {
     FdPresence = -1;
     const int fd = OuvrirPresence(true);
     if (fd < 0) return;
-    struct flock fl;
-    std::memset(&fl, 0, sizeof fl);
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = OctetPresence(NomConnexion);
-    fl.l_len = 1;
-    if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+    if (!win::TryLockByte(fd, OctetPresence(NomConnexion))) {
         ::close(fd);
         return;
     }

@@ -76,6 +76,28 @@ bool TryLock(int fd, LockKind kind) {
     return false;
 }
 
+namespace {
+struct flock ByteLock(off_t offset) {
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = offset;
+    fl.l_len = 1;
+    return fl;
+}
+} // namespace
+
+bool TryLockByte(int fd, off_t offset) {
+    struct flock fl = ByteLock(offset);
+    return fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+bool ByteHeldElsewhere(int fd, off_t offset) {
+    struct flock fl = ByteLock(offset);
+    return fcntl(fd, F_OFD_GETLK, &fl) != 0 || fl.l_type != F_UNLCK;
+}
+
 void Unlock(int fd) {
     if (fd >= 0) SetLock(fd, F_UNLCK);
 }

@@ -28,6 +28,12 @@ bool TryLock(int fd, LockKind kind);
 bool LockWait(int fd, LockKind kind, int waitMs);
 void Unlock(int fd);
 
+// One byte of a file locked for writing without waiting, so that a holder per byte shows who is
+// alive: false with errno when another description holds it.
+bool TryLockByte(int fd, off_t offset);
+// True when another description holds that byte (or the question cannot be answered).
+bool ByteHeldElsewhere(int fd, off_t offset);
+
 // True when err is the refusal of a lock held by another description.
 bool IsSharingViolation(int err);
 

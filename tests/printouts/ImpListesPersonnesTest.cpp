@@ -139,7 +139,7 @@ protected:
 TEST_F(ImpListesPersonnes, IdentifiantsSelonQuiEstConnecte) {
     const std::vector<std::string> admin = Identifiants();
     EXPECT_EQ(admin[0], "PMARTIN");
-    EXPECT_EQ(admin[1], "SECRET");
+    EXPECT_EQ(admin[1], "*****") << "a teacher's password is never printed, not even for the administrator";
     EXPECT_FALSE(admin[2].empty()) << "a guardian's login, decoded";
     EXPECT_NE(admin[3], "*****");
     EXPECT_FALSE(admin[3].empty()) << "a guardian's password, decoded";
