@@ -97,6 +97,8 @@ public:
         ASSERT_EQ(VueRessourceCourante, kVueRessourceGroupes);
         ASSERT_NO_FATAL_FAILURE(Cliquer(groupe));
         ASSERT_NE(FicheDonneeGroupe(), nullptr);
+        // the page reopens on the view left last, whichever test left it: the list clicked first
+        if (VueDonneeGroupeCourante() != kVueListeGroupe) ASSERT_NO_FATAL_FAILURE(Bouton(kVueListeGroupe));
     }
     // A click on a group in the groups list.
     void Cliquer(uint32_t g) {
@@ -204,8 +206,6 @@ TEST_F(DonneeGroupeFenetre, LaPageDesAbsencesDeLaFicheRendLaPeriodeChoisie) {
     ASSERT_TRUE(FicheListeElevesSelection);
     TVyxSortedStringList* l = FicheListeElevesSelection->ListeElevesSelection;
     EXPECT_EQ(l->Liste->RowCount() - l->Liste->FixedRows(), 2);
-    // the groups page reopens on the view left last: the list, as the other tests leave it
-    ASSERT_NO_FATAL_FAILURE(Bouton(kVueListeGroupe));
 }
 
 // A connected teacher whose profile keeps him from the pupil files gets the information page, its
