@@ -29,6 +29,7 @@
 #include "schoollife/pupil/RecapAbsRetEcran.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 
 namespace tvl {
@@ -59,6 +60,8 @@ struct EtatAbsencesElevesVS {
     bool PeriodeAncree = false;
     // saved while the page is open
     double DateDebut = 0, DateFin = 0;
+    // the general period too: the school-life dates given back on leaving are not the displays' period
+    SelectionPeriode PeriodeAvant{};
     uint8_t ChoixAffichage = 0;
     TFicheAbsencesElevesVS* Fiche = nullptr;
 };
@@ -192,6 +195,7 @@ TEcranAncre<TFicheAbsencesElevesVS> ecranVS = [] {
     };
     e.SurRendre = [](F&) {
         DefinirPeriodeVieScolaire(etatVS.DateDebut, etatVS.DateFin);
+        AffichagePeriodes.Selection = etatVS.PeriodeAvant;
         ChoixAffichageAbsRet = etatVS.ChoixAffichage;
         LibererLignesSuivis();
     };
@@ -371,6 +375,7 @@ void AfficherAbsencesElevesVS(QWidget* hote) {
     if (etatVS.Affichee) return;
     etatVS.DateDebut = VieScolaire.DateDebut;
     etatVS.DateFin = VieScolaire.DateFin;
+    etatVS.PeriodeAvant = AffichagePeriodes.Selection;
     const CalendrierBase cal = LireCalendrier();
     DefinirPeriodeVieScolaire(cal.PremierJour, cal.DernierJour);
     etatVS.ChoixAffichage = ChoixAffichageAbsRet;

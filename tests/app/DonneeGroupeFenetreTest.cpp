@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTest>
 #include <QTableWidget>
 #include <QToolButton>
@@ -40,6 +41,7 @@
 #include "people/pupils/EcnEleve.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/pupil/AbsencesElevesVS.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -95,6 +97,8 @@ public:
         ASSERT_EQ(VueRessourceCourante, kVueRessourceGroupes);
         ASSERT_NO_FATAL_FAILURE(Cliquer(groupe));
         ASSERT_NE(FicheDonneeGroupe(), nullptr);
+        // the page reopens on the view left last, whichever test left it: the list clicked first
+        if (VueDonneeGroupeCourante() != kVueListeGroupe) ASSERT_NO_FATAL_FAILURE(Bouton(kVueListeGroupe));
     }
     // A click on a group in the groups list.
     void Cliquer(uint32_t g) {
@@ -178,6 +182,30 @@ TEST_F(DonneeGroupeFenetre, LaFicheDesElevesAvecLeurChoixAGauche) {
     EXPECT_EQ(FicheAffichageEleve()->Liste->rowCount(), 1);
     ASSERT_NO_FATAL_FAILURE(Cliquer(groupe));
     EXPECT_EQ(FicheAffichageEleve()->Liste->rowCount(), 2);
+}
+
+// The pupil file's absences page shows the whole year for itself; left for the identity page, it gives
+// the displays back the period the user had chosen, and the group's panel keeps its pupils.
+TEST_F(DonneeGroupeFenetre, LaPageDesAbsencesDeLaFicheRendLaPeriodeChoisie) {
+    const SelectionPeriode choisie = AffichagePeriodes.Selection;
+    ASSERT_NO_FATAL_FAILURE(OuvrirPageGroupes());
+    ASSERT_NO_FATAL_FAILURE(Bouton(kVueInfosElevesGroupe));
+    TFicheAffichageInfosEleve* fiche = FicheAffichageInfosEleve();
+    ASSERT_NE(fiche, nullptr);
+    ASSERT_TRUE(fiche->OngletVisible(kFicheAbsences));
+    QTabBar* pages = fiche->OngletInfosEleve->tabBar();
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(kFicheAbsences).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheAbsencesElevesVS(), nullptr);
+    ASSERT_NE(essai_coquille::MontrerPageIdentiteEleve(), nullptr);
+    EXPECT_EQ(AffichagePeriodes.Selection.Genre, choisie.Genre);
+    EXPECT_EQ(AffichagePeriodes.Selection.DateDebut, choisie.DateDebut);
+    EXPECT_EQ(AffichagePeriodes.Selection.DateFin, choisie.DateFin);
+    ActualiserVueCourante(true, 0);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(FicheListeElevesSelection);
+    TVyxSortedStringList* l = FicheListeElevesSelection->ListeElevesSelection;
+    EXPECT_EQ(l->Liste->RowCount() - l->Liste->FixedRows(), 2);
 }
 
 // A connected teacher whose profile keeps him from the pupil files gets the information page, its
