@@ -98,7 +98,7 @@ public:
         ASSERT_NO_FATAL_FAILURE(Cliquer(groupe));
         ASSERT_NE(FicheDonneeGroupe(), nullptr);
         // the page reopens on the view left last, whichever test left it: the list clicked first
-        if (VueDonneeGroupeCourante() != kVueListeGroupe) ASSERT_NO_FATAL_FAILURE(Bouton(kVueListeGroupe));
+        if (VueDonneeGroupeCourante() != kVueListeGroupe) { ASSERT_NO_FATAL_FAILURE(Bouton(kVueListeGroupe)); }
     }
     // A click on a group in the groups list.
     void Cliquer(uint32_t g) {
