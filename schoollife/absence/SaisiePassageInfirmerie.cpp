@@ -211,36 +211,33 @@ bool ToucheEnAvant(TypeToucheDeValidation t) { return t == tvRetour || t == tvTa
 
 } // namespace
 
+// One time entry on its box: Valider pressed during the entry closes the dialog once the time is
+// accepted; Enter or Tab goes on to the next field.
+bool TFicheSaisiePassageInfirmerie::SaisirHeure(TVyxPanel* boite, bool (TFicheSaisiePassageInfirmerie::*accepter)(const std::string&)) {
+    std::string texte = boite->Caption();
+    TypeToucheDeValidation touche = tvAucune;
+    const bool saisi = SaisirHeureSurBoite(boite, texte, touche);
+    const bool valider = std::exchange(validerApresSaisie_, false);
+    if (!saisi) return false;
+    const bool accepte = (this->*accepter)(texte);
+    if (valider) {
+        if (accepte) SetModalResult(vcl::mrOk);
+        return false;
+    }
+    return accepte && ToucheEnAvant(touche);
+}
+
 void TFicheSaisiePassageInfirmerie::PanelHeureDepartMouseUp() {
     if (TesterChampSaisieActif()) return;
     departOuvert_ = true;
-    std::string texte = PanelHeureDepart->Caption();
-    TypeToucheDeValidation touche = tvAucune;
-    const bool saisi = SaisirHeureSurBoite(PanelHeureDepart, texte, touche);
-    const bool valider = std::exchange(validerApresSaisie_, false);
-    if (!saisi) return;
-    const bool accepte = AccepterHeureDepart(texte);
-    if (valider) {
-        if (accepte) SetModalResult(vcl::mrOk);
-    } else if (accepte && ToucheEnAvant(touche)) {
-        PanelHeureRetourMouseUp();
-    }
+    if (SaisirHeure(PanelHeureDepart, &TFicheSaisiePassageInfirmerie::AccepterHeureDepart)) PanelHeureRetourMouseUp();
 }
 
 void TFicheSaisiePassageInfirmerie::PanelHeureRetourMouseUp() {
     if (TesterChampSaisieActif()) return;
-    std::string texte = PanelHeureRetour->Caption();
-    TypeToucheDeValidation touche = tvAucune;
-    const bool saisi = SaisirHeureSurBoite(PanelHeureRetour, texte, touche);
-    const bool valider = std::exchange(validerApresSaisie_, false);
-    if (!saisi) return;
-    const bool accepte = AccepterHeureRetour(texte);
-    if (valider) {
-        if (accepte) SetModalResult(vcl::mrOk);
-    } else if (accepte && ToucheEnAvant(touche)) {
-        toucheDansListe_ = false;
-        CBAccompagnateur->SetFocus();
-    }
+    if (!SaisirHeure(PanelHeureRetour, &TFicheSaisiePassageInfirmerie::AccepterHeureRetour)) return;
+    toucheDansListe_ = false;
+    CBAccompagnateur->SetFocus();
 }
 
 bool TFicheSaisiePassageInfirmerie::AccepterHeureDepart(const std::string& saisie) {

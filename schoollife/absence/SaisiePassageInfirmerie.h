@@ -66,6 +66,7 @@ public:
     void BtnValiderKeyUp(uint16_t& key);
 
     // A typed time taken into the working copy; false (and the message shown) when refused.
+    bool SaisirHeure(TVyxPanel* boite, bool (TFicheSaisiePassageInfirmerie::*accepter)(const std::string&));
     bool AccepterHeureDepart(const std::string& saisie);
     bool AccepterHeureRetour(const std::string& saisie);
     // The companions of the class, else of the group, over the school year.
