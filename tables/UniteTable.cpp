@@ -116,6 +116,12 @@ int RangLibre() {
     if (NombreUnites >= kMaxUnites) std::abort();
     return NombreUnites++;
 }
+
+// A field this station changed that another station changed meanwhile to another value.
+bool ChampEnConflit(const uint8_t* vu, const uint8_t* courant, const uint8_t* ecrit, size_t taille) {
+    return std::memcmp(vu, ecrit, taille) != 0 && std::memcmp(vu, courant, taille) != 0 &&
+           std::memcmp(courant, ecrit, taille) != 0;
+}
 } // namespace
 
 TUniteTable::TUniteTable(DescriptionTable description) : d_(std::move(description)), rang_(RangLibre()) {
@@ -421,11 +427,10 @@ bool TUniteTable::ModifierChamp(uint32_t commande, uint32_t decalage, const void
     TCrochetTable crochet;
     if (!RetrouverPourEcrire(*this, numero, ident)) return false;
     if (lu) {
-        const uint8_t* courant = Tampon() + decalage;
-        const bool changeAilleurs = std::memcmp(avant.data() + decalage, courant, taille) != 0;
+        const uint8_t *vu = avant.data() + decalage, *courant = Tampon() + decalage;
         // the value this station showed, written again, leaves the other station's
-        if (changeAilleurs && std::memcmp(avant.data() + decalage, local.data(), taille) == 0) return true;
-        if (changeAilleurs && std::memcmp(courant, local.data(), taille) != 0) {
+        if (std::memcmp(vu, local.data(), taille) == 0 && std::memcmp(vu, courant, taille) != 0) return true;
+        if (ChampEnConflit(vu, courant, local.data(), taille)) {
             ControlesDonnees.AfficherMessage(TraduireCle("TvlFicheModifieeAutrePoste"), {});
             return false;
         }
@@ -485,9 +490,7 @@ bool RefuserChampChangeAilleurs(TUniteTable& unite, const void* origine, const v
     const auto* apres = static_cast<const uint8_t*>(local);
     const uint8_t* courant = unite.Tampon();
     for (const ChampEnregistrement& s : SegmentsEnregistrement(unite)) {
-        if (std::memcmp(avant + s.Decalage, apres + s.Decalage, s.Taille) == 0) continue;
-        if (std::memcmp(avant + s.Decalage, courant + s.Decalage, s.Taille) == 0) continue;
-        if (std::memcmp(courant + s.Decalage, apres + s.Decalage, s.Taille) == 0) continue;
+        if (!ChampEnConflit(avant + s.Decalage, courant + s.Decalage, apres + s.Decalage, s.Taille)) continue;
         ControlesDonnees.AfficherMessage(TraduireCle("TvlFicheModifieeAutrePoste"), {});
         return true;
     }
