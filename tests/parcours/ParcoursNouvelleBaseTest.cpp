@@ -28,6 +28,7 @@
 #include "recordstore/Stockage.h"
 #include "admin/MotDePasse.h"
 #include "foundation/Codage.h"
+#include "foundation/DateHeure.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlMatieres.h"
@@ -139,7 +140,23 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
     // the base opened again, as saved
     ASSERT_TRUE(tvl::OuvrirBase(tvl::win::ProgramPath(base.toStdString()).value_or(base.toStdString()), false));
     EXPECT_TRUE(tvl::BaseChargee());
-    EXPECT_EQ(tvl::UniteEleves().Compter(), 0u);
+    // the pupils typed on the creation row of the pupils list, each put in the class by the window
+    // of the classes: name, first name, birth date, sex, class
+    EXPECT_EQ(s.Ligne("eleves"), std::vector<std::string>{"2"}) << s.Tout();
+    EXPECT_EQ(tvl::UniteEleves().Compter(), 2u);
+    const tvl::CalendrierBase annee = tvl::LireCalendrier();
+    struct EleveAttendu {
+        const char *nom, *prenom;
+        int an, mois, jour, sexe;
+    };
+    for (const EleveAttendu& e : {EleveAttendu{"Martin", "L\xC3\xA9" "a", 2014, 3, 12, 1}, EleveAttendu{"Bernard", "Hugo", 2013, 9, 5, 0}}) {
+        SCOPED_TRACE(e.nom);
+        ASSERT_TRUE(tvl::ElevesTrouverParNomPrenomDate(e.nom, tvl::win::FromQString(QString::fromUtf8(e.prenom)), tvl::EncoderDate(e.an, e.mois, e.jour)));
+        EXPECT_EQ(int(tvl::EleveCourant().Sexe), e.sexe);
+        std::string classe;
+        tvl::LireClasseEleveCourantEntreDates(classe, annee.PremierJour, annee.DernierJour);
+        EXPECT_EQ(classe, "6A");
+    }
     // the subject typed on the subjects' list, its name then its code; the class typed on the classes page
     const std::vector<std::string> structure = s.Ligne("structure");
     ASSERT_EQ(structure.size(), 3u) << s.Tout();
@@ -157,7 +174,6 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
     // the teacher typed on the teachers' list, with the password typed in her file
     ASSERT_TRUE(tvl::ProfesseursTrouverParNomPrenom("Durand", tvl::win::FromQString(QString::fromUtf8("H\xC3\xA9l\xC3\xA8ne"))));
     EXPECT_EQ(tvl::TCustomCodage::Decoder(tvl::LireMotDePasseInternetCodeProfesseurCourant()), "CRAIE2027");
-    const tvl::CalendrierBase annee = tvl::LireCalendrier();
     EXPECT_LT(annee.PremierJour, annee.DernierJour) << "the new base has its school year";
     tvl::FermerBase();
 

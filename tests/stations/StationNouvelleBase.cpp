@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -35,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,6 +58,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/FicheAssistantConstructionBase.h"
+#include "dialogs/FicheSelection.h"
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
@@ -68,6 +71,7 @@
 #include "controls/VclListeTriee.h"
 #include "controls/VclSaisie.h"
 #include "people/FicheDonnees.h"
+#include "people/pupils/EcnEleve.h"
 
 namespace {
 
@@ -163,6 +167,142 @@ void AttendreLesSaisies(const tvl::test::RepondeurSaisie& clavier, size_t attend
     for (int i = 0; i < 300 && (size_t(clavier.Reponses()) < attendues || (tvl::ChampSaisieSimple && tvl::ChampSaisieSimple->isVisible())); ++i)
         Attendre(10);
     essai_coquille::TournerJusquAOisivete();
+}
+
+// The user at the keyboard of the in-place entries that open, one after the other: a text field
+// (plain, numeric or masked) or a date field gets the next text typed over its content and Enter;
+// the texts used up, Escape. Each field said ("champ\t<kind>\t<text>").
+class Clavier {
+public:
+    explicit Clavier(std::deque<QString> textes) : textes_(std::move(textes)) {
+        QObject::connect(&minuteur_, &QTimer::timeout, [this] { Repondre(); });
+        minuteur_.start(5);
+    }
+    size_t Reponses() const { return reponses_; }
+
+private:
+    void Repondre() {
+        QWidget* champ = nullptr;
+        const char* sorte = "";
+        if (tvl::ChampSaisieDate && tvl::ChampSaisieDate->isVisible()) champ = tvl::ChampSaisieDate.data(), sorte = "date";
+        else if (tvl::ChampSaisieSimple && tvl::ChampSaisieSimple->isVisible()) champ = tvl::ChampSaisieSimple.data(), sorte = "texte";
+        if (!champ || champ->property("tvlRepondu").toBool()) return;
+        champ->setProperty("tvlRepondu", true);
+        ++reponses_;
+        if (textes_.empty()) {
+            Dire(std::string("champ\t") + sorte + "\t(echap)");
+            QTest::keyClick(champ, Qt::Key_Escape);
+            return;
+        }
+        const QString t = textes_.front();
+        textes_.pop_front();
+        Dire(std::string("champ\t") + sorte + "\t" + t.toStdString());
+        if (auto* e = qobject_cast<QLineEdit*>(champ)) e->selectAll();
+        Taper(champ, t);
+        QTest::keyClick(champ, Qt::Key_Return);
+    }
+    std::deque<QString> textes_;
+    QTimer minuteur_;
+    size_t reponses_ = 0;
+};
+
+// Until the keyboard has had its texts and no entry field is left open (three seconds at most).
+void AttendreLeClavier(const Clavier& clavier, size_t attendues) {
+    for (int i = 0; i < 300 && (clavier.Reponses() < attendues || (tvl::ChampSaisieSimple && tvl::ChampSaisieSimple->isVisible()) ||
+                                (tvl::ChampSaisieDate && tvl::ChampSaisieDate->isVisible()));
+         ++i)
+        Attendre(10);
+    essai_coquille::TournerJusquAOisivete();
+}
+
+// A double click on a cell of a list, as the mouse gives it, then the release that ends it.
+void DoubleCliquer(tvl::TVyxSortedStringList* liste, const char* colonne, int ligne) {
+    tvl::vcl::TRect r;
+    const int numero = colonne ? liste->LireNumeroColonne(colonne) : -1;
+    liste->RectangleCellule(numero < 0 ? 0 : liste->LirePositionAfficheeColonne(numero) - 1, liste->Liste->FixedRows() + ligne, r);
+    const QPoint centre((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(liste->Liste->Client(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(liste->Liste->Client(), Qt::LeftButton, {}, centre);
+}
+
+// A pupil typed on the creation row of the pupils list: each field the row opens gets the next text.
+void CreerEleve(const std::deque<QString>& textes, const char* image) {
+    tvl::SelectionnerOnglet(tvl::kOngletDonnees, tvl::kPageEleves, true);
+    essai_coquille::TournerJusquAOisivete();
+    tvl::TFicheListeEleves* f = tvl::FicheListeEleves();
+    if (!f || !f->ListeEleves->isVisible()) return Dire(std::string("ECHEC pas de liste des eleves pour ") + image);
+    Clavier clavier(textes);
+    DoubleCliquer(f->ListeEleves, "ColEleveNom", -1);
+    AttendreLeClavier(clavier, textes.size());
+    if (clavier.Reponses() < textes.size()) Dire(std::string("ECHEC des textes non tapes pour ") + image);
+    Photo(tvl::EcranPrincipal(), image);
+}
+
+// In the selection window, the line of that record clicked, then Valider; false without it.
+bool ChoisirDansLaSelection(tvl::TFicheSelection* s, uint32_t element) {
+    const int position = element ? tvl::PositionElementSelection(element) : 0;
+    if (position == 0) return false;
+    tvl::TVyxStringList* l = s->ListeSelection->Liste;
+    tvl::vcl::TRect r;
+    l->RectangleCellule(0, position - 1 + l->FixedRows(), r);
+    QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    QTest::mouseClick(s->BoutonValider, Qt::LeftButton, {}, s->BoutonValider->rect().center());
+    return true;
+}
+
+// The window of a choice that opens, answered once: the selection window gets the line of that
+// text; anything else is said, pictured and closed by Escape. The choices made.
+class Selection {
+public:
+    Selection(std::function<uint32_t()> element, const char* image) : element_(std::move(element)), image_(image) {
+        QObject::connect(&minuteur_, &QTimer::timeout, [this] { Repondre(); });
+        minuteur_.start(10);
+    }
+    int Choix() const { return choix_; }
+
+private:
+    void Repondre() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w == tvl::EcranPrincipal() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) continue;
+            if (w->property("tvlNouvelleBaseVu").toBool()) continue;
+            auto* s = dynamic_cast<tvl::TFicheSelection*>(w);
+            if (!s && !w->isModal()) continue;
+            w->setProperty("tvlNouvelleBaseVu", true);
+            if (s && !choix_) Photo(s, image_);
+            if (s && ChoisirDansLaSelection(s, element_())) {
+                ++choix_;
+                QTimer::singleShot(0, s, [s] { s->setProperty("tvlNouvelleBaseVu", false); });
+                return;
+            }
+            Dire(std::string("autre\t") + typeid(*w).name() + "\t" + w->windowTitle().toStdString());
+            Photo(w, (std::string(image_) + "-autre").c_str());
+            if (s) QTest::mouseClick(s->BoutonAnnuler, Qt::LeftButton);
+            else QTest::keyClick(w, Qt::Key_Escape);
+            return;
+        }
+    }
+    std::function<uint32_t()> element_;
+    const char* image_;
+    QTimer minuteur_;
+    int choix_ = 0;
+};
+
+// The pupils of the list put in a class: a double click on the class cell of each row, then in
+// the window of the classes that opens, the class's line and Valider.
+void MettreEnClasse(int lignes, const QString& classe, const char* image) {
+    tvl::TFicheListeEleves* f = tvl::FicheListeEleves();
+    if (!f || !f->ListeEleves->isVisible()) return Dire(std::string("ECHEC pas de liste des eleves pour ") + image);
+    Selection choix(
+        [classe] {
+            tvl::TPositionSauvee p(tvl::UniteClasses().Table());
+            return tvl::ClassesPositionnerSurNom(tvl::win::FromQString(classe)) ? uint32_t(tvl::StockageNumeroRecordCourant(tvl::UniteClasses().Table())) : 0u;
+        },
+        "choix-classe");
+    for (int i = 0; i < lignes; ++i) DoubleCliquer(f->ListeEleves, "ColEleveClasse", i);
+    essai_coquille::TournerJusquAOisivete();
+    if (choix.Choix() != lignes) Dire("ECHEC la classe choisie " + std::to_string(choix.Choix()) + " fois sur " + std::to_string(lignes));
+    Photo(tvl::EcranPrincipal(), image);
 }
 
 // Typed into a data page's list as the office types there: a double click on the cell of that
@@ -309,6 +449,10 @@ void Construire() {
     const uint32_t classes = tvl::UniteClasses().Compter();
     CreerClasse("6A");
     if (tvl::UniteClasses().Compter() != classes + 1) Dire("ECHEC la classe n'a pas ete creee");
+    CreerEleve({"Martin", QString::fromUtf8("L\xC3\xA9" "a"), "12/03/2014", "F"}, "eleve-1");
+    CreerEleve({"Bernard", "Hugo", "05/09/2013", "M"}, "eleve-2");
+    MettreEnClasse(2, "6A", "eleves");
+    Dire("eleves\t" + std::to_string(tvl::UniteEleves().Compter()));
     Administrer();
     Dire("structure\t" + std::to_string(tvl::UniteMatieres().Compter()) + "\t" + std::to_string(tvl::UniteClasses().Compter()) + "\t" +
          std::to_string(tvl::UniteProfesseurs().Compter()));
