@@ -66,7 +66,7 @@ struct Session {
 // The station started on a settings folder and a data folder of a fresh installation, the base to
 // build named; its lines read until it ends (four minutes at most).
 Session Lancer(const QString& reglages, const QString& donnees, const QString& base, const QStringList& arguments = {},
-               const QString& connexion = {}) {
+               const QString& connexion = {}, const QString& travail = {}) {
     Session s;
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -77,8 +77,9 @@ Session Lancer(const QString& reglages, const QString& donnees, const QString& b
     env.insert("TAVELIN_SANS_SURVEILLANCE", "0");
     env.insert("TAVELIN_ESSAI_ARTEFACTS", essai::DossierArtefacts());
     env.insert("TAVELIN_ESSAI_BASE", base);
-    for (const char* oublie : {"TAVELIN_ESSAI_CONNEXION", "TAVELIN_ESSAI_MOT_DE_PASSE"}) env.remove(oublie);
+    for (const char* oublie : {"TAVELIN_ESSAI_CONNEXION", "TAVELIN_ESSAI_MOT_DE_PASSE", "TAVELIN_ESSAI_TRAVAIL"}) env.remove(oublie);
     if (!connexion.isEmpty()) env.insert("TAVELIN_ESSAI_CONNEXION", connexion);
+    if (!travail.isEmpty()) env.insert("TAVELIN_ESSAI_TRAVAIL", travail);
     p.setProcessEnvironment(env);
     p.start(TVL_STATION_NOUVELLE_BASE, arguments);
     const QDeadlineTimer limite(4 * 60 * 1000);
@@ -96,6 +97,14 @@ Session Lancer(const QString& reglages, const QString& donnees, const QString& b
     while (p.canReadLine()) s.lignes.push_back(p.readLine().trimmed().toStdString());
     s.erreurs = p.readAllStandardError().toStdString();
     return s;
+}
+
+// A PDF's text as pdftotext reads it, its layout kept.
+std::string TexteDuPdf(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    if (!p.waitForFinished(60000)) return "(pdftotext)";
+    return p.readAllStandardOutput().toStdString();
 }
 
 // The base of a new school, from the start screen through the assistant's empty-base way, its
@@ -213,13 +222,15 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
 
     // the secretary and the school-life user, each by his login and password in the login window,
     // in modification as the groups made on the screen have it; a wrong password lets nobody in
+    // the secretary prints the list of the pupils: a preview, then to PDF from the form
     struct Entree {
         const char *connexion, *code;
         bool entre;
+        const char* travail;
     };
-    for (const Entree& e : {Entree{"MS:ECOLE", "MS", true}, Entree{"VS:CPE", "VS", true}, Entree{"VS:ECOLE", "VS", false}}) {
+    for (const Entree& e : {Entree{"MS:ECOLE", "MS", true, "liste"}, Entree{"VS:CPE", "VS", true, ""}, Entree{"VS:ECOLE", "VS", false, ""}}) {
         SCOPED_TRACE(e.connexion);
-        const Session u = Lancer(reglages.path(), donnees.path(), {}, {base}, e.connexion);
+        const Session u = Lancer(reglages.path(), donnees.path(), {}, {base}, e.connexion, e.travail);
         QFile journalUtilisateur(essai::DossierArtefacts() + QString("/nouvelle-base-%1.txt").arg(QString(e.connexion).replace(':', '-').toLower()));
         if (journalUtilisateur.open(QIODevice::WriteOnly | QIODevice::Truncate)) journalUtilisateur.write(QByteArray::fromStdString(u.Tout()));
         journalUtilisateur.close();
@@ -235,6 +246,21 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
         ASSERT_EQ(connecte.size(), 2u) << u.Tout();
         EXPECT_EQ(connecte[0], e.code);
         EXPECT_EQ(connecte[1], std::to_string(int(tvl::kAccesModification)));
+        if (std::string(e.travail) == "liste") {
+            const std::vector<std::string> b = u.Ligne("liste");
+            ASSERT_EQ(b.size(), 2u) << u.Tout();
+            EXPECT_NE(b[0], "0") << "no preview";
+            ASSERT_FALSE(b[1].empty()) << "no PDF\n" << u.Tout();
+            // each pupil's row whole: no date, sex or class cut short
+            const QStringList lignes = QString::fromStdString(TexteDuPdf(QString::fromStdString(b[1]))).split('\n');
+            for (const QStringList& attendu : {QStringList{"Martin", QString::fromUtf8("L\xC3\xA9" "a"), "12/03/2014", "F", "6A"},
+                                               QStringList{"Bernard", "Hugo", "05/09/2013", "M", "6A"}}) {
+                QString ligne;
+                for (const QString& l : lignes)
+                    if (l.simplified().startsWith(attendu[0] + " ")) ligne = l.simplified();
+                EXPECT_EQ(ligne.split(' ').mid(0, attendu.size()), attendu) << lignes.join('\n').toStdString();
+            }
+        }
     }
 }
 

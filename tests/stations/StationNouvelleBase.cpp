@@ -26,7 +26,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -36,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <set>
 #include <functional>
 #include <string>
 #include <thread>
@@ -44,6 +47,11 @@
 
 #include "admin/settings/ParametresGeneraux.h"
 #include "ConnexionEssai.h"
+#include "GardeCrochet.h"
+#include "printouts/lists/EcnImpListeEleve.h"
+#include "print/panel/VclQrImprimante.h"
+#include "print/device/ApercuImpression.h"
+#include "print/device/VyxPrinter.h"
 #include "admin/MotDePasse.h"
 #include "admin/users/AdministrationUtilisateurs.h"
 #include "app/ApplicationTavelin.h"
@@ -502,6 +510,110 @@ void EntrerEnProfesseure() {
     repondeur->start(30);
 }
 
+// The windows that show, each handed once to the answer each time it shows again; an unknown modal
+// one is said, pictured and closed by Escape.
+class Fenetres {
+public:
+    explicit Fenetres(std::function<bool(QWidget*)> f) : f_(std::move(f)) {
+        QObject::connect(&minuteur_, &QTimer::timeout, [this] { Regarder(); });
+        minuteur_.start(20);
+    }
+
+private:
+    void Regarder() {
+        std::set<QWidget*> visibles;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w == tvl::EcranPrincipal() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) continue;
+            visibles.insert(w);
+            if (vues_.count(w)) continue;
+            vues_.insert(w);
+            if (f_(w) || !w->isModal()) continue;
+            Dire(std::string("autre\t") + typeid(*w).name() + "\t" + w->windowTitle().toStdString());
+            Photo(w, "autre");
+            QTest::keyClick(w, Qt::Key_Escape);
+        }
+        // a window hidden is answered again when it shows again
+        for (auto i = vues_.begin(); i != vues_.end();) i = visibles.count(*i) ? std::next(i) : vues_.erase(i);
+    }
+    std::function<bool(QWidget*)> f_;
+    std::set<QWidget*> vues_;
+    QTimer minuteur_;
+};
+
+// The preview window's own close button clicked.
+void FermerApercu(QWidget* w) {
+    if (auto* p = dynamic_cast<tvl::TFichePrevoir*>(w)) return QTest::mouseClick(p->BtnTerminer, Qt::LeftButton);
+    if (auto* b = w->findChild<QToolButton*>("BtnFermer"); b && b->isVisible()) return QTest::mouseClick(b, Qt::LeftButton);
+    Dire(std::string("ECHEC l'apercu ne se ferme pas ") + typeid(*w).name());
+}
+
+// The secretary's printed list of the pupils, from the pupils page of the data tab (Ctrl+P): all the
+// pupils, the preview ("Aperçu") pictured and closed, then "Enregistrer en PDF", the file named in
+// the file dialog, then the form closed. "liste\t<previews>\t<pdf>".
+void ListeImprimee() {
+    // no printer on the machine, whatever it has
+    ::essai::GardeCrochet<tvl::OperationsImprimantesSysteme> systeme(tvl::SystemeImprimante);
+    tvl::SystemeImprimante.Lister = [] { return std::vector<std::string>{}; };
+    tvl::SystemeImprimante.ParDefaut = [] { return std::string(); };
+    tvl::LibererVyxPrinter();
+    tvl::SelectionnerOnglet(tvl::kOngletDonnees, tvl::kPageEleves, true);
+    essai_coquille::TournerJusquAOisivete();
+    Photo(tvl::EcranPrincipal(), "secretaire-eleves");
+    const QString pdf = qEnvironmentVariable("TAVELIN_ESSAI_ARTEFACTS") + "/nouvelle-base-liste-eleves.pdf";
+    QFile::remove(pdf);
+    int apercus = 0, formes = 0;
+    QPointer<tvl::TFicheImpListeEleve> forme;
+    Fenetres f([&](QWidget* w) {
+        if (auto* fi = dynamic_cast<tvl::TFicheImpListeEleve*>(w)) {
+            if (formes++) return true;
+            forme = fi;
+            tvl::TQRVCLImprimante* p = fi->QRVCLImprimante1;
+            QTimer::singleShot(0, fi, [fi, p] {
+                QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+                Photo(fi, "liste-eleves-forme");
+                QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+            });
+            return true;
+        }
+        if (auto* fichier = qobject_cast<QFileDialog*>(w)) {
+            QTimer::singleShot(0, fichier, [fichier, pdf] {
+                auto* nom = fichier->findChild<QLineEdit*>("fileNameEdit");
+                if (!nom) return fichier->reject();
+                nom->selectAll();
+                Taper(nom, pdf);
+                if (QCompleter* c = nom->completer(); c && c->popup()->isVisible()) c->popup()->hide();
+                QTest::keyClick(nom, Qt::Key_Return);
+            });
+            return true;
+        }
+        if (w->windowTitle().contains(QString::fromUtf8("Aper\xC3\xA7u")) || dynamic_cast<tvl::TFichePrevoir*>(w)) {
+            ++apercus;
+            QTimer::singleShot(300, w, [w, &forme] {
+                Photo(w, "liste-eleves-apercu");
+                FermerApercu(w);
+                // the form again: to PDF, then closed
+                QTimer::singleShot(0, [&forme] {
+                    if (!forme) return Dire("ECHEC la forme d'impression est partie avec l'apercu");
+                    QTest::mouseClick(forme->QRVCLImprimante1->BtnPdf, Qt::LeftButton);
+                    QTimer::singleShot(0, [&forme] {
+                        if (forme) QTest::mouseClick(forme->QRVCLImprimante1->BtnFermer, Qt::LeftButton);
+                    });
+                });
+            });
+            return true;
+        }
+        return false;
+    });
+    tvl::EcranPrincipal()->activateWindow();
+    if (!QTest::qWaitForWindowActive(tvl::EcranPrincipal())) Dire("ECHEC la fenetre principale n'est pas active");
+    QTest::keyClick(tvl::EcranPrincipal(), Qt::Key_P, Qt::ControlModifier);
+    essai_coquille::TournerJusquAOisivete();
+    for (int i = 0; i < 500 && forme && forme->isVisible(); ++i) Attendre(10);
+    tvl::LibererVyxPrinter();
+    if (!formes) Dire("ECHEC Ctrl+P n'ouvre pas l'impression de la liste des eleves");
+    Dire("liste\t" + std::to_string(apercus) + "\t" + (QFileInfo::exists(pdf) ? pdf.toStdString() : std::string()));
+}
+
 // A user of the login window, TAVELIN_ESSAI_CONNEXION typed in it (ConnexionEssai.h): once the
 // base is open, "connecte\t<user>\t<access mode>" and a picture of what he finds.
 void Utilisateur(int essais) {
@@ -513,6 +625,8 @@ void Utilisateur(int essais) {
     essai_coquille::TournerJusquAOisivete();
     Dire("connecte\t" + tvl::CodeUtilisateurCourant + "\t" + std::to_string(int(tvl::ModeAcces)));
     Photo(tvl::EcranPrincipal(), ("connecte-" + QString::fromStdString(tvl::CodeUtilisateurCourant).toLower().toStdString()).c_str());
+    const QString travail = qEnvironmentVariable("TAVELIN_ESSAI_TRAVAIL");
+    if (travail == "liste") ListeImprimee();
     Finir(0);
 }
 
@@ -560,7 +674,9 @@ void Initialiser() {
         // a refused login: its message pictured and said, and the program left there, as the user
         // who does not know the password goes away
         auto* refus = new QTimer(QCoreApplication::instance());
-        QObject::connect(refus, &QTimer::timeout, [] {
+        QObject::connect(refus, &QTimer::timeout, [refus] {
+            // once in, a message is the work's
+            if (tvl::BaseChargee()) return refus->stop();
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* m = dynamic_cast<tvl::TVyxMessageForm*>(w); m && m->isVisible()) {
                     Photo(m, "connexion-refusee");
