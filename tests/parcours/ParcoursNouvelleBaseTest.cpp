@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Artefacts.h"
@@ -36,6 +38,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/utilisateurs/ModeAcces.h"
+#include "tables/viescolaire/TvlAbsence.h"
 
 namespace {
 
@@ -222,13 +225,15 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
 
     // the secretary and the school-life user, each by his login and password in the login window,
     // in modification as the groups made on the screen have it; a wrong password lets nobody in
+    // the school-life user's absence, Monday's places dragged over for the first pupil of the class
+    std::pair<uint32_t, uint32_t> placesAbsence{0, 0};
     // the secretary prints the list of the pupils: a preview, then to PDF from the form
     struct Entree {
         const char *connexion, *code;
         bool entre;
         const char* travail;
     };
-    for (const Entree& e : {Entree{"MS:ECOLE", "MS", true, "liste"}, Entree{"VS:CPE", "VS", true, ""}, Entree{"VS:ECOLE", "VS", false, ""}}) {
+    for (const Entree& e : {Entree{"MS:ECOLE", "MS", true, "liste"}, Entree{"VS:CPE", "VS", true, "absence"}, Entree{"VS:ECOLE", "VS", false, ""}}) {
         SCOPED_TRACE(e.connexion);
         const Session u = Lancer(reglages.path(), donnees.path(), {}, {base}, e.connexion, e.travail);
         QFile journalUtilisateur(essai::DossierArtefacts() + QString("/nouvelle-base-%1.txt").arg(QString(e.connexion).replace(':', '-').toLower()));
@@ -246,6 +251,12 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
         ASSERT_EQ(connecte.size(), 2u) << u.Tout();
         EXPECT_EQ(connecte[0], e.code);
         EXPECT_EQ(connecte[1], std::to_string(int(tvl::kAccesModification)));
+        if (std::string(e.travail) == "absence") {
+            const std::vector<std::string> semaine = u.Ligne("absence-semaine");
+            ASSERT_EQ(semaine.size(), 3u) << u.Tout();
+            EXPECT_NE(std::find(u.lignes.begin(), u.lignes.end(), "enregistree"), u.lignes.end()) << u.Tout();
+            placesAbsence = {std::stoul(semaine[1]), std::stoul(semaine[2])};
+        }
         if (std::string(e.travail) == "liste") {
             const std::vector<std::string> b = u.Ligne("liste");
             ASSERT_EQ(b.size(), 2u) << u.Tout();
@@ -262,6 +273,18 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
             }
         }
     }
+
+    // the base opened again after them all: what each entered is there
+    ASSERT_TRUE(tvl::OuvrirBase(tvl::win::ProgramPath(base.toStdString()).value_or(base.toStdString()), false));
+    ASSERT_TRUE(tvl::ElevesTrouverParNomPrenomDate("Bernard", "Hugo", tvl::EncoderDate(2013, 9, 5)));
+    const uint32_t hugo = tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table());
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> absences;
+    tvl::TTableStockage* t = tvl::UniteAbsences().Table();
+    for (bool ok = tvl::StockageAllerAuPremier(t, 0); ok; ok = tvl::StockageAllerAuSuivant(t, 0))
+        absences.emplace_back(tvl::AbsenceCourante().Eleve, tvl::AbsenceCourante().PlaceDebut, tvl::AbsenceCourante().PlaceFin);
+    EXPECT_EQ(absences, (std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>{{hugo, placesAbsence.first, placesAbsence.second}}));
+    EXPECT_EQ(tvl::UniteEleves().Compter(), 2u);
+    tvl::FermerBase();
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -47,6 +48,16 @@
 
 #include "admin/settings/ParametresGeneraux.h"
 #include "ConnexionEssai.h"
+#include "../app/SemainesDemoEssai.h"
+#include "controls/BoutonsGeneraux.h"
+#include "controls/TvlGrille.h"
+#include "controls/VclEdDom.h"
+#include "controls/VclObDom.h"
+#include "dialogs/PanelEleves.h"
+#include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+#include "tables/viescolaire/GrilleAbsences.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlAbsence.h"
 #include "GardeCrochet.h"
 #include "printouts/lists/EcnImpListeEleve.h"
 #include "print/panel/VclQrImprimante.h"
@@ -614,6 +625,80 @@ void ListeImprimee() {
     Dire("liste\t" + std::to_string(apercus) + "\t" + (QFileInfo::exists(pdf) ? pdf.toStdString() : std::string()));
 }
 
+// A main tab by its button, the mouse coming from elsewhere as it does.
+bool CliquerOnglet(int onglet) {
+    tvl::TEcranPrincipal* f = tvl::EcranPrincipal();
+    f->MettreAJourBoutonsOnglets();
+    if (!f->BoutonsGeneraux->Bouton(onglet).Visible()) return false;
+    const tvl::vcl::TRect zone = f->BoutonsGeneraux->RectBouton(onglet);
+    const QPoint centre((zone.Left + zone.Right) / 2, (zone.Top + zone.Bottom) / 2);
+    QTest::mouseMove(f->BoutonsGeneraux, QPoint(1, 1));
+    QTest::mouseMove(f->BoutonsGeneraux, centre);
+    QTest::mouseClick(f->BoutonsGeneraux, Qt::LeftButton, {}, centre);
+    essai_coquille::TournerJusquAOisivete();
+    return tvl::OngletCourant == onglet;
+}
+
+// The school-life user's absence of a pupil: the school-life tab by its button, the class by the
+// keyboard in the screen's class combo, the third whole week of the year in the week chooser, the
+// first pupil of the docked list clicked, then Monday's places 2 to 4 dragged over on the grid.
+// "absence\t<pupil>\t<first place>\t<last place>" for each absence of the base after.
+void Absence() {
+    constexpr int kOngletVieScolaire = 6;
+    if (!CliquerOnglet(kOngletVieScolaire)) return Dire("ECHEC l'onglet de la vie scolaire n'est pas offert");
+    tvl::TFicheGrilleAbsRet* g = tvl::FicheGrilleAbsRet();
+    if (!g || !g->PanelFond->isVisible()) return Photo(tvl::EcranPrincipal(), "vie-scolaire"), Dire("ECHEC la grille des absences n'est pas montree");
+    Fenetres f([](QWidget* w) {
+        Dire(std::string("vu\t") + typeid(*w).name() + "\t" + w->windowTitle().toStdString());
+        return false;
+    });
+    QComboBox* combo = g->ComboClasses;
+    const int cible = combo->findText("6A");
+    if (cible < 0) return Dire("ECHEC la classe n'est pas dans la liste des classes");
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < cible; ++i) QTest::keyClick(combo, Qt::Key_Down);
+    essai_coquille::TournerJusquAOisivete();
+    const int32_t semaine = essai_demo::SemaineDeClasseDemo(3);
+    if (semaine <= 0) return Dire("ECHEC l'annee n'a pas trois semaines entieres");
+    tvl::TCustomPanelDomaine* semaines = g->ObjetDomaineAbsRet->LireDomaine(1)->PanelSemaines();
+    QTest::mouseClick(semaines, Qt::LeftButton, {}, semaines->RectCellule(semaine).ToQRect().center());
+    essai_coquille::TournerJusquAOisivete();
+    if (!tvl::FicheListeElevesSelection) return Dire("ECHEC pas de liste des eleves a cote de la grille");
+    tvl::TVyxSortedStringList* l = tvl::FicheListeElevesSelection->ListeElevesSelection;
+    tvl::vcl::TRect r;
+    l->RectangleCellule(0, l->Liste->FixedRows(), r);
+    QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    if (tvl::ElevesGrilleAbsence().size() != 1) return Dire("ECHEC " + std::to_string(tvl::ElevesGrilleAbsence().size()) + " eleves choisis");
+    tvl::TGrilleZoom* zoom = g->GrilleAbsRet.get();
+    QWidget* cellules = zoom->PanelCellules();
+    const auto centre = [zoom](int jour, int place) {
+        const tvl::vcl::TRect c = zoom->RectangleCellule({jour, place});
+        return QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2);
+    };
+    zoom->RendreCelluleVisible({0, 2});
+    QTest::mousePress(cellules, Qt::LeftButton, {}, centre(0, 2));
+    QTest::mouseMove(cellules, centre(0, 3));
+    QTest::mouseMove(cellules, centre(0, 4));
+    QTest::mouseRelease(cellules, Qt::LeftButton, {}, centre(0, 4));
+    essai_coquille::TournerJusquAOisivete();
+    Photo(tvl::EcranPrincipal(), "absence");
+    Dire("absence-semaine\t" + std::to_string(semaine) + "\t" +
+         std::to_string(tvl::ConvertirPlaceSemaineEnPlace(2, semaine)) + "\t" + std::to_string(tvl::ConvertirPlaceSemaineEnPlace(4, semaine)));
+    tvl::TTableStockage* t = tvl::UniteAbsences().Table();
+    tvl::TPositionSauvee position(t);
+    for (bool ok = tvl::StockageAllerAuPremier(t, 0); ok; ok = tvl::StockageAllerAuSuivant(t, 0))
+        Dire("absence\t" + std::to_string(tvl::AbsenceCourante().Eleve) + "\t" + std::to_string(tvl::AbsenceCourante().PlaceDebut) + "\t" +
+             std::to_string(tvl::AbsenceCourante().PlaceFin));
+    tvl::FicheMenus()->ActualiserCommandes();
+    QAction* enregistrer = tvl::FicheMenus()->Action("CmdEnregistrer");
+    if (!enregistrer || !enregistrer->isEnabled()) return Dire("ECHEC l'enregistrement n'est pas offert");
+    enregistrer->trigger();
+    essai_coquille::TournerJusquAOisivete();
+    Dire("enregistree");
+}
+
 // A user of the login window, TAVELIN_ESSAI_CONNEXION typed in it (ConnexionEssai.h): once the
 // base is open, "connecte\t<user>\t<access mode>" and a picture of what he finds.
 void Utilisateur(int essais) {
@@ -627,6 +712,7 @@ void Utilisateur(int essais) {
     Photo(tvl::EcranPrincipal(), ("connecte-" + QString::fromStdString(tvl::CodeUtilisateurCourant).toLower().toStdString()).c_str());
     const QString travail = qEnvironmentVariable("TAVELIN_ESSAI_TRAVAIL");
     if (travail == "liste") ListeImprimee();
+    if (travail == "absence") Absence();
     Finir(0);
 }
 
