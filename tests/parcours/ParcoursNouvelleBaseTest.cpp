@@ -34,6 +34,8 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlService.h"
+#include "tables/emploidutemps/TvlCours.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
@@ -80,6 +82,7 @@ Session Lancer(const QString& reglages, const QString& donnees, const QString& b
     env.insert("TAVELIN_SANS_SURVEILLANCE", "0");
     env.insert("TAVELIN_ESSAI_ARTEFACTS", essai::DossierArtefacts());
     env.insert("TAVELIN_ESSAI_BASE", base);
+    env.insert("TAVELIN_ESSAI_EDT", QString(TVL_DONNEES_EDT) + "/nouvelle-base");
     for (const char* oublie : {"TAVELIN_ESSAI_CONNEXION", "TAVELIN_ESSAI_MOT_DE_PASSE", "TAVELIN_ESSAI_TRAVAIL"}) env.remove(oublie);
     if (!connexion.isEmpty()) env.insert("TAVELIN_ESSAI_CONNEXION", connexion);
     if (!travail.isEmpty()) env.insert("TAVELIN_ESSAI_TRAVAIL", travail);
@@ -157,6 +160,30 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
     EXPECT_EQ(s.Ligne("eleves"), std::vector<std::string>{"2"}) << s.Tout();
     EXPECT_EQ(tvl::UniteEleves().Compter(), 2u);
     const tvl::CalendrierBase annee = tvl::LireCalendrier();
+    // the timetable product's import: the teacher teaches the subject to the class, in a service and
+    // in a Monday course, both on the records typed in the lists
+    EXPECT_EQ(s.Ligne("emploi-du-temps"), (std::vector<std::string>{"1", "1"})) << s.Tout();
+    ASSERT_NE(tvl::MatieresTrouverIdentParLibelleEtCode("MATHS", tvl::win::FromQString(QString::fromUtf8("Math\xC3\xA9matiques"))), 0u);
+    const uint32_t maths = tvl::StockageNumeroRecordCourant(tvl::UniteMatieres().Table());
+    ASSERT_TRUE(tvl::ClassesPositionnerSurNom("6A"));
+    const uint32_t sixiemeA = tvl::StockageNumeroRecordCourant(tvl::UniteClasses().Table());
+    ASSERT_TRUE(tvl::ProfesseursTrouverParNomPrenom("Durand", tvl::win::FromQString(QString::fromUtf8("H\xC3\xA9l\xC3\xA8ne"))));
+    const uint32_t durand = tvl::StockageNumeroRecordCourant(tvl::UniteProfesseurs().Table());
+    std::vector<std::tuple<int, uint32_t, uint32_t, uint32_t, uint32_t>> services;
+    tvl::ParcourirNumeros(tvl::UniteServices().Table(), [&] {
+        const tvl::Service& v = tvl::ServiceCourant();
+        services.emplace_back(v.Principal, v.Matiere, v.Classe, v.Groupe, v.Professeur);
+        return false;
+    });
+    EXPECT_EQ(services, (std::vector<std::tuple<int, uint32_t, uint32_t, uint32_t, uint32_t>>{{1, maths, sixiemeA, 0u, durand}}));
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> cours;
+    tvl::ParcourirNumeros(tvl::UniteCours().Table(), [&] {
+        cours.emplace_back(tvl::CoursCourant().Matiere, tvl::CoursCourant().Classe, tvl::CoursCourant().Duree);
+        return false;
+    });
+    ASSERT_EQ(cours.size(), 1u);
+    EXPECT_EQ(std::get<0>(cours[0]), maths);
+    EXPECT_EQ(std::get<1>(cours[0]), sixiemeA);
     struct EleveAttendu {
         const char *nom, *prenom;
         int an, mois, jour, sexe;

@@ -25,7 +25,10 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QComboBox>
+#include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTreeView>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -48,6 +51,11 @@
 
 #include "admin/settings/ParametresGeneraux.h"
 #include "ConnexionEssai.h"
+#include "imports/ChoixSourceImport.h"
+#include "imports/FicheMessageConstruireBaseVyx.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/services/TvlService.h"
+#include "timetable/FicheCorrespondanceVyx.h"
 #include "../app/SemainesDemoEssai.h"
 #include "controls/BoutonsGeneraux.h"
 #include "controls/TvlGrille.h"
@@ -180,6 +188,36 @@ void Attendre(int ms) {
     QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
     boucle.exec();
 }
+
+// The windows that show, each handed once to the answer each time it shows again; an unknown modal
+// one is said, pictured and closed by Escape.
+class Fenetres {
+public:
+    explicit Fenetres(std::function<bool(QWidget*)> f) : f_(std::move(f)) {
+        QObject::connect(&minuteur_, &QTimer::timeout, [this] { Regarder(); });
+        minuteur_.start(20);
+    }
+
+private:
+    void Regarder() {
+        std::set<QWidget*> visibles;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w == tvl::EcranPrincipal() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) continue;
+            visibles.insert(w);
+            if (vues_.count(w)) continue;
+            vues_.insert(w);
+            if (f_(w) || !w->isModal()) continue;
+            Dire(std::string("autre\t") + typeid(*w).name() + "\t" + w->windowTitle().toStdString());
+            Photo(w, "autre");
+            QTest::keyClick(w, Qt::Key_Escape);
+        }
+        // a window hidden is answered again when it shows again
+        for (auto i = vues_.begin(); i != vues_.end();) i = visibles.count(*i) ? std::next(i) : vues_.erase(i);
+    }
+    std::function<bool(QWidget*)> f_;
+    std::set<QWidget*> vues_;
+    QTimer minuteur_;
+};
 
 // Until the entries have had their texts and no entry field is left open (three seconds at most).
 void AttendreLesSaisies(const tvl::test::RepondeurSaisie& clavier, size_t attendues) {
@@ -439,6 +477,88 @@ void Administrer() {
     Dire("utilisateurs\t" + std::to_string(faits));
 }
 
+// In the chooser's folder tree, from the folder it opens on to that folder by the keyboard, as a
+// user without a path field goes there: Left (closing, then up) to each common parent, then each
+// name typed over the folder's children, Right to open it.
+bool AllerAuDossier(QTreeView* arbre, const QString& cible) {
+    auto* modele = qobject_cast<QFileSystemModel*>(arbre->model());
+    if (!modele) return false;
+    const auto attendreEnfants = [&](const QModelIndex& i) {
+        if (modele->canFetchMore(i)) modele->fetchMore(i);
+        for (int n = 0; n < 300 && modele->rowCount(i) == 0; ++n) Attendre(10);
+    };
+    arbre->setFocus();
+    const QString but = QDir(cible).canonicalPath();
+    for (int n = 0; n < 40 && !(but + "/").startsWith(QDir(modele->filePath(arbre->currentIndex())).canonicalPath() + "/"); ++n) {
+        QTest::keyClick(arbre, Qt::Key_Left);
+        if (arbre->isExpanded(arbre->currentIndex())) QTest::keyClick(arbre, Qt::Key_Left);
+    }
+    for (int n = 0; n < 40; ++n) {
+        const QString ici = QDir(modele->filePath(arbre->currentIndex())).canonicalPath();
+        if (ici == but) return true;
+        const QString suivant = but.mid(ici.size() + (ici.endsWith('/') ? 0 : 1)).section('/', 0, 0);
+        QTest::keyClick(arbre, Qt::Key_Right);
+        attendreEnfants(arbre->currentIndex());
+        Attendre(QApplication::keyboardInputInterval() + 10);
+        QTest::keyClicks(arbre, suivant);
+        if (QFileInfo(modele->filePath(arbre->currentIndex())).fileName() != suivant) return false;
+    }
+    return false;
+}
+
+// The school's timetable imported from the timetable product's folder (TAVELIN_ESSAI_EDT) by the
+// exchanges menu: its notice, the chooser where the folder is reached by the keyboard and the
+// timetable ticked, the correspondence forms validated, its questions answered Yes and its
+// information OK. "emploi-du-temps\t<services>\t<courses>".
+void ImporterEmploiDuTemps() {
+    const QString dossier = qEnvironmentVariable("TAVELIN_ESSAI_EDT");
+    if (dossier.isEmpty()) return Dire("ECHEC TAVELIN_ESSAI_EDT manque");
+    Fenetres f([&](QWidget* w) {
+        Dire(std::string("fenetre\t") + typeid(*w).name() + "\t" + w->windowTitle().toStdString());
+        if (auto* m = dynamic_cast<tvl::TFicheMessageConstruireBaseVyx*>(w)) {
+            Photo(m, "edt-avis");
+            QTimer::singleShot(0, m, [m] { QTest::mouseClick(m->BtnValiderConstruire, Qt::LeftButton); });
+            return true;
+        }
+        if (auto* c = dynamic_cast<tvl::TFicheBasesGEP1*>(w)) {
+            QTimer::singleShot(0, c, [c, dossier] {
+                if (!AllerAuDossier(c->ShellTreeView1, dossier)) Dire("ECHEC le dossier du produit n'est pas atteint: " + c->RepertoireSelectionne());
+                Cliquer(c->CBVyx[0]);
+                Photo(c, "edt-choix");
+                QTest::mouseClick(c->BoutonCharger, Qt::LeftButton);
+            });
+            return true;
+        }
+        if (auto* c = dynamic_cast<tvl::TFicheCorrespondanceVyx*>(w)) {
+            QTimer::singleShot(0, c, [c] {
+                Photo(c, ("edt-correspondance-" + std::to_string(c->Genre())).c_str());
+                QTest::mouseClick(c->BoutonValider, Qt::LeftButton);
+            });
+            return true;
+        }
+        if (auto* m = dynamic_cast<tvl::TVyxMessageForm*>(w)) {
+            QTimer::singleShot(0, m, [m] {
+                Photo(m, "edt-message");
+                QWidget* b = nullptr;
+                for (const char* nom : {"BtnOui", "BtnOK"})
+                    if (auto* c = m->findChild<QWidget*>(nom); !b && c && c->isVisible()) b = c;
+                if (b) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                else Dire("ECHEC un message sans Oui ni OK");
+            });
+            return true;
+        }
+        return false;
+    });
+    tvl::FicheMenus()->ActualiserCommandes();
+    QAction* a = tvl::FicheMenus()->Action("CmdImporterDonneesVyx");
+    if (!a || !a->isEnabled()) return Dire("ECHEC l'import de l'emploi du temps n'est pas offert");
+    a->trigger();
+    essai_coquille::TournerJusquAOisivete();
+    for (int i = 0; i < 1000 && QApplication::activeModalWidget(); ++i) Attendre(10);
+    Photo(tvl::EcranPrincipal(), "edt-importe");
+    Dire("emploi-du-temps\t" + std::to_string(tvl::UniteServices().Compter()) + "\t" + std::to_string(tvl::UniteCours().Compter()));
+}
+
 void Finir(int statut) {
     Dire("fin");
     if (statut) std::_Exit(statut);
@@ -471,6 +591,7 @@ void Construire() {
     CreerEleve({"Martin", QString::fromUtf8("L\xC3\xA9" "a"), "12/03/2014", "F"}, "eleve-1");
     CreerEleve({"Bernard", "Hugo", "05/09/2013", "M"}, "eleve-2");
     MettreEnClasse(2, "6A", "eleves");
+    ImporterEmploiDuTemps();
     Dire("eleves\t" + std::to_string(tvl::UniteEleves().Compter()));
     Administrer();
     Dire("structure\t" + std::to_string(tvl::UniteMatieres().Compter()) + "\t" + std::to_string(tvl::UniteClasses().Compter()) + "\t" +
@@ -521,35 +642,6 @@ void EntrerEnProfesseure() {
     repondeur->start(30);
 }
 
-// The windows that show, each handed once to the answer each time it shows again; an unknown modal
-// one is said, pictured and closed by Escape.
-class Fenetres {
-public:
-    explicit Fenetres(std::function<bool(QWidget*)> f) : f_(std::move(f)) {
-        QObject::connect(&minuteur_, &QTimer::timeout, [this] { Regarder(); });
-        minuteur_.start(20);
-    }
-
-private:
-    void Regarder() {
-        std::set<QWidget*> visibles;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || w == tvl::EcranPrincipal() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) continue;
-            visibles.insert(w);
-            if (vues_.count(w)) continue;
-            vues_.insert(w);
-            if (f_(w) || !w->isModal()) continue;
-            Dire(std::string("autre\t") + typeid(*w).name() + "\t" + w->windowTitle().toStdString());
-            Photo(w, "autre");
-            QTest::keyClick(w, Qt::Key_Escape);
-        }
-        // a window hidden is answered again when it shows again
-        for (auto i = vues_.begin(); i != vues_.end();) i = visibles.count(*i) ? std::next(i) : vues_.erase(i);
-    }
-    std::function<bool(QWidget*)> f_;
-    std::set<QWidget*> vues_;
-    QTimer minuteur_;
-};
 
 // The preview window's own close button clicked.
 void FermerApercu(QWidget* w) {
@@ -641,7 +733,7 @@ bool CliquerOnglet(int onglet) {
 
 // The school-life user's absence of a pupil: the school-life tab by its button, the class by the
 // keyboard in the screen's class combo, the third whole week of the year in the week chooser, the
-// first pupil of the docked list clicked, then Monday's places 2 to 4 dragged over on the grid.
+// first pupil of the docked list clicked, then Monday's places 1 and 2 dragged over on the grid.
 // "absence\t<pupil>\t<first place>\t<last place>" for each absence of the base after.
 void Absence() {
     constexpr int kOngletVieScolaire = 6;
@@ -649,7 +741,7 @@ void Absence() {
     tvl::TFicheGrilleAbsRet* g = tvl::FicheGrilleAbsRet();
     if (!g || !g->PanelFond->isVisible()) return Photo(tvl::EcranPrincipal(), "vie-scolaire"), Dire("ECHEC la grille des absences n'est pas montree");
     Fenetres f([](QWidget* w) {
-        Dire(std::string("vu\t") + typeid(*w).name() + "\t" + w->windowTitle().toStdString());
+        Dire(std::string("fenetre\t") + typeid(*w).name() + "\t" + w->windowTitle().toStdString());
         return false;
     });
     QComboBox* combo = g->ComboClasses;
@@ -677,15 +769,14 @@ void Absence() {
         const tvl::vcl::TRect c = zoom->RectangleCellule({jour, place});
         return QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2);
     };
-    zoom->RendreCelluleVisible({0, 2});
-    QTest::mousePress(cellules, Qt::LeftButton, {}, centre(0, 2));
-    QTest::mouseMove(cellules, centre(0, 3));
-    QTest::mouseMove(cellules, centre(0, 4));
-    QTest::mouseRelease(cellules, Qt::LeftButton, {}, centre(0, 4));
+    zoom->RendreCelluleVisible({0, 1});
+    QTest::mousePress(cellules, Qt::LeftButton, {}, centre(0, 1));
+    QTest::mouseMove(cellules, centre(0, 2));
+    QTest::mouseRelease(cellules, Qt::LeftButton, {}, centre(0, 2));
     essai_coquille::TournerJusquAOisivete();
     Photo(tvl::EcranPrincipal(), "absence");
-    Dire("absence-semaine\t" + std::to_string(semaine) + "\t" +
-         std::to_string(tvl::ConvertirPlaceSemaineEnPlace(2, semaine)) + "\t" + std::to_string(tvl::ConvertirPlaceSemaineEnPlace(4, semaine)));
+    Dire("absence-semaine\t" + std::to_string(semaine) + "\t" + std::to_string(tvl::ConvertirPlaceSemaineEnPlace(1, semaine)) + "\t" +
+         std::to_string(tvl::ConvertirPlaceSemaineEnPlace(2, semaine)));
     tvl::TTableStockage* t = tvl::UniteAbsences().Table();
     tvl::TPositionSauvee position(t);
     for (bool ok = tvl::StockageAllerAuPremier(t, 0); ok; ok = tvl::StockageAllerAuSuivant(t, 0))
