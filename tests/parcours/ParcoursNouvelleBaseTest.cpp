@@ -41,6 +41,10 @@
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/utilisateurs/ModeAcces.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "foundation/ValeursNotes.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/notes/TvlNotesDEleve.h"
+#include "tables/notes/TvlRelationDevoirService.h"
 
 namespace {
 
@@ -249,6 +253,9 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
     ASSERT_EQ(entree.size(), 3u) << p.Tout();
     EXPECT_NE(entree[1], "0") << "no teacher connected\n" << p.Tout();
     EXPECT_EQ(entree[2], "Durand H\xC3\xA9l\xC3\xA8ne") << p.Tout();
+    // her first test made by "Créer un devoir", its marks typed in the grid and saved
+    EXPECT_EQ(p.Ligne("devoir"), (std::vector<std::string>{"1", "1", "1"})) << p.Tout();
+    EXPECT_NE(std::find(p.lignes.begin(), p.lignes.end(), "enregistree"), p.lignes.end()) << p.Tout();
 
     // the secretary and the school-life user, each by his login and password in the login window,
     // in modification as the groups made on the screen have it; a wrong password lets nobody in
@@ -311,6 +318,31 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
         absences.emplace_back(tvl::AbsenceCourante().Eleve, tvl::AbsenceCourante().PlaceDebut, tvl::AbsenceCourante().PlaceFin);
     EXPECT_EQ(absences, (std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>{{hugo, placesAbsence.first, placesAbsence.second}}));
     EXPECT_EQ(tvl::UniteEleves().Compter(), 2u);
+    // the teacher's test of 10 November in her service, first trimester, and its marks: 12,5 for the
+    // first pupil of the grid, "a" for absent for the second
+    ASSERT_TRUE(tvl::ElevesTrouverParNomPrenomDate("Martin", tvl::win::FromQString(QString::fromUtf8("L\xC3\xA9" "a")), tvl::EncoderDate(2014, 3, 12)));
+    const uint32_t lea = tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table());
+    ASSERT_EQ(tvl::UniteTableDevoirs().Compter(), 1u);
+    uint32_t devoir = 0;
+    tvl::ParcourirNumeros(tvl::UniteTableDevoirs().Table(), [&] {
+        devoir = tvl::StockageNumeroRecordCourant(tvl::UniteTableDevoirs().Table());
+        EXPECT_EQ(tvl::DevoirEnCours().Date, tvl::EncoderDate(2026, 11, 10));
+        return false;
+    });
+    std::vector<std::pair<uint32_t, uint32_t>> liens;
+    tvl::ParcourirNumeros(tvl::UniteRelationsDevoirService().Table(), [&] {
+        if (tvl::RelationDevoirServiceCourante().Devoir == devoir) liens.emplace_back(tvl::RelationDevoirServiceCourante().Service, tvl::RelationDevoirServiceCourante().PeriodePrincipale);
+        return false;
+    });
+    ASSERT_EQ(liens.size(), 1u);
+    EXPECT_EQ(liens[0].second, 1u) << "the first trimester";
+    ASSERT_TRUE(tvl::StockageAllerAuRecord(tvl::UniteServices().Table(), liens[0].first));
+    EXPECT_EQ(tvl::ServiceCourant().Classe, sixiemeA);
+    EXPECT_EQ(tvl::ServiceCourant().Professeur, durand);
+    ASSERT_TRUE(tvl::NotesDEleveChercher(devoir, hugo));
+    EXPECT_EQ(tvl::NoteDEleveCourante().Note, tvl::TNote(12 * 256 + 50));
+    ASSERT_TRUE(tvl::NotesDEleveChercher(devoir, lea));
+    EXPECT_EQ(tvl::NoteDEleveCourante().Note, tvl::kNoteAbsent);
     tvl::FermerBase();
 }
 

@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QTreeView>
 #include <QListWidget>
@@ -51,6 +52,16 @@
 
 #include "admin/settings/ParametresGeneraux.h"
 #include "ConnexionEssai.h"
+#include "foundation/ValeursNotes.h"
+#include "tables/notes/TvlRelationDevoirService.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/notes/TvlDevoir.h"
+#include "marks/saisie/EcnAffNote.h"
+#include "marks/saisie/EcnDevoir.h"
+#include "marks/saisie/EcnLstService.h"
+#include "people/ListesRessources.h"
+#include "people/OngletsNotesOrientation.h"
+#include "tables/notes/TvlNotesDEleve.h"
 #include "imports/ChoixSourceImport.h"
 #include "imports/FicheMessageConstruireBaseVyx.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -807,6 +818,91 @@ void Utilisateur(int essais) {
     Finir(0);
 }
 
+// The teacher's first test and its marks: the marks tab's entry by class, her class and her service
+// clicked, "Créer un devoir", the test's window pictured and its Créer clicked; then a double click on
+// the first pupil's cell of the test, "12,5" typed and Enter, "a" for absent and Enter in the cell
+// Enter opened below, the next one left by Escape; the base saved by its menu entry.
+// "devoir\t<tests>" then "note\t<pupil's record>\t<mark as stored>" for each pupil of the grid.
+void Notes() {
+    tvl::SelectionnerOnglet(tvl::kOngletNotes, 2, true);
+    essai_coquille::TournerJusquAOisivete();
+    if (tvl::OngletCourant != tvl::kOngletNotes) return Dire("ECHEC l'onglet des notes n'est pas offert");
+    tvl::TFicheListeRessources* classes = tvl::FicheListeClasses();
+    if (!classes || classes->Liste->count() == 0) return Dire("ECHEC pas de classe dans l'onglet des notes");
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    essai_coquille::TournerJusquAOisivete();
+    if (!tvl::FicheListeServicesSelection || !tvl::FicheAffichageNote) return Dire("ECHEC pas de choix des services");
+    tvl::TVyxSortedStringList* services = tvl::FicheListeServicesSelection->ListeServicesSelection;
+    if (services->Liste->RowCount() <= services->Liste->FixedRows()) return Dire("ECHEC le service n'est pas propose");
+    tvl::vcl::TRect r;
+    services->RectangleCellule(0, services->Liste->FixedRows(), r);
+    QTest::mouseClick(services->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    tvl::TFicheAffichageNote* e = tvl::FicheAffichageNote;
+    Photo(tvl::EcranPrincipal(), "professeure-notes-vide");
+    if (!e->BtnCreer->isVisible() || !e->BtnCreer->isEnabled()) return Dire("ECHEC Creer un devoir n'est pas offert");
+    int fiches = 0;
+    {
+        Fenetres f([&](QWidget* w) {
+            if (auto* d = dynamic_cast<tvl::TFicheDevoir*>(w)) {
+                ++fiches;
+                QTimer::singleShot(0, d, [d] {
+                    // the test of 10 November, in the first trimester that the grid shows: its date
+                    // typed over the day, the month and the year, the picker moving on by itself
+                    QDateEdit* date = d->SaisieDateDevoir;
+                    QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(6, date->height() / 2));
+                    QTest::keyClicks(date, "10/11/2026");
+                    Photo(d, "professeure-devoir");
+                    QTest::mouseClick(d->BtnCreerValider, Qt::LeftButton);
+                });
+                return true;
+            }
+            return false;
+        });
+        QTest::mouseClick(e->BtnCreer, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        for (int i = 0; i < 300 && QApplication::activeModalWidget(); ++i) Attendre(10);
+    }
+    Photo(tvl::EcranPrincipal(), "professeure-devoir-cree");
+    Dire("devoir\t" + std::to_string(fiches) + "\t" + std::to_string(e->Grille.Colonnes.size()) + "\t" + std::to_string(tvl::UniteTableDevoirs().Compter()));
+    if (e->Grille.Colonnes.empty() || e->Grille.Lignes.size() < 2) return Dire("ECHEC pas de devoir ou pas d'eleves dans la grille");
+    // the marks' own field, besides the plain ones
+    QTimer note;
+    int tapes = 0;
+    QObject::connect(&note, &QTimer::timeout, [&] {
+        QWidget* champ = tvl::ChampSaisieNote.data();
+        if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
+        champ->setProperty("tvlRepondu", true);
+        if (tapes >= 2) return QTest::keyClick(champ, Qt::Key_Escape);
+        QTest::keyClicks(champ, tapes++ == 0 ? "12,5" : "a");
+        QTest::keyClick(champ, Qt::Key_Return);
+    });
+    note.start(5);
+    const size_t premier = e->Grille.Ordre.empty() ? 0 : e->Grille.Ordre[0];
+    tvl::TVyxStringList* liste = e->ListeEleves->Liste;
+    const int col = liste->LirePositionAfficheeColonne(e->NumeroPremiereColonneDevoir()) - 1;
+    const tvl::vcl::TRect c = liste->CalculerRectangleCellule(col, e->LigneGrilleDe(premier));
+    const QPoint centre((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2);
+    QTest::mouseClick(liste->Client(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(liste->Client(), Qt::LeftButton, {}, centre);
+    for (int i = 0; i < 300 && (tapes < 2 || (tvl::ChampSaisieNote && tvl::ChampSaisieNote->isVisible())); ++i) Attendre(10);
+    note.stop();
+    essai_coquille::TournerJusquAOisivete();
+    Photo(tvl::EcranPrincipal(), "professeure-notes");
+    const uint32_t devoir = e->Grille.Colonnes[0].Devoir;
+    for (size_t i : e->Grille.Ordre) {
+        const uint32_t eleve = e->Grille.Lignes[i].Eleve;
+        Dire("note\t" + std::to_string(eleve) + "\t" +
+             std::to_string(tvl::NotesDEleveChercher(devoir, eleve) ? tvl::NoteDEleveCourante().Note : tvl::kNoteSansValeurEncore));
+    }
+    tvl::FicheMenus()->ActualiserCommandes();
+    QAction* enregistrer = tvl::FicheMenus()->Action("CmdEnregistrer");
+    if (!enregistrer || !enregistrer->isEnabled()) return Dire("ECHEC l'enregistrement n'est pas offert");
+    enregistrer->trigger();
+    essai_coquille::TournerJusquAOisivete();
+    Dire("enregistree");
+}
+
 void Professeure(int essais) {
     if ((QApplication::activeModalWidget() || !tvl::BaseChargee()) && essais < 400) {
         QTimer::singleShot(50, [essais] { Professeure(essais + 1); });
@@ -818,6 +914,7 @@ void Professeure(int essais) {
         nom = tvl::win::Cp1252ToUtf8(tvl::ProfesseurCourant().Nom.Texte() + " " + tvl::ProfesseurCourant().Prenom.Texte());
     Dire("professeure\t" + tvl::CodeUtilisateurCourant + "\t" + std::to_string(tvl::ProfesseurConnecte) + "\t" + nom);
     Photo(tvl::EcranPrincipal(), "professeure-ouverte");
+    Notes();
     Finir(0);
 }
 
