@@ -41,6 +41,7 @@
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/utilisateurs/ModeAcces.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 #include "foundation/ValeursNotes.h"
 #include "tables/notes/TvlDevoir.h"
 #include "tables/notes/TvlNotesDEleve.h"
@@ -167,6 +168,12 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
     // the timetable product's import: the teacher teaches the subject to the class, in a service and
     // in a Monday course, both on the records typed in the lists
     EXPECT_EQ(s.Ligne("emploi-du-temps"), (std::vector<std::string>{"1", "1"})) << s.Tout();
+    // the rights profile made on the profiles screen for the roll call, given to the teacher in the
+    // selection window: chosen once, hers
+    const std::vector<std::string> profil = s.Ligne("profil");
+    ASSERT_EQ(profil.size(), 3u) << s.Tout();
+    EXPECT_EQ(profil[0], "1");
+    EXPECT_EQ(profil[1], profil[2]);
     ASSERT_NE(tvl::MatieresTrouverIdentParLibelleEtCode("MATHS", tvl::win::FromQString(QString::fromUtf8("Math\xC3\xA9matiques"))), 0u);
     const uint32_t maths = tvl::StockageNumeroRecordCourant(tvl::UniteMatieres().Table());
     ASSERT_TRUE(tvl::ClassesPositionnerSurNom("6A"));
@@ -256,6 +263,13 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
     // her first test made by "Créer un devoir", its marks typed in the grid and saved
     EXPECT_EQ(p.Ligne("devoir"), (std::vector<std::string>{"1", "1", "1"})) << p.Tout();
     EXPECT_NE(std::find(p.lignes.begin(), p.lignes.end(), "enregistree"), p.lignes.end()) << p.Tout();
+    // then the roll call of her Monday course, the second pupil absent, "Appel terminé" ticked, saved
+    const std::vector<std::string> appel = p.Ligne("appel");
+    ASSERT_EQ(appel.size(), 3u) << p.Tout();
+    EXPECT_EQ(appel[2], "1") << "called";
+    EXPECT_NE(std::find(p.lignes.begin(), p.lignes.end(), "appel-enregistre"), p.lignes.end()) << p.Tout();
+    const uint32_t coursAppele = uint32_t(std::stoul(appel[0]));
+    const int32_t semaineAppel = std::stoi(appel[1]);
 
     // the secretary and the school-life user, each by his login and password in the login window,
     // in modification as the groups made on the screen have it; a wrong password lets nobody in
@@ -312,16 +326,24 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
     ASSERT_TRUE(tvl::OuvrirBase(tvl::win::ProgramPath(base.toStdString()).value_or(base.toStdString()), false));
     ASSERT_TRUE(tvl::ElevesTrouverParNomPrenomDate("Bernard", "Hugo", tvl::EncoderDate(2013, 9, 5)));
     const uint32_t hugo = tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table());
+    ASSERT_TRUE(tvl::ElevesTrouverParNomPrenomDate("Martin", tvl::win::FromQString(QString::fromUtf8("L\xC3\xA9" "a")), tvl::EncoderDate(2014, 3, 12)));
+    const uint32_t lea = tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table());
+    // the roll call's absence on the course's own day and hours, the course called that week; the
+    // school-life user's absence as dragged
+    ASSERT_TRUE(tvl::StockageAllerAuRecord(tvl::UniteCours().Table(), coursAppele));
+    const tvl::Cours coursRelu = tvl::CoursCourant();
+    const uint32_t debutCours = tvl::ConvertirPlaceSemaineEnPlace(int32_t(coursRelu.Place), semaineAppel);
+    EXPECT_TRUE(tvl::EstSemaineAppelFaiteDuCours(coursAppele, semaineAppel));
     std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> absences;
     tvl::TTableStockage* t = tvl::UniteAbsences().Table();
     for (bool ok = tvl::StockageAllerAuPremier(t, 0); ok; ok = tvl::StockageAllerAuSuivant(t, 0))
         absences.emplace_back(tvl::AbsenceCourante().Eleve, tvl::AbsenceCourante().PlaceDebut, tvl::AbsenceCourante().PlaceFin);
-    EXPECT_EQ(absences, (std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>{{hugo, placesAbsence.first, placesAbsence.second}}));
+    std::sort(absences.begin(), absences.end());
+    EXPECT_EQ(absences, (std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>{{lea, debutCours, debutCours + coursRelu.Duree - 1},
+                                                                               {hugo, placesAbsence.first, placesAbsence.second}}));
     EXPECT_EQ(tvl::UniteEleves().Compter(), 2u);
     // the teacher's test of 10 November in her service, first trimester, and its marks: 12,5 for the
     // first pupil of the grid, "a" for absent for the second
-    ASSERT_TRUE(tvl::ElevesTrouverParNomPrenomDate("Martin", tvl::win::FromQString(QString::fromUtf8("L\xC3\xA9" "a")), tvl::EncoderDate(2014, 3, 12)));
-    const uint32_t lea = tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table());
     ASSERT_EQ(tvl::UniteTableDevoirs().Compter(), 1u);
     uint32_t devoir = 0;
     tvl::ParcourirNumeros(tvl::UniteTableDevoirs().Table(), [&] {

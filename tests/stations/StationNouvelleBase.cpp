@@ -52,6 +52,14 @@
 
 #include "admin/settings/ParametresGeneraux.h"
 #include "ConnexionEssai.h"
+#include "foundation/DateHeure.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "admin/profiles/AutorisationsProfesseurs.h"
+#include "admin/profiles/LignesAutorisationsProf.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "schoollife/absence/PagesAbsence.h"
+#include "schoollife/rollcall/EtatAppel.h"
+#include "schoollife/rollcall/SaisieAbsRetParProf.h"
 #include "foundation/ValeursNotes.h"
 #include "tables/notes/TvlRelationDevoirService.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -451,6 +459,82 @@ void CreerGroupeEtUtilisateur(tvl::TFicheAdministrationUtilisateurs* f, const QS
     AttendreLesSaisies(clavier, utilisateur.size());
 }
 
+// The teachers' rights profile the supervisor makes for the roll call: on the teachers' page, its
+// profiles button; a profile typed on the creation row of the profiles list, "Saisir les absences et
+// les retards" ticked in the teacher mode's column (its topic opened first when folded); then back on
+// the teachers' list, the teacher's row clicked and the profile given by the Edit menu's entry, in
+// the selection window. "profil\t<profile given to the teacher>".
+void DonnerProfilAppel() {
+    constexpr int kSaisieAbsences = 17, kRubriqueAbsences = 6;
+    const QString nom = "Appel";
+    tvl::SelectionnerOnglet(tvl::kOngletDonnees, tvl::kPageProfesseurs, true);
+    essai_coquille::TournerJusquAOisivete();
+    auto bouton = [](const char* nom) { return tvl::EcranPrincipal()->findChild<QToolButton*>(nom); };
+    QToolButton* profils = bouton("BtnAfficherAutorisationProfesseur");
+    if (!profils || !profils->isVisible()) return Dire("ECHEC pas de bouton des profils des professeurs");
+    QTest::mouseClick(profils, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    tvl::TFicheAffichageAutorisationProf* f = tvl::FicheAutorisationsProfesseurs();
+    if (!f || !f->ListeProfils->isVisible()) return Dire("ECHEC l'ecran des profils ne s'ouvre pas");
+    const auto centre = [](tvl::TVyxStringList* l, const char* colonne, int ligne) {
+        tvl::vcl::TRect r;
+        l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne(colonne)) - 1, ligne, r);
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    };
+    {
+        Clavier clavier({nom});
+        QTest::mouseClick(f->ListeProfils->Client(), Qt::LeftButton, {}, centre(f->ListeProfils, "ColProfil", f->ListeProfils->FixedRows() - 1));
+        AttendreLeClavier(clavier, 1);
+    }
+    uint32_t profil = 0;
+    {
+        tvl::TTableStockage* t = tvl::UniteAutorisationsProf().Table();
+        tvl::TPositionSauvee garde(t);
+        for (bool ok = tvl::StockageAllerAuPremier(t, 1); ok; ok = tvl::StockageAllerAuSuivant(t, 1))
+            if (tvl::AutorisationProfCourante().Libelle.Texte() == nom.toStdString()) profil = uint32_t(tvl::StockageNumeroRecordCourant(t));
+    }
+    if (!profil || f->ProfilCourant != profil) return Dire("ECHEC le profil n'a pas ete cree");
+    const auto rang = [f](int valeur, bool titre) {
+        for (size_t k = 0; k < f->Affichees.size(); ++k) {
+            const tvl::LigneAutorisation& g = f->Lignes.Lignes()[size_t(f->Affichees[k])];
+            if (g.Titre == titre && (titre ? g.Rubrique : g.Genre) == valeur) return int(k) + f->ListeAutorisation->FixedRows();
+        }
+        return -1;
+    };
+    if (rang(kSaisieAbsences, false) < 0 && rang(kRubriqueAbsences, true) >= 0)
+        QTest::mouseClick(f->ListeAutorisation->Client(), Qt::LeftButton, {}, centre(f->ListeAutorisation, "ColAutorisation", rang(kRubriqueAbsences, true)));
+    essai_coquille::TournerJusquAOisivete();
+    if (rang(kSaisieAbsences, false) < 0) return Dire("ECHEC le droit de saisir les absences n'est pas montre");
+    // the list scrolled down to the row, as its scroll bar does
+    f->ListeAutorisation->EcrirePremiereLigneVisible(rang(kSaisieAbsences, false) - 2);
+    essai_coquille::TournerJusquAOisivete();
+    QTest::mouseClick(f->ListeAutorisation->Client(), Qt::LeftButton, {}, centre(f->ListeAutorisation, "ColAutModeEnsTavelin", rang(kSaisieAbsences, false)));
+    essai_coquille::TournerJusquAOisivete();
+    Photo(tvl::EcranPrincipal(), "profil-appel");
+    QTest::mouseClick(bouton("BtnAfficherListeProfesseurs"), Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    tvl::TFicheDonnees* d = tvl::FicheDonnees();
+    tvl::TVyxSortedStringList* liste = nullptr;
+    for (QWidget* w : d->Panels[tvl::kPageProfesseurs]->findChildren<QWidget*>())
+        if (auto* l = dynamic_cast<tvl::TVyxSortedStringList*>(w); l && l->isVisible()) liste = l;
+    if (!liste) return Dire("ECHEC la liste des professeurs ne revient pas");
+    tvl::vcl::TRect r;
+    liste->RectangleCellule(0, liste->Liste->FixedRows(), r);
+    QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    Selection choix([profil] { return profil; }, "choix-profil");
+    tvl::FicheMenus()->ActualiserCommandes();
+    QAction* a = tvl::FicheMenus()->Action("CmdAffecterAutorisationProfesseurs");
+    if (!a || !a->isEnabled()) return Dire("ECHEC l'affectation d'un profil n'est pas offerte");
+    a->trigger();
+    essai_coquille::TournerJusquAOisivete();
+    Photo(tvl::EcranPrincipal(), "professeur-profil");
+    uint32_t donne = 0;
+    if (tvl::ProfesseursTrouverParNomPrenom("Durand", tvl::win::FromQString(QString::fromUtf8("H\xC3\xA9l\xC3\xA8ne"))))
+        donne = tvl::ProfesseurCourant().Autorisation;
+    Dire("profil\t" + std::to_string(choix.Choix()) + "\t" + std::to_string(donne) + "\t" + std::to_string(profil));
+}
+
 void Administrer() {
     int faits = 0;
     QTimer connexion, ecran;
@@ -603,6 +687,7 @@ void Construire() {
     CreerEleve({"Bernard", "Hugo", "05/09/2013", "M"}, "eleve-2");
     MettreEnClasse(2, "6A", "eleves");
     ImporterEmploiDuTemps();
+    DonnerProfilAppel();
     Dire("eleves\t" + std::to_string(tvl::UniteEleves().Compter()));
     Administrer();
     Dire("structure\t" + std::to_string(tvl::UniteMatieres().Compter()) + "\t" + std::to_string(tvl::UniteClasses().Compter()) + "\t" +
@@ -903,6 +988,63 @@ void Notes() {
     Dire("enregistree");
 }
 
+// The teacher's roll call of her Monday course, on the Monday she teaches it (the session's today):
+// the school-life tab by its button, where a teacher lands on the roll call; the course clicked on
+// her week, the second pupil's row pressed on the course's slot for an absence, "Appel terminé"
+// ticked, a question answered Yes; the base saved by its menu entry.
+// "appel\t<course's record>\t<week>\t<called>".
+void Appel() {
+    constexpr int kOngletVieScolaire = 6;
+    if (!CliquerOnglet(kOngletVieScolaire)) return Dire("ECHEC l'onglet de la vie scolaire n'est pas offert a la professeure");
+    tvl::TFicheSaisieAbsRetParProf* f = tvl::FicheSaisieAbsRetParProf();
+    if (tvl::ModeCourantAbsences() != tvl::kModeSaisieProfesseur || !f) return Dire("ECHEC la professeure n'arrive pas sur l'appel");
+    Photo(tvl::EcranPrincipal(), "professeure-appel-semaine");
+    Fenetres messages([](QWidget* w) {
+        auto* m = dynamic_cast<tvl::TVyxMessageForm*>(w);
+        if (!m) return false;
+        QTimer::singleShot(0, m, [m] {
+            Photo(m, "professeure-appel-message");
+            QWidget* b = nullptr;
+            for (const char* nom : {"BtnOui", "BtnOK"})
+                if (auto* c = m->findChild<QWidget*>(nom); !b && c && c->isVisible()) b = c;
+            if (b) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        });
+        return true;
+    });
+    uint32_t cours = 0;
+    tvl::ParcourirNumeros(tvl::UniteCours().Table(), [&] {
+        cours = uint32_t(tvl::StockageNumeroRecordCourant(tvl::UniteCours().Table()));
+        return true;
+    });
+    const tvl::Cours c = tvl::CoursCourant();
+    tvl::TGrilleZoom& g = *f->GrilleVyxProf;
+    const int32_t parJour = tvl::PlacesParJourGrille();
+    const int32_t place = int32_t(c.Place) - (g.PremierJour() - 1) * parJour;
+    const tvl::vcl::TRect r = g.RectangleCellule({place / parJour, place % parJour});
+    QTest::mouseClick(g.PanelCellules(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    if (tvl::EtatAppel().Cours != cours) return Dire("ECHEC le cours n'est pas choisi sur la semaine de la professeure");
+    tvl::TVyxStringList* l = f->ListeAbsenceEtRetard->Liste;
+    if (l->RowCount() < l->FixedRows() + 2) return Dire("ECHEC l'appel n'a pas les deux eleves");
+    tvl::vcl::TRect cellule;
+    l->RectangleCellule(tvl::EtatAppel().Premier, l->FixedRows() + 1, cellule);
+    const QPoint centre((cellule.Left + cellule.Right) / 2, (cellule.Top + cellule.Bottom) / 2);
+    QTest::mousePress(l->Client(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(l->Client(), Qt::LeftButton, {}, centre);
+    essai_coquille::TournerJusquAOisivete();
+    QTest::mouseClick(f->CBAppel, Qt::LeftButton, {}, QPoint(8, f->CBAppel->height() / 2));
+    essai_coquille::TournerJusquAOisivete();
+    Photo(tvl::EcranPrincipal(), "professeure-appel");
+    const int32_t semaine = tvl::EtatAppel().Semaine;
+    Dire("appel\t" + std::to_string(cours) + "\t" + std::to_string(semaine) + "\t" + std::to_string(tvl::EstSemaineAppelFaiteDuCours(cours, semaine)));
+    tvl::FicheMenus()->ActualiserCommandes();
+    QAction* enregistrer = tvl::FicheMenus()->Action("CmdEnregistrer");
+    if (!enregistrer || !enregistrer->isEnabled()) return Dire("ECHEC l'enregistrement n'est pas offert");
+    enregistrer->trigger();
+    essai_coquille::TournerJusquAOisivete();
+    Dire("appel-enregistre");
+}
+
 void Professeure(int essais) {
     if ((QApplication::activeModalWidget() || !tvl::BaseChargee()) && essais < 400) {
         QTimer::singleShot(50, [essais] { Professeure(essais + 1); });
@@ -915,6 +1057,7 @@ void Professeure(int essais) {
     Dire("professeure\t" + tvl::CodeUtilisateurCourant + "\t" + std::to_string(tvl::ProfesseurConnecte) + "\t" + nom);
     Photo(tvl::EcranPrincipal(), "professeure-ouverte");
     Notes();
+    Appel();
     Finir(0);
 }
 
@@ -964,6 +1107,12 @@ void Initialiser() {
         return;
     }
     if (professeure) {
+        // the teacher's day: the Monday of the year's third whole week, during her course, as the
+        // roll call is made on the course's day
+        static ::essai::GardeCrochet<double (*)()> jour(tvl::AujourdhuiPeriodes);
+        tvl::AujourdhuiPeriodes = [] {
+            return tvl::BaseChargee() ? essai_demo::JourSemaineDemo(essai_demo::SemaineDeClasseDemo(3), 0) + 9.25 / 24 : double(tvl::Maintenant());
+        };
         EntrerEnProfesseure();
         tvl::RegistreCoquille().AjouterCreationDemarrage([] { QTimer::singleShot(0, [] { Professeure(0); }); });
         return;
