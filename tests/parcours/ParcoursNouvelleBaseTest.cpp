@@ -2,13 +2,20 @@
 // installation (no profiles file, no base), where the start screen's button and the construction
 // assistant's empty-base way build the base, saved under the name typed in the file dialog; a
 // subject typed on the subjects' list, a class on the classes page, a teacher on the teachers'
-// list and the password of her file in its cell; a secretary and a school-life user made on the users screen, each in a group made there.
-// Then the program started again on that base, where the teacher comes in by the teacher's entry
-// with the password of her file, and each user by his login in the login window, a wrong password
-// refused (tests/stations/StationNouvelleBase.cpp plays the user). The base
-// is opened again here and read back. Nothing is set for the program: no profiles file, no group,
-// no right, no password, no mode; the supervisor comes in as a fresh installation lets him. The
-// pictures go to build/test-artifacts/nouvelle-base-*.png, what the program said beside them.
+// list and the password of her file in its cell, two pupils on the pupils list's creation row put
+// in the class; the timetable product's export imported by the exchanges menu, for the teacher's
+// service and course; a rights profile for the roll call made on the profiles screen and given to
+// her; a secretary and a school-life user made on the users screen, each in a group made there.
+// Then the program started again on that base: the teacher comes in by the teacher's entry with the
+// password of her file, makes a test and types 12,5 and "a" (absent), calls the roll of her course;
+// the secretary, by his login in the login window, prints the pupils list and the report cards,
+// each previewed then saved to PDF (read back with pdftotext); the school-life user drags an
+// absence on the grid; a wrong password is refused (tests/stations/StationNouvelleBase.cpp plays
+// the user). The base is opened again here after the first steps and after them all and read
+// back. Nothing is set for the program: no profiles file, no group, no right, no password, no mode;
+// the supervisor comes in as a fresh installation lets him; only the teacher's clock is her
+// course's day. The pictures go to build/test-artifacts/nouvelle-base-*.png, what the program said
+// beside them.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -319,6 +326,18 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
                     if (l.simplified().startsWith(attendu[0] + " ")) ligne = l.simplified();
                 EXPECT_EQ(ligne.split(' ').mid(0, attendu.size()), attendu) << lignes.join('\n').toStdString();
             }
+            // then the class's report cards, the same way: the teacher's marks on them, Abs kept
+            const std::vector<std::string> c = u.Ligne("bulletins");
+            ASSERT_EQ(c.size(), 2u) << u.Tout();
+            EXPECT_NE(c[0], "0") << "no preview";
+            ASSERT_FALSE(c[1].empty()) << "no PDF\n" << u.Tout();
+            const QString cartes = QString::fromStdString(TexteDuPdf(QString::fromStdString(c[1])));
+            for (const QString& attendu : {QString("Hugo Bernard"), QString::fromUtf8("L\xC3\xA9" "a Martin"), QString("Bulletin du 1er trimestre")})
+                EXPECT_TRUE(cartes.contains(attendu)) << attendu.toStdString() << "\n" << cartes.toStdString();
+            QStringList maths;
+            for (const QString& l : cartes.split('\n'))
+                if (l.simplified().startsWith(QString::fromUtf8("Math\xC3\xA9matiques "))) maths << l.simplified().section(' ', 1, 2);
+            EXPECT_TRUE(maths.contains("12,50 12,50") && maths.contains("Abs 12,50")) << cartes.toStdString();
         }
     }
 

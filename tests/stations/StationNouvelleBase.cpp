@@ -4,17 +4,29 @@
 // its empty-base way is clicked, the file dialog gets the name typed in the folder it proposes, and
 // the settings pages the new base asks for are pictured and closed. Then a subject and a teacher are
 // typed on the creation rows of their lists and the password of her file in its cell, a class in the
-// creation field of the classes page; on the users screen the supervisor makes a secretaries'
-// group and a school-life group, a user in each; the base is saved by its menu entry and the
-// program quits. Started with the base on its command line, the program is at its next start: the
-// login window gets the teacher's entry, the teacher's name window her name and the password of
-// her file; with TAVELIN_ESSAI_CONNEXION ("LOGIN:MOT DE PASSE") that user types his login in the
-// login window instead ("connecte\t<user>\t<access mode>"; refused, "refus" once its message shows). Lines on standard output: "image <png>"; "vu\t<window>" for each window answered,
-// "autre\t<window>" for one it does not know; "base\t<file>\t<pupils>\t<folder>" once built
-// (UTF-8); "structure\t<subjects>\t<classes>\t<teachers>"; "utilisateurs\t<users made>";
-// "enregistree"; "professeure\t<user>\t<teacher's record>\t<her name>"; "fin"; "ECHEC ..." on a
-// fault. TAVELIN_ESSAI_BASE names the base's file, TAVELIN_ESSAI_ARTEFACTS the folder of the
-// pictures (nouvelle-base-<name>.png). A watchdog ends the program with status 3 after a minute.
+// creation field of the classes page, two pupils on the pupils list's creation row (name, first
+// name, birth date, sex), each put in the class; the timetable imported from the timetable
+// product's folder (TAVELIN_ESSAI_EDT) by the exchanges menu, which makes the teacher's service and
+// her Monday course; a teachers' rights profile for the roll call made on the profiles screen and
+// given to her; on the users screen the supervisor makes a secretaries' group and a school-life
+// group, a user in each; the base is saved by its menu entry and the program quits.
+// Started with the base on its command line, the program is at its next start: the login window
+// gets the teacher's entry, the teacher's name window her name and the password of her file; her
+// day is her course's Monday (the year's third whole week); she makes a test and types its marks,
+// then calls the roll of her course. With TAVELIN_ESSAI_CONNEXION ("LOGIN:MOT DE PASSE") that user
+// types his login in the login window instead ("connecte\t<user>\t<access mode>"; refused, "refus"
+// once its message shows), then does the work TAVELIN_ESSAI_TRAVAIL names: "liste" (the secretary
+// prints the pupils list, then the report cards, each previewed then saved to PDF) or "absence"
+// (the school-life user's absence on the grid). Lines on standard output: "image <png>";
+// "vu\t<window>" for each window of the first steps answered, "fenetre\t<window>" for the others,
+// "autre\t<window>" for one it does not know; "champ\t<kind>\t<text>" for each in-place entry;
+// "base\t<file>\t<pupils>\t<folder>" once built (UTF-8); "eleves\t<n>"; "emploi-du-temps\t<services>\t<courses>";
+// "profil\t<choices>\t<teacher's profile>\t<profile made>"; "structure\t<subjects>\t<classes>\t<teachers>";
+// "utilisateurs\t<users made>"; "enregistree"; "professeure\t<user>\t<teacher's record>\t<her name>";
+// "devoir", "note", "appel" (see Notes and Appel); "liste", "bulletins"; "absence-semaine"; "fin";
+// "ECHEC ..." on a fault. TAVELIN_ESSAI_BASE names the base's file, TAVELIN_ESSAI_ARTEFACTS the
+// folder of the pictures (nouvelle-base-<name>.png) and PDFs. A watchdog ends the program with
+// status 3 after a minute.
 #include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -87,6 +99,9 @@
 #include "tables/viescolaire/TvlAbsence.h"
 #include "GardeCrochet.h"
 #include "printouts/lists/EcnImpListeEleve.h"
+#include "marks/bulletins/EcnBulletin.h"
+#include "marks/bulletins/LanceurBulletins.h"
+#include "marks/bulletins/ParamImpListeBulletin.h"
 #include "print/panel/VclQrImprimante.h"
 #include "print/device/ApercuImpression.h"
 #include "print/device/VyxPrinter.h"
@@ -813,6 +828,71 @@ void ListeImprimee() {
     Dire("liste\t" + std::to_string(apercus) + "\t" + (QFileInfo::exists(pdf) ? pdf.toStdString() : std::string()));
 }
 
+// The secretary's report cards of the class, from the report cards tab's printing page: the print
+// dialog's preview ("Aperçu"), the school's copy ticked as the pupils have no guardians yet, the
+// preview pictured and closed, then in the dialog shown again "Enregistrer en PDF", the file named
+// in the file dialog. "bulletins\t<previews>\t<pdf>".
+void Bulletins() {
+    ::essai::GardeCrochet<tvl::OperationsImprimantesSysteme> systeme(tvl::SystemeImprimante);
+    tvl::SystemeImprimante.Lister = [] { return std::vector<std::string>{}; };
+    tvl::SystemeImprimante.ParDefaut = [] { return std::string(); };
+    tvl::LibererVyxPrinter();
+    tvl::SelectionnerOnglet(tvl::kOngletBulletins, tvl::kPageBulletinsImpression, true);
+    essai_coquille::TournerJusquAOisivete();
+    tvl::TFicheListeRessources* classes = tvl::FicheListeClasses();
+    if (!classes || classes->Liste->count() == 0) return Dire("ECHEC pas de classe a choisir pour les bulletins");
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    essai_coquille::TournerJusquAOisivete();
+    Photo(tvl::EcranPrincipal(), "bulletins");
+    tvl::FicheMenus()->ActualiserCommandes();
+    QAction* imprimer = tvl::FicheMenus()->Action("PrintBtn");
+    if (!imprimer || !imprimer->isVisible() || !imprimer->isEnabled()) return Dire("ECHEC l'impression des bulletins n'est pas offerte");
+    const QString pdf = qEnvironmentVariable("TAVELIN_ESSAI_ARTEFACTS") + "/nouvelle-base-bulletins.pdf";
+    QFile::remove(pdf);
+    int apercus = 0, dialogues = 0;
+    Fenetres f([&](QWidget* w) {
+        if (auto* d = dynamic_cast<tvl::TFicheParamImpListeBulletin*>(w)) {
+            const bool premier = dialogues++ == 0;
+            QTimer::singleShot(0, d, [d, premier] {
+                if (premier && !d->CBDestEtablissement->isChecked()) Cliquer(d->CBDestEtablissement);
+                if (premier) Photo(d, "bulletins-dialogue");
+                QTest::mouseClick(premier ? d->BtnPrevoir : d->BtnPdf, Qt::LeftButton);
+            });
+            return true;
+        }
+        if (w->windowTitle().contains(QString::fromUtf8("Aper\xC3\xA7u")) || dynamic_cast<tvl::TFichePrevoir*>(w)) {
+            if (dynamic_cast<tvl::TFichePrevoirPanel*>(w)) return true;
+            ++apercus;
+            QTimer::singleShot(300, w, [w] {
+                Photo(w, "bulletins-apercu");
+                FermerApercu(w);
+            });
+            return true;
+        }
+        if (auto* fichier = qobject_cast<QFileDialog*>(w)) {
+            QTimer::singleShot(0, fichier, [fichier, pdf] {
+                auto* nom = fichier->findChild<QLineEdit*>("fileNameEdit");
+                if (!nom) return fichier->reject();
+                nom->selectAll();
+                Taper(nom, pdf);
+                if (QCompleter* c = nom->completer(); c && c->popup()->isVisible()) c->popup()->hide();
+                QTest::keyClick(nom, Qt::Key_Return);
+            });
+            return true;
+        }
+        if (auto* m = dynamic_cast<tvl::TVyxMessageForm*>(w)) {
+            QTimer::singleShot(0, m, [m] { Photo(m, "bulletins-message"); });
+            return false;
+        }
+        return false;
+    });
+    imprimer->trigger();
+    essai_coquille::TournerJusquAOisivete();
+    for (int i = 0; i < 500 && QApplication::activeModalWidget(); ++i) Attendre(10);
+    tvl::LibererVyxPrinter();
+    Dire("bulletins\t" + std::to_string(apercus) + "\t" + (QFileInfo::exists(pdf) ? pdf.toStdString() : std::string()));
+}
+
 // A main tab by its button, the mouse coming from elsewhere as it does.
 bool CliquerOnglet(int onglet) {
     tvl::TEcranPrincipal* f = tvl::EcranPrincipal();
@@ -898,7 +978,7 @@ void Utilisateur(int essais) {
     Dire("connecte\t" + tvl::CodeUtilisateurCourant + "\t" + std::to_string(int(tvl::ModeAcces)));
     Photo(tvl::EcranPrincipal(), ("connecte-" + QString::fromStdString(tvl::CodeUtilisateurCourant).toLower().toStdString()).c_str());
     const QString travail = qEnvironmentVariable("TAVELIN_ESSAI_TRAVAIL");
-    if (travail == "liste") ListeImprimee();
+    if (travail == "liste") ListeImprimee(), Bulletins();
     if (travail == "absence") Absence();
     Finir(0);
 }
