@@ -269,6 +269,8 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
     EXPECT_EQ(entree[2], "Durand H\xC3\xA9l\xC3\xA8ne") << p.Tout();
     // her first test made by "Créer un devoir", its marks typed in the grid and saved
     EXPECT_EQ(p.Ligne("devoir"), (std::vector<std::string>{"1", "1", "1"})) << p.Tout();
+    const std::vector<std::string> dateDevoir = p.Ligne("date-devoir");
+    ASSERT_EQ(dateDevoir.size(), 1u) << p.Tout();
     EXPECT_NE(std::find(p.lignes.begin(), p.lignes.end(), "enregistree"), p.lignes.end()) << p.Tout();
     // then the roll call of her Monday course, the second pupil absent, "Appel terminé" ticked, saved
     const std::vector<std::string> appel = p.Ligne("appel");
@@ -361,13 +363,13 @@ TEST(ParcoursNouvelleBase, LaBaseVideDeLAssistantDepuisLEcranDAccueil) {
     EXPECT_EQ(absences, (std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>{{lea, debutCours, debutCours + coursRelu.Duree - 1},
                                                                                {hugo, placesAbsence.first, placesAbsence.second}}));
     EXPECT_EQ(tvl::UniteEleves().Compter(), 2u);
-    // the teacher's test of 10 November in her service, first trimester, and its marks: 12,5 for the
+    // the teacher's test of the date typed in her service, first trimester, and its marks: 12,5 for the
     // first pupil of the grid, "a" for absent for the second
     ASSERT_EQ(tvl::UniteTableDevoirs().Compter(), 1u);
     uint32_t devoir = 0;
     tvl::ParcourirNumeros(tvl::UniteTableDevoirs().Table(), [&] {
         devoir = tvl::StockageNumeroRecordCourant(tvl::UniteTableDevoirs().Table());
-        EXPECT_EQ(tvl::DevoirEnCours().Date, tvl::EncoderDate(2026, 11, 10));
+        EXPECT_EQ(tvl::DevoirEnCours().Date, std::stod(dateDevoir[0])) << "the date typed";
         return false;
     });
     std::vector<std::pair<uint32_t, uint32_t>> liens;

@@ -23,7 +23,7 @@
 // "base\t<file>\t<pupils>\t<folder>" once built (UTF-8); "eleves\t<n>"; "emploi-du-temps\t<services>\t<courses>";
 // "profil\t<choices>\t<teacher's profile>\t<profile made>"; "structure\t<subjects>\t<classes>\t<teachers>";
 // "utilisateurs\t<users made>"; "enregistree"; "professeure\t<user>\t<teacher's record>\t<her name>";
-// "devoir", "note", "appel" (see Notes and Appel); "liste", "bulletins"; "absence-semaine"; "fin";
+// "date-devoir", "devoir", "note", "appel" (see Notes and Appel); "liste", "bulletins"; "absence-semaine"; "fin";
 // "ECHEC ..." on a fault. TAVELIN_ESSAI_BASE names the base's file, TAVELIN_ESSAI_ARTEFACTS the
 // folder of the pictures (nouvelle-base-<name>.png) and PDFs. A watchdog ends the program with
 // status 3 after a minute.
@@ -52,6 +52,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -1012,11 +1013,14 @@ void Notes() {
             if (auto* d = dynamic_cast<tvl::TFicheDevoir*>(w)) {
                 ++fiches;
                 QTimer::singleShot(0, d, [d] {
-                    // the test of 10 November, in the first trimester that the grid shows: its date
-                    // typed over the day, the month and the year, the picker moving on by itself
+                    // a test of the Monday of the year's eighth whole week, in the first trimester that
+                    // the grid shows: its date typed over the day, the month and the year, the picker
+                    // moving on by itself
+                    const double jour = std::trunc(essai_demo::JourSemaineDemo(essai_demo::SemaineDeClasseDemo(8), 0));
                     QDateEdit* date = d->SaisieDateDevoir;
                     QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(6, date->height() / 2));
-                    QTest::keyClicks(date, "10/11/2026");
+                    QTest::keyClicks(date, QDate(1899, 12, 30).addDays(qint64(jour)).toString("dd/MM/yyyy"));
+                    Dire("date-devoir\t" + std::to_string(int64_t(jour)));
                     Photo(d, "professeure-devoir");
                     QTest::mouseClick(d->BtnCreerValider, Qt::LeftButton);
                 });
