@@ -30,7 +30,7 @@ namespace {
 // de la ligne) et leur index unique (genre, enregistrement).
 constexpr uint32_t kIndexLignesGenre = 1, kIndexLignesOrdre = 2;
 constexpr uint8_t kLigneGroupe = 0, kLigneUtilisateur = 1;
-constexpr int kListeModification = 1;
+constexpr int kListeModification = 1, kListeConsultation = 2;
 constexpr int kLongueurCode = 2, kLongueurNomAdministrationUtilisateurs = 32, kLongueurMotDePasseAdministrationUtilisateurs = 12;
 // Ce que la liste montre à la place d'un mot de passe, quelle que soit sa longueur.
 constexpr char kMasqueMotDePasse[] = "********";
@@ -42,34 +42,37 @@ constexpr const char* kColMdp = "ColMdp";
 
 TFicheAdministrationUtilisateurs* fiche = nullptr;
 
-TTableStockage* Lignes() { return TableLignesDeListe(kListeModification); }
-const LigneListeAdministration& LigneCourante() { return EnregistrementCourant<LigneListeAdministration>(Lignes()); }
+// Chaque liste a sa table de lignes, celle de son Tag : 1 les groupes d'administration et de
+// modification, 2 ceux de consultation.
+TTableStockage* Lignes(int tag) { return TableLignesDeListe(tag); }
+const LigneListeAdministration& LigneCourante(int tag) { return EnregistrementCourant<LigneListeAdministration>(Lignes(tag)); }
 
 // Place la table des lignes sur la ligne de données (1 = la première), puis les groupes sur son
 // groupe et, pour la ligne d'un utilisateur, les utilisateurs sur lui.
-bool AllerALaLigneAdministrationUtilisateurs(int ligne) {
-    TTableStockage* t = Lignes();
+bool AllerALaLigneAdministrationUtilisateurs(int tag, int ligne) {
+    TTableStockage* t = Lignes(tag);
     if (!t || ligne < 1 || !StockageAllerALaPosition(t, kIndexLignesOrdre, uint32_t(ligne))) return false;
-    const LigneListeAdministration& l = LigneCourante();
+    const LigneListeAdministration& l = LigneCourante(tag);
     if (!StockageAllerAuRecord(BaseUtilisateurs.Groupes, l.NumeroGroupe)) return false;
     return l.Genre != kLigneUtilisateur || StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, l.NumeroLigne);
 }
 
-bool SuivreLigneCourante() {
-    const LigneListeAdministration& l = LigneCourante();
+bool SuivreLigneCourante(int tag) {
+    const LigneListeAdministration& l = LigneCourante(tag);
     if (!StockageAllerAuRecord(BaseUtilisateurs.Groupes, l.NumeroGroupe)) return false;
     return l.Genre != kLigneUtilisateur || StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, l.NumeroLigne);
 }
 
 // Les curseurs des lignes, des groupes et des utilisateurs gardés autour d'un parcours.
 struct TCurseursGardes {
-    TPositionSauvee lignes{Lignes()};
+    explicit TCurseursGardes(int tag) : lignes{Lignes(tag)} {}
+    TPositionSauvee lignes;
     TPositionSauvee groupes{BaseUtilisateurs.Groupes};
     TPositionSauvee utilisateurs{BaseUtilisateurs.Utilisateurs};
 };
 
-int LigneDe(uint8_t genre, uint32_t numero) {
-    TTableStockage* t = Lignes();
+int LigneDe(int tag, uint8_t genre, uint32_t numero) {
+    TTableStockage* t = Lignes(tag);
     if (!t || numero == 0) return 0;
     TPositionSauvee garde(t);
     auto& l = EnregistrementCourant<LigneListeAdministration>(t);
@@ -206,26 +209,32 @@ TFicheAdministrationUtilisateurs::TFicheAdministrationUtilisateurs(QWidget* owne
     PanelAdministrationUtilisateurs->SetBevelOuter(TBevelCut::bvNone);
     PanelGroupes = vcl::Child<TVyxPanel>(PanelAdministrationUtilisateurs, "PanelGroupes");
     PanelGroupes->SetBevelOuter(TBevelCut::bvNone);
-    PanelGroupesModif = vcl::Child<TVyxPanel>(PanelGroupes, "PanelGroupesModif");
-    PanelGroupesModif->SetBevelOuter(TBevelCut::bvNone);
-    PanelTitreModif = vcl::Child<TVyxPanel>(PanelGroupesModif, "PanelTitreModif");
-    PanelTitreModif->SetAlignment(TAlignment::taLeftJustify);
-    PanelTitreModif->SetColor(clNavy);
-    PanelTitreModif->Font().SetColor(clWhite);
-    PanelTitreModif->Font().SetStyle(fsBold);
-    PanelTitreModif->SetCaption(" " + TraduireCle("EcnAdminGroupesEnModification"));
-    BtnGroupesModif = vcl::Child<TVyxSpeedButton>(PanelTitreModif, "BtnGroupesModif")
-            .Caption(TraduireCle("EcnAdminCreerUnGroupe"));
-    BtnGroupesModif->OnClick = [this](TObject*) { BtnCreerGroupesClick(); };
-
-    ListeGroupesModif = vcl::Child<TListeGroupesAdministration>(PanelGroupesModif, "ListeGroupesModif");
-    ListeGroupesModif->Tag = kListeModification;
-    ListeGroupesModif->SetFixedCols(0);
-    ListeGroupesModif->SetFixedRows(1);
-    ListeGroupesModif->SetDefaultRowHeight(16);
-    ListeGroupesModif->SetScrollBars(TScrollStyle::ssVertical);
-    ListeGroupesModif->SetVyxOptions(AvecSuppression | AvecModification);
-    ListeGroupesModif->ShowVyxHint = true;
+    // un panneau par genre de liste : son titre, son bouton de création et sa liste
+    const auto panneau = [this](const char* nom, const char* nomTitre, const char* cleTitre, const char* nomBouton, const char* nomListe,
+                                int tag, TVyxPanel*& p, TVyxPanel*& titre, TVyxSpeedButton*& bouton, TListeGroupesAdministration*& l) {
+        p = vcl::Child<TVyxPanel>(PanelGroupes, nom);
+        p->SetBevelOuter(TBevelCut::bvNone);
+        titre = vcl::Child<TVyxPanel>(p, nomTitre);
+        titre->SetAlignment(TAlignment::taLeftJustify);
+        titre->SetColor(clNavy);
+        titre->Font().SetColor(clWhite);
+        titre->Font().SetStyle(fsBold);
+        titre->SetCaption(" " + TraduireCle(cleTitre));
+        bouton = vcl::Child<TVyxSpeedButton>(titre, nomBouton).Caption(TraduireCle("EcnAdminCreerUnGroupe"));
+        bouton->OnClick = [this, tag](TObject*) { CreerGroupe(tag); };
+        l = vcl::Child<TListeGroupesAdministration>(p, nomListe);
+        l->Tag = tag;
+        l->SetFixedCols(0);
+        l->SetFixedRows(1);
+        l->SetDefaultRowHeight(16);
+        l->SetScrollBars(TScrollStyle::ssVertical);
+        l->SetVyxOptions(AvecSuppression | AvecModification);
+        l->ShowVyxHint = true;
+    };
+    panneau("PanelGroupesModif", "PanelTitreModif", "EcnAdminGroupesEnModification", "BtnGroupesModif", "ListeGroupesModif",
+            kListeModification, PanelGroupesModif, PanelTitreModif, BtnGroupesModif, ListeGroupesModif);
+    panneau("PanelGroupesConsult", "PanelTitreConsult", "EcnAdminGroupesEnConsultation", "BtnGroupesConsult", "ListeGroupesConsult",
+            kListeConsultation, PanelGroupesConsult, PanelTitreConsult, BtnGroupesConsult, ListeGroupesConsult);
 
     PanelAutorisations = vcl::Child<TPanelAutorisations>(PanelAdministrationUtilisateurs, "PanelAutorisations");
 
@@ -237,32 +246,67 @@ TFicheAdministrationUtilisateurs::TFicheAdministrationUtilisateurs(QWidget* owne
 
     PanelAutorisations->ActualiserCategories(kListeModification);
     ConstruireLignesAdministration();
-    DeclarerColonnesGroupesModif();
+    for (TListeGroupesAdministration* l : {ListeGroupesModif, ListeGroupesConsult}) PreparerListe(l);
+    ViderSelection();
+    OnResize = [this](TObject*) { Disposer(); };
+    Disposer();
+}
 
-    auto* l = ListeGroupesModif;
-    l->SurSauverPointeurs = [](TObject*) {
-        StockageSauverPosition(Lignes());
+TFicheAdministrationUtilisateurs::~TFicheAdministrationUtilisateurs() {
+    for (TListeGroupesAdministration* l : {ListeGroupesModif, ListeGroupesConsult}) {
+        DefinirIdentiteLignes(*l, {});
+        l->SurSelection = nullptr;
+    }
+    LibererTablesLignesAdministration();
+    if (fiche == this) fiche = nullptr;
+}
+
+TListeGroupesAdministration* TFicheAdministrationUtilisateurs::Liste(int tag) const {
+    return tag == kListeConsultation ? ListeGroupesConsult : ListeGroupesModif;
+}
+
+// La liste au-dessus de laquelle est le pointeur, en coordonnées globales, et la ligne de données
+// sous lui (0 hors des lignes).
+TListeGroupesAdministration* TFicheAdministrationUtilisateurs::ListeSousPoint(const QPoint& global, int& ligne) const {
+    ligne = 0;
+    for (TListeGroupesAdministration* l : {ListeGroupesModif, ListeGroupesConsult}) {
+        const QPoint p = l->mapFromGlobal(global);
+        if (!l->rect().contains(p)) continue;
+        const TListCoord c = l->CelluleSousSouris(p.x(), p.y());
+        if (c.Y >= l->FixedRows() && c.Y < l->RowCount()) ligne = c.Y - l->FixedRows() + 1;
+        return l;
+    }
+    return nullptr;
+}
+
+void TFicheAdministrationUtilisateurs::PreparerListe(TListeGroupesAdministration* l) {
+    const int tag = l->Tag;
+    DeclarerColonnesGroupesModif(l);
+    l->SurSauverPointeurs = [tag](TObject*) {
+        StockageSauverPosition(Lignes(tag));
         StockageSauverPosition(BaseUtilisateurs.Groupes);
         StockageSauverPosition(BaseUtilisateurs.Utilisateurs);
     };
-    l->SurRestaurerPointeurs = [](TObject*) {
+    l->SurRestaurerPointeurs = [tag](TObject*) {
         StockageRestaurerPosition(BaseUtilisateurs.Utilisateurs);
         StockageRestaurerPosition(BaseUtilisateurs.Groupes);
-        StockageRestaurerPosition(Lignes());
+        StockageRestaurerPosition(Lignes(tag));
     };
-    l->SurAccederAuPremier = [l](TObject*, TListCoord c) { return AllerALaLigneAdministrationUtilisateurs(c.Y - l->FixedRows() + 1); };
-    l->SurAvancer = [](TObject*, TListCoord) {
-        return Lignes() && StockageAllerAuSuivant(Lignes(), kIndexLignesOrdre) && SuivreLigneCourante();
+    l->SurAccederAuPremier = [l, tag](TObject*, TListCoord c) { return AllerALaLigneAdministrationUtilisateurs(tag, c.Y - l->FixedRows() + 1); };
+    l->SurAvancer = [tag](TObject*, TListCoord) {
+        return Lignes(tag) && StockageAllerAuSuivant(Lignes(tag), kIndexLignesOrdre) && SuivreLigneCourante(tag);
     };
-    l->SurSelection = [this](TObject*) { GererSelection(); };
-    l->SurSuppression = [this](TObject*) { SurSuppressionListe(); };
-    l->SurAccederInfoFantome = [l](TObject*, int, int row) -> std::string {
-        TCurseursGardes garde;
-        if (!AllerALaLigneAdministrationUtilisateurs(row - l->FixedRows() + 1)) return {};
-        return LigneCourante().Genre == kLigneUtilisateur ? UtilisateurCourant().Code.Texte() : NomGroupe();
+    l->SurSelection = [this, tag](TObject*) { GererSelection(tag); };
+    l->SurSuppression = [this, tag](TObject*) { SurSuppressionListe(tag); };
+    l->SurAccederInfoFantome = [l, tag](TObject*, int, int row) -> std::string {
+        TCurseursGardes garde(tag);
+        if (!AllerALaLigneAdministrationUtilisateurs(tag, row - l->FixedRows() + 1)) return {};
+        return LigneCourante(tag).Genre == kLigneUtilisateur ? UtilisateurCourant().Code.Texte() : NomGroupe();
     };
-    l->SurAccederCouleursFantome = [l](TObject*, TColor& fond, TColor& forme) {
-        fond = l->PointDansListe() ? clGreen : clRed;
+    // vert au-dessus de l'une ou l'autre liste, où le lâcher déplace au lieu de supprimer
+    l->SurAccederCouleursFantome = [this, l](TObject*, TColor& fond, TColor& forme) {
+        int ligne = 0;
+        fond = ListeSousPoint(l->mapToGlobal(QPoint(l->DernierPoint.X, l->DernierPoint.Y)), ligne) ? clGreen : clRed;
         forme = clWhite;
     };
     // un clic dans la première colonne de la ligne d'un groupe y crée un utilisateur
@@ -271,28 +315,17 @@ TFicheAdministrationUtilisateurs::TFicheAdministrationUtilisateurs(QWidget* owne
         if (!l->EstLigneSelectionnee(row - l->FixedRows() + 1) || l->EditionEnCours()) return;
         l->Modifier(col, row);
     };
-    DefinirIdentiteLignes(*l, [](int ligne) -> uint64_t {
-        if (!Lignes()) return 0;
-        TPositionSauvee garde(Lignes());
-        if (ligne < 1 || !StockageAllerALaPosition(Lignes(), kIndexLignesOrdre, uint32_t(ligne))) return 0;
-        const LigneListeAdministration& r = LigneCourante();
+    DefinirIdentiteLignes(*l, [tag](int ligne) -> uint64_t {
+        if (!Lignes(tag)) return 0;
+        TPositionSauvee garde(Lignes(tag));
+        if (ligne < 1 || !StockageAllerALaPosition(Lignes(tag), kIndexLignesOrdre, uint32_t(ligne))) return 0;
+        const LigneListeAdministration& r = LigneCourante(tag);
         return (uint64_t(r.Genre) << 32 | r.NumeroLigne) + 1;
     });
-    l->DefinirNombreLignes(int(StockageNombreRecords(Lignes())), 0, 0);
-    ViderSelection();
-    OnResize = [this](TObject*) { Disposer(); };
-    Disposer();
+    l->DefinirNombreLignes(int(StockageNombreRecords(Lignes(tag))), 0, 0);
 }
 
-TFicheAdministrationUtilisateurs::~TFicheAdministrationUtilisateurs() {
-    DefinirIdentiteLignes(*ListeGroupesModif, {});
-    ListeGroupesModif->SurSelection = nullptr;
-    LibererTablesLignesAdministration();
-    if (fiche == this) fiche = nullptr;
-}
-
-void TFicheAdministrationUtilisateurs::DeclarerColonnesGroupesModif() {
-    auto* l = ListeGroupesModif;
+void TFicheAdministrationUtilisateurs::DeclarerColonnesGroupesModif(TListeGroupesAdministration* l) {
     l->SupprimerColonnes();
     const auto titre = [](const std::string& texte) -> TDessinColonne {
         return [texte](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
@@ -307,7 +340,7 @@ void TFicheAdministrationUtilisateurs::DeclarerColonnesGroupesModif() {
     // le fond d'une cellule : choisie, d'un groupe ou d'un utilisateur ; la police d'un utilisateur
     const auto preparer = [](TVyxCustomList* liste, TRect& r, TListVyxDrawState etat) {
         TCanvas& c = liste->Canvas();
-        const bool groupe = LigneCourante().Genre == kLigneGroupe;
+        const bool groupe = LigneCourante(liste->Tag).Genre == kLigneGroupe;
         const bool choisie = etat & gdSelected;
         c.Brush.Color = choisie ? clNavy : groupe ? kGrisGroupe : clWhite;
         c.FillRect(r);
@@ -360,18 +393,38 @@ void TFicheAdministrationUtilisateurs::Disposer() {
     const int largeur = ListeGroupesModif->CalculerLargeurTotale() + 24;
     const int hg = std::max(0, h - hb - 20 - 10);
     PanelGroupes->SetBounds(10, 10, largeur, hg);
-    PanelGroupesModif->SetBounds(0, 0, largeur, hg);
-    PanelTitreModif->SetBounds(0, 0, largeur, 22);
-    BtnGroupesModif->SetBounds(std::max(0, largeur - 112), 1, 110, 20);
-    ListeGroupesModif->SetBounds(0, 24, largeur, std::max(0, hg - 24));
+    // les groupes de consultation, moins nombreux, sous ceux de modification
+    const int hc = hg / 3, hm = std::max(0, hg - hc - 6);
+    const auto placer = [largeur](TVyxPanel* p, TVyxPanel* titre, TVyxSpeedButton* bouton, TListeGroupesAdministration* l, int haut,
+                                  int hauteur) {
+        p->SetBounds(0, haut, largeur, hauteur);
+        titre->SetBounds(0, 0, largeur, 22);
+        bouton->SetBounds(std::max(0, largeur - 112), 1, 110, 20);
+        l->SetBounds(0, 24, largeur, std::max(0, hauteur - 24));
+    };
+    placer(PanelGroupesModif, PanelTitreModif, BtnGroupesModif, ListeGroupesModif, 0, hm);
+    placer(PanelGroupesConsult, PanelTitreConsult, BtnGroupesConsult, ListeGroupesConsult, hm + 6, hc);
     const int x = 10 + largeur + 10;
     PanelAutorisations->setGeometry(x, 10, std::max(0, w - 10 - x), hg);
 }
 
 // ---------------------------------------------------------------- lignes et choix
 
-int TFicheAdministrationUtilisateurs::LigneDuGroupe(uint32_t numero) const { return LigneDe(kLigneGroupe, numero); }
-int TFicheAdministrationUtilisateurs::LigneDeUtilisateur(uint32_t numero) const { return LigneDe(kLigneUtilisateur, numero); }
+// Un groupe ou un utilisateur n'est que dans une des deux listes : sa ligne dans celle-là.
+int TFicheAdministrationUtilisateurs::LigneDuGroupe(uint32_t numero) const {
+    const int m = LigneDe(kListeModification, kLigneGroupe, numero);
+    return m ? m : LigneDe(kListeConsultation, kLigneGroupe, numero);
+}
+int TFicheAdministrationUtilisateurs::LigneDeUtilisateur(uint32_t numero) const {
+    const int m = LigneDe(kListeModification, kLigneUtilisateur, numero);
+    return m ? m : LigneDe(kListeConsultation, kLigneUtilisateur, numero);
+}
+TListeGroupesAdministration* TFicheAdministrationUtilisateurs::ListeDuGroupe(uint32_t numero) const {
+    return LigneDe(kListeConsultation, kLigneGroupe, numero) ? ListeGroupesConsult : ListeGroupesModif;
+}
+TListeGroupesAdministration* TFicheAdministrationUtilisateurs::ListeDeUtilisateur(uint32_t numero) const {
+    return LigneDe(kListeConsultation, kLigneUtilisateur, numero) ? ListeGroupesConsult : ListeGroupesModif;
+}
 
 void TFicheAdministrationUtilisateurs::Reconstruire() {
     {
@@ -379,18 +432,22 @@ void TFicheAdministrationUtilisateurs::Reconstruire() {
         TPositionSauvee utilisateurs(BaseUtilisateurs.Utilisateurs);
         ConstruireLignesAdministration();
     }
-    ListeGroupesModif->DefinirNombreLignes(int(StockageNombreRecords(Lignes())), 0, 0);
+    for (TListeGroupesAdministration* l : {ListeGroupesModif, ListeGroupesConsult})
+        l->DefinirNombreLignes(int(StockageNombreRecords(Lignes(l->Tag))), 0, 0);
     Actualiser();
 }
 
-void TFicheAdministrationUtilisateurs::Actualiser() { ListeGroupesModif->Invalidate(); }
+void TFicheAdministrationUtilisateurs::Actualiser() {
+    ListeGroupesModif->Invalidate();
+    ListeGroupesConsult->Invalidate();
+}
 
-void TFicheAdministrationUtilisateurs::GererSelection() {
-    TCurseursGardes garde;
+void TFicheAdministrationUtilisateurs::GererSelection(int tag) {
+    TCurseursGardes garde(tag);
     Selection = {};
-    auto* l = ListeGroupesModif;
-    if (l->NombreLignesSelectionnees() > 0 && AllerALaLigneAdministrationUtilisateurs(l->LigneSelectionnee(1))) {
-        const LigneListeAdministration& r = LigneCourante();
+    auto* l = Liste(tag);
+    if (l->NombreLignesSelectionnees() > 0 && AllerALaLigneAdministrationUtilisateurs(tag, l->LigneSelectionnee(1))) {
+        const LigneListeAdministration& r = LigneCourante(tag);
         Selection.NumeroGroupe = r.NumeroGroupe;
         if (r.Genre == kLigneUtilisateur) {
             Selection.genre = SelectionAutorisations::Genre::Utilisateur;
@@ -398,30 +455,40 @@ void TFicheAdministrationUtilisateurs::GererSelection() {
         } else {
             Selection.genre = SelectionAutorisations::Genre::Groupe;
         }
+        // une seule ligne choisie pour tout l'écran
+        auto* autre = Liste(tag == kListeModification ? kListeConsultation : kListeModification);
+        if (autre->NombreLignesSelectionnees() > 0) {
+            autre->ViderSelection();
+            autre->Invalidate();
+        }
+    } else if (Liste(tag == kListeModification ? kListeConsultation : kListeModification)->NombreLignesSelectionnees() > 0) {
+        return;
     }
+    PanelAutorisations->ActualiserCategories(tag);
     PanelAutorisations->ActualiserAutorisations(Selection);
 }
 
-void TFicheAdministrationUtilisateurs::SelectionnerLigne(int ligne) {
-    auto* l = ListeGroupesModif;
+void TFicheAdministrationUtilisateurs::SelectionnerLigne(TListeGroupesAdministration* l, int ligne) {
+    for (TListeGroupesAdministration* x : {ListeGroupesModif, ListeGroupesConsult})
+        if (x != l) x->ViderSelection();
     l->ViderSelection();
     if (ligne > 0) l->SelectionnerLigne(ligne);
     l->MontrerSelection();
-    GererSelection();
+    GererSelection(l->Tag);
     Actualiser();
 }
 
-void TFicheAdministrationUtilisateurs::ViderSelection() { SelectionnerLigne(0); }
+void TFicheAdministrationUtilisateurs::ViderSelection() { SelectionnerLigne(ListeGroupesModif, 0); }
 
 void TFicheAdministrationUtilisateurs::SelectionnerUtilisateurCourant(uint32_t numero) {
     Reconstruire();
-    SelectionnerLigne(LigneDeUtilisateur(numero));
+    SelectionnerLigne(ListeDeUtilisateur(numero), LigneDeUtilisateur(numero));
     NouvelUtilisateurEnAttente = false;
 }
 
 void TFicheAdministrationUtilisateurs::SelectionnerGroupeCourant(uint32_t numero) {
     Reconstruire();
-    SelectionnerLigne(LigneDuGroupe(numero));
+    SelectionnerLigne(ListeDuGroupe(numero), LigneDuGroupe(numero));
     NouveauGroupeEnAttente = false;
 }
 
@@ -439,11 +506,11 @@ bool TFicheAdministrationUtilisateurs::Sync(const std::function<bool()>& operati
 void TFicheAdministrationUtilisateurs::EditerCodeUtilisateur(TVyxCustomList* liste, int col, int row,
                                                              TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
-    const int ligne = row - liste->FixedRows() + 1;
-    if (!AllerALaLigneAdministrationUtilisateurs(ligne)) return;
-    if (LigneCourante().Genre == kLigneGroupe) {
+    const int ligne = row - liste->FixedRows() + 1, tag = liste->Tag;
+    if (!AllerALaLigneAdministrationUtilisateurs(tag, ligne)) return;
+    if (LigneCourante(tag).Genre == kLigneGroupe) {
         // un nouvel utilisateur, sans code, premier de son groupe : sa saisie suit sur la ligne suivante
-        const uint32_t groupe = LigneCourante().NumeroGroupe;
+        const uint32_t groupe = LigneCourante(tag).NumeroGroupe;
         if (!Sync([] { return CreerUtilisateur(""); })) return;
         const uint32_t identUtilisateur = UtilisateurCourant().Ident;
         if (!StockageAllerAuRecord(BaseUtilisateurs.Groupes, groupe)) return;
@@ -458,7 +525,7 @@ void TFicheAdministrationUtilisateurs::EditerCodeUtilisateur(TVyxCustomList* lis
         continuer = true;
         return;
     }
-    const uint32_t numero = LigneCourante().NumeroLigne;
+    const uint32_t numero = LigneCourante(tag).NumeroLigne;
     if (EstUtilisateurPredefini()) {
         DireAdministrationUtilisateurs(TraduireCle("EcnAdminModifCodeUtilImpossible") + Entre(NomUtilisateur()));
         return;
@@ -502,15 +569,15 @@ void TFicheAdministrationUtilisateurs::EditerCodeUtilisateur(TVyxCustomList* lis
     }
     // le nouveau code range l'utilisateur ailleurs parmi ceux de son groupe
     Reconstruire();
-    SelectionnerLigne(LigneDeUtilisateur(numero));
+    SelectionnerLigne(ListeDeUtilisateur(numero), LigneDeUtilisateur(numero));
 }
 
 void TFicheAdministrationUtilisateurs::EditerNom(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche,
                                                  bool& continuer) {
     continuer = false;
-    const int ligne = row - liste->FixedRows() + 1;
-    if (!AllerALaLigneAdministrationUtilisateurs(ligne)) return;
-    const LigneListeAdministration r = LigneCourante();
+    const int ligne = row - liste->FixedRows() + 1, tag = liste->Tag;
+    if (!AllerALaLigneAdministrationUtilisateurs(tag, ligne)) return;
+    const LigneListeAdministration r = LigneCourante(tag);
     if (r.Genre == kLigneGroupe) {
         if (r.NumeroGroupe == 1) {
             DireAdministrationUtilisateurs(TraduireCle("EcnAdminModifImpossibleNomGroupe") + Entre(NomGroupe()));
@@ -579,9 +646,9 @@ void TFicheAdministrationUtilisateurs::EditerNom(TVyxCustomList* liste, int col,
 void TFicheAdministrationUtilisateurs::EditerMotDePasse(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche,
                                                         bool& continuer) {
     continuer = false;
-    const int ligne = row - liste->FixedRows() + 1;
-    if (!AllerALaLigneAdministrationUtilisateurs(ligne) || LigneCourante().Genre != kLigneUtilisateur) return;
-    const uint32_t numero = LigneCourante().NumeroLigne;
+    const int ligne = row - liste->FixedRows() + 1, tag = liste->Tag;
+    if (!AllerALaLigneAdministrationUtilisateurs(tag, ligne) || LigneCourante(tag).Genre != kLigneUtilisateur) return;
+    const uint32_t numero = LigneCourante(tag).NumeroLigne;
     // l'invité ne se connecte que par l'entrée enseignant, où chaque professeur donne le sien
     if (UtilisateurCourant().Code.Texte() == kCodeInvite) {
         DireAdministrationUtilisateurs(TraduireCle("EcnAdminMotDePasseInvite"));
@@ -603,21 +670,34 @@ void TFicheAdministrationUtilisateurs::EditerMotDePasse(TVyxCustomList* liste, i
     SelectionnerUtilisateurCourant(numero);
 }
 
-void TFicheAdministrationUtilisateurs::BtnCreerGroupesClick() {
+void TFicheAdministrationUtilisateurs::BtnCreerGroupesClick() { CreerGroupe(kListeModification); }
+
+void TFicheAdministrationUtilisateurs::CreerGroupe(int tag) {
     if (TesterChampSaisieActif()) {
         TerminerChampSaisieActif(false);
         return;
     }
-    BtnGroupesModif->SetEnabled(false);
-    if (!Sync([] { return CreerGroupeUtilisateurs(""); })) {
-        BtnGroupesModif->SetEnabled(true);
+    QPointer<TVyxSpeedButton> bouton = tag == kListeConsultation ? BtnGroupesConsult : BtnGroupesModif;
+    bouton->SetEnabled(false);
+    // la base crée un groupe de modification ; celui de la liste de consultation en prend la nature
+    const bool cree = Sync([tag] {
+        if (!CreerGroupeUtilisateurs("")) return false;
+        if (tag != kListeConsultation) return true;
+        TGroupeUtilisateurs g = GroupeUtilisateursCourant();
+        g.Nature = ngConsultation;
+        if (ModifierGroupeUtilisateursCourant(g)) return true;
+        SupprimerGroupeUtilisateursCourant();
+        return false;
+    });
+    if (!cree) {
+        bouton->SetEnabled(true);
         return;
     }
     const uint32_t numero = StockageNumeroRecordCourant(BaseUtilisateurs.Groupes);
     Reconstruire();
-    SelectionnerLigne(LigneDuGroupe(numero));
+    auto* l = Liste(tag);
+    SelectionnerLigne(l, LigneDuGroupe(numero));
     NouveauGroupeEnAttente = true;
-    auto* l = ListeGroupesModif;
     const int col = l->LirePositionAfficheeColonne(l->LireNumeroColonne(kColNom)) - 1;
     bool continuer = true;
     while (continuer) {
@@ -627,22 +707,23 @@ void TFicheAdministrationUtilisateurs::BtnCreerGroupesClick() {
         continuer = false;
         l->Editer(col, ligne + l->FixedRows() - 1, touche, continuer);
     }
-    if (BtnGroupesModif) BtnGroupesModif->SetEnabled(true);
+    if (bouton) bouton->SetEnabled(true);
 }
 
 // ---------------------------------------------------------------- glisser
 
-void TFicheAdministrationUtilisateurs::SurSuppressionListe() {
-    auto* l = ListeGroupesModif;
+void TFicheAdministrationUtilisateurs::SurSuppressionListe(int tag) {
+    auto* l = Liste(tag);
     if (Selection.genre == SelectionAutorisations::Genre::Aucun) return;
-    // lâchée sur une ligne de données, la ligne désigne le groupe de cette ligne
+    // lâchée sur une ligne de données de l'une ou l'autre liste, la ligne désigne le groupe de
+    // cette ligne
     uint32_t cible = 0;
-    if (l->LacherEnCours && l->PointDansListe()) {
-        const TListCoord c = l->CelluleSousSouris(l->DernierPoint.X, l->DernierPoint.Y);
-        if (c.Y >= l->FixedRows() && c.Y < l->RowCount()) {
-            TCurseursGardes garde;
-            if (AllerALaLigneAdministrationUtilisateurs(c.Y - l->FixedRows() + 1)) cible = LigneCourante().NumeroGroupe;
-        }
+    int ligne = 0;
+    TListeGroupesAdministration* dessous =
+        l->LacherEnCours ? ListeSousPoint(l->mapToGlobal(QPoint(l->DernierPoint.X, l->DernierPoint.Y)), ligne) : nullptr;
+    if (dessous && ligne > 0) {
+        TCurseursGardes garde(dessous->Tag);
+        if (AllerALaLigneAdministrationUtilisateurs(dessous->Tag, ligne)) cible = LigneCourante(dessous->Tag).NumeroGroupe;
     }
     if (cible != 0) DeplacerUtilisateur(cible);
     else SupprimerLigneChoisie();

@@ -1,9 +1,12 @@
 #pragma once
-// L'écran des utilisateurs et des groupes : à gauche une liste où chaque groupe d'administration ou
-// de modification est suivi de ses utilisateurs. On y crée un utilisateur (code, nom, mot de passe
-// saisis dans les cellules), un groupe (son nom), on déplace un utilisateur vers un autre groupe en
-// glissant sa ligne, et on supprime en la lâchant hors de la liste. À droite, les droits du groupe
+// L'écran des utilisateurs et des groupes : à gauche deux listes où chaque groupe est suivi de ses
+// utilisateurs, celle des groupes d'administration et de modification et, dessous, celle des
+// groupes de consultation, dont les utilisateurs ouvrent la base sans pouvoir la modifier. On y crée
+// un utilisateur (code, nom, mot de passe saisis dans les cellules), un groupe (son nom), on déplace
+// un utilisateur vers un autre groupe en glissant sa ligne, et on supprime en la lâchant hors des
+// listes. À droite, les droits du groupe
 // choisi. Chaque changement va aussitôt à la base des utilisateurs puis au fichier des profils.
+#include <QPoint>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -48,6 +51,10 @@ public:
     TVyxPanel* PanelTitreModif;
     TVyxSpeedButton* BtnGroupesModif;
     TListeGroupesAdministration* ListeGroupesModif;
+    TVyxPanel* PanelGroupesConsult;
+    TVyxPanel* PanelTitreConsult;
+    TVyxSpeedButton* BtnGroupesConsult;
+    TListeGroupesAdministration* ListeGroupesConsult;
     TPanelAutorisations* PanelAutorisations;
     TVyxPanel* PanelBoutons;
     TVyxSpeedButton* BtnFermer;
@@ -57,10 +64,17 @@ public:
     bool NouvelUtilisateurEnAttente = false;
     bool NouveauGroupeEnAttente = false;
 
-    // La ligne de données (1 = la première) d'un groupe ou d'un utilisateur, 0 sans elle.
+    // La ligne de données (1 = la première) d'un groupe ou d'un utilisateur dans la liste qui le
+    // montre, 0 sans elle ; et cette liste.
     int LigneDuGroupe(uint32_t numeroGroupe) const;
     int LigneDeUtilisateur(uint32_t numeroUtilisateur) const;
+    TListeGroupesAdministration* ListeDuGroupe(uint32_t numeroGroupe) const;
+    TListeGroupesAdministration* ListeDeUtilisateur(uint32_t numeroUtilisateur) const;
+    // La liste d'un Tag : 1 les groupes d'administration et de modification, 2 ceux de consultation.
+    TListeGroupesAdministration* Liste(int tag) const;
     void BtnCreerGroupesClick();
+    // Un groupe créé dans la liste de ce Tag, de sa nature, puis la saisie de son nom.
+    void CreerGroupe(int tag);
     void Disposer();
 
     // Les cellules et leurs saisies (la ligne est celle de la grille).
@@ -69,15 +83,17 @@ public:
     void EditerMotDePasse(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer);
 
 private:
-    void DeclarerColonnesGroupesModif();
+    void DeclarerColonnesGroupesModif(TListeGroupesAdministration* l);
+    void PreparerListe(TListeGroupesAdministration* l);
+    TListeGroupesAdministration* ListeSousPoint(const QPoint& global, int& ligne) const;
     void Reconstruire();
     void Actualiser();
-    void GererSelection();
-    void SelectionnerLigne(int ligne);
+    void GererSelection(int tag);
+    void SelectionnerLigne(TListeGroupesAdministration* l, int ligne);
     void ViderSelection();
     void SelectionnerUtilisateurCourant(uint32_t numero);
     void SelectionnerGroupeCourant(uint32_t numero);
-    void SurSuppressionListe();
+    void SurSuppressionListe(int tag);
     void DeplacerUtilisateur(uint32_t groupeCible);
     void SupprimerLigneChoisie();
     // Chaque appel à la base des utilisateurs se fait fiche désactivée ; un changement fait part

@@ -335,8 +335,10 @@ void TPanelAutorisations::RemplirCategories(int genreListe) {
     LigneCategorie& r = EnregistrementCourant<LigneCategorie>(categories_);
     StockageDefinirIndex(categories_, kIndexCategories, 1, true);
     StockageDefinirPartieCle(categories_, kIndexCategories, 1, &r.Cle, sizeof r.Cle, ComparerCardinal);
-    if (genreListe != 1) return;
+    // les pages que voient les groupes de la liste : modification (1) ou consultation (2)
+    const uint8_t natures = genreListe == 1 ? kNaturesModification : genreListe == 2 ? uint8_t(1u << ngConsultation) : 0;
     for (const PageDroitsDeclaree& p : PagesDroitsDeclarees()) {
+        if (!(p.Natures & natures)) continue;
         std::memset(&r, 0, sizeof r);
         r.Numero = p.Categorie;
         const size_t n = std::min<size_t>(std::strlen(p.NomCategorie), 255);

@@ -63,7 +63,7 @@ public:
     ~TPanelAutorisations() override;
 
     // Remplit la liste des catégories du genre de liste donné (1 : groupes d'administration et de
-    // modification).
+    // modification, 2 : groupes de consultation).
     void ActualiserCategories(int genreListe);
     // Relit les droits du groupe sélectionné ; sans groupe, le panneau se cache.
     void ActualiserAutorisations(const SelectionAutorisations& selection);

@@ -1,5 +1,7 @@
 #include "imports/eleves/FicheBilanImportSconet.h"
 
+#include "imports/eleves/ImpBilanImportSconet.h"
+
 #include <QHeaderView>
 #include <QShortcut>
 #include <QTableWidget>
@@ -76,7 +78,9 @@ TFicheBilanImportSconet::TFicheBilanImportSconet(TBilanImportSconet bilan, QWidg
     BtnFermer = vcl::Child<TButton>(this, "BtnFermer").Bounds(largeur - 12 - 100, 478, 100, 25);
     BtnFermer->setDefault(true);
     QObject::connect(BtnFermer, &QPushButton::clicked, [this] { SetModalResult(mrOk); });
-    QObject::connect(BtnImprimer, &QPushButton::clicked, [this] { ImprimerImportNouveauxEleves(ListesBilanImportSconet(bilan_)); });
+    QObject::connect(BtnImprimer, &QPushButton::clicked, [this] {
+        ImprimerBilanImportSconet(LignesImprimeesBilanImportSconet(LignesRapport(), ListesBilanImportSconet(bilan_)));
+    });
     auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     QObject::connect(echap, &QShortcut::activated, [this] { SetModalResult(mrOk); });
 
@@ -164,6 +168,17 @@ std::string TFicheBilanImportSconet::TexteLigne(int ligne) const {
         else if (!t.empty()) texte += " | " + t;
     }
     return texte;
+}
+
+std::vector<LigneBilanImprimee> TFicheBilanImportSconet::LignesRapport() const {
+    std::vector<LigneBilanImprimee> lignes;
+    for (int r = 0; r < Liste->rowCount(); ++r) {
+        const QTableWidgetItem* texte = Liste->item(r, 0);
+        const QTableWidgetItem* source = Liste->columnCount() > 1 ? Liste->item(r, 1) : nullptr;
+        lignes.push_back({texte ? QStringToAnsi(texte->text()) : std::string(), source ? QStringToAnsi(source->text()) : std::string(),
+                          EstTitreSection(r)});
+    }
+    return lignes;
 }
 
 bool TFicheBilanImportSconet::EstTitreSection(int ligne) const {

@@ -1,11 +1,13 @@
 #pragma once
 // The end-of-import report of the pupils extract: what the transfer created, updated, matched and
 // refused, then every record it did not write, with its file and line. Nothing the import dropped
-// goes unsaid. Its print button lists the pupils created beside the base's pupils the extract no
-// longer holds.
+// goes unsaid. Its print button prints the report, followed by the pupils created and the base's
+// pupils the extract no longer holds.
 #include <string>
+#include <vector>
 
 #include "imports/common/ImpImportNouveauxEleves.h"
+#include "imports/eleves/ImpBilanImportSconet.h"
 #include "imports/eleves/BilanImportSconet.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
@@ -27,6 +29,8 @@ public:
     // A row of the list as text: its columns joined by " | "; a section's title row is its title.
     std::string TexteLigne(int ligne) const;
     bool EstTitreSection(int ligne) const;
+    // The rows as the list shows them, for the printout.
+    std::vector<LigneBilanImprimee> LignesRapport() const;
     const TBilanImportSconet& Bilan() const { return bilan_; }
 
 private:
@@ -40,7 +44,7 @@ private:
 
 extern TFicheBilanImportSconet* FicheBilanImportSconet;
 
-// The two lists of the printout: the pupils this import created, and the current pupils of the base
+// The two lists that end the printout: the pupils this import created, and the current pupils of the base
 // that the extract does not hold (neither created, updated nor found unchanged), both in name order,
 // no deletion mark (this import deletes nobody).
 ListesNouveauxEleves ListesBilanImportSconet(const TBilanImportSconet& bilan);

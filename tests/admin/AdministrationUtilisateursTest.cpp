@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "admin/AccesDroits.h"
 #include "admin/users/AdministrationUtilisateurs.h"
 #include "controls/Ecran.h"
 #include "controls/Fantome.h"
@@ -25,6 +26,7 @@
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
+#include "tables/utilisateurs/ModeAcces.h"
 
 using namespace tvl;
 
@@ -113,7 +115,8 @@ protected:
         QTest::mouseRelease(Client(), Qt::LeftButton, Qt::NoModifier, vers);
         return couleur;
     }
-    QPoint Dehors() const { return {Centre(1, 1).x(), Client()->height() + 40}; }
+    // Right of the lists, over the rights panel: outside both groups lists.
+    QPoint Dehors() const { return {Client()->width() + 40, Centre(1, 1).y()}; }
 
     QTemporaryDir dossier_;
     std::string chemin_, codeAvant_;
@@ -388,6 +391,109 @@ TEST_F(EcranUtilisateurs, HistoireDuSuperviseur) {
     EXPECT_EQ(NombreGroupesUtilisateurs(), 3u) << "the administrators, the teachers, the office";
     ChercherUtilisateurParCode(kCodeSuperviseur);
     EXPECT_TRUE(VerifierMotDePasse("NOUVEAU", UtilisateurCourant().MotDePasse.Texte()));
+}
+
+// A consultation group made with the button of the lower list, a user made in it and one dragged
+// into it from the upper list; the profiles file read back; each user then logged in through the
+// login window: the modification group's user may change the base, the consultation group's opens it
+// in consultation and changes nothing.
+TEST_F(EcranUtilisateurs, UnGroupeDeConsultationEtSesLecteurs) {
+    essai::GardeCrochet<uint8_t> mode{ModeAcces};
+    const std::string professeurs = Cle("GroupeUtilisateursProfesseurs");
+    std::optional<test::Repondeur<TFicheConnexion>> connexion;
+    connexion.emplace([&](TFicheConnexion* f) {
+        QTest::keyClicks(f->Password, "chef");
+        QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    });
+    bool vu = false;
+    test::Repondeur<TFicheAdministrationUtilisateurs> r([&](TFicheAdministrationUtilisateurs* f) {
+        connexion.reset();
+        vcl::DefinirSurveillance(vcl::Surveillance::Surveillee);
+        vu = true;
+        F = f;
+        auto* consult = f->ListeGroupesConsult;
+        // a cell of the lower list, in its own coordinates and in the upper list's
+        const auto centreConsult = [&](int col, int ligne) {
+            vcl::TRect c;
+            consult->RectangleCellule(col, ligne + consult->FixedRows() - 1, c);
+            return QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2);
+        };
+        EXPECT_EQ(consult->RowCount() - consult->FixedRows(), 0) << "no consultation group at first";
+
+        Saisir({"Lecteurs"}, [&] { QTest::mouseClick(f->BtnGroupesConsult, Qt::LeftButton); });
+        const uint32_t lecteurs = Groupe("Lecteurs");
+        ASSERT_NE(lecteurs, 0u);
+        EXPECT_EQ(f->ListeDuGroupe(lecteurs), consult);
+        EXPECT_EQ(f->LigneDuGroupe(lecteurs), 1);
+        EXPECT_EQ(f->ListeGroupesModif->RowCount() - f->ListeGroupesModif->FixedRows(), 4) << "the upper list keeps its rows";
+        {
+            TPositionSauvee p(BaseUtilisateurs.Groupes);
+            ASSERT_TRUE(StockageAllerAuRecord(BaseUtilisateurs.Groupes, lecteurs));
+            EXPECT_EQ(GroupeUtilisateursCourant().Nature, ngConsultation);
+        }
+        // its rights: the one page a consultation group has
+        EXPECT_EQ(f->Selection.NumeroGroupe, lecteurs);
+        EXPECT_TRUE(f->PanelAutorisations->isVisible());
+        auto* categories = f->PanelAutorisations->ListeCategories();
+        EXPECT_EQ(categories->RowCount() - categories->FixedRows(), 1);
+        EXPECT_EQ(f->PanelAutorisations->PageAffichee(), f->PanelAutorisations->Page("GBServices"));
+
+        // a user made in it with its icon: code, name, password
+        Saisir({"lc", "Lecteur", "lire"}, [&] {
+            QTest::mouseClick(consult->Client(), Qt::LeftButton, Qt::NoModifier, centreConsult(0, f->LigneDuGroupe(lecteurs)));
+        });
+        ASSERT_NE(Utilisateur("LC"), 0u);
+        EXPECT_EQ(GroupeDe("LC"), "Lecteurs");
+        EXPECT_EQ(f->ListeDeUtilisateur(Utilisateur("LC")), consult);
+        // two in the teachers' group; one of them dragged onto the consultation group's row
+        Saisir({"mo", "Modifie", "ecrit"}, [&] { Cliquer(0, f->LigneDuGroupe(Groupe(professeurs))); });
+        Saisir({"ab", "Assistant", "aide"}, [&] { Cliquer(0, f->LigneDuGroupe(Groupe(professeurs))); });
+        ASSERT_NE(Utilisateur("AB"), 0u);
+        messages.clear();
+        const QPoint vers = Client()->mapFromGlobal(consult->Client()->mapToGlobal(centreConsult(1, f->LigneDuGroupe(lecteurs))));
+        EXPECT_EQ(Glisser(f->LigneDeUtilisateur(Utilisateur("AB")), vers), vcl::clGreen) << "over the lower list";
+        EXPECT_EQ(messages.size(), 1u) << "the move asked";
+        EXPECT_EQ(GroupeDe("AB"), "Lecteurs");
+        EXPECT_EQ(f->ListeDeUtilisateur(Utilisateur("AB")), consult);
+        EXPECT_EQ(GroupeDe("MO"), professeurs);
+        test::SauverImage(f, "utilisateurs-groupe-consultation");
+        QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+    });
+    ASSERT_TRUE(OuvrirAdministrationUtilisateurs(false));
+    ASSERT_TRUE(vu);
+
+    FermerFichierProfils();
+    ASSERT_TRUE(ChargerFichierProfils(nullptr, true));
+    ASSERT_TRUE(ChercherGroupeUtilisateursParNom("Lecteurs"));
+    EXPECT_EQ(GroupeUtilisateursCourant().Nature, ngConsultation);
+    EXPECT_EQ(GroupeDe("LC"), "Lecteurs");
+    EXPECT_EQ(GroupeDe("AB"), "Lecteurs");
+
+    // the modification user first: a consultation login leaves the program in consultation
+    ASSERT_EQ(ModeAcces, kAccesModification);
+    struct Cas {
+        const char *login, *code, *motDePasse;
+        bool modification;
+    } cas[] = {{"mo", "MO", "ecrit", true}, {"lc", "LC", "lire", false}, {"ab", "AB", "aide", false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.login);
+        test::Repondeur<TFicheConnexion> login([&](TFicheConnexion* f) {
+            QTest::keyClicks(f->UserName, c.login);
+            QTest::keyClicks(f->Password, c.motDePasse);
+            QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+        });
+        ASSERT_NE(DemanderConnexionUtilisateur("", "", "", false), 0u);
+        EXPECT_EQ(CodeUtilisateurCourant, c.code);
+        EXPECT_EQ(ModeAcces == kAccesModification, c.modification);
+        EXPECT_EQ(EstModeModification(), c.modification);
+        EXPECT_EQ(AutoriseModifFicheEleve(), c.modification);
+        EXPECT_EQ(AutoriseSaisieNotes(), c.modification);
+        EXPECT_EQ(AutoriseSaisieSanction(), c.modification);
+        EXPECT_EQ(AutoriseSaisieAppreciationBulletin(), c.modification);
+        // what a consultation group keeps: it still sees the services and the pupil files
+        EXPECT_TRUE(AutoriseAccesService());
+        EXPECT_TRUE(AutoriseAccesFicheEleve());
+    }
 }
 
 // A refused or cancelled login opens nothing.

@@ -51,7 +51,7 @@
 #include "imports/eleves/BaseDbXMLSconetTVL.h"
 #include "imports/eleves/FicheBilanImportSconet.h"
 #include "imports/eleves/FicheImportSconet.h"
-#include "imports/common/ImpImportNouveauxEleves.h"
+#include "imports/eleves/ImpBilanImportSconet.h"
 #include "dialogs/FicheCorrespondanceEleve.h"
 #include "dialogs/FicheMAJClassePostImport.h"
 #include "timetable/FicheCorrespondanceVyx.h"
@@ -490,7 +490,7 @@ public:
             for (int l = 0; l < b->Liste->rowCount(); ++l) vu.Bilan.push_back(win::Cp1252ToUtf8(b->TexteLigne(l)));
             test::SauverImage(b, "import-extrait-bilan-" + qui);
             bool imprime = false;
-            test::Repondeur<TFicheImpImportNouveauxEleves> impression([&](TFicheImpImportNouveauxEleves* fi) {
+            test::Repondeur<TFicheImpBilanImportSconet> impression([&](TFicheImpBilanImportSconet* fi) {
                 imprime = true;
                 essai_demo::ApercuEnPdfPuisFermer(fi, pdf);
             });
@@ -674,13 +674,21 @@ TEST_F(ImportExtraitElevesFenetre, LAdministrateurImporteLExtraitDepuisLeMenu) {
     EXPECT_FALSE(std::any_of(vu.Bilan.begin(), vu.Bilan.end(), [](const std::string& l) {
         return l.find("Responsables.xml") != std::string::npos;
     })) << Lignes(vu.Bilan);
-    // the printout: the two pupils made on the left; on the right the base's pupils the extract does
-    // not hold, the refused proposal's pupil among them, none of those it updated
+    // the printout: the report's rows as it shows them, then the two pupils made and the base's
+    // pupils the extract does not hold, the refused proposal's pupil among them, none of those it
+    // updated
     const std::string& p = vu.Impression;
+    for (const std::string& l : vu.Bilan)
+        if (l.find(" | ") == std::string::npos) {
+            EXPECT_NE(p.find(l), std::string::npos) << l << "\n" << p;
+        }
     for (const char* attendu : {"Nouveaux élèves : 2", "DURAND Zoé", "ROCHER Anaïs", "absents de l'extraction : 176", "ROCHER Anaëlle",
                                 "LAMBERT Léa"})
         EXPECT_NE(p.find(attendu), std::string::npos) << attendu << "\n" << p;
-    for (const char* absent : {"MARTIN Léa", "MARTIN Hugo", "PETIT"}) EXPECT_EQ(p.find(absent), std::string::npos) << absent << "\n" << p;
+    // the report's rows may name them; the lists after it do not
+    const std::string listes = p.substr(std::min(p.size(), p.find("Nouveaux élèves : 2")));
+    for (const char* absent : {"MARTIN Léa", "MARTIN Hugo", "PETIT"})
+        EXPECT_EQ(listes.find(absent), std::string::npos) << absent << "\n" << listes;
 
     // the pupils list and the files of the two MARTIN
     const std::vector<std::string> fiches[2] = {FicheDeLEleve(lea, "import-extrait-fiche-lea-" + qui),

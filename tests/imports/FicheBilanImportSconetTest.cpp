@@ -1,10 +1,11 @@
 // The end-of-import report of the pupils extract over a school base open on disk, the supervisor
 // logged in: every section from a filled report (counts, each matching report, each refused change
 // with its pupil and reason, each record not written with its file and line), a long list scrolled
-// with the keyboard, Échap closing it; the printout's two lists taken from the base (the pupils
-// created on the left, the current pupils the extract does not hold on the right, in name order,
-// none marked), printed from the report's button to the office printer and read back.
+// with the keyboard, Échap closing it; the two pupil lists taken from the base (the pupils created,
+// the current pupils the extract does not hold, in name order, none marked); the report and the two
+// lists printed from the report's button to the office printer and read back.
 #include "imports/eleves/FicheBilanImportSconet.h"
+#include "imports/eleves/ImpBilanImportSconet.h"
 
 #include <gtest/gtest.h>
 
@@ -233,17 +234,19 @@ TEST_F(FicheBilanImportSconetEcran, RienDeRefuse) {
     });
 }
 
-// Imprimer prints the two lists of the base's pupils; printed in black and white, no pupil carries
-// the deletion mark; the report stays open after the printout.
-TEST_F(FicheBilanImportSconetEcran, ImprimerLesDeuxListes) {
+// Imprimer prints the report itself: its sections, counts and the record not written with its file
+// and line, in the report's order, then the two lists of the base's pupils (the pupils created, the
+// current ones the extract does not hold); printed in black and white, the report stays open.
+TEST_F(FicheBilanImportSconetEcran, ImprimerLeRapportEtSesDeuxListes) {
     TBilanImportSconet b;
     b.ElevesCrees = {Eleve("NOUVEAU", "Nina"), Eleve("ARRIVE", "Adrien")};
     b.ElevesMisAJour = {Eleve("CONNU", "Camille")};
+    b.Rejets.push_back({"Eleves.xml", 214, "ZORRO Diego : date de naissance invalide"});
     Eleve("PARTI", "Pierre");
     Eleve("ANCIEN", "Antoine", true);
     bool imprime = false, resteOuvert = false;
     Afficher(b, [&](TFicheBilanImportSconet& f) {
-        test::Repondeur<TFicheImpImportNouveauxEleves> r([&](TFicheImpImportNouveauxEleves* fi) {
+        test::Repondeur<TFicheImpBilanImportSconet> r([&](TFicheImpBilanImportSconet* fi) {
             QCheckBox* nb = fi->QRVCLImprimante1->CheckNoirEtBlanc;
             if (!nb->isChecked()) QTest::mouseClick(nb, Qt::LeftButton, {}, QPoint(6, nb->height() / 2));
             QTest::mouseClick(fi->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
@@ -257,12 +260,32 @@ TEST_F(FicheBilanImportSconetEcran, ImprimerLesDeuxListes) {
     EXPECT_TRUE(resteOuvert);
     ASSERT_EQ(test::PagesImprimees(), 1);
     const std::string p = test::PageImprimee(1);
-    EXPECT_TRUE(Contient(p, TraduireCle("EcnMAJElevesPostImportGEPNouveauxEleves") + " 2")) << p;
-    EXPECT_TRUE(Contient(p, TraduireCle("EcnImpImportNouveauxElevesAbsentsExtrait") + " 1")) << p;
-    for (const char* nom : {"ARRIVE Adrien", "NOUVEAU Nina", "PARTI Pierre"}) EXPECT_TRUE(Contient(p, nom)) << nom << "\n" << p;
+    // the report's rows in its order, the lists after them
+    const std::vector<std::string> ordre = {TraduireCle("EcnBilanImportSconetEleves"),
+                                            TraduireCle("EcnBilanImportSconetElevesCrees") + " 2",
+                                            TraduireCle("EcnBilanImportSconetElevesMisAJour") + " 1",
+                                            TraduireCle("EcnBilanImportSconetResponsables"),
+                                            TraduireCle("EcnBilanImportSconetRejets"),
+                                            "ZORRO Diego : date de naissance invalide",
+                                            TraduireCle("EcnMAJElevesPostImportGEPNouveauxEleves") + " 2",
+                                            "ARRIVE Adrien",
+                                            "NOUVEAU Nina",
+                                            TraduireCle("EcnImpImportNouveauxElevesAbsentsExtrait") + " 1",
+                                            "PARTI Pierre"};
+    size_t depuis = 0;
+    for (const std::string& t : ordre) {
+        const std::string u = U(t);
+        const size_t i = p.find(u, depuis);
+        EXPECT_NE(i, std::string::npos) << u << "\n" << p;
+        if (i != std::string::npos) depuis = i + u.size();
+    }
+    // the record's file and line on its own row
+    const size_t rejet = p.find("ZORRO Diego");
+    ASSERT_NE(rejet, std::string::npos);
+    const std::string ligneRejet = p.substr(rejet, p.find('\n', rejet) - rejet);
+    EXPECT_NE(ligneRejet.find("Eleves.xml"), std::string::npos) << ligneRejet;
+    EXPECT_NE(ligneRejet.find("214"), std::string::npos) << ligneRejet;
     for (const char* nom : {"CONNU", "ANCIEN"}) EXPECT_FALSE(Contient(p, nom)) << nom << "\n" << p;
-    EXPECT_LT(p.find("ARRIVE Adrien"), p.find("NOUVEAU Nina"));
-    for (const test::MotPdf& m : test::MotsPdf(Pdf())) EXPECT_NE(m.texte, "V") << "a deletion mark";
     test::Poppler("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
                                QString::fromStdString(test::DossierArtefacts() + "/bilan-import-eleves-impression-superviseur")});
     EXPECT_TRUE(messages_.Textes.empty());

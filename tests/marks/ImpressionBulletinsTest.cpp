@@ -743,6 +743,17 @@ TEST_F(ImpressionBulletinsEcole, ElementsDuPiedLusDansLePdf) {
              const double ecart = y(m, "chef") - y(m, "CPE");
              EXPECT_NEAR(ecart, 4 * MetriquesCourantes().U2 * pt, 1.0) << page;
          }},
+        {"school-life appraisal under its heading", 1, 0, 0,
+         [&](Bulletin& b) {
+             b.Pied[6].Affichee = 1;
+             ASSERT_TRUE(CreerAppreciation(A, classe, 0, 7, 1, "Assidu et ponctuel"));
+         },
+         [&](const std::string& page) {
+             EXPECT_NE(page.find("Assidu et ponctuel"), std::string::npos) << page;
+             const auto m = mots();
+             EXPECT_GT(y(m, "Assidu"), y(m, "CPE")) << "under the heading's label";
+             EXPECT_LT(y(m, "Assidu"), y(m, "chef")) << "above the signatory";
+         }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

@@ -596,6 +596,50 @@ TEST_F(CreationSanctionEssai, DateALOuverture) {
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
+// A date typed in the field and not validated with Enter: the click on Valider that leaves the field
+// takes it, and the sanction and its file are dated by it.
+TEST_F(CreationSanctionEssai, DateTapeePuisValiderALaSouris) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ChoisirEleves({"BRUNO"});
+    std::vector<uint32_t> positions;
+    bool tape = false;
+    TFicheCreationSanction* fiche = nullptr;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        TChampsSaisieDate* d = ChampSaisieDate.data();
+        if (tape || !d || !d->isVisible() || !fiche) return;
+        tape = true;
+        QWidget* clavier = QApplication::focusWidget();
+        if (!clavier) clavier = d;
+        QTest::keyClick(clavier, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(clavier, QString::fromStdString(FormaterDateHeure("dd/mm/yyyy", TDateTime(Q::Jour(13, 10)))));
+        CliquerBouton(fiche->BtnValider);
+    });
+    minuteur.start(5);
+    ASSERT_TRUE(Executer(
+        [&](TFicheCreationSanction* f) {
+            fiche = f;
+            Cliquer(f->ListeSanction, RangNature(blame));
+            Cliquer(f->ListeMotifSanction, RangMotif(bagarre));
+            ASSERT_TRUE(f->BtnValider->isEnabled());
+            const QPoint milieu = f->DTDateDemande->rect().center();
+            QTest::mouseClick(f->DTDateDemande, Qt::LeftButton, {}, milieu);
+            QTest::mouseDClick(f->DTDateDemande, Qt::LeftButton, {}, milieu);
+            TVL_ATTENDRE_QUE(tape && (!ChampSaisieDate || !ChampSaisieDate->isVisible()));
+            if (f->isVisible()) CliquerBouton(f->BtnValider);
+        },
+        positions));
+    minuteur.stop();
+    ASSERT_TRUE(tape);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const std::vector<Sanction> v = SanctionsDe(e.bruno);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].Date, Q::Jour(13, 10));
+    const std::vector<uint32_t> d = DossiersDe(NumeroSanction(v[0]));
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(LireEnregistrement<Dossier>(d[0])->Date, Q::Jour(13, 10));
+}
+
 // A Saturday typed in the in-place field: the calendar's message, then the Friday before, which
 // the sanction and its new file take.
 TEST_F(CreationSanctionEssai, DateTapeeUnSamediRameneeAuVendredi) {

@@ -743,6 +743,49 @@ TEST_F(FicheSaisieSanctionEssai, LaDateDeDecisionRefuseeGardeSonTexte) {
     EXPECT_EQ(Fiche()->DTDateDemande->text().trimmed().toStdString(), DateEnTexteCourt(TDateTime(Q::Jour(9, 10))));
 }
 
+// The date of decision typed with the keyboard in the field that the double click opens, in the ways
+// a user types it, then Enter: written to the sanction and shown.
+TEST_F(FicheSaisieSanctionEssai, LaDateDeDecisionTapeeAuClavier) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const uint32_t a = Creer(Modele(e.alice));
+    Ouvrir({a});
+    struct Cas {
+        const char* nom;
+        std::string texte;
+        double attendue;
+    } cas[] = {
+        {"the whole date, four-digit year", FormaterDateHeure("dd/mm/yyyy", TDateTime(Q::Jour(13, 10))), Q::Jour(13, 10)},
+        {"the date in the field's own short format", DateEnTexteCourt(TDateTime(Q::Jour(14, 10))), Q::Jour(14, 10)},
+        {"day and month run together", FormaterDateHeure("ddmm", TDateTime(Q::Jour(15, 10))), Q::Jour(15, 10)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        messages.clear();
+        bool tape = false;
+        QTimer minuteur;
+        QObject::connect(&minuteur, &QTimer::timeout, [&] {
+            TChampsSaisieDate* d = ChampSaisieDate.data();
+            if (tape || !d || !d->isVisible()) return;
+            tape = true;
+            // the keys go where the keyboard's focus is, as a user's do
+            QWidget* clavier = QApplication::focusWidget();
+            EXPECT_TRUE(clavier == d || (clavier && d->isAncestorOf(clavier)))
+                << (clavier ? clavier->metaObject()->className() : "no focus");
+            if (!clavier || (clavier != d && !d->isAncestorOf(clavier))) clavier = d;
+            QTest::keyClick(clavier, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(clavier, QString::fromStdString(c.texte));
+            QTest::keyClick(clavier, Qt::Key_Return);
+        });
+        minuteur.start(5);
+        QTest::mouseDClick(Fiche()->DTDateDemande, Qt::LeftButton);
+        minuteur.stop();
+        ASSERT_TRUE(tape);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_EQ(Lue(a).Date, c.attendue);
+        EXPECT_EQ(Fiche()->DTDateDemande->text().trimmed().toStdString(), DateEnTexteCourt(TDateTime(c.attendue)));
+    }
+}
+
 TEST_F(FicheSaisieSanctionEssai, EnConsultationRienNeChange) {
     ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
     Sanction m = Modele(e.alice);

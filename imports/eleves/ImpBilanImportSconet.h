@@ -1,0 +1,77 @@
+#pragma once
+// The printout of the pupils extract's end-of-import report: its rows as the report shows them (each
+// section's title, its counts, the matching reports, the refused changes, every record not written
+// with its file and line), then the two pupil lists (the pupils created, the current pupils of the
+// base that the extract does not hold), each under its title and count.
+//
+// Each page: the column headers, then one line per row; a section's title spans both columns.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "imports/common/ImpImportNouveauxEleves.h"
+#include "platform/vcl/Forms.h"
+#include "print/engine/VclQrReport.h"
+#include "print/panel/SqueletteImpression.h"
+#include "tables/ShortString.h"
+
+namespace tvl {
+
+class TQRVCLImprimante;
+
+// A row of the report: its text, the file and line of a record not written, and whether it is a
+// section's title.
+struct LigneBilanImprimee {
+    std::string Texte, Source;
+    bool Section = false;
+};
+
+struct LigneImpBilanImportSconet {
+    uint32_t Numero;
+    ShortString<255> Texte;
+    ShortString<120> Source;
+    uint8_t Section;
+};
+
+class TLignesImpBilanImportSconet : public TLignesImpression<LigneImpBilanImportSconet> {};
+
+// The printed rows: the report's, then each list's title with its count (or the message of an empty
+// list) and its pupils.
+std::vector<LigneBilanImprimee> LignesImprimeesBilanImportSconet(std::vector<LigneBilanImprimee> rapport,
+                                                                 const ListesNouveauxEleves& listes);
+
+class TFicheImpBilanImportSconet : public vcl::TForm {
+public:
+    explicit TFicheImpBilanImportSconet(std::vector<LigneBilanImprimee> lignes, QWidget* owner = nullptr);
+    ~TFicheImpBilanImportSconet() override;
+
+    TQRVCLImprimante* QRVCLImprimante1 = nullptr;
+    TQRVCLReport QRVCLReport1;
+    // What the last print or preview did.
+    ResultatPassage DernierPassage;
+
+    void FormShow();
+    void FormClose();
+    void QRVCLImprimante1InitialiserLesParametres();
+    void QRVCLImprimante1ClickButton(uint32_t bouton);
+    void QRVCLReport1DefinirColonne(TQRVCLBande*& bande);
+    bool QRVCLReport1Lire(uint32_t ligne);
+    // Buttons 1 (preview), 2 (print) and the PDF one; true when the report printed.
+    bool Imprimer(bool apercu);
+
+    const std::vector<LigneBilanImprimee>& Lignes() const { return lignes_; }
+
+private:
+    void DessinerCellule(TQRVCLBande& b, int colonne, const TEtatLigne& etat, vcl::TCanvas& c, vcl::TRect& rect);
+
+    std::vector<LigneBilanImprimee> lignes_;
+    TLignesImpBilanImportSconet document_;
+};
+
+extern TFicheImpBilanImportSconet* FicheImpBilanImportSconet;
+
+// The printout shown modally over these rows; the previous opening's instance, still among the open
+// forms, is freed first and the new one registered after its run.
+void ImprimerBilanImportSconet(std::vector<LigneBilanImprimee> lignes);
+
+} // namespace tvl
