@@ -172,7 +172,7 @@ const ColonneDefinie kEleves[] = {
     {"ColEleveContact3Nom", "TvlColonContact3NomCourt", "TvlColonContact3NomLong", {50, 46, 60, 150, 160, 160, 180, 180, 180, 100}},
     {"ColEleveContact3TelPerso", "TvlColonContact3TelPersoCourt", "TvlColonContact3TelPersoLong", {50, 46, 60, 150, 160, 160, 180, 180, 180, 100}},
     {"ColEleveContact3TelPro", "TvlColonContact3TelProCourt", "TvlColonContact3TelProLong", {50, 46, 60, 150, 160, 160, 180, 180, 180, 100}},
-    {"ColEleveCertifSecurite", "TvlColonCertifSecuriteCourt", "TvlColonCertifSecuriteLong", {45, 50, 55, 70, 85, 95, 105, 110, 115, 90}},
+    {"ColEleveCertifSecurite", "TvlColonCertifSecuriteCourt", "TvlColonCertifSecuriteLong", {60, 60, 70, 90, 100, 110, 120, 120, 120, 100}},
     {"ColEleveBrevetInfoInternet", "TvlColonBrevetInfoInternetCourt", "TvlColonBrevetInfoInternetLong", {45, 50, 55, 70, 85, 95, 105, 110, 115, 90}},
     {"ColEleveEntreprise", "TvlColonEntrepriseCourt", "TvlColonEntrepriseLong", {50, 46, 60, 150, 160, 160, 180, 180, 180, 100}},
     {"ColEleveExamenScolaire", "TvlColonBrevet", "TvlColonBrevet", {45, 50, 55, 70, 85, 95, 105, 110, 115, 90}},

@@ -1,10 +1,12 @@
 // The main data screens' lists on the demonstration base, shown by the supervisor at the smallest
 // window the program is used in, 1024 x 700, and at a large one, 1600 x 1000: no cell of the pupils,
 // teachers, guardians and staff lists, nor of the school-life lists, shows its text cut by its
-// column. Each sheet of the data, school-life and discipline tabs is opened; a picture of each goes
+// column. Each sheet of the data, school-life and discipline tabs is opened, two levels down, and
+// each display a data page switches to with its buttons, a pupil chosen; a picture of each goes
 // to build/test-artifacts/cellules-entieres-<size>-<place>.png.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -22,6 +24,8 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "people/FicheDonnees.h"
+#include "recordstore/Stockage.h"
+#include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
 namespace {
@@ -45,13 +49,29 @@ public:
                              std::to_string(c.Place));
         }
     }
-    // Each sheet of the tab's first page control, clicked in turn.
-    void ParcourirFeuillets(const std::string& ou) {
+    // The displays a data page switches between with its buttons ("BtnAfficher..."), each in turn.
+    void ParcourirAffichages(QWidget* page, const std::string& ou, int profondeur) {
+        std::vector<QPointer<QAbstractButton>> boutons;
+        for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
+            if (b->objectName().startsWith("BtnAfficher") && b->isVisible() && b->isEnabled()) boutons.push_back(b);
+        for (const QPointer<QAbstractButton>& b : boutons) {
+            if (!b || !b->isVisible() || !b->isEnabled()) continue;
+            const std::string ici = ou + " / " + b->objectName().toStdString();
+            QTest::mouseClick(b, Qt::LeftButton);
+            essai_coquille::TournerJusquAOisivete();
+            Verifier(ici);
+            ParcourirFeuillets(page, ici, profondeur + 1);
+        }
+    }
+    // Each sheet of the page controls under the widget (those not inside another one under it),
+    // clicked in turn, and those of each sheet, two levels down.
+    void ParcourirFeuillets(QWidget* racine, const std::string& ou, int profondeur) {
+        if (profondeur > 2 || !racine) return;
         std::vector<QPointer<QTabWidget>> classeurs;
-        for (QTabWidget* t : f->findChildren<QTabWidget*>()) {
+        for (QTabWidget* t : racine->findChildren<QTabWidget*>()) {
             if (!t->isVisible()) continue;
             bool dansUnAutre = false;
-            for (QWidget* p = t->parentWidget(); p && p != f; p = p->parentWidget())
+            for (QWidget* p = t->parentWidget(); p && p != racine; p = p->parentWidget())
                 if (qobject_cast<QTabWidget*>(p)) dansUnAutre = true;
             if (!dansUnAutre) classeurs.push_back(t);
         }
@@ -60,7 +80,11 @@ public:
                 if (!t->isVisible() || !t->isTabVisible(i) || !t->isTabEnabled(i)) continue;
                 QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(i).center());
                 essai_coquille::TournerJusquAOisivete();
-                if (t && t->currentIndex() == i) Verifier(ou + " / " + t->tabText(i).toStdString());
+                if (!t || t->currentIndex() != i) continue;
+                const std::string ici = ou + " / " + t->tabText(i).toStdString();
+                Verifier(ici);
+                ParcourirFeuillets(t->currentWidget(), ici, profondeur + 1);
+                ParcourirAffichages(t->currentWidget(), ici, profondeur + 1);
             }
     }
 };
@@ -68,6 +92,10 @@ public:
 TEST_P(CellulesEntieres, ListesDesDonneesEtDeLaVieScolaire) {
     const Taille t = GetParam();
     ASSERT_NO_FATAL_FAILURE(Connecter("SPR", "CHEF", t.Largeur, t.Hauteur));
+    // a pupil chosen: his file and his school-life lists show
+    TTableStockage* eleves = UniteEleves().Table();
+    ASSERT_TRUE(StockageAllerAuPremier(eleves, 0));
+    SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{StockageNumeroRecordCourant(eleves)});
     int ouverts = 0;
     for (const int onglet : {kOngletDonnees, 6, 7}) {
         SelectionnerOnglet(onglet, 0, true);
@@ -76,7 +104,7 @@ TEST_P(CellulesEntieres, ListesDesDonneesEtDeLaVieScolaire) {
         ++ouverts;
         const std::string ou = std::to_string(t.Largeur) + "x" + std::to_string(t.Hauteur) + " tab " + std::to_string(onglet);
         Verifier(ou);
-        ParcourirFeuillets(ou);
+        ParcourirFeuillets(f, ou, 0);
     }
     EXPECT_EQ(ouverts, 3);
     for (const std::string& faute : fautes) ADD_FAILURE() << faute;
