@@ -252,8 +252,18 @@ TDessinColonne Titre_ListeMatieres(const std::string& colonne) {
                     if (Equivalence(nom) && nom != colonne) voisine = v;
                 }
         if (voisine >= 0 && row == 0) {
-            TRect autre;
-            liste->RectangleCellule(voisine, 0, autre);
+            // la voisine se place d'après sa largeur : hors de la vue, elle n'a pas de rectangle et le
+            // titre commun resterait centré sur les deux colonnes
+            TInfosDessin infos;
+            liste->CalculerInfosDessin(infos);
+            TRect autre = r;
+            if (voisine > col) {
+                autre.Left = r.Right + infos.LigneV;
+                autre.Right = autre.Left + liste->LireLargeurCol(voisine);
+            } else {
+                autre.Right = r.Left - infos.LigneV;
+                autre.Left = autre.Right - liste->LireLargeurCol(voisine);
+            }
             DessinerSurZone(c, r, Union(r, autre), TraduireCle("EcnMatiereEquivalence"));
             return;
         }

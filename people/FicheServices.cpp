@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -306,7 +308,12 @@ TFicheService::TFicheService() {
     formulaire->addRow(Texte("PplFicheServiceProfesseur"), ValeurProfesseur);
     formulaire->addRow(Texte("PplFicheServiceVolume"), ValeurVolume);
     formulaire->addRow(Texte("PplFicheServiceFacultatif"), ValeurFacultatif);
-    l->addLayout(formulaire);
+    formulaire_ = formulaire;
+    haut_ = haut;
+    corps_ = new QGridLayout;
+    corps_->setContentsMargins(0, 0, 0, 0);
+    corps_->addLayout(formulaire, 0, 0, Qt::AlignTop);
+    l->addLayout(corps_);
 
     PanelParametres = vcl::Child<QWidget>(this, "PanelParametres");
     auto* lp = new QVBoxLayout(PanelParametres);
@@ -317,7 +324,7 @@ TFicheService::TFicheService() {
             .Text(Texte("PplFicheServiceSaisirAppreciations"));
     lp->addWidget(CaseSousServices);
     lp->addWidget(CaseAppreciations);
-    l->addWidget(PanelParametres);
+    corps_->addWidget(PanelParametres, 1, 0, Qt::AlignTop);
     l->addStretch(1);
 
     TRegistre r(kCleFiche);
@@ -343,6 +350,36 @@ TFicheService::TFicheService() {
     QObject::connect(CaseAppreciations, &QCheckBox::toggled, this,
                      [changerOption](bool v) { changerOption(offsetof(Service, SaisieAppreciationSousServices), v); });
     Rafraichir(0);
+}
+
+bool TFicheService::CoteACote(int largeur) const {
+    const QMargins m = layout()->contentsMargins();
+    const int espace = std::max(0, corps_->horizontalSpacing()) + 20;
+    return largeur - m.left() - m.right() >= formulaire_->sizeHint().width() + espace + PanelParametres->sizeHint().width();
+}
+
+void TFicheService::Ranger(bool coteACote) {
+    if (coteACote == coteACote_) return;
+    coteACote_ = coteACote;
+    corps_->removeWidget(PanelParametres);
+    if (coteACote) corps_->addWidget(PanelParametres, 0, 1, Qt::AlignTop);
+    else corps_->addWidget(PanelParametres, 1, 0, Qt::AlignTop);
+    corps_->setColumnStretch(1, coteACote ? 1 : 0);
+}
+
+int TFicheService::heightForWidth(int largeur) const {
+    const QMargins m = layout()->contentsMargins();
+    const int espace = std::max(0, layout()->spacing());
+    const int champs = formulaire_->sizeHint().height();
+    const int parametres = PanelParametres->isHidden() ? 0 : PanelParametres->sizeHint().height();
+    const int corps = CoteACote(largeur) ? std::max(champs, parametres)
+                                         : champs + (parametres > 0 ? std::max(0, corps_->verticalSpacing()) + parametres : 0);
+    return m.top() + haut_->sizeHint().height() + espace + corps + m.bottom();
+}
+
+void TFicheService::resizeEvent(QResizeEvent* e) {
+    Ranger(CoteACote(e->size().width()));
+    QWidget::resizeEvent(e);
 }
 
 void TFicheService::Enregistrer() const {

@@ -13,8 +13,12 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QResizeEvent;
 class QTableWidget;
 class QVBoxLayout;
 
@@ -83,13 +87,24 @@ public:
     // Le service montré (numéro d'enregistrement, 0 aucun).
     void Rafraichir(uint32_t service);
     uint32_t ServiceMontre() const { return service_; }
+    // Assez large, les cases des paramètres se rangent à droite des champs : la fiche ancrée sous
+    // une grille lui prend moins de hauteur.
+    int heightForWidth(int largeur) const override;
+    bool hasHeightForWidth() const override { return true; }
 
 protected:
     void closeEvent(class QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void Placer();
     void Enregistrer() const;
+    bool CoteACote(int largeur) const;
+    void Ranger(bool coteACote);
+    QHBoxLayout* haut_ = nullptr;
+    QFormLayout* formulaire_ = nullptr;
+    QGridLayout* corps_ = nullptr;
+    bool coteACote_ = false;
     QWidget* hote_ = nullptr;
     bool detachee_ = false;
     bool parametresVisibles_ = true;

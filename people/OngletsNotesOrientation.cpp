@@ -27,7 +27,9 @@ namespace {
 std::array<TPageDonnees, 3> ecransNotes;
 std::array<TPageDonnees, 2> ecransOrientation;
 
-// Un classeur : ses pages, chacune avec un panneau (liste à gauche, écran à droite).
+// Un classeur : ses pages, chacune avec un panneau (liste à gauche, écran à droite). Les premières
+// pages des notes posent leur liste dans l'écran même, au-dessus du choix des services : l'écran la
+// place et garde sa largeur à la grille.
 struct Classeur {
     QTabWidget* Onglets = nullptr;
     std::vector<QWidget*> Listes, Ecrans;
@@ -36,7 +38,8 @@ struct Classeur {
 };
 Classeur notes, orientation;
 
-QWidget* Construire(Classeur& c, const char* nomFiche, const char* nomOnglets, const std::vector<std::pair<const char*, const char*>>& pages) {
+QWidget* Construire(Classeur& c, const char* nomFiche, const char* nomOnglets, const std::vector<std::pair<const char*, const char*>>& pages,
+                    size_t listesDansEcran = 0) {
     auto* f = new QWidget;
     f->setObjectName(nomFiche);
     auto* l = new QVBoxLayout(f);
@@ -60,8 +63,14 @@ QWidget* Construire(Classeur& c, const char* nomFiche, const char* nomOnglets, c
             auto* lw = new QVBoxLayout(w);
             lw->setContentsMargins(0, 0, 0, 0);
         }
-        lt->addWidget(gauche, 2);
-        lt->addWidget(droite, 3);
+        if (c.Listes.size() < listesDansEcran) {
+            gauche->setParent(droite);
+            gauche->setGeometry(0, 0, 0, 0);
+            lt->addWidget(droite, 1);
+        } else {
+            lt->addWidget(gauche, 2);
+            lt->addWidget(droite, 3);
+        }
         c.Listes.push_back(gauche);
         c.Ecrans.push_back(droite);
         c.Onglets->addTab(t, QString());
@@ -102,7 +111,8 @@ void ChangerPageNotes() {
 QWidget* ConstruireNotes() {
     QWidget* f = Construire(notes, "FicheNotes", "OngletNotes",
                {{"TabMatieres", "PanelMatieres"}, {"TabProfesseurs", "PanelProfesseurs"}, {"TabClasses", "PanelClasses"},
-                {"TabGroupes", "PanelGroupes"}, {"TabReleve", "PanelReleve"}, {"TabListeDevoir", "PanelAffichageDevoir"}});
+                {"TabGroupes", "PanelGroupes"}, {"TabReleve", "PanelReleve"}, {"TabListeDevoir", "PanelAffichageDevoir"}},
+               4);
     QTabWidget* o = notes.Onglets;
     const bool generique = ProfesseurConnecte == 1;
     ClassesAvecGroupes = generique;
@@ -237,6 +247,11 @@ bool InscrireEcranOrientation(int ecran, TPageDonnees routines) {
 }
 
 QTabWidget* OngletNotes() { return notes.Ouvert ? notes.Onglets : nullptr; }
+
+QWidget* HoteListeSaisieNotes() {
+    if (!notes.Ouvert || notes.Page < 0 || notes.Page > 3 || size_t(notes.Page) >= notes.Listes.size()) return nullptr;
+    return notes.Listes[size_t(notes.Page)];
+}
 QTabWidget* OngletOrientation() { return orientation.Ouvert ? orientation.Onglets : nullptr; }
 
 void OuvrirOngletNotes(QWidget* hote, int32_t page) { OuvrirClasseur(ecranClasseurNotes, notes, hote, page, false, ChangerPageNotes); }

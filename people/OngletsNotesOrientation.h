@@ -27,6 +27,9 @@ extern int PageOrientationCourante;
 extern bool ClassesAvecGroupes;
 
 QTabWidget* OngletNotes();
+// L'hôte de la liste des ressources de la page de saisie montrée (pages 0 à 3), posé dans l'écran
+// des notes qui le place ; nul ailleurs.
+QWidget* HoteListeSaisieNotes();
 QTabWidget* OngletOrientation();
 void OuvrirOngletNotes(QWidget* hote, int32_t page);
 void FermerOngletNotes();

@@ -2,6 +2,7 @@
 // grids whose cells are drawn and not stored: a test reads what a person sees in each cell.
 #pragma once
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -25,6 +26,17 @@ public:
         std::stable_sort(t.begin(), t.end(), [](const Texte& a, const Texte& b) { return a.Point.y() < b.Point.y(); });
         std::vector<std::string> r;
         for (const Texte& x : t) r.push_back(x.Chaine);
+        return r;
+    }
+    // Each text drawn: the start of its baseline and the width it takes, in the order drawn.
+    struct Trace {
+        QPointF Point;
+        std::string Chaine;
+        double Largeur = 0;
+    };
+    std::vector<Trace> Traces() const {
+        std::vector<Trace> r;
+        for (const Texte& x : moteur_.textes) r.push_back({x.Point, x.Chaine, x.Largeur});
         return r;
     }
     // The texts whose start of baseline lies in the rectangle, in the order drawn.
@@ -56,6 +68,7 @@ private:
     struct Texte {
         QPointF Point;
         std::string Chaine;
+        double Largeur = 0;
     };
     struct Moteur : QPaintEngine {
         Moteur() : QPaintEngine(QPaintEngine::AllFeatures) {}
@@ -66,7 +79,8 @@ private:
         void drawPath(const QPainterPath&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
         void drawTextItem(const QPointF& p, const QTextItem& t) override {
-            textes.push_back({painter()->transform().map(p), tvl::vcl::QStringToAnsi(t.text())});
+            const double largeur = QFontMetricsF(t.font()).horizontalAdvance(t.text()) * painter()->transform().m11();
+            textes.push_back({painter()->transform().map(p), tvl::vcl::QStringToAnsi(t.text()), largeur});
         }
         Type type() const override { return QPaintEngine::User; }
         std::vector<Texte> textes;

@@ -713,11 +713,13 @@ void TFicheAffichageNote::DisposerGrilleNotes() {
     int basOutils = 0;
     if (!PanelOptions->isHidden()) {
         QWidget* fiche = FicheService() && FicheService()->parentWidget() == PanelOptionsClient ? FicheService() : nullptr;
-        const int voulu = 22 + std::max(120, fiche ? fiche->sizeHint().height() : 0);
-        basOutils = std::min(voulu, std::max(0, (hauteur - 23) / 2));
         const int lo = std::max(0, largeur - 35);
         const int classe = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 5;
         const int haut = classe > 2 ? std::min(597, lo - 4) : lo - 4;
+        // the sheet as high as it is at the width it gets: wide, it takes fewer of the pupils' rows
+        const int feuille = fiche ? (fiche->hasHeightForWidth() ? fiche->heightForWidth(std::max(0, haut)) : fiche->sizeHint().height()) : 0;
+        const int voulu = 22 + std::max(120, feuille);
+        basOutils = std::min(voulu, std::max(0, (hauteur - 23) / 2));
         PanelOptions->SetBounds(5, hauteur - basOutils, lo, basOutils);
         PanelOptionsTop->SetBounds(2, 0, std::max(0, haut), 20);
         BtnDetacher->SetBounds(std::max(0, haut - 24), 0, 24, 20);
@@ -1230,6 +1232,14 @@ void DisposerAffichageNotes() {
     if (TFicheListeServicesSelection* ls = FicheListeServicesSelection; ls && ListeServicesSelectionAncree()) {
         const QWidget* p = ls->PanelServicesSelection;
         if (p->parentWidget() == gHoteAN && p->width() > 0) x = p->x() + p->width() + 5;
+    }
+    // The resource list sits in the band above the chooser, as wide as the chooser's column: the grid
+    // keeps the rest of the width.
+    if (QWidget* liste = HoteListeSaisieNotes(); liste && liste->parentWidget() == gHoteAN) {
+        const int bande = BandeHauteListeServicesSelection();
+        const int colonne = x > 0 ? x - 10 : (DispositionFenetrePrincipale ? DispositionFenetrePrincipale->LargeurMaxChoixAncre : 0);
+        liste->setVisible(bande > 0 && VueRessourceCourante >= kVueRessourceMatieres && VueRessourceCourante <= kVueRessourceGroupes);
+        liste->setGeometry(5, 5, std::max(0, colonne), std::max(0, bande + 5));
     }
     x = std::clamp(x, 0, std::max(0, largeurHote - w));
     f->PanelNote->SetBounds(x, 30, std::max(0, largeurHote - x), std::max(0, gHoteAN->height() - 30));

@@ -471,6 +471,8 @@ void ReconstruireListeServicesSelection() {
     TrierListeServices("", "");
 }
 
+int BandeHauteListeServicesSelection() { return gAncreeLS ? BandeHauteLS() : 0; }
+
 void RedimensionnerListeServicesSelection() {
     if (!gAncreeLS) return;
     AdapterListeServicesSelection();

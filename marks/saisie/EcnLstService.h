@@ -65,6 +65,8 @@ void ActualiserListeServicesSelection(bool reconstruire);
 void ReconstruireListeServicesSelection();
 void ValiderSelectionServices();
 void RedimensionnerListeServicesSelection();
+// The band left above the docked chooser, where its host shows the resource list; 0 undocked.
+int BandeHauteListeServicesSelection();
 void AfficherNombreServicesSelectionnes();
 void DeclarerColonnesServicesSelection();
 // The hint of a cell: only the class-and-group column gives one.

@@ -82,7 +82,8 @@ const ColonneAbsRet kColonnesAbsences[] = {
     {"8", kChiffre, "EcnAffGrilleAbsenceEleveDemiJourCal", 2, "EcnAffGrilleAbsenceEleveNDemiJournee", "EcnAffGrilleAbsenceEleveHintDJCalc"},
     {"9", kChiffre, "EcnAffGrilleAbsenceEleveJourBul", 2, "EcnAffGrilleAbsenceEleveNDemiJournee", "EcnAffGrilleAbsenceEleveHintDJBul"},
     {"10", kChiffre, "EcnAffGrilleAbsenceEleveRecevable", 3, "EcnAffGrilleAbsenceEleveStatuts", "EcnAffGrilleAbsenceEleveHintRecevable"},
-    {"11", kChiffre, "EcnAffGrilleAbsenceEleveHorsEtablissement", 3, "EcnAffGrilleAbsenceEleveStatuts", "EcnAffGrilleAbsenceEleveHintHorsEtab"},
+    // "établissement" on the title's second line, whole
+    {"11", {60, 62, 66, 70, 76, 82}, "EcnAffGrilleAbsenceEleveHorsEtablissement", 3, "EcnAffGrilleAbsenceEleveStatuts", "EcnAffGrilleAbsenceEleveHintHorsEtab"},
     {"12", kChiffre, "EcnAffGrilleAbsenceEleveSante", 3, "EcnAffGrilleAbsenceEleveStatuts", ""},
     {"6", kEtroite, "EcnAffGrilleAbsRetEleveRA", 0, "", "EcnAffGrilleAbsenceEleveHintAbsReglee"},
 };

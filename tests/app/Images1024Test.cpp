@@ -65,28 +65,70 @@ public:
         essai_coquille::TournerJusquAOisivete();
         ASSERT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), 1u);
     }
+
+    // The marks tab's page of the classes, a class clicked, then the first of its services that has
+    // tests clicked in the chooser.
+    void OuvrirGrilleDesNotes() {
+        SelectionnerOnglet(kOngletNotes, 2, true);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(OngletCourant, kOngletNotes);
+        ASSERT_NO_FATAL_FAILURE(CliquerClasse(5));
+        ASSERT_NE(FicheListeServicesSelection, nullptr);
+        TVyxSortedStringList* services = FicheListeServicesSelection->ListeServicesSelection;
+        ASSERT_NE(FicheAffichageNote, nullptr);
+        bool grille = false;
+        for (int k = services->Liste->FixedRows(); k < services->Liste->RowCount() && !grille; ++k) {
+            vcl::TRect r;
+            services->RectangleCellule(0, k, r);
+            QTest::mouseClick(services->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            essai_coquille::TournerJusquAOisivete();
+            grille = ServiceCourantListeServicesSelection() != 0 && !FicheAffichageNote->Grille.Colonnes.empty();
+        }
+        ASSERT_TRUE(grille) << "a service with tests";
+    }
 };
 
 // The marks of a class's service: the grid with its tests' titles.
 TEST_F(Images1024, GrilleDesNotes) {
-    SelectionnerOnglet(kOngletNotes, 2, true);
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_EQ(OngletCourant, kOngletNotes);
-    ASSERT_NO_FATAL_FAILURE(CliquerClasse(5));
-    ASSERT_NE(FicheListeServicesSelection, nullptr);
-    TVyxSortedStringList* services = FicheListeServicesSelection->ListeServicesSelection;
-    ASSERT_NE(FicheAffichageNote, nullptr);
-    bool grille = false;
-    for (int k = services->Liste->FixedRows(); k < services->Liste->RowCount() && !grille; ++k) {
-        vcl::TRect r;
-        services->RectangleCellule(0, k, r);
-        QTest::mouseClick(services->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-        essai_coquille::TournerJusquAOisivete();
-        grille = ServiceCourantListeServicesSelection() != 0 && !FicheAffichageNote->Grille.Colonnes.empty();
-    }
-    ASSERT_TRUE(grille) << "a service with tests";
+    ASSERT_NO_FATAL_FAILURE(OuvrirGrilleDesNotes());
     EXPECT_FALSE(FicheAffichageNote->Grille.Lignes.empty());
     TextesEntiersEtImage(f, "notes");
+}
+
+// The grid has the room a teacher needs at the smallest window: the class list sits above the
+// service chooser instead of beside the grid, so the grid's view holds every test of the service,
+// room for a term's tests (eight at least) and more pupils than the eight it had.
+TEST_F(Images1024, GrilleDesNotesALaPlace) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGrilleDesNotes());
+    TFicheAffichageNote* e = FicheAffichageNote;
+    auto* g = e->ListeEleves->Liste;
+    const int nombreDevoirs = int(e->Grille.Colonnes.size());
+    const int premierDevoir = g->ColCount() - nombreDevoirs;
+    ASSERT_GT(nombreDevoirs, 0);
+    ASSERT_EQ(g->FixedCols(), premierDevoir) << "only the test columns scroll";
+    int fixes = 0;
+    for (int c = 0; c < premierDevoir; ++c) fixes += g->LireLargeurCol(c) + 1;
+    const int largeurDevoir = g->LireLargeurCol(premierDevoir) + 1;
+    // the grid is as wide as its columns, up to its panel: the room is what the panel leaves it
+    const int cadre = e->ListeEleves->width() - g->Client()->width();
+    const int place = e->PanelGrilleNote->width() - e->ListeEleves->x() - 3 - cadre - fixes;
+    EXPECT_GE(place / largeurDevoir, 8) << "test columns that fit beside the pupils' columns, " << place << " px";
+    int devoirs = 0;
+    for (int c = premierDevoir; c < g->ColCount(); ++c) devoirs += g->LireLargeurCol(c) + 1;
+    EXPECT_LE(devoirs, g->Client()->width() - fixes) << "every test of the service in view";
+    int titres = 0;
+    for (int r = 0; r < g->FixedRows(); ++r) titres += g->LireHauteurLigne(r) + 1;
+    const int lignes = (g->Client()->height() - titres) / (g->LireHauteurLigne(g->FixedRows()) + 1);
+    EXPECT_GE(lignes, std::min<int>(9, int(e->Grille.Lignes.size()))) << "pupils' rows in view";
+    // the class list above the chooser, within its column
+    TFicheListeRessources* classes = FicheListeClasses();
+    const QRect liste(classes->mapTo(f, QPoint(0, 0)), classes->size());
+    const QWidget* choix = FicheListeServicesSelection->PanelServicesSelection;
+    const QRect colonne(choix->mapTo(f, QPoint(0, 0)), choix->size());
+    EXPECT_LE(liste.bottom(), colonne.top()) << "the class list above the chooser";
+    EXPECT_LE(liste.right(), colonne.right() + 5) << "the class list within the chooser's column";
+    EXPECT_GT(liste.height(), 100) << "the classes' names in view";
+    TextesEntiersEtImage(f, "notes-place");
 }
 
 // A pupil's report card in his file: every figure column as wide as a figure, the grid within the
