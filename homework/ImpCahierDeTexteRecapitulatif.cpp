@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "controls/RegistreCoquille.h"
-#include "dialogs/PeriodeAbsence.h"
 #include "foundation/DateHeure.h"
 #include "homework/AffCahierDeTexteRecapitulatif.h"
 #include "homework/EtatCahierDeTexte.h"
