@@ -8,8 +8,8 @@ verifier-impressions.py <source dir> <list of includes still to move> <folder>..
 A printout unit is a .h/.cpp file of the given folders whose name starts with Imp (not Import), or any
 file of printouts/. A screen header is a header of the source tree, outside controls/, print/ and
 printouts/ and not itself a printout unit (nor a printout's own window, EcnImp.../FicheImp...), whose
-name starts with Ecn, Ecran or Fiche or ends with Ecran.h, or that declares a form or a frame
-(`: public vcl::TForm`). The includes of the printout units are read as written (`#include "..."`).
+name starts with Ecn, Ecran or Fiche or ends with Ecran.h, or that declares a form or a frame: a
+class derived, at any depth, from vcl::TForm or vcl::TFrame. The includes of the printout units are read as written (`#include "..."`).
 
 The list names the includes still to move, one a line: the printout unit's path, a tab, the header as
 included; '#' starts a comment. An include beyond the list is a fault, and so is a listed include
@@ -20,7 +20,8 @@ import sys
 
 EXTENSIONS = ('.h', '.cpp')
 INCLUSION = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
-FORME = re.compile(r':\s*public\s+(?:vcl::)?T(?:Form|Frame)\b')
+# A class and the first class it derives from.
+DERIVEE = re.compile(r'\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*(?:public\s+)?(?:\w+::)*(\w+)')
 NOM_ECRAN = re.compile(r'^(?:Ecn|Ecran|Fiche)|Ecran\.h$')
 HORS_ECRANS = ('controls/', 'print/', 'printouts/')
 
@@ -30,7 +31,24 @@ def est_impression(relatif):
     return relatif.startswith('printouts/') or (nom.startswith('Imp') and not nom.startswith('Import'))
 
 
-def est_ecran(racine, entete):
+def formes(racine):
+    """The classes the tree's headers derive, at any depth, from a form or a frame."""
+    bases = {}
+    for base, sous, fichiers in os.walk(racine):
+        sous[:] = [d for d in sous if not d.startswith('.') and not d.startswith('build') and d != 'tests']
+        for f in fichiers:
+            if f.endswith('.h'):
+                with open(os.path.join(base, f), encoding='utf-8', errors='surrogateescape') as flux:
+                    bases.update(DERIVEE.findall(flux.read()))
+    trouvees = {'TForm', 'TFrame'}
+    while True:
+        plus = {c for c, b in bases.items() if b in trouvees} - trouvees
+        if not plus:
+            return trouvees
+        trouvees |= plus
+
+
+def est_ecran(racine, entete, fiches):
     nom = os.path.basename(entete)
     if entete.startswith(HORS_ECRANS) or est_impression(entete) or re.match(r'(?:Ecn|Fiche)Imp', nom):
         return False
@@ -40,11 +58,12 @@ def est_ecran(racine, entete):
     if not os.path.isfile(chemin):
         return False
     with open(chemin, encoding='utf-8', errors='surrogateescape') as flux:
-        return bool(FORME.search(flux.read()))
+        return any(b in fiches for _, b in DERIVEE.findall(flux.read()))
 
 
 def inclusions(racine, dossiers):
     """(printout unit, line, screen header) of each screen header a printout unit includes."""
+    fiches = formes(racine)
     for dossier in dossiers:
         for base, sous, fichiers in os.walk(os.path.join(racine, dossier)):
             sous[:] = sorted(s for s in sous if not s.startswith('.') and not s.startswith('build'))
@@ -57,7 +76,7 @@ def inclusions(racine, dossiers):
                 with open(os.path.join(base, f), encoding='utf-8', errors='surrogateescape') as flux:
                     texte = flux.read()
                 for m in INCLUSION.finditer(texte):
-                    if est_ecran(racine, m.group(1)):
+                    if est_ecran(racine, m.group(1), fiches):
                         yield relatif, texte.count('\n', 0, m.start()) + 1, m.group(1)
 
 

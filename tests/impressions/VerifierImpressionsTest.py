@@ -18,6 +18,8 @@ ENTETES = {
     'schoollife/pupil/RecapEcran.h': 'struct Recap {};\n',
     'dialogs/PanelEleves.h': 'class TPanelEleves : public vcl::TFrame {};\n',
     'dialogs/Periode.h': 'class TFichePeriode : public vcl::TForm {};\n',
+    'schoollife/followup/VueSuivis.h': 'class TFicheVueSuivis : public vcl::TForm {};\n',
+    'schoollife/followup/ListeSuivis.h': 'class TFicheListeSuivis final : public TFicheVueSuivis {};\n',
     'schoollife/pupil/LignesRecap.h': 'struct LigneRecap { int Eleve; };\n',
     'schoollife/pupil/ImpRecap.h': 'class TFicheImpRecap : public vcl::TForm {};\n',
     'printouts/lists/EcnImpListe.h': 'class TFicheImpListe : public vcl::TForm {};\n',
@@ -52,6 +54,7 @@ class Impressions(unittest.TestCase):
             ('a screen named ...Ecran.h', 'schoollife/pupil/ImpRecap.h', 'schoollife/pupil/RecapEcran.h'),
             ('a frame', 'schoollife/pupil/ImpRecap.cpp', 'dialogs/PanelEleves.h'),
             ('a form', 'guidance/ImpVoeux.cpp', 'dialogs/Periode.h'),
+            ('a form derived from a form', 'schoollife/followup/ImpSuivis.cpp', 'schoollife/followup/ListeSuivis.h'),
             ('from a file of printouts/', 'printouts/dispatch/Lancement.cpp', 'dialogs/PanelEleves.h'),
         ]
         for nom, unite, entete in cas:
