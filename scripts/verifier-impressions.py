@@ -8,8 +8,8 @@ verifier-impressions.py <source dir> <list of includes still to move> <folder>..
 A printout unit is a .h/.cpp file of the given folders whose name starts with Imp (not Import), or any
 file of printouts/. A screen header is a header of the source tree, outside controls/, print/ and
 printouts/ and not itself a printout unit (nor a printout's own window, EcnImp.../FicheImp...), whose
-name starts with Ecn, Ecran or Fiche or ends with Ecran.h, or that declares a form or a frame: a
-class derived, at any depth, from vcl::TForm or vcl::TFrame. The includes of the printout units are read as written (`#include "..."`).
+name starts with Ecn, Ecran or Fiche or ends with Ecran.h, or that declares a window: a class
+derived, at any depth, from vcl::TForm, vcl::TFrame or a Qt window class (QWidget...). The includes of the printout units are read as written (`#include "..."`).
 
 The list names the includes still to move, one a line: the printout unit's path, a tab, the header as
 included; '#' starts a comment. An include beyond the list is a fault, and so is a listed include
@@ -20,6 +20,8 @@ import sys
 
 EXTENSIONS = ('.h', '.cpp')
 INCLUSION = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
+# The window classes a screen derives from.
+RACINES = ('TForm', 'TFrame', 'QWidget', 'QDialog', 'QFrame', 'QMainWindow')
 # A class and the first class it derives from.
 DERIVEE = re.compile(r'\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*(?:public\s+)?(?:\w+::)*(\w+)')
 NOM_ECRAN = re.compile(r'^(?:Ecn|Ecran|Fiche)|Ecran\.h$')
@@ -32,7 +34,7 @@ def est_impression(relatif):
 
 
 def formes(racine):
-    """The classes the tree's headers derive, at any depth, from a form or a frame."""
+    """The classes the tree's headers derive, at any depth, from a window class."""
     bases = {}
     for base, sous, fichiers in os.walk(racine):
         sous[:] = [d for d in sous if not d.startswith('.') and not d.startswith('build') and d != 'tests']
@@ -40,7 +42,7 @@ def formes(racine):
             if f.endswith('.h'):
                 with open(os.path.join(base, f), encoding='utf-8', errors='surrogateescape') as flux:
                     bases.update(DERIVEE.findall(flux.read()))
-    trouvees = {'TForm', 'TFrame'}
+    trouvees = set(RACINES)
     while True:
         plus = {c for c, b in bases.items() if b in trouvees} - trouvees
         if not plus:

@@ -19,6 +19,7 @@ ENTETES = {
     'dialogs/PanelEleves.h': 'class TPanelEleves : public vcl::TFrame {};\n',
     'dialogs/Periode.h': 'class TFichePeriode : public vcl::TForm {};\n',
     'schoollife/followup/VueSuivis.h': 'class TFicheVueSuivis : public vcl::TForm {};\n',
+    'people/ListesRessources.h': 'class TFicheListeRessources : public QWidget {};\n',
     'schoollife/followup/ListeSuivis.h': 'class TFicheListeSuivis final : public TFicheVueSuivis {};\n',
     'schoollife/pupil/LignesRecap.h': 'struct LigneRecap { int Eleve; };\n',
     'schoollife/pupil/ImpRecap.h': 'class TFicheImpRecap : public vcl::TForm {};\n',
@@ -55,6 +56,7 @@ class Impressions(unittest.TestCase):
             ('a frame', 'schoollife/pupil/ImpRecap.cpp', 'dialogs/PanelEleves.h'),
             ('a form', 'guidance/ImpVoeux.cpp', 'dialogs/Periode.h'),
             ('a form derived from a form', 'schoollife/followup/ImpSuivis.cpp', 'schoollife/followup/ListeSuivis.h'),
+            ('a widget', 'homework/ImpCharge.cpp', 'people/ListesRessources.h'),
             ('from a file of printouts/', 'printouts/dispatch/Lancement.cpp', 'dialogs/PanelEleves.h'),
         ]
         for nom, unite, entete in cas:
