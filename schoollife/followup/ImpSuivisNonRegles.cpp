@@ -156,7 +156,7 @@ void TFicheImpSuivisNonRegles::AjouterLigne(const LigneSuivi& s) {
             l.Classes.Affecter(classes);
         }
     }
-    l.Texte.Affecter(TexteFaitImpSuivi(s, true));
+    l.Texte.Affecter(TexteFaitImpSuivi(s, true, source_.GrandEcran));
     lignes_.Ajouter();
 }
 

@@ -29,6 +29,7 @@ struct SourceImpSuivisNonRegles {
     std::string TexteGenre;     // the kind combo's text
     std::string TitreEcran;     // the view's title panel
     std::string Tri1, Tri2;     // the columns under the view's two sort cursors
+    bool GrandEcran = false;    // the main window is wide: the short dates begin with their word
     // Gives the view its own rows back once the printout has rebuilt them; none without the view.
     std::function<void()> RetablirVue;
 };

@@ -16,6 +16,7 @@
 #include "platform/windows/CodePages.h"
 #include "print/panel/LiaisonFicheImpression.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/followup/CellulesSuivis.h"
 #include "schoollife/followup/ChoixVueSuivi.h"
@@ -476,6 +477,7 @@ SourceImpSuivisNonRegles SourceEcranSuivisNonRegles() {
     s.TitreEcran = f->PanelTitre->Caption();
     s.Tri1 = ColonneTriSuivisNonRegles(1);
     s.Tri2 = ColonneTriSuivisNonRegles(2);
+    s.GrandEcran = GrandEcranAbsRet();
     s.RetablirVue = [] {
         if (FicheListeSuivisNonRegles()) ActualiserSuivisNonRegles();
     };
