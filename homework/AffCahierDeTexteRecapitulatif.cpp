@@ -9,14 +9,18 @@
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
+#include "homework/ChargeDeTravail.h"
 #include "homework/EcranChargeDeTravail.h"
 #include "homework/EcranTravailDonne.h"
 #include "homework/EtatCahierDeTexte.h"
 #include "homework/FicheRecapitulatifCahierDeTexte.h"
+#include "homework/ImpCahierDeTexteRecapChargeTravail.h"
+#include "homework/ImpCahierDeTexteRecapitulatif.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
+#include "print/panel/LiaisonFicheImpression.h"
 
 namespace tvl {
 
@@ -243,6 +247,34 @@ void InitialiserVuesRecap() {
 int VueRecapCahierCourante() { return vueRecapCourante; }
 bool RecapitulatifsCahierDeTexteAffiches() { return ecranRecapitulatifs.Affichee(); }
 TFicheAffCahierDeTexteRecapitulatif* FicheAffCahierDeTexteRecapitulatif() { return ecranRecapitulatifs.FicheAffichee(); }
+
+namespace {
+// The notebook tab's page of the recaps.
+constexpr int kPageRecapsCahier = 3;
+} // namespace
+
+bool LancerImpCdTRecapitulatif(bool requeteSeule) {
+    if (PageCahierDeTexte() != kPageRecapsCahier || VueRecapCahierCourante() != kVueRecapCahier || !FicheRecapitulatifCahierDeTexte())
+        return false;
+    if (requeteSeule) return true;
+    DemandeImpRecapCdT d;
+    d.RetablirEcran = [] {
+        if (FicheRecapitulatifCahierDeTexte()) ActualiserRecapCahierDeTexte(true);
+    };
+    return OuvrirFicheImpression<TFicheImpCdTRecapitulatif>(std::move(d));
+}
+
+bool LancerImpCdTRecapitulatifChargeTravail(bool requeteSeule) {
+    if (PageCahierDeTexte() != kPageRecapsCahier || VueRecapCahierCourante() != kVueRecapChargeDeTravail || !FicheChargeDeTravailDesClasses())
+        return false;
+    if (requeteSeule) return true;
+    DemandeImpRecapCdT d;
+    d.RetablirEcran = [] {
+        if (FicheChargeDeTravailDesClasses()) ActualiserChargeDeTravail(0);
+        else ConstruireChargeDeTravail();
+    };
+    return OuvrirFicheImpression<TFicheImpCdTRecapitulatifChargeTravail>(std::move(d));
+}
 
 void InitialiserAffCahierDeTexteRecapitulatif() {
     InitialiserVuesRecap();

@@ -4,9 +4,7 @@
 #include "homework/ImpCahierDeTexteRecapChargeTravail.h"
 
 #include "controls/RegistreCoquille.h"
-#include "homework/AffCahierDeTexteRecapitulatif.h"
 #include "homework/ChargeDeTravail.h"
-#include "homework/EcranChargeDeTravail.h"
 #include "homework/EtatCahierDeTexte.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
@@ -23,8 +21,6 @@ namespace tvl {
 using namespace vcl;
 
 namespace {
-
-constexpr int kPageRecapImpCharge = 3;
 
 TFicheImpCdTRecapitulatifChargeTravail* ouverteImpCharge = nullptr;
 
@@ -51,6 +47,11 @@ TFicheImpCdTRecapitulatifChargeTravail::TFicheImpCdTRecapitulatifChargeTravail(Q
     CheckBoxUnePageParClasse = CheckBoxUneParPage;
     ouverteImpCharge = this;
     if (NombreClassesListees() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+}
+
+TFicheImpCdTRecapitulatifChargeTravail::TFicheImpCdTRecapitulatifChargeTravail(DemandeImpRecapCdT demande, QWidget* owner)
+    : TFicheImpCdTRecapitulatifChargeTravail(owner) {
+    demande_ = std::move(demande);
 }
 
 TFicheImpCdTRecapitulatifChargeTravail::~TFicheImpCdTRecapitulatifChargeTravail() {
@@ -99,7 +100,7 @@ void TFicheImpCdTRecapitulatifChargeTravail::ConstruireLignes(uint32_t parPage, 
         else CompleterLigne();
     }
     ClasseChargeDeTravail = classeEcran;
-    if (FicheChargeDeTravailDesClasses()) ActualiserChargeDeTravail(0);
+    if (demande_.RetablirEcran) demande_.RetablirEcran();
     else ConstruireChargeDeTravail();
 }
 
@@ -174,13 +175,6 @@ void TFicheImpCdTRecapitulatifChargeTravail::DessinerDonnees(const CelluleImpRec
 }
 
 // ---- entry points ----------------------------------------------------------------------------------
-
-bool LancerImpCdTRecapitulatifChargeTravail(bool requeteSeule) {
-    if (PageCahierDeTexte() != kPageRecapImpCharge || VueRecapCahierCourante() != kVueRecapChargeDeTravail || !FicheChargeDeTravailDesClasses())
-        return false;
-    if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpCdTRecapitulatifChargeTravail>();
-}
 
 void InitialiserImpCahierDeTexteRecapChargeTravail() {
     RegistreCoquille().AjouterRepondeurImpression("ImpCahierDeTexteRecapChargeTravail", LancerImpCdTRecapitulatifChargeTravail);

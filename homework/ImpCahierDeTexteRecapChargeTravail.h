@@ -2,7 +2,7 @@
 // The printout of the classes' workload: for each class printed, its works due within the recap
 // period under a heading per due day and a row per subject, each work with the day it was given
 // and on request its files and links beside it; all the classes one after the other or one class a
-// page. Opened by the print command while the workload is shown.
+// page. The workload's screen opens it on the print command.
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +21,8 @@ enum : uint8_t {
 class TFicheImpCdTRecapitulatifChargeTravail : public TFicheImpCdTRecapFamille {
 public:
     explicit TFicheImpCdTRecapitulatifChargeTravail(QWidget* owner = nullptr);
+    // Opened by the workload's screen, which takes its table back through the request.
+    explicit TFicheImpCdTRecapitulatifChargeTravail(DemandeImpRecapCdT demande, QWidget* owner = nullptr);
     ~TFicheImpCdTRecapitulatifChargeTravail() override;
 
     QCheckBox* CheckBoxUnePageParClasse = nullptr;
@@ -39,8 +41,12 @@ protected:
 
 private:
     void LignesDeLaClasse(const std::string& nom, bool uneParPage);
+
+    DemandeImpRecapCdT demande_;
 };
 
+// The print command's answer while the workload is shown, the form opened with the screen's request
+// (AffCahierDeTexteRecapitulatif.cpp).
 bool LancerImpCdTRecapitulatifChargeTravail(bool requeteSeule);
 
 void InitialiserImpCahierDeTexteRecapChargeTravail();

@@ -6,11 +6,8 @@
 #include <algorithm>
 
 #include "controls/RegistreCoquille.h"
-#include "dialogs/PeriodeAbsence.h"
 #include "foundation/DateHeure.h"
-#include "homework/AffCahierDeTexteRecapitulatif.h"
 #include "homework/EtatCahierDeTexte.h"
-#include "homework/FicheRecapitulatifCahierDeTexte.h"
 #include "homework/ImpCahierCommun.h"
 #include "homework/ListeDesMatieresRecap.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
@@ -38,7 +35,6 @@ using namespace vcl;
 
 namespace {
 
-constexpr int kPageRecapImpCdT = 3;
 
 TFicheImpCdTRecapitulatif* ouverteImpRecapCdT = nullptr;
 
@@ -70,6 +66,10 @@ FamilleImpRecapCdT FamilleImpCdTRecapitulatif() {
 }
 
 } // namespace
+
+TFicheImpCdTRecapitulatif::TFicheImpCdTRecapitulatif(DemandeImpRecapCdT demande, QWidget* owner) : TFicheImpCdTRecapitulatif(owner) {
+    demande_ = std::move(demande);
+}
 
 TFicheImpCdTRecapitulatif::TFicheImpCdTRecapitulatif(QWidget* owner) : TFicheImpCdTRecapFamille(owner, FamilleImpCdTRecapitulatif()) {
     CheckBoxUnePageParMatiere = CheckBoxUneParPage;
@@ -138,7 +138,7 @@ void TFicheImpCdTRecapitulatif::ConstruireLignes(uint32_t parPage, const std::ve
         }
     }
     // the screen takes its own table back
-    if (FicheRecapitulatifCahierDeTexte()) ActualiserRecapCahierDeTexte(true);
+    if (demande_.RetablirEcran) demande_.RetablirEcran();
 }
 
 void TFicheImpCdTRecapitulatif::LignesDuRecap(bool uneParPage) {
@@ -243,13 +243,6 @@ void TFicheImpCdTRecapitulatif::DessinerDonnees(const CelluleImpRecapCdT& c, con
 }
 
 // ---- entry points ----------------------------------------------------------------------------------
-
-bool LancerImpCdTRecapitulatif(bool requeteSeule) {
-    if (PageCahierDeTexte() != kPageRecapImpCdT || VueRecapCahierCourante() != kVueRecapCahier || !FicheRecapitulatifCahierDeTexte())
-        return false;
-    if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpCdTRecapitulatif>();
-}
 
 void InitialiserImpCahierDeTexteRecapitulatif() {
     RegistreCoquille().AjouterRepondeurImpression("ImpCahierDeTexteRecapitulatif", LancerImpCdTRecapitulatif);

@@ -1,7 +1,7 @@
 #pragma once
 // The printout of the notebook recap of a class or group: the recap's entry rows over the recap
 // period, under a heading per day, all the chosen subjects at once or one subject a page, with on
-// request the entries' files and links. Opened by the print command while the recap is shown.
+// request the entries' files and links. The recap's screen opens it on the print command.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +21,8 @@ enum : uint8_t {
 class TFicheImpCdTRecapitulatif : public TFicheImpCdTRecapFamille {
 public:
     explicit TFicheImpCdTRecapitulatif(QWidget* owner = nullptr);
+    // Opened by the recap's screen, which takes its table back through the request.
+    explicit TFicheImpCdTRecapitulatif(DemandeImpRecapCdT demande, QWidget* owner = nullptr);
     ~TFicheImpCdTRecapitulatif() override;
 
     QCheckBox* CheckBoxUnePageParMatiere = nullptr;
@@ -42,8 +44,11 @@ private:
     void LignesDuRecap(bool uneParPage);
 
     std::vector<uint32_t> periode_;
+    DemandeImpRecapCdT demande_;
 };
 
+// The print command's answer while the recap is shown, the form opened with the screen's request
+// (AffCahierDeTexteRecapitulatif.cpp).
 bool LancerImpCdTRecapitulatif(bool requeteSeule);
 
 void InitialiserImpCahierDeTexteRecapitulatif();

@@ -8,7 +8,6 @@
 
 #include "controls/RegistreCoquille.h"
 #include "foundation/DateHeure.h"
-#include "homework/CahierDeTexte.h"
 #include "homework/EtatCahierDeTexte.h"
 #include "homework/ImpCahierCommun.h"
 #include "homework/SaisieCahier.h"

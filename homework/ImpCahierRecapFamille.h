@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -44,6 +45,12 @@ struct FamilleImpRecapCdT {
     const char* CleTitreFenetre; // translation keys
     const char* CleTitreDocument;
     std::vector<double> Poids;   // the columns' weights
+};
+
+// What a recap's screen gives its printout: how the screen takes its own table back once the printout
+// has rebuilt it for what it prints; none, the printout leaves the table as its own rules do.
+struct DemandeImpRecapCdT {
+    std::function<void()> RetablirEcran;
 };
 
 class TFicheImpCdTRecapFamille : public vcl::TForm {

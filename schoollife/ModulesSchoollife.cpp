@@ -77,7 +77,7 @@ constexpr Module kModulesSchoollife[] = {
     {"ListeCours", InitialiserListeCours, FinaliserListeCours},
     {"ImpCoursSansAppel", InitialiserImpCoursSansAppel, FinaliserImpCoursSansAppel},
     {"LignesPunitions", InitialiserLignesPunitions, FinaliserLignesPunitions},
-    {"ImpListeDispense", InitialiserImpListeDispense, FinaliserImpListeDispense},
+    {"ImpListeDispense", InscrireImpressionRecapDispense, FinaliserImpListeDispense},
     {"SelectionPersonnelPunition", [] {}, FinaliserSelectionPersonnelPunition},
     {"FicheSaisiePunition", InitialiserFicheSaisiePunition, FinaliserFicheSaisiePunition},
     {"AffSaisiePunition", InitialiserAffSaisiePunition, FinaliserAffSaisiePunition},

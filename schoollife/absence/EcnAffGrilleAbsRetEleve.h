@@ -336,12 +336,13 @@ void TexteDatesLigneTotalite(std::string& texte);
 // Hundredths as a number with two decimals after a comma (ListeAbsRet.cpp).
 std::string TexteCentiemesAbsRet(int32_t centiemes);
 // The same texts from their values (ListeAbsRet.cpp): course places as a duration, a count, hundredths,
-// each "-" for 0; a day as short weekday and "dd/mm"; a lateness's day and start hour at its place.
+// each "-" for 0; a day as short weekday and "dd/mm".
 std::string TexteHeuresCoursAbsRet(int32_t places);
 std::string TexteNombreAbsRet(int32_t n);
 std::string TexteCentiemesOuTiretAbsRet(int32_t centiemes);
 std::string TexteJourEtDateAbsRet(double date);
-std::string TexteDateRetardDePlace(uint32_t place);
+// A main window at least 900 pixels wide: the dates begin with their leading word.
+bool GrandEcranAbsRet();
 
 // The pupils listed by the docked pupil panel (the class or group selection's), record numbers.
 std::vector<uint32_t> ElevesDeLaSelectionGrilleAbsRet();

@@ -28,8 +28,10 @@
 #include "objectdb/Traduction.h"
 #include "people/pupils/EcnResponsablesEleve.h"
 #include "platform/vcl/Builder.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+#include "schoollife/absence/ImpAbsenceSaisieListe.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/absence/SaisieAbsencesABF.h"
@@ -760,6 +762,19 @@ namespace {
 // A reason is given to a selection of absences or of lateness only.
 bool MotifAbsRetSelectionnable() { return ListeAbsRetAncreeEtModifiable() && (ChoixListeAbsRet() == 1 || ChoixListeAbsRet() == 2); }
 } // namespace
+
+bool LancerImpressionAbsenceSaisieListe(bool requeteSeule) {
+    // the list's choices 0..4; the boarding absences are never offered there
+    if (ModeCourantAbsences() != kModeListeAbsencesEleve || VieScolaire.GenreEvenement > 4) return false;
+    if (requeteSeule) return true;
+    DemandeImpAbsenceSaisie d;
+    d.Mode = std::min<int>(VieScolaire.GenreEvenement, 4);
+    d.PositionsSelectionnees = ListeAbsRetPositionsSelectionnees();
+    d.Periode = ListeAbsRetLibellePeriode();
+    d.ColonnesListe = ColonnesMontreesListe(ListeAbsRetListe());
+    if (ListeAbsRetAncree()) d.RetablirLignes = ListeAbsRetActualiser;
+    return OuvrirFicheImpression<TFicheImpAbsenceSaisieListe>(std::move(d));
+}
 
 void InitialiserListeAbsRet() {
     etatFiche = {};

@@ -25,7 +25,6 @@
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
-#include "schoollife/absence/FicheListeAbsRet.h"
 #include "schoollife/absence/PagesAbsence.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
@@ -71,7 +70,6 @@ constexpr std::array<ModeImpAbsenceSaisie, 5> kModesImpAbsenceSaisie = {{
 
 TFicheImpAbsenceSaisieListe* OuverteImpAbsenceSaisie = nullptr;
 
-int ModeDeLaListeImpAbsence() { return std::min<int>(VieScolaire.GenreEvenement, 4); }
 
 std::string NomColonneImpAbsence(int code) {
     const TableColonnes t = TableDuGenre(kGenreImpAbsenceSaisie);
@@ -173,7 +171,8 @@ std::string TexteDureeImpAbsenceSaisie(double depart, double retour) {
 
 // ---- form ------------------------------------------------------------------------------------------
 
-TFicheImpAbsenceSaisieListe::TFicheImpAbsenceSaisieListe(QWidget* owner) : TForm(owner), Mode(ModeDeLaListeImpAbsence()) {
+TFicheImpAbsenceSaisieListe::TFicheImpAbsenceSaisieListe(DemandeImpAbsenceSaisie demande, QWidget* owner)
+    : TForm(owner), Demande(std::move(demande)), Mode(Demande.Mode) {
     setObjectName("FicheImpAbsenceSaisieListe");
     QRVCLReport1.LignesFixes = 1;
     QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true});
@@ -270,7 +269,7 @@ void TFicheImpAbsenceSaisieListe::FormShow() {
     // what the list shows: its selection or all its rows
     p.AfficherRessourceExtraction(false);
     p.CocherRessourceExtraction(false);
-    const int32_t selectionnees = int32_t(ListeAbsRetPositionsSelectionnees().size());
+    const int32_t selectionnees = int32_t(Demande.PositionsSelectionnees.size());
     p.DefinirNombreSelection(selectionnees, true);
     p.DefinirNombreTout(int32_t(LignesAbsRetNombre()), true);
     p.ActiverRessourceSelection(selectionnees > 0);
@@ -281,7 +280,7 @@ void TFicheImpAbsenceSaisieListe::FormShow() {
     Colonnes->Liste->SetNombreLignesTitre(Mode <= 1 ? 2 : 1);
     AppliquerDisponibilite();
     // the first time, what the list shows, in its order, widened to the page; then the user's choice
-    Colonnes->Charger(premiereUtilisation_ ? ColonnesMontreesListe(ListeAbsRetListe()) : std::vector<ColonneEcran>{});
+    Colonnes->Charger(premiereUtilisation_ ? Demande.ColonnesListe : std::vector<ColonneEcran>{});
 }
 
 void TFicheImpAbsenceSaisieListe::FormClose() {
@@ -548,9 +547,9 @@ void TFicheImpAbsenceSaisieListe::ConstruireLignes(uint32_t P) {
     regles.LignesParPage = P;
     regles.AvecAbsencesRA = AvecAbsencesRA || Mode == 4;
     regles.AvecResponsable = ColonneImprimee(kColResponsable);
-    regles.Periode = ListeAbsRetLibellePeriode();
+    regles.Periode = Demande.Periode;
     if (selection) {
-        AjouterLignesImpAbsenceSaisie(construites_, rangsAux(ListeAbsRetPositionsSelectionnees()), regles);
+        AjouterLignesImpAbsenceSaisie(construites_, rangsAux(Demande.PositionsSelectionnees), regles);
     } else if (!ImprimerUneClasseParTableau) {
         AjouterLignesImpAbsenceSaisie(construites_, tousLesRangs(), regles);
     } else {
@@ -564,8 +563,8 @@ void TFicheImpAbsenceSaisieListe::ConstruireLignes(uint32_t P) {
             AjouterLignesImpAbsenceSaisie(construites_, tousLesRangs(), regles);
         }
         // the list's own rows again
-        if (ListeAbsRetAncree()) {
-            ListeAbsRetActualiser();
+        if (Demande.RetablirLignes) {
+            Demande.RetablirLignes();
         } else {
             LignesAbsRetConstruire();
             LignesAbsRetTrier(tri1, tri2, true);
@@ -773,13 +772,6 @@ void TFicheImpAbsenceSaisieListe::DessinerCellule(int code, TQRVCLBande& b, int3
 }
 
 // ---- entry points ----------------------------------------------------------------------------------
-
-bool LancerImpressionAbsenceSaisieListe(bool requeteSeule) {
-    // the list's choices 0..4; the boarding absences are never offered there
-    if (ModeCourantAbsences() != kModeListeAbsencesEleve || VieScolaire.GenreEvenement > 4) return false;
-    if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpAbsenceSaisieListe>();
-}
 
 void InitialiserImpAbsenceSaisieListe() {
     RegistreCoquille().AjouterRepondeurImpression("ImpAbsenceSaisieListe", LancerImpressionAbsenceSaisieListe);

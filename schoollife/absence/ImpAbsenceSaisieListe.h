@@ -8,6 +8,7 @@
 // The printed lines, their texts computed once, go into a line table that the report reads by
 // position: each page starts with four title lines (heading, blank, two rows of column titles).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,9 +84,19 @@ struct ReglesLignesImpAbsence {
 void AjouterLignesImpAbsenceSaisie(std::vector<LigneImpAbsenceSaisie>& lignes, const std::vector<LigneListeAbsRet>& rangs,
                                    const ReglesLignesImpAbsence& regles);
 
+// What the list gives the printout when it opens it; a caller without the list gives it itself.
+struct DemandeImpAbsenceSaisie {
+    int Mode = 0;                                  // the list's display choice, 0..4
+    std::vector<uint32_t> PositionsSelectionnees;  // the list's selected rows, in selection order
+    std::string Periode;                           // the list's period label
+    std::vector<ColonneEcran> ColonnesListe;       // the columns the list shows, in its order
+    // Gives the list its own rows back after a class-by-class run; none: they are rebuilt and sorted.
+    std::function<void()> RetablirLignes;
+};
+
 class TFicheImpAbsenceSaisieListe : public vcl::TForm {
 public:
-    explicit TFicheImpAbsenceSaisieListe(QWidget* owner = nullptr);
+    explicit TFicheImpAbsenceSaisieListe(DemandeImpAbsenceSaisie demande, QWidget* owner = nullptr);
     ~TFicheImpAbsenceSaisieListe() override;
 
     TQRVCLImprimante* QRVCLImprimante1 = nullptr;
@@ -97,6 +108,7 @@ public:
     // Left by the creation when the list has no row: said instead of showing the form.
     std::string Erreur;
 
+    const DemandeImpAbsenceSaisie Demande;
     const int Mode; // the list's display choice when the form was created
     bool ImprimerUneClasseParTableau = false;
     bool AvecAbsencesRA = true;
@@ -146,7 +158,8 @@ private:
 };
 
 // The print command's answer while the list is shown: with requeteSeule only whether it is
-// concerned; otherwise the form opened, or the reason it is not.
+// concerned; otherwise the form opened with the list's request, or the reason it is not. The list
+// answers it (FicheListeAbsRet.cpp).
 bool LancerImpressionAbsenceSaisieListe(bool requeteSeule);
 
 void InitialiserImpAbsenceSaisieListe();

@@ -612,4 +612,17 @@ GroupeTitreAbsRet LignesAbsRetGroupeTitre(int groupe, const std::vector<std::str
     return g;
 }
 
+std::string TexteDateRetardDePlace(uint32_t place) {
+    const double date = ConvertirPlaceEnDate(place);
+    return FormaterDateHeure("ddd", date) + " " + FormaterDateHeure("dd/mm", date) + "-" + AbsenceTexteHeureDebutDePlace(place);
+}
+
+std::string TexteDatesAbsenceCouranteCourte(bool grandEcran) {
+    std::string texte = grandEcran ? TraduireCle("EcnAffGrilleAbsRetEleveDu") + " " : std::string();
+    texte += AbsenceTexteDateDebut();
+    if (AbsenceEstOuverte()) texte += " " + TraduireCle("EcnAffGrilleAbsRetEleveOuverte");
+    else texte += " " + TraduireCle("EcnAffGrilleAbsRetEleveAu") + " " + AbsenceTexteDateFin();
+    return texte;
+}
+
 } // namespace tvl

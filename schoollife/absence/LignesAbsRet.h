@@ -105,4 +105,10 @@ struct GroupeTitreAbsRet {
 };
 GroupeTitreAbsRet LignesAbsRetGroupeTitre(int groupe, const std::vector<std::string>& colonnesAffichees);
 
+// A lateness's day (short weekday and "dd/mm") and start hour at its place.
+std::string TexteDateRetardDePlace(uint32_t place);
+// The current absence's dates, short: its start, then its end or that it is open; on a wide main
+// window they begin with their leading word.
+std::string TexteDatesAbsenceCouranteCourte(bool grandEcran);
+
 } // namespace tvl

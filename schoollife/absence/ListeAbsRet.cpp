@@ -34,6 +34,7 @@
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/GrilleAbsences.h"
+#include "schoollife/absence/LignesAbsRet.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/ReglesAbsences.h"
@@ -127,8 +128,6 @@ int ClasseTailleAbsRet() {
     return std::clamp(c, 1, 9);
 }
 int LargeurColonneAbsRet(const ColonneAbsRet& c) { return c.Largeurs[size_t(std::min(ClasseTailleAbsRet(), 6) - 1)]; }
-// A main window at least 900 pixels wide: the dates begin with their leading word.
-bool GrandEcranAbsRet() { return ClasseTailleAbsRet() > 3; }
 
 size_t NombreElevesAbsRet() { return ElevesGrilleAbsence().size(); }
 
@@ -445,6 +444,8 @@ void DessinerCelluleAbsRet(const TFicheGrilleAbsRet* f, uint8_t genre, const std
 
 } // namespace
 
+bool GrandEcranAbsRet() { return ClasseTailleAbsRet() > 3; }
+
 // ---------------------------------------------------------------- rows
 
 void TFicheGrilleAbsRet::ConstruireLignesAbsRet() {
@@ -760,12 +761,7 @@ void TexteDatesAbsenceCourante(std::string& texte) {
     texte = AbsenceTextePeriode(GrandEcranAbsRet());
 }
 
-void TexteDatesAbsenceCouranteCourt(std::string& texte) {
-    texte = GrandEcranAbsRet() ? TraduireCle("EcnAffGrilleAbsRetEleveDu") + " " : std::string();
-    texte += AbsenceTexteDateDebut();
-    if (AbsenceEstOuverte()) texte += " " + TraduireCle("EcnAffGrilleAbsRetEleveOuverte");
-    else texte += " " + TraduireCle("EcnAffGrilleAbsRetEleveAu") + " " + AbsenceTexteDateFin();
-}
+void TexteDatesAbsenceCouranteCourt(std::string& texte) { texte = TexteDatesAbsenceCouranteCourte(GrandEcranAbsRet()); }
 
 std::string TexteHeuresCoursAbsRet(int32_t places) {
     std::string texte;
@@ -790,7 +786,6 @@ bool JoursBulletinConformes() {
 }
 
 std::string TexteJourEtDateAbsRet(double date) { return JourEtDate(date); }
-std::string TexteDateRetardDePlace(uint32_t place) { return JourEtDate(ConvertirPlaceEnDate(place)) + "-" + DebutDeCreneau(place); }
 void TexteDateRetardCourant(std::string& texte) { texte = TexteDateRetardDePlace(RetardCourant().Place); }
 
 void TexteJourDateLigneAbsRet(std::string& texte) { texte = JourEtDate(ConvertirPlaceEnDate(LigneEvenementCourante().Place)); }

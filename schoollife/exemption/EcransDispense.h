@@ -14,6 +14,8 @@
 
 namespace tvl {
 
+struct SourceImpListeDispense;
+
 // The screens may change exemptions now.
 bool SaisieDispensesAutorisee();
 // The selected rows' exemptions deleted as one set after one confirmation; those that could not
@@ -81,6 +83,10 @@ public:
 // The forms while docked, else null.
 TFicheListeDispense* FicheListeDispense();
 TFicheListeRecapDispense* FicheListeRecapDispense();
+// The recap as it is shown, the printout's source; an empty source when it is not docked.
+SourceImpListeDispense SourceRecapDispense();
+// The print command asks the recap while it is shown: it opens the printout with its source.
+void InscrireImpressionRecapDispense();
 // Mode 1's and mode 2's routines.
 void AfficherListeDispense(QWidget* hote);
 void RetirerListeDispense();

@@ -1,19 +1,13 @@
 #include "schoollife/exemption/ImpListeDispense.h"
 
-#include <QComboBox>
 #include <algorithm>
 #include <utility>
 
-#include "controls/RegistreCoquille.h"
-#include "controls/VclListeTriee.h"
-#include "dialogs/PeriodeAbsence.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Graphics.h"
 #include "print/engine/VclQrBande.h"
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
-#include "schoollife/absence/PagesAbsence.h"
-#include "schoollife/exemption/EcransDispense.h"
 #include "schoollife/exemption/LignesDispense.h"
 
 namespace tvl {
@@ -37,20 +31,6 @@ std::array<std::string, 6> TextesLigneDispense(const LigneDispense& l) {
 }
 
 } // namespace
-
-SourceImpListeDispense SourceRecapDispense() {
-    SourceImpListeDispense s;
-    TFicheListeRecapDispense* f = FicheListeRecapDispense();
-    if (!f) return s;
-    s.Groupes = f->CBChoixGroupeClasse->currentIndex() == 1;
-    s.Toutes = f->ComboClasses->currentIndex() <= 0;
-    if (!s.Toutes) s.Nom = QStringToAnsi(f->ComboClasses->currentText());
-    TVyxSortedStringList* l = f->ListeRecapDispense;
-    for (int i = 1; i <= l->NombreLignesSelectionnees(); ++i)
-        if (const int r = l->LigneSelectionnee(i); r >= 1 && uint32_t(r) <= LignesDispenseNombre()) s.Selection.push_back(uint32_t(r));
-    if (PanelPeriodeAbsenceAncre && FichePeriodeAbsence) FichePeriodeAbsence->RecupererLibellePeriode(s.Periode);
-    return s;
-}
 
 bool ColonneClasseImpListeDispense(const SourceImpListeDispense& s) { return s.Groupes || s.Toutes; }
 
@@ -231,17 +211,6 @@ void TFicheImpListeDispense::DessinerCellule(TQRVCLBande& b, int rang, int32_t l
 }
 
 // ---- entry points ----------------------------------------------------------------------------------
-
-bool LancerImpListeDispense(bool requeteSeule) {
-    if (ModeCourantDispenses() != kModeRecapDispenses || !PageDispensesAffichee() || !FicheListeRecapDispense()) return false;
-    if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpListeDispense>(SourceRecapDispense());
-}
-
-void InitialiserImpListeDispense() {
-    // the print command asks the recap while it is shown
-    RegistreCoquille().AjouterRepondeurImpression("ImpListeDispense", LancerImpListeDispense);
-}
 
 void FinaliserImpListeDispense() {
     if (OuverteImpListeDispense) OuverteImpListeDispense->Close();

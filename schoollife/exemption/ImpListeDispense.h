@@ -1,7 +1,8 @@
 #pragma once
 // The printout of the exemption recap: the recap's rows (all of them in the list's order, or the
 // selected ones), pupil, class, subject, dates, comment and hours, under a heading that names what
-// the recap shows and the chosen period. Opened by the print command while the recap is shown.
+// the recap shows and the chosen period. The recap opens it on the print command with the source it
+// builds; the printout reads no screen, so a caller without one gives the source itself.
 //
 // The heading, a blank line, the column titles and a blank line start the first page and, with
 // the heading marked as continued, every page after it; they are lines of the line table, so
@@ -20,7 +21,7 @@ namespace tvl {
 
 class TQRVCLImprimante;
 
-// What the printout takes from the recap when it opens.
+// What the printout takes from the recap, or from a caller without it, when it opens.
 struct SourceImpListeDispense {
     bool Groupes = false;             // the recap lists groups, else classes
     bool Toutes = true;               // every class (group) is listed, else the one named
@@ -28,8 +29,6 @@ struct SourceImpListeDispense {
     std::vector<uint32_t> Selection;  // the selected rows' positions, in selection order
     std::string Periode;              // the chosen period's label
 };
-// The recap as it is shown; an empty source when it is not docked.
-SourceImpListeDispense SourceRecapDispense();
 
 // The printed columns, by creation number of the recap's columns (1 pupil .. 6 hours).
 struct LigneImpListeDispense {
@@ -87,11 +86,6 @@ private:
     std::vector<int> colonnes_;
 };
 
-// The print command's answer while the recap is shown: with requeteSeule only whether it is
-// concerned; otherwise the form opened.
-bool LancerImpListeDispense(bool requeteSeule);
-
-void InitialiserImpListeDispense();
 void FinaliserImpListeDispense();
 
 } // namespace tvl

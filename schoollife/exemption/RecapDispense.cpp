@@ -13,10 +13,12 @@
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/exemption/EcransDispense.h"
+#include "schoollife/exemption/ImpListeDispense.h"
 #include "schoollife/exemption/LignesDispense.h"
 #include "schoollife/exemption/SaisieDispense.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -257,6 +259,28 @@ void InscrireCommandesRecapDispense() {
 }
 
 } // namespace
+
+SourceImpListeDispense SourceRecapDispense() {
+    SourceImpListeDispense s;
+    TFicheListeRecapDispense* f = FicheListeRecapDispense();
+    if (!f) return s;
+    s.Groupes = f->CBChoixGroupeClasse->currentIndex() == 1;
+    s.Toutes = f->ComboClasses->currentIndex() <= 0;
+    if (!s.Toutes) s.Nom = QStringToAnsi(f->ComboClasses->currentText());
+    TVyxSortedStringList* l = f->ListeRecapDispense;
+    for (int i = 1; i <= l->NombreLignesSelectionnees(); ++i)
+        if (const int r = l->LigneSelectionnee(i); r >= 1 && uint32_t(r) <= LignesDispenseNombre()) s.Selection.push_back(uint32_t(r));
+    if (PanelPeriodeAbsenceAncre && FichePeriodeAbsence) FichePeriodeAbsence->RecupererLibellePeriode(s.Periode);
+    return s;
+}
+
+void InscrireImpressionRecapDispense() {
+    RegistreCoquille().AjouterRepondeurImpression("ImpListeDispense", [](bool requeteSeule) {
+        if (ModeCourantDispenses() != kModeRecapDispenses || !PageDispensesAffichee() || !FicheListeRecapDispense()) return false;
+        if (requeteSeule) return true;
+        return OuvrirFicheImpression<TFicheImpListeDispense>(SourceRecapDispense());
+    });
+}
 
 void InitialiserRecapDispense() {
     etatRecap = {};

@@ -6,7 +6,7 @@
 #include "objectdb/Traduction.h"
 #include "print/engine/VclQrReport.h"
 #include "recordstore/Stockage.h"
-#include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+#include "schoollife/absence/LignesAbsRet.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
@@ -229,7 +229,7 @@ void RemplirActionImpSuivi(LigneImpSuivi& l, const LigneSuivi& s) {
     l.Commentaire.Affecter(s.Commentaire.Texte());
 }
 
-std::string TexteFaitImpSuivi(const LigneSuivi& s, bool court) {
+std::string TexteFaitImpSuivi(const LigneSuivi& s, bool court, bool grandEcran) {
     const char* cleAbsence = court ? "EcnAffListeSuivisEnCoursAbsence" : "EcnAffListeSuivisParEleveAbsence";
     const char* cleRetard = court ? "EcnAffListeSuivisEnCoursRetard" : "EcnAffListeSuivisParEleveRetard";
     std::string texte;
@@ -238,8 +238,7 @@ std::string TexteFaitImpSuivi(const LigneSuivi& s, bool court) {
         if (!t) return texte;
         TPositionSauvee garde(t);
         if (!StockageAllerAuRecord(t, s.NumeroFait)) return texte;
-        std::string dates = AbsenceTextePeriode(false);
-        if (court) TexteDatesAbsenceCouranteCourt(dates);
+        const std::string dates = court ? TexteDatesAbsenceCouranteCourte(grandEcran) : AbsenceTextePeriode(false);
         texte = TraduireCle(cleAbsence) + " " + dates + " - ";
         if (const auto m = AbsenceCourante().Motif ? LireEnregistrement<MotifAbsence>(AbsenceCourante().Motif) : std::nullopt)
             texte += m->Libelle.Texte();
@@ -248,8 +247,7 @@ std::string TexteFaitImpSuivi(const LigneSuivi& s, bool court) {
         if (!t) return texte;
         TPositionSauvee garde(t);
         if (!StockageAllerAuRecord(t, s.NumeroFait)) return texte;
-        std::string date = RetardTexteDate() + " " + RetardTexteHeure();
-        if (court) TexteDateRetardCourant(date);
+        const std::string date = court ? TexteDateRetardDePlace(RetardCourant().Place) : RetardTexteDate() + " " + RetardTexteHeure();
         texte = TraduireCle(cleRetard) + " " + date + " - ";
         if (const auto m = RetardCourant().Motif ? LireEnregistrement<MotifRetard>(RetardCourant().Motif) : std::nullopt)
             texte += m->Libelle.Texte();

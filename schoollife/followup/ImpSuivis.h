@@ -57,8 +57,8 @@ struct ColonneImpSuiviLargeur {
 // An action row's cells from its follow-up row.
 void RemplirActionImpSuivi(LigneImpSuivi& l, const LigneSuivi& s);
 // The item's own text: its kind, its dates and its reason (a missed meal: its text); court: the
-// short dates of an absence.
-std::string TexteFaitImpSuivi(const LigneSuivi& s, bool court);
+// short dates, with their leading word as a wide main window shows them when grandEcran.
+std::string TexteFaitImpSuivi(const LigneSuivi& s, bool court, bool grandEcran);
 // The follow-ups of the row's fact, its own empty one included.
 uint32_t NombreSuivisFaitImpSuivi(const LigneSuivi& s);
 

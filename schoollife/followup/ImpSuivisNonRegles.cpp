@@ -1,7 +1,6 @@
 #include "schoollife/followup/ImpSuivisNonRegles.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 #include <array>
 
@@ -15,8 +14,6 @@
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
-#include "schoollife/followup/ChoixVueSuivi.h"
-#include "schoollife/followup/ListeSuivisNonRegles.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/TvlSuivis.h"
 
@@ -62,20 +59,6 @@ struct GardeEtatImpSuivis {
 };
 
 } // namespace
-
-SourceImpSuivisNonRegles SourceEcranSuivisNonRegles() {
-    SourceImpSuivisNonRegles s;
-    TFicheListeSuivisNonRegles* f = FicheListeSuivisNonRegles();
-    if (!f) return s;
-    s.Classes = ClassesVueSuivis();
-    s.Periode = PeriodeVueSuivis();
-    s.Genre = GenreVueSuivis();
-    s.TexteGenre = QStringToAnsi(f->ComboChoixAbsRet->currentText());
-    s.TitreEcran = f->PanelTitre->Caption();
-    s.Tri1 = ColonneTriSuivisNonRegles(1);
-    s.Tri2 = ColonneTriSuivisNonRegles(2);
-    return s;
-}
 
 // ---- form ------------------------------------------------------------------------------------------
 
@@ -136,7 +119,7 @@ bool TFicheImpSuivisNonRegles::Imprimer(bool apercu) {
     };
     DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, lignes_, p);
     // the printout rebuilt the follow-up rows by its own rules: the view takes its own back
-    if (FicheListeSuivisNonRegles()) ActualiserSuivisNonRegles();
+    if (source_.RetablirVue) source_.RetablirVue();
     return DernierPassage.Imprime;
 }
 
@@ -173,7 +156,7 @@ void TFicheImpSuivisNonRegles::AjouterLigne(const LigneSuivi& s) {
             l.Classes.Affecter(classes);
         }
     }
-    l.Texte.Affecter(TexteFaitImpSuivi(s, true));
+    l.Texte.Affecter(TexteFaitImpSuivi(s, true, source_.GrandEcran));
     lignes_.Ajouter();
 }
 
@@ -223,12 +206,6 @@ void TFicheImpSuivisNonRegles::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
 bool TFicheImpSuivisNonRegles::QRVCLReport1Lire(uint32_t ligne) { return lignes_.Lire(ligne); }
 
 // ---- entry points ----------------------------------------------------------------------------------
-
-bool LancerImpSuivisNonRegles(bool requeteSeule) {
-    if (!FicheListeSuivisNonRegles() || VueSuiviCourante() != kVueSuiviNonRegles) return false;
-    if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpSuivisNonRegles>(SourceEcranSuivisNonRegles());
-}
 
 void InitialiserImpSuivisNonRegles() {
     // the print command asks the unsettled view while it is shown

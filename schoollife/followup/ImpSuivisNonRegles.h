@@ -6,6 +6,7 @@
 // column-heading rows. An item whose actions fit on a page but not on the rest of this one starts
 // the next page. Opened by the print command while the view is shown.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,12 @@ struct SourceImpSuivisNonRegles {
     std::string TexteGenre;     // the kind combo's text
     std::string TitreEcran;     // the view's title panel
     std::string Tri1, Tri2;     // the columns under the view's two sort cursors
+    bool GrandEcran = false;    // the main window is wide: the short dates begin with their word
+    // Gives the view its own rows back once the printout has rebuilt them; none without the view.
+    std::function<void()> RetablirVue;
 };
-// The view as it is shown; an empty source when it is not.
+// The view as it is shown; an empty source when it is not. The view builds it
+// (ListeSuivisNonRegles.cpp): the printout reads no screen.
 SourceImpSuivisNonRegles SourceEcranSuivisNonRegles();
 
 // The page's title rows.
@@ -69,7 +74,8 @@ private:
     TLignesImpSuivis lignes_;
 };
 
-// The print command's answer while the unsettled view is shown.
+// The print command's answer while the unsettled view is shown, the form opened with the view's
+// source (ListeSuivisNonRegles.cpp).
 bool LancerImpSuivisNonRegles(bool requeteSeule);
 
 void InitialiserImpSuivisNonRegles();

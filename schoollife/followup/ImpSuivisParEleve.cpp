@@ -380,7 +380,7 @@ void TFicheImpSuivisParEleve::AjouterLigne(const LigneSuivi& s) {
             }
         }
     }
-    l.Texte.Affecter(texte + TexteFaitImpSuivi(s, false));
+    l.Texte.Affecter(texte + TexteFaitImpSuivi(s, false, false));
     if (LigneFaitRegle(s)) l.Regle.Affecter(TraduireCle("EcnAffGrilleAbsRetEleveRA"));
     lignes_.Ajouter();
 }

@@ -13,10 +13,14 @@
 #include "dialogs/PeriodeAbsence.h"
 #include "objectdb/Traduction.h"
 #include "people/pupils/EcnResponsablesEleve.h"
+#include "platform/windows/CodePages.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/followup/CellulesSuivis.h"
 #include "schoollife/followup/ChoixVueSuivi.h"
+#include "schoollife/followup/ImpSuivisNonRegles.h"
 #include "schoollife/followup/LignesSuivis.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
@@ -461,6 +465,30 @@ void ActualiserSuivisNonRegles() {
 void DimensionnerSuivisNonRegles() { ecranNonRegles.Redimensionner(); }
 
 TFicheListeSuivisNonRegles* FicheListeSuivisNonRegles() { return ecranNonRegles.FicheAffichee(); }
+
+SourceImpSuivisNonRegles SourceEcranSuivisNonRegles() {
+    SourceImpSuivisNonRegles s;
+    TFicheListeSuivisNonRegles* f = FicheListeSuivisNonRegles();
+    if (!f) return s;
+    s.Classes = ClassesVueSuivis();
+    s.Periode = PeriodeVueSuivis();
+    s.Genre = GenreVueSuivis();
+    s.TexteGenre = QStringToAnsi(f->ComboChoixAbsRet->currentText());
+    s.TitreEcran = f->PanelTitre->Caption();
+    s.Tri1 = ColonneTriSuivisNonRegles(1);
+    s.Tri2 = ColonneTriSuivisNonRegles(2);
+    s.GrandEcran = GrandEcranAbsRet();
+    s.RetablirVue = [] {
+        if (FicheListeSuivisNonRegles()) ActualiserSuivisNonRegles();
+    };
+    return s;
+}
+
+bool LancerImpSuivisNonRegles(bool requeteSeule) {
+    if (!FicheListeSuivisNonRegles() || VueSuiviCourante() != kVueSuiviNonRegles) return false;
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheImpSuivisNonRegles>(SourceEcranSuivisNonRegles());
+}
 
 void InitialiserListeSuivisNonRegles() {
     etatNonRegles = {};

@@ -3,16 +3,12 @@
 #include <array>
 #include <cmath>
 
-#include "foundation/LongSet.h"
 #include "controls/RegistreCoquille.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Graphics.h"
 #include "print/engine/VclQrBande.h"
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
-#include "recordstore/Stockage.h"
-#include "schoollife/rollcall/ListeCours.h"
-#include "tables/viescolaire/PlacesHoraires.h"
 
 namespace tvl {
 
@@ -31,39 +27,12 @@ TFicheImpAbsenceSaisieCoursSansAppel* OuverteImpCoursSansAppel = nullptr;
 
 } // namespace
 
-std::string SousTitreImpCoursSansAppel() {
-    std::string jours;
-    if (TousJoursCoursSansAppel()) {
-        jours = " " + TraduireCle("EcnImpAbsenceSaisieCoursSansAppelTous");
-    } else {
-        const LongSet& choisis = FiltresListeCours().Jours;
-        bool premier = true;
-        for (uint32_t i = 1; choisis.Valeurs && i <= choisis.Nombre; ++i) {
-            if (!EstJourOuvre(int32_t(choisis[i]))) continue;
-            jours += std::string(premier ? "" : ",") + " " + NomJourCoursSansAppel(int32_t(choisis[i]));
-            premier = false;
-        }
-    }
-    return TraduireCle("EcnImpAbsenceSaisieCoursSansAppelJoursSelectionnes") + " :" + jours;
-}
-
-TFicheImpAbsenceSaisieCoursSansAppel::TFicheImpAbsenceSaisieCoursSansAppel(QWidget* owner) : TForm(owner) {
+TFicheImpAbsenceSaisieCoursSansAppel::TFicheImpAbsenceSaisieCoursSansAppel(SourceImpCoursSansAppel source, QWidget* owner)
+    : TForm(owner), Source(std::move(source)) {
     setObjectName("FicheImpAbsenceSaisieCoursSansAppel");
     QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true});
     RelierFicheImpression(this);
-    // FormCreate: what the list shows now
-    const TFicheListeCours* liste = FicheListeCours();
-    TTableStockage* table = liste ? liste->Table : nullptr;
-    if (table) {
-        Source.Selection = liste->RecordsSelectionnes();
-        Source.ParProfesseur = liste->ParProfesseur;
-        const uint32_t n = StockageNombreRecords(table);
-        for (uint32_t r = 1; r <= n; ++r) {
-            LigneCoursSansAppel l{};
-            if (StockageLireRecord(table, r, &l, sizeof l) && l.Cours != 0) ++Source.Lecons;
-        }
-    }
-    if (!table || StockageNombreRecords(table) == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+    if (Source.Rangs.empty()) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
     OuverteImpCoursSansAppel = this;
 }
 
@@ -120,32 +89,23 @@ void TFicheImpAbsenceSaisieCoursSansAppel::AjouterTitres() {
 
 void TFicheImpAbsenceSaisieCoursSansAppel::ConstruireLignes(uint32_t parPage, bool selection) {
     if (!lignes_.Existe()) return;
-    const TFicheListeCours* liste = FicheListeCours();
-    TTableStockage* table = liste ? liste->Table : nullptr;
-    if (!table) return;
-    std::vector<uint32_t> records = selection ? Source.Selection : std::vector<uint32_t>{};
-    if (!selection) {
-        const uint32_t n = StockageNombreRecords(table);
-        for (uint32_t i = 1; i <= n; ++i)
-            if (const uint32_t r = RecordCoursSansAppelALaLigne(table, i)) records.push_back(r);
-    }
+    const std::vector<RangImpCoursSansAppel>& rangs = selection ? Source.RangsSelection : Source.Rangs;
     AjouterTitres();
-    for (size_t k = 0; k < records.size(); ++k) {
-        LigneCoursSansAppel c{};
-        if (!StockageLireRecord(table, records[k], &c, sizeof c)) continue;
+    for (size_t k = 0; k < rangs.size(); ++k) {
+        const RangImpCoursSansAppel& c = rangs[k];
         LigneImpCoursSansAppel l{};
         l.CouleurTexte = clBlack;
-        if (c.Cours != 0) {
+        if (c.Lecon) {
             l.Genre = kLigneCoursLecon;
-            l.Professeurs.Affecter(c.Professeurs.Texte());
-            l.Date.Affecter(TexteDateCoursSansAppel(c));
-            l.Classe.Affecter(c.ClasseOuGroupe.Texte());
-            l.Matiere.Affecter(c.Matiere.Texte());
-            l.Salle.Affecter(c.Salle.Texte());
+            l.Professeurs.Affecter(c.Professeurs);
+            l.Date.Affecter(c.Date);
+            l.Classe.Affecter(c.Classe);
+            l.Matiere.Affecter(c.Matiere);
+            l.Salle.Affecter(c.Salle);
             l.CouleurFond = clWhite;
         } else {
             l.Genre = kLigneCoursEntete;
-            (Source.ParProfesseur ? l.Professeurs : l.Date).Affecter(TexteEnteteCoursSansAppel(c, Source.ParProfesseur));
+            (Source.ParProfesseur ? l.Professeurs : l.Date).Affecter(c.Entete);
             l.Style = uint8_t(fsBold);
             l.CouleurFond = kGrisEnteteImpCoursSansAppel;
         }
@@ -154,7 +114,7 @@ void TFicheImpAbsenceSaisieCoursSansAppel::ConstruireLignes(uint32_t parPage, bo
         n = l;
         lignes_.Ajouter();
         // every page starts with the column titles
-        if (parPage != 0 && lignes_.Nombre() % parPage == 0 && k + 1 < records.size()) AjouterTitres();
+        if (parPage != 0 && lignes_.Nombre() % parPage == 0 && k + 1 < rangs.size()) AjouterTitres();
     }
 }
 
@@ -191,12 +151,10 @@ void TFicheImpAbsenceSaisieCoursSansAppel::DessinerCellule(TQRVCLBande& b, int c
             const int h = r.Bottom - r.Top;
             r.Top -= h * 3 / 2;
             r.Bottom -= h * 3 / 2;
-            const TFicheListeCours* liste = FicheListeCours();
-            const std::string t = liste ? LibelleSemainesCoursSansAppel(liste->Semaines) : std::string();
-            b.DessinerCellule(c, r, t, DT_CENTER | DT_VCENTER, 0, clWhite, fsBold, clBlack, true);
+            b.DessinerCellule(c, r, Source.Semaines, DT_CENTER | DT_VCENTER, 0, clWhite, fsBold, clBlack, true);
         } else if (ligne == 1) {
             b.CalculerPositionLignes(r, 1, 2);
-            b.DessinerCellule(c, r, SousTitreImpCoursSansAppel(), DT_LEFT | DT_VCENTER, 0, clWhite, fsBold, clBlack, true);
+            b.DessinerCellule(c, r, Source.SousTitre, DT_LEFT | DT_VCENTER, 0, clWhite, fsBold, clBlack, true);
         }
         return;
     }
@@ -230,12 +188,6 @@ void TFicheImpAbsenceSaisieCoursSansAppel::DessinerCellule(TQRVCLBande& b, int c
 }
 
 // ---- entry points ----------------------------------------------------------------------------------
-
-bool LancerImpressionCoursSansAppel(bool requeteSeule) {
-    if (!ListeCoursAffichee()) return false;
-    if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpAbsenceSaisieCoursSansAppel>();
-}
 
 void InitialiserImpCoursSansAppel() {
     // the print command asks the list while it is shown

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/ChoixSemainesAnnee.h"
@@ -17,8 +18,10 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/absence/PagesAbsence.h"
+#include "schoollife/rollcall/ImpCoursSansAppel.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
@@ -265,6 +268,12 @@ uint32_t RecordCoursSansAppelALaLigne(TTableStockage* table, uint32_t ligne) {
     return StockageRecordALaPosition(table, ligne, kIndexCoursSansAppelAffichage);
 }
 
+std::optional<LigneCoursSansAppel> LireLigneCoursSansAppel(TTableStockage* table, uint32_t record) {
+    LigneCoursSansAppel l{};
+    if (!table || record == 0 || !StockageLireRecord(table, record, &l, sizeof l)) return std::nullopt;
+    return l;
+}
+
 // ---------------------------------------------------------------- texts
 
 std::string TexteDateCoursSansAppel(const LigneCoursSansAppel& l) {
@@ -499,13 +508,13 @@ void TFicheListeCours::DessinerTitre(TVyxCustomList* l, int col, TRect& r) {
 
 void TFicheListeCours::DessinerCellule(TVyxCustomList* l, int col, int row, TRect& r, TListVyxDrawState etat) {
     TCanvas& c = l->Canvas();
-    const uint32_t record = RecordCoursSansAppelALaLigne(Table, uint32_t(row - l->FixedRows() + 1));
-    LigneCoursSansAppel ligne{};
-    if (record == 0 || !StockageLireRecord(Table, record, &ligne, sizeof ligne)) {
+    const std::optional<LigneCoursSansAppel> lue = LireLigneCoursSansAppel(Table, RecordCoursSansAppelALaLigne(Table, uint32_t(row - l->FixedRows() + 1)));
+    if (!lue) {
         c.Brush.Color = clWhite;
         c.FillRect(r);
         return;
     }
+    const LigneCoursSansAppel& ligne = *lue;
     if (ligne.Cours == 0) {
         // one text across the row: each cell draws its share of it
         c.Brush.Color = kGrisEnteteListeCours;
@@ -622,6 +631,71 @@ std::vector<uint32_t> TFicheListeCours::RecordsSelectionnes() const {
 
 TFicheListeCours* FicheListeCours() { return gFicheListeCours; }
 bool ListeCoursAffichee() { return gListeCoursOuverte && ModeCourantAbsences() == kModeListeCours; }
+
+namespace {
+
+// The printout's row of a record of the working table.
+RangImpCoursSansAppel RangImpCours(const LigneCoursSansAppel& c, bool parProfesseur) {
+    RangImpCoursSansAppel r;
+    r.Lecon = c.Cours != 0;
+    if (r.Lecon) {
+        r.Professeurs = c.Professeurs.Texte();
+        r.Date = TexteDateCoursSansAppel(c);
+        r.Classe = c.ClasseOuGroupe.Texte();
+        r.Matiere = c.Matiere.Texte();
+        r.Salle = c.Salle.Texte();
+    } else {
+        r.Entete = TexteEnteteCoursSansAppel(c, parProfesseur);
+    }
+    return r;
+}
+
+// The subtitle: the chosen weekdays, or "tous" when every open day is chosen.
+std::string SousTitreImpCoursSansAppel() {
+    std::string jours;
+    if (TousJoursCoursSansAppel()) {
+        jours = " " + TraduireCle("EcnImpAbsenceSaisieCoursSansAppelTous");
+    } else {
+        const LongSet& choisis = FiltresListeCours().Jours;
+        bool premier = true;
+        for (uint32_t i = 1; choisis.Valeurs && i <= choisis.Nombre; ++i) {
+            if (!EstJourOuvre(int32_t(choisis[i]))) continue;
+            jours += std::string(premier ? "" : ",") + " " + NomJourCoursSansAppel(int32_t(choisis[i]));
+            premier = false;
+        }
+    }
+    return TraduireCle("EcnImpAbsenceSaisieCoursSansAppelJoursSelectionnes") + " :" + jours;
+}
+
+// What the list shows now, as the printout prints it.
+SourceImpCoursSansAppel SourceImpressionListeCours() {
+    SourceImpCoursSansAppel s;
+    s.SousTitre = SousTitreImpCoursSansAppel();
+    const TFicheListeCours* liste = FicheListeCours();
+    TTableStockage* table = liste ? liste->Table : nullptr;
+    if (!table) return s;
+    s.Selection = liste->RecordsSelectionnes();
+    s.ParProfesseur = liste->ParProfesseur;
+    s.Semaines = LibelleSemainesCoursSansAppel(liste->Semaines);
+    // every record is a row of the display index: its rows are the whole table
+    for (uint32_t i = 1;; ++i) {
+        const std::optional<LigneCoursSansAppel> l = LireLigneCoursSansAppel(table, RecordCoursSansAppelALaLigne(table, i));
+        if (!l) break;
+        if (l->Cours != 0) ++s.Lecons;
+        s.Rangs.push_back(RangImpCours(*l, s.ParProfesseur));
+    }
+    for (const uint32_t r : s.Selection)
+        if (const std::optional<LigneCoursSansAppel> l = LireLigneCoursSansAppel(table, r)) s.RangsSelection.push_back(RangImpCours(*l, s.ParProfesseur));
+    return s;
+}
+
+} // namespace
+
+bool LancerImpressionCoursSansAppel(bool requeteSeule) {
+    if (!ListeCoursAffichee()) return false;
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheImpAbsenceSaisieCoursSansAppel>(SourceImpressionListeCours());
+}
 
 namespace {
 

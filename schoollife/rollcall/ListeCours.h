@@ -2,10 +2,11 @@
 // The courses whose roll call was never done: for the chosen weeks, every past lesson of the
 // timetable whose week is not among its course's roll-call weeks, one line per course and week,
 // grouped by day or by teacher under a header that counts its lines, filtered by classes, teachers
-// and weekdays. Mode 4 of the absence page; the printout of the same lines reads the working table
-// that the screen shows (schoollife/rollcall/ImpCoursSansAppel.h).
+// and weekdays. Mode 4 of the absence page; it gives the printout of the same lines the rows it shows
+// (schoollife/rollcall/ImpCoursSansAppel.h).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ void ConstruireTableCoursSansAppel(TTableStockage*& table, const TypeDomaineHebd
                                    double maintenant);
 // The record shown on a row (from 1, index 2 order); 0 when none.
 uint32_t RecordCoursSansAppelALaLigne(TTableStockage* table, uint32_t ligne);
+// Record n of the working table as a value; none for 0 or a free number.
+std::optional<LigneCoursSansAppel> LireLigneCoursSansAppel(TTableStockage* table, uint32_t record);
 
 // The texts the screen and the printout share.
 std::string TexteDateCoursSansAppel(const LigneCoursSansAppel& l);     // "lundi 14 septembre - 08h00->09h00"
