@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 
+#include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/NetBases.h"
@@ -122,7 +123,38 @@ bool ChampEnConflit(const uint8_t* vu, const uint8_t* courant, const uint8_t* ec
     return std::memcmp(vu, ecrit, taille) != 0 && std::memcmp(vu, courant, taille) != 0 &&
            std::memcmp(courant, ecrit, taille) != 0;
 }
+
+struct DesignationTable {
+    std::function<std::string(const void* memoire)> Designer;
+    std::vector<LibelleChamp> Libelles;
+};
+std::map<std::string, DesignationTable, std::less<>>& DesignationsDesTables() {
+    static std::map<std::string, DesignationTable, std::less<>> designations;
+    return designations;
+}
+
+// The user is told what the other station changed, as the refusals of a locked test name it: the
+// record as this station showed it, the name the user knows.
+void SignalerChampChangeAilleurs(const TUniteTable& unite, const void* vu, uint32_t decalage) {
+    ControlesDonnees.AfficherMessage(FormaterTexte(TraduireCle("TvlFicheModifieeAutrePoste"), {DesignerChamp(unite, vu, decalage)}), {});
+}
 } // namespace
+
+void DeclarerDesignationTable(std::string_view tag, std::function<std::string(const void* memoire)> designer,
+                              std::vector<LibelleChamp> libelles) {
+    DesignationsDesTables()[std::string(tag)] = {std::move(designer), std::move(libelles)};
+}
+
+std::string Designation(const char* cle, const std::string& nom) { return FormaterTexte(TraduireCle(cle), {nom}); }
+
+std::string DesignerChamp(const TUniteTable& unite, const void* memoire, uint32_t decalage) {
+    const auto d = DesignationsDesTables().find(unite.Description().Tag);
+    if (d == DesignationsDesTables().end() || !d->second.Designer) return TraduireCle("TvlDesignationEnregistrement");
+    std::string texte = d->second.Designer(memoire);
+    for (const LibelleChamp& l : d->second.Libelles)
+        if (decalage >= l.Champ.Decalage && decalage < l.Champ.Decalage + l.Champ.Taille) return texte + ", " + TraduireCle(l.Cle);
+    return texte;
+}
 
 TUniteTable::TUniteTable(DescriptionTable description) : d_(std::move(description)), rang_(RangLibre()) {
     UnitesUniteTable[rang_] = this;
@@ -431,7 +463,7 @@ bool TUniteTable::ModifierChamp(uint32_t commande, uint32_t decalage, const void
         // the value this station showed, written again, leaves the other station's
         if (std::memcmp(vu, local.data(), taille) == 0 && std::memcmp(vu, courant, taille) != 0) return true;
         if (ChampEnConflit(vu, courant, local.data(), taille)) {
-            ControlesDonnees.AfficherMessage(TraduireCle("TvlFicheModifieeAutrePoste"), {});
+            SignalerChampChangeAilleurs(*this, avant.data(), decalage);
             return false;
         }
     }
@@ -491,7 +523,7 @@ bool RefuserChampChangeAilleurs(TUniteTable& unite, const void* origine, const v
     const uint8_t* courant = unite.Tampon();
     for (const ChampEnregistrement& s : SegmentsEnregistrement(unite)) {
         if (!ChampEnConflit(avant + s.Decalage, courant + s.Decalage, apres + s.Decalage, s.Taille)) continue;
-        ControlesDonnees.AfficherMessage(TraduireCle("TvlFicheModifieeAutrePoste"), {});
+        SignalerChampChangeAilleurs(unite, avant, s.Decalage);
         return true;
     }
     return false;

@@ -269,6 +269,11 @@ DescriptionTable DescriptionAbsences() {
                                  &Absence::LettreType, &Absence::LettreTypeEntreprise, &Absence::DateEcheance, &Absence::Selection,
                                  &Absence::SelectionEntreprise, &Absence::SMSType, &Absence::SelectionSMS,
                                  &Absence::CodeEtablissement, &Absence::Professeur));
+    DeclarerDesignationTable(
+        ".ABE",
+        [](const void* m) { return Designation("TvlDesignationAbsence", DesignerEleve(static_cast<const Absence*>(m)->Eleve)); },
+        {LibelleDe(&Absence::PlaceDebut, "TvlChampDebut"), LibelleDe(&Absence::PlaceFin, "TvlChampFin"),
+         LibelleDe(&Absence::Motif, "TvlChampMotif"), LibelleDe(&Absence::Regle, "TvlChampRegle")});
     d.Tag = ".ABE";
     d.NumeroTable = kNumeroTableAbsence;
     d.EmplacementCompteur = kEmplacementCompteurAbsence;
