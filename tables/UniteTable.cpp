@@ -403,6 +403,14 @@ bool TUniteTable::Chercher(uint32_t index) {
     return StockageStatut == 1;
 }
 
+bool TUniteTable::EcriturePermise(const void* memoire) const {
+    if (!d_.EcriturePermise) return true;
+    // the rule may read other tables, and this one: it is handed a copy of the record
+    const std::vector<uint8_t> copie(static_cast<const uint8_t*>(memoire), static_cast<const uint8_t*>(memoire) + d_.TailleMemoire);
+    TPositionSauvee position(Table());
+    return d_.EcriturePermise(copie.data());
+}
+
 bool TUniteTable::Creer(const void* memoire, uint32_t commande, const std::function<bool()>& permis) {
     return Ajouter(memoire, commande, permis, true);
 }
@@ -414,6 +422,7 @@ bool TUniteTable::Ajouter(const void* memoire, uint32_t commande, const std::fun
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     if (permis && !permis()) return false;
+    if (!EcriturePermise(local.data())) return false;
     const uint32_t ident = ++Compteur();
     std::memcpy(Tampon(), local.data(), d_.TailleMemoire);
     Entete(Tampon()).Ident = ident;
@@ -443,6 +452,7 @@ bool TUniteTable::Modifier(const void* memoire, uint32_t commande) {
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     if (!RetrouverPourEcrire(*this, numero, ident)) return false;
+    if (!EcriturePermise(Tampon()) || !EcriturePermise(local.data())) return false;
     if (RefuserChampChangeAilleurs(*this, origine.data(), local.data())) return false;
     if (!FusionnerDansTampon(*this, origine.data(), local.data())) return true;
     return Recrire();
@@ -458,6 +468,11 @@ bool TUniteTable::ModifierChamp(uint32_t commande, uint32_t decalage, const void
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     if (!RetrouverPourEcrire(*this, numero, ident)) return false;
+    if (d_.EcriturePermise) {
+        std::vector<uint8_t> ecrit(Tampon(), Tampon() + d_.TailleMemoire);
+        if (decalage + taille <= d_.TailleMemoire) std::memcpy(ecrit.data() + decalage, local.data(), taille);
+        if (!EcriturePermise(Tampon()) || !EcriturePermise(ecrit.data())) return false;
+    }
     if (lu) {
         const uint8_t *vu = avant.data() + decalage, *courant = Tampon() + decalage;
         // the value this station showed, written again, leaves the other station's
@@ -576,6 +591,7 @@ bool TUniteTable::Supprimer(uint32_t commande, const std::function<void()>& avan
     // already gone: what was asked is done, and nobody else's record is taken in its place
     if (ident != 0 && Entete(Tampon()).Ident != ident && !TrouverParIdent(ident)) return false;
     const uint32_t numero = StockageNumeroRecordCourant(Table());
+    if (!EcriturePermise(Tampon())) return false;
     if (avant) {
         avant();
         if (!StockageAllerAuRecord(Table(), numero)) return false;
