@@ -1408,8 +1408,9 @@ void TVyxCustomList::KeyDown(uint16_t& key, TShiftState s) {
     TControlState::KeyDown(key, s);
     const bool ctrl = s & ssCtrl;
     if (key == VK_DELETE) {
-        // a read-only list removes nothing, whatever its owner would do with the row
-        if (Editable && selection_.Nombre > 0) {
+        // a read-only list, or one whose options take no removal, removes nothing, whatever its owner
+        // would do with the row: the key removes as the drag out of the list does
+        if (Editable && (vyxOptions_ & AvecSuppression) && selection_.Nombre > 0) {
             const TListCoord c{fixedCols_, LigneSelectionnee(1) + fixedRows_ - 1};
             if (PeutSupprimer(c)) Suppression();
         }

@@ -134,6 +134,8 @@ struct Ouverte {
         L_ChoixIdentiteEleve()->DefinirNombreLignes(F_ChoixIdentiteEleve()->NombreLignes, 2, 0);
         L_ChoixIdentiteEleve()->ViderSelection();
         if (const int l = LigneDe(Choisi)) L_ChoixIdentiteEleve()->SelectionnerLigne(l);
+        // l'élément choisi de nouveau (celui qu'une création vient de faire) se valide
+        F_ChoixIdentiteEleve()->ValiderSelonSelection();
         L_ChoixIdentiteEleve()->Invalidate();
     }
 };

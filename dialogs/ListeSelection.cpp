@@ -298,13 +298,17 @@ void TFicheListeSelection::FormClose(vcl::TCloseAction& action) {
 }
 
 void TFicheListeSelection::ListeSelectionSurSelection() {
+    ValiderSelonSelection();
+    if (ProcSelection) ProcSelection(ListeSelection->Liste);
+}
+
+void TFicheListeSelection::ValiderSelonSelection() {
     const bool choix = ListeSelection->NombreLignesSelectionnees() > 0;
     if (ModeCoche == 0) BtnValider->setEnabled(choix);
     if (BtnValider->isEnabled() && ModeCoche == 0) {
         BtnValider->setDefault(true);
         BtnValider->setFocus();
     }
-    if (ProcSelection) ProcSelection(ListeSelection->Liste);
 }
 
 void TFicheListeSelection::ListeSelectionDblClick() {

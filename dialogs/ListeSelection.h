@@ -81,6 +81,9 @@ public:
     void FormShow();
     void FormClose(vcl::TCloseAction& action);
     void ListeSelectionSurSelection();
+    // Valider suit la sélection d'une liste simple ; aussi après une sélection posée par le programme,
+    // que la liste n'annonce pas.
+    void ValiderSelonSelection();
     void ListeSelectionDblClick();
     void ListeSelectionKeyDown(uint16_t& key);
     void PanelBtnCochePreResize();

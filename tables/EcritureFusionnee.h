@@ -4,6 +4,7 @@
 // the writer changed from its copy go over it, by the table's field layout. TUniteTable::Modifier
 // writes this way; units that rewrite a record themselves call the same pieces.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,25 @@ std::vector<ChampEnregistrement> DecalerChamps(std::vector<ChampEnregistrement> 
 // names each make one field with their neighbours; a table without a layout is one field past its
 // file key and Ident.
 void DeclarerChampsTable(std::string_view tag, std::vector<ChampEnregistrement> champs);
+
+// How a refused write names its record and field to the user: the record's designation (a 1252
+// text made from the memory record as the other station left it) and the caption keys of the
+// fields the screens change. A table without one is "this record".
+struct LibelleChamp {
+    ChampEnregistrement Champ;
+    const char* Cle;
+};
+template <class R, class V>
+LibelleChamp LibelleDe(V R::*champ, const char* cle) {
+    return {ChampsDe<R>(champ).front(), cle};
+}
+void DeclarerDesignationTable(std::string_view tag, std::function<std::string(const void* memoire)> designer,
+                              std::vector<LibelleChamp> libelles = {});
+// The text of a designation key with its record's name in place of its "%s".
+std::string Designation(const char* cle, const std::string& nom);
+// The 1252 text naming a memory record of the unit and its field at that offset, as the refusal
+// message shows it.
+std::string DesignerChamp(const TUniteTable& unite, const void* memoire, uint32_t decalage);
 
 // Inside a bracket: makes current again the unit's record of that number and Ident, found by its
 // Ident when another station's change moved it; False, with the message, when it was deleted.

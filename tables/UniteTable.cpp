@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 
+#include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/NetBases.h"
@@ -122,7 +123,38 @@ bool ChampEnConflit(const uint8_t* vu, const uint8_t* courant, const uint8_t* ec
     return std::memcmp(vu, ecrit, taille) != 0 && std::memcmp(vu, courant, taille) != 0 &&
            std::memcmp(courant, ecrit, taille) != 0;
 }
+
+struct DesignationTable {
+    std::function<std::string(const void* memoire)> Designer;
+    std::vector<LibelleChamp> Libelles;
+};
+std::map<std::string, DesignationTable, std::less<>>& DesignationsDesTables() {
+    static std::map<std::string, DesignationTable, std::less<>> designations;
+    return designations;
+}
+
+// The user is told what the other station changed, as the refusals of a locked test name it: the
+// record as this station showed it, the name the user knows.
+void SignalerChampChangeAilleurs(const TUniteTable& unite, const void* vu, uint32_t decalage) {
+    ControlesDonnees.AfficherMessage(FormaterTexte(TraduireCle("TvlFicheModifieeAutrePoste"), {DesignerChamp(unite, vu, decalage)}), {});
+}
 } // namespace
+
+void DeclarerDesignationTable(std::string_view tag, std::function<std::string(const void* memoire)> designer,
+                              std::vector<LibelleChamp> libelles) {
+    DesignationsDesTables()[std::string(tag)] = {std::move(designer), std::move(libelles)};
+}
+
+std::string Designation(const char* cle, const std::string& nom) { return FormaterTexte(TraduireCle(cle), {nom}); }
+
+std::string DesignerChamp(const TUniteTable& unite, const void* memoire, uint32_t decalage) {
+    const auto d = DesignationsDesTables().find(unite.Description().Tag);
+    if (d == DesignationsDesTables().end() || !d->second.Designer) return TraduireCle("TvlDesignationEnregistrement");
+    std::string texte = d->second.Designer(memoire);
+    for (const LibelleChamp& l : d->second.Libelles)
+        if (decalage >= l.Champ.Decalage && decalage < l.Champ.Decalage + l.Champ.Taille) return texte + ", " + TraduireCle(l.Cle);
+    return texte;
+}
 
 TUniteTable::TUniteTable(DescriptionTable description) : d_(std::move(description)), rang_(RangLibre()) {
     UnitesUniteTable[rang_] = this;
@@ -371,6 +403,14 @@ bool TUniteTable::Chercher(uint32_t index) {
     return StockageStatut == 1;
 }
 
+bool TUniteTable::EcriturePermise(const void* memoire) const {
+    if (!d_.EcriturePermise) return true;
+    // the rule may read other tables, and this one: it is handed a copy of the record
+    const std::vector<uint8_t> copie(static_cast<const uint8_t*>(memoire), static_cast<const uint8_t*>(memoire) + d_.TailleMemoire);
+    TPositionSauvee position(Table());
+    return d_.EcriturePermise(copie.data());
+}
+
 bool TUniteTable::Creer(const void* memoire, uint32_t commande, const std::function<bool()>& permis) {
     return Ajouter(memoire, commande, permis, true);
 }
@@ -382,6 +422,7 @@ bool TUniteTable::Ajouter(const void* memoire, uint32_t commande, const std::fun
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     if (permis && !permis()) return false;
+    if (!EcriturePermise(local.data())) return false;
     const uint32_t ident = ++Compteur();
     std::memcpy(Tampon(), local.data(), d_.TailleMemoire);
     Entete(Tampon()).Ident = ident;
@@ -411,6 +452,7 @@ bool TUniteTable::Modifier(const void* memoire, uint32_t commande) {
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     if (!RetrouverPourEcrire(*this, numero, ident)) return false;
+    if (!EcriturePermise(Tampon()) || !EcriturePermise(local.data())) return false;
     if (RefuserChampChangeAilleurs(*this, origine.data(), local.data())) return false;
     if (!FusionnerDansTampon(*this, origine.data(), local.data())) return true;
     return Recrire();
@@ -426,12 +468,17 @@ bool TUniteTable::ModifierChamp(uint32_t commande, uint32_t decalage, const void
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     if (!RetrouverPourEcrire(*this, numero, ident)) return false;
+    if (d_.EcriturePermise) {
+        std::vector<uint8_t> ecrit(Tampon(), Tampon() + d_.TailleMemoire);
+        if (decalage + taille <= d_.TailleMemoire) std::memcpy(ecrit.data() + decalage, local.data(), taille);
+        if (!EcriturePermise(Tampon()) || !EcriturePermise(ecrit.data())) return false;
+    }
     if (lu) {
         const uint8_t *vu = avant.data() + decalage, *courant = Tampon() + decalage;
         // the value this station showed, written again, leaves the other station's
         if (std::memcmp(vu, local.data(), taille) == 0 && std::memcmp(vu, courant, taille) != 0) return true;
         if (ChampEnConflit(vu, courant, local.data(), taille)) {
-            ControlesDonnees.AfficherMessage(TraduireCle("TvlFicheModifieeAutrePoste"), {});
+            SignalerChampChangeAilleurs(*this, avant.data(), decalage);
             return false;
         }
     }
@@ -491,7 +538,7 @@ bool RefuserChampChangeAilleurs(TUniteTable& unite, const void* origine, const v
     const uint8_t* courant = unite.Tampon();
     for (const ChampEnregistrement& s : SegmentsEnregistrement(unite)) {
         if (!ChampEnConflit(avant + s.Decalage, courant + s.Decalage, apres + s.Decalage, s.Taille)) continue;
-        ControlesDonnees.AfficherMessage(TraduireCle("TvlFicheModifieeAutrePoste"), {});
+        SignalerChampChangeAilleurs(unite, avant, s.Decalage);
         return true;
     }
     return false;
@@ -544,6 +591,7 @@ bool TUniteTable::Supprimer(uint32_t commande, const std::function<void()>& avan
     // already gone: what was asked is done, and nobody else's record is taken in its place
     if (ident != 0 && Entete(Tampon()).Ident != ident && !TrouverParIdent(ident)) return false;
     const uint32_t numero = StockageNumeroRecordCourant(Table());
+    if (!EcriturePermise(Tampon())) return false;
     if (avant) {
         avant();
         if (!StockageAllerAuRecord(Table(), numero)) return false;

@@ -71,6 +71,10 @@ struct DescriptionTable {
     bool (*LectureIgnoree)() = nullptr;
     // True for a table whose creations leave the base unmarked (a log of the base's own history).
     bool CreationSansMarque = false;
+    // False for a memory record the connected user may not write (a teacher and the pupils she does
+    // not teach): its creation, change or deletion is refused inside the bracket, whatever routine
+    // of the unit asks.
+    bool (*EcriturePermise)(const void* memoire) = nullptr;
     // False for a table whose records are never merged from a teacher's marks file.
     bool FusionEnTransfert = true;
     // True when a record read is not to be kept in the table: dropped, or handed to another table.
@@ -216,6 +220,8 @@ public:
 private:
     // Rewrites the buffer over the current record; journalled and the base marked on success.
     bool Recrire();
+    // The description's write rule on a memory record; True without one.
+    bool EcriturePermise(const void* memoire) const;
     // A record merged from a marks file is loaded, not created by a change: `annoncer` False.
     bool Ajouter(const void* memoire, uint32_t commande, const std::function<bool()>& permis, bool annoncer);
 

@@ -357,6 +357,21 @@ bool TControlState::KeyPressEvent(QKeyEvent* k, const std::function<bool(QEvent*
 bool TControlState::ControlEvent(QEvent* e, const std::function<bool(QEvent*)>& base) {
     QWidget* w = Widget();
     switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            // A disabled control answers no mouse, as the platform's do: Qt passes the event to its parent.
+            if (!w->isEnabled()) {
+                pressed_ = false;
+                return base(e);
+            }
+            break;
+        default:
+            break;
+    }
+    switch (e->type()) {
         case QEvent::Paint:
             if (OwnerPaint()) {
                 QPainter p(w);

@@ -3,10 +3,12 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
+#include "tables/emploidutemps/CahiersDesTravaux.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/DeclarationsImport.h"
@@ -138,6 +140,12 @@ TVL_DEFINIR_FAMILLE(CahiersDeTexte, *UniteCahierDeTexte_)
 
 void CahiersDeTexteRecalerCompteur() {
     if (T_CahierDeTexte()) UniteCahierDeTexte_->AjusterDernierIdent();
+}
+
+bool CahierPermisAuProfesseurConnecte(uint32_t cahier) {
+    if (!ProfesseurIndividuelConnecte()) return true;
+    const std::optional<CahierDeTexte> c = T_CahierDeTexte() ? LireEnregistrement<CahierDeTexte>(cahier) : std::nullopt;
+    return c && CoursPermisAuProfesseurConnecte(c->Cours);
 }
 
 uint32_t CahierDeTexteNumeroCourant() { return T_CahierDeTexte() ? StockageNumeroRecordCourant(T_CahierDeTexte()) : 0; }

@@ -12,6 +12,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/DeclarationsImport.h"
+#include "tables/emploidutemps/CahiersDesTravaux.h"
 #include "tables/EtatBase.h"
 #include "tables/EvenementsEnregistrements.h"
 
@@ -96,6 +97,8 @@ DescriptionTable DescriptionTravauxAFaire() {
     DescriptionTable d;
     DecrireEnregistrement<TravailAFaire>(d);
     d.Tag = ".TAF";
+    // the work of a teacher's own entries only, whatever screen writes it
+    d.EcriturePermise = [](const void* m) { return CahierPermisAuProfesseurConnecte(static_cast<const TravailAFaire*>(m)->CahierDeTexte); };
     d.NumeroTable = kNumeroTableTravailAFaire;
     d.EmplacementCompteur = kEmplacementCompteurTravailAFaire;
     d.OctetCommande = 0x93;

@@ -482,6 +482,12 @@ DescriptionTable DescriptionDevoirs() {
                                 &Devoir::Facultatif, &Devoir::FacultatifCommeBonus, &Devoir::EstExtraitListe,
                                 &Devoir::EstExtraitPeriode, &Devoir::Importe, &Devoir::Commentaire, &Devoir::Bareme,
                                 &Devoir::RamenerSur20, &Devoir::ModificationClient, &Devoir::DateCreation));
+    DeclarerDesignationTable(
+        ".DEV",
+        [](const void* m) { return Designation("TvlDesignationDevoir", FormaterDateHeure("dd/mm/yyyy", static_cast<const Devoir*>(m)->Date)); },
+        {LibelleDe(&Devoir::Date, "TvlChampDate"), LibelleDe(&Devoir::Coefficient, "TvlChampCoefficient"),
+         LibelleDe(&Devoir::Verrouille, "TvlChampVerrouille"), LibelleDe(&Devoir::Commentaire, "TvlChampCommentaire"),
+         LibelleDe(&Devoir::Bareme, "TvlChampBareme")});
     d.Tag = ".DEV";
     d.NumeroTable = kNumeroTableDevoir;
     d.EmplacementCompteur = kCompteurDevoir;

@@ -551,6 +551,16 @@ DescriptionTable DescriptionEleves() {
                                 &Eleve::CodeGEP, &Eleve::NiveauB2I, &Eleve::LoginInternet, &Eleve::MotDePasse,
                                 &Eleve::MotDePasseCache, &Eleve::Entreprise, &Eleve::MaitreStage, &Eleve::LoginENT, &Eleve::Repas,
                                 &Eleve::Secourisme));
+    DeclarerDesignationTable(
+        ".ELE",
+        [](const void* m) {
+            const auto& e = *static_cast<const Eleve*>(m);
+            return Designation("TvlDesignationEleve", e.Nom.Texte() + " " + e.Prenom.Texte());
+        },
+        {LibelleDe(&Eleve::Nom, "TvlChampNom"), LibelleDe(&Eleve::Prenom, "TvlChampPrenom"),
+         LibelleDe(&Eleve::DateNaissance, "TvlChampDateNaissance"), LibelleDe(&Eleve::Adresse, "TvlChampAdresse"),
+         LibelleDe(&Eleve::Email, "TvlChampEmail"), LibelleDe(&Eleve::Portable, "TvlChampPortable"),
+         LibelleDe(&Eleve::MotDePasse, "TvlChampMotDePasse")});
     d.Tag = ".ELE";
     d.NumeroTable = kNumeroTableEleves;
     d.EmplacementCompteur = 34; // the catalogue's slot of the pupils
@@ -1059,6 +1069,11 @@ void FormaterNomEleve(uint32_t eleve, int format, std::string& texte) {
 
 void LireNomPrenomEleveCourant(std::string& texte) { FormaterNomEleveCourant(2, texte); }
 void LireNomPrenomEleve(uint32_t eleve, std::string& texte) { FormaterNomEleve(eleve, 2, texte); }
+std::string DesignerEleve(uint32_t eleve) {
+    std::string texte;
+    LireNomPrenomEleve(eleve, texte);
+    return texte;
+}
 
 void LireNomPrenomEleveALaPosition(uint32_t position, std::string& texte) {
     texte.clear();

@@ -270,6 +270,8 @@ void NormaliserPrenom(const std::string& prenom, std::string& resultat);
 void LirePrenomNormaliseEleveCourant(std::string& texte);
 void LireNomPrenomEleveCourant(std::string& texte);
 void LireNomPrenomEleve(uint32_t eleve, std::string& texte);
+// The same, as a value (the records that name a pupil say so with it).
+std::string DesignerEleve(uint32_t eleve);
 void LireNomPrenomEleveALaPosition(uint32_t position, std::string& texte);
 // Another pupil than `sauf` (a record number; 0: none) has a login that reads as `code` does.
 bool LoginEleveUtiliseParAutre(const std::string& code, uint32_t sauf);

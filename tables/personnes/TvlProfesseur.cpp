@@ -303,6 +303,14 @@ DescriptionTable DescriptionProfesseurs() {
                                     &Professeur::NumeroGeneration, &Professeur::MotDePasse, &Professeur::MotDePasseParProfesseur,
                                     &Professeur::Historique, &Professeur::Autorisation, &Professeur::InfosProfesseur,
                                     &Professeur::Discipline));
+    DeclarerDesignationTable(
+        ".PRO",
+        [](const void* m) {
+            const auto& p = *static_cast<const Professeur*>(m);
+            return Designation("TvlDesignationProfesseur", p.Nom.Texte() + " " + p.Prenom.Texte());
+        },
+        {LibelleDe(&Professeur::Nom, "TvlChampNom"), LibelleDe(&Professeur::Prenom, "TvlChampPrenom"),
+         LibelleDe(&Professeur::MotDePasse, "TvlChampMotDePasse")});
     d.Tag = ".PRO";
     d.NumeroTable = 11;
     d.EmplacementCompteur = 9;

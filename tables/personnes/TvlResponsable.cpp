@@ -408,6 +408,9 @@ DescriptionTable DescriptionResponsables() {
             champs.insert(champs.end(), decales.begin(), decales.end());
         }
         DeclarerChampsTable(".REP", std::move(champs));
+        DeclarerDesignationTable(".REP", [](const void* m) {
+            return Designation("TvlDesignationResponsables", static_cast<const Responsables*>(m)->R[0].Nom.Texte());
+        });
     }
     d.Tag = ".REP";
     d.NumeroTable = kNumeroTableResponsable;

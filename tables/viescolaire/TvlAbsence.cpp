@@ -14,6 +14,7 @@
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EvenementsEnregistrements.h"
+#include "tables/viescolaire/ElevesDuProfesseur.h"
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/CrochetsTables.h"
 #include "tables/emploidutemps/SeancesLecon.h"
@@ -269,7 +270,17 @@ DescriptionTable DescriptionAbsences() {
                                  &Absence::LettreType, &Absence::LettreTypeEntreprise, &Absence::DateEcheance, &Absence::Selection,
                                  &Absence::SelectionEntreprise, &Absence::SMSType, &Absence::SelectionSMS,
                                  &Absence::CodeEtablissement, &Absence::Professeur));
+    DeclarerDesignationTable(
+        ".ABE",
+        [](const void* m) { return Designation("TvlDesignationAbsence", DesignerEleve(static_cast<const Absence*>(m)->Eleve)); },
+        {LibelleDe(&Absence::PlaceDebut, "TvlChampDebut"), LibelleDe(&Absence::PlaceFin, "TvlChampFin"),
+         LibelleDe(&Absence::Motif, "TvlChampMotif"), LibelleDe(&Absence::Regle, "TvlChampRegle")});
     d.Tag = ".ABE";
+    // a teacher marks only the pupils she teaches, whatever screen writes the absence
+    d.EcriturePermise = [](const void* m) {
+        const auto& a = *static_cast<const Absence*>(m);
+        return ElevePermisALaPlace(a.Eleve, a.PlaceDebut);
+    };
     d.NumeroTable = kNumeroTableAbsence;
     d.EmplacementCompteur = kEmplacementCompteurAbsence;
     d.OctetCommande = 0x41;

@@ -275,6 +275,9 @@ DescriptionTable DescriptionPunitions() {
                                  &Punition::ProfesseurSurveillant, &Punition::Commentaire, &Punition::DateReport, &Punition::Etat,
                                  &Punition::LettreType, &Punition::SMSType, &Punition::CourrierEnvoye, &Punition::SMSEnvoye,
                                  &Punition::PlaceExclusion, &Punition::Matiere, &Punition::Duree, &Punition::PlaceExecution));
+    DeclarerDesignationTable(".PUN", [](const void* m) {
+        return Designation("TvlDesignationPunition", DesignerEleve(static_cast<const Punition*>(m)->Eleve));
+    });
     d.Tag = ".PUN";
     d.NumeroTable = kNumeroTablePunition;
     d.EmplacementCompteur = kNumeroTablePunition;

@@ -15,6 +15,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EvenementsEnregistrements.h"
+#include "tables/viescolaire/ElevesDuProfesseur.h"
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/CrochetsTables.h"
 #include "tables/DeplacementEnregistrements.h"
@@ -225,6 +226,11 @@ DescriptionTable DescriptionRetards() {
     DescriptionTable d;
     DecrireEnregistrement<Retard>(d);
     d.Tag = ".RET";
+    // a teacher marks only the pupils she teaches, whatever screen writes the lateness
+    d.EcriturePermise = [](const void* m) {
+        const auto& r = *static_cast<const Retard*>(m);
+        return ElevePermisALaPlace(r.Eleve, r.Place);
+    };
     d.NumeroTable = kNumeroTableRetard;
     d.EmplacementCompteur = kEmplacementCompteurRetard;
     d.OctetCommande = 0x45;

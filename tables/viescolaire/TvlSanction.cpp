@@ -318,6 +318,9 @@ DescriptionTable DescriptionSanctions() {
                                                    &Sanction::Duree, &Sanction::GenreDuree, &Sanction::DemiJourneeDebut,
                                                    &Sanction::LettreType, &Sanction::SMSType, &Sanction::CourrierEnvoye,
                                                    &Sanction::SMSEnvoye));
+    DeclarerDesignationTable(".SAN", [](const void* m) {
+        return Designation("TvlDesignationSanction", DesignerEleve(static_cast<const Sanction*>(m)->Eleve));
+    });
     d.Tag = ".SAN";
     d.NumeroTable = kNumeroTableSanction;
     d.EmplacementCompteur = kEmplacementCompteurSanction;

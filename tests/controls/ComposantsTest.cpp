@@ -45,6 +45,40 @@ TEST(Fiches, UneFicheCentreeResteSurLEcran) {
     }
 }
 
+// A disabled control answers no mouse: none of its mouse handlers runs, and the click goes on to its
+// parent; enabled again, it answers.
+TEST(Panneaux, UnControleInactifNeRepondPasALaSouris) {
+    TVyxPanel parent;
+    parent.resize(200, 100);
+    auto* p = new TVyxPanel(&parent);
+    p->SetBounds(10, 10, 100, 50);
+    parent.show();
+    std::vector<std::string> recus;
+    p->OnMouseDown = [&](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int) { recus.push_back("down"); };
+    p->OnMouseUp = [&](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int) { recus.push_back("up"); };
+    p->OnMouseMove = [&](vcl::TObject*, vcl::TShiftState, int, int) { recus.push_back("move"); };
+    p->OnClick = [&](vcl::TObject*) { recus.push_back("click"); };
+    p->OnDblClick = [&](vcl::TObject*) { recus.push_back("dblclick"); };
+    int parentRecus = 0;
+    parent.OnMouseDown = [&](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int) { ++parentRecus; };
+    for (bool actif : {false, true}) {
+        SCOPED_TRACE(actif);
+        recus.clear();
+        parentRecus = 0;
+        p->SetEnabled(actif);
+        QTest::mouseMove(p, QPoint(20, 20));
+        QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseDClick(p, Qt::LeftButton, {}, QPoint(20, 20));
+        if (actif) {
+            EXPECT_NE(std::find(recus.begin(), recus.end(), "click"), recus.end());
+            EXPECT_NE(std::find(recus.begin(), recus.end(), "dblclick"), recus.end());
+        } else {
+            EXPECT_TRUE(recus.empty()) << recus.front();
+            EXPECT_GT(parentRecus, 0) << "the parent has the click";
+        }
+    }
+}
+
 TEST(Panneaux, AlignementDansLOrdreDeLaPlateforme) {
     TForm fiche;
     fiche.SetBounds(0, 0, 300, 200);

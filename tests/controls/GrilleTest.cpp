@@ -313,21 +313,39 @@ TEST(GrilleClavier, Navigation) {
     }
 }
 
+// The Delete key removes as the drag out of the list does: only a list whose options take removals,
+// editable; the first selected row is asked, once.
 TEST(GrilleClavier, SuppressionParLaToucheSuppr) {
-    auto l = Liste(3, 10);
-    int suppressions = 0;
-    std::vector<int> testees;
-    l->SurSuppression = [&](TObject*) { ++suppressions; };
-    l->SurRequeteSuppression = [&](TObject*, TListCoord c) { testees.push_back(c.Y); return true; };
-    uint16_t t = VK_DELETE;
-    l->KeyDown(t, 0);
-    EXPECT_EQ(suppressions, 0);
-    l->SelectionnerLigne(5);
-    l->SelectionnerLigne(2);
-    t = VK_DELETE;
-    l->KeyDown(t, 0);
-    EXPECT_EQ(suppressions, 1);
-    EXPECT_EQ(testees, std::vector<int>{2});
+    const struct {
+        TVyxOptions options;
+        bool editable;
+        bool supprime;
+    } cas[] = {
+        {AvecSuppression, true, true},
+        {AvecSuppression | AvecMultiSelec | AvecModification, true, true},
+        {AvecModification, true, false},
+        {AvecMultiSelec, true, false},
+        {AvecSuppression, false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(int(c.options) * 2 + c.editable);
+        auto l = Liste(3, 10);
+        l->SetVyxOptions(c.options);
+        l->Editable = c.editable;
+        int suppressions = 0;
+        std::vector<int> testees;
+        l->SurSuppression = [&](TObject*) { ++suppressions; };
+        l->SurRequeteSuppression = [&](TObject*, TListCoord cellule) { testees.push_back(cellule.Y); return true; };
+        uint16_t t = VK_DELETE;
+        l->KeyDown(t, 0);
+        EXPECT_EQ(suppressions, 0) << "nothing selected";
+        l->SelectionnerLigne(5);
+        l->SelectionnerLigne(2);
+        t = VK_DELETE;
+        l->KeyDown(t, 0);
+        EXPECT_EQ(suppressions, c.supprime ? 1 : 0);
+        EXPECT_EQ(testees, c.supprime ? std::vector<int>{2} : std::vector<int>{});
+    }
 }
 
 TEST(GrilleClavier, RechercheAuClavier) {

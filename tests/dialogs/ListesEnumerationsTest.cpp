@@ -98,19 +98,24 @@ TEST_F(ListesEnumerations, ListesDeroulantes) {
     EXPECT_EQ(combo.currentIndex(), 0);
 }
 
+// Labels made on the creation row are kept at once; no label is chosen by them, so Valider stays
+// disabled and the list is left by Annuler, the labels kept.
 TEST_F(ListesEnumerations, EditionDUnGenre) {
     const uint32_t statutsAvant = EnumerationsCompterGenre(3);
     test::RepondeurSaisie saisies({"Cadre", "Redoublant", "Interne"});
     int lignes = -1;
+    bool validable = true;
     test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) {
         lignes = f->NombreLignes;
         CliquerListes(0, 1); // "Cadre": a social category, not a status: accepted
         CliquerListes(0, 1); // "Redoublant": already a status
         CliquerListes(0, 1); // "Interne"
         test::SauverImage(f, "enumerations-statuts");
-        CliquerListes(f->BtnValider);
+        validable = f->BtnValider->isEnabled();
+        CliquerListes(f->BtnAnnuler);
     });
-    EditerEnumerationsDansListe(3, "EcnCiviliteSelectionnerOuEditerCivilite");
+    EXPECT_FALSE(EditerEnumerationsDansListe(3, "EcnCiviliteSelectionnerOuEditerCivilite"));
+    EXPECT_FALSE(validable) << "no label chosen";
     EXPECT_EQ(lignes, int(statutsAvant));
     EXPECT_EQ(EnumerationsCompterGenre(3), statutsAvant + 2);
     EXPECT_NE(Enumeration("Cadre", 3), 0u);

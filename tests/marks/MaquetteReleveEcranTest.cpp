@@ -276,10 +276,11 @@ TEST_F(MaquetteReleveEcran, DroitDeModifierLesMaquettes) {
         bool change, supprimee;
     } cas[] = {
         {"secr\xE9taire, pas administrateur", essai::Compte(essai::kSecretaire), {refus}, {refus}, false, false},
-        {"utilisateur en consultation", essai::Compte(essai::kConsultation), {refus}, {refus}, false, false},
-        {"professeur d'une autre classe", essai::Enseignant(p3), {refus}, {refus}, false, false},
+        // a list that offers no removal takes none from the Delete key, and says nothing
+        {"utilisateur en consultation", essai::Compte(essai::kConsultation), {refus}, {}, false, false},
+        {"professeur d'une autre classe", essai::Enseignant(p3), {refus}, {}, false, false},
         // the option changed once stays so for the supervisor after him
-        {"professeur principal de la classe", essai::Enseignant(p2), {}, {refus}, true, false},
+        {"professeur principal de la classe", essai::Enseignant(p2), {}, {}, true, false},
         {"superviseur", essai::Compte(essai::kSuperviseur), {}, {TraduireCle("EcnAffMaquetteReleveSuppressionConfirme")}, true, true},
     };
     for (const auto& c : cas) {
@@ -295,7 +296,7 @@ TEST_F(MaquetteReleveEcran, DroitDeModifierLesMaquettes) {
         EXPECT_EQ(messages, c.option);
         EXPECT_EQ(MqrLue("Sciences").AfficherDate != date, c.change);
         EXPECT_EQ(F()->CheckBoxDateDevoir->isChecked(), MqrLue("Sciences").AfficherDate != 0) << "the box shows the template";
-        // the Delete key on a row, whatever the list offers
+        // the Delete key on a row: the routine's refusal where the list offers the removal
         Cliquer(Ligne("Lettres"));
         messages.clear();
         QTest::keyClick(L(), Qt::Key_Delete);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "EssaiQuinzaine.h"
@@ -47,6 +48,15 @@ inline uint32_t CoursDeClasse(uint32_t classe, const std::vector<uint32_t>& prof
     const uint32_t cours = tvl::CoursNumeroCourant();
     for (uint32_t p : professeurs) EXPECT_TRUE(tvl::CreerRelationCoursProfesseur(cours, p)) << p;
     return cours;
+}
+
+// A pupil the teacher teaches: a class of its own for the pair, the pupil in it over the school year
+// of essai::Quinzaine, and a course of that class by the teacher.
+inline void EnseignerA(uint32_t professeur, uint32_t eleve) {
+    ASSERT_TRUE(tvl::CreerClasse("COURS" + std::to_string(professeur) + "-" + std::to_string(eleve)));
+    const uint32_t classe = tvl::StockageNumeroRecordCourant(tvl::UniteClasses().Table());
+    ASSERT_TRUE(tvl::CreerRelationClasseEleve(classe, eleve, Quinzaine::Jour(1, 9), Quinzaine::Jour(30, 6)));
+    CoursDeClasse(classe, {professeur});
 }
 
 // Every link of the teacher removed, journalled.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ComptesEssai.h"
+#include "EssaiCours.h"
 #include "EssaiQuinzaine.h"
 #include "GardeCrochet.h"
 #include "recordstore/ControlesPourDonnees.h"
@@ -376,6 +377,8 @@ TEST_F(GrilleAbsences_, DroitsDuProfesseurALAppel) {
         {3, maladie, kPlaceOuverte, false, false, nullptr, false},
     };
     essai::ProfesseursJusquA(2);
+    // the pupil is one of his: a teacher marks no other
+    essai::EnseignerA(2, eleves[0]);
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.auteur) + ' ' + std::to_string(c.motif) + ' ' + std::to_string(c.fin));
         connexion.QuitterModeEnseignant();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ComptesEssai.h"
+#include "EssaiCours.h"
 #include "EssaiQuinzaine.h"
 #include "GardeCrochet.h"
 #include "objectdb/Traduction.h"
@@ -165,6 +166,8 @@ TEST_F(ReglesAbsences_, ReouvertureSelonLeProfilDuProfesseur) {
     for (const auto& [professeur, p] : {std::pair{2u, saisie}, std::pair{3u, ouverte}}) {
         ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), professeur));
         ASSERT_TRUE(ModifierAutorisationProfesseur(p));
+        // the pupil is one of theirs: a teacher marks no other
+        essai::EnseignerA(professeur, autre);
     }
     essai::ConnexionDonnees connexion;
     const struct {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -118,21 +119,25 @@ TEST(StationsSansActualiser, DialogueDuDevoirNeDeverrouillePas) {
 
 // A pupil's card changed on A, then on B from the card as B held it before: two fields are both
 // kept, whichever writer (one field, or the whole card as the identity screens write it); the same
-// field changed on both is refused on B with a message, A's value kept.
+// field changed on both is refused on B with a message naming the pupil as B showed him and the
+// field, A's value kept.
 TEST(StationsSansActualiser, FicheDUnEleveChangeeSurLesDeuxPostes) {
     const struct {
         const char* ordreA;
         const char* ordreB;
         const char* nomFinal;
-        const char* fiche; // name|first name|birth date|mobile|e-mail|password|first aid
-        bool refuse;       // B's write refused
+        const char* fiche;  // name|first name|birth date|mobile|e-mail|password|first aid
+        const char* refuse; // what B's refusal names (1252), nullptr when B's write goes
     } cas[] = {
-        {"email_eleve DUPONT jean@ecole.fr", "nom_eleve DUPONT DURAND", "DURAND", "DURAND|Jean|0||jean@ecole.fr|*|0", false},
-        {"portable_eleve DUPONT 0611223344", "naissance_eleve DUPONT 40000", "DUPONT", "DUPONT|Jean|40000|0611223344||*|0", false},
-        {"nom_eleve DUPONT DURAND", "mdp_eleve DUPONT SECRET", "DURAND", "DURAND|Jean|0|||*|0", false},
-        {"portable_eleve DUPONT 0611223344", "secourisme_fiche DUPONT 1", "DUPONT", "DUPONT|Jean|0|0611223344||*|1", false},
-        {"portable_eleve DUPONT 0611223344", "portable_eleve DUPONT 0699887766", "DUPONT", "DUPONT|Jean|0|0611223344||*|0", true},
-        {"nom_eleve DUPONT MARTIN", "nom_eleve DUPONT DURAND", "MARTIN", "MARTIN|Jean|0|||*|0", true},
+        {"email_eleve DUPONT jean@ecole.fr", "nom_eleve DUPONT DURAND", "DURAND", "DURAND|Jean|0||jean@ecole.fr|*|0", nullptr},
+        {"portable_eleve DUPONT 0611223344", "naissance_eleve DUPONT 40000", "DUPONT", "DUPONT|Jean|40000|0611223344||*|0", nullptr},
+        {"nom_eleve DUPONT DURAND", "mdp_eleve DUPONT SECRET", "DURAND", "DURAND|Jean|0|||*|0", nullptr},
+        {"portable_eleve DUPONT 0611223344", "secourisme_fiche DUPONT 1", "DUPONT", "DUPONT|Jean|0|0611223344||*|1", nullptr},
+        {"portable_eleve DUPONT 0611223344", "portable_eleve DUPONT 0699887766", "DUPONT", "DUPONT|Jean|0|0611223344||*|0",
+         "\xC9l\xE8ve DUPONT Jean, t\xE9l\xE9phone portable : "},
+        {"nom_eleve DUPONT MARTIN", "nom_eleve DUPONT DURAND", "MARTIN", "MARTIN|Jean|0|||*|0", "\xC9l\xE8ve DUPONT Jean, nom : "},
+        {"naissance_eleve DUPONT 40000", "naissance_eleve DUPONT 40001", "DUPONT", "DUPONT|Jean|40000|||*|0",
+         "\xC9l\xE8ve DUPONT Jean, date de naissance : "},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.ordreA) + " / " + c.ordreB);
@@ -141,7 +146,13 @@ TEST(StationsSansActualiser, FicheDUnEleveChangeeSurLesDeuxPostes) {
         ASSERT_EQ(p.b.Demander("synchro"), "ok");
         ASSERT_EQ(p.a.Demander(c.ordreA), "ok");
         EXPECT_EQ(p.b.Demander(c.ordreB), c.refuse ? "ko" : "ok");
-        EXPECT_EQ(p.b.Demander("message"), c.refuse ? tvl::TraduireCle("TvlFicheModifieeAutrePoste") : std::string("aucun"));
+        const std::string message = p.b.Demander("message");
+        if (c.refuse) {
+            EXPECT_EQ(message.substr(0, std::strlen(c.refuse)), c.refuse) << message;
+            EXPECT_NE(message.find("autre poste"), std::string::npos) << message;
+        } else {
+            EXPECT_EQ(message, "aucun");
+        }
         EXPECT_EQ(p.Partout(std::string("fiche_eleve ") + c.nomFinal), c.fiche);
     }
 }
@@ -164,16 +175,19 @@ TEST(StationsSansActualiser, ResponsableEtProfesseurChangesSurLesDeuxPostes) {
 }
 
 // An absence changed on both stations, B from the absence as it held it: its end closed on B
-// keeps the settled flag set on A; the end set on both is refused on B, A's kept.
+// keeps the settled flag set on A; the end set on both is refused on B, naming the pupil's absence
+// and its end, A's kept.
 TEST(StationsSansActualiser, AbsenceChangeeSurLesDeuxPostes) {
     const struct {
         const char* ordreA;
         const char* ordreB;
         const char* attendu;
-        bool refuse; // B's write refused
+        const char* refuse; // the message of B's refusal, nullptr when B's write goes
     } cas[] = {
-        {"regler_absence DURAND 12 1", "fermer_absence DURAND 12 17", "1 12-17:1", false},
-        {"fermer_absence DURAND 12 17", "fermer_absence DURAND 12 20", "1 12-17:0", true},
+        {"regler_absence DURAND 12 1", "fermer_absence DURAND 12 17", "1 12-17:1", nullptr},
+        {"fermer_absence DURAND 12 17", "fermer_absence DURAND 12 20", "1 12-17:0",
+         "Absence de DURAND Paul, fin : modifi\xE9 entre-temps sur un autre poste. Votre modification n'est pas "
+         "enregistr\xE9" "e, celle de l'autre poste est gard\xE9" "e."},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.ordreA) + " / " + c.ordreB);
@@ -185,7 +199,7 @@ TEST(StationsSansActualiser, AbsenceChangeeSurLesDeuxPostes) {
         ASSERT_EQ(p.b.Demander("synchro"), "ok");
         ASSERT_EQ(p.a.Demander(c.ordreA), "ok");
         EXPECT_EQ(p.b.Demander(c.ordreB), c.refuse ? "ko" : "ok");
-        EXPECT_EQ(p.b.Demander("message"), c.refuse ? tvl::TraduireCle("TvlFicheModifieeAutrePoste") : std::string("aucun"));
+        EXPECT_EQ(p.b.Demander("message"), c.refuse ? c.refuse : "aucun");
         EXPECT_EQ(p.Partout("reglement_absences"), c.attendu);
     }
 }
