@@ -25,6 +25,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "people/DonneeClasse.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/NetQa.h"
 
@@ -38,6 +39,8 @@ public:
     essai::GardeCrochet<tvl::CoquillePourDonnees> ouverture_{tvl::CoquilleDonnees};
     // the start-up in consultation stops the record-file layer's writing
     essai::GardeCrochet<bool> reseauInactif_{tvl::ReseauInactif};
+    // the classes page reopens on the view left last, even on another base: the next test finds the list
+    essai::GardeCrochet<int> affichageClasse_{tvl::DernierAffichageDonneeClasse};
     tvl::TEcranPrincipal* f = nullptr;
 
     // The program's start-up with that command line: the login window answered with that account,
