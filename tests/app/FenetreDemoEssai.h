@@ -40,6 +40,7 @@
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "people/DonneeClasse.h"
+#include "people/DonneeGroupe.h"
 #include "people/DonneeProfesseur.h"
 #include "people/FicheDonnees.h"
 #include "people/pupils/EcnEleve.h"
@@ -128,6 +129,8 @@ public:
         EnregistrementObligatoire = false;
         if (f) LibererFenetrePrincipale();
         LibererFichesOuvertes();
+        // the groups page reopens on the view left last, even on another base: the next test finds the list
+        ViderVueDonneeGroupe();
     }
     // Ctrl+P on the main window, as the user presses it, and the loop run until idle. EtatCtrlP
     // says what the press met, for a test whose printout did not come.

@@ -26,6 +26,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "people/DonneeClasse.h"
+#include "people/DonneeGroupe.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/NetQa.h"
 
@@ -83,6 +84,8 @@ public:
         if (f) LibererFenetrePrincipale();
         // the screens left to the next idle time
         LibererFichesOuvertes();
+        // the groups page reopens on the view left last, even on another base: the next test finds the list
+        ViderVueDonneeGroupe();
     }
     // A menu of the bar opened with the mouse.
     static QMenu* OuvrirMenu(const char* id) {
