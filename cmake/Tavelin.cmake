@@ -110,10 +110,10 @@ function(tvl_module_order_source layer out)
   set(${out} ${CMAKE_BINARY_DIR}/ordre-modules/OrdreModules_${layer}.cpp PARENT_SCOPE)
 endfunction()
 
-# tvl_test(<folder> LAYER <layer> DEPS <libs...>): one GoogleTest executable per tests/<folder>, run
+# tvl_test(<folder> LAYER <layer> [COUT <s>] [LOTS <n>] DEPS <libs...>): one GoogleTest executable per tests/<folder>, run
 # through ctest. The shared test main initialises the module lists of every layer up to LAYER.
 function(tvl_test name)
-  cmake_parse_arguments(A "" "LAYER;COUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "LAYER;COUT;LOTS" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
   if(NOT srcs)
     return()
@@ -170,6 +170,25 @@ function(tvl_test name)
   # order). Split into shards the programs took no less wall time on two cores (the sum of their
   # work is the same) and hid the leaks between shards. COUT: the seconds the program takes, so that
   # ctest starts the longest first.
+  # LOTS: a program too long for one process under load (test_app came to its timeout on two busy
+  # cores) runs as that many shards, each a process of its own (own data and settings folders, see
+  # TestMain.cpp). A test's shard follows from its place in the program, not from the seed, and the
+  # shuffle orders all the program's tests before the shard keeps its own: each shard runs its tests
+  # in the whole run's order for that seed, and `test_x --gtest_shuffle` with the seed replays them all
+  # in one process.
+  if(A_LOTS)
+    math(EXPR dernier "${A_LOTS} - 1")
+    foreach(lot RANGE ${dernier})
+      add_test(NAME test_${name}.lot${lot} COMMAND test_${name} --gtest_shuffle)
+      set_tests_properties(test_${name}.lot${lot} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${A_LOTS};GTEST_SHARD_INDEX=${lot}")
+      if(A_COUT)
+        math(EXPR cout "${A_COUT} / ${A_LOTS}")
+        set_tests_properties(test_${name}.lot${lot} PROPERTIES COST ${cout})
+      endif()
+    endforeach()
+    return()
+  endif()
   add_test(NAME test_${name} COMMAND test_${name} --gtest_shuffle)
   set_tests_properties(test_${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(A_COUT)

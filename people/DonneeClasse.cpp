@@ -31,6 +31,7 @@
 namespace tvl {
 
 int AffichageDonneeClasse = 0;
+int DernierAffichageDonneeClasse = 1;
 DimensionsOngletsClasse OngletsDonneesClasse;
 
 namespace {
@@ -62,8 +63,6 @@ struct Emplacement {
 };
 Emplacement affichages[kNombreAffichagesClasse + 1];
 QPointer<TFicheAffichageDonneeClasse> ficheDonneeClasse;
-// L'affichage montré en dernier : l'écran rouvert sans numéro y revient.
-int dernierAffichage = kAffichageListe;
 
 QString TexteDateDonneeClasse(double date) {
     if (date <= 0) return {};
@@ -245,7 +244,7 @@ void TFicheAffichageDonneeClasse::Afficher(int numero) {
     }
     affichage_ = numero;
     AffichageDonneeClasse = numero;
-    if (numero > 0) dernierAffichage = numero;
+    if (numero > 0) DernierAffichageDonneeClasse = numero;
     for (int i = 1; i <= kNombreAffichagesClasse; ++i)
         if (Boutons[i]) Boutons[i]->setChecked(i == numero);
     if (numero == kAffichageCloture) {
@@ -303,7 +302,7 @@ void OuvrirDonneeClasse(QWidget* hote, int32_t affichage) {
     ficheDonneeClasse->setParent(hote);
     if (hote && hote->layout()) hote->layout()->addWidget(ficheDonneeClasse);
     ficheDonneeClasse->show();
-    ficheDonneeClasse->Afficher(affichage > 0 && affichage <= kNombreAffichagesClasse ? affichage : dernierAffichage);
+    ficheDonneeClasse->Afficher(affichage > 0 && affichage <= kNombreAffichagesClasse ? affichage : DernierAffichageDonneeClasse);
     NotesEcrans.RafraichirJeuxCoefficients();
 }
 
@@ -329,7 +328,7 @@ bool PageDonneesClassesAffichee() { return ficheDonneeClasse && ficheDonneeClass
 
 void FinaliserDonneeClasse() {
     FermerDonneeClasse();
-    dernierAffichage = kAffichageListe;
+    DernierAffichageDonneeClasse = kAffichageListe;
     DesinscrireAffichagesClasse();
     NotesEcrans = {};
 }

@@ -23,6 +23,9 @@ constexpr int kNombreAffichagesClasse = 10;
 
 // Le numéro de l'affichage montré ; 0 quand l'écran est quitté.
 extern int AffichageDonneeClasse;
+// L'affichage montré en dernier, la liste au départ : l'écran rouvert sans numéro y revient, même
+// sur une autre base.
+extern int DernierAffichageDonneeClasse;
 
 struct TAffichageClasse {
     std::function<void(QWidget* hote)> Ancrer;

@@ -5,6 +5,8 @@
 // answered No or OK.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +39,8 @@
 #include "controls/VclDialogue.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
+#include "people/DonneeClasse.h"
+#include "people/DonneeGroupe.h"
 #include "people/DonneeProfesseur.h"
 #include "people/FicheDonnees.h"
 #include "people/pupils/EcnEleve.h"
@@ -63,6 +67,8 @@ public:
     ::essai::GardeCrochet<int> pageReleveCourante_{PageReleveCourante};
     // and the pupils' list keeps the sort columns a test chose with its cursors
     ::essai::GardeCrochet<std::array<std::string, 2>> triEleves_{ColonnesTriEleves};
+    // and the classes page reopens on the view left last, even on another base
+    ::essai::GardeCrochet<int> affichageClasse_{DernierAffichageDonneeClasse};
     // the periods shown and the averages' mode, which the tests and the screens change
     GardeContexteCalcul contexte_;
     // the user logged in by OuvrirSuperviseur or OuvrirAvecDroits, from a profiles file of the test's
@@ -123,13 +129,33 @@ public:
         EnregistrementObligatoire = false;
         if (f) LibererFenetrePrincipale();
         LibererFichesOuvertes();
+        // the groups page reopens on the view left last, even on another base: the next test finds the list
+        ViderVueDonneeGroupe();
     }
-    // Ctrl+P on the main window, as the user presses it, and the loop run until idle.
+    // Ctrl+P on the main window, as the user presses it, and the loop run until idle. EtatCtrlP
+    // says what the press met, for a test whose printout did not come.
+    std::string EtatCtrlP;
     void CtrlP() {
         f->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        auto nom = [](const QObject* o) {
+            return o ? std::string(o->metaObject()->className()) + " \"" + o->objectName().toStdString() + "\"" : std::string("none");
+        };
+        QAction* action = FicheMenus()->Action("PrintBtn");
+        EtatCtrlP = "before Ctrl+P: active window " + nom(QApplication::activeWindow()) + ", focus " +
+                    nom(QApplication::focusWidget()) + ", modal " + nom(QApplication::activeModalWidget()) +
+                    ", popup " + nom(QApplication::activePopupWidget()) + ", command " +
+                    (!action ? "missing" : action->isEnabled() ? "enabled" : "disabled") + ", a click waiting " +
+                    (ClicEnAttente ? "yes" : "no");
+        int declenchee = 0;
+        std::optional<QMetaObject::Connection> suivi;
+        if (action) suivi = QObject::connect(action, &QAction::triggered, [&declenchee] { ++declenchee; });
         QTest::keyClick(f, Qt::Key_P, Qt::ControlModifier);
+        EtatCtrlP += "; the command ran " + std::to_string(declenchee) + " time(s)";
         essai_coquille::TournerJusquAOisivete();
+        if (suivi) QObject::disconnect(*suivi);
+        EtatCtrlP += "; after idle: active window " + nom(QApplication::activeWindow()) + ", messages " +
+                     essai_coquille::MessagesVus(messages);
     }
     // The main tab's button clicked as the user clicks it; false when the user's rights hide it.
     bool CliquerOnglet(int onglet) {

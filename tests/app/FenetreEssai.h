@@ -25,6 +25,8 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "people/DonneeClasse.h"
+#include "people/DonneeGroupe.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/NetQa.h"
 
@@ -38,6 +40,8 @@ public:
     essai::GardeCrochet<tvl::CoquillePourDonnees> ouverture_{tvl::CoquilleDonnees};
     // the start-up in consultation stops the record-file layer's writing
     essai::GardeCrochet<bool> reseauInactif_{tvl::ReseauInactif};
+    // the classes page reopens on the view left last, even on another base: the next test finds the list
+    essai::GardeCrochet<int> affichageClasse_{tvl::DernierAffichageDonneeClasse};
     tvl::TEcranPrincipal* f = nullptr;
 
     // The program's start-up with that command line: the login window answered with that account,
@@ -80,6 +84,8 @@ public:
         if (f) LibererFenetrePrincipale();
         // the screens left to the next idle time
         LibererFichesOuvertes();
+        // the groups page reopens on the view left last, even on another base: the next test finds the list
+        ViderVueDonneeGroupe();
     }
     // A menu of the bar opened with the mouse.
     static QMenu* OuvrirMenu(const char* id) {

@@ -259,7 +259,7 @@ TEST_F(ListeElevesDemo, ToutSelectionExtraction) {
 
     // opened again: the user's choices came back
     ASSERT_NO_FATAL_FAILURE(CtrlP());
-    EXPECT_EQ(formes, 2);
+    EXPECT_EQ(formes, 2) << EtatCtrlP;
 }
 
 // How many pixels of the picture are coloured (their channels apart by more than the grey of a
@@ -337,7 +337,7 @@ TEST_F(ListeElevesDemo, NoirEtBlancSansAucuneCouleur) {
         QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
     });
     ASSERT_NO_FATAL_FAILURE(CtrlP());
-    ASSERT_EQ(formes, 1);
+    ASSERT_EQ(formes, 1) << EtatCtrlP;
     EXPECT_TRUE(messages.empty()) << messages.front();
     ASSERT_NE(std::find(imprimees.begin(), imprimees.end(), "ColEleveAFPS"), imprimees.end()) << "the screen's columns are printed";
     ASSERT_FALSE(couleur.isNull());
@@ -454,7 +454,7 @@ TEST_F(ListeElevesDemo, ImprimeSurUneFileDuServiceDImpression) {
         if (fi->isVisible()) QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
     });
     ASSERT_NO_FATAL_FAILURE(CtrlP());
-    ASSERT_EQ(formes, 1);
+    ASSERT_EQ(formes, 1) << EtatCtrlP;
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_NE(imprimante.find(cups.File()), std::string::npos) << imprimante;
     const std::string travail = cups.AttendreTravail();
@@ -481,7 +481,7 @@ class ListesImprimees1024 : public essai_demo::FenetreSurDemo {};
 TEST_F(ListesImprimees1024, AucunTexteCoupeEnPoint) {
     test::ImprimantesEssai imprimantes;
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
-    const std::string dossier = test::DossierArtefacts();
+    const std::string artefacts = test::DossierArtefacts();
     const QRegularExpression dateEntiere("^\\d{2}/\\d{2}/\\d{4}$"), coupe("\\.$");
     struct Cas {
         int page;
@@ -496,7 +496,9 @@ TEST_F(ListesImprimees1024, AucunTexteCoupeEnPoint) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         Page(c.page);
-        const std::string pdf = dossier + "/listes-1024-" + c.nom + ".pdf";
+        // read from the test's own folder: another run of the program writes the same artefact
+        const std::string nom = std::string("listes-1024-") + c.nom;
+        const std::string pdf = dossier.filePath(QString::fromStdString(nom + ".pdf")).toStdString();
         std::vector<std::string> colonnes;
         QRect fiche;
         auto imprimer = [&](auto* fi, TColonnesImpressionListe& liste) {
@@ -506,7 +508,7 @@ TEST_F(ListesImprimees1024, AucunTexteCoupeEnPoint) {
             colonnes = liste.ColonnesImprimees();
             fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
                 EXPECT_TRUE(r.ExportPdf(pdf));
-                r.ExportPng(dossier + "/listes-1024-" + c.nom, 60);
+                r.ExportPng(artefacts + "/" + nom, 60);
             };
             QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
             QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
@@ -521,7 +523,7 @@ TEST_F(ListesImprimees1024, AucunTexteCoupeEnPoint) {
             imprimer(fi, fi->Colonnes());
         });
         ASSERT_NO_FATAL_FAILURE(CtrlP());
-        ASSERT_EQ(fiches, 1);
+        ASSERT_EQ(fiches, 1) << EtatCtrlP;
         // the form opened over the middle of the main window (kept whole on the screen), not in the
         // screen's corner over the menus
         const QRect ecran = f->screen()->geometry(), principale = f->frameGeometry();
@@ -530,6 +532,8 @@ TEST_F(ListesImprimees1024, AucunTexteCoupeEnPoint) {
         EXPECT_NEAR(fiche.center().y(), principale.center().y(), 2);
         EXPECT_GT(fiche.x(), principale.x() + 100);
         const std::vector<test::MotPdf> mots = test::MotsPdf(pdf);
+        QFile::remove(QString::fromStdString(artefacts + "/" + nom + ".pdf"));
+        QFile::copy(QString::fromStdString(pdf), QString::fromStdString(artefacts + "/" + nom + ".pdf"));
         ASSERT_FALSE(mots.empty());
         int dates = 0;
         std::map<std::string, int> vus;

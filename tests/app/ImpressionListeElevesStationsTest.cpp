@@ -66,7 +66,7 @@ TEST_F(ListeElevesDeuxStations, CtrlPAussitotImprimeLesChangementsDeLAutre) {
         essai_demo::ToutEnPdfPuisFermer(fi, pdf);
     });
     ASSERT_NO_FATAL_FAILURE(CtrlP());
-    ASSERT_EQ(formes, 1);
+    ASSERT_EQ(formes, 1) << EtatCtrlP;
     EXPECT_TRUE(messages.empty()) << messages.front();
 
     const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});

@@ -180,17 +180,21 @@ protected:
             if (x.Texte.find(texte) != std::string::npos && (titre.empty() || x.Titre == titre)) return true;
         return false;
     }
-    // Runs the steps on the dialog opened by ChoisirFichiersSconet, each once its loop has turned
-    // after the previous one (a closing asked for is judged in between); a failed step empties the
-    // rows and cancels, so the loop ends.
+    // Runs the steps on the dialog opened by ChoisirFichiersSconet, each once the dialog's loop has
+    // judged the closing the previous one asked for (its result back to none, the dialog still
+    // open); a failed step empties the rows and cancels, so the loop ends.
     using Etape = std::function<void(TFicheImportSconet&)>;
     void Planifier(std::shared_ptr<std::vector<Etape>> etapes, size_t k) {
-        // later than the events the step posted, so the dialog's loop judges them first, even on a
-        // loaded machine where its idle turns before the closing is judged
-        QTimer::singleShot(k ? 400 : 0, [this, etapes, k] {
+        // a timer fires inside a turn of the loop: the closing a step asked for is judged when that
+        // turn ends, so one turn later at the soonest
+        QTimer::singleShot(0, [this, etapes, k] {
             auto* f = dynamic_cast<TFicheImportSconet*>(QApplication::activeModalWidget());
             if (!f) {
                 ADD_FAILURE() << "no dialog at step " << k;
+                return;
+            }
+            if (f->ModalResult() != vcl::mrNone) {
+                Planifier(etapes, k);
                 return;
             }
             (*etapes)[k](*f);
