@@ -79,6 +79,8 @@
 #include "tables/ElementsImport.h"
 #include "tables/FichierBasePourTables.h"
 #include "timetable/ImportVyx.h"
+#include "timetable/LecteursElevesVyx.h"
+#include "timetable/LecteursReferencesVyx.h"
 #include "timetable/ListesImportVyx.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
@@ -1161,6 +1163,78 @@ void LireCoursEdt(const uint8_t* d, size_t n) {
                    "VYX_RELATIONCOURSSUBSTITUT.DBF", "VYX_PRECISION.DBF"},
                   d, n);
 }
+
+// ---- the timetable product's reference, pupil and guardian files, read by their own readers into
+// the staging stores and the base of a build
+
+// The files whose readers write at once into the base what it lacks: read a second time, they
+// find it there and make nothing more.
+const char* const kReferencesEdt[] = {"VYX_PAYS.DBF", "VYX_LIEU.DBF", "VYX_VILLE.DBF", "VYX_MEF.DBF", "VYX_REGIME.DBF",
+                                      "VYX_DISCIPLINE.DBF", "VYX_ELEVE.DBF"};
+const char* const kAutresReferencesEdt[] = {"VYX_CIVILITE.DBF", "VYX_NIVEAU.DBF", "VYX_JOURFERIE.DBF", "VYX_MATIERE.DBF",
+                                            "VYX_PROFESSEUR.DBF", "VYX_MOTIFDABSENCE.DBF", "VYX_ABSENCE.DBF", "VYX_CLASSE.DBF",
+                                            "VYX_GROUPE.DBF", "VYX_PARTITION.DBF", "VYX_SALLE.DBF", "VYX_PARTIE.DBF",
+                                            "VYX_RELATIONRESSOURCE.DBF", "VYX_RELATIONCLASSEMEF.DBF", "VYX_CALENDRIER.DBF",
+                                            "VYX_RESPONSABLE.DBF", "VYX_RESPONSABLESELEVE.DBF", "VYX_MATIEREELEVE.DBF"};
+
+std::vector<Octets> GrainesReferencesEdt() {
+    std::vector<Octets> g;
+    for (const char* f : kReferencesEdt) g.push_back(LireFichier(std::string(TVL_DONNEES_EDT) + "/references/" + f));
+    for (const char* f : kAutresReferencesEdt) g.push_back(LireFichier(std::string(TVL_DONNEES_EDT) + "/references/" + f));
+    return g;
+}
+
+std::vector<uint32_t> ComptesTables() {
+    std::vector<uint32_t> c;
+    PourChaqueTable([&](TUniteTable& u) { c.push_back(u.Table() ? u.Compter() : 0); });
+    return c;
+}
+
+// Through the usual entry, as a list reads a file: a value that does not convert is its
+// documented refusal.
+void LireReferenceEdt(const std::string& chemin, const TLecteurImport& lecteur) {
+    try {
+        LireFichierDBase(chemin, lecteur);
+    } catch (const ErreurDBase&) {
+    }
+}
+
+void LireReferencesEdt(const uint8_t* d, size_t n) {
+    const std::string chemin = Dossier("edt-references");
+    ReseauInactif = true;
+    LibererTables();
+    InitialiserEnteteBase();
+    DefinirTables();
+    {
+        AnneeEdt annee;
+        InitialiserImportVyx();
+        ReinitialiserImportVyx();
+        Verifier(StockagesImportCreer(), "emploi du temps : magasins d'import non cr\xE9\xE9s");
+        const ContexteLectureVyx references{true, 1};
+        ContexteElevesVyx eleves;
+        eleves.PremiereDateAnnee = FichierBaseTables.LireCalendrier().PremierJour;
+        auto lecteur = [&](const std::string& nom) {
+            const TLecteurImport l = LecteurReferenceVyx(nom, references);
+            return l ? l : LecteurElevesVyx(nom, eleves);
+        };
+        for (const char* nom : kReferencesEdt) {
+            EcrireFichier(chemin + "/" + nom, d, n);
+            LireReferenceEdt(chemin + "/" + nom, lecteur(nom));
+            const std::vector<uint32_t> comptes = ComptesTables();
+            LireReferenceEdt(chemin + "/" + nom, lecteur(nom));
+            Verifier(ComptesTables() == comptes, "emploi du temps : une seconde lecture cr\xE9" "e encore dans la base");
+        }
+        for (const char* nom : kAutresReferencesEdt) {
+            EcrireFichier(chemin + "/" + nom, d, n);
+            LireReferenceEdt(chemin + "/" + nom, lecteur(nom));
+        }
+        StockagesImportLiberer();
+        ReinitialiserImportVyx();
+        FinaliserImportVyx();
+    }
+    LibererTables();
+    InitialiserEnteteBase();
+}
 } // namespace
 
 void Preparer(int& argc, char** argv) {
@@ -1220,6 +1294,7 @@ const std::vector<Lecteur>& Lecteurs() {
         {"journal", GrainesJournal, LireJournal, 400},
         {"edt_constantes", GrainesConstantesEdt, LireConstantesEdt, 300},
         {"edt_cours", GrainesCoursEdt, LireCoursEdt, 100},
+        {"edt_references", GrainesReferencesEdt, LireReferencesEdt, 150},
     };
     return l;
 }
