@@ -1140,7 +1140,8 @@ void LireImportEdt(std::initializer_list<const char*> remplaces, const uint8_t* 
                 Verifier(g.PlacesParJour >= 0 && g.PlacesParJour <= 1440 && g.Debut.size() == size_t(g.PlacesParJour) + 1 &&
                              g.Fin.size() == g.Debut.size(),
                          "emploi du temps : grille hors de ses bornes");
-                Verifier((e.PremiereSemaineLue == 0 && e.DerniereSemaineLue == 0) ||
+                // the weeks whose rows are read, once the product's year is the base's (beyond, no row is)
+                Verifier(!DansFenetreAnneeVyx() || (e.PremiereSemaineLue == 0 && e.DerniereSemaineLue == 0) ||
                              (e.PremiereSemaineLue >= 1 && e.PremiereSemaineLue <= e.DerniereSemaineLue && e.DerniereSemaineLue <= 52),
                          "emploi du temps : semaines lues hors de l'ann\xE9" "e");
             }
@@ -1184,9 +1185,9 @@ std::vector<Octets> GrainesReferencesEdt() {
     return g;
 }
 
-std::vector<uint32_t> ComptesTables() {
-    std::vector<uint32_t> c;
-    PourChaqueTable([&](TUniteTable& u) { c.push_back(u.Table() ? u.Compter() : 0); });
+std::map<std::string, uint32_t> ComptesTables() {
+    std::map<std::string, uint32_t> c;
+    PourChaqueTable([&](TUniteTable& u) { c[u.Description().Tag] = u.Table() ? u.Compter() : 0; });
     return c;
 }
 
@@ -1220,9 +1221,11 @@ void LireReferencesEdt(const uint8_t* d, size_t n) {
         for (const char* nom : kReferencesEdt) {
             EcrireFichier(chemin + "/" + nom, d, n);
             LireReferenceEdt(chemin + "/" + nom, lecteur(nom));
-            const std::vector<uint32_t> comptes = ComptesTables();
+            const auto comptes = ComptesTables();
             LireReferenceEdt(chemin + "/" + nom, lecteur(nom));
-            Verifier(ComptesTables() == comptes, "emploi du temps : une seconde lecture cr\xE9" "e encore dans la base");
+            for (const auto& [tag, nombre] : ComptesTables())
+                if (nombre != comptes.at(tag))
+                    throw EntreeMalTraitee(std::string("emploi du temps : une seconde lecture de ") + nom + " cr\xE9" "e encore dans " + tag);
         }
         for (const char* nom : kAutresReferencesEdt) {
             EcrireFichier(chemin + "/" + nom, d, n);
