@@ -530,7 +530,9 @@ bool NommerPersonnels() {
         return false;
     });
     for (const auto& [agent, nom] : agents) {
-        if (std::any_of(std::begin(kAgentsSansPersonne), std::end(kAgentsSansPersonne), [&](const char* c) { return nom == TraduireCle(c); })) {
+        // a named reference: clang 14 captures no structured binding
+        const std::string& nomAgent = nom;
+        if (std::any_of(std::begin(kAgentsSansPersonne), std::end(kAgentsSansPersonne), [&](const char* c) { return nomAgent == TraduireCle(c); })) {
             ok = SupprimerAgent(agent) && ok;
             continue;
         }

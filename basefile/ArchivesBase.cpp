@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <optional>
 #include <set>
@@ -201,14 +202,28 @@ Destination Classer(const std::string& nom) {
     return d;
 }
 
+// The mark of a staging folder that no journal names yet: a lock file inside it, held while its
+// restore unpacks. Found there and held by nobody, it was left by a restore killed before its
+// journal was in place, and the folder is nobody's.
+constexpr const char* kMarqueEtape = "/.en-cours";
+
 // A folder of our own beside where its files go, removed with what it holds.
 struct DossierTemporaire {
     std::string Chemin;
+    TVerrouFichier Marque;
     explicit DossierTemporaire(const std::string& parent) {
         for (int i = 0;; ++i) {
             Chemin = parent + "/.restauration" + std::to_string(i);
             std::error_code ec;
-            if (fs::create_directory(SysArchivesBase(Chemin), ec)) break;
+            if (fs::create_directory(SysArchivesBase(Chemin), ec)) {
+                const ResultatVerrou r = Marque.Prendre(Chemin + kMarqueEtape);
+                if (r == ResultatVerrou::Pris) break;
+                // taken meanwhile by a sweep of abandoned folders: the next number
+                if (r == ResultatVerrou::EnUsage) continue;
+                fs::remove_all(SysArchivesBase(Chemin), ec);
+                Chemin.clear();
+                break;
+            }
             if (ec && !fs::exists(SysArchivesBase(Chemin))) {
                 Chemin.clear();
                 break;
@@ -216,11 +231,18 @@ struct DossierTemporaire {
         }
     }
     ~DossierTemporaire() {
+        if (Chemin.empty()) return;
+        Marque.Liberer();
         std::error_code ec;
-        if (!Chemin.empty()) fs::remove_all(SysArchivesBase(Chemin), ec);
+        fs::remove_all(SysArchivesBase(Chemin), ec);
     }
+    // Named by the journal now in place: it is the journal's to remove, no sweep's.
+    void Confier() { Marque.Liberer(); }
     // Left on disk: a journal still names what it holds.
-    void Garder() { Chemin.clear(); }
+    void Garder() {
+        Marque.Liberer();
+        Chemin.clear();
+    }
 };
 
 // ---------------------------------------------------------------- the swap of a restore
@@ -440,6 +462,39 @@ bool ReprendreSousVerrou(const std::string& journal) {
            DefaireCeQuiEstIci(journal, j);
 }
 
+// The staging folders of the folder that restores killed while they unpacked left: their mark is
+// there and nobody holds it. None is taken while a journal of the folder cannot be read: what it
+// names may be among them.
+void OterEtapesAbandonnees(const std::string& dossier) {
+    std::vector<std::string> etapes;
+    std::set<std::string> nommees;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(SysArchivesBase(dossier), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string nom = it->path().filename().string();
+        std::error_code es;
+        if (nom.size() >= 7 && nom.compare(nom.size() - 7, 7, ".RESTAU") == 0) {
+            std::string texte;
+            if (FILE* f = std::fopen(it->path().c_str(), "rb")) {
+                char bloc[4096];
+                for (size_t n; (n = std::fread(bloc, 1, sizeof bloc, f)) > 0 && texte.size() < (1u << 24);) texte.append(bloc, n);
+                std::fclose(f);
+            }
+            JournalRestauration j;
+            if (!LireJournal(texte, j)) return;
+            for (const std::string& d : j.Dossiers) nommees.insert(NomFichierDe(d));
+            continue;
+        }
+        if (nom.rfind(".restauration", 0) == 0 && it->symlink_status(es).type() == fs::file_type::directory) etapes.push_back(nom);
+    }
+    for (const std::string& nom : etapes) {
+        const std::string etape = dossier + "/" + nom;
+        TVerrouFichier marque;
+        if (nommees.count(nom)) continue;
+        if (!ExisteExactement(etape + kMarqueEtape) || marque.Prendre(etape + kMarqueEtape) != ResultatVerrou::Pris) continue;
+        fs::remove_all(SysArchivesBase(etape), ec);
+    }
+}
+
 // The folders a restore makes for its files (the photos', the documents'), made once its journal is in place and
 // taken away again, those it made, when it fails.
 struct DossiersCrees {
@@ -466,12 +521,13 @@ struct DossiersCrees {
 // The staged files moved in, each old file of the base moved aside first. False (with the old base
 // put back whole, or its journal left for the next opening) when a move failed.
 bool Permuter(const std::string& journal, const JournalRestauration& j, const std::vector<std::string>& dossiers,
-              bool& journalReste) {
+              bool& journalReste, const std::function<void()>& confierEtapes) {
     journalReste = false;
     if (!EcrireJournal(journal, j)) {
         MessageArchivesBase(TraduireCle("EcnZipEcritureImpossible") + " " + journal);
         return false;
     }
+    confierEtapes();
     DossiersCrees crees;
     auto echec = [&](const std::string& quoi) {
         MessageArchivesBase(TraduireCle("EcnZipEcritureImpossible") + " " + quoi);
@@ -516,6 +572,8 @@ bool Restaurer() {
         // when the archive holds files for it
         const bool extras = std::any_of(archive.Entrees().begin(), archive.Entrees().end(),
                                         [](const zip::EntreeArchive& e) { return !e.Dossier && Classer(e.Nom).Extra; });
+        OterEtapesAbandonnees(dossierBase);
+        OterEtapesAbandonnees(donnees);
         DossierTemporaire etapeBase(dossierBase);
         std::optional<DossierTemporaire> etapeExtras;
         if (extras) etapeExtras.emplace(donnees);
@@ -599,7 +657,11 @@ bool Restaurer() {
         j.Dossiers = {etapeBase.Chemin};
         if (etapeExtras) j.Dossiers.push_back(etapeExtras->Chemin);
         bool journalReste = false;
-        if (!Permuter(journal, j, dossiers, journalReste)) {
+        const auto confier = [&] {
+            etapeBase.Confier();
+            if (etapeExtras) etapeExtras->Confier();
+        };
+        if (!Permuter(journal, j, dossiers, journalReste, confier)) {
             if (journalReste) {
                 // what the old base needs to be put back is in the staging folders
                 etapeBase.Garder();
@@ -734,13 +796,20 @@ std::string CheminJournalRestauration(const std::string& cheminBase) {
 bool ReprendreRestaurationInterrompue(const std::string& cheminBase) {
     const std::string chemin = CheminAbsolu(AvecExtension(cheminBase, ".TVL"));
     const std::string journal = CheminJournalRestauration(chemin);
-    if (!ExisteExactement(journal) && !ExisteExactement(journal + ".enr")) return true;
+    // after the journal, which removes the folders it names: a restore killed before its journal
+    // was in place left its own
+    const auto balayer = [&] {
+        OterEtapesAbandonnees(DossierOuPoint(chemin));
+        OterEtapesAbandonnees(DossierDonnees());
+        return true;
+    };
+    if (!ExisteExactement(journal) && !ExisteExactement(journal + ".enr")) return balayer();
     TVerrouFichier verrou;
     if (verrou.Prendre(CheminVerrou(chemin)) != ResultatVerrou::Pris) {
         MessageArchivesBase(TraduireCle("TvlFichierLaBase") + " " + chemin + " " + TraduireCle("TvlFichierEnCoursDUtilisation"));
         return false;
     }
-    if (ReprendreSousVerrou(journal)) return true;
+    if (ReprendreSousVerrou(journal)) return balayer();
     MessageArchivesBase(TraduireCle("TvlFichierRestaurationInterrompue"));
     return false;
 }
@@ -787,6 +856,7 @@ bool DecompacterFichierProfesseur(std::string& nom, const std::string& dossier) 
     try {
         zip::LecteurArchive archive(nom);
         archive.VerifierNoms();
+        OterEtapesAbandonnees(dossier.empty() ? "." : dossier);
         DossierTemporaire etape(dossier.empty() ? "." : dossier);
         std::vector<std::pair<std::string, std::string>> sorties;
         for (const zip::EntreeArchive& e : archive.Entrees()) {

@@ -39,8 +39,9 @@ bool ExecuterArchivage(int mode);
 // old, half restored.
 std::string CheminJournalRestauration(const std::string& cheminBase);
 // Run before a base is opened: a restore into it that a crash cut short is undone, the old base
-// put back whole. False, with the message shown, when that could not be done (the base is then not
-// to be opened) or another program holds the base meanwhile.
+// put back whole, and the staging folders that restores killed while they unpacked left beside it
+// and in the data folder are taken away. False, with the message shown, when that could not be
+// done (the base is then not to be opened) or another program holds the base meanwhile.
 bool ReprendreRestaurationInterrompue(const std::string& cheminBase);
 
 // The base's own files alone (no photos, letters or documents) packed into the archive under the

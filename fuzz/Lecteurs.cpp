@@ -10,8 +10,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
-#include <filesystem>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -53,7 +55,10 @@
 #include "print/options/Proprietes.h"
 #include "print/options/ProprietesImpression.h"
 #include "recordstore/CrochetsReseau.h"
+#include "recordstore/JournalCrochet.h"
 #include "recordstore/ModulesRecordstore.h"
+#include "recordstore/NetFichiers.h"
+#include "recordstore/Stockage.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
@@ -68,7 +73,15 @@
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/UniteTable.h"
+#include "tests/tables/AnneeQuinzaine.h"
 #include "tests/tables/EssaiDBase.h"
+#include "tables/EcnDonnee.h"
+#include "tables/ElementsImport.h"
+#include "tables/FichierBasePourTables.h"
+#include "timetable/ImportVyx.h"
+#include "timetable/LecteursElevesVyx.h"
+#include "timetable/LecteursReferencesVyx.h"
+#include "timetable/ListesImportVyx.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ModulesTables.h"
@@ -916,6 +929,315 @@ void LireArchiveExtrait(const uint8_t* d, size_t n) {
     Verifier(LireFichier(archive) == Octets(d, d + n), "archive de l'extrait modifiée par sa lecture");
     std::filesystem::remove_all(sortie);
 }
+
+// ---- the journal of the update bracket: a journal a crash left beside the base of table files
+
+constexpr char kOuvertureJournal[8] = {'T', 'V', 'L', 'J', 'R', 'N', '0', '1'};
+constexpr char kClotureJournal[8] = {'E', 'N', 'G', 'A', 'G', 'E', '0', '1'};
+
+uint64_t SommeFnv(const uint8_t* d, size_t n, uint64_t h) {
+    for (size_t i = 0; i < n; ++i) h = (h ^ d[i]) * 1099511628211ull;
+    return h;
+}
+
+// The input made a committed journal again: its closing (mark, length, checksum of the bytes under
+// the opening mark) written anew after its body, so that a mutation reaches the checks of the
+// images rather than only the checksum.
+Octets ScellerJournal(const uint8_t* d, size_t n) {
+    Octets o(d, d + n);
+    if (o.size() >= 24 && std::memcmp(o.data() + o.size() - 24, kClotureJournal, 8) == 0) o.resize(o.size() - 24);
+    const uint64_t corps = o.size();
+    uint64_t somme = SommeFnv(reinterpret_cast<const uint8_t*>(kOuvertureJournal), 8, 14695981039346656037ull);
+    if (o.size() > 8) somme = SommeFnv(o.data() + 8, o.size() - 8, somme);
+    o.insert(o.end(), kClotureJournal, kClotureJournal + 8);
+    for (const uint64_t v : {corps, somme})
+        for (int i = 0; i < 8; ++i) o.push_back(uint8_t(v >> (8 * i)));
+    return o;
+}
+
+std::string CheminJournalTables() { return Dossier("tables") + "/b.JRN"; }
+
+void OterVersionsPrecedentes() { std::filesystem::remove_all(DossierVersionsPrecedentes(CheminTables())); }
+
+// Journals of real brackets over the base of table files: one creation, three creations in one
+// bracket, then the first as a journal whose application had begun.
+std::vector<Octets> GrainesJournal() {
+    std::vector<Octets> g;
+    const std::string dossier = Dossier("tables");
+    for (int creations : {1, 3}) {
+        OuvrirBaseExtrait();
+        Octets journal;
+        const auto etape = EtapeJournal;
+        EtapeJournal = [&](const char* e) {
+            if (std::string(e) == "engage") journal = LireFichier(CheminJournalTables());
+        };
+        {
+            TCrochetTable crochet;
+            for (int i = 0; i < creations; ++i) CreerFonction("Surveillant " + std::to_string(creations) + "-" + std::to_string(i), true);
+        }
+        EtapeJournal = etape;
+        FermerBase();
+        gBaseOuverteExtrait.clear();
+        Restaurer(dossier, gBaseTables);
+        QFile::remove(QString::fromStdString(CheminJournalTables()));
+        if (!journal.empty()) g.push_back(journal);
+    }
+    if (!g.empty()) {
+        Octets commence = g[0];
+        std::memcpy(commence.data(), "TVLJRNAP", 8);
+        g.push_back(commence);
+    }
+    return g;
+}
+
+// Read as a writing station finds it at the opening of its bracket, as it is and sealed again.
+// Whatever is not finished leaves every table file as it was; a finished journal changes the
+// slots its images name and nothing else (the reserved slot of a file made longer, the free
+// slots before a new one), and gives the images a station that writes nothing reads.
+void LireJournal(const uint8_t* d, size_t n) {
+    OuvrirBaseExtrait();
+    const std::string dossier = Dossier("tables");
+    for (const Octets& entree : {Octets(d, d + n), ScellerJournal(d, n)}) {
+        Restaurer(dossier, gBaseOuverteExtrait);
+        EcrireFichier(CheminJournalTables(), entree.data(), entree.size());
+        const auto avant = Empreinte(dossier);
+        const std::vector<ImageJournal> engagees = JournalImagesEngagees(CheminTables());
+        Verifier(Empreinte(dossier) == avant, "journal lu pour une station qui n'\xE9" "crit pas, mais fichiers chang\xE9s");
+        std::vector<ImageJournal> reprises;
+        const RepriseJournal r = ReprendreJournal(CheminTables(), &reprises);
+        auto apres = Empreinte(dossier);
+        auto attendu = avant;
+        apres.erase("b.JRN");
+        attendu.erase("b.JRN");
+        Verifier(r != RepriseJournal::Echec && r != RepriseJournal::Differee, "journal : reprise en \xE9" "chec sur un disque sain");
+        if (r != RepriseJournal::Terminee) {
+            Verifier(engagees.empty(), "journal engag\xE9 pour la lecture mais non repris");
+            Verifier(apres == attendu, "journal non repris mais fichiers chang\xE9s");
+        } else {
+            Verifier(engagees.size() == reprises.size(), "journal repris autrement qu'il est lu");
+            for (size_t i = 0; i < reprises.size(); ++i)
+                Verifier(engagees[i].Tag == reprises[i].Tag && engagees[i].Slot == reprises[i].Slot &&
+                             engagees[i].Octets == reprises[i].Octets,
+                         "journal repris autrement qu'il est lu");
+            std::map<std::string, uint32_t> allonges;
+            for (const ImageJournal& im : reprises) {
+                const std::string nom = QFileInfo(QString::fromStdString(CheminAvecTag(CheminTables(), im.Tag))).fileName().toStdString();
+                Octets& f = attendu[nom];
+                const size_t taille = im.TailleDisque, position = size_t(im.Slot) * taille;
+                if (f.empty()) f.assign(taille, 0xFF);
+                if (f.size() < position + taille) {
+                    allonges[nom] = im.TailleDisque;
+                    f.resize((f.size() + taille - 1) / taille * taille, 0xFF);
+                    f.resize(std::max(f.size(), position), 0xFF);
+                    f.resize(std::max(f.size(), position + taille));
+                }
+                std::copy(im.Octets.begin(), im.Octets.end(), f.begin() + std::ptrdiff_t(position));
+            }
+            for (const auto& [nom, taille] : allonges) {
+                Verifier(apres.count(nom) && apres[nom].size() == attendu[nom].size() && apres[nom].size() >= taille,
+                         "journal repris : fichier de table d'une autre longueur");
+                std::copy(apres[nom].begin(), apres[nom].begin() + taille, attendu[nom].begin());
+            }
+            Verifier(apres == attendu, "journal repris : autre chose \xE9" "crit que ses images");
+        }
+        OterVersionsPrecedentes();
+    }
+    Restaurer(dossier, gBaseOuverteExtrait);
+    QFile::remove(QString::fromStdString(CheminJournalTables()));
+}
+
+// ---- the timetable product's files: the constants file, the hour labels, the periods and the
+// course files of an import into the open base
+
+// The base's year of the timetable tests (grid origin Monday 31 August 2026, four places a day),
+// set for one reading and put back after it.
+class AnneeEdt {
+public:
+    AnneeEdt() {
+        essai::RemplirAnneeQuinzaine(calendrier_, grille_, debut_, fin_);
+        FichierBaseTables.LireCalendrier = [this] { return calendrier_; };
+        FichierBaseTables.GrilleHeures = [this] { return grille_; };
+        FixerOrigineGrille(0);
+        CreerLibellesHeures();
+        ConstruireLibellesHeures(8 / 24.0);
+    }
+    ~AnneeEdt() {
+        FichierBaseTables = garde_;
+        FixerOrigineGrille(0);
+    }
+    AnneeEdt(const AnneeEdt&) = delete;
+    AnneeEdt& operator=(const AnneeEdt&) = delete;
+
+private:
+    FichierBasePourTables garde_ = FichierBaseTables;
+    CalendrierBase calendrier_;
+    GrilleLibelles grille_;
+    std::vector<LibellePlace> debut_{1}, fin_{1};
+};
+
+// The files of the case v14 of the tests, a course of each kind.
+const char* const kFichiersEdt[] = {"VYX_CONSTANTE.DBF", "VYX_LIBELLEHEURE.DBF", "VYX_PERIODE.DBF", "VYX_COURS.DBF",
+                                    "VYX_RELATIONCOURS.DBF", "VYX_ANNULATIONCOURS.DBF", "VYX_RELATIONCOURSSUBSTITUT.DBF",
+                                    "VYX_PRECISION.DBF", "VYX_SALLE.DBF"};
+
+std::string DossierEdt() {
+    const std::string dossier = Dossier("edt");
+    static bool copie = false;
+    if (!copie) {
+        copie = true;
+        for (const char* f : kFichiersEdt) {
+            const Octets o = LireFichier(std::string(TVL_DONNEES_EDT) + "/v14/" + f);
+            EcrireFichier(dossier + "/" + f, o.data(), o.size());
+        }
+    }
+    return dossier;
+}
+
+std::vector<Octets> GrainesEdt(std::initializer_list<const char*> fichiers) {
+    std::vector<Octets> g;
+    for (const char* f : fichiers) g.push_back(LireFichier(std::string(TVL_DONNEES_EDT) + "/v14/" + f));
+    return g;
+}
+
+std::vector<Octets> GrainesConstantesEdt() { return GrainesEdt({"VYX_CONSTANTE.DBF"}); }
+std::vector<Octets> GrainesCoursEdt() {
+    return GrainesEdt({"VYX_LIBELLEHEURE.DBF", "VYX_PERIODE.DBF", "VYX_COURS.DBF", "VYX_RELATIONCOURS.DBF", "VYX_ANNULATIONCOURS.DBF",
+                       "VYX_RELATIONCOURSSUBSTITUT.DBF", "VYX_PRECISION.DBF"});
+}
+
+uint32_t LignesStockage(TTableStockage* t) { return t ? StockageNombreRecords(t) : 0; }
+
+// The timetable's files of one import read into the staging stores, as the chooser reads them
+// (version 13, which lists the precisions too), the input in the place of each file named in turn,
+// the others the case's own. No row of the year's window is staged without the constants file read
+// to its end; read, the grid it gives holds its bounds.
+void LireImportEdt(std::initializer_list<const char*> remplaces, const uint8_t* d, size_t n) {
+    const std::string dossier = DossierEdt();
+    ReseauInactif = true;
+    LibererTables();
+    InitialiserEnteteBase();
+    DefinirTables();
+    {
+        AnneeEdt annee;
+        InitialiserImportVyx();
+        for (const char* remplace : remplaces) {
+            EcrireFichier(dossier + "/" + remplace, d, n);
+            ReinitialiserImportVyx();
+            Verifier(StockagesImportCreer(), "emploi du temps : magasins d'import non cr\xE9\xE9s");
+            DefinirDossierImport(dossier, kImportDonneesVyx);
+            ImportVyx().TypeImport = kImportDonneesVyx;
+            ImportVyx().DonneesAImporter = kDonneesEmploiDuTemps;
+            LireVersionProduit(true);
+            ImportVyx().VersionVyx14 = false;
+            if (ConstruireListeFichiersImport()) LireFichiersImport();
+            const EtatImportVyx& e = ImportVyx();
+            if (!e.ConstantesLues) {
+                Verifier(LignesStockage(ImportCours) == 0 && LignesStockage(ImportAnnulationsCours) == 0 &&
+                             LignesStockage(ImportCoursSubstitution) == 0,
+                         "emploi du temps : cours lus sans le fichier des constantes");
+            } else {
+                const GrilleImportVyx& g = e.Grille;
+                Verifier(g.PlacesParJour >= 0 && g.PlacesParJour <= 1440 && g.Debut.size() == size_t(g.PlacesParJour) + 1 &&
+                             g.Fin.size() == g.Debut.size(),
+                         "emploi du temps : grille hors de ses bornes");
+                // the weeks whose rows are read, once the product's year is the base's (beyond, no row is)
+                Verifier(!DansFenetreAnneeVyx() || (e.PremiereSemaineLue == 0 && e.DerniereSemaineLue == 0) ||
+                             (e.PremiereSemaineLue >= 1 && e.PremiereSemaineLue <= e.DerniereSemaineLue && e.DerniereSemaineLue <= 52),
+                         "emploi du temps : semaines lues hors de l'ann\xE9" "e");
+            }
+            StockagesImportLiberer();
+            FinaliserElementsImport();
+            const Octets o = LireFichier(std::string(TVL_DONNEES_EDT) + "/v14/" + remplace);
+            EcrireFichier(dossier + "/" + remplace, o.data(), o.size());
+        }
+        ReinitialiserImportVyx();
+        FinaliserImportVyx();
+    }
+    LibererTables();
+    InitialiserEnteteBase();
+}
+
+void LireConstantesEdt(const uint8_t* d, size_t n) { LireImportEdt({"VYX_CONSTANTE.DBF"}, d, n); }
+
+void LireCoursEdt(const uint8_t* d, size_t n) {
+    LireImportEdt({"VYX_LIBELLEHEURE.DBF", "VYX_PERIODE.DBF", "VYX_COURS.DBF", "VYX_RELATIONCOURS.DBF", "VYX_ANNULATIONCOURS.DBF",
+                   "VYX_RELATIONCOURSSUBSTITUT.DBF", "VYX_PRECISION.DBF"},
+                  d, n);
+}
+
+// ---- the timetable product's reference, pupil and guardian files, read by their own readers into
+// the staging stores and the base of a build
+
+// The files whose readers write at once into the base what it lacks: read a second time, they
+// find it there and make nothing more.
+const char* const kReferencesEdt[] = {"VYX_PAYS.DBF", "VYX_LIEU.DBF", "VYX_VILLE.DBF", "VYX_MEF.DBF", "VYX_REGIME.DBF",
+                                      "VYX_DISCIPLINE.DBF", "VYX_ELEVE.DBF"};
+const char* const kAutresReferencesEdt[] = {"VYX_CIVILITE.DBF", "VYX_NIVEAU.DBF", "VYX_JOURFERIE.DBF", "VYX_MATIERE.DBF",
+                                            "VYX_PROFESSEUR.DBF", "VYX_MOTIFDABSENCE.DBF", "VYX_ABSENCE.DBF", "VYX_CLASSE.DBF",
+                                            "VYX_GROUPE.DBF", "VYX_PARTITION.DBF", "VYX_SALLE.DBF", "VYX_PARTIE.DBF",
+                                            "VYX_RELATIONRESSOURCE.DBF", "VYX_RELATIONCLASSEMEF.DBF", "VYX_CALENDRIER.DBF",
+                                            "VYX_RESPONSABLE.DBF", "VYX_RESPONSABLESELEVE.DBF", "VYX_MATIEREELEVE.DBF"};
+
+std::vector<Octets> GrainesReferencesEdt() {
+    std::vector<Octets> g;
+    for (const char* f : kReferencesEdt) g.push_back(LireFichier(std::string(TVL_DONNEES_EDT) + "/references/" + f));
+    for (const char* f : kAutresReferencesEdt) g.push_back(LireFichier(std::string(TVL_DONNEES_EDT) + "/references/" + f));
+    return g;
+}
+
+std::map<std::string, uint32_t> ComptesTables() {
+    std::map<std::string, uint32_t> c;
+    PourChaqueTable([&](TUniteTable& u) { c[u.Description().Tag] = u.Table() ? u.Compter() : 0; });
+    return c;
+}
+
+// Through the usual entry, as a list reads a file: a value that does not convert is its
+// documented refusal.
+void LireReferenceEdt(const std::string& chemin, const TLecteurImport& lecteur) {
+    try {
+        LireFichierDBase(chemin, lecteur);
+    } catch (const ErreurDBase&) {
+    }
+}
+
+void LireReferencesEdt(const uint8_t* d, size_t n) {
+    const std::string chemin = Dossier("edt-references");
+    ReseauInactif = true;
+    LibererTables();
+    InitialiserEnteteBase();
+    DefinirTables();
+    {
+        AnneeEdt annee;
+        InitialiserImportVyx();
+        ReinitialiserImportVyx();
+        Verifier(StockagesImportCreer(), "emploi du temps : magasins d'import non cr\xE9\xE9s");
+        const ContexteLectureVyx references{true, 1};
+        ContexteElevesVyx eleves;
+        eleves.PremiereDateAnnee = FichierBaseTables.LireCalendrier().PremierJour;
+        auto lecteur = [&](const std::string& nom) {
+            const TLecteurImport l = LecteurReferenceVyx(nom, references);
+            return l ? l : LecteurElevesVyx(nom, eleves);
+        };
+        for (const char* nom : kReferencesEdt) {
+            EcrireFichier(chemin + "/" + nom, d, n);
+            LireReferenceEdt(chemin + "/" + nom, lecteur(nom));
+            const auto comptes = ComptesTables();
+            LireReferenceEdt(chemin + "/" + nom, lecteur(nom));
+            for (const auto& [tag, nombre] : ComptesTables())
+                if (nombre != comptes.at(tag))
+                    throw EntreeMalTraitee(std::string("emploi du temps : une seconde lecture de ") + nom + " cr\xE9" "e encore dans " + tag);
+        }
+        for (const char* nom : kAutresReferencesEdt) {
+            EcrireFichier(chemin + "/" + nom, d, n);
+            LireReferenceEdt(chemin + "/" + nom, lecteur(nom));
+        }
+        StockagesImportLiberer();
+        ReinitialiserImportVyx();
+        FinaliserImportVyx();
+    }
+    LibererTables();
+    InitialiserEnteteBase();
+}
 } // namespace
 
 void Preparer(int& argc, char** argv) {
@@ -972,6 +1294,10 @@ const std::vector<Lecteur>& Lecteurs() {
         {"extrait_eleves", GrainesExtraitEleves, LireExtraitEleves, 600},
         {"entete_extrait", GrainesExtraitEleves, LireEnteteExtrait, 3000},
         {"archive_extrait", GrainesArchiveExtrait, LireArchiveExtrait, 400},
+        {"journal", GrainesJournal, LireJournal, 400},
+        {"edt_constantes", GrainesConstantesEdt, LireConstantesEdt, 300},
+        {"edt_cours", GrainesCoursEdt, LireCoursEdt, 100},
+        {"edt_references", GrainesReferencesEdt, LireReferencesEdt, 150},
     };
     return l;
 }

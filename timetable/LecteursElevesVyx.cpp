@@ -142,19 +142,30 @@ bool LireEleveVyx(const FichierDBase& f, const ContexteElevesVyx& contexte) {
         const bool connu = ElevesTrouverParNomPrenomDate(nom, prenom, naissance) && StockageStatut == 1;
         if (!connu && !numeroNational.empty() && ElevesTrouverParNumeroNational(numeroNational) && !EleveEstHistorique()) return false;
     }
+    // Every value of the row is read before the pupil is made: one that does not convert ends the
+    // reading with nothing of the row in the base, and a second reading of the file stops there too
+    // instead of skipping the pupil made and reading on.
+    const std::array<uint8_t, 7> jours = contexte.JoursOuvres ? *contexte.JoursOuvres : FichierBaseTables.GrilleHeures().JoursOuvres;
+    Eleve valeurs;
+    ElevesInitialiserEnregistrement(valeurs);
+    LireChampsEleve(f, valeurs, jours);
+    const bool annee = sortie == 0 || sortie > contexte.PremiereDateAnnee;
+    LigneImportClasse classe{};
+    const int32_t identClasse = annee && f.ChampExiste("ICLASSE") ? Nombre(f, "ICLASSE") : 0;
+    const bool classeStagee = identClasse != 0 && LigneImportParIdent(ImportClasses, identClasse, classe);
+    const int32_t ident = classeStagee ? Nombre(f, "IDENT") : 0;
+    for (int n = 1; annee && f.ChampExiste("IG" + std::to_string(n)); ++n) Nombre(f, "IG" + std::to_string(n));
     if (!CreerEleve(nom, prenom, 0, naissance)) return false;
     const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
     Eleve e = EleveCourant();
     e.NumeroNational.Affecter(numeroNational);
-    LireChampsEleve(f, e, contexte.JoursOuvres ? *contexte.JoursOuvres : FichierBaseTables.GrilleHeures().JoursOuvres);
+    LireChampsEleve(f, e, jours);
     ModifierEleve(e, false);
     StockageAllerAuRecord(UniteEleves().Table(), eleve);
-    if (sortie == 0 || sortie > contexte.PremiereDateAnnee) {
-        LigneImportClasse classe{};
-        const int32_t identClasse = f.ChampExiste("ICLASSE") ? Nombre(f, "ICLASSE") : 0;
-        if (identClasse != 0 && LigneImportParIdent(ImportClasses, identClasse, classe)) {
+    if (annee) {
+        if (classeStagee) {
             LigneImportEleve l{};
-            l.Ident = Nombre(f, "IDENT");
+            l.Ident = ident;
             l.Classe = identClasse;
             l.Eleve = eleve;
             l.DateSortie = sortie;

@@ -173,7 +173,9 @@ void TFicheModeConsult::ConstruireMode(int n) {
     m.CBAbsencesSemaine = boite(a, "CBAbsencesSemaine", TraduireCle("EcnModeConsultAbsencesSemaineEnCours"), 10, 42);
     m.LabelAvant = etiquette(a, TraduireCle("EcnModeConsultAbsencesAvantSemaine"), 30, 68, 200);
     m.LabelApres = etiquette(a, TraduireCle("EcnModeConsultAbsencesSuivantSemaine"), 30, 94, 200);
-    for (auto [compteur, racine, y, avant] : {std::tuple{&m.UpDownAvant, "UpDownAvant", 64, true}, std::tuple{&m.UpDownApres, "UpDownApres", 90, false}}) {
+    for (auto [compteur, racine, y, liaisonAvant] : {std::tuple{&m.UpDownAvant, "UpDownAvant", 64, true}, std::tuple{&m.UpDownApres, "UpDownApres", 90, false}}) {
+        // une copie nommée : clang 14 ne capture pas une liaison structurée
+        const bool avant = liaisonAvant;
         auto* s = new QSpinBox(a);
         nom(s, racine);
         s->setRange(0, 52);

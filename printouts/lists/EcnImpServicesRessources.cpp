@@ -530,11 +530,15 @@ void TFicheImpServicesRessources::QRVCLReport1DefinirColonne(TQRVCLBande*& bande
     std::vector<double> largeurs;
     for (const auto& [c, indice] : colonnes) largeurs.push_back(Largeur(c));
     const double echelle = CalculerEchelleLargeurs(QRVCLReport1, largeurs);
-    for (const auto& [c, indice] : colonnes)
+    // des copies nommées : clang 14 ne capture pas une liaison structurée
+    for (const auto& colonne : colonnes) {
+        const C c = colonne.first;
+        const int32_t indice = colonne.second;
         bande->AjouterColonne(0, 0, Largeur(c) * echelle,
                               [this, c, indice](TQRVCLBande& b, int32_t, const TEtatLigne& etat, TCanvas& canvas, TRect& rect) {
                                   DessinerCellule(c, indice, b, etat, canvas, rect);
                               });
+    }
 }
 
 bool TFicheImpServicesRessources::QRVCLReport1Lire(uint32_t ligne) {

@@ -156,7 +156,8 @@ const std::array<MatiereExamenStandard, kNombreMatieresExamen>& MatieresExamenSt
 const std::array<ExamenScolaireStandard, kNombreExamensScolaires>& ExamensScolairesStandard() { return kExamens; }
 
 MatriceExamenMatiere InitialiserMatriceExamenMatiere() {
-    MatriceExamenMatiere m{};
+    // default-initialised, each cell set below: clang 14 crashes evaluating "m{}" of this matrix
+    MatriceExamenMatiere m;
     for (int i = 0; i < kNombreMatieresExamen; ++i)
         for (int j = 0; j < kNombreExamensScolaires; ++j) {
             const Cellule& d = kMatrice[i][j];

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -437,6 +438,17 @@ QStringList SousDossiers(const QString& dossier) {
     return QDir(dossier).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// The staging folders of a restore anywhere under the folder, at any depth.
+QStringList Etapes(const QString& racine) {
+    QStringList r;
+    QDirIterator it(racine, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString d = it.next();
+        if (QFileInfo(d).fileName().startsWith(".restauration")) r << QDir(racine).relativeFilePath(d);
+    }
+    return r;
+}
+
 bool DansEtape(const std::string& chemin) { return chemin.find("/.restauration") != std::string::npos; }
 bool AncienEnAttente(const std::string& chemin) {
     return DansEtape(chemin) && chemin.compare(chemin.find_last_of('/') + 1, 1, "a") == 0;
@@ -660,7 +672,8 @@ TEST_F(Archives, ArchiveDeLaBaseEnUsage) {
 // A restore killed before any of its file operations, the removal of its journal included: the
 // base then opens as the old one, whole, the journal and the staging folders gone, no document of
 // the archive left beside it, whether the station opening it is the one that restored or one with
-// another data folder; one that went to its end, as the restored one with the archive's document.
+// another data folder, and the staging folders in the data folder gone once a station of that
+// folder opened it; one that went to its end, as the restored one with the archive's document.
 TEST(CrashRestauration, ChaqueOperationDUneRestauration) {
     QTemporaryDir d;
     const QString donnees = d.path() + "/donnees", autresDonnees = d.path() + "/donnees-2";
@@ -713,20 +726,23 @@ TEST(CrashRestauration, ChaqueOperationDUneRestauration) {
         SCOPED_TRACE(n);
         const QString essai = d.path() + "/essai" + QString::number(n);
         copier(essai);
-        const QStringList etapes = SousDossiers(donnees);
         station({"restaurer", d.path() + "/a.zip", essai + "/Lycee.TVL", QString::number(n)}, &code);
         EXPECT_EQ(code, -1);
         EXPECT_EQ(station({"lire", essai + "/Lycee.TVL"}, &code, n % 2 ? autresDonnees : donnees), ancien);
         EXPECT_EQ(code, 0);
         EXPECT_FALSE(QFile::exists(essai + "/Lycee.RESTAU"));
-        // killed before its journal was in place, a restore leaves its staging folders, hidden,
-        // as one killed while it unpacks: the base was not touched
         EXPECT_TRUE(documents(essai).isEmpty()) << documents(essai).join(' ').toStdString();
-        if (n == 1) continue;
+        // killed before its journal was in place (the first operation), as one killed while it
+        // unpacks, a restore left its staging folders: the opening takes them away as well
+        EXPECT_EQ(Etapes(essai), QStringList{}) << Etapes(essai).join(' ').toStdString();
         // the folders made for the documents stay, empty
         EXPECT_TRUE(SousDossiers(essai).isEmpty() || SousDossiers(essai) == QStringList{"Lycee.DocJoint"})
             << SousDossiers(essai).join(' ').toStdString();
-        EXPECT_EQ(SousDossiers(donnees), etapes);
+        if (n % 2) {
+            EXPECT_EQ(station({"lire", essai + "/Lycee.TVL"}, &code, donnees), ancien);
+            EXPECT_EQ(code, 0);
+        }
+        EXPECT_EQ(Etapes(donnees), QStringList{}) << Etapes(donnees).join(' ').toStdString();
     }
     const QString fin = d.path() + "/fin";
     copier(fin);
@@ -761,4 +777,117 @@ TEST_F(Archives, JournalEtrangerNonSuivi) {
         EXPECT_EQ(Lire(autre), "a garder");
         EXPECT_TRUE(QFile::exists(sortie + "/N.RESTAU"));
     }
+}
+
+// Whatever ends a restore of an archive with photos and documents, no staging folder is left,
+// beside the base nor in the data folder: a damaged archive, a target in use, the choice of the
+// target cancelled, a target whose name is a folder, a journal or a move that cannot be written,
+// an earlier restore that cannot be undone; and one that goes through over a base in place.
+TEST_F(Archives, AucunDossierDEtapeNeReste) {
+    essai::GardeCrochet pannes{PannesFichierSimulees};
+    PreparerCollege();
+    ASSERT_TRUE(Archiver(Base("c.zip"), {true, true, false, true}));
+    // the last entry's data changed: every entry before it has come out into the staging folders
+    ASSERT_EQ(Python("import zipfile,sys\n"
+                     "d=sys.argv[1]\n"
+                     "z=zipfile.ZipFile(d+\"/c.zip\"); i=z.infolist()[-1]; z.close()\n"
+                     "b=bytearray(open(d+\"/c.zip\",\"rb\").read())\n"
+                     "n=int.from_bytes(b[i.header_offset+26:i.header_offset+28],\"little\")\n"
+                     "x=int.from_bytes(b[i.header_offset+28:i.header_offset+30],\"little\")\n"
+                     "b[i.header_offset+30+n+x+i.compress_size//2]^=0x55\n"
+                     "open(d+\"/abimee.zip\",\"wb\").write(b)\n",
+                     bases),
+              "");
+    const QString sortie = Sortie();
+    CreerN();
+    struct Cas {
+        const char* nom;
+        std::function<bool()> restaurer;
+        bool restauree;
+    };
+    auto vers = [&](const std::string& archive, const QString& cible) {
+        ChoisirBaseDecompactee(archive);
+        TravailArchivage.BaseRestauree = cible.toStdString();
+        return ExecuterArchivage(0);
+    };
+    // the first such operation fails, the ones that put the old base back do not
+    auto panne = [&](const char* operation, const char* dans) {
+        return [&, operation, dans] {
+            PannesFichierSimulees = [operation, dans, faite = false](const char* o, const std::string& chemin) mutable {
+                if (faite || std::string(o) != operation || chemin.find(dans) == std::string::npos) return 0;
+                faite = true;
+                return EACCES;
+            };
+            const bool ok = vers(Base("c.zip"), sortie + "/N.TVL");
+            PannesFichierSimulees = nullptr;
+            return ok;
+        };
+    };
+    const Cas cas[] = {
+        {"damaged archive", [&] { return vers(Base("abimee.zip"), sortie + "/N.TVL"); }, false},
+        {"target in use",
+         [&] {
+             TVerrouFichier autre;
+             EXPECT_EQ(autre.Prendre(CheminVerrou((sortie + "/N.TVL").toStdString())), ResultatVerrou::Pris);
+             return vers(Base("c.zip"), sortie + "/N.TVL");
+         },
+         false},
+        {"choice cancelled",
+         [&] {
+             fichierChoisi = Base("c.zip");
+             enregistrementChoisi.reset();
+             return TraiterArchiveBase(0, false) && !TravailArchivage.Resultat.empty();
+         },
+         false},
+        {"target is a folder",
+         [&] {
+             QDir().mkpath(sortie + "/D.TVL");
+             const bool ok = vers(Base("c.zip"), sortie + "/D.TVL");
+             QDir(sortie + "/D.TVL").removeRecursively();
+             return ok;
+         },
+         false},
+        {"journal not written", panne("ecrire", ".RESTAU"), false},
+        {"move in refused", panne("renommer", "/.restauration"), false},
+        {"earlier restore not undone",
+         [&] {
+             Ecrire(sortie + "/N.RESTAU", "TVLRESTAU 1\nabime\n");
+             const bool ok = vers(Base("c.zip"), sortie + "/N.TVL");
+             QFile::remove(sortie + "/N.RESTAU");
+             return ok;
+         },
+         false},
+        {"over the base in place", [&] { return vers(Base("c.zip"), sortie + "/N.TVL"); }, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        messages.clear();
+        EXPECT_EQ(c.restaurer(), c.restauree);
+        EXPECT_EQ(messages.size(), c.restauree || std::string(c.nom) == "choice cancelled" ? 0u : 1u);
+        EXPECT_EQ(Etapes(dossier.path()), QStringList{}) << Etapes(dossier.path()).join(' ').toStdString();
+    }
+}
+
+// The opening of a base takes away the staging folders beside it and in the data folder that a
+// restore killed while it unpacked left (their mark held by nobody), and none other: not one whose
+// restore still unpacks, nor one without a mark, as a journal's.
+TEST_F(Archives, OuvertureOteLesSeulsDossiersDEtapeAbandonnes) {
+    const QString sortie = Sortie();
+    CreerN();
+    for (const QString& d : {sortie, donnees}) {
+        Ecrire(d + "/.restauration7/.en-cours", "");
+        Ecrire(d + "/.restauration7/0", "en cours");
+        Ecrire(d + "/.restauration8/.en-cours", "");
+        Ecrire(d + "/.restauration8/0", "abandonne");
+        Ecrire(d + "/.restauration9/0", "d'un journal");
+    }
+    TVerrouFichier enCours, enCoursDonnees;
+    ASSERT_EQ(enCours.Prendre((sortie + "/.restauration7/.en-cours").toStdString()), ResultatVerrou::Pris);
+    ASSERT_EQ(enCoursDonnees.Prendre((donnees + "/.restauration7/.en-cours").toStdString()), ResultatVerrou::Pris);
+    ASSERT_TRUE(OuvrirBase((sortie + "/N.TVL").toStdString(), false));
+    FermerBase();
+    EXPECT_EQ(Etapes(sortie), (QStringList{".restauration7", ".restauration9"}));
+    EXPECT_EQ(Etapes(donnees), (QStringList{".restauration7", ".restauration9"}));
+    EXPECT_EQ(Lire(sortie + "/.restauration7/0"), "en cours");
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }

@@ -3,6 +3,9 @@
 // guardians records made from the links, and the rows that are skipped.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <fstream>
+
 #include <string>
 #include <vector>
 
@@ -462,3 +465,39 @@ TEST_F(ListesElevesVyx_, RepasAuxJoursDuProduit) {
 
 } // namespace
 #endif
+
+// A row whose value does not convert ends a build's reading of the pupils file with nothing of that
+// row in the base: a value of the pupil's record (the town), of the class or of a group staged, the
+// first row or a later one. Read a second time, the file gives the same pupils: it stops at the same
+// row rather than skipping the pupil the first reading made and reading on.
+TEST_F(LecteursElevesVyx_, ValeurNonConvertieRienDeSaLigne) {
+    essai::GardeCrochet<TProcAfficherMessage> messages{ProcAfficherMessage};
+    ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) { return 1; };
+    const std::vector<dbfChamp> champs = {{"IDENT", 'N', 5}, {"NOM", 'C', 25}, {"PRENOM", 'C', 25}, {"DATEN", 'D', 8},
+                                          {"ICLASSE", 'N', 5}, {"IG1", 'N', 5}, {"IVILLE", 'N', 5}};
+    const struct {
+        const char* cas;
+        std::vector<std::vector<std::string>> lignes;
+        std::vector<std::string> crees;
+    } cas[] = {
+        {"town", {{"1", "DURAND", "Lea", "20120304", "", "", "x1"}, {"2", "MARTIN", "Tom", "20120304"}}, {}},
+        {"class", {{"3", "PETIT", "Zoe", "20110202", "2x"}, {"4", "BLANC", "Eve", "20110202"}}, {}},
+        {"group", {{"5", "NOIR", "Ian", "20110202", "20", "3x"}}, {}},
+        {"later row", {{"6", "ROUX", "Ada", "20110202", "20"}, {"7", "VERT", "Max", "20110202", "", "", "?"}, {"8", "GRIS", "Luc", "20110202"}},
+         {"ROUX"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        QTemporaryDir dossier;
+        const std::string chemin = (dossier.path() + "/VYX_ELEVE.DBF").toStdString();
+        const std::vector<uint8_t> octets = essai::dbfOctets(champs, c.lignes);
+        std::ofstream(chemin, std::ios::binary).write(reinterpret_cast<const char*>(octets.data()), std::streamsize(octets.size()));
+        const uint32_t avant = UniteEleves().Compter();
+        for (int lecture = 1; lecture <= 2; ++lecture) {
+            SCOPED_TRACE(lecture);
+            EXPECT_THROW(LireFichierDBase(chemin, LecteurElevesVyx("VYX_ELEVE.DBF", contexte)), ErreurDBase);
+            EXPECT_EQ(UniteEleves().Compter(), avant + c.crees.size());
+            for (const std::string& nom : c.crees) EXPECT_NE(Numero(nom), 0u) << nom;
+        }
+    }
+}
