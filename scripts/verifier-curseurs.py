@@ -24,6 +24,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sources_verifiees import lignes_de_liste, sources  # noqa: E402
+
 EXTENSIONS = ('.h', '.cpp')
 # The window folders that held sites when the list was made; any other starts empty.
 DOSSIERS_CONNUS = ('people', 'dialogs', 'print', 'marks', 'printouts', 'schoollife', 'homework', 'timetable',
@@ -93,35 +96,21 @@ def sites_du_texte(texte, m):
 
 def sites(racine, dossiers):
     m = motifs(noms_du_stockage(racine))
-    for dossier in dossiers:
-        for base, sous, fichiers in os.walk(os.path.join(racine, dossier)):
-            sous[:] = sorted(s for s in sous if not s.startswith('.') and not s.startswith('build'))
-            for f in sorted(fichiers):
-                if not f.endswith(EXTENSIONS):
-                    continue
-                chemin = os.path.join(base, f)
-                relatif = os.path.relpath(chemin, racine).replace(os.sep, '/')
-                with open(chemin, encoding='utf-8', errors='surrogateescape') as flux:
-                    texte = flux.read()
-                for ligne, nom in sites_du_texte(texte, m):
-                    yield relatif, ligne, nom
+    for relatif, texte in sources(racine, dossiers, EXTENSIONS):
+        for ligne, nom in sites_du_texte(texte, m):
+            yield relatif, ligne, nom
 
 
 def lire_liste(chemin):
     """The listed sites, counted by (file, name), and the faults of the list itself."""
     liste, fautes = collections.Counter(), []
-    with open(chemin, encoding='utf-8') as flux:
-        for numero, brute in enumerate(flux, 1):
-            brute = brute.rstrip('\n')
-            if not brute.strip() or brute.lstrip().startswith('#'):
-                continue
-            fichier, _, nom = brute.partition('\t')
-            if not nom:
-                fautes.append(f'{chemin}:{numero}: a line is the file, a tab, the name')
-            elif fichier.split('/', 1)[0] not in DOSSIERS_CONNUS:
-                fautes.append(f'{chemin}:{numero}: {fichier} is in a folder made after the list: it starts with no site')
-            else:
-                liste[(fichier, nom)] += 1
+    for numero, fichier, nom in lignes_de_liste(chemin):
+        if not nom:
+            fautes.append(f'{chemin}:{numero}: a line is the file, a tab, the name')
+        elif fichier.split('/', 1)[0] not in DOSSIERS_CONNUS:
+            fautes.append(f'{chemin}:{numero}: {fichier} is in a folder made after the list: it starts with no site')
+        else:
+            liste[(fichier, nom)] += 1
     return liste, fautes
 
 

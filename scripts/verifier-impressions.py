@@ -18,6 +18,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sources_verifiees import lire_liste, sources  # noqa: E402
+
 EXTENSIONS = ('.h', '.cpp')
 INCLUSION = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
 # The window classes a screen derives from.
@@ -66,32 +69,12 @@ def est_ecran(racine, entete, fiches):
 def inclusions(racine, dossiers):
     """(printout unit, line, screen header) of each screen header a printout unit includes."""
     fiches = formes(racine)
-    for dossier in dossiers:
-        for base, sous, fichiers in os.walk(os.path.join(racine, dossier)):
-            sous[:] = sorted(s for s in sous if not s.startswith('.') and not s.startswith('build'))
-            for f in sorted(fichiers):
-                if not f.endswith(EXTENSIONS):
-                    continue
-                relatif = os.path.relpath(os.path.join(base, f), racine).replace(os.sep, '/')
-                if not est_impression(relatif):
-                    continue
-                with open(os.path.join(base, f), encoding='utf-8', errors='surrogateescape') as flux:
-                    texte = flux.read()
-                for m in INCLUSION.finditer(texte):
-                    if est_ecran(racine, m.group(1), fiches):
-                        yield relatif, texte.count('\n', 0, m.start()) + 1, m.group(1)
-
-
-def lire_liste(chemin):
-    liste = set()
-    with open(chemin, encoding='utf-8') as flux:
-        for brute in flux:
-            brute = brute.rstrip('\n')
-            if not brute.strip() or brute.lstrip().startswith('#'):
-                continue
-            fichier, _, entete = brute.partition('\t')
-            liste.add((fichier, entete))
-    return liste
+    for relatif, texte in sources(racine, dossiers, EXTENSIONS):
+        if not est_impression(relatif):
+            continue
+        for m in INCLUSION.finditer(texte):
+            if est_ecran(racine, m.group(1), fiches):
+                yield relatif, texte.count('\n', 0, m.start()) + 1, m.group(1)
 
 
 def main(args):

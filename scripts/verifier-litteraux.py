@@ -15,6 +15,9 @@ list only shrinks. Exits 1 on a fault, after listing them all."""
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sources_verifiees import lire_liste, sources  # noqa: E402
+
 EXTENSIONS = ('.h', '.cpp')
 
 
@@ -54,31 +57,10 @@ def litteraux(texte):
 
 
 def sites(racine, dossiers):
-    for dossier in dossiers:
-        for base, sous, fichiers in os.walk(os.path.join(racine, dossier)):
-            sous[:] = sorted(s for s in sous if not s.startswith('.') and not s.startswith('build'))
-            for f in sorted(fichiers):
-                if not f.endswith(EXTENSIONS):
-                    continue
-                chemin = os.path.join(base, f)
-                relatif = os.path.relpath(chemin, racine)
-                with open(chemin, encoding='utf-8', errors='surrogateescape') as flux:
-                    texte = flux.read()
-                for ligne, l in litteraux(texte):
-                    if any(ord(ch) > 127 for ch in l):
-                        yield relatif, ligne, l
-
-
-def lire_liste(chemin):
-    liste = set()
-    with open(chemin, encoding='utf-8') as flux:
-        for brute in flux:
-            brute = brute.rstrip('\n')
-            if not brute.strip() or brute.lstrip().startswith('#'):
-                continue
-            fichier, _, litteral = brute.partition('\t')
-            liste.add((fichier, litteral))
-    return liste
+    for relatif, texte in sources(racine, dossiers, EXTENSIONS):
+        for ligne, l in litteraux(texte):
+            if any(ord(ch) > 127 for ch in l):
+                yield relatif, ligne, l
 
 
 def main(args):
