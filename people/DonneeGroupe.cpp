@@ -315,7 +315,10 @@ void AfficherVueDonneeGroupe(int vue) {
 }
 
 void ReafficherVueDonneeGroupe() {
-    const int v = vues.Courante() != 0 ? vues.Courante() : kVueListeGroupe;
+    // la vue gardée peut être de l'utilisateur d'avant : celle que les droits du nouveau cachent rend la liste
+    const TFicheAffichageDonneeGroupe* fiche = ecranDonneeGroupe.FicheCourante();
+    int v = vues.Courante() != 0 ? vues.Courante() : kVueListeGroupe;
+    if (!fiche || !fiche->BoutonVisible(v)) v = kVueListeGroupe;
     SelectionnerVueDonneeGroupe(v, vues.Page(v).Argument);
 }
 

@@ -638,6 +638,9 @@ void FinaliserListesRessources() {
         delete f.data();
         f = nullptr;
     }
+    // les listes parties avec la base, leurs choix aussi : un numéro de la base fermée nommerait
+    // une autre fiche dans la suivante
+    SelectionRessources.Reinitialiser();
 }
 
 } // namespace tvl

@@ -224,6 +224,28 @@ TEST_F(DonneeGroupe, ServicesEtCahierDeTextes) {
     EXPECT_EQ(f->findChild<QLabel*>("PanelAttenteCahierTexte"), nullptr);
 }
 
+// The view shown last comes back at the next docking only while the user logged in may see it: a
+// user without the services right finds the list, not the services the secretary left open.
+TEST_F(DonneeGroupe, LaVueGardeeCacheeAuNouvelUtilisateur) {
+    AttacherDonneeGroupe(hote);
+    auto* f = FicheDonneeGroupe();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->Boutons[kVueServicesGroupe]->isVisibleTo(f));
+    Bouton(kVueServicesGroupe);
+    ASSERT_EQ(VueDonneeGroupeCourante(), kVueServicesGroupe);
+    DetacherDonneeGroupe();
+    ASSERT_TRUE(connexion.Connecter(kSansServices));
+    AttacherDonneeGroupe(hote);
+    f = FicheDonneeGroupe();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->Boutons[kVueServicesGroupe]->isVisibleTo(f));
+    EXPECT_EQ(VueDonneeGroupeCourante(), kVueListeGroupe);
+    EXPECT_TRUE(f->Boutons[kVueListeGroupe]->isChecked());
+    EXPECT_EQ(ServicesDonneeGroupe(), nullptr) << "no services docked behind a hidden button";
+    ASSERT_NE(FicheAffichageEleve(), nullptr);
+    EXPECT_TRUE(FicheAffichageEleve()->Ancree());
+}
+
 // The group's pupils list over a display period: a pupil who left the group before it stays listed, in
 // grey italics, while the lists show all the year's pupils; otherwise he disappears. A click on the class
 // title sorts by class.

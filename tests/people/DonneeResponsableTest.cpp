@@ -10,9 +10,11 @@
 #include "GardeCrochet.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -213,6 +215,41 @@ TEST_F(DonneeResponsable, LesElevesDesResponsablesCliques) {
     ASSERT_EQ(Eleves().size(), 3u);
     EXPECT_EQ(Eleves().front(), "ARNAUD Zoe (6A)");
     EXPECT_EQ(FicheListeRespEleve()->ListeEleves->Liste->RowCount(), 3);
+}
+
+// Une classe choisie dans la base fermée ne filtre pas la liste des responsables de la base ouverte
+// ensuite : les numéros des classes s'y retrouvent, pour d'autres classes.
+TEST_F(DonneeResponsable, UneAutreBaseMontreToutesLesFamilles) {
+    const auto familles = [] {
+        std::vector<uint32_t> v;
+        for (const LigneTriResponsable& l : LignesTriResponsables())
+            if (std::find(v.begin(), v.end(), l.Responsables) == v.end()) v.push_back(l.Responsables);
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const std::vector<uint32_t> toutes = [&] {
+        std::vector<uint32_t> v{b.Famille, b.AutreFamille};
+        std::sort(v.begin(), v.end());
+        return v;
+    }();
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{b.Classe6A});
+    Ouvrir();
+    ASSERT_EQ(familles(), std::vector<uint32_t>{b.Famille}) << "the class chosen filters the list";
+    // la base fermée comme la fenêtre la ferme, puis une autre, faite de même, ouverte
+    RegistreCoquille().VueOnglet(kOngletDonnees).Desactiver();
+    LibererFichesOuvertes();
+    RegistreCoquille().FermerVues();
+    OngletCourant = 0;
+    FermerBase();
+    CreerBaseVide();
+    ASSERT_TRUE(BaseChargee());
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    const essai::BaseResponsables autre = essai::ConstruireBaseResponsables();
+    ASSERT_EQ(autre.Classe6A, b.Classe6A) << "the same class number, in another base";
+    RegistreCoquille().InitialiserVues();
+    Ouvrir();
+    EXPECT_EQ(familles(), toutes);
+    EXPECT_EQ(FicheListeResponsables()->ComboBoxClasses->currentIndex(), 0) << "every class";
 }
 
 TEST_F(DonneeResponsable, UnDoubleClicOuvreLaFicheDeLEleve) {
