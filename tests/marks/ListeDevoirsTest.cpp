@@ -1030,6 +1030,31 @@ TEST_F(ListeDevoirsEcran, LignesImprimees) {
     EXPECT_FALSE(ColonneImporteImpressionDevoirs()) << "no teacher connected";
 }
 
+// The class cell's colour: black for a class that had pupils over the year, red for one that had
+// none, blue for a group that had some; "every test" takes the new tests the list has not shown yet.
+TEST_F(ListeDevoirsEcran, CouleursClassesImprimees) {
+    ASSERT_TRUE(CreerClasse("3Z"));
+    const uint32_t vide = NumeroCourant(UniteClasses());
+    CreerRelationsPeriodeClassePourClasse(vide);
+    const uint32_t sansEleve = NouveauService(francais, vide, 0, p1);
+    ASSERT_TRUE(CreerDevoir(sansEleve, kNoteUn, false, kEmT1 - 3, false, false, "VIDE", kNoteVingt, false, {{sansEleve, 1, 0}}));
+    const uint32_t dv = NumeroCourant(UniteTableDevoirs());
+    const uint32_t duGroupe = NouveauService(francais, 0, groupe, p1);
+    ASSERT_TRUE(CreerDevoir(duGroupe, kNoteUn, false, kEmT1 - 4, false, false, "GRP", kNoteVingt, false, {{duGroupe, 1, 0}}));
+    const uint32_t dg = NumeroCourant(UniteTableDevoirs());
+    struct Cas {
+        uint32_t devoir;
+        uint32_t couleur;
+    };
+    const std::vector<LigneListeDevoir> lignes = DevoirsAImprimer(SourceImpressionDevoirs::Tout);
+    for (const Cas c : {Cas{F1, 0u}, Cas{dv, 0x0000FFu}, Cas{dg, 0xFF0000u}}) {
+        SCOPED_TRACE(c.devoir);
+        const auto i = std::find_if(lignes.begin(), lignes.end(), [&c](const LigneListeDevoir& l) { return l.Devoir == c.devoir; });
+        ASSERT_NE(i, lignes.end());
+        EXPECT_EQ(LigneImpressionDuDevoir(*i).CouleurClasse, c.couleur);
+    }
+}
+
 // Forty tests of the first trimester for three teachers: PREMIER's French and maths, SECOND's
 // Latin and TROISIEME's English; F2 and one English test locked, X in a closed period.
 class ListeDevoirsQuarante : public ListeDevoirsEcran {
