@@ -1130,7 +1130,10 @@ void Appel() {
 }
 
 void Professeure(int essais) {
-    if ((QApplication::activeModalWidget() || !tvl::BaseChargee()) && essais < 400) {
+    // the base is loaded before the window opens its tabs to her rights: on a busy machine the
+    // tabs still stand closed for a moment
+    if ((QApplication::activeModalWidget() || !tvl::BaseChargee() || !tvl::RegistreCoquille().OngletAutorise(tvl::kOngletNotes)) &&
+        essais < 400) {
         QTimer::singleShot(50, [essais] { Professeure(essais + 1); });
         return;
     }
