@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "controls/EcranAncre.h"
@@ -142,12 +143,25 @@ int32_t& MoyenneTri() {
     return *reinterpret_cast<int32_t*>(LigneTri(TableTriEleves).Libre);
 }
 
+// La ligne de tri à cette position affichée.
+bool AllerALigneTriAffichee(int position) {
+    return TableTriEleves && position > 0 && StockageAllerALaPosition(TableTriEleves, IndexAffichageEleves, uint32_t(position));
+}
+
 // Les enregistrements d'une ligne de la liste : la ligne de tri à la position, sa ligne, son élève.
 bool AllerALigneAffichee(int position) {
-    if (!TableTriEleves || position <= 0) return false;
-    if (!StockageAllerALaPosition(TableTriEleves, IndexAffichageEleves, uint32_t(position))) return false;
+    if (!AllerALigneTriAffichee(position)) return false;
     if (!StockageAllerAuRecord(TableLignesEleves, LigneTri(TableTriEleves).Enregistrement)) return false;
     return StockageAllerAuRecord(UniteEleves().Table(), LigneEl().NumeroEleve);
+}
+
+// L'élève de la ligne affichée (depuis 1), curseurs gardés : rien après la dernière ligne, 0 pour
+// une ligne sans son élève.
+std::optional<uint32_t> EleveDeLigneAffichee(int position) {
+    if (!TableTriEleves || !TableLignesEleves || !UniteEleves().Table()) return std::nullopt;
+    TPositionSauvee tri(TableTriEleves), lignes(TableLignesEleves), eleves(UniteEleves().Table());
+    if (!AllerALigneTriAffichee(position)) return std::nullopt;
+    return AllerALigneAffichee(position) ? LigneEl().NumeroEleve : 0;
 }
 
 // La ligne de l'élève de ce rang dans l'ordre des noms, rendue courante.
@@ -465,6 +479,16 @@ int ElevesDesClassesDuProfesseurPrincipal(bool troisiemeSeulement) {
 
 } // namespace
 
+std::vector<uint32_t> ElevesAffichesPanelEleves() {
+    std::vector<uint32_t> eleves;
+    for (int p = 1;; ++p) {
+        const std::optional<uint32_t> e = EleveDeLigneAffichee(p);
+        if (!e) break;
+        if (*e) eleves.push_back(*e);
+    }
+    return eleves;
+}
+
 // ---- État partagé ------------------------------------------------------------------------------------
 
 std::vector<uint32_t>& ElevesCourants() { return gElevesCourants; }
@@ -576,11 +600,7 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* owner) : vcl::TF
     };
     ListeElevesSelection->SurSelection = [](vcl::TObject*) { ChangerSelectionPanelElevesSelection(); };
     ListeElevesSelection->SurSuppression = [](vcl::TObject*) { ListeElevesSelectionSurSuppression(); };
-    DefinirIdentiteLignes(*ListeElevesSelection->Liste, [](int r) -> uint64_t {
-        if (!TableTriEleves || !TableLignesEleves || !UniteEleves().Table()) return 0;
-        TPositionSauvee tri(TableTriEleves), lignes(TableLignesEleves), eleves(UniteEleves().Table());
-        return AllerALigneAffichee(r) ? LigneEl().NumeroEleve : 0;
-    });
+    DefinirIdentiteLignes(*ListeElevesSelection->Liste, [](int r) -> uint64_t { return EleveDeLigneAffichee(r).value_or(0); });
     ListeElevesSelection->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) { ListeElevesSelectionSurTrierColonnes(); };
     ListeElevesSelection->SurInverserTri = [this](vcl::TObject*, TypeTrisChanges) { ListeElevesSelectionSurInverserTri(); };
     ListeElevesSelection->SurParseur = [this](vcl::TObject*, const std::string& t) { return ListeElevesSelectionSurParseur(t); };

@@ -55,6 +55,8 @@ uint32_t CouleurOngletCoquille();
 
 // La sélection du genre courant.
 std::vector<uint32_t> SelectionPanelEleves();
+// Les élèves des lignes du panneau, dans l'ordre affiché.
+std::vector<uint32_t> ElevesAffichesPanelEleves();
 
 // Les élèves courants de la fenêtre principale, dans l'ordre de leur sélection.
 std::vector<uint32_t>& ElevesCourants();

@@ -10,7 +10,6 @@
 #include <map>
 
 #include "controls/RegistreCoquille.h"
-#include "dialogs/PanelEleves.h"
 #include "dialogs/TablesDeTri.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
@@ -23,8 +22,6 @@
 #include "recordstore/Stockage.h"
 #include "schoollife/followup/CellulesSuivis.h"
 #include "schoollife/followup/ChoixVueSuivi.h"
-#include "schoollife/followup/ListeSuivisNonRegles.h"
-#include "schoollife/followup/ListeSuivisParEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TvlClasses.h"
@@ -77,18 +74,9 @@ void TrierParNomImpSuivis(std::vector<uint32_t>& eleves) {
     for (const auto& [position, e] : v) eleves.push_back(e);
 }
 
-// The pupil-selection panel's pupils in its display order.
-std::vector<uint32_t> ElevesPanneauImpSuivis() {
-    std::vector<uint32_t> v;
-    if (!TableTriEleves || !TableLignesEleves) return v;
-    TPositionSauvee gardeTri(TableTriEleves), gardeLignes(TableLignesEleves);
-    for (uint32_t p = 1; StockageAllerALaPosition(TableTriEleves, IndexAffichageEleves, p); ++p)
-        if (StockageAllerAuRecord(TableLignesEleves, LigneTri(TableTriEleves).Enregistrement)) v.push_back(LigneEl().NumeroEleve);
-    return v;
-}
+} // namespace
 
-// Every class of the class combo after its "all", with its pupils over the period.
-std::vector<GroupeImpSuivisParEleve> ClassesImpSuivis(PeriodeSuivis periode) {
+std::vector<GroupeImpSuivisParEleve> ClassesImpSuivisParEleve(PeriodeSuivis periode) {
     std::vector<GroupeImpSuivisParEleve> groupes;
     TTableStockage* tc = UniteClasses().Table();
     if (!tc) return groupes;
@@ -112,6 +100,8 @@ std::vector<GroupeImpSuivisParEleve> ClassesImpSuivis(PeriodeSuivis periode) {
     return groupes;
 }
 
+namespace {
+
 // The current pupil has a fact of the kind over the school-life period.
 bool EleveAFaitImpSuivis(uint8_t genre) {
     const double de = VieScolaire.DateDebut, a = VieScolaire.DateFin;
@@ -131,9 +121,14 @@ bool EleveAFaitImpSuivis(uint8_t genre) {
     return false;
 }
 
+std::string NomEleveImpSuivis(uint32_t eleve, int format) {
+    std::string nom;
+    FormaterNomEleve(eleve, format, nom);
+    return nom;
+}
+
 std::string ClasseEleveImpSuivis(uint32_t eleve) {
-    double debut = 0, fin = 0;
-    AnneeScolairePanel(debut, fin);
+    const double debut = PremiereDateAnneeRelations();
     std::string nom;
     if (const uint32_t c = LireClasseEleveEntreDates(eleve, debut, debut + 364)) LireNomClasse(c, nom);
     return nom;
@@ -170,20 +165,6 @@ private:
 
 } // namespace
 
-SourceImpSuivisParEleve SourceEcranSuivisParEleve() {
-    SourceImpSuivisParEleve s;
-    s.Periode = PeriodeVueSuivis();
-    s.Genre = GenreVueSuivis();
-    s.Selection = ElevesCourants();
-    s.Extraction = ElevesPanneauImpSuivis();
-    s.Classes = ClassesImpSuivis(s.Periode);
-    if (TFicheListeSuivisParEleve* f = FicheListeSuivisParEleve()) {
-        s.TexteGenre = QStringToAnsi(f->ComboChoixAbsRet->currentText());
-        if (f->CBClasses->currentIndex() > 0) s.Classe = QStringToAnsi(f->CBClasses->currentText());
-    }
-    return s;
-}
-
 uint32_t CompterElevesImpSuivisParEleve(const SourceImpSuivisParEleve& s) {
     if (s.Classe.empty()) return uint32_t(s.Extraction.size());
     TTableStockage* te = UniteEleves().Table();
@@ -217,14 +198,14 @@ TFicheImpSuivisParEleve::TFicheImpSuivisParEleve(SourceImpSuivisParEleve source,
     if (CompterElevesImpSuivisParEleve(source_) == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
 }
 
-TFicheImpSuivisParEleve::TFicheImpSuivisParEleve(QWidget* owner, uint8_t mode, bool selectionDemandee)
-    : TForm(owner), mode_(mode), selectionDemandee_(selectionDemandee) {
+TFicheImpSuivisParEleve::TFicheImpSuivisParEleve(QWidget* owner, uint8_t mode, bool selectionDemandee,
+                                                 std::function<SourceImpSuivisParEleve()> lot)
+    : TForm(owner), lot_(std::move(lot)), mode_(mode), selectionDemandee_(selectionDemandee) {
     Construire();
     QRVCLImprimante1->DefinirModeImpression(mode);
     QRVCLReport1.ModeImpression = mode;
+    if (lot_) source_ = lot_();
     source_.Periode = Periode;
-    source_.Selection = ElevesCourants();
-    source_.Extraction = ElevesPanneauImpSuivis();
     ChargerOptions();
 }
 
@@ -298,15 +279,14 @@ bool TFicheImpSuivisParEleve::Imprimer(uint32_t bouton, uint32_t eleve) {
     eleve_ = eleve;
     if (mode_ != kModeImpSuivisEcran) {
         // the batch's pupils as they are chosen now, not when the form was made
-        source_.Selection = ElevesCourants();
-        source_.Extraction = ElevesPanneauImpSuivis();
+        if (lot_) source_ = lot_();
         if (mode_ == kModeImpSuivisLot) ChargerOptions();
         UnTableauParEleve->setChecked(true);
         UnTableauParEleve->hide();
     }
     PassageImpression p;
     p.TitreDocument = "TAVELIN - " + TraduireCle("EcnImpListeSuivisParEleveSuiviDesAbsences");
-    if (eleve) p.TitreDocument += " - " + NomEleveVueSuivis(eleve, 1);
+    if (eleve) p.TitreDocument += " - " + NomEleveImpSuivis(eleve, 1);
     p.LignesFixes = 1;
     p.CleDocumentVide = "TvlRepImpressionAucuneDonneeNaEteSaisie";
     // one pupil a call from the batch: no wait window for each
@@ -320,9 +300,7 @@ bool TFicheImpSuivisParEleve::Imprimer(uint32_t bouton, uint32_t eleve) {
     };
     DernierPassage = LancerPassageImpression(*this, QRVCLReport1, bouton == 1, lignes_, p);
     // the rows were gathered again for each pupil: the view on screen takes its own back
-    if (FicheListeSuivisParEleve()) ActualiserSuivisParEleve();
-    else if (FicheListeSuivisNonRegles()) ActualiserSuivisNonRegles();
-    else if (!ListeSuivisEnFace()) LibererLignesSuivis();
+    if (source_.RetablirVue) source_.RetablirVue();
     eleve_ = 0;
     return DernierPassage.Pages > 0;
 }
@@ -351,7 +329,7 @@ void TFicheImpSuivisParEleve::AjouterTitresPage(bool suite) {
     lignes_.AjouterTitre(kImpSuiviTitreClasse, classe_);
     lignes_.AjouterBlanc();
     if (UnTableau()) {
-        std::string nom = NomEleveVueSuivis(eleveTableau_, 3);
+        std::string nom = NomEleveImpSuivis(eleveTableau_, 3);
         if (suite) nom += "  " + TraduireCle("EcnImpListeSuivisParEleveSuite");
         lignes_.AjouterTitre(kImpSuiviTitreEleve, nom);
         lignes_.AjouterBlanc();
@@ -397,7 +375,7 @@ void TFicheImpSuivisParEleve::AjouterTableau(const std::vector<LigneSuivi>& suiv
         AjouterTitresPage(false);
     } else {
         if (UnTableau()) {
-            lignes_.AjouterTitre(kImpSuiviTitreEleve, NomEleveVueSuivis(eleve, 3));
+            lignes_.AjouterTitre(kImpSuiviTitreEleve, NomEleveImpSuivis(eleve, 3));
             lignes_.AjouterBlanc();
         }
         lignes_.AjouterTitre(kImpSuiviTitre1);
@@ -477,12 +455,6 @@ void TFicheImpSuivisParEleve::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
 bool TFicheImpSuivisParEleve::QRVCLReport1Lire(uint32_t ligne) { return lignes_.Lire(ligne); }
 
 // ---- entry points ----------------------------------------------------------------------------------
-
-bool LancerImpSuivisParEleve(bool requeteSeule) {
-    if (!FicheListeSuivisParEleve() || VueSuiviCourante() != kVueSuiviParEleve) return false;
-    if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpSuivisParEleve>(SourceEcranSuivisParEleve());
-}
 
 void InitialiserImpSuivisParEleve() {
     // the print command asks the per-pupil view while it is shown

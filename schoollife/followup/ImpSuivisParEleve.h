@@ -7,6 +7,7 @@
 // per-pupil view is shown, for the view's chosen pupils, the pupil-selection panel's or every class's;
 // the batch of documents per pupil builds it with its own constructor and prints one pupil a call.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,17 @@ struct SourceImpSuivisParEleve {
     PeriodeSuivis Periode;
     uint8_t Genre = 0;                            // 0 all, 1 absences, 2 lateness, 3 meals
     std::string TexteGenre;                       // the kind combo's text
+    // Gives the views their own rows back once the printout has gathered its own; none without.
+    std::function<void()> RetablirVue;
 };
-// The view as it is shown; without it, every class over the school-life period.
+// The view as it is shown; without it, every class over the school-life period. The view builds it
+// (ListeSuivisParEleve.cpp): the printout reads no screen.
 SourceImpSuivisParEleve SourceEcranSuivisParEleve();
+// The batch's pupils as they are chosen when it prints: the chosen ones and the pupil-selection
+// panel's rows (ListeSuivisParEleve.cpp).
+SourceImpSuivisParEleve SourceLotSuivisParEleve();
+// Every class of the class combo after its "all", with its pupils over the period by name.
+std::vector<GroupeImpSuivisParEleve> ClassesImpSuivisParEleve(PeriodeSuivis periode);
 // The pupils there is something to print for: with a class chosen, the pupils of the base with a
 // fact of the kind over the period; with all classes, the pupil-selection panel's rows.
 uint32_t CompterElevesImpSuivisParEleve(const SourceImpSuivisParEleve& source);
@@ -51,8 +60,10 @@ public:
     // The print command's form; Erreur says why it does not open.
     explicit TFicheImpSuivisParEleve(SourceImpSuivisParEleve source, QWidget* owner = nullptr);
     // The batch's form: embedded (1) or silent (2); selectionDemandee prints the chosen pupils rather
-    // than the pupil-selection panel's rows. One table per pupil, whatever the option.
-    TFicheImpSuivisParEleve(QWidget* owner, uint8_t mode, bool selectionDemandee);
+    // than the pupil-selection panel's rows, both as `lot` gives them at each print. One table per
+    // pupil, whatever the option.
+    TFicheImpSuivisParEleve(QWidget* owner, uint8_t mode, bool selectionDemandee,
+                            std::function<SourceImpSuivisParEleve()> lot = SourceLotSuivisParEleve);
     ~TFicheImpSuivisParEleve() override;
 
     TQRVCLImprimante* QRVCLImprimante1 = nullptr;
@@ -94,6 +105,7 @@ private:
     uint32_t TitresPage() const;
 
     SourceImpSuivisParEleve source_;
+    std::function<SourceImpSuivisParEleve()> lot_;
     TLignesImpSuivis lignes_;
     uint8_t mode_ = kModeImpSuivisEcran;
     bool selectionDemandee_ = false;
@@ -103,7 +115,8 @@ private:
     uint32_t eleveTableau_ = 0;
 };
 
-// The print command's answer while the per-pupil view is shown.
+// The print command's answer while the per-pupil view is shown, the form opened with the view's
+// source (ListeSuivisParEleve.cpp).
 bool LancerImpSuivisParEleve(bool requeteSeule);
 
 void InitialiserImpSuivisParEleve();

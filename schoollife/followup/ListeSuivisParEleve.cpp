@@ -12,11 +12,15 @@
 #include "dialogs/PeriodeAbsence.h"
 #include "objectdb/Traduction.h"
 #include "people/pupils/EcnResponsablesEleve.h"
+#include "platform/windows/CodePages.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/followup/CellulesSuivis.h"
 #include "schoollife/followup/ChoixVueSuivi.h"
+#include "schoollife/followup/ImpSuivisParEleve.h"
 #include "schoollife/followup/LignesSuivis.h"
+#include "schoollife/followup/ListeSuivisNonRegles.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
@@ -258,6 +262,43 @@ void ActualiserSuivisParEleve() {
 void DimensionnerSuivisParEleve() { ecranParEleve.Redimensionner(); }
 
 TFicheListeSuivisParEleve* FicheListeSuivisParEleve() { return ecranParEleve.FicheAffichee(); }
+
+namespace {
+
+// The follow-up rows gathered again by the printout: the view on screen takes its own back.
+void RetablirVuesSuivisParEleve() {
+    if (FicheListeSuivisParEleve()) ActualiserSuivisParEleve();
+    else if (FicheListeSuivisNonRegles()) ActualiserSuivisNonRegles();
+    else if (!ListeSuivisEnFace()) LibererLignesSuivis();
+}
+
+} // namespace
+
+SourceImpSuivisParEleve SourceLotSuivisParEleve() {
+    SourceImpSuivisParEleve s;
+    s.Selection = ElevesCourants();
+    s.Extraction = ElevesAffichesPanelEleves();
+    s.RetablirVue = RetablirVuesSuivisParEleve;
+    return s;
+}
+
+SourceImpSuivisParEleve SourceEcranSuivisParEleve() {
+    SourceImpSuivisParEleve s = SourceLotSuivisParEleve();
+    s.Periode = PeriodeVueSuivis();
+    s.Genre = GenreVueSuivis();
+    s.Classes = ClassesImpSuivisParEleve(s.Periode);
+    if (TFicheListeSuivisParEleve* f = FicheListeSuivisParEleve()) {
+        s.TexteGenre = QStringToAnsi(f->ComboChoixAbsRet->currentText());
+        if (f->CBClasses->currentIndex() > 0) s.Classe = QStringToAnsi(f->CBClasses->currentText());
+    }
+    return s;
+}
+
+bool LancerImpSuivisParEleve(bool requeteSeule) {
+    if (!FicheListeSuivisParEleve() || VueSuiviCourante() != kVueSuiviParEleve) return false;
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheImpSuivisParEleve>(SourceEcranSuivisParEleve());
+}
 
 void InitialiserListeSuivisParEleve() {
     etatParEleve = {};

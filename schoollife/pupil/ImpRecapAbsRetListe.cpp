@@ -14,7 +14,6 @@
 #include "controls/Patience.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
-#include "dialogs/PanelEleves.h"
 #include "dialogs/TablesDeTri.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
@@ -29,11 +28,9 @@
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
-#include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "schoollife/pupil/RecapAbsRet.h"
-#include "schoollife/pupil/RecapAbsRetEcran.h"
 #include "tables/UniteTable.h"
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/personnes/TvlEleves.h"
@@ -91,19 +88,10 @@ std::string EnteteEleveImpRecap(uint32_t eleve) {
     return RogneImpRecap(RogneImpRecap(e->Nom.Texte()) + " " + RogneImpRecap(e->Prenom.Texte())) + " - " + TraduireCle("TvlConstClasse") + " : " + RogneImpRecap(classe);
 }
 
-// The column the recap screen's list of that kind is sorted on, as its sorts number them; the date
-// (1) when the screen is not open.
-int ColonneTriEcranImpRecap(uint8_t genre) {
-    const TFicheAffichageRecapAbsRet* f = FicheRecapAbsRet();
-    if (!f) return 1;
-    const TVyxSortedStringList* l = genre == kEvenementAbsence ? f->ListeRecapAbsence
-                                    : genre == kEvenementRetard ? f->ListeRecapRetard
-                                    : genre == kEvenementRepas  ? f->ListeRecapAbsenceRepas
-                                                                : f->ListeRecapInfirmerie;
-    if (!l) return 1;
-    // the screen keeps the name's first 30 characters
-    const int n = l->LireNumeroColonne(l->LireColonneTri(1).substr(0, 30));
-    return n > 0 ? n : 1;
+// The column the kind's list is sorted on, as the sorts number them.
+int ColonneTriImpRecap(const ReglesImpRecapAbsRet& regles, uint8_t genre) {
+    const size_t k = genre == kEvenementAbsence ? 0 : genre == kEvenementRetard ? 1 : genre == kEvenementRepas ? 2 : 3;
+    return regles.Tris[k] > 0 ? regles.Tris[k] : 1;
 }
 
 // The rows being made and the rules they follow.
@@ -252,14 +240,14 @@ void MotifDansLigneImpRecap(LigneImpRecapAbsRet& l) {
 
 void ConstructionImpRecap::Eleve(uint32_t numero, bool dernier) {
     const uint8_t choix = regles.Choix;
-    const uint8_t mode = ModeDJRecapAbsRet();
+    const uint8_t mode = regles.ModeDJ;
     if (!RemplirRecapAbsRetEleve(numero, choix)) return;
     // in normal mode each kind as the recap screen's lists show it
     if (regles.Normal) {
-        TrierAffichageDesAbsences(ColonneTriEcranImpRecap(kEvenementAbsence), mode);
-        TrierAffichageDesRetards(ColonneTriEcranImpRecap(kEvenementRetard));
-        TrierAffichageDesAbsencesRepas(ColonneTriEcranImpRecap(kEvenementRepas));
-        TrierAffichageDesInfirmeries(ColonneTriEcranImpRecap(kEvenementPassage));
+        TrierAffichageDesAbsences(ColonneTriImpRecap(regles, kEvenementAbsence), mode);
+        TrierAffichageDesRetards(ColonneTriImpRecap(regles, kEvenementRetard));
+        TrierAffichageDesAbsencesRepas(ColonneTriImpRecap(regles, kEvenementRepas));
+        TrierAffichageDesInfirmeries(ColonneTriImpRecap(regles, kEvenementPassage));
     }
     const uint32_t A = RecapAbsRetNombreLignes(kEvenementAbsence), L = RecapAbsRetNombreLignes(kEvenementRetard),
                    M = RecapAbsRetNombreLignes(kEvenementRepas), V = RecapAbsRetNombreLignes(kEvenementPassage);
@@ -371,49 +359,28 @@ void ConstructionImpRecap::Eleve(uint32_t numero, bool dernier) {
     if (!dernier) CompleterPage();
 }
 
-// The pupil panel's rows in its order.
-std::vector<uint32_t> ElevesDuPanneauImpRecap() {
-    std::vector<uint32_t> v;
-    if (!TableTriEleves || !TableLignesEleves) return v;
-    TPositionSauvee garde(TableTriEleves), gardeLignes(TableLignesEleves);
-    for (uint32_t p = 1; StockageAllerALaPosition(TableTriEleves, IndexAffichageEleves, p); ++p)
-        if (StockageAllerAuRecord(TableLignesEleves, LigneTri(TableTriEleves).Enregistrement)) v.push_back(LigneEl().NumeroEleve);
-    return v;
-}
-
 } // namespace
 
 void AjouterLignesImpRecapAbsRet(std::vector<LigneImpRecapAbsRet>& lignes, const std::vector<uint32_t>& eleves,
                                  const ReglesImpRecapAbsRet& regles) {
     ConstructionImpRecap k(lignes, regles);
     for (size_t i = 0; i < eleves.size(); ++i) k.Eleve(eleves[i], i + 1 == eleves.size());
-    // the recap screen reads the table again, in its lists' sorts; nobody else does
-    if (FicheRecapAbsRet()) ActualiserRecapAbsRet();
-    else if (VieScolaireDonnees.EcranAbsencesEleveActif()) RemplirRecapAbsRet(ChoixAffichageAbsRet);
-    else if (ModeCourantAbsences() != kModeGrilleAbsences) LignesEvenementsLibererTable();
-    // the absence grid reads it too: its own rows again
-    else ActualiserGrilleAbsRet(false);
-}
-
-std::vector<uint32_t> ElevesListesImpRecapAbsRet() { return ElevesDuPanneauImpRecap(); }
-
-std::vector<uint32_t> ElevesSelectionnesImpRecapAbsRet() {
-    std::vector<uint32_t> v;
-    // in the pupil file, the pupils of its selection, as the recap screen there shows them
-    for (const uint32_t e : RecapAbsRetDansFicheEleve() ? ElevesRecapAbsRetEcran() : ElevesCourants())
-        if (e != 0 && std::find(v.begin(), v.end(), e) == v.end()) v.push_back(e);
-    return v;
+    if (regles.RetablirVue) regles.RetablirVue();
 }
 
 // ---- form ------------------------------------------------------------------------------------------
 
-TFicheimpAbsenceRecapAbsRetListe::TFicheimpAbsenceRecapAbsRetListe(QWidget* owner) : TForm(owner) {
+TFicheimpAbsenceRecapAbsRetListe::TFicheimpAbsenceRecapAbsRetListe(DemandeImpressionRecapAbsRet demande, QWidget* owner)
+    : TForm(owner), demande_(std::move(demande)) {
     Construire();
     // FormCreate
-    if (ElevesListesImpRecapAbsRet().empty()) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+    if (demande_.Tous.empty()) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
 }
 
-TFicheimpAbsenceRecapAbsRetListe::TFicheimpAbsenceRecapAbsRetListe(QWidget* owner, uint8_t mode) : TForm(owner) {
+TFicheimpAbsenceRecapAbsRetListe::TFicheimpAbsenceRecapAbsRetListe(QWidget* owner, uint8_t mode,
+                                                                   std::function<DemandeImpressionRecapAbsRet()> lot)
+    : TForm(owner), lot_(std::move(lot)) {
+    if (lot_) demande_ = lot_();
     Construire();
     mode_ = mode;
     QRVCLImprimante1->DefinirModeImpression(mode);
@@ -428,7 +395,7 @@ TFicheimpAbsenceRecapAbsRetListe::~TFicheimpAbsenceRecapAbsRetListe() {
 
 void TFicheimpAbsenceRecapAbsRetListe::Construire() {
     setObjectName("FicheimpAbsenceRecapAbsRetListe");
-    Choix = VueDossierEleveAffichee ? uint8_t(0) : std::min<uint8_t>(ChoixAffichageAbsRet, 4);
+    Choix = std::min<uint8_t>(demande_.Choix, 4);
     QRVCLReport1.LignesFixes = 1;
     QRVCLReport1.CoeffHauteurLigne = 1.2;
     QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true});
@@ -523,9 +490,9 @@ void TFicheimpAbsenceRecapAbsRetListe::FormShow() {
         p.RadioTout->setGeometry(210, p.RadioTout->y(), 265, p.RadioTout->height());
     }
     if (mode_ == 0) {
-        const int32_t selection = int32_t(ElevesSelectionnesImpRecapAbsRet().size());
+        const int32_t selection = int32_t(demande_.Selection.size());
         p.DefinirNombreSelection(selection, true);
-        p.DefinirNombreTout(int32_t(ElevesListesImpRecapAbsRet().size()), true);
+        p.DefinirNombreTout(int32_t(demande_.Tous.size()), true);
         p.ActiverRessourceSelection(selection > 0);
         p.CocherRessourceSelection(selection > 0);
         if (selection == 0) p.CocherRessourceTout(true);
@@ -577,8 +544,8 @@ bool TFicheimpAbsenceRecapAbsRetListe::Imprimer(bool apercu) { return ImprimerRe
 std::vector<uint32_t> TFicheimpAbsenceRecapAbsRetListe::ElevesAImprimer() const {
     const TQRVCLImprimante& p = *QRVCLImprimante1;
     if (eleve_) return {eleve_};
-    if (p.RessourceSelection() && (mode_ != 0 || p.EstActiveRessourceSelection())) return ElevesSelectionnesImpRecapAbsRet();
-    if (p.RessourceTout()) return ElevesListesImpRecapAbsRet();
+    if (p.RessourceSelection() && (mode_ != 0 || p.EstActiveRessourceSelection())) return demande_.Selection;
+    if (p.RessourceTout()) return demande_.Tous;
     return {};
 }
 
@@ -586,6 +553,8 @@ bool TFicheimpAbsenceRecapAbsRetListe::ImprimerRecapAbsRet(uint32_t bouton, uint
     eleve_ = eleve;
     TQRVCLImprimante& p = *QRVCLImprimante1;
     if (mode_ == 1 || mode_ == 2) {
+        // the batch's pupils as they are chosen now, not when the form was made
+        if (lot_) demande_ = lot_();
         // the first display, its title and footer with the options loaded
         Choix = 0;
         if (mode_ == 2) ChargerOptions();
@@ -627,7 +596,10 @@ bool TFicheimpAbsenceRecapAbsRetListe::ImprimerRecapAbsRet(uint32_t bouton, uint
     ReglesImpRecapAbsRet regles;
     regles.LignesParPage = R;
     regles.Choix = Choix;
+    regles.ModeDJ = demande_.ModeDJ;
     regles.Normal = mode_ == 0;
+    regles.Tris = demande_.Tris;
+    regles.RetablirVue = demande_.RetablirVue;
     regles.DeuxListesParPage = DeuxListesParPage && Choix == kRecapAbsencesEtRetards;
     regles.Statuts = Statuts;
     regles.DetailMatiere = DetailMatiere;
@@ -869,12 +841,6 @@ void TFicheimpAbsenceRecapAbsRetListe::DessinerDonnee(int col, TQRVCLBande& b, i
 }
 
 // ---- entry points ----------------------------------------------------------------------------------
-
-bool LancerImpressionRecapAbsRet(bool requeteSeule) {
-    if (!VieScolaireDonnees.EcranAbsencesEleveActif()) return false;
-    if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheimpAbsenceRecapAbsRetListe>();
-}
 
 void InitialiserImpRecapAbsRetListe() {
     RegistreCoquille().AjouterRepondeurImpression("ImpRecapAbsRetListe", LancerImpressionRecapAbsRet);

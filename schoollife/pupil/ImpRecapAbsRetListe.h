@@ -3,18 +3,21 @@
 // period shown (absences with their missed course time, half-days and statuses, optionally the missed
 // time per subject, missed meals, lateness or infirmary visits, by the display choice), each section
 // a ruled table ending with its total row. Opened by the print command while the recap screen is
-// active; the batch of documents per pupil makes it with its own constructor and drives it pupil by
-// pupil, silently in mode 2.
+// active, with the screen's request; the batch of documents per pupil makes it with its own
+// constructor and drives it pupil by pupil, silently in mode 2. It reads no screen.
 //
 // The printed rows, their texts computed once, go into a row table the report reads by number; every
 // page starts with the fixed title row (the school year).
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/vcl/Forms.h"
 #include "print/engine/VclQrReport.h"
 #include "print/panel/SqueletteImpression.h"
+#include "schoollife/pupil/RecapAbsRet.h"
 #include "tables/ShortString.h"
 
 class QCheckBox;
@@ -56,15 +59,34 @@ struct LigneImpRecapAbsRet {
     uint32_t CouleurTexte, Fond;
 };
 
+// What the printout takes from the recap screen, or from the batch each time it prints.
+struct DemandeImpressionRecapAbsRet {
+    uint8_t Choix = 0;                   // the display choice 0..4
+    uint8_t ModeDJ = kDJRecapBrutes;     // how the half-days are counted
+    // The column each list is sorted on, as the recap's sorts number them: absences, lateness,
+    // missed meals, infirmary visits.
+    std::array<int, 4> Tris{1, 1, 1, 1};
+    std::vector<uint32_t> Selection;     // the pupils chosen, in their selection order
+    std::vector<uint32_t> Tous;          // the pupil panel's rows, in its order
+    // Gives the screens that read the pupil event rows their own back; none without one.
+    std::function<void()> RetablirVue;
+};
+// The recap screen's request as it stands (RecapAbsRetEcran.cpp).
+DemandeImpressionRecapAbsRet DemandeImpressionRecapAbsRetEcran();
+
 // What the rows are made from.
 struct ReglesImpRecapAbsRet {
     uint32_t LignesParPage = 0;
     uint8_t Choix = 0;             // the display choice 0..4
-    bool Normal = true;            // print mode 0: each kind in the screen's order
+    uint8_t ModeDJ = kDJRecapBrutes;
+    bool Normal = true;            // print mode 0: each kind in the screen's order (Tris)
+    std::array<int, 4> Tris{1, 1, 1, 1};
     bool DeuxListesParPage = false;
     bool Statuts = true;
     bool DetailMatiere = false;
     bool PageSansAbsSansRet = true;
+    // Called once the rows are made, the shared pupil event table being the last pupil's.
+    std::function<void()> RetablirVue;
 };
 // The rows of the pupils, in their order, after those already in `lignes`. The shared pupil event
 // table is rebuilt pupil by pupil.
@@ -74,10 +96,12 @@ void AjouterLignesImpRecapAbsRet(std::vector<LigneImpRecapAbsRet>& lignes, const
 class TFicheimpAbsenceRecapAbsRetListe : public vcl::TForm {
 public:
     // The print command's form (mode 0).
-    explicit TFicheimpAbsenceRecapAbsRetListe(QWidget* owner = nullptr);
+    explicit TFicheimpAbsenceRecapAbsRetListe(DemandeImpressionRecapAbsRet demande = DemandeImpressionRecapAbsRetEcran(),
+                                              QWidget* owner = nullptr);
     // The batch's: mode 1 shows the options inside its own run, mode 2 prints silently; the selection
-    // is printed unless the batch says otherwise.
-    TFicheimpAbsenceRecapAbsRetListe(QWidget* owner, uint8_t mode);
+    // is printed unless the batch says otherwise, the pupils as `lot` gives them at each run.
+    TFicheimpAbsenceRecapAbsRetListe(QWidget* owner, uint8_t mode,
+                                     std::function<DemandeImpressionRecapAbsRet()> lot = DemandeImpressionRecapAbsRetEcran);
     ~TFicheimpAbsenceRecapAbsRetListe() override;
 
     TQRVCLImprimante* QRVCLImprimante1 = nullptr;
@@ -122,6 +146,8 @@ private:
     void DessinerTitres(int colonne, TQRVCLBande& b, int32_t ligne, vcl::TCanvas& c, vcl::TRect& rect);
     void DessinerDonnee(int colonne, TQRVCLBande& b, int32_t ligne, vcl::TCanvas& c, vcl::TRect& rect);
 
+    DemandeImpressionRecapAbsRet demande_;
+    std::function<DemandeImpressionRecapAbsRet()> lot_;
     uint8_t mode_ = 0;
     uint32_t eleve_ = 0;
     bool noirEtBlanc_ = false;
@@ -131,12 +157,14 @@ private:
     std::vector<LigneImpRecapAbsRet> construites_;
 };
 
-// The pupils the pupil panel lists, in its order; those selected, in their selection order.
+// The pupils the pupil panel lists, in its order; those selected, in their selection order (in the
+// pupil file, its selection). The screen gives them (RecapAbsRetEcran.cpp).
 std::vector<uint32_t> ElevesListesImpRecapAbsRet();
 std::vector<uint32_t> ElevesSelectionnesImpRecapAbsRet();
 
 // The print command's answer while the recap screen is active: with requeteSeule only whether it is
-// concerned; otherwise the form opened, or the reason it is not.
+// concerned; otherwise the form opened with the screen's request, or the reason it is not
+// (RecapAbsRetEcran.cpp).
 bool LancerImpressionRecapAbsRet(bool requeteSeule);
 
 void InitialiserImpRecapAbsRetListe();

@@ -22,9 +22,13 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/OngletAbsences.h"
+#include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/pupil/EvenementsEleve.h"
+#include "schoollife/pupil/ImpRecapAbsRetListe.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -840,6 +844,64 @@ uint8_t ChoixAffichageRecapAbsRetEcran() { return ChoixAffichageAbsRet; }
 uint8_t ModeDJRecapAbsRetEcran() { return ModeDJRecapAbsRet(); }
 PeriodeRecapAbsRet PeriodeRecapAbsRetEcran() { return PeriodeRecapAbsRetAffichee(); }
 std::vector<uint32_t> ElevesRecapAbsRetEcran() { return ElevesDuRecap(); }
+
+// ---------------------------------------------------------------- its printout's request
+
+namespace {
+
+// The column the list of that kind is sorted on, as the sorts number them; the date (1) when the
+// screen is not open.
+int ColonneTriRecapAbsRet(uint8_t genre) {
+    const TFicheAffichageRecapAbsRet* f = FicheRecapAbsRet();
+    if (!f) return 1;
+    const TVyxSortedStringList* l = genre == kEvenementAbsence ? f->ListeRecapAbsence
+                                    : genre == kEvenementRetard ? f->ListeRecapRetard
+                                    : genre == kEvenementRepas  ? f->ListeRecapAbsenceRepas
+                                                                : f->ListeRecapInfirmerie;
+    if (!l) return 1;
+    const int n = l->LireNumeroColonne(l->LireColonneTri(1).substr(0, kLongueurNomColonneRecapAbsRet));
+    return n > 0 ? n : 1;
+}
+
+// The pupil event rows rebuilt by the printout: whoever reads them takes his own back.
+void RetablirVuesRecapAbsRet() {
+    if (FicheRecapAbsRet()) ActualiserRecapAbsRet();
+    else if (VieScolaireDonnees.EcranAbsencesEleveActif()) RemplirRecapAbsRet(ChoixAffichageAbsRet);
+    else if (ModeCourantAbsences() != kModeGrilleAbsences) LignesEvenementsLibererTable();
+    // the absence grid reads them too: its own rows again
+    else ActualiserGrilleAbsRet(false);
+}
+
+} // namespace
+
+std::vector<uint32_t> ElevesListesImpRecapAbsRet() { return ElevesAffichesPanelEleves(); }
+
+std::vector<uint32_t> ElevesSelectionnesImpRecapAbsRet() {
+    std::vector<uint32_t> v;
+    // in the pupil file, the pupils of its selection, as the recap screen there shows them
+    for (const uint32_t e : RecapAbsRetDansFicheEleve() ? ElevesRecapAbsRetEcran() : ElevesCourants())
+        if (e != 0 && std::find(v.begin(), v.end(), e) == v.end()) v.push_back(e);
+    return v;
+}
+
+DemandeImpressionRecapAbsRet DemandeImpressionRecapAbsRetEcran() {
+    DemandeImpressionRecapAbsRet d;
+    // the pupil file lists absences and lateness whatever the recap's choice
+    d.Choix = VueDossierEleveAffichee ? uint8_t(0) : std::min<uint8_t>(ChoixAffichageAbsRet, 4);
+    d.ModeDJ = ModeDJRecapAbsRet();
+    d.Tris = {ColonneTriRecapAbsRet(kEvenementAbsence), ColonneTriRecapAbsRet(kEvenementRetard), ColonneTriRecapAbsRet(kEvenementRepas),
+              ColonneTriRecapAbsRet(kEvenementPassage)};
+    d.Selection = ElevesSelectionnesImpRecapAbsRet();
+    d.Tous = ElevesListesImpRecapAbsRet();
+    d.RetablirVue = RetablirVuesRecapAbsRet;
+    return d;
+}
+
+bool LancerImpressionRecapAbsRet(bool requeteSeule) {
+    if (!VieScolaireDonnees.EcranAbsencesEleveActif()) return false;
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheimpAbsenceRecapAbsRetListe>(DemandeImpressionRecapAbsRetEcran());
+}
 
 void InitialiserRecapAbsRetEcran() {
     etatRecapAbsRet.Tris = {"1_A", "1_R", "1_AR", "1_INF"};

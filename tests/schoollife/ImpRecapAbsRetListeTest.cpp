@@ -358,9 +358,14 @@ TEST_F(ImpRecapAbsRet, OrdreDeLEcran) {
     VieScolaireDonnees.EcranAbsencesEleveActif = [] { return RecapAbsRetAffiche(); };
     // the course hours, most first: Thursday's 8h, the only one that misses a course
     FicheRecapAbsRet()->ListeRecapAbsence->DefinirColonneTri(1, "3_A");
+    // the screen's request: its lists' sorts, and the screen given its rows back after
+    const DemandeImpressionRecapAbsRet d = DemandeImpressionRecapAbsRetEcran();
+    EXPECT_EQ(d.Tris, (std::array<int, 4>{3, 1, 1, 1}));
     ReglesImpRecapAbsRet r;
     r.LignesParPage = 50;
     r.Choix = kRecapAbsences;
+    r.Tris = d.Tris;
+    r.RetablirVue = d.RetablirVue;
     const std::vector<LigneImpRecapAbsRet> l = Lignes({e.alice}, r);
     ASSERT_EQ(Forme(l, 50), "E _ S T U D D D D D t");
     EXPECT_EQ(l[5].Heures.Texte(), "1h00");

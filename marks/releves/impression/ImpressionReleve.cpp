@@ -2,8 +2,6 @@
 // the drawing of one page, the e-mail copies, and the run after each report card.
 #include "marks/releves/impression/ImpressionReleve.h"
 
-#include "marks/releves/EcnAppreciationReleve.h"
-
 #include <QCheckBox>
 #include <QGroupBox>
 #include <algorithm>
@@ -769,22 +767,6 @@ void DonneesCourrielReleve(XmlElement racine, const TPeriodeImprimee&) {
         }
     }
 }
-
-bool LancerImpressionReleves(bool requeteSeule) {
-    // the appraisal pages print their own appraisals
-    if (!EcranReleveAffiche || PanelAppreciationReleveAffiche()) return false;
-    if (requeteSeule) return true;
-    // from the print view: its classes and the pupils of its docked list
-    GroupesReleves.Actif = false;
-    if (VueImpressionReleveActive) {
-        LireSelectionVueImpressionReleve(SelectionReleves.Classes, SelectionReleves.Eleves);
-    } else if (LireSelectionGroupesReleve(GroupesReleves.Groupes, SelectionReleves.Eleves)) {
-        // the groups' pages: the groups chosen and the pupils picked in them
-        GroupesReleves.Actif = true;
-    }
-    return OuvrirFicheImpression<TFicheImpNotesReleve>();
-}
-
 
 void LancerReleveApresBulletin(uint8_t genre, bool parCourriel) {
     TTableStockage* td = TableDestinataires();

@@ -165,7 +165,8 @@ private:
 void DonneesCourrielReleve(XmlElement racine, const TPeriodeImprimee& periode);
 
 // The print command while the transcript screens are shown (requeteSeule: only whether there is a
-// printout); false otherwise.
+// printout); false otherwise. Answered from the screens (CommandeImpressionReleves.cpp): the printout
+// reads none.
 bool LancerImpressionReleves(bool requeteSeule);
 // Set by the transcript screens while they are shown.
 extern bool EcranReleveAffiche;
