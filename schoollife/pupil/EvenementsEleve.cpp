@@ -234,9 +234,14 @@ uint32_t EleveDeLaLigneEvenement() {
 }
 
 bool EvenementAllerALaSource() {
-    if (!tableEvenements || StockageNumeroRecordCourant(tableEvenements) == 0 || L().Source <= 0) return false;
+    if (!tableEvenements || StockageNumeroRecordCourant(tableEvenements) == 0) return false;
+    return EvenementAllerALaSource(L());
+}
+
+bool EvenementAllerALaSource(const LigneEvenementEleve& ligne) {
+    if (ligne.Source <= 0) return false;
     TTableStockage* t = nullptr;
-    switch (L().Genre) {
+    switch (ligne.Genre) {
     case kEvenementAbsence: t = UniteAbsences().Table(); break;
     case kEvenementRetard: t = UniteRetards().Table(); break;
     case kEvenementRepas: t = UniteAbsencesRepas().Table(); break;
@@ -244,7 +249,7 @@ bool EvenementAllerALaSource() {
     case kEvenementPassage: t = UnitePassagesInfirmerie().Table(); break;
     default: return false;
     }
-    return t && StockageAllerAuRecord(t, uint32_t(L().Source));
+    return t && StockageAllerAuRecord(t, uint32_t(ligne.Source));
 }
 
 // ---------------------------------------------------------------- period

@@ -99,6 +99,8 @@ void LignesEvenementsRestaurerPosition();
 uint32_t EleveDeLaLigneEvenement();
 // The current row's source record made current in its table; False when it is gone.
 bool EvenementAllerALaSource();
+// The same for a row read before.
+bool EvenementAllerALaSource(const LigneEvenementEleve& ligne);
 
 // The period shown: the absence period chooser when docked, else the pupil file's period while the
 // pupil-file view shows, else the school-life week set.

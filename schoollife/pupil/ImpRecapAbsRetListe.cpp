@@ -231,10 +231,10 @@ void ConstructionImpRecap::Titres() {
     Nouvelle();
 }
 
-void MotifDansLigneImpRecap(LigneImpRecapAbsRet& l) {
-    const MotifLigneRecap m = MotifDeLaLigneRecap();
+void MotifDansLigneImpRecap(LigneImpRecapAbsRet& l, const LigneEvenementEleve& e) {
+    const MotifLigneRecap m = MotifDeLaLigneRecap(e);
     if (!m.Existe) return;
-    l.Motif = uint32_t(LigneEvenementCourante().Motif);
+    l.Motif = uint32_t(e.Motif);
     l.CouleurMotif = m.Couleur;
 }
 
@@ -249,8 +249,10 @@ void ConstructionImpRecap::Eleve(uint32_t numero, bool dernier) {
         TrierAffichageDesAbsencesRepas(ColonneTriImpRecap(regles, kEvenementRepas));
         TrierAffichageDesInfirmeries(ColonneTriImpRecap(regles, kEvenementPassage));
     }
-    const uint32_t A = RecapAbsRetNombreLignes(kEvenementAbsence), L = RecapAbsRetNombreLignes(kEvenementRetard),
-                   M = RecapAbsRetNombreLignes(kEvenementRepas), V = RecapAbsRetNombreLignes(kEvenementPassage);
+    // the pupil's rows read once, in their lists' order
+    const std::vector<LigneEvenementEleve> absences = LignesRecapAbsRet(kEvenementAbsence), retards = LignesRecapAbsRet(kEvenementRetard),
+                                           repasManques = LignesRecapAbsRet(kEvenementRepas), passages = LignesRecapAbsRet(kEvenementPassage);
+    const uint32_t A = uint32_t(absences.size()), L = uint32_t(retards.size()), M = uint32_t(repasManques.size()), V = uint32_t(passages.size());
     periode = PeriodeRecapAbsRetAffichee();
     const bool repas = PrendSesRepasImpRecap(numero);
     if (choix == kRecapRepas && !repas) return;
@@ -268,26 +270,25 @@ void ConstructionImpRecap::Eleve(uint32_t numero, bool dernier) {
             Table(
                 A,
                 [&](LigneImpRecapAbsRet& l, uint32_t k) {
-                    RecapAbsRetAllerALaLigne(kEvenementAbsence, k);
-                    const LigneEvenementEleve& e = LigneEvenementCourante();
+                    const LigneEvenementEleve& e = absences[k - 1];
                     l.RegleAbsence = e.Regle;
                     l.Recevable.Affecter(TexteOuiNonRecap(e.Recevable));
                     l.HorsEtablissement.Affecter(TexteOuiNonRecap(e.HorsEtablissement));
                     l.Sante.Affecter(TexteOuiNonRecap(e.Sante));
-                    l.Heures.Affecter(TexteHeuresCoursAbsenceRecap());
-                    l.DemiJournees.Affecter(TexteDemiJourneesAbsenceRecap(mode));
-                    l.Texte.Affecter(TexteDatesAbsenceRecap());
-                    l.Texte2.Affecter(MotifDeLaLigneRecap().Libelle);
-                    MotifDansLigneImpRecap(l);
+                    l.Heures.Affecter(TexteHeuresCoursAbsenceRecap(e));
+                    l.DemiJournees.Affecter(TexteDemiJourneesAbsenceRecap(e, mode));
+                    l.Texte.Affecter(TexteDatesAbsenceRecap(e));
+                    l.Texte2.Affecter(MotifDeLaLigneRecap(e).Libelle);
+                    MotifDansLigneImpRecap(l, e);
                 },
                 [&](LigneImpRecapAbsRet& t) {
                     t.Texte.Affecter(T("EcnImpAbsenceRecapAbsRetListeTotalite"));
-                    t.Heures.Affecter(TexteTotalHeuresCoursRecap());
-                    t.DemiJournees.Affecter(TexteTotalDemiJourneesRecap(numero, mode));
+                    t.Heures.Affecter(TexteTotalHeuresCoursRecap(absences));
+                    t.DemiJournees.Affecter(TexteTotalDemiJourneesRecap(numero, mode, absences));
                 });
         }
         if (A > 0 && regles.DetailMatiere) {
-            const std::vector<DetailMatiereRecap> detail = CalculerDetailParMatiere(0);
+            const std::vector<DetailMatiereRecap> detail = CalculerDetailParMatiere(absences, nullptr);
             if (Garder(5)) EnteteEleve();
             Section(kRecapImpDetail, T("EcnImpAbsenceRecapAbsRetListeDetailMatiere"), false);
             if (!detail.empty())
@@ -319,9 +320,9 @@ void ConstructionImpRecap::Eleve(uint32_t numero, bool dernier) {
         Table(
             M,
             [&](LigneImpRecapAbsRet& l, uint32_t k) {
-                RecapAbsRetAllerALaLigne(kEvenementRepas, k);
-                l.Texte.Affecter(RogneImpRecap(TexteDateRepasRecap()));
-                l.RegleRetard = LigneEvenementCourante().Regle;
+                const LigneEvenementEleve& e = repasManques[k - 1];
+                l.Texte.Affecter(RogneImpRecap(TexteDateRepasRecap(e)));
+                l.RegleRetard = e.Regle;
             },
             totalNombre("EcnAffRecapAbsRetNombreTotAbsencesRepas", M));
     }
@@ -331,14 +332,14 @@ void ConstructionImpRecap::Eleve(uint32_t numero, bool dernier) {
         Table(
             L,
             [&](LigneImpRecapAbsRet& l, uint32_t k) {
-                RecapAbsRetAllerALaLigne(kEvenementRetard, k);
-                l.Texte.Affecter(TexteDateRetardRecap());
-                l.Texte2.Affecter(TexteHeureDebutRetardRecap());
-                l.Duree.Affecter(TexteDureeRetardRecap());
-                l.Matiere.Affecter(TexteMatiereRetardRecap());
-                l.MotifOuCommentaire.Affecter(MotifDeLaLigneRecap().Libelle);
-                l.RegleRetard = LigneEvenementCourante().Regle;
-                MotifDansLigneImpRecap(l);
+                const LigneEvenementEleve& e = retards[k - 1];
+                l.Texte.Affecter(TexteDateRetardRecap(e));
+                l.Texte2.Affecter(TexteHeureDebutRetardRecap(e));
+                l.Duree.Affecter(TexteDureeRetardRecap(e));
+                l.Matiere.Affecter(TexteMatiereRetardRecap(e));
+                l.MotifOuCommentaire.Affecter(MotifDeLaLigneRecap(e).Libelle);
+                l.RegleRetard = e.Regle;
+                MotifDansLigneImpRecap(l, e);
             },
             totalNombre("EcnAffRecapAbsRetNombreTotRetards", L));
     }
@@ -347,8 +348,7 @@ void ConstructionImpRecap::Eleve(uint32_t numero, bool dernier) {
         Table(
             V,
             [&](LigneImpRecapAbsRet& l, uint32_t k) {
-                RecapAbsRetAllerALaLigne(kEvenementPassage, k);
-                const LigneEvenementEleve& e = LigneEvenementCourante();
+                const LigneEvenementEleve& e = passages[k - 1];
                 l.Texte.Affecter(e.TextePassage.Texte());
                 l.Duree.Affecter(e.DureePassage.Texte());
                 l.Matiere.Affecter(e.Accompagnateur.Texte());

@@ -34,9 +34,6 @@ namespace {
 
 const LigneEvenementEleve& LigneRecap() { return LigneEvenementCourante(); }
 
-// The row's source record current; False when it is gone.
-bool SourceLigneRecap() { return TableLignesEvenements() && LignesEvenementsNumeroCourant() != 0 && EvenementAllerALaSource(); }
-
 // The rank of each record of a table in a walk's order, from 1.
 template <class Parcours>
 std::map<uint32_t, uint32_t> RangsRecap(TTableStockage* table, Parcours parcourir) {
@@ -141,6 +138,18 @@ bool RemplirRecapAbsRetEleve(uint32_t eleve, uint8_t choix) {
 
 uint32_t RecapAbsRetNombreLignes(uint8_t genre) { return LignesEvenementsCompterGenre(genre); }
 
+std::vector<LigneEvenementEleve> LignesRecapAbsRet(uint8_t genre) {
+    std::vector<LigneEvenementEleve> lignes;
+    if (!TableLignesEvenements()) return lignes;
+    LignesEvenementsParcourirGenre(
+        [](void* d) {
+            static_cast<std::vector<LigneEvenementEleve>*>(d)->push_back(LigneEvenementCourante());
+            return 0;
+        },
+        genre, &lignes);
+    return lignes;
+}
+
 bool RecapAbsRetAllerALaLigne(uint8_t genre, uint32_t rang) {
     if (rang == 0 || rang > RecapAbsRetNombreLignes(genre)) return false;
     // The kinds follow each other in the kind index, by kind number.
@@ -151,25 +160,25 @@ bool RecapAbsRetAllerALaLigne(uint8_t genre, uint32_t rang) {
 
 // ---------------------------------------------------------------- cells
 
-std::string TexteDatesAbsenceRecap() {
+std::string TexteDatesAbsenceRecap(const LigneEvenementEleve& l) {
     std::string texte;
-    if (LigneRecap().Genre == kEvenementAbsence && SourceLigneRecap()) TexteDatesAbsenceCourante(texte);
+    if (l.Genre == kEvenementAbsence && EvenementAllerALaSource(l)) TexteDatesAbsenceCourante(texte);
     return texte;
 }
 
-MotifLigneRecap MotifDeLaLigneRecap() {
+MotifLigneRecap MotifDeLaLigneRecap(const LigneEvenementEleve& l) {
     MotifLigneRecap m;
-    if (LigneRecap().Motif <= 0) return m;
-    if (LigneRecap().Genre == kEvenementAbsence) {
-        if (const auto r = LireEnregistrement<MotifAbsence>(uint32_t(LigneRecap().Motif))) m = {true, r->Code.Texte(), r->Libelle.Texte(), r->Couleur};
-    } else if (LigneRecap().Genre == kEvenementRetard) {
-        if (const auto r = LireEnregistrement<MotifRetard>(uint32_t(LigneRecap().Motif))) m = {true, r->Code.Texte(), r->Libelle.Texte(), r->Couleur};
+    if (l.Motif <= 0) return m;
+    if (l.Genre == kEvenementAbsence) {
+        if (const auto r = LireEnregistrement<MotifAbsence>(uint32_t(l.Motif))) m = {true, r->Code.Texte(), r->Libelle.Texte(), r->Couleur};
+    } else if (l.Genre == kEvenementRetard) {
+        if (const auto r = LireEnregistrement<MotifRetard>(uint32_t(l.Motif))) m = {true, r->Code.Texte(), r->Libelle.Texte(), r->Couleur};
     }
     return m;
 }
 
-std::string TexteInfoMotifRecap() {
-    const MotifLigneRecap m = MotifDeLaLigneRecap();
+std::string TexteInfoMotifRecap(const LigneEvenementEleve& l) {
+    const MotifLigneRecap m = MotifDeLaLigneRecap(l);
     if (m.Code.empty() && m.Libelle.empty()) return TraduireCle("EcnAffGrilleAbsRetEleveMotifNonEncoreConne");
     return m.Code + " " + m.Libelle;
 }
@@ -184,7 +193,7 @@ std::string TexteDureePlacesRecap(int32_t places) {
 }
 } // namespace
 
-std::string TexteHeuresCoursAbsenceRecap() { return TexteDureePlacesRecap(LigneRecap().PlacesCours); }
+std::string TexteHeuresCoursAbsenceRecap(const LigneEvenementEleve& l) { return TexteDureePlacesRecap(l.PlacesCours); }
 
 std::string TexteCentiemesRecap(int32_t centiemes) {
     char tampon[32];
@@ -194,8 +203,7 @@ std::string TexteCentiemesRecap(int32_t centiemes) {
     return texte;
 }
 
-std::string TexteDemiJourneesAbsenceRecap(uint8_t mode) {
-    const LigneEvenementEleve& l = LigneRecap();
+std::string TexteDemiJourneesAbsenceRecap(const LigneEvenementEleve& l, uint8_t mode) {
     const int32_t valeur = mode == kDJRecapCalculees  ? l.DemiJourneesCalculees
                            : mode == kDJRecapBulletin ? l.DemiJourneesBulletin
                                                       : l.DemiJourneesBrutes;
@@ -205,48 +213,49 @@ std::string TexteDemiJourneesAbsenceRecap(uint8_t mode) {
 
 std::string TexteOuiNonRecap(bool oui) { return TraduireCle(oui ? "EcnAffGrilleAbsenceEleveOui" : "EcnAffGrilleAbsenceEleveNon"); }
 
-std::string TexteDateRetardRecap() { return TexteJourEtDateAbsRet(ConvertirPlaceEnDate(LigneRecap().Place)); }
+std::string TexteDateRetardRecap(const LigneEvenementEleve& l) { return TexteJourEtDateAbsRet(ConvertirPlaceEnDate(l.Place)); }
 
-std::string TexteDateRepasRecap() {
-    const LigneEvenementEleve& l = LigneRecap();
+std::string TexteDateRepasRecap(const LigneEvenementEleve& l) {
     std::string texte = TexteJourEtDateAbsRet(l.DateRepas);
     if (l.Repas & 1) texte += " " + TraduireCle("TvlAbsenceRepasMidi");
     if (l.Repas & 2) texte += " " + TraduireCle("TvlAbsenceRepasSoir") + " ";
     return texte;
 }
 
-std::string TexteHeureDebutRetardRecap() {
-    std::string texte;
-    TexteHeureDebutLigneAbsRet(texte);
-    return texte;
+std::string TexteHeureDebutRetardRecap(const LigneEvenementEleve& l) { return AbsenceTexteHeureDebutDePlace(l.Place); }
+
+std::string TexteDureeRetardRecap(const LigneEvenementEleve& l) {
+    if (l.Genre != kEvenementRetard || l.Source <= 0) return {};
+    const std::optional<Retard> r = LireEnregistrement<Retard>(uint32_t(l.Source));
+    return r ? RetardTexteDuree(r->Duree) : std::string();
 }
 
-std::string TexteDureeRetardRecap() { return LigneRecap().Genre == kEvenementRetard && SourceLigneRecap() ? RetardDonnerDureeTexte() : std::string(); }
+std::string TexteMatiereRetardRecap(const LigneEvenementEleve& l) { return l.Matiere > 0 ? LireLibelleMatiere(uint32_t(l.Matiere)) : std::string(); }
 
-std::string TexteMatiereRetardRecap() { return LigneRecap().Matiere > 0 ? LireLibelleMatiere(uint32_t(LigneRecap().Matiere)) : std::string(); }
+// The current row's, as the tests read the table.
+std::string TexteDatesAbsenceRecap() { return TexteDatesAbsenceRecap(LigneRecap()); }
+MotifLigneRecap MotifDeLaLigneRecap() { return MotifDeLaLigneRecap(LigneRecap()); }
+std::string TexteInfoMotifRecap() { return TexteInfoMotifRecap(LigneRecap()); }
+std::string TexteHeuresCoursAbsenceRecap() { return TexteHeuresCoursAbsenceRecap(LigneRecap()); }
+std::string TexteDemiJourneesAbsenceRecap(uint8_t mode) { return TexteDemiJourneesAbsenceRecap(LigneRecap(), mode); }
+std::string TexteDateRetardRecap() { return TexteDateRetardRecap(LigneRecap()); }
+std::string TexteDateRepasRecap() { return TexteDateRepasRecap(LigneRecap()); }
+std::string TexteHeureDebutRetardRecap() { return TexteHeureDebutRetardRecap(LigneRecap()); }
+std::string TexteDureeRetardRecap() { return TexteDureeRetardRecap(LigneRecap()); }
+std::string TexteMatiereRetardRecap() { return TexteMatiereRetardRecap(LigneRecap()); }
 
 // ---------------------------------------------------------------- totals
 
-std::string TexteTotalHeuresCoursRecap() {
+std::string TexteTotalHeuresCoursRecap(const std::vector<LigneEvenementEleve>& absences) {
     int32_t places = 0;
-    LignesEvenementsParcourirGenre(
-        [](void* d) {
-            *static_cast<int32_t*>(d) += LigneEvenementCourante().PlacesCours;
-            return 0;
-        },
-        kEvenementAbsence, &places);
+    for (const LigneEvenementEleve& l : absences) places += l.PlacesCours;
     return TexteDureePlacesRecap(places);
 }
 
-std::string TexteTotalDemiJourneesRecap(uint32_t eleve, uint8_t mode) {
+std::string TexteTotalDemiJourneesRecap(uint32_t eleve, uint8_t mode, const std::vector<LigneEvenementEleve>& absences) {
     if (mode == kDJRecapCalculees) {
         int32_t centiemes = 0;
-        LignesEvenementsParcourirGenre(
-            [](void* d) {
-                *static_cast<int32_t*>(d) += LigneEvenementCourante().DemiJourneesCalculees;
-                return 0;
-            },
-            kEvenementAbsence, &centiemes);
+        for (const LigneEvenementEleve& l : absences) centiemes += l.DemiJourneesCalculees;
         return centiemes ? TexteCentiemesRecap(centiemes) : "-";
     }
     TTableStockage* te = UniteEleves().Table();
@@ -272,35 +281,27 @@ std::string TexteMinutesRecap(int32_t minutes) {
 
 // ---------------------------------------------------------------- subject detail
 
-std::vector<DetailMatiereRecap> CalculerDetailParMatiere(uint32_t ligneSelectionnee) {
+std::vector<DetailMatiereRecap> CalculerDetailParMatiere(const std::vector<LigneEvenementEleve>& absences, const LigneEvenementEleve* choisie) {
     std::vector<DetailMatiereRecap> detail;
     TTableStockage* ta = UniteAbsences().Table();
-    if (!TableLignesEvenements() || !ta) return detail;
+    if (!ta) return detail;
     TPositionSauvee gardeAbsences(ta);
-    TPositionSauvee gardeLignes(TableLignesEvenements());
     const PeriodeRecapAbsRet p = PeriodeRecapAbsRetAffichee();
     const uint32_t de = PremierePlacePeriodeRecap(p), a = DernierePlacePeriodeRecap(p);
 
-    struct Etat {
-        uint32_t de, a;
-        std::map<uint32_t, uint32_t> total;
-    } e{de, a, {}};
-    LignesEvenementsParcourirGenre(
-        [](void* d) {
-            auto& s = *static_cast<Etat*>(d);
-            if (!EvenementAllerALaSource()) return 0;
-            for (const auto& [matiere, places] : AbsenceCompterPlacesParMatiere(s.de, s.a)) s.total[matiere] += places;
-            return 0;
-        },
-        kEvenementAbsence, &e);
+    std::map<uint32_t, uint32_t> total;
+    for (const LigneEvenementEleve& l : absences) {
+        if (l.Genre != kEvenementAbsence || !EvenementAllerALaSource(l)) continue;
+        for (const auto& [matiere, places] : AbsenceCompterPlacesParMatiere(de, a)) total[matiere] += places;
+    }
 
     std::map<uint32_t, uint32_t> selection;
-    if (ligneSelectionnee && LignesEvenementsAllerAuRecord(ligneSelectionnee) && LigneRecap().Genre == kEvenementAbsence && EvenementAllerALaSource()) {
+    if (choisie && choisie->Genre == kEvenementAbsence && EvenementAllerALaSource(*choisie)) {
         const uint32_t fin = AbsenceCourante().PlaceFin == kPlaceOuverte ? PremierePlacePeriodeRecap({p.A, p.A}) : kPlaceOuverte;
         for (const auto& [matiere, places] : AbsenceCompterPlacesParMatiere(0, fin)) selection[matiere] += places;
     }
 
-    for (const auto& [matiere, places] : e.total) {
+    for (const auto& [matiere, places] : total) {
         if (places == 0) continue;
         DetailMatiereRecap d;
         d.Libelle = matiere ? LireLibelleMatiere(matiere) : TraduireCle("TvlAbsenceProfesseurPermanence");

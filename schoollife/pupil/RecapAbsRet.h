@@ -1,12 +1,14 @@
 #pragma once
 // The per-pupil recap's data and texts, shared by its screen and its printout: the pupil event rows of
-// the recap (schoollife/pupil/EvenementsEleve.h) reached list by list, each list's cell texts from the
-// current row, the totals, the missed course time per subject and the lists' sorts. Nothing here draws
+// the recap (schoollife/pupil/EvenementsEleve.h) read once list by list as values, each list's cell
+// texts from a row, the totals, the missed course time per subject and the lists' sorts. Nothing here draws
 // or holds a widget. The period is always the one shown (PeriodeRecapAbsRetAffichee): the fill takes
 // its rows in it and the totals and the subject detail count over its places. Main thread only.
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "schoollife/pupil/EvenementsEleve.h"
 
 namespace tvl {
 
@@ -44,12 +46,16 @@ void RemplirRecapAbsRetEleves(const std::vector<uint32_t>& eleves, uint8_t choix
 bool RemplirRecapAbsRetEleve(uint32_t eleve, uint8_t choix);
 // Rows of a kind (kEvenementAbsence, kEvenementRetard, kEvenementRepas, kEvenementPassage).
 uint32_t RecapAbsRetNombreLignes(uint8_t genre);
+// The kind's rows in its list's order, read once after the fill and the sort.
+std::vector<LigneEvenementEleve> LignesRecapAbsRet(uint8_t genre);
 // The kind's row of that rank (from 1) in its list's order made current; False past the last.
 bool RecapAbsRetAllerALaLigne(uint8_t genre, uint32_t rang);
 
-// ---------------------------------------------------------------- cells of the current row
+// ---------------------------------------------------------------- cells of a row
 
+// Each cell of a row read before; the forms without a row read the table's current row.
 // An absence's dates and times (the one-pupil form of the absence lists).
+std::string TexteDatesAbsenceRecap(const LigneEvenementEleve& ligne);
 std::string TexteDatesAbsenceRecap();
 // The reason of an absence or lateness row; white and empty without one.
 struct MotifLigneRecap {
@@ -57,22 +63,31 @@ struct MotifLigneRecap {
     std::string Code, Libelle;
     uint32_t Couleur = 0xFFFFFF; // 0x00BBGGRR
 };
+MotifLigneRecap MotifDeLaLigneRecap(const LigneEvenementEleve& ligne);
 MotifLigneRecap MotifDeLaLigneRecap();
 // Its hint: code, a space and label, or "reason not known yet" when both are empty.
+std::string TexteInfoMotifRecap(const LigneEvenementEleve& ligne);
 std::string TexteInfoMotifRecap();
 // The missed course time as hours and minutes, "-" for none.
+std::string TexteHeuresCoursAbsenceRecap(const LigneEvenementEleve& ligne);
 std::string TexteHeuresCoursAbsenceRecap();
 // The half-days in the mode: raw as an integer, computed or report card as hundredths with two
 // decimals and the user's decimal separator; "-" for 0.
+std::string TexteDemiJourneesAbsenceRecap(const LigneEvenementEleve& ligne, uint8_t mode);
 std::string TexteDemiJourneesAbsenceRecap(uint8_t mode);
 // "Oui" or "Non".
 std::string TexteOuiNonRecap(bool oui);
 // A lateness's or missed meal's day: weekday, a space and "dd/mm"; a meal adds its meal.
+std::string TexteDateRetardRecap(const LigneEvenementEleve& ligne);
 std::string TexteDateRetardRecap();
+std::string TexteDateRepasRecap(const LigneEvenementEleve& ligne);
 std::string TexteDateRepasRecap();
 // A lateness's slot start, duration and subject (empty without one).
+std::string TexteHeureDebutRetardRecap(const LigneEvenementEleve& ligne);
 std::string TexteHeureDebutRetardRecap();
+std::string TexteDureeRetardRecap(const LigneEvenementEleve& ligne);
 std::string TexteDureeRetardRecap();
+std::string TexteMatiereRetardRecap(const LigneEvenementEleve& ligne);
 std::string TexteMatiereRetardRecap();
 // The infirmary cells are the row's own texts (TextePassage, MatierePassage, DureePassage,
 // Accompagnateur, Commentaire).
@@ -80,10 +95,10 @@ std::string TexteMatiereRetardRecap();
 // ---------------------------------------------------------------- totals
 
 // The absence rows' missed course time, "-" for none.
-std::string TexteTotalHeuresCoursRecap();
+std::string TexteTotalHeuresCoursRecap(const std::vector<LigneEvenementEleve>& absences);
 // The pupil's half-days over the period: computed, the rows' sum; raw and report card, all his
 // absences counted over the period's places. Same forms as a row's, "-" for 0.
-std::string TexteTotalDemiJourneesRecap(uint32_t eleve, uint8_t mode);
+std::string TexteTotalDemiJourneesRecap(uint32_t eleve, uint8_t mode, const std::vector<LigneEvenementEleve>& absences);
 // Hundredths as a number with two decimals and the user's decimal separator.
 std::string TexteCentiemesRecap(int32_t centiemes);
 
@@ -96,10 +111,10 @@ struct DetailMatiereRecap {
     int32_t MinutesSelection = 0;
     int32_t MinutesTotal = 0;
 };
-// Over the absence rows, within the period's places; with `ligneSelectionnee` (a row-table record
-// number of an absence row, 0 none) that absence's own minutes from its start to its end (an open
-// one up to the period's last day's first place). Subjects without minutes are left out. Cursors kept.
-std::vector<DetailMatiereRecap> CalculerDetailParMatiere(uint32_t ligneSelectionnee);
+// Over the absence rows, within the period's places; with `choisie` (an absence row, null none) that
+// absence's own minutes from its start to its end (an open one up to the period's last day's first
+// place). Subjects without minutes are left out. Cursors kept.
+std::vector<DetailMatiereRecap> CalculerDetailParMatiere(const std::vector<LigneEvenementEleve>& absences, const LigneEvenementEleve* choisie);
 // Minutes as hours and minutes, "-" for 0.
 std::string TexteMinutesRecap(int32_t minutes);
 

@@ -188,12 +188,6 @@ void DessinerCoche(TCanvas& c, const TRect& r) {
     c.Draw(r.Left + (r.Right - r.Left - coche.width()) / 2, r.Top + (r.Bottom - r.Top - coche.height()) / 2, coche);
 }
 
-// The row at that list row (grid row) of the kind made current; the caller keeps the cursor.
-bool AllerALaRangee(const TVyxSortedStringList* l, uint8_t genre, int rangee) {
-    const int rang = rangee - l->Liste->FixedRows() + 1;
-    return rang >= 1 && RecapAbsRetAllerALaLigne(genre, uint32_t(rang));
-}
-
 std::vector<uint32_t> ElevesDuRecap() {
     if (etatRecapAbsRet.DansFiche && SelectionRessources.Genre == kVueRessourceEleves) return SelectionRessources[kVueRessourceEleves].OrdreSelection();
     return ElevesCourants();
@@ -331,7 +325,7 @@ TFicheAffichageRecapAbsRet::TFicheAffichageRecapAbsRet(QWidget* owner) : TForm(o
         const uint8_t genre = l == ListeRecapAbsence ? kEvenementAbsence : l == ListeRecapRetard ? kEvenementRetard
                               : l == ListeRecapAbsenceRepas                                    ? kEvenementRepas
                                                                                                : kEvenementPassage;
-        l->SurTrierColonnes = [l, genre](TObject*, TypeTrisChanges) {
+        l->SurTrierColonnes = [this, l, genre](TObject*, TypeTrisChanges) {
             if (etatRecapAbsRet.PlacementTri) return;
             const std::string nom = l->LireColonneTri(1).substr(0, kLongueurNomColonneRecapAbsRet);
             etatRecapAbsRet.Tris[IndiceTri(genre)] = nom;
@@ -342,6 +336,7 @@ TFicheAffichageRecapAbsRet::TFicheAffichageRecapAbsRet(QWidget* owner) : TForm(o
             case kEvenementRepas: TrierAffichageDesAbsencesRepas(numero); break;
             default: TrierAffichageDesInfirmeries(numero); break;
             }
+            LireLignes(genre);
             l->Invalidate();
         };
         l->Liste->OnMouseMove = [this, l, genre](TObject*, TShiftState etat, int x, int y) {
@@ -425,27 +420,36 @@ void TFicheAffichageRecapAbsRet::MontrerPanneauxDuChoix() {
 
 // ---------------------------------------------------------------- cells
 
-std::string TFicheAffichageRecapAbsRet::TexteCellule(uint8_t genre, const std::string& nom, int rangee) const {
+void TFicheAffichageRecapAbsRet::LireLignes(uint8_t genre) {
+    if (genre < lignes_.size()) lignes_[genre] = LignesRecapAbsRet(genre);
+}
+
+const LigneEvenementEleve* TFicheAffichageRecapAbsRet::LigneDeRangee(uint8_t genre, int rangee) const {
     const TVyxSortedStringList* l = genre == kEvenementAbsence ? ListeRecapAbsence : genre == kEvenementRetard ? ListeRecapRetard
                                     : genre == kEvenementRepas                                            ? ListeRecapAbsenceRepas
                                                                                                           : ListeRecapInfirmerie;
-    if (!TableLignesEvenements()) return {};
-    TPositionSauvee garde(TableLignesEvenements());
-    if (!AllerALaRangee(l, genre, rangee)) return {};
-    const LigneEvenementEleve& r = LigneEvenementCourante();
-    if (nom == "1_A") return TexteDatesAbsenceRecap();
-    if (nom == "2_A" || nom == "5_R") return MotifDeLaLigneRecap().Libelle;
-    if (nom == "2_A_hint" || nom == "5_R_hint") return TexteInfoMotifRecap();
-    if (nom == "3_A") return TexteHeuresCoursAbsenceRecap();
-    if (nom == "4_A") return TexteDemiJourneesAbsenceRecap(ModeDJRecapAbsRet());
+    const int rang = rangee - l->Liste->FixedRows();
+    if (genre >= lignes_.size() || rang < 0 || size_t(rang) >= lignes_[genre].size()) return nullptr;
+    return &lignes_[genre][size_t(rang)];
+}
+
+std::string TFicheAffichageRecapAbsRet::TexteCellule(uint8_t genre, const std::string& nom, int rangee) const {
+    const LigneEvenementEleve* ligne = LigneDeRangee(genre, rangee);
+    if (!ligne) return {};
+    const LigneEvenementEleve& r = *ligne;
+    if (nom == "1_A") return TexteDatesAbsenceRecap(r);
+    if (nom == "2_A" || nom == "5_R") return MotifDeLaLigneRecap(r).Libelle;
+    if (nom == "2_A_hint" || nom == "5_R_hint") return TexteInfoMotifRecap(r);
+    if (nom == "3_A") return TexteHeuresCoursAbsenceRecap(r);
+    if (nom == "4_A") return TexteDemiJourneesAbsenceRecap(r, ModeDJRecapAbsRet());
     if (nom == "6_A") return TexteOuiNonRecap(r.Recevable);
     if (nom == "7_A") return TexteOuiNonRecap(r.HorsEtablissement);
     if (nom == "8_A") return TexteOuiNonRecap(r.Sante);
-    if (nom == "1_R") return TexteDateRetardRecap();
-    if (nom == "2_R") return TexteHeureDebutRetardRecap();
-    if (nom == "3_R") return TexteDureeRetardRecap();
-    if (nom == "4_R") return TexteMatiereRetardRecap();
-    if (nom == "1_AR") return TexteDateRepasRecap();
+    if (nom == "1_R") return TexteDateRetardRecap(r);
+    if (nom == "2_R") return TexteHeureDebutRetardRecap(r);
+    if (nom == "3_R") return TexteDureeRetardRecap(r);
+    if (nom == "4_R") return TexteMatiereRetardRecap(r);
+    if (nom == "1_AR") return TexteDateRepasRecap(r);
     if (nom == "1_INF") return r.TextePassage.Texte();
     if (nom == "2_INF") return r.MatierePassage.Texte();
     if (nom == "3_INF") return r.DureePassage.Texte();
@@ -473,11 +477,10 @@ void TFicheAffichageRecapAbsRet::DeclarerColonnes() {
                     const bool coche = nom == "5_A" || nom == "6_R" || nom == "2_AR";
                     const bool motif = nom == "2_A" || nom == "5_R";
                     if (coche || motif) {
-                        if (!TableLignesEvenements()) return;
-                        TPositionSauvee garde(TableLignesEvenements());
-                        if (!AllerALaRangee(l, genre, row)) return;
-                        if (coche && LigneEvenementCourante().Regle) DessinerCoche(cv, r);
-                        if (motif) DessinerCarreMotif(cv, r, MotifDeLaLigneRecap());
+                        const LigneEvenementEleve* ligne = LigneDeRangee(genre, row);
+                        if (!ligne) return;
+                        if (coche && ligne->Regle) DessinerCoche(cv, r);
+                        if (motif) DessinerCarreMotif(cv, r, MotifDeLaLigneRecap(*ligne));
                         return;
                     }
                     DessinerTexteCellule(cv, r, 2, 0, TexteCellule(genre, nom, row), kFormatGaucheRecapAbsRet);
@@ -508,10 +511,10 @@ void TFicheAffichageRecapAbsRet::DeclarerColonnes() {
             [this, i](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
                 std::string texte;
                 if (i == 0) texte = TraduireCle("EcnAffRecapAbsRetTotalite");
-                else if (i == 2) texte = TexteTotalHeuresCoursRecap();
+                else if (i == 2) texte = TexteTotalHeuresCoursRecap(lignes_[kEvenementAbsence]);
                 else if (i == 3) {
                     const std::vector<uint32_t> eleves = ElevesDuRecap();
-                    texte = TexteTotalDemiJourneesRecap(eleves.empty() ? 0 : eleves.front(), ModeDJRecapAbsRet());
+                    texte = TexteTotalDemiJourneesRecap(eleves.empty() ? 0 : eleves.front(), ModeDJRecapAbsRet(), lignes_[kEvenementAbsence]);
                 }
                 TCanvas& cv = liste->Canvas();
                 cv.Brush.Color = kCouleurTotalRecapAbsRet;
@@ -597,6 +600,8 @@ void TFicheAffichageRecapAbsRet::Actualiser() {
         TrierAffichageDesInfirmeries(ListeRecapInfirmerie->LireNumeroColonne(etatRecapAbsRet.Tris[3]));
         PanelTotaliteInfirmerie->SetCaption(" " + TraduireCle("EcnAffRecapAbsRetNombreTotInfirmerie") + " " + std::to_string(n));
     }
+    // read once here: the lists draw from these rows, whoever fills the table after
+    for (const uint8_t genre : {kEvenementAbsence, kEvenementRetard, kEvenementRepas, kEvenementPunition, kEvenementPassage}) LireLignes(genre);
     if (!etatRecapAbsRet.DansFiche) ActualiserClasses();
     ActualiserTitres();
     ListeRecapAbsence->ViderSelection();
@@ -684,12 +689,13 @@ void TFicheAffichageRecapAbsRet::ActualiserTitres() {
 }
 
 void TFicheAffichageRecapAbsRet::CalculerDetail() {
-    uint32_t ligne = 0;
-    if (ListeRecapAbsence->NombreLignesSelectionnees() == 1 && TableLignesEvenements()) {
-        TPositionSauvee garde(TableLignesEvenements());
-        if (RecapAbsRetAllerALaLigne(kEvenementAbsence, uint32_t(ListeRecapAbsence->LigneSelectionnee(1)))) ligne = LignesEvenementsNumeroCourant();
+    const std::vector<LigneEvenementEleve>& absences = lignes_[kEvenementAbsence];
+    const LigneEvenementEleve* choisie = nullptr;
+    if (ListeRecapAbsence->NombreLignesSelectionnees() == 1) {
+        const int rang = ListeRecapAbsence->LigneSelectionnee(1);
+        if (rang >= 1 && size_t(rang) <= absences.size()) choisie = &absences[size_t(rang - 1)];
     }
-    detail_ = CalculerDetailParMatiere(ligne);
+    detail_ = CalculerDetailParMatiere(absences, choisie);
     ListeAbsenceDetailParMatiere->DefinirNombreLignes(int(detail_.size()), 0, 0);
     ListeAbsenceDetailParMatiere->Invalidate();
 }

@@ -3,6 +3,7 @@
 // beside his lateness, missed meals or infirmary visits after the display choice. Docked as view 1 of
 // the recaps host (the pupil chosen in the docked pupil panel among the classes chosen here) or in the
 // pupil file's absences page (the pupil file's pupil and period). Its figures come from RecapAbsRet.h.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -75,6 +76,11 @@ private:
     void ActualiserClasses();
     void CalculerDetail();
     std::string TexteCellule(uint8_t genre, const std::string& colonne, int rangee) const;
+    // The kind's rows as its list shows them, read again after each fill and sort.
+    void LireLignes(uint8_t genre);
+    // The kind's row at that list row (grid row), null past them.
+    const LigneEvenementEleve* LigneDeRangee(uint8_t genre, int rangee) const;
+    std::array<std::vector<LigneEvenementEleve>, 5> lignes_;
     std::vector<DetailMatiereRecap> detail_;
     bool enCreation_ = false;
 };

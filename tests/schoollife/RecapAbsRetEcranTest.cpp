@@ -1,11 +1,13 @@
 // The per-pupil recap's screen docked as in the pupil file over the timetable of essai::EmploiDuTemps:
 // an absence clicked with the mouse makes its subjects bold with their minutes, none chosen leaves
-// the selection column empty; a base without courses hides the subject detail; a pupil who takes no
-// meals has no meal panel; two pupils get the message instead of lists.
+// the selection column empty; the lists keep their rows when the shared row table is filled
+// elsewhere; a base without courses hides the subject detail; a pupil who takes no meals has no meal
+// panel; two pupils get the message instead of lists.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -103,6 +105,29 @@ TEST_F(RecapAbsRetEcran_, AbsenceChoisieALaSourisEtDetailParMatiere) {
     // the counting mode switched: the list's half-days follow
     f->ComboChoixComptabilisation->setCurrentIndex(1);
     EXPECT_EQ(ModeDemiJourneesRecapAbsRet, kDJRecapCalculees);
+}
+
+// The lists draw the rows read when the screen was refreshed: the shared row table filled since with
+// another pupil's (as the absence grid or a printout does) changes neither the cells drawn nor the
+// absence a click chooses.
+TEST_F(RecapAbsRetEcran_, LesListesGardentLeursLignesQuandLaTableSeRemplitAilleurs) {
+    Absence_(e.alice, Q::Place(15, 0), Q::Place(18, 3));
+    Absence_(e.alice, Q::Place(21, 1), Q::Place(21, 1));
+    Absence_(e.bruno, Q::Place(16, 0), Q::Place(16, 0));
+    ASSERT_NO_FATAL_FAILURE(Docker({e.alice}));
+    TFicheAffichageRecapAbsRet* f = FicheRecapAbsRet();
+    ASSERT_NE(f, nullptr);
+    const QImage avant = f->ListeRecapAbsence->grab().toImage();
+    ASSERT_TRUE(RemplirRecapAbsRetEleve(e.bruno, kRecapAbsences));
+    ASSERT_EQ(RecapAbsRetNombreLignes(kEvenementAbsence), 1u);
+    f->ListeRecapAbsence->Invalidate();
+    QApplication::processEvents();
+    EXPECT_TRUE(f->ListeRecapAbsence->grab().toImage() == avant) << "the list drew the other pupil's rows";
+    ASSERT_NO_FATAL_FAILURE(CliquerRangee(f->ListeRecapAbsence, 1));
+    std::vector<std::string> gras;
+    for (const DetailMatiereRecap& d : f->Detail())
+        if (d.Gras) gras.push_back(d.Libelle + " " + std::to_string(d.MinutesSelection));
+    EXPECT_EQ(gras, std::vector<std::string>{"FRANCAIS 60"}) << "Monday's absence chosen";
 }
 
 TEST_F(RecapAbsRetEcran_, SansCoursLeDetailDisparait) {

@@ -4,6 +4,7 @@
 // lists' ranks, and the sorts.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,9 +71,17 @@ protected:
         int32_t Selection, Total;
         bool operator==(const Detail&) const = default;
     };
+    // With the absence row of that row-table record chosen (0 none).
     static std::vector<Detail> Details(uint32_t ligne) {
+        std::optional<LigneEvenementEleve> choisie;
+        if (ligne) {
+            const uint32_t avant = LignesEvenementsNumeroCourant();
+            if (LignesEvenementsAllerAuRecord(ligne)) choisie = LigneEvenementCourante();
+            if (avant) LignesEvenementsAllerAuRecord(avant);
+        }
         std::vector<Detail> v;
-        for (const DetailMatiereRecap& d : CalculerDetailParMatiere(ligne)) v.push_back({d.Libelle, d.Gras, d.MinutesSelection, d.MinutesTotal});
+        for (const DetailMatiereRecap& d : CalculerDetailParMatiere(LignesRecapAbsRet(kEvenementAbsence), choisie ? &*choisie : nullptr))
+            v.push_back({d.Libelle, d.Gras, d.MinutesSelection, d.MinutesTotal});
         return v;
     }
 };
@@ -102,9 +111,9 @@ TEST_F(RecapAbsRet_, ChiffresDUneEleveEnTroisModes) {
         ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementAbsence, 2));
         EXPECT_EQ(TexteDemiJourneesAbsenceRecap(c.mode), c.lundi);
         EXPECT_EQ(TexteHeuresCoursAbsenceRecap(), "1h00");
-        EXPECT_EQ(TexteTotalDemiJourneesRecap(e.alice, c.mode), c.total);
+        EXPECT_EQ(TexteTotalDemiJourneesRecap(e.alice, c.mode, LignesRecapAbsRet(kEvenementAbsence)), c.total);
     }
-    EXPECT_EQ(TexteTotalHeuresCoursRecap(), "5h00");
+    EXPECT_EQ(TexteTotalHeuresCoursRecap(LignesRecapAbsRet(kEvenementAbsence)), "5h00");
     // Places of 55 minutes: the course time counts the base's minutes per place, as the absence
     // lists do.
     {
@@ -112,19 +121,19 @@ TEST_F(RecapAbsRet_, ChiffresDUneEleveEnTroisModes) {
         GrilleHoraireBase.MinutesParPlace = 55;
         ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementAbsence, 2));
         EXPECT_EQ(TexteHeuresCoursAbsenceRecap(), "0h55");
-        EXPECT_EQ(TexteTotalHeuresCoursRecap(), "4h35");
+        EXPECT_EQ(TexteTotalHeuresCoursRecap(LignesRecapAbsRet(kEvenementAbsence)), "4h35");
     }
     // The report card's count of each absence as stored, its total over the period.
     ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementAbsence, 1));
     const int32_t bulletin = LigneEvenementCourante().DemiJourneesBulletin;
     ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementAbsence, 2));
-    EXPECT_EQ(TexteTotalDemiJourneesRecap(e.alice, kDJRecapBulletin), TexteCentiemesRecap(bulletin + LigneEvenementCourante().DemiJourneesBulletin));
+    EXPECT_EQ(TexteTotalDemiJourneesRecap(e.alice, kDJRecapBulletin, LignesRecapAbsRet(kEvenementAbsence)), TexteCentiemesRecap(bulletin + LigneEvenementCourante().DemiJourneesBulletin));
 
     // A pupil without absence: every total a dash, in each mode.
     ASSERT_TRUE(RemplirRecapAbsRetEleve(e.bruno, kRecapAbsences));
     EXPECT_EQ(RecapAbsRetNombreLignes(kEvenementAbsence), 0u);
-    for (uint8_t mode : {kDJRecapBrutes, kDJRecapCalculees, kDJRecapBulletin}) EXPECT_EQ(TexteTotalDemiJourneesRecap(e.bruno, mode), "-") << int(mode);
-    EXPECT_EQ(TexteTotalHeuresCoursRecap(), "-");
+    for (uint8_t mode : {kDJRecapBrutes, kDJRecapCalculees, kDJRecapBulletin}) EXPECT_EQ(TexteTotalDemiJourneesRecap(e.bruno, mode, LignesRecapAbsRet(kEvenementAbsence)), "-") << int(mode);
+    EXPECT_EQ(TexteTotalHeuresCoursRecap(LignesRecapAbsRet(kEvenementAbsence)), "-");
     EXPECT_FALSE(RemplirRecapAbsRetEleve(999, kRecapAbsences));
 }
 
