@@ -600,6 +600,32 @@ TEST_F(ImpRecapAbsRet, LotParEleve) {
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
+// A request made without the screen, as a batch or another station makes it: its display choice and
+// its pupils in its order are printed, whatever the screen's choice and the pupil panel hold.
+TEST_F(ImpRecapAbsRet, LaDemandeSeuleDitQuoiImprimer) {
+    Absences(e.alice, 2);
+    UnRetard(e.alice, Q::Place(8, 1));
+    UnRetard(e.clara, Q::Place(9, 1));
+    ChoixAffichageAbsRet = kRecapAbsences;
+    Lister({});
+    DemandeImpressionRecapAbsRet d;
+    d.Choix = kRecapRetards;
+    d.Tous = {e.clara, e.alice};
+    TFicheimpAbsenceRecapAbsRetListe f(d);
+    ASSERT_TRUE(f.Erreur.empty()) << f.Erreur;
+    f.QRVCLImprimante1->CocherRessourceTout(true);
+    ASSERT_TRUE(f.ImprimerRecapAbsRet(2, 0));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_EQ(test::PagesImprimees(), 2);
+    const std::string retards = U(TraduireCle("EcnImpAbsenceRecapAbsRetListeRetardsDu"));
+    const std::string p1 = test::PageImprimee(1), p2 = test::PageImprimee(2);
+    EXPECT_NE(p1.find("CLARA - Classe"), std::string::npos) << p1;
+    EXPECT_NE(p1.find(retards), std::string::npos) << p1;
+    EXPECT_NE(p2.find("ALICE - Classe"), std::string::npos) << p2;
+    EXPECT_NE(p2.find(retards), std::string::npos) << p2;
+    EXPECT_EQ(Tout().find(U(TraduireCle("EcnImpAbsenceRecapAbsRetListeAbsenceDu"))), std::string::npos) << "the screen's choice printed";
+}
+
 // Pupils chosen in the panel: the selection is offered first and printed in the order it was made.
 TEST_F(ImpRecapAbsRet, SelectionDansSonOrdre) {
     ChoixAffichageAbsRet = kRecapAbsences;
