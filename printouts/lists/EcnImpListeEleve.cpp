@@ -47,28 +47,35 @@ DemandeImpListeEleve DemandeListeEleves() {
     DemandeImpListeEleve d;
     const ListeMontree liste = ListeElevesMontree();
     if (!liste.Construite) return d;
-    d.Selection = liste.Selection;
     d.Colonnes = liste.Colonnes;
-    // les élèves des lignes de l'écran, dans l'ordre de son index
+    // les élèves des lignes de l'écran, lues dans sa table de tri par l'index de son ordre
     SourceRessourcesEcran ecran;
     ecran.Table = listeeleves::TableTriEleves;
     ecran.IndexLignes = kIndexTriElevesLignes;
     ecran.Enregistrement = [](TTableStockage* t) { return EnregistrementCourant<LigneTriEleve>(t).Eleve; };
+    ecran.LignesSelectionnees = [&liste] {
+        std::vector<int32_t> v = liste.Selection;
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    d.Selection = RessourcesAImprimer(ecran, TRessourceImpression::Selection);
     d.Montres = RessourcesAImprimer(ecran, TRessourceImpression::Extraction);
     return d;
 }
 
-SourceLignesEcran<uint32_t> LignesListeEleves(const DemandeImpListeEleve& demande) {
-    SourceLignesEcran<uint32_t> s;
-    s.Montrees = [montres = demande.Montres] { return montres; };
-    s.Selectionnees = [selection = demande.Selection] { return selection; };
-    // l'extraction de l'écran : la liste des données montre aussi les historiques, qui n'en sont pas
-    s.Extrait = [](const uint32_t& eleve) {
-        const auto e = LireEnregistrement<Eleve>(eleve);
-        return e && e->Extrait && !e->Historique;
-    };
-    s.Tout = [] { return RessourcesAImprimer(SourceListeEleves(), TRessourceImpression::Tout); };
-    return s;
+std::vector<uint32_t> ElevesAImprimer(const DemandeImpListeEleve& demande, TRessourceImpression ressource) {
+    switch (ressource) {
+    case TRessourceImpression::Selection: return demande.Selection;
+    case TRessourceImpression::Extraction: {
+        // l'extraction de l'écran : la liste des données montre aussi les historiques, qui n'en sont pas
+        std::vector<uint32_t> v;
+        for (const uint32_t eleve : demande.Montres)
+            if (const auto e = LireEnregistrement<Eleve>(eleve); e && e->Extrait && !e->Historique) v.push_back(eleve);
+        return v;
+    }
+    case TRessourceImpression::Tout: return RessourcesAImprimer(SourceListeEleves(), TRessourceImpression::Tout);
+    }
+    return {};
 }
 
 SourceRessourcesEcran SourceListeEleves() {
@@ -110,9 +117,8 @@ TFicheImpListeEleve::TFicheImpListeEleve(DemandeImpListeEleve demande, QWidget* 
 
 void TFicheImpListeEleve::MontrerRessources() {
     QRVCLImprimante1->SetA_Titre(TraduireCle("EcnImpListeEleveListeDesEleves"));
-    const SourceLignesEcran<uint32_t> s = LignesListeEleves(Demande);
-    QRVCLImprimante1->DefinirNombreSelection(int32_t(LignesAImprimer(s, TRessourceImpression::Selection).size()), true);
-    QRVCLImprimante1->DefinirNombreExtraction(int32_t(LignesAImprimer(s, TRessourceImpression::Extraction).size()), true);
+    QRVCLImprimante1->DefinirNombreSelection(int32_t(Demande.Selection.size()), true);
+    QRVCLImprimante1->DefinirNombreExtraction(int32_t(ElevesAImprimer(Demande, TRessourceImpression::Extraction).size()), true);
     // "Tout" compté sans construire sa table
     QRVCLImprimante1->DefinirNombreTout(int32_t(NombreRessources(SourceListeEleves(), TRessourceImpression::Tout)), true);
     AlignerToutADroite();
@@ -121,7 +127,7 @@ void TFicheImpListeEleve::MontrerRessources() {
 std::vector<ColonneEcran> TFicheImpListeEleve::ColonnesEcran() { return Demande.Colonnes; }
 
 void TFicheImpListeEleve::Remplir() {
-    for (const uint32_t eleve : LignesAImprimer(LignesListeEleves(Demande), RessourceCochee(*QRVCLImprimante1))) {
+    for (const uint32_t eleve : ElevesAImprimer(Demande, RessourceCochee(*QRVCLImprimante1))) {
         lignes_.Nouvelle().NumeroEnregistrement = eleve;
         lignes_.Ajouter();
     }

@@ -12,7 +12,6 @@
 
 #include "print/panel/SqueletteImpression.h"
 #include "printouts/lists/FicheImpListeColonnes.h"
-#include "printouts/lists/LignesEcranImpression.h"
 
 namespace tvl {
 
@@ -22,7 +21,7 @@ struct SourceRessourcesEcran;
 // l'ouvre ; un appelant sans la liste donne la sienne (vide : "Tout" seul).
 struct DemandeImpListeEleve {
     std::vector<uint32_t> Montres;       // les élèves des lignes montrées, dans l'ordre de l'écran
-    std::vector<int32_t> Selection;      // les positions (à partir de 1) des lignes sélectionnées
+    std::vector<uint32_t> Selection;     // les élèves des lignes sélectionnées, dans l'ordre de la liste
     std::vector<ColonneEcran> Colonnes;  // les colonnes montrées, dans l'ordre de la liste
 };
 // La demande que la liste des élèves donne maintenant.
@@ -50,8 +49,8 @@ protected:
                          vcl::TRect& rect) override;
 };
 
-// Les lignes des trois boutons radio de la demande.
-SourceLignesEcran<uint32_t> LignesListeEleves(const DemandeImpListeEleve& demande);
+// Les élèves des trois boutons radio de la demande, dans l'ordre de l'impression.
+std::vector<uint32_t> ElevesAImprimer(const DemandeImpListeEleve& demande, TRessourceImpression ressource);
 // Tous les élèves à imprimer (sans les historiques), triés comme la liste trie les siens.
 SourceRessourcesEcran SourceListeEleves();
 
