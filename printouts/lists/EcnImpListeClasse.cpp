@@ -374,7 +374,7 @@ std::vector<LigneTriRessource> TFicheImpListeClasse::Ressources(TRessourceImpres
 
 uint32_t TFicheImpListeClasse::NombreTout() const { return ClassesCompterActives(); }
 uint32_t TFicheImpListeClasse::NombreSelection() const { return uint32_t(Demande.Selection.size()); }
-uint32_t TFicheImpListeClasse::NombreExtraction() const { return NombreClassesListees(); }
+uint32_t TFicheImpListeClasse::NombreExtraction() const { return uint32_t(Demande.Montrees.size()); }
 
 std::string TFicheImpListeClasse::NomRessource(uint32_t ressource) const {
     const auto r = LireEnregistrement<Classe>(ressource);
