@@ -10,6 +10,7 @@
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
 #include "platform/vcl/Builder.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlClasses.h"
@@ -22,6 +23,12 @@ namespace tvl {
 using namespace vcl;
 
 TFicheAffichagePeriode* FicheAffichagePeriode = nullptr;
+
+bool LireTextePeriodeAffichee(std::string& texte) {
+    if (!FicheAffichagePeriode || !FicheAffichagePeriode->CBPeriode) return false;
+    texte = win::FromQString(FicheAffichagePeriode->CBPeriode->currentText());
+    return true;
+}
 
 namespace {
 

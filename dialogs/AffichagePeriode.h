@@ -9,6 +9,7 @@
 
 #include "controls/VclObDom.h"
 #include "controls/VclPanel.h"
+#include "dialogs/PeriodeAffichee.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "tables/structure/SelectionPeriodes.h"

@@ -10,6 +10,7 @@
 
 #include "controls/VclBtns.h"
 #include "controls/VclGrille.h"
+#include "dialogs/ColonneFamille.h"
 #include "platform/vcl/Forms.h"
 #include "tables/personnes/TvlFamilles.h"
 
@@ -89,7 +90,6 @@ extern TFicheListeChoixFamille* FicheListeChoixFamille;
 
 bool ChoisirFamilles(bool& resultat);
 bool AffecterFamille();
-void RecupererLibelleColonneFamille(std::string& texte);
 void RecupererTitreColonneFamille(std::string& texte);
 void MettreAJourFamilleAffichee(uint8_t genre, int32_t rang, uint32_t famille);
 

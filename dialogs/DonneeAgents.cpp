@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "basefile/OuvertureBase.h"
+#include "controls/EtatEcransImpression.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -306,6 +307,9 @@ TFicheAffichageDonneeAgents* FicheDonneeInspecteur() { return inspecteur.Princip
 int LargeurPageDonneeInspecteur(int page) { return LargeurPage(page); }
 
 void InscrireDonneesAgents() {
+    InscrireLecteurEtatEcrans("personnels", [](EtatEcransImpression& e) {
+        e.FichePersonnelAffichee = PageDonneePersonnelCourante() == kPageFicheAgents;
+    });
     // les choix des listes des personnels et des inspecteurs
     DialoguesEcrans.SelectionnerDisciplines = [](QWidget* sous, std::vector<uint32_t>& disciplines) {
         if (!SelectionnerDisciplines(sous, false)) return false;
@@ -357,6 +361,7 @@ void InscrireDonneesAgents() {
 }
 
 void FinaliserDonneesAgents() {
+    DesinscrireLecteurEtatEcrans("personnels");
     for (Ecran* e : {&personnel, &inspecteur}) {
         FermerDonneeAgents(*e);
         e->Liste.Retirer();

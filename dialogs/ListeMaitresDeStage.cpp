@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "controls/EtatEcransImpression.h"
 #include "controls/EcranAncre.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
@@ -674,6 +675,20 @@ void TFicheListeMaitreDeStage::SButtonEditerColonnesElevesClick() {
 
 TFicheListeMaitreDeStage* FicheListeMaitresDeStage() { return liste; }
 
+ListeMaitresDeStageMontree LireListeMaitresDeStageMontree() {
+    ListeMaitresDeStageMontree m;
+    if (!liste) return m;
+    m.Construite = true;
+    m.Liste = LireListeMontree(liste->ListeMaitreDeStage);
+    for (const auto& l : liste->Lignes) m.Maitres.push_back(l.Maitre);
+    m.Choix = liste->CBClasses->currentIndex();
+    m.ChoixDernier = m.Choix == liste->CBClasses->count() - 1;
+    m.ChoixClasse = m.Choix >= 0 && size_t(m.Choix) < liste->ClassesCombo.size();
+    if (m.ChoixClasse) m.Classe = liste->ClassesCombo[size_t(m.Choix)];
+    m.TexteChoix = liste->CBClasses->currentText().toStdString();
+    return m;
+}
+
 std::string TexteColonneMaitreDeStage(int code) { return code >= 0 && code <= 16 ? TexteGenre(code) : std::string(); }
 
 void TrierMaitresDeStageCommeLaListe(std::vector<uint32_t>& maitres) {
@@ -1115,6 +1130,9 @@ void AdapterDonneeMaitreDeStage() {
 }
 
 void InitialiserListeMaitresDeStage() {
+    InscrireLecteurEtatEcrans("maitres-de-stage", [](EtatEcransImpression& e) {
+        e.MaitreDeStageAffiche = FicheDonneeMaitreDeStage() != nullptr;
+    });
     TVueCoquille v;
     v.Activer = [](QWidget* hote, int32_t) {
         if (!liste) liste = new TFicheListeMaitreDeStage;
@@ -1148,6 +1166,7 @@ void InitialiserListeMaitresDeStage() {
 }
 
 void FinaliserListeMaitresDeStage() {
+    DesinscrireLecteurEtatEcrans("maitres-de-stage");
     ecranDonneeMaitreDeStage.Retirer();
     ecranListeDesEleves.Retirer();
     ecranListeDesEleves.Finaliser();

@@ -9,6 +9,7 @@
 
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
+#include "dialogs/LignesMaitresDeStage.h"
 #include "foundation/LongSet.h"
 #include "platform/vcl/Forms.h"
 
@@ -71,15 +72,6 @@ private:
 
 TFicheListeMaitreDeStage* FicheListeMaitresDeStage();
 void ReconstruireListeMaitresDeStage();
-// Le texte d'une colonne (0 à 16, l'ordre du catalogue) pour le maître courant, tel que la liste le
-// montre.
-std::string TexteColonneMaitreDeStage(int code);
-// Les maîtres dans l'ordre de la liste : sa colonne de tri, puis le nom.
-void TrierMaitresDeStageCommeLaListe(std::vector<uint32_t>& maitres);
-// Les maîtres des élèves de ces classes pendant l'année, chacun une fois, dans l'ordre de la marche.
-std::vector<uint32_t> MaitresDeStageDesClasses(const std::vector<uint32_t>& classes);
-// Les maîtres qu'aucun élève n'a, dans l'ordre des numéros.
-std::vector<uint32_t> MaitresDeStageSansStagiaire();
 void AppliquerCatalogueColonnesMaitresDeStage();
 void SelectionnerTousMaitresDeStage();
 void AdapterListeMaitresDeStage();

@@ -734,6 +734,19 @@ void TFicheListeMatieres::ChoisirCouleur() {
 }
 
 TFicheListeMatieres* FicheListeMatieres() { return ficheListeMatieres; }
+
+ListeMatieresMontree LireListeMatieresMontree() {
+    ListeMatieresMontree m;
+    TFicheListeMatieres* f = ficheListeMatieres;
+    if (!f) return m;
+    m.Liste = LireListeMontree(f->ListeMatieres);
+    m.Listee = f->TableExiste;
+    if (m.Listee)
+        for (const auto& l : f->Lignes) m.Matieres.push_back(l.Matiere);
+    m.ColonneTri = f->ColonneTri;
+    m.Cle = [f](const std::string& colonne) { return f->Cle(colonne); };
+    return m;
+}
 void ActualiserListeMatieres() {
     if (ficheListeMatieres) ficheListeMatieres->Actualiser();
 }

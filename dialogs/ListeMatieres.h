@@ -13,6 +13,7 @@
 #include "controls/VclBtns.h"
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
+#include "dialogs/LignesMatieres.h"
 #include "foundation/LongSet.h"
 #include "platform/vcl/Forms.h"
 

@@ -183,6 +183,12 @@ void TFicheAffichageEleve::Disposer() {
 
 TFicheAffichageEleve* FicheAffichageEleve() { return ficheAffichageEleve; }
 
+TriElevesMontre TriAffichageEleves() {
+    if (!ficheAffichageEleve) return {};
+    const ContexteListeEleves& c = ficheAffichageEleve->Contexte;
+    return {c.Genre, c.ColonneTri, c.Decroissant};
+}
+
 void AttacherAffichageEleve(QWidget* panel, uint8_t genre) {
     if (!ficheAffichageEleve) ficheAffichageEleve = new TFicheAffichageEleve;
     ficheAffichageEleve->Attacher(panel, genre);

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "controls/EtatEcransImpression.h"
 #include "people/ConteneurPages.h"
 
 class QToolButton;
@@ -16,10 +17,6 @@ class QToolButton;
 namespace tvl {
 
 constexpr int kNombreVuesGroupe = 6; // 0 (aucune) à 5
-enum VueDonneeGroupe : int {
-    kVueListeGroupe = 1, kVueInfosElevesGroupe, kVueTrombinoscopeGroupe, kVueCahierTexteGroupe, kVueServicesGroupe
-};
-
 // Une vue 2 à 4 inscrite par son sous-système ; False hors bornes ou pour une vue déjà prise.
 bool InscrireVueDonneeGroupe(int vue, TPageDonnees page);
 void DesinscrireVuesDonneeGroupe();

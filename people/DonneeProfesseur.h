@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "controls/EtatEcransImpression.h"
 #include "people/ConteneurPages.h"
 
 class QAbstractButton;
@@ -17,12 +18,6 @@ class QPushButton;
 namespace tvl {
 
 constexpr int kNombrePagesProfesseur = 10; // 0 (aucune) à 9
-enum PageDonneeProfesseur : int {
-    kPageListeProfesseurs = 1, kPageBasesProfesseurs, kPageAutorisationsProfesseurs, kPageFichesProfesseurs,
-    kPageAbsencesProfesseurs, kPageStatAbsencesProfesseurs, kPageElevesProfesseurs, kPageCahierTexteProfesseurs,
-    kPageServicesProfesseurs
-};
-
 // Les écrans des pages 2 à 9, inscrits par leurs sous-systèmes ; la table des pages les reprend à
 // chaque chargement d'une base. False hors bornes ou pour une page déjà prise.
 bool InscrirePageDonneeProfesseur(int page, TPageDonnees ecran);

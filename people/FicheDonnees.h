@@ -7,17 +7,12 @@
 #include <cstdint>
 
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/EtatEcransImpression.h"
 #include "people/ConteneurPages.h"
 
 class QTabWidget;
 
 namespace tvl {
-
-constexpr int kOngletDonnees = 1;
-enum PageOngletDonnees : int {
-    kPageMatieres, kPageProfesseurs, kPageClasses, kPageGroupes, kPageEleves, kPageResponsables,
-    kPageMaitresDeStage, kPagePersonnels, kPageInspecteurs, kPageCours, kNombrePagesDonnees
-};
 
 // L'écran de données d'une page (0 à 9), ouvert dans la partie droite de la page (la page entière
 // pour les professeurs et les cours). False quand la page est hors bornes ou déjà prise.

@@ -695,6 +695,15 @@ void DisposerServicesProfesseur() { Redimensionner(servicesProfesseur); }
 
 TFicheAffichageService* ServicesDuProfesseur() { return servicesProfesseur; }
 
+void TriServicesMontres(uint8_t genre, std::string& colonne1, std::string& colonne2) {
+    TFicheAffichageService* affichage = nullptr;
+    if (FicheServices() && FicheServices()->isVisible()) affichage = FicheServices()->AffichageService;
+    else if (genre == kListeParClasses) affichage = ListeServicesClasse();
+    else if (genre == kListeParProfesseurs) affichage = ServicesDuProfesseur();
+    colonne1 = affichage ? affichage->ColonneTri1 : "";
+    colonne2 = affichage ? affichage->ColonneTri2 : "";
+}
+
 // ---------------------------------------------------------------- l'état de l'onglet pour les autres écrans
 
 std::vector<uint32_t> ServicesSelectionnes() {

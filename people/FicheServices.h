@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "people/ServicesMontres.h"
+
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
@@ -50,13 +52,6 @@ private:
     int largeurDerniere_ = 0;
 };
 
-// Les périodes des colonnes de coefficient de la liste, dans leur ordre : celles du genre affiché
-// quand la sélection partagée est l'année entière, aucune sinon.
-std::vector<uint32_t> PeriodesCoefficientsServices();
-// Le coefficient de la ligne pour la période (256 = 1,00) ; -1 sans lien ou sans coefficient.
-int32_t ChercherCoefficientPeriodeService(int32_t ligne, uint32_t periode);
-// Le texte d'un coefficient : "1,00", vide pour -1.
-std::string TexteCoefficient(int32_t coefficient);
 
 // ---------------------------------------------------------------- la fiche service
 

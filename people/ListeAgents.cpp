@@ -858,6 +858,16 @@ bool TFicheListeAgents::AffecterFonctionSelection() {
 }
 
 TFicheListeAgents* FicheListePersonnels() { return personnels; }
+
+std::vector<LigneListeAgents> LignesPersonnelsMontrees() {
+    return personnels && personnels->Active ? personnels->Lignes : std::vector<LigneListeAgents>{};
+}
+ListeMontree ListePersonnelsMontree() {
+    return LireListeMontree(personnels && personnels->Active ? personnels->Liste : nullptr);
+}
+void TrierLignesPersonnels(std::vector<LigneListeAgents>& lignes) {
+    if (personnels) personnels->Trier(lignes);
+}
 TFicheListeAgents* FicheListeInspecteurs() { return inspecteurs; }
 void ActualiserListePersonnels() {
     if (personnels) personnels->Actualiser();

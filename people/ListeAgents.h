@@ -13,6 +13,7 @@
 #include "controls/VclPanel.h"
 #include "foundation/LongSet.h"
 #include "people/ColonnesListesDonnees.h"
+#include "people/LignesAgents.h"
 #include "platform/vcl/Forms.h"
 
 namespace tvl {
@@ -39,10 +40,7 @@ public:
     TVyxPanel* PanelListe;
     TVyxSortedStringList* Liste;
 
-    struct Ligne {
-        std::string Cle1, Cle2;
-        uint32_t Agent = 0;
-    };
+    using Ligne = LigneListeAgents;
     std::vector<Ligne> Lignes;
     std::string ColonneTri;
     bool Active = false;
@@ -97,9 +95,6 @@ bool AffecterCiviliteInspecteursSelectionnes();
 // Les mots de passe des personnels et des inspecteurs se lisent en clair pour qui peut modifier
 // leurs listes ; le mot de passe de l'agent courant tel qu'il se montre (« ***** » à tout autre).
 bool MotsDePasseAgentsVisibles();
-// Le texte d'une colonne de la liste des personnels (son rang dans kColonnesPersonnels) pour le
-// membre courant, tel que la liste le montre ; "1" ou "0" pour une case.
-std::string TexteColonnePersonnel(int indice);
 void LireMotDePasseAgentAffiche(std::string& texte);
 void InscrireListesAgents();
 void FinaliserListesAgents();

@@ -14,6 +14,10 @@ class QComboBox;
 
 namespace tvl {
 
+// Les listes d'élèves des classes et des groupes couvrent toute l'année scolaire (vrai, la valeur
+// de départ) ou seulement la période choisie.
+extern bool ListesElevesSurAnneeEntiere;
+
 struct TTableStockage;
 
 constexpr uint8_t kListeElevesClasses = 3, kListeElevesGroupes = 4;

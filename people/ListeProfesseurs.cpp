@@ -705,6 +705,9 @@ TFicheListeProfesseurs::~TFicheListeProfesseurs() {
 
 TFicheListeProfesseurs* FicheListeProfesseurs() { return ficheListeProfesseurs; }
 const std::vector<LigneTriProfesseur>& TableTriProfesseurs() { return lignesListeProfesseurs; }
+ListeMontree ListeProfesseursMontree() {
+    return LireListeMontree(ficheListeProfesseurs ? ficheListeProfesseurs->ListeProfesseurs : nullptr);
+}
 
 void ActiverListeProfesseurs(QWidget* hote, bool avecPeriode) {
     if (!ficheListeProfesseurs) ficheListeProfesseurs = new TFicheListeProfesseurs;

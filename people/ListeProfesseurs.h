@@ -12,6 +12,7 @@
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
 #include "people/ColonnesListesDonnees.h"
+#include "people/LignesProfesseurs.h"
 #include "platform/vcl/Forms.h"
 
 class QMenu;
@@ -58,23 +59,11 @@ public:
     TitreListeDonnees BarreTitre();
 };
 
-struct LigneTriProfesseur {
-    std::string Cle1, Cle2;
-    uint32_t Professeur = 0;
-};
-
 extern std::string ColonneTriProfesseurs;
 TFicheListeProfesseurs* FicheListeProfesseurs();
-// Les lignes dans l'ordre de la liste.
-const std::vector<LigneTriProfesseur>& TableTriProfesseurs();
 
 // La clé d'un genre de colonne pour le professeur courant.
 std::string CleTriProfesseur(int genre);
-// Des lignes triées comme la liste trie les siennes : la colonne de tri, puis le nom.
-void TrierLignesProfesseurs(std::vector<LigneTriProfesseur>& lignes);
-// Le texte d'une colonne (son rang dans kColonnesProfesseurs) pour le professeur courant, tel que
-// la liste le montre ; "1" ou "0" pour une case.
-std::string TexteColonneProfesseur(int genre);
 
 void ActiverListeProfesseurs(QWidget* hote, bool avecPeriode);
 void DesactiverListeProfesseurs();
@@ -90,8 +79,6 @@ std::string TexteCiviliteProfesseur();
 std::string TexteFamilleProfesseur();
 std::string TexteAutorisationProfesseur();
 std::string TexteMotDePasseDravoProfesseur();
-// Le mot de passe Internet tel que la liste le montre à l'utilisateur connecté.
-std::string TexteMotDePasseInternetProfesseur();
 void SupprimerProfesseursSelectionnes();
 void DisposerListeProfesseurs();
 // La police et la hauteur des lignes par les classes de taille de la fenêtre, et dans les onglets

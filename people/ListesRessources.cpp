@@ -386,6 +386,12 @@ bool TFicheListeRessources::eventFilter(QObject* o, QEvent* e) {
 
 TFicheListeRessources* FicheListeClasses() { return Fiche(GenreListe::Classes); }
 TFicheListeRessources* FicheListeGroupes() { return Fiche(GenreListe::Groupes); }
+std::vector<uint32_t> LignesClassesMontrees() {
+    return FicheListeClasses() ? FicheListeClasses()->Lignes : std::vector<uint32_t>{};
+}
+std::vector<uint32_t> LignesGroupesMontrees() {
+    return FicheListeGroupes() ? FicheListeGroupes()->Lignes : std::vector<uint32_t>{};
+}
 
 // ---------------------------------------------------------------- les routines des listes
 

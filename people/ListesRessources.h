@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/LongSet.h"
+#include "people/LignesRessources.h"
 
 class QComboBox;
 class QLabel;
@@ -104,26 +105,6 @@ void ChangementEleveEcranGroupes(int32_t argument = 0);
 extern LongSet ClassesAffichees;
 void ClassesAfficheesActualiser();
 
-// Les tables de tri des listes pour les impressions : une ligne par classe (groupe), son numéro et
-// son effectif sur la période choisie sur les écrans de ressources (l'année sans elle), dans l'ordre
-// des noms ; seulement les extraites (extraits) quand demandé, sinon les classes actives (tous les
-// groupes nommés : aucun écran ne marque les groupes).
-struct LigneTriRessource {
-    uint32_t Numero = 0;
-    uint32_t Effectif = 0;
-};
-std::vector<LigneTriRessource> ReconstruireTableTriClasses(bool extraitesSeulement);
-std::vector<LigneTriRessource> ReconstruireTableTriGroupes(bool extraitsSeulement);
-uint32_t EffectifClassePeriode(uint32_t classe);
-uint32_t EffectifGroupePeriode(uint32_t groupe);
-// Le nombre de classes listées, et leurs élèves (chaque classe comptée du premier jour de l'année à
-// ce jour + 364).
-uint32_t NombreClassesListees();
-uint32_t CompterElevesClassesListees();
-
-// Les sélections courantes (numéros d'enregistrement).
-std::vector<uint32_t> ClassesSelectionnees();
-std::vector<uint32_t> GroupesSelectionnes();
 
 // Les listes déroulantes de classes : les noms dans l'ordre des noms, sans la classe vide par
 // défaut ; l'élément d'une classe est sa position dans l'index des noms moins 2, texte vide pour

@@ -1,4 +1,5 @@
 #include "controls/EditionsPourEcrans.h"
+#include "controls/EtatEcransImpression.h"
 #include "controls/NotesPourEcrans.h"
 #include "people/DonneeGroupe.h"
 #include "people/ListeCoursVyx.h"
@@ -28,6 +29,7 @@
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/EcnResponsablesEleve.h"
 #include "people/pupils/photos/StockagePhotos.h"
+#include "people/pupils/guardians/EcnAffDonneeResponsable.h"
 #include "people/pupils/guardians/ModulesResponsables.h"
 #include "people/DialoguesPourPersonnes.h"
 
@@ -56,14 +58,28 @@ void FinaliserEcransEleves() {
     FinaliserListeEleves();
 }
 
+// Ce que la commande d'impression lit des vues de l'onglet des données et de l'onglet des services.
+void LireVuesPersonnes(EtatEcransImpression& e) {
+    e.PageDonnees = PageDonneesCourante();
+    e.AffichageMatiere = AffichageDonneeMatiere;
+    e.PageProfesseur = PageDonneeProfesseurCourante();
+    e.AffichageClasse = AffichageDonneeClasse;
+    e.VueGroupe = VueDonneeGroupeCourante();
+    e.SousVueEleve = SousVueDonneeEleveCourante;
+    e.VueResponsable = VueDonneeResponsableCourante();
+    e.GenreServices = FicheServices() ? FicheServices()->Genre() : 0;
+}
+
 void InitialiserOngletDonnees() {
     InitialiserFichiersNotesProfesseurs();
     InscrireOngletDonnees();
     InscrireListeProfesseurs();
     InscrireListesAgents();
+    InscrireLecteurEtatEcrans("people", LireVuesPersonnes);
 }
 
 void FinaliserOngletDonneesEtProfesseurs() {
+    DesinscrireLecteurEtatEcrans("people");
     FinaliserOngletDonnees();
     FinaliserDonneeProfesseur();
     FinaliserListeProfesseurs();

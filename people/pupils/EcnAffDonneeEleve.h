@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "controls/EtatEcransImpression.h"
 #include "controls/VclPanel.h"
 #include "people/ConteneurPages.h"
 #include "platform/vcl/Forms.h"
@@ -15,11 +16,6 @@
 namespace tvl {
 
 class TVyxSpeedButton;
-
-enum SousVueDonneeEleve : int {
-    kSousVueAucune = 0, kSousVueListe = 1, kSousVueFiches = 2, kSousVueStatistiques = 3, kSousVueServices = 4,
-    kNombreSousVuesDonneeEleve = 5
-};
 
 // Les écrans des autres sous-systèmes : les statistiques web des élèves (sous-vue 3) et la page
 // d'informations des élèves pour un professeur que son profil prive des fiches (sous-vue 2 à la

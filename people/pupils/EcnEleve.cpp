@@ -1411,6 +1411,8 @@ void TFicheListeEleves::SButtonEditerColonnesElevesClick() {
 
 TFicheListeEleves* FicheListeEleves() { return F(); }
 
+ListeMontree ListeElevesMontree() { return LireListeMontree(F() ? F()->ListeEleves : nullptr); }
+
 void DeclarerColonnesListeEleves() {
     if (!L_EcnEleve()) return;
     L_EcnEleve()->SupprimerColonnes();

@@ -17,6 +17,7 @@
 #include "controls/VclPanel.h"
 #include "foundation/LongSet.h"
 #include "people/DialoguesPourPersonnes.h"
+#include "people/pupils/TriEleves.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Controls.h"
 #include "recordstore/Stockage.h"
@@ -27,21 +28,6 @@ namespace tvl {
 
 class TVyxSpeedButton;
 
-// Une ligne de la table de tri de la liste des élèves.
-struct LigneTriEleve {
-    ShortString<40> Cle1;
-    ShortString<40> Cle2;
-    ShortString<40> Cle3;
-    uint8_t Remplissage[1];
-    uint32_t Eleve; // numéro d'enregistrement
-};
-constexpr uint32_t kIndexTriElevesLignes = 1, kIndexTriElevesEleve = 2, kIndexTriElevesInverse = 3;
-
-// La table de tri : nulle tant que la vue n'est pas active. Les impressions de listes d'élèves la
-// reconstruisent et la lisent par les mêmes routines.
-namespace listeeleves {
-extern TTableStockage* TableTriEleves;
-}
 // Les deux colonnes de tri retenues, gardées jusqu'à la fin du programme.
 extern std::array<std::string, 2> ColonnesTriEleves;
 // L'image du premier élève sélectionné, ou un enregistrement vide ; le tampon de la ligne de création.
@@ -100,12 +86,7 @@ void ReinitialiserEtatsListeEleves();
 bool EtatsListeElevesNuls();
 void RemplacerSelectionEleves(const LongSet& selection);
 void SelectionnerTousLesEleves();
-// La table de tri donnée (les impressions passent la leur).
-void AjouterEleveCourantAuTri(TTableStockage* table);
 void AjouterEleveCourantAuTri();
-void CalculerClesTriEleves(TTableStockage* table);
-void CreerTableTriEleves(TTableStockage*& table);
-void LibererTableTriEleves(TTableStockage*& table);
 // L'élève de la i-ème ligne sélectionnée (à partir de 1) de la liste en usage devient courant : le
 // panneau ancré des élèves, sinon la liste des élèves de l'onglet des classes ancrée, sinon celle-ci.
 // Sans telle ligne, le curseur des élèves ne bouge pas.

@@ -37,16 +37,6 @@ TColonnesImpressionListe::TColonnesImpressionListe(QWidget* fiche, TQRVCLImprima
 
 TColonnesImpressionListe::~TColonnesImpressionListe() { Liberer(); }
 
-std::vector<ColonneEcran> ColonnesMontreesListe(TVyxSortedStringList* liste) {
-    std::vector<ColonneEcran> v;
-    if (!liste) return v;
-    for (int p = 1; p <= liste->Liste->ColCount(); ++p) {
-        const std::string nom = liste->LireNomColonneAffichee(p);
-        if (!nom.empty()) v.push_back({nom, liste->LireLargeurColonne(liste->LireNumeroColonneAffichee(p))});
-    }
-    return v;
-}
-
 void TColonnesImpressionListe::Charger(const std::vector<ColonneEcran>& colonnesEcran) {
     if (panneau_.Etat()) {
         panneau_.Etat()->AjusterColonnesAuTexte = ColonnesAuxTextes;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/ListeMontree.h"
 #include "platform/vcl/Graphics.h"
 #include "print/engine/VclQrBande.h"
 
@@ -21,15 +22,6 @@ class TGestionnaireColonnes;
 class TQRVCLImprimante;
 class TQRVCLListeParametrable;
 class TVyxSortedStringList;
-
-// Une colonne montrée par un écran : son nom (celui du catalogue) et sa largeur à l'écran.
-struct ColonneEcran {
-    std::string Nom;
-    int32_t Largeur = 0;
-};
-
-// Les colonnes qu'une liste d'écran montre, dans son ordre, à leurs largeurs ; aucune sans liste.
-std::vector<ColonneEcran> ColonnesMontreesListe(TVyxSortedStringList* liste);
 
 class TColonnesImpressionListe {
 public:

@@ -7,17 +7,6 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EditionsPourEcrans.h"
 #include "controls/EtatFenetre.h"
-#include "controls/LiensCoquille.h"
-#include "dialogs/DonneeAgents.h"
-#include "dialogs/ListeMaitresDeStage.h"
-#include "people/DonneeClasse.h"
-#include "people/DonneeGroupe.h"
-#include "people/DonneeMatiere.h"
-#include "people/DonneeProfesseur.h"
-#include "people/FicheDonnees.h"
-#include "people/FicheServices.h"
-#include "people/pupils/EcnAffDonneeEleve.h"
-#include "people/pupils/guardians/EcnAffDonneeResponsable.h"
 
 namespace tvl {
 
@@ -82,23 +71,6 @@ const char* ImpressionRessources(const EtatEcransImpression& e) {
 }
 
 } // namespace
-
-EtatEcransImpression LireEtatEcransImpression() {
-    EtatEcransImpression e;
-    e.Onglet = OngletCourant;
-    e.Vue = SelectionRessources.Genre;
-    e.PageDonnees = PageDonneesCourante();
-    e.AffichageMatiere = AffichageDonneeMatiere;
-    e.PageProfesseur = PageDonneeProfesseurCourante();
-    e.AffichageClasse = AffichageDonneeClasse;
-    e.VueGroupe = VueDonneeGroupeCourante();
-    e.SousVueEleve = SousVueDonneeEleveCourante;
-    e.VueResponsable = VueDonneeResponsableCourante();
-    e.MaitreDeStageAffiche = FicheDonneeMaitreDeStage() != nullptr;
-    e.FichePersonnelAffichee = PageDonneePersonnelCourante() == kPageFicheAgents;
-    e.GenreServices = FicheServices() ? FicheServices()->Genre() : 0;
-    return e;
-}
 
 const char* ImpressionDeLEcran(const EtatEcransImpression& e) {
     if (e.Onglet == kOngletDonnees) return ImpressionRessources(e);

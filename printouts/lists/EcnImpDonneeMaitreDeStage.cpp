@@ -12,7 +12,7 @@
 #include "controls/VclDessin.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/ElementsDialogue.h"
-#include "dialogs/ListeMaitresDeStage.h"
+#include "dialogs/LignesMaitresDeStage.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/Collation.h"
 #include "print/engine/VclQrBande.h"
@@ -55,46 +55,19 @@ TFicheImpDonneeMaitreDeStage* OuverteEcnImpDonneeMaitreDeStage = nullptr;
 
 TTableStockage* TableMaitres() { return UniteMaitresDeStage().Table(); }
 
-// Les colonnes que la liste des maîtres montre, dans son ordre, à leurs largeurs.
-std::vector<ColonneEcran> ColonnesEcranMaitres() {
-    std::vector<ColonneEcran> v;
-    TFicheListeMaitreDeStage* f = FicheListeMaitresDeStage();
-    if (!f) return v;
-    TVyxSortedStringList* l = f->ListeMaitreDeStage;
-    for (int p = 1; p <= l->Liste->ColCount(); ++p) {
-        const std::string nom = l->LireNomColonneAffichee(p);
-        if (!nom.empty()) v.push_back({nom, l->LireLargeurColonne(l->LireNumeroColonneAffichee(p))});
-    }
-    return v;
-}
-
-// Les maîtres des lignes choisies de la liste, dans l'ordre de la liste.
-std::vector<uint32_t> MaitresSelectionnes() {
-    std::vector<uint32_t> v;
-    TFicheListeMaitreDeStage* f = FicheListeMaitresDeStage();
-    if (!f) return v;
-    std::vector<int32_t> lignes;
-    for (int i = 1; i <= f->ListeMaitreDeStage->NombreLignesSelectionnees(); ++i)
-        lignes.push_back(f->ListeMaitreDeStage->LigneSelectionnee(i));
-    std::sort(lignes.begin(), lignes.end());
-    for (const int32_t r : lignes)
-        if (r >= 1 && size_t(r) <= f->Lignes.size()) v.push_back(f->Lignes[size_t(r) - 1].Maitre);
-    return v;
-}
-
-// Les lignes de l'écran, dans son ordre.
-std::vector<uint32_t> MaitresDeLEcran() {
-    std::vector<uint32_t> v;
-    if (TFicheListeMaitreDeStage* f = FicheListeMaitresDeStage())
-        for (const auto& l : f->Lignes) v.push_back(l.Maitre);
-    return v;
-}
-
-std::vector<uint32_t> MaitresAImprimer(TRessourceImpression ressource) {
+// Les maîtres à imprimer : les lignes choisies de la liste dans son ordre, ses lignes, ou tous.
+std::vector<uint32_t> MaitresAImprimer(TRessourceImpression ressource, const ListeMaitresDeStageMontree& liste) {
     switch (ressource) {
-    case TRessourceImpression::Selection: return MaitresSelectionnes();
-    case TRessourceImpression::Extraction: return MaitresDeLEcran();
-    case TRessourceImpression::Tout: return MaitresDeStageATousImprimer();
+    case TRessourceImpression::Selection: {
+        std::vector<uint32_t> v;
+        std::vector<int32_t> lignes = liste.Liste.Selection;
+        std::sort(lignes.begin(), lignes.end());
+        for (const int32_t r : lignes)
+            if (r >= 1 && size_t(r) <= liste.Maitres.size()) v.push_back(liste.Maitres[size_t(r) - 1]);
+        return v;
+    }
+    case TRessourceImpression::Extraction: return liste.Maitres;
+    case TRessourceImpression::Tout: return MaitresDeStageATousImprimer(liste);
     }
     return {};
 }
@@ -150,12 +123,10 @@ std::string TexteCelluleMaitreDeStage(int code) {
     return texte;
 }
 
-std::vector<uint32_t> MaitresDeStageATousImprimer() {
-    TFicheListeMaitreDeStage* f = FicheListeMaitresDeStage();
-    if (!f || !TableMaitres()) return {};
-    const int choix = f->CBClasses->currentIndex();
-    const bool toutes = choix == 0 && !ModeEnseignant();
-    const bool aucune = choix == f->CBClasses->count() - 1;
+std::vector<uint32_t> MaitresDeStageATousImprimer(const ListeMaitresDeStageMontree& liste) {
+    if (!liste.Construite || !TableMaitres()) return {};
+    const bool toutes = liste.Choix == 0 && !ModeEnseignant();
+    const bool aucune = liste.ChoixDernier;
     std::vector<uint32_t> classes;
     if (toutes) {
         if (UniteClasses().Table()) {
@@ -167,8 +138,8 @@ std::vector<uint32_t> MaitresDeStageATousImprimer() {
                 },
                 &classes);
         }
-    } else if (!aucune && choix >= 0 && size_t(choix) < f->ClassesCombo.size()) {
-        classes.push_back(f->ClassesCombo[size_t(choix)]);
+    } else if (!aucune && liste.ChoixClasse) {
+        classes.push_back(liste.Classe);
     }
     std::vector<uint32_t> maitres = MaitresDeStageDesClasses(classes);
     if (toutes || aucune)
@@ -178,7 +149,11 @@ std::vector<uint32_t> MaitresDeStageATousImprimer() {
     return maitres;
 }
 
-TFicheImpDonneeMaitreDeStage::TFicheImpDonneeMaitreDeStage(QWidget* owner) : TForm(owner) {
+TFicheImpDonneeMaitreDeStage::TFicheImpDonneeMaitreDeStage(QWidget* owner)
+    : TFicheImpDonneeMaitreDeStage(LireListeMaitresDeStageMontree(), owner) {}
+
+TFicheImpDonneeMaitreDeStage::TFicheImpDonneeMaitreDeStage(ListeMaitresDeStageMontree demande, QWidget* owner)
+    : TForm(owner), Demande(std::move(demande)) {
     setObjectName("FicheImpDonneeMaitreDeStage");
     QRVCLReport1.LignesFixes = 2;
     QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true, .TailleMin = 2});
@@ -190,7 +165,7 @@ TFicheImpDonneeMaitreDeStage::TFicheImpDonneeMaitreDeStage(QWidget* owner) : TFo
         DessinerTexteCentreMultiligne(c, rect, Colonnes->TitreColonne(nom, c, rect.Width() - 8), true);
     };
     RelierFicheImpression(this);
-    if (MaitresDeStageATousImprimer().empty()) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+    if (MaitresDeStageATousImprimer(Demande).empty()) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
     OuverteEcnImpDonneeMaitreDeStage = this;
 }
 
@@ -206,11 +181,12 @@ void TFicheImpDonneeMaitreDeStage::FormShow() {
     premiereUtilisation_ = false;
     ChargerPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpDonneeMaitreDeStage);
     QRVCLImprimante1->SetBandeauTitreAffichage(false);
-    QRVCLImprimante1->DefinirNombreSelection(int32_t(MaitresSelectionnes().size()), true);
-    QRVCLImprimante1->DefinirNombreExtraction(int32_t(MaitresDeLEcran().size()), true);
-    QRVCLImprimante1->DefinirNombreTout(int32_t(MaitresDeStageATousImprimer().size()), true);
+    const size_t selection = MaitresAImprimer(TRessourceImpression::Selection, Demande).size();
+    QRVCLImprimante1->DefinirNombreSelection(int32_t(selection), true);
+    QRVCLImprimante1->DefinirNombreExtraction(int32_t(Demande.Maitres.size()), true);
+    QRVCLImprimante1->DefinirNombreTout(int32_t(MaitresDeStageATousImprimer(Demande).size()), true);
     Colonnes->ColonnesAuxTextes = true;
-    Colonnes->Charger(premiereUtilisation_ ? ColonnesEcranMaitres() : std::vector<ColonneEcran>{});
+    Colonnes->Charger(premiereUtilisation_ ? Demande.Liste.Colonnes : std::vector<ColonneEcran>{});
 }
 
 void TFicheImpDonneeMaitreDeStage::FormClose() {
@@ -243,7 +219,7 @@ void TFicheImpDonneeMaitreDeStage::Remplir(uint32_t parPage) {
     TPositionSauvee garde(maitres);
     const std::vector<std::string> imprimees = Colonnes->ColonnesImprimees();
     const bool avecStagiaires = std::find(imprimees.begin(), imprimees.end(), kColonneStagiaire) != imprimees.end();
-    for (const uint32_t m : MaitresAImprimer(RessourceCochee(*QRVCLImprimante1))) {
+    for (const uint32_t m : MaitresAImprimer(RessourceCochee(*QRVCLImprimante1), Demande)) {
         if (!StockageAllerAuRecord(maitres, m)) continue;
         const std::vector<std::string> noms = avecStagiaires ? StagiairesMaitreDeStageCourant() : std::vector<std::string>{};
         const uint32_t premier = uint32_t(stagiaires_.size());
@@ -293,8 +269,7 @@ bool TFicheImpDonneeMaitreDeStage::QRVCLReport1Lire(uint32_t ligne) {
 }
 
 void TFicheImpDonneeMaitreDeStage::DessinerFiltre(TQRVCLBande& b, TCanvas& c, const TRect& rect) {
-    TFicheListeMaitreDeStage* f = FicheListeMaitresDeStage();
-    const std::string filtre = f ? f->CBClasses->currentText().toStdString() : std::string();
+    const std::string& filtre = Demande.TexteChoix;
     // sur toute la largeur, remontée d'une demi-ligne vers l'en-tête
     TRect r = rect;
     b.CalculerPositionColonnes(r, 1, b.NombreColonnes);
@@ -343,7 +318,7 @@ void TFicheImpDonneeMaitreDeStage::DessinerCellule(int code, TQRVCLBande& b, int
 
 bool LancerImpDonneeMaitreDeStage(bool requeteSeule) {
     if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpDonneeMaitreDeStage>();
+    return OuvrirFicheImpression<TFicheImpDonneeMaitreDeStage>(LireListeMaitresDeStageMontree());
 }
 
 void InitialiserImpDonneeMaitreDeStage() { InscrireImpressionEcran(kOptionsEcnImpDonneeMaitreDeStage, LancerImpDonneeMaitreDeStage); }

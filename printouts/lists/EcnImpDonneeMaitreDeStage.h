@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/LignesMaitresDeStage.h"
 #include "platform/vcl/Forms.h"
 #include "print/engine/VclQrReport.h"
 #include "print/panel/SqueletteImpression.h"
@@ -47,6 +48,10 @@ DispositionBloc DisposerBlocMaitreDeStage(uint32_t faites, uint32_t lignes, uint
 class TFicheImpDonneeMaitreDeStage : public vcl::TForm {
 public:
     explicit TFicheImpDonneeMaitreDeStage(QWidget* owner = nullptr);
+    // La liste telle que la commande la donne ; un appelant sans la liste donne la sienne (vide :
+    // "Tout" seul, sur aucune classe).
+    explicit TFicheImpDonneeMaitreDeStage(ListeMaitresDeStageMontree demande, QWidget* owner = nullptr);
+    const ListeMaitresDeStageMontree Demande;
     ~TFicheImpDonneeMaitreDeStage() override;
 
     TQRVCLImprimante* QRVCLImprimante1 = nullptr;
@@ -86,7 +91,8 @@ std::vector<std::string> StagiairesMaitreDeStageCourant();
 // Les maîtres que "Tout" imprime : ceux que désigne l'entrée du filtre des classes de l'écran (la
 // première : les maîtres des élèves des classes extraites et ceux sans stagiaire ; la dernière :
 // ceux sans stagiaire ; une classe : les maîtres de ses élèves), triés comme l'écran trie.
-std::vector<uint32_t> MaitresDeStageATousImprimer();
+std::vector<uint32_t> MaitresDeStageATousImprimer(
+    const ListeMaitresDeStageMontree& liste = LireListeMaitresDeStageMontree());
 
 // Sous la clé "impDonneeMaitreDeStage" de l'aiguillage : la fiche ouverte (requeteSeule : rien de
 // créé).

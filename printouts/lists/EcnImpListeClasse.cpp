@@ -7,16 +7,13 @@
 
 #include "basefile/EnteteBase.h"
 #include "controls/EtatFenetre.h"
-#include "dialogs/ChoixFamille.h"
+#include "dialogs/ColonneFamille.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/NomsColonnesListes.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
-#include "people/AffichageEleve.h"
 #include "people/ListeElevesTemporaire.h"
-#include "people/ListesRessources.h"
 #include "people/pupils/ColonnesEleve.h"
-#include "people/pupils/photos/EcnTrombinoscope.h"
 #include "platform/windows/CodePages.h"
 #include "print/engine/VclQrBande.h"
 #include "print/engine/VclQrListeParametrable.h"
@@ -103,8 +100,16 @@ std::string TexteDateSortieRessource(double sortie, double premierJourAnnee) {
     return DateEnTexteCourt(sortie);
 }
 
-TFicheImpListeRessource::TFicheImpListeRessource(const DescriptionImpListeRessource& d, QWidget* owner)
-    : TForm(owner), Description(d) {
+DemandeImpListeRessource DemandeListeClasses() {
+    return {ClassesSelectionnees(), LignesClassesMontrees(), TriAffichageEleves()};
+}
+DemandeImpListeRessource DemandeListeGroupes() {
+    return {GroupesSelectionnes(), LignesGroupesMontrees(), TriAffichageEleves()};
+}
+
+TFicheImpListeRessource::TFicheImpListeRessource(const DescriptionImpListeRessource& d, DemandeImpListeRessource demande,
+                                                 QWidget* owner)
+    : TForm(owner), Description(d), Demande(std::move(demande)) {
     QRVCLReport1.LignesFixes = 1;
     QRVCLReport1.CoeffHauteurLigne = 1;
     QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true});
@@ -236,13 +241,13 @@ void TFicheImpListeRessource::Remplir(uint32_t parPage) {
     // de l'écran (sa colonne de tri et son sens ; les noms sans elle), la page complétée
     const AnneeEntiereImpListeRessource annee;
     const double premier = PremiereDateAnneeRelations();
-    const TFicheAffichageEleve* ecran = FicheAffichageEleve();
-    const bool triEcran = ecran && ecran->Contexte.Genre == Description.GenreListeEleves && !ecran->Contexte.ColonneTri.empty();
+    const TriElevesMontre& tri = Demande.TriEleves;
+    const bool triEcran = tri.Genre == Description.GenreListeEleves && !tri.ColonneTri.empty();
     for (const LigneTriRessource& r : ressources) {
         ContexteListeEleves contexte;
-        if (triEcran) contexte.ColonneTri = ecran->Contexte.ColonneTri;
+        if (triEcran) contexte.ColonneTri = tri.ColonneTri;
         ListeElevesConstruire(contexte, Description.GenreListeEleves, {r.Numero}, false);
-        if (triEcran) contexte.Decroissant = ecran->Contexte.Decroissant;
+        if (triEcran) contexte.Decroissant = tri.Decroissant;
         const std::vector<LigneListeElevesTemporaire> eleves = ListeElevesLignes(contexte);
         uint32_t faites = 0;
         for (const LigneListeElevesTemporaire& e : eleves) {
@@ -343,7 +348,10 @@ void TFicheImpListeRessource::DessinerCelluleEleve(int code, TQRVCLBande& b, TCa
 
 // ---- Les classes ------------------------------------------------------------------------------
 
-TFicheImpListeClasse::TFicheImpListeClasse(QWidget* owner) : TFicheImpListeRessource(kDescriptionClasses, owner) {
+TFicheImpListeClasse::TFicheImpListeClasse(QWidget* owner) : TFicheImpListeClasse(DemandeListeClasses(), owner) {}
+
+TFicheImpListeClasse::TFicheImpListeClasse(DemandeImpListeRessource demande, QWidget* owner)
+    : TFicheImpListeRessource(kDescriptionClasses, std::move(demande), owner) {
     setObjectName("FicheImpListeClasse");
     if (SelectionRessources.Genre == kVueRessourceClasses && ClassesCompterActives() == 0)
         Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
@@ -356,9 +364,8 @@ TFicheImpListeClasse::~TFicheImpListeClasse() {
 
 std::vector<LigneTriRessource> TFicheImpListeClasse::Ressources(TRessourceImpression ressource) const {
     if (ressource == TRessourceImpression::Tout) return ReconstruireTableTriClasses(false);
-    const std::vector<uint32_t> numeros = ressource == TRessourceImpression::Selection
-                                              ? ClassesSelectionnees()
-                                              : (FicheListeClasses() ? FicheListeClasses()->Lignes : std::vector<uint32_t>{});
+    const std::vector<uint32_t>& numeros =
+        ressource == TRessourceImpression::Selection ? Demande.Selection : Demande.Montrees;
     std::vector<LigneTriRessource> v;
     for (const uint32_t n : numeros)
         if (LireEnregistrement<Classe>(n)) v.push_back({n, EffectifClassePeriode(n)});
@@ -366,14 +373,12 @@ std::vector<LigneTriRessource> TFicheImpListeClasse::Ressources(TRessourceImpres
 }
 
 uint32_t TFicheImpListeClasse::NombreTout() const { return ClassesCompterActives(); }
-uint32_t TFicheImpListeClasse::NombreSelection() const { return uint32_t(ClassesSelectionnees().size()); }
-uint32_t TFicheImpListeClasse::NombreExtraction() const { return NombreClassesListees(); }
+uint32_t TFicheImpListeClasse::NombreSelection() const { return uint32_t(Demande.Selection.size()); }
+uint32_t TFicheImpListeClasse::NombreExtraction() const { return uint32_t(Demande.Montrees.size()); }
 
 std::string TFicheImpListeClasse::NomRessource(uint32_t ressource) const {
-    TTableStockage* t = UniteClasses().Table();
-    if (!t) return {};
-    TPositionSauvee garde(t);
-    return StockageAllerAuRecord(t, ressource) ? ClasseCourante().Nom.Texte() : std::string();
+    const auto r = LireEnregistrement<Classe>(ressource);
+    return r ? r->Nom.Texte() : std::string();
 }
 
 void TFicheImpListeClasse::InitialiserColonnes() {
@@ -433,7 +438,7 @@ CelluleImpListeRessource TFicheImpListeClasse::CelluleListe(int code, const Lign
 
 bool LancerImpListeClasse(bool requeteSeule) {
     if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpListeClasse>();
+    return OuvrirFicheImpression<TFicheImpListeClasse>(DemandeListeClasses());
 }
 
 void InitialiserImpListeClasse() { InscrireImpressionEcran(kDescriptionClasses.Cle, LancerImpListeClasse); }

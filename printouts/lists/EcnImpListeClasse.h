@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "people/LignesRessources.h"
 #include "platform/vcl/Forms.h"
 #include "print/engine/VclQrReport.h"
 #include "print/panel/SqueletteImpression.h"
@@ -24,7 +25,6 @@ namespace tvl {
 class TColonnesImpressionListe;
 class TProprietes;
 class TQRVCLImprimante;
-struct LigneTriRessource;
 
 // Une ligne imprimée. Mode liste : la ressource et son effectif ; mode élèves : la ressource, l'élève
 // (0 sur une ligne qui complète la page), ses dates dans la ressource et s'il est hors de la période.
@@ -83,12 +83,24 @@ struct DescriptionImpListeRessource {
     bool BandeauTitre;         // le bandeau de titre du panneau (caché pour les groupes)
 };
 
+// Ce que la liste des classes (des groupes) donne à son impression quand la commande l'ouvre ; un
+// appelant sans la liste donne la sienne (vide : "Tout" seul).
+struct DemandeImpListeRessource {
+    std::vector<uint32_t> Selection;  // les ressources sélectionnées
+    std::vector<uint32_t> Montrees;   // les ressources des lignes de la liste, dans son ordre
+    TriElevesMontre TriEleves;        // le tri de la liste des élèves de la ressource montrée
+};
+// Les demandes que les listes des classes et des groupes donnent maintenant.
+DemandeImpListeRessource DemandeListeClasses();
+DemandeImpListeRessource DemandeListeGroupes();
+
 class TFicheImpListeRessource : public vcl::TForm {
 public:
-    TFicheImpListeRessource(const DescriptionImpListeRessource& d, QWidget* owner);
+    TFicheImpListeRessource(const DescriptionImpListeRessource& d, DemandeImpListeRessource demande, QWidget* owner);
     ~TFicheImpListeRessource() override;
 
     const DescriptionImpListeRessource& Description;
+    const DemandeImpListeRessource Demande;
     TQRVCLImprimante* QRVCLImprimante1 = nullptr;
     TQRVCLReport QRVCLReport1;
     QComboBox* ComboBoxModeImpression = nullptr;
@@ -142,6 +154,7 @@ private:
 class TFicheImpListeClasse : public TFicheImpListeRessource {
 public:
     explicit TFicheImpListeClasse(QWidget* owner = nullptr);
+    explicit TFicheImpListeClasse(DemandeImpListeRessource demande, QWidget* owner = nullptr);
     ~TFicheImpListeClasse() override;
 
 protected:

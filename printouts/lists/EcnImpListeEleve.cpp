@@ -12,14 +12,13 @@
 #include "dialogs/ElementsDialogue.h"
 #include "objectdb/Traduction.h"
 #include "people/pupils/ColonnesEleve.h"
-#include "people/pupils/EcnEleve.h"
+#include "people/pupils/TriEleves.h"
 #include "print/engine/VclQrBande.h"
 #include "print/engine/VclQrListeParametrable.h"
 #include "print/panel/ColonnesImpressionListe.h"
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/dispatch/LancementImpressions.h"
-#include "printouts/lists/LignesEcranImpression.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
 
@@ -35,11 +34,6 @@ constexpr int kColonneNom = 3, kColonneAFPS = 96, kColonneFamille = 97;
 
 TFicheImpListe* OuverteEcnImpListeEleve = nullptr;
 
-TVyxSortedStringList* ListeEcranEleves() {
-    TFicheListeEleves* f = FicheListeEleves();
-    return f ? f->ListeEleves : nullptr;
-}
-
 // La coche des titulaires du brevet de secourisme : dessinée petite, étirée à la cellule, pour que
 // son trait garde l'épaisseur de celle des écrans.
 const QImage& CocheVerteEcnImpListeEleve() {
@@ -49,23 +43,44 @@ const QImage& CocheVerteEcnImpListeEleve() {
 
 } // namespace
 
-SourceRessourcesEcran SourceListeEleves() {
-    SourceRessourcesEcran s;
-    s.Table = listeeleves::TableTriEleves;
-    s.IndexLignes = kIndexTriElevesLignes;
-    s.Enregistrement = [](TTableStockage* t) { return EnregistrementCourant<LigneTriEleve>(t).Eleve; };
-    s.LignesSelectionnees = [] {
-        std::vector<int32_t> v;
-        if (TVyxSortedStringList* l = ListeEcranEleves())
-            for (int i = 1; i <= l->NombreLignesSelectionnees(); ++i) v.push_back(l->LigneSelectionnee(i));
+DemandeImpListeEleve DemandeListeEleves() {
+    DemandeImpListeEleve d;
+    const ListeMontree liste = ListeElevesMontree();
+    if (!liste.Construite) return d;
+    d.Colonnes = liste.Colonnes;
+    // les élèves des lignes de l'écran, lues dans sa table de tri par l'index de son ordre
+    SourceRessourcesEcran ecran;
+    ecran.Table = listeeleves::TableTriEleves;
+    ecran.IndexLignes = kIndexTriElevesLignes;
+    ecran.Enregistrement = [](TTableStockage* t) { return EnregistrementCourant<LigneTriEleve>(t).Eleve; };
+    ecran.LignesSelectionnees = [&liste] {
+        std::vector<int32_t> v = liste.Selection;
         std::sort(v.begin(), v.end());
         return v;
     };
-    // l'extraction de l'écran : la liste des données montre aussi les historiques, qui n'en sont pas
-    s.Extrait = [](uint32_t eleve) {
-        const auto e = LireEnregistrement<Eleve>(eleve);
-        return e && e->Extrait && !e->Historique;
-    };
+    d.Selection = RessourcesAImprimer(ecran, TRessourceImpression::Selection);
+    d.Montres = RessourcesAImprimer(ecran, TRessourceImpression::Extraction);
+    return d;
+}
+
+std::vector<uint32_t> ElevesAImprimer(const DemandeImpListeEleve& demande, TRessourceImpression ressource) {
+    switch (ressource) {
+    case TRessourceImpression::Selection: return demande.Selection;
+    case TRessourceImpression::Extraction: {
+        // l'extraction de l'écran : la liste des données montre aussi les historiques, qui n'en sont pas
+        std::vector<uint32_t> v;
+        for (const uint32_t eleve : demande.Montres)
+            if (const auto e = LireEnregistrement<Eleve>(eleve); e && e->Extrait && !e->Historique) v.push_back(eleve);
+        return v;
+    }
+    case TRessourceImpression::Tout: return RessourcesAImprimer(SourceListeEleves(), TRessourceImpression::Tout);
+    }
+    return {};
+}
+
+SourceRessourcesEcran SourceListeEleves() {
+    SourceRessourcesEcran s;
+    s.Enregistrement = [](TTableStockage* t) { return EnregistrementCourant<LigneTriEleve>(t).Eleve; };
     s.ConstruireTout = [](TTableStockage*& table) {
         CreerTableTriEleves(table);
         TTableStockage* eleves = UniteEleves().Table();
@@ -82,7 +97,9 @@ SourceRessourcesEcran SourceListeEleves() {
     return s;
 }
 
-TFicheImpListeEleve::TFicheImpListeEleve(QWidget* owner)
+TFicheImpListeEleve::TFicheImpListeEleve(QWidget* owner) : TFicheImpListeEleve(DemandeListeEleves(), owner) {}
+
+TFicheImpListeEleve::TFicheImpListeEleve(DemandeImpListeEleve demande, QWidget* owner)
     : TFicheImpListeColonnes(owner, {.Nom = "FicheImpListeEleve",
                                      .Options = kOptionsEcnImpListeEleve,
                                      .Genre = kGenreImpressionEleves,
@@ -91,7 +108,8 @@ TFicheImpListeEleve::TFicheImpListeEleve(QWidget* owner)
                                      .CleTitreFenetre = "EcnImpListeEleveTitreFenetre",
                                      .CleEntete = "EcnImpListeEleveListeDesEleves",
                                      .CleTitreDocument = "EcnImpListeEleveTitreDocument",
-                                     .Ouverte = &OuverteEcnImpListeEleve}) {
+                                     .Ouverte = &OuverteEcnImpListeEleve}),
+      Demande(std::move(demande)) {
     // rien à imprimer quand la base n'a que des élèves historiques
     if (SelectionRessources.Genre == kVueRessourceEleves && ElevesCompterNonHistoriques() <= 0)
         Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
@@ -99,14 +117,17 @@ TFicheImpListeEleve::TFicheImpListeEleve(QWidget* owner)
 
 void TFicheImpListeEleve::MontrerRessources() {
     QRVCLImprimante1->SetA_Titre(TraduireCle("EcnImpListeEleveListeDesEleves"));
-    DefinirNombresRessources(*QRVCLImprimante1, SourceListeEleves());
+    QRVCLImprimante1->DefinirNombreSelection(int32_t(Demande.Selection.size()), true);
+    QRVCLImprimante1->DefinirNombreExtraction(int32_t(ElevesAImprimer(Demande, TRessourceImpression::Extraction).size()), true);
+    // "Tout" compté sans construire sa table
+    QRVCLImprimante1->DefinirNombreTout(int32_t(NombreRessources(SourceListeEleves(), TRessourceImpression::Tout)), true);
     AlignerToutADroite();
 }
 
-std::vector<ColonneEcran> TFicheImpListeEleve::ColonnesEcran() { return ColonnesMontreesListe(ListeEcranEleves()); }
+std::vector<ColonneEcran> TFicheImpListeEleve::ColonnesEcran() { return Demande.Colonnes; }
 
 void TFicheImpListeEleve::Remplir() {
-    for (const uint32_t eleve : RessourcesAImprimer(SourceListeEleves(), RessourceCochee(*QRVCLImprimante1))) {
+    for (const uint32_t eleve : ElevesAImprimer(Demande, RessourceCochee(*QRVCLImprimante1))) {
         lignes_.Nouvelle().NumeroEnregistrement = eleve;
         lignes_.Ajouter();
     }
@@ -150,7 +171,9 @@ void TFicheImpListeEleve::DessinerCellule(int code, TQRVCLBande& b, int32_t lign
     b.DessinerCellule(c, rect, texte, DT_LEFT | DT_VCENTER, 15, clWhite, 0, encre, true);
 }
 
-bool LancerImpListeEleve(bool requeteSeule) { return LancerFicheImpListe<TFicheImpListeEleve>(requeteSeule); }
+bool LancerImpListeEleve(bool requeteSeule) {
+    return LancerFicheImpListe<TFicheImpListeEleve>(requeteSeule, DemandeListeEleves);
+}
 
 void InitialiserImpListeEleve() { InscrireImpressionEcran(kOptionsEcnImpListeEleve, LancerImpListeEleve); }
 

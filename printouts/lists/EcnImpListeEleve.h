@@ -17,6 +17,16 @@ namespace tvl {
 
 struct SourceRessourcesEcran;
 
+// Ce que la liste des élèves de l'onglet des données donne à son impression quand la commande
+// l'ouvre ; un appelant sans la liste donne la sienne (vide : "Tout" seul).
+struct DemandeImpListeEleve {
+    std::vector<uint32_t> Montres;       // les élèves des lignes montrées, dans l'ordre de l'écran
+    std::vector<uint32_t> Selection;     // les élèves des lignes sélectionnées, dans l'ordre de la liste
+    std::vector<ColonneEcran> Colonnes;  // les colonnes montrées, dans l'ordre de la liste
+};
+// La demande que la liste des élèves donne maintenant.
+DemandeImpListeEleve DemandeListeEleves();
+
 // Une ligne imprimée : l'élève (numéro d'enregistrement).
 struct LigneImpListeEleve {
     uint32_t Numero;
@@ -26,6 +36,9 @@ struct LigneImpListeEleve {
 class TFicheImpListeEleve : public TFicheImpListeColonnes<LigneImpListeEleve> {
 public:
     explicit TFicheImpListeEleve(QWidget* owner = nullptr);
+    explicit TFicheImpListeEleve(DemandeImpListeEleve demande, QWidget* owner = nullptr);
+
+    const DemandeImpListeEleve Demande;
 
 protected:
     void MontrerRessources() override;
@@ -36,7 +49,9 @@ protected:
                          vcl::TRect& rect) override;
 };
 
-// Ce que l'impression lit de la liste des élèves pour ses trois boutons radio.
+// Les élèves des trois boutons radio de la demande, dans l'ordre de l'impression.
+std::vector<uint32_t> ElevesAImprimer(const DemandeImpListeEleve& demande, TRessourceImpression ressource);
+// Tous les élèves à imprimer (sans les historiques), triés comme la liste trie les siens.
 SourceRessourcesEcran SourceListeEleves();
 
 // Sous la clé "impListeEleve" de l'aiguillage : la fiche ouverte (requeteSeule : rien de créé).

@@ -3,7 +3,7 @@
 #include "controls/EtatFenetre.h"
 #include "objectdb/Traduction.h"
 #include "people/ListeElevesTemporaire.h"
-#include "people/ListesRessources.h"
+#include "people/LignesRessources.h"
 #include "print/engine/VclQrBande.h"
 #include "print/panel/LiaisonFicheImpression.h"
 #include "printouts/dispatch/LancementImpressions.h"
@@ -29,7 +29,10 @@ TFicheImpListeGroupe* OuverteEcnImpListeGroupe = nullptr;
 
 } // namespace
 
-TFicheImpListeGroupe::TFicheImpListeGroupe(QWidget* owner) : TFicheImpListeRessource(kDescriptionGroupes, owner) {
+TFicheImpListeGroupe::TFicheImpListeGroupe(QWidget* owner) : TFicheImpListeGroupe(DemandeListeGroupes(), owner) {}
+
+TFicheImpListeGroupe::TFicheImpListeGroupe(DemandeImpListeRessource demande, QWidget* owner)
+    : TFicheImpListeRessource(kDescriptionGroupes, std::move(demande), owner) {
     setObjectName("FicheImpListeGroupe");
     if (SelectionRessources.Genre == kVueRessourceGroupes && GroupesCompter() == 0)
         Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
@@ -42,9 +45,8 @@ TFicheImpListeGroupe::~TFicheImpListeGroupe() {
 
 std::vector<LigneTriRessource> TFicheImpListeGroupe::Ressources(TRessourceImpression ressource) const {
     if (ressource == TRessourceImpression::Tout) return ReconstruireTableTriGroupes(false);
-    const std::vector<uint32_t> numeros = ressource == TRessourceImpression::Selection
-                                              ? GroupesSelectionnes()
-                                              : (FicheListeGroupes() ? FicheListeGroupes()->Lignes : std::vector<uint32_t>{});
+    const std::vector<uint32_t>& numeros =
+        ressource == TRessourceImpression::Selection ? Demande.Selection : Demande.Montrees;
     std::vector<LigneTriRessource> v;
     for (const uint32_t n : numeros)
         if (LireEnregistrement<Groupe>(n)) v.push_back({n, EffectifGroupePeriode(n)});
@@ -52,16 +54,12 @@ std::vector<LigneTriRessource> TFicheImpListeGroupe::Ressources(TRessourceImpres
 }
 
 uint32_t TFicheImpListeGroupe::NombreTout() const { return uint32_t(ReconstruireTableTriGroupes(false).size()); }
-uint32_t TFicheImpListeGroupe::NombreSelection() const { return uint32_t(GroupesSelectionnes().size()); }
-uint32_t TFicheImpListeGroupe::NombreExtraction() const {
-    return FicheListeGroupes() ? uint32_t(FicheListeGroupes()->Lignes.size()) : 0;
-}
+uint32_t TFicheImpListeGroupe::NombreSelection() const { return uint32_t(Demande.Selection.size()); }
+uint32_t TFicheImpListeGroupe::NombreExtraction() const { return uint32_t(Demande.Montrees.size()); }
 
 std::string TFicheImpListeGroupe::NomRessource(uint32_t ressource) const {
-    TTableStockage* t = UniteGroupes().Table();
-    if (!t) return {};
-    TPositionSauvee garde(t);
-    return StockageAllerAuRecord(t, ressource) ? GroupeCourant().Nom.Texte() : std::string();
+    const auto r = LireEnregistrement<Groupe>(ressource);
+    return r ? r->Nom.Texte() : std::string();
 }
 
 bool TFicheImpListeGroupe::ColonneListeImprimee(int code) const { return code >= 1 && code <= 4; }
@@ -96,7 +94,7 @@ CelluleImpListeRessource TFicheImpListeGroupe::CelluleListe(int code, const Lign
 
 bool LancerImpListeGroupe(bool requeteSeule) {
     if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpListeGroupe>();
+    return OuvrirFicheImpression<TFicheImpListeGroupe>(DemandeListeGroupes());
 }
 
 void InitialiserImpListeGroupe() { InscrireImpressionEcran(kDescriptionGroupes.Cle, LancerImpListeGroupe); }

@@ -9,6 +9,7 @@ namespace tvl {
 class TFicheImpListeGroupe : public TFicheImpListeRessource {
 public:
     explicit TFicheImpListeGroupe(QWidget* owner = nullptr);
+    explicit TFicheImpListeGroupe(DemandeImpListeRessource demande, QWidget* owner = nullptr);
     ~TFicheImpListeGroupe() override;
 
 protected:

@@ -9,7 +9,7 @@
 #include "controls/VclDessin.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/ColonnesListes.h"
-#include "dialogs/ListeMatieres.h"
+#include "dialogs/LignesMatieres.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/Collation.h"
 #include "print/engine/VclQrBande.h"
@@ -38,20 +38,6 @@ const char* const kColonnesEcnImpListeMatiere[] = {"ColMatiereBidon", "ColMatier
 
 TFicheImpListe* OuverteEcnImpListeMatiere = nullptr;
 
-TVyxSortedStringList* ListeEcranMatieres() {
-    TFicheListeMatieres* f = FicheListeMatieres();
-    return f ? f->ListeMatieres : nullptr;
-}
-
-// La matière d'équivalence de la matière courante, nulle sans elle ou quand elle n'existe plus ;
-// la table des matières d'équivalence reste sur elle tant que la garde de l'appelant vit.
-const MetaMatiere* EquivalenceCourante() {
-    TTableStockage* t = UniteMetaMatieres().Table();
-    const uint32_t m = MatiereCourante().MetaMatiere;
-    if (!m || !t || !StockageAllerAuRecord(t, m)) return nullptr;
-    return &MetaMatiereCourante();
-}
-
 } // namespace
 
 int CodeColonneMatiere(const std::string& nom) {
@@ -60,24 +46,18 @@ int CodeColonneMatiere(const std::string& nom) {
     return -1;
 }
 
-std::vector<uint32_t> MatieresAImprimer(TRessourceImpression ressource) {
+std::vector<uint32_t> MatieresAImprimer(TRessourceImpression ressource, const ListeMatieresMontree& liste) {
     std::vector<uint32_t> v;
-    TFicheListeMatieres* f = FicheListeMatieres();
-    const bool listee = f && f->TableExiste;
     switch (ressource) {
     case TRessourceImpression::Selection: {
-        if (!listee) return v;
-        std::vector<int> rangs;
-        for (int i = 1; i <= f->ListeMatieres->NombreLignesSelectionnees(); ++i) rangs.push_back(f->ListeMatieres->LigneSelectionnee(i));
+        if (!liste.Listee) return v;
+        std::vector<int> rangs(liste.Liste.Selection.begin(), liste.Liste.Selection.end());
         std::sort(rangs.begin(), rangs.end());
         for (const int r : rangs)
-            if (r >= 1 && size_t(r) <= f->Lignes.size()) v.push_back(f->Lignes[size_t(r) - 1].Matiere);
+            if (r >= 1 && size_t(r) <= liste.Matieres.size()) v.push_back(liste.Matieres[size_t(r) - 1]);
         return v;
     }
-    case TRessourceImpression::Extraction:
-        if (listee)
-            for (const auto& l : f->Lignes) v.push_back(l.Matiere);
-        return v;
+    case TRessourceImpression::Extraction: return liste.Listee ? liste.Matieres : v;
     case TRessourceImpression::Tout: {
         TUniteTable& u = UniteMatieres();
         if (!u.Table()) return v;
@@ -89,11 +69,11 @@ std::vector<uint32_t> MatieresAImprimer(TRessourceImpression ressource) {
             uint32_t Matiere;
         };
         std::vector<Triee> t;
-        const std::string colonne = f ? f->ColonneTri : "ColMatiereCode";
+        const std::string colonne = liste.Cle ? liste.ColonneTri : "ColMatiereCode";
         u.Parcourir(1, [&] {
             if (MatiereEstParDefaut()) return false;
             const uint32_t m = StockageNumeroRecordCourant(u.Table());
-            if (f) t.push_back({f->Cle(colonne), f->Cle("ColMatiereCode"), m});
+            if (liste.Cle) t.push_back({liste.Cle(colonne), liste.Cle("ColMatiereCode"), m});
             else t.push_back({MatiereCourante().Code.Texte(), {}, m});
             return false;
         });
@@ -109,6 +89,9 @@ std::vector<uint32_t> MatieresAImprimer(TRessourceImpression ressource) {
 }
 
 TFicheImpListeMatiere::TFicheImpListeMatiere(QWidget* owner)
+    : TFicheImpListeMatiere(LireListeMatieresMontree(), owner) {}
+
+TFicheImpListeMatiere::TFicheImpListeMatiere(ListeMatieresMontree demande, QWidget* owner)
     : TFicheImpListeColonnes(owner, {.Nom = "FicheImpListeMatiere",
                                      .Options = kOptionsEcnImpListeMatiere,
                                      .Genre = kGenreImpressionMatieres,
@@ -119,7 +102,8 @@ TFicheImpListeMatiere::TFicheImpListeMatiere(QWidget* owner)
                                      .CleEntete = "EcnImpListeMatiereListeDesMatieres",
                                      .CleTitreDocument = "EcnImpListeMatiereListeDesMatieres",
                                      .CleEspaceInsuffisant = "TvlRepImpressionEspaceImpressionInsuffisant",
-                                     .Ouverte = &OuverteEcnImpListeMatiere}) {
+                                     .Ouverte = &OuverteEcnImpListeMatiere}),
+      Demande(std::move(demande)) {
     TTableStockage* t = UniteMatieres().Table();
     // la matière par défaut seule : rien à imprimer
     if (SelectionRessources.Genre == kVueRessourceMatieres && (!t || StockageNombreRecords(t) <= 1))
@@ -132,17 +116,19 @@ TFicheImpListeMatiere::TFicheImpListeMatiere(QWidget* owner)
 
 void TFicheImpListeMatiere::MontrerRessources() {
     QRVCLImprimante1->SetBandeauTitreAffichage(false);
-    QRVCLImprimante1->DefinirNombreSelection(int32_t(MatieresAImprimer(TRessourceImpression::Selection).size()), true);
-    QRVCLImprimante1->DefinirNombreExtraction(int32_t(MatieresAImprimer(TRessourceImpression::Extraction).size()), true);
+    const size_t selection = MatieresAImprimer(TRessourceImpression::Selection, Demande).size();
+    const size_t extraction = MatieresAImprimer(TRessourceImpression::Extraction, Demande).size();
+    QRVCLImprimante1->DefinirNombreSelection(int32_t(selection), true);
+    QRVCLImprimante1->DefinirNombreExtraction(int32_t(extraction), true);
     // le nombre que "Tout" imprime
-    QRVCLImprimante1->DefinirNombreTout(int32_t(MatieresAImprimer(TRessourceImpression::Tout).size()), true);
+    QRVCLImprimante1->DefinirNombreTout(int32_t(MatieresAImprimer(TRessourceImpression::Tout, Demande).size()), true);
     AlignerToutADroite();
 }
 
-std::vector<ColonneEcran> TFicheImpListeMatiere::ColonnesEcran() { return ColonnesMontreesListe(ListeEcranMatieres()); }
+std::vector<ColonneEcran> TFicheImpListeMatiere::ColonnesEcran() { return Demande.Liste.Colonnes; }
 
 void TFicheImpListeMatiere::Remplir() {
-    for (const uint32_t m : MatieresAImprimer(RessourceCochee(*QRVCLImprimante1))) {
+    for (const uint32_t m : MatieresAImprimer(RessourceCochee(*QRVCLImprimante1), Demande)) {
         lignes_.Nouvelle().NumeroEnregistrement = m;
         lignes_.Ajouter();
     }
@@ -208,11 +194,9 @@ void TFicheImpListeMatiere::DessinerCellule(int code, TQRVCLBande& b, int32_t li
                                             TRect& rect) {
     if (etat.LigneTitre) return DessinerTitre(code, b, ligne, c, rect);
     if (!etat.LigneLue || !lignes_.Existe()) return;
-    TTableStockage* t = UniteMatieres().Table();
-    if (!t) return;
-    TPositionSauvee garde(t);
-    if (!StockageAllerAuRecord(t, lignes_.Courante().NumeroEnregistrement)) return;
-    const Matiere& m = MatiereCourante();
+    const std::optional<Matiere> lue = LireEnregistrement<Matiere>(lignes_.Courante().NumeroEnregistrement);
+    if (!lue) return;
+    const Matiere& m = *lue;
     auto texte = [&](const std::string& s) { b.DessinerCellule(c, rect, s, DT_LEFT | DT_TOP, 15, clWhite, 0, clBlack, true); };
     switch (code) {
     case 1: return texte(m.Code.Texte());
@@ -220,11 +204,8 @@ void TFicheImpListeMatiere::DessinerCellule(int code, TQRVCLBande& b, int32_t li
     case 3: return texte(m.LibelleLong.Texte());
     default: break;
     }
-    TTableStockage* tm = UniteMetaMatieres().Table();
-    std::optional<TPositionSauvee> gardeMeta;
-    if (tm) gardeMeta.emplace(tm);
-    const MetaMatiere* mm = EquivalenceCourante();
-    // sans matière d'équivalence, les deux cellules restent vides
+    // la matière d'équivalence, nulle sans elle ou quand elle n'existe plus : les deux cellules vides
+    const std::optional<MetaMatiere> mm = LireEnregistrement<MetaMatiere>(m.MetaMatiere);
     if (!mm) return texte("");
     if (code == kCodeEquivalenceLongue) return texte(mm->Libelle.Texte());
     // la pastille : une fois et demie la hauteur de ligne, à gauche, puis le nom court
@@ -245,7 +226,9 @@ void TFicheImpListeMatiere::DessinerCellule(int code, TQRVCLBande& b, int32_t li
     b.DessinerCellule(c, reste, mm->Nom.Texte(), DT_LEFT | DT_TOP, 15, clWhite, 0, clBlack, true);
 }
 
-bool LancerImpListeMatiere(bool requeteSeule) { return LancerFicheImpListe<TFicheImpListeMatiere>(requeteSeule); }
+bool LancerImpListeMatiere(bool requeteSeule) {
+    return LancerFicheImpListe<TFicheImpListeMatiere>(requeteSeule, LireListeMatieresMontree);
+}
 
 void InitialiserImpListeMatiere() { InscrireImpressionEcran(kOptionsEcnImpListeMatiere, LancerImpListeMatiere); }
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/LignesMatieres.h"
 #include "print/panel/SqueletteImpression.h"
 #include "printouts/lists/FicheImpListeColonnes.h"
 
 namespace tvl {
-
 
 // Une ligne imprimée : la matière (numéro d'enregistrement).
 struct LigneImpListeMatiere {
@@ -25,12 +25,16 @@ struct LigneImpListeMatiere {
 int CodeColonneMatiere(const std::string& nom);
 
 // Les matières à imprimer, dans l'ordre de l'impression : la sélection dans l'ordre de la liste,
-// les lignes de la liste, ou toutes sauf la matière par défaut triées comme la liste.
-std::vector<uint32_t> MatieresAImprimer(TRessourceImpression ressource);
+// les lignes de la liste, ou toutes sauf la matière par défaut triées comme la liste ; la liste
+// telle que la commande la donne, la liste de l'onglet des données maintenant sans elle.
+std::vector<uint32_t> MatieresAImprimer(TRessourceImpression ressource,
+                                        const ListeMatieresMontree& liste = LireListeMatieresMontree());
 
 class TFicheImpListeMatiere : public TFicheImpListeColonnes<LigneImpListeMatiere> {
 public:
     explicit TFicheImpListeMatiere(QWidget* owner = nullptr);
+    explicit TFicheImpListeMatiere(ListeMatieresMontree demande, QWidget* owner = nullptr);
+    const ListeMatieresMontree Demande;
     void QRVCLReport1DefinirColonne(TQRVCLBande*& bande) override;
 
 protected:

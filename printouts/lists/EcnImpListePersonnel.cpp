@@ -26,11 +26,6 @@ constexpr int kCodeSMSPersonnel = 13, kCodeDestEmailPersonnel = 15, kCodeSanctio
 
 TFicheImpListe* OuverteEcnImpListePersonnel = nullptr;
 
-TVyxSortedStringList* ListeEcranPersonnels() {
-    TFicheListeAgents* f = FicheListePersonnels();
-    return f && f->Active ? f->Liste : nullptr;
-}
-
 bool EstCase(int code) {
     return code == kCodeSMSPersonnel || code == kCodeDestEmailPersonnel || code == kCodeSanctionPersonnel || code == kCodeParentsPersonnel;
 }
@@ -48,14 +43,16 @@ std::string TexteImpListePersonnel(int code) {
     return TexteColonnePersonnel(code);
 }
 
-SourceLignesEcran<TFicheListeAgents::Ligne> SourceListePersonnels() {
-    using Ligne = TFicheListeAgents::Ligne;
-    SourceLignesEcran<Ligne> s;
-    s.Montrees = [] {
-        TFicheListeAgents* f = FicheListePersonnels();
-        return f && f->Active ? f->Lignes : std::vector<Ligne>{};
-    };
-    s.Selectionnees = [] { return LignesSelectionneesListe(ListeEcranPersonnels()); };
+DemandeImpLignes<LigneListeAgents> DemandeListePersonnels() {
+    DemandeImpLignes<LigneListeAgents> d;
+    d.Liste = ListePersonnelsMontree();
+    d.Montrees = LignesPersonnelsMontrees();
+    return d;
+}
+
+SourceLignesEcran<LigneListeAgents> SourceListePersonnels(const DemandeImpLignes<LigneListeAgents>& demande) {
+    using Ligne = LigneListeAgents;
+    SourceLignesEcran<Ligne> s = SourceDemande(demande);
     s.Tout = [] {
         std::vector<Ligne> v;
         TTableStockage* t = UniteAgents().Table();
@@ -67,13 +64,16 @@ SourceLignesEcran<TFicheListeAgents::Ligne> SourceListePersonnels() {
                 return false;
             },
             &v);
-        if (TFicheListeAgents* f = FicheListePersonnels()) f->Trier(v);
+        TrierLignesPersonnels(v);
         return v;
     };
     return s;
 }
 
 TFicheImpListePersonnel::TFicheImpListePersonnel(QWidget* owner)
+    : TFicheImpListePersonnel(DemandeListePersonnels(), owner) {}
+
+TFicheImpListePersonnel::TFicheImpListePersonnel(DemandeImpLignes<LigneListeAgents> demande, QWidget* owner)
     : TFicheImpListeColonnes(owner, {.Nom = "FicheImpListePersonnel",
                                      .Options = kOptionsEcnImpListePersonnel,
                                      .Genre = kGenreImpressionPersonnels,
@@ -82,19 +82,20 @@ TFicheImpListePersonnel::TFicheImpListePersonnel(QWidget* owner)
                                      .CleTitreFenetre = "EcnImpListePersonnelTitreFenetre",
                                      .CleEntete = "EcnImpListePersonnelListeDuPersonnel",
                                      .CleTitreDocument = "EcnImpListePersonnelTitreDocument",
-                                     .Ouverte = &OuverteEcnImpListePersonnel}) {
+                                     .Ouverte = &OuverteEcnImpListePersonnel}),
+      Demande(std::move(demande)) {
     if (CompterAgentsSaufInspecteurs() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
 }
 
 void TFicheImpListePersonnel::MontrerRessources() {
     QRVCLImprimante1->SetBandeauTitreAffichage(false);
-    DefinirNombresLignes(*QRVCLImprimante1, SourceListePersonnels());
+    DefinirNombresLignes(*QRVCLImprimante1, SourceListePersonnels(Demande));
 }
 
-std::vector<ColonneEcran> TFicheImpListePersonnel::ColonnesEcran() { return ColonnesMontreesListe(ListeEcranPersonnels()); }
+std::vector<ColonneEcran> TFicheImpListePersonnel::ColonnesEcran() { return Demande.Liste.Colonnes; }
 
 void TFicheImpListePersonnel::Remplir() {
-    for (const TFicheListeAgents::Ligne& l : LignesAImprimer(SourceListePersonnels(), RessourceCochee(*QRVCLImprimante1))) {
+    for (const LigneListeAgents& l : LignesAImprimer(SourceListePersonnels(Demande), RessourceCochee(*QRVCLImprimante1))) {
         lignes_.Nouvelle().NumeroEnregistrement = l.Agent;
         lignes_.Ajouter();
     }
@@ -116,7 +117,9 @@ void TFicheImpListePersonnel::DessinerCellule(int code, TQRVCLBande& b, int32_t 
     b.DessinerCellule(c, rect, texte, DT_LEFT | DT_VCENTER, 15, clWhite, 0, clBlack, true);
 }
 
-bool LancerImpListePersonnel(bool requeteSeule) { return LancerFicheImpListe<TFicheImpListePersonnel>(requeteSeule); }
+bool LancerImpListePersonnel(bool requeteSeule) {
+    return LancerFicheImpListe<TFicheImpListePersonnel>(requeteSeule, DemandeListePersonnels);
+}
 
 void InitialiserImpListePersonnel() { InscrireImpressionEcran(kOptionsEcnImpListePersonnel, LancerImpListePersonnel); }
 

@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "people/ListeAgents.h"
+#include "people/LignesAgents.h"
 #include "print/panel/SqueletteImpression.h"
 #include "printouts/lists/FicheImpListeColonnes.h"
 #include "printouts/lists/LignesEcranImpression.h"
 
 namespace tvl {
-
 
 struct LigneImpListePersonnel {
     uint32_t Numero;
@@ -23,6 +22,8 @@ struct LigneImpListePersonnel {
 class TFicheImpListePersonnel : public TFicheImpListeColonnes<LigneImpListePersonnel> {
 public:
     explicit TFicheImpListePersonnel(QWidget* owner = nullptr);
+    explicit TFicheImpListePersonnel(DemandeImpLignes<LigneListeAgents> demande, QWidget* owner = nullptr);
+    const DemandeImpLignes<LigneListeAgents> Demande;
 
 protected:
     void MontrerRessources() override;
@@ -37,7 +38,9 @@ protected:
 // professeur est connecté.
 std::string TexteImpListePersonnel(int code);
 
-SourceLignesEcran<TFicheListeAgents::Ligne> SourceListePersonnels();
+// La demande que la liste des personnels donne maintenant, et les lignes de ses trois boutons radio.
+DemandeImpLignes<LigneListeAgents> DemandeListePersonnels();
+SourceLignesEcran<LigneListeAgents> SourceListePersonnels(const DemandeImpLignes<LigneListeAgents>& demande);
 bool LancerImpListePersonnel(bool requeteSeule);
 void InitialiserImpListePersonnel();
 void FinaliserImpListePersonnel();

@@ -7,7 +7,7 @@
 #include "controls/VclListeTriee.h"
 #include "dialogs/ColonnesListes.h"
 #include "objectdb/Traduction.h"
-#include "people/ListeProfesseurs.h"
+#include "people/LignesProfesseurs.h"
 #include "print/engine/VclQrBande.h"
 #include "print/engine/VclQrListeParametrable.h"
 #include "print/panel/ColonnesImpressionListe.h"
@@ -31,11 +31,6 @@ constexpr int kCodeNomProfesseur = 2, kCodePrenomProfesseur = 3, kCodeLoginProfe
               kDerniereCaseProfesseur = 24;
 
 TFicheImpListe* OuverteEcnImpListeProfesseur = nullptr;
-
-TVyxSortedStringList* ListeEcranProfesseurs() {
-    TFicheListeProfesseurs* f = FicheListeProfesseurs();
-    return f ? f->ListeProfesseurs : nullptr;
-}
 
 bool ProfesseurHistorique(uint32_t professeur) {
     const auto p = LireEnregistrement<Professeur>(professeur);
@@ -76,10 +71,15 @@ std::string TexteImpListeProfesseur(int code) {
     return TexteColonneProfesseur(code);
 }
 
-SourceLignesEcran<LigneTriProfesseur> SourceListeProfesseurs() {
-    SourceLignesEcran<LigneTriProfesseur> s;
-    s.Montrees = [] { return ListeEcranProfesseurs() ? TableTriProfesseurs() : std::vector<LigneTriProfesseur>{}; };
-    s.Selectionnees = [] { return LignesSelectionneesListe(ListeEcranProfesseurs()); };
+DemandeImpLignes<LigneTriProfesseur> DemandeListeProfesseurs() {
+    DemandeImpLignes<LigneTriProfesseur> d;
+    d.Liste = ListeProfesseursMontree();
+    if (d.Liste.Construite) d.Montrees = TableTriProfesseurs();
+    return d;
+}
+
+SourceLignesEcran<LigneTriProfesseur> SourceListeProfesseurs(const DemandeImpLignes<LigneTriProfesseur>& demande) {
+    SourceLignesEcran<LigneTriProfesseur> s = SourceDemande(demande);
     s.Extrait = [](const LigneTriProfesseur& l) { return !ProfesseurHistorique(l.Professeur); };
     s.Tout = [] {
         std::vector<LigneTriProfesseur> v;
@@ -101,6 +101,9 @@ SourceLignesEcran<LigneTriProfesseur> SourceListeProfesseurs() {
 }
 
 TFicheImpListeProfesseur::TFicheImpListeProfesseur(QWidget* owner)
+    : TFicheImpListeProfesseur(DemandeListeProfesseurs(), owner) {}
+
+TFicheImpListeProfesseur::TFicheImpListeProfesseur(DemandeImpLignes<LigneTriProfesseur> demande, QWidget* owner)
     : TFicheImpListeColonnes(owner, {.Nom = "FicheImpListeProfesseur",
                                      .Options = kOptionsEcnImpListeProfesseur,
                                      .Genre = kGenreImpressionProfesseurs,
@@ -110,7 +113,8 @@ TFicheImpListeProfesseur::TFicheImpListeProfesseur(QWidget* owner)
                                      .CleTitreFenetre = "EcnImpListeProfesseurImpressionListeDesProfesseurs",
                                      .CleEntete = "EcnImpListeProfesseurListeDesProfesseurs",
                                      .CleTitreDocument = "EcnImpListeProfesseurListeDesProfesseurs",
-                                     .Ouverte = &OuverteEcnImpListeProfesseur}) {
+                                     .Ouverte = &OuverteEcnImpListeProfesseur}),
+      Demande(std::move(demande)) {
     if (ProfesseursCompterNonHistoriques() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
     Colonnes->DessinerTitreApercu = [this](TCanvas& c, TRect& rect, const std::string& nom) {
         DessinerTexteCentreMultiligne(c, rect, TitreApercuListeProfesseur(*Colonnes, nom, c, rect.Width()), true);
@@ -119,13 +123,13 @@ TFicheImpListeProfesseur::TFicheImpListeProfesseur(QWidget* owner)
 
 void TFicheImpListeProfesseur::MontrerRessources() {
     QRVCLImprimante1->SetBandeauTitreAffichage(false);
-    DefinirNombresLignes(*QRVCLImprimante1, SourceListeProfesseurs());
+    DefinirNombresLignes(*QRVCLImprimante1, SourceListeProfesseurs(Demande));
 }
 
-std::vector<ColonneEcran> TFicheImpListeProfesseur::ColonnesEcran() { return ColonnesMontreesListe(ListeEcranProfesseurs()); }
+std::vector<ColonneEcran> TFicheImpListeProfesseur::ColonnesEcran() { return Demande.Liste.Colonnes; }
 
 void TFicheImpListeProfesseur::Remplir() {
-    for (const LigneTriProfesseur& l : LignesAImprimer(SourceListeProfesseurs(), RessourceCochee(*QRVCLImprimante1))) {
+    for (const LigneTriProfesseur& l : LignesAImprimer(SourceListeProfesseurs(Demande), RessourceCochee(*QRVCLImprimante1))) {
         lignes_.Nouvelle().NumeroEnregistrement = l.Professeur;
         lignes_.Ajouter();
     }
@@ -174,7 +178,9 @@ void TFicheImpListeProfesseur::DessinerCellule(int code, TQRVCLBande& b, int32_t
     b.DessinerCellule(c, rect, TexteImpListeProfesseur(code), DT_LEFT | DT_VCENTER, 15, clWhite, 0, bleu ? clBlue : clBlack, true);
 }
 
-bool LancerImpListeProfesseur(bool requeteSeule) { return LancerFicheImpListe<TFicheImpListeProfesseur>(requeteSeule); }
+bool LancerImpListeProfesseur(bool requeteSeule) {
+    return LancerFicheImpListe<TFicheImpListeProfesseur>(requeteSeule, DemandeListeProfesseurs);
+}
 
 void InitialiserImpListeProfesseur() { InscrireImpressionEcran(kOptionsEcnImpListeProfesseur, LancerImpListeProfesseur); }
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "people/LignesProfesseurs.h"
 #include "print/panel/SqueletteImpression.h"
 #include "printouts/lists/FicheImpListeColonnes.h"
 #include "printouts/lists/LignesEcranImpression.h"
 
 namespace tvl {
 
-struct LigneTriProfesseur;
 
 struct LigneImpListeProfesseur {
     uint32_t Numero;
@@ -36,6 +36,8 @@ TitreColonneProfesseur TitreIdentifiantsProfesseur(int code, const std::vector<i
 class TFicheImpListeProfesseur : public TFicheImpListeColonnes<LigneImpListeProfesseur> {
 public:
     explicit TFicheImpListeProfesseur(QWidget* owner = nullptr);
+    explicit TFicheImpListeProfesseur(DemandeImpLignes<LigneTriProfesseur> demande, QWidget* owner = nullptr);
+    const DemandeImpLignes<LigneTriProfesseur> Demande;
     void QRVCLReport1DefinirColonne(TQRVCLBande*& bande) override;
 
 protected:
@@ -60,7 +62,9 @@ std::string TitreApercuListeProfesseur(const TColonnesImpressionListe& colonnes,
 // passe masqué quand un professeur est connecté.
 std::string TexteImpListeProfesseur(int code);
 
-SourceLignesEcran<LigneTriProfesseur> SourceListeProfesseurs();
+// La demande que la liste des professeurs donne maintenant, et les lignes de ses trois boutons radio.
+DemandeImpLignes<LigneTriProfesseur> DemandeListeProfesseurs();
+SourceLignesEcran<LigneTriProfesseur> SourceListeProfesseurs(const DemandeImpLignes<LigneTriProfesseur>& demande);
 bool LancerImpListeProfesseur(bool requeteSeule);
 void InitialiserImpListeProfesseur();
 void FinaliserImpListeProfesseur();

@@ -3,7 +3,7 @@
 #include "controls/VclListeTriee.h"
 #include "dialogs/ColonnesListes.h"
 #include "objectdb/Traduction.h"
-#include "people/pupils/guardians/EcnResponsable.h"
+#include "people/pupils/guardians/LignesResponsables.h"
 #include "people/pupils/guardians/IdentifiantsResponsable.h"
 #include "print/engine/VclQrBande.h"
 #include "print/engine/VclQrListeParametrable.h"
@@ -25,11 +25,6 @@ constexpr uint8_t kGenreImpressionResponsables = 14;
 constexpr int kPremiereCaseResponsable = 20;
 
 TFicheImpListe* OuverteEcnImpListeResponsable = nullptr;
-
-TVyxSortedStringList* ListeEcranResponsables() {
-    TFicheListeResponsables* f = FicheListeResponsables();
-    return f && f->Active ? f->ListeResponsables : nullptr;
-}
 
 std::string Case(uint8_t valeur) { return valeur ? "1" : "0"; }
 
@@ -67,10 +62,15 @@ std::string TexteImpListeResponsable(int code, uint32_t rang) {
     }
 }
 
-SourceLignesEcran<LigneTriResponsable> SourceListeResponsables() {
-    SourceLignesEcran<LigneTriResponsable> s;
-    s.Montrees = [] { return ListeEcranResponsables() ? LignesTriResponsables() : std::vector<LigneTriResponsable>{}; };
-    s.Selectionnees = [] { return LignesSelectionneesListe(ListeEcranResponsables()); };
+DemandeImpLignes<LigneTriResponsable> DemandeListeResponsables() {
+    DemandeImpLignes<LigneTriResponsable> d;
+    d.Liste = ListeResponsablesMontree();
+    if (d.Liste.Construite) d.Montrees = LignesTriResponsables();
+    return d;
+}
+
+SourceLignesEcran<LigneTriResponsable> SourceListeResponsables(const DemandeImpLignes<LigneTriResponsable>& demande) {
+    SourceLignesEcran<LigneTriResponsable> s = SourceDemande(demande);
     s.Tout = [] {
         std::vector<LigneTriResponsable> v;
         TTableStockage* t = UniteResponsables().Table();
@@ -92,6 +92,9 @@ SourceLignesEcran<LigneTriResponsable> SourceListeResponsables() {
 }
 
 TFicheImpListeResponsable::TFicheImpListeResponsable(QWidget* owner)
+    : TFicheImpListeResponsable(DemandeListeResponsables(), owner) {}
+
+TFicheImpListeResponsable::TFicheImpListeResponsable(DemandeImpLignes<LigneTriResponsable> demande, QWidget* owner)
     : TFicheImpListeColonnes(owner, {.Nom = "FicheImpListeResponsable",
                                      .Options = kOptionsEcnImpListeResponsable,
                                      .Genre = kGenreImpressionResponsables,
@@ -100,19 +103,20 @@ TFicheImpListeResponsable::TFicheImpListeResponsable(QWidget* owner)
                                      .CleTitreFenetre = "EcnImpListeResponsableImpressionListeDesResponsables",
                                      .CleEntete = "EcnImpListeResponsableListeDesResponsables",
                                      .CleTitreDocument = "EcnImpListeResponsableTitreDocument",
-                                     .Ouverte = &OuverteEcnImpListeResponsable}) {
+                                     .Ouverte = &OuverteEcnImpListeResponsable}),
+      Demande(std::move(demande)) {
     if (ResponsablesCompterNommes() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
 }
 
 void TFicheImpListeResponsable::MontrerRessources() {
     QRVCLImprimante1->SetBandeauTitreAffichage(false);
-    DefinirNombresLignes(*QRVCLImprimante1, SourceListeResponsables());
+    DefinirNombresLignes(*QRVCLImprimante1, SourceListeResponsables(Demande));
 }
 
-std::vector<ColonneEcran> TFicheImpListeResponsable::ColonnesEcran() { return ColonnesMontreesListe(ListeEcranResponsables()); }
+std::vector<ColonneEcran> TFicheImpListeResponsable::ColonnesEcran() { return Demande.Liste.Colonnes; }
 
 void TFicheImpListeResponsable::Remplir() {
-    for (const LigneTriResponsable& l : LignesAImprimer(SourceListeResponsables(), RessourceCochee(*QRVCLImprimante1))) {
+    for (const LigneTriResponsable& l : LignesAImprimer(SourceListeResponsables(Demande), RessourceCochee(*QRVCLImprimante1))) {
         LigneImpListeResponsable& n = lignes_.Nouvelle();
         n.NumeroEnregistrement = l.Responsables;
         n.NumeroResponsable = l.Rang;
@@ -138,7 +142,9 @@ void TFicheImpListeResponsable::DessinerCellule(int code, TQRVCLBande& b, int32_
     b.DessinerCellule(c, rect, texte, DT_LEFT | DT_VCENTER, 15, clWhite, 0, clBlack, true);
 }
 
-bool LancerImpListeResponsable(bool requeteSeule) { return LancerFicheImpListe<TFicheImpListeResponsable>(requeteSeule); }
+bool LancerImpListeResponsable(bool requeteSeule) {
+    return LancerFicheImpListe<TFicheImpListeResponsable>(requeteSeule, DemandeListeResponsables);
+}
 
 void InitialiserImpListeResponsable() { InscrireImpressionEcran(kOptionsEcnImpListeResponsable, LancerImpListeResponsable); }
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "people/pupils/guardians/LignesResponsables.h"
 #include "print/panel/SqueletteImpression.h"
 #include "printouts/lists/FicheImpListeColonnes.h"
 #include "printouts/lists/LignesEcranImpression.h"
 
 namespace tvl {
 
-struct LigneTriResponsable;
 
 struct LigneImpListeResponsable {
     uint32_t Numero;
@@ -23,6 +23,8 @@ struct LigneImpListeResponsable {
 class TFicheImpListeResponsable : public TFicheImpListeColonnes<LigneImpListeResponsable> {
 public:
     explicit TFicheImpListeResponsable(QWidget* owner = nullptr);
+    explicit TFicheImpListeResponsable(DemandeImpLignes<LigneTriResponsable> demande, QWidget* owner = nullptr);
+    const DemandeImpLignes<LigneTriResponsable> Demande;
 
 protected:
     void MontrerRessources() override;
@@ -36,7 +38,9 @@ protected:
 // vides et le mot de passe masqué quand un professeur est connecté ; "1" ou "0" pour une case.
 std::string TexteImpListeResponsable(int code, uint32_t rang);
 
-SourceLignesEcran<LigneTriResponsable> SourceListeResponsables();
+// La demande que la liste des responsables donne maintenant, et les lignes de ses trois boutons radio.
+DemandeImpLignes<LigneTriResponsable> DemandeListeResponsables();
+SourceLignesEcran<LigneTriResponsable> SourceListeResponsables(const DemandeImpLignes<LigneTriResponsable>& demande);
 bool LancerImpListeResponsable(bool requeteSeule);
 void InitialiserImpListeResponsable();
 void FinaliserImpListeResponsable();

@@ -9,11 +9,11 @@
 #include <algorithm>
 
 #include "controls/EtatFenetre.h"
-#include "dialogs/AffichagePeriode.h"
 #include "dialogs/ElementsDialogue.h"
+#include "dialogs/PeriodeAffichee.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
-#include "people/FicheServices.h"
+#include "people/ServicesMontres.h"
 #include "platform/windows/CodePages.h"
 #include "print/CoquillePourImpression.h"
 #include "print/engine/VclQrBande.h"
@@ -120,25 +120,9 @@ std::string NomRessource(uint8_t genre, uint32_t ressource) {
     }
 }
 
-// L'affichage des services que l'écran courant montre, pour son tri ; nul : le tri par défaut.
-TFicheAffichageService* AffichageMontre(uint8_t genre) {
-    if (FicheServices() && FicheServices()->isVisible()) return FicheServices()->AffichageService;
-    if (genre == kListeParClasses) return ListeServicesClasse();
-    if (genre == kListeParProfesseurs) return ServicesDuProfesseur();
-    return nullptr;
-}
-
 std::string Couper(std::string texte, size_t n) {
     if (texte.size() > n) texte.resize(n);
     return texte;
-}
-
-std::string TextePeriodeChoisie() {
-    if (FicheAffichagePeriode && FicheAffichagePeriode->CBPeriode)
-        return win::FromQString(FicheAffichagePeriode->CBPeriode->currentText());
-    std::string nom;
-    if (AffichagePeriodes.Selection.Periode) RecupererNomPeriode(AffichagePeriodes.Selection.Periode, nom);
-    return nom;
 }
 
 const QImage& CocheVerteImpServices() {
@@ -298,8 +282,23 @@ bool CocheFacultatifImpServices(const ContenuLigneImpServices& l) {
     return l.EstService && l.Facultatif && (l.Rattaches == 0 || l.Active);
 }
 
+DemandeImpServices DemandeServicesMontres(uint8_t genre) {
+    DemandeImpServices d;
+    // ce que l'affichage montre : la liste partagée a été construite pour lui
+    if (const TListeServices& montree = ListeServices(); montree.Genre == genre) d.Selection = montree.Ressources;
+    TriServicesMontres(genre, d.ColonneTri1, d.ColonneTri2);
+    // la période que montre le choix, sinon celle de la sélection partagée
+    if (!LireTextePeriodeAffichee(d.Periode) && AffichagePeriodes.Selection.Periode)
+        RecupererNomPeriode(AffichagePeriodes.Selection.Periode, d.Periode);
+    return d;
+}
+
 TFicheImpServicesRessources::TFicheImpServicesRessources(uint8_t genre, QWidget* owner)
-    : TForm(owner), Genre(std::clamp<uint8_t>(genre, kListeParMatieres, kListeParEleves)) {
+    : TFicheImpServicesRessources(genre, DemandeServicesMontres(std::clamp<uint8_t>(genre, kListeParMatieres, kListeParEleves)),
+                                  owner) {}
+
+TFicheImpServicesRessources::TFicheImpServicesRessources(uint8_t genre, DemandeImpServices demande, QWidget* owner)
+    : TForm(owner), Genre(std::clamp<uint8_t>(genre, kListeParMatieres, kListeParEleves)), Demande(std::move(demande)) {
     setObjectName("FicheImpServicesRessources");
     QRVCLReport1.LignesFixes = 1;
     QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true});
@@ -323,12 +322,7 @@ TFicheImpServicesRessources::~TFicheImpServicesRessources() {
 
 std::vector<uint32_t> TFicheImpServicesRessources::Ressources(TRessourceImpression ressource) const {
     std::vector<uint32_t> v;
-    if (ressource == TRessourceImpression::Selection) {
-        // ce que l'affichage montre : la liste partagée a été construite pour lui
-        const TListeServices& montree = ListeServices();
-        if (montree.Genre == Genre) v = montree.Ressources;
-        return v;
-    }
+    if (ressource == TRessourceImpression::Selection) return Demande.Selection;
     TTableStockage* t = UniteDuGenre(Genre).Table();
     if (!t) return v;
     TPositionSauvee garde(t);
@@ -400,8 +394,7 @@ void TFicheImpServicesRessources::ImprimerServices(const std::vector<uint32_t>& 
     TListeServices propre;
     const TListeServicesPropre garde(propre);
     ConstruireListeServices(Genre, ressources, false, 0);
-    TFicheAffichageService* affichage = AffichageMontre(Genre);
-    TrierListeServices(affichage ? affichage->ColonneTri1 : "", affichage ? affichage->ColonneTri2 : "");
+    TrierListeServices(Demande.ColonneTri1, Demande.ColonneTri2);
     std::vector<int32_t> montrees;
     for (size_t i = 0; i < propre.Lignes.size(); ++i)
         if (propre.Lignes[i].Gardee) montrees.push_back(int32_t(i));
@@ -417,7 +410,7 @@ void TFicheImpServicesRessources::ImprimerServices(const std::vector<uint32_t>& 
     titre += " " + TraduireCle(nombre == 1 ? "EcnServiceTitreGeneral" : uneRessource ? "EcnServicesTitreGeneral" : d.TitreSelection);
     titre = Couper(titre, 100);
     Titres.push_back(titre);
-    const std::string periode = TraduireCle("TvlConstPeriode") + ": " + TextePeriodeChoisie();
+    const std::string periode = TraduireCle("TvlConstPeriode") + ": " + Demande.Periode;
     // Le jeu de coefficients du deuxième en-tête : celui de l'élève du tableau quand il en suit un,
     // sinon le standard ou le nom d'une période particulière choisie.
     const uint32_t jeu = Genre == kListeParEleves && uneRessource ? JeuDeLEleve(ressources.front()) : 0;
@@ -633,7 +626,7 @@ void TFicheImpServicesRessources::DessinerCellule(ColonneImpServices colonne, in
 
 bool LancerImpServicesRessources(uint8_t genre, bool requeteSeule) {
     if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpServicesRessources>(genre);
+    return OuvrirFicheImpression<TFicheImpServicesRessources>(genre, DemandeServicesMontres(genre));
 }
 
 void InitialiserImpServicesRessources() {

@@ -102,13 +102,25 @@ StyleCelluleImpServices CalculerStyleCelluleImpServices(ColonneImpServices colon
 // La coche du facultatif : sur une ligne de service facultative sans service rattaché, ou active.
 bool CocheFacultatifImpServices(const ContenuLigneImpServices& l);
 
+// Ce que les écrans des services donnent à l'impression quand la commande l'ouvre ; un appelant
+// sans écran donne la sienne (vide : rien de sélectionné, le tri par défaut, aucune période nommée).
+struct DemandeImpServices {
+    std::vector<uint32_t> Selection;       // les ressources de la liste des services montrée, de ce genre
+    std::string ColonneTri1, ColonneTri2;  // son tri ; vides : le tri par défaut
+    std::string Periode;                   // le libellé de la période choisie
+};
+// La demande que les écrans donnent maintenant pour ce genre.
+DemandeImpServices DemandeServicesMontres(uint8_t genre);
+
 class TFicheImpServicesRessources : public vcl::TForm {
 public:
     // genre : 1 matières à 5 élèves (la liste des services, tables/services/ListeServices.h).
     explicit TFicheImpServicesRessources(uint8_t genre, QWidget* owner = nullptr);
+    TFicheImpServicesRessources(uint8_t genre, DemandeImpServices demande, QWidget* owner = nullptr);
     ~TFicheImpServicesRessources() override;
 
     const uint8_t Genre;
+    const DemandeImpServices Demande;
     TQRVCLImprimante* QRVCLImprimante1 = nullptr;
     TQRVCLReport QRVCLReport1;
     QGroupBox* GroupBoxOptions = nullptr;

@@ -94,10 +94,11 @@ protected:
     TLignesImpression<Ligne> lignes_;
 };
 
-// Sous la clé de l'aiguillage : la fiche ouverte (requeteSeule : rien de créé).
-template <class Fiche> bool LancerFicheImpListe(bool requeteSeule) {
+// Sous la clé de l'aiguillage : la fiche ouverte sur la demande que sa liste donne (requeteSeule :
+// rien de créé ni lu).
+template <class Fiche, class Demande> bool LancerFicheImpListe(bool requeteSeule, Demande (*demande)()) {
     if (requeteSeule) return true;
-    return OuvrirFicheImpression<Fiche>();
+    return OuvrirFicheImpression<Fiche>(demande());
 }
 
 // La fin du module : la fiche encore ouverte fermée, la clé rendue à l'aiguillage.

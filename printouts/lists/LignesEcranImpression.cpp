@@ -13,13 +13,6 @@ namespace tvl {
 
 using namespace vcl;
 
-std::vector<int32_t> LignesSelectionneesListe(TVyxSortedStringList* liste) {
-    std::vector<int32_t> v;
-    if (!liste) return v;
-    for (int i = 1; i <= liste->NombreLignesSelectionnees(); ++i) v.push_back(liste->LigneSelectionnee(i));
-    return v;
-}
-
 int CodeColonneGenre(uint8_t genre, const std::string& nom) {
     const TableColonnes t = TableDuGenre(genre);
     for (size_t i = 0; i < t.Nombre; ++i)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/ListeMontree.h"
 #include "platform/vcl/Graphics.h"
 #include "print/panel/ColonnesImpressionListe.h"
 #include "print/panel/SqueletteImpression.h"
@@ -31,6 +32,22 @@ template <class Ligne> struct SourceLignesEcran {
     // Toutes les lignes à imprimer, triées comme l'écran trie les siennes.
     std::function<std::vector<Ligne>()> Tout;
 };
+
+// Ce qu'une liste d'écran donne à son impression quand la commande l'ouvre : ses lignes montrées,
+// dans son ordre, sa sélection et ses colonnes. Un appelant sans la liste donne la sienne (vide :
+// "Tout" seul).
+template <class Ligne> struct DemandeImpLignes {
+    std::vector<Ligne> Montrees;
+    ListeMontree Liste;
+};
+
+// Les lignes montrées et la sélection de la demande ; l'extraction et "Tout" restent à l'impression.
+template <class Ligne> SourceLignesEcran<Ligne> SourceDemande(const DemandeImpLignes<Ligne>& demande) {
+    SourceLignesEcran<Ligne> s;
+    s.Montrees = [montrees = demande.Montrees] { return montrees; };
+    s.Selectionnees = [selection = demande.Liste.Selection] { return selection; };
+    return s;
+}
 
 template <class Ligne>
 std::vector<Ligne> LignesAImprimer(const SourceLignesEcran<Ligne>& s, TRessourceImpression ressource) {
@@ -64,8 +81,6 @@ template <class Ligne> void DefinirNombresLignes(TQRVCLImprimante& panneau, cons
     panneau.DefinirNombreTout(n(TRessourceImpression::Tout), true);
 }
 
-// Les positions (à partir de 1) des lignes sélectionnées d'une liste ; aucune sans liste.
-std::vector<int32_t> LignesSelectionneesListe(TVyxSortedStringList* liste);
 // La position (à partir de 0) d'un nom dans la table des colonnes d'un genre ; 0 quand il n'y est pas.
 int CodeColonneGenre(uint8_t genre, const std::string& nom);
 // La colonne d'un code (le nom de la table du genre) ; vide hors de la table.

@@ -4,8 +4,8 @@
 // year's end, the pupils in the order of the screen's pupil list, the cells of the classes' list
 // mode, a column without a cell left out, each mode's own options, and the subjects' Tout printing
 // every subject but the default one, a subject without a reference subject included with its
-// equivalence cells empty, and a black reference subject's "Bv" readable in colour and in black and
-// white.
+// equivalence cells empty, a black reference subject's "Bv" readable in colour and in black and
+// white, and each printing the request it is given without its screen.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -565,6 +565,82 @@ TEST_F(ImpListesRessources, ToutLesMatieresSansMatiereParDefaut) {
     EXPECT_NE(texte.find("HISTOIRE"), std::string::npos) << texte;
     EXPECT_NE(texte.find("ZOOLOGIE"), std::string::npos) << texte;
     QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+}
+
+// The two twins and the subjects list print the request they are given, no screen built: the
+// selection in the list's order, the extraction as the rows given, whatever the screens show.
+TEST_F(ImpListesRessources, LaDemandeSansLEcran) {
+    test::ImprimantesEssai imprimantes;
+    const uint32_t c5 = Classe("5C", 1), c3 = Classe("3A", 1), c4 = Classe("4B", 1);
+    ASSERT_TRUE(GroupesCreer("Latin"));
+    const uint32_t latin = StockageNumeroRecordCourant(UniteGroupes().Table());
+    ASSERT_TRUE(GroupesCreer("Allemand"));
+    const uint32_t allemand = StockageNumeroRecordCourant(UniteGroupes().Table());
+    ASSERT_TRUE(CreerMatiere("HISTOIRE", "HIST", 0, 0xFF, false));
+    const uint32_t histoire = StockageNumeroRecordCourant(UniteMatieres().Table());
+    ASSERT_TRUE(CreerMatiere("ZOOLOGIE", "ZOOL", 0, 0xFF, false));
+    const uint32_t zoologie = StockageNumeroRecordCourant(UniteMatieres().Table());
+    ListeMatieresMontree matieres;
+    matieres.Listee = true;
+    matieres.Matieres = {zoologie, histoire};
+    matieres.Liste.Selection = {2};
+    // the panel's radio button clicked, the preview's text and its rows
+    auto imprimer = [](auto& fiche, bool selection, const std::string& nom, uint32_t& lignes) {
+        EXPECT_TRUE(fiche.Erreur.empty()) << fiche.Erreur;
+        fiche.show();
+        TQRVCLImprimante* p = fiche.QRVCLImprimante1;
+        // the twins in their list mode, whichever mode an earlier printout left them in
+        if constexpr (requires { fiche.ComboBoxModeImpression; }) fiche.ComboBoxModeImpression->setCurrentIndex(0);
+        QTest::mouseClick(selection ? p->RadioSelection : p->RadioExtraction, Qt::LeftButton, {}, QPoint(5, 5));
+        const std::string pdf = test::DossierArtefacts() + "/" + nom + ".pdf";
+        fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) { EXPECT_TRUE(r.ExportPdf(pdf)); };
+        QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+        lignes = fiche.DernierPassage.Lignes;
+        QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        return test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    };
+    struct Cas {
+        const char* quoi;
+        std::function<std::string(uint32_t&)> imprimer;
+        std::vector<const char*> imprimes;  // in the printed order
+        std::vector<const char*> absents;
+    };
+    const Cas cas[] = {
+        {"classes selected", [&](uint32_t& n) {
+             TFicheImpListeClasse f(DemandeImpListeRessource{{c5, c3}, {c4, c3}, {}});
+             return imprimer(f, true, "imp-demande-classes", n);
+         }, {"5C", "3A"}, {"4B"}},
+        {"classes of the list", [&](uint32_t& n) {
+             TFicheImpListeClasse f(DemandeImpListeRessource{{c5, c3}, {c4, c3}, {}});
+             return imprimer(f, false, "imp-demande-classes-liste", n);
+         }, {"4B", "3A"}, {"5C"}},
+        {"a group selected", [&](uint32_t& n) {
+             TFicheImpListeGroupe f(DemandeImpListeRessource{{allemand}, {latin, allemand}, {}});
+             return imprimer(f, true, "imp-demande-groupes", n);
+         }, {"Allemand"}, {"Latin"}},
+        {"the second subject of the list selected", [&](uint32_t& n) {
+             TFicheImpListeMatiere f(matieres);
+             return imprimer(f, true, "imp-demande-matieres", n);
+         }, {"HISTOIRE"}, {"ZOOLOGIE"}},
+        {"the subjects of the list", [&](uint32_t& n) {
+             TFicheImpListeMatiere f(matieres);
+             return imprimer(f, false, "imp-demande-matieres-liste", n);
+         }, {"ZOOLOGIE", "HISTOIRE"}, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        uint32_t n = 0;
+        const std::string texte = c.imprimer(n);
+        EXPECT_EQ(n, c.imprimes.size()) << texte;
+        size_t apres = 0;
+        for (const char* nom : c.imprimes) {
+            const size_t ou = texte.find(nom, apres);
+            EXPECT_NE(ou, std::string::npos) << nom << " in order\n" << texte;
+            if (ou != std::string::npos) apres = ou;
+        }
+        for (const char* nom : c.absents) EXPECT_EQ(texte.find(nom), std::string::npos) << nom << "\n" << texte;
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 // A black reference subject's swatch stays black in black and white; its "Bv" must stay white on it.

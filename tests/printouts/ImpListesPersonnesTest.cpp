@@ -2,13 +2,14 @@
 // over the printed columns, the passwords and logins as an administrator and with a teacher logged
 // in (and which of them the column chooser offers), and Tout previewed to PDF: no historical teacher,
 // one row per named guardian, no inspector. The teachers' preview list of printed columns keeps a
-// long title while its cell has half of it.
+// long title while its cell has half of it. Each prints the request it is given, without its screen.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,71 @@ TEST_F(ImpListesPersonnes, ToutEnPdf) {
     EXPECT_EQ(n, CompterAgentsSaufInspecteurs());
     EXPECT_NE(pers.find("DUPUIS"), std::string::npos) << pers;
     EXPECT_EQ(pers.find("INSPECTE"), std::string::npos) << "an inspector";
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// A printout given its list's request prints without the screen: the selected rows in the list's
+// order whatever the order of the clicks, the extraction among the rows given.
+template <class Fiche, class Demande>
+std::string DemandeEnPdf(Demande demande, bool selection, const std::string& nom, uint32_t& lignes) {
+    Fiche fiche(std::move(demande));
+    EXPECT_TRUE(fiche.Erreur.empty()) << fiche.Erreur;
+    fiche.show();
+    TQRVCLImprimante* p = fiche.QRVCLImprimante1;
+    QRadioButton* radio = selection ? p->RadioSelection : p->RadioExtraction;
+    EXPECT_TRUE(radio->isEnabled()) << nom;
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(5, 5));
+    const std::string pdf = test::DossierArtefacts() + "/" + nom + ".pdf";
+    fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) { EXPECT_TRUE(r.ExportPdf(pdf)); };
+    QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+    lignes = fiche.DernierPassage.Lignes;
+    QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+    return test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+}
+
+TEST_F(ImpListesPersonnes, LaDemandeSansLEcran) {
+    test::ImprimantesEssai imprimantes;
+    struct Cas {
+        const char* quoi;
+        std::function<std::string(uint32_t&)> imprimer;
+        std::vector<const char*> imprimes;  // in the printed order
+        std::vector<const char*> absents;
+    };
+    DemandeImpLignes<LigneTriProfesseur> profs;
+    profs.Montrees = {{"", "", historique}, {"", "", martin}};
+    profs.Liste.Construite = true;
+    profs.Liste.Selection = {2, 1};
+    DemandeImpLignes<LigneTriResponsable> resp;
+    resp.Montrees = {{"", "", "", responsables, 2, {}, {}}, {"", "", "", responsables, 1, {}, {}}};
+    resp.Liste.Construite = true;
+    resp.Liste.Selection = {1};
+    DemandeImpLignes<LigneListeAgents> pers;
+    pers.Montrees = {{"", "", agent}};
+    pers.Liste.Construite = true;
+    pers.Liste.Selection = {1};
+    const Cas cas[] = {
+        {"teachers selected from the last row up", [&](uint32_t& n) { return DemandeEnPdf<TFicheImpListeProfesseur>(profs, true, "imp-demande-professeurs", n); },
+         {"ANCIEN", "MARTIN"}, {}},
+        {"teachers extracted: the historical one left out", [&](uint32_t& n) { return DemandeEnPdf<TFicheImpListeProfesseur>(profs, false, "imp-demande-professeurs-extraction", n); },
+         {"MARTIN"}, {"ANCIEN"}},
+        {"the second guardian of a record, selected", [&](uint32_t& n) { return DemandeEnPdf<TFicheImpListeResponsable>(resp, true, "imp-demande-responsables", n); },
+         {"DURAND"}, {"DUPONT", "LEROY"}},
+        {"staff selected", [&](uint32_t& n) { return DemandeEnPdf<TFicheImpListePersonnel>(pers, true, "imp-demande-personnels", n); },
+         {"DUPUIS"}, {"INSPECTE"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        uint32_t n = 0;
+        const std::string texte = c.imprimer(n);
+        EXPECT_EQ(n, c.imprimes.size()) << texte;
+        size_t apres = 0;
+        for (const char* nom : c.imprimes) {
+            const size_t ou = texte.find(nom, apres);
+            EXPECT_NE(ou, std::string::npos) << nom << " in order\n" << texte;
+            if (ou != std::string::npos) apres = ou;
+        }
+        for (const char* nom : c.absents) EXPECT_EQ(texte.find(nom), std::string::npos) << nom << "\n" << texte;
+    }
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 

@@ -9,16 +9,12 @@
 
 #include "controls/VclPanel.h"
 #include "people/ConteneurPages.h"
+#include "controls/EtatEcransImpression.h"
 #include "platform/vcl/Forms.h"
 
 namespace tvl {
 
 class TVyxSpeedButton;
-
-enum VueDonneeResponsable : int {
-    kVueAucuneResponsable = 0, kVueListeResponsables = 1, kVueListeRespEleve = 2, kVueRespStatistique = 3,
-    kNombreVuesDonneeResponsable = 4
-};
 
 // Les statistiques de connexion des responsables (vue 3), d'un sous-système ultérieur ; non
 // inscrites, la vue ne montre rien. False quand déjà prises ou sans routine d'ancrage.

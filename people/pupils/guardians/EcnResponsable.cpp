@@ -891,6 +891,11 @@ bool AffecterCiviliteResponsablesSelection(QWidget* ancre) {
 
 TFicheListeResponsables* FicheListeResponsables() { return gFicheEcnResponsable; }
 
+ListeMontree ListeResponsablesMontree() {
+    TFicheListeResponsables* f = gFicheEcnResponsable;
+    return LireListeMontree(f && f->Active ? f->ListeResponsables : nullptr);
+}
+
 void DisposerListeResponsables(QWidget* hote) {
     if (!hote) return;
     if (!gFicheEcnResponsable) gFicheEcnResponsable = new TFicheListeResponsables();

@@ -14,6 +14,7 @@
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
 #include "foundation/LongSet.h"
+#include "people/pupils/guardians/LignesResponsables.h"
 #include "platform/vcl/Forms.h"
 
 class QCheckBox;
@@ -24,13 +25,6 @@ namespace tvl {
 class TVyxSpeedButton;
 
 // Une ligne de la table de tri : le responsable `Rang` (1 ou 2) de la fiche `Responsables`.
-struct LigneTriResponsable {
-    std::string Nom, Prenoms, Adresse1;
-    uint32_t Responsables = 0;
-    uint32_t Rang = 1;
-    std::string Cle1, Cle2;
-};
-
 extern const char* const kColonnesResponsables[24];
 
 class TFicheListeResponsables : public vcl::TForm {
@@ -81,9 +75,6 @@ extern bool FiltreClasseResponsables;
 void DefinirTableTriResponsables();
 void LibererTableTriResponsables();
 void TrierListeResponsables();
-// Des lignes triées comme la liste trie les siennes : ses deux colonnes de tri, puis le nom.
-void TrierLignesResponsables(std::vector<LigneTriResponsable>& lignes);
-const std::vector<LigneTriResponsable>& LignesTriResponsables();
 // La ligne r (à partir de 1) devient la ligne courante et sa fiche la fiche courante.
 bool AllerALigneResponsables(int r);
 void SauverSelectionResponsables(LongSet& selection);
@@ -95,32 +86,8 @@ uint32_t CompterResponsablesSansSMS(const std::vector<int>& lignes);
 uint32_t CompterResponsablesSMSInvalides(const std::vector<int>& lignes);
 void ExtraireResponsablesSMSInvalides(const std::vector<int>& lignes);
 
-// Les textes d'un responsable : par numéro (1 ou 2) sur la fiche courante des responsables…
-std::string LireCiviliteResponsable(uint32_t rang);
-std::string LireNomResponsable(uint32_t rang);
-std::string LirePrenomsResponsable(uint32_t rang);
-std::string LireAdresse1Responsable(uint32_t rang);
-std::string LireAdresse2Responsable(uint32_t rang);
-std::string LireAdresse3Responsable(uint32_t rang);
-std::string LireAdresse4Responsable(uint32_t rang);
-std::string LireCodePostalResponsable(uint32_t rang);
-std::string LireVilleResponsable(uint32_t rang);
-std::string LirePaysResponsable(uint32_t rang);
-std::string LireTelFixeResponsable(uint32_t rang);
-std::string LireTelPortableResponsable(uint32_t rang);
-std::string LireTelBureauResponsable(uint32_t rang);
-std::string LireTelFixeFormateResponsable(uint32_t rang);
-std::string LireTelPortableFormateResponsable(uint32_t rang);
-std::string LireTelBureauFormateResponsable(uint32_t rang);
-std::string LireEmailResponsable(uint32_t rang);
-bool AccepteEmailResponsable(uint32_t rang);
-std::string LireSituationResponsable(uint32_t rang);
-std::string LireCategorieResponsable(uint32_t rang);
-std::string LireMotDePasseAfficheResponsable(uint32_t rang);
-std::string LireLoginResponsable(uint32_t rang);
-std::string LireLoginENTResponsable(uint32_t rang);
-// … et pour le responsable de la ligne courante de la table de tri (le curseur des responsables est
-// rendu tel qu'il était).
+// Les textes du responsable de la ligne courante de la table de tri (le curseur des responsables est
+// rendu tel qu'il était) ; ceux d'un responsable par numéro sont dans LignesResponsables.h.
 std::string LireCiviliteResponsableLigne();
 std::string LireNomResponsableLigne();
 std::string LirePrenomsResponsableLigne();

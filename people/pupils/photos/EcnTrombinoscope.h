@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "controls/VclPanel.h"
+#include "people/ListeElevesTemporaire.h"
 #include "platform/vcl/Forms.h"
 
 class QCheckBox;
@@ -21,10 +22,6 @@ class QScrollArea;
 namespace tvl {
 
 class TVyxSpeedButton;
-
-// Les listes d'élèves des classes et des groupes couvrent toute l'année scolaire (vrai, la valeur
-// de départ) ou seulement la période choisie.
-extern bool ListesElevesSurAnneeEntiere;
 
 // Ce que montre le trombinoscope.
 enum class GenreTrombinoscope : uint8_t { ElevesClasse, ProfesseursClasse, ElevesGroupe };

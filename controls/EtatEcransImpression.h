@@ -1,0 +1,55 @@
+#pragma once
+// What the screens of the data and services tabs publish for the print command: the views they
+// show. Each screens folder registers, from its module start, the reader of its own views; the print
+// dispatcher reads them here and knows no screen.
+#include <functional>
+
+namespace tvl {
+
+constexpr int kOngletDonnees = 1;
+enum PageOngletDonnees : int {
+    kPageMatieres, kPageProfesseurs, kPageClasses, kPageGroupes, kPageEleves, kPageResponsables,
+    kPageMaitresDeStage, kPagePersonnels, kPageInspecteurs, kPageCours, kNombrePagesDonnees
+};
+enum PageDonneeProfesseur : int {
+    kPageListeProfesseurs = 1, kPageBasesProfesseurs, kPageAutorisationsProfesseurs, kPageFichesProfesseurs,
+    kPageAbsencesProfesseurs, kPageStatAbsencesProfesseurs, kPageElevesProfesseurs, kPageCahierTexteProfesseurs,
+    kPageServicesProfesseurs
+};
+enum VueDonneeGroupe : int {
+    kVueListeGroupe = 1, kVueInfosElevesGroupe, kVueTrombinoscopeGroupe, kVueCahierTexteGroupe, kVueServicesGroupe
+};
+enum SousVueDonneeEleve : int {
+    kSousVueAucune = 0, kSousVueListe = 1, kSousVueFiches = 2, kSousVueStatistiques = 3, kSousVueServices = 4,
+    kNombreSousVuesDonneeEleve = 5
+};
+enum VueDonneeResponsable : int {
+    kVueAucuneResponsable = 0, kVueListeResponsables = 1, kVueListeRespEleve = 2, kVueRespStatistique = 3,
+    kNombreVuesDonneeResponsable = 4
+};
+
+// The screens' state the dispatcher reads.
+struct EtatEcransImpression {
+    int Onglet = 0;              // the main tab shown (1 data, 2 services)
+    int Vue = 0;                 // the resource view (SelectionRessources.Genre)
+    int PageDonnees = -1;        // the data tab's page, -1 while it is closed
+    int AffichageMatiere = 0;    // each data screen's display, 0 once it is left
+    int PageProfesseur = 0;
+    int AffichageClasse = 0;
+    int VueGroupe = 0;
+    int SousVueEleve = 0;
+    int VueResponsable = 0;
+    bool MaitreDeStageAffiche = false;   // the supervisors' data screen is docked
+    bool FichePersonnelAffichee = false; // a staff member's identity sheet is shown
+    int GenreServices = 0;       // the kind chosen in the services tab (1 subjects to 5 pupils)
+};
+
+// A reader writes its screens' fields of the state and leaves the others.
+using TLecteurEtatEcrans = std::function<void(EtatEcransImpression&)>;
+// One reader a name (its folder's); a name given again replaces its reader.
+void InscrireLecteurEtatEcrans(const char* nom, TLecteurEtatEcrans lecteur);
+void DesinscrireLecteurEtatEcrans(const char* nom);
+// The screens' state now: the window's tab and view, then what the readers write.
+EtatEcransImpression LireEtatEcransImpression();
+
+} // namespace tvl
