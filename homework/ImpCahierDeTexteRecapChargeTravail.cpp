@@ -7,7 +7,6 @@
 #include "homework/ChargeDeTravail.h"
 #include "homework/EtatCahierDeTexte.h"
 #include "objectdb/Traduction.h"
-#include "people/ListesRessources.h"
 #include "print/engine/VclQrBande.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
@@ -43,15 +42,13 @@ std::string NomClasseImpCharge(uint32_t classe) {
 } // namespace
 
 TFicheImpCdTRecapitulatifChargeTravail::TFicheImpCdTRecapitulatifChargeTravail(QWidget* owner)
-    : TFicheImpCdTRecapFamille(owner, FamilleImpCharge()) {
-    CheckBoxUnePageParClasse = CheckBoxUneParPage;
-    ouverteImpCharge = this;
-    if (NombreClassesListees() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
-}
+    : TFicheImpCdTRecapitulatifChargeTravail(DemandeImpRecapCdT{}, owner) {}
 
 TFicheImpCdTRecapitulatifChargeTravail::TFicheImpCdTRecapitulatifChargeTravail(DemandeImpRecapCdT demande, QWidget* owner)
-    : TFicheImpCdTRecapitulatifChargeTravail(owner) {
-    demande_ = std::move(demande);
+    : TFicheImpCdTRecapFamille(owner, FamilleImpCharge(), std::move(demande)) {
+    CheckBoxUnePageParClasse = CheckBoxUneParPage;
+    ouverteImpCharge = this;
+    if (Demande.Listees == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
 }
 
 TFicheImpCdTRecapitulatifChargeTravail::~TFicheImpCdTRecapitulatifChargeTravail() {
@@ -61,15 +58,15 @@ TFicheImpCdTRecapitulatifChargeTravail::~TFicheImpCdTRecapitulatifChargeTravail(
 void TFicheImpCdTRecapitulatifChargeTravail::PreparerRessources(TQRVCLImprimante&) {}
 
 void TFicheImpCdTRecapitulatifChargeTravail::DefinirRessources(TQRVCLImprimante& p) {
-    p.DefinirNombreSelection(int32_t(ClassesSelectionnees().size()), true);
-    p.DefinirNombreExtraction(int32_t(NombreClassesListees()), true);
+    p.DefinirNombreSelection(int32_t(Demande.Selection.size()), true);
+    p.DefinirNombreExtraction(int32_t(Demande.Listees), true);
     p.DefinirNombreTout(int32_t(ClassesCompterExtraites()), true);
 }
 
 std::vector<uint32_t> TFicheImpCdTRecapitulatifChargeTravail::ClassesAImprimer(TRessourceImpression ressource) const {
     std::vector<uint32_t> v;
     switch (ressource) {
-    case TRessourceImpression::Selection: v = ClassesSelectionnees(); break;
+    case TRessourceImpression::Selection: v = Demande.Selection; break;
     case TRessourceImpression::Extraction: ClassesParcourirExtraites(CollecterClasseImpCharge, &v); break;
     case TRessourceImpression::Tout: ClassesParcourirParNom(CollecterClasseImpCharge, &v); break;
     }
@@ -100,7 +97,7 @@ void TFicheImpCdTRecapitulatifChargeTravail::ConstruireLignes(uint32_t parPage, 
         else CompleterLigne();
     }
     ClasseChargeDeTravail = classeEcran;
-    if (demande_.RetablirEcran) demande_.RetablirEcran();
+    if (Demande.RetablirEcran) Demande.RetablirEcran();
     else ConstruireChargeDeTravail();
 }
 

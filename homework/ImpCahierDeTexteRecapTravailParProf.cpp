@@ -3,16 +3,10 @@
 // kept with what follows them, and the screen's own table rebuilt at the end.
 #include "homework/ImpCahierDeTexteRecapTravailParProf.h"
 
-#include <QComboBox>
-
 #include "controls/RegistreCoquille.h"
-#include "homework/AffCahierDeTexteRecapitulatif.h"
-#include "homework/EcranTravailDonne.h"
-#include "homework/EtatCahierDeTexte.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/TravailDonne.h"
 #include "objectdb/Traduction.h"
-#include "people/ListesRessources.h"
 #include "print/engine/VclQrBande.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
@@ -21,7 +15,6 @@
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
-#include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
 
@@ -29,31 +22,11 @@ using namespace vcl;
 
 namespace {
 
-constexpr int kPageRecapImpTravailProf = 3;
-
 TFicheImpCdTRecapitulatifTravailParProf* ouverteImpTravailProf = nullptr;
 
 FamilleImpRecapCdT FamilleImpTravailProf() {
     return {"FicheImpCdTRecapitulatifTravailParProf", "impCahierDeTexteRecapitulatifTravailParProf", "EstUneClasseParPage",
             "EcnImpCdTRecapTravailProfTitreFenetre", "EcnImpCdTRecapTravailProfTitreDocument", {20, 200, 500, 150, 400}};
-}
-
-// The connected teacher, else the one chosen in the screen's combo; 0 when none is.
-uint32_t ProfesseurImpTravailProf() {
-    if (ModeEnseignant()) return ProfesseurConnecte;
-    const TFicheRecapitulatifCahierTexte* f = FicheRecapitulatifCahierTexte();
-    if (!f || !f->CBChoixProfesseur) return 0;
-    const int i = f->CBChoixProfesseur->currentIndex();
-    return i >= 0 && i < int(f->ProfesseursCombo.size()) ? f->ProfesseursCombo[size_t(i)] : 0;
-}
-
-const TFicheListeRessources* ListeImpTravailProf(bool groupes) { return groupes ? FicheListeGroupes() : FicheListeClasses(); }
-
-std::vector<uint32_t> SelectionImpTravailProf(bool groupes) { return groupes ? GroupesSelectionnes() : ClassesSelectionnees(); }
-
-size_t LignesListeImpTravailProf(bool groupes) {
-    const TFicheListeRessources* l = ListeImpTravailProf(groupes);
-    return l ? l->Lignes.size() : 0;
 }
 
 bool CollecterClasseImpTravailProf(void* d) {
@@ -76,12 +49,15 @@ std::string NomRessourceImpTravailProf(bool groupes, uint32_t numero) {
 } // namespace
 
 TFicheImpCdTRecapitulatifTravailParProf::TFicheImpCdTRecapitulatifTravailParProf(QWidget* owner)
-    : TFicheImpCdTRecapFamille(owner, FamilleImpTravailProf()) {
+    : TFicheImpCdTRecapitulatifTravailParProf(DemandeImpRecapCdT{}, owner) {}
+
+TFicheImpCdTRecapitulatifTravailParProf::TFicheImpCdTRecapitulatifTravailParProf(DemandeImpRecapCdT demande, QWidget* owner)
+    : TFicheImpCdTRecapFamille(owner, FamilleImpTravailProf(), std::move(demande)) {
     CheckBoxUnePageParClasse = CheckBoxUneParPage;
     ouverteImpTravailProf = this;
-    Groupes = CibleTravailDonneCDT.Groupes;
-    Professeur = ProfesseurImpTravailProf();
-    if (Professeur == 0 || LignesListeImpTravailProf(Groupes) == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+    Groupes = Demande.Groupes;
+    Professeur = Demande.Professeur;
+    if (Professeur == 0 || Demande.Listees == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
 }
 
 TFicheImpCdTRecapitulatifTravailParProf::~TFicheImpCdTRecapitulatifTravailParProf() {
@@ -97,12 +73,12 @@ void TFicheImpCdTRecapitulatifTravailParProf::PreparerRessources(TQRVCLImprimant
 void TFicheImpCdTRecapitulatifTravailParProf::DefinirRessources(TQRVCLImprimante& p) {
     p.DefinirLibelleSelection(TraduireCle(Groupes ? "EcnImpCdTRecapTravailProfGroupesSelectionnes" : "TvlRepImpressionClassesSelectionnees"));
     p.DefinirLibelleTout(TraduireCle(Groupes ? "TvlGroupeTousLesGroupes" : "TvlRepImpressionToutesLesClasses"));
-    p.DefinirNombreSelection(int32_t(SelectionImpTravailProf(Groupes).size()), true);
-    p.DefinirNombreTout(int32_t(LignesListeImpTravailProf(Groupes)), true);
+    p.DefinirNombreSelection(int32_t(Demande.Selection.size()), true);
+    p.DefinirNombreTout(int32_t(Demande.Listees), true);
 }
 
 std::vector<uint32_t> TFicheImpCdTRecapitulatifTravailParProf::RessourcesAImprimer(TRessourceImpression ressource) const {
-    if (ressource == TRessourceImpression::Selection) return SelectionImpTravailProf(Groupes);
+    if (ressource == TRessourceImpression::Selection) return Demande.Selection;
     std::vector<uint32_t> v;
     if (Groupes) GroupesParcourirExtraits(CollecterGroupeImpTravailProf, &v);
     else ClassesParcourirExtraites(CollecterClasseImpTravailProf, &v);
@@ -138,7 +114,7 @@ void TFicheImpCdTRecapitulatifTravailParProf::ConstruireLignes(uint32_t parPage,
         else CompleterLigne();
     }
     CibleTravailDonneCDT = cibleEcran;
-    if (FicheRecapitulatifCahierTexte()) ActualiserRecapTravailDonne(0);
+    if (Demande.RetablirEcran) Demande.RetablirEcran();
     else
         ConstruireRecapTravailDonne(cibleEcran.Professeur,
                                     ListerMatieresTravailDonne(cibleEcran.Professeur, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin));
@@ -209,13 +185,6 @@ void TFicheImpCdTRecapitulatifTravailParProf::DessinerDonnees(const CelluleImpRe
 }
 
 // ---- entry points ----------------------------------------------------------------------------------
-
-bool LancerImpCdTRecapitulatifTravailParProf(bool requeteSeule) {
-    if (PageCahierDeTexte() != kPageRecapImpTravailProf || VueRecapCahierCourante() != kVueRecapTravailDonne || !FicheRecapitulatifCahierTexte())
-        return false;
-    if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpCdTRecapitulatifTravailParProf>();
-}
 
 void InitialiserImpCahierDeTexteRecapTravailParProf() {
     RegistreCoquille().AjouterRepondeurImpression("ImpCahierDeTexteRecapTravailParProf", LancerImpCdTRecapitulatifTravailParProf);

@@ -2,7 +2,7 @@
 // The printout of the work given by a teacher: for each class (or group) printed, the works the
 // teacher set that are due within the recap period, under a heading per subject and per due day,
 // each with the day it was given and on request its files and links beside it; the classes one
-// after the other or one a page. Opened by the print command while the work given is shown.
+// after the other or one a page. The work-given screen opens it on the print command.
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +20,9 @@ enum : uint8_t {
 class TFicheImpCdTRecapitulatifTravailParProf : public TFicheImpCdTRecapFamille {
 public:
     explicit TFicheImpCdTRecapitulatifTravailParProf(QWidget* owner = nullptr);
+    // Opened by the work-given screen, which takes its table back and gives the teacher, the resource
+    // list's kind, selection and rows and the period's label through the request.
+    explicit TFicheImpCdTRecapitulatifTravailParProf(DemandeImpRecapCdT demande, QWidget* owner = nullptr);
     ~TFicheImpCdTRecapitulatifTravailParProf() override;
 
     QCheckBox* CheckBoxUnePageParClasse = nullptr;
@@ -44,6 +47,8 @@ private:
     void LignesDeLaRessource(const std::string& nom, bool uneParPage);
 };
 
+// The print command's answer while the work given is shown, the form opened with the screen's request
+// (AffCahierDeTexteRecapitulatif.cpp).
 bool LancerImpCdTRecapitulatifTravailParProf(bool requeteSeule);
 
 void InitialiserImpCahierDeTexteRecapTravailParProf();

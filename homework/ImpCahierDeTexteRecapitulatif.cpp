@@ -67,11 +67,10 @@ FamilleImpRecapCdT FamilleImpCdTRecapitulatif() {
 
 } // namespace
 
-TFicheImpCdTRecapitulatif::TFicheImpCdTRecapitulatif(DemandeImpRecapCdT demande, QWidget* owner) : TFicheImpCdTRecapitulatif(owner) {
-    demande_ = std::move(demande);
-}
+TFicheImpCdTRecapitulatif::TFicheImpCdTRecapitulatif(QWidget* owner) : TFicheImpCdTRecapitulatif(DemandeImpRecapCdT{}, owner) {}
 
-TFicheImpCdTRecapitulatif::TFicheImpCdTRecapitulatif(QWidget* owner) : TFicheImpCdTRecapFamille(owner, FamilleImpCdTRecapitulatif()) {
+TFicheImpCdTRecapitulatif::TFicheImpCdTRecapitulatif(DemandeImpRecapCdT demande, QWidget* owner)
+    : TFicheImpCdTRecapFamille(owner, FamilleImpCdTRecapitulatif(), std::move(demande)) {
     CheckBoxUnePageParMatiere = CheckBoxUneParPage;
     ouverteImpRecapCdT = this;
     for (const MatiereListeRecap& m : ListerMatieresRecap(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin)) periode_.push_back(m.Matiere);
@@ -138,7 +137,7 @@ void TFicheImpCdTRecapitulatif::ConstruireLignes(uint32_t parPage, const std::ve
         }
     }
     // the screen takes its own table back
-    if (demande_.RetablirEcran) demande_.RetablirEcran();
+    if (Demande.RetablirEcran) Demande.RetablirEcran();
 }
 
 void TFicheImpCdTRecapitulatif::LignesDuRecap(bool uneParPage) {

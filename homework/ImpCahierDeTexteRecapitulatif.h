@@ -21,7 +21,8 @@ enum : uint8_t {
 class TFicheImpCdTRecapitulatif : public TFicheImpCdTRecapFamille {
 public:
     explicit TFicheImpCdTRecapitulatif(QWidget* owner = nullptr);
-    // Opened by the recap's screen, which takes its table back through the request.
+    // Opened by the recap's screen, which takes its table back and gives the period's label through
+    // the request.
     explicit TFicheImpCdTRecapitulatif(DemandeImpRecapCdT demande, QWidget* owner = nullptr);
     ~TFicheImpCdTRecapitulatif() override;
 
@@ -44,7 +45,6 @@ private:
     void LignesDuRecap(bool uneParPage);
 
     std::vector<uint32_t> periode_;
-    DemandeImpRecapCdT demande_;
 };
 
 // The print command's answer while the recap is shown, the form opened with the screen's request
