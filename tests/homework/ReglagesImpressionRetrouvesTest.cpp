@@ -156,7 +156,7 @@ TEST_F(ReglagesImpressionRetrouves, LesReglagesChangesReviennentALOuvertureSuiva
         {"suivis-par-eleve", [&] { return OuvrirFicheImpression<TFicheImpSuivisParEleve>(parEleve); }, "UnTableauParEleve"},
         {"suivis-non-regles", [&] { return OuvrirFicheImpression<TFicheImpSuivisNonRegles>(nonRegles); }, "ToutDeployer"},
         {"feuilles-d-appel", [] { return OuvrirFicheImpression<TFicheImpAbsenceFeuilleAppel>(false); }, "CheckBoxParGroupe"},
-        {"cahier-de-textes-saisi", [] { return OuvrirFicheImpression<TFicheImpCdTSaisie>(false); }, "CheckBoxAvecUrlCdT"},
+        {"cahier-de-textes-saisi", [] { return OuvrirFicheImpression<TFicheImpCdTSaisie>(DemandeImpCdTSaisieDeLEcran(false)); }, "CheckBoxAvecUrlCdT"},
         {"recapitulatif-du-cahier", [] { return OuvrirFicheImpression<TFicheImpCdTRecapitulatif>(); }, "CheckBoxAvecPiecesJointes"},
     };
     for (const Cas& c : cas) {
