@@ -307,8 +307,8 @@ bool LancerImpCdTRecapitulatifTravailParProf(bool requeteSeule) {
     d.RetablirEcran = [] {
         if (FicheRecapitulatifCahierTexte()) ActualiserRecapTravailDonne(0);
         else {
-            const uint32_t p = CibleTravailDonneCDT.Professeur;
-            ConstruireRecapTravailDonne(p, ListerMatieresTravailDonne(p, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin));
+            const CibleTravailDonne& c = CibleTravailDonneCDT;
+            ConstruireRecapTravailDonne(c, ListerMatieresTravailDonne(c, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin));
         }
     };
     return OuvrirFicheImpression<TFicheImpCdTRecapitulatifTravailParProf>(std::move(d));

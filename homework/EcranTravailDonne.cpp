@@ -41,6 +41,8 @@
 
 namespace tvl {
 
+CibleTravailDonne CibleTravailDonneCDT;
+
 using namespace vcl;
 
 namespace {
@@ -392,9 +394,8 @@ void ActualiserRecapTravailDonne(int32_t) {
     DonnerDatesRecap();
     if (etatTravailDonne.ProfesseurDesListes != ProfesseurRecapTravailDonne()) RemplirListesTravailDonne();
     PoserCibleTravailDonne();
-    const std::vector<uint32_t> matieres =
-        ListerMatieresTravailDonne(CibleTravailDonneCDT.Professeur, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
-    ConstruireRecapTravailDonne(CibleTravailDonneCDT.Professeur, matieres);
+    const std::vector<uint32_t> matieres = ListerMatieresTravailDonne(CibleTravailDonneCDT, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
+    ConstruireRecapTravailDonne(CibleTravailDonneCDT, matieres);
     PoserHauteursTravailDonne(*f);
     PoserTitresTravailDonne(*f, matieres);
     DisposerRecapTravailDonne();
@@ -457,6 +458,7 @@ void DefinirBoutonsChoixTravailDonne(QWidget* boutons) { etatTravailDonne.Bouton
 bool RecapTravailDonneAffiche() { return etatTravailDonne.Affiche; }
 
 void InitialiserEcranTravailDonne() {
+    CibleTravailDonneCDT = {};
     // its period is not an absence period
     InscrireEcranHorsAbsences(AfficheTravailDonne);
     CahierTextesEcrans.RetenirDansListes = RetenirDansListesTravailDonne;
@@ -467,6 +469,7 @@ void FinaliserEcranTravailDonne() {
     ecranTravailDonne.Finaliser();
     CahierTextesEcrans.RetenirDansListes = [](GenreListe, uint32_t) { return true; };
     etatTravailDonne = {};
+    CibleTravailDonneCDT = {};
 }
 
 } // namespace tvl

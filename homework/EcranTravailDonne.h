@@ -9,6 +9,7 @@
 
 #include "controls/VclObDom.h"
 #include "controls/VclPanel.h"
+#include "homework/TravailDonne.h"
 #include "people/ListesRessources.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
@@ -58,6 +59,9 @@ void ActualiserRecapTravailDonne(int32_t argument);
 void DisposerRecapTravailDonne();
 
 TFicheRecapitulatifCahierTexte* FicheRecapitulatifCahierTexte();
+// The class or group the screen shows and its teacher, the screen's own, which it gives the rows'
+// build with each refresh.
+extern CibleTravailDonne CibleTravailDonneCDT;
 // The teacher whose work is shown: the connected one, else the one chosen in the combo.
 uint32_t ProfesseurRecapTravailDonne();
 // Whether the classes (groups) list keeps that class (group) while the screen is docked: the chosen

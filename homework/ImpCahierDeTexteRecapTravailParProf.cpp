@@ -95,13 +95,11 @@ void TFicheImpCdTRecapitulatifTravailParProf::ConstruireLignes(uint32_t parPage,
     if (!Lignes().Existe() || Professeur == 0) return;
     const bool uneParPage = UneParPage();
     const std::string prof = RognerImpRecapCdT(FormaterNomPrenomProfesseur(Professeur, false, true));
-    // the screen's target, given back at the end
-    const CibleTravailDonne cibleEcran = CibleTravailDonneCDT;
     Commencer(parPage, RemplacerMarquesImpRecapCdT(TraduireCle("EcnImpCdTRecapTravailProfTitre"), {prof}));
     bool premiere = true;
     for (uint32_t r : ressources) {
-        CibleTravailDonneCDT = {Groupes, r, Professeur};
-        ConstruireRecapTravailDonne(Professeur, ListerMatieresTravailDonne(Professeur, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin));
+        const CibleTravailDonne cible{Groupes, r, Professeur};
+        ConstruireRecapTravailDonne(cible, ListerMatieresTravailDonne(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin));
         if (NombreLignesTravailDonne() == 0) continue;
         const std::string nom = NomRessourceImpTravailProf(Groupes, r);
         if (uneParPage)
@@ -113,11 +111,8 @@ void TFicheImpCdTRecapitulatifTravailParProf::ConstruireLignes(uint32_t parPage,
         if (uneParPage) CompleterPage();
         else CompleterLigne();
     }
-    CibleTravailDonneCDT = cibleEcran;
+    // the screen takes its own table back
     if (Demande.RetablirEcran) Demande.RetablirEcran();
-    else
-        ConstruireRecapTravailDonne(cibleEcran.Professeur,
-                                    ListerMatieresTravailDonne(cibleEcran.Professeur, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin));
 }
 
 void TFicheImpCdTRecapitulatifTravailParProf::LignesDeLaRessource(const std::string& nom, bool uneParPage) {

@@ -23,7 +23,6 @@
 
 namespace tvl {
 
-CibleTravailDonne CibleTravailDonneCDT;
 int LargeurDescriptionTravailDonne = 370;
 
 namespace {
@@ -164,16 +163,15 @@ double DateDonneCahier(uint32_t cahier) {
     return ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(int32_t(c->Place), w));
 }
 
-std::vector<uint32_t> ListerMatieresTravailDonne(uint32_t professeur, double debut, double fin) {
-    const CibleTravailDonne& c = CibleTravailDonneCDT;
-    if (c.Numero == 0 || professeur == 0) return {};
-    return ListerMatieresProfesseur(professeur, c.Groupes ? 0 : c.Numero, c.Groupes ? c.Numero : 0, debut, fin);
+std::vector<uint32_t> ListerMatieresTravailDonne(const CibleTravailDonne& c, double debut, double fin) {
+    if (c.Numero == 0 || c.Professeur == 0) return {};
+    return ListerMatieresProfesseur(c.Professeur, c.Groupes ? 0 : c.Numero, c.Groupes ? c.Numero : 0, debut, fin);
 }
 
-void ConstruireRecapTravailDonne(uint32_t professeur, const std::vector<uint32_t>& matieres) {
+void ConstruireRecapTravailDonne(const CibleTravailDonne& c, const std::vector<uint32_t>& matieres) {
     const bool plusieurs = matieres.size() > 1;
     CreerTableTravailDonne();
-    const CibleTravailDonne& c = CibleTravailDonneCDT;
+    const uint32_t professeur = c.Professeur;
     if (c.Numero == 0 || professeur == 0) return;
     const ActionCours action = [&] {
         const uint32_t cours = CoursNumeroCourant();
@@ -227,7 +225,7 @@ std::string LireSitesLigneTravail() {
     return l ? LibellesTravailDonne(l->Sites) : std::string();
 }
 
-void InitialiserTravailDonne() { CibleTravailDonneCDT = CibleTravailDonne{}; }
+void InitialiserTravailDonne() {}
 
 void FinaliserTravailDonne() { LibererTableRecapTravailDonne(); }
 

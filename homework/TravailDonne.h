@@ -14,13 +14,13 @@ namespace tvl {
 
 struct TTableStockage;
 
-// The class or group the rows are for, and the teacher: the screen writes them, the printout too.
+// What the rows are built for: the class or group and the teacher, given by the screen or the
+// printout with each build.
 struct CibleTravailDonne {
-    bool Groupes = false; // one value for the whole program: the groups list shown
+    bool Groupes = false; // groups rather than classes
     uint32_t Numero = 0;  // the class or group, 0 none
     uint32_t Professeur = 0;
 };
-extern CibleTravailDonne CibleTravailDonneCDT;
 
 struct LigneTravailDonne {
     double Echeance;       // the due day
@@ -52,10 +52,10 @@ const LigneTravailDonne& LigneTravailDonneCourante();
 
 // The subjects of the courses of the class (without group) or of the group that the teacher gives
 // between the two days, cancelled ones left out; sorted, each once.
-std::vector<uint32_t> ListerMatieresTravailDonne(uint32_t professeur, double debut, double fin);
+std::vector<uint32_t> ListerMatieresTravailDonne(const CibleTravailDonne& cible, double debut, double fin);
 // The table recreated for the target over the recap period; more than one subject gives subject
 // headers.
-void ConstruireRecapTravailDonne(uint32_t professeur, const std::vector<uint32_t>& matieres);
+void ConstruireRecapTravailDonne(const CibleTravailDonne& cible, const std::vector<uint32_t>& matieres);
 
 // The width the works' lines are counted at (the description column), set by the screen's layout.
 extern int LargeurDescriptionTravailDonne;

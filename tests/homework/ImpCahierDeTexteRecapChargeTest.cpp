@@ -23,6 +23,7 @@
 #include "controls/VclDialogue.h"
 #include "homework/AffCahierDeTexteRecapitulatif.h"
 #include "homework/ChargeDeTravail.h"
+#include "homework/EcranTravailDonne.h"
 #include "homework/ImpCahierDeTexteRecapChargeTravail.h"
 #include "homework/ImpCahierDeTexteRecapTravailParProf.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
@@ -371,7 +372,7 @@ TEST_F(ImpRecapCharge, TravailDuProfesseurParGroupe) {
     EXPECT_EQ(v[4], (RangImpCharge{kImpTravailProfCdTMatiere, "MATHS||||"}));
     EXPECT_EQ(v[6], (RangImpCharge{kImpTravailProfCdTJour, "Pour le vendredi 11 septembre||||"}));
     EXPECT_EQ(v[8], (RangImpCharge{kImpTravailProfCdTTravail, "|Donn\xE9 le 2/9 :|Exercice de groupe||"}));
-    EXPECT_EQ(CibleTravailDonneCDT.Groupes, false) << "the screen's target is given back";
+    EXPECT_EQ(CibleTravailDonneCDT.Groupes, false) << "the screen's target is left alone";
 }
 
 // The printouts read their request, never the screens around them: the period row holds the

@@ -74,7 +74,6 @@ std::vector<std::string> RangsTravail() {
 class TravailEtCharge : public essai::EssaiEmploiDuTemps {
 protected:
     essai::GardeCrochet<PeriodeRecapCahierDeTexte> gardePeriode{PeriodeRecapCDT};
-    essai::GardeCrochet<CibleTravailDonne> gardeCible{CibleTravailDonneCDT};
     essai::GardeCrochet<uint32_t> gardeClasse{ClasseChargeDeTravail};
     uint32_t mardiG1 = 0, jeudiFrancais = 0, etude = 0;
     uint32_t exercice3 = 0, probleme5 = 0;
@@ -131,7 +130,6 @@ protected:
         PeriodeRecapCDT.Semaines = essai::Semaines({2});
         PeriodeRecapCDT.Dates = {Q::Jour(7), Q::Jour(13)};
         ClasseChargeDeTravail = e.sixieme;
-        CibleTravailDonneCDT = {false, e.sixieme, e.dupont};
     }
 };
 
@@ -251,9 +249,10 @@ TEST_F(TravailEtCharge, TextesDesEntetes) {
 // its files and links. Due outside the week: absent, though given inside it. His study course's work
 // is his and is listed (only the workload leaves study courses out).
 TEST_F(TravailEtCharge, TravailDonneEcritALaMain) {
-    const std::vector<uint32_t> matieres = ListerMatieresTravailDonne(e.dupont, Q::Jour(7), Q::Jour(13));
+    const CibleTravailDonne dupont{false, e.sixieme, e.dupont};
+    const std::vector<uint32_t> matieres = ListerMatieresTravailDonne(dupont, Q::Jour(7), Q::Jour(13));
     EXPECT_EQ(matieres, (std::vector<uint32_t>{e.maths, e.francais}));
-    ConstruireRecapTravailDonne(e.dupont, matieres);
+    ConstruireRecapTravailDonne(dupont, matieres);
     EXPECT_EQ(RangsTravail(), (std::vector<std::string>{
                                   "J 08/09",
                                   "M MATHS",
@@ -276,7 +275,7 @@ TEST_F(TravailEtCharge, TravailDonneEcritALaMain) {
     EXPECT_EQ(LireTitreMatiereLigneTravail(), "  MATHS");
 
     // one subject: no subject header
-    ConstruireRecapTravailDonne(e.dupont, {e.maths});
+    ConstruireRecapTravailDonne(dupont, {e.maths});
     EXPECT_EQ(RangsTravail(), (std::vector<std::string>{
                                   "J 08/09",
                                   "W Exercice 3 p. 20 01/09/2026 Fiche.pdf | Site des maths",
@@ -293,11 +292,11 @@ TEST_F(TravailEtCharge, TravailDonneEcritALaMain) {
 
 // MARTIN teaches 6A only through its groups: nothing for the class, his work for the group G1.
 TEST_F(TravailEtCharge, TravailDonneAUnGroupe) {
-    EXPECT_TRUE(ListerMatieresTravailDonne(e.martin, Q::Jour(7), Q::Jour(13)).empty());
-    ConstruireRecapTravailDonne(e.martin, {});
+    const CibleTravailDonne classe{false, e.sixieme, e.martin}, groupe{true, e.g1, e.martin};
+    EXPECT_TRUE(ListerMatieresTravailDonne(classe, Q::Jour(7), Q::Jour(13)).empty());
+    ConstruireRecapTravailDonne(classe, {});
     EXPECT_EQ(NombreLignesTravailDonne(), 0u);
-    CibleTravailDonneCDT = {true, e.g1, e.martin};
-    ConstruireRecapTravailDonne(e.martin, ListerMatieresTravailDonne(e.martin, Q::Jour(7), Q::Jour(13)));
+    ConstruireRecapTravailDonne(groupe, ListerMatieresTravailDonne(groupe, Q::Jour(7), Q::Jour(13)));
     EXPECT_EQ(RangsTravail(), (std::vector<std::string>{"J 10/09", "W Exercice du groupe 08/09/2026  | "}));
 }
 
