@@ -294,7 +294,7 @@ bool LancerImpCdTRecapitulatifChargeTravail(bool requeteSeule) {
     DemandeImpRecapCdT d = DemandeImpRecapCdTDesEcrans(false);
     d.RetablirEcran = [] {
         if (FicheChargeDeTravailDesClasses()) ActualiserChargeDeTravail(0);
-        else ConstruireChargeDeTravail();
+        else ConstruireChargeDeTravail(ClasseChargeDeTravail);
     };
     return OuvrirFicheImpression<TFicheImpCdTRecapitulatifChargeTravail>(std::move(d));
 }

@@ -80,13 +80,10 @@ void TFicheImpCdTRecapitulatifChargeTravail::Remplir(uint32_t parPage) { Constru
 void TFicheImpCdTRecapitulatifChargeTravail::ConstruireLignes(uint32_t parPage, const std::vector<uint32_t>& classes) {
     if (!Lignes().Existe()) return;
     const bool uneParPage = UneParPage();
-    // the screen's class, given back at the end
-    const uint32_t classeEcran = ClasseChargeDeTravail;
     Commencer(parPage, TraduireCle("EcnImpCdTRecapChargeTitreClasses"));
     bool premiere = true;
     for (uint32_t classe : classes) {
-        ClasseChargeDeTravail = classe;
-        ConstruireChargeDeTravail();
+        ConstruireChargeDeTravail(classe);
         if (NombreLignesChargeDeTravail() == 0) continue;
         const std::string nom = NomClasseImpCharge(classe);
         if (uneParPage) Titre = TraduireCle("EcnImpCdTRecapChargeTitreClasse") + " " + nom;
@@ -96,9 +93,8 @@ void TFicheImpCdTRecapitulatifChargeTravail::ConstruireLignes(uint32_t parPage, 
         if (uneParPage) CompleterPage();
         else CompleterLigne();
     }
-    ClasseChargeDeTravail = classeEcran;
+    // the screen takes its own table back
     if (Demande.RetablirEcran) Demande.RetablirEcran();
-    else ConstruireChargeDeTravail();
 }
 
 void TFicheImpCdTRecapitulatifChargeTravail::LignesDeLaClasse(const std::string& nom, bool uneParPage) {

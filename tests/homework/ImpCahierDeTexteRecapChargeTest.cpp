@@ -23,6 +23,7 @@
 #include "controls/VclDialogue.h"
 #include "homework/AffCahierDeTexteRecapitulatif.h"
 #include "homework/ChargeDeTravail.h"
+#include "homework/EcranChargeDeTravail.h"
 #include "homework/EcranTravailDonne.h"
 #include "homework/ImpCahierDeTexteRecapChargeTravail.h"
 #include "homework/ImpCahierDeTexteRecapTravailParProf.h"
@@ -225,7 +226,7 @@ TEST_F(ImpRecapCharge, ChargeDeLaClasseLigneALigne) {
     ASSERT_EQ(sans.size(), attendu.size() - 1);
     EXPECT_EQ(sans[13], (RangImpCharge{6, "||Donn\xE9 le 1/9 :|Exercice 3 p. 20|"}));
     EXPECT_EQ(sans[14], (RangImpCharge{0, blanc}));
-    // the screen's class is given back
+    // the screen's class is left alone
     EXPECT_EQ(ClasseChargeDeTravail, e.sixieme);
 }
 

@@ -74,7 +74,6 @@ std::vector<std::string> RangsTravail() {
 class TravailEtCharge : public essai::EssaiEmploiDuTemps {
 protected:
     essai::GardeCrochet<PeriodeRecapCahierDeTexte> gardePeriode{PeriodeRecapCDT};
-    essai::GardeCrochet<uint32_t> gardeClasse{ClasseChargeDeTravail};
     uint32_t mardiG1 = 0, jeudiFrancais = 0, etude = 0;
     uint32_t exercice3 = 0, probleme5 = 0;
 
@@ -129,7 +128,6 @@ protected:
 
         PeriodeRecapCDT.Semaines = essai::Semaines({2});
         PeriodeRecapCDT.Dates = {Q::Jour(7), Q::Jour(13)};
-        ClasseChargeDeTravail = e.sixieme;
     }
 };
 
@@ -162,9 +160,9 @@ TEST_F(TravailEtCharge, ChargeDeLaSemaineEcriteALaMain) {
         "D FRANCAIS 07/09 LEROY",
         "C FRANCAIS 07/09 A[] F[Dimanche]",
     };
-    ConstruireChargeDeTravailParCours();
+    ConstruireChargeDeTravailParCours(e.sixieme);
     EXPECT_EQ(RangsCharge(), attendu) << "the course walk";
-    ConstruireChargeDeTravail();
+    ConstruireChargeDeTravail(e.sixieme);
     EXPECT_EQ(RangsCharge(), attendu) << "the due-date index";
 }
 
@@ -178,9 +176,9 @@ TEST_F(TravailEtCharge, LesDeuxConstructionsSAccordent) {
     for (const Cas& c : {Cas{Q::Jour(10), Q::Jour(10), 5}, Cas{Q::Jour(10) + 0.5, Q::Jour(11) + 0.25, 10}, Cas{Q::Jour(1), Q::Jour(20), 27},
                          Cas{Q::Jour(1), Q::Jour(4, 7), 27}, Cas{Q::Jour(1) - 40, Q::Jour(1) - 1, 0}}) {
         PeriodeRecapCDT.Dates = {c.Debut, c.Fin};
-        ConstruireChargeDeTravailParCours();
+        ConstruireChargeDeTravailParCours(e.sixieme);
         const std::vector<std::string> parCours = RangsCharge();
-        ConstruireChargeDeTravail();
+        ConstruireChargeDeTravail(e.sixieme);
         EXPECT_EQ(RangsCharge(), parCours) << Jour(c.Debut) << " - " << Jour(c.Fin);
         EXPECT_EQ(parCours.size(), c.Rangs) << Jour(c.Debut) << " - " << Jour(c.Fin);
     }
@@ -189,7 +187,7 @@ TEST_F(TravailEtCharge, LesDeuxConstructionsSAccordent) {
 // A work's lines are the largest of its text's lines and its files' and links' counts; a content
 // row's lines add its works'; headers have one line. Three files take three lines.
 TEST_F(TravailEtCharge, LignesDesTravauxEtDesRangs) {
-    ConstruireChargeDeTravail();
+    ConstruireChargeDeTravail(e.sixieme);
     bool vu = false;
     for (uint32_t i = 1; i <= NombreLignesChargeDeTravail(); ++i) {
         ASSERT_TRUE(AllerALigneChargeDeTravail(i));
@@ -214,21 +212,19 @@ TEST_F(TravailEtCharge, LignesDesTravauxEtDesRangs) {
 
 // The table is rebuilt empty for no class, and for a week without work.
 TEST_F(TravailEtCharge, SansClasseOuSansTravail) {
-    ClasseChargeDeTravail = 0;
-    ConstruireChargeDeTravail();
+    ConstruireChargeDeTravail(0);
     EXPECT_EQ(NombreLignesChargeDeTravail(), 0u);
-    ClasseChargeDeTravail = e.sixieme;
     PeriodeRecapCDT.Dates = {Q::Jour(21), Q::Jour(27)};
-    ConstruireChargeDeTravail();
+    ConstruireChargeDeTravail(e.sixieme);
     EXPECT_EQ(NombreLignesChargeDeTravail(), 0u);
-    ConstruireChargeDeTravailParCours();
+    ConstruireChargeDeTravailParCours(e.sixieme);
     EXPECT_EQ(NombreLignesChargeDeTravail(), 0u);
 }
 
 // The header texts: the due day in full, the day of giving as day and month, the teachers with
 // their initial.
 TEST_F(TravailEtCharge, TextesDesEntetes) {
-    ConstruireChargeDeTravail();
+    ConstruireChargeDeTravail(e.sixieme);
     ASSERT_TRUE(AllerALigneChargeDeTravail(1));
     EXPECT_EQ(LireTitreJourCharge(), "Pour le lundi 7 septembre");
     EXPECT_EQ(LireTitreLigneCharge("avant"), "Pour le lundi 7 septembre");
