@@ -19,6 +19,7 @@
 #include "homework/ImpCahierDeTexteRecapChargeTravail.h"
 #include "homework/ImpCahierDeTexteRecapTravailParProf.h"
 #include "homework/ImpCahierDeTexteRecapitulatif.h"
+#include "homework/ListeDesMatieresRecap.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/TravailDonne.h"
 #include "objectdb/Traduction.h"
@@ -276,11 +277,18 @@ DemandeImpRecapCdT DemandeImpRecapCdTDesEcrans(bool groupes) {
     return d;
 }
 
+DemandeImpRecapCdT DemandeImpCdTRecapitulatifDesEcrans() {
+    DemandeImpRecapCdT d = DemandeImpRecapCdTDesEcrans(CibleRecapCDT.Groupes);
+    d.Numero = CibleRecapCDT.Numero;
+    for (uint32_t i = 1; i <= MatieresSelectionneesRecap.Nombre; ++i) d.Matieres.push_back(MatieresSelectionneesRecap[i]);
+    return d;
+}
+
 bool LancerImpCdTRecapitulatif(bool requeteSeule) {
     if (PageCahierDeTexte() != kPageRecapsCahier || VueRecapCahierCourante() != kVueRecapCahier || !FicheRecapitulatifCahierDeTexte())
         return false;
     if (requeteSeule) return true;
-    DemandeImpRecapCdT d = DemandeImpRecapCdTDesEcrans(CibleRecapCDT.Groupes);
+    DemandeImpRecapCdT d = DemandeImpCdTRecapitulatifDesEcrans();
     d.RetablirEcran = [] {
         if (FicheRecapitulatifCahierDeTexte()) ActualiserRecapCahierDeTexte(true);
     };

@@ -58,6 +58,8 @@ TFicheAffCahierDeTexteRecapitulatif* FicheAffCahierDeTexteRecapitulatif();
 // The recaps' printout request as the screens stand: the period chooser's label, the classes (or
 // groups) list's selection and rows, the work-given teacher; no way back to a screen's table.
 DemandeImpRecapCdT DemandeImpRecapCdTDesEcrans(bool groupes);
+// The same with the notebook recap's class or group and its chosen subjects.
+DemandeImpRecapCdT DemandeImpCdTRecapitulatifDesEcrans();
 
 void InitialiserAffCahierDeTexteRecapitulatif();
 void FinaliserAffCahierDeTexteRecapitulatif();

@@ -57,6 +57,8 @@ struct DemandeImpRecapCdT {
     uint32_t Listees = 0;            // and the rows it lists
     uint32_t Professeur = 0;         // the teacher whose work is given, 0 none
     bool Groupes = false;            // the groups list docked rather than the classes'
+    uint32_t Numero = 0;             // the notebook recap's class (or group), 0 none
+    std::vector<uint32_t> Matieres;  // and its chosen subjects, sorted
 };
 
 class TFicheImpCdTRecapFamille : public vcl::TForm {
