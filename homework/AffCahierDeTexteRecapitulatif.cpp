@@ -311,15 +311,7 @@ bool LancerImpCdTRecapitulatifTravailParProf(bool requeteSeule) {
     if (PageCahierDeTexte() != kPageRecapsCahier || VueRecapCahierCourante() != kVueRecapTravailDonne || !FicheRecapitulatifCahierTexte())
         return false;
     if (requeteSeule) return true;
-    DemandeImpRecapCdT d = DemandeImpRecapCdTDesEcrans(CibleTravailDonneCDT.Groupes);
-    d.RetablirEcran = [] {
-        if (FicheRecapitulatifCahierTexte()) ActualiserRecapTravailDonne(0);
-        else {
-            const CibleTravailDonne& c = CibleTravailDonneCDT;
-            ConstruireRecapTravailDonne(c, ListerMatieresTravailDonne(c, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin));
-        }
-    };
-    return OuvrirFicheImpression<TFicheImpCdTRecapitulatifTravailParProf>(std::move(d));
+    return OuvrirFicheImpression<TFicheImpCdTRecapitulatifTravailParProf>(DemandeImpRecapCdTDesEcrans(CibleTravailDonneCDT.Groupes));
 }
 
 void InitialiserAffCahierDeTexteRecapitulatif() {

@@ -136,19 +136,27 @@ void PoserTitresTravailDonne(TFicheRecapitulatifCahierTexte& f, const std::vecto
     f.LabelTitre->SetCaption("  " + t);
 }
 
+// The screen's row shown at that row of the list, null outside them.
+const LigneTravailDonne* LigneListeTravailDonne(TVyxStringList& l, int row) {
+    const std::vector<LigneTravailDonne>* v = TableRecapTravailDonne();
+    const int i = row - l.FixedRows();
+    return v && i >= 0 && size_t(i) < v->size() ? &(*v)[size_t(i)] : nullptr;
+}
+
 void PoserHauteursTravailDonne(TFicheRecapitulatifCahierTexte& f) {
     TVyxStringList* l = f.ListeTravail;
-    const uint32_t n = NombreLignesTravailDonne();
+    const std::vector<LigneTravailDonne>* v = TableRecapTravailDonne();
+    const size_t n = v ? v->size() : 0;
     l->DefinirNombreLignes(int(n), 1, 0);
     const int h = l->DefaultRowHeight() + l->ListLineWidth();
-    for (uint32_t i = 1; i <= n; ++i)
-        if (AllerALigneTravailDonne(i)) l->EcrireHauteurLigne(int(i) - 1 + l->FixedRows(), h * std::max(1, LigneTravailDonneCourante().Lignes));
+    for (size_t i = 0; i < n; ++i) l->EcrireHauteurLigne(int(i) + l->FixedRows(), h * std::max(1, (*v)[i].Lignes));
 }
 
 void DessinerCelluleTravailDonne(TFicheRecapitulatifCahierTexte& f, const std::string& colonne, int row, TRect& r) {
     TVyxStringList* l = f.ListeTravail;
-    if (!AllerALigneTravailDonne(uint32_t(row - l->FixedRows() + 1))) return;
-    const LigneTravailDonne& ligne = LigneTravailDonneCourante();
+    const LigneTravailDonne* trouvee = LigneListeTravailDonne(*l, row);
+    if (!trouvee) return;
+    const LigneTravailDonne& ligne = *trouvee;
     TCanvas& c = l->Canvas();
     c.Font.SetColor(clBlack);
     c.Font.SetStyle(0);
@@ -160,16 +168,16 @@ void DessinerCelluleTravailDonne(TFicheRecapitulatifCahierTexte& f, const std::s
         c.TransparentText = true;
         // one band over the whole width: the text starts at the list's left edge
         const int x = r.Left - l->LireAbscisseColonneNommee(colonne) + 2;
-        c.TextOutClipped(r, x, r.Top + 2, ligne.EnteteJour ? LireTitreJourLigneTravail() : LireTitreMatiereLigneTravail());
+        c.TextOutClipped(r, x, r.Top + 2, ligne.EnteteJour ? TitreJourLigneTravail(ligne) : TitreMatiereLigneTravail(ligne));
         c.TransparentText = false;
         return;
     }
     c.Brush.Color = clWhite;
     c.FillRect(r);
     TRect t{r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom};
-    if (colonne == kColDescriptionTAF) c.DrawText(LireTexteLigneTravail(), t, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
-    else if (colonne == kColDateCDT) c.DrawText(LireDateCahierLigneTravail(), t, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
-    else c.DrawText(colonne == kColNomDocAttache ? LireDocumentsLigneTravail() : LireSitesLigneTravail(), t, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+    if (colonne == kColDescriptionTAF) c.DrawText(TexteLigneTravail(ligne), t, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    else if (colonne == kColDateCDT) c.DrawText(DateCahierLigneTravail(ligne), t, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+    else c.DrawText(colonne == kColNomDocAttache ? DocumentsLigneTravail(ligne) : SitesLigneTravail(ligne), t, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 void DessinerTitreTravailDonne(TFicheRecapitulatifCahierTexte& f, const std::string& colonne, TRect& r) {
@@ -349,11 +357,11 @@ void TFicheRecapitulatifCahierTexte::ListeMouseMove(int x, int y) {
     TVyxStringList* l = ListeTravail;
     const TListCoord c = l->CelluleSousSouris(x, y);
     std::string hint;
-    if (c.Y >= l->FixedRows() && c.Y < l->RowCount() && AllerALigneTravailDonne(uint32_t(c.Y - l->FixedRows() + 1)) &&
-        !LigneTravailDonneCourante().EnteteJour) {
+    const LigneTravailDonne* ligne = c.Y < l->RowCount() ? LigneListeTravailDonne(*l, c.Y) : nullptr;
+    if (ligne && !ligne->EnteteJour) {
         const std::string colonne = l->LireNomColonneAffichee(c.X + 1);
         if (colonne == kColNomDocAttache || colonne == kColNomURL) {
-            hint = colonne == kColNomDocAttache ? LireDocumentsLigneTravail() : LireSitesLigneTravail();
+            hint = colonne == kColNomDocAttache ? DocumentsLigneTravail(*ligne) : SitesLigneTravail(*ligne);
             if (hint == "-" || l->Canvas().TextWidth(hint) + 4 <= l->LireLargeurColonneNommee(colonne)) hint.clear();
         }
     }

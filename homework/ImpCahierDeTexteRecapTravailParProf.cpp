@@ -1,6 +1,6 @@
-// The work-given printout: the work-given table rebuilt for the teacher and each class or group
+// The work-given printout: the work-given rows built for the teacher and each class or group
 // printed, its work rows turned into printed rows under the page header, subjects and due days
-// kept with what follows them, and the screen's own table rebuilt at the end.
+// kept with what follows them; the screen's own rows are not touched.
 #include "homework/ImpCahierDeTexteRecapTravailParProf.h"
 
 #include "controls/RegistreCoquille.h"
@@ -99,31 +99,28 @@ void TFicheImpCdTRecapitulatifTravailParProf::ConstruireLignes(uint32_t parPage,
     bool premiere = true;
     for (uint32_t r : ressources) {
         const CibleTravailDonne cible{Groupes, r, Professeur};
-        ConstruireRecapTravailDonne(cible, ListerMatieresTravailDonne(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin));
-        if (NombreLignesTravailDonne() == 0) continue;
+        const std::vector<LigneTravailDonne> rangs =
+            LignesTravailDonne(cible, ListerMatieresTravailDonne(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin));
+        if (rangs.empty()) continue;
         const std::string nom = NomRessourceImpTravailProf(Groupes, r);
         if (uneParPage)
             Titre = RemplacerMarquesImpRecapCdT(TraduireCle(Groupes ? "EcnImpCdTRecapTravailProfTitreGroupe" : "EcnImpCdTRecapTravailProfTitreClasse"),
                                                 {nom, prof});
         if (premiere || uneParPage) EnTete(false);
         premiere = false;
-        LignesDeLaRessource(nom, uneParPage);
+        LignesDeLaRessource(rangs, nom, uneParPage);
         if (uneParPage) CompleterPage();
         else CompleterLigne();
     }
-    // the screen takes its own table back
-    if (Demande.RetablirEcran) Demande.RetablirEcran();
 }
 
-void TFicheImpCdTRecapitulatifTravailParProf::LignesDeLaRessource(const std::string& nom, bool uneParPage) {
+void TFicheImpCdTRecapitulatifTravailParProf::LignesDeLaRessource(const std::vector<LigneTravailDonne>& rangs, const std::string& nom,
+                                                                  bool uneParPage) {
     const std::vector<double> l = Largeurs();
     bool avecMatiere = false, avecJour = false, avecDonne = false;
     uint32_t matiere = 0, jour = 0;
     double donne = 0;
-    const uint32_t n = NombreLignesTravailDonne();
-    for (uint32_t i = 1; i <= n; ++i) {
-        if (!AllerALigneTravailDonne(i)) continue;
-        const LigneTravailDonne& ligne = LigneTravailDonneCourante();
+    for (const LigneTravailDonne& ligne : rangs) {
         if (ligne.EnteteJour || ligne.EnteteMatiere) continue;
         const uint32_t m = ligne.Matiere, place = ligne.Place;
         if (!avecMatiere || m != matiere) {
@@ -135,22 +132,20 @@ void TFicheImpCdTRecapitulatifTravailParProf::LignesDeLaRessource(const std::str
             matiere = m;
             avecJour = false;
         }
-        if (!AllerALigneTravailDonne(i)) continue;
         if (!avecJour || place != jour) {
             GarderAvecLaSuite();
-            Ajouter(kImpTravailProfCdTJour, {RognerImpRecapCdT(LireTitreJourLigneTravail())});
+            Ajouter(kImpTravailProfCdTJour, {RognerImpRecapCdT(TitreJourLigneTravail(ligne))});
             CompleterLigne();
             avecJour = true;
             jour = place;
             avecDonne = false;
         }
-        if (!AllerALigneTravailDonne(i)) continue;
         TravailImpRecapCdT t;
-        t.Texte = RognerImpRecapCdT(LireTexteLigneTravail());
+        t.Texte = RognerImpRecapCdT(TexteLigneTravail(ligne));
         if (t.Texte.empty()) continue;
-        t.Fichiers = RognerImpRecapCdT(LireDocumentsLigneTravail());
-        t.Sites = RognerImpRecapCdT(LireSitesLigneTravail());
-        const double d = DonnerDateCahierLigneTravail();
+        t.Fichiers = RognerImpRecapCdT(DocumentsLigneTravail(ligne));
+        t.Sites = RognerImpRecapCdT(SitesLigneTravail(ligne));
+        const double d = DateDonneLigneTravail(ligne);
         if (!avecDonne || d != donne) t.Donne = LibelleDonneLeImpRecapCdT(d);
         avecDonne = true;
         donne = d;

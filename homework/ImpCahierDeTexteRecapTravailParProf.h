@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "homework/ImpCahierRecapFamille.h"
+#include "homework/TravailDonne.h"
 
 namespace tvl {
 
@@ -44,7 +45,7 @@ protected:
     void DessinerDonnees(const CelluleImpRecapCdT& c, const LigneImpRecapCdT& l) override;
 
 private:
-    void LignesDeLaRessource(const std::string& nom, bool uneParPage);
+    void LignesDeLaRessource(const std::vector<LigneTravailDonne>& rangs, const std::string& nom, bool uneParPage);
 };
 
 // The print command's answer while the work given is shown, the form opened with the screen's request

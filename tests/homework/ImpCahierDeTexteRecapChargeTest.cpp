@@ -414,6 +414,29 @@ TEST_F(ImpRecapCharge, LaDemandeSeuleDitQuoiImprimer) {
     EXPECT_EQ(TFicheImpCdTRecapitulatifTravailParProf(vide).Erreur, rien);
 }
 
+// The work-given printout builds its own rows: the screen's rows, built for DUPONT in 6A, are the
+// same rows after printing 5B and the group G1, where he set no work in the week.
+TEST_F(ImpRecapCharge, LImpressionLaisseLesRangsDeLEcran) {
+    const CibleTravailDonne cible{false, e.sixieme, e.dupont};
+    ConstruireRecapTravailDonne(cible, ListerMatieresTravailDonne(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin));
+    const std::vector<LigneTravailDonne>* ecran = TableRecapTravailDonne();
+    ASSERT_NE(ecran, nullptr);
+    const auto travaux = [](const std::vector<LigneTravailDonne>& v) {
+        std::vector<std::pair<uint32_t, uint32_t>> t;
+        for (const LigneTravailDonne& l : v) t.push_back({l.Travail, l.Matiere});
+        return t;
+    };
+    const auto avant = travaux(*ecran);
+    ASSERT_GT(avant.size(), 2u);
+    TFicheImpCdTRecapitulatifTravailParProf f;
+    f.Professeur = e.dupont;
+    Rangs(f, 200, std::vector<uint32_t>{e.cinquieme});
+    f.Groupes = true;
+    Rangs(f, 200, std::vector<uint32_t>{e.g1});
+    ASSERT_EQ(TableRecapTravailDonne(), ecran);
+    EXPECT_EQ(travaux(*ecran), avant);
+}
+
 // Fewer than six rows a page: the message, no row built, nothing printed.
 TEST_F(ImpRecapCharge, MoinsDeSixLignesParPageRefuse) {
     bool ouvert = false;
