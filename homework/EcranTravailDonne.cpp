@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "controls/CahierTextesPourEcrans.h"
@@ -42,6 +43,58 @@
 namespace tvl {
 
 CibleTravailDonne CibleTravailDonneCDT;
+
+namespace {
+
+// The screen's rows, and the position of the current one (from 1, 0 none).
+std::optional<std::vector<LigneTravailDonne>> lignesEcran;
+uint32_t courante = 0;
+
+const LigneTravailDonne* LigneOuNulTravailDonne() {
+    return lignesEcran && courante >= 1 && courante <= lignesEcran->size() ? &(*lignesEcran)[courante - 1] : nullptr;
+}
+
+// A row's text on the current row, empty (zero) without one.
+template <class R> R SurCourante(R (*lire)(const LigneTravailDonne&)) {
+    const LigneTravailDonne* l = LigneOuNulTravailDonne();
+    return l ? lire(*l) : R();
+}
+
+} // namespace
+
+const std::vector<LigneTravailDonne>* TableRecapTravailDonne() { return lignesEcran ? &*lignesEcran : nullptr; }
+
+void LibererTableRecapTravailDonne() {
+    lignesEcran.reset();
+    courante = 0;
+}
+
+uint32_t NombreLignesTravailDonne() { return lignesEcran ? uint32_t(lignesEcran->size()) : 0; }
+
+void ConstruireRecapTravailDonne(const CibleTravailDonne& c, const std::vector<uint32_t>& matieres) {
+    lignesEcran = LignesTravailDonne(c, matieres);
+    courante = 0;
+}
+
+bool AllerALigneTravailDonne(uint32_t position) {
+    if (!lignesEcran || position < 1 || position > lignesEcran->size()) return false;
+    courante = position;
+    return true;
+}
+
+const LigneTravailDonne& LigneTravailDonneCourante() {
+    static const LigneTravailDonne vide;
+    const LigneTravailDonne* l = LigneOuNulTravailDonne();
+    return l ? *l : vide;
+}
+
+std::string LireTitreJourLigneTravail() { return SurCourante(TitreJourLigneTravail); }
+std::string LireTitreMatiereLigneTravail() { return SurCourante(TitreMatiereLigneTravail); }
+std::string LireTexteLigneTravail() { return SurCourante(TexteLigneTravail); }
+double DonnerDateCahierLigneTravail() { return SurCourante(DateDonneLigneTravail); }
+std::string LireDateCahierLigneTravail() { return SurCourante(DateCahierLigneTravail); }
+std::string LireDocumentsLigneTravail() { return SurCourante(DocumentsLigneTravail); }
+std::string LireSitesLigneTravail() { return SurCourante(SitesLigneTravail); }
 
 using namespace vcl;
 
@@ -478,6 +531,7 @@ void FinaliserEcranTravailDonne() {
     CahierTextesEcrans.RetenirDansListes = [](GenreListe, uint32_t) { return true; };
     etatTravailDonne = {};
     CibleTravailDonneCDT = {};
+    LibererTableRecapTravailDonne();
 }
 
 } // namespace tvl

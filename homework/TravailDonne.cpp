@@ -1,5 +1,5 @@
-// The work given per teacher's rows: their build as values, the screen's last build, and the texts
-// the list and the printout draw a row with.
+// The work given per teacher's rows: their build as values and the texts the list and the printout
+// draw a row with.
 #include "homework/TravailDonne.h"
 
 #include <algorithm>
@@ -26,10 +26,6 @@ namespace tvl {
 int LargeurDescriptionTravailDonne = 370;
 
 namespace {
-
-// The screen's rows, and the position of the current one (from 1, 0 none).
-std::optional<std::vector<LigneTravailDonne>> lignesEcran;
-uint32_t courante = 0;
 
 bool DansPeriodeTravailDonne(double date) {
     return date >= std::floor(PeriodeRecapCDT.Dates.Debut) && std::floor(date) <= std::floor(PeriodeRecapCDT.Dates.Fin);
@@ -88,32 +84,7 @@ std::string LibellesTravailDonne(const std::vector<uint32_t>& documents) {
     return r;
 }
 
-const LigneTravailDonne* LigneOuNulTravailDonne() {
-    return lignesEcran && courante >= 1 && courante <= lignesEcran->size() ? &(*lignesEcran)[courante - 1] : nullptr;
-}
-
 } // namespace
-
-const std::vector<LigneTravailDonne>* TableRecapTravailDonne() { return lignesEcran ? &*lignesEcran : nullptr; }
-
-void LibererTableRecapTravailDonne() {
-    lignesEcran.reset();
-    courante = 0;
-}
-
-uint32_t NombreLignesTravailDonne() { return lignesEcran ? uint32_t(lignesEcran->size()) : 0; }
-
-bool AllerALigneTravailDonne(uint32_t position) {
-    if (!lignesEcran || position < 1 || position > lignesEcran->size()) return false;
-    courante = position;
-    return true;
-}
-
-const LigneTravailDonne& LigneTravailDonneCourante() {
-    static const LigneTravailDonne vide;
-    const LigneTravailDonne* l = LigneOuNulTravailDonne();
-    return l ? *l : vide;
-}
 
 double DateDonneCahier(uint32_t cahier) {
     const auto e = cahier ? LireEnregistrement<CahierDeTexte>(cahier) : std::nullopt;
@@ -154,11 +125,6 @@ std::vector<LigneTravailDonne> LignesTravailDonne(const CibleTravailDonne& c, co
     return std::move(v);
 }
 
-void ConstruireRecapTravailDonne(const CibleTravailDonne& c, const std::vector<uint32_t>& matieres) {
-    lignesEcran = LignesTravailDonne(c, matieres);
-    courante = 0;
-}
-
 // ---------------------------------------------------------------- getters
 
 std::string TitreJourLigneTravail(const LigneTravailDonne& l) {
@@ -180,24 +146,8 @@ std::string DocumentsLigneTravail(const LigneTravailDonne& l) { return LibellesT
 
 std::string SitesLigneTravail(const LigneTravailDonne& l) { return LibellesTravailDonne(l.Sites); }
 
-namespace {
-// A getter on the current row, empty (zero) without one.
-template <class R> R SurCourante(R (*lire)(const LigneTravailDonne&)) {
-    const LigneTravailDonne* l = LigneOuNulTravailDonne();
-    return l ? lire(*l) : R();
-}
-} // namespace
-
-std::string LireTitreJourLigneTravail() { return SurCourante(TitreJourLigneTravail); }
-std::string LireTitreMatiereLigneTravail() { return SurCourante(TitreMatiereLigneTravail); }
-std::string LireTexteLigneTravail() { return SurCourante(TexteLigneTravail); }
-double DonnerDateCahierLigneTravail() { return SurCourante(DateDonneLigneTravail); }
-std::string LireDateCahierLigneTravail() { return SurCourante(DateCahierLigneTravail); }
-std::string LireDocumentsLigneTravail() { return SurCourante(DocumentsLigneTravail); }
-std::string LireSitesLigneTravail() { return SurCourante(SitesLigneTravail); }
-
 void InitialiserTravailDonne() {}
 
-void FinaliserTravailDonne() { LibererTableRecapTravailDonne(); }
+void FinaliserTravailDonne() {}
 
 } // namespace tvl

@@ -2,7 +2,7 @@
 // The work given per teacher: for one teacher and one class or group, every work the teacher set in
 // the notebook that is due within the recap period, one row each, under a header per due day and,
 // when the teacher teaches there more than one subject, a header per subject. The rows are values:
-// the printout builds its own, the screen keeps its last build.
+// the printout builds its own, the screen keeps its own.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,19 +35,9 @@ struct LigneTravailDonne {
 // subject headers.
 std::vector<LigneTravailDonne> LignesTravailDonne(const CibleTravailDonne& cible, const std::vector<uint32_t>& matieres);
 
-// The screen's rows: those of the last build (null before the first and once the screen is hidden).
-const std::vector<LigneTravailDonne>* TableRecapTravailDonne();
-void LibererTableRecapTravailDonne();
-uint32_t NombreLignesTravailDonne();
-// The current row at that position of the display order (from 1).
-bool AllerALigneTravailDonne(uint32_t position);
-const LigneTravailDonne& LigneTravailDonneCourante();
-
 // The subjects of the courses of the class (without group) or of the group that the teacher gives
 // between the two days, cancelled ones left out; sorted, each once.
 std::vector<uint32_t> ListerMatieresTravailDonne(const CibleTravailDonne& cible, double debut, double fin);
-// The screen's rows built again for the target (LignesTravailDonne).
-void ConstruireRecapTravailDonne(const CibleTravailDonne& cible, const std::vector<uint32_t>& matieres);
 
 // The width the works' lines are counted at (the description column), set by the screen's layout.
 extern int LargeurDescriptionTravailDonne;
@@ -61,15 +51,6 @@ std::string DateCahierLigneTravail(const LigneTravailDonne& l);
 double DateDonneLigneTravail(const LigneTravailDonne& l);
 std::string DocumentsLigneTravail(const LigneTravailDonne& l);
 std::string SitesLigneTravail(const LigneTravailDonne& l);
-// The same on the current row.
-std::string LireTitreJourLigneTravail();
-std::string LireTitreMatiereLigneTravail();
-std::string LireTexteLigneTravail();
-std::string LireDateCahierLigneTravail();
-double DonnerDateCahierLigneTravail();
-std::string LireDocumentsLigneTravail();
-std::string LireSitesLigneTravail();
-
 // The day of the entry's course in the entry's first week; 0 when the entry or its course is gone.
 double DateDonneCahier(uint32_t cahier);
 

@@ -57,16 +57,14 @@ std::vector<std::string> RangsCharge() {
 }
 
 // A row of the work given: "J day", "M subject", "W text given files | links".
-std::vector<std::string> RangsTravail() {
+std::vector<std::string> RangsTravail(const std::vector<LigneTravailDonne>& lignes) {
     std::vector<std::string> v;
-    for (uint32_t i = 1; i <= NombreLignesTravailDonne(); ++i) {
-        EXPECT_TRUE(AllerALigneTravailDonne(i));
-        const LigneTravailDonne& l = LigneTravailDonneCourante();
+    for (const LigneTravailDonne& l : lignes) {
         if (l.EnteteJour) v.push_back("J " + Jour(l.Echeance));
         else if (l.EnteteMatiere) v.push_back("M " + LireLibelleMatiere(l.Matiere));
         else
-            v.push_back("W " + LireTexteLigneTravail() + " " + LireDateCahierLigneTravail() + " " + LireDocumentsLigneTravail() + " | " +
-                        LireSitesLigneTravail());
+            v.push_back("W " + TexteLigneTravail(l) + " " + DateCahierLigneTravail(l) + " " + DocumentsLigneTravail(l) + " | " +
+                        SitesLigneTravail(l));
     }
     return v;
 }
@@ -248,8 +246,8 @@ TEST_F(TravailEtCharge, TravailDonneEcritALaMain) {
     const CibleTravailDonne dupont{false, e.sixieme, e.dupont};
     const std::vector<uint32_t> matieres = ListerMatieresTravailDonne(dupont, Q::Jour(7), Q::Jour(13));
     EXPECT_EQ(matieres, (std::vector<uint32_t>{e.maths, e.francais}));
-    ConstruireRecapTravailDonne(dupont, matieres);
-    EXPECT_EQ(RangsTravail(), (std::vector<std::string>{
+    const std::vector<LigneTravailDonne> lignes = LignesTravailDonne(dupont, matieres);
+    EXPECT_EQ(RangsTravail(lignes), (std::vector<std::string>{
                                   "J 08/09",
                                   "M MATHS",
                                   "W Exercice 3 p. 20 01/09/2026 Fiche.pdf | Site des maths",
@@ -265,14 +263,12 @@ TEST_F(TravailEtCharge, TravailDonneEcritALaMain) {
                                   "M FRANCAIS",
                                   "W Lecture 10/09/2026  | ",
                               }));
-    ASSERT_TRUE(AllerALigneTravailDonne(1));
-    EXPECT_EQ(LireTitreJourLigneTravail(), " Pour le mardi 8 septembre");
-    ASSERT_TRUE(AllerALigneTravailDonne(2));
-    EXPECT_EQ(LireTitreMatiereLigneTravail(), "  MATHS");
+    ASSERT_GE(lignes.size(), 2u);
+    EXPECT_EQ(TitreJourLigneTravail(lignes[0]), " Pour le mardi 8 septembre");
+    EXPECT_EQ(TitreMatiereLigneTravail(lignes[1]), "  MATHS");
 
     // one subject: no subject header
-    ConstruireRecapTravailDonne(dupont, {e.maths});
-    EXPECT_EQ(RangsTravail(), (std::vector<std::string>{
+    EXPECT_EQ(RangsTravail(LignesTravailDonne(dupont, {e.maths})), (std::vector<std::string>{
                                   "J 08/09",
                                   "W Exercice 3 p. 20 01/09/2026 Fiche.pdf | Site des maths",
                                   "W Probl\xE8me 5 03/09/2026 Figure 1, Figure 2, Figure 3 | ",
@@ -290,10 +286,9 @@ TEST_F(TravailEtCharge, TravailDonneEcritALaMain) {
 TEST_F(TravailEtCharge, TravailDonneAUnGroupe) {
     const CibleTravailDonne classe{false, e.sixieme, e.martin}, groupe{true, e.g1, e.martin};
     EXPECT_TRUE(ListerMatieresTravailDonne(classe, Q::Jour(7), Q::Jour(13)).empty());
-    ConstruireRecapTravailDonne(classe, {});
-    EXPECT_EQ(NombreLignesTravailDonne(), 0u);
-    ConstruireRecapTravailDonne(groupe, ListerMatieresTravailDonne(groupe, Q::Jour(7), Q::Jour(13)));
-    EXPECT_EQ(RangsTravail(), (std::vector<std::string>{"J 10/09", "W Exercice du groupe 08/09/2026  | "}));
+    EXPECT_TRUE(LignesTravailDonne(classe, {}).empty());
+    EXPECT_EQ(RangsTravail(LignesTravailDonne(groupe, ListerMatieresTravailDonne(groupe, Q::Jour(7), Q::Jour(13)))),
+              (std::vector<std::string>{"J 10/09", "W Exercice du groupe 08/09/2026  | "}));
 }
 
 // The walk by due dates: both bounds' days included, a work without date never met.
